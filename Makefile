@@ -1,0 +1,40 @@
+# The two entry points: `make run` and `make test`. Each sets the machine up
+# (missing Debian packages), configures and builds, then runs.
+JOBS    ?= $(shell nproc)
+BUILD   ?= build
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+CONFIGURE = cmake -S . -G Ninja -Wno-dev
+
+.PHONY: run test bench setup build-run build-test build-bench clean format
+
+setup:
+	@bash scripts/setup.sh
+
+build-run: setup
+	@$(CONFIGURE) -B $(BUILD)/run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAN_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD)/run -j $(JOBS)
+
+run: build-run
+	@$(BUILD)/run/stage/zan $(ARGS)
+
+build-test: setup
+	@$(CONFIGURE) -B $(BUILD)/test -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_TESTS=ON >/dev/null
+	@cmake --build $(BUILD)/test -j $(JOBS)
+
+test: build-test
+	@cd $(BUILD)/test && ctest -j $(JOBS) --output-on-failure --timeout 300
+
+build-bench: setup
+	@$(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DZAN_TESTS=OFF -DZAN_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)/bench -j $(JOBS)
+
+bench: build-bench
+	@for b in $(BUILD)/bench/bench/*; do [ -x "$$b" ] && "$$b" $(ARGS) || exit 1; done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,61 @@
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zantest {
+
+QString source(const QString& relative) { return QDir(QStringLiteral(ZAN_SOURCE_DIR)).filePath(relative); }
+
+QString stage(const QString& relative) {
+    return QDir(QStringLiteral(ZAN_STAGE_DIR)).filePath(relative);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+::testing::AssertionResult matchesGolden(const QByteArray& actual, const QString& goldenRelative) {
+    const QString path = source(goldenRelative);
+    if (qEnvironmentVariable("ZAN_UPDATE_GOLDEN") == QLatin1String("1")) {
+        if (!writeAll(path, actual))
+            return ::testing::AssertionFailure() << "cannot write golden file " << path.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return ::testing::AssertionFailure() << "missing golden file " << path.toStdString()
+                                             << " (run with ZAN_UPDATE_GOLDEN=1 to create it)";
+    const QByteArray expected = f.readAll();
+    if (expected == actual)
+        return ::testing::AssertionSuccess();
+    qsizetype i = 0;
+    while (i < expected.size() && i < actual.size() && expected[i] == actual[i])
+        ++i;
+    return ::testing::AssertionFailure() << "differs from " << path.toStdString() << " at byte " << i
+                                         << " (expected " << expected.size() << " bytes, got "
+                                         << actual.size() << ")";
+}
+
+ScopedConfigHome::ScopedConfigHome() : old_(qgetenv("XDG_CONFIG_HOME")), hadOld_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+}
+
+ScopedConfigHome::~ScopedConfigHome() {
+    if (hadOld_)
+        qputenv("XDG_CONFIG_HOME", old_);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace zantest

@@ -1,0 +1,38 @@
+#pragma once
+// Helpers shared by the tests: private temporary folders, file reading and
+// golden-file comparison.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace zantest {
+
+// Absolute path of a file in the source tree, e.g. source("tests/fixtures/x.ini").
+QString source(const QString& relative);
+// Absolute path of a file in the staged program folder of the build.
+QString stage(const QString& relative);
+
+QByteArray readAll(const QString& path);
+bool writeAll(const QString& path, const QByteArray& bytes);
+
+// Compares bytes with the golden file (path relative to the source tree).
+// With ZAN_UPDATE_GOLDEN=1 in the environment the golden file is rewritten.
+::testing::AssertionResult matchesGolden(const QByteArray& actual, const QString& goldenRelative);
+
+// A private temporary folder that also serves as $XDG_CONFIG_HOME for the
+// lifetime of the object, so that tests never touch the user's settings.
+class ScopedConfigHome {
+public:
+    ScopedConfigHome();
+    ~ScopedConfigHome();
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_;
+    bool hadOld_;
+};
+
+} // namespace zantest
