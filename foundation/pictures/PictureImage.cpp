@@ -1,0 +1,353 @@
+#include "foundation/pictures/PictureImage.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/ShippedFiles.h"
+#include "platform/ui/Notifier.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPicture>
+#include <QSvgRenderer>
+#include <QtEndian>
+#include <cmath>
+#include <map>
+
+namespace zan {
+
+struct PictureData {
+    enum class Kind { Svg, Raster, Recorded } kind = Kind::Raster;
+    std::unique_ptr<QSvgRenderer> svg;
+    QImage image;
+    QPicture picture;
+    QRect frame;      // recorded pictures: the recorded area in their own pixels
+    QSize himetric;   // natural size
+};
+
+namespace {
+
+constexpr int kCacheLimit = 256;
+int g_decodes = 0;
+
+struct CacheEntry {
+    QDateTime modified;
+    qint64 size = -1;
+    std::shared_ptr<PictureData> data;
+};
+
+std::map<QString, CacheEntry>& cache() {
+    static std::map<QString, CacheEntry> c;
+    return c;
+}
+
+int toHimetric(int pixels, int dpi) { return int(std::lround(double(pixels) * kHimetricPerInch / dpi)); }
+
+std::shared_ptr<PictureData> decode(const QByteArray& bytes, const QString& suffix) {
+    auto d = std::make_shared<PictureData>();
+    const bool looksSvg = suffix == QLatin1String("svg") || suffix == QLatin1String("svgz") ||
+                          bytes.left(512).contains("<svg");
+    if (looksSvg) {
+        auto r = std::make_unique<QSvgRenderer>();
+        if (r->load(bytes) && r->isValid()) {
+            // SVG user units are CSS pixels: 96 to the inch.
+            QSize s = r->defaultSize();
+            if (s.isEmpty())
+                s = r->viewBoxF().size().toSize();
+            if (s.width() <= 0 || s.height() <= 0)
+                return nullptr;
+            d->kind = PictureData::Kind::Svg;
+            d->himetric = QSize(toHimetric(s.width(), 96), toHimetric(s.height(), 96));
+            d->svg = std::move(r);
+            return d;
+        }
+        if (suffix == QLatin1String("svg"))
+            return nullptr;
+    }
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader reader(&buf);
+    reader.setDecideFormatFromContent(true);
+    QImage img = reader.read();
+    if (img.isNull() || img.width() <= 0 || img.height() <= 0)
+        return nullptr;
+    d->kind = PictureData::Kind::Raster;
+    // Bitmaps measure as their pixels on a screen of 96 pixels per inch.
+    d->himetric = QSize(toHimetric(img.width(), 96), toHimetric(img.height(), 96));
+    d->image = std::move(img);
+    return d;
+}
+
+} // namespace
+
+QString DrawingsFolder(const QString& configured, int productLine) {
+    QString f = WithTrailingSlash(configured.trimmed().isEmpty() ? QStringLiteral(".\\disegni\\") : configured);
+    if (productLine == 2)
+        f += QStringLiteral("Jov/");
+    return f;
+}
+
+CPictureImage::CPictureImage() = default;
+CPictureImage::~CPictureImage() = default;
+CPictureImage::CPictureImage(const CPictureImage&) = default;
+CPictureImage& CPictureImage::operator=(const CPictureImage&) = default;
+
+QString CPictureImage::ResolvePictureFile(const QString& fileName) {
+    if (fileName.isEmpty())
+        return {};
+    QString found = ResolvePathNoCase(fileName);
+    if (!found.isEmpty() && QFileInfo(found).isFile() &&
+        !found.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive))
+        return found;
+    // Metafiles cannot be read here: the same picture ships as SVG.
+    const QString norm = NormalizeSeparators(fileName);
+    const int dot = norm.lastIndexOf(QLatin1Char('.'));
+    const int slash = norm.lastIndexOf(QLatin1Char('/'));
+    if (dot > slash && norm.mid(dot + 1).compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0) {
+        const QString svg = ResolvePathNoCase(norm.left(dot) + QStringLiteral(".svg"));
+        if (!svg.isEmpty() && QFileInfo(svg).isFile())
+            return svg;
+    }
+    return found.isEmpty() || !QFileInfo(found).isFile() ? QString() : found;
+}
+
+bool CPictureImage::LoadFile(const QString& fileName) {
+    const QString path = ResolvePictureFile(fileName);
+    if (path.isEmpty())
+        return false;
+    const QFileInfo fi(path);
+    const QString key = fi.absoluteFilePath();
+    auto& c = cache();
+    auto it = c.find(key);
+    if (it != c.end() && it->second.modified == fi.lastModified() && it->second.size == fi.size()) {
+        data_ = it->second.data;
+        return true;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ++g_decodes;
+    auto d = decode(bytes, fi.suffix().toLower());
+    if (!d)
+        return false; // not a picture we can decode: a failed load, the old picture stays
+    if (c.size() >= kCacheLimit)
+        c.clear();
+    c[key] = CacheEntry{fi.lastModified(), fi.size(), d};
+    data_ = std::move(d);
+    return true;
+}
+
+bool CPictureImage::SetRecorded(const QPicture& picture, const QRect& frame, int dpi) {
+    if (frame.width() <= 0 || frame.height() <= 0 || dpi <= 0)
+        return false;
+    auto d = std::make_shared<PictureData>();
+    d->kind = PictureData::Kind::Recorded;
+    d->picture = picture;
+    d->frame = frame;
+    d->himetric = QSize(toHimetric(frame.width(), dpi), toHimetric(frame.height(), dpi));
+    data_ = std::move(d);
+    return true;
+}
+
+void CPictureImage::Release() { data_.reset(); }
+
+QSize CPictureImage::himetricSize() const { return data_ ? data_->himetric : QSize(0, 0); }
+
+QSize CPictureImage::GetSize(const CDC* dc) const {
+    if (!data_)
+        return {0, 0};
+    if (dc)
+        return dc->HIMETRICtoDP(data_->himetric);
+    const int dpi = ScreenDpi();
+    auto conv = [dpi](int v) { return int(std::lround(double(v) * dpi / kHimetricPerInch)); };
+    return {conv(data_->himetric.width()), conv(data_->himetric.height())};
+}
+
+bool CPictureImage::Render(CDC& dc, const QRect& destIn, int offsetX, int offsetY, const QRect& bounds) const {
+    if (!data_)
+        return false;
+    QRect dest = destIn;
+    if (dest.x() == 0 && dest.y() == 0 && dest.width() <= 0 && dest.height() <= 0) {
+        const QSize px = GetSize(&dc);
+        dest = QRect(0, 0, px.width(), px.height());
+    }
+    long ox = offsetX, oy = offsetY, originY = 0;
+    if (dc.hasAttribDC()) {
+        const QSize h = dc.DPtoHIMETRIC(QSize(offsetX, offsetY));
+        ox = h.width();
+        oy = h.height();
+        originY = dc.GetWindowOrg().y();
+    }
+    const long W = data_->himetric.width(), H = data_->himetric.height();
+    const long cx = dest.width(), cy = dest.height();
+    if (cx <= 0 || cy <= 0)
+        return false;
+    // Source in HIMETRIC, measured from the top: `ox` cut from the left and
+    // `oy` from the bottom; a window origin shifts the source vertically.
+    const long srcTop = -(H * originY / cy);
+    const double sx = double(ox), sy = double(srcTop);
+    const double sw = double(W - ox), sh = double(H - oy);
+    if (!dc.isValid() || sw <= 0 || sh <= 0)
+        return true;
+    QPainter* p = dc.painter();
+    const QRectF target = dc.toDevice(dest);
+    p->save();
+    QRectF clip = target;
+    if (bounds.width() > 0 && bounds.height() > 0)
+        clip = clip.intersected(dc.toDevice(bounds));
+    p->setClipRect(clip, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const double kx = target.width() / sw, ky = target.height() / sh;
+    const QRectF whole(target.left() - sx * kx, target.top() - sy * ky, double(W) * kx, double(H) * ky);
+    switch (data_->kind) {
+    case PictureData::Kind::Svg: data_->svg->render(p, whole); break;
+    case PictureData::Kind::Raster: {
+        const double fx = double(data_->image.width()) / double(W), fy = double(data_->image.height()) / double(H);
+        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p->drawImage(target, data_->image, QRectF(sx * fx, sy * fy, sw * fx, sh * fy));
+        break;
+    }
+    case PictureData::Kind::Recorded: {
+        const QRect& fr = data_->frame;
+        p->translate(whole.topLeft());
+        p->scale(whole.width() / fr.width(), whole.height() / fr.height());
+        p->translate(-fr.topLeft());
+        p->drawPicture(0, 0, data_->picture);
+        break;
+    }
+    }
+    p->restore();
+    return true;
+}
+
+void CPictureImage::ClearCache() { cache().clear(); }
+int CPictureImage::decodeCount() { return g_decodes; }
+
+// --- BMP writer -------------------------------------------------------------
+
+namespace {
+
+void put16(QByteArray& b, quint16 v) {
+    char c[2];
+    qToLittleEndian(v, c);
+    b.append(c, 2);
+}
+void put32(QByteArray& b, quint32 v) {
+    char c[4];
+    qToLittleEndian(v, c);
+    b.append(c, 4);
+}
+
+} // namespace
+
+QByteArray CPictureImage::EncodeBitmapFile(const QImage& bitmapIn) {
+    if (bitmapIn.isNull() || bitmapIn.width() <= 0 || bitmapIn.height() <= 0)
+        return {};
+    // The bitmap's own depth decides the layout: 1, 8, 16 (5-5-5), 24 or 32 bits.
+    QImage img;
+    int bits = 32;
+    switch (bitmapIn.format()) {
+    case QImage::Format_Mono: img = bitmapIn; bits = 1; break;
+    case QImage::Format_MonoLSB: img = bitmapIn.convertToFormat(QImage::Format_Mono); bits = 1; break;
+    case QImage::Format_Indexed8: img = bitmapIn; bits = 8; break;
+    case QImage::Format_RGB555:
+    case QImage::Format_RGB16: img = bitmapIn.convertToFormat(QImage::Format_RGB555); bits = 16; break;
+    case QImage::Format_RGB888:
+    case QImage::Format_BGR888: img = bitmapIn.convertToFormat(QImage::Format_RGB888); bits = 24; break;
+    case QImage::Format_ARGB32: img = bitmapIn; bits = 32; break;
+    default: img = bitmapIn.convertToFormat(QImage::Format_RGB32); bits = 32; break;
+    }
+    const int w = img.width(), h = img.height();
+    const quint32 colours = bits <= 16 ? (1u << bits) : 0u;
+    const quint32 rowBytes = quint32(((w * bits + 31) & ~31) / 8);
+    const quint32 imageSize = rowBytes * quint32(h);
+    const quint32 dibSize = 40 + 4 * colours + imageSize;
+
+    QByteArray out;
+    out.reserve(int(14 + dibSize));
+    put16(out, 0x4D42);
+    put32(out, dibSize + 14);
+    put16(out, 0);
+    put16(out, 0);
+    put32(out, 14 + 40 + 4 * colours);
+    // BITMAPINFOHEADER
+    put32(out, 40);
+    put32(out, quint32(w));
+    put32(out, quint32(h));
+    put16(out, 1);
+    put16(out, quint16(bits));
+    put32(out, 0);         // BI_RGB
+    put32(out, imageSize); // filled in as the system does when the bits are fetched
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    // Colour table: the bitmap's own colours, the rest zero.
+    const QVector<QRgb> table = img.colorTable();
+    for (quint32 i = 0; i < colours; ++i) {
+        const QRgb c = bits <= 8 && int(i) < table.size() ? table[int(i)] : 0;
+        out.append(char(qBlue(c)));
+        out.append(char(qGreen(c)));
+        out.append(char(qRed(c)));
+        out.append(char(0));
+    }
+    // Pixel rows, bottom row first.
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray row(int(rowBytes), '\0');
+        const uchar* src = img.constScanLine(y);
+        switch (bits) {
+        case 1:
+        case 8: memcpy(row.data(), src, size_t((w * bits + 7) / 8)); break;
+        case 16:
+            for (int x = 0; x < w; ++x) {
+                const quint16 v = reinterpret_cast<const quint16*>(src)[x];
+                qToLittleEndian(v, row.data() + 2 * x);
+            }
+            break;
+        case 24:
+            for (int x = 0; x < w; ++x) {
+                row[3 * x] = char(src[3 * x + 2]);
+                row[3 * x + 1] = char(src[3 * x + 1]);
+                row[3 * x + 2] = char(src[3 * x]);
+            }
+            break;
+        default: {
+            const bool alpha = img.format() == QImage::Format_ARGB32;
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = reinterpret_cast<const QRgb*>(src)[x];
+                row[4 * x] = char(qBlue(c));
+                row[4 * x + 1] = char(qGreen(c));
+                row[4 * x + 2] = char(qRed(c));
+                row[4 * x + 3] = char(alpha ? qAlpha(c) : 0);
+            }
+        }
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+bool CPictureImage::SaveBitmapFile(const QImage& bitmap, const QString& fileName) {
+    const QByteArray bytes = EncodeBitmapFile(bitmap);
+    if (bytes.isEmpty()) {
+        MessageBox(QStringLiteral("Invalid bitmap"));
+        return false;
+    }
+    QFile f(NormalizeSeparators(fileName));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        MessageBox(QStringLiteral("Unable to open bmp %1").arg(fileName));
+        return false;
+    }
+    const bool ok = f.write(bytes) == bytes.size();
+    f.close();
+    if (!ok) {
+        f.remove();
+        MessageBox(QStringLiteral("Unable to open bmp %1").arg(fileName));
+    }
+    return ok;
+}
+
+} // namespace zan
