@@ -1,0 +1,139 @@
+#include "platform/profile/Profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace zan {
+
+namespace {
+
+const QString kUiSection = QStringLiteral("UI");
+
+std::optional<int> parseInt(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+QString configFolder() {
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString base;
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        base = xdg;
+    else
+        base = QDir::homePath() + QLatin1String("/.config");
+    return QDir::cleanPath(base + QLatin1String("/Zan"));
+}
+
+QString profilePathForKey(const QString& registryKey) {
+    const QString key = registryKey.trimmed();
+    if (key.isEmpty() || key == QLatin1String(".") || key == QLatin1String("..") || key.contains(u'/'))
+        return {};
+    for (QChar c : key)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return {};
+    return configFolder() + u'/' + key + QLatin1String(".ini");
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    // QSaveFile writes a temporary file beside the target, syncs it to disk
+    // on commit and renames it over the target; any failure on the way
+    // discards the temporary file and leaves the target untouched.
+    QSaveFile f(path);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+QString resolveFolder(const QString& stored, const QString& baseFolder) {
+    if (stored.isEmpty())
+        return {};
+    QString s = stored;
+    s.replace(u'\\', u'/');
+    const bool trailing = s.endsWith(u'/');
+    QString full = QDir::isAbsolutePath(s) ? s : QDir(baseFolder).filePath(s);
+    full = QDir::cleanPath(full);
+    if (trailing && !full.endsWith(u'/'))
+        full += u'/';
+    return full;
+}
+
+Profile::Profile(const QString& filePath) : path_(filePath) {
+    QFile f(path_);
+    if (f.open(QIODevice::ReadOnly))
+        doc_ = IniDocument::parse(f.readAll());
+}
+
+bool Profile::save() { return writeFileAtomically(path_, doc_.serialize()); }
+
+bool Profile::HasProfileValue(const QString& section, const QString& entry) const {
+    return doc_.value(section, entry).has_value();
+}
+
+QString Profile::GetProfileString(const QString& section, const QString& entry,
+                                  const QString& defaultValue) const {
+    return doc_.value(section, entry).value_or(defaultValue);
+}
+
+int Profile::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const {
+    const auto v = doc_.value(section, entry);
+    if (!v)
+        return defaultValue;
+    return parseInt(*v).value_or(defaultValue);
+}
+
+bool Profile::WriteProfileString(const QString& section, const QString& entry, const QString& value) {
+    if (!doc_.setValue(section, entry, value))
+        return false;
+    return save();
+}
+
+bool Profile::WriteProfileInt(const QString& section, const QString& entry, int value) {
+    return WriteProfileString(section, entry, QString::number(value));
+}
+
+QString Profile::GetProfileStringOrWrite(const QString& section, const QString& entry,
+                                         const QString& defaultValue) {
+    const QString v = GetProfileString(section, entry);
+    if (!v.isEmpty())
+        return v;
+    WriteProfileString(section, entry, defaultValue);
+    return defaultValue;
+}
+
+int Profile::GetProfileIntOrWrite(const QString& section, const QString& entry, int defaultValue) {
+    const auto v = doc_.value(section, entry);
+    if (v)
+        if (const auto n = parseInt(*v))
+            return *n;
+    WriteProfileInt(section, entry, defaultValue);
+    return defaultValue;
+}
+
+UiSettingsStore::UiSettingsStore() : UiSettingsStore(defaultPath()) {}
+
+UiSettingsStore::UiSettingsStore(const QString& filePath) : file_(filePath) {}
+
+QString UiSettingsStore::defaultPath() { return configFolder() + QLatin1String("/UISettings.ini"); }
+
+QString UiSettingsStore::get(const QString& key) const { return file_.GetProfileString(kUiSection, key); }
+
+bool UiSettingsStore::set(const QString& key, const QString& text) {
+    return file_.WriteProfileString(kUiSection, key, text);
+}
+
+} // namespace zan
