@@ -1,0 +1,2 @@
+-- The template offers of product line 2 start empty; units saved as
+-- templates are stored here.

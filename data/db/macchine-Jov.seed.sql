@@ -1,0 +1,2 @@
+-- Demo catalogue of product line 2 (Jov). Catalogue rows are added with the
+-- capabilities that read them.

@@ -1,0 +1,2 @@
+-- Demo catalogue of product line 1. Catalogue rows are added with the
+-- capabilities that read them.

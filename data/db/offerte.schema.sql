@@ -1,0 +1,414 @@
+-- Offers database schema: offerte.mdb (offers), TEMPLATE-Jov.mdb (template
+-- offers of product line 2) and offerteTest.mdb (regression-test offers)
+-- share it.
+--
+-- Rows of several tables are read by column position, so every table keeps
+-- its column order; the numbers in the comments are the positions. Types:
+-- whole numbers INTEGER, doubles REAL, texts and memos TEXT, dates ISO text
+-- ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"), booleans 0/1, money CURRENCY (a
+-- decimal number of currency units with at most four decimals; readers round
+-- it to ten-thousandths). Autonumber keys never reuse a number
+-- (AUTOINCREMENT). Code and key texts compare without case (COLLATE NOCASE).
+-- There are no foreign keys: the program removes child rows itself, and the
+-- transfer-file import inserts rows under negative keys and renumbers them
+-- afterwards.
+
+-- One row per offer.
+CREATE TABLE "OFFERTE" (
+    "IDOFFER"        INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "DataOfferta"    TEXT,                  -- 2 date
+    "CLIENTE"        TEXT COLLATE NOCASE,   -- 3
+    "IDCliente"      INTEGER,               -- 4
+    "RIFERIMENTO"    TEXT COLLATE NOCASE,   -- 5 customer reference
+    "ATTENZIONE"     TEXT,                  -- 6 attention line
+    "OPER"           TEXT COLLATE NOCASE,   -- 7 user who saved the offer
+    "INCOPIAA"       TEXT,                  -- 8 copy-to line
+    "ANNO"           INTEGER,               -- 9
+    "PROGR"          INTEGER,               -- 10 number within the year
+    "LOCALITA"       TEXT,                  -- 11 place
+    "IDAGENZIA"      INTEGER,               -- 12
+    "ORIGINEUTENTE"  TEXT,                  -- 13 importing: exporting user and version
+    "ORIGINEANNO"    INTEGER,               -- 14 importing: year in the exporting database
+    "ORIGINEPROGR"   INTEGER,               -- 15 importing: number in the exporting database
+    "ORIGINEFILE"    TEXT,                  -- 16 importing: path of the imported file
+    "ordine"         TEXT,                  -- 17 order reference
+    "totale"         CURRENCY,              -- 18 offer total
+    "IDCOMPANY"      INTEGER,               -- 19
+    "Resa"           INTEGER,               -- 20 delivery terms code
+    "IDRegione"      INTEGER,               -- 21
+    "REMOTEOPER"     TEXT COLLATE NOCASE,   -- 22 user of the shared copy
+    "VERSIONE"       INTEGER,               -- 23
+    "EXPORT"         INTEGER,               -- 24
+    "LOCKED"         INTEGER,               -- 25
+    "BLOBNAME"       TEXT COLLATE NOCASE,   -- 26 name of the shared copy in the cloud store
+    "REVISIONE"      TEXT,                  -- 27
+    "REMOTEANNO"     INTEGER,               -- 28
+    "RIFERIMENTOSPV" TEXT,                  -- 29 SPV reference
+    "REMOTEPROGR"    INTEGER                -- 30
+);
+CREATE INDEX "OFFERTE_ANNO_PROGR" ON "OFFERTE" ("ANNO", "PROGR");
+
+-- One row per unit of an offer.
+CREATE TABLE "OFFERTE_RIGHE" (
+    "IDOFFERRIGHE"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDMacchina"             INTEGER, -- 2
+    "IDOffer"                INTEGER, -- 3
+    "VALIDITA"               TEXT, -- 4
+    "RIFERIMENTO"            TEXT COLLATE NOCASE, -- 5
+    "CONSEGNA"               TEXT, -- 6
+    "PAGAMENTO"              TEXT, -- 7
+    "GARANZIA"               TEXT, -- 8
+    "NOTE"                   TEXT, -- 9
+    "IDValuta"               INTEGER, -- 10
+    "cambio"                 REAL, -- 11
+    "Portata"                INTEGER, -- 12
+    "NumeroMacchina"         INTEGER, -- 13
+    "sigla"                  TEXT COLLATE NOCASE, -- 14
+    "Base"                   INTEGER, -- 15
+    "Altezza"                INTEGER, -- 16
+    "Alt1"                   INTEGER, -- 17
+    "Base1"                  INTEGER, -- 18
+    "AltezzaMacchina"        INTEGER, -- 19
+    "PosRipresa"             INTEGER, -- 20
+    "IDAhuRip"               INTEGER, -- 21
+    "Portatarip"             INTEGER, -- 22
+    "NumeroMacchinaRip"      INTEGER, -- 23
+    "siglaRip"               TEXT COLLATE NOCASE, -- 24
+    "Baserip"                INTEGER, -- 25
+    "AltezzaRip"             INTEGER, -- 26
+    "Alt1Rip"                INTEGER, -- 27
+    "Base1Rip"               INTEGER, -- 28
+    "Verticale"              INTEGER, -- 29
+    "Zoomfactor"             INTEGER, -- 30
+    "Rappyx"                 REAL, -- 31
+    "PrintScaledPrn"         INTEGER, -- 32
+    "DrawXScaledPrn"         INTEGER, -- 33
+    "MatInterno"             INTEGER, -- 34
+    "MatEsterno"             INTEGER, -- 35
+    "Isolante"               INTEGER, -- 36
+    "SpessorePannelli"       INTEGER, -- 37
+    "Costruzione"            INTEGER, -- 38
+    "Viteria"                INTEGER, -- 39
+    "Tamponamenti"           INTEGER, -- 40
+    "Serie"                  INTEGER, -- 41
+    "Moltiplicatore"         REAL, -- 42
+    "TRASPORTO"              TEXT, -- 43
+    "Velgas"                 REAL, -- 44
+    "VanoTecnico"            INTEGER, -- 45
+    "Sconto"                 REAL, -- 46
+    "NMACCHINE"              INTEGER, -- 47
+    "RISERVA48"              INTEGER, -- 48
+    "RISERVA49"              INTEGER, -- 49
+    "POSMACCHINA"            INTEGER, -- 50
+    "ESECUZIONE"             INTEGER, -- 51
+    "Basamento"              INTEGER, -- 52
+    "latoispezione"          INTEGER, -- 53
+    "latoattacchi"           INTEGER, -- 54
+    "AUTOGIUNZIONE"          INTEGER, -- 55
+    "matBacinella"           INTEGER, -- 56
+    "IMBALLAGGIO"            INTEGER, -- 57
+    "PERCFILTRO"             REAL, -- 58
+    "IDSERIE"                INTEGER, -- 59
+    "TIPOEUROVENT"           INTEGER, -- 60
+    "SETPARAMETRI"           INTEGER, -- 61
+    "ESECVANOTECNICO"        INTEGER, -- 62
+    "TIPOTRASPORTO"          INTEGER, -- 63
+    "PIEDINIREG"             INTEGER, -- 64
+    "TEMPESTESTERNA"         REAL, -- 65
+    "UMESTESTERNA"           REAL, -- 66
+    "PORTESTESTERNA"         REAL, -- 67
+    "TEMPESTRICIR"           REAL, -- 68
+    "UMESTRICIR"             REAL, -- 69
+    "PORTESTRICIR"           REAL, -- 70
+    "TEMPINVESTERNA"         REAL, -- 71
+    "UMINVESTERNA"           REAL, -- 72
+    "PORTINVESTERNA"         REAL, -- 73
+    "TEMPINVRICIR"           REAL, -- 74
+    "UMINVRICIR"             REAL, -- 75
+    "PORTINVRICIR"           REAL, -- 76
+    "CALCOLOPOST"            INTEGER, -- 77
+    "CALCOLOREC"             INTEGER, -- 78
+    "VERIFICAPOST"           INTEGER, -- 79
+    "CALCOLOPOST2"           INTEGER, -- 80
+    "TEMPPOST"               REAL, -- 81
+    "POTPOST"                REAL, -- 82
+    "TEMPPOST2"              REAL, -- 83
+    "POTPOST2"               REAL, -- 84
+    "VERIFICAFREDDA"         INTEGER, -- 85
+    "TLINFREDDAVER"          REAL, -- 86
+    "TLINCALDAVER"           REAL, -- 87
+    "TEMPUSCITAFREDDAVER"    REAL, -- 88
+    "CALCOLATRATTAMENTI"     REAL, -- 89
+    "PREZZOPREC"             REAL, -- 90
+    "STAMPASFP"              INTEGER, -- 91
+    "LARGHEZZA_UTA"          REAL, -- 92
+    "ALTEZZA_UTA"            REAL, -- 93
+    "LUNGHEZZA_UTA"          REAL, -- 94
+    "PESO_UTA"               REAL, -- 95
+    "PREZZO_LISTINO"         REAL, -- 96
+    "SUP_PANNELLI"           REAL, -- 97
+    "ML_PROFILI"             REAL, -- 98
+    "ML_OMEGA"               REAL, -- 99
+    "PESO_CARPENTERIA"       REAL, -- 100
+    "ORE_UTA"                REAL, -- 101
+    "ALTITUDINE"             REAL, -- 102
+    "ECO"                    INTEGER, -- 103
+    "GRUPPISEZIONI"          INTEGER, -- 104
+    "TIPO_MACCHINA"          INTEGER, -- 105
+    "DISPOSIZIONE_MACCHINA"  INTEGER, -- 106
+    "TRATTAMENTO_MACCHINA"   INTEGER, -- 107
+    "REGOLAZIONE"            INTEGER, -- 108
+    "IDTEMPLATE"             INTEGER, -- 109
+    "IDTEMPLATERIGA"         INTEGER, -- 110
+    "VERSIONEOFFERTA"        INTEGER, -- 111
+    "TEMPDRYSUM"             REAL, -- 112
+    "TEMPWETSUM"             REAL, -- 113
+    "TEMPDEWSUM"             REAL, -- 114
+    "COUNTRY"                REAL, -- 115
+    "PLACE"                  REAL, -- 116
+    "PANNINOXJov"            INTEGER, -- 117
+    "CARPINOXJov"            INTEGER, -- 118
+    "TEMPWDRYSUM"            REAL, -- 119
+    "ESCLUDIF9"              INTEGER, -- 120
+    "CODPRODF"               TEXT COLLATE NOCASE -- 121
+);
+CREATE INDEX "OFFERTE_RIGHE_IDOffer" ON "OFFERTE_RIGHE" ("IDOffer", "POSMACCHINA");
+
+-- One row per section of a unit row.
+CREATE TABLE "OFFERTA_SEZIONI" (
+    "IDSezOfferta"    INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOfferRighe"    INTEGER,  -- 2
+    "IDSezione"       INTEGER,  -- 3 section type
+    "Posizione"       INTEGER,  -- 4 0-based index in the unit
+    "Crea"            INTEGER,  -- 5
+    "MoveOnTop"       INTEGER,  -- 6 0/1
+    "IsRecAdiabatico" INTEGER,  -- 7 0/1
+    "NOEUROVENT"      INTEGER   -- 8
+);
+CREATE INDEX "OFFERTA_SEZIONI_IDOfferRighe" ON "OFFERTA_SEZIONI" ("IDOfferRighe", "Posizione");
+
+-- The chosen non-default option values of every section.
+CREATE TABLE "SEZIONE_ACCESSORI" (
+    "IDSezAccessorio" INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDSezOfferta"    INTEGER,  -- 2
+    "IDOfferRighe"    INTEGER,  -- 3
+    "IDAccessorio"    INTEGER,  -- 4 option id
+    "IDValAccessorio" INTEGER,  -- 5 chosen value id
+    "QtyAccessorio"   REAL      -- 6
+);
+CREATE INDEX "SEZIONE_ACCESSORI_IDSezOfferta" ON "SEZIONE_ACCESSORI" ("IDSezOfferta");
+CREATE INDEX "SEZIONE_ACCESSORI_IDOfferRighe" ON "SEZIONE_ACCESSORI" ("IDOfferRighe");
+
+-- The priced glossary items of a unit row (IDSEZOFFERTA holds the unit row key).
+CREATE TABLE "OFFERTE GLOSSARIO" (
+    "IDGLOSSARIO"  INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDSEZOFFERTA" INTEGER,  -- 2
+    "DESCR"        TEXT,     -- 3
+    "PREZZO"       INTEGER,  -- 4 whole currency units
+    "GLOSSARIO"    TEXT,     -- 5 memo
+    "SCONTO"       INTEGER,  -- 6
+    "NUMERO"       INTEGER   -- 7
+);
+CREATE INDEX "OFFERTE GLOSSARIO_IDSEZOFFERTA" ON "OFFERTE GLOSSARIO" ("IDSEZOFFERTA");
+
+-- Additional prices of a unit row (IDOFFERTA holds the unit row key); no key of its own.
+CREATE TABLE "EXTRA_PREZZI" (
+    "DESCR"     TEXT,      -- 1
+    "PREZZO"    CURRENCY,  -- 2
+    "IDOFFERTA" INTEGER    -- 3
+);
+CREATE INDEX "EXTRA_PREZZI_IDOFFERTA" ON "EXTRA_PREZZI" ("IDOFFERTA");
+
+-- Extra junction and inspection sections of a unit row (POSIZIONE 1-based).
+CREATE TABLE "EXTRA_GIUNZIONI" (
+    "idofferrighe"    INTEGER,                           -- 1
+    "IDEXTRAGIUNZIONE" INTEGER PRIMARY KEY AUTOINCREMENT, -- 2
+    "POSIZIONE"       INTEGER                            -- 3
+);
+CREATE INDEX "EXTRA_GIUNZIONI_idofferrighe" ON "EXTRA_GIUNZIONI" ("idofferrighe");
+
+CREATE TABLE "EXTRA_ISPEZIONI" (
+    "IDOFFERRIGHE"    INTEGER,                           -- 1
+    "IDEXTRAISPEZIONE" INTEGER PRIMARY KEY AUTOINCREMENT, -- 2
+    "POSIZIONE"       INTEGER                            -- 3
+);
+CREATE INDEX "EXTRA_ISPEZIONI_IDOFFERRIGHE" ON "EXTRA_ISPEZIONI" ("IDOFFERRIGHE");
+
+-- The controls options of a unit row.
+CREATE TABLE "OFFERTE_REGOLAZIONE" (
+    "IDREGOLAZIONE"    INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"     INTEGER,  -- 2
+    "IDTEMPLATE"       INTEGER,  -- 3
+    "IDTEMPLATERIGA"   INTEGER,  -- 4
+    "IDCOMBOSELEZIONE" INTEGER,  -- 5
+    "IDACCCOMBO"       INTEGER,  -- 6
+    "VALCOMBINAZIONE"  INTEGER,  -- 7
+    "DISEGNAACC"       TEXT      -- 8
+);
+CREATE INDEX "OFFERTE_REGOLAZIONE_IDOFFERRIGHE" ON "OFFERTE_REGOLAZIONE" ("IDOFFERRIGHE");
+
+-- The stored executive panels of a unit row, one row per wall panel.
+CREATE TABLE "OFFERTA_PANNELLI" (
+    "IDPANNELLO"         INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"       INTEGER,  -- 2
+    "IDSEZIONE"          INTEGER,  -- 3 0-based module index
+    "X"                  REAL,     -- 4
+    "Y"                  REAL,     -- 5
+    "AREA"               REAL,     -- 6
+    "POSX"               REAL,     -- 7
+    "POSY"               REAL,     -- 8
+    "POSZ"               REAL,     -- 9
+    "LUCEX"              REAL,     -- 10
+    "LUCEY"              REAL,     -- 11
+    "BEMPTY"             INTEGER,  -- 12
+    "BSOLOLAMIERA"       INTEGER,  -- 13
+    "BDOOR"              INTEGER,  -- 14
+    "TAGLIOX"            INTEGER,  -- 15
+    "TAGLIOY"            INTEGER,  -- 16
+    "SPESSORE"           REAL,     -- 17
+    "DOORTYPE"           INTEGER,  -- 18
+    "NMANIGLIE"          INTEGER,  -- 19
+    "MATINTERNO"         INTEGER,  -- 20
+    "MATESTERNO"         INTEGER,  -- 21
+    "ISOLAMENTO"         INTEGER,  -- 22
+    "SPESSORELAMINTERNO" REAL,     -- 23
+    "SPESSORELAMESTERNO" REAL,     -- 24
+    "CODICE"             TEXT COLLATE NOCASE, -- 25 at most 50 characters
+    "PARETE"             INTEGER,  -- 26 0-based wall index
+    "SECTIONNO"          INTEGER,  -- 27
+    "LENPORTA"           REAL,     -- 28
+    "ALTPORTA"           REAL,     -- 29
+    "INC"                INTEGER,  -- 30
+    "INIZIOISPEZIONE"    REAL,     -- 31
+    "LATOPORTINA"        INTEGER,  -- 32
+    "GRUPPO"             INTEGER,  -- 33
+    "TIPOPANNELLO"       INTEGER,  -- 34
+    "OBLO"               INTEGER,  -- 35
+    "MICRO"              INTEGER,  -- 36
+    "RISERVA"            INTEGER   -- 37 spare
+);
+CREATE INDEX "OFFERTA_PANNELLI_IDOFFERRIGHE" ON "OFFERTA_PANNELLI" ("IDOFFERRIGHE");
+
+-- The machinings of the stored executive panels.
+CREATE TABLE "OFFERTA_LAVORAZIONI_PANNELLI" (
+    "IDLAVORAZIONE" INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"  INTEGER,  -- 2
+    "IDPANN"        INTEGER,  -- 3 panel index in its wall
+    "TIPO"          INTEGER,  -- 4
+    "TIPOFORO"      INTEGER,  -- 5
+    "X"             REAL,     -- 6
+    "Y"             REAL,     -- 7
+    "SX"            INTEGER,  -- 8
+    "SY"            INTEGER,  -- 9
+    "IDSEZIONE"     INTEGER,  -- 10 module index
+    "PARETE"        INTEGER   -- 11 wall index
+);
+CREATE INDEX "OFFERTA_LAVORAZIONI_PANNELLI_IDOFFERRIGHE" ON "OFFERTA_LAVORAZIONI_PANNELLI" ("IDOFFERRIGHE");
+
+-- The section kinds' own tables: the row key, the unit row key (named IDOFFER
+-- in some kinds, IDOFFERRIGHE in the others) and the section row key. Each
+-- kind appends its own columns after these three.
+CREATE TABLE "SEZIONE_BATTELETTRICA" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"      INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_BATTELETTRICA_IDOFFER" ON "SEZIONE_BATTELETTRICA" ("IDOFFER");
+CREATE INDEX "SEZIONE_BATTELETTRICA_IDSEZOFFERTA" ON "SEZIONE_BATTELETTRICA" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_BATTERIE" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"      INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_BATTERIE_IDOFFER" ON "SEZIONE_BATTERIE" ("IDOFFER");
+CREATE INDEX "SEZIONE_BATTERIE_IDSEZOFFERTA" ON "SEZIONE_BATTERIE" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_BATTERIECOND" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"      INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_BATTERIECOND_IDOFFER" ON "SEZIONE_BATTERIECOND" ("IDOFFER");
+CREATE INDEX "SEZIONE_BATTERIECOND_IDSEZOFFERTA" ON "SEZIONE_BATTERIECOND" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_BATTERIEEVAP" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"      INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_BATTERIEEVAP_IDOFFER" ON "SEZIONE_BATTERIEEVAP" ("IDOFFER");
+CREATE INDEX "SEZIONE_BATTERIEEVAP_IDSEZOFFERTA" ON "SEZIONE_BATTERIEEVAP" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_CAMEREMISCELA" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE" INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_CAMEREMISCELA_IDOFFERRIGHE" ON "SEZIONE_CAMEREMISCELA" ("IDOFFERRIGHE");
+CREATE INDEX "SEZIONE_CAMEREMISCELA_IDSEZOFFERTA" ON "SEZIONE_CAMEREMISCELA" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_MULTIZONA" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE" INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_MULTIZONA_IDOFFERRIGHE" ON "SEZIONE_MULTIZONA" ("IDOFFERRIGHE");
+CREATE INDEX "SEZIONE_MULTIZONA_IDSEZOFFERTA" ON "SEZIONE_MULTIZONA" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_RECUP_ROTATIVO" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"      INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_RECUP_ROTATIVO_IDOFFER" ON "SEZIONE_RECUP_ROTATIVO" ("IDOFFER");
+CREATE INDEX "SEZIONE_RECUP_ROTATIVO_IDSEZOFFERTA" ON "SEZIONE_RECUP_ROTATIVO" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_RECUP_STATICO" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE" INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_RECUP_STATICO_IDOFFERRIGHE" ON "SEZIONE_RECUP_STATICO" ("IDOFFERRIGHE");
+CREATE INDEX "SEZIONE_RECUP_STATICO_IDSEZOFFERTA" ON "SEZIONE_RECUP_STATICO" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_UMIDVAPORE" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"      INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_UMIDVAPORE_IDOFFER" ON "SEZIONE_UMIDVAPORE" ("IDOFFER");
+CREATE INDEX "SEZIONE_UMIDVAPORE_IDSEZOFFERTA" ON "SEZIONE_UMIDVAPORE" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_VENTILATORI" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE" INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_VENTILATORI_IDOFFERRIGHE" ON "SEZIONE_VENTILATORI" ("IDOFFERRIGHE");
+CREATE INDEX "SEZIONE_VENTILATORI_IDSEZOFFERTA" ON "SEZIONE_VENTILATORI" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_BATTERIERECUPERO" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"      INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_BATTERIERECUPERO_IDOFFER" ON "SEZIONE_BATTERIERECUPERO" ("IDOFFER");
+CREATE INDEX "SEZIONE_BATTERIERECUPERO_IDSEZOFFERTA" ON "SEZIONE_BATTERIERECUPERO" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_PLENUM" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE" INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_PLENUM_IDOFFERRIGHE" ON "SEZIONE_PLENUM" ("IDOFFERRIGHE");
+CREATE INDEX "SEZIONE_PLENUM_IDSEZOFFERTA" ON "SEZIONE_PLENUM" ("IDSEZOFFERTA");
+
+CREATE TABLE "SEZIONE_RECRIGENERATIVO" (
+    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"      INTEGER,  -- 2
+    "IDSEZOFFERTA" INTEGER   -- 3
+);
+CREATE INDEX "SEZIONE_RECRIGENERATIVO_IDOFFER" ON "SEZIONE_RECRIGENERATIVO" ("IDOFFER");
+CREATE INDEX "SEZIONE_RECRIGENERATIVO_IDSEZOFFERTA" ON "SEZIONE_RECRIGENERATIVO" ("IDSEZOFFERTA");
+

@@ -1,0 +1,1 @@
+-- The demo offers database starts empty: offers are made by the user.

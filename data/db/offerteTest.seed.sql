@@ -1,0 +1,2 @@
+-- The regression-test offers database starts empty; the regression test
+-- stores its offers here.

@@ -1,0 +1,1 @@
+-- Demo price list of product line 2 (Jov). Rows are added with the price calculation.

@@ -1,0 +1,5 @@
+-- Prices database schema: prezzi.mdb and prezzi-Jov.mdb (product line 2)
+-- share it. Price lists, component labour times and price multipliers; the
+-- program opens it read-only. Conventions as in offerte.schema.sql.
+--
+-- The price tables are added with the price calculation.

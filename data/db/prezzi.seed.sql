@@ -1,0 +1,1 @@
+-- Demo price list of product line 1. Rows are added with the price calculation.
