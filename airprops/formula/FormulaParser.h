@@ -1,0 +1,134 @@
+#pragma once
+// The formula evaluator of the construction, price and labour-time rules.
+//
+// A formula reaches it with its variables already replaced by numbers. The
+// language: + - * / ^, comparisons < > = # (differs), logic & |, brackets,
+// the functions ABS SQR LN LOG EXP SIN COS TAN INT, the look-ups PRTABLE
+// (prices database), DBTABLE (machines database) and TMTABLE (component
+// times), the composites IF and MAX, and predicates about the neighbours of
+// the current section (ISBATTERIA, TIPOSECT, ...).
+//
+// Precedence and grouping are the language's own: < > & | take everything to
+// their right as their right operand; * / # = bind tighter than + -; ^ groups
+// from the left; a leading minus binds tighter than ^ (-2^2 is 4). Function
+// names match as a prefix of the text without case (ISPEZIONE( is ISPEZ
+// followed by IONE().
+//
+// Failures keep the language's values (7/0 is 7, an unknown name is 0, a
+// look-up that cannot run is -999) and are recorded: the error position and
+// text of the last evaluation, and a list of diagnostics with their
+// positions, which are also written to the log category "zan.formula".
+#include "airprops/formula/FormulaSection.h"
+#include "airprops/formula/FormulaTables.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcFormula)
+
+struct FormulaDiagnostic {
+    int position = 0;  // 1-based position in the trimmed formula; 0 = the formula as a whole
+    QString message;
+};
+
+class CFormulaParser {
+public:
+    CFormulaParser();
+    virtual ~CFormulaParser();
+    CFormulaParser(const CFormulaParser&) = delete;
+    CFormulaParser& operator=(const CFormulaParser&) = delete;
+
+    // Evaluates a formula. errorPosition is 0 when the whole text was read,
+    // else the 1-based position where reading stopped; errorText is the
+    // arithmetic notes, or "Error an Position %d gefunden<notes>!".
+    double Calculation(QStringView formula, quint16& errorPosition, QString& errorText);
+    // The same without outputs; the error stays readable below.
+    double Calculation(QStringView formula);
+
+    // The section whose formula is evaluated (not owned). The predicates and
+    // TMTABLE read it; callers set it before evaluating.
+    void SetSection(IFormulaSection* section) { section_ = section; }
+    IFormulaSection* GetSection() const { return section_; }
+
+    // The text column read by the last PRTABLE (empty when none was read).
+    const QString& GetTableText() const { return tableText_; }
+
+    // Read-only sources for PRTABLE (prices) and DBTABLE (machines) of the
+    // current product line. Changing a source drops the cached look-ups.
+    void SetTableSources(std::shared_ptr<IFormulaTableSource> prices,
+                         std::shared_ptr<IFormulaTableSource> machines);
+    void ClearTableCache();
+
+    // Outcome of the last evaluation.
+    quint16 LastErrorPosition() const { return lastErrorPosition_; }
+    const QString& LastErrorText() const { return lastErrorText_; }
+    // True when the last evaluation recorded anything (syntax, arithmetic,
+    // look-up or missing-neighbour notes).
+    bool HasDiagnostics() const { return !diagnostics_.empty(); }
+    const std::vector<FormulaDiagnostic>& Diagnostics() const { return diagnostics_; }
+
+    // The function names, in registration order (entry 0 is empty).
+    static constexpr int kFunctionCount = 23;
+    static const char* FunctionName(int index);
+
+private:
+    struct CachedRow {
+        bool found = false;
+        FormulaRow row;
+    };
+
+    // Reading.
+    void stepOn();
+    void jumpTo(int index0);
+    bool atEnd() const { return pos_ > n_; }
+    bool syntaxError(int position, const char* what);
+    void note(int position, const QString& message);
+    void arithmeticNote(int position, const char* germanNote, const char* message);
+
+    double expression();
+    double term();
+    double power();
+    double signedPrimary();
+    double primary();
+    double number();
+    double function(int index);
+    bool expect(char16_t c, const char* what);
+
+    double predicate(int index, double v, int position);
+    double tableLookup(bool prices, int position);
+    double tmTable(int position);
+    double ifCall();
+    double maxCall();
+
+    bool lookupRow(IFormulaTableSource& source, const QString& table, QStringView condition, int position,
+                   const FormulaRow** row, bool* found);
+
+    // The text being read (trimmed) and the current token.
+    const QChar* s_ = nullptr;
+    int n_ = 0;
+    int pos_ = 0;  // 1-based position of the current token
+    char16_t tok_ = 0;
+    int depth_ = 0;
+    int skip_ = 0;  // > 0 while reading a branch that is not taken
+    bool abort_ = false;
+    int abortPos_ = 0;
+
+    QString errorNote_;
+    std::vector<FormulaDiagnostic> diagnostics_;
+    quint16 lastErrorPosition_ = 0;
+    QString lastErrorText_;
+    QStringView formula_;
+
+    IFormulaSection* section_ = nullptr;
+    QString tableText_;
+    std::shared_ptr<IFormulaTableSource> prices_;
+    std::shared_ptr<IFormulaTableSource> machines_;
+    QHash<QString, CachedRow> cache_;
+};
+
+// The program's one evaluator.
+extern CFormulaParser theFormulaParser;
