@@ -1,0 +1,67 @@
+#pragma once
+// Filter and find criteria of the in-memory recordsets.
+//
+// The text form is the one the callers write:
+//   expr    := term { OR term }
+//   term    := factor { AND factor }
+//   factor  := NOT factor | '(' expr ')' | column op value | column IS [NOT] NULL
+//   op      := = | <> | != | < | > | <= | >= | LIKE
+//   value   := number | 'text' (a quote doubled inside) | "text" | NULL
+//   column  := name | [name with blanks] (a table prefix "T." is ignored)
+// Keywords and column names are compared without case; text values compare
+// without case too (as the recordsets of the original did). LIKE takes % or
+// * for any run of characters and _ or ? for one character. "= NULL" and
+// "<> NULL" test for a null value.
+//
+// A Criterion can also be built from typed parts (no text involved):
+//   Criterion::eq("TIPO", 3) && Criterion::eq("EFFICIENZA", 5)
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+namespace zan::db {
+
+enum class CompareOp { Eq, Ne, Lt, Gt, Le, Ge, Like };
+
+class Criterion {
+public:
+    struct Node;
+
+    Criterion(); // empty: matches every row
+    static Criterion compare(const QString& column, CompareOp op, const QVariant& value);
+    static Criterion eq(const QString& column, const QVariant& value) { return compare(column, CompareOp::Eq, value); }
+    static Criterion isNull(const QString& column);
+    static Criterion notNull(const QString& column);
+
+    Criterion operator&&(const Criterion& other) const;
+    Criterion operator||(const Criterion& other) const;
+    Criterion operator!() const;
+
+    // Parses the text form; nothing (and the reason in *error) on a syntax
+    // error. An empty or blank text gives the empty criterion.
+    static std::optional<Criterion> parse(const QString& text, QString* error = nullptr);
+
+    bool isEmpty() const { return !root_; }
+    // The text form, numbers in the C locale, texts quoted.
+    QString toText() const;
+
+    const Node* root() const { return root_.get(); }
+
+private:
+    explicit Criterion(std::shared_ptr<const Node> root) : root_(std::move(root)) {}
+    std::shared_ptr<const Node> root_;
+};
+
+struct Criterion::Node {
+    enum Kind { And, Or, Not, Compare, IsNull, NotNull, Nothing } kind = Compare;
+    std::shared_ptr<const Node> left, right; // And, Or; Not uses left
+    QString column;
+    CompareOp op = CompareOp::Eq;
+    QVariant value; // qint64, double or QString
+};
+
+// LIKE matching without case: % and * any run, _ and ? one character.
+bool likeMatch(const QString& text, const QString& pattern);
+
+} // namespace zan::db
