@@ -1,1 +1,60 @@
 #pragma once
+// What the program loads before anything else: its settings, the brand
+// configuration from the program's folder, the product line and the profile
+// named after the brand, with the folders of the profile's Path section.
+// Until the main window exists, `zan` loads this, prints it and exits.
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <memory>
+#include <vector>
+
+namespace zan {
+
+class Profile;
+
+// Names of the brand configuration files, tried in this order.
+extern const char* const kBrandConfigJov; // "ZanTavioAhuJov.cfg"
+extern const char* const kBrandConfig;    // "ZanTavioAhu.cfg"
+
+// A folder of the profile's Path section: the stored value (or the default
+// it falls back to) and the path it stands for.
+struct ResolvedFolder {
+    QString key;
+    QString stored;      // as the profile holds it; empty when absent
+    QString value;       // the value in use (stored, or the default)
+    QString path;        // value resolved below the program's folder
+    bool isDefault = false;
+};
+
+struct StartupInfo {
+    QString programFolder;
+    QString configFile; // the brand configuration file that was read
+    int productLine = 0;
+    QString brandType, brandReg, brandNameC, brandNameF, brandDittaDisp;
+    QString releaseText, releaseDate;
+    QString dbVerMac, dbVerPrz, dbVerLan;
+    QString profilePath;
+    std::vector<ResolvedFolder> folders;
+    std::shared_ptr<Profile> profile;
+};
+
+// Loads settings, brand configuration and profile from programFolder; args
+// are the command-line arguments after the program name (the product line
+// where the brand configuration leaves it open). On failure returns false and
+// sets errorText to the start-up error text the user must see; details that
+// help a developer (never the pass phrase) go to detail.
+bool LoadStartup(const QString& programFolder, const QStringList& args, StartupInfo& info, QString& errorText,
+                 QString* detail = nullptr);
+
+// Writes what was loaded, for people: names, product line, versions,
+// folders. Customer codes, accounts and the pass phrase are never written.
+void PrintStartupInfo(const StartupInfo& info, QTextStream& out);
+
+// The headless run of `zan`: loads, prints what was loaded to out and
+// returns 0; on failure shows the start-up error text through the notifier,
+// writes the detail to err and returns 1.
+int RunHeadless(const QString& programFolder, const QStringList& args, QTextStream& out, QTextStream& err);
+
+} // namespace zan

@@ -19,9 +19,11 @@ namespace {
 
 enum class Encoding { Utf8OrLatin1, Utf16LE, Utf16BE };
 
-// The leading decimal digits with an optional sign, clamped to 32 bits;
-// anything else gives 0.
-qint32 leadingInt(QStringView s) {
+bool allowedControl(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'; }
+
+} // namespace
+
+qint32 ConfigValueToInt(QStringView s) {
     qsizetype i = 0;
     while (i < s.size() && s[i].isSpace())
         ++i;
@@ -40,10 +42,6 @@ qint32 leadingInt(QStringView s) {
         v = -v;
     return qint32(std::clamp<qint64>(v, INT_MIN, INT_MAX));
 }
-
-bool allowedControl(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'; }
-
-} // namespace
 
 QString BrandConfigFailureText(BrandConfigFailure failure) {
     switch (failure) {
@@ -168,23 +166,23 @@ bool ReadBrandConfiguration(const QByteArray& bytes, BrandConfigFailure* failure
         const QStringView value = eq < 0 ? QStringView() : line.mid(eq + 1).trimmed();
 
         if (section == QLatin1String("MENUITEMTODELETE")) {
-            theMenuItemsToDelete.append(leadingInt(value));
+            theMenuItemsToDelete.append(ConfigValueToInt(value));
         } else if (section == QLatin1String("SETAHU_CTRLSTOHIDE")) {
-            theSizeDialogHiddenControls.append(leadingInt(value));
+            theSizeDialogHiddenControls.append(ConfigValueToInt(value));
         } else if (section == QLatin1String("PRINTOFFER")) {
-            thePrintOfferOptions.insert(key, leadingInt(value));
+            thePrintOfferOptions.insert(key, ConfigValueToInt(value));
         } else if (section == QLatin1String("KEY") || section == QLatin1String("CLOUD") ||
                    section == QLatin1String("REMOTE") || section == QLatin1String("WS_MUNTERS")) {
             theConfigStrings.insert(key, value.toString());
         } else if (section == kCfgBrand) {
             if (key == QLatin1String("BRANDCOMPANY"))
-                theConfigNumbers.insert(kCfgBrand, leadingInt(value));
+                theConfigNumbers.insert(kCfgBrand, ConfigValueToInt(value));
             else
                 theConfigStrings.insert(QLatin1String("CFGBRAND_") + key, value.toString());
         } else if (section == QLatin1String("INFO")) {
             theConfigStrings.insert(QLatin1String("INFO_") + key, value.toString());
         } else {
-            theConfigNumbers.insert(key, leadingInt(value));
+            theConfigNumbers.insert(key, ConfigValueToInt(value));
         }
     }
     return true;

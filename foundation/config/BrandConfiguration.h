@@ -64,6 +64,10 @@ bool ReadBrandConfiguration(const QByteArray& bytes, BrandConfigFailure* failure
 // bytes are UTF-16, and at least one "[" header line.
 bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandConfigFailure* failure = nullptr);
 
+// A configuration value read as an integer: the leading decimal digits with
+// an optional sign (after leading blanks), clamped to 32 bits; otherwise 0.
+qint32 ConfigValueToInt(QStringView value);
+
 // The number stored under key in theConfigNumbers, -1 when absent.
 double GetConfigNumber(const QString& key);
 // The text stored under key in theConfigStrings, empty when absent.
