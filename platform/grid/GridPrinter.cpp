@@ -1,0 +1,325 @@
+#include "platform/grid/GridPrinter.h"
+
+#include "platform/gdi/Printing.h"
+
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+
+namespace zan::grid {
+
+namespace {
+
+QFont fontOf(const CellStyle& s) {
+    QFont f(s.fontFace.value_or(QStringLiteral("Arial")));
+    f.setPointSizeF(s.fontSize.value_or(8));
+    const int w = s.fontWeight.value_or(400);
+    f.setWeight(w >= 700 ? QFont::Bold : w >= 600 ? QFont::DemiBold : QFont::Normal);
+    f.setItalic(s.italic.value_or(false));
+    f.setUnderline(s.underline.value_or(false));
+    return f;
+}
+
+unsigned textFlags(const CellStyle& s) {
+    unsigned f = 0;
+    switch (s.hAlign.value_or(HAlign::Left)) {
+    case HAlign::Left: f |= DT_LEFT; break;
+    case HAlign::Center: f |= DT_CENTER; break;
+    case HAlign::Right: f |= DT_RIGHT; break;
+    }
+    switch (s.vAlign.value_or(VAlign::Middle)) {
+    case VAlign::Top: f |= DT_TOP; break;
+    case VAlign::Middle: f |= DT_VCENTER; break;
+    case VAlign::Bottom: f |= DT_BOTTOM; break;
+    }
+    if (s.wrap.value_or(false))
+        f |= DT_WORDBREAK;
+    return f;
+}
+
+void drawText(CDC& dc, const QString& text, const QRect& r, const CellStyle& s) {
+    if (text.isEmpty())
+        return;
+    dc.SelectFont(fontOf(s));
+    dc.SetTextColor(s.textColor.value_or(QColor(Qt::black)));
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    dc.DrawText(shown, r.adjusted(2, 1, -2, -1), textFlags(s));
+}
+
+} // namespace
+
+QSize PageFormat::pageSize(QPageLayout::Orientation o) const {
+    const double w = paperMm.width() / 25.4 * kLayoutDpi, h = paperMm.height() / 25.4 * kLayoutDpi;
+    const int iw = int(std::floor(w)), ih = int(std::floor(h));
+    return o == QPageLayout::Landscape ? QSize(ih, iw) : QSize(iw, ih);
+}
+
+QSize DrawCells(CDC& dc, const GridParam& g, int r1, int r2, int c1, int c2, QPoint origin, bool horzLines,
+                bool vertLines) {
+    r1 = std::max(r1, 0);
+    c1 = std::max(c1, 0);
+    r2 = std::min(r2, g.rowCount());
+    c2 = std::min(c2, g.colCount());
+    if (r2 < r1 || c2 < c1)
+        return {0, 0};
+    std::vector<int> xs(std::size_t(c2 - c1 + 2)), ys(std::size_t(r2 - r1 + 2));
+    xs[0] = origin.x();
+    for (int c = c1; c <= c2; ++c)
+        xs[std::size_t(c - c1 + 1)] = xs[std::size_t(c - c1)] + g.colWidth(c);
+    ys[0] = origin.y();
+    for (int r = r1; r <= r2; ++r)
+        ys[std::size_t(r - r1 + 1)] = ys[std::size_t(r - r1)] + g.rowHeight(r);
+    auto xOf = [&](int c) { return xs[std::size_t(std::clamp(c, c1, c2 + 1) - c1)]; };
+    auto yOf = [&](int r) { return ys[std::size_t(std::clamp(r, r1, r2 + 1) - r1)]; };
+
+    dc.SaveDC();
+    for (int r = r1; r <= r2; ++r) {
+        if (g.rowHeight(r) <= 0)
+            continue;
+        for (int c = c1; c <= c2; ++c) {
+            if (g.colWidth(c) <= 0)
+                continue;
+            int br = r, bc = c;
+            const auto block = g.coveredAt(r, c);
+            if (block) {
+                // Drawn once, from the first of its cells on this band.
+                if (r != std::max(block->top, r1) || c != std::max(block->left, c1))
+                    continue;
+                br = std::min(block->bottom, r2);
+                bc = std::min(block->right, c2);
+            }
+            const int tr = block ? block->top : r, tc = block ? block->left : c;
+            const QRect rect(QPoint(xOf(c), yOf(r)), QPoint(xOf(bc + 1) - 1, yOf(br + 1) - 1));
+            if (rect.width() <= 0 || rect.height() <= 0)
+                continue;
+            const CellStyle s = g.composedStyle(tr, tc);
+            dc.FillSolidRect(rect, s.interior.value_or(QColor(Qt::white)));
+            const QColor line(0xC0, 0xC0, 0xC0);
+            if (horzLines)
+                dc.FillSolidRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
+            if (vertLines)
+                dc.FillSolidRect(QRect(rect.right(), rect.top(), 1, rect.height()), line);
+            const QString value = g.value(tr, tc);
+            const int ctl = s.control.value_or(0);
+            if (CellControl* control = ctl ? g.control(ctl) : nullptr) {
+                dc.SaveDC();
+                dc.IntersectClipRect(rect);
+                control->Draw(dc, rect, tr, tc, s, value);
+                dc.RestoreDC();
+            } else {
+                drawText(dc, value, rect, s);
+            }
+            // Borders lie on the cell's edges, inside the cell.
+            for (int side = 0; side < 4; ++side) {
+                const auto& b = s.borders[std::size_t(side)];
+                if (!b || b->style == Qt::NoPen || b->width <= 0)
+                    continue;
+                const int w = b->width;
+                QRect e;
+                switch (side) {
+                case Left: e = QRect(rect.left(), rect.top(), w, rect.height()); break;
+                case Top: e = QRect(rect.left(), rect.top(), rect.width(), w); break;
+                case Right: e = QRect(rect.right() - w + 1, rect.top(), w, rect.height()); break;
+                default: e = QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w); break;
+                }
+                if (b->style == Qt::SolidLine) {
+                    dc.FillSolidRect(e, b->color);
+                } else {
+                    QPen pen(b->color, w, b->style);
+                    dc.SelectPen(pen);
+                    const bool vertical = side == Left || side == Right;
+                    const QPoint a = vertical ? QPoint(e.center().x(), e.top()) : QPoint(e.left(), e.center().y());
+                    const QPoint z = vertical ? QPoint(e.center().x(), e.bottom()) : QPoint(e.right(), e.center().y());
+                    dc.MoveTo(a);
+                    dc.LineTo(z);
+                }
+            }
+        }
+    }
+    dc.RestoreDC();
+    return QSize(xs.back() - xs.front(), ys.back() - ys.front());
+}
+
+GridPrinter::GridPrinter(GridParam& grid, PageFormat format, PrintHooks hooks)
+    : grid_(grid), format_(format), hooks_(std::move(hooks)) {}
+
+int GridPrinter::headerHeight() const {
+    int rows = 0;
+    for (const auto& [pos, cell] : grid_.print().header)
+        rows = std::max(rows, pos.first);
+    return rows * 16;
+}
+
+int GridPrinter::footerHeight() const {
+    int rows = 0;
+    for (const auto& [pos, cell] : grid_.print().footer)
+        rows = std::max(rows, pos.first);
+    return rows * 16;
+}
+
+Pagination GridPrinter::Paginate() {
+    Pagination out;
+    const PrintProperties& pp = grid_.print();
+    const int n = grid_.rowCount(), m = grid_.colCount();
+    int row = 1, number = 1;
+    while (row <= n) {
+        QPageLayout::Orientation o = pp.orientation;
+        if (hooks_.preparePage)
+            hooks_.preparePage(grid_, number, row, o);
+        const QSize ps = format_.pageSize(o);
+        int availH = ps.height() - pp.marginTop - pp.marginBottom - headerHeight() - footerHeight();
+        if (pp.printColHeaders)
+            availH -= grid_.rowHeight(0);
+        int availW = ps.width() - pp.marginLeft - pp.marginRight;
+        if (pp.printRowHeaders)
+            availW -= grid_.colWidth(0);
+        int end = row, h = 0;
+        while (end <= n) {
+            const int rh = grid_.rowHeight(end);
+            if (end > row && (h + rh > availH || pp.rowBreaks.count(end)))
+                break;
+            h += rh;
+            ++end;
+        }
+        out.pageFirstRows.push_back(row);
+        int col = 1;
+        do {
+            int cend = col, w = 0;
+            while (cend <= m) {
+                const int cw = grid_.colWidth(cend);
+                if (cend > col && w + cw > availW)
+                    break;
+                w += cw;
+                ++cend;
+            }
+            out.pages.push_back(Page{number++, row, end - 1, col, std::max(col, cend - 1), o});
+            col = cend;
+        } while (col <= m);
+        row = end;
+    }
+    out.pageFirstRows.push_back(n + 1);
+    pagination_ = out;
+    return out;
+}
+
+void GridPrinter::drawPageCells(CDC& dc, const std::map<std::pair<int, int>, PageCell>& cells, const QRect& area,
+                                int page, int pageCount) {
+    for (const auto& [pos, cell] : cells) {
+        QString text = cell.value;
+        text.replace(QLatin1String("$p"), QString::number(page));
+        text.replace(QLatin1String("$n"), QString::number(pageCount));
+        CellStyle s = CellStyle::defaults();
+        s.overlay(grid_.standardStyle());
+        s.interior.reset();
+        s.hAlign = pos.second == 1 ? HAlign::Left : pos.second == 2 ? HAlign::Center : HAlign::Right;
+        s.overlay(cell.style);
+        const QRect r(area.left(), area.top() + (pos.first - 1) * 16, area.width(), 16);
+        drawText(dc, text, r, s);
+    }
+}
+
+void GridPrinter::DrawPage(CDC& dc, const Page& page, int pageCount) {
+    const PrintProperties& pp = grid_.print();
+    const QSize ps = format_.pageSize(page.orientation);
+    const QRect pageRect(0, 0, ps.width(), ps.height());
+    const QRect inner(pp.marginLeft, pp.marginTop, ps.width() - pp.marginLeft - pp.marginRight,
+                      ps.height() - pp.marginTop - pp.marginBottom);
+    dc.FillSolidRect(pageRect, Qt::white);
+    bool standard = true;
+    if (hooks_.headerFooter)
+        standard = hooks_.headerFooter(grid_, dc, page.number, pageCount, pageRect);
+    int y = inner.top() + headerHeight();
+    int x = inner.left();
+    QSize drawn(0, 0);
+    if (pp.printColHeaders) {
+        if (pp.printRowHeaders)
+            DrawCells(dc, grid_, 0, 0, 0, 0, QPoint(x, y), pp.printHorzLines, pp.printVertLines);
+        DrawCells(dc, grid_, 0, 0, page.firstCol, page.lastCol,
+                  QPoint(x + (pp.printRowHeaders ? grid_.colWidth(0) : 0), y), pp.printHorzLines, pp.printVertLines);
+        y += grid_.rowHeight(0);
+        drawn.rheight() += grid_.rowHeight(0);
+    }
+    if (pp.printRowHeaders) {
+        DrawCells(dc, grid_, page.firstRow, page.lastRow, 0, 0, QPoint(x, y), pp.printHorzLines, pp.printVertLines);
+        x += grid_.colWidth(0);
+        drawn.rwidth() += grid_.colWidth(0);
+    }
+    const QSize body = DrawCells(dc, grid_, page.firstRow, page.lastRow, page.firstCol, page.lastCol, QPoint(x, y),
+                                 pp.printHorzLines, pp.printVertLines);
+    drawn += body;
+    if (pp.printFrame && drawn.width() > 0 && drawn.height() > 0) {
+        dc.SelectPen(QColor(Qt::black), 1);
+        dc.SelectStockNullBrush();
+        dc.Rectangle(QRect(inner.left(), inner.top() + headerHeight(), drawn.width() + 1, drawn.height() + 1));
+    }
+    if (standard) {
+        drawPageCells(dc, pp.header, QRect(inner.left(), inner.top(), inner.width(), headerHeight()), page.number,
+                      pageCount);
+        drawPageCells(dc, pp.footer,
+                      QRect(inner.left(), inner.bottom() + 1 - footerHeight(), inner.width(), footerHeight()),
+                      page.number, pageCount);
+    }
+}
+
+bool GridPrinter::PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error) {
+    Paginate();
+    std::vector<Page> pages = pagination_.pages;
+    if (pages.empty())
+        pages.push_back(Page{1, 1, 0, 1, 0, grid_.print().orientation});
+    const int count = int(pages.size());
+    device.setPageOrientation(pages.front().orientation);
+    CPagedDC dc(&device, kind, kLayoutDpi);
+    if (!dc.isValid()) {
+        if (error)
+            *error = QStringLiteral("Unable to start printing");
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            device.setPageOrientation(pages[std::size_t(i)].orientation);
+            if (!dc.NewPage()) {
+                if (error)
+                    *error = QStringLiteral("Unable to start page %1").arg(i + 1);
+                return false;
+            }
+        }
+        DrawPage(dc, pages[std::size_t(i)], count);
+    }
+    return true;
+}
+
+bool GridPrinter::PrintPdf(const QString& path, QString* error, int resolution) {
+    auto writer = OpenPdfWriter(path, grid_.print().orientation, resolution, error);
+    if (!writer)
+        return false;
+    writer->setPageSize(QPageSize(format_.paperMm, QPageSize::Millimeter));
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return PrintTo(*writer, DcKind::Pdf, error);
+}
+
+QImage GridPrinter::RenderPage(int pageIndex, int dpi) {
+    if (pagination_.pages.empty())
+        Paginate();
+    if (pageIndex < 0 || pageIndex >= int(pagination_.pages.size()))
+        return {};
+    const Page& page = pagination_.pages[std::size_t(pageIndex)];
+    const QSize ps = format_.pageSize(page.orientation);
+    QImage img(int(std::ceil(ps.width() * double(dpi) / kLayoutDpi)),
+               int(std::ceil(ps.height() * double(dpi) / kLayoutDpi)), QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.scale(double(dpi) / kLayoutDpi, double(dpi) / kLayoutDpi);
+        CDC dc(&p, DcKind::Image, kLayoutDpi);
+        DrawPage(dc, page, int(pagination_.pages.size()));
+    }
+    return img;
+}
+
+} // namespace zan::grid

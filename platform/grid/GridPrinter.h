@@ -1,0 +1,83 @@
+#pragma once
+// Paginating a grid and printing it onto a device context: pages run down the
+// rows (forced row breaks start a new page), then across the columns when the
+// grid is wider than the page. Layout units are pixels of 96 per inch; a
+// printer or PDF context is scaled to them.
+#include "platform/gdi/DeviceContext.h"
+#include "platform/grid/GridModel.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QSizeF>
+#include <functional>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace zan::grid {
+
+inline constexpr int kLayoutDpi = 96;
+
+struct PageFormat {
+    QSizeF paperMm{210, 297}; // portrait width and height
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Page size in layout units for an orientation.
+    QSize pageSize(QPageLayout::Orientation o) const;
+};
+
+struct Page {
+    int number = 0; // from 1
+    int firstRow = 0, lastRow = 0, firstCol = 0, lastCol = 0;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+struct Pagination {
+    std::vector<Page> pages;
+    // First row of each band of rows, closed by rowCount() + 1.
+    std::vector<int> pageFirstRows;
+};
+
+struct PrintHooks {
+    // Before a page is laid out: may change the grid (column widths) and the
+    // orientation of that page.
+    std::function<void(GridParam& grid, int page, int firstRow, QPageLayout::Orientation& orientation)> preparePage;
+    // While a page prints, before its header and footer: may change the
+    // footer cells or draw on the page; false leaves out the standard header
+    // and footer of that page.
+    std::function<bool(GridParam& grid, CDC& dc, int page, int pageCount, const QRect& pageRect)> headerFooter;
+};
+
+// Draws the cells rows r1..r2, columns c1..c2 with their top-left corner at
+// `origin`; returns the size drawn.
+QSize DrawCells(CDC& dc, const GridParam& grid, int r1, int r2, int c1, int c2, QPoint origin,
+                bool horzLines = true, bool vertLines = true);
+
+class GridPrinter {
+public:
+    explicit GridPrinter(GridParam& grid, PageFormat format = {}, PrintHooks hooks = {});
+
+    Pagination Paginate();
+    // Draws one page on a context whose logical units are layout units.
+    void DrawPage(CDC& dc, const Page& page, int pageCount);
+    // Prints every page to a PDF file (at least one page). False with a reason.
+    bool PrintPdf(const QString& path, QString* error = nullptr, int resolution = 300);
+    // Prints every page on a printer or another paged device.
+    bool PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error = nullptr);
+    // One page as an image of `dpi` pixels per inch (white where nothing is drawn).
+    QImage RenderPage(int pageIndex, int dpi = kLayoutDpi);
+
+    const Pagination& pagination() const { return pagination_; }
+
+private:
+    int headerHeight() const;
+    int footerHeight() const;
+    void drawPageCells(CDC& dc, const std::map<std::pair<int, int>, PageCell>& cells, const QRect& area,
+                       int page, int pageCount);
+
+    GridParam& grid_;
+    PageFormat format_;
+    PrintHooks hooks_;
+    Pagination pagination_;
+};
+
+} // namespace zan::grid
