@@ -1,0 +1,277 @@
+#include "platform/profile/Profile.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using zan::IniDocument;
+using zan::Profile;
+
+namespace {
+
+QString profileFile(const zantest::ScopedConfigHome& home) { return home.path() + QLatin1String("/Zan/Tavio.ini"); }
+
+} // namespace
+
+TEST(Profile, SectionAndKeyNamesIgnoreCaseAndKeepTheirSpelling) {
+    zantest::ScopedConfigHome home;
+    {
+        Profile p(profileFile(home));
+        ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 10));
+        ASSERT_TRUE(p.WriteProfileString(QStringLiteral("OPTIONS"), QStringLiteral("uso interno"), QStringLiteral("12")));
+        EXPECT_EQ(p.GetProfileInt(QStringLiteral("options"), QStringLiteral("USO INTERNO"), 0), 12);
+    }
+    const QByteArray bytes = zantest::readAll(profileFile(home));
+    EXPECT_TRUE(bytes.contains("[Options]\nUso Interno=12\n")) << bytes.constData();
+    EXPECT_FALSE(bytes.contains("OPTIONS"));
+    Profile again(profileFile(home));
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("oPtIoNs"), QStringLiteral("Uso interno")), QStringLiteral("12"));
+}
+
+TEST(Profile, ValuesRoundTripWhateverTheyHold) {
+    const QString values[] = {
+        QString(),
+        QStringLiteral("plain"),
+        QStringLiteral(".\\rpt\\"),
+        QStringLiteral("C:\\Program Files\\Zan\\"),
+        QStringLiteral("/home/u/Documents/Tavio/"),
+        QStringLiteral("a=b;c#d=e"),
+        QStringLiteral("\"quoted\""),
+        QStringLiteral("\""),
+        QStringLiteral("\\"),
+        QStringLiteral("\\x41 is not an escape here"),
+        QStringLiteral("  leading blanks"),
+        QStringLiteral("trailing blank "),
+        QStringLiteral("Società €ñ 日本"),
+        QStringLiteral("two\nlines\r\n"),
+        QStringLiteral("tab\there"),
+        QStringLiteral("ctrl\x01\x1f"),
+        QStringLiteral("[not a header]"),
+        QStringLiteral("; not a comment"),
+    };
+    zantest::ScopedConfigHome home;
+    {
+        Profile p(profileFile(home));
+        int i = 0;
+        for (const QString& v : values)
+            ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Path"), QStringLiteral("K%1").arg(i++), v));
+    }
+    Profile p(profileFile(home));
+    EXPECT_EQ(p.skippedLines(), 0);
+    int i = 0;
+    for (const QString& v : values) {
+        SCOPED_TRACE(v.toStdString());
+        EXPECT_TRUE(p.HasProfileValue(QStringLiteral("path"), QStringLiteral("k%1").arg(i)));
+        EXPECT_EQ(p.GetProfileString(QStringLiteral("Path"), QStringLiteral("K%1").arg(i++), QStringLiteral("x")), v);
+    }
+    // Folder values stay readable in the file.
+    EXPECT_TRUE(zantest::readAll(profileFile(home)).contains("K2=.\\rpt\\\n"));
+}
+
+TEST(Profile, GarbageLinesAreSkippedNotFatal) {
+    zantest::ScopedConfigHome home;
+    QByteArray text = "; comment\n"
+                      "garbage without equals\n"
+                      "[Settings]\n"
+                      "ExeVer=6.2.0.0\n"
+                      "[unclosed header\n"
+                      "=no key\n"
+                      "[]\n"
+                      "\x01\x02\xff\xfe binary\n"
+                      "[Path] trailing words\n"
+                      "   [ Options ]   \n"
+                      "  Language  =  Italiano  \n"
+                      "Language=English\n"; // a key given twice keeps the later value
+    ASSERT_TRUE(zantest::writeAll(profileFile(home), text));
+    Profile p(profileFile(home));
+    EXPECT_EQ(p.skippedLines(), 6);
+    EXPECT_EQ(p.GetProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer")), QStringLiteral("6.2.0.0"));
+    EXPECT_EQ(p.GetProfileString(QStringLiteral("Options"), QStringLiteral("Language")), QStringLiteral("English"));
+    // The good values survive a rewrite; the garbage is gone.
+    ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("NOCLOUD"), 1));
+    Profile again(profileFile(home));
+    EXPECT_EQ(again.skippedLines(), 0);
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer")), QStringLiteral("6.2.0.0"));
+    EXPECT_EQ(again.GetProfileInt(QStringLiteral("Options"), QStringLiteral("NOCLOUD"), 0), 1);
+    EXPECT_TRUE(zantest::readAll(profileFile(home)).startsWith("; comment\n"));
+}
+
+TEST(Profile, IntegersAndDefaults) {
+    zantest::ScopedConfigHome home;
+    Profile p(profileFile(home));
+    const QString o = QStringLiteral("Options");
+    EXPECT_EQ(p.GetProfileInt(o, QStringLiteral("Missing"), 99), 99);
+    EXPECT_EQ(p.GetProfileString(o, QStringLiteral("Missing"), QStringLiteral("def")), QStringLiteral("def"));
+    EXPECT_FALSE(QFile::exists(profileFile(home))) << "reading never writes";
+
+    struct Case {
+        const char* stored;
+        int expected;
+    };
+    const Case cases[] = {{"42", 42}, {" -7 ", -7}, {"+3", 3}, {"12abc", 99}, {"abc", 99}, {"", 99}, {"99999999999", 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(p.WriteProfileString(o, QStringLiteral("N"), QString::fromLatin1(c.stored)));
+        EXPECT_EQ(p.GetProfileInt(o, QStringLiteral("n"), 99), c.expected);
+    }
+
+    // Defaults written back where asked: absent or empty texts, absent ints.
+    EXPECT_EQ(p.GetProfileStringOrWrite(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(".\\rpt\\")),
+              QStringLiteral(".\\rpt\\"));
+    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Path"), QStringLiteral("BmpPath"), QString()));
+    EXPECT_EQ(p.GetProfileStringOrWrite(QStringLiteral("Path"), QStringLiteral("BmpPath"), QStringLiteral(".\\bmp\\")),
+              QStringLiteral(".\\bmp\\"));
+    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DisegniPath"), QStringLiteral("D:\\dwg\\")));
+    EXPECT_EQ(p.GetProfileStringOrWrite(QStringLiteral("Path"), QStringLiteral("DisegniPath"), QStringLiteral(".\\disegni\\")),
+              QStringLiteral("D:\\dwg\\"));
+    EXPECT_EQ(p.GetProfileIntOrWrite(o, QStringLiteral("PrintScaled"), 1), 1);
+    ASSERT_TRUE(p.WriteProfileInt(o, QStringLiteral("DrawScaled"), 0));
+    EXPECT_EQ(p.GetProfileIntOrWrite(o, QStringLiteral("DrawScaled"), 1), 0);
+
+    Profile again(profileFile(home));
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath")), QStringLiteral(".\\rpt\\"));
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("Path"), QStringLiteral("BmpPath")), QStringLiteral(".\\bmp\\"));
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("Path"), QStringLiteral("DisegniPath")), QStringLiteral("D:\\dwg\\"));
+    EXPECT_EQ(again.GetProfileInt(o, QStringLiteral("PrintScaled"), 99), 1);
+    EXPECT_EQ(again.GetProfileInt(o, QStringLiteral("DrawScaled"), 99), 0);
+}
+
+TEST(Profile, NamesThatCannotBeStoredAreRefused) {
+    zantest::ScopedConfigHome home;
+    Profile p(profileFile(home));
+    const QString bad[] = {QString(), QStringLiteral(" lead"), QStringLiteral("a=b"), QStringLiteral("[x"),
+                           QStringLiteral(";c"), QStringLiteral("new\nline")};
+    for (const QString& key : bad)
+        EXPECT_FALSE(p.WriteProfileString(QStringLiteral("Options"), key, QStringLiteral("v"))) << key.toStdString();
+    EXPECT_FALSE(p.WriteProfileString(QStringLiteral("Op]tions"), QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_FALSE(QFile::exists(profileFile(home)));
+}
+
+namespace {
+
+// Lowers the file-size limit for the lifetime of the object: writes beyond
+// it fail as on a full disk (also for root, who ignores permissions).
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(Profile, AFailingWriteLeavesTheOldFileIntact) {
+    zantest::ScopedConfigHome home;
+    Profile p(profileFile(home));
+    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"), QStringLiteral("6.2.0.0")));
+    const QByteArray good = zantest::readAll(profileFile(home));
+    {
+        ScopedFileSizeLimit limit(512);
+        EXPECT_FALSE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Big"), QString(4096, u'x')));
+    }
+    EXPECT_EQ(zantest::readAll(profileFile(home)), good);
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(home.path() + QLatin1String("/Zan")).entryList(QDir::Files), QStringList{QStringLiteral("Tavio.ini")});
+    // The value is kept for the run, and the next good write stores it.
+    EXPECT_EQ(p.GetProfileString(QStringLiteral("Settings"), QStringLiteral("Big")).size(), 4096);
+    EXPECT_TRUE(p.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("After"), 1));
+    EXPECT_EQ(Profile(profileFile(home)).GetProfileString(QStringLiteral("Settings"), QStringLiteral("Big")).size(), 4096);
+}
+
+TEST(Profile, AReadOnlyFolderLeavesTheOldFileIntact) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    zantest::ScopedConfigHome home;
+    Profile p(profileFile(home));
+    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"), QStringLiteral("6.2.0.0")));
+    const QByteArray good = zantest::readAll(profileFile(home));
+    const QString folder = home.path() + QLatin1String("/Zan");
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"), QStringLiteral("7")));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(zantest::readAll(profileFile(home)), good);
+}
+
+TEST(Profile, FilesLiveUnderTheConfigHome) {
+    zantest::ScopedConfigHome home;
+    EXPECT_EQ(zan::configFolder(), home.path() + QLatin1String("/Zan"));
+    EXPECT_EQ(zan::profilePathForKey(QStringLiteral("Tavio")), home.path() + QLatin1String("/Zan/Tavio.ini"));
+    EXPECT_EQ(zan::UiSettingsStore::defaultPath(), home.path() + QLatin1String("/Zan/UISettings.ini"));
+    for (const char* key : {"", " ", ".", "..", "a/b", "../x", "new\nline"})
+        EXPECT_TRUE(zan::profilePathForKey(QString::fromLatin1(key)).isEmpty()) << key;
+
+    qputenv("XDG_CONFIG_HOME", "relative/path");
+    EXPECT_EQ(zan::configFolder(), QDir::homePath() + QLatin1String("/.config/Zan"));
+}
+
+TEST(UiSettingsStore, GetAndSetByKey) {
+    zantest::ScopedConfigHome home;
+    {
+        zan::UiSettingsStore store;
+        EXPECT_EQ(store.get(QStringLiteral("THEME")), QString());
+        EXPECT_TRUE(store.set(QStringLiteral("THEME"), QStringLiteral("3")));
+        EXPECT_TRUE(store.set(QStringLiteral("COLORVALUER"), QStringLiteral("255")));
+    }
+    zan::UiSettingsStore store;
+    EXPECT_EQ(store.get(QStringLiteral("theme")), QStringLiteral("3"));
+    EXPECT_EQ(store.get(QStringLiteral("COLORVALUER")), QStringLiteral("255"));
+    EXPECT_EQ(store.get(QStringLiteral("DPIVALUE")), QString());
+}
+
+TEST(ResolveFolder, BackslashesRelativeValuesAndTrailingSeparator) {
+    struct Case {
+        const char* stored;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {".\\rpt\\", "/opt/zan/rpt/"},
+        {".\\rpt\\Jov\\", "/opt/zan/rpt/Jov/"},
+        {"archivi", "/opt/zan/archivi"},
+        {"/srv/shared/", "/srv/shared/"},
+        {"/home/u/Documents/Tavio/EXCEL\\", "/home/u/Documents/Tavio/EXCEL/"},
+        {"..\\data\\", "/opt/data/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zan::resolveFolder(QString::fromLatin1(c.stored), QStringLiteral("/opt/zan")),
+                  QString::fromLatin1(c.expected))
+            << c.stored;
+}
+
+TEST(IniDocument, UnquotesOnlyWellFormedQuotedValues) {
+    const IniDocument doc = IniDocument::parse("[S]\n"
+                                               "a=\"x\\ty\"\n"
+                                               "b=\"unterminated\n"
+                                               "c=\"bad \\q escape\"\n"
+                                               "d=\"a\"b\"\n");
+    EXPECT_EQ(doc.value(QStringLiteral("s"), QStringLiteral("a")), QStringLiteral("x\ty"));
+    EXPECT_EQ(doc.value(QStringLiteral("s"), QStringLiteral("b")), QStringLiteral("\"unterminated"));
+    EXPECT_EQ(doc.value(QStringLiteral("s"), QStringLiteral("c")), QStringLiteral("\"bad \\q escape\""));
+    EXPECT_EQ(doc.value(QStringLiteral("s"), QStringLiteral("d")), QStringLiteral("\"a\"b\""));
+    EXPECT_EQ(doc.value(QStringLiteral("s"), QStringLiteral("missing")), std::nullopt);
+}
+
+TEST(IniDocument, ReadsLatin1WhenNotUtf8) {
+    const IniDocument doc = IniDocument::parse("\xEF\xBB\xBF[Options]\nCompany=Societ\xE0\n");
+    EXPECT_EQ(doc.value(QStringLiteral("Options"), QStringLiteral("Company")), QStringLiteral("Societ\u00e0"));
+    const IniDocument utf8 = IniDocument::parse("[Options]\nCompany=Societ\xC3\xA0\n");
+    EXPECT_EQ(utf8.value(QStringLiteral("Options"), QStringLiteral("Company")), QStringLiteral("Societ\u00e0"));
+}
