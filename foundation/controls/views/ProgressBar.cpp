@@ -89,7 +89,7 @@ void CProgressBar::Resize()
 {
     if (!HasWindow() || !m_status)
         return;
-    if (m_bar->isVisible()) {
+    if (!m_bar->isHidden()) {
         m_status->showMessage(m_strMessage);
         m_status->repaint();
     }

@@ -1,0 +1,192 @@
+// The coloured button's drawing, the label's colours and fonts and the
+// status-bar progress bar.
+#include "Palette.h"
+#include "foundation/controls/views/ClrButton.h"
+#include "foundation/controls/views/Label.h"
+#include "foundation/controls/views/ProgressBar.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+using namespace zan::controls;
+using P = ScopedTestPalette;
+
+namespace {
+QImage shot(QWidget& w) { return w.grab().toImage(); }
+} // namespace
+
+TEST(CClrButton, RaisedFrameAndOwnBackground) {
+    P palette;
+    CClrButton button(QStringLiteral("Calc"));
+    button.resize(80, 24);
+    button.SetColors(Qt::white, Qt::red);
+    const QImage img = shot(button);
+    EXPECT_EQ(img.pixelColor(0, 0), P::highlight());
+    EXPECT_EQ(img.pixelColor(1, 1), P::light());
+    EXPECT_EQ(img.pixelColor(79, 23), P::darkShadow());
+    EXPECT_EQ(img.pixelColor(78, 22), P::shadow());
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(Qt::red));
+}
+
+TEST(CClrButton, DefaultButtonIsOutlinedAndPressedIsSunken) {
+    P palette;
+    CClrButton button(QStringLiteral("Calc"));
+    button.resize(80, 24);
+    button.setDefault(true);
+    QImage img = shot(button);
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(79, 12), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(1, 1), P::highlight()); // the raised frame inside the outline
+    EXPECT_EQ(img.pixelColor(2, 2), P::light());
+
+    button.setDefault(false);
+    button.setDown(true);
+    img = shot(button);
+    EXPECT_EQ(img.pixelColor(0, 0), P::darkShadow());
+    EXPECT_EQ(img.pixelColor(79, 23), P::darkShadow());
+    EXPECT_EQ(img.pixelColor(1, 1), P::shadow());
+    EXPECT_EQ(img.pixelColor(78, 22), P::shadow());
+}
+
+TEST(CClrButton, PressedTextMovesOneDownAndRight) {
+    P palette;
+    CClrButton button(QStringLiteral("W"));
+    button.resize(60, 30);
+    button.SetColors(Qt::black, Qt::white);
+    auto ink = [](const QImage& img) {
+        QRect box;
+        for (int y = 3; y < img.height() - 3; ++y)
+            for (int x = 3; x < img.width() - 3; ++x)
+                if (img.pixelColor(x, y).lightness() < 128)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect up = ink(shot(button));
+    button.setDown(true);
+    const QRect down = ink(shot(button));
+    ASSERT_FALSE(up.isEmpty());
+    EXPECT_EQ(down.topLeft() - up.topLeft(), QPoint(1, 1));
+}
+
+TEST(CClrButton, DisabledShowsFaceColourAndEngravedText) {
+    P palette;
+    CClrButton button(QStringLiteral("WWWW"));
+    button.resize(80, 24);
+    button.SetColors(Qt::white, Qt::red);
+    button.setEnabled(false);
+    EXPECT_EQ(button.DisabledBackgroundColor(), P::face());
+    const QImage img = shot(button);
+    EXPECT_EQ(img.pixelColor(5, 5), P::face());
+    bool grey = false, white = false;
+    for (int y = 2; y < 22; ++y)
+        for (int x = 2; x < 78; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            grey |= c == QColor(0x80, 0x80, 0x80);
+            white |= c == QColor(0xFF, 0xFF, 0xFF);
+        }
+    EXPECT_TRUE(grey);
+    EXPECT_TRUE(white);
+}
+
+TEST(CLabel, ColoursAndParentBackground) {
+    P palette;
+    QWidget parent;
+    parent.resize(100, 30);
+    QPalette pp = parent.palette();
+    pp.setColor(QPalette::Window, QColor(0, 128, 0));
+    parent.setPalette(pp);
+    parent.setAutoFillBackground(true);
+    CLabel label(QString(), &parent);
+    label.setGeometry(10, 5, 50, 20);
+    // No background of its own: the parent's shows through.
+    EXPECT_FALSE(label.BkColor().has_value());
+    EXPECT_EQ(shot(parent).pixelColor(30, 15), QColor(0, 128, 0));
+    label.SetBkColor(QColor(0, 0, 128));
+    EXPECT_EQ(shot(parent).pixelColor(30, 15), QColor(0, 0, 128));
+
+    label.SetTextColor(QColor(200, 0, 0));
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(200, 0, 0));
+}
+
+TEST(CLabel, FontChanges) {
+    CLabel label(QStringLiteral("Title"));
+    label.SetFontBold(true);
+    EXPECT_EQ(label.font().weight(), QFont::Bold);
+    label.SetFontBold(false);
+    EXPECT_EQ(label.font().weight(), QFont::Normal);
+    label.SetFontItalic(true);
+    EXPECT_TRUE(label.font().italic());
+    label.SetFontSize(14);
+    EXPECT_EQ(label.font().pixelSize(), 14);
+    label.SetFontSize(0); // refused
+    EXPECT_EQ(label.font().pixelSize(), 14);
+    const QString longName(40, u'F');
+    label.SetFontName(longName);
+    EXPECT_EQ(label.font().family(), longName.left(31));
+}
+
+namespace {
+struct MainWindowFixture : ::testing::Test {
+    MainWindowFixture()
+    {
+        status = new QStatusBar;
+        status->setSizeGripEnabled(false);
+        main.setStatusBar(status);
+        status->setGeometry(0, 0, 400, 20);
+        status->showMessage(QStringLiteral("Previous"));
+    }
+    QMainWindow main;
+    QStatusBar* status;
+};
+} // namespace
+
+TEST_F(MainWindowFixture, BarTakesItsShareOfThePaneAndTextMovesIt) {
+    CProgressBar bar; // finds the main window's status bar
+    ASSERT_TRUE(bar.HasWindow());
+    const QRect pane = status->contentsRect();
+    const QRect got = bar.Bar()->geometry();
+    EXPECT_EQ(got.left(), pane.left());
+    EXPECT_EQ(got.width(), pane.width() - (60 * pane.width()) / 100);
+    EXPECT_EQ(got.top(), pane.top() + pane.height() / 10);
+    EXPECT_EQ(got.height(), pane.height() - 2 * (pane.height() / 10));
+    if (pane.width() == 400) {
+        EXPECT_EQ(got.width(), 160);
+    }
+
+    bar.SetText(QStringLiteral("Saving"));
+    const QFontMetrics fm(status->font());
+    EXPECT_EQ(bar.Bar()->geometry().left(),
+              pane.left() + fm.horizontalAdvance(QStringLiteral("Saving")) + 4 * fm.horizontalAdvance(u' ') + 16);
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Saving"));
+}
+
+TEST_F(MainWindowFixture, StepsWrapAndDestructionShowsTheIdleText) {
+    {
+        CProgressBar bar(QString(), 40, 4);
+        ASSERT_TRUE(bar.HasWindow());
+        EXPECT_EQ(bar.Bar()->value(), 0);
+        for (int i = 0; i < 4; ++i)
+            bar.StepIt();
+        EXPECT_EQ(bar.Bar()->value(), 4);
+        bar.StepIt(); // past the end: back to the start
+        EXPECT_LT(bar.Bar()->value(), 4);
+        bar.Clear();
+        EXPECT_FALSE(bar.Bar()->isVisibleTo(status));
+        bar.StepIt(); // shows it again
+        EXPECT_TRUE(bar.Bar()->isVisibleTo(status));
+    }
+    EXPECT_EQ(status->currentMessage(), CProgressBar::IdleMessage());
+    EXPECT_EQ(status->findChildren<QProgressBar*>().size(), 0); // nothing left behind
+}
+
+TEST(CProgressBar, WithoutMainWindowNothingHappens) {
+    CProgressBar bar;
+    EXPECT_FALSE(bar.HasWindow());
+    bar.SetRange(0, 10, 1);
+    bar.SetText(QStringLiteral("x"));
+    bar.StepIt();
+    bar.Clear();
+}
