@@ -71,13 +71,19 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
         enc = Encoding::Utf16BE;
         view = view.sliced(2);
     } else if (view.contains('\0')) {
-        // UTF-16 without a byte-order mark: the zero high bytes of ASCII
-        // characters sit at odd offsets (little endian) or even ones (big).
+        // UTF-16 without a byte-order mark: the zero high bytes of the ASCII
+        // characters (headers, keys, digits) sit at odd offsets (little
+        // endian) or even ones (big). Zeros scattered over both are no text.
         qsizetype zeroEven = 0, zeroOdd = 0;
         for (qsizetype i = 0; i < view.size(); ++i)
             if (view[i] == '\0')
                 ++((i % 2) ? zeroOdd : zeroEven);
-        enc = zeroOdd >= zeroEven ? Encoding::Utf16LE : Encoding::Utf16BE;
+        const qsizetype most = std::max(zeroEven, zeroOdd);
+        const qsizetype least = std::min(zeroEven, zeroOdd);
+        if (most * 4 >= view.size() / 2 && least * 8 <= most)
+            enc = zeroOdd > zeroEven ? Encoding::Utf16LE : Encoding::Utf16BE;
+        else
+            return fail(BrandConfigFailure::NotConfigurationText);
     }
 
     if (enc == Encoding::Utf8OrLatin1) {
