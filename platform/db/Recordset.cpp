@@ -197,7 +197,7 @@ Recordset::~Recordset() = default;
 
 Recordset::Recordset(const Recordset& o)
     : data_(o.data_), order_(o.order_), visible_(o.visible_), pos_(o.pos_), filter_(o.filter_),
-      filterText_(o.filterText_), indexColumn_(o.indexColumn_), binding_(nullptr), result_(o.result_) {}
+      filterText_(o.filterText_), indexColumn_(o.indexColumn_), result_(o.result_) {}
 
 Recordset& Recordset::operator=(const Recordset& o) {
     if (this != &o) {
@@ -336,8 +336,8 @@ void Recordset::rebuildOrder() {
 }
 
 void Recordset::arrive() {
-    if (binding_ && hasRow())
-        binding_->loadRow(*this);
+    if (binding_ && *binding_ && hasRow())
+        (*binding_)->loadRow(*this);
 }
 
 bool Recordset::applyFilter(const Criterion& c, const QString& text) {
@@ -647,7 +647,7 @@ QString Recordset::toText(int column, bool* isNull) const {
 }
 
 void Recordset::bind(RecordBinding* binding) {
-    binding_ = binding;
+    binding_ = binding ? binding->anchor_ : nullptr;
     arrive();
 }
 

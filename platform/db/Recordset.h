@@ -30,10 +30,19 @@ class Recordset;
 
 // Receives the current row after each move (the bound-accessor pattern): a
 // field whose column is null keeps its previous content.
+// Either side may go first: a binding that is destroyed is simply no longer
+// fed.
 class RecordBinding {
 public:
-    virtual ~RecordBinding() = default;
+    RecordBinding() : anchor_(std::make_shared<RecordBinding*>(this)) {}
+    RecordBinding(const RecordBinding&) : anchor_(std::make_shared<RecordBinding*>(this)) {}
+    RecordBinding& operator=(const RecordBinding&) { return *this; }
+    virtual ~RecordBinding() { *anchor_ = nullptr; }
     virtual void loadRow(const Recordset& rs) = 0;
+
+private:
+    friend class Recordset;
+    std::shared_ptr<RecordBinding*> anchor_;
 };
 
 enum class SearchDirection { Forward, Backward };
@@ -113,7 +122,7 @@ public:
     QString toText(int column, bool* isNull = nullptr) const;
 
     // Binds an accessor that receives the current row after every move
-    // (nullptr unbinds). The accessor must outlive the binding.
+    // (nullptr unbinds); it is fed the current row at once.
     void bind(RecordBinding* binding);
 
     HResult lastResult() const { return result_; }
@@ -134,7 +143,7 @@ private:
     Criterion filter_;
     QString filterText_;
     int indexColumn_ = -1;      // 0-based; -1 without index
-    RecordBinding* binding_ = nullptr;
+    std::shared_ptr<RecordBinding*> binding_;
     HResult result_ = kOk;
 };
 
