@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -194,14 +195,6 @@ double CFormulaParser::Calculation(QStringView formula, quint16& errorPosition, 
     return value;
 }
 
-void CFormulaParser::stepOn()
-{
-    do {
-        ++pos_;
-        tok_ = pos_ <= n_ ? s_[pos_ - 1].unicode() : char16_t(0);
-    } while (tok_ == u' ' && pos_ <= n_);
-}
-
 void CFormulaParser::jumpTo(int index0)
 {
     pos_ = index0;
@@ -363,9 +356,10 @@ double CFormulaParser::primary()
         while (k < len && upperAscii(s_[at + k].unicode()) == char16_t(name[k]))
             ++k;
         if (k == len) {
+            const int namePos = pos_;
             pos_ += len - 1;
             stepOn();
-            return function(f);
+            return function(f, namePos);
         }
     }
     // No name matches: the token stays and ends every enclosing rule.
@@ -379,36 +373,45 @@ double CFormulaParser::number()
         stepOn();
     // The reading stops at the first character that cannot continue a number
     // (a blank, a second point).
-    char buf[64];
-    std::string big;
-    char* out = buf;
-    int len = 0;
     const int end = std::min(pos_ - 1, n_);
-    for (int i = start; i < end; ++i) {
-        const char16_t c = s_[i].unicode();
-        if (!isDigit(c) && c != u'.')
+    int stop = start;
+    bool point = false;
+    int digits = 0;
+    int fraction = 0;
+    std::uint64_t mantissa = 0;
+    for (; stop < end; ++stop) {
+        const char16_t c = s_[stop].unicode();
+        if (isDigit(c)) {
+            if (digits < 19)
+                mantissa = mantissa * 10 + std::uint64_t(c - u'0');
+            ++digits;
+            if (point)
+                ++fraction;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
             break;
-        if (len == int(sizeof buf)) {
-            big.assign(buf, buf + len);
-            out = nullptr;
         }
-        if (out)
-            out[len] = char(c);
-        else
-            big.push_back(char(c));
-        ++len;
     }
-    const char* b = out ? buf : big.data();
+    // Up to 15 digits the quotient of two exact doubles is the correctly
+    // rounded reading; longer texts go through the full conversion.
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits <= 15 && fraction <= 22)
+        return double(mantissa) / kPow10[fraction];
+    std::string text;
+    text.reserve(std::size_t(stop - start));
+    for (int i = start; i < stop; ++i)
+        text.push_back(char(s_[i].unicode()));
     double v = 0.0;
-    std::from_chars(b, b + len, v, std::chars_format::fixed);
+    std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
     return v;
 }
 
-double CFormulaParser::function(int f)
+double CFormulaParser::function(int f, int at)
 {
-    const int at = pos_;  // the token after the name
     if (++depth_ > kMaxDepth) {
-        syntaxError(at, "formula nested too deeply");
+        syntaxError(pos_, "formula nested too deeply");
         --depth_;
         return 0.0;
     }

@@ -82,7 +82,14 @@ private:
     };
 
     // Reading.
-    void stepOn();
+    // Moves to the next token, over blanks (no other character is skipped).
+    void stepOn()
+    {
+        ++pos_;
+        while (pos_ <= n_ && s_[pos_ - 1] == u' ')
+            ++pos_;
+        tok_ = pos_ <= n_ ? s_[pos_ - 1].unicode() : char16_t(0);
+    }
     void jumpTo(int index0);
     bool atEnd() const { return pos_ > n_; }
     bool syntaxError(int position, const char* what);
@@ -95,7 +102,7 @@ private:
     double signedPrimary();
     double primary();
     double number();
-    double function(int index);
+    double function(int index, int namePosition);
     bool expect(char16_t c, const char* what);
 
     double predicate(int index, double v, int position);
