@@ -1,0 +1,231 @@
+#include "app/AppInfo.h"
+#include "foundation/config/BrandConfiguration.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kPass = "test-phrase-20-chars";
+
+const char* const kBrand = "[KEY]\n"
+                           "BRAND_TYPE=%TYPE%\n"
+                           "COMPANY=7\n"
+                           "BRAND_REG=TestBrand\n"
+                           "BRAND_NAMEC=TB\n"
+                           "BRAND_NAMEF=Test Brand AHU\n"
+                           "BRAND_DITTADISP=Test Brand Srl\n"
+                           "BRAND_RELEASE_TXT=R1\n"
+                           "BRAND_RELEASE_DATE=2026-01-01\n"
+                           "BRAND_ZIEHLPASS=secret-account-pw\n"
+                           "BRAND_HOVALPASS_MAIN=secret-customer-code\n"
+                           "[NUM]\n"
+                           "LENGIUNTO=100\n";
+
+// A program folder with settings and an enciphered brand file.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QByteArray& brandText, const char* name = zan::kBrandConfig,
+                           const QByteArray& pass = kPass) {
+        QByteArray enciphered;
+        EXPECT_TRUE(zan::crypto::Rc4Md5(pass, brandText, enciphered));
+        EXPECT_TRUE(zantest::writeAll(file(QString::fromLatin1(name)), enciphered));
+        EXPECT_TRUE(zantest::writeAll(file(QStringLiteral("Zan.ini")), "[Security]\nConfigPassPhrase=" + kPass + "\n"));
+    }
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QByteArray brand(const char* type) { return QByteArray(kBrand).replace("%TYPE%", type); }
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hadEnv_ = qEnvironmentVariableIsSet("ZAN_CONFIG_PASSPHRASE");
+        oldEnv_ = qgetenv("ZAN_CONFIG_PASSPHRASE");
+        qunsetenv("ZAN_CONFIG_PASSPHRASE");
+        theConfigNumbers.clear();
+        theConfigStrings.clear();
+    }
+    void TearDown() override {
+        if (hadEnv_)
+            qputenv("ZAN_CONFIG_PASSPHRASE", oldEnv_);
+    }
+
+    // Runs the headless start; returns the exit code, fills out and the shown messages.
+    int run(const QString& folder, const QStringList& args = {}) {
+        zan::ScopedRecordingNotifier rec;
+        out_.clear();
+        err_.clear();
+        QTextStream out(&out_), err(&err_);
+        const int rc = zan::RunHeadless(folder, args, out, err);
+        shown_ = rec->texts();
+        return rc;
+    }
+
+    zantest::ScopedConfigHome home_;
+    QString out_, err_;
+    QStringList shown_;
+    bool hadEnv_ = false;
+    QByteArray oldEnv_;
+};
+
+} // namespace
+
+TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
+    ASSERT_EQ(run(zantest::stage(QString())), 0) << err_.toStdString();
+    EXPECT_TRUE(shown_.isEmpty());
+    for (const char* expected : {"Tavio Zan AHU (Tavio)", "Tavio Società per Azioni", "product line         1",
+                                 "ReportPath", ".\\rpt\\", "DisegniPath", "DocPath", "SharedMDBPathOff", "Tavio.ini"})
+        EXPECT_TRUE(out_.contains(QString::fromUtf8(expected))) << expected << "\n" << out_.toStdString();
+    // Never the pass phrase, accounts or customer codes.
+    const QByteArray pass = ConfigPassPhrase(zantest::stage(QString()));
+    ASSERT_FALSE(pass.isEmpty());
+    for (const QString& secret : {QString::fromUtf8(pass), GetConfigString(QStringLiteral("BRAND_ZIEHLPASS")),
+                                  GetConfigString(QStringLiteral("BRAND_HOVALPASS_MAIN"))}) {
+        ASSERT_FALSE(secret.isEmpty());
+        EXPECT_FALSE(out_.contains(secret));
+        EXPECT_FALSE(err_.contains(secret));
+    }
+    // Reading the profile writes nothing.
+    EXPECT_FALSE(QFile::exists(zan::profilePathForKey(QStringLiteral("Tavio"))));
+}
+
+TEST_F(Startup, FailuresShowTheStartupErrorTexts) {
+    struct Case {
+        const char* name;
+        QByteArray brandText;
+        QStringList args;
+        const char* error;
+    };
+    QByteArray noReg = brand("1");
+    noReg.replace("BRAND_REG=TestBrand\n", "");
+    QByteArray badReg = brand("1");
+    badReg.replace("BRAND_REG=TestBrand", "BRAND_REG=../escape");
+    const Case cases[] = {
+        {"no BRAND_TYPE", brand(""), {}, "Error Code 02: Error!! Read File Configuration Failed"},
+        {"no BRAND_REG", noReg, {}, "Error Code 05: Error!! Read File Configuration Failed"},
+        {"BRAND_REG that is no file name", badReg, {}, "Error Code 05: Error!! Read File Configuration Failed"},
+        {"line 3 without argument", brand("3"), {}, "Error Code 08: Invalid brand identifier. Please update command line"},
+        {"line 3 with a bad argument", brand("3"), {QStringLiteral("5")},
+         "Error Code 08_1: Invalid brand identifier. Please update command line"},
+        {"line 1 with one argument", brand("1"), {QStringLiteral("offer.txp")},
+         "Error Code 10: Invalid manufacturer.\nThe program will now stop execution"},
+        {"line 0", brand("0"), {}, "Error Code 09: Invalid manufacturer. Error code: 0.\nProgram close now"},
+        {"line -2", brand("-2"), {}, "Error Code 09: Invalid manufacturer. Error code: -2.\nProgram close now"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder(c.brandText);
+        EXPECT_EQ(run(folder.path(), c.args), 1);
+        EXPECT_EQ(shown_, QStringList{QString::fromLatin1(c.error)});
+        EXPECT_TRUE(out_.isEmpty());
+    }
+}
+
+TEST_F(Startup, MissingOrUnreadableConfiguration) {
+    QTemporaryDir empty;
+    EXPECT_EQ(run(empty.path()), 1);
+    EXPECT_EQ(shown_, QStringList{QStringLiteral("Error Code 01: Error!! File Configuration not found")});
+
+    const QString e06 = QStringLiteral("Error Code 06: Error!! Read File Configuration Failed");
+    ProgramFolder wrong(brand("1"), zan::kBrandConfig, "a different pass phrase");
+    EXPECT_EQ(run(wrong.path()), 1);
+    EXPECT_EQ(shown_, QStringList{e06});
+    EXPECT_TRUE(theConfigStrings.isEmpty()) << "nothing of the garbage is read";
+    EXPECT_TRUE(err_.contains(QStringLiteral("no configuration text"))) << err_.toStdString();
+    EXPECT_FALSE(err_.contains(QString::fromLatin1(kPass)));
+
+    ProgramFolder noPass(brand("1"));
+    QFile::remove(noPass.file(QStringLiteral("Zan.ini")));
+    EXPECT_EQ(run(noPass.path()), 1);
+    EXPECT_EQ(shown_, QStringList{e06});
+
+    // The environment variable overrides the settings files.
+    ProgramFolder ok(brand("1"));
+    qputenv("ZAN_CONFIG_PASSPHRASE", "overriding pass phrase");
+    EXPECT_EQ(run(ok.path()), 1);
+    EXPECT_EQ(shown_, QStringList{e06});
+    qputenv("ZAN_CONFIG_PASSPHRASE", kPass);
+    EXPECT_EQ(run(ok.path()), 0);
+}
+
+TEST_F(Startup, ProductLineFoldersAndTheJovFile) {
+    ProgramFolder folder(brand("3"));
+    // The Jov edition's file wins when both are present.
+    QByteArray jov = brand("3");
+    jov.replace("Test Brand AHU", "Test Brand Jov");
+    QByteArray enciphered;
+    ASSERT_TRUE(zan::crypto::Rc4Md5(kPass, jov, enciphered));
+    ASSERT_TRUE(zantest::writeAll(folder.file(QString::fromLatin1(zan::kBrandConfigJov)), enciphered));
+
+    zan::StartupInfo info;
+    QString error;
+    ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("2")}, info, error)) << error.toStdString();
+    EXPECT_EQ(info.brandNameF, QStringLiteral("Test Brand Jov"));
+    EXPECT_EQ(info.productLine, 2);
+    EXPECT_EQ(GetConfigNumber(QStringLiteral("BRAND")), 3.0);
+    EXPECT_EQ(GetConfigNumber(QStringLiteral("COMPANY")), 7.0);
+    EXPECT_EQ(info.profilePath, home_.path() + QLatin1String("/Zan/TestBrand.ini"));
+
+    // Line 3 with more than one argument stays 3.
+    ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("1"), QStringLiteral("x")}, info, error));
+    EXPECT_EQ(info.productLine, 3);
+
+    // Folders: the defaults, "Jov\" for line 2, stored values as they stand.
+    zan::Profile profile(zan::profilePathForKey(QStringLiteral("TestBrand")));
+    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("path"), QStringLiteral("DISEGNIPATH"), QStringLiteral("/srv/dwg/")));
+    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"), QStringLiteral(".\\doc\\")));
+    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"), QStringLiteral("/srv/archive/")));
+    ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("2")}, info, error));
+    QMap<QString, zan::ResolvedFolder> byKey;
+    for (const auto& f : info.folders)
+        byKey.insert(f.key, f);
+    EXPECT_EQ(byKey[QStringLiteral("ReportPath")].value, QStringLiteral(".\\rpt\\Jov\\"));
+    EXPECT_EQ(byKey[QStringLiteral("ReportPath")].path, folder.path() + QLatin1String("/rpt/Jov/"));
+    EXPECT_EQ(byKey[QStringLiteral("DisegniPath")].value, QStringLiteral("/srv/dwg/Jov\\"));
+    EXPECT_FALSE(byKey[QStringLiteral("DisegniPath")].isDefault);
+    EXPECT_TRUE(byKey[QStringLiteral("DocPath")].isDefault) << "a relative document folder is replaced";
+    EXPECT_TRUE(byKey[QStringLiteral("DocPath")].value.endsWith(QLatin1String("/TB/")));
+    EXPECT_EQ(byKey[QStringLiteral("ExcelPath")].value, byKey[QStringLiteral("DocPath")].value + QLatin1String("EXCEL\\"));
+    EXPECT_EQ(byKey[QStringLiteral("SharedMDBPathOff")].value, QStringLiteral("/srv/archive/"));
+    EXPECT_EQ(byKey[QStringLiteral("BmpPath")].path, folder.path() + QLatin1String("/bmp/"));
+
+    // Line 1 drops a "Jov\" part.
+    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(".\\rpt\\Jov\\")));
+    ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("1")}, info, error));
+    for (const auto& f : info.folders) {
+        if (f.key == QLatin1String("ReportPath")) {
+            EXPECT_EQ(f.value, QStringLiteral(".\\rpt\\"));
+        }
+    }
+}
+
+TEST_F(Startup, TheProgramRunsHeadless) {
+    QProcess zan;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
+    env.remove(QStringLiteral("ZAN_CONFIG_PASSPHRASE"));
+    zan.setProcessEnvironment(env);
+    zan.start(zantest::stage(QStringLiteral("zan")), {});
+    ASSERT_TRUE(zan.waitForFinished(60000));
+    EXPECT_EQ(zan.exitCode(), 0) << zan.readAllStandardError().toStdString();
+    EXPECT_TRUE(zan.readAllStandardOutput().contains("Tavio Zan AHU"));
+
+    env.insert(QStringLiteral("ZAN_CONFIG_PASSPHRASE"), QStringLiteral("wrong"));
+    zan.setProcessEnvironment(env);
+    zan.start(zantest::stage(QStringLiteral("zan")), {});
+    ASSERT_TRUE(zan.waitForFinished(60000));
+    EXPECT_NE(zan.exitCode(), 0);
+    EXPECT_TRUE(zan.readAllStandardError().contains("Error Code 06: Error!! Read File Configuration Failed"));
+}
