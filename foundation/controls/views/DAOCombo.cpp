@@ -150,6 +150,13 @@ void CDAOCombo::SelectByText(const QString& text)
         setPlaceholderText(text);
 }
 
+void CDAOCombo::SetEditable(bool editable)
+{
+    setEditable(editable);
+    if (editable && lineEdit())
+        lineEdit()->setCompleter(nullptr);
+}
+
 QString CDAOCombo::DisplayedText() const
 {
     if (isEditable())

@@ -55,6 +55,8 @@ public:
     // Selects the item with exactly this text; none: the text stands in the
     // field without a selection.
     void SelectByText(const QString& text);
+    // An edit field for typed text, without completion from the list.
+    void SetEditable(bool editable);
     // What the field shows (the selected item, or the text SelectByText put there).
     QString DisplayedText() const;
 

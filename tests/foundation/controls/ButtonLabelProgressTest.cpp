@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace zan::controls;
@@ -69,6 +70,31 @@ TEST(CClrButton, PressedTextMovesOneDownAndRight) {
     const QRect down = ink(shot(button));
     ASSERT_FALSE(up.isEmpty());
     EXPECT_EQ(down.topLeft() - up.topLeft(), QPoint(1, 1));
+}
+
+TEST(CClrButton, FocusRectangleLiesFourPixelsInside) {
+    P palette;
+    QWidget window;
+    window.resize(120, 40);
+    CClrButton button(QString(), &window);
+    button.setGeometry(0, 0, 80, 24);
+    button.SetColors(QColor(0, 0, 200), Qt::white);
+    window.show();
+    window.activateWindow();
+    button.setFocus();
+    if (!QTest::qWaitForWindowActive(&window) || !button.hasFocus())
+        GTEST_SKIP() << "no focus on this platform";
+    const QImage img = shot(button);
+    auto inkOnColumn = [&](int x) {
+        int n = 0;
+        for (int y = 5; y < 19; ++y)
+            n += img.pixelColor(x, y) == QColor(0, 0, 200);
+        return n;
+    };
+    EXPECT_GT(inkOnColumn(4), 0);  // the dotted focus rectangle
+    EXPECT_EQ(inkOnColumn(3), 0);
+    EXPECT_EQ(inkOnColumn(5), 0);
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::black)); // focused: outlined
 }
 
 TEST(CClrButton, DisabledShowsFaceColourAndEngravedText) {

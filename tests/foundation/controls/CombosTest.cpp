@@ -9,6 +9,7 @@
 
 #include <QFocusEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -242,7 +243,8 @@ TEST_F(ComboDb, SelectionByNumberTextAndDuplicateIds) {
     combo.SelectByText(QStringLiteral("1.2"));
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_EQ(combo.DisplayedText(), QStringLiteral("1.2"));
-    combo.setEditable(true);
+    combo.SetEditable(true);
+    EXPECT_EQ(combo.lineEdit()->completer(), nullptr);
     combo.SelectByText(QStringLiteral("9.99"));
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_EQ(combo.currentText(), QStringLiteral("9.99"));
