@@ -47,8 +47,12 @@ double roundExactText(double a, int n) {
     return r;
 }
 
-QString fromAscii(const char* begin, const char* end) {
-    return QString::fromLatin1(begin, end - begin);
+// Copies ASCII text into out, reusing its buffer.
+void assignAscii(QString& out, const char* begin, const char* end) {
+    out.resize(end - begin);
+    QChar* d = out.data();
+    for (const char* p = begin; p != end; ++p)
+        *d++ = QLatin1Char(*p);
 }
 
 } // namespace
@@ -87,7 +91,7 @@ const QString& FormatNumber(double value, int n, QString& out) {
     char buf[400];
     if (!std::isfinite(value)) {
         auto res = std::to_chars(buf, buf + sizeof buf, value);
-        out = fromAscii(buf, res.ptr);
+        assignAscii(out, buf, res.ptr);
         if (out.startsWith(QLatin1Char('-')) && std::isnan(value))
             out = QStringLiteral("nan");
         return out;
@@ -116,10 +120,10 @@ const QString& FormatNumber(double value, int n, QString& out) {
         if (end[-1] == '.')
             --end;
     }
+    const char* begin = buf;
     if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
-        out = QStringLiteral("0");
-    else
-        out = fromAscii(buf, end);
+        ++begin; // "-0" is written "0"
+    assignAscii(out, begin, end);
     return out;
 }
 
