@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// This test program carries a version like every binary of ours.
-ZAN_MODULE_VERSION(3, 1, 4, 15);
+// This test program carries a version like every binary of ours (the
+// numbers may come from macros).
+#define TEST_VERSION_REVISION 15
+ZAN_MODULE_VERSION(3, 1, 4, TEST_VERSION_REVISION);
 
 namespace {
 
