@@ -39,6 +39,8 @@ constexpr int kMaxDepth = 200;
 constexpr int kMaxCachedRows = 4096;
 // The error position is a 16-bit value.
 constexpr int kMaxPosition = 65535;
+// Distinct faults written to the log before the record of them starts afresh.
+constexpr int kMaxLogged = 1000;
 
 // Truncation towards 0 into a 32-bit integer, saturating outside its range.
 int truncInt(double v)
@@ -140,6 +142,44 @@ double CFormulaParser::Calculation(QStringView formula)
 
 double CFormulaParser::Calculation(QStringView formula, quint16& errorPosition, QString& errorText)
 {
+    if (active_ == 0)
+        return evaluate(formula, errorPosition, errorText);
+    // A section asked during an evaluation (a variable, a component time) may
+    // evaluate a formula of its own: the reading in progress is put aside and
+    // taken up again afterwards.
+    struct Saved {
+        const QChar* s;
+        int n, pos, depth, skip, abortPos;
+        char16_t tok;
+        bool abort;
+        QStringView formula;
+        QString note;
+        std::vector<FormulaDiagnostic> diagnostics;
+    } saved{s_, n_, pos_, depth_, skip_, abortPos_, tok_, abort_, formula_, std::move(errorNote_), std::move(diagnostics_)};
+    errorNote_ = QString();
+    diagnostics_ = {};
+    const double v = evaluate(formula, errorPosition, errorText);
+    s_ = saved.s;
+    n_ = saved.n;
+    pos_ = saved.pos;
+    depth_ = saved.depth;
+    skip_ = saved.skip;
+    abortPos_ = saved.abortPos;
+    tok_ = saved.tok;
+    abort_ = saved.abort;
+    formula_ = saved.formula;
+    errorNote_ = std::move(saved.note);
+    diagnostics_ = std::move(saved.diagnostics);
+    return v;
+}
+
+double CFormulaParser::evaluate(QStringView formula, quint16& errorPosition, QString& errorText)
+{
+    struct Active {
+        int& n;
+        explicit Active(int& c) : n(c) { ++n; }
+        ~Active() { --n; }
+    } active(active_);
     errorNote_.resize(0);
     diagnostics_.clear();
     abort_ = false;
@@ -163,7 +203,7 @@ double CFormulaParser::Calculation(QStringView formula, quint16& errorPosition, 
         lastErrorPosition_ = 0;
         lastErrorText_ = errorText;
         diagnostics_.push_back({0, errorText});
-        qCWarning(lcFormula).noquote() << "formula" << formula_.toString() << ":" << errorText;
+        logDiagnostics();
         formula_ = QStringView();
         return 0.0;
     }
@@ -186,13 +226,28 @@ double CFormulaParser::Calculation(QStringView formula, quint16& errorPosition, 
     lastErrorPosition_ = errorPosition;
     lastErrorText_ = errorText;
 
-    if (!diagnostics_.empty() && lcFormula().isWarningEnabled()) {
-        for (const FormulaDiagnostic& d : diagnostics_)
-            qCWarning(lcFormula).noquote() << "formula" << formula_.toString() << "position" << d.position << ":"
-                                           << d.message;
-    }
+    if (!diagnostics_.empty())
+        logDiagnostics();
     formula_ = QStringView();
     return value;
+}
+
+void CFormulaParser::logDiagnostics()
+{
+    if (!lcFormula().isWarningEnabled())
+        return;
+    // A failing rule is evaluated again for every unit priced: each formula
+    // and fault is written once.
+    if (logged_.size() >= kMaxLogged)
+        logged_.clear();
+    for (const FormulaDiagnostic& d : diagnostics_) {
+        const QString key = formula_ + QChar(0x1f) + QString::number(d.position) + QChar(0x1f) + d.message;
+        if (logged_.contains(key))
+            continue;
+        logged_.insert(key);
+        qCWarning(lcFormula).noquote() << "formula" << formula_.toString() << "position" << d.position << ":"
+                                       << d.message;
+    }
 }
 
 void CFormulaParser::jumpTo(int index0)
@@ -334,12 +389,10 @@ double CFormulaParser::primary()
         const int open = pos_;
         stepOn();
         const double v = expression();
-        if (!abort_) {
-            if (!atEnd() && tok_ == u')')
-                stepOn();
-            else
-                note(open, QStringLiteral("'(' without ')'"));
-        }
+        if (!abort_ && !atEnd() && tok_ == u')')
+            stepOn();
+        else if (!abort_ && atEnd())
+            note(open, QStringLiteral("'(' without ')'"));
         return v;
     }
     // Function names: the first whose letters begin the text here, without case.

@@ -23,6 +23,7 @@
 
 #include <QHash>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -81,6 +82,9 @@ private:
         FormulaRow row;
     };
 
+    double evaluate(QStringView formula, quint16& errorPosition, QString& errorText);
+    void logDiagnostics();
+
     // Reading.
     // Moves to the next token, over blanks (no other character is skipped).
     void stepOn()
@@ -135,6 +139,8 @@ private:
     std::shared_ptr<IFormulaTableSource> prices_;
     std::shared_ptr<IFormulaTableSource> machines_;
     QHash<QString, CachedRow> cache_;
+    int active_ = 0;  // evaluations in progress on this object
+    QSet<QString> logged_;
 };
 
 // The program's one evaluator.

@@ -19,6 +19,7 @@ struct FakeSection : IFormulaSection {
     int position = 0;
     IFormulaOffer* offer = nullptr;
     bool throwOnPorta = false;
+    std::function<double(const QString&)> variable;  // answers GetVariabile when set
 
     IFormulaOffer* FormulaOfferta() override { return offer; }
     int FormulaIdSezione() override { return type; }
@@ -33,7 +34,12 @@ struct FakeSection : IFormulaSection {
     }
     bool IsPortaRichiesta(bool) override { return portaRichiesta; }
     int HasDivisionePannelli(int side) override { return (side == 1 || side == 2) ? divisione[side - 1] : 0; }
-    double GetVariabile(const QString& name) override { return name == QLatin1String("NRANGHI") ? nranghi : -1; }
+    double GetVariabile(const QString& name) override
+    {
+        if (variable)
+            return variable(name);
+        return name == QLatin1String("NRANGHI") ? nranghi : -1;
+    }
 };
 
 // Neighbours on the same deck, as the unit's position queries walk them.

@@ -143,6 +143,25 @@ TEST_F(FormulaSections, ExceptionEndsTheEvaluation)
     EXPECT_TRUE(text.isEmpty());
 }
 
+TEST_F(FormulaSections, SectionMayEvaluateAFormulaDuringAnEvaluation)
+{
+    // The coil works its row count out with a formula of its own, on the same evaluator.
+    unit.sections[0].variable = [this](const QString&) {
+        quint16 pos = 0;
+        QString text;
+        const double inner = parser.Calculation(u"X", pos, text);  // a fault of its own
+        EXPECT_EQ(pos, 1);
+        return inner + parser.Calculation(u"2*3+1");
+    };
+    parser.SetSection(&unit.sections[1]);
+    quint16 pos = 9;
+    QString text = QStringLiteral("stale");
+    EXPECT_EQ(parser.Calculation(u"1+RANGHIBATT(-1)*2+MAX(1;2)", pos, text), 17.0);
+    EXPECT_EQ(pos, 0);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_FALSE(parser.HasDiagnostics());
+}
+
 TEST_F(FormulaSections, BranchNotTakenAsksNoNeighbour)
 {
     unit.sections[1].throwOnPorta = true;
