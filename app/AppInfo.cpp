@@ -19,12 +19,13 @@ const QString kReadFailed06 = QStringLiteral("Error Code 06: Error!! Read File C
 
 bool fail(QString& errorText, QString* detail, const QString& text, const QString& why = {}) {
     errorText = text;
-    if (detail)
-        *detail = why;
+    if (detail) *detail = why;
     return false;
 }
 
-bool startsWithDot(const QString& s) { return s.startsWith(u'.'); }
+bool startsWithDot(const QString& s) {
+    return s.startsWith(u'.');
+}
 
 bool containsJov(const QString& s) {
     return s.contains(QLatin1String("\\Jov\\")) || s.contains(QLatin1String("/Jov/"));
@@ -34,8 +35,7 @@ bool containsJov(const QString& s) {
 // product line 1 never does.
 QString withProductLine(QString value, int productLine) {
     if (productLine == 2) {
-        if (!containsJov(value))
-            value += QLatin1String("Jov\\");
+        if (!containsJov(value)) value += QLatin1String("Jov\\");
     } else if (containsJov(value)) {
         value.remove(QLatin1String("Jov\\"));
         value.remove(QLatin1String("Jov/"));
@@ -60,9 +60,10 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
         }
     }
     if (info.configFile.isEmpty())
-        return fail(errorText, detail, QStringLiteral("Error Code 01: Error!! File Configuration not found"),
-                    QStringLiteral("no %1 or %2 in %3")
-                        .arg(QLatin1String(kBrandConfigJov), QLatin1String(kBrandConfig), dir.absolutePath()));
+        return fail(
+            errorText, detail, QStringLiteral("Error Code 01: Error!! File Configuration not found"),
+            QStringLiteral("no %1 or %2 in %3")
+                .arg(QLatin1String(kBrandConfigJov), QLatin1String(kBrandConfig), dir.absolutePath()));
 
     QByteArray pass = ConfigPassPhrase(programFolder);
     if (pass.isEmpty())
@@ -72,8 +73,7 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
     QString why;
     const int deciphered = DecipherFile(info.configFile, plain, pass, &why);
     pass.fill('\0');
-    if (!deciphered)
-        return fail(errorText, detail, kReadFailed06, why);
+    if (!deciphered) return fail(errorText, detail, kReadFailed06, why);
     BrandConfigFailure failure = BrandConfigFailure::None;
     const bool read = ReadBrandConfiguration(plain, &failure);
     plain.fill('\0');
@@ -84,11 +84,13 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
 
     info.brandType = GetConfigString(QStringLiteral("BRAND_TYPE"));
     if (info.brandType.isEmpty())
-        return fail(errorText, detail, QStringLiteral("Error Code 02: Error!! Read File Configuration Failed"),
+        return fail(errorText, detail,
+                    QStringLiteral("Error Code 02: Error!! Read File Configuration Failed"),
                     QStringLiteral("BRAND_TYPE is empty"));
     theConfigNumbers.insert(QStringLiteral("BRAND"), ConfigValueToInt(info.brandType));
     int line = int(GetConfigNumber(QStringLiteral("BRAND")));
-    theConfigNumbers.insert(QStringLiteral("COMPANY"), ConfigValueToInt(GetConfigString(QStringLiteral("COMPANY"))));
+    theConfigNumbers.insert(QStringLiteral("COMPANY"),
+                            ConfigValueToInt(GetConfigString(QStringLiteral("COMPANY"))));
 
     info.brandReg = GetConfigString(QStringLiteral("BRAND_REG"));
     info.brandNameC = GetConfigString(QStringLiteral("BRAND_NAMEC"));
@@ -107,21 +109,25 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
     // where the brand leaves it open (3).
     if (line == 3) {
         if (args.isEmpty())
-            return fail(errorText, detail,
-                        QStringLiteral("Error Code 08: Invalid brand identifier. Please update command line"));
+            return fail(
+                errorText, detail,
+                QStringLiteral("Error Code 08: Invalid brand identifier. Please update command line"));
         if (args.size() == 1) {
             line = ConfigValueToInt(args.front());
             if (line != 1 && line != 2)
-                return fail(errorText, detail,
-                            QStringLiteral("Error Code 08_1: Invalid brand identifier. Please update command line"));
+                return fail(
+                    errorText, detail,
+                    QStringLiteral("Error Code 08_1: Invalid brand identifier. Please update command line"));
         }
     } else if (line == 1 || line == 2) {
         if (args.size() == 1)
-            return fail(errorText, detail,
-                        QStringLiteral("Error Code 10: Invalid manufacturer.\nThe program will now stop execution"));
+            return fail(
+                errorText, detail,
+                QStringLiteral("Error Code 10: Invalid manufacturer.\nThe program will now stop execution"));
     } else {
         return fail(errorText, detail,
-                    QStringLiteral("Error Code 09: Invalid manufacturer. Error code: %1.\nProgram close now").arg(line));
+                    QStringLiteral("Error Code 09: Invalid manufacturer. Error code: %1.\nProgram close now")
+                        .arg(line));
     }
     info.productLine = line;
 
@@ -146,13 +152,13 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
     const bool docDefault = doc.isEmpty() || startsWithDot(doc);
     if (docDefault) {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!documents.isEmpty())
-            doc = documents + u'/' + info.brandNameC + u'/';
+        if (!documents.isEmpty()) doc = documents + u'/' + info.brandNameC + u'/';
     }
     add(QStringLiteral("DocPath"), doc, docDefault);
 
-    for (const auto& [key, def] : {std::pair{QStringLiteral("ReportPath"), QStringLiteral(".\\rpt\\")},
-                                   std::pair{QStringLiteral("DisegniPath"), QStringLiteral(".\\disegni\\")}}) {
+    for (const auto& [key, def] :
+         {std::pair{QStringLiteral("ReportPath"), QStringLiteral(".\\rpt\\")},
+          std::pair{QStringLiteral("DisegniPath"), QStringLiteral(".\\disegni\\")}}) {
         const QString s = stored(key);
         add(key, withProductLine(s.isEmpty() ? def : s, line), s.isEmpty());
     }
@@ -162,8 +168,9 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
     const bool excelDefault = excel.isEmpty() || startsWithDot(excel);
     add(QStringLiteral("ExcelPath"), excelDefault ? doc + QLatin1String("EXCEL\\") : excel, excelDefault);
     const QString archive = stored(QStringLiteral("SharedMDBPathNew"));
-    const QString archiveUsed = add(QStringLiteral("SharedMDBPathNew"),
-                                    archive.isEmpty() ? QStringLiteral(".\\archivi\\") : archive, archive.isEmpty());
+    const QString archiveUsed =
+        add(QStringLiteral("SharedMDBPathNew"), archive.isEmpty() ? QStringLiteral(".\\archivi\\") : archive,
+            archive.isEmpty());
     const QString offers = stored(QStringLiteral("SharedMDBPathOff"));
     const bool offersDefault = offers.isEmpty() || startsWithDot(offers);
     add(QStringLiteral("SharedMDBPathOff"), offersDefault ? archiveUsed : offers, offersDefault);
@@ -180,20 +187,21 @@ void PrintStartupInfo(const StartupInfo& info, QTextStream& out) {
     row(QStringLiteral("company shown"), info.brandDittaDisp);
     row(QStringLiteral("profile key"), info.brandReg);
     row(QStringLiteral("release"), QString(info.releaseText + u' ' + info.releaseDate).trimmed());
-    row(QStringLiteral("product line"), QString::number(info.productLine) +
-                                            (info.productLine == 2 ? QLatin1String(" (Jov)") : QLatin1String("")));
+    row(QStringLiteral("product line"),
+        QString::number(info.productLine) +
+            (info.productLine == 2 ? QLatin1String(" (Jov)") : QLatin1String("")));
     row(QStringLiteral("database versions"), QStringLiteral("machines %1, prices %2, languages %3")
                                                  .arg(info.dbVerMac, info.dbVerPrz, info.dbVerLan));
-    row(QStringLiteral("option keys"), QStringLiteral("%1 numeric, %2 text")
-                                           .arg(theConfigNumbers.size())
-                                           .arg(theConfigStrings.size()));
+    row(QStringLiteral("option keys"),
+        QStringLiteral("%1 numeric, %2 text").arg(theConfigNumbers.size()).arg(theConfigStrings.size()));
     out << "Profile\n";
-    row(QStringLiteral("file"), info.profilePath +
-                                    (QFile::exists(info.profilePath) ? QString() : QStringLiteral(" (not yet written)")));
+    row(QStringLiteral("file"),
+        info.profilePath +
+            (QFile::exists(info.profilePath) ? QString() : QStringLiteral(" (not yet written)")));
     out << "Folders (Path)\n";
     for (const ResolvedFolder& f : info.folders)
-        row(f.key, f.value + (f.isDefault ? QStringLiteral("  [default]") : QString()) + QLatin1String("  -> ") +
-                       f.path);
+        row(f.key, f.value + (f.isDefault ? QStringLiteral("  [default]") : QString()) +
+                       QLatin1String("  -> ") + f.path);
     out.flush();
 }
 
@@ -202,8 +210,7 @@ int RunHeadless(const QString& programFolder, const QStringList& args, QTextStre
     QString errorText, detail;
     if (!LoadStartup(programFolder, args, info, errorText, &detail)) {
         MessageBox(errorText, {}, MsgButtons::Ok, MsgIcon::Error);
-        if (!detail.isEmpty())
-            err << "zan: " << detail << '\n';
+        if (!detail.isEmpty()) err << "zan: " << detail << '\n';
         err.flush();
         return 1;
     }

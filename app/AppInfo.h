@@ -22,9 +22,9 @@ extern const char* const kBrandConfig;    // "ZanTavioAhu.cfg"
 // it falls back to) and the path it stands for.
 struct ResolvedFolder {
     QString key;
-    QString stored;      // as the profile holds it; empty when absent
-    QString value;       // the value in use (stored, or the default)
-    QString path;        // value resolved below the program's folder
+    QString stored; // as the profile holds it; empty when absent
+    QString value;  // the value in use (stored, or the default)
+    QString path;   // value resolved below the program's folder
     bool isDefault = false;
 };
 

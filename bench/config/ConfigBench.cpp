@@ -14,8 +14,8 @@ const QByteArray kPass = "bench-pass-phrase-20";
 
 // 2,000 lines: section headers of every kind, key lines, blanks.
 QString generated() {
-    static const char* const sections[] = {"KEY", "CFGBRAND", "INFO", "SEZIONI", "BATTERIE", "PRINTOFFER",
-                                           "MENUITEMTODELETE", "RECUPERATORI"};
+    static const char* const sections[] = {
+        "KEY", "CFGBRAND", "INFO", "SEZIONI", "BATTERIE", "PRINTOFFER", "MENUITEMTODELETE", "RECUPERATORI"};
     QString text;
     int lines = 0;
     for (int s = 0; lines < 2000; ++s) {

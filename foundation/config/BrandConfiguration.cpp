@@ -19,7 +19,9 @@ namespace {
 
 enum class Encoding { Utf8OrLatin1, Utf16LE, Utf16BE };
 
-bool allowedControl(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'; }
+bool allowedControl(char16_t c) {
+    return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+}
 
 } // namespace
 
@@ -35,20 +37,22 @@ qint32 ConfigValueToInt(QStringView s) {
     qint64 v = 0;
     for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
         v = v * 10 + (s[i].unicode() - '0');
-        if (v > qint64(INT_MAX) + 1)
-            v = qint64(INT_MAX) + 1;
+        if (v > qint64(INT_MAX) + 1) v = qint64(INT_MAX) + 1;
     }
-    if (negative)
-        v = -v;
+    if (negative) v = -v;
     return qint32(std::clamp<qint64>(v, INT_MIN, INT_MAX));
 }
 
 QString BrandConfigFailureText(BrandConfigFailure failure) {
     switch (failure) {
-    case BrandConfigFailure::None: return QStringLiteral("no failure");
-    case BrandConfigFailure::CannotOpen: return QStringLiteral("the file cannot be opened");
-    case BrandConfigFailure::NotConfigurationText: return QStringLiteral("the content is no configuration text");
-    case BrandConfigFailure::Truncated: return QStringLiteral("the file is truncated");
+    case BrandConfigFailure::None:
+        return QStringLiteral("no failure");
+    case BrandConfigFailure::CannotOpen:
+        return QStringLiteral("the file cannot be opened");
+    case BrandConfigFailure::NotConfigurationText:
+        return QStringLiteral("the content is no configuration text");
+    case BrandConfigFailure::Truncated:
+        return QStringLiteral("the file is truncated");
     }
     return {};
 }
@@ -56,8 +60,7 @@ QString BrandConfigFailureText(BrandConfigFailure failure) {
 bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandConfigFailure* failure) {
     auto fail = [&](BrandConfigFailure f) {
         text.clear();
-        if (failure)
-            *failure = f;
+        if (failure) *failure = f;
         return false;
     };
     QByteArrayView view(bytes);
@@ -76,8 +79,7 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
         // endian) or even ones (big). Zeros scattered over both are no text.
         qsizetype zeroEven = 0, zeroOdd = 0;
         for (qsizetype i = 0; i < view.size(); ++i)
-            if (view[i] == '\0')
-                ++((i % 2) ? zeroOdd : zeroEven);
+            if (view[i] == '\0') ++((i % 2) ? zeroOdd : zeroEven);
         const qsizetype most = std::max(zeroEven, zeroOdd);
         const qsizetype least = std::min(zeroEven, zeroOdd);
         if (most * 4 >= view.size() / 2 && least * 8 <= most)
@@ -89,11 +91,9 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
     if (enc == Encoding::Utf8OrLatin1) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8.decode(view);
-        if (utf8.hasError())
-            text = QString::fromLatin1(view.data(), view.size());
+        if (utf8.hasError()) text = QString::fromLatin1(view.data(), view.size());
     } else {
-        if (view.size() % 2 != 0)
-            return fail(BrandConfigFailure::Truncated);
+        if (view.size() % 2 != 0) return fail(BrandConfigFailure::Truncated);
         const bool le = enc == Encoding::Utf16LE;
         text.resize(view.size() / 2);
         char16_t* out = reinterpret_cast<char16_t*>(text.data());
@@ -107,10 +107,8 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t c = out[i];
             if (QChar::isHighSurrogate(c)) {
-                if (i + 1 == text.size())
-                    return fail(BrandConfigFailure::Truncated);
-                if (!QChar::isLowSurrogate(out[i + 1]))
-                    return fail(BrandConfigFailure::NotConfigurationText);
+                if (i + 1 == text.size()) return fail(BrandConfigFailure::Truncated);
+                if (!QChar::isLowSurrogate(out[i + 1])) return fail(BrandConfigFailure::NotConfigurationText);
                 ++i;
             } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
                 return fail(BrandConfigFailure::NotConfigurationText);
@@ -124,8 +122,7 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
     bool lineStart = true;
     for (QChar qc : std::as_const(text)) {
         const char16_t c = qc.unicode();
-        if (c < 0x20 && !allowedControl(c))
-            return fail(BrandConfigFailure::NotConfigurationText);
+        if (c < 0x20 && !allowedControl(c)) return fail(BrandConfigFailure::NotConfigurationText);
         if (c == u'\n') {
             lineStart = true;
         } else if (lineStart && !qc.isSpace()) {
@@ -133,17 +130,14 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
             lineStart = false;
         }
     }
-    if (!header)
-        return fail(BrandConfigFailure::NotConfigurationText);
-    if (failure)
-        *failure = BrandConfigFailure::None;
+    if (!header) return fail(BrandConfigFailure::NotConfigurationText);
+    if (failure) *failure = BrandConfigFailure::None;
     return true;
 }
 
 bool ReadBrandConfiguration(const QByteArray& bytes, BrandConfigFailure* failure) {
     QString text;
-    if (!DecodeBrandConfigurationText(bytes, text, failure))
-        return false;
+    if (!DecodeBrandConfigurationText(bytes, text, failure)) return false;
 
     theMenuItemsToDelete.clear();
     theSizeDialogHiddenControls.clear();
@@ -154,17 +148,14 @@ bool ReadBrandConfiguration(const QByteArray& bytes, BrandConfigFailure* failure
     QString section;
     QStringView all(text);
     // A final line feed ends the last line; it does not open another one.
-    if (all.endsWith(u'\n'))
-        all.chop(1);
-    if (all.isEmpty())
-        return true;
+    if (all.endsWith(u'\n')) all.chop(1);
+    if (all.isEmpty()) return true;
     for (QStringView raw : all.split(u'\n')) {
         const QStringView line = raw.trimmed();
         if (line.startsWith(u'[')) {
             const qsizetype close = line.indexOf(u']', 1);
             section = (close < 0 ? line.mid(1) : line.mid(1, close - 1)).toString();
-            if (section == kCfgBrand)
-                theConfigNumbers.insert(kCfgBrand, 1);
+            if (section == kCfgBrand) theConfigNumbers.insert(kCfgBrand, 1);
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -197,28 +188,28 @@ bool ReadBrandConfiguration(const QByteArray& bytes, BrandConfigFailure* failure
 bool ReadBrandConfiguration(const QString& path, BrandConfigFailure* failure) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (failure)
-            *failure = BrandConfigFailure::CannotOpen;
+        if (failure) *failure = BrandConfigFailure::CannotOpen;
         return false;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        if (failure)
-            *failure = BrandConfigFailure::CannotOpen;
+        if (failure) *failure = BrandConfigFailure::CannotOpen;
         return false;
     }
     return ReadBrandConfiguration(bytes, failure);
 }
 
-double GetConfigNumber(const QString& key) { return theConfigNumbers.value(key, -1.0); }
+double GetConfigNumber(const QString& key) {
+    return theConfigNumbers.value(key, -1.0);
+}
 
-QString GetConfigString(const QString& key) { return theConfigStrings.value(key); }
+QString GetConfigString(const QString& key) {
+    return theConfigStrings.value(key);
+}
 
 QString CutField(const QString& text, int& position, const QString& separator) {
-    if (position < 0)
-        position = 0;
-    if (position >= text.size())
-        return {};
+    if (position < 0) position = 0;
+    if (position >= text.size()) return {};
     const qsizetype i = text.indexOf(separator, position);
     if (i >= 0) {
         const QString field = text.mid(position, i - position);
@@ -234,25 +225,21 @@ int DecipherFile(const QString& source, QByteArray& plain, const QByteArray& pas
     plain.clear();
     QFile f(source);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot open %1").arg(source);
+        if (error) *error = QStringLiteral("cannot open %1").arg(source);
         return 0;
     }
     const QByteArray enciphered = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("cannot read %1").arg(source);
+        if (error) *error = QStringLiteral("cannot read %1").arg(source);
         return 0;
     }
-    if (!zan::crypto::Rc4Md5(passPhrase, enciphered, plain, error))
-        return 0;
+    if (!zan::crypto::Rc4Md5(passPhrase, enciphered, plain, error)) return 0;
     return 1;
 }
 
 QByteArray ConfigPassPhrase(const QString& programFolder) {
     const QByteArray env = qgetenv("ZAN_CONFIG_PASSPHRASE");
-    if (!env.isEmpty())
-        return env;
+    if (!env.isEmpty()) return env;
     const QString section = QStringLiteral("Security");
     const QString key = QStringLiteral("ConfigPassPhrase");
     const QString paths[] = {zan::configFolder() + QLatin1String("/Zan.ini"),
@@ -260,8 +247,7 @@ QByteArray ConfigPassPhrase(const QString& programFolder) {
     for (const QString& path : paths) {
         const zan::Profile settings(path);
         const QString phrase = settings.GetProfileString(section, key);
-        if (!phrase.isEmpty())
-            return phrase.toUtf8();
+        if (!phrase.isEmpty()) return phrase.toUtf8();
     }
     return {};
 }

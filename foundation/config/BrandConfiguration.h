@@ -41,9 +41,9 @@ extern QList<qint32> theSizeDialogHiddenControls;
 // Why a brand configuration could not be read.
 enum class BrandConfigFailure {
     None,
-    CannotOpen,            // the file cannot be opened or read
-    NotConfigurationText,  // the bytes are no configuration text (e.g. a wrong pass phrase)
-    Truncated,             // UTF-16 text cut inside a character
+    CannotOpen,           // the file cannot be opened or read
+    NotConfigurationText, // the bytes are no configuration text (e.g. a wrong pass phrase)
+    Truncated,            // UTF-16 text cut inside a character
 };
 
 // A short description of the failure, for logs (no file content).
@@ -62,7 +62,8 @@ bool ReadBrandConfiguration(const QByteArray& bytes, BrandConfigFailure* failure
 // configuration text: no NUL or control characters other than tab, line
 // feed, carriage return, vertical tab and form feed, valid UTF-16 where the
 // bytes are UTF-16, and at least one "[" header line.
-bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandConfigFailure* failure = nullptr);
+bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text,
+                                  BrandConfigFailure* failure = nullptr);
 
 // A configuration value read as an integer: the leading decimal digits with
 // an optional sign (after leading blanks), clamped to 32 bits; otherwise 0.

@@ -28,10 +28,8 @@ public:
     ~Context() {
         EVP_CIPHER_free(rc4_);
         EVP_MD_free(md5_);
-        if (legacy_)
-            OSSL_PROVIDER_unload(legacy_);
-        if (default_)
-            OSSL_PROVIDER_unload(default_);
+        if (legacy_) OSSL_PROVIDER_unload(legacy_);
+        if (default_) OSSL_PROVIDER_unload(default_);
         OSSL_LIB_CTX_free(ctx_);
     }
 
@@ -46,15 +44,14 @@ private:
             return;
         }
         default_ = OSSL_PROVIDER_load(ctx_, "default");
-        if (default_)
-            md5_ = EVP_MD_fetch(ctx_, "MD5", nullptr);
+        if (default_) md5_ = EVP_MD_fetch(ctx_, "MD5", nullptr);
         legacy_ = OSSL_PROVIDER_load(ctx_, "legacy");
-        if (legacy_)
-            rc4_ = EVP_CIPHER_fetch(ctx_, "RC4", nullptr);
+        if (legacy_) rc4_ = EVP_CIPHER_fetch(ctx_, "RC4", nullptr);
         if (!md5_)
             failure_ = QStringLiteral("MD5 is not available");
         else if (!rc4_)
-            failure_ = QStringLiteral("RC4 is not available (the OpenSSL legacy provider could not be loaded)");
+            failure_ =
+                QStringLiteral("RC4 is not available (the OpenSSL legacy provider could not be loaded)");
         ERR_clear_error();
     }
 
@@ -67,8 +64,7 @@ private:
 };
 
 bool fail(QString* error, const QString& text) {
-    if (error)
-        *error = text;
+    if (error) *error = text;
     ERR_clear_error();
     return false;
 }
@@ -78,8 +74,7 @@ bool fail(QString* error, const QString& text) {
 bool Md5(const QByteArray& data, QByteArray& digest, QString* error) {
     digest.clear();
     Context& c = Context::instance();
-    if (!c.md5())
-        return fail(error, c.failure());
+    if (!c.md5()) return fail(error, c.failure());
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     EVP_MD_CTX* md = EVP_MD_CTX_new();
@@ -87,8 +82,7 @@ bool Md5(const QByteArray& data, QByteArray& digest, QString* error) {
                     EVP_DigestUpdate(md, data.constData(), static_cast<size_t>(data.size())) == 1 &&
                     EVP_DigestFinal_ex(md, out, &len) == 1 && len == 16;
     EVP_MD_CTX_free(md);
-    if (!ok)
-        return fail(error, QStringLiteral("MD5 hashing failed"));
+    if (!ok) return fail(error, QStringLiteral("MD5 hashing failed"));
     digest = QByteArray(reinterpret_cast<const char*>(out), 16);
     OPENSSL_cleanse(out, sizeof out);
     return true;
@@ -97,10 +91,8 @@ bool Md5(const QByteArray& data, QByteArray& digest, QString* error) {
 bool Rc4(const QByteArray& key, const QByteArray& input, QByteArray& output, QString* error) {
     output.clear();
     Context& c = Context::instance();
-    if (!c.rc4())
-        return fail(error, c.failure());
-    if (key.isEmpty() || key.size() > 256)
-        return fail(error, QStringLiteral("invalid RC4 key length"));
+    if (!c.rc4()) return fail(error, c.failure());
+    if (key.isEmpty() || key.size() > 256) return fail(error, QStringLiteral("invalid RC4 key length"));
     EVP_CIPHER_CTX* cx = EVP_CIPHER_CTX_new();
     bool ok = cx && EVP_CipherInit_ex2(cx, c.rc4(), nullptr, nullptr, 1, nullptr) == 1 &&
               EVP_CIPHER_CTX_set_key_length(cx, static_cast<int>(key.size())) == 1 &&
@@ -118,26 +110,26 @@ bool Rc4(const QByteArray& key, const QByteArray& input, QByteArray& output, QSt
         done += chunk;
     }
     int tail = 0;
-    ok = ok && EVP_CipherFinal_ex(cx, reinterpret_cast<unsigned char*>(out.data()) + done, &tail) == 1 && tail == 0;
+    ok = ok && EVP_CipherFinal_ex(cx, reinterpret_cast<unsigned char*>(out.data()) + done, &tail) == 1 &&
+         tail == 0;
     EVP_CIPHER_CTX_free(cx);
-    if (!ok)
-        return fail(error, QStringLiteral("RC4 processing failed"));
+    if (!ok) return fail(error, QStringLiteral("RC4 processing failed"));
     output = std::move(out);
     return true;
 }
 
 bool Rc4Md5(const QByteArray& passPhrase, const QByteArray& input, QByteArray& output, QString* error) {
     output.clear();
-    if (passPhrase.isEmpty())
-        return fail(error, QStringLiteral("no pass phrase"));
+    if (passPhrase.isEmpty()) return fail(error, QStringLiteral("no pass phrase"));
     QByteArray key;
-    if (!Md5(passPhrase, key, error))
-        return false;
+    if (!Md5(passPhrase, key, error)) return false;
     const bool ok = Rc4(key, input, output, error);
     key.fill('\0');
     return ok;
 }
 
-bool Rc4Available() { return Context::instance().rc4() != nullptr; }
+bool Rc4Available() {
+    return Context::instance().rc4() != nullptr;
+}
 
 } // namespace zan::crypto

@@ -8,72 +8,76 @@ namespace {
 
 bool hasControl(const QString& s) {
     for (QChar c : s)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return true;
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
     return false;
 }
 
-bool blankEdged(const QString& s) { return !s.isEmpty() && (s.front().isSpace() || s.back().isSpace()); }
+bool blankEdged(const QString& s) {
+    return !s.isEmpty() && (s.front().isSpace() || s.back().isSpace());
+}
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QString decodeText(const QByteArray& bytes) {
     QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
+    if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(view);
-    if (utf8.hasError())
-        text = QString::fromLatin1(view.data(), view.size());
+    if (utf8.hasError()) text = QString::fromLatin1(view.data(), view.size());
     return text;
 }
 
 int hexDigit(QChar c) {
     const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
     return -1;
 }
 
 // Decodes a quoted value; nullopt when the text is not a well-formed quoted value.
 std::optional<QString> unquote(const QString& text) {
-    if (text.size() < 2 || text.front() != u'"' || text.back() != u'"')
-        return std::nullopt;
+    if (text.size() < 2 || text.front() != u'"' || text.back() != u'"') return std::nullopt;
     QString out;
     out.reserve(text.size());
     const qsizetype end = text.size() - 1;
     for (qsizetype i = 1; i < end; ++i) {
         const QChar c = text[i];
-        if (c == u'"')
-            return std::nullopt;
+        if (c == u'"') return std::nullopt;
         if (c != u'\\') {
             out += c;
             continue;
         }
-        if (++i >= end)
-            return std::nullopt;
+        if (++i >= end) return std::nullopt;
         switch (text[i].unicode()) {
-        case '"': out += u'"'; break;
-        case '\\': out += u'\\'; break;
-        case 'n': out += u'\n'; break;
-        case 'r': out += u'\r'; break;
-        case 't': out += u'\t'; break;
+        case '"':
+            out += u'"';
+            break;
+        case '\\':
+            out += u'\\';
+            break;
+        case 'n':
+            out += u'\n';
+            break;
+        case 'r':
+            out += u'\r';
+            break;
+        case 't':
+            out += u'\t';
+            break;
         case 'x': {
-            if (i + 2 >= end)
-                return std::nullopt;
+            if (i + 2 >= end) return std::nullopt;
             const int hi = hexDigit(text[i + 1]);
             const int lo = hexDigit(text[i + 2]);
-            if (hi < 0 || lo < 0)
-                return std::nullopt;
+            if (hi < 0 || lo < 0) return std::nullopt;
             out += QChar(char16_t(hi * 16 + lo));
             i += 2;
             break;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
         }
     }
     return out;
@@ -92,18 +96,27 @@ bool IniDocument::isValidKeyName(const QString& name) {
 
 QString IniDocument::encodeValue(const QString& value) {
     const bool plain = !blankEdged(value) && !value.startsWith(u'"') && !hasControl(value);
-    if (plain)
-        return value;
+    if (plain) return value;
     QString out;
     out.reserve(value.size() + 8);
     out += u'"';
     for (QChar c : value) {
         switch (c.unicode()) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
@@ -116,8 +129,7 @@ QString IniDocument::encodeValue(const QString& value) {
 }
 
 QString IniDocument::decodeValue(const QString& text) {
-    if (auto quoted = unquote(text))
-        return *quoted;
+    if (auto quoted = unquote(text)) return *quoted;
     return text;
 }
 
@@ -128,8 +140,7 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
     std::size_t current = 0;
     for (QStringView raw : QStringView(text).split(u'\n')) {
         const QString line = raw.trimmed().toString();
-        if (line.isEmpty())
-            continue;
+        if (line.isEmpty()) continue;
         if (line.startsWith(u';') || line.startsWith(u'#')) {
             doc.sections_[current].lines.push_back(Line{{}, {}, line});
             continue;
@@ -144,8 +155,7 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
             current = 0;
             while (current < doc.sections_.size() && !sameName(doc.sections_[current].name, name))
                 ++current;
-            if (current == doc.sections_.size())
-                doc.sections_.push_back(Section{name, {}});
+            if (current == doc.sections_.size()) doc.sections_.push_back(Section{name, {}});
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -163,8 +173,7 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
                 replaced = true;
                 break;
             }
-        if (!replaced)
-            s.lines.push_back(Line{key, value, {}});
+        if (!replaced) s.lines.push_back(Line{key, value, {}});
     }
     return doc;
 }
@@ -173,8 +182,7 @@ QByteArray IniDocument::serialize() const {
     QString out;
     for (const Section& s : sections_) {
         if (!s.name.isEmpty()) {
-            if (!out.isEmpty())
-                out += u'\n';
+            if (!out.isEmpty()) out += u'\n';
             out += u'[' + s.name + QLatin1String("]\n");
         }
         for (const Line& l : s.lines) {
@@ -189,31 +197,26 @@ QByteArray IniDocument::serialize() const {
 
 IniDocument::Section* IniDocument::findSection(const QString& name) {
     for (Section& s : sections_)
-        if (sameName(s.name, name))
-            return &s;
+        if (sameName(s.name, name)) return &s;
     return nullptr;
 }
 
 const IniDocument::Section* IniDocument::findSection(const QString& name) const {
     for (const Section& s : sections_)
-        if (sameName(s.name, name))
-            return &s;
+        if (sameName(s.name, name)) return &s;
     return nullptr;
 }
 
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const {
     const Section* s = findSection(section);
-    if (!s)
-        return std::nullopt;
+    if (!s) return std::nullopt;
     for (const Line& l : s->lines)
-        if (!l.key.isEmpty() && sameName(l.key, key))
-            return l.value;
+        if (!l.key.isEmpty() && sameName(l.key, key)) return l.value;
     return std::nullopt;
 }
 
 bool IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
-    if (!isValidSectionName(section) || !isValidKeyName(key))
-        return false;
+    if (!isValidSectionName(section) || !isValidKeyName(key)) return false;
     Section* s = findSection(section);
     if (!s) {
         sections_.push_back(Section{section, {}});
@@ -231,8 +234,7 @@ bool IniDocument::setValue(const QString& section, const QString& key, const QSt
 QStringList IniDocument::sections() const {
     QStringList out;
     for (const Section& s : sections_)
-        if (!s.name.isEmpty())
-            out << s.name;
+        if (!s.name.isEmpty()) out << s.name;
     return out;
 }
 
@@ -240,8 +242,7 @@ QStringList IniDocument::keys(const QString& section) const {
     QStringList out;
     if (const Section* s = findSection(section))
         for (const Line& l : s->lines)
-            if (!l.key.isEmpty())
-                out << l.key;
+            if (!l.key.isEmpty()) out << l.key;
     return out;
 }
 

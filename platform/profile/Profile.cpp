@@ -18,8 +18,7 @@ const QString kUiSection = QStringLiteral("UI");
 std::optional<int> parseInt(const QString& text) {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return v;
 }
 
@@ -40,15 +39,13 @@ QString profilePathForKey(const QString& registryKey) {
     if (key.isEmpty() || key == QLatin1String(".") || key == QLatin1String("..") || key.contains(u'/'))
         return {};
     for (QChar c : key)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return {};
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return {};
     return configFolder() + u'/' + key + QLatin1String(".ini");
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
+    if (!QDir().mkpath(info.absolutePath())) return false;
     // Plain POSIX calls: every short write, failed sync or close is seen
     // (Qt's buffered file writes do not report a write cut short by a full
     // disk). The temporary file sits beside the target so that the rename
@@ -56,8 +53,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     QByteArray temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     bool ok = true;
     for (qsizetype done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
@@ -85,25 +81,24 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
 }
 
 QString resolveFolder(const QString& stored, const QString& baseFolder) {
-    if (stored.isEmpty())
-        return {};
+    if (stored.isEmpty()) return {};
     QString s = stored;
     s.replace(u'\\', u'/');
     const bool trailing = s.endsWith(u'/');
     QString full = QDir::isAbsolutePath(s) ? s : QDir(baseFolder).filePath(s);
     full = QDir::cleanPath(full);
-    if (trailing && !full.endsWith(u'/'))
-        full += u'/';
+    if (trailing && !full.endsWith(u'/')) full += u'/';
     return full;
 }
 
 Profile::Profile(const QString& filePath) : path_(filePath) {
     QFile f(path_);
-    if (f.open(QIODevice::ReadOnly))
-        doc_ = IniDocument::parse(f.readAll());
+    if (f.open(QIODevice::ReadOnly)) doc_ = IniDocument::parse(f.readAll());
 }
 
-bool Profile::save() { return writeFileAtomically(path_, doc_.serialize()); }
+bool Profile::save() {
+    return writeFileAtomically(path_, doc_.serialize());
+}
 
 bool Profile::HasProfileValue(const QString& section, const QString& entry) const {
     return doc_.value(section, entry).has_value();
@@ -116,14 +111,12 @@ QString Profile::GetProfileString(const QString& section, const QString& entry,
 
 int Profile::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const {
     const auto v = doc_.value(section, entry);
-    if (!v)
-        return defaultValue;
+    if (!v) return defaultValue;
     return parseInt(*v).value_or(defaultValue);
 }
 
 bool Profile::WriteProfileString(const QString& section, const QString& entry, const QString& value) {
-    if (!doc_.setValue(section, entry, value))
-        return false;
+    if (!doc_.setValue(section, entry, value)) return false;
     return save();
 }
 
@@ -134,8 +127,7 @@ bool Profile::WriteProfileInt(const QString& section, const QString& entry, int 
 QString Profile::GetProfileStringOrWrite(const QString& section, const QString& entry,
                                          const QString& defaultValue) {
     const QString v = GetProfileString(section, entry);
-    if (!v.isEmpty())
-        return v;
+    if (!v.isEmpty()) return v;
     WriteProfileString(section, entry, defaultValue);
     return defaultValue;
 }
@@ -143,8 +135,7 @@ QString Profile::GetProfileStringOrWrite(const QString& section, const QString& 
 int Profile::GetProfileIntOrWrite(const QString& section, const QString& entry, int defaultValue) {
     const auto v = doc_.value(section, entry);
     if (v)
-        if (const auto n = parseInt(*v))
-            return *n;
+        if (const auto n = parseInt(*v)) return *n;
     WriteProfileInt(section, entry, defaultValue);
     return defaultValue;
 }
@@ -153,9 +144,13 @@ UiSettingsStore::UiSettingsStore() : UiSettingsStore(defaultPath()) {}
 
 UiSettingsStore::UiSettingsStore(const QString& filePath) : file_(filePath) {}
 
-QString UiSettingsStore::defaultPath() { return configFolder() + QLatin1String("/UISettings.ini"); }
+QString UiSettingsStore::defaultPath() {
+    return configFolder() + QLatin1String("/UISettings.ini");
+}
 
-QString UiSettingsStore::get(const QString& key) const { return file_.GetProfileString(kUiSection, key); }
+QString UiSettingsStore::get(const QString& key) const {
+    return file_.GetProfileString(kUiSection, key);
+}
 
 bool UiSettingsStore::set(const QString& key, const QString& text) {
     return file_.WriteProfileString(kUiSection, key, text);

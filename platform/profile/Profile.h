@@ -7,7 +7,7 @@
 // whole file is written to a temporary file in the same folder, flushed to
 // disk and renamed over the old one, so a crash or a full disk never leaves
 // a half-written profile behind. A write that fails returns false; the
-// value is still kept in memory for the rest of the run.
+// value is still kept in memory for the rest of the run. Use from one thread.
 #include "platform/profile/IniDocument.h"
 
 #include <QString>

@@ -37,7 +37,8 @@ public:
         QByteArray enciphered;
         EXPECT_TRUE(zan::crypto::Rc4Md5(pass, brandText, enciphered));
         EXPECT_TRUE(zantest::writeAll(file(QString::fromLatin1(name)), enciphered));
-        EXPECT_TRUE(zantest::writeAll(file(QStringLiteral("Zan.ini")), "[Security]\nConfigPassPhrase=" + kPass + "\n"));
+        EXPECT_TRUE(zantest::writeAll(file(QStringLiteral("Zan.ini")),
+                                      "[Security]\nConfigPassPhrase=" + kPass + "\n"));
     }
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
@@ -46,7 +47,9 @@ private:
     QTemporaryDir dir_;
 };
 
-QByteArray brand(const char* type) { return QByteArray(kBrand).replace("%TYPE%", type); }
+QByteArray brand(const char* type) {
+    return QByteArray(kBrand).replace("%TYPE%", type);
+}
 
 class Startup : public ::testing::Test {
 protected:
@@ -58,8 +61,7 @@ protected:
         theConfigStrings.clear();
     }
     void TearDown() override {
-        if (hadEnv_)
-            qputenv("ZAN_CONFIG_PASSPHRASE", oldEnv_);
+        if (hadEnv_) qputenv("ZAN_CONFIG_PASSPHRASE", oldEnv_);
     }
 
     // Runs the headless start; returns the exit code, fills out and the shown messages.
@@ -85,8 +87,9 @@ protected:
 TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
     ASSERT_EQ(run(zantest::stage(QString())), 0) << err_.toStdString();
     EXPECT_TRUE(shown_.isEmpty());
-    for (const char* expected : {"Tavio Zan AHU (Tavio)", "Tavio Società per Azioni", "product line         1",
-                                 "ReportPath", ".\\rpt\\", "DisegniPath", "DocPath", "SharedMDBPathOff", "Tavio.ini"})
+    for (const char* expected :
+         {"Tavio Zan AHU (Tavio)", "Tavio Società per Azioni", "product line         1", "ReportPath",
+          ".\\rpt\\", "DisegniPath", "DocPath", "SharedMDBPathOff", "Tavio.ini"})
         EXPECT_TRUE(out_.contains(QString::fromUtf8(expected))) << expected << "\n" << out_.toStdString();
     // Never the pass phrase, accounts or customer codes.
     const QByteArray pass = ConfigPassPhrase(zantest::stage(QString()));
@@ -115,14 +118,27 @@ TEST_F(Startup, FailuresShowTheStartupErrorTexts) {
     const Case cases[] = {
         {"no BRAND_TYPE", brand(""), {}, "Error Code 02: Error!! Read File Configuration Failed"},
         {"no BRAND_REG", noReg, {}, "Error Code 05: Error!! Read File Configuration Failed"},
-        {"BRAND_REG that is no file name", badReg, {}, "Error Code 05: Error!! Read File Configuration Failed"},
-        {"line 3 without argument", brand("3"), {}, "Error Code 08: Invalid brand identifier. Please update command line"},
-        {"line 3 with a bad argument", brand("3"), {QStringLiteral("5")},
+        {"BRAND_REG that is no file name",
+         badReg,
+         {},
+         "Error Code 05: Error!! Read File Configuration Failed"},
+        {"line 3 without argument",
+         brand("3"),
+         {},
+         "Error Code 08: Invalid brand identifier. Please update command line"},
+        {"line 3 with a bad argument",
+         brand("3"),
+         {QStringLiteral("5")},
          "Error Code 08_1: Invalid brand identifier. Please update command line"},
-        {"line 1 with one argument", brand("1"), {QStringLiteral("offer.txp")},
+        {"line 1 with one argument",
+         brand("1"),
+         {QStringLiteral("offer.txp")},
          "Error Code 10: Invalid manufacturer.\nThe program will now stop execution"},
         {"line 0", brand("0"), {}, "Error Code 09: Invalid manufacturer. Error code: 0.\nProgram close now"},
-        {"line -2", brand("-2"), {}, "Error Code 09: Invalid manufacturer. Error code: -2.\nProgram close now"},
+        {"line -2",
+         brand("-2"),
+         {},
+         "Error Code 09: Invalid manufacturer. Error code: -2.\nProgram close now"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,9 +200,12 @@ TEST_F(Startup, ProductLineFoldersAndTheJovFile) {
 
     // Folders: the defaults, "Jov\" for line 2, stored values as they stand.
     zan::Profile profile(zan::profilePathForKey(QStringLiteral("TestBrand")));
-    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("path"), QStringLiteral("DISEGNIPATH"), QStringLiteral("/srv/dwg/")));
-    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"), QStringLiteral(".\\doc\\")));
-    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"), QStringLiteral("/srv/archive/")));
+    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("path"), QStringLiteral("DISEGNIPATH"),
+                                           QStringLiteral("/srv/dwg/")));
+    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"),
+                                           QStringLiteral(".\\doc\\")));
+    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"),
+                                           QStringLiteral("/srv/archive/")));
     ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("2")}, info, error));
     QMap<QString, zan::ResolvedFolder> byKey;
     for (const auto& f : info.folders)
@@ -197,12 +216,14 @@ TEST_F(Startup, ProductLineFoldersAndTheJovFile) {
     EXPECT_FALSE(byKey[QStringLiteral("DisegniPath")].isDefault);
     EXPECT_TRUE(byKey[QStringLiteral("DocPath")].isDefault) << "a relative document folder is replaced";
     EXPECT_TRUE(byKey[QStringLiteral("DocPath")].value.endsWith(QLatin1String("/TB/")));
-    EXPECT_EQ(byKey[QStringLiteral("ExcelPath")].value, byKey[QStringLiteral("DocPath")].value + QLatin1String("EXCEL\\"));
+    EXPECT_EQ(byKey[QStringLiteral("ExcelPath")].value,
+              byKey[QStringLiteral("DocPath")].value + QLatin1String("EXCEL\\"));
     EXPECT_EQ(byKey[QStringLiteral("SharedMDBPathOff")].value, QStringLiteral("/srv/archive/"));
     EXPECT_EQ(byKey[QStringLiteral("BmpPath")].path, folder.path() + QLatin1String("/bmp/"));
 
     // Line 1 drops a "Jov\" part.
-    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(".\\rpt\\Jov\\")));
+    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"),
+                                           QStringLiteral(".\\rpt\\Jov\\")));
     ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("1")}, info, error));
     for (const auto& f : info.folders) {
         if (f.key == QLatin1String("ReportPath")) {

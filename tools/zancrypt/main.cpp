@@ -32,8 +32,7 @@ int failure(const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5)
-        return usage();
+    if (argc != 5) return usage();
     const char* mode = argv[1];
     const QString source = QString::fromLocal8Bit(argv[2]);
     const QString in = QString::fromLocal8Bit(argv[3]);
@@ -46,10 +45,8 @@ int main(int argc, char** argv) {
             return failure(QStringLiteral("cannot read the pass-phrase file %1").arg(source));
         pass = f.readAll();
         const qsizetype eol = pass.indexOf('\n');
-        if (eol >= 0)
-            pass.truncate(eol);
-        if (pass.endsWith('\r'))
-            pass.chop(1);
+        if (eol >= 0) pass.truncate(eol);
+        if (pass.endsWith('\r')) pass.chop(1);
     } else if (std::strcmp(mode, "--pass-env") == 0) {
         pass = qgetenv(argv[2]);
     } else if (std::strcmp(mode, "--pass-settings") == 0) {
@@ -61,21 +58,17 @@ int main(int argc, char** argv) {
     } else {
         return usage();
     }
-    if (pass.isEmpty())
-        return failure(QStringLiteral("no pass phrase given"));
+    if (pass.isEmpty()) return failure(QStringLiteral("no pass phrase given"));
 
     QFile input(in);
-    if (!input.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("cannot read %1").arg(in));
+    if (!input.open(QIODevice::ReadOnly)) return failure(QStringLiteral("cannot read %1").arg(in));
     const QByteArray plain = input.readAll();
 
     QByteArray result;
     QString error;
     const bool ok = zan::crypto::Rc4Md5(pass, plain, result, &error);
     pass.fill('\0');
-    if (!ok)
-        return failure(error);
-    if (!zan::writeFileAtomically(out, result))
-        return failure(QStringLiteral("cannot write %1").arg(out));
+    if (!ok) return failure(error);
+    if (!zan::writeFileAtomically(out, result)) return failure(QStringLiteral("cannot write %1").arg(out));
     return 0;
 }

@@ -95,9 +95,13 @@ TEST_F(BrandConfiguration, LinesGoWhereTheirSectionSays) {
              EXPECT_EQ(GetConfigNumber(QStringLiteral("A")), -1.0);
          }},
         {"blank line in a list appends 0", "[MENUITEMTODELETE]\nI=5\n\nI=5\n",
-         [] { EXPECT_EQ(theMenuItemsToDelete, (QList<qint32>{5, 0, 5})); }},
+         [] {
+             EXPECT_EQ(theMenuItemsToDelete, (QList<qint32>{5, 0, 5}));
+         }},
         {"controls to hide, keys ignored", "[SETAHU_CTRLSTOHIDE]\n=1017\nanything=-4\nno equals\n",
-         [] { EXPECT_EQ(theSizeDialogHiddenControls, (QList<qint32>{1017, -4, 0})); }},
+         [] {
+             EXPECT_EQ(theSizeDialogHiddenControls, (QList<qint32>{1017, -4, 0}));
+         }},
         {"non-numeric values", "[NUM]\nA=12abc\nB=abc\nC=+7\nD=-3.9\nE=\nF=99999999999\n",
          [] {
              EXPECT_EQ(GetConfigNumber(QStringLiteral("A")), 12.0);
@@ -199,8 +203,10 @@ TEST_F(BrandConfiguration, BrokenBytesAreReportedAndLeaveTheMapsAlone) {
         {"no header at all", "BRAND_REG=Tavio\nLENGIUNTO=1\n", BrandConfigFailure::NotConfigurationText},
         {"empty", QByteArray(), BrandConfigFailure::NotConfigurationText},
         {"control characters", "[KEY]\nA=\x01\x02\n", BrandConfigFailure::NotConfigurationText},
-        {"NUL inside 8-bit text", QByteArray("[KEY]\nA=b\0c\n", 12), BrandConfigFailure::NotConfigurationText},
-        {"unpaired surrogate", utf16(QStringLiteral("[KEY]\n"), QStringConverter::Utf16LE, true) + QByteArray("\x00\xDC", 2),
+        {"NUL inside 8-bit text", QByteArray("[KEY]\nA=b\0c\n", 12),
+         BrandConfigFailure::NotConfigurationText},
+        {"unpaired surrogate",
+         utf16(QStringLiteral("[KEY]\n"), QStringConverter::Utf16LE, true) + QByteArray("\x00\xDC", 2),
          BrandConfigFailure::NotConfigurationText},
     };
     for (const Case& c : cases) {
@@ -233,21 +239,15 @@ TEST(CutField, FieldsAndPositions) {
         int next;
     };
     const Case cases[] = {
-        {"a;b;c", 0, ";", "a", 2},
-        {"a;b;c", 2, ";", "b", 4},
-        {"a;b;c", 4, ";", "c", 5},
-        {"a;b;c", 5, ";", "", 5},
-        {"a;b;c", 9, ";", "", 9},
-        {"abc", 0, ";", "abc", 3},
-        {";x", 0, ";", "", 1},
-        {"a;;b", 2, ";", "", 3},
-        {"", 0, ";", "", 0},
-        {"a;b", -3, ";", "a", 2},
-        {"a--b", 0, "--", "a", 2}, // the position moves by one character
+        {"a;b;c", 0, ";", "a", 2}, {"a;b;c", 2, ";", "b", 4}, {"a;b;c", 4, ";", "c", 5},
+        {"a;b;c", 5, ";", "", 5},  {"a;b;c", 9, ";", "", 9},  {"abc", 0, ";", "abc", 3},
+        {";x", 0, ";", "", 1},     {"a;;b", 2, ";", "", 3},   {"", 0, ";", "", 0},
+        {"a;b", -3, ";", "a", 2},  {"a--b", 0, "--", "a", 2}, // the position moves by one character
     };
     for (const Case& c : cases) {
         int pos = c.start;
-        EXPECT_EQ(CutField(QString::fromLatin1(c.text), pos, QString::fromLatin1(c.sep)), QString::fromLatin1(c.field))
+        EXPECT_EQ(CutField(QString::fromLatin1(c.text), pos, QString::fromLatin1(c.sep)),
+                  QString::fromLatin1(c.field))
             << c.text << " @" << c.start;
         EXPECT_EQ(pos, c.next) << c.text << " @" << c.start;
     }
@@ -255,11 +255,14 @@ TEST(CutField, FieldsAndPositions) {
 
 namespace {
 
-QString toolPath() { return QStringLiteral(ZAN_STAGE_DIR "/../tools/bin/zancrypt"); }
+QString toolPath() {
+    return QStringLiteral(ZAN_STAGE_DIR "/../tools/bin/zancrypt");
+}
 
 class PassPhraseEnv {
 public:
-    PassPhraseEnv() : old_(qgetenv("ZAN_CONFIG_PASSPHRASE")), had_(qEnvironmentVariableIsSet("ZAN_CONFIG_PASSPHRASE")) {
+    PassPhraseEnv()
+        : old_(qgetenv("ZAN_CONFIG_PASSPHRASE")), had_(qEnvironmentVariableIsSet("ZAN_CONFIG_PASSPHRASE")) {
         qunsetenv("ZAN_CONFIG_PASSPHRASE");
     }
     ~PassPhraseEnv() {
@@ -340,8 +343,8 @@ TEST_F(BrandConfiguration, FileEncipheredByTheToolReadsBackToTheSameMaps) {
 
     // No pass phrase, or a bad command line: the tool fails and writes nothing.
     const QString out3 = home.path() + QLatin1String("/c.cfg");
-    EXPECT_NE(QProcess::execute(toolPath(), {QStringLiteral("--pass-env"), QStringLiteral("ZAN_UNSET_VARIABLE_X"),
-                                             plainPath, out3}),
+    EXPECT_NE(QProcess::execute(toolPath(), {QStringLiteral("--pass-env"),
+                                             QStringLiteral("ZAN_UNSET_VARIABLE_X"), plainPath, out3}),
               0);
     EXPECT_NE(QProcess::execute(toolPath(), {QStringLiteral("secret"), plainPath, out3}), 0);
     EXPECT_FALSE(QFile::exists(out3));
@@ -363,9 +366,11 @@ TEST(ConfigPassPhrase, EnvironmentThenUserSettingsThenProgramSettings) {
     zantest::ScopedConfigHome home;
     const QString program = home.path() + QLatin1String("/program");
     EXPECT_TRUE(ConfigPassPhrase(program).isEmpty());
-    ASSERT_TRUE(zantest::writeAll(program + QLatin1String("/Zan.ini"), "[Security]\nConfigPassPhrase=from program\n"));
+    ASSERT_TRUE(zantest::writeAll(program + QLatin1String("/Zan.ini"),
+                                  "[Security]\nConfigPassPhrase=from program\n"));
     EXPECT_EQ(ConfigPassPhrase(program), QByteArray("from program"));
-    ASSERT_TRUE(zantest::writeAll(home.path() + QLatin1String("/Zan/Zan.ini"), "[security]\nconfigpassphrase=from user\n"));
+    ASSERT_TRUE(zantest::writeAll(home.path() + QLatin1String("/Zan/Zan.ini"),
+                                  "[security]\nconfigpassphrase=from user\n"));
     EXPECT_EQ(ConfigPassPhrase(program), QByteArray("from user"));
     qputenv("ZAN_CONFIG_PASSPHRASE", "from environment");
     EXPECT_EQ(ConfigPassPhrase(program), QByteArray("from environment"));

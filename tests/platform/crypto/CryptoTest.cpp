@@ -5,7 +5,9 @@
 using namespace zan::crypto;
 
 namespace {
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+QByteArray hex(const char* h) {
+    return QByteArray::fromHex(h);
+}
 } // namespace
 
 TEST(Crypto, Md5KnownVectors) {
@@ -40,7 +42,8 @@ TEST(Crypto, Rc4KnownVectors) {
         {"Secret", "Attack at dawn", hex("45a01f645fc35b383552544b9bf5")},
         // RFC 6229: 40-bit and 128-bit keys, key stream at offset 0.
         {hex("0102030405"), QByteArray(16, '\0'), hex("b2396305f03dc027ccc3524a0a1118a8")},
-        {hex("0102030405060708090a0b0c0d0e0f10"), QByteArray(16, '\0'), hex("9ac7cc9a609d1ef7b2932899cde41b97")},
+        {hex("0102030405060708090a0b0c0d0e0f10"), QByteArray(16, '\0'),
+         hex("9ac7cc9a609d1ef7b2932899cde41b97")},
     };
     for (const Case& c : cases) {
         QByteArray out;

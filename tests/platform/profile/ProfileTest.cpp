@@ -15,7 +15,9 @@ using zan::Profile;
 
 namespace {
 
-QString profileFile(const zantest::ScopedConfigHome& home) { return home.path() + QLatin1String("/Zan/Tavio.ini"); }
+QString profileFile(const zantest::ScopedConfigHome& home) {
+    return home.path() + QLatin1String("/Zan/Tavio.ini");
+}
 
 } // namespace
 
@@ -24,14 +26,16 @@ TEST(Profile, SectionAndKeyNamesIgnoreCaseAndKeepTheirSpelling) {
     {
         Profile p(profileFile(home));
         ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 10));
-        ASSERT_TRUE(p.WriteProfileString(QStringLiteral("OPTIONS"), QStringLiteral("uso interno"), QStringLiteral("12")));
+        ASSERT_TRUE(p.WriteProfileString(QStringLiteral("OPTIONS"), QStringLiteral("uso interno"),
+                                         QStringLiteral("12")));
         EXPECT_EQ(p.GetProfileInt(QStringLiteral("options"), QStringLiteral("USO INTERNO"), 0), 12);
     }
     const QByteArray bytes = zantest::readAll(profileFile(home));
     EXPECT_TRUE(bytes.contains("[Options]\nUso Interno=12\n")) << bytes.constData();
     EXPECT_FALSE(bytes.contains("OPTIONS"));
     Profile again(profileFile(home));
-    EXPECT_EQ(again.GetProfileString(QStringLiteral("oPtIoNs"), QStringLiteral("Uso interno")), QStringLiteral("12"));
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("oPtIoNs"), QStringLiteral("Uso interno")),
+              QStringLiteral("12"));
 }
 
 TEST(Profile, ValuesRoundTripWhateverTheyHold) {
@@ -68,7 +72,9 @@ TEST(Profile, ValuesRoundTripWhateverTheyHold) {
     for (const QString& v : values) {
         SCOPED_TRACE(v.toStdString());
         EXPECT_TRUE(p.HasProfileValue(QStringLiteral("path"), QStringLiteral("k%1").arg(i)));
-        EXPECT_EQ(p.GetProfileString(QStringLiteral("Path"), QStringLiteral("K%1").arg(i++), QStringLiteral("x")), v);
+        EXPECT_EQ(
+            p.GetProfileString(QStringLiteral("Path"), QStringLiteral("K%1").arg(i++), QStringLiteral("x")),
+            v);
     }
     // Folder values stay readable in the file.
     EXPECT_TRUE(zantest::readAll(profileFile(home)).contains("K2=.\\rpt\\\n"));
@@ -91,13 +97,16 @@ TEST(Profile, GarbageLinesAreSkippedNotFatal) {
     ASSERT_TRUE(zantest::writeAll(profileFile(home), text));
     Profile p(profileFile(home));
     EXPECT_EQ(p.skippedLines(), 6);
-    EXPECT_EQ(p.GetProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer")), QStringLiteral("6.2.0.0"));
-    EXPECT_EQ(p.GetProfileString(QStringLiteral("Options"), QStringLiteral("Language")), QStringLiteral("English"));
+    EXPECT_EQ(p.GetProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer")),
+              QStringLiteral("6.2.0.0"));
+    EXPECT_EQ(p.GetProfileString(QStringLiteral("Options"), QStringLiteral("Language")),
+              QStringLiteral("English"));
     // The good values survive a rewrite; the garbage is gone.
     ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("NOCLOUD"), 1));
     Profile again(profileFile(home));
     EXPECT_EQ(again.skippedLines(), 0);
-    EXPECT_EQ(again.GetProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer")), QStringLiteral("6.2.0.0"));
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer")),
+              QStringLiteral("6.2.0.0"));
     EXPECT_EQ(again.GetProfileInt(QStringLiteral("Options"), QStringLiteral("NOCLOUD"), 0), 1);
     EXPECT_TRUE(zantest::readAll(profileFile(home)).startsWith("; comment\n"));
 }
@@ -114,7 +123,8 @@ TEST(Profile, IntegersAndDefaults) {
         const char* stored;
         int expected;
     };
-    const Case cases[] = {{"42", 42}, {" -7 ", -7}, {"+3", 3}, {"12abc", 99}, {"abc", 99}, {"", 99}, {"99999999999", 99}};
+    const Case cases[] = {{"42", 42},  {" -7 ", -7}, {"+3", 3},          {"12abc", 99},
+                          {"abc", 99}, {"", 99},     {"99999999999", 99}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(p.WriteProfileString(o, QStringLiteral("N"), QString::fromLatin1(c.stored)));
@@ -122,22 +132,29 @@ TEST(Profile, IntegersAndDefaults) {
     }
 
     // Defaults written back where asked: absent or empty texts, absent ints.
-    EXPECT_EQ(p.GetProfileStringOrWrite(QStringLiteral("Path"), QStringLiteral("ReportPath"), QStringLiteral(".\\rpt\\")),
+    EXPECT_EQ(p.GetProfileStringOrWrite(QStringLiteral("Path"), QStringLiteral("ReportPath"),
+                                        QStringLiteral(".\\rpt\\")),
               QStringLiteral(".\\rpt\\"));
     ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Path"), QStringLiteral("BmpPath"), QString()));
-    EXPECT_EQ(p.GetProfileStringOrWrite(QStringLiteral("Path"), QStringLiteral("BmpPath"), QStringLiteral(".\\bmp\\")),
+    EXPECT_EQ(p.GetProfileStringOrWrite(QStringLiteral("Path"), QStringLiteral("BmpPath"),
+                                        QStringLiteral(".\\bmp\\")),
               QStringLiteral(".\\bmp\\"));
-    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DisegniPath"), QStringLiteral("D:\\dwg\\")));
-    EXPECT_EQ(p.GetProfileStringOrWrite(QStringLiteral("Path"), QStringLiteral("DisegniPath"), QStringLiteral(".\\disegni\\")),
+    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DisegniPath"),
+                                     QStringLiteral("D:\\dwg\\")));
+    EXPECT_EQ(p.GetProfileStringOrWrite(QStringLiteral("Path"), QStringLiteral("DisegniPath"),
+                                        QStringLiteral(".\\disegni\\")),
               QStringLiteral("D:\\dwg\\"));
     EXPECT_EQ(p.GetProfileIntOrWrite(o, QStringLiteral("PrintScaled"), 1), 1);
     ASSERT_TRUE(p.WriteProfileInt(o, QStringLiteral("DrawScaled"), 0));
     EXPECT_EQ(p.GetProfileIntOrWrite(o, QStringLiteral("DrawScaled"), 1), 0);
 
     Profile again(profileFile(home));
-    EXPECT_EQ(again.GetProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath")), QStringLiteral(".\\rpt\\"));
-    EXPECT_EQ(again.GetProfileString(QStringLiteral("Path"), QStringLiteral("BmpPath")), QStringLiteral(".\\bmp\\"));
-    EXPECT_EQ(again.GetProfileString(QStringLiteral("Path"), QStringLiteral("DisegniPath")), QStringLiteral("D:\\dwg\\"));
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath")),
+              QStringLiteral(".\\rpt\\"));
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("Path"), QStringLiteral("BmpPath")),
+              QStringLiteral(".\\bmp\\"));
+    EXPECT_EQ(again.GetProfileString(QStringLiteral("Path"), QStringLiteral("DisegniPath")),
+              QStringLiteral("D:\\dwg\\"));
     EXPECT_EQ(again.GetProfileInt(o, QStringLiteral("PrintScaled"), 99), 1);
     EXPECT_EQ(again.GetProfileInt(o, QStringLiteral("DrawScaled"), 99), 0);
 }
@@ -145,10 +162,15 @@ TEST(Profile, IntegersAndDefaults) {
 TEST(Profile, NamesThatCannotBeStoredAreRefused) {
     zantest::ScopedConfigHome home;
     Profile p(profileFile(home));
-    const QString bad[] = {QString(), QStringLiteral(" lead"), QStringLiteral("a=b"), QStringLiteral("[x"),
-                           QStringLiteral(";c"), QStringLiteral("new\nline")};
+    const QString bad[] = {QString(),
+                           QStringLiteral(" lead"),
+                           QStringLiteral("a=b"),
+                           QStringLiteral("[x"),
+                           QStringLiteral(";c"),
+                           QStringLiteral("new\nline")};
     for (const QString& key : bad)
-        EXPECT_FALSE(p.WriteProfileString(QStringLiteral("Options"), key, QStringLiteral("v"))) << key.toStdString();
+        EXPECT_FALSE(p.WriteProfileString(QStringLiteral("Options"), key, QStringLiteral("v")))
+            << key.toStdString();
     EXPECT_FALSE(p.WriteProfileString(QStringLiteral("Op]tions"), QStringLiteral("k"), QStringLiteral("v")));
     EXPECT_FALSE(QFile::exists(profileFile(home)));
 }
@@ -181,31 +203,37 @@ private:
 TEST(Profile, AFailingWriteLeavesTheOldFileIntact) {
     zantest::ScopedConfigHome home;
     Profile p(profileFile(home));
-    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"), QStringLiteral("6.2.0.0")));
+    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"),
+                                     QStringLiteral("6.2.0.0")));
     const QByteArray good = zantest::readAll(profileFile(home));
     {
         ScopedFileSizeLimit limit(512);
-        EXPECT_FALSE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Big"), QString(4096, u'x')));
+        EXPECT_FALSE(
+            p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Big"), QString(4096, u'x')));
     }
     EXPECT_EQ(zantest::readAll(profileFile(home)), good);
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(home.path() + QLatin1String("/Zan")).entryList(QDir::Files), QStringList{QStringLiteral("Tavio.ini")});
+    EXPECT_EQ(QDir(home.path() + QLatin1String("/Zan")).entryList(QDir::Files),
+              QStringList{QStringLiteral("Tavio.ini")});
     // The value is kept for the run, and the next good write stores it.
     EXPECT_EQ(p.GetProfileString(QStringLiteral("Settings"), QStringLiteral("Big")).size(), 4096);
     EXPECT_TRUE(p.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("After"), 1));
-    EXPECT_EQ(Profile(profileFile(home)).GetProfileString(QStringLiteral("Settings"), QStringLiteral("Big")).size(), 4096);
+    EXPECT_EQ(
+        Profile(profileFile(home)).GetProfileString(QStringLiteral("Settings"), QStringLiteral("Big")).size(),
+        4096);
 }
 
 TEST(Profile, AReadOnlyFolderLeavesTheOldFileIntact) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     zantest::ScopedConfigHome home;
     Profile p(profileFile(home));
-    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"), QStringLiteral("6.2.0.0")));
+    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"),
+                                     QStringLiteral("6.2.0.0")));
     const QByteArray good = zantest::readAll(profileFile(home));
     const QString folder = home.path() + QLatin1String("/Zan");
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"), QStringLiteral("7")));
+    EXPECT_FALSE(
+        p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"), QStringLiteral("7")));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(zantest::readAll(profileFile(home)), good);
 }
@@ -271,7 +299,9 @@ TEST(IniDocument, UnquotesOnlyWellFormedQuotedValues) {
 
 TEST(IniDocument, ReadsLatin1WhenNotUtf8) {
     const IniDocument doc = IniDocument::parse("\xEF\xBB\xBF[Options]\nCompany=Societ\xE0\n");
-    EXPECT_EQ(doc.value(QStringLiteral("Options"), QStringLiteral("Company")), QStringLiteral("Societ\u00e0"));
+    EXPECT_EQ(doc.value(QStringLiteral("Options"), QStringLiteral("Company")),
+              QStringLiteral("Societ\u00e0"));
     const IniDocument utf8 = IniDocument::parse("[Options]\nCompany=Societ\xC3\xA0\n");
-    EXPECT_EQ(utf8.value(QStringLiteral("Options"), QStringLiteral("Company")), QStringLiteral("Societ\u00e0"));
+    EXPECT_EQ(utf8.value(QStringLiteral("Options"), QStringLiteral("Company")),
+              QStringLiteral("Societ\u00e0"));
 }
