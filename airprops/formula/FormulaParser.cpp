@@ -180,7 +180,8 @@ double CFormulaParser::evaluate(QStringView formula, quint16& errorPosition, QSt
         explicit Active(int& c) : n(c) { ++n; }
         ~Active() { --n; }
     } active(active_);
-    errorNote_.resize(0);
+    if (!errorNote_.isEmpty())
+        errorNote_.clear();
     diagnostics_.clear();
     abort_ = false;
     abortPos_ = 0;
