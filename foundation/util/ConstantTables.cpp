@@ -8,27 +8,26 @@
 namespace zan {
 
 const PipeConnectionSize PipeConnectionSizes[PipeConnectionSizeCount] = {
-    {u"18 mm", u"18", u"1"},       {u"22 mm", u"22", u"2"},        {u"28 mm", u"28", u"3"},
-    {u"35 mm", u"35", u"4"},       {u"42 mm", u"42", u"5"},        {u"48 mm", u"48", u"6"},
-    {u"54 mm", u"54", u"7"},       {u"80 mm", u"80", u"8"},        {u"90 mm", u"90", u"9"},
-    {u"108 mm", u"108", u"10"},    {u"128 mm", u"128", u"11"},     {u"128 mm", u"128", u"11"},
-    {u"1/4", u"17.2", u"1"},       {u"1/2", u"21.3", u"2"},        {u"3/4", u"26.9", u"3"},
-    {u"1", u"33.7", u"4"},         {u"1 1/4", u"42.4", u"5"},      {u"1 1/2", u"48.3", u"6"},
-    {u"2", u"60.3", u"7"},         {u"2 1/2", u"76.1", u"8"},      {u"3", u"88.9", u"9"},
-    {u"4", u"114.3", u"10"},       {u"5", u"141.3", u"11"},        {u"6", u"168.3", u"12"},
-    {u"60 mm", u"60", u"7"},       {u"66 mm", u"66", u"7"},        {u"76 mm", u"76", u"8"},
-    {u"2x4", u"114.3", u"10"},     {u"DN10", u"17.2", u"1"},       {u"DN15", u"21.3", u"2"},
-    {u"DN20", u"26.9", u"3"},      {u"DN25", u"33.7", u"4"},       {u"DN32", u"42.4", u"5"},
-    {u"DN40", u"48.3", u"6"},      {u"DN50", u"60.3", u"7"},       {u"DN65", u"76.1", u"8"},
-    {u"DN80", u"88.9", u"9"},      {u"DN100", u"114.3", u"10"},    {u"DN125", u"141.3", u"11"},
-    {u"1 \u00BD", u"48.3", u"6"},  {u"2 \u00BD", u"76.1", u"8"},
+    {u"18 mm", u"18", u"1"},      {u"22 mm", u"22", u"2"},      {u"28 mm", u"28", u"3"},
+    {u"35 mm", u"35", u"4"},      {u"42 mm", u"42", u"5"},      {u"48 mm", u"48", u"6"},
+    {u"54 mm", u"54", u"7"},      {u"80 mm", u"80", u"8"},      {u"90 mm", u"90", u"9"},
+    {u"108 mm", u"108", u"10"},   {u"128 mm", u"128", u"11"},   {u"128 mm", u"128", u"11"},
+    {u"1/4", u"17.2", u"1"},      {u"1/2", u"21.3", u"2"},      {u"3/4", u"26.9", u"3"},
+    {u"1", u"33.7", u"4"},        {u"1 1/4", u"42.4", u"5"},    {u"1 1/2", u"48.3", u"6"},
+    {u"2", u"60.3", u"7"},        {u"2 1/2", u"76.1", u"8"},    {u"3", u"88.9", u"9"},
+    {u"4", u"114.3", u"10"},      {u"5", u"141.3", u"11"},      {u"6", u"168.3", u"12"},
+    {u"60 mm", u"60", u"7"},      {u"66 mm", u"66", u"7"},      {u"76 mm", u"76", u"8"},
+    {u"2x4", u"114.3", u"10"},    {u"DN10", u"17.2", u"1"},     {u"DN15", u"21.3", u"2"},
+    {u"DN20", u"26.9", u"3"},     {u"DN25", u"33.7", u"4"},     {u"DN32", u"42.4", u"5"},
+    {u"DN40", u"48.3", u"6"},     {u"DN50", u"60.3", u"7"},     {u"DN65", u"76.1", u"8"},
+    {u"DN80", u"88.9", u"9"},     {u"DN100", u"114.3", u"10"},  {u"DN125", u"141.3", u"11"},
+    {u"1 \u00BD", u"48.3", u"6"}, {u"2 \u00BD", u"76.1", u"8"},
 };
 
 namespace {
 const PipeConnectionSize* findPipe(QStringView label) {
     for (const PipeConnectionSize& row : PipeConnectionSizes)
-        if (row.label == label)
-            return &row;
+        if (row.label == label) return &row;
     return nullptr;
 }
 } // namespace
@@ -43,7 +42,7 @@ int PipeConnectionClass(QStringView label) {
     return row ? row->sizeClass.toInt() : -1;
 }
 
-const QStringView CasingMaterialCodes[CasingMaterialCodeCount] = {u"ZN", u"AL",    u"IX",  u"PL", u"PR",
+const QStringView CasingMaterialCodes[CasingMaterialCodeCount] = {u"ZN",    u"AL", u"IX",  u"PL", u"PR",
                                                                   u"IX316", u"DR", u"POL", u"MW"};
 
 QString SheetMaterialCode(int code) {
@@ -113,8 +112,7 @@ namespace {
 QByteArray fixed(double value, int decimals) {
     char buf[400];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (res.ec != std::errc())
-        return QByteArrayLiteral("0");
+    if (res.ec != std::errc()) return QByteArrayLiteral("0");
     return QByteArray(buf, res.ptr - buf);
 }
 

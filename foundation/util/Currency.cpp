@@ -27,7 +27,8 @@ COleCurrency COleCurrency::Null() {
 bool COleCurrency::SetCurrency(std::int64_t units, std::int64_t fractionalUnits) {
     std::int64_t scaled = 0;
     std::int64_t sum = 0;
-    if (__builtin_mul_overflow(units, Scale, &scaled) || __builtin_add_overflow(scaled, fractionalUnits, &sum)) {
+    if (__builtin_mul_overflow(units, Scale, &scaled) ||
+        __builtin_add_overflow(scaled, fractionalUnits, &sum)) {
         m_cur = 0;
         m_status = invalid;
         return false;
@@ -41,11 +42,10 @@ bool COleCurrency::IsFailedPrice() const {
     return m_status == valid && m_cur == -Scale - 1;
 }
 
-COleCurrency COleCurrency::combine(const COleCurrency& a, const COleCurrency& b, bool ok, std::int64_t value) {
-    if (a.m_status == invalid || b.m_status == invalid || !ok)
-        return Invalid();
-    if (a.m_status == null || b.m_status == null)
-        return Null();
+COleCurrency COleCurrency::combine(const COleCurrency& a, const COleCurrency& b, bool ok,
+                                   std::int64_t value) {
+    if (a.m_status == invalid || b.m_status == invalid || !ok) return Invalid();
+    if (a.m_status == null || b.m_status == null) return Null();
     return FromRaw(value);
 }
 
@@ -80,8 +80,7 @@ COleCurrency COleCurrency::operator/(std::int64_t divisor) const {
 }
 
 bool COleCurrency::operator==(const COleCurrency& other) const {
-    if (m_status != other.m_status)
-        return false;
+    if (m_status != other.m_status) return false;
     return m_status != valid || m_cur == other.m_cur;
 }
 

@@ -7,7 +7,15 @@ namespace zan {
 
 class CFileSystem {
 public:
-    enum DriveType { Unknown = 0, NoRootDir = 1, Removable = 2, Fixed = 3, Remote = 4, CdRom = 5, RamDisk = 6 };
+    enum DriveType {
+        Unknown = 0,
+        NoRootDir = 1,
+        Removable = 2,
+        Fixed = 3,
+        Remote = 4,
+        CdRom = 5,
+        RamDisk = 6
+    };
 
     CFileSystem() = default;
     virtual ~CFileSystem() = default;

@@ -31,8 +31,7 @@ namespace {
 // well-formed JSON).
 QString scanValue(const QString& text, const QString& key) {
     const qsizetype c = text.indexOf(key + QLatin1Char('"'));
-    if (c < 0)
-        return {};
+    if (c < 0) return {};
     const qsizetype e = c + key.trimmed().size() + 1;
     const qsizetype q = text.indexOf(QLatin1Char('"'), e);
     const qsizetype k = text.indexOf(QLatin1Char(','), e);
@@ -40,8 +39,7 @@ QString scanValue(const QString& text, const QString& key) {
         const qsizetype r = text.indexOf(QLatin1Char('"'), q + 1);
         if (r >= 0) {
             qsizetype end = r;
-            if (r + 1 < text.size() && text[r + 1] == u'"')
-                ++end;
+            if (r + 1 < text.size() && text[r + 1] == u'"') ++end;
             return text.mid(q + 1, end - q - 1);
         }
     }
@@ -82,8 +80,7 @@ QString valueText(const QJsonValue& v) {
 std::optional<QString> parsedValue(const QString& text, const QString& key) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
     const QJsonObject object = doc.object();
     const bool exact = key.startsWith(QLatin1Char('"'));
     const QString name = exact ? key.mid(1) : key;
@@ -92,12 +89,10 @@ std::optional<QString> parsedValue(const QString& text, const QString& key) {
     bool found = false;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString member = it.key();
-        if (exact ? member != name : !member.endsWith(name))
-            continue;
+        if (exact ? member != name : !member.endsWith(name)) continue;
         // Order the candidates by where their name stands in the text.
         qsizetype at = text.indexOf(QLatin1Char('"') + member + QLatin1Char('"'));
-        if (at < 0)
-            at = text.size();
+        if (at < 0) at = text.size();
         if (!found || at < bestAt) {
             found = true;
             bestAt = at;
@@ -111,10 +106,8 @@ std::optional<QString> parsedValue(const QString& text, const QString& key) {
 
 QString GetJsonValue(const QString& object, const QString& key, const QString& separator) {
     Q_UNUSED(separator);
-    if (key.isEmpty())
-        return {};
-    if (std::optional<QString> v = parsedValue(object, key))
-        return *v;
+    if (key.isEmpty()) return {};
+    if (std::optional<QString> v = parsedValue(object, key)) return *v;
     return scanValue(object, key);
 }
 

@@ -26,11 +26,9 @@ bool parseVersion(const char* p, const char* end, std::array<std::uint32_t, 4>& 
             ++p;
             ++digits;
         }
-        if (digits == 0 || digits > 5 || value > 0xFFFF || p >= end)
-            return false;
+        if (digits == 0 || digits > 5 || value > 0xFFFF || p >= end) return false;
         parts[size_t(k)] = value;
-        if (*p != (k < 3 ? '.' : '\0'))
-            return false;
+        if (*p != (k < 3 ? '.' : '\0')) return false;
         ++p;
     }
     length = p - start - 1;
@@ -42,20 +40,16 @@ bool parseVersion(const char* p, const char* end, std::array<std::uint32_t, 4>& 
 CModuleVersion::~CModuleVersion() = default;
 
 QString CModuleVersion::resolve(const QString& fileName) {
-    if (fileName.isEmpty())
-        return {};
-    if (fileName.contains(QLatin1Char('/')))
-        return QFileInfo::exists(fileName) ? fileName : QString();
+    if (fileName.isEmpty()) return {};
+    if (fileName.contains(QLatin1Char('/'))) return QFileInfo::exists(fileName) ? fileName : QString();
     QStringList folders;
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
     folders << QDir::currentPath();
     const QString libraryPath = qEnvironmentVariable("LD_LIBRARY_PATH");
     folders << libraryPath.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(fileName);
-        if (QFileInfo(path).isFile())
-            return path;
+        if (QFileInfo(path).isFile()) return path;
     }
     return {};
 }
@@ -65,11 +59,9 @@ bool CModuleVersion::readVersion(const QString& path) {
     m_versionData.clear();
     m_language = 0;
     m_codePage = 1252;
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
-        return false;
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
     const uchar* mapped = file.map(0, file.size());
     QByteArray bytes;
     QByteArrayView data;
@@ -84,8 +76,7 @@ bool CModuleVersion::readVersion(const QString& path) {
          at = data.indexOf(QByteArrayView(kMarker, kMarkerLength), at + 1)) {
         std::array<std::uint32_t, 4> parts{};
         qsizetype length = 0;
-        if (!parseVersion(data.data() + at + kMarkerLength, end, parts, length))
-            continue;
+        if (!parseVersion(data.data() + at + kMarkerLength, end, parts, length)) continue;
         m_versionData = QByteArray(data.data() + at, kMarkerLength + length);
         m_fixed.dwSignature = Signature;
         m_fixed.dwStrucVersion = 0x00010000;

@@ -17,11 +17,11 @@
 // The numbers may be literals or macros that expand to literals.
 #define ZAN_VERSION_STRINGIZE_(x) #x
 #define ZAN_VERSION_STRINGIZE(x) ZAN_VERSION_STRINGIZE_(x)
-#define ZAN_MODULE_VERSION_TEXT(major, minor, build, revision)                                                   \
-    "ZANVERSION:" ZAN_VERSION_STRINGIZE(major) "." ZAN_VERSION_STRINGIZE(minor) "."                               \
-        ZAN_VERSION_STRINGIZE(build) "." ZAN_VERSION_STRINGIZE(revision)
-#define ZAN_MODULE_VERSION(major, minor, build, revision)                                                        \
-    [[gnu::used]] static const char zanModuleVersionMarker[] =                                                   \
+#define ZAN_MODULE_VERSION_TEXT(major, minor, build, revision)                                               \
+    "ZANVERSION:" ZAN_VERSION_STRINGIZE(major) "." ZAN_VERSION_STRINGIZE(minor) "." ZAN_VERSION_STRINGIZE(   \
+        build) "." ZAN_VERSION_STRINGIZE(revision)
+#define ZAN_MODULE_VERSION(major, minor, build, revision)                                                    \
+    [[gnu::used]] static const char zanModuleVersionMarker[] =                                               \
         ZAN_MODULE_VERSION_TEXT(major, minor, build, revision)
 
 namespace zan {

@@ -22,22 +22,18 @@ constexpr int kExactDecimals = 1074;
 // digit is 5 or more: on the exact expansion that is round half away from
 // zero.
 double roundExactText(double a, int n) {
-    if (n >= kExactDecimals)
-        return a;
+    if (n >= kExactDecimals) return a;
     static thread_local char buf[1500];
     auto res = std::to_chars(buf + 1, buf + sizeof buf, a, std::chars_format::fixed, kExactDecimals);
-    if (res.ec != std::errc())
-        return a;
+    if (res.ec != std::errc()) return a;
     buf[0] = '0'; // room for a carry out of the leading digit
     const std::ptrdiff_t point = std::find(buf + 1, res.ptr, '.') - buf;
     const std::ptrdiff_t cut = point + 1 + n; // first dropped digit
     if (buf[cut] >= '5') {
         std::ptrdiff_t i = cut - 1;
         for (; i >= 0; --i) {
-            if (buf[i] == '.')
-                continue;
-            if (buf[i] != '9')
-                break;
+            if (buf[i] == '.') continue;
+            if (buf[i] != '9') break;
             buf[i] = '0';
         }
         ++buf[i]; // i >= 0: buf[0] is '0'
@@ -58,20 +54,16 @@ void assignAscii(QString& out, const char* begin, const char* end) {
 } // namespace
 
 double RoundTo(double x, int n) {
-    if (!std::isfinite(x))
-        return x;
-    if (n < 0)
-        n = 0;
+    if (!std::isfinite(x)) return x;
+    if (n < 0) n = 0;
     const double a = std::fabs(x);
-    if (n > kMaxExactPow10)
-        return std::copysign(roundExactText(a, n), x);
+    if (n > kMaxExactPow10) return std::copysign(roundExactText(a, n), x);
     const double p = kPow10[n];
     const double y = a * p;
     // From 2^53 on the doubles near a are further apart than 10^-n: the
     // nearest n-decimal number lies within half a step of a, so a is already
     // the double nearest to it.
-    if (!(y < 0x1p53))
-        return x;
+    if (!(y < 0x1p53)) return x;
     // a * p is exactly y + e (fma gives the residual exactly), |e| <= ulp(y)/2.
     const double e = std::fma(a, p, -y);
     double r = std::floor(y);
@@ -80,8 +72,7 @@ double RoundTo(double x, int n) {
     // ulp of y, more than |e|, so f alone decides; at exactly 0.5, e does
     // (e == 0 is the exact half, away from zero). From 2^52 on y is whole and
     // only e == 0.5 (an exact half) moves the result up.
-    if (f > 0.5 || (f == 0.5 && e >= 0) || (f == 0 && e == 0.5))
-        r += 1;
+    if (f > 0.5 || (f == 0.5 && e >= 0) || (f == 0 && e == 0.5)) r += 1;
     // r and p are exact, so the quotient is the double nearest to r / 10^n,
     // the value the n-decimal text reads back as.
     return std::copysign(r / p, x);
@@ -92,12 +83,10 @@ const QString& FormatNumber(double value, int n, QString& out) {
     if (!std::isfinite(value)) {
         auto res = std::to_chars(buf, buf + sizeof buf, value);
         assignAscii(out, buf, res.ptr);
-        if (out.startsWith(QLatin1Char('-')) && std::isnan(value))
-            out = QStringLiteral("nan");
+        if (out.startsWith(QLatin1Char('-')) && std::isnan(value)) out = QStringLiteral("nan");
         return out;
     }
-    if (n < 0)
-        n = 0;
+    if (n < 0) n = 0;
     double v = value;
     int decimals = 0;
     if (value - std::trunc(value) != 0) {
@@ -106,8 +95,7 @@ const QString& FormatNumber(double value, int n, QString& out) {
     }
     // Whole values below 1e308 fit; more than ~330 decimals are never kept
     // by a double anyway.
-    if (decimals > 330)
-        decimals = 330;
+    if (decimals > 330) decimals = 330;
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     if (res.ec != std::errc()) {
         out.clear();
@@ -117,12 +105,10 @@ const QString& FormatNumber(double value, int n, QString& out) {
     if (std::find(static_cast<const char*>(buf), end, '.') != end) {
         while (end[-1] == '0')
             --end;
-        if (end[-1] == '.')
-            --end;
+        if (end[-1] == '.') --end;
     }
     const char* begin = buf;
-    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
-        ++begin; // "-0" is written "0"
+    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') ++begin; // "-0" is written "0"
     assignAscii(out, begin, end);
     return out;
 }
@@ -134,11 +120,9 @@ QString FormatNumber(double value, int n) {
 }
 
 QString FormatCurrency(const COleCurrency& amount) {
-    if (!amount.IsValid())
-        return {};
+    if (!amount.IsValid()) return {};
     const std::int64_t raw = amount.Raw();
-    if (raw == 0)
-        return QStringLiteral("0.00");
+    if (raw == 0) return QStringLiteral("0.00");
     // Cents, half away from zero.
     std::int64_t cents = raw / 100;
     const std::int64_t rest = raw % 100;
@@ -156,11 +140,9 @@ QString FormatCurrency(const COleCurrency& amount) {
     const QString group = locale.groupSeparator();
     QString text;
     text.reserve(digits.size() + digits.size() / 3 + 5);
-    if (negative)
-        text += QLatin1Char('-');
+    if (negative) text += QLatin1Char('-');
     for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += group;
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += group;
         text += digits[i];
     }
     text += locale.decimalPoint();
@@ -170,8 +152,7 @@ QString FormatCurrency(const COleCurrency& amount) {
 }
 
 double CurrencyToDouble(const COleCurrency& amount) {
-    if (!amount.IsValid())
-        return std::numeric_limits<double>::quiet_NaN();
+    if (!amount.IsValid()) return std::numeric_limits<double>::quiet_NaN();
     return static_cast<double>(amount.Raw()) / static_cast<double>(COleCurrency::Scale);
 }
 
@@ -212,8 +193,7 @@ double ConvertLireEuro(double value, bool toLire) {
 }
 
 COleCurrency ConvertCurrency(const COleCurrency& amount, bool toLire) {
-    if (!amount.IsValid())
-        return amount;
+    if (!amount.IsValid()) return amount;
     return DoubleToCurrency(ConvertLireEuro(CurrencyToDouble(amount), toLire));
 }
 

@@ -5,16 +5,13 @@
 namespace zan {
 
 bool ReplaceText(QString pattern, QString& target, const QString& replacement) {
-    if (!pattern.isEmpty())
-        target.replace(pattern, replacement, Qt::CaseSensitive);
+    if (!pattern.isEmpty()) target.replace(pattern, replacement, Qt::CaseSensitive);
     return true;
 }
 
 QString ReadToken(const QString& text, int& position, const QString& separator, const QString& marker) {
-    if (position < 0)
-        position = 0;
-    if (position >= text.size())
-        return {};
+    if (position < 0) position = 0;
+    if (position >= text.size()) return {};
     const qsizetype sep = text.indexOf(separator, position);
     qsizetype start = position;
     if (!marker.isEmpty()) {
@@ -39,8 +36,7 @@ QString& EscapeSqlQuotes(QString& text) {
 }
 
 QString BstrToSqlText(QString text) {
-    if (text.isNull())
-        return QString(QLatin1String(""));
+    if (text.isNull()) return QString(QLatin1String(""));
     return EscapeSqlQuotes(text);
 }
 
@@ -49,8 +45,7 @@ int LeadingInt(QStringView text) {
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
     long long value = 0;
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
         value = value * 10 + (text[i].unicode() - u'0');
@@ -70,8 +65,7 @@ void ParseDamperSizeText(const QString& text, int& nserr, double& h, double& b, 
     }
     auto findX = [&text](qsizetype from) {
         for (qsizetype k = from; k < text.size(); ++k)
-            if (text[k] == u'x' || text[k] == u'X')
-                return k;
+            if (text[k] == u'x' || text[k] == u'X') return k;
         return qsizetype(-1);
     };
     qsizetype i = findX(0);

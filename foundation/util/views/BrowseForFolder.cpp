@@ -15,16 +15,12 @@ bool BrowseForFolder(QString& folder, QWidget* owner, const QString& title, unsi
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QString start = ToLocalSeparators(folder);
-    if (!start.isEmpty() && QFileInfo(start).isDir())
-        dialog.setDirectory(start);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    if (!start.isEmpty() && QFileInfo(start).isDir()) dialog.setDirectory(start);
+    if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty())
-        return false;
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return false;
     QString path = QDir::cleanPath(chosen.first());
-    if (!QFileInfo(path).isDir())
-        return false;
+    if (!QFileInfo(path).isDir()) return false;
     folder = path;
     return true;
 }

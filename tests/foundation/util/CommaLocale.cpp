@@ -22,8 +22,7 @@ bool writesComma() {
 
 QString trySet() {
     for (const char* name : kNames)
-        if (std::setlocale(LC_ALL, name) && writesComma())
-            return QString::fromLatin1(name);
+        if (std::setlocale(LC_ALL, name) && writesComma()) return QString::fromLatin1(name);
     std::setlocale(LC_ALL, "C");
     return {};
 }
@@ -35,12 +34,12 @@ QString compileLocale() {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        if (QStandardPaths::findExecutable(QStringLiteral("localedef")).isEmpty())
-            return {};
+        if (QStandardPaths::findExecutable(QStringLiteral("localedef")).isEmpty()) return {};
         dir = new QTemporaryDir;
         QProcess p;
-        p.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                                              QStringLiteral("UTF-8"), dir->filePath(QStringLiteral("de_DE.UTF-8"))});
+        p.start(QStringLiteral("localedef"),
+                {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                 dir->filePath(QStringLiteral("de_DE.UTF-8"))});
         if (!p.waitForFinished(60000) || p.exitCode() > 1) {
             delete dir;
             dir = nullptr;
@@ -55,8 +54,7 @@ QString compileLocale() {
 
 CommaLocale::CommaLocale() {
     name_ = trySet();
-    if (name_.isEmpty() && !compileLocale().isEmpty())
-        name_ = trySet();
+    if (name_.isEmpty() && !compileLocale().isEmpty()) name_ = trySet();
 }
 
 CommaLocale::~CommaLocale() {

@@ -23,8 +23,10 @@ TEST(PipeConnectionSizes, LooksUpDiameterAndClassByExactLabel) {
         {u"7 mm", -1, -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(zan::PipeConnectionDiameter(c.label), c.diameter) << QString::fromUtf16(c.label).toStdString();
-        EXPECT_EQ(zan::PipeConnectionClass(c.label), c.sizeClass) << QString::fromUtf16(c.label).toStdString();
+        EXPECT_EQ(zan::PipeConnectionDiameter(c.label), c.diameter)
+            << QString::fromUtf16(c.label).toStdString();
+        EXPECT_EQ(zan::PipeConnectionClass(c.label), c.sizeClass)
+            << QString::fromUtf16(c.label).toStdString();
     }
     EXPECT_EQ(zan::PipeConnectionSizes[0].label, u"18 mm");
     EXPECT_EQ(zan::PipeConnectionSizes[11].label, u"128 mm");
@@ -53,8 +55,7 @@ TEST(CasingMaterialCodes, SheetAndInsulationCodes) {
 TEST(OfferTables, KeyAndIdentityColumns) {
     auto find = [](QStringView table) -> const zan::OfferTable* {
         for (const auto& t : zan::OfferTables)
-            if (t.table == table)
-                return &t;
+            if (t.table == table) return &t;
         return nullptr;
     };
     EXPECT_EQ(zan::OfferTables[0].table, u"OFFERTE_RIGHE");
@@ -109,8 +110,7 @@ TEST(FanSelectSearchRequest, WritesTheTemplateLayoutInAnyLocale) {
     EXPECT_TRUE(expected.contains("\"search_tolerance\" : \"10.00\",\"air_density\" : \"1.204\",\n"));
     v.extraMembers = {{QStringLiteral("current_phase"), QStringLiteral("3")},
                       {QStringLiteral("voltage"), QStringLiteral("400")}};
-    const QByteArray expectedExtra =
-        fromTemplate(v, "\"current_phase\" : \"3\",\n\"voltage\" : \"400\",\n");
+    const QByteArray expectedExtra = fromTemplate(v, "\"current_phase\" : \"3\",\n\"voltage\" : \"400\",\n");
 
     zantest::CommaLocale comma;
     v.extraMembers.clear();
@@ -138,10 +138,25 @@ TEST(FanSelectSearchRequest, QuotesAndBackslashesInValuesCannotChangeTheRequest)
     EXPECT_EQ(o.value("password").toString(), v.password);
     EXPECT_EQ(o.value("article_no").toString(), QStringLiteral("ER\"56"));
     // Members keep the template's order.
-    const char* order[] = {"cmd", "cmd_param", "language", "nominal_frequency", "username", "password",
-                           "spec_products", "product_range", "qv", "psf", "search_tolerance", "air_density",
-                           "ambient_temperature", "motor_safety_margin", "article_no", "installation_height_mm",
-                           "installation_width_mm", "insert_nominal_values", "full_octave_band",
+    const char* order[] = {"cmd",
+                           "cmd_param",
+                           "language",
+                           "nominal_frequency",
+                           "username",
+                           "password",
+                           "spec_products",
+                           "product_range",
+                           "qv",
+                           "psf",
+                           "search_tolerance",
+                           "air_density",
+                           "ambient_temperature",
+                           "motor_safety_margin",
+                           "article_no",
+                           "installation_height_mm",
+                           "installation_width_mm",
+                           "insert_nominal_values",
+                           "full_octave_band",
                            "insert_motor_data"};
     qsizetype last = -1;
     for (const char* key : order) {

@@ -15,8 +15,9 @@ TEST(Currency, UnitsAndFractionsAddWithTheirSigns) {
     struct {
         std::int64_t units, fraction, raw, wholeUnits, rest;
     } const cases[] = {
-        {0, 0, 0, 0, 0},          {12, 5000, 125000, 12, 5000}, {-1, -1, -10001, -1, -1},
-        {-1, 5000, -5000, 0, -5000}, {2, -1, 19999, 1, 9999},     {0, 25000, 25000, 2, 5000},
+        {0, 0, 0, 0, 0},          {12, 5000, 125000, 12, 5000},
+        {-1, -1, -10001, -1, -1}, {-1, 5000, -5000, 0, -5000},
+        {2, -1, 19999, 1, 9999},  {0, 25000, 25000, 2, 5000},
     };
     for (const auto& c : cases) {
         const COleCurrency a(c.units, c.fraction);

@@ -23,7 +23,8 @@ TEST(CheckDirectory, CreatesOneLevelOnly) {
     ASSERT_TRUE(zantest::writeAll(existing + QStringLiteral("/keep.txt"), "x"));
 
     zan::CheckDirectory(existing);
-    EXPECT_TRUE(QFileInfo::exists(existing + QStringLiteral("/keep.txt"))) << "an existing folder is left alone";
+    EXPECT_TRUE(QFileInfo::exists(existing + QStringLiteral("/keep.txt")))
+        << "an existing folder is left alone";
 
     zan::CheckDirectory(existing + QStringLiteral("\\DettaglioPrezzo\\"));
     EXPECT_TRUE(QFileInfo(existing + QStringLiteral("/DettaglioPrezzo")).isDir()) << "\\ separates folders";

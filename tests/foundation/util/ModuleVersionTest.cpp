@@ -47,7 +47,9 @@ TEST(ModuleVersion, TakesTheFirstWellFormedMarker) {
         bool found;
         int major, minor, build, revision;
     } const cases[] = {
-        {QByteArray("\x7f" "ELF junk") + marker("") + "x" + marker("1.2") + marker("2.7.13.65535") + marker("9.9.9.9"),
+        {QByteArray("\x7f"
+                    "ELF junk") +
+             marker("") + "x" + marker("1.2") + marker("2.7.13.65535") + marker("9.9.9.9"),
          true, 2, 7, 13, 65535},
         {marker("0.0.0.0"), true, 0, 0, 0, 0},
         {marker("1.2.3.65536"), false, 0, 0, 0, 0},

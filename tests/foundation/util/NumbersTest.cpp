@@ -31,10 +31,8 @@ double referenceRound(double x, int n) {
     if (up) {
         size_t i = cut - 1;
         for (;; --i) {
-            if (digits[i] == '.')
-                continue;
-            if (digits[i] != '9')
-                break;
+            if (digits[i] == '.') continue;
+            if (digits[i] != '9') break;
             digits[i] = '0';
         }
         ++digits[i];
@@ -66,23 +64,26 @@ TEST_P(RoundToTest, RoundsAsPrinted) {
     EXPECT_EQ(std::signbit(r), std::signbit(c.expected)) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, RoundToTest,
-    ::testing::Values(
-        // The double nearest to 1.005 lies below it.
-        RoundCase{1.005, 2, 1.0}, RoundCase{2.999999, 2, 3.0}, RoundCase{-1.23456, 2, -1.23},
-        RoundCase{7.4, 0, 7.0}, RoundCase{-0.004, 2, -0.0}, RoundCase{2.675, 2, 2.67}, RoundCase{1.115, 2, 1.11},
-        // Exact halves go away from zero.
-        RoundCase{12.5, 0, 13.0}, RoundCase{0.125, 2, 0.13}, RoundCase{-2.5, 0, -3.0}, RoundCase{0.5, 0, 1.0},
-        RoundCase{1.5, 0, 2.0}, RoundCase{2.5, 0, 3.0}, RoundCase{-0.125, 2, -0.13}, RoundCase{0.375, 2, 0.38},
-        // Beyond the 32-bit integer part.
-        RoundCase{3000000000.25, 1, 3000000000.3}, RoundCase{-98765432109.876, 2, -98765432109.88},
-        RoundCase{4503599627370495.5, 0, 4503599627370496.0}, RoundCase{1e300, 2, 1e300},
-        // Many decimals: exact powers of ten and beyond them.
-        RoundCase{0.1, 22, 0.1}, RoundCase{0x1p-23, 22, 1.192092895507813e-7}, RoundCase{0x1p-30, 30, 0x1p-30},
-        RoundCase{5e-324, 2, 0.0}, RoundCase{123.456, 400, 123.456},
-        // Negative decimals count as none.
-        RoundCase{17.5, -1, 18.0}, RoundCase{0.0, 3, 0.0}));
+INSTANTIATE_TEST_SUITE_P(Examples, RoundToTest,
+                         ::testing::Values(
+                             // The double nearest to 1.005 lies below it.
+                             RoundCase{1.005, 2, 1.0}, RoundCase{2.999999, 2, 3.0},
+                             RoundCase{-1.23456, 2, -1.23}, RoundCase{7.4, 0, 7.0},
+                             RoundCase{-0.004, 2, -0.0}, RoundCase{2.675, 2, 2.67}, RoundCase{1.115, 2, 1.11},
+                             // Exact halves go away from zero.
+                             RoundCase{12.5, 0, 13.0}, RoundCase{0.125, 2, 0.13}, RoundCase{-2.5, 0, -3.0},
+                             RoundCase{0.5, 0, 1.0}, RoundCase{1.5, 0, 2.0}, RoundCase{2.5, 0, 3.0},
+                             RoundCase{-0.125, 2, -0.13}, RoundCase{0.375, 2, 0.38},
+                             // Beyond the 32-bit integer part.
+                             RoundCase{3000000000.25, 1, 3000000000.3},
+                             RoundCase{-98765432109.876, 2, -98765432109.88},
+                             RoundCase{4503599627370495.5, 0, 4503599627370496.0}, RoundCase{1e300, 2, 1e300},
+                             // Many decimals: exact powers of ten and beyond them.
+                             RoundCase{0.1, 22, 0.1}, RoundCase{0x1p-23, 22, 1.192092895507813e-7},
+                             RoundCase{0x1p-30, 30, 0x1p-30}, RoundCase{5e-324, 2, 0.0},
+                             RoundCase{123.456, 400, 123.456},
+                             // Negative decimals count as none.
+                             RoundCase{17.5, -1, 18.0}, RoundCase{0.0, 3, 0.0}));
 
 TEST(RoundTo, NonFiniteValuesComeBackUnchanged) {
     EXPECT_TRUE(std::isnan(zan::RoundTo(std::nan(""), 2)));
@@ -142,8 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{120.04, 1, "120"}, FormatCase{-3.0, 2, "-3"}, FormatCase{-1.25, 1, "-1.3"},
                       FormatCase{12.5, 0, "13"}, FormatCase{1.005, 2, "1"}, FormatCase{0.125, 2, "0.13"},
                       FormatCase{1234567.891, 2, "1234567.89"}, FormatCase{-0.004, 2, "0"},
-                      FormatCase{-0.0, 2, "0"}, FormatCase{0.0, 0, "0"}, FormatCase{1e20, 2, "100000000000000000000"},
-                      FormatCase{3000000000.5, 0, "3000000001"}, FormatCase{0.1, -2, "0"},
+                      FormatCase{-0.0, 2, "0"}, FormatCase{0.0, 0, "0"},
+                      FormatCase{1e20, 2, "100000000000000000000"}, FormatCase{3000000000.5, 0, "3000000001"},
+                      FormatCase{0.1, -2, "0"},
                       FormatCase{std::numeric_limits<double>::quiet_NaN(), 2, "nan"},
                       FormatCase{-std::numeric_limits<double>::infinity(), 2, "-inf"}));
 
@@ -154,9 +156,18 @@ struct DoubleToCurrencyCase {
 
 TEST(DoubleToCurrency, TruncatesToTenThousandthsWithGuard) {
     const DoubleToCurrencyCase cases[] = {
-        {2.35, 23500},      {-1.5, -15000},      {0.0, 0},           {-0.0, 0},
-        {1.23456, 12345},   {-2.35, -23500},     {0.99999, 10000},   {1234.5, 12345000},
-        {-1234.5, -12345000}, {0.00004, 0},      {1e14, 1000000000000000000}, {3000000000.5, 30000000005000},
+        {2.35, 23500},
+        {-1.5, -15000},
+        {0.0, 0},
+        {-0.0, 0},
+        {1.23456, 12345},
+        {-2.35, -23500},
+        {0.99999, 10000},
+        {1234.5, 12345000},
+        {-1234.5, -12345000},
+        {0.00004, 0},
+        {1e14, 1000000000000000000},
+        {3000000000.5, 30000000005000},
     };
     for (const auto& c : cases) {
         COleCurrency out = COleCurrency::Invalid();
@@ -231,12 +242,14 @@ TEST(FormatCurrency, FollowsTheUserLocaleWithTwoDecimals) {
     {
         ScopedQLocale it(QLocale(QLocale::Italian, QLocale::Italy));
         for (const auto& c : cases)
-            EXPECT_EQ(zan::FormatCurrency(COleCurrency::FromRaw(c.raw)), QString::fromLatin1(c.italian)) << c.raw;
+            EXPECT_EQ(zan::FormatCurrency(COleCurrency::FromRaw(c.raw)), QString::fromLatin1(c.italian))
+                << c.raw;
     }
     {
         ScopedQLocale en(QLocale(QLocale::English, QLocale::UnitedStates));
         for (const auto& c : cases)
-            EXPECT_EQ(zan::FormatCurrency(COleCurrency::FromRaw(c.raw)), QString::fromLatin1(c.english)) << c.raw;
+            EXPECT_EQ(zan::FormatCurrency(COleCurrency::FromRaw(c.raw)), QString::fromLatin1(c.english))
+                << c.raw;
     }
     EXPECT_TRUE(zan::FormatCurrency(COleCurrency::Invalid()).isEmpty());
     EXPECT_TRUE(zan::FormatCurrency(COleCurrency::Null()).isEmpty());

@@ -9,9 +9,14 @@ TEST(ReplaceText, ReplacesEveryOccurrenceFromTheLeft) {
     struct {
         const char *pattern, *target, *replacement, *expected;
     } const cases[] = {
-        {"a", "banana", "o", "bonono"}, {"aa", "aaaaa", "b", "bba"}, {"", "abc", "x", "abc"},
-        {"zz", "abc", "x", "abc"},      {"A", "banana", "o", "banana"}, {"na", "banana", "", "ba"},
-        {"(V1)", "sheet (V1) and (V1)", "ZN 0.8", "sheet ZN 0.8 and ZN 0.8"}, {"a", "", "b", ""},
+        {"a", "banana", "o", "bonono"},
+        {"aa", "aaaaa", "b", "bba"},
+        {"", "abc", "x", "abc"},
+        {"zz", "abc", "x", "abc"},
+        {"A", "banana", "o", "banana"},
+        {"na", "banana", "", "ba"},
+        {"(V1)", "sheet (V1) and (V1)", "ZN 0.8", "sheet ZN 0.8 and ZN 0.8"},
+        {"a", "", "b", ""},
     };
     for (const auto& c : cases) {
         QString target = QString::fromUtf8(c.target);
@@ -61,8 +66,13 @@ TEST(SqlQuotes, DoublesEverySingleQuote) {
     struct {
         const char *in, *out;
     } const cases[] = {
-        {"", ""},       {"abc", "abc"},        {"'", "''"},          {"'a", "''a"},
-        {"a'", "a''"},  {"''", "''''"},        {"O'Brien's", "O''Brien''s"},
+        {"", ""},
+        {"abc", "abc"},
+        {"'", "''"},
+        {"'a", "''a"},
+        {"a'", "a''"},
+        {"''", "''''"},
+        {"O'Brien's", "O''Brien''s"},
         {"a\\'%\n\"b", "a\\''%\n\"b"},
     };
     for (const auto& c : cases) {
@@ -94,11 +104,16 @@ TEST(DamperSizeText, ReadsCountHeightAndWidth) {
         double h, b;
         const char* sizeText;
     } const cases[] = {
-        {"2x800x600", 2, 800, 600, "800x600"}, {"800x600", 1, 800, 600, "800x600"},
-        {"800", 1, 0, 800, "800"},             {"2X800X600", 2, 800, 600, "800X600"},
-        {"3x1200 x 400", 3, 1200, 400, "1200 x 400"}, {"800 x 600", 1, 800, 600, "800 x 600"},
-        {"2X800x600", 2, 800, 600, "800x600"}, {"x600", 1, 0, 600, "x600"},
-        {"abc", 1, 0, 0, "abc"},               {"4x", 1, 4, 0, "4x"},
+        {"2x800x600", 2, 800, 600, "800x600"},
+        {"800x600", 1, 800, 600, "800x600"},
+        {"800", 1, 0, 800, "800"},
+        {"2X800X600", 2, 800, 600, "800X600"},
+        {"3x1200 x 400", 3, 1200, 400, "1200 x 400"},
+        {"800 x 600", 1, 800, 600, "800 x 600"},
+        {"2X800x600", 2, 800, 600, "800x600"},
+        {"x600", 1, 0, 600, "x600"},
+        {"abc", 1, 0, 0, "abc"},
+        {"4x", 1, 4, 0, "4x"},
     };
     for (const auto& c : cases) {
         int nserr = -5, tipoX = 0, tipoY = 0;
