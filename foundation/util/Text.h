@@ -16,7 +16,8 @@ bool ReplaceText(QString pattern, QString& target, const QString& replacement);
 // - the field ends before the first separator found from position, and
 //   position moves behind that separator; without one the field is the rest
 //   of the text and position moves to the end.
-// "a;b;c" with ";" gives a, b, c, then an empty text.
+// "a;b;c" with ";" gives a, b, c, then an empty text. A negative position
+// counts as 0.
 QString ReadToken(const QString& text, int& position, const QString& separator, const QString& marker = {});
 
 // A text holding exactly the one UTF-16 code unit.
