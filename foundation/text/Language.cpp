@@ -4,6 +4,9 @@
 #include "platform/db/ErrorInfo.h"
 
 #include <QCoreApplication>
+#include <atomic>
+#include <chrono>
+#include <limits>
 #include <QDir>
 
 CLanguage theTextTable;
@@ -113,15 +116,28 @@ void reportErrors(zan::db::HResult hr, const char* file, int line) {
 
 } // namespace
 
+namespace {
+std::atomic<int> gRefreshIntervalMs{500};
+
+qint64 nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
 CLanguage::CLanguage() = default;
 
 CLanguage::~CLanguage() = default;
 
+int CLanguage::RefreshInterval() { return gRefreshIntervalMs.load(); }
+void CLanguage::SetRefreshInterval(int milliseconds) { gRefreshIntervalMs.store(milliseconds < 0 ? 0 : milliseconds); }
+
 void CLanguage::Close() {
-    m_stmt = zan::db::Statement();
+    m_texts.clear();
     m_db.close();
+    m_strQuotedTable.clear();
+    m_nDataVersion = -1;
     m_bOpen = false;
-    m_bSeek = false;
     m_strTable.clear();
 }
 
@@ -137,57 +153,91 @@ bool CLanguage::Open(const QString& language, int databaseFlag) {
     Close();
 
     zan::db::clearErrorInfo();
-    zan::db::Database db;
-    if (!db.open(path, zan::db::Access::ReadOnly)) {
-        reportErrors(db.lastError().hr, __FILE__, __LINE__);
+    if (!m_db.open(path, zan::db::Access::ReadOnly)) {
+        reportErrors(m_db.lastError().hr, __FILE__, __LINE__);
+        Close();
         return false;
     }
-    const std::optional<QString> table = checkedLanguageTable(db, language);
+    const std::optional<QString> table = checkedLanguageTable(m_db, language);
     if (!table) {
         reportErrors(zan::db::kNoSuchItem, __FILE__, __LINE__);
+        Close();
         return false;
     }
-    zan::db::Statement st =
-        db.prepare(QStringLiteral("SELECT DESCR, DESCR1 FROM %1 WHERE IDDESCR = ?").arg(*table));
-    if (!st.isValid()) {
-        reportErrors(db.lastError().hr, __FILE__, __LINE__);
+    m_strQuotedTable = *table;
+    if (!load()) {
+        reportErrors(m_db.lastError().hr, __FILE__, __LINE__);
+        Close();
         return false;
     }
-
-    // The lookup is an index seek when IDDESCR is the table's primary key;
-    // otherwise the same statement searches the rows.
-    bool seek = false;
-    zan::db::Statement pk = db.prepare(QStringLiteral("SELECT pk FROM pragma_table_info(?) WHERE name = 'IDDESCR'"));
-    if (pk.isValid() && pk.bind(1, language) && pk.next())
-        seek = pk.toInt(1) == 1;
-
-    m_db = db;
-    m_stmt = std::move(st);
-    m_bSeek = seek;
     m_bOpen = true;
     m_strTable = language;
     return true;
 }
 
-const QString& CLanguage::lookup(qint32 id, QString& out, int column) {
+qint64 CLanguage::dataVersion() const {
+    zan::db::Statement st = m_db.prepare(QStringLiteral("PRAGMA data_version"));
+    return st.isValid() && st.next() ? st.toInt64(1) : -1;
+}
+
+// Reads every row of the table. Where an unkeyed table holds an id twice the
+// first row counts, as a search from the first row would find it.
+bool CLanguage::load() {
+    zan::db::Statement st = m_db.prepare(QStringLiteral("SELECT IDDESCR, DESCR, DESCR1 FROM %1").arg(m_strQuotedTable));
+    if (!st.isValid())
+        return false;
+    QHash<qint32, Entry> texts;
+    while (st.next()) {
+        bool idNull = false;
+        const qint64 id = st.toInt64(1, &idNull);
+        if (idNull || id < std::numeric_limits<qint32>::min() || id > std::numeric_limits<qint32>::max() ||
+            texts.contains(static_cast<qint32>(id)))
+            continue;
+        Entry e;
+        bool null = false;
+        e.text = st.toText(2, &null);
+        e.hasText = !null;
+        e.longText = st.toText(3, &null);
+        e.hasLongText = !null;
+        texts.insert(static_cast<qint32>(id), std::move(e));
+    }
+    if (st.failed())
+        return false;
+    m_texts = std::move(texts);
+    m_nDataVersion = dataVersion();
+    m_nLastCheckMs = nowMs();
+    return true;
+}
+
+void CLanguage::Refresh() {
+    if (!m_bOpen)
+        return;
+    m_nLastCheckMs = nowMs();
+    const qint64 version = dataVersion();
+    // A failed check or reload keeps the rows read before.
+    if (version >= 0 && version != m_nDataVersion && !load())
+        zan::db::clearErrorInfo();
+}
+
+const QString& CLanguage::lookup(qint32 id, QString& out, bool longText) {
     out = QStringLiteral(" ");
     if (!m_bOpen)
         return out;
-    m_stmt.reset();
-    if (!m_stmt.bind(1, id) || !m_stmt.next())
+    const int interval = gRefreshIntervalMs.load(std::memory_order_relaxed);
+    if (interval == 0 || nowMs() - m_nLastCheckMs >= interval)
+        Refresh();
+    const auto it = m_texts.constFind(id);
+    if (it == m_texts.constEnd())
         return emptyText();
-    bool isNull = false;
-    const QString text = m_stmt.toText(column, &isNull);
-    m_stmt.reset();
-    if (isNull)
+    if (longText ? !it->hasLongText : !it->hasText)
         return emptyText();
-    out = text;
+    out = longText ? it->longText : it->text;
     return out;
 }
 
-const QString& CLanguage::GetText(qint32 id, QString& out) { return lookup(id, out, 1); }
+const QString& CLanguage::GetText(qint32 id, QString& out) { return lookup(id, out, false); }
 
-const QString& CLanguage::GetLongText(qint32 id, QString& out) { return lookup(id, out, 2); }
+const QString& CLanguage::GetLongText(qint32 id, QString& out) { return lookup(id, out, true); }
 
 QString CLanguage::Text(qint32 id) {
     QString out;

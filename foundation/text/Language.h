@@ -8,10 +8,13 @@
 // text id, primary key), DESCR (the text) and DESCR1 (the second text of
 // print descriptions, ids of 100000 and above).
 //
-// A CLanguage keeps one text table open. Lookups are keyed seeks on the
-// table's primary key through a statement prepared once at Open, so they see
-// what the translation editor writes; each lookup copies the text into the
-// caller's string.
+// A CLanguage keeps one text table open: its connection stays open and the
+// rows are held in memory by text id, so a lookup is a keyed search in
+// memory, never a query (a statement per lookup would cost several file
+// locks and reads). Each lookup copies the text into the caller's string.
+// Changes written to the table by anyone (the translation editor) are
+// picked up: at most every RefreshInterval() milliseconds a lookup asks the
+// database whether it changed and reloads the rows when it did.
 //
 // Conventions callers rely on:
 // - a lookup first sets its out text to a single blank " ";
@@ -23,6 +26,7 @@
 // User-interface thread only: a lookup uses the object's statement.
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QString>
 
 class CLanguage {
@@ -63,12 +67,27 @@ public:
     // Closes the table (the object counts as never opened afterwards).
     void Close();
 
+    // Rereads the rows now when the database changed since they were read.
+    void Refresh();
+    // How often (milliseconds) lookups check for changes; 0 checks at every
+    // lookup. Applies to every CLanguage. Default 500.
+    static int RefreshInterval();
+    static void SetRefreshInterval(int milliseconds);
+
 private:
-    const QString& lookup(qint32 id, QString& out, int column);
+    struct Entry {
+        QString text, longText;
+        bool hasText = false, hasLongText = false; // false: NULL in the table
+    };
+    const QString& lookup(qint32 id, QString& out, bool longText);
+    bool load();
+    qint64 dataVersion() const;
 
     zan::db::Database m_db;
-    zan::db::Statement m_stmt; // SELECT DESCR, DESCR1 ... WHERE IDDESCR = ?
-    bool m_bSeek = false;                  // the table has its primary key on IDDESCR
+    QString m_strQuotedTable;
+    QHash<qint32, Entry> m_texts;
+    qint64 m_nDataVersion = -1;
+    qint64 m_nLastCheckMs = 0;
     bool m_bOpen = false;
     QString m_strTable;
 };

@@ -122,7 +122,18 @@ TEST_F(LanguageTest, LookupSeesTextsChangedSinceOpen) {
     zan::db::Database editor;
     ASSERT_TRUE(editor.open(folder_ + QStringLiteral("language.mdb"), zan::db::Access::ReadWrite));
     ASSERT_TRUE(editor.exec(QStringLiteral("UPDATE English SET DESCR = ? WHERE IDDESCR = 10"), {QStringLiteral("Hi")}));
+    lang.Refresh();
     EXPECT_EQ(lang.Text(10), QStringLiteral("Hi"));
+
+    // With no interval every lookup checks for changes.
+    const int interval = CLanguage::RefreshInterval();
+    CLanguage::SetRefreshInterval(0);
+    ASSERT_TRUE(editor.exec(QStringLiteral("INSERT INTO English VALUES (2, 12, ?, NULL)"), {QStringLiteral("New")}));
+    ASSERT_TRUE(editor.exec(QStringLiteral("DELETE FROM English WHERE IDDESCR = 10")));
+    EXPECT_EQ(lang.Text(12), QStringLiteral("New"));
+    EXPECT_TRUE(lang.Text(10).isEmpty());
+    CLanguage::SetRefreshInterval(interval);
+    EXPECT_EQ(CLanguage::RefreshInterval(), interval);
 }
 
 // Names that must be refused: not a table, not listed, unlisted table, SQL
@@ -185,7 +196,8 @@ TEST_F(LanguageTest, TableWithoutKeyIsSearched) {
     zan::db::Database db;
     ASSERT_TRUE(db.open(folder_ + QStringLiteral("language.mdb"), zan::db::Access::ReadWrite));
     ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO LINGUAGGI VALUES (4, 'Unkeyed')")));
-    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Unkeyed VALUES (1, 5, 'cinque', NULL), (1, 6, 'sei', NULL)")));
+    ASSERT_TRUE(db.exec(QStringLiteral(
+        "INSERT INTO Unkeyed VALUES (1, 5, 'cinque', NULL), (1, 6, 'sei', NULL), (1, 6, 'sei bis', NULL), (1, NULL, 'x', NULL)")));
     CLanguage lang;
     ASSERT_TRUE(lang.Open(QStringLiteral("Unkeyed"), -1));
     EXPECT_EQ(lang.Text(6), QStringLiteral("sei"));
