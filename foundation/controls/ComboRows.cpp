@@ -6,28 +6,25 @@
 
 namespace zan::controls {
 
-ColumnType ComboRows::TypeOf(const QString& declaredType, const QVariant& value)
-{
+ColumnType ComboRows::TypeOf(const QString& declaredType, const QVariant& value) {
     const QString t = declaredType.toUpper();
-    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
-        return ColumnType::DateTime;
+    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) return ColumnType::DateTime;
     // Money and binary columns have no text of their own in the list.
-    if (t.contains(QLatin1String("CURRENCY")) || t.contains(QLatin1String("MONEY")) || t.contains(QLatin1String("BLOB")))
+    if (t.contains(QLatin1String("CURRENCY")) || t.contains(QLatin1String("MONEY")) ||
+        t.contains(QLatin1String("BLOB")))
         return ColumnType::Other;
-    if (t.contains(QLatin1String("SMALLINT")) || t.contains(QLatin1String("SHORT")))
-        return ColumnType::Int16;
-    if (t.contains(QLatin1String("BIGINT")))
-        return ColumnType::Int64;
-    if (t.contains(QLatin1String("INT")) || t.contains(QLatin1String("LONG")) || t.contains(QLatin1String("BOOL"))
-        || t.contains(QLatin1String("BIT")))
+    if (t.contains(QLatin1String("SMALLINT")) || t.contains(QLatin1String("SHORT"))) return ColumnType::Int16;
+    if (t.contains(QLatin1String("BIGINT"))) return ColumnType::Int64;
+    if (t.contains(QLatin1String("INT")) || t.contains(QLatin1String("LONG")) ||
+        t.contains(QLatin1String("BOOL")) || t.contains(QLatin1String("BIT")))
         return ColumnType::Int32;
-    if (t.contains(QLatin1String("SINGLE")) || t == QLatin1String("FLOAT4"))
-        return ColumnType::Float32;
-    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB"))
-        || t.contains(QLatin1String("NUMERIC")) || t.contains(QLatin1String("DECIMAL")))
+    if (t.contains(QLatin1String("SINGLE")) || t == QLatin1String("FLOAT4")) return ColumnType::Float32;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUMERIC")) ||
+        t.contains(QLatin1String("DECIMAL")))
         return ColumnType::Float64;
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB"))
-        || t.contains(QLatin1String("MEMO")))
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
+        t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("MEMO")))
         return ColumnType::WideText;
     // No declared type (an expression such as MAX(x)): the stored value decides.
     switch (value.typeId()) {
@@ -36,8 +33,9 @@ ColumnType ComboRows::TypeOf(const QString& declaredType, const QVariant& value)
     case QMetaType::ULongLong:
     case QMetaType::UInt: {
         const qint64 v = value.toLongLong();
-        return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max() ? ColumnType::Int32
-                                                                                                  : ColumnType::Int64;
+        return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()
+                   ? ColumnType::Int32
+                   : ColumnType::Int64;
     }
     case QMetaType::Double:
         return ColumnType::Float64;
@@ -48,13 +46,11 @@ ColumnType ComboRows::TypeOf(const QString& declaredType, const QVariant& value)
     }
 }
 
-ColumnValue ComboRows::ValueOf(const QString& declaredType, const db::Field& field)
-{
+ColumnValue ComboRows::ValueOf(const QString& declaredType, const db::Field& field) {
     ColumnValue v;
     v.type = TypeOf(declaredType, field.value);
     v.isNull = field.isNull();
-    if (v.isNull)
-        return v;
+    if (v.isNull) return v;
     switch (v.type) {
     case ColumnType::Int16:
     case ColumnType::Int32:
@@ -73,10 +69,8 @@ ColumnValue ComboRows::ValueOf(const QString& declaredType, const db::Field& fie
         // Stored as ISO text ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS").
         const QString s = field.value.toString().trimmed();
         QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!dt.isValid())
-            dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-        if (!dt.isValid())
-            dt = QDateTime(QDate::fromString(s, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+        if (!dt.isValid()) dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        if (!dt.isValid()) dt = QDateTime(QDate::fromString(s, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
         v.stamp = dt;
         v.isNull = !dt.isValid();
         break;
@@ -88,14 +82,11 @@ ColumnValue ComboRows::ValueOf(const QString& declaredType, const db::Field& fie
     return v;
 }
 
-db::HResult ComboRows::Run(const db::Database& session, const QString& sql, const QVariantList& params)
-{
+db::HResult ComboRows::Run(const db::Database& session, const QString& sql, const QVariantList& params) {
     Clear();
     db::Statement st = session.prepare(sql);
-    if (!st.isValid())
-        return session.lastError().isError() ? session.lastError().hr : db::kFail;
-    if (!st.bindAll(params))
-        return st.result() < 0 ? st.result() : db::kInvalidArg;
+    if (!st.isValid()) return session.lastError().isError() ? session.lastError().hr : db::kFail;
+    if (!st.bindAll(params)) return st.result() < 0 ? st.result() : db::kInvalidArg;
 
     const int n = st.columnCount();
     QStringList declared;
@@ -111,41 +102,34 @@ db::HResult ComboRows::Run(const db::Database& session, const QString& sql, cons
             row.push_back(ValueOf(declared[c - 1], st.field(c)));
         rows.push_back(std::move(row));
     }
-    if (st.failed())
-        return st.result() < 0 ? st.result() : db::kFail;
+    if (st.failed()) return st.result() < 0 ? st.result() : db::kFail;
     m_rows = std::move(rows);
     m_nColumns = n;
     m_bRowset = n > 0;
     return db::kOk;
 }
 
-void ComboRows::Clear()
-{
+void ComboRows::Clear() {
     m_rows.clear();
     m_nColumns = 0;
     m_nCurrent = -1;
     m_bRowset = false;
 }
 
-bool ComboRows::MoveFirst()
-{
+bool ComboRows::MoveFirst() {
     m_nCurrent = m_rows.empty() ? -1 : 0;
     return OnRow();
 }
 
-bool ComboRows::MoveNext()
-{
+bool ComboRows::MoveNext() {
     // At the end the cursor stays on the last row.
-    if (m_nCurrent < 0 || m_nCurrent + 1 >= RowCount())
-        return false;
+    if (m_nCurrent < 0 || m_nCurrent + 1 >= RowCount()) return false;
     ++m_nCurrent;
     return true;
 }
 
-ColumnValue ComboRows::Column(int column) const
-{
-    if (!OnRow() || column < 1 || column > m_nColumns)
-        return {};
+ColumnValue ComboRows::Column(int column) const {
+    if (!OnRow() || column < 1 || column > m_nColumns) return {};
     return m_rows[static_cast<size_t>(m_nCurrent)][static_cast<size_t>(column - 1)];
 }
 

@@ -4,8 +4,7 @@
 
 namespace zan::controls {
 
-std::int32_t ColumnValue::asInt32() const
-{
+std::int32_t ColumnValue::asInt32() const {
     switch (type) {
     case ColumnType::Int16:
     case ColumnType::Int32:
@@ -24,8 +23,7 @@ std::int32_t ColumnValue::asInt32() const
     }
 }
 
-void FormatColumnValue(const ColumnValue& value, QString& out)
-{
+void FormatColumnValue(const ColumnValue& value, QString& out) {
     switch (value.type) {
     case ColumnType::Int16:
     case ColumnType::Int32:
@@ -54,26 +52,22 @@ void FormatColumnValue(const ColumnValue& value, QString& out)
     }
 }
 
-QString ComposeItemText(const QStringList& columnTexts, const QStringList& affixes)
-{
+QString ComposeItemText(const QStringList& columnTexts, const QStringList& affixes) {
     QString text;
     for (qsizetype i = 0; i < columnTexts.size(); ++i) {
         const QString a = i < affixes.size() ? affixes[i] : QString();
         const qsizetype p = a.indexOf(u';');
         if (!a.isEmpty()) {
             const QString prefix = p < 0 ? QString() : a.left(p);
-            if (!prefix.isEmpty())
-                text += prefix + u' ';
+            if (!prefix.isEmpty()) text += prefix + u' ';
         }
         text += columnTexts[i] + u' ';
-        if (p >= 0)
-            text += a.mid(p + 1) + u' ';
+        if (p >= 0) text += a.mid(p + 1) + u' ';
     }
     return text;
 }
 
-QVariant ColumnVariant(const ColumnValue& value)
-{
+QVariant ColumnVariant(const ColumnValue& value) {
     switch (value.type) {
     case ColumnType::Int16:
         return QVariant::fromValue(static_cast<qint16>(value.integer));

@@ -16,9 +16,9 @@ bool EditHAccepts(int currentLength, bool isBackspace, int maxChars = kEditMaxCh
 
 // What the numeric edit does with one typed character.
 enum class NumKey {
-    Pass,        // goes on to the length rule as typed
-    AsPoint,     // a comma: the edit types a point instead
-    Drop,        // refused
+    Pass,    // goes on to the length rule as typed
+    AsPoint, // a comma: the edit types a point instead
+    Drop,    // refused
 };
 NumKey NumericKey(QChar ch, bool allowDecimal);
 

@@ -19,16 +19,13 @@ UpdateHints::UpdateHints() : state_(std::make_shared<State>()) {}
 
 UpdateHints::~UpdateHints() = default;
 
-Connection UpdateHints::attach(CHintObserver* view)
-{
-    if (!view)
-        return {};
+Connection UpdateHints::attach(CHintObserver* view) {
+    if (!view) return {};
     auto entry = std::make_shared<State::Entry>(State::Entry{view});
     {
         std::lock_guard lock(state_->mutex);
         for (const auto& e : state_->entries)
-            if (e->view == view)
-                return {};
+            if (e->view == view) return {};
         state_->entries.push_back(entry);
     }
     std::weak_ptr<State> weak = state_;
@@ -36,16 +33,14 @@ Connection UpdateHints::attach(CHintObserver* view)
     return Connection([weak, weakEntry] {
         auto state = weak.lock();
         auto e = weakEntry.lock();
-        if (!state || !e)
-            return;
+        if (!state || !e) return;
         std::lock_guard lock(state->mutex);
         e->live = false;
         std::erase(state->entries, e);
     });
 }
 
-void UpdateHints::UpdateAllViews(CHintObserver* sender, long hint, CHintObj* payload) const
-{
+void UpdateHints::UpdateAllViews(CHintObserver* sender, long hint, CHintObj* payload) const {
     std::vector<std::shared_ptr<State::Entry>> snapshot;
     {
         std::lock_guard lock(state_->mutex);
@@ -55,22 +50,18 @@ void UpdateHints::UpdateAllViews(CHintObserver* sender, long hint, CHintObj* pay
         CHintObserver* view = nullptr;
         {
             std::lock_guard lock(state_->mutex);
-            if (e->live)
-                view = e->view;
+            if (e->live) view = e->view;
         }
-        if (view && view != sender)
-            view->OnUpdate(sender, hint, payload);
+        if (view && view != sender) view->OnUpdate(sender, hint, payload);
     }
 }
 
-int UpdateHints::viewCount() const
-{
+int UpdateHints::viewCount() const {
     std::lock_guard lock(state_->mutex);
     return static_cast<int>(state_->entries.size());
 }
 
-UpdateHints& updateHints()
-{
+UpdateHints& updateHints() {
     static UpdateHints hints;
     return hints;
 }

@@ -16,13 +16,16 @@ class CHintObj {
 public:
     explicit CHintObj(int value = 0) : m_nValue(value) {}
     CHintObj(std::uint16_t low, std::uint16_t high)
-        : m_nValue(static_cast<int>(static_cast<std::uint32_t>(low) | (static_cast<std::uint32_t>(high) << 16)))
-    {
-    }
+        : m_nValue(
+              static_cast<int>(static_cast<std::uint32_t>(low) | (static_cast<std::uint32_t>(high) << 16))) {}
     virtual ~CHintObj() = default;
 
-    std::uint16_t Low() const { return static_cast<std::uint16_t>(static_cast<std::uint32_t>(m_nValue) & 0xFFFFu); }
-    std::uint16_t High() const { return static_cast<std::uint16_t>(static_cast<std::uint32_t>(m_nValue) >> 16); }
+    std::uint16_t Low() const {
+        return static_cast<std::uint16_t>(static_cast<std::uint32_t>(m_nValue) & 0xFFFFu);
+    }
+    std::uint16_t High() const {
+        return static_cast<std::uint16_t>(static_cast<std::uint32_t>(m_nValue) >> 16);
+    }
 
     int m_nValue;
 };
@@ -33,9 +36,7 @@ public:
 class CVentHint : public CHintObj {
 public:
     explicit CVentHint(bool ripresa = false, std::uint8_t second = 0, std::uint8_t value = 0)
-        : m_bRipresa(ripresa ? 1 : 0), m_bSecond(second), m_bValue(value)
-    {
-    }
+        : m_bRipresa(ripresa ? 1 : 0), m_bSecond(second), m_bValue(value) {}
 
     std::uint8_t m_bRipresa;
     std::uint8_t m_bSecond;

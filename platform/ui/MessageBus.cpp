@@ -11,8 +11,7 @@ Connection::Connection(std::function<void()> disconnect) : disconnect_(std::move
 
 Connection::Connection(Connection&& other) noexcept : disconnect_(std::exchange(other.disconnect_, {})) {}
 
-Connection& Connection::operator=(Connection&& other) noexcept
-{
+Connection& Connection::operator=(Connection&& other) noexcept {
     if (this != &other) {
         disconnect();
         disconnect_ = std::exchange(other.disconnect_, {});
@@ -20,12 +19,12 @@ Connection& Connection::operator=(Connection&& other) noexcept
     return *this;
 }
 
-Connection::~Connection() { disconnect(); }
+Connection::~Connection() {
+    disconnect();
+}
 
-void Connection::disconnect()
-{
-    if (auto d = std::exchange(disconnect_, {}))
-        d();
+void Connection::disconnect() {
+    if (auto d = std::exchange(disconnect_, {})) d();
 }
 
 // ---- MessageBus ------------------------------------------------------------
@@ -45,8 +44,7 @@ MessageBus::MessageBus() : state_(std::make_shared<State>()) {}
 
 MessageBus::~MessageBus() = default;
 
-Connection MessageBus::listen(unsigned code, Handler handler)
-{
+Connection MessageBus::listen(unsigned code, Handler handler) {
     auto entry = std::make_shared<Entry>(Entry{code, std::move(handler)});
     {
         std::lock_guard lock(state_->mutex);
@@ -58,16 +56,14 @@ Connection MessageBus::listen(unsigned code, Handler handler)
     return Connection([weak, weakEntry] {
         auto state = weak.lock();
         auto e = weakEntry.lock();
-        if (!state || !e)
-            return;
+        if (!state || !e) return;
         std::lock_guard lock(state->mutex);
         e->live = false;
         std::erase(state->entries, e);
     });
 }
 
-LResult MessageBus::send(unsigned code, WParam wParam, LParam lParam) const
-{
+LResult MessageBus::send(unsigned code, WParam wParam, LParam lParam) const {
     std::shared_ptr<Entry> target;
     {
         std::lock_guard lock(state_->mutex);
@@ -80,22 +76,18 @@ LResult MessageBus::send(unsigned code, WParam wParam, LParam lParam) const
     }
     // Called outside the lock: the handler may listen, drop or send again;
     // the copy keeps its function alive even if it drops itself.
-    if (!target || !target->handler)
-        return 0;
+    if (!target || !target->handler) return 0;
     return target->handler(code, wParam, lParam);
 }
 
-bool MessageBus::hasListener(unsigned code) const
-{
+bool MessageBus::hasListener(unsigned code) const {
     std::lock_guard lock(state_->mutex);
     for (const auto& e : state_->entries)
-        if (e->code == code && e->live)
-            return true;
+        if (e->code == code && e->live) return true;
     return false;
 }
 
-MessageBus& messageBus()
-{
+MessageBus& messageBus() {
     static MessageBus bus;
     return bus;
 }
@@ -109,8 +101,7 @@ struct TargetRegistry {
     std::unordered_set<const CMessageTarget*> live;
 };
 
-TargetRegistry& registry()
-{
+TargetRegistry& registry() {
     // Never destroyed: targets with static storage may outlive it otherwise.
     static auto* r = new TargetRegistry;
     return *r;
@@ -118,8 +109,7 @@ TargetRegistry& registry()
 
 } // namespace
 
-CMessageTarget::CMessageTarget()
-{
+CMessageTarget::CMessageTarget() {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     r.live.insert(this);
@@ -127,33 +117,29 @@ CMessageTarget::CMessageTarget()
 
 CMessageTarget::CMessageTarget(const CMessageTarget&) : CMessageTarget() {}
 
-CMessageTarget::~CMessageTarget()
-{
+CMessageTarget::~CMessageTarget() {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     r.live.erase(this);
 }
 
-LResult CMessageTarget::OnMessage(unsigned, WParam, LParam) { return 0; }
+LResult CMessageTarget::OnMessage(unsigned, WParam, LParam) {
+    return 0;
+}
 
-bool CMessageTarget::isLive(const CMessageTarget* target)
-{
-    if (!target)
-        return false;
+bool CMessageTarget::isLive(const CMessageTarget* target) {
+    if (!target) return false;
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     return r.live.count(target) != 0;
 }
 
-LResult SendMessage(CMessageTarget* target, unsigned code, WParam wParam, LParam lParam)
-{
-    if (!CMessageTarget::isLive(target))
-        return 0;
+LResult SendMessage(CMessageTarget* target, unsigned code, WParam wParam, LParam lParam) {
+    if (!CMessageTarget::isLive(target)) return 0;
     return target->OnMessage(code, wParam, lParam);
 }
 
-LResult SendMessage(unsigned code, WParam wParam, LParam lParam)
-{
+LResult SendMessage(unsigned code, WParam wParam, LParam lParam) {
     return messageBus().send(code, wParam, lParam);
 }
 

@@ -10,63 +10,55 @@ namespace {
 
 // One solid one-pixel line between two points, end point excluded as on a
 // Windows device context (the caller passes the exclusive end).
-void line(QPainter& p, const QColor& c, int x1, int y1, int x2, int y2)
-{
+void line(QPainter& p, const QColor& c, int x1, int y1, int x2, int y2) {
     p.setPen(QPen(c, 0));
-    if (x1 == x2 && y1 == y2)
-        return;
+    if (x1 == x2 && y1 == y2) return;
     // Pull the end point back by one pixel along the line.
     const int ex = x2 == x1 ? x2 : (x2 > x1 ? x2 - 1 : x2 + 1);
     const int ey = y2 == y1 ? y2 : (y2 > y1 ? y2 - 1 : y2 + 1);
     p.drawLine(x1, y1, ex, ey);
 }
 
-void box(QPainter& p, const QColor& c, EdgeRect r)
-{
+void box(QPainter& p, const QColor& c, EdgeRect r) {
     line(p, c, r.l, r.t, r.r, r.t);
     line(p, c, r.l, r.t, r.l, r.b);
     line(p, c, r.l, r.b - 1, r.r, r.b - 1);
     line(p, c, r.r - 1, r.t, r.r - 1, r.b);
 }
 
-EdgeRect shrink(EdgeRect r, int by) { return {r.l + by, r.t + by, r.r - by, r.b - by}; }
+EdgeRect shrink(EdgeRect r, int by) {
+    return {r.l + by, r.t + by, r.r - by, r.b - by};
+}
 
-QRect toQRect(EdgeRect r) { return QRect(r.l, r.t, r.r - r.l, r.b - r.t); }
+QRect toQRect(EdgeRect r) {
+    return QRect(r.l, r.t, r.r - r.l, r.b - r.t);
+}
 
 } // namespace
 
 CClrButton::CClrButton(QWidget* parent) : CClrButton(QString(), parent) {}
 
 CClrButton::CClrButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent),
-      m_text(GetSysColor(COLOR_BTNTEXT)),
-      m_background(GetSysColor(COLOR_BTNFACE)),
-      m_disabledBackground(GetSysColor(COLOR_BTNFACE)),
-      m_light(GetSysColor(COLOR_3DLIGHT)),
-      m_highlight(GetSysColor(COLOR_BTNHIGHLIGHT)),
-      m_shadow(GetSysColor(COLOR_BTNSHADOW)),
-      m_darkShadow(GetSysColor(COLOR_3DDKSHADOW))
-{
-}
+    : QPushButton(text, parent), m_text(GetSysColor(COLOR_BTNTEXT)), m_background(GetSysColor(COLOR_BTNFACE)),
+      m_disabledBackground(GetSysColor(COLOR_BTNFACE)), m_light(GetSysColor(COLOR_3DLIGHT)),
+      m_highlight(GetSysColor(COLOR_BTNHIGHLIGHT)), m_shadow(GetSysColor(COLOR_BTNSHADOW)),
+      m_darkShadow(GetSysColor(COLOR_3DDKSHADOW)) {}
 
 CClrButton::~CClrButton() = default;
 
-void CClrButton::SetColors(const QColor& text, const QColor& background)
-{
+void CClrButton::SetColors(const QColor& text, const QColor& background) {
     m_text = text;
     m_background = background;
     m_disabledBackground = GetSysColor(COLOR_BTNFACE);
     update();
 }
 
-void CClrButton::paintEvent(QPaintEvent*)
-{
+void CClrButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     DrawItem(p, rect());
 }
 
-void CClrButton::DrawFrame(QPainter& p, EdgeRect r, ClrFrame style) const
-{
+void CClrButton::DrawFrame(QPainter& p, EdgeRect r, ClrFrame style) const {
     switch (style) {
     case ClrFrame::OutlinedRaised:
         box(p, Qt::black, r);
@@ -90,8 +82,7 @@ void CClrButton::DrawFrame(QPainter& p, EdgeRect r, ClrFrame style) const
     }
 }
 
-void CClrButton::DrawItem(QPainter& p, const QRect& item)
-{
+void CClrButton::DrawItem(QPainter& p, const QRect& item) {
     const EdgeRect R{item.left(), item.top(), item.left() + item.width(), item.top() + item.height()};
     const EdgeRect F = shrink(R, 4);
     const QRect T = toQRect(R).translated(-1, -1);

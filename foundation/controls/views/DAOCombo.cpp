@@ -10,26 +10,28 @@
 
 namespace zan::controls {
 
-CDAOCombo::CDAOCombo(QWidget* parent) : CFlatComboBox(parent)
-{
+CDAOCombo::CDAOCombo(QWidget* parent) : CFlatComboBox(parent) {
     SetEditLook(true);
     SetBkColor(GetSysColor(COLOR_BTNHIGHLIGHT));
     // Typed text is not completed from the list.
     setInsertPolicy(QComboBox::NoInsert);
 }
 
-CDAOCombo::~CDAOCombo() { Close(); }
+CDAOCombo::~CDAOCombo() {
+    Close();
+}
 
-void CDAOCombo::OnSysColorChange() { SetBkColor(GetSysColor(COLOR_BTNHIGHLIGHT)); }
+void CDAOCombo::OnSysColorChange() {
+    SetBkColor(GetSysColor(COLOR_BTNHIGHLIGHT));
+}
 
-db::HResult CDAOCombo::Open(const db::Database& source, int idColumn, int textColumn)
-{
-    if (m_bOpen)
-        return db::kOk;
+db::HResult CDAOCombo::Open(const db::Database& source, int idColumn, int textColumn) {
+    if (m_bOpen) return db::kOk;
     m_nIdColumn = idColumn;
     m_nTextColumn = textColumn;
     if (!source.isOpen()) {
-        return db::reportError(db::kNotOpen, db::resultCodeMessage(db::kNotOpen), QStringLiteral("CDAOCombo"));
+        return db::reportError(db::kNotOpen, db::resultCodeMessage(db::kNotOpen),
+                               QStringLiteral("CDAOCombo"));
     }
     // A copy is a session on the same data source.
     m_session = source;
@@ -37,11 +39,11 @@ db::HResult CDAOCombo::Open(const db::Database& source, int idColumn, int textCo
     return db::kOk;
 }
 
-bool CDAOCombo::ExecuteQuery(const QString& sql, const QVariantList& params)
-{
+bool CDAOCombo::ExecuteQuery(const QString& sql, const QVariantList& params) {
     m_rows.Clear();
     if (!m_bOpen) {
-        ReportDbError(db::reportError(db::kNotOpen, db::resultCodeMessage(db::kNotOpen), QStringLiteral("CDAOCombo")));
+        ReportDbError(
+            db::reportError(db::kNotOpen, db::resultCodeMessage(db::kNotOpen), QStringLiteral("CDAOCombo")));
         return false;
     }
     const db::HResult hr = m_rows.Run(m_session, sql, params);
@@ -52,10 +54,11 @@ bool CDAOCombo::ExecuteQuery(const QString& sql, const QVariantList& params)
     return true;
 }
 
-void CDAOCombo::FormatColumn(int column, int, QString& out) { FormatColumnValue(m_rows.Column(column), out); }
+void CDAOCombo::FormatColumn(int column, int, QString& out) {
+    FormatColumnValue(m_rows.Column(column), out);
+}
 
-bool CDAOCombo::FillList(const QList<int>& columns, const QStringList& affixes)
-{
+bool CDAOCombo::FillList(const QList<int>& columns, const QStringList& affixes) {
     clear();
     const bool result = m_rows.MoveFirst();
     try {
@@ -85,47 +88,36 @@ bool CDAOCombo::FillList(const QList<int>& columns, const QStringList& affixes)
     return result;
 }
 
-QVariant CDAOCombo::GetSelectedValue(int column)
-{
+QVariant CDAOCombo::GetSelectedValue(int column) {
     const QVariant none = QVariant::fromValue(kNoValue);
-    if (currentIndex() < 0)
-        return none;
+    if (currentIndex() < 0) return none;
     const int selected = GetSelectedId();
-    if (!m_rows.MoveFirst())
-        return none;
+    if (!m_rows.MoveFirst()) return none;
     for (bool onRow = true; onRow; onRow = m_rows.MoveNext()) {
-        if (m_rows.Column(m_nIdColumn).asInt32() == selected)
-            return ColumnVariant(m_rows.Column(column));
+        if (m_rows.Column(m_nIdColumn).asInt32() == selected) return ColumnVariant(m_rows.Column(column));
     }
     return none;
 }
 
-void CDAOCombo::Close()
-{
+void CDAOCombo::Close() {
     m_bOpen = false;
     m_rows.Clear();
     m_session = db::Database();
 }
 
-int CDAOCombo::GetSelectedId(const QComboBox* combo)
-{
-    if (!combo || combo->currentIndex() < 0)
-        return -1;
+int CDAOCombo::GetSelectedId(const QComboBox* combo) {
+    if (!combo || combo->currentIndex() < 0) return -1;
     // An item without data of its own carries 0.
     return combo->itemData(combo->currentIndex()).toInt();
 }
 
-QString CDAOCombo::GetSelectedText(const QComboBox* combo)
-{
-    if (!combo || combo->currentIndex() < 0)
-        return {};
+QString CDAOCombo::GetSelectedText(const QComboBox* combo) {
+    if (!combo || combo->currentIndex() < 0) return {};
     return combo->itemText(combo->currentIndex());
 }
 
-void CDAOCombo::SelectByNumber(QComboBox* combo, double number)
-{
-    if (!combo)
-        return;
+void CDAOCombo::SelectByNumber(QComboBox* combo, double number) {
+    if (!combo) return;
     for (int i = 0; i < combo->count(); ++i) {
         if (LeadingNumber(combo->itemText(i)) == number) {
             combo->setCurrentIndex(i);
@@ -135,8 +127,7 @@ void CDAOCombo::SelectByNumber(QComboBox* combo, double number)
     combo->setCurrentIndex(-1);
 }
 
-void CDAOCombo::SelectByText(const QString& text)
-{
+void CDAOCombo::SelectByText(const QString& text) {
     for (int i = 0; i < count(); ++i) {
         if (itemText(i) == text) {
             setCurrentIndex(i);
@@ -150,17 +141,13 @@ void CDAOCombo::SelectByText(const QString& text)
         setPlaceholderText(text);
 }
 
-void CDAOCombo::SetEditable(bool editable)
-{
+void CDAOCombo::SetEditable(bool editable) {
     setEditable(editable);
-    if (editable && lineEdit())
-        lineEdit()->setCompleter(nullptr);
+    if (editable && lineEdit()) lineEdit()->setCompleter(nullptr);
 }
 
-QString CDAOCombo::DisplayedText() const
-{
-    if (isEditable())
-        return currentText();
+QString CDAOCombo::DisplayedText() const {
+    if (isEditable()) return currentText();
     return currentIndex() < 0 ? placeholderText() : currentText();
 }
 

@@ -12,19 +12,14 @@ namespace zan::controls {
 // ---- CEditH ----------------------------------------------------------------
 
 CEditH::CEditH(QWidget* parent)
-    : QLineEdit(parent),
-      m_clrText(GetSysColor(COLOR_WINDOWTEXT)),
-      m_clrBk(GetSysColor(COLOR_BTNHIGHLIGHT)),
-      m_clrFrame(GetSysColor(COLOR_3DDKSHADOW)),
-      m_clrDisabledFrame(GetSysColor(COLOR_BTNHIGHLIGHT))
-{
+    : QLineEdit(parent), m_clrText(GetSysColor(COLOR_WINDOWTEXT)), m_clrBk(GetSysColor(COLOR_BTNHIGHLIGHT)),
+      m_clrFrame(GetSysColor(COLOR_3DDKSHADOW)), m_clrDisabledFrame(GetSysColor(COLOR_BTNHIGHLIGHT)) {
     ApplyColors();
 }
 
 CEditH::~CEditH() = default;
 
-void CEditH::ApplyColors()
-{
+void CEditH::ApplyColors() {
     QPalette pal = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Text, m_clrText);
@@ -33,33 +28,28 @@ void CEditH::ApplyColors()
     setPalette(pal);
 }
 
-void CEditH::SetTextColor(const QColor& colour)
-{
+void CEditH::SetTextColor(const QColor& colour) {
     m_clrText = colour;
     ApplyColors();
 }
 
-void CEditH::SetBkColor(const QColor& colour)
-{
+void CEditH::SetBkColor(const QColor& colour) {
     m_clrBk = colour;
     m_bCustomColors = true;
     ApplyColors();
 }
 
-void CEditH::SetNoTextCursor()
-{
+void CEditH::SetNoTextCursor() {
     m_bKeepCursor = true;
     setCursor(Qt::ArrowCursor);
 }
 
-void CEditH::SetClientEdge(bool on)
-{
+void CEditH::SetClientEdge(bool on) {
     m_bClientEdge = on;
     update();
 }
 
-void CEditH::PassChar(QKeyEvent* event)
-{
+void CEditH::PassChar(QKeyEvent* event) {
     const bool backspace = event->key() == Qt::Key_Backspace;
     if (EditHAccepts(static_cast<int>(text().size()), backspace, m_nMaxChars))
         QLineEdit::keyPressEvent(event);
@@ -67,46 +57,38 @@ void CEditH::PassChar(QKeyEvent* event)
         event->accept(); // dropped
 }
 
-bool CEditH::OnChar(QChar, QKeyEvent* event)
-{
+bool CEditH::OnChar(QChar, QKeyEvent* event) {
     PassChar(event);
     return true;
 }
 
-void CEditH::keyPressEvent(QKeyEvent* event)
-{
+void CEditH::keyPressEvent(QKeyEvent* event) {
     // Only typed characters go through the typing rules; navigation keys
     // and shortcuts are the line edit's.
     if (event->key() == Qt::Key_Backspace) {
-        if (OnChar(u'\b', event))
-            return;
-    } else if (event->text().size() == 1 && event->text()[0].isPrint()
-               && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        if (OnChar(event->text()[0], event))
-            return;
+        if (OnChar(u'\b', event)) return;
+    } else if (event->text().size() == 1 && event->text()[0].isPrint() &&
+               !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        if (OnChar(event->text()[0], event)) return;
     }
     QLineEdit::keyPressEvent(event);
 }
 
-void CEditH::focusInEvent(QFocusEvent* event)
-{
+void CEditH::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     selectAll();
 }
 
-void CEditH::paintEvent(QPaintEvent* event)
-{
+void CEditH::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!m_bClientEdge)
-        return;
+    if (!m_bClientEdge) return;
     QPainter p(this);
     p.setPen(QPen(isEnabled() ? m_clrFrame : m_clrDisabledFrame, 0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, width() - 1, height() - 1);
 }
 
-void CEditH::changeEvent(QEvent* event)
-{
+void CEditH::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ApplicationPaletteChange && !m_bCustomColors) {
         m_clrText = GetSysColor(COLOR_WINDOWTEXT);
@@ -128,18 +110,18 @@ namespace {
 class NumericTextValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
+    State validate(QString& input, int&) const override {
         return IsNumericEditText(input, true) ? Acceptable : Invalid;
     }
 };
 
 } // namespace
 
-CEditHNum::CEditHNum(QWidget* parent) : CEditH(parent) { setValidator(new NumericTextValidator(this)); }
+CEditHNum::CEditHNum(QWidget* parent) : CEditH(parent) {
+    setValidator(new NumericTextValidator(this));
+}
 
-bool CEditHNum::OnChar(QChar ch, QKeyEvent* event)
-{
+bool CEditHNum::OnChar(QChar ch, QKeyEvent* event) {
     switch (NumericKey(ch, m_bAllowDecimal)) {
     case NumKey::AsPoint: {
         // The comma is typed again as a point, which has its own rule.
@@ -162,46 +144,38 @@ bool CEditHNum::OnChar(QChar ch, QKeyEvent* event)
 
 CMaskEdit::CMaskEdit(QWidget* parent) : CEditH(parent) {}
 
-void CMaskEdit::SetMask(const QString& mask, const QString& templ, const QString& validChars)
-{
+void CMaskEdit::SetMask(const QString& mask, const QString& templ, const QString& validChars) {
     m_state.mask = mask;
     m_state.templ = templ;
     m_state.validChars = validChars;
 }
 
-void CMaskEdit::SetMaskActive(bool on)
-{
+void CMaskEdit::SetMaskActive(bool on) {
     m_bMaskActive = on;
     // Paste, drop and the context menu's edits would break the layout.
     setAcceptDrops(!on);
     setContextMenuPolicy(on ? Qt::NoContextMenu : Qt::DefaultContextMenu);
 }
 
-void CMaskEdit::SetProgramText(const QString& text)
-{
+void CMaskEdit::SetProgramText(const QString& text) {
     m_state.restore = text;
     m_state.current = text;
     setText(text);
 }
 
-void CMaskEdit::Beep()
-{
+void CMaskEdit::Beep() {
     ++m_nBeeps;
     QApplication::beep();
 }
 
-void CMaskEdit::Show()
-{
+void CMaskEdit::Show() {
     const int caret = m_state.caret;
-    if (text() != m_state.current)
-        setText(m_state.current);
+    if (text() != m_state.current) setText(m_state.current);
     setCursorPosition(caret);
 }
 
-bool CMaskEdit::OnChar(QChar ch, QKeyEvent* event)
-{
-    if (!m_bMaskActive)
-        return CEditH::OnChar(ch, event);
+bool CMaskEdit::OnChar(QChar ch, QKeyEvent* event) {
+    if (!m_bMaskActive) return CEditH::OnChar(ch, event);
     event->accept();
     // The current text is the field's own.
     m_state.current = text();
@@ -233,8 +207,7 @@ bool CMaskEdit::OnChar(QChar ch, QKeyEvent* event)
     return true;
 }
 
-void CMaskEdit::keyPressEvent(QKeyEvent* event)
-{
+void CMaskEdit::keyPressEvent(QKeyEvent* event) {
     if (m_bMaskActive) {
         if (event->key() == Qt::Key_Insert || event->key() == Qt::Key_Delete) {
             event->accept();
@@ -242,10 +215,12 @@ void CMaskEdit::keyPressEvent(QKeyEvent* event)
         }
         // Edits other than typing would leave the field out of step with
         // its mask.
-        if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
-            || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
-            || event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::DeleteStartOfWord)
-            || event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine)) {
+        if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
+            event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+            event->matches(QKeySequence::DeleteEndOfWord) ||
+            event->matches(QKeySequence::DeleteStartOfWord) ||
+            event->matches(QKeySequence::DeleteEndOfLine) ||
+            event->matches(QKeySequence::DeleteCompleteLine)) {
             event->accept();
             return;
         }
@@ -253,8 +228,7 @@ void CMaskEdit::keyPressEvent(QKeyEvent* event)
     CEditH::keyPressEvent(event);
 }
 
-void CMaskEdit::mouseReleaseEvent(QMouseEvent* event)
-{
+void CMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
     // The middle button pastes the selection on X11.
     if (m_bMaskActive && event->button() == Qt::MiddleButton) {
         event->accept();
@@ -265,13 +239,14 @@ void CMaskEdit::mouseReleaseEvent(QMouseEvent* event)
 
 // ---- CDateEdit -------------------------------------------------------------
 
-CDateEdit::CDateEdit(QWidget* parent) : CMaskEdit(parent)
-{
+CDateEdit::CDateEdit(QWidget* parent) : CMaskEdit(parent) {
     SetMask(QString::fromUtf16(kDateMask), QString::fromUtf16(kDateTemplate));
     SetDateCheck(true);
     SetMaskActive(true);
 }
 
-void CDateEdit::SetDate(const QDate& date) { SetProgramText(FormatDateText(date)); }
+void CDateEdit::SetDate(const QDate& date) {
+    SetProgramText(FormatDateText(date));
+}
 
 } // namespace zan::controls

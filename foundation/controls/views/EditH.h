@@ -68,8 +68,7 @@ public:
     // The text read as a number; no value when it is not one ("", "1-2",
     // "2..5", a pasted text with other characters cannot get in at all).
     std::optional<double> GetNumber() const { return ReadEditNumber(text(), m_bAllowDecimal); }
-    NumberResult CheckNumber(double minimum, double maximum) const
-    {
+    NumberResult CheckNumber(double minimum, double maximum) const {
         return CheckEditNumber(text(), m_bAllowDecimal, minimum, maximum);
     }
 

@@ -13,12 +13,11 @@ namespace zan::controls {
 
 namespace {
 
-bool g_hover = false;      // one flat combo at a time is hovered
+bool g_hover = false;               // one flat combo at a time is hovered
 const void* g_hoverOwner = nullptr; // the one that set it, for its destructor
-int g_buttonWidth = -1;    // width of the drop-down button area
+int g_buttonWidth = -1;             // width of the drop-down button area
 
-void readButtonWidth()
-{
+void readButtonWidth() {
     g_buttonWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
@@ -26,16 +25,13 @@ struct ER {
     int l, t, r, b; // right and bottom exclusive
 };
 
-void fill(QPainter& p, int x, int y, int w, int h, const QColor& c)
-{
-    if (w > 0 && h > 0)
-        p.fillRect(x, y, w, h, c);
+void fill(QPainter& p, int x, int y, int w, int h, const QColor& c) {
+    if (w > 0 && h > 0) p.fillRect(x, y, w, h, c);
 }
 
 // A frame with one colour on the top and left edges, another on the bottom
 // and right edges.
-void frame3d(QPainter& p, ER r, const QColor& topLeft, const QColor& bottomRight)
-{
+void frame3d(QPainter& p, ER r, const QColor& topLeft, const QColor& bottomRight) {
     const int w = r.r - r.l, h = r.b - r.t;
     fill(p, r.l, r.t, w - 1, 1, topLeft);
     fill(p, r.l, r.t, 1, h - 1, topLeft);
@@ -43,21 +39,23 @@ void frame3d(QPainter& p, ER r, const QColor& topLeft, const QColor& bottomRight
     fill(p, r.l, r.b - 1, w, 1, bottomRight);
 }
 
-void frame(QPainter& p, ER r, const QColor& c) { frame3d(p, r, c, c); }
+void frame(QPainter& p, ER r, const QColor& c) {
+    frame3d(p, r, c, c);
+}
 
-ER deflate(ER r, int by) { return {r.l + by, r.t + by, r.r - by, r.b - by}; }
+ER deflate(ER r, int by) {
+    return {r.l + by, r.t + by, r.r - by, r.b - by};
+}
 
 } // namespace
 
-CFlatComboBox::CFlatComboBox(QWidget* parent) : QComboBox(parent)
-{
+CFlatComboBox::CFlatComboBox(QWidget* parent) : QComboBox(parent) {
     setMouseTracking(true);
     ReadSysColors();
     m_c1 = m_c2 = m_clrButton;
 }
 
-CFlatComboBox::~CFlatComboBox()
-{
+CFlatComboBox::~CFlatComboBox() {
     // A combo destroyed while hovered must not leave the others thinking one
     // is still under the mouse.
     if (g_hoverOwner == this) {
@@ -66,17 +64,16 @@ CFlatComboBox::~CFlatComboBox()
     }
 }
 
-bool CFlatComboBox::HoverFlag() { return g_hover; }
+bool CFlatComboBox::HoverFlag() {
+    return g_hover;
+}
 
-int CFlatComboBox::ButtonWidth()
-{
-    if (g_buttonWidth < 0)
-        readButtonWidth();
+int CFlatComboBox::ButtonWidth() {
+    if (g_buttonWidth < 0) readButtonWidth();
     return g_buttonWidth;
 }
 
-void CFlatComboBox::ReadSysColors()
-{
+void CFlatComboBox::ReadSysColors() {
     m_clrHilite = GetSysColor(COLOR_BTNHIGHLIGHT);
     m_clrShadow = GetSysColor(COLOR_BTNSHADOW);
     m_clrDkShad = GetSysColor(COLOR_3DDKSHADOW);
@@ -86,34 +83,28 @@ void CFlatComboBox::ReadSysColors()
     ApplyBackground();
 }
 
-void CFlatComboBox::ApplyBackground()
-{
+void CFlatComboBox::ApplyBackground() {
     // The kit paints the field with the palette's base colour.
     QPalette pal = palette();
     pal.setColor(QPalette::Base, m_background);
-    if (m_bCustomBk || m_bEditLook)
-        pal.setColor(QPalette::Button, m_background);
+    if (m_bCustomBk || m_bEditLook) pal.setColor(QPalette::Button, m_background);
     setPalette(pal);
 }
 
-void CFlatComboBox::SetBkColor(const QColor& colour)
-{
+void CFlatComboBox::SetBkColor(const QColor& colour) {
     m_background = colour;
     m_bCustomBk = true;
     ApplyBackground();
     update();
 }
 
-void CFlatComboBox::SetEditLook(bool on)
-{
+void CFlatComboBox::SetEditLook(bool on) {
     m_bEditLook = on;
     update();
 }
 
-void CFlatComboBox::SelectById(QComboBox* combo, int id)
-{
-    if (!combo)
-        return;
+void CFlatComboBox::SelectById(QComboBox* combo, int id) {
+    if (!combo) return;
     for (int i = 0; i < combo->count(); ++i) {
         bool ok = false;
         const int data = combo->itemData(i).toInt(&ok);
@@ -125,25 +116,24 @@ void CFlatComboBox::SelectById(QComboBox* combo, int id)
     combo->setCurrentIndex(-1);
 }
 
-QPoint CFlatComboBox::CursorPos() const { return QCursor::pos(); }
+QPoint CFlatComboBox::CursorPos() const {
+    return QCursor::pos();
+}
 
-void CFlatComboBox::SetLook(Look look, const QColor& c1, const QColor& c2)
-{
+void CFlatComboBox::SetLook(Look look, const QColor& c1, const QColor& c2) {
     m_look = look;
     m_c1 = c1;
     m_c2 = c2;
     update();
 }
 
-void CFlatComboBox::paintEvent(QPaintEvent* event)
-{
+void CFlatComboBox::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);
     QPainter p(this);
     DrawCombo(p);
 }
 
-void CFlatComboBox::DrawCombo(QPainter& p) const
-{
+void CFlatComboBox::DrawCombo(QPainter& p) const {
     const bool enabled = isEnabled();
     const int bw = ButtonWidth();
     ER r{0, 0, width(), height()};
@@ -167,8 +157,7 @@ void CFlatComboBox::DrawCombo(QPainter& p) const
     button = deflate(button, 1);
     frame(p, button, m_clrButton);
 
-    if (!enabled)
-        return;
+    if (!enabled) return;
     switch (m_look) {
     case Look::Flat:
         button.t -= 1;
@@ -191,21 +180,17 @@ void CFlatComboBox::DrawCombo(QPainter& p) const
     }
 }
 
-void CFlatComboBox::mouseMoveEvent(QMouseEvent* event)
-{
+void CFlatComboBox::mouseMoveEvent(QMouseEvent* event) {
     m_timer.start(10, this);
     QComboBox::mouseMoveEvent(event);
 }
 
-void CFlatComboBox::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_bLBtnDown = true;
+void CFlatComboBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_bLBtnDown = true;
     QComboBox::mousePressEvent(event);
 }
 
-void CFlatComboBox::mouseReleaseEvent(QMouseEvent* event)
-{
+void CFlatComboBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         m_bLBtnDown = false;
         update();
@@ -213,8 +198,7 @@ void CFlatComboBox::mouseReleaseEvent(QMouseEvent* event)
     QComboBox::mouseReleaseEvent(event);
 }
 
-void CFlatComboBox::timerEvent(QTimerEvent* event)
-{
+void CFlatComboBox::timerEvent(QTimerEvent* event) {
     if (event->timerId() == m_timer.timerId()) {
         HoverTick();
         return;
@@ -222,8 +206,7 @@ void CFlatComboBox::timerEvent(QTimerEvent* event)
     QComboBox::timerEvent(event);
 }
 
-void CFlatComboBox::HoverTick()
-{
+void CFlatComboBox::HoverTick() {
     const QRect window(mapToGlobal(QPoint(0, 0)), size());
     if (m_bLBtnDown) {
         m_timer.stop();
@@ -244,20 +227,17 @@ void CFlatComboBox::HoverTick()
     }
 }
 
-void CFlatComboBox::focusInEvent(QFocusEvent* event)
-{
+void CFlatComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
     SetLook(Look::Raised, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
-void CFlatComboBox::focusOutEvent(QFocusEvent* event)
-{
+void CFlatComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     SetLook(Look::Flat, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNFACE));
 }
 
-void CFlatComboBox::changeEvent(QEvent* event)
-{
+void CFlatComboBox::changeEvent(QEvent* event) {
     QComboBox::changeEvent(event);
     if (event->type() == QEvent::ApplicationPaletteChange) {
         ReadSysColors();
@@ -268,8 +248,12 @@ void CFlatComboBox::changeEvent(QEvent* event)
     }
 }
 
-CSelEdit::CSelEdit(QWidget* parent) : CFlatComboBox(parent) { SetBkColor(GetSysColor(COLOR_BTNFACE)); }
+CSelEdit::CSelEdit(QWidget* parent) : CFlatComboBox(parent) {
+    SetBkColor(GetSysColor(COLOR_BTNFACE));
+}
 
-void CSelEdit::OnSysColorChange() { SetBkColor(GetSysColor(COLOR_BTNFACE)); }
+void CSelEdit::OnSysColorChange() {
+    SetBkColor(GetSysColor(COLOR_BTNFACE));
+}
 
 } // namespace zan::controls

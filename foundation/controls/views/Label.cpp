@@ -9,16 +9,14 @@ namespace zan::controls {
 CLabel::CLabel(QWidget* parent) : CLabel(QString(), parent) {}
 
 CLabel::CLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent), m_crText(GetSysColor(COLOR_WINDOWTEXT)), m_font(QApplication::font())
-{
+    : QLabel(text, parent), m_crText(GetSysColor(COLOR_WINDOWTEXT)), m_font(QApplication::font()) {
     setFont(m_font);
     ApplyPalette();
 }
 
 CLabel::~CLabel() = default;
 
-void CLabel::ApplyPalette()
-{
+void CLabel::ApplyPalette() {
     QPalette pal = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setColor(group, QPalette::WindowText, m_crText);
@@ -31,46 +29,41 @@ void CLabel::ApplyPalette()
     setAutoFillBackground(m_bkColor.has_value());
 }
 
-void CLabel::Redraw() { repaint(); }
+void CLabel::Redraw() {
+    repaint();
+}
 
-void CLabel::SetTextColor(const QColor& colour)
-{
+void CLabel::SetTextColor(const QColor& colour) {
     m_crText = colour;
     ApplyPalette();
     Redraw();
 }
 
-void CLabel::SetBkColor(const QColor& colour)
-{
+void CLabel::SetBkColor(const QColor& colour) {
     m_bkColor = colour;
     ApplyPalette();
 }
 
-void CLabel::SetFontBold(bool bold)
-{
+void CLabel::SetFontBold(bool bold) {
     m_font.setWeight(bold ? QFont::Bold : QFont::Normal);
     setFont(m_font);
     Redraw();
 }
 
-void CLabel::SetFontItalic(bool italic)
-{
+void CLabel::SetFontItalic(bool italic) {
     m_font.setItalic(italic);
     setFont(m_font);
     Redraw();
 }
 
-void CLabel::SetFontName(const QString& face)
-{
+void CLabel::SetFontName(const QString& face) {
     m_font.setFamily(face.left(kMaxFaceName));
     setFont(m_font);
     Redraw();
 }
 
-void CLabel::SetFontSize(int size)
-{
-    if (size < 1)
-        return;
+void CLabel::SetFontSize(int size) {
+    if (size < 1) return;
     m_font.setPixelSize(size);
     setFont(m_font);
     Redraw();

@@ -3,18 +3,17 @@
 #include "foundation/controls/ProgressLayout.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QEvent>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace zan::controls {
 
 namespace {
 
-QStatusBar* mainStatusBar()
-{
+QStatusBar* mainStatusBar() {
     QMainWindow* main = qobject_cast<QMainWindow*>(QApplication::activeWindow());
     if (!main) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -30,14 +29,15 @@ QStatusBar* mainStatusBar()
 
 } // namespace
 
-QString CProgressBar::IdleMessage() { return QStringLiteral("Ready"); }
+QString CProgressBar::IdleMessage() {
+    return QStringLiteral("Ready");
+}
 
-CProgressBar::CProgressBar(const QString& text, int size, int maxValue, bool smooth, int pane, QStatusBar* statusBar)
-{
+CProgressBar::CProgressBar(const QString& text, int size, int maxValue, bool smooth, int pane,
+                           QStatusBar* statusBar) {
     m_status = statusBar ? statusBar : mainStatusBar();
     // The message area is the one pane a status bar of ours has.
-    if (!m_status || pane != 0)
-        return;
+    if (!m_status || pane != 0) return;
 
     auto* bar = new QProgressBar(m_status);
     bar->setObjectName(QStringLiteral("CProgressBar"));
@@ -59,36 +59,29 @@ CProgressBar::CProgressBar(const QString& text, int size, int maxValue, bool smo
     Resize();
 }
 
-CProgressBar::~CProgressBar()
-{
+CProgressBar::~CProgressBar() {
     Clear();
-    if (m_status)
-        m_status->removeEventFilter(this);
+    if (m_status) m_status->removeEventFilter(this);
     delete m_bar.data(); // null when the status bar went first
 }
 
-QRect CProgressBar::PaneRect() const
-{
+QRect CProgressBar::PaneRect() const {
     // The message area: the status bar's contents left of the first widget
     // of its own (permanent widgets and the size grip sit on the right).
     QRect area = m_status->contentsRect();
     int right = area.left() + area.width();
     for (QObject* child : m_status->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w == m_bar.data() || !w->isVisible() || w->isWindow())
-            continue;
-        if (qobject_cast<QProgressBar*>(w) && w->objectName() == QLatin1String("CProgressBar"))
-            continue;
+        if (!w || w == m_bar.data() || !w->isVisible() || w->isWindow()) continue;
+        if (qobject_cast<QProgressBar*>(w) && w->objectName() == QLatin1String("CProgressBar")) continue;
         right = std::min(right, w->geometry().left());
     }
     area.setWidth(std::max(0, right - area.left()));
     return area;
 }
 
-void CProgressBar::Resize()
-{
-    if (!HasWindow() || !m_status)
-        return;
+void CProgressBar::Resize() {
+    if (!HasWindow() || !m_status) return;
     if (!m_bar->isHidden()) {
         m_status->showMessage(m_strMessage);
         m_status->repaint();
@@ -104,58 +97,46 @@ void CProgressBar::Resize()
     }
 }
 
-bool CProgressBar::eventFilter(QObject* watched, QEvent* event)
-{
+bool CProgressBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_status && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         Resize();
     return QObject::eventFilter(watched, event);
 }
 
-void CProgressBar::SetRange(int lower, int upper, int step)
-{
-    if (!HasWindow())
-        return;
+void CProgressBar::SetRange(int lower, int upper, int step) {
+    if (!HasWindow()) return;
     const int at = m_bar->value();
     m_bar->setRange(lower, upper);
     m_bar->setValue(std::clamp(at, lower, std::max(lower, upper)));
     m_nStep = step;
 }
 
-void CProgressBar::SetText(const QString& text)
-{
-    if (!HasWindow())
-        return;
+void CProgressBar::SetText(const QString& text) {
+    if (!HasWindow()) return;
     m_strMessage = text;
     Resize();
 }
 
-void CProgressBar::SetStep(int step)
-{
-    if (!HasWindow())
-        return;
+void CProgressBar::SetStep(int step) {
+    if (!HasWindow()) return;
     m_bar->show();
     m_nStep = step;
 }
 
-void CProgressBar::StepIt()
-{
-    if (!HasWindow())
-        return;
+void CProgressBar::StepIt() {
+    if (!HasWindow()) return;
     m_bar->show();
     // A progress control wraps to its start when it passes the end.
     const int lo = m_bar->minimum();
     const int hi = m_bar->maximum();
     long long v = static_cast<long long>(std::max(m_bar->value(), lo)) + m_nStep;
-    if (v > hi)
-        v = hi > lo ? lo + (v - lo) % (static_cast<long long>(hi) - lo) : lo;
+    if (v > hi) v = hi > lo ? lo + (v - lo) % (static_cast<long long>(hi) - lo) : lo;
     m_bar->setValue(static_cast<int>(v));
     m_bar->repaint();
 }
 
-void CProgressBar::Clear()
-{
-    if (!HasWindow())
-        return;
+void CProgressBar::Clear() {
+    if (!HasWindow()) return;
     m_bar->hide();
     if (m_status) {
         m_status->showMessage(m_nPane == 0 ? IdleMessage() : m_strPrevText);

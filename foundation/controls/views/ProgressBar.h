@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QProgressBar>
-#include <QStatusBar>
 #include <QRect>
+#include <QStatusBar>
 #include <QString>
 
 namespace zan::controls {

@@ -5,8 +5,7 @@
 
 namespace zan::controls {
 
-QColor GetSysColor(SysColor which)
-{
+QColor GetSysColor(SysColor which) {
     const QPalette p = QApplication::palette();
     switch (which) {
     case COLOR_WINDOW:

@@ -16,7 +16,9 @@ using namespace zan::controls;
 using P = ScopedTestPalette;
 
 namespace {
-QImage shot(QWidget& w) { return w.grab().toImage(); }
+QImage shot(QWidget& w) {
+    return w.grab().toImage();
+}
 } // namespace
 
 TEST(CClrButton, RaisedFrameAndOwnBackground) {
@@ -61,8 +63,7 @@ TEST(CClrButton, PressedTextMovesOneDownAndRight) {
         QRect box;
         for (int y = 3; y < img.height() - 3; ++y)
             for (int x = 3; x < img.width() - 3; ++x)
-                if (img.pixelColor(x, y).lightness() < 128)
-                    box |= QRect(x, y, 1, 1);
+                if (img.pixelColor(x, y).lightness() < 128) box |= QRect(x, y, 1, 1);
         return box;
     };
     const QRect up = ink(shot(button));
@@ -91,7 +92,7 @@ TEST(CClrButton, FocusRectangleLiesFourPixelsInside) {
             n += img.pixelColor(x, y) == QColor(0, 0, 200);
         return n;
     };
-    EXPECT_GT(inkOnColumn(4), 0);  // the dotted focus rectangle
+    EXPECT_GT(inkOnColumn(4), 0); // the dotted focus rectangle
     EXPECT_EQ(inkOnColumn(3), 0);
     EXPECT_EQ(inkOnColumn(5), 0);
     EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::black)); // focused: outlined
@@ -156,8 +157,7 @@ TEST(CLabel, FontChanges) {
 
 namespace {
 struct MainWindowFixture : ::testing::Test {
-    MainWindowFixture()
-    {
+    MainWindowFixture() {
         status = new QStatusBar;
         status->setSizeGripEnabled(false);
         main.setStatusBar(status);
@@ -184,8 +184,8 @@ TEST_F(MainWindowFixture, BarTakesItsShareOfThePaneAndTextMovesIt) {
 
     bar.SetText(QStringLiteral("Saving"));
     const QFontMetrics fm(status->font());
-    EXPECT_EQ(bar.Bar()->geometry().left(),
-              pane.left() + fm.horizontalAdvance(QStringLiteral("Saving")) + 4 * fm.horizontalAdvance(u' ') + 16);
+    EXPECT_EQ(bar.Bar()->geometry().left(), pane.left() + fm.horizontalAdvance(QStringLiteral("Saving")) +
+                                                4 * fm.horizontalAdvance(u' ') + 16);
     EXPECT_EQ(status->currentMessage(), QStringLiteral("Saving"));
 }
 

@@ -57,8 +57,8 @@ TEST(CFlatComboBox, OnlyOneComboIsHoveredAtATime) {
     EXPECT_EQ(b.CurrentLook(), CFlatComboBox::Look::Raised);
 
     // Button down while hovered: pressed on the next tick, hover ends.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), b.mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), b.mapToGlobal(QPointF(10, 10)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&b, &press);
     b.hidePopup();
     EXPECT_TRUE(b.ButtonDown());
@@ -66,8 +66,8 @@ TEST(CFlatComboBox, OnlyOneComboIsHoveredAtATime) {
     EXPECT_EQ(b.CurrentLook(), CFlatComboBox::Look::Pressed);
     EXPECT_FALSE(CFlatComboBox::HoverFlag());
     EXPECT_FALSE(b.HoverTimerActive());
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), b.mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), b.mapToGlobal(QPointF(10, 10)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&b, &release);
     EXPECT_FALSE(b.ButtonDown());
 }
@@ -75,8 +75,8 @@ TEST(CFlatComboBox, OnlyOneComboIsHoveredAtATime) {
 TEST(CFlatComboBox, MouseMoveStartsTheTimerAndFocusRaises) {
     TestCombo combo;
     combo.resize(100, 22);
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), combo.mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), combo.mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&combo, &move);
     EXPECT_TRUE(combo.HoverTimerActive());
     combo.HoverTick(); // cursor far away: the timer stops
@@ -127,8 +127,7 @@ TEST(CSelEdit, FaceBackgroundAndSelectById) {
 namespace {
 
 struct ComboDb : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("language.db")), zan::db::Access::Create));
         ASSERT_TRUE(db.execScript(QStringLiteral(
@@ -209,13 +208,15 @@ TEST_F(ComboDb, SecondOpenChangesNothing) {
 TEST_F(ComboDb, ColumnTypesAffixesAndNullDate) {
     CDAOCombo combo;
     combo.Open(db, 1, 4);
-    ASSERT_TRUE(combo.ExecuteQuery(QStringLiteral("SELECT ID, NOME, CAMBIO, DATA, PREZZO FROM VALUTE ORDER BY rowid")));
+    ASSERT_TRUE(combo.ExecuteQuery(
+        QStringLiteral("SELECT ID, NOME, CAMBIO, DATA, PREZZO FROM VALUTE ORDER BY rowid")));
     ASSERT_TRUE(combo.FillList());
     EXPECT_EQ(combo.itemText(0), QStringLiteral("03-04-2021 05:06:07"));
     EXPECT_EQ(combo.itemText(1), QStringLiteral("#12-31-88#")); // null date
     EXPECT_EQ(combo.itemText(2), QStringLiteral("01-02-2020 00:00:00"));
 
-    ASSERT_TRUE(combo.ExecuteQuery(QStringLiteral("SELECT ID, NOME, CAMBIO, DATA, PREZZO FROM VALUTE ORDER BY rowid")));
+    ASSERT_TRUE(combo.ExecuteQuery(
+        QStringLiteral("SELECT ID, NOME, CAMBIO, DATA, PREZZO FROM VALUTE ORDER BY rowid")));
     ASSERT_TRUE(combo.FillList({2, 3, 5}, {QString(), QStringLiteral("x ; EUR"), QString()}));
     // A money column has no text of its own.
     EXPECT_EQ(combo.itemText(0), QStringLiteral("Euro x  1.00  EUR  "));
@@ -274,10 +275,8 @@ TEST_F(ComboDb, FailingQueryIsReportedAndLeavesTheList) {
 namespace {
 class ThrowingCombo : public CDAOCombo {
 public:
-    void FormatColumn(int column, int rowId, QString& out) override
-    {
-        if (rowId == 2)
-            throw std::runtime_error("bad row");
+    void FormatColumn(int column, int rowId, QString& out) override {
+        if (rowId == 2) throw std::runtime_error("bad row");
         CDAOCombo::FormatColumn(column, rowId, out);
     }
 };

@@ -53,7 +53,7 @@ TEST(CEditHNum, CommaBecomesPointOnlyWithDecimals) {
         const char* text;
     };
     const Case cases[] = {
-        {false, "2,5", "25"}, {true, "2,5", "2.5"}, {false, "2.5", "25"},
+        {false, "2,5", "25"},      {true, "2,5", "2.5"},     {false, "2.5", "25"},
         {true, "a-1x.5e", "-1.5"}, {true, "1..-2", "1..-2"}, // points and minus anywhere
     };
     for (const auto& c : cases) {

@@ -6,8 +6,7 @@
 
 class ScopedTestPalette {
 public:
-    ScopedTestPalette() : old_(QApplication::palette())
-    {
+    ScopedTestPalette() : old_(QApplication::palette()) {
         QPalette p = old_;
         p.setColor(QPalette::Button, QColor(192, 192, 192));
         p.setColor(QPalette::ButtonText, QColor(0, 0, 0));

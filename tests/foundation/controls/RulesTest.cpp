@@ -40,10 +40,10 @@ TEST(EditRules, ReadsOnlyWholeNumbers) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"25", false, 25.0},  {"-3", false, -3.0},      {"2.5", true, 2.5},   {"-0.75", true, -0.75},
-        {".5", true, 0.5},    {"5.", true, 5.0},        {"2.5", false, {}},   {"", true, {}},
-        {"-", true, {}},      {".", true, {}},          {"1-2", true, {}},    {"2..5", true, {}},
-        {"--1", true, {}},    {"1.2.3", true, {}},      {" 1", true, {}},     {"1e3", true, {}},
+        {"25", false, 25.0}, {"-3", false, -3.0}, {"2.5", true, 2.5}, {"-0.75", true, -0.75},
+        {".5", true, 0.5},   {"5.", true, 5.0},   {"2.5", false, {}}, {"", true, {}},
+        {"-", true, {}},     {".", true, {}},     {"1-2", true, {}},  {"2..5", true, {}},
+        {"--1", true, {}},   {"1.2.3", true, {}}, {" 1", true, {}},   {"1e3", true, {}},
     };
     for (const auto& c : cases) {
         const auto v = ReadEditNumber(QString::fromLatin1(c.text), c.decimals);
@@ -60,7 +60,8 @@ TEST(EditRules, ReadsOnlyWholeNumbers) {
 
 TEST(EditRules, LeadingNumberReadsLikeTheRunTime) {
     const std::pair<const char*, double> cases[] = {
-        {"2.50", 2.5}, {"  12 kW", 12.0}, {"-3.5x", -3.5}, {"abc", 0.0}, {"", 0.0}, {"1e2", 100.0}, {"2,5", 2.0},
+        {"2.50", 2.5}, {"  12 kW", 12.0}, {"-3.5x", -3.5}, {"abc", 0.0},
+        {"", 0.0},     {"1e2", 100.0},    {"2,5", 2.0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(text)), value) << text;
@@ -72,8 +73,7 @@ TEST(EditRules, LeadingNumberReadsLikeTheRunTime) {
 }
 
 namespace {
-MaskState dateState(const QString& text)
-{
+MaskState dateState(const QString& text) {
     MaskState s;
     s.mask = QString::fromUtf16(kDateMask);
     s.templ = QString::fromUtf16(kDateTemplate);
@@ -137,9 +137,9 @@ TEST(MaskRules, OtherMaskCharacters) {
         bool fits;
     };
     const Case cases[] = {
-        {u'9', u' ', true},  {u'9', u'a', false}, {u'#', u'k', true},  {u'#', u'K', false}, {u'?', u'a', true},
-        {u'?', u'1', false}, {u'L', u' ', false}, {u'A', u'1', true},  {u'A', u' ', false}, {u'a', u' ', true},
-        {u'&', u'%', true},  {u'/', u'/', false},
+        {u'9', u' ', true},  {u'9', u'a', false}, {u'#', u'k', true},  {u'#', u'K', false},
+        {u'?', u'a', true},  {u'?', u'1', false}, {u'L', u' ', false}, {u'A', u'1', true},
+        {u'A', u' ', false}, {u'a', u' ', true},  {u'&', u'%', true},  {u'/', u'/', false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MaskCharFits(c.mask, c.ch), c.fits) << char(c.mask) << " " << char(c.ch);
@@ -147,10 +147,18 @@ TEST(MaskRules, OtherMaskCharacters) {
 
 TEST(DateText, ImpossibleDatesAreInvalid) {
     const std::pair<const char*, QDate> cases[] = {
-        {"29/02/2020", QDate(2020, 2, 29)}, {"31/12/1999", QDate(1999, 12, 31)}, {"01/01/2000", QDate(2000, 1, 1)},
-        {"31/02/2020", QDate()},            {"29/02/2021", QDate()},             {"29/02/1900", QDate()},
-        {"00/05/2020", QDate()},            {"12/13/2020", QDate()},             {"12/__/____", QDate()},
-        {"1/5/2020", QDate()},              {"", QDate()},                       {"12-05-2020", QDate()},
+        {"29/02/2020", QDate(2020, 2, 29)},
+        {"31/12/1999", QDate(1999, 12, 31)},
+        {"01/01/2000", QDate(2000, 1, 1)},
+        {"31/02/2020", QDate()},
+        {"29/02/2021", QDate()},
+        {"29/02/1900", QDate()},
+        {"00/05/2020", QDate()},
+        {"12/13/2020", QDate()},
+        {"12/__/____", QDate()},
+        {"1/5/2020", QDate()},
+        {"", QDate()},
+        {"12-05-2020", QDate()},
     };
     for (const auto& [text, date] : cases) {
         const QDate got = ReadDateText(QString::fromLatin1(text));
@@ -199,8 +207,8 @@ TEST(ComboText, AffixesAroundColumns) {
     // " ; kW" around 12.00: two blanks, the value, a blank, " kW" and a blank.
     EXPECT_EQ(ComposeItemText({"12.00"}, {" ; kW"}), "  12.00  kW ");
     EXPECT_EQ(ComposeItemText({"12.00"}, {"; kW"}), "12.00  kW ");
-    EXPECT_EQ(ComposeItemText({"5"}, {"no semicolon"}), "5 ");   // adds nothing
-    EXPECT_EQ(ComposeItemText({"5"}, {"Size;"}), "Size 5  ");   // prefix and a blank
+    EXPECT_EQ(ComposeItemText({"5"}, {"no semicolon"}), "5 "); // adds nothing
+    EXPECT_EQ(ComposeItemText({"5"}, {"Size;"}), "Size 5  ");  // prefix and a blank
     EXPECT_EQ(ComposeItemText({"A", "B"}, {"", "x;y"}), "A x B y ");
     EXPECT_EQ(ComposeItemText({"A", "B"}, {}), "A B ");
 }

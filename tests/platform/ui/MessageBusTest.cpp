@@ -1,5 +1,5 @@
-#include "platform/ui/Hints.h"
 #include "platform/ui/MessageBus.h"
+#include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,24 @@ using namespace zan;
 
 TEST(MessageCodes, KeepTheirNumbers) {
     const std::pair<unsigned, unsigned> table[] = {
-        {msg::InsertSection, 1026},     {msg::ShowSectionView, 1027}, {msg::DeleteSection, 1028},
-        {msg::GridValueChanged, 1030},  {msg::FillView, 1035},        {msg::RefreshUnitView, 1036},
-        {msg::MoveSection, 1037},       {msg::OWNMSG_WINDOWS_RESETDISVIEW, 1039},
-        {msg::SectionToView, 1041},     {msg::Recalculate, 1043},     {msg::SectionCaption, 1049},
-        {msg::RefreshSheetMetalPane, 1076}, {msg::RebuildPrintPicture, 1099},
-        {msg::OpenOfferById, 1121},     {msg::RecalcAllMachines, 1128},
-        {msg::RebuildControlsPicture, 1132}, {msg::TabPageLeave, 1144}, {msg::TabPageActivate, 1145},
+        {msg::InsertSection, 1026},
+        {msg::ShowSectionView, 1027},
+        {msg::DeleteSection, 1028},
+        {msg::GridValueChanged, 1030},
+        {msg::FillView, 1035},
+        {msg::RefreshUnitView, 1036},
+        {msg::MoveSection, 1037},
+        {msg::OWNMSG_WINDOWS_RESETDISVIEW, 1039},
+        {msg::SectionToView, 1041},
+        {msg::Recalculate, 1043},
+        {msg::SectionCaption, 1049},
+        {msg::RefreshSheetMetalPane, 1076},
+        {msg::RebuildPrintPicture, 1099},
+        {msg::OpenOfferById, 1121},
+        {msg::RecalcAllMachines, 1128},
+        {msg::RebuildControlsPicture, 1132},
+        {msg::TabPageLeave, 1144},
+        {msg::TabPageActivate, 1145},
     };
     for (const auto& [code, number] : table)
         EXPECT_EQ(code, number);
@@ -89,8 +100,7 @@ TEST(MessageBus, ConnectionMayOutliveTheBus) {
 
 namespace {
 struct View : CMessageTarget {
-    LResult OnMessage(unsigned code, WParam w, LParam l) override
-    {
+    LResult OnMessage(unsigned code, WParam w, LParam l) override {
         last = {code, w, l};
         return code == msg::SectionCaption ? 1 : 0;
     }
@@ -111,19 +121,18 @@ TEST(MessageTarget, ReachesLiveTargetsOnlyAndAnswersZeroForNull) {
 }
 
 TEST(MessageBus, ProgramBusThroughSendMessage) {
-    auto c = messageBus().listen(msg::CheckInspections, [](unsigned, WParam, LParam) -> LResult { return -1; });
+    auto c =
+        messageBus().listen(msg::CheckInspections, [](unsigned, WParam, LParam) -> LResult { return -1; });
     EXPECT_EQ(SendMessage(msg::CheckInspections), -1);
 }
 
 namespace {
 struct HintView : CHintObserver {
-    void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override
-    {
+    void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override {
         received.push_back(hint);
         lastSender = sender;
         lastPayload = payload;
-        if (onUpdate)
-            onUpdate();
+        if (onUpdate) onUpdate();
     }
     std::vector<long> received;
     CHintObserver* lastSender = nullptr;
@@ -167,7 +176,7 @@ TEST(UpdateHints, ViewDetachedDuringBroadcastIsNotCalled) {
     auto ca = hints.attach(&a);
     cb = hints.attach(&b);
     a.onUpdate = [&] {
-        cb.disconnect();              // b goes away before its turn
+        cb.disconnect();             // b goes away before its turn
         clate = hints.attach(&late); // joins from the next broadcast
     };
     hints.UpdateAllViews(nullptr, hint::UnitRecalculated);
