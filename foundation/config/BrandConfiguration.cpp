@@ -80,20 +80,20 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
         qsizetype zeroEven = 0, zeroOdd = 0;
         for (qsizetype i = 0; i < view.size(); ++i)
             if (view[i] == '\0') ++((i % 2) ? zeroOdd : zeroEven);
-        const qsizetype most = std::max(zeroEven, zeroOdd);
-        const qsizetype least = std::min(zeroEven, zeroOdd);
-        if (most * 4 >= view.size() / 2 && least * 8 <= most)
-            enc = zeroOdd > zeroEven ? Encoding::Utf16LE : Encoding::Utf16BE;
-        else
+        if (std::min(zeroEven, zeroOdd) * 8 > std::max(zeroEven, zeroOdd))
             return fail(BrandConfigFailure::NotConfigurationText);
+        enc = zeroOdd > zeroEven ? Encoding::Utf16LE : Encoding::Utf16BE;
     }
 
+    bool truncated = false;
     if (enc == Encoding::Utf8OrLatin1) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8.decode(view);
         if (utf8.hasError()) text = QString::fromLatin1(view.data(), view.size());
     } else {
-        if (view.size() % 2 != 0) return fail(BrandConfigFailure::Truncated);
+        // A file cut inside a code unit or between the two halves of a
+        // surrogate pair is truncated text, if what is there is text.
+        truncated = view.size() % 2 != 0;
         const bool le = enc == Encoding::Utf16LE;
         text.resize(view.size() / 2);
         char16_t* out = reinterpret_cast<char16_t*>(text.data());
@@ -102,13 +102,15 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
             const auto b1 = static_cast<unsigned char>(view[2 * i + 1]);
             out[i] = le ? char16_t(b0 | (b1 << 8)) : char16_t((b0 << 8) | b1);
         }
-        // Surrogates must pair up; a high surrogate as the last unit means
-        // the file was cut inside a character.
+        if (!text.isEmpty() && QChar::isHighSurrogate(text.back().unicode())) {
+            truncated = true;
+            text.chop(1);
+        }
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = out[i];
+            const char16_t c = text[i].unicode();
             if (QChar::isHighSurrogate(c)) {
-                if (i + 1 == text.size()) return fail(BrandConfigFailure::Truncated);
-                if (!QChar::isLowSurrogate(out[i + 1])) return fail(BrandConfigFailure::NotConfigurationText);
+                if (i + 1 == text.size() || !QChar::isLowSurrogate(text[i + 1].unicode()))
+                    return fail(BrandConfigFailure::NotConfigurationText);
                 ++i;
             } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
                 return fail(BrandConfigFailure::NotConfigurationText);
@@ -131,6 +133,7 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
         }
     }
     if (!header) return fail(BrandConfigFailure::NotConfigurationText);
+    if (truncated) return fail(BrandConfigFailure::Truncated);
     if (failure) *failure = BrandConfigFailure::None;
     return true;
 }

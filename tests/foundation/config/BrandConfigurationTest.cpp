@@ -176,6 +176,13 @@ TEST_F(BrandConfiguration, ReadsEveryEncodingAlike) {
         EXPECT_EQ(f, BrandConfigFailure::None);
         expectSample();
     }
+    // UTF-16 without a byte-order mark whose values are mostly not ASCII.
+    const QString cyrillic = QStringLiteral("[KEY]\nNOTE=") + QString(300, QChar(0x0436)) + u'\n';
+    for (auto enc : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        clearAll();
+        ASSERT_TRUE(ReadBrandConfiguration(utf16(cyrillic, enc, false)));
+        EXPECT_EQ(GetConfigString(QStringLiteral("NOTE")), QString(300, QChar(0x0436)));
+    }
     // 8-bit text that is not UTF-8 reads as Latin-1.
     clearAll();
     ASSERT_TRUE(read("[KEY]\nBRAND_DITTADISP=Societ\xE0\n"));
