@@ -147,31 +147,33 @@ private:
     std::vector<State> saved_;
 };
 
-// A context that owns its image and painter (an off-screen bitmap).
-class CImageDC : public CDC {
+namespace detail {
+// Holds the painter of a context that owns one; a base listed before CDC so
+// that the painter exists before CDC is built.
+struct OwnPainter {
+    QPainter own_;
+};
+} // namespace detail
+
+// A context that owns its painter on an image (an off-screen bitmap).
+class CImageDC : private detail::OwnPainter, public CDC {
 public:
     // Draws on an existing image (kept by the caller).
     explicit CImageDC(QImage* image, int logicalDpi = 96);
     ~CImageDC() override;
-
-private:
-    QPainter own_;
 };
 
 // A context that records into a QPicture (the recording context). The
 // picture belongs to the caller and is complete after the context is gone.
-class CPictureDC : public CDC {
+class CPictureDC : private detail::OwnPainter, public CDC {
 public:
     explicit CPictureDC(QPicture* picture, int logicalDpi = 96);
     ~CPictureDC() override;
-
-private:
-    QPainter own_;
 };
 
 // A context on a paged device (printer or PDF writer) drawing in logical
 // units of logicalDpi per inch, scaled to the device's resolution.
-class CPagedDC : public CDC {
+class CPagedDC : private detail::OwnPainter, public CDC {
 public:
     CPagedDC(QPagedPaintDevice* device, DcKind kind, int logicalDpi = 96);
     ~CPagedDC() override;
@@ -182,7 +184,6 @@ public:
 
 private:
     QPagedPaintDevice* device_;
-    QPainter own_;
 };
 
 } // namespace zan
