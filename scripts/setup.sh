@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libminizip-dev
   libxlsxwriter-dev libdxflib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  poppler-utils fonts-dejavu-core
+  poppler-utils fonts-dejavu-core locales
 )
 
 missing=()
