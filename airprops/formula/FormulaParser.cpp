@@ -267,6 +267,12 @@ bool CFormulaParser::syntaxError(int position, const char* what)
     return false;
 }
 
+double CFormulaParser::failSyntax(int position, const char* what)
+{
+    syntaxError(position, what);
+    return 0.0;
+}
+
 void CFormulaParser::note(int position, const QString& message)
 {
     if (skip_ == 0)
@@ -650,13 +656,13 @@ double CFormulaParser::maxCall()
 double CFormulaParser::tmTable(int position)
 {
     if (atEnd() || tok_ != u'(')
-        return syntaxError(pos_, "'(' expected"), 0.0;
+        return failSyntax(pos_, "'(' expected");
     const int begin = pos_;  // 0-based index of the character after "("
     int semi = begin;
     while (semi < n_ && s_[semi] != u';')
         ++semi;
     if (semi >= n_)
-        return syntaxError(n_ + 1, "';' expected"), 0.0;
+        return failSyntax(n_ + 1, "';' expected");
     const QStringView code = QStringView(s_ + begin, semi - begin).trimmed();
     jumpTo(semi + 1);
     const double value = expression();
@@ -682,13 +688,13 @@ double CFormulaParser::tmTable(int position)
 double CFormulaParser::tableLookup(bool prices, int position)
 {
     if (atEnd() || tok_ != u'(')
-        return syntaxError(pos_, "'(' expected"), 0.0;
+        return failSyntax(pos_, "'(' expected");
     const int begin = pos_;  // 0-based index of the character after "("
     int semi = begin;
     while (semi < n_ && s_[semi] != u';')
         ++semi;
     if (semi >= n_)
-        return syntaxError(n_ + 1, "';' expected"), 0.0;
+        return failSyntax(n_ + 1, "';' expected");
     // The condition runs to the next ";" outside quoted texts.
     int end = semi + 1;
     char16_t quote = 0;
@@ -704,7 +710,7 @@ double CFormulaParser::tableLookup(bool prices, int position)
         }
     }
     if (end >= n_)
-        return syntaxError(n_ + 1, "';' expected"), 0.0;
+        return failSyntax(n_ + 1, "';' expected");
     const QStringView table = QStringView(s_ + begin, semi - begin).trimmed();
     const QStringView condition = QStringView(s_ + semi + 1, end - semi - 1).trimmed();
     jumpTo(end + 1);

@@ -97,6 +97,7 @@ private:
     void jumpTo(int index0);
     bool atEnd() const { return pos_ > n_; }
     bool syntaxError(int position, const char* what);
+    double failSyntax(int position, const char* what);  // a syntax error; the call's value is 0
     void note(int position, const QString& message);
     void arithmeticNote(int position, const char* germanNote, const char* message);
 
