@@ -1,5 +1,6 @@
 #include "foundation/datasources/DataSourceSurvey.h"
 
+#include "foundation/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/ErrorInfo.h"
 
@@ -8,18 +9,22 @@
 
 namespace zan::datasources {
 
+namespace {
+const std::vector<zan::CDataSource*>& globals() {
+    static const std::vector<zan::CDataSource*> all = {&zan::dsMacchine, &zan::dsMacchineJov, &zan::dsOfferte,
+                                                       &zan::dsOfferteTest, &zan::dsTemplateJov, &zan::dsPrezzi,
+                                                       &zan::dsPrezziJov, &zan::dsLanguage, &zan::dsLanguageJov};
+    return all;
+}
+} // namespace
+
 const QList<DataSourceFile>& ApplicationDataSources() {
-    static const QList<DataSourceFile> sources = {
-        {QStringLiteral("dsMacchine"), QStringLiteral("macchine.mdb"), false},
-        {QStringLiteral("dsMacchineJov"), QStringLiteral("macchine-Jov.mdb"), false},
-        {QStringLiteral("dsOfferte"), QStringLiteral("offerte.mdb"), false},
-        {QStringLiteral("dsOfferteTest"), QStringLiteral("offerteTest.mdb"), true},
-        {QStringLiteral("dsTemplateJov"), QStringLiteral("TEMPLATE-Jov.mdb"), false},
-        {QStringLiteral("dsPrezzi"), QStringLiteral("prezzi.mdb"), false},
-        {QStringLiteral("dsPrezziJov"), QStringLiteral("prezzi-Jov.mdb"), false},
-        {QStringLiteral("dsLanguage"), QStringLiteral("language.mdb"), false},
-        {QStringLiteral("dsLanguageJov"), QStringLiteral("language-Jov.mdb"), false},
-    };
+    static const QList<DataSourceFile> sources = [] {
+        QList<DataSourceFile> out;
+        for (const zan::CDataSource* ds : globals())
+            out.append({ds->Name(), ds->FileName(), ds == &zan::dsOfferteTest});
+        return out;
+    }();
     return sources;
 }
 
@@ -32,6 +37,8 @@ qint64 DataSourceSummary::totalRows() const {
 }
 
 namespace {
+
+void countTables(const zan::db::Database& db, DataSourceSummary& s);
 
 DataSourceSummary survey(const DataSourceFile& source, const QString& folder) {
     DataSourceSummary s;
@@ -48,6 +55,11 @@ DataSourceSummary survey(const DataSourceFile& source, const QString& folder) {
         zan::db::clearErrorInfo();
         return s;
     }
+    countTables(db, s);
+    return s;
+}
+
+void countTables(const zan::db::Database& db, DataSourceSummary& s) {
     // Reading the table list is the first real read: a file that is not a
     // database fails here.
     zan::db::Statement st = db.prepare(QStringLiteral(
@@ -58,7 +70,7 @@ DataSourceSummary survey(const DataSourceFile& source, const QString& folder) {
     if (!st.isValid() || st.failed()) {
         s.error = db.lastError().message;
         zan::db::clearErrorInfo();
-        return s;
+        return;
     }
     s.opened = true;
     for (const QString& name : names) {
@@ -74,7 +86,6 @@ DataSourceSummary survey(const DataSourceFile& source, const QString& folder) {
         }
         s.tables.append(t);
     }
-    return s;
 }
 
 } // namespace
@@ -83,6 +94,24 @@ QList<DataSourceSummary> SurveyDataSources(const QString& archiveFolder) {
     QList<DataSourceSummary> out;
     for (const DataSourceFile& source : ApplicationDataSources())
         out.append(survey(source, archiveFolder));
+    return out;
+}
+
+QList<DataSourceSummary> SurveyOpenDataSources() {
+    QList<DataSourceSummary> out;
+    const QList<DataSourceFile>& files = ApplicationDataSources();
+    for (std::size_t i = 0; i < globals().size(); ++i) {
+        const zan::CDataSource& ds = *globals()[i];
+        DataSourceSummary s;
+        s.source = files[static_cast<int>(i)];
+        s.path = ds.Path();
+        s.present = ds.IsOpen() || !s.source.optional;
+        if (ds.IsOpen())
+            countTables(ds.Database(), s);
+        else
+            s.error = QStringLiteral("not open");
+        out.append(s);
+    }
     return out;
 }
 

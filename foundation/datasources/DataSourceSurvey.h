@@ -14,7 +14,8 @@ struct DataSourceFile {
     bool optional;      // opened only when present (the test offers)
 };
 
-// The nine data sources in their usual order.
+// The nine application data sources (foundation/db/DataSource.h) in their
+// usual order.
 const QList<DataSourceFile>& ApplicationDataSources();
 
 struct TableCount {
@@ -36,6 +37,11 @@ struct DataSourceSummary {
 // counts the rows of each table. A missing optional file is reported as
 // absent, not as a failure.
 QList<DataSourceSummary> SurveyDataSources(const QString& archiveFolder);
+
+// The same for the application's data sources as start-up opened them
+// (foundation/db/DataSource.h); one that is not open is reported so, except
+// the test offers, which count as absent when not open.
+QList<DataSourceSummary> SurveyOpenDataSources();
 
 // True when every data source that is not optional opened and was counted.
 bool AllOpened(const QList<DataSourceSummary>& survey);

@@ -1,13 +1,13 @@
 #include "foundation/text/Language.h"
 
-#include "platform/ui/Notifier.h"
+#include "foundation/db/OleDbErrors.h"
 #include "platform/db/ErrorInfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <atomic>
 #include <chrono>
 #include <limits>
-#include <QDir>
 
 CLanguage theTextTable;
 CLanguage thePrintTextTable;
@@ -85,35 +85,6 @@ std::optional<QString> checkedLanguageTable(const zan::db::Database& db, const Q
     return db.checkedTable(language);
 }
 
-// Shows the error records the failed step left on the thread, one message
-// box each, in the form the database error reports use.
-void reportErrors(zan::db::HResult hr, const char* file, int line) {
-    if (zan::db::succeeded(hr))
-        return;
-    const std::optional<zan::db::ErrorInfo> info = zan::db::takeErrorInfo();
-    const QString where = QString::fromUtf8(file);
-    if (!info || info->records.isEmpty()) {
-        zan::MessageBox(QStringLiteral("\nErrorInfo:  HResult: 0x%1, Description: %2\nSource:%3\n File: %4, Line: %5\n")
-                            .arg(static_cast<quint32>(hr), 8, 16, QLatin1Char('0'))
-                            .arg(info ? info->description : zan::db::resultCodeMessage(hr),
-                                 info ? info->source : QString(), where)
-                            .arg(line));
-        return;
-    }
-    for (const zan::db::ErrorRecord& r : info->records) {
-        const QString hex = QStringLiteral("%1").arg(static_cast<quint32>(r.hr), 8, 16, QLatin1Char('0'));
-        if (r.sqlState.isEmpty())
-            zan::MessageBox(QStringLiteral("\nErrorRecord:  HResult: 0x%1\nDescription: %2\nSource: %3\nFile: %4, Line: %5\n")
-                                .arg(hex, r.description, r.source, where)
-                                .arg(line));
-        else
-            zan::MessageBox(
-                QStringLiteral("\nErrorRecord:  HResult: 0x%1\nDescription: %2\nSQLErrorInfo: %3\nSource: %4\nFile: %5, Line: %6\n")
-                    .arg(hex, r.description, r.sqlState, r.source, where)
-                    .arg(line));
-    }
-}
-
 } // namespace
 
 namespace {
@@ -154,19 +125,19 @@ bool CLanguage::Open(const QString& language, int databaseFlag) {
 
     zan::db::clearErrorInfo();
     if (!m_db.open(path, zan::db::Access::ReadOnly)) {
-        reportErrors(m_db.lastError().hr, __FILE__, __LINE__);
+        zan::DumpOleDbErrors(m_db.lastError().hr);
         Close();
         return false;
     }
     const std::optional<QString> table = checkedLanguageTable(m_db, language);
     if (!table) {
-        reportErrors(zan::db::kNoSuchItem, __FILE__, __LINE__);
+        zan::DumpOleDbErrors(zan::db::kNoSuchItem);
         Close();
         return false;
     }
     m_strQuotedTable = *table;
     if (!load()) {
-        reportErrors(m_db.lastError().hr, __FILE__, __LINE__);
+        zan::DumpOleDbErrors(m_db.lastError().hr);
         Close();
         return false;
     }

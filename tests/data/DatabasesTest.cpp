@@ -2,8 +2,10 @@
 // keep the column order their rows are read by, the language databases hold
 // both languages, and the builder replaces a file only when a build succeeds.
 #include "foundation/datasources/DataSourceSurvey.h"
+#include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Notifier.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -81,6 +83,24 @@ TEST(DemoDatabases, SurveyReportsMissingAndBrokenFiles) {
     EXPECT_TRUE(text.contains(QStringLiteral("dsOfferteTest offerteTest.mdb: absent")));
     EXPECT_TRUE(text.contains(QStringLiteral("dsOfferte offerte.mdb: cannot be opened")));
     EXPECT_TRUE(text.contains(QStringLiteral("dsPrezzi prezzi.mdb: cannot be opened (file not found)")));
+}
+
+TEST(DemoDatabases, SurveyOfTheOpenedApplicationDataSources) {
+    zan::ScopedRecordingNotifier rec;
+    ASSERT_TRUE(zan::OpenDataSource(archive(QStringLiteral("language.mdb")), zan::dsLanguage, QString(), QString()));
+    ASSERT_TRUE(zan::OpenDataSource(archive(QStringLiteral("offerte.mdb")), zan::dsOfferte, QString(), QString()));
+    const auto survey = zan::datasources::SurveyOpenDataSources();
+    zan::CloseDataSources();
+    ASSERT_EQ(survey.size(), 9);
+    EXPECT_EQ(survey[7].source.dataSource, QStringLiteral("dsLanguage"));
+    EXPECT_TRUE(survey[7].opened);
+    EXPECT_EQ(survey[7].tables.size(), 3);
+    EXPECT_GT(survey[7].totalRows(), 100);
+    EXPECT_TRUE(survey[2].opened);
+    EXPECT_FALSE(survey[0].opened); // machines not opened here
+    EXPECT_FALSE(survey[3].present); // test offers not opened: absent
+    EXPECT_FALSE(zan::datasources::AllOpened(survey));
+    EXPECT_TRUE(zan::datasources::FormatSurvey(survey).contains(QStringLiteral("dsMacchine macchine.mdb: cannot be opened (not open)")));
 }
 
 // Tables read by position, with their columns in the order of the rows.
