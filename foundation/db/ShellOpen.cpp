@@ -36,7 +36,7 @@ QStringList ShellOpenCommand(const QString& target, QString* reason) {
     };
     if (t.isEmpty())
         return refuse(QStringLiteral("nothing to open"));
-    const QUrl url(t, QUrl::StrictMode);
+    const QUrl url(t, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
         if (url.host().isEmpty())
