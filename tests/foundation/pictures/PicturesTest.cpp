@@ -1,0 +1,415 @@
+#include "foundation/pictures/Dib.h"
+#include "foundation/pictures/Disegno.h"
+#include "foundation/pictures/EMF.h"
+#include "foundation/pictures/views/DisegnoCtl.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/ui/Notifier.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPicture>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+// 60 x 120 pixels: red top half, blue bottom half.
+const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="120" viewBox="0 0 60 120">
+<rect x="0" y="0" width="60" height="60" fill="#ff0000"/><rect x="0" y="60" width="60" height="60" fill="#0000ff"/></svg>)";
+
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CPictureImage::ClearCache();
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(zantest::writeAll(path("plenum.svg"), kSvg));
+        // 100 x 100: red, with a green band in the bottom 10 rows.
+        QImage band(100, 100, QImage::Format_RGB32);
+        band.fill(Qt::red);
+        for (int y = 90; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                band.setPixelColor(x, y, Qt::green);
+        ASSERT_TRUE(band.save(path("band.png")));
+        ASSERT_TRUE(band.save(path("band.bmp")));
+        ASSERT_TRUE(zantest::writeAll(path("broken.svg"), "<svg this is not"));
+        ASSERT_TRUE(zantest::writeAll(path("broken.png"), "not a picture at all"));
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    static QImage white(int w, int h) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        return img;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(Pictures, MetafileNamesReadTheSvgOfTheSameNameWithoutCase) {
+    CEMF emf;
+    ASSERT_TRUE(emf.Load(path("PLENUM.emf")));
+    EXPECT_EQ(emf.GetWidth(), 60);
+    EXPECT_EQ(emf.GetHeight(), 120);
+    EXPECT_DOUBLE_EQ(emf.GetAspectRatio(), 2.0);
+    EXPECT_EQ(emf.picture().himetricSize(), QSize(1588, 3175));
+    EXPECT_EQ(CPictureImage::ResolvePictureFile(path("Plenum.EMF")), path("plenum.svg"));
+    EXPECT_TRUE(CPictureImage::ResolvePictureFile(path("nothing.emf")).isEmpty());
+}
+
+TEST_F(Pictures, TheSameNameIsReadOnce) {
+    CEMF emf;
+    ASSERT_TRUE(emf.Load(path("band.png")));
+    const int decodes = CPictureImage::decodeCount();
+    ASSERT_TRUE(QFile::remove(path("band.png")));
+    EXPECT_TRUE(emf.Load(path("band.png"))); // not read again
+    EXPECT_EQ(CPictureImage::decodeCount(), decodes);
+    // A second picture of the same file shares the decoded copy.
+    CEMF other;
+    ASSERT_TRUE(other.Load(path("plenum.svg")));
+    const int after = CPictureImage::decodeCount();
+    CEMF third;
+    ASSERT_TRUE(third.Load(path("plenum.svg")));
+    EXPECT_EQ(CPictureImage::decodeCount(), after);
+}
+
+TEST_F(Pictures, FailedLoadsKeepThePictureHeldSoFar) {
+    CEMF emf;
+    EXPECT_EQ(emf.GetAspectRatio(), 0.0); // nothing held: a ratio no picture has
+    EXPECT_FALSE(emf.Load(path("broken.svg")));
+    EXPECT_FALSE(emf.Load(path("broken.png")));
+    EXPECT_FALSE(emf.isLoaded());
+    EXPECT_EQ(emf.GetWidth(), 0);
+    EXPECT_EQ(emf.GetAspectRatio(), 0.0);
+
+    ASSERT_TRUE(emf.Load(path("plenum.svg")));
+    struct Case { QString name; };
+    for (const QString& name : {QString(), path("broken.png"), path("missing.png")}) {
+        EXPECT_FALSE(emf.Load(name)) << name.toStdString();
+        EXPECT_FALSE(emf.isLoaded());
+        EXPECT_EQ(emf.GetWidth(), 60); // the old picture stays and still draws
+        QImage img = white(30, 60);
+        {
+            CImageDC dc(&img);
+            EXPECT_TRUE(emf.Draw(dc, QRect(0, 0, 30, 60)));
+        }
+        EXPECT_EQ(img.pixelColor(15, 5), QColor(Qt::red));
+    }
+    EXPECT_EQ(emf.loadedName(), path("plenum.svg"));
+}
+
+TEST_F(Pictures, RenderStretchesUprightAndMeasuresThePicture) {
+    CEMF emf;
+    ASSERT_TRUE(emf.Load(path("plenum.svg")));
+    // Stretched over the rectangle, upright: red on top, blue below.
+    QImage img = white(40, 40);
+    {
+        CImageDC dc(&img);
+        ASSERT_TRUE(emf.Draw(dc, QRect(0, 0, 40, 40)));
+        EXPECT_FALSE(emf.Draw(dc, QRect(5, 5, 0, 10)));  // zero width
+        EXPECT_FALSE(emf.Draw(dc, QRect(5, 5, 10, 0)));  // zero height
+        EXPECT_EQ(emf.GetWidth(&dc), 60);
+    }
+    EXPECT_EQ(img.pixelColor(20, 2), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(20, 37), QColor(Qt::blue));
+
+    // An all-zero rectangle draws the natural size at the top-left corner.
+    QImage big = white(100, 200);
+    {
+        CImageDC dc(&big);
+        ASSERT_TRUE(emf.Draw(dc, QRect(0, 0, 0, 0)));
+    }
+    EXPECT_EQ(big.pixelColor(59, 119), QColor(Qt::blue));
+    EXPECT_EQ(big.pixelColor(61, 60), QColor(Qt::white));
+    EXPECT_EQ(big.pixelColor(30, 121), QColor(Qt::white));
+
+    // A context of twice the resolution measures twice the pixels.
+    QImage hi = white(4, 4);
+    CImageDC dc2(&hi, 192);
+    EXPECT_EQ(emf.GetWidth(&dc2), 120);
+}
+
+TEST_F(Pictures, OffsetsCutTheBottomInPixelsOnScreenAndInHimetricWhenRecording) {
+    CEMF emf;
+    ASSERT_TRUE(emf.Load(path("band.png")));
+    // On a screen-like context 10 pixels cut the green band at the bottom.
+    QImage img = white(100, 100);
+    {
+        CImageDC dc(&img);
+        ASSERT_TRUE(emf.Draw(dc, QRect(0, 0, 100, 100), 0, 10));
+    }
+    EXPECT_EQ(img.pixelColor(50, 98), QColor(Qt::red));
+    QImage full = white(100, 100);
+    {
+        CImageDC dc(&full);
+        ASSERT_TRUE(emf.Draw(dc, QRect(0, 0, 100, 100), 0, 0));
+    }
+    EXPECT_EQ(full.pixelColor(50, 98), QColor(Qt::green));
+
+    // Recording, the same cut is 265 HIMETRIC.
+    QPicture rec;
+    {
+        CPictureDC dc(&rec);
+        ASSERT_TRUE(emf.Draw(dc, QRect(0, 0, 100, 100), 0, 265));
+    }
+    QImage played = white(100, 100);
+    {
+        QPainter p(&played);
+        p.drawPicture(0, 0, rec);
+    }
+    EXPECT_EQ(played.pixelColor(50, 98), QColor(Qt::red));
+    EXPECT_EQ(played.pixelColor(50, 50), QColor(Qt::red));
+}
+
+// --- BMP files ---------------------------------------------------------------
+
+namespace {
+quint32 u32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+} // namespace
+
+TEST(BitmapFile, ThirtyTwoBitRowsFollowTheHeaderBottomRowFirst) {
+    QImage img(3, 2, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(1, 2, 3));
+    img.setPixel(1, 0, qRgb(4, 5, 6));
+    img.setPixel(2, 0, qRgb(7, 8, 9));
+    img.setPixel(0, 1, qRgb(10, 11, 12));
+    img.setPixel(1, 1, qRgb(13, 14, 15));
+    img.setPixel(2, 1, qRgb(16, 17, 18));
+    const QByteArray b = CPictureImage::EncodeBitmapFile(img);
+    ASSERT_EQ(b.size(), 14 + 40 + 24);
+    EXPECT_EQ(u16(b, 0), 0x4D42);
+    EXPECT_EQ(u32(b, 2), quint32(b.size()));
+    EXPECT_EQ(u32(b, 10), 54u); // bits right behind the header
+    EXPECT_EQ(u32(b, 14), 40u);
+    EXPECT_EQ(u16(b, 28), 32);
+    EXPECT_EQ(u32(b, 34), 24u);
+    // Bottom row first, blue-green-red-reserved.
+    EXPECT_EQ(b.mid(54, 4), QByteArray("\x0c\x0b\x0a\x00", 4));
+    EXPECT_EQ(b.mid(66, 4), QByteArray("\x03\x02\x01\x00", 4));
+    EXPECT_TRUE(zantest::matchesGolden(b, QStringLiteral("tests/foundation/pictures/golden/rgb32_3x2.bmp")));
+}
+
+TEST(BitmapFile, IndexedAndTwentyFourBitLayouts) {
+    QImage idx(5, 3, QImage::Format_Indexed8);
+    idx.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0)});
+    idx.fill(1);
+    idx.setPixel(0, 2, 2);
+    const QByteArray b = CPictureImage::EncodeBitmapFile(idx);
+    EXPECT_EQ(u32(b, 10), 1078u); // 256 colour entries
+    EXPECT_EQ(u16(b, 28), 8);
+    EXPECT_EQ(u32(b, 34), 8u * 3); // rows padded to 8 bytes
+    EXPECT_EQ(b.mid(54 + 4, 4), QByteArray("\x00\x00\xff\x00", 4)); // entry 1: red
+    EXPECT_EQ(quint8(b[1078]), 2);                                   // bottom-left pixel first
+    EXPECT_EQ(b.size(), 1078 + 24);
+    EXPECT_TRUE(zantest::matchesGolden(b, QStringLiteral("tests/foundation/pictures/golden/indexed8_5x3.bmp")));
+
+    QImage rgb(2, 2, QImage::Format_RGB888);
+    rgb.fill(QColor(10, 20, 30));
+    const QByteArray c = CPictureImage::EncodeBitmapFile(rgb);
+    EXPECT_EQ(u16(c, 28), 24);
+    EXPECT_EQ(u32(c, 34), 16u); // 6 bytes padded to 8, two rows
+    EXPECT_EQ(c.mid(54, 3), QByteArray("\x1e\x14\x0a", 3));
+    // Our own reader agrees with the file.
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(c, "BMP"));
+    EXPECT_EQ(back.pixelColor(1, 1), QColor(10, 20, 30));
+}
+
+TEST(BitmapFile, FailuresAreReportedAndWriteNothing) {
+    ScopedRecordingNotifier rec;
+    QTemporaryDir dir;
+    EXPECT_FALSE(CPictureImage::SaveBitmapFile(QImage(), dir.filePath(QStringLiteral("a.bmp"))));
+    const QString bad = dir.filePath(QStringLiteral("no/such/folder/b.bmp"));
+    QImage img(2, 2, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    EXPECT_FALSE(CPictureImage::SaveBitmapFile(img, bad));
+    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("Invalid bitmap"), QStringLiteral("Unable to open bmp ") + bad}));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.bmp"))));
+    const QString good = dir.filePath(QStringLiteral("c.bmp"));
+    EXPECT_TRUE(CPictureImage::SaveBitmapFile(img, good));
+    EXPECT_EQ(zantest::readAll(good), CPictureImage::EncodeBitmapFile(img));
+}
+
+// --- CDib ----------------------------------------------------------------------
+
+TEST_F(Pictures, DibLoadsBitmapsOnly) {
+    CDib dib;
+    EXPECT_FALSE(dib.IsValid());
+    EXPECT_EQ(dib.bitmapInfo().bmWidth, 0);
+    EXPECT_FALSE(dib.Load(path("band.png")));
+    EXPECT_FALSE(dib.Load(path("missing.bmp")));
+    EXPECT_FALSE(dib.IsValid());
+    QImage img = white(4, 4);
+    {
+        CImageDC dc(&img);
+        EXPECT_FALSE(dib.Draw(dc));
+    }
+    ASSERT_TRUE(dib.Load(path("BAND.bmp")));
+    EXPECT_TRUE(dib.IsValid());
+    EXPECT_EQ(dib.bitmapInfo().bmWidth, 100);
+    EXPECT_EQ(dib.bitmapInfo().bmHeight, 100);
+    EXPECT_EQ(dib.palette().size(), 256); // halftone palette for a true-colour bitmap
+    dib.DeleteObject();
+    EXPECT_FALSE(dib.IsValid());
+    EXPECT_EQ(dib.bitmapInfo().bmWidth, 0);
+}
+
+TEST(Dib, DrawCopiesOrStretchesWithoutBlending) {
+    QImage src(2, 2, QImage::Format_RGB32);
+    src.setPixelColor(0, 0, Qt::red);
+    src.setPixelColor(1, 0, Qt::green);
+    src.setPixelColor(0, 1, Qt::blue);
+    src.setPixelColor(1, 1, Qt::black);
+    CDib dib;
+    ASSERT_TRUE(dib.Attach(src));
+    QImage same(2, 2, QImage::Format_RGB32);
+    same.fill(Qt::white);
+    {
+        CImageDC dc(&same);
+        ASSERT_TRUE(dib.Draw(dc));
+    }
+    EXPECT_EQ(same, src);
+    QImage big(20, 20, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    {
+        CImageDC dc(&big);
+        const QRect dest(0, 0, 20, 20);
+        ASSERT_TRUE(dib.Draw(dc, &dest));
+    }
+    const QSet<QRgb> allowed{0xFF0000u, 0x00FF00u, 0x0000FFu, 0x000000u};
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_TRUE(allowed.contains(big.pixel(x, y) & 0xFFFFFF)) << x << "," << y << " " << std::hex << big.pixel(x, y);
+    EXPECT_EQ(big.pixelColor(15, 15), QColor(Qt::black));
+}
+
+TEST(Dib, DrawTransparentLeavesTheTransparentColourUntouched) {
+    QImage src(2, 1, QImage::Format_RGB32);
+    src.setPixelColor(0, 0, Qt::magenta);
+    src.setPixelColor(1, 0, Qt::blue);
+    CDib dib;
+    ASSERT_TRUE(dib.Attach(src));
+    QImage target(4, 1, QImage::Format_RGB32);
+    target.fill(Qt::yellow);
+    {
+        CImageDC dc(&target);
+        dib.DrawTransparent(dc, 1, 0, Qt::magenta);
+    }
+    EXPECT_EQ(target.pixelColor(1, 0), QColor(Qt::yellow));
+    EXPECT_EQ(target.pixelColor(2, 0), QColor(Qt::blue));
+    // A colour the bitmap lacks: drawn unchanged.
+    QImage t2(2, 1, QImage::Format_RGB32);
+    t2.fill(Qt::yellow);
+    {
+        CImageDC dc(&t2);
+        dib.DrawTransparent(dc, 0, 0, Qt::cyan);
+    }
+    EXPECT_EQ(t2, src);
+}
+
+// --- Unit preview ----------------------------------------------------------------
+
+TEST(DisegnoFit, PercentageAndRatioAreCorrectedAndStoredBack) {
+    struct Case {
+        int percentIn;
+        double ratioIn;
+        int percentOut;
+        double ratioOut;
+    };
+    const Case cases[] = {{0, 1, 100, 1}, {150, 1, 100, 1}, {50, 0, 50, 1}, {100, -2, 100, 1}, {100, 2, 100, 2}};
+    for (const Case& c : cases) {
+        int p = c.percentIn;
+        double r = c.ratioIn;
+        FitDisegnoRect(QRect(0, 0, 300, 200), QSize(100, 50), r, p);
+        EXPECT_EQ(p, c.percentOut);
+        EXPECT_EQ(r, c.ratioOut);
+    }
+}
+
+TEST(DisegnoFit, TallPicturesFitTheHeightAndAreCentred) {
+    double ratio = 1;
+    int percent = 100;
+    // Client 300 x 200: drawing area from (5, 5) 280 x 180.
+    const QRect tall = FitDisegnoRect(QRect(0, 0, 300, 200), QSize(100, 300), ratio, percent);
+    EXPECT_EQ(tall.height(), 180);
+    EXPECT_EQ(tall.width(), 60);
+    EXPECT_EQ(tall.left(), 5 + (280 - 60) / 2);
+    EXPECT_EQ(tall.top(), 5);
+    // Wide: the width decides and the picture is centred vertically; it
+    // never comes closer than 3 pixels to the shrunk client edge.
+    const QRect wide = FitDisegnoRect(QRect(0, 0, 300, 200), QSize(400, 100), ratio, percent);
+    EXPECT_EQ(wide.left(), 5);
+    EXPECT_EQ(wide.width(), 280);
+    EXPECT_EQ(wide.top(), 5 + (180 - 70) / 2);
+    EXPECT_LE(wide.left() + wide.width(), 295 - 3);
+    // Half size, centred.
+    percent = 50;
+    const QRect half = FitDisegnoRect(QRect(0, 0, 300, 200), QSize(400, 100), ratio, percent);
+    EXPECT_EQ(half.width(), 140);
+    EXPECT_EQ(half.left(), 5 + 70);
+    EXPECT_TRUE(FitDisegnoRect(QRect(0, 0, 15, 15), QSize(10, 10), ratio, percent).isEmpty());
+    EXPECT_TRUE(FitDisegnoRect(QRect(0, 0, 300, 200), QSize(0, 0), ratio, percent).isEmpty());
+}
+
+namespace {
+struct FakeOffer : CDisegnoSource {
+    double ratio = 0;
+    int percent = 150;
+    bool toScale = true, drawScale = false, keep = false;
+    int drawn = 0;
+    bool drawNothing = false;
+    double drawingRatio() const override { return ratio; }
+    void setDrawingRatio(double r) override { ratio = r; }
+    int sizePercent() const override { return percent; }
+    void setSizePercent(int p) override { percent = p; }
+    bool printToScale() const override { return toScale; }
+    void setPrintToScale(bool on) override { toScale = on; }
+    bool drawToScale() const override { return drawScale; }
+    void setDrawToScale(bool on) override { drawScale = on; }
+    bool keepProportions() const override { return keep; }
+    void setKeepProportions(bool on) override { keep = on; }
+    void CalcAltezzaMacchina() override {}
+    void DrawMacchina(CDC& dc, const QRect&, int, int, int mode) override {
+        ++drawn;
+        EXPECT_EQ(mode, 1);
+        EXPECT_FALSE(dc.hasAttribDC());
+        EXPECT_EQ(drawScale, toScale); // the print-to-scale setting while drawing
+        EXPECT_TRUE(keep);
+        if (!drawNothing)
+            dc.FillSolidRect(QRect(0, 0, 200, 50), Qt::darkBlue);
+    }
+};
+} // namespace
+
+TEST(DisegnoCtl, RecordsInMemoryAndRestoresTheSwitches) {
+    FakeOffer offer;
+    CDisegnoCtl ctl;
+    ctl.resize(300, 200);
+    ctl.setOffer(&offer);
+    ctl.UpdateDrawing();
+    EXPECT_EQ(offer.drawn, 1);
+    EXPECT_FALSE(offer.drawScale);
+    EXPECT_FALSE(offer.keep);
+    ASSERT_TRUE(ctl.picture().isLoaded());
+    EXPECT_EQ(ctl.picture().GetWidth(), 200);
+    const QImage shot = ctl.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(150, 100), QColor(Qt::darkBlue));
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::white));         // frame: white top-left
+    EXPECT_EQ(shot.pixelColor(299, 199), QColor(0x80, 0x80, 0x80)); // grey bottom-right
+    // Painting stored the corrected settings back.
+    EXPECT_EQ(offer.percent, 100);
+    EXPECT_EQ(offer.ratio, 1);
+    EXPECT_FALSE(offer.toScale);
+
+    // Nothing drawn: the picture shown so far stays.
+    offer.drawNothing = true;
+    ctl.UpdateDrawing();
+    EXPECT_EQ(ctl.picture().GetWidth(), 200);
+}
