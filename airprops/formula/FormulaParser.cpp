@@ -195,11 +195,19 @@ double CFormulaParser::evaluate(QStringView formula, quint16& errorPosition, QSt
     pos_ = 0;
 
     double value = 0.0;
+    QString failure;
     try {
         stepOn();
         value = expression();
     } catch (const std::exception& e) {
-        errorText = QStringLiteral("Error in Calculation() weil ") + QString::fromLocal8Bit(e.what()).left(255);
+        failure = QString::fromLocal8Bit(e.what());
+        if (failure.isEmpty())
+            failure = QStringLiteral("unknown error");
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    if (!failure.isEmpty()) {
+        errorText = QStringLiteral("Error in Calculation() weil ") + failure.left(255);
         errorPosition = 0;
         lastErrorPosition_ = 0;
         lastErrorText_ = errorText;
