@@ -64,6 +64,13 @@ TEST(DemoDatabases, AllNineAreBuiltAndOpen) {
         EXPECT_TRUE(s.error.isEmpty()) << s.error.toStdString();
     }
     EXPECT_TRUE(zan::datasources::AllOpened(survey));
+    // The catalogues are protected by their permissions; the offers are written.
+    for (const char* file : {"macchine.mdb", "macchine-Jov.mdb", "prezzi.mdb", "prezzi-Jov.mdb"})
+        EXPECT_FALSE(QFileInfo(archive(QLatin1String(file))).permissions() &
+                     (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))
+            << file;
+    for (const QString& file : kOffersDatabases)
+        EXPECT_TRUE(QFileInfo(archive(file)).permissions() & QFile::WriteOwner) << file.toStdString();
     const QString text = zan::datasources::FormatSurvey(survey);
     EXPECT_TRUE(text.contains(QStringLiteral("dsLanguage language.mdb: 3 tables,")));
     EXPECT_TRUE(text.contains(QStringLiteral("  OFFERTE_RIGHE: 0\n")));
@@ -304,6 +311,10 @@ TEST(DatabaseBuilder, ReplacesTheFileOnlyWhenTheBuildSucceeds) {
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("x.mdb.tmp*")}, QDir::Files).size(), 0);
 
     EXPECT_NE(run({out, dir.filePath(QStringLiteral("none.sql"))}), 0);
+    const QString ro = dir.filePath(QStringLiteral("ro.mdb"));
+    ASSERT_EQ(run({QStringLiteral("--read-only"), ro, good}), 0);
+    EXPECT_EQ(QFileInfo(ro).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
+    ASSERT_EQ(run({QStringLiteral("--read-only"), ro, good}), 0); // rebuilt over a read-only file
     EXPECT_NE(run({out}), 0); // no script given
 
     zan::db::Database db;

@@ -1,9 +1,11 @@
-// dbbuild OUTPUT SCRIPT...
+// dbbuild [--read-only] OUTPUT SCRIPT...
 //
 // Builds a database file from SQL scripts (a schema script, then seed
 // scripts) in one transaction. The file is built under a temporary name in
 // the output's folder and renamed over OUTPUT only when every statement ran,
-// so a failed build never leaves a half-filled database behind.
+// so a failed build never leaves a half-filled database behind. With
+// --read-only the file is made read-only for everyone (the catalogue
+// databases, which the program never writes, are protected this way).
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -128,8 +130,14 @@ bool build(const fs::path& temp, int nScripts, char** scripts) {
 } // namespace
 
 int main(int argc, char** argv) {
+    bool readOnly = false;
+    if (argc > 1 && std::strcmp(argv[1], "--read-only") == 0) {
+        readOnly = true;
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: dbbuild OUTPUT SCRIPT...\n"
+        std::fprintf(stderr, "usage: dbbuild [--read-only] OUTPUT SCRIPT...\n"
                              "Runs the SQL scripts in order into a new SQLite file OUTPUT.\n");
         return 2;
     }
@@ -144,7 +152,15 @@ int main(int argc, char** argv) {
     temp += ".tmp" + std::to_string(::getpid());
     fs::remove(temp, ec);
 
-    const bool ok = build(temp, argc - 2, argv + 2);
+    bool ok = build(temp, argc - 2, argv + 2);
+    if (ok && readOnly) {
+        fs::permissions(temp, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                        fs::perm_options::replace, ec);
+        if (ec) {
+            std::fprintf(stderr, "dbbuild: cannot protect %s: %s\n", temp.c_str(), ec.message().c_str());
+            ok = false;
+        }
+    }
     if (ok) {
         fs::rename(temp, output, ec);
         if (!ec)
