@@ -59,6 +59,15 @@ bool isWholeInt(double v)
     return std::isfinite(v) && v >= -2147483648.0 && v <= 2147483647.0 && v == std::trunc(v);
 }
 
+// A section asked by the evaluator may evaluate formulas of its own and set
+// itself as the current section; the formula being read keeps its section.
+struct KeepSection {
+    IFormulaSection*& ref;
+    IFormulaSection* const saved;
+    explicit KeepSection(IFormulaSection*& r) : ref(r), saved(r) {}
+    ~KeepSection() { ref = saved; }
+};
+
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 char16_t upperAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
@@ -541,6 +550,7 @@ double CFormulaParser::function(int f, int at)
 double CFormulaParser::predicate(int f, double v, int position)
 {
     static const QString kRanghi = QStringLiteral("NRANGHI");
+    KeepSection keep(section_);
     IFormulaSection* s0 = section_;
     IFormulaOffer* offer = s0 ? s0->FormulaOfferta() : nullptr;
     if (!s0)
@@ -685,6 +695,7 @@ double CFormulaParser::tmTable(int position)
         note(position, QStringLiteral("no current section for TMTABLE"));
         return 0.0;
     }
+    KeepSection keep(section_);
     IFormulaOffer* offer = section_->FormulaOfferta();
     if (!offer) {
         note(position, QStringLiteral("the current section has no unit for TMTABLE"));

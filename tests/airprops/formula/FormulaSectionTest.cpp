@@ -149,6 +149,7 @@ TEST_F(FormulaSections, SectionMayEvaluateAFormulaDuringAnEvaluation)
     unit.sections[0].variable = [this](const QString&) {
         quint16 pos = 0;
         QString text;
+        parser.SetSection(&unit.sections[0]);                       // as a section's own evaluation does
         const double inner = parser.Calculation(u"X", pos, text);  // a fault of its own
         EXPECT_EQ(pos, 1);
         return inner + parser.Calculation(u"2*3+1");
@@ -156,10 +157,12 @@ TEST_F(FormulaSections, SectionMayEvaluateAFormulaDuringAnEvaluation)
     parser.SetSection(&unit.sections[1]);
     quint16 pos = 9;
     QString text = QStringLiteral("stale");
-    EXPECT_EQ(parser.Calculation(u"1+RANGHIBATT(-1)*2+MAX(1;2)", pos, text), 17.0);
+    // RANGHIBATT asks the coil (7 rows); TIPOSECT still asks the filter's neighbour, the fan.
+    EXPECT_EQ(parser.Calculation(u"1+RANGHIBATT(-1)*2+MAX(1;2)+TIPOSECT(1)", pos, text), 17.0 + 21);
     EXPECT_EQ(pos, 0);
     EXPECT_TRUE(text.isEmpty());
     EXPECT_FALSE(parser.HasDiagnostics());
+    EXPECT_EQ(parser.GetSection(), &unit.sections[1]);
 }
 
 TEST_F(FormulaSections, BranchNotTakenAsksNoNeighbour)
