@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTextStream>
 #include <sqlite3.h>
 #include <vector>
@@ -15,9 +16,26 @@ namespace zan::db {
 class Connection {
 public:
     ~Connection() {
+        for (sqlite3_stmt* st : std::as_const(idle))
+            sqlite3_finalize(st);
         if (db)
             sqlite3_close_v2(db); // waits for statements still alive
     }
+
+    // Prepared statements kept for reuse, by their text; a statement in use
+    // is out of the cache.
+    sqlite3_stmt* takeIdle(const QString& sql) { return idle.take(sql); }
+    void giveBack(const QString& sql, sqlite3_stmt* st) {
+        if (idle.size() >= kMaxIdle || idle.contains(sql)) {
+            sqlite3_finalize(st);
+            return;
+        }
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        idle.insert(sql, st);
+    }
+    static constexpr int kMaxIdle = 64;
+    QHash<QString, sqlite3_stmt*> idle;
 
     QString source() const { return QStringLiteral("SQLite: %1").arg(QFileInfo(path).fileName()); }
 
@@ -159,6 +177,8 @@ Statement Database::prepare(const QString& sql) const {
     c_->clearError();
     if (c_->refuses(sql))
         return {};
+    if (sqlite3_stmt* cached = c_->takeIdle(sql))
+        return Statement(c_, cached, sql);
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -367,9 +387,16 @@ Statement::Statement() = default;
 Statement::Statement(std::shared_ptr<Connection> c, sqlite3_stmt* stmt, QString sql)
     : c_(std::move(c)), stmt_(stmt), sql_(std::move(sql)) {}
 
-Statement::~Statement() {
-    if (stmt_)
+Statement::~Statement() { release(); }
+
+void Statement::release() {
+    if (!stmt_)
+        return;
+    if (c_ && c_->db)
+        c_->giveBack(sql_, stmt_);
+    else
         sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
 }
 
 Statement::Statement(Statement&& o) noexcept
@@ -381,8 +408,7 @@ Statement::Statement(Statement&& o) noexcept
 
 Statement& Statement::operator=(Statement&& o) noexcept {
     if (this != &o) {
-        if (stmt_)
-            sqlite3_finalize(stmt_);
+        release();
         c_ = std::move(o.c_);
         stmt_ = o.stmt_;
         sql_ = std::move(o.sql_);

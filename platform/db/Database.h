@@ -188,6 +188,7 @@ private:
     Statement(std::shared_ptr<Connection> c, sqlite3_stmt* stmt, QString sql);
     bool checkColumn(int column) const;
     HResult fail(int rc);
+    void release(); // back to the connection's cache of prepared statements
 
     std::shared_ptr<Connection> c_;
     sqlite3_stmt* stmt_ = nullptr;

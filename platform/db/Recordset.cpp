@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 namespace zan::db {
 
@@ -12,6 +14,14 @@ struct Recordset::Data {
     int ncols = 0;
     int nrows = 0;
     std::vector<QVariant> cells; // row-major
+
+    // Equality look-ups built on first use, one per column: key -> rows in
+    // load order. Numbers (and texts that read as numbers) under "n:" and
+    // their value, texts under "t:" and their case-folded form.
+    mutable std::mutex indexMutex;
+    mutable std::unordered_map<int, QHash<QString, std::vector<int>>> eqIndex;
+
+    const std::vector<int>* rowsWithKey(int col, const QString& key) const;
 
     const QVariant& at(int row, int col) const { return cells[size_t(row) * size_t(ncols) + size_t(col)]; }
 
@@ -190,19 +200,68 @@ bool eval(const Compiled& c, const Recordset::Data& d, int row) {
     return false;
 }
 
+QString numberKey(double d) { return QStringLiteral("n:") + QString::number(d, 'g', 17); }
+QString textKey(const QString& s) { return QStringLiteral("t:") + s.toCaseFolded(); }
+
+// An equality on one column that every matching row must satisfy (found
+// along the top-level chain of "and"), usable with the equality look-ups:
+// the key, or nothing.
+std::optional<std::pair<int, QString>> indexableEquality(const Compiled& c) {
+    using N = Criterion::Node;
+    if (c.kind == N::And) {
+        if (auto l = indexableEquality(*c.left))
+            return l;
+        return indexableEquality(*c.right);
+    }
+    if (c.kind != N::Compare || c.op != CompareOp::Eq)
+        return std::nullopt;
+    if (c.valueIsNumber)
+        return std::make_pair(c.col, numberKey(c.value.toDouble()));
+    if (c.valueHasNumber)
+        return std::nullopt; // a numeric text may equal numbers and texts alike
+    return std::make_pair(c.col, textKey(c.valueText));
+}
+
 } // namespace
+
+const std::vector<int>* Recordset::Data::rowsWithKey(int col, const QString& key) const {
+    std::lock_guard lock(indexMutex);
+    auto it = eqIndex.find(col);
+    if (it == eqIndex.end()) {
+        QHash<QString, std::vector<int>> idx;
+        for (int r = 0; r < nrows; ++r) {
+            const QVariant& v = at(r, col);
+            if (!v.isValid() || v.isNull())
+                continue;
+            if (isNumber(v)) {
+                idx[numberKey(v.toDouble())].push_back(r);
+            } else if (v.typeId() == QMetaType::QString) {
+                const QString t = v.toString();
+                idx[textKey(t)].push_back(r);
+                double x;
+                if (textToNumber(t, &x))
+                    idx[numberKey(x)].push_back(r);
+            }
+        }
+        it = eqIndex.emplace(col, std::move(idx)).first;
+    }
+    static const std::vector<int> none;
+    const auto found = it->second.constFind(key);
+    return found == it->second.constEnd() ? &none : &found.value();
+}
 
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 
 Recordset::Recordset(const Recordset& o)
-    : data_(o.data_), order_(o.order_), visible_(o.visible_), pos_(o.pos_), filter_(o.filter_),
+    : data_(o.data_), order_(o.order_), rank_(o.rank_), visible_(o.visible_), pos_(o.pos_), filter_(o.filter_),
       filterText_(o.filterText_), indexColumn_(o.indexColumn_), result_(o.result_) {}
 
 Recordset& Recordset::operator=(const Recordset& o) {
     if (this != &o) {
         data_ = o.data_;
         order_ = o.order_;
+        rank_ = o.rank_;
         visible_ = o.visible_;
         pos_ = o.pos_;
         filter_ = o.filter_;
@@ -305,6 +364,7 @@ Recordset Recordset::fromRows(const QStringList& columns, const std::vector<QVar
 void Recordset::close() {
     data_.reset();
     order_.clear();
+    rank_.clear();
     visible_.clear();
     pos_ = 0;
     filter_ = Criterion();
@@ -333,6 +393,9 @@ void Recordset::rebuildOrder() {
         std::stable_sort(order_.begin(), order_.end(),
                          [&](int a, int b) { return compareKeys(d.at(a, col), d.at(b, col)) < 0; });
     }
+    rank_.assign(order_.size(), 0);
+    for (size_t i = 0; i < order_.size(); ++i)
+        rank_[size_t(order_[i])] = int(i);
 }
 
 void Recordset::arrive() {
@@ -351,7 +414,15 @@ bool Recordset::applyFilter(const Criterion& c, const QString& text) {
             return failWith(kBadArguments, QStringLiteral("%1 (filter \"%2\")").arg(error, text));
     }
     std::vector<int> vis;
-    if (compiled) {
+    const auto eq = compiled ? indexableEquality(*compiled) : std::nullopt;
+    if (eq) {
+        // Only the rows with the key can match; they keep the walk order.
+        for (int r : *data_->rowsWithKey(eq->first, eq->second))
+            if (eval(*compiled, *data_, r))
+                vis.push_back(r);
+        if (indexColumn_ >= 0)
+            std::sort(vis.begin(), vis.end(), [this](int a, int b) { return rank_[size_t(a)] < rank_[size_t(b)]; });
+    } else if (compiled) {
         vis.reserve(order_.size());
         for (int r : order_)
             if (eval(*compiled, *data_, r))
@@ -562,15 +633,11 @@ bool Recordset::setBookmark(Bookmark b) {
     if (b >= 0 && b < data_->nrows) {
         // visible_ follows order_, so the row's place in order_ orders it.
         long at = -1;
-        if (indexColumn_ < 0) {
-            const auto it = std::lower_bound(visible_.begin(), visible_.end(), b);
-            if (it != visible_.end() && *it == b)
-                at = long(it - visible_.begin());
-        } else {
-            const auto it = std::find(visible_.begin(), visible_.end(), b);
-            if (it != visible_.end())
-                at = long(it - visible_.begin());
-        }
+        const auto it = std::lower_bound(visible_.begin(), visible_.end(), b, [this](int row, int bm) {
+            return rank_[size_t(row)] < rank_[size_t(bm)];
+        });
+        if (it != visible_.end() && *it == b)
+            at = long(it - visible_.begin());
         if (at >= 0) {
             pos_ = at;
             result_ = kOk;

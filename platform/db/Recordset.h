@@ -138,6 +138,7 @@ private:
 
     std::shared_ptr<const Data> data_;
     std::vector<int> order_;    // row numbers in walk order (index order or load order)
+    std::vector<int> rank_;     // row number -> its place in order_
     std::vector<int> visible_;  // the rows of order_ the filter lets through
     long pos_ = 0;              // index into visible_; -1 before the first, size() at the end
     Criterion filter_;

@@ -75,6 +75,12 @@ TEST(RecordsetFilter, ExpressionForms) {
         EXPECT_EQ(walk(rs), c.rows);
         EXPECT_EQ(rs.recordCount(), c.rows.size());
     }
+    // An equality filter on a keyed view keeps the key order.
+    ASSERT_TRUE(rs.setIndex(QStringLiteral("NOTE LUNGA")));
+    ASSERT_TRUE(rs.setFilter(QStringLiteral("IDSEZIONE = 1")));
+    EXPECT_EQ(walk(rs), (QList<int>{1, 0, 6}));
+    ASSERT_TRUE(rs.setFilter(QStringLiteral("CODICE = 'fil-02' or CODICE = 'bat-01'")));
+    EXPECT_EQ(walk(rs), (QList<int>{0, 4}));
 }
 
 TEST(RecordsetFilter, SyntaxErrorsAreReportedAndChangeNothing) {
