@@ -255,10 +255,11 @@ void GridPrinter::DrawPage(CDC& dc, const Page& page, int pageCount) {
         dc.Rectangle(QRect(inner.left(), inner.top() + headerHeight(), drawn.width() + 1, drawn.height() + 1));
     }
     if (standard) {
-        drawPageCells(dc, pp.header, QRect(inner.left(), inner.top(), inner.width(), headerHeight()), page.number,
+        // Header and footer line up with the printed columns.
+        const int width = drawn.width() > 0 ? std::min(inner.width(), drawn.width()) : inner.width();
+        drawPageCells(dc, pp.header, QRect(inner.left(), inner.top(), width, headerHeight()), page.number,
                       pageCount);
-        drawPageCells(dc, pp.footer,
-                      QRect(inner.left(), inner.bottom() + 1 - footerHeight(), inner.width(), footerHeight()),
+        drawPageCells(dc, pp.footer, QRect(inner.left(), inner.bottom() + 1 - footerHeight(), width, footerHeight()),
                       page.number, pageCount);
     }
 }
