@@ -23,7 +23,7 @@ int ScreenDpi() {
 
 CDC::CDC(QPainter* painter, DcKind kind, int logicalDpi)
     : painter_(painter), kind_(kind), dpi_(logicalDpi > 0 ? logicalDpi : ScreenDpi()) {
-    pen_ = QPen(Qt::black, 0);
+    pen_ = QPen(Qt::black, 1);
     brush_ = QBrush(Qt::white);
     font_ = QFont(QStringLiteral("Arial"));
     font_.setPointSizeF(8);
@@ -78,7 +78,8 @@ QPen CDC::SelectPen(const QPen& pen) {
 }
 
 QPen CDC::SelectPen(QColor color, int width, Qt::PenStyle style) {
-    QPen p(color, width <= 1 ? 0 : width, style);
+    // Widths are logical units, scaled with the context like everything else.
+    QPen p(color, width < 1 ? 1 : width, style);
     p.setCapStyle(Qt::FlatCap);
     p.setJoinStyle(Qt::MiterJoin);
     return SelectPen(p);
@@ -310,7 +311,7 @@ void CDC::DrawImage(const QRect& target, const QImage& image, const QRect& sourc
 CImageDC::CImageDC(QImage* image, int logicalDpi) : CDC(&own_, DcKind::Image, logicalDpi) {
     if (image && !image->isNull()) {
         own_.begin(image);
-        SelectPen(QPen(Qt::black, 0));
+        SelectPen(QPen(Qt::black, 1));
         SelectBrush(QBrush(Qt::white));
         SelectFont(currentFont());
     }
@@ -324,7 +325,7 @@ CImageDC::~CImageDC() {
 CPictureDC::CPictureDC(QPicture* picture, int logicalDpi) : CDC(&own_, DcKind::Picture, logicalDpi) {
     if (picture) {
         own_.begin(picture);
-        SelectPen(QPen(Qt::black, 0));
+        SelectPen(QPen(Qt::black, 1));
         SelectBrush(QBrush(Qt::white));
         SelectFont(currentFont());
     }
@@ -340,7 +341,7 @@ CPagedDC::CPagedDC(QPagedPaintDevice* device, DcKind kind, int logicalDpi)
     if (device_ && own_.begin(device_)) {
         const double s = double(device_->logicalDpiX()) / this->logicalDpi();
         own_.scale(s, double(device_->logicalDpiY()) / this->logicalDpi());
-        SelectPen(QPen(Qt::black, 0));
+        SelectPen(QPen(Qt::black, 1));
         SelectBrush(QBrush(Qt::white));
         SelectFont(currentFont());
     }

@@ -220,16 +220,28 @@ void GridPrinter::drawPageCells(CDC& dc, const std::map<std::pair<int, int>, Pag
     }
 }
 
+int GridPrinter::contentWidth(const Page& page) const {
+    int w = grid_.print().printRowHeaders ? grid_.colWidth(0) : 0;
+    for (int c = page.firstCol; c <= page.lastCol; ++c)
+        w += grid_.colWidth(c);
+    return w;
+}
+
 void GridPrinter::DrawPage(CDC& dc, const Page& page, int pageCount) {
     const PrintProperties& pp = grid_.print();
     const QSize ps = format_.pageSize(page.orientation);
     const QRect pageRect(0, 0, ps.width(), ps.height());
     const QRect inner(pp.marginLeft, pp.marginTop, ps.width() - pp.marginLeft - pp.marginRight,
                       ps.height() - pp.marginTop - pp.marginBottom);
+    // Header and footer line up with the printed columns.
+    const int cw = contentWidth(page);
+    const int width = cw > 0 ? std::min(inner.width(), cw) : inner.width();
+    const QRect headerArea(inner.left(), inner.top(), width, headerHeight());
+    const QRect footerArea(inner.left(), inner.bottom() + 1 - footerHeight(), width, footerHeight());
     dc.FillSolidRect(pageRect, Qt::white);
     bool standard = true;
     if (hooks_.headerFooter)
-        standard = hooks_.headerFooter(grid_, dc, page.number, pageCount, pageRect);
+        standard = hooks_.headerFooter(grid_, dc, page.number, pageCount, pageRect, footerArea);
     int y = inner.top() + headerHeight();
     int x = inner.left();
     QSize drawn(0, 0);
@@ -255,12 +267,8 @@ void GridPrinter::DrawPage(CDC& dc, const Page& page, int pageCount) {
         dc.Rectangle(QRect(inner.left(), inner.top() + headerHeight(), drawn.width() + 1, drawn.height() + 1));
     }
     if (standard) {
-        // Header and footer line up with the printed columns.
-        const int width = drawn.width() > 0 ? std::min(inner.width(), drawn.width()) : inner.width();
-        drawPageCells(dc, pp.header, QRect(inner.left(), inner.top(), width, headerHeight()), page.number,
-                      pageCount);
-        drawPageCells(dc, pp.footer, QRect(inner.left(), inner.bottom() + 1 - footerHeight(), width, footerHeight()),
-                      page.number, pageCount);
+        drawPageCells(dc, pp.header, headerArea, page.number, pageCount);
+        drawPageCells(dc, pp.footer, footerArea, page.number, pageCount);
     }
 }
 

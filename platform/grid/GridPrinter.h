@@ -42,9 +42,11 @@ struct PrintHooks {
     // orientation of that page.
     std::function<void(GridParam& grid, int page, int firstRow, QPageLayout::Orientation& orientation)> preparePage;
     // While a page prints, before its header and footer: may change the
-    // footer cells or draw on the page; false leaves out the standard header
-    // and footer of that page.
-    std::function<bool(GridParam& grid, CDC& dc, int page, int pageCount, const QRect& pageRect)> headerFooter;
+    // footer cells or draw on the page (footerArea is where the footer
+    // goes); false leaves out the standard header and footer of that page.
+    std::function<bool(GridParam& grid, CDC& dc, int page, int pageCount, const QRect& pageRect,
+                       const QRect& footerArea)>
+        headerFooter;
 };
 
 // Draws the cells rows r1..r2, columns c1..c2 with their top-left corner at
@@ -71,6 +73,7 @@ public:
 private:
     int headerHeight() const;
     int footerHeight() const;
+    int contentWidth(const Page& page) const;
     void drawPageCells(CDC& dc, const std::map<std::pair<int, int>, PageCell>& cells, const QRect& area,
                        int page, int pageCount);
 

@@ -271,7 +271,7 @@ LayoutLoad ParseLayout(const QByteArray& json, const QString& origin) {
         !rd.intValue(o.value(QLatin1String("rows")), 0, kMaxRows, rows, "rows") ||
         !rd.intValue(o.value(QLatin1String("cols")), 0, kMaxCols, cols, "cols"))
         return failed(rd.error);
-    if (qint64(rows) * qint64(cols) > 20'000'000)
+    if (qint64(rows + 1) * qint64(cols + 1) > 1'000'000)
         return failed(QStringLiteral("grid too large"));
     auto g = std::make_unique<GridParam>(rows, cols);
     int v = 0;
