@@ -1,0 +1,480 @@
+#include "airprops/charts/MollierControl.h"
+
+#include "foundation/pictures/Dib.h"
+#include "foundation/text/Language.h"
+#include "foundation/util/Text.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/ShippedFiles.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPressure = 1.013;
+// Total pressure of the saturation formula, in single precision as the
+// chart has always used it.
+constexpr double kTotalKPa = double(101.325f);
+// Upper bound of points read from a cell text: a count beyond it is a
+// corrupt text, not a treatment.
+constexpr int kMaxCellPoints = 10000;
+
+QString g_bitmapFolder;
+
+QString printText(int id) {
+    QString out;
+    thePrintTextTable.GetText(id, out);
+    return out;
+}
+
+double trunc1(double t) { return std::trunc(t * 10.0) / 10.0; }
+
+} // namespace
+
+CGXMollierControl::CGXMollierControl(zan::grid::GridParam* grid) : m_grid(grid) {
+    m_buffer.reserve(kBufferSize);
+}
+
+void CGXMollierControl::SetBitmapFolder(const QString& folder) { g_bitmapFolder = folder; }
+QString CGXMollierControl::BitmapFolder() { return g_bitmapFolder; }
+
+QString CGXMollierControl::FormatPoints(const PuntiDiagramma& points) {
+    QString text = QString::number(qsizetype(points.size())) + u';';
+    for (const pnt& p : points) {
+        text += QString::number(p.temperature, 'f', 2) + u';' + QString::number(p.relativeHumidity, 'f', 2) +
+                u';' + QString::number(p.series ? 1 : 0) + u';' + QString::number(p.interrompi ? 1 : 0) + u';' +
+                p.label + u';';
+    }
+    return text;
+}
+
+bool CGXMollierControl::ParsePoints(const QString& value, PuntiDiagramma& points) {
+    points.clear();
+    if (value.isEmpty())
+        return false;
+    int pos = 0;
+    const QString sep = QStringLiteral(";");
+    const int count = std::clamp(zan::LeadingInt(zan::ReadToken(value, pos, sep)), 0, kMaxCellPoints);
+    points.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        pnt p;
+        p.temperature = zan::ReadToken(value, pos, sep).trimmed().toDouble();
+        p.relativeHumidity = zan::ReadToken(value, pos, sep).trimmed().toDouble();
+        p.series = zan::LeadingInt(zan::ReadToken(value, pos, sep)) != 0;
+        p.interrompi = zan::LeadingInt(zan::ReadToken(value, pos, sep)) != 0;
+        p.label = zan::ReadToken(value, pos, sep);
+        points.push_back(p);
+    }
+    return true;
+}
+
+QString CGXMollierControl::FormatCellValue() {
+    const auto points = m_external.lock();
+    if (!points)
+        return {};
+    const QString text = FormatPoints(*points);
+    if (m_grid)
+        m_grid->SetValue(m_row, m_col, text);
+    m_external.reset();
+    return text;
+}
+
+double CGXMollierControl::X(double t) const {
+    return m_left + m_marginL +
+           (10.0 * t - 10.0 * m_tmin) / (10.0 * (m_tmax - m_tmin)) * (m_right - m_left - m_marginL - m_marginR);
+}
+
+double CGXMollierControl::Y(double u) const {
+    return m_bottom - (m_bottom - m_top - 2.0 * m_marginV) * u / m_U - m_marginV;
+}
+
+QPoint CGXMollierControl::P(double t, double u) const {
+    return QPoint(int(std::lround(X(t))), int(std::lround(Y(u))));
+}
+
+double CGXMollierControl::SaturationX(double t, double phi) const {
+    const double ps = m_gas.GetSaturationPressure(t) * phi;
+    return 0.622 * ps / (kTotalKPa - ps) * 1000.0;
+}
+
+void CGXMollierControl::ComputeScale() {
+    m_U = m_tmax < 35.0 ? 500.0 * m_gas.GetHumidityRatio(m_tmax, 100.0, kPressure) : 14000.0;
+}
+
+void CGXMollierControl::Draw(zan::CDC& dc, const QRect& rect, int, int, const zan::grid::CellStyle& style,
+                             const QString& value) {
+    if (style.interior)
+        dc.FillSolidRect(rect, *style.interior);
+    if (rect.width() < 2 || rect.height() < 2)
+        return;
+    if (!ParsePoints(value, m_internal))
+        return;
+    DrawChart(dc, rect, m_internal, true);
+}
+
+void CGXMollierControl::DrawWindow(zan::CDC& dc, const QRect& client) {
+    const auto points = m_external.lock();
+    DrawChart(dc, client, points ? *points : PuntiDiagramma{}, false);
+}
+
+void CGXMollierControl::DrawChart(zan::CDC& dc, const QRect& area, const PuntiDiagramma& points,
+                                  bool withDecorations) {
+    if (area.width() < 2 || area.height() < 2)
+        return;
+    m_left = area.left();
+    m_top = area.top();
+    m_right = area.left() + area.width();
+    m_bottom = area.top() + area.height();
+    ComputeScale();
+
+    dc.SaveDC();
+    const bool antialias = dc.isValid() && dc.painter()->testRenderHint(QPainter::Antialiasing);
+    if (dc.isValid())
+        dc.painter()->setRenderHint(QPainter::Antialiasing, true);
+    dc.SetBkColor(Qt::white);
+    dc.SetTextColor(Qt::black);
+    dc.SetBkMode(zan::TRANSPARENT);
+    dc.SelectStockNullBrush();
+
+    DrawAxes(dc);
+    DrawSaturation(dc);
+    DrawDryBulbLines(dc);
+    for (int i = 1; i <= 5; ++i)
+        DrawRelativeHumidity(dc, 0.1 * i);
+    for (int i = 6; i <= 9; ++i)
+        DrawRelativeHumidity(dc, 0.1 * i);
+    DrawScaleLabels(dc);
+    DrawHumidityRatioLines(dc);
+    DrawEnthalpyLines(dc);
+    DrawPoints(dc, points);
+    if (withDecorations) {
+        DrawLogo(dc);
+        DrawLegend(dc);
+    }
+
+    if (dc.isValid())
+        dc.painter()->setRenderHint(QPainter::Antialiasing, antialias);
+    dc.RestoreDC(-1);
+}
+
+void CGXMollierControl::DrawAxes(zan::CDC& dc) {
+    dc.SelectPen(Qt::black, 1);
+    dc.MoveTo(P(m_tmin, 0));
+    dc.LineTo(P(m_tmax, 0));
+    dc.LineTo(P(m_tmax, m_U));
+    dc.MoveTo(P(m_tmin, 1000));
+    dc.LineTo(P(28, m_U));
+    m_slope = (Y(m_U) - Y(1000)) / (X(28) - X(m_tmin));
+}
+
+void CGXMollierControl::DrawBezier(zan::CDC& dc, int count) {
+    if (!dc.isValid() || count < 4)
+        return;
+    QPainterPath path(QPointF(dc.LPtoDP(m_buffer[0])));
+    for (int i = 1; i + 2 < count; i += 3)
+        path.cubicTo(QPointF(dc.LPtoDP(m_buffer[size_t(i)])), QPointF(dc.LPtoDP(m_buffer[size_t(i + 1)])),
+                     QPointF(dc.LPtoDP(m_buffer[size_t(i + 2)])));
+    QPainter* p = dc.painter();
+    const QBrush brush = p->brush();
+    p->setBrush(Qt::NoBrush);
+    p->drawPath(path);
+    p->setBrush(brush);
+}
+
+void CGXMollierControl::DrawSaturation(zan::CDC& dc) {
+    QPen pen(Qt::black, 2);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    dc.SelectPen(pen);
+    m_buffer.clear();
+    const float step = 0.01f;
+    for (float t = float(m_tmin); t <= float(m_tmax + 10.0) && m_buffer.size() < size_t(kBufferSize); t += step) {
+        const double xs = SaturationX(t);
+        double tt = trunc1(t);
+        double u = std::trunc(500.0 * xs);
+        if (m_tmax < 35.0) {
+            tt = std::min(tt, m_tmax);
+            u = std::min(u, m_U);
+        }
+        m_buffer.push_back(P(tt, u));
+        if (xs > m_U / 500.0)
+            break;
+    }
+    const int n = int(m_buffer.size());
+    const int count = n < 4 ? 0 : n - (n - 1) % 3;
+    DrawBezier(dc, count);
+    m_lastSaturation.assign(m_buffer.begin(), m_buffer.begin() + count);
+}
+
+void CGXMollierControl::DrawDryBulbLines(zan::CDC& dc) {
+    const double step = X(0.5) - X(m_tmin) < 100.0 ? 5.0 : 0.5;
+    double last = -1e9;
+    const int steps = int(std::floor((m_tmax - m_tmin) / step + 1e-9));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = m_tmin + i * step;
+        const double pos = X(t);
+        if (pos - last < 10.0)
+            continue;
+        last = pos;
+        const double u = std::min(500.0 * SaturationX(t), m_U);
+        const double whole = std::round(t);
+        if (std::fabs(t - whole) > 1e-9)
+            continue; // half degrees only hold the spacing
+        if (std::fmod(std::fabs(whole), 5.0) == 0.0) {
+            dc.SelectPen(Qt::black, 1);
+            dc.MoveTo(P(t, u));
+            dc.LineTo(P(t, -2));
+        } else {
+            dc.SelectPen(QColor(128, 128, 128), 1);
+            dc.MoveTo(P(t, u));
+            dc.LineTo(P(t, 0));
+        }
+    }
+}
+
+void CGXMollierControl::DrawRelativeHumidity(zan::CDC& dc, double phi) {
+    dc.SelectPen(QColor(0, 0, 128), 1);
+    m_buffer.clear();
+    const float step = 0.05f;
+    for (float t = float(m_tmin); t <= float(m_tmax + 0.5) && m_buffer.size() < size_t(kBufferSize); t += step) {
+        const double x = SaturationX(t, phi);
+        double u = 500.0 * x;
+        if (m_tmax < 35.0)
+            u = std::min(u, m_U);
+        m_buffer.push_back(P(std::min(double(t), m_tmax), u));
+        if (x > m_U / 500.0)
+            break;
+    }
+    if (m_buffer.empty())
+        return;
+    while ((m_buffer.size() - 1) % 3 != 0)
+        m_buffer.push_back(m_buffer.back());
+    DrawBezier(dc, int(m_buffer.size()));
+
+    const int percent = int(std::lround(phi * 100.0));
+    if (percent > 50 && percent != 80)
+        return;
+    const QString label = QString::number(percent) + u'%';
+    const double tl = m_tmax - 1.0 - 10.0 * phi;
+    const double xl = m_gas.GetHumidityRatio(tl, 100.0 * phi, kPressure);
+    dc.SelectFont(QStringLiteral("Arial"), 7);
+    dc.SetBkMode(zan::OPAQUE);
+    if (500.0 * xl > m_U) {
+        dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
+        const QPoint top = P(m_tmin, m_U);
+        dc.TextOut(m_buffer.back().x() - 10, top.y(), label);
+    } else {
+        dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
+        const QPoint at = P(tl, 500.0 * xl);
+        dc.TextOut(at.x(), at.y(), label);
+    }
+    dc.SetBkMode(zan::TRANSPARENT);
+}
+
+void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
+    dc.SelectFont(QStringLiteral("Arial"), 7);
+    dc.SetTextColor(Qt::black);
+    const int labelTop = int(std::lround(m_bottom)) - 17;
+    dc.SetTextAlign(zan::TA_CENTER | zan::TA_TOP);
+    for (int t = int(std::ceil(m_tmin)); t <= int(std::floor(m_tmax)); ++t) {
+        if (t % 5 != 0)
+            continue;
+        dc.TextOut(int(std::lround(X(t))), labelTop, QString::number(t));
+    }
+    // The title sits between the last two temperature labels.
+    dc.TextOut(int(std::lround(X(m_tmax - 2.5))), labelTop, QStringLiteral("TBS (°C)"));
+
+    dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
+    const int xLabel = int(std::lround(X(m_tmax + 0.5)));
+    double lastY = 1e9;
+    int widest = 0;
+    for (int x = 0; 500.0 * x <= m_U + 1e-9; x += 2) {
+        const double y = Y(500.0 * (x + 0.4));
+        if (std::fabs(lastY - y) < 20.0)
+            continue;
+        lastY = y;
+        const QString text = QString::number(x);
+        widest = std::max(widest, dc.GetTextExtent(text).width());
+        dc.TextOut(xLabel, int(std::lround(y)), text);
+    }
+    // "X (g/Kg)" runs upwards beside the humidity-ratio labels.
+    if (dc.isValid()) {
+        QPainter* p = dc.painter();
+        p->save();
+        const QPoint mid = dc.LPtoDP(QPoint(xLabel + widest + 4, int(std::lround(Y(m_U / 2.0)))));
+        p->translate(mid);
+        p->rotate(-90);
+        p->setPen(Qt::black);
+        const QString title = QStringLiteral("X (g/Kg)");
+        const QFontMetricsF fm(p->font(), p->device());
+        p->drawText(QPointF(-fm.horizontalAdvance(title) / 2.0, fm.ascent()), title);
+        p->restore();
+    }
+
+    // The enthalpy title ends at 25 °C, clear of the labels along the top.
+    dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
+    dc.TextOut(int(std::lround(X(25))), int(std::lround(Y(m_U))) - 2, QStringLiteral("h (Kcal/Kg)"));
+}
+
+void CGXMollierControl::DrawHumidityRatioLines(zan::CDC& dc) {
+    bool firstTick = true;
+    for (int i = 0;; ++i) {
+        const double x = 1.0 + 0.5 * i;
+        if (x > m_U / 500.0 + 1e-9)
+            break;
+        if (std::fmod(x, 2.0) == 0.0) {
+            double td = std::max(m_gas.GetDewPoint(x, kPressure), m_tmin);
+            td = trunc1(td);
+            dc.SelectPen(Qt::black, 1);
+            dc.MoveTo(P(td, 500.0 * x));
+            dc.LineTo(P(m_tmax + 0.3, 500.0 * x));
+        } else {
+            const double at = firstTick ? 0.5 : x;
+            firstTick = false;
+            dc.SelectPen(QColor(128, 128, 128), 1);
+            const QPoint c = P(m_tmax, 500.0 * at);
+            dc.MoveTo(QPoint(c.x() - 2, c.y()));
+            dc.LineTo(QPoint(c.x() + 2, c.y()));
+        }
+    }
+}
+
+void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
+    const double scaleX0 = X(m_tmin);
+    const double scaleY0 = Y(1000);
+    auto xh = [this](double h, double t) {
+        return m_gas.GetHumidityRatio(t, m_gas.GetRelativeHumidityFromEnthalpy(4185.0 * h, t, kPressure),
+                                      kPressure);
+    };
+    dc.SelectFont(QStringLiteral("Arial"), 7);
+    for (int hi = int(m_tmin) - 20; hi <= int(m_tmax); ++hi) {
+        const double h = hi;
+        QPen pen(QColor(218, 171, 165), (hi % 2 == 0) ? 1 : 0);
+        dc.SelectPen(pen);
+
+        // The line starts where it crosses the enthalpy scale line, and not
+        // above the top of the scale.
+        double t = m_tmin - 4.0;
+        int guard = 0;
+        while (t < m_tmax && guard++ < 100000) {
+            const double px = X(t), py = Y(500.0 * xh(h, t));
+            if (py >= scaleY0 + m_slope * (px - scaleX0))
+                break;
+            t += 0.1;
+        }
+        while (t < m_tmax && 500.0 * xh(h, t) > m_U && guard++ < 100000)
+            t += 0.1;
+        if (t < m_tmin)
+            t = m_tmin;
+        const double x0 = xh(h, t);
+        if (x0 <= 0.0)
+            continue;
+        const double u0 = std::min(500.0 * x0, m_U);
+        if (hi % 2 == 0 && t > m_tmin && 500.0 * x0 < m_U) {
+            dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
+            const QPoint at = P(t - 0.3, u0);
+            dc.TextOut(at.x(), at.y(), QString::number(hi));
+        }
+        std::vector<QPoint> line{P(t, u0)};
+        bool aboveScale = false;
+        for (double tt = t + 0.1;; tt += 0.1) {
+            if (tt > m_tmax) {
+                const double x = xh(h, m_tmax);
+                line.push_back(P(m_tmax, std::max(0.0, 500.0 * x)));
+                break;
+            }
+            const double x = xh(h, tt);
+            if (x < 0.0) {
+                line.push_back(P(tt, 0));
+                break;
+            }
+            if (500.0 * x > m_U) {
+                aboveScale = true;
+                break;
+            }
+            line.push_back(P(tt, 500.0 * x));
+        }
+        if (!aboveScale)
+            dc.Polyline(line);
+    }
+}
+
+void CGXMollierControl::DrawMarker(zan::CDC& dc, double t, double x, const QString& label, double pointSize) {
+    const double u = 500.0 * x;
+    const QPoint a = P(t - 0.2, u + 80), b = P(t + 0.3, u - 80);
+    dc.FillSolidRect(QRect(a, b).normalized(), Qt::black);
+    dc.SelectFont(QStringLiteral("Arial"), pointSize);
+    dc.SetTextColor(Qt::black);
+    dc.SetTextAlign(zan::TA_CENTER | zan::TA_TOP);
+    const QPoint at = P(t, u - 200);
+    dc.TextOut(at.x(), at.y(), label);
+}
+
+void CGXMollierControl::DrawPoints(zan::CDC& dc, const PuntiDiagramma& points) {
+    if (points.empty())
+        return;
+    QPen red(QColor(255, 0, 0), 2), blue(QColor(0, 0, 255), 2);
+    red.setCapStyle(Qt::RoundCap);
+    blue.setCapStyle(Qt::RoundCap);
+    auto xOf = [this](const pnt& p) { return m_gas.GetHumidityRatio(p.temperature, p.relativeHumidity, kPressure); };
+
+    const pnt& first = points.front();
+    const double x0 = xOf(first);
+    if (!first.label.isEmpty())
+        DrawMarker(dc, first.temperature, x0, first.label, 10);
+    dc.MoveTo(P(first.temperature, 500.0 * x0));
+    bool lastSeries = first.series;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const pnt& p = points[i];
+        if (p.label == u"R")
+            continue;
+        dc.SelectPen(p.series ? red : blue);
+        const double x = xOf(p);
+        const QPoint at = P(p.temperature, 500.0 * x);
+        if (p.series != lastSeries || p.interrompi)
+            dc.MoveTo(at);
+        else
+            dc.LineTo(at);
+        lastSeries = p.series;
+        if (!p.label.isEmpty()) {
+            DrawMarker(dc, p.temperature, x, p.label, 12);
+            dc.MoveTo(at);
+        }
+        if (p.label == u"M") {
+            for (const pnt& r : points) {
+                if (r.label != u"R" || r.series != p.series)
+                    continue;
+                const double xr = xOf(r);
+                dc.SelectPen(p.series ? red : blue);
+                dc.LineTo(P(r.temperature, 500.0 * xr));
+                DrawMarker(dc, r.temperature, xr, QStringLiteral("R"), 12);
+                dc.MoveTo(at);
+            }
+        }
+    }
+}
+
+void CGXMollierControl::DrawLogo(zan::CDC& dc) {
+    const QString folder = zan::WithTrailingSlash(zan::NormalizeSeparators(g_bitmapFolder));
+    const QString path = zan::ResolvePathNoCase(folder + QStringLiteral("logoprnPSICRO.bmp"));
+    if (path.isEmpty())
+        return;
+    zan::CDib dib;
+    if (!dib.Load(path))
+        return;
+    const QRect dest = QRect(P(-13, 24 * 500.0), P(5, 20 * 500.0)).normalized();
+    dib.Draw(dc, &dest);
+}
+
+void CGXMollierControl::DrawLegend(zan::CDC& dc) {
+    dc.SelectFont(QStringLiteral("Arial"), 10);
+    dc.SetTextColor(Qt::black);
+    dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
+    struct Row { double x; const char* prefix; int text; };
+    const Row rows[] = {{28, "E: ", 21300}, {27, "M: ", 21320}, {26, "R: ", 21310}, {25, "S: ", 21325}};
+    for (const Row& r : rows) {
+        const QPoint at = P(-20, 500.0 * r.x);
+        dc.TextOut(at.x(), at.y(), QString::fromLatin1(r.prefix) + printText(r.text));
+    }
+}
