@@ -271,6 +271,8 @@ private:
             advance();
             return inner;
         }
+        if (tok_.kind == Token::Number)
+            return parseConstant();
         if (tok_.kind != Token::Name || isKeyword("and") || isKeyword("or"))
             return fail(QStringLiteral("column name expected"));
         auto n = std::make_shared<Criterion::Node>();
@@ -332,6 +334,41 @@ private:
         return n;
     }
 
+    // number op number: a constant, as in the always-false "1 = 0".
+    NodeP parseConstant() {
+        const QVariant a = tok_.value;
+        advance();
+        if (tok_.kind != Token::Op)
+            return fail(QStringLiteral("comparison operator expected"));
+        const QString op = tok_.text;
+        advance();
+        if (tok_.kind != Token::Number)
+            return fail(QStringLiteral("number expected"));
+        const double x = a.toDouble(), y = tok_.value.toDouble();
+        advance();
+        bool holds;
+        if (op == QLatin1String("="))
+            holds = x == y;
+        else if (op == QLatin1String("<>") || op == QLatin1String("!="))
+            holds = x != y;
+        else if (op == QLatin1String("<"))
+            holds = x < y;
+        else if (op == QLatin1String(">"))
+            holds = x > y;
+        else if (op == QLatin1String("<="))
+            holds = x <= y;
+        else
+            holds = x >= y;
+        auto nothing = std::make_shared<Criterion::Node>();
+        nothing->kind = Criterion::Node::Nothing;
+        if (!holds)
+            return nothing;
+        auto all = std::make_shared<Criterion::Node>();
+        all->kind = Criterion::Node::Not;
+        all->left = nothing;
+        return all;
+    }
+
     Lexer lex_;
     Token tok_;
 };
@@ -380,7 +417,7 @@ QString nodeText(const Criterion::Node* n, int parentPrec) {
     case N::Not: return QLatin1String("not (") + nodeText(n->left.get(), 0) + u')';
     case N::IsNull: return columnText(n->column) + QLatin1String(" is null");
     case N::NotNull: return columnText(n->column) + QLatin1String(" is not null");
-    case N::Nothing: return QStringLiteral("not (1 = 1)");
+    case N::Nothing: return QStringLiteral("1 = 0");
     case N::Compare: break;
     }
     static const char* ops[] = {" = ", " <> ", " < ", " > ", " <= ", " >= ", " like "};

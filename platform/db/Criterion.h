@@ -5,6 +5,7 @@
 //   expr    := term { OR term }
 //   term    := factor { AND factor }
 //   factor  := NOT factor | '(' expr ')' | column op value | column IS [NOT] NULL
+//            | number op number (a constant, such as "1 = 0")
 //   op      := = | <> | != | < | > | <= | >= | LIKE
 //   value   := number | 'text' (a quote doubled inside) | "text" | NULL
 //   column  := name | [name with blanks] (a table prefix "T." is ignored)

@@ -54,6 +54,8 @@ struct Field {
 
 // A connection to one SQLite file. Copies share the connection (a copy is a
 // session on the same data source); the file is closed with the last copy.
+// A connection and its copies serve one thread at a time: a worker thread
+// opens a connection of its own.
 class Database {
 public:
     Database();

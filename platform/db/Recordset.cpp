@@ -521,6 +521,12 @@ bool Recordset::find(const Criterion& criterion, int skip, SearchDirection dir, 
     }
     const long n = long(visible_.size());
     const long step = dir == SearchDirection::Forward ? 1 : -1;
+    // Before the first row a forward search starts at the first; past the
+    // last a backward search starts at the last.
+    if (step > 0 && from < 0)
+        from = 0;
+    else if (step < 0 && from >= n)
+        from = n - 1;
     for (long i = from + step * skip; i >= 0 && i < n; i += step) {
         if (!compiled || eval(*compiled, *data_, visible_[size_t(i)])) {
             pos_ = i;

@@ -120,6 +120,10 @@ TEST(RecordsetFilter, TypedCriteriaMatchTheirText) {
     EXPECT_EQ(Criterion::eq(QStringLiteral("LEN"), QVariant()).toText(), QStringLiteral("LEN is null"));
     ASSERT_TRUE(a.setFilter(!Criterion()));
     EXPECT_EQ(a.recordCount(), 0);
+    ASSERT_TRUE(b.setFilter(a.filter())); // the text of every criterion reads back
+    EXPECT_EQ(b.recordCount(), 0);
+    ASSERT_TRUE(b.setFilter(QStringLiteral("1 = 1 and IDSEZIONE = 2")));
+    EXPECT_EQ(b.recordCount(), 1);
     EXPECT_TRUE(a.isEOF() && a.isBOF());
 }
 
@@ -166,6 +170,11 @@ TEST(RecordsetFind, FromTheCurrentRowBothWays) {
     EXPECT_EQ(rs.bookmark(), 4);
     EXPECT_FALSE(rs.find(QStringLiteral("IDSEZIONE = 2"), 1, SearchDirection::Backward, 2));
     EXPECT_TRUE(rs.isBOF());
+    // Before the first row a forward search starts at the first.
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.find(QStringLiteral("IDSEZIONE = 1")));
+    EXPECT_EQ(rs.bookmark(), 0);
     // Find stays inside the filter.
     ASSERT_TRUE(rs.setFilter(QStringLiteral("IDSEZIONE = 3")));
     EXPECT_FALSE(rs.find(QStringLiteral("IDSEZIONE = 1")));
