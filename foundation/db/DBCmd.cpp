@@ -86,7 +86,7 @@ int CDBCmdBase::InsertAndGetMaxId(const QString& insert, const QString& table, c
     }
     if (!m_session.exec(insert, params))
         return fail(m_session.lastError().hr);
-    if (m_session.changes() != 1) {
+    if (m_session.changes() < 1) {
         db::reportError(db::kFail, QStringLiteral("The statement inserted no row."), QStringLiteral("SQLite"));
         return fail(db::kFail);
     }

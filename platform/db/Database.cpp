@@ -234,6 +234,10 @@ bool Database::execScript(const QString& sql) {
 std::optional<qint64> Database::insert(const QString& sql, const QVariantList& params) {
     if (!exec(sql, params))
         return std::nullopt;
+    if (changes() < 1) { // the rowid would be an older row's
+        c_->failLayer(kFail, QStringLiteral("The statement inserted no row."), sql);
+        return std::nullopt;
+    }
     return lastInsertRowId();
 }
 

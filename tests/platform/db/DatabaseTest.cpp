@@ -179,6 +179,8 @@ TEST_F(DatabaseTest, InsertGivesTheGeneratedKey) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(*b, *a + 1);
     EXPECT_FALSE(db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE) VALUES (NULL)")).has_value());
+    // An insert that makes no row gives no id (not the previous row's).
+    EXPECT_FALSE(db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE) SELECT 1 WHERE 0")).has_value());
 }
 
 TEST_F(DatabaseTest, TextKeysCompareWithoutCase) {
