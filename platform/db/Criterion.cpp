@@ -157,7 +157,8 @@ public:
                 ++j;
             QString name = s_.mid(i_, j - i_);
             i_ = j;
-            // T.column: the table prefix is dropped; T.[column] likewise.
+            // T.column stays whole (the recordset falls back to the column
+            // name without its table); T.[column] keeps the column only.
             if (name.endsWith(u'.') && i_ < s_.size() && s_[i_] == u'[') {
                 Token rest = next();
                 if (rest.kind != Token::Name) {
@@ -166,10 +167,8 @@ public:
                     return t;
                 }
                 name = rest.text;
-            } else if (name.contains(u'.')) {
-                name = name.section(u'.', -1);
             }
-            if (name.isEmpty()) {
+            if (name.isEmpty() || name.endsWith(u'.')) {
                 t.kind = Token::Error;
                 t.text = QStringLiteral("name expected");
                 return t;

@@ -8,7 +8,8 @@
 //            | number op number (a constant, such as "1 = 0")
 //   op      := = | <> | != | < | > | <= | >= | LIKE
 //   value   := number | 'text' (a quote doubled inside) | "text" | NULL
-//   column  := name | [name with blanks] (a table prefix "T." is ignored)
+//   column  := name | [name with blanks]; "T.name" names the column "name"
+//              of table T (the recordset falls back to "name")
 // Keywords and column names are compared without case; text values compare
 // without case too (as the recordsets of the original did). LIKE takes % or
 // * for any run of characters and _ or ? for one character. "= NULL" and
