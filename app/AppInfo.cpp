@@ -1,5 +1,8 @@
 #include "app/AppInfo.h"
 
+#include "app/Databases.h"
+#include "foundation/datasources/DataSourceSurvey.h"
+
 #include "foundation/config/BrandConfiguration.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
@@ -215,6 +218,15 @@ int RunHeadless(const QString& programFolder, const QStringList& args, QTextStre
         return 1;
     }
     PrintStartupInfo(info, out);
+    QString dbError;
+    const bool opened = OpenApplicationDatabases(info, dbError);
+    out << "Databases\n" << datasources::FormatSurvey(datasources::SurveyOpenDataSources());
+    out.flush();
+    CloseApplicationDatabases();
+    if (!opened) {
+        MessageBox(dbError, {}, MsgButtons::Ok, MsgIcon::Error);
+        return 1;
+    }
     return 0;
 }
 

@@ -89,7 +89,12 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
     EXPECT_TRUE(shown_.isEmpty());
     for (const char* expected :
          {"Tavio Zan AHU (Tavio)", "Tavio Società per Azioni", "product line         1", "ReportPath",
-          ".\\rpt\\", "DisegniPath", "DocPath", "SharedMDBPathOff", "Tavio.ini"})
+          ".\\rpt\\", "DisegniPath", "DocPath", "SharedMDBPathOff", "Tavio.ini",
+          // the nine data sources, opened and counted (the test offers only in internal use)
+          "dsMacchine macchine.mdb:", "dsMacchineJov macchine-Jov.mdb:", "dsOfferte offerte.mdb:",
+          "dsOfferteTest offerteTest.mdb: absent", "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:",
+          "dsPrezziJov prezzi-Jov.mdb:", "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:",
+          "LINGUAGGI: 2"})
         EXPECT_TRUE(out_.contains(QString::fromUtf8(expected))) << expected << "\n" << out_.toStdString();
     // Never the pass phrase, accounts or customer codes.
     const QByteArray pass = ConfigPassPhrase(zantest::stage(QString()));
@@ -172,8 +177,12 @@ TEST_F(Startup, MissingOrUnreadableConfiguration) {
     qputenv("ZAN_CONFIG_PASSPHRASE", "overriding pass phrase");
     EXPECT_EQ(run(ok.path()), 1);
     EXPECT_EQ(shown_, QStringList{e06});
+    // With the right pass phrase the start gets past the configuration; this
+    // folder has no databases, so the first data source is what fails.
     qputenv("ZAN_CONFIG_PASSPHRASE", kPass);
-    EXPECT_EQ(run(ok.path()), 0);
+    EXPECT_EQ(run(ok.path()), 1);
+    ASSERT_FALSE(shown_.isEmpty());
+    EXPECT_EQ(shown_.back(), QStringLiteral("Unable to open macchine MDB"));
 }
 
 TEST_F(Startup, ProductLineFoldersAndTheJovFile) {

@@ -1,0 +1,93 @@
+#include "app/Databases.h"
+
+#include "app/AppInfo.h"
+#include "foundation/db/DataSource.h"
+#include "foundation/text/Language.h"
+#include "platform/profile/Profile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zan {
+
+namespace {
+
+QString folderPath(const StartupInfo& info, const QString& key) {
+    for (const ResolvedFolder& f : info.folders)
+        if (f.key.compare(key, Qt::CaseInsensitive) == 0)
+            return f.path;
+    return {};
+}
+
+struct Step {
+    CDataSource* ds;
+    bool inOffersFolder;
+    const char* failure;
+};
+
+} // namespace
+
+bool OpenApplicationDatabases(const StartupInfo& info, QString& errorText) {
+    const QString archive = folderPath(info, QStringLiteral("SharedMDBPathNew"));
+    const QString offers = folderPath(info, QStringLiteral("SharedMDBPathOff"));
+    const int usoInterno =
+        info.profile ? info.profile->GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0) : 0;
+    const DatabasePasswords& pw = theDatabasePasswords();
+
+    const Step steps[] = {
+        {&dsMacchine, false, "Unable to open macchine MDB"},
+        {&dsMacchineJov, false, "Unable to open macchine-Jov MDB"},
+        {&dsOfferte, true, "Unable to open OFFERTE MDB"},
+        {&dsOfferteTest, false, "Unable to open offerteTest MDB"},
+        {&dsTemplateJov, false, "Unable to open TEMPLATE-Jov.MDB"},
+        {&dsPrezzi, false, "Unable to open PREZZI.MDB"},
+        {&dsPrezziJov, false, "Unable to open PREZZI-Jov.MDB"},
+        {&dsLanguage, false, "Unable to open LANGUAGE.MDB"},
+        {&dsLanguageJov, false, "Unable to open LANGUAGE-Jov.MDB"},
+    };
+    for (const Step& s : steps) {
+        const QString path = QDir(s.inOffersFolder ? offers : archive).filePath(s.ds->FileName());
+        // The test offers belong to internal use and are opened only when the
+        // file is there; their absence is no failure.
+        if (s.ds == &dsOfferteTest && (usoInterno < 1 || !QFileInfo(path).isReadable()))
+            continue;
+        QString password;
+        if (s.ds == &dsMacchine || s.ds == &dsMacchineJov)
+            password = pw.machines;
+        else if (s.ds == &dsPrezzi || s.ds == &dsPrezziJov)
+            password = pw.prices;
+        if (!OpenDataSource(path, *s.ds, QString(), password)) {
+            errorText = QString::fromLatin1(s.failure);
+            return false;
+        }
+    }
+
+    // The text tables: screen and print language, on both language databases.
+    text::SetArchiveFolder(archive);
+    const QString language =
+        info.profile ? info.profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"),
+                                                      QStringLiteral("Italiano"))
+                     : QStringLiteral("Italiano");
+    const QString printLanguage =
+        info.profile ? info.profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"),
+                                                      language)
+                     : language;
+    theProgramLanguage = language;
+    thePrintLanguage = printLanguage;
+    theTextTable.Open(language, -1);
+    thePrintTextTable.Open(printLanguage, -1);
+    theTextTableEdition.Open(language, 7);
+    thePrintTextTableEdition.Open(printLanguage, 7);
+    return true;
+}
+
+void CloseApplicationDatabases() {
+    theTextTable.Close();
+    thePrintTextTable.Close();
+    theTextTableEdition.Close();
+    thePrintTextTableEdition.Close();
+    CloseDataSources();
+    dsOfferteTest.Close();
+}
+
+} // namespace zan

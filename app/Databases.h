@@ -1,0 +1,18 @@
+#pragma once
+// The database step of the start: the nine application data sources opened
+// from the archive and offers folders, in the usual order, and the four text
+// tables opened on the language databases.
+#include <QString>
+
+namespace zan {
+
+struct StartupInfo;
+
+// Opens the data sources (the test offers only in internal use and when the
+// file is there) and the text tables. On failure returns false with the text
+// the user must see ("Unable to open macchine MDB", ...); what was opened
+// stays open until CloseApplicationDatabases.
+bool OpenApplicationDatabases(const StartupInfo& info, QString& errorText);
+void CloseApplicationDatabases();
+
+} // namespace zan
