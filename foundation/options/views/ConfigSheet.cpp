@@ -258,14 +258,18 @@ bool CConfigDlg::CheckValues(const GeneralValues& values) {
     if (!failure)
         return true;
     MessageBox(failure->message, QString(), MsgButtons::Ok, MsgIcon::Warning);
-    if (QWidget* w = FieldWidget(failure->field)) {
+    m_failedField = failure->field;
+    return false;
+}
+
+void CConfigDlg::FocusField(GeneralField field) {
+    if (QWidget* w = FieldWidget(field)) {
         w->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             edit->selectAll();
         else if (auto* folder = qobject_cast<CFolderEdit*>(w))
             folder->edit()->selectAll();
     }
-    return false;
 }
 
 bool CConfigDlg::OnOK(GeneralValues& values) {
@@ -524,6 +528,7 @@ void CConfigSheet::OnOK() {
     GeneralValues general = m_general->TakeValues();
     if (!m_general->CheckValues(general)) {
         m_tabs->setCurrentWidget(m_general);
+        m_general->FocusField(m_general->FailedField());
         return;
     }
     bool ok = m_general->OnOK(general);

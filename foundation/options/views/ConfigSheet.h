@@ -47,9 +47,11 @@ public:
     bool InitDialog();
 
     GeneralValues TakeValues() const;
-    // The first check that fails gets its message shown and its field the
-    // focus; true when every check passed.
+    // The first check that fails gets its message shown and is kept as the
+    // failed field; true when every check passed.
     bool CheckValues(const GeneralValues& values);
+    GeneralField FailedField() const { return m_failedField; }
+    void FocusField(GeneralField field);
     // Writes the checked values; false when a profile write failed.
     bool OnOK(GeneralValues& values);
 
@@ -71,6 +73,7 @@ private:
     QCheckBox *m_skipDefaults, *m_ecoDesign;
     QLabel* m_hiddenLabel;
     GeneralValues m_initial;
+    GeneralField m_failedField = GeneralField::None;
 };
 
 // The display page (dialog 406).
