@@ -74,6 +74,18 @@ QSize DrawCells(CDC& dc, const GridParam& g, int r1, int r2, int c1, int c2, QPo
     auto xOf = [&](int c) { return xs[std::size_t(std::clamp(c, c1, c2 + 1) - c1)]; };
     auto yOf = [&](int r) { return ys[std::size_t(std::clamp(r, r1, r2 + 1) - r1)]; };
 
+    // The covered blocks of this range, by cell: one pass over the blocks.
+    const int bandCols = c2 - c1 + 1;
+    std::vector<int> blockAt(std::size_t(r2 - r1 + 1) * std::size_t(bandCols), -1);
+    const std::vector<CoveredRange>& blocks = g.coveredRanges();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const CoveredRange& b = blocks[i];
+        if (b.bottom < r1 || b.top > r2 || b.right < c1 || b.left > c2)
+            continue;
+        for (int r = std::max(b.top, r1); r <= std::min(b.bottom, r2); ++r)
+            for (int c = std::max(b.left, c1); c <= std::min(b.right, c2); ++c)
+                blockAt[std::size_t(r - r1) * std::size_t(bandCols) + std::size_t(c - c1)] = int(i);
+    }
     dc.SaveDC();
     for (int r = r1; r <= r2; ++r) {
         if (g.rowHeight(r) <= 0)
@@ -82,7 +94,9 @@ QSize DrawCells(CDC& dc, const GridParam& g, int r1, int r2, int c1, int c2, QPo
             if (g.colWidth(c) <= 0)
                 continue;
             int br = r, bc = c;
-            const auto block = g.coveredAt(r, c);
+            const int bi = blockAt[std::size_t(r - r1) * std::size_t(bandCols) + std::size_t(c - c1)];
+            const std::optional<CoveredRange> block =
+                bi >= 0 ? std::optional<CoveredRange>(blocks[std::size_t(bi)]) : std::nullopt;
             if (block) {
                 // Drawn once, from the first of its cells on this band.
                 if (r != std::max(block->top, r1) || c != std::max(block->left, c1))
