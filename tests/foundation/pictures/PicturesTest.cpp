@@ -365,6 +365,7 @@ struct FakeOffer : CDisegnoSource {
     bool toScale = true, drawScale = false, keep = false;
     int drawn = 0;
     bool drawNothing = false;
+    QColor colour = Qt::darkBlue;
     double drawingRatio() const override { return ratio; }
     void setDrawingRatio(double r) override { ratio = r; }
     int sizePercent() const override { return percent; }
@@ -383,7 +384,7 @@ struct FakeOffer : CDisegnoSource {
         EXPECT_EQ(drawScale, toScale); // the print-to-scale setting while drawing
         EXPECT_TRUE(keep);
         if (!drawNothing)
-            dc.FillSolidRect(QRect(0, 0, 200, 50), Qt::darkBlue);
+            dc.FillSolidRect(QRect(0, 0, 200, 50), colour);
     }
 };
 } // namespace
@@ -407,6 +408,12 @@ TEST(DisegnoCtl, RecordsInMemoryAndRestoresTheSwitches) {
     EXPECT_EQ(offer.percent, 100);
     EXPECT_EQ(offer.ratio, 1);
     EXPECT_FALSE(offer.toScale);
+
+    // A change of the drawing options shows the newly drawn unit.
+    offer.toScale = true;
+    offer.colour = Qt::darkRed;
+    ctl.UpdateDrawing();
+    EXPECT_EQ(ctl.grab().toImage().pixelColor(150, 100), QColor(Qt::darkRed));
 
     // Nothing drawn: the picture shown so far stays.
     offer.drawNothing = true;
