@@ -33,6 +33,12 @@ bool OpenApplicationDatabases(const StartupInfo& info, QString& errorText) {
     const int usoInterno =
         info.profile ? info.profile->GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0) : 0;
     const DatabasePasswords& pw = theDatabasePasswords();
+    // Options\Provider, read at each open as the data sources expect.
+    std::shared_ptr<Profile> profile = info.profile;
+    SetProviderSetting([profile] {
+        return profile ? profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"))
+                       : QString();
+    });
 
     const Step steps[] = {
         {&dsMacchine, false, "Unable to open macchine MDB"},
