@@ -31,7 +31,7 @@ build-bench: setup
 	@cmake --build $(BUILD)/bench -j $(JOBS)
 
 bench: build-bench
-	@for b in $(BUILD)/bench/bench/*; do [ -x "$$b" ] && "$$b" $(ARGS) || exit 1; done
+	@for b in $(BUILD)/bench/benchmarks/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" $(ARGS) || exit 1; done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

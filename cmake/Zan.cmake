@@ -95,7 +95,7 @@ function(zan_bench)
   cmake_parse_arguments(Z "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${Z_NAME} ${Z_SOURCES})
   zan_target_common(${Z_NAME})
-  set_target_properties(${Z_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  set_target_properties(${Z_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
   target_link_libraries(${Z_NAME} PRIVATE ${Z_DEPS} benchmark::benchmark)
   target_compile_definitions(${Z_NAME} PRIVATE ZAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                              ZAN_STAGE_DIR="${ZAN_STAGE_DIR}")

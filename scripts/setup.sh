@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libsqlite3-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libminizip-dev
   libxlsxwriter-dev libdxflib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
