@@ -368,8 +368,8 @@ void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
         if (t < m_tmin)
             t = m_tmin;
         const double x0 = xh(h, t);
-        if (x0 <= 0.0)
-            continue;
+        if (x0 <= 0.0 || t >= m_tmax)
+            continue; // below the chart, or it never enters it
         const double u0 = std::min(500.0 * x0, m_U);
         if (hi % 2 == 0 && t > m_tmin && 500.0 * x0 < m_U) {
             dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
@@ -381,6 +381,10 @@ void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
         for (double tt = t + 0.1;; tt += 0.1) {
             if (tt > m_tmax) {
                 const double x = xh(h, m_tmax);
+                if (500.0 * x > m_U) {
+                    aboveScale = true;
+                    break;
+                }
                 line.push_back(P(m_tmax, std::max(0.0, 500.0 * x)));
                 break;
             }

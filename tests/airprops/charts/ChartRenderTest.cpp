@@ -4,7 +4,9 @@
 #include "airprops/charts/FanGraphControl.h"
 #include "airprops/charts/MollierControl.h"
 #include "airprops/gas/Gas.h"
+#include "foundation/text/Language.h"
 #include "platform/gdi/DeviceContext.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QImage>
@@ -100,6 +102,9 @@ int redPixelsNear(const QImage& img, QPoint p, int radius) {
 } // namespace
 
 TEST(MollierRender, WinterAndSummerTreatmentsAsPngAndPdf) {
+    // The legend's print texts.
+    zan::text::SetArchiveFolder(zantest::stage("archivi"));
+    thePrintTextTable.Open(QStringLiteral("English"), 0);
     const QSize size(1000, 700);
     const CGas gas;
     struct Case { const char* name; PuntiDiagramma points; };
@@ -125,6 +130,8 @@ TEST(MollierRender, WinterAndSummerTreatmentsAsPngAndPdf) {
         EXPECT_TRUE(zan::SaveChartPdf(outDir() + "/" + c.name + ".pdf", size, draw, QPageLayout::Landscape, &error))
             << error.toStdString();
     }
+    thePrintTextTable.Close();
+    zan::text::SetArchiveFolder(QString());
 }
 
 TEST(FanRender, CurvesWithOperatingPointAsPngAndPdf) {

@@ -1,0 +1,238 @@
+// The air-treatment sheet and the fan chart dialog, offscreen.
+#include "airprops/charts/views/ChartWindows.h"
+#include "airprops/treatment/views/DlgTratSheet.h"
+#include "airprops/treatment/views/DlgVentGraph.h"
+#include "foundation/controls/views/DAOCombo.h"
+#include "foundation/text/Language.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An offer whose unit contributes the states it is given.
+class FakeOffer : public IPuntiDiagrammaOwner {
+public:
+    PuntiDiagramma states;
+    int fills = 0;
+    void FillPuntiDiagramma() override {
+        ++fills;
+        *list_ = states;
+    }
+    std::shared_ptr<const PuntiDiagramma> GetPuntiDiagramma() const override { return list_; }
+
+private:
+    std::shared_ptr<PuntiDiagramma> list_ = std::make_shared<PuntiDiagramma>();
+};
+
+class LanguageFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zan::text::SetArchiveFolder(zantest::stage("archivi"));
+        theTextTable.Open(QStringLiteral("English"), 0);
+        thePrintTextTable.Open(QStringLiteral("English"), 0);
+    }
+    void TearDown() override {
+        theTextTable.Close();
+        thePrintTextTable.Close();
+        thePrintTextTableEdition.Close();
+        zan::text::SetArchiveFolder(QString());
+    }
+    static QString outDir() {
+        const QString dir = QDir::currentPath() + QStringLiteral("/charts");
+        QDir().mkpath(dir);
+        return dir;
+    }
+    zantest::ScopedConfigHome config;
+    zan::ScopedRecordingNotifier rec;
+};
+
+using TratSheetTest = LanguageFixture;
+
+} // namespace
+
+TEST_F(TratSheetTest, OpensTwiceAsIndependentWindowsThatDrawTheRebuiltList) {
+    QWidget main;
+    auto offer = std::make_unique<FakeOffer>();
+    offer->states = {{32, 40, true, false, "E"}, {14, 95, true, false, "S"}};
+    FakeOffer* current = offer.get();
+    ActiveOfferProvider active = [&current] { return static_cast<IPuntiDiagrammaOwner*>(current); };
+
+    QPointer<CDlgTratSheet> first = CDlgTratSheet::Open(&main, active);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first.data()));
+    EXPECT_EQ(first->windowTitle(), "Air treatment chart");
+    EXPECT_EQ(first->Tabs()->count(), 1);
+    EXPECT_EQ(first->Tabs()->tabText(0), "Psychrometric chart");
+    EXPECT_EQ(offer->fills, 1);
+    offer->states.push_back({20, 50, true, false, ""});
+    QPointer<CDlgTratSheet> second = CDlgTratSheet::Open(&main, active);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second.data()));
+    EXPECT_NE(first.data(), second.data());
+    EXPECT_EQ(offer->fills, 2);
+    for (CDlgTratSheet* s : {first.data(), second.data()}) {
+        auto points = s->Page()->Chart()->Chart().ExternalPoints();
+        ASSERT_TRUE(points);
+        EXPECT_EQ(points->size(), 3u);
+    }
+    EXPECT_TRUE(first->Page()->Chart()->grab().save(outDir() + "/treatment-sheet.png"));
+
+    // Another offer replaces the first: the windows bind to the new list.
+    auto other = std::make_unique<FakeOffer>();
+    other->states = {{-5, 80, true, false, "E"}};
+    other->FillPuntiDiagramma();
+    current = other.get();
+    offer.reset();
+    first->Page()->Chart()->grab();
+    auto rebound = first->Page()->Chart()->Chart().ExternalPoints();
+    ASSERT_TRUE(rebound);
+    EXPECT_EQ(rebound->size(), 1u);
+
+    // No offer at all: the bare chart, nothing dangling.
+    current = nullptr;
+    other.reset();
+    EXPECT_FALSE(second->Page()->EnsureBound());
+    const QImage bare = second->Page()->Chart()->grab().toImage();
+    EXPECT_FALSE(bare.isNull());
+
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()); // the sheet deleted itself
+    EXPECT_FALSE(second.isNull());
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(TratSheetTest, WithoutStatesTheBareChartIsShown) {
+    FakeOffer offer;
+    CDlgTratSheet sheet("x", nullptr, 0, [&offer] { return static_cast<IPuntiDiagrammaOwner*>(&offer); });
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    auto points = sheet.Page()->Chart()->Chart().ExternalPoints();
+    ASSERT_TRUE(points);
+    EXPECT_TRUE(points->empty());
+    EXPECT_FALSE(sheet.Page()->Chart()->Chart().LastSaturation().empty());
+}
+
+namespace {
+
+class FakeFan : public IFanChartSection {
+public:
+    bool ripresa = false;
+    int draws = 0;
+    void DrawGrafico(CGXFanGraphControl& chart) override {
+        ++draws;
+        linea curve;
+        curve.kind = 0;
+        curve.value = 1450;
+        curve.labelPlace = 1;
+        for (int i = 0; i < 10; ++i)
+            curve.points.push_back({3000.0 + 1000 * i, 1200.0 - 8.0 * i * i});
+        curve.lowestFlow = 3000;
+        curve.highestFlow = 12000;
+        chart.AddCurve(curve);
+        linea op;
+        op.colour = 0x0000ff;
+        op.labelFlag = false;
+        op.points.push_back({9000, 912});
+        op.lowestFlow = op.highestFlow = 9000;
+        chart.AddCurve(op);
+    }
+    QString GetDescrizioneTecnica(const QString& code) override { return "descr " + code; }
+    bool IsRipresa() const override { return ripresa; }
+    int OfferYear() const override { return 2026; }
+    int OfferNumber() const override { return 42; }
+};
+
+class VentGraphTest : public LanguageFixture {
+protected:
+    void SetUp() override {
+        LanguageFixture::SetUp();
+        ASSERT_TRUE(tmp.isValid());
+        QDir().mkpath(tmp.path() + "/rpt");
+        // The printout's layout: a title, a field and the chart cell.
+        zantest::writeAll(tmp.path() + "/rpt/SKVentilatore.ogl", R"({
+            "format": "zan-grid-layout", "version": 1, "rows": 3, "cols": 2,
+            "rowHeights": { "3": 500 }, "colWidths": { "1": 300, "2": 400 },
+            "cells": [ { "r": 1, "c": 1, "value": "Fan chart" },
+                       { "r": 2, "c": 1, "value": "/v1012" },
+                       { "r": 2, "c": 2, "value": "/v12" },
+                       { "r": 3, "c": 1, "style": { "control": 59148 } } ],
+            "covered": [ [3, 1, 3, 2] ] })");
+        profile = std::make_unique<zan::Profile>(config.path() + "/p.ini");
+        profile->WriteProfileString("Options", "StampaLang", "English");
+        profile->WriteProfileString("Options", "UserName", "ro/ssi");
+        language.open(zantest::stage("archivi/language.mdb"));
+    }
+    std::unique_ptr<CDlgVentGraph> openDialog(int productLine = 1) {
+        auto dlg = std::make_unique<CDlgVentGraph>();
+        dlg->m_pSezione = &fan;
+        dlg->SetProfile(profile.get());
+        dlg->SetLanguageDatabase(language);
+        dlg->SetPrintSettings({tmp.path() + "/rpt/", tmp.path() + "/docs", productLine});
+        dlg->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        return dlg;
+    }
+    QTemporaryDir tmp;
+    FakeFan fan;
+    std::unique_ptr<zan::Profile> profile;
+    zan::db::Database language;
+};
+
+} // namespace
+
+TEST_F(VentGraphTest, ShowsTheFansCurvesWithTextsAndThePrintLanguage) {
+    auto dlg = openDialog();
+    EXPECT_EQ(dlg->windowTitle(), "Fan curve");
+    EXPECT_EQ(qobject_cast<QPushButton*>(dlg->Control(1224))->text(), "Export to PDF");
+    EXPECT_EQ(dlg->LanguageCombo()->count(), 2);
+    EXPECT_EQ(dlg->LanguageCombo()->GetSelectedText(), "English");
+    EXPECT_EQ(dlg->Chart()->Chart().Curves().size(), 2u);
+    EXPECT_FALSE(dlg->Chart()->Chart().m_bLogarithmic);
+    EXPECT_TRUE(dlg->Chart()->grab().save(outDir() + "/fan-dialog.png"));
+}
+
+TEST_F(VentGraphTest, PdfPrintFillsTheLayoutAndNamesTheFile) {
+    struct Case { bool ripresa; int line; const char* file; };
+    const Case cases[] = {{false, 1, "/docs/PDF/ro-ssi2026-42VENT1-Vellit.PDF"},
+                          {true, 2, "/docs/PDF/Jov/ro-ssi2026-42VENT2-Jov.PDF"},
+                          {false, 3, "/docs/PDF/ro-ssi2026-42VENT1.PDF"}};
+    for (const Case& c : cases) {
+        fan.ripresa = c.ripresa;
+        auto dlg = openDialog(c.line);
+        QTest::mouseClick(qobject_cast<QPushButton*>(dlg->Control(1224)), Qt::LeftButton);
+        EXPECT_EQ(dlg->LastPdf().toStdString(), QString(tmp.path() + c.file).toStdString()) << rec->texts().join("|").toStdString();
+        EXPECT_TRUE(QFile::exists(tmp.path() + c.file)) << c.file;
+    }
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join("|").toStdString();
+    QFile::copy(tmp.path() + "/docs/PDF/ro-ssi2026-42VENT1-Vellit.PDF", outDir() + "/fan-print.pdf");
+}
+
+TEST(VentGraphReport, FillsChartCellsAndHighFieldCodes) {
+    QTemporaryDir tmp;
+    zantest::writeAll(tmp.path() + "/skventilatore.ogl", R"({ "format": "zan-grid-layout", "version": 1,
+        "rows": 2, "cols": 2, "cells": [ { "r": 1, "c": 1, "value": "/v1003" }, { "r": 1, "c": 2, "value": "/v999" },
+        { "r": 2, "c": 2, "style": { "control": 59148 } } ] })");
+    FakeFan fan;
+    CStampaVentGraphRpt report(&fan);
+    ASSERT_TRUE(report.StartReport(tmp.path() + "/"));
+    EXPECT_EQ(report.Grid().GetValueRowCol(1, 1), "descr /v3");
+    EXPECT_EQ(report.Grid().GetValueRowCol(1, 2), "/v999");
+    const QString cell = report.Grid().GetValueRowCol(2, 2);
+    EXPECT_TRUE(cell.startsWith("2;1450.00;3000.000000;12000.00;8388608;0;1;1;1;;10;3000.00;1200.00;"))
+        << cell.toStdString();
+    EXPECT_TRUE(cell.endsWith(";;1"));
+    EXPECT_EQ(fan.draws, 1);
+
+    CStampaVentGraphRpt missing(&fan);
+    QString error;
+    EXPECT_FALSE(missing.StartReport(tmp.path() + "/none/", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
