@@ -53,8 +53,7 @@ bool reopenGlobal(CLanguage& table, CLanguage& edition, const QString& language)
 
 // A language is usable when LINGUAGGI lists it and the database holds its table.
 bool languageUsable(const db::Database& languageDb, const QString& language) {
-    if (language.isEmpty())
-        return false;
+    if (language.isEmpty()) return false;
     bool listed = false;
     for (const QString& name : text::ListLanguages(languageDb))
         listed = listed || name.compare(language, Qt::CaseInsensitive) == 0;
@@ -68,8 +67,7 @@ double mapNumber(const char* key) {
 } // namespace
 
 QString OptionsContext::language() const {
-    if (workingLanguage && !workingLanguage->isEmpty())
-        return *workingLanguage;
+    if (workingLanguage && !workingLanguage->isEmpty()) return *workingLanguage;
     if (profile)
         return profile->GetProfileString(kOptions, QStringLiteral("Language"), QStringLiteral("Italiano"));
     return QStringLiteral("Italiano");
@@ -97,19 +95,16 @@ QString CleanTesto(const QString& text) {
 }
 
 QString WithTrailingSeparator(const QString& folder) {
-    if (folder.isEmpty() || isSeparator(folder.back()))
-        return folder;
+    if (folder.isEmpty() || isSeparator(folder.back())) return folder;
     return folder + u'\\';
 }
 
 QString ProductLineFolder(const QString& folder, int productLine) {
-    if (folder.isEmpty())
-        return folder;
+    if (folder.isEmpty()) return folder;
     QString out = folder;
     const bool hasJov = out.contains(QLatin1String("\\Jov\\"));
     if (productLine == 2) {
-        if (!hasJov)
-            out += QLatin1String("Jov\\");
+        if (!hasJov) out += QLatin1String("Jov\\");
     } else if (hasJov) {
         out.remove(QLatin1String("Jov\\"));
     }
@@ -122,8 +117,7 @@ QString ResolvedFolder(const QString& folder, const QString& programFolder) {
 
 GeneralValues ReadGeneralValues(const OptionsContext& ctx) {
     GeneralValues v;
-    if (!ctx.profile)
-        return v;
+    if (!ctx.profile) return v;
     const Profile& p = *ctx.profile;
     auto text = [&](const QString& section, const char* key) {
         return p.GetProfileString(section, QString::fromLatin1(key));
@@ -139,8 +133,7 @@ GeneralValues ReadGeneralValues(const OptionsContext& ctx) {
     v.mobile = text(kOptions, "CELL");
     v.workingLanguage = ctx.language();
     v.printLanguage = p.GetProfileString(QStringLiteral("OPTIONS"), QStringLiteral("StampaLang"));
-    if (v.printLanguage.isEmpty())
-        v.printLanguage = v.workingLanguage;
+    if (v.printLanguage.isEmpty()) v.printLanguage = v.workingLanguage;
     v.pdfPrinter = text(kOptions, "PdfPrinter");
     v.sharedFolder = text(kPath, "SharedMDBPathNew");
     v.offersFolder = text(kPath, "SharedMDBPathOff");
@@ -154,8 +147,7 @@ GeneralValues ReadGeneralValues(const OptionsContext& ctx) {
     v.rightMargin = number("RightMargin", 0);
     v.skipDefaultValues = p.GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), -1) != 0;
     v.ecoDesign = p.GetProfileInt(kOptions, QStringLiteral("DefEcodesign"), 1) != 0;
-    if (ctx.unitFilterPercentage)
-        v.filterPercentage = QLocale().toString(*ctx.unitFilterPercentage, 'g', 15);
+    if (ctx.unitFilterPercentage) v.filterPercentage = QLocale().toString(*ctx.unitFilterPercentage, 'g', 15);
     return v;
 }
 
@@ -169,10 +161,8 @@ std::optional<double> ReadRealField(const QString& text) {
     const QString t = text.trimmed();
     bool ok = false;
     double value = QLocale::c().toDouble(t, &ok);
-    if (!ok)
-        value = QLocale().toDouble(t, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
+    if (!ok) value = QLocale().toDouble(t, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -190,7 +180,8 @@ StoredFolders FoldersToStore(const GeneralValues& v, int productLine) {
 std::optional<CheckFailure> CheckGeneralValues(const GeneralValues& v, const OptionsContext& ctx,
                                                const db::Database& languageDb) {
     const bool it = ctx.italian();
-    const QString intMessage = it ? QStringLiteral("Inserire un numero intero.") : QStringLiteral("Please enter an integer.");
+    const QString intMessage =
+        it ? QStringLiteral("Inserire un numero intero.") : QStringLiteral("Please enter an integer.");
     const struct {
         const QString& text;
         GeneralField field;
@@ -199,11 +190,10 @@ std::optional<CheckFailure> CheckGeneralValues(const GeneralValues& v, const Opt
                    {v.bottomMargin, GeneralField::BottomMargin},
                    {v.rightMargin, GeneralField::RightMargin}};
     for (const auto& m : margins)
-        if (!ReadIntField(m.text))
-            return CheckFailure{m.field, intMessage};
+        if (!ReadIntField(m.text)) return CheckFailure{m.field, intMessage};
     if (ctx.unitFilterPercentage && !ReadRealField(v.filterPercentage))
-        return CheckFailure{GeneralField::FilterPercentage,
-                            it ? QStringLiteral("Inserire un numero.") : QStringLiteral("Please enter a number.")};
+        return CheckFailure{GeneralField::FilterPercentage, it ? QStringLiteral("Inserire un numero.")
+                                                               : QStringLiteral("Please enter a number.")};
 
     const struct {
         const QString& language;
@@ -212,8 +202,9 @@ std::optional<CheckFailure> CheckGeneralValues(const GeneralValues& v, const Opt
                      {v.printLanguage, GeneralField::PrintLanguage}};
     for (const auto& l : languages)
         if (!languageUsable(languageDb, l.language))
-            return CheckFailure{l.field, it ? QStringLiteral("La lingua \"%1\" non ha una tabella dei testi.").arg(l.language)
-                                            : QStringLiteral("The language \"%1\" has no text table.").arg(l.language)};
+            return CheckFailure{
+                l.field, it ? QStringLiteral("La lingua \"%1\" non ha una tabella dei testi.").arg(l.language)
+                            : QStringLiteral("The language \"%1\" has no text table.").arg(l.language)};
 
     const StoredFolders f = FoldersToStore(v, ctx.productLine);
     const struct {
@@ -227,8 +218,7 @@ std::optional<CheckFailure> CheckGeneralValues(const GeneralValues& v, const Opt
                    {f.spreadsheet, GeneralField::SpreadsheetFolder, true},
                    {f.documents, GeneralField::DocumentsFolder, true}};
     for (const auto& entry : folders) {
-        if (entry.folder.isEmpty())
-            continue; // the program's default folder
+        if (entry.folder.isEmpty()) continue; // the program's default folder
         const QString resolved = ResolvedFolder(entry.folder, ctx.programFolder);
         const bool exists = folderExists(resolved);
         if (!exists || (entry.mustWrite && !folderWritable(resolved)))
@@ -238,8 +228,7 @@ std::optional<CheckFailure> CheckGeneralValues(const GeneralValues& v, const Opt
 }
 
 bool WriteGeneralValues(GeneralValues& v, const OptionsContext& ctx) {
-    if (!ctx.profile)
-        return false;
+    if (!ctx.profile) return false;
     Profile& p = *ctx.profile;
     bool ok = true;
     auto write = [&](const QString& section, const char* key, const QString& value) {
@@ -250,19 +239,19 @@ bool WriteGeneralValues(GeneralValues& v, const OptionsContext& ctx) {
     };
 
     // An empty entry never clears the user name.
-    const QString currentName = ctx.userName ? *ctx.userName : p.GetProfileString(kOptions, QStringLiteral("UserName"));
+    const QString currentName =
+        ctx.userName ? *ctx.userName : p.GetProfileString(kOptions, QStringLiteral("UserName"));
     if (!v.userName.isEmpty() && v.userName != currentName) {
         write(kOptions, "UserName", v.userName);
-        if (ctx.userName)
-            *ctx.userName = v.userName;
+        if (ctx.userName) *ctx.userName = v.userName;
     } else {
         v.userName = currentName;
     }
-    const QString currentMail = ctx.userEMail ? *ctx.userEMail : p.GetProfileString(kOptions, QStringLiteral("UserEMail"));
+    const QString currentMail =
+        ctx.userEMail ? *ctx.userEMail : p.GetProfileString(kOptions, QStringLiteral("UserEMail"));
     if (v.eMail != currentMail) {
         write(kOptions, "UserEMail", v.eMail);
-        if (ctx.userEMail)
-            *ctx.userEMail = v.eMail;
+        if (ctx.userEMail) *ctx.userEMail = v.eMail;
     }
     write(kOptions, "DITTA", v.company);
     write(kOptions, "TEL", v.telephone);
@@ -286,21 +275,17 @@ bool WriteGeneralValues(GeneralValues& v, const OptionsContext& ctx) {
     writeInt("Skip defval on reports", v.skipDefaultValues ? 1 : 0);
     write(kOptions, "PdfPrinter", v.pdfPrinter);
     writeInt("DefEcodesign", v.ecoDesign ? 1 : 0);
-    if (ctx.unitEcoDesign)
-        *ctx.unitEcoDesign = v.ecoDesign ? 1 : 0;
-    if (ctx.skipDefaultValues)
-        *ctx.skipDefaultValues = v.skipDefaultValues ? 1 : 0;
+    if (ctx.unitEcoDesign) *ctx.unitEcoDesign = v.ecoDesign ? 1 : 0;
+    if (ctx.skipDefaultValues) *ctx.skipDefaultValues = v.skipDefaultValues ? 1 : 0;
 
     writeInt("TopMargin", ReadIntField(v.topMargin).value_or(40));
     writeInt("LeftMargin", ReadIntField(v.leftMargin).value_or(20));
     writeInt("BottomMargin", ReadIntField(v.bottomMargin).value_or(40));
     writeInt("RightMargin", ReadIntField(v.rightMargin).value_or(0));
     if (ctx.unitFilterPercentage)
-        if (const auto value = ReadRealField(v.filterPercentage))
-            *ctx.unitFilterPercentage = *value;
+        if (const auto value = ReadRealField(v.filterPercentage)) *ctx.unitFilterPercentage = *value;
 
-    if (ctx.workingLanguage)
-        *ctx.workingLanguage = v.workingLanguage;
+    if (ctx.workingLanguage) *ctx.workingLanguage = v.workingLanguage;
     theProgramLanguage = v.workingLanguage;
     if (ctx.reopenScreenTexts)
         ctx.reopenScreenTexts(v.workingLanguage);
@@ -320,13 +305,8 @@ bool WriteGeneralValues(GeneralValues& v, const OptionsContext& ctx) {
 // ---- Display page ---------------------------------------------------------
 
 const std::array<ThemeInfo, 7>& Themes() {
-    static const std::array<ThemeInfo, 7> themes{{{1, "Blue"},
-                                                  {2, "Black"},
-                                                  {3, "Silver"},
-                                                  {4, "Aqua"},
-                                                  {5, "Light"},
-                                                  {6, "Dark"},
-                                                  {7, "Classic"}}};
+    static const std::array<ThemeInfo, 7> themes{
+        {{1, "Blue"}, {2, "Black"}, {3, "Silver"}, {4, "Aqua"}, {5, "Light"}, {6, "Dark"}, {7, "Classic"}}};
     return themes;
 }
 
@@ -337,11 +317,16 @@ QString Rgb::text() const {
 std::array<DisplaySetting, 3> ColourSettings(int colour) {
     switch (colour) {
     case 0:
-        return {{{"COLORVALUER", "SETCOLORVALUER"}, {"COLORVALUEG", "SETCOLORVALUEG"}, {"COLORVALUEB", "SETCOLORVALUEB"}}};
+        return {{{"COLORVALUER", "SETCOLORVALUER"},
+                 {"COLORVALUEG", "SETCOLORVALUEG"},
+                 {"COLORVALUEB", "SETCOLORVALUEB"}}};
     case 1:
-        return {{{"COLORVIDEOR", "SETCOLORVIDEOR"}, {"COLORVIDEOG", "SETCOLORVIDEOG"}, {"COLORVIDEOB", "SETCOLORVIDEOB"}}};
+        return {{{"COLORVIDEOR", "SETCOLORVIDEOR"},
+                 {"COLORVIDEOG", "SETCOLORVIDEOG"},
+                 {"COLORVIDEOB", "SETCOLORVIDEOB"}}};
     default:
-        return {{{"COLORDWGR", "SETCOLORDWGR"}, {"COLORDWGG", "SETCOLORDWGG"}, {"COLORDWGB", "SETCOLORDWGB"}}};
+        return {
+            {{"COLORDWGR", "SETCOLORDWGR"}, {"COLORDWGG", "SETCOLORDWGG"}, {"COLORDWGB", "SETCOLORDWGB"}}};
     }
 }
 
@@ -353,16 +338,17 @@ int StoredTheme() {
 DisplayValues ReadDisplayValues() {
     // The 2D view's default (ENABLE_Zan2D) is replaced by what the map holds.
     DisplayValues v;
-    if (mapNumber("THEMERodOZI") != -1)
-        v.theme = static_cast<int>(mapNumber("THEMERodOZI"));
+    if (mapNumber("THEMERodOZI") != -1) v.theme = static_cast<int>(mapNumber("THEMERodOZI"));
     v.ribbon = static_cast<int>(mapNumber("SHOWRIBBONBAR"));
     v.dpi = static_cast<int>(mapNumber("SETDPIVALUE"));
     v.view2d = static_cast<int>(mapNumber("SELZan2D"));
     for (int c = 0; c < 3; ++c) {
         const auto keys = ColourSettings(c);
-        const double r = mapNumber(keys[0].mapKey), g = mapNumber(keys[1].mapKey), b = mapNumber(keys[2].mapKey);
+        const double r = mapNumber(keys[0].mapKey), g = mapNumber(keys[1].mapKey),
+                     b = mapNumber(keys[2].mapKey);
         if (r != -1 && g != -1 && b != -1)
-            v.colours[c] = Rgb{static_cast<int>(r) & 0xFF, static_cast<int>(g) & 0xFF, static_cast<int>(b) & 0xFF};
+            v.colours[c] =
+                Rgb{static_cast<int>(r) & 0xFF, static_cast<int>(g) & 0xFF, static_cast<int>(b) & 0xFF};
     }
     return v;
 }
@@ -370,8 +356,7 @@ DisplayValues ReadDisplayValues() {
 int NormaliseDpi(const QString& text) {
     bool ok = false;
     const qlonglong value = text.trimmed().toLongLong(&ok, 10);
-    if (!ok || value < kMinimumDpi)
-        return kMinimumDpi;
+    if (!ok || value < kMinimumDpi) return kMinimumDpi;
     return value > kMaximumDpi ? kMaximumDpi : static_cast<int>(value);
 }
 
@@ -379,15 +364,11 @@ bool WriteDisplayValues(const DisplayValues& v, UiSettingsStore& store) {
     bool ok = true;
     auto put = [&](const char* storeKey, const char* mapKey, int value) {
         ok = store.set(QString::fromLatin1(storeKey), QString::number(value)) && ok;
-        if (mapKey)
-            theConfigNumbers[QString::fromLatin1(mapKey)] = value;
+        if (mapKey) theConfigNumbers[QString::fromLatin1(mapKey)] = value;
     };
-    if (v.theme != StoredTheme())
-        put("THEME", "THEMERodOZI", v.theme);
-    if (v.ribbon != mapNumber("SHOWRIBBONBAR"))
-        put("RIBBON", nullptr, v.ribbon);
-    if (v.dpi != mapNumber("SETDPIVALUE"))
-        put("DPIVALUE", "SETDPIVALUE", v.dpi);
+    if (v.theme != StoredTheme()) put("THEME", "THEMERodOZI", v.theme);
+    if (v.ribbon != mapNumber("SHOWRIBBONBAR")) put("RIBBON", nullptr, v.ribbon);
+    if (v.dpi != mapNumber("SETDPIVALUE")) put("DPIVALUE", "SETDPIVALUE", v.dpi);
     for (int c = 0; c < 3; ++c) {
         const auto keys = ColourSettings(c);
         const int parts[3] = {v.colours[c].r, v.colours[c].g, v.colours[c].b};
@@ -398,8 +379,7 @@ bool WriteDisplayValues(const DisplayValues& v, UiSettingsStore& store) {
             for (int i = 0; i < 3; ++i)
                 put(keys[i].storeKey, keys[i].mapKey, parts[i]);
     }
-    if (v.view2d != mapNumber("SELZan2D"))
-        put("Zan2DVALUE", "SELZan2D", v.view2d);
+    if (v.view2d != mapNumber("SELZan2D")) put("Zan2DVALUE", "SELZan2D", v.view2d);
     return ok;
 }
 
@@ -407,28 +387,32 @@ bool WriteDisplayValues(const DisplayValues& v, UiSettingsStore& store) {
 
 ArchivePathsTexts BuiltInArchiveTexts(bool italian) {
     if (italian)
-        return {QStringLiteral("Configurazione percorso Archivi"), QStringLiteral("Percorso archivi condivisi"),
-                QStringLiteral("Percorso archivio Offerte")};
+        return {QStringLiteral("Configurazione percorso Archivi"),
+                QStringLiteral("Percorso archivi condivisi"), QStringLiteral("Percorso archivio Offerte")};
     return {QStringLiteral("Program configuration Database"), QStringLiteral("Path shared library"),
             QStringLiteral("Offers archive path")};
 }
 
 QString MachinesNotFoundMessage(bool italian) {
-    return italian ? QStringLiteral("Impossibile accedere ai database\nVerificare la presenza dei files al seguente "
-                                    "percorso: %1")
-                   : QStringLiteral("Unable to open the database files\nCheck that the files are present in the path: %1");
+    return italian
+               ? QStringLiteral(
+                     "Impossibile accedere ai database\nVerificare la presenza dei files al seguente "
+                     "percorso: %1")
+               : QStringLiteral(
+                     "Unable to open the database files\nCheck that the files are present in the path: %1");
 }
 
 QString OffersNotFoundMessage(bool italian) {
-    return italian ? QStringLiteral("Impossibile accedere al database OFFERTE MDB\nVerificare la presenza del file al "
-                                    "seguente percorso: %1")
-                   : QStringLiteral("Unable to open the database OFFERTE MDB\nCheck that the file is present in the "
-                                    "path: %1");
+    return italian ? QStringLiteral(
+                         "Impossibile accedere al database OFFERTE MDB\nVerificare la presenza del file al "
+                         "seguente percorso: %1")
+                   : QStringLiteral(
+                         "Unable to open the database OFFERTE MDB\nCheck that the file is present in the "
+                         "path: %1");
 }
 
 bool CanOpenForReading(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return false;
+    if (!QFileInfo(path).isFile()) return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
 }
@@ -436,23 +420,19 @@ bool CanOpenForReading(const QString& path) {
 ArchiveCheck CheckArchiveFolders(const QString& sharedFolder, const QString& offersFolder,
                                  const QString& programFolder) {
     auto usable = [&](const QString& folder, const char* file) {
-        if (folder.isEmpty())
-            return false;
+        if (folder.isEmpty()) return false;
         return CanOpenForReading(ResolvedFolder(WithTrailingSeparator(folder), programFolder) +
                                  QString::fromLatin1(file));
     };
-    if (!usable(sharedFolder, "macchine.mdb"))
-        return ArchiveCheck::SharedFolder;
-    if (!usable(offersFolder, "offerte.mdb"))
-        return ArchiveCheck::OffersFolder;
+    if (!usable(sharedFolder, "macchine.mdb")) return ArchiveCheck::SharedFolder;
+    if (!usable(offersFolder, "offerte.mdb")) return ArchiveCheck::OffersFolder;
     return ArchiveCheck::Ok;
 }
 
 // ---- After the sheet --------------------------------------------------------
 
 bool NotifyLanguageChange(const QString& before, const QString& after) {
-    if (before == after)
-        return false;
+    if (before == after) return false;
     updateHints().UpdateAllViews(nullptr, hint::OptionsChanged);
     return true;
 }

@@ -28,7 +28,7 @@ namespace zan::options {
 struct OptionsContext {
     Profile* profile = nullptr;
     UiSettingsStore* store = nullptr;
-    int productLine = 1;  // 1 or 2 (3 counts as 1)
+    int productLine = 1;   // 1 or 2 (3 counts as 1)
     QString programFolder; // relative folder values are taken below it
 
     QString* userName = nullptr;        // the current user name

@@ -50,7 +50,8 @@ bool CLanguageTexts::LoadTexts(const QString& language) {
     }
     db::clearErrorInfo();
     const std::optional<QString> italian = m_db.checkedTable(QStringLiteral("Italiano"));
-    const std::optional<QString> english = italian ? m_db.checkedTable(QStringLiteral("English")) : std::nullopt;
+    const std::optional<QString> english =
+        italian ? m_db.checkedTable(QStringLiteral("English")) : std::nullopt;
     if (!italian || !english) {
         DumpOleDbErrors(db::kNoSuchItem);
         return false;
@@ -60,8 +61,7 @@ bool CLanguageTexts::LoadTexts(const QString& language) {
     QString thirdName;
     if (!two) {
         for (const QString& name : text::ListLanguages(m_db))
-            if (name.compare(language, Qt::CaseInsensitive) == 0)
-                thirdName = name;
+            if (name.compare(language, Qt::CaseInsensitive) == 0) thirdName = name;
         if (thirdName.isEmpty()) {
             reportAndShow(QStringLiteral("The language '%1' is not listed in LINGUAGGI of %2.")
                               .arg(language, QDir::toNativeSeparators(m_db.path())));
@@ -75,11 +75,9 @@ bool CLanguageTexts::LoadTexts(const QString& language) {
     }
 
     QString sql = QStringLiteral("SELECT i.IDGRUPPO, i.IDDESCR, i.DESCR, e.DESCR");
-    if (third)
-        sql += QStringLiteral(", l.DESCR");
+    if (third) sql += QStringLiteral(", l.DESCR");
     sql += QStringLiteral(" FROM %1 AS i LEFT JOIN %2 AS e ON i.IDDESCR = e.IDDESCR").arg(*italian, *english);
-    if (third)
-        sql += QStringLiteral(" LEFT JOIN %1 AS l ON i.IDDESCR = l.IDDESCR").arg(*third);
+    if (third) sql += QStringLiteral(" LEFT JOIN %1 AS l ON i.IDDESCR = l.IDDESCR").arg(*third);
     sql += QStringLiteral(" WHERE i.IDDESCR < ? ORDER BY i.IDGRUPPO, i.IDDESCR");
 
     db::Statement st = m_db.prepare(sql);
@@ -118,8 +116,7 @@ bool CLanguageTexts::LoadTexts(const QString& language) {
 
 std::optional<QString> CLanguageTexts::columnTable(int column) const {
     const int t = column - ColItalian;
-    if (t < 0 || t >= m_nLanguages)
-        return std::nullopt;
+    if (t < 0 || t >= m_nLanguages) return std::nullopt;
     return m_tables[t];
 }
 
@@ -130,10 +127,8 @@ CLanguageTexts::Store CLanguageTexts::refuse(const QString& warning) {
 }
 
 CLanguageTexts::Store CLanguageTexts::StoreCell(int row, int column, const std::optional<QString>& text) {
-    if (!text)
-        return Store::NoValue;
-    if (!m_db.isOpen())
-        return refuse(QStringLiteral("Unable to connect to datasource at this time"));
+    if (!text) return Store::NoValue;
+    if (!m_db.isOpen()) return refuse(QStringLiteral("Unable to connect to datasource at this time"));
     const std::optional<QString> table = columnTable(column);
     if (!table || row < 0 || row >= static_cast<int>(m_rows.size()))
         return refuse(QStringLiteral("You have tried to modify the value of an unbound field"));
@@ -150,12 +145,15 @@ CLanguageTexts::Store CLanguageTexts::StoreCell(int row, int column, const std::
             if (!exists.failed()) {
                 exists.reset();
                 if (hasRow)
-                    ok = m_db.exec(QStringLiteral("UPDATE %1 SET DESCR = ? WHERE IDDESCR = ?").arg(*table), {value, id});
+                    ok = m_db.exec(QStringLiteral("UPDATE %1 SET DESCR = ? WHERE IDDESCR = ?").arg(*table),
+                                   {value, id});
                 else if (value.isNull())
                     ok = true; // no row and no text: nothing to store
                 else
-                    ok = m_db.exec(QStringLiteral("INSERT INTO %1 (IDGRUPPO, IDDESCR, DESCR) VALUES (?, ?, ?)").arg(*table),
-                                   {r.group, id, value});
+                    ok =
+                        m_db.exec(QStringLiteral("INSERT INTO %1 (IDGRUPPO, IDDESCR, DESCR) VALUES (?, ?, ?)")
+                                      .arg(*table),
+                                  {r.group, id, value});
             }
         }
         ok = ok && tx.commit();
@@ -174,8 +172,7 @@ CLanguageTexts::Store CLanguageTexts::StoreCell(int row, int column, const std::
     r.texts[static_cast<std::size_t>(column - ColItalian)] = stored;
     const QModelIndex cell = index(row, column);
     Q_EMIT dataChanged(cell, cell);
-    if (!ok)
-        return refuse(QStringLiteral("Unable to store fields at this time"));
+    if (!ok) return refuse(QStringLiteral("Unable to store fields at this time"));
     m_warning.clear();
     return Store::Stored;
 }
@@ -184,8 +181,7 @@ std::optional<std::pair<int, int>> CLanguageTexts::Find(const QString& text, int
                                                         Qt::CaseSensitivity cs) const {
     const int rows = rowCount();
     const int first = ColItalian, last = ColItalian + m_nLanguages - 1;
-    if (text.isEmpty() || rows == 0)
-        return std::nullopt;
+    if (text.isEmpty() || rows == 0) return std::nullopt;
     row = std::clamp(row, 0, rows - 1);
     column = std::clamp(column, first, last + 1);
     const int cells = rows * m_nLanguages;
@@ -194,8 +190,7 @@ std::optional<std::pair<int, int>> CLanguageTexts::Find(const QString& text, int
         const int p = position % cells;
         const int r = p / m_nLanguages, c = first + p % m_nLanguages;
         const QVariant& v = m_rows[static_cast<std::size_t>(r)].texts[static_cast<std::size_t>(c - first)];
-        if (!v.isNull() && v.toString().contains(text, cs))
-            return std::pair{r, c};
+        if (!v.isNull() && v.toString().contains(text, cs)) return std::pair{r, c};
     }
     return std::nullopt;
 }
@@ -213,10 +208,8 @@ int CLanguageTexts::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CLanguageTexts::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
-        return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return {};
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const Row& r = m_rows[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
     case ColGroup:
@@ -231,10 +224,8 @@ QVariant CLanguageTexts::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CLanguageTexts::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
     switch (section) {
     case ColGroup:
         return QStringLiteral("IDGRUPPO");
@@ -248,18 +239,16 @@ QVariant CLanguageTexts::headerData(int section, Qt::Orientation orientation, in
 }
 
 Qt::ItemFlags CLanguageTexts::flags(const QModelIndex& index) const {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (columnTable(index.column()))
-        f |= Qt::ItemIsEditable;
+    if (columnTable(index.column())) f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool CLanguageTexts::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid())
-        return false;
-    const std::optional<QString> text = value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
+    if (role != Qt::EditRole || !index.isValid()) return false;
+    const std::optional<QString> text =
+        value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
     return StoreCell(index.row(), index.column(), text) == Store::Stored;
 }
 

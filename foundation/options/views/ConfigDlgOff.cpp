@@ -56,8 +56,7 @@ void CConfigDlgOff::InitDialog() {
 }
 
 int CConfigDlgOff::exec() {
-    if (!m_bInitDone)
-        InitDialog();
+    if (!m_bInitDone) InitDialog();
     return QDialog::exec();
 }
 
@@ -87,9 +86,11 @@ void CConfigDlgOff::OnOK() {
     bool written = false;
     if (m_ctx.profile) {
         const QString path = QStringLiteral("Path");
-        written = m_ctx.profile->WriteProfileString(path, QStringLiteral("SharedMDBPathNew"), m_strSharedFolder);
-        written = m_ctx.profile->WriteProfileString(path, QStringLiteral("SharedMDBPathOff"), m_strOffersFolder) &&
-                  written;
+        written =
+            m_ctx.profile->WriteProfileString(path, QStringLiteral("SharedMDBPathNew"), m_strSharedFolder);
+        written =
+            m_ctx.profile->WriteProfileString(path, QStringLiteral("SharedMDBPathOff"), m_strOffersFolder) &&
+            written;
     }
     if (!written) {
         // The folders hold for this run; the user is told they were not saved.

@@ -29,8 +29,7 @@ QString T(int id) {
     return theTextTable.Text(id);
 }
 
-template <class W>
-W* named(W* widget, int id) {
+template <class W> W* named(W* widget, int id) {
     widget->setObjectName(ControlName(id));
     return widget;
 }
@@ -47,8 +46,8 @@ void saveFailed(const OptionsContext& ctx) {
 // ---- General page ---------------------------------------------------------
 
 CConfigDlg::CConfigDlg(const OptionsContext& ctx, QWidget* parent)
-    : QWidget(parent), m_ctx(ctx),
-      m_languageSource(QStringLiteral("dsConfigLanguage"), QStringLiteral("language.mdb"), db::Access::ReadOnly) {
+    : QWidget(parent), m_ctx(ctx), m_languageSource(QStringLiteral("dsConfigLanguage"),
+                                                    QStringLiteral("language.mdb"), db::Access::ReadOnly) {
     setObjectName(QStringLiteral("147"));
     using controls::CDAOCombo;
     using controls::CEditH;
@@ -128,8 +127,7 @@ void CConfigDlg::AddRow(int row, int labelId, int textId, QWidget* field) {
 
 void CConfigDlg::CleanField(QLineEdit* edit) {
     const QString cleaned = CleanTesto(edit->text());
-    if (cleaned != edit->text())
-        edit->setText(cleaned);
+    if (cleaned != edit->text()) edit->setText(cleaned);
 }
 
 bool CConfigDlg::InitDialog() {
@@ -138,9 +136,11 @@ bool CConfigDlg::InitDialog() {
 
     // The language database of the stored shared databases folder.
     QString folder = v.sharedFolder;
-    folder = folder.isEmpty() ? text::ArchiveFolder() : ResolvedFolder(WithTrailingSeparator(folder), m_ctx.programFolder);
+    folder = folder.isEmpty() ? text::ArchiveFolder()
+                              : ResolvedFolder(WithTrailingSeparator(folder), m_ctx.programFolder);
     const QString provider =
-        m_ctx.profile ? m_ctx.profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider")) : QString();
+        m_ctx.profile ? m_ctx.profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider"))
+                      : QString();
     if (!OpenDataSource(folder + QStringLiteral("language.mdb"), m_languageSource, provider, QString()))
         return false;
 
@@ -179,8 +179,7 @@ bool CConfigDlg::InitDialog() {
     m_pdfPrinter->SelectByText(v.pdfPrinter);
 
     for (QLabel* label : findChildren<QLabel*>())
-        if (const QVariant id = label->property("textId"); id.isValid())
-            label->setText(T(id.toInt()));
+        if (const QVariant id = label->property("textId"); id.isValid()) label->setText(T(id.toInt()));
     m_skipDefaults->setText(T(29550));
     m_ecoDesign->setText(T(29710));
     m_hiddenLabel->setText(T(29660));
@@ -198,10 +197,8 @@ GeneralValues CConfigDlg::TakeValues() const {
     v.mobile = m_mobile->text();
     v.workingLanguage = m_language->DisplayedText();
     v.printLanguage = m_printLanguage->GetSelectedText();
-    if (v.printLanguage.isEmpty())
-        v.printLanguage = m_printLanguage->DisplayedText();
-    if (v.printLanguage.isEmpty())
-        v.printLanguage = v.workingLanguage;
+    if (v.printLanguage.isEmpty()) v.printLanguage = m_printLanguage->DisplayedText();
+    if (v.printLanguage.isEmpty()) v.printLanguage = v.workingLanguage;
     v.pdfPrinter = m_pdfPrinter->currentIndex() >= 0 ? m_pdfPrinter->currentText() : m_initial.pdfPrinter;
     v.sharedFolder = m_shared->text();
     v.offersFolder = m_offers->text();
@@ -255,8 +252,7 @@ QWidget* CConfigDlg::FieldWidget(GeneralField field) const {
 
 bool CConfigDlg::CheckValues(const GeneralValues& values) {
     const auto failure = CheckGeneralValues(values, m_ctx, m_languageSource.Database());
-    if (!failure)
-        return true;
+    if (!failure) return true;
     MessageBox(failure->message, QString(), MsgButtons::Ok, MsgIcon::Warning);
     m_failedField = failure->field;
     return false;
@@ -341,7 +337,8 @@ CInfoPageLayout::CInfoPageLayout(const OptionsContext& ctx, QWidget* parent) : Q
     connect(m_view2d, &QComboBox::activated, this, [this](int) { OnView2dChanged(); });
     connect(m_dpi, &QLineEdit::editingFinished, this, &CInfoPageLayout::OnDpiLeft);
     for (int i = 0; i < 3; ++i)
-        connect(m_pickers[i], &CColourPicker::colourPicked, this, [this, i](const QColor& c) { OnColourPicked(i, c); });
+        connect(m_pickers[i], &CColourPicker::colourPicked, this,
+                [this, i](const QColor& c) { OnColourPicked(i, c); });
 }
 
 controls::CLabel* CInfoPageLayout::Note(int id) const {
@@ -400,8 +397,7 @@ bool CInfoPageLayout::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_dpi)
-                OnDpiLeft();
+            if (watched == m_dpi) OnDpiLeft();
             focusNextChild();
             return true;
         }
@@ -411,14 +407,12 @@ bool CInfoPageLayout::eventFilter(QObject* watched, QEvent* event) {
 
 DisplayValues CInfoPageLayout::TakeValues() const {
     DisplayValues v = m_values;
-    if (m_theme->currentIndex() >= 0)
-        v.theme = m_theme->currentData().toInt();
+    if (m_theme->currentIndex() >= 0) v.theme = m_theme->currentData().toInt();
     v.ribbon = controls::CDAOCombo::GetSelectedId(m_ribbon);
     v.view2d = controls::CDAOCombo::GetSelectedId(m_view2d);
     bool ok = false;
     const int dpi = m_dpi->text().toInt(&ok);
-    if (ok)
-        v.dpi = dpi;
+    if (ok) v.dpi = dpi;
     for (int i = 0; i < 3; ++i) {
         const QColor c = m_pickers[i]->colour();
         v.colours[i] = Rgb{c.red(), c.green(), c.blue()};
@@ -427,10 +421,8 @@ DisplayValues CInfoPageLayout::TakeValues() const {
 }
 
 void CInfoPageLayout::ApplyTheme(int theme) {
-    if (m_ctx.applyTheme)
-        m_ctx.applyTheme(theme);
-    if (m_ctx.applyDialogBarTheme)
-        m_ctx.applyDialogBarTheme();
+    if (m_ctx.applyTheme) m_ctx.applyTheme(theme);
+    if (m_ctx.applyDialogBarTheme) m_ctx.applyDialogBarTheme();
 }
 
 void CInfoPageLayout::OnThemeChanged() {
@@ -441,18 +433,19 @@ void CInfoPageLayout::OnThemeChanged() {
 
 void CInfoPageLayout::OnRibbonChanged() {
     m_values = TakeValues();
-    m_note1883->setText(m_values.ribbon != GetConfigNumber(QStringLiteral("SHOWRIBBONBAR")) ? T(16908) : QString());
+    m_note1883->setText(m_values.ribbon != GetConfigNumber(QStringLiteral("SHOWRIBBONBAR")) ? T(16908)
+                                                                                            : QString());
 }
 
 void CInfoPageLayout::OnView2dChanged() {
     m_values = TakeValues();
-    m_note1889->setText(m_values.view2d != GetConfigNumber(QStringLiteral("SELZan2D")) ? T(16915) : QString());
+    m_note1889->setText(m_values.view2d != GetConfigNumber(QStringLiteral("SELZan2D")) ? T(16915)
+                                                                                       : QString());
 }
 
 void CInfoPageLayout::OnDpiLeft() {
     const int dpi = NormaliseDpi(m_dpi->text());
-    if (m_dpi->text() != QString::number(dpi))
-        m_dpi->setText(QString::number(dpi));
+    if (m_dpi->text() != QString::number(dpi)) m_dpi->setText(QString::number(dpi));
     m_dpi->setModified(false);
     m_values = TakeValues();
 }
@@ -465,8 +458,7 @@ void CInfoPageLayout::OnColourPicked(int picker, const QColor& colour) {
 }
 
 bool CInfoPageLayout::OnOK() {
-    if (m_dpi->isModified())
-        OnDpiLeft();
+    if (m_dpi->isModified()) OnDpiLeft();
     m_values = TakeValues();
     const bool ok = m_ctx.store ? WriteDisplayValues(m_values, *m_ctx.store) : false;
     ApplyTheme(m_values.theme);
@@ -482,8 +474,8 @@ void CInfoPageLayout::OnCancel() {
 
 CConfigSheet::CConfigSheet(const QString& caption, const OptionsContext& ctx, QWidget* parent, int firstPage)
     : QDialog(parent), m_ctx(ctx), m_tabs(new QTabWidget(this)), m_general(new CConfigDlg(ctx)),
-      m_display(new CInfoPageLayout(ctx)), m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                                                          this)),
+      m_display(new CInfoPageLayout(ctx)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       m_firstPage(firstPage) {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
@@ -491,7 +483,8 @@ CConfigSheet::CConfigSheet(const QString& caption, const OptionsContext& ctx, QW
     layout->addWidget(m_buttons);
     m_tabs->addTab(m_general, QString());
     connect(m_buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &CConfigSheet::OnOK);
-    connect(m_buttons->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &CConfigSheet::OnCancel);
+    connect(m_buttons->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
+            &CConfigSheet::OnCancel);
     m_buttons->button(QDialogButtonBox::Ok)->setObjectName(ControlName(1));
     m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(ControlName(2));
 }
@@ -499,20 +492,17 @@ CConfigSheet::CConfigSheet(const QString& caption, const OptionsContext& ctx, QW
 CConfigSheet::~CConfigSheet() = default;
 
 bool CConfigSheet::InitDialog() {
-    if (m_bInitDone)
-        return m_bInitOk;
+    if (m_bInitDone) return m_bInitOk;
     m_bInitDone = true;
     m_tabs->setTabText(0, T(12670));
     m_tabs->addTab(m_display, T(16900));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(T(40000));
     // The display page is set up when its tab is first shown.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (m_tabs->widget(index) == m_display && !m_display->IsInitialised())
-            m_display->InitDialog();
+        if (m_tabs->widget(index) == m_display && !m_display->IsInitialised()) m_display->InitDialog();
     });
     m_bInitOk = m_general->InitDialog();
-    if (m_bInitOk && m_firstPage > 0 && m_firstPage < m_tabs->count())
-        m_tabs->setCurrentIndex(m_firstPage);
+    if (m_bInitOk && m_firstPage > 0 && m_firstPage < m_tabs->count()) m_tabs->setCurrentIndex(m_firstPage);
     return m_bInitOk;
 }
 
@@ -532,10 +522,8 @@ void CConfigSheet::OnOK() {
         return;
     }
     bool ok = m_general->OnOK(general);
-    if (m_display->IsInitialised())
-        ok = m_display->OnOK() && ok;
-    if (!ok)
-        saveFailed(m_ctx);
+    if (m_display->IsInitialised()) ok = m_display->OnOK() && ok;
+    if (!ok) saveFailed(m_ctx);
     accept();
 }
 
@@ -544,8 +532,7 @@ void CConfigSheet::OnCancel() {
 }
 
 void CConfigSheet::reject() {
-    if (m_display->IsInitialised())
-        m_display->OnCancel();
+    if (m_display->IsInitialised()) m_display->OnCancel();
     QDialog::reject();
 }
 
@@ -556,8 +543,7 @@ int RunConfigSheet(const OptionsContext& ctx, QWidget* parent, const std::functi
         CConfigSheet sheet(T(29590), ctx, parent, 0);
         result = sheet.exec();
     }
-    if (NotifyLanguageChange(before, ctx.language()) && refreshTexts)
-        refreshTexts();
+    if (NotifyLanguageChange(before, ctx.language()) && refreshTexts) refreshTexts();
     return result;
 }
 

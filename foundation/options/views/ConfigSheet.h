@@ -125,7 +125,8 @@ private:
 class CConfigSheet : public QDialog {
     Q_OBJECT
 public:
-    CConfigSheet(const QString& caption, const OptionsContext& ctx, QWidget* parent = nullptr, int firstPage = 0);
+    CConfigSheet(const QString& caption, const OptionsContext& ctx, QWidget* parent = nullptr,
+                 int firstPage = 0);
     ~CConfigSheet() override;
 
     // The sheet's initialisation; false when the general page could not

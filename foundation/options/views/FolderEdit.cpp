@@ -15,7 +15,8 @@ QString ControlName(int id) {
     return QString::number(id);
 }
 
-CFolderEdit::CFolderEdit(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(this)), m_browse(new QToolButton(this)) {
+CFolderEdit::CFolderEdit(QWidget* parent)
+    : QWidget(parent), m_edit(new QLineEdit(this)), m_browse(new QToolButton(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -37,8 +38,7 @@ void CFolderEdit::setText(const QString& text) {
 
 void CFolderEdit::Browse() {
     QString folder = ToLocalSeparators(m_edit->text());
-    if (BrowseForFolder(folder, this, QString()))
-        m_edit->setText(folder);
+    if (BrowseForFolder(folder, this, QString())) m_edit->setText(folder);
 }
 
 namespace {
@@ -58,10 +58,9 @@ CColourPicker::CColourPicker(QWidget* parent)
     m_current->setFixedSize(28, 20);
     m_current->setEnabled(false);
     layout->addWidget(m_current);
-    static const QColor swatches[] = {Qt::black,    Qt::white,      Qt::red,       Qt::yellow,
-                                      Qt::green,    Qt::cyan,       Qt::blue,      Qt::magenta,
-                                      Qt::darkRed,  Qt::darkYellow, Qt::darkGreen, Qt::darkBlue,
-                                      Qt::darkGray, Qt::lightGray};
+    static const QColor swatches[] = {Qt::black,     Qt::white,    Qt::red,      Qt::yellow,   Qt::green,
+                                      Qt::cyan,      Qt::blue,     Qt::magenta,  Qt::darkRed,  Qt::darkYellow,
+                                      Qt::darkGreen, Qt::darkBlue, Qt::darkGray, Qt::lightGray};
     for (const QColor& c : swatches) {
         auto* b = new QPushButton(this);
         b->setFixedSize(16, 16);
@@ -75,8 +74,7 @@ CColourPicker::CColourPicker(QWidget* parent)
     layout->addStretch(1);
     connect(m_other, &QPushButton::clicked, this, [this] {
         const QColor c = QColorDialog::getColor(m_colour, this);
-        if (c.isValid())
-            pick(c);
+        if (c.isValid()) pick(c);
     });
     setColour(m_colour);
 }

@@ -84,7 +84,8 @@ void CArLangGrid::keyPressEvent(QKeyEvent* event) {
 // ---- Find -------------------------------------------------------------------
 
 CFindDialog::CFindDialog(CArLangGrid* grid, CLanguageTexts* texts, QWidget* parent)
-    : QDialog(parent), m_grid(grid), m_texts(texts), m_text(new QLineEdit(this)), m_matchCase(new QCheckBox(this)) {
+    : QDialog(parent), m_grid(grid), m_texts(texts), m_text(new QLineEdit(this)),
+      m_matchCase(new QCheckBox(this)) {
     const bool it = italianScreen();
     setWindowTitle(it ? QStringLiteral("Trova") : QStringLiteral("Find"));
     m_matchCase->setText(it ? QStringLiteral("Maiuscole/minuscole") : QStringLiteral("Match case"));
@@ -104,12 +105,13 @@ bool CFindDialog::FindNext() {
     const QModelIndex current = m_grid->currentIndex();
     const int row = current.isValid() ? current.row() : 0;
     const int column = current.isValid() ? current.column() + 1 : CLanguageTexts::ColItalian;
-    const auto found =
-        m_texts->Find(m_text->text(), row, column, m_matchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const auto found = m_texts->Find(m_text->text(), row, column,
+                                     m_matchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
     if (!found) {
-        MessageBox((italianScreen() ? QStringLiteral("Testo non trovato: %1") : QStringLiteral("Text not found: %1"))
-                       .arg(m_text->text()),
-                   windowTitle(), MsgButtons::Ok, MsgIcon::Information);
+        MessageBox(
+            (italianScreen() ? QStringLiteral("Testo non trovato: %1") : QStringLiteral("Text not found: %1"))
+                .arg(m_text->text()),
+            windowTitle(), MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
     const QModelIndex cell = m_texts->index(found->first, found->second);
@@ -163,22 +165,20 @@ CArLinguaggi::CArLinguaggi(const QString& databasePath, QWidget* parent)
 }
 
 bool CArLinguaggi::LoadTexts() {
-    if (!m_texts->LoadTexts(m_strLanguage))
-        return false;
+    if (!m_texts->LoadTexts(m_strLanguage)) return false;
     m_nLanguages = m_texts->LanguagesShown();
     return true;
 }
 
 bool CArLinguaggi::InitDialog() {
     m_strLanguage = theProgramLanguage.isEmpty() ? QStringLiteral("Italiano") : theProgramLanguage;
-    const QString path = m_databasePath.isEmpty() ? text::ArchiveFolder() + QStringLiteral("language.mdb") : m_databasePath;
-    if (!m_texts->OpenDatabase(path) || !LoadTexts())
-        return false;
+    const QString path =
+        m_databasePath.isEmpty() ? text::ArchiveFolder() + QStringLiteral("language.mdb") : m_databasePath;
+    if (!m_texts->OpenDatabase(path) || !LoadTexts()) return false;
 
     m_findButton->setText(T(24010));
     m_label->setText(T(24000));
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("1153")))
-        b->setText(T(24020));
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("1153"))) b->setText(T(24020));
 
     m_combo->Open(m_texts->Database(), 1, 2);
     m_combo->ExecuteQuery(QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG"));
@@ -199,8 +199,7 @@ void CArLinguaggi::SetColumnWidths() {
 
 void CArLinguaggi::OnLanguageChange() {
     const QString chosen = controls::CDAOCombo::GetSelectedText(m_combo);
-    if (chosen.isEmpty())
-        return;
+    if (chosen.isEmpty()) return;
     const QString previous = m_strLanguage;
     m_strLanguage = chosen;
     if (!LoadTexts()) {
@@ -216,8 +215,7 @@ void CArLinguaggi::OnLanguageChange() {
 }
 
 void CArLinguaggi::OnFind() {
-    if (!m_find)
-        m_find = new CFindDialog(m_grid, m_texts, this);
+    if (!m_find) m_find = new CFindDialog(m_grid, m_texts, this);
     m_find->show();
     m_find->raise();
     m_find->TextEdit()->setFocus();
@@ -225,7 +223,8 @@ void CArLinguaggi::OnFind() {
 
 // ---- Sheet ------------------------------------------------------------------
 
-CArchiviSheet::CArchiviSheet(const QString& caption, QWidget* parent, int startPage, const QString& databasePath)
+CArchiviSheet::CArchiviSheet(const QString& caption, QWidget* parent, int startPage,
+                             const QString& databasePath)
     : QDialog(parent), m_tabs(new QTabWidget(this)), m_page(new CArLinguaggi(databasePath)) {
     Q_UNUSED(startPage); // the sheet has one page
     setWindowTitle(caption);
@@ -238,8 +237,7 @@ CArchiviSheet::CArchiviSheet(const QString& caption, QWidget* parent, int startP
 }
 
 bool CArchiviSheet::InitDialog() {
-    if (m_bInitDone)
-        return m_bInitOk;
+    if (m_bInitDone) return m_bInitOk;
     m_bInitDone = true;
     setWindowTitle(T(12530));
     m_tabs->setTabText(0, T(12530));

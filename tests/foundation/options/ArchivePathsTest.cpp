@@ -17,7 +17,8 @@ protected:
         OptionsFixture::SetUp();
         ASSERT_TRUE(zantest::writeAll(archive_ + QStringLiteral("macchine.mdb"), "db"));
         ASSERT_TRUE(zantest::writeAll(root_ + QStringLiteral("offers/offerte.mdb"), "db"));
-        profile_->WriteProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathOff"), QStringLiteral("old\\"));
+        profile_->WriteProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathOff"),
+                                     QStringLiteral("old\\"));
     }
     void type(CConfigDlgOff& dlg, const QString& shared, const QString& offers) {
         dlg.SharedEdit()->setText(shared);
@@ -49,10 +50,12 @@ TEST_F(ArchivePathsTest, RefusedFoldersWriteNothing) {
     } cases[] = {
         {".\\nowhere", ".\\offers\\",
          "Unable to open the database files\nCheck that the files are present in the path: .\\nowhere\\"},
-        {"", ".\\offers\\", "Unable to open the database files\nCheck that the files are present in the path: "},
+        {"", ".\\offers\\",
+         "Unable to open the database files\nCheck that the files are present in the path: "},
         {".\\archivi\\", ".\\archivi\\",
          "Unable to open the database OFFERTE MDB\nCheck that the file is present in the path: .\\archivi\\"},
-        {".\\archivi\\", "", "Unable to open the database OFFERTE MDB\nCheck that the file is present in the path: "},
+        {".\\archivi\\", "",
+         "Unable to open the database OFFERTE MDB\nCheck that the file is present in the path: "},
     };
     for (const auto& c : cases) {
         notes_->clear();
@@ -76,8 +79,10 @@ TEST_F(ArchivePathsTest, RefusedFoldersWriteNothing) {
 
 TEST_F(ArchivePathsTest, MachinesDatabaseMustBeAFileThatCanBeRead) {
     QDir().mkpath(root_ + QStringLiteral("dironly/macchine.mdb"));
-    EXPECT_EQ(CheckArchiveFolders(QStringLiteral("dironly"), QStringLiteral("offers"), root_), ArchiveCheck::SharedFolder);
-    EXPECT_EQ(CheckArchiveFolders(QStringLiteral("archivi"), QStringLiteral("offers"), root_), ArchiveCheck::Ok);
+    EXPECT_EQ(CheckArchiveFolders(QStringLiteral("dironly"), QStringLiteral("offers"), root_),
+              ArchiveCheck::SharedFolder);
+    EXPECT_EQ(CheckArchiveFolders(QStringLiteral("archivi"), QStringLiteral("offers"), root_),
+              ArchiveCheck::Ok);
     EXPECT_EQ(CheckArchiveFolders(archive_, root_ + QStringLiteral("offers/"), QString()), ArchiveCheck::Ok);
 }
 
@@ -96,8 +101,9 @@ TEST_F(ArchivePathsTest, BuiltInTextsFollowTheWorkingLanguage) {
         type(dlg, QStringLiteral("x"), QStringLiteral("y"));
         dlg.OnOK();
         ASSERT_EQ(notes_->texts().size(), 1);
-        EXPECT_TRUE(notes_->texts().first().startsWith(italian ? QStringLiteral("Impossibile accedere ai database")
-                                                               : QStringLiteral("Unable to open the database files")));
+        EXPECT_TRUE(notes_->texts().first().startsWith(
+            italian ? QStringLiteral("Impossibile accedere ai database")
+                    : QStringLiteral("Unable to open the database files")));
     }
     // Texts from the language database otherwise.
     CConfigDlgOff dlg(ctx_);

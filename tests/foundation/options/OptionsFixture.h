@@ -33,7 +33,8 @@ protected:
 
         profile_ = std::make_unique<zan::Profile>(home_.path() + QStringLiteral("/Zan/Test.ini"));
         store_ = std::make_unique<zan::UiSettingsStore>(home_.path() + QStringLiteral("/Zan/UISettings.ini"));
-        profile_->WriteProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"), QStringLiteral(".\\archivi\\"));
+        profile_->WriteProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"),
+                                     QStringLiteral(".\\archivi\\"));
         userName_ = QStringLiteral("Anna");
         eMail_ = QStringLiteral("anna@example.com");
         language_ = QStringLiteral("English");
@@ -67,15 +68,19 @@ protected:
     static void makeLanguageDatabase(const QString& path) {
         zan::db::Database db;
         ASSERT_TRUE(db.open(path, zan::db::Access::Create));
-        ASSERT_TRUE(db.execScript(QString::fromUtf8(zantest::readAll(zantest::source("data/db/language.schema.sql")))));
-        ASSERT_TRUE(db.execScript(QString::fromUtf8(zantest::readAll(zantest::source("data/db/language.seed.sql")))));
-        ASSERT_TRUE(db.execScript(QStringLiteral(
-            "INSERT INTO LINGUAGGI (IDLANG, DESCR) VALUES (3, 'Deutsch'), (4, 'Francais');"
-            "CREATE TABLE Francais (IDGRUPPO INTEGER, IDDESCR INTEGER PRIMARY KEY, DESCR TEXT, DESCR1 TEXT);")));
+        ASSERT_TRUE(db.execScript(
+            QString::fromUtf8(zantest::readAll(zantest::source("data/db/language.schema.sql")))));
+        ASSERT_TRUE(
+            db.execScript(QString::fromUtf8(zantest::readAll(zantest::source("data/db/language.seed.sql")))));
+        ASSERT_TRUE(db.execScript(
+            QStringLiteral("INSERT INTO LINGUAGGI (IDLANG, DESCR) VALUES (3, 'Deutsch'), (4, 'Francais');"
+                           "CREATE TABLE Francais (IDGRUPPO INTEGER, IDDESCR INTEGER PRIMARY KEY, DESCR "
+                           "TEXT, DESCR1 TEXT);")));
     }
 
     QString profileText(const char* section, const char* key) const {
-        return zan::Profile(profile_->filePath()).GetProfileString(QLatin1String(section), QLatin1String(key));
+        return zan::Profile(profile_->filePath())
+            .GetProfileString(QLatin1String(section), QLatin1String(key));
     }
     QByteArray profileBytes() const { return zantest::readAll(profile_->filePath()); }
     QByteArray storeBytes() const { return zantest::readAll(zan::UiSettingsStore::defaultPath()); }

@@ -26,8 +26,7 @@ namespace {
 
 QLineEdit* edit(QWidget* page, int id) {
     QWidget* w = page->findChild<QWidget*>(ControlName(id));
-    if (auto* folder = qobject_cast<CFolderEdit*>(w))
-        return folder->edit();
+    if (auto* folder = qobject_cast<CFolderEdit*>(w)) return folder->edit();
     return qobject_cast<QLineEdit*>(w);
 }
 
@@ -46,7 +45,10 @@ public:
 TEST(OptionsText, FoldersNamesAndProductLine) {
     const struct {
         const char *in, *out;
-    } separators[] = {{"", ""}, {".\\rpt", ".\\rpt\\"}, {".\\rpt\\", ".\\rpt\\"}, {"/srv/zan/", "/srv/zan/"},
+    } separators[] = {{"", ""},
+                      {".\\rpt", ".\\rpt\\"},
+                      {".\\rpt\\", ".\\rpt\\"},
+                      {"/srv/zan/", "/srv/zan/"},
                       {"/srv/zan", "/srv/zan\\"}};
     for (const auto& c : separators)
         EXPECT_EQ(WithTrailingSeparator(QLatin1String(c.in)), QLatin1String(c.out)) << c.in;
@@ -55,12 +57,13 @@ TEST(OptionsText, FoldersNamesAndProductLine) {
         const char* in;
         int line;
         const char* out;
-    } lines[] = {{".\\rpt\\", 2, ".\\rpt\\Jov\\"},   {".\\rpt\\Jov\\", 2, ".\\rpt\\Jov\\"},
-                 {".\\rpt\\Jov\\", 1, ".\\rpt\\"},    {".\\rpt\\Jov\\", 3, ".\\rpt\\"},
-                 {".\\rpt\\", 1, ".\\rpt\\"},         {"", 2, ""},
+    } lines[] = {{".\\rpt\\", 2, ".\\rpt\\Jov\\"}, {".\\rpt\\Jov\\", 2, ".\\rpt\\Jov\\"},
+                 {".\\rpt\\Jov\\", 1, ".\\rpt\\"}, {".\\rpt\\Jov\\", 3, ".\\rpt\\"},
+                 {".\\rpt\\", 1, ".\\rpt\\"},      {"", 2, ""},
                  {"Jov\\rpt\\", 1, "Jov\\rpt\\"}}; // no "\Jov\": left alone
     for (const auto& c : lines)
-        EXPECT_EQ(ProductLineFolder(QLatin1String(c.in), c.line), QLatin1String(c.out)) << c.in << " " << c.line;
+        EXPECT_EQ(ProductLineFolder(QLatin1String(c.in), c.line), QLatin1String(c.out))
+            << c.in << " " << c.line;
 
     EXPECT_EQ(CleanTesto(QStringLiteral("A-B*C?D!E'F,G.H;I|J")), QStringLiteral("A-B C D E F G H I J"));
 }
@@ -142,7 +145,8 @@ TEST_F(OptionsSheetTest, ConfirmedSheetWritesTheKeys) {
 }
 
 TEST_F(OptionsSheetTest, EmptyUserNameKeepsTheNameEmptyEMailClearsIt) {
-    profile_->WriteProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), QStringLiteral("Anna"));
+    profile_->WriteProfileString(QStringLiteral("Options"), QStringLiteral("UserName"),
+                                 QStringLiteral("Anna"));
     profile_->WriteProfileString(QStringLiteral("Options"), QStringLiteral("UserEMail"), eMail_);
     CConfigSheet sheet(QStringLiteral("Options"), ctx_);
     ASSERT_TRUE(sheet.InitDialog());
@@ -156,7 +160,8 @@ TEST_F(OptionsSheetTest, EmptyUserNameKeepsTheNameEmptyEMailClearsIt) {
     EXPECT_EQ(edit(page, 1009)->text(), QStringLiteral("Anna")); // shown again
     EXPECT_EQ(profileText("Options", "UserName"), QStringLiteral("Anna"));
     EXPECT_TRUE(eMail_.isEmpty());
-    EXPECT_TRUE(zan::Profile(profile_->filePath()).HasProfileValue(QStringLiteral("Options"), QStringLiteral("UserEMail")));
+    EXPECT_TRUE(zan::Profile(profile_->filePath())
+                    .HasProfileValue(QStringLiteral("Options"), QStringLiteral("UserEMail")));
     EXPECT_EQ(profileText("Options", "UserEMail"), QString());
 }
 
@@ -172,7 +177,8 @@ TEST_F(OptionsSheetTest, LeavingCompanyOrUserFieldCleansIt) {
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("a-b*c?"));
         edit(page, 1024)->setFocus(); // leave the field
-        EXPECT_TRUE(field->text().endsWith(QStringLiteral("a-b c "))) << id << " " << field->text().toStdString();
+        EXPECT_TRUE(field->text().endsWith(QStringLiteral("a-b c ")))
+            << id << " " << field->text().toStdString();
     }
 }
 
@@ -180,7 +186,8 @@ TEST_F(OptionsSheetTest, LeavingCompanyOrUserFieldCleansIt) {
 // written to the profile or the store.
 TEST_F(OptionsSheetTest, FailedCheckWritesNothing) {
     QFile::setPermissions(root_ + QStringLiteral("doc"), QFile::ReadOwner | QFile::ExeOwner);
-    const bool canWriteReadOnly = QFile(root_ + QStringLiteral("doc/probe")).open(QIODevice::WriteOnly); // as root
+    const bool canWriteReadOnly =
+        QFile(root_ + QStringLiteral("doc/probe")).open(QIODevice::WriteOnly); // as root
     const struct {
         int control;
         const char* text;
@@ -195,8 +202,7 @@ TEST_F(OptionsSheetTest, FailedCheckWritesNothing) {
         {1014, "Deutsch", "The language \"Deutsch\" has no text table."},
     };
     for (const auto& c : cases) {
-        if (c.control == 1027 && canWriteReadOnly)
-            continue;
+        if (c.control == 1027 && canWriteReadOnly) continue;
         notes_->clear();
         const QByteArray before = profileBytes();
         CConfigSheet sheet(QStringLiteral("Options"), ctx_);
@@ -227,11 +233,13 @@ TEST_F(OptionsSheetTest, FailedCheckWritesNothing) {
         EXPECT_EQ(GetConfigNumber(QStringLiteral("SETCOLORVALUER")), -1);
         sheet.OnCancel();
     }
-    QFile::setPermissions(root_ + QStringLiteral("doc"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root_ + QStringLiteral("doc"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(OptionsSheetTest, SharedFolderWithoutLanguageDatabaseCancelsTheSheet) {
-    profile_->WriteProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"), QStringLiteral(".\\rpt\\"));
+    profile_->WriteProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"),
+                                 QStringLiteral(".\\rpt\\"));
     const QByteArray before = profileBytes();
     CConfigSheet sheet(QStringLiteral("Options"), ctx_);
     EXPECT_EQ(sheet.exec(), QDialog::Rejected);
@@ -250,7 +258,9 @@ protected:
         EXPECT_TRUE(sheet->DisplayPage()->IsInitialised());
         return sheet;
     }
-    QString stored(const char* key) { return zan::UiSettingsStore(store_->defaultPath()).get(QLatin1String(key)); }
+    QString stored(const char* key) {
+        return zan::UiSettingsStore(store_->defaultPath()).get(QLatin1String(key));
+    }
     static void chooseTheme(CInfoPageLayout* page, int theme) {
         QComboBox* c = page->ThemeCombo();
         c->setCurrentIndex(c->findData(theme));
@@ -262,7 +272,7 @@ TEST_F(DisplayPageTest, ThemeStoredOnlyWhenChanged) {
     auto sheet = openDisplay();
     CInfoPageLayout* page = sheet->DisplayPage();
     EXPECT_EQ(page->ThemeCombo()->currentData().toInt(), 5); // no theme stored
-    EXPECT_EQ(page->RibbonCombo()->currentIndex(), -1);       // SHOWRIBBONBAR absent
+    EXPECT_EQ(page->RibbonCombo()->currentIndex(), -1);      // SHOWRIBBONBAR absent
     EXPECT_EQ(page->RibbonCombo()->itemText(1), QStringLiteral("Shown"));
     sheet->OnOK();
     EXPECT_EQ(stored("THEME"), QString());
@@ -271,7 +281,8 @@ TEST_F(DisplayPageTest, ThemeStoredOnlyWhenChanged) {
     sheet = openDisplay();
     chooseTheme(sheet->DisplayPage(), 3);
     EXPECT_EQ(appliedThemes_.back(), 3); // previewed at once
-    EXPECT_EQ(sheet->DisplayPage()->Note(1882)->text(), QStringLiteral("The chosen theme will be kept at the next start."));
+    EXPECT_EQ(sheet->DisplayPage()->Note(1882)->text(),
+              QStringLiteral("The chosen theme will be kept at the next start."));
     EXPECT_EQ(sheet->DisplayPage()->Note(1882)->TextColor(), QColor(128, 0, 0));
     sheet->OnOK();
     EXPECT_EQ(stored("THEME"), QStringLiteral("3"));

@@ -44,7 +44,8 @@ protected:
             "CREATE TABLE Deutsch (IDGRUPPO INTEGER, IDDESCR INTEGER PRIMARY KEY, DESCR TEXT, DESCR1 TEXT);"
             "INSERT INTO Italiano VALUES (2, 20, 'Gruppo due', NULL), (1, 11, 'Solo italiano', NULL),"
             "  (1, 10, 'Ciao', NULL), (1, 100010, 'Stampa', 'Stampa lunga');"
-            "INSERT INTO English VALUES (1, 10, 'Hello', NULL), (2, 20, 'Group two', NULL), (1, 100010, 'Print', NULL);"
+            "INSERT INTO English VALUES (1, 10, 'Hello', NULL), (2, 20, 'Group two', NULL), (1, 100010, "
+            "'Print', NULL);"
             "INSERT INTO Deutsch VALUES (1, 10, 'Hallo', NULL);"
             "CREATE TRIGGER NoForbidden BEFORE UPDATE ON English WHEN NEW.DESCR = 'forbidden'"
             "  BEGIN SELECT RAISE(ABORT, 'refused by the fixture'); END;"
@@ -62,8 +63,7 @@ protected:
         zan::db::Statement st = db.prepare(QStringLiteral("SELECT IDGRUPPO, DESCR FROM %1 WHERE IDDESCR = ?")
                                                .arg(Database::quoteIdentifier(table)));
         st.bind(1, id);
-        if (!st.next())
-            return {false, {}};
+        if (!st.next()) return {false, {}};
         bool isNull = false;
         const QString text = st.toText(2, &isNull);
         return {true, isNull ? QVariant() : QVariant(text)};
@@ -71,14 +71,14 @@ protected:
     int groupOf(const QString& table, int id) const {
         Database db;
         EXPECT_TRUE(db.open(path_));
-        zan::db::Statement st = db.prepare(QStringLiteral("SELECT IDGRUPPO FROM %1 WHERE IDDESCR = ?").arg(table));
+        zan::db::Statement st =
+            db.prepare(QStringLiteral("SELECT IDGRUPPO FROM %1 WHERE IDDESCR = ?").arg(table));
         st.bind(1, id);
         return st.next() ? st.toInt(1) : -1;
     }
     static int rowOf(const CLanguageTexts& t, qint64 id) {
         for (int r = 0; r < t.rowCount(); ++r)
-            if (t.TextId(r) == id)
-                return r;
+            if (t.TextId(r) == id) return r;
         return -1;
     }
 
@@ -155,8 +155,10 @@ TEST_F(TranslationEditorTest, EditOfAnExistingTextIsOneTransaction) {
     EXPECT_EQ(t.StoreCell(row, CLanguageTexts::ColEnglish, QStringLiteral("Hello, O'Brien \"x\"")),
               CLanguageTexts::Store::Stored);
     EXPECT_EQ(commits, 1);
-    EXPECT_EQ(stored(QStringLiteral("English"), 10).second.toString(), QStringLiteral("Hello, O'Brien \"x\""));
-    EXPECT_EQ(t.index(row, CLanguageTexts::ColEnglish).data().toString(), QStringLiteral("Hello, O'Brien \"x\""));
+    EXPECT_EQ(stored(QStringLiteral("English"), 10).second.toString(),
+              QStringLiteral("Hello, O'Brien \"x\""));
+    EXPECT_EQ(t.index(row, CLanguageTexts::ColEnglish).data().toString(),
+              QStringLiteral("Hello, O'Brien \"x\""));
 
     // Clearing a text cell stores NULL.
     EXPECT_EQ(t.StoreCell(row, CLanguageTexts::ColThird, QString()), CLanguageTexts::Store::Stored);
@@ -179,7 +181,8 @@ TEST_F(TranslationEditorTest, MissingTranslationRowIsInserted) {
     EXPECT_EQ(t.StoreCell(row, CLanguageTexts::ColThird, QString()), CLanguageTexts::Store::Stored);
     EXPECT_FALSE(stored(QStringLiteral("Deutsch"), 20).first);
 
-    EXPECT_EQ(t.StoreCell(row, CLanguageTexts::ColThird, QStringLiteral("Gruppe zwei")), CLanguageTexts::Store::Stored);
+    EXPECT_EQ(t.StoreCell(row, CLanguageTexts::ColThird, QStringLiteral("Gruppe zwei")),
+              CLanguageTexts::Store::Stored);
     EXPECT_EQ(commits, 2);
     EXPECT_EQ(stored(QStringLiteral("Deutsch"), 20).second.toString(), QStringLiteral("Gruppe zwei"));
     EXPECT_EQ(groupOf(QStringLiteral("Deutsch"), 20), 2); // the Italian row's group
@@ -209,7 +212,8 @@ TEST_F(TranslationEditorTest, RefusedStoresKeepTheStoredValue) {
     };
     for (const auto& c : cases) {
         warnings.clear();
-        EXPECT_EQ(t.StoreCell(c.row, c.column, QLatin1String(c.text)), CLanguageTexts::Store::Refused) << c.text;
+        EXPECT_EQ(t.StoreCell(c.row, c.column, QLatin1String(c.text)), CLanguageTexts::Store::Refused)
+            << c.text;
         EXPECT_EQ(warnings, std::vector<QString>{QLatin1String(c.warning)}) << c.text;
         EXPECT_EQ(t.WarningText(), QLatin1String(c.warning));
     }
@@ -219,7 +223,8 @@ TEST_F(TranslationEditorTest, RefusedStoresKeepTheStoredValue) {
     EXPECT_EQ(t.Database().transactionDepth(), 0);
 
     CLanguageTexts closed;
-    EXPECT_EQ(closed.StoreCell(0, CLanguageTexts::ColEnglish, QStringLiteral("x")), CLanguageTexts::Store::Refused);
+    EXPECT_EQ(closed.StoreCell(0, CLanguageTexts::ColEnglish, QStringLiteral("x")),
+              CLanguageTexts::Store::Refused);
     EXPECT_EQ(closed.WarningText(), QStringLiteral("Unable to connect to datasource at this time"));
 }
 
@@ -281,7 +286,8 @@ TEST_F(TranslationEditorTest, FindMovesToTheNextMatchingCell) {
 }
 
 TEST_F(TranslationEditorTest, MissingDatabaseClosesTheSheet) {
-    CArchiviSheet sheet(QStringLiteral("Gestione archivi"), nullptr, 0, dir_.path() + QStringLiteral("/none.mdb"));
+    CArchiviSheet sheet(QStringLiteral("Gestione archivi"), nullptr, 0,
+                        dir_.path() + QStringLiteral("/none.mdb"));
     EXPECT_EQ(sheet.exec(), 0);
     EXPECT_FALSE(notes_->messages().empty());
 }
