@@ -474,7 +474,7 @@ void CInfoPageLayout::OnCancel() {
 
 CConfigSheet::CConfigSheet(const QString& caption, const OptionsContext& ctx, QWidget* parent, int firstPage)
     : QDialog(parent), m_ctx(ctx), m_tabs(new QTabWidget(this)), m_general(new CConfigDlg(ctx)),
-      m_display(new CInfoPageLayout(ctx)),
+      m_display(new CInfoPageLayout(ctx, this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       m_firstPage(firstPage) {
     setWindowTitle(caption);
@@ -482,6 +482,7 @@ CConfigSheet::CConfigSheet(const QString& caption, const OptionsContext& ctx, QW
     layout->addWidget(m_tabs);
     layout->addWidget(m_buttons);
     m_tabs->addTab(m_general, QString());
+    m_display->hide(); // its tab is added when the sheet is initialised
     connect(m_buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &CConfigSheet::OnOK);
     connect(m_buttons->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
             &CConfigSheet::OnCancel);

@@ -91,6 +91,8 @@ TEST_F(OptionsSheetTest, ConfirmedSheetWritesTheKeys) {
     ctx_.productLine = 2;
     int eco = 0;
     ctx_.unitEcoDesign = &eco;
+    double filter = 10.0;
+    ctx_.unitFilterPercentage = &filter;
     CConfigSheet sheet(QStringLiteral("Options"), ctx_);
     ASSERT_TRUE(sheet.InitDialog());
     QWidget* page = sheet.GeneralPage();
@@ -114,6 +116,8 @@ TEST_F(OptionsSheetTest, ConfirmedSheetWritesTheKeys) {
     combo(page, 1014)->SelectByText(QStringLiteral("Italiano"));
     combo(page, 1015)->SelectByText(QStringLiteral("Francais"));
     page->findChild<QCheckBox*>(ControlName(1275))->setChecked(false);
+    EXPECT_EQ(edit(page, 1025)->text(), QStringLiteral("10"));
+    edit(page, 1025)->setText(QStringLiteral("12.5"));
     sheet.OnOK();
 
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
@@ -139,6 +143,7 @@ TEST_F(OptionsSheetTest, ConfirmedSheetWritesTheKeys) {
     EXPECT_EQ(reopenedScreen_, std::vector<QString>{QStringLiteral("Italiano")});
     EXPECT_EQ(reopenedPrint_, std::vector<QString>{QStringLiteral("Francais")});
     EXPECT_EQ(eco, 0);
+    EXPECT_EQ(filter, 12.5);
     EXPECT_EQ(skip_, 1);
     // The display page was never opened: the store is untouched.
     EXPECT_TRUE(storeBytes().isEmpty());
@@ -200,7 +205,10 @@ TEST_F(OptionsSheetTest, FailedCheckWritesNothing) {
         {1028, ".\\archivi\\language.mdb", "The folder does not exist:\n.\\archivi\\language.mdb\\"},
         {1027, ".\\doc\\", "The folder cannot be written:\n.\\doc\\"},
         {1014, "Deutsch", "The language \"Deutsch\" has no text table."},
+        {1025, "12,5x", "Please enter a number."},
     };
+    double filter = 10.0;
+    ctx_.unitFilterPercentage = &filter;
     for (const auto& c : cases) {
         if (c.control == 1027 && canWriteReadOnly) continue;
         notes_->clear();
@@ -231,6 +239,7 @@ TEST_F(OptionsSheetTest, FailedCheckWritesNothing) {
         EXPECT_EQ(userName_, QStringLiteral("Anna")) << c.control;
         EXPECT_TRUE(reopenedScreen_.empty());
         EXPECT_EQ(GetConfigNumber(QStringLiteral("SETCOLORVALUER")), -1);
+        EXPECT_EQ(filter, 10.0);
         sheet.OnCancel();
     }
     QFile::setPermissions(root_ + QStringLiteral("doc"),
