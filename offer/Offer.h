@@ -1,0 +1,385 @@
+#pragma once
+// COffer: the offer with its current unit. One per document; reset and
+// reloaded, never replaced. It owns the ordered section list of the unit,
+// the unit's sizes, flows and casing options, and the results the price and
+// casing pipelines write into it. Every section points back to it.
+//
+// Persistence (OfferPersistence.cpp) writes the offer header, the unit row,
+// its section rows and everything that hangs on the unit row in one
+// transaction per save: a save that fails leaves the database as it was.
+#include "airprops/formula/FormulaSection.h"
+#include "casing/CasingRecords.h"
+#include "foundation/util/Currency.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionRecords.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zan {
+
+class CBaseSect;
+class CDBCmdBase;
+class CDataSource;
+
+// One row of the inspection or junction list.
+struct cip {
+    int indice = -1;
+    bool standard = true;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int lunghezzaLinea = 0;
+    int lunghezza = 0;
+    bool ponte = false;
+};
+
+// One unit row of the offer.
+struct RigheOffertaS {
+    QString riferimento;
+    int idOfferRighe = -1;
+    int posMacchina = 0;
+};
+
+// One additional price of the unit.
+struct PrezzoExtra {
+    QString descrizione;
+    COleCurrency prezzo;
+};
+
+// One priced glossary item of the unit.
+struct VoceGlossario {
+    QString descrizione;
+    COleCurrency prezzo;
+    short sconto = 0;
+    short numero = 0;
+    QString glossario;
+};
+
+// One controls option of the unit.
+struct opzioniRegolazione {
+    int idComboSelezione = -1, idAccCombo = -1, valCombinazione = -1;
+    QString disegno;
+};
+
+class COffer : public IFormulaOffer {
+public:
+    COffer();
+    virtual ~COffer();
+    COffer(const COffer&) = delete;
+    COffer& operator=(const COffer&) = delete;
+
+    // ---- Virtual operations ------------------------------------------------------
+    virtual double GetOffsetQuota(int, int, int) { return 0.0; }
+    virtual void CleanNomeFile(QString& text);
+    virtual void CleanTesto(QString& text);
+
+    // ---- Reset and sections -----------------------------------------------------
+    int InitMacchina(bool resetHeader);
+    void ClearSezioni();
+    void RemoveAllSezioni() { ClearSezioni(); }
+
+    // The section factory: a section of the type inserted at a 0-based index
+    // (-1 = append). Null, and nothing changed, for a type that makes no
+    // section or an index outside 0..NumSezioni.
+    CBaseSect* AddSezione(unsigned type, int index);
+    void InsertSezione(int index, CBaseSect* section);
+    int GetNumSezioni() const { return NumSezioni; }
+    // -1 the last, -2 the first; null outside the list.
+    CBaseSect* GetSezione(int index) const;
+    void SetSezione(int index, CBaseSect* section);
+    void RemoveSezione(int index);
+    bool RemoveRipresa(int index, bool enable);
+    CBaseSect* GetSezioneSuccessiva(int pos, int n, bool = false) const;
+    CBaseSect* GetSezionePrecedente(int pos, int n, bool = false) const;
+    void UpdatePosizioniSezioni(bool collectTexts = false);
+    void UpdateIspezioni();
+    bool HasRipresa() const;
+    bool IsSovrappostaDaPos() const { return PosSovrapposta != -1 && Sovrapposta && !SovrappostaSospesa; }
+    bool IsAffiancataDaPos() const { return PosSovrapposta != -1 && !Sovrapposta; }
+    int GetUltimaPosSopra() const;
+    int GetUltimaPosSotto() const;
+    int GetPrimaPosSopra() const;
+    int GetPrimaPosSotto() const;
+    int GetPosDivisione() const { return PosRipresa != -1 ? PosRipresa : UltimaSopraRipresa; }
+    int GetPosDivisioneSotto() const { return PosRipresa != -1 ? PosRipresa : UltimaSottoRipresa; }
+    int GetUltimaPosRipresaSopra() const { return PosRipresa == -1 ? -1 : UltimaSopraRipresa + 1; }
+    int GetUltimaPosRipresaSotto() const { return PosRipresa == -1 ? -1 : UltimaSottoRipresa + 1; }
+    int GetPrimaPosMandataSopra() const { return PosRipresa == -1 ? -1 : PrimaSopraMandata + 1; }
+    int GetPrimaPosMandataSotto() const { return PosRipresa == -1 ? -1 : PrimaSottoMandata + 1; }
+
+    // Section kinds (null gives false).
+    static bool IsBatteria(const CBaseSect* s, int withElectric);
+    static bool IsBatteriaCalda(const CBaseSect* s);
+    static bool IsFiltro(const CBaseSect* s);
+    static bool IsRecuperatore(const CBaseSect* s);
+    static bool IsGiunzione(const CBaseSect* s);
+    static bool IsUmidificatore(const CBaseSect* s);
+    static bool IsBatteriaOUmidificatore(const CBaseSect* s);
+    bool IsGiunzioneInPosizione(int index, const CBaseSect* s) const;
+    static bool IsTipoPlenum(CBaseSect* s);
+    bool NeedsBacinella(CBaseSect* s) const;
+
+    // ---- Geometry by position ------------------------------------------------------
+    // kind: 1 velocity, 2 flow, 3 net height, 4 height, 5 side (0 supply, 1 return).
+    double GetValoreMandataRipresa(int kind, int pos) const;
+    // A 1-based position lies in the return part when its index is below the
+    // 0-based split index; 99 is the supply line, -1 and -2 the return line.
+    bool IsPosRipresa(int pos) const
+    {
+        if (pos == 99 || PosRipresa == -1)
+            return false;
+        return pos < 0 || pos - 1 < PosRipresa;
+    }
+    int GetBase(int pos) const { return IsPosRipresa(pos) ? Baserip : Base; }
+    int GetBase1(int pos) const { return IsPosRipresa(pos) ? Base1Rip : Base1; }
+    int GetNumeroMacchina(int pos) const { return IsPosRipresa(pos) ? NumeroMacchinaRip : NumeroMacchina; }
+    int GetAltezza(int pos) const { return int(GetValoreMandataRipresa(4, pos)); }
+    int GetAlt1(int pos) const { return int(GetValoreMandataRipresa(3, pos)); }
+    double GetVelocita(int pos) const { return GetValoreMandataRipresa(1, pos); }
+    int GetPortata(int pos) const { return int(GetValoreMandataRipresa(2, pos)); }
+    double GetBaseDouble(int pos) const { return GetBase(pos); }
+    double GetAltezzaDouble(int pos) const { return GetAltezza(pos); }
+    int GetBaseEsterna(int pos) const;
+    int GetAltezzaEsterna(int pos) const;
+    double GetBaseConPareti(int pos) const { return GetBase(pos) + GetSpessorePareti(-1); }
+    double GetAltezzaConPareti(int pos) const { return GetAltezza(pos) + GetSpessorePareti(-1); }
+    void SetPortata(int flow, int pos);
+    void SetGrandezza(bool mandata, const QString& sigla, double velocita, short altezza, short base,
+                      int numeroMacchina, short alt1, short base1);
+    int GetSpessorePareti(int = -1) const;
+    int GetSpessoreParetiDefault() const { return GetSpessorePareti(-1); }
+    int GetProfiloSerie(int = -1) const;
+    int GetProfiloSerieUnita() const { return GetProfiloSerie(-1); }
+    double GetProfiloSeriePiu20(int = -1) const { return GetProfiloSerie(-1) + 20.0; }
+    static double GetSpessoreLamiera(int material, int partKind = 1);
+    int GetAltezzaBasamento(int = 0) const;
+    QString GetCodiceProfili(bool plain) const;
+    double GetAltezzaBacinella() const;
+    int GetLarghezzaUta() const;
+    int CalcLunghezzaLinea(bool returnLine);
+    int CalcLunghezzaMacchina();
+    int CalcAltezzaMacchina();
+    void SetLimitiModuli(int transportKind);
+    bool IsLatoVanoTecnico(int lato) const;
+    int GetLatoAttacchi() const { return latoattacchi; }
+
+    // ---- Prices, formulas, times ---------------------------------------------------
+    bool FindPrezzoCodice(const QString& code);
+    void ResetPrezzo() { PREZZO_LISTINO = COleCurrency(); }
+    double GetVariabileFormula(const QString& name);
+    double EvaluateFormula(const QString& formula, CBaseSect* section);
+    double GetTempoComponenteCC(const QString& code, double value, int costCentre) const;
+    double GetPrezzoKgLamiera(int material, double thickness) const;
+    QString GetCodiceLamiera(int material, double thickness) const;
+    double GetPrezzoLamiera(int material, double thickness, double area) const;
+    void GetOreIdSezione(int type, std::vector<tempi>& list) const;
+
+    // ---- Utility operations ---------------------------------------------------------
+    static QString GetNomePannello(int number) { return QStringLiteral("PANN-%1").arg(number); }
+    static QString GetCartellaCorrente();
+    static bool IsFlagDisegnoModulo() { return false; }
+    static double GetOffsetDisegnoProduzione() { return 0.0; }
+    static void GetUnitaMisura(QString& text, int unitId, double& factor, int& decimals, double& offset);
+    static void ConvertiUnitaMisura(QString& text, int from, int to, double value, double& out, int& decimals);
+    static int GetMenoUno(int) { return -1; }
+    static int GetMenoUnoFisso() { return -1; }
+    static double GetZeroReale() { return 0.0; }
+    static double GetZeroRealeBis() { return 0.0; }
+    static bool IsVero(int) { return true; }
+    static bool IsFalso() { return false; }
+
+    // ---- Persistence ----------------------------------------------------------------
+    // The offers databases. The application sets them after opening its data
+    // sources; each may be null (the operation that needs it then fails).
+    void SetDatabases(CDBCmdBase* offerte, CDBCmdBase* template_, CDBCmdBase* test);
+    // The command object the offer and unit operations use (test, template, offers).
+    CDBCmdBase* GetConnessione() const;
+    // Asks the user for the offer number of a new offer; false cancels the
+    // save. Without a handler the proposed number is taken.
+    std::function<bool(short& progr)> ChiediNumeroOfferta;
+
+    bool SaveOfferta();
+    bool LoadOfferta(int idOffer, int idOfferRighe, bool reset);
+    bool LoadTestataOfferta(int idOffer, bool full);
+    bool LoadRigheOfferta(int idOffer);
+    bool LoadRigaOfferta(int idOfferRighe);
+    // Creates the sections of the current unit row from its section rows and
+    // loads their options (what the main window does after LoadOfferta).
+    bool LoadSezioniRiga();
+    QString GetQuerySezioni() const;
+    bool LoadExtraGiunzioniIspezioni(CDBCmdBase& cmd, int idOfferRighe);
+    bool DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe);
+    bool DeleteMacchina();
+    bool CopyMacchina();
+
+    // ---- IFormulaOffer ---------------------------------------------------------------
+    IFormulaSection* FormulaSezioneSuccessiva(int p, int n) override;
+    IFormulaSection* FormulaSezionePrecedente(int p, int n) override;
+    IFormulaSection* FormulaSezione(int index) override;
+    double FormulaTempoComponenteCC(const QString& code, double value, int costCentre) override
+    {
+        return GetTempoComponenteCC(code, value, costCentre);
+    }
+
+    // ---- Fields -------------------------------------------------------------------
+    // Identity, links, flags
+    unsigned char AggiornaVisteProduzione = 0;
+    int RipresaAffiancata = 0;
+    bool UsaModuliMemorizzati = false;
+    int TipoCostruzione = 0;
+    bool DatabaseTest = false;
+    int DivisionePannelli = 1;
+    int REGOLAZIONE = 0;
+    short ModuloSelezionato = -1, PareteSelezionata = -1;
+    std::unique_ptr<CBaseSect> RegolazioneExtra;
+    int IDTEMPLATE = -1, IDTEMPLATERIGA = -1;
+    int TIPO_MACCHINA = 1, DISPOSIZIONE_MACCHINA = 2, TRATTAMENTO_MACCHINA = 1;
+    QString NomeTemporaneo;
+    bool TestMode = false;          // no message boxes from the price job
+    bool InCaricamento = false;     // the sections are being loaded
+    bool NoRidisegno = false;
+    bool LunghezzeCustom = false;   // custom-length mode
+    bool DisegnoProduzione = false;
+    bool NuovaMacchina = false;     // the unit is new and not stored yet
+
+    // Section list and positions
+    int NumSezioni = 0;
+    std::vector<CBaseSect*> ListaSezioni;
+    int PosRipresa = -1;
+    bool SezioniSopra = false;
+    int PrimaSopraRipresa = -1, UltimaSopraRipresa = -1, PrimaSopraMandata = -1, UltimaSopraMandata = -1;
+    int PrimaSottoRipresa = -1, UltimaSottoRipresa = -1, PrimaSottoMandata = -1, UltimaSottoMandata = -1;
+    bool RipresaAppenaInserita = false;
+    QStringList DescrizioniSezioni;
+    std::vector<cip> Ispezioni, Giunzioni;
+    std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra;
+    int PosSovrapposta = -1;
+    bool Sovrapposta = false, SovrappostaSospesa = false;
+    int PosCambioPiano = -1;        // deck-change position (1-based, -1 none)
+    int PosDivisionePiastra = -1;   // plate split index
+
+    // Supply and return
+    QString sigla;
+    short Base = 0, Altezza = 0, Alt1 = 0, Base1 = 0;
+    int Portata = 0;
+    QString siglaRip;
+    short Baserip = 0, AltezzaRip = 0, Alt1Rip = 0, Base1Rip = 0;
+    double VelgasRip = 0;
+    int NumeroMacchina = 0;
+    int NumeroMacchinaRip = -12;
+    double Velgas = 2.0;
+    int Portatarip = 0;
+    int IDMacchina = -1, IDAhuRip = -1;
+    bool Verticale = false;
+
+    // Offer header and unit-row texts
+    int IDOffer = -1;
+    short ANNO = -1;
+    QDateTime DataOfferta;
+    QString CLIENTE, Localita;
+    int IDCliente = 0;
+    QString RiferimentoCliente, Attenzione, RiferimentoSpv, InCopiaA;
+    int IDOfferRighe = -1;
+    QString VALIDITA, CONSEGNA, PAGAMENTO, RIFERIMENTO, GARANZIA, TRASPORTO, NOTE;
+    int IDValuta = 11;
+    double cambio = 1.0;
+    short PROGR = -1;
+    QString OrigineUtente;
+    short OrigineAnno = 0, OrigineProgr = 0;
+    QString OrigineFile;
+    int LOCKED = -1, EXPORT = -1;
+    short Resa = 1;
+    int IDRegione = -1;
+    short VERSIONE = 2;
+    int VERSIONEOFFERTA = 1;
+    bool NuovaRiga = true, NuovaOfferta = true;
+    std::vector<RigheOffertaS> RigheOfferta;
+    int POSMACCHINA = 1;
+    short NMACCHINE = 1;
+    double Sconto = 0, Moltiplicatore = 1.0;
+    bool ModoTemplate = false;
+    int IdCompany = 1;
+    QString NomeUtente;             // the user who saves (column OPER)
+
+    // Casing options
+    short MatInterno = 1, MatEsterno = 5, Serie = 1, Isolante = 1, SpessorePannelli = 1, Costruzione = 0;
+    short Viteria = 1, Tamponamenti = 1, matBacinella = 2;
+    int IDSERIE = 1;
+    short ESECUZIONE = 0, VanoTecnico = 0, ESECVANOTECNICO = 2;
+    int Basamento = 0;
+    int latoispezione = 2, latoattacchi = 2;
+    int AUTOGIUNZIONE = 0, IMBALLAGGIO = 1;
+    double PERCFILTRO = 1.0;
+    int TIPOEUROVENT = 0;
+    short SETPARAMETRI = 1, TIPOTRASPORTO = 1;
+    int PIEDINIREG = 0, PANNINOXJov = 0, CARPINOXJov = 0, ECO = 1, GRUPPISEZIONI = 0, STAMPASFP = 2;
+    int LunghezzaBacinelle = 0, LarghezzaBacinella = 0;
+    int LarghezzaLamieraCopertura = 800, LunghezzaMaxBacinella = 2300, LarghezzaMaxBacinella = 1500;
+
+    // Design conditions
+    double ALTITUDINE = 0, PressioneAria = 101325;
+    int CALCOLATRATTAMENTI = 0, CALCOLOPOST = 0, CALCOLOREC = 0, VERIFICAPOST = 0, CALCOLOPOST2 = 0, VERIFICAFREDDA = 0;
+    double TEMPINVESTERNA = -5.0, UMINVESTERNA = 0, PORTINVESTERNA = 0, TEMPINVRICIR = 0, UMINVRICIR = 0, PORTINVRICIR = 0;
+    double TEMPESTESTERNA = 0, UMESTESTERNA = 0, PORTESTESTERNA = 0, TEMPESTRICIR = 0, UMESTRICIR = 0, PORTESTRICIR = 0;
+    double TEMPPOST = 0, POTPOST = 0, TEMPPOST2 = 0, POTPOST2 = 0, TLINFREDDAVER = 0, TLINCALDAVER = 0,
+           TEMPUSCITAFREDDAVER = 0;
+    double TEMPDRYSUM = -99, TEMPWETSUM = 0, TEMPDEWSUM = 0, TEMPWDRYSUM = 0;
+    int COUNTRY = -1, PLACE = -1;
+
+    // Transport and stacking limits
+    short ModoDivisioneMiscela = 2;
+    int AltezzaMaxMonoblocco = 2600, AltezzaMaxTrasporto = 2600, LarghezzaSogliaModulo = 2250;
+    int LunghezzaMaxModulo = -1, LunghezzaMaxModuloStretto = 6000, LunghezzaMaxModuloLargo = 2400;
+    int LimiteModulo1 = 2600, LimiteModulo2 = 2600, LimiteModulo3 = 2250;
+    bool ModoEsecutivo = false;
+
+    // Unit drawing and print settings stored with the unit row
+    int Zoomfactor = 100;
+    double Rappyx = 1.0;
+    bool PrintScaledPrn = true, DrawXScaledPrn = false;
+
+    // Casing working lists and results
+    std::vector<infoPannelliSezione> Moduli;
+    std::vector<int> ListaDivisioni;       // split list of module ends (0-based indices)
+    int NumModuliVanoTecnico = 0;
+    infoPrezzoCodice PrezzoCodice;
+    std::vector<elemdistbase> DistintaBase;
+    std::vector<double> PercentualiCorrezione;
+    std::vector<PrezzoExtra> PrezziExtra;
+    std::vector<VoceGlossario> VociGlossario;
+    std::vector<opzioniRegolazione> OpzioniRegolazione;
+    int ContatoreGruppiCad = 0;
+    int DampDepth = 140;
+    double AltezzaTelaio = 120;
+    int LUNGHEZZA_UTA = 0, AltezzaMacchina = 0;
+    int LunghezzaLineaMandata = 0, LunghezzaLineaRipresa = 0;
+    int LunghezzaCorrenteMandata = 0, LunghezzaCorrenteRipresa = 0;
+    int IndiceLimiteMandata = -1, IndiceLimiteRipresa = -1;
+    double LunghezzeParti[5] = {0, 0, 0, 0, 0};
+    double SUP_PANNELLI = 0, ML_PROFILI = 0, ML_OMEGA = 0, PESO_CARPENTERIA = 0, ORE_UTA = 0, PESO_UTA = 0;
+    COleCurrency PREZZO_LISTINO, PrezzoLordo, PrezzoNetto;
+
+private:
+    struct Connessioni {
+        CDBCmdBase* offerte = nullptr;
+        CDBCmdBase* template_ = nullptr;
+        CDBCmdBase* test = nullptr;
+    } conn_;
+
+    CDBCmdBase* connessioneDelete() const;
+    bool insertOfferta(CDBCmdBase& cmd);
+    bool updateTestata(CDBCmdBase& cmd);
+    bool writeRiga(CDBCmdBase& cmd, bool insert);
+    bool saveSezioni(CDBCmdBase& cmd);
+    bool saveExtra(CDBCmdBase& cmd);
+    bool saveRegolazione(CDBCmdBase& cmd);
+    bool deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe);
+    bool loadExtra(CDBCmdBase& cmd, int idOfferRighe);
+    bool loadRegolazione(int idOfferRighe);
+    bool saveInTransazione(CDBCmdBase& cmd, bool asTemplate);
+};
+
+} // namespace zan

@@ -1,0 +1,105 @@
+#include "offer/Prezzi.h"
+
+#include "foundation/db/DataSource.h"
+#include "foundation/db/OleDbErrors.h"
+#include "sections/framework/SectionCatalogue.h"
+
+#include <cmath>
+
+namespace zan {
+
+namespace {
+std::optional<db::Database> g_prezzi, g_macchine;
+}
+
+void CPrezzi::SetDatabases(std::optional<db::Database> prezzi, std::optional<db::Database> macchine)
+{
+    g_prezzi = std::move(prezzi);
+    g_macchine = std::move(macchine);
+}
+
+const db::Database* CPrezzi::DatabasePer(int mode)
+{
+    const bool jov = GetLineaProdotto() == 2;
+    if (mode == 1) {
+        if (g_prezzi)
+            return &*g_prezzi;
+        return &(jov ? dsPrezziJov : dsPrezzi).Database();
+    }
+    if (g_macchine)
+        return &*g_macchine;
+    return &(jov ? dsMacchineJov : dsMacchine).Database();
+}
+
+void CPrezzi::Close()
+{
+    stmt_.reset();
+    first_ = false;
+}
+
+bool CPrezzi::Open(const QString& sql, int mode, const QVariantList& params)
+{
+    Close();
+    const db::Database* dbase = DatabasePer(mode);
+    if (!dbase || !dbase->isOpen()) {
+        db::reportError(db::kNotOpen, QStringLiteral("The database is not open"), QStringLiteral("CPrezzi"));
+        DumpOleDbErrors(db::kNotOpen);
+        return false;
+    }
+    db::Statement st = dbase->prepare(sql);
+    if (!st.isValid() || !st.bindAll(params)) {
+        DumpOleDbErrors(db::kFail);
+        return false;
+    }
+    st.next();
+    if (st.failed()) {
+        DumpOleDbErrors(st.result());
+        return false;
+    }
+    stmt_.emplace(std::move(st));
+    first_ = true;
+    return true;
+}
+
+bool CPrezzi::HasRow() const { return stmt_ && stmt_->hasRow(); }
+
+db::HResult CPrezzi::MoveFirst()
+{
+    if (!stmt_)
+        return db::kEndOfRowset;
+    if (!first_) {
+        stmt_->reset();
+        stmt_->next();
+        first_ = true;
+    }
+    return stmt_->hasRow() ? db::kOk : db::kEndOfRowset;
+}
+
+db::HResult CPrezzi::MoveNext()
+{
+    if (!stmt_ || !stmt_->hasRow())
+        return db::kEndOfRowset;
+    first_ = false;
+    stmt_->next();
+    return stmt_->hasRow() ? db::kOk : db::kEndOfRowset;
+}
+
+double CPrezzi::GetDouble(int column) const { return stmt_ ? stmt_->toDouble(column) : 0.0; }
+
+COleCurrency CPrezzi::GetCurrency(int column) const
+{
+    if (!stmt_)
+        return COleCurrency();
+    return COleCurrency::FromRaw(std::llround(stmt_->toDouble(column) * COleCurrency::Scale));
+}
+
+qint32 CPrezzi::GetLong(int column) const { return stmt_ ? stmt_->toInt(column) : 0; }
+qint16 CPrezzi::GetShort(int column) const { return stmt_ ? qint16(stmt_->toInt(column)) : 0; }
+QString CPrezzi::GetString(int column) const
+{
+    if (!stmt_ || column < 1 || column > stmt_->columnCount())
+        return {};
+    return stmt_->toText(column);
+}
+
+} // namespace zan

@@ -1,0 +1,277 @@
+// The section's rows in the offers database, its BIM properties, JSON values
+// and panel-division profiles.
+#include "foundation/db/DBCmd.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "platform/db/Recordset.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+
+namespace zan {
+
+// ---- Row persistence ------------------------------------------------------------------
+
+bool CBaseSect::SaveSezione(int unitRowId, int sectionRowId, int, CDBCmdBase& command)
+{
+    for (auto it = Accessori.cbegin(); it != Accessori.cend(); ++it) {
+        if (it->valore == it->valoreDefault)
+            continue;
+        if (!command.ExecuteSql(QStringLiteral("INSERT INTO SEZIONE_ACCESSORI (IDOfferRighe, IDSezOfferta, "
+                                               "IDAccessorio, IDValAccessorio, QtyAccessorio) VALUES (?, ?, ?, ?, ?)"),
+                                {unitRowId, sectionRowId, it.key(), it->valore, it->quantita}))
+            return false;
+    }
+    IdSezOfferta = sectionRowId;
+    return true;
+}
+
+bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId)
+{
+    for (auto it = Accessori.begin(); it != Accessori.end(); ++it) {
+        it->valore = it->valoreDefault;
+        const auto v = ValoriAccessori.constFind(it->valore);
+        const CValAccessorioInfo fresh = v != ValoriAccessori.constEnd() ? *v : CValAccessorioInfo();
+        it->prezzo = fresh.prezzo;
+        it->minuti = fresh.minuti;
+        it->idDescrDiBa = fresh.idDescrDiBa;
+        it->valoreExtra = fresh.val1;
+        it->quantita = 1.0;
+    }
+    while (rowset.hasRow() && rowset.toInt(3) == sectionRowId) {
+        const int option = rowset.toInt(1);
+        const int value = rowset.toInt(2);
+        auto it = Accessori.find(option);
+        if (it != Accessori.end()) {
+            it->valore = value;
+            bool isNull = false;
+            const double q = rowset.toDouble(4, &isNull);
+            it->quantita = (isNull || q <= 0) ? 1.0 : q;
+            const auto v = ValoriAccessori.constFind(value);
+            const CValAccessorioInfo fresh = v != ValoriAccessori.constEnd() ? *v : CValAccessorioInfo();
+            it->prezzo = fresh.prezzo;
+            it->minuti = fresh.minuti;
+            it->idDescrDiBa = fresh.idDescrDiBa;
+            it->valoreExtra = fresh.val1;
+            UpdateImmagine(option, value);
+        }
+        if (!rowset.moveNext())
+            break;
+    }
+    return true;
+}
+
+// ---- BIM properties ---------------------------------------------------------------------
+
+short CBaseSect::LoadProprietaBim(infoPannelliSezione* module)
+{
+    Connettori.clear();
+    ProprietaBim.clear();
+    bool connessione = true;
+    short faccia = 1;
+    CBaseSect* P = GetSezionePrecedente(1, false);
+    if (IsUltimaSezione() && IdSezione == 24 && P && P->IdSezione == 21) {
+        const bool U = OnTop != 0, F = P->Orientamento != 0;
+        if (P->GetTipoExtra() != 3)
+            connessione = U != F;
+        else
+            connessione = (U != F) ? false : P->GetValoreAccessorio(56) != 157;
+    }
+    if (connessione) {
+        if (Offerta && Offerta->SezioniSopra && Offerta->TipoCostruzione > 0 && PannelloDiviso) {
+            const int p = Posizione;
+            const bool fine = IdSezione == 21 && IsUltimaSezione();
+            const bool a = p == Offerta->UltimaSottoMandata + 1 || p == Offerta->UltimaSopraMandata + 1;
+            const bool b = p == Offerta->PrimaSottoRipresa + 1 || p == Offerta->PrimaSopraRipresa + 1;
+            if (!(a || b || fine))
+                connessione = false;
+            else {
+                faccia = (a || fine) ? 3 : 1;
+                connessione = IsFacciaLibera(short(faccia - 1), module);
+            }
+        } else if (IsUltimaSezione()) {
+            faccia = 3;
+            connessione = IsFacciaLibera(2, module);
+        } else {
+            faccia = 1;
+            connessione = IsFacciaLibera(0, module) && IsPrimaSezione();
+        }
+    }
+    if (connessione) {
+        connectorinfo c;
+        c.x = c.y = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
+        c.base = GetBaseOmega();
+        c.altezza = GetAltezzaOmega();
+        c.direzione = faccia == 1 ? 1 : 2;
+        c.portata = Offerta ? Offerta->GetPortata(Posizione) : 0;
+        c.faccia = faccia;
+        Connettori.push_back(c);
+    }
+    db::Recordset rs;
+    if (!rs.open(theCatalogoSezioni().Macchine(),
+                 QStringLiteral("SELECT IDPROPERTY, IDDESCR, VALORE, TIPO, LINK, GRUPPO, UOM, COND, IDSEZIONE, "
+                                "TIPOVAL FROM [BIM PROPERTIES] WHERE IDSEZIONE = ?"),
+                 {IdSezione}))
+        return -1;
+    for (; rs.hasRow(); rs.moveNext()) {
+        const QString cond = rs.toText(8);
+        if (!cond.isEmpty() && EvalFormula(cond) == 0)
+            continue;
+        propertyinfo p;
+        p.gruppo = rs.toInt(6);
+        p.uom = rs.toInt(7);
+        p.tipo = rs.toInt(4);
+        p.descrizione = theTextTable.Text(rs.toInt(2));
+        QString text;
+        GetDescrizioneTecnica(0, rs.toText(3), text);
+        if (text.isEmpty())
+            text = rs.toText(3);
+        p.valore = rs.toInt(10) == 0 ? QVariant(text.toDouble()) : QVariant(text);
+        ProprietaBim.push_back(p);
+    }
+    return 0;
+}
+
+// ---- JSON values ------------------------------------------------------------------------
+
+short CBaseSect::BuildJson(int ord)
+{
+    ProprietaJson.clear();
+    db::Recordset rs;
+    if (!rs.open(theCatalogoSezioni().Macchine(),
+                 QStringLiteral("SELECT JSONTESTA.*, JSONVAL.* FROM JSONTESTA INNER JOIN JSONVAL ON "
+                                "JSONTESTA.IDJSON = JSONVAL.IDJSONTESTA WHERE IDSEZ = ? AND JSONTESTA.ORD = ? "
+                                "AND JSONEXPORT <> 0 ORDER BY JSONTESTA.ORDINTERNO, JSONVAL.ORD"),
+                 {IdSezione, ord}))
+        return -1;
+    auto formatta = [](double v, int kind, const QString& fallback) {
+        switch (kind) {
+        case 2: return QString::asprintf("%.0f", v);
+        case 3: return QString::asprintf("%.1f", v);
+        case 4: return QString::asprintf("%.2f", v);
+        default: return fallback;
+        }
+    };
+    for (; rs.hasRow(); rs.moveNext()) {
+        const QString cond = rs.toText(4);
+        if (!cond.isEmpty() && EvalFormula(cond) == 0)
+            continue;
+        jsonproperty j;
+        j.intero1 = rs.toInt(2);
+        j.intero2 = rs.toInt(10);
+        j.formato = rs.toInt(11);
+        j.testo1 = rs.toText(5);
+        j.testo2 = rs.toText(9);
+        QString v = rs.toText(8);
+        if (v.startsWith(u'=') && v.left(2).contains(u'@'))
+            v = formatta(GetVariabile(v.mid(2, v.size() - 3)), j.formato, v);
+        else if (v.startsWith(u'=') && v.left(2).contains(u'?'))
+            v = GetCodiceVariabile(v.mid(2, v.size() - 3));
+        if (v.startsWith(u'$'))
+            v = formatta(EvalFormula(v.mid(1)), j.formato, v);
+        if (v.startsWith(QLatin1String("/v"))) {
+            QString t;
+            GetDescrizioneTecnica(0, v, t);
+            v = t;
+        }
+        j.valore = v;
+        ProprietaJson.push_back(j);
+    }
+    return short(ProprietaJson.size());
+}
+
+// ---- Panel-division profiles --------------------------------------------------------------
+
+void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module)
+{
+    if (!module || !IsValida())
+        return;
+    double dummy = 0;
+    if (module->livello > 1 || (module->livello > 0 && !GetQuotaVentilatore(&dummy))) {
+        module->divisione = 0;
+        return;
+    }
+    const double S = module->lunghezzaCorrente;
+    InizioNelModulo = S;
+    if (QuotaCustom)
+        TipoPorta = GetLineaProdotto() == 2 ? 1 : 0;
+
+    db::Recordset rs = theCatalogoSezioni().InfoDivisioni();
+    if (!rs.isOpen()) {
+        StatoFiltro = db::kNotOpen;
+        return;
+    }
+    const QString filter = QStringLiteral("IDSEZIONE = %1").arg(IdSezione);
+    if (!rs.setFilter(filter)) {
+        StatoFiltro = rs.lastResult();
+        return;
+    }
+    StatoFiltro = db::kOk;
+    CBaseSect* P = Posizione >= 2 ? GetSezionePrecedente(1, false) : nullptr;
+    if (P && P->Lunghezza == 0)
+        P = GetSezionePrecedente(2, false);
+    CBaseSect* N = GetSezioneSuccessiva(1, false);
+    if (N && N->Lunghezza == 0)
+        N = GetSezioneSuccessiva(2, false);
+    const double R = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
+    const bool reversed = FlussoInverso && !(Offerta && Offerta->Verticale);
+    const double L = GetLunghezza();
+    const bool pSenza = P && P->HasDivisionePannelli(2) == 0;
+    const bool nSenza = N && N->HasDivisionePannelli(1) == 0;
+    const int latoIsp = Offerta ? Offerta->latoispezione : 0;
+    const int latoAtt = Offerta ? Offerta->latoattacchi : 0;
+
+    for (; rs.hasRow(); rs.moveNext()) {
+        const QString cond = rs.toText(5);
+        if (!cond.isEmpty() && EvalFormula(cond) == 0)
+            continue;
+        const QString vt = rs.toText(4);
+        const int v = vt.startsWith(u'=') ? int(EvalFormula(vt)) : vt.trimmed().toInt();
+        const int k = int(rs.toDouble(3));
+        infoOmega o;
+        o.LUNGHEZZA = GetAltezzaOmega();
+        int wall = -1;
+        bool add = false;
+        auto endValue = [&](int trigger) { return S + (v == trigger ? L - R : 0); };
+        if (k == -5) {
+            // The panel divisions themselves are laid by the sheet-metal rules
+            // of the casing (AddDivisioniPannelli), which read these rows.
+            continue;
+        }
+        if (k >= -4 && k <= -1) {
+            if (v >= 1) {
+                o.POSXOMEGA = reversed && k != -4 ? S + L - v - R : S + v;
+                add = k != -4;
+            } else if (!reversed) {
+                o.POSXOMEGA = endValue(-2);
+                add = v == -2 || (v == -1 && pSenza);
+            } else {
+                o.POSXOMEGA = endValue(-1);
+                if (k == -1 || k == -2)
+                    add = v == -1 || (v == -2 && nSenza);
+                else
+                    add = v == -2 || (v == -1 && pSenza);
+            }
+            if (k == -1)
+                wall = latoIsp == 1 ? 1 : 3;
+            else if (k == -2)
+                wall = latoAtt == 1 ? 1 : 3;
+            else if (k == -3)
+                wall = latoIsp == 1 ? 3 : 1;
+            else
+                wall = latoAtt == 1 ? 3 : 1;
+        } else if (k >= 1 && k <= 6 && v >= 1) {
+            o.LUNGHEZZA = k <= 4 ? GetAltezzaOmega() : GetBaseOmega();
+            o.POSXOMEGA = S + v;
+            wall = k - 1;
+            add = true;
+        }
+        if (add && wall >= 0 && wall < 6)
+            module->pareti[wall].omega.FindOrAdd(o);
+    }
+    if (IsPortaRichiesta(true) || IdSezione == 21) {
+        LarghezzaPorta = GetLunghezzaPorta(module);
+        AltezzaPorta = GetAltezzaOmega();
+    }
+}
+
+} // namespace zan

@@ -1,0 +1,187 @@
+#include "sections/framework/SectionCatalogue.h"
+
+#include "airprops/formula/FormulaDbTables.h"
+
+#include <atomic>
+
+namespace zan {
+
+namespace {
+std::atomic<int> g_lineaProdotto{1};
+
+bool fail(QString* error, const QString& what)
+{
+    if (error)
+        *error = what;
+    return false;
+}
+} // namespace
+
+int GetLineaProdotto() { return g_lineaProdotto.load(); }
+void SetLineaProdotto(int line) { g_lineaProdotto.store(line == 2 ? 2 : 1); }
+
+CCatalogoSezioni& theCatalogoSezioni()
+{
+    static CCatalogoSezioni c;
+    return c;
+}
+
+void CCatalogoSezioni::Svuota() { *this = CCatalogoSezioni(); }
+
+bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& prezzi, QString* error)
+{
+    CCatalogoSezioni n;
+    n.macchine_ = macchine;
+    n.prezzi_ = prezzi;
+
+    db::Recordset rs;
+    if (!rs.open(macchine, QStringLiteral("SELECT IDSEZIONE, NUMACC, IDPERDITE, LEN, ALLERTVELOCITY, "
+                                          "IDSEZREGOLAZIONE FROM SEZIONI")))
+        return fail(error, QStringLiteral("SEZIONI"));
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        const int id = rs.toInt(1);
+        if (id < 1 || id > 99)
+            continue;
+        infoCfgSezione& c = n.sezioni_[size_t(id - 1)];
+        c.IDSEZIONE = id;
+        c.NUMACC = rs.toInt(2);
+        c.IDPERDITE = rs.toInt(3);
+        c.LEN = rs.toInt(4);
+        c.ALLERTVELOCITY = rs.toDouble(5);
+        bool isNull = false;
+        const int reg = rs.toInt(6, &isNull);
+        c.IDSEZREGOLAZIONE = isNull ? -1 : reg;
+        c.presente = true;
+    }
+    if (!n.infoLen_.open(macchine, QStringLiteral("SELECT * FROM [INFO LEN SEZIONI] ORDER BY IDSEZIONE, "
+                                                  "INCREMENTO DESC, [ORDER]")))
+        return fail(error, QStringLiteral("INFO LEN SEZIONI"));
+    if (!n.infoDivisioni_.open(macchine,
+                               QStringLiteral("SELECT * FROM [INFO DIVISIONI PANNELLI] ORDER BY IDSEZIONE, [ORDER]")))
+        return fail(error, QStringLiteral("INFO DIVISIONI PANNELLI"));
+    if (!n.perdite_.open(macchine, QStringLiteral("SELECT * FROM [PERDITE DI CARICO]")))
+        return fail(error, QStringLiteral("PERDITE DI CARICO"));
+
+    if (!rs.open(macchine, QStringLiteral("SELECT * FROM [ATTENUAZIONI_SEZ] WHERE idsezione <> 34 ORDER BY idatt")))
+        return fail(error, QStringLiteral("ATTENUAZIONI_SEZ"));
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow() && n.attenuazioni_.size() < 250; ok = rs.moveNext()) {
+        std::array<double, 10> r{};
+        for (int j = 0; j < 10 && j < rs.fieldCount(); ++j)
+            r[size_t(j)] = rs.toDouble(j + 1);
+        n.attenuazioni_.push_back(r);
+    }
+
+    if (!rs.open(macchine,
+                 QStringLiteral(
+                     "SELECT ACCESSORI.IDAccessorio, ACCESSORI.IDValAccessorio, ACCESSORI.[Default], "
+                     "ACCESSORI_PER_SEZIONE.IDDescr, ACCESSORI_PER_SEZIONE.IDSezione, "
+                     "ACCESSORI_PER_SEZIONE.PrintAlways, ACCESSORI_PER_SEZIONE.tipo, ACCESSORI_PER_SEZIONE.[CHECK], "
+                     "ACCESSORI_PER_SEZIONE.[select], ACCESSORI.Orderacc, ACCESSORI.ABILITA, ACCESSORI.DISABILITA, "
+                     "ACCESSORI.CODPREZZO, ACCESSORI.TEMPO, ACCESSORI.IDDESCRDB, ACCESSORI.VAL1, ACCESSORI.VAL2, "
+                     "ACCESSORI.VAL3, ACCESSORI_PER_SEZIONE.visibile, ACCESSORI.VISIBILE "
+                     "FROM ACCESSORI_PER_SEZIONE INNER JOIN ACCESSORI "
+                     "ON ACCESSORI_PER_SEZIONE.IDAccessorio = ACCESSORI.IDAccessorio "
+                     "ORDER BY ACCESSORI_PER_SEZIONE.IDSezione, ACCESSORI_PER_SEZIONE.[ORDER], ACCESSORI.ORDERACC")))
+        return fail(error, QStringLiteral("ACCESSORI_PER_SEZIONE"));
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        infoCatalogoAccessorio a;
+        a.IDAccessorio = rs.toInt(1);
+        a.IDValAccessorio = rs.toInt(2);
+        a.Default = rs.toInt(3) != 0;
+        a.IDDescr = rs.toInt(4);
+        a.IDSezione = rs.toInt(5);
+        a.PrintAlways = rs.toInt(6) != 0;
+        a.tipo = rs.toInt(7);
+        a.CHECK = rs.toInt(8);
+        a.select = rs.toInt(9);
+        a.Orderacc = rs.toInt(10);
+        a.ABILITA = rs.toText(11);
+        a.DISABILITA = rs.toText(12);
+        a.CODPREZZO = rs.toText(13);
+        a.TEMPO = rs.toDouble(14);
+        bool isNull = false;
+        const int descr = rs.toInt(15, &isNull);
+        a.IDDESCRDB = isNull ? -1 : descr;
+        a.VAL1 = rs.toDouble(16);
+        a.VAL2 = rs.toDouble(17);
+        a.VAL3 = rs.toDouble(18);
+        a.visibileSezione = rs.toInt(19);
+        a.VISIBILE = rs.toInt(20);
+        n.accessori_[a.IDSezione].push_back(a);
+    }
+
+    if (!rs.open(macchine, QStringLiteral("SELECT * FROM [TEMPI MANODOPERA] ORDER BY IDSEZIONE, ORDINE")))
+        return fail(error, QStringLiteral("TEMPI MANODOPERA"));
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        RigaTempo t;
+        t.minuti = rs.toText(4);
+        t.condizione = rs.toText(5);
+        t.centroCosto = rs.toInt(6);
+        t.testo = rs.toText(7);
+        n.tempi_[rs.toInt(2)].push_back(t);
+    }
+    if (!rs.open(macchine, QStringLiteral("SELECT IDCC, COSTOORARIO FROM [FASI LAVORAZIONI]")))
+        return fail(error, QStringLiteral("FASI LAVORAZIONI"));
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext())
+        n.costiOrari_.insert(rs.toInt(1), rs.toDouble(2));
+    if (!rs.open(macchine, QStringLiteral("SELECT ID, MINUTI FROM [TEMPI_FISSI] ORDER BY ID")))
+        return fail(error, QStringLiteral("TEMPI_FISSI"));
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        const int id = rs.toInt(1);
+        if (id >= 1 && id <= 10)
+            n.tempiFissi_[size_t(id - 1)] = rs.toDouble(2);
+    }
+
+    CFormulaDbTables tables;
+    if (!tables.Attach(prezzi, GetLineaProdotto()) || !n.tempiComponenti_.Load(tables))
+        return fail(error, QStringLiteral("TEMPI COMPONENTI"));
+
+    if (!rs.open(prezzi, QStringLiteral("SELECT CODINTERNO, CODICE, DESCRIZIONE, PREZZO, PESO, VALORE1, VALORE2, "
+                                        "TESTO, IDDESCRDB, CATEGORIA FROM PREZZI")))
+        return fail(error, QStringLiteral("PREZZI"));
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        infoPrezzoCodice p;
+        p.codiceInterno = rs.toText(1);
+        p.codice = rs.toText(2);
+        p.descrizione = rs.toText(3).left(50);
+        bool isNull = false;
+        const double prezzo = rs.toDouble(4, &isNull);
+        p.prezzo = isNull ? COleCurrency(-1, 0) : COleCurrency::FromRaw(qRound64(prezzo * COleCurrency::Scale));
+        p.peso = rs.toDouble(5);
+        p.valore1 = rs.toDouble(6);
+        p.valore2 = rs.toDouble(7);
+        p.testo = rs.toText(8).left(254);
+        const int descr = rs.toInt(9, &isNull);
+        p.idDescrDiBa = isNull ? -1 : descr;
+        p.categoria = rs.toInt(10);
+        n.prezzi_map_.insert(p.codiceInterno.toUpper(), p);
+    }
+
+    n.caricato_ = true;
+    *this = std::move(n);
+    return true;
+}
+
+const infoCfgSezione* CCatalogoSezioni::GetCfgSezione(int tipo) const
+{
+    if (tipo < 1 || tipo > 99 || !sezioni_[size_t(tipo - 1)].presente)
+        return nullptr;
+    return &sezioni_[size_t(tipo - 1)];
+}
+
+std::vector<infoCatalogoAccessorio> CCatalogoSezioni::GetAccessori(int tipo) const
+{
+    return accessori_.value(tipo);
+}
+
+std::vector<CCatalogoSezioni::RigaTempo> CCatalogoSezioni::GetTempi(int tipo) const { return tempi_.value(tipo); }
+
+std::optional<infoPrezzoCodice> CCatalogoSezioni::FindPrezzo(const QString& codice) const
+{
+    const auto it = prezzi_map_.constFind(codice.toUpper());
+    if (it == prezzi_map_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+} // namespace zan

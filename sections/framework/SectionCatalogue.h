@@ -1,0 +1,122 @@
+#pragma once
+// The configuration tables that the sections share: read once from the
+// machines and prices databases (the start-up tables of the application)
+// and kept for the program's life. The application loads them at start-up;
+// tests load them from fixture databases.
+//
+// Shared recordsets are walked by copies: a walker takes its own view, so a
+// formula evaluated during the walk may filter the shared recordset freely.
+#include "airprops/formula/TempiComponenti.h"
+#include "foundation/util/Currency.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace zan {
+
+// The product line (1, or 2 for the Jov line); set by start-up.
+int GetLineaProdotto();
+void SetLineaProdotto(int line);
+
+// One row of [SEZIONI].
+struct infoCfgSezione {
+    int IDSEZIONE = 0;
+    int NUMACC = 0;
+    int IDPERDITE = 0;
+    int LEN = 0;
+    double ALLERTVELOCITY = 0;
+    int IDSEZREGOLAZIONE = -1;
+    bool presente = false; // the table has a row for this type
+};
+
+// One row of the option catalogue (ACCESSORI_PER_SEZIONE joined with ACCESSORI).
+struct infoCatalogoAccessorio {
+    int IDAccessorio = -1, IDValAccessorio = -1;
+    bool Default = false;
+    int IDDescr = -1, IDSezione = 0;
+    bool PrintAlways = false;
+    int tipo = 0, CHECK = 0, select = 0, Orderacc = 0;
+    QString ABILITA, DISABILITA, CODPREZZO;
+    double TEMPO = 0;
+    int IDDESCRDB = -1;
+    double VAL1 = 0, VAL2 = 0, VAL3 = 0;
+    int visibileSezione = 1, VISIBILE = 1;
+};
+
+// One row of the price list, as the price-code lookup copies it.
+struct infoPrezzoCodice {
+    QString codiceInterno;  // the price code
+    QString codice;         // article code
+    QString descrizione;
+    COleCurrency prezzo;    // -1 when the stored price is null
+    double peso = 0;
+    double valore1 = 0, valore2 = 0;
+    QString testo;
+    int idDescrDiBa = -1;
+    int categoria = 0;
+};
+
+class CCatalogoSezioni {
+public:
+    // Reads every table from the two databases. False, with the reason in
+    // *error, when a table is missing or cannot be read; the catalogue is
+    // then left as it was.
+    bool Carica(const db::Database& macchine, const db::Database& prezzi, QString* error = nullptr);
+    bool IsCaricato() const { return caricato_; }
+    void Svuota();
+
+    // The [SEZIONI] row of a type id; null for a type the table lacks.
+    const infoCfgSezione* GetCfgSezione(int tipo) const;
+
+    // The shared recordsets.
+    db::Recordset& InfoLen() { return infoLen_; }
+    db::Recordset& InfoDivisioni() { return infoDivisioni_; }
+    db::Recordset& Perdite() { return perdite_; }
+    // [ATTENUAZIONI_SEZ]: key, eight bands, in table order (at most 250 rows).
+    const std::vector<std::array<double, 10>>& Attenuazioni() const { return attenuazioni_; }
+
+    // The catalogue rows of a section type, in catalogue order.
+    std::vector<infoCatalogoAccessorio> GetAccessori(int tipo) const;
+    // The labour-time rows of a type ([TEMPI MANODOPERA]): minutes formula,
+    // condition, text, cost centre.
+    struct RigaTempo {
+        QString minuti, condizione, testo;
+        int centroCosto = -1;
+    };
+    std::vector<RigaTempo> GetTempi(int tipo) const;
+    // Hourly cost of a cost centre ([FASI LAVORAZIONI]); 0 when unknown.
+    double GetCostoOrario(int centroCosto) const { return costiOrari_.value(centroCosto, 0.0); }
+    // The ten fixed minute values ([TEMPI_FISSI]), 1-based; 0 outside.
+    double GetTempoFisso(int n) const { return n >= 1 && n <= 10 ? tempiFissi_[size_t(n - 1)] : 0.0; }
+    const CTempiComponenti& TempiComponenti() const { return tempiComponenti_; }
+    // Price list by price code (compared without case); nothing when unknown.
+    std::optional<infoPrezzoCodice> FindPrezzo(const QString& codice) const;
+
+    // The databases the catalogue was read from (the BIM and JSON queries run on them).
+    const db::Database& Macchine() const { return macchine_; }
+    const db::Database& Prezzi() const { return prezzi_; }
+
+private:
+    bool caricato_ = false;
+    std::array<infoCfgSezione, 99> sezioni_{};
+    db::Recordset infoLen_, infoDivisioni_, perdite_;
+    std::vector<std::array<double, 10>> attenuazioni_;
+    QMap<int, std::vector<infoCatalogoAccessorio>> accessori_;
+    QMap<int, std::vector<RigaTempo>> tempi_;
+    QHash<int, double> costiOrari_;
+    std::array<double, 10> tempiFissi_{};
+    CTempiComponenti tempiComponenti_;
+    QHash<QString, infoPrezzoCodice> prezzi_map_;
+    db::Database macchine_, prezzi_;
+};
+
+// The program's catalogue.
+CCatalogoSezioni& theCatalogoSezioni();
+
+} // namespace zan

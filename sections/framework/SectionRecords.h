@@ -1,0 +1,209 @@
+#pragma once
+// The plain records of a section: options and option values, price items,
+// bill-of-materials elements, labour-time rows, sheet-metal parts and their
+// price summary, the damper of an opening, BIM connectors and properties,
+// JSON values and the two geometry records of the module drawings.
+#include "foundation/util/Currency.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace zan {
+
+// One option of a section: the chosen value and copies of its fields.
+struct CAccessorioInfo {
+    int valore = -1;           // chosen value id
+    bool flag2 = false;
+    int valoreDefault = -2;    // the catalogue's default value id
+    int intero4 = 0;
+    QString prezzo;            // price code of the chosen value, or "=" formula
+    double minuti = 0;         // labour minutes of the chosen value
+    int idDescrDiBa = -1;      // bill-of-materials description id
+    double valoreExtra = 0;
+    double quantita = 1.0;     // QtyAccessorio
+    int flag = 1;              // read by GetFlagAccessorio
+};
+
+// One catalogue value of an option.
+struct CValAccessorioInfo {
+    int idValore = -1;
+    int idAccessorio = -1;     // the option the value belongs to
+    QString testo1, testo2;
+    QString prezzo;            // price code or "=" formula
+    int intero6 = 0, intero7 = 0;
+    double minuti = 0;
+    int idDescrDiBa = -1;
+    double val1 = 0, val2 = 0;
+    int intero12 = 0;
+    int flag = 1;              // low byte read by GetFlagValoreAccessorio
+};
+
+// One price item.
+struct priceInfo {
+    COleCurrency prezzoUnitario;   // -1 (units -1, fraction 0): a code the list lacks
+    QString codice;                // article code
+    QString codicePrezzo;          // price-list row code
+    QString codiceCopia;
+    QString testo;
+    double quantita = 1.0;
+    double pesoUnitario = 0;       // kg per unit
+    double valore1 = 0, valore2 = 0;
+    short linkDiBa = -1;           // index of the bill-of-materials element, -1 none
+    int idDescrDiBa = -1;
+    int categoria = 0;
+    int intero13 = 0, intero14 = 0, intero15 = 0, intero16 = 0;
+    bool lamiera = false;          // made for a sheet-metal part
+    short short18 = 0, short19 = 0;
+    double double20 = 1.0;
+
+    // The amount of the item: the unit price, times the quantity when it is not exactly 1.
+    COleCurrency Importo() const;
+    // The unit price of a code the price list does not know.
+    static COleCurrency PrezzoSconosciuto() { return COleCurrency(-1, 0); }
+};
+
+// One bill-of-materials element.
+struct elemdistbase {
+    int idOfferRighe = 0;
+    int tipoSezione = 0;
+    int intero3 = -1;
+    QString descrizione;
+    double quantita = 0;
+    QString unitaMisura;
+    COleCurrency prezzoUnitario;
+    int tipoPrezzo = 0;
+    int categoria = 0;
+    QString testo10;
+    int intero11 = 0;
+    QString codiceArticolo;
+    QString nomeSezione;
+    QString codicePrezzo;
+    short posizione = 0;
+    QString testo16;
+    int intero17 = -1;
+    int tipoPrezzoCopia = 0;
+    int categoriaCopia = 0;
+    bool usato = false;
+    bool byte21 = true;
+    bool byte22 = false;
+    double double23 = 1.0;
+    short short24 = 0;
+    short short25 = -1;
+    QString testo26;
+    COleCurrency currency27;
+    double double28 = 0;
+    int intero29 = 0, intero30 = 0, intero31 = 0;
+    double pesoUnitario = 0;
+    bool byte33 = false;
+    QString testo34;
+    short short35 = 0;
+    int intero36 = 0;
+
+    void Reset() { *this = elemdistbase(); }
+    // Fills the element the way every builder does.
+    void Set(int tipoPrezzo, int categoria, const QString& testo10, int tipoSezione, int idOfferRighe,
+             const QString& descrizione, double quantita, const QString& unitaMisura, const COleCurrency& prezzo,
+             const QString& codiceArticolo, const QString& nomeSezione, const QString& codicePrezzo,
+             short posizione, double pesoUnitario);
+    // A copy as the element's own copy makes it: every field, fields 21 and 22 set to 1 and 0.
+    elemdistbase Copia() const;
+};
+
+// One labour-time row of a section.
+struct tempi {
+    QString formulaMinuti;
+    QString condizione;
+    QString testo;
+    int intero4 = -1;
+    double minuti = 0;
+    int centroCosto = -1;
+    int intero7 = -1, intero8 = -1;
+    QString testo9;
+};
+
+// One sheet-metal part of a section (the fields the section framework reads).
+struct CQuotaLamiera {
+    int tipo = 0;                  // 2 = panel part
+    bool abilitata = true;
+    QString condizione1, condizione2;
+    QString formulaMateriale;      // material formula (-1 casing material, -2 drain-pan material)
+    double spessore = -1;          // -1 = the material's default
+    QString codicePrezzo;          // empty: priced by weight
+    QString codice;                // article code after pricing
+    QString unitaMisura;
+    double area = 0;               // m2
+    double peso = 0;               // kg
+    COleCurrency prezzo;
+    int idSezione = 0;
+    std::vector<double> valori;    // evaluated formula values (index 14 is the quantity "value 15")
+    std::vector<double> misureInterne; // inner sizes (first width, second height)
+    double altezzaSviluppo = 0, baseSviluppo = 0; // developed sizes
+
+    double Quantita() const { return valori.size() > 14 ? valori[14] : 0.0; }
+};
+
+// One row of the sheet-metal price summary: thickness and material.
+struct infoEl {
+    double spessore = 0;
+    int materiale = 0;
+    double peso = 0;
+    double prezzoKg = 0;
+    QString codice;
+};
+
+// The damper of a section opening (the values the framework keeps).
+struct infoSerranda {
+    int numero = 0;
+    double base = 0, altezza = 0;
+    int tipo = 0;
+    QString testo;
+};
+
+// An air connection of the section for the BIM export.
+struct connectorinfo {
+    double x = 0, y = 0, z = 0;
+    double base = 0, altezza = 0;
+    double sesto = 0;
+    int a = 1, b = 1, direzione = 1, d = 1;
+    int e = 0;
+    double portata = 0;
+    double f = 0;
+    short faccia = 1;              // 1 start face, 3 end face
+    QString nome = QStringLiteral("Empty section");
+};
+
+// One BIM property.
+struct propertyinfo {
+    int id = -1;
+    int tipo = 2;
+    int gruppo = -5000221;
+    int uom = 0;
+    QVariant valore;               // double or text
+    bool marcata = false;
+    QString descrizione;
+};
+
+// One JSON value.
+struct jsonproperty {
+    QString testo1, testo2, valore;
+    int intero1 = -1, intero2 = -1, formato = -1;
+};
+
+// Running length of a module: {attach value, start, end, running length}.
+struct ModuleRange {
+    double attacco = 0, inizio = 0, fine = 0, lunghezza = 0;
+};
+
+// Attach point: {value, coordinate, third value}.
+struct AttachPoint {
+    double valore = 0, coordinata = 0, terzo = 0;
+};
+
+// Centre of gravity and weight.
+struct BaricentroInfo {
+    double x = 0, y = 0, z = 0, peso = 0;
+};
+
+} // namespace zan

@@ -1,0 +1,40 @@
+#include "sections/framework/ThreadJob.h"
+
+#include <system_error>
+
+namespace zan {
+
+CThreadJob::~CThreadJob() { Wait(); }
+
+void CThreadJob::Wait()
+{
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+}
+
+bool CThreadJob::Start(QObject* window, int code)
+{
+    Wait();
+    m_notify = true;
+    m_window = window;
+    m_code = code;
+    m_stop.store(false);
+    m_state.store(kInEsecuzione);
+    m_running.store(true);
+    try {
+        m_thread = std::thread(&CThreadJob::threadProc, this);
+    } catch (const std::system_error&) {
+        m_running.store(false);
+        return false;
+    }
+    return true;
+}
+
+void CThreadJob::threadProc()
+{
+    const int result = Run();
+    m_running.store(false);
+    m_state.store(result);
+}
+
+} // namespace zan
