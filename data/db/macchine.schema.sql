@@ -1,15 +1,21 @@
 -- Machines database schema: macchine.mdb and macchine-Jov.mdb (product
 -- line 2) share it. Catalogue, configuration tables and formulas; the
 -- program opens it read-only. Conventions as in offerte.schema.sql: tables
--- keep their column order (rows are read by position), booleans 0/1, ISO
--- dates, code texts COLLATE NOCASE, names with blanks quoted.
+-- keep their column order (rows are read by position; the numbers in the
+-- comments are the positions), booleans 0/1, ISO dates, code texts COLLATE
+-- NOCASE, names with blanks quoted.
+--
+-- Formula texts (lengths, conditions, labour minutes, profile positions,
+-- values) begin with "=", name section and unit variables between "@" and
+-- code variables between "?"; conditions are formulas whose value 0 means
+-- "no". An empty condition always holds.
 
 -- Section types, keyed by the type id. Loaded at start-up into an array at
 -- index IDSEZIONE - 1, so the ids need not be contiguous: types 27, 28 and
 -- 30 are left free or used later, and the controls section has id 99.
 -- IDSEZREGOLAZIONE names the controls section type of a kind (NULL or -1:
 -- none); ALLERTVELOCITY is the face-velocity limit in m/s; LEN the default
--- length in mm.
+-- length in mm; IDPERDITE the row of [PERDITE DI CARICO] (0: no drop).
 CREATE TABLE "SEZIONI" (
     "IDSEZIONE"        INTEGER NOT NULL PRIMARY KEY CHECK ("IDSEZIONE" BETWEEN 1 AND 99), -- 1
     "NUMACC"           INTEGER,  -- 2 number of options
@@ -17,4 +23,299 @@ CREATE TABLE "SEZIONI" (
     "LEN"              INTEGER,  -- 4
     "ALLERTVELOCITY"   REAL,     -- 5
     "IDSEZREGOLAZIONE" INTEGER   -- 6
+);
+
+-- Unit series and their sizes. A size (machine) is one row of MACCHINE:
+-- outer height and width of the casing, the internal width and height, the
+-- net passage (width B1, height H1) through which the face velocity is
+-- taken, and the small allowances some section kinds read.
+CREATE TABLE "SERIE MACCHINE" (
+    "IDSERIE" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "SIGLA"   TEXT COLLATE NOCASE           -- 2
+);
+
+CREATE TABLE "MACCHINE" (
+    "IDMACCHINA"     INTEGER NOT NULL PRIMARY KEY, -- 1 machine id
+    "NUMEROMACCHINA" INTEGER,             -- 2 size number
+    "SIGLA"          TEXT COLLATE NOCASE, -- 3 designation
+    "HMacchina"      INTEGER,             -- 4 outer height, mm
+    "BMacchina"      INTEGER,             -- 5 outer width, mm
+    "IDSERIE"        INTEGER,             -- 6
+    "PORTATANOM"     INTEGER,             -- 7 nominal air flow, m3/h
+    "B1"             INTEGER,             -- 8 net passage width, mm
+    "H1"             INTEGER,             -- 9 net passage height, mm
+    "DIFFXFILTRI"    INTEGER,             -- 10 filter frame allowance across, mm
+    "DIFFYFILTRI"    INTEGER,             -- 11 filter frame allowance up, mm
+    "DIFFSIL"        INTEGER,             -- 12 silencer height allowance, mm
+    "BSTATICO"       INTEGER,             -- 13 extra width of a plate exchanger, mm
+    "LSTATICO"       INTEGER,             -- 14 extra length of a plate exchanger, mm
+    "BASE"           INTEGER,             -- 15 internal width, mm
+    "ALTEZZA"        INTEGER,             -- 16 internal height, mm
+    "TEMPOIMBALLO"   REAL                 -- 17 packing time, minutes
+);
+CREATE INDEX "MACCHINE_SERIE" ON "MACCHINE" ("IDSERIE", "NUMEROMACCHINA");
+
+-- Section lengths, read through one shared recordset ordered by IDSEZIONE,
+-- INCREMENTO DESC, [ORDER]. A row applies when its IDMACCHINA is NULL, 0 or
+-- the unit's machine and its condition holds; its value (a number, or a
+-- formula) replaces the length when SOSTITUISCI is not 0 and is added to it
+-- otherwise. Rows with the higher INCREMENTO come first: the replacing base
+-- rows carry 1 and the adding rows 0, so every type begins with a
+-- replacing row and a length never grows from one reading to the next.
+CREATE TABLE "INFO LEN SEZIONI" (
+    "ORDER"       INTEGER,  -- 1 order within the type
+    "IDSEZIONE"   INTEGER NOT NULL, -- 2
+    "IDMACCHINA"  INTEGER,  -- 3 machine id (NULL or 0: every machine)
+    "VALORE"      TEXT,     -- 4 length in mm, or a formula
+    "CONDIZIONE"  TEXT,     -- 5 condition formula
+    "INCREMENTO"  INTEGER,  -- 6 sort key, higher first
+    "SOSTITUISCI" INTEGER   -- 7 1: the value replaces the length; 0: it is added
+);
+CREATE INDEX "INFO LEN SEZIONI_IDSEZIONE" ON "INFO LEN SEZIONI" ("IDSEZIONE");
+
+-- Panel-division profiles of a section type: kind -5 panel divisions, -1 to
+-- -4 uprights on the side walls (inspection side, connection side and their
+-- opposites), 1 to 6 profiles on a wall of the module record (wall kind -
+-- 1); the value is an offset in mm from the section start (or -1, -2 for
+-- the start and the end of the section), a number or a formula.
+CREATE TABLE "INFO DIVISIONI PANNELLI" (
+    "IDDIVISIONE" INTEGER PRIMARY KEY, -- 1
+    "IDSEZIONE"   NUMERIC NOT NULL,    -- 2
+    "TIPO"        REAL,                -- 3 kind
+    "VALORE"      TEXT,                -- 4 value or formula (up to 49 characters)
+    "CONDIZIONE"  TEXT,                -- 5 condition formula
+    "ORDER"       INTEGER              -- 6
+);
+
+-- Air-side pressure drops (Pa) of a pressure-drop row at the face
+-- velocities 1, 1.5, 2, 2.5, 3, 3.5 and 6 m/s. DPFINALE (may be empty) is
+-- the final drop of a filter, which the filter sections turn into their
+-- design drop; DPEXTRA (may be empty) a drop added as it stands.
+CREATE TABLE "PERDITE DI CARICO" (
+    "IDSEZIONE"   INTEGER NOT NULL PRIMARY KEY, -- 1 pressure-drop row id
+    "DP10"        REAL,  -- 2 at 1 m/s
+    "DP15"        REAL,  -- 3 at 1.5 m/s
+    "DP20"        REAL,  -- 4 at 2 m/s
+    "DP25"        REAL,  -- 5 at 2.5 m/s
+    "DP30"        REAL,  -- 6 at 3 m/s
+    "DP35"        REAL,  -- 7 at 3.5 m/s
+    "DP60"        REAL,  -- 8 at 6 m/s
+    "DESCRIZIONE" TEXT,  -- 9
+    "DPFINALE"    REAL,  -- 10
+    "DPEXTRA"     REAL   -- 11
+);
+
+-- Octave-band insertion losses (dB, 63 Hz to 8 kHz) by row key (IDSEZIONE:
+-- a section type, a pressure-drop row, a kind's own row id; 34 are the
+-- casing rows, keyed further by CODICE, the panel code). EXTRA selects
+-- among rows of one key (coil rows).
+CREATE TABLE "ATTENUAZIONI_SEZ" (
+    "IDATT"     INTEGER PRIMARY KEY, -- 1
+    "IDSEZIONE" INTEGER NOT NULL,    -- 2 row key
+    "B63"       REAL,                -- 3
+    "B125"      REAL,                -- 4
+    "B250"      REAL,                -- 5
+    "B500"      REAL,                -- 6
+    "B1000"     REAL,                -- 7
+    "B2000"     REAL,                -- 8
+    "B4000"     REAL,                -- 9
+    "B8000"     REAL,                -- 10
+    "EXTRA"     INTEGER,             -- 11
+    "CODICE"    TEXT COLLATE NOCASE  -- 12 panel code of the casing rows
+);
+CREATE INDEX "ATTENUAZIONI_SEZ_IDSEZIONE" ON "ATTENUAZIONI_SEZ" ("IDSEZIONE");
+
+-- BIM properties of a section type. VALORE is a value key that the section
+-- kind turns into the value text; TIPOVAL 0 stores it as a number, 1 as a
+-- text. IDDESCR is the text id of the property name.
+CREATE TABLE "BIM PROPERTIES" (
+    "IDPROPERTY" INTEGER PRIMARY KEY, -- 1
+    "IDDESCR"    INTEGER,  -- 2
+    "VALORE"     TEXT,     -- 3
+    "TIPO"       INTEGER,  -- 4
+    "LINK"       TEXT,     -- 5
+    "GRUPPO"     INTEGER,  -- 6
+    "UOM"        INTEGER,  -- 7
+    "COND"       TEXT,     -- 8 condition formula
+    "IDSEZIONE"  INTEGER,  -- 9
+    "TIPOVAL"    INTEGER   -- 10 0 number, 1 text
+);
+
+-- JSON export: headers by section type and export order, and their values,
+-- read as one joined row (JSONTESTA.*, JSONVAL.*) by position: 2 the
+-- header order, 4 the header condition, 5 the header name, 8 the value, 9
+-- the value key, 10 the value order, 11 the format kind (2 "%.0f", 3
+-- "%.1f", 4 "%.2f", other: the value text as it stands). A value "=@NAME@"
+-- is the section variable NAME, "=?NAME?" a code variable, "$..." a
+-- formula, "/v..." a value key of the section kind.
+CREATE TABLE "JSONTESTA" (
+    "IDJSON"     INTEGER PRIMARY KEY, -- 1
+    "ORD"        INTEGER,  -- 2 export order of the header
+    "ORDINTERNO" INTEGER,  -- 3 order within the section
+    "COND"       TEXT,     -- 4 condition formula
+    "NOME"       TEXT,     -- 5 header name
+    "IDSEZ"      INTEGER   -- 6 section type
+);
+
+CREATE TABLE "JSONVAL" (
+    "IDJSONTESTA" INTEGER NOT NULL, -- 7 (1 of the table)
+    "VALORE"      TEXT,     -- 8 (2)
+    "CHIAVE"      TEXT,     -- 9 (3) value key
+    "ord"         INTEGER,  -- 10 (4) order within the header
+    "FORMATO"     INTEGER,  -- 11 (5) format kind
+    "JSONEXPORT"  INTEGER,  -- 12 (6) 1: exported
+    "IDJSONVAL"   INTEGER PRIMARY KEY -- 13 (7)
+);
+
+-- The option catalogue. ACCESSORI_PER_SEZIONE lists the options of each
+-- section type in grid order; ACCESSORI the values of each option, one row
+-- per value. Option and value ids are text ids of the language database.
+-- Default marks the value an option starts with (one per option); CHECK is
+-- the value's flag (0 disables it); CODPREZZO a price code of the price
+-- list or a price formula beginning with "="; TEMPO the fitting minutes;
+-- IDDESCRDB the text id of the bill-of-materials element of a
+-- formula-priced value; VAL1 to VAL3 numbers the section kinds read (the
+-- filters: VAL1 the class code, VAL2 the pressure-drop row). AI, AO, DI,
+-- DO, BUS (product line 2): control points the value needs.
+CREATE TABLE "ACCESSORI_PER_SEZIONE" (
+    "IDSezione"    INTEGER NOT NULL, -- 1
+    "IDAccessorio" INTEGER NOT NULL, -- 2
+    "ORDER"        INTEGER,  -- 3 grid order
+    "PrintAlways"  INTEGER,  -- 4 boolean: printed even at its default
+    "tipo"         INTEGER,  -- 5 grid cell kind (0 list)
+    "select"       INTEGER,  -- 6
+    "visibile"     INTEGER,  -- 7 boolean
+    PRIMARY KEY ("IDSezione", "IDAccessorio")
+);
+
+CREATE TABLE "ACCESSORI" (
+    "IDAccessorio"    INTEGER NOT NULL, -- 1
+    "IDValAccessorio" INTEGER NOT NULL, -- 2
+    "Default"         INTEGER,  -- 3 boolean
+    "IDDescr"         INTEGER,  -- 4 text id of the value
+    "CHECK"           INTEGER,  -- 5 value flag
+    "Orderacc"        INTEGER,  -- 6 order among the values
+    "ABILITA"         TEXT,     -- 7 options this value enables
+    "DISABILITA"      TEXT,     -- 8 options this value disables
+    "CODPREZZO"       TEXT COLLATE NOCASE, -- 9 price code or price formula
+    "TEMPO"           REAL,     -- 10 minutes
+    "IDDESCRDB"       INTEGER,  -- 11 text id of the bill-of-materials element
+    "VAL1"            REAL,     -- 12
+    "VAL2"            REAL,     -- 13
+    "VAL3"            REAL,     -- 14
+    "VISIBILE"        INTEGER,  -- 15 boolean
+    "AI"              INTEGER,  -- 16 analogue inputs
+    "AO"              INTEGER,  -- 17 analogue outputs
+    "DI"              INTEGER,  -- 18 digital inputs
+    "DO"              INTEGER,  -- 19 digital outputs
+    "BUS"             INTEGER,  -- 20 bus points
+    PRIMARY KEY ("IDAccessorio", "IDValAccessorio")
+);
+
+-- Labour rows of a section type (or of the pseudo-sections 13000
+-- transport module, 11000 casing structure, 9000 controls accessories,
+-- 9100 control panel): minutes formula and condition, production phase
+-- (1 to 20: the row of [FASI LAVORAZIONI] of the prices database whose
+-- hourly cost applies).
+CREATE TABLE "TEMPI MANODOPERA" (
+    "IDTEMPO"     INTEGER PRIMARY KEY, -- 1
+    "IDSEZIONE"   INTEGER NOT NULL,    -- 2
+    "FASE"        INTEGER,  -- 3 production phase
+    "TEMPO"       TEXT,     -- 4 minutes formula
+    "CONDIZIONE"  TEXT,     -- 5 condition formula
+    "ORDINE"      INTEGER,  -- 6
+    "DESCRIZIONE" TEXT      -- 7
+);
+CREATE INDEX "TEMPI MANODOPERA_IDSEZIONE" ON "TEMPI MANODOPERA" ("IDSEZIONE", "ORDINE");
+
+-- Component labour minutes: per component code and cost centre a
+-- three-point curve of minutes against a size value (mm), interpolated in
+-- between and held flat outside.
+CREATE TABLE "TEMPI COMPONENTI" (
+    "CODICE" TEXT NOT NULL COLLATE NOCASE, -- 1
+    "IDCC"   INTEGER NOT NULL, -- 2 cost centre
+    "VMIN"   REAL,  -- 3
+    "TMIN"   REAL,  -- 4
+    "VMED"   REAL,  -- 5
+    "TMED"   REAL,  -- 6
+    "VMAX"   REAL,  -- 7
+    "TMAX"   REAL,  -- 8
+    PRIMARY KEY ("CODICE", "IDCC")
+);
+
+-- Section groups (product line 2): a starting section type ID1 and up to
+-- nine member types ID2 to ID10 (0 ends the list) that the unit joins into
+-- one block when they follow each other; COND1 is the condition of the
+-- starting section, COND2 to COND10 those of the members. ORDGRUPPO is the
+-- order in which the groups of one starting type are tried.
+CREATE TABLE "GRUPPI" (
+    "IDGRUPPO"   INTEGER NOT NULL PRIMARY KEY, -- 1
+    "NOMEGRUPPO" TEXT,     -- 2
+    "ID1"        INTEGER,  -- 3
+    "ID2"        INTEGER,  -- 4
+    "ID3"        INTEGER,  -- 5
+    "ID4"        INTEGER,  -- 6
+    "ID5"        INTEGER,  -- 7
+    "ID6"        INTEGER,  -- 8
+    "ID7"        INTEGER,  -- 9
+    "ID8"        INTEGER,  -- 10
+    "ID9"        INTEGER,  -- 11
+    "ID10"       INTEGER,  -- 12
+    "COND1"      TEXT,     -- 13
+    "COND2"      TEXT,     -- 14
+    "COND3"      TEXT,     -- 15
+    "COND4"      TEXT,     -- 16
+    "COND5"      TEXT,     -- 17
+    "COND6"      TEXT,     -- 18
+    "COND7"      TEXT,     -- 19
+    "COND8"      TEXT,     -- 20
+    "COND9"      TEXT,     -- 21
+    "COND10"     TEXT,     -- 22
+    "ORDGRUPPO"  INTEGER   -- 23
+);
+
+-- The share of each member in its group: IDSEZ is the member's place in
+-- the group (1 the starting section); the first row whose condition holds
+-- gives the member's length share and the two further values.
+CREATE TABLE "GRUPPI_DETTAGLIO" (
+    "IDDETTAGLIO" INTEGER PRIMARY KEY, -- 1
+    "IDGRUPPO"    INTEGER NOT NULL,    -- 2
+    "IDSEZ"       INTEGER NOT NULL,    -- 3
+    "COND"        TEXT,     -- 4 condition formula
+    "LUNGHEZZA"   INTEGER,  -- 5 length share, mm
+    "VALOREB"     INTEGER,  -- 6 drain-pan span share, mm
+    "VALOREC"     INTEGER,  -- 7
+    "DESCRIZIONE" TEXT      -- 8
+);
+
+-- Calculation parameters, read by position (IDPAR order); a unit takes the
+-- column of its parameter set.
+CREATE TABLE "SET PARAMETRI" (
+    "IDPAR" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "NOME"  TEXT,  -- 2 (up to 80 characters)
+    "SET1"  REAL,  -- 3 value of parameter set 1
+    "SET2"  REAL   -- 4 value of parameter set 2
+);
+
+-- Damper sizing limits, read in table order: up to the air flow FLUSSO
+-- (m3/h) a damper is sized for the face velocity VELOCITA (m/s) with at most
+-- the width-to-height ratio RAPPORTO; APPLICAZIONE says which dampers the
+-- row is for (1 outdoor and exhaust air, 2 recirculation).
+CREATE TABLE "LIMITISERRANDE" (
+    "IDLIMITE"     INTEGER PRIMARY KEY, -- 1
+    "FLUSSO"       INTEGER,  -- 2
+    "VELOCITA"     REAL,     -- 3
+    "RAPPORTO"     REAL,     -- 4
+    "APPLICAZIONE" INTEGER   -- 5
+);
+
+-- Design weather of a place (the unit's design conditions): summer dry
+-- bulb, coincident wet bulb and dew point, winter dry bulb, °C.
+CREATE TABLE "ASHRAE2017" (
+    "ID"    INTEGER NOT NULL PRIMARY KEY, -- 1
+    "NOME"  TEXT,  -- 2 place
+    "TDRYS" REAL,  -- 3
+    "TWES"  REAL,  -- 4
+    "TDWPS" REAL,  -- 5
+    "TDRYW" REAL   -- 6
 );

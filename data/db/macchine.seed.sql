@@ -1,2 +1,280 @@
--- Demo catalogue of product line 1. Catalogue rows are added with the
--- capabilities that read them.
+-- Demo catalogue of product line 1: the series ZHA in four sizes and the
+-- section types plenum (16, 24), panel filter (10), bag filter (11), fan
+-- (21), mixing box (6) and water coil (3 cooling, 4 heating), with their
+-- options, lengths, panel divisions, pressure drops, sound attenuations,
+-- labour times, BIM properties and JSON values. The product-line-2
+-- catalogue (macchine-Jov.seed.sql) starts from these rows.
+--
+-- Where the figures come from (all are ours; none is copied from a maker):
+-- - Sizes: nominal air flows of 2,500, 5,000, 10,000 and 20,000 m3/h at a
+--   face velocity of about 2.5 m/s through the net passage (velocity class
+--   V4 of EN 13053), 50 mm sandwich panels (casing to EN 1886, wall
+--   allowance 100 mm), proportions of typical published AHU ranges.
+-- - Pressure drops: clean filters of ISO coarse 60 % (G4) about 50 Pa, ISO
+--   ePM10 50 % (M5) about 70 Pa, ISO ePM1 60 % (F7) about 100 Pa and ISO
+--   ePM1 80 % (F9) about 150 Pa at 2.5 m/s (ISO 16890, formerly EN 779),
+--   varying with the velocity as v^1.3 to v^1.5; final filter drops of
+--   EN 13053 (150 Pa coarse, 200 Pa medium and F7, 300 Pa F9); a wet 4-row
+--   cooling coil about 120 Pa and a dry 2-row heating coil about 45 Pa at
+--   2.5 m/s (v^1.8); an open mixing-box damper and a droplet eliminator
+--   about 25 Pa (v^2); an empty plenum a few pascals (0.5 dynamic heads).
+-- - Attenuations: our estimates of the insertion losses that published
+--   catalogues give for such sections (1 to 5 dB per octave band).
+-- - Lengths, labour minutes and component times: our own estimates for a
+--   workshop building units of this kind.
+-- - Design weather (ASHRAE2017): rounded, approximate figures of the kind
+--   the ASHRAE 2017 design-conditions tables publish; check them against
+--   the published tables before using them for a real design.
+
+-- Section types: options, pressure-drop row, default length (mm),
+-- face-velocity alert (m/s), no controls companion.
+INSERT INTO "SEZIONI" ("IDSEZIONE", "NUMACC", "IDPERDITE", "LEN", "ALLERTVELOCITY", "IDSEZREGOLAZIONE") VALUES
+    (3,  3,  3,  600, 2.8, NULL),  -- cooling water coil
+    (4,  2,  4,  400, 3.5, NULL),  -- heating water coil
+    (6,  4,  6,  700, 3.0, NULL),  -- mixing box with one damper
+    (10, 4,  10, 200, 3.0, NULL),  -- panel filter
+    (11, 4,  11, 700, 3.0, NULL),  -- bag filter
+    (16, 3,  16, 500, 4.0, NULL),  -- plenum
+    (21, 4,  0, 1000, 4.0, NULL),  -- fan (its own pressure figures)
+    (24, 2,  0,  300, 4.0, NULL);  -- empty plenum
+
+-- The series and its sizes. Outer sizes = internal sizes + 100 mm.
+INSERT INTO "SERIE MACCHINE" ("IDSERIE", "SIGLA") VALUES (1, 'ZHA');
+
+INSERT INTO "MACCHINE" ("IDMACCHINA", "NUMEROMACCHINA", "SIGLA", "HMacchina", "BMacchina", "IDSERIE", "PORTATANOM",
+                        "B1", "H1", "DIFFXFILTRI", "DIFFYFILTRI", "DIFFSIL", "BSTATICO", "LSTATICO", "BASE", "ALTEZZA",
+                        "TEMPOIMBALLO") VALUES
+    (5,  5,  'ZHA 025',  600,  800, 1,  2500,  640,  440, 20, 20, 0, 0, 0,  700,  500, 30),
+    (9,  9,  'ZHA 050',  800, 1100, 1,  5000,  940,  600, 20, 20, 0, 0, 0, 1000,  700, 40),
+    (13, 13, 'ZHA 100', 1100, 1500, 1, 10000, 1340,  840, 20, 20, 0, 0, 0, 1400, 1000, 55),
+    (17, 17, 'ZHA 200', 1500, 2000, 1, 20000, 1840, 1210, 20, 20, 0, 0, 0, 1900, 1400, 75);
+
+-- Section lengths (mm). Each type begins with a replacing row; adding rows
+-- follow. The fan length goes with the size (impeller diameter); a fan of
+-- an unknown size keeps 1000 mm.
+INSERT INTO "INFO LEN SEZIONI" ("ORDER", "IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "INCREMENTO", "SOSTITUISCI") VALUES
+    (1, 3,  NULL, '600', NULL, 1, 1),
+    (2, 3,  NULL, '150', '@ACC847@=849', 0, 0),          -- droplet eliminator
+    (1, 4,  NULL, '400', NULL, 1, 1),
+    (1, 6,  NULL, '=INT(@ALT1@/2)+190', NULL, 1, 1),    -- damper height + frame and clearance
+    (1, 10, NULL, '200', NULL, 1, 1),
+    (2, 10, NULL, '50', '@ACC212@=623', 0, 0),           -- deep pleated cells
+    (1, 11, NULL, '700', NULL, 1, 1),                   -- 600 mm bags
+    (2, 11, NULL, '150', '@ACC3@#7', 0, 0),              -- pre-filter cells
+    (1, 16, NULL, '500', NULL, 1, 1),
+    (0, 21, NULL, '1000', NULL, 1, 1),
+    (1, 21, 5,  '800', NULL, 1, 1),
+    (1, 21, 9,  '1000', NULL, 1, 1),
+    (1, 21, 13, '1200', NULL, 1, 1),
+    (1, 21, 17, '1600', NULL, 1, 1),
+    (2, 21, NULL, '150', '@ACC57@#160', 0, 0),           -- outlet damper
+    (1, 24, NULL, '300', NULL, 1, 1);
+
+-- Panel-division profiles.
+INSERT INTO "INFO DIVISIONI PANNELLI" ("IDSEZIONE", "TIPO", "VALORE", "CONDIZIONE", "ORDER") VALUES
+    (3,  -5, '-2', NULL, 1),
+    (3,  -2, '-1', NULL, 2),                  -- upright at the coil headers
+    (4,  -5, '-2', NULL, 1),
+    (4,  -2, '-1', NULL, 2),
+    (6,  -5, '-2', NULL, 1),
+    (10, -1, '-1', NULL, 1),                  -- filter extraction side
+    (11, -1, '-1', NULL, 1),
+    (11, -5, '-2', NULL, 2),
+    (16, -5, '-2', '@ACC850@=852', 1),        -- the door frame
+    (21, -5, '-1', NULL, 1),
+    (21, -5, '-2', NULL, 2),
+    (21, -1, '-2', NULL, 3),
+    (21, 5,  '=INT(@LEN@/2)', '@LEN@>1200', 4); -- roof profile of a long fan section
+
+-- Pressure drops (Pa) at 1, 1.5, 2, 2.5, 3, 3.5 and 6 m/s.
+INSERT INTO "PERDITE DI CARICO" ("IDSEZIONE", "DP10", "DP15", "DP20", "DP25", "DP30", "DP35", "DP60", "DESCRIZIONE", "DPFINALE", "DPEXTRA") VALUES
+    (3,    23, 48, 80, 120, 167, 220, 580, 'Cooling coil, 4 rows, wet', NULL, NULL),
+    (4,     9, 18, 30,  45,  62,  82, 217, 'Heating coil, 2 rows, dry', NULL, NULL),
+    (6,     4,  9, 16,  25,  36,  49, 144, 'Mixing box, damper open', NULL, NULL),
+    (10,   13, 23, 36,  50,  66,  83, 186, 'Panel filter ISO coarse 60% (G4), clean', 150, NULL),
+    (11,   30, 52, 75, 100, 127, 155, 312, 'Bag filter ISO ePM1 60% (F7), clean', 200, NULL),
+    (12,   19, 34, 51,  70,  90, 112, 239, 'Panel filter ISO ePM10 50% (M5), clean', 200, NULL),
+    (13,   46, 77, 112, 150, 190, 232, 468, 'Bag filter ISO ePM1 80% (F9), clean', 300, NULL),
+    (16,    1,  1,  1,   2,   3,   4,  11, 'Plenum', NULL, NULL),
+    (1001,  4,  9, 16,  25,  36,  49, 144, 'Droplet eliminator', NULL, NULL);
+
+-- Octave-band insertion losses (dB), 63 Hz to 8 kHz. Keys: section types,
+-- filter pressure-drop rows, 97 to 99 the mixing-box rows (without damper,
+-- with damper, grille on top), 1001 and 1003 droplet eliminators.
+INSERT INTO "ATTENUAZIONI_SEZ" ("IDSEZIONE", "B63", "B125", "B250", "B500", "B1000", "B2000", "B4000", "B8000", "EXTRA", "CODICE") VALUES
+    (3,    1, 1, 2, 3, 4, 4, 4, 3, NULL, NULL),
+    (4,    0, 1, 1, 2, 2, 2, 2, 2, NULL, NULL),
+    (10,   0, 0, 0, 1, 1, 1, 1, 1, NULL, NULL),
+    (11,   1, 1, 2, 2, 3, 3, 3, 3, NULL, NULL),
+    (12,   0, 0, 1, 1, 1, 1, 1, 1, NULL, NULL),
+    (13,   1, 1, 2, 3, 3, 4, 4, 4, NULL, NULL),
+    (16,   1, 2, 3, 4, 5, 5, 4, 3, NULL, NULL),
+    (24,   1, 1, 2, 3, 3, 3, 3, 2, NULL, NULL),
+    (97,   1, 1, 2, 2, 2, 2, 2, 2, NULL, NULL),
+    (98,   2, 2, 3, 3, 3, 3, 3, 3, NULL, NULL),
+    (99,   0, 0, 0, 1, 1, 1, 1, 1, NULL, NULL),
+    (1001, 0, 0, 1, 1, 1, 2, 2, 2, NULL, NULL),
+    (1003, 0, 1, 1, 1, 2, 2, 2, 2, NULL, NULL);
+
+-- Options of each section type, in grid order.
+INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
+    (3,  840, 1, 1, 0, 0, 1), (3,  844, 2, 0, 0, 0, 1), (3,  847, 3, 1, 0, 0, 1),
+    (4,  840, 1, 1, 0, 0, 1), (4,  844, 2, 0, 0, 0, 1),
+    (6,  26,  1, 1, 0, 0, 1), (6,  21,  2, 1, 0, 0, 1), (6,  22,  3, 0, 0, 0, 1), (6,  23, 4, 0, 0, 0, 1),
+    (10, 1,   1, 1, 0, 0, 1), (10, 212, 2, 0, 0, 0, 1), (10, 5,   3, 0, 0, 0, 1), (10, 127, 4, 0, 0, 0, 1),
+    (11, 6,   1, 1, 0, 0, 1), (11, 3,   2, 1, 0, 0, 1), (11, 5,   3, 0, 0, 0, 1), (11, 131, 4, 0, 0, 0, 1),
+    (16, 850, 1, 0, 0, 0, 1), (16, 853, 2, 0, 0, 0, 1), (16, 856, 3, 0, 0, 0, 1),
+    (21, 51,  1, 1, 0, 0, 1), (21, 54,  2, 1, 0, 0, 1), (21, 56,  3, 0, 0, 0, 1), (21, 57, 4, 0, 0, 0, 1),
+    (24, 850, 1, 0, 0, 0, 1), (24, 853, 2, 0, 0, 0, 1);
+
+-- Option values. IDDescr is the text id of the value: the value id itself,
+-- except where a value id is also an option id (51, 54, 56). Area-priced
+-- values are formulas on the net passage (BASE1 x ALT1, mm): PRTABLE reads
+-- the list price (column 4) and the article code (column 2) of the price
+-- row. The damper of a mixing box covers half the passage height.
+INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
+                         "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
+    -- panel filter efficiency: VAL1 class code, VAL2 pressure-drop row
+    (1, 801, 1, 801, 1, 1, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''FCG4'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161001, 6, 10, 0, 1, 0, 0, 0, 0, 0),
+    (1, 802, 0, 802, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''FCM5'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161002, 7, 12, 0, 1, 0, 0, 0, 0, 0),
+    -- panel filter cells: VAL1 family, VAL2 added to the pressure-drop row
+    (212, 622, 1, 622, 1, 1, NULL, NULL, NULL, 0, NULL, 1, 0, 0, 1, 0, 0, 0, 0, 0),
+    (212, 623, 0, 623, 1, 2, NULL, NULL, NULL, 0, NULL, 2, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- filter frame (panel and bag filters)
+    (5, 805, 1, 805, 1, 1, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''TELZN'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161006, 1, 0, 0, 1, 0, 0, 0, 0, 0),
+    (5, 806, 0, 806, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''TELINOX'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161007, 2, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- clogging monitor of the panel filter
+    (127, 807, 1, 807, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (127, 677, 0, 677, 1, 2, NULL, NULL, 'MANOMETRO', 20, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (127, 678, 0, 678, 1, 3, NULL, NULL, 'PRESSOSTATO', 25, NULL, 0, 0, 0, 1, 0, 0, 1, 0, 0),
+    -- bag filter efficiency
+    (6, 811, 1, 811, 1, 1, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''FTF7'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161003, 3, 11, 0, 1, 0, 0, 0, 0, 0),
+    (6, 812, 0, 812, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''FTF9'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161004, 4, 13, 0, 1, 0, 0, 0, 0, 0),
+    -- pre-filter of the bag filter (7: none)
+    (3, 7,   1, 7,   1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (3, 436, 0, 436, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''PREG4'';4;2)*@BASE1@*@ALT1@/1000000', 10, 161005, 6, 10, 0, 1, 0, 0, 0, 0, 0),
+    -- clogging monitor of the bag filter
+    (131, 813, 1, 813, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (131, 679, 0, 679, 1, 2, NULL, NULL, 'MANOMETRO', 20, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (131, 680, 0, 680, 1, 3, NULL, NULL, 'PRESSOSTATO', 25, NULL, 0, 0, 0, 1, 0, 0, 1, 0, 0),
+    -- mixing box: damper position (61 roof, 62 side, 63 end wall, 473 side away from the inspection side)
+    (26, 63,  1, 63,  1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (26, 61,  0, 61,  1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (26, 62,  0, 62,  1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (26, 473, 0, 473, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- mixing box: damper (52 none)
+    (21, 51,  1, 861, 1, 1, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''SERRALU'';4;2)*@BASE1@*@ALT1@/2000000', 0, 161010, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (21, 544, 0, 544, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''SERRTEN'';4;2)*@BASE1@*@ALT1@/2000000', 0, 161011, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (21, 52,  0, 52,  1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- mixing box: protection of the opening (54 none)
+    (22, 54,  1, 862, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (22, 53,  0, 53,  1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''GRIGLIA'';4;2)*@BASE1@*@ALT1@/2000000', 10, 161012, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- mixing box: flexible connection of the opening (56 none); priced by the damper perimeter
+    (23, 56,  1, 863, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (23, 818, 0, 818, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''GIUNTOANT'';4;2)*(2*@BASE1@+@ALT1@)/1000', 15, 161013, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- fan kind (478 plug fan); the fan itself is priced by the fan selection
+    (51, 478, 1, 478, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (51, 146, 0, 146, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (51, 147, 0, 147, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- motor
+    (54, 153, 1, 153, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (54, 172, 0, 172, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (54, 584, 0, 584, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 1, 0, 0, 1),
+    -- fan outlet flexible connection (157), priced by the passage perimeter
+    (56, 157, 1, 157, 1, 1, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''GIUNTOVENT'';4;2)*(@BASE1@+@ALT1@)/1000', 15, 161014, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (56, 815, 0, 815, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- fan outlet damper (160 none)
+    (57, 160, 1, 160, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (57, 816, 0, 816, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''SERRVENT'';4;2)*@BASE1@*@ALT1@/2000000', 20, 161015, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- coil fins
+    (840, 841, 1, 841, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (840, 842, 0, 842, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''ALPREV'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161016, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (840, 843, 0, 843, 1, 3, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''ALCU'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161017, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- coil frame
+    (844, 845, 1, 845, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (844, 846, 0, 846, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''TELBATINOX'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161018, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- droplet eliminator of the cooling coil (849 fitted)
+    (847, 848, 0, 848, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (847, 849, 1, 849, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''SEPGOCCE'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161019, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- plenum: inspection door, lamp, porthole
+    (850, 851, 1, 851, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (850, 852, 0, 852, 1, 2, NULL, NULL, 'PORTAISP', 30, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (853, 854, 1, 854, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (853, 855, 0, 855, 1, 2, NULL, NULL, 'LAMPADA', 20, NULL, 0, 0, 0, 1, 0, 0, 0, 1, 0),
+    (856, 857, 1, 857, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (856, 858, 0, 858, 1, 2, NULL, NULL, 'OBLO', 15, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+
+-- Labour rows (minutes) by section type; the phases are those of the
+-- prices database. TMTABLE reads the component curves below.
+INSERT INTO "TEMPI MANODOPERA" ("IDSEZIONE", "FASE", "TEMPO", "CONDIZIONE", "ORDINE", "DESCRIZIONE") VALUES
+    (3,  7,  '=30+@BASE@*@ALT@/1000000*20', NULL, 1, 'Montaggio batteria'),
+    (3,  15, '=20+@BASE@/100', NULL, 2, 'Bacinella raccolta condensa'),
+    (3,  7,  '15', '@ACC847@=849', 3, 'Separatore di gocce'),
+    (4,  7,  '=25+@BASE@*@ALT@/1000000*15', NULL, 1, 'Montaggio batteria'),
+    (6,  11, '=TMTABLE(SERRANDA;(@BASE@);5)', '@ACC21@#52', 1, 'Montaggio serranda'),
+    (6,  6,  '=10+@BASE@/200', NULL, 2, 'Pannellatura camera di miscela'),
+    (10, 9,  '=TMTABLE(TELAIOFILTRI;(@BASE1@);5)', NULL, 1, 'Telaio portafiltri'),
+    (10, 9,  '=10+@BASE1@*@ALT1@/1000000*8', NULL, 2, 'Celle filtranti'),
+    (11, 9,  '=TMTABLE(TELAIOFILTRI;(@BASE1@);5)', NULL, 1, 'Telaio portafiltri'),
+    (11, 9,  '=15+@BASE1@*@ALT1@/1000000*12', NULL, 2, 'Filtri a tasche'),
+    (11, 9,  '=5+@BASE1@*@ALT1@/1000000*6', '@ACC3@#7', 3, 'Prefiltri'),
+    (16, 6,  '=10+@LEN@/100', NULL, 1, 'Pannellatura plenum'),
+    (21, 8,  '=TMTABLE(VENTILATORE;(@BASE@);4)', NULL, 1, 'Montaggio ventilatore e motore'),
+    (21, 12, '45', NULL, 2, 'Collegamento elettrico motore'),
+    (21, 16, '20', NULL, 3, 'Prova di funzionamento'),
+    (24, 6,  '=10+@LEN@/100', NULL, 1, 'Pannellatura plenum');
+
+-- Component minutes against the casing width (mm), by cost centre.
+INSERT INTO "TEMPI COMPONENTI" ("CODICE", "IDCC", "VMIN", "TMIN", "VMED", "TMED", "VMAX", "TMAX") VALUES
+    ('VENTILATORE',  4, 600, 60, 1200, 90, 2400, 150),
+    ('TELAIOFILTRI', 5, 500, 20, 1200, 35, 2400, 60),
+    ('SERRANDA',     5, 500, 20, 1200, 30, 2400, 50),
+    ('PANNELLO',     3, 500,  8, 1200, 12, 2400, 20),
+    ('PROFILO',      2, 500,  3, 1500,  6, 3000, 10);
+
+-- BIM properties: length and pressure drop of every type, the filter class
+-- of the filters. The value keys are answered by the section kinds.
+INSERT INTO "BIM PROPERTIES" ("IDDESCR", "VALORE", "TIPO", "LINK", "GRUPPO", "UOM", "COND", "IDSEZIONE", "TIPOVAL")
+SELECT 70000, '/v1', 2, NULL, -5000221, 88, NULL, "IDSEZIONE", 0 FROM "SEZIONI";
+INSERT INTO "BIM PROPERTIES" ("IDDESCR", "VALORE", "TIPO", "LINK", "GRUPPO", "UOM", "COND", "IDSEZIONE", "TIPOVAL")
+SELECT 70060, '/v2', 2, NULL, -5000221, 0, NULL, "IDSEZIONE", 0 FROM "SEZIONI" WHERE "IDPERDITE" > 0;
+INSERT INTO "BIM PROPERTIES" ("IDDESCR", "VALORE", "TIPO", "LINK", "GRUPPO", "UOM", "COND", "IDSEZIONE", "TIPOVAL") VALUES
+    (161090, '/v3', 2, NULL, -5000221, 0, NULL, 10, 1),
+    (161090, '/v3', 2, NULL, -5000221, 0, NULL, 11, 1);
+
+-- JSON export: one header per section type (export order 1) with its
+-- type, length and height.
+INSERT INTO "JSONTESTA" ("IDJSON", "ORD", "ORDINTERNO", "COND", "NOME", "IDSEZ")
+SELECT "IDSEZIONE", 1, 1, NULL, 'section', "IDSEZIONE" FROM "SEZIONI";
+INSERT INTO "JSONVAL" ("IDJSONTESTA", "VALORE", "CHIAVE", "ord", "FORMATO", "JSONEXPORT")
+SELECT "IDJSON", '=@SECT@', 'type', 1, 2, 1 FROM "JSONTESTA";
+INSERT INTO "JSONVAL" ("IDJSONTESTA", "VALORE", "CHIAVE", "ord", "FORMATO", "JSONEXPORT")
+SELECT "IDJSON", '=@LEN@', 'length', 2, 2, 1 FROM "JSONTESTA";
+INSERT INTO "JSONVAL" ("IDJSONTESTA", "VALORE", "CHIAVE", "ord", "FORMATO", "JSONEXPORT")
+SELECT "IDJSON", '=@HEIGHT@', 'height', 3, 2, 1 FROM "JSONTESTA";
+INSERT INTO "JSONVAL" ("IDJSONTESTA", "VALORE", "CHIAVE", "ord", "FORMATO", "JSONEXPORT") VALUES
+    (10, '/v3', 'filterClass', 4, 0, 1),
+    (11, '/v3', 'filterClass', 4, 0, 1);
+
+-- Calculation parameters (by position): 1 coil capacity margin %, 2 share of
+-- the final filter drop in the design drop %, 3 minimum-efficiency factor,
+-- 4 filter air-flow factor.
+INSERT INTO "SET PARAMETRI" ("IDPAR", "NOME", "SET1", "SET2") VALUES
+    (1, 'Margine resa batterie %', 100, 110),
+    (2, 'Perdita filtri di progetto % della finale', 100, 100),
+    (3, 'Fattore rendimento minimo', 1.0, 1.0),
+    (4, 'Fattore portata filtri', 1.0, 1.1);
+
+-- Damper sizing: outdoor and exhaust air at up to 4 to 6 m/s, recirculation
+-- at up to 5 to 7 m/s, at most three times as wide as high.
+INSERT INTO "LIMITISERRANDE" ("IDLIMITE", "FLUSSO", "VELOCITA", "RAPPORTO", "APPLICAZIONE") VALUES
+    (1, 5000,    4.0, 3.0, 1),
+    (2, 15000,   5.0, 3.0, 1),
+    (3, 1000000, 6.0, 3.0, 1),
+    (4, 5000,    5.0, 3.0, 2),
+    (5, 1000000, 7.0, 3.0, 2);
+
+INSERT INTO "ASHRAE2017" ("ID", "NOME", "TDRYS", "TWES", "TDWPS", "TDRYW") VALUES
+    (1, 'Milano', 33.5, 23.5, 22.5, -5.0),
+    (2, 'Roma',   33.5, 22.5, 22.0, -1.0),
+    (3, 'Torino', 32.0, 22.0, 21.5, -6.0);

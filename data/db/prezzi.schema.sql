@@ -1,5 +1,55 @@
 -- Prices database schema: prezzi.mdb and prezzi-Jov.mdb (product line 2)
--- share it. Price lists, component labour times and price multipliers; the
--- program opens it read-only. Conventions as in offerte.schema.sql.
---
--- The price tables are added with the price calculation.
+-- share it. Price list, price multipliers, production phases and fixed
+-- times; the program opens it read-only. Conventions as in
+-- offerte.schema.sql: tables keep their column order (rows are read by
+-- position; the numbers in the comments are the positions), money is
+-- CURRENCY (decimal currency units, at most four decimals), code texts
+-- COLLATE NOCASE, names with blanks quoted.
+
+-- The price list, one row per price code (CODINTERNO, unique without case
+-- or surrounding blanks). CODICE is the article code the price row gives
+-- its items; PREZZO the list price of one unit (per piece, per m2 or per
+-- metre as DESCRIZIONE says); PESO the weight of one unit in kg; IDDESCRDB
+-- the text id of the bill-of-materials description (0 or NULL: none).
+CREATE TABLE "PREZZI" (
+    "IDPREZZO"    INTEGER PRIMARY KEY,  -- 1
+    "CODICE"      TEXT COLLATE NOCASE,  -- 2 article code (up to 15 characters)
+    "CODINTERNO"  TEXT NOT NULL UNIQUE COLLATE NOCASE
+                  CHECK ("CODINTERNO" = trim("CODINTERNO") AND "CODINTERNO" <> ''), -- 3 price code
+    "PREZZO"      CURRENCY,  -- 4
+    "CATEGORIA"   INTEGER,   -- 5 category id
+    "PESO"        REAL,      -- 6 kg per unit
+    "VALORE1"     REAL,      -- 7
+    "VALORE2"     REAL,      -- 8
+    "DESCRIZIONE" TEXT,      -- 9 (up to 254 characters)
+    "IDDESCRDB"   INTEGER    -- 10
+);
+
+-- Price multipliers of the unit: three rows (machine ids up to 9, 10 to 16,
+-- 17 and above). MOLT1 is the base multiplier; the others are added to it
+-- by the unit's construction: MOLT2 to MOLT5 for inner and outer sheet
+-- materials 2 to 5, MOLT6 for insulation 2, MOLT7 to MOLT14 for profile
+-- series and panel thickness.
+CREATE TABLE "MOLTIPLICATORI" (
+    "MOLT1"  REAL, "MOLT2"  REAL, "MOLT3"  REAL, "MOLT4"  REAL, "MOLT5"  REAL, -- 1 to 5
+    "MOLT6"  REAL, "MOLT7"  REAL, "MOLT8"  REAL, "MOLT9"  REAL, "MOLT10" REAL, -- 6 to 10
+    "MOLT11" REAL, "MOLT12" REAL, "MOLT13" REAL, "MOLT14" REAL                 -- 11 to 14
+);
+
+-- Production phases, read in FASE order: phase n is row n (1 to 20). Each
+-- phase belongs to a cost centre (1 to 10) and has an hourly labour cost.
+CREATE TABLE "FASI LAVORAZIONI" (
+    "IDFASE"      INTEGER PRIMARY KEY, -- 1
+    "FASE"        INTEGER NOT NULL UNIQUE CHECK ("FASE" BETWEEN 1 AND 20), -- 2
+    "IDCC"        INTEGER CHECK ("IDCC" BETWEEN 1 AND 10), -- 3 cost centre
+    "COSTOORARIO" REAL,     -- 4 currency units per hour
+    "IDDESCR"     INTEGER,  -- 5 text id of the phase name
+    "DESCRIZIONE" TEXT      -- 6
+);
+
+-- The ten fixed minute values (one row): 8 fitting the door handles of a
+-- section, 9 fitting its hinges; the others are read by the casing.
+CREATE TABLE "TEMPI_FISSI" (
+    "TEMPO1" REAL, "TEMPO2" REAL, "TEMPO3" REAL, "TEMPO4" REAL, "TEMPO5" REAL, -- 1 to 5
+    "TEMPO6" REAL, "TEMPO7" REAL, "TEMPO8" REAL, "TEMPO9" REAL, "TEMPO10" REAL -- 6 to 10
+);

@@ -1,1 +1,84 @@
--- Demo price list of product line 1. Rows are added with the price calculation.
+-- Demo price list of product line 1, with the price multipliers, the
+-- production phases and the fixed times. The product-line-2 list
+-- (prezzi-Jov.seed.sql) starts from these rows.
+--
+-- Where the figures come from: our own estimates of list prices (euro,
+-- before discount) and weights of the kind that European air-handling-unit
+-- makers publish for such parts, per piece, per m2 of face area or per
+-- metre as the description says; workshop labour costs of 28 to 45 euro an
+-- hour by cost centre and fixed fitting minutes are our own estimates too.
+-- IDDESCRDB names the text of the bill-of-materials description in the
+-- language database.
+
+INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
+    -- filters (category 1), per m2 of face area
+    (1,  'FIL-G4-M2',   'FCG4',         35.00,  1, 2.5,   0, 0, 'Celle filtranti ISO coarse 60% (G4), al m2', 161001),
+    (2,  'FIL-M5-M2',   'FCM5',         48.00,  1, 3.0,   0, 0, 'Celle filtranti ISO ePM10 50% (M5), al m2', 161002),
+    (3,  'FIL-F7-M2',   'FTF7',         95.00,  1, 4.5,   0, 0, 'Filtri a tasche ISO ePM1 60% (F7), al m2', 161003),
+    (4,  'FIL-F9-M2',   'FTF9',        135.00,  1, 5.0,   0, 0, 'Filtri a tasche ISO ePM1 80% (F9), al m2', 161004),
+    (5,  'FIL-PG4-M2',  'PREG4',        30.00,  1, 2.0,   0, 0, 'Prefiltri ISO coarse 60% (G4), al m2', 161005),
+    (6,  'TEL-ZN-M2',   'TELZN',        55.00,  1, 9.0,   0, 0, 'Telaio portafiltri in acciaio zincato, al m2', 161006),
+    (7,  'TEL-INOX-M2', 'TELINOX',     140.00,  1, 9.0,   0, 0, 'Telaio portafiltri in acciaio inox, al m2', 161007),
+    (8,  'MAN-500',     'MANOMETRO',    85.00,  1, 0.6,   0, 0, 'Manometro differenziale 0-500 Pa', 161008),
+    (9,  'PRS-500',     'PRESSOSTATO',  65.00,  1, 0.3,   0, 0, 'Pressostato differenziale 50-500 Pa', 161009),
+    -- dampers and openings (category 2), per m2 or per metre
+    (10, 'SER-AL-M2',   'SERRALU',     185.00,  2, 14.0,  0, 0, 'Serranda ad alette contrapposte in alluminio, al m2', 161010),
+    (11, 'SER-T4-M2',   'SERRTEN',     265.00,  2, 18.0,  0, 0, 'Serranda a tenuta classe 4 (EN 1751), al m2', 161011),
+    (12, 'GRI-M2',      'GRIGLIA',      60.00,  2, 6.0,   0, 0, 'Rete di protezione, al m2', 161012),
+    (13, 'GNT-ML',      'GIUNTOANT',    24.00,  2, 0.9,   0, 0, 'Giunto antivibrante, al metro', 161013),
+    -- fan accessories (category 4)
+    (14, 'GNT-V-ML',    'GIUNTOVENT',   28.00,  4, 1.0,   0, 0, 'Giunto antivibrante di mandata, al metro', 161014),
+    (15, 'SER-V-M2',    'SERRVENT',    210.00,  4, 15.0,  0, 0, 'Serranda di mandata, al m2', 161015),
+    -- coil options (category 3), per m2 of face area
+    (16, 'BAT-PREV-M2', 'ALPREV',       85.00,  3, 0,     0, 0, 'Alette preverniciate, al m2', 161016),
+    (17, 'BAT-CU-M2',   'ALCU',        230.00,  3, 8.0,   0, 0, 'Alette in rame, al m2', 161017),
+    (18, 'BAT-INOX-M2', 'TELBATINOX',  175.00,  3, 0,     0, 0, 'Telaio batteria in acciaio inox AISI 304, al m2', 161018),
+    (19, 'SEP-M2',      'SEPGOCCE',    150.00,  3, 7.0,   0, 0, 'Separatore di gocce, al m2', 161019),
+    -- doors and hardware (category 5)
+    (20, 'POR-ISP',     'PORTAISP',    120.00,  5, 9.0,   0, 0, 'Porta d''ispezione incernierata', 161020),
+    (21, 'LAMP-LED',    'LAMPADA',      48.00,  5, 0.8,   0, 0, 'Lampada LED stagna con interruttore', 161021),
+    (22, 'OBL-300',     'OBLO',         55.00,  5, 1.5,   0, 0, 'Oblo di ispezione diametro 300 mm', 161022),
+    (23, 'CER-01',      'CERNIERA',      4.50,  5, 0.15,  0, 0, 'Cerniera per porta', 161023),
+    (24, 'MAN-01',      'MANIGLIA',      8.50,  5, 0.25,  0, 0, 'Maniglia per porta', 161024),
+    -- casing, documents, labour (categories 7 and 6)
+    (25, 'VIT-4819',    'VITEAP4,8X19',  0.05,  7, 0.004, 0, 0, 'Vite autoperforante 4,8x19', 161025),
+    (26, 'DOC',         'DOC',          25.00,  6, 0,     0, 0, 'Documentazione tecnica', 161026),
+    (27, 'MDP',         'MDP',          35.00,  6, 0,     0, 0, 'Costo orario manodopera', 161027);
+
+-- Price multipliers: rows for machine ids up to 9, 10 to 16, 17 and above.
+-- Column 1 is the base; the others are surcharges added for the
+-- construction (materials 2 to 5, insulation 2, profile series and panels).
+INSERT INTO "MOLTIPLICATORI" ("MOLT1", "MOLT2", "MOLT3", "MOLT4", "MOLT5", "MOLT6", "MOLT7", "MOLT8", "MOLT9", "MOLT10",
+                              "MOLT11", "MOLT12", "MOLT13", "MOLT14") VALUES
+    (1.00, 0.04, 0.10, 0.25, 0.02, 0.05, 0.03, 0.04, 0.06, 0.05, 0.07, 0.09, 0.12, 0.15),
+    (0.97, 0.04, 0.09, 0.23, 0.02, 0.05, 0.03, 0.04, 0.06, 0.05, 0.07, 0.09, 0.12, 0.15),
+    (0.94, 0.03, 0.08, 0.21, 0.02, 0.04, 0.03, 0.04, 0.05, 0.05, 0.06, 0.08, 0.11, 0.14);
+
+-- Production phases: phase, cost centre, hourly cost, name text id.
+INSERT INTO "FASI LAVORAZIONI" ("IDFASE", "FASE", "IDCC", "COSTOORARIO", "IDDESCR", "DESCRIZIONE") VALUES
+    (1,  1,  1,  38, 154001, 'Taglio lamiera'),
+    (2,  2,  1,  38, 154002, 'Punzonatura'),
+    (3,  3,  1,  38, 154003, 'Piegatura'),
+    (4,  4,  2,  34, 154004, 'Telaio e profili'),
+    (5,  5,  2,  34, 154005, 'Basamento'),
+    (6,  6,  3,  32, 154006, 'Pannellatura'),
+    (7,  7,  4,  35, 154007, 'Montaggio batterie'),
+    (8,  8,  4,  35, 154008, 'Montaggio ventilatori'),
+    (9,  9,  5,  30, 154009, 'Montaggio filtri'),
+    (10, 10, 7,  32, 154010, 'Montaggio accessori'),
+    (11, 11, 5,  30, 154011, 'Montaggio serrande'),
+    (12, 12, 6,  42, 154012, 'Cablaggio elettrico'),
+    (13, 13, 6,  42, 154013, 'Quadro elettrico'),
+    (14, 14, 3,  32, 154014, 'Isolamento e guarnizioni'),
+    (15, 15, 1,  38, 154015, 'Bacinelle'),
+    (16, 16, 8,  40, 154016, 'Collaudo'),
+    (17, 17, 8,  40, 154017, 'Prova di tenuta'),
+    (18, 18, 9,  28, 154018, 'Imballo'),
+    (19, 19, 9,  28, 154019, 'Carico e spedizione'),
+    (20, 20, 10, 45, 154020, 'Ufficio tecnico');
+
+-- Fixed minutes: 1 module joint, 2 base-frame foot, 3 roof sheet, 4 panel
+-- seal, 5 lifting lugs, 6 nameplate, 7 inspection, 8 door handles of a
+-- section, 9 door hinges of a section, 10 final cleaning.
+INSERT INTO "TEMPI_FISSI" ("TEMPO1", "TEMPO2", "TEMPO3", "TEMPO4", "TEMPO5", "TEMPO6", "TEMPO7", "TEMPO8", "TEMPO9", "TEMPO10") VALUES
+    (15, 10, 20, 5, 30, 12, 8, 10, 6, 20);
