@@ -236,3 +236,22 @@ TEST(VentGraphReport, FillsChartCellsAndHighFieldCodes) {
     EXPECT_FALSE(missing.StartReport(tmp.path() + "/none/", &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST_F(VentGraphTest, PreviewClosesTheDialogAndHandsTheReportOn) {
+    auto dlg = openDialog();
+    std::unique_ptr<CStampaVentGraphRpt> shown;
+    dlg->SetPreviewHandler([&shown](std::unique_ptr<CStampaVentGraphRpt> r) { shown = std::move(r); });
+    QTest::mouseClick(qobject_cast<QPushButton*>(dlg->Control(1226)), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Grid().GetValueRowCol(2, 1), "descr /v12");
+    EXPECT_TRUE(shown->Grid().GetValueRowCol(3, 1).startsWith("2;1450.00;"));
+}
+
+TEST_F(VentGraphTest, MissingLayoutIsReportedAndNothingIsWritten) {
+    QFile::remove(tmp.path() + "/rpt/SKVentilatore.ogl");
+    auto dlg = openDialog();
+    EXPECT_FALSE(dlg->Print(1));
+    EXPECT_EQ(rec->texts().size(), 1);
+    EXPECT_FALSE(QDir(tmp.path() + "/docs").exists());
+}
