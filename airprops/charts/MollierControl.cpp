@@ -282,8 +282,19 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
             continue;
         dc.TextOut(int(std::lround(X(t))), labelTop, QString::number(t));
     }
-    // The title sits between the last two temperature labels.
-    dc.TextOut(int(std::lround(X(m_tmax - 2.5))), labelTop, QStringLiteral("TBS (°C)"));
+    // The title sits between the last two temperature labels when they leave
+    // room for it, else just above the axis at its right end.
+    const QString tbs = QStringLiteral("TBS (°C)");
+    const int room = int(X(m_tmax) - X(m_tmax - 5)) - dc.GetTextExtent(QStringLiteral("45")).width() -
+                     dc.GetTextExtent(QStringLiteral("50")).width() / 2 - 4;
+    if (dc.GetTextExtent(tbs).width() <= room) {
+        dc.TextOut(int(std::lround(X(m_tmax - 2.5))), labelTop, tbs);
+    } else {
+        dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
+        dc.SetBkMode(zan::OPAQUE);
+        dc.TextOut(int(std::lround(X(m_tmax))) - 3, int(std::lround(Y(0))) - 2, tbs);
+        dc.SetBkMode(zan::TRANSPARENT);
+    }
 
     dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
     const int xLabel = int(std::lround(X(m_tmax + 0.5)));

@@ -6,6 +6,7 @@
 #include "airprops/gas/Gas.h"
 #include "foundation/text/Language.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/grid/GridPrinter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -151,4 +152,43 @@ TEST(FanRender, CurvesWithOperatingPointAsPngAndPdf) {
         EXPECT_FALSE(chart.RpmLabelPlace().isNull());
         EXPECT_FALSE(chart.KwLabelPlace().isNull());
     }
+}
+
+TEST(ChartCellsInAReportGrid, DrawThroughTheGridPrinter) {
+    zan::grid::GridParam grid(2, 1);
+    auto mollier = std::make_shared<CGXMollierControl>(&grid);
+    auto fan = std::make_shared<CGXFanGraphControl>(&grid);
+    grid.RegisterControl(CGXMollierControl::kControlId, mollier);
+    grid.RegisterControl(CGXFanGraphControl::kControlId, fan);
+    grid.SetColWidth(1, 680);
+    grid.SetRowHeight(1, 460);
+    grid.SetRowHeight(2, 420);
+    zan::grid::CellStyle chartStyle;
+    chartStyle.control = CGXMollierControl::kControlId;
+    grid.SetStyle(1, 1, chartStyle);
+    chartStyle.control = CGXFanGraphControl::kControlId;
+    grid.SetStyle(2, 1, chartStyle);
+
+    // The report copies the charts into their cells' texts.
+    auto points = std::make_shared<const PuntiDiagramma>(summerTreatment());
+    mollier->SetExternalPoints(points);
+    mollier->SetCurrentCell(1, 1);
+    mollier->FormatCellValue();
+    for (const linea& c : fanCurves())
+        fan->AddCurve(c);
+    fan->SetCurrentCell(2, 1);
+    fan->FormatCellValue();
+    fan->RemoveAllCurves();
+
+    zan::grid::GridPrinter printer(grid);
+    printer.Paginate();
+    const QImage page = printer.RenderPage(0);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(page.save(outDir() + "/report-cells.png"));
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            red += isRed(page.pixel(x, y)) ? 1 : 0;
+    EXPECT_GT(red, 100); // the process line and the system curve
+    EXPECT_EQ(fan->Curves().size(), fanCurves().size()); // rebuilt from the cell text
 }
