@@ -6,6 +6,7 @@
 #include "foundation/text/Language.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Notifier.h"
+#include "tests/data/DataTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -16,14 +17,7 @@
 
 namespace {
 
-QString archive(const QString& file = {}) { return zantest::stage(QStringLiteral("archivi/") + file); }
-
-QStringList columnsOf(const QString& dbFile, const QString& table) {
-    zan::db::Database db;
-    if (!db.open(archive(dbFile)))
-        return {};
-    return db.columnNames(table);
-}
+using namespace datatest;
 
 // Position (1-based) of the table's INTEGER PRIMARY KEY, 0 when none.
 int identityPosition(const QString& dbFile, const QString& table) {
@@ -37,19 +31,6 @@ int identityPosition(const QString& dbFile, const QString& table) {
             return st.toInt(1) + 1;
     return 0;
 }
-
-::testing::AssertionResult sameColumns(const QStringList& actual, const QStringList& expected) {
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << actual.size() << " columns, expected " << expected.size() << ": "
-                                             << actual.join(QLatin1Char(',')).toStdString();
-    for (int i = 0; i < expected.size(); ++i)
-        if (actual[i].compare(expected[i], Qt::CaseInsensitive) != 0)
-            return ::testing::AssertionFailure() << "position " << (i + 1) << " is " << actual[i].toStdString()
-                                                 << ", expected " << expected[i].toStdString();
-    return ::testing::AssertionSuccess();
-}
-
-QStringList split(const char* names) { return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
 const QStringList kOffersDatabases = {QStringLiteral("offerte.mdb"), QStringLiteral("offerteTest.mdb"),
                                       QStringLiteral("TEMPLATE-Jov.mdb")};
