@@ -261,13 +261,16 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
 
     // Curves and their labels.
     dc.SetBkMode(zan::OPAQUE);
-    std::optional<QPoint> lastLabel;
+    // The last label placed (a plain flag and point: GCC's optimiser sees an
+    // optional<QPoint> as possibly uninitialised here).
+    bool hasLastLabel = false;
+    QPoint lastLabel;
     int previousKind = -1;
     bool rpmFixed = false, kwFixed = false;
     const double vStart = log ? 100.0 : 0.0;
     for (const linea& c : m_curves) {
         if (c.kind != previousKind)
-            lastLabel.reset();
+            hasLastLabel = false;
         previousKind = c.kind;
         const QColor colour = fromColorRef(c.colour);
         std::vector<QPoint> drawn;
@@ -323,9 +326,10 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
         }
         if (anchor.y() < plotT)
             anchor.setY(std::max(T, plotT - ext.height() - 2)); // into the top margin
-        if (lastLabel && std::abs(lastLabel->y() - anchor.y()) < 15 && std::abs(lastLabel->x() - anchor.x()) < 30)
+        if (hasLastLabel && std::abs(lastLabel.y() - anchor.y()) < 15 && std::abs(lastLabel.x() - anchor.x()) < 30)
             continue;
         lastLabel = anchor;
+        hasLastLabel = true;
         if (leader) {
             dc.SelectPen(colour, 1);
             dc.MoveTo(leaderFrom);
