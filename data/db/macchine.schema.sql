@@ -58,18 +58,18 @@ CREATE INDEX "MACCHINE_SERIE" ON "MACCHINE" ("IDSERIE", "NUMEROMACCHINA");
 -- Section lengths, read through one shared recordset ordered by IDSEZIONE,
 -- INCREMENTO DESC, [ORDER]. A row applies when its IDMACCHINA is NULL, 0 or
 -- the unit's machine and its condition holds; its value (a number, or a
--- formula) replaces the length when SOSTITUISCI is not 0 and is added to it
--- otherwise. Rows with the higher INCREMENTO come first: the replacing base
--- rows carry 1 and the adding rows 0, so every type begins with a
--- replacing row and a length never grows from one reading to the next.
+-- formula) replaces the length when INCREMENTO (the name is historical) is
+-- not 0 and is added to it otherwise. Sorting INCREMENTO descending puts
+-- the replacing rows of a type first; every type of the catalogue has one,
+-- so a length never grows from one reading to the next.
 CREATE TABLE "INFO LEN SEZIONI" (
-    "ORDER"       INTEGER,  -- 1 order within the type
-    "IDSEZIONE"   INTEGER NOT NULL, -- 2
+    "IDLEN"       INTEGER PRIMARY KEY, -- 1
+    "IDSEZIONE"   INTEGER NOT NULL,    -- 2
     "IDMACCHINA"  INTEGER,  -- 3 machine id (NULL or 0: every machine)
     "VALORE"      TEXT,     -- 4 length in mm, or a formula
     "CONDIZIONE"  TEXT,     -- 5 condition formula
-    "INCREMENTO"  INTEGER,  -- 6 sort key, higher first
-    "SOSTITUISCI" INTEGER   -- 7 1: the value replaces the length; 0: it is added
+    "ORDER"       INTEGER,  -- 6 order among the rows of one kind
+    "INCREMENTO"  INTEGER   -- 7 not 0: the value replaces the length; 0: it is added
 );
 CREATE INDEX "INFO LEN SEZIONI_IDSEZIONE" ON "INFO LEN SEZIONI" ("IDSEZIONE");
 

@@ -52,23 +52,23 @@ INSERT INTO "MACCHINE" ("IDMACCHINA", "NUMEROMACCHINA", "SIGLA", "HMacchina", "B
 -- Section lengths (mm). Each type begins with a replacing row; adding rows
 -- follow. The fan length goes with the size (impeller diameter); a fan of
 -- an unknown size keeps 1000 mm.
-INSERT INTO "INFO LEN SEZIONI" ("ORDER", "IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "INCREMENTO", "SOSTITUISCI") VALUES
-    (1, 3,  NULL, '600', NULL, 1, 1),
-    (2, 3,  NULL, '150', '@ACC847@=849', 0, 0),          -- droplet eliminator
-    (1, 4,  NULL, '400', NULL, 1, 1),
-    (1, 6,  NULL, '=INT(@ALT1@/2)+190', NULL, 1, 1),    -- damper height + frame and clearance
-    (1, 10, NULL, '200', NULL, 1, 1),
-    (2, 10, NULL, '50', '@ACC212@=623', 0, 0),           -- deep pleated cells
-    (1, 11, NULL, '700', NULL, 1, 1),                   -- 600 mm bags
-    (2, 11, NULL, '150', '@ACC3@#7', 0, 0),              -- pre-filter cells
-    (1, 16, NULL, '500', NULL, 1, 1),
-    (0, 21, NULL, '1000', NULL, 1, 1),
-    (1, 21, 5,  '800', NULL, 1, 1),
-    (1, 21, 9,  '1000', NULL, 1, 1),
-    (1, 21, 13, '1200', NULL, 1, 1),
-    (1, 21, 17, '1600', NULL, 1, 1),
-    (2, 21, NULL, '150', '@ACC57@#160', 0, 0),           -- outlet damper
-    (1, 24, NULL, '300', NULL, 1, 1);
+INSERT INTO "INFO LEN SEZIONI" ("IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "ORDER", "INCREMENTO") VALUES
+    (3, NULL, '600', NULL, 1, 1),
+    (3, NULL, '150', '@ACC847@=849', 2, 0),  -- droplet eliminator
+    (4, NULL, '400', NULL, 1, 1),
+    (6, NULL, '=INT(@ALT1@/2)+190', NULL, 1, 1),  -- damper height + frame and clearance
+    (10, NULL, '200', NULL, 1, 1),
+    (10, NULL, '50', '@ACC212@=623', 2, 0),  -- deep pleated cells
+    (11, NULL, '700', NULL, 1, 1),           -- 600 mm bags
+    (11, NULL, '150', '@ACC3@#7', 2, 0),     -- pre-filter cells
+    (16, NULL, '500', NULL, 1, 1),
+    (21, NULL, '1000', NULL, 0, 1),
+    (21, 5, '800', NULL, 1, 1),
+    (21, 9, '1000', NULL, 1, 1),
+    (21, 13, '1200', NULL, 1, 1),
+    (21, 17, '1600', NULL, 1, 1),
+    (21, NULL, '150', '@ACC57@#160', 2, 0),  -- outlet damper
+    (24, NULL, '300', NULL, 1, 1);
 
 -- Panel-division profiles.
 INSERT INTO "INFO DIVISIONI PANNELLI" ("IDSEZIONE", "TIPO", "VALORE", "CONDIZIONE", "ORDER") VALUES
