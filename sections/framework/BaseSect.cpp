@@ -132,7 +132,8 @@ bool CBaseSect::CaricaAccessoriCatalogo()
         v.idDescrDiBa = r.IDDESCRDB;
         v.val1 = r.VAL1;
         v.val2 = r.VAL2;
-        v.flag = r.VISIBILE != 0 ? 1 : 0;
+        v.flag = r.CHECK;
+        v.intero6 = r.VISIBILE;
         ValoriAccessori.insert(v.idValore, v);
         DescrizioniValori.insert(v.idValore, r.IDDescr);
         auto it = Accessori.find(r.IDAccessorio);

@@ -391,12 +391,12 @@ double CBaseSect::GetPrezzoCodice()
             t.minuti = CTempiComponenti::Interpolate(c, size) * part.Quantita();
             TempiOpzioni.push_back(t);
             MinutiTotali += t.minuti;
-            CostoManodopera += cat.GetCostoOrario(c.idcc) * t.minuti / 60.0;
+            CostoManodopera += cat.GetCostoCentro(c.idcc) * t.minuti / 60.0;
         }
     }
     for (const auto& a : Accessori) {
         MinutiTotali += a.minuti;
-        CostoManodopera += cat.GetCostoOrario(7) * a.minuti / 60.0;
+        CostoManodopera += cat.GetCostoCentro(7) * a.minuti / 60.0;
     }
     if (Offerta && Offerta->REGOLAZIONE && Gemella && Gemella->IdSezione != -1 && !Gemella->Tempi.empty()) {
         Gemella->GetPrezzoCodice();

@@ -1,6 +1,7 @@
 #include "sections/framework/SectionCatalogue.h"
 
 #include "airprops/formula/FormulaDbTables.h"
+#include "airprops/formula/FormulaParser.h"
 
 #include <atomic>
 
@@ -62,11 +63,12 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
     if (!n.perdite_.open(macchine, QStringLiteral("SELECT * FROM [PERDITE DI CARICO]")))
         return fail(error, QStringLiteral("PERDITE DI CARICO"));
 
-    if (!rs.open(macchine, QStringLiteral("SELECT * FROM [ATTENUAZIONI_SEZ] WHERE idsezione <> 34 ORDER BY idatt")))
+    if (!rs.open(macchine, QStringLiteral("SELECT IDSEZIONE, B63, B125, B250, B500, B1000, B2000, B4000, B8000 "
+                                          "FROM [ATTENUAZIONI_SEZ] WHERE IDSEZIONE <> 34 ORDER BY IDATT")))
         return fail(error, QStringLiteral("ATTENUAZIONI_SEZ"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow() && n.attenuazioni_.size() < 250; ok = rs.moveNext()) {
         std::array<double, 10> r{};
-        for (int j = 0; j < 10 && j < rs.fieldCount(); ++j)
+        for (int j = 0; j < 9; ++j)
             r[size_t(j)] = rs.toDouble(j + 1);
         n.attenuazioni_.push_back(r);
     }
@@ -74,17 +76,18 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
     if (!rs.open(macchine,
                  QStringLiteral(
                      "SELECT ACCESSORI.IDAccessorio, ACCESSORI.IDValAccessorio, ACCESSORI.[Default], "
-                     "ACCESSORI_PER_SEZIONE.IDDescr, ACCESSORI_PER_SEZIONE.IDSezione, "
-                     "ACCESSORI_PER_SEZIONE.PrintAlways, ACCESSORI_PER_SEZIONE.tipo, ACCESSORI_PER_SEZIONE.[CHECK], "
-                     "ACCESSORI_PER_SEZIONE.[select], ACCESSORI.Orderacc, ACCESSORI.ABILITA, ACCESSORI.DISABILITA, "
-                     "ACCESSORI.CODPREZZO, ACCESSORI.TEMPO, ACCESSORI.IDDESCRDB, ACCESSORI.VAL1, ACCESSORI.VAL2, "
-                     "ACCESSORI.VAL3, ACCESSORI_PER_SEZIONE.visibile, ACCESSORI.VISIBILE "
+                     "ACCESSORI.IDDescr, ACCESSORI_PER_SEZIONE.IDSezione, ACCESSORI_PER_SEZIONE.PrintAlways, "
+                     "ACCESSORI_PER_SEZIONE.tipo, ACCESSORI.[CHECK], ACCESSORI_PER_SEZIONE.[select], "
+                     "ACCESSORI.Orderacc, ACCESSORI.ABILITA, ACCESSORI.DISABILITA, ACCESSORI.CODPREZZO, "
+                     "ACCESSORI.TEMPO, ACCESSORI.IDDESCRDB, ACCESSORI.VAL1, ACCESSORI.VAL2, ACCESSORI.VAL3, "
+                     "ACCESSORI_PER_SEZIONE.visibile, ACCESSORI.VISIBILE "
                      "FROM ACCESSORI_PER_SEZIONE INNER JOIN ACCESSORI "
                      "ON ACCESSORI_PER_SEZIONE.IDAccessorio = ACCESSORI.IDAccessorio "
-                     "ORDER BY ACCESSORI_PER_SEZIONE.IDSezione, ACCESSORI_PER_SEZIONE.[ORDER], ACCESSORI.ORDERACC")))
+                     "ORDER BY ACCESSORI_PER_SEZIONE.IDSezione, ACCESSORI_PER_SEZIONE.[ORDER], ACCESSORI.Orderacc")))
         return fail(error, QStringLiteral("ACCESSORI_PER_SEZIONE"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
         infoCatalogoAccessorio a;
+        bool isNull = false;
         a.IDAccessorio = rs.toInt(1);
         a.IDValAccessorio = rs.toInt(2);
         a.Default = rs.toInt(3) != 0;
@@ -92,56 +95,60 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         a.IDSezione = rs.toInt(5);
         a.PrintAlways = rs.toInt(6) != 0;
         a.tipo = rs.toInt(7);
-        a.CHECK = rs.toInt(8);
+        const int check = rs.toInt(8, &isNull);
+        a.CHECK = isNull ? 1 : check;
         a.select = rs.toInt(9);
         a.Orderacc = rs.toInt(10);
         a.ABILITA = rs.toText(11);
         a.DISABILITA = rs.toText(12);
         a.CODPREZZO = rs.toText(13);
         a.TEMPO = rs.toDouble(14);
-        bool isNull = false;
         const int descr = rs.toInt(15, &isNull);
-        a.IDDESCRDB = isNull ? -1 : descr;
+        a.IDDESCRDB = (isNull || descr == 0) ? -1 : descr;
         a.VAL1 = rs.toDouble(16);
         a.VAL2 = rs.toDouble(17);
         a.VAL3 = rs.toDouble(18);
-        a.visibileSezione = rs.toInt(19);
-        a.VISIBILE = rs.toInt(20);
+        const int vs = rs.toInt(19, &isNull);
+        a.visibileSezione = isNull ? 1 : vs;
+        const int v = rs.toInt(20, &isNull);
+        a.VISIBILE = isNull ? 1 : v;
         n.accessori_[a.IDSezione].push_back(a);
     }
 
-    if (!rs.open(macchine, QStringLiteral("SELECT * FROM [TEMPI MANODOPERA] ORDER BY IDSEZIONE, ORDINE")))
+    if (!rs.open(macchine, QStringLiteral("SELECT IDSEZIONE, FASE, TEMPO, CONDIZIONE, DESCRIZIONE "
+                                          "FROM [TEMPI MANODOPERA] ORDER BY IDSEZIONE, ORDINE")))
         return fail(error, QStringLiteral("TEMPI MANODOPERA"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
         RigaTempo t;
-        t.minuti = rs.toText(4);
-        t.condizione = rs.toText(5);
-        t.centroCosto = rs.toInt(6);
-        t.testo = rs.toText(7);
-        n.tempi_[rs.toInt(2)].push_back(t);
+        t.centroCosto = rs.toInt(2);
+        t.minuti = rs.toText(3);
+        t.condizione = rs.toText(4);
+        t.testo = rs.toText(5);
+        n.tempi_[rs.toInt(1)].push_back(t);
     }
-    if (!rs.open(macchine, QStringLiteral("SELECT IDCC, COSTOORARIO FROM [FASI LAVORAZIONI]")))
-        return fail(error, QStringLiteral("FASI LAVORAZIONI"));
-    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext())
-        n.costiOrari_.insert(rs.toInt(1), rs.toDouble(2));
-    if (!rs.open(macchine, QStringLiteral("SELECT ID, MINUTI FROM [TEMPI_FISSI] ORDER BY ID")))
-        return fail(error, QStringLiteral("TEMPI_FISSI"));
-    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
-        const int id = rs.toInt(1);
-        if (id >= 1 && id <= 10)
-            n.tempiFissi_[size_t(id - 1)] = rs.toDouble(2);
-    }
-
     CFormulaDbTables tables;
-    if (!tables.Attach(prezzi, GetLineaProdotto()) || !n.tempiComponenti_.Load(tables))
+    if (!tables.Attach(macchine, GetLineaProdotto()) || !n.tempiComponenti_.Load(tables))
         return fail(error, QStringLiteral("TEMPI COMPONENTI"));
 
+    if (!rs.open(prezzi, QStringLiteral("SELECT FASE, IDCC, COSTOORARIO FROM [FASI LAVORAZIONI] ORDER BY FASE")))
+        return fail(error, QStringLiteral("FASI LAVORAZIONI"));
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        n.costiOrari_.insert(rs.toInt(1), rs.toDouble(3));
+        if (!n.costiCentro_.contains(rs.toInt(2)))
+            n.costiCentro_.insert(rs.toInt(2), rs.toDouble(3));
+    }
+    if (!rs.open(prezzi, QStringLiteral("SELECT * FROM [TEMPI_FISSI]")))
+        return fail(error, QStringLiteral("TEMPI_FISSI"));
+    if (rs.moveFirst() && rs.hasRow())
+        for (int j = 0; j < 10 && j < rs.fieldCount(); ++j)
+            n.tempiFissi_[size_t(j)] = rs.toDouble(j + 1);
+
     if (!rs.open(prezzi, QStringLiteral("SELECT CODINTERNO, CODICE, DESCRIZIONE, PREZZO, PESO, VALORE1, VALORE2, "
-                                        "TESTO, IDDESCRDB, CATEGORIA FROM PREZZI")))
+                                        "DESCRIZIONE, IDDESCRDB, CATEGORIA FROM PREZZI")))
         return fail(error, QStringLiteral("PREZZI"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
         infoPrezzoCodice p;
-        p.codiceInterno = rs.toText(1);
+        p.codiceInterno = rs.toText(1).trimmed();
         p.codice = rs.toText(2);
         p.descrizione = rs.toText(3).left(50);
         bool isNull = false;
@@ -152,10 +159,16 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         p.valore2 = rs.toDouble(7);
         p.testo = rs.toText(8).left(254);
         const int descr = rs.toInt(9, &isNull);
-        p.idDescrDiBa = isNull ? -1 : descr;
+        p.idDescrDiBa = (isNull || descr == 0) ? -1 : descr;
         p.categoria = rs.toInt(10);
         n.prezzi_map_.insert(p.codiceInterno.toUpper(), p);
     }
+
+    // The formula evaluator's PRTABLE and DBTABLE read the same databases.
+    auto prices = std::make_shared<CFormulaDbTables>();
+    auto machines = std::make_shared<CFormulaDbTables>();
+    if (prices->Attach(prezzi, GetLineaProdotto()) && machines->Attach(macchine, GetLineaProdotto()))
+        theFormulaParser.SetTableSources(prices, machines);
 
     n.caricato_ = true;
     *this = std::move(n);

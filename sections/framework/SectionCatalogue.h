@@ -84,14 +84,16 @@ public:
     // The catalogue rows of a section type, in catalogue order.
     std::vector<infoCatalogoAccessorio> GetAccessori(int tipo) const;
     // The labour-time rows of a type ([TEMPI MANODOPERA]): minutes formula,
-    // condition, text, cost centre.
+    // condition, text, production phase.
     struct RigaTempo {
         QString minuti, condizione, testo;
         int centroCosto = -1;
     };
     std::vector<RigaTempo> GetTempi(int tipo) const;
-    // Hourly cost of a cost centre ([FASI LAVORAZIONI]); 0 when unknown.
-    double GetCostoOrario(int centroCosto) const { return costiOrari_.value(centroCosto, 0.0); }
+    // Hourly cost of a production phase ([FASI LAVORAZIONI], by FASE) and
+    // of a cost centre (the cost of its first phase); 0 when unknown.
+    double GetCostoOrario(int fase) const { return costiOrari_.value(fase, 0.0); }
+    double GetCostoCentro(int centroCosto) const { return costiCentro_.value(centroCosto, 0.0); }
     // The ten fixed minute values ([TEMPI_FISSI]), 1-based; 0 outside.
     double GetTempoFisso(int n) const { return n >= 1 && n <= 10 ? tempiFissi_[size_t(n - 1)] : 0.0; }
     const CTempiComponenti& TempiComponenti() const { return tempiComponenti_; }
@@ -109,7 +111,7 @@ private:
     std::vector<std::array<double, 10>> attenuazioni_;
     QMap<int, std::vector<infoCatalogoAccessorio>> accessori_;
     QMap<int, std::vector<RigaTempo>> tempi_;
-    QHash<int, double> costiOrari_;
+    QHash<int, double> costiOrari_, costiCentro_;
     std::array<double, 10> tempiFissi_{};
     CTempiComponenti tempiComponenti_;
     QHash<QString, infoPrezzoCodice> prezzi_map_;

@@ -1,0 +1,57 @@
+#pragma once
+// The demo unit of the demo range: a unit of sections built through the
+// factory on the demo catalogue, with its lengths, weights, pressure drops,
+// prices and labour hours computed by the base section behaviour.
+#include "foundation/util/Currency.h"
+
+#include <QString>
+#include <QTextStream>
+#include <vector>
+
+namespace zan {
+
+class COffer;
+
+// One size of the demo series (a row of MACCHINE): net passage and
+// nominal air flow.
+struct DemoSize {
+    QString sigla;
+    short base1 = 0, alt1 = 0; // net passage, mm
+    int portata = 0;           // nominal air flow, m3/h
+    int idMacchina = -1;
+};
+// The sizes of the machines database the catalogue was read from, in size order.
+std::vector<DemoSize> DemoSizes();
+
+// The figures of one section and of the unit.
+struct DemoRiga {
+    int posizione = 0, tipo = 0;
+    int lunghezza = 0;
+    double peso = 0, perdita = 0, ore = 0;
+    COleCurrency prezzo;
+    bool prezzoValido = false;
+};
+struct DemoFigure {
+    std::vector<DemoRiga> righe;
+    int lunghezzaUnita = 0;
+    double peso = 0, perdita = 0, ore = 0;
+    COleCurrency prezzo;
+    bool prezzoValido = true;
+};
+
+// Builds the demo unit in the offer (reset first) on the loaded catalogue:
+// size index into DemoSizes(), and the number of sections (7 makes empty
+// plenum, mixing box, panel filter, bag filter, cooling coil, fan, plenum;
+// more repeat the middle kinds). False, with the reason, when the catalogue
+// lacks the size, a type or an option.
+bool BuildDemoUnit(COffer& offer, int sizeIndex, int sections, QString* error = nullptr);
+// Computes lengths, weights, pressure drops, prices and hours of the unit.
+DemoFigure ComputeDemoFigure(COffer& offer);
+void PrintDemoFigure(const COffer& offer, const DemoFigure& f, QTextStream& out);
+
+// For the headless run: opens "macchine.mdb" and "prezzi.mdb" of the archive
+// folder read-only, loads the section catalogue, builds and prints the demo
+// unit. Returns 0, or 1 with the reason written to err.
+int RunDemoUnit(const QString& archiveFolder, QTextStream& out, QTextStream& err);
+
+} // namespace zan

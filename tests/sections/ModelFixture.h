@@ -1,0 +1,86 @@
+#pragma once
+// Fixture databases of the model tests: the demo machines and prices
+// catalogue built from the scripts in data/db/, and an empty offers
+// database, in a private temporary folder.
+#include "foundation/db/DBCmd.h"
+#include "foundation/db/DataSource.h"
+#include "offer/Offer.h"
+#include "offer/Prezzi.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zantest {
+
+inline bool buildDatabase(const QString& path, const QStringList& scripts, QString* error = nullptr)
+{
+    QFile::remove(path);
+    zan::db::Database db;
+    if (!db.open(path, zan::db::Access::Create))
+        return false;
+    for (const QString& s : scripts) {
+        const QByteArray sql = readAll(source(s));
+        if (sql.isEmpty() || !db.execScript(QString::fromUtf8(sql))) {
+            if (error)
+                *error = s + QStringLiteral(": ") + db.lastError().message;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The demo catalogue loaded into theCatalogoSezioni(), and an offers
+// database with its command object.
+class ModelFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zan::SetLineaProdotto(1);
+        ASSERT_TRUE(dir_.isValid());
+        QString error;
+        ASSERT_TRUE(buildDatabase(path("macchine.mdb"),
+                                  {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql"},
+                                  &error))
+            << error.toStdString();
+        ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
+                                  {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql"},
+                                  &error))
+            << error.toStdString();
+        ASSERT_TRUE(buildDatabase(path("offerte.mdb"), {"data/db/offerte.schema.sql"}, &error)) << error.toStdString();
+        ASSERT_TRUE(macchine_.open(path("macchine.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(prezzi_.open(path("prezzi.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(zan::theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        zan::CPrezzi::SetDatabases(prezzi_, macchine_);
+        ASSERT_TRUE(zan::OpenDataSource(path("offerte.mdb"), offerteDs_, {}, {}));
+        ASSERT_TRUE(offerte_.OpenConnection(offerteDs_));
+    }
+    void TearDown() override
+    {
+        offerteDs_.Close();
+        zan::theCatalogoSezioni().Svuota();
+        zan::CPrezzi::SetDatabases(std::nullopt, std::nullopt);
+        zan::SetLineaProdotto(1);
+    }
+    QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+    // A second session on the offers database, for checks and for damage.
+    zan::db::Database offersDb()
+    {
+        zan::db::Database db;
+        db.open(path("offerte.mdb"), zan::db::Access::ReadWrite);
+        return db;
+    }
+
+    QTemporaryDir dir_;
+    zan::db::Database macchine_, prezzi_;
+    zan::CDataSource offerteDs_{QStringLiteral("dsOfferteFixture"), QStringLiteral("offerte.mdb"),
+                                zan::db::Access::ReadWrite};
+    zan::CDBOfferte offerte_;
+    zan::ScopedRecordingNotifier notes_;
+};
+
+} // namespace zantest
