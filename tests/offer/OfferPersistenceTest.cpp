@@ -1,0 +1,363 @@
+// Saving and loading offers, units and their section rows on a fixture
+// offers database; the demo unit round trip; failures that leave the
+// database as it was.
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "offer/Prezzi.h"
+#include "sections/framework/BaseSect.h"
+#include "tests/sections/ModelFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+class OfferDb : public zantest::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        zantest::ModelFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        offer_.SetDatabases(&offerte_, nullptr, nullptr);
+        offer_.TestMode = true;
+    }
+    int count(const QString& sql, const QVariantList& params = {})
+    {
+        db::Database db = offersDb();
+        db::Statement st = db.prepare(sql);
+        st.bindAll(params);
+        return st.next() ? st.toInt(1) : -1;
+    }
+    COffer offer_;
+};
+
+// What a unit is made of, for comparing a saved unit with its loaded copy.
+struct Sezione {
+    int tipo, posizione, lunghezza;
+    bool onTop;
+    std::map<int, std::pair<int, double>> opzioni;
+    bool operator==(const Sezione&) const = default;
+};
+std::vector<Sezione> sezioni(COffer& o)
+{
+    std::vector<Sezione> out;
+    for (CBaseSect* s : o.ListaSezioni) {
+        Sezione z{s->IdSezione, s->GetPosizione(), s->GetLunghezza(), s->OnTop != 0, {}};
+        for (auto it = s->Accessori.cbegin(); it != s->Accessori.cend(); ++it)
+            z.opzioni[it.key()] = {it->valore, it->quantita};
+        out.push_back(z);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual)
+{
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(offer_, 2, 7, &why)) << why.toStdString();
+    ASSERT_EQ(offer_.GetNumSezioni(), 7);
+    offer_.GetSezione(4)->Accessori[840].quantita = 2; // a non-default quantity survives too
+    const DemoFigure f = ComputeDemoFigure(offer_);
+    ASSERT_TRUE(f.prezzoValido);
+    EXPECT_GT(f.prezzo, COleCurrency(1000, 0));
+    EXPECT_GT(f.peso, 0);
+    EXPECT_GT(f.perdita, 100);
+    EXPECT_GT(f.ore, 1);
+    EXPECT_EQ(f.lunghezzaUnita, [&] {
+        int sum = 0;
+        for (const auto& r : f.righe)
+            sum += r.lunghezza;
+        return sum;
+    }());
+    offer_.PREZZO_LISTINO = f.prezzo;
+    offer_.PESO_UTA = f.peso;
+    ASSERT_TRUE(offer_.SaveOfferta());
+    EXPECT_EQ(offer_.PROGR, 1) << "the first offer of the year";
+    EXPECT_FALSE(offer_.NuovaRiga);
+
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    loaded.TestMode = true;
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    ASSERT_TRUE(loaded.LoadSezioniRiga());
+    EXPECT_EQ(loaded.IDOfferRighe, offer_.IDOfferRighe);
+    EXPECT_EQ(loaded.sigla, offer_.sigla);
+    EXPECT_EQ(loaded.Base1, offer_.Base1);
+    EXPECT_EQ(loaded.Portata, offer_.Portata);
+    EXPECT_EQ(loaded.CLIENTE, offer_.CLIENTE);
+    EXPECT_EQ(loaded.RIFERIMENTO, offer_.RIFERIMENTO);
+    EXPECT_EQ(loaded.PREZZO_LISTINO, offer_.PREZZO_LISTINO);
+    EXPECT_EQ(loaded.DataOfferta.date(), offer_.DataOfferta.date());
+    EXPECT_EQ(sezioni(loaded), sezioni(offer_));
+    const DemoFigure g = ComputeDemoFigure(loaded);
+    EXPECT_EQ(g.prezzo, f.prezzo);
+    EXPECT_DOUBLE_EQ(g.peso, f.peso);
+    EXPECT_DOUBLE_EQ(g.perdita, f.perdita);
+    EXPECT_DOUBLE_EQ(g.ore, f.ore);
+    EXPECT_EQ(g.lunghezzaUnita, f.lunghezzaUnita);
+}
+
+TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows)
+{
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    offer_.PrezziExtra.push_back({QStringLiteral("Transport"), COleCurrency(350, 2500)});
+    offer_.VociGlossario.push_back({QStringLiteral("Spare filters"), COleCurrency(12, 7500), 5, 2, QStringLiteral("text")});
+    ASSERT_TRUE(offer_.SaveOfferta());
+    const int key = offer_.IDOfferRighe;
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET CODPRODF = 'P-77', ESCLUDIF9 = 1 WHERE IDOFFERRIGHE = ?"), {key}));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO OFFERTA_PANNELLI (IDOFFERRIGHE, CODICE) VALUES (?, 'EXEC')"), {key}));
+    }
+    offer_.GetSezione(1)->SetValoreAccessorio(22, 53);
+    ASSERT_TRUE(offer_.SaveOfferta());
+    ASSERT_TRUE(offer_.SaveOfferta()) << "a second save of the same unit inserts nothing twice";
+    EXPECT_EQ(offer_.IDOfferRighe, key);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE CODPRODF = 'P-77' AND ESCLUDIF9 = 1")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?"), {key}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI")), 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {key}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?"), {key}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = 22 AND IDValAccessorio = 53")), 1);
+
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, key, true));
+    ASSERT_EQ(loaded.PrezziExtra.size(), 1u);
+    EXPECT_EQ(loaded.PrezziExtra[0].prezzo, COleCurrency(350, 2500));
+    ASSERT_EQ(loaded.VociGlossario.size(), 1u);
+    EXPECT_EQ(loaded.VociGlossario[0].prezzo, COleCurrency(12, 7500)) << "the glossary price keeps its cents";
+    EXPECT_EQ(loaded.VociGlossario[0].glossario, QStringLiteral("text"));
+}
+
+TEST_F(OfferDb, ARefusedWriteLeavesTheStoredUnitAsItWas)
+{
+    ASSERT_TRUE(BuildDemoUnit(offer_, 1, 6));
+    ASSERT_TRUE(offer_.SaveOfferta());
+    const int key = offer_.IDOfferRighe, idOffer = offer_.IDOffer;
+    const int rows = count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI"));
+    const std::vector<int> keys = [&] {
+        std::vector<int> k;
+        for (CBaseSect* s : offer_.ListaSezioni)
+            k.push_back(s->IdSezOfferta);
+        return k;
+    }();
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.execScript(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON SEZIONE_ACCESSORI WHEN NEW.IDValAccessorio = 812 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    }
+    offer_.GetSezione(3)->SetValoreAccessorio(6, 812);
+    offer_.CLIENTE = QStringLiteral("Changed");
+    EXPECT_FALSE(offer_.SaveOfferta());
+    EXPECT_EQ(offer_.IDOfferRighe, key);
+    EXPECT_EQ(offer_.IDOffer, idOffer);
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(offer_.ListaSezioni[i]->IdSezOfferta, keys[i]);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI")), rows);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {key}), 6);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE CLIENTE = 'Changed'")), 0);
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.execScript(QStringLiteral("DROP TRIGGER refuse;")));
+    }
+    EXPECT_TRUE(offer_.SaveOfferta()) << "the unit saves once the database takes it";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDValAccessorio = 812")), 1);
+}
+
+TEST_F(OfferDb, ANewOfferThatCannotBeWrittenLeavesNothing)
+{
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.execScript(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON OFFERTA_SEZIONI WHEN NEW.Posizione = 4 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    }
+    EXPECT_FALSE(offer_.SaveOfferta());
+    EXPECT_TRUE(offer_.NuovaOfferta);
+    EXPECT_TRUE(offer_.NuovaRiga);
+    EXPECT_EQ(offer_.IDOffer, -1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI")), 0);
+}
+
+TEST_F(OfferDb, NoOpenDatabaseIsAReportedFailure)
+{
+    COffer o;
+    ScopedRecordingNotifier notes;
+    EXPECT_FALSE(o.SaveOfferta());
+    EXPECT_EQ(notes->texts().size(), 1);
+    EXPECT_FALSE(o.LoadOfferta(1, -1, true));
+}
+
+TEST_F(OfferDb, OfferNumbersAndTextsWithQuotes)
+{
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    offer_.sigla = QStringLiteral("ZHA 'x'); DROP TABLE OFFERTE; --");
+    offer_.CLIENTE = QStringLiteral("O'Neil");
+    ASSERT_TRUE(offer_.SaveOfferta());
+    COffer second;
+    second.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(BuildDemoUnit(second, 0, 5));
+    short asked = 0;
+    second.ChiediNumeroOfferta = [&](short& p) {
+        asked = p;
+        p = 40;
+        return true;
+    };
+    ASSERT_TRUE(second.SaveOfferta());
+    EXPECT_EQ(asked, 2) << "the year's highest number + 1";
+    EXPECT_EQ(second.PROGR, 40);
+    COffer third;
+    third.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(BuildDemoUnit(third, 0, 5));
+    third.ChiediNumeroOfferta = [](short&) { return false; };
+    EXPECT_FALSE(third.SaveOfferta()) << "cancelled";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), 2);
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    EXPECT_EQ(loaded.sigla, offer_.sigla);
+    EXPECT_EQ(loaded.CLIENTE, QStringLiteral("O'Neil"));
+}
+
+TEST_F(OfferDb, LoadRulesOfStoredValues)
+{
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(offer_.SaveOfferta());
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral(
+            "UPDATE OFFERTE_RIGHE SET matBacinella = 1, IDSERIE = 12, ECO = NULL, REGOLAZIONE = NULL, "
+            "IDTEMPLATE = NULL, VERSIONEOFFERTA = NULL, TEMPESTESTERNA = NULL, PERCFILTRO = 0, STAMPASFP = NULL, "
+            "POSMACCHINA = 0, latoispezione = NULL, AUTOGIUNZIONE = NULL, ALTITUDINE = 1000")));
+    }
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    EXPECT_EQ(loaded.matBacinella, 1) << "a stored material 1 stays 1";
+    EXPECT_EQ(loaded.IDSERIE, 1);
+    EXPECT_EQ(loaded.ECO, 0);
+    EXPECT_EQ(loaded.REGOLAZIONE, 0);
+    EXPECT_EQ(loaded.IDTEMPLATE, -1);
+    EXPECT_EQ(loaded.VERSIONEOFFERTA, 0);
+    EXPECT_EQ(loaded.TLINFREDDAVER, 45);
+    EXPECT_EQ(loaded.PORTESTESTERNA, loaded.Portata);
+    EXPECT_EQ(loaded.PERCFILTRO, 1.0);
+    EXPECT_EQ(loaded.STAMPASFP, 2);
+    EXPECT_EQ(loaded.POSMACCHINA, 1);
+    EXPECT_EQ(loaded.latoispezione, 0);
+    EXPECT_EQ(loaded.latoattacchi, 0);
+    EXPECT_EQ(loaded.AUTOGIUNZIONE, 1);
+    EXPECT_NEAR(loaded.PressioneAria, 89875, 5);
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET matBacinella = 0")));
+    }
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    EXPECT_EQ(loaded.matBacinella, 2);
+    ScopedRecordingNotifier notes;
+    EXPECT_FALSE(loaded.LoadRigaOfferta(4711));
+    EXPECT_EQ(notes->texts().value(0), QStringLiteral("Problemi nel caricamento dell'offerta"));
+}
+
+TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow)
+{
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    offer_.REGOLAZIONE = 1;
+    offer_.OpzioniRegolazione.push_back({3, 4, 5, QStringLiteral("CTRL'1")});
+    ASSERT_TRUE(offer_.SaveOfferta());
+    ASSERT_TRUE(offer_.SaveOfferta());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"), {offer_.IDOfferRighe}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDSezione = 99")), 1)
+        << "the extra controls section is stored after the sections";
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    ASSERT_EQ(loaded.OpzioniRegolazione.size(), 1u);
+    EXPECT_EQ(loaded.OpzioniRegolazione[0].disegno, QStringLiteral("CTRL'1"));
+    ASSERT_TRUE(loaded.LoadSezioniRiga());
+    EXPECT_EQ(loaded.GetNumSezioni(), 5);
+}
+
+TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer)
+{
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(offer_.SaveOfferta());
+    const int idOffer = offer_.IDOffer;
+    std::vector<int> keys = {offer_.IDOfferRighe};
+    for (int i = 0; i < 2; ++i) {
+        offer_.NuovaRiga = true;
+        offer_.IDOfferRighe = -1;
+        ASSERT_TRUE(offer_.SaveOfferta());
+        keys.push_back(offer_.IDOfferRighe);
+    }
+    ASSERT_EQ(offer_.RigheOfferta.size(), 3u);
+    EXPECT_EQ(offer_.RigheOfferta[2].posMacchina, 3);
+    ASSERT_TRUE(offer_.LoadOfferta(idOffer, keys[1], true));
+    ASSERT_TRUE(offer_.DeleteMacchina());
+    EXPECT_EQ(count(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {keys[2]}), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {keys[1]}), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDOfferRighe = ?"), {keys[1]}), 0);
+    for (int k : {keys[0], keys[2]}) {
+        ASSERT_TRUE(offer_.LoadOfferta(idOffer, k, true));
+        ASSERT_TRUE(offer_.DeleteMacchina());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI")), 0);
+}
+
+TEST_F(OfferDb, TemplateSaveNumbersInTheTemplateDatabase)
+{
+    QString error;
+    ASSERT_TRUE(zantest::buildDatabase(path("TEMPLATE-Jov.mdb"), {"data/db/offerte.schema.sql"}, &error));
+    CDataSource ds(QStringLiteral("dsTemplateFixture"), QStringLiteral("TEMPLATE-Jov.mdb"), db::Access::ReadWrite);
+    ASSERT_TRUE(OpenDataSource(path("TEMPLATE-Jov.mdb"), ds, {}, {}));
+    CDBOfferte tmpl;
+    ASSERT_TRUE(tmpl.OpenConnection(ds));
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(offer_.SaveOfferta()); // offer 1 of the year in the offers database
+    offer_.SetDatabases(&offerte_, &tmpl, nullptr);
+    offer_.NuovaOfferta = true;
+    offer_.NuovaRiga = true;
+    offer_.TIPO_MACCHINA = 3;
+    ASSERT_TRUE(offer_.CopyMacchina());
+    EXPECT_FALSE(offer_.ModoTemplate);
+    EXPECT_EQ(offer_.PROGR, 1) << "numbered within the template database";
+    EXPECT_EQ(offer_.NomeTemporaneo, QStringLiteral("TMP1"));
+    db::Database t = ds.Database();
+    db::Statement st = t.prepare(QStringLiteral("SELECT TIPO_MACCHINA FROM OFFERTE_RIGHE"));
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.toInt(1), 3);
+    ds.Close();
+}
+
+TEST_F(OfferDb, PriceListRowset)
+{
+    CPrezzi p;
+    ASSERT_TRUE(p.Open(QStringLiteral("SELECT CODICE, PREZZO FROM PREZZI WHERE CODINTERNO = ?"), 1, {QStringLiteral("nothing")}));
+    EXPECT_EQ(p.MoveFirst(), db::kEndOfRowset);
+    ASSERT_TRUE(p.Open(QStringLiteral("SELECT CODICE, PREZZO, PESO FROM PREZZI WHERE CODINTERNO = ?"), 1,
+                       {QStringLiteral("VITEAP4,8X19")}));
+    EXPECT_EQ(p.MoveFirst(), db::kOk);
+    EXPECT_EQ(p.GetString(1), QStringLiteral("VIT-4819"));
+    EXPECT_EQ(p.GetCurrency(2), COleCurrency(0, 500));
+    EXPECT_DOUBLE_EQ(p.GetDouble(3), 0.004);
+    EXPECT_TRUE(p.GetString(9).isEmpty());
+    EXPECT_EQ(p.MoveNext(), db::kEndOfRowset);
+    ASSERT_TRUE(p.Open(QStringLiteral("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = 21"), 2));
+    EXPECT_EQ(p.GetLong(1), 1000);
+    ScopedRecordingNotifier notes;
+    EXPECT_FALSE(p.Open(QStringLiteral("SELECT * FROM NO_SUCH_TABLE"), 1));
+    EXPECT_FALSE(p.HasRow());
+    EXPECT_FALSE(notes->texts().isEmpty());
+}

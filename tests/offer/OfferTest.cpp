@@ -1,0 +1,330 @@
+#include "offer/Offer.h"
+
+#include "sections/framework/BaseSect.h"
+#include "tests/sections/ModelFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+struct ProductLine {
+    explicit ProductLine(int l) { SetLineaProdotto(l); }
+    ~ProductLine() { SetLineaProdotto(1); }
+};
+} // namespace
+
+// ---- Object, defaults and reset ----------------------------------------------------------
+
+TEST(Offer, DefaultsByProductLine)
+{
+    {
+        ProductLine pl(2);
+        COffer o;
+        EXPECT_EQ(o.Serie, 4);
+        EXPECT_EQ(o.SpessorePannelli, 3);
+        EXPECT_EQ(o.IDSERIE, 7);
+        EXPECT_EQ(o.MatInterno, 5);
+        EXPECT_EQ(o.GRUPPISEZIONI, 1);
+        EXPECT_EQ(o.AltezzaMaxMonoblocco, 2400);
+        EXPECT_EQ(o.LunghezzaMaxModuloStretto, 0);
+        EXPECT_EQ(o.LunghezzaMaxModuloLargo, 0);
+    }
+    COffer o;
+    EXPECT_EQ(o.Serie, 1);
+    EXPECT_EQ(o.SpessorePannelli, 1);
+    EXPECT_EQ(o.IDSERIE, 1);
+    EXPECT_EQ(o.MatInterno, 1);
+    EXPECT_EQ(o.GRUPPISEZIONI, 0);
+    EXPECT_EQ(o.AltezzaMaxMonoblocco, 2600);
+    EXPECT_EQ(o.LunghezzaMaxModuloStretto, 6000);
+    EXPECT_EQ(o.LunghezzaMaxModuloLargo, 2400);
+    EXPECT_EQ(o.NumeroMacchinaRip, -12);
+    EXPECT_EQ(o.PosRipresa, -1);
+    EXPECT_EQ(o.Velgas, 2.0);
+    EXPECT_EQ(o.IDValuta, 11);
+    EXPECT_EQ(o.latoispezione, 2);
+    EXPECT_EQ(o.matBacinella, 2);
+    EXPECT_TRUE(o.NuovaRiga);
+    EXPECT_TRUE(o.NuovaOfferta);
+    EXPECT_EQ(o.GetOffsetQuota(1, 2, 3), 0.0);
+    ASSERT_NE(o.RegolazioneExtra, nullptr);
+    EXPECT_EQ(o.RegolazioneExtra->Offerta, &o);
+}
+
+TEST(Offer, ResetWithoutHeaderKeepsTheOfferAndClearsTheUnit)
+{
+    COffer o;
+    o.CLIENTE = QStringLiteral("Customer");
+    o.ANNO = 2026;
+    o.PROGR = 12;
+    o.Serie = 5;
+    o.IDOffer = 4;
+    o.IDOfferRighe = 9;
+    o.AddSezione(8, -1);
+    o.NumeroMacchinaRip = 3;
+    const CBaseSect* extra = o.RegolazioneExtra.get();
+    o.InitMacchina(false);
+    EXPECT_EQ(o.CLIENTE, QStringLiteral("Customer"));
+    EXPECT_EQ(o.ANNO, 2026);
+    EXPECT_EQ(o.PROGR, 12);
+    EXPECT_EQ(o.Serie, 5);
+    EXPECT_EQ(o.GetNumSezioni(), 0);
+    EXPECT_EQ(o.PosRipresa, -1);
+    EXPECT_EQ(o.NumeroMacchinaRip, -12);
+    EXPECT_EQ(o.IDOffer, -1);
+    EXPECT_EQ(o.IDOfferRighe, -1);
+    EXPECT_NE(o.RegolazioneExtra.get(), extra) << "a new extra controls section";
+    o.InitMacchina(true);
+    EXPECT_TRUE(o.CLIENTE.isEmpty());
+    EXPECT_EQ(o.Serie, 1);
+}
+
+// ---- Factory and section list ----------------------------------------------------------------
+
+TEST(Offer, FactoryMakesSectionsAndRecordsTheReturnSplit)
+{
+    COffer o;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_NE(o.AddSezione(24, -1), nullptr);
+    CBaseSect* hx = o.AddSezione(22, 2);
+    ASSERT_NE(hx, nullptr);
+    EXPECT_EQ(o.PosRipresa, 2);
+    EXPECT_TRUE(o.RipresaAppenaInserita);
+    EXPECT_EQ(hx->GetPosizione(), 3);
+    EXPECT_EQ(hx->Offerta, &o);
+    o.AddSezione(22, 0);
+    EXPECT_EQ(o.PosRipresa, 2) << "an existing split stays until renumbering";
+    o.UpdatePosizioniSezioni(false);
+    EXPECT_EQ(o.PosRipresa, 3);
+    CBaseSect* last = o.AddSezione(16, -1);
+    EXPECT_EQ(last->GetPosizione(), 8);
+    EXPECT_EQ(o.GetNumSezioni(), 8);
+}
+
+TEST(Offer, FactoryTypesAndRefusals)
+{
+    COffer o;
+    CBaseSect* adiabatic = o.AddSezione(31, -1);
+    ASSERT_NE(adiabatic, nullptr);
+    EXPECT_EQ(adiabatic->IdSezione, 22);
+    EXPECT_EQ(adiabatic->RecAdiabatico, 1);
+    EXPECT_EQ(o.PosRipresa, 0);
+    EXPECT_EQ(o.AddSezione(16, -1)->IdSezione, 16);
+    EXPECT_EQ(o.AddSezione(24, -1)->IdSezione, 24);
+    EXPECT_EQ(o.AddSezione(21, -1)->GetNomeFileGriglia(), QStringLiteral("21.ogl"));
+    for (unsigned bad : {0u, 27u, 28u, 30u, 33u, 99u})
+        EXPECT_EQ(o.AddSezione(bad, -1), nullptr) << bad;
+    EXPECT_EQ(o.AddSezione(24, 9), nullptr) << "an index beyond the list";
+    EXPECT_EQ(o.GetNumSezioni(), 4);
+}
+
+TEST(Offer, AnEmptyUnit)
+{
+    COffer o;
+    EXPECT_EQ(o.GetSezione(-1), nullptr);
+    EXPECT_EQ(o.GetSezione(-2), nullptr);
+    EXPECT_FALSE(o.HasRipresa());
+    o.UpdatePosizioniSezioni(false);
+    EXPECT_EQ(o.GetPrimaPosSotto(), 1);
+    EXPECT_EQ(o.GetUltimaPosSotto(), 0);
+    EXPECT_EQ(o.GetUltimaPosRipresaSopra(), -1);
+    EXPECT_EQ(o.GetPrimaPosMandataSotto(), -1);
+    EXPECT_EQ(o.GetPrimaPosSopra(), -1);
+}
+
+TEST(Offer, TheLastReturnSplitKindWins)
+{
+    COffer o;
+    o.AddSezione(10, -1);
+    o.AddSezione(8, -1);
+    o.AddSezione(21, -1);
+    o.AddSezione(8, -1);
+    o.UpdatePosizioniSezioni(false);
+    EXPECT_EQ(o.PosRipresa, 3);
+    EXPECT_EQ(o.GetSezione(-1)->GetPosizione(), 4);
+    EXPECT_EQ(o.GetSezione(-2)->IdSezione, 10);
+}
+
+TEST(Offer, StackedUnitAndUpperDeckNeighbours)
+{
+    COffer o;
+    // upper deck (return part): 24, 21; split 8; lower deck: 10, 21; upper again: 16
+    for (int t : {24, 21, 8, 10, 21, 16})
+        o.AddSezione(unsigned(t), -1);
+    o.GetSezione(0)->SetOnTop(true);
+    o.GetSezione(1)->SetOnTop(true);
+    o.GetSezione(5)->SetOnTop(true);
+    o.Verticale = true;
+    o.UpdatePosizioniSezioni(false);
+    EXPECT_EQ(o.PosRipresa, 2);
+    EXPECT_EQ(o.PrimaSottoRipresa, 2) << "stacked: the split itself";
+    EXPECT_EQ(o.GetPrimaPosSotto(), -1);
+    EXPECT_EQ(o.GetUltimaPosSopra(), 1);
+    EXPECT_EQ(o.GetSezioneSuccessiva(1, 1), o.GetSezione(1));
+    EXPECT_EQ(o.GetSezioneSuccessiva(2, 1), nullptr) << "not past the last upper section of the return part";
+    EXPECT_EQ(o.GetSezionePrecedente(6, 1), nullptr) << "not before the first upper section of the supply part";
+    EXPECT_EQ(o.GetSezioneSuccessiva(3, 1), o.GetSezione(3));
+    EXPECT_EQ(o.GetSezioneSuccessiva(99, 1), nullptr);
+}
+
+TEST(Offer, RemovingTheSplitClearsTheReturnLine)
+{
+    COffer o;
+    o.AddSezione(24, -1);
+    o.AddSezione(22, -1);
+    o.AddSezione(8, -1);
+    o.UpdatePosizioniSezioni(false);
+    o.Baserip = 900;
+    ASSERT_EQ(o.PosRipresa, 2);
+    o.RemoveSezione(2);
+    o.RemoveRipresa(2, true);
+    EXPECT_EQ(o.PosRipresa, 1) << "the exchanger remains a split";
+    EXPECT_EQ(o.Baserip, 0);
+    EXPECT_EQ(o.NumeroMacchinaRip, -1);
+}
+
+TEST(Offer, JunctionRowsAndKindPredicates)
+{
+    COffer o;
+    o.AddSezione(24, -1);
+    CBaseSect* j = o.AddSezione(25, -1);
+    j->Riquadro = QRect(0, 0, 100, 50);
+    o.UpdateIspezioni();
+    ASSERT_EQ(o.Giunzioni.size(), 1u);
+    EXPECT_EQ(o.Giunzioni[0].right - o.Giunzioni[0].left, 66);
+    EXPECT_FALSE(COffer::IsFiltro(nullptr));
+    CBaseSect s;
+    s.IdSezione = 13;
+    EXPECT_FALSE(COffer::IsFiltro(&s));
+    s.IdSezione = 14;
+    EXPECT_TRUE(COffer::IsFiltro(&s));
+    s.IdSezione = 5;
+    EXPECT_FALSE(COffer::IsBatteria(&s, 0));
+    EXPECT_TRUE(COffer::IsBatteria(&s, 1));
+    EXPECT_TRUE(COffer::IsBatteriaCalda(&s));
+    s.IdSezione = 6;
+    EXPECT_TRUE(COffer::IsTipoPlenum(&s));
+    EXPECT_TRUE(o.IsGiunzioneInPosizione(1, nullptr));
+    EXPECT_FALSE(o.IsGiunzioneInPosizione(5, nullptr));
+}
+
+// ---- Geometry ----------------------------------------------------------------------------------
+
+TEST(Offer, WallAllowanceProfileAndOuterSizesByProductLine)
+{
+    COffer o;
+    o.SpessorePannelli = 3;
+    o.Serie = 4;
+    o.Base = 1000;
+    EXPECT_EQ(o.GetSpessorePareti(-1), 92);
+    EXPECT_EQ(o.GetProfiloSerie(-1), 60);
+    EXPECT_EQ(o.GetBaseEsterna(1), 1000 + 92 - 120);
+    {
+        ProductLine pl(2);
+        EXPECT_EQ(o.GetSpessorePareti(-1), 100);
+        EXPECT_EQ(o.GetProfiloSerie(-1), 50);
+        EXPECT_EQ(o.GetBaseEsterna(1), 1000);
+        EXPECT_EQ(o.GetCodiceProfili(false), QString());
+    }
+    struct Case {
+        short serie, spessore;
+        bool plain;
+        const char* code;
+    } cases[] = {{4, 5, false, "-TT6046"}, {4, 5, true, "-6046"}, {1, 1, false, "-4025"}, {2, 3, false, "-A4042"},
+                 {5, 6, false, "-TTA6063"}, {6, 3, false, "-TT6046"}, {0, 1, false, "-"}};
+    for (const auto& c : cases) {
+        o.Serie = c.serie;
+        o.SpessorePannelli = c.spessore;
+        EXPECT_EQ(o.GetCodiceProfili(c.plain), QString::fromLatin1(c.code)) << c.serie << "/" << c.spessore;
+    }
+    for (auto [code, allowance] : {std::pair{2, 84}, {4, 126}, {6, 126}, {1, 50}, {9, 50}}) {
+        o.SpessorePannelli = short(code);
+        EXPECT_EQ(o.GetSpessorePareti(-1), allowance);
+    }
+}
+
+TEST(Offer, SizesOfTheSupplyAndReturnParts)
+{
+    COffer o;
+    o.SetGrandezza(true, QStringLiteral("ZHA 100"), 2.5, 0, 0, 13, 800, 1000);
+    EXPECT_EQ(o.Base, 1050);
+    EXPECT_EQ(o.Altezza, 850);
+    EXPECT_EQ(o.Baserip, 0) << "no return line yet";
+    o.AddSezione(24, -1);
+    o.AddSezione(24, -1);
+    o.AddSezione(8, -1);
+    o.AddSezione(21, -1);
+    o.UpdatePosizioniSezioni(false);
+    o.SetGrandezza(true, QStringLiteral("ZHA 100"), 2.5, 0, 0, 13, 800, 1000);
+    EXPECT_EQ(o.Baserip, 1050);
+    o.Baserip = 700;
+    o.Portatarip = 3000;
+    o.Portata = 9000;
+    EXPECT_EQ(o.GetBase(1), 700);
+    EXPECT_EQ(o.GetBase(2), 700) << "the section right before the split is in the return part";
+    EXPECT_EQ(o.GetBase(3), 1050);
+    EXPECT_EQ(o.GetPortata(2), 3000);
+    EXPECT_EQ(o.GetPortata(4), 9000);
+    EXPECT_EQ(o.GetPortata(99), 9000);
+    EXPECT_EQ(o.GetPortata(-1), 3000);
+}
+
+TEST(Offer, UpperDeckSectionsWithoutSplitTakeTheReturnValues)
+{
+    COffer o;
+    o.AddSezione(24, -1);
+    o.AddSezione(24, -1)->SetOnTop(true);
+    o.UpdatePosizioniSezioni(false);
+    o.Base = 1000;
+    o.Baserip = 800;
+    o.Altezza = 900;
+    o.AltezzaRip = 700;
+    EXPECT_EQ(o.GetAltezza(2), 700);
+    EXPECT_EQ(o.GetAltezza(1), 900);
+    EXPECT_EQ(o.GetBase(2), 1000);
+}
+
+TEST(Offer, HeightsAndBaseFrame)
+{
+    COffer o;
+    o.Verticale = true;
+    o.Altezza = 1200;
+    o.AltezzaRip = 1400;
+    EXPECT_EQ(o.CalcAltezzaMacchina(), 2700);
+    o.Basamento = 2;
+    o.PIEDINIREG = 1;
+    EXPECT_EQ(o.GetAltezzaBasamento(0), 350);
+    o.ESECUZIONE = 1;
+    EXPECT_EQ(o.GetAltezzaBacinella(), 25);
+    o.SetLimitiModuli(2);
+    EXPECT_EQ(o.LimiteModulo3, 2050);
+}
+
+// ---- Utility operations ----------------------------------------------------------------------------
+
+TEST(Offer, UtilityOperations)
+{
+    EXPECT_EQ(COffer::GetNomePannello(0), QStringLiteral("PANN-0"));
+    EXPECT_EQ(COffer::GetNomePannello(-3), QStringLiteral("PANN--3"));
+    QString text;
+    double out = -1;
+    int decimals = -1;
+    COffer::ConvertiUnitaMisura(text, -1, 8, 1234.56, out, decimals);
+    EXPECT_EQ(out, 1235);
+    EXPECT_EQ(decimals, 0);
+    EXPECT_EQ(text, QStringLiteral("m³/h"));
+    COffer::ConvertiUnitaMisura(text, 0, 8, 10, out, decimals);
+    EXPECT_EQ(out, 0);
+    EXPECT_TRUE(text.isEmpty());
+    COffer o;
+    QString name = QStringLiteral("a/b\\c:d*e?\"f");
+    o.CleanNomeFile(name);
+    EXPECT_EQ(name, QStringLiteral("a-b-cdef"));
+    QString t = QStringLiteral("a,b.c!");
+    o.CleanTesto(t);
+    EXPECT_EQ(t, QStringLiteral("a b c "));
+    EXPECT_FALSE(COffer::IsFlagDisegnoModulo());
+    EXPECT_EQ(COffer::GetMenoUno(7), -1);
+    EXPECT_FALSE(COffer::GetCartellaCorrente().isEmpty());
+}
