@@ -187,8 +187,10 @@ bool CPictureImage::Render(CDC& dc, const QRect& destIn, int offsetX, int offset
     if (cx <= 0 || cy <= 0)
         return false;
     // Source in HIMETRIC, measured from the top: `ox` cut from the left and
-    // `oy` from the bottom; a window origin shifts the source vertically.
-    const long srcTop = -(H * originY / cy);
+    // `oy` from the bottom. A window origin shifts the source by whole
+    // picture heights only: the origin is divided by the destination height
+    // in integers (truncated) before it scales the height.
+    const long srcTop = -(H * (originY / cy));
     const double sx = double(ox), sy = double(srcTop);
     const double sw = double(W - ox), sh = double(H - oy);
     if (!dc.isValid() || sw <= 0 || sh <= 0)

@@ -167,6 +167,32 @@ TEST_F(Pictures, OffsetsCutTheBottomInPixelsOnScreenAndInHimetricWhenRecording) 
     EXPECT_EQ(played.pixelColor(50, 50), QColor(Qt::red));
 }
 
+TEST_F(Pictures, AWindowOriginShiftsTheSourceOnlyByWholeDestinationHeights) {
+    CEMF emf;
+    ASSERT_TRUE(emf.Load(path("plenum.svg")));
+    struct Case {
+        int originY;
+        QColor top, bottom; // device pixels (50, 2) and (50, 97)
+    };
+    const Case cases[] = {
+        {0, Qt::red, Qt::blue},
+        {50, Qt::red, Qt::blue},   // 50 / 100 is 0 in integers: the whole picture, upright
+        {-99, Qt::red, Qt::blue},
+        {100, Qt::white, Qt::white}, // one whole height: the source lies above the picture
+    };
+    for (const Case& c : cases) {
+        QImage img = white(100, 100);
+        {
+            CImageDC dc(&img);
+            dc.SetWindowOrg(QPoint(0, c.originY));
+            // The destination sits at device (0, 0) whatever the origin.
+            ASSERT_TRUE(emf.Draw(dc, QRect(0, c.originY, 100, 100)));
+        }
+        EXPECT_EQ(img.pixelColor(50, 2), c.top) << c.originY;
+        EXPECT_EQ(img.pixelColor(50, 97), c.bottom) << c.originY;
+    }
+}
+
 // --- BMP files ---------------------------------------------------------------
 
 namespace {
