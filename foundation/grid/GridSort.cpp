@@ -23,8 +23,13 @@ SortKey keyOf(const QString& value) {
     k.text = value.trimmed();
     if (k.text.isEmpty())
         return k;
+    // Numbers the program writes use "." and no grouping; a text that is not
+    // one of those is tried in the user's locale ("1,500" is 1.5 in Italian,
+    // never 1500).
     bool ok = false;
-    double d = QLocale::c().toDouble(k.text, &ok);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    double d = c.toDouble(k.text, &ok);
     if (!ok)
         d = QLocale().toDouble(k.text, &ok);
     if (ok && std::isfinite(d)) {

@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,16 @@ TEST(GridSort, NumbersCompareAsNumbersAndTextsWithoutCase) {
     EXPECT_LT(CompareSortValues(QStringLiteral("9"), QStringLiteral("10")), 0);
     EXPECT_EQ(CompareSortValues(QStringLiteral("abc"), QStringLiteral("ABC")), 0);
     EXPECT_LT(CompareSortValues(QStringLiteral("999"), QStringLiteral("a")), 0);
+}
+
+TEST(GridSort, NumbersInTheUsersLocaleAreNotReadAsGroupedNumbers) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    GridParam g = sortable({"10", "1,500", "2,25", "3.5"});
+    const bool ok = SortGridRows(g, 1);
+    QLocale::setDefault(saved);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(column(g, 1), (QStringList{"1,500", "2,25", "3.5", "10"}));
 }
 
 TEST(GridSort, StylesMoveWithTheirValues) {
