@@ -286,6 +286,20 @@ void GridPrinter::DrawPage(CDC& dc, const Page& page, int pageCount) {
     }
 }
 
+void GridPrinter::preparePageForDrawing(const Page& page) {
+    if (!hooks_.preparePage)
+        return;
+    // The band's first page carries the number the layout used.
+    int number = page.number;
+    for (const Page& p : pagination_.pages)
+        if (p.firstRow == page.firstRow) {
+            number = p.number;
+            break;
+        }
+    QPageLayout::Orientation o = page.orientation;
+    hooks_.preparePage(grid_, number, page.firstRow, o);
+}
+
 bool GridPrinter::PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error) {
     Paginate();
     std::vector<Page> pages = pagination_.pages;
@@ -308,6 +322,7 @@ bool GridPrinter::PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error
                 return false;
             }
         }
+        preparePageForDrawing(pages[std::size_t(i)]);
         DrawPage(dc, pages[std::size_t(i)], count);
     }
     return true;
@@ -340,6 +355,7 @@ QImage GridPrinter::RenderPage(int pageIndex, int dpi) {
         p.setRenderHint(QPainter::TextAntialiasing, true);
         p.scale(double(dpi) / kLayoutDpi, double(dpi) / kLayoutDpi);
         CDC dc(&p, DcKind::Image, kLayoutDpi);
+        preparePageForDrawing(page);
         DrawPage(dc, page, int(pagination_.pages.size()));
     }
     return img;

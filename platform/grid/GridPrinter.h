@@ -38,8 +38,10 @@ struct Pagination {
 };
 
 struct PrintHooks {
-    // Before a page is laid out: may change the grid (column widths) and the
-    // orientation of that page.
+    // Before a page is laid out, and again before it is drawn (so that what
+    // it changes holds for that page): may change the grid (column widths)
+    // and the orientation of that page. `page` and `firstRow` are those of
+    // the first page of the band of rows.
     std::function<void(GridParam& grid, int page, int firstRow, QPageLayout::Orientation& orientation)> preparePage;
     // While a page prints, before its header and footer: may change the
     // footer cells or draw on the page (footerArea is where the footer
@@ -71,6 +73,8 @@ public:
     const Pagination& pagination() const { return pagination_; }
 
 private:
+    // Runs the page preparation of the page's band again before it is drawn.
+    void preparePageForDrawing(const Page& page);
     int headerHeight() const;
     int footerHeight() const;
     int contentWidth(const Page& page) const;

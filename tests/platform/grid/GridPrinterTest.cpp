@@ -83,6 +83,34 @@ TEST(Paginator, WideGridsGoAcrossAndHooksSetTheOrientation) {
     EXPECT_EQ(covered, 30);
 }
 
+TEST(Paginator, WhatThePagePreparationChangesHoldsForThePageDrawn) {
+    // A landscape page of wide columns between portrait pages of narrow ones:
+    // every page is drawn with the widths its preparation set, not with those
+    // of the page prepared last.
+    GridParam g = rows(12, 18, 1);
+    CellStyle yellow;
+    yellow.interior = QColor(Qt::yellow);
+    g.SetStyleRange(1, 1, 12, 1, yellow);
+    g.print().rowBreaks = {5, 9};
+    PrintHooks hooks;
+    hooks.preparePage = [](GridParam& grid, int, int firstRow, QPageLayout::Orientation& o) {
+        const bool wide = firstRow == 5;
+        o = wide ? QPageLayout::Landscape : QPageLayout::Portrait;
+        grid.SetDefaultColWidth(wide ? 230 : 150);
+    };
+    GridPrinter p(g, {}, hooks);
+    ASSERT_EQ(p.Paginate().pages.size(), 3u);
+    const int left = g.print().marginLeft, top = g.print().marginTop;
+    for (int page : {0, 1, 2}) {
+        const QImage img = p.RenderPage(page);
+        ASSERT_FALSE(img.isNull());
+        const int width = page == 1 ? 230 : 150;
+        EXPECT_EQ(img.width() > img.height(), page == 1) << page;
+        EXPECT_EQ(img.pixelColor(left + width - 10, top + 5), QColor(Qt::yellow)) << page;
+        EXPECT_EQ(img.pixelColor(left + width + 10, top + 5), QColor(Qt::white)) << page;
+    }
+}
+
 TEST(GridDrawing, CellsShowStylesBlocksAndControls) {
     GridParam g(3, 3);
     g.SetDefaultColWidth(40);
