@@ -25,8 +25,7 @@ struct infoOmega {
     double offset = 0;
 
     // Equal as the wall's profile list compares them.
-    bool Uguale(const infoOmega& o) const
-    {
+    bool Uguale(const infoOmega& o) const {
         return ORIZZONTALE == o.ORIZZONTALE && POSXOMEGA == o.POSXOMEGA && POSYOMEGA == o.POSYOMEGA &&
                LUNGHEZZA == o.LUNGHEZZA && POSZ == o.POSZ && TIPOPROFILO == o.TIPOPROFILO &&
                SOLODIVISIONE == o.SOLODIVISIONE && ESCLUDI == o.ESCLUDI;
@@ -34,15 +33,12 @@ struct infoOmega {
 };
 
 // A list of records kept without duplicates by FindOrAdd.
-template <typename T>
-class CSortingArray {
+template <typename T> class CSortingArray {
 public:
     // Index of an equal record, appending the record first when there is none.
-    int FindOrAdd(const T& r)
-    {
+    int FindOrAdd(const T& r) {
         for (size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].Uguale(r))
-                return int(i);
+            if (items_[i].Uguale(r)) return int(i);
         items_.push_back(r);
         return int(items_.size()) - 1;
     }
@@ -72,31 +68,28 @@ struct infoPareteSezione {
 
 // The transport-module record.
 struct infoPannelliSezione {
-    double lunghezzaCorrente = 0;  // the start of the section being processed; module length at the end
+    double lunghezzaCorrente = 0; // the start of the section being processed; module length at the end
     double origineX = 0;
     double lunghezza = 0, altezza = 0, larghezza = 0;
     double profilo = 0;
-    int superiore = 0;             // 1 for the upper module of a stacked unit
-    int livello = 0;               // 0 for a module on the base frame
+    int superiore = 0; // 1 for the upper module of a stacked unit
+    int livello = 0;   // 0 for a module on the base frame
     unsigned char rialzato[2] = {0, 0};
-    unsigned char divisione = 1;   // division flag
+    unsigned char divisione = 1; // division flag
     bool facciaChiusa[6] = {false, false, false, false, false, false};
     int codiceSpessore = 0;
     std::vector<CBaseSect*> sezioni;
     infoPareteSezione pareti[6];
 
-    int NumeroPannelli() const
-    {
+    int NumeroPannelli() const {
         int n = 0;
         for (const auto& p : pareti)
             n += int(p.pannelli.size());
         return n;
     }
-    bool Contiene(const CBaseSect* s) const
-    {
+    bool Contiene(const CBaseSect* s) const {
         for (auto* x : sezioni)
-            if (x == s)
-                return true;
+            if (x == s) return true;
         return false;
     }
 };

@@ -10,13 +10,13 @@
 
 namespace zan {
 
-std::vector<DemoSize> DemoSizes()
-{
+std::vector<DemoSize> DemoSizes() {
     std::vector<DemoSize> sizes;
     db::Recordset rs;
-    if (!rs.open(theCatalogoSezioni().Macchine(),
-                 QStringLiteral("SELECT IDMACCHINA, SIGLA, B1, H1, PORTATANOM FROM MACCHINE ORDER BY IDSERIE, "
-                                "NUMEROMACCHINA")))
+    if (!rs.open(
+            theCatalogoSezioni().Macchine(),
+            QStringLiteral("SELECT IDMACCHINA, SIGLA, B1, H1, PORTATANOM FROM MACCHINE ORDER BY IDSERIE, "
+                           "NUMEROMACCHINA")))
         return sizes;
     for (; rs.hasRow(); rs.moveNext())
         sizes.push_back({rs.toText(2), short(rs.toInt(3)), short(rs.toInt(4)), rs.toInt(5), rs.toInt(1)});
@@ -29,26 +29,23 @@ struct DemoKind {
     int tipo;
     std::vector<std::pair<int, int>> opzioni;
 };
-const std::vector<DemoKind>& demoKinds()
-{
+const std::vector<DemoKind>& demoKinds() {
     static const std::vector<DemoKind> kinds = {
-        {24, {{850, 852}}},            // empty plenum with an inspection door
-        {6, {{22, 53}}},               // mixing box, damper with a protection grille
-        {10, {{127, 677}}},            // panel filter G4 with a manometer
-        {11, {{6, 812}, {3, 436}}},    // bag filter F9 with pre-filter
-        {3, {{840, 842}}},             // cooling coil with coated fins
-        {21, {{57, 816}}},             // fan with an outlet damper
-        {16, {{853, 855}}},            // outlet plenum with a lamp
+        {24, {{850, 852}}},         // empty plenum with an inspection door
+        {6, {{22, 53}}},            // mixing box, damper with a protection grille
+        {10, {{127, 677}}},         // panel filter G4 with a manometer
+        {11, {{6, 812}, {3, 436}}}, // bag filter F9 with pre-filter
+        {3, {{840, 842}}},          // cooling coil with coated fins
+        {21, {{57, 816}}},          // fan with an outlet damper
+        {16, {{853, 855}}},         // outlet plenum with a lamp
     };
     return kinds;
 }
 } // namespace
 
-bool BuildDemoUnit(COffer& o, int sizeIndex, int sections, QString* error)
-{
+bool BuildDemoUnit(COffer& o, int sizeIndex, int sections, QString* error) {
     auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
+        if (error) *error = why;
         o.ClearSezioni();
         return false;
     };
@@ -73,12 +70,10 @@ bool BuildDemoUnit(COffer& o, int sizeIndex, int sections, QString* error)
     const int middle = std::max(0, sections - 2);
     for (int i = 0; i < middle; ++i)
         order.push_back(&kinds[size_t(1 + i % int(kinds.size() - 2))]);
-    if (sections >= 2)
-        order.push_back(&kinds.back());
+    if (sections >= 2) order.push_back(&kinds.back());
     for (const DemoKind* k : order) {
         CBaseSect* s = o.AddSezione(unsigned(k->tipo), -1);
-        if (!s)
-            return fail(QStringLiteral("the factory makes no section of type %1").arg(k->tipo));
+        if (!s) return fail(QStringLiteral("the factory makes no section of type %1").arg(k->tipo));
         s->NomeSezione = QStringLiteral("Section %1").arg(k->tipo);
         if (!s->CaricaAccessoriCatalogo())
             return fail(QStringLiteral("the catalogue has no options for type %1").arg(k->tipo));
@@ -89,14 +84,12 @@ bool BuildDemoUnit(COffer& o, int sizeIndex, int sections, QString* error)
     o.UpdatePosizioniSezioni(false);
     for (CBaseSect* s : o.ListaSezioni) {
         s->SetMacchina(o.IDMacchina);
-        if (!s->Valida)
-            return fail(QStringLiteral("the catalogue has no row of type %1").arg(s->IdSezione));
+        if (!s->Valida) return fail(QStringLiteral("the catalogue has no row of type %1").arg(s->IdSezione));
     }
     return true;
 }
 
-DemoFigure ComputeDemoFigure(COffer& o)
-{
+DemoFigure ComputeDemoFigure(COffer& o) {
     DemoFigure f;
     o.UpdatePosizioniSezioni(false);
     for (CBaseSect* s : o.ListaSezioni) {
@@ -119,13 +112,11 @@ DemoFigure ComputeDemoFigure(COffer& o)
         f.righe.push_back(r);
     }
     f.lunghezzaUnita = o.CalcLunghezzaMacchina();
-    if (!f.prezzoValido)
-        f.prezzo = COleCurrency::FailedPrice();
+    if (!f.prezzoValido) f.prezzo = COleCurrency::FailedPrice();
     return f;
 }
 
-void PrintDemoFigure(const COffer& o, const DemoFigure& f, QTextStream& out)
-{
+void PrintDemoFigure(const COffer& o, const DemoFigure& f, QTextStream& out) {
     out << "Demo unit " << o.sigla << ": " << o.Portata << " m3/h, net passage " << o.Base1 << " x " << o.Alt1
         << " mm\n";
     out << "pos type  length mm   weight kg   drop Pa   hours   price\n";
@@ -134,15 +125,17 @@ void PrintDemoFigure(const COffer& o, const DemoFigure& f, QTextStream& out)
             << qSetFieldWidth(11) << r.lunghezza << qSetFieldWidth(12) << FormatNumber(r.peso, 1)
             << qSetFieldWidth(10) << FormatNumber(r.perdita, 1) << qSetFieldWidth(8) << FormatNumber(r.ore, 2)
             << qSetFieldWidth(0) << "   "
-            << (r.prezzoValido ? FormatNumber(CurrencyToDouble(r.prezzo), 2) : QStringLiteral("not priced")) << "\n";
+            << (r.prezzoValido ? FormatNumber(CurrencyToDouble(r.prezzo), 2) : QStringLiteral("not priced"))
+            << "\n";
     }
-    out << "unit length " << f.lunghezzaUnita << " mm, weight " << FormatNumber(f.peso, 1) << " kg, pressure drop "
-        << FormatNumber(f.perdita, 1) << " Pa, " << FormatNumber(f.ore, 2) << " h, price "
-        << (f.prezzoValido ? FormatNumber(CurrencyToDouble(f.prezzo), 2) : QStringLiteral("not priced")) << "\n";
+    out << "unit length " << f.lunghezzaUnita << " mm, weight " << FormatNumber(f.peso, 1)
+        << " kg, pressure drop " << FormatNumber(f.perdita, 1) << " Pa, " << FormatNumber(f.ore, 2)
+        << " h, price "
+        << (f.prezzoValido ? FormatNumber(CurrencyToDouble(f.prezzo), 2) : QStringLiteral("not priced"))
+        << "\n";
 }
 
-int RunDemoUnit(const QString& archiveFolder, QTextStream& out, QTextStream& err)
-{
+int RunDemoUnit(const QString& archiveFolder, QTextStream& out, QTextStream& err) {
     const QDir dir(archiveFolder);
     db::Database macchine, prezzi;
     if (!macchine.open(dir.filePath(QStringLiteral("macchine.mdb")), db::Access::ReadOnly) ||

@@ -9,18 +9,18 @@
 
 namespace zan {
 
-COffer::COffer()
-{
+COffer::COffer() {
     InitMacchina(true);
     AltezzaMaxMonoblocco = GetLineaProdotto() == 2 ? 2400 : 2600;
     LarghezzaSogliaModulo = 2250;
     AltezzaMaxTrasporto = 2600;
 }
 
-COffer::~COffer() { ClearSezioni(); }
+COffer::~COffer() {
+    ClearSezioni();
+}
 
-int COffer::InitMacchina(bool resetHeader)
-{
+int COffer::InitMacchina(bool resetHeader) {
     const bool jov = GetLineaProdotto() == 2;
     ModoDivisioneMiscela = 2;
     PressioneAria = 101325;
@@ -145,8 +145,7 @@ int COffer::InitMacchina(bool resetHeader)
     return 1;
 }
 
-void COffer::ClearSezioni()
-{
+void COffer::ClearSezioni() {
     for (CBaseSect* s : ListaSezioni)
         delete s;
     ListaSezioni.clear();
@@ -158,14 +157,10 @@ void COffer::ClearSezioni()
 
 // ---- Factory and list ------------------------------------------------------------------
 
-CBaseSect* COffer::AddSezione(unsigned type, int index)
-{
-    if (type < 1 || type > 32 || type == 27 || type == 28 || type == 30)
-        return nullptr;
-    if (index == -1)
-        index = NumSezioni;
-    if (index < 0 || index > NumSezioni)
-        return nullptr;
+CBaseSect* COffer::AddSezione(unsigned type, int index) {
+    if (type < 1 || type > 32 || type == 27 || type == 28 || type == 30) return nullptr;
+    if (index == -1) index = NumSezioni;
+    if (index < 0 || index > NumSezioni) return nullptr;
     const int tipo = type == 31 ? 22 : int(type);
     if ((type == 8 || type == 22 || type == 23 || type == 31) && PosRipresa == -1) {
         PosRipresa = index;
@@ -177,8 +172,24 @@ CBaseSect* COffer::AddSezione(unsigned type, int index)
     // type id (grid-based kinds with their data-grid layout name).
     CBaseSect* s;
     switch (tipo) {
-    case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14:
-    case 16: case 17: case 18: case 19: case 20: case 21: case 24: case 25: case 26:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 24:
+    case 25:
+    case 26:
         s = new CBaseSectGrid(tipo);
         break;
     default:
@@ -186,57 +197,45 @@ CBaseSect* COffer::AddSezione(unsigned type, int index)
         s->IdSezione = tipo;
         break;
     }
-    if (type == 31)
-        s->RecAdiabatico = 1;
+    if (type == 31) s->RecAdiabatico = 1;
     InsertSezione(index, s);
     s->Offerta = this;
     s->SetPosizione(index + 1);
-    if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(tipo); cfg && cfg->IDSEZREGOLAZIONE != -1)
+    if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(tipo);
+        cfg && cfg->IDSEZREGOLAZIONE != -1)
         s->CreaGemella(cfg->IDSEZREGOLAZIONE);
     return s;
 }
 
-void COffer::InsertSezione(int index, CBaseSect* section)
-{
+void COffer::InsertSezione(int index, CBaseSect* section) {
     ListaSezioni.insert(ListaSezioni.begin() + index, section);
     ++NumSezioni;
 }
 
-CBaseSect* COffer::GetSezione(int index) const
-{
-    if (ListaSezioni.empty())
-        return nullptr;
-    if (index == -1)
-        return ListaSezioni.back();
-    if (index == -2)
-        return ListaSezioni.front();
-    if (index < 0 || index >= NumSezioni)
-        return nullptr;
+CBaseSect* COffer::GetSezione(int index) const {
+    if (ListaSezioni.empty()) return nullptr;
+    if (index == -1) return ListaSezioni.back();
+    if (index == -2) return ListaSezioni.front();
+    if (index < 0 || index >= NumSezioni) return nullptr;
     return ListaSezioni[size_t(index)];
 }
 
-void COffer::SetSezione(int index, CBaseSect* section)
-{
-    if (index < 0 || index >= NumSezioni || !section)
-        return;
+void COffer::SetSezione(int index, CBaseSect* section) {
+    if (index < 0 || index >= NumSezioni || !section) return;
     section->SetPosizione(index + 1);
     ListaSezioni[size_t(index)] = section;
 }
 
-void COffer::RemoveSezione(int index)
-{
-    if (index < 0 || index >= NumSezioni)
-        return;
+void COffer::RemoveSezione(int index) {
+    if (index < 0 || index >= NumSezioni) return;
     delete ListaSezioni[size_t(index)];
     ListaSezioni.erase(ListaSezioni.begin() + index);
     ListaSezioni.shrink_to_fit();
     --NumSezioni;
 }
 
-bool COffer::RemoveRipresa(int index, bool enable)
-{
-    if (!enable)
-        return true;
+bool COffer::RemoveRipresa(int index, bool enable) {
+    if (!enable) return true;
     const bool cleared = index == PosRipresa;
     if (cleared) {
         PosRipresa = -1;
@@ -250,66 +249,52 @@ bool COffer::RemoveRipresa(int index, bool enable)
     return true;
 }
 
-CBaseSect* COffer::GetSezioneSuccessiva(int pos, int n, bool) const
-{
-    if (pos < 1 || pos > NumSezioni || n < 1)
-        return nullptr;
+CBaseSect* COffer::GetSezioneSuccessiva(int pos, int n, bool) const {
+    if (pos < 1 || pos > NumSezioni || n < 1) return nullptr;
     const CBaseSect* from = ListaSezioni[size_t(pos - 1)];
     const bool top = from->OnTop != 0;
     const bool limited = top && PosRipresa != -1 && pos <= PosRipresa;
     int count = 0;
     for (int i = pos; i < NumSezioni; ++i) {
-        if (limited && i > UltimaSopraRipresa)
-            return nullptr;
+        if (limited && i > UltimaSopraRipresa) return nullptr;
         CBaseSect* s = ListaSezioni[size_t(i)];
-        if ((s->OnTop != 0) != top)
-            continue;
-        if (++count == n)
-            return s;
+        if ((s->OnTop != 0) != top) continue;
+        if (++count == n) return s;
     }
     return nullptr;
 }
 
-CBaseSect* COffer::GetSezionePrecedente(int pos, int n, bool) const
-{
-    if (pos < 1 || pos > NumSezioni || n < 1)
-        return nullptr;
+CBaseSect* COffer::GetSezionePrecedente(int pos, int n, bool) const {
+    if (pos < 1 || pos > NumSezioni || n < 1) return nullptr;
     const CBaseSect* from = ListaSezioni[size_t(pos - 1)];
     const bool top = from->OnTop != 0;
     const bool limited = top && PosRipresa != -1 && pos > PosRipresa;
     int count = 0;
     for (int i = pos - 2; i >= 0; --i) {
-        if (limited && i < PrimaSopraMandata)
-            return nullptr;
+        if (limited && i < PrimaSopraMandata) return nullptr;
         CBaseSect* s = ListaSezioni[size_t(i)];
-        if ((s->OnTop != 0) != top)
-            continue;
-        if (++count == n)
-            return s;
+        if ((s->OnTop != 0) != top) continue;
+        if (++count == n) return s;
     }
     return nullptr;
 }
 
-void COffer::UpdatePosizioniSezioni(bool collectTexts)
-{
+void COffer::UpdatePosizioniSezioni(bool collectTexts) {
     PrimaSopraRipresa = UltimaSopraRipresa = PrimaSopraMandata = UltimaSopraMandata = -1;
     PrimaSottoRipresa = UltimaSottoRipresa = PrimaSottoMandata = UltimaSottoMandata = -1;
     SezioniSopra = false;
     PosRipresa = -1;
-    if (collectTexts)
-        DescrizioniSezioni.clear();
+    if (collectTexts) DescrizioniSezioni.clear();
     for (int i = 0; i < NumSezioni; ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
         s->SetPosizione(i + 1);
-        if (s->IdSezione == 8 || s->IdSezione == 22 || s->IdSezione == 23)
-            PosRipresa = i;
+        if (s->IdSezione == 8 || s->IdSezione == 22 || s->IdSezione == 23) PosRipresa = i;
         if (collectTexts && s->IdSezione != 25) {
             QStringList lines;
             s->GetDescrizioneBreve(lines);
             DescrizioniSezioni.append(lines);
         }
-        if (s->OnTop)
-            SezioniSopra = true;
+        if (s->OnTop) SezioniSopra = true;
     }
     for (int j = 0; j < NumSezioni; ++j) {
         const CBaseSect* s = ListaSezioni[size_t(j)];
@@ -324,15 +309,12 @@ void COffer::UpdatePosizioniSezioni(bool collectTexts)
             last = ripresa ? &UltimaSottoRipresa : &UltimaSottoMandata;
         }
         *last = j;
-        if (*first == -1)
-            *first = j;
+        if (*first == -1) *first = j;
     }
-    if (Verticale)
-        PrimaSottoRipresa = PosRipresa;
+    if (Verticale) PrimaSottoRipresa = PosRipresa;
 }
 
-void COffer::UpdateIspezioni()
-{
+void COffer::UpdateIspezioni() {
     Ispezioni.clear();
     Giunzioni.clear();
     UpdatePosizioniSezioni(false);
@@ -357,8 +339,7 @@ void COffer::UpdateIspezioni()
             c.top = s->Riquadro.top();
             c.right = s->Riquadro.left() + s->Riquadro.width();
             c.bottom = s->Riquadro.top() + s->Riquadro.height();
-            if (i == NumSezioni - 1)
-                c.right = c.left + ((c.right - c.left) / 3) * 2;
+            if (i == NumSezioni - 1) c.right = c.left + ((c.right - c.left) / 3) * 2;
             c.lunghezza = s->GetLunghezza();
             Giunzioni.push_back(c);
             s->MarcheExtra = {extra, extra};
@@ -366,85 +347,74 @@ void COffer::UpdateIspezioni()
     }
 }
 
-bool COffer::HasRipresa() const
-{
-    if (!SezioniSopra)
-        return false;
+bool COffer::HasRipresa() const {
+    if (!SezioniSopra) return false;
     const CBaseSect* s = GetSezione(PosRipresa);
-    if (!s)
-        return true;
+    if (!s) return true;
     return !(s->IdSezione == 8 || s->IdSezione == 22 || s->IdSezione == 23);
 }
 
-int COffer::GetUltimaPosSopra() const
-{
-    if (HasRipresa())
-        return UltimaSopraRipresa + 1;
-    if (PosRipresa == -1)
-        return -1;
-    if (Verticale)
-        return 1;
+int COffer::GetUltimaPosSopra() const {
+    if (HasRipresa()) return UltimaSopraRipresa + 1;
+    if (PosRipresa == -1) return -1;
+    if (Verticale) return 1;
     return UltimaSopraMandata + 1;
 }
 
-int COffer::GetUltimaPosSotto() const
-{
+int COffer::GetUltimaPosSotto() const {
     return PosRipresa == -1 ? UltimaSottoRipresa + 1 : UltimaSottoMandata + 1;
 }
 
-int COffer::GetPrimaPosSopra() const
-{
-    if (PosRipresa == -1 && PrimaSopraRipresa == -1)
-        return -1;
+int COffer::GetPrimaPosSopra() const {
+    if (PosRipresa == -1 && PrimaSopraRipresa == -1) return -1;
     return PrimaSopraRipresa + 1;
 }
 
-int COffer::GetPrimaPosSotto() const
-{
-    if (PosRipresa == -1)
-        return 1;
-    if (Verticale)
-        return -1;
+int COffer::GetPrimaPosSotto() const {
+    if (PosRipresa == -1) return 1;
+    if (Verticale) return -1;
     return PrimaSottoRipresa + 1;
 }
 
 // ---- Predicates -----------------------------------------------------------------------
 
-bool COffer::IsBatteria(const CBaseSect* s, int withElectric)
-{
-    if (!s)
-        return false;
+bool COffer::IsBatteria(const CBaseSect* s, int withElectric) {
+    if (!s) return false;
     const int t = s->IdSezione;
     return (t >= 1 && t <= 4) || t == 29 || (t == 5 && withElectric == 1);
 }
-bool COffer::IsBatteriaCalda(const CBaseSect* s)
-{
+bool COffer::IsBatteriaCalda(const CBaseSect* s) {
     return s && (s->IdSezione == 2 || s->IdSezione == 4 || s->IdSezione == 5 || s->IdSezione == 29);
 }
-bool COffer::IsFiltro(const CBaseSect* s)
-{
+bool COffer::IsFiltro(const CBaseSect* s) {
     return s && ((s->IdSezione >= 9 && s->IdSezione <= 12) || s->IdSezione == 14);
 }
-bool COffer::IsRecuperatore(const CBaseSect* s) { return s && (s->IdSezione == 22 || s->IdSezione == 23); }
-bool COffer::IsGiunzione(const CBaseSect* s) { return s && s->IdSezione == 25; }
-bool COffer::IsUmidificatore(const CBaseSect* s) { return s && s->IdSezione >= 17 && s->IdSezione <= 19; }
-bool COffer::IsBatteriaOUmidificatore(const CBaseSect* s)
-{
+bool COffer::IsRecuperatore(const CBaseSect* s) {
+    return s && (s->IdSezione == 22 || s->IdSezione == 23);
+}
+bool COffer::IsGiunzione(const CBaseSect* s) {
+    return s && s->IdSezione == 25;
+}
+bool COffer::IsUmidificatore(const CBaseSect* s) {
+    return s && s->IdSezione >= 17 && s->IdSezione <= 19;
+}
+bool COffer::IsBatteriaOUmidificatore(const CBaseSect* s) {
     return s && ((s->IdSezione >= 1 && s->IdSezione <= 5) || s->IdSezione == 29 ||
                  (s->IdSezione >= 17 && s->IdSezione <= 19));
 }
-bool COffer::IsGiunzioneInPosizione(int index, const CBaseSect* s) const
-{
-    if (index > NumSezioni)
-        return false;
+bool COffer::IsGiunzioneInPosizione(int index, const CBaseSect* s) const {
+    if (index > NumSezioni) return false;
     return IsGiunzione(s ? s : GetSezione(index));
 }
-bool COffer::IsTipoPlenum(CBaseSect* s)
-{
-    if (!s)
-        return false;
+bool COffer::IsTipoPlenum(CBaseSect* s) {
+    if (!s) return false;
     switch (s->IdSezione) {
-    case 1: case 7: case 8: case 22: case 23: case 24:
+    case 1:
+    case 7:
+    case 8:
+    case 22:
+    case 23:
+    case 24:
         return true;
     case 6:
         return s->GetValoreAccessorio(26) != 63;
@@ -452,13 +422,10 @@ bool COffer::IsTipoPlenum(CBaseSect* s)
         return false;
     }
 }
-bool COffer::NeedsBacinella(CBaseSect* s) const
-{
-    if (!s)
-        return false;
+bool COffer::NeedsBacinella(CBaseSect* s) const {
+    if (!s) return false;
     const int t = s->IdSezione;
-    if (t == 1 || t == 3 || t == 29 || IsUmidificatore(s))
-        return true;
+    if (t == 1 || t == 3 || t == 29 || IsUmidificatore(s)) return true;
     if (IsBatteria(s, 0)) {
         for (CBaseSect* n : {s->GetSezionePrecedente(1, false), s->GetSezioneSuccessiva(1, false)})
             if (n && (n->IdSezione == 1 || n->IdSezione == 3 || n->IdSezione == 29 || IsUmidificatore(n)))
@@ -469,51 +436,43 @@ bool COffer::NeedsBacinella(CBaseSect* s) const
 
 // ---- Formula interface ------------------------------------------------------------------
 
-IFormulaSection* COffer::FormulaSezioneSuccessiva(int p, int n) { return GetSezioneSuccessiva(p, n); }
-IFormulaSection* COffer::FormulaSezionePrecedente(int p, int n) { return GetSezionePrecedente(p, n); }
-IFormulaSection* COffer::FormulaSezione(int index) { return GetSezione(index); }
+IFormulaSection* COffer::FormulaSezioneSuccessiva(int p, int n) {
+    return GetSezioneSuccessiva(p, n);
+}
+IFormulaSection* COffer::FormulaSezionePrecedente(int p, int n) {
+    return GetSezionePrecedente(p, n);
+}
+IFormulaSection* COffer::FormulaSezione(int index) {
+    return GetSezione(index);
+}
 
-double COffer::GetVariabileFormula(const QString& name)
-{
+double COffer::GetVariabileFormula(const QString& name) {
     // The unit's own variables; an unknown name is 0.
     const QString n = name.toUpper();
-    if (n == QLatin1String("PORTATA"))
-        return Portata;
-    if (n == QLatin1String("BASEUTA"))
-        return Base;
-    if (n == QLatin1String("ALTUTA"))
-        return Altezza;
-    if (n == QLatin1String("SERIE"))
-        return Serie;
-    if (n == QLatin1String("MATCOP"))
-        return Costruzione;
-    if (n == QLatin1String("TIPOBAC"))
-        return matBacinella;
-    if (n == QLatin1String("MATINT"))
-        return MatInterno;
-    if (n == QLatin1String("MATEST"))
-        return MatEsterno;
-    if (n == QLatin1String("SPESSPANN"))
-        return SpessorePannelli;
+    if (n == QLatin1String("PORTATA")) return Portata;
+    if (n == QLatin1String("BASEUTA")) return Base;
+    if (n == QLatin1String("ALTUTA")) return Altezza;
+    if (n == QLatin1String("SERIE")) return Serie;
+    if (n == QLatin1String("MATCOP")) return Costruzione;
+    if (n == QLatin1String("TIPOBAC")) return matBacinella;
+    if (n == QLatin1String("MATINT")) return MatInterno;
+    if (n == QLatin1String("MATEST")) return MatEsterno;
+    if (n == QLatin1String("SPESSPANN")) return SpessorePannelli;
     return 0;
 }
 
-double COffer::EvaluateFormula(const QString& formula, CBaseSect* section)
-{
-    if (section)
-        return section->EvalFormula(formula);
+double COffer::EvaluateFormula(const QString& formula, CBaseSect* section) {
+    if (section) return section->EvalFormula(formula);
     CBaseSect tmp;
     tmp.Offerta = this;
     return tmp.EvalFormula(formula);
 }
 
-double COffer::GetTempoComponenteCC(const QString& code, double value, int costCentre) const
-{
+double COffer::GetTempoComponenteCC(const QString& code, double value, int costCentre) const {
     return theCatalogoSezioni().TempiComponenti().GetTempoComponenteCC(code, value, costCentre);
 }
 
-void COffer::GetOreIdSezione(int type, std::vector<tempi>& list) const
-{
+void COffer::GetOreIdSezione(int type, std::vector<tempi>& list) const {
     list.clear();
     for (const auto& r : theCatalogoSezioni().GetTempi(type)) {
         tempi t;
@@ -525,70 +484,62 @@ void COffer::GetOreIdSezione(int type, std::vector<tempi>& list) const
     }
 }
 
-bool COffer::FindPrezzoCodice(const QString& code)
-{
+bool COffer::FindPrezzoCodice(const QString& code) {
     PrezzoCodice = infoPrezzoCodice();
     auto r = theCatalogoSezioni().FindPrezzo(code);
-    if (!r)
-        return false;
+    if (!r) return false;
     PrezzoCodice = *r;
     return true;
 }
 
-double COffer::GetPrezzoKgLamiera(int material, double thickness) const
-{
+double COffer::GetPrezzoKgLamiera(int material, double thickness) const {
     // The price per kg of a sheet is a price-list row "LAM-<material>-<thickness x 10>".
-    auto r = theCatalogoSezioni().FindPrezzo(QStringLiteral("LAM-%1-%2").arg(material).arg(qRound(thickness * 10)));
+    auto r = theCatalogoSezioni().FindPrezzo(
+        QStringLiteral("LAM-%1-%2").arg(material).arg(qRound(thickness * 10)));
     return r ? CurrencyToDouble(r->prezzo) : 0.0;
 }
 
-QString COffer::GetCodiceLamiera(int material, double thickness) const
-{
-    auto r = theCatalogoSezioni().FindPrezzo(QStringLiteral("LAM-%1-%2").arg(material).arg(qRound(thickness * 10)));
+QString COffer::GetCodiceLamiera(int material, double thickness) const {
+    auto r = theCatalogoSezioni().FindPrezzo(
+        QStringLiteral("LAM-%1-%2").arg(material).arg(qRound(thickness * 10)));
     return r ? r->codice : QStringLiteral("NOCODE");
 }
 
-double COffer::GetPrezzoLamiera(int material, double thickness, double area) const
-{
+double COffer::GetPrezzoLamiera(int material, double thickness, double area) const {
     return GetPrezzoKgLamiera(material, thickness) * area * thickness * (material == 2 ? 2.7 : 7.8);
 }
 
 // ---- Utility operations ------------------------------------------------------------------
 
-void COffer::CleanNomeFile(QString& text)
-{
+void COffer::CleanNomeFile(QString& text) {
     text.replace(u'\\', u'-').replace(u'/', u'-');
     for (QChar c : {u':', u'*', u'?', u'\'', u'>', u'<', u'|', u'"'})
         text.remove(c);
 }
 
-void COffer::CleanTesto(QString& text)
-{
+void COffer::CleanTesto(QString& text) {
     for (QChar c : {u'*', u'!', u'?', u'\'', u',', u'.', u';', u'|'})
         text.replace(c, u' ');
 }
 
-QString COffer::GetCartellaCorrente() { return QDir::currentPath(); }
+QString COffer::GetCartellaCorrente() {
+    return QDir::currentPath();
+}
 
-void COffer::GetUnitaMisura(QString& text, int, double& factor, int& decimals, double& offset)
-{
+void COffer::GetUnitaMisura(QString& text, int, double& factor, int& decimals, double& offset) {
     text = QStringLiteral("m³/h");
     factor = 1;
     decimals = 0;
     offset = 0;
 }
 
-void COffer::ConvertiUnitaMisura(QString& text, int from, int to, double value, double& out, int& decimals)
-{
-    if (from == -1)
-        from = 8;
-    if (to == -1)
-        to = 8;
+void COffer::ConvertiUnitaMisura(QString& text, int from, int to, double value, double& out, int& decimals) {
+    if (from == -1) from = 8;
+    if (to == -1) to = 8;
     out = 0;
     decimals = 0;
     text.clear();
-    if (from <= 0 || to <= 0)
-        return;
+    if (from <= 0 || to <= 0) return;
     QString srcText;
     double sf, so, tf, to_;
     int sd, td;

@@ -127,10 +127,8 @@ public:
     double GetValoreMandataRipresa(int kind, int pos) const;
     // A 1-based position lies in the return part when its index is below the
     // 0-based split index; 99 is the supply line, -1 and -2 the return line.
-    bool IsPosRipresa(int pos) const
-    {
-        if (pos == 99 || PosRipresa == -1)
-            return false;
+    bool IsPosRipresa(int pos) const {
+        if (pos == 99 || PosRipresa == -1) return false;
         return pos < 0 || pos - 1 < PosRipresa;
     }
     int GetBase(int pos) const { return IsPosRipresa(pos) ? Baserip : Base; }
@@ -183,7 +181,8 @@ public:
     static bool IsFlagDisegnoModulo() { return false; }
     static double GetOffsetDisegnoProduzione() { return 0.0; }
     static void GetUnitaMisura(QString& text, int unitId, double& factor, int& decimals, double& offset);
-    static void ConvertiUnitaMisura(QString& text, int from, int to, double value, double& out, int& decimals);
+    static void ConvertiUnitaMisura(QString& text, int from, int to, double value, double& out,
+                                    int& decimals);
     static int GetMenoUno(int) { return -1; }
     static int GetMenoUnoFisso() { return -1; }
     static double GetZeroReale() { return 0.0; }
@@ -219,8 +218,7 @@ public:
     IFormulaSection* FormulaSezioneSuccessiva(int p, int n) override;
     IFormulaSection* FormulaSezionePrecedente(int p, int n) override;
     IFormulaSection* FormulaSezione(int index) override;
-    double FormulaTempoComponenteCC(const QString& code, double value, int costCentre) override
-    {
+    double FormulaTempoComponenteCC(const QString& code, double value, int costCentre) override {
         return GetTempoComponenteCC(code, value, costCentre);
     }
 
@@ -238,12 +236,12 @@ public:
     int IDTEMPLATE = -1, IDTEMPLATERIGA = -1;
     int TIPO_MACCHINA = 1, DISPOSIZIONE_MACCHINA = 2, TRATTAMENTO_MACCHINA = 1;
     QString NomeTemporaneo;
-    bool TestMode = false;          // no message boxes from the price job
-    bool InCaricamento = false;     // the sections are being loaded
+    bool TestMode = false;      // no message boxes from the price job
+    bool InCaricamento = false; // the sections are being loaded
     bool NoRidisegno = false;
-    bool LunghezzeCustom = false;   // custom-length mode
+    bool LunghezzeCustom = false; // custom-length mode
     bool DisegnoProduzione = false;
-    bool NuovaMacchina = false;     // the unit is new and not stored yet
+    bool NuovaMacchina = false; // the unit is new and not stored yet
 
     // Section list and positions
     int NumSezioni = 0;
@@ -258,8 +256,8 @@ public:
     std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra;
     int PosSovrapposta = -1;
     bool Sovrapposta = false, SovrappostaSospesa = false;
-    int PosCambioPiano = -1;        // deck-change position (1-based, -1 none)
-    int PosDivisionePiastra = -1;   // plate split index
+    int PosCambioPiano = -1;      // deck-change position (1-based, -1 none)
+    int PosDivisionePiastra = -1; // plate split index
 
     // Supply and return
     QString sigla;
@@ -302,7 +300,7 @@ public:
     double Sconto = 0, Moltiplicatore = 1.0;
     bool ModoTemplate = false;
     int IdCompany = 1;
-    QString NomeUtente;             // the user who saves (column OPER)
+    QString NomeUtente; // the user who saves (column OPER)
 
     // Casing options
     short MatInterno = 1, MatEsterno = 5, Serie = 1, Isolante = 1, SpessorePannelli = 1, Costruzione = 0;
@@ -321,9 +319,12 @@ public:
 
     // Design conditions
     double ALTITUDINE = 0, PressioneAria = 101325;
-    int CALCOLATRATTAMENTI = 0, CALCOLOPOST = 0, CALCOLOREC = 0, VERIFICAPOST = 0, CALCOLOPOST2 = 0, VERIFICAFREDDA = 0;
-    double TEMPINVESTERNA = -5.0, UMINVESTERNA = 0, PORTINVESTERNA = 0, TEMPINVRICIR = 0, UMINVRICIR = 0, PORTINVRICIR = 0;
-    double TEMPESTESTERNA = 0, UMESTESTERNA = 0, PORTESTESTERNA = 0, TEMPESTRICIR = 0, UMESTRICIR = 0, PORTESTRICIR = 0;
+    int CALCOLATRATTAMENTI = 0, CALCOLOPOST = 0, CALCOLOREC = 0, VERIFICAPOST = 0, CALCOLOPOST2 = 0,
+        VERIFICAFREDDA = 0;
+    double TEMPINVESTERNA = -5.0, UMINVESTERNA = 0, PORTINVESTERNA = 0, TEMPINVRICIR = 0, UMINVRICIR = 0,
+           PORTINVRICIR = 0;
+    double TEMPESTESTERNA = 0, UMESTESTERNA = 0, PORTESTESTERNA = 0, TEMPESTRICIR = 0, UMESTRICIR = 0,
+           PORTESTRICIR = 0;
     double TEMPPOST = 0, POTPOST = 0, TEMPPOST2 = 0, POTPOST2 = 0, TLINFREDDAVER = 0, TLINCALDAVER = 0,
            TEMPUSCITAFREDDAVER = 0;
     double TEMPDRYSUM = -99, TEMPWETSUM = 0, TEMPDEWSUM = 0, TEMPWDRYSUM = 0;
@@ -343,7 +344,7 @@ public:
 
     // Casing working lists and results
     std::vector<infoPannelliSezione> Moduli;
-    std::vector<int> ListaDivisioni;       // split list of module ends (0-based indices)
+    std::vector<int> ListaDivisioni; // split list of module ends (0-based indices)
     int NumModuliVanoTecnico = 0;
     infoPrezzoCodice PrezzoCodice;
     std::vector<elemdistbase> DistintaBase;

@@ -8,8 +8,7 @@
 
 namespace zan {
 
-double COffer::GetValoreMandataRipresa(int kind, int pos) const
-{
+double COffer::GetValoreMandataRipresa(int kind, int pos) const {
     bool ripresa;
     if (pos == 99)
         ripresa = false;
@@ -25,31 +24,32 @@ double COffer::GetValoreMandataRipresa(int kind, int pos) const
             ripresa = IsPosRipresa(pos);
     }
     switch (kind) {
-    case 1: return ripresa ? VelgasRip : Velgas;
-    case 2: return ripresa ? Portatarip : Portata;
-    case 3: return ripresa ? Alt1Rip : Alt1;
-    case 4: return ripresa ? AltezzaRip : Altezza;
-    case 5: return ripresa ? 1 : 0;
-    default: return 0;
+    case 1:
+        return ripresa ? VelgasRip : Velgas;
+    case 2:
+        return ripresa ? Portatarip : Portata;
+    case 3:
+        return ripresa ? Alt1Rip : Alt1;
+    case 4:
+        return ripresa ? AltezzaRip : Altezza;
+    case 5:
+        return ripresa ? 1 : 0;
+    default:
+        return 0;
     }
 }
 
-int COffer::GetBaseEsterna(int pos) const
-{
-    if (GetLineaProdotto() == 2)
-        return GetBase(pos);
+int COffer::GetBaseEsterna(int pos) const {
+    if (GetLineaProdotto() == 2) return GetBase(pos);
     return GetBase(pos) + GetSpessorePareti(-1) - 2 * GetProfiloSerie(-1);
 }
 
-int COffer::GetAltezzaEsterna(int pos) const
-{
-    if (GetLineaProdotto() == 2)
-        return GetAltezza(pos);
+int COffer::GetAltezzaEsterna(int pos) const {
+    if (GetLineaProdotto() == 2) return GetAltezza(pos);
     return GetAltezza(pos) + GetSpessorePareti(-1) - 2 * GetProfiloSerieUnita();
 }
 
-void COffer::SetPortata(int flow, int pos)
-{
+void COffer::SetPortata(int flow, int pos) {
     if (pos == 99) {
         Portata = flow;
         return;
@@ -71,8 +71,7 @@ void COffer::SetPortata(int flow, int pos)
 }
 
 void COffer::SetGrandezza(bool mandata, const QString& s, double velocita, short altezza, short base,
-                          int numeroMacchina, short alt1, short base1)
-{
+                          int numeroMacchina, short alt1, short base1) {
     if (mandata) {
         sigla = s;
         Velgas = velocita;
@@ -100,49 +99,52 @@ void COffer::SetGrandezza(bool mandata, const QString& s, double velocita, short
     }
 }
 
-int COffer::GetSpessorePareti(int) const
-{
+int COffer::GetSpessorePareti(int) const {
     switch (SpessorePannelli) {
-    case 2: return 84;
-    case 3: case 5: return GetLineaProdotto() == 2 ? 100 : 92;
-    case 4: case 6: return 126;
-    default: return 50;
+    case 2:
+        return 84;
+    case 3:
+    case 5:
+        return GetLineaProdotto() == 2 ? 100 : 92;
+    case 4:
+    case 6:
+        return 126;
+    default:
+        return 50;
     }
 }
 
-int COffer::GetProfiloSerie(int) const
-{
-    if (Serie <= 0 || Serie > 7)
-        return 0;
-    if (Serie <= 3)
-        return 40;
+int COffer::GetProfiloSerie(int) const {
+    if (Serie <= 0 || Serie > 7) return 0;
+    if (Serie <= 3) return 40;
     return GetLineaProdotto() == 2 ? 50 : 60;
 }
 
-double COffer::GetSpessoreLamiera(int material, int partKind)
-{
-    if (partKind == 4)
-        return 0.8;
+double COffer::GetSpessoreLamiera(int material, int partKind) {
+    if (partKind == 4) return 0.8;
     return material == 2 ? 2.0 : 1.5;
 }
 
-int COffer::GetAltezzaBasamento(int) const
-{
+int COffer::GetAltezzaBasamento(int) const {
     for (const CBaseSect* s : ListaSezioni)
         if (s->IdSezione == 19 && const_cast<CBaseSect*>(s)->GetValoreAccessorio(71) == 193)
             return PIEDINIREG ? 420 : 220;
     return (Basamento == 2 ? 150 : 100) + (PIEDINIREG ? 200 : 0);
 }
 
-QString COffer::GetCodiceProfili(bool plain) const
-{
-    if (GetLineaProdotto() == 2)
-        return {};
+QString COffer::GetCodiceProfili(bool plain) const {
+    if (GetLineaProdotto() == 2) return {};
     QString code;
     switch (Serie) {
-    case 1: code = SpessorePannelli == 1 ? QStringLiteral("4025") : QStringLiteral("4042"); break;
-    case 2: code = QStringLiteral("A4042"); break;
-    case 3: code = SpessorePannelli == 1 ? QStringLiteral("TT4025") : QStringLiteral("TT4042"); break;
+    case 1:
+        code = SpessorePannelli == 1 ? QStringLiteral("4025") : QStringLiteral("4042");
+        break;
+    case 2:
+        code = QStringLiteral("A4042");
+        break;
+    case 3:
+        code = SpessorePannelli == 1 ? QStringLiteral("TT4025") : QStringLiteral("TT4042");
+        break;
     case 4:
         if (SpessorePannelli == 5)
             code = plain ? QStringLiteral("6046") : QStringLiteral("TT6046");
@@ -155,36 +157,34 @@ QString COffer::GetCodiceProfili(bool plain) const
         code = SpessorePannelli == 6 && !plain ? QStringLiteral("TTA6063") : QStringLiteral("A6063");
         break;
     case 6:
-        code = (SpessorePannelli == 3 || SpessorePannelli == 5) ? QStringLiteral("TT6046") : QStringLiteral("TT6063");
+        code = (SpessorePannelli == 3 || SpessorePannelli == 5) ? QStringLiteral("TT6046")
+                                                                : QStringLiteral("TT6063");
         break;
-    case 7: code = QStringLiteral("TTA6063"); break;
-    default: break;
+    case 7:
+        code = QStringLiteral("TTA6063");
+        break;
+    default:
+        break;
     }
     return QStringLiteral("-") + code;
 }
 
-double COffer::GetAltezzaBacinella() const
-{
+double COffer::GetAltezzaBacinella() const {
     const bool small = Serie >= 1 && Serie <= 3;
-    if (ESECUZIONE == 1)
-        return small ? 25 : 46;
+    if (ESECUZIONE == 1) return small ? 25 : 46;
     return small ? 80 : 100;
 }
 
-int COffer::GetLarghezzaUta() const
-{
-    if (RipresaAffiancata)
-        return 2 * GetBaseEsterna(99);
+int COffer::GetLarghezzaUta() const {
+    if (RipresaAffiancata) return 2 * GetBaseEsterna(99);
     double w = 0;
     for (const auto& m : Moduli)
         w = std::max(w, m.larghezza);
-    if (w <= 0)
-        w = GetBaseEsterna(99);
+    if (w <= 0) w = GetBaseEsterna(99);
     return int(w) + 2 * GetProfiloSerie(-1);
 }
 
-void COffer::SetLimitiModuli(int transportKind)
-{
+void COffer::SetLimitiModuli(int transportKind) {
     if (GetLineaProdotto() == 2) {
         LimiteModulo1 = 2400;
         LimiteModulo2 = 2600;
@@ -197,19 +197,15 @@ void COffer::SetLimitiModuli(int transportKind)
     LimiteModulo3 = k1 ? 2250 : 2050;
 }
 
-bool COffer::IsLatoVanoTecnico(int lato) const
-{
-    if (VanoTecnico == 0)
-        return false;
+bool COffer::IsLatoVanoTecnico(int lato) const {
+    if (VanoTecnico == 0) return false;
     return lato == latoattacchi;
 }
 
-int COffer::CalcLunghezzaLinea(bool returnLine)
-{
+int COffer::CalcLunghezzaLinea(bool returnLine) {
     int from = 0, to = NumSezioni;
     if (PosRipresa == -1) {
-        if (returnLine)
-            return 0;
+        if (returnLine) return 0;
     } else if (returnLine) {
         to = PosRipresa;
     } else {
@@ -224,14 +220,11 @@ int COffer::CalcLunghezzaLinea(bool returnLine)
     for (int i = from; i < to; ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
         double L = s->GetLunghezza();
-        if (L < 0)
-            return -1;
-        if (ripresaSeparata && s->OnTop)
-            continue;
+        if (L < 0) return -1;
+        if (ripresaSeparata && s->OnTop) continue;
         if (s->OnTop || i == PosRipresa) {
             parallel += L;
-            if (s->OnTop)
-                L = 0;
+            if (s->OnTop) L = 0;
         }
         if (s->IdSezione == 6 && L > LunghezzaMaxModulo && LunghezzaMaxModulo > 0)
             L = s->GetLunghezzaPianoA();
@@ -241,20 +234,16 @@ int COffer::CalcLunghezzaLinea(bool returnLine)
         } else {
             corrente += int(L);
         }
-        if (s->IdSezione == 25)
-            corrente = 0;
-        if (LunghezzaMaxModulo > 0 && corrente >= LunghezzaMaxModulo && limite == -1)
-            limite = i;
+        if (s->IdSezione == 25) corrente = 0;
+        if (LunghezzaMaxModulo > 0 && corrente >= LunghezzaMaxModulo && limite == -1) limite = i;
         total += L;
     }
     return int(std::max(total, parallel));
 }
 
-int COffer::CalcLunghezzaMacchina()
-{
+int COffer::CalcLunghezzaMacchina() {
     LUNGHEZZA_UTA = 0;
-    if (InCaricamento || IDMacchina == -1)
-        return 0;
+    if (InCaricamento || IDMacchina == -1) return 0;
     if (PosRipresa == -1) {
         LUNGHEZZA_UTA = CalcLunghezzaLinea(false);
         return LUNGHEZZA_UTA;
@@ -281,8 +270,7 @@ int COffer::CalcLunghezzaMacchina()
     return LUNGHEZZA_UTA;
 }
 
-int COffer::CalcAltezzaMacchina()
-{
+int COffer::CalcAltezzaMacchina() {
     if (Verticale || HasRipresa())
         AltezzaMacchina = Altezza + AltezzaRip + 2 * GetSpessorePareti(-1);
     else {

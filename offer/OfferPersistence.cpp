@@ -24,8 +24,7 @@ namespace zan {
 
 namespace {
 
-QString testo(int id, const char* fallback)
-{
+QString testo(int id, const char* fallback) {
     const QString t = theTextTable.Text(id).trimmed();
     return t.isEmpty() ? QString::fromUtf8(fallback) : t;
 }
@@ -36,8 +35,8 @@ struct KindTable {
     const char* unitKey;
 };
 constexpr KindTable kKindTables[] = {
-    {"SEZIONE_BATTELETTRICA", "IDOFFER"},     {"SEZIONE_BATTERIE", "IDOFFER"},
-    {"SEZIONE_BATTERIECOND", "IDOFFER"},      {"SEZIONE_BATTERIEEVAP", "IDOFFER"},
+    {"SEZIONE_BATTELETTRICA", "IDOFFER"},      {"SEZIONE_BATTERIE", "IDOFFER"},
+    {"SEZIONE_BATTERIECOND", "IDOFFER"},       {"SEZIONE_BATTERIEEVAP", "IDOFFER"},
     {"SEZIONE_CAMEREMISCELA", "IDOFFERRIGHE"}, {"SEZIONE_RECUP_ROTATIVO", "IDOFFER"},
     {"SEZIONE_RECUP_STATICO", "IDOFFERRIGHE"}, {"SEZIONE_VENTILATORI", "IDOFFERRIGHE"},
     {"SEZIONE_PLENUM", "IDOFFERRIGHE"},        {"SEZIONE_UMIDVAPORE", "IDOFFER"},
@@ -45,8 +44,12 @@ constexpr KindTable kKindTables[] = {
     {"SEZIONE_MULTIZONA", "IDOFFERRIGHE"},
 };
 
-double currencyValue(const COleCurrency& c) { return c.IsValid() ? double(c.Raw()) / COleCurrency::Scale : 0.0; }
-COleCurrency currencyFrom(double v) { return COleCurrency::FromRaw(std::llround(v * COleCurrency::Scale)); }
+double currencyValue(const COleCurrency& c) {
+    return c.IsValid() ? double(c.Raw()) / COleCurrency::Scale : 0.0;
+}
+COleCurrency currencyFrom(double v) {
+    return COleCurrency::FromRaw(std::llround(v * COleCurrency::Scale));
+}
 
 // The state a failed save restores.
 struct Ripristino {
@@ -58,26 +61,23 @@ struct Ripristino {
 
 } // namespace
 
-void COffer::SetDatabases(CDBCmdBase* offerte, CDBCmdBase* template_, CDBCmdBase* test)
-{
+void COffer::SetDatabases(CDBCmdBase* offerte, CDBCmdBase* template_, CDBCmdBase* test) {
     conn_.offerte = offerte;
     conn_.template_ = template_;
     conn_.test = test;
 }
 
-CDBCmdBase* COffer::GetConnessione() const
-{
-    if (DatabaseTest)
-        return conn_.test;
-    if (ModoTemplate)
-        return conn_.template_;
+CDBCmdBase* COffer::GetConnessione() const {
+    if (DatabaseTest) return conn_.test;
+    if (ModoTemplate) return conn_.template_;
     return conn_.offerte;
 }
 
-CDBCmdBase* COffer::connessioneDelete() const { return ModoTemplate ? conn_.template_ : conn_.offerte; }
+CDBCmdBase* COffer::connessioneDelete() const {
+    return ModoTemplate ? conn_.template_ : conn_.offerte;
+}
 
-QString COffer::GetQuerySezioni() const
-{
+QString COffer::GetQuerySezioni() const {
     return QStringLiteral("SELECT IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, MoveOnTop, "
                           "IsRecAdiabatico, NOEUROVENT FROM offerta_sezioni WHERE IDOfferRighe = ? "
                           "ORDER BY Posizione, Crea ASC");
@@ -85,72 +85,149 @@ QString COffer::GetQuerySezioni() const
 
 // ---- Save ------------------------------------------------------------------------------
 
-bool COffer::insertOfferta(CDBCmdBase& cmd)
-{
+bool COffer::insertOfferta(CDBCmdBase& cmd) {
     const int id = cmd.InsertAndGetMaxId(
-        QStringLiteral("INSERT INTO OFFERTE (DataOfferta, IDCliente, PROGR, Resa, IDRegione, VERSIONE, IDCOMPANY) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO OFFERTE (DataOfferta, IDCliente, PROGR, Resa, IDRegione, VERSIONE, IDCOMPANY) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
         QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
         {DataOfferta.date().toString(Qt::ISODate), IDCliente, PROGR, Resa, IDRegione, 2, IdCompany});
     IDOffer = id;
     return id != -1;
 }
 
-bool COffer::updateTestata(CDBCmdBase& cmd)
-{
+bool COffer::updateTestata(CDBCmdBase& cmd) {
     return cmd.ExecuteSql(
-               QStringLiteral("UPDATE OFFERTE SET ANNO = ?, Resa = ?, IDRegione = ?, VERSIONE = 2, CLIENTE = ?, "
-                              "LOCALITA = ?, INCOPIAA = ?, RIFERIMENTO = ?, ATTENZIONE = ?, DataOfferta = ?, "
-                              "OPER = ?, RIFERIMENTOSPV = ?, LOCKED = ?, EXPORT = ? WHERE IDOFFER = ?"),
+               QStringLiteral(
+                   "UPDATE OFFERTE SET ANNO = ?, Resa = ?, IDRegione = ?, VERSIONE = 2, CLIENTE = ?, "
+                   "LOCALITA = ?, INCOPIAA = ?, RIFERIMENTO = ?, ATTENZIONE = ?, DataOfferta = ?, "
+                   "OPER = ?, RIFERIMENTOSPV = ?, LOCKED = ?, EXPORT = ? WHERE IDOFFER = ?"),
                {ANNO, Resa, IDRegione, CLIENTE.left(80), Localita.left(80), InCopiaA.left(80),
                 RiferimentoCliente.left(80), Attenzione.left(80), DataOfferta.date().toString(Qt::ISODate),
                 NomeUtente.left(50), RiferimentoSpv.left(255), LOCKED, EXPORT, IDOffer}) &&
            cmd.Session().changes() == 1;
 }
 
-bool COffer::writeRiga(CDBCmdBase& cmd, bool insert)
-{
+bool COffer::writeRiga(CDBCmdBase& cmd, bool insert) {
     // Every column the unit row save owns, with its value; the values are
     // bound as they stand (no text formatting of numbers).
     const std::vector<std::pair<const char*, QVariant>> cols = {
-        {"IDMacchina", IDMacchina}, {"IDOffer", IDOffer}, {"VALIDITA", VALIDITA.left(80)},
-        {"RIFERIMENTO", RIFERIMENTO.left(80)}, {"CONSEGNA", CONSEGNA.left(80)}, {"PAGAMENTO", PAGAMENTO.left(80)},
-        {"GARANZIA", GARANZIA.left(80)}, {"NOTE", NOTE}, {"IDValuta", IDValuta}, {"cambio", cambio},
-        {"Portata", Portata}, {"NumeroMacchina", NumeroMacchina}, {"sigla", sigla}, {"Base", Base},
-        {"Altezza", Altezza}, {"Alt1", Alt1}, {"Base1", Base1}, {"AltezzaMacchina", AltezzaMacchina},
-        {"PosRipresa", PosRipresa}, {"IDAhuRip", IDAhuRip}, {"Portatarip", Portatarip},
-        {"NumeroMacchinaRip", NumeroMacchinaRip}, {"siglaRip", siglaRip}, {"Baserip", Baserip},
-        {"AltezzaRip", AltezzaRip}, {"Alt1Rip", Alt1Rip}, {"Base1Rip", Base1Rip}, {"Verticale", Verticale ? 1 : 0},
-        {"Zoomfactor", Zoomfactor}, {"Rappyx", Rappyx}, {"PrintScaledPrn", PrintScaledPrn ? 1 : 0},
-        {"DrawXScaledPrn", DrawXScaledPrn ? 1 : 0}, {"MatInterno", MatInterno}, {"MatEsterno", MatEsterno},
-        {"Isolante", Isolante}, {"SpessorePannelli", SpessorePannelli}, {"Costruzione", Costruzione},
-        {"Viteria", Viteria}, {"Tamponamenti", Tamponamenti}, {"Serie", Serie}, {"Moltiplicatore", Moltiplicatore},
-        {"TRASPORTO", TRASPORTO.left(80)}, {"Velgas", Velgas}, {"VanoTecnico", VanoTecnico}, {"Sconto", Sconto},
-        {"NMACCHINE", NMACCHINE}, {"POSMACCHINA", POSMACCHINA}, {"ESECUZIONE", ESECUZIONE},
-        {"Basamento", Basamento}, {"latoispezione", latoispezione}, {"latoattacchi", latoattacchi},
-        {"AUTOGIUNZIONE", AUTOGIUNZIONE}, {"matBacinella", matBacinella}, {"IMBALLAGGIO", IMBALLAGGIO},
-        {"PERCFILTRO", PERCFILTRO}, {"IDSERIE", IDSERIE}, {"TIPOEUROVENT", TIPOEUROVENT},
-        {"SETPARAMETRI", SETPARAMETRI}, {"ESECVANOTECNICO", ESECVANOTECNICO}, {"TIPOTRASPORTO", TIPOTRASPORTO},
-        {"PIEDINIREG", PIEDINIREG}, {"TEMPESTESTERNA", TEMPESTESTERNA}, {"UMESTESTERNA", UMESTESTERNA},
-        {"PORTESTESTERNA", PORTESTESTERNA}, {"TEMPESTRICIR", TEMPESTRICIR}, {"UMESTRICIR", UMESTRICIR},
-        {"PORTESTRICIR", PORTESTRICIR}, {"TEMPINVESTERNA", TEMPINVESTERNA}, {"UMINVESTERNA", UMINVESTERNA},
-        {"PORTINVESTERNA", PORTINVESTERNA}, {"TEMPINVRICIR", TEMPINVRICIR}, {"UMINVRICIR", UMINVRICIR},
-        {"PORTINVRICIR", PORTINVRICIR}, {"CALCOLOPOST", CALCOLOPOST}, {"CALCOLOREC", CALCOLOREC},
-        {"VERIFICAPOST", VERIFICAPOST}, {"CALCOLOPOST2", CALCOLOPOST2}, {"TEMPPOST", TEMPPOST},
-        {"POTPOST", POTPOST}, {"TEMPPOST2", TEMPPOST2}, {"POTPOST2", POTPOST2}, {"VERIFICAFREDDA", VERIFICAFREDDA},
-        {"TLINFREDDAVER", TLINFREDDAVER}, {"TLINCALDAVER", TLINCALDAVER},
-        {"TEMPUSCITAFREDDAVER", TEMPUSCITAFREDDAVER}, {"CALCOLATRATTAMENTI", CALCOLATRATTAMENTI},
-        {"PREZZOPREC", currencyValue(PREZZO_LISTINO)}, {"STAMPASFP", STAMPASFP},
-        {"LARGHEZZA_UTA", double(GetLarghezzaUta())}, {"ALTEZZA_UTA", double(AltezzaMacchina)},
-        {"LUNGHEZZA_UTA", double(LUNGHEZZA_UTA)}, {"PESO_UTA", PESO_UTA},
-        {"PREZZO_LISTINO", currencyValue(PREZZO_LISTINO)}, {"SUP_PANNELLI", SUP_PANNELLI},
-        {"ML_PROFILI", ML_PROFILI}, {"ML_OMEGA", ML_OMEGA}, {"PESO_CARPENTERIA", PESO_CARPENTERIA},
-        {"ORE_UTA", ORE_UTA}, {"ALTITUDINE", ALTITUDINE}, {"ECO", ECO}, {"GRUPPISEZIONI", GRUPPISEZIONI},
-        {"TIPO_MACCHINA", TIPO_MACCHINA}, {"DISPOSIZIONE_MACCHINA", DISPOSIZIONE_MACCHINA},
-        {"TRATTAMENTO_MACCHINA", TRATTAMENTO_MACCHINA}, {"REGOLAZIONE", REGOLAZIONE}, {"IDTEMPLATE", IDTEMPLATE},
-        {"IDTEMPLATERIGA", IDTEMPLATERIGA}, {"VERSIONEOFFERTA", 1}, {"TEMPDRYSUM", TEMPDRYSUM},
-        {"TEMPWETSUM", TEMPWETSUM}, {"TEMPDEWSUM", TEMPDEWSUM}, {"COUNTRY", COUNTRY}, {"PLACE", PLACE},
-        {"PANNINOXJov", PANNINOXJov}, {"CARPINOXJov", CARPINOXJov}, {"TEMPWDRYSUM", TEMPWDRYSUM},
+        {"IDMacchina", IDMacchina},
+        {"IDOffer", IDOffer},
+        {"VALIDITA", VALIDITA.left(80)},
+        {"RIFERIMENTO", RIFERIMENTO.left(80)},
+        {"CONSEGNA", CONSEGNA.left(80)},
+        {"PAGAMENTO", PAGAMENTO.left(80)},
+        {"GARANZIA", GARANZIA.left(80)},
+        {"NOTE", NOTE},
+        {"IDValuta", IDValuta},
+        {"cambio", cambio},
+        {"Portata", Portata},
+        {"NumeroMacchina", NumeroMacchina},
+        {"sigla", sigla},
+        {"Base", Base},
+        {"Altezza", Altezza},
+        {"Alt1", Alt1},
+        {"Base1", Base1},
+        {"AltezzaMacchina", AltezzaMacchina},
+        {"PosRipresa", PosRipresa},
+        {"IDAhuRip", IDAhuRip},
+        {"Portatarip", Portatarip},
+        {"NumeroMacchinaRip", NumeroMacchinaRip},
+        {"siglaRip", siglaRip},
+        {"Baserip", Baserip},
+        {"AltezzaRip", AltezzaRip},
+        {"Alt1Rip", Alt1Rip},
+        {"Base1Rip", Base1Rip},
+        {"Verticale", Verticale ? 1 : 0},
+        {"Zoomfactor", Zoomfactor},
+        {"Rappyx", Rappyx},
+        {"PrintScaledPrn", PrintScaledPrn ? 1 : 0},
+        {"DrawXScaledPrn", DrawXScaledPrn ? 1 : 0},
+        {"MatInterno", MatInterno},
+        {"MatEsterno", MatEsterno},
+        {"Isolante", Isolante},
+        {"SpessorePannelli", SpessorePannelli},
+        {"Costruzione", Costruzione},
+        {"Viteria", Viteria},
+        {"Tamponamenti", Tamponamenti},
+        {"Serie", Serie},
+        {"Moltiplicatore", Moltiplicatore},
+        {"TRASPORTO", TRASPORTO.left(80)},
+        {"Velgas", Velgas},
+        {"VanoTecnico", VanoTecnico},
+        {"Sconto", Sconto},
+        {"NMACCHINE", NMACCHINE},
+        {"POSMACCHINA", POSMACCHINA},
+        {"ESECUZIONE", ESECUZIONE},
+        {"Basamento", Basamento},
+        {"latoispezione", latoispezione},
+        {"latoattacchi", latoattacchi},
+        {"AUTOGIUNZIONE", AUTOGIUNZIONE},
+        {"matBacinella", matBacinella},
+        {"IMBALLAGGIO", IMBALLAGGIO},
+        {"PERCFILTRO", PERCFILTRO},
+        {"IDSERIE", IDSERIE},
+        {"TIPOEUROVENT", TIPOEUROVENT},
+        {"SETPARAMETRI", SETPARAMETRI},
+        {"ESECVANOTECNICO", ESECVANOTECNICO},
+        {"TIPOTRASPORTO", TIPOTRASPORTO},
+        {"PIEDINIREG", PIEDINIREG},
+        {"TEMPESTESTERNA", TEMPESTESTERNA},
+        {"UMESTESTERNA", UMESTESTERNA},
+        {"PORTESTESTERNA", PORTESTESTERNA},
+        {"TEMPESTRICIR", TEMPESTRICIR},
+        {"UMESTRICIR", UMESTRICIR},
+        {"PORTESTRICIR", PORTESTRICIR},
+        {"TEMPINVESTERNA", TEMPINVESTERNA},
+        {"UMINVESTERNA", UMINVESTERNA},
+        {"PORTINVESTERNA", PORTINVESTERNA},
+        {"TEMPINVRICIR", TEMPINVRICIR},
+        {"UMINVRICIR", UMINVRICIR},
+        {"PORTINVRICIR", PORTINVRICIR},
+        {"CALCOLOPOST", CALCOLOPOST},
+        {"CALCOLOREC", CALCOLOREC},
+        {"VERIFICAPOST", VERIFICAPOST},
+        {"CALCOLOPOST2", CALCOLOPOST2},
+        {"TEMPPOST", TEMPPOST},
+        {"POTPOST", POTPOST},
+        {"TEMPPOST2", TEMPPOST2},
+        {"POTPOST2", POTPOST2},
+        {"VERIFICAFREDDA", VERIFICAFREDDA},
+        {"TLINFREDDAVER", TLINFREDDAVER},
+        {"TLINCALDAVER", TLINCALDAVER},
+        {"TEMPUSCITAFREDDAVER", TEMPUSCITAFREDDAVER},
+        {"CALCOLATRATTAMENTI", CALCOLATRATTAMENTI},
+        {"PREZZOPREC", currencyValue(PREZZO_LISTINO)},
+        {"STAMPASFP", STAMPASFP},
+        {"LARGHEZZA_UTA", double(GetLarghezzaUta())},
+        {"ALTEZZA_UTA", double(AltezzaMacchina)},
+        {"LUNGHEZZA_UTA", double(LUNGHEZZA_UTA)},
+        {"PESO_UTA", PESO_UTA},
+        {"PREZZO_LISTINO", currencyValue(PREZZO_LISTINO)},
+        {"SUP_PANNELLI", SUP_PANNELLI},
+        {"ML_PROFILI", ML_PROFILI},
+        {"ML_OMEGA", ML_OMEGA},
+        {"PESO_CARPENTERIA", PESO_CARPENTERIA},
+        {"ORE_UTA", ORE_UTA},
+        {"ALTITUDINE", ALTITUDINE},
+        {"ECO", ECO},
+        {"GRUPPISEZIONI", GRUPPISEZIONI},
+        {"TIPO_MACCHINA", TIPO_MACCHINA},
+        {"DISPOSIZIONE_MACCHINA", DISPOSIZIONE_MACCHINA},
+        {"TRATTAMENTO_MACCHINA", TRATTAMENTO_MACCHINA},
+        {"REGOLAZIONE", REGOLAZIONE},
+        {"IDTEMPLATE", IDTEMPLATE},
+        {"IDTEMPLATERIGA", IDTEMPLATERIGA},
+        {"VERSIONEOFFERTA", 1},
+        {"TEMPDRYSUM", TEMPDRYSUM},
+        {"TEMPWETSUM", TEMPWETSUM},
+        {"TEMPDEWSUM", TEMPDEWSUM},
+        {"COUNTRY", COUNTRY},
+        {"PLACE", PLACE},
+        {"PANNINOXJov", PANNINOXJov},
+        {"CARPINOXJov", CARPINOXJov},
+        {"TEMPWDRYSUM", TEMPWDRYSUM},
     };
     QStringList names, marks;
     QVariantList values;
@@ -160,9 +237,10 @@ bool COffer::writeRiga(CDBCmdBase& cmd, bool insert)
         values << value;
     }
     if (insert) {
-        const int id = cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE_RIGHE (%1) VALUES (%2)")
-                                                 .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                                             QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"), values);
+        const int id = cmd.InsertAndGetMaxId(
+            QStringLiteral("INSERT INTO OFFERTE_RIGHE (%1) VALUES (%2)")
+                .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"), values);
         IDOfferRighe = id;
         return id != -1;
     }
@@ -174,8 +252,7 @@ bool COffer::writeRiga(CDBCmdBase& cmd, bool insert)
     return cmd.Session().changes() == 1;
 }
 
-bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe)
-{
+bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe) {
     // The rows of the unit row that the save writes again.
     const QVariantList key = {idOfferRighe};
     for (const char* sql : {"DELETE FROM SEZIONE_ACCESSORI WHERE IDOFFERRIGHE = ?",
@@ -185,35 +262,33 @@ bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe)
                             "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
                             "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"})
-        if (!cmd.ExecuteSql(QString::fromLatin1(sql), key))
-            return false;
+        if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
     return true;
 }
 
-bool COffer::saveSezioni(CDBCmdBase& cmd)
-{
-    const QString insert = QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, "
-                                          "MoveOnTop, IsRecAdiabatico, NOEUROVENT) VALUES (?, ?, ?, 0, ?, ?, ?)");
+bool COffer::saveSezioni(CDBCmdBase& cmd) {
+    const QString insert =
+        QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, "
+                       "MoveOnTop, IsRecAdiabatico, NOEUROVENT) VALUES (?, ?, ?, 0, ?, ?, ?)");
     QVariantList keys;
     for (int i = 0; i < NumSezioni; ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
-        const int key = cmd.InsertAndGetMaxId(
-            insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-            {IDOfferRighe, s->IdSezione, i, s->OnTop ? 1 : 0, (s->IdSezione == 22 && s->RecAdiabatico) ? 1 : 0,
-             s->NOEUROVENT});
-        if (key == -1)
-            return false;
-        if (!s->SaveSezione(IDOfferRighe, key, i, cmd))
-            return false;
-        if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1 && !s->Gemella->SaveSezione(IDOfferRighe, key, i, cmd))
+        const int key =
+            cmd.InsertAndGetMaxId(insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
+                                  {IDOfferRighe, s->IdSezione, i, s->OnTop ? 1 : 0,
+                                   (s->IdSezione == 22 && s->RecAdiabatico) ? 1 : 0, s->NOEUROVENT});
+        if (key == -1) return false;
+        if (!s->SaveSezione(IDOfferRighe, key, i, cmd)) return false;
+        if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1 &&
+            !s->Gemella->SaveSezione(IDOfferRighe, key, i, cmd))
             return false;
         keys << key;
     }
     if (REGOLAZIONE && RegolazioneExtra) {
-        const int key = cmd.InsertAndGetMaxId(insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-                                              {IDOfferRighe, RegolazioneExtra->IdSezione, NumSezioni, 0, 0, 0});
-        if (key == -1 || !RegolazioneExtra->SaveSezione(IDOfferRighe, key, 0, cmd))
-            return false;
+        const int key =
+            cmd.InsertAndGetMaxId(insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
+                                  {IDOfferRighe, RegolazioneExtra->IdSezione, NumSezioni, 0, 0, 0});
+        if (key == -1 || !RegolazioneExtra->SaveSezione(IDOfferRighe, key, 0, cmd)) return false;
         keys << key;
     }
     // Rows of the kind tables under this unit row that belong to no section
@@ -222,8 +297,7 @@ bool COffer::saveSezioni(CDBCmdBase& cmd)
     for (int i = 0; i < keys.size(); ++i)
         marks << QStringLiteral("?");
     for (const auto& k : kKindTables) {
-        if (!cmd.Session().hasTable(QString::fromLatin1(k.table)))
-            continue;
+        if (!cmd.Session().hasTable(QString::fromLatin1(k.table))) continue;
         QVariantList params = {IDOfferRighe};
         params << keys;
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3")
@@ -231,51 +305,51 @@ bool COffer::saveSezioni(CDBCmdBase& cmd)
                                      keys.isEmpty() ? QString()
                                                     : QStringLiteral(" AND IDSEZOFFERTA NOT IN (%1)")
                                                           .arg(marks.join(QStringLiteral(", "))));
-        if (!cmd.ExecuteSql(sql, params))
-            return false;
+        if (!cmd.ExecuteSql(sql, params)) return false;
     }
     return true;
 }
 
-bool COffer::saveExtra(CDBCmdBase& cmd)
-{
+bool COffer::saveExtra(CDBCmdBase& cmd) {
     for (const auto& e : PrezziExtra)
-        if (!cmd.ExecuteSql(QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA) VALUES (?, ?, ?)"),
-                            {e.descrizione.left(255), currencyValue(e.prezzo), IDOfferRighe}))
+        if (!cmd.ExecuteSql(
+                QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA) VALUES (?, ?, ?)"),
+                {e.descrizione.left(255), currencyValue(e.prezzo), IDOfferRighe}))
             return false;
     for (const auto& g : VociGlossario)
-        if (!cmd.ExecuteSql(QStringLiteral("INSERT INTO [OFFERTE GLOSSARIO] (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, "
-                                           "SCONTO, NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
-                            {IDOfferRighe, g.descrizione.left(255), currencyValue(g.prezzo), g.glossario, g.sconto,
-                             g.numero}))
+        if (!cmd.ExecuteSql(
+                QStringLiteral("INSERT INTO [OFFERTE GLOSSARIO] (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, "
+                               "SCONTO, NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
+                {IDOfferRighe, g.descrizione.left(255), currencyValue(g.prezzo), g.glossario, g.sconto,
+                 g.numero}))
             return false;
     for (CBaseSect* s : GiunzioniExtra)
-        if (!cmd.ExecuteSql(QStringLiteral("INSERT INTO EXTRA_GIUNZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                            {IDOfferRighe, s->GetPosizione()}))
+        if (!cmd.ExecuteSql(
+                QStringLiteral("INSERT INTO EXTRA_GIUNZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
+                {IDOfferRighe, s->GetPosizione()}))
             return false;
     for (CBaseSect* s : IspezioniExtra)
-        if (!cmd.ExecuteSql(QStringLiteral("INSERT INTO EXTRA_ISPEZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                            {IDOfferRighe, s->GetPosizione()}))
+        if (!cmd.ExecuteSql(
+                QStringLiteral("INSERT INTO EXTRA_ISPEZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
+                {IDOfferRighe, s->GetPosizione()}))
             return false;
     return true;
 }
 
-bool COffer::saveRegolazione(CDBCmdBase& cmd)
-{
-    if (!REGOLAZIONE || OpzioniRegolazione.empty())
-        return true;
+bool COffer::saveRegolazione(CDBCmdBase& cmd) {
+    if (!REGOLAZIONE || OpzioniRegolazione.empty()) return true;
     for (const auto& o : OpzioniRegolazione)
-        if (!cmd.ExecuteSql(QStringLiteral("INSERT INTO [OFFERTE_REGOLAZIONE] (IDOFFERRIGHE, IDTEMPLATE, IDTEMPLATERIGA, "
-                                           "IDCOMBOSELEZIONE, IDACCCOMBO, VALCOMBINAZIONE, DISEGNAACC) "
-                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                            {IDOfferRighe, IDTEMPLATE, IDTEMPLATERIGA, o.idComboSelezione, o.idAccCombo,
-                             o.valCombinazione, o.disegno}))
+        if (!cmd.ExecuteSql(
+                QStringLiteral("INSERT INTO [OFFERTE_REGOLAZIONE] (IDOFFERRIGHE, IDTEMPLATE, IDTEMPLATERIGA, "
+                               "IDCOMBOSELEZIONE, IDACCCOMBO, VALCOMBINAZIONE, DISEGNAACC) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {IDOfferRighe, IDTEMPLATE, IDTEMPLATERIGA, o.idComboSelezione, o.idAccCombo,
+                 o.valCombinazione, o.disegno}))
             return false;
     return true;
 }
 
-bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate)
-{
+bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
     Ripristino r{IDOffer, IDOfferRighe, POSMACCHINA, ANNO, PROGR, NuovaOfferta, NuovaRiga, {}};
     for (CBaseSect* s : ListaSezioni)
         r.chiavi.push_back(s->IdSezOfferta);
@@ -294,11 +368,11 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate)
     if (NuovaOfferta) {
         ANNO = short(QDate::currentDate().year());
         int progr = 1;
-        if (cmd.OpenQuery(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {ANNO}) && cmd.HasRow()) {
+        if (cmd.OpenQuery(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {ANNO}) &&
+            cmd.HasRow()) {
             bool isNull = true;
             const int max = cmd.GetInt(1, &isNull);
-            if (!isNull)
-                progr = max + 1;
+            if (!isNull) progr = max + 1;
         }
         cmd.CloseQuery();
         PROGR = short(progr);
@@ -321,8 +395,7 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate)
     auto abort = [&](const QString& message) {
         cmd.Abort();
         restore();
-        if (!message.isEmpty())
-            MessageBox(message);
+        if (!message.isEmpty()) MessageBox(message);
         return false;
     };
     if (NuovaOfferta) {
@@ -338,8 +411,7 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate)
             POSMACCHINA = RigheOfferta.front().posMacchina;
     }
     bool stored = !NuovaRiga && IDOfferRighe > 0;
-    if (!stored)
-        POSMACCHINA = NuovaOfferta ? 1 : int(RigheOfferta.size()) + 1;
+    if (!stored) POSMACCHINA = NuovaOfferta ? 1 : int(RigheOfferta.size()) + 1;
     if (stored) {
         if (!deleteRigheSezioni(cmd, IDOfferRighe))
             return abort(testo(97120, "The stored unit rows could not be replaced."));
@@ -350,10 +422,8 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate)
             stored = false;
         }
     }
-    if (!stored && !writeRiga(cmd, true))
-        return abort(testo(30000, "The unit row could not be written."));
-    if (IDOffer == -1 || IDOfferRighe == -1)
-        return abort(testo(30000, "The unit row could not be written."));
+    if (!stored && !writeRiga(cmd, true)) return abort(testo(30000, "The unit row could not be written."));
+    if (IDOffer == -1 || IDOfferRighe == -1) return abort(testo(30000, "The unit row could not be written."));
     if (!saveSezioni(cmd) || !saveExtra(cmd) || (!asTemplate && !saveRegolazione(cmd)))
         return abort(QString());
     if (!cmd.Commit()) {
@@ -366,8 +436,7 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate)
     return true;
 }
 
-bool COffer::SaveOfferta()
-{
+bool COffer::SaveOfferta() {
     CDBCmdBase* cmd = GetConnessione();
     if (!cmd || !cmd->IsOpen()) {
         MessageBox(testo(97120, "The offers database is not open."));
@@ -376,8 +445,7 @@ bool COffer::SaveOfferta()
     return saveInTransazione(*cmd, false);
 }
 
-bool COffer::CopyMacchina()
-{
+bool COffer::CopyMacchina() {
     const bool was = ModoTemplate;
     ModoTemplate = true;
     CDBCmdBase* cmd = conn_.template_;
@@ -392,8 +460,7 @@ bool COffer::CopyMacchina()
 
 // ---- Delete --------------------------------------------------------------------------------
 
-bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe)
-{
+bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
     const QVariantList key = {idOfferRighe};
     for (const char* sql : {"DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM SEZIONE_ACCESSORI WHERE IDOFFERRIGHE = ?",
@@ -405,11 +472,9 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe)
                             "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_LAVORAZIONI_PANNELLI WHERE IDOFFERRIGHE = ?"})
-        if (!cmd.ExecuteSql(QString::fromLatin1(sql), key))
-            return false;
+        if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
     for (const auto& k : kKindTables) {
-        if (!cmd.Session().hasTable(QString::fromLatin1(k.table)))
-            continue;
+        if (!cmd.Session().hasTable(QString::fromLatin1(k.table))) continue;
         if (!cmd.ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                 .arg(QString::fromLatin1(k.table), QString::fromLatin1(k.unitKey)),
                             key))
@@ -418,8 +483,7 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe)
     return true;
 }
 
-bool COffer::DeleteMacchina()
-{
+bool COffer::DeleteMacchina() {
     CDBCmdBase* cmd = connessioneDelete();
     if (!cmd || !cmd->IsOpen() || !cmd->BeginTransaction()) {
         MessageBox(QStringLiteral("Error deleting unit"));
@@ -442,8 +506,7 @@ bool COffer::DeleteMacchina()
 
 // ---- Load -------------------------------------------------------------------------------------
 
-bool COffer::LoadOfferta(int idOffer, int idOfferRighe, bool reset)
-{
+bool COffer::LoadOfferta(int idOffer, int idOfferRighe, bool reset) {
     Zoomfactor = 100;
     Rappyx = 1.0;
     PrintScaledPrn = true;
@@ -455,22 +518,20 @@ bool COffer::LoadOfferta(int idOffer, int idOfferRighe, bool reset)
         DatabaseTest = test;
         ModoTemplate = tmpl;
     }
-    if (!LoadTestataOfferta(idOffer, reset) || !LoadRigheOfferta(idOffer))
-        return false;
+    if (!LoadTestataOfferta(idOffer, reset) || !LoadRigheOfferta(idOffer)) return false;
     IDOffer = idOffer;
-    if (RigheOfferta.empty())
-        return false;
+    if (RigheOfferta.empty()) return false;
     const int r = idOfferRighe == -1 ? RigheOfferta.front().idOfferRighe : idOfferRighe;
-    if (!LoadRigaOfferta(r))
-        return false;
+    if (!LoadRigaOfferta(r)) return false;
     IDOfferRighe = r;
     NuovaOfferta = false;
     NuovaRiga = false;
     if (ModoTemplate) {
         CDBCmdBase* cmd = GetConnessione();
-        if (cmd && cmd->OpenQuery(QStringLiteral("SELECT TIPO_MACCHINA, DISPOSIZIONE_MACCHINA, TRATTAMENTO_MACCHINA "
-                                                 "FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"),
-                                  {IDOfferRighe}) &&
+        if (cmd &&
+            cmd->OpenQuery(QStringLiteral("SELECT TIPO_MACCHINA, DISPOSIZIONE_MACCHINA, TRATTAMENTO_MACCHINA "
+                                          "FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"),
+                           {IDOfferRighe}) &&
             cmd->HasRow()) {
             TIPO_MACCHINA = cmd->GetInt(1);
             DISPOSIZIONE_MACCHINA = cmd->GetInt(2);
@@ -480,8 +541,7 @@ bool COffer::LoadOfferta(int idOffer, int idOfferRighe, bool reset)
     return true;
 }
 
-bool COffer::LoadTestataOfferta(int idOffer, bool full)
-{
+bool COffer::LoadTestataOfferta(int idOffer, bool full) {
     RemoveAllSezioni();
     CDBCmdBase* cmd = GetConnessione();
     if (!cmd || !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE WHERE IDOFFER = ?"), {idOffer}))
@@ -530,12 +590,12 @@ bool COffer::LoadTestataOfferta(int idOffer, bool full)
     return true;
 }
 
-bool COffer::LoadRigheOfferta(int idOffer)
-{
+bool COffer::LoadRigheOfferta(int idOffer) {
     CDBCmdBase* cmd = GetConnessione();
-    if (!cmd || !cmd->OpenQuery(QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, POSMACCHINA FROM OFFERTE_RIGHE "
-                                               "WHERE IDOffer = ? ORDER BY POSMACCHINA"),
-                                {idOffer}))
+    if (!cmd ||
+        !cmd->OpenQuery(QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, POSMACCHINA FROM OFFERTE_RIGHE "
+                                       "WHERE IDOffer = ? ORDER BY POSMACCHINA"),
+                        {idOffer}))
         return false;
     RigheOfferta.clear();
     for (; cmd->HasRow(); cmd->MoveNext())
@@ -543,11 +603,11 @@ bool COffer::LoadRigheOfferta(int idOffer)
     return true;
 }
 
-bool COffer::LoadRigaOfferta(int idOfferRighe)
-{
+bool COffer::LoadRigaOfferta(int idOfferRighe) {
     CDBCmdBase* cmd = GetConnessione();
     RemoveAllSezioni();
-    if (!cmd || !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idOfferRighe}))
+    if (!cmd ||
+        !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idOfferRighe}))
         return false;
     if (!cmd->HasRow()) {
         MessageBox(QStringLiteral("Problemi nel caricamento dell'offerta"));
@@ -591,11 +651,9 @@ bool COffer::LoadRigaOfferta(int idOfferRighe)
     Base1Rip = short(i("Base1Rip"));
     Verticale = i("Verticale") != 0;
     Zoomfactor = i("Zoomfactor");
-    if (Zoomfactor < 1 || Zoomfactor > 100)
-        Zoomfactor = 100;
+    if (Zoomfactor < 1 || Zoomfactor > 100) Zoomfactor = 100;
     Rappyx = d("Rappyx");
-    if (Rappyx <= 0)
-        Rappyx = 1;
+    if (Rappyx <= 0) Rappyx = 1;
     PrintScaledPrn = i("PrintScaledPrn") != 0;
     DrawXScaledPrn = i("DrawXScaledPrn") != 0;
     MatInterno = short(i("MatInterno"));
@@ -692,8 +750,7 @@ bool COffer::LoadRigaOfferta(int idOfferRighe)
         COUNTRY = (isNull("COUNTRY") || d("COUNTRY") == 0) ? -1 : int(d("COUNTRY"));
         PLACE = (isNull("PLACE") || d("PLACE") == 0) ? -1 : int(d("PLACE"));
         TEMPDRYSUM = d("TEMPDRYSUM");
-        if (TEMPDRYSUM == 0 && PLACE < 1)
-            TEMPDRYSUM = -99;
+        if (TEMPDRYSUM == 0 && PLACE < 1) TEMPDRYSUM = -99;
         TEMPWETSUM = isNull("TEMPWETSUM") ? -99 : d("TEMPWETSUM");
         TEMPDEWSUM = isNull("TEMPDEWSUM") ? -99 : d("TEMPDEWSUM");
         TEMPWDRYSUM = isNull("TEMPWDRYSUM") ? -99 : d("TEMPWDRYSUM");
@@ -702,24 +759,25 @@ bool COffer::LoadRigaOfferta(int idOfferRighe)
     PANNINOXJov = jov && i("PANNINOXJov") == 1 ? 1 : 0;
     CARPINOXJov = jov && i("CARPINOXJov") == 1 ? 1 : 0;
     TIPO_MACCHINA = isNull("TIPO_MACCHINA") ? TIPO_MACCHINA : i("TIPO_MACCHINA");
-    DISPOSIZIONE_MACCHINA = isNull("DISPOSIZIONE_MACCHINA") ? DISPOSIZIONE_MACCHINA : i("DISPOSIZIONE_MACCHINA");
+    DISPOSIZIONE_MACCHINA =
+        isNull("DISPOSIZIONE_MACCHINA") ? DISPOSIZIONE_MACCHINA : i("DISPOSIZIONE_MACCHINA");
     TRATTAMENTO_MACCHINA = isNull("TRATTAMENTO_MACCHINA") ? TRATTAMENTO_MACCHINA : i("TRATTAMENTO_MACCHINA");
     VelgasRip = (Alt1Rip > 0 && Base1Rip > 0) ? Portatarip / (double(Alt1Rip) * Base1Rip / 1e6) / 3600.0 : 0;
     IDOfferRighe = idOfferRighe;
 
-    LunghezzaMaxModulo =
-        LarghezzaSogliaModulo < GetBase(99) + GetSpessorePareti(-1) ? LunghezzaMaxModuloLargo : LunghezzaMaxModuloStretto;
+    LunghezzaMaxModulo = LarghezzaSogliaModulo < GetBase(99) + GetSpessorePareti(-1)
+                             ? LunghezzaMaxModuloLargo
+                             : LunghezzaMaxModuloStretto;
     bool ok = ModoTemplate ? true : loadExtra(*cmd, idOfferRighe);
-    if (!loadRegolazione(idOfferRighe))
-        return false;
+    if (!loadRegolazione(idOfferRighe)) return false;
     SetLimitiModuli(TIPOTRASPORTO);
     return ok;
 }
 
-bool COffer::loadExtra(CDBCmdBase& cmd, int idOfferRighe)
-{
+bool COffer::loadExtra(CDBCmdBase& cmd, int idOfferRighe) {
     PrezziExtra.clear();
-    if (!cmd.OpenQuery(QStringLiteral("SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {idOfferRighe}))
+    if (!cmd.OpenQuery(QStringLiteral("SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"),
+                       {idOfferRighe}))
         return false;
     for (; cmd.HasRow(); cmd.MoveNext())
         PrezziExtra.push_back({cmd.GetText(1), currencyFrom(cmd.GetDouble(2))});
@@ -734,10 +792,8 @@ bool COffer::loadExtra(CDBCmdBase& cmd, int idOfferRighe)
     return true;
 }
 
-bool COffer::loadRegolazione(int idOfferRighe)
-{
-    if (!REGOLAZIONE || (ModoTemplate && !DatabaseTest))
-        return true;
+bool COffer::loadRegolazione(int idOfferRighe) {
+    if (!REGOLAZIONE || (ModoTemplate && !DatabaseTest)) return true;
     OpzioniRegolazione.clear();
     CDBCmdBase* cmd = GetConnessione();
     if (!cmd || !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"),
@@ -756,8 +812,7 @@ bool COffer::loadRegolazione(int idOfferRighe)
             first = false;
         }
         opzioniRegolazione o{id(5), id(6), id(7), cmd->GetText(8).trimmed()};
-        if (o.idComboSelezione != -1)
-            OpzioniRegolazione.push_back(o);
+        if (o.idComboSelezione != -1) OpzioniRegolazione.push_back(o);
     }
     if (OpzioniRegolazione.empty()) {
         MessageBox(testo(29925, "The unit has controls but no controls options are stored."));
@@ -766,11 +821,9 @@ bool COffer::loadRegolazione(int idOfferRighe)
     return true;
 }
 
-bool COffer::LoadSezioniRiga()
-{
+bool COffer::LoadSezioniRiga() {
     CDBCmdBase* cmd = GetConnessione();
-    if (!cmd || !cmd->OpenQuery(GetQuerySezioni(), {IDOfferRighe}))
-        return false;
+    if (!cmd || !cmd->OpenQuery(GetQuerySezioni(), {IDOfferRighe})) return false;
     struct Riga {
         int key, tipo, onTop, adiabatico, noEurovent;
     };
@@ -794,36 +847,33 @@ bool COffer::LoadSezioniRiga()
         s->SetOnTop(r.onTop != 0);
         s->NOEUROVENT = r.noEurovent;
         s->CaricaAccessoriCatalogo();
-        if (s->Gemella)
-            s->Gemella->CaricaAccessoriCatalogo();
+        if (s->Gemella) s->Gemella->CaricaAccessoriCatalogo();
     }
     UpdatePosizioniSezioni(false);
-    if (posRipresa != -1)
-        PosRipresa = posRipresa;
+    if (posRipresa != -1) PosRipresa = posRipresa;
     db::Recordset opzioni;
-    if (!opzioni.open(cmd->Session(),
-                      QStringLiteral("SELECT IDAccessorio, IDValAccessorio, OFFERTA_SEZIONI.IDSezOfferta, "
-                                     "SEZIONE_ACCESSORI.QtyAccessorio FROM OFFERTA_SEZIONI INNER JOIN "
-                                     "SEZIONE_ACCESSORI ON OFFERTA_SEZIONI.IDSezOfferta = SEZIONE_ACCESSORI.IDSezOfferta "
-                                     "WHERE OFFERTA_SEZIONI.IDOfferRighe = ? ORDER BY Posizione, "
-                                     "OFFERTA_SEZIONI.IDSezOfferta, SEZIONE_ACCESSORI.IDSezAccessorio"),
-                      {IDOfferRighe})) {
+    if (!opzioni.open(
+            cmd->Session(),
+            QStringLiteral(
+                "SELECT IDAccessorio, IDValAccessorio, OFFERTA_SEZIONI.IDSezOfferta, "
+                "SEZIONE_ACCESSORI.QtyAccessorio FROM OFFERTA_SEZIONI INNER JOIN "
+                "SEZIONE_ACCESSORI ON OFFERTA_SEZIONI.IDSezOfferta = SEZIONE_ACCESSORI.IDSezOfferta "
+                "WHERE OFFERTA_SEZIONI.IDOfferRighe = ? ORDER BY Posizione, "
+                "OFFERTA_SEZIONI.IDSezOfferta, SEZIONE_ACCESSORI.IDSezAccessorio"),
+            {IDOfferRighe})) {
         InCaricamento = false;
         return false;
     }
     auto load = [&](CBaseSect* s) {
         db::Recordset view = opzioni.clone();
-        if (!view.setFilter(QStringLiteral("IDSezOfferta = %1").arg(s->IdSezOfferta)))
-            return false;
+        if (!view.setFilter(QStringLiteral("IDSezOfferta = %1").arg(s->IdSezOfferta))) return false;
         return s->LoadSezione(view, 0, s->IdSezOfferta);
     };
     for (CBaseSect* s : ListaSezioni) {
-        if (!load(s))
-            ok = false;
+        if (!load(s)) ok = false;
         if (s->Gemella) {
             s->Gemella->IdSezOfferta = s->IdSezOfferta;
-            if (!load(s->Gemella))
-                ok = false;
+            if (!load(s->Gemella)) ok = false;
         }
         s->SetMacchina(IDMacchina);
     }
@@ -831,16 +881,17 @@ bool COffer::LoadSezioniRiga()
     return ok && LoadExtraGiunzioniIspezioni(*cmd, IDOfferRighe);
 }
 
-bool COffer::LoadExtraGiunzioniIspezioni(CDBCmdBase& cmd, int idOfferRighe)
-{
+bool COffer::LoadExtraGiunzioniIspezioni(CDBCmdBase& cmd, int idOfferRighe) {
     GiunzioniExtra.clear();
     IspezioniExtra.clear();
-    if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?"), {idOfferRighe}))
+    if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?"),
+                       {idOfferRighe}))
         return false;
     for (; cmd.HasRow(); cmd.MoveNext())
         if (CBaseSect* s = GetSezione(cmd.GetInt(3) - 1); s && s->IdSezione == 25)
             GiunzioniExtra.push_back(s);
-    if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"), {idOfferRighe}))
+    if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"),
+                       {idOfferRighe}))
         return false;
     for (; cmd.HasRow(); cmd.MoveNext())
         if (CBaseSect* s = GetSezione(cmd.GetInt(3) - 1); s && s->IdSezione == 26)

@@ -12,33 +12,27 @@ namespace {
 std::optional<db::Database> g_prezzi, g_macchine;
 }
 
-void CPrezzi::SetDatabases(std::optional<db::Database> prezzi, std::optional<db::Database> macchine)
-{
+void CPrezzi::SetDatabases(std::optional<db::Database> prezzi, std::optional<db::Database> macchine) {
     g_prezzi = std::move(prezzi);
     g_macchine = std::move(macchine);
 }
 
-const db::Database* CPrezzi::DatabasePer(int mode)
-{
+const db::Database* CPrezzi::DatabasePer(int mode) {
     const bool jov = GetLineaProdotto() == 2;
     if (mode == 1) {
-        if (g_prezzi)
-            return &*g_prezzi;
+        if (g_prezzi) return &*g_prezzi;
         return &(jov ? dsPrezziJov : dsPrezzi).Database();
     }
-    if (g_macchine)
-        return &*g_macchine;
+    if (g_macchine) return &*g_macchine;
     return &(jov ? dsMacchineJov : dsMacchine).Database();
 }
 
-void CPrezzi::Close()
-{
+void CPrezzi::Close() {
     stmt_.reset();
     first_ = false;
 }
 
-bool CPrezzi::Open(const QString& sql, int mode, const QVariantList& params)
-{
+bool CPrezzi::Open(const QString& sql, int mode, const QVariantList& params) {
     Close();
     const db::Database* dbase = DatabasePer(mode);
     if (!dbase || !dbase->isOpen()) {
@@ -61,12 +55,12 @@ bool CPrezzi::Open(const QString& sql, int mode, const QVariantList& params)
     return true;
 }
 
-bool CPrezzi::HasRow() const { return stmt_ && stmt_->hasRow(); }
+bool CPrezzi::HasRow() const {
+    return stmt_ && stmt_->hasRow();
+}
 
-db::HResult CPrezzi::MoveFirst()
-{
-    if (!stmt_)
-        return db::kEndOfRowset;
+db::HResult CPrezzi::MoveFirst() {
+    if (!stmt_) return db::kEndOfRowset;
     if (!first_) {
         stmt_->reset();
         stmt_->next();
@@ -75,30 +69,30 @@ db::HResult CPrezzi::MoveFirst()
     return stmt_->hasRow() ? db::kOk : db::kEndOfRowset;
 }
 
-db::HResult CPrezzi::MoveNext()
-{
-    if (!stmt_ || !stmt_->hasRow())
-        return db::kEndOfRowset;
+db::HResult CPrezzi::MoveNext() {
+    if (!stmt_ || !stmt_->hasRow()) return db::kEndOfRowset;
     first_ = false;
     stmt_->next();
     return stmt_->hasRow() ? db::kOk : db::kEndOfRowset;
 }
 
-double CPrezzi::GetDouble(int column) const { return stmt_ ? stmt_->toDouble(column) : 0.0; }
+double CPrezzi::GetDouble(int column) const {
+    return stmt_ ? stmt_->toDouble(column) : 0.0;
+}
 
-COleCurrency CPrezzi::GetCurrency(int column) const
-{
-    if (!stmt_)
-        return COleCurrency();
+COleCurrency CPrezzi::GetCurrency(int column) const {
+    if (!stmt_) return COleCurrency();
     return COleCurrency::FromRaw(std::llround(stmt_->toDouble(column) * COleCurrency::Scale));
 }
 
-qint32 CPrezzi::GetLong(int column) const { return stmt_ ? stmt_->toInt(column) : 0; }
-qint16 CPrezzi::GetShort(int column) const { return stmt_ ? qint16(stmt_->toInt(column)) : 0; }
-QString CPrezzi::GetString(int column) const
-{
-    if (!stmt_ || column < 1 || column > stmt_->columnCount())
-        return {};
+qint32 CPrezzi::GetLong(int column) const {
+    return stmt_ ? stmt_->toInt(column) : 0;
+}
+qint16 CPrezzi::GetShort(int column) const {
+    return stmt_ ? qint16(stmt_->toInt(column)) : 0;
+}
+QString CPrezzi::GetString(int column) const {
+    if (!stmt_ || column < 1 || column > stmt_->columnCount()) return {};
     return stmt_->toText(column);
 }
 

@@ -8,8 +8,7 @@
 
 namespace zan {
 
-CBaseSect::CBaseSect()
-{
+CBaseSect::CBaseSect() {
     InitDati();
     TelaioSerranda1 = 30;
     TelaioSerranda2 = 30;
@@ -19,8 +18,7 @@ CBaseSect::CBaseSect()
     Gemella = nullptr;
 }
 
-CBaseSect::~CBaseSect()
-{
+CBaseSect::~CBaseSect() {
     // The job reads the section: its thread must have ended first.
     Wait();
     Accessori.clear();
@@ -30,8 +28,7 @@ CBaseSect::~CBaseSect()
     Gemella = nullptr;
 }
 
-void CBaseSect::InitDati()
-{
+void CBaseSect::InitDati() {
     Offerta = nullptr;
     LarghezzaPorta = AltezzaPorta = 0;
     LunghezzaAccFine = LunghezzaAccInizio = 0;
@@ -52,73 +49,62 @@ void CBaseSect::InitDati()
     QuotaCustomValore = 0;
 }
 
-void CBaseSect::CreaGemella(int tipo)
-{
-    if (tipo == -1 || Gemella)
-        return;
+void CBaseSect::CreaGemella(int tipo) {
+    if (tipo == -1 || Gemella) return;
     Gemella = new CBaseSect();
     Gemella->IdSezione = tipo;
     Gemella->Offerta = Offerta;
     Gemella->OnTop = OnTop;
 }
 
-IFormulaOffer* CBaseSect::FormulaOfferta() { return Offerta; }
+IFormulaOffer* CBaseSect::FormulaOfferta() {
+    return Offerta;
+}
 
-int CBaseSect::Run()
-{
+int CBaseSect::Run() {
     CalcPrezzo(false);
     return 1;
 }
 
-void CBaseSect::SetOnTop(bool onTop)
-{
+void CBaseSect::SetOnTop(bool onTop) {
     OnTop = onTop;
-    if (Gemella)
-        Gemella->OnTop = onTop;
+    if (Gemella) Gemella->OnTop = onTop;
 }
 
 // ---- Options ---------------------------------------------------------------------
 
-int CBaseSect::GetValoreAccessorio(int optionId)
-{
+int CBaseSect::GetValoreAccessorio(int optionId) {
     const auto it = Accessori.constFind(optionId);
     return it == Accessori.constEnd() ? -1 : it->valore;
 }
 
-int CBaseSect::GetFlagAccessorio(int optionId) const
-{
+int CBaseSect::GetFlagAccessorio(int optionId) const {
     const auto it = Accessori.constFind(optionId);
     return it == Accessori.constEnd() ? 0 : it->flag;
 }
 
-int CBaseSect::GetFlagValoreAccessorio(int valueId) const
-{
+int CBaseSect::GetFlagValoreAccessorio(int valueId) const {
     const auto it = ValoriAccessori.constFind(valueId);
     return it == ValoriAccessori.constEnd() ? 0 : (it->flag & 0xFF);
 }
 
-int CBaseSect::CheckAccessorio(IGrigliaAccessori* grid, const CAccessorioInfo&, const CValAccessorioInfo& value)
-{
-    if (GetFlagAccessorio(value.idAccessorio) == 0 || GetFlagValoreAccessorio(value.idValore) == 0)
-        return 0;
-    if (value.idDescrDiBa > 0)
-        return grid ? grid->CheckDescrizione(value.idDescrDiBa, 0) : 0;
+int CBaseSect::CheckAccessorio(IGrigliaAccessori* grid, const CAccessorioInfo&,
+                               const CValAccessorioInfo& value) {
+    if (GetFlagAccessorio(value.idAccessorio) == 0 || GetFlagValoreAccessorio(value.idValore) == 0) return 0;
+    if (value.idDescrDiBa > 0) return grid ? grid->CheckDescrizione(value.idDescrDiBa, 0) : 0;
     return value.flag;
 }
 
-void CBaseSect::NotificaOggetto(CBaseSect* object, const QString&)
-{
-    if (object)
-        object->CheckVelocita(false);
+void CBaseSect::NotificaOggetto(CBaseSect* object, const QString&) {
+    if (object) object->CheckVelocita(false);
 }
 
-bool IsOpzioneAttiva(CBaseSect* section)
-{
-    return section && (section->GetValoreAccessorio(25006) == 25007 || section->GetValoreAccessorio(25009) == 25010);
+bool IsOpzioneAttiva(CBaseSect* section) {
+    return section &&
+           (section->GetValoreAccessorio(25006) == 25007 || section->GetValoreAccessorio(25009) == 25010);
 }
 
-bool CBaseSect::CaricaAccessoriCatalogo()
-{
+bool CBaseSect::CaricaAccessoriCatalogo() {
     const auto rows = theCatalogoSezioni().GetAccessori(IdSezione);
     Accessori.clear();
     ValoriAccessori.clear();
@@ -156,12 +142,10 @@ bool CBaseSect::CaricaAccessoriCatalogo()
     return !rows.empty();
 }
 
-bool CBaseSect::SetValoreAccessorio(int optionId, int valueId, double quantita)
-{
+bool CBaseSect::SetValoreAccessorio(int optionId, int valueId, double quantita) {
     auto it = Accessori.find(optionId);
     const auto v = ValoriAccessori.constFind(valueId);
-    if (it == Accessori.end() || v == ValoriAccessori.constEnd() || v->idAccessorio != optionId)
-        return false;
+    if (it == Accessori.end() || v == ValoriAccessori.constEnd() || v->idAccessorio != optionId) return false;
     it->valore = valueId;
     it->prezzo = v->prezzo;
     it->minuti = v->minuti;
@@ -174,43 +158,46 @@ bool CBaseSect::SetValoreAccessorio(int optionId, int valueId, double quantita)
 
 // ---- Simple slots with rules ---------------------------------------------------------
 
-void CBaseSect::UpdateImmagine(int, int)
-{
-    if (Offerta && (Offerta->InCaricamento || Offerta->NoRidisegno))
-        return;
+void CBaseSect::UpdateImmagine(int, int) {
+    if (Offerta && (Offerta->InCaricamento || Offerta->NoRidisegno)) return;
     SendMessage(1036u, 0, 0);
 }
 
-bool CBaseSect::HasPorta()
-{
+bool CBaseSect::HasPorta() {
     if (IdSezione == 6) {
         const int v = GetValoreAccessorio(26);
         return !(v == 61 || v == 62 || v == 473);
     }
     switch (IdSezione) {
-    case 7: case 8: case 16: case 21: case 23: case 24: case 26:
+    case 7:
+    case 8:
+    case 16:
+    case 21:
+    case 23:
+    case 24:
+    case 26:
         return false;
     default:
         return true;
     }
 }
 
-bool CBaseSect::IsModificabile() { return !(Offerta && Offerta->DisegnoProduzione); }
+bool CBaseSect::IsModificabile() {
+    return !(Offerta && Offerta->DisegnoProduzione);
+}
 
-bool CBaseSect::IsAccessibile(bool)
-{
+bool CBaseSect::IsAccessibile(bool) {
     IsPortaRichiesta(true);
     return false;
 }
 
-void CBaseSect::AdattaPannello(PannelliDim& panel, int kind)
-{
-    if (IdSezione != 6 || !Offerta)
-        return;
+void CBaseSect::AdattaPannello(PannelliDim& panel, int kind) {
+    if (IdSezione != 6 || !Offerta) return;
     const int v26 = GetValoreAccessorio(26);
-    if (v26 == 61 && Offerta->PosCambioPiano != -1 && Posizione < Offerta->PosCambioPiano && Offerta->Verticale &&
-        (kind == 1 || kind == 3)) {
-        const double value = double(int(Offerta->DampDepth + Offerta->AltezzaMacchina + 3 * Offerta->AltezzaTelaio));
+    if (v26 == 61 && Offerta->PosCambioPiano != -1 && Posizione < Offerta->PosCambioPiano &&
+        Offerta->Verticale && (kind == 1 || kind == 3)) {
+        const double value =
+            double(int(Offerta->DampDepth + Offerta->AltezzaMacchina + 3 * Offerta->AltezzaTelaio));
         if (panel.base >= panel.altezza)
             panel.base = value;
         else
@@ -223,56 +210,48 @@ void CBaseSect::AdattaPannello(PannelliDim& panel, int kind)
     }
 }
 
-void CBaseSect::FillInfoPannello(PannelliDim& panel)
-{
-    if (panel.BDOOR == 0)
-        return;
+void CBaseSect::FillInfoPannello(PannelliDim& panel) {
+    if (panel.BDOOR == 0) return;
     panel.OBLO = HasPannelloSpeciale(false) ? 1 : 0;
     panel.scambiatore = IdSezione == 22;
     panel.codicePorta = short(CodicePorta);
 }
 
-void CBaseSect::OnCodiceDiBa(CBaseSect* section)
-{
-    if (section)
-        section->Serialize();
+void CBaseSect::OnCodiceDiBa(CBaseSect* section) {
+    if (section) section->Serialize();
 }
 
-double CBaseSect::GetSporgenza() { return 55.0 - (Offerta ? Offerta->GetProfiloSerie(-1) : 0); }
+double CBaseSect::GetSporgenza() {
+    return 55.0 - (Offerta ? Offerta->GetProfiloSerie(-1) : 0);
+}
 
-double CBaseSect::GetProfiloUnita() { return Offerta ? Offerta->GetProfiloSerie(-1) : 0; }
+double CBaseSect::GetProfiloUnita() {
+    return Offerta ? Offerta->GetProfiloSerie(-1) : 0;
+}
 
-QString CBaseSect::GetTestoDimensioni()
-{
+QString CBaseSect::GetTestoDimensioni() {
     double base = Offerta ? Offerta->GetBase(99) + Offerta->GetSpessorePareti(-1) : 0;
-    if (base <= 0)
-        base = 0;
+    if (base <= 0) base = 0;
     double alt = GetAltezza();
-    if (alt <= 0)
-        alt = 0;
+    if (alt <= 0) alt = 0;
     double len = GetLunghezza();
-    if (len <= 0)
-        len = 0;
+    if (len <= 0) len = 0;
     return QStringLiteral("%1\n%2: %3X%4x%5 mm")
         .arg(NomeSezione, theTextTable.Text(70720), FormatNumber(base, 1), FormatNumber(alt, 1),
              FormatNumber(len, 1));
 }
 
-void CBaseSect::ApplicaMacchina(CBaseSect* section, const QString&, int value)
-{
+void CBaseSect::ApplicaMacchina(CBaseSect* section, const QString&, int value) {
     CBaseSect* s = section ? section : this;
     s->SetMacchina(value);
 }
 
-bool CBaseSect::IsDopoAffiancamento()
-{
-    if (!Offerta || Offerta->IsSovrappostaDaPos())
-        return false;
+bool CBaseSect::IsDopoAffiancamento() {
+    if (!Offerta || Offerta->IsSovrappostaDaPos()) return false;
     return Offerta->PosSovrapposta != -1 && Posizione > Offerta->PosSovrapposta + 1;
 }
 
-void CBaseSect::SetMacchina(int machineId)
-{
+void CBaseSect::SetMacchina(int machineId) {
     // The base section takes its length from the type row and the length rows,
     // its time rows from the catalogue, and counts as valid for the machine.
     const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(IdSezione);
@@ -290,12 +269,13 @@ void CBaseSect::SetMacchina(int machineId)
 
 // ---- CBaseSectGrid --------------------------------------------------------------------
 
-CBaseSectGrid::CBaseSectGrid(int type)
-{
+CBaseSectGrid::CBaseSectGrid(int type) {
     IdSezione = type;
     NomeFileGriglia = QStringLiteral("%1.ogl").arg(type);
 }
 
-void CBaseSectGrid::GetEtichetta(const QString&, QString& out) { out.clear(); }
+void CBaseSectGrid::GetEtichetta(const QString&, QString& out) {
+    out.clear();
+}
 
 } // namespace zan

@@ -9,16 +9,19 @@
 namespace zan {
 
 namespace {
-bool is(const QString& name, const char* v) { return name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0; }
+bool is(const QString& name, const char* v) {
+    return name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
-double CBaseSect::GetVariabileW(const wchar_t* name) { return GetVariabile(QString::fromWCharArray(name)); }
+double CBaseSect::GetVariabileW(const wchar_t* name) {
+    return GetVariabile(QString::fromWCharArray(name));
+}
 
-CBaseSect* CBaseSect::GetSezioneVicina() const
-{
-    if (!Offerta)
-        return nullptr;
-    CBaseSect* cambio = Offerta->PosCambioPiano != -1 ? Offerta->GetSezione(Offerta->PosCambioPiano - 1) : nullptr;
+CBaseSect* CBaseSect::GetSezioneVicina() const {
+    if (!Offerta) return nullptr;
+    CBaseSect* cambio =
+        Offerta->PosCambioPiano != -1 ? Offerta->GetSezione(Offerta->PosCambioPiano - 1) : nullptr;
     bool indietro = false;
     if (cambio) {
         if (OnTop && cambio->IdSezione == 23)
@@ -28,58 +31,43 @@ CBaseSect* CBaseSect::GetSezioneVicina() const
         else if (Offerta->Verticale && Posizione <= cambio->Posizione)
             indietro = true;
     }
-    CBaseSect* s = indietro ? Offerta->GetSezionePrecedente(Posizione, 1) : Offerta->GetSezioneSuccessiva(Posizione, 1);
+    CBaseSect* s =
+        indietro ? Offerta->GetSezionePrecedente(Posizione, 1) : Offerta->GetSezioneSuccessiva(Posizione, 1);
     if (s && s->IdSezione == 25)
-        s = indietro ? Offerta->GetSezionePrecedente(Posizione, 2) : Offerta->GetSezioneSuccessiva(Posizione, 2);
+        s = indietro ? Offerta->GetSezionePrecedente(Posizione, 2)
+                     : Offerta->GetSezioneSuccessiva(Posizione, 2);
     return s;
 }
 
-double CBaseSect::GetVariabile(const QString& name)
-{
+double CBaseSect::GetVariabile(const QString& name) {
     if (name.left(3).compare(QLatin1String("ACC"), Qt::CaseInsensitive) == 0)
         return GetValoreAccessorio(name.mid(3).toInt());
     COffer* o = Offerta;
     const int p = Posizione;
-    if (is(name, "IDOFFER"))
-        return o ? o->IDOffer : -1;
-    if (is(name, "IDRIGA"))
-        return o ? o->IDOfferRighe : -1;
-    if (is(name, "IDMAC"))
-        return o ? o->IDMacchina : -1;
-    if (is(name, "IDSERIE"))
-        return o ? o->IDSERIE : -1;
-    if (is(name, "SECT"))
-        return IdSezione;
-    if (is(name, "PROF"))
-        return o ? o->GetProfiloSerie(-1) : 0;
+    if (is(name, "IDOFFER")) return o ? o->IDOffer : -1;
+    if (is(name, "IDRIGA")) return o ? o->IDOfferRighe : -1;
+    if (is(name, "IDMAC")) return o ? o->IDMacchina : -1;
+    if (is(name, "IDSERIE")) return o ? o->IDSERIE : -1;
+    if (is(name, "SECT")) return IdSezione;
+    if (is(name, "PROF")) return o ? o->GetProfiloSerie(-1) : 0;
     if (is(name, "LEN")) {
-        if (o && o->LunghezzeCustom)
-            return LunghezzaCustom;
-        if (GetLineaProdotto() == 2 && IdGruppo > 0 && IsFineGruppo())
-            return LunghezzaGruppo;
+        if (o && o->LunghezzeCustom) return LunghezzaCustom;
+        if (GetLineaProdotto() == 2 && IdGruppo > 0 && IsFineGruppo()) return LunghezzaGruppo;
         return Lunghezza;
     }
-    if (is(name, "BASE"))
-        return o ? o->GetBase(p) : 0;
-    if (is(name, "ALT"))
-        return o ? o->GetAltezza(p) : 0;
-    if (is(name, "BASE1"))
-        return o ? o->GetBase1(p) : 0;
-    if (is(name, "ALT1"))
-        return o ? o->GetAlt1(p) : 0;
-    if (is(name, "HEIGHT"))
-        return GetAltezza();
-    if (is(name, "BASEOMEGA"))
-        return o ? o->GetBaseEsterna(p) : 0;
-    if (is(name, "ALTOMEGA"))
-        return o ? o->GetAltezzaEsterna(p) : 0;
-    if (is(name, "TIPOESEC"))
-        return o ? o->ESECUZIONE : 0;
-    const CQuotaLamiera* lam =
-        LamieraCorrente >= 0 && size_t(LamieraCorrente) < Lamiere.size() ? &Lamiere[size_t(LamieraCorrente)] : nullptr;
+    if (is(name, "BASE")) return o ? o->GetBase(p) : 0;
+    if (is(name, "ALT")) return o ? o->GetAltezza(p) : 0;
+    if (is(name, "BASE1")) return o ? o->GetBase1(p) : 0;
+    if (is(name, "ALT1")) return o ? o->GetAlt1(p) : 0;
+    if (is(name, "HEIGHT")) return GetAltezza();
+    if (is(name, "BASEOMEGA")) return o ? o->GetBaseEsterna(p) : 0;
+    if (is(name, "ALTOMEGA")) return o ? o->GetAltezzaEsterna(p) : 0;
+    if (is(name, "TIPOESEC")) return o ? o->ESECUZIONE : 0;
+    const CQuotaLamiera* lam = LamieraCorrente >= 0 && size_t(LamieraCorrente) < Lamiere.size()
+                                   ? &Lamiere[size_t(LamieraCorrente)]
+                                   : nullptr;
     if (is(name, "PIEGA")) {
-        if (!lam)
-            return 0;
+        if (!lam) return 0;
         double t = lam->spessore;
         if (t == -1) {
             const int mat = int(EvalFormula(lam->formulaMateriale));
@@ -87,40 +75,26 @@ double CBaseSect::GetVariabile(const QString& name)
         }
         return 2 * t;
     }
-    if (is(name, "ALTLAM"))
-        return lam ? lam->altezzaSviluppo : 0;
-    if (is(name, "BASELAM"))
-        return lam ? lam->baseSviluppo : 0;
-    if (is(name, "ALTLAMINT"))
-        return lam && lam->misureInterne.size() > 1 ? lam->misureInterne[1] : 0;
-    if (is(name, "BASELAMINT"))
-        return lam && !lam->misureInterne.empty() ? lam->misureInterne[0] : 0;
-    if (is(name, "MATCARP"))
-        return o ? o->Viteria : 0;
-    if (is(name, "MATBAC"))
-        return o ? o->matBacinella : 0;
-    if (is(name, "SPESSLAM"))
-        return o ? COffer::GetSpessoreLamiera(o->Viteria, 1) : 0;
-    if (is(name, "SECPOS"))
-        return p;
-    if (is(name, "NCOMP"))
-        return o ? o->GetNumSezioni() : 0;
-    if (is(name, "ISVERT"))
-        return o && o->Verticale ? 1 : 0;
+    if (is(name, "ALTLAM")) return lam ? lam->altezzaSviluppo : 0;
+    if (is(name, "BASELAM")) return lam ? lam->baseSviluppo : 0;
+    if (is(name, "ALTLAMINT")) return lam && lam->misureInterne.size() > 1 ? lam->misureInterne[1] : 0;
+    if (is(name, "BASELAMINT")) return lam && !lam->misureInterne.empty() ? lam->misureInterne[0] : 0;
+    if (is(name, "MATCARP")) return o ? o->Viteria : 0;
+    if (is(name, "MATBAC")) return o ? o->matBacinella : 0;
+    if (is(name, "SPESSLAM")) return o ? COffer::GetSpessoreLamiera(o->Viteria, 1) : 0;
+    if (is(name, "SECPOS")) return p;
+    if (is(name, "NCOMP")) return o ? o->GetNumSezioni() : 0;
+    if (is(name, "ISVERT")) return o && o->Verticale ? 1 : 0;
     if (is(name, "NPANNELLI")) {
         int n = 0;
         if (o)
             for (const auto& m : o->Moduli)
-                if (m.Contiene(this))
-                    n += m.NumeroPannelli();
+                if (m.Contiene(this)) n += m.NumeroPannelli();
         return n;
     }
-    if (is(name, "ONTOP"))
-        return OnTop ? 1 : 0;
-    if (is(name, "LENPORTA"))
-        return LarghezzaPorta;
-    if (is(name, "ISSEZRIPRESA"))
-        return IsSezRipresa ? 1 : 0;
+    if (is(name, "ONTOP")) return OnTop ? 1 : 0;
+    if (is(name, "LENPORTA")) return LarghezzaPorta;
+    if (is(name, "ISSEZRIPRESA")) return IsSezRipresa ? 1 : 0;
     if (is(name, "SEZSUCC")) {
         CBaseSect* s = GetSezioneVicina();
         return s ? s->IdSezione : 0;
@@ -130,27 +104,27 @@ double CBaseSect::GetVariabile(const QString& name)
         return s ? s->GetVariabile(name.mid(7)) : -1;
     }
     if (is(name, "POSSEZVT")) {
-        if (!o || o->VanoTecnico == 0 || !NelVanoTecnico)
-            return -1;
+        if (!o || o->VanoTecnico == 0 || !NelVanoTecnico) return -1;
         switch (o->ESECVANOTECNICO) {
-        case 2: return 1;
-        case 3: return 2;
-        case 1: return 3;
-        default: return -1;
+        case 2:
+            return 1;
+        case 3:
+            return 2;
+        case 1:
+            return 3;
+        default:
+            return -1;
         }
     }
     if (is(name, "POSTAPPOVT")) {
-        if (!o || o->VanoTecnico == 0 || !NelVanoTecnico)
-            return -1;
+        if (!o || o->VanoTecnico == 0 || !NelVanoTecnico) return -1;
         return (PrimaNelVano ? 1 : 0) + (UltimaNelVano ? 1 : 0);
     }
-    if (is(name, "ISATEXSEZ"))
-        return 0;
+    if (is(name, "ISATEXSEZ")) return 0;
     return o ? o->GetVariabileFormula(name) : 0;
 }
 
-double CBaseSect::EvalFormula(const QString& formula)
-{
+double CBaseSect::EvalFormula(const QString& formula) {
     theFormulaParser.SetSection(this);
     QString f = formula;
     auto failed = [&]() {
@@ -160,8 +134,7 @@ double CBaseSect::EvalFormula(const QString& formula)
     // "@NAME@": a variable of the section.
     for (int a = f.indexOf(u'@'); a >= 0; a = f.indexOf(u'@')) {
         const int b = f.indexOf(u'@', a + 1);
-        if (b < 0)
-            return failed();
+        if (b < 0) return failed();
         const QString placeholder = f.mid(a, b - a + 1);
         const QString value = FormatNumber(GetVariabile(f.mid(a + 1, b - a - 1)), 4);
         f.replace(placeholder, value);
@@ -169,23 +142,20 @@ double CBaseSect::EvalFormula(const QString& formula)
     // "?NAME?": a code text of the section.
     for (int a = f.indexOf(u'?'); a >= 0; a = f.indexOf(u'?')) {
         const int b = f.indexOf(u'?', a + 1);
-        if (b < 0)
-            return failed();
+        if (b < 0) return failed();
         const QString placeholder = f.mid(a, b - a + 1);
         f.replace(placeholder, GetCodiceVariabile(f.mid(a + 1, b - a - 1)));
     }
     // "$expr$": a sub-expression evaluated first.
     for (int a = f.indexOf(u'$'); a >= 0; a = f.indexOf(u'$')) {
         const int b = f.indexOf(u'$', a + 1);
-        if (b < 0)
-            return failed();
+        if (b < 0) return failed();
         const QString placeholder = f.mid(a, b - a + 1);
         const QString inner = f.mid(a + 1, b - a - 1);
         const QString value = FormatNumber(theFormulaParser.Calculation(inner), 4);
         f.replace(placeholder, value);
     }
-    if (f.startsWith(u'='))
-        f.remove(0, 1);
+    if (f.startsWith(u'=')) f.remove(0, 1);
     theFormulaParser.SetSection(this);
     return theFormulaParser.Calculation(f);
 }

@@ -10,27 +10,27 @@
 namespace zan {
 
 namespace {
-QString cur(const COleCurrency& c) { return FormatCurrency(c); }
+QString cur(const COleCurrency& c) {
+    return FormatCurrency(c);
+}
 } // namespace
 
 // ---- Price job ----------------------------------------------------------------------
 
-bool CBaseSect::prezzoLista(const std::vector<priceInfo>& list, const QString& prefix, bool showAlways, bool linkOwn,
-                            CBaseSect* companion, COleCurrency& total)
-{
+bool CBaseSect::prezzoLista(const std::vector<priceInfo>& list, const QString& prefix, bool showAlways,
+                            bool linkOwn, CBaseSect* companion, COleCurrency& total) {
     for (size_t i = 0; i < list.size(); ++i) {
         const priceInfo& it = list[i];
         if (linkOwn && it.linkDiBa != -1 && size_t(it.linkDiBa) < DistintaBase.size())
             DistintaBase[size_t(it.linkDiBa)].quantita = it.quantita;
         total += it.Importo();
         if (it.prezzoUnitario < COleCurrency()) {
-            const QString text = prefix + QStringLiteral("pos %1 qta=%2 cod=%3 prezzounit=%4")
-                                              .arg(i)
-                                              .arg(QString::number(it.quantita, 'f', 2), it.codice,
-                                                   cur(it.prezzoUnitario));
+            const QString text =
+                prefix + QStringLiteral("pos %1 qta=%2 cod=%3 prezzounit=%4")
+                             .arg(i)
+                             .arg(QString::number(it.quantita, 'f', 2), it.codice, cur(it.prezzoUnitario));
             m_errorePrezzo = text;
-            if (showAlways || !(Offerta && Offerta->TestMode))
-                MessageBox(text);
+            if (showAlways || !(Offerta && Offerta->TestMode)) MessageBox(text);
             return false;
         }
         if (companion && it.linkDiBa != -1 && size_t(it.linkDiBa) < companion->DistintaBase.size())
@@ -39,14 +39,13 @@ bool CBaseSect::prezzoLista(const std::vector<priceInfo>& list, const QString& p
     return true;
 }
 
-COleCurrency CBaseSect::CalcPrezzo(bool)
-{
+COleCurrency CBaseSect::CalcPrezzo(bool) {
     COleCurrency total;
     m_errorePrezzo.clear();
     DistintaBase.clear();
-    CBaseSect* g = (Offerta && Offerta->REGOLAZIONE && Gemella && Gemella->IdSezione != -1) ? Gemella : nullptr;
-    if (g)
-        g->DistintaBase.clear();
+    CBaseSect* g =
+        (Offerta && Offerta->REGOLAZIONE && Gemella && Gemella->IdSezione != -1) ? Gemella : nullptr;
+    if (g) g->DistintaBase.clear();
     if (!IsValida()) {
         m_statoPrezzo = StatoPrezzo::NonValida;
         Prezzo = total;
@@ -76,13 +75,10 @@ COleCurrency CBaseSect::CalcPrezzo(bool)
 
 // ---- Price items ----------------------------------------------------------------------
 
-void CBaseSect::BuildPrezziPorte()
-{
+void CBaseSect::BuildPrezziPorte() {
     PrezziOpzioni.clear();
-    if (Accessori.isEmpty() && !Maniglie && !Cerniere && Lamiere.empty())
-        return;
-    if (Maniglie || Cerniere)
-        GetCodiceManiglie(AltezzaPorta);
+    if (Accessori.isEmpty() && !Maniglie && !Cerniere && Lamiere.empty()) return;
+    if (Maniglie || Cerniere) GetCodiceManiglie(AltezzaPorta);
 
     QStringList codes;
     std::vector<const CAccessorioInfo*> optionItems;
@@ -95,41 +91,35 @@ void CBaseSect::BuildPrezziPorte()
     std::vector<size_t> parts;
     for (size_t i = 0; i < Lamiere.size(); ++i) {
         CQuotaLamiera& part = Lamiere[i];
-        if (part.tipo == 2)
-            continue;
+        if (part.tipo == 2) continue;
         part.abilitata = true;
-        if (!part.condizione1.isEmpty())
-            part.abilitata = EvalFormula(part.condizione1) != 0;
+        if (!part.condizione1.isEmpty()) part.abilitata = EvalFormula(part.condizione1) != 0;
         if (part.abilitata && !part.condizione2.isEmpty())
             part.abilitata = EvalFormula(part.condizione2) != 0;
-        if (!part.abilitata)
-            continue;
+        if (!part.abilitata) continue;
         QString code = part.codicePrezzo;
         if (code.startsWith(u'=')) {
             const QString rest = code.mid(1);
-            code = (!rest.contains(u'@') || !rest.contains(u'(')) ? GetCodiceVariabile(rest) : QStringLiteral("-1");
+            code = (!rest.contains(u'@') || !rest.contains(u'(')) ? GetCodiceVariabile(rest)
+                                                                  : QStringLiteral("-1");
         }
         codes.append(code);
         parts.push_back(i);
     }
-    if (Maniglie)
-        codes.append(CodiceManiglie);
-    if (Cerniere)
-        codes.append(QStringLiteral("CERNIERA"));
+    if (Maniglie) codes.append(CodiceManiglie);
+    if (Cerniere) codes.append(QStringLiteral("CERNIERA"));
 
     if (!codes.isEmpty()) {
         PrezziOpzioni.resize(size_t(codes.size()));
         for (size_t i = 0; i < optionItems.size(); ++i)
-            if (optionItems[i]->quantita != 1)
-                PrezziOpzioni[i].quantita = optionItems[i]->quantita;
+            if (optionItems[i]->quantita != 1) PrezziOpzioni[i].quantita = optionItems[i]->quantita;
         AddPrezzi(codes, true);
     }
     for (auto& e : DistintaBase)
         e.usato = false;
     size_t item = optionItems.size();
     for (size_t pi : parts) {
-        if (item >= PrezziOpzioni.size())
-            break;
+        if (item >= PrezziOpzioni.size()) break;
         CQuotaLamiera& part = Lamiere[pi];
         priceInfo& it = PrezziOpzioni[item++];
         it.quantita = part.area;
@@ -148,8 +138,7 @@ void CBaseSect::BuildPrezziPorte()
     }
     const size_t codeItems = PrezziOpzioni.size();
     for (auto it = Accessori.cbegin(); it != Accessori.cend(); ++it) {
-        if (!it->prezzo.startsWith(u'='))
-            continue;
+        if (!it->prezzo.startsWith(u'=')) continue;
         priceInfo p = AddPrezzoFormula(it->prezzo);
         if (it->idDescrDiBa != -1) {
             AddElemDistBaseCodArt(it->idDescrDiBa, p.prezzoUnitario, p.codice, it->prezzo, int(p.quantita),
@@ -159,8 +148,7 @@ void CBaseSect::BuildPrezziPorte()
         PrezziOpzioni.push_back(p);
     }
     if (codeItems > 0) {
-        if (Cerniere)
-            PrezziOpzioni[codeItems - 1].quantita = NumeroCerniere;
+        if (Cerniere) PrezziOpzioni[codeItems - 1].quantita = NumeroCerniere;
         if (Maniglie) {
             const size_t idx = Cerniere ? (codeItems >= 2 ? codeItems - 2 : 0) : codeItems - 1;
             PrezziOpzioni[idx].quantita = NumeroManiglie;
@@ -168,11 +156,9 @@ void CBaseSect::BuildPrezziPorte()
     }
 }
 
-void CBaseSect::AddPrezzi(const QStringList& codes, bool optionsList)
-{
+void CBaseSect::AddPrezzi(const QStringList& codes, bool optionsList) {
     std::vector<priceInfo>& list = optionsList ? PrezziOpzioni : Prezzi;
-    if (list.size() < size_t(codes.size()))
-        list.resize(size_t(codes.size()));
+    if (list.size() < size_t(codes.size())) list.resize(size_t(codes.size()));
     for (int i = 0; i < codes.size(); ++i) {
         priceInfo& it = list[size_t(i)];
         it.linkDiBa = -1;
@@ -195,8 +181,7 @@ void CBaseSect::AddPrezzi(const QStringList& codes, bool optionsList)
             it.idDescrDiBa = r.idDescrDiBa;
             it.categoria = r.categoria;
             it.testo = r.testo;
-            if (it.idDescrDiBa > 0)
-                it.linkDiBa = short(AddElemDistBaseDaVocePrezzo(it));
+            if (it.idDescrDiBa > 0) it.linkDiBa = short(AddElemDistBaseDaVocePrezzo(it));
         } else {
             it.prezzoUnitario = priceInfo::PrezzoSconosciuto();
             it.codice = code;
@@ -205,34 +190,26 @@ void CBaseSect::AddPrezzi(const QStringList& codes, bool optionsList)
     }
 }
 
-priceInfo CBaseSect::AddPrezzoFormula(const QString& formula)
-{
+priceInfo CBaseSect::AddPrezzoFormula(const QString& formula) {
     priceInfo p;
     p.prezzoUnitario = DoubleToCurrency(EvalFormula(formula));
     p.codice = theFormulaParser.GetTableText();
     return p;
 }
 
-COleCurrency CBaseSect::GetPrezzoAccessori(int material)
-{
-    if (!Offerta)
-        return COleCurrency::FailedPrice();
+COleCurrency CBaseSect::GetPrezzoAccessori(int material) {
+    if (!Offerta) return COleCurrency::FailedPrice();
     RiepilogoLamiere.clear();
     RiepilogoLamiere2.clear();
     COleCurrency total;
     for (auto& part : Lamiere) {
-        if (!part.codicePrezzo.isEmpty() || (part.tipo == 2 && part.area == 0))
-            continue;
+        if (!part.codicePrezzo.isEmpty() || (part.tipo == 2 && part.area == 0)) continue;
         int mat = int(EvalFormula(part.formulaMateriale));
-        if (mat == -1)
-            mat = material;
-        if (mat == -1)
-            mat = Offerta->Viteria;
-        if (mat == -2)
-            mat = Offerta->matBacinella;
+        if (mat == -1) mat = material;
+        if (mat == -1) mat = Offerta->Viteria;
+        if (mat == -2) mat = Offerta->matBacinella;
         double t = part.spessore == -1 ? COffer::GetSpessoreLamiera(mat, part.tipo) : part.spessore;
-        if (mat == 2)
-            t = 2;
+        if (mat == 2) t = 2;
         const double density = mat == 2 ? 2.7 : 7.8;
         const double prezzoKg = Offerta->GetPrezzoKgLamiera(mat, t);
         part.prezzo = part.area > 0 ? DoubleToCurrency(prezzoKg * part.area * t * density) : COleCurrency();
@@ -245,16 +222,14 @@ COleCurrency CBaseSect::GetPrezzoAccessori(int material)
                 break;
             }
         }
-        if (!found)
-            RiepilogoLamiere.push_back({t, mat, peso, prezzoKg, Offerta->GetCodiceLamiera(mat, t)});
+        if (!found) RiepilogoLamiere.push_back({t, mat, peso, prezzoKg, Offerta->GetCodiceLamiera(mat, t)});
         total += part.prezzo;
     }
     PrezzoLamiere = total;
     return total;
 }
 
-void CBaseSect::AddRigaPrezzo(IGrigliaTesto& grid, int& row, const QString& text, int& item)
-{
+void CBaseSect::AddRigaPrezzo(IGrigliaTesto& grid, int& row, const QString& text, int& item) {
     ++row;
     grid.InsertRiga(row);
     grid.SetTesto(row, 3, text);
@@ -271,18 +246,17 @@ void CBaseSect::AddRigaPrezzo(IGrigliaTesto& grid, int& row, const QString& text
 // ---- Bill of materials ------------------------------------------------------------------
 
 namespace {
-QString descrizioneDaId(int id, const QString& codice, const QString& codicePrezzo, bool edition)
-{
+QString descrizioneDaId(int id, const QString& codice, const QString& codicePrezzo, bool edition) {
     CLanguage& table = (edition && GetLineaProdotto() == 2) ? theTextTableEdition : theTextTable;
     if (id <= 0)
-        return table.Text(500000) + QStringLiteral(" CODART:") + codice + QStringLiteral(" - CODPREZZO:") + codicePrezzo;
+        return table.Text(500000) + QStringLiteral(" CODART:") + codice + QStringLiteral(" - CODPREZZO:") +
+               codicePrezzo;
     return table.Text(id);
 }
 } // namespace
 
 void CBaseSect::AddElemDistBase(const QString& descr, const COleCurrency& prezzo, const QString& codice,
-                                const QString& codicePrezzo, int quantita, double peso)
-{
+                                const QString& codicePrezzo, int quantita, double peso) {
     elemdistbase e;
     e.Set(GetTipoPrezzo(), 0, {}, IdSezione, Offerta ? Offerta->IDOfferRighe : 0, descr, quantita,
           QStringLiteral("NR"), prezzo, codice, GetNomeSezione(1), codicePrezzo, short(Posizione), peso);
@@ -290,36 +264,33 @@ void CBaseSect::AddElemDistBase(const QString& descr, const COleCurrency& prezzo
 }
 
 void CBaseSect::AddElemDistBaseCodArt(int idDescr, const COleCurrency& prezzo, const QString& codice,
-                                      const QString& codicePrezzo, int quantita, double peso)
-{
-    AddElemDistBase(descrizioneDaId(idDescr, codice, codicePrezzo, true), prezzo, codice, codicePrezzo, quantita, peso);
+                                      const QString& codicePrezzo, int quantita, double peso) {
+    AddElemDistBase(descrizioneDaId(idDescr, codice, codicePrezzo, true), prezzo, codice, codicePrezzo,
+                    quantita, peso);
 }
 
-void CBaseSect::AddElemDistBaseDaPrezzo(const QString& descr, const QString& codicePrezzo, int quantita, double peso)
-{
-    if (Prezzi.empty())
-        return;
+void CBaseSect::AddElemDistBaseDaPrezzo(const QString& descr, const QString& codicePrezzo, int quantita,
+                                        double peso) {
+    if (Prezzi.empty()) return;
     priceInfo& last = Prezzi.back();
     elemdistbase e;
     e.Set(GetTipoPrezzo(), 0, {}, IdSezione, Offerta ? Offerta->IDOfferRighe : 0, descr, quantita,
-          QStringLiteral("NR"), last.prezzoUnitario, last.codice, GetNomeSezione(1), codicePrezzo, short(Posizione),
-          peso == 0 ? last.pesoUnitario : peso);
+          QStringLiteral("NR"), last.prezzoUnitario, last.codice, GetNomeSezione(1), codicePrezzo,
+          short(Posizione), peso == 0 ? last.pesoUnitario : peso);
     DistintaBase.push_back(e);
     last.linkDiBa = short(DistintaBase.size() - 1);
 }
 
-void CBaseSect::AddElemDistBaseDescr(int idDescr, int quantita, double peso)
-{
+void CBaseSect::AddElemDistBaseDescr(int idDescr, int quantita, double peso) {
     AddElemDistBaseDaPrezzo(theTextTable.Text(idDescr < 1 ? 500000 : idDescr), QString(), quantita, peso);
 }
 
-int CBaseSect::AddElemDistBaseDaVocePrezzo(priceInfo& item)
-{
+int CBaseSect::AddElemDistBaseDaVocePrezzo(priceInfo& item) {
     elemdistbase e;
     e.Set(GetTipoPrezzo(), item.categoria, {}, IdSezione, Offerta ? Offerta->IDOfferRighe : 0,
           descrizioneDaId(item.idDescrDiBa, item.codice, item.codicePrezzo, true), item.quantita,
-          QStringLiteral("NR"), item.prezzoUnitario, item.codice, NomeSezione, item.codicePrezzo, short(Posizione),
-          item.pesoUnitario);
+          QStringLiteral("NR"), item.prezzoUnitario, item.codice, NomeSezione, item.codicePrezzo,
+          short(Posizione), item.pesoUnitario);
     e.tipoPrezzoCopia = e.tipoPrezzo;
     e.categoriaCopia = e.categoria;
     e.short24 = item.short18;
@@ -327,10 +298,8 @@ int CBaseSect::AddElemDistBaseDaVocePrezzo(priceInfo& item)
     return int(DistintaBase.size()) - 1;
 }
 
-void CBaseSect::AddDistBaseUnita()
-{
-    if (!Offerta || Offerta->TestMode)
-        return;
+void CBaseSect::AddDistBaseUnita() {
+    if (!Offerta || Offerta->TestMode) return;
     for (const auto& e : DistintaBase) {
         elemdistbase c = e.Copia();
         c.idOfferRighe = Offerta->IDOfferRighe;
@@ -342,10 +311,8 @@ void CBaseSect::AddDistBaseUnita()
 
 // ---- Labour times -----------------------------------------------------------------------
 
-void CBaseSect::AddTempi(int tipo)
-{
-    if (tipo == -1)
-        tipo = GetTipo();
+void CBaseSect::AddTempi(int tipo) {
+    if (tipo == -1) tipo = GetTipo();
     if (Offerta)
         Offerta->GetOreIdSezione(tipo, Tempi);
     else {
@@ -364,26 +331,22 @@ void CBaseSect::AddTempi(int tipo)
         Offerta->GetOreIdSezione(Gemella->IdSezione, Gemella->Tempi);
 }
 
-double CBaseSect::GetPrezzoCodice()
-{
+double CBaseSect::GetPrezzoCodice() {
     const CCatalogoSezioni& cat = theCatalogoSezioni();
     MinutiTotali = 0;
     CostoManodopera = 0;
     for (auto& t : Tempi) {
         t.minuti = 0;
-        if (!t.condizione.isEmpty() && EvalFormula(t.condizione) == 0)
-            continue;
+        if (!t.condizione.isEmpty() && EvalFormula(t.condizione) == 0) continue;
         t.minuti = EvalFormula(t.formulaMinuti);
         MinutiTotali += t.minuti;
         CostoManodopera += cat.GetCostoOrario(t.centroCosto) * t.minuti / 60.0;
     }
     TempiOpzioni.clear();
     for (const auto& part : Lamiere) {
-        if (part.valori.size() < 21 || part.Quantita() <= 0)
-            continue;
+        if (part.valori.size() < 21 || part.Quantita() <= 0) continue;
         const auto* curves = cat.TempiComponenti().Curves(part.codice);
-        if (!curves)
-            continue;
+        if (!curves) continue;
         const double size = part.valori.empty() ? 0 : part.valori[0];
         for (const auto& c : *curves) {
             tempi t;
@@ -406,18 +369,13 @@ double CBaseSect::GetPrezzoCodice()
     return MinutiTotali / 60.0;
 }
 
-double CBaseSect::GetPrezzoExtra()
-{
-    if (!IsValida() || (Accessori.isEmpty() && !Maniglie && !Cerniere))
-        return 0;
+double CBaseSect::GetPrezzoExtra() {
+    if (!IsValida() || (Accessori.isEmpty() && !Maniglie && !Cerniere)) return 0;
     double m = 0;
     for (const auto& a : Accessori)
-        if (a.minuti > 0)
-            m += a.minuti;
-    if (Maniglie)
-        m += theCatalogoSezioni().GetTempoFisso(8);
-    if (Cerniere)
-        m += theCatalogoSezioni().GetTempoFisso(9);
+        if (a.minuti > 0) m += a.minuti;
+    if (Maniglie) m += theCatalogoSezioni().GetTempoFisso(8);
+    if (Cerniere) m += theCatalogoSezioni().GetTempoFisso(9);
     return RoundTo(m / 60.0, 2);
 }
 

@@ -11,22 +11,20 @@ namespace zan {
 
 // ---- Row persistence ------------------------------------------------------------------
 
-bool CBaseSect::SaveSezione(int unitRowId, int sectionRowId, int, CDBCmdBase& command)
-{
+bool CBaseSect::SaveSezione(int unitRowId, int sectionRowId, int, CDBCmdBase& command) {
     for (auto it = Accessori.cbegin(); it != Accessori.cend(); ++it) {
-        if (it->valore == it->valoreDefault)
-            continue;
-        if (!command.ExecuteSql(QStringLiteral("INSERT INTO SEZIONE_ACCESSORI (IDOfferRighe, IDSezOfferta, "
-                                               "IDAccessorio, IDValAccessorio, QtyAccessorio) VALUES (?, ?, ?, ?, ?)"),
-                                {unitRowId, sectionRowId, it.key(), it->valore, it->quantita}))
+        if (it->valore == it->valoreDefault) continue;
+        if (!command.ExecuteSql(
+                QStringLiteral("INSERT INTO SEZIONE_ACCESSORI (IDOfferRighe, IDSezOfferta, "
+                               "IDAccessorio, IDValAccessorio, QtyAccessorio) VALUES (?, ?, ?, ?, ?)"),
+                {unitRowId, sectionRowId, it.key(), it->valore, it->quantita}))
             return false;
     }
     IdSezOfferta = sectionRowId;
     return true;
 }
 
-bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId)
-{
+bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId) {
     for (auto it = Accessori.begin(); it != Accessori.end(); ++it) {
         it->valore = it->valoreDefault;
         const auto v = ValoriAccessori.constFind(it->valore);
@@ -54,16 +52,14 @@ bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId)
             it->valoreExtra = fresh.val1;
             UpdateImmagine(option, value);
         }
-        if (!rowset.moveNext())
-            break;
+        if (!rowset.moveNext()) break;
     }
     return true;
 }
 
 // ---- BIM properties ---------------------------------------------------------------------
 
-short CBaseSect::LoadProprietaBim(infoPannelliSezione* module)
-{
+short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
     Connettori.clear();
     ProprietaBim.clear();
     bool connessione = true;
@@ -107,15 +103,15 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module)
         Connettori.push_back(c);
     }
     db::Recordset rs;
-    if (!rs.open(theCatalogoSezioni().Macchine(),
-                 QStringLiteral("SELECT IDPROPERTY, IDDESCR, VALORE, TIPO, LINK, GRUPPO, UOM, COND, IDSEZIONE, "
-                                "TIPOVAL FROM [BIM PROPERTIES] WHERE IDSEZIONE = ?"),
-                 {IdSezione}))
+    if (!rs.open(
+            theCatalogoSezioni().Macchine(),
+            QStringLiteral("SELECT IDPROPERTY, IDDESCR, VALORE, TIPO, LINK, GRUPPO, UOM, COND, IDSEZIONE, "
+                           "TIPOVAL FROM [BIM PROPERTIES] WHERE IDSEZIONE = ?"),
+            {IdSezione}))
         return -1;
     for (; rs.hasRow(); rs.moveNext()) {
         const QString cond = rs.toText(8);
-        if (!cond.isEmpty() && EvalFormula(cond) == 0)
-            continue;
+        if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         propertyinfo p;
         p.gruppo = rs.toInt(6);
         p.uom = rs.toInt(7);
@@ -123,8 +119,7 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module)
         p.descrizione = theTextTable.Text(rs.toInt(2));
         QString text;
         GetDescrizioneTecnica(0, rs.toText(3), text);
-        if (text.isEmpty())
-            text = rs.toText(3);
+        if (text.isEmpty()) text = rs.toText(3);
         p.valore = rs.toInt(10) == 0 ? QVariant(text.toDouble()) : QVariant(text);
         ProprietaBim.push_back(p);
     }
@@ -133,28 +128,31 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module)
 
 // ---- JSON values ------------------------------------------------------------------------
 
-short CBaseSect::BuildJson(int ord)
-{
+short CBaseSect::BuildJson(int ord) {
     ProprietaJson.clear();
     db::Recordset rs;
-    if (!rs.open(theCatalogoSezioni().Macchine(),
-                 QStringLiteral("SELECT JSONTESTA.*, JSONVAL.* FROM JSONTESTA INNER JOIN JSONVAL ON "
-                                "JSONTESTA.IDJSON = JSONVAL.IDJSONTESTA WHERE IDSEZ = ? AND JSONTESTA.ORD = ? "
-                                "AND JSONEXPORT <> 0 ORDER BY JSONTESTA.ORDINTERNO, JSONVAL.ORD"),
-                 {IdSezione, ord}))
+    if (!rs.open(
+            theCatalogoSezioni().Macchine(),
+            QStringLiteral("SELECT JSONTESTA.*, JSONVAL.* FROM JSONTESTA INNER JOIN JSONVAL ON "
+                           "JSONTESTA.IDJSON = JSONVAL.IDJSONTESTA WHERE IDSEZ = ? AND JSONTESTA.ORD = ? "
+                           "AND JSONEXPORT <> 0 ORDER BY JSONTESTA.ORDINTERNO, JSONVAL.ORD"),
+            {IdSezione, ord}))
         return -1;
     auto formatta = [](double v, int kind, const QString& fallback) {
         switch (kind) {
-        case 2: return QString::asprintf("%.0f", v);
-        case 3: return QString::asprintf("%.1f", v);
-        case 4: return QString::asprintf("%.2f", v);
-        default: return fallback;
+        case 2:
+            return QString::asprintf("%.0f", v);
+        case 3:
+            return QString::asprintf("%.1f", v);
+        case 4:
+            return QString::asprintf("%.2f", v);
+        default:
+            return fallback;
         }
     };
     for (; rs.hasRow(); rs.moveNext()) {
         const QString cond = rs.toText(4);
-        if (!cond.isEmpty() && EvalFormula(cond) == 0)
-            continue;
+        if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         jsonproperty j;
         j.intero1 = rs.toInt(2);
         j.intero2 = rs.toInt(10);
@@ -166,8 +164,7 @@ short CBaseSect::BuildJson(int ord)
             v = formatta(GetVariabile(v.mid(2, v.size() - 3)), j.formato, v);
         else if (v.startsWith(u'=') && v.left(2).contains(u'?'))
             v = GetCodiceVariabile(v.mid(2, v.size() - 3));
-        if (v.startsWith(u'$'))
-            v = formatta(EvalFormula(v.mid(1)), j.formato, v);
+        if (v.startsWith(u'$')) v = formatta(EvalFormula(v.mid(1)), j.formato, v);
         if (v.startsWith(QLatin1String("/v"))) {
             QString t;
             GetDescrizioneTecnica(0, v, t);
@@ -181,10 +178,8 @@ short CBaseSect::BuildJson(int ord)
 
 // ---- Panel-division profiles --------------------------------------------------------------
 
-void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module)
-{
-    if (!module || !IsValida())
-        return;
+void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
+    if (!module || !IsValida()) return;
     double dummy = 0;
     if (module->livello > 1 || (module->livello > 0 && !GetQuotaVentilatore(&dummy))) {
         module->divisione = 0;
@@ -192,8 +187,7 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module)
     }
     const double S = module->lunghezzaCorrente;
     InizioNelModulo = S;
-    if (QuotaCustom)
-        TipoPorta = GetLineaProdotto() == 2 ? 1 : 0;
+    if (QuotaCustom) TipoPorta = GetLineaProdotto() == 2 ? 1 : 0;
 
     db::Recordset rs = theCatalogoSezioni().InfoDivisioni();
     if (!rs.isOpen()) {
@@ -207,11 +201,9 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module)
     }
     StatoFiltro = db::kOk;
     CBaseSect* P = Posizione >= 2 ? GetSezionePrecedente(1, false) : nullptr;
-    if (P && P->Lunghezza == 0)
-        P = GetSezionePrecedente(2, false);
+    if (P && P->Lunghezza == 0) P = GetSezionePrecedente(2, false);
     CBaseSect* N = GetSezioneSuccessiva(1, false);
-    if (N && N->Lunghezza == 0)
-        N = GetSezioneSuccessiva(2, false);
+    if (N && N->Lunghezza == 0) N = GetSezioneSuccessiva(2, false);
     const double R = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
     const bool reversed = FlussoInverso && !(Offerta && Offerta->Verticale);
     const double L = GetLunghezza();
@@ -222,8 +214,7 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module)
 
     for (; rs.hasRow(); rs.moveNext()) {
         const QString cond = rs.toText(5);
-        if (!cond.isEmpty() && EvalFormula(cond) == 0)
-            continue;
+        if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         const QString vt = rs.toText(4);
         const int v = vt.startsWith(u'=') ? int(EvalFormula(vt)) : vt.trimmed().toInt();
         const int k = int(rs.toDouble(3));
@@ -265,8 +256,7 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module)
             wall = k - 1;
             add = true;
         }
-        if (add && wall >= 0 && wall < 6)
-            module->pareti[wall].omega.FindOrAdd(o);
+        if (add && wall >= 0 && wall < 6) module->pareti[wall].omega.FindOrAdd(o);
     }
     if (IsPortaRichiesta(true) || IdSezione == 21) {
         LarghezzaPorta = GetLunghezzaPorta(module);

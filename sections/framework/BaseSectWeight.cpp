@@ -9,8 +9,7 @@
 namespace zan {
 
 namespace {
-double pesoVoci(const std::vector<priceInfo>& list)
-{
+double pesoVoci(const std::vector<priceInfo>& list) {
     double w = 0;
     for (const auto& it : list)
         if (it.quantita > 0 && it.pesoUnitario > 0 && it.prezzoUnitario > COleCurrency() && !it.lamiera)
@@ -19,35 +18,26 @@ double pesoVoci(const std::vector<priceInfo>& list)
 }
 } // namespace
 
-double CBaseSect::GetPeso()
-{
-    if (!IsPesoValido())
-        return 0;
+double CBaseSect::GetPeso() {
+    if (!IsPesoValido()) return 0;
     return GetPesoItems() + GetPesoItems2() + GetPesoLamiere();
 }
 
-double CBaseSect::GetPesoItems()
-{
-    if (!IsPesoValido() || (GetLineaProdotto() == 2 && IdSezione != 21))
-        return 0;
+double CBaseSect::GetPesoItems() {
+    if (!IsPesoValido() || (GetLineaProdotto() == 2 && IdSezione != 21)) return 0;
     return pesoVoci(Prezzi);
 }
 
-double CBaseSect::GetPesoItems2()
-{
-    if (!IsPesoValido() || GetLineaProdotto() == 2)
-        return 0;
+double CBaseSect::GetPesoItems2() {
+    if (!IsPesoValido() || GetLineaProdotto() == 2) return 0;
     return pesoVoci(PrezziOpzioni);
 }
 
-double CBaseSect::CalcPesoLamiere()
-{
-    if (!IsValida())
-        return 0;
+double CBaseSect::CalcPesoLamiere() {
+    if (!IsValida()) return 0;
     double total = 0;
     for (auto& part : Lamiere) {
-        if (part.Quantita() == 0)
-            continue;
+        if (part.Quantita() == 0) continue;
         if (part.tipo == 2) {
             int mat = int(EvalFormula(part.formulaMateriale));
             if (Offerta && mat == -1)
@@ -55,29 +45,22 @@ double CBaseSect::CalcPesoLamiere()
             else if (Offerta && mat == -2)
                 mat = Offerta->matBacinella;
             double t = part.spessore == -1 ? COffer::GetSpessoreLamiera(mat, 1) : part.spessore;
-            if (mat == 2)
-                t = 2;
-            if (mat != 0)
-                part.peso = part.area * t * (mat == 2 ? 2.7 : 7.8);
+            if (mat == 2) t = 2;
+            if (mat != 0) part.peso = part.area * t * (mat == 2 ? 2.7 : 7.8);
         }
         total += part.peso;
     }
     return total;
 }
 
-double CBaseSect::CalcPesoLamiera(double area, int material, int partKind, double thickness)
-{
-    if (!IsValida() || area <= 0)
-        return 0;
-    if (material == -1 && Offerta)
-        material = Offerta->Viteria;
-    if (thickness == -1)
-        thickness = COffer::GetSpessoreLamiera(material, partKind);
+double CBaseSect::CalcPesoLamiera(double area, int material, int partKind, double thickness) {
+    if (!IsValida() || area <= 0) return 0;
+    if (material == -1 && Offerta) material = Offerta->Viteria;
+    if (thickness == -1) thickness = COffer::GetSpessoreLamiera(material, partKind);
     return area * thickness * (material == 2 ? 2.7 : 7.8);
 }
 
-void CBaseSect::GetBaricentro(BaricentroInfo& out)
-{
+void CBaseSect::GetBaricentro(BaricentroInfo& out) {
     Baricentro.x = OffsetX + GetLunghezza() / 2.0;
     Baricentro.y = Offerta ? Offerta->GetAltezzaEsterna(Posizione) / 2.0 : 0;
     Baricentro.z = Offerta ? Offerta->GetBaseEsterna(Posizione) / 2.0 : 0;
@@ -85,16 +68,13 @@ void CBaseSect::GetBaricentro(BaricentroInfo& out)
     out = Baricentro;
 }
 
-double CBaseSect::GetPerditaCarico(int mode)
-{
-    if (!IsValida())
-        return -1;
+double CBaseSect::GetPerditaCarico(int mode) {
+    if (!IsValida()) return -1;
     if (IdPerdite == -1) {
         const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(IdSezione);
         IdPerdite = cfg ? cfg->IDPERDITE : 0;
     }
-    if (IdPerdite == 0)
-        return 0;
+    if (IdPerdite == 0) return 0;
     double drop = GetPerditaCaricoTabella(IdPerdite, VelocitaForzata, mode);
     const double pressione = Offerta ? Offerta->PressioneAria : 101325.0;
     const double densita = RoundTo(pressione / 84134.05, 3);
@@ -108,10 +88,10 @@ double CBaseSect::GetPerditaCarico(int mode)
     return drop;
 }
 
-double CBaseSect::GetPerditaCaricoTabella(int dropId, double velocity, int mode)
-{
+double CBaseSect::GetPerditaCaricoTabella(int dropId, double velocity, int mode) {
     db::Recordset rs = theCatalogoSezioni().Perdite();
-    if (!rs.isOpen() || !rs.find(QStringLiteral("IDSEZIONE = %1").arg(dropId), 0, db::SearchDirection::Forward, 0))
+    if (!rs.isOpen() ||
+        !rs.find(QStringLiteral("IDSEZIONE = %1").arg(dropId), 0, db::SearchDirection::Forward, 0))
         return 0;
     double v = velocity;
     if (v == 0 && Offerta) {
@@ -140,27 +120,23 @@ double CBaseSect::GetPerditaCaricoTabella(int dropId, double velocity, int mode)
         drop = d[7];
     bool isNull = true;
     const double extra1 = rs.toDouble(10, &isNull);
-    if (!isNull)
-        PerditeAccumulate[0] += int(std::lround(CalcFiltro(extra1, drop, mode)));
+    if (!isNull) PerditeAccumulate[0] += int(std::lround(CalcFiltro(extra1, drop, mode)));
     const double extra2 = rs.toDouble(11, &isNull);
-    if (!isNull)
-        PerditeAccumulate[1] += int(std::lround(extra2));
+    if (!isNull) PerditeAccumulate[1] += int(std::lround(extra2));
     return drop;
 }
 
-void CBaseSect::LoadAttenuazione(double key, double add)
-{
+void CBaseSect::LoadAttenuazione(double key, double add) {
     for (const auto& row : theCatalogoSezioni().Attenuazioni()) {
-        if (row[0] != key)
-            continue;
+        if (row[0] != key) continue;
         for (int j = 0; j < 8; ++j)
-            Attenuazioni[size_t(j)] = add == 0 ? row[size_t(j + 1)] : Attenuazioni[size_t(j)] + row[size_t(j + 1)];
+            Attenuazioni[size_t(j)] =
+                add == 0 ? row[size_t(j + 1)] : Attenuazioni[size_t(j)] + row[size_t(j + 1)];
         return;
     }
 }
 
-void CBaseSect::SubtractAttenuazione(double spectrum[8])
-{
+void CBaseSect::SubtractAttenuazione(double spectrum[8]) {
     for (int j = 0; j < 8; ++j)
         spectrum[j] -= Attenuazioni[size_t(j)];
 }

@@ -10,27 +10,29 @@ namespace zan {
 namespace {
 std::atomic<int> g_lineaProdotto{1};
 
-bool fail(QString* error, const QString& what)
-{
-    if (error)
-        *error = what;
+bool fail(QString* error, const QString& what) {
+    if (error) *error = what;
     return false;
 }
 } // namespace
 
-int GetLineaProdotto() { return g_lineaProdotto.load(); }
-void SetLineaProdotto(int line) { g_lineaProdotto.store(line == 2 ? 2 : 1); }
+int GetLineaProdotto() {
+    return g_lineaProdotto.load();
+}
+void SetLineaProdotto(int line) {
+    g_lineaProdotto.store(line == 2 ? 2 : 1);
+}
 
-CCatalogoSezioni& theCatalogoSezioni()
-{
+CCatalogoSezioni& theCatalogoSezioni() {
     static CCatalogoSezioni c;
     return c;
 }
 
-void CCatalogoSezioni::Svuota() { *this = CCatalogoSezioni(); }
+void CCatalogoSezioni::Svuota() {
+    *this = CCatalogoSezioni();
+}
 
-bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& prezzi, QString* error)
-{
+bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& prezzi, QString* error) {
     CCatalogoSezioni n;
     n.macchine_ = macchine;
     n.prezzi_ = prezzi;
@@ -41,8 +43,7 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         return fail(error, QStringLiteral("SEZIONI"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
         const int id = rs.toInt(1);
-        if (id < 1 || id > 99)
-            continue;
+        if (id < 1 || id > 99) continue;
         infoCfgSezione& c = n.sezioni_[size_t(id - 1)];
         c.IDSEZIONE = id;
         c.NUMACC = rs.toInt(2);
@@ -57,14 +58,15 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
     if (!n.infoLen_.open(macchine, QStringLiteral("SELECT * FROM [INFO LEN SEZIONI] ORDER BY IDSEZIONE, "
                                                   "INCREMENTO DESC, [ORDER]")))
         return fail(error, QStringLiteral("INFO LEN SEZIONI"));
-    if (!n.infoDivisioni_.open(macchine,
-                               QStringLiteral("SELECT * FROM [INFO DIVISIONI PANNELLI] ORDER BY IDSEZIONE, [ORDER]")))
+    if (!n.infoDivisioni_.open(
+            macchine, QStringLiteral("SELECT * FROM [INFO DIVISIONI PANNELLI] ORDER BY IDSEZIONE, [ORDER]")))
         return fail(error, QStringLiteral("INFO DIVISIONI PANNELLI"));
     if (!n.perdite_.open(macchine, QStringLiteral("SELECT * FROM [PERDITE DI CARICO]")))
         return fail(error, QStringLiteral("PERDITE DI CARICO"));
 
-    if (!rs.open(macchine, QStringLiteral("SELECT IDSEZIONE, B63, B125, B250, B500, B1000, B2000, B4000, B8000 "
-                                          "FROM [ATTENUAZIONI_SEZ] WHERE IDSEZIONE <> 34 ORDER BY IDATT")))
+    if (!rs.open(macchine,
+                 QStringLiteral("SELECT IDSEZIONE, B63, B125, B250, B500, B1000, B2000, B4000, B8000 "
+                                "FROM [ATTENUAZIONI_SEZ] WHERE IDSEZIONE <> 34 ORDER BY IDATT")))
         return fail(error, QStringLiteral("ATTENUAZIONI_SEZ"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow() && n.attenuazioni_.size() < 250; ok = rs.moveNext()) {
         std::array<double, 10> r{};
@@ -83,7 +85,8 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
                      "ACCESSORI_PER_SEZIONE.visibile, ACCESSORI.VISIBILE "
                      "FROM ACCESSORI_PER_SEZIONE INNER JOIN ACCESSORI "
                      "ON ACCESSORI_PER_SEZIONE.IDAccessorio = ACCESSORI.IDAccessorio "
-                     "ORDER BY ACCESSORI_PER_SEZIONE.IDSezione, ACCESSORI_PER_SEZIONE.[ORDER], ACCESSORI.Orderacc")))
+                     "ORDER BY ACCESSORI_PER_SEZIONE.IDSezione, ACCESSORI_PER_SEZIONE.[ORDER], "
+                     "ACCESSORI.Orderacc")))
         return fail(error, QStringLiteral("ACCESSORI_PER_SEZIONE"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
         infoCatalogoAccessorio a;
@@ -130,12 +133,12 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
     if (!tables.Attach(macchine, GetLineaProdotto()) || !n.tempiComponenti_.Load(tables))
         return fail(error, QStringLiteral("TEMPI COMPONENTI"));
 
-    if (!rs.open(prezzi, QStringLiteral("SELECT FASE, IDCC, COSTOORARIO FROM [FASI LAVORAZIONI] ORDER BY FASE")))
+    if (!rs.open(prezzi,
+                 QStringLiteral("SELECT FASE, IDCC, COSTOORARIO FROM [FASI LAVORAZIONI] ORDER BY FASE")))
         return fail(error, QStringLiteral("FASI LAVORAZIONI"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
         n.costiOrari_.insert(rs.toInt(1), rs.toDouble(3));
-        if (!n.costiCentro_.contains(rs.toInt(2)))
-            n.costiCentro_.insert(rs.toInt(2), rs.toDouble(3));
+        if (!n.costiCentro_.contains(rs.toInt(2))) n.costiCentro_.insert(rs.toInt(2), rs.toDouble(3));
     }
     if (!rs.open(prezzi, QStringLiteral("SELECT * FROM [TEMPI_FISSI]")))
         return fail(error, QStringLiteral("TEMPI_FISSI"));
@@ -143,8 +146,9 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         for (int j = 0; j < 10 && j < rs.fieldCount(); ++j)
             n.tempiFissi_[size_t(j)] = rs.toDouble(j + 1);
 
-    if (!rs.open(prezzi, QStringLiteral("SELECT CODINTERNO, CODICE, DESCRIZIONE, PREZZO, PESO, VALORE1, VALORE2, "
-                                        "DESCRIZIONE, IDDESCRDB, CATEGORIA FROM PREZZI")))
+    if (!rs.open(prezzi,
+                 QStringLiteral("SELECT CODINTERNO, CODICE, DESCRIZIONE, PREZZO, PESO, VALORE1, VALORE2, "
+                                "DESCRIZIONE, IDDESCRDB, CATEGORIA FROM PREZZI")))
         return fail(error, QStringLiteral("PREZZI"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
         infoPrezzoCodice p;
@@ -153,7 +157,8 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         p.descrizione = rs.toText(3).left(50);
         bool isNull = false;
         const double prezzo = rs.toDouble(4, &isNull);
-        p.prezzo = isNull ? COleCurrency(-1, 0) : COleCurrency::FromRaw(qRound64(prezzo * COleCurrency::Scale));
+        p.prezzo =
+            isNull ? COleCurrency(-1, 0) : COleCurrency::FromRaw(qRound64(prezzo * COleCurrency::Scale));
         p.peso = rs.toDouble(5);
         p.valore1 = rs.toDouble(6);
         p.valore2 = rs.toDouble(7);
@@ -175,25 +180,22 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
     return true;
 }
 
-const infoCfgSezione* CCatalogoSezioni::GetCfgSezione(int tipo) const
-{
-    if (tipo < 1 || tipo > 99 || !sezioni_[size_t(tipo - 1)].presente)
-        return nullptr;
+const infoCfgSezione* CCatalogoSezioni::GetCfgSezione(int tipo) const {
+    if (tipo < 1 || tipo > 99 || !sezioni_[size_t(tipo - 1)].presente) return nullptr;
     return &sezioni_[size_t(tipo - 1)];
 }
 
-std::vector<infoCatalogoAccessorio> CCatalogoSezioni::GetAccessori(int tipo) const
-{
+std::vector<infoCatalogoAccessorio> CCatalogoSezioni::GetAccessori(int tipo) const {
     return accessori_.value(tipo);
 }
 
-std::vector<CCatalogoSezioni::RigaTempo> CCatalogoSezioni::GetTempi(int tipo) const { return tempi_.value(tipo); }
+std::vector<CCatalogoSezioni::RigaTempo> CCatalogoSezioni::GetTempi(int tipo) const {
+    return tempi_.value(tipo);
+}
 
-std::optional<infoPrezzoCodice> CCatalogoSezioni::FindPrezzo(const QString& codice) const
-{
+std::optional<infoPrezzoCodice> CCatalogoSezioni::FindPrezzo(const QString& codice) const {
     const auto it = prezzi_map_.constFind(codice.toUpper());
-    if (it == prezzi_map_.constEnd())
-        return std::nullopt;
+    if (it == prezzi_map_.constEnd()) return std::nullopt;
     return *it;
 }
 

@@ -51,10 +51,10 @@ struct infoCatalogoAccessorio {
 
 // One row of the price list, as the price-code lookup copies it.
 struct infoPrezzoCodice {
-    QString codiceInterno;  // the price code
-    QString codice;         // article code
+    QString codiceInterno; // the price code
+    QString codice;        // article code
     QString descrizione;
-    COleCurrency prezzo;    // -1 when the stored price is null
+    COleCurrency prezzo; // -1 when the stored price is null
     double peso = 0;
     double valore1 = 0, valore2 = 0;
     QString testo;

@@ -4,19 +4,17 @@
 
 namespace zan {
 
-COleCurrency priceInfo::Importo() const
-{
-    if (quantita == 1.0)
-        return prezzoUnitario;
+COleCurrency priceInfo::Importo() const {
+    if (quantita == 1.0) return prezzoUnitario;
     COleCurrency out;
     return ScaleCurrency(out, quantita, prezzoUnitario);
 }
 
-void elemdistbase::Set(int tipoPrezzo_, int categoria_, const QString& testo10_, int tipoSezione_, int idOfferRighe_,
-                       const QString& descrizione_, double quantita_, const QString& unitaMisura_,
-                       const COleCurrency& prezzo_, const QString& codiceArticolo_, const QString& nomeSezione_,
-                       const QString& codicePrezzo_, short posizione_, double pesoUnitario_)
-{
+void elemdistbase::Set(int tipoPrezzo_, int categoria_, const QString& testo10_, int tipoSezione_,
+                       int idOfferRighe_, const QString& descrizione_, double quantita_,
+                       const QString& unitaMisura_, const COleCurrency& prezzo_,
+                       const QString& codiceArticolo_, const QString& nomeSezione_,
+                       const QString& codicePrezzo_, short posizione_, double pesoUnitario_) {
     Reset();
     tipoPrezzo = tipoPrezzo_;
     categoria = categoria_;
@@ -40,8 +38,7 @@ void elemdistbase::Set(int tipoPrezzo_, int categoria_, const QString& testo10_,
     double23 = 1.0;
 }
 
-elemdistbase elemdistbase::Copia() const
-{
+elemdistbase elemdistbase::Copia() const {
     elemdistbase c = *this;
     c.byte21 = true;
     c.byte22 = false;

@@ -14,47 +14,47 @@ namespace zan {
 
 // One option of a section: the chosen value and copies of its fields.
 struct CAccessorioInfo {
-    int valore = -1;           // chosen value id
+    int valore = -1; // chosen value id
     bool flag2 = false;
-    int valoreDefault = -2;    // the catalogue's default value id
+    int valoreDefault = -2; // the catalogue's default value id
     int intero4 = 0;
-    QString prezzo;            // price code of the chosen value, or "=" formula
-    double minuti = 0;         // labour minutes of the chosen value
-    int idDescrDiBa = -1;      // bill-of-materials description id
+    QString prezzo;       // price code of the chosen value, or "=" formula
+    double minuti = 0;    // labour minutes of the chosen value
+    int idDescrDiBa = -1; // bill-of-materials description id
     double valoreExtra = 0;
-    double quantita = 1.0;     // QtyAccessorio
-    int flag = 1;              // read by GetFlagAccessorio
+    double quantita = 1.0; // QtyAccessorio
+    int flag = 1;          // read by GetFlagAccessorio
 };
 
 // One catalogue value of an option.
 struct CValAccessorioInfo {
     int idValore = -1;
-    int idAccessorio = -1;     // the option the value belongs to
+    int idAccessorio = -1; // the option the value belongs to
     QString testo1, testo2;
-    QString prezzo;            // price code or "=" formula
+    QString prezzo; // price code or "=" formula
     int intero6 = 0, intero7 = 0;
     double minuti = 0;
     int idDescrDiBa = -1;
     double val1 = 0, val2 = 0;
     int intero12 = 0;
-    int flag = 1;              // low byte read by GetFlagValoreAccessorio
+    int flag = 1; // low byte read by GetFlagValoreAccessorio
 };
 
 // One price item.
 struct priceInfo {
-    COleCurrency prezzoUnitario;   // -1 (units -1, fraction 0): a code the list lacks
-    QString codice;                // article code
-    QString codicePrezzo;          // price-list row code
+    COleCurrency prezzoUnitario; // -1 (units -1, fraction 0): a code the list lacks
+    QString codice;              // article code
+    QString codicePrezzo;        // price-list row code
     QString codiceCopia;
     QString testo;
     double quantita = 1.0;
-    double pesoUnitario = 0;       // kg per unit
+    double pesoUnitario = 0; // kg per unit
     double valore1 = 0, valore2 = 0;
-    short linkDiBa = -1;           // index of the bill-of-materials element, -1 none
+    short linkDiBa = -1; // index of the bill-of-materials element, -1 none
     int idDescrDiBa = -1;
     int categoria = 0;
     int intero13 = 0, intero14 = 0, intero15 = 0, intero16 = 0;
-    bool lamiera = false;          // made for a sheet-metal part
+    bool lamiera = false; // made for a sheet-metal part
     short short18 = 0, short19 = 0;
     double double20 = 1.0;
 
@@ -104,9 +104,9 @@ struct elemdistbase {
     void Reset() { *this = elemdistbase(); }
     // Fills the element the way every builder does.
     void Set(int tipoPrezzo, int categoria, const QString& testo10, int tipoSezione, int idOfferRighe,
-             const QString& descrizione, double quantita, const QString& unitaMisura, const COleCurrency& prezzo,
-             const QString& codiceArticolo, const QString& nomeSezione, const QString& codicePrezzo,
-             short posizione, double pesoUnitario);
+             const QString& descrizione, double quantita, const QString& unitaMisura,
+             const COleCurrency& prezzo, const QString& codiceArticolo, const QString& nomeSezione,
+             const QString& codicePrezzo, short posizione, double pesoUnitario);
     // A copy as the element's own copy makes it: every field, fields 21 and 22 set to 1 and 0.
     elemdistbase Copia() const;
 };
@@ -125,19 +125,19 @@ struct tempi {
 
 // One sheet-metal part of a section (the fields the section framework reads).
 struct CQuotaLamiera {
-    int tipo = 0;                  // 2 = panel part
+    int tipo = 0; // 2 = panel part
     bool abilitata = true;
     QString condizione1, condizione2;
-    QString formulaMateriale;      // material formula (-1 casing material, -2 drain-pan material)
-    double spessore = -1;          // -1 = the material's default
-    QString codicePrezzo;          // empty: priced by weight
-    QString codice;                // article code after pricing
+    QString formulaMateriale; // material formula (-1 casing material, -2 drain-pan material)
+    double spessore = -1;     // -1 = the material's default
+    QString codicePrezzo;     // empty: priced by weight
+    QString codice;           // article code after pricing
     QString unitaMisura;
-    double area = 0;               // m2
-    double peso = 0;               // kg
+    double area = 0; // m2
+    double peso = 0; // kg
     COleCurrency prezzo;
     int idSezione = 0;
-    std::vector<double> valori;    // evaluated formula values (index 14 is the quantity "value 15")
+    std::vector<double> valori;        // evaluated formula values (index 14 is the quantity "value 15")
     std::vector<double> misureInterne; // inner sizes (first width, second height)
     double altezzaSviluppo = 0, baseSviluppo = 0; // developed sizes
 
@@ -170,7 +170,7 @@ struct connectorinfo {
     int e = 0;
     double portata = 0;
     double f = 0;
-    short faccia = 1;              // 1 start face, 3 end face
+    short faccia = 1; // 1 start face, 3 end face
     QString nome = QStringLiteral("Empty section");
 };
 
@@ -180,7 +180,7 @@ struct propertyinfo {
     int tipo = 2;
     int gruppo = -5000221;
     int uom = 0;
-    QVariant valore;               // double or text
+    QVariant valore; // double or text
     bool marcata = false;
     QString descrizione;
 };

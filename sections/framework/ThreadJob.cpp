@@ -4,16 +4,15 @@
 
 namespace zan {
 
-CThreadJob::~CThreadJob() { Wait(); }
-
-void CThreadJob::Wait()
-{
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
-        m_thread.join();
+CThreadJob::~CThreadJob() {
+    Wait();
 }
 
-bool CThreadJob::Start(QObject* window, int code)
-{
+void CThreadJob::Wait() {
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) m_thread.join();
+}
+
+bool CThreadJob::Start(QObject* window, int code) {
     Wait();
     m_notify = true;
     m_window = window;
@@ -30,8 +29,7 @@ bool CThreadJob::Start(QObject* window, int code)
     return true;
 }
 
-void CThreadJob::threadProc()
-{
+void CThreadJob::threadProc() {
     const int result = Run();
     m_running.store(false);
     m_state.store(result);

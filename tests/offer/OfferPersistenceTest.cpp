@@ -15,16 +15,13 @@ namespace {
 
 class OfferDb : public zantest::ModelFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         zantest::ModelFixture::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         offer_.SetDatabases(&offerte_, nullptr, nullptr);
         offer_.TestMode = true;
     }
-    int count(const QString& sql, const QVariantList& params = {})
-    {
+    int count(const QString& sql, const QVariantList& params = {}) {
         db::Database db = offersDb();
         db::Statement st = db.prepare(sql);
         st.bindAll(params);
@@ -40,8 +37,7 @@ struct Sezione {
     std::map<int, std::pair<int, double>> opzioni;
     bool operator==(const Sezione&) const = default;
 };
-std::vector<Sezione> sezioni(COffer& o)
-{
+std::vector<Sezione> sezioni(COffer& o) {
     std::vector<Sezione> out;
     for (CBaseSect* s : o.ListaSezioni) {
         Sezione z{s->IdSezione, s->GetPosizione(), s->GetLunghezza(), s->OnTop != 0, {}};
@@ -54,8 +50,7 @@ std::vector<Sezione> sezioni(COffer& o)
 
 } // namespace
 
-TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual)
-{
+TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual) {
     QString why;
     ASSERT_TRUE(BuildDemoUnit(offer_, 2, 7, &why)) << why.toStdString();
     ASSERT_EQ(offer_.GetNumSezioni(), 7);
@@ -100,17 +95,21 @@ TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual)
     EXPECT_EQ(g.lunghezzaUnita, f.lunghezzaUnita);
 }
 
-TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows)
-{
+TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
     offer_.PrezziExtra.push_back({QStringLiteral("Transport"), COleCurrency(350, 2500)});
-    offer_.VociGlossario.push_back({QStringLiteral("Spare filters"), COleCurrency(12, 7500), 5, 2, QStringLiteral("text")});
+    offer_.VociGlossario.push_back(
+        {QStringLiteral("Spare filters"), COleCurrency(12, 7500), 5, 2, QStringLiteral("text")});
     ASSERT_TRUE(offer_.SaveOfferta());
     const int key = offer_.IDOfferRighe;
     {
         db::Database db = offersDb();
-        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET CODPRODF = 'P-77', ESCLUDIF9 = 1 WHERE IDOFFERRIGHE = ?"), {key}));
-        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO OFFERTA_PANNELLI (IDOFFERRIGHE, CODICE) VALUES (?, 'EXEC')"), {key}));
+        ASSERT_TRUE(
+            db.exec(QStringLiteral(
+                        "UPDATE OFFERTE_RIGHE SET CODPRODF = 'P-77', ESCLUDIF9 = 1 WHERE IDOFFERRIGHE = ?"),
+                    {key}));
+        ASSERT_TRUE(db.exec(
+            QStringLiteral("INSERT INTO OFFERTA_PANNELLI (IDOFFERRIGHE, CODICE) VALUES (?, 'EXEC')"), {key}));
     }
     offer_.GetSezione(1)->SetValoreAccessorio(22, 53);
     ASSERT_TRUE(offer_.SaveOfferta());
@@ -118,12 +117,18 @@ TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows)
     EXPECT_EQ(offer_.IDOfferRighe, key);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE CODPRODF = 'P-77' AND ESCLUDIF9 = 1")), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?"), {key}), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE CODPRODF = 'P-77' AND ESCLUDIF9 = 1")),
+        1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?"), {key}),
+              1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI")), 5);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {key}), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?"), {key}), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = 22 AND IDValAccessorio = 53")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?"), {key}),
+              1);
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = 22 AND IDValAccessorio = 53")),
+              1);
 
     COffer loaded;
     loaded.SetDatabases(&offerte_, nullptr, nullptr);
@@ -135,8 +140,7 @@ TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows)
     EXPECT_EQ(loaded.VociGlossario[0].glossario, QStringLiteral("text"));
 }
 
-TEST_F(OfferDb, ARefusedWriteLeavesTheStoredUnitAsItWas)
-{
+TEST_F(OfferDb, ARefusedWriteLeavesTheStoredUnitAsItWas) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 1, 6));
     ASSERT_TRUE(offer_.SaveOfferta());
     const int key = offer_.IDOfferRighe, idOffer = offer_.IDOffer;
@@ -171,14 +175,13 @@ TEST_F(OfferDb, ARefusedWriteLeavesTheStoredUnitAsItWas)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDValAccessorio = 812")), 1);
 }
 
-TEST_F(OfferDb, ANewOfferThatCannotBeWrittenLeavesNothing)
-{
+TEST_F(OfferDb, ANewOfferThatCannotBeWrittenLeavesNothing) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
     {
         db::Database db = offersDb();
-        ASSERT_TRUE(db.execScript(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON OFFERTA_SEZIONI WHEN NEW.Posizione = 4 "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+        ASSERT_TRUE(db.execScript(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON OFFERTA_SEZIONI WHEN NEW.Posizione = 4 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
     }
     EXPECT_FALSE(offer_.SaveOfferta());
     EXPECT_TRUE(offer_.NuovaOfferta);
@@ -189,8 +192,7 @@ TEST_F(OfferDb, ANewOfferThatCannotBeWrittenLeavesNothing)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI")), 0);
 }
 
-TEST_F(OfferDb, NoOpenDatabaseIsAReportedFailure)
-{
+TEST_F(OfferDb, NoOpenDatabaseIsAReportedFailure) {
     COffer o;
     ScopedRecordingNotifier notes;
     EXPECT_FALSE(o.SaveOfferta());
@@ -198,8 +200,7 @@ TEST_F(OfferDb, NoOpenDatabaseIsAReportedFailure)
     EXPECT_FALSE(o.LoadOfferta(1, -1, true));
 }
 
-TEST_F(OfferDb, OfferNumbersAndTextsWithQuotes)
-{
+TEST_F(OfferDb, OfferNumbersAndTextsWithQuotes) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
     offer_.sigla = QStringLiteral("ZHA 'x'); DROP TABLE OFFERTE; --");
     offer_.CLIENTE = QStringLiteral("O'Neil");
@@ -229,15 +230,15 @@ TEST_F(OfferDb, OfferNumbersAndTextsWithQuotes)
     EXPECT_EQ(loaded.CLIENTE, QStringLiteral("O'Neil"));
 }
 
-TEST_F(OfferDb, LoadRulesOfStoredValues)
-{
+TEST_F(OfferDb, LoadRulesOfStoredValues) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
     ASSERT_TRUE(offer_.SaveOfferta());
     {
         db::Database db = offersDb();
         ASSERT_TRUE(db.exec(QStringLiteral(
             "UPDATE OFFERTE_RIGHE SET matBacinella = 1, IDSERIE = 12, ECO = NULL, REGOLAZIONE = NULL, "
-            "IDTEMPLATE = NULL, VERSIONEOFFERTA = NULL, TEMPESTESTERNA = NULL, PERCFILTRO = 0, STAMPASFP = NULL, "
+            "IDTEMPLATE = NULL, VERSIONEOFFERTA = NULL, TEMPESTESTERNA = NULL, PERCFILTRO = 0, STAMPASFP = "
+            "NULL, "
             "POSMACCHINA = 0, latoispezione = NULL, AUTOGIUNZIONE = NULL, ALTITUDINE = 1000")));
     }
     COffer loaded;
@@ -269,14 +270,15 @@ TEST_F(OfferDb, LoadRulesOfStoredValues)
     EXPECT_EQ(notes->texts().value(0), QStringLiteral("Problemi nel caricamento dell'offerta"));
 }
 
-TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow)
-{
+TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
     offer_.REGOLAZIONE = 1;
     offer_.OpzioniRegolazione.push_back({3, 4, 5, QStringLiteral("CTRL'1")});
     ASSERT_TRUE(offer_.SaveOfferta());
     ASSERT_TRUE(offer_.SaveOfferta());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"), {offer_.IDOfferRighe}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"),
+                    {offer_.IDOfferRighe}),
+              1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDSezione = 99")), 1)
         << "the extra controls section is stored after the sections";
     COffer loaded;
@@ -288,8 +290,7 @@ TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow)
     EXPECT_EQ(loaded.GetNumSezioni(), 5);
 }
 
-TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer)
-{
+TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
     ASSERT_TRUE(offer_.SaveOfferta());
     const int idOffer = offer_.IDOffer;
@@ -304,9 +305,12 @@ TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer)
     EXPECT_EQ(offer_.RigheOfferta[2].posMacchina, 3);
     ASSERT_TRUE(offer_.LoadOfferta(idOffer, keys[1], true));
     ASSERT_TRUE(offer_.DeleteMacchina());
-    EXPECT_EQ(count(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {keys[2]}), 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {keys[1]}), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDOfferRighe = ?"), {keys[1]}), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {keys[2]}), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {keys[1]}),
+              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDOfferRighe = ?"), {keys[1]}), 0);
     for (int k : {keys[0], keys[2]}) {
         ASSERT_TRUE(offer_.LoadOfferta(idOffer, k, true));
         ASSERT_TRUE(offer_.DeleteMacchina());
@@ -316,11 +320,11 @@ TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI")), 0);
 }
 
-TEST_F(OfferDb, TemplateSaveNumbersInTheTemplateDatabase)
-{
+TEST_F(OfferDb, TemplateSaveNumbersInTheTemplateDatabase) {
     QString error;
     ASSERT_TRUE(zantest::buildDatabase(path("TEMPLATE-Jov.mdb"), {"data/db/offerte.schema.sql"}, &error));
-    CDataSource ds(QStringLiteral("dsTemplateFixture"), QStringLiteral("TEMPLATE-Jov.mdb"), db::Access::ReadWrite);
+    CDataSource ds(QStringLiteral("dsTemplateFixture"), QStringLiteral("TEMPLATE-Jov.mdb"),
+                   db::Access::ReadWrite);
     ASSERT_TRUE(OpenDataSource(path("TEMPLATE-Jov.mdb"), ds, {}, {}));
     CDBOfferte tmpl;
     ASSERT_TRUE(tmpl.OpenConnection(ds));
@@ -341,10 +345,10 @@ TEST_F(OfferDb, TemplateSaveNumbersInTheTemplateDatabase)
     ds.Close();
 }
 
-TEST_F(OfferDb, PriceListRowset)
-{
+TEST_F(OfferDb, PriceListRowset) {
     CPrezzi p;
-    ASSERT_TRUE(p.Open(QStringLiteral("SELECT CODICE, PREZZO FROM PREZZI WHERE CODINTERNO = ?"), 1, {QStringLiteral("nothing")}));
+    ASSERT_TRUE(p.Open(QStringLiteral("SELECT CODICE, PREZZO FROM PREZZI WHERE CODINTERNO = ?"), 1,
+                       {QStringLiteral("nothing")}));
     EXPECT_EQ(p.MoveFirst(), db::kEndOfRowset);
     ASSERT_TRUE(p.Open(QStringLiteral("SELECT CODICE, PREZZO, PESO FROM PREZZI WHERE CODINTERNO = ?"), 1,
                        {QStringLiteral("VITEAP4,8X19")}));
@@ -360,4 +364,17 @@ TEST_F(OfferDb, PriceListRowset)
     EXPECT_FALSE(p.Open(QStringLiteral("SELECT * FROM NO_SUCH_TABLE"), 1));
     EXPECT_FALSE(p.HasRow());
     EXPECT_FALSE(notes->texts().isEmpty());
+}
+
+TEST_F(OfferDb, HeadlessDemoRunPrintsTheUnitAndItsFigures) {
+    QString text, errors;
+    QTextStream out(&text), err(&errors);
+    EXPECT_EQ(RunDemoUnit(dir_.path(), out, err), 0) << errors.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("unit length"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("not priced"))) << text.toStdString();
+    if (qEnvironmentVariableIsSet("ZAN_SHOW_DEMO")) std::printf("%s", qPrintable(text));
+    QString none;
+    QTextStream noneErr(&none);
+    EXPECT_EQ(RunDemoUnit(path("missing"), out, noneErr), 1);
+    EXPECT_FALSE(none.isEmpty());
 }

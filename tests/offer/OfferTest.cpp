@@ -16,8 +16,7 @@ struct ProductLine {
 
 // ---- Object, defaults and reset ----------------------------------------------------------
 
-TEST(Offer, DefaultsByProductLine)
-{
+TEST(Offer, DefaultsByProductLine) {
     {
         ProductLine pl(2);
         COffer o;
@@ -52,8 +51,7 @@ TEST(Offer, DefaultsByProductLine)
     EXPECT_EQ(o.RegolazioneExtra->Offerta, &o);
 }
 
-TEST(Offer, ResetWithoutHeaderKeepsTheOfferAndClearsTheUnit)
-{
+TEST(Offer, ResetWithoutHeaderKeepsTheOfferAndClearsTheUnit) {
     COffer o;
     o.CLIENTE = QStringLiteral("Customer");
     o.ANNO = 2026;
@@ -82,8 +80,7 @@ TEST(Offer, ResetWithoutHeaderKeepsTheOfferAndClearsTheUnit)
 
 // ---- Factory and section list ----------------------------------------------------------------
 
-TEST(Offer, FactoryMakesSectionsAndRecordsTheReturnSplit)
-{
+TEST(Offer, FactoryMakesSectionsAndRecordsTheReturnSplit) {
     COffer o;
     for (int i = 0; i < 5; ++i)
         ASSERT_NE(o.AddSezione(24, -1), nullptr);
@@ -102,8 +99,7 @@ TEST(Offer, FactoryMakesSectionsAndRecordsTheReturnSplit)
     EXPECT_EQ(o.GetNumSezioni(), 8);
 }
 
-TEST(Offer, FactoryTypesAndRefusals)
-{
+TEST(Offer, FactoryTypesAndRefusals) {
     COffer o;
     CBaseSect* adiabatic = o.AddSezione(31, -1);
     ASSERT_NE(adiabatic, nullptr);
@@ -119,8 +115,7 @@ TEST(Offer, FactoryTypesAndRefusals)
     EXPECT_EQ(o.GetNumSezioni(), 4);
 }
 
-TEST(Offer, AnEmptyUnit)
-{
+TEST(Offer, AnEmptyUnit) {
     COffer o;
     EXPECT_EQ(o.GetSezione(-1), nullptr);
     EXPECT_EQ(o.GetSezione(-2), nullptr);
@@ -133,8 +128,7 @@ TEST(Offer, AnEmptyUnit)
     EXPECT_EQ(o.GetPrimaPosSopra(), -1);
 }
 
-TEST(Offer, TheLastReturnSplitKindWins)
-{
+TEST(Offer, TheLastReturnSplitKindWins) {
     COffer o;
     o.AddSezione(10, -1);
     o.AddSezione(8, -1);
@@ -146,8 +140,7 @@ TEST(Offer, TheLastReturnSplitKindWins)
     EXPECT_EQ(o.GetSezione(-2)->IdSezione, 10);
 }
 
-TEST(Offer, StackedUnitAndUpperDeckNeighbours)
-{
+TEST(Offer, StackedUnitAndUpperDeckNeighbours) {
     COffer o;
     // upper deck (return part): 24, 21; split 8; lower deck: 10, 21; upper again: 16
     for (int t : {24, 21, 8, 10, 21, 16})
@@ -163,13 +156,13 @@ TEST(Offer, StackedUnitAndUpperDeckNeighbours)
     EXPECT_EQ(o.GetUltimaPosSopra(), 1);
     EXPECT_EQ(o.GetSezioneSuccessiva(1, 1), o.GetSezione(1));
     EXPECT_EQ(o.GetSezioneSuccessiva(2, 1), nullptr) << "not past the last upper section of the return part";
-    EXPECT_EQ(o.GetSezionePrecedente(6, 1), nullptr) << "not before the first upper section of the supply part";
+    EXPECT_EQ(o.GetSezionePrecedente(6, 1), nullptr)
+        << "not before the first upper section of the supply part";
     EXPECT_EQ(o.GetSezioneSuccessiva(3, 1), o.GetSezione(3));
     EXPECT_EQ(o.GetSezioneSuccessiva(99, 1), nullptr);
 }
 
-TEST(Offer, RemovingTheSplitClearsTheReturnLine)
-{
+TEST(Offer, RemovingTheSplitClearsTheReturnLine) {
     COffer o;
     o.AddSezione(24, -1);
     o.AddSezione(22, -1);
@@ -184,8 +177,7 @@ TEST(Offer, RemovingTheSplitClearsTheReturnLine)
     EXPECT_EQ(o.NumeroMacchinaRip, -1);
 }
 
-TEST(Offer, JunctionRowsAndKindPredicates)
-{
+TEST(Offer, JunctionRowsAndKindPredicates) {
     COffer o;
     o.AddSezione(24, -1);
     CBaseSect* j = o.AddSezione(25, -1);
@@ -211,8 +203,7 @@ TEST(Offer, JunctionRowsAndKindPredicates)
 
 // ---- Geometry ----------------------------------------------------------------------------------
 
-TEST(Offer, WallAllowanceProfileAndOuterSizesByProductLine)
-{
+TEST(Offer, WallAllowanceProfileAndOuterSizesByProductLine) {
     COffer o;
     o.SpessorePannelli = 3;
     o.Serie = 4;
@@ -231,8 +222,9 @@ TEST(Offer, WallAllowanceProfileAndOuterSizesByProductLine)
         short serie, spessore;
         bool plain;
         const char* code;
-    } cases[] = {{4, 5, false, "-TT6046"}, {4, 5, true, "-6046"}, {1, 1, false, "-4025"}, {2, 3, false, "-A4042"},
-                 {5, 6, false, "-TTA6063"}, {6, 3, false, "-TT6046"}, {0, 1, false, "-"}};
+    } cases[] = {{4, 5, false, "-TT6046"}, {4, 5, true, "-6046"},     {1, 1, false, "-4025"},
+                 {2, 3, false, "-A4042"},  {5, 6, false, "-TTA6063"}, {6, 3, false, "-TT6046"},
+                 {0, 1, false, "-"}};
     for (const auto& c : cases) {
         o.Serie = c.serie;
         o.SpessorePannelli = c.spessore;
@@ -244,8 +236,7 @@ TEST(Offer, WallAllowanceProfileAndOuterSizesByProductLine)
     }
 }
 
-TEST(Offer, SizesOfTheSupplyAndReturnParts)
-{
+TEST(Offer, SizesOfTheSupplyAndReturnParts) {
     COffer o;
     o.SetGrandezza(true, QStringLiteral("ZHA 100"), 2.5, 0, 0, 13, 800, 1000);
     EXPECT_EQ(o.Base, 1050);
@@ -270,8 +261,7 @@ TEST(Offer, SizesOfTheSupplyAndReturnParts)
     EXPECT_EQ(o.GetPortata(-1), 3000);
 }
 
-TEST(Offer, UpperDeckSectionsWithoutSplitTakeTheReturnValues)
-{
+TEST(Offer, UpperDeckSectionsWithoutSplitTakeTheReturnValues) {
     COffer o;
     o.AddSezione(24, -1);
     o.AddSezione(24, -1)->SetOnTop(true);
@@ -285,8 +275,7 @@ TEST(Offer, UpperDeckSectionsWithoutSplitTakeTheReturnValues)
     EXPECT_EQ(o.GetBase(2), 1000);
 }
 
-TEST(Offer, HeightsAndBaseFrame)
-{
+TEST(Offer, HeightsAndBaseFrame) {
     COffer o;
     o.Verticale = true;
     o.Altezza = 1200;
@@ -303,8 +292,7 @@ TEST(Offer, HeightsAndBaseFrame)
 
 // ---- Utility operations ----------------------------------------------------------------------------
 
-TEST(Offer, UtilityOperations)
-{
+TEST(Offer, UtilityOperations) {
     EXPECT_EQ(COffer::GetNomePannello(0), QStringLiteral("PANN-0"));
     EXPECT_EQ(COffer::GetNomePannello(-3), QStringLiteral("PANN--3"));
     QString text;

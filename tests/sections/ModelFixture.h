@@ -17,17 +17,14 @@
 
 namespace zantest {
 
-inline bool buildDatabase(const QString& path, const QStringList& scripts, QString* error = nullptr)
-{
+inline bool buildDatabase(const QString& path, const QStringList& scripts, QString* error = nullptr) {
     QFile::remove(path);
     zan::db::Database db;
-    if (!db.open(path, zan::db::Access::Create))
-        return false;
+    if (!db.open(path, zan::db::Access::Create)) return false;
     for (const QString& s : scripts) {
         const QByteArray sql = readAll(source(s));
         if (sql.isEmpty() || !db.execScript(QString::fromUtf8(sql))) {
-            if (error)
-                *error = s + QStringLiteral(": ") + db.lastError().message;
+            if (error) *error = s + QStringLiteral(": ") + db.lastError().message;
             return false;
         }
     }
@@ -38,20 +35,18 @@ inline bool buildDatabase(const QString& path, const QStringList& scripts, QStri
 // database with its command object.
 class ModelFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         zan::SetLineaProdotto(1);
         ASSERT_TRUE(dir_.isValid());
         QString error;
         ASSERT_TRUE(buildDatabase(path("macchine.mdb"),
-                                  {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql"},
-                                  &error))
+                                  {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql"}, &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
-                                  {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql"},
-                                  &error))
+                                  {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql"}, &error))
             << error.toStdString();
-        ASSERT_TRUE(buildDatabase(path("offerte.mdb"), {"data/db/offerte.schema.sql"}, &error)) << error.toStdString();
+        ASSERT_TRUE(buildDatabase(path("offerte.mdb"), {"data/db/offerte.schema.sql"}, &error))
+            << error.toStdString();
         ASSERT_TRUE(macchine_.open(path("macchine.mdb"), zan::db::Access::ReadOnly));
         ASSERT_TRUE(prezzi_.open(path("prezzi.mdb"), zan::db::Access::ReadOnly));
         ASSERT_TRUE(zan::theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
@@ -59,8 +54,7 @@ protected:
         ASSERT_TRUE(zan::OpenDataSource(path("offerte.mdb"), offerteDs_, {}, {}));
         ASSERT_TRUE(offerte_.OpenConnection(offerteDs_));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         offerteDs_.Close();
         zan::theCatalogoSezioni().Svuota();
         zan::CPrezzi::SetDatabases(std::nullopt, std::nullopt);
@@ -68,8 +62,7 @@ protected:
     }
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
     // A second session on the offers database, for checks and for damage.
-    zan::db::Database offersDb()
-    {
+    zan::db::Database offersDb() {
         zan::db::Database db;
         db.open(path("offerte.mdb"), zan::db::Access::ReadWrite);
         return db;

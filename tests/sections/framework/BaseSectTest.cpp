@@ -15,8 +15,7 @@ using zantest::ModelFixture;
 namespace {
 // A unit of the demo size with sections of the given types, each with its
 // catalogue options and machine data.
-CBaseSect* add(COffer& o, int type)
-{
+CBaseSect* add(COffer& o, int type) {
     CBaseSect* s = o.AddSezione(unsigned(type), -1);
     if (s) {
         s->CaricaAccessoriCatalogo();
@@ -25,8 +24,7 @@ CBaseSect* add(COffer& o, int type)
     o.UpdatePosizioniSezioni(false);
     return s;
 }
-void sizeUnit(COffer& o)
-{
+void sizeUnit(COffer& o) {
     o.IDMacchina = 102;
     o.SetGrandezza(true, QStringLiteral("ZN 15"), 2.5, 0, 0, 102, 800, 1200);
     o.Portata = 8640; // 2.5 m/s through 1200 x 800
@@ -48,8 +46,7 @@ public:
 
 // ---- Data and defaults ------------------------------------------------------------------
 
-TEST(BaseSect, DefaultsAfterConstructionAndAfterInitDati)
-{
+TEST(BaseSect, DefaultsAfterConstructionAndAfterInitDati) {
     SetLineaProdotto(1);
     CBaseSect s;
     EXPECT_EQ(s.GetPosizione(), 0);
@@ -72,16 +69,14 @@ TEST(BaseSect, DefaultsAfterConstructionAndAfterInitDati)
     SetLineaProdotto(1);
 }
 
-TEST(BaseSect, GridKindNamesItsLayoutAfterTheType)
-{
+TEST(BaseSect, GridKindNamesItsLayoutAfterTheType) {
     CBaseSectGrid fan(21);
     EXPECT_EQ(fan.GetNomeFileGriglia(), QStringLiteral("21.ogl"));
     EXPECT_EQ(fan.GetTipo(), 21);
     EXPECT_EQ(fan.GetCodiceTipo(), QStringLiteral("21"));
 }
 
-TEST(BaseSect, CompanionFollowsOnTopAndIsDeletedWithTheSection)
-{
+TEST(BaseSect, CompanionFollowsOnTopAndIsDeletedWithTheSection) {
     bool gone = false;
     {
         CBaseSect s;
@@ -92,8 +87,7 @@ TEST(BaseSect, CompanionFollowsOnTopAndIsDeletedWithTheSection)
     EXPECT_TRUE(gone);
 }
 
-TEST(BaseSect, SimpleSlotRules)
-{
+TEST(BaseSect, SimpleSlotRules) {
     COffer o;
     CBaseSect s;
     EXPECT_EQ(s.GetPercentualeExtra(), 0);
@@ -118,8 +112,7 @@ TEST(BaseSect, SimpleSlotRules)
 
 // ---- Options -------------------------------------------------------------------------------
 
-TEST_F(ModelFixture, OptionLookupsOfAnUnknownOptionOrValue)
-{
+TEST_F(ModelFixture, OptionLookupsOfAnUnknownOptionOrValue) {
     COffer o;
     CBaseSect* s = add(o, 24);
     EXPECT_EQ(s->GetValoreAccessorio(4711), -1);
@@ -137,8 +130,7 @@ TEST_F(ModelFixture, OptionLookupsOfAnUnknownOptionOrValue)
     EXPECT_FALSE(IsOpzioneAttiva(nullptr));
 }
 
-TEST_F(ModelFixture, CheckAccessorioAsksTheGridForAValueWithADescription)
-{
+TEST_F(ModelFixture, CheckAccessorioAsksTheGridForAValueWithADescription) {
     COffer o;
     CBaseSect* s = add(o, 21);
     MockGrid grid;
@@ -147,8 +139,7 @@ TEST_F(ModelFixture, CheckAccessorioAsksTheGridForAValueWithADescription)
     EXPECT_EQ(s->CheckAccessorio(&grid, s->Accessori[56], s->ValoriAccessori[815]), 1);
 }
 
-TEST_F(ModelFixture, ChoosingAValueCopiesItsPriceMinutesAndDescription)
-{
+TEST_F(ModelFixture, ChoosingAValueCopiesItsPriceMinutesAndDescription) {
     COffer o;
     CBaseSect* s = add(o, 21);
     EXPECT_TRUE(s->Accessori[57].prezzo.isEmpty());
@@ -163,8 +154,7 @@ TEST_F(ModelFixture, ChoosingAValueCopiesItsPriceMinutesAndDescription)
 
 // ---- Formula variables ------------------------------------------------------------------------
 
-TEST_F(ModelFixture, FormulaPlaceholdersAndTheirFailures)
-{
+TEST_F(ModelFixture, FormulaPlaceholdersAndTheirFailures) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
@@ -181,8 +171,7 @@ TEST_F(ModelFixture, FormulaPlaceholdersAndTheirFailures)
     EXPECT_EQ(theFormulaParser.GetSection(), s);
 }
 
-TEST_F(ModelFixture, NumbersReplacePlaceholdersWithoutTrailingZeros)
-{
+TEST_F(ModelFixture, NumbersReplacePlaceholdersWithoutTrailingZeros) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
@@ -192,8 +181,7 @@ TEST_F(ModelFixture, NumbersReplacePlaceholdersWithoutTrailingZeros)
     EXPECT_DOUBLE_EQ(s->EvalFormula(QStringLiteral("@BASE1@/@ALT1@")), 1.5);
 }
 
-TEST_F(ModelFixture, NeighbourVariablesSkipAJunction)
-{
+TEST_F(ModelFixture, NeighbourVariablesSkipAJunction) {
     COffer o;
     sizeUnit(o);
     CBaseSect* a = add(o, 24);
@@ -211,8 +199,7 @@ TEST_F(ModelFixture, NeighbourVariablesSkipAJunction)
 
 // ---- Geometry ----------------------------------------------------------------------------------
 
-TEST_F(ModelFixture, AUnitOfOneSectionIsOneModule)
-{
+TEST_F(ModelFixture, AUnitOfOneSectionIsOneModule) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
@@ -223,8 +210,7 @@ TEST_F(ModelFixture, AUnitOfOneSectionIsOneModule)
     EXPECT_TRUE(s->IsUltimaSezione());
 }
 
-TEST_F(ModelFixture, AFanBeforeTheLastSectionEndsItsRunAndModule)
-{
+TEST_F(ModelFixture, AFanBeforeTheLastSectionEndsItsRunAndModule) {
     COffer o;
     sizeUnit(o);
     add(o, 10);
@@ -235,8 +221,7 @@ TEST_F(ModelFixture, AFanBeforeTheLastSectionEndsItsRunAndModule)
     EXPECT_FALSE(o.GetSezione(0)->IsFineModulo());
 }
 
-TEST_F(ModelFixture, ModuleSplitLimitIsTheSmallerOfTheModuleLengthAnd2280)
-{
+TEST_F(ModelFixture, ModuleSplitLimitIsTheSmallerOfTheModuleLengthAnd2280) {
     COffer o;
     sizeUnit(o);
     CBaseSect* a = add(o, 24);
@@ -251,8 +236,7 @@ TEST_F(ModelFixture, ModuleSplitLimitIsTheSmallerOfTheModuleLengthAnd2280)
     EXPECT_TRUE(a->CanSplitModulo(0, 0));
 }
 
-TEST_F(ModelFixture, AZeroLengthPlenumIsLookedPastWhenSplitting)
-{
+TEST_F(ModelFixture, AZeroLengthPlenumIsLookedPastWhenSplitting) {
     COffer o;
     sizeUnit(o);
     CBaseSect* a = add(o, 10);
@@ -269,8 +253,7 @@ TEST_F(ModelFixture, AZeroLengthPlenumIsLookedPastWhenSplitting)
     SetLineaProdotto(1);
 }
 
-TEST_F(ModelFixture, VelocityFlagAboveTheAlertValueOrForced)
-{
+TEST_F(ModelFixture, VelocityFlagAboveTheAlertValueOrForced) {
     COffer o;
     sizeUnit(o);
     CBaseSect* coil = add(o, 3); // alert at 2.8 m/s
@@ -287,8 +270,7 @@ TEST_F(ModelFixture, VelocityFlagAboveTheAlertValueOrForced)
     EXPECT_FALSE(coil->CheckVelocita(false));
 }
 
-TEST_F(ModelFixture, HeightsAndLengthsOfValidInvalidAndCustomSections)
-{
+TEST_F(ModelFixture, HeightsAndLengthsOfValidInvalidAndCustomSections) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
@@ -306,8 +288,7 @@ TEST_F(ModelFixture, HeightsAndLengthsOfValidInvalidAndCustomSections)
     EXPECT_DOUBLE_EQ(s->GetAreaLaterale(), 777 * (1250.0 + 850.0) / 1e6);
 }
 
-TEST_F(ModelFixture, LengthRowsGiveTheSameLengthOnEveryCall)
-{
+TEST_F(ModelFixture, LengthRowsGiveTheSameLengthOnEveryCall) {
     COffer o;
     sizeUnit(o);
     CBaseSect* bag = add(o, 11);
@@ -336,8 +317,7 @@ TEST_F(ModelFixture, LengthRowsGiveTheSameLengthOnEveryCall)
     EXPECT_EQ(fan->Lunghezza, 1350);
 }
 
-TEST_F(ModelFixture, DrainPanSpansAndSupportHeight)
-{
+TEST_F(ModelFixture, DrainPanSpansAndSupportHeight) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 3);
@@ -358,23 +338,22 @@ TEST_F(ModelFixture, DrainPanSpansAndSupportHeight)
 
 // ---- Weight, pressure drop and attenuation ---------------------------------------------------------
 
-TEST_F(ModelFixture, PressureDropInterpolatesTheTable)
-{
+TEST_F(ModelFixture, PressureDropInterpolatesTheTable) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
     // Panel filter row 10: 13, 23, 36, 50, 66, 83, 186 Pa; final drop 150 Pa.
     struct Case {
         double v, drop;
-    } cases[] = {{0.8, 13}, {1.0, 13}, {1.25, 18}, {2.25, 43}, {3.75, 186 - 2.25 / 2.5 * 103}, {6, 186}, {8, 186}};
+    } cases[] = {{0.8, 13}, {1.0, 13}, {1.25, 18}, {2.25, 43}, {3.75, 186 - 2.25 / 2.5 * 103},
+                 {6, 186},  {8, 186}};
     for (const auto& c : cases)
         EXPECT_NEAR(s->GetPerditaCaricoTabella(10, c.v, 0), c.drop, 1e-9) << c.v;
     EXPECT_EQ(s->PerditeAccumulate[0], 7 * 150) << "the final drop accumulates";
     EXPECT_EQ(s->GetPerditaCaricoTabella(4711, 2, 0), 0) << "no row";
 }
 
-TEST_F(ModelFixture, PressureDropOfTheSectionWithDensityAndCorrection)
-{
+TEST_F(ModelFixture, PressureDropOfTheSectionWithDensityAndCorrection) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 10);
@@ -392,8 +371,7 @@ TEST_F(ModelFixture, PressureDropOfTheSectionWithDensityAndCorrection)
     EXPECT_EQ(s->GetPerditaCarico(0), -1);
 }
 
-TEST_F(ModelFixture, AttenuationsFilledOrAddedAndSubtracted)
-{
+TEST_F(ModelFixture, AttenuationsFilledOrAddedAndSubtracted) {
     COffer o;
     CBaseSect* s = add(o, 24);
     s->LoadAttenuazione(24, 1);
@@ -408,8 +386,7 @@ TEST_F(ModelFixture, AttenuationsFilledOrAddedAndSubtracted)
     EXPECT_EQ(spectrum[4], 77);
 }
 
-TEST_F(ModelFixture, WeightOfSheetsAndItems)
-{
+TEST_F(ModelFixture, WeightOfSheetsAndItems) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
@@ -434,8 +411,7 @@ TEST_F(ModelFixture, WeightOfSheetsAndItems)
 
 // ---- Prices --------------------------------------------------------------------------------------
 
-TEST_F(ModelFixture, PriceOfOptionCodes)
-{
+TEST_F(ModelFixture, PriceOfOptionCodes) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
@@ -450,8 +426,7 @@ TEST_F(ModelFixture, PriceOfOptionCodes)
     EXPECT_EQ(s->DistintaBase[1].codiceArticolo, QStringLiteral("LAMP-LED"));
 }
 
-TEST_F(ModelFixture, PriceOfOptionFormulasOnTheFaceArea)
-{
+TEST_F(ModelFixture, PriceOfOptionFormulasOnTheFaceArea) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 10); // G4 cells 35 and a galvanised frame 55 per m2 of 1.2 x 0.8 m
@@ -461,8 +436,7 @@ TEST_F(ModelFixture, PriceOfOptionFormulasOnTheFaceArea)
     EXPECT_EQ(s->DistintaBase.size(), 2u);
 }
 
-TEST_F(ModelFixture, QuantityScalesTheItemAmount)
-{
+TEST_F(ModelFixture, QuantityScalesTheItemAmount) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
@@ -472,8 +446,7 @@ TEST_F(ModelFixture, QuantityScalesTheItemAmount)
     EXPECT_EQ(s->PrezziOpzioni[0].quantita, 2.5);
 }
 
-TEST_F(ModelFixture, AnInvalidSectionPricesZeroAndKeepsItsItems)
-{
+TEST_F(ModelFixture, AnInvalidSectionPricesZeroAndKeepsItsItems) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 21);
@@ -485,8 +458,7 @@ TEST_F(ModelFixture, AnInvalidSectionPricesZeroAndKeepsItsItems)
     EXPECT_EQ(s->PrezziOpzioni.size(), items);
 }
 
-TEST_F(ModelFixture, AMissingPriceCodeIsAFailedPriceWithItsMessage)
-{
+TEST_F(ModelFixture, AMissingPriceCodeIsAFailedPriceWithItsMessage) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 21);
@@ -497,12 +469,12 @@ TEST_F(ModelFixture, AMissingPriceCodeIsAFailedPriceWithItsMessage)
     EXPECT_EQ(s->Prezzo, COleCurrency::FailedPrice());
     EXPECT_EQ(s->GetStatoPrezzo(), StatoPrezzo::CodiceMancante);
     ASSERT_EQ(notes_->texts().size(), 1);
-    EXPECT_TRUE(notes_->texts().front().startsWith(QStringLiteral("1 pos 0 qta=1.00 cod=NO-SUCH-CODE prezzounit=")))
+    EXPECT_TRUE(
+        notes_->texts().front().startsWith(QStringLiteral("1 pos 0 qta=1.00 cod=NO-SUCH-CODE prezzounit=")))
         << notes_->texts().front().toStdString();
 }
 
-TEST_F(ModelFixture, AFailingPriceFormulaFailsThePrice)
-{
+TEST_F(ModelFixture, AFailingPriceFormulaFailsThePrice) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 10);
@@ -511,8 +483,7 @@ TEST_F(ModelFixture, AFailingPriceFormulaFailsThePrice)
     EXPECT_EQ(s->GetStatoPrezzo(), StatoPrezzo::CodiceMancante);
 }
 
-TEST_F(ModelFixture, HingesWithoutHandlesGiveOneHingeItem)
-{
+TEST_F(ModelFixture, HingesWithoutHandlesGiveOneHingeItem) {
     COffer o;
     sizeUnit(o);
     CBaseSect s;
@@ -529,8 +500,7 @@ TEST_F(ModelFixture, HingesWithoutHandlesGiveOneHingeItem)
     EXPECT_EQ(s.CalcPrezzo(false), COleCurrency(13, 5000));
 }
 
-TEST_F(ModelFixture, SheetPriceNeedsAUnit)
-{
+TEST_F(ModelFixture, SheetPriceNeedsAUnit) {
     CBaseSect s;
     EXPECT_TRUE(s.GetPrezzoAccessori(1).IsFailedPrice());
     COffer o;
@@ -545,8 +515,7 @@ TEST_F(ModelFixture, SheetPriceNeedsAUnit)
     EXPECT_DOUBLE_EQ(s.RiepilogoLamiere[0].peso, 2 * 1.5 * 7.8);
 }
 
-TEST_F(ModelFixture, PriceRowOfAReportGrid)
-{
+TEST_F(ModelFixture, PriceRowOfAReportGrid) {
     struct Grid : IGrigliaTesto {
         void InsertRiga(int r) override { rows.push_back(r); }
         void SetTesto(int r, int c, const QString& t) override { cells[{r, c}] = t; }
@@ -570,8 +539,7 @@ TEST_F(ModelFixture, PriceRowOfAReportGrid)
 
 // ---- Bill of materials and labour times -------------------------------------------------------------
 
-TEST_F(ModelFixture, LabourTimesWithConditionsCostCentresAndOptions)
-{
+TEST_F(ModelFixture, LabourTimesWithConditionsCostCentresAndOptions) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 21);
@@ -597,8 +565,7 @@ TEST_F(ModelFixture, LabourTimesWithConditionsCostCentresAndOptions)
     EXPECT_DOUBLE_EQ(s->CostoManodopera, 1.5 * 38 + 1.0 * 32) << "options at cost centre 7";
 }
 
-TEST_F(ModelFixture, TheUnitCollectsTheBillOfMaterialsOutsideTestMode)
-{
+TEST_F(ModelFixture, TheUnitCollectsTheBillOfMaterialsOutsideTestMode) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
@@ -622,8 +589,7 @@ TEST_F(ModelFixture, TheUnitCollectsTheBillOfMaterialsOutsideTestMode)
 
 // ---- Row persistence ---------------------------------------------------------------------------------
 
-TEST_F(ModelFixture, OptionRowsAreWrittenOnlyForNonDefaultValues)
-{
+TEST_F(ModelFixture, OptionRowsAreWrittenOnlyForNonDefaultValues) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 21);
@@ -634,26 +600,26 @@ TEST_F(ModelFixture, OptionRowsAreWrittenOnlyForNonDefaultValues)
     EXPECT_EQ(offerte_.GetInt(1), 0);
     s->SetValoreAccessorio(57, 816, 2);
     EXPECT_TRUE(s->SaveSezione(5, 42, 0, offerte_));
-    ASSERT_TRUE(offerte_.OpenQuery(QStringLiteral("SELECT IDOfferRighe, IDSezOfferta, IDAccessorio, IDValAccessorio, "
-                                                  "QtyAccessorio FROM SEZIONE_ACCESSORI")));
+    ASSERT_TRUE(
+        offerte_.OpenQuery(QStringLiteral("SELECT IDOfferRighe, IDSezOfferta, IDAccessorio, IDValAccessorio, "
+                                          "QtyAccessorio FROM SEZIONE_ACCESSORI")));
     EXPECT_EQ(offerte_.GetInt(1), 5);
     EXPECT_EQ(offerte_.GetInt(2), 42);
     EXPECT_EQ(offerte_.GetInt(4), 816);
     EXPECT_EQ(offerte_.GetDouble(5), 2.0);
 }
 
-TEST_F(ModelFixture, LoadingOptionRowsOfConsecutiveSections)
-{
+TEST_F(ModelFixture, LoadingOptionRowsOfConsecutiveSections) {
     COffer o;
     sizeUnit(o);
     CBaseSect* fan = add(o, 21);
     CBaseSect* coil = add(o, 3);
-    db::Recordset rs = db::Recordset::fromRows(
-        {"IDAccessorio", "IDValAccessorio", "IDSezOfferta", "QtyAccessorio"},
-        {{qint64(57), qint64(816), qint64(10), QVariant()},
-         {qint64(56), qint64(815), qint64(10), 0.0},
-         {qint64(4711), qint64(1), qint64(10), 1.0},
-         {qint64(840), qint64(842), qint64(11), 3.0}});
+    db::Recordset rs =
+        db::Recordset::fromRows({"IDAccessorio", "IDValAccessorio", "IDSezOfferta", "QtyAccessorio"},
+                                {{qint64(57), qint64(816), qint64(10), QVariant()},
+                                 {qint64(56), qint64(815), qint64(10), 0.0},
+                                 {qint64(4711), qint64(1), qint64(10), 1.0},
+                                 {qint64(840), qint64(842), qint64(11), 3.0}});
     fan->SetValoreAccessorio(51, 146);
     EXPECT_TRUE(fan->LoadSezione(rs, 0, 10));
     EXPECT_EQ(fan->GetValoreAccessorio(51), 478) << "reset to its default";
@@ -673,8 +639,7 @@ TEST_F(ModelFixture, LoadingOptionRowsOfConsecutiveSections)
 
 // ---- BIM, JSON and panel-division profiles ---------------------------------------------------------------
 
-TEST_F(ModelFixture, PanelDivisionProfilesAreAddedOnceAndNotOnUpperLevels)
-{
+TEST_F(ModelFixture, PanelDivisionProfilesAreAddedOnceAndNotOnUpperLevels) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);
@@ -682,7 +647,8 @@ TEST_F(ModelFixture, PanelDivisionProfilesAreAddedOnceAndNotOnUpperLevels)
     m.lunghezzaCorrente = 100;
     s->BuildComponentiStruttura(&m);
     EXPECT_EQ(s->InizioNelModulo, 100);
-    EXPECT_EQ(m.pareti[1].omega.GetSize() + m.pareti[3].omega.GetSize(), 0) << "the type has no division rows";
+    EXPECT_EQ(m.pareti[1].omega.GetSize() + m.pareti[3].omega.GetSize(), 0)
+        << "the type has no division rows";
     infoOmega p;
     p.POSXOMEGA = 10;
     EXPECT_EQ(m.pareti[1].omega.FindOrAdd(p), 0);
@@ -694,8 +660,7 @@ TEST_F(ModelFixture, PanelDivisionProfilesAreAddedOnceAndNotOnUpperLevels)
     EXPECT_EQ(upper.divisione, 0);
 }
 
-TEST_F(ModelFixture, BimConnectorOfAnEndSectionAndMissingPropertyTable)
-{
+TEST_F(ModelFixture, BimConnectorOfAnEndSectionAndMissingPropertyTable) {
     COffer o;
     sizeUnit(o);
     CBaseSect* s = add(o, 24);

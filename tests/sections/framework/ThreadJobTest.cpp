@@ -13,8 +13,7 @@ class Job : public CThreadJob {
 public:
     explicit Job(int result) : result_(result) {}
     ~Job() override { Wait(); }
-    int Run() override
-    {
+    int Run() override {
         seenCode = GetCode();
         seenStop = IsStopRequested();
         while (hold.load() && !IsStopRequested())
@@ -28,16 +27,14 @@ public:
 };
 } // namespace
 
-TEST(ThreadJob, NeverStartedJobHasStateZeroAndNoThread)
-{
+TEST(ThreadJob, NeverStartedJobHasStateZeroAndNoThread) {
     Job job(5);
     EXPECT_EQ(job.GetState(), 0);
     EXPECT_FALSE(job.IsRunning());
     EXPECT_FALSE(job.GetNotify());
 }
 
-TEST(ThreadJob, StateIsTheResultOfRunAndTheThreadIsGone)
-{
+TEST(ThreadJob, StateIsTheResultOfRunAndTheThreadIsGone) {
     Job job(5);
     ASSERT_TRUE(job.Start(nullptr, 2));
     EXPECT_TRUE(job.GetNotify());
@@ -48,8 +45,7 @@ TEST(ThreadJob, StateIsTheResultOfRunAndTheThreadIsGone)
     EXPECT_EQ(job.GetWindow(), nullptr);
 }
 
-TEST(ThreadJob, StartClearsAnEarlierStopRequest)
-{
+TEST(ThreadJob, StartClearsAnEarlierStopRequest) {
     Job job(1);
     job.SetStop(true);
     ASSERT_TRUE(job.Start(nullptr, 0));
@@ -57,8 +53,7 @@ TEST(ThreadJob, StartClearsAnEarlierStopRequest)
     EXPECT_FALSE(job.seenStop.load());
 }
 
-TEST(ThreadJob, RunningStateIsNineUntilTheJobEnds)
-{
+TEST(ThreadJob, RunningStateIsNineUntilTheJobEnds) {
     Job job(3);
     job.hold = true;
     ASSERT_TRUE(job.Start(nullptr, 1));
@@ -68,8 +63,7 @@ TEST(ThreadJob, RunningStateIsNineUntilTheJobEnds)
     EXPECT_EQ(job.GetState(), 3);
 }
 
-TEST(ThreadJob, AFinishedJobStartsAgainAndDestroyingARunningJobWaitsForIt)
-{
+TEST(ThreadJob, AFinishedJobStartsAgainAndDestroyingARunningJobWaitsForIt) {
     auto job = std::make_unique<Job>(7);
     ASSERT_TRUE(job->Start(nullptr, 1));
     job->Wait();

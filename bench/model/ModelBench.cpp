@@ -1,0 +1,126 @@
+// A 12-section demo unit: built through the factory and computed (lengths,
+// weights, pressure drops, base prices and hours), then saved and loaded
+// back, on the demo catalogue built from data/db/ in a temporary folder.
+#include "foundation/db/DBCmd.h"
+#include "foundation/db/DataSource.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "sections/framework/SectionCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace zan;
+
+namespace {
+
+bool build(const QString& path, const QStringList& scripts) {
+    db::Database db;
+    if (!db.open(path, db::Access::Create)) return false;
+    for (const QString& s : scripts) {
+        QFile f(QStringLiteral(ZAN_SOURCE_DIR "/") + s);
+        if (!f.open(QIODevice::ReadOnly) || !db.execScript(QString::fromUtf8(f.readAll()))) return false;
+    }
+    return true;
+}
+
+struct World {
+    QTemporaryDir dir;
+    db::Database macchine, prezzi;
+    CDataSource ds{QStringLiteral("dsOfferteBench"), QStringLiteral("offerte.mdb"), db::Access::ReadWrite};
+    CDBOfferte cmd;
+    bool ok = false;
+
+    World() {
+        const QDir d(dir.path());
+        ok = build(d.filePath(QStringLiteral("macchine.mdb")),
+                   {QStringLiteral("data/db/macchine.schema.sql"),
+                    QStringLiteral("data/db/macchine.seed.sql")}) &&
+             build(d.filePath(QStringLiteral("prezzi.mdb")), {QStringLiteral("data/db/prezzi.schema.sql"),
+                                                              QStringLiteral("data/db/prezzi.seed.sql")}) &&
+             build(d.filePath(QStringLiteral("offerte.mdb")),
+                   {QStringLiteral("data/db/offerte.schema.sql")}) &&
+             macchine.open(d.filePath(QStringLiteral("macchine.mdb"))) &&
+             prezzi.open(d.filePath(QStringLiteral("prezzi.mdb"))) &&
+             theCatalogoSezioni().Carica(macchine, prezzi) &&
+             OpenDataSource(d.filePath(QStringLiteral("offerte.mdb")), ds, {}, {}) && cmd.OpenConnection(ds);
+    }
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+void BM_BuildAndComputeUnit(benchmark::State& state) {
+    if (!world().ok) {
+        state.SkipWithError("demo catalogue not built");
+        return;
+    }
+    COffer offer;
+    offer.TestMode = true;
+    for (auto _ : state) {
+        if (!BuildDemoUnit(offer, 2, 12)) {
+            state.SkipWithError("demo unit not built");
+            return;
+        }
+        DemoFigure f = ComputeDemoFigure(offer);
+        benchmark::DoNotOptimize(f);
+    }
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_BuildAndComputeUnit)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeUnit(benchmark::State& state) {
+    COffer offer;
+    offer.TestMode = true;
+    if (!world().ok || !BuildDemoUnit(offer, 2, 12)) {
+        state.SkipWithError("demo unit not built");
+        return;
+    }
+    for (auto _ : state) {
+        DemoFigure f = ComputeDemoFigure(offer);
+        benchmark::DoNotOptimize(f);
+    }
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_ComputeUnit)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveUnit(benchmark::State& state) {
+    COffer offer;
+    offer.TestMode = true;
+    offer.SetDatabases(&world().cmd, nullptr, nullptr);
+    if (!world().ok || !BuildDemoUnit(offer, 2, 12) || !offer.SaveOfferta()) {
+        state.SkipWithError("demo unit not saved");
+        return;
+    }
+    for (auto _ : state)
+        if (!offer.SaveOfferta()) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_SaveUnit)->Unit(benchmark::kMillisecond);
+
+void BM_LoadUnit(benchmark::State& state) {
+    COffer offer;
+    offer.TestMode = true;
+    offer.SetDatabases(&world().cmd, nullptr, nullptr);
+    if (!world().ok || !BuildDemoUnit(offer, 2, 12) || !offer.SaveOfferta()) {
+        state.SkipWithError("demo unit not saved");
+        return;
+    }
+    COffer loaded;
+    loaded.TestMode = true;
+    loaded.SetDatabases(&world().cmd, nullptr, nullptr);
+    for (auto _ : state)
+        if (!loaded.LoadOfferta(offer.IDOffer, offer.IDOfferRighe, true) || !loaded.LoadSezioniRiga())
+            state.SkipWithError("load failed");
+}
+BENCHMARK(BM_LoadUnit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
