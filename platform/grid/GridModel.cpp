@@ -95,9 +95,11 @@ bool GridParam::InsertRows(int before, int count) {
             c.bottom += count; // a block the rows go into grows
         }
     }
+    // A break at the insertion point stays there: the inserted rows start
+    // that page (a report forces a break at row count + 1 and then appends).
     std::set<int> breaks;
     for (int b : print_.rowBreaks)
-        breaks.insert(b >= before ? b + count : b);
+        breaks.insert(b > before ? b + count : b);
     print_.rowBreaks = std::move(breaks);
     return true;
 }

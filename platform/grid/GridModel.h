@@ -117,6 +117,8 @@ public:
     bool SetRowCount(int rows);
     bool SetColCount(int cols);
     // Inserts `count` empty rows before row `before` (rowCount()+1 appends).
+    // Forced breaks below `before` move down with their rows; a break at
+    // `before` stays, so the inserted rows begin its page.
     bool InsertRows(int before, int count);
     // Removes rows from..to (inclusive, from >= 1).
     bool RemoveRows(int from, int to);

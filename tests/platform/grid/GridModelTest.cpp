@@ -64,6 +64,16 @@ TEST(GridModel, InsertingAndRemovingRowsMovesBlocksBreaksAndHeights) {
     EXPECT_EQ(g.coveredAt(8, 2)->top, 8);
     EXPECT_EQ(g.rowHeight(8), 40);
     EXPECT_EQ(g.print().rowBreaks, (std::set<int>{7, 11}));
+    // A break at the insertion point stays: a report forces a break after its
+    // last row and then appends the next sheet, which begins the new page.
+    {
+        GridParam report(10, 2);
+        report.print().rowBreaks = {4, 11};
+        ASSERT_TRUE(report.InsertRows(11, 5));
+        EXPECT_EQ(report.print().rowBreaks, (std::set<int>{4, 11}));
+        ASSERT_TRUE(report.InsertRows(4, 2));
+        EXPECT_EQ(report.print().rowBreaks, (std::set<int>{4, 13}));
+    }
     // Removing rows through a block shrinks it; a block left with one cell goes.
     ASSERT_TRUE(g.RemoveRows(9, 10));
     EXPECT_FALSE(g.coveredAt(8, 2) && g.coveredAt(8, 2)->bottom > 8 ? true : false);
