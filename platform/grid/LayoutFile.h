@@ -9,7 +9,8 @@
 //     "cells": [ { "r": 1, "c": 1, "value": "Title", "style": { ...style... } } ],
 //     "covered": [ [1, 1, 1, 6] ],                    // top, left, bottom, right
 //     "print": { "margins": [40, 30, 40, 0], "colHeaders": false, "rowHeaders": false,
-//                "horzLines": true, "vertLines": true, "frame": false,
+//                "horzLines": true, "vertLines": true, "frame": false, "blackWhite": false,
+//                "centerHorizontally": false, "centerVertically": false,
 //                "orientation": "portrait", "rowBreaks": [30],
 //                "header": [ { "r": 1, "c": 2, "value": "..." } ], "footer": [ ... ] } }
 //
