@@ -153,6 +153,7 @@ void COffer::ClearSezioni() {
     Moduli.clear();
     NumSezioni = 0;
     NumModuliVanoTecnico = 0;
+    PosCambioPiano = -1;
 }
 
 // ---- Factory and list ------------------------------------------------------------------
@@ -166,8 +167,7 @@ CBaseSect* COffer::AddSezione(unsigned type, int index) {
         PosRipresa = index;
         RipresaAppenaInserita = true;
     }
-    if ((type == 8 || type == 22 || type == 23 || type == 31) && PosCambioPiano == -1)
-        PosCambioPiano = index + 1;
+    if ((type == 8 || type == 22 || type == 23 || type == 31) && PosCambioPiano == -1) PosCambioPiano = index;
     // Until the section kinds exist, every type makes a base section of its
     // type id (grid-based kinds with their data-grid layout name).
     CBaseSect* s;
@@ -237,6 +237,7 @@ void COffer::RemoveSezione(int index) {
 bool COffer::RemoveRipresa(int index, bool enable) {
     if (!enable) return true;
     const bool cleared = index == PosRipresa;
+    if (index == PosCambioPiano) PosCambioPiano = -1;
     if (cleared) {
         PosRipresa = -1;
         NumeroMacchinaRip = -1;

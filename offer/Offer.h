@@ -256,7 +256,7 @@ public:
     std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra;
     int PosSovrapposta = -1;
     bool Sovrapposta = false, SovrappostaSospesa = false;
-    int PosCambioPiano = -1;      // deck-change position (1-based, -1 none)
+    int PosCambioPiano = -1;      // deck-change index (0-based, like PosRipresa; -1 none)
     int PosDivisionePiastra = -1; // plate split index
 
     // Supply and return

@@ -194,7 +194,7 @@ bool CBaseSect::IsAccessibile(bool) {
 void CBaseSect::AdattaPannello(PannelliDim& panel, int kind) {
     if (IdSezione != 6 || !Offerta) return;
     const int v26 = GetValoreAccessorio(26);
-    if (v26 == 61 && Offerta->PosCambioPiano != -1 && Posizione < Offerta->PosCambioPiano &&
+    if (v26 == 61 && Offerta->PosCambioPiano != -1 && Posizione - 1 < Offerta->PosCambioPiano &&
         Offerta->Verticale && (kind == 1 || kind == 3)) {
         const double value =
             double(int(Offerta->DampDepth + Offerta->AltezzaMacchina + 3 * Offerta->AltezzaTelaio));

@@ -21,7 +21,7 @@ double CBaseSect::GetVariabileW(const wchar_t* name) {
 CBaseSect* CBaseSect::GetSezioneVicina() const {
     if (!Offerta) return nullptr;
     CBaseSect* cambio =
-        Offerta->PosCambioPiano != -1 ? Offerta->GetSezione(Offerta->PosCambioPiano - 1) : nullptr;
+        Offerta->PosCambioPiano != -1 ? Offerta->GetSezione(Offerta->PosCambioPiano) : nullptr;
     bool indietro = false;
     if (cambio) {
         if (OnTop && cambio->IdSezione == 23)

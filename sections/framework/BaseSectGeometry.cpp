@@ -409,7 +409,7 @@ short CBaseSect::GetTipoBasamento() {
 int CBaseSect::GetLatoCollegamento() {
     if (!Offerta) return 0;
     CBaseSect* cambio =
-        Offerta->PosCambioPiano != -1 ? Offerta->GetSezione(Offerta->PosCambioPiano - 1) : nullptr;
+        Offerta->PosCambioPiano != -1 ? Offerta->GetSezione(Offerta->PosCambioPiano) : nullptr;
     const int T = cambio ? cambio->IdSezione : -1;
     int fans = Offerta->PosCambioPiano != -1 ? 2 : 1;
     if (!Offerta->Verticale && Offerta->IsSovrappostaDaPos()) fans = 2;

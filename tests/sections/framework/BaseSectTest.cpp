@@ -679,3 +679,56 @@ TEST_F(ModelFixture, BimConnectorOfAnEndSectionAndMissingPropertyTable) {
     EXPECT_EQ(s->ProprietaBim.size(), 1u);
     EXPECT_EQ(s->BuildJson(2), 0);
 }
+
+// ---- Base frame, connection side and module running length -------------------------------------------
+
+TEST_F(ModelFixture, BaseFrameKind) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* plenum = add(o, 24);
+    CBaseSect* box = add(o, 8);
+    add(o, 21);
+    EXPECT_EQ(o.PosCambioPiano, 1) << "the mixing box is the deck change";
+    EXPECT_EQ(plenum->GetTipoBasamento(), 0) << "other kinds";
+    EXPECT_EQ(box->GetTipoBasamento(), 0) << "neither vertical nor with an upper deck";
+    o.Verticale = true;
+    EXPECT_EQ(box->GetTipoBasamento(), 1) << "low enough for the second module limit";
+    o.TipoCostruzione = 1;
+    EXPECT_EQ(plenum->GetTipoBasamento(), 2);
+    o.TipoCostruzione = 0;
+    o.ClearSezioni();
+    CBaseSect* alone = add(o, 24);
+    EXPECT_EQ(alone->GetTipoBasamento(), 0) << "no deck change";
+}
+
+TEST_F(ModelFixture, ConnectionSideFollowsTheFansAndTheFlowInversion) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* plenum = add(o, 24);
+    CBaseSect* fan = add(o, 21);
+    EXPECT_EQ(plenum->GetLatoCollegamento(), 0);
+    fan->Orientamento = 1;
+    EXPECT_EQ(plenum->GetLatoCollegamento(), 1) << "an oriented supply fan";
+    plenum->InversioneFlusso = 1;
+    EXPECT_EQ(plenum->GetLatoCollegamento(), 1) << "no return fan: A is clear";
+}
+
+TEST_F(ModelFixture, ModuleRunningLengthFromTheLastSplit) {
+    COffer o;
+    sizeUnit(o);
+    add(o, 24);                  // 300
+    add(o, 10);                  // 200
+    CBaseSect* bag = add(o, 11); // 700
+    o.GetSezione(0)->DimensioniModulo[0] = {0, 5, 6, 7};
+    ModuleRange r;
+    bag->GetRangeModulo(r, 1, 1);
+    EXPECT_EQ(r.inizio, 5);
+    EXPECT_EQ(r.fine, 6);
+    EXPECT_EQ(r.lunghezza, 25 + 300 + 200 + 700);
+    bag->GetRangeModulo(r, 0, 1);
+    EXPECT_EQ(r.lunghezza, 25 + 300 + 200);
+    o.ListaDivisioni = {1};
+    bag->GetRangeModulo(r, 1, 2);
+    EXPECT_EQ(r.lunghezza, 25 + 200 + 700);
+    EXPECT_EQ(r.inizio, -1) << "the plan box of the module's first section is not set";
+}
