@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Precedence, FormulaGrammar, ::testing::Values(
     Case{"0|3", 1, 0, ""},
     Case{"0|0", 0, 0, ""},
     Case{"0&1", 0, 0, ""},
+    Case{"0&7/0", 0, 0, " (Division durch Null)"},  // the right operand is read all the same
+    Case{"5|1/0", 5, 0, " (Division durch Null)"},
+    Case{"1|X", 1, 3, "Error an Position 3 gefunden!"},
     Case{"2&3", 1, 0, ""},
     Case{"3>2=1", 1, 0, ""},
     Case{"1+2<4-1", 0, 0, ""},   // 3 < 3

@@ -20,7 +20,7 @@ protected:
         filter.portaRichiesta = true;
         filter.divisione[0] = 1;
         unit.add(21);
-        unit.add(24);
+        unit.add(24).divisione[0] = 1;
         unit.add(6).option26 = 63;  // a mixing box that is no plenum
         unit.add(17, true).portaRichiesta = false;
         unit.add(26, true).porta = true;
@@ -51,6 +51,14 @@ TEST_F(FormulaSections, Predicates)
         {1, "IF(ISBATTERIA(1);10;20)", 20},
         {2, "ISTRATTAMENTO(2)", 1},
         {2, "ISTRATTAMENTO(-2)", 0},
+        {7, "ISTRATTAMENTO(2)", 1},           // a humidifier precedes
+        {7, "ISBATTERIA(2)", 0},              // and it is no coil
+        // v = 0 asks the preceding section; ISBATTERIA and ISPLENUM negate for
+        // every v that is not above 0, the others only below 0.
+        {2, "ISBATTERIA(0)", 0},
+        {2, "ISTRATTAMENTO(0)", 1},
+        {3, "ISFILTER(0)", 1},
+        {5, "ISPLENUM(0)", 0},                // the preceding plenum, negated
         {1, "ISFILTER(1)", 1},
         {1, "ISFILTER(-1)", 0},
         {3, "ISFILTER(2)", 1},
@@ -73,7 +81,9 @@ TEST_F(FormulaSections, Predicates)
         {3, "ISISPEZIONE(-2)", 0},
         {1, "ISISPEZIONE(3)", 0},             // no neighbour for other values
         {1, "ISOMEGA(1)", 1},                 // filter, upstream side
-        {3, "ISOMEGA(-1)", 1},                // fan's preceding filter, side 2: r = 0
+        {3, "ISOMEGA(-1)", 0},                // |v| = 1: the following plenum, side 1: r = 1
+        {3, "ISOMEGA(2)", 0},                 // the preceding filter, side 2: no division
+        {1, "ISOMEGA(-1)", 0},                // the filter's upstream side (1), not its side 2
         {2, "ISOMEGA(2)", 1},                 // coil, side 2: r = 2 -> min(1, 2)
         {2, "ISOMEGA(0)", 2},
         {1, "ISOMEGA(-3)", 1},                // no neighbour: no division
@@ -108,6 +118,42 @@ TEST_F(FormulaSections, PrefixOfISPEZIONEIsISPEZ)
     // ISPEZ of an empty primary (the section itself, with its door), then IONE( stops the reading.
     EXPECT_EQ(parser.Calculation(u"ISPEZIONE(1)", pos, text), 1.0);
     EXPECT_EQ(pos, 6);
+}
+
+// The section kinds the predicates ask the unit about, at their borders.
+TEST(FormulaSectionKinds, TypeLists)
+{
+    struct Case {
+        int type;
+        int option26;
+        bool coil, treatment, filter, plenum;
+    };
+    const Case cases[] = {
+        {1, -1, true, true, false, true},     {4, -1, true, true, false, false},
+        {5, -1, false, true, false, false},   // the electric heater is asked without its option
+        {29, -1, true, true, false, false},   {17, -1, false, true, false, false},
+        {19, -1, false, true, false, false},  {20, -1, false, false, false, false},
+        {9, -1, false, false, true, false},   {13, -1, false, false, false, false},  // the absolute filter
+        {14, -1, false, false, true, false},  {6, -1, false, false, false, true},
+        {6, 63, false, false, false, false},  {7, -1, false, false, false, true},
+        {22, -1, false, false, false, true},  {24, -1, false, false, false, true},
+        {25, -1, false, false, false, false},
+    };
+    FakeOffer unit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FakeSection s;
+        s.type = c.type;
+        s.option26 = c.option26;
+        EXPECT_EQ(unit.FormulaIsBatteria(&s), c.coil);
+        EXPECT_EQ(unit.FormulaIsBatteriaOUmidificatore(&s), c.treatment);
+        EXPECT_EQ(unit.FormulaIsFiltro(&s), c.filter);
+        EXPECT_EQ(unit.FormulaIsPlenum(&s), c.plenum);
+    }
+    EXPECT_FALSE(unit.FormulaIsBatteria(nullptr));
+    EXPECT_FALSE(unit.FormulaIsBatteriaOUmidificatore(nullptr));
+    EXPECT_FALSE(unit.FormulaIsFiltro(nullptr));
+    EXPECT_FALSE(unit.FormulaIsPlenum(nullptr));
 }
 
 TEST_F(FormulaSections, WithoutSectionThePredicatesGiveTheirNoNeighbourValues)

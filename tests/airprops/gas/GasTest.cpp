@@ -33,6 +33,11 @@ TEST(GasFigures, DocumentedValues) {
         {"viscosity at 20 °C", gas.GetViscosity(20), 1.810648e-5, 1e-11},
         {"viscosity above 600 K", gas.GetViscosity(400), 2.717e-8 * 673.15 + 1.4277e-5, 1e-15},
         {"dry density at 20 °C", gas.GetDensity(20, 0, kStd), 101.3 * 3.485 / 293.15, 1e-12},
+        // Moist air: the vapour share enters through the humidity ratio.
+        {"density 20 °C 50 %", gas.GetDensity(20, 50, kStd), 1.1989946, 1e-7},
+        {"density 35 °C 40 %", gas.GetDensity(35, 40, kStd), 1.1359727, 1e-7},
+        {"specific heat 20 °C 50 %", gas.GetSpecificHeat(20, 50, kStd), 1012.40281, 1e-5},
+        {"specific heat 35 °C 40 %", gas.GetSpecificHeat(35, 40, kStd), 1018.42156, 1e-5},
         {"molar mass", gas.GetMolarMass(), 29.8, 0},
         {"molar-mass ratio", gas.GetMolarMassRatio(), 0.622, 0},
         {"boiling point", gas.GetBoilingPoint(), 100, 0},
