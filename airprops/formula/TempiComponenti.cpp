@@ -1,5 +1,7 @@
 #include "airprops/formula/TempiComponenti.h"
 
+#include "airprops/formula/FormulaCondition.h"
+
 namespace {
 
 double number(const FormulaCell& c)
@@ -19,6 +21,26 @@ double number(const FormulaCell& c)
 
 QString codeKey(const QString& code) { return code.trimmed().toUpper(); }
 
+// The code of a row as text; false for a row without a code, which no
+// component can ask for.
+bool codeText(const FormulaCell& c, QString* out)
+{
+    switch (c.kind) {
+    case FormulaCell::Text:
+        *out = c.text;
+        return true;
+    case FormulaCell::Integer:
+        *out = QString::number(c.integer);
+        return true;
+    case FormulaCell::Real:
+        *out = QString::number(c.real, 'g', 15);
+        return true;
+    case FormulaCell::Null:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 bool CTempiComponenti::Load(IFormulaTableSource& source, QString* error)
@@ -32,15 +54,15 @@ bool CTempiComponenti::Load(IFormulaTableSource& source, QString* error)
     }
     std::vector<FormulaRow> rows;
     QString why;
-    const QString sql = QStringLiteral("SELECT CODICE,IDCC,VMIN,TMIN,VMED,TMED,VMAX,TMAX FROM \"") + table
-                        + QStringLiteral("\"");
+    const QString sql = QStringLiteral("SELECT CODICE,IDCC,VMIN,TMIN,VMED,TMED,VMAX,TMAX FROM ") + QuoteSqlIdentifier(table);
     if (!source.Select(sql, {}, -1, &rows, &why)) {
         if (error)
             *error = why;
         return false;
     }
     for (const FormulaRow& r : rows) {
-        if (r.size() < 8)
+        QString code;
+        if (r.size() < 8 || !codeText(r[0], &code))
             continue;
         Curve c;
         c.idcc = int(number(r[1]));
@@ -50,7 +72,6 @@ bool CTempiComponenti::Load(IFormulaTableSource& source, QString* error)
         c.tmed = number(r[5]);
         c.vmax = number(r[6]);
         c.tmax = number(r[7]);
-        const QString code = r[0].kind == FormulaCell::Text ? r[0].text : QString::number(r[0].integer);
         curves_[codeKey(code)].push_back(c);
     }
     return true;

@@ -239,7 +239,10 @@ TEST_F(FormulaSections, TmTableInterpolatesTheComponentTimes)
                                   FormulaCell::ofReal(d), FormulaCell::ofReal(e), FormulaCell::ofReal(f)};
             };
             *rows = {row("H40297", 3, 0, 10, 1000, 20, 2000, 40), row("H40297", 7, 0, 1, 10, 2, 10, 3),
-                     row("FLAT", 1, 5, 7, 5, 7, 5, 7)};
+                     row("FLAT", 1, 5, 7, 5, 7, 5, 7), row("", 3, 0, 50, 1, 50, 2, 50),
+                     row("", 3, 0, 60, 1, 60, 2, 60)};
+            (*rows)[3][0] = FormulaCell();                 // a row without a code
+            (*rows)[4][0] = FormulaCell::ofReal(40297.0);  // a code stored as a number
             return true;
         }
     } source;
@@ -261,6 +264,8 @@ TEST_F(FormulaSections, TmTableInterpolatesTheComponentTimes)
         {"TMTABLE(FLAT;5;1)", 7},
         {"TMTABLE(H40297;500;4)", 0},            // no such cost centre
         {"TMTABLE(NONE;500;3)", 0},
+        {"TMTABLE(0;500;3)", 0},                 // the row without a code answers for none
+        {"TMTABLE(40297;500;3)", 60},
         {"1+TMTABLE(H40297;500;3.9)", 16},       // the cost centre is truncated
     };
     parser.SetSection(&unit.sections[0]);
