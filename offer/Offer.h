@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -362,6 +363,33 @@ public:
     double LunghezzeParti[5] = {0, 0, 0, 0, 0};
     double SUP_PANNELLI = 0, ML_PROFILI = 0, ML_OMEGA = 0, PESO_CARPENTERIA = 0, ORE_UTA = 0, PESO_UTA = 0;
     COleCurrency PREZZO_LISTINO, PrezzoLordo, PrezzoNetto;
+    double OreMontaggio = 0, OreExtra = 0, MinutiStruttura = 0, CostoManodoperaUnita = 0, OreRegolazione = 0;
+    double PesoSezioni = 0, PesoGuarnizione = 0, MinutiImballo = 0, PesoImballoMq = 0;
+    COleCurrency PrezzoRegolazione, PrezzoVanoTecnico, PrezzoImballoMq;
+    int PortataRiferimento = 0;
+    double RipLamiereSezioni = 0, RipMaterialiSezioni = 0, RipManodoperaSezioni = 0, RipOreSezioni = 0,
+           RipPrezzoCarpenteria = 0, RipManodoperaCarpenteria = 0, RipOreCarpenteria = 0, RipPrezzoBase = 0,
+           RipExtra = 0;
+    std::vector<double> ParametriCalcolo;
+    std::array<double, 19> DimensioniRiferimento{};
+    std::array<bool, 19> DimensioniModificate{};
+    unsigned char FlussoInvertito = 0;
+    std::array<double, 8> QuoteLavorazione{2.0, 0, 3.0, 3.0, 0, 0, 0, 0};
+
+    // Print options (print dialog).
+    int StampaSoloRiepilogo = 0, StampaRiepilogo = 0, StampaPrezzi = 1, StampaDiagramma = 0,
+        StampaTavolaCad = 0, SalvaFileDwg = 0;
+    // Display units: flow, length, temperature.
+    int UnitaPortata = 8, UnitaLunghezza = 88, UnitaTemperatura = 1;
+    // Damper sizing parameters, in their order.
+    struct ParametriSerrandeInfo {
+        double a = 4.0, b = 5.0, c = 8.0, d = 4.0, e = 300.0, f = 3000.0, g = 1800.0;
+        int h = 100, i = 1;
+        double j = 80.0;
+        int k = 100;
+    } ParametriSerrande;
+    // Damper blades of the drawings: pitch and width, mm.
+    double PassoAlette = 100, LarghezzaAletta = 74.6938;
 
 private:
     struct Connessioni {

@@ -732,3 +732,33 @@ TEST_F(ModelFixture, ModuleRunningLengthFromTheLastSplit) {
     EXPECT_EQ(r.lunghezza, 25 + 200 + 700);
     EXPECT_EQ(r.inizio, -1) << "the plan box of the module's first section is not set";
 }
+
+// ---- Controls companion ----------------------------------------------------------------------------------
+
+TEST_F(ModelFixture, TheControlsCompanionIsPricedAndTimedWithItsSectionWhenTheUnitHasControls) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, 24);
+    s->CreaGemella(99);
+    ASSERT_NE(s->Gemella, nullptr);
+    EXPECT_EQ(s->Gemella->Offerta, &o);
+    CAccessorioInfo gauge;
+    gauge.prezzo = QStringLiteral("MANOMETRO");
+    gauge.minuti = 30;
+    s->Gemella->Accessori.insert(1, gauge);
+    s->Gemella->Valida = 1;
+    s->Gemella->Tempi.push_back(tempi{QStringLiteral("60"), {}, {}, -1, 0, 12, -1, -1, {}});
+    EXPECT_EQ(s->CalcPrezzo(false), COleCurrency()) << "without controls the companion is not priced";
+    o.REGOLAZIONE = 1;
+    EXPECT_EQ(s->CalcPrezzo(false), COleCurrency(85, 0));
+    s->Tempi.clear();
+    s->Accessori.clear();
+    EXPECT_DOUBLE_EQ(s->GetPrezzoCodice(), 1.5) << "60 minutes of phase 12 and 30 option minutes";
+    EXPECT_DOUBLE_EQ(s->CostoManodopera, 42 + 0.5 * 32);
+    s->Gemella->Accessori[1].prezzo = QStringLiteral("NO-SUCH-CODE");
+    notes_->clear();
+    EXPECT_TRUE(s->CalcPrezzo(false).IsFailedPrice());
+    ASSERT_EQ(notes_->texts().size(), 1);
+    EXPECT_TRUE(notes_->texts().front().startsWith(QStringLiteral("REGOLAZIONE: 1 pos 0")))
+        << notes_->texts().front().toStdString();
+}
