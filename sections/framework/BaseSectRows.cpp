@@ -119,7 +119,6 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
         p.descrizione = theTextTable.Text(rs.toInt(2));
         QString text;
         GetDescrizioneTecnica(0, rs.toText(3), text);
-        if (text.isEmpty()) text = rs.toText(3);
         p.valore = rs.toInt(10) == 0 ? QVariant(text.toDouble()) : QVariant(text);
         ProprietaBim.push_back(p);
     }
