@@ -223,7 +223,9 @@ TEST(FormulaParser, NumbersIgnoreTheLocale)
 {
     const char* oldC = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = oldC ? oldC : "C";
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "it_IT.UTF-8")
+        && !std::setlocale(LC_NUMERIC, "de_DE"))
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
     CFormulaParser parser;
     EXPECT_DOUBLE_EQ(parser.Calculation(u"1.25*2"), 2.5);
     std::setlocale(LC_NUMERIC, saved.c_str());
