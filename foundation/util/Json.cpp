@@ -54,14 +54,34 @@ QString scanValue(const QString& text, const QString& key) {
     return value.trimmed();
 }
 
+// The text of a number member as the reply writes it ("100000", "1.50"),
+// so that a caller reading it as an integer or showing it gets what the
+// service sent. at is where the member's quoted name stands in the text.
+QString numberAsWritten(const QString& text, qsizetype at, const QString& member, double d) {
+    qsizetype s = at < 0 ? -1 : at + member.size() + 2;
+    while (s >= 0 && s < text.size() && text[s].isSpace())
+        ++s;
+    if (s >= 0 && s < text.size() && text[s] == u':') {
+        ++s;
+        while (s < text.size() && text[s].isSpace())
+            ++s;
+        qsizetype e = s;
+        while (e < text.size() && (text[e].isDigit() || text[e] == u'-' || text[e] == u'+' ||
+                                   text[e] == u'.' || text[e] == u'e' || text[e] == u'E'))
+            ++e;
+        bool ok = false;
+        const QStringView written = QStringView(text).mid(s, e - s);
+        if (e > s && written.toDouble(&ok) == d && ok) return written.toString();
+    }
+    return QString::number(d, 'f', QLocale::FloatingPointShortest);
+}
+
 QString valueText(const QJsonValue& v) {
     switch (v.type()) {
     case QJsonValue::String:
         return v.toString();
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
+    case QJsonValue::Double:
+        return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Null:
@@ -92,11 +112,13 @@ std::optional<QString> parsedValue(const QString& text, const QString& key) {
         if (exact ? member != name : !member.endsWith(name)) continue;
         // Order the candidates by where their name stands in the text.
         qsizetype at = text.indexOf(QLatin1Char('"') + member + QLatin1Char('"'));
-        if (at < 0) at = text.size();
+        const bool named = at >= 0;
+        if (!named) at = text.size();
         if (!found || at < bestAt) {
             found = true;
             bestAt = at;
-            best = valueText(it.value());
+            best = it.value().isDouble() ? numberAsWritten(text, named ? at : -1, member, it.value().toDouble())
+                                         : valueText(it.value());
         }
     }
     return found ? best : QString();

@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{R"({"T":"caf\u00e9"})", "T", "café"},
         ValueCase{R"({ "QV" : "2500" , "PSF" : 300 })", "PSF", "300"},
         ValueCase{R"({"OK":true,"NONE":null})", "OK", "true"},
-        ValueCase{R"({"OK":true,"NONE":null})", "NONE", "null"}, ValueCase{R"({"E":1e3})", "E", "1000"},
+        ValueCase{R"({"OK":true,"NONE":null})", "NONE", "null"},
+        // Numbers come back as the reply writes them.
+        ValueCase{R"({"E":1e3})", "E", "1e3"}, ValueCase{R"({"SPEED":100000,"P":1.50})", "SPEED", "100000"},
+        ValueCase{R"({"SPEED":100000,"P":1.50})", "P", "1.50"},
+        ValueCase{R"({"PRICE" : -2000000 })", "PRICE", "-2000000"},
+        ValueCase{R"({"ZAP":1,"P":0.0001})", "\"P", "0.0001"},
         // Not well-formed: the text scan, with the doubled closing quote of
         // an inch mark.
         ValueCase{R"({"SIZE":"12"","POWER":3.5})", "SIZE", "12\""},
