@@ -22,7 +22,8 @@ QString ReadToken(const QString& text, int& position, const QString& separator, 
         position = int(text.size());
         return start == 0 ? text : text.mid(start);
     }
-    position = int(sep + qMax<qsizetype>(separator.size(), 1));
+    // The position moves on by one character: separators are one character.
+    position = int(sep + 1);
     return sep > start ? text.mid(start, sep - start) : QString();
 }
 

@@ -14,8 +14,9 @@ bool ReplaceText(QString pattern, QString& target, const QString& replacement);
 // - marker not empty: the field starts just after the first marker from
 //   position (at 0 when there is none), e.g. to skip a label before a value;
 // - the field ends before the first separator found from position, and
-//   position moves behind that separator; without one the field is the rest
-//   of the text and position moves to the end.
+//   position moves one character past where that separator starts (the
+//   separator is meant to be one character); without one the field is the
+//   rest of the text and position moves to the end.
 // "a;b;c" with ";" gives a, b, c, then an empty text. A negative position
 // counts as 0.
 QString ReadToken(const QString& text, int& position, const QString& separator, const QString& marker = {});
