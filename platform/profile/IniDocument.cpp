@@ -138,11 +138,15 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
     const QString text = decodeText(bytes);
     doc.sections_.push_back(Section{}); // lines before the first header
     std::size_t current = 0;
+    // After a header that cannot be read, the key lines up to the next good
+    // header belong to no known section: they are skipped, not added to the
+    // section before it (where they could overwrite its keys).
+    bool lost = false;
     for (QStringView raw : QStringView(text).split(u'\n')) {
         const QString line = raw.trimmed().toString();
         if (line.isEmpty()) continue;
         if (line.startsWith(u';') || line.startsWith(u'#')) {
-            doc.sections_[current].lines.push_back(Line{{}, {}, line});
+            if (!lost) doc.sections_[current].lines.push_back(Line{{}, {}, line});
             continue;
         }
         if (line.startsWith(u'[')) {
@@ -150,8 +154,10 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
             const QString name = close < 0 ? QString() : line.mid(1, close - 1).trimmed();
             if (close < 0 || !line.mid(close + 1).trimmed().isEmpty() || !isValidSectionName(name)) {
                 ++doc.skipped_;
+                lost = true;
                 continue;
             }
+            lost = false;
             current = 0;
             while (current < doc.sections_.size() && !sameName(doc.sections_[current].name, name))
                 ++current;
@@ -160,7 +166,7 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
         }
         const qsizetype eq = line.indexOf(u'=');
         const QString key = eq < 0 ? QString() : line.left(eq).trimmed();
-        if (eq < 0 || !isValidKeyName(key)) {
+        if (lost || eq < 0 || !isValidKeyName(key)) {
             ++doc.skipped_;
             continue;
         }

@@ -9,7 +9,8 @@
 // value is never unescaped, so folder values like ".\rpt\" stay readable.
 //
 // Reading never fails: a line that is neither a header, a comment (";" or
-// "#" first), a blank line nor a key=value line is skipped and counted.
+// "#" first), a blank line nor a key=value line is skipped and counted, and
+// so are the lines under a header that cannot be read, up to the next header.
 // Comments are kept in place. A key given twice keeps the later value.
 #include <QByteArray>
 #include <QString>

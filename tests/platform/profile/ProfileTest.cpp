@@ -111,6 +111,28 @@ TEST(Profile, GarbageLinesAreSkippedNotFatal) {
     EXPECT_TRUE(zantest::readAll(profileFile(home)).startsWith("; comment\n"));
 }
 
+TEST(Profile, KeysUnderAnUnreadableHeaderJoinNoOtherSection) {
+    zantest::ScopedConfigHome home;
+    ASSERT_TRUE(zantest::writeAll(profileFile(home), "[Settings]\n"
+                                                     "ExeVer=6.2.0.0\n"
+                                                     "[Options] trailing words\n"
+                                                     "ExeVer=garbage\n"
+                                                     "Language=English\n"
+                                                     "[Path\n"
+                                                     "DocPath=/nowhere/\n"
+                                                     "[Path]\n"
+                                                     "ReportPath=.\\rpt\\\n"));
+    Profile p(profileFile(home));
+    EXPECT_EQ(p.skippedLines(), 5);
+    EXPECT_EQ(p.GetProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer")),
+              QStringLiteral("6.2.0.0"));
+    EXPECT_FALSE(p.HasProfileValue(QStringLiteral("Settings"), QStringLiteral("Language")));
+    EXPECT_FALSE(p.HasProfileValue(QStringLiteral("Options"), QStringLiteral("Language")));
+    EXPECT_FALSE(p.HasProfileValue(QStringLiteral("Path"), QStringLiteral("DocPath")));
+    EXPECT_EQ(p.GetProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath")),
+              QStringLiteral(".\\rpt\\"));
+}
+
 TEST(Profile, IntegersAndDefaults) {
     zantest::ScopedConfigHome home;
     Profile p(profileFile(home));
