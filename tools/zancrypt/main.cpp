@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     QFile input(in);
     if (!input.open(QIODevice::ReadOnly)) return failure(QStringLiteral("cannot read %1").arg(in));
     const QByteArray plain = input.readAll();
+    if (input.error() != QFileDevice::NoError) return failure(QStringLiteral("cannot read %1").arg(in));
 
     QByteArray result;
     QString error;

@@ -354,6 +354,11 @@ TEST_F(BrandConfiguration, FileEncipheredByTheToolReadsBackToTheSameMaps) {
                                              QStringLiteral("ZAN_UNSET_VARIABLE_X"), plainPath, out3}),
               0);
     EXPECT_NE(QProcess::execute(toolPath(), {QStringLiteral("secret"), plainPath, out3}), 0);
+    // An input that opens but cannot be read (reading the start of a
+    // process's own memory fails) is no empty input.
+    EXPECT_NE(QProcess::execute(toolPath(), {QStringLiteral("--pass-file"), passFile,
+                                             QStringLiteral("/proc/self/mem"), out3}),
+              0);
     EXPECT_FALSE(QFile::exists(out3));
 }
 
