@@ -64,6 +64,8 @@ void ParseDamperSizeText(const QString& text, int& nserr, double& h, double& b, 
         nserr = 1;
         return;
     }
+    // Either letter separates, whichever comes first: preferring a lower-case
+    // "x" anywhere would read "2X800x600" as the height 2 and the width 600.
     auto findX = [&text](qsizetype from) {
         for (qsizetype k = from; k < text.size(); ++k)
             if (text[k] == u'x' || text[k] == u'X') return k;
