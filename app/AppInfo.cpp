@@ -222,8 +222,9 @@ int RunHeadless(const QString& programFolder, const QStringList& args, QTextStre
     const bool opened = OpenApplicationDatabases(info, dbError);
     out << "Databases\n" << datasources::FormatSurvey(datasources::SurveyOpenDataSources());
     out.flush();
+    const bool demo = opened && PrintDemoUnit(info, out, dbError);
     CloseApplicationDatabases();
-    if (!opened) {
+    if (!demo) {
         MessageBox(dbError, {}, MsgButtons::Ok, MsgIcon::Error);
         return 1;
     }

@@ -3,6 +3,9 @@
 #include "app/AppInfo.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "platform/profile/Profile.h"
 
 #include <QDir>
@@ -94,6 +97,27 @@ void CloseApplicationDatabases() {
     thePrintTextTableEdition.Close();
     CloseDataSources();
     dsOfferteTest.Close();
+}
+
+bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText) {
+    const bool jov = info.productLine == 2;
+    SetLineaProdotto(info.productLine);
+    QString why;
+    if (!theCatalogoSezioni().Carica((jov ? dsMacchineJov : dsMacchine).Database(),
+                                     (jov ? dsPrezziJov : dsPrezzi).Database(), &why)) {
+        errorText = QStringLiteral("The section catalogue cannot be read: table ") + why;
+        return false;
+    }
+    COffer offer;
+    offer.TestMode = true; // headless: the price job shows no message boxes
+    if (!BuildDemoUnit(offer, 1, 7, &why)) {
+        errorText = QStringLiteral("The demo unit cannot be built: ") + why;
+        return false;
+    }
+    out << "Demo unit\n";
+    PrintDemoFigure(offer, ComputeDemoFigure(offer), out);
+    out.flush();
+    return true;
 }
 
 } // namespace zan

@@ -3,6 +3,7 @@
 // from the archive and offers folders, in the usual order, and the four text
 // tables opened on the language databases.
 #include <QString>
+#include <QTextStream>
 
 namespace zan {
 
@@ -14,5 +15,10 @@ struct StartupInfo;
 // stays open until CloseApplicationDatabases.
 bool OpenApplicationDatabases(const StartupInfo& info, QString& errorText);
 void CloseApplicationDatabases();
+
+// Loads the section catalogue from the opened machines and prices databases
+// of the product line, builds the demo unit of the demo range and prints its
+// sections with their figures. False with the reason when that fails.
+bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText);
 
 } // namespace zan

@@ -94,7 +94,9 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
           "dsMacchine macchine.mdb:", "dsMacchineJov macchine-Jov.mdb:", "dsOfferte offerte.mdb:",
           "dsOfferteTest offerteTest.mdb: absent", "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:",
           "dsPrezziJov prezzi-Jov.mdb:", "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:",
-          "LINGUAGGI: 2"})
+          "LINGUAGGI: 2",
+          // the demo unit built through the factory on the demo catalogue, with its figures
+          "Demo unit ZHA 050", "unit length", "pressure drop"})
         EXPECT_TRUE(out_.contains(QString::fromUtf8(expected))) << expected << "\n" << out_.toStdString();
     // Never the pass phrase, accounts or customer codes.
     const QByteArray pass = ConfigPassPhrase(zantest::stage(QString()));
