@@ -72,7 +72,11 @@ int CDBCmdBase::InsertAndGetMaxId(const QString& insert, const QString& table, c
                                   const QVariantList& params) {
     if (!m_bOpen)
         return -1;
+    // Any failure rolls the caller's transaction level back, also one found
+    // before or after the insert ran (no such table or column, no row made,
+    // no id to read): the caller cannot commit half of its work.
     auto fail = [this](db::HResult hr) {
+        m_session.abandonTransactionLevel();
         DumpOleDbErrors(hr < 0 ? hr : db::kFail);
         return -1;
     };

@@ -38,7 +38,8 @@ public:
     bool ExecuteSql(const QString& sql, const QVariantList& params = {});
     // Runs an INSERT and returns the id column of the row it made (the key
     // the insert generated, read inside the caller's transaction), or -1.
-    // Table and column are checked against the database.
+    // Table and column are checked against the database. Any failure inside
+    // a transaction rolls its innermost level back (see above).
     int InsertAndGetMaxId(const QString& insert, const QString& table, const QString& column,
                           const QVariantList& params = {});
 

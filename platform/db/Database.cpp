@@ -60,6 +60,14 @@ public:
         return hr;
     }
 
+    // A statement refused by the layer itself (before SQLite ran it) fails
+    // like one SQLite refused: inside a transaction the level goes back.
+    HResult failStatement(HResult hr, const QString& message, const QString& sql) {
+        failLayer(hr, message, sql);
+        abandonLevel();
+        return hr;
+    }
+
     // After a failed statement: the innermost transaction level goes back to
     // its savepoint and is marked failed.
     void abandonLevel() {
@@ -191,12 +199,12 @@ Statement Database::prepare(const QString& sql) const {
         const QByteArray rest = QByteArray(tail).trimmed();
         if (!rest.isEmpty() && rest != ";") {
             sqlite3_finalize(stmt);
-            c_->failLayer(kInvalidArg, QStringLiteral("Only one statement may be run at a time."), sql);
+            c_->failStatement(kInvalidArg, QStringLiteral("Only one statement may be run at a time."), sql);
             return {};
         }
     }
     if (!stmt) { // only blanks or a comment
-        c_->failLayer(kInvalidArg, QStringLiteral("The statement text is empty."), sql);
+        c_->failStatement(kInvalidArg, QStringLiteral("The statement text is empty."), sql);
         return {};
     }
     return Statement(c_, stmt, sql);
@@ -235,7 +243,7 @@ std::optional<qint64> Database::insert(const QString& sql, const QVariantList& p
     if (!exec(sql, params))
         return std::nullopt;
     if (changes() < 1) { // the rowid would be an older row's
-        c_->failLayer(kFail, QStringLiteral("The statement inserted no row."), sql);
+        c_->failStatement(kFail, QStringLiteral("The statement inserted no row."), sql);
         return std::nullopt;
     }
     return lastInsertRowId();
@@ -374,6 +382,11 @@ bool Database::rollback() {
     return sqlite3_exec(c_->db, sp.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+void Database::abandonTransactionLevel() {
+    if (isOpen())
+        c_->abandonLevel();
+}
+
 int Database::transactionDepth() const { return c_ ? int(c_->levels.size()) : 0; }
 
 bool Database::transactionFailed() const { return c_ && !c_->levels.empty() && c_->levels.back(); }
@@ -496,7 +509,7 @@ bool Statement::bindAll(const QVariantList& values) {
     if (!stmt_)
         return false;
     if (values.size() != parameterCount()) {
-        result_ = c_->failLayer(kInvalidArg,
+        result_ = c_->failStatement(kInvalidArg,
                                 QStringLiteral("The statement takes %1 parameters, %2 were given.")
                                     .arg(parameterCount())
                                     .arg(values.size()),

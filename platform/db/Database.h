@@ -118,6 +118,11 @@ public:
     bool rollback();
     int transactionDepth() const;
     bool transactionFailed() const; // the innermost level was rolled back
+    // After a failure found outside SQLite in a unit of work (a missing
+    // table, an insert that made no row): the innermost level is rolled back
+    // and marked failed, as after a failed statement. Nothing outside a
+    // transaction.
+    void abandonTransactionLevel();
 
     // The last error of this connection (code 0 when the last call went well).
     const Error& lastError() const;

@@ -179,6 +179,36 @@ TEST_F(DbCmdTest, FailedInsertInsideTheCallersTransaction) {
     ASSERT_TRUE(cmd.OpenQuery(QStringLiteral("SELECT (SELECT count(*) FROM OFFERTE), (SELECT count(*) FROM RIGHE)")));
     EXPECT_EQ(cmd.GetInt(1), 1);
     EXPECT_EQ(cmd.GetInt(2), 0);
+
+    // Failures found before or after the insert runs roll the level back too.
+    struct Case {
+        const char* what;
+        const char* insert;
+        const char* table;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"no such table", "INSERT INTO OFFERTE (NUMERO) VALUES (?)", "NOTABLE", "IDOfferta"},
+        {"no such column", "INSERT INTO OFFERTE (NUMERO) VALUES (?)", "OFFERTE", "NOPE"},
+        {"no row made", "INSERT INTO OFFERTE (NUMERO) SELECT ? WHERE 0", "OFFERTE", "IDOfferta"},
+        {"no id in the column", "INSERT INTO RIGHE (IDOFFERTA, NOTE) VALUES (10, ?)", "RIGHE", "NOTE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rec->clear();
+        ASSERT_TRUE(cmd.BeginTransaction());
+        EXPECT_TRUE(cmd.ExecuteSql(QStringLiteral("INSERT INTO RIGHE (IDOFFERTA) VALUES (10)")));
+        EXPECT_EQ(cmd.InsertAndGetMaxId(QString::fromLatin1(c.insert), QString::fromLatin1(c.table),
+                                        QString::fromLatin1(c.column), {QVariant()}),
+                  -1);
+        EXPECT_FALSE(rec->messages().empty());
+        EXPECT_TRUE(cmd.Session().transactionFailed());
+        EXPECT_FALSE(cmd.Commit());
+        EXPECT_EQ(cmd.Session().transactionDepth(), 0);
+        ASSERT_TRUE(cmd.OpenQuery(QStringLiteral("SELECT (SELECT count(*) FROM OFFERTE), (SELECT count(*) FROM RIGHE)")));
+        EXPECT_EQ(cmd.GetInt(1), 1);
+        EXPECT_EQ(cmd.GetInt(2), 0);
+    }
 }
 
 TEST_F(DbCmdTest, CatalogueOpensReadOnlyAndCloseReleasesSessions) {

@@ -212,6 +212,53 @@ TEST_F(DatabaseTest, FailedStatementRollsTheTransactionBack) {
     // The connection works normally afterwards.
     EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONI VALUES (5, 'FIL', 1)")));
     EXPECT_EQ(count(db, QStringLiteral("SEZIONI")), 4);
+
+    // Statements the layer refuses before SQLite runs them fail the same way.
+    struct Case {
+        const char* what;
+        const char* sql;
+        QVariantList params;
+    };
+    const Case refused[] = {
+        {"too many values", "INSERT INTO SEZIONI (IDSEZIONE) VALUES (?)", {7, 8}},
+        {"too few values", "INSERT INTO SEZIONI (IDSEZIONE, CODICE) VALUES (?, ?)", {7}},
+        {"two statements", "INSERT INTO SEZIONI VALUES (8, 'B', 1); DELETE FROM SEZIONI", {}},
+        {"no statement", "  -- nothing", {}},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        Transaction tx(db);
+        ASSERT_TRUE(tx.isActive());
+        EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONI VALUES (6, 'UMI', 1)")));
+        EXPECT_FALSE(db.exec(QString::fromLatin1(c.sql), c.params));
+        EXPECT_TRUE(db.transactionFailed());
+        EXPECT_FALSE(tx.commit());
+        EXPECT_EQ(count(db, QStringLiteral("SEZIONI")), 4);
+    }
+    // An insert that makes no row is a failed insert as well.
+    {
+        Transaction tx(db);
+        EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONI VALUES (6, 'UMI', 1)")));
+        EXPECT_FALSE(db.insert(QStringLiteral("INSERT INTO SEZIONI SELECT 9, 'X', 1 WHERE 0")).has_value());
+        EXPECT_FALSE(tx.commit());
+    }
+    // A failure found by the caller rolls the innermost level back on request.
+    {
+        Transaction outer(db);
+        EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONI VALUES (6, 'UMI', 1)")));
+        {
+            Transaction inner(db);
+            EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONI VALUES (7, 'SIL', 1)")));
+            db.abandonTransactionLevel();
+            EXPECT_TRUE(db.transactionFailed());
+            EXPECT_FALSE(inner.commit());
+        }
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(count(db, QStringLiteral("SEZIONI")), 5);
+    db.abandonTransactionLevel(); // outside a transaction: nothing
+    EXPECT_EQ(db.transactionDepth(), 0);
+    EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONI VALUES (7, 'SIL', 1)")));
 }
 
 TEST_F(DatabaseTest, NestedSavepointsRollBackOnlyTheirOwnWork) {
