@@ -117,8 +117,9 @@ std::optional<QString> parsedValue(const QString& text, const QString& key) {
         if (!found || at < bestAt) {
             found = true;
             bestAt = at;
-            best = it.value().isDouble() ? numberAsWritten(text, named ? at : -1, member, it.value().toDouble())
-                                         : valueText(it.value());
+            best = it.value().isDouble()
+                       ? numberAsWritten(text, named ? at : -1, member, it.value().toDouble())
+                       : valueText(it.value());
         }
     }
     return found ? best : QString();
