@@ -49,6 +49,8 @@ TEST(RecordsetFilter, ExpressionForms) {
         {"(IDSEZIONE = 1 and LEN > 600) or IDSEZIONE = 2", {1, 2, 6}},
         {"not IDSEZIONE = 1", {2, 3, 4, 5, 7}},
         {"CODICE = 'BAT-02'", {1}},                    // text without case
+        {"CODICE = 'bat-02'AND IDSEZIONE = 1", {1}},   // no blank after the closing quote
+        {"IDSEZIONE = 3 AND LEN <= 250 ", {3}},       // a trailing blank
         {"CODICE = \"fil-01\"", {3}},
         {"CODICE > 'C'", {2, 3, 4, 5}},
         {"CODICE LIKE 'bat%'", {0, 1, 6}},
