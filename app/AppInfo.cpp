@@ -30,8 +30,10 @@ bool startsWithDot(const QString& s) {
     return s.startsWith(u'.');
 }
 
-bool containsJov(const QString& s) {
-    return s.contains(QLatin1String("\\Jov\\")) || s.contains(QLatin1String("/Jov/"));
+// "\" and "/" separate alike, so "/srv/dwg/Jov\" holds the subfolder too.
+bool containsJov(QString s) {
+    s.replace(u'\\', u'/');
+    return s.contains(QLatin1String("/Jov/"));
 }
 
 // Product line 2 keeps its reports and drawings in a "Jov\" subfolder;

@@ -92,9 +92,9 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
           ".\\rpt\\", "DisegniPath", "DocPath", "SharedMDBPathOff", "Tavio.ini",
           // the nine data sources, opened and counted (the test offers only in internal use)
           "dsMacchine macchine.mdb:", "dsMacchineJov macchine-Jov.mdb:", "dsOfferte offerte.mdb:",
-          "dsOfferteTest offerteTest.mdb: absent", "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:",
-          "dsPrezziJov prezzi-Jov.mdb:", "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:",
-          "LINGUAGGI: 2",
+          "dsOfferteTest offerteTest.mdb: absent",
+          "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:", "dsPrezziJov prezzi-Jov.mdb:",
+          "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:", "LINGUAGGI: 2",
           // the demo unit built through the factory on the demo catalogue, with its figures
           "Demo unit ZHA 050", "unit length", "pressure drop"})
         EXPECT_TRUE(out_.contains(QString::fromUtf8(expected))) << expected << "\n" << out_.toStdString();
@@ -231,6 +231,20 @@ TEST_F(Startup, ProductLineFoldersAndTheJovFile) {
               byKey[QStringLiteral("DocPath")].value + QLatin1String("EXCEL\\"));
     EXPECT_EQ(byKey[QStringLiteral("SharedMDBPathOff")].value, QStringLiteral("/srv/archive/"));
     EXPECT_EQ(byKey[QStringLiteral("BmpPath")].path, folder.path() + QLatin1String("/bmp/"));
+
+    // A folder that already ends in "Jov\" after a "/" keeps one "Jov\".
+    ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DisegniPath"),
+                                           QStringLiteral("/srv/dwg/Jov\\")));
+    ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("2")}, info, error));
+    for (const auto& f : info.folders)
+        if (f.key == QLatin1String("DisegniPath")) {
+            EXPECT_EQ(f.value, QStringLiteral("/srv/dwg/Jov\\"));
+        }
+    ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("1")}, info, error));
+    for (const auto& f : info.folders)
+        if (f.key == QLatin1String("DisegniPath")) {
+            EXPECT_EQ(f.value, QStringLiteral("/srv/dwg/"));
+        }
 
     // Line 1 drops a "Jov\" part.
     ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"),
