@@ -512,9 +512,10 @@ public:
     std::array<bool, 2> MarcheExtra{false, false};
     QRect Riquadro;
     double SuperficieLamiere = 0;
-    // Values the fan kind sets (orientation flag, return fan) and the rules here read.
+    // Values the fan kind sets (orientation flag, return fan, fan kind) and the rules here read.
     int Orientamento = 0;
     unsigned char VentilatoreRipresa = 0;
+    int TipoVentilatore = 0; // 3 changes the connection rule of a plenum after the fan
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).

@@ -67,7 +67,7 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
     CBaseSect* P = GetSezionePrecedente(1, false);
     if (IsUltimaSezione() && IdSezione == 24 && P && P->IdSezione == 21) {
         const bool U = OnTop != 0, F = P->Orientamento != 0;
-        if (P->GetTipoExtra() != 3)
+        if (P->TipoVentilatore != 3)
             connessione = U != F;
         else
             connessione = (U != F) ? false : P->GetValoreAccessorio(56) != 157;
@@ -235,8 +235,10 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
                 o.POSXOMEGA = endValue(-2);
                 add = v == -2 || (v == -1 && pSenza);
             } else {
+                // Against the flow the end values swap sides; only the
+                // inspection-side uprights (-1) then ask the next section.
                 o.POSXOMEGA = endValue(-1);
-                if (k == -1 || k == -2)
+                if (k == -1)
                     add = v == -1 || (v == -2 && nSenza);
                 else
                     add = v == -2 || (v == -1 && pSenza);

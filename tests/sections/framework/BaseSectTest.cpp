@@ -660,6 +660,81 @@ TEST_F(ModelFixture, PanelDivisionProfilesAreAddedOnceAndNotOnUpperLevels) {
     EXPECT_EQ(upper.divisione, 0);
 }
 
+// The coil's connection-side upright (kind -2) stands at the start of the
+// section after a section without a division; against the flow it moves to
+// the section end and still asks the section before it. The filter's
+// inspection-side upright (kind -1) against the flow asks nothing at its end.
+TEST_F(ModelFixture, PanelDivisionUprightsWithAndAgainstTheFlow) {
+    struct Case {
+        std::vector<int> types; // the unit; the section under test is the one of type `tipo`
+        int tipo;
+        bool reversed;
+        int wall;   // -1: no upright
+        bool atEnd; // at S + L - R, else at S
+    } cases[] = {
+        {{24, 3}, 3, false, 1, false},   {{3}, 3, false, -1, false},    {{3}, 3, true, -1, false},
+        {{24, 3}, 3, true, 1, true},     {{3, 24}, 3, true, -1, false}, {{10}, 10, true, 3, true},
+        {{24, 10}, 10, false, 3, false},
+    };
+    for (const auto& c : cases) {
+        COffer o;
+        sizeUnit(o);
+        o.latoattacchi = 1;  // connection-side uprights on wall 1
+        o.latoispezione = 0; // inspection-side uprights on wall 3
+        CBaseSect* s = nullptr;
+        for (int t : c.types) {
+            CBaseSect* x = add(o, t);
+            if (t == c.tipo) s = x;
+        }
+        ASSERT_NE(s, nullptr);
+        s->FlussoInverso = c.reversed;
+        infoPannelliSezione m;
+        m.lunghezzaCorrente = 100;
+        s->BuildComponentiStruttura(&m);
+        const std::string what = std::to_string(c.tipo) + (c.reversed ? " reversed" : "") + " in a unit of " +
+                                 std::to_string(c.types.size());
+        int total = 0;
+        for (const auto& w : m.pareti)
+            total += w.omega.GetSize();
+        if (c.wall < 0) {
+            EXPECT_EQ(total, 0) << what;
+            continue;
+        }
+        ASSERT_EQ(total, 1) << what;
+        ASSERT_EQ(m.pareti[c.wall].omega.GetSize(), 1) << what;
+        const double expected = c.atEnd ? 100 + s->GetLunghezza() - o.GetProfiloSerie(-1) : 100;
+        EXPECT_EQ(m.pareti[c.wall].omega[0].POSXOMEGA, expected) << what;
+        EXPECT_EQ(m.pareti[c.wall].omega[0].LUNGHEZZA, s->GetAltezzaOmega()) << what;
+    }
+}
+
+// A plenum that ends the unit after a fan: for a fan of kind 3 the plenum
+// keeps its connection when the orientations agree, unless the fan's
+// option 56 has the value 157.
+TEST_F(ModelFixture, BimConnectorOfAPlenumAfterAFanFollowsTheFanKind) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* fan = add(o, 21);
+    CBaseSect* plenum = add(o, 24);
+    infoPannelliSezione m;
+    ASSERT_EQ(plenum->LoadProprietaBim(&m), 0);
+    EXPECT_TRUE(plenum->Connettori.empty()) << "orientations agree: no connection";
+    fan->Orientamento = 1;
+    plenum->LoadProprietaBim(&m);
+    EXPECT_EQ(plenum->Connettori.size(), 1u) << "exactly one of the two set";
+    fan->TipoVentilatore = 3;
+    plenum->LoadProprietaBim(&m);
+    EXPECT_TRUE(plenum->Connettori.empty()) << "kind 3, exactly one set";
+    fan->Orientamento = 0;
+    ASSERT_EQ(fan->GetValoreAccessorio(56), 157);
+    plenum->LoadProprietaBim(&m);
+    EXPECT_TRUE(plenum->Connettori.empty()) << "kind 3 with option 56 at 157";
+    ASSERT_TRUE(fan->SetValoreAccessorio(56, 815));
+    plenum->LoadProprietaBim(&m);
+    ASSERT_EQ(plenum->Connettori.size(), 1u) << "kind 3, orientations agree, another joint";
+    EXPECT_EQ(plenum->Connettori[0].faccia, 3);
+}
+
 TEST_F(ModelFixture, BimConnectorOfAnEndSectionAndMissingPropertyTable) {
     COffer o;
     sizeUnit(o);
