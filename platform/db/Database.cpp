@@ -510,10 +510,10 @@ bool Statement::bindAll(const QVariantList& values) {
         return false;
     if (values.size() != parameterCount()) {
         result_ = c_->failStatement(kInvalidArg,
-                                QStringLiteral("The statement takes %1 parameters, %2 were given.")
-                                    .arg(parameterCount())
-                                    .arg(values.size()),
-                                sql_);
+                                    QStringLiteral("The statement takes %1 parameters, %2 were given.")
+                                        .arg(parameterCount())
+                                        .arg(values.size()),
+                                    sql_);
         return false;
     }
     for (int i = 0; i < values.size(); ++i)
