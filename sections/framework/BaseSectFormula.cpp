@@ -41,7 +41,7 @@ CBaseSect* CBaseSect::GetSezioneVicina() const {
 
 double CBaseSect::GetVariabile(const QString& name) {
     if (name.left(3).compare(QLatin1String("ACC"), Qt::CaseInsensitive) == 0)
-        return GetValoreAccessorio(name.mid(3).toInt());
+        return GetValoreAccessorio(InteroDaTesto(name.mid(3)));
     COffer* o = Offerta;
     const int p = Posizione;
     if (is(name, "IDOFFER")) return o ? o->IDOffer : -1;

@@ -252,7 +252,7 @@ void CBaseSect::LoadLunghezza(int type) {
         const QString cond = rs.toText(5);
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         const QString text = rs.toText(4);
-        const double v = text.startsWith(u'=') ? EvalFormula(text) : text.trimmed().toDouble();
+        const double v = text.startsWith(u'=') ? EvalFormula(text) : NumeroDaTesto(text);
         if (rs.toInt(7) != 0)
             len = v;
         else

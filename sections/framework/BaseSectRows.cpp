@@ -119,7 +119,7 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
         p.descrizione = theTextTable.Text(rs.toInt(2));
         QString text;
         GetDescrizioneTecnica(0, rs.toText(3), text);
-        p.valore = rs.toInt(10) == 0 ? QVariant(text.toDouble()) : QVariant(text);
+        p.valore = rs.toInt(10) == 0 ? QVariant(NumeroDaTesto(text)) : QVariant(text);
         ProprietaBim.push_back(p);
     }
     return 0;
@@ -215,7 +215,7 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         const QString cond = rs.toText(5);
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         const QString vt = rs.toText(4);
-        const int v = vt.startsWith(u'=') ? int(EvalFormula(vt)) : vt.trimmed().toInt();
+        const int v = vt.startsWith(u'=') ? int(EvalFormula(vt)) : InteroDaTesto(vt);
         const int k = int(rs.toDouble(3));
         infoOmega o;
         o.LUNGHEZZA = GetAltezzaOmega();

@@ -16,6 +16,55 @@ bool fail(QString* error, const QString& what) {
 }
 } // namespace
 
+namespace {
+// Length of the number prefix of text from i: sign, digits, an optional
+// fraction and, when asked, an exponent.
+qsizetype prefissoNumero(const QString& t, qsizetype i, bool decimali) {
+    const qsizetype start = i;
+    auto digits = [&](qsizetype& j) {
+        const qsizetype from = j;
+        while (j < t.size() && t[j] >= u'0' && t[j] <= u'9')
+            ++j;
+        return j > from;
+    };
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    bool any = digits(i);
+    if (decimali && i < t.size() && t[i] == u'.') {
+        qsizetype j = i + 1;
+        if (digits(j) || any) {
+            any = true;
+            i = j;
+        }
+    }
+    if (!any) return 0;
+    if (decimali && i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < t.size() && (t[j] == u'+' || t[j] == u'-')) ++j;
+        if (digits(j)) i = j;
+    }
+    return i - start;
+}
+
+qsizetype saltaSpazi(const QString& t) {
+    qsizetype i = 0;
+    while (i < t.size() && t[i].isSpace())
+        ++i;
+    return i;
+}
+} // namespace
+
+double NumeroDaTesto(const QString& text) {
+    const qsizetype i = saltaSpazi(text);
+    const qsizetype n = prefissoNumero(text, i, true);
+    return n > 0 ? text.mid(i, n).toDouble() : 0.0;
+}
+
+int InteroDaTesto(const QString& text) {
+    const qsizetype i = saltaSpazi(text);
+    const qsizetype n = prefissoNumero(text, i, false);
+    return n > 0 ? text.mid(i, n).toInt() : 0;
+}
+
 int GetLineaProdotto() {
     return g_lineaProdotto.load();
 }

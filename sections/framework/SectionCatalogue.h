@@ -24,6 +24,12 @@ namespace zan {
 int GetLineaProdotto();
 void SetLineaProdotto(int line);
 
+// The number at the start of a catalogue text, read the way the C library
+// reads it (leading blanks skipped, the longest number prefix taken, 0 when
+// there is none), always with a decimal point.
+double NumeroDaTesto(const QString& text);
+int InteroDaTesto(const QString& text);
+
 // One row of [SEZIONI].
 struct infoCfgSezione {
     int IDSEZIONE = 0;

@@ -171,6 +171,27 @@ TEST_F(ModelFixture, FormulaPlaceholdersAndTheirFailures) {
     EXPECT_EQ(theFormulaParser.GetSection(), s);
 }
 
+TEST(BaseSect, CatalogueNumbersAreReadLikeTheCLibraryReadsThem) {
+    const struct {
+        const char* text;
+        double number;
+        int whole;
+    } cases[] = {{"150", 150, 150}, {"  150 mm", 150, 150}, {"-2", -2, -2},   {"2.5", 2.5, 2},
+                 {".5", 0.5, 0},    {"1e3", 1000, 1},       {"12ab", 12, 12}, {"", 0, 0},
+                 {"X", 0, 0},       {"1,5", 1, 1},          {"+7.", 7, 7},    {"-", 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(NumeroDaTesto(QString::fromLatin1(c.text)), c.number) << c.text;
+        EXPECT_EQ(InteroDaTesto(QString::fromLatin1(c.text)), c.whole) << c.text;
+    }
+}
+
+TEST_F(ModelFixture, AnOptionVariableReadsTheIdThatStartsTheName) {
+    COffer o;
+    CBaseSect* s = add(o, 24);
+    EXPECT_EQ(s->GetVariabile(QStringLiteral("ACC850B")), 851) << "the digits after ACC";
+    EXPECT_EQ(s->GetVariabile(QStringLiteral("ACCX")), -1) << "option 0";
+}
+
 TEST_F(ModelFixture, NumbersReplacePlaceholdersWithoutTrailingZeros) {
     COffer o;
     sizeUnit(o);
