@@ -28,16 +28,7 @@ Connection UpdateHints::attach(CHintObserver* view) {
             if (e->view == view) return {};
         state_->entries.push_back(entry);
     }
-    std::weak_ptr<State> weak = state_;
-    std::weak_ptr<State::Entry> weakEntry = entry;
-    return Connection([weak, weakEntry] {
-        auto state = weak.lock();
-        auto e = weakEntry.lock();
-        if (!state || !e) return;
-        std::lock_guard lock(state->mutex);
-        e->live = false;
-        std::erase(state->entries, e);
-    });
+    return ConnectionRemoving(state_, entry);
 }
 
 void UpdateHints::UpdateAllViews(CHintObserver* sender, long hint, CHintObj* payload) const {

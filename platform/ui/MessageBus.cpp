@@ -50,17 +50,7 @@ Connection MessageBus::listen(unsigned code, Handler handler) {
         std::lock_guard lock(state_->mutex);
         state_->entries.push_back(entry);
     }
-    // The connection may outlive the bus: it holds the state weakly.
-    std::weak_ptr<State> weak = state_;
-    std::weak_ptr<Entry> weakEntry = entry;
-    return Connection([weak, weakEntry] {
-        auto state = weak.lock();
-        auto e = weakEntry.lock();
-        if (!state || !e) return;
-        std::lock_guard lock(state->mutex);
-        e->live = false;
-        std::erase(state->entries, e);
-    });
+    return ConnectionRemoving(state_, entry);
 }
 
 LResult MessageBus::send(unsigned code, WParam wParam, LParam lParam) const {

@@ -44,6 +44,24 @@ private:
     std::function<void()> disconnect_;
 };
 
+// A connection that, when dropped, marks an entry dead and removes it from
+// the registry's entries. It holds both weakly, so it may outlive either.
+// State needs a mutex `mutex` and a container `entries` of shared_ptr<Entry>;
+// Entry needs a bool `live`.
+template <class State, class Entry>
+Connection ConnectionRemoving(const std::shared_ptr<State>& state, const std::shared_ptr<Entry>& entry) {
+    std::weak_ptr<State> weak = state;
+    std::weak_ptr<Entry> weakEntry = entry;
+    return Connection([weak, weakEntry] {
+        auto st = weak.lock();
+        auto e = weakEntry.lock();
+        if (!st || !e) return;
+        std::lock_guard lock(st->mutex);
+        e->live = false;
+        std::erase(st->entries, e);
+    });
+}
+
 class MessageBus {
 public:
     using Handler = std::function<LResult(unsigned code, WParam wParam, LParam lParam)>;
