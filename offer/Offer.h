@@ -405,7 +405,7 @@ private:
     bool saveSezioni(CDBCmdBase& cmd);
     bool saveExtra(CDBCmdBase& cmd);
     bool saveRegolazione(CDBCmdBase& cmd);
-    bool deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe);
+    bool deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazione);
     bool loadExtra(CDBCmdBase& cmd, int idOfferRighe);
     bool loadRegolazione(int idOfferRighe);
     bool saveInTransazione(CDBCmdBase& cmd, bool asTemplate);

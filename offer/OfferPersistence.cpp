@@ -252,18 +252,18 @@ bool COffer::writeRiga(CDBCmdBase& cmd, bool insert) {
     return cmd.Session().changes() == 1;
 }
 
-bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe) {
+bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazione) {
     // The rows of the unit row that the save writes again.
     const QVariantList key = {idOfferRighe};
     for (const char* sql : {"DELETE FROM SEZIONE_ACCESSORI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_SEZIONI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
                             "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
                             "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
-    return true;
+    return !regolazione ||
+           cmd.ExecuteSql(QStringLiteral("DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"), key);
 }
 
 bool COffer::saveSezioni(CDBCmdBase& cmd) {
@@ -412,8 +412,13 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
     }
     bool stored = !NuovaRiga && IDOfferRighe > 0;
     if (!stored) POSMACCHINA = NuovaOfferta ? 1 : int(RigheOfferta.size()) + 1;
+    // The controls rows are replaced only where the unit load reads them:
+    // a template unit loaded outside the regression test never has them in
+    // memory, and the template save does not write them, so there the
+    // stored rows stay as they are.
+    const bool regolazione = !asTemplate && !(ModoTemplate && !DatabaseTest);
     if (stored) {
-        if (!deleteRigheSezioni(cmd, IDOfferRighe))
+        if (!deleteRigheSezioni(cmd, IDOfferRighe, regolazione))
             return abort(testo(97120, "The stored unit rows could not be replaced."));
         if (!writeRiga(cmd, false)) {
             // The stored row is gone (deleted elsewhere): the unit gets a new row.
@@ -424,7 +429,7 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
     }
     if (!stored && !writeRiga(cmd, true)) return abort(testo(30000, "The unit row could not be written."));
     if (IDOffer == -1 || IDOfferRighe == -1) return abort(testo(30000, "The unit row could not be written."));
-    if (!saveSezioni(cmd) || !saveExtra(cmd) || (!asTemplate && !saveRegolazione(cmd)))
+    if (!saveSezioni(cmd) || !saveExtra(cmd) || (regolazione && !saveRegolazione(cmd)))
         return abort(QString());
     if (!cmd.Commit()) {
         restore();
@@ -734,10 +739,8 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
         CALCOLATRATTAMENTI = int(d("CALCOLATRATTAMENTI"));
     }
     STAMPASFP = (isNull("STAMPASFP") || i("STAMPASFP") < 1) ? 2 : i("STAMPASFP");
-    PREZZO_LISTINO = currencyFrom(d("PREZZO_LISTINO"));
-    LUNGHEZZA_UTA = int(d("LUNGHEZZA_UTA"));
-    PESO_UTA = d("PESO_UTA");
-    ORE_UTA = d("ORE_UTA");
+    // The unit's sizes, weight, price and hours are stored for reports and
+    // lists only: a loaded unit is computed and priced again.
     ALTITUDINE = isNull("ALTITUDINE") ? 0 : d("ALTITUDINE");
     PressioneAria = 101325.0 * std::pow(288.15 / (288.15 - 0.0065 * ALTITUDINE), -5.25588);
     ECO = isNull("ECO") ? 0 : (i("ECO") >= 1 ? 1 : 0);
@@ -833,9 +836,11 @@ bool COffer::LoadSezioniRiga() {
     InCaricamento = true;
     const int posRipresa = PosRipresa;
     bool ok = true;
+    bool regolazioneExtra = false;
     for (const Riga& r : righe) {
         if (r.tipo == RegolazioneExtra->IdSezione) {
             RegolazioneExtra->IdSezOfferta = r.key;
+            regolazioneExtra = true;
             continue;
         }
         CBaseSect* s = AddSezione(unsigned(r.tipo == 22 && r.adiabatico ? 31 : r.tipo), -1);
@@ -877,6 +882,8 @@ bool COffer::LoadSezioniRiga() {
         }
         s->SetMacchina(IDMacchina);
     }
+    // The extra controls section's options, so that the next save writes them again.
+    if (regolazioneExtra && !load(RegolazioneExtra.get())) ok = false;
     InCaricamento = false;
     return ok && LoadExtraGiunzioniIspezioni(*cmd, IDOfferRighe);
 }

@@ -84,7 +84,14 @@ TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual) {
     EXPECT_EQ(loaded.Portata, offer_.Portata);
     EXPECT_EQ(loaded.CLIENTE, offer_.CLIENTE);
     EXPECT_EQ(loaded.RIFERIMENTO, offer_.RIFERIMENTO);
-    EXPECT_EQ(loaded.PREZZO_LISTINO, offer_.PREZZO_LISTINO);
+    EXPECT_EQ(loaded.PREZZO_LISTINO.Raw(), 0) << "a loaded unit is priced again, not given its stored price";
+    EXPECT_EQ(loaded.PESO_UTA, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE PREZZO_LISTINO = ? AND "
+                                   "PREZZOPREC = ? AND PESO_UTA = ?"),
+                    {double(f.prezzo.Raw()) / COleCurrency::Scale, double(f.prezzo.Raw()) / COleCurrency::Scale,
+                     f.peso}),
+              1)
+        << "the price and weight are stored for the lists";
     EXPECT_EQ(loaded.DataOfferta.date(), offer_.DataOfferta.date());
     EXPECT_EQ(sezioni(loaded), sezioni(offer_));
     const DemoFigure g = ComputeDemoFigure(loaded);
@@ -290,6 +297,31 @@ TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow) {
     EXPECT_EQ(loaded.GetNumSezioni(), 5);
 }
 
+TEST_F(OfferDb, TheExtraControlsSectionKeepsItsOptions) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    offer_.REGOLAZIONE = 1;
+    offer_.OpzioniRegolazione.push_back({3, 4, 5, QString()});
+    CAccessorioInfo option;
+    option.valoreDefault = 10;
+    option.valore = 11;
+    option.quantita = 3;
+    offer_.RegolazioneExtra->Accessori[900] = option;
+    ASSERT_TRUE(offer_.SaveOfferta());
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    option.valore = 10;
+    loaded.RegolazioneExtra->Accessori[900] = option; // what the section's catalogue gives
+    ASSERT_TRUE(loaded.LoadSezioniRiga());
+    EXPECT_EQ(loaded.RegolazioneExtra->Accessori[900].valore, 11);
+    EXPECT_EQ(loaded.RegolazioneExtra->Accessori[900].quantita, 3);
+    ASSERT_TRUE(loaded.SaveOfferta());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = 900 AND "
+                                   "IDValAccessorio = 11")),
+              1)
+        << "a save after the load writes the option again";
+}
+
 TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
     ASSERT_TRUE(offer_.SaveOfferta());
@@ -342,6 +374,30 @@ TEST_F(OfferDb, TemplateSaveNumbersInTheTemplateDatabase) {
     db::Statement st = t.prepare(QStringLiteral("SELECT TIPO_MACCHINA FROM OFFERTE_RIGHE"));
     ASSERT_TRUE(st.next());
     EXPECT_EQ(st.toInt(1), 3);
+
+    // The controls rows of a stored template unit: the template load does not
+    // read them and the template save does not write them, so a second
+    // template save, or a save in template mode, keeps them.
+    const int key = offer_.IDOfferRighe;
+    ASSERT_TRUE(t.exec(QStringLiteral("INSERT INTO OFFERTE_REGOLAZIONE (IDOFFERRIGHE, IDCOMBOSELEZIONE) "
+                                      "VALUES (?, 7)"),
+                       {key}));
+    auto controls = [&] {
+        db::Statement c = t.prepare(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_REGOLAZIONE WHERE "
+                                                   "IDOFFERRIGHE = ? AND IDCOMBOSELEZIONE = 7"));
+        c.bindAll({key});
+        return c.next() ? c.toInt(1) : -1;
+    };
+    ASSERT_TRUE(offer_.CopyMacchina());
+    EXPECT_EQ(offer_.IDOfferRighe, key);
+    EXPECT_EQ(controls(), 1);
+    COffer templ;
+    templ.SetDatabases(&offerte_, &tmpl, nullptr);
+    templ.ModoTemplate = true;
+    ASSERT_TRUE(templ.LoadOfferta(offer_.IDOffer, key, true));
+    ASSERT_TRUE(templ.LoadSezioniRiga());
+    ASSERT_TRUE(templ.SaveOfferta());
+    EXPECT_EQ(controls(), 1);
     ds.Close();
 }
 
