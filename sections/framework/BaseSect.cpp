@@ -124,8 +124,11 @@ bool CBaseSect::CaricaAccessoriCatalogo() {
         DescrizioniValori.insert(v.idValore, r.IDDescr);
         auto it = Accessori.find(r.IDAccessorio);
         if (it == Accessori.end()) {
+            // The option row is visible unless its stored visibility has low
+            // 16 bits other than 0 and 1; the flag carries it.
             CAccessorioInfo a;
-            a.flag = r.visibileSezione != 0 ? 1 : 0;
+            const int low = r.visibileSezione & 0xFFFF;
+            a.flag = (low == 0 || low == 1) ? 1 : 0;
             it = Accessori.insert(r.IDAccessorio, a);
         }
         if (r.Default || it->valoreDefault == -2) {

@@ -130,6 +130,26 @@ TEST_F(ModelFixture, OptionLookupsOfAnUnknownOptionOrValue) {
     EXPECT_FALSE(IsOpzioneAttiva(nullptr));
 }
 
+TEST_F(ModelFixture, AnOptionRowIsHiddenOnlyByAVisibilityOtherThan0And1) {
+    db::Database rw;
+    ASSERT_TRUE(rw.open(path("macchine.mdb"), db::Access::ReadWrite));
+    ASSERT_TRUE(
+        rw.exec(QStringLiteral("UPDATE ACCESSORI_PER_SEZIONE SET visibile = ? WHERE IDSezione = 24 AND "
+                               "IDAccessorio = ?"),
+                {0, 850}));
+    ASSERT_TRUE(
+        rw.exec(QStringLiteral("UPDATE ACCESSORI_PER_SEZIONE SET visibile = ? WHERE IDSezione = 24 AND "
+                               "IDAccessorio = ?"),
+                {2, 853}));
+    rw.close();
+    QString error;
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    COffer o;
+    CBaseSect* s = add(o, 24);
+    EXPECT_EQ(s->GetFlagAccessorio(850), 1) << "visibility 0 shows the row";
+    EXPECT_EQ(s->GetFlagAccessorio(853), 0) << "visibility 2 hides it";
+}
+
 TEST_F(ModelFixture, CheckAccessorioAsksTheGridForAValueWithADescription) {
     COffer o;
     CBaseSect* s = add(o, 21);
