@@ -235,7 +235,22 @@ int COffer::CalcLunghezzaLinea(bool returnLine) {
             corrente += int(L);
         }
         if (s->IdSezione == 25) corrente = 0;
-        if (LunghezzaMaxModulo > 0 && corrente >= LunghezzaMaxModulo && limite == -1) limite = i;
+        const bool limitato = LunghezzaMaxModulo > 0;
+        if (returnLine) {
+            if (limitato && corrente >= LunghezzaMaxModulo && limite == -1) limite = i;
+            // The split section's return-deck length joins the return line's last module.
+            if (limitato && limite == -1 && i == PosRipresa - 1 && i != NumSezioni - 1 &&
+                corrente + ListaSezioni[size_t(PosRipresa)]->GetLunghezzaPianoB() >= LunghezzaMaxModulo)
+                limite = PosRipresa;
+        } else if (limitato && corrente >= LunghezzaMaxModulo && limite == -1) {
+            limite = i;
+        } else if (s->IdSezione == 6 &&
+                   (s->GetValoreAccessorio(26) == 62 || s->GetValoreAccessorio(26) == 473)) {
+            // A mixing box whose damper option splits it over two modules
+            // counts its whole length; its second part starts the next module.
+            L = s->GetLunghezza();
+            if (limite == -1) corrente = s->GetLunghezzaPianoB();
+        }
         total += L;
     }
     return int(std::max(total, parallel));
@@ -244,8 +259,13 @@ int COffer::CalcLunghezzaLinea(bool returnLine) {
 int COffer::CalcLunghezzaMacchina() {
     LUNGHEZZA_UTA = 0;
     if (InCaricamento || IDMacchina == -1) return 0;
+    // Product line 1 counts the corner profiles at both ends of the unit.
+    const int profili = GetLineaProdotto() == 2 ? 0 : 2 * GetProfiloSerie(-1);
     if (PosRipresa == -1) {
-        LUNGHEZZA_UTA = CalcLunghezzaLinea(false);
+        // A section without a valid length leaves the unit length -1, with
+        // no allowance added, so that callers can tell it from a length.
+        const int linea = CalcLunghezzaLinea(false);
+        LUNGHEZZA_UTA = linea < 0 ? -1 : linea + profili;
         return LUNGHEZZA_UTA;
     }
     LunghezzaLineaRipresa = CalcLunghezzaLinea(true);
@@ -267,14 +287,16 @@ int COffer::CalcLunghezzaMacchina() {
     else
         LUNGHEZZA_UTA = int(std::max(LunghezzeParti[3], LunghezzeParti[1]) + LunghezzeParti[4] +
                             std::max(LunghezzeParti[2], LunghezzeParti[0]));
+    LUNGHEZZA_UTA += profili;
     return LUNGHEZZA_UTA;
 }
 
 int COffer::CalcAltezzaMacchina() {
-    if (Verticale || HasRipresa())
+    if (IDMacchina == -1) return 0;
+    if ((Verticale && PosRipresa != -1) || HasRipresa())
         AltezzaMacchina = Altezza + AltezzaRip + 2 * GetSpessorePareti(-1);
     else {
-        int h = Altezza + GetSpessorePareti(-1);
+        int h = std::max(Altezza, AltezzaRip);
         for (CBaseSect* s : ListaSezioni)
             h = std::max(h, s->GetAltezza());
         AltezzaMacchina = h;

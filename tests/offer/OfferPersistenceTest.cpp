@@ -62,7 +62,7 @@ TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual) {
     EXPECT_GT(f.perdita, 100);
     EXPECT_GT(f.ore, 1);
     EXPECT_EQ(f.lunghezzaUnita, [&] {
-        int sum = 0;
+        int sum = 2 * offer_.GetProfiloSerie(-1); // the end profiles
         for (const auto& r : f.righe)
             sum += r.lunghezza;
         return sum;

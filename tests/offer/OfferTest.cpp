@@ -280,6 +280,14 @@ TEST(Offer, HeightsAndBaseFrame) {
     o.Verticale = true;
     o.Altezza = 1200;
     o.AltezzaRip = 1400;
+    o.AltezzaMacchina = 1;
+    EXPECT_EQ(o.CalcAltezzaMacchina(), 0) << "no unit model";
+    EXPECT_EQ(o.AltezzaMacchina, 1) << "left as it was";
+    o.IDMacchina = 5;
+    EXPECT_EQ(o.CalcAltezzaMacchina(), 1400) << "stacked needs a return split: the larger height";
+    o.AddSezione(24, -1);
+    o.AddSezione(8, -1);
+    o.UpdatePosizioniSezioni(false);
     EXPECT_EQ(o.CalcAltezzaMacchina(), 2700);
     o.Basamento = 2;
     o.PIEDINIREG = 1;
@@ -288,6 +296,32 @@ TEST(Offer, HeightsAndBaseFrame) {
     EXPECT_EQ(o.GetAltezzaBacinella(), 25);
     o.SetLimitiModuli(2);
     EXPECT_EQ(o.LimiteModulo3, 2050);
+}
+
+TEST(Offer, UnitLengthByLineWithProfilesAndModuleLimits) {
+    COffer o;
+    o.IDMacchina = 5;
+    o.LunghezzeCustom = true;
+    o.Serie = 4; // profile 60 in product line 1
+    for (double len : {500.0, 1500.0, 700.0}) {
+        CBaseSect* s = o.AddSezione(len == 1500.0 ? 6 : 24, -1);
+        s->LunghezzaCustom = len;
+    }
+    o.UpdatePosizioniSezioni(false);
+    o.LunghezzaMaxModulo = 1000;
+    // The long mixing box counts its first-deck length (0 here) unless its
+    // damper option splits it over two modules.
+    EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 700 + 120);
+    EXPECT_EQ(o.IndiceLimiteMandata, 2);
+    o.GetSezione(1)->Accessori[26].valore = 62;
+    EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 1500 + 700 + 120);
+    EXPECT_EQ(o.IndiceLimiteMandata, -1) << "its second part restarts the module";
+    {
+        ProductLine two(2);
+        EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 1500 + 700) << "no profile allowance";
+    }
+    o.GetSezione(2)->LunghezzaCustom = -1;
+    EXPECT_EQ(o.CalcLunghezzaMacchina(), -1) << "a section without length gives no unit length";
 }
 
 // ---- Utility operations ----------------------------------------------------------------------------
