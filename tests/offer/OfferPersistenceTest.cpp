@@ -281,7 +281,21 @@ TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
     offer_.REGOLAZIONE = 1;
     offer_.OpzioniRegolazione.push_back({3, 4, 5, QStringLiteral("CTRL'1")});
+    // A section's own controls section stores its options under the section's row.
+    CBaseSect* withCompanion = offer_.GetSezione(2);
+    withCompanion->CreaGemella(99);
+    ASSERT_NE(withCompanion->Gemella, nullptr);
+    CAccessorioInfo gauge;
+    gauge.valoreDefault = 1;
+    gauge.valore = 2;
+    withCompanion->Gemella->Accessori.insert(901, gauge);
     ASSERT_TRUE(offer_.SaveOfferta());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = 901 AND "
+                                   "IDValAccessorio = 2 AND IDSezOfferta = ?"),
+                    {withCompanion->IdSezOfferta}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Posizione FROM OFFERTA_SEZIONI WHERE IDSezione = 99")), 5)
+        << "the extra controls section comes after the five sections";
     ASSERT_TRUE(offer_.SaveOfferta());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"),
                     {offer_.IDOfferRighe}),
@@ -335,8 +349,21 @@ TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer) {
     }
     ASSERT_EQ(offer_.RigheOfferta.size(), 3u);
     EXPECT_EQ(offer_.RigheOfferta[2].posMacchina, 3);
+    {
+        // Kind rows, keyed by the unit row under either column name.
+        db::Database db = offersDb();
+        for (int k : keys) {
+            ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONE_BATTERIE (IDOFFER, IDSEZOFFERTA) VALUES (?, 0)"),
+                                {k}));
+            ASSERT_TRUE(db.exec(
+                QStringLiteral("INSERT INTO SEZIONE_MULTIZONA (IDOFFERRIGHE, IDSEZOFFERTA) VALUES (?, 0)"), {k}));
+        }
+    }
     ASSERT_TRUE(offer_.LoadOfferta(idOffer, keys[1], true));
     ASSERT_TRUE(offer_.DeleteMacchina());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTERIE")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_MULTIZONA WHERE IDOFFERRIGHE = ?"), {keys[1]}),
+              0);
     EXPECT_EQ(
         count(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {keys[2]}), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {keys[1]}),
