@@ -494,13 +494,28 @@ bool COffer::DeleteMacchina() {
         MessageBox(QStringLiteral("Error deleting unit"));
         return false;
     }
+    // Only a unit row that is stored in this offer closes a gap and can be
+    // the offer's last one: a unit that was never saved (or is gone) leaves
+    // the other units' positions and the offer row alone.
+    bool stored = false;
+    if (IDOfferRighe > 0) {
+        if (!cmd->OpenQuery(
+                QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND IDOFFER = ?"),
+                {IDOfferRighe, IDOffer})) {
+            cmd->Abort();
+            return false;
+        }
+        stored = cmd->HasRow();
+        cmd->CloseQuery();
+    }
     const bool last = RigheOfferta.size() == 1;
     const bool ok =
-        DeleteRigaOfferta(*cmd, IDOfferRighe) &&
-        cmd->ExecuteSql(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = POSMACCHINA - 1 "
-                                       "WHERE POSMACCHINA >= ? AND IDOFFER = ?"),
-                        {POSMACCHINA, IDOffer}) &&
-        (!last || cmd->ExecuteSql(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {IDOffer}));
+        !stored ||
+        (DeleteRigaOfferta(*cmd, IDOfferRighe) &&
+         cmd->ExecuteSql(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = POSMACCHINA - 1 "
+                                        "WHERE POSMACCHINA >= ? AND IDOFFER = ?"),
+                         {POSMACCHINA, IDOffer}) &&
+         (!last || cmd->ExecuteSql(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {IDOffer})));
     if (!ok || !cmd->Commit()) {
         cmd->Abort();
         return false;

@@ -350,6 +350,13 @@ TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer) {
     ASSERT_EQ(offer_.RigheOfferta.size(), 3u);
     EXPECT_EQ(offer_.RigheOfferta[2].posMacchina, 3);
     {
+        // A new unit that was never saved: deleting it touches no stored row.
+        offer_.InitMacchina(false);
+        offer_.IDOffer = idOffer;
+        ASSERT_TRUE(offer_.DeleteMacchina());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE POSMACCHINA IN (1, 2, 3)")), 3);
+    }
+    {
         // Kind rows, keyed by the unit row under either column name.
         db::Database db = offersDb();
         for (int k : keys) {
