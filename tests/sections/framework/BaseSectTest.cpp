@@ -377,6 +377,29 @@ TEST_F(ModelFixture, DrainPanSpansAndSupportHeight) {
     EXPECT_EQ(out, 40 - 2);
 }
 
+TEST_F(ModelFixture, DrainPanSpanOfAJoinedGroup) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* head = add(o, 3);
+    CBaseSect* next = add(o, 3);
+    add(o, 24);
+    for (CBaseSect* s : {head, next}) {
+        s->IdGruppo = 1;
+        s->MembroGruppo = 1;
+    }
+    head->QuotaCampata = 200;
+    next->QuotaCampata = 300;
+    EXPECT_EQ(head->GetLunghezzaCampata(), 0) << "product line 1";
+    SetLineaProdotto(2);
+    EXPECT_EQ(head->GetLunghezzaCampata(), 0) << "not the group's closing section";
+    head->FineGruppo = 1;
+    EXPECT_EQ(head->GetLunghezzaCampata(), 300 + 200) << "the member after it, then its own share";
+    next->MembroGruppo = 0;
+    EXPECT_EQ(next->GetLunghezzaCampata(), next->GetLunghezza()) << "outside a group";
+    EXPECT_EQ(head->GetLunghezzaCampata(), 0) << "nothing passed: no own share either";
+    SetLineaProdotto(1);
+}
+
 // ---- Weight, pressure drop and attenuation ---------------------------------------------------------
 
 TEST_F(ModelFixture, PressureDropInterpolatesTheTable) {
