@@ -451,6 +451,9 @@ bool COffer::SaveOfferta() {
 }
 
 bool COffer::CopyMacchina() {
+    // The template mode the offer had before is restored on the way out (not
+    // simply cleared): an offer that lives in the template database keeps
+    // saving there.
     const bool was = ModoTemplate;
     ModoTemplate = true;
     CDBCmdBase* cmd = conn_.template_;
@@ -786,6 +789,12 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
     LunghezzaMaxModulo = LarghezzaSogliaModulo < GetBase(99) + GetSpessorePareti(-1)
                              ? LunghezzaMaxModuloLargo
                              : LunghezzaMaxModuloStretto;
+    // A template unit carries no additional prices or glossary items; the
+    // lists of a unit loaded before are not this unit's.
+    if (ModoTemplate) {
+        PrezziExtra.clear();
+        VociGlossario.clear();
+    }
     bool ok = ModoTemplate ? true : loadExtra(*cmd, idOfferRighe);
     if (!loadRegolazione(idOfferRighe)) return false;
     SetLimitiModuli(TIPOTRASPORTO);

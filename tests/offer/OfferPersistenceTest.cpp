@@ -147,6 +147,24 @@ TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows) {
     EXPECT_EQ(loaded.VociGlossario[0].glossario, QStringLiteral("text"));
 }
 
+TEST_F(OfferDb, ATemplateUnitLoadsWithoutTheExtrasOfTheUnitBefore) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(offer_.SaveOfferta());
+    const int plain = offer_.IDOfferRighe;
+    offer_.NuovaRiga = true;
+    offer_.PrezziExtra.push_back({QStringLiteral("Transport"), COleCurrency(350, 0)});
+    offer_.VociGlossario.push_back({QStringLiteral("Spares"), COleCurrency(12, 0), 0, 1, QString()});
+    ASSERT_TRUE(offer_.SaveOfferta());
+    offer_.SetDatabases(&offerte_, &offerte_, nullptr); // this database stands for the template one
+    offer_.ModoTemplate = true;
+    ASSERT_TRUE(offer_.LoadRigaOfferta(plain));
+    EXPECT_TRUE(offer_.PrezziExtra.empty());
+    EXPECT_TRUE(offer_.VociGlossario.empty());
+    ASSERT_TRUE(offer_.SaveOfferta());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {plain}), 0)
+        << "the other unit's additional prices are not written to this one";
+}
+
 TEST_F(OfferDb, ARefusedWriteLeavesTheStoredUnitAsItWas) {
     ASSERT_TRUE(BuildDemoUnit(offer_, 1, 6));
     ASSERT_TRUE(offer_.SaveOfferta());
