@@ -398,12 +398,8 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
         if (!message.isEmpty()) MessageBox(message);
         return false;
     };
-    if (NuovaOfferta) {
-        if (!insertOfferta(cmd) || !updateTestata(cmd))
-            return abort(testo(30000, "The offer row could not be written."));
-    } else if (!updateTestata(cmd)) {
-        return abort(testo(97120, "The stored offer row could not be written."));
-    }
+    if (NuovaOfferta && !insertOfferta(cmd)) return abort(testo(30000, "The offer row could not be written."));
+    if (!updateTestata(cmd)) return abort(testo(97120, "The stored offer row could not be written."));
     if (POSMACCHINA < 1) {
         if (RigheOfferta.size() == 1)
             POSMACCHINA = 1;

@@ -215,6 +215,18 @@ TEST_F(OfferDb, ANewOfferThatCannotBeWrittenLeavesNothing) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI")), 0);
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.execScript(QStringLiteral(
+            "DROP TRIGGER refuse; CREATE TRIGGER refuse BEFORE UPDATE ON OFFERTE BEGIN SELECT RAISE(ABORT, "
+            "'refused'); END;")));
+    }
+    ScopedRecordingNotifier notes;
+    EXPECT_FALSE(offer_.SaveOfferta()) << "the new offer row cannot take its header";
+    EXPECT_TRUE(notes->texts().contains(QStringLiteral("The stored offer row could not be written.")))
+        << notes->texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), 0);
+    EXPECT_EQ(offer_.IDOffer, -1);
 }
 
 TEST_F(OfferDb, NoOpenDatabaseIsAReportedFailure) {
