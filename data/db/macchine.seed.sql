@@ -8,8 +8,9 @@
 -- Where the figures come from (all are ours; none is copied from a maker):
 -- - Sizes: nominal air flows of 2,500, 5,000, 10,000 and 20,000 m3/h at a
 --   face velocity of about 2.5 m/s through the net passage (velocity class
---   V4 of EN 13053), 50 mm sandwich panels (casing to EN 1886, wall
---   allowance 100 mm), proportions of typical published AHU ranges.
+--   V4 of EN 13053), casing to EN 1886 with the default panel code 1,
+--   whose wall allowance is 50 mm for both walls together (outer sizes =
+--   internal sizes + 50 mm), proportions of typical published AHU ranges.
 -- - Pressure drops: clean filters of ISO coarse 60 % (G4) about 50 Pa, ISO
 --   ePM10 50 % (M5) about 70 Pa, ISO ePM1 60 % (F7) about 100 Pa and ISO
 --   ePM1 80 % (F9) about 150 Pa at 2.5 m/s (ISO 16890, formerly EN 779),
@@ -44,10 +45,10 @@ INSERT INTO "SERIE MACCHINE" ("IDSERIE", "SIGLA") VALUES (1, 'ZHA');
 INSERT INTO "MACCHINE" ("IDMACCHINA", "NUMEROMACCHINA", "SIGLA", "HMacchina", "BMacchina", "IDSERIE", "PORTATANOM",
                         "B1", "H1", "DIFFXFILTRI", "DIFFYFILTRI", "DIFFSIL", "BSTATICO", "LSTATICO", "BASE", "ALTEZZA",
                         "TEMPOIMBALLO") VALUES
-    (5,  5,  'ZHA 025',  600,  800, 1,  2500,  640,  440, 20, 20, 0, 0, 0,  700,  500, 30),
-    (9,  9,  'ZHA 050',  800, 1100, 1,  5000,  940,  600, 20, 20, 0, 0, 0, 1000,  700, 40),
-    (13, 13, 'ZHA 100', 1100, 1500, 1, 10000, 1340,  840, 20, 20, 0, 0, 0, 1400, 1000, 55),
-    (17, 17, 'ZHA 200', 1500, 2000, 1, 20000, 1840, 1210, 20, 20, 0, 0, 0, 1900, 1400, 75);
+    (5,  5,  'ZHA 025',  550,  750, 1,  2500,  640,  440, 20, 20, 0, 0, 0,  700,  500, 30),
+    (9,  9,  'ZHA 050',  750, 1050, 1,  5000,  940,  600, 20, 20, 0, 0, 0, 1000,  700, 40),
+    (13, 13, 'ZHA 100', 1050, 1450, 1, 10000, 1340,  840, 20, 20, 0, 0, 0, 1400, 1000, 55),
+    (17, 17, 'ZHA 200', 1450, 1950, 1, 20000, 1840, 1210, 20, 20, 0, 0, 0, 1900, 1400, 75);
 
 -- Section lengths (mm). Each type begins with a replacing row; adding rows
 -- follow. The fan length goes with the size (impeller diameter); a fan of

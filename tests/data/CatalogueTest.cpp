@@ -232,8 +232,11 @@ TEST_P(Catalogue, SizesTypesAndOptionsHangTogether)
         EXPECT_LT(v, 2.6);
         EXPECT_LT(m[2].toInt(), m[4].toInt());
         EXPECT_LT(m[3].toInt(), m[5].toInt());
-        EXPECT_LT(m[4].toInt(), m[6].toInt());
-        EXPECT_LT(m[5].toInt(), m[7].toInt());
+        // The outer sizes are the internal ones plus the wall allowance of the
+        // line's default panel code (code 1: 50 mm; code 3 in line 2: 100 mm).
+        const int allowance = GetParam().line == 2 ? 100 : 50;
+        EXPECT_EQ(m[6].toInt() - m[4].toInt(), allowance);
+        EXPECT_EQ(m[7].toInt() - m[5].toInt(), allowance);
         EXPECT_GT(m[1].toInt(), previous);
         previous = m[1].toInt();
     }
