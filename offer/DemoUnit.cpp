@@ -101,7 +101,8 @@ DemoFigure ComputeDemoFigure(COffer& o) {
         r.prezzoValido = s->GetStatoPrezzo() == StatoPrezzo::Valido;
         r.peso = s->GetPeso();
         r.perdita = s->GetPerditaCarico(0);
-        r.ore = s->GetPrezzoCodice() + s->GetPrezzoExtra();
+        // The section's hours already hold its options' minutes.
+        r.ore = s->GetPrezzoCodice();
         f.peso += r.peso;
         f.perdita += std::max(0.0, r.perdita);
         f.ore += r.ore;

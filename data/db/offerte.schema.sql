@@ -204,7 +204,7 @@ CREATE TABLE "OFFERTE GLOSSARIO" (
     "IDGLOSSARIO"  INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
     "IDSEZOFFERTA" INTEGER,  -- 2
     "DESCR"        TEXT,     -- 3
-    "PREZZO"       INTEGER,  -- 4 whole currency units
+    "PREZZO"       CURRENCY, -- 4 (cents kept: the price of a glossary item)
     "GLOSSARIO"    TEXT,     -- 5 memo
     "SCONTO"       INTEGER,  -- 6
     "NUMERO"       INTEGER   -- 7
