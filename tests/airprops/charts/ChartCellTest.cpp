@@ -9,27 +9,22 @@
 #include <clocale>
 #include <cmath>
 #include <string>
+#include "tests/support/CommaLocale.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 // A process locale with a decimal comma must not change machine texts.
+// The C library's locale (zantest::CommaLocale) and Qt's default locale both
+// write decimal commas for the lifetime of the object.
 class CommaLocale {
 public:
-    CommaLocale() {
-        old_ = std::setlocale(LC_NUMERIC, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "it_IT.UTF-8", "fr_FR.UTF-8"})
-            if (std::setlocale(LC_NUMERIC, name))
-                break;
-        QLocale::setDefault(QLocale(QLocale::Italian));
-    }
-    ~CommaLocale() {
-        std::setlocale(LC_NUMERIC, old_.c_str());
-        QLocale::setDefault(QLocale::c());
-    }
+    CommaLocale() { QLocale::setDefault(QLocale(QLocale::Italian)); }
+    ~CommaLocale() { QLocale::setDefault(QLocale::c()); }
 
 private:
-    std::string old_;
+    zantest::CommaLocale c_;
 };
 
 int countColour(const QImage& img, QRgb wanted, int tolerance = 40) {

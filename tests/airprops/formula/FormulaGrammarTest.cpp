@@ -1,6 +1,8 @@
 // Arithmetic, precedence, functions and syntax errors of the evaluator.
 #include "airprops/formula/FormulaParser.h"
 
+#include "tests/support/CommaLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -221,14 +223,11 @@ TEST(FormulaParser, HostileTextEndsWithoutCrashOrHang)
 
 TEST(FormulaParser, NumbersIgnoreTheLocale)
 {
-    const char* oldC = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = oldC ? oldC : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "it_IT.UTF-8")
-        && !std::setlocale(LC_NUMERIC, "de_DE"))
-        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    zantest::CommaLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma can be set up on this machine";
     CFormulaParser parser;
     EXPECT_DOUBLE_EQ(parser.Calculation(u"1.25*2"), 2.5);
-    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 } // namespace

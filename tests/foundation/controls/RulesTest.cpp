@@ -5,6 +5,8 @@
 #include "foundation/controls/MaskRules.h"
 #include "foundation/controls/ProgressLayout.h"
 
+#include "tests/support/CommaLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -66,9 +68,9 @@ TEST(EditRules, LeadingNumberReadsLikeTheRunTime) {
     for (const auto& [text, value] : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(text)), value) << text;
     // A comma locale must not change the reading.
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+    zantest::CommaLocale comma;
+    if (comma.active()) {
         EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("2.50")), 2.5);
-        std::setlocale(LC_NUMERIC, "C");
     }
 }
 

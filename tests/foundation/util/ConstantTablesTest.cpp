@@ -1,6 +1,6 @@
 #include "foundation/util/ConstantTables.h"
 
-#include "CommaLocale.h"
+#include "tests/support/CommaLocale.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

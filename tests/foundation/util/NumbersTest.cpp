@@ -1,6 +1,6 @@
 #include "foundation/util/Numbers.h"
 
-#include "CommaLocale.h"
+#include "tests/support/CommaLocale.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

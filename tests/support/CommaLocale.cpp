@@ -1,4 +1,4 @@
-#include "CommaLocale.h"
+#include "tests/support/CommaLocale.h"
 
 #include <QProcess>
 #include <QStandardPaths>
