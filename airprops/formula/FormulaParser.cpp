@@ -671,16 +671,30 @@ double CFormulaParser::maxCall()
     return first > second ? first : second;
 }
 
-double CFormulaParser::tmTable(int position)
+// A call whose first argument is a name (a table or a code): the index of
+// the ";" that ends it, or -1 after a syntax error ("(" or ";" missing).
+int CFormulaParser::firstArgumentEnd()
 {
-    if (atEnd() || tok_ != u'(')
-        return failSyntax(pos_, "'(' expected");
-    const int begin = pos_;  // 0-based index of the character after "("
-    int semi = begin;
+    if (atEnd() || tok_ != u'(') {
+        syntaxError(pos_, "'(' expected");
+        return -1;
+    }
+    int semi = pos_;
     while (semi < n_ && s_[semi] != u';')
         ++semi;
-    if (semi >= n_)
-        return failSyntax(n_ + 1, "';' expected");
+    if (semi >= n_) {
+        syntaxError(n_ + 1, "';' expected");
+        return -1;
+    }
+    return semi;
+}
+
+double CFormulaParser::tmTable(int position)
+{
+    const int begin = pos_;  // 0-based index of the character after "("
+    const int semi = firstArgumentEnd();
+    if (semi < 0)
+        return 0.0;
     const QStringView code = QStringView(s_ + begin, semi - begin).trimmed();
     jumpTo(semi + 1);
     const double value = expression();
@@ -706,14 +720,10 @@ double CFormulaParser::tmTable(int position)
 
 double CFormulaParser::tableLookup(bool prices, int position)
 {
-    if (atEnd() || tok_ != u'(')
-        return failSyntax(pos_, "'(' expected");
     const int begin = pos_;  // 0-based index of the character after "("
-    int semi = begin;
-    while (semi < n_ && s_[semi] != u';')
-        ++semi;
-    if (semi >= n_)
-        return failSyntax(n_ + 1, "';' expected");
+    const int semi = firstArgumentEnd();
+    if (semi < 0)
+        return 0.0;
     // The condition runs to the next ";" outside quoted texts.
     int end = semi + 1;
     char16_t quote = 0;

@@ -113,6 +113,7 @@ private:
     double predicate(int index, double v, int position);
     double tableLookup(bool prices, int position);
     double tmTable(int position);
+    int firstArgumentEnd();
     double ifCall();
     double maxCall();
 
