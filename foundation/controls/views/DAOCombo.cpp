@@ -10,11 +10,26 @@
 
 namespace zan::controls {
 
+namespace {
+
+// A list without an edit field shows the text SelectByText put there as its
+// placeholder; any later selection, a cleared selection or a refill replaces
+// it, as a selection replaces the field's text.
+void forgetShownText(QComboBox* combo) {
+    auto* dao = qobject_cast<CDAOCombo*>(combo);
+    if (dao && !dao->isEditable()) dao->setPlaceholderText(QString());
+}
+
+} // namespace
+
 CDAOCombo::CDAOCombo(QWidget* parent) : CFlatComboBox(parent) {
     SetEditLook(true);
     SetBkColor(GetSysColor(COLOR_BTNHIGHLIGHT));
     // Typed text is not completed from the list.
     setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) forgetShownText(this);
+    });
 }
 
 CDAOCombo::~CDAOCombo() {
@@ -60,6 +75,7 @@ void CDAOCombo::FormatColumn(int column, int, QString& out) {
 
 bool CDAOCombo::FillList(const QList<int>& columns, const QStringList& affixes) {
     clear();
+    forgetShownText(this);
     const bool result = m_rows.MoveFirst();
     try {
         for (bool onRow = result; onRow; onRow = m_rows.MoveNext()) {
@@ -116,6 +132,11 @@ QString CDAOCombo::GetSelectedText(const QComboBox* combo) {
     return combo->itemText(combo->currentIndex());
 }
 
+void CDAOCombo::SelectById(QComboBox* combo, int id) {
+    CFlatComboBox::SelectById(combo, id);
+    if (combo && combo->currentIndex() < 0) forgetShownText(combo);
+}
+
 void CDAOCombo::SelectByNumber(QComboBox* combo, double number) {
     if (!combo) return;
     for (int i = 0; i < combo->count(); ++i) {
@@ -125,6 +146,7 @@ void CDAOCombo::SelectByNumber(QComboBox* combo, double number) {
         }
     }
     combo->setCurrentIndex(-1);
+    forgetShownText(combo);
 }
 
 void CDAOCombo::SelectByText(const QString& text) {

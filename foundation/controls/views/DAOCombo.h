@@ -62,7 +62,7 @@ public:
 
     static int GetSelectedId(const QComboBox* combo);
     static QString GetSelectedText(const QComboBox* combo);
-    static void SelectById(QComboBox* combo, int id) { CFlatComboBox::SelectById(combo, id); }
+    static void SelectById(QComboBox* combo, int id);
     static void SelectByNumber(QComboBox* combo, double number);
 
     bool IsOpen() const { return m_bOpen; }

@@ -106,8 +106,10 @@ void CFlatComboBox::SetEditLook(bool on) {
 void CFlatComboBox::SelectById(QComboBox* combo, int id) {
     if (!combo) return;
     for (int i = 0; i < combo->count(); ++i) {
-        bool ok = false;
-        const int data = combo->itemData(i).toInt(&ok);
+        // An item without data of its own carries 0, as GetSelectedId reads it.
+        const QVariant d = combo->itemData(i);
+        bool ok = !d.isValid();
+        const int data = ok ? 0 : d.toInt(&ok);
         if (ok && data == id) {
             combo->setCurrentIndex(i);
             return;

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 using namespace zan::controls;
@@ -244,6 +246,19 @@ TEST_F(ComboDb, SelectionByNumberTextAndDuplicateIds) {
     combo.SelectByText(QStringLiteral("1.2"));
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_EQ(combo.DisplayedText(), QStringLiteral("1.2"));
+    // A later selection, cleared selection or refill does not keep that text.
+    for (auto step : std::initializer_list<std::function<void()>>{
+             [&] { combo.SelectById(99); }, [&] { combo.SelectByNumber(7.5); },
+             [&] { combo.setCurrentIndex(0); }, [&] {
+                 combo.ExecuteQuery(QStringLiteral("SELECT ID, NOME FROM VUOTA"));
+                 combo.FillList();
+             }}) {
+        combo.SelectByText(QStringLiteral("1.2"));
+        step();
+        EXPECT_NE(combo.DisplayedText(), QStringLiteral("1.2"));
+    }
+    ASSERT_TRUE(combo.ExecuteQuery(QStringLiteral("SELECT ID, NOME, CAMBIO FROM VALUTE ORDER BY rowid")));
+    ASSERT_TRUE(combo.FillList());
     combo.SetEditable(true);
     EXPECT_EQ(combo.lineEdit()->completer(), nullptr);
     combo.SelectByText(QStringLiteral("9.99"));
@@ -304,6 +319,11 @@ TEST(ComboStatics, WorkOnPlainComboBoxes) {
     CDAOCombo::SelectById(&plain, 99);
     EXPECT_EQ(CDAOCombo::GetSelectedId(&plain), -1);
     EXPECT_EQ(CDAOCombo::GetSelectedText(&plain), QString());
+    // An item without data carries 0 both ways.
+    plain.addItem(QStringLiteral("none"));
+    CDAOCombo::SelectById(&plain, 0);
+    EXPECT_EQ(plain.currentIndex(), 2);
+    EXPECT_EQ(CDAOCombo::GetSelectedId(&plain), 0);
 }
 
 TEST_F(ComboDb, ReporterCanBeReplaced) {
