@@ -77,9 +77,37 @@ inline constexpr long ProductionRedraw = 1057;
 inline constexpr long AirTreatment1061 = 1061;
 inline constexpr long AirTreatment1063 = 1063;
 inline constexpr long AirTreatment1064 = 1064;
+// Context-menu commands of the production drawing view, applied by the
+// production-info form.
+inline constexpr long DrawingCommand1066 = 1066;
+inline constexpr long DrawingCommand1078 = 1078;
+inline constexpr long DrawingCommand1079 = 1079;
+inline constexpr long DrawingCommand1080 = 1080;
+inline constexpr long DrawingCommand1081 = 1081;
+inline constexpr long DrawingCommand1083 = 1083;
 inline constexpr long SideRefreshAfterLoad = 1077;  // CVentHint
 inline constexpr long OWNMSG_WINDOWS_ONTEST = 1090; // CHintObj or none
 inline constexpr long TestRun = OWNMSG_WINDOWS_ONTEST;
+// Production views refresh their parts (1224 to 1228 and 1230 with them).
+inline constexpr long ProductionView1091 = 1091;
+inline constexpr long ProductionView1093 = 1093;
+inline constexpr long ProductionView1104 = 1104;
+inline constexpr long ProductionView1106 = 1106;
+inline constexpr long ProductionView1224 = 1224;
+inline constexpr long ProductionView1226 = 1226;
+inline constexpr long ProductionView1227 = 1227;
+inline constexpr long ProductionView1228 = 1228;
+// Notices of the production-info form with no receiver in the program.
+inline constexpr long ProductionNotice1102 = 1102; // payload of the sender
+inline constexpr long ProductionNotice1103 = 1103; // payload of the sender
+inline constexpr long ProductionNotice1107 = 1107;
+inline constexpr long ProductionNotice1120 = 1120;
+inline constexpr long ProductionNotice1127 = 1127;
+// The run-around coil pair: the paired coil view refreshes.
+inline constexpr long CoilPair1095 = 1095;
+inline constexpr long CoilPair1097 = 1097;
+inline constexpr long CoilPair1125 = 1125;
+inline constexpr long CoilPair1229 = 1229;
 inline constexpr long CoilCheck = 1094;
 inline constexpr long MixingBoxChanged = 1098;
 inline constexpr long RebuildPrintPicture = 1099;
