@@ -113,7 +113,9 @@ public:
     // Shows the date as dd/mm/yyyy; the null date shows an empty field.
     void SetDate(const QDate& date);
     // The field read as a date; an invalid date when it is none (31/02, an
-    // incomplete field, ...).
+    // incomplete field, ...). The field's fixed day/month/year layout is read
+    // as such whatever the user's locale: a month-first locale must not turn
+    // 12/05 into the 5th of December.
     QDate GetDate() const { return ReadDateText(text()); }
 };
 
