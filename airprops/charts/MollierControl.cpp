@@ -171,10 +171,24 @@ void CGXMollierControl::DrawAxes(zan::CDC& dc) {
 void CGXMollierControl::DrawBezier(zan::CDC& dc, int count) {
     if (!dc.isValid() || count < 4)
         return;
-    QPainterPath path(QPointF(dc.LPtoDP(m_buffer[0])));
+    const QPointF offset(dc.LPtoDP(QPoint(0, 0)));
+    QPainterPath path(m_buffer[0] + offset);
     for (int i = 1; i + 2 < count; i += 3)
-        path.cubicTo(QPointF(dc.LPtoDP(m_buffer[size_t(i)])), QPointF(dc.LPtoDP(m_buffer[size_t(i + 1)])),
-                     QPointF(dc.LPtoDP(m_buffer[size_t(i + 2)])));
+        path.cubicTo(m_buffer[size_t(i)] + offset, m_buffer[size_t(i + 1)] + offset, m_buffer[size_t(i + 2)] + offset);
+    QPainter* p = dc.painter();
+    const QBrush brush = p->brush();
+    p->setBrush(Qt::NoBrush);
+    p->drawPath(path);
+    p->setBrush(brush);
+}
+
+void CGXMollierControl::DrawPolylineF(zan::CDC& dc, const std::vector<QPointF>& points) {
+    if (!dc.isValid() || points.size() < 2)
+        return;
+    const QPointF offset(dc.LPtoDP(QPoint(0, 0)));
+    QPainterPath path(points.front() + offset);
+    for (size_t i = 1; i < points.size(); ++i)
+        path.lineTo(points[i] + offset);
     QPainter* p = dc.painter();
     const QBrush brush = p->brush();
     p->setBrush(Qt::NoBrush);
@@ -197,14 +211,16 @@ void CGXMollierControl::DrawSaturation(zan::CDC& dc) {
             tt = std::min(tt, m_tmax);
             u = std::min(u, m_U);
         }
-        m_buffer.push_back(P(tt, u));
+        m_buffer.push_back(PF(tt, u));
         if (xs > m_U / 500.0)
             break;
     }
     const int n = int(m_buffer.size());
     const int count = n < 4 ? 0 : n - (n - 1) % 3;
     DrawBezier(dc, count);
-    m_lastSaturation.assign(m_buffer.begin(), m_buffer.begin() + count);
+    m_lastSaturation.clear();
+    for (int i = 0; i < count; ++i)
+        m_lastSaturation.push_back(m_buffer[size_t(i)].toPoint());
 }
 
 void CGXMollierControl::DrawDryBulbLines(zan::CDC& dc) {
@@ -242,7 +258,7 @@ void CGXMollierControl::DrawRelativeHumidity(zan::CDC& dc, double phi) {
         double u = 500.0 * x;
         if (m_tmax < 35.0)
             u = std::min(u, m_U);
-        m_buffer.push_back(P(std::min(double(t), m_tmax), u));
+        m_buffer.push_back(PF(std::min(double(t), m_tmax), u));
         if (x > m_U / 500.0)
             break;
     }
@@ -263,7 +279,7 @@ void CGXMollierControl::DrawRelativeHumidity(zan::CDC& dc, double phi) {
     if (500.0 * xl > m_U) {
         dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
         const QPoint top = P(m_tmin, m_U);
-        dc.TextOut(m_buffer.back().x() - 10, top.y(), label);
+        dc.TextOut(int(std::lround(m_buffer.back().x())) - 10, top.y(), label);
     } else {
         dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
         const QPoint at = P(tl, 500.0 * xl);
@@ -387,7 +403,7 @@ void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
             const QPoint at = P(t - 0.3, u0);
             dc.TextOut(at.x(), at.y(), QString::number(hi));
         }
-        std::vector<QPoint> line{P(t, u0)};
+        std::vector<QPointF> line{PF(t, u0)};
         bool aboveScale = false;
         for (double tt = t + 0.1;; tt += 0.1) {
             if (tt > m_tmax) {
@@ -396,22 +412,22 @@ void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
                     aboveScale = true;
                     break;
                 }
-                line.push_back(P(m_tmax, std::max(0.0, 500.0 * x)));
+                line.push_back(PF(m_tmax, std::max(0.0, 500.0 * x)));
                 break;
             }
             const double x = xh(h, tt);
             if (x < 0.0) {
-                line.push_back(P(tt, 0));
+                line.push_back(PF(tt, 0));
                 break;
             }
             if (500.0 * x > m_U) {
                 aboveScale = true;
                 break;
             }
-            line.push_back(P(tt, 500.0 * x));
+            line.push_back(PF(tt, 500.0 * x));
         }
         if (!aboveScale)
-            dc.Polyline(line);
+            DrawPolylineF(dc, line);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/grid/GridModel.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -87,7 +88,12 @@ private:
     void DrawLegend(zan::CDC& dc);
     void DrawMarker(zan::CDC& dc, double t, double x, const QString& label, double pointSize);
     void DrawBezier(zan::CDC& dc, int count);
+    void DrawPolylineF(zan::CDC& dc, const std::vector<QPointF>& points);
     QPoint P(double t, double u) const;
+    // The unrounded device point: curves keep their sub-pixel course, which
+    // a printed or PDF chart at the logical resolution would otherwise show
+    // as steps.
+    QPointF PF(double t, double u) const { return QPointF(X(t), Y(u)); }
 
     zan::grid::GridParam* m_grid;
     int m_row = 0, m_col = 0;
@@ -101,6 +107,6 @@ private:
     PuntiDiagramma m_internal;
     double m_marginV = 20, m_marginL = 20, m_marginR = 50;
     double m_slope = 0;
-    std::vector<QPoint> m_buffer;
+    std::vector<QPointF> m_buffer;
     std::vector<QPoint> m_lastSaturation;
 };

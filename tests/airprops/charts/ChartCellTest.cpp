@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -100,6 +101,57 @@ TEST(MollierCell, ScaleAndSaturationAtTheDefaultRange) {
     EXPECT_NEAR(chart.SaturationX(20), 14.7, 0.1);
     // The enthalpy scale line runs from 2 g/kg at tmin to 28 g/kg at 28 °C.
     EXPECT_NEAR(chart.EnthalpySlope(), (chart.Y(14000) - chart.Y(1000)) / (chart.X(28) - chart.X(-20)), 1e-9);
+}
+
+// A printed chart is drawn in logical units on a finer device: the curves
+// must keep their course between logical pixels instead of climbing in
+// steps of one logical pixel.
+TEST(MollierCell, CurvesStaySmoothOnAFinerDevice) {
+    const int scale = 6;
+    const QSize logical(400, 280);
+    QImage img(logical * scale, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    CGXMollierControl chart;
+    {
+        QPainter painter(&img);
+        painter.scale(scale, scale);
+        zan::CDC dc(&painter, zan::DcKind::Pdf, 96);
+        chart.Draw(dc, QRect(QPoint(0, 0), logical), 1, 1, {}, "0;");
+    }
+    auto isNavy = [](QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) > 90 && qBlue(c) < 170; };
+    // The lower edge of the 10 % curve, column by column, from 25 to 45 °C.
+    // Columns near a dry-bulb line (every whole degree) are left out: the
+    // line covers the curve there.
+    const double perDegree = chart.X(1) - chart.X(0);
+    std::vector<int> edge;
+    for (int x = int(chart.X(25) * scale); x <= int(chart.X(45) * scale); ++x) {
+        const double t = (x / double(scale) - chart.X(0)) / perDegree;
+        if (std::fabs(t - std::round(t)) * perDegree < 1.5) {
+            edge.push_back(-1);
+            continue;
+        }
+        int lowest = -1;
+        for (int y = int(chart.Y(0) * scale) - 2; y > int(chart.Y(14000) * scale); --y)
+            if (isNavy(img.pixel(x, y))) {
+                lowest = y;
+                break;
+            }
+        ASSERT_GE(lowest, 0) << x;
+        edge.push_back(lowest);
+    }
+    // Steps of a logical pixel (6 device pixels) show as jumps of 3 to 12
+    // between neighbouring columns; larger jumps are other lines covering
+    // the curve.
+    int steps = 0;
+    for (size_t i = 1; i < edge.size(); ++i)
+        if (edge[i] >= 0 && edge[i - 1] >= 0) {
+            const int jump = std::abs(edge[i] - edge[i - 1]);
+            steps += jump >= 3 && jump <= 12 ? 1 : 0;
+        }
+    EXPECT_EQ(steps, 0);
+    std::erase(edge, -1);
+    ASSERT_GT(edge.size(), 100u);
+    EXPECT_GT(edge.front() - edge.back(), 50); // the curve rises across the range
 }
 
 TEST(MollierCell, EmptyTextOrTinyCellDrawsNothingNoPointsDrawsTheChart) {
