@@ -90,7 +90,7 @@ void CEditH::paintEvent(QPaintEvent* event) {
 
 void CEditH::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange && !m_bCustomColors) {
+    if (m_sysColors.Changed(event) && !m_bCustomColors) {
         m_clrText = GetSysColor(COLOR_WINDOWTEXT);
         m_clrBk = GetSysColor(COLOR_BTNHIGHLIGHT);
         m_clrFrame = GetSysColor(COLOR_3DDKSHADOW);

@@ -8,6 +8,7 @@
 //  CDateEdit   the date field "00/00/0000" (day, month, year).
 #include "foundation/controls/EditRules.h"
 #include "foundation/controls/MaskRules.h"
+#include "foundation/controls/views/SysColors.h"
 
 #include <QColor>
 #include <QDate>
@@ -51,6 +52,7 @@ private:
     void ApplyColors();
 
     QColor m_clrText, m_clrBk, m_clrFrame, m_clrDisabledFrame;
+    SysColorWatch m_sysColors;
     bool m_bCustomColors = false;
     int m_nMaxChars = kEditMaxChars;
     bool m_bKeepCursor = false;

@@ -241,7 +241,7 @@ void CFlatComboBox::focusOutEvent(QFocusEvent* event) {
 
 void CFlatComboBox::changeEvent(QEvent* event) {
     QComboBox::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) {
+    if (m_sysColors.Changed(event)) {
         ReadSysColors();
         OnSysColorChange();
         update();

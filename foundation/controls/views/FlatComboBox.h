@@ -2,6 +2,8 @@
 // The combo box of the dialogs and form views: a flat two-pixel frame and a
 // flat drop-down button, raised while the mouse is over it or it has the
 // focus, pressed when it is clicked.
+#include "foundation/controls/views/SysColors.h"
+
 #include <QBasicTimer>
 #include <QColor>
 #include <QComboBox>
@@ -64,6 +66,7 @@ private:
     void DrawCombo(QPainter& p) const;
 
     QBasicTimer m_timer;
+    SysColorWatch m_sysColors;
     bool m_bLBtnDown = false;
     QColor m_clrHilite, m_clrShadow, m_clrDkShad, m_clrButton, m_background;
     bool m_bCustomBk = false;

@@ -1,6 +1,7 @@
 #include "foundation/controls/views/SysColors.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 
 namespace zan::controls {
@@ -26,6 +27,17 @@ QColor GetSysColor(SysColor which) {
         return p.color(QPalette::Active, QPalette::Midlight);
     }
     return {};
+}
+
+SysColorWatch::SysColorWatch() : m_seen(QApplication::palette()) {}
+
+bool SysColorWatch::Changed(const QEvent* event) {
+    if (event->type() != QEvent::ApplicationPaletteChange && event->type() != QEvent::PaletteChange)
+        return false;
+    const QPalette now = QApplication::palette();
+    if (now == m_seen) return false;
+    m_seen = now;
+    return true;
 }
 
 } // namespace zan::controls

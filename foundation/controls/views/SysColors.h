@@ -3,6 +3,9 @@
 // application palette: a change of the application palette is the system
 // colour change.
 #include <QColor>
+#include <QPalette>
+
+class QEvent;
 
 namespace zan::controls {
 
@@ -18,5 +21,20 @@ enum SysColor {
 };
 
 QColor GetSysColor(SysColor which);
+
+// Tells a system colour change apart from other palette changes. A child
+// widget with a palette of its own gets no application palette event, only
+// a palette change, and so does a widget whose parent changed its palette;
+// only a change of the application palette since the last one seen counts.
+class SysColorWatch {
+public:
+    SysColorWatch();
+    // True once for each new application palette, on an application palette
+    // or palette change event.
+    bool Changed(const QEvent* event);
+
+private:
+    QPalette m_seen;
+};
 
 } // namespace zan::controls

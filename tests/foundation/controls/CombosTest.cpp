@@ -336,3 +336,21 @@ TEST_F(ComboDb, ReporterCanBeReplaced) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(messages->messages().empty());
 }
+
+TEST(CDAOCombo, SystemColourChangeSetsTheHighlightBackgroundAgain) {
+    // Inside a dialog, as the combos are used: children with palettes of
+    // their own hear of the change only as a palette change.
+    QWidget dialog;
+    CDAOCombo combo(&dialog);
+    CFlatComboBox plain(&dialog);
+    EXPECT_TRUE(combo.EditLook());
+    {
+        P palette; // a system colour change
+        QApplication::processEvents();
+        EXPECT_EQ(combo.Background(), P::highlight());
+        EXPECT_EQ(plain.Background(), QColor(250, 250, 240)); // the window colour
+        EXPECT_FALSE(plain.CustomBackground());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(combo.Background(), QApplication::palette().color(QPalette::Light));
+}

@@ -153,3 +153,15 @@ TEST(CDateEdit, BackspaceRestoresTheDateSetByTheProgram) {
     QTest::keyClick(&edit, Qt::Key_Backspace); // at the start: beep
     EXPECT_EQ(edit.BeepCount(), 1);
 }
+
+TEST(CEditH, SystemColourChangeRereadsColoursUnlessCustom) {
+    QWidget dialog;
+    CEditH plain(&dialog), custom(&dialog);
+    custom.SetBkColor(QColor(255, 255, 0));
+    ScopedTestPalette palette; // a system colour change
+    QApplication::processEvents();
+    EXPECT_EQ(plain.BkColor(), ScopedTestPalette::highlight());
+    EXPECT_EQ(plain.FrameColor(), ScopedTestPalette::darkShadow());
+    EXPECT_EQ(plain.palette().color(QPalette::Base), ScopedTestPalette::highlight());
+    EXPECT_EQ(custom.BkColor(), QColor(255, 255, 0));
+}
