@@ -155,6 +155,9 @@ TEST(FanRender, CurvesWithOperatingPointAsPngAndPdf) {
 }
 
 TEST(ChartCellsInAReportGrid, DrawThroughTheGridPrinter) {
+    // The legend's print texts, as in a printed report.
+    zan::text::SetArchiveFolder(zantest::stage("archivi"));
+    thePrintTextTable.Open(QStringLiteral("English"), 0);
     zan::grid::GridParam grid(2, 1);
     auto mollier = std::make_shared<CGXMollierControl>(&grid);
     auto fan = std::make_shared<CGXFanGraphControl>(&grid);
@@ -191,4 +194,6 @@ TEST(ChartCellsInAReportGrid, DrawThroughTheGridPrinter) {
             red += isRed(page.pixel(x, y)) ? 1 : 0;
     EXPECT_GT(red, 100); // the process line and the system curve
     EXPECT_EQ(fan->Curves().size(), fanCurves().size()); // rebuilt from the cell text
+    thePrintTextTable.Close();
+    zan::text::SetArchiveFolder(QString());
 }
