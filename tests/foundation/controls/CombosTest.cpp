@@ -113,6 +113,23 @@ TEST(CFlatComboBox, FramesOfEnabledAndDisabledCombos) {
     EXPECT_EQ(img.pixelColor(120 - 2 - bw, 12), P::face()); // no button look
 }
 
+TEST(CFlatComboBox, EditLookFramesTheFieldInItsBackground) {
+    P palette;
+    CDAOCombo combo; // edit look, button-highlight background
+    combo.resize(120, 24);
+    const QImage img = combo.grab().toImage();
+    const int bw = CFlatComboBox::ButtonWidth();
+    EXPECT_EQ(img.pixelColor(1, 12), P::darkShadow()); // inner frame of the edit look
+    // The field's own frame in the background colour, up to the button area.
+    EXPECT_EQ(img.pixelColor(2, 12), combo.Background());
+    EXPECT_EQ(img.pixelColor(120 - 2 - bw - 1, 2), combo.Background());
+    EXPECT_EQ(img.pixelColor(120 - 2 - bw - 1, 12), combo.Background());
+    // The button area's outer face frame, and the flat look's highlight
+    // frame drawn over the inner one.
+    EXPECT_EQ(img.pixelColor(120 - 3, 12), P::face());
+    EXPECT_EQ(img.pixelColor(120 - 4, 12), P::highlight());
+}
+
 TEST(CSelEdit, FaceBackgroundAndSelectById) {
     P palette;
     CSelEdit sel;
