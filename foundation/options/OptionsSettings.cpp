@@ -102,11 +102,15 @@ QString WithTrailingSeparator(const QString& folder) {
 QString ProductLineFolder(const QString& folder, int productLine) {
     if (folder.isEmpty()) return folder;
     QString out = folder;
-    const bool hasJov = out.contains(QLatin1String("\\Jov\\"));
+    // "\" and "/" separate alike, as at start-up: a browsed folder carries "/".
+    QString normalised = out;
+    normalised.replace(u'\\', u'/');
+    const bool hasJov = normalised.contains(QLatin1String("/Jov/"));
     if (productLine == 2) {
         if (!hasJov) out += QLatin1String("Jov\\");
     } else if (hasJov) {
         out.remove(QLatin1String("Jov\\"));
+        out.remove(QLatin1String("Jov/"));
     }
     return out;
 }

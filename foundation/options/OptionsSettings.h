@@ -67,7 +67,8 @@ QString WithTrailingSeparator(const QString& folder);
 
 // The reports and drawings folders of a product line: line 2 keeps them in a
 // "Jov\" subfolder (appended when missing), lines 1 and 3 never do (every
-// "Jov\" is removed when the folder holds "\Jov\"). An empty folder stays empty.
+// "Jov\" is removed when the folder holds "\Jov\"; "/" counts as "\"). An
+// empty folder stays empty.
 QString ProductLineFolder(const QString& folder, int productLine);
 
 // The folder a stored value stands for (relative values below programFolder).

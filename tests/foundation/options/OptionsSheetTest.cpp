@@ -60,7 +60,10 @@ TEST(OptionsText, FoldersNamesAndProductLine) {
     } lines[] = {{".\\rpt\\", 2, ".\\rpt\\Jov\\"}, {".\\rpt\\Jov\\", 2, ".\\rpt\\Jov\\"},
                  {".\\rpt\\Jov\\", 1, ".\\rpt\\"}, {".\\rpt\\Jov\\", 3, ".\\rpt\\"},
                  {".\\rpt\\", 1, ".\\rpt\\"},      {"", 2, ""},
-                 {"Jov\\rpt\\", 1, "Jov\\rpt\\"}}; // no "\Jov\": left alone
+                 {"Jov\\rpt\\", 1, "Jov\\rpt\\"}, // no "\Jov\": left alone
+                 // A browsed folder carries "/": the subfolder is found all the same.
+                 {"/srv/rpt/Jov/", 2, "/srv/rpt/Jov/"},   {"/srv/rpt/Jov\\", 2, "/srv/rpt/Jov\\"},
+                 {"/srv/rpt/Jov/", 1, "/srv/rpt/"},       {"/srv/rpt/", 2, "/srv/rpt/Jov\\"}};
     for (const auto& c : lines)
         EXPECT_EQ(ProductLineFolder(QLatin1String(c.in), c.line), QLatin1String(c.out))
             << c.in << " " << c.line;
