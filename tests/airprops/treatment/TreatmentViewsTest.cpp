@@ -1,5 +1,6 @@
 // The air-treatment sheet and the fan chart dialog, offscreen.
 #include "airprops/charts/views/ChartWindows.h"
+#include "airprops/gas/Gas.h"
 #include "airprops/treatment/views/DlgTratSheet.h"
 #include "airprops/treatment/views/DlgVentGraph.h"
 #include "foundation/controls/views/DAOCombo.h"
@@ -71,7 +72,10 @@ TEST_F(TratSheetTest, OpensTwiceAsIndependentWindowsThatDrawTheRebuiltList) {
     EXPECT_EQ(first->Tabs()->count(), 1);
     EXPECT_EQ(first->Tabs()->tabText(0), "Psychrometric chart");
     EXPECT_EQ(offer->fills, 1);
-    offer->states.push_back({20, 50, true, false, ""});
+    // The unit gains a reheater: the coil's outlet warmed at constant humidity ratio.
+    const CGas gas;
+    const double rhReheated = gas.GetRelativeHumidity(20, gas.GetHumidityRatio(14, 95, 1.013), 1.013);
+    offer->states.push_back({20, rhReheated, true, false, ""});
     QPointer<CDlgTratSheet> second = CDlgTratSheet::Open(&main, active);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(second.data()));
     EXPECT_NE(first.data(), second.data());
