@@ -116,6 +116,15 @@ TEST_F(TranslationEditorTest, EnglishShowsTwoColumnsAThirdLanguageThree) {
     EXPECT_EQ(t->headerData(CLanguageTexts::ColThird, Qt::Horizontal).toString(), QStringLiteral("Deutsch"));
     EXPECT_EQ(t->index(0, CLanguageTexts::ColThird).data().toString(), QStringLiteral("Hallo"));
     EXPECT_EQ(t->index(1, CLanguageTexts::ColThird).data().toString(), QString());
+    EXPECT_TRUE(page->Grid()->isColumnHidden(CLanguageTexts::ColGroup)); // hidden again after the reload
+    EXPECT_TRUE(page->Grid()->isColumnHidden(CLanguageTexts::ColId));
+
+    // Choosing English again: back to two text columns.
+    page->LanguageCombo()->setCurrentIndex(page->LanguageCombo()->findText(QStringLiteral("English")));
+    page->OnLanguageChange();
+    EXPECT_EQ(page->LanguagesShown(), 2);
+    EXPECT_EQ(t->columnCount(), 4);
+    EXPECT_TRUE(page->Grid()->isColumnHidden(CLanguageTexts::ColId));
     EXPECT_TRUE(notes_->messages().empty());
 }
 
