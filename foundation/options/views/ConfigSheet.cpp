@@ -428,6 +428,7 @@ void CInfoPageLayout::ApplyTheme(int theme) {
 void CInfoPageLayout::OnThemeChanged() {
     m_values = TakeValues();
     ApplyTheme(m_values.theme);
+    // An absent theme counts as 5 here as at OK: the note shows only when OK will store a change.
     m_note1882->setText(m_values.theme != StoredTheme() ? T(16907) : QString());
 }
 
