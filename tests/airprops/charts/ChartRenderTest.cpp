@@ -5,6 +5,7 @@
 #include "airprops/charts/MollierControl.h"
 #include "airprops/gas/Gas.h"
 #include "foundation/text/Language.h"
+#include "platform/db/Database.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/grid/GridPrinter.h"
 #include "tests/support/TestSupport.h"
@@ -21,16 +22,41 @@ QString outDir() {
     return dir;
 }
 
-// Winter: outdoor air heated at constant humidity ratio, then steam-humidified.
-PuntiDiagramma winterTreatment() {
-    const CGas gas;
-    const double x = gas.GetHumidityRatio(-5, 80, 1.013);
-    const double rhHeated = gas.GetRelativeHumidity(22, x, 1.013);
-    return {{-5, 80, true, false, "E"}, {22, rhHeated, true, false, ""}, {22, 45, true, false, "S"}};
+// The design weather of a place of the demo catalogue: summer dry bulb with
+// its coincident wet bulb, winter dry bulb.
+struct DesignWeather {
+    double summerDry = 0, summerWet = 0, winterDry = 0;
+};
+DesignWeather designWeather(const QString& place) {
+    DesignWeather w;
+    zan::db::Database db;
+    EXPECT_TRUE(db.open(zantest::stage("archivi/macchine.mdb"), zan::db::Access::ReadOnly));
+    zan::db::Statement st = db.prepare(QStringLiteral("SELECT TDRYS, TWES, TDRYW FROM ASHRAE2017 WHERE NOME = ?"));
+    st.bind(1, place);
+    EXPECT_TRUE(st.next()) << place.toStdString() << " is not in the demo catalogue";
+    if (st.hasRow())
+        w = {st.toDouble(1), st.toDouble(2), st.toDouble(3)};
+    return w;
 }
 
-// Summer: outdoor air cooled and dehumidified by the coil.
-PuntiDiagramma summerTreatment() { return {{32, 40, true, false, "E"}, {14, 95, true, false, "S"}}; }
+// Winter: outdoor air at the winter design temperature (80 % assumed, as the
+// tables give no winter humidity) heated at constant humidity ratio to 22 °C,
+// then steam-humidified to 45 %.
+PuntiDiagramma winterTreatment(const DesignWeather& w) {
+    const CGas gas;
+    const double x = gas.GetHumidityRatio(w.winterDry, 80, 1.013);
+    const double rhHeated = gas.GetRelativeHumidity(22, x, 1.013);
+    return {{w.winterDry, 80, true, false, "E"}, {22, rhHeated, true, false, ""}, {22, 45, true, false, "S"}};
+}
+
+// Summer: outdoor air at the summer design state cooled and dehumidified by
+// the coil to 14 °C / 95 %.
+PuntiDiagramma summerTreatment(const DesignWeather& w) {
+    const CGas gas;
+    const double x = gas.GetHumidityRatioFromWetBulb(w.summerWet, w.summerDry, 1.013);
+    const double rh = gas.GetRelativeHumidity(w.summerDry, x, 1.013);
+    return {{w.summerDry, rh, true, false, "E"}, {14, 95, true, false, "S"}};
+}
 
 // A fan at three speeds with its system curve, absorbed power and operating point.
 std::vector<linea> fanCurves() {
@@ -109,7 +135,9 @@ TEST(MollierRender, WinterAndSummerTreatmentsAsPngAndPdf) {
     const QSize size(1000, 700);
     const CGas gas;
     struct Case { const char* name; PuntiDiagramma points; };
-    const Case cases[] = {{"mollier-winter", winterTreatment()}, {"mollier-summer", summerTreatment()}};
+    // The design weather of Milano from the demo catalogue.
+    const DesignWeather milano = designWeather(QStringLiteral("Milano"));
+    const Case cases[] = {{"mollier-winter", winterTreatment(milano)}, {"mollier-summer", summerTreatment(milano)}};
     for (const Case& c : cases) {
         CGXMollierControl chart;
         const QString value = CGXMollierControl::FormatPoints(c.points);
@@ -173,7 +201,7 @@ TEST(ChartCellsInAReportGrid, DrawThroughTheGridPrinter) {
     grid.SetStyle(2, 1, chartStyle);
 
     // The report copies the charts into their cells' texts.
-    auto points = std::make_shared<const PuntiDiagramma>(summerTreatment());
+    auto points = std::make_shared<const PuntiDiagramma>(summerTreatment(designWeather(QStringLiteral("Milano"))));
     mollier->SetExternalPoints(points);
     mollier->SetCurrentCell(1, 1);
     mollier->FormatCellValue();
