@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zan::controls;
 using P = ScopedTestPalette;
 
@@ -71,6 +73,27 @@ TEST(CClrButton, PressedTextMovesOneDownAndRight) {
     const QRect down = ink(shot(button));
     ASSERT_FALSE(up.isEmpty());
     EXPECT_EQ(down.topLeft() - up.topLeft(), QPoint(1, 1));
+}
+
+TEST(CClrButton, LongTextStaysOnOneClippedLine) {
+    P palette;
+    CClrButton button(QStringLiteral("WWWW WWWW WWWW WWWW WWWW"));
+    button.resize(60, 60);
+    button.SetColors(Qt::black, Qt::white);
+    const QImage img = shot(button);
+    int top = img.height(), bottom = -1, left = img.width(), right = -1;
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x)
+            if (img.pixelColor(x, y).lightness() < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(bottom, top);
+    EXPECT_LE(bottom - top + 1, QFontMetrics(button.font()).height()); // not wrapped
+    EXPECT_LE(left, 8);                                                 // runs past both edges
+    EXPECT_GE(right, img.width() - 9);
 }
 
 TEST(CClrButton, FocusRectangleLiesFourPixelsInside) {
