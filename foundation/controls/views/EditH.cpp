@@ -106,13 +106,33 @@ namespace {
 // Pasted or dropped text goes in whole or not at all, and only when it holds
 // nothing but digits, minus signs and points. (The keys enforce the decimal
 // rule; a point the program put into a whole-number field must not block
-// typing.)
+// typing.) Other characters the program put there (a blank, an exponent)
+// may stay: an edit that brings in no new ones is accepted, so such a field
+// can still be typed in and cleared.
 class NumericTextValidator : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return IsNumericEditText(input, true) ? Acceptable : Invalid;
+    explicit NumericTextValidator(QLineEdit* edit) : QValidator(edit), m_last(edit->text()) {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
     }
+    State validate(QString& input, int&) const override {
+        if (IsNumericEditText(input, true)) return Acceptable;
+        QString allowed = foreign(m_last);
+        for (QChar ch : foreign(input)) {
+            const qsizetype at = allowed.indexOf(ch);
+            if (at < 0) return Invalid;
+            allowed.remove(at, 1);
+        }
+        return Acceptable;
+    }
+
+private:
+    static QString foreign(const QString& text) {
+        QString out;
+        for (QChar ch : text)
+            if (!IsNumericEditText(QString(ch), true)) out += ch;
+        return out;
+    }
+    QString m_last; // the text before the edit being checked
 };
 
 } // namespace

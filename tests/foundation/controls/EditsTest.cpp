@@ -90,6 +90,23 @@ TEST(CEditHNum, PastedTextWithLettersIsRefusedWhole) {
     EXPECT_EQ(edit.text(), QStringLiteral("7-3"));
 }
 
+TEST(CEditHNum, ProgramTextWithOtherCharactersCanStillBeEdited) {
+    CEditHNum edit;
+    edit.setText(QStringLiteral("1 200"));
+    edit.end(false);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), QStringLiteral("1 20"));
+    QTest::keyClick(&edit, Qt::Key_5);
+    EXPECT_EQ(edit.text(), QStringLiteral("1 205"));
+    edit.setCursorPosition(2);
+    QTest::keyClick(&edit, Qt::Key_Backspace); // the blank goes
+    EXPECT_EQ(edit.text(), QStringLiteral("1205"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(" "));
+    if (QGuiApplication::clipboard()->text() != QStringLiteral(" ")) return;
+    edit.paste(); // and cannot come back
+    EXPECT_EQ(edit.text(), QStringLiteral("1205"));
+}
+
 TEST(CDateEdit, TypingChecksDayAndMonth) {
     CDateEdit edit;
     edit.SetDate(QDate(2020, 5, 12));
