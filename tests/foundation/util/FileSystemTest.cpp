@@ -46,7 +46,12 @@ TEST(CFileSystem, DriveTypeOfLocalAndMissingPaths) {
     EXPECT_EQ(fs.GetDriveType(dir.filePath(QStringLiteral("missing"))), zan::CFileSystem::NoRootDir);
     EXPECT_EQ(fs.GetDriveType(QString()), zan::CFileSystem::NoRootDir);
     const int local = fs.GetDriveType(dir.path() + QLatin1Char('/'));
-    EXPECT_TRUE(local == zan::CFileSystem::Fixed || local == zan::CFileSystem::RamDisk) << local;
+    if (QStorageInfo(dir.path()).isValid()) {
+        EXPECT_TRUE(local == zan::CFileSystem::Fixed || local == zan::CFileSystem::RamDisk) << local;
+    } else {
+        // No mount table names the folder (a chroot, say): its kind is unknown.
+        EXPECT_EQ(local, zan::CFileSystem::Unknown);
+    }
     if (QStorageInfo(QStringLiteral("/dev/shm")).fileSystemType() == "tmpfs") {
         EXPECT_EQ(fs.GetDriveType(QStringLiteral("/dev/shm")), zan::CFileSystem::RamDisk);
     }
