@@ -145,8 +145,8 @@ const std::vector<CADORecordBinding::Entry>& CInfoOmegaADOAccessor::GetADOBindin
     return entries;
 }
 
-const std::vector<CADORecordBinding::Entry>& CLamieratiAccessor::GetADOBindingEntries() const {
-    using T = CLamieratiAccessor;
+const std::vector<CADORecordBinding::Entry>& CLamieratiColonne::ColonneComuni() {
+    using T = CLamieratiColonne;
     static const std::vector<Entry> entries = {
         ZAN_ADO_BIND(T, 1, Int, 0, m_c1),
         ZAN_ADO_BIND(T, 2, Int, 0, m_c2),
@@ -179,45 +179,31 @@ const std::vector<CADORecordBinding::Entry>& CLamieratiAccessor::GetADOBindingEn
         ZAN_ADO_BIND(T, 29, Text, 99, m_c29),
         ZAN_ADO_BIND(T, 30, Text, 99, m_c30),
         ZAN_ADO_BIND(T, 31, Text, 99, m_c31),
-        ZAN_ADO_BIND(T, 32, Text, 255, m_c32),
     };
+    return entries;
+}
+
+namespace {
+// The common columns followed by a class's own.
+std::vector<CADORecordBinding::Entry> withCommon(const std::vector<CADORecordBinding::Entry>& common,
+                                                 std::initializer_list<CADORecordBinding::Entry> own) {
+    std::vector<CADORecordBinding::Entry> all = common;
+    all.insert(all.end(), own.begin(), own.end());
+    return all;
+}
+} // namespace
+
+const std::vector<CADORecordBinding::Entry>& CLamieratiAccessor::GetADOBindingEntries() const {
+    using T = CLamieratiAccessor;
+    static const std::vector<Entry> entries = withCommon(ColonneComuni(), {
+        ZAN_ADO_BIND(T, 32, Text, 255, m_c32),
+    });
     return entries;
 }
 
 const std::vector<CADORecordBinding::Entry>& CLamieratiAccessorLEGO::GetADOBindingEntries() const {
     using T = CLamieratiAccessorLEGO;
-    static const std::vector<Entry> entries = {
-        ZAN_ADO_BIND(T, 1, Int, 0, m_c1),
-        ZAN_ADO_BIND(T, 2, Int, 0, m_c2),
-        ZAN_ADO_BIND(T, 3, Int, 0, m_c3),
-        ZAN_ADO_BIND(T, 4, Text, 99, m_c4),
-        ZAN_ADO_BIND(T, 5, Int, 0, m_c5),
-        ZAN_ADO_BIND(T, 6, Text, 99, m_c6),
-        ZAN_ADO_BIND(T, 7, Text, 99, m_c7),
-        ZAN_ADO_BIND(T, 8, Text, 99, m_c8),
-        ZAN_ADO_BIND(T, 9, Text, 99, m_c9),
-        ZAN_ADO_BIND(T, 10, Text, 99, m_c10),
-        ZAN_ADO_BIND(T, 11, Text, 99, m_c11),
-        ZAN_ADO_BIND(T, 12, Text, 99, m_c12),
-        ZAN_ADO_BIND(T, 13, Text, 99, m_c13),
-        ZAN_ADO_BIND(T, 14, Text, 99, m_c14),
-        ZAN_ADO_BIND(T, 15, Text, 99, m_c15),
-        ZAN_ADO_BIND(T, 16, Text, 99, m_c16),
-        ZAN_ADO_BIND(T, 17, Text, 99, m_c17),
-        ZAN_ADO_BIND(T, 18, Text, 99, m_c18),
-        ZAN_ADO_BIND(T, 19, Text, 99, m_c19),
-        ZAN_ADO_BIND(T, 20, Text, 99, m_c20),
-        ZAN_ADO_BIND(T, 21, Text, 99, m_c21),
-        ZAN_ADO_BIND(T, 22, Real, 0, m_c22),
-        ZAN_ADO_BIND(T, 23, Text, 29, m_c23),
-        ZAN_ADO_BIND(T, 24, Int, 0, m_c24),
-        ZAN_ADO_BIND(T, 25, Text, 9, m_c25),
-        ZAN_ADO_BIND(T, 26, Text, 255, m_c26),
-        ZAN_ADO_BIND(T, 27, Text, 99, m_c27),
-        ZAN_ADO_BIND(T, 28, Text, 99, m_c28),
-        ZAN_ADO_BIND(T, 29, Text, 99, m_c29),
-        ZAN_ADO_BIND(T, 30, Text, 99, m_c30),
-        ZAN_ADO_BIND(T, 31, Text, 99, m_c31),
+    static const std::vector<Entry> entries = withCommon(ColonneComuni(), {
         ZAN_ADO_BIND(T, 32, Int, 0, m_c32),
         ZAN_ADO_BIND(T, 33, Int, 0, m_c33),
         ZAN_ADO_BIND(T, 34, Int, 0, m_c34),
@@ -225,7 +211,7 @@ const std::vector<CADORecordBinding::Entry>& CLamieratiAccessorLEGO::GetADOBindi
         ZAN_ADO_BIND(T, 36, Int, 0, m_c36),
         ZAN_ADO_BIND(T, 37, Int, 0, m_c37),
         ZAN_ADO_BIND(T, 38, Text, 255, m_c38),
-    };
+    });
     return entries;
 }
 

@@ -146,8 +146,8 @@ public:
     const std::vector<Entry>& GetADOBindingEntries() const override;
 };
 
-// m_rsLamierati: SELECT * FROM LAMIERATI ORDER BY IDSEZIONE, [ORDER].
-class CLamieratiAccessor : public CADORecordBinding {
+// The columns 1 to 31 of LAMIERATI that both product lines read alike.
+class CLamieratiColonne : public CADORecordBinding {
 public:
     ZAN_ADO_FIELD(int, m_c1);
     ZAN_ADO_FIELD(int, m_c2);
@@ -180,45 +180,23 @@ public:
     ZAN_ADO_FIELD(QString, m_c29);
     ZAN_ADO_FIELD(QString, m_c30);
     ZAN_ADO_FIELD(QString, m_c31);
+
+protected:
+    // The binding entries of columns 1 to 31.
+    static const std::vector<Entry>& ColonneComuni();
+};
+
+// m_rsLamierati: SELECT * FROM LAMIERATI ORDER BY IDSEZIONE, [ORDER].
+class CLamieratiAccessor : public CLamieratiColonne {
+public:
     ZAN_ADO_FIELD(QString, m_c32);
 
     const std::vector<Entry>& GetADOBindingEntries() const override;
 };
 
 // m_rsLamieratiEdition (product line 2): the same query on the product-line-2 machines database.
-class CLamieratiAccessorLEGO : public CADORecordBinding {
+class CLamieratiAccessorLEGO : public CLamieratiColonne {
 public:
-    ZAN_ADO_FIELD(int, m_c1);
-    ZAN_ADO_FIELD(int, m_c2);
-    ZAN_ADO_FIELD(int, m_c3);
-    ZAN_ADO_FIELD(QString, m_c4);
-    ZAN_ADO_FIELD(int, m_c5);
-    ZAN_ADO_FIELD(QString, m_c6);
-    ZAN_ADO_FIELD(QString, m_c7);
-    ZAN_ADO_FIELD(QString, m_c8);
-    ZAN_ADO_FIELD(QString, m_c9);
-    ZAN_ADO_FIELD(QString, m_c10);
-    ZAN_ADO_FIELD(QString, m_c11);
-    ZAN_ADO_FIELD(QString, m_c12);
-    ZAN_ADO_FIELD(QString, m_c13);
-    ZAN_ADO_FIELD(QString, m_c14);
-    ZAN_ADO_FIELD(QString, m_c15);
-    ZAN_ADO_FIELD(QString, m_c16);
-    ZAN_ADO_FIELD(QString, m_c17);
-    ZAN_ADO_FIELD(QString, m_c18);
-    ZAN_ADO_FIELD(QString, m_c19);
-    ZAN_ADO_FIELD(QString, m_c20);
-    ZAN_ADO_FIELD(QString, m_c21);
-    ZAN_ADO_FIELD(double, m_c22);
-    ZAN_ADO_FIELD(QString, m_c23);
-    ZAN_ADO_FIELD(int, m_c24);
-    ZAN_ADO_FIELD(QString, m_c25);
-    ZAN_ADO_FIELD(QString, m_c26);
-    ZAN_ADO_FIELD(QString, m_c27);
-    ZAN_ADO_FIELD(QString, m_c28);
-    ZAN_ADO_FIELD(QString, m_c29);
-    ZAN_ADO_FIELD(QString, m_c30);
-    ZAN_ADO_FIELD(QString, m_c31);
     ZAN_ADO_FIELD(int, m_c32);
     ZAN_ADO_FIELD(int, m_c33);
     ZAN_ADO_FIELD(int, m_c34);
