@@ -3,6 +3,9 @@
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 export CCACHE_BASEDIR := $(CURDIR)
+# Debug builds hash their folder unless told not to: clones in other folders
+# then share the cache (the compile maps the source root to ".").
+export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev

@@ -12,7 +12,7 @@
 set(ZAN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
 function(zan_target_common target)
-  target_compile_options(${target} PRIVATE ${ZAN_WARNINGS})
+  target_compile_options(${target} PRIVATE ${ZAN_WARNINGS} -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
   if(ZAN_SANITIZE)
@@ -79,10 +79,9 @@ function(zan_test)
     set_target_properties(${name} PROPERTIES AUTOMOC ON
                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${Z_DEPS} zan_testsupport GTest::gmock)
-    target_compile_definitions(${name} PRIVATE
-      ZAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-      ZAN_STAGE_DIR="${ZAN_STAGE_DIR}"
-      ZAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    # The source and stage folders reach the tests through zantest::source()
+    # and zantest::stage() only, so that test objects do not depend on the
+    # folder of the clone (and a second clone gets ccache hits).
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
       PROPERTIES ENVIRONMENT

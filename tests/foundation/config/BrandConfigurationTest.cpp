@@ -263,7 +263,7 @@ TEST(CutField, FieldsAndPositions) {
 namespace {
 
 QString toolPath() {
-    return QStringLiteral(ZAN_STAGE_DIR "/../tools/bin/zancrypt");
+    return zantest::stage(QStringLiteral("../tools/bin/zancrypt"));
 }
 
 class PassPhraseEnv {
