@@ -25,8 +25,7 @@ public:
             ++i_;
         Token t;
         t.at = int(i_);
-        if (i_ >= s_.size())
-            return t;
+        if (i_ >= s_.size()) return t;
         const QChar c = s_[i_];
         if (c == u'(') {
             ++i_;
@@ -99,14 +98,13 @@ public:
                 t.text = QStringLiteral("unknown operator '!'");
                 return t;
             }
-            if (op == QLatin1String("=="))
-                op = QStringLiteral("=");
+            if (op == QLatin1String("==")) op = QStringLiteral("=");
             t.kind = Token::Op;
             t.text = op;
             return t;
         }
-        const bool sign = (c == u'-' || c == u'+') && i_ + 1 < s_.size() &&
-                          (s_[i_ + 1].isDigit() || s_[i_ + 1] == u'.');
+        const bool sign =
+            (c == u'-' || c == u'+') && i_ + 1 < s_.size() && (s_[i_ + 1].isDigit() || s_[i_ + 1] == u'.');
         if (c.isDigit() || sign || (c == u'.' && i_ + 1 < s_.size() && s_[i_ + 1].isDigit())) {
             qsizetype j = i_ + (sign ? 1 : 0);
             bool dot = false, exp = false;
@@ -118,8 +116,8 @@ public:
                     dot = true;
                     ++j;
                 } else if ((d == u'e' || d == u'E') && !exp && j + 1 < s_.size() &&
-                           (s_[j + 1].isDigit() ||
-                            ((s_[j + 1] == u'-' || s_[j + 1] == u'+') && j + 2 < s_.size() && s_[j + 2].isDigit()))) {
+                           (s_[j + 1].isDigit() || ((s_[j + 1] == u'-' || s_[j + 1] == u'+') &&
+                                                    j + 2 < s_.size() && s_[j + 2].isDigit()))) {
                     exp = true;
                     j += 2;
                 } else {
@@ -136,8 +134,7 @@ public:
             bool ok = false;
             if (!dot && !exp) {
                 const qint64 v = num.toLongLong(&ok);
-                if (ok)
-                    t.value = v;
+                if (ok) t.value = v;
             }
             if (!ok) {
                 const double d = QLocale::c().toDouble(num, &ok);
@@ -193,8 +190,7 @@ public:
 
     NodeP parseAll() {
         NodeP n = parseOr();
-        if (n && tok_.kind != Token::End)
-            return fail(QStringLiteral("unexpected text"));
+        if (n && tok_.kind != Token::End) return fail(QStringLiteral("unexpected text"));
         return n;
     }
 
@@ -220,8 +216,7 @@ private:
         while (l && isKeyword("or")) {
             advance();
             NodeP r = parseAnd();
-            if (!r)
-                return nullptr;
+            if (!r) return nullptr;
             auto n = std::make_shared<Criterion::Node>();
             n->kind = Criterion::Node::Or;
             n->left = l;
@@ -236,8 +231,7 @@ private:
         while (l && isKeyword("and")) {
             advance();
             NodeP r = parseFactor();
-            if (!r)
-                return nullptr;
+            if (!r) return nullptr;
             auto n = std::make_shared<Criterion::Node>();
             n->kind = Criterion::Node::And;
             n->left = l;
@@ -248,13 +242,11 @@ private:
     }
 
     NodeP parseFactor() {
-        if (tok_.kind == Token::Error)
-            return fail({});
+        if (tok_.kind == Token::Error) return fail({});
         if (isKeyword("not")) {
             advance();
             NodeP inner = parseFactor();
-            if (!inner)
-                return nullptr;
+            if (!inner) return nullptr;
             auto n = std::make_shared<Criterion::Node>();
             n->kind = Criterion::Node::Not;
             n->left = inner;
@@ -263,15 +255,12 @@ private:
         if (tok_.kind == Token::LParen) {
             advance();
             NodeP inner = parseOr();
-            if (!inner)
-                return nullptr;
-            if (tok_.kind != Token::RParen)
-                return fail(QStringLiteral("')' expected"));
+            if (!inner) return nullptr;
+            if (tok_.kind != Token::RParen) return fail(QStringLiteral("')' expected"));
             advance();
             return inner;
         }
-        if (tok_.kind == Token::Number)
-            return parseConstant();
+        if (tok_.kind == Token::Number) return parseConstant();
         if (tok_.kind != Token::Name || isKeyword("and") || isKeyword("or"))
             return fail(QStringLiteral("column name expected"));
         auto n = std::make_shared<Criterion::Node>();
@@ -284,8 +273,7 @@ private:
                 negate = true;
                 advance();
             }
-            if (!isKeyword("null"))
-                return fail(QStringLiteral("NULL expected"));
+            if (!isKeyword("null")) return fail(QStringLiteral("NULL expected"));
             advance();
             n->kind = negate ? Criterion::Node::NotNull : Criterion::Node::IsNull;
             return n;
@@ -337,12 +325,10 @@ private:
     NodeP parseConstant() {
         const QVariant a = tok_.value;
         advance();
-        if (tok_.kind != Token::Op)
-            return fail(QStringLiteral("comparison operator expected"));
+        if (tok_.kind != Token::Op) return fail(QStringLiteral("comparison operator expected"));
         const QString op = tok_.text;
         advance();
-        if (tok_.kind != Token::Number)
-            return fail(QStringLiteral("number expected"));
+        if (tok_.kind != Token::Number) return fail(QStringLiteral("number expected"));
         const double x = a.toDouble(), y = tok_.value.toDouble();
         advance();
         bool holds;
@@ -360,8 +346,7 @@ private:
             holds = x >= y;
         auto nothing = std::make_shared<Criterion::Node>();
         nothing->kind = Criterion::Node::Nothing;
-        if (!holds)
-            return nothing;
+        if (!holds) return nothing;
         auto all = std::make_shared<Criterion::Node>();
         all->kind = Criterion::Node::Not;
         all->left = nothing;
@@ -380,25 +365,27 @@ QString quoteText(const QString& v) {
 
 QString columnText(const QString& c) {
     for (const QChar ch : c)
-        if (!(ch.isLetterOrNumber() || ch == u'_'))
-            return u'[' + c + u']';
-    if (c.isEmpty() || c[0].isDigit())
-        return u'[' + c + u']';
+        if (!(ch.isLetterOrNumber() || ch == u'_')) return u'[' + c + u']';
+    if (c.isEmpty() || c[0].isDigit()) return u'[' + c + u']';
     return c;
 }
 
 QString valueText(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: return QLocale::c().toString(v.toDouble(), 'g', 17);
+    case QMetaType::Float:
+        return QLocale::c().toString(v.toDouble(), 'g', 17);
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Long:
-    case QMetaType::Short: return QString::number(v.toLongLong());
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    default: return quoteText(v.toString());
+    case QMetaType::Short:
+        return QString::number(v.toLongLong());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return quoteText(v.toString());
     }
 }
 
@@ -413,11 +400,16 @@ QString nodeText(const Criterion::Node* n, int parentPrec) {
         QString s = nodeText(n->left.get(), 1) + QLatin1String(" or ") + nodeText(n->right.get(), 1);
         return parentPrec > 1 ? u'(' + s + u')' : s;
     }
-    case N::Not: return QLatin1String("not (") + nodeText(n->left.get(), 0) + u')';
-    case N::IsNull: return columnText(n->column) + QLatin1String(" is null");
-    case N::NotNull: return columnText(n->column) + QLatin1String(" is not null");
-    case N::Nothing: return QStringLiteral("1 = 0");
-    case N::Compare: break;
+    case N::Not:
+        return QLatin1String("not (") + nodeText(n->left.get(), 0) + u')';
+    case N::IsNull:
+        return columnText(n->column) + QLatin1String(" is null");
+    case N::NotNull:
+        return columnText(n->column) + QLatin1String(" is not null");
+    case N::Nothing:
+        return QStringLiteral("1 = 0");
+    case N::Compare:
+        break;
     }
     static const char* ops[] = {" = ", " <> ", " < ", " > ", " <= ", " >= ", " like "};
     return columnText(n->column) + QLatin1String(ops[int(n->op)]) + valueText(n->value);
@@ -425,7 +417,8 @@ QString nodeText(const Criterion::Node* n, int parentPrec) {
 
 QVariant normalise(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Bool: return QVariant(qint64(v.toBool() ? 1 : 0));
+    case QMetaType::Bool:
+        return QVariant(qint64(v.toBool() ? 1 : 0));
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
@@ -433,10 +426,13 @@ QVariant normalise(const QVariant& v) {
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::ULong:
-    case QMetaType::ULongLong: return QVariant(v.toLongLong());
+    case QMetaType::ULongLong:
+        return QVariant(v.toLongLong());
     case QMetaType::Float:
-    case QMetaType::Double: return QVariant(v.toDouble());
-    default: return QVariant(v.toString());
+    case QMetaType::Double:
+        return QVariant(v.toDouble());
+    default:
+        return QVariant(v.toString());
     }
 }
 
@@ -472,10 +468,8 @@ Criterion Criterion::notNull(const QString& column) {
 }
 
 Criterion Criterion::operator&&(const Criterion& other) const {
-    if (isEmpty())
-        return other;
-    if (other.isEmpty())
-        return *this;
+    if (isEmpty()) return other;
+    if (other.isEmpty()) return *this;
     auto n = std::make_shared<Node>();
     n->kind = Node::And;
     n->left = root_;
@@ -484,8 +478,7 @@ Criterion Criterion::operator&&(const Criterion& other) const {
 }
 
 Criterion Criterion::operator||(const Criterion& other) const {
-    if (isEmpty() || other.isEmpty())
-        return Criterion(); // one side matches everything
+    if (isEmpty() || other.isEmpty()) return Criterion(); // one side matches everything
     auto n = std::make_shared<Node>();
     n->kind = Node::Or;
     n->left = root_;
@@ -505,19 +498,19 @@ Criterion Criterion::operator!() const {
 }
 
 std::optional<Criterion> Criterion::parse(const QString& text, QString* error) {
-    if (text.trimmed().isEmpty())
-        return Criterion();
+    if (text.trimmed().isEmpty()) return Criterion();
     Parser p(text);
     NodeP root = p.parseAll();
     if (!root) {
-        if (error)
-            *error = p.error.isEmpty() ? QStringLiteral("syntax error") : p.error;
+        if (error) *error = p.error.isEmpty() ? QStringLiteral("syntax error") : p.error;
         return std::nullopt;
     }
     return Criterion(root);
 }
 
-QString Criterion::toText() const { return root_ ? nodeText(root_.get(), 0) : QString(); }
+QString Criterion::toText() const {
+    return root_ ? nodeText(root_.get(), 0) : QString();
+}
 
 bool likeMatch(const QString& text, const QString& pattern) {
     // Iterative wildcard match with backtracking on the last run wildcard.
@@ -527,7 +520,8 @@ bool likeMatch(const QString& text, const QString& pattern) {
         if (p < pattern.size() && (pattern[p] == u'%' || pattern[p] == u'*')) {
             starP = p++;
             starT = t;
-        } else if (p < pattern.size() && (pattern[p] == u'_' || pattern[p] == u'?' || eq(pattern[p], text[t]))) {
+        } else if (p < pattern.size() &&
+                   (pattern[p] == u'_' || pattern[p] == u'?' || eq(pattern[p], text[t]))) {
             ++t;
             ++p;
         } else if (starP >= 0) {

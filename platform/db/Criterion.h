@@ -32,7 +32,9 @@ public:
 
     Criterion(); // empty: matches every row
     static Criterion compare(const QString& column, CompareOp op, const QVariant& value);
-    static Criterion eq(const QString& column, const QVariant& value) { return compare(column, CompareOp::Eq, value); }
+    static Criterion eq(const QString& column, const QVariant& value) {
+        return compare(column, CompareOp::Eq, value);
+    }
     static Criterion isNull(const QString& column);
     static Criterion notNull(const QString& column);
 

@@ -1,5 +1,5 @@
-#include "foundation/grid/GridPrint.h"
 #include "foundation/grid/PdfNaming.h"
+#include "foundation/grid/GridPrint.h"
 #include "foundation/grid/views/CustGridView.h"
 #include "platform/gdi/Printing.h"
 #include "platform/ui/Notifier.h"
@@ -13,8 +13,9 @@
 using namespace zan;
 
 TEST(PdfNaming, UnitLetters) {
-    const std::pair<int, const char*> cases[] = {{1, "A"}, {2, "B"}, {26, "Z"}, {27, "AA"}, {28, "AB"},
-                                                 {52, "AZ"}, {53, "AAA"}, {78, "AAZ"}, {79, "AAAA"}, {0, ""}};
+    const std::pair<int, const char*> cases[] = {{1, "A"},     {2, "B"},   {26, "Z"},   {27, "AA"},
+                                                 {28, "AB"},   {52, "AZ"}, {53, "AAA"}, {78, "AAZ"},
+                                                 {79, "AAAA"}, {0, ""}};
     for (auto [p, letters] : cases)
         EXPECT_EQ(UnitLetters(p), QString::fromLatin1(letters)) << p;
 }
@@ -41,16 +42,37 @@ TEST(PdfNaming, NamesFollowTheOfferAndItsPrintFlags) {
     const Case cases[] = {
         {[](PdfNameInput&) {}, "/docs/PDF/mario2024-17AA-Vellit.PDF"},
         {[](PdfNameInput& i) { i.printSummary = true; }, "/docs/PDF/mario2024-17-Vellit.PDF"},
-        {[](PdfNameInput& i) { i.printPrices = true; i.summaryOnly = true; }, "/docs/PDF/mario2024-17AA-PRZ-R-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.printPrices = true;
+             i.summaryOnly = true;
+         },
+         "/docs/PDF/mario2024-17AA-PRZ-R-Vellit.PDF"},
         {[](PdfNameInput& i) { i.productLine = 2; }, "/docs/PDF/Jov/mario2024-17AA-Jov.PDF"},
         {[](PdfNameInput& i) { i.productLine = 3; }, "/docs/PDF/mario2024-17AA.PDF"},
-        {[](PdfNameInput& i) { i.wholeOffer = true; i.printPrices = true; }, "/docs/PDF/mario2024-17-PRZ-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.wholeOffer = true;
+             i.printPrices = true;
+         },
+         "/docs/PDF/mario2024-17-PRZ-Vellit.PDF"},
         {[](PdfNameInput& i) { i.testMode = true; }, "/tests/out/PDF/marioOFFER900-31-12500-INT-Vellit.PDF"},
-        {[](PdfNameInput& i) { i.testMode = true; i.summaryOnly = true; }, "/tests/out/PDF/marioOFFER900-31-12500-INT-PRZ-Vellit.PDF"},
-        {[](PdfNameInput& i) { i.testMode = true; i.wholeOffer = true; }, "/tests/out/PDF/marioOFFERCMP900-INT-Vellit.PDF"},
-        {[](PdfNameInput& i) { i.docPath.clear(); i.installationPath = QStringLiteral("/inst"); }, "/inst/PDF/mario2024-17AA-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.testMode = true;
+             i.summaryOnly = true;
+         },
+         "/tests/out/PDF/marioOFFER900-31-12500-INT-PRZ-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.testMode = true;
+             i.wholeOffer = true;
+         },
+         "/tests/out/PDF/marioOFFERCMP900-INT-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.docPath.clear();
+             i.installationPath = QStringLiteral("/inst");
+         },
+         "/inst/PDF/mario2024-17AA-Vellit.PDF"},
         // A user name cannot lead out of the folder.
-        {[](PdfNameInput& i) { i.userName = QStringLiteral("../../etc/x"); }, "/docs/PDF/..-..-etc-x2024-17AA-Vellit.PDF"},
+        {[](PdfNameInput& i) { i.userName = QStringLiteral("../../etc/x"); },
+         "/docs/PDF/..-..-etc-x2024-17AA-Vellit.PDF"},
     };
     for (const Case& c : cases) {
         PdfNameInput in = base;
@@ -72,7 +94,8 @@ TEST(PdfNaming, ExplicitNamesStayInsideTheDocumentsFolder) {
         QString path; // empty: refused
     };
     const Case cases[] = {
-        {QStringLiteral("PDF\\DettaglioPrezzo\\listino 1.PDF"), dir.path() + "/PDF/DettaglioPrezzo/listino 1.PDF"},
+        {QStringLiteral("PDF\\DettaglioPrezzo\\listino 1.PDF"),
+         dir.path() + "/PDF/DettaglioPrezzo/listino 1.PDF"},
         {QStringLiteral("a:b?.pdf"), dir.path() + "/ab.pdf"},
         {dir.path() + QStringLiteral("/PDF/x.pdf"), dir.path() + "/PDF/x.pdf"},
         {QStringLiteral("..\\..\\etc\\passwd"), {}},
@@ -102,7 +125,8 @@ TEST(PdfNaming, OutputOptionsFollowThePrintType) {
     PdfNameInput in;
     in.explicitName = QStringLiteral("x.pdf");
     in.explicitName2 = true;
-    const std::pair<int, std::optional<int>> cases[] = {{1, 151}, {5, 147}, {0, std::nullopt}, {3, std::nullopt}};
+    const std::pair<int, std::optional<int>> cases[] = {
+        {1, 151}, {5, 147}, {0, std::nullopt}, {3, std::nullopt}};
     for (auto [type, options] : cases) {
         in.printType = type;
         EXPECT_EQ(BuildPdfTarget(in).options, options) << type;

@@ -48,9 +48,9 @@ TEST(RecordsetFilter, ExpressionForms) {
         {"IDSEZIONE = 1 and (LEN > 600 or [ORDER] = 1)", {0, 1, 6}},
         {"(IDSEZIONE = 1 and LEN > 600) or IDSEZIONE = 2", {1, 2, 6}},
         {"not IDSEZIONE = 1", {2, 3, 4, 5, 7}},
-        {"CODICE = 'BAT-02'", {1}},                    // text without case
-        {"CODICE = 'bat-02'AND IDSEZIONE = 1", {1}},   // no blank after the closing quote
-        {"IDSEZIONE = 3 AND LEN <= 250 ", {3}},       // a trailing blank
+        {"CODICE = 'BAT-02'", {1}},                  // text without case
+        {"CODICE = 'bat-02'AND IDSEZIONE = 1", {1}}, // no blank after the closing quote
+        {"IDSEZIONE = 3 AND LEN <= 250 ", {3}},      // a trailing blank
         {"CODICE = \"fil-01\"", {3}},
         {"CODICE > 'C'", {2, 3, 4, 5}},
         {"CODICE LIKE 'bat%'", {0, 1, 6}},
@@ -58,16 +58,16 @@ TEST(RecordsetFilter, ExpressionForms) {
         {"CODICE LIKE 'FIL-0_'", {3, 4}},
         {"CODICE LIKE '%-02'", {1, 4}},
         {"[NOTE LUNGA] = 'it''s'", {2}},
-        {"[NOTE LUNGA] = '%'", {5}},                    // % is a plain character outside LIKE
+        {"[NOTE LUNGA] = '%'", {5}}, // % is a plain character outside LIKE
         {"LEN = 650.5", {1}},
         {"LEN < 1e3 and LEN > -1", {0, 1, 2, 3, 5, 6, 7}},
         {"LEN = NULL", {4}},
         {"LEN is not null and IDSEZIONE = 3", {3}},
         {"[NOTE LUNGA] IS NULL", {1}},
-        {"LEN <> 500", {1, 2, 3, 5, 6, 7}},           // null compares false, even with <>
-        {"CODICE = 10", {7}},                          // a numeric text against a number
-        {"IDSEZIONE = '99'", {7}},                     // a number against a numeric text
-        {"T.IDSEZIONE = 2", {2}},                      // a table prefix is dropped
+        {"LEN <> 500", {1, 2, 3, 5, 6, 7}}, // null compares false, even with <>
+        {"CODICE = 10", {7}},               // a numeric text against a number
+        {"IDSEZIONE = '99'", {7}},          // a number against a numeric text
+        {"T.IDSEZIONE = 2", {2}},           // a table prefix is dropped
         {"IDSEZIONE = 1234", {}},
     };
     Recordset rs = fixture();
@@ -89,9 +89,19 @@ TEST(RecordsetFilter, SyntaxErrorsAreReportedAndChangeNothing) {
     Recordset rs = fixture();
     ASSERT_TRUE(rs.setFilter(QStringLiteral("IDSEZIONE = 3")));
     rs.moveLast();
-    const char* bad[] = {"IDSEZIONE =", "IDSEZIONE = 1 and", "(IDSEZIONE = 1", "IDSEZIONE = 1)", "= 1",
-                         "IDSEZIONE == 'a", "IDSEZIONE ~ 1", "NOCOLUMN = 1", "IDSEZIONE = 1 xor IDSEZIONE = 2",
-                         "[IDSEZIONE = 1", "IDSEZIONE = 12abc", "LEN < NULL", "TIPO = 3;EFFICIENZA = 7"};
+    const char* bad[] = {"IDSEZIONE =",
+                         "IDSEZIONE = 1 and",
+                         "(IDSEZIONE = 1",
+                         "IDSEZIONE = 1)",
+                         "= 1",
+                         "IDSEZIONE == 'a",
+                         "IDSEZIONE ~ 1",
+                         "NOCOLUMN = 1",
+                         "IDSEZIONE = 1 xor IDSEZIONE = 2",
+                         "[IDSEZIONE = 1",
+                         "IDSEZIONE = 12abc",
+                         "LEN < NULL",
+                         "TIPO = 3;EFFICIENZA = 7"};
     for (const char* b : bad) {
         SCOPED_TRACE(b);
         clearErrorInfo();
@@ -259,8 +269,7 @@ struct LenAccessor : RecordBinding {
         id = rs.toInt(1);
         const Field f = rs.field(3);
         lenStatus = f.status;
-        if (f.status == ColumnStatus::Ok)
-            len = f.value.toDouble();
+        if (f.status == ColumnStatus::Ok) len = f.value.toDouble();
     }
 };
 
@@ -293,9 +302,10 @@ TEST(RecordsetLoad, FromDatabaseAndTable) {
     QTemporaryDir dir;
     Database db;
     ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("t.mdb")), Access::Create));
-    ASSERT_TRUE(db.execScript(QStringLiteral("CREATE TABLE [TELAI PER FILTRI] (IDTELAIO INTEGER PRIMARY KEY, "
-                                             "DIMBTEL INTEGER, MATERIALE TEXT, PESO REAL);"
-                                             "INSERT INTO [TELAI PER FILTRI] VALUES (1, 592, 'Zinc', 1.5), (2, 287, NULL, 0.75);")));
+    ASSERT_TRUE(db.execScript(QStringLiteral(
+        "CREATE TABLE [TELAI PER FILTRI] (IDTELAIO INTEGER PRIMARY KEY, "
+        "DIMBTEL INTEGER, MATERIALE TEXT, PESO REAL);"
+        "INSERT INTO [TELAI PER FILTRI] VALUES (1, 592, 'Zinc', 1.5), (2, 287, NULL, 0.75);")));
     Recordset rs;
     ASSERT_TRUE(rs.openTable(db, QStringLiteral("telai per filtri")));
     EXPECT_EQ(rs.fieldCount(), 4);
@@ -317,10 +327,18 @@ TEST(RecordsetLike, Wildcards) {
         bool match;
     };
     const Case cases[] = {
-        {"PANN-E12", "PANN%", true}, {"pann-e12", "PANN*", true}, {"PANN", "PANN%", true},
-        {"PAN", "PANN%", false},     {"PANNE1", "PANN_1", true},  {"PANNE12", "PANN_1", false},
-        {"A%B", "A%B", true},        {"ab", "%b%", true},         {"", "%", true},
-        {"", "_", false},            {"àbc", "ÀB?", true},        {"xyz", "x%z%", true},
+        {"PANN-E12", "PANN%", true},
+        {"pann-e12", "PANN*", true},
+        {"PANN", "PANN%", true},
+        {"PAN", "PANN%", false},
+        {"PANNE1", "PANN_1", true},
+        {"PANNE12", "PANN_1", false},
+        {"A%B", "A%B", true},
+        {"ab", "%b%", true},
+        {"", "%", true},
+        {"", "_", false},
+        {"àbc", "ÀB?", true},
+        {"xyz", "x%z%", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(likeMatch(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)
