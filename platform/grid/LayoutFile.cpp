@@ -15,6 +15,17 @@ namespace {
 const char* kFormat = "zan-grid-layout";
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
+// A JSON number as an int in [lo, hi]. The range is tested on the double
+// before any conversion (converting one outside int's range is undefined);
+// NaN, fractions and numbers out of the range give false.
+bool checkedInt(double d, int lo, int hi, int& out) {
+    if (!(d >= double(lo) && d <= double(hi))) return false;
+    const int i = int(d);
+    if (double(i) != d) return false;
+    out = i;
+    return true;
+}
+
 struct Reader {
     QString error;
     bool fail(const QString& e) {
@@ -24,10 +35,8 @@ struct Reader {
 
     bool intValue(const QJsonValue& v, int lo, int hi, int& out, const char* what) {
         if (!v.isDouble()) return fail(QStringLiteral("%1 is not a number").arg(QLatin1String(what)));
-        const double d = v.toDouble();
-        if (d != double(qint64(d)) || d < lo || d > hi)
+        if (!checkedInt(v.toDouble(), lo, hi, out))
             return fail(QStringLiteral("%1 is out of range").arg(QLatin1String(what)));
-        out = int(d);
         return true;
     }
 
