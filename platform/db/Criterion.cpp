@@ -1,12 +1,34 @@
 #include "platform/db/Criterion.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <vector>
 
 namespace zan::db {
 
 namespace {
 
 using NodeP = std::shared_ptr<const Criterion::Node>;
+
+// A qualified name ("T.[column]", "[T].[column]") has at most this many parts.
+constexpr int kMaxNameParts = 8;
+
+std::shared_ptr<Criterion::Node> branch(Criterion::Node::Kind kind, NodeP left, NodeP right = {}) {
+    auto n = std::make_shared<Criterion::Node>();
+    n->kind = kind;
+    n->depth = 1 + std::max(left->depth, right ? right->depth : 0);
+    n->left = std::move(left);
+    n->right = std::move(right);
+    return n;
+}
+
+// Joins a run of terms by one operator as a balanced tree: evaluated left
+// to right as the run reads, but only log2(n) levels deep.
+NodeP balanced(Criterion::Node::Kind kind, const std::vector<NodeP>& terms, std::size_t lo, std::size_t hi) {
+    if (hi - lo == 1) return terms[lo];
+    const std::size_t mid = lo + (hi - lo) / 2;
+    return branch(kind, balanced(kind, terms, lo, mid), balanced(kind, terms, mid, hi));
+}
 
 // Tokens of the text form.
 struct Token {
@@ -20,7 +42,11 @@ class Lexer {
 public:
     explicit Lexer(const QString& s) : s_(s) {}
 
-    Token next() {
+    Token next() { return next(1); }
+
+private:
+    // part: which part of a qualified name is read (1 for a plain token).
+    Token next(int part) {
         while (i_ < s_.size() && s_[i_].isSpace())
             ++i_;
         Token t;
@@ -76,7 +102,13 @@ public:
             // [T].[column] or [T].column
             if (i_ < s_.size() && s_[i_] == u'.') {
                 ++i_;
-                Token rest = next();
+                if (part >= kMaxNameParts) {
+                    t.kind = Token::Error;
+                    t.text = QStringLiteral("name of more than %1 parts").arg(kMaxNameParts);
+                    return t;
+                }
+                Token rest = next(part + 1);
+                if (rest.kind == Token::Error) return rest;
                 if (rest.kind != Token::Name) {
                     t.kind = Token::Error;
                     t.text = QStringLiteral("column name expected after '.'");
@@ -157,7 +189,13 @@ public:
             // T.column stays whole (the recordset falls back to the column
             // name without its table); T.[column] keeps the column only.
             if (name.endsWith(u'.') && i_ < s_.size() && s_[i_] == u'[') {
-                Token rest = next();
+                if (part >= kMaxNameParts) {
+                    t.kind = Token::Error;
+                    t.text = QStringLiteral("name of more than %1 parts").arg(kMaxNameParts);
+                    return t;
+                }
+                Token rest = next(part + 1);
+                if (rest.kind == Token::Error) return rest;
                 if (rest.kind != Token::Name) {
                     t.kind = Token::Error;
                     t.text = QStringLiteral("column name expected after '.'");
@@ -179,7 +217,6 @@ public:
         return t;
     }
 
-private:
     const QString& s_;
     qsizetype i_ = 0;
 };
@@ -211,55 +248,57 @@ private:
         return tok_.kind == Token::Name && tok_.text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0;
     }
 
-    NodeP parseOr() {
-        NodeP l = parseAnd();
-        while (l && isKeyword("or")) {
+    // term { keyword term }, joined as a balanced tree.
+    NodeP parseRun(const char* keyword, Criterion::Node::Kind kind, NodeP (Parser::*term)()) {
+        std::vector<NodeP> terms;
+        NodeP t = (this->*term)();
+        if (!t) return nullptr;
+        terms.push_back(std::move(t));
+        while (isKeyword(keyword)) {
             advance();
-            NodeP r = parseAnd();
-            if (!r) return nullptr;
-            auto n = std::make_shared<Criterion::Node>();
-            n->kind = Criterion::Node::Or;
-            n->left = l;
-            n->right = r;
-            l = n;
+            t = (this->*term)();
+            if (!t) return nullptr;
+            terms.push_back(std::move(t));
         }
-        return l;
+        NodeP n = balanced(kind, terms, 0, terms.size());
+        if (n->depth > Criterion::kMaxDepth)
+            return fail(QStringLiteral("criterion more than %1 levels deep").arg(Criterion::kMaxDepth));
+        return n;
     }
 
-    NodeP parseAnd() {
-        NodeP l = parseFactor();
-        while (l && isKeyword("and")) {
+    NodeP parseOr() { return parseRun("or", Criterion::Node::Or, &Parser::parseAnd); }
+    NodeP parseAnd() { return parseRun("and", Criterion::Node::And, &Parser::parseFactor); }
+
+    // NOT and brackets nest: one level each.
+    NodeP parseNested() {
+        if (nesting_ >= Criterion::kMaxNesting)
+            return fail(
+                QStringLiteral("brackets and NOT nested more than %1 deep").arg(Criterion::kMaxNesting));
+        ++nesting_;
+        NodeP n;
+        if (isKeyword("not")) {
             advance();
-            NodeP r = parseFactor();
-            if (!r) return nullptr;
-            auto n = std::make_shared<Criterion::Node>();
-            n->kind = Criterion::Node::And;
-            n->left = l;
-            n->right = r;
-            l = n;
+            NodeP inner = parseFactor();
+            if (inner) {
+                n = branch(Criterion::Node::Not, std::move(inner));
+                if (n->depth > Criterion::kMaxDepth)
+                    n = fail(QStringLiteral("criterion more than %1 levels deep").arg(Criterion::kMaxDepth));
+            }
+        } else {
+            advance();
+            n = parseOr();
+            if (n && tok_.kind != Token::RParen)
+                n = fail(QStringLiteral("')' expected"));
+            else if (n)
+                advance();
         }
-        return l;
+        --nesting_;
+        return n;
     }
 
     NodeP parseFactor() {
         if (tok_.kind == Token::Error) return fail({});
-        if (isKeyword("not")) {
-            advance();
-            NodeP inner = parseFactor();
-            if (!inner) return nullptr;
-            auto n = std::make_shared<Criterion::Node>();
-            n->kind = Criterion::Node::Not;
-            n->left = inner;
-            return n;
-        }
-        if (tok_.kind == Token::LParen) {
-            advance();
-            NodeP inner = parseOr();
-            if (!inner) return nullptr;
-            if (tok_.kind != Token::RParen) return fail(QStringLiteral("')' expected"));
-            advance();
-            return inner;
-        }
+        if (isKeyword("not") || tok_.kind == Token::LParen) return parseNested();
         if (tok_.kind == Token::Number) return parseConstant();
         if (tok_.kind != Token::Name || isKeyword("and") || isKeyword("or"))
             return fail(QStringLiteral("column name expected"));
@@ -347,14 +386,12 @@ private:
         auto nothing = std::make_shared<Criterion::Node>();
         nothing->kind = Criterion::Node::Nothing;
         if (!holds) return nothing;
-        auto all = std::make_shared<Criterion::Node>();
-        all->kind = Criterion::Node::Not;
-        all->left = nothing;
-        return all;
+        return branch(Criterion::Node::Not, nothing);
     }
 
     Lexer lex_;
     Token tok_;
+    int nesting_ = 0;
 };
 
 QString quoteText(const QString& v) {
@@ -470,31 +507,25 @@ Criterion Criterion::notNull(const QString& column) {
 Criterion Criterion::operator&&(const Criterion& other) const {
     if (isEmpty()) return other;
     if (other.isEmpty()) return *this;
-    auto n = std::make_shared<Node>();
-    n->kind = Node::And;
-    n->left = root_;
-    n->right = other.root_;
-    return Criterion(n);
+    return Criterion(branch(Node::And, root_, other.root_));
 }
 
 Criterion Criterion::operator||(const Criterion& other) const {
     if (isEmpty() || other.isEmpty()) return Criterion(); // one side matches everything
-    auto n = std::make_shared<Node>();
-    n->kind = Node::Or;
-    n->left = root_;
-    n->right = other.root_;
-    return Criterion(n);
+    return Criterion(branch(Node::Or, root_, other.root_));
 }
 
 Criterion Criterion::operator!() const {
-    auto n = std::make_shared<Node>();
     if (isEmpty()) {
+        auto n = std::make_shared<Node>();
         n->kind = Node::Nothing; // the negation of "every row"
         return Criterion(n);
     }
-    n->kind = Node::Not;
-    n->left = root_;
-    return Criterion(n);
+    return Criterion(branch(Node::Not, root_));
+}
+
+int Criterion::depth() const {
+    return root_ ? root_->depth : 0;
 }
 
 std::optional<Criterion> Criterion::parse(const QString& text, QString* error) {

@@ -129,6 +129,18 @@ bool opHolds(CompareOp op, int cmp) {
     return false;
 }
 
+// A criterion's text as an error message quotes it: long ones cut short.
+QString quotedText(const QString& text) {
+    constexpr qsizetype kShown = 200;
+    return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
+}
+
+QString tooDeepMessage() {
+    return QStringLiteral("Criterion more than %1 levels deep").arg(Criterion::kMaxDepth);
+}
+
+// The caller has checked the criterion's depth: the recursion here and in
+// eval() stays within Criterion::kMaxDepth.
 std::unique_ptr<Compiled> compile(const Criterion::Node* n, const Recordset::Data& d, QString* error) {
     auto c = std::make_unique<Compiled>();
     c->kind = n->kind;
@@ -427,11 +439,13 @@ void Recordset::arrive() {
 
 bool Recordset::applyFilter(const Criterion& c, const QString& text) {
     if (!data_) return failWith(kNotOpen, resultCodeMessage(kNotOpen));
+    if (c.depth() > Criterion::kMaxDepth) return failWith(kBadArguments, tooDeepMessage());
     std::unique_ptr<Compiled> compiled;
     if (!c.isEmpty()) {
         QString error;
         compiled = compile(c.root(), *data_, &error);
-        if (!compiled) return failWith(kBadArguments, QStringLiteral("%1 (filter \"%2\")").arg(error, text));
+        if (!compiled)
+            return failWith(kBadArguments, QStringLiteral("%1 (filter \"%2\")").arg(error, quotedText(text)));
     }
     std::vector<int> vis;
     const auto eq = compiled ? indexableEquality(*compiled) : std::nullopt;
@@ -462,12 +476,15 @@ bool Recordset::setFilter(const QString& expression) {
     QString error;
     const auto c = Criterion::parse(expression, &error);
     if (!c)
-        return failWith(kBadArguments,
-                        QStringLiteral("Syntax error in the filter \"%1\": %2").arg(expression, error));
+        return failWith(
+            kBadArguments,
+            QStringLiteral("Syntax error in the filter \"%1\": %2").arg(quotedText(expression), error));
     return applyFilter(*c, expression.trimmed().isEmpty() ? QString() : expression);
 }
 
 bool Recordset::setFilter(const Criterion& criterion) {
+    if (criterion.depth() > Criterion::kMaxDepth) // before its text is made
+        return failWith(kBadArguments, tooDeepMessage());
     return applyFilter(criterion, criterion.toText());
 }
 
@@ -516,20 +533,23 @@ bool Recordset::find(const QString& criterion, int skip, SearchDirection dir, Bo
     QString error;
     const auto c = Criterion::parse(criterion, &error);
     if (!c)
-        return failWith(kBadArguments,
-                        QStringLiteral("Syntax error in the criterion \"%1\": %2").arg(criterion, error));
+        return failWith(
+            kBadArguments,
+            QStringLiteral("Syntax error in the criterion \"%1\": %2").arg(quotedText(criterion), error));
     return find(*c, skip, dir, start);
 }
 
 bool Recordset::find(const Criterion& criterion, int skip, SearchDirection dir, Bookmark start) {
     if (!data_) return failWith(kNotOpen, resultCodeMessage(kNotOpen));
+    if (criterion.depth() > Criterion::kMaxDepth) return failWith(kBadArguments, tooDeepMessage());
     std::unique_ptr<Compiled> compiled;
     if (!criterion.isEmpty()) {
         QString error;
         compiled = compile(criterion.root(), *data_, &error);
         if (!compiled)
-            return failWith(kBadArguments,
-                            QStringLiteral("%1 (criterion \"%2\")").arg(error, criterion.toText()));
+            return failWith(
+                kBadArguments,
+                QStringLiteral("%1 (criterion \"%2\")").arg(error, quotedText(criterion.toText())));
     }
     long from = pos_;
     if (start != kNoBookmark) {

@@ -139,6 +139,74 @@ TEST(RecordsetFilter, TypedCriteriaMatchTheirText) {
     EXPECT_TRUE(a.isEOF() && a.isBOF());
 }
 
+QString repeated(const char* piece, int n) {
+    return QString::fromLatin1(piece).repeated(n);
+}
+
+// Filters read from the catalogue may nest without end: past a bound they
+// are refused with a reason instead of exhausting the stack.
+TEST(RecordsetFilter, DeepNestingIsRefusedWithAReason) {
+    const int n = Criterion::kMaxNesting;
+    const QString refused[] = {
+        repeated("(", 8000) + QStringLiteral("IDSEZIONE = 1") + repeated(")", 8000),
+        repeated("NOT ", 20000) + QStringLiteral("IDSEZIONE = 1"),
+        repeated("not (", 5000) + QStringLiteral("IDSEZIONE = 1") + repeated(")", 5000),
+        repeated("(", n + 1) + QStringLiteral("IDSEZIONE = 1") + repeated(")", n + 1),
+        repeated("NOT ", n + 1) + QStringLiteral("IDSEZIONE = 1"),
+        repeated("[T].", 100000) + QStringLiteral("IDSEZIONE = 1"),
+        QStringLiteral("T.") + repeated("[T].", 100000) + QStringLiteral("[IDSEZIONE] = 1"),
+    };
+    Recordset rs = fixture();
+    ASSERT_TRUE(rs.setFilter(QStringLiteral("IDSEZIONE = 3")));
+    for (const QString& text : refused) {
+        SCOPED_TRACE(text.left(24).toStdString());
+        clearErrorInfo();
+        EXPECT_FALSE(rs.setFilter(text));
+        const auto info = takeErrorInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->description.contains(QLatin1String("deep")) ||
+                    info->description.contains(QLatin1String("parts")))
+            << info->description.left(200).toStdString();
+        EXPECT_EQ(rs.filter(), QStringLiteral("IDSEZIONE = 3"));
+        EXPECT_FALSE(rs.find(text));
+    }
+    // At the bound the text still reads.
+    ASSERT_TRUE(rs.setFilter(repeated("(", n) + QStringLiteral("IDSEZIONE = 1") + repeated(")", n)));
+    EXPECT_EQ(walk(rs), (QList<int>{0, 1, 6}));
+    ASSERT_TRUE(rs.setFilter(repeated("NOT ", n - 1) + QStringLiteral("IDSEZIONE = 1")));
+    EXPECT_EQ(walk(rs), (QList<int>{2, 3, 4, 5, 7}));
+    ASSERT_TRUE(rs.setFilter(QStringLiteral("[T].[IDSEZIONE] = 2")));
+    EXPECT_EQ(walk(rs), (QList<int>{2}));
+}
+
+// A long run of OR (or AND) is no deeper than its log: it filters, and its
+// text reads back the same.
+TEST(RecordsetFilter, LongRunsStayShallow) {
+    const QString anyOf = repeated("IDSEZIONE = 1 or ", 100000) + QStringLiteral("IDSEZIONE = 2");
+    const QString allOf = repeated("LEN > 0 and ", 100000) + QStringLiteral("IDSEZIONE = 1");
+    Recordset rs = fixture();
+    ASSERT_TRUE(rs.setFilter(anyOf));
+    EXPECT_EQ(walk(rs), (QList<int>{0, 1, 2, 6}));
+    ASSERT_TRUE(rs.moveFirst());
+    ASSERT_TRUE(rs.find(allOf));
+    EXPECT_EQ(rs.bookmark(), 0);
+    ASSERT_TRUE(rs.setFilter(allOf));
+    EXPECT_EQ(walk(rs), (QList<int>{0, 1, 6}));
+    const auto c = Criterion::parse(anyOf);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_LE(c->depth(), 20);
+    EXPECT_EQ(c->toText(), anyOf);
+    // A criterion built deeper than the bound is refused before its text is made.
+    Criterion deep = Criterion::eq(QStringLiteral("IDSEZIONE"), 1);
+    for (int i = 0; i < Criterion::kMaxDepth; ++i)
+        deep = !deep;
+    clearErrorInfo();
+    EXPECT_FALSE(rs.setFilter(deep));
+    ASSERT_TRUE(takeErrorInfo().has_value());
+    EXPECT_FALSE(rs.find(deep));
+    EXPECT_EQ(walk(rs), (QList<int>{0, 1, 6}));
+}
+
 TEST(RecordsetMove, EndsAndBookmarks) {
     Recordset rs = fixture();
     ASSERT_TRUE(rs.setFilter(QStringLiteral("IDSEZIONE = 3")));
