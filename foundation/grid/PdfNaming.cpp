@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <cmath>
 
 namespace zan {
 
@@ -103,28 +104,32 @@ PdfTarget BuildPdfTarget(const PdfNameInput& in) {
         return t;
     }
 
+    // One arg() with every value: a value that holds "%1" is not read as a
+    // place marker, as it would be by a chain of arg() calls.
+    const QString year = QString::number(in.year), offerNumber = QString::number(in.offerNumber);
     QString n;
     if (!in.wholeOffer && !in.testMode) {
         n = QStringLiteral("%1%2-%3%4")
-                .arg(in.userName)
-                .arg(in.year)
-                .arg(in.offerNumber)
-                .arg(in.printSummary ? QString() : UnitLetters(in.unitPosition));
+                .arg(in.userName, year, offerNumber,
+                     in.printSummary ? QString() : UnitLetters(in.unitPosition));
         if (in.printPrices) n += QStringLiteral("-PRZ");
         if (in.summaryOnly) n += QStringLiteral("-R");
     } else if (!in.wholeOffer) {
+        // The air flow in whole units; one beyond an int's range names nothing.
+        if (!(std::abs(in.supplyAirFlow) < 2147483648.0)) {
+            t.error = QStringLiteral("The air flow %1 cannot name a PDF").arg(in.supplyAirFlow);
+            return t;
+        }
         n = QStringLiteral("%1OFFER%2-%3-%4-INT%5")
-                .arg(in.userName)
-                .arg(in.offerId)
-                .arg(in.unitRowId)
-                .arg(int(in.supplyAirFlow))
-                .arg(in.summaryOnly ? QStringLiteral("-PRZ") : QString());
+                .arg(in.userName, QString::number(in.offerId), QString::number(in.unitRowId),
+                     QString::number(int(in.supplyAirFlow)),
+                     in.summaryOnly ? QStringLiteral("-PRZ") : QString());
     } else if (!in.testMode) {
-        n = QStringLiteral("%1%2-%3").arg(in.userName).arg(in.year).arg(in.offerNumber);
+        n = QStringLiteral("%1%2-%3").arg(in.userName, year, offerNumber);
         if (in.printPrices) n += QStringLiteral("-PRZ");
         if (in.summaryOnly) n += QStringLiteral("-R");
     } else {
-        n = QStringLiteral("%1OFFERCMP%2-INT").arg(in.userName).arg(in.offerId);
+        n = QStringLiteral("%1OFFERCMP%2-INT").arg(in.userName, QString::number(in.offerId));
     }
     n = CleanNomeFile(n + ending);
     if (n.trimmed().isEmpty() || n == QLatin1String("..") || n == QLatin1String(".")) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zan;
 
@@ -82,6 +83,62 @@ TEST(PdfNaming, NamesFollowTheOfferAndItsPrintFlags) {
         EXPECT_EQ(t.filePath, QString::fromUtf8(c.path));
         EXPECT_EQ(t.options, 147);
     }
+}
+
+// A user name is taken as it stands: "%1" in it is no place marker, so two
+// offers never share a file through the user's name.
+TEST(PdfNaming, PlaceMarkersInTheUserNameStayAsTheyAre) {
+    PdfNameInput base;
+    base.docPath = QStringLiteral("/docs");
+    base.year = 2026;
+    base.offerNumber = 12;
+    base.offerId = 900;
+    base.unitRowId = 31;
+    base.supplyAirFlow = 12500;
+    base.testOutputFolder = QStringLiteral("/tests/out");
+    struct Case {
+        const char* user;
+        bool wholeOffer, testMode;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"u%2", false, false, "/docs/PDF/u%22026-12A-Vellit.PDF"},
+        {"x%1y", false, false, "/docs/PDF/x%1y2026-12A-Vellit.PDF"},
+        {"%1%2%3%4%5", false, false, "/docs/PDF/%1%2%3%4%52026-12A-Vellit.PDF"},
+        {"u%3", true, false, "/docs/PDF/u%32026-12-Vellit.PDF"},
+        {"%L1", false, true, "/tests/out/PDF/%L1OFFER900-31-12500-INT-Vellit.PDF"},
+        {"u%99", true, true, "/tests/out/PDF/u%99OFFERCMP900-INT-Vellit.PDF"},
+    };
+    for (const Case& c : cases) {
+        PdfNameInput in = base;
+        in.userName = QString::fromLatin1(c.user);
+        in.wholeOffer = c.wholeOffer;
+        in.testMode = c.testMode;
+        const PdfTarget t = BuildPdfTarget(in);
+        ASSERT_TRUE(t.ok) << c.user << t.error.toStdString();
+        EXPECT_EQ(t.filePath, QString::fromLatin1(c.path));
+    }
+    // "u%3" and "u12" once both gave u122026-12A.
+    PdfNameInput a = base, b = base;
+    a.userName = QStringLiteral("u%3");
+    b.userName = QStringLiteral("u12");
+    EXPECT_NE(BuildPdfTarget(a).filePath, BuildPdfTarget(b).filePath);
+}
+
+TEST(PdfNaming, AnAirFlowBeyondAnIntNamesNothing) {
+    PdfNameInput in;
+    in.docPath = QStringLiteral("/docs");
+    in.userName = QStringLiteral("mario");
+    in.testMode = true;
+    for (double flow : {1e19, -1e300, 2147483648.0, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()}) {
+        in.supplyAirFlow = flow;
+        const PdfTarget t = BuildPdfTarget(in);
+        EXPECT_FALSE(t.ok) << flow;
+        EXPECT_FALSE(t.error.isEmpty());
+    }
+    in.supplyAirFlow = -2147483647.5;
+    EXPECT_TRUE(BuildPdfTarget(in).ok);
 }
 
 TEST(PdfNaming, ExplicitNamesStayInsideTheDocumentsFolder) {
