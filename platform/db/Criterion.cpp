@@ -239,7 +239,7 @@ private:
     NodeP fail(const QString& why) {
         if (error.isEmpty()) {
             const QString what = tok_.kind == Token::Error ? tok_.text : why;
-            error = QStringLiteral("%1 at position %2").arg(what).arg(tok_.at + 1);
+            error = QStringLiteral("%1 at position %2").arg(what, QString::number(tok_.at + 1));
         }
         return nullptr;
     }

@@ -166,6 +166,13 @@ TEST(LayoutFile, BadFilesGiveNoGridAndAReason) {
         EXPECT_FALSE(l.error.isEmpty()) << b.toStdString();
     }
     EXPECT_TRUE(ParseLayout(doc("")));
+    // Nesting is bounded by the JSON reader: a deep one is refused, not a crash.
+    const QByteArray deep = QByteArray("{") + head + R"(,"print":{"header":)" + QByteArray(200000, '[') +
+                            QByteArray(200000, ']') + "}}";
+    const LayoutLoad nested = ParseLayout(deep, QStringLiteral("t.ogl"));
+    EXPECT_FALSE(nested);
+    EXPECT_TRUE(nested.error.startsWith(QStringLiteral("t.ogl: not a grid layout")))
+        << nested.error.toStdString();
     const LayoutLoad missing = LoadLayoutFile(QStringLiteral("/no/such/file.ogl"));
     EXPECT_FALSE(missing);
     EXPECT_TRUE(missing.error.contains(QStringLiteral("Unable to open")));
