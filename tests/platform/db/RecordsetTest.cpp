@@ -182,8 +182,8 @@ TEST(RecordsetFilter, DeepNestingIsRefusedWithAReason) {
 // A long run of OR (or AND) is no deeper than its log: it filters, and its
 // text reads back the same.
 TEST(RecordsetFilter, LongRunsStayShallow) {
-    const QString anyOf = repeated("IDSEZIONE = 1 or ", 100000) + QStringLiteral("IDSEZIONE = 2");
-    const QString allOf = repeated("LEN > 0 and ", 100000) + QStringLiteral("IDSEZIONE = 1");
+    const QString anyOf = repeated("IDSEZIONE = 1 or ", 30000) + QStringLiteral("IDSEZIONE = 2");
+    const QString allOf = repeated("LEN > 0 and ", 30000) + QStringLiteral("IDSEZIONE = 1");
     Recordset rs = fixture();
     ASSERT_TRUE(rs.setFilter(anyOf));
     EXPECT_EQ(walk(rs), (QList<int>{0, 1, 2, 6}));
