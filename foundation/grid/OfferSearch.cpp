@@ -32,20 +32,28 @@ OfferQuery OfferQueryByNumber(const QString& user, int year, int number, int com
 
 OfferQuery OfferQueryByCustomer(const QString& user, const QString& text, int company, int year) {
     OfferQuery q;
-    q.sql = QStringLiteral("SELECT %1 FROM OFFERTE WHERE OPER = ? AND IDCOMPANY = ?").arg(QLatin1String(kColumns));
+    q.sql = QStringLiteral("SELECT %1 FROM OFFERTE WHERE OPER = ? AND IDCOMPANY = ?")
+                .arg(QLatin1String(kColumns));
     q.params << user << company;
     if (text.isEmpty()) {
         q.sql += QStringLiteral(" AND ANNO = ?");
         q.params << year;
     } else {
-        q.sql += QStringLiteral(" AND CLIENTE LIKE ?");
-        q.params << QString(text + QLatin1Char('%'));
+        // What the user typed is matched as it stands: its % and _ (and the
+        // escape character itself) are escaped, only the trailing % is a wildcard.
+        QString literal = text;
+        literal.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        literal.replace(QLatin1Char('%'), QLatin1String("\\%"));
+        literal.replace(QLatin1Char('_'), QLatin1String("\\_"));
+        q.sql += QStringLiteral(" AND CLIENTE LIKE ? ESCAPE '\\'");
+        q.params << QString(literal + QLatin1Char('%'));
     }
     q.sql += QStringLiteral(" ORDER BY IDOFFER DESC");
     return q;
 }
 
-bool RunOfferQuery(const db::Database& offers, const OfferQuery& query, grid::GridParam& list, QStringList* errors) {
+bool RunOfferQuery(const db::Database& offers, const OfferQuery& query, grid::GridParam& list,
+                   QStringList* errors) {
     db::clearErrorInfo();
     db::Recordset rs;
     if (!offers.isOpen() || !rs.open(offers, query.sql, query.params)) {
@@ -54,8 +62,7 @@ bool RunOfferQuery(const db::Database& offers, const OfferQuery& query, grid::Gr
             if (auto info = db::takeErrorInfo()) {
                 for (const db::ErrorRecord& r : info->records)
                     errors->append(r.description);
-                if (errors->isEmpty())
-                    errors->append(info->description);
+                if (errors->isEmpty()) errors->append(info->description);
             }
             if (errors->isEmpty())
                 errors->append(offers.isOpen() ? offers.lastError().message

@@ -25,8 +25,8 @@ bool IsInternalUse(qint64 usoInterno);
 // version 2, 0 or none; only offer `number` when it is above 0.
 OfferQuery OfferQueryByNumber(const QString& user, int year, int number, int company, bool internalUse);
 // The same six columns of the user's offers of the company: of the year when
-// `text` is empty, else those whose customer begins with it (its own
-// wildcards keep their meaning).
+// `text` is empty, else those whose customer begins with it (a % or _ in it
+// is matched as that character, not as a wildcard).
 OfferQuery OfferQueryByCustomer(const QString& user, const QString& text, int company, int year);
 
 // Runs the query and fills `list` (row 0: the column names, then one row

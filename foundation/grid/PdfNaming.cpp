@@ -5,14 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <cmath>
 
 namespace zan {
 
 QString UnitLetters(int p) {
-    if (p < 1)
-        return {};
-    if (p <= 26)
-        return QString(QChar(u'A' + p - 1));
+    if (p < 1) return {};
+    if (p <= 26) return QString(QChar(u'A' + p - 1));
     const int q = (p - 27) / 26 + 1;
     return QString(q, QLatin1Char('A')) + QChar(u'A' + (p - 26 * q) - 1);
 }
@@ -29,7 +28,8 @@ namespace {
 
 // True when `path` lies inside `folder` (both made absolute and clean).
 bool inside(const QString& folder, const QString& path) {
-    const QString f = QDir::cleanPath(QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).absoluteFilePath());
+    const QString f =
+        QDir::cleanPath(QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).absoluteFilePath());
     const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     return p.startsWith(f + QLatin1Char('/')) && p.size() > f.size() + 1;
 }
@@ -43,18 +43,18 @@ std::optional<QString> placeExplicit(const QString& base, const QString& name, Q
     QStringList clean;
     for (const QString& part : parts) {
         if (part == QLatin1String(".."))
-            return (*error = QStringLiteral("The PDF name %1 leaves the documents folder").arg(name), std::nullopt);
-        if (part == QLatin1String("."))
-            continue;
+            return (*error = QStringLiteral("The PDF name %1 leaves the documents folder").arg(name),
+                    std::nullopt);
+        if (part == QLatin1String(".")) continue;
         const QString c = CleanNomeFile(part).trimmed();
-        if (!c.isEmpty())
-            clean << c;
+        if (!c.isEmpty()) clean << c;
     }
-    if (clean.isEmpty())
-        return (*error = QStringLiteral("The PDF name is empty"), std::nullopt);
-    const QString path = (absolute ? QStringLiteral("/") : WithTrailingSlash(base)) + clean.join(QLatin1Char('/'));
+    if (clean.isEmpty()) return (*error = QStringLiteral("The PDF name is empty"), std::nullopt);
+    const QString path =
+        (absolute ? QStringLiteral("/") : WithTrailingSlash(base)) + clean.join(QLatin1Char('/'));
     if (!inside(base, path))
-        return (*error = QStringLiteral("The PDF name %1 leaves the documents folder").arg(name), std::nullopt);
+        return (*error = QStringLiteral("The PDF name %1 leaves the documents folder").arg(name),
+                std::nullopt);
     return path;
 }
 
@@ -87,7 +87,8 @@ PdfTarget BuildPdfTarget(const PdfNameInput& in) {
     if (in.explicitName1 || in.explicitName2) {
         if (in.testMode) {
             // The explicit name goes into the test output, beside the other test files.
-            const QString fileName = CleanNomeFile(QFileInfo(NormalizeSeparators(in.explicitName)).fileName()).trimmed();
+            const QString fileName =
+                CleanNomeFile(QFileInfo(NormalizeSeparators(in.explicitName)).fileName()).trimmed();
             if (fileName.isEmpty() || fileName == QLatin1String("..")) {
                 t.error = QStringLiteral("The PDF name is empty");
                 return t;
@@ -97,32 +98,38 @@ PdfTarget BuildPdfTarget(const PdfNameInput& in) {
             return t;
         }
         auto p = placeExplicit(folder, in.explicitName, &t.error);
-        if (!p)
-            return t;
+        if (!p) return t;
         t.filePath = *p;
         t.ok = true;
         return t;
     }
 
+    // One arg() with every value: a value that holds "%1" is not read as a
+    // place marker, as it would be by a chain of arg() calls.
+    const QString year = QString::number(in.year), offerNumber = QString::number(in.offerNumber);
     QString n;
     if (!in.wholeOffer && !in.testMode) {
-        n = QStringLiteral("%1%2-%3%4").arg(in.userName).arg(in.year).arg(in.offerNumber)
-                .arg(in.printSummary ? QString() : UnitLetters(in.unitPosition));
-        if (in.printPrices)
-            n += QStringLiteral("-PRZ");
-        if (in.summaryOnly)
-            n += QStringLiteral("-R");
+        n = QStringLiteral("%1%2-%3%4")
+                .arg(in.userName, year, offerNumber,
+                     in.printSummary ? QString() : UnitLetters(in.unitPosition));
+        if (in.printPrices) n += QStringLiteral("-PRZ");
+        if (in.summaryOnly) n += QStringLiteral("-R");
     } else if (!in.wholeOffer) {
-        n = QStringLiteral("%1OFFER%2-%3-%4-INT%5").arg(in.userName).arg(in.offerId).arg(in.unitRowId)
-                .arg(int(in.supplyAirFlow)).arg(in.summaryOnly ? QStringLiteral("-PRZ") : QString());
+        // The air flow in whole units; one beyond an int's range names nothing.
+        if (!(std::abs(in.supplyAirFlow) < 2147483648.0)) {
+            t.error = QStringLiteral("The air flow %1 cannot name a PDF").arg(in.supplyAirFlow);
+            return t;
+        }
+        n = QStringLiteral("%1OFFER%2-%3-%4-INT%5")
+                .arg(in.userName, QString::number(in.offerId), QString::number(in.unitRowId),
+                     QString::number(int(in.supplyAirFlow)),
+                     in.summaryOnly ? QStringLiteral("-PRZ") : QString());
     } else if (!in.testMode) {
-        n = QStringLiteral("%1%2-%3").arg(in.userName).arg(in.year).arg(in.offerNumber);
-        if (in.printPrices)
-            n += QStringLiteral("-PRZ");
-        if (in.summaryOnly)
-            n += QStringLiteral("-R");
+        n = QStringLiteral("%1%2-%3").arg(in.userName, year, offerNumber);
+        if (in.printPrices) n += QStringLiteral("-PRZ");
+        if (in.summaryOnly) n += QStringLiteral("-R");
     } else {
-        n = QStringLiteral("%1OFFERCMP%2-INT").arg(in.userName).arg(in.offerId);
+        n = QStringLiteral("%1OFFERCMP%2-INT").arg(in.userName, QString::number(in.offerId));
     }
     n = CleanNomeFile(n + ending);
     if (n.trimmed().isEmpty() || n == QLatin1String("..") || n == QLatin1String(".")) {

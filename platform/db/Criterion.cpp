@@ -1,12 +1,34 @@
 #include "platform/db/Criterion.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <vector>
 
 namespace zan::db {
 
 namespace {
 
 using NodeP = std::shared_ptr<const Criterion::Node>;
+
+// A qualified name ("T.[column]", "[T].[column]") has at most this many parts.
+constexpr int kMaxNameParts = 8;
+
+std::shared_ptr<Criterion::Node> branch(Criterion::Node::Kind kind, NodeP left, NodeP right = {}) {
+    auto n = std::make_shared<Criterion::Node>();
+    n->kind = kind;
+    n->depth = 1 + std::max(left->depth, right ? right->depth : 0);
+    n->left = std::move(left);
+    n->right = std::move(right);
+    return n;
+}
+
+// Joins a run of terms by one operator as a balanced tree: evaluated left
+// to right as the run reads, but only log2(n) levels deep.
+NodeP balanced(Criterion::Node::Kind kind, const std::vector<NodeP>& terms, std::size_t lo, std::size_t hi) {
+    if (hi - lo == 1) return terms[lo];
+    const std::size_t mid = lo + (hi - lo) / 2;
+    return branch(kind, balanced(kind, terms, lo, mid), balanced(kind, terms, mid, hi));
+}
 
 // Tokens of the text form.
 struct Token {
@@ -20,13 +42,16 @@ class Lexer {
 public:
     explicit Lexer(const QString& s) : s_(s) {}
 
-    Token next() {
+    Token next() { return next(1); }
+
+private:
+    // part: which part of a qualified name is read (1 for a plain token).
+    Token next(int part) {
         while (i_ < s_.size() && s_[i_].isSpace())
             ++i_;
         Token t;
         t.at = int(i_);
-        if (i_ >= s_.size())
-            return t;
+        if (i_ >= s_.size()) return t;
         const QChar c = s_[i_];
         if (c == u'(') {
             ++i_;
@@ -77,7 +102,13 @@ public:
             // [T].[column] or [T].column
             if (i_ < s_.size() && s_[i_] == u'.') {
                 ++i_;
-                Token rest = next();
+                if (part >= kMaxNameParts) {
+                    t.kind = Token::Error;
+                    t.text = QStringLiteral("name of more than %1 parts").arg(kMaxNameParts);
+                    return t;
+                }
+                Token rest = next(part + 1);
+                if (rest.kind == Token::Error) return rest;
                 if (rest.kind != Token::Name) {
                     t.kind = Token::Error;
                     t.text = QStringLiteral("column name expected after '.'");
@@ -99,14 +130,13 @@ public:
                 t.text = QStringLiteral("unknown operator '!'");
                 return t;
             }
-            if (op == QLatin1String("=="))
-                op = QStringLiteral("=");
+            if (op == QLatin1String("==")) op = QStringLiteral("=");
             t.kind = Token::Op;
             t.text = op;
             return t;
         }
-        const bool sign = (c == u'-' || c == u'+') && i_ + 1 < s_.size() &&
-                          (s_[i_ + 1].isDigit() || s_[i_ + 1] == u'.');
+        const bool sign =
+            (c == u'-' || c == u'+') && i_ + 1 < s_.size() && (s_[i_ + 1].isDigit() || s_[i_ + 1] == u'.');
         if (c.isDigit() || sign || (c == u'.' && i_ + 1 < s_.size() && s_[i_ + 1].isDigit())) {
             qsizetype j = i_ + (sign ? 1 : 0);
             bool dot = false, exp = false;
@@ -118,8 +148,8 @@ public:
                     dot = true;
                     ++j;
                 } else if ((d == u'e' || d == u'E') && !exp && j + 1 < s_.size() &&
-                           (s_[j + 1].isDigit() ||
-                            ((s_[j + 1] == u'-' || s_[j + 1] == u'+') && j + 2 < s_.size() && s_[j + 2].isDigit()))) {
+                           (s_[j + 1].isDigit() || ((s_[j + 1] == u'-' || s_[j + 1] == u'+') &&
+                                                    j + 2 < s_.size() && s_[j + 2].isDigit()))) {
                     exp = true;
                     j += 2;
                 } else {
@@ -136,8 +166,7 @@ public:
             bool ok = false;
             if (!dot && !exp) {
                 const qint64 v = num.toLongLong(&ok);
-                if (ok)
-                    t.value = v;
+                if (ok) t.value = v;
             }
             if (!ok) {
                 const double d = QLocale::c().toDouble(num, &ok);
@@ -160,7 +189,13 @@ public:
             // T.column stays whole (the recordset falls back to the column
             // name without its table); T.[column] keeps the column only.
             if (name.endsWith(u'.') && i_ < s_.size() && s_[i_] == u'[') {
-                Token rest = next();
+                if (part >= kMaxNameParts) {
+                    t.kind = Token::Error;
+                    t.text = QStringLiteral("name of more than %1 parts").arg(kMaxNameParts);
+                    return t;
+                }
+                Token rest = next(part + 1);
+                if (rest.kind == Token::Error) return rest;
                 if (rest.kind != Token::Name) {
                     t.kind = Token::Error;
                     t.text = QStringLiteral("column name expected after '.'");
@@ -182,7 +217,6 @@ public:
         return t;
     }
 
-private:
     const QString& s_;
     qsizetype i_ = 0;
 };
@@ -193,8 +227,7 @@ public:
 
     NodeP parseAll() {
         NodeP n = parseOr();
-        if (n && tok_.kind != Token::End)
-            return fail(QStringLiteral("unexpected text"));
+        if (n && tok_.kind != Token::End) return fail(QStringLiteral("unexpected text"));
         return n;
     }
 
@@ -206,7 +239,7 @@ private:
     NodeP fail(const QString& why) {
         if (error.isEmpty()) {
             const QString what = tok_.kind == Token::Error ? tok_.text : why;
-            error = QStringLiteral("%1 at position %2").arg(what).arg(tok_.at + 1);
+            error = QStringLiteral("%1 at position %2").arg(what, QString::number(tok_.at + 1));
         }
         return nullptr;
     }
@@ -215,63 +248,58 @@ private:
         return tok_.kind == Token::Name && tok_.text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0;
     }
 
-    NodeP parseOr() {
-        NodeP l = parseAnd();
-        while (l && isKeyword("or")) {
+    // term { keyword term }, joined as a balanced tree.
+    NodeP parseRun(const char* keyword, Criterion::Node::Kind kind, NodeP (Parser::*term)()) {
+        std::vector<NodeP> terms;
+        NodeP t = (this->*term)();
+        if (!t) return nullptr;
+        terms.push_back(std::move(t));
+        while (isKeyword(keyword)) {
             advance();
-            NodeP r = parseAnd();
-            if (!r)
-                return nullptr;
-            auto n = std::make_shared<Criterion::Node>();
-            n->kind = Criterion::Node::Or;
-            n->left = l;
-            n->right = r;
-            l = n;
+            t = (this->*term)();
+            if (!t) return nullptr;
+            terms.push_back(std::move(t));
         }
-        return l;
+        NodeP n = balanced(kind, terms, 0, terms.size());
+        if (n->depth > Criterion::kMaxDepth)
+            return fail(QStringLiteral("criterion more than %1 levels deep").arg(Criterion::kMaxDepth));
+        return n;
     }
 
-    NodeP parseAnd() {
-        NodeP l = parseFactor();
-        while (l && isKeyword("and")) {
-            advance();
-            NodeP r = parseFactor();
-            if (!r)
-                return nullptr;
-            auto n = std::make_shared<Criterion::Node>();
-            n->kind = Criterion::Node::And;
-            n->left = l;
-            n->right = r;
-            l = n;
-        }
-        return l;
-    }
+    NodeP parseOr() { return parseRun("or", Criterion::Node::Or, &Parser::parseAnd); }
+    NodeP parseAnd() { return parseRun("and", Criterion::Node::And, &Parser::parseFactor); }
 
-    NodeP parseFactor() {
-        if (tok_.kind == Token::Error)
-            return fail({});
+    // NOT and brackets nest: one level each.
+    NodeP parseNested() {
+        if (nesting_ >= Criterion::kMaxNesting)
+            return fail(
+                QStringLiteral("brackets and NOT nested more than %1 deep").arg(Criterion::kMaxNesting));
+        ++nesting_;
+        NodeP n;
         if (isKeyword("not")) {
             advance();
             NodeP inner = parseFactor();
-            if (!inner)
-                return nullptr;
-            auto n = std::make_shared<Criterion::Node>();
-            n->kind = Criterion::Node::Not;
-            n->left = inner;
-            return n;
-        }
-        if (tok_.kind == Token::LParen) {
+            if (inner) {
+                n = branch(Criterion::Node::Not, std::move(inner));
+                if (n->depth > Criterion::kMaxDepth)
+                    n = fail(QStringLiteral("criterion more than %1 levels deep").arg(Criterion::kMaxDepth));
+            }
+        } else {
             advance();
-            NodeP inner = parseOr();
-            if (!inner)
-                return nullptr;
-            if (tok_.kind != Token::RParen)
-                return fail(QStringLiteral("')' expected"));
-            advance();
-            return inner;
+            n = parseOr();
+            if (n && tok_.kind != Token::RParen)
+                n = fail(QStringLiteral("')' expected"));
+            else if (n)
+                advance();
         }
-        if (tok_.kind == Token::Number)
-            return parseConstant();
+        --nesting_;
+        return n;
+    }
+
+    NodeP parseFactor() {
+        if (tok_.kind == Token::Error) return fail({});
+        if (isKeyword("not") || tok_.kind == Token::LParen) return parseNested();
+        if (tok_.kind == Token::Number) return parseConstant();
         if (tok_.kind != Token::Name || isKeyword("and") || isKeyword("or"))
             return fail(QStringLiteral("column name expected"));
         auto n = std::make_shared<Criterion::Node>();
@@ -284,8 +312,7 @@ private:
                 negate = true;
                 advance();
             }
-            if (!isKeyword("null"))
-                return fail(QStringLiteral("NULL expected"));
+            if (!isKeyword("null")) return fail(QStringLiteral("NULL expected"));
             advance();
             n->kind = negate ? Criterion::Node::NotNull : Criterion::Node::IsNull;
             return n;
@@ -337,12 +364,10 @@ private:
     NodeP parseConstant() {
         const QVariant a = tok_.value;
         advance();
-        if (tok_.kind != Token::Op)
-            return fail(QStringLiteral("comparison operator expected"));
+        if (tok_.kind != Token::Op) return fail(QStringLiteral("comparison operator expected"));
         const QString op = tok_.text;
         advance();
-        if (tok_.kind != Token::Number)
-            return fail(QStringLiteral("number expected"));
+        if (tok_.kind != Token::Number) return fail(QStringLiteral("number expected"));
         const double x = a.toDouble(), y = tok_.value.toDouble();
         advance();
         bool holds;
@@ -360,16 +385,13 @@ private:
             holds = x >= y;
         auto nothing = std::make_shared<Criterion::Node>();
         nothing->kind = Criterion::Node::Nothing;
-        if (!holds)
-            return nothing;
-        auto all = std::make_shared<Criterion::Node>();
-        all->kind = Criterion::Node::Not;
-        all->left = nothing;
-        return all;
+        if (!holds) return nothing;
+        return branch(Criterion::Node::Not, nothing);
     }
 
     Lexer lex_;
     Token tok_;
+    int nesting_ = 0;
 };
 
 QString quoteText(const QString& v) {
@@ -380,25 +402,27 @@ QString quoteText(const QString& v) {
 
 QString columnText(const QString& c) {
     for (const QChar ch : c)
-        if (!(ch.isLetterOrNumber() || ch == u'_'))
-            return u'[' + c + u']';
-    if (c.isEmpty() || c[0].isDigit())
-        return u'[' + c + u']';
+        if (!(ch.isLetterOrNumber() || ch == u'_')) return u'[' + c + u']';
+    if (c.isEmpty() || c[0].isDigit()) return u'[' + c + u']';
     return c;
 }
 
 QString valueText(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: return QLocale::c().toString(v.toDouble(), 'g', 17);
+    case QMetaType::Float:
+        return QLocale::c().toString(v.toDouble(), 'g', 17);
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Long:
-    case QMetaType::Short: return QString::number(v.toLongLong());
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    default: return quoteText(v.toString());
+    case QMetaType::Short:
+        return QString::number(v.toLongLong());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return quoteText(v.toString());
     }
 }
 
@@ -413,11 +437,16 @@ QString nodeText(const Criterion::Node* n, int parentPrec) {
         QString s = nodeText(n->left.get(), 1) + QLatin1String(" or ") + nodeText(n->right.get(), 1);
         return parentPrec > 1 ? u'(' + s + u')' : s;
     }
-    case N::Not: return QLatin1String("not (") + nodeText(n->left.get(), 0) + u')';
-    case N::IsNull: return columnText(n->column) + QLatin1String(" is null");
-    case N::NotNull: return columnText(n->column) + QLatin1String(" is not null");
-    case N::Nothing: return QStringLiteral("1 = 0");
-    case N::Compare: break;
+    case N::Not:
+        return QLatin1String("not (") + nodeText(n->left.get(), 0) + u')';
+    case N::IsNull:
+        return columnText(n->column) + QLatin1String(" is null");
+    case N::NotNull:
+        return columnText(n->column) + QLatin1String(" is not null");
+    case N::Nothing:
+        return QStringLiteral("1 = 0");
+    case N::Compare:
+        break;
     }
     static const char* ops[] = {" = ", " <> ", " < ", " > ", " <= ", " >= ", " like "};
     return columnText(n->column) + QLatin1String(ops[int(n->op)]) + valueText(n->value);
@@ -425,7 +454,8 @@ QString nodeText(const Criterion::Node* n, int parentPrec) {
 
 QVariant normalise(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Bool: return QVariant(qint64(v.toBool() ? 1 : 0));
+    case QMetaType::Bool:
+        return QVariant(qint64(v.toBool() ? 1 : 0));
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
@@ -433,10 +463,13 @@ QVariant normalise(const QVariant& v) {
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::ULong:
-    case QMetaType::ULongLong: return QVariant(v.toLongLong());
+    case QMetaType::ULongLong:
+        return QVariant(v.toLongLong());
     case QMetaType::Float:
-    case QMetaType::Double: return QVariant(v.toDouble());
-    default: return QVariant(v.toString());
+    case QMetaType::Double:
+        return QVariant(v.toDouble());
+    default:
+        return QVariant(v.toString());
     }
 }
 
@@ -472,52 +505,43 @@ Criterion Criterion::notNull(const QString& column) {
 }
 
 Criterion Criterion::operator&&(const Criterion& other) const {
-    if (isEmpty())
-        return other;
-    if (other.isEmpty())
-        return *this;
-    auto n = std::make_shared<Node>();
-    n->kind = Node::And;
-    n->left = root_;
-    n->right = other.root_;
-    return Criterion(n);
+    if (isEmpty()) return other;
+    if (other.isEmpty()) return *this;
+    return Criterion(branch(Node::And, root_, other.root_));
 }
 
 Criterion Criterion::operator||(const Criterion& other) const {
-    if (isEmpty() || other.isEmpty())
-        return Criterion(); // one side matches everything
-    auto n = std::make_shared<Node>();
-    n->kind = Node::Or;
-    n->left = root_;
-    n->right = other.root_;
-    return Criterion(n);
+    if (isEmpty() || other.isEmpty()) return Criterion(); // one side matches everything
+    return Criterion(branch(Node::Or, root_, other.root_));
 }
 
 Criterion Criterion::operator!() const {
-    auto n = std::make_shared<Node>();
     if (isEmpty()) {
+        auto n = std::make_shared<Node>();
         n->kind = Node::Nothing; // the negation of "every row"
         return Criterion(n);
     }
-    n->kind = Node::Not;
-    n->left = root_;
-    return Criterion(n);
+    return Criterion(branch(Node::Not, root_));
+}
+
+int Criterion::depth() const {
+    return root_ ? root_->depth : 0;
 }
 
 std::optional<Criterion> Criterion::parse(const QString& text, QString* error) {
-    if (text.trimmed().isEmpty())
-        return Criterion();
+    if (text.trimmed().isEmpty()) return Criterion();
     Parser p(text);
     NodeP root = p.parseAll();
     if (!root) {
-        if (error)
-            *error = p.error.isEmpty() ? QStringLiteral("syntax error") : p.error;
+        if (error) *error = p.error.isEmpty() ? QStringLiteral("syntax error") : p.error;
         return std::nullopt;
     }
     return Criterion(root);
 }
 
-QString Criterion::toText() const { return root_ ? nodeText(root_.get(), 0) : QString(); }
+QString Criterion::toText() const {
+    return root_ ? nodeText(root_.get(), 0) : QString();
+}
 
 bool likeMatch(const QString& text, const QString& pattern) {
     // Iterative wildcard match with backtracking on the last run wildcard.
@@ -527,7 +551,8 @@ bool likeMatch(const QString& text, const QString& pattern) {
         if (p < pattern.size() && (pattern[p] == u'%' || pattern[p] == u'*')) {
             starP = p++;
             starT = t;
-        } else if (p < pattern.size() && (pattern[p] == u'_' || pattern[p] == u'?' || eq(pattern[p], text[t]))) {
+        } else if (p < pattern.size() &&
+                   (pattern[p] == u'_' || pattern[p] == u'?' || eq(pattern[p], text[t]))) {
             ++t;
             ++p;
         } else if (starP >= 0) {

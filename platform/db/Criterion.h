@@ -15,6 +15,12 @@
 // * for any run of characters and _ or ? for one character. "= NULL" and
 // "<> NULL" test for a null value.
 //
+// Brackets and NOTs nest at most kMaxNesting deep in the text form, and no
+// criterion (text or typed) is evaluated deeper than kMaxDepth: past either
+// the text is refused, so that a criterion read from a file cannot exhaust
+// the stack. A run of AND (or OR) is held as a balanced tree, so its length
+// hardly adds depth.
+//
 // A Criterion can also be built from typed parts (no text involved):
 //   Criterion::eq("TIPO", 3) && Criterion::eq("EFFICIENZA", 5)
 #include <QString>
@@ -30,9 +36,14 @@ class Criterion {
 public:
     struct Node;
 
+    static constexpr int kMaxNesting = 100;
+    static constexpr int kMaxDepth = 1000;
+
     Criterion(); // empty: matches every row
     static Criterion compare(const QString& column, CompareOp op, const QVariant& value);
-    static Criterion eq(const QString& column, const QVariant& value) { return compare(column, CompareOp::Eq, value); }
+    static Criterion eq(const QString& column, const QVariant& value) {
+        return compare(column, CompareOp::Eq, value);
+    }
     static Criterion isNull(const QString& column);
     static Criterion notNull(const QString& column);
 
@@ -45,6 +56,8 @@ public:
     static std::optional<Criterion> parse(const QString& text, QString* error = nullptr);
 
     bool isEmpty() const { return !root_; }
+    // Levels of the tree: 0 when empty, 1 for a single comparison.
+    int depth() const;
     // The text form, numbers in the C locale, texts quoted.
     QString toText() const;
 
@@ -61,6 +74,7 @@ struct Criterion::Node {
     QString column;
     CompareOp op = CompareOp::Eq;
     QVariant value; // qint64, double or QString
+    int depth = 1;  // levels of the tree below and including this node
 };
 
 // LIKE matching without case: % and * any run, _ and ? one character.

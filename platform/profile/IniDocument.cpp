@@ -12,8 +12,25 @@ bool hasControl(const QString& s) {
     return false;
 }
 
+// Blanks at the edges of lines, names and plain values are dropped. U+FEFF
+// counts as one: only at the very start of the file is it a byte-order mark;
+// elsewhere it is an invisible character that would otherwise stick to a
+// name (and turn into a byte-order mark when that line is written first).
+bool isBlank(QChar c) {
+    return c.isSpace() || c == QChar(0xFEFF);
+}
+
+QStringView trimBlanks(QStringView s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.sliced(b, e - b);
+}
+
 bool blankEdged(const QString& s) {
-    return !s.isEmpty() && (s.front().isSpace() || s.back().isSpace());
+    return !s.isEmpty() && (isBlank(s.front()) || isBlank(s.back()));
 }
 
 bool sameName(const QString& a, const QString& b) {
@@ -143,7 +160,7 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
     // section before it (where they could overwrite its keys).
     bool lost = false;
     for (QStringView raw : QStringView(text).split(u'\n')) {
-        const QString line = raw.trimmed().toString();
+        const QString line = trimBlanks(raw).toString();
         if (line.isEmpty()) continue;
         if (line.startsWith(u';') || line.startsWith(u'#')) {
             if (!lost) doc.sections_[current].lines.push_back(Line{{}, {}, line});
@@ -151,8 +168,10 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
         }
         if (line.startsWith(u'[')) {
             const qsizetype close = line.indexOf(u']');
-            const QString name = close < 0 ? QString() : line.mid(1, close - 1).trimmed();
-            if (close < 0 || !line.mid(close + 1).trimmed().isEmpty() || !isValidSectionName(name)) {
+            const QString name =
+                close < 0 ? QString() : trimBlanks(QStringView(line).mid(1, close - 1)).toString();
+            if (close < 0 || !trimBlanks(QStringView(line).mid(close + 1)).isEmpty() ||
+                !isValidSectionName(name)) {
                 ++doc.skipped_;
                 lost = true;
                 continue;
@@ -165,12 +184,12 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        const QString key = eq < 0 ? QString() : line.left(eq).trimmed();
+        const QString key = eq < 0 ? QString() : trimBlanks(QStringView(line).left(eq)).toString();
         if (lost || eq < 0 || !isValidKeyName(key)) {
             ++doc.skipped_;
             continue;
         }
-        const QString value = decodeValue(line.mid(eq + 1).trimmed());
+        const QString value = decodeValue(trimBlanks(QStringView(line).mid(eq + 1)).toString());
         Section& s = doc.sections_[current];
         bool replaced = false;
         for (Line& l : s.lines)

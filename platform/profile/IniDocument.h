@@ -2,8 +2,11 @@
 // A small INI document: sections of key=value lines, kept in file order.
 //
 // Section and key names are compared without regard to case and keep the
-// spelling they were first written with. Values round-trip whatever they
-// hold: a value is written as it stands unless it has blanks at either end,
+// spelling they were first written with. Blanks at the edges of lines, names
+// and plain values are dropped; U+FEFF counts as a blank (a byte-order mark
+// is only one at the start of the file). Whatever is read writes back as text
+// that reads the same sections, keys and values. Values round-trip whatever
+// they hold: a value is written as it stands unless it has blanks at either end,
 // begins with a double quote or holds a control character; then it is written
 // in double quotes with backslash escapes (\" \\ \n \r \t \xHH). A plain
 // value is never unescaped, so folder values like ".\rpt\" stay readable.
@@ -31,7 +34,7 @@ public:
 
     std::optional<QString> value(const QString& section, const QString& key) const;
     // False (and nothing changed) when a name cannot be stored: an empty or
-    // blank-edged name, a control character, "]" in a section name, "=" in
+    // blank-edged name (U+FEFF included), a control character, "]" in a section name, "=" in
     // a key, or a key that begins with "[", ";" or "#".
     bool setValue(const QString& section, const QString& key, const QString& value);
 

@@ -16,7 +16,8 @@ class OfferSearch : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("offerte.mdb")), db::Access::Create));
-        ASSERT_TRUE(db.execScript(QString::fromUtf8(zantest::readAll(zantest::source(QStringLiteral("data/db/offerte.schema.sql"))))));
+        ASSERT_TRUE(db.execScript(QString::fromUtf8(
+            zantest::readAll(zantest::source(QStringLiteral("data/db/offerte.schema.sql"))))));
         ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM OFFERTE")));
         // id, user, year, number, customer, company, agency, version
         const QVariantList rows[] = {
@@ -29,12 +30,20 @@ protected:
             {7, "anna", 2024, 6, "Acme Anna", 1, 1, 2},    // other user
             {8, "mario", 2024, 7, "Acme Co2", 2, 1, 2},    // other company
             {9, "mario", 2024, 8, "50% Off", 1, 1, 2},
+            // company 3: customers that wildcards would mix up
+            {10, "mario", 2024, 9, "50% Off", 3, 1, 2},
+            {11, "mario", 2024, 10, "500 Off", 3, 1, 2},
+            {12, "mario", 2024, 11, "A_B", 3, 1, 2},
+            {13, "mario", 2024, 12, "AxB", 3, 1, 2},
+            {14, "mario", 2024, 13, "C\\D", 3, 1, 2},
+            {15, "mario", 2024, 14, "C\\%D", 3, 1, 2},
         };
         for (const QVariantList& r : rows)
-            ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO OFFERTE (IDOFFER, OPER, ANNO, PROGR, CLIENTE, IDCOMPANY, "
-                                               "IDAGENZIA, VERSIONE, RIFERIMENTO, DataOfferta, REMOTEOPER) "
-                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'ref', '2024-05-01', 'remote')"),
-                                r));
+            ASSERT_TRUE(
+                db.exec(QStringLiteral("INSERT INTO OFFERTE (IDOFFER, OPER, ANNO, PROGR, CLIENTE, IDCOMPANY, "
+                                       "IDAGENZIA, VERSIONE, RIFERIMENTO, DataOfferta, REMOTEOPER) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'ref', '2024-05-01', 'remote')"),
+                        r));
     }
     QStringList ids(const OfferQuery& q) {
         grid::GridParam list;
@@ -68,15 +77,26 @@ TEST_F(OfferSearch, ByCustomerMatchesTheBeginningOrTheYear) {
     EXPECT_EQ(ids(OfferQueryByCustomer("mario", "", 1, 2024)), (QStringList{"9", "5", "4", "3", "2", "1"}));
     EXPECT_EQ(ids(OfferQueryByCustomer("mario", "acme", 1, 2024)), (QStringList{"6", "5", "4", "3", "1"}));
     EXPECT_EQ(ids(OfferQueryByCustomer("mario", "Acme N", 1, 0)), (QStringList{"3"}));
-    EXPECT_EQ(ids(OfferQueryByCustomer("mario", "%Nord", 1, 0)), (QStringList{"3"})); // its wildcards work
+    EXPECT_EQ(ids(OfferQueryByCustomer("mario", "%Nord", 1, 0)), QStringList{}); // no wildcard typed
     // Quotes are values, never statement text.
     EXPECT_EQ(ids(OfferQueryByCustomer("mario", "x' OR '1'='1", 1, 2024)), QStringList{});
     EXPECT_EQ(ids(OfferQueryByNumber("mario' OR '1'='1", 2024, 0, 1, false)), QStringList{});
     EXPECT_TRUE(db.hasTable(QStringLiteral("OFFERTE")));
 }
 
+// A typed % or _ matches that character only; so does the escape character.
+TEST_F(OfferSearch, TypedWildcardsMatchThemselves) {
+    const std::pair<const char*, QStringList> cases[] = {
+        {"50%", {"10"}},  {"5", {"11", "10"}}, {"A_", {"12"}}, {"A", {"13", "12"}}, {"C\\", {"15", "14"}},
+        {"C\\%", {"15"}}, {"C\\_", {}},        {"%", {}},      {"_", {}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ids(OfferQueryByCustomer("mario", QString::fromLatin1(text), 3, 0)), expected) << text;
+}
+
 TEST(OfferSearchSettings, InternalUseIsOneOrAtLeastTenUnsigned) {
-    const std::pair<qint64, bool> cases[] = {{0, false}, {1, true}, {2, false}, {9, false}, {10, true}, {99, true}, {-1, true}};
+    const std::pair<qint64, bool> cases[] = {{0, false}, {1, true},  {2, false}, {9, false},
+                                             {10, true}, {99, true}, {-1, true}};
     for (auto [v, internal] : cases)
         EXPECT_EQ(IsInternalUse(v), internal) << v;
 }

@@ -1,5 +1,5 @@
-#include "foundation/grid/GridPrint.h"
 #include "foundation/grid/PdfNaming.h"
+#include "foundation/grid/GridPrint.h"
 #include "foundation/grid/views/CustGridView.h"
 #include "platform/gdi/Printing.h"
 #include "platform/ui/Notifier.h"
@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zan;
 
 TEST(PdfNaming, UnitLetters) {
-    const std::pair<int, const char*> cases[] = {{1, "A"}, {2, "B"}, {26, "Z"}, {27, "AA"}, {28, "AB"},
-                                                 {52, "AZ"}, {53, "AAA"}, {78, "AAZ"}, {79, "AAAA"}, {0, ""}};
+    const std::pair<int, const char*> cases[] = {{1, "A"},     {2, "B"},   {26, "Z"},   {27, "AA"},
+                                                 {28, "AB"},   {52, "AZ"}, {53, "AAA"}, {78, "AAZ"},
+                                                 {79, "AAAA"}, {0, ""}};
     for (auto [p, letters] : cases)
         EXPECT_EQ(UnitLetters(p), QString::fromLatin1(letters)) << p;
 }
@@ -41,16 +43,37 @@ TEST(PdfNaming, NamesFollowTheOfferAndItsPrintFlags) {
     const Case cases[] = {
         {[](PdfNameInput&) {}, "/docs/PDF/mario2024-17AA-Vellit.PDF"},
         {[](PdfNameInput& i) { i.printSummary = true; }, "/docs/PDF/mario2024-17-Vellit.PDF"},
-        {[](PdfNameInput& i) { i.printPrices = true; i.summaryOnly = true; }, "/docs/PDF/mario2024-17AA-PRZ-R-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.printPrices = true;
+             i.summaryOnly = true;
+         },
+         "/docs/PDF/mario2024-17AA-PRZ-R-Vellit.PDF"},
         {[](PdfNameInput& i) { i.productLine = 2; }, "/docs/PDF/Jov/mario2024-17AA-Jov.PDF"},
         {[](PdfNameInput& i) { i.productLine = 3; }, "/docs/PDF/mario2024-17AA.PDF"},
-        {[](PdfNameInput& i) { i.wholeOffer = true; i.printPrices = true; }, "/docs/PDF/mario2024-17-PRZ-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.wholeOffer = true;
+             i.printPrices = true;
+         },
+         "/docs/PDF/mario2024-17-PRZ-Vellit.PDF"},
         {[](PdfNameInput& i) { i.testMode = true; }, "/tests/out/PDF/marioOFFER900-31-12500-INT-Vellit.PDF"},
-        {[](PdfNameInput& i) { i.testMode = true; i.summaryOnly = true; }, "/tests/out/PDF/marioOFFER900-31-12500-INT-PRZ-Vellit.PDF"},
-        {[](PdfNameInput& i) { i.testMode = true; i.wholeOffer = true; }, "/tests/out/PDF/marioOFFERCMP900-INT-Vellit.PDF"},
-        {[](PdfNameInput& i) { i.docPath.clear(); i.installationPath = QStringLiteral("/inst"); }, "/inst/PDF/mario2024-17AA-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.testMode = true;
+             i.summaryOnly = true;
+         },
+         "/tests/out/PDF/marioOFFER900-31-12500-INT-PRZ-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.testMode = true;
+             i.wholeOffer = true;
+         },
+         "/tests/out/PDF/marioOFFERCMP900-INT-Vellit.PDF"},
+        {[](PdfNameInput& i) {
+             i.docPath.clear();
+             i.installationPath = QStringLiteral("/inst");
+         },
+         "/inst/PDF/mario2024-17AA-Vellit.PDF"},
         // A user name cannot lead out of the folder.
-        {[](PdfNameInput& i) { i.userName = QStringLiteral("../../etc/x"); }, "/docs/PDF/..-..-etc-x2024-17AA-Vellit.PDF"},
+        {[](PdfNameInput& i) { i.userName = QStringLiteral("../../etc/x"); },
+         "/docs/PDF/..-..-etc-x2024-17AA-Vellit.PDF"},
     };
     for (const Case& c : cases) {
         PdfNameInput in = base;
@@ -60,6 +83,62 @@ TEST(PdfNaming, NamesFollowTheOfferAndItsPrintFlags) {
         EXPECT_EQ(t.filePath, QString::fromUtf8(c.path));
         EXPECT_EQ(t.options, 147);
     }
+}
+
+// A user name is taken as it stands: "%1" in it is no place marker, so two
+// offers never share a file through the user's name.
+TEST(PdfNaming, PlaceMarkersInTheUserNameStayAsTheyAre) {
+    PdfNameInput base;
+    base.docPath = QStringLiteral("/docs");
+    base.year = 2026;
+    base.offerNumber = 12;
+    base.offerId = 900;
+    base.unitRowId = 31;
+    base.supplyAirFlow = 12500;
+    base.testOutputFolder = QStringLiteral("/tests/out");
+    struct Case {
+        const char* user;
+        bool wholeOffer, testMode;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"u%2", false, false, "/docs/PDF/u%22026-12A-Vellit.PDF"},
+        {"x%1y", false, false, "/docs/PDF/x%1y2026-12A-Vellit.PDF"},
+        {"%1%2%3%4%5", false, false, "/docs/PDF/%1%2%3%4%52026-12A-Vellit.PDF"},
+        {"u%3", true, false, "/docs/PDF/u%32026-12-Vellit.PDF"},
+        {"%L1", false, true, "/tests/out/PDF/%L1OFFER900-31-12500-INT-Vellit.PDF"},
+        {"u%99", true, true, "/tests/out/PDF/u%99OFFERCMP900-INT-Vellit.PDF"},
+    };
+    for (const Case& c : cases) {
+        PdfNameInput in = base;
+        in.userName = QString::fromLatin1(c.user);
+        in.wholeOffer = c.wholeOffer;
+        in.testMode = c.testMode;
+        const PdfTarget t = BuildPdfTarget(in);
+        ASSERT_TRUE(t.ok) << c.user << t.error.toStdString();
+        EXPECT_EQ(t.filePath, QString::fromLatin1(c.path));
+    }
+    // "u%3" and "u12" once both gave u122026-12A.
+    PdfNameInput a = base, b = base;
+    a.userName = QStringLiteral("u%3");
+    b.userName = QStringLiteral("u12");
+    EXPECT_NE(BuildPdfTarget(a).filePath, BuildPdfTarget(b).filePath);
+}
+
+TEST(PdfNaming, AnAirFlowBeyondAnIntNamesNothing) {
+    PdfNameInput in;
+    in.docPath = QStringLiteral("/docs");
+    in.userName = QStringLiteral("mario");
+    in.testMode = true;
+    for (double flow : {1e19, -1e300, 2147483648.0, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()}) {
+        in.supplyAirFlow = flow;
+        const PdfTarget t = BuildPdfTarget(in);
+        EXPECT_FALSE(t.ok) << flow;
+        EXPECT_FALSE(t.error.isEmpty());
+    }
+    in.supplyAirFlow = -2147483647.5;
+    EXPECT_TRUE(BuildPdfTarget(in).ok);
 }
 
 TEST(PdfNaming, ExplicitNamesStayInsideTheDocumentsFolder) {
@@ -72,7 +151,8 @@ TEST(PdfNaming, ExplicitNamesStayInsideTheDocumentsFolder) {
         QString path; // empty: refused
     };
     const Case cases[] = {
-        {QStringLiteral("PDF\\DettaglioPrezzo\\listino 1.PDF"), dir.path() + "/PDF/DettaglioPrezzo/listino 1.PDF"},
+        {QStringLiteral("PDF\\DettaglioPrezzo\\listino 1.PDF"),
+         dir.path() + "/PDF/DettaglioPrezzo/listino 1.PDF"},
         {QStringLiteral("a:b?.pdf"), dir.path() + "/ab.pdf"},
         {dir.path() + QStringLiteral("/PDF/x.pdf"), dir.path() + "/PDF/x.pdf"},
         {QStringLiteral("..\\..\\etc\\passwd"), {}},
@@ -102,7 +182,8 @@ TEST(PdfNaming, OutputOptionsFollowThePrintType) {
     PdfNameInput in;
     in.explicitName = QStringLiteral("x.pdf");
     in.explicitName2 = true;
-    const std::pair<int, std::optional<int>> cases[] = {{1, 151}, {5, 147}, {0, std::nullopt}, {3, std::nullopt}};
+    const std::pair<int, std::optional<int>> cases[] = {
+        {1, 151}, {5, 147}, {0, std::nullopt}, {3, std::nullopt}};
     for (auto [type, options] : cases) {
         in.printType = type;
         EXPECT_EQ(BuildPdfTarget(in).options, options) << type;

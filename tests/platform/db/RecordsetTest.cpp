@@ -48,9 +48,9 @@ TEST(RecordsetFilter, ExpressionForms) {
         {"IDSEZIONE = 1 and (LEN > 600 or [ORDER] = 1)", {0, 1, 6}},
         {"(IDSEZIONE = 1 and LEN > 600) or IDSEZIONE = 2", {1, 2, 6}},
         {"not IDSEZIONE = 1", {2, 3, 4, 5, 7}},
-        {"CODICE = 'BAT-02'", {1}},                    // text without case
-        {"CODICE = 'bat-02'AND IDSEZIONE = 1", {1}},   // no blank after the closing quote
-        {"IDSEZIONE = 3 AND LEN <= 250 ", {3}},       // a trailing blank
+        {"CODICE = 'BAT-02'", {1}},                  // text without case
+        {"CODICE = 'bat-02'AND IDSEZIONE = 1", {1}}, // no blank after the closing quote
+        {"IDSEZIONE = 3 AND LEN <= 250 ", {3}},      // a trailing blank
         {"CODICE = \"fil-01\"", {3}},
         {"CODICE > 'C'", {2, 3, 4, 5}},
         {"CODICE LIKE 'bat%'", {0, 1, 6}},
@@ -58,16 +58,16 @@ TEST(RecordsetFilter, ExpressionForms) {
         {"CODICE LIKE 'FIL-0_'", {3, 4}},
         {"CODICE LIKE '%-02'", {1, 4}},
         {"[NOTE LUNGA] = 'it''s'", {2}},
-        {"[NOTE LUNGA] = '%'", {5}},                    // % is a plain character outside LIKE
+        {"[NOTE LUNGA] = '%'", {5}}, // % is a plain character outside LIKE
         {"LEN = 650.5", {1}},
         {"LEN < 1e3 and LEN > -1", {0, 1, 2, 3, 5, 6, 7}},
         {"LEN = NULL", {4}},
         {"LEN is not null and IDSEZIONE = 3", {3}},
         {"[NOTE LUNGA] IS NULL", {1}},
-        {"LEN <> 500", {1, 2, 3, 5, 6, 7}},           // null compares false, even with <>
-        {"CODICE = 10", {7}},                          // a numeric text against a number
-        {"IDSEZIONE = '99'", {7}},                     // a number against a numeric text
-        {"T.IDSEZIONE = 2", {2}},                      // a table prefix is dropped
+        {"LEN <> 500", {1, 2, 3, 5, 6, 7}}, // null compares false, even with <>
+        {"CODICE = 10", {7}},               // a numeric text against a number
+        {"IDSEZIONE = '99'", {7}},          // a number against a numeric text
+        {"T.IDSEZIONE = 2", {2}},           // a table prefix is dropped
         {"IDSEZIONE = 1234", {}},
     };
     Recordset rs = fixture();
@@ -89,9 +89,19 @@ TEST(RecordsetFilter, SyntaxErrorsAreReportedAndChangeNothing) {
     Recordset rs = fixture();
     ASSERT_TRUE(rs.setFilter(QStringLiteral("IDSEZIONE = 3")));
     rs.moveLast();
-    const char* bad[] = {"IDSEZIONE =", "IDSEZIONE = 1 and", "(IDSEZIONE = 1", "IDSEZIONE = 1)", "= 1",
-                         "IDSEZIONE == 'a", "IDSEZIONE ~ 1", "NOCOLUMN = 1", "IDSEZIONE = 1 xor IDSEZIONE = 2",
-                         "[IDSEZIONE = 1", "IDSEZIONE = 12abc", "LEN < NULL", "TIPO = 3;EFFICIENZA = 7"};
+    const char* bad[] = {"IDSEZIONE =",
+                         "IDSEZIONE = 1 and",
+                         "(IDSEZIONE = 1",
+                         "IDSEZIONE = 1)",
+                         "= 1",
+                         "IDSEZIONE == 'a",
+                         "IDSEZIONE ~ 1",
+                         "NOCOLUMN = 1",
+                         "IDSEZIONE = 1 xor IDSEZIONE = 2",
+                         "[IDSEZIONE = 1",
+                         "IDSEZIONE = 12abc",
+                         "LEN < NULL",
+                         "TIPO = 3;EFFICIENZA = 7"};
     for (const char* b : bad) {
         SCOPED_TRACE(b);
         clearErrorInfo();
@@ -127,6 +137,74 @@ TEST(RecordsetFilter, TypedCriteriaMatchTheirText) {
     ASSERT_TRUE(b.setFilter(QStringLiteral("1 = 1 and IDSEZIONE = 2")));
     EXPECT_EQ(b.recordCount(), 1);
     EXPECT_TRUE(a.isEOF() && a.isBOF());
+}
+
+QString repeated(const char* piece, int n) {
+    return QString::fromLatin1(piece).repeated(n);
+}
+
+// Filters read from the catalogue may nest without end: past a bound they
+// are refused with a reason instead of exhausting the stack.
+TEST(RecordsetFilter, DeepNestingIsRefusedWithAReason) {
+    const int n = Criterion::kMaxNesting;
+    const QString refused[] = {
+        repeated("(", 8000) + QStringLiteral("IDSEZIONE = 1") + repeated(")", 8000),
+        repeated("NOT ", 20000) + QStringLiteral("IDSEZIONE = 1"),
+        repeated("not (", 5000) + QStringLiteral("IDSEZIONE = 1") + repeated(")", 5000),
+        repeated("(", n + 1) + QStringLiteral("IDSEZIONE = 1") + repeated(")", n + 1),
+        repeated("NOT ", n + 1) + QStringLiteral("IDSEZIONE = 1"),
+        repeated("[T].", 100000) + QStringLiteral("IDSEZIONE = 1"),
+        QStringLiteral("T.") + repeated("[T].", 100000) + QStringLiteral("[IDSEZIONE] = 1"),
+    };
+    Recordset rs = fixture();
+    ASSERT_TRUE(rs.setFilter(QStringLiteral("IDSEZIONE = 3")));
+    for (const QString& text : refused) {
+        SCOPED_TRACE(text.left(24).toStdString());
+        clearErrorInfo();
+        EXPECT_FALSE(rs.setFilter(text));
+        const auto info = takeErrorInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->description.contains(QLatin1String("deep")) ||
+                    info->description.contains(QLatin1String("parts")))
+            << info->description.left(200).toStdString();
+        EXPECT_EQ(rs.filter(), QStringLiteral("IDSEZIONE = 3"));
+        EXPECT_FALSE(rs.find(text));
+    }
+    // At the bound the text still reads.
+    ASSERT_TRUE(rs.setFilter(repeated("(", n) + QStringLiteral("IDSEZIONE = 1") + repeated(")", n)));
+    EXPECT_EQ(walk(rs), (QList<int>{0, 1, 6}));
+    ASSERT_TRUE(rs.setFilter(repeated("NOT ", n - 1) + QStringLiteral("IDSEZIONE = 1")));
+    EXPECT_EQ(walk(rs), (QList<int>{2, 3, 4, 5, 7}));
+    ASSERT_TRUE(rs.setFilter(QStringLiteral("[T].[IDSEZIONE] = 2")));
+    EXPECT_EQ(walk(rs), (QList<int>{2}));
+}
+
+// A long run of OR (or AND) is no deeper than its log: it filters, and its
+// text reads back the same.
+TEST(RecordsetFilter, LongRunsStayShallow) {
+    const QString anyOf = repeated("IDSEZIONE = 1 or ", 30000) + QStringLiteral("IDSEZIONE = 2");
+    const QString allOf = repeated("LEN > 0 and ", 30000) + QStringLiteral("IDSEZIONE = 1");
+    Recordset rs = fixture();
+    ASSERT_TRUE(rs.setFilter(anyOf));
+    EXPECT_EQ(walk(rs), (QList<int>{0, 1, 2, 6}));
+    ASSERT_TRUE(rs.moveFirst());
+    ASSERT_TRUE(rs.find(allOf));
+    EXPECT_EQ(rs.bookmark(), 0);
+    ASSERT_TRUE(rs.setFilter(allOf));
+    EXPECT_EQ(walk(rs), (QList<int>{0, 1, 6}));
+    const auto c = Criterion::parse(anyOf);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_LE(c->depth(), 20);
+    EXPECT_EQ(c->toText(), anyOf);
+    // A criterion built deeper than the bound is refused before its text is made.
+    Criterion deep = Criterion::eq(QStringLiteral("IDSEZIONE"), 1);
+    for (int i = 0; i < Criterion::kMaxDepth; ++i)
+        deep = !deep;
+    clearErrorInfo();
+    EXPECT_FALSE(rs.setFilter(deep));
+    ASSERT_TRUE(takeErrorInfo().has_value());
+    EXPECT_FALSE(rs.find(deep));
+    EXPECT_EQ(walk(rs), (QList<int>{0, 1, 6}));
 }
 
 TEST(RecordsetMove, EndsAndBookmarks) {
@@ -259,8 +337,7 @@ struct LenAccessor : RecordBinding {
         id = rs.toInt(1);
         const Field f = rs.field(3);
         lenStatus = f.status;
-        if (f.status == ColumnStatus::Ok)
-            len = f.value.toDouble();
+        if (f.status == ColumnStatus::Ok) len = f.value.toDouble();
     }
 };
 
@@ -293,9 +370,10 @@ TEST(RecordsetLoad, FromDatabaseAndTable) {
     QTemporaryDir dir;
     Database db;
     ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("t.mdb")), Access::Create));
-    ASSERT_TRUE(db.execScript(QStringLiteral("CREATE TABLE [TELAI PER FILTRI] (IDTELAIO INTEGER PRIMARY KEY, "
-                                             "DIMBTEL INTEGER, MATERIALE TEXT, PESO REAL);"
-                                             "INSERT INTO [TELAI PER FILTRI] VALUES (1, 592, 'Zinc', 1.5), (2, 287, NULL, 0.75);")));
+    ASSERT_TRUE(db.execScript(QStringLiteral(
+        "CREATE TABLE [TELAI PER FILTRI] (IDTELAIO INTEGER PRIMARY KEY, "
+        "DIMBTEL INTEGER, MATERIALE TEXT, PESO REAL);"
+        "INSERT INTO [TELAI PER FILTRI] VALUES (1, 592, 'Zinc', 1.5), (2, 287, NULL, 0.75);")));
     Recordset rs;
     ASSERT_TRUE(rs.openTable(db, QStringLiteral("telai per filtri")));
     EXPECT_EQ(rs.fieldCount(), 4);
@@ -317,10 +395,18 @@ TEST(RecordsetLike, Wildcards) {
         bool match;
     };
     const Case cases[] = {
-        {"PANN-E12", "PANN%", true}, {"pann-e12", "PANN*", true}, {"PANN", "PANN%", true},
-        {"PAN", "PANN%", false},     {"PANNE1", "PANN_1", true},  {"PANNE12", "PANN_1", false},
-        {"A%B", "A%B", true},        {"ab", "%b%", true},         {"", "%", true},
-        {"", "_", false},            {"àbc", "ÀB?", true},        {"xyz", "x%z%", true},
+        {"PANN-E12", "PANN%", true},
+        {"pann-e12", "PANN*", true},
+        {"PANN", "PANN%", true},
+        {"PAN", "PANN%", false},
+        {"PANNE1", "PANN_1", true},
+        {"PANNE12", "PANN_1", false},
+        {"A%B", "A%B", true},
+        {"ab", "%b%", true},
+        {"", "%", true},
+        {"", "_", false},
+        {"àbc", "ÀB?", true},
+        {"xyz", "x%z%", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(likeMatch(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)

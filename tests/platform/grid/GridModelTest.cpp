@@ -166,9 +166,58 @@ TEST(LayoutFile, BadFilesGiveNoGridAndAReason) {
         EXPECT_FALSE(l.error.isEmpty()) << b.toStdString();
     }
     EXPECT_TRUE(ParseLayout(doc("")));
+    // Nesting is bounded by the JSON reader: a deep one is refused, not a crash.
+    const QByteArray deep = QByteArray("{") + head + R"(,"print":{"header":)" + QByteArray(200000, '[') +
+                            QByteArray(200000, ']') + "}}";
+    const LayoutLoad nested = ParseLayout(deep, QStringLiteral("t.ogl"));
+    EXPECT_FALSE(nested);
+    EXPECT_TRUE(nested.error.startsWith(QStringLiteral("t.ogl: not a grid layout")))
+        << nested.error.toStdString();
     const LayoutLoad missing = LoadLayoutFile(QStringLiteral("/no/such/file.ogl"));
     EXPECT_FALSE(missing);
     EXPECT_TRUE(missing.error.contains(QStringLiteral("Unable to open")));
+}
+
+// Numbers beyond any integer's range are refused before they are converted
+// (the conversion itself would be undefined).
+TEST(LayoutFile, NumbersOutOfRangeAreRefused) {
+    struct Case {
+        const char* json;
+        const char* what;
+    };
+    const char* head = R"("format":"zan-grid-layout","version":1,"rows":2,"cols":2)";
+    const Case cases[] = {
+        {R"({"format":"zan-grid-layout","version":1e19,"rows":1,"cols":1})", "version"},
+        {R"({"format":"zan-grid-layout","version":-1e300,"rows":1,"cols":1})", "version"},
+        {R"({"format":"zan-grid-layout","version":1,"rows":1e300,"cols":1})", "rows"},
+        {R"({"format":"zan-grid-layout","version":1,"rows":1,"cols":-9.3e18})", "cols"},
+        {R"(,"defaultRowHeight":1e19)", "defaultRowHeight"},
+        {R"(,"defaultColWidth":-1e19)", "defaultColWidth"},
+        {R"(,"cells":[{"r":-1e300,"c":1,"value":"x"}])", "cell row"},
+        {R"(,"cells":[{"r":1,"c":1e19,"value":"x"}])", "cell column"},
+        {R"(,"cells":[{"r":1,"c":1,"style":{"weight":1e19}}])", "font weight"},
+        {R"(,"cells":[{"r":1,"c":1,"style":{"control":4294967296}}])", "control"},
+        {R"(,"cells":[{"r":1,"c":1,"style":{"borders":{"top":{"width":-1e300}}}}])", "border width"},
+        {R"(,"rowHeights":{"1":1e19})", "size"},
+        {R"(,"covered":[[1e19,1,1,1]])", "covered top"},
+        {R"(,"covered":[[1,1,-1e19,1]])", "covered bottom"},
+        {R"(,"print":{"margins":[1e300,0,0,0]})", "margin"},
+        {R"(,"print":{"rowBreaks":[-1e300]})", "row break"},
+        {R"(,"print":{"header":[{"r":1e19,"c":1}]})", "footer row"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray json = c.json[0] == '{' ? QByteArray(c.json) : QByteArray("{") + head + c.json + "}";
+        SCOPED_TRACE(json.toStdString());
+        const LayoutLoad l = ParseLayout(json, QStringLiteral("t.ogl"));
+        EXPECT_FALSE(l);
+        EXPECT_EQ(l.error.section(QStringLiteral(" ("), 0, 0),
+                  QStringLiteral("t.ogl: %1 is out of range").arg(QLatin1String(c.what)));
+    }
+    // Integral doubles in range still read, -0 as 0.
+    const LayoutLoad ok =
+        ParseLayout(QByteArray("{") + head + R"(,"defaultRowHeight":2.0e1,"cells":[{"r":-0,"c":1}]})");
+    ASSERT_TRUE(ok) << ok.error.toStdString();
+    EXPECT_EQ(ok.param->defaultRowHeight(), 20);
 }
 
 TEST(LayoutFile, ReportFolderCarriesTheProductLineSubfolder) {
@@ -195,22 +244,75 @@ TEST(LayoutFile, ReportFolderCarriesTheProductLineSubfolder) {
 
 TEST(LayoutFile, EveryShippedLayoutLoadsUnderTheNamesTheCodeUses) {
     // The names as the code spells them, including the pairs that differ only by case.
-    const QStringList names = {
-        "99.ogl", "batteria0.ogl", "bRiscaldamento.ogl", "bRaffreddamento.ogl",
-        "BatteriaRaffreddamentoEspDiretta.ogl", "BattRiscCondensaz.ogl", "BRecupero.ogl", "BattElet.ogl",
-        "bRaffreddamentoVer.ogl", "BRaffreddamentoDatiFinali.ogl", "BRaffreddamentoDatiFinaliED.ogl",
-        "BRiscaldamento.ogl", "RecRotativo.ogl", "RecRotativo1.ogl", "RecRotativoRisultati.ogl", "RecStatico.ogl",
-        "RecStatico1.ogl", "RecStatico2.ogl", "ADIAB.ogl", "RecStaticoRisultati.ogl", "RecRigenerativo.ogl",
-        "RecRigenerativoVerifica.ogl", "ventilatore.ogl", "ventilatorePF.ogl", "skventilatore.ogl",
-        "FiltroGenerico.ogl", "FiltroRotativo.ogl", "umidifvapore.ogl", "umidifvaporePred.ogl",
-        "umidifvaporefog.ogl", "umidifpacco.ogl", "UmidifUgelli.ogl", "CamereMiscela.ogl", "CamereMiscela1.ogl",
-        "CamereMiscela2.ogl", "Silenziatore.ogl", "Giunzione.ogl", "Ispezione.ogl", "plenum.ogl", "Plenum.ogl",
-        "multizona.ogl", "MultizonaC.ogl", "MultizonaC1.ogl", "MultizonaF.ogl", "MultizonaF1.ogl",
-        "MultizonaE.ogl", "AccessorixRegolazioneC.ogl", "AccessorixRegolazioneL.ogl", "SezioneModulo.ogl",
-        "FoglioStampa.ogl", "FoglioStampa1.ogl", "FoglioStampa2.ogl", "rephead0.ogl", "paghead.ogl",
-        "repFoot.ogl", "repFootT.ogl", "repFootEurovent.ogl", "glossario.ogl", "diagramma.ogl", "DWG.ogl",
-        "EcoUVU.ogl", "EcoUVB.ogl", "ElencoModuliMacchina.ogl", "RiepPrezziHead.ogl", "riepprezzi.ogl",
-        "RiepPrezziFoot.ogl", "RiepPrezziFoot1.ogl", "empty.ogl", "emptydmp.ogl"};
+    const QStringList names = {"99.ogl",
+                               "batteria0.ogl",
+                               "bRiscaldamento.ogl",
+                               "bRaffreddamento.ogl",
+                               "BatteriaRaffreddamentoEspDiretta.ogl",
+                               "BattRiscCondensaz.ogl",
+                               "BRecupero.ogl",
+                               "BattElet.ogl",
+                               "bRaffreddamentoVer.ogl",
+                               "BRaffreddamentoDatiFinali.ogl",
+                               "BRaffreddamentoDatiFinaliED.ogl",
+                               "BRiscaldamento.ogl",
+                               "RecRotativo.ogl",
+                               "RecRotativo1.ogl",
+                               "RecRotativoRisultati.ogl",
+                               "RecStatico.ogl",
+                               "RecStatico1.ogl",
+                               "RecStatico2.ogl",
+                               "ADIAB.ogl",
+                               "RecStaticoRisultati.ogl",
+                               "RecRigenerativo.ogl",
+                               "RecRigenerativoVerifica.ogl",
+                               "ventilatore.ogl",
+                               "ventilatorePF.ogl",
+                               "skventilatore.ogl",
+                               "FiltroGenerico.ogl",
+                               "FiltroRotativo.ogl",
+                               "umidifvapore.ogl",
+                               "umidifvaporePred.ogl",
+                               "umidifvaporefog.ogl",
+                               "umidifpacco.ogl",
+                               "UmidifUgelli.ogl",
+                               "CamereMiscela.ogl",
+                               "CamereMiscela1.ogl",
+                               "CamereMiscela2.ogl",
+                               "Silenziatore.ogl",
+                               "Giunzione.ogl",
+                               "Ispezione.ogl",
+                               "plenum.ogl",
+                               "Plenum.ogl",
+                               "multizona.ogl",
+                               "MultizonaC.ogl",
+                               "MultizonaC1.ogl",
+                               "MultizonaF.ogl",
+                               "MultizonaF1.ogl",
+                               "MultizonaE.ogl",
+                               "AccessorixRegolazioneC.ogl",
+                               "AccessorixRegolazioneL.ogl",
+                               "SezioneModulo.ogl",
+                               "FoglioStampa.ogl",
+                               "FoglioStampa1.ogl",
+                               "FoglioStampa2.ogl",
+                               "rephead0.ogl",
+                               "paghead.ogl",
+                               "repFoot.ogl",
+                               "repFootT.ogl",
+                               "repFootEurovent.ogl",
+                               "glossario.ogl",
+                               "diagramma.ogl",
+                               "DWG.ogl",
+                               "EcoUVU.ogl",
+                               "EcoUVB.ogl",
+                               "ElencoModuliMacchina.ogl",
+                               "RiepPrezziHead.ogl",
+                               "riepprezzi.ogl",
+                               "RiepPrezziFoot.ogl",
+                               "RiepPrezziFoot1.ogl",
+                               "empty.ogl",
+                               "emptydmp.ogl"};
     for (int line : {1, 2}) {
         const QString folder = ReportFolder(zantest::stage(QStringLiteral("rpt")), line);
         for (const QString& name : names) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iterator>
+#include <random>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -326,4 +328,132 @@ TEST(IniDocument, ReadsLatin1WhenNotUtf8) {
     const IniDocument utf8 = IniDocument::parse("[Options]\nCompany=Societ\xC3\xA0\n");
     EXPECT_EQ(utf8.value(QStringLiteral("Options"), QStringLiteral("Company")),
               QStringLiteral("Societ\u00e0"));
+}
+
+namespace {
+
+// Every section (the unnamed one first), key and value, in file order.
+QStringList contents(const IniDocument& doc) {
+    QStringList out;
+    for (const QString& s : QStringList{QString()} + doc.sections())
+        for (const QString& k : doc.keys(s))
+            out << QLatin1Char('[') + s + QLatin1String("] ") + k + QLatin1Char('=') +
+                       doc.value(s, k).value_or(QStringLiteral("<none>"));
+    return out;
+}
+
+// What is read writes back as text that reads the same, and writes the same.
+void expectRoundTrip(const QByteArray& input) {
+    const IniDocument first = IniDocument::parse(input);
+    const QByteArray written = first.serialize();
+    const IniDocument again = IniDocument::parse(written);
+    EXPECT_EQ(contents(again), contents(first)) << written.toStdString();
+    EXPECT_EQ(again.skippedLines(), 0) << written.toStdString();
+    EXPECT_EQ(again.serialize(), written);
+}
+
+} // namespace
+
+// A byte-order mark only counts at the start of the file; elsewhere U+FEFF is
+// a blank, so it neither sticks to a name nor becomes a mark when written first.
+TEST(IniDocument, AByteOrderMarkInsideTheFileIsABlank) {
+    const IniDocument header = IniDocument::parse("\n\xEF\xBB\xBF[Q=1\nK=v\n");
+    EXPECT_EQ(contents(header), QStringList()); // an unreadable header and the key under it
+    EXPECT_EQ(header.skippedLines(), 2);
+    const IniDocument keys = IniDocument::parse("\n\xEF\xBB\xBFQ=old\nQ=new\n");
+    EXPECT_EQ(contents(keys), QStringList{QStringLiteral("[] Q=new")});
+    const IniDocument named =
+        IniDocument::parse("\xEF\xBB\xBF\xEF\xBB\xBF[\xEF\xBB\xBFS]\n\xEF\xBB\xBFK\xEF\xBB\xBF=v\n");
+    EXPECT_EQ(contents(named), QStringList{QStringLiteral("[S] K=v")});
+    // Inside a value it stays, and a value that ends in one is quoted.
+    IniDocument doc;
+    EXPECT_FALSE(doc.setValue(QStringLiteral("S"), QStringLiteral("\uFEFFK"), QStringLiteral("v")));
+    EXPECT_FALSE(doc.setValue(QStringLiteral("\uFEFFS"), QStringLiteral("K"), QStringLiteral("v")));
+    ASSERT_TRUE(
+        doc.setValue(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("\uFEFFa\uFEFFb\uFEFF")));
+    EXPECT_EQ(IniDocument::parse(doc.serialize()).value(QStringLiteral("S"), QStringLiteral("K")),
+              QStringLiteral("\uFEFFa\uFEFFb\uFEFF"));
+    expectRoundTrip("\n\xEF\xBB\xBF[Q=1\nK=v\n");
+    expectRoundTrip("\n\xEF\xBB\xBFQ=old\nQ=new\n");
+}
+
+TEST(IniDocument, WhatIsReadWritesBackTheSame) {
+    // Lines that test the edges of the format; each is read alone, after a
+    // first line, and in seeded mixes with CR LF or LF ends.
+    const char* const lines[] = {
+        "[S]",
+        "[ s ]",
+        "[T]",
+        "\xEF\xBB\xBF[S]",
+        "[\xEF\xBB\xBFT]",
+        "[S]junk",
+        "[]",
+        "[a]b]",
+        "[[x]",
+        "[S\t]",
+        "[S] ; c",
+        "\xEF\xBB\xBF[Q=1",
+        "[K=v",
+        "K=v",
+        "k=dup",
+        "\xEF\xBB\xBFK=v",
+        "K\xEF\xBB\xBF=v",
+        "K=\xEF\xBB\xBFv",
+        "K=v\xEF\xBB\xBF",
+        "=v",
+        " =v",
+        "\t=v",
+        "K==x=y",
+        "K[=v",
+        "K]=v",
+        "a;b=c",
+        "; c",
+        "\xEF\xBB\xBF; c",
+        "# c",
+        "K=\"q\"",
+        "K=\"bad\\q\"",
+        "K= \"a\" ",
+        "K=\"\"",
+        "K=\"",
+        "K=\"\\x4\"",
+        "K=\"\\x41\"",
+        "K=a\r",
+        "K\r=v",
+        "K\rX=v",
+        "\r",
+        "K=  trailing  ",
+        "\xC2\xA0K\xC2\xA0=\xC2\xA0v\xC2\xA0",
+        "K=\xE2\x80\xA8",
+        "K=a\xE2\x80\xA8",
+        "Societ\xC3\xA0=\xE2\x82\xAC",
+        "K\x01=v",
+        "K=\x7f",
+        "K=\x01",
+        "\t",
+        "   ",
+        "K=a\\b\\",
+        "K=.\\rpt\\",
+        "\xE2\x80\xA8K=v",
+        "K=\xC2\x85",
+        "\xC2\x85[S]\xC2\x85",
+    };
+    const int n = int(std::size(lines));
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        expectRoundTrip(QByteArray(line));
+        expectRoundTrip(QByteArray("\n") + line + "\nK=after\n");
+        expectRoundTrip(QByteArray("[S]\r\n") + line + "\r\nK=after\r\n");
+    }
+    std::mt19937 random(20261226);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray input = round % 7 == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        const char* end = round % 2 ? "\r\n" : "\n";
+        const int count = 1 + int(random() % 10);
+        for (int i = 0; i < count; ++i)
+            input += QByteArray(lines[random() % unsigned(n)]) + end;
+        if (round % 11 == 0) input += "L=\xE0\n"; // not UTF-8: the whole file reads as Latin-1
+        SCOPED_TRACE(input.toStdString());
+        expectRoundTrip(input);
+        if (HasFailure()) break;
+    }
 }
