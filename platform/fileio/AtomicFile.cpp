@@ -77,6 +77,7 @@ bool AtomicFile::open(OpenMode mode) {
         return false;
     }
     failed_ = false;
+    written_ = 0;
     failure_.clear();
     const QFileInfo info(path_);
     if (!QDir().mkpath(info.absolutePath())) {
@@ -114,6 +115,7 @@ qint64 AtomicFile::writeData(const char* data, qint64 len) {
             return -1;
         }
     }
+    written_ += len;
     return len;
 }
 

@@ -11,7 +11,8 @@
 // file stays as it was and the temporary file is removed.
 //
 // The file written keeps the permission bits of the file it replaces; a new
-// file gets those of `newFileMode`.
+// file gets those of `newFileMode`. A symbolic link at the path is replaced
+// by the new file, not followed.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -53,6 +54,8 @@ public:
     const QString& targetPath() const { return path_; }
     // The temporary file while open (for tests); empty otherwise.
     QString temporaryPath() const;
+    // Bytes written since open().
+    qint64 written() const { return written_; }
     // Why the last open, write or commit failed.
     const QString& failure() const { return failure_; }
 
@@ -68,6 +71,7 @@ private:
     QByteArray temp_; // encoded name of the temporary file while open
     int fd_ = -1;
     bool failed_ = false;
+    qint64 written_ = 0;
     QString failure_;
 };
 

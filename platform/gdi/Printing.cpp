@@ -33,6 +33,13 @@ bool PdfOutput::Commit(QString* error) {
         return false;
     }
     writer_.reset();
+    // A writer on which nothing was ever drawn wrote nothing: an empty file
+    // must not replace a PDF.
+    if (file_->written() == 0) {
+        if (error) *error = QStringLiteral("Nothing was drawn on %1").arg(file_->targetPath());
+        file_.reset();
+        return false;
+    }
     const bool ok = file_->commit();
     if (!ok && error) *error = file_->failure();
     file_.reset();

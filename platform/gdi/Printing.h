@@ -31,7 +31,8 @@ public:
     QPdfWriter& writer() { return *writer_; }
     // Replaces the target with the drawn file. False with a reason in `error`
     // when the painter on the writer is still active (the drawing has not
-    // ended) or the file could not be written; the target then stays as it was.
+    // ended), nothing was drawn, or the file could not be written; the target
+    // then stays as it was.
     bool Commit(QString* error);
 
 private:

@@ -129,6 +129,7 @@ TEST(AtomicWrite, AStreamNotCommittedLeavesTheTargetAsItWas) {
         temp = f.temporaryPath();
         EXPECT_TRUE(temp.startsWith(path + QLatin1Char('.'))) << temp.toStdString();
         EXPECT_EQ(f.write("new content"), 11);
+        EXPECT_EQ(f.written(), 11);
         // Nothing reaches the target before the commit.
         EXPECT_EQ(zantest::readAll(path), QByteArray("old"));
     }

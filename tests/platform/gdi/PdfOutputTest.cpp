@@ -107,6 +107,15 @@ TEST(PdfOutput, AnAbandonedOrUnfinishedDrawingLeavesTheOldFile) {
     }
     EXPECT_EQ(zantest::readAll(path), kOld);
     EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("Offer.PDF")});
+    {
+        // Nothing drawn at all: an empty file does not replace the old one.
+        auto out = OpenPdfOutput(path, QPageLayout::Portrait, 300, &error);
+        ASSERT_TRUE(out);
+        EXPECT_FALSE(out->Commit(&error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Nothing was drawn"))) << error.toStdString();
+    }
+    EXPECT_EQ(zantest::readAll(path), kOld);
+    EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("Offer.PDF")});
 }
 
 TEST(PdfOutput, AWriteCutShortLeavesTheOldFile) {
