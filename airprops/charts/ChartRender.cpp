@@ -30,12 +30,12 @@ bool SaveChartPng(const QString& path, QSize size, const ChartPainter& draw, QSt
 
 bool SaveChartPdf(const QString& path, QSize size, const ChartPainter& draw, QPageLayout::Orientation orientation,
                   QString* error) {
-    auto writer = OpenPdfWriter(path, orientation, 300, error);
-    if (!writer)
+    auto out = OpenPdfOutput(path, orientation, 300, error);
+    if (!out)
         return false;
     bool ok = false;
     {
-        CPagedDC dc(writer.get(), DcKind::Pdf, 96);
+        CPagedDC dc(&out->writer(), DcKind::Pdf, 96);
         if (dc.isValid()) {
             const QSize page = dc.pageSize();
             const QPoint origin((page.width() - size.width()) / 2, (page.height() - size.height()) / 2);
@@ -45,7 +45,7 @@ bool SaveChartPdf(const QString& path, QSize size, const ChartPainter& draw, QPa
     }
     if (!ok && error)
         *error = QStringLiteral("Cannot draw on %1").arg(path);
-    return ok;
+    return ok && out->Commit(error);
 }
 
 } // namespace zan

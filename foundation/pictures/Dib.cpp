@@ -1,5 +1,7 @@
 #include "foundation/pictures/Dib.h"
 
+#include "foundation/pictures/PictureImage.h"
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/ShippedFiles.h"
 
@@ -8,22 +10,21 @@
 namespace zan {
 
 bool CDib::Load(const QString& fileName) {
-    if (!m_image.isNull())
-        return false;
+    if (!m_image.isNull()) return false;
     const QString path = ResolvePathNoCase(fileName);
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     QImageReader reader(path, "bmp");
     reader.setDecideFormatFromContent(false);
+    // The header's size is checked before the pixels are decoded.
+    const QSize declared = reader.size();
+    if (declared.isValid() && !PictureSizeAllowed(QSizeF(declared))) return false;
     QImage img = reader.read();
-    if (img.isNull())
-        return false;
+    if (img.isNull() || !PictureSizeAllowed(QSizeF(img.size()))) return false;
     return Attach(img);
 }
 
 bool CDib::Attach(const QImage& bitmap) {
-    if (bitmap.isNull())
-        return false;
+    if (bitmap.isNull()) return false;
     QVector<QRgb> pal;
     m_image = bitmap;
     if (!CreatePalette(pal)) {
@@ -41,8 +42,7 @@ bool CDib::Attach(const QImage& bitmap) {
 }
 
 bool CDib::CreatePalette(QVector<QRgb>& palette) const {
-    if (m_image.isNull())
-        return false;
+    if (m_image.isNull()) return false;
     const QVector<QRgb> table = m_image.colorTable();
     if (!table.isEmpty()) {
         palette = table.mid(0, 256);
@@ -60,12 +60,10 @@ bool CDib::CreatePalette(QVector<QRgb>& palette) const {
 }
 
 bool CDib::Draw(CDC& dc, const QRect* dest, const QRect* src, const QVector<QRgb>*, bool) const {
-    if (m_image.isNull())
-        return false;
+    if (m_image.isNull()) return false;
     const QRect s = src ? *src : QRect(0, 0, m_bm.bmWidth, m_bm.bmHeight);
     const QRect d = dest ? *dest : s;
-    if (!dc.isValid())
-        return false;
+    if (!dc.isValid()) return false;
     QPainter* p = dc.painter();
     p->save();
     // Stretching keeps whole pixel colours (no smoothing).
@@ -76,15 +74,13 @@ bool CDib::Draw(CDC& dc, const QRect* dest, const QRect* src, const QVector<QRgb
 }
 
 void CDib::DrawTransparent(CDC& dc, int x, int y, QColor transparent) const {
-    if (m_image.isNull() || !dc.isValid())
-        return;
+    if (m_image.isNull() || !dc.isValid()) return;
     QImage img = m_image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = transparent.rgb() & 0xFFFFFFu;
     for (int row = 0; row < img.height(); ++row) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(row));
         for (int col = 0; col < img.width(); ++col)
-            if ((line[col] & 0xFFFFFFu) == key)
-                line[col] = 0;
+            if ((line[col] & 0xFFFFFFu) == key) line[col] = 0;
     }
     const QColor oldBk = dc.SetBkColor(m_crMaskBack);
     const QColor oldText = dc.SetTextColor(m_crMaskText);

@@ -27,8 +27,9 @@ public:
     CDib() = default;
     virtual ~CDib() { DeleteObject(); }
 
-    // Loads a BMP file; false for a missing file or one that is not a bitmap
-    // (the object stays empty). The object must be empty.
+    // Loads a BMP file; false for a missing file, one that is not a bitmap or
+    // one beyond the picture size limits (PictureImage.h); the object stays
+    // empty. The object must be empty.
     bool Load(const QString& fileName);
     // Attaches a bitmap, describes it and builds its palette.
     bool Attach(const QImage& bitmap);

@@ -1,11 +1,13 @@
 #include "foundation/pictures/PictureImage.h"
 
+#include "platform/fileio/AtomicFile.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/ShippedFiles.h"
 #include "platform/ui/Notifier.h"
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -22,8 +24,8 @@ struct PictureData {
     std::unique_ptr<QSvgRenderer> svg;
     QImage image;
     QPicture picture;
-    QRect frame;      // recorded pictures: the recorded area in their own pixels
-    QSize himetric;   // natural size
+    QRect frame;    // recorded pictures: the recorded area in their own pixels
+    QSize himetric; // natural size
 };
 
 namespace {
@@ -42,36 +44,42 @@ std::map<QString, CacheEntry>& cache() {
     return c;
 }
 
-int toHimetric(int pixels, int dpi) { return int(std::lround(double(pixels) * kHimetricPerInch / dpi)); }
+int toHimetric(int pixels, int dpi) {
+    return int(std::lround(double(pixels) * kHimetricPerInch / dpi));
+}
 
 std::shared_ptr<PictureData> decode(const QByteArray& bytes, const QString& suffix) {
     auto d = std::make_shared<PictureData>();
-    const bool looksSvg = suffix == QLatin1String("svg") || suffix == QLatin1String("svgz") ||
-                          bytes.left(512).contains("<svg");
+    const bool looksSvg =
+        suffix == QLatin1String("svg") || suffix == QLatin1String("svgz") || bytes.left(512).contains("<svg");
     if (looksSvg) {
         auto r = std::make_unique<QSvgRenderer>();
         if (r->load(bytes) && r->isValid()) {
-            // SVG user units are CSS pixels: 96 to the inch.
-            QSize s = r->defaultSize();
-            if (s.isEmpty())
-                s = r->viewBoxF().size().toSize();
-            if (s.width() <= 0 || s.height() <= 0)
-                return nullptr;
+            // SVG user units are CSS pixels: 96 to the inch. The declared
+            // size is checked before it is rounded to whole pixels.
+            QSizeF declared = QSizeF(r->defaultSize());
+            if (declared.isEmpty()) declared = r->viewBoxF().size();
+            if (!PictureSizeAllowed(declared)) return nullptr;
+            const QSize s = declared.toSize();
+            if (s.width() <= 0 || s.height() <= 0) return nullptr;
             d->kind = PictureData::Kind::Svg;
             d->himetric = QSize(toHimetric(s.width(), 96), toHimetric(s.height(), 96));
             d->svg = std::move(r);
             return d;
         }
-        if (suffix == QLatin1String("svg"))
-            return nullptr;
+        if (suffix == QLatin1String("svg")) return nullptr;
     }
     QBuffer buf;
     buf.setData(bytes);
     buf.open(QIODevice::ReadOnly);
     QImageReader reader(&buf);
     reader.setDecideFormatFromContent(true);
+    // The size the header declares, before anything is decoded: a few bytes
+    // can declare a picture that takes seconds and hundreds of MB to decode.
+    const QSize declared = reader.size();
+    if (declared.isValid() && !PictureSizeAllowed(QSizeF(declared))) return nullptr;
     QImage img = reader.read();
-    if (img.isNull() || img.width() <= 0 || img.height() <= 0)
+    if (img.isNull() || img.width() <= 0 || img.height() <= 0 || !PictureSizeAllowed(QSizeF(img.size())))
         return nullptr;
     d->kind = PictureData::Kind::Raster;
     // Bitmaps measure as their pixels on a screen of 96 pixels per inch.
@@ -82,10 +90,17 @@ std::shared_ptr<PictureData> decode(const QByteArray& bytes, const QString& suff
 
 } // namespace
 
+bool PictureSizeAllowed(const QSizeF& size) {
+    // Written so that NaN and infinities fail too.
+    if (!(size.width() > 0 && size.height() > 0)) return false;
+    if (!(size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide)) return false;
+    return size.width() * size.height() <= double(kMaxPicturePixels);
+}
+
 QString DrawingsFolder(const QString& configured, int productLine) {
-    QString f = WithTrailingSlash(configured.trimmed().isEmpty() ? QStringLiteral(".\\disegni\\") : configured);
-    if (productLine == 2)
-        f += QStringLiteral("Jov/");
+    QString f =
+        WithTrailingSlash(configured.trimmed().isEmpty() ? QStringLiteral(".\\disegni\\") : configured);
+    if (productLine == 2) f += QStringLiteral("Jov/");
     return f;
 }
 
@@ -95,8 +110,7 @@ CPictureImage::CPictureImage(const CPictureImage&) = default;
 CPictureImage& CPictureImage::operator=(const CPictureImage&) = default;
 
 QString CPictureImage::ResolvePictureFile(const QString& fileName) {
-    if (fileName.isEmpty())
-        return {};
+    if (fileName.isEmpty()) return {};
     QString found = ResolvePathNoCase(fileName);
     if (!found.isEmpty() && QFileInfo(found).isFile() &&
         !found.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive))
@@ -107,16 +121,14 @@ QString CPictureImage::ResolvePictureFile(const QString& fileName) {
     const int slash = norm.lastIndexOf(QLatin1Char('/'));
     if (dot > slash && norm.mid(dot + 1).compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0) {
         const QString svg = ResolvePathNoCase(norm.left(dot) + QStringLiteral(".svg"));
-        if (!svg.isEmpty() && QFileInfo(svg).isFile())
-            return svg;
+        if (!svg.isEmpty() && QFileInfo(svg).isFile()) return svg;
     }
     return found.isEmpty() || !QFileInfo(found).isFile() ? QString() : found;
 }
 
 bool CPictureImage::LoadFile(const QString& fileName) {
     const QString path = ResolvePictureFile(fileName);
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     const QFileInfo fi(path);
     const QString key = fi.absoluteFilePath();
     auto& c = cache();
@@ -126,24 +138,20 @@ bool CPictureImage::LoadFile(const QString& fileName) {
         return true;
     }
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
     f.close();
     ++g_decodes;
     auto d = decode(bytes, fi.suffix().toLower());
-    if (!d)
-        return false; // not a picture we can decode: a failed load, the old picture stays
-    if (c.size() >= kCacheLimit)
-        c.clear();
+    if (!d) return false; // not a picture we can decode: a failed load, the old picture stays
+    if (c.size() >= kCacheLimit) c.clear();
     c[key] = CacheEntry{fi.lastModified(), fi.size(), d};
     data_ = std::move(d);
     return true;
 }
 
 bool CPictureImage::SetRecorded(const QPicture& picture, const QRect& frame, int dpi) {
-    if (frame.width() <= 0 || frame.height() <= 0 || dpi <= 0)
-        return false;
+    if (frame.width() <= 0 || frame.height() <= 0 || dpi <= 0) return false;
     auto d = std::make_shared<PictureData>();
     d->kind = PictureData::Kind::Recorded;
     d->picture = picture;
@@ -153,23 +161,25 @@ bool CPictureImage::SetRecorded(const QPicture& picture, const QRect& frame, int
     return true;
 }
 
-void CPictureImage::Release() { data_.reset(); }
+void CPictureImage::Release() {
+    data_.reset();
+}
 
-QSize CPictureImage::himetricSize() const { return data_ ? data_->himetric : QSize(0, 0); }
+QSize CPictureImage::himetricSize() const {
+    return data_ ? data_->himetric : QSize(0, 0);
+}
 
 QSize CPictureImage::GetSize(const CDC* dc) const {
-    if (!data_)
-        return {0, 0};
-    if (dc)
-        return dc->HIMETRICtoDP(data_->himetric);
+    if (!data_) return {0, 0};
+    if (dc) return dc->HIMETRICtoDP(data_->himetric);
     const int dpi = ScreenDpi();
     auto conv = [dpi](int v) { return int(std::lround(double(v) * dpi / kHimetricPerInch)); };
     return {conv(data_->himetric.width()), conv(data_->himetric.height())};
 }
 
-bool CPictureImage::Render(CDC& dc, const QRect& destIn, int offsetX, int offsetY, const QRect& bounds) const {
-    if (!data_)
-        return false;
+bool CPictureImage::Render(CDC& dc, const QRect& destIn, int offsetX, int offsetY,
+                           const QRect& bounds) const {
+    if (!data_) return false;
     QRect dest = destIn;
     if (dest.x() == 0 && dest.y() == 0 && dest.width() <= 0 && dest.height() <= 0) {
         const QSize px = GetSize(&dc);
@@ -184,8 +194,7 @@ bool CPictureImage::Render(CDC& dc, const QRect& destIn, int offsetX, int offset
     }
     const long W = data_->himetric.width(), H = data_->himetric.height();
     const long cx = dest.width(), cy = dest.height();
-    if (cx <= 0 || cy <= 0)
-        return false;
+    if (cx <= 0 || cy <= 0) return false;
     // Source in HIMETRIC, measured from the top: `ox` cut from the left and
     // `oy` from the bottom. A window origin shifts the source by whole
     // picture heights only: the origin is divided by the destination height
@@ -193,21 +202,22 @@ bool CPictureImage::Render(CDC& dc, const QRect& destIn, int offsetX, int offset
     const long srcTop = -(H * (originY / cy));
     const double sx = double(ox), sy = double(srcTop);
     const double sw = double(W - ox), sh = double(H - oy);
-    if (!dc.isValid() || sw <= 0 || sh <= 0)
-        return true;
+    if (!dc.isValid() || sw <= 0 || sh <= 0) return true;
     QPainter* p = dc.painter();
     const QRectF target = dc.toDevice(dest);
     p->save();
     QRectF clip = target;
-    if (bounds.width() > 0 && bounds.height() > 0)
-        clip = clip.intersected(dc.toDevice(bounds));
+    if (bounds.width() > 0 && bounds.height() > 0) clip = clip.intersected(dc.toDevice(bounds));
     p->setClipRect(clip, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     const double kx = target.width() / sw, ky = target.height() / sh;
     const QRectF whole(target.left() - sx * kx, target.top() - sy * ky, double(W) * kx, double(H) * ky);
     switch (data_->kind) {
-    case PictureData::Kind::Svg: data_->svg->render(p, whole); break;
+    case PictureData::Kind::Svg:
+        data_->svg->render(p, whole);
+        break;
     case PictureData::Kind::Raster: {
-        const double fx = double(data_->image.width()) / double(W), fy = double(data_->image.height()) / double(H);
+        const double fx = double(data_->image.width()) / double(W),
+                     fy = double(data_->image.height()) / double(H);
         p->setRenderHint(QPainter::SmoothPixmapTransform, true);
         p->drawImage(target, data_->image, QRectF(sx * fx, sy * fy, sw * fx, sh * fy));
         break;
@@ -225,8 +235,12 @@ bool CPictureImage::Render(CDC& dc, const QRect& destIn, int offsetX, int offset
     return true;
 }
 
-void CPictureImage::ClearCache() { cache().clear(); }
-int CPictureImage::decodeCount() { return g_decodes; }
+void CPictureImage::ClearCache() {
+    cache().clear();
+}
+int CPictureImage::decodeCount() {
+    return g_decodes;
+}
 
 // --- BMP writer -------------------------------------------------------------
 
@@ -246,21 +260,41 @@ void put32(QByteArray& b, quint32 v) {
 } // namespace
 
 QByteArray CPictureImage::EncodeBitmapFile(const QImage& bitmapIn) {
-    if (bitmapIn.isNull() || bitmapIn.width() <= 0 || bitmapIn.height() <= 0)
-        return {};
+    if (bitmapIn.isNull() || bitmapIn.width() <= 0 || bitmapIn.height() <= 0) return {};
     // The bitmap's own depth decides the layout: 1, 8, 16 (5-5-5), 24 or 32 bits.
     QImage img;
     int bits = 32;
     switch (bitmapIn.format()) {
-    case QImage::Format_Mono: img = bitmapIn; bits = 1; break;
-    case QImage::Format_MonoLSB: img = bitmapIn.convertToFormat(QImage::Format_Mono); bits = 1; break;
-    case QImage::Format_Indexed8: img = bitmapIn; bits = 8; break;
+    case QImage::Format_Mono:
+        img = bitmapIn;
+        bits = 1;
+        break;
+    case QImage::Format_MonoLSB:
+        img = bitmapIn.convertToFormat(QImage::Format_Mono);
+        bits = 1;
+        break;
+    case QImage::Format_Indexed8:
+        img = bitmapIn;
+        bits = 8;
+        break;
     case QImage::Format_RGB555:
-    case QImage::Format_RGB16: img = bitmapIn.convertToFormat(QImage::Format_RGB555); bits = 16; break;
+    case QImage::Format_RGB16:
+        img = bitmapIn.convertToFormat(QImage::Format_RGB555);
+        bits = 16;
+        break;
     case QImage::Format_RGB888:
-    case QImage::Format_BGR888: img = bitmapIn.convertToFormat(QImage::Format_RGB888); bits = 24; break;
-    case QImage::Format_ARGB32: img = bitmapIn; bits = 32; break;
-    default: img = bitmapIn.convertToFormat(QImage::Format_RGB32); bits = 32; break;
+    case QImage::Format_BGR888:
+        img = bitmapIn.convertToFormat(QImage::Format_RGB888);
+        bits = 24;
+        break;
+    case QImage::Format_ARGB32:
+        img = bitmapIn;
+        bits = 32;
+        break;
+    default:
+        img = bitmapIn.convertToFormat(QImage::Format_RGB32);
+        bits = 32;
+        break;
     }
     const int w = img.width(), h = img.height();
     const quint32 colours = bits <= 16 ? (1u << bits) : 0u;
@@ -302,7 +336,9 @@ QByteArray CPictureImage::EncodeBitmapFile(const QImage& bitmapIn) {
         const uchar* src = img.constScanLine(y);
         switch (bits) {
         case 1:
-        case 8: memcpy(row.data(), src, size_t((w * bits + 7) / 8)); break;
+        case 8:
+            memcpy(row.data(), src, size_t((w * bits + 7) / 8));
+            break;
         case 16:
             for (int x = 0; x < w; ++x) {
                 const quint16 v = reinterpret_cast<const quint16*>(src)[x];
@@ -338,18 +374,14 @@ bool CPictureImage::SaveBitmapFile(const QImage& bitmap, const QString& fileName
         MessageBox(QStringLiteral("Invalid bitmap"));
         return false;
     }
-    QFile f(NormalizeSeparators(fileName));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written beside the target and renamed over it: a failed write leaves
+    // an existing file as it was. A missing folder is not made.
+    const QString path = NormalizeSeparators(fileName);
+    if (!QFileInfo(path).absoluteDir().exists() || !WriteFileAtomically(path, bytes)) {
         MessageBox(QStringLiteral("Unable to open bmp %1").arg(fileName));
         return false;
     }
-    const bool ok = f.write(bytes) == bytes.size();
-    f.close();
-    if (!ok) {
-        f.remove();
-        MessageBox(QStringLiteral("Unable to open bmp %1").arg(fileName));
-    }
-    return ok;
+    return true;
 }
 
 } // namespace zan

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -22,6 +23,16 @@ class CDC;
 
 struct PictureData; // decoded content, shared
 
+// The largest picture read: 16384 pixels a side and 64 Mpixel (256 MB
+// decoded). The shipped pictures are 60 x 120; a photograph of 8000 x 6000
+// (48 Mpixel) still loads. A file that declares more is refused from its
+// header, before anything is decoded, as a failed load.
+constexpr int kMaxPictureSide = 16384;
+constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
+// True for a size (pixels, or CSS pixels of an SVG) within those limits;
+// false for an empty, negative or not-a-number size.
+bool PictureSizeAllowed(const QSizeF& size);
+
 class CPictureImage {
 public:
     CPictureImage();
@@ -30,7 +41,8 @@ public:
     CPictureImage& operator=(const CPictureImage&);
 
     // Loads and decodes the file. False when it cannot be found, opened or
-    // decoded; the picture held so far then stays.
+    // decoded, or declares a size beyond the limits above; the picture held
+    // so far then stays.
     bool LoadFile(const QString& fileName);
     // Holds a recorded picture whose frame (in pixels of `dpi` per inch) is
     // `frame`; false for an empty frame.
@@ -44,8 +56,9 @@ public:
     void Release();
 
     // Writes the bitmap as a BMP file (header, colour table for up to 16 bits
-    // per pixel, bottom-up rows padded to 4 bytes). Reports "Invalid bitmap"
-    // or "Unable to open bmp %s" through the notifier and returns false.
+    // per pixel, bottom-up rows padded to 4 bytes), replacing an existing
+    // file only when the whole file was written. Reports "Invalid bitmap" or
+    // "Unable to open bmp %s" through the notifier and returns false.
     static bool SaveBitmapFile(const QImage& bitmap, const QString& fileName);
     // The bytes SaveBitmapFile writes; empty for a null bitmap.
     static QByteArray EncodeBitmapFile(const QImage& bitmap);

@@ -1,7 +1,7 @@
 #include "platform/gdi/Printing.h"
 
-#include <QDir>
-#include <QFile>
+#include "platform/fileio/AtomicFile.h"
+
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -12,41 +12,60 @@ namespace zan {
 const QString thePdfPrinterName = QStringLiteral("Morva PDF PRINTER 400");
 
 bool PrinterExists(const QString& name) {
-    if (name.isEmpty())
-        return false;
-    if (name == thePdfPrinterName)
-        return true;
+    if (name.isEmpty()) return false;
+    if (name == thePdfPrinterName) return true;
     return !QPrinterInfo::printerInfo(name).isNull();
 }
 
-std::unique_ptr<QPdfWriter> OpenPdfWriter(const QString& path, QPageLayout::Orientation orientation,
-                                          int resolution, QString* error) {
-    const QFileInfo fi(path);
-    if (path.isEmpty() || fi.fileName().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("No PDF file name");
+PdfOutput::~PdfOutput() {
+    // The writer goes first: an unfinished drawing ends into the temporary
+    // file, which the file's destructor then removes.
+    writer_.reset();
+}
+
+bool PdfOutput::Commit(QString* error) {
+    if (!writer_ || !file_) {
+        if (error) *error = QStringLiteral("The PDF output was already closed");
+        return false;
+    }
+    if (writer_->paintingActive()) {
+        if (error) *error = QStringLiteral("The drawing on %1 has not ended").arg(file_->targetPath());
+        return false;
+    }
+    writer_.reset();
+    // A writer on which nothing was ever drawn wrote nothing: an empty file
+    // must not replace a PDF.
+    if (file_->written() == 0) {
+        if (error) *error = QStringLiteral("Nothing was drawn on %1").arg(file_->targetPath());
+        file_.reset();
+        return false;
+    }
+    const bool ok = file_->commit();
+    if (!ok && error) *error = file_->failure();
+    file_.reset();
+    return ok;
+}
+
+std::unique_ptr<PdfOutput> OpenPdfOutput(const QString& path, QPageLayout::Orientation orientation,
+                                         int resolution, QString* error) {
+    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty()) {
+        if (error) *error = QStringLiteral("No PDF file name");
         return nullptr;
     }
-    if (!QDir().mkpath(fi.absolutePath())) {
-        if (error)
-            *error = QStringLiteral("Unable to create the folder %1").arg(fi.absolutePath());
+    std::unique_ptr<PdfOutput> out(new PdfOutput);
+    // The temporary file is made now, so that a folder that cannot be
+    // written is reported before anything is drawn (QPdfWriter would report
+    // it only when painting begins, without a reason).
+    out->file_ = std::make_unique<AtomicFile>(path);
+    if (!out->file_->open(QIODevice::WriteOnly)) {
+        if (error) *error = out->file_->failure();
         return nullptr;
     }
-    // Probe the file first: QPdfWriter reports a file it cannot open only
-    // when painting begins, without a reason.
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            if (error)
-                *error = QStringLiteral("Unable to write %1: %2").arg(path, probe.errorString());
-            return nullptr;
-        }
-    }
-    auto writer = std::make_unique<QPdfWriter>(path);
-    writer->setResolution(resolution > 0 ? resolution : 600);
-    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
-    writer->setCreator(QStringLiteral("Zan"));
-    return writer;
+    out->writer_ = std::make_unique<QPdfWriter>(out->file_.get());
+    out->writer_->setResolution(resolution > 0 ? resolution : 600);
+    out->writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
+    out->writer_->setCreator(QStringLiteral("Zan"));
+    return out;
 }
 
 } // namespace zan

@@ -329,12 +329,14 @@ bool GridPrinter::PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error
 }
 
 bool GridPrinter::PrintPdf(const QString& path, QString* error, int resolution) {
-    auto writer = OpenPdfWriter(path, grid_.print().orientation, resolution, error);
-    if (!writer)
+    auto out = OpenPdfOutput(path, grid_.print().orientation, resolution, error);
+    if (!out)
         return false;
-    writer->setPageSize(QPageSize(format_.paperMm, QPageSize::Millimeter));
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    return PrintTo(*writer, DcKind::Pdf, error);
+    QPdfWriter& writer = out->writer();
+    writer.setPageSize(QPageSize(format_.paperMm, QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // The file replaces an existing one only when every page was drawn.
+    return PrintTo(writer, DcKind::Pdf, error) && out->Commit(error);
 }
 
 QImage GridPrinter::RenderPage(int pageIndex, int dpi) {

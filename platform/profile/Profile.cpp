@@ -1,13 +1,10 @@
 #include "platform/profile/Profile.h"
 
+#include "platform/fileio/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace zan {
 
@@ -43,43 +40,6 @@ QString profilePathForKey(const QString& registryKey) {
     return configFolder() + u'/' + key + QLatin1String(".ini");
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) return false;
-    // Plain POSIX calls: every short write, failed sync or close is seen
-    // (Qt's buffered file writes do not report a write cut short by a full
-    // disk). The temporary file sits beside the target so that the rename
-    // stays on one file system and is atomic.
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    QByteArray temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    for (qsizetype done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            ok = false;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.constData(), target.constData()) == 0;
-    if (!ok) {
-        ::unlink(temp.constData());
-        return false;
-    }
-    // Make the rename itself durable.
-    const int dirFd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
-}
-
 QString resolveFolder(const QString& stored, const QString& baseFolder) {
     if (stored.isEmpty()) return {};
     QString s = stored;
@@ -97,7 +57,8 @@ Profile::Profile(const QString& filePath) : path_(filePath) {
 }
 
 bool Profile::save() {
-    return writeFileAtomically(path_, doc_.serialize());
+    // New profiles are private: they may hold the brand's settings.
+    return WriteFileAtomically(path_, doc_.serialize(), nullptr, NewFileMode::Private);
 }
 
 bool Profile::HasProfileValue(const QString& section, const QString& entry) const {

@@ -6,8 +6,9 @@
 // Every write goes to disk at once, the way a registry write would: the
 // whole file is written to a temporary file in the same folder, flushed to
 // disk and renamed over the old one, so a crash or a full disk never leaves
-// a half-written profile behind. A write that fails returns false; the
-// value is still kept in memory for the rest of the run. Use from one thread.
+// a half-written profile behind (platform/fileio's WriteFileAtomically). A
+// write that fails returns false; the value is still kept in memory for the
+// rest of the run. Use from one thread.
 #include "platform/profile/IniDocument.h"
 
 #include <QString>
@@ -21,10 +22,6 @@ QString configFolder();
 // configFolder()/<key>.ini. Empty when the key cannot name a file (empty,
 // "." or "..", or holding "/" or a control character).
 QString profilePathForKey(const QString& registryKey);
-
-// Writes bytes to path through a temporary file in the same folder
-// (created when missing), flush and rename. False leaves any old file as it was.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The path a stored folder value stands for: "\" and "/" both separate,
 // a relative value is taken below baseFolder, and the trailing separator is

@@ -8,6 +8,7 @@
 // The pass phrase is never taken from the command line, where other users
 // can read it, and never printed.
 #include "platform/crypto/Crypto.h"
+#include "platform/fileio/AtomicFile.h"
 #include "platform/profile/Profile.h"
 
 #include <QByteArray>
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     const bool ok = zan::crypto::Rc4Md5(pass, plain, result, &error);
     pass.fill('\0');
     if (!ok) return failure(error);
-    if (!zan::writeFileAtomically(out, result)) return failure(QStringLiteral("cannot write %1").arg(out));
+    if (!zan::WriteFileAtomically(out, result, nullptr, zan::NewFileMode::Private))
+        return failure(QStringLiteral("cannot write %1").arg(out));
     return 0;
 }

@@ -7,12 +7,16 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPicture>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cmath>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace zan;
 
@@ -89,7 +93,9 @@ TEST_F(Pictures, FailedLoadsKeepThePictureHeldSoFar) {
     EXPECT_EQ(emf.GetAspectRatio(), 0.0);
 
     ASSERT_TRUE(emf.Load(path("plenum.svg")));
-    struct Case { QString name; };
+    struct Case {
+        QString name;
+    };
     for (const QString& name : {QString(), path("broken.png"), path("missing.png")}) {
         EXPECT_FALSE(emf.Load(name)) << name.toStdString();
         EXPECT_FALSE(emf.isLoaded());
@@ -112,8 +118,8 @@ TEST_F(Pictures, RenderStretchesUprightAndMeasuresThePicture) {
     {
         CImageDC dc(&img);
         ASSERT_TRUE(emf.Draw(dc, QRect(0, 0, 40, 40)));
-        EXPECT_FALSE(emf.Draw(dc, QRect(5, 5, 0, 10)));  // zero width
-        EXPECT_FALSE(emf.Draw(dc, QRect(5, 5, 10, 0)));  // zero height
+        EXPECT_FALSE(emf.Draw(dc, QRect(5, 5, 0, 10))); // zero width
+        EXPECT_FALSE(emf.Draw(dc, QRect(5, 5, 10, 0))); // zero height
         EXPECT_EQ(emf.GetWidth(&dc), 60);
     }
     EXPECT_EQ(img.pixelColor(20, 2), QColor(Qt::red));
@@ -176,7 +182,7 @@ TEST_F(Pictures, AWindowOriginShiftsTheSourceOnlyByWholeDestinationHeights) {
     };
     const Case cases[] = {
         {0, Qt::red, Qt::blue},
-        {50, Qt::red, Qt::blue},   // 50 / 100 is 0 in integers: the whole picture, upright
+        {50, Qt::red, Qt::blue}, // 50 / 100 is 0 in integers: the whole picture, upright
         {-99, Qt::red, Qt::blue},
         {100, Qt::white, Qt::white}, // one whole height: the source lies above the picture
     };
@@ -196,8 +202,12 @@ TEST_F(Pictures, AWindowOriginShiftsTheSourceOnlyByWholeDestinationHeights) {
 // --- BMP files ---------------------------------------------------------------
 
 namespace {
-quint32 u32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray& b, int at) {
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+quint16 u16(const QByteArray& b, int at) {
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
 } // namespace
 
 TEST(BitmapFile, ThirtyTwoBitRowsFollowTheHeaderBottomRowFirst) {
@@ -230,11 +240,12 @@ TEST(BitmapFile, IndexedAndTwentyFourBitLayouts) {
     const QByteArray b = CPictureImage::EncodeBitmapFile(idx);
     EXPECT_EQ(u32(b, 10), 1078u); // 256 colour entries
     EXPECT_EQ(u16(b, 28), 8);
-    EXPECT_EQ(u32(b, 34), 8u * 3); // rows padded to 8 bytes
+    EXPECT_EQ(u32(b, 34), 8u * 3);                                  // rows padded to 8 bytes
     EXPECT_EQ(b.mid(54 + 4, 4), QByteArray("\x00\x00\xff\x00", 4)); // entry 1: red
-    EXPECT_EQ(quint8(b[1078]), 2);                                   // bottom-left pixel first
+    EXPECT_EQ(quint8(b[1078]), 2);                                  // bottom-left pixel first
     EXPECT_EQ(b.size(), 1078 + 24);
-    EXPECT_TRUE(zantest::matchesGolden(b, QStringLiteral("tests/foundation/pictures/golden/indexed8_5x3.bmp")));
+    EXPECT_TRUE(
+        zantest::matchesGolden(b, QStringLiteral("tests/foundation/pictures/golden/indexed8_5x3.bmp")));
 
     QImage rgb(2, 2, QImage::Format_RGB888);
     rgb.fill(QColor(10, 20, 30));
@@ -256,11 +267,188 @@ TEST(BitmapFile, FailuresAreReportedAndWriteNothing) {
     QImage img(2, 2, QImage::Format_RGB32);
     img.fill(Qt::black);
     EXPECT_FALSE(CPictureImage::SaveBitmapFile(img, bad));
-    EXPECT_EQ(rec->texts(), (QStringList{QStringLiteral("Invalid bitmap"), QStringLiteral("Unable to open bmp ") + bad}));
+    EXPECT_EQ(rec->texts(),
+              (QStringList{QStringLiteral("Invalid bitmap"), QStringLiteral("Unable to open bmp ") + bad}));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.bmp"))));
     const QString good = dir.filePath(QStringLiteral("c.bmp"));
     EXPECT_TRUE(CPictureImage::SaveBitmapFile(img, good));
     EXPECT_EQ(zantest::readAll(good), CPictureImage::EncodeBitmapFile(img));
+}
+
+namespace {
+
+// Lowers the file-size limit for the lifetime of the object: writes beyond
+// it fail as on a full disk (also for root, who ignores permissions).
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(BitmapFile, AFailedWriteLeavesAnExistingFileIntact) {
+    ScopedRecordingNotifier rec;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unit.bmp"));
+    QImage small(2, 2, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(CPictureImage::SaveBitmapFile(small, path));
+    const QByteArray old = zantest::readAll(path);
+    QImage big(256, 256, QImage::Format_RGB32); // 256 KB of pixels
+    big.fill(Qt::blue);
+    {
+        ScopedFileSizeLimit limit(4096);
+        EXPECT_FALSE(CPictureImage::SaveBitmapFile(big, path));
+    }
+    EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("Unable to open bmp ") + path});
+    // The file written before is still there, whole; no temporary file is left.
+    EXPECT_EQ(zantest::readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("unit.bmp")});
+    EXPECT_TRUE(CPictureImage::SaveBitmapFile(big, path));
+    EXPECT_EQ(zantest::readAll(path), CPictureImage::EncodeBitmapFile(big));
+}
+
+// --- Declared sizes ------------------------------------------------------------
+
+namespace {
+
+void put16(QByteArray& b, quint16 v) {
+    char c[2];
+    qToLittleEndian(v, c);
+    b.append(c, 2);
+}
+void put32(QByteArray& b, quint32 v) {
+    char c[4];
+    qToLittleEndian(v, c);
+    b.append(c, 4);
+}
+
+// A 24-bit BMP header declaring w x h pixels, followed by `pixelBytes` bytes
+// of pixels only: a few bytes that declare a huge picture.
+QByteArray bmpDeclaring(quint32 w, quint32 h, int pixelBytes) {
+    QByteArray b;
+    put16(b, 0x4D42);
+    put32(b, quint32(54 + pixelBytes));
+    put32(b, 0);
+    put32(b, 54);
+    put32(b, 40);
+    put32(b, w);
+    put32(b, h);
+    put16(b, 1);
+    put16(b, 24);
+    put32(b, 0);
+    put32(b, 0);
+    put32(b, 2835);
+    put32(b, 2835);
+    put32(b, 0);
+    put32(b, 0);
+    b.append(QByteArray(pixelBytes, '\x7f'));
+    return b;
+}
+
+quint32 crc32(const QByteArray& data) {
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : data) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+// A PNG signature and header chunk declaring w x h pixels, and nothing more.
+QByteArray pngDeclaring(quint32 w, quint32 h) {
+    QByteArray b("\x89PNG\r\n\x1a\n", 8);
+    QByteArray chunk("IHDR");
+    char be[4];
+    qToBigEndian(w, be);
+    chunk.append(be, 4);
+    qToBigEndian(h, be);
+    chunk.append(be, 4);
+    chunk.append("\x08\x02\x00\x00\x00", 5);
+    qToBigEndian(quint32(13), be);
+    b.append(be, 4);
+    b.append(chunk);
+    qToBigEndian(crc32(chunk), be);
+    b.append(be, 4);
+    return b;
+}
+
+} // namespace
+
+TEST_F(Pictures, PicturesDeclaringAHugeSizeAreRefusedAsFailedLoads) {
+    // Files found by fuzzing: 68 to 212 bytes that decoded to 100 MB of
+    // pixels (or drew at their declared size) in about 0.3 s each.
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"tall.bmp", bmpDeclaring(24, 1048592, 14)},
+        {"wide.bmp", bmpDeclaring(262168, 127, 14)},
+        {"wide.png", pngDeclaring(262168, 127)},
+        {"tall.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="1048592"><rect width="24" height="9"/></svg>)"},
+        {"wide.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 262168 127"><rect width="9" height="9"/></svg>)"},
+        {"area.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16384" height="4097"/>)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LE(c.bytes.size(), 212);
+        ASSERT_TRUE(zantest::writeAll(path(QString::fromLatin1(c.name)), c.bytes));
+        // The picture held so far stays, as for any failed load.
+        CEMF emf;
+        ASSERT_TRUE(emf.Load(path("plenum.svg")));
+        EXPECT_FALSE(emf.Load(path(QString::fromLatin1(c.name))));
+        EXPECT_FALSE(emf.isLoaded());
+        EXPECT_EQ(emf.GetWidth(), 60);
+        EXPECT_EQ(emf.GetHeight(), 120);
+    }
+    // The bitmap reader of the grid cells refuses the same.
+    for (const char* name : {"tall.bmp", "wide.bmp"}) {
+        CDib dib;
+        EXPECT_FALSE(dib.Load(path(QString::fromLatin1(name)))) << name;
+        EXPECT_FALSE(dib.IsValid());
+    }
+    // A picture at the limits still loads.
+    ASSERT_TRUE(zantest::writeAll(
+        path("edge.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="16384" height="4096"/>)"));
+    CEMF edge;
+    EXPECT_TRUE(edge.Load(path("edge.svg")));
+}
+
+TEST(PictureLimits, SidesAndAreaAreBounded) {
+    struct Case {
+        QSizeF size;
+        bool allowed;
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {{60, 120}, true},     {{8000, 6000}, true},   // a 48 Mpixel photograph
+        {{16384, 4096}, true},                         // both limits reached
+        {{16385, 1}, false},                           // a side too long
+        {{1, 16385}, false},   {{16384, 4097}, false}, // the area too large
+        {{8193, 8193}, false}, {{0, 10}, false},        {{10, -1}, false},
+        {{nan, 10}, false},    {{10, HUGE_VAL}, false}, {{0.5, 0.5}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureSizeAllowed(c.size), c.allowed) << c.size.width() << " x " << c.size.height();
 }
 
 // --- CDib ----------------------------------------------------------------------
@@ -312,7 +500,8 @@ TEST(Dib, DrawCopiesOrStretchesWithoutBlending) {
     const QSet<QRgb> allowed{0xFF0000u, 0x00FF00u, 0x0000FFu, 0x000000u};
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
-            ASSERT_TRUE(allowed.contains(big.pixel(x, y) & 0xFFFFFF)) << x << "," << y << " " << std::hex << big.pixel(x, y);
+            ASSERT_TRUE(allowed.contains(big.pixel(x, y) & 0xFFFFFF))
+                << x << "," << y << " " << std::hex << big.pixel(x, y);
     EXPECT_EQ(big.pixelColor(15, 15), QColor(Qt::black));
 }
 
@@ -349,7 +538,8 @@ TEST(DisegnoFit, PercentageAndRatioAreCorrectedAndStoredBack) {
         int percentOut;
         double ratioOut;
     };
-    const Case cases[] = {{0, 1, 100, 1}, {150, 1, 100, 1}, {50, 0, 50, 1}, {100, -2, 100, 1}, {100, 2, 100, 2}};
+    const Case cases[] = {
+        {0, 1, 100, 1}, {150, 1, 100, 1}, {50, 0, 50, 1}, {100, -2, 100, 1}, {100, 2, 100, 2}};
     for (const Case& c : cases) {
         int p = c.percentIn;
         double r = c.ratioIn;
@@ -409,8 +599,7 @@ struct FakeOffer : CDisegnoSource {
         EXPECT_FALSE(dc.hasAttribDC());
         EXPECT_EQ(drawScale, toScale); // the print-to-scale setting while drawing
         EXPECT_TRUE(keep);
-        if (!drawNothing)
-            dc.FillSolidRect(QRect(0, 0, 200, 50), colour);
+        if (!drawNothing) dc.FillSolidRect(QRect(0, 0, 200, 50), colour);
     }
 };
 } // namespace
@@ -428,7 +617,7 @@ TEST(DisegnoCtl, RecordsInMemoryAndRestoresTheSwitches) {
     EXPECT_EQ(ctl.picture().GetWidth(), 200);
     const QImage shot = ctl.grab().toImage();
     EXPECT_EQ(shot.pixelColor(150, 100), QColor(Qt::darkBlue));
-    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::white));         // frame: white top-left
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::white));            // frame: white top-left
     EXPECT_EQ(shot.pixelColor(299, 199), QColor(0x80, 0x80, 0x80)); // grey bottom-right
     // Painting stored the corrected settings back.
     EXPECT_EQ(offer.percent, 100);

@@ -135,7 +135,7 @@ TEST(ShippedFiles, NamesResolveWithoutCase) {
 
 TEST(Printing, PdfWriterReportsAFileItCannotWrite) {
     QString error;
-    EXPECT_EQ(OpenPdfWriter(QStringLiteral("/proc/zan-no-such/x.pdf"), QPageLayout::Portrait, 300, &error), nullptr);
+    EXPECT_EQ(OpenPdfOutput(QStringLiteral("/proc/zan-no-such/x.pdf"), QPageLayout::Portrait, 300, &error), nullptr);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(PrinterExists(thePdfPrinterName));
     EXPECT_FALSE(PrinterExists(QStringLiteral("No Such Printer 4711")));

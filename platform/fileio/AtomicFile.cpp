@@ -1,0 +1,177 @@
+#include "platform/fileio/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zan {
+
+namespace {
+
+// The process's umask, read without changing it (umask() would, for every
+// thread at once); 022 when the kernel does not say.
+mode_t currentUmask() {
+    mode_t mask = 022;
+    if (FILE* f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = mode_t(value) & 0777;
+                break;
+            }
+        }
+        std::fclose(f);
+    }
+    return mask;
+}
+
+mode_t modeFor(const QByteArray& target, NewFileMode newFileMode) {
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    return newFileMode == NewFileMode::Private ? mode_t(0600) : mode_t(0666 & ~currentUmask());
+}
+
+QString reason(const QString& what, int err) {
+    return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
+                         NewFileMode newFileMode) {
+    AtomicFile f(path, newFileMode);
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    if (!ok && error) *error = f.failure();
+    return ok;
+}
+
+AtomicFile::AtomicFile(QString path, NewFileMode newFileMode)
+    : path_(std::move(path)), newFileMode_(newFileMode) {}
+
+AtomicFile::~AtomicFile() {
+    discard();
+}
+
+QString AtomicFile::temporaryPath() const {
+    return fd_ >= 0 ? QFile::decodeName(temp_) : QString();
+}
+
+void AtomicFile::fail(const QString& what, int err) {
+    failed_ = true;
+    failure_ = reason(what, err);
+    setErrorString(failure_);
+}
+
+bool AtomicFile::open(OpenMode mode) {
+    if (isOpen() || !(mode & WriteOnly) || (mode & (ReadOnly | Append)) || path_.isEmpty()) {
+        failure_ = QStringLiteral("Cannot open %1 for an atomic write").arg(path_);
+        return false;
+    }
+    failed_ = false;
+    written_ = 0;
+    failure_.clear();
+    const QFileInfo info(path_);
+    if (!QDir().mkpath(info.absolutePath())) {
+        failure_ = QStringLiteral("Unable to create the folder %1").arg(info.absolutePath());
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    temp_ = target + ".XXXXXX";
+    fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        fail(QStringLiteral("Unable to write %1").arg(path_), errno);
+        temp_.clear();
+        return false;
+    }
+    if (::fchmod(fd_, modeFor(target, newFileMode_)) != 0) {
+        fail(QStringLiteral("Unable to write %1").arg(path_), errno);
+        discard();
+        return false;
+    }
+    // Unbuffered: every write reaches writeData, and its failure is seen at once.
+    return QIODevice::open(WriteOnly | Unbuffered);
+}
+
+qint64 AtomicFile::writeData(const char* data, qint64 len) {
+    if (fd_ < 0 || failed_) return -1;
+    for (qint64 done = 0; done < len;) {
+        const ssize_t n = ::write(fd_, data + done, size_t(len - done));
+        if (n > 0) {
+            done += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // A short write that makes no progress (a full disk, a size limit).
+            fail(QStringLiteral("Unable to write %1").arg(path_), n < 0 ? errno : ENOSPC);
+            return -1;
+        }
+    }
+    written_ += len;
+    return len;
+}
+
+bool AtomicFile::commit() {
+    if (fd_ < 0) {
+        if (failure_.isEmpty()) failure_ = QStringLiteral("%1 was not open").arg(path_);
+        return false;
+    }
+    if (failed_) {
+        discard();
+        return false;
+    }
+    const QString what = QStringLiteral("Unable to write %1").arg(path_);
+    const int fd = fd_;
+    fd_ = -1;
+    QIODevice::close();
+    bool ok = true;
+    int err = 0;
+    if (::fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    const QByteArray target = QFile::encodeName(QFileInfo(path_).absoluteFilePath());
+    if (ok && ::rename(temp_.constData(), target.constData()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        fail(what, err);
+        ::unlink(temp_.constData());
+        temp_.clear();
+        return false;
+    }
+    temp_.clear();
+    // Make the rename itself durable.
+    const int dirFd = ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+void AtomicFile::discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(temp_.constData());
+    }
+    temp_.clear();
+    if (isOpen()) QIODevice::close();
+}
+
+} // namespace zan
