@@ -182,6 +182,8 @@ inline constexpr double Prezzo(std::string_view code, int line) {
     return -1;
 }
 
+// The phase of the coils' labour rows (fitting the coil).
+inline constexpr int kFaseMontaggioBatterie = 7;
 // Other rows of the prices database: three multiplier rows, twenty phases
 // numbered 1 to 20, one row of ten fixed times.
 inline constexpr std::size_t kRigheMoltiplicatori = 3;
@@ -255,7 +257,7 @@ inline constexpr int kLimiteSerrandaFlusso = 5000;
 inline constexpr double kLimiteSerrandaVelocita = 4.0;
 // The JSON export: each type has one header of export order 1 with the
 // values type, length and height (formats 2); the filters add a filter class.
-inline constexpr int kJsonValoriPerTipo = 3;
+inline constexpr int kJsonValoriPerTipo = 3, kJsonValoriFiltro = 1;
 // Section groups: product line 2 only; group 1 a fan with its plenum,
 // group 2 a mixing box with its panel filter.
 inline constexpr int kGruppoVentilatore = 1, kGruppoMiscela = 2;
