@@ -45,6 +45,8 @@ inline constexpr std::array<Size, 4> kSizes = {{
     {kMacchina100, "100", 10000, 1340, 840, 1400, 1000},
     {kMacchina200, "200", 20000, 1840, 1210, 1900, 1400},
 }};
+// The size (index into kSizes) of the demo unit the headless run prints.
+inline constexpr std::size_t kTaglioUnitaDemo = 1;
 // The wall allowance of a line's default panel code (both walls together):
 // BMacchina = BASE + allowance, HMacchina = ALTEZZA + allowance.
 inline constexpr int AllowanceMuri(int line) {
