@@ -724,6 +724,7 @@ TEST_P(Catalogue, SizesTypesAndOptionsHangTogether) {
             EXPECT_EQ(drop, d.dp[i]) << velocities[i] << " m/s";
             EXPECT_GE(drop, before);
             EXPECT_EQ(reader.PerditeAccumulate[0], d.finale);
+            EXPECT_EQ(reader.PerditeAccumulate[1], 0) << "no further drop in the demo rows";
             before = drop;
         }
     }
@@ -956,6 +957,18 @@ TEST_P(Catalogue, EveryTypeHasALengthForEverySize) {
             EXPECT_FALSE(first) << "no length row";
             EXPECT_GE(s->GetLunghezza(), demo::kLenMin);
             EXPECT_LE(s->GetLunghezza(), demo::kLenMax);
+            // The JSON export of the section: its type and its length, whole numbers.
+            ASSERT_GE(s->BuildJson(1), demo::kJsonValoriPerTipo);
+            const auto& json = s->ProprietaJson;
+            EXPECT_EQ(json[0].testo1, QLatin1String(demo::kJsonNome.data()));
+            EXPECT_EQ(json[0].testo2, QLatin1String(demo::kJsonChiavi[0].data()));
+            EXPECT_EQ(json[0].valore, QString::number(int(t.tipo)));
+            EXPECT_EQ(json[1].testo2, QLatin1String(demo::kJsonChiavi[1].data()));
+            EXPECT_EQ(json[1].valore, QString::number(s->GetLunghezza()));
+            EXPECT_EQ(json[1].intero1, 1) << "export order";
+            EXPECT_EQ(json[1].intero2, 2) << "value order";
+            EXPECT_EQ(json[1].formato, 2) << "whole number";
+            EXPECT_EQ(json[2].testo2, QLatin1String(demo::kJsonChiavi[2].data()));
         }
         // Lengths that hang on options and sizes: the cooling coil with its
         // default droplet eliminator, the bag filter without its pre-filter,

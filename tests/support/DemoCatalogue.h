@@ -260,6 +260,8 @@ inline constexpr double kLimiteSerrandaVelocita = 4.0;
 // The JSON export: each type has one header of export order 1 with the
 // values type, length and height (formats 2); the filters add a filter class.
 inline constexpr int kJsonValoriPerTipo = 3, kJsonValoriFiltro = 1;
+inline constexpr std::string_view kJsonNome = "section";
+inline constexpr std::array<std::string_view, 3> kJsonChiavi = {"type", "length", "height"};
 // Section groups: product line 2 only; group 1 a fan with its plenum,
 // group 2 a mixing box with its panel filter.
 inline constexpr int kGruppoVentilatore = 1, kGruppoMiscela = 2;
