@@ -3,6 +3,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -95,9 +96,14 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
           "dsOfferteTest offerteTest.mdb: absent",
           "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:", "dsPrezziJov prezzi-Jov.mdb:",
           "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:", "LINGUAGGI: 2",
-          // the demo unit built through the factory on the demo catalogue, with its figures
-          "Demo unit ZHA 050", "unit length", "pressure drop"})
+          // the demo unit's figures
+          "unit length", "pressure drop"})
         EXPECT_TRUE(out_.contains(QString::fromUtf8(expected))) << expected << "\n" << out_.toStdString();
+    // The demo unit built through the factory on the demo catalogue, in the size of the headless run.
+    namespace demo = zantest::demo;
+    const std::string unit = "Demo unit " + std::string(demo::kSiglaSerieLinea1) + " " +
+                             std::string(demo::kSizes[demo::kTaglioUnitaDemo].numero);
+    EXPECT_TRUE(out_.contains(QString::fromStdString(unit))) << unit << "\n" << out_.toStdString();
     // Never the pass phrase, accounts or customer codes.
     const QByteArray pass = ConfigPassPhrase(zantest::stage(QString()));
     ASSERT_FALSE(pass.isEmpty());

@@ -11,31 +11,30 @@
 
 namespace datatest {
 
-inline QString archive(const QString& file = {}) { return zantest::stage(QStringLiteral("archivi/") + file); }
+inline QString archive(const QString& file = {}) {
+    return zantest::stage(QStringLiteral("archivi/") + file);
+}
 
-inline QStringList columnsOf(const QString& dbFile, const QString& table)
-{
+inline QStringList columnsOf(const QString& dbFile, const QString& table) {
     zan::db::Database db;
-    if (!db.open(archive(dbFile)))
-        return {};
+    if (!db.open(archive(dbFile))) return {};
     return db.columnNames(table);
 }
 
-inline ::testing::AssertionResult sameColumns(const QStringList& actual, const QStringList& expected)
-{
+inline ::testing::AssertionResult sameColumns(const QStringList& actual, const QStringList& expected) {
     if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << actual.size() << " columns, expected " << expected.size() << ": "
-                                             << actual.join(QLatin1Char(',')).toStdString();
+        return ::testing::AssertionFailure() << actual.size() << " columns, expected " << expected.size()
+                                             << ": " << actual.join(QLatin1Char(',')).toStdString();
     for (int i = 0; i < expected.size(); ++i)
         if (actual[i].compare(expected[i], Qt::CaseInsensitive) != 0)
-            return ::testing::AssertionFailure() << "position " << (i + 1) << " is " << actual[i].toStdString()
-                                                 << ", expected " << expected[i].toStdString();
+            return ::testing::AssertionFailure()
+                   << "position " << (i + 1) << " is " << actual[i].toStdString() << ", expected "
+                   << expected[i].toStdString();
     return ::testing::AssertionSuccess();
 }
 
 // Names separated by blanks.
-inline QStringList split(const char* names)
-{
+inline QStringList split(const char* names) {
     return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 

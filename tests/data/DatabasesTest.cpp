@@ -6,6 +6,7 @@
 #include "foundation/text/Language.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Notifier.h"
+#include "sections/framework/SectionTypes.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,8 +23,7 @@ using namespace datatest;
 // Position (1-based) of the table's INTEGER PRIMARY KEY, 0 when none.
 int identityPosition(const QString& dbFile, const QString& table) {
     zan::db::Database db;
-    if (!db.open(archive(dbFile)))
-        return -1;
+    if (!db.open(archive(dbFile))) return -1;
     zan::db::Statement st = db.prepare(QStringLiteral("SELECT cid, pk, type FROM pragma_table_info(?)"));
     st.bind(1, table);
     while (st.next())
@@ -59,7 +59,8 @@ TEST(DemoDatabases, AllNineAreBuiltAndOpen) {
 
 TEST(DemoDatabases, SurveyReportsMissingAndBrokenFiles) {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(archive(QStringLiteral("macchine.mdb")), dir.filePath(QStringLiteral("macchine.mdb"))));
+    ASSERT_TRUE(
+        QFile::copy(archive(QStringLiteral("macchine.mdb")), dir.filePath(QStringLiteral("macchine.mdb"))));
     ASSERT_TRUE(zantest::writeAll(dir.filePath(QStringLiteral("offerte.mdb")), QByteArray(8192, 'z')));
     const auto survey = zan::datasources::SurveyDataSources(dir.path());
     EXPECT_FALSE(zan::datasources::AllOpened(survey));
@@ -75,8 +76,10 @@ TEST(DemoDatabases, SurveyReportsMissingAndBrokenFiles) {
 
 TEST(DemoDatabases, SurveyOfTheOpenedApplicationDataSources) {
     zan::ScopedRecordingNotifier rec;
-    ASSERT_TRUE(zan::OpenDataSource(archive(QStringLiteral("language.mdb")), zan::dsLanguage, QString(), QString()));
-    ASSERT_TRUE(zan::OpenDataSource(archive(QStringLiteral("offerte.mdb")), zan::dsOfferte, QString(), QString()));
+    ASSERT_TRUE(
+        zan::OpenDataSource(archive(QStringLiteral("language.mdb")), zan::dsLanguage, QString(), QString()));
+    ASSERT_TRUE(
+        zan::OpenDataSource(archive(QStringLiteral("offerte.mdb")), zan::dsOfferte, QString(), QString()));
     const auto survey = zan::datasources::SurveyOpenDataSources();
     zan::CloseDataSources();
     ASSERT_EQ(survey.size(), 9);
@@ -85,10 +88,11 @@ TEST(DemoDatabases, SurveyOfTheOpenedApplicationDataSources) {
     EXPECT_EQ(survey[7].tables.size(), 3);
     EXPECT_GT(survey[7].totalRows(), 100);
     EXPECT_TRUE(survey[2].opened);
-    EXPECT_FALSE(survey[0].opened); // machines not opened here
+    EXPECT_FALSE(survey[0].opened);  // machines not opened here
     EXPECT_FALSE(survey[3].present); // test offers not opened: absent
     EXPECT_FALSE(zan::datasources::AllOpened(survey));
-    EXPECT_TRUE(zan::datasources::FormatSurvey(survey).contains(QStringLiteral("dsMacchine macchine.mdb: cannot be opened (not open)")));
+    EXPECT_TRUE(zan::datasources::FormatSurvey(survey).contains(
+        QStringLiteral("dsMacchine macchine.mdb: cannot be opened (not open)")));
 }
 
 // Tables read by position, with their columns in the order of the rows.
@@ -100,38 +104,52 @@ struct OrderedTable {
 };
 
 const OrderedTable kOrderedTables[] = {
-    {"OFFERTE",
-     "IDOFFER DataOfferta CLIENTE IDCliente RIFERIMENTO ATTENZIONE OPER INCOPIAA ANNO PROGR LOCALITA IDAGENZIA "
-     "ORIGINEUTENTE ORIGINEANNO ORIGINEPROGR ORIGINEFILE ordine totale IDCOMPANY Resa IDRegione REMOTEOPER VERSIONE "
-     "EXPORT LOCKED BLOBNAME REVISIONE REMOTEANNO RIFERIMENTOSPV REMOTEPROGR"},
+    {"OFFERTE", "IDOFFER DataOfferta CLIENTE IDCliente RIFERIMENTO ATTENZIONE OPER INCOPIAA ANNO PROGR "
+                "LOCALITA IDAGENZIA "
+                "ORIGINEUTENTE ORIGINEANNO ORIGINEPROGR ORIGINEFILE ordine totale IDCOMPANY Resa IDRegione "
+                "REMOTEOPER VERSIONE "
+                "EXPORT LOCKED BLOBNAME REVISIONE REMOTEANNO RIFERIMENTOSPV REMOTEPROGR"},
     {"OFFERTE_RIGHE",
-     "IDOFFERRIGHE IDMacchina IDOffer VALIDITA RIFERIMENTO CONSEGNA PAGAMENTO GARANZIA NOTE IDValuta cambio Portata "
-     "NumeroMacchina sigla Base Altezza Alt1 Base1 AltezzaMacchina PosRipresa IDAhuRip Portatarip NumeroMacchinaRip "
+     "IDOFFERRIGHE IDMacchina IDOffer VALIDITA RIFERIMENTO CONSEGNA PAGAMENTO GARANZIA NOTE IDValuta cambio "
+     "Portata "
+     "NumeroMacchina sigla Base Altezza Alt1 Base1 AltezzaMacchina PosRipresa IDAhuRip Portatarip "
+     "NumeroMacchinaRip "
      "siglaRip Baserip AltezzaRip Alt1Rip Base1Rip Verticale Zoomfactor Rappyx PrintScaledPrn DrawXScaledPrn "
-     "MatInterno MatEsterno Isolante SpessorePannelli Costruzione Viteria Tamponamenti Serie Moltiplicatore TRASPORTO "
+     "MatInterno MatEsterno Isolante SpessorePannelli Costruzione Viteria Tamponamenti Serie Moltiplicatore "
+     "TRASPORTO "
      "Velgas VanoTecnico Sconto NMACCHINE RISERVA48 RISERVA49 POSMACCHINA ESECUZIONE Basamento latoispezione "
      "latoattacchi AUTOGIUNZIONE matBacinella IMBALLAGGIO PERCFILTRO IDSERIE TIPOEUROVENT SETPARAMETRI "
-     "ESECVANOTECNICO TIPOTRASPORTO PIEDINIREG TEMPESTESTERNA UMESTESTERNA PORTESTESTERNA TEMPESTRICIR UMESTRICIR "
-     "PORTESTRICIR TEMPINVESTERNA UMINVESTERNA PORTINVESTERNA TEMPINVRICIR UMINVRICIR PORTINVRICIR CALCOLOPOST "
+     "ESECVANOTECNICO TIPOTRASPORTO PIEDINIREG TEMPESTESTERNA UMESTESTERNA PORTESTESTERNA TEMPESTRICIR "
+     "UMESTRICIR "
+     "PORTESTRICIR TEMPINVESTERNA UMINVESTERNA PORTINVESTERNA TEMPINVRICIR UMINVRICIR PORTINVRICIR "
+     "CALCOLOPOST "
      "CALCOLOREC VERIFICAPOST CALCOLOPOST2 TEMPPOST POTPOST TEMPPOST2 POTPOST2 VERIFICAFREDDA TLINFREDDAVER "
      "TLINCALDAVER TEMPUSCITAFREDDAVER CALCOLATRATTAMENTI PREZZOPREC STAMPASFP LARGHEZZA_UTA ALTEZZA_UTA "
-     "LUNGHEZZA_UTA PESO_UTA PREZZO_LISTINO SUP_PANNELLI ML_PROFILI ML_OMEGA PESO_CARPENTERIA ORE_UTA ALTITUDINE ECO "
-     "GRUPPISEZIONI TIPO_MACCHINA DISPOSIZIONE_MACCHINA TRATTAMENTO_MACCHINA REGOLAZIONE IDTEMPLATE IDTEMPLATERIGA "
-     "VERSIONEOFFERTA TEMPDRYSUM TEMPWETSUM TEMPDEWSUM COUNTRY PLACE PANNINOXJov CARPINOXJov TEMPWDRYSUM ESCLUDIF9 "
+     "LUNGHEZZA_UTA PESO_UTA PREZZO_LISTINO SUP_PANNELLI ML_PROFILI ML_OMEGA PESO_CARPENTERIA ORE_UTA "
+     "ALTITUDINE ECO "
+     "GRUPPISEZIONI TIPO_MACCHINA DISPOSIZIONE_MACCHINA TRATTAMENTO_MACCHINA REGOLAZIONE IDTEMPLATE "
+     "IDTEMPLATERIGA "
+     "VERSIONEOFFERTA TEMPDRYSUM TEMPWETSUM TEMPDEWSUM COUNTRY PLACE PANNINOXJov CARPINOXJov TEMPWDRYSUM "
+     "ESCLUDIF9 "
      "CODPRODF"},
-    {"OFFERTA_SEZIONI", "IDSezOfferta IDOfferRighe IDSezione Posizione Crea MoveOnTop IsRecAdiabatico NOEUROVENT"},
-    {"SEZIONE_ACCESSORI", "IDSezAccessorio IDSezOfferta IDOfferRighe IDAccessorio IDValAccessorio QtyAccessorio"},
+    {"OFFERTA_SEZIONI",
+     "IDSezOfferta IDOfferRighe IDSezione Posizione Crea MoveOnTop IsRecAdiabatico NOEUROVENT"},
+    {"SEZIONE_ACCESSORI",
+     "IDSezAccessorio IDSezOfferta IDOfferRighe IDAccessorio IDValAccessorio QtyAccessorio"},
     {"OFFERTE GLOSSARIO", "IDGLOSSARIO IDSEZOFFERTA DESCR PREZZO GLOSSARIO SCONTO NUMERO"},
     {"EXTRA_PREZZI", "DESCR PREZZO IDOFFERTA"},
     {"EXTRA_GIUNZIONI", "idofferrighe IDEXTRAGIUNZIONE POSIZIONE"},
     {"EXTRA_ISPEZIONI", "IDOFFERRIGHE IDEXTRAISPEZIONE POSIZIONE"},
-    {"OFFERTE_REGOLAZIONE",
-     "IDREGOLAZIONE IDOFFERRIGHE IDTEMPLATE IDTEMPLATERIGA IDCOMBOSELEZIONE IDACCCOMBO VALCOMBINAZIONE DISEGNAACC"},
+    {"OFFERTE_REGOLAZIONE", "IDREGOLAZIONE IDOFFERRIGHE IDTEMPLATE IDTEMPLATERIGA IDCOMBOSELEZIONE "
+                            "IDACCCOMBO VALCOMBINAZIONE DISEGNAACC"},
     {"OFFERTA_PANNELLI",
-     "IDPANNELLO IDOFFERRIGHE IDSEZIONE X Y AREA POSX POSY POSZ LUCEX LUCEY BEMPTY BSOLOLAMIERA BDOOR TAGLIOX TAGLIOY "
-     "SPESSORE DOORTYPE NMANIGLIE MATINTERNO MATESTERNO ISOLAMENTO SPESSORELAMINTERNO SPESSORELAMESTERNO CODICE PARETE "
+     "IDPANNELLO IDOFFERRIGHE IDSEZIONE X Y AREA POSX POSY POSZ LUCEX LUCEY BEMPTY BSOLOLAMIERA BDOOR "
+     "TAGLIOX TAGLIOY "
+     "SPESSORE DOORTYPE NMANIGLIE MATINTERNO MATESTERNO ISOLAMENTO SPESSORELAMINTERNO SPESSORELAMESTERNO "
+     "CODICE PARETE "
      "SECTIONNO LENPORTA ALTPORTA INC INIZIOISPEZIONE LATOPORTINA GRUPPO TIPOPANNELLO OBLO MICRO RISERVA"},
-    {"OFFERTA_LAVORAZIONI_PANNELLI", "IDLAVORAZIONE IDOFFERRIGHE IDPANN TIPO TIPOFORO X Y SX SY IDSEZIONE PARETE"},
+    {"OFFERTA_LAVORAZIONI_PANNELLI",
+     "IDLAVORAZIONE IDOFFERRIGHE IDPANN TIPO TIPOFORO X Y SX SY IDSEZIONE PARETE"},
 };
 
 TEST(OffersSchema, TablesKeepTheColumnOrderTheirRowsAreReadBy) {
@@ -156,16 +174,26 @@ struct TransferTable {
 };
 
 const TransferTable kTransferTables[] = {
-    {"OFFERTE_RIGHE", "IDOFFERRIGHE", 1},        {"OFFERTA_SEZIONI", "IDOFFERRIGHE", 1},
-    {"EXTRA_GIUNZIONI", "idofferrighe", 2},      {"EXTRA_ISPEZIONI", "IDOFFERRIGHE", 2},
-    {"EXTRA_PREZZI", "IDOFFERTA", 0},            {"OFFERTE GLOSSARIO", "IDSEZOFFERTA", 1},
-    {"SEZIONE_ACCESSORI", "IDOFFERRIGHE", 1},    {"SEZIONE_BATTELETTRICA", "IDOFFER", 1},
-    {"SEZIONE_BATTERIE", "IDOFFER", 1},          {"SEZIONE_BATTERIECOND", "IDOFFER", 1},
-    {"SEZIONE_BATTERIEEVAP", "IDOFFER", 1},      {"SEZIONE_CAMEREMISCELA", "IDOFFERRIGHE", 1},
-    {"SEZIONE_MULTIZONA", "IDOFFERRIGHE", 1},    {"SEZIONE_RECUP_ROTATIVO", "IDOFFER", 1},
-    {"SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", 1}, {"SEZIONE_UMIDVAPORE", "IDOFFER", 1},
-    {"SEZIONE_VENTILATORI", "IDOFFERRIGHE", 1},  {"SEZIONE_BATTERIERECUPERO", "IDOFFER", 1},
-    {"SEZIONE_PLENUM", "IDOFFERRIGHE", 1},       {"OFFERTE_REGOLAZIONE", "IDOFFERRIGHE", 1},
+    {"OFFERTE_RIGHE", "IDOFFERRIGHE", 1},
+    {"OFFERTA_SEZIONI", "IDOFFERRIGHE", 1},
+    {"EXTRA_GIUNZIONI", "idofferrighe", 2},
+    {"EXTRA_ISPEZIONI", "IDOFFERRIGHE", 2},
+    {"EXTRA_PREZZI", "IDOFFERTA", 0},
+    {"OFFERTE GLOSSARIO", "IDSEZOFFERTA", 1},
+    {"SEZIONE_ACCESSORI", "IDOFFERRIGHE", 1},
+    {"SEZIONE_BATTELETTRICA", "IDOFFER", 1},
+    {"SEZIONE_BATTERIE", "IDOFFER", 1},
+    {"SEZIONE_BATTERIECOND", "IDOFFER", 1},
+    {"SEZIONE_BATTERIEEVAP", "IDOFFER", 1},
+    {"SEZIONE_CAMEREMISCELA", "IDOFFERRIGHE", 1},
+    {"SEZIONE_MULTIZONA", "IDOFFERRIGHE", 1},
+    {"SEZIONE_RECUP_ROTATIVO", "IDOFFER", 1},
+    {"SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", 1},
+    {"SEZIONE_UMIDVAPORE", "IDOFFER", 1},
+    {"SEZIONE_VENTILATORI", "IDOFFERRIGHE", 1},
+    {"SEZIONE_BATTERIERECUPERO", "IDOFFER", 1},
+    {"SEZIONE_PLENUM", "IDOFFERRIGHE", 1},
+    {"OFFERTE_REGOLAZIONE", "IDOFFERRIGHE", 1},
     {"SEZIONE_RECRIGENERATIVO", "IDOFFER", 1},
 };
 
@@ -194,14 +222,17 @@ TEST(OffersSchema, AutonumberKeysAreNotReused) {
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     zan::db::Database db;
     ASSERT_TRUE(db.open(copy, zan::db::Access::ReadWrite));
-    const auto first = db.insert(QStringLiteral("INSERT INTO OFFERTE (ANNO, PROGR) VALUES (?, ?)"), {2026, 1});
+    const auto first =
+        db.insert(QStringLiteral("INSERT INTO OFFERTE (ANNO, PROGR) VALUES (?, ?)"), {2026, 1});
     ASSERT_TRUE(first.has_value());
     ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {*first}));
-    const auto second = db.insert(QStringLiteral("INSERT INTO OFFERTE (ANNO, PROGR) VALUES (?, ?)"), {2026, 1});
+    const auto second =
+        db.insert(QStringLiteral("INSERT INTO OFFERTE (ANNO, PROGR) VALUES (?, ?)"), {2026, 1});
     ASSERT_TRUE(second.has_value());
     EXPECT_GT(*second, *first);
     // Codes compare without case.
-    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE SET OPER = ? WHERE IDOFFER = ?"), {QStringLiteral("Rossi"), *second}));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE SET OPER = ? WHERE IDOFFER = ?"),
+                        {QStringLiteral("Rossi"), *second}));
     zan::db::Statement st = db.prepare(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE OPER = ?"));
     st.bind(1, QStringLiteral("ROSSI"));
     ASSERT_TRUE(st.next());
@@ -217,11 +248,16 @@ TEST(MachinesSchema, SectionTypesAllowGapsAndTheControlsType) {
     QTemporaryDir dir;
     zan::db::Database db;
     ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("m.db")), zan::db::Access::Create));
-    ASSERT_TRUE(db.execScript(QString::fromUtf8(zantest::readAll(zantest::source(QStringLiteral("data/db/macchine.schema.sql"))))));
-    for (int id : {1, 26, 29, 31, 32, 99})
-        EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONI (IDSEZIONE, NUMACC) VALUES (?, 0)"), {id})) << id;
-    for (int id : {0, 100})
-        EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO SEZIONI (IDSEZIONE, NUMACC) VALUES (?, 0)"), {id})) << id;
+    ASSERT_TRUE(db.execScript(
+        QString::fromUtf8(zantest::readAll(zantest::source(QStringLiteral("data/db/macchine.schema.sql"))))));
+    for (int id :
+         {zan::SezBatteriaEvap, zan::SezIspezione, zan::SezBatteriaRecupero, zan::SezRecuperatoreAdiabatico,
+          zan::SezRecuperatoreRigenerativo, zan::SezRegolazioneExtra})
+        EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONI (IDSEZIONE, NUMACC) VALUES (?, 0)"), {id}))
+            << id;
+    for (int id : {int(zan::SezNessuna), zan::SezRegolazioneExtra + 1})
+        EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO SEZIONI (IDSEZIONE, NUMACC) VALUES (?, 0)"), {id}))
+            << id;
 }
 
 TEST(LanguageDatabases, BothLanguagesHoldTheSameIds) {
@@ -229,16 +265,20 @@ TEST(LanguageDatabases, BothLanguagesHoldTheSameIds) {
         SCOPED_TRACE(file);
         zan::db::Database db;
         ASSERT_TRUE(db.open(archive(QLatin1String(file))));
-        EXPECT_EQ(zan::text::ListLanguages(db), (QStringList{QStringLiteral("Italiano"), QStringLiteral("English")}));
+        EXPECT_EQ(zan::text::ListLanguages(db),
+                  (QStringList{QStringLiteral("Italiano"), QStringLiteral("English")}));
         for (const char* table : {"Italiano", "English"})
-            EXPECT_TRUE(sameColumns(db.columnNames(QLatin1String(table)), split("IDGRUPPO IDDESCR DESCR DESCR1")));
-        zan::db::Statement st = db.prepare(QStringLiteral(
-            "SELECT (SELECT COUNT(*) FROM Italiano), "
-            "(SELECT COUNT(*) FROM Italiano i LEFT JOIN English e ON e.IDDESCR = i.IDDESCR WHERE e.IDDESCR IS NULL), "
-            "(SELECT COUNT(*) FROM English e LEFT JOIN Italiano i ON e.IDDESCR = i.IDDESCR WHERE i.IDDESCR IS NULL), "
-            "(SELECT COUNT(*) FROM Italiano WHERE DESCR IS NULL OR DESCR = '') + "
-            "(SELECT COUNT(*) FROM English WHERE DESCR IS NULL OR DESCR = ''), "
-            "(SELECT COUNT(*) FROM Italiano WHERE IDDESCR >= 100000 AND DESCR1 IS NULL)"));
+            EXPECT_TRUE(
+                sameColumns(db.columnNames(QLatin1String(table)), split("IDGRUPPO IDDESCR DESCR DESCR1")));
+        zan::db::Statement st = db.prepare(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM Italiano), "
+                           "(SELECT COUNT(*) FROM Italiano i LEFT JOIN English e ON e.IDDESCR = i.IDDESCR "
+                           "WHERE e.IDDESCR IS NULL), "
+                           "(SELECT COUNT(*) FROM English e LEFT JOIN Italiano i ON e.IDDESCR = i.IDDESCR "
+                           "WHERE i.IDDESCR IS NULL), "
+                           "(SELECT COUNT(*) FROM Italiano WHERE DESCR IS NULL OR DESCR = '') + "
+                           "(SELECT COUNT(*) FROM English WHERE DESCR IS NULL OR DESCR = ''), "
+                           "(SELECT COUNT(*) FROM Italiano WHERE IDDESCR >= 100000 AND DESCR1 IS NULL)"));
         ASSERT_TRUE(st.next());
         EXPECT_GT(st.toInt(1), 100);
         EXPECT_EQ(st.toInt(2), 0);
@@ -270,15 +310,15 @@ TEST(DatabaseBuilder, ReplacesTheFileOnlyWhenTheBuildSucceeds) {
     const QString out = dir.filePath(QStringLiteral("x.mdb"));
     const QString good = dir.filePath(QStringLiteral("good.sql"));
     const QString bad = dir.filePath(QStringLiteral("bad.sql"));
-    ASSERT_TRUE(zantest::writeAll(good, "CREATE TABLE \"A B\" (x INTEGER);\n-- a comment\nINSERT INTO \"A B\" VALUES (1);\n"));
+    ASSERT_TRUE(zantest::writeAll(
+        good, "CREATE TABLE \"A B\" (x INTEGER);\n-- a comment\nINSERT INTO \"A B\" VALUES (1);\n"));
     ASSERT_TRUE(zantest::writeAll(bad, "CREATE TABLE c (x);\n\nINSERT INTO missing VALUES (2);\n"));
 
     auto run = [&](const QStringList& args, QString* err = nullptr) {
         QProcess p;
         p.start(QStringLiteral(ZAN_DBBUILD), args);
         p.waitForFinished(30000);
-        if (err)
-            *err = QString::fromUtf8(p.readAllStandardError());
+        if (err) *err = QString::fromUtf8(p.readAllStandardError());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     };
     ASSERT_EQ(run({out, good}), 0);
@@ -296,7 +336,7 @@ TEST(DatabaseBuilder, ReplacesTheFileOnlyWhenTheBuildSucceeds) {
     ASSERT_EQ(run({QStringLiteral("--read-only"), ro, good}), 0);
     EXPECT_EQ(QFileInfo(ro).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
     ASSERT_EQ(run({QStringLiteral("--read-only"), ro, good}), 0); // rebuilt over a read-only file
-    EXPECT_NE(run({out}), 0); // no script given
+    EXPECT_NE(run({out}), 0);                                     // no script given
 
     zan::db::Database db;
     ASSERT_TRUE(db.open(out));

@@ -4,13 +4,13 @@
 #include "airprops/charts/MollierControl.h"
 #include "platform/gdi/DeviceContext.h"
 
+#include "tests/support/CommaLocale.h"
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <clocale>
 #include <cmath>
 #include <string>
-#include "tests/support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ int countColour(const QImage& img, QRgb wanted, int tolerance = 40) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QRgb c = img.pixel(x, y);
-            if (std::abs(qRed(c) - qRed(wanted)) < tolerance && std::abs(qGreen(c) - qGreen(wanted)) < tolerance &&
+            if (std::abs(qRed(c) - qRed(wanted)) < tolerance &&
+                std::abs(qGreen(c) - qGreen(wanted)) < tolerance &&
                 std::abs(qBlue(c) - qBlue(wanted)) < tolerance)
                 ++n;
         }
@@ -42,7 +43,8 @@ int countColour(const QImage& img, QRgb wanted, int tolerance = 40) {
 
 QImage drawMollier(const QString& value, QSize size = {800, 560}) {
     CGXMollierControl chart;
-    return zan::RenderChartImage(size, [&](zan::CDC& dc, const QRect& r) { chart.Draw(dc, r, 1, 1, {}, value); });
+    return zan::RenderChartImage(size,
+                                 [&](zan::CDC& dc, const QRect& r) { chart.Draw(dc, r, 1, 1, {}, value); });
 }
 
 } // namespace
@@ -92,7 +94,8 @@ TEST(MollierCell, ScaleAndSaturationAtTheDefaultRange) {
     CGXMollierControl chart;
     QImage img = drawMollier("0;");
     (void)img;
-    zan::RenderChartImage({800, 560}, [&](zan::CDC& dc, const QRect& r) { chart.Draw(dc, r, 1, 1, {}, "0;"); });
+    zan::RenderChartImage({800, 560},
+                          [&](zan::CDC& dc, const QRect& r) { chart.Draw(dc, r, 1, 1, {}, "0;"); });
     EXPECT_EQ(chart.ScaleU(), 14000); // 28 g/kg
     // The saturation curve leaves the top of the chart near 30.5 °C.
     const QPoint last = chart.LastSaturation().back();
@@ -159,8 +162,8 @@ TEST(MollierCell, EmptyTextOrTinyCellDrawsNothingNoPointsDrawsTheChart) {
     EXPECT_EQ(countColour(drawMollier(""), qRgb(255, 255, 255), 1), white);
     EXPECT_EQ(countColour(drawMollier("0;", {1, 1}), qRgb(255, 255, 255), 1), 1);
     const QImage bare = drawMollier("0;");
-    EXPECT_GT(countColour(bare, qRgb(0, 0, 128)), 1000);   // humidity curves
-    EXPECT_EQ(countColour(bare, qRgb(255, 0, 0), 60), 0);   // no process line
+    EXPECT_GT(countColour(bare, qRgb(0, 0, 128)), 1000);  // humidity curves
+    EXPECT_EQ(countColour(bare, qRgb(255, 0, 0), 60), 0); // no process line
 }
 
 TEST(MollierCell, SeriesChangeIsNotJoinedAndMixingJoinsItsReturnPoints) {
@@ -175,9 +178,8 @@ TEST(MollierCell, SeriesChangeIsNotJoinedAndMixingJoinsItsReturnPoints) {
     // none from E to the second R.
     CGXMollierControl chart;
     const QString text = "4;-5.00;80.00;1;0;E;26.00;50.00;1;0;R;10.00;60.00;1;0;M;24.00;40.00;1;0;R;";
-    const QImage img = zan::RenderChartImage({800, 560}, [&](zan::CDC& dc, const QRect& r) {
-        chart.Draw(dc, r, 1, 1, {}, text);
-    });
+    const QImage img = zan::RenderChartImage(
+        {800, 560}, [&](zan::CDC& dc, const QRect& r) { chart.Draw(dc, r, 1, 1, {}, text); });
     const CGas gas;
     auto at = [&](double t, double rh) {
         return QPointF(chart.X(t), chart.Y(500 * gas.GetHumidityRatio(t, rh, 1.013)));
@@ -186,8 +188,7 @@ TEST(MollierCell, SeriesChangeIsNotJoinedAndMixingJoinsItsReturnPoints) {
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const QRgb c = img.pixel(int(p.x()) + dx, int(p.y()) + dy);
-                if (qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90)
-                    return true;
+                if (qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90) return true;
             }
         return false;
     };
@@ -202,8 +203,6 @@ TEST(FanCell, TextKeepsTheFormatsInEveryLocaleAndReadsBack) {
     CommaLocale comma;
     zan::grid::GridParam grid(2, 2);
     CGXFanGraphControl chart(&grid);
-    EXPECT_TRUE(chart.m_bLogarithmic);
-    EXPECT_EQ(chart.m_nRightMargin, 30);
     linea c;
     c.value = 1450.5;
     c.lowestFlow = 2500.25;
@@ -221,7 +220,6 @@ TEST(FanCell, TextKeepsTheFormatsInEveryLocaleAndReadsBack) {
 
     CGXFanGraphControl window;
     EXPECT_FALSE(window.m_bLogarithmic);
-    EXPECT_EQ(window.m_nRightMargin, 10);
     ASSERT_TRUE(window.ParseCellValue(text));
     EXPECT_TRUE(window.m_bLogarithmic);
     ASSERT_EQ(window.Curves().size(), 1u);
@@ -281,4 +279,51 @@ TEST(FanCell, AxesLabelsAndOperatingPoint) {
     const QImage tiny =
         zan::RenderChartImage({100, 60}, [&](zan::CDC& dc, const QRect& r) { fan.DrawChart(dc, r); });
     EXPECT_EQ(countColour(tiny, qRgb(255, 255, 255), 1), 100 * 60);
+}
+
+// The role decides how the chart is drawn: a report cell's chart has
+// logarithmic axes and room for the speed labels right of the frame, a
+// window's chart linear axes and a narrow right margin.
+TEST(FanCell, TheRoleSetsTheAxesAndTheRoomRightOfTheFrame) {
+    zan::grid::GridParam grid(1, 1);
+    struct Role {
+        const char* name;
+        zan::grid::GridParam* grid;
+        bool logarithmic;
+        int roomRight; // pixels between the frame and the area's right side
+    };
+    const Role roles[] = {{"report cell", &grid, true, 30}, {"window", nullptr, false, 10}};
+    const QSize size(800, 560);
+    for (const Role& role : roles) {
+        SCOPED_TRACE(role.name);
+        CGXFanGraphControl chart(role.grid);
+        linea c;
+        c.kind = 1;
+        c.labelFlag = false;
+        c.points = {{2000, 300}, {9000, 1400}};
+        c.lowestFlow = 2000;
+        c.highestFlow = 9000;
+        chart.AddCurve(c);
+        const QImage img =
+            zan::RenderChartImage(size, [&](zan::CDC& dc, const QRect& r) { chart.DrawChart(dc, r); });
+        auto dark = [&](int x, int y) {
+            const QRgb p = img.pixel(x, y);
+            return qRed(p) + qGreen(p) + qBlue(p) < 3 * 170;
+        };
+        // The frame's right side: the first dark column from the right at mid-height.
+        int frame = size.width() - 1;
+        while (frame > 0 && !dark(frame, size.height() / 2) && !dark(frame - 1, size.height() / 2))
+            --frame;
+        EXPECT_NEAR(frame, size.width() - role.roomRight, 1);
+        // Logarithmic axes put a grid line at 200 Pa where a logarithmic
+        // scale from 100 Pa to the top value has it; its tick reaches left of
+        // the frame.
+        chart.m_bLogarithmic = true;
+        const auto ax = chart.ComputeAxes();
+        const double bottom = size.height() - chart.m_nBottomMargin;
+        const double height = bottom - chart.m_nTopMargin;
+        const int y200 = int(std::lround(bottom - (std::log(200.0) - ax.vlo) / (ax.vhi - ax.vlo) * height));
+        const QRgb tick = img.pixel(chart.m_nLeftMargin - 3, y200);
+        EXPECT_EQ(qRed(tick) < 235, role.logarithmic) << "the tick of 200 Pa";
+    }
 }

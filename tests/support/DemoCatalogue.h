@@ -1,0 +1,277 @@
+#pragma once
+// What the tests rely on in the demo catalogue (data/db/*.seed.sql): the
+// series and sizes, the section types of the demo range, the options and
+// values, the price codes with their prices, the pressure-drop rows and the
+// other figures the tests hard-code. A test names these instead of writing
+// the numbers, so that the catalogue can grow: a row added to the seeds
+// changes a test only where the test means that row. When a seed figure
+// changes, this header changes with it.
+#include "sections/framework/SectionTypes.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace zantest::demo {
+
+using zan::TipoSezione;
+
+// ---- Series and sizes (MACCHINE, [SERIE MACCHINE]) ----
+
+inline constexpr int kSerieLinea1 = 1; // "ZHA", product line 1
+inline constexpr int kSerieJov = 7;    // "JOV", product line 2
+inline constexpr std::string_view kSiglaSerieLinea1 = "ZHA";
+inline constexpr std::string_view kSiglaSerieJov = "JOV";
+
+// Machine ids of the four sizes (the same ids in both lines).
+inline constexpr int kMacchina025 = 5;
+inline constexpr int kMacchina050 = 9;
+inline constexpr int kMacchina100 = 13;
+inline constexpr int kMacchina200 = 17;
+
+// One size: net passage (B1 x H1), outer casing (BASE x ALTEZZA), nominal
+// air flow, the size's number in the designation ("ZHA 050", "JOV 050").
+struct Size {
+    int idMacchina;
+    std::string_view numero;
+    int portata; // m3/h
+    int base1, alt1;
+    int base, alt;
+};
+inline constexpr std::array<Size, 4> kSizes = {{
+    {kMacchina025, "025", 2500, 640, 440, 700, 500},
+    {kMacchina050, "050", 5000, 940, 600, 1000, 700},
+    {kMacchina100, "100", 10000, 1340, 840, 1400, 1000},
+    {kMacchina200, "200", 20000, 1840, 1210, 1900, 1400},
+}};
+// The size (index into kSizes) of the demo unit the headless run prints.
+inline constexpr std::size_t kTaglioUnitaDemo = 1;
+// The wall allowance of a line's default panel code (both walls together):
+// BMacchina = BASE + allowance, HMacchina = ALTEZZA + allowance.
+inline constexpr int AllowanceMuri(int line) {
+    return line == 2 ? 100 : 50;
+}
+// The nominal face velocity of the range through the net passage, m/s.
+inline constexpr double kVelocitaMin = 2.3, kVelocitaMax = 2.6;
+
+// ---- Section types of the demo range ([SEZIONI]) ----
+
+struct Type {
+    TipoSezione tipo;
+    int numAcc;    // NUMACC: its options
+    int idPerdite; // IDPERDITE: its pressure-drop row, 0 none
+    int len;       // LEN: default length, mm
+};
+inline constexpr std::array<Type, 8> kTypes = {{
+    {zan::SezBatteriaFredda, 3, 3, 600},
+    {zan::SezBatteriaCalda, 2, 4, 400},
+    {zan::SezCameraMiscela, 4, 6, 700},
+    {zan::SezFiltroCella, 4, 10, 200},
+    {zan::SezFiltroTasca, 4, 11, 700},
+    {zan::SezPlenum, 3, 16, 500},
+    {zan::SezVentilatore, 4, 0, 1000},
+    {zan::SezPlenumVuoto, 2, 0, 300},
+}};
+// The first type of the catalogue in catalogue order.
+inline constexpr TipoSezione kPrimoTipo = zan::SezBatteriaFredda;
+// Section lengths: the cooling coil's 600 mm and its droplet eliminator's
+// 150 mm; the bag filter's 700 mm and its pre-filter cells' 150 mm; the fan
+// length by size, and of a size the table does not name.
+inline constexpr int kLenBatteriaFredda = 600, kLenSeparatore = 150;
+inline constexpr int kLenFiltroTasca = 700, kLenPrefiltro = 150;
+inline constexpr int kLenVentilatoreIgnota = 1000;
+inline constexpr std::array<std::pair<int, int>, 4> kLenVentilatore = {
+    {{kMacchina025, 800}, {kMacchina050, 1000}, {kMacchina100, 1200}, {kMacchina200, 1600}}};
+// A section is never shorter than this nor longer than the longest transport module.
+inline constexpr double kLenMin = 100, kLenMax = 2400;
+
+// ---- Options and their values (ACCESSORI, ACCESSORI_PER_SEZIONE) ----
+
+// Coils.
+inline constexpr int kOptAlette = 840, kValAletteAl = 841, kValAlettePreverniciate = 842, kValAletteCu = 843;
+inline constexpr int kOptTelaioBatteria = 844, kValTelaioZn = 845, kValTelaioInox = 846;
+inline constexpr int kOptSeparatore = 847, kValSeparatoreNo = 848, kValSeparatoreSi = 849;
+// Panel filter.
+inline constexpr int kOptEfficienzaCelle = 1, kValCelleG4 = 801, kValCelleM5 = 802;
+inline constexpr int kOptCelle = 212, kValCelleStandard = 622, kValCellePieghettate = 623;
+inline constexpr int kOptTelaioFiltri = 5, kValTelaioFiltriZn = 805, kValTelaioFiltriInox = 806;
+inline constexpr int kOptMonitorCelle = 127, kValMonitorCelleNo = 807, kValManometroCelle = 677,
+                     kValPressostatoCelle = 678;
+// Bag filter.
+inline constexpr int kOptEfficienzaTasche = 6, kValTascheF7 = 811, kValTascheF9 = 812;
+inline constexpr int kOptPrefiltro = 3, kValPrefiltroNo = 7, kValPrefiltroG4 = 436;
+inline constexpr int kOptMonitorTasche = 131, kValMonitorTascheNo = 813, kValManometroTasche = 679,
+                     kValPressostatoTasche = 680;
+// Mixing box.
+inline constexpr int kOptPosizioneSerranda = 26, kValSerrandaTesta = 63, kValSerrandaTetto = 61,
+                     kValSerrandaLato = 62, kValSerrandaLatoOpposto = 473;
+inline constexpr int kOptSerranda = 21, kValSerrandaAlu = 51, kValSerrandaTenuta = 544, kValSerrandaNo = 52;
+inline constexpr int kOptProtezione = 22, kValProtezioneNo = 54, kValGriglia = 53;
+inline constexpr int kOptGiuntoMiscela = 23, kValGiuntoMiscelaNo = 56, kValGiuntoMiscela = 818;
+// Fan.
+inline constexpr int kOptTipoVentilatore = 51, kValPlugFan = 478;
+inline constexpr int kOptMotore = 54, kValMotore = 153;
+inline constexpr int kOptGiuntoVentilatore = 56, kValGiuntoVentilatore = 157, kValGiuntoVentilatoreNo = 815;
+inline constexpr int kOptSerrandaMandata = 57, kValSerrandaMandataNo = 160, kValSerrandaMandata = 816;
+// Plenums.
+inline constexpr int kOptPorta = 850, kValPortaNo = 851, kValPorta = 852;
+inline constexpr int kOptLampada = 853, kValLampadaNo = 854, kValLampada = 855;
+inline constexpr int kOptOblo = 856, kValObloNo = 857, kValOblo = 858;
+// Options whose VAL2 names a pressure-drop row (the filter efficiencies and the pre-filter).
+inline constexpr std::array<int, 3> kOpzioniConPerdita = {kOptEfficienzaCelle, kOptPrefiltro,
+                                                          kOptEfficienzaTasche};
+// An option id and a value id no catalogue row holds.
+inline constexpr int kOptIgnota = 4711, kValIgnota = 4712;
+
+// ---- Price list (PREZZI) ----
+
+struct Price {
+    std::string_view code;    // CODINTERNO
+    std::string_view article; // CODICE
+    double prezzo;            // PREZZO of product line 1
+    double peso;              // PESO
+    int idDescrDb;            // IDDESCRDB
+};
+inline constexpr std::array<Price, 27> kPrices = {{
+    {"FCG4", "FIL-G4-M2", 35.00, 2.5, 161001},
+    {"FCM5", "FIL-M5-M2", 48.00, 3.0, 161002},
+    {"FTF7", "FIL-F7-M2", 95.00, 4.5, 161003},
+    {"FTF9", "FIL-F9-M2", 135.00, 5.0, 161004},
+    {"PREG4", "FIL-PG4-M2", 30.00, 2.0, 161005},
+    {"TELZN", "TEL-ZN-M2", 55.00, 9.0, 161006},
+    {"TELINOX", "TEL-INOX-M2", 140.00, 9.0, 161007},
+    {"MANOMETRO", "MAN-500", 85.00, 0.6, 161008},
+    {"PRESSOSTATO", "PRS-500", 65.00, 0.3, 161009},
+    {"SERRALU", "SER-AL-M2", 185.00, 14.0, 161010},
+    {"SERRTEN", "SER-T4-M2", 265.00, 18.0, 161011},
+    {"GRIGLIA", "GRI-M2", 60.00, 6.0, 161012},
+    {"GIUNTOANT", "GNT-ML", 24.00, 0.9, 161013},
+    {"GIUNTOVENT", "GNT-V-ML", 28.00, 1.0, 161014},
+    {"SERRVENT", "SER-V-M2", 210.00, 15.0, 161015},
+    {"ALPREV", "BAT-PREV-M2", 85.00, 0, 161016},
+    {"ALCU", "BAT-CU-M2", 230.00, 8.0, 161017},
+    {"TELBATINOX", "BAT-INOX-M2", 175.00, 0, 161018},
+    {"SEPGOCCE", "SEP-M2", 150.00, 7.0, 161019},
+    {"PORTAISP", "POR-ISP", 120.00, 9.0, 161020},
+    {"LAMPADA", "LAMP-LED", 48.00, 0.8, 161021},
+    {"OBLO", "OBL-300", 55.00, 1.5, 161022},
+    {"CERNIERA", "CER-01", 4.50, 0.15, 161023},
+    {"MANIGLIA", "MAN-01", 8.50, 0.25, 161024},
+    {"VITEAP4,8X19", "VIT-4819", 0.05, 0.004, 161025},
+    {"DOC", "DOC", 25.00, 0, 161026},
+    {"MDP", "MDP", 35.00, 0, 161027},
+}};
+// The labour rate's price code; its price is the hourly labour cost of both lines.
+inline constexpr std::string_view kCodiceManodopera = "MDP";
+inline constexpr double kCostoManodopera = 35.0;
+// Price codes the casing and the documents name besides the options' codes.
+inline constexpr std::array<std::string_view, 5> kCodiciFissi = {"CERNIERA", "MANIGLIA", "MDP",
+                                                                 "VITEAP4,8X19", "DOC"};
+// The longest article code the price list may hold.
+inline constexpr int kCodiceArticoloMax = 15;
+
+// The list price of a code in a product line: line 2 lists 8 % above line 1,
+// rounded to the cent, except the labour rate. Negative for an unknown code.
+inline constexpr double Prezzo(std::string_view code, int line) {
+    for (const Price& p : kPrices)
+        if (p.code == code) {
+            if (line != 2 || code == kCodiceManodopera) return p.prezzo;
+            const double v = p.prezzo * 1.08 * 100;
+            const double r = double(static_cast<long long>(v + 0.5)); // round half up; prices are positive
+            return r / 100;
+        }
+    return -1;
+}
+
+// The phase of the coils' labour rows (fitting the coil).
+inline constexpr int kFaseMontaggioBatterie = 7;
+// Other rows of the prices database: three multiplier rows, twenty phases
+// numbered 1 to 20, one row of ten fixed times.
+inline constexpr std::size_t kRigheMoltiplicatori = 3;
+inline constexpr int kFasi = 20;
+inline constexpr std::array<double, 10> kTempiFissi = {15, 10, 20, 5, 30, 12, 8, 10, 6, 20};
+// Hourly cost of a production phase by phase (1 to 20) and the cost centre of each.
+inline constexpr std::array<double, 20> kCostiOrari = {38, 38, 38, 34, 34, 32, 35, 35, 30, 32,
+                                                       30, 42, 42, 32, 38, 40, 40, 28, 28, 45};
+inline constexpr std::array<int, 20> kCentriCosto = {1, 1, 1, 2, 2, 3, 4, 4, 5, 7,
+                                                     5, 6, 6, 3, 1, 8, 8, 9, 9, 10};
+
+// ---- Pressure drops ([PERDITE DI CARICO]) and attenuations ----
+
+// A pressure-drop row: the drops (Pa) at 1, 1.5, 2, 2.5, 3, 3.5 and 6 m/s,
+// the final drop (0 where the row has none).
+struct Drop {
+    int id;
+    std::array<double, 7> dp;
+    double finale;
+};
+inline constexpr std::array<Drop, 9> kDrops = {{
+    {3, {23, 48, 80, 120, 167, 220, 580}, 0},     // cooling coil, 4 rows, wet
+    {4, {9, 18, 30, 45, 62, 82, 217}, 0},         // heating coil, 2 rows, dry
+    {6, {4, 9, 16, 25, 36, 49, 144}, 0},          // mixing box, damper open
+    {10, {13, 23, 36, 50, 66, 83, 186}, 150},     // panel filter G4
+    {11, {30, 52, 75, 100, 127, 155, 312}, 200},  // bag filter F7
+    {12, {19, 34, 51, 70, 90, 112, 239}, 200},    // panel filter M5
+    {13, {46, 77, 112, 150, 190, 232, 468}, 300}, // bag filter F9
+    {16, {1, 1, 1, 2, 3, 4, 11}, 0},              // plenum
+    {1001, {4, 9, 16, 25, 36, 49, 144}, 0},       // droplet eliminator
+}};
+// The filter classes' rows and the range of their clean drop at 2.5 m/s.
+struct FilterClass {
+    int idPerdite;
+    double dp25Min, dp25Max;
+};
+inline constexpr std::array<FilterClass, 5> kFilterClasses = {{
+    {10, 40, 60},   // G4
+    {12, 55, 85},   // M5
+    {11, 80, 120},  // F7
+    {13, 120, 180}, // F9
+    {3, 80, 150},   // the wet cooling coil
+}};
+// Attenuation rows besides the types and filter rows: 97 to 99 the mixing
+// box (without damper, with damper, grille on top), 1001 and 1003 the
+// droplet eliminators.
+inline constexpr std::array<int, 5> kAttenuazioniExtra = {97, 98, 99, 1001, 1003};
+// The attenuation key the catalogue loader leaves out.
+inline constexpr int kAttenuazioneEsclusa = 34;
+
+// ---- Other machines-database rows ----
+
+// [TEMPI COMPONENTI]: code, cost centre and the three (width, minutes) points.
+struct ComponentTime {
+    std::string_view code;
+    int idcc;
+    double vmin, tmin, vmed, tmed, vmax, tmax;
+};
+inline constexpr std::array<ComponentTime, 5> kTempiComponenti = {{
+    {"VENTILATORE", 4, 600, 60, 1200, 90, 2400, 150},
+    {"TELAIOFILTRI", 5, 500, 20, 1200, 35, 2400, 60},
+    {"SERRANDA", 5, 500, 20, 1200, 30, 2400, 50},
+    {"PANNELLO", 3, 500, 8, 1200, 12, 2400, 20},
+    {"PROFILO", 2, 500, 3, 1500, 6, 3000, 10},
+}};
+// The first panel-division row of the first type: kind -5, value "-2".
+inline constexpr double kPrimaDivisioneTipo = -5;
+// [SET PARAMETRI] rows and the first damper limit (flow, velocity).
+inline constexpr std::size_t kSetParametri = 4;
+inline constexpr int kLimiteSerrandaFlusso = 5000;
+inline constexpr double kLimiteSerrandaVelocita = 4.0;
+// The JSON export: each type has one header of export order 1 with the
+// values type, length and height (formats 2); the filters add a filter class.
+inline constexpr int kJsonValoriPerTipo = 3, kJsonValoriFiltro = 1;
+inline constexpr std::string_view kJsonNome = "section";
+inline constexpr std::array<std::string_view, 3> kJsonChiavi = {"type", "length", "height"};
+// Section groups: product line 2 only; group 1 a fan with its plenum,
+// group 2 a mixing box with its panel filter.
+inline constexpr int kGruppoVentilatore = 1, kGruppoMiscela = 2;
+
+// ---- Design weather (ASHRAE2017) ----
+
+struct Weather {
+    std::string_view nome;
+    double tdrys, twes, tdwps, tdryw;
+};
+inline constexpr Weather kMilano = {"Milano", 33.5, 23.5, 22.5, -5.0};
+
+} // namespace zantest::demo
