@@ -1,7 +1,10 @@
 #include "airprops/charts/ChartRender.h"
 
+#include "platform/fileio/AtomicFile.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Printing.h"
+
+#include <QBuffer>
 
 #include <QPdfWriter>
 #include <algorithm>
@@ -20,19 +23,21 @@ QImage RenderChartImage(QSize size, const ChartPainter& draw) {
 
 bool SaveChartPng(const QString& path, QSize size, const ChartPainter& draw, QString* error) {
     const QImage image = RenderChartImage(size, draw);
-    if (!image.save(path, "PNG")) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1").arg(path);
+    // Encoded in memory, then replaced whole: a failed write keeps the old file.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+        !WriteFileAtomically(path, png)) {
+        if (error) *error = QStringLiteral("Cannot write %1").arg(path);
         return false;
     }
     return true;
 }
 
-bool SaveChartPdf(const QString& path, QSize size, const ChartPainter& draw, QPageLayout::Orientation orientation,
-                  QString* error) {
+bool SaveChartPdf(const QString& path, QSize size, const ChartPainter& draw,
+                  QPageLayout::Orientation orientation, QString* error) {
     auto out = OpenPdfOutput(path, orientation, 300, error);
-    if (!out)
-        return false;
+    if (!out) return false;
     bool ok = false;
     {
         CPagedDC dc(&out->writer(), DcKind::Pdf, 96);
@@ -43,8 +48,7 @@ bool SaveChartPdf(const QString& path, QSize size, const ChartPainter& draw, QPa
             ok = true;
         }
     }
-    if (!ok && error)
-        *error = QStringLiteral("Cannot draw on %1").arg(path);
+    if (!ok && error) *error = QStringLiteral("Cannot draw on %1").arg(path);
     return ok && out->Commit(error);
 }
 

@@ -1,12 +1,12 @@
 #include "platform/grid/LayoutFile.h"
 
+#include "platform/fileio/AtomicFile.h"
 #include "platform/gdi/ShippedFiles.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace zan::grid {
 
@@ -429,14 +429,10 @@ QByteArray SerializeLayout(const GridParam& g) {
 }
 
 bool SaveLayoutFile(const GridParam& param, const QString& path, QString* error) {
-    QSaveFile f(NormalizeSeparators(path));
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("Unable to write %1: %2").arg(path, f.errorString());
-        return false;
-    }
-    f.write(SerializeLayout(param));
-    if (!f.commit()) {
-        if (error) *error = QStringLiteral("Unable to write %1: %2").arg(path, f.errorString());
+    // Replaced whole or not at all: a write cut short keeps the old layout.
+    QString why;
+    if (!WriteFileAtomically(NormalizeSeparators(path), SerializeLayout(param), &why)) {
+        if (error) *error = QStringLiteral("Unable to write %1: %2").arg(path, why);
         return false;
     }
     return true;

@@ -13,10 +13,12 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/grid/GridPrinter.h"
 #include "tests/support/DemoCatalogue.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -503,4 +505,29 @@ TEST(ChartCellsInAReportGrid, DrawThroughTheGridPrinter) {
     EXPECT_EQ(strayRed, 0);
     thePrintTextTable.Close();
     zan::text::SetArchiveFolder(QString());
+}
+
+TEST(ChartPng, AFailedWriteKeepsTheOldFile) {
+    using namespace zan;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.png"));
+    const ChartPainter blank = [](CDC&, const QRect&) {};
+    ASSERT_TRUE(SaveChartPng(path, QSize(4, 4), blank));
+    const QByteArray old = zantest::readAll(path);
+    // Noise does not compress: the picture is far above the limit.
+    const ChartPainter noisy = [](CDC& dc, const QRect& r) {
+        unsigned v = 12345;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) {
+                v = v * 1103515245u + 12345u;
+                dc.FillSolidRect(QRect(x, y, 1, 1), QColor::fromRgb(v >> 8));
+            }
+    };
+    {
+        zantest::ScopedFileSizeLimit limit(4096);
+        EXPECT_FALSE(SaveChartPng(path, QSize(200, 200), noisy));
+    }
+    EXPECT_EQ(zantest::readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("chart.png")});
 }

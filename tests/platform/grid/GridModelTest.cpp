@@ -1,6 +1,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/LayoutFile.h"
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -133,6 +134,26 @@ TEST(LayoutFile, RoundTripKeepsEverything) {
     LayoutLoad file = LoadLayoutFile(path);
     ASSERT_TRUE(file);
     EXPECT_TRUE(file.param->sameContent(g));
+}
+
+TEST(LayoutFile, AFailedSaveKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.ogl"));
+    GridParam small(1, 1);
+    ASSERT_TRUE(SaveLayoutFile(small, path));
+    const QByteArray old = zantest::readAll(path);
+    GridParam big(200, 20);
+    for (int r = 1; r <= 200; ++r)
+        for (int c = 1; c <= 20; ++c)
+            big.SetValue(r, c, QStringLiteral("cell %1 %2").arg(r).arg(c));
+    QString error;
+    {
+        zantest::ScopedFileSizeLimit limit(4096);
+        EXPECT_FALSE(SaveLayoutFile(big, path, &error));
+    }
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to write "))) << error.toStdString();
+    EXPECT_EQ(zantest::readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.ogl")});
 }
 
 TEST(LayoutFile, BadFilesGiveNoGridAndAReason) {
