@@ -32,7 +32,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcFormula)
 
 struct FormulaDiagnostic {
-    int position = 0;  // 1-based position in the trimmed formula; 0 = the formula as a whole
+    int position = 0; // 1-based position in the trimmed formula; 0 = the formula as a whole
     QString message;
 };
 
@@ -87,8 +87,7 @@ private:
 
     // Reading.
     // Moves to the next token, over blanks (no other character is skipped).
-    void stepOn()
-    {
+    void stepOn() {
         ++pos_;
         while (pos_ <= n_ && s_[pos_ - 1] == u' ')
             ++pos_;
@@ -97,7 +96,7 @@ private:
     void jumpTo(int index0);
     bool atEnd() const { return pos_ > n_; }
     bool syntaxError(int position, const char* what);
-    double failSyntax(int position, const char* what);  // a syntax error; the call's value is 0
+    double failSyntax(int position, const char* what); // a syntax error; the call's value is 0
     void note(int position, const QString& message);
     void arithmeticNote(int position, const char* germanNote, const char* message);
 
@@ -123,10 +122,10 @@ private:
     // The text being read (trimmed) and the current token.
     const QChar* s_ = nullptr;
     int n_ = 0;
-    int pos_ = 0;  // 1-based position of the current token
+    int pos_ = 0; // 1-based position of the current token
     char16_t tok_ = 0;
     int depth_ = 0;
-    int skip_ = 0;  // > 0 while reading a branch that is not taken
+    int skip_ = 0; // > 0 while reading a branch that is not taken
     bool abort_ = false;
     int abortPos_ = 0;
 
@@ -141,7 +140,7 @@ private:
     std::shared_ptr<IFormulaTableSource> prices_;
     std::shared_ptr<IFormulaTableSource> machines_;
     QHash<QString, CachedRow> cache_;
-    int active_ = 0;  // evaluations in progress on this object
+    int active_ = 0; // evaluations in progress on this object
     QSet<QString> logged_;
 };
 
