@@ -1,19 +1,31 @@
 #include "airprops/formula/FormulaParser.h"
 
 #include "airprops/formula/FormulaCondition.h"
+#include "airprops/formula/FormulaDbTables.h"
 
+#include <atomic>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <mutex>
 #include <string>
 
 Q_LOGGING_CATEGORY(lcFormula, "zan.formula")
 
-CFormulaParser theFormulaParser;
+thread_local CFormulaParser theFormulaParser{CFormulaParser::FollowPublishedFiles{}};
 
 namespace {
+
+// The published table files; the number counts publications (0: none yet).
+struct PublishedFiles {
+    QString prices, machines;
+    int productLine = 1;
+};
+std::mutex gPublishedMutex;
+PublishedFiles gPublished;
+std::atomic<quint64> gPublication{0};
 
 // Function names in registration order; the index is the function's id.
 constexpr const char* kNames[CFormulaParser::kFunctionCount + 1] = {
@@ -139,7 +151,32 @@ bool toCurrency(double v, double* out) {
 } // namespace
 
 CFormulaParser::CFormulaParser() = default;
+CFormulaParser::CFormulaParser(FollowPublishedFiles) : followsPublished_(true) {}
 CFormulaParser::~CFormulaParser() = default;
+
+void PublishFormulaTableFiles(const QString& pricesPath, const QString& machinesPath, int productLine) {
+    std::lock_guard<std::mutex> lock(gPublishedMutex);
+    gPublished = PublishedFiles{pricesPath, machinesPath, productLine};
+    gPublication.fetch_add(1);
+}
+
+void CFormulaParser::followPublishedFiles() {
+    if (!followsPublished_ || publication_ == gPublication.load()) return;
+    PublishedFiles files;
+    {
+        std::lock_guard<std::mutex> lock(gPublishedMutex);
+        files = gPublished;
+        publication_ = gPublication.load();
+    }
+    auto open = [&](const QString& path) -> std::shared_ptr<IFormulaTableSource> {
+        if (path.isEmpty()) return nullptr;
+        auto tables = std::make_shared<CFormulaDbTables>();
+        return tables->Open(path, files.productLine) ? tables : nullptr;
+    };
+    prices_ = open(files.prices);
+    machines_ = open(files.machines);
+    cache_.clear();
+}
 
 const char* CFormulaParser::FunctionName(int index) {
     return (index >= 0 && index <= kFunctionCount) ? kNames[index] : "";
@@ -150,6 +187,7 @@ void CFormulaParser::SetTableSources(std::shared_ptr<IFormulaTableSource> prices
     prices_ = std::move(prices);
     machines_ = std::move(machines);
     cache_.clear();
+    publication_ = gPublication.load();
 }
 
 void CFormulaParser::ClearTableCache() {
@@ -720,6 +758,7 @@ double CFormulaParser::tableLookup(bool prices, int position) {
 
     const char* fn = prices ? "PRTABLE" : "DBTABLE";
     if (prices) tableText_.clear();
+    followPublishedFiles();
     IFormulaTableSource* source = prices ? prices_.get() : machines_.get();
     if (!source) {
         note(position, QStringLiteral("%1: no database").arg(QLatin1String(fn)));

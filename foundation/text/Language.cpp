@@ -106,7 +106,17 @@ void CLanguage::SetRefreshInterval(int milliseconds) {
     gRefreshIntervalMs.store(milliseconds < 0 ? 0 : milliseconds);
 }
 
+bool CLanguage::IsOpen() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bOpen;
+}
+
 void CLanguage::Close() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    close();
+}
+
+void CLanguage::close() {
     m_texts.clear();
     m_db.close();
     m_strQuotedTable.clear();
@@ -116,35 +126,33 @@ void CLanguage::Close() {
 }
 
 QString CLanguage::DatabasePath() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_bOpen ? m_db.path() : QString();
 }
 
 bool CLanguage::Open(const QString& language, int databaseFlag) {
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (language == m_strTable) return true;
 
     const QString path = zan::text::ArchiveFolder() + zan::text::LanguageDatabaseName(databaseFlag);
 
     // The table held so far is let go first: a failed open leaves the object closed.
-    Close();
+    close();
 
+    // The errors are reported with the lock released: the notifier may run
+    // an event loop whose windows look texts up.
+    auto failed = [&](auto hr) {
+        close();
+        lock.unlock();
+        zan::DumpOleDbErrors(hr);
+        return false;
+    };
     zan::db::clearErrorInfo();
-    if (!m_db.open(path, zan::db::Access::ReadOnly)) {
-        zan::DumpOleDbErrors(m_db.lastError().hr);
-        Close();
-        return false;
-    }
+    if (!m_db.open(path, zan::db::Access::ReadOnly)) return failed(m_db.lastError().hr);
     const std::optional<QString> table = checkedLanguageTable(m_db, language);
-    if (!table) {
-        zan::DumpOleDbErrors(zan::db::kNoSuchItem);
-        Close();
-        return false;
-    }
+    if (!table) return failed(zan::db::kNoSuchItem);
     m_strQuotedTable = *table;
-    if (!load()) {
-        zan::DumpOleDbErrors(m_db.lastError().hr);
-        Close();
-        return false;
-    }
+    if (!load()) return failed(m_db.lastError().hr);
     m_bOpen = true;
     m_strTable = language;
     return true;
@@ -184,6 +192,11 @@ bool CLanguage::load() {
 }
 
 void CLanguage::Refresh() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    refresh();
+}
+
+void CLanguage::refresh() {
     if (!m_bOpen) return;
     m_nLastCheckMs = nowMs();
     const qint64 version = dataVersion();
@@ -192,10 +205,11 @@ void CLanguage::Refresh() {
 }
 
 const QString& CLanguage::lookup(qint32 id, QString& out, bool longText) {
+    std::lock_guard<std::mutex> lock(m_mutex);
     out = QStringLiteral(" ");
     if (!m_bOpen) return out;
     const int interval = gRefreshIntervalMs.load(std::memory_order_relaxed);
-    if (interval == 0 || nowMs() - m_nLastCheckMs >= interval) Refresh();
+    if (interval == 0 || nowMs() - m_nLastCheckMs >= interval) refresh();
     const auto it = m_texts.constFind(id);
     if (it == m_texts.constEnd()) return emptyText();
     if (longText ? !it->hasLongText : !it->hasText) return emptyText();
