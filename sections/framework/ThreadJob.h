@@ -24,6 +24,9 @@
 //   read-only connections to the catalogue's databases (a connection serves
 //   one thread at a time), opened on the thread's first look-up.
 // - The text tables (theTextTable, ...), whose look-ups take a lock.
+// - The notifier (MessageBox): the recording notifier takes a lock; a
+//   notifier that shows windows must hand a job's message to the
+//   user-interface thread.
 // Anything else a job needs it is given before Start, as its own copy.
 #include <QObject>
 #include <QPointer>
