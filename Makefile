@@ -10,7 +10,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: run test bench setup build-run build-test build-bench clean format
+.PHONY: run test bench tsan setup build-run build-test build-bench build-tsan clean format
 
 setup:
 	@bash scripts/setup.sh
@@ -28,6 +28,20 @@ build-test: setup
 
 test: build-test
 	@cd $(BUILD)/test && ctest -j $(JOBS) --output-on-failure --timeout 300
+
+# ThreadSanitizer (Debug, build/tsan): the test programs of the code that
+# jobs run off the calling thread, thread tests included. Not run by CI.
+TSAN_TESTS ?= test_sections_framework test_airprops_formula test_foundation_text
+
+build-tsan: setup
+	@$(CONFIGURE) -B $(BUILD)/tsan -DCMAKE_BUILD_TYPE=Debug -DZAN_TSAN=ON -DZAN_TESTS=ON >/dev/null
+	@cmake --build $(BUILD)/tsan -j $(JOBS) --target $(TSAN_TESTS)
+
+tsan: build-tsan
+	@cd $(BUILD)/tsan/tests && for t in $(TSAN_TESTS); do \
+	  echo "== $$t"; \
+	  QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$$t $(ARGS) || exit 1; \
+	done
 
 build-bench: setup
 	@$(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DZAN_TESTS=OFF -DZAN_BENCH=ON >/dev/null

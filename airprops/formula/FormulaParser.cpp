@@ -1,31 +1,63 @@
 #include "airprops/formula/FormulaParser.h"
 
 #include "airprops/formula/FormulaCondition.h"
+#include "airprops/formula/FormulaDbTables.h"
 
+#include <atomic>
 #include <charconv>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <mutex>
 #include <string>
 
 Q_LOGGING_CATEGORY(lcFormula, "zan.formula")
 
-CFormulaParser theFormulaParser;
+thread_local CFormulaParser theFormulaParser{CFormulaParser::FollowPublishedFiles{}};
 
 namespace {
 
+// The published table files; the number counts publications (0: none yet).
+struct PublishedFiles {
+    QString prices, machines;
+    int productLine = 1;
+};
+std::mutex gPublishedMutex;
+PublishedFiles gPublished;
+std::atomic<quint64> gPublication{0};
+
 // Function names in registration order; the index is the function's id.
 constexpr const char* kNames[CFormulaParser::kFunctionCount + 1] = {
-    "",          "ABS",     "SQR",     "LN",       "LOG",           "EXP",      "SIN",
-    "COS",       "TAN",     "INT",     "PRTABLE",  "DBTABLE",       "ISBATTERIA",
-    "ISTRATTAMENTO", "ISFILTER", "ISPLENUM", "IF", "MAX",           "TIPOSECT", "TMTABLE",
-    "ISPEZ",     "ISOMEGA", "ISISPEZIONE", "RANGHIBATT",
+    "",    "ABS", "SQR",      "LN",      "LOG",        "EXP",           "SIN",         "COS",
+    "TAN", "INT", "PRTABLE",  "DBTABLE", "ISBATTERIA", "ISTRATTAMENTO", "ISFILTER",    "ISPLENUM",
+    "IF",  "MAX", "TIPOSECT", "TMTABLE", "ISPEZ",      "ISOMEGA",       "ISISPEZIONE", "RANGHIBATT",
 };
 
 enum Fn {
-    ABS = 1, SQR, LN, LOG, EXP, SIN, COS, TAN, INT, PRTABLE, DBTABLE, ISBATTERIA, ISTRATTAMENTO,
-    ISFILTER, ISPLENUM, IF, MAX, TIPOSECT, TMTABLE, ISPEZ, ISOMEGA, ISISPEZIONE, RANGHIBATT
+    ABS = 1,
+    SQR,
+    LN,
+    LOG,
+    EXP,
+    SIN,
+    COS,
+    TAN,
+    INT,
+    PRTABLE,
+    DBTABLE,
+    ISBATTERIA,
+    ISTRATTAMENTO,
+    ISFILTER,
+    ISPLENUM,
+    IF,
+    MAX,
+    TIPOSECT,
+    TMTABLE,
+    ISPEZ,
+    ISOMEGA,
+    ISISPEZIONE,
+    RANGHIBATT
 };
 
 constexpr int kNameLength[CFormulaParser::kFunctionCount + 1] = {
@@ -43,19 +75,14 @@ constexpr int kMaxPosition = 65535;
 constexpr int kMaxLogged = 1000;
 
 // Truncation towards 0 into a 32-bit integer, saturating outside its range.
-int truncInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483647.0)
-        return INT_MAX;
-    if (v <= -2147483648.0)
-        return INT_MIN;
+int truncInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return INT_MAX;
+    if (v <= -2147483648.0) return INT_MIN;
     return int(v);
 }
 
-bool isWholeInt(double v)
-{
+bool isWholeInt(double v) {
     return std::isfinite(v) && v >= -2147483648.0 && v <= 2147483647.0 && v == std::trunc(v);
 }
 
@@ -68,14 +95,17 @@ struct KeepSection {
     ~KeepSection() { ref = saved; }
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
-char16_t upperAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+char16_t upperAscii(char16_t c) {
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
 
 // A cell as a number: numbers as they are, text only when it is a whole
 // number in C notation.
-bool cellNumber(const FormulaCell& cell, double* out)
-{
+bool cellNumber(const FormulaCell& cell, double* out) {
     switch (cell.kind) {
     case FormulaCell::Integer:
         *out = double(cell.integer);
@@ -87,8 +117,7 @@ bool cellNumber(const FormulaCell& cell, double* out)
         const QByteArray t = cell.text.trimmed().toLatin1();
         double d = 0.0;
         auto r = std::from_chars(t.constData(), t.constData() + t.size(), d);
-        if (t.isEmpty() || r.ec != std::errc() || r.ptr != t.constData() + t.size())
-            return false;
+        if (t.isEmpty() || r.ec != std::errc() || r.ptr != t.constData() + t.size()) return false;
         *out = d;
         return true;
     }
@@ -98,8 +127,7 @@ bool cellNumber(const FormulaCell& cell, double* out)
     return false;
 }
 
-QString cellText(const FormulaCell& cell)
-{
+QString cellText(const FormulaCell& cell) {
     switch (cell.kind) {
     case FormulaCell::Integer:
         return QString::number(cell.integer);
@@ -114,10 +142,8 @@ QString cellText(const FormulaCell& cell)
 }
 
 // Prices are currency: whole ten-thousandths.
-bool toCurrency(double v, double* out)
-{
-    if (!std::isfinite(v) || std::fabs(v) > 922337203685477.0)
-        return false;
+bool toCurrency(double v, double* out) {
+    if (!std::isfinite(v) || std::fabs(v) > 922337203685477.0) return false;
     *out = double(std::llround(v * 10000.0)) / 10000.0;
     return true;
 }
@@ -125,34 +151,57 @@ bool toCurrency(double v, double* out)
 } // namespace
 
 CFormulaParser::CFormulaParser() = default;
+CFormulaParser::CFormulaParser(FollowPublishedFiles) : followsPublished_(true) {}
 CFormulaParser::~CFormulaParser() = default;
 
-const char* CFormulaParser::FunctionName(int index)
-{
+void PublishFormulaTableFiles(const QString& pricesPath, const QString& machinesPath, int productLine) {
+    std::lock_guard<std::mutex> lock(gPublishedMutex);
+    gPublished = PublishedFiles{pricesPath, machinesPath, productLine};
+    gPublication.fetch_add(1);
+}
+
+void CFormulaParser::followPublishedFiles() {
+    if (!followsPublished_ || publication_ == gPublication.load()) return;
+    PublishedFiles files;
+    {
+        std::lock_guard<std::mutex> lock(gPublishedMutex);
+        files = gPublished;
+        publication_ = gPublication.load();
+    }
+    auto open = [&](const QString& path) -> std::shared_ptr<IFormulaTableSource> {
+        if (path.isEmpty()) return nullptr;
+        auto tables = std::make_shared<CFormulaDbTables>();
+        return tables->Open(path, files.productLine) ? tables : nullptr;
+    };
+    prices_ = open(files.prices);
+    machines_ = open(files.machines);
+    cache_.clear();
+}
+
+const char* CFormulaParser::FunctionName(int index) {
     return (index >= 0 && index <= kFunctionCount) ? kNames[index] : "";
 }
 
 void CFormulaParser::SetTableSources(std::shared_ptr<IFormulaTableSource> prices,
-                                     std::shared_ptr<IFormulaTableSource> machines)
-{
+                                     std::shared_ptr<IFormulaTableSource> machines) {
     prices_ = std::move(prices);
     machines_ = std::move(machines);
     cache_.clear();
+    publication_ = gPublication.load();
 }
 
-void CFormulaParser::ClearTableCache() { cache_.clear(); }
+void CFormulaParser::ClearTableCache() {
+    cache_.clear();
+}
 
-double CFormulaParser::Calculation(QStringView formula)
-{
+double CFormulaParser::Calculation(QStringView formula) {
     quint16 position = 0;
     QString text;
     return Calculation(formula, position, text);
 }
 
-double CFormulaParser::Calculation(QStringView formula, quint16& errorPosition, QString& errorText)
-{
-    if (active_ == 0)
-        return evaluate(formula, errorPosition, errorText);
+double CFormulaParser::Calculation(QStringView formula, quint16& errorPosition, QString& errorText) {
+    if (active_ == 0) return evaluate(formula, errorPosition, errorText);
     // A section asked during an evaluation (a variable, a component time) may
     // evaluate a formula of its own: the reading in progress is put aside and
     // taken up again afterwards.
@@ -164,7 +213,17 @@ double CFormulaParser::Calculation(QStringView formula, quint16& errorPosition, 
         QStringView formula;
         QString note;
         std::vector<FormulaDiagnostic> diagnostics;
-    } saved{s_, n_, pos_, depth_, skip_, abortPos_, tok_, abort_, formula_, std::move(errorNote_), std::move(diagnostics_)};
+    } saved{s_,
+            n_,
+            pos_,
+            depth_,
+            skip_,
+            abortPos_,
+            tok_,
+            abort_,
+            formula_,
+            std::move(errorNote_),
+            std::move(diagnostics_)};
     errorNote_ = QString();
     diagnostics_ = {};
     const double v = evaluate(formula, errorPosition, errorText);
@@ -182,15 +241,13 @@ double CFormulaParser::Calculation(QStringView formula, quint16& errorPosition, 
     return v;
 }
 
-double CFormulaParser::evaluate(QStringView formula, quint16& errorPosition, QString& errorText)
-{
+double CFormulaParser::evaluate(QStringView formula, quint16& errorPosition, QString& errorText) {
     struct Active {
         int& n;
         explicit Active(int& c) : n(c) { ++n; }
         ~Active() { --n; }
     } active(active_);
-    if (!errorNote_.isEmpty())
-        errorNote_.clear();
+    if (!errorNote_.isEmpty()) errorNote_.clear();
     diagnostics_.clear();
     abort_ = false;
     abortPos_ = 0;
@@ -210,8 +267,7 @@ double CFormulaParser::evaluate(QStringView formula, quint16& errorPosition, QSt
         value = expression();
     } catch (const std::exception& e) {
         failure = QString::fromLocal8Bit(e.what());
-        if (failure.isEmpty())
-            failure = QStringLiteral("unknown error");
+        if (failure.isEmpty()) failure = QStringLiteral("unknown error");
     } catch (...) {
         failure = QStringLiteral("unknown error");
     }
@@ -233,8 +289,8 @@ double CFormulaParser::evaluate(QStringView formula, quint16& errorPosition, QSt
         int at = abort_ ? abortPos_ : pos_;
         if (!abort_) {
             const char* what = QChar(tok_).isLetter() ? "unknown name"
-                               : tok_ == u')'        ? "')' without '('"
-                                                     : "unexpected character";
+                               : tok_ == u')'         ? "')' without '('"
+                                                      : "unexpected character";
             diagnostics_.push_back({at, QString::fromLatin1(what)});
         }
         at = std::min(at, kMaxPosition);
@@ -244,38 +300,31 @@ double CFormulaParser::evaluate(QStringView formula, quint16& errorPosition, QSt
     lastErrorPosition_ = errorPosition;
     lastErrorText_ = errorText;
 
-    if (!diagnostics_.empty())
-        logDiagnostics();
+    if (!diagnostics_.empty()) logDiagnostics();
     formula_ = QStringView();
     return value;
 }
 
-void CFormulaParser::logDiagnostics()
-{
-    if (!lcFormula().isWarningEnabled())
-        return;
+void CFormulaParser::logDiagnostics() {
+    if (!lcFormula().isWarningEnabled()) return;
     // A failing rule is evaluated again for every unit priced: each formula
     // and fault is written once.
-    if (logged_.size() >= kMaxLogged)
-        logged_.clear();
+    if (logged_.size() >= kMaxLogged) logged_.clear();
     for (const FormulaDiagnostic& d : diagnostics_) {
         const QString key = formula_ + QChar(0x1f) + QString::number(d.position) + QChar(0x1f) + d.message;
-        if (logged_.contains(key))
-            continue;
+        if (logged_.contains(key)) continue;
         logged_.insert(key);
-        qCWarning(lcFormula).noquote() << "formula" << formula_.toString() << "position" << d.position << ":"
-                                       << d.message;
+        qCWarning(lcFormula).noquote()
+            << "formula" << formula_.toString() << "position" << d.position << ":" << d.message;
     }
 }
 
-void CFormulaParser::jumpTo(int index0)
-{
+void CFormulaParser::jumpTo(int index0) {
     pos_ = index0;
     stepOn();
 }
 
-bool CFormulaParser::syntaxError(int position, const char* what)
-{
+bool CFormulaParser::syntaxError(int position, const char* what) {
     if (!abort_) {
         abort_ = true;
         abortPos_ = position;
@@ -284,30 +333,23 @@ bool CFormulaParser::syntaxError(int position, const char* what)
     return false;
 }
 
-double CFormulaParser::failSyntax(int position, const char* what)
-{
+double CFormulaParser::failSyntax(int position, const char* what) {
     syntaxError(position, what);
     return 0.0;
 }
 
-void CFormulaParser::note(int position, const QString& message)
-{
-    if (skip_ == 0)
-        diagnostics_.push_back({position, message});
+void CFormulaParser::note(int position, const QString& message) {
+    if (skip_ == 0) diagnostics_.push_back({position, message});
 }
 
-void CFormulaParser::arithmeticNote(int position, const char* germanNote, const char* message)
-{
-    if (skip_ != 0)
-        return;
+void CFormulaParser::arithmeticNote(int position, const char* germanNote, const char* message) {
+    if (skip_ != 0) return;
     errorNote_ += QLatin1String(germanNote);
     diagnostics_.push_back({position, QString::fromLatin1(message)});
 }
 
-bool CFormulaParser::expect(char16_t c, const char* what)
-{
-    if (abort_)
-        return false;
+bool CFormulaParser::expect(char16_t c, const char* what) {
+    if (abort_) return false;
     if (tok_ == c && !atEnd()) {
         stepOn();
         return true;
@@ -315,8 +357,7 @@ bool CFormulaParser::expect(char16_t c, const char* what)
     return syntaxError(pos_, QChar(tok_).isLetter() && !atEnd() ? "unknown name" : what);
 }
 
-double CFormulaParser::expression()
-{
+double CFormulaParser::expression() {
     if (++depth_ > kMaxDepth) {
         syntaxError(pos_, "formula nested too deeply");
         --depth_;
@@ -350,8 +391,7 @@ double CFormulaParser::expression()
     return v;
 }
 
-double CFormulaParser::term()
-{
+double CFormulaParser::term() {
     double v = power();
     while (!abort_ && !atEnd()) {
         const char16_t op = tok_;
@@ -379,8 +419,7 @@ double CFormulaParser::term()
     return v;
 }
 
-double CFormulaParser::power()
-{
+double CFormulaParser::power() {
     double v = signedPrimary();
     while (!abort_ && !atEnd() && tok_ == u'^') {
         const int at = pos_;
@@ -394,8 +433,7 @@ double CFormulaParser::power()
     return v;
 }
 
-double CFormulaParser::signedPrimary()
-{
+double CFormulaParser::signedPrimary() {
     if (!atEnd() && tok_ == u'-') {
         stepOn();
         return -primary();
@@ -403,12 +441,9 @@ double CFormulaParser::signedPrimary()
     return primary();
 }
 
-double CFormulaParser::primary()
-{
-    if (abort_ || atEnd())
-        return 0.0;
-    if (isDigit(tok_) || tok_ == u'.')
-        return number();
+double CFormulaParser::primary() {
+    if (abort_ || atEnd()) return 0.0;
+    if (isDigit(tok_) || tok_ == u'.') return number();
     if (tok_ == u'(') {
         const int open = pos_;
         stepOn();
@@ -424,11 +459,9 @@ double CFormulaParser::primary()
     const char16_t first = upperAscii(tok_);
     for (int f = 1; f <= kFunctionCount; ++f) {
         const char* name = kNames[f];
-        if (char16_t(name[0]) != first)
-            continue;
+        if (char16_t(name[0]) != first) continue;
         const int len = kNameLength[f];
-        if (at + len > n_)
-            continue;
+        if (at + len > n_) continue;
         int k = 1;
         while (k < len && upperAscii(s_[at + k].unicode()) == char16_t(name[k]))
             ++k;
@@ -443,8 +476,7 @@ double CFormulaParser::primary()
     return 0.0;
 }
 
-double CFormulaParser::number()
-{
+double CFormulaParser::number() {
     const int start = pos_ - 1;
     while (!atEnd() && (isDigit(tok_) || tok_ == u'.'))
         stepOn();
@@ -459,11 +491,9 @@ double CFormulaParser::number()
     for (; stop < end; ++stop) {
         const char16_t c = s_[stop].unicode();
         if (isDigit(c)) {
-            if (digits < 19)
-                mantissa = mantissa * 10 + std::uint64_t(c - u'0');
+            if (digits < 19) mantissa = mantissa * 10 + std::uint64_t(c - u'0');
             ++digits;
-            if (point)
-                ++fraction;
+            if (point) ++fraction;
         } else if (c == u'.' && !point) {
             point = true;
         } else {
@@ -472,10 +502,10 @@ double CFormulaParser::number()
     }
     // Up to 15 digits the quotient of two exact doubles is the correctly
     // rounded reading; longer texts go through the full conversion.
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (digits <= 15 && fraction <= 22)
-        return double(mantissa) / kPow10[fraction];
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits <= 15 && fraction <= 22) return double(mantissa) / kPow10[fraction];
     std::string text;
     text.reserve(std::size_t(stop - start));
     for (int i = start; i < stop; ++i)
@@ -485,8 +515,7 @@ double CFormulaParser::number()
     return v;
 }
 
-double CFormulaParser::function(int f, int at)
-{
+double CFormulaParser::function(int f, int at) {
     if (++depth_ > kMaxDepth) {
         syntaxError(pos_, "formula nested too deeply");
         --depth_;
@@ -547,14 +576,12 @@ double CFormulaParser::function(int f, int at)
     return r;
 }
 
-double CFormulaParser::predicate(int f, double v, int position)
-{
+double CFormulaParser::predicate(int f, double v, int position) {
     static const QString kRanghi = QStringLiteral("NRANGHI");
     KeepSection keep(section_);
     IFormulaSection* s0 = section_;
     IFormulaOffer* offer = s0 ? s0->FormulaOfferta() : nullptr;
-    if (!s0)
-        note(position, QStringLiteral("no current section for %1").arg(QLatin1String(kNames[f])));
+    if (!s0) note(position, QStringLiteral("no current section for %1").arg(QLatin1String(kNames[f])));
     const int p = s0 ? s0->GetPosizione() : 0;
     const bool reversed = s0 && s0->FormulaFlussoInverso();
     const double a = std::fabs(v);
@@ -589,8 +616,7 @@ double CFormulaParser::predicate(int f, double v, int position)
             s = reversed ? prev(1) : next(1);
         else if (a == 2.0)
             s = reversed ? next(1) : prev(1);
-        if (!s)
-            return 0.0;
+        if (!s) return 0.0;
         const bool r = s->IsPortaRichiesta(true);
         return v < 0.0 ? flag(!r) : flag(r);
     }
@@ -607,10 +633,8 @@ double CFormulaParser::predicate(int f, double v, int position)
         IFormulaSection* s = following ? next(1) : prev(1);
         // Without that neighbour there is no division to report.
         const int r = s ? s->HasDivisionePannelli(following ? 1 : 2) : 0;
-        if (v > 0.0)
-            return double(std::min(1, r));
-        if (v < 0.0)
-            return flag(r == 0);
+        if (v > 0.0) return double(std::min(1, r));
+        if (v < 0.0) return flag(r == 0);
         return double(r);
     }
     case RANGHIBATT: {
@@ -628,20 +652,16 @@ double CFormulaParser::predicate(int f, double v, int position)
     }
 }
 
-double CFormulaParser::ifCall()
-{
-    if (!expect(u'(', "'(' expected"))
-        return 0.0;
+double CFormulaParser::ifCall() {
+    if (!expect(u'(', "'(' expected")) return 0.0;
     const double condition = expression();
-    if (!expect(u';', "';' expected"))
-        return 0.0;
+    if (!expect(u';', "';' expected")) return 0.0;
     double r = 0.0;
     // Only the branch taken is evaluated; the other is read with its look-ups
     // and notes switched off.
     if (condition != 0.0) {
         r = expression();
-        if (!expect(u';', "';' expected"))
-            return 0.0;
+        if (!expect(u';', "';' expected")) return 0.0;
         ++skip_;
         expression();
         --skip_;
@@ -649,32 +669,25 @@ double CFormulaParser::ifCall()
         ++skip_;
         expression();
         --skip_;
-        if (!expect(u';', "';' expected"))
-            return 0.0;
+        if (!expect(u';', "';' expected")) return 0.0;
         r = expression();
     }
-    if (!expect(u')', "')' expected"))
-        return 0.0;
+    if (!expect(u')', "')' expected")) return 0.0;
     return r;
 }
 
-double CFormulaParser::maxCall()
-{
-    if (!expect(u'(', "'(' expected"))
-        return 0.0;
+double CFormulaParser::maxCall() {
+    if (!expect(u'(', "'(' expected")) return 0.0;
     const double first = expression();
-    if (!expect(u';', "';' expected"))
-        return 0.0;
+    if (!expect(u';', "';' expected")) return 0.0;
     const double second = expression();
-    if (!expect(u')', "')' expected"))
-        return 0.0;
+    if (!expect(u')', "')' expected")) return 0.0;
     return first > second ? first : second;
 }
 
 // A call whose first argument is a name (a table or a code): the index of
 // the ";" that ends it, or -1 after a syntax error ("(" or ";" missing).
-int CFormulaParser::firstArgumentEnd()
-{
+int CFormulaParser::firstArgumentEnd() {
     if (atEnd() || tok_ != u'(') {
         syntaxError(pos_, "'(' expected");
         return -1;
@@ -689,22 +702,17 @@ int CFormulaParser::firstArgumentEnd()
     return semi;
 }
 
-double CFormulaParser::tmTable(int position)
-{
-    const int begin = pos_;  // 0-based index of the character after "("
+double CFormulaParser::tmTable(int position) {
+    const int begin = pos_; // 0-based index of the character after "("
     const int semi = firstArgumentEnd();
-    if (semi < 0)
-        return 0.0;
+    if (semi < 0) return 0.0;
     const QStringView code = QStringView(s_ + begin, semi - begin).trimmed();
     jumpTo(semi + 1);
     const double value = expression();
-    if (!expect(u';', "';' expected"))
-        return 0.0;
+    if (!expect(u';', "';' expected")) return 0.0;
     const double costCentre = expression();
-    if (!expect(u')', "')' expected"))
-        return 0.0;
-    if (skip_)
-        return 0.0;
+    if (!expect(u')', "')' expected")) return 0.0;
+    if (skip_) return 0.0;
     if (!section_) {
         note(position, QStringLiteral("no current section for TMTABLE"));
         return 0.0;
@@ -718,46 +726,39 @@ double CFormulaParser::tmTable(int position)
     return offer->FormulaTempoComponenteCC(code.toString(), value, truncInt(costCentre));
 }
 
-double CFormulaParser::tableLookup(bool prices, int position)
-{
-    const int begin = pos_;  // 0-based index of the character after "("
+double CFormulaParser::tableLookup(bool prices, int position) {
+    const int begin = pos_; // 0-based index of the character after "("
     const int semi = firstArgumentEnd();
-    if (semi < 0)
-        return 0.0;
+    if (semi < 0) return 0.0;
     // The condition runs to the next ";" outside quoted texts.
     int end = semi + 1;
     char16_t quote = 0;
     for (; end < n_; ++end) {
         const char16_t c = s_[end].unicode();
         if (quote) {
-            if (c == quote)
-                quote = 0;
+            if (c == quote) quote = 0;
         } else if (c == u'\'' || c == u'"') {
             quote = c;
         } else if (c == u';') {
             break;
         }
     }
-    if (end >= n_)
-        return failSyntax(n_ + 1, "';' expected");
+    if (end >= n_) return failSyntax(n_ + 1, "';' expected");
     const QStringView table = QStringView(s_ + begin, semi - begin).trimmed();
     const QStringView condition = QStringView(s_ + semi + 1, end - semi - 1).trimmed();
     jumpTo(end + 1);
     const int valueColumn = truncInt(expression());
     int textColumn = 0;
     if (prices) {
-        if (!expect(u';', "';' expected"))
-            return 0.0;
+        if (!expect(u';', "';' expected")) return 0.0;
         textColumn = truncInt(expression());
     }
-    if (!expect(u')', "')' expected"))
-        return 0.0;
-    if (skip_)
-        return 0.0;
+    if (!expect(u')', "')' expected")) return 0.0;
+    if (skip_) return 0.0;
 
     const char* fn = prices ? "PRTABLE" : "DBTABLE";
-    if (prices)
-        tableText_.clear();
+    if (prices) tableText_.clear();
+    followPublishedFiles();
     IFormulaTableSource* source = prices ? prices_.get() : machines_.get();
     if (!source) {
         note(position, QStringLiteral("%1: no database").arg(QLatin1String(fn)));
@@ -765,20 +766,23 @@ double CFormulaParser::tableLookup(bool prices, int position)
     }
     const FormulaRow* row = nullptr;
     bool found = false;
-    if (!lookupRow(*source, table.toString(), condition, position, &row, &found))
-        return -999.0;
+    if (!lookupRow(*source, table.toString(), condition, position, &row, &found)) return -999.0;
     if (!found) {
         note(position, QStringLiteral("%1: no row in %2 where %3").arg(QLatin1String(fn), table, condition));
         return 0.0;
     }
     if (valueColumn < 1 || valueColumn > int(row->size())) {
-        note(position, QStringLiteral("%1: no column %2 in %3").arg(QLatin1String(fn)).arg(valueColumn).arg(table));
+        note(position,
+             QStringLiteral("%1: no column %2 in %3").arg(QLatin1String(fn)).arg(valueColumn).arg(table));
         return -999.0;
     }
     double v = 0.0;
     const FormulaCell& cell = (*row)[std::size_t(valueColumn - 1)];
     if (!cellNumber(cell, &v) || (prices && !toCurrency(v, &v))) {
-        note(position, QStringLiteral("%1: column %2 of %3 is not a number").arg(QLatin1String(fn)).arg(valueColumn).arg(table));
+        note(position, QStringLiteral("%1: column %2 of %3 is not a number")
+                           .arg(QLatin1String(fn))
+                           .arg(valueColumn)
+                           .arg(table));
         v = 0.0;
     }
     if (prices) {
@@ -791,8 +795,7 @@ double CFormulaParser::tableLookup(bool prices, int position)
 }
 
 bool CFormulaParser::lookupRow(IFormulaTableSource& source, const QString& table, QStringView condition,
-                               int position, const FormulaRow** row, bool* found)
-{
+                               int position, const FormulaRow** row, bool* found) {
     const QString key = source.CacheKey() + QChar(0x1f) + table + QChar(0x1f) + condition;
     auto it = cache_.constFind(key);
     if (it != cache_.constEnd()) {
@@ -812,19 +815,17 @@ bool CFormulaParser::lookupRow(IFormulaTableSource& source, const QString& table
         note(position, QStringLiteral("condition refused at offset %1: %2").arg(offset).arg(error));
         return false;
     }
-    const QString sql = QStringLiteral("SELECT * FROM ") + QuoteSqlIdentifier(canonical) + QStringLiteral(" WHERE ")
-                        + where.sql + QStringLiteral(" LIMIT 1");
+    const QString sql = QStringLiteral("SELECT * FROM ") + QuoteSqlIdentifier(canonical) +
+                        QStringLiteral(" WHERE ") + where.sql + QStringLiteral(" LIMIT 1");
     std::vector<FormulaRow> rows;
     if (!source.Select(sql, where.binds, 1, &rows, &error)) {
         note(position, QStringLiteral("look-up failed: %1").arg(error));
         return false;
     }
-    if (cache_.size() >= kMaxCachedRows)
-        cache_.clear();
+    if (cache_.size() >= kMaxCachedRows) cache_.clear();
     CachedRow entry;
     entry.found = !rows.empty();
-    if (entry.found)
-        entry.row = std::move(rows.front());
+    if (entry.found) entry.row = std::move(rows.front());
     auto ins = cache_.insert(key, std::move(entry));
     *row = &ins->row;
     *found = ins->found;

@@ -18,6 +18,10 @@
 // look-up that cannot run is -999) and are recorded: the error position and
 // text of the last evaluation, and a list of diagnostics with their
 // positions, which are also written to the log category "zan.formula".
+//
+// An evaluator serves one thread: its evaluation state, look-up cache and
+// table sources are its own. The program's evaluator, theFormulaParser, is
+// one instance per thread (see below).
 #include "airprops/formula/FormulaSection.h"
 #include "airprops/formula/FormulaTables.h"
 
@@ -32,13 +36,18 @@
 Q_DECLARE_LOGGING_CATEGORY(lcFormula)
 
 struct FormulaDiagnostic {
-    int position = 0;  // 1-based position in the trimmed formula; 0 = the formula as a whole
+    int position = 0; // 1-based position in the trimmed formula; 0 = the formula as a whole
     QString message;
 };
 
 class CFormulaParser {
 public:
+    // An evaluator that reads only the sources given to SetTableSources.
     CFormulaParser();
+    // An evaluator that also follows the published table files (see
+    // PublishFormulaTableFiles): theFormulaParser of every thread.
+    struct FollowPublishedFiles {};
+    explicit CFormulaParser(FollowPublishedFiles);
     virtual ~CFormulaParser();
     CFormulaParser(const CFormulaParser&) = delete;
     CFormulaParser& operator=(const CFormulaParser&) = delete;
@@ -59,7 +68,9 @@ public:
     const QString& GetTableText() const { return tableText_; }
 
     // Read-only sources for PRTABLE (prices) and DBTABLE (machines) of the
-    // current product line. Changing a source drops the cached look-ups.
+    // current product line. Changing a source drops the cached look-ups. An
+    // evaluator that follows the published files keeps these until the
+    // files are published again.
     void SetTableSources(std::shared_ptr<IFormulaTableSource> prices,
                          std::shared_ptr<IFormulaTableSource> machines);
     void ClearTableCache();
@@ -87,8 +98,7 @@ private:
 
     // Reading.
     // Moves to the next token, over blanks (no other character is skipped).
-    void stepOn()
-    {
+    void stepOn() {
         ++pos_;
         while (pos_ <= n_ && s_[pos_ - 1] == u' ')
             ++pos_;
@@ -97,7 +107,7 @@ private:
     void jumpTo(int index0);
     bool atEnd() const { return pos_ > n_; }
     bool syntaxError(int position, const char* what);
-    double failSyntax(int position, const char* what);  // a syntax error; the call's value is 0
+    double failSyntax(int position, const char* what); // a syntax error; the call's value is 0
     void note(int position, const QString& message);
     void arithmeticNote(int position, const char* germanNote, const char* message);
 
@@ -117,16 +127,20 @@ private:
     double ifCall();
     double maxCall();
 
+    // Opens the published files, once per publication, when this evaluator
+    // follows them.
+    void followPublishedFiles();
+
     bool lookupRow(IFormulaTableSource& source, const QString& table, QStringView condition, int position,
                    const FormulaRow** row, bool* found);
 
     // The text being read (trimmed) and the current token.
     const QChar* s_ = nullptr;
     int n_ = 0;
-    int pos_ = 0;  // 1-based position of the current token
+    int pos_ = 0; // 1-based position of the current token
     char16_t tok_ = 0;
     int depth_ = 0;
-    int skip_ = 0;  // > 0 while reading a branch that is not taken
+    int skip_ = 0; // > 0 while reading a branch that is not taken
     bool abort_ = false;
     int abortPos_ = 0;
 
@@ -141,9 +155,21 @@ private:
     std::shared_ptr<IFormulaTableSource> prices_;
     std::shared_ptr<IFormulaTableSource> machines_;
     QHash<QString, CachedRow> cache_;
-    int active_ = 0;  // evaluations in progress on this object
+    int active_ = 0; // evaluations in progress on this object
     QSet<QString> logged_;
+    bool followsPublished_ = false;
+    quint64 publication_ = 0; // the publication the sources belong to
 };
 
-// The program's one evaluator.
-extern CFormulaParser theFormulaParser;
+// The databases that PRTABLE and DBTABLE read, for the evaluators of every
+// thread: published by whoever loads the catalogue (before any job starts).
+// An evaluator that follows them opens both files read-only, with
+// connections of its own, at its first look-up after each publication; a
+// file that cannot be opened leaves that look-up without a database
+// (-999). An empty path publishes no database.
+void PublishFormulaTableFiles(const QString& pricesPath, const QString& machinesPath, int productLine);
+
+// The program's evaluator: one instance per thread, made on the thread's
+// first use and gone with the thread. Its sources are the published files,
+// unless SetTableSources gave it others since the last publication.
+extern thread_local CFormulaParser theFormulaParser;

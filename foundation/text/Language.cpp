@@ -28,9 +28,9 @@ QString& archiveFolderOverride() {
 
 QString ArchiveFolder() {
     const QString& set = archiveFolderOverride();
-    if (!set.isEmpty())
-        return set;
-    const QString base = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    if (!set.isEmpty()) return set;
+    const QString base =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return QDir(base).filePath(QStringLiteral("archivi")) + QLatin1Char('/');
 }
 
@@ -48,14 +48,12 @@ QString LanguageDatabaseName(int databaseFlag) {
 
 QStringList ListLanguages(const zan::db::Database& db) {
     QStringList names;
-    if (!db.isOpen() || !db.hasTable(QStringLiteral("LINGUAGGI")))
-        return names;
+    if (!db.isOpen() || !db.hasTable(QStringLiteral("LINGUAGGI"))) return names;
     zan::db::Statement st = db.prepare(QStringLiteral("SELECT DESCR FROM LINGUAGGI ORDER BY IDLANG"));
     while (st.isValid() && st.next()) {
         bool isNull = false;
         const QString name = st.toText(1, &isNull);
-        if (!isNull)
-            names.append(name);
+        if (!isNull) names.append(name);
     }
     return names;
 }
@@ -91,7 +89,8 @@ namespace {
 std::atomic<int> gRefreshIntervalMs{500};
 
 qint64 nowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 } // namespace
@@ -100,10 +99,24 @@ CLanguage::CLanguage() = default;
 
 CLanguage::~CLanguage() = default;
 
-int CLanguage::RefreshInterval() { return gRefreshIntervalMs.load(); }
-void CLanguage::SetRefreshInterval(int milliseconds) { gRefreshIntervalMs.store(milliseconds < 0 ? 0 : milliseconds); }
+int CLanguage::RefreshInterval() {
+    return gRefreshIntervalMs.load();
+}
+void CLanguage::SetRefreshInterval(int milliseconds) {
+    gRefreshIntervalMs.store(milliseconds < 0 ? 0 : milliseconds);
+}
+
+bool CLanguage::IsOpen() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bOpen;
+}
 
 void CLanguage::Close() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    close();
+}
+
+void CLanguage::close() {
     m_texts.clear();
     m_db.close();
     m_strQuotedTable.clear();
@@ -112,35 +125,34 @@ void CLanguage::Close() {
     m_strTable.clear();
 }
 
-QString CLanguage::DatabasePath() const { return m_bOpen ? m_db.path() : QString(); }
+QString CLanguage::DatabasePath() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bOpen ? m_db.path() : QString();
+}
 
 bool CLanguage::Open(const QString& language, int databaseFlag) {
-    if (language == m_strTable)
-        return true;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (language == m_strTable) return true;
 
     const QString path = zan::text::ArchiveFolder() + zan::text::LanguageDatabaseName(databaseFlag);
 
     // The table held so far is let go first: a failed open leaves the object closed.
-    Close();
+    close();
 
+    // The errors are reported with the lock released: the notifier may run
+    // an event loop whose windows look texts up.
+    auto failed = [&](auto hr) {
+        close();
+        lock.unlock();
+        zan::DumpOleDbErrors(hr);
+        return false;
+    };
     zan::db::clearErrorInfo();
-    if (!m_db.open(path, zan::db::Access::ReadOnly)) {
-        zan::DumpOleDbErrors(m_db.lastError().hr);
-        Close();
-        return false;
-    }
+    if (!m_db.open(path, zan::db::Access::ReadOnly)) return failed(m_db.lastError().hr);
     const std::optional<QString> table = checkedLanguageTable(m_db, language);
-    if (!table) {
-        zan::DumpOleDbErrors(zan::db::kNoSuchItem);
-        Close();
-        return false;
-    }
+    if (!table) return failed(zan::db::kNoSuchItem);
     m_strQuotedTable = *table;
-    if (!load()) {
-        zan::DumpOleDbErrors(m_db.lastError().hr);
-        Close();
-        return false;
-    }
+    if (!load()) return failed(m_db.lastError().hr);
     m_bOpen = true;
     m_strTable = language;
     return true;
@@ -154,9 +166,9 @@ qint64 CLanguage::dataVersion() const {
 // Reads every row of the table. Where an unkeyed table holds an id twice the
 // first row counts, as a search from the first row would find it.
 bool CLanguage::load() {
-    zan::db::Statement st = m_db.prepare(QStringLiteral("SELECT IDDESCR, DESCR, DESCR1 FROM %1").arg(m_strQuotedTable));
-    if (!st.isValid())
-        return false;
+    zan::db::Statement st =
+        m_db.prepare(QStringLiteral("SELECT IDDESCR, DESCR, DESCR1 FROM %1").arg(m_strQuotedTable));
+    if (!st.isValid()) return false;
     QHash<qint32, Entry> texts;
     while (st.next()) {
         bool idNull = false;
@@ -172,8 +184,7 @@ bool CLanguage::load() {
         e.hasLongText = !null;
         texts.insert(static_cast<qint32>(id), std::move(e));
     }
-    if (st.failed())
-        return false;
+    if (st.failed()) return false;
     m_texts = std::move(texts);
     m_nDataVersion = dataVersion();
     m_nLastCheckMs = nowMs();
@@ -181,34 +192,38 @@ bool CLanguage::load() {
 }
 
 void CLanguage::Refresh() {
-    if (!m_bOpen)
-        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    refresh();
+}
+
+void CLanguage::refresh() {
+    if (!m_bOpen) return;
     m_nLastCheckMs = nowMs();
     const qint64 version = dataVersion();
     // A failed check or reload keeps the rows read before.
-    if (version >= 0 && version != m_nDataVersion && !load())
-        zan::db::clearErrorInfo();
+    if (version >= 0 && version != m_nDataVersion && !load()) zan::db::clearErrorInfo();
 }
 
 const QString& CLanguage::lookup(qint32 id, QString& out, bool longText) {
+    std::lock_guard<std::mutex> lock(m_mutex);
     out = QStringLiteral(" ");
-    if (!m_bOpen)
-        return out;
+    if (!m_bOpen) return out;
     const int interval = gRefreshIntervalMs.load(std::memory_order_relaxed);
-    if (interval == 0 || nowMs() - m_nLastCheckMs >= interval)
-        Refresh();
+    if (interval == 0 || nowMs() - m_nLastCheckMs >= interval) refresh();
     const auto it = m_texts.constFind(id);
-    if (it == m_texts.constEnd())
-        return emptyText();
-    if (longText ? !it->hasLongText : !it->hasText)
-        return emptyText();
+    if (it == m_texts.constEnd()) return emptyText();
+    if (longText ? !it->hasLongText : !it->hasText) return emptyText();
     out = longText ? it->longText : it->text;
     return out;
 }
 
-const QString& CLanguage::GetText(qint32 id, QString& out) { return lookup(id, out, false); }
+const QString& CLanguage::GetText(qint32 id, QString& out) {
+    return lookup(id, out, false);
+}
 
-const QString& CLanguage::GetLongText(qint32 id, QString& out) { return lookup(id, out, true); }
+const QString& CLanguage::GetLongText(qint32 id, QString& out) {
+    return lookup(id, out, true);
+}
 
 QString CLanguage::Text(qint32 id) {
     QString out;

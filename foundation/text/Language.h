@@ -23,11 +23,15 @@
 //   the blank;
 // - a found text is copied into the out text and the result is the out text.
 //
-// User-interface thread only: a lookup uses the object's statement.
+// Look-ups may come from any thread (jobs read the texts of the bill of
+// materials): each look-up, refresh, open and close takes the object's lock,
+// so the connection serves one thread at a time. Open and Close belong to
+// start-up and the user-interface thread.
 #include "platform/db/Database.h"
 
 #include <QHash>
 #include <QString>
+#include <mutex>
 
 class CLanguage {
 public:
@@ -59,7 +63,7 @@ public:
     // text, a single blank while closed, empty when missing.
     QString Text(qint32 id);
 
-    bool IsOpen() const { return m_bOpen; }
+    bool IsOpen() const;
     const QString& TableName() const { return m_strTable; }
     // The database file of the open table (empty while closed).
     QString DatabasePath() const;
@@ -80,9 +84,13 @@ private:
         bool hasText = false, hasLongText = false; // false: NULL in the table
     };
     const QString& lookup(qint32 id, QString& out, bool longText);
+    // The same, with the lock held.
+    void close();
+    void refresh();
     bool load();
     qint64 dataVersion() const;
 
+    mutable std::mutex m_mutex;
     zan::db::Database m_db;
     QString m_strQuotedTable;
     QHash<qint32, Entry> m_texts;

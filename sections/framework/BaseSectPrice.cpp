@@ -193,6 +193,7 @@ void CBaseSect::AddPrezzi(const QStringList& codes, bool optionsList) {
 priceInfo CBaseSect::AddPrezzoFormula(const QString& formula) {
     priceInfo p;
     p.prezzoUnitario = DoubleToCurrency(EvalFormula(formula));
+    // The text read by this thread's evaluator, the one EvalFormula used.
     p.codice = theFormulaParser.GetTableText();
     return p;
 }

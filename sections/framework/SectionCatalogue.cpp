@@ -2,6 +2,7 @@
 
 #include "airprops/formula/FormulaDbTables.h"
 #include "airprops/formula/FormulaParser.h"
+#include "sections/framework/ThreadJob.h"
 
 #include <atomic>
 
@@ -12,6 +13,13 @@ std::atomic<int> g_lineaProdotto{1};
 
 bool fail(QString* error, const QString& what) {
     if (error) *error = what;
+    return false;
+}
+
+// The shared state a job reads changes only while no job runs.
+bool nessunJob(const char* what) {
+    if (CThreadJob::JobInEsecuzione() == 0) return true;
+    qWarning("%s refused: a job is running", what);
     return false;
 }
 } // namespace
@@ -68,8 +76,10 @@ int InteroDaTesto(const QString& text) {
 int GetLineaProdotto() {
     return g_lineaProdotto.load();
 }
-void SetLineaProdotto(int line) {
+bool SetLineaProdotto(int line) {
+    if (!nessunJob("SetLineaProdotto")) return false;
     g_lineaProdotto.store(line == 2 ? 2 : 1);
+    return true;
 }
 
 CCatalogoSezioni& theCatalogoSezioni() {
@@ -77,11 +87,14 @@ CCatalogoSezioni& theCatalogoSezioni() {
     return c;
 }
 
-void CCatalogoSezioni::Svuota() {
+bool CCatalogoSezioni::Svuota() {
+    if (!nessunJob("CCatalogoSezioni::Svuota")) return false;
     *this = CCatalogoSezioni();
+    return true;
 }
 
 bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& prezzi, QString* error) {
+    if (!nessunJob("CCatalogoSezioni::Carica")) return fail(error, QStringLiteral("a job is running"));
     CCatalogoSezioni n;
     n.macchine_ = macchine;
     n.prezzi_ = prezzi;
@@ -218,7 +231,9 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         n.prezzi_map_.insert(p.codiceInterno.toUpper(), p);
     }
 
-    // The formula evaluator's PRTABLE and DBTABLE read the same databases.
+    // The formula evaluator's PRTABLE and DBTABLE read the same databases:
+    // on other threads through connections of their own.
+    PublishFormulaTableFiles(prezzi.path(), macchine.path(), GetLineaProdotto());
     auto prices = std::make_shared<CFormulaDbTables>();
     auto machines = std::make_shared<CFormulaDbTables>();
     if (prices->Attach(prezzi, GetLineaProdotto()) && machines->Attach(macchine, GetLineaProdotto()))

@@ -4,6 +4,10 @@
 // and kept for the program's life. The application loads them at start-up;
 // tests load them from fixture databases.
 //
+// Once loaded the catalogue is read-only: every reader's operation is
+// const, and jobs read it from any thread. Carica and Svuota are the only
+// writers; they run before jobs start and are refused while one runs.
+//
 // Shared recordsets are walked by copies: a walker takes its own view, so a
 // formula evaluated during the walk may filter the shared recordset freely.
 #include "airprops/formula/TempiComponenti.h"
@@ -20,9 +24,10 @@
 
 namespace zan {
 
-// The product line (1, or 2 for the Jov line); set by start-up.
+// The product line (1, or 2 for the Jov line); set by start-up, read by
+// jobs on any thread. A change while a job runs is refused (false).
 int GetLineaProdotto();
-void SetLineaProdotto(int line);
+bool SetLineaProdotto(int line);
 
 // The number at the start of a catalogue text, read the way the C library
 // reads it (leading blanks skipped, the longest number prefix taken, 0 when
@@ -70,20 +75,23 @@ struct infoPrezzoCodice {
 
 class CCatalogoSezioni {
 public:
-    // Reads every table from the two databases. False, with the reason in
-    // *error, when a table is missing or cannot be read; the catalogue is
-    // then left as it was.
+    // Reads every table from the two databases and publishes their files to
+    // the formula evaluators of every thread (the calling thread's evaluator
+    // reads through the given connections). False, with the reason in
+    // *error, when a table is missing or cannot be read, or while a job
+    // runs; the catalogue is then left as it was.
     bool Carica(const db::Database& macchine, const db::Database& prezzi, QString* error = nullptr);
     bool IsCaricato() const { return caricato_; }
-    void Svuota();
+    // Empties the catalogue; false (and nothing done) while a job runs.
+    bool Svuota();
 
     // The [SEZIONI] row of a type id; null for a type the table lacks.
     const infoCfgSezione* GetCfgSezione(int tipo) const;
 
-    // The shared recordsets.
-    db::Recordset& InfoLen() { return infoLen_; }
-    db::Recordset& InfoDivisioni() { return infoDivisioni_; }
-    db::Recordset& Perdite() { return perdite_; }
+    // The shared recordsets; a reader walks a copy of its own.
+    const db::Recordset& InfoLen() const { return infoLen_; }
+    const db::Recordset& InfoDivisioni() const { return infoDivisioni_; }
+    const db::Recordset& Perdite() const { return perdite_; }
     // [ATTENUAZIONI_SEZ]: key, eight bands, in table order (at most 250 rows).
     const std::vector<std::array<double, 10>>& Attenuazioni() const { return attenuazioni_; }
 
@@ -106,7 +114,9 @@ public:
     // Price list by price code (compared without case); nothing when unknown.
     std::optional<infoPrezzoCodice> FindPrezzo(const QString& codice) const;
 
-    // The databases the catalogue was read from (the BIM and JSON queries run on them).
+    // The databases the catalogue was read from (the BIM and JSON queries run
+    // on them). Their connections serve the thread that loaded the catalogue;
+    // a job on another thread opens the files itself.
     const db::Database& Macchine() const { return macchine_; }
     const db::Database& Prezzi() const { return prezzi_; }
 

@@ -4,6 +4,14 @@
 
 namespace zan {
 
+namespace {
+std::atomic<int> g_jobInEsecuzione{0};
+} // namespace
+
+int CThreadJob::JobInEsecuzione() {
+    return g_jobInEsecuzione.load();
+}
+
 CThreadJob::~CThreadJob() {
     Wait();
 }
@@ -20,10 +28,12 @@ bool CThreadJob::Start(QObject* window, int code) {
     m_stop.store(false);
     m_state.store(kInEsecuzione);
     m_running.store(true);
+    g_jobInEsecuzione.fetch_add(1);
     try {
         m_thread = std::thread(&CThreadJob::threadProc, this);
     } catch (const std::system_error&) {
         m_running.store(false);
+        g_jobInEsecuzione.fetch_sub(1);
         return false;
     }
     return true;
@@ -33,6 +43,7 @@ void CThreadJob::threadProc() {
     const int result = Run();
     m_running.store(false);
     m_state.store(result);
+    g_jobInEsecuzione.fetch_sub(1);
 }
 
 } // namespace zan

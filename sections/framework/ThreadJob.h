@@ -8,6 +8,26 @@
 // when the job is destroyed. A derived class whose Run reads its own members
 // must call Wait() in its destructor, so that the thread has ended before
 // those members are gone (CBaseSect does).
+//
+// What a job may read off the calling thread (the rule of every job):
+// - Its own object graph: a section's price job reads the section, its
+//   controls companion, its neighbours and its unit. Until the job has
+//   ended the owner leaves that unit alone and starts no second job on it;
+//   jobs of different units may run at once.
+// - The program's shared state, fixed before any job starts and read-only
+//   while one runs: the section catalogue (theCatalogoSezioni()) and the
+//   product line (GetLineaProdotto()). Loading or emptying the catalogue
+//   and changing the product line are refused while a job runs
+//   (JobInEsecuzione() > 0).
+// - The formula evaluator of its own thread: theFormulaParser is one
+//   instance per thread, with its own evaluation state, look-up cache and
+//   read-only connections to the catalogue's databases (a connection serves
+//   one thread at a time), opened on the thread's first look-up.
+// - The text tables (theTextTable, ...), whose look-ups take a lock.
+// - The notifier (MessageBox): the recording notifier takes a lock; a
+//   notifier that shows windows must hand a job's message to the
+//   user-interface thread.
+// Anything else a job needs it is given before Start, as its own copy.
 #include <QObject>
 #include <QPointer>
 #include <atomic>
@@ -43,6 +63,10 @@ public:
     int GetCode() const { return m_code; }
     // Waits for the worker thread, when there is one.
     void Wait();
+
+    // Jobs of the whole program started and not yet ended (counted from
+    // Start until Run has returned and the state is stored).
+    static int JobInEsecuzione();
 
 private:
     void threadProc();

@@ -1,0 +1,47 @@
+// Text look-ups from several threads at once while the table changes.
+#include "foundation/text/Language.h"
+#include "platform/db/Database.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+TEST(LanguageThreads, LookUpsFromTwoThreadsWhileTheTableChangesSeeOneTextOrTheOther) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    zan::db::Database writer;
+    ASSERT_TRUE(writer.open(folder + QStringLiteral("language.mdb"), zan::db::Access::Create));
+    ASSERT_TRUE(writer.execScript(QStringLiteral(
+        "CREATE TABLE LINGUAGGI (IDLANG INTEGER PRIMARY KEY, DESCR TEXT COLLATE NOCASE);"
+        "INSERT INTO LINGUAGGI VALUES (1, 'Italiano');"
+        "CREATE TABLE Italiano (IDGRUPPO INTEGER, IDDESCR INTEGER PRIMARY KEY, DESCR TEXT, DESCR1 TEXT);"
+        "INSERT INTO Italiano VALUES (1, 10, 'Ciao', NULL);")));
+    zan::text::SetArchiveFolder(folder);
+    CLanguage lang;
+    ASSERT_TRUE(lang.Open(QStringLiteral("Italiano"), 0));
+    // Every look-up asks the database whether it changed.
+    CLanguage::SetRefreshInterval(0);
+
+    std::atomic<int> strange{0};
+    auto reader = [&] {
+        for (int i = 0; i < 300; ++i) {
+            const QString t = lang.Text(10);
+            if (t != QLatin1String("Ciao") && t != QLatin1String("Salve")) ++strange;
+        }
+    };
+    std::thread a(reader), b(reader);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(writer.exec(QStringLiteral("UPDATE Italiano SET DESCR = ? WHERE IDDESCR = 10"),
+                                {i % 2 ? QStringLiteral("Ciao") : QStringLiteral("Salve")}));
+    a.join();
+    b.join();
+    EXPECT_EQ(strange.load(), 0);
+    EXPECT_EQ(lang.Text(10), QStringLiteral("Ciao"));
+
+    CLanguage::SetRefreshInterval(500);
+    lang.Close();
+    zan::text::SetArchiveFolder(QString());
+}
