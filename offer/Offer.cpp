@@ -4,8 +4,10 @@
 #include "foundation/util/Numbers.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionKinds.h"
 
 #include <QDir>
+#include <limits>
 
 namespace zan {
 
@@ -175,50 +177,26 @@ void COffer::ClearSezioni() {
 // ---- Factory and list ------------------------------------------------------------------
 
 CBaseSect* COffer::AddSezione(unsigned type, int index) {
-    if (type < 1 || type > 32 || type == 27 || type == 28 || type == 30) return nullptr;
+    // The registry knows every type that makes a section; an id beyond the
+    // int range names none.
+    if (type > unsigned(std::numeric_limits<int>::max())) return nullptr;
+    const TrattiSezione* tratti = TrattiDi(int(type));
+    if (!tratti || !CRegistroSezioni::Istanza().HaTipo(int(type))) return nullptr;
     if (index == -1) index = NumSezioni;
     if (index < 0 || index > NumSezioni) return nullptr;
-    const int tipo = type == 31 ? 22 : int(type);
-    if ((type == 8 || type == 22 || type == 23 || type == 31) && PosRipresa == -1) {
+    std::unique_ptr<CBaseSect> nuova = CRegistroSezioni::Istanza().Crea(int(type));
+    if (!nuova) return nullptr;
+    if (tratti->divideRipresa && PosRipresa == -1) {
         PosRipresa = index;
         RipresaAppenaInserita = true;
     }
-    if ((type == 8 || type == 22 || type == 23 || type == 31) && PosCambioPiano == -1) PosCambioPiano = index;
-    // Until the section kinds exist, every type makes a base section of its
-    // type id (grid-based kinds with their data-grid layout name).
-    CBaseSect* s;
-    switch (tipo) {
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 24:
-    case 25:
-    case 26:
-        s = new CBaseSectGrid(tipo);
-        break;
-    default:
-        s = new CBaseSect();
-        s->IdSezione = tipo;
-        break;
-    }
-    if (type == 31) s->RecAdiabatico = 1;
+    if (tratti->divideRipresa && PosCambioPiano == -1) PosCambioPiano = index;
+    CBaseSect* s = nuova.release();
     InsertSezione(index, s);
     s->Offerta = this;
     s->SetPosizione(index + 1);
-    if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(tipo);
-        cfg && cfg->IDSEZREGOLAZIONE != -1)
+    if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(s->IdSezione);
+        tratti->gemella && cfg && cfg->IDSEZREGOLAZIONE != -1)
         s->CreaGemella(cfg->IDSEZREGOLAZIONE);
     return s;
 }
@@ -305,8 +283,8 @@ void COffer::UpdatePosizioniSezioni(bool collectTexts) {
     for (int i = 0; i < NumSezioni; ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
         s->SetPosizione(i + 1);
-        if (s->IdSezione == 8 || s->IdSezione == 22 || s->IdSezione == 23) PosRipresa = i;
-        if (collectTexts && s->IdSezione != 25) {
+        if (s->Tratti().divideRipresa) PosRipresa = i;
+        if (collectTexts && !IsGiunzione(s)) {
             QStringList lines;
             s->GetDescrizioneBreve(lines);
             DescrizioniSezioni.append(lines);
@@ -340,14 +318,14 @@ void COffer::UpdateIspezioni() {
     };
     for (int i = 0; i < NumSezioni; ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
-        if (s->IdSezione == 26) {
+        if (s->Tratti().famiglia == FamigliaSezione::Ispezione) {
             cip c;
             c.indice = i;
             const bool extra = contains(IspezioniExtra, s);
             c.standard = !extra;
             Ispezioni.push_back(c);
             s->MarcheExtra = {extra, extra};
-        } else if (s->IdSezione == 25) {
+        } else if (IsGiunzione(s)) {
             cip c;
             c.indice = i;
             const bool extra = contains(GiunzioniExtra, s);
@@ -368,7 +346,7 @@ bool COffer::HasRipresa() const {
     if (!SezioniSopra) return false;
     const CBaseSect* s = GetSezione(PosRipresa);
     if (!s) return true;
-    return !(s->IdSezione == 8 || s->IdSezione == 22 || s->IdSezione == 23);
+    return !s->Tratti().divideRipresa;
 }
 
 int COffer::GetUltimaPosSopra() const {
@@ -396,28 +374,27 @@ int COffer::GetPrimaPosSotto() const {
 // ---- Predicates -----------------------------------------------------------------------
 
 bool COffer::IsBatteria(const CBaseSect* s, int withElectric) {
-    if (!s) return false;
-    const int t = s->IdSezione;
-    return (t >= 1 && t <= 4) || t == 29 || (t == 5 && withElectric == 1);
+    if (!s || s->Tratti().famiglia != FamigliaSezione::Batteria) return false;
+    return s->IdSezione != SezBatteriaElettrica || withElectric == 1;
 }
 bool COffer::IsBatteriaCalda(const CBaseSect* s) {
-    return s && (s->IdSezione == 2 || s->IdSezione == 4 || s->IdSezione == 5 || s->IdSezione == 29);
+    return s && s->Tratti().riscalda;
 }
 bool COffer::IsFiltro(const CBaseSect* s) {
-    return s && ((s->IdSezione >= 9 && s->IdSezione <= 12) || s->IdSezione == 14);
+    // The absolute filter is not counted with the other filters.
+    return s && s->Tratti().famiglia == FamigliaSezione::Filtro && s->IdSezione != SezFiltroAssoluto;
 }
 bool COffer::IsRecuperatore(const CBaseSect* s) {
-    return s && (s->IdSezione == 22 || s->IdSezione == 23);
+    return s && s->Tratti().scambiatore;
 }
 bool COffer::IsGiunzione(const CBaseSect* s) {
-    return s && s->IdSezione == 25;
+    return s && s->Tratti().famiglia == FamigliaSezione::Giunzione;
 }
 bool COffer::IsUmidificatore(const CBaseSect* s) {
-    return s && s->IdSezione >= 17 && s->IdSezione <= 19;
+    return s && s->Tratti().famiglia == FamigliaSezione::Umidificatore;
 }
 bool COffer::IsBatteriaOUmidificatore(const CBaseSect* s) {
-    return s && ((s->IdSezione >= 1 && s->IdSezione <= 5) || s->IdSezione == 29 ||
-                 (s->IdSezione >= 17 && s->IdSezione <= 19));
+    return IsBatteria(s, 1) || IsUmidificatore(s);
 }
 bool COffer::IsGiunzioneInPosizione(int index, const CBaseSect* s) const {
     if (index > NumSezioni) return false;
@@ -425,28 +402,23 @@ bool COffer::IsGiunzioneInPosizione(int index, const CBaseSect* s) const {
 }
 bool COffer::IsTipoPlenum(CBaseSect* s) {
     if (!s) return false;
-    switch (s->IdSezione) {
-    case 1:
-    case 7:
-    case 8:
-    case 22:
-    case 23:
-    case 24:
+    switch (s->Tratti().plenum) {
+    case SiNo::Si:
         return true;
-    case 6:
+    case SiNo::Dipende: // the mixing box, unless its damper option is 63
         return s->GetValoreAccessorio(26) != 63;
     default:
         return false;
     }
 }
 bool COffer::NeedsBacinella(CBaseSect* s) const {
+    // A section that condenses water has a drain pan, and so has a coil
+    // next to one.
     if (!s) return false;
-    const int t = s->IdSezione;
-    if (t == 1 || t == 3 || t == 29 || IsUmidificatore(s)) return true;
+    if (s->Tratti().bacinella) return true;
     if (IsBatteria(s, 0)) {
         for (CBaseSect* n : {s->GetSezionePrecedente(1, false), s->GetSezioneSuccessiva(1, false)})
-            if (n && (n->IdSezione == 1 || n->IdSezione == 3 || n->IdSezione == 29 || IsUmidificatore(n)))
-                return true;
+            if (n && n->Tratti().bacinella) return true;
     }
     return false;
 }

@@ -111,7 +111,9 @@ public:
     int GetPrimaPosMandataSopra() const { return PosRipresa == -1 ? -1 : PrimaSopraMandata + 1; }
     int GetPrimaPosMandataSotto() const { return PosRipresa == -1 ? -1 : PrimaSottoMandata + 1; }
 
-    // Section kinds (null gives false).
+    // Section kinds (null gives false), answered by the kind's traits.
+    // IsRecuperatore: a plate or wheel heat exchanger (a kind question; the
+    // section's own CBaseSect::IsRecuperatore asks for a recirculation damper).
     static bool IsBatteria(const CBaseSect* s, int withElectric);
     static bool IsBatteriaCalda(const CBaseSect* s);
     static bool IsFiltro(const CBaseSect* s);

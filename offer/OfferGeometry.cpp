@@ -59,7 +59,7 @@ void COffer::SetPortata(int flow, int pos) {
         return;
     }
     const CBaseSect* split = GetSezione(PosRipresa);
-    const bool W = split && split->IdSezione == 23;
+    const bool W = split && split->IdSezione == SezRecuperatoreRotativo;
     const CBaseSect* s = pos >= 1 && pos <= NumSezioni ? ListaSezioni[size_t(pos - 1)] : nullptr;
     const bool U = s && s->OnTop;
     bool ripresa;
@@ -127,7 +127,7 @@ double COffer::GetSpessoreLamiera(int material, int partKind) {
 
 int COffer::GetAltezzaBasamento(int) const {
     for (const CBaseSect* s : ListaSezioni)
-        if (s->IdSezione == 19 && const_cast<CBaseSect*>(s)->GetValoreAccessorio(71) == 193)
+        if (s->IdSezione == SezUmidifUgelli && const_cast<CBaseSect*>(s)->GetValoreAccessorio(71) == 193)
             return PIEDINIREG ? 420 : 220;
     return (Basamento == 2 ? 150 : 100) + (PIEDINIREG ? 200 : 0);
 }
@@ -226,7 +226,7 @@ int COffer::CalcLunghezzaLinea(bool returnLine) {
             parallel += L;
             if (s->OnTop) L = 0;
         }
-        if (s->IdSezione == 6 && L > LunghezzaMaxModulo && LunghezzaMaxModulo > 0)
+        if (s->IdSezione == SezCameraMiscela && L > LunghezzaMaxModulo && LunghezzaMaxModulo > 0)
             L = s->GetLunghezzaPianoA();
         if (i == PosRipresa) {
             LunghezzaCorrenteMandata = s->GetLunghezzaPianoA();
@@ -234,7 +234,7 @@ int COffer::CalcLunghezzaLinea(bool returnLine) {
         } else {
             corrente += int(L);
         }
-        if (s->IdSezione == 25) corrente = 0;
+        if (IsGiunzione(s)) corrente = 0;
         const bool limitato = LunghezzaMaxModulo > 0;
         if (returnLine) {
             if (limitato && corrente >= LunghezzaMaxModulo && limite == -1) limite = i;
@@ -244,7 +244,7 @@ int COffer::CalcLunghezzaLinea(bool returnLine) {
                 limite = PosRipresa;
         } else if (limitato && corrente >= LunghezzaMaxModulo && limite == -1) {
             limite = i;
-        } else if (s->IdSezione == 6 &&
+        } else if (s->IdSezione == SezCameraMiscela &&
                    (s->GetValoreAccessorio(26) == 62 || s->GetValoreAccessorio(26) == 473)) {
             // A mixing box whose damper option splits it over two modules
             // counts its whole length; its second part starts the next module.

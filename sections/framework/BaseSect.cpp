@@ -167,18 +167,12 @@ void CBaseSect::UpdateImmagine(int, int) {
 }
 
 bool CBaseSect::HasPorta() {
-    if (IdSezione == 6) {
+    switch (Tratti().porta) {
+    case SiNo::Dipende: { // the mixing box: no door behind these dampers
         const int v = GetValoreAccessorio(26);
         return !(v == 61 || v == 62 || v == 473);
     }
-    switch (IdSezione) {
-    case 7:
-    case 8:
-    case 16:
-    case 21:
-    case 23:
-    case 24:
-    case 26:
+    case SiNo::No:
         return false;
     default:
         return true;
@@ -195,7 +189,7 @@ bool CBaseSect::IsAccessibile(bool) {
 }
 
 void CBaseSect::AdattaPannello(PannelliDim& panel, int kind) {
-    if (IdSezione != 6 || !Offerta) return;
+    if (IdSezione != SezCameraMiscela || !Offerta) return;
     const int v26 = GetValoreAccessorio(26);
     if (v26 == 61 && Offerta->PosCambioPiano != -1 && Posizione - 1 < Offerta->PosCambioPiano &&
         Offerta->Verticale && (kind == 1 || kind == 3)) {
@@ -216,7 +210,7 @@ void CBaseSect::AdattaPannello(PannelliDim& panel, int kind) {
 void CBaseSect::FillInfoPannello(PannelliDim& panel) {
     if (panel.BDOOR == 0) return;
     panel.OBLO = HasPannelloSpeciale(false) ? 1 : 0;
-    panel.scambiatore = IdSezione == 22;
+    panel.scambiatore = IdSezione == SezRecuperatoreStatico;
     panel.codicePorta = short(CodicePorta);
 }
 

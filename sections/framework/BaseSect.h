@@ -16,6 +16,7 @@
 #include "airprops/formula/FormulaSection.h"
 #include "casing/CasingRecords.h"
 #include "foundation/util/Currency.h"
+#include "sections/framework/SectionKinds.h"
 #include "sections/framework/SectionRecords.h"
 #include "sections/framework/ThreadJob.h"
 
@@ -68,6 +69,9 @@ public:
     ~CBaseSect() override; // slot 1
     CBaseSect(const CBaseSect&) = delete;
     CBaseSect& operator=(const CBaseSect&) = delete;
+
+    // The traits of the section's kind (the empty traits for an id that names none).
+    const TrattiSezione& Tratti() const { return TrattiOVuoti(IdSezione); }
 
     // Resets the values that a kind's set-up may repeat.
     void InitDati();
@@ -273,51 +277,56 @@ public:
     virtual double GetBordoBacinella() { return 33; }                                          // 150
     virtual void AdattaBacinella(infoPannelliSezione*) {}                                      // 151
     virtual QString GetTestoScarico() { return {}; }                                           // 152
-    virtual bool IsRecuperatore() { return false; }                                            // 153
-    virtual short GetTipoBasamento();                                                          // 154
-    virtual bool IsFineUnita(int, int) { return false; }                                       // 155
-    virtual void AdattaSerrandaCad(QRectF&) {}                                                 // 156
-    virtual bool CheckModello(const QString&) { return false; }                                // 157
-    virtual double GetAltezzaSerranda() { return 160; }                                        // 158
-    virtual int GetTipoSerranda() { return 1; }                                                // 159
-    virtual void BuildOggettiCad(infoPannelliSezione*) {}                                      // 160
-    virtual void BuildOggettiCad2(infoPannelliSezione*) {}                                     // 161
-    virtual void BuildOggettiCad3(infoPannelliSezione*) {}                                     // 162
-    virtual void AdattaOggettiModulo(double, double, double, double) {}                        // 163
-    virtual double GetScalaTratteggio() { return 0.2; }                                        // 164
-    virtual void AddOggettiModulo(infoPannelliSezione*) {}                                     // 165
-    virtual unsigned char GetTipoPorta() { return TipoPorta; }                                 // 166
-    virtual int GetModoVentilatore() { return IsVentilatoreSpeciale(false) ? 2 : 1; }          // 167
-    virtual void AddLamiera(infoPannelliSezione*, double, double) {}                           // 168
-    virtual bool IsVentilatoreSpeciale(bool) { return false; }                                 // 169
-    virtual double GetLunghezzaPorta(infoPannelliSezione*) { return 0; }                       // 170
-    virtual double GetQuotaPorta(infoPannelliSezione*) { return QuotaPorta; }                  // 171
+    // Whether the section's recirculation damper is present (the mixing box
+    // kinds answer it); not the heat-exchanger question, which is the kind's
+    // trait (COffer::IsRecuperatore).
+    virtual bool IsRecuperatore() { return false; }                                   // 153
+    virtual short GetTipoBasamento();                                                 // 154
+    virtual bool IsFineUnita(int, int) { return false; }                              // 155
+    virtual void AdattaSerrandaCad(QRectF&) {}                                        // 156
+    virtual bool CheckModello(const QString&) { return false; }                       // 157
+    virtual double GetAltezzaSerranda() { return 160; }                               // 158
+    virtual int GetTipoSerranda() { return 1; }                                       // 159
+    virtual void BuildOggettiCad(infoPannelliSezione*) {}                             // 160
+    virtual void BuildOggettiCad2(infoPannelliSezione*) {}                            // 161
+    virtual void BuildOggettiCad3(infoPannelliSezione*) {}                            // 162
+    virtual void AdattaOggettiModulo(double, double, double, double) {}               // 163
+    virtual double GetScalaTratteggio() { return 0.2; }                               // 164
+    virtual void AddOggettiModulo(infoPannelliSezione*) {}                            // 165
+    virtual unsigned char GetTipoPorta() { return TipoPorta; }                        // 166
+    virtual int GetModoVentilatore() { return IsVentilatoreSpeciale(false) ? 2 : 1; } // 167
+    virtual void AddLamiera(infoPannelliSezione*, double, double) {}                  // 168
+    virtual bool IsVentilatoreSpeciale(bool) { return false; }                        // 169
+    virtual double GetLunghezzaPorta(infoPannelliSezione*) { return 0; }              // 170
+    virtual double GetQuotaPorta(infoPannelliSezione*) { return QuotaPorta; }         // 171
     virtual double GetQuotaPortaExtra(infoPannelliSezione*) {
         return IsAccessibile(false) ? QuotaPortaExtra : 0;
-    }                                                                                // 172
-    virtual bool IsPortaVisibile() { return true; }                                  // 173
-    virtual bool IsPortaSempre() { return false; }                                   // 174
-    virtual double AdattaQuotaPorta(double x) { return x; }                          // 175
-    virtual double GetProfiloUnita();                                                // 176
-    virtual double GetMetaLunghezza() { return GetLunghezza() / 2.0; }               // 177
-    virtual bool HasRettangoloExtra() { return false; }                              // 178
-    virtual int GetPosizioneExtra() { return -1; }                                   // 179
-    virtual double GetQuotaExtraX() { return 0; }                                    // 180
-    virtual double GetQuotaExtraY() { return 0; }                                    // 181
-    virtual void BuildQuoteEsecutive(infoPannelliSezione*) {}                        // 182
-    virtual void BuildQuoteEsecutive2(infoPannelliSezione*) {}                       // 183
-    virtual void BuildQuoteEsecutive3(infoPannelliSezione*) {}                       // 184
-    virtual void AdattaQuote(double) {}                                              // 185
-    virtual double GetQuotaQuote() { return 0; }                                     // 186
-    virtual void AddOggetti3D() {}                                                   // 187
-    virtual short LoadProprietaBim(infoPannelliSezione* module);                     // 188
-    virtual short BuildJson(int ord);                                                // 189
-    virtual bool IsDoppio() { return false; }                                        // 190
-    virtual double AdattaValore(double x) { return x; }                              // 191
-    virtual CBaseSect* GetDatiRecupero() { return IdSezione == 8 ? this : nullptr; } // 192
-    virtual int Riservato193() { return 0; }                                         // 193
-    virtual QString GetNomeModello() { return {}; }                                  // 194
-    virtual double GetAltezzaBacinella();                                            // 195
+    }                                                                  // 172
+    virtual bool IsPortaVisibile() { return true; }                    // 173
+    virtual bool IsPortaSempre() { return false; }                     // 174
+    virtual double AdattaQuotaPorta(double x) { return x; }            // 175
+    virtual double GetProfiloUnita();                                  // 176
+    virtual double GetMetaLunghezza() { return GetLunghezza() / 2.0; } // 177
+    virtual bool HasRettangoloExtra() { return false; }                // 178
+    virtual int GetPosizioneExtra() { return -1; }                     // 179
+    virtual double GetQuotaExtraX() { return 0; }                      // 180
+    virtual double GetQuotaExtraY() { return 0; }                      // 181
+    virtual void BuildQuoteEsecutive(infoPannelliSezione*) {}          // 182
+    virtual void BuildQuoteEsecutive2(infoPannelliSezione*) {}         // 183
+    virtual void BuildQuoteEsecutive3(infoPannelliSezione*) {}         // 184
+    virtual void AdattaQuote(double) {}                                // 185
+    virtual double GetQuotaQuote() { return 0; }                       // 186
+    virtual void AddOggetti3D() {}                                     // 187
+    virtual short LoadProprietaBim(infoPannelliSezione* module);       // 188
+    virtual short BuildJson(int ord);                                  // 189
+    virtual bool IsDoppio() { return false; }                          // 190
+    virtual double AdattaValore(double x) { return x; }                // 191
+    // The section that carries the recovery data (the outdoor-air damper):
+    // the splitting mixing box itself here; the kinds with damper pages answer theirs.
+    virtual CBaseSect* GetDatiRecupero() { return IdSezione == SezCameraMiscela3 ? this : nullptr; } // 192
+    virtual int Riservato193() { return 0; }                                                         // 193
+    virtual QString GetNomeModello() { return {}; }                                                  // 194
+    virtual double GetAltezzaBacinella();                                                            // 195
     virtual void SetQuotaCustom() {
         QuotaCustom = 1;
         QuotaCustomValore = 0;
