@@ -3,6 +3,7 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/Invariants.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionKinds.h"
 
@@ -81,7 +82,7 @@ int COffer::InitMacchina(bool resetHeader) {
 
     OpzioniRegolazione.clear();
     RegolazioneExtra = std::make_unique<CBaseSect>();
-    RegolazioneExtra->IdSezione = 99;
+    RegolazioneExtra->IdSezione = SezRegolazioneExtra;
     RegolazioneExtra->Offerta = this;
 
     if (resetHeader) {
@@ -164,12 +165,8 @@ int COffer::InitMacchina(bool resetHeader) {
 }
 
 void COffer::ClearSezioni() {
-    for (CBaseSect* s : ListaSezioni)
-        delete s;
-    ListaSezioni.clear();
-    ListaSezioni.shrink_to_fit();
+    m_sezioni.Svuota();
     Moduli.clear();
-    NumSezioni = 0;
     NumModuliVanoTecnico = 0;
     PosCambioPiano = -1;
 }
@@ -182,8 +179,8 @@ CBaseSect* COffer::AddSezione(unsigned type, int index) {
     if (type > unsigned(std::numeric_limits<int>::max())) return nullptr;
     const TrattiSezione* tratti = TrattiDi(int(type));
     if (!tratti || !CRegistroSezioni::Istanza().HaTipo(int(type))) return nullptr;
-    if (index == -1) index = NumSezioni;
-    if (index < 0 || index > NumSezioni) return nullptr;
+    if (index == -1) index = GetNumSezioni();
+    if (index < 0 || index > GetNumSezioni()) return nullptr;
     std::unique_ptr<CBaseSect> nuova = CRegistroSezioni::Istanza().Crea(int(type));
     if (!nuova) return nullptr;
     if (tratti->divideRipresa && PosRipresa == -1) {
@@ -191,41 +188,48 @@ CBaseSect* COffer::AddSezione(unsigned type, int index) {
         RipresaAppenaInserita = true;
     }
     if (tratti->divideRipresa && PosCambioPiano == -1) PosCambioPiano = index;
-    CBaseSect* s = nuova.release();
-    InsertSezione(index, s);
+    CBaseSect* s = nuova.get();
+    InsertSezione(index, std::move(nuova));
     s->Offerta = this;
     s->SetPosizione(index + 1);
     if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(s->IdSezione);
         tratti->gemella && cfg && cfg->IDSEZREGOLAZIONE != -1)
         s->CreaGemella(cfg->IDSEZREGOLAZIONE);
+    ZAN_ASSERT(m_sezioni.Valida());
     return s;
 }
 
-void COffer::InsertSezione(int index, CBaseSect* section) {
-    ListaSezioni.insert(ListaSezioni.begin() + index, section);
-    ++NumSezioni;
+bool COffer::InsertSezione(int index, CBaseSect* section) {
+    if (m_sezioni.Contiene(section)) return false; // the unit keeps it where it is
+    return InsertSezione(index, std::unique_ptr<CBaseSect>(section));
+}
+
+bool COffer::InsertSezione(int index, std::unique_ptr<CBaseSect> section) {
+    return m_sezioni.Inserisci(index, std::move(section));
 }
 
 CBaseSect* COffer::GetSezione(int index) const {
-    if (ListaSezioni.empty()) return nullptr;
-    if (index == -1) return ListaSezioni.back();
-    if (index == -2) return ListaSezioni.front();
-    if (index < 0 || index >= NumSezioni) return nullptr;
-    return ListaSezioni[size_t(index)];
+    if (index == -1) return m_sezioni.back();
+    if (index == -2) return m_sezioni.front();
+    return m_sezioni.At(index);
 }
 
-void COffer::SetSezione(int index, CBaseSect* section) {
-    if (index < 0 || index >= NumSezioni || !section) return;
+std::unique_ptr<CBaseSect> COffer::SetSezione(int index, CBaseSect* section) {
+    if (index < 0 || index >= GetNumSezioni() || !section) return nullptr;
+    std::unique_ptr<CBaseSect> out;
+    if (const int from = m_sezioni.IndiceDi(section); from != -1) {
+        m_sezioni.Scambia(from, index);
+        m_sezioni[size_t(from)]->SetPosizione(from + 1);
+    } else {
+        out = m_sezioni.Sostituisci(index, std::unique_ptr<CBaseSect>(section));
+    }
     section->SetPosizione(index + 1);
-    ListaSezioni[size_t(index)] = section;
+    ZAN_ASSERT(m_sezioni.Valida());
+    return out;
 }
 
 void COffer::RemoveSezione(int index) {
-    if (index < 0 || index >= NumSezioni) return;
-    delete ListaSezioni[size_t(index)];
-    ListaSezioni.erase(ListaSezioni.begin() + index);
-    ListaSezioni.shrink_to_fit();
-    --NumSezioni;
+    m_sezioni.Togli(index);
 }
 
 bool COffer::RemoveRipresa(int index, bool enable) {
@@ -245,12 +249,12 @@ bool COffer::RemoveRipresa(int index, bool enable) {
 }
 
 CBaseSect* COffer::GetSezioneSuccessiva(int pos, int n, bool) const {
-    if (pos < 1 || pos > NumSezioni || n < 1) return nullptr;
+    if (pos < 1 || pos > GetNumSezioni() || n < 1) return nullptr;
     const CBaseSect* from = ListaSezioni[size_t(pos - 1)];
     const bool top = from->OnTop != 0;
     const bool limited = top && PosRipresa != -1 && pos <= PosRipresa;
     int count = 0;
-    for (int i = pos; i < NumSezioni; ++i) {
+    for (int i = pos; i < GetNumSezioni(); ++i) {
         if (limited && i > UltimaSopraRipresa) return nullptr;
         CBaseSect* s = ListaSezioni[size_t(i)];
         if ((s->OnTop != 0) != top) continue;
@@ -260,7 +264,7 @@ CBaseSect* COffer::GetSezioneSuccessiva(int pos, int n, bool) const {
 }
 
 CBaseSect* COffer::GetSezionePrecedente(int pos, int n, bool) const {
-    if (pos < 1 || pos > NumSezioni || n < 1) return nullptr;
+    if (pos < 1 || pos > GetNumSezioni() || n < 1) return nullptr;
     const CBaseSect* from = ListaSezioni[size_t(pos - 1)];
     const bool top = from->OnTop != 0;
     const bool limited = top && PosRipresa != -1 && pos > PosRipresa;
@@ -280,7 +284,7 @@ void COffer::UpdatePosizioniSezioni(bool collectTexts) {
     SezioniSopra = false;
     PosRipresa = -1;
     if (collectTexts) DescrizioniSezioni.clear();
-    for (int i = 0; i < NumSezioni; ++i) {
+    for (int i = 0; i < GetNumSezioni(); ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
         s->SetPosizione(i + 1);
         if (s->Tratti().divideRipresa) PosRipresa = i;
@@ -291,7 +295,7 @@ void COffer::UpdatePosizioniSezioni(bool collectTexts) {
         }
         if (s->OnTop) SezioniSopra = true;
     }
-    for (int j = 0; j < NumSezioni; ++j) {
+    for (int j = 0; j < GetNumSezioni(); ++j) {
         const CBaseSect* s = ListaSezioni[size_t(j)];
         const bool ripresa = j < PosRipresa || PosRipresa == -1;
         int* first;
@@ -307,6 +311,40 @@ void COffer::UpdatePosizioniSezioni(bool collectTexts) {
         if (*first == -1) *first = j;
     }
     if (Verticale) PrimaSottoRipresa = PosRipresa;
+    VerificaInvarianti();
+}
+
+void COffer::VerificaInvarianti() const {
+#if defined(ZAN_CHECK_INVARIANTS)
+    const int n = GetNumSezioni();
+    ZAN_ASSERT(m_sezioni.Valida());
+    for (int i = 0; i < n; ++i) {
+        const CBaseSect* s = m_sezioni[size_t(i)];
+        ZAN_ASSERT(s->Posizione == i + 1);
+        ZAN_ASSERT(s->OnTop <= 1);
+        // A companion belongs to its section alone.
+        ZAN_ASSERT(!s->Gemella || (s->Gemella.get() != s && !m_sezioni.Contiene(s->Gemella.get())));
+    }
+    auto inList = [n](int i) { return i >= -1 && i < n; };
+    ZAN_ASSERT(inList(PosRipresa));
+    ZAN_ASSERT(PosRipresa == -1 || m_sezioni[size_t(PosRipresa)]->Tratti().divideRipresa);
+    for (int i : {PrimaSopraRipresa, UltimaSopraRipresa, PrimaSopraMandata, UltimaSopraMandata,
+                  PrimaSottoRipresa, UltimaSottoRipresa, PrimaSottoMandata, UltimaSottoMandata})
+        ZAN_ASSERT(inList(i));
+    // Each deck run starts no later than it ends, on its own deck.
+    auto run = [&](int first, int last, bool top) {
+        ZAN_ASSERT((first == -1) == (last == -1));
+        if (first == -1) return;
+        ZAN_ASSERT(first <= last);
+        ZAN_ASSERT((m_sezioni[size_t(first)]->OnTop != 0) == top);
+        ZAN_ASSERT((m_sezioni[size_t(last)]->OnTop != 0) == top);
+    };
+    run(PrimaSopraRipresa, UltimaSopraRipresa, true);
+    run(PrimaSopraMandata, UltimaSopraMandata, true);
+    run(PrimaSottoMandata, UltimaSottoMandata, false);
+    if (!Verticale) run(PrimaSottoRipresa, UltimaSottoRipresa, false); // stacked: it starts at the split
+    ZAN_ASSERT(SezioniSopra == (PrimaSopraRipresa != -1 || PrimaSopraMandata != -1));
+#endif
 }
 
 void COffer::UpdateIspezioni() {
@@ -316,7 +354,7 @@ void COffer::UpdateIspezioni() {
     auto contains = [](const std::vector<CBaseSect*>& v, const CBaseSect* s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     };
-    for (int i = 0; i < NumSezioni; ++i) {
+    for (int i = 0; i < GetNumSezioni(); ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
         if (s->Tratti().famiglia == FamigliaSezione::Ispezione) {
             cip c;
@@ -334,7 +372,7 @@ void COffer::UpdateIspezioni() {
             c.top = s->Riquadro.top();
             c.right = s->Riquadro.left() + s->Riquadro.width();
             c.bottom = s->Riquadro.top() + s->Riquadro.height();
-            if (i == NumSezioni - 1) c.right = c.left + ((c.right - c.left) / 3) * 2;
+            if (i == GetNumSezioni() - 1) c.right = c.left + ((c.right - c.left) / 3) * 2;
             c.lunghezza = s->GetLunghezza();
             Giunzioni.push_back(c);
             s->MarcheExtra = {extra, extra};
@@ -397,7 +435,7 @@ bool COffer::IsBatteriaOUmidificatore(const CBaseSect* s) {
     return IsBatteria(s, 1) || IsUmidificatore(s);
 }
 bool COffer::IsGiunzioneInPosizione(int index, const CBaseSect* s) const {
-    if (index > NumSezioni) return false;
+    if (index > GetNumSezioni()) return false;
     return IsGiunzione(s ? s : GetSezione(index));
 }
 bool COffer::IsTipoPlenum(CBaseSect* s) {

@@ -11,6 +11,7 @@
 #include "casing/CasingRecords.h"
 #include "foundation/util/Currency.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionList.h"
 #include "sections/framework/SectionRecords.h"
 
 #include <QDateTime>
@@ -82,16 +83,37 @@ public:
     void ClearSezioni();
     void RemoveAllSezioni() { ClearSezioni(); }
 
-    // The section factory: a section of the type inserted at a 0-based index
-    // (-1 = append). Null, and nothing changed, for a type that makes no
-    // section or an index outside 0..NumSezioni.
+    // The section factory: a section of the type, made by the kind registered
+    // for it, inserted at a 0-based index (-1 = append). Null, and nothing
+    // changed, for a type that makes no section or an index outside
+    // 0..GetNumSezioni().
     CBaseSect* AddSezione(unsigned type, int index);
-    void InsertSezione(int index, CBaseSect* section);
-    int GetNumSezioni() const { return NumSezioni; }
+    // Inserts a section at a 0-based index (0..GetNumSezioni()); the unit
+    // takes it over. False, and the section deleted, for an index outside
+    // the list or a section the unit holds already (which it then keeps).
+    bool InsertSezione(int index, CBaseSect* section);
+    bool InsertSezione(int index, std::unique_ptr<CBaseSect> section);
+    int GetNumSezioni() const { return m_sezioni.Conta(); }
     // -1 the last, -2 the first; null outside the list.
     CBaseSect* GetSezione(int index) const;
-    void SetSezione(int index, CBaseSect* section);
+    // Puts a section at a 0-based index and gives it that position.
+    // - A section of this unit (at another index) changes place with the one
+    //   at the index, which takes its old position: two calls swap two
+    //   sections, a run of calls moves one along. Nothing is handed back.
+    // - A section from outside is taken over; the one it replaces leaves the
+    //   unit and is handed back to the caller (dropping it deletes it).
+    // Outside the list or for a null section nothing changes, and a section
+    // from outside stays the caller's.
+    std::unique_ptr<CBaseSect> SetSezione(int index, CBaseSect* section);
+    // Deletes the section at a 0-based index (nothing outside the list).
     void RemoveSezione(int index);
+    // The sections, in unit order (read only: the list changes through the
+    // operations above).
+    const CListaSezioni& Sezioni() const { return m_sezioni; }
+    // Stops the test build when a model invariant is broken: the list owns
+    // each section once, positions follow the list, the return split and the
+    // deck runs lie in the list (valid after UpdatePosizioniSezioni).
+    void VerificaInvarianti() const;
     bool RemoveRipresa(int index, bool enable);
     CBaseSect* GetSezioneSuccessiva(int pos, int n, bool = false) const;
     CBaseSect* GetSezionePrecedente(int pos, int n, bool = false) const;
@@ -246,9 +268,13 @@ public:
     bool DisegnoProduzione = false;
     bool NuovaMacchina = false; // the unit is new and not stored yet
 
-    // Section list and positions
-    int NumSezioni = 0;
-    std::vector<CBaseSect*> ListaSezioni;
+private:
+    CListaSezioni m_sezioni; // the unit's sections, owned
+
+public:
+    // Section list and positions. ListaSezioni reads the list (the unit owns
+    // it; the operations above change it).
+    const CListaSezioni& ListaSezioni = m_sezioni;
     int PosRipresa = -1;
     bool SezioniSopra = false;
     int PrimaSopraRipresa = -1, UltimaSopraRipresa = -1, PrimaSopraMandata = -1, UltimaSopraMandata = -1;
@@ -256,7 +282,7 @@ public:
     bool RipresaAppenaInserita = false;
     QStringList DescrizioniSezioni;
     std::vector<cip> Ispezioni, Giunzioni;
-    std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra;
+    std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra; // sections of the list (not owned)
     int PosSovrapposta = -1;
     bool Sovrapposta = false, SovrappostaSospesa = false;
     int PosCambioPiano = -1;      // deck-change index (0-based, like PosRipresa; -1 none)

@@ -17,7 +17,7 @@ double COffer::GetValoreMandataRipresa(int kind, int pos) const {
     else {
         // The return part lies before the split; without a split, the upper
         // deck carries the return air.
-        const CBaseSect* s = pos >= 1 && pos <= NumSezioni ? ListaSezioni[size_t(pos - 1)] : nullptr;
+        const CBaseSect* s = pos >= 1 && pos <= GetNumSezioni() ? ListaSezioni[size_t(pos - 1)] : nullptr;
         if (PosRipresa == -1)
             ripresa = s && s->OnTop;
         else
@@ -60,7 +60,7 @@ void COffer::SetPortata(int flow, int pos) {
     }
     const CBaseSect* split = GetSezione(PosRipresa);
     const bool W = split && split->IdSezione == SezRecuperatoreRotativo;
-    const CBaseSect* s = pos >= 1 && pos <= NumSezioni ? ListaSezioni[size_t(pos - 1)] : nullptr;
+    const CBaseSect* s = pos >= 1 && pos <= GetNumSezioni() ? ListaSezioni[size_t(pos - 1)] : nullptr;
     const bool U = s && s->OnTop;
     bool ripresa;
     if (IsPosRipresa(pos))
@@ -203,7 +203,7 @@ bool COffer::IsLatoVanoTecnico(int lato) const {
 }
 
 int COffer::CalcLunghezzaLinea(bool returnLine) {
-    int from = 0, to = NumSezioni;
+    int from = 0, to = GetNumSezioni();
     if (PosRipresa == -1) {
         if (returnLine) return 0;
     } else if (returnLine) {
@@ -239,7 +239,7 @@ int COffer::CalcLunghezzaLinea(bool returnLine) {
         if (returnLine) {
             if (limitato && corrente >= LunghezzaMaxModulo && limite == -1) limite = i;
             // The split section's return-deck length joins the return line's last module.
-            if (limitato && limite == -1 && i == PosRipresa - 1 && i != NumSezioni - 1 &&
+            if (limitato && limite == -1 && i == PosRipresa - 1 && i != GetNumSezioni() - 1 &&
                 corrente + ListaSezioni[size_t(PosRipresa)]->GetLunghezzaPianoB() >= LunghezzaMaxModulo)
                 limite = PosRipresa;
         } else if (limitato && corrente >= LunghezzaMaxModulo && limite == -1) {
@@ -272,7 +272,7 @@ int COffer::CalcLunghezzaMacchina() {
     LunghezzaLineaMandata = CalcLunghezzaLinea(false);
     for (double& v : LunghezzeParti)
         v = 0;
-    for (int i = 0; i < NumSezioni; ++i) {
+    for (int i = 0; i < GetNumSezioni(); ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
         const double L = std::max(0, s->GetLunghezza());
         if (i == PosRipresa)

@@ -15,7 +15,6 @@ CBaseSect::CBaseSect() {
     LimiteQuote = GetLineaProdotto() == 2 ? 2400 : 2600;
     IdMacchinaDati = -1;
     TipoPorta = GetLineaProdotto() == 2 ? 1 : 0;
-    Gemella = nullptr;
 }
 
 CBaseSect::~CBaseSect() {
@@ -24,8 +23,7 @@ CBaseSect::~CBaseSect() {
     Accessori.clear();
     ValoriAccessori.clear();
     DescrizioniValori.clear();
-    delete Gemella;
-    Gemella = nullptr;
+    Gemella.reset();
 }
 
 void CBaseSect::InitDati() {
@@ -51,7 +49,7 @@ void CBaseSect::InitDati() {
 
 void CBaseSect::CreaGemella(int tipo) {
     if (tipo == -1 || Gemella) return;
-    Gemella = new CBaseSect();
+    Gemella = std::make_unique<CBaseSect>();
     Gemella->IdSezione = tipo;
     Gemella->Offerta = Offerta;
     Gemella->OnTop = OnTop;

@@ -413,8 +413,8 @@ public:
     virtual double CalcFiltro(double value, double, int) { return value; }                         // 274
 
     // ---- Fields ------------------------------------------------------------------
-    CBaseSect* Gemella = nullptr;   // controls companion, owned
-    std::shared_ptr<CEMF> Immagine; // picture in the unit view
+    std::unique_ptr<CBaseSect> Gemella; // controls companion, owned by its section alone
+    std::shared_ptr<CEMF> Immagine;     // picture in the unit view
     COleCurrency Prezzo;
     std::vector<priceInfo> Prezzi;        // the kind's own price items
     std::vector<priceInfo> PrezziOpzioni; // options, sheet metal, handles, hinges

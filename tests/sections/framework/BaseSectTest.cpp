@@ -80,7 +80,7 @@ TEST(BaseSect, CompanionFollowsOnTopAndIsDeletedWithTheSection) {
     bool gone = false;
     {
         CBaseSect s;
-        s.Gemella = new Companion(&gone);
+        s.Gemella = std::make_unique<Companion>(&gone);
         s.SetOnTop(true);
         EXPECT_EQ(s.Gemella->OnTop, 1);
     }
