@@ -127,7 +127,7 @@ double COffer::GetSpessoreLamiera(int material, int partKind) {
 
 int COffer::GetAltezzaBasamento(int) const {
     for (const CBaseSect* s : ListaSezioni)
-        if (s->IdSezione == SezUmidifUgelli && const_cast<CBaseSect*>(s)->GetValoreAccessorio(71) == 193)
+        if (s->IdSezione == SezUmidifUgelli && s->GetValoreAccessorio(71) == 193)
             return PIEDINIREG ? 420 : 220;
     return (Basamento == 2 ? 150 : 100) + (PIEDINIREG ? 200 : 0);
 }

@@ -71,7 +71,7 @@ void CBaseSect::SetOnTop(bool onTop) {
 
 // ---- Options ---------------------------------------------------------------------
 
-int CBaseSect::GetValoreAccessorio(int optionId) {
+int CBaseSect::GetValoreAccessorio(int optionId) const {
     const auto it = Accessori.constFind(optionId);
     return it == Accessori.constEnd() ? -1 : it->valore;
 }
@@ -216,11 +216,11 @@ void CBaseSect::OnCodiceDiBa(CBaseSect* section) {
     if (section) section->Serialize();
 }
 
-double CBaseSect::GetSporgenza() {
+double CBaseSect::GetSporgenza() const {
     return 55.0 - (Offerta ? Offerta->GetProfiloSerie(-1) : 0);
 }
 
-double CBaseSect::GetProfiloUnita() {
+double CBaseSect::GetProfiloUnita() const {
     return Offerta ? Offerta->GetProfiloSerie(-1) : 0;
 }
 
@@ -241,7 +241,7 @@ void CBaseSect::ApplicaMacchina(CBaseSect* section, const QString&, int value) {
     s->SetMacchina(value);
 }
 
-bool CBaseSect::IsDopoAffiancamento() {
+bool CBaseSect::IsDopoAffiancamento() const {
     if (!Offerta || Offerta->IsSovrappostaDaPos()) return false;
     return Offerta->PosSovrapposta != -1 && Posizione > Offerta->PosSovrapposta + 1;
 }

@@ -297,58 +297,58 @@ bool CBaseSect::IsValida() {
     return Valida && CheckVelocita(false);
 }
 
-int CBaseSect::GetNumAccessori() {
+int CBaseSect::GetNumAccessori() const {
     const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(IdSezione);
     return cfg ? cfg->NUMACC : 0;
 }
 
-double CBaseSect::GetAltezzaOmega() {
+double CBaseSect::GetAltezzaOmega() const {
     return Offerta ? Offerta->GetAltezzaEsterna(Posizione) : 0;
 }
-double CBaseSect::GetBaseOmega() {
+double CBaseSect::GetBaseOmega() const {
     return Offerta ? Offerta->GetBaseEsterna(Posizione) : 0;
 }
-double CBaseSect::GetAltezzaOmegaUnita() {
+double CBaseSect::GetAltezzaOmegaUnita() const {
     return GetAltezzaOmega();
 }
-double CBaseSect::GetAltezzaOmegaDisegno() {
+double CBaseSect::GetAltezzaOmegaDisegno() const {
     return GetAltezzaOmega();
 }
-int CBaseSect::GetBaseSeValida() {
+int CBaseSect::GetBaseSeValida() const {
     return Valida && Offerta ? Offerta->GetBaseEsterna(Posizione) : 0;
 }
-double CBaseSect::GetAltezzaNetta() {
+double CBaseSect::GetAltezzaNetta() const {
     return Offerta ? Offerta->GetAlt1(Posizione) : 0;
 }
-double CBaseSect::GetBaseNetta() {
+double CBaseSect::GetBaseNetta() const {
     return Offerta ? Offerta->GetBase1(Posizione) : 0;
 }
-double CBaseSect::GetMargineAltezza() {
+double CBaseSect::GetMargineAltezza() const {
     return Offerta ? (Offerta->GetAltezza(Posizione) - GetAltezzaNetta()) / 2 : 0;
 }
-double CBaseSect::GetMargineAltezza2() {
+double CBaseSect::GetMargineAltezza2() const {
     return Offerta ? (Offerta->GetAltezza(Posizione) - GetAltezzaNetta2()) / 2 : 0;
 }
-double CBaseSect::GetMargineLaterale() {
+double CBaseSect::GetMargineLaterale() const {
     return Offerta ? (Offerta->GetBase(Posizione) - GetBaseNetta()) / 2 : 0;
 }
 double CBaseSect::GetAreaLaterale() {
     if (!Offerta) return 0;
     return GetLunghezza() * double(Offerta->GetBase(Posizione) + Offerta->GetAltezza(Posizione)) / 1e6;
 }
-double CBaseSect::GetLunghezzaMaxModulo() {
+double CBaseSect::GetLunghezzaMaxModulo() const {
     return Offerta ? Offerta->LunghezzaMaxModulo : 0;
 }
-double CBaseSect::GetLunghezzaCustom() {
+double CBaseSect::GetLunghezzaCustom() const {
     return Offerta && Offerta->LunghezzeCustom ? LunghezzaProduzione : 0;
 }
-double CBaseSect::GetBaseCustom() {
+double CBaseSect::GetBaseCustom() const {
     return Offerta && Offerta->LunghezzeCustom ? BaseProduzione : 0;
 }
-double CBaseSect::GetAltezzaCustom() {
+double CBaseSect::GetAltezzaCustom() const {
     return Offerta && Offerta->LunghezzeCustom ? AltezzaProduzione : 0;
 }
-double CBaseSect::GetAltezzaBacinella() {
+double CBaseSect::GetAltezzaBacinella() const {
     return Offerta ? Offerta->GetAltezzaBacinella() : 0;
 }
 
@@ -413,7 +413,7 @@ short CBaseSect::GetTipoBasamento() {
     return 0;
 }
 
-int CBaseSect::GetLatoCollegamento() {
+int CBaseSect::GetLatoCollegamento() const {
     if (!Offerta) return 0;
     CBaseSect* cambio =
         Offerta->PosCambioPiano != -1 ? Offerta->GetSezione(Offerta->PosCambioPiano) : nullptr;
