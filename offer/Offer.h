@@ -132,6 +132,19 @@ public:
     int GetUltimaPosRipresaSotto() const { return PosRipresa == -1 ? -1 : UltimaSottoRipresa + 1; }
     int GetPrimaPosMandataSopra() const { return PosRipresa == -1 ? -1 : PrimaSopraMandata + 1; }
     int GetPrimaPosMandataSotto() const { return PosRipresa == -1 ? -1 : PrimaSottoMandata + 1; }
+    // The derived values of the last renumbering (see the private fields).
+    bool HasSezioniSopra() const { return SezioniSopra; }
+    int GetPrimaSopraRipresa() const { return PrimaSopraRipresa; }
+    int GetUltimaSopraRipresa() const { return UltimaSopraRipresa; }
+    int GetPrimaSopraMandata() const { return PrimaSopraMandata; }
+    int GetUltimaSopraMandata() const { return UltimaSopraMandata; }
+    int GetPrimaSottoRipresa() const { return PrimaSottoRipresa; }
+    int GetUltimaSottoRipresa() const { return UltimaSottoRipresa; }
+    int GetPrimaSottoMandata() const { return PrimaSottoMandata; }
+    int GetUltimaSottoMandata() const { return UltimaSottoMandata; }
+    const QStringList& GetDescrizioniSezioni() const { return DescrizioniSezioni; }
+    const std::vector<cip>& GetIspezioni() const { return Ispezioni; }
+    const std::vector<cip>& GetGiunzioni() const { return Giunzioni; }
 
     // Section kinds (null gives false), answered by the kind's traits.
     // IsRecuperatore: a plate or wheel heat exchanger (a kind question; the
@@ -184,6 +197,18 @@ public:
     int GetLarghezzaUta() const;
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
+    // The values of the last CalcLunghezzaMacchina.
+    int GetLunghezzaUta() const { return LUNGHEZZA_UTA; }
+    int GetLunghezzaLinea(bool returnLine) const {
+        return returnLine ? LunghezzaLineaRipresa : LunghezzaLineaMandata;
+    }
+    int GetLunghezzaCorrente(bool returnLine) const {
+        return returnLine ? LunghezzaCorrenteRipresa : LunghezzaCorrenteMandata;
+    }
+    int GetIndiceLimite(bool returnLine) const {
+        return returnLine ? IndiceLimiteRipresa : IndiceLimiteMandata;
+    }
+    double GetLunghezzaParte(int part) const { return part >= 0 && part < 5 ? LunghezzeParti[part] : 0; }
     int CalcAltezzaMacchina();
     void SetLimitiModuli(int transportKind);
     bool IsLatoVanoTecnico(int lato) const;
@@ -270,18 +295,29 @@ public:
 
 private:
     CListaSezioni m_sezioni; // the unit's sections, owned
+    // What the renumbering (UpdatePosizioniSezioni, UpdateIspezioni) derives
+    // from the list: the deck runs (0-based first and last index of each deck
+    // in the return and supply parts, -1 none), whether any section is on the
+    // upper deck, the short descriptions and the inspection and junction rows.
+    bool SezioniSopra = false;
+    int PrimaSopraRipresa = -1, UltimaSopraRipresa = -1, PrimaSopraMandata = -1, UltimaSopraMandata = -1;
+    int PrimaSottoRipresa = -1, UltimaSottoRipresa = -1, PrimaSottoMandata = -1, UltimaSottoMandata = -1;
+    QStringList DescrizioniSezioni;
+    std::vector<cip> Ispezioni, Giunzioni;
+    // What CalcLunghezzaMacchina derives: the unit length, each line's length,
+    // the running length and module-limit index of each line, the five part lengths.
+    int LUNGHEZZA_UTA = 0;
+    int LunghezzaLineaMandata = 0, LunghezzaLineaRipresa = 0;
+    int LunghezzaCorrenteMandata = 0, LunghezzaCorrenteRipresa = 0;
+    int IndiceLimiteMandata = -1, IndiceLimiteRipresa = -1;
+    double LunghezzeParti[5] = {0, 0, 0, 0, 0};
 
 public:
     // Section list and positions. ListaSezioni reads the list (the unit owns
     // it; the operations above change it).
     const CListaSezioni& ListaSezioni = m_sezioni;
     int PosRipresa = -1;
-    bool SezioniSopra = false;
-    int PrimaSopraRipresa = -1, UltimaSopraRipresa = -1, PrimaSopraMandata = -1, UltimaSopraMandata = -1;
-    int PrimaSottoRipresa = -1, UltimaSottoRipresa = -1, PrimaSottoMandata = -1, UltimaSottoMandata = -1;
     bool RipresaAppenaInserita = false;
-    QStringList DescrizioniSezioni;
-    std::vector<cip> Ispezioni, Giunzioni;
     std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra; // sections of the list (not owned)
     int PosSovrapposta = -1;
     bool Sovrapposta = false, SovrappostaSospesa = false;
@@ -384,11 +420,7 @@ public:
     int ContatoreGruppiCad = 0;
     int DampDepth = 140;
     double AltezzaTelaio = 120;
-    int LUNGHEZZA_UTA = 0, AltezzaMacchina = 0;
-    int LunghezzaLineaMandata = 0, LunghezzaLineaRipresa = 0;
-    int LunghezzaCorrenteMandata = 0, LunghezzaCorrenteRipresa = 0;
-    int IndiceLimiteMandata = -1, IndiceLimiteRipresa = -1;
-    double LunghezzeParti[5] = {0, 0, 0, 0, 0};
+    int AltezzaMacchina = 0;
     double SUP_PANNELLI = 0, ML_PROFILI = 0, ML_OMEGA = 0, PESO_CARPENTERIA = 0, ORE_UTA = 0, PESO_UTA = 0;
     COleCurrency PREZZO_LISTINO, PrezzoLordo, PrezzoNetto;
     double OreMontaggio = 0, OreExtra = 0, MinutiStruttura = 0, CostoManodoperaUnita = 0, OreRegolazione = 0;

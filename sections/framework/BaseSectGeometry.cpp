@@ -390,7 +390,7 @@ short CBaseSect::GetTipoBasamento() {
     const double L = GetLunghezza();
     double H = GetAltezza();
     if (IdSezione == SezCameraMiscela3) {
-        if (!(Offerta->Verticale || Offerta->SezioniSopra) || Offerta->RipresaAffiancata == 1) return 0;
+        if (!(Offerta->Verticale || Offerta->HasSezioniSopra()) || Offerta->RipresaAffiancata == 1) return 0;
         double W = Offerta->GetBaseConPareti(Posizione);
         if (Offerta->RipresaAffiancata) {
             W = H;
@@ -433,8 +433,8 @@ int CBaseSect::GetLatoCollegamento() const {
             else
                 B = true;
         }
-        if (Offerta->SezioniSopra && !s->OnTop && T == SezRecuperatoreStatico && ripresa) A = !A;
-        if (!Offerta->Verticale && !Offerta->SezioniSopra && ripresa &&
+        if (Offerta->HasSezioniSopra() && !s->OnTop && T == SezRecuperatoreStatico && ripresa) A = !A;
+        if (!Offerta->Verticale && !Offerta->HasSezioniSopra() && ripresa &&
             (T == SezRecuperatoreStatico || T == SezCameraMiscela3))
             A = !A;
     }

@@ -166,7 +166,7 @@ TEST(Offer, StackedUnitAndUpperDeckNeighbours) {
     o.Verticale = true;
     o.UpdatePosizioniSezioni(false);
     EXPECT_EQ(o.PosRipresa, 2);
-    EXPECT_EQ(o.PrimaSottoRipresa, 2) << "stacked: the split itself";
+    EXPECT_EQ(o.GetPrimaSottoRipresa(), 2) << "stacked: the split itself";
     EXPECT_EQ(o.GetPrimaPosSotto(), -1);
     EXPECT_EQ(o.GetUltimaPosSopra(), 1);
     EXPECT_EQ(o.GetSezioneSuccessiva(1, 1), o.GetSezione(1));
@@ -198,8 +198,8 @@ TEST(Offer, JunctionRowsAndKindPredicates) {
     CBaseSect* j = o.AddSezione(25, -1);
     j->Riquadro = QRect(0, 0, 100, 50);
     o.UpdateIspezioni();
-    ASSERT_EQ(o.Giunzioni.size(), 1u);
-    EXPECT_EQ(o.Giunzioni[0].right - o.Giunzioni[0].left, 66);
+    ASSERT_EQ(o.GetGiunzioni().size(), 1u);
+    EXPECT_EQ(o.GetGiunzioni()[0].right - o.GetGiunzioni()[0].left, 66);
     EXPECT_FALSE(COffer::IsFiltro(nullptr));
     CBaseSect s;
     s.IdSezione = 13;
@@ -327,10 +327,10 @@ TEST(Offer, UnitLengthByLineWithProfilesAndModuleLimits) {
     // The long mixing box counts its first-deck length (0 here) unless its
     // damper option splits it over two modules.
     EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 700 + 120);
-    EXPECT_EQ(o.IndiceLimiteMandata, 2);
+    EXPECT_EQ(o.GetIndiceLimite(false), 2);
     o.GetSezione(1)->Accessori[26].valore = 62;
     EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 1500 + 700 + 120);
-    EXPECT_EQ(o.IndiceLimiteMandata, -1) << "its second part restarts the module";
+    EXPECT_EQ(o.GetIndiceLimite(false), -1) << "its second part restarts the module";
     {
         ProductLine two(2);
         EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 1500 + 700) << "no profile allowance";

@@ -164,7 +164,7 @@ TEST_F(SectionInvariants, APositionThatDoesNotFollowTheListStops) {
 }
 
 TEST_F(SectionInvariants, ADeckRunOnTheOtherDeckStops) {
-    o.PrimaSottoMandata = 0; // the upper section
+    o.GetSezione(2)->OnTop = 1; // moved to the upper deck without renumbering
     EXPECT_DEATH(o.VerificaInvarianti(), "OnTop");
 }
 
