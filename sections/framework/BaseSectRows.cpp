@@ -76,8 +76,10 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
         if (Offerta && Offerta->HasSezioniSopra() && Offerta->TipoCostruzione > 0 && PannelloDiviso) {
             const int p = Posizione;
             const bool fine = IdSezione == 21 && IsUltimaSezione();
-            const bool a = p == Offerta->GetUltimaSottoMandata() + 1 || p == Offerta->GetUltimaSopraMandata() + 1;
-            const bool b = p == Offerta->GetPrimaSottoRipresa() + 1 || p == Offerta->GetPrimaSopraRipresa() + 1;
+            const bool a =
+                p == Offerta->GetUltimaSottoMandata() + 1 || p == Offerta->GetUltimaSopraMandata() + 1;
+            const bool b =
+                p == Offerta->GetPrimaSottoRipresa() + 1 || p == Offerta->GetPrimaSopraRipresa() + 1;
             if (!(a || b || fine))
                 connessione = false;
             else {
