@@ -438,7 +438,7 @@ bool COffer::IsGiunzioneInPosizione(int index, const CBaseSect* s) const {
     if (index > GetNumSezioni()) return false;
     return IsGiunzione(s ? s : GetSezione(index));
 }
-bool COffer::IsTipoPlenum(CBaseSect* s) {
+bool COffer::IsTipoPlenum(const CBaseSect* s) {
     if (!s) return false;
     switch (s->Tratti().plenum) {
     case SiNo::Si:
@@ -449,7 +449,7 @@ bool COffer::IsTipoPlenum(CBaseSect* s) {
         return false;
     }
 }
-bool COffer::NeedsBacinella(CBaseSect* s) const {
+bool COffer::NeedsBacinella(const CBaseSect* s) const {
     // A section that condenses water has a drain pan, and so has a coil
     // next to one.
     if (!s) return false;

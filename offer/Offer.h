@@ -157,8 +157,8 @@ public:
     static bool IsUmidificatore(const CBaseSect* s);
     static bool IsBatteriaOUmidificatore(const CBaseSect* s);
     bool IsGiunzioneInPosizione(int index, const CBaseSect* s) const;
-    static bool IsTipoPlenum(CBaseSect* s);
-    bool NeedsBacinella(CBaseSect* s) const;
+    static bool IsTipoPlenum(const CBaseSect* s);
+    bool NeedsBacinella(const CBaseSect* s) const;
 
     // ---- Geometry by position ------------------------------------------------------
     // kind: 1 velocity, 2 flow, 3 net height, 4 height, 5 side (0 supply, 1 return).

@@ -98,6 +98,20 @@ TEST(SectionKinds, TraitsAnswerWhatTheIdTestsAnswered) {
     EXPECT_FALSE(box.HasPorta());
 }
 
+// Three questions with similar names: the kind question (a plate or wheel
+// exchanger), the section's recirculation damper, and the section carrying
+// the recovery data.
+TEST(SectionKinds, TheThreeRecoveryQuestionsAreDistinct) {
+    COffer o;
+    CBaseSect* plate = o.AddSezione(SezRecuperatoreStatico, -1);
+    CBaseSect* box = o.AddSezione(SezCameraMiscela3, -1);
+    EXPECT_TRUE(COffer::IsRecuperatore(plate));
+    EXPECT_FALSE(plate->IsRecuperatore()) << "no recirculation damper on a base section";
+    EXPECT_EQ(plate->GetDatiRecupero(), nullptr);
+    EXPECT_FALSE(COffer::IsRecuperatore(box));
+    EXPECT_EQ(box->GetDatiRecupero(), box);
+}
+
 TEST(SectionKinds, AKindsCreatorReplacesTheBaseOneAndOnlyOnce) {
     CRegistroSezioni r;
     RegistraTutteLeSezioni(r);
