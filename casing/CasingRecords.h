@@ -78,7 +78,7 @@ struct infoPannelliSezione {
     unsigned char divisione = 1; // division flag
     bool facciaChiusa[6] = {false, false, false, false, false, false};
     int codiceSpessore = 0;
-    std::vector<CBaseSect*> sezioni;
+    std::vector<CBaseSect*> sezioni; // the module's sections (the unit owns them)
     infoPareteSezione pareti[6];
 
     int NumeroPannelli() const {

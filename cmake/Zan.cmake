@@ -15,6 +15,10 @@ function(zan_target_common target)
   target_compile_options(${target} PRIVATE ${ZAN_WARNINGS} -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+  if(ZAN_TESTS)
+    # Model invariants (ZAN_ASSERT) are checked in the test build.
+    target_compile_definitions(${target} PRIVATE ZAN_CHECK_INVARIANTS)
+  endif()
   if(ZAN_SANITIZE)
     # GCC's "undefined" leaves out float-cast-overflow (a double out of an
     # integer's range converted to it); every finding stops the test.

@@ -31,13 +31,13 @@ struct DemoKind {
 };
 const std::vector<DemoKind>& demoKinds() {
     static const std::vector<DemoKind> kinds = {
-        {24, {{850, 852}}},         // empty plenum with an inspection door
-        {6, {{22, 53}}},            // mixing box, damper with a protection grille
-        {10, {{127, 677}}},         // panel filter G4 with a manometer
-        {11, {{6, 812}, {3, 436}}}, // bag filter F9 with pre-filter
-        {3, {{840, 842}}},          // cooling coil with coated fins
-        {21, {{57, 816}}},          // fan with an outlet damper
-        {16, {{853, 855}}},         // outlet plenum with a lamp
+        {SezPlenumVuoto, {{850, 852}}},         // empty plenum with an inspection door
+        {SezCameraMiscela, {{22, 53}}},         // mixing box, damper with a protection grille
+        {SezFiltroCella, {{127, 677}}},         // panel filter G4 with a manometer
+        {SezFiltroTasca, {{6, 812}, {3, 436}}}, // bag filter F9 with pre-filter
+        {SezBatteriaFredda, {{840, 842}}},      // cooling coil with coated fins
+        {SezVentilatore, {{57, 816}}},          // fan with an outlet damper
+        {SezPlenum, {{853, 855}}},              // outlet plenum with a lamp
     };
     return kinds;
 }

@@ -3,9 +3,12 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/Invariants.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionKinds.h"
 
 #include <QDir>
+#include <limits>
 
 namespace zan {
 
@@ -79,7 +82,7 @@ int COffer::InitMacchina(bool resetHeader) {
 
     OpzioniRegolazione.clear();
     RegolazioneExtra = std::make_unique<CBaseSect>();
-    RegolazioneExtra->IdSezione = 99;
+    RegolazioneExtra->IdSezione = SezRegolazioneExtra;
     RegolazioneExtra->Offerta = this;
 
     if (resetHeader) {
@@ -162,12 +165,8 @@ int COffer::InitMacchina(bool resetHeader) {
 }
 
 void COffer::ClearSezioni() {
-    for (CBaseSect* s : ListaSezioni)
-        delete s;
-    ListaSezioni.clear();
-    ListaSezioni.shrink_to_fit();
+    m_sezioni.Svuota();
     Moduli.clear();
-    NumSezioni = 0;
     NumModuliVanoTecnico = 0;
     PosCambioPiano = -1;
 }
@@ -175,79 +174,62 @@ void COffer::ClearSezioni() {
 // ---- Factory and list ------------------------------------------------------------------
 
 CBaseSect* COffer::AddSezione(unsigned type, int index) {
-    if (type < 1 || type > 32 || type == 27 || type == 28 || type == 30) return nullptr;
-    if (index == -1) index = NumSezioni;
-    if (index < 0 || index > NumSezioni) return nullptr;
-    const int tipo = type == 31 ? 22 : int(type);
-    if ((type == 8 || type == 22 || type == 23 || type == 31) && PosRipresa == -1) {
+    // The registry knows every type that makes a section; an id beyond the
+    // int range names none.
+    if (type > unsigned(std::numeric_limits<int>::max())) return nullptr;
+    const TrattiSezione* tratti = TrattiDi(int(type));
+    if (!tratti || !CRegistroSezioni::Istanza().HaTipo(int(type))) return nullptr;
+    if (index == -1) index = GetNumSezioni();
+    if (index < 0 || index > GetNumSezioni()) return nullptr;
+    std::unique_ptr<CBaseSect> nuova = CRegistroSezioni::Istanza().Crea(int(type));
+    if (!nuova) return nullptr;
+    if (tratti->divideRipresa && PosRipresa == -1) {
         PosRipresa = index;
         RipresaAppenaInserita = true;
     }
-    if ((type == 8 || type == 22 || type == 23 || type == 31) && PosCambioPiano == -1) PosCambioPiano = index;
-    // Until the section kinds exist, every type makes a base section of its
-    // type id (grid-based kinds with their data-grid layout name).
-    CBaseSect* s;
-    switch (tipo) {
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 24:
-    case 25:
-    case 26:
-        s = new CBaseSectGrid(tipo);
-        break;
-    default:
-        s = new CBaseSect();
-        s->IdSezione = tipo;
-        break;
-    }
-    if (type == 31) s->RecAdiabatico = 1;
-    InsertSezione(index, s);
+    if (tratti->divideRipresa && PosCambioPiano == -1) PosCambioPiano = index;
+    CBaseSect* s = nuova.get();
+    InsertSezione(index, std::move(nuova));
     s->Offerta = this;
     s->SetPosizione(index + 1);
-    if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(tipo);
-        cfg && cfg->IDSEZREGOLAZIONE != -1)
+    if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(s->IdSezione);
+        tratti->gemella && cfg && cfg->IDSEZREGOLAZIONE != -1)
         s->CreaGemella(cfg->IDSEZREGOLAZIONE);
+    ZAN_ASSERT(m_sezioni.Valida());
     return s;
 }
 
-void COffer::InsertSezione(int index, CBaseSect* section) {
-    ListaSezioni.insert(ListaSezioni.begin() + index, section);
-    ++NumSezioni;
+bool COffer::InsertSezione(int index, CBaseSect* section) {
+    if (m_sezioni.Contiene(section)) return false; // the unit keeps it where it is
+    return InsertSezione(index, std::unique_ptr<CBaseSect>(section));
+}
+
+bool COffer::InsertSezione(int index, std::unique_ptr<CBaseSect> section) {
+    return m_sezioni.Inserisci(index, std::move(section));
 }
 
 CBaseSect* COffer::GetSezione(int index) const {
-    if (ListaSezioni.empty()) return nullptr;
-    if (index == -1) return ListaSezioni.back();
-    if (index == -2) return ListaSezioni.front();
-    if (index < 0 || index >= NumSezioni) return nullptr;
-    return ListaSezioni[size_t(index)];
+    if (index == -1) return m_sezioni.back();
+    if (index == -2) return m_sezioni.front();
+    return m_sezioni.At(index);
 }
 
-void COffer::SetSezione(int index, CBaseSect* section) {
-    if (index < 0 || index >= NumSezioni || !section) return;
+std::unique_ptr<CBaseSect> COffer::SetSezione(int index, CBaseSect* section) {
+    if (index < 0 || index >= GetNumSezioni() || !section) return nullptr;
+    std::unique_ptr<CBaseSect> out;
+    if (const int from = m_sezioni.IndiceDi(section); from != -1) {
+        m_sezioni.Scambia(from, index);
+        m_sezioni[size_t(from)]->SetPosizione(from + 1);
+    } else {
+        out = m_sezioni.Sostituisci(index, std::unique_ptr<CBaseSect>(section));
+    }
     section->SetPosizione(index + 1);
-    ListaSezioni[size_t(index)] = section;
+    ZAN_ASSERT(m_sezioni.Valida());
+    return out;
 }
 
 void COffer::RemoveSezione(int index) {
-    if (index < 0 || index >= NumSezioni) return;
-    delete ListaSezioni[size_t(index)];
-    ListaSezioni.erase(ListaSezioni.begin() + index);
-    ListaSezioni.shrink_to_fit();
-    --NumSezioni;
+    m_sezioni.Togli(index);
 }
 
 bool COffer::RemoveRipresa(int index, bool enable) {
@@ -267,12 +249,12 @@ bool COffer::RemoveRipresa(int index, bool enable) {
 }
 
 CBaseSect* COffer::GetSezioneSuccessiva(int pos, int n, bool) const {
-    if (pos < 1 || pos > NumSezioni || n < 1) return nullptr;
+    if (pos < 1 || pos > GetNumSezioni() || n < 1) return nullptr;
     const CBaseSect* from = ListaSezioni[size_t(pos - 1)];
     const bool top = from->OnTop != 0;
     const bool limited = top && PosRipresa != -1 && pos <= PosRipresa;
     int count = 0;
-    for (int i = pos; i < NumSezioni; ++i) {
+    for (int i = pos; i < GetNumSezioni(); ++i) {
         if (limited && i > UltimaSopraRipresa) return nullptr;
         CBaseSect* s = ListaSezioni[size_t(i)];
         if ((s->OnTop != 0) != top) continue;
@@ -282,7 +264,7 @@ CBaseSect* COffer::GetSezioneSuccessiva(int pos, int n, bool) const {
 }
 
 CBaseSect* COffer::GetSezionePrecedente(int pos, int n, bool) const {
-    if (pos < 1 || pos > NumSezioni || n < 1) return nullptr;
+    if (pos < 1 || pos > GetNumSezioni() || n < 1) return nullptr;
     const CBaseSect* from = ListaSezioni[size_t(pos - 1)];
     const bool top = from->OnTop != 0;
     const bool limited = top && PosRipresa != -1 && pos > PosRipresa;
@@ -302,18 +284,18 @@ void COffer::UpdatePosizioniSezioni(bool collectTexts) {
     SezioniSopra = false;
     PosRipresa = -1;
     if (collectTexts) DescrizioniSezioni.clear();
-    for (int i = 0; i < NumSezioni; ++i) {
+    for (int i = 0; i < GetNumSezioni(); ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
         s->SetPosizione(i + 1);
-        if (s->IdSezione == 8 || s->IdSezione == 22 || s->IdSezione == 23) PosRipresa = i;
-        if (collectTexts && s->IdSezione != 25) {
+        if (s->Tratti().divideRipresa) PosRipresa = i;
+        if (collectTexts && !IsGiunzione(s)) {
             QStringList lines;
             s->GetDescrizioneBreve(lines);
             DescrizioniSezioni.append(lines);
         }
         if (s->OnTop) SezioniSopra = true;
     }
-    for (int j = 0; j < NumSezioni; ++j) {
+    for (int j = 0; j < GetNumSezioni(); ++j) {
         const CBaseSect* s = ListaSezioni[size_t(j)];
         const bool ripresa = j < PosRipresa || PosRipresa == -1;
         int* first;
@@ -329,6 +311,40 @@ void COffer::UpdatePosizioniSezioni(bool collectTexts) {
         if (*first == -1) *first = j;
     }
     if (Verticale) PrimaSottoRipresa = PosRipresa;
+    VerificaInvarianti();
+}
+
+void COffer::VerificaInvarianti() const {
+#if defined(ZAN_CHECK_INVARIANTS)
+    const int n = GetNumSezioni();
+    ZAN_ASSERT(m_sezioni.Valida());
+    for (int i = 0; i < n; ++i) {
+        const CBaseSect* s = m_sezioni[size_t(i)];
+        ZAN_ASSERT(s->Posizione == i + 1);
+        ZAN_ASSERT(s->OnTop <= 1);
+        // A companion belongs to its section alone.
+        ZAN_ASSERT(!s->Gemella || (s->Gemella.get() != s && !m_sezioni.Contiene(s->Gemella.get())));
+    }
+    auto inList = [n](int i) { return i >= -1 && i < n; };
+    ZAN_ASSERT(inList(PosRipresa));
+    ZAN_ASSERT(PosRipresa == -1 || m_sezioni[size_t(PosRipresa)]->Tratti().divideRipresa);
+    for (int i : {PrimaSopraRipresa, UltimaSopraRipresa, PrimaSopraMandata, UltimaSopraMandata,
+                  PrimaSottoRipresa, UltimaSottoRipresa, PrimaSottoMandata, UltimaSottoMandata})
+        ZAN_ASSERT(inList(i));
+    // Each deck run starts no later than it ends, on its own deck.
+    auto run = [&](int first, int last, bool top) {
+        ZAN_ASSERT((first == -1) == (last == -1));
+        if (first == -1) return;
+        ZAN_ASSERT(first <= last);
+        ZAN_ASSERT((m_sezioni[size_t(first)]->OnTop != 0) == top);
+        ZAN_ASSERT((m_sezioni[size_t(last)]->OnTop != 0) == top);
+    };
+    run(PrimaSopraRipresa, UltimaSopraRipresa, true);
+    run(PrimaSopraMandata, UltimaSopraMandata, true);
+    run(PrimaSottoMandata, UltimaSottoMandata, false);
+    if (!Verticale) run(PrimaSottoRipresa, UltimaSottoRipresa, false); // stacked: it starts at the split
+    ZAN_ASSERT(SezioniSopra == (PrimaSopraRipresa != -1 || PrimaSopraMandata != -1));
+#endif
 }
 
 void COffer::UpdateIspezioni() {
@@ -338,16 +354,16 @@ void COffer::UpdateIspezioni() {
     auto contains = [](const std::vector<CBaseSect*>& v, const CBaseSect* s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     };
-    for (int i = 0; i < NumSezioni; ++i) {
+    for (int i = 0; i < GetNumSezioni(); ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
-        if (s->IdSezione == 26) {
+        if (s->Tratti().famiglia == FamigliaSezione::Ispezione) {
             cip c;
             c.indice = i;
             const bool extra = contains(IspezioniExtra, s);
             c.standard = !extra;
             Ispezioni.push_back(c);
             s->MarcheExtra = {extra, extra};
-        } else if (s->IdSezione == 25) {
+        } else if (IsGiunzione(s)) {
             cip c;
             c.indice = i;
             const bool extra = contains(GiunzioniExtra, s);
@@ -356,7 +372,7 @@ void COffer::UpdateIspezioni() {
             c.top = s->Riquadro.top();
             c.right = s->Riquadro.left() + s->Riquadro.width();
             c.bottom = s->Riquadro.top() + s->Riquadro.height();
-            if (i == NumSezioni - 1) c.right = c.left + ((c.right - c.left) / 3) * 2;
+            if (i == GetNumSezioni() - 1) c.right = c.left + ((c.right - c.left) / 3) * 2;
             c.lunghezza = s->GetLunghezza();
             Giunzioni.push_back(c);
             s->MarcheExtra = {extra, extra};
@@ -368,7 +384,7 @@ bool COffer::HasRipresa() const {
     if (!SezioniSopra) return false;
     const CBaseSect* s = GetSezione(PosRipresa);
     if (!s) return true;
-    return !(s->IdSezione == 8 || s->IdSezione == 22 || s->IdSezione == 23);
+    return !s->Tratti().divideRipresa;
 }
 
 int COffer::GetUltimaPosSopra() const {
@@ -396,57 +412,51 @@ int COffer::GetPrimaPosSotto() const {
 // ---- Predicates -----------------------------------------------------------------------
 
 bool COffer::IsBatteria(const CBaseSect* s, int withElectric) {
-    if (!s) return false;
-    const int t = s->IdSezione;
-    return (t >= 1 && t <= 4) || t == 29 || (t == 5 && withElectric == 1);
+    if (!s || s->Tratti().famiglia != FamigliaSezione::Batteria) return false;
+    return s->IdSezione != SezBatteriaElettrica || withElectric == 1;
 }
 bool COffer::IsBatteriaCalda(const CBaseSect* s) {
-    return s && (s->IdSezione == 2 || s->IdSezione == 4 || s->IdSezione == 5 || s->IdSezione == 29);
+    return s && s->Tratti().riscalda;
 }
 bool COffer::IsFiltro(const CBaseSect* s) {
-    return s && ((s->IdSezione >= 9 && s->IdSezione <= 12) || s->IdSezione == 14);
+    // The absolute filter is not counted with the other filters.
+    return s && s->Tratti().famiglia == FamigliaSezione::Filtro && s->IdSezione != SezFiltroAssoluto;
 }
 bool COffer::IsRecuperatore(const CBaseSect* s) {
-    return s && (s->IdSezione == 22 || s->IdSezione == 23);
+    return s && s->Tratti().scambiatore;
 }
 bool COffer::IsGiunzione(const CBaseSect* s) {
-    return s && s->IdSezione == 25;
+    return s && s->Tratti().famiglia == FamigliaSezione::Giunzione;
 }
 bool COffer::IsUmidificatore(const CBaseSect* s) {
-    return s && s->IdSezione >= 17 && s->IdSezione <= 19;
+    return s && s->Tratti().famiglia == FamigliaSezione::Umidificatore;
 }
 bool COffer::IsBatteriaOUmidificatore(const CBaseSect* s) {
-    return s && ((s->IdSezione >= 1 && s->IdSezione <= 5) || s->IdSezione == 29 ||
-                 (s->IdSezione >= 17 && s->IdSezione <= 19));
+    return IsBatteria(s, 1) || IsUmidificatore(s);
 }
 bool COffer::IsGiunzioneInPosizione(int index, const CBaseSect* s) const {
-    if (index > NumSezioni) return false;
+    if (index > GetNumSezioni()) return false;
     return IsGiunzione(s ? s : GetSezione(index));
 }
-bool COffer::IsTipoPlenum(CBaseSect* s) {
+bool COffer::IsTipoPlenum(const CBaseSect* s) {
     if (!s) return false;
-    switch (s->IdSezione) {
-    case 1:
-    case 7:
-    case 8:
-    case 22:
-    case 23:
-    case 24:
+    switch (s->Tratti().plenum) {
+    case SiNo::Si:
         return true;
-    case 6:
+    case SiNo::Dipende: // the mixing box, unless its damper option is 63
         return s->GetValoreAccessorio(26) != 63;
     default:
         return false;
     }
 }
-bool COffer::NeedsBacinella(CBaseSect* s) const {
+bool COffer::NeedsBacinella(const CBaseSect* s) const {
+    // A section that condenses water has a drain pan, and so has a coil
+    // next to one.
     if (!s) return false;
-    const int t = s->IdSezione;
-    if (t == 1 || t == 3 || t == 29 || IsUmidificatore(s)) return true;
+    if (s->Tratti().bacinella) return true;
     if (IsBatteria(s, 0)) {
         for (CBaseSect* n : {s->GetSezionePrecedente(1, false), s->GetSezioneSuccessiva(1, false)})
-            if (n && (n->IdSezione == 1 || n->IdSezione == 3 || n->IdSezione == 29 || IsUmidificatore(n)))
-                return true;
+            if (n && n->Tratti().bacinella) return true;
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include "casing/CasingRecords.h"
 #include "foundation/util/Currency.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionList.h"
 #include "sections/framework/SectionRecords.h"
 
 #include <QDateTime>
@@ -82,16 +83,37 @@ public:
     void ClearSezioni();
     void RemoveAllSezioni() { ClearSezioni(); }
 
-    // The section factory: a section of the type inserted at a 0-based index
-    // (-1 = append). Null, and nothing changed, for a type that makes no
-    // section or an index outside 0..NumSezioni.
+    // The section factory: a section of the type, made by the kind registered
+    // for it, inserted at a 0-based index (-1 = append). Null, and nothing
+    // changed, for a type that makes no section or an index outside
+    // 0..GetNumSezioni().
     CBaseSect* AddSezione(unsigned type, int index);
-    void InsertSezione(int index, CBaseSect* section);
-    int GetNumSezioni() const { return NumSezioni; }
+    // Inserts a section at a 0-based index (0..GetNumSezioni()); the unit
+    // takes it over. False, and the section deleted, for an index outside
+    // the list or a section the unit holds already (which it then keeps).
+    bool InsertSezione(int index, CBaseSect* section);
+    bool InsertSezione(int index, std::unique_ptr<CBaseSect> section);
+    int GetNumSezioni() const { return m_sezioni.Conta(); }
     // -1 the last, -2 the first; null outside the list.
     CBaseSect* GetSezione(int index) const;
-    void SetSezione(int index, CBaseSect* section);
+    // Puts a section at a 0-based index and gives it that position.
+    // - A section of this unit (at another index) changes place with the one
+    //   at the index, which takes its old position: two calls swap two
+    //   sections, a run of calls moves one along. Nothing is handed back.
+    // - A section from outside is taken over; the one it replaces leaves the
+    //   unit and is handed back to the caller (dropping it deletes it).
+    // Outside the list or for a null section nothing changes, and a section
+    // from outside stays the caller's.
+    std::unique_ptr<CBaseSect> SetSezione(int index, CBaseSect* section);
+    // Deletes the section at a 0-based index (nothing outside the list).
     void RemoveSezione(int index);
+    // The sections, in unit order (read only: the list changes through the
+    // operations above).
+    const CListaSezioni& Sezioni() const { return m_sezioni; }
+    // Stops the test build when a model invariant is broken: the list owns
+    // each section once, positions follow the list, the return split and the
+    // deck runs lie in the list (valid after UpdatePosizioniSezioni).
+    void VerificaInvarianti() const;
     bool RemoveRipresa(int index, bool enable);
     CBaseSect* GetSezioneSuccessiva(int pos, int n, bool = false) const;
     CBaseSect* GetSezionePrecedente(int pos, int n, bool = false) const;
@@ -110,8 +132,23 @@ public:
     int GetUltimaPosRipresaSotto() const { return PosRipresa == -1 ? -1 : UltimaSottoRipresa + 1; }
     int GetPrimaPosMandataSopra() const { return PosRipresa == -1 ? -1 : PrimaSopraMandata + 1; }
     int GetPrimaPosMandataSotto() const { return PosRipresa == -1 ? -1 : PrimaSottoMandata + 1; }
+    // The derived values of the last renumbering (see the private fields).
+    bool HasSezioniSopra() const { return SezioniSopra; }
+    int GetPrimaSopraRipresa() const { return PrimaSopraRipresa; }
+    int GetUltimaSopraRipresa() const { return UltimaSopraRipresa; }
+    int GetPrimaSopraMandata() const { return PrimaSopraMandata; }
+    int GetUltimaSopraMandata() const { return UltimaSopraMandata; }
+    int GetPrimaSottoRipresa() const { return PrimaSottoRipresa; }
+    int GetUltimaSottoRipresa() const { return UltimaSottoRipresa; }
+    int GetPrimaSottoMandata() const { return PrimaSottoMandata; }
+    int GetUltimaSottoMandata() const { return UltimaSottoMandata; }
+    const QStringList& GetDescrizioniSezioni() const { return DescrizioniSezioni; }
+    const std::vector<cip>& GetIspezioni() const { return Ispezioni; }
+    const std::vector<cip>& GetGiunzioni() const { return Giunzioni; }
 
-    // Section kinds (null gives false).
+    // Section kinds (null gives false), answered by the kind's traits.
+    // IsRecuperatore: a plate or wheel heat exchanger (a kind question; the
+    // section's own CBaseSect::IsRecuperatore asks for a recirculation damper).
     static bool IsBatteria(const CBaseSect* s, int withElectric);
     static bool IsBatteriaCalda(const CBaseSect* s);
     static bool IsFiltro(const CBaseSect* s);
@@ -120,8 +157,8 @@ public:
     static bool IsUmidificatore(const CBaseSect* s);
     static bool IsBatteriaOUmidificatore(const CBaseSect* s);
     bool IsGiunzioneInPosizione(int index, const CBaseSect* s) const;
-    static bool IsTipoPlenum(CBaseSect* s);
-    bool NeedsBacinella(CBaseSect* s) const;
+    static bool IsTipoPlenum(const CBaseSect* s);
+    bool NeedsBacinella(const CBaseSect* s) const;
 
     // ---- Geometry by position ------------------------------------------------------
     // kind: 1 velocity, 2 flow, 3 net height, 4 height, 5 side (0 supply, 1 return).
@@ -160,6 +197,18 @@ public:
     int GetLarghezzaUta() const;
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
+    // The values of the last CalcLunghezzaMacchina.
+    int GetLunghezzaUta() const { return LUNGHEZZA_UTA; }
+    int GetLunghezzaLinea(bool returnLine) const {
+        return returnLine ? LunghezzaLineaRipresa : LunghezzaLineaMandata;
+    }
+    int GetLunghezzaCorrente(bool returnLine) const {
+        return returnLine ? LunghezzaCorrenteRipresa : LunghezzaCorrenteMandata;
+    }
+    int GetIndiceLimite(bool returnLine) const {
+        return returnLine ? IndiceLimiteRipresa : IndiceLimiteMandata;
+    }
+    double GetLunghezzaParte(int part) const { return part >= 0 && part < 5 ? LunghezzeParti[part] : 0; }
     int CalcAltezzaMacchina();
     void SetLimitiModuli(int transportKind);
     bool IsLatoVanoTecnico(int lato) const;
@@ -244,17 +293,32 @@ public:
     bool DisegnoProduzione = false;
     bool NuovaMacchina = false; // the unit is new and not stored yet
 
-    // Section list and positions
-    int NumSezioni = 0;
-    std::vector<CBaseSect*> ListaSezioni;
-    int PosRipresa = -1;
+private:
+    CListaSezioni m_sezioni; // the unit's sections, owned
+    // What the renumbering (UpdatePosizioniSezioni, UpdateIspezioni) derives
+    // from the list: the deck runs (0-based first and last index of each deck
+    // in the return and supply parts, -1 none), whether any section is on the
+    // upper deck, the short descriptions and the inspection and junction rows.
     bool SezioniSopra = false;
     int PrimaSopraRipresa = -1, UltimaSopraRipresa = -1, PrimaSopraMandata = -1, UltimaSopraMandata = -1;
     int PrimaSottoRipresa = -1, UltimaSottoRipresa = -1, PrimaSottoMandata = -1, UltimaSottoMandata = -1;
-    bool RipresaAppenaInserita = false;
     QStringList DescrizioniSezioni;
     std::vector<cip> Ispezioni, Giunzioni;
-    std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra;
+    // What CalcLunghezzaMacchina derives: the unit length, each line's length,
+    // the running length and module-limit index of each line, the five part lengths.
+    int LUNGHEZZA_UTA = 0;
+    int LunghezzaLineaMandata = 0, LunghezzaLineaRipresa = 0;
+    int LunghezzaCorrenteMandata = 0, LunghezzaCorrenteRipresa = 0;
+    int IndiceLimiteMandata = -1, IndiceLimiteRipresa = -1;
+    double LunghezzeParti[5] = {0, 0, 0, 0, 0};
+
+public:
+    // Section list and positions. ListaSezioni reads the list (the unit owns
+    // it; the operations above change it).
+    const CListaSezioni& ListaSezioni = m_sezioni;
+    int PosRipresa = -1;
+    bool RipresaAppenaInserita = false;
+    std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra; // sections of the list (not owned)
     int PosSovrapposta = -1;
     bool Sovrapposta = false, SovrappostaSospesa = false;
     int PosCambioPiano = -1;      // deck-change index (0-based, like PosRipresa; -1 none)
@@ -356,11 +420,7 @@ public:
     int ContatoreGruppiCad = 0;
     int DampDepth = 140;
     double AltezzaTelaio = 120;
-    int LUNGHEZZA_UTA = 0, AltezzaMacchina = 0;
-    int LunghezzaLineaMandata = 0, LunghezzaLineaRipresa = 0;
-    int LunghezzaCorrenteMandata = 0, LunghezzaCorrenteRipresa = 0;
-    int IndiceLimiteMandata = -1, IndiceLimiteRipresa = -1;
-    double LunghezzeParti[5] = {0, 0, 0, 0, 0};
+    int AltezzaMacchina = 0;
     double SUP_PANNELLI = 0, ML_PROFILI = 0, ML_OMEGA = 0, PESO_CARPENTERIA = 0, ORE_UTA = 0, PESO_UTA = 0;
     COleCurrency PREZZO_LISTINO, PrezzoLordo, PrezzoNetto;
     double OreMontaggio = 0, OreExtra = 0, MinutiStruttura = 0, CostoManodoperaUnita = 0, OreRegolazione = 0;

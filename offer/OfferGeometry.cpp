@@ -17,7 +17,7 @@ double COffer::GetValoreMandataRipresa(int kind, int pos) const {
     else {
         // The return part lies before the split; without a split, the upper
         // deck carries the return air.
-        const CBaseSect* s = pos >= 1 && pos <= NumSezioni ? ListaSezioni[size_t(pos - 1)] : nullptr;
+        const CBaseSect* s = pos >= 1 && pos <= GetNumSezioni() ? ListaSezioni[size_t(pos - 1)] : nullptr;
         if (PosRipresa == -1)
             ripresa = s && s->OnTop;
         else
@@ -59,8 +59,8 @@ void COffer::SetPortata(int flow, int pos) {
         return;
     }
     const CBaseSect* split = GetSezione(PosRipresa);
-    const bool W = split && split->IdSezione == 23;
-    const CBaseSect* s = pos >= 1 && pos <= NumSezioni ? ListaSezioni[size_t(pos - 1)] : nullptr;
+    const bool W = split && split->IdSezione == SezRecuperatoreRotativo;
+    const CBaseSect* s = pos >= 1 && pos <= GetNumSezioni() ? ListaSezioni[size_t(pos - 1)] : nullptr;
     const bool U = s && s->OnTop;
     bool ripresa;
     if (IsPosRipresa(pos))
@@ -127,7 +127,7 @@ double COffer::GetSpessoreLamiera(int material, int partKind) {
 
 int COffer::GetAltezzaBasamento(int) const {
     for (const CBaseSect* s : ListaSezioni)
-        if (s->IdSezione == 19 && const_cast<CBaseSect*>(s)->GetValoreAccessorio(71) == 193)
+        if (s->IdSezione == SezUmidifUgelli && s->GetValoreAccessorio(71) == 193)
             return PIEDINIREG ? 420 : 220;
     return (Basamento == 2 ? 150 : 100) + (PIEDINIREG ? 200 : 0);
 }
@@ -203,7 +203,7 @@ bool COffer::IsLatoVanoTecnico(int lato) const {
 }
 
 int COffer::CalcLunghezzaLinea(bool returnLine) {
-    int from = 0, to = NumSezioni;
+    int from = 0, to = GetNumSezioni();
     if (PosRipresa == -1) {
         if (returnLine) return 0;
     } else if (returnLine) {
@@ -226,7 +226,7 @@ int COffer::CalcLunghezzaLinea(bool returnLine) {
             parallel += L;
             if (s->OnTop) L = 0;
         }
-        if (s->IdSezione == 6 && L > LunghezzaMaxModulo && LunghezzaMaxModulo > 0)
+        if (s->IdSezione == SezCameraMiscela && L > LunghezzaMaxModulo && LunghezzaMaxModulo > 0)
             L = s->GetLunghezzaPianoA();
         if (i == PosRipresa) {
             LunghezzaCorrenteMandata = s->GetLunghezzaPianoA();
@@ -234,17 +234,17 @@ int COffer::CalcLunghezzaLinea(bool returnLine) {
         } else {
             corrente += int(L);
         }
-        if (s->IdSezione == 25) corrente = 0;
+        if (IsGiunzione(s)) corrente = 0;
         const bool limitato = LunghezzaMaxModulo > 0;
         if (returnLine) {
             if (limitato && corrente >= LunghezzaMaxModulo && limite == -1) limite = i;
             // The split section's return-deck length joins the return line's last module.
-            if (limitato && limite == -1 && i == PosRipresa - 1 && i != NumSezioni - 1 &&
+            if (limitato && limite == -1 && i == PosRipresa - 1 && i != GetNumSezioni() - 1 &&
                 corrente + ListaSezioni[size_t(PosRipresa)]->GetLunghezzaPianoB() >= LunghezzaMaxModulo)
                 limite = PosRipresa;
         } else if (limitato && corrente >= LunghezzaMaxModulo && limite == -1) {
             limite = i;
-        } else if (s->IdSezione == 6 &&
+        } else if (s->IdSezione == SezCameraMiscela &&
                    (s->GetValoreAccessorio(26) == 62 || s->GetValoreAccessorio(26) == 473)) {
             // A mixing box whose damper option splits it over two modules
             // counts its whole length; its second part starts the next module.
@@ -272,7 +272,7 @@ int COffer::CalcLunghezzaMacchina() {
     LunghezzaLineaMandata = CalcLunghezzaLinea(false);
     for (double& v : LunghezzeParti)
         v = 0;
-    for (int i = 0; i < NumSezioni; ++i) {
+    for (int i = 0; i < GetNumSezioni(); ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
         const double L = std::max(0, s->GetLunghezza());
         if (i == PosRipresa)

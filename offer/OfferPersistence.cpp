@@ -271,7 +271,7 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
         QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, "
                        "MoveOnTop, IsRecAdiabatico, NOEUROVENT) VALUES (?, ?, ?, 0, ?, ?, ?)");
     QVariantList keys;
-    for (int i = 0; i < NumSezioni; ++i) {
+    for (int i = 0; i < GetNumSezioni(); ++i) {
         CBaseSect* s = ListaSezioni[size_t(i)];
         const int key =
             cmd.InsertAndGetMaxId(insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
@@ -287,7 +287,7 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
     if (REGOLAZIONE && RegolazioneExtra) {
         const int key =
             cmd.InsertAndGetMaxId(insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-                                  {IDOfferRighe, RegolazioneExtra->IdSezione, NumSezioni, 0, 0, 0});
+                                  {IDOfferRighe, RegolazioneExtra->IdSezione, GetNumSezioni(), 0, 0, 0});
         if (key == -1 || !RegolazioneExtra->SaveSezione(IDOfferRighe, key, 0, cmd)) return false;
         keys << key;
     }
@@ -898,7 +898,7 @@ bool COffer::LoadSezioniRiga() {
         if (!load(s)) ok = false;
         if (s->Gemella) {
             s->Gemella->IdSezOfferta = s->IdSezOfferta;
-            if (!load(s->Gemella)) ok = false;
+            if (!load(s->Gemella.get())) ok = false;
         }
         s->SetMacchina(IDMacchina);
     }

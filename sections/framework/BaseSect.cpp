@@ -15,7 +15,6 @@ CBaseSect::CBaseSect() {
     LimiteQuote = GetLineaProdotto() == 2 ? 2400 : 2600;
     IdMacchinaDati = -1;
     TipoPorta = GetLineaProdotto() == 2 ? 1 : 0;
-    Gemella = nullptr;
 }
 
 CBaseSect::~CBaseSect() {
@@ -24,8 +23,7 @@ CBaseSect::~CBaseSect() {
     Accessori.clear();
     ValoriAccessori.clear();
     DescrizioniValori.clear();
-    delete Gemella;
-    Gemella = nullptr;
+    Gemella.reset();
 }
 
 void CBaseSect::InitDati() {
@@ -51,7 +49,7 @@ void CBaseSect::InitDati() {
 
 void CBaseSect::CreaGemella(int tipo) {
     if (tipo == -1 || Gemella) return;
-    Gemella = new CBaseSect();
+    Gemella = std::make_unique<CBaseSect>();
     Gemella->IdSezione = tipo;
     Gemella->Offerta = Offerta;
     Gemella->OnTop = OnTop;
@@ -73,7 +71,7 @@ void CBaseSect::SetOnTop(bool onTop) {
 
 // ---- Options ---------------------------------------------------------------------
 
-int CBaseSect::GetValoreAccessorio(int optionId) {
+int CBaseSect::GetValoreAccessorio(int optionId) const {
     const auto it = Accessori.constFind(optionId);
     return it == Accessori.constEnd() ? -1 : it->valore;
 }
@@ -167,18 +165,12 @@ void CBaseSect::UpdateImmagine(int, int) {
 }
 
 bool CBaseSect::HasPorta() {
-    if (IdSezione == 6) {
+    switch (Tratti().porta) {
+    case SiNo::Dipende: { // the mixing box: no door behind these dampers
         const int v = GetValoreAccessorio(26);
         return !(v == 61 || v == 62 || v == 473);
     }
-    switch (IdSezione) {
-    case 7:
-    case 8:
-    case 16:
-    case 21:
-    case 23:
-    case 24:
-    case 26:
+    case SiNo::No:
         return false;
     default:
         return true;
@@ -195,7 +187,7 @@ bool CBaseSect::IsAccessibile(bool) {
 }
 
 void CBaseSect::AdattaPannello(PannelliDim& panel, int kind) {
-    if (IdSezione != 6 || !Offerta) return;
+    if (IdSezione != SezCameraMiscela || !Offerta) return;
     const int v26 = GetValoreAccessorio(26);
     if (v26 == 61 && Offerta->PosCambioPiano != -1 && Posizione - 1 < Offerta->PosCambioPiano &&
         Offerta->Verticale && (kind == 1 || kind == 3)) {
@@ -216,7 +208,7 @@ void CBaseSect::AdattaPannello(PannelliDim& panel, int kind) {
 void CBaseSect::FillInfoPannello(PannelliDim& panel) {
     if (panel.BDOOR == 0) return;
     panel.OBLO = HasPannelloSpeciale(false) ? 1 : 0;
-    panel.scambiatore = IdSezione == 22;
+    panel.scambiatore = IdSezione == SezRecuperatoreStatico;
     panel.codicePorta = short(CodicePorta);
 }
 
@@ -224,11 +216,11 @@ void CBaseSect::OnCodiceDiBa(CBaseSect* section) {
     if (section) section->Serialize();
 }
 
-double CBaseSect::GetSporgenza() {
+double CBaseSect::GetSporgenza() const {
     return 55.0 - (Offerta ? Offerta->GetProfiloSerie(-1) : 0);
 }
 
-double CBaseSect::GetProfiloUnita() {
+double CBaseSect::GetProfiloUnita() const {
     return Offerta ? Offerta->GetProfiloSerie(-1) : 0;
 }
 
@@ -249,7 +241,7 @@ void CBaseSect::ApplicaMacchina(CBaseSect* section, const QString&, int value) {
     s->SetMacchina(value);
 }
 
-bool CBaseSect::IsDopoAffiancamento() {
+bool CBaseSect::IsDopoAffiancamento() const {
     if (!Offerta || Offerta->IsSovrappostaDaPos()) return false;
     return Offerta->PosSovrapposta != -1 && Posizione > Offerta->PosSovrapposta + 1;
 }

@@ -5,8 +5,8 @@
 // operations through which the unit, the casing and price pipelines, the
 // views, reports and drawings reach any section without knowing its kind.
 //
-// The table keeps its order; the slot number of each operation is given in
-// front of it. Operations whose full behaviour belongs to the drawing,
+// The operations are grouped by concern; each carries its slot number (its
+// place in the original table) as a trailing comment. Operations whose full behaviour belongs to the drawing,
 // report and sheet-metal code answer neutral values here (nothing drawn,
 // nothing added) until that code overrides or fills them.
 //
@@ -16,6 +16,7 @@
 #include "airprops/formula/FormulaSection.h"
 #include "casing/CasingRecords.h"
 #include "foundation/util/Currency.h"
+#include "sections/framework/SectionKinds.h"
 #include "sections/framework/SectionRecords.h"
 #include "sections/framework/ThreadJob.h"
 
@@ -34,6 +35,13 @@ class CDBCmdBase;
 class CDC;
 class CCoreGrid;
 class CEMF;
+// Defined by the views and documents that use the model: the section's tab
+// view, the report print view, the specification document and the
+// word-processor document the data sheet is written into.
+class CTabFormView;
+class CPrnGridView;
+class CDocumentoCapitolato;
+class CDocumentoWord;
 namespace db {
 class Recordset;
 }
@@ -68,6 +76,9 @@ public:
     ~CBaseSect() override; // slot 1
     CBaseSect(const CBaseSect&) = delete;
     CBaseSect& operator=(const CBaseSect&) = delete;
+
+    // The traits of the section's kind (the empty traits for an id that names none).
+    const TrattiSezione& Tratti() const { return TrattiOVuoti(IdSezione); }
 
     // Resets the values that a kind's set-up may repeat.
     void InitDati();
@@ -119,293 +130,333 @@ public:
     bool FormulaFlussoInverso() override { return FlussoInverso != 0; }
     int FormulaValoreAccessorio(int option) override { return GetValoreAccessorio(option); }
 
-    // ---- Virtual operations, in slot order ----------------------------------------
+    // ---- Virtual operations, by concern; the trailing number is the slot ----------
+    // (the operation's place in the original table, 1 the destructor, 6 and 7
+    // CThreadJob's Start and SetStop).
+
+    // -- Object, job and state
     virtual const char* GetRuntimeClass() const { return "CBaseSect"; } // 0
     virtual void Serialize() {}                                         // 2
     virtual void AssertValid() const {}                                 // 3
     virtual void Dump() const {}                                        // 4
     int Run() override;                                                 // 5 (6 Start, 7 SetStop: CThreadJob)
     virtual void SetOnTop(bool onTop);                                  // 8
-    virtual double Riservato9(double, double) { return 0; }             // 9
-    virtual void NotifyModulo(infoPannelliSezione*) {}                  // 10
-    virtual bool GetQuotaVentilatore(double* /*out*/) { return false; } // 11
-    virtual double GetAltezzaOmega();                                   // 12
-    virtual double GetBaseOmega();                                      // 13
-    virtual double GetQuotaDisegno() { return 0; }                      // 14
-    virtual double GetAttributoBatteria() { return 0; }                 // 15
-    virtual QString GetNomeFileGriglia() { return NomeFileGriglia; }    // 16
-    virtual double GetPerditaRecuperoLato(int) { return 0; }            // 17
-    virtual void AddDistBaseUnita();                                    // 18
-    virtual double GetAltezzaOmegaUnita();                              // 19
-    virtual bool CanSplitModulo(double length, int level);              // 20
-    virtual void Riservato21(int) {}                                    // 21
-    virtual bool Riservato22() { return false; }                        // 22
     int GetPosizione() override { return Posizione; }                   // 23
-    virtual void GetFiltroSql(QString& out) { out.clear(); }            // 24
     virtual void SetPosizione(int p) { Posizione = p; }                 // 25
-    virtual int GetNumAccessori();                                      // 26
-    virtual bool CheckVelocita(bool force);                             // 27
-    virtual void LoadAttenuazione(double key, double add);              // 28
-    virtual void SubtractAttenuazione(double spectrum[8]);              // 29
-    virtual void UpdateImmagine(int optionId, int valueId);             // 30
-    virtual int GetTipoExtra() { return 0; }                            // 31
-    virtual double GetValoreExtra(double) { return 0; }                 // 32
-    virtual void DrawQuote(void* /*drawing*/) {}                        // 33
-    virtual void BuildDisegnoModulo(infoPannelliSezione*) {}            // 34
-    virtual double GetPeso();                                           // 35
-    virtual bool IsPesoValido() { return IsValida(); }                  // 36
-    virtual double GetPesoItems2();                                     // 37
-    virtual double GetPesoItems();                                      // 38
-    virtual double GetPesoLamiere() { return CalcPesoLamiere(); }       // 39
-    virtual double CalcPesoLamiere();                                   // 40
-    virtual double CalcPesoLamiera(double area, int material, int partKind, double thickness);    // 41
-    virtual void DrawGrafico(CDC*) {}                                                             // 42
-    virtual COleCurrency CalcPrezzo(bool flag = false);                                           // 43
-    virtual int DrawSimbolo(CDC*, int, int, int, int, bool) { return 0; }                         // 44
-    virtual void SetMacchina(int machineId);                                                      // 45
-    virtual int GetLunghezzaPianoA() { return 0; }                                                // 46
-    virtual int GetLunghezzaPianoB() { return 0; }                                                // 47
-    virtual int GetSpessoreExtra() { return int(EstensioneSopra); }                               // 48
-    virtual bool LoadGriglia(int, int) { return false; }                                          // 49
-    virtual void FillGriglia(int) {}                                                              // 50
-    virtual void AddToStampa(void*) {}                                                            // 51
-    virtual void GetDescrizioneBreve(QStringList& lines) { lines.append(QString()); }             // 52
-    virtual bool IsSezioneSpeciale() { return false; }                                            // 53
-    virtual void GetEtichetta(const QString&, QString& out) { out.clear(); }                      // 54
-    virtual void GetDescrizioneTecnica(int, const QString&, QString& out) { out.clear(); }        // 55
-    virtual void GetTestoTokenA(int, const QString&, QString& out) { out = QStringLiteral(" "); } // 56
-    virtual QString GetNomeSezione(int /*mode*/) { return NomeSezione; }                          // 57
-    virtual void GetTestoTokenT(int, const QString&, QString& out) { out.clear(); }               // 58
-    virtual void FillGrigliaDimensioni(CCoreGrid*) {}                                             // 59
-    virtual void GetTestoLamiere(CCoreGrid*) {}                                                   // 60
-    virtual void FillDatiComponenti(CCoreGrid*) {}                                                // 61
-    virtual void FillDatiComponentiBase(CCoreGrid*) {}                                            // 62
-    virtual void AddRigaPrezzo(IGrigliaTesto& grid, int& row, const QString& text, int& item);    // 63
-    virtual void GetCodiceManiglie(double /*doorHeight*/) {}                                      // 64
-    virtual int GetValoreAccessorio(int optionId);                                                // 65
-    virtual void FillRigaRumore(CCoreGrid*, int) {}                                               // 66
-    virtual int CheckAccessorio(IGrigliaAccessori* grid, const CAccessorioInfo& option,
-                                const CValAccessorioInfo& value);         // 67
-    virtual void FillGrigliaAccessori(CCoreGrid*) {}                      // 68
-    virtual void NotificaOggetto(CBaseSect* object, const QString& text); // 69
-    virtual bool IsAccessorioAmmesso(IGrigliaAccessori*, const CAccessorioInfo&, const CValAccessorioInfo&) {
-        return true;
-    }                                                                                          // 70
-    virtual void OnAccessorioCambiato(int, int) {}                                             // 71
-    virtual void AdattaGeometria(double, double, bool) {}                                      // 72
-    virtual void SalvaStato() {}                                                               // 73
-    virtual void SetFlagCalcolo(bool) {}                                                       // 74
-    virtual int GetLatoCollegamento();                                                         // 75
-    virtual bool IsAccessibile(bool);                                                          // 76
-    virtual bool IsRialzata(bool flag) { return IsAccessibile(flag); }                         // 77
-    virtual int GetLunghezza();                                                                // 78
-    virtual void LoadLunghezza(int type);                                                      // 79
-    virtual int GetPercentualeExtra() { return Offerta ? 100 : 0; }                            // 80
-    virtual int GetAttributoMaxBatterie() { return 0; }                                        // 81
-    virtual int GetAltezza();                                                                  // 82
-    virtual bool IsValida();                                                                   // 83
-    virtual bool IsErroreCalcolo() { return ErroreCalcolo != 0; }                              // 84
-    virtual bool IsVelocitaAlta() { return VelocitaAlta != 0; }                                // 85
-    virtual void SetErroreCalcolo(bool b) { ErroreCalcolo = b; }                               // 86
-    virtual void SetVelocitaAlta(bool b) { VelocitaAlta = b; }                                 // 87
-    virtual bool LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId);            // 88
-    virtual bool SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command); // 89
-    virtual double GetPerditaCarico(int mode);                                                 // 90
-    bool HasPorta() override;                                                                  // 91
-    virtual double GetAltezzaSpeciale() { return -1; }                                         // 92
-    virtual double GetLunghezzaReale() { return GetLunghezza(); }                              // 93
-    virtual double GetVariabileW(const wchar_t* name);                                         // 94
-    double GetVariabile(const QString& name) override;                                         // 95
-    virtual double EvalFormula(const QString& formula);                                        // 96
-    virtual QString GetCodiceVariabile(const QString&) { return QStringLiteral("-1"); }        // 97
-    virtual int GetTipo() { return IdSezione; }                                                // 98
-    virtual QString GetTestoDimensioni();                                                      // 99
-    virtual double GetAreaLaterale();                                                          // 100
-    virtual double CalcLamierati() { return TotaleLamiere; }                                   // 101
-    virtual void CalcLamieratiExtra() {}                                                       // 102
-    int HasDivisionePannelli(int) override { return 0; }                                       // 103
-    virtual double GetLarghezzaSpeciale() { return -1; }                                       // 104
-    virtual void OnCodiceDiBa(CBaseSect* section);                                             // 105
-    virtual void GetBaricentro(BaricentroInfo& out);                                           // 106
-    virtual int GetNumero() { return Numero; }                                                 // 107
-    virtual int Riservato108() { return 0; }                                                   // 108
-    virtual int GetBaseSeValida();                                                             // 109
-    virtual double GetLarghezzaMassima() { return 100000; }                                    // 110
-    virtual double GetLunghezzaMaxModulo();                                                    // 111
-    virtual bool IsDisegnabile2() { return true; }                                             // 112
-    virtual bool IsModificabile();                                                             // 113
-    virtual int GetOffsetDisegno() { return 0; }                                               // 114
-    bool IsPortaRichiesta(bool) override { return false; }                                     // 115
-    virtual int BuildPannelli(infoPannelliSezione*) { return 0; }                              // 116
-    virtual void Riservato117(int) {}                                                          // 117
-    virtual short AdattaCodicePannello(short code) { return code; }                            // 118
-    virtual bool IsComeCamera8() { return false; }                                             // 119
-    virtual bool IsPannelloAmmesso(int, int) { return true; }                                  // 120
-    virtual bool IsDisegnabile() { return true; }                                              // 121
-    virtual double GetAltezzaOmegaDisegno();                                                   // 122
-    virtual bool HasDisegnoSpeciale() { return false; }                                        // 123
-    virtual QString GetCodiceTipo() { return QString::number(IdSezione); }                     // 124
-    virtual double Riservato125(double) { return -1; }                                         // 125
-    virtual int GetModoPiega() { return 1; }                                                   // 126
-    virtual void BuildPieghe(infoPannelliSezione*) {}                                          // 127
-    virtual double GetAltezzaNetta();                                                          // 128
-    virtual double GetBaseNetta();                                                             // 129
-    virtual double GetLunghezzaSeparatore() { return 100; }                                    // 130
-    virtual short GetTipoPiega() { return 1; }                                                 // 131
-    virtual double GetMargineAltezza();                                                        // 132
-    virtual double GetLarghezzaTelaio(double) { return 30; }                                   // 133
-    virtual double GetAltezzaNetta2() { return GetAltezzaNetta(); }                            // 134
-    virtual double GetMargineAltezza2();                                                       // 135
-    virtual double GetMargineLaterale();                                                       // 136
-    virtual double GetOffsetAttacchi() { return 0; }                                           // 137
-    virtual bool IsSenzaPieghe() { return false; }                                             // 138
-    virtual bool IsSaltaPieghe() { return false; }                                             // 139
-    virtual double Riservato140(double) { return 9999; }                                       // 140
-    virtual void AdattaPannello(PannelliDim& panel, int kind);                                 // 141
-    virtual void Riservato142(int, int, int) {}                                                // 142
-    virtual double GetMaggiorazioneBacinella(double) { return 0; }                             // 143
-    virtual void BuildBacinelle(infoPannelliSezione*) {}                                       // 144
-    virtual double GetLunghezzaCampata();                                                      // 145
-    virtual double Riservato146(double, double) { return 0; }                                  // 146
-    virtual double GetQuotaExtra() { return QuotaExtra; }                                      // 147
-    virtual double GetQuotaAttacchi();                                                         // 148
-    virtual void Riservato149(double, double) {}                                               // 149
-    virtual double GetBordoBacinella() { return 33; }                                          // 150
-    virtual void AdattaBacinella(infoPannelliSezione*) {}                                      // 151
-    virtual QString GetTestoScarico() { return {}; }                                           // 152
-    virtual bool IsRecuperatore() { return false; }                                            // 153
-    virtual short GetTipoBasamento();                                                          // 154
-    virtual bool IsFineUnita(int, int) { return false; }                                       // 155
-    virtual void AdattaSerrandaCad(QRectF&) {}                                                 // 156
-    virtual bool CheckModello(const QString&) { return false; }                                // 157
-    virtual double GetAltezzaSerranda() { return 160; }                                        // 158
-    virtual int GetTipoSerranda() { return 1; }                                                // 159
-    virtual void BuildOggettiCad(infoPannelliSezione*) {}                                      // 160
-    virtual void BuildOggettiCad2(infoPannelliSezione*) {}                                     // 161
-    virtual void BuildOggettiCad3(infoPannelliSezione*) {}                                     // 162
-    virtual void AdattaOggettiModulo(double, double, double, double) {}                        // 163
-    virtual double GetScalaTratteggio() { return 0.2; }                                        // 164
-    virtual void AddOggettiModulo(infoPannelliSezione*) {}                                     // 165
-    virtual unsigned char GetTipoPorta() { return TipoPorta; }                                 // 166
-    virtual int GetModoVentilatore() { return IsVentilatoreSpeciale(false) ? 2 : 1; }          // 167
-    virtual void AddLamiera(infoPannelliSezione*, double, double) {}                           // 168
-    virtual bool IsVentilatoreSpeciale(bool) { return false; }                                 // 169
-    virtual double GetLunghezzaPorta(infoPannelliSezione*) { return 0; }                       // 170
-    virtual double GetQuotaPorta(infoPannelliSezione*) { return QuotaPorta; }                  // 171
-    virtual double GetQuotaPortaExtra(infoPannelliSezione*) {
-        return IsAccessibile(false) ? QuotaPortaExtra : 0;
-    }                                                                                // 172
-    virtual bool IsPortaVisibile() { return true; }                                  // 173
-    virtual bool IsPortaSempre() { return false; }                                   // 174
-    virtual double AdattaQuotaPorta(double x) { return x; }                          // 175
-    virtual double GetProfiloUnita();                                                // 176
-    virtual double GetMetaLunghezza() { return GetLunghezza() / 2.0; }               // 177
-    virtual bool HasRettangoloExtra() { return false; }                              // 178
-    virtual int GetPosizioneExtra() { return -1; }                                   // 179
-    virtual double GetQuotaExtraX() { return 0; }                                    // 180
-    virtual double GetQuotaExtraY() { return 0; }                                    // 181
-    virtual void BuildQuoteEsecutive(infoPannelliSezione*) {}                        // 182
-    virtual void BuildQuoteEsecutive2(infoPannelliSezione*) {}                       // 183
-    virtual void BuildQuoteEsecutive3(infoPannelliSezione*) {}                       // 184
-    virtual void AdattaQuote(double) {}                                              // 185
-    virtual double GetQuotaQuote() { return 0; }                                     // 186
-    virtual void AddOggetti3D() {}                                                   // 187
-    virtual short LoadProprietaBim(infoPannelliSezione* module);                     // 188
-    virtual short BuildJson(int ord);                                                // 189
-    virtual bool IsDoppio() { return false; }                                        // 190
-    virtual double AdattaValore(double x) { return x; }                              // 191
-    virtual CBaseSect* GetDatiRecupero() { return IdSezione == 8 ? this : nullptr; } // 192
-    virtual int Riservato193() { return 0; }                                         // 193
-    virtual QString GetNomeModello() { return {}; }                                  // 194
-    virtual double GetAltezzaBacinella();                                            // 195
+    virtual void SetMacchina(int machineId);                            // 45
+    virtual void SalvaStato() {}                                        // 73
+    virtual void SetFlagCalcolo(bool) {}                                // 74
+    virtual bool IsValida();                                            // 83
+    virtual bool IsErroreCalcolo() const { return ErroreCalcolo != 0; } // 84
+    virtual bool IsVelocitaAlta() const { return VelocitaAlta != 0; }   // 85
+    virtual void SetErroreCalcolo(bool b) { ErroreCalcolo = b; }        // 86
+    virtual void SetVelocitaAlta(bool b) { VelocitaAlta = b; }          // 87
+    virtual int GetTipo() const { return IdSezione; }                   // 98
+    virtual int GetNumero() const { return Numero; }                    // 107
+    virtual bool IsModificabile();                                      // 113
+    virtual QString GetCodiceTipo() const { return QString::number(IdSezione); }      // 124
+    virtual void NotificaProduzione(int, int, int) {}                                 // 229
+    virtual void ApplicaMacchina(CBaseSect* section, const QString& text, int value); // 241
+
+    // -- Kind data (the kinds answer their own)
+    virtual bool GetQuotaVentilatore(double* /*out*/) const { return false; } // 11
+    virtual double GetAttributoBatteria() const { return 0; }                 // 15
+    virtual int GetTipoExtra() const { return 0; }                            // 31
+    virtual double GetValoreExtra(double) const { return 0; }                 // 32
+    virtual bool IsSezioneSpeciale() const { return false; }                  // 53
+    virtual int GetAttributoMaxBatterie() const { return 0; }                 // 81
+    virtual bool IsComeCamera8() const { return false; }                      // 119
+    // Whether the section's recirculation damper is present (the mixing box
+    // kinds answer it); not the heat-exchanger question, which is the kind's
+    // trait (COffer::IsRecuperatore).
+    virtual bool IsRecuperatore() const { return false; }                             // 153
+    virtual bool CheckModello(const QString&) { return false; }                       // 157
+    virtual int GetModoVentilatore() { return IsVentilatoreSpeciale(false) ? 2 : 1; } // 167
+    virtual bool IsVentilatoreSpeciale(bool) const { return false; }                  // 169
+    virtual bool IsDoppio() const { return false; }                                   // 190
+    // The section that carries the recovery data (the outdoor-air damper):
+    // the splitting mixing box itself here; the kinds with damper pages answer theirs.
+    virtual CBaseSect* GetDatiRecupero() { return IdSezione == SezCameraMiscela3 ? this : nullptr; } // 192
+    virtual QString GetNomeModello() const { return {}; }                                            // 194
+    virtual QString GetCodiceExtra() const { return {}; }                                            // 205
+    virtual bool IsRecuperoCalore() const { return false; }                                          // 231
+
+    // -- Geometry: position, lengths, heights, modules
+    virtual double GetAltezzaOmega() const;                               // 12
+    virtual double GetBaseOmega() const;                                  // 13
+    virtual double GetAltezzaOmegaUnita() const;                          // 19
+    virtual bool CanSplitModulo(double length, int level);                // 20
+    virtual bool CheckVelocita(bool force);                               // 27
+    virtual int GetLunghezzaPianoA() const { return 0; }                  // 46
+    virtual int GetLunghezzaPianoB() const { return 0; }                  // 47
+    virtual int GetSpessoreExtra() { return int(EstensioneSopra); }       // 48
+    virtual void AdattaGeometria(double, double, bool) {}                 // 72
+    virtual int GetLatoCollegamento() const;                              // 75
+    virtual bool IsAccessibile(bool);                                     // 76
+    virtual bool IsRialzata(bool flag) { return IsAccessibile(flag); }    // 77
+    virtual int GetLunghezza();                                           // 78
+    virtual void LoadLunghezza(int type);                                 // 79
+    virtual int GetPercentualeExtra() const { return Offerta ? 100 : 0; } // 80
+    virtual int GetAltezza();                                             // 82
+    bool HasPorta() override;                                             // 91
+    virtual double GetAltezzaSpeciale() const { return -1; }              // 92
+    virtual double GetLunghezzaReale() { return GetLunghezza(); }         // 93
+    virtual double GetAreaLaterale();                                     // 100
+    virtual int GetBaseSeValida() const;                                  // 109
+    virtual double GetLarghezzaMassima() const { return 100000; }         // 110
+    virtual double GetLunghezzaMaxModulo() const;                         // 111
+    virtual double GetAltezzaNetta() const;                               // 128
+    virtual double GetBaseNetta() const;                                  // 129
+    virtual double GetMargineAltezza() const;                             // 132
+    virtual double GetAltezzaNetta2() const { return GetAltezzaNetta(); } // 134
+    virtual double GetMargineAltezza2() const;                            // 135
+    virtual double GetMargineLaterale() const;                            // 136
+    virtual double GetOffsetAttacchi() const { return 0; }                // 137
+    virtual double GetLunghezzaCampata();                                 // 145
+    virtual double GetQuotaAttacchi();                                    // 148
+    virtual short GetTipoBasamento();                                     // 154
+    virtual bool IsFineUnita(int, int) const { return false; }            // 155
+    virtual bool IsPortaVisibile() const { return true; }                 // 173
+    virtual double AdattaQuotaPorta(double x) { return x; }               // 175
+    virtual double AdattaValore(double x) { return x; }                   // 191
+    virtual double GetAltezzaBacinella() const;                           // 195
     virtual void SetQuotaCustom() {
         QuotaCustom = 1;
         QuotaCustomValore = 0;
     }                                                                            // 196
     virtual void GetPuntoAttacco(AttachPoint& out, int) { out = AttachPoint(); } // 197
     virtual void GetRangeModulo(ModuleRange& out, int mode, int side);           // 198
-    virtual double GetMetaValore(double x) { return x / 2; }                     // 199
     virtual int GetNumeroCampate();                                              // 200
-    virtual int GetMoltiplicatore() { return 1; }                                // 201
-    virtual double GetLunghezzaCustom();                                         // 202
-    virtual double GetBaseCustom();                                              // 203
-    virtual double GetAltezzaCustom();                                           // 204
-    virtual QString GetCodiceExtra() { return {}; }                              // 205
-    virtual void FillInfoPannello(PannelliDim& panel);                           // 206
-    virtual int Riservato207() { return 0; }                                     // 207
-    virtual double GetSporgenza();                                               // 208
-    virtual void Riservato209(int, int) {}                                       // 209
-    virtual bool IsPiegaSpeciale() { return false; }                             // 210
-    virtual bool Riservato211() { return false; }                                // 211
-    virtual bool IsPiegaSpeciale2() { return false; }                            // 212
-    virtual void AdattaPieghe(infoPannelliSezione*) {}                           // 213
-    virtual bool IsElementoSpeciale() { return false; }                          // 214
-    virtual void AdattaElemento(infoPannelliSezione*) {}                         // 215
-    virtual QString GetLayerQuote() { return QStringLiteral("int"); }            // 216
-    virtual bool HasPannelloSpeciale(bool) { return false; }                     // 217
-    virtual bool HasPannelloExtra(bool) { return false; }                        // 218
-    virtual double GetQuotaTelaio(double) { return 30; }                         // 219
-    virtual double GetTelaioSerranda(bool second) {
+    virtual double GetLunghezzaCustom() const;                                   // 202
+    virtual double GetBaseCustom() const;                                        // 203
+    virtual double GetAltezzaCustom() const;                                     // 204
+    virtual double GetSporgenza() const;                                         // 208
+    virtual bool GetQuotaSupporto(double& out);                                  // 234
+    virtual bool IsDopoAffiancamento() const;                                    // 243
+    virtual double GetValoreNumerico(short v) const { return v; }                // 246
+    virtual bool IsTroppoLunga();                                                // 247
+    virtual double GetLunghezzaTratto() const { return 0; }                      // 252
+
+    // -- Options
+    virtual int GetNumAccessori() const;                    // 26
+    virtual void UpdateImmagine(int optionId, int valueId); // 30
+    virtual int GetValoreAccessorio(int optionId) const;    // 65
+    virtual int CheckAccessorio(IGrigliaAccessori* grid, const CAccessorioInfo& option,
+                                const CValAccessorioInfo& value);         // 67
+    virtual void NotificaOggetto(CBaseSect* object, const QString& text); // 69
+    virtual bool IsAccessorioAmmesso(IGrigliaAccessori*, const CAccessorioInfo&, const CValAccessorioInfo&) {
+        return true;
+    }                                              // 70
+    virtual void OnAccessorioCambiato(int, int) {} // 71
+    virtual int GetValoreAccessorioDiretto(int optionId) const {
+        return GetValoreAccessorio(optionId);
+    }                                                    // 228
+    virtual int GetValoreFlag(int v) const { return v; } // 269
+
+    // -- Rows of the offers database
+    virtual void GetFiltroSql(QString& out) { out.clear(); }                                   // 24
+    virtual bool LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId);            // 88
+    virtual bool SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command); // 89
+
+    // -- Formula variables
+    virtual double GetVariabileW(const wchar_t* name);                                        // 94
+    double GetVariabile(const QString& name) override;                                        // 95
+    virtual double EvalFormula(const QString& formula);                                       // 96
+    virtual QString GetCodiceVariabile(const QString&) const { return QStringLiteral("-1"); } // 97
+
+    // -- Weight, pressure drop and sound attenuation
+    virtual double GetPerditaRecuperoLato(int) const { return 0; }                             // 17
+    virtual void LoadAttenuazione(double key, double add);                                     // 28
+    virtual void SubtractAttenuazione(double spectrum[8]);                                     // 29
+    virtual double GetPeso();                                                                  // 35
+    virtual bool IsPesoValido() { return IsValida(); }                                         // 36
+    virtual double GetPesoItems2();                                                            // 37
+    virtual double GetPesoItems();                                                             // 38
+    virtual double GetPesoLamiere() { return CalcPesoLamiere(); }                              // 39
+    virtual double CalcPesoLamiere();                                                          // 40
+    virtual double CalcPesoLamiera(double area, int material, int partKind, double thickness); // 41
+    virtual double GetPerditaCarico(int mode);                                                 // 90
+    virtual void GetBaricentro(BaricentroInfo& out);                                           // 106
+    virtual bool IsFiltroSporco() const { return false; }                                      // 273
+    virtual double CalcFiltro(double value, double, int) { return value; }                     // 274
+
+    // -- Price
+    virtual COleCurrency CalcPrezzo(bool flag = false);                                        // 43
+    virtual void AddRigaPrezzo(IGrigliaTesto& grid, int& row, const QString& text, int& item); // 63
+    virtual void GetCodiceManiglie(double /*doorHeight*/) {}                                   // 64
+    virtual bool CalcManiglie(bool) { return true; }                                           // 253
+    virtual COleCurrency GetPrezzoAccessori(int material);                                     // 257
+    virtual double GetPrezzoCodice();                                                          // 258
+    virtual double GetPrezzoExtra();                                                           // 259
+    virtual double GetPrezzoAggiuntivo() const { return 0; }                                   // 260
+    virtual void BuildPrezziPorte();                                                           // 263
+    virtual void BuildPrezzi() {}                                                              // 264
+    virtual int GetTipoPrezzo() const { return IdSezione; }                                    // 265
+
+    // -- Bill of materials and times
+    virtual void AddDistBaseUnita();               // 18
+    virtual void OnCodiceDiBa(CBaseSect* section); // 105
+
+    // -- Sheet-metal parts, panels and dampers
+    virtual double CalcLamierati() { return TotaleLamiere; }                                // 101
+    virtual void CalcLamieratiExtra() {}                                                    // 102
+    int HasDivisionePannelli(int) override { return 0; }                                    // 103
+    virtual double GetLarghezzaSpeciale() const { return -1; }                              // 104
+    bool IsPortaRichiesta(bool) override { return false; }                                  // 115
+    virtual int BuildPannelli(infoPannelliSezione*) { return 0; }                           // 116
+    virtual short AdattaCodicePannello(short code) { return code; }                         // 118
+    virtual bool IsPannelloAmmesso(int, int) const { return true; }                         // 120
+    virtual bool IsPortaSempre() const { return false; }                                    // 174
+    virtual bool HasPannelloExtra(bool) const { return false; }                             // 218
+    virtual double GetExtraPannello() const { return 0; }                                   // 223
+    virtual void ModificaPannello(int) {}                                                   // 240
+    virtual void BuildSviluppoPannello(PannelliDim&) {}                                     // 266
+    virtual void GetDimensioniFiltro(double& base, double& altezza) { base = altezza = 0; } // 267
+    virtual double GetAltezzaUtile() const { return GetAltezzaNetta(); }                    // 268
+
+    // -- Drawing: symbol, module drawing, CAD objects, dimensions
+    virtual void NotifyModulo(infoPannelliSezione*) {}                              // 10
+    virtual double GetQuotaDisegno() const { return 0; }                            // 14
+    virtual void DrawQuote(infoPannelliSezione* /*module*/) {}                      // 33
+    virtual void BuildDisegnoModulo(infoPannelliSezione*) {}                        // 34
+    virtual void DrawGrafico(CDC*) {}                                               // 42
+    virtual int DrawSimbolo(CDC*, int, int, int, int, bool) { return 0; }           // 44
+    virtual bool IsDisegnabile2() const { return true; }                            // 112
+    virtual int GetOffsetDisegno() const { return 0; }                              // 114
+    virtual bool IsDisegnabile() const { return true; }                             // 121
+    virtual double GetAltezzaOmegaDisegno() const;                                  // 122
+    virtual bool HasDisegnoSpeciale() const { return false; }                       // 123
+    virtual int GetModoPiega() const { return 1; }                                  // 126
+    virtual void BuildPieghe(infoPannelliSezione*) {}                               // 127
+    virtual double GetLunghezzaSeparatore() const { return 100; }                   // 130
+    virtual short GetTipoPiega() const { return 1; }                                // 131
+    virtual double GetLarghezzaTelaio(double) const { return 30; }                  // 133
+    virtual bool IsSenzaPieghe() const { return false; }                            // 138
+    virtual bool IsSaltaPieghe() const { return false; }                            // 139
+    virtual void AdattaPannello(PannelliDim& panel, int kind);                      // 141
+    virtual double GetMaggiorazioneBacinella(double) const { return 0; }            // 143
+    virtual void BuildBacinelle(infoPannelliSezione*) {}                            // 144
+    virtual double GetQuotaExtra() const { return QuotaExtra; }                     // 147
+    virtual double GetBordoBacinella() const { return 33; }                         // 150
+    virtual void AdattaBacinella(infoPannelliSezione*) {}                           // 151
+    virtual QString GetTestoScarico() const { return {}; }                          // 152
+    virtual void AdattaSerrandaCad(QRectF&) {}                                      // 156
+    virtual double GetAltezzaSerranda() const { return 160; }                       // 158
+    virtual int GetTipoSerranda() const { return 1; }                               // 159
+    virtual void BuildOggettiCad(infoPannelliSezione*) {}                           // 160
+    virtual void BuildOggettiCad2(infoPannelliSezione*) {}                          // 161
+    virtual void BuildOggettiCad3(infoPannelliSezione*) {}                          // 162
+    virtual void AdattaOggettiModulo(double, double, double, double) {}             // 163
+    virtual double GetScalaTratteggio() const { return 0.2; }                       // 164
+    virtual void AddOggettiModulo(infoPannelliSezione*) {}                          // 165
+    virtual unsigned char GetTipoPorta() const { return TipoPorta; }                // 166
+    virtual void AddLamiera(infoPannelliSezione*, double, double) {}                // 168
+    virtual double GetLunghezzaPorta(infoPannelliSezione*) const { return 0; }      // 170
+    virtual double GetQuotaPorta(infoPannelliSezione*) const { return QuotaPorta; } // 171
+    virtual double GetQuotaPortaExtra(infoPannelliSezione*) {
+        return IsAccessibile(false) ? QuotaPortaExtra : 0;
+    }                                                                       // 172
+    virtual double GetProfiloUnita() const;                                 // 176
+    virtual double GetMetaLunghezza() { return GetLunghezza() / 2.0; }      // 177
+    virtual bool HasRettangoloExtra() const { return false; }               // 178
+    virtual int GetPosizioneExtra() const { return -1; }                    // 179
+    virtual double GetQuotaExtraX() const { return 0; }                     // 180
+    virtual double GetQuotaExtraY() const { return 0; }                     // 181
+    virtual void BuildQuoteEsecutive(infoPannelliSezione*) {}               // 182
+    virtual void BuildQuoteEsecutive2(infoPannelliSezione*) {}              // 183
+    virtual void BuildQuoteEsecutive3(infoPannelliSezione*) {}              // 184
+    virtual void AdattaQuote(double) {}                                     // 185
+    virtual double GetQuotaQuote() const { return 0; }                      // 186
+    virtual double GetMetaValore(double x) const { return x / 2; }          // 199
+    virtual int GetMoltiplicatore() const { return 1; }                     // 201
+    virtual void FillInfoPannello(PannelliDim& panel);                      // 206
+    virtual bool IsPiegaSpeciale() const { return false; }                  // 210
+    virtual bool IsPiegaSpeciale2() const { return false; }                 // 212
+    virtual void AdattaPieghe(infoPannelliSezione*) {}                      // 213
+    virtual bool IsElementoSpeciale() const { return false; }               // 214
+    virtual void AdattaElemento(infoPannelliSezione*) {}                    // 215
+    virtual QString GetLayerQuote() const { return QStringLiteral("int"); } // 216
+    virtual bool HasPannelloSpeciale(bool) const { return false; }          // 217
+    virtual double GetQuotaTelaio(double) const { return 30; }              // 219
+    virtual double GetTelaioSerranda(bool second) const {
         return second ? TelaioSerranda2 : TelaioSerranda1;
-    }                                                                                              // 220
-    virtual double GetQuotaDisegnoExtra() { return 0; }                                            // 221
-    virtual bool IsQuotaSpeciale() { return false; }                                               // 222
-    virtual double GetExtraPannello() { return 0; }                                                // 223
-    virtual bool IsFacciaLibera(short face, infoPannelliSezione* module);                          // 224
-    virtual bool Riservato225(int) { return true; }                                                // 225
-    virtual double Riservato226() { return 0; }                                                    // 226
-    virtual void Riservato227() {}                                                                 // 227
-    virtual int GetValoreAccessorioDiretto(int optionId) { return GetValoreAccessorio(optionId); } // 228
-    virtual void NotificaProduzione(int, int, int) {}                                              // 229
-    virtual bool Riservato230() { return false; }                                                  // 230
-    virtual bool IsRecuperoCalore() { return false; }                                              // 231
-    virtual bool IsQuotaEsclusa(int) { return false; }                                             // 232
-    virtual void Riservato233(int) {}                                                              // 233
-    virtual bool GetQuotaSupporto(double& out);                                                    // 234
-    virtual void Riservato235(int) {}                                                              // 235
-    virtual void AdattaSerranda160() {}                                                            // 236
-    virtual bool IsElemento70Speciale() { return false; }                                          // 237
-    virtual bool IsSerrandaNascosta(int) { return false; }                                         // 238
-    virtual QString GetLayerCad() { return QStringLiteral("int"); }                                // 239
-    virtual void ModificaPannello(int) {}                                                          // 240
-    virtual void ApplicaMacchina(CBaseSect* section, const QString& text, int value);              // 241
-    virtual void Riservato242(int, int) {}                                                         // 242
-    virtual bool IsDopoAffiancamento();                                                            // 243
-    virtual bool Riservato244(int) { return true; }                                                // 244
-    virtual void Riservato245(int) {}                                                              // 245
-    virtual double GetValoreNumerico(short v) { return v; }                                        // 246
-    virtual bool IsTroppoLunga();                                                                  // 247
-    virtual void Riservato248(int) {}                                                              // 248
-    virtual void Riservato249(int) {}                                                              // 249
-    virtual void Riservato250() {}                                                                 // 250
-    virtual bool Riservato251(int, int, int, int) { return false; }                                // 251
-    virtual double GetLunghezzaTratto() { return 0; }                                              // 252
-    virtual bool CalcManiglie(bool) { return true; }                                               // 253
-    virtual void BuildComponentiStruttura(infoPannelliSezione* module);                            // 254
-    virtual int GetRigheExtraStampa() { return 0; }                                                // 255
-    virtual bool FillSchedaTecnica(void*, void*, int) { return false; }                            // 256
-    virtual COleCurrency GetPrezzoAccessori(int material);                                         // 257
-    virtual double GetPrezzoCodice();                                                              // 258
-    virtual double GetPrezzoExtra();                                                               // 259
-    virtual double GetPrezzoAggiuntivo() { return 0; }                                             // 260
-    virtual bool DrawApertura(CDC*, const QRect&, int) { return false; }                           // 261
-    virtual void PreparaStampa() {}                                                                // 262
-    virtual void BuildPrezziPorte();                                                               // 263
-    virtual void BuildPrezzi() {}                                                                  // 264
-    virtual int GetTipoPrezzo() { return IdSezione; }                                              // 265
-    virtual void BuildSviluppoPannello(PannelliDim&) {}                                            // 266
-    virtual void GetDimensioniFiltro(double& base, double& altezza) { base = altezza = 0; }        // 267
-    virtual double GetAltezzaUtile() { return GetAltezzaNetta(); }                                 // 268
-    virtual int GetValoreFlag(int v) { return v; }                                                 // 269
-    virtual void AdattaRettangolo(QRect&) {}                                                       // 270
-    virtual void SpostaRettangolo(QRect&) {}                                                       // 271
-    virtual bool HasProfiloPorta() { return true; }                                                // 272
-    virtual bool IsFiltroSporco() { return false; }                                                // 273
-    virtual double CalcFiltro(double value, double, int) { return value; }                         // 274
+    }                                                                     // 220
+    virtual double GetQuotaDisegnoExtra() const { return 0; }             // 221
+    virtual bool IsQuotaSpeciale() const { return false; }                // 222
+    virtual bool IsQuotaEsclusa(int) const { return false; }              // 232
+    virtual void AdattaSerranda160() {}                                   // 236
+    virtual bool IsElemento70Speciale() const { return false; }           // 237
+    virtual bool IsSerrandaNascosta(int) const { return false; }          // 238
+    virtual QString GetLayerCad() const { return QStringLiteral("int"); } // 239
+    virtual bool DrawApertura(CDC*, const QRect&, int) { return false; }  // 261
+    virtual void AdattaRettangolo(QRect&) {}                              // 270
+    virtual void SpostaRettangolo(QRect&) {}                              // 271
+    virtual bool HasProfiloPorta() const { return true; }                 // 272
+
+    // -- Report texts, data sheets and grids
+    virtual QString GetNomeFileGriglia() const { return NomeFileGriglia; }                              // 16
+    virtual bool LoadGriglia(int, int) { return false; }                                                // 49
+    virtual void FillGriglia(int) {}                                                                    // 50
+    virtual void AddToStampa(CPrnGridView* /*report*/) {}                                               // 51
+    virtual void GetDescrizioneBreve(QStringList& lines) { lines.append(QString()); }                   // 52
+    virtual void GetEtichetta(const QString&, QString& out) { out.clear(); }                            // 54
+    virtual void GetDescrizioneTecnica(int, const QString&, QString& out) { out.clear(); }              // 55
+    virtual void GetTestoTokenA(int, const QString&, QString& out) const { out = QStringLiteral(" "); } // 56
+    virtual QString GetNomeSezione(int /*mode*/) const { return NomeSezione; }                          // 57
+    virtual void GetTestoTokenT(int, const QString&, QString& out) { out.clear(); }                     // 58
+    virtual void FillGrigliaDimensioni(CCoreGrid*) {}                                                   // 59
+    virtual void GetTestoLamiere(CCoreGrid*) {}                                                         // 60
+    virtual void FillDatiComponenti(CCoreGrid*) {}                                                      // 61
+    virtual void FillDatiComponentiBase(CCoreGrid*) {}                                                  // 62
+    virtual void FillRigaRumore(CCoreGrid*, int) {}                                                     // 66
+    virtual void FillGrigliaAccessori(CCoreGrid*) {}                                                    // 68
+    virtual QString GetTestoDimensioni();                                                               // 99
+    virtual int GetRigheExtraStampa() const { return 0; }                                               // 255
+    virtual bool FillSchedaTecnica(CDocumentoCapitolato* /*specification*/, CDocumentoWord* /*document*/,
+                                   int /*type*/) {
+        return false;
+    }                               // 256
+    virtual void PreparaStampa() {} // 262
+
+    // -- BIM, JSON values, 3D objects and panel-division profiles
+    virtual void AddOggetti3D() {}                                        // 187
+    virtual short LoadProprietaBim(infoPannelliSezione* module);          // 188
+    virtual short BuildJson(int ord);                                     // 189
+    virtual bool IsFacciaLibera(short face, infoPannelliSezione* module); // 224
+    virtual void BuildComponentiStruttura(infoPannelliSezione* module);   // 254
+
+    // -- Reserved slots: nothing calls them; kept so that every slot has its place.
+    virtual double Riservato9(double, double) { return 0; }         // 9
+    virtual void Riservato21(int) {}                                // 21
+    virtual bool Riservato22() { return false; }                    // 22
+    virtual int Riservato108() { return 0; }                        // 108
+    virtual void Riservato117(int) {}                               // 117
+    virtual double Riservato125(double) { return -1; }              // 125
+    virtual double Riservato140(double) { return 9999; }            // 140
+    virtual void Riservato142(int, int, int) {}                     // 142
+    virtual double Riservato146(double, double) { return 0; }       // 146
+    virtual void Riservato149(double, double) {}                    // 149
+    virtual int Riservato193() { return 0; }                        // 193
+    virtual int Riservato207() { return 0; }                        // 207
+    virtual void Riservato209(int, int) {}                          // 209
+    virtual bool Riservato211() { return false; }                   // 211
+    virtual bool Riservato225(int) { return true; }                 // 225
+    virtual double Riservato226() { return 0; }                     // 226
+    virtual void Riservato227() {}                                  // 227
+    virtual bool Riservato230() { return false; }                   // 230
+    virtual void Riservato233(int) {}                               // 233
+    virtual void Riservato235(int) {}                               // 235
+    virtual void Riservato242(int, int) {}                          // 242
+    virtual bool Riservato244(int) { return true; }                 // 244
+    virtual void Riservato245(int) {}                               // 245
+    virtual void Riservato248(int) {}                               // 248
+    virtual void Riservato249(int) {}                               // 249
+    virtual void Riservato250() {}                                  // 250
+    virtual bool Riservato251(int, int, int, int) { return false; } // 251
 
     // ---- Fields ------------------------------------------------------------------
-    CBaseSect* Gemella = nullptr;   // controls companion, owned
-    std::shared_ptr<CEMF> Immagine; // picture in the unit view
+    std::unique_ptr<CBaseSect> Gemella; // controls companion, owned by its section alone
+    std::shared_ptr<CEMF> Immagine;     // picture in the unit view
     COleCurrency Prezzo;
     std::vector<priceInfo> Prezzi;        // the kind's own price items
     std::vector<priceInfo> PrezziOpzioni; // options, sheet metal, handles, hinges
@@ -422,7 +473,7 @@ public:
     QRect RettSimbolo;
     unsigned char Valida = 0;
     unsigned char DaAggiornare = 1;
-    void* Vista = nullptr;
+    CTabFormView* Vista = nullptr; // the section's tab view (not owned)
     int Lunghezza = 0;
     int AltezzaForzata = 0;
     short LamieraCorrente = -1;

@@ -24,16 +24,16 @@ CBaseSect* CBaseSect::GetSezioneVicina() const {
         Offerta->PosCambioPiano != -1 ? Offerta->GetSezione(Offerta->PosCambioPiano) : nullptr;
     bool indietro = false;
     if (cambio) {
-        if (OnTop && cambio->IdSezione == 23)
+        if (OnTop && cambio->IdSezione == SezRecuperatoreRotativo)
             indietro = true;
-        else if (cambio->IdSezione == 22 && Posizione >= Offerta->PosDivisionePiastra + 1)
+        else if (cambio->IdSezione == SezRecuperatoreStatico && Posizione >= Offerta->PosDivisionePiastra + 1)
             indietro = true;
         else if (Offerta->Verticale && Posizione <= cambio->Posizione)
             indietro = true;
     }
     CBaseSect* s =
         indietro ? Offerta->GetSezionePrecedente(Posizione, 1) : Offerta->GetSezioneSuccessiva(Posizione, 1);
-    if (s && s->IdSezione == 25)
+    if (COffer::IsGiunzione(s))
         s = indietro ? Offerta->GetSezionePrecedente(Posizione, 2)
                      : Offerta->GetSezioneSuccessiva(Posizione, 2);
     return s;

@@ -10,7 +10,13 @@ namespace zan {
 
 namespace {
 bool isJunction(const CBaseSect* s) {
-    return s && s->IdSezione == 25;
+    return COffer::IsGiunzione(s);
+}
+bool isFan(const CBaseSect* s) {
+    return s && s->Tratti().famiglia == FamigliaSezione::Ventilatore;
+}
+DivisioneModulo divisione(const CBaseSect* s) {
+    return s->Tratti().divisione;
 }
 
 // Length of a neighbour as the module tests read it: the custom length in
@@ -49,7 +55,7 @@ bool CBaseSect::IsUltimaSezione() const {
     if (p == Offerta->GetUltimaPosSotto()) return true;
     if (OnTop && p == Offerta->GetUltimaPosSopra()) return true;
     if (Offerta->PosSovrapposta != -1 && p == Offerta->PosSovrapposta + 1) return true;
-    if (IdSezione == 21) {
+    if (isFan(this)) {
         if (p == Offerta->GetUltimaPosSotto() - 1) return true;
         if (OnTop && p == Offerta->GetUltimaPosSopra() - 1) return true;
     }
@@ -75,9 +81,9 @@ bool CBaseSect::IsInizioModulo() const {
     if (!Offerta) return false;
     CBaseSect* P = GetSezionePrecedente(1, false);
     if (P && P->Lunghezza <= 0) P = GetSezionePrecedente(2, false);
-    if (Offerta->TipoCostruzione == 1 && (!P || P->IdSezione == 22 || P->IdSezione == 23)) return true;
-    if (!P || P->IdSezione == 25) return true;
-    if (IdSezione == 8 && Offerta->Verticale) return true;
+    if (Offerta->TipoCostruzione == 1 && (!P || COffer::IsRecuperatore(P))) return true;
+    if (!P || isJunction(P)) return true;
+    if (IdSezione == SezCameraMiscela3 && Offerta->Verticale) return true;
     CBaseSect* prev1 = GetSezionePrecedente(1, false);
     const bool late = prev1 && prev1->Lunghezza <= 0;
     for (int s : Offerta->ListaDivisioni) {
@@ -93,15 +99,15 @@ bool CBaseSect::IsFineModulo() const {
     const int n = Offerta->GetNumSezioni();
     CBaseSect* N = GetSezioneSuccessiva(1, false);
     bool nShort = false;
-    if (IdSezione == 21 && N) {
+    if (isFan(this) && N) {
         double l = lenField(Offerta, N);
         if (l <= 0 && !Offerta->InCaricamento) l = N->GetLunghezza();
         nShort = l <= 0;
     }
-    if (p == n || (IdSezione == 21 && p == n - 1)) return true;
+    if (p == n || (isFan(this) && p == n - 1)) return true;
     for (int s : Offerta->ListaDivisioni) {
         if (Offerta->GetSezionePrecedente(s + 1, 1) == this) return true;
-        if (IdSezione == 21 && nShort && Offerta->GetSezionePrecedente(s + 1, 2) == this) return true;
+        if (isFan(this) && nShort && Offerta->GetSezionePrecedente(s + 1, 2) == this) return true;
     }
     if (Offerta->TipoCostruzione == 0 && p == Offerta->GetUltimaPosRipresaSopra()) return true;
     if (N && (isJunction(N) || lenField(Offerta, N) <= 0)) {
@@ -127,7 +133,7 @@ bool CBaseSect::IsSezioneIsolata() const {
             if (p == b || (p == b - 1 && nShort) || (p == 1 && p == a)) return true;
         }
     }
-    if (p == n || (IdSezione == 21 && p == n - 1) || IsUltimaSezione()) {
+    if (p == n || (isFan(this) && p == n - 1) || IsUltimaSezione()) {
         if (p == Offerta->GetPrimaPosMandataSopra() || isJunction(P) ||
             (!split.empty() && p == split.back() + 2))
             return true;
@@ -155,12 +161,12 @@ bool CBaseSect::IsSezioneIsolata() const {
 bool CBaseSect::CanSplitModulo(double length, int level) {
     if (!Offerta) return false;
     CBaseSect* N = GetSezioneSuccessiva(1, false);
-    auto isPlenumZero = [](CBaseSect* s) { return s && s->IdSezione == 24 && s->Lunghezza <= 0; };
+    auto isPlenumZero = [](CBaseSect* s) { return s && s->IdSezione == SezPlenumVuoto && s->Lunghezza <= 0; };
     if (GetLineaProdotto() == 2) {
         const bool member = IdGruppo > 0 && MembroGruppo;
         if ((member && !FineGruppoInverso) || level > 10 || isPlenumZero(this)) return false;
         auto plenumTest = [&]() {
-            if (!N || N->IdSezione != 24 || N->Lunghezza > 0) return true;
+            if (!N || N->IdSezione != SezPlenumVuoto || N->Lunghezza > 0) return true;
             CBaseSect* N2 = GetSezioneSuccessiva(2, false);
             if (!N2) return true;
             return !isJunction(N2);
@@ -178,27 +184,28 @@ bool CBaseSect::CanSplitModulo(double length, int level) {
         if (N && (isJunction(N) || nMember || isPlenumZero(N))) {
             if (N->Lunghezza == 0 && N->FlussoInverso && N->FineGruppo && N->MembroGruppo)
                 return plenumTest();
-            if (nMember || N->IdSezione != 24 || N->Lunghezza > 0 || N->IsUltimaSezione()) return groupTest();
+            if (nMember || N->IdSezione != SezPlenumVuoto || N->Lunghezza > 0 || N->IsUltimaSezione())
+                return groupTest();
             return plenumTest();
         }
         if (N) return plenumTest();
         return groupTest();
     }
     const double maxLen = Offerta->LunghezzaMaxModulo;
-    if (COffer::IsUmidificatore(N)) {
+    if (N && divisione(N) == DivisioneModulo::Umidificatore) {
         if (level != 10) return false;
         if (length > maxLen) return true;
     }
     if (N) {
-        if (N->IdSezione == 22 || N->IdSezione == 23) return true;
-        if (N->IdSezione == 8 && Offerta->Verticale) return true;
-        if (N->IdSezione == 24 && N->GetLunghezza() == 0) N = GetSezioneSuccessiva(2, false);
+        if (divisione(N) == DivisioneModulo::Sempre) return true;
+        if (divisione(N) == DivisioneModulo::SeVerticale && Offerta->Verticale) return true;
+        if (N->IdSezione == SezPlenumVuoto && N->GetLunghezza() == 0) N = GetSezioneSuccessiva(2, false);
         if (N && length > maxLen) {
-            if (N->IdSezione == 21) {
+            if (divisione(N) == DivisioneModulo::Ventilatore) {
                 const bool ripresa = N->VentilatoreRipresa != 0;
                 if ((level > 0 && !ripresa) || (level > 1 && ripresa)) return true;
             }
-            if (N->IdSezione == 20 && level > 2) return true;
+            if (divisione(N) == DivisioneModulo::Silenziatore && level > 2) return true;
         }
     }
     const double limit = std::min(maxLen, 2280.0);
@@ -225,7 +232,7 @@ void CBaseSect::LoadLunghezza(int type) {
             Lunghezza = 0;
             return;
         }
-        if (type == 24) type = 16;
+        if (type == SezPlenumVuoto) type = SezPlenum;
     }
     // The rows that add to the length start from the length the machine data
     // gave, not from what an earlier call computed: every call gives the same
@@ -290,58 +297,58 @@ bool CBaseSect::IsValida() {
     return Valida && CheckVelocita(false);
 }
 
-int CBaseSect::GetNumAccessori() {
+int CBaseSect::GetNumAccessori() const {
     const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(IdSezione);
     return cfg ? cfg->NUMACC : 0;
 }
 
-double CBaseSect::GetAltezzaOmega() {
+double CBaseSect::GetAltezzaOmega() const {
     return Offerta ? Offerta->GetAltezzaEsterna(Posizione) : 0;
 }
-double CBaseSect::GetBaseOmega() {
+double CBaseSect::GetBaseOmega() const {
     return Offerta ? Offerta->GetBaseEsterna(Posizione) : 0;
 }
-double CBaseSect::GetAltezzaOmegaUnita() {
+double CBaseSect::GetAltezzaOmegaUnita() const {
     return GetAltezzaOmega();
 }
-double CBaseSect::GetAltezzaOmegaDisegno() {
+double CBaseSect::GetAltezzaOmegaDisegno() const {
     return GetAltezzaOmega();
 }
-int CBaseSect::GetBaseSeValida() {
+int CBaseSect::GetBaseSeValida() const {
     return Valida && Offerta ? Offerta->GetBaseEsterna(Posizione) : 0;
 }
-double CBaseSect::GetAltezzaNetta() {
+double CBaseSect::GetAltezzaNetta() const {
     return Offerta ? Offerta->GetAlt1(Posizione) : 0;
 }
-double CBaseSect::GetBaseNetta() {
+double CBaseSect::GetBaseNetta() const {
     return Offerta ? Offerta->GetBase1(Posizione) : 0;
 }
-double CBaseSect::GetMargineAltezza() {
+double CBaseSect::GetMargineAltezza() const {
     return Offerta ? (Offerta->GetAltezza(Posizione) - GetAltezzaNetta()) / 2 : 0;
 }
-double CBaseSect::GetMargineAltezza2() {
+double CBaseSect::GetMargineAltezza2() const {
     return Offerta ? (Offerta->GetAltezza(Posizione) - GetAltezzaNetta2()) / 2 : 0;
 }
-double CBaseSect::GetMargineLaterale() {
+double CBaseSect::GetMargineLaterale() const {
     return Offerta ? (Offerta->GetBase(Posizione) - GetBaseNetta()) / 2 : 0;
 }
 double CBaseSect::GetAreaLaterale() {
     if (!Offerta) return 0;
     return GetLunghezza() * double(Offerta->GetBase(Posizione) + Offerta->GetAltezza(Posizione)) / 1e6;
 }
-double CBaseSect::GetLunghezzaMaxModulo() {
+double CBaseSect::GetLunghezzaMaxModulo() const {
     return Offerta ? Offerta->LunghezzaMaxModulo : 0;
 }
-double CBaseSect::GetLunghezzaCustom() {
+double CBaseSect::GetLunghezzaCustom() const {
     return Offerta && Offerta->LunghezzeCustom ? LunghezzaProduzione : 0;
 }
-double CBaseSect::GetBaseCustom() {
+double CBaseSect::GetBaseCustom() const {
     return Offerta && Offerta->LunghezzeCustom ? BaseProduzione : 0;
 }
-double CBaseSect::GetAltezzaCustom() {
+double CBaseSect::GetAltezzaCustom() const {
     return Offerta && Offerta->LunghezzeCustom ? AltezzaProduzione : 0;
 }
-double CBaseSect::GetAltezzaBacinella() {
+double CBaseSect::GetAltezzaBacinella() const {
     return Offerta ? Offerta->GetAltezzaBacinella() : 0;
 }
 
@@ -382,8 +389,8 @@ short CBaseSect::GetTipoBasamento() {
     if (Offerta->PosCambioPiano == -1) return 0;
     const double L = GetLunghezza();
     double H = GetAltezza();
-    if (IdSezione == 8) {
-        if (!(Offerta->Verticale || Offerta->SezioniSopra) || Offerta->RipresaAffiancata == 1) return 0;
+    if (IdSezione == SezCameraMiscela3) {
+        if (!(Offerta->Verticale || Offerta->HasSezioniSopra()) || Offerta->RipresaAffiancata == 1) return 0;
         double W = Offerta->GetBaseConPareti(Posizione);
         if (Offerta->RipresaAffiancata) {
             W = H;
@@ -394,7 +401,7 @@ short CBaseSect::GetTipoBasamento() {
         if (H <= B && (L <= M || GetLarghezzaMassima() >= W)) return 1;
         return 0;
     }
-    if (IdSezione == 22 || IdSezione == 23) {
+    if (COffer::IsRecuperatore(this)) {
         const double W = Offerta->RipresaAffiancata ? Offerta->GetSpessorePareti(-1) + GetBaseSeValida()
                                                     : Offerta->GetBaseConPareti(Posizione);
         const double A = Offerta->LimiteModulo1, S = GetLarghezzaMassima(), X = GetLunghezzaMaxModulo();
@@ -406,7 +413,7 @@ short CBaseSect::GetTipoBasamento() {
     return 0;
 }
 
-int CBaseSect::GetLatoCollegamento() {
+int CBaseSect::GetLatoCollegamento() const {
     if (!Offerta) return 0;
     CBaseSect* cambio =
         Offerta->PosCambioPiano != -1 ? Offerta->GetSezione(Offerta->PosCambioPiano) : nullptr;
@@ -417,7 +424,7 @@ int CBaseSect::GetLatoCollegamento() {
     int seen = 0;
     for (CBaseSect* s : Offerta->ListaSezioni) {
         if (seen >= fans) break;
-        if (s->IdSezione != 21) continue;
+        if (!isFan(s)) continue;
         ++seen;
         const bool ripresa = s->VentilatoreRipresa != 0;
         if (s->Orientamento != 0) {
@@ -426,8 +433,10 @@ int CBaseSect::GetLatoCollegamento() {
             else
                 B = true;
         }
-        if (Offerta->SezioniSopra && !s->OnTop && T == 22 && ripresa) A = !A;
-        if (!Offerta->Verticale && !Offerta->SezioniSopra && ripresa && (T == 22 || T == 8)) A = !A;
+        if (Offerta->HasSezioniSopra() && !s->OnTop && T == SezRecuperatoreStatico && ripresa) A = !A;
+        if (!Offerta->Verticale && !Offerta->HasSezioniSopra() && ripresa &&
+            (T == SezRecuperatoreStatico || T == SezCameraMiscela3))
+            A = !A;
     }
     const int C = Offerta->IsSovrappostaDaPos() && Posizione > Offerta->PosSovrapposta ? 1 : 0;
     if (InversioneFlusso) return A ? 0 : 1;
@@ -462,13 +471,13 @@ void CBaseSect::GetRangeModulo(ModuleRange& out, int mode, int side) {
         if (s < Posizione && s > k) k = s;
     const int d = Offerta->PosCambioPiano;
     CBaseSect* cambio = d != -1 ? Offerta->GetSezione(d) : nullptr;
-    if (cambio && cambio->IdSezione == 22 && d + 1 < Posizione && k < d) k = d + 1;
+    if (cambio && cambio->IdSezione == SezRecuperatoreStatico && d + 1 < Posizione && k < d) k = d + 1;
     CBaseSect* start = Offerta->GetSezione(k);
     if (!start) return;
     const auto& box = start->DimensioniModulo[side == 1 ? 0 : 1];
     out.inizio = box[1];
     out.fine = box[2];
-    if (start->IdSezione == 25) {
+    if (isJunction(start)) {
         out.lunghezza = start->GetLunghezza() / 2;
         ++k;
     } else {

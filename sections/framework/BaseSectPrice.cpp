@@ -44,7 +44,7 @@ COleCurrency CBaseSect::CalcPrezzo(bool) {
     m_errorePrezzo.clear();
     DistintaBase.clear();
     CBaseSect* g =
-        (Offerta && Offerta->REGOLAZIONE && Gemella && Gemella->IdSezione != -1) ? Gemella : nullptr;
+        (Offerta && Offerta->REGOLAZIONE && Gemella && Gemella->IdSezione != -1) ? Gemella.get() : nullptr;
     if (g) g->DistintaBase.clear();
     if (!IsValida()) {
         m_statoPrezzo = StatoPrezzo::NonValida;

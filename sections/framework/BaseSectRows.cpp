@@ -73,11 +73,13 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
             connessione = (U != F) ? false : P->GetValoreAccessorio(56) != 157;
     }
     if (connessione) {
-        if (Offerta && Offerta->SezioniSopra && Offerta->TipoCostruzione > 0 && PannelloDiviso) {
+        if (Offerta && Offerta->HasSezioniSopra() && Offerta->TipoCostruzione > 0 && PannelloDiviso) {
             const int p = Posizione;
             const bool fine = IdSezione == 21 && IsUltimaSezione();
-            const bool a = p == Offerta->UltimaSottoMandata + 1 || p == Offerta->UltimaSopraMandata + 1;
-            const bool b = p == Offerta->PrimaSottoRipresa + 1 || p == Offerta->PrimaSopraRipresa + 1;
+            const bool a =
+                p == Offerta->GetUltimaSottoMandata() + 1 || p == Offerta->GetUltimaSopraMandata() + 1;
+            const bool b =
+                p == Offerta->GetPrimaSottoRipresa() + 1 || p == Offerta->GetPrimaSopraRipresa() + 1;
             if (!(a || b || fine))
                 connessione = false;
             else {

@@ -24,7 +24,8 @@ double CBaseSect::GetPeso() {
 }
 
 double CBaseSect::GetPesoItems() {
-    if (!IsPesoValido() || (GetLineaProdotto() == 2 && IdSezione != 21)) return 0;
+    if (!IsPesoValido() || (GetLineaProdotto() == 2 && Tratti().famiglia != FamigliaSezione::Ventilatore))
+        return 0;
     return pesoVoci(Prezzi);
 }
 

@@ -16,28 +16,42 @@ struct ProductLine {
 
 // ---- Object, defaults and reset ----------------------------------------------------------
 
-TEST(Offer, DefaultsByProductLine) {
-    {
-        ProductLine pl(2);
-        COffer o;
-        EXPECT_EQ(o.Serie, 4);
-        EXPECT_EQ(o.SpessorePannelli, 3);
-        EXPECT_EQ(o.IDSERIE, 7);
-        EXPECT_EQ(o.MatInterno, 5);
-        EXPECT_EQ(o.GRUPPISEZIONI, 1);
-        EXPECT_EQ(o.AltezzaMaxMonoblocco, 2400);
-        EXPECT_EQ(o.LunghezzaMaxModuloStretto, 0);
-        EXPECT_EQ(o.LunghezzaMaxModuloLargo, 0);
+// A reset takes the casing defaults of the product line current at that time.
+TEST(Offer, ResetTakesTheDefaultsOfTheCurrentProductLine) {
+    struct Case {
+        int line;
+        short serie, spessore, matInterno;
+        int idSerie, gruppi, stretto, largo, monoblocco;
+    } cases[] = {{1, 1, 1, 1, 1, 0, 6000, 2400, 2600}, {2, 4, 3, 5, 7, 1, 0, 0, 2400}};
+    for (const Case& c : cases) {
+        COffer o; // made under product line 1
+        o.Serie = o.SpessorePannelli = o.MatInterno = 9;
+        o.IDSERIE = o.GRUPPISEZIONI = o.LunghezzaMaxModuloStretto = o.LunghezzaMaxModuloLargo = 9;
+        ProductLine pl(c.line);
+        o.InitMacchina(true);
+        EXPECT_EQ(o.Serie, c.serie) << c.line;
+        EXPECT_EQ(o.SpessorePannelli, c.spessore) << c.line;
+        EXPECT_EQ(o.MatInterno, c.matInterno) << c.line;
+        EXPECT_EQ(o.IDSERIE, c.idSerie) << c.line;
+        EXPECT_EQ(o.GRUPPISEZIONI, c.gruppi) << c.line;
+        EXPECT_EQ(o.LunghezzaMaxModuloStretto, c.stretto) << c.line;
+        EXPECT_EQ(o.LunghezzaMaxModuloLargo, c.largo) << c.line;
+        EXPECT_EQ(COffer().AltezzaMaxMonoblocco, c.monoblocco)
+            << "set when the offer is made, line " << c.line;
     }
+}
+
+// The unit values a reset restores, whatever the unit held.
+TEST(Offer, ResetRestoresTheUnitValues) {
     COffer o;
-    EXPECT_EQ(o.Serie, 1);
-    EXPECT_EQ(o.SpessorePannelli, 1);
-    EXPECT_EQ(o.IDSERIE, 1);
-    EXPECT_EQ(o.MatInterno, 1);
-    EXPECT_EQ(o.GRUPPISEZIONI, 0);
-    EXPECT_EQ(o.AltezzaMaxMonoblocco, 2600);
-    EXPECT_EQ(o.LunghezzaMaxModuloStretto, 6000);
-    EXPECT_EQ(o.LunghezzaMaxModuloLargo, 2400);
+    o.NumeroMacchinaRip = 4;
+    o.PosRipresa = 3;
+    o.Velgas = 9;
+    o.IDValuta = 2;
+    o.latoispezione = 1;
+    o.matBacinella = 7;
+    o.NuovaRiga = false;
+    o.InitMacchina(false);
     EXPECT_EQ(o.NumeroMacchinaRip, -12);
     EXPECT_EQ(o.PosRipresa, -1);
     EXPECT_EQ(o.Velgas, 2.0);
@@ -49,6 +63,7 @@ TEST(Offer, DefaultsByProductLine) {
     EXPECT_EQ(o.GetOffsetQuota(1, 2, 3), 0.0);
     ASSERT_NE(o.RegolazioneExtra, nullptr);
     EXPECT_EQ(o.RegolazioneExtra->Offerta, &o);
+    EXPECT_EQ(o.RegolazioneExtra->IdSezione, SezRegolazioneExtra);
 }
 
 TEST(Offer, ResetWithoutHeaderKeepsTheOfferAndClearsTheUnit) {
@@ -151,7 +166,7 @@ TEST(Offer, StackedUnitAndUpperDeckNeighbours) {
     o.Verticale = true;
     o.UpdatePosizioniSezioni(false);
     EXPECT_EQ(o.PosRipresa, 2);
-    EXPECT_EQ(o.PrimaSottoRipresa, 2) << "stacked: the split itself";
+    EXPECT_EQ(o.GetPrimaSottoRipresa(), 2) << "stacked: the split itself";
     EXPECT_EQ(o.GetPrimaPosSotto(), -1);
     EXPECT_EQ(o.GetUltimaPosSopra(), 1);
     EXPECT_EQ(o.GetSezioneSuccessiva(1, 1), o.GetSezione(1));
@@ -183,8 +198,8 @@ TEST(Offer, JunctionRowsAndKindPredicates) {
     CBaseSect* j = o.AddSezione(25, -1);
     j->Riquadro = QRect(0, 0, 100, 50);
     o.UpdateIspezioni();
-    ASSERT_EQ(o.Giunzioni.size(), 1u);
-    EXPECT_EQ(o.Giunzioni[0].right - o.Giunzioni[0].left, 66);
+    ASSERT_EQ(o.GetGiunzioni().size(), 1u);
+    EXPECT_EQ(o.GetGiunzioni()[0].right - o.GetGiunzioni()[0].left, 66);
     EXPECT_FALSE(COffer::IsFiltro(nullptr));
     CBaseSect s;
     s.IdSezione = 13;
@@ -312,10 +327,10 @@ TEST(Offer, UnitLengthByLineWithProfilesAndModuleLimits) {
     // The long mixing box counts its first-deck length (0 here) unless its
     // damper option splits it over two modules.
     EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 700 + 120);
-    EXPECT_EQ(o.IndiceLimiteMandata, 2);
+    EXPECT_EQ(o.GetIndiceLimite(false), 2);
     o.GetSezione(1)->Accessori[26].valore = 62;
     EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 1500 + 700 + 120);
-    EXPECT_EQ(o.IndiceLimiteMandata, -1) << "its second part restarts the module";
+    EXPECT_EQ(o.GetIndiceLimite(false), -1) << "its second part restarts the module";
     {
         ProductLine two(2);
         EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 1500 + 700) << "no profile allowance";

@@ -8,6 +8,7 @@
 #include "tests/sections/ModelFixture.h"
 
 #include <gmock/gmock.h>
+#include <tuple>
 
 using namespace zan;
 using zantest::ModelFixture;
@@ -46,26 +47,35 @@ public:
 
 // ---- Data and defaults ------------------------------------------------------------------
 
-TEST(BaseSect, DefaultsAfterConstructionAndAfterInitDati) {
-    SetLineaProdotto(1);
-    CBaseSect s;
-    EXPECT_EQ(s.GetPosizione(), 0);
-    EXPECT_EQ(s.Offerta, nullptr);
-    EXPECT_EQ(s.IdMacchinaDati, -1);
-    EXPECT_EQ(s.TelaioSerranda1, 30);
-    EXPECT_EQ(s.TelaioSerranda2, 30);
-    EXPECT_EQ(s.LimiteQuote, 2600);
-    EXPECT_EQ(s.TipoPorta, 0);
-    EXPECT_EQ(s.DaAggiornare, 1);
-    EXPECT_EQ(s.TipoBacinella, 1);
-    s.InitDati();
-    EXPECT_EQ(s.TelaioSerranda1, 0);
-    EXPECT_EQ(s.TelaioSerranda2, 20);
-    EXPECT_EQ(s.LimiteQuote, 2500);
-    SetLineaProdotto(2);
-    CBaseSect jov;
-    EXPECT_EQ(jov.LimiteQuote, 2400);
-    EXPECT_EQ(jov.TipoPorta, 1);
+// A new section takes the dimension limit and door kind of the current
+// product line; InitDati, which a kind's set-up may repeat, resets its own
+// values and leaves those.
+TEST(BaseSect, ProductLineValuesAndWhatInitDatiResets) {
+    for (auto [line, limite, porta] : {std::tuple{1, 2600, 0}, std::tuple{2, 2400, 1}}) {
+        SetLineaProdotto(line);
+        CBaseSect s;
+        EXPECT_EQ(s.LimiteQuote, limite) << line;
+        EXPECT_EQ(s.TipoPorta, porta) << line;
+        EXPECT_EQ(s.TelaioSerranda1, 30) << "the constructor's frame after InitDati's";
+        COffer o;
+        s.Offerta = &o;
+        s.TelaioSerranda1 = s.TelaioSerranda2 = 77;
+        s.QuotaPorta = s.LunghezzaCustom = s.QuotaCustomValore = 5;
+        s.Numero = s.CodicePorta = 3;
+        s.QuotaCustom = 0;
+        s.InitDati();
+        EXPECT_EQ(s.Offerta, nullptr);
+        EXPECT_EQ(s.TelaioSerranda1, 0);
+        EXPECT_EQ(s.TelaioSerranda2, 20);
+        EXPECT_EQ(s.LimiteQuote, 2500) << "InitDati's limit is the same on both lines";
+        EXPECT_EQ(s.TipoPorta, porta) << "not InitDati's";
+        EXPECT_EQ(s.QuotaPorta, -1);
+        EXPECT_EQ(s.LunghezzaCustom, 0);
+        EXPECT_EQ(s.QuotaCustomValore, 0);
+        EXPECT_EQ(s.Numero, -1);
+        EXPECT_EQ(s.CodicePorta, -1);
+        EXPECT_EQ(s.QuotaCustom, 1);
+    }
     SetLineaProdotto(1);
 }
 
@@ -80,7 +90,7 @@ TEST(BaseSect, CompanionFollowsOnTopAndIsDeletedWithTheSection) {
     bool gone = false;
     {
         CBaseSect s;
-        s.Gemella = new Companion(&gone);
+        s.Gemella = std::make_unique<Companion>(&gone);
         s.SetOnTop(true);
         EXPECT_EQ(s.Gemella->OnTop, 1);
     }

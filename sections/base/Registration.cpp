@@ -1,0 +1,31 @@
+// The base sections of every type the factory makes: until a kind's own
+// folder registers its class, the type makes a base section carrying its id
+// (a grid-based section where the kind has a data-grid layout). The indirect
+// adiabatic plate exchanger carries the plate exchanger's id with its
+// adiabatic flag set.
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionKinds.h"
+
+namespace zan {
+
+namespace {
+std::unique_ptr<CBaseSect> creaBase(const TrattiSezione& t) {
+    std::unique_ptr<CBaseSect> s;
+    if (t.griglia) {
+        s = std::make_unique<CBaseSectGrid>(t.idSezione);
+        s->NomeFileGriglia = QString::fromLatin1(t.griglia);
+    } else {
+        s = std::make_unique<CBaseSect>();
+        s->IdSezione = t.idSezione;
+    }
+    if (t.tipo == SezRecuperatoreAdiabatico) s->RecAdiabatico = 1;
+    return s;
+}
+} // namespace
+
+void RegistraSezioni_base(CRegistroSezioni& registro) {
+    for (const TrattiSezione& t : TabellaTratti())
+        if (t.famiglia != FamigliaSezione::Regolazione) registro.RegistraBase(t.tipo, creaBase);
+}
+
+} // namespace zan

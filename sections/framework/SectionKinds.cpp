@@ -1,0 +1,192 @@
+#include "sections/framework/SectionKinds.h"
+
+#include "sections/framework/BaseSect.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace zan {
+
+namespace {
+using F = FamigliaSezione;
+using D = DivisioneModulo;
+
+TrattiSezione riga(TipoSezione tipo, F famiglia, const char* nome) {
+    TrattiSezione t;
+    t.tipo = tipo;
+    t.idSezione = tipo;
+    t.famiglia = famiglia;
+    t.nome = nome;
+    return t;
+}
+
+std::vector<TrattiSezione> costruisciTabella() {
+    std::vector<TrattiSezione> v;
+    auto add = [&](TrattiSezione t) -> TrattiSezione& { return v.emplace_back(t); };
+
+    {
+        auto& t = add(riga(SezBatteriaEvap, F::Batteria, "evaporator coil"));
+        t.bacinella = true;
+        t.plenum = SiNo::Si;
+    }
+    add(riga(SezBatteriaCond, F::Batteria, "condenser coil")).riscalda = true;
+    add(riga(SezBatteriaFredda, F::Batteria, "cooling coil")).bacinella = true;
+    add(riga(SezBatteriaCalda, F::Batteria, "heating coil")).riscalda = true;
+    add(riga(SezBatteriaElettrica, F::Batteria, "electric heater")).riscalda = true;
+    {
+        auto& t = add(riga(SezCameraMiscela, F::Miscela, "mixing box"));
+        t.porta = SiNo::Dipende;
+        t.plenum = SiNo::Dipende;
+        t.griglia = "6.ogl";
+    }
+    {
+        auto& t = add(riga(SezCameraMiscela2, F::Miscela, "mixing box, first partner"));
+        t.porta = SiNo::No;
+        t.plenum = SiNo::Si;
+        t.griglia = "7.ogl";
+    }
+    {
+        auto& t = add(riga(SezCameraMiscela3, F::Miscela, "mixing box, second partner"));
+        t.divideRipresa = true;
+        t.porta = SiNo::No;
+        t.plenum = SiNo::Si;
+        t.divisione = D::SeVerticale;
+        t.griglia = "8.ogl";
+    }
+    add(riga(SezFiltroCarbone, F::Filtro, "activated-carbon filter")).griglia = "9.ogl";
+    add(riga(SezFiltroCella, F::Filtro, "panel filter")).griglia = "10.ogl";
+    add(riga(SezFiltroTasca, F::Filtro, "bag filter")).griglia = "11.ogl";
+    add(riga(SezFiltroCellaTasca, F::Filtro, "panel and bag filter")).griglia = "12.ogl";
+    add(riga(SezFiltroAssoluto, F::Filtro, "absolute filter")).griglia = "13.ogl";
+    add(riga(SezFiltroRotativo, F::Filtro, "roll filter")).griglia = "14.ogl";
+    add(riga(SezMultizona, F::Multizona, "multizone section"));
+    {
+        auto& t = add(riga(SezPlenum, F::Plenum, "plenum"));
+        t.porta = SiNo::No;
+        t.griglia = "16.ogl";
+    }
+    for (auto [tipo, nome, griglia] : {std::tuple{SezUmidifVapore, "steam humidifier", "17.ogl"},
+                                       std::tuple{SezUmidifPacco, "evaporative pack humidifier", "18.ogl"},
+                                       std::tuple{SezUmidifUgelli, "spray nozzle humidifier", "19.ogl"}}) {
+        auto& t = add(riga(tipo, F::Umidificatore, nome));
+        t.bacinella = true;
+        t.divisione = D::Umidificatore;
+        t.griglia = griglia;
+    }
+    {
+        auto& t = add(riga(SezSilenziatore, F::Silenziatore, "silencer"));
+        t.divisione = D::Silenziatore;
+        t.griglia = "20.ogl";
+    }
+    {
+        auto& t = add(riga(SezVentilatore, F::Ventilatore, "fan section"));
+        t.porta = SiNo::No;
+        t.divisione = D::Ventilatore;
+        t.griglia = "21.ogl";
+    }
+    auto scambiatore = [](TrattiSezione t) {
+        t.divideRipresa = true;
+        t.scambiatore = true;
+        t.plenum = SiNo::Si;
+        t.divisione = D::Sempre;
+        return t;
+    };
+    add(scambiatore(riga(SezRecuperatoreStatico, F::Recuperatore, "plate heat exchanger")));
+    add(scambiatore(riga(SezRecuperatoreRotativo, F::Recuperatore, "rotary heat wheel"))).porta = SiNo::No;
+    {
+        auto& t = add(riga(SezPlenumVuoto, F::Plenum, "empty plenum"));
+        t.porta = SiNo::No;
+        t.plenum = SiNo::Si;
+        t.griglia = "24.ogl";
+    }
+    {
+        auto& t = add(riga(SezGiunzione, F::Giunzione, "junction"));
+        t.divisione = D::Mai;
+        t.griglia = "25.ogl";
+    }
+    {
+        auto& t = add(riga(SezIspezione, F::Ispezione, "inspection section"));
+        t.porta = SiNo::No;
+        t.griglia = "26.ogl";
+    }
+    {
+        auto& t = add(riga(SezBatteriaRecupero, F::Batteria, "run-around heat-recovery coil"));
+        t.riscalda = true;
+        t.bacinella = true;
+    }
+    {
+        auto& t = add(scambiatore(
+            riga(SezRecuperatoreAdiabatico, F::Recuperatore, "plate heat exchanger, indirect adiabatic")));
+        t.idSezione = SezRecuperatoreStatico;
+    }
+    add(riga(SezRecuperatoreRigenerativo, F::Recuperatore, "regenerative heat recovery"));
+    add(riga(SezRegolazioneExtra, F::Regolazione, "controls section")).gemella = false;
+    return v;
+}
+} // namespace
+
+const std::vector<TrattiSezione>& TabellaTratti() {
+    static const std::vector<TrattiSezione> tabella = costruisciTabella();
+    return tabella;
+}
+
+const TrattiSezione* TrattiDi(int tipo) {
+    const auto& t = TabellaTratti();
+    const auto it = std::lower_bound(t.begin(), t.end(), tipo,
+                                     [](const TrattiSezione& r, int id) { return int(r.tipo) < id; });
+    return it != t.end() && int(it->tipo) == tipo ? &*it : nullptr;
+}
+
+const TrattiSezione& TrattiOVuoti(int tipo) {
+    static const TrattiSezione vuoti;
+    const TrattiSezione* t = TrattiDi(tipo);
+    return t ? *t : vuoti;
+}
+
+// ---- Registry ------------------------------------------------------------------------
+
+CRegistroSezioni& CRegistroSezioni::Istanza() {
+    static CRegistroSezioni registro = [] {
+        CRegistroSezioni r;
+        RegistraTutteLeSezioni(r);
+        return r;
+    }();
+    return registro;
+}
+
+bool CRegistroSezioni::Registra(int tipo, CreaSezioneFn crea) {
+    if (!TrattiDi(tipo) || !crea) return false;
+    Voce& v = voci_[tipo];
+    if (v.kind) return false;
+    v.kind = std::move(crea);
+    return true;
+}
+
+bool CRegistroSezioni::RegistraBase(int tipo, CreaSezioneFn crea) {
+    if (!TrattiDi(tipo) || !crea) return false;
+    Voce& v = voci_[tipo];
+    if (v.base) return false;
+    v.base = std::move(crea);
+    return true;
+}
+
+std::unique_ptr<CBaseSect> CRegistroSezioni::Crea(int tipo) const {
+    const auto it = voci_.find(tipo);
+    if (it == voci_.end()) return nullptr;
+    const CreaSezioneFn& f = it->second.kind ? it->second.kind : it->second.base;
+    return f ? f(*TrattiDi(tipo)) : nullptr;
+}
+
+bool CRegistroSezioni::HaTipo(int tipo) const {
+    const auto it = voci_.find(tipo);
+    return it != voci_.end() && (it->second.kind || it->second.base);
+}
+
+std::vector<int> CRegistroSezioni::Tipi() const {
+    std::vector<int> out;
+    for (const auto& [tipo, v] : voci_)
+        if (v.kind || v.base) out.push_back(tipo);
+    return out;
+}
+
+} // namespace zan

@@ -1,0 +1,133 @@
+#include "sections/framework/SectionKinds.h"
+
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+
+using namespace zan;
+
+namespace {
+// The types the factory made before the registry, and the ids it refused.
+const std::set<int> kTipiFabbrica = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                     16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 31, 32};
+const std::set<int> kTipiGriglia = {6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 24, 25, 26};
+
+class Fan : public CBaseSect {
+public:
+    Fan() { IdSezione = SezVentilatore; }
+    const char* GetRuntimeClass() const override { return "Fan"; }
+};
+} // namespace
+
+TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry) {
+    const std::vector<int> tipi = CRegistroSezioni::Istanza().Tipi();
+    EXPECT_EQ(std::set<int>(tipi.begin(), tipi.end()), kTipiFabbrica);
+    for (int tipo : kTipiFabbrica) {
+        COffer o;
+        CBaseSect* s = o.AddSezione(unsigned(tipo), -1);
+        ASSERT_NE(s, nullptr) << tipo;
+        EXPECT_EQ(s->IdSezione, tipo == 31 ? 22 : tipo) << tipo;
+        EXPECT_EQ(s->RecAdiabatico, tipo == 31 ? 1 : 0) << tipo;
+        EXPECT_EQ(s->GetNomeFileGriglia(),
+                  kTipiGriglia.count(tipo) ? QStringLiteral("%1.ogl").arg(tipo) : QString())
+            << tipo;
+        EXPECT_STREQ(s->GetRuntimeClass(), kTipiGriglia.count(tipo) ? "CBaseSectGrid" : "CBaseSect") << tipo;
+        EXPECT_EQ(s->Offerta, &o);
+        EXPECT_EQ(o.PosRipresa, (tipo == 8 || tipo == 22 || tipo == 23 || tipo == 31) ? 0 : -1) << tipo;
+    }
+}
+
+TEST(SectionKinds, IdsThatNameNoKindMakeNoSection) {
+    COffer o;
+    for (unsigned bad : {0u, 27u, 28u, 30u, 33u, 34u, 98u, 99u, 100u, unsigned(INT_MAX) + 1u, UINT_MAX})
+        EXPECT_EQ(o.AddSezione(bad, -1), nullptr) << bad;
+    EXPECT_EQ(o.GetNumSezioni(), 0);
+    EXPECT_EQ(o.PosRipresa, -1);
+    for (int bad : {0, 27, 28, 30, 33, -1})
+        EXPECT_EQ(TrattiDi(bad), nullptr) << bad;
+    EXPECT_EQ(TrattiOVuoti(27).famiglia, FamigliaSezione::Nessuna);
+}
+
+TEST(SectionKinds, TheTableIsInIdOrderAndEveryRowFindsItself) {
+    int previous = 0;
+    for (const TrattiSezione& t : TabellaTratti()) {
+        EXPECT_LT(previous, int(t.tipo));
+        previous = t.tipo;
+        EXPECT_EQ(TrattiDi(t.tipo), &t);
+        EXPECT_NE(t.famiglia, FamigliaSezione::Nessuna) << t.tipo;
+        EXPECT_STRNE(t.nome, "") << t.tipo;
+    }
+}
+
+// The traits give the answers the id tests gave (written out here as they stood).
+TEST(SectionKinds, TraitsAnswerWhatTheIdTestsAnswered) {
+    for (int t = 0; t <= 100; ++t) {
+        if (t == SezRecuperatoreAdiabatico) continue; // no section carries 31: it is made as a 22
+        CBaseSect s;
+        s.IdSezione = t;
+        const bool coil = (t >= 1 && t <= 4) || t == 29;
+        EXPECT_EQ(COffer::IsBatteria(&s, 0), coil) << t;
+        EXPECT_EQ(COffer::IsBatteria(&s, 1), coil || t == 5) << t;
+        EXPECT_EQ(COffer::IsBatteriaCalda(&s), t == 2 || t == 4 || t == 5 || t == 29) << t;
+        EXPECT_EQ(COffer::IsFiltro(&s), (t >= 9 && t <= 12) || t == 14) << t;
+        EXPECT_EQ(COffer::IsRecuperatore(&s), t == 22 || t == 23) << t;
+        EXPECT_EQ(COffer::IsGiunzione(&s), t == 25) << t;
+        EXPECT_EQ(COffer::IsUmidificatore(&s), t >= 17 && t <= 19) << t;
+        EXPECT_EQ(COffer::IsBatteriaOUmidificatore(&s), (t >= 1 && t <= 5) || t == 29 || (t >= 17 && t <= 19))
+            << t;
+        EXPECT_EQ(COffer::IsTipoPlenum(&s),
+                  t == 1 || t == 6 || t == 7 || t == 8 || t == 22 || t == 23 || t == 24)
+            << t;
+        EXPECT_EQ(s.HasPorta(), !(t == 7 || t == 8 || t == 16 || t == 21 || t == 23 || t == 24 || t == 26))
+            << t;
+        EXPECT_EQ(s.Tratti().divideRipresa, t == 8 || t == 22 || t == 23) << t;
+        EXPECT_EQ(s.GetDatiRecupero(), t == 8 ? &s : nullptr) << t;
+    }
+    // The mixing box asks its damper option.
+    CBaseSect box;
+    box.IdSezione = SezCameraMiscela;
+    box.Accessori[26].valore = 63;
+    EXPECT_FALSE(COffer::IsTipoPlenum(&box));
+    EXPECT_TRUE(box.HasPorta());
+    box.Accessori[26].valore = 473;
+    EXPECT_TRUE(COffer::IsTipoPlenum(&box));
+    EXPECT_FALSE(box.HasPorta());
+}
+
+// Three questions with similar names: the kind question (a plate or wheel
+// exchanger), the section's recirculation damper, and the section carrying
+// the recovery data.
+TEST(SectionKinds, TheThreeRecoveryQuestionsAreDistinct) {
+    COffer o;
+    CBaseSect* plate = o.AddSezione(SezRecuperatoreStatico, -1);
+    CBaseSect* box = o.AddSezione(SezCameraMiscela3, -1);
+    EXPECT_TRUE(COffer::IsRecuperatore(plate));
+    EXPECT_FALSE(plate->IsRecuperatore()) << "no recirculation damper on a base section";
+    EXPECT_EQ(plate->GetDatiRecupero(), nullptr);
+    EXPECT_FALSE(COffer::IsRecuperatore(box));
+    EXPECT_EQ(box->GetDatiRecupero(), box);
+}
+
+TEST(SectionKinds, AKindsCreatorReplacesTheBaseOneAndOnlyOnce) {
+    CRegistroSezioni r;
+    RegistraTutteLeSezioni(r);
+    EXPECT_STREQ(r.Crea(SezVentilatore)->GetRuntimeClass(), "CBaseSectGrid");
+    auto fan = [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> { return std::make_unique<Fan>(); };
+    EXPECT_TRUE(r.Registra(SezVentilatore, fan));
+    EXPECT_FALSE(r.Registra(SezVentilatore, fan)) << "two kinds of one type";
+    EXPECT_STREQ(r.Crea(SezVentilatore)->GetRuntimeClass(), "Fan");
+    EXPECT_FALSE(r.RegistraBase(SezVentilatore, fan)) << "one base creator per type";
+    EXPECT_FALSE(r.Registra(27, fan)) << "an id that names no kind";
+    EXPECT_FALSE(r.Registra(SezGiunzione, nullptr));
+    EXPECT_EQ(r.Crea(27), nullptr);
+    EXPECT_EQ(r.Crea(SezRegolazioneExtra), nullptr) << "the controls section is no factory type";
+    CRegistroSezioni empty;
+    EXPECT_FALSE(empty.HaTipo(SezVentilatore));
+    EXPECT_EQ(empty.Crea(SezVentilatore), nullptr);
+    EXPECT_TRUE(empty.Registra(SezVentilatore, fan));
+    EXPECT_EQ(empty.Tipi(), std::vector<int>{SezVentilatore});
+}
