@@ -6,6 +6,7 @@
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionTypes.h"
 #include "tests/sections/ModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -83,4 +84,144 @@ TEST_F(StoredRows, AUnitSavedAndSavedAgainWritesTheSameRowsAsEver) {
     ASSERT_TRUE(offer_.SaveOfferta());
     EXPECT_TRUE(zantest::matchesGolden(first + "==== saved again\n" + dumpAll(),
                                        QStringLiteral("tests/offer/golden/stored_rows.txt")));
+}
+
+// Stored numbers that the reader's type cannot hold: the row is not loaded
+// and the failure is reported, never read as a number near the stored one
+// (1e19 was converted with undefined behaviour, 4294967297 read as 1).
+struct OutOfRange {
+    const char* sql;
+    const char* reported; // table.column in the message; empty: the load's result says it
+    bool inSections;      // fails the load of the sections, not of the unit row
+};
+
+class StoredNumberOutOfRange : public StoredRows, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(StoredNumberOutOfRange, FailsTheLoadOfItsRow) {
+    const OutOfRange& c = GetParam();
+    ASSERT_TRUE(BuildDemoUnit(offer_, 2, 7));
+    offer_.GetSezione(3)->SetValoreAccessorio(6, 812);
+    offer_.PrezziExtra.push_back({QStringLiteral("Transport"), COleCurrency(350, 0)});
+    ASSERT_TRUE(offer_.SaveOfferta());
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QString::fromLatin1(c.sql)));
+    }
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    loaded.TestMode = true;
+    ScopedRecordingNotifier notes;
+    const bool unit = loaded.LoadOfferta(offer_.IDOffer, -1, true);
+    if (c.inSections) {
+        ASSERT_TRUE(unit);
+        EXPECT_FALSE(loaded.LoadSezioniRiga());
+    } else {
+        EXPECT_FALSE(unit);
+    }
+    if (*c.reported) {
+        EXPECT_TRUE(notes->texts().join(u' ').contains(QString::fromLatin1(c.reported)))
+            << notes->texts().join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_NE(loaded.PLACE, 1);
+    EXPECT_NE(loaded.Base, short(40000 - 65536));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, StoredNumberOutOfRange,
+    ::testing::Values(OutOfRange{"UPDATE OFFERTA_SEZIONI SET IDSezione = 1e19 WHERE Posizione = 2",
+                                 "OFFERTA_SEZIONI.IDSezione", true},
+                      OutOfRange{"UPDATE OFFERTA_SEZIONI SET NOEUROVENT = -1e19 WHERE Posizione = 1",
+                                 "OFFERTA_SEZIONI.NOEUROVENT", true},
+                      OutOfRange{"UPDATE OFFERTA_SEZIONI SET Posizione = 65536 WHERE Posizione = 0",
+                                 "OFFERTA_SEZIONI.Posizione", true},
+                      OutOfRange{"UPDATE SEZIONE_ACCESSORI SET IDValAccessorio = 4294967297", "", true},
+                      OutOfRange{"UPDATE OFFERTE_RIGHE SET CALCOLATRATTAMENTI = 1e19",
+                                 "OFFERTE_RIGHE.CALCOLATRATTAMENTI", false},
+                      OutOfRange{"UPDATE OFFERTE_RIGHE SET PLACE = 4294967297", "OFFERTE_RIGHE.PLACE", false},
+                      OutOfRange{"UPDATE OFFERTE_RIGHE SET Base = 40000", "OFFERTE_RIGHE.Base", false},
+                      OutOfRange{"UPDATE OFFERTE_RIGHE SET IDMacchina = -1e300", "OFFERTE_RIGHE.IDMacchina",
+                                 false},
+                      OutOfRange{"UPDATE OFFERTE_RIGHE SET Sconto = '1e999'", "OFFERTE_RIGHE.Sconto", false},
+                      OutOfRange{"UPDATE OFFERTE SET PROGR = 70000", "OFFERTE.PROGR", false},
+                      OutOfRange{"UPDATE EXTRA_PREZZI SET PREZZO = 1e300", "EXTRA_PREZZI.PREZZO", false}));
+
+TEST_F(StoredRows, InRangeNumbersOfEveryStorageClassStillLoad) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(offer_.SaveOfferta());
+    {
+        // A real where a whole number is kept is truncated, a number stored
+        // as text is read in the C locale, the edges of the types fit.
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET Base = 32767, Altezza = -32768, "
+                                           "Portata = 2147483647, NumeroMacchina = '  12 ', Alt1 = 840.9, "
+                                           "Sconto = '2.5', PLACE = 2147483647")));
+    }
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    EXPECT_EQ(loaded.Base, 32767);
+    EXPECT_EQ(loaded.Altezza, -32768);
+    EXPECT_EQ(loaded.Portata, 2147483647);
+    EXPECT_EQ(loaded.NumeroMacchina, 12);
+    EXPECT_EQ(loaded.Alt1, 840);
+    EXPECT_EQ(loaded.Sconto, 2.5);
+    EXPECT_EQ(loaded.PLACE, 2147483647);
+}
+
+// An option left at its catalogue default but given a quantity other than
+// 1 keeps its quantity through a save and a load (it was not stored, and
+// the load gave it 1).
+TEST_F(StoredRows, AQuantityOnAnOptionAtItsDefaultSurvivesSaveAndLoad) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    CBaseSect* s = offer_.GetSezione(1);
+    ASSERT_FALSE(s->Accessori.isEmpty());
+    const int option = s->Accessori.firstKey();
+    CAccessorioInfo& o = s->Accessori[option];
+    ASSERT_EQ(o.valore, o.valoreDefault);
+    o.quantita = 3.5;
+    ASSERT_TRUE(offer_.SaveOfferta());
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    ASSERT_TRUE(loaded.LoadSezioniRiga());
+    ASSERT_EQ(loaded.GetNumSezioni(), 5);
+    const CAccessorioInfo& back = loaded.GetSezione(1)->Accessori[option];
+    EXPECT_EQ(back.valore, o.valoreDefault);
+    EXPECT_EQ(back.quantita, 3.5);
+    // Options at their default with quantity 1 still write no row.
+    db::Database db = offersDb();
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDSezOfferta = ?"));
+    st.bindAll({offer_.GetSezione(1)->IdSezOfferta});
+    ASSERT_TRUE(st.next());
+    int nonDefault = 0;
+    for (const CAccessorioInfo& a : s->Accessori)
+        nonDefault += a.valore != a.valoreDefault || a.quantita != 1.0;
+    EXPECT_EQ(st.toInt(1), nonDefault);
+}
+
+// Rows marked Crea are linked sections that a kind stored after its own row
+// (a mixing box's partner boxes, the multizone's coils): the load makes no
+// section of them, and the unit keeps its sections and their order.
+TEST_F(StoredRows, LinkedSectionRowsAreNoSectionsOfTheirOwn) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(offer_.SaveOfferta());
+    std::vector<int> tipi;
+    for (int i = 0; i < offer_.GetNumSezioni(); ++i)
+        tipi.push_back(offer_.GetSezione(i)->IdSezione);
+    {
+        db::Database db = offersDb();
+        for (int k = 0; k < 2; ++k)
+            ASSERT_TRUE(
+                db.exec(QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, "
+                                       "Crea) VALUES (?, ?, 2, 1)"),
+                        {offer_.IDOfferRighe, k == 0 ? SezCameraMiscela : SezCameraMiscela3}));
+    }
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    ASSERT_TRUE(loaded.LoadSezioniRiga());
+    ASSERT_EQ(loaded.GetNumSezioni(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(loaded.GetSezione(i)->IdSezione, tipi[size_t(i)]);
 }
