@@ -95,6 +95,10 @@ struct OutOfRange {
     bool inSections;      // fails the load of the sections, not of the unit row
 };
 
+void PrintTo(const OutOfRange& c, std::ostream* os) {
+    *os << c.sql;
+}
+
 class StoredNumberOutOfRange : public StoredRows, public ::testing::WithParamInterface<OutOfRange> {};
 
 TEST_P(StoredNumberOutOfRange, FailsTheLoadOfItsRow) {
