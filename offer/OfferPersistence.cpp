@@ -9,6 +9,12 @@
 // rows stored under its key (the executive panels); the rows this save owns
 // are replaced. Any failure rolls everything back and restores the keys the
 // offer had before the save.
+//
+// The columns of the offer row and the unit row, with their load rules, are
+// described once (offer/OfferRows.h); the kinds' own rows likewise
+// (sections/framework/KindRows.h). Every stored number is read through the
+// checked conversion: one that its field cannot hold refuses the load of
+// its row with a message naming the column and the value.
 #include "foundation/db/DBCmd.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"

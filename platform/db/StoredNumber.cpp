@@ -69,7 +69,7 @@ template <class T> ColumnStatus convertStored(const QVariant& stored, T& out, Ro
     const double real = QLocale::c().toDouble(text, &ok);
     if (ok) return fromReal(real, out, rounding);
     if (std::isinf(real)) return ColumnStatus::DataOverflow; // a number beyond any real
-    out = T(0); // a text that is no number
+    out = T(0);                                              // a text that is no number
     return ColumnStatus::Ok;
 }
 

@@ -229,3 +229,36 @@ TEST_F(StoredRows, LinkedSectionRowsAreNoSectionsOfTheirOwn) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(loaded.GetSezione(i)->IdSezione, tipi[size_t(i)]);
 }
+
+// The offer row's number, customer and company are written when the row is
+// made; a later save of a stored offer leaves them as they are stored, and
+// a template loaded without its header keeps the offer's texts.
+TEST_F(StoredRows, TheColumnGroupsOfTheOfferRowHoldAsBefore) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    offer_.IDCliente = 31;
+    ASSERT_TRUE(offer_.SaveOfferta());
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE SET PROGR = 55, IDCliente = 32, IDCOMPANY = 4")));
+    }
+    offer_.CLIENTE = QStringLiteral("Changed");
+    ASSERT_TRUE(offer_.SaveOfferta());
+    db::Database db = offersDb();
+    db::Statement st = db.prepare(QStringLiteral("SELECT PROGR, IDCliente, IDCOMPANY, CLIENTE FROM OFFERTE"));
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.toInt(1), 55);
+    EXPECT_EQ(st.toInt(2), 32);
+    EXPECT_EQ(st.toInt(3), 4);
+    EXPECT_EQ(st.toText(4), QStringLiteral("Changed"));
+
+    COffer t;
+    t.SetDatabases(&offerte_, &offerte_, nullptr); // this database stands for the template one
+    t.ModoTemplate = true;
+    t.CLIENTE = QStringLiteral("Kept");
+    t.VALIDITA = QStringLiteral("Kept too");
+    ASSERT_TRUE(t.LoadOfferta(offer_.IDOffer, -1, false));
+    EXPECT_EQ(t.CLIENTE, QStringLiteral("Kept"));
+    EXPECT_EQ(t.VALIDITA, QStringLiteral("Kept too"));
+    EXPECT_EQ(t.IDCliente, 32);
+    EXPECT_EQ(t.sigla, offer_.sigla);
+}
