@@ -226,7 +226,8 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         const QString vt = rs.toText(4);
         const int v = vt.startsWith(u'=') ? int(EvalFormula(vt)) : InteroDaTesto(vt);
-        const int k = int(rs.toDouble(3));
+        int k = 0;
+        if (rs.read(3, k) == db::ColumnStatus::DataOverflow) continue; // no profile kind
         infoOmega o;
         o.LUNGHEZZA = GetAltezzaOmega();
         int wall = -1;
