@@ -71,7 +71,9 @@ int luogo(Valore& v) {
     return (v.isNull() || d == 0) ? -1 : v.as<int>(-1);
 }
 
-RowTable<COffer> creaTestata() {
+} // namespace
+
+RowTable<COffer> OfferRows::creaTestata() {
     using R = OfferRows;
     std::vector<Colonna> c;
     auto data = [](const COffer& o) { return QVariant(o.DataOfferta.date().toString(Qt::ISODate)); };
@@ -126,7 +128,7 @@ RowTable<COffer> creaTestata() {
     return RowTable<COffer>("OFFERTE", std::move(c));
 }
 
-RowTable<COffer> creaRiga() {
+RowTable<COffer> OfferRows::creaRiga() {
     using R = OfferRows;
     std::vector<Colonna> c;
     auto solo = [](Colonna col) {
@@ -338,8 +340,6 @@ RowTable<COffer> creaRiga() {
 }
 
 #undef ZAN_CAMPO
-
-} // namespace
 
 const RowTable<COffer>& OfferRows::testata() {
     static const RowTable<COffer> t = creaTestata();

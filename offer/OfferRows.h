@@ -23,6 +23,11 @@ struct OfferRows {
     // OFFERTE_RIGHE: every save writes every written column; a template load
     // skips the kLetturaOfferta texts.
     static const RowTable<COffer>& riga();
+
+private:
+    // Members, so that they may name the offer's private fields.
+    static RowTable<COffer> creaTestata();
+    static RowTable<COffer> creaRiga();
 };
 
 } // namespace zan
