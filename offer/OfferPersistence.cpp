@@ -673,12 +673,9 @@ bool COffer::LoadSezioniRiga() {
     // A section is handed its own option rows and then those of its linked
     // section rows, in key order.
     auto load = [&](CBaseSect* s, const std::vector<int>& collegate) {
-        QStringList keys = {QStringLiteral("IDSezOfferta = %1").arg(s->IdSezOfferta)};
-        for (int k : collegate)
-            keys << QStringLiteral("IDSezOfferta = %1").arg(k);
         db::Recordset view = opzioni.clone();
-        if (!view.setFilter(keys.join(QStringLiteral(" OR ")))) return false;
-        return s->LoadSezione(view, 0, s->IdSezOfferta);
+        return FiltraOpzioniSezione(view, s->IdSezOfferta, collegate) &&
+               s->LoadSezione(view, 0, s->IdSezOfferta);
     };
     for (const Caricata& c : caricate) {
         CBaseSect* s = c.sezione;

@@ -53,6 +53,13 @@ int InsertLinkedSectionRow(CDBCmdBase& cmd, int unitRowId, int idSezione, int po
                                  {unitRowId, idSezione, posizione});
 }
 
+bool FiltraOpzioniSezione(db::Recordset& view, int sectionRowId, const std::vector<int>& linked) {
+    QStringList keys = {QStringLiteral("IDSezOfferta = %1").arg(sectionRowId)};
+    for (int k : linked)
+        keys << QStringLiteral("IDSezOfferta = %1").arg(k);
+    return view.setFilter(keys.join(QStringLiteral(" OR ")));
+}
+
 bool KindRowTableBase::insert(CDBCmdBase& cmd, const QString& sql, const QVariantList& values) const {
     return cmd.ExecuteSql(sql, values);
 }

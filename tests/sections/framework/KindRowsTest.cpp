@@ -211,3 +211,27 @@ TEST_F(KindRows, AStoredNumberOutOfRangeFailsTheKindLoad) {
     FakeBox closed(false);
     EXPECT_EQ(FakeBox::table().load(nullptr, closed, key), KindLoad::Failed);
 }
+
+TEST(KindOptionRows, ASectionIsHandedItsOwnRowsThenThoseOfItsLinkedRows) {
+    // The unit's option rows by position and key: a section (10) at position
+    // 0, a box (11) with its partners (12, 13) at 1, the next section (14).
+    db::Recordset all =
+        db::Recordset::fromRows({QStringLiteral("IDAccessorio"), QStringLiteral("IDValAccessorio"),
+                                 QStringLiteral("IDSezOfferta"), QStringLiteral("QtyAccessorio")},
+                                {{1, 2, 10, 1.0},
+                                 {3, 4, 11, 1.0},
+                                 {5, 6, 11, 1.0},
+                                 {7, 8, 13, 1.0},
+                                 {9, 1, 12, 1.0},
+                                 {2, 3, 14, 1.0}});
+    ASSERT_TRUE(all.setIndex(QStringLiteral("IDSezOfferta")));
+    db::Recordset view = all.clone();
+    ASSERT_TRUE(FiltraOpzioniSezione(view, 11, {12, 13}));
+    QList<int> keys;
+    for (; view.hasRow(); view.moveNext())
+        keys << view.toInt(3);
+    EXPECT_EQ(keys, (QList<int>{11, 11, 12, 13}));
+    db::Recordset alone = all.clone();
+    ASSERT_TRUE(FiltraOpzioniSezione(alone, 14, {}));
+    EXPECT_EQ(alone.recordCount(), 1);
+}
