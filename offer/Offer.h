@@ -452,6 +452,9 @@ public:
     double PassoAlette = 100, LarghezzaAletta = 74.6938;
 
 private:
+    // The stored columns of the offer row and the unit row (offer/OfferRows.h).
+    friend struct OfferRows;
+
     struct Connessioni {
         CDBCmdBase* offerte = nullptr;
         CDBCmdBase* template_ = nullptr;

@@ -9,16 +9,26 @@
 // rows stored under its key (the executive panels); the rows this save owns
 // are replaced. Any failure rolls everything back and restores the keys the
 // offer had before the save.
+//
+// The columns of the offer row and the unit row, with their load rules, are
+// described once (offer/OfferRows.h); the kinds' own rows likewise
+// (sections/framework/KindRows.h). Every stored number is read through the
+// checked conversion: one that its field cannot hold refuses the load of
+// its row with a message naming the column and the value.
 #include "foundation/db/DBCmd.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "offer/OfferRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/KindRows.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <QDate>
 #include <cmath>
+#include <limits>
 
 namespace zan {
 
@@ -29,27 +39,59 @@ QString testo(int id, const char* fallback) {
     return t.isEmpty() ? QString::fromUtf8(fallback) : t;
 }
 
-// The section-kind tables and the column that holds the unit row key.
-struct KindTable {
-    const char* table;
-    const char* unitKey;
-};
-constexpr KindTable kKindTables[] = {
-    {"SEZIONE_BATTELETTRICA", "IDOFFER"},      {"SEZIONE_BATTERIE", "IDOFFER"},
-    {"SEZIONE_BATTERIECOND", "IDOFFER"},       {"SEZIONE_BATTERIEEVAP", "IDOFFER"},
-    {"SEZIONE_CAMEREMISCELA", "IDOFFERRIGHE"}, {"SEZIONE_RECUP_ROTATIVO", "IDOFFER"},
-    {"SEZIONE_RECUP_STATICO", "IDOFFERRIGHE"}, {"SEZIONE_VENTILATORI", "IDOFFERRIGHE"},
-    {"SEZIONE_PLENUM", "IDOFFERRIGHE"},        {"SEZIONE_UMIDVAPORE", "IDOFFER"},
-    {"SEZIONE_BATTERIERECUPERO", "IDOFFER"},   {"SEZIONE_RECRIGENERATIVO", "IDOFFER"},
-    {"SEZIONE_MULTIZONA", "IDOFFERRIGHE"},
-};
-
 double currencyValue(const COleCurrency& c) {
     return c.IsValid() ? double(c.Raw()) / COleCurrency::Scale : 0.0;
 }
-COleCurrency currencyFrom(double v) {
-    return COleCurrency::FromRaw(std::llround(v * COleCurrency::Scale));
+
+// A stored number that its field cannot hold: the row is not loaded, and
+// the user is told which value it was.
+void fuoriScala(const QString& tabella, const QString& colonna, const QVariant& valore, int chiave) {
+    db::clearErrorInfo();
+    MessageBox(QStringLiteral("The stored value %1 of %2.%3 (row %4) is out of range: the row is not loaded.")
+                   .arg(db::storedText(valore), tabella, colonna, QString::number(chiave)));
 }
+
+// Checked reads of the current row of a command's query by column number:
+// the first value that does not fit its type is kept, and the caller refuses
+// the row.
+class Lettura {
+public:
+    explicit Lettura(const CDBCmdBase& cmd) : cmd_(cmd) {}
+    template <class T> T n(int column, T dflt = T{}, bool* isNull = nullptr) {
+        T v = dflt;
+        const db::ColumnStatus st = cmd_.Read(column, v);
+        if (isNull) *isNull = st == db::ColumnStatus::IsNull || st == db::ColumnStatus::BadColumn;
+        if (st == db::ColumnStatus::DataOverflow && colonna_.isEmpty()) {
+            colonna_ = cmd_.GetColumnName(column);
+            valore_ = cmd_.GetValue(column);
+        }
+        return st == db::ColumnStatus::Ok ? v : dflt;
+    }
+    // A currency stored as a decimal number of units.
+    COleCurrency valuta(int column) {
+        const double v = n<double>(column, 0);
+        const double scaled = std::round(v * COleCurrency::Scale);
+        if (!(std::fabs(scaled) < 9.2e18)) {
+            if (colonna_.isEmpty()) {
+                colonna_ = cmd_.GetColumnName(column);
+                valore_ = cmd_.GetValue(column);
+            }
+            return COleCurrency::Invalid();
+        }
+        return COleCurrency::FromRaw(std::int64_t(scaled));
+    }
+    bool ok() const { return colonna_.isEmpty(); }
+    // Reports the value that did not fit (row: the row's key); false.
+    bool rifiuta(const QString& tabella, int chiave) const {
+        fuoriScala(tabella, colonna_, valore_, chiave);
+        return false;
+    }
+
+private:
+    const CDBCmdBase& cmd_;
+    QString colonna_;
+    QVariant valore_;
+};
 
 // The state a failed save restores.
 struct Ripristino {
@@ -86,169 +128,35 @@ QString COffer::GetQuerySezioni() const {
 // ---- Save ------------------------------------------------------------------------------
 
 bool COffer::insertOfferta(CDBCmdBase& cmd) {
-    const int id = cmd.InsertAndGetMaxId(
-        QStringLiteral(
-            "INSERT INTO OFFERTE (DataOfferta, IDCliente, PROGR, Resa, IDRegione, VERSIONE, IDCOMPANY) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
-        {DataOfferta.date().toString(Qt::ISODate), IDCliente, PROGR, Resa, IDRegione, 2, IdCompany});
+    const RowTable<COffer>& t = OfferRows::testata();
+    const int id =
+        cmd.InsertAndGetMaxId(t.insertSql(), t.table(), QStringLiteral("IDOFFER"), t.values(*this));
     IDOffer = id;
     return id != -1;
 }
 
 bool COffer::updateTestata(CDBCmdBase& cmd) {
-    return cmd.ExecuteSql(
-               QStringLiteral(
-                   "UPDATE OFFERTE SET ANNO = ?, Resa = ?, IDRegione = ?, VERSIONE = 2, CLIENTE = ?, "
-                   "LOCALITA = ?, INCOPIAA = ?, RIFERIMENTO = ?, ATTENZIONE = ?, DataOfferta = ?, "
-                   "OPER = ?, RIFERIMENTOSPV = ?, LOCKED = ?, EXPORT = ? WHERE IDOFFER = ?"),
-               {ANNO, Resa, IDRegione, CLIENTE.left(80), Localita.left(80), InCopiaA.left(80),
-                RiferimentoCliente.left(80), Attenzione.left(80), DataOfferta.date().toString(Qt::ISODate),
-                NomeUtente.left(50), RiferimentoSpv.left(255), LOCKED, EXPORT, IDOffer}) &&
+    const RowTable<COffer>& t = OfferRows::testata();
+    QVariantList values = t.values(*this, OfferRows::kAggiornamento);
+    values << IDOffer;
+    return cmd.ExecuteSql(t.updateSql(OfferRows::kAggiornamento) + QStringLiteral(" WHERE IDOFFER = ?"),
+                          values) &&
            cmd.Session().changes() == 1;
 }
 
 bool COffer::writeRiga(CDBCmdBase& cmd, bool insert) {
     // Every column the unit row save owns, with its value; the values are
     // bound as they stand (no text formatting of numbers).
-    const std::vector<std::pair<const char*, QVariant>> cols = {
-        {"IDMacchina", IDMacchina},
-        {"IDOffer", IDOffer},
-        {"VALIDITA", VALIDITA.left(80)},
-        {"RIFERIMENTO", RIFERIMENTO.left(80)},
-        {"CONSEGNA", CONSEGNA.left(80)},
-        {"PAGAMENTO", PAGAMENTO.left(80)},
-        {"GARANZIA", GARANZIA.left(80)},
-        {"NOTE", NOTE},
-        {"IDValuta", IDValuta},
-        {"cambio", cambio},
-        {"Portata", Portata},
-        {"NumeroMacchina", NumeroMacchina},
-        {"sigla", sigla},
-        {"Base", Base},
-        {"Altezza", Altezza},
-        {"Alt1", Alt1},
-        {"Base1", Base1},
-        {"AltezzaMacchina", AltezzaMacchina},
-        {"PosRipresa", PosRipresa},
-        {"IDAhuRip", IDAhuRip},
-        {"Portatarip", Portatarip},
-        {"NumeroMacchinaRip", NumeroMacchinaRip},
-        {"siglaRip", siglaRip},
-        {"Baserip", Baserip},
-        {"AltezzaRip", AltezzaRip},
-        {"Alt1Rip", Alt1Rip},
-        {"Base1Rip", Base1Rip},
-        {"Verticale", Verticale ? 1 : 0},
-        {"Zoomfactor", Zoomfactor},
-        {"Rappyx", Rappyx},
-        {"PrintScaledPrn", PrintScaledPrn ? 1 : 0},
-        {"DrawXScaledPrn", DrawXScaledPrn ? 1 : 0},
-        {"MatInterno", MatInterno},
-        {"MatEsterno", MatEsterno},
-        {"Isolante", Isolante},
-        {"SpessorePannelli", SpessorePannelli},
-        {"Costruzione", Costruzione},
-        {"Viteria", Viteria},
-        {"Tamponamenti", Tamponamenti},
-        {"Serie", Serie},
-        {"Moltiplicatore", Moltiplicatore},
-        {"TRASPORTO", TRASPORTO.left(80)},
-        {"Velgas", Velgas},
-        {"VanoTecnico", VanoTecnico},
-        {"Sconto", Sconto},
-        {"NMACCHINE", NMACCHINE},
-        {"POSMACCHINA", POSMACCHINA},
-        {"ESECUZIONE", ESECUZIONE},
-        {"Basamento", Basamento},
-        {"latoispezione", latoispezione},
-        {"latoattacchi", latoattacchi},
-        {"AUTOGIUNZIONE", AUTOGIUNZIONE},
-        {"matBacinella", matBacinella},
-        {"IMBALLAGGIO", IMBALLAGGIO},
-        {"PERCFILTRO", PERCFILTRO},
-        {"IDSERIE", IDSERIE},
-        {"TIPOEUROVENT", TIPOEUROVENT},
-        {"SETPARAMETRI", SETPARAMETRI},
-        {"ESECVANOTECNICO", ESECVANOTECNICO},
-        {"TIPOTRASPORTO", TIPOTRASPORTO},
-        {"PIEDINIREG", PIEDINIREG},
-        {"TEMPESTESTERNA", TEMPESTESTERNA},
-        {"UMESTESTERNA", UMESTESTERNA},
-        {"PORTESTESTERNA", PORTESTESTERNA},
-        {"TEMPESTRICIR", TEMPESTRICIR},
-        {"UMESTRICIR", UMESTRICIR},
-        {"PORTESTRICIR", PORTESTRICIR},
-        {"TEMPINVESTERNA", TEMPINVESTERNA},
-        {"UMINVESTERNA", UMINVESTERNA},
-        {"PORTINVESTERNA", PORTINVESTERNA},
-        {"TEMPINVRICIR", TEMPINVRICIR},
-        {"UMINVRICIR", UMINVRICIR},
-        {"PORTINVRICIR", PORTINVRICIR},
-        {"CALCOLOPOST", CALCOLOPOST},
-        {"CALCOLOREC", CALCOLOREC},
-        {"VERIFICAPOST", VERIFICAPOST},
-        {"CALCOLOPOST2", CALCOLOPOST2},
-        {"TEMPPOST", TEMPPOST},
-        {"POTPOST", POTPOST},
-        {"TEMPPOST2", TEMPPOST2},
-        {"POTPOST2", POTPOST2},
-        {"VERIFICAFREDDA", VERIFICAFREDDA},
-        {"TLINFREDDAVER", TLINFREDDAVER},
-        {"TLINCALDAVER", TLINCALDAVER},
-        {"TEMPUSCITAFREDDAVER", TEMPUSCITAFREDDAVER},
-        {"CALCOLATRATTAMENTI", CALCOLATRATTAMENTI},
-        {"PREZZOPREC", currencyValue(PREZZO_LISTINO)},
-        {"STAMPASFP", STAMPASFP},
-        {"LARGHEZZA_UTA", double(GetLarghezzaUta())},
-        {"ALTEZZA_UTA", double(AltezzaMacchina)},
-        {"LUNGHEZZA_UTA", double(LUNGHEZZA_UTA)},
-        {"PESO_UTA", PESO_UTA},
-        {"PREZZO_LISTINO", currencyValue(PREZZO_LISTINO)},
-        {"SUP_PANNELLI", SUP_PANNELLI},
-        {"ML_PROFILI", ML_PROFILI},
-        {"ML_OMEGA", ML_OMEGA},
-        {"PESO_CARPENTERIA", PESO_CARPENTERIA},
-        {"ORE_UTA", ORE_UTA},
-        {"ALTITUDINE", ALTITUDINE},
-        {"ECO", ECO},
-        {"GRUPPISEZIONI", GRUPPISEZIONI},
-        {"TIPO_MACCHINA", TIPO_MACCHINA},
-        {"DISPOSIZIONE_MACCHINA", DISPOSIZIONE_MACCHINA},
-        {"TRATTAMENTO_MACCHINA", TRATTAMENTO_MACCHINA},
-        {"REGOLAZIONE", REGOLAZIONE},
-        {"IDTEMPLATE", IDTEMPLATE},
-        {"IDTEMPLATERIGA", IDTEMPLATERIGA},
-        {"VERSIONEOFFERTA", 1},
-        {"TEMPDRYSUM", TEMPDRYSUM},
-        {"TEMPWETSUM", TEMPWETSUM},
-        {"TEMPDEWSUM", TEMPDEWSUM},
-        {"COUNTRY", COUNTRY},
-        {"PLACE", PLACE},
-        {"PANNINOXJov", PANNINOXJov},
-        {"CARPINOXJov", CARPINOXJov},
-        {"TEMPWDRYSUM", TEMPWDRYSUM},
-    };
-    QStringList names, marks;
-    QVariantList values;
-    for (const auto& [name, value] : cols) {
-        names << (insert ? QString::fromLatin1(name) : QString::fromLatin1(name) + QStringLiteral(" = ?"));
-        marks << QStringLiteral("?");
-        values << value;
-    }
+    const RowTable<COffer>& t = OfferRows::riga();
+    QVariantList values = t.values(*this);
     if (insert) {
-        const int id = cmd.InsertAndGetMaxId(
-            QStringLiteral("INSERT INTO OFFERTE_RIGHE (%1) VALUES (%2)")
-                .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-            QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"), values);
+        const int id =
+            cmd.InsertAndGetMaxId(t.insertSql(), t.table(), QStringLiteral("IDOFFERRIGHE"), values);
         IDOfferRighe = id;
         return id != -1;
     }
     values << IDOfferRighe;
-    if (!cmd.ExecuteSql(QStringLiteral("UPDATE OFFERTE_RIGHE SET %1 WHERE IDOFFERRIGHE = ?")
-                            .arg(names.join(QStringLiteral(", "))),
-                        values))
-        return false;
+    if (!cmd.ExecuteSql(t.updateSql() + QStringLiteral(" WHERE IDOFFERRIGHE = ?"), values)) return false;
     return cmd.Session().changes() == 1;
 }
 
@@ -270,44 +178,31 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
     const QString insert =
         QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, "
                        "MoveOnTop, IsRecAdiabatico, NOEUROVENT) VALUES (?, ?, ?, 0, ?, ?, ?)");
-    QVariantList keys;
-    for (int i = 0; i < GetNumSezioni(); ++i) {
-        CBaseSect* s = ListaSezioni[size_t(i)];
-        const int key =
-            cmd.InsertAndGetMaxId(insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-                                  {IDOfferRighe, s->IdSezione, i, s->OnTop ? 1 : 0,
-                                   (s->IdSezione == 22 && s->RecAdiabatico) ? 1 : 0, s->NOEUROVENT});
+    const int n = GetNumSezioni();
+    for (int i = 0; i < n; ++i) {
+        CBaseSect* s = GetSezione(i);
+        const int key = cmd.InsertAndGetMaxId(
+            insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
+            {IDOfferRighe, s->IdSezione, i, s->OnTop ? 1 : 0,
+             (s->IdSezione == SezRecuperatoreStatico && s->RecAdiabatico) ? 1 : 0, s->NOEUROVENT});
         if (key == -1) return false;
         if (!s->SaveSezione(IDOfferRighe, key, i, cmd)) return false;
         if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1 &&
             !s->Gemella->SaveSezione(IDOfferRighe, key, i, cmd))
             return false;
-        keys << key;
     }
     if (REGOLAZIONE && RegolazioneExtra) {
         const int key =
             cmd.InsertAndGetMaxId(insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-                                  {IDOfferRighe, RegolazioneExtra->IdSezione, GetNumSezioni(), 0, 0, 0});
+                                  {IDOfferRighe, RegolazioneExtra->IdSezione, n, 0, 0, 0});
         if (key == -1 || !RegolazioneExtra->SaveSezione(IDOfferRighe, key, 0, cmd)) return false;
-        keys << key;
     }
-    // Rows of the kind tables under this unit row that belong to no section
-    // of the unit any more (removed sections) are dropped.
-    QStringList marks;
-    for (int i = 0; i < keys.size(); ++i)
-        marks << QStringLiteral("?");
-    for (const auto& k : kKindTables) {
-        if (!cmd.Session().hasTable(QString::fromLatin1(k.table))) continue;
-        QVariantList params = {IDOfferRighe};
-        params << keys;
-        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3")
-                                .arg(QString::fromLatin1(k.table), QString::fromLatin1(k.unitKey),
-                                     keys.isEmpty() ? QString()
-                                                    : QStringLiteral(" AND IDSEZOFFERTA NOT IN (%1)")
-                                                          .arg(marks.join(QStringLiteral(", "))));
-        if (!cmd.ExecuteSql(sql, params)) return false;
-    }
-    return true;
+    // Rows of the kind tables under this unit row whose section row this
+    // save did not write (removed sections, and every row of the keys the
+    // unit had before) are dropped. The section rows the kinds add for their
+    // linked sections (Crea 1) are rows of this save too, so the kind rows
+    // stored under them stay.
+    return DropKindRowsWithoutSection(cmd, IDOfferRighe);
 }
 
 bool COffer::saveExtra(CDBCmdBase& cmd) {
@@ -351,8 +246,8 @@ bool COffer::saveRegolazione(CDBCmdBase& cmd) {
 
 bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
     Ripristino r{IDOffer, IDOfferRighe, POSMACCHINA, ANNO, PROGR, NuovaOfferta, NuovaRiga, {}};
-    for (CBaseSect* s : ListaSezioni)
-        r.chiavi.push_back(s->IdSezOfferta);
+    for (int i = 0; i < GetNumSezioni(); ++i)
+        r.chiavi.push_back(GetSezione(i)->IdSezOfferta);
     auto restore = [&]() {
         IDOffer = r.idOffer;
         IDOfferRighe = r.idOfferRighe;
@@ -361,8 +256,8 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
         PROGR = r.progr;
         NuovaOfferta = r.nuovaOfferta;
         NuovaRiga = r.nuovaRiga;
-        for (size_t i = 0; i < ListaSezioni.size() && i < r.chiavi.size(); ++i)
-            ListaSezioni[i]->IdSezOfferta = r.chiavi[i];
+        for (int i = 0; i < GetNumSezioni() && size_t(i) < r.chiavi.size(); ++i)
+            GetSezione(i)->IdSezOfferta = r.chiavi[size_t(i)];
     };
 
     if (NuovaOfferta) {
@@ -371,10 +266,21 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
         if (cmd.OpenQuery(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {ANNO}) &&
             cmd.HasRow()) {
             bool isNull = true;
-            const int max = cmd.GetInt(1, &isNull);
+            Lettura l(cmd);
+            const short max = l.n<short>(1, 0, &isNull);
+            if (!l.ok()) {
+                cmd.CloseQuery();
+                restore();
+                return l.rifiuta(QStringLiteral("OFFERTE"), ANNO);
+            }
             if (!isNull) progr = max + 1;
         }
         cmd.CloseQuery();
+        if (progr > std::numeric_limits<short>::max()) {
+            restore();
+            MessageBox(testo(30000, "The year has no offer number left."));
+            return false;
+        }
         PROGR = short(progr);
         if (!asTemplate) {
             short chosen = PROGR;
@@ -398,7 +304,8 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
         if (!message.isEmpty()) MessageBox(message);
         return false;
     };
-    if (NuovaOfferta && !insertOfferta(cmd)) return abort(testo(30000, "The offer row could not be written."));
+    if (NuovaOfferta && !insertOfferta(cmd))
+        return abort(testo(30000, "The offer row could not be written."));
     if (!updateTestata(cmd)) return abort(testo(97120, "The stored offer row could not be written."));
     if (POSMACCHINA < 1) {
         if (RigheOfferta.size() == 1)
@@ -477,14 +384,7 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
                             "DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_LAVORAZIONI_PANNELLI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
-    for (const auto& k : kKindTables) {
-        if (!cmd.Session().hasTable(QString::fromLatin1(k.table))) continue;
-        if (!cmd.ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                .arg(QString::fromLatin1(k.table), QString::fromLatin1(k.unitKey)),
-                            key))
-            return false;
-    }
-    return true;
+    return DeleteKindRows(cmd, idOfferRighe);
 }
 
 bool COffer::DeleteMacchina() {
@@ -499,7 +399,8 @@ bool COffer::DeleteMacchina() {
     bool stored = false;
     if (IDOfferRighe > 0) {
         if (!cmd->OpenQuery(
-                QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND IDOFFER = ?"),
+                QStringLiteral(
+                    "SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND IDOFFER = ?"),
                 {IDOfferRighe, IDOffer})) {
             cmd->Abort();
             return false;
@@ -552,9 +453,12 @@ bool COffer::LoadOfferta(int idOffer, int idOfferRighe, bool reset) {
                                           "FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"),
                            {IDOfferRighe}) &&
             cmd->HasRow()) {
-            TIPO_MACCHINA = cmd->GetInt(1);
-            DISPOSIZIONE_MACCHINA = cmd->GetInt(2);
-            TRATTAMENTO_MACCHINA = cmd->GetInt(3);
+            Lettura l(*cmd);
+            const int tipo = l.n<int>(1), disposizione = l.n<int>(2), trattamento = l.n<int>(3);
+            if (!l.ok()) return l.rifiuta(QStringLiteral("OFFERTE_RIGHE"), IDOfferRighe);
+            TIPO_MACCHINA = tipo;
+            DISPOSIZIONE_MACCHINA = disposizione;
+            TRATTAMENTO_MACCHINA = trattamento;
         }
     }
     return true;
@@ -569,43 +473,14 @@ bool COffer::LoadTestataOfferta(int idOffer, bool full) {
         MessageBox(QStringLiteral("Error loading unit..."));
         return false;
     }
-    const db::Recordset& rs = cmd->Rows();
-    auto txt = [&](const char* c) { return rs.toText(rs.fieldNumber(QString::fromLatin1(c))); };
-    auto num = [&](const char* c, int dflt) {
-        bool isNull = true;
-        const int v = rs.toInt(rs.fieldNumber(QString::fromLatin1(c)), &isNull);
-        return isNull ? dflt : v;
-    };
-    const QDateTime data(QDate::fromString(txt("DataOfferta").left(10), Qt::ISODate), QTime(0, 0));
-    if (!ModoTemplate) {
-        DataOfferta = data;
-        CLIENTE = txt("CLIENTE");
-        Localita = txt("LOCALITA");
-        RiferimentoCliente = txt("RIFERIMENTO");
-        Attenzione = txt("ATTENZIONE");
-        InCopiaA = txt("INCOPIAA");
-        ANNO = short(num("ANNO", -1));
-        PROGR = short(num("PROGR", -1));
-        Resa = short(num("Resa", 1));
-        IDRegione = num("IDRegione", -1);
-        RiferimentoSpv = txt("RIFERIMENTOSPV");
-    } else if (full) {
-        DataOfferta = data;
-        CLIENTE = txt("CLIENTE");
-        RiferimentoCliente = txt("RIFERIMENTO");
-        ANNO = short(num("ANNO", -1));
-        PROGR = short(num("PROGR", -1));
+    StoredRow row(cmd->Rows());
+    const unsigned mask = !ModoTemplate ? OfferRows::kLetturaCompleta | OfferRows::kLetturaOfferta
+                          : full        ? unsigned(OfferRows::kLetturaCompleta)
+                                        : 0u;
+    if (!OfferRows::testata().load(*this, row, mask)) {
+        fuoriScala(QStringLiteral("OFFERTE"), row.failedColumn(), row.failedValue(), idOffer);
+        return false;
     }
-    IDCliente = num("IDCliente", 0);
-    VERSIONE = short(num("VERSIONE", 0));
-    bool originNull = true;
-    rs.toText(rs.fieldNumber(QStringLiteral("ORIGINEUTENTE")), &originNull);
-    OrigineUtente = originNull ? QString() : txt("ORIGINEUTENTE");
-    OrigineAnno = short(originNull ? 0 : num("ORIGINEANNO", 0));
-    OrigineProgr = short(originNull ? 0 : num("ORIGINEPROGR", 0));
-    OrigineFile = originNull ? QString() : txt("ORIGINEFILE");
-    EXPORT = num("EXPORT", -1);
-    LOCKED = num("LOCKED", -1);
     return true;
 }
 
@@ -617,8 +492,12 @@ bool COffer::LoadRigheOfferta(int idOffer) {
                         {idOffer}))
         return false;
     RigheOfferta.clear();
-    for (; cmd->HasRow(); cmd->MoveNext())
-        RigheOfferta.push_back({cmd->GetText(2), cmd->GetInt(1), cmd->GetInt(3)});
+    for (; cmd->HasRow(); cmd->MoveNext()) {
+        Lettura l(*cmd);
+        const int key = l.n<int>(1), pos = l.n<int>(3);
+        if (!l.ok()) return l.rifiuta(QStringLiteral("OFFERTE_RIGHE"), key);
+        RigheOfferta.push_back({cmd->GetText(2), key, pos});
+    }
     return true;
 }
 
@@ -632,153 +511,13 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
         MessageBox(QStringLiteral("Problemi nel caricamento dell'offerta"));
         return false;
     }
-    const db::Recordset& rs = cmd->Rows();
-    auto col = [&](const char* c) { return rs.fieldNumber(QString::fromLatin1(c)); };
-    auto isNull = [&](const char* c) { return rs.isNull(col(c)); };
-    auto i = [&](const char* c) { return rs.toInt(col(c)); };
-    auto d = [&](const char* c) { return rs.toDouble(col(c)); };
-    auto t = [&](const char* c) { return rs.toText(col(c)); };
-
-    IDMacchina = i("IDMacchina");
-    RIFERIMENTO = t("RIFERIMENTO");
-    if (!ModoTemplate) {
-        VALIDITA = t("VALIDITA");
-        CONSEGNA = t("CONSEGNA");
-        PAGAMENTO = t("PAGAMENTO");
-        GARANZIA = t("GARANZIA");
-        NOTE = t("NOTE");
-        TRASPORTO = t("TRASPORTO");
+    // A template unit keeps the texts of the offer it is loaded into.
+    StoredRow row(cmd->Rows());
+    if (!OfferRows::riga().load(*this, row, ModoTemplate ? 0u : unsigned(OfferRows::kLetturaOfferta))) {
+        fuoriScala(QStringLiteral("OFFERTE_RIGHE"), row.failedColumn(), row.failedValue(), idOfferRighe);
+        return false;
     }
-    IDValuta = i("IDValuta");
-    cambio = d("cambio");
-    Portata = i("Portata");
-    NumeroMacchina = i("NumeroMacchina");
-    sigla = t("sigla");
-    Base = short(i("Base"));
-    Altezza = short(i("Altezza"));
-    Alt1 = short(i("Alt1"));
-    Base1 = short(i("Base1"));
-    AltezzaMacchina = i("AltezzaMacchina");
-    PosRipresa = isNull("PosRipresa") ? -1 : i("PosRipresa");
-    IDAhuRip = i("IDAhuRip");
-    Portatarip = i("Portatarip");
-    NumeroMacchinaRip = i("NumeroMacchinaRip");
-    siglaRip = t("siglaRip");
-    Baserip = short(i("Baserip"));
-    AltezzaRip = short(i("AltezzaRip"));
-    Alt1Rip = short(i("Alt1Rip"));
-    Base1Rip = short(i("Base1Rip"));
-    Verticale = i("Verticale") != 0;
-    Zoomfactor = i("Zoomfactor");
-    if (Zoomfactor < 1 || Zoomfactor > 100) Zoomfactor = 100;
-    Rappyx = d("Rappyx");
-    if (Rappyx <= 0) Rappyx = 1;
-    PrintScaledPrn = i("PrintScaledPrn") != 0;
-    DrawXScaledPrn = i("DrawXScaledPrn") != 0;
-    MatInterno = short(i("MatInterno"));
-    MatEsterno = short(i("MatEsterno"));
-    Isolante = short(i("Isolante"));
-    SpessorePannelli = short(i("SpessorePannelli"));
-    Costruzione = short(i("Costruzione"));
-    Viteria = short(i("Viteria"));
-    Tamponamenti = short(i("Tamponamenti"));
-    Serie = short(i("Serie"));
-    Moltiplicatore = isNull("Moltiplicatore") ? 1.0 : d("Moltiplicatore");
-    Velgas = d("Velgas");
-    VanoTecnico = short(i("VanoTecnico"));
-    Sconto = d("Sconto");
-    NMACCHINE = short(i("NMACCHINE"));
-    POSMACCHINA = std::max(1, i("POSMACCHINA"));
-    ESECUZIONE = short(i("ESECUZIONE"));
-    Basamento = isNull("Basamento") ? 0 : i("Basamento");
-    if (isNull("latoispezione")) {
-        latoispezione = latoattacchi = 0;
-    } else {
-        latoispezione = i("latoispezione");
-        latoattacchi = i("latoattacchi");
-    }
-    AUTOGIUNZIONE = isNull("AUTOGIUNZIONE") ? 1 : i("AUTOGIUNZIONE");
-    // A stored drain-pan material below 1 (or none) is the default material 2;
-    // every stored material, 1 included, loads as it was saved.
-    matBacinella = short((isNull("matBacinella") || i("matBacinella") < 1) ? 2 : i("matBacinella"));
-    IMBALLAGGIO = isNull("IMBALLAGGIO") ? 1 : i("IMBALLAGGIO");
-    PERCFILTRO = (isNull("PERCFILTRO") || d("PERCFILTRO") == 0) ? 1.0 : d("PERCFILTRO");
-    IDSERIE = (isNull("IDSERIE") || i("IDSERIE") > 9 || i("IDSERIE") < 1) ? 1 : i("IDSERIE");
-    TIPOEUROVENT = isNull("TIPOEUROVENT") ? 0 : i("TIPOEUROVENT");
-    SETPARAMETRI = short((isNull("SETPARAMETRI") || i("SETPARAMETRI") == 0) ? 1 : i("SETPARAMETRI"));
-    {
-        const int v = i("ESECVANOTECNICO");
-        if (isNull("ESECVANOTECNICO") || v < 1)
-            ESECVANOTECNICO = 2;
-        else if (GetLineaProdotto() != 2 && v == 1)
-            ESECVANOTECNICO = 3;
-        else
-            ESECVANOTECNICO = short(v);
-    }
-    TIPOTRASPORTO = short((isNull("TIPOTRASPORTO") || i("TIPOTRASPORTO") < 1) ? 1 : i("TIPOTRASPORTO"));
-    PIEDINIREG = isNull("PIEDINIREG") ? 0 : (i("PIEDINIREG") != 0 ? 1 : 0);
-    if (isNull("TEMPESTESTERNA")) {
-        CALCOLOPOST2 = 0;
-        CALCOLOREC = 1;
-        CALCOLOPOST = 1;
-        VERIFICAPOST = 0;
-        VERIFICAFREDDA = 0;
-        PORTESTESTERNA = PORTESTRICIR = Portata;
-        TLINFREDDAVER = TLINCALDAVER = 45;
-    } else {
-        TEMPESTESTERNA = d("TEMPESTESTERNA");
-        UMESTESTERNA = d("UMESTESTERNA");
-        PORTESTESTERNA = d("PORTESTESTERNA");
-        TEMPESTRICIR = d("TEMPESTRICIR");
-        UMESTRICIR = d("UMESTRICIR");
-        PORTESTRICIR = d("PORTESTRICIR");
-        TEMPINVESTERNA = d("TEMPINVESTERNA");
-        UMINVESTERNA = d("UMINVESTERNA");
-        PORTINVESTERNA = d("PORTINVESTERNA");
-        TEMPINVRICIR = d("TEMPINVRICIR");
-        UMINVRICIR = d("UMINVRICIR");
-        PORTINVRICIR = d("PORTINVRICIR");
-        CALCOLOPOST = i("CALCOLOPOST");
-        CALCOLOREC = i("CALCOLOREC");
-        VERIFICAPOST = i("VERIFICAPOST");
-        CALCOLOPOST2 = i("CALCOLOPOST2");
-        TEMPPOST = d("TEMPPOST");
-        POTPOST = d("POTPOST");
-        TEMPPOST2 = d("TEMPPOST2");
-        POTPOST2 = d("POTPOST2");
-        VERIFICAFREDDA = i("VERIFICAFREDDA");
-        TLINFREDDAVER = d("TLINFREDDAVER");
-        TLINCALDAVER = d("TLINCALDAVER");
-        TEMPUSCITAFREDDAVER = d("TEMPUSCITAFREDDAVER");
-        CALCOLATRATTAMENTI = int(d("CALCOLATRATTAMENTI"));
-    }
-    STAMPASFP = (isNull("STAMPASFP") || i("STAMPASFP") < 1) ? 2 : i("STAMPASFP");
-    // The unit's sizes, weight, price and hours are stored for reports and
-    // lists only: a loaded unit is computed and priced again.
-    ALTITUDINE = isNull("ALTITUDINE") ? 0 : d("ALTITUDINE");
     PressioneAria = 101325.0 * std::pow(288.15 / (288.15 - 0.0065 * ALTITUDINE), -5.25588);
-    ECO = isNull("ECO") ? 0 : (i("ECO") >= 1 ? 1 : 0);
-    GRUPPISEZIONI = GetLineaProdotto() == 2 && i("GRUPPISEZIONI") >= 1 ? 1 : 0;
-    REGOLAZIONE = (isNull("REGOLAZIONE") || i("REGOLAZIONE") < 1) ? 0 : 1;
-    IDTEMPLATE = (isNull("IDTEMPLATE") || i("IDTEMPLATE") < 1) ? -1 : i("IDTEMPLATE");
-    IDTEMPLATERIGA = (isNull("IDTEMPLATERIGA") || i("IDTEMPLATERIGA") < 1) ? -1 : i("IDTEMPLATERIGA");
-    VERSIONEOFFERTA = (isNull("VERSIONEOFFERTA") || i("VERSIONEOFFERTA") < 1) ? 0 : i("VERSIONEOFFERTA");
-    if (!isNull("TEMPDRYSUM")) {
-        COUNTRY = (isNull("COUNTRY") || d("COUNTRY") == 0) ? -1 : int(d("COUNTRY"));
-        PLACE = (isNull("PLACE") || d("PLACE") == 0) ? -1 : int(d("PLACE"));
-        TEMPDRYSUM = d("TEMPDRYSUM");
-        if (TEMPDRYSUM == 0 && PLACE < 1) TEMPDRYSUM = -99;
-        TEMPWETSUM = isNull("TEMPWETSUM") ? -99 : d("TEMPWETSUM");
-        TEMPDEWSUM = isNull("TEMPDEWSUM") ? -99 : d("TEMPDEWSUM");
-        TEMPWDRYSUM = isNull("TEMPWDRYSUM") ? -99 : d("TEMPWDRYSUM");
-    }
-    const bool jov = GetLineaProdotto() == 2;
-    PANNINOXJov = jov && i("PANNINOXJov") == 1 ? 1 : 0;
-    CARPINOXJov = jov && i("CARPINOXJov") == 1 ? 1 : 0;
-    TIPO_MACCHINA = isNull("TIPO_MACCHINA") ? TIPO_MACCHINA : i("TIPO_MACCHINA");
-    DISPOSIZIONE_MACCHINA =
-        isNull("DISPOSIZIONE_MACCHINA") ? DISPOSIZIONE_MACCHINA : i("DISPOSIZIONE_MACCHINA");
-    TRATTAMENTO_MACCHINA = isNull("TRATTAMENTO_MACCHINA") ? TRATTAMENTO_MACCHINA : i("TRATTAMENTO_MACCHINA");
     VelgasRip = (Alt1Rip > 0 && Base1Rip > 0) ? Portatarip / (double(Alt1Rip) * Base1Rip / 1e6) / 3600.0 : 0;
     IDOfferRighe = idOfferRighe;
 
@@ -802,16 +541,24 @@ bool COffer::loadExtra(CDBCmdBase& cmd, int idOfferRighe) {
     if (!cmd.OpenQuery(QStringLiteral("SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"),
                        {idOfferRighe}))
         return false;
-    for (; cmd.HasRow(); cmd.MoveNext())
-        PrezziExtra.push_back({cmd.GetText(1), currencyFrom(cmd.GetDouble(2))});
+    for (; cmd.HasRow(); cmd.MoveNext()) {
+        Lettura l(cmd);
+        const COleCurrency prezzo = l.valuta(2);
+        if (!l.ok()) return l.rifiuta(QStringLiteral("EXTRA_PREZZI"), idOfferRighe);
+        PrezziExtra.push_back({cmd.GetText(1), prezzo});
+    }
     VociGlossario.clear();
     if (!cmd.OpenQuery(QStringLiteral("SELECT IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, SCONTO, NUMERO FROM "
                                       "[OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?"),
                        {idOfferRighe}))
         return false;
-    for (; cmd.HasRow(); cmd.MoveNext())
-        VociGlossario.push_back({cmd.GetText(2), currencyFrom(cmd.GetDouble(3)), short(cmd.GetInt(5)),
-                                 short(cmd.GetInt(6)), cmd.GetText(4)});
+    for (; cmd.HasRow(); cmd.MoveNext()) {
+        Lettura l(cmd);
+        const COleCurrency prezzo = l.valuta(3);
+        const short sconto = l.n<short>(5), numero = l.n<short>(6);
+        if (!l.ok()) return l.rifiuta(QStringLiteral("OFFERTE GLOSSARIO"), idOfferRighe);
+        VociGlossario.push_back({cmd.GetText(2), prezzo, sconto, numero, cmd.GetText(4)});
+    }
     return true;
 }
 
@@ -824,17 +571,20 @@ bool COffer::loadRegolazione(int idOfferRighe) {
         return false;
     bool first = true;
     for (; cmd->HasRow(); cmd->MoveNext()) {
+        Lettura l(*cmd);
         auto id = [&](int c) {
             bool isNull = true;
-            const int v = cmd->GetInt(c, &isNull);
+            const int v = l.n<int>(c, 0, &isNull);
             return (isNull || v < 1) ? -1 : v;
         };
+        const int idTemplate = id(3), idTemplateRiga = id(4);
+        opzioniRegolazione o{id(5), id(6), id(7), cmd->GetText(8).trimmed()};
+        if (!l.ok()) return l.rifiuta(QStringLiteral("OFFERTE_REGOLAZIONE"), idOfferRighe);
         if (first) {
-            IDTEMPLATE = id(3);
-            IDTEMPLATERIGA = id(4);
+            IDTEMPLATE = idTemplate;
+            IDTEMPLATERIGA = idTemplateRiga;
             first = false;
         }
-        opzioniRegolazione o{id(5), id(6), id(7), cmd->GetText(8).trimmed()};
         if (o.idComboSelezione != -1) OpzioniRegolazione.push_back(o);
     }
     if (OpzioniRegolazione.empty()) {
@@ -848,22 +598,52 @@ bool COffer::LoadSezioniRiga() {
     CDBCmdBase* cmd = GetConnessione();
     if (!cmd || !cmd->OpenQuery(GetQuerySezioni(), {IDOfferRighe})) return false;
     struct Riga {
-        int key, tipo, onTop, adiabatico, noEurovent;
+        int key = 0, tipo = 0, onTop = 0, noEurovent = 0;
+        short posizione = 0, crea = 0, adiabatico = 0;
     };
+    bool ok = true;
     std::vector<Riga> righe;
-    for (; cmd->HasRow(); cmd->MoveNext())
-        righe.push_back({cmd->GetInt(1), cmd->GetInt(3), cmd->GetInt(6), cmd->GetInt(7), cmd->GetInt(8)});
+    for (; cmd->HasRow(); cmd->MoveNext()) {
+        Lettura l(*cmd);
+        Riga r;
+        r.key = l.n<int>(1);
+        r.tipo = l.n<int>(3);
+        r.posizione = l.n<short>(4);
+        r.crea = l.n<short>(5);
+        r.onTop = l.n<int>(6);
+        r.adiabatico = l.n<short>(7);
+        r.noEurovent = l.n<int>(8);
+        if (l.ok())
+            righe.push_back(r);
+        else
+            ok = l.rifiuta(QStringLiteral("OFFERTA_SEZIONI"), r.key);
+    }
     InCaricamento = true;
     const int posRipresa = PosRipresa;
-    bool ok = true;
     bool regolazioneExtra = false;
+    // The sections made, each with the keys of the linked section rows
+    // (Crea not 0) that its kind stored after its own row at its position.
+    struct Caricata {
+        CBaseSect* sezione;
+        short posizione;
+        std::vector<int> collegate;
+    };
+    std::vector<Caricata> caricate;
     for (const Riga& r : righe) {
+        if (r.crea != 0) {
+            if (!caricate.empty() && caricate.back().posizione == r.posizione &&
+                r.key > caricate.back().sezione->IdSezOfferta)
+                caricate.back().collegate.push_back(r.key);
+            continue;
+        }
         if (r.tipo == RegolazioneExtra->IdSezione) {
             RegolazioneExtra->IdSezOfferta = r.key;
             regolazioneExtra = true;
             continue;
         }
-        CBaseSect* s = AddSezione(unsigned(r.tipo == 22 && r.adiabatico ? 31 : r.tipo), -1);
+        CBaseSect* s = AddSezione(
+            unsigned(r.tipo == SezRecuperatoreStatico && r.adiabatico ? SezRecuperatoreAdiabatico : r.tipo),
+            -1);
         if (!s) {
             ok = false;
             continue;
@@ -873,6 +653,7 @@ bool COffer::LoadSezioniRiga() {
         s->NOEUROVENT = r.noEurovent;
         s->CaricaAccessoriCatalogo();
         if (s->Gemella) s->Gemella->CaricaAccessoriCatalogo();
+        caricate.push_back({s, r.posizione, {}});
     }
     UpdatePosizioniSezioni(false);
     if (posRipresa != -1) PosRipresa = posRipresa;
@@ -889,21 +670,24 @@ bool COffer::LoadSezioniRiga() {
         InCaricamento = false;
         return false;
     }
-    auto load = [&](CBaseSect* s) {
+    // A section is handed its own option rows and then those of its linked
+    // section rows, in key order.
+    auto load = [&](CBaseSect* s, const std::vector<int>& collegate) {
         db::Recordset view = opzioni.clone();
-        if (!view.setFilter(QStringLiteral("IDSezOfferta = %1").arg(s->IdSezOfferta))) return false;
-        return s->LoadSezione(view, 0, s->IdSezOfferta);
+        return FiltraOpzioniSezione(view, s->IdSezOfferta, collegate) &&
+               s->LoadSezione(view, 0, s->IdSezOfferta);
     };
-    for (CBaseSect* s : ListaSezioni) {
-        if (!load(s)) ok = false;
+    for (const Caricata& c : caricate) {
+        CBaseSect* s = c.sezione;
+        if (!load(s, c.collegate)) ok = false;
         if (s->Gemella) {
             s->Gemella->IdSezOfferta = s->IdSezOfferta;
-            if (!load(s->Gemella.get())) ok = false;
+            if (!load(s->Gemella.get(), {})) ok = false;
         }
         s->SetMacchina(IDMacchina);
     }
     // The extra controls section's options, so that the next save writes them again.
-    if (regolazioneExtra && !load(RegolazioneExtra.get())) ok = false;
+    if (regolazioneExtra && !load(RegolazioneExtra.get(), {})) ok = false;
     InCaricamento = false;
     return ok && LoadExtraGiunzioniIspezioni(*cmd, IDOfferRighe);
 }
@@ -914,17 +698,24 @@ bool COffer::LoadExtraGiunzioniIspezioni(CDBCmdBase& cmd, int idOfferRighe) {
     if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?"),
                        {idOfferRighe}))
         return false;
+    // A stored position is 1-based; one that names no section is skipped.
+    auto sezione = [&](int tipo, const char* tabella, bool& ok) -> CBaseSect* {
+        Lettura l(cmd);
+        const int p = l.n<int>(3);
+        if (!l.ok()) ok = l.rifiuta(QString::fromLatin1(tabella), idOfferRighe);
+        CBaseSect* s = p >= 1 ? GetSezione(p - 1) : nullptr;
+        return s && s->IdSezione == tipo ? s : nullptr;
+    };
+    bool ok = true;
     for (; cmd.HasRow(); cmd.MoveNext())
-        if (CBaseSect* s = GetSezione(cmd.GetInt(3) - 1); s && s->IdSezione == 25)
-            GiunzioniExtra.push_back(s);
+        if (CBaseSect* s = sezione(SezGiunzione, "EXTRA_GIUNZIONI", ok)) GiunzioniExtra.push_back(s);
     if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"),
                        {idOfferRighe}))
         return false;
     for (; cmd.HasRow(); cmd.MoveNext())
-        if (CBaseSect* s = GetSezione(cmd.GetInt(3) - 1); s && s->IdSezione == 26)
-            IspezioniExtra.push_back(s);
+        if (CBaseSect* s = sezione(SezIspezione, "EXTRA_ISPEZIONI", ok)) IspezioniExtra.push_back(s);
     UpdateIspezioni();
-    return true;
+    return ok;
 }
 
 } // namespace zan

@@ -1,14 +1,16 @@
 #include "foundation/db/AdoBinding.h"
 
+#include "platform/db/StoredNumber.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace zan {
 
 bool CADORecordBinding::BindToRecordset(db::Recordset& rs) {
-    if (!rs.isOpen())
-        return false;
+    if (!rs.isOpen()) return false;
     rs.bind(this);
     return true;
 }
@@ -18,8 +20,10 @@ void CADORecordBinding::loadRow(const db::Recordset& rs) {
         const db::Field f = rs.field(e.ordinal);
         db::ColumnStatus& st = e.status(*this);
         st = f.status;
-        if (f.status == db::ColumnStatus::Ok)
-            e.assign(*this, f.value, e.width);
+        if (f.status == db::ColumnStatus::Ok) {
+            st = e.assign(*this, f.value, e.width);
+            if (st == db::ColumnStatus::DataOverflow) db::reportOverflow(rs.fieldName(e.ordinal), f.value);
+        }
     }
 }
 
@@ -36,18 +40,29 @@ double toNumber(const QVariant& v) {
 
 } // namespace
 
-void CADORecordBinding::Assign(int& field, const QVariant& v, int) {
-    field = v.typeId() == QMetaType::LongLong ? int(v.toLongLong()) : int(std::lround(toNumber(v)));
+db::ColumnStatus CADORecordBinding::Assign(int& field, const QVariant& v, int) {
+    return db::convertStored(v, field, db::Rounding::Nearest);
 }
 
-void CADORecordBinding::Assign(double& field, const QVariant& v, int) { field = toNumber(v); }
+db::ColumnStatus CADORecordBinding::Assign(double& field, const QVariant& v, int) {
+    return db::convertStored(v, field);
+}
 
-void CADORecordBinding::Assign(bool& field, const QVariant& v, int) { field = toNumber(v) != 0.0; }
+db::ColumnStatus CADORecordBinding::Assign(bool& field, const QVariant& v, int) {
+    field = toNumber(v) != 0.0;
+    return db::ColumnStatus::Ok;
+}
 
-void CADORecordBinding::Assign(COleCurrency& field, const QVariant& v, int) {
+db::ColumnStatus CADORecordBinding::Assign(COleCurrency& field, const QVariant& v, int) {
     if (v.typeId() == QMetaType::LongLong) {
-        field = COleCurrency(v.toLongLong(), 0);
-        return;
+        const qint64 units = v.toLongLong();
+        if (units > std::numeric_limits<qint64>::max() / COleCurrency::Scale ||
+            units < std::numeric_limits<qint64>::min() / COleCurrency::Scale) {
+            field = COleCurrency::Invalid();
+            return db::ColumnStatus::DataOverflow;
+        }
+        field = COleCurrency(units, 0);
+        return db::ColumnStatus::Ok;
     }
     if (v.typeId() == QMetaType::QString) {
         // Exact from the decimal text: units and up to four decimals.
@@ -59,32 +74,32 @@ void CADORecordBinding::Assign(COleCurrency& field, const QVariant& v, int) {
             const qint64 units = m.captured(2).isEmpty() ? 0 : m.captured(2).toLongLong();
             QString frac = m.captured(3).left(5).leftJustified(5, u'0');
             qint64 f = frac.left(4).toLongLong();
-            if (frac[4] >= u'5')
-                ++f; // round the fifth decimal
+            if (frac[4] >= u'5') ++f; // round the fifth decimal
             field = COleCurrency(neg ? -units : units, neg ? -f : f);
-            return;
+            return db::ColumnStatus::Ok;
         }
         field = COleCurrency::Invalid();
-        return;
+        return db::ColumnStatus::Ok;
     }
     const double d = v.toDouble();
     const double scaled = std::round(d * double(COleCurrency::Scale));
     if (!std::isfinite(scaled) || std::fabs(scaled) > 9.2e18) {
         field = COleCurrency::Invalid();
-        return;
+        return db::ColumnStatus::DataOverflow;
     }
     field = COleCurrency::FromRaw(static_cast<std::int64_t>(scaled));
+    return db::ColumnStatus::Ok;
 }
 
-void CADORecordBinding::Assign(qint64& field, const QVariant& v, int) {
-    field = v.typeId() == QMetaType::LongLong ? v.toLongLong() : qint64(std::llround(toNumber(v)));
+db::ColumnStatus CADORecordBinding::Assign(qint64& field, const QVariant& v, int) {
+    return db::convertStored(v, field, db::Rounding::Nearest);
 }
 
-void CADORecordBinding::Assign(QString& field, const QVariant& v, int width) {
+db::ColumnStatus CADORecordBinding::Assign(QString& field, const QVariant& v, int width) {
     QString t = v.typeId() == QMetaType::Double ? QLocale::c().toString(v.toDouble(), 'g', 15) : v.toString();
-    if (width > 0 && t.size() > width)
-        t.truncate(width);
+    if (width > 0 && t.size() > width) t.truncate(width);
     field = t;
+    return db::ColumnStatus::Ok;
 }
 
 } // namespace zan

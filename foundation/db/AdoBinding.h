@@ -29,8 +29,9 @@ public:
     struct Entry {
         int ordinal; // column position, from 1
         AdoType type;
-        int width;   // characters, for Text
-        void (*assign)(CADORecordBinding& self, const QVariant& value, int width);
+        int width; // characters, for Text
+        // Ok, or DataOverflow when the value does not fit the field (left as it was).
+        db::ColumnStatus (*assign)(CADORecordBinding& self, const QVariant& value, int width);
         db::ColumnStatus& (*status)(CADORecordBinding& self);
     };
 
@@ -42,20 +43,23 @@ public:
 
     void loadRow(const db::Recordset& rs) override;
 
-    // Conversions used by the binding tables.
-    static void Assign(int& field, const QVariant& v, int);
-    static void Assign(double& field, const QVariant& v, int);
-    static void Assign(bool& field, const QVariant& v, int);
-    static void Assign(COleCurrency& field, const QVariant& v, int);
-    static void Assign(qint64& field, const QVariant& v, int);
-    static void Assign(QString& field, const QVariant& v, int width);
+    // Conversions used by the binding tables; numbers go through the checked
+    // conversion of platform/db (whole numbers rounded to the nearest).
+    static db::ColumnStatus Assign(int& field, const QVariant& v, int);
+    static db::ColumnStatus Assign(double& field, const QVariant& v, int);
+    static db::ColumnStatus Assign(bool& field, const QVariant& v, int);
+    static db::ColumnStatus Assign(COleCurrency& field, const QVariant& v, int);
+    static db::ColumnStatus Assign(qint64& field, const QVariant& v, int);
+    static db::ColumnStatus Assign(QString& field, const QVariant& v, int width);
 };
 
 // One binding-table entry for field F (with status S) of accessor class T.
 template <class T, auto F, auto S>
 CADORecordBinding::Entry AdoEntry(int ordinal, AdoType type, int width = 0) {
     return {ordinal, type, width,
-            [](CADORecordBinding& self, const QVariant& v, int w) { CADORecordBinding::Assign(static_cast<T&>(self).*F, v, w); },
+            [](CADORecordBinding& self, const QVariant& v, int w) {
+                return CADORecordBinding::Assign(static_cast<T&>(self).*F, v, w);
+            },
             [](CADORecordBinding& self) -> db::ColumnStatus& { return static_cast<T&>(self).*S; }};
 }
 
@@ -63,10 +67,10 @@ CADORecordBinding::Entry AdoEntry(int ordinal, AdoType type, int width = 0) {
 
 // A bound field and its status: ZAN_ADO_FIELD(int, IDFILTRO) declares
 // IDFILTRO and IDFILTROStatus.
-#define ZAN_ADO_FIELD(type, name)                                                                                     \
-    type name{};                                                                                                      \
+#define ZAN_ADO_FIELD(type, name)                                                                            \
+    type name{};                                                                                             \
     ::zan::db::ColumnStatus name##Status = ::zan::db::ColumnStatus::IsNull
 
 // An entry of class cls's binding table for field name.
-#define ZAN_ADO_BIND(cls, ordinal, adotype, width, name)                                                              \
+#define ZAN_ADO_BIND(cls, ordinal, adotype, width, name)                                                     \
     ::zan::AdoEntry<cls, &cls::name, &cls::name##Status>(ordinal, ::zan::AdoType::adotype, width)

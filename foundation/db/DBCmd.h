@@ -3,6 +3,10 @@
 // query (its current row read by 1-based column number, with a null status,
 // or by name) and one-shot statements.
 //
+// Numbers are read through the checked conversion of platform/db
+// (StoredNumber.h): GetInt and the like read an out-of-range value as 0 and
+// leave the error object; Read() tells it apart.
+//
 // Values go in as bound parameters ("?" in the text, values in params).
 // A statement on an object that was never opened fails quietly (false or
 // -1); a statement that fails shows the error records (DumpOleDbErrors).
@@ -58,7 +62,12 @@ public:
     qint64 GetInt64(int column, bool* isNull = nullptr) const { return m_query.toInt64(column, isNull); }
     double GetDouble(int column, bool* isNull = nullptr) const { return m_query.toDouble(column, isNull); }
     QString GetText(int column, bool* isNull = nullptr) const { return m_query.toText(column, isNull); }
-    QByteArray GetBlob(int column, bool* isNull = nullptr) const { return m_query.value(column, isNull).toByteArray(); }
+    // The checked read of a stored number (db::Recordset::read): Ok, IsNull,
+    // BadColumn or DataOverflow (the value does not fit T; out unchanged).
+    template <class T> db::ColumnStatus Read(int column, T& out) const { return m_query.read(column, out); }
+    QByteArray GetBlob(int column, bool* isNull = nullptr) const {
+        return m_query.value(column, isNull).toByteArray();
+    }
     const db::Recordset& Rows() const { return m_query; }
     void CloseQuery() { m_query.close(); }
 

@@ -1,5 +1,7 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/StoredNumber.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -632,25 +634,40 @@ bool Statement::isNull(int column) const {
     return !checkColumn(column) || sqlite3_column_type(stmt_, column - 1) == SQLITE_NULL;
 }
 
-int Statement::toInt(int column, bool* isNull) const { return int(toInt64(column, isNull)); }
-
-qint64 Statement::toInt64(int column, bool* isNull) const {
-    const bool null = this->isNull(column);
-    if (isNull)
-        *isNull = null;
-    if (null)
-        return 0;
-    if (sqlite3_column_type(stmt_, column - 1) == SQLITE_FLOAT)
-        return qint64(sqlite3_column_double(stmt_, column - 1));
-    return sqlite3_column_int64(stmt_, column - 1);
+template <class T>
+ColumnStatus Statement::read(int column, T& out) const {
+    const Field f = field(column);
+    if (f.status != ColumnStatus::Ok)
+        return f.status;
+    const ColumnStatus st = convertStored(f.value, out);
+    if (st == ColumnStatus::DataOverflow)
+        reportOverflow(columnName(column), f.value);
+    return st;
 }
 
-double Statement::toDouble(int column, bool* isNull) const {
-    const bool null = this->isNull(column);
+template ColumnStatus Statement::read<short>(int, short&) const;
+template ColumnStatus Statement::read<int>(int, int&) const;
+template ColumnStatus Statement::read<qint64>(int, qint64&) const;
+template ColumnStatus Statement::read<double>(int, double&) const;
+
+namespace {
+
+template <class T>
+T readOrZero(const Statement& st, int column, bool* isNull) {
+    T v{};
+    const ColumnStatus status = st.read(column, v);
     if (isNull)
-        *isNull = null;
-    return null ? 0.0 : sqlite3_column_double(stmt_, column - 1);
+        *isNull = status == ColumnStatus::IsNull || status == ColumnStatus::BadColumn;
+    return status == ColumnStatus::Ok ? v : T{};
 }
+
+} // namespace
+
+int Statement::toInt(int column, bool* isNull) const { return readOrZero<int>(*this, column, isNull); }
+
+qint64 Statement::toInt64(int column, bool* isNull) const { return readOrZero<qint64>(*this, column, isNull); }
+
+double Statement::toDouble(int column, bool* isNull) const { return readOrZero<double>(*this, column, isNull); }
 
 QString Statement::toText(int column, bool* isNull) const {
     const bool null = this->isNull(column);

@@ -43,7 +43,8 @@ enum class Access {
 enum class ColumnStatus {
     Ok,
     IsNull,
-    BadColumn, // no such column (or no current row)
+    BadColumn,    // no such column (or no current row)
+    DataOverflow, // a stored number that the reader's type cannot hold (platform/db/StoredNumber.h)
 };
 
 struct Field {
@@ -182,11 +183,18 @@ public:
     QVariant value(const QString& name, bool* isNull = nullptr) const;
     bool isNull(int column) const;
     // Typed reads; a NULL or missing column gives the default and sets *isNull.
+    // Numbers go through the checked conversion (platform/db/StoredNumber.h):
+    // a value the type cannot hold reads as 0 and leaves a kDataOverflow
+    // error object; readers that must tell use read().
     int toInt(int column, bool* isNull = nullptr) const;
     qint64 toInt64(int column, bool* isNull = nullptr) const;
     double toDouble(int column, bool* isNull = nullptr) const;
     QString toText(int column, bool* isNull = nullptr) const;
     QByteArray toBlob(int column, bool* isNull = nullptr) const;
+    // The checked read: Ok (out set), IsNull or BadColumn (out unchanged),
+    // DataOverflow (out unchanged; the error object is set). T is short,
+    // int, qint64 or double.
+    template <class T> ColumnStatus read(int column, T& out) const;
 
     sqlite3_stmt* handle() const { return stmt_; }
 

@@ -36,6 +36,7 @@ QString resultCodeMessage(HResult hr) {
             "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
     case kNoSuchItem:
         return QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    case kDataOverflow: return QStringLiteral("Conversion failed because the data value overflowed the type used.");
     default: break;
     }
     return QStringLiteral("Unknown error 0x%1").arg(static_cast<quint32>(hr), 8, 16, QLatin1Char('0'));

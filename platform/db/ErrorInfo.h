@@ -28,6 +28,7 @@ constexpr HResult kBadArguments = static_cast<HResult>(0x800A0BB9u);    // wrong
 constexpr HResult kNoCurrentRecord = static_cast<HResult>(0x800A0BCDu); // BOF or EOF
 constexpr HResult kNoSuchItem = static_cast<HResult>(0x800A0CC1u);      // name or ordinal not found
 constexpr HResult kSqliteBase = static_cast<HResult>(0x80470000u);
+constexpr HResult kDataOverflow = static_cast<HResult>(0x80040E57u); // a stored number out of range
 
 inline bool failed(HResult hr) { return hr < 0; }
 inline bool succeeded(HResult hr) { return hr >= 0; }

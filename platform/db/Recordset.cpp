@@ -1,5 +1,7 @@
 #include "platform/db/Recordset.h"
 
+#include "platform/db/StoredNumber.h"
+
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
@@ -721,28 +723,40 @@ bool Recordset::isNull(int column) const {
     return !v || !v->isValid() || v->isNull();
 }
 
-int Recordset::toInt(int column, bool* isNull) const {
-    return int(toInt64(column, isNull));
+template <class T>
+ColumnStatus Recordset::read(int column, T& out) const {
+    const Field f = field(column);
+    if (f.status != ColumnStatus::Ok)
+        return f.status;
+    const ColumnStatus st = convertStored(f.value, out);
+    if (st == ColumnStatus::DataOverflow)
+        reportOverflow(fieldName(column), f.value);
+    return st;
 }
 
-qint64 Recordset::toInt64(int column, bool* isNull) const {
-    const QVariant v = value(column, isNull);
-    if (v.typeId() == QMetaType::Double) return qint64(v.toDouble());
-    if (v.typeId() == QMetaType::QString) {
-        double x;
-        return textToNumber(v.toString(), &x) ? qint64(x) : 0;
-    }
-    return v.toLongLong();
+template ColumnStatus Recordset::read<short>(int, short&) const;
+template ColumnStatus Recordset::read<int>(int, int&) const;
+template ColumnStatus Recordset::read<qint64>(int, qint64&) const;
+template ColumnStatus Recordset::read<double>(int, double&) const;
+
+namespace {
+
+template <class T>
+T readOrZero(const Recordset& rs, int column, bool* isNull) {
+    T v{};
+    const ColumnStatus st = rs.read(column, v);
+    if (isNull)
+        *isNull = st == ColumnStatus::IsNull || st == ColumnStatus::BadColumn;
+    return st == ColumnStatus::Ok ? v : T{};
 }
 
-double Recordset::toDouble(int column, bool* isNull) const {
-    const QVariant v = value(column, isNull);
-    if (v.typeId() == QMetaType::QString) {
-        double x;
-        return textToNumber(v.toString(), &x) ? x : 0.0;
-    }
-    return v.toDouble();
-}
+} // namespace
+
+int Recordset::toInt(int column, bool* isNull) const { return readOrZero<int>(*this, column, isNull); }
+
+qint64 Recordset::toInt64(int column, bool* isNull) const { return readOrZero<qint64>(*this, column, isNull); }
+
+double Recordset::toDouble(int column, bool* isNull) const { return readOrZero<double>(*this, column, isNull); }
 
 QString Recordset::toText(int column, bool* isNull) const {
     const QVariant v = value(column, isNull);

@@ -116,10 +116,18 @@ public:
     QVariant value(int column, bool* isNull = nullptr) const;
     QVariant value(const QString& name, bool* isNull = nullptr) const;
     bool isNull(int column) const;
+    // Numbers go through the checked conversion (platform/db/StoredNumber.h):
+    // a value the type cannot hold reads as 0 and leaves a kDataOverflow
+    // error object on the thread; readers that must tell use read().
     int toInt(int column, bool* isNull = nullptr) const;
     qint64 toInt64(int column, bool* isNull = nullptr) const;
     double toDouble(int column, bool* isNull = nullptr) const;
     QString toText(int column, bool* isNull = nullptr) const;
+    // The checked read: Ok (out set), IsNull or BadColumn (out unchanged),
+    // DataOverflow (out unchanged; the error object is set). T is short,
+    // int, qint64 or double.
+    template <class T>
+    ColumnStatus read(int column, T& out) const;
 
     // Binds an accessor that receives the current row after every move
     // (nullptr unbinds); it is fed the current row at once.

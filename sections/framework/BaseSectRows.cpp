@@ -12,8 +12,10 @@ namespace zan {
 // ---- Row persistence ------------------------------------------------------------------
 
 bool CBaseSect::SaveSezione(int unitRowId, int sectionRowId, int, CDBCmdBase& command) {
+    // An option at its catalogue default is not stored (the load restores
+    // it) unless its quantity is not 1: the load would lose that quantity.
     for (auto it = Accessori.cbegin(); it != Accessori.cend(); ++it) {
-        if (it->valore == it->valoreDefault) continue;
+        if (it->valore == it->valoreDefault && it->quantita == 1.0) continue;
         if (!command.ExecuteSql(
                 QStringLiteral("INSERT INTO SEZIONE_ACCESSORI (IDOfferRighe, IDSezOfferta, "
                                "IDAccessorio, IDValAccessorio, QtyAccessorio) VALUES (?, ?, ?, ?, ?)"),
@@ -35,9 +37,17 @@ bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId) {
         it->valoreExtra = fresh.val1;
         it->quantita = 1.0;
     }
+    // An option row whose ids do not fit fails the section's load (the row
+    // is skipped; the caller reports the unit as not fully loaded).
+    bool ok = true;
     while (rowset.hasRow() && rowset.toInt(3) == sectionRowId) {
-        const int option = rowset.toInt(1);
-        const int value = rowset.toInt(2);
+        int option = 0, value = 0;
+        if (rowset.read(1, option) == db::ColumnStatus::DataOverflow ||
+            rowset.read(2, value) == db::ColumnStatus::DataOverflow) {
+            ok = false;
+            if (!rowset.moveNext()) break;
+            continue;
+        }
         auto it = Accessori.find(option);
         if (it != Accessori.end()) {
             it->valore = value;
@@ -54,7 +64,7 @@ bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId) {
         }
         if (!rowset.moveNext()) break;
     }
-    return true;
+    return ok;
 }
 
 // ---- BIM properties ---------------------------------------------------------------------
@@ -218,7 +228,8 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         const QString vt = rs.toText(4);
         const int v = vt.startsWith(u'=') ? int(EvalFormula(vt)) : InteroDaTesto(vt);
-        const int k = int(rs.toDouble(3));
+        int k = 0;
+        if (rs.read(3, k) == db::ColumnStatus::DataOverflow) continue; // no profile kind
         infoOmega o;
         o.LUNGHEZZA = GetAltezzaOmega();
         int wall = -1;
