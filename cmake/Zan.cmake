@@ -84,8 +84,11 @@ function(zan_test)
     set_target_properties(${name} PROPERTIES AUTOMOC ON
                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${Z_DEPS} zan_testsupport GTest::gmock)
-    # gtest, gmock and Qt come precompiled from the test support library.
+    # gtest, gmock and Qt come precompiled from the test support library; not
+    # for moc's collection file, mostly empty, which loading them would slow.
     target_precompile_headers(${name} REUSE_FROM zan_testsupport)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     # The source and stage folders reach the tests through zantest::source()
     # and zantest::stage() only, so that test objects do not depend on the
     # folder of the clone (and a second clone gets ccache hits).
