@@ -6,7 +6,9 @@
 #       zan_<path>_views, linked to the model library and QtWidgets.
 #   zan_subdirs()                            add every subfolder with a CMakeLists.txt
 #   zan_test([NAME n] [DEPS ...] [MAIN file]) one GoogleTest executable from the
-#       *.cpp of the current folder, registered with CTest.
+#       *.cpp of the current folder, registered with CTest; it reuses the
+#       precompiled header of zan_testsupport (tests/CMakeLists.txt), so it
+#       must not add compile definitions that gtest or Qt headers read.
 #   zan_bench(NAME n SOURCES ... DEPS ...)   one Google Benchmark program.
 
 set(ZAN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
