@@ -162,6 +162,7 @@ struct Include {
     QString text;     // as written
     QString resolved; // relative to the source root
     bool quoted = true;
+    bool inTree = false; // the file is in the source tree (not made by the build: moc, uic)
 };
 
 // The top folders of the source tree: those with a CMakeLists.txt (build
@@ -197,6 +198,7 @@ std::vector<Include> includesOf(const QString& file) {
             // A quoted include is looked up beside the file first, then from the root.
             const QString beside = QFileInfo(file).path() + '/' + inc.text;
             if (QFileInfo::exists(root.filePath(beside))) inc.resolved = QDir::cleanPath(beside);
+            inc.inTree = QFileInfo::exists(root.filePath(inc.resolved));
         }
         out.push_back(inc);
     }
@@ -249,7 +251,7 @@ TEST(Layering, EveryIncludeFollowsTheOrderOfTheLibraries) {
     ASSERT_GT(files.size(), 50) << "source tree not found under " << zantest::source(QString()).toStdString();
     for (const QString& file : files) {
         for (const Include& inc : includesOf(file)) {
-            if (!inc.quoted) continue;
+            if (!inc.quoted || !inc.inTree) continue;
             if (const auto why = breach(file, inc.resolved))
                 ADD_FAILURE() << file.toStdString() << ':' << inc.line << ": #include \""
                               << inc.text.toStdString() << "\": " << why->toStdString() << " ["
