@@ -10,7 +10,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: run test bench tsan setup build-run build-test build-bench build-tsan clean format
+.PHONY: run test bench tsan setup build-run build-test build-bench build-tsan clean format check-format
 
 setup:
 	@bash scripts/setup.sh
@@ -50,8 +50,12 @@ build-bench: setup
 bench: build-bench
 	@for b in $(BUILD)/bench/benchmarks/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" $(ARGS) || exit 1; done
 
+# `make test` runs the same check as a test (check_format).
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@bash scripts/check-format.sh --fix
+
+check-format:
+	@bash scripts/check-format.sh
 
 clean:
 	rm -rf $(BUILD)

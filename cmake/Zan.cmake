@@ -6,10 +6,17 @@
 #       zan_<path>_views, linked to the model library and QtWidgets.
 #   zan_subdirs()                            add every subfolder with a CMakeLists.txt
 #   zan_test([NAME n] [DEPS ...] [MAIN file]) one GoogleTest executable from the
-#       *.cpp of the current folder, registered with CTest.
+#       *.cpp of the current folder, registered with CTest; it reuses the
+#       precompiled header of zan_testsupport (tests/CMakeLists.txt), so it
+#       must not add compile definitions that gtest or Qt headers read.
 #   zan_bench(NAME n SOURCES ... DEPS ...)   one Google Benchmark program.
 
 set(ZAN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# The test build stops at the first warning; the run build does not, so that a
+# newer compiler's new warnings never keep a user from `make run`.
+if(ZAN_SANITIZE OR ZAN_TESTS)
+  list(APPEND ZAN_WARNINGS -Werror)
+endif()
 
 function(zan_target_common target)
   target_compile_options(${target} PRIVATE ${ZAN_WARNINGS} -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
@@ -89,6 +96,11 @@ function(zan_test)
     set_target_properties(${name} PROPERTIES AUTOMOC ON
                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${Z_DEPS} zan_testsupport GTest::gmock)
+    # gtest, gmock and Qt come precompiled from the test support library; not
+    # for moc's collection file, mostly empty, which loading them would slow.
+    target_precompile_headers(${name} REUSE_FROM zan_testsupport)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     # The source and stage folders reach the tests through zantest::source()
     # and zantest::stage() only, so that test objects do not depend on the
     # folder of the clone (and a second clone gets ccache hits).
@@ -105,8 +117,6 @@ function(zan_bench)
   add_executable(${Z_NAME} ${Z_SOURCES})
   zan_target_common(${Z_NAME})
   set_target_properties(${Z_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
-  target_link_libraries(${Z_NAME} PRIVATE ${Z_DEPS} benchmark::benchmark)
-  target_compile_definitions(${Z_NAME} PRIVATE ZAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                             ZAN_STAGE_DIR="${ZAN_STAGE_DIR}")
+  target_link_libraries(${Z_NAME} PRIVATE ${Z_DEPS} zan_benchsupport benchmark::benchmark)
   set_property(GLOBAL APPEND PROPERTY ZAN_BENCHES ${Z_NAME})
 endfunction()

@@ -1,6 +1,7 @@
 // A 12-section demo unit: built through the factory and computed (lengths,
 // weights, pressure drops, base prices and hours), then saved and loaded
 // back, on the demo catalogue built from data/db/ in a temporary folder.
+#include "bench/support/BenchPaths.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
 #include "offer/DemoUnit.h"
@@ -23,7 +24,7 @@ bool build(const QString& path, const QStringList& scripts) {
     db::Database db;
     if (!db.open(path, db::Access::Create)) return false;
     for (const QString& s : scripts) {
-        QFile f(QStringLiteral(ZAN_SOURCE_DIR "/") + s);
+        QFile f(zanbench::source(s));
         if (!f.open(QIODevice::ReadOnly) || !db.execScript(QString::fromUtf8(f.readAll()))) return false;
     }
     return true;

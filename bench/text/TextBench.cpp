@@ -1,5 +1,6 @@
 // Text look-ups by id on CLanguage: 100,000 look-ups per iteration over the
 // ids of the staged language database, with some ids that are missing.
+#include "bench/support/BenchPaths.h"
 #include "foundation/text/Language.h"
 #include "platform/db/Database.h"
 
@@ -15,7 +16,7 @@ constexpr int kLookups = 100000;
 std::vector<qint32> stagedIds(int missingEvery) {
     std::vector<qint32> ids;
     zan::db::Database db;
-    if (db.open(QStringLiteral(ZAN_STAGE_DIR "/archivi/language.mdb"))) {
+    if (db.open(zanbench::stage(QStringLiteral("archivi/language.mdb")))) {
         zan::db::Statement st = db.prepare(QStringLiteral("SELECT IDDESCR FROM Italiano ORDER BY IDDESCR"));
         while (st.next())
             ids.push_back(st.toInt(1));
@@ -28,7 +29,7 @@ std::vector<qint32> stagedIds(int missingEvery) {
 }
 
 void lookups(benchmark::State& state, int missingEvery, bool longText) {
-    zan::text::SetArchiveFolder(QStringLiteral(ZAN_STAGE_DIR "/archivi/"));
+    zan::text::SetArchiveFolder(zanbench::stage(QStringLiteral("archivi/")));
     CLanguage lang;
     if (!lang.Open(QStringLiteral("Italiano"), -1)) {
         state.SkipWithError("the staged language database cannot be opened");

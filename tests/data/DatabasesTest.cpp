@@ -316,7 +316,7 @@ TEST(DatabaseBuilder, ReplacesTheFileOnlyWhenTheBuildSucceeds) {
 
     auto run = [&](const QStringList& args, QString* err = nullptr) {
         QProcess p;
-        p.start(QStringLiteral(ZAN_DBBUILD), args);
+        p.start(zantest::tool(QStringLiteral("dbbuild")), args);
         p.waitForFinished(30000);
         if (err) *err = QString::fromUtf8(p.readAllStandardError());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

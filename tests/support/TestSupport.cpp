@@ -6,16 +6,21 @@
 
 namespace zantest {
 
-QString source(const QString& relative) { return QDir(QStringLiteral(ZAN_SOURCE_DIR)).filePath(relative); }
+QString source(const QString& relative) {
+    return QDir(QStringLiteral(ZAN_SOURCE_DIR)).filePath(relative);
+}
 
 QString stage(const QString& relative) {
     return QDir(QStringLiteral(ZAN_STAGE_DIR)).filePath(relative);
 }
 
+QString tool(const QString& name) {
+    return QDir(QStringLiteral(ZAN_TOOLS_DIR)).filePath(name);
+}
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
@@ -37,17 +42,17 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
         return ::testing::AssertionFailure() << "missing golden file " << path.toStdString()
                                              << " (run with ZAN_UPDATE_GOLDEN=1 to create it)";
     const QByteArray expected = f.readAll();
-    if (expected == actual)
-        return ::testing::AssertionSuccess();
+    if (expected == actual) return ::testing::AssertionSuccess();
     qsizetype i = 0;
     while (i < expected.size() && i < actual.size() && expected[i] == actual[i])
         ++i;
-    return ::testing::AssertionFailure() << "differs from " << path.toStdString() << " at byte " << i
-                                         << " (expected " << expected.size() << " bytes, got "
-                                         << actual.size() << ")";
+    return ::testing::AssertionFailure()
+           << "differs from " << path.toStdString() << " at byte " << i << " (expected " << expected.size()
+           << " bytes, got " << actual.size() << ")";
 }
 
-ScopedConfigHome::ScopedConfigHome() : old_(qgetenv("XDG_CONFIG_HOME")), hadOld_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+ScopedConfigHome::ScopedConfigHome()
+    : old_(qgetenv("XDG_CONFIG_HOME")), hadOld_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
     qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
 }
 

@@ -13,6 +13,8 @@ namespace zantest {
 QString source(const QString& relative);
 // Absolute path of a file in the staged program folder of the build.
 QString stage(const QString& relative);
+// Absolute path of a developer tool of the build (dbbuild, zancrypt).
+QString tool(const QString& name);
 
 QByteArray readAll(const QString& path);
 bool writeAll(const QString& path, const QByteArray& bytes);
