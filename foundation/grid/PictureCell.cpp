@@ -24,8 +24,11 @@ bool inside(const QString& path, const QString& folder) {
 QString CPictureCell::ResolveInFolder(const QString& folderIn, const QString& nameIn, QString* refusal) {
     const QString name = NormalizeSeparators(nameIn.trimmed());
     if (name.isEmpty()) return {};
-    const QString folder = QDir::cleanPath(
+    QString folder = QDir::cleanPath(
         QDir(folderIn.isEmpty() ? QStringLiteral(".") : NormalizeSeparators(folderIn)).absolutePath());
+    // The folder as it is spelled on disk: shipped folders are found without case.
+    const QString onDisk = ResolvePathNoCase(folder);
+    if (!onDisk.isEmpty()) folder = QDir::cleanPath(onDisk);
     const QString wanted =
         QDir::cleanPath(QDir::isAbsolutePath(name) ? name : folder + QLatin1Char('/') + name);
     auto refuse = [&](const char* why) {

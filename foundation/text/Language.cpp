@@ -166,6 +166,9 @@ qint64 CLanguage::dataVersion() const {
 // Reads every row of the table. Where an unkeyed table holds an id twice the
 // first row counts, as a search from the first row would find it.
 bool CLanguage::load() {
+    // The version is read before the rows: a change committed while they are
+    // read then shows as a newer version at the next check, and is read.
+    const qint64 version = dataVersion();
     zan::db::Statement st =
         m_db.prepare(QStringLiteral("SELECT IDDESCR, DESCR, DESCR1 FROM %1").arg(m_strQuotedTable));
     if (!st.isValid()) return false;
@@ -186,7 +189,7 @@ bool CLanguage::load() {
     }
     if (st.failed()) return false;
     m_texts = std::move(texts);
-    m_nDataVersion = dataVersion();
+    m_nDataVersion = version;
     m_nLastCheckMs = nowMs();
     return true;
 }

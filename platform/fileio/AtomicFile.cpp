@@ -84,15 +84,18 @@ bool AtomicFile::open(OpenMode mode) {
         failure_ = QStringLiteral("Unable to create the folder %1").arg(info.absolutePath());
         return false;
     }
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    temp_ = target + ".XXXXXX";
+    // The target as it is named now: a later change of the current folder
+    // does not move the rename.
+    target_ = QFile::encodeName(info.absoluteFilePath());
+    folder_ = QFile::encodeName(info.absolutePath());
+    temp_ = target_ + ".XXXXXX";
     fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         fail(QStringLiteral("Unable to write %1").arg(path_), errno);
         temp_.clear();
         return false;
     }
-    if (::fchmod(fd_, modeFor(target, newFileMode_)) != 0) {
+    if (::fchmod(fd_, modeFor(target_, newFileMode_)) != 0) {
         fail(QStringLiteral("Unable to write %1").arg(path_), errno);
         discard();
         return false;
@@ -142,8 +145,7 @@ bool AtomicFile::commit() {
         ok = false;
         err = errno;
     }
-    const QByteArray target = QFile::encodeName(QFileInfo(path_).absoluteFilePath());
-    if (ok && ::rename(temp_.constData(), target.constData()) != 0) {
+    if (ok && ::rename(temp_.constData(), target_.constData()) != 0) {
         ok = false;
         err = errno;
     }
@@ -155,8 +157,7 @@ bool AtomicFile::commit() {
     }
     temp_.clear();
     // Make the rename itself durable.
-    const int dirFd = ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(),
-                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(folder_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

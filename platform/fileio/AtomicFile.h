@@ -68,7 +68,8 @@ private:
 
     QString path_;
     NewFileMode newFileMode_;
-    QByteArray temp_; // encoded name of the temporary file while open
+    QByteArray target_, folder_; // encoded absolute names, fixed at open()
+    QByteArray temp_;            // encoded name of the temporary file while open
     int fd_ = -1;
     bool failed_ = false;
     qint64 written_ = 0;

@@ -111,3 +111,25 @@ TEST_F(PictureCellFolder, ARefusedValueDrawsNothingAndIsNotedOnce) {
     ASSERT_EQ(Captured::messages().size(), 3) << Captured::messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Captured::messages().front().contains(QStringLiteral("../outside/secret.svg")));
 }
+
+// Shipped folders are found without case, as they were before the folder
+// check: a folder named in another case than on disk still shows its
+// pictures, and still keeps names inside it.
+TEST_F(PictureCellFolder, AFolderNamedInAnotherCaseStillResolves) {
+    for (const char* spelled : {"DISEGNI", "Disegni/", "disegni/./JOV/.."}) {
+        SCOPED_TRACE(spelled);
+        const QString folder = at(spelled);
+        QString refusal;
+        EXPECT_EQ(CPictureCell::ResolveInFolder(folder, QStringLiteral("red.emf"), &refusal),
+                  at("disegni/red.svg"));
+        EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        EXPECT_EQ(CPictureCell::ResolveInFolder(folder, QStringLiteral("jov\\BLUE.emf"), &refusal),
+                  at("disegni/Jov/blue.svg"));
+        EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        EXPECT_EQ(CPictureCell::ResolveInFolder(folder, QStringLiteral("../outside/secret.svg"), &refusal),
+                  QString());
+        EXPECT_FALSE(refusal.isEmpty());
+        EXPECT_EQ(CPictureCell::ResolveInFolder(folder, QStringLiteral("link.svg"), &refusal), QString());
+        EXPECT_FALSE(refusal.isEmpty());
+    }
+}

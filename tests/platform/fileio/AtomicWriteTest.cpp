@@ -169,3 +169,23 @@ TEST(AtomicWrite, RefusesWhatItCannotDo) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).contains(QStringLiteral("file")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x"))));
 }
+
+// A relative name is the file it named when the write began: the temporary
+// file and the rename stay in that folder even if the current folder changes
+// before the commit (a long PDF drawing).
+TEST(AtomicWrite, ARelativeNameKeepsTheFolderItHadAtOpen) {
+    QTemporaryDir first, second;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(first.path()));
+    {
+        AtomicFile f(QStringLiteral("out.pdf"));
+        ASSERT_TRUE(f.open());
+        EXPECT_EQ(f.write("drawn"), 5);
+        ASSERT_TRUE(QDir::setCurrent(second.path()));
+        EXPECT_TRUE(f.commit()) << f.failure().toStdString();
+    }
+    ASSERT_TRUE(QDir::setCurrent(before));
+    EXPECT_EQ(zantest::readAll(first.filePath(QStringLiteral("out.pdf"))), QByteArray("drawn"));
+    EXPECT_EQ(filesIn(first), QStringList{QStringLiteral("out.pdf")});
+    EXPECT_EQ(filesIn(second), QStringList());
+}
