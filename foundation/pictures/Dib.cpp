@@ -5,6 +5,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/ShippedFiles.h"
 
+#include <QFile>
 #include <QImageReader>
 
 namespace zan {
@@ -18,6 +19,10 @@ bool CDib::Load(const QString& fileName) {
     // The header's size is checked before the pixels are decoded.
     const QSize declared = reader.size();
     if (declared.isValid() && !PictureSizeAllowed(QSizeF(declared))) return false;
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !BitmapHoldsItsPixels(f.read(64), f.size())) return false;
+    }
     QImage img = reader.read();
     if (img.isNull() || !PictureSizeAllowed(QSizeF(img.size()))) return false;
     return Attach(img);

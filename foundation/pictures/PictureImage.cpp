@@ -15,6 +15,7 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace zan {
@@ -78,6 +79,7 @@ std::shared_ptr<PictureData> decode(const QByteArray& bytes, const QString& suff
     // can declare a picture that takes seconds and hundreds of MB to decode.
     const QSize declared = reader.size();
     if (declared.isValid() && !PictureSizeAllowed(QSizeF(declared))) return nullptr;
+    if (!BitmapHoldsItsPixels(bytes, bytes.size())) return nullptr;
     QImage img = reader.read();
     if (img.isNull() || img.width() <= 0 || img.height() <= 0 || !PictureSizeAllowed(QSizeF(img.size())))
         return nullptr;
@@ -95,6 +97,26 @@ bool PictureSizeAllowed(const QSizeF& size) {
     if (!(size.width() > 0 && size.height() > 0)) return false;
     if (!(size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide)) return false;
     return size.width() * size.height() <= double(kMaxPicturePixels);
+}
+
+bool BitmapHoldsItsPixels(const QByteArray& bytes, qint64 fileSize) {
+    // BITMAPFILEHEADER (14 bytes), then the info header: width at 18, height
+    // at 22, bits per pixel at 28, compression at 30. Only BI_RGB (0) and
+    // BI_BITFIELDS (3) store a fixed number of bytes a row.
+    if (bytes.size() < 34 || bytes[0] != 'B' || bytes[1] != 'M') return true;
+    auto u16 = [&](int at) { return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8; };
+    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    const quint32 headerSize = u32(14);
+    if (headerSize < 40) return true; // the old core header: no compression field
+    const quint32 compression = u32(30);
+    if (compression != 0 && compression != 3) return true;
+    const qint64 width = qint32(u32(18));
+    const qint64 height = std::abs(qint64(qint32(u32(22))));
+    const qint64 bits = u16(28);
+    if (width <= 0 || height <= 0 || bits <= 0) return true; // the reader refuses these itself
+    const qint64 stride = (width * bits + 31) / 32 * 4;
+    const qint64 offset = u32(10);
+    return fileSize >= offset + stride * height;
 }
 
 QString DrawingsFolder(const QString& configured, int productLine) {

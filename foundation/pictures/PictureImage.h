@@ -23,15 +23,21 @@ class CDC;
 
 struct PictureData; // decoded content, shared
 
-// The largest picture read: 16384 pixels a side and 64 Mpixel (256 MB
-// decoded). The shipped pictures are 60 x 120; a photograph of 8000 x 6000
-// (48 Mpixel) still loads. A file that declares more is refused from its
-// header, before anything is decoded, as a failed load.
+// The largest picture read: 16384 pixels a side and 32 Mpixel (128 MB
+// decoded, also the most Qt's image readers allocate). The shipped pictures
+// are 60 x 120; a photograph of 6000 x 4000 (24 Mpixel) still loads. A file
+// that declares more is refused from its header, before anything is
+// decoded, as a failed load; so is an uncompressed bitmap whose file is too
+// short for the pixels its header declares.
 constexpr int kMaxPictureSide = 16384;
-constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
+constexpr qint64 kMaxPicturePixels = qint64(32) * 1024 * 1024;
 // True for a size (pixels, or CSS pixels of an SVG) within those limits;
 // false for an empty, negative or not-a-number size.
 bool PictureSizeAllowed(const QSizeF& size);
+// False when `bytes` begin a BMP file whose pixels are stored uncompressed
+// and the file (`fileSize` bytes in all) is too short to hold them; true for
+// every other file.
+bool BitmapHoldsItsPixels(const QByteArray& bytes, qint64 fileSize);
 
 class CPictureImage {
 public:

@@ -388,7 +388,9 @@ TEST_F(Pictures, PicturesDeclaringAHugeSizeAreRefusedAsFailedLoads) {
          R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="1048592"><rect width="24" height="9"/></svg>)"},
         {"wide.svg",
          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 262168 127"><rect width="9" height="9"/></svg>)"},
-        {"area.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16384" height="4097"/>)"},
+        {"area.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16384" height="2049"/>)"},
+        // Within the limits, but 100 MB of pixels declared by a 58-byte file.
+        {"short.bmp", bmpDeclaring(5000, 5000, 4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -403,16 +405,21 @@ TEST_F(Pictures, PicturesDeclaringAHugeSizeAreRefusedAsFailedLoads) {
         EXPECT_EQ(emf.GetHeight(), 120);
     }
     // The bitmap reader of the grid cells refuses the same.
-    for (const char* name : {"tall.bmp", "wide.bmp"}) {
+    for (const char* name : {"tall.bmp", "wide.bmp", "short.bmp"}) {
         CDib dib;
         EXPECT_FALSE(dib.Load(path(QString::fromLatin1(name)))) << name;
         EXPECT_FALSE(dib.IsValid());
     }
     // A picture at the limits still loads.
     ASSERT_TRUE(zantest::writeAll(
-        path("edge.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="16384" height="4096"/>)"));
+        path("edge.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="16384" height="2048"/>)"));
     CEMF edge;
     EXPECT_TRUE(edge.Load(path("edge.svg")));
+    // So does a bitmap whose file holds every pixel it declares.
+    ASSERT_TRUE(zantest::writeAll(path("whole.bmp"), bmpDeclaring(3, 2, 2 * 12)));
+    EXPECT_TRUE(edge.Load(path("whole.bmp")));
+    CDib whole;
+    EXPECT_TRUE(whole.Load(path("whole.bmp")));
 }
 
 TEST(PictureLimits, SidesAndAreaAreBounded) {
@@ -422,11 +429,11 @@ TEST(PictureLimits, SidesAndAreaAreBounded) {
     };
     const double nan = std::nan("");
     const Case cases[] = {
-        {{60, 120}, true},     {{8000, 6000}, true},   // a 48 Mpixel photograph
-        {{16384, 4096}, true},                         // both limits reached
+        {{60, 120}, true},     {{6000, 4000}, true},   // a 24 Mpixel photograph
+        {{16384, 2048}, true},                         // both limits reached
         {{16385, 1}, false},                           // a side too long
-        {{1, 16385}, false},   {{16384, 4097}, false}, // the area too large
-        {{8193, 8193}, false}, {{0, 10}, false},        {{10, -1}, false},
+        {{1, 16385}, false},   {{16384, 2049}, false}, // the area too large
+        {{5793, 5793}, false}, {{0, 10}, false},        {{10, -1}, false},
         {{nan, 10}, false},    {{10, HUGE_VAL}, false}, {{0.5, 0.5}, true},
     };
     for (const Case& c : cases)
