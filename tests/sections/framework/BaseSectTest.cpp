@@ -97,6 +97,38 @@ TEST(BaseSect, CompanionFollowsOnTopAndIsDeletedWithTheSection) {
     EXPECT_TRUE(gone);
 }
 
+// The door length and door position keep what they compute (the position
+// less the profile becomes the door-position memory; a humidifier's door
+// length becomes 500), and a coil's largest connection offset raises its
+// own: kinds override these slots with bodies that write the section.
+TEST(BaseSect, DoorAndCoilSlotsMayKeepWhatTheyCompute) {
+    class Keeping : public CBaseSect {
+    public:
+        double GetLunghezzaPorta(infoPannelliSezione*) override { return lunghezzaPorta = 500; }
+        double GetQuotaPorta(infoPannelliSezione* module) override {
+            const double r = 40 + module->lunghezzaCorrente;
+            QuotaPorta = r - 40;
+            return r;
+        }
+        int GetAttributoMaxBatterie() override { return quotaD = std::max(quotaD, 120); }
+        double lunghezzaPorta = 0;
+        int quotaD = 80;
+    } kind;
+    CBaseSect& s = kind;
+    infoPannelliSezione module;
+    module.lunghezzaCorrente = 300;
+    EXPECT_EQ(s.GetLunghezzaPorta(&module), 500);
+    EXPECT_EQ(kind.lunghezzaPorta, 500);
+    EXPECT_EQ(s.GetQuotaPorta(&module), 340);
+    EXPECT_EQ(kind.QuotaPorta, 300) << "the door-position memory";
+    EXPECT_EQ(s.GetAttributoMaxBatterie(), 120);
+    EXPECT_EQ(kind.quotaD, 120);
+    CBaseSect base;
+    EXPECT_EQ(base.GetLunghezzaPorta(&module), 0);
+    EXPECT_EQ(base.GetQuotaPorta(&module), -1) << "the memory as InitDati leaves it";
+    EXPECT_EQ(base.GetAttributoMaxBatterie(), 0);
+}
+
 TEST(BaseSect, SimpleSlotRules) {
     COffer o;
     CBaseSect s;
