@@ -130,6 +130,39 @@ TEST(Offer, FactoryTypesAndRefusals) {
     EXPECT_EQ(o.GetNumSezioni(), 4);
 }
 
+// The unit's extra controls section is made by the reset, never by the
+// factory, even when a controls kind has registered a creator for its id.
+TEST(Offer, TheFactoryMakesNoExtraControlsSection) {
+    (void)CRegistroSezioni::Istanza().Registra(SezRegolazioneExtra, [](const TrattiSezione&) {
+        auto s = std::make_unique<CBaseSect>();
+        s->IdSezione = SezRegolazioneExtra;
+        return s;
+    });
+    ASSERT_TRUE(CRegistroSezioni::Istanza().HaTipo(SezRegolazioneExtra));
+    COffer o;
+    EXPECT_EQ(o.AddSezione(SezRegolazioneExtra, -1), nullptr);
+    EXPECT_EQ(o.GetNumSezioni(), 0);
+}
+
+// The formula functions (ISBATTERIA, ISTRATTAMENTO, ISFILTER, ISPLENUM) get
+// the unit's own answers for every kind.
+TEST(Offer, FormulaKindQuestionsAreTheUnitsPredicates) {
+    COffer o;
+    IFormulaOffer& f = o;
+    for (const TrattiSezione& t : TabellaTratti())
+        for (int damper : {-1, 63}) {
+            CBaseSect s;
+            s.IdSezione = t.idSezione;
+            if (damper != -1) s.Accessori[26].valore = damper;
+            SCOPED_TRACE(testing::Message() << t.tipo << " option 26 " << damper);
+            EXPECT_EQ(f.FormulaIsBatteria(&s), COffer::IsBatteria(&s, 0));
+            EXPECT_EQ(f.FormulaIsBatteriaOUmidificatore(&s), COffer::IsBatteriaOUmidificatore(&s));
+            EXPECT_EQ(f.FormulaIsFiltro(&s), COffer::IsFiltro(&s));
+            EXPECT_EQ(f.FormulaIsPlenum(&s), COffer::IsTipoPlenum(&s));
+        }
+    EXPECT_FALSE(f.FormulaIsPlenum(nullptr));
+}
+
 TEST(Offer, AnEmptyUnit) {
     COffer o;
     EXPECT_EQ(o.GetSezione(-1), nullptr);
