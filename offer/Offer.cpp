@@ -8,7 +8,6 @@
 #include "sections/framework/SectionKinds.h"
 
 #include <QDir>
-#include <limits>
 
 namespace zan {
 
@@ -165,6 +164,9 @@ int COffer::InitMacchina(bool resetHeader) {
 }
 
 void COffer::ClearSezioni() {
+    // The extra junction and inspection lists name sections of the list.
+    GiunzioniExtra.clear();
+    IspezioniExtra.clear();
     m_sezioni.Svuota();
     Moduli.clear();
     NumModuliVanoTecnico = 0;
@@ -174,9 +176,10 @@ void COffer::ClearSezioni() {
 // ---- Factory and list ------------------------------------------------------------------
 
 CBaseSect* COffer::AddSezione(unsigned type, int index) {
-    // The registry knows every type that makes a section; an id beyond the
-    // int range names none.
-    if (type > unsigned(std::numeric_limits<int>::max())) return nullptr;
+    // The factory makes the [SEZIONI] kinds (1 to 32) that the registry knows;
+    // the unit's extra controls section (99) comes from the reset alone, even
+    // when a controls kind registers a creator for it.
+    if (type < unsigned(SezBatteriaEvap) || type > unsigned(SezRecuperatoreRigenerativo)) return nullptr;
     const TrattiSezione* tratti = TrattiDi(int(type));
     if (!tratti || !CRegistroSezioni::Istanza().HaTipo(int(type))) return nullptr;
     if (index == -1) index = GetNumSezioni();
@@ -222,6 +225,7 @@ std::unique_ptr<CBaseSect> COffer::SetSezione(int index, CBaseSect* section) {
         m_sezioni[size_t(from)]->SetPosizione(from + 1);
     } else {
         out = m_sezioni.Sostituisci(index, std::unique_ptr<CBaseSect>(section));
+        if (out) dimenticaExtra(out.get());
     }
     section->SetPosizione(index + 1);
     ZAN_ASSERT(m_sezioni.Valida());
@@ -229,7 +233,13 @@ std::unique_ptr<CBaseSect> COffer::SetSezione(int index, CBaseSect* section) {
 }
 
 void COffer::RemoveSezione(int index) {
+    if (const CBaseSect* s = m_sezioni.At(index)) dimenticaExtra(s);
     m_sezioni.Togli(index);
+}
+
+void COffer::dimenticaExtra(const CBaseSect* s) {
+    std::erase(GiunzioniExtra, s);
+    std::erase(IspezioniExtra, s);
 }
 
 bool COffer::RemoveRipresa(int index, bool enable) {
@@ -325,6 +335,10 @@ void COffer::VerificaInvarianti() const {
         // A companion belongs to its section alone.
         ZAN_ASSERT(!s->Gemella || (s->Gemella.get() != s && !m_sezioni.Contiene(s->Gemella.get())));
     }
+    // The extra junctions and inspections are sections of the list.
+    for (const auto* extra : {&GiunzioniExtra, &IspezioniExtra})
+        for (const CBaseSect* s : *extra)
+            ZAN_ASSERT(m_sezioni.Contiene(s));
     auto inList = [n](int i) { return i >= -1 && i < n; };
     ZAN_ASSERT(inList(PosRipresa));
     ZAN_ASSERT(PosRipresa == -1 || m_sezioni[size_t(PosRipresa)]->Tratti().divideRipresa);
@@ -471,6 +485,25 @@ IFormulaSection* COffer::FormulaSezionePrecedente(int p, int n) {
 }
 IFormulaSection* COffer::FormulaSezione(int index) {
     return GetSezione(index);
+}
+
+// The evaluator asks about the sections the unit handed it; another kind of
+// formula section gets the interface's own answer.
+bool COffer::FormulaIsBatteria(IFormulaSection* s) {
+    const CBaseSect* b = dynamic_cast<const CBaseSect*>(s);
+    return b ? IsBatteria(b, 0) : IFormulaOffer::FormulaIsBatteria(s);
+}
+bool COffer::FormulaIsBatteriaOUmidificatore(IFormulaSection* s) {
+    const CBaseSect* b = dynamic_cast<const CBaseSect*>(s);
+    return b ? IsBatteriaOUmidificatore(b) : IFormulaOffer::FormulaIsBatteriaOUmidificatore(s);
+}
+bool COffer::FormulaIsFiltro(IFormulaSection* s) {
+    const CBaseSect* b = dynamic_cast<const CBaseSect*>(s);
+    return b ? IsFiltro(b) : IFormulaOffer::FormulaIsFiltro(s);
+}
+bool COffer::FormulaIsPlenum(IFormulaSection* s) {
+    const CBaseSect* b = dynamic_cast<const CBaseSect*>(s);
+    return b ? IsTipoPlenum(b) : IFormulaOffer::FormulaIsPlenum(s);
 }
 
 double COffer::GetVariabileFormula(const QString& name) {

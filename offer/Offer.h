@@ -271,6 +271,12 @@ public:
     double FormulaTempoComponenteCC(const QString& code, double value, int costCentre) override {
         return GetTempoComponenteCC(code, value, costCentre);
     }
+    // The formula functions' kind questions, answered by the unit's predicates
+    // above (one answer per question).
+    bool FormulaIsBatteria(IFormulaSection* s) override;
+    bool FormulaIsBatteriaOUmidificatore(IFormulaSection* s) override;
+    bool FormulaIsFiltro(IFormulaSection* s) override;
+    bool FormulaIsPlenum(IFormulaSection* s) override;
 
     // ---- Fields -------------------------------------------------------------------
     // Identity, links, flags
@@ -295,6 +301,8 @@ public:
 
 private:
     CListaSezioni m_sezioni; // the unit's sections, owned
+    // Drops a section that leaves the list from the extra junction and inspection lists.
+    void dimenticaExtra(const CBaseSect* s);
     // What the renumbering (UpdatePosizioniSezioni, UpdateIspezioni) derives
     // from the list: the deck runs (0-based first and last index of each deck
     // in the return and supply parts, -1 none), whether any section is on the
@@ -318,7 +326,8 @@ public:
     const CListaSezioni& ListaSezioni = m_sezioni;
     int PosRipresa = -1;
     bool RipresaAppenaInserita = false;
-    std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra; // sections of the list (not owned)
+    // Sections of the list (not owned); one that leaves the list leaves these too.
+    std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra;
     int PosSovrapposta = -1;
     bool Sovrapposta = false, SovrappostaSospesa = false;
     int PosCambioPiano = -1;      // deck-change index (0-based, like PosRipresa; -1 none)

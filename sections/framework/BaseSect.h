@@ -158,15 +158,16 @@ public:
     virtual void NotificaProduzione(int, int, int) {}                                 // 229
     virtual void ApplicaMacchina(CBaseSect* section, const QString& text, int value); // 241
 
-    // -- Kind data (the kinds answer their own)
+    // -- Kind data (the kinds answer their own; a coil's largest connection
+    //    offset, 81, raises its own)
     virtual bool GetQuotaVentilatore(double* /*out*/) const { return false; } // 11
     virtual double GetAttributoBatteria() const { return 0; }                 // 15
     virtual int GetTipoExtra() const { return 0; }                            // 31
     virtual double GetValoreExtra(double) const { return 0; }                 // 32
     virtual bool IsSezioneSpeciale() const { return false; }                  // 53
-    virtual int GetAttributoMaxBatterie() const { return 0; }                 // 81
+    virtual int GetAttributoMaxBatterie() { return 0; }                       // 81
     virtual bool IsComeCamera8() const { return false; }                      // 119
-    // Whether the section's recirculation damper is present (the mixing box
+    // Whether the section's recirculation damper is present (the heat-recovery
     // kinds answer it); not the heat-exchanger question, which is the kind's
     // trait (COffer::IsRecuperatore).
     virtual bool IsRecuperatore() const { return false; }                             // 153
@@ -314,45 +315,46 @@ public:
     virtual void GetDimensioniFiltro(double& base, double& altezza) { base = altezza = 0; } // 267
     virtual double GetAltezzaUtile() const { return GetAltezzaNetta(); }                    // 268
 
-    // -- Drawing: symbol, module drawing, CAD objects, dimensions
-    virtual void NotifyModulo(infoPannelliSezione*) {}                              // 10
-    virtual double GetQuotaDisegno() const { return 0; }                            // 14
-    virtual void DrawQuote(infoPannelliSezione* /*module*/) {}                      // 33
-    virtual void BuildDisegnoModulo(infoPannelliSezione*) {}                        // 34
-    virtual void DrawGrafico(CDC*) {}                                               // 42
-    virtual int DrawSimbolo(CDC*, int, int, int, int, bool) { return 0; }           // 44
-    virtual bool IsDisegnabile2() const { return true; }                            // 112
-    virtual int GetOffsetDisegno() const { return 0; }                              // 114
-    virtual bool IsDisegnabile() const { return true; }                             // 121
-    virtual double GetAltezzaOmegaDisegno() const;                                  // 122
-    virtual bool HasDisegnoSpeciale() const { return false; }                       // 123
-    virtual int GetModoPiega() const { return 1; }                                  // 126
-    virtual void BuildPieghe(infoPannelliSezione*) {}                               // 127
-    virtual double GetLunghezzaSeparatore() const { return 100; }                   // 130
-    virtual short GetTipoPiega() const { return 1; }                                // 131
-    virtual double GetLarghezzaTelaio(double) const { return 30; }                  // 133
-    virtual bool IsSenzaPieghe() const { return false; }                            // 138
-    virtual bool IsSaltaPieghe() const { return false; }                            // 139
-    virtual void AdattaPannello(PannelliDim& panel, int kind);                      // 141
-    virtual double GetMaggiorazioneBacinella(double) const { return 0; }            // 143
-    virtual void BuildBacinelle(infoPannelliSezione*) {}                            // 144
-    virtual double GetQuotaExtra() const { return QuotaExtra; }                     // 147
-    virtual double GetBordoBacinella() const { return 33; }                         // 150
-    virtual void AdattaBacinella(infoPannelliSezione*) {}                           // 151
-    virtual QString GetTestoScarico() const { return {}; }                          // 152
-    virtual void AdattaSerrandaCad(QRectF&) {}                                      // 156
-    virtual double GetAltezzaSerranda() const { return 160; }                       // 158
-    virtual int GetTipoSerranda() const { return 1; }                               // 159
-    virtual void BuildOggettiCad(infoPannelliSezione*) {}                           // 160
-    virtual void BuildOggettiCad2(infoPannelliSezione*) {}                          // 161
-    virtual void BuildOggettiCad3(infoPannelliSezione*) {}                          // 162
-    virtual void AdattaOggettiModulo(double, double, double, double) {}             // 163
-    virtual double GetScalaTratteggio() const { return 0.2; }                       // 164
-    virtual void AddOggettiModulo(infoPannelliSezione*) {}                          // 165
-    virtual unsigned char GetTipoPorta() const { return TipoPorta; }                // 166
-    virtual void AddLamiera(infoPannelliSezione*, double, double) {}                // 168
-    virtual double GetLunghezzaPorta(infoPannelliSezione*) const { return 0; }      // 170
-    virtual double GetQuotaPorta(infoPannelliSezione*) const { return QuotaPorta; } // 171
+    // -- Drawing: symbol, module drawing, CAD objects, dimensions (the door
+    //    length and position, 170 and 171, keep what they compute)
+    virtual void NotifyModulo(infoPannelliSezione*) {}                        // 10
+    virtual double GetQuotaDisegno() const { return 0; }                      // 14
+    virtual void DrawQuote(infoPannelliSezione* /*module*/) {}                // 33
+    virtual void BuildDisegnoModulo(infoPannelliSezione*) {}                  // 34
+    virtual void DrawGrafico(CDC*) {}                                         // 42
+    virtual int DrawSimbolo(CDC*, int, int, int, int, bool) { return 0; }     // 44
+    virtual bool IsDisegnabile2() const { return true; }                      // 112
+    virtual int GetOffsetDisegno() const { return 0; }                        // 114
+    virtual bool IsDisegnabile() const { return true; }                       // 121
+    virtual double GetAltezzaOmegaDisegno() const;                            // 122
+    virtual bool HasDisegnoSpeciale() const { return false; }                 // 123
+    virtual int GetModoPiega() const { return 1; }                            // 126
+    virtual void BuildPieghe(infoPannelliSezione*) {}                         // 127
+    virtual double GetLunghezzaSeparatore() const { return 100; }             // 130
+    virtual short GetTipoPiega() const { return 1; }                          // 131
+    virtual double GetLarghezzaTelaio(double) const { return 30; }            // 133
+    virtual bool IsSenzaPieghe() const { return false; }                      // 138
+    virtual bool IsSaltaPieghe() const { return false; }                      // 139
+    virtual void AdattaPannello(PannelliDim& panel, int kind);                // 141
+    virtual double GetMaggiorazioneBacinella(double) const { return 0; }      // 143
+    virtual void BuildBacinelle(infoPannelliSezione*) {}                      // 144
+    virtual double GetQuotaExtra() const { return QuotaExtra; }               // 147
+    virtual double GetBordoBacinella() const { return 33; }                   // 150
+    virtual void AdattaBacinella(infoPannelliSezione*) {}                     // 151
+    virtual QString GetTestoScarico() const { return {}; }                    // 152
+    virtual void AdattaSerrandaCad(QRectF&) {}                                // 156
+    virtual double GetAltezzaSerranda() const { return 160; }                 // 158
+    virtual int GetTipoSerranda() const { return 1; }                         // 159
+    virtual void BuildOggettiCad(infoPannelliSezione*) {}                     // 160
+    virtual void BuildOggettiCad2(infoPannelliSezione*) {}                    // 161
+    virtual void BuildOggettiCad3(infoPannelliSezione*) {}                    // 162
+    virtual void AdattaOggettiModulo(double, double, double, double) {}       // 163
+    virtual double GetScalaTratteggio() const { return 0.2; }                 // 164
+    virtual void AddOggettiModulo(infoPannelliSezione*) {}                    // 165
+    virtual unsigned char GetTipoPorta() const { return TipoPorta; }          // 166
+    virtual void AddLamiera(infoPannelliSezione*, double, double) {}          // 168
+    virtual double GetLunghezzaPorta(infoPannelliSezione*) { return 0; }      // 170
+    virtual double GetQuotaPorta(infoPannelliSezione*) { return QuotaPorta; } // 171
     virtual double GetQuotaPortaExtra(infoPannelliSezione*) {
         return IsAccessibile(false) ? QuotaPortaExtra : 0;
     }                                                                       // 172

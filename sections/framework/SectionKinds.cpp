@@ -99,11 +99,7 @@ std::vector<TrattiSezione> costruisciTabella() {
         t.plenum = SiNo::Si;
         t.griglia = "24.ogl";
     }
-    {
-        auto& t = add(riga(SezGiunzione, F::Giunzione, "junction"));
-        t.divisione = D::Mai;
-        t.griglia = "25.ogl";
-    }
+    add(riga(SezGiunzione, F::Giunzione, "junction")).griglia = "25.ogl";
     {
         auto& t = add(riga(SezIspezione, F::Ispezione, "inspection section"));
         t.porta = SiNo::No;

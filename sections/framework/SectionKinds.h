@@ -39,13 +39,12 @@ enum class SiNo { No, Si, Dipende };
 // How the module rule treats a section that follows a long run: whether the
 // module may end before it.
 enum class DivisioneModulo {
-    Libera,        // by the run's length only
+    Libera,        // by the run's length only (the junction's rules ask COffer::IsGiunzione)
     Sempre,        // always a new module (the plate and wheel exchangers)
     SeVerticale,   // a new module in a stacked unit (the splitting mixing box)
     Ventilatore,   // a new module past the length limit, by level and supply or return fan
     Silenziatore,  // a new module past the length limit from level 3
     Umidificatore, // only at level 10, past the length limit
-    Mai,           // never before it (the junction joins two modules)
 };
 
 struct TrattiSezione {

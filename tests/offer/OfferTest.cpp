@@ -2,10 +2,12 @@
 
 #include "sections/framework/BaseSect.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
 
 #include <gtest/gtest.h>
 
 using namespace zan;
+namespace demo = zantest::demo;
 
 namespace {
 struct ProductLine {
@@ -74,7 +76,7 @@ TEST(Offer, ResetWithoutHeaderKeepsTheOfferAndClearsTheUnit) {
     o.Serie = 5;
     o.IDOffer = 4;
     o.IDOfferRighe = 9;
-    o.AddSezione(8, -1);
+    o.AddSezione(SezCameraMiscela3, -1);
     o.NumeroMacchinaRip = 3;
     const CBaseSect* extra = o.RegolazioneExtra.get();
     o.InitMacchina(false);
@@ -98,36 +100,69 @@ TEST(Offer, ResetWithoutHeaderKeepsTheOfferAndClearsTheUnit) {
 TEST(Offer, FactoryMakesSectionsAndRecordsTheReturnSplit) {
     COffer o;
     for (int i = 0; i < 5; ++i)
-        ASSERT_NE(o.AddSezione(24, -1), nullptr);
-    CBaseSect* hx = o.AddSezione(22, 2);
+        ASSERT_NE(o.AddSezione(SezPlenumVuoto, -1), nullptr);
+    CBaseSect* hx = o.AddSezione(SezRecuperatoreStatico, 2);
     ASSERT_NE(hx, nullptr);
     EXPECT_EQ(o.PosRipresa, 2);
     EXPECT_TRUE(o.RipresaAppenaInserita);
     EXPECT_EQ(hx->GetPosizione(), 3);
     EXPECT_EQ(hx->Offerta, &o);
-    o.AddSezione(22, 0);
+    o.AddSezione(SezRecuperatoreStatico, 0);
     EXPECT_EQ(o.PosRipresa, 2) << "an existing split stays until renumbering";
     o.UpdatePosizioniSezioni(false);
     EXPECT_EQ(o.PosRipresa, 3);
-    CBaseSect* last = o.AddSezione(16, -1);
+    CBaseSect* last = o.AddSezione(SezPlenum, -1);
     EXPECT_EQ(last->GetPosizione(), 8);
     EXPECT_EQ(o.GetNumSezioni(), 8);
 }
 
 TEST(Offer, FactoryTypesAndRefusals) {
     COffer o;
-    CBaseSect* adiabatic = o.AddSezione(31, -1);
+    CBaseSect* adiabatic = o.AddSezione(SezRecuperatoreAdiabatico, -1);
     ASSERT_NE(adiabatic, nullptr);
-    EXPECT_EQ(adiabatic->IdSezione, 22);
+    EXPECT_EQ(adiabatic->IdSezione, SezRecuperatoreStatico);
     EXPECT_EQ(adiabatic->RecAdiabatico, 1);
     EXPECT_EQ(o.PosRipresa, 0);
-    EXPECT_EQ(o.AddSezione(16, -1)->IdSezione, 16);
-    EXPECT_EQ(o.AddSezione(24, -1)->IdSezione, 24);
-    EXPECT_EQ(o.AddSezione(21, -1)->GetNomeFileGriglia(), QStringLiteral("21.ogl"));
-    for (unsigned bad : {0u, 27u, 28u, 30u, 33u, 99u})
+    EXPECT_EQ(o.AddSezione(SezPlenum, -1)->IdSezione, SezPlenum);
+    EXPECT_EQ(o.AddSezione(SezPlenumVuoto, -1)->IdSezione, SezPlenumVuoto);
+    EXPECT_EQ(o.AddSezione(SezVentilatore, -1)->GetNomeFileGriglia(), QStringLiteral("21.ogl"));
+    for (unsigned bad : {0u, 27u, 28u, 30u, 33u, unsigned(SezRegolazioneExtra)})
         EXPECT_EQ(o.AddSezione(bad, -1), nullptr) << bad;
-    EXPECT_EQ(o.AddSezione(24, 9), nullptr) << "an index beyond the list";
+    EXPECT_EQ(o.AddSezione(SezPlenumVuoto, 9), nullptr) << "an index beyond the list";
     EXPECT_EQ(o.GetNumSezioni(), 4);
+}
+
+// The unit's extra controls section is made by the reset, never by the
+// factory, even when a controls kind has registered a creator for its id.
+TEST(Offer, TheFactoryMakesNoExtraControlsSection) {
+    (void)CRegistroSezioni::Istanza().Registra(SezRegolazioneExtra, [](const TrattiSezione&) {
+        auto s = std::make_unique<CBaseSect>();
+        s->IdSezione = SezRegolazioneExtra;
+        return s;
+    });
+    ASSERT_TRUE(CRegistroSezioni::Istanza().HaTipo(SezRegolazioneExtra));
+    COffer o;
+    EXPECT_EQ(o.AddSezione(SezRegolazioneExtra, -1), nullptr);
+    EXPECT_EQ(o.GetNumSezioni(), 0);
+}
+
+// The formula functions (ISBATTERIA, ISTRATTAMENTO, ISFILTER, ISPLENUM) get
+// the unit's own answers for every kind.
+TEST(Offer, FormulaKindQuestionsAreTheUnitsPredicates) {
+    COffer o;
+    IFormulaOffer& f = o;
+    for (const TrattiSezione& t : TabellaTratti())
+        for (int damper : {-1, demo::kValSerrandaTesta}) {
+            CBaseSect s;
+            s.IdSezione = t.idSezione;
+            if (damper != -1) s.Accessori[demo::kOptPosizioneSerranda].valore = damper;
+            SCOPED_TRACE(testing::Message() << t.tipo << " option 26 " << damper);
+            EXPECT_EQ(f.FormulaIsBatteria(&s), COffer::IsBatteria(&s, 0));
+            EXPECT_EQ(f.FormulaIsBatteriaOUmidificatore(&s), COffer::IsBatteriaOUmidificatore(&s));
+            EXPECT_EQ(f.FormulaIsFiltro(&s), COffer::IsFiltro(&s));
+            EXPECT_EQ(f.FormulaIsPlenum(&s), COffer::IsTipoPlenum(&s));
+        }
+    EXPECT_FALSE(f.FormulaIsPlenum(nullptr));
 }
 
 TEST(Offer, AnEmptyUnit) {
@@ -145,21 +180,22 @@ TEST(Offer, AnEmptyUnit) {
 
 TEST(Offer, TheLastReturnSplitKindWins) {
     COffer o;
-    o.AddSezione(10, -1);
-    o.AddSezione(8, -1);
-    o.AddSezione(21, -1);
-    o.AddSezione(8, -1);
+    o.AddSezione(SezFiltroCella, -1);
+    o.AddSezione(SezCameraMiscela3, -1);
+    o.AddSezione(SezVentilatore, -1);
+    o.AddSezione(SezCameraMiscela3, -1);
     o.UpdatePosizioniSezioni(false);
     EXPECT_EQ(o.PosRipresa, 3);
     EXPECT_EQ(o.GetSezione(-1)->GetPosizione(), 4);
-    EXPECT_EQ(o.GetSezione(-2)->IdSezione, 10);
+    EXPECT_EQ(o.GetSezione(-2)->IdSezione, SezFiltroCella);
 }
 
 TEST(Offer, StackedUnitAndUpperDeckNeighbours) {
     COffer o;
     // upper deck (return part): 24, 21; split 8; lower deck: 10, 21; upper again: 16
-    for (int t : {24, 21, 8, 10, 21, 16})
-        o.AddSezione(unsigned(t), -1);
+    for (TipoSezione t :
+         {SezPlenumVuoto, SezVentilatore, SezCameraMiscela3, SezFiltroCella, SezVentilatore, SezPlenum})
+        o.AddSezione(t, -1);
     o.GetSezione(0)->SetOnTop(true);
     o.GetSezione(1)->SetOnTop(true);
     o.GetSezione(5)->SetOnTop(true);
@@ -179,9 +215,9 @@ TEST(Offer, StackedUnitAndUpperDeckNeighbours) {
 
 TEST(Offer, RemovingTheSplitClearsTheReturnLine) {
     COffer o;
-    o.AddSezione(24, -1);
-    o.AddSezione(22, -1);
-    o.AddSezione(8, -1);
+    o.AddSezione(SezPlenumVuoto, -1);
+    o.AddSezione(SezRecuperatoreStatico, -1);
+    o.AddSezione(SezCameraMiscela3, -1);
     o.UpdatePosizioniSezioni(false);
     o.Baserip = 900;
     ASSERT_EQ(o.PosRipresa, 2);
@@ -194,23 +230,23 @@ TEST(Offer, RemovingTheSplitClearsTheReturnLine) {
 
 TEST(Offer, JunctionRowsAndKindPredicates) {
     COffer o;
-    o.AddSezione(24, -1);
-    CBaseSect* j = o.AddSezione(25, -1);
+    o.AddSezione(SezPlenumVuoto, -1);
+    CBaseSect* j = o.AddSezione(SezGiunzione, -1);
     j->Riquadro = QRect(0, 0, 100, 50);
     o.UpdateIspezioni();
     ASSERT_EQ(o.GetGiunzioni().size(), 1u);
     EXPECT_EQ(o.GetGiunzioni()[0].right - o.GetGiunzioni()[0].left, 66);
     EXPECT_FALSE(COffer::IsFiltro(nullptr));
     CBaseSect s;
-    s.IdSezione = 13;
+    s.IdSezione = SezFiltroAssoluto;
     EXPECT_FALSE(COffer::IsFiltro(&s));
-    s.IdSezione = 14;
+    s.IdSezione = SezFiltroRotativo;
     EXPECT_TRUE(COffer::IsFiltro(&s));
-    s.IdSezione = 5;
+    s.IdSezione = SezBatteriaElettrica;
     EXPECT_FALSE(COffer::IsBatteria(&s, 0));
     EXPECT_TRUE(COffer::IsBatteria(&s, 1));
     EXPECT_TRUE(COffer::IsBatteriaCalda(&s));
-    s.IdSezione = 6;
+    s.IdSezione = SezCameraMiscela;
     EXPECT_TRUE(COffer::IsTipoPlenum(&s));
     EXPECT_TRUE(o.IsGiunzioneInPosizione(1, nullptr));
     EXPECT_FALSE(o.IsGiunzioneInPosizione(5, nullptr));
@@ -253,16 +289,16 @@ TEST(Offer, WallAllowanceProfileAndOuterSizesByProductLine) {
 
 TEST(Offer, SizesOfTheSupplyAndReturnParts) {
     COffer o;
-    o.SetGrandezza(true, QStringLiteral("ZHA 100"), 2.5, 0, 0, 13, 800, 1000);
+    o.SetGrandezza(true, QStringLiteral("ZHA 100"), 2.5, 0, 0, demo::kMacchina100, 800, 1000);
     EXPECT_EQ(o.Base, 1050);
     EXPECT_EQ(o.Altezza, 850);
     EXPECT_EQ(o.Baserip, 0) << "no return line yet";
-    o.AddSezione(24, -1);
-    o.AddSezione(24, -1);
-    o.AddSezione(8, -1);
-    o.AddSezione(21, -1);
+    o.AddSezione(SezPlenumVuoto, -1);
+    o.AddSezione(SezPlenumVuoto, -1);
+    o.AddSezione(SezCameraMiscela3, -1);
+    o.AddSezione(SezVentilatore, -1);
     o.UpdatePosizioniSezioni(false);
-    o.SetGrandezza(true, QStringLiteral("ZHA 100"), 2.5, 0, 0, 13, 800, 1000);
+    o.SetGrandezza(true, QStringLiteral("ZHA 100"), 2.5, 0, 0, demo::kMacchina100, 800, 1000);
     EXPECT_EQ(o.Baserip, 1050);
     o.Baserip = 700;
     o.Portatarip = 3000;
@@ -278,8 +314,8 @@ TEST(Offer, SizesOfTheSupplyAndReturnParts) {
 
 TEST(Offer, UpperDeckSectionsWithoutSplitTakeTheReturnValues) {
     COffer o;
-    o.AddSezione(24, -1);
-    o.AddSezione(24, -1)->SetOnTop(true);
+    o.AddSezione(SezPlenumVuoto, -1);
+    o.AddSezione(SezPlenumVuoto, -1)->SetOnTop(true);
     o.UpdatePosizioniSezioni(false);
     o.Base = 1000;
     o.Baserip = 800;
@@ -298,10 +334,10 @@ TEST(Offer, HeightsAndBaseFrame) {
     o.AltezzaMacchina = 1;
     EXPECT_EQ(o.CalcAltezzaMacchina(), 0) << "no unit model";
     EXPECT_EQ(o.AltezzaMacchina, 1) << "left as it was";
-    o.IDMacchina = 5;
+    o.IDMacchina = demo::kMacchina025;
     EXPECT_EQ(o.CalcAltezzaMacchina(), 1400) << "stacked needs a return split: the larger height";
-    o.AddSezione(24, -1);
-    o.AddSezione(8, -1);
+    o.AddSezione(SezPlenumVuoto, -1);
+    o.AddSezione(SezCameraMiscela3, -1);
     o.UpdatePosizioniSezioni(false);
     EXPECT_EQ(o.CalcAltezzaMacchina(), 2700);
     o.Basamento = 2;
@@ -315,11 +351,11 @@ TEST(Offer, HeightsAndBaseFrame) {
 
 TEST(Offer, UnitLengthByLineWithProfilesAndModuleLimits) {
     COffer o;
-    o.IDMacchina = 5;
+    o.IDMacchina = demo::kMacchina025;
     o.LunghezzeCustom = true;
     o.Serie = 4; // profile 60 in product line 1
     for (double len : {500.0, 1500.0, 700.0}) {
-        CBaseSect* s = o.AddSezione(len == 1500.0 ? 6 : 24, -1);
+        CBaseSect* s = o.AddSezione(len == 1500.0 ? SezCameraMiscela : SezPlenumVuoto, -1);
         s->LunghezzaCustom = len;
     }
     o.UpdatePosizioniSezioni(false);
@@ -328,7 +364,7 @@ TEST(Offer, UnitLengthByLineWithProfilesAndModuleLimits) {
     // damper option splits it over two modules.
     EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 700 + 120);
     EXPECT_EQ(o.GetIndiceLimite(false), 2);
-    o.GetSezione(1)->Accessori[26].valore = 62;
+    o.GetSezione(1)->Accessori[demo::kOptPosizioneSerranda].valore = demo::kValSerrandaLato;
     EXPECT_EQ(o.CalcLunghezzaMacchina(), 500 + 1500 + 700 + 120);
     EXPECT_EQ(o.GetIndiceLimite(false), -1) << "its second part restarts the module";
     {

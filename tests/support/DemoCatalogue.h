@@ -274,4 +274,52 @@ struct Weather {
 };
 inline constexpr Weather kMilano = {"Milano", 33.5, 23.5, 22.5, -5.0};
 
+// ---- Figures of the section, offer and formula tests ----
+
+// The double-inlet centrifugal fan, the fan type value besides the plug fan.
+inline constexpr int kValCentrifugo = 146;
+// The outlet damper lengthens the fan by its length row; the minutes of its value.
+inline constexpr int kLenSerrandaMandata = 150;
+inline constexpr double kMinutiSerrandaMandata = 20;
+// ALLERTVELOCITY of the cooling coil, m/s.
+inline constexpr double kAllertaBatteriaFredda = 2.8;
+// ATTENUAZIONI_SEZ of the empty plenum, octave bands 63 Hz to 8 kHz, dB.
+inline constexpr std::array<double, 8> kAttenuazioniPlenumVuoto = {1, 1, 2, 3, 3, 3, 3, 2};
+// A machine id no size of the catalogue has: the types' own rows apply.
+inline constexpr int kMacchinaIgnota = 102;
+// The hourly cost of a production phase (1 to 20), and of a cost centre
+// (every phase of a centre costs the same).
+inline constexpr double CostoOrario(int fase) {
+    return kCostiOrari[std::size_t(fase - 1)];
+}
+inline constexpr double CostoCentro(int centro) {
+    for (std::size_t i = 0; i < kCentriCosto.size(); ++i)
+        if (kCentriCosto[i] == centro) return kCostiOrari[i];
+    return 0;
+}
+// The cost centre the option minutes are charged to.
+inline constexpr int kCentroCostoOpzioni = 7;
+// The article and the weight of a price code ("" and -1 for an unknown code).
+inline constexpr std::string_view Articolo(std::string_view code) {
+    for (const Price& p : kPrices)
+        if (p.code == code) return p.article;
+    return {};
+}
+inline constexpr double Peso(std::string_view code) {
+    for (const Price& p : kPrices)
+        if (p.code == code) return p.peso;
+    return -1;
+}
+inline constexpr int IdDescrizione(std::string_view code) {
+    for (const Price& p : kPrices)
+        if (p.code == code) return p.idDescrDb;
+    return -1;
+}
+// The length (LEN) of a type of the demo range, -1 for another type.
+inline constexpr int Lunghezza(TipoSezione tipo) {
+    for (const Type& t : kTypes)
+        if (t.tipo == tipo) return t.len;
+    return -1;
+}
+
 } // namespace zantest::demo

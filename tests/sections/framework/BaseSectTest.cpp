@@ -6,12 +6,14 @@
 #include "offer/Offer.h"
 #include "platform/db/Recordset.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
 
 #include <gmock/gmock.h>
 #include <tuple>
 
 using namespace zan;
 using zantest::ModelFixture;
+namespace demo = zantest::demo;
 
 namespace {
 // A unit of the demo size with sections of the given types, each with its
@@ -25,9 +27,11 @@ CBaseSect* add(COffer& o, int type) {
     o.UpdatePosizioniSezioni(false);
     return s;
 }
+// The unit the tests size: net 1200 x 800 mm (casing 1250 x 850) of a
+// machine id the catalogue has no size of.
 void sizeUnit(COffer& o) {
-    o.IDMacchina = 102;
-    o.SetGrandezza(true, QStringLiteral("ZN 15"), 2.5, 0, 0, 102, 800, 1200);
+    o.IDMacchina = demo::kMacchinaIgnota;
+    o.SetGrandezza(true, QStringLiteral("ZN 15"), 2.5, 0, 0, demo::kMacchinaIgnota, 800, 1200);
     o.Portata = 8640; // 2.5 m/s through 1200 x 800
     o.LunghezzaMaxModulo = 6000;
 }
@@ -80,9 +84,9 @@ TEST(BaseSect, ProductLineValuesAndWhatInitDatiResets) {
 }
 
 TEST(BaseSect, GridKindNamesItsLayoutAfterTheType) {
-    CBaseSectGrid fan(21);
+    CBaseSectGrid fan(SezVentilatore);
     EXPECT_EQ(fan.GetNomeFileGriglia(), QStringLiteral("21.ogl"));
-    EXPECT_EQ(fan.GetTipo(), 21);
+    EXPECT_EQ(fan.GetTipo(), SezVentilatore);
     EXPECT_EQ(fan.GetCodiceTipo(), QStringLiteral("21"));
 }
 
@@ -97,6 +101,38 @@ TEST(BaseSect, CompanionFollowsOnTopAndIsDeletedWithTheSection) {
     EXPECT_TRUE(gone);
 }
 
+// The door length and door position keep what they compute (the position
+// less the profile becomes the door-position memory; a humidifier's door
+// length becomes 500), and a coil's largest connection offset raises its
+// own: kinds override these slots with bodies that write the section.
+TEST(BaseSect, DoorAndCoilSlotsMayKeepWhatTheyCompute) {
+    class Keeping : public CBaseSect {
+    public:
+        double GetLunghezzaPorta(infoPannelliSezione*) override { return lunghezzaPorta = 500; }
+        double GetQuotaPorta(infoPannelliSezione* module) override {
+            const double r = 40 + module->lunghezzaCorrente;
+            QuotaPorta = r - 40;
+            return r;
+        }
+        int GetAttributoMaxBatterie() override { return quotaD = std::max(quotaD, 120); }
+        double lunghezzaPorta = 0;
+        int quotaD = 80;
+    } kind;
+    CBaseSect& s = kind;
+    infoPannelliSezione module;
+    module.lunghezzaCorrente = 300;
+    EXPECT_EQ(s.GetLunghezzaPorta(&module), 500);
+    EXPECT_EQ(kind.lunghezzaPorta, 500);
+    EXPECT_EQ(s.GetQuotaPorta(&module), 340);
+    EXPECT_EQ(kind.QuotaPorta, 300) << "the door-position memory";
+    EXPECT_EQ(s.GetAttributoMaxBatterie(), 120);
+    EXPECT_EQ(kind.quotaD, 120);
+    CBaseSect base;
+    EXPECT_EQ(base.GetLunghezzaPorta(&module), 0);
+    EXPECT_EQ(base.GetQuotaPorta(&module), -1) << "the memory as InitDati leaves it";
+    EXPECT_EQ(base.GetAttributoMaxBatterie(), 0);
+}
+
 TEST(BaseSect, SimpleSlotRules) {
     COffer o;
     CBaseSect s;
@@ -104,12 +140,12 @@ TEST(BaseSect, SimpleSlotRules) {
     s.Offerta = &o;
     EXPECT_EQ(s.GetPercentualeExtra(), 100);
     EXPECT_EQ(s.GetSporgenza(), 55 - 40);
-    s.IdSezione = 8;
+    s.IdSezione = SezCameraMiscela3;
     EXPECT_EQ(s.GetDatiRecupero(), &s);
     EXPECT_FALSE(s.HasPorta());
-    s.IdSezione = 6;
+    s.IdSezione = SezCameraMiscela;
     EXPECT_TRUE(s.HasPorta());
-    s.IdSezione = 10;
+    s.IdSezione = SezFiltroCella;
     EXPECT_TRUE(s.HasPorta());
     EXPECT_EQ(s.GetDatiRecupero(), nullptr);
     EXPECT_TRUE(s.IsModificabile());
@@ -124,17 +160,17 @@ TEST(BaseSect, SimpleSlotRules) {
 
 TEST_F(ModelFixture, OptionLookupsOfAnUnknownOptionOrValue) {
     COffer o;
-    CBaseSect* s = add(o, 24);
-    EXPECT_EQ(s->GetValoreAccessorio(4711), -1);
-    EXPECT_EQ(s->GetVariabile(QStringLiteral("acc4711")), -1);
-    EXPECT_EQ(s->GetVariabile(QStringLiteral("ACC850")), 851);
-    EXPECT_EQ(s->GetFlagAccessorio(4711), 0);
-    EXPECT_EQ(s->GetFlagValoreAccessorio(4711), 0);
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    EXPECT_EQ(s->GetValoreAccessorio(demo::kOptIgnota), -1);
+    EXPECT_EQ(s->GetVariabile(QStringLiteral("acc%1").arg(demo::kOptIgnota)), -1);
+    EXPECT_EQ(s->GetVariabile(QStringLiteral("ACC%1").arg(demo::kOptPorta)), demo::kValPortaNo);
+    EXPECT_EQ(s->GetFlagAccessorio(demo::kOptIgnota), 0);
+    EXPECT_EQ(s->GetFlagValoreAccessorio(demo::kValIgnota), 0);
     MockGrid grid;
     EXPECT_CALL(grid, CheckDescrizione).Times(0);
     CValAccessorioInfo v;
-    v.idAccessorio = 4711;
-    v.idValore = 902;
+    v.idAccessorio = demo::kOptIgnota;
+    v.idValore = demo::kValIgnota;
     v.idDescrDiBa = 5;
     EXPECT_EQ(s->CheckAccessorio(&grid, CAccessorioInfo(), v), 0);
     EXPECT_FALSE(IsOpzioneAttiva(nullptr));
@@ -143,43 +179,41 @@ TEST_F(ModelFixture, OptionLookupsOfAnUnknownOptionOrValue) {
 TEST_F(ModelFixture, AnOptionRowIsHiddenOnlyByAVisibilityOtherThan0And1) {
     db::Database rw;
     ASSERT_TRUE(rw.open(path("macchine.mdb"), db::Access::ReadWrite));
-    ASSERT_TRUE(
-        rw.exec(QStringLiteral("UPDATE ACCESSORI_PER_SEZIONE SET visibile = ? WHERE IDSezione = 24 AND "
-                               "IDAccessorio = ?"),
-                {0, 850}));
-    ASSERT_TRUE(
-        rw.exec(QStringLiteral("UPDATE ACCESSORI_PER_SEZIONE SET visibile = ? WHERE IDSezione = 24 AND "
-                               "IDAccessorio = ?"),
-                {2, 853}));
+    const QString visibility = QStringLiteral(
+        "UPDATE ACCESSORI_PER_SEZIONE SET visibile = ? WHERE IDSezione = ? AND IDAccessorio = ?");
+    ASSERT_TRUE(rw.exec(visibility, {0, int(SezPlenumVuoto), demo::kOptPorta}));
+    ASSERT_TRUE(rw.exec(visibility, {2, int(SezPlenumVuoto), demo::kOptLampada}));
     rw.close();
     QString error;
     ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
     COffer o;
-    CBaseSect* s = add(o, 24);
-    EXPECT_EQ(s->GetFlagAccessorio(850), 1) << "visibility 0 shows the row";
-    EXPECT_EQ(s->GetFlagAccessorio(853), 0) << "visibility 2 hides it";
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    EXPECT_EQ(s->GetFlagAccessorio(demo::kOptPorta), 1) << "visibility 0 shows the row";
+    EXPECT_EQ(s->GetFlagAccessorio(demo::kOptLampada), 0) << "visibility 2 hides it";
 }
 
 TEST_F(ModelFixture, CheckAccessorioAsksTheGridForAValueWithADescription) {
     COffer o;
-    CBaseSect* s = add(o, 21);
+    CBaseSect* s = add(o, SezVentilatore);
     MockGrid grid;
-    EXPECT_CALL(grid, CheckDescrizione(161014, 0)).WillOnce(::testing::Return(3));
-    EXPECT_EQ(s->CheckAccessorio(&grid, s->Accessori[56], s->ValoriAccessori[157]), 3);
-    EXPECT_EQ(s->CheckAccessorio(&grid, s->Accessori[56], s->ValoriAccessori[815]), 1);
+    EXPECT_CALL(grid, CheckDescrizione(demo::IdDescrizione("GIUNTOVENT"), 0)).WillOnce(::testing::Return(3));
+    const CAccessorioInfo joint = s->Accessori[demo::kOptGiuntoVentilatore];
+    EXPECT_EQ(s->CheckAccessorio(&grid, joint, s->ValoriAccessori[demo::kValGiuntoVentilatore]), 3);
+    EXPECT_EQ(s->CheckAccessorio(&grid, joint, s->ValoriAccessori[demo::kValGiuntoVentilatoreNo]), 1);
 }
 
 TEST_F(ModelFixture, ChoosingAValueCopiesItsPriceMinutesAndDescription) {
     COffer o;
-    CBaseSect* s = add(o, 21);
-    EXPECT_TRUE(s->Accessori[57].prezzo.isEmpty());
-    ASSERT_TRUE(s->SetValoreAccessorio(57, 816));
-    EXPECT_TRUE(s->Accessori[57].prezzo.contains(QStringLiteral("SERRVENT")));
-    EXPECT_EQ(s->Accessori[57].minuti, 20);
-    EXPECT_EQ(s->Accessori[57].idDescrDiBa, 161015);
-    EXPECT_FALSE(s->SetValoreAccessorio(57, 157)) << "a value of another option";
-    EXPECT_FALSE(s->SetValoreAccessorio(4711, 816));
-    EXPECT_EQ(s->GetValoreAccessorio(57), 816);
+    CBaseSect* s = add(o, SezVentilatore);
+    const int damper = demo::kOptSerrandaMandata;
+    EXPECT_TRUE(s->Accessori[damper].prezzo.isEmpty());
+    ASSERT_TRUE(s->SetValoreAccessorio(damper, demo::kValSerrandaMandata));
+    EXPECT_TRUE(s->Accessori[damper].prezzo.contains(QStringLiteral("SERRVENT")));
+    EXPECT_EQ(s->Accessori[damper].minuti, demo::kMinutiSerrandaMandata);
+    EXPECT_EQ(s->Accessori[damper].idDescrDiBa, demo::IdDescrizione("SERRVENT"));
+    EXPECT_FALSE(s->SetValoreAccessorio(damper, demo::kValGiuntoVentilatore)) << "a value of another option";
+    EXPECT_FALSE(s->SetValoreAccessorio(demo::kOptIgnota, demo::kValSerrandaMandata));
+    EXPECT_EQ(s->GetValoreAccessorio(damper), demo::kValSerrandaMandata);
 }
 
 // ---- Formula variables ------------------------------------------------------------------------
@@ -187,13 +221,13 @@ TEST_F(ModelFixture, ChoosingAValueCopiesItsPriceMinutesAndDescription) {
 TEST_F(ModelFixture, FormulaPlaceholdersAndTheirFailures) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
+    CBaseSect* s = add(o, SezPlenumVuoto);
     s->Lunghezza = 1500;
     EXPECT_DOUBLE_EQ(s->EvalFormula(QStringLiteral("=@LEN@/1000")), 1.5);
     EXPECT_DOUBLE_EQ(s->EvalFormula(QStringLiteral("@len@/1000")), 1.5);
     EXPECT_EQ(s->EvalFormula(QStringLiteral("?CODE?")), -1) << "a kind without code variables";
     s->VelocitaForzata = 2.5;
-    EXPECT_DOUBLE_EQ(s->EvalFormula(QStringLiteral("$2.5*2$+@SECT@")), 5 + 24);
+    EXPECT_DOUBLE_EQ(s->EvalFormula(QStringLiteral("$2.5*2$+@SECT@")), 5 + SezPlenumVuoto);
     notes_->clear();
     EXPECT_EQ(s->EvalFormula(QStringLiteral("=@LEN/1000")), -999);
     ASSERT_EQ(notes_->texts().size(), 1);
@@ -217,15 +251,16 @@ TEST(BaseSect, CatalogueNumbersAreReadLikeTheCLibraryReadsThem) {
 
 TEST_F(ModelFixture, AnOptionVariableReadsTheIdThatStartsTheName) {
     COffer o;
-    CBaseSect* s = add(o, 24);
-    EXPECT_EQ(s->GetVariabile(QStringLiteral("ACC850B")), 851) << "the digits after ACC";
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    EXPECT_EQ(s->GetVariabile(QStringLiteral("ACC%1B").arg(demo::kOptPorta)), demo::kValPortaNo)
+        << "the digits after ACC";
     EXPECT_EQ(s->GetVariabile(QStringLiteral("ACCX")), -1) << "option 0";
 }
 
 TEST_F(ModelFixture, NumbersReplacePlaceholdersWithoutTrailingZeros) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
+    CBaseSect* s = add(o, SezPlenumVuoto);
     s->Lunghezza = 3;
     // 3.0 as "3": "3.5" would be read as 35 by a text "3" "." "0" join.
     EXPECT_DOUBLE_EQ(s->EvalFormula(QStringLiteral("@LEN@5")), 35);
@@ -235,13 +270,14 @@ TEST_F(ModelFixture, NumbersReplacePlaceholdersWithoutTrailingZeros) {
 TEST_F(ModelFixture, NeighbourVariablesSkipAJunction) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* a = add(o, 24);
-    add(o, 25);
-    CBaseSect* c = add(o, 21);
-    EXPECT_EQ(a->GetVariabile(QStringLiteral("SEZSUCC")), 21);
-    EXPECT_EQ(a->GetVariabile(QStringLiteral("SEZSUCCACC57")), 160);
+    CBaseSect* a = add(o, SezPlenumVuoto);
+    add(o, SezGiunzione);
+    CBaseSect* c = add(o, SezVentilatore);
+    const QString nextDamper = QStringLiteral("SEZSUCCACC%1").arg(demo::kOptSerrandaMandata);
+    EXPECT_EQ(a->GetVariabile(QStringLiteral("SEZSUCC")), SezVentilatore);
+    EXPECT_EQ(a->GetVariabile(nextDamper), demo::kValSerrandaMandataNo);
     EXPECT_EQ(c->GetVariabile(QStringLiteral("SEZSUCC")), 0);
-    EXPECT_EQ(c->GetVariabile(QStringLiteral("SEZSUCCACC57")), -1);
+    EXPECT_EQ(c->GetVariabile(nextDamper), -1);
     EXPECT_EQ(a->GetVariabile(QStringLiteral("NCOMP")), 3);
     EXPECT_EQ(c->GetVariabile(QStringLiteral("SECPOS")), 3);
     EXPECT_EQ(a->GetVariabile(QStringLiteral("PROF")), 40);
@@ -253,7 +289,7 @@ TEST_F(ModelFixture, NeighbourVariablesSkipAJunction) {
 TEST_F(ModelFixture, AUnitOfOneSectionIsOneModule) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
+    CBaseSect* s = add(o, SezPlenumVuoto);
     EXPECT_TRUE(s->IsInizioModulo());
     EXPECT_TRUE(s->IsFineModulo());
     EXPECT_TRUE(s->IsSezioneIsolata());
@@ -264,9 +300,9 @@ TEST_F(ModelFixture, AUnitOfOneSectionIsOneModule) {
 TEST_F(ModelFixture, AFanBeforeTheLastSectionEndsItsRunAndModule) {
     COffer o;
     sizeUnit(o);
-    add(o, 10);
-    CBaseSect* fan = add(o, 21);
-    add(o, 24);
+    add(o, SezFiltroCella);
+    CBaseSect* fan = add(o, SezVentilatore);
+    add(o, SezPlenumVuoto);
     EXPECT_TRUE(fan->IsUltimaSezione());
     EXPECT_TRUE(fan->IsFineModulo());
     EXPECT_FALSE(o.GetSezione(0)->IsFineModulo());
@@ -275,9 +311,9 @@ TEST_F(ModelFixture, AFanBeforeTheLastSectionEndsItsRunAndModule) {
 TEST_F(ModelFixture, ModuleSplitLimitIsTheSmallerOfTheModuleLengthAnd2280) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* a = add(o, 24);
-    add(o, 10);
-    add(o, 24);
+    CBaseSect* a = add(o, SezPlenumVuoto);
+    add(o, SezFiltroCella);
+    add(o, SezPlenumVuoto);
     a->Lunghezza = 2280;
     EXPECT_TRUE(a->CanSplitModulo(0, 0));
     a->Lunghezza = 2279;
@@ -290,9 +326,9 @@ TEST_F(ModelFixture, ModuleSplitLimitIsTheSmallerOfTheModuleLengthAnd2280) {
 TEST_F(ModelFixture, AZeroLengthPlenumIsLookedPastWhenSplitting) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* a = add(o, 10);
-    CBaseSect* p = add(o, 24);
-    add(o, 25);
+    CBaseSect* a = add(o, SezFiltroCella);
+    CBaseSect* p = add(o, SezPlenumVuoto);
+    add(o, SezGiunzione);
     a->Lunghezza = 2400;
     p->Lunghezza = 0;
     EXPECT_FALSE(a->CanSplitModulo(0, 0)) << "a junction follows the empty plenum";
@@ -307,8 +343,8 @@ TEST_F(ModelFixture, AZeroLengthPlenumIsLookedPastWhenSplitting) {
 TEST_F(ModelFixture, VelocityFlagAboveTheAlertValueOrForced) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* coil = add(o, 3); // alert at 2.8 m/s
-    o.Portata = int(2.8 * 3600 * 1.2 * 0.8);
+    CBaseSect* coil = add(o, SezBatteriaFredda);
+    o.Portata = int(demo::kAllertaBatteriaFredda * 3600 * 1.2 * 0.8);
     EXPECT_TRUE(coil->CheckVelocita(false));
     EXPECT_FALSE(coil->IsVelocitaAlta()) << "exactly the alert value";
     o.Portata += 100;
@@ -324,9 +360,9 @@ TEST_F(ModelFixture, VelocityFlagAboveTheAlertValueOrForced) {
 TEST_F(ModelFixture, HeightsAndLengthsOfValidInvalidAndCustomSections) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
-    EXPECT_EQ(s->GetLunghezza(), 300);
-    EXPECT_EQ(s->GetAltezza(), 850 + 50);
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    EXPECT_EQ(s->GetLunghezza(), demo::Lunghezza(SezPlenumVuoto));
+    EXPECT_EQ(s->GetAltezza(), 850 + demo::AllowanceMuri(1));
     s->AltezzaForzata = 1000;
     EXPECT_EQ(s->GetAltezza(), 1000);
     s->Valida = 0;
@@ -342,36 +378,38 @@ TEST_F(ModelFixture, HeightsAndLengthsOfValidInvalidAndCustomSections) {
 TEST_F(ModelFixture, LengthRowsGiveTheSameLengthOnEveryCall) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* bag = add(o, 11);
-    EXPECT_EQ(bag->GetLunghezza(), 700);
-    ASSERT_TRUE(bag->SetValoreAccessorio(3, 436)); // pre-filter cells: 150 mm more
+    CBaseSect* bag = add(o, SezFiltroTasca);
+    EXPECT_EQ(bag->GetLunghezza(), demo::kLenFiltroTasca);
+    ASSERT_TRUE(bag->SetValoreAccessorio(demo::kOptPrefiltro, demo::kValPrefiltroG4));
+    const int withPrefilter = demo::kLenFiltroTasca + demo::kLenPrefiltro;
     bag->LoadLunghezza(-1);
-    EXPECT_EQ(bag->Lunghezza, 850);
+    EXPECT_EQ(bag->Lunghezza, withPrefilter);
     bag->LoadLunghezza(-1);
-    EXPECT_EQ(bag->Lunghezza, 850) << "adding rows do not add again";
+    EXPECT_EQ(bag->Lunghezza, withPrefilter) << "adding rows do not add again";
     SetLineaProdotto(2);
-    EXPECT_EQ(bag->GetLunghezza(), 850);
-    EXPECT_EQ(bag->GetLunghezza(), 850);
+    EXPECT_EQ(bag->GetLunghezza(), withPrefilter);
+    EXPECT_EQ(bag->GetLunghezza(), withPrefilter);
     SetLineaProdotto(1);
     // The fan's length goes with the machine; an outlet damper adds to it.
-    CBaseSect* fan = add(o, 21);
-    EXPECT_EQ(fan->Lunghezza, 1000) << "a machine without its own row";
-    o.IDMacchina = 13;
-    fan->SetMacchina(13);
-    EXPECT_EQ(fan->Lunghezza, 1200);
-    fan->SetValoreAccessorio(57, 816);
+    CBaseSect* fan = add(o, SezVentilatore);
+    EXPECT_EQ(fan->Lunghezza, demo::kLenVentilatoreIgnota) << "a machine without its own row";
+    const auto [machine, fanLength] = demo::kLenVentilatore[2];
+    o.IDMacchina = machine;
+    fan->SetMacchina(machine);
+    EXPECT_EQ(fan->Lunghezza, fanLength);
+    fan->SetValoreAccessorio(demo::kOptSerrandaMandata, demo::kValSerrandaMandata);
     fan->LoadLunghezza(-1);
-    EXPECT_EQ(fan->Lunghezza, 1350);
+    EXPECT_EQ(fan->Lunghezza, fanLength + demo::kLenSerrandaMandata);
     // A length the machine data write again is the new start.
-    fan->Lunghezza = 1000;
+    fan->Lunghezza = demo::kLenVentilatoreIgnota;
     fan->LoadLunghezza(-1);
-    EXPECT_EQ(fan->Lunghezza, 1350);
+    EXPECT_EQ(fan->Lunghezza, fanLength + demo::kLenSerrandaMandata);
 }
 
 TEST_F(ModelFixture, DrainPanSpansAndSupportHeight) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 3);
+    CBaseSect* s = add(o, SezBatteriaFredda);
     s->TipoBacinella = 15;
     EXPECT_EQ(s->GetNumeroCampate(), 1);
     s->TipoBacinella = 1;
@@ -390,9 +428,9 @@ TEST_F(ModelFixture, DrainPanSpansAndSupportHeight) {
 TEST_F(ModelFixture, DrainPanSpanOfAJoinedGroup) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* head = add(o, 3);
-    CBaseSect* next = add(o, 3);
-    add(o, 24);
+    CBaseSect* head = add(o, SezBatteriaFredda);
+    CBaseSect* next = add(o, SezBatteriaFredda);
+    add(o, SezPlenumVuoto);
     for (CBaseSect* s : {head, next}) {
         s->IdGruppo = 1;
         s->MembroGruppo = 1;
@@ -415,31 +453,40 @@ TEST_F(ModelFixture, DrainPanSpanOfAJoinedGroup) {
 TEST_F(ModelFixture, PressureDropInterpolatesTheTable) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
-    // Panel filter row 10: 13, 23, 36, 50, 66, 83, 186 Pa; final drop 150 Pa.
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    // The panel filter's row: drops at 1, 1.5, 2, 2.5, 3, 3.5 and 6 m/s, and a final drop.
+    const demo::Drop& row = demo::kDrops[3];
+    ASSERT_EQ(row.id, 10);
+    const auto& d = row.dp;
     struct Case {
         double v, drop;
-    } cases[] = {{0.8, 13}, {1.0, 13}, {1.25, 18}, {2.25, 43}, {3.75, 186 - 2.25 / 2.5 * 103},
-                 {6, 186},  {8, 186}};
+    } cases[] = {{0.8, d[0]},
+                 {1.0, d[0]},
+                 {1.25, (d[0] + d[1]) / 2},
+                 {2.25, (d[2] + d[3]) / 2},
+                 {3.75, d[5] + (3.75 - 3.5) / 2.5 * (d[6] - d[5])},
+                 {6, d[6]},
+                 {8, d[6]}};
     for (const auto& c : cases)
-        EXPECT_NEAR(s->GetPerditaCaricoTabella(10, c.v, 0), c.drop, 1e-9) << c.v;
-    EXPECT_EQ(s->PerditeAccumulate[0], 7 * 150) << "the final drop accumulates";
+        EXPECT_NEAR(s->GetPerditaCaricoTabella(row.id, c.v, 0), c.drop, 1e-9) << c.v;
+    EXPECT_EQ(s->PerditeAccumulate[0], 7 * row.finale) << "the final drop accumulates";
     EXPECT_EQ(s->GetPerditaCaricoTabella(4711, 2, 0), 0) << "no row";
 }
 
 TEST_F(ModelFixture, PressureDropOfTheSectionWithDensityAndCorrection) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 10);
-    EXPECT_NEAR(s->GetPerditaCarico(0), 50, 1e-9) << "2.5 m/s at 101325 Pa";
+    CBaseSect* s = add(o, SezFiltroCella);
+    const double at25 = demo::kDrops[3].dp[3]; // the panel filter's row at 2.5 m/s
+    EXPECT_NEAR(s->GetPerditaCarico(0), at25, 1e-9) << "2.5 m/s at 101325 Pa";
     o.PercentualiCorrezione = {100, 110};
-    EXPECT_NEAR(s->GetPerditaCarico(0), 50 * 1.1, 1e-9);
+    EXPECT_NEAR(s->GetPerditaCarico(0), at25 * 1.1, 1e-9);
     o.PercentualiCorrezione = {120};
-    EXPECT_NEAR(s->GetPerditaCarico(0), 50 * 1.2, 1e-9) << "one entry corrects by itself";
+    EXPECT_NEAR(s->GetPerditaCarico(0), at25 * 1.2, 1e-9) << "one entry corrects by itself";
     o.PercentualiCorrezione.clear();
     o.PressioneAria = 89000; // about 1100 m above sea level
-    EXPECT_NEAR(s->GetPerditaCarico(0), 50 * RoundTo(89000 / 84134.05, 3) / 1.204, 1e-9);
-    CBaseSect* fan = add(o, 21);
+    EXPECT_NEAR(s->GetPerditaCarico(0), at25 * RoundTo(89000 / 84134.05, 3) / 1.204, 1e-9);
+    CBaseSect* fan = add(o, SezVentilatore);
     EXPECT_EQ(fan->GetPerditaCarico(0), 0) << "drop id 0";
     s->Valida = 0;
     EXPECT_EQ(s->GetPerditaCarico(0), -1);
@@ -447,30 +494,31 @@ TEST_F(ModelFixture, PressureDropOfTheSectionWithDensityAndCorrection) {
 
 TEST_F(ModelFixture, AttenuationsFilledOrAddedAndSubtracted) {
     COffer o;
-    CBaseSect* s = add(o, 24);
-    s->LoadAttenuazione(24, 1);
-    s->LoadAttenuazione(24, 1);
-    EXPECT_EQ(s->Attenuazioni[7], 4);
-    s->LoadAttenuazione(24, 0);
-    EXPECT_EQ(s->Attenuazioni[0], 1);
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    const auto& bands = demo::kAttenuazioniPlenumVuoto;
+    s->LoadAttenuazione(SezPlenumVuoto, 1);
+    s->LoadAttenuazione(SezPlenumVuoto, 1);
+    EXPECT_EQ(s->Attenuazioni[7], 2 * bands[7]);
+    s->LoadAttenuazione(SezPlenumVuoto, 0);
+    EXPECT_EQ(s->Attenuazioni[0], bands[0]);
     s->LoadAttenuazione(4711, 0);
-    EXPECT_EQ(s->Attenuazioni[0], 1);
+    EXPECT_EQ(s->Attenuazioni[0], bands[0]) << "no row: kept";
     double spectrum[8] = {80, 80, 80, 80, 80, 80, 80, 80};
     s->SubtractAttenuazione(spectrum);
-    EXPECT_EQ(spectrum[4], 77);
+    EXPECT_EQ(spectrum[4], 80 - bands[4]);
 }
 
 TEST_F(ModelFixture, WeightOfSheetsAndItems) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
-    s->SetValoreAccessorio(850, 852);
-    s->SetValoreAccessorio(853, 855);
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    s->SetValoreAccessorio(demo::kOptPorta, demo::kValPorta);
+    s->SetValoreAccessorio(demo::kOptLampada, demo::kValLampada);
     EXPECT_DOUBLE_EQ(s->CalcPesoLamiera(2, 2, 1, -1), 10.8);
     EXPECT_DOUBLE_EQ(s->CalcPesoLamiera(1, -1, 4, -1), 0.8 * 7.8);
     EXPECT_EQ(s->CalcPesoLamiera(0, 2, 1, -1), 0);
     s->CalcPrezzo(false);
-    EXPECT_DOUBLE_EQ(s->GetPeso(), 9 + 0.8) << "door and lamp";
+    EXPECT_DOUBLE_EQ(s->GetPeso(), demo::Peso("PORTAISP") + demo::Peso("LAMPADA")) << "door and lamp";
     CQuotaLamiera part;
     part.tipo = 2;
     part.formulaMateriale = QStringLiteral("2");
@@ -488,34 +536,37 @@ TEST_F(ModelFixture, WeightOfSheetsAndItems) {
 TEST_F(ModelFixture, PriceOfOptionCodes) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
-    ASSERT_TRUE(s->SetValoreAccessorio(850, 852));
-    ASSERT_TRUE(s->SetValoreAccessorio(853, 855));
-    EXPECT_EQ(s->CalcPrezzo(false), COleCurrency(120 + 48, 0));
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    ASSERT_TRUE(s->SetValoreAccessorio(demo::kOptPorta, demo::kValPorta));
+    ASSERT_TRUE(s->SetValoreAccessorio(demo::kOptLampada, demo::kValLampada));
+    EXPECT_EQ(s->CalcPrezzo(false),
+              DoubleToCurrency(demo::Prezzo("PORTAISP", 1) + demo::Prezzo("LAMPADA", 1)));
     EXPECT_EQ(s->GetStatoPrezzo(), StatoPrezzo::Valido);
     ASSERT_EQ(s->PrezziOpzioni.size(), 2u);
-    EXPECT_EQ(s->PrezziOpzioni[0].codice, QStringLiteral("POR-ISP"));
+    EXPECT_EQ(s->PrezziOpzioni[0].codice, QString::fromLatin1(demo::Articolo("PORTAISP")));
     ASSERT_EQ(s->DistintaBase.size(), 2u) << "the price rows name a description";
     EXPECT_EQ(s->PrezziOpzioni[1].linkDiBa, 1);
-    EXPECT_EQ(s->DistintaBase[1].codiceArticolo, QStringLiteral("LAMP-LED"));
+    EXPECT_EQ(s->DistintaBase[1].codiceArticolo, QString::fromLatin1(demo::Articolo("LAMPADA")));
 }
 
 TEST_F(ModelFixture, PriceOfOptionFormulasOnTheFaceArea) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 10); // G4 cells 35 and a galvanised frame 55 per m2 of 1.2 x 0.8 m
-    EXPECT_EQ(s->CalcPrezzo(false), DoubleToCurrency(35 * 0.96) + DoubleToCurrency(55 * 0.96));
+    CBaseSect* s = add(o, SezFiltroCella); // G4 cells and a galvanised frame, priced per m2 of 1.2 x 0.8 m
+    const double area = 1.2 * 0.8;
+    EXPECT_EQ(s->CalcPrezzo(false), DoubleToCurrency(demo::Prezzo("FCG4", 1) * area) +
+                                        DoubleToCurrency(demo::Prezzo("TELZN", 1) * area));
     ASSERT_EQ(s->PrezziOpzioni.size(), 2u);
-    EXPECT_EQ(s->PrezziOpzioni[0].codice, QStringLiteral("FIL-G4-M2"));
+    EXPECT_EQ(s->PrezziOpzioni[0].codice, QString::fromLatin1(demo::Articolo("FCG4")));
     EXPECT_EQ(s->DistintaBase.size(), 2u);
 }
 
 TEST_F(ModelFixture, QuantityScalesTheItemAmount) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
-    ASSERT_TRUE(s->SetValoreAccessorio(850, 852, 2.5));
-    EXPECT_EQ(s->CalcPrezzo(false), COleCurrency(300, 0));
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    ASSERT_TRUE(s->SetValoreAccessorio(demo::kOptPorta, demo::kValPorta, 2.5));
+    EXPECT_EQ(s->CalcPrezzo(false), DoubleToCurrency(2.5 * demo::Prezzo("PORTAISP", 1)));
     ASSERT_EQ(s->PrezziOpzioni.size(), 1u);
     EXPECT_EQ(s->PrezziOpzioni[0].quantita, 2.5);
 }
@@ -523,7 +574,7 @@ TEST_F(ModelFixture, QuantityScalesTheItemAmount) {
 TEST_F(ModelFixture, AnInvalidSectionPricesZeroAndKeepsItsItems) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 21);
+    CBaseSect* s = add(o, SezVentilatore);
     s->CalcPrezzo(false);
     const size_t items = s->PrezziOpzioni.size();
     s->Valida = 0;
@@ -535,8 +586,8 @@ TEST_F(ModelFixture, AnInvalidSectionPricesZeroAndKeepsItsItems) {
 TEST_F(ModelFixture, AMissingPriceCodeIsAFailedPriceWithItsMessage) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 21);
-    s->Accessori[51].prezzo = QStringLiteral("NO-SUCH-CODE");
+    CBaseSect* s = add(o, SezVentilatore);
+    s->Accessori[demo::kOptTipoVentilatore].prezzo = QStringLiteral("NO-SUCH-CODE");
     notes_->clear();
     const COleCurrency p = s->CalcPrezzo(false);
     EXPECT_TRUE(p.IsFailedPrice());
@@ -551,8 +602,8 @@ TEST_F(ModelFixture, AMissingPriceCodeIsAFailedPriceWithItsMessage) {
 TEST_F(ModelFixture, AFailingPriceFormulaFailsThePrice) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 10);
-    s->Accessori[1].prezzo = QStringLiteral("=@BASE1*2");
+    CBaseSect* s = add(o, SezFiltroCella);
+    s->Accessori[demo::kOptEfficienzaCelle].prezzo = QStringLiteral("=@BASE1*2");
     EXPECT_TRUE(s->CalcPrezzo(false).IsFailedPrice());
     EXPECT_EQ(s->GetStatoPrezzo(), StatoPrezzo::CodiceMancante);
 }
@@ -562,16 +613,16 @@ TEST_F(ModelFixture, HingesWithoutHandlesGiveOneHingeItem) {
     sizeUnit(o);
     CBaseSect s;
     s.Offerta = &o;
-    s.IdSezione = 24;
+    s.IdSezione = SezPlenumVuoto;
     s.Valida = 1;
     s.Cerniere = 1;
     s.NumeroCerniere = 3;
     s.BuildPrezziPorte();
     ASSERT_EQ(s.PrezziOpzioni.size(), 1u);
     EXPECT_EQ(s.PrezziOpzioni[0].codicePrezzo, QStringLiteral("CERNIERA"));
-    EXPECT_EQ(s.PrezziOpzioni[0].codice, QStringLiteral("CER-01"));
+    EXPECT_EQ(s.PrezziOpzioni[0].codice, QString::fromLatin1(demo::Articolo("CERNIERA")));
     EXPECT_EQ(s.PrezziOpzioni[0].quantita, 3);
-    EXPECT_EQ(s.CalcPrezzo(false), COleCurrency(13, 5000));
+    EXPECT_EQ(s.CalcPrezzo(false), DoubleToCurrency(3 * demo::Prezzo("CERNIERA", 1)));
 }
 
 TEST_F(ModelFixture, SheetPriceNeedsAUnit) {
@@ -616,7 +667,7 @@ TEST_F(ModelFixture, PriceRowOfAReportGrid) {
 TEST_F(ModelFixture, LabourTimesWithConditionsCostCentresAndOptions) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 21);
+    CBaseSect* s = add(o, SezVentilatore);
     s->Accessori.clear();
     s->Tempi.clear();
     tempi t;
@@ -626,7 +677,7 @@ TEST_F(ModelFixture, LabourTimesWithConditionsCostCentresAndOptions) {
     t.condizione = QStringLiteral("0");
     s->Tempi.push_back(t);
     EXPECT_DOUBLE_EQ(s->GetPrezzoCodice(), 1.5);
-    EXPECT_DOUBLE_EQ(s->CostoManodopera, 1.5 * 38) << "phase 3 costs 38 an hour";
+    EXPECT_DOUBLE_EQ(s->CostoManodopera, 1.5 * demo::CostoOrario(3));
     CAccessorioInfo a;
     a.minuti = 20;
     s->Accessori.insert(1, a);
@@ -636,14 +687,16 @@ TEST_F(ModelFixture, LabourTimesWithConditionsCostCentresAndOptions) {
     s->Maniglie = 1;
     EXPECT_DOUBLE_EQ(s->GetPrezzoExtra(), RoundTo(70 / 60.0, 2));
     s->GetPrezzoCodice();
-    EXPECT_DOUBLE_EQ(s->CostoManodopera, 1.5 * 38 + 1.0 * 32) << "options at cost centre 7";
+    EXPECT_DOUBLE_EQ(s->CostoManodopera,
+                     1.5 * demo::CostoOrario(3) + 1.0 * demo::CostoCentro(demo::kCentroCostoOpzioni))
+        << "the option minutes at their cost centre";
 }
 
 TEST_F(ModelFixture, TheUnitCollectsTheBillOfMaterialsOutsideTestMode) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
-    s->SetValoreAccessorio(850, 852);
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    s->SetValoreAccessorio(demo::kOptPorta, demo::kValPorta);
     s->CalcPrezzo(false);
     ASSERT_EQ(s->DistintaBase.size(), 1u);
     o.TestMode = true;
@@ -666,49 +719,51 @@ TEST_F(ModelFixture, TheUnitCollectsTheBillOfMaterialsOutsideTestMode) {
 TEST_F(ModelFixture, OptionRowsAreWrittenOnlyForNonDefaultValues) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 21);
+    CBaseSect* s = add(o, SezVentilatore);
     ASSERT_TRUE(offerte_.ExecuteSql(QStringLiteral("DELETE FROM SEZIONE_ACCESSORI")));
     EXPECT_TRUE(s->SaveSezione(5, 41, 0, offerte_));
     EXPECT_EQ(s->IdSezOfferta, 41);
     ASSERT_TRUE(offerte_.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI")));
     EXPECT_EQ(offerte_.GetInt(1), 0);
-    s->SetValoreAccessorio(57, 816, 2);
+    s->SetValoreAccessorio(demo::kOptSerrandaMandata, demo::kValSerrandaMandata, 2);
     EXPECT_TRUE(s->SaveSezione(5, 42, 0, offerte_));
     ASSERT_TRUE(
         offerte_.OpenQuery(QStringLiteral("SELECT IDOfferRighe, IDSezOfferta, IDAccessorio, IDValAccessorio, "
                                           "QtyAccessorio FROM SEZIONE_ACCESSORI")));
     EXPECT_EQ(offerte_.GetInt(1), 5);
     EXPECT_EQ(offerte_.GetInt(2), 42);
-    EXPECT_EQ(offerte_.GetInt(4), 816);
+    EXPECT_EQ(offerte_.GetInt(4), demo::kValSerrandaMandata);
     EXPECT_EQ(offerte_.GetDouble(5), 2.0);
 }
 
 TEST_F(ModelFixture, LoadingOptionRowsOfConsecutiveSections) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* fan = add(o, 21);
-    CBaseSect* coil = add(o, 3);
-    db::Recordset rs =
-        db::Recordset::fromRows({"IDAccessorio", "IDValAccessorio", "IDSezOfferta", "QtyAccessorio"},
-                                {{qint64(57), qint64(816), qint64(10), QVariant()},
-                                 {qint64(56), qint64(815), qint64(10), 0.0},
-                                 {qint64(4711), qint64(1), qint64(10), 1.0},
-                                 {qint64(840), qint64(842), qint64(11), 3.0}});
-    fan->SetValoreAccessorio(51, 146);
+    CBaseSect* fan = add(o, SezVentilatore);
+    CBaseSect* coil = add(o, SezBatteriaFredda);
+    db::Recordset rs = db::Recordset::fromRows(
+        {"IDAccessorio", "IDValAccessorio", "IDSezOfferta", "QtyAccessorio"},
+        {{qint64(demo::kOptSerrandaMandata), qint64(demo::kValSerrandaMandata), qint64(10), QVariant()},
+         {qint64(demo::kOptGiuntoVentilatore), qint64(demo::kValGiuntoVentilatoreNo), qint64(10), 0.0},
+         {qint64(demo::kOptIgnota), qint64(1), qint64(10), 1.0},
+         {qint64(demo::kOptAlette), qint64(demo::kValAlettePreverniciate), qint64(11), 3.0}});
+    fan->SetValoreAccessorio(demo::kOptTipoVentilatore, demo::kValCentrifugo);
     EXPECT_TRUE(fan->LoadSezione(rs, 0, 10));
-    EXPECT_EQ(fan->GetValoreAccessorio(51), 478) << "reset to its default";
-    EXPECT_EQ(fan->GetValoreAccessorio(57), 816);
-    EXPECT_EQ(fan->Accessori[57].quantita, 1.0) << "null quantity";
-    EXPECT_EQ(fan->Accessori[56].quantita, 1.0) << "quantity 0";
-    EXPECT_TRUE(fan->Accessori[56].prezzo.isEmpty()) << "the copies follow the loaded value";
+    EXPECT_EQ(fan->GetValoreAccessorio(demo::kOptTipoVentilatore), demo::kValPlugFan)
+        << "reset to its default";
+    EXPECT_EQ(fan->GetValoreAccessorio(demo::kOptSerrandaMandata), demo::kValSerrandaMandata);
+    EXPECT_EQ(fan->Accessori[demo::kOptSerrandaMandata].quantita, 1.0) << "null quantity";
+    EXPECT_EQ(fan->Accessori[demo::kOptGiuntoVentilatore].quantita, 1.0) << "quantity 0";
+    EXPECT_TRUE(fan->Accessori[demo::kOptGiuntoVentilatore].prezzo.isEmpty())
+        << "the copies follow the loaded value";
     EXPECT_EQ(rs.toInt(3), 11) << "the rowset stands on the next section";
     EXPECT_TRUE(coil->LoadSezione(rs, 0, 11));
-    EXPECT_EQ(coil->GetValoreAccessorio(840), 842);
-    EXPECT_EQ(coil->Accessori[840].quantita, 3.0);
-    CBaseSect* plenum = add(o, 24);
-    plenum->SetValoreAccessorio(850, 852);
+    EXPECT_EQ(coil->GetValoreAccessorio(demo::kOptAlette), demo::kValAlettePreverniciate);
+    EXPECT_EQ(coil->Accessori[demo::kOptAlette].quantita, 3.0);
+    CBaseSect* plenum = add(o, SezPlenumVuoto);
+    plenum->SetValoreAccessorio(demo::kOptPorta, demo::kValPorta);
     EXPECT_TRUE(plenum->LoadSezione(rs, 0, 12));
-    EXPECT_EQ(plenum->GetValoreAccessorio(850), 851) << "no rows: the defaults";
+    EXPECT_EQ(plenum->GetValoreAccessorio(demo::kOptPorta), demo::kValPortaNo) << "no rows: the defaults";
 }
 
 // ---- BIM, JSON and panel-division profiles ---------------------------------------------------------------
@@ -716,7 +771,7 @@ TEST_F(ModelFixture, LoadingOptionRowsOfConsecutiveSections) {
 TEST_F(ModelFixture, PanelDivisionProfilesAreAddedOnceAndNotOnUpperLevels) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
+    CBaseSect* s = add(o, SezPlenumVuoto);
     infoPannelliSezione m;
     m.lunghezzaCorrente = 100;
     s->BuildComponentiStruttura(&m);
@@ -746,9 +801,13 @@ TEST_F(ModelFixture, PanelDivisionUprightsWithAndAgainstTheFlow) {
         int wall;   // -1: no upright
         bool atEnd; // at S + L - R, else at S
     } cases[] = {
-        {{24, 3}, 3, false, 1, false},   {{3}, 3, false, -1, false},    {{3}, 3, true, -1, false},
-        {{24, 3}, 3, true, 1, true},     {{3, 24}, 3, true, -1, false}, {{10}, 10, true, 3, true},
-        {{24, 10}, 10, false, 3, false},
+        {{SezPlenumVuoto, SezBatteriaFredda}, SezBatteriaFredda, false, 1, false},
+        {{SezBatteriaFredda}, SezBatteriaFredda, false, -1, false},
+        {{SezBatteriaFredda}, SezBatteriaFredda, true, -1, false},
+        {{SezPlenumVuoto, SezBatteriaFredda}, SezBatteriaFredda, true, 1, true},
+        {{SezBatteriaFredda, SezPlenumVuoto}, SezBatteriaFredda, true, -1, false},
+        {{SezFiltroCella}, SezFiltroCella, true, 3, true},
+        {{SezPlenumVuoto, SezFiltroCella}, SezFiltroCella, false, 3, false},
     };
     for (const auto& c : cases) {
         COffer o;
@@ -788,8 +847,8 @@ TEST_F(ModelFixture, PanelDivisionUprightsWithAndAgainstTheFlow) {
 TEST_F(ModelFixture, BimConnectorOfAPlenumAfterAFanFollowsTheFanKind) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* fan = add(o, 21);
-    CBaseSect* plenum = add(o, 24);
+    CBaseSect* fan = add(o, SezVentilatore);
+    CBaseSect* plenum = add(o, SezPlenumVuoto);
     infoPannelliSezione m;
     ASSERT_EQ(plenum->LoadProprietaBim(&m), 0);
     EXPECT_TRUE(plenum->Connettori.empty()) << "orientations agree: no connection";
@@ -800,10 +859,10 @@ TEST_F(ModelFixture, BimConnectorOfAPlenumAfterAFanFollowsTheFanKind) {
     plenum->LoadProprietaBim(&m);
     EXPECT_TRUE(plenum->Connettori.empty()) << "kind 3, exactly one set";
     fan->Orientamento = 0;
-    ASSERT_EQ(fan->GetValoreAccessorio(56), 157);
+    ASSERT_EQ(fan->GetValoreAccessorio(demo::kOptGiuntoVentilatore), demo::kValGiuntoVentilatore);
     plenum->LoadProprietaBim(&m);
     EXPECT_TRUE(plenum->Connettori.empty()) << "kind 3 with option 56 at 157";
-    ASSERT_TRUE(fan->SetValoreAccessorio(56, 815));
+    ASSERT_TRUE(fan->SetValoreAccessorio(demo::kOptGiuntoVentilatore, demo::kValGiuntoVentilatoreNo));
     plenum->LoadProprietaBim(&m);
     ASSERT_EQ(plenum->Connettori.size(), 1u) << "kind 3, orientations agree, another joint";
     EXPECT_EQ(plenum->Connettori[0].faccia, 3);
@@ -812,7 +871,7 @@ TEST_F(ModelFixture, BimConnectorOfAPlenumAfterAFanFollowsTheFanKind) {
 TEST_F(ModelFixture, BimConnectorOfAnEndSectionAndMissingPropertyTable) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
+    CBaseSect* s = add(o, SezPlenumVuoto);
     infoPannelliSezione m;
     EXPECT_EQ(s->LoadProprietaBim(&m), 0);
     ASSERT_EQ(s->Connettori.size(), 1u);
@@ -823,8 +882,8 @@ TEST_F(ModelFixture, BimConnectorOfAnEndSectionAndMissingPropertyTable) {
     EXPECT_TRUE(s->Connettori.empty());
     ASSERT_EQ(s->BuildJson(1), 3);
     EXPECT_EQ(s->ProprietaJson[1].testo2, QStringLiteral("length"));
-    EXPECT_EQ(s->ProprietaJson[1].valore, QStringLiteral("300"));
-    EXPECT_EQ(s->ProprietaJson[2].valore, QStringLiteral("900"));
+    EXPECT_EQ(s->ProprietaJson[1].valore, QString::number(demo::Lunghezza(SezPlenumVuoto)));
+    EXPECT_EQ(s->ProprietaJson[2].valore, QString::number(850 + demo::AllowanceMuri(1)));
     EXPECT_EQ(s->ProprietaBim.size(), 1u);
     EXPECT_EQ(s->BuildJson(2), 0);
 }
@@ -834,9 +893,9 @@ TEST_F(ModelFixture, BimConnectorOfAnEndSectionAndMissingPropertyTable) {
 TEST_F(ModelFixture, BaseFrameKind) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* plenum = add(o, 24);
-    CBaseSect* box = add(o, 8);
-    add(o, 21);
+    CBaseSect* plenum = add(o, SezPlenumVuoto);
+    CBaseSect* box = add(o, SezCameraMiscela3);
+    add(o, SezVentilatore);
     EXPECT_EQ(o.PosCambioPiano, 1) << "the mixing box is the deck change";
     EXPECT_EQ(plenum->GetTipoBasamento(), 0) << "other kinds";
     EXPECT_EQ(box->GetTipoBasamento(), 0) << "neither vertical nor with an upper deck";
@@ -846,15 +905,15 @@ TEST_F(ModelFixture, BaseFrameKind) {
     EXPECT_EQ(plenum->GetTipoBasamento(), 2);
     o.TipoCostruzione = 0;
     o.ClearSezioni();
-    CBaseSect* alone = add(o, 24);
+    CBaseSect* alone = add(o, SezPlenumVuoto);
     EXPECT_EQ(alone->GetTipoBasamento(), 0) << "no deck change";
 }
 
 TEST_F(ModelFixture, ConnectionSideFollowsTheFansAndTheFlowInversion) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* plenum = add(o, 24);
-    CBaseSect* fan = add(o, 21);
+    CBaseSect* plenum = add(o, SezPlenumVuoto);
+    CBaseSect* fan = add(o, SezVentilatore);
     EXPECT_EQ(plenum->GetLatoCollegamento(), 0);
     fan->Orientamento = 1;
     EXPECT_EQ(plenum->GetLatoCollegamento(), 1) << "an oriented supply fan";
@@ -865,20 +924,23 @@ TEST_F(ModelFixture, ConnectionSideFollowsTheFansAndTheFlowInversion) {
 TEST_F(ModelFixture, ModuleRunningLengthFromTheLastSplit) {
     COffer o;
     sizeUnit(o);
-    add(o, 24);                  // 300
-    add(o, 10);                  // 200
-    CBaseSect* bag = add(o, 11); // 700
+    add(o, SezPlenumVuoto);
+    add(o, SezFiltroCella);
+    CBaseSect* bag = add(o, SezFiltroTasca);
+    const int plenum = demo::Lunghezza(SezPlenumVuoto), filter = demo::Lunghezza(SezFiltroCella),
+              bagLength = demo::Lunghezza(SezFiltroTasca);
+    const int halfWalls = demo::AllowanceMuri(1) / 2;
     o.GetSezione(0)->DimensioniModulo[0] = {0, 5, 6, 7};
     ModuleRange r;
     bag->GetRangeModulo(r, 1, 1);
     EXPECT_EQ(r.inizio, 5);
     EXPECT_EQ(r.fine, 6);
-    EXPECT_EQ(r.lunghezza, 25 + 300 + 200 + 700);
+    EXPECT_EQ(r.lunghezza, halfWalls + plenum + filter + bagLength);
     bag->GetRangeModulo(r, 0, 1);
-    EXPECT_EQ(r.lunghezza, 25 + 300 + 200);
+    EXPECT_EQ(r.lunghezza, halfWalls + plenum + filter);
     o.ListaDivisioni = {1};
     bag->GetRangeModulo(r, 1, 2);
-    EXPECT_EQ(r.lunghezza, 25 + 200 + 700);
+    EXPECT_EQ(r.lunghezza, halfWalls + filter + bagLength);
     EXPECT_EQ(r.inizio, -1) << "the plan box of the module's first section is not set";
 }
 
@@ -887,8 +949,8 @@ TEST_F(ModelFixture, ModuleRunningLengthFromTheLastSplit) {
 TEST_F(ModelFixture, TheControlsCompanionIsPricedAndTimedWithItsSectionWhenTheUnitHasControls) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, 24);
-    s->CreaGemella(99);
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    s->CreaGemella(SezRegolazioneExtra);
     ASSERT_NE(s->Gemella, nullptr);
     EXPECT_EQ(s->Gemella->Offerta, &o);
     CAccessorioInfo gauge;
@@ -899,11 +961,12 @@ TEST_F(ModelFixture, TheControlsCompanionIsPricedAndTimedWithItsSectionWhenTheUn
     s->Gemella->Tempi.push_back(tempi{QStringLiteral("60"), {}, {}, -1, 0, 12, -1, -1, {}});
     EXPECT_EQ(s->CalcPrezzo(false), COleCurrency()) << "without controls the companion is not priced";
     o.REGOLAZIONE = 1;
-    EXPECT_EQ(s->CalcPrezzo(false), COleCurrency(85, 0));
+    EXPECT_EQ(s->CalcPrezzo(false), DoubleToCurrency(demo::Prezzo("MANOMETRO", 1)));
     s->Tempi.clear();
     s->Accessori.clear();
     EXPECT_DOUBLE_EQ(s->GetPrezzoCodice(), 1.5) << "60 minutes of phase 12 and 30 option minutes";
-    EXPECT_DOUBLE_EQ(s->CostoManodopera, 42 + 0.5 * 32);
+    EXPECT_DOUBLE_EQ(s->CostoManodopera,
+                     demo::CostoOrario(12) + 0.5 * demo::CostoCentro(demo::kCentroCostoOpzioni));
     s->Gemella->Accessori[1].prezzo = QStringLiteral("NO-SUCH-CODE");
     notes_->clear();
     EXPECT_TRUE(s->CalcPrezzo(false).IsFailedPrice());

@@ -126,6 +126,35 @@ TEST(SectionList, SetSezioneFromOutsideHandsBackTheReplacedSection) {
     EXPECT_EQ(deaths, 1) << "the section taken over is deleted with the unit's list";
 }
 
+// The extra junction and inspection lists name sections of the unit: a
+// section that leaves the list leaves them too, so that the save never
+// reads a deleted section's position.
+TEST(SectionList, ASectionThatLeavesTheUnitLeavesTheExtraLists) {
+    COffer o;
+    for (int t : {SezGiunzione, SezIspezione, SezGiunzione, SezIspezione, SezPlenumVuoto})
+        o.AddSezione(unsigned(t), -1);
+    auto mark = [&o] {
+        o.GiunzioniExtra = {o.GetSezione(0), o.GetSezione(2)};
+        o.IspezioniExtra = {o.GetSezione(1), o.GetSezione(3)};
+    };
+    mark();
+    CBaseSect* keptJunction = o.GetSezione(2);
+    o.RemoveSezione(0);
+    EXPECT_EQ(o.GiunzioniExtra, (std::vector<CBaseSect*>{keptJunction}));
+    EXPECT_EQ(o.IspezioniExtra.size(), 2u);
+    CBaseSect* keptInspection = o.GetSezione(2);
+    int deaths = 0;
+    std::unique_ptr<CBaseSect> back = o.SetSezione(0, new Watched(&deaths));
+    EXPECT_EQ(o.IspezioniExtra, (std::vector<CBaseSect*>{keptInspection})) << "the replaced one left";
+    back.reset();
+    o.UpdateIspezioni(); // checks the invariants in the test build
+    ASSERT_EQ(o.GetIspezioni().size(), 1u);
+    EXPECT_FALSE(o.GetIspezioni()[0].standard);
+    o.ClearSezioni();
+    EXPECT_TRUE(o.GiunzioniExtra.empty());
+    EXPECT_TRUE(o.IspezioniExtra.empty());
+}
+
 // ---- Invariants (checked in the test build) -------------------------------------------
 
 class SectionInvariants : public ::testing::Test {
@@ -166,6 +195,13 @@ TEST_F(SectionInvariants, APositionThatDoesNotFollowTheListStops) {
 TEST_F(SectionInvariants, ADeckRunOnTheOtherDeckStops) {
     o.GetSezione(2)->OnTop = 1; // moved to the upper deck without renumbering
     EXPECT_DEATH(o.VerificaInvarianti(), "OnTop");
+}
+
+TEST_F(SectionInvariants, AnExtraSectionOutsideTheListStops) {
+    CBaseSect outside;
+    o.GiunzioniExtra.push_back(&outside);
+    EXPECT_DEATH(o.VerificaInvarianti(), "m_sezioni.Contiene\\(s\\)");
+    o.GiunzioniExtra.clear();
 }
 
 TEST_F(SectionInvariants, ReadingPastTheListStops) {
