@@ -88,8 +88,8 @@ TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual) {
     EXPECT_EQ(loaded.PESO_UTA, 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE PREZZO_LISTINO = ? AND "
                                    "PREZZOPREC = ? AND PESO_UTA = ?"),
-                    {double(f.prezzo.Raw()) / COleCurrency::Scale, double(f.prezzo.Raw()) / COleCurrency::Scale,
-                     f.peso}),
+                    {double(f.prezzo.Raw()) / COleCurrency::Scale,
+                     double(f.prezzo.Raw()) / COleCurrency::Scale, f.peso}),
               1)
         << "the price and weight are stored for the lists";
     EXPECT_EQ(loaded.DataOfferta.date(), offer_.DataOfferta.date());
@@ -384,23 +384,25 @@ TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer) {
         offer_.InitMacchina(false);
         offer_.IDOffer = idOffer;
         ASSERT_TRUE(offer_.DeleteMacchina());
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE POSMACCHINA IN (1, 2, 3)")), 3);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE POSMACCHINA IN (1, 2, 3)")),
+                  3);
     }
     {
         // Kind rows, keyed by the unit row under either column name.
         db::Database db = offersDb();
         for (int k : keys) {
-            ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONE_BATTERIE (IDOFFER, IDSEZOFFERTA) VALUES (?, 0)"),
-                                {k}));
             ASSERT_TRUE(db.exec(
-                QStringLiteral("INSERT INTO SEZIONE_MULTIZONA (IDOFFERRIGHE, IDSEZOFFERTA) VALUES (?, 0)"), {k}));
+                QStringLiteral("INSERT INTO SEZIONE_BATTERIE (IDOFFER, IDSEZOFFERTA) VALUES (?, 0)"), {k}));
+            ASSERT_TRUE(db.exec(
+                QStringLiteral("INSERT INTO SEZIONE_MULTIZONA (IDOFFERRIGHE, IDSEZOFFERTA) VALUES (?, 0)"),
+                {k}));
         }
     }
     ASSERT_TRUE(offer_.LoadOfferta(idOffer, keys[1], true));
     ASSERT_TRUE(offer_.DeleteMacchina());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTERIE")), 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_MULTIZONA WHERE IDOFFERRIGHE = ?"), {keys[1]}),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_MULTIZONA WHERE IDOFFERRIGHE = ?"), {keys[1]}), 0);
     EXPECT_EQ(
         count(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {keys[2]}), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {keys[1]}),
@@ -480,6 +482,15 @@ TEST_F(OfferDb, PriceListRowset) {
     EXPECT_EQ(p.MoveNext(), db::kEndOfRowset);
     ASSERT_TRUE(p.Open(QStringLiteral("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = 21"), 2));
     EXPECT_EQ(p.GetLong(1), 1000);
+    // A price beyond the currency's range and a number beyond 16 bits are
+    // never read as a wrapped amount or number.
+    ASSERT_TRUE(p.Open(QStringLiteral("SELECT 1e300, 1e999, 40000, -32768, 2.5"), 1));
+    EXPECT_FALSE(p.GetCurrency(1).IsValid());
+    EXPECT_FALSE(p.GetCurrency(2).IsValid());
+    EXPECT_EQ(p.GetShort(3), 0) << "not -25536";
+    EXPECT_EQ(p.GetShort(4), -32768);
+    EXPECT_EQ(p.GetCurrency(5), COleCurrency(2, 5000));
+    db::clearErrorInfo();
     ScopedRecordingNotifier notes;
     EXPECT_FALSE(p.Open(QStringLiteral("SELECT * FROM NO_SUCH_TABLE"), 1));
     EXPECT_FALSE(p.HasRow());
