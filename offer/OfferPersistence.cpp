@@ -130,7 +130,8 @@ QString COffer::GetQuerySezioni() const {
 bool COffer::insertOfferta(CDBCmdBase& cmd) {
     const RowTable<COffer>& t = OfferRows::testata();
     const int id =
-        cmd.InsertAndGetMaxId(t.insertSql(), t.table(), QStringLiteral("IDOFFER"), t.values(*this));
+        cmd.InsertAndGetMaxId(t.insertSql(OfferRows::kSoloCreazione), t.table(), QStringLiteral("IDOFFER"),
+                              t.values(*this, OfferRows::kSoloCreazione));
     IDOffer = id;
     return id != -1;
 }

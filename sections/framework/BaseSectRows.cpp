@@ -37,13 +37,17 @@ bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId) {
         it->valoreExtra = fresh.val1;
         it->quantita = 1.0;
     }
-    // An option row whose ids do not fit fails the section's load (the row
-    // is skipped; the caller reports the unit as not fully loaded).
+    // An option row whose ids or quantity do not fit fails the section's
+    // load (the row is skipped; the caller reports the unit as not fully
+    // loaded).
     bool ok = true;
     while (rowset.hasRow() && rowset.toInt(3) == sectionRowId) {
         int option = 0, value = 0;
-        if (rowset.read(1, option) == db::ColumnStatus::DataOverflow ||
-            rowset.read(2, value) == db::ColumnStatus::DataOverflow) {
+        double q = 0;
+        const bool ids = rowset.read(1, option) != db::ColumnStatus::DataOverflow &&
+                         rowset.read(2, value) != db::ColumnStatus::DataOverflow;
+        const db::ColumnStatus quantity = rowset.read(4, q);
+        if (!ids || quantity == db::ColumnStatus::DataOverflow) {
             ok = false;
             if (!rowset.moveNext()) break;
             continue;
@@ -51,9 +55,7 @@ bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId) {
         auto it = Accessori.find(option);
         if (it != Accessori.end()) {
             it->valore = value;
-            bool isNull = false;
-            const double q = rowset.toDouble(4, &isNull);
-            it->quantita = (isNull || q <= 0) ? 1.0 : q;
+            it->quantita = (quantity != db::ColumnStatus::Ok || q <= 0) ? 1.0 : q;
             const auto v = ValoriAccessori.constFind(value);
             const CValAccessorioInfo fresh = v != ValoriAccessori.constEnd() ? *v : CValAccessorioInfo();
             it->prezzo = fresh.prezzo;
