@@ -602,6 +602,9 @@ bool COffer::LoadSezioniRiga() {
         int key = 0, tipo = 0, onTop = 0, noEurovent = 0;
         short posizione = 0, crea = 0, adiabatico = 0;
     };
+    // A unit row without any section row is not loaded (a row marked Crea
+    // counts, though it makes no section).
+    if (!cmd->HasRow()) return false;
     bool ok = true;
     std::vector<Riga> righe;
     for (; cmd->HasRow(); cmd->MoveNext()) {

@@ -407,6 +407,32 @@ TEST_F(StoredRows, TheStatementsNameTheirColumnsInTheirOrder) {
     }
 }
 
+// A unit row without section rows is not loaded (it was loaded as a unit
+// without sections); one whose only row is a linked one loads, with no
+// section.
+TEST_F(StoredRows, AUnitRowWithoutSectionRowsIsNotLoaded) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(offer_.SaveOfferta());
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM OFFERTA_SEZIONI")));
+    }
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    EXPECT_FALSE(loaded.LoadSezioniRiga());
+    EXPECT_EQ(loaded.GetNumSezioni(), 0);
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, "
+                                           "Crea) VALUES (?, ?, 0, 1)"),
+                            {offer_.IDOfferRighe, SezCameraMiscela}));
+    }
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    EXPECT_TRUE(loaded.LoadSezioniRiga());
+    EXPECT_EQ(loaded.GetNumSezioni(), 0);
+}
+
 // The offer row's number, customer and company are written when the row is
 // made; a later save of a stored offer leaves them as they are stored, and
 // a template loaded without its header keeps the offer's texts.
