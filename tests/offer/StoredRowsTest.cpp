@@ -198,6 +198,43 @@ TEST_F(StoredRows, ASizeWhosePassageDoesNotFitIsNoSize) {
     }
 }
 
+// Numbers of the machines database that a section reads for its BIM
+// properties and its JSON export: one that does not fit fails the read
+// (they were read as 0); a division value whose formula gives a number
+// beyond an int places no profile (it was converted with undefined
+// behaviour).
+TEST_F(StoredRows, CatalogueNumbersASectionReadsThatDoNotFitFailItsReads) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, zantest::demo::kTaglio025, 5));
+    CBaseSect* s = offer_.GetSezione(0);
+    ASSERT_EQ(s->IdSezione, SezPlenumVuoto);
+    infoPannelliSezione m;
+    ASSERT_EQ(s->BuildJson(1), zantest::demo::kJsonValoriPerTipo);
+    ASSERT_EQ(s->LoadProprietaBim(&m), 0);
+    {
+        db::Database db;
+        ASSERT_TRUE(db.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE JSONVAL SET FORMATO = 4294967297")));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE [BIM PROPERTIES] SET GRUPPO = 1e19")));
+        ASSERT_TRUE(db.exec(
+            QStringLiteral("INSERT INTO [INFO DIVISIONI PANNELLI] (IDSEZIONE, TIPO, VALORE, [ORDER]) VALUES "
+                           "(?, 1, '=10000000000*10000000000', 1), (?, 2, '=150', 2)"),
+            {SezPlenumVuoto, SezPlenumVuoto}));
+    }
+    EXPECT_EQ(s->BuildJson(1), -1);
+    EXPECT_EQ(s->LoadProprietaBim(&m), -1);
+    db::clearErrorInfo();
+
+    // The division rows are read when the catalogue is loaded.
+    theCatalogoSezioni().Svuota();
+    QString error;
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    infoPannelliSezione module;
+    module.lunghezzaCorrente = 100;
+    s->BuildComponentiStruttura(&module);
+    EXPECT_EQ(module.pareti[0].omega.GetSize(), 0);
+    ASSERT_EQ(module.pareti[1].omega.GetSize(), 1);
+}
+
 // An option left at its catalogue default but given a quantity other than
 // 1 keeps its quantity through a save and a load (it was not stored, and
 // the load gave it 1).
