@@ -18,8 +18,14 @@ std::vector<DemoSize> DemoSizes() {
             QStringLiteral("SELECT IDMACCHINA, SIGLA, B1, H1, PORTATANOM FROM MACCHINE ORDER BY IDSERIE, "
                            "NUMEROMACCHINA")))
         return sizes;
-    for (; rs.hasRow(); rs.moveNext())
-        sizes.push_back({rs.toText(2), short(rs.toInt(3)), short(rs.toInt(4)), rs.toInt(5), rs.toInt(1)});
+    // A size whose net passage does not fit its field is no size of the series.
+    for (; rs.hasRow(); rs.moveNext()) {
+        short base1 = 0, alt1 = 0;
+        if (rs.read(3, base1) == db::ColumnStatus::DataOverflow ||
+            rs.read(4, alt1) == db::ColumnStatus::DataOverflow)
+            continue;
+        sizes.push_back({rs.toText(2), base1, alt1, rs.toInt(5), rs.toInt(1)});
+    }
     return sizes;
 }
 

@@ -130,7 +130,8 @@ QString COffer::GetQuerySezioni() const {
 bool COffer::insertOfferta(CDBCmdBase& cmd) {
     const RowTable<COffer>& t = OfferRows::testata();
     const int id =
-        cmd.InsertAndGetMaxId(t.insertSql(), t.table(), QStringLiteral("IDOFFER"), t.values(*this));
+        cmd.InsertAndGetMaxId(t.insertSql(OfferRows::kSoloCreazione), t.table(), QStringLiteral("IDOFFER"),
+                              t.values(*this, OfferRows::kSoloCreazione));
     IDOffer = id;
     return id != -1;
 }
@@ -601,6 +602,9 @@ bool COffer::LoadSezioniRiga() {
         int key = 0, tipo = 0, onTop = 0, noEurovent = 0;
         short posizione = 0, crea = 0, adiabatico = 0;
     };
+    // A unit row without any section row is not loaded (a row marked Crea
+    // counts, though it makes no section).
+    if (!cmd->HasRow()) return false;
     bool ok = true;
     std::vector<Riga> righe;
     for (; cmd->HasRow(); cmd->MoveNext()) {

@@ -96,19 +96,20 @@ RowTable<COffer> OfferRows::creaTestata() {
                  [](COffer& o, Valore& v) { o.VERSIONE = v.as<short>(0); }});
     c.push_back(ZAN_CAMPO("IDCOMPANY", IdCompany, R::kSoloCreazione));
     c.back().load = {}; // the company comes from the settings
-    c.push_back(ZAN_CAMPO("ANNO", ANNO, 0, R::kLetturaCompleta));
+    c.push_back(ZAN_CAMPO("ANNO", ANNO, R::kAggiornamento, R::kLetturaCompleta));
     c.back().load = [](COffer& o, Valore& v) { o.ANNO = v.as<short>(-1); };
-    c.push_back(testo<&COffer::CLIENTE>("CLIENTE", 80, 0, R::kLetturaCompleta));
-    c.push_back(testo<&COffer::Localita>("LOCALITA", 80, 0, R::kLetturaOfferta));
-    c.push_back(testo<&COffer::InCopiaA>("INCOPIAA", 80, 0, R::kLetturaOfferta));
-    c.push_back(testo<&COffer::RiferimentoCliente>("RIFERIMENTO", 80, 0, R::kLetturaCompleta));
-    c.push_back(testo<&COffer::Attenzione>("ATTENZIONE", 80, 0, R::kLetturaOfferta));
-    c.push_back(testo<&COffer::NomeUtente>("OPER", 50));
+    c.push_back(testo<&COffer::CLIENTE>("CLIENTE", 80, R::kAggiornamento, R::kLetturaCompleta));
+    c.push_back(testo<&COffer::Localita>("LOCALITA", 80, R::kAggiornamento, R::kLetturaOfferta));
+    c.push_back(testo<&COffer::InCopiaA>("INCOPIAA", 80, R::kAggiornamento, R::kLetturaOfferta));
+    c.push_back(
+        testo<&COffer::RiferimentoCliente>("RIFERIMENTO", 80, R::kAggiornamento, R::kLetturaCompleta));
+    c.push_back(testo<&COffer::Attenzione>("ATTENZIONE", 80, R::kAggiornamento, R::kLetturaOfferta));
+    c.push_back(testo<&COffer::NomeUtente>("OPER", 50, R::kAggiornamento));
     c.back().load = {}; // the user who saves is the one running the program
-    c.push_back(testo<&COffer::RiferimentoSpv>("RIFERIMENTOSPV", 255, 0, R::kLetturaOfferta));
-    c.push_back(ZAN_CAMPO("LOCKED", LOCKED));
+    c.push_back(testo<&COffer::RiferimentoSpv>("RIFERIMENTOSPV", 255, R::kAggiornamento, R::kLetturaOfferta));
+    c.push_back(ZAN_CAMPO("LOCKED", LOCKED, R::kAggiornamento));
     c.back().load = [](COffer& o, Valore& v) { o.LOCKED = v.as<int>(-1); };
-    c.push_back(ZAN_CAMPO("EXPORT", EXPORT));
+    c.push_back(ZAN_CAMPO("EXPORT", EXPORT, R::kAggiornamento));
     c.back().load = [](COffer& o, Valore& v) { o.EXPORT = v.as<int>(-1); };
     // The origin of an imported offer (written by the import): all four
     // are read only when the exporting user is stored.
@@ -301,8 +302,24 @@ RowTable<COffer> OfferRows::creaRiga() {
                      const int x = v.as<int>(0);
                      o.VERSIONEOFFERTA = (v.isNull() || x < 1) ? 0 : x;
                  }});
-    // The summer design point; PLACE before TEMPDRYSUM, whose 0 without a
-    // place is "none" (-99).
+    // The summer design point: read only when TEMPDRYSUM is stored. A
+    // TEMPDRYSUM of 0 without a place (PLACE as its rule reads it) is "none"
+    // (-99).
+    c.push_back(ZAN_CAMPO("TEMPDRYSUM", TEMPDRYSUM));
+    c.back().load = [](COffer& o, Valore& v) {
+        if (senzaEstate(v)) return;
+        StoredColumn place(v.row(), "PLACE");
+        o.TEMPDRYSUM = v.as<double>(0);
+        if (o.TEMPDRYSUM == 0 && luogo(place) < 1) o.TEMPDRYSUM = -99;
+    };
+    auto estate = [](const char* nome, double COffer::*m) {
+        return Colonna{nome, [m](const COffer& o) { return QVariant(o.*m); },
+                       [m](COffer& o, Valore& v) {
+                           if (!senzaEstate(v)) o.*m = v.isNull() ? -99 : v.as<double>(0);
+                       }};
+    };
+    c.push_back(estate("TEMPWETSUM", &COffer::TEMPWETSUM));
+    c.push_back(estate("TEMPDEWSUM", &COffer::TEMPDEWSUM));
     c.push_back(ZAN_CAMPO("COUNTRY", COUNTRY));
     c.back().load = [](COffer& o, Valore& v) {
         if (!senzaEstate(v)) o.COUNTRY = luogo(v);
@@ -311,21 +328,6 @@ RowTable<COffer> OfferRows::creaRiga() {
     c.back().load = [](COffer& o, Valore& v) {
         if (!senzaEstate(v)) o.PLACE = luogo(v);
     };
-    c.push_back(ZAN_CAMPO("TEMPDRYSUM", TEMPDRYSUM));
-    c.back().load = [](COffer& o, Valore& v) {
-        if (senzaEstate(v)) return;
-        o.TEMPDRYSUM = v.as<double>(0);
-        if (o.TEMPDRYSUM == 0 && o.PLACE < 1) o.TEMPDRYSUM = -99;
-    };
-    for (const auto& p :
-         {std::pair{"TEMPWETSUM", &COffer::TEMPWETSUM}, std::pair{"TEMPDEWSUM", &COffer::TEMPDEWSUM},
-          std::pair{"TEMPWDRYSUM", &COffer::TEMPWDRYSUM}}) {
-        double COffer::*m = p.second;
-        c.push_back({p.first, [m](const COffer& o) { return QVariant(o.*m); },
-                     [m](COffer& o, Valore& v) {
-                         if (!senzaEstate(v)) o.*m = v.isNull() ? -99 : v.as<double>(0);
-                     }});
-    }
     // Stainless panels and frame: product line 2 only.
     for (const auto& p :
          {std::pair{"PANNINOXJov", &COffer::PANNINOXJov}, std::pair{"CARPINOXJov", &COffer::CARPINOXJov}}) {
@@ -336,6 +338,7 @@ RowTable<COffer> OfferRows::creaRiga() {
                          o.*m = GetLineaProdotto() == 2 && x == 1 ? 1 : 0;
                      }});
     }
+    c.push_back(estate("TEMPWDRYSUM", &COffer::TEMPWDRYSUM));
     return RowTable<COffer>("OFFERTE_RIGHE", std::move(c));
 }
 

@@ -12,13 +12,14 @@ struct OfferRows {
     // Groups of the offer row's columns.
     enum : unsigned {
         kSoloCreazione = 1,   // written only by the insert that makes the row
-        kAggiornamento = 2,   // written by every save (the update of the row)
+        kAggiornamento = 2,   // written only by the update of the row (every save)
         kLetturaCompleta = 4, // read unless a template offer is loaded without its header
         kLetturaOfferta = 8,  // read unless the offer is a template
     };
-    // OFFERTE: the insert writes every written column, the update those of
-    // kAggiornamento. A load of a template reads kLetturaCompleta only when
-    // it asks for the whole header.
+    // OFFERTE: the insert that makes the row writes the columns of
+    // kSoloCreazione, the update of every save those of kAggiornamento, and
+    // both write the columns of no group. A load of a template reads
+    // kLetturaCompleta only when it asks for the whole header.
     static const RowTable<COffer>& testata();
     // OFFERTE_RIGHE: every save writes every written column; a template load
     // skips the kLetturaOfferta texts.

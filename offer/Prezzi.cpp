@@ -82,14 +82,21 @@ double CPrezzi::GetDouble(int column) const {
 
 COleCurrency CPrezzi::GetCurrency(int column) const {
     if (!stmt_) return COleCurrency();
-    return COleCurrency::FromRaw(std::llround(stmt_->toDouble(column) * COleCurrency::Scale));
+    // A price beyond the currency's range is invalid, not a wrapped amount.
+    double v = 0;
+    if (stmt_->read(column, v) == db::ColumnStatus::DataOverflow) return COleCurrency::Invalid();
+    const double scaled = std::round(v * COleCurrency::Scale);
+    if (!(std::fabs(scaled) < 9.2e18)) return COleCurrency::Invalid();
+    return COleCurrency::FromRaw(static_cast<std::int64_t>(scaled));
 }
 
 qint32 CPrezzi::GetLong(int column) const {
     return stmt_ ? stmt_->toInt(column) : 0;
 }
 qint16 CPrezzi::GetShort(int column) const {
-    return stmt_ ? qint16(stmt_->toInt(column)) : 0;
+    // Checked like GetLong: a value beyond 16 bits reads as 0 (never wrapped).
+    short v = 0;
+    return stmt_ && stmt_->read(column, v) == db::ColumnStatus::Ok ? v : 0;
 }
 QString CPrezzi::GetString(int column) const {
     if (!stmt_ || column < 1 || column > stmt_->columnCount()) return {};

@@ -71,11 +71,18 @@ db::ColumnStatus CADORecordBinding::Assign(COleCurrency& field, const QVariant& 
         const auto m = re.match(t);
         if (m.hasMatch() && (!m.captured(2).isEmpty() || !m.captured(3).isEmpty())) {
             const bool neg = m.captured(1) == QLatin1String("-");
-            const qint64 units = m.captured(2).isEmpty() ? 0 : m.captured(2).toLongLong();
+            bool fits = true;
+            const qint64 units = m.captured(2).isEmpty() ? 0 : m.captured(2).toLongLong(&fits);
             QString frac = m.captured(3).left(5).leftJustified(5, u'0');
             qint64 f = frac.left(4).toLongLong();
             if (frac[4] >= u'5') ++f; // round the fifth decimal
-            field = COleCurrency(neg ? -units : units, neg ? -f : f);
+            const COleCurrency c(neg ? -units : units, neg ? -f : f);
+            // Units beyond 64 bits, or beyond the currency's range.
+            if (!fits || !c.IsValid()) {
+                field = COleCurrency::Invalid();
+                return db::ColumnStatus::DataOverflow;
+            }
+            field = c;
             return db::ColumnStatus::Ok;
         }
         field = COleCurrency::Invalid();

@@ -4,10 +4,25 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/StoredNumber.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
 namespace zan {
+
+namespace {
+
+// Checked reads of whole numbers of a catalogue row (null reads as 0); false
+// when one does not fit.
+bool leggiNumeri(const db::Recordset& rs, std::initializer_list<std::pair<int, int*>> columns) {
+    for (const auto& [column, field] : columns) {
+        *field = 0;
+        if (rs.read(column, *field) == db::ColumnStatus::DataOverflow) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 // ---- Row persistence ------------------------------------------------------------------
 
@@ -37,13 +52,17 @@ bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId) {
         it->valoreExtra = fresh.val1;
         it->quantita = 1.0;
     }
-    // An option row whose ids do not fit fails the section's load (the row
-    // is skipped; the caller reports the unit as not fully loaded).
+    // An option row whose ids or quantity do not fit fails the section's
+    // load (the row is skipped; the caller reports the unit as not fully
+    // loaded).
     bool ok = true;
     while (rowset.hasRow() && rowset.toInt(3) == sectionRowId) {
         int option = 0, value = 0;
-        if (rowset.read(1, option) == db::ColumnStatus::DataOverflow ||
-            rowset.read(2, value) == db::ColumnStatus::DataOverflow) {
+        double q = 0;
+        const bool ids = rowset.read(1, option) != db::ColumnStatus::DataOverflow &&
+                         rowset.read(2, value) != db::ColumnStatus::DataOverflow;
+        const db::ColumnStatus quantity = rowset.read(4, q);
+        if (!ids || quantity == db::ColumnStatus::DataOverflow) {
             ok = false;
             if (!rowset.moveNext()) break;
             continue;
@@ -51,9 +70,7 @@ bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId) {
         auto it = Accessori.find(option);
         if (it != Accessori.end()) {
             it->valore = value;
-            bool isNull = false;
-            const double q = rowset.toDouble(4, &isNull);
-            it->quantita = (isNull || q <= 0) ? 1.0 : q;
+            it->quantita = (quantity != db::ColumnStatus::Ok || q <= 0) ? 1.0 : q;
             const auto v = ValoriAccessori.constFind(value);
             const CValAccessorioInfo fresh = v != ValoriAccessori.constEnd() ? *v : CValAccessorioInfo();
             it->prezzo = fresh.prezzo;
@@ -121,17 +138,19 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
                            "TIPOVAL FROM [BIM PROPERTIES] WHERE IDSEZIONE = ?"),
             {IdSezione}))
         return -1;
+    // A catalogue number that does not fit fails the properties (-1); the
+    // properties read so far stay.
     for (; rs.hasRow(); rs.moveNext()) {
         const QString cond = rs.toText(8);
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         propertyinfo p;
-        p.gruppo = rs.toInt(6);
-        p.uom = rs.toInt(7);
-        p.tipo = rs.toInt(4);
-        p.descrizione = theTextTable.Text(rs.toInt(2));
+        int descr = 0, tipoValore = 0;
+        if (!leggiNumeri(rs, {{6, &p.gruppo}, {7, &p.uom}, {4, &p.tipo}, {2, &descr}, {10, &tipoValore}}))
+            return -1;
+        p.descrizione = theTextTable.Text(descr);
         QString text;
         GetDescrizioneTecnica(0, rs.toText(3), text);
-        p.valore = rs.toInt(10) == 0 ? QVariant(NumeroDaTesto(text)) : QVariant(text);
+        p.valore = tipoValore == 0 ? QVariant(NumeroDaTesto(text)) : QVariant(text);
         ProprietaBim.push_back(p);
     }
     return 0;
@@ -161,13 +180,12 @@ short CBaseSect::BuildJson(int ord) {
             return fallback;
         }
     };
+    // A catalogue number that does not fit fails the export (-1).
     for (; rs.hasRow(); rs.moveNext()) {
         const QString cond = rs.toText(4);
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         jsonproperty j;
-        j.intero1 = rs.toInt(2);
-        j.intero2 = rs.toInt(10);
-        j.formato = rs.toInt(11);
+        if (!leggiNumeri(rs, {{2, &j.intero1}, {10, &j.intero2}, {11, &j.formato}})) return -1;
         j.testo1 = rs.toText(5);
         j.testo2 = rs.toText(9);
         QString v = rs.toText(8);
@@ -227,7 +245,11 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         const QString cond = rs.toText(5);
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         const QString vt = rs.toText(4);
-        const int v = vt.startsWith(u'=') ? int(EvalFormula(vt)) : InteroDaTesto(vt);
+        int v = 0;
+        if (!vt.startsWith(u'='))
+            v = InteroDaTesto(vt);
+        else if (db::convertStored(QVariant(EvalFormula(vt)), v) == db::ColumnStatus::DataOverflow)
+            continue; // a formula value beyond an int (or not finite) places no profile
         int k = 0;
         if (rs.read(3, k) == db::ColumnStatus::DataOverflow) continue; // no profile kind
         infoOmega o;

@@ -5,11 +5,15 @@
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionTypes.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zan;
+namespace demo = zantest::demo;
 
 namespace {
 
@@ -52,9 +56,10 @@ std::vector<Sezione> sezioni(COffer& o) {
 
 TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual) {
     QString why;
-    ASSERT_TRUE(BuildDemoUnit(offer_, 2, 7, &why)) << why.toStdString();
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio100, 7, &why)) << why.toStdString();
     ASSERT_EQ(offer_.GetNumSezioni(), 7);
-    offer_.GetSezione(4)->Accessori[840].quantita = 2; // a non-default quantity survives too
+    // A non-default quantity survives too.
+    offer_.GetSezione(demo::kPosBatteria)->Accessori[demo::kOptAlette].quantita = 2;
     const DemoFigure f = ComputeDemoFigure(offer_);
     ASSERT_TRUE(f.prezzoValido);
     EXPECT_GT(f.prezzo, COleCurrency(1000, 0));
@@ -88,8 +93,8 @@ TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual) {
     EXPECT_EQ(loaded.PESO_UTA, 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE PREZZO_LISTINO = ? AND "
                                    "PREZZOPREC = ? AND PESO_UTA = ?"),
-                    {double(f.prezzo.Raw()) / COleCurrency::Scale, double(f.prezzo.Raw()) / COleCurrency::Scale,
-                     f.peso}),
+                    {double(f.prezzo.Raw()) / COleCurrency::Scale,
+                     double(f.prezzo.Raw()) / COleCurrency::Scale, f.peso}),
               1)
         << "the price and weight are stored for the lists";
     EXPECT_EQ(loaded.DataOfferta.date(), offer_.DataOfferta.date());
@@ -103,7 +108,7 @@ TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual) {
 }
 
 TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows) {
-    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     offer_.PrezziExtra.push_back({QStringLiteral("Transport"), COleCurrency(350, 2500)});
     offer_.VociGlossario.push_back(
         {QStringLiteral("Spare filters"), COleCurrency(12, 7500), 5, 2, QStringLiteral("text")});
@@ -118,7 +123,7 @@ TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows) {
         ASSERT_TRUE(db.exec(
             QStringLiteral("INSERT INTO OFFERTA_PANNELLI (IDOFFERRIGHE, CODICE) VALUES (?, 'EXEC')"), {key}));
     }
-    offer_.GetSezione(1)->SetValoreAccessorio(22, 53);
+    offer_.GetSezione(demo::kPosMiscela)->SetValoreAccessorio(demo::kOptProtezione, demo::kValGriglia);
     ASSERT_TRUE(offer_.SaveOfferta());
     ASSERT_TRUE(offer_.SaveOfferta()) << "a second save of the same unit inserts nothing twice";
     EXPECT_EQ(offer_.IDOfferRighe, key);
@@ -133,9 +138,11 @@ TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {key}), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?"), {key}),
               1);
-    EXPECT_EQ(count(QStringLiteral(
-                  "SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = 22 AND IDValAccessorio = 53")),
-              1);
+    EXPECT_EQ(
+        count(QStringLiteral(
+                  "SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = ? AND IDValAccessorio = ?"),
+              {demo::kOptProtezione, demo::kValGriglia}),
+        1);
 
     COffer loaded;
     loaded.SetDatabases(&offerte_, nullptr, nullptr);
@@ -148,7 +155,7 @@ TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows) {
 }
 
 TEST_F(OfferDb, ATemplateUnitLoadsWithoutTheExtrasOfTheUnitBefore) {
-    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     ASSERT_TRUE(offer_.SaveOfferta());
     const int plain = offer_.IDOfferRighe;
     offer_.NuovaRiga = true;
@@ -166,7 +173,7 @@ TEST_F(OfferDb, ATemplateUnitLoadsWithoutTheExtrasOfTheUnitBefore) {
 }
 
 TEST_F(OfferDb, ARefusedWriteLeavesTheStoredUnitAsItWas) {
-    ASSERT_TRUE(BuildDemoUnit(offer_, 1, 6));
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio050, 6));
     ASSERT_TRUE(offer_.SaveOfferta());
     const int key = offer_.IDOfferRighe, idOffer = offer_.IDOffer;
     const int rows = count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI"));
@@ -178,11 +185,14 @@ TEST_F(OfferDb, ARefusedWriteLeavesTheStoredUnitAsItWas) {
     }();
     {
         db::Database db = offersDb();
-        ASSERT_TRUE(db.execScript(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON SEZIONE_ACCESSORI WHEN NEW.IDValAccessorio = 812 "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+        ASSERT_TRUE(db.execScript(
+            QStringLiteral(
+                "CREATE TRIGGER refuse BEFORE INSERT ON SEZIONE_ACCESSORI WHEN NEW.IDValAccessorio = %1 "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                .arg(demo::kValTascheF9)));
     }
-    offer_.GetSezione(3)->SetValoreAccessorio(6, 812);
+    offer_.GetSezione(demo::kPosFiltroTasca)
+        ->SetValoreAccessorio(demo::kOptEfficienzaTasche, demo::kValTascheF9);
     offer_.CLIENTE = QStringLiteral("Changed");
     EXPECT_FALSE(offer_.SaveOfferta());
     EXPECT_EQ(offer_.IDOfferRighe, key);
@@ -197,11 +207,13 @@ TEST_F(OfferDb, ARefusedWriteLeavesTheStoredUnitAsItWas) {
         ASSERT_TRUE(db.execScript(QStringLiteral("DROP TRIGGER refuse;")));
     }
     EXPECT_TRUE(offer_.SaveOfferta()) << "the unit saves once the database takes it";
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDValAccessorio = 812")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDValAccessorio = ?"),
+                    {demo::kValTascheF9}),
+              1);
 }
 
 TEST_F(OfferDb, ANewOfferThatCannotBeWrittenLeavesNothing) {
-    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     {
         db::Database db = offersDb();
         ASSERT_TRUE(db.execScript(
@@ -238,13 +250,14 @@ TEST_F(OfferDb, NoOpenDatabaseIsAReportedFailure) {
 }
 
 TEST_F(OfferDb, OfferNumbersAndTextsWithQuotes) {
-    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
-    offer_.sigla = QStringLiteral("ZHA 'x'); DROP TABLE OFFERTE; --");
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
+    offer_.sigla =
+        QString::fromLatin1(demo::kSiglaSerieLinea1) + QStringLiteral(" 'x'); DROP TABLE OFFERTE; --");
     offer_.CLIENTE = QStringLiteral("O'Neil");
     ASSERT_TRUE(offer_.SaveOfferta());
     COffer second;
     second.SetDatabases(&offerte_, nullptr, nullptr);
-    ASSERT_TRUE(BuildDemoUnit(second, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(second, demo::kTaglio025, 5));
     short asked = 0;
     second.ChiediNumeroOfferta = [&](short& p) {
         asked = p;
@@ -256,7 +269,7 @@ TEST_F(OfferDb, OfferNumbersAndTextsWithQuotes) {
     EXPECT_EQ(second.PROGR, 40);
     COffer third;
     third.SetDatabases(&offerte_, nullptr, nullptr);
-    ASSERT_TRUE(BuildDemoUnit(third, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(third, demo::kTaglio025, 5));
     third.ChiediNumeroOfferta = [](short&) { return false; };
     EXPECT_FALSE(third.SaveOfferta()) << "cancelled";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), 2);
@@ -268,7 +281,7 @@ TEST_F(OfferDb, OfferNumbersAndTextsWithQuotes) {
 }
 
 TEST_F(OfferDb, LoadRulesOfStoredValues) {
-    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     ASSERT_TRUE(offer_.SaveOfferta());
     {
         db::Database db = offersDb();
@@ -282,7 +295,7 @@ TEST_F(OfferDb, LoadRulesOfStoredValues) {
     loaded.SetDatabases(&offerte_, nullptr, nullptr);
     ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
     EXPECT_EQ(loaded.matBacinella, 1) << "a stored material 1 stays 1";
-    EXPECT_EQ(loaded.IDSERIE, 1);
+    EXPECT_EQ(loaded.IDSERIE, demo::kSerieLinea1) << "a series beyond 9 is the first";
     EXPECT_EQ(loaded.ECO, 0);
     EXPECT_EQ(loaded.REGOLAZIONE, 0);
     EXPECT_EQ(loaded.IDTEMPLATE, -1);
@@ -308,29 +321,33 @@ TEST_F(OfferDb, LoadRulesOfStoredValues) {
 }
 
 TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow) {
-    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     offer_.REGOLAZIONE = 1;
     offer_.OpzioniRegolazione.push_back({3, 4, 5, QStringLiteral("CTRL'1")});
     // A section's own controls section stores its options under the section's row.
     CBaseSect* withCompanion = offer_.GetSezione(2);
-    withCompanion->CreaGemella(99);
+    withCompanion->CreaGemella(SezRegolazioneExtra);
     ASSERT_NE(withCompanion->Gemella, nullptr);
     CAccessorioInfo gauge;
     gauge.valoreDefault = 1;
     gauge.valore = 2;
-    withCompanion->Gemella->Accessori.insert(901, gauge);
+    withCompanion->Gemella->Accessori.insert(demo::kOptIgnota, gauge);
     ASSERT_TRUE(offer_.SaveOfferta());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = 901 AND "
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = ? AND "
                                    "IDValAccessorio = 2 AND IDSezOfferta = ?"),
-                    {withCompanion->IdSezOfferta}),
+                    {demo::kOptIgnota, withCompanion->IdSezOfferta}),
               1);
-    EXPECT_EQ(count(QStringLiteral("SELECT Posizione FROM OFFERTA_SEZIONI WHERE IDSezione = 99")), 5)
+    EXPECT_EQ(count(QStringLiteral("SELECT Posizione FROM OFFERTA_SEZIONI WHERE IDSezione = ?"),
+                    {SezRegolazioneExtra}),
+              5)
         << "the extra controls section comes after the five sections";
     ASSERT_TRUE(offer_.SaveOfferta());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"),
                     {offer_.IDOfferRighe}),
               1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDSezione = 99")), 1)
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDSezione = ?"),
+                    {SezRegolazioneExtra}),
+              1)
         << "the extra controls section is stored after the sections";
     COffer loaded;
     loaded.SetDatabases(&offerte_, nullptr, nullptr);
@@ -342,32 +359,33 @@ TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow) {
 }
 
 TEST_F(OfferDb, TheExtraControlsSectionKeepsItsOptions) {
-    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     offer_.REGOLAZIONE = 1;
     offer_.OpzioniRegolazione.push_back({3, 4, 5, QString()});
     CAccessorioInfo option;
     option.valoreDefault = 10;
     option.valore = 11;
     option.quantita = 3;
-    offer_.RegolazioneExtra->Accessori[900] = option;
+    offer_.RegolazioneExtra->Accessori[demo::kOptIgnota] = option;
     ASSERT_TRUE(offer_.SaveOfferta());
     COffer loaded;
     loaded.SetDatabases(&offerte_, nullptr, nullptr);
     ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
     option.valore = 10;
-    loaded.RegolazioneExtra->Accessori[900] = option; // what the section's catalogue gives
+    loaded.RegolazioneExtra->Accessori[demo::kOptIgnota] = option; // what the section's catalogue gives
     ASSERT_TRUE(loaded.LoadSezioniRiga());
-    EXPECT_EQ(loaded.RegolazioneExtra->Accessori[900].valore, 11);
-    EXPECT_EQ(loaded.RegolazioneExtra->Accessori[900].quantita, 3);
+    EXPECT_EQ(loaded.RegolazioneExtra->Accessori[demo::kOptIgnota].valore, 11);
+    EXPECT_EQ(loaded.RegolazioneExtra->Accessori[demo::kOptIgnota].quantita, 3);
     ASSERT_TRUE(loaded.SaveOfferta());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = 900 AND "
-                                   "IDValAccessorio = 11")),
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDAccessorio = ? AND "
+                                   "IDValAccessorio = 11"),
+                    {demo::kOptIgnota}),
               1)
         << "a save after the load writes the option again";
 }
 
 TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer) {
-    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     ASSERT_TRUE(offer_.SaveOfferta());
     const int idOffer = offer_.IDOffer;
     std::vector<int> keys = {offer_.IDOfferRighe};
@@ -384,23 +402,25 @@ TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer) {
         offer_.InitMacchina(false);
         offer_.IDOffer = idOffer;
         ASSERT_TRUE(offer_.DeleteMacchina());
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE POSMACCHINA IN (1, 2, 3)")), 3);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE POSMACCHINA IN (1, 2, 3)")),
+                  3);
     }
     {
         // Kind rows, keyed by the unit row under either column name.
         db::Database db = offersDb();
         for (int k : keys) {
-            ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO SEZIONE_BATTERIE (IDOFFER, IDSEZOFFERTA) VALUES (?, 0)"),
-                                {k}));
             ASSERT_TRUE(db.exec(
-                QStringLiteral("INSERT INTO SEZIONE_MULTIZONA (IDOFFERRIGHE, IDSEZOFFERTA) VALUES (?, 0)"), {k}));
+                QStringLiteral("INSERT INTO SEZIONE_BATTERIE (IDOFFER, IDSEZOFFERTA) VALUES (?, 0)"), {k}));
+            ASSERT_TRUE(db.exec(
+                QStringLiteral("INSERT INTO SEZIONE_MULTIZONA (IDOFFERRIGHE, IDSEZOFFERTA) VALUES (?, 0)"),
+                {k}));
         }
     }
     ASSERT_TRUE(offer_.LoadOfferta(idOffer, keys[1], true));
     ASSERT_TRUE(offer_.DeleteMacchina());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTERIE")), 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_MULTIZONA WHERE IDOFFERRIGHE = ?"), {keys[1]}),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_MULTIZONA WHERE IDOFFERRIGHE = ?"), {keys[1]}), 0);
     EXPECT_EQ(
         count(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {keys[2]}), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {keys[1]}),
@@ -424,7 +444,7 @@ TEST_F(OfferDb, TemplateSaveNumbersInTheTemplateDatabase) {
     ASSERT_TRUE(OpenDataSource(path("TEMPLATE-Jov.mdb"), ds, {}, {}));
     CDBOfferte tmpl;
     ASSERT_TRUE(tmpl.OpenConnection(ds));
-    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     ASSERT_TRUE(offer_.SaveOfferta()); // offer 1 of the year in the offers database
     offer_.SetDatabases(&offerte_, &tmpl, nullptr);
     offer_.NuovaOfferta = true;
@@ -470,16 +490,28 @@ TEST_F(OfferDb, PriceListRowset) {
     ASSERT_TRUE(p.Open(QStringLiteral("SELECT CODICE, PREZZO FROM PREZZI WHERE CODINTERNO = ?"), 1,
                        {QStringLiteral("nothing")}));
     EXPECT_EQ(p.MoveFirst(), db::kEndOfRowset);
+    // The screws' row: a price of a few cents and a weight of grams.
+    const demo::Price* viti = demo::RigaPrezzo("VITEAP4,8X19");
+    ASSERT_NE(viti, nullptr);
     ASSERT_TRUE(p.Open(QStringLiteral("SELECT CODICE, PREZZO, PESO FROM PREZZI WHERE CODINTERNO = ?"), 1,
-                       {QStringLiteral("VITEAP4,8X19")}));
+                       {QString::fromLatin1(viti->code)}));
     EXPECT_EQ(p.MoveFirst(), db::kOk);
-    EXPECT_EQ(p.GetString(1), QStringLiteral("VIT-4819"));
-    EXPECT_EQ(p.GetCurrency(2), COleCurrency(0, 500));
-    EXPECT_DOUBLE_EQ(p.GetDouble(3), 0.004);
+    EXPECT_EQ(p.GetString(1), QString::fromLatin1(viti->article));
+    EXPECT_EQ(p.GetCurrency(2), COleCurrency::FromRaw(std::llround(viti->prezzo * COleCurrency::Scale)));
+    EXPECT_DOUBLE_EQ(p.GetDouble(3), viti->peso);
     EXPECT_TRUE(p.GetString(9).isEmpty());
     EXPECT_EQ(p.MoveNext(), db::kEndOfRowset);
-    ASSERT_TRUE(p.Open(QStringLiteral("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = 21"), 2));
-    EXPECT_EQ(p.GetLong(1), 1000);
+    ASSERT_TRUE(p.Open(QStringLiteral("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = ?"), 2, {SezVentilatore}));
+    EXPECT_EQ(p.GetLong(1), demo::RigaTipo(SezVentilatore)->len);
+    // A price beyond the currency's range and a number beyond 16 bits are
+    // never read as a wrapped amount or number.
+    ASSERT_TRUE(p.Open(QStringLiteral("SELECT 1e300, 1e999, 40000, -32768, 2.5"), 1));
+    EXPECT_FALSE(p.GetCurrency(1).IsValid());
+    EXPECT_FALSE(p.GetCurrency(2).IsValid());
+    EXPECT_EQ(p.GetShort(3), 0) << "not -25536";
+    EXPECT_EQ(p.GetShort(4), -32768);
+    EXPECT_EQ(p.GetCurrency(5), COleCurrency(2, 5000));
+    db::clearErrorInfo();
     ScopedRecordingNotifier notes;
     EXPECT_FALSE(p.Open(QStringLiteral("SELECT * FROM NO_SUCH_TABLE"), 1));
     EXPECT_FALSE(p.HasRow());

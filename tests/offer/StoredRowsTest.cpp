@@ -5,9 +5,11 @@
 // wrong size or kind holds.
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/OfferRows.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRange{"UPDATE OFFERTA_SEZIONI SET Posizione = 65536 WHERE Posizione = 0",
                                  "OFFERTA_SEZIONI.Posizione", true},
                       OutOfRange{"UPDATE SEZIONE_ACCESSORI SET IDValAccessorio = 4294967297", "", true},
+                      // An infinite quantity was read as 0 and so given the quantity 1.
+                      OutOfRange{"UPDATE SEZIONE_ACCESSORI SET QtyAccessorio = 1e999", "", true},
+                      OutOfRange{"UPDATE SEZIONE_ACCESSORI SET QtyAccessorio = '-1e999'", "", true},
                       OutOfRange{"UPDATE OFFERTE_RIGHE SET CALCOLATRATTAMENTI = 1e19",
                                  "OFFERTE_RIGHE.CALCOLATRATTAMENTI", false},
                       OutOfRange{"UPDATE OFFERTE_RIGHE SET PLACE = 4294967297", "OFFERTE_RIGHE.PLACE", false},
@@ -170,6 +175,64 @@ TEST_F(StoredRows, InRangeNumbersOfEveryStorageClassStillLoad) {
     EXPECT_EQ(loaded.Alt1, 840);
     EXPECT_EQ(loaded.Sconto, 2.5);
     EXPECT_EQ(loaded.PLACE, 2147483647);
+}
+
+// A size of the series whose net passage does not fit its field is left out
+// of the demo sizes (it was listed with the passage wrapped, 70000 - 65536).
+TEST_F(StoredRows, ASizeWhosePassageDoesNotFitIsNoSize) {
+    const size_t all = DemoSizes().size();
+    ASSERT_EQ(all, zantest::demo::kSizes.size());
+    {
+        db::Database db;
+        ASSERT_TRUE(db.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE MACCHINE SET B1 = 70000 WHERE IDMACCHINA = ?"),
+                            {zantest::demo::kMacchina050}));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE MACCHINE SET H1 = -32769 WHERE IDMACCHINA = ?"),
+                            {zantest::demo::kMacchina100}));
+    }
+    const std::vector<DemoSize> sizes = DemoSizes();
+    EXPECT_EQ(sizes.size(), all - 2);
+    for (const DemoSize& s : sizes) {
+        EXPECT_NE(s.idMacchina, zantest::demo::kMacchina050);
+        EXPECT_NE(s.idMacchina, zantest::demo::kMacchina100);
+    }
+}
+
+// Numbers of the machines database that a section reads for its BIM
+// properties and its JSON export: one that does not fit fails the read
+// (they were read as 0); a division value whose formula gives a number
+// beyond an int places no profile (it was converted with undefined
+// behaviour).
+TEST_F(StoredRows, CatalogueNumbersASectionReadsThatDoNotFitFailItsReads) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, zantest::demo::kTaglio025, 5));
+    CBaseSect* s = offer_.GetSezione(0);
+    ASSERT_EQ(s->IdSezione, SezPlenumVuoto);
+    infoPannelliSezione m;
+    ASSERT_EQ(s->BuildJson(1), zantest::demo::kJsonValoriPerTipo);
+    ASSERT_EQ(s->LoadProprietaBim(&m), 0);
+    {
+        db::Database db;
+        ASSERT_TRUE(db.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE JSONVAL SET FORMATO = 4294967297")));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE [BIM PROPERTIES] SET GRUPPO = 1e19")));
+        ASSERT_TRUE(db.exec(
+            QStringLiteral("INSERT INTO [INFO DIVISIONI PANNELLI] (IDSEZIONE, TIPO, VALORE, [ORDER]) VALUES "
+                           "(?, 1, '=10000000000*10000000000', 1), (?, 2, '=150', 2)"),
+            {SezPlenumVuoto, SezPlenumVuoto}));
+    }
+    EXPECT_EQ(s->BuildJson(1), -1);
+    EXPECT_EQ(s->LoadProprietaBim(&m), -1);
+    db::clearErrorInfo();
+
+    // The division rows are read when the catalogue is loaded.
+    theCatalogoSezioni().Svuota();
+    QString error;
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    infoPannelliSezione module;
+    module.lunghezzaCorrente = 100;
+    s->BuildComponentiStruttura(&module);
+    EXPECT_EQ(module.pareti[0].omega.GetSize(), 0);
+    ASSERT_EQ(module.pareti[1].omega.GetSize(), 1);
 }
 
 // An option left at its catalogue default but given a quantity other than
@@ -228,6 +291,183 @@ TEST_F(StoredRows, LinkedSectionRowsAreNoSectionsOfTheirOwn) {
     ASSERT_EQ(loaded.GetNumSezioni(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(loaded.GetSezione(i)->IdSezione, tipi[size_t(i)]);
+}
+
+// The columns of the offer row and of the unit row in the order and the
+// groups of their statements. The insert that makes the offer row writes
+// the date, customer, number, delivery terms, region, version and company
+// (it wrote every header field), the update of each save the header fields;
+// the unit row keeps the order of its insert (the summer design point had
+// moved behind the place, the winter dry bulb before the stainless options).
+TEST_F(StoredRows, TheStatementsNameTheirColumnsInTheirOrder) {
+    const RowTable<COffer>& testata = OfferRows::testata();
+    EXPECT_EQ(
+        testata.names(OfferRows::kSoloCreazione),
+        (QStringList{"DataOfferta", "IDCliente", "PROGR", "Resa", "IDRegione", "VERSIONE", "IDCOMPANY"}));
+    EXPECT_EQ(
+        testata.names(OfferRows::kAggiornamento),
+        (QStringList{"DataOfferta", "Resa", "IDRegione", "VERSIONE", "ANNO", "CLIENTE", "LOCALITA",
+                     "INCOPIAA", "RIFERIMENTO", "ATTENZIONE", "OPER", "RIFERIMENTOSPV", "LOCKED", "EXPORT"}));
+    const RowTable<COffer>& riga = OfferRows::riga();
+    const QStringList unit = {"IDMacchina",
+                              "IDOffer",
+                              "VALIDITA",
+                              "RIFERIMENTO",
+                              "CONSEGNA",
+                              "PAGAMENTO",
+                              "GARANZIA",
+                              "NOTE",
+                              "IDValuta",
+                              "cambio",
+                              "Portata",
+                              "NumeroMacchina",
+                              "sigla",
+                              "Base",
+                              "Altezza",
+                              "Alt1",
+                              "Base1",
+                              "AltezzaMacchina",
+                              "PosRipresa",
+                              "IDAhuRip",
+                              "Portatarip",
+                              "NumeroMacchinaRip",
+                              "siglaRip",
+                              "Baserip",
+                              "AltezzaRip",
+                              "Alt1Rip",
+                              "Base1Rip",
+                              "Verticale",
+                              "Zoomfactor",
+                              "Rappyx",
+                              "PrintScaledPrn",
+                              "DrawXScaledPrn",
+                              "MatInterno",
+                              "MatEsterno",
+                              "Isolante",
+                              "SpessorePannelli",
+                              "Costruzione",
+                              "Viteria",
+                              "Tamponamenti",
+                              "Serie",
+                              "Moltiplicatore",
+                              "TRASPORTO",
+                              "Velgas",
+                              "VanoTecnico",
+                              "Sconto",
+                              "NMACCHINE",
+                              "POSMACCHINA",
+                              "ESECUZIONE",
+                              "Basamento",
+                              "latoispezione",
+                              "latoattacchi",
+                              "AUTOGIUNZIONE",
+                              "matBacinella",
+                              "IMBALLAGGIO",
+                              "PERCFILTRO",
+                              "IDSERIE",
+                              "TIPOEUROVENT",
+                              "SETPARAMETRI",
+                              "ESECVANOTECNICO",
+                              "TIPOTRASPORTO",
+                              "PIEDINIREG",
+                              "TEMPESTESTERNA",
+                              "UMESTESTERNA",
+                              "PORTESTESTERNA",
+                              "TEMPESTRICIR",
+                              "UMESTRICIR",
+                              "PORTESTRICIR",
+                              "TEMPINVESTERNA",
+                              "UMINVESTERNA",
+                              "PORTINVESTERNA",
+                              "TEMPINVRICIR",
+                              "UMINVRICIR",
+                              "PORTINVRICIR",
+                              "CALCOLOPOST",
+                              "CALCOLOREC",
+                              "VERIFICAPOST",
+                              "CALCOLOPOST2",
+                              "TEMPPOST",
+                              "POTPOST",
+                              "TEMPPOST2",
+                              "POTPOST2",
+                              "VERIFICAFREDDA",
+                              "TLINFREDDAVER",
+                              "TLINCALDAVER",
+                              "TEMPUSCITAFREDDAVER",
+                              "CALCOLATRATTAMENTI",
+                              "PREZZOPREC",
+                              "STAMPASFP",
+                              "LARGHEZZA_UTA",
+                              "ALTEZZA_UTA",
+                              "LUNGHEZZA_UTA",
+                              "PESO_UTA",
+                              "PREZZO_LISTINO",
+                              "SUP_PANNELLI",
+                              "ML_PROFILI",
+                              "ML_OMEGA",
+                              "PESO_CARPENTERIA",
+                              "ORE_UTA",
+                              "ALTITUDINE",
+                              "ECO",
+                              "GRUPPISEZIONI",
+                              "TIPO_MACCHINA",
+                              "DISPOSIZIONE_MACCHINA",
+                              "TRATTAMENTO_MACCHINA",
+                              "REGOLAZIONE",
+                              "IDTEMPLATE",
+                              "IDTEMPLATERIGA",
+                              "VERSIONEOFFERTA",
+                              "TEMPDRYSUM",
+                              "TEMPWETSUM",
+                              "TEMPDEWSUM",
+                              "COUNTRY",
+                              "PLACE",
+                              "PANNINOXJov",
+                              "CARPINOXJov",
+                              "TEMPWDRYSUM"};
+    EXPECT_EQ(riga.names(), unit);
+    QStringList notRead;
+    for (const auto& c : riga.columns())
+        if (!c.load) notRead << QString::fromLatin1(c.name);
+    EXPECT_EQ(notRead, (QStringList{"IDOffer", "PREZZOPREC", "LARGHEZZA_UTA", "ALTEZZA_UTA", "LUNGHEZZA_UTA",
+                                    "PESO_UTA", "PREZZO_LISTINO", "SUP_PANNELLI", "ML_PROFILI", "ML_OMEGA",
+                                    "PESO_CARPENTERIA", "ORE_UTA"}))
+        << "the sizes, weight, price and hours are for lists and reports only";
+
+    // The summer dry bulb of 0 is "none" only without a place.
+    for (const auto& [place, dry] :
+         {std::pair{QVariant(), -99.0}, std::pair{QVariant(0.0), -99.0}, std::pair{QVariant(5.0), 0.0}}) {
+        COffer o;
+        StoredRow row(QVariantHash{{"TEMPDRYSUM", 0.0}, {"PLACE", place}});
+        ASSERT_TRUE(riga.load(o, row));
+        EXPECT_EQ(o.TEMPDRYSUM, dry) << place.toString().toStdString();
+    }
+}
+
+// A unit row without section rows is not loaded (it was loaded as a unit
+// without sections); one whose only row is a linked one loads, with no
+// section.
+TEST_F(StoredRows, AUnitRowWithoutSectionRowsIsNotLoaded) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+    ASSERT_TRUE(offer_.SaveOfferta());
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM OFFERTA_SEZIONI")));
+    }
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    EXPECT_FALSE(loaded.LoadSezioniRiga());
+    EXPECT_EQ(loaded.GetNumSezioni(), 0);
+    {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, "
+                                           "Crea) VALUES (?, ?, 0, 1)"),
+                            {offer_.IDOfferRighe, SezCameraMiscela}));
+    }
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    EXPECT_TRUE(loaded.LoadSezioniRiga());
+    EXPECT_EQ(loaded.GetNumSezioni(), 0);
 }
 
 // The offer row's number, customer and company are written when the row is

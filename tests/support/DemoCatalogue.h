@@ -322,4 +322,27 @@ inline constexpr int Lunghezza(TipoSezione tipo) {
     return -1;
 }
 
+// ---- The demo unit (offer/DemoUnit.h) and the rows the persistence tests read ----
+
+// Size indices of BuildDemoUnit and DemoSizes(), into kSizes.
+inline constexpr int kTaglio025 = 0, kTaglio050 = 1, kTaglio100 = 2, kTaglio200 = 3;
+// The positions of the demo unit's kinds: an empty plenum first, a plenum
+// last and between them the mixing box, panel filter, bag filter, cooling
+// coil and fan in this order (a unit of seven sections has each once, one
+// of five stops after the bag filter).
+inline constexpr int kPosMiscela = 1, kPosFiltroCella = 2, kPosFiltroTasca = 3, kPosBatteria = 4,
+                     kPosVentilatore = 5;
+// The price-list row of a code, nullptr for an unknown code.
+inline constexpr const Price* RigaPrezzo(std::string_view code) {
+    for (const Price& p : kPrices)
+        if (p.code == code) return &p;
+    return nullptr;
+}
+// The catalogue row of a type of the demo range, nullptr for another type.
+inline constexpr const Type* RigaTipo(TipoSezione tipo) {
+    for (const Type& t : kTypes)
+        if (t.tipo == tipo) return &t;
+    return nullptr;
+}
+
 } // namespace zantest::demo

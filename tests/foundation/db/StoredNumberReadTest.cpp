@@ -69,3 +69,31 @@ TEST(StoredNumberRead, CommandObjectsAndBoundAccessorsRefuseWhatDoesNotFit) {
     db::clearErrorInfo();
     ds.Close();
 }
+
+// A currency stored as a decimal text: its units beyond 64 bits were read as
+// 0, and units that the currency cannot scale gave an invalid value with an
+// Ok status; both are an overflow now.
+TEST(StoredNumberRead, ACurrencyTextBeyondTheRangeOverflows) {
+    struct Case {
+        const char* text;
+        db::ColumnStatus status;
+        COleCurrency value;
+    };
+    const Case cases[] = {
+        {"12.50", db::ColumnStatus::Ok, COleCurrency(12, 5000)},
+        {"-0.00005", db::ColumnStatus::Ok, COleCurrency(0, -1)},
+        {"922337203685477", db::ColumnStatus::Ok, COleCurrency(922337203685477, 0)},
+        {"922337203685478", db::ColumnStatus::DataOverflow, COleCurrency::Invalid()},
+        {"99999999999999999999", db::ColumnStatus::DataOverflow, COleCurrency::Invalid()},
+        {"-99999999999999999999.5", db::ColumnStatus::DataOverflow, COleCurrency::Invalid()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        COleCurrency field(1, 0);
+        EXPECT_EQ(CADORecordBinding::Assign(field, QVariant(QString::fromLatin1(c.text)), 0), c.status);
+        EXPECT_EQ(field.IsValid(), c.value.IsValid());
+        if (c.value.IsValid()) {
+            EXPECT_EQ(field, c.value);
+        }
+    }
+}

@@ -137,3 +137,38 @@ TEST(StoredNumber, RecordsetAndStatementReadersAreChecked) {
     EXPECT_EQ(st.toInt(4), 12);
     clearErrorInfo();
 }
+
+// The rest of what a stored value may hold: flags, texts of the special
+// reals, signs and blanks, a text that only starts with a number (no
+// prefix is taken: it is no number, as the recordset always read it).
+TEST(StoredNumber, FlagsSpecialTextsAndSigns) {
+    check<short>({{QVariant(true), Ok, 1}, {QVariant(false), Ok, 0}}, "short");
+    check<int>({{QVariant(QStringLiteral("nan")), Over, 0},
+                {QVariant(QStringLiteral("inf")), Over, 0},
+                {QVariant(QStringLiteral("-inf")), Over, 0},
+                {QVariant(QStringLiteral("+17")), Ok, 17},
+                {QVariant(QStringLiteral("\t-17\n")), Ok, -17},
+                {QVariant(QStringLiteral("12.7")), Ok, 12},
+                {QVariant(QStringLiteral("-12.7")), Ok, -12},
+                {QVariant(QStringLiteral("1e3")), Ok, 1000},
+                {QVariant(QStringLiteral("12abc")), Ok, 0},
+                {QVariant(QStringLiteral("0x10")), Ok, 0},
+                {QVariant(QStringLiteral("")), Ok, 0},
+                {QVariant(QByteArray("42")), Ok, 42}},
+               "int");
+    check<double>({{QVariant(QStringLiteral("nan")), Over, 0},
+                   {QVariant(QStringLiteral("-inf")), Over, 0},
+                   {QVariant(QStringLiteral("-0.5")), Ok, -0.5},
+                   {QVariant(QStringLiteral("1e-400")), Ok, 0}},
+                  "double");
+    // A real stored in a whole-number column, rounded by the readers that round.
+    int v = 0;
+    ASSERT_EQ(convertStored(QVariant(12.7), v, Rounding::Nearest), Ok);
+    EXPECT_EQ(v, 13);
+    ASSERT_EQ(convertStored(QVariant(-12.5), v, Rounding::Nearest), Ok);
+    EXPECT_EQ(v, -13);
+    short s = 0;
+    EXPECT_EQ(convertStored(QVariant(32767.5), s, Rounding::Nearest), Over);
+    ASSERT_EQ(convertStored(QVariant(-32768.4), s, Rounding::Nearest), Ok);
+    EXPECT_EQ(s, -32768);
+}
