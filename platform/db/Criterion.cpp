@@ -45,6 +45,27 @@ public:
     Token next() { return next(1); }
 
 private:
+    // The column after "[T]." or "T.[": false with `t` made the error.
+    bool columnAfterDot(int part, Token& t, QString& column) {
+        if (part >= kMaxNameParts) {
+            t.kind = Token::Error;
+            t.text = QStringLiteral("name of more than %1 parts").arg(kMaxNameParts);
+            return false;
+        }
+        const Token rest = next(part + 1);
+        if (rest.kind == Token::Error) {
+            t = rest;
+            return false;
+        }
+        if (rest.kind != Token::Name) {
+            t.kind = Token::Error;
+            t.text = QStringLiteral("column name expected after '.'");
+            return false;
+        }
+        column = rest.text;
+        return true;
+    }
+
     // part: which part of a qualified name is read (1 for a plain token).
     Token next(int part) {
         while (i_ < s_.size() && s_[i_].isSpace())
@@ -102,19 +123,7 @@ private:
             // [T].[column] or [T].column
             if (i_ < s_.size() && s_[i_] == u'.') {
                 ++i_;
-                if (part >= kMaxNameParts) {
-                    t.kind = Token::Error;
-                    t.text = QStringLiteral("name of more than %1 parts").arg(kMaxNameParts);
-                    return t;
-                }
-                Token rest = next(part + 1);
-                if (rest.kind == Token::Error) return rest;
-                if (rest.kind != Token::Name) {
-                    t.kind = Token::Error;
-                    t.text = QStringLiteral("column name expected after '.'");
-                    return t;
-                }
-                t.text = rest.text;
+                if (!columnAfterDot(part, t, t.text)) return t;
             }
             return t;
         }
@@ -189,19 +198,7 @@ private:
             // T.column stays whole (the recordset falls back to the column
             // name without its table); T.[column] keeps the column only.
             if (name.endsWith(u'.') && i_ < s_.size() && s_[i_] == u'[') {
-                if (part >= kMaxNameParts) {
-                    t.kind = Token::Error;
-                    t.text = QStringLiteral("name of more than %1 parts").arg(kMaxNameParts);
-                    return t;
-                }
-                Token rest = next(part + 1);
-                if (rest.kind == Token::Error) return rest;
-                if (rest.kind != Token::Name) {
-                    t.kind = Token::Error;
-                    t.text = QStringLiteral("column name expected after '.'");
-                    return t;
-                }
-                name = rest.text;
+                if (!columnAfterDot(part, t, name)) return t;
             }
             if (name.isEmpty() || name.endsWith(u'.')) {
                 t.kind = Token::Error;
