@@ -650,19 +650,6 @@ template ColumnStatus Statement::read<int>(int, int&) const;
 template ColumnStatus Statement::read<qint64>(int, qint64&) const;
 template ColumnStatus Statement::read<double>(int, double&) const;
 
-namespace {
-
-template <class T>
-T readOrZero(const Statement& st, int column, bool* isNull) {
-    T v{};
-    const ColumnStatus status = st.read(column, v);
-    if (isNull)
-        *isNull = status == ColumnStatus::IsNull || status == ColumnStatus::BadColumn;
-    return status == ColumnStatus::Ok ? v : T{};
-}
-
-} // namespace
-
 int Statement::toInt(int column, bool* isNull) const { return readOrZero<int>(*this, column, isNull); }
 
 qint64 Statement::toInt64(int column, bool* isNull) const { return readOrZero<qint64>(*this, column, isNull); }

@@ -739,19 +739,6 @@ template ColumnStatus Recordset::read<int>(int, int&) const;
 template ColumnStatus Recordset::read<qint64>(int, qint64&) const;
 template ColumnStatus Recordset::read<double>(int, double&) const;
 
-namespace {
-
-template <class T>
-T readOrZero(const Recordset& rs, int column, bool* isNull) {
-    T v{};
-    const ColumnStatus st = rs.read(column, v);
-    if (isNull)
-        *isNull = st == ColumnStatus::IsNull || st == ColumnStatus::BadColumn;
-    return st == ColumnStatus::Ok ? v : T{};
-}
-
-} // namespace
-
 int Recordset::toInt(int column, bool* isNull) const { return readOrZero<int>(*this, column, isNull); }
 
 qint64 Recordset::toInt64(int column, bool* isNull) const { return readOrZero<qint64>(*this, column, isNull); }

@@ -34,4 +34,16 @@ HResult reportOverflow(const QString& column, const QVariant& stored);
 // The stored value as a person reads it in a message ("1e+19").
 QString storedText(const QVariant& stored);
 
+// What the plain getters of a row reader (Statement, Recordset) give: the
+// checked value, or 0 for a null, a missing column or an overflow (whose
+// error the reader's read() has recorded).
+template <class T, class Reader>
+T readOrZero(const Reader& reader, int column, bool* isNull) {
+    T v{};
+    const ColumnStatus status = reader.read(column, v);
+    if (isNull)
+        *isNull = status == ColumnStatus::IsNull || status == ColumnStatus::BadColumn;
+    return status == ColumnStatus::Ok ? v : T{};
+}
+
 } // namespace zan::db
