@@ -253,14 +253,22 @@ void CBaseSect::LoadLunghezza(int type) {
     StatoFiltro = db::kOk;
     const int idMacchina = Offerta ? Offerta->IDMacchina : -1;
     for (; rs.hasRow(); rs.moveNext()) {
-        bool isNull = false;
-        const int mac = rs.toInt(3, &isNull);
+        // A machine id or replace flag that does not fit (the catalogue's
+        // load refuses such rows) fails the length as a bad filter does.
+        int mac = 0, sostituisce = 0;
+        const db::ColumnStatus macSt = rs.read(3, mac);
+        if (macSt == db::ColumnStatus::DataOverflow ||
+            rs.read(7, sostituisce) == db::ColumnStatus::DataOverflow) {
+            StatoFiltro = db::kDataOverflow;
+            return;
+        }
+        const bool isNull = macSt == db::ColumnStatus::IsNull || macSt == db::ColumnStatus::BadColumn;
         if (!(isNull || mac == 0 || mac == idMacchina)) continue;
         const QString cond = rs.toText(5);
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         const QString text = rs.toText(4);
         const double v = text.startsWith(u'=') ? EvalFormula(text) : NumeroDaTesto(text);
-        if (rs.toInt(7) != 0)
+        if (sostituisce != 0)
             len = v;
         else
             len += v;
