@@ -1,6 +1,7 @@
 // Position, neighbours, module ends and geometry of a section.
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "platform/db/StoredNumber.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
@@ -272,7 +273,12 @@ void CBaseSect::LoadLunghezza(int type) {
             len = v;
         else
             len += v;
-        len = double(int(len));
+        int whole = 0; // truncated toward zero; a length beyond an int fails
+        if (db::convertStored(QVariant(len), whole) == db::ColumnStatus::DataOverflow) {
+            StatoFiltro = db::kDataOverflow;
+            return;
+        }
+        len = double(whole);
     }
     Lunghezza = int(len);
     m_lunghezzaCalcolata = Lunghezza;

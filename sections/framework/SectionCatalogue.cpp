@@ -119,6 +119,27 @@ qsizetype saltaSpazi(const QString& t) {
 }
 } // namespace
 
+namespace {
+// Every row of a shared recordset whose text column holds a number (not a
+// formula, which starts with "=") holds one that fits an int (a length or an
+// offset in mm); otherwise the refusal.
+std::optional<QString> verificaTesti(const db::Recordset& shared, const QString& tabella, int colonna,
+                                     bool decimali) {
+    db::Recordset rs = shared.clone();
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        const QString text = rs.toText(colonna);
+        if (text.startsWith(u'=')) continue;
+        const qsizetype i = saltaSpazi(text);
+        const qsizetype n = prefissoNumero(text, i, decimali);
+        int v = 0;
+        if (n > 0 && db::convertStored(QVariant(text.mid(i, n)), v) == db::ColumnStatus::DataOverflow)
+            return QStringLiteral("%1 (the stored value %2 of column %3 is out of range)")
+                .arg(tabella, text, rs.fieldName(colonna));
+    }
+    return std::nullopt;
+}
+} // namespace
+
 double NumeroDaTesto(const QString& text) {
     const qsizetype i = saltaSpazi(text);
     const qsizetype n = prefissoNumero(text, i, true);
@@ -191,10 +212,14 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         return fail(error, QStringLiteral("INFO DIVISIONI PANNELLI"));
     if (!n.perdite_.open(macchine, QStringLiteral("SELECT * FROM [PERDITE DI CARICO]")))
         return fail(error, QStringLiteral("PERDITE DI CARICO"));
-    // The sections read these shared rows later: the machine id and the
-    // replace flag of a length row, the drops and the two further values of
-    // a drop row.
+    // The sections read these shared rows later: the machine id, the replace
+    // flag and the number of a length row, the offset of a division row, the
+    // drops and the two further values of a drop row.
     if (auto bad = verificaNumeri(n.infoLen_, QStringLiteral("INFO LEN SEZIONI"), {3, 7}, {}))
+        return fail(error, *bad);
+    if (auto bad = verificaTesti(n.infoLen_, QStringLiteral("INFO LEN SEZIONI"), 4, true))
+        return fail(error, *bad);
+    if (auto bad = verificaTesti(n.infoDivisioni_, QStringLiteral("INFO DIVISIONI PANNELLI"), 4, false))
         return fail(error, *bad);
     if (auto bad = verificaNumeri(n.perdite_, QStringLiteral("PERDITE DI CARICO"), {},
                                   {2, 3, 4, 5, 6, 7, 8, 10, 11}))
@@ -322,7 +347,7 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         // A price beyond the currency's range is refused like a number that
         // does not fit (qRound64 of it was undefined).
         const double units = prezzo * COleCurrency::Scale;
-        if (!isNull && !(std::fabs(units) < 9.2e18))
+        if (!isNull && !(units >= -0x1p63 && units < 0x1p63))
             return fail(error, QStringLiteral("PREZZI (the stored value %1 of column PREZZO is out of range)")
                                    .arg(db::storedText(rs.value(4))));
         p.prezzo = isNull ? COleCurrency(-1, 0) : COleCurrency::FromRaw(qRound64(units));
