@@ -300,7 +300,7 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
     CFormulaDbTables tables;
     QString why;
     if (!tables.Attach(macchine, GetLineaProdotto()) || !n.tempiComponenti_.Load(tables, &why))
-        return fail(error, why.startsWith(QStringLiteral("TEMPI COMPONENTI"))
+        return fail(error, why.startsWith(QStringLiteral("TEMPI COMPONENTI"), Qt::CaseInsensitive)
                                ? why
                                : QStringLiteral("TEMPI COMPONENTI"));
 
