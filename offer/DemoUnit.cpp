@@ -18,13 +18,20 @@ std::vector<DemoSize> DemoSizes() {
             QStringLiteral("SELECT IDMACCHINA, SIGLA, B1, H1, PORTATANOM FROM MACCHINE ORDER BY IDSERIE, "
                            "NUMEROMACCHINA")))
         return sizes;
-    // A size whose net passage does not fit its field is no size of the series.
+    // A size whose machine id, net passage or nominal flow does not fit its
+    // field is no size of the series.
     for (; rs.hasRow(); rs.moveNext()) {
         short base1 = 0, alt1 = 0;
+        int portata = 0, idMacchina = 0;
         if (rs.read(3, base1) == db::ColumnStatus::DataOverflow ||
-            rs.read(4, alt1) == db::ColumnStatus::DataOverflow)
+            rs.read(4, alt1) == db::ColumnStatus::DataOverflow ||
+            rs.read(5, portata) == db::ColumnStatus::DataOverflow ||
+            rs.read(1, idMacchina) == db::ColumnStatus::DataOverflow) {
+            if (const auto info = db::takeErrorInfo())
+                qWarning("MACCHINE: a size left out: %s", qPrintable(info->description));
             continue;
-        sizes.push_back({rs.toText(2), base1, alt1, rs.toInt(5), rs.toInt(1)});
+        }
+        sizes.push_back({rs.toText(2), base1, alt1, portata, idMacchina});
     }
     return sizes;
 }

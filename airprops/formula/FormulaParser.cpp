@@ -2,6 +2,7 @@
 
 #include "airprops/formula/FormulaCondition.h"
 #include "airprops/formula/FormulaDbTables.h"
+#include "platform/db/StoredNumber.h"
 
 #include <atomic>
 #include <charconv>
@@ -104,27 +105,34 @@ char16_t upperAscii(char16_t c) {
 }
 
 // A cell as a number: numbers as they are, text only when it is a whole
-// number in C notation.
-bool cellNumber(const FormulaCell& cell, double* out) {
+// number in C notation. A number beyond any real (a text "1e999", a stored
+// infinity) is out of range.
+enum class CellNumber { Ok, NotNumber, OutOfRange };
+CellNumber cellNumber(const FormulaCell& cell, double* out) {
     switch (cell.kind) {
     case FormulaCell::Integer:
         *out = double(cell.integer);
-        return true;
+        return CellNumber::Ok;
     case FormulaCell::Real:
+        if (!std::isfinite(cell.real)) return CellNumber::OutOfRange;
         *out = cell.real;
-        return true;
+        return CellNumber::Ok;
     case FormulaCell::Text: {
         const QByteArray t = cell.text.trimmed().toLatin1();
         double d = 0.0;
         auto r = std::from_chars(t.constData(), t.constData() + t.size(), d);
-        if (t.isEmpty() || r.ec != std::errc() || r.ptr != t.constData() + t.size()) return false;
+        if (r.ec == std::errc::result_out_of_range && r.ptr == t.constData() + t.size() &&
+            zan::db::convertStored(QVariant(cell.text), d) == zan::db::ColumnStatus::DataOverflow)
+            return CellNumber::OutOfRange;
+        if (t.isEmpty() || r.ec != std::errc() || r.ptr != t.constData() + t.size())
+            return CellNumber::NotNumber;
         *out = d;
-        return true;
+        return CellNumber::Ok;
     }
     case FormulaCell::Null:
         break;
     }
-    return false;
+    return CellNumber::NotNumber;
 }
 
 QString cellText(const FormulaCell& cell) {
@@ -723,7 +731,12 @@ double CFormulaParser::tmTable(int position) {
         note(position, QStringLiteral("the current section has no unit for TMTABLE"));
         return 0.0;
     }
-    return offer->FormulaTempoComponenteCC(code.toString(), value, truncInt(costCentre));
+    const double minutes = offer->FormulaTempoComponenteCC(code.toString(), value, truncInt(costCentre));
+    if (!std::isfinite(minutes)) {
+        note(position, QStringLiteral("TMTABLE: the minutes of %1 are out of range").arg(code));
+        return -999.0;
+    }
+    return minutes;
 }
 
 double CFormulaParser::tableLookup(bool prices, int position) {
@@ -778,7 +791,17 @@ double CFormulaParser::tableLookup(bool prices, int position) {
     }
     double v = 0.0;
     const FormulaCell& cell = (*row)[std::size_t(valueColumn - 1)];
-    if (!cellNumber(cell, &v) || (prices && !toCurrency(v, &v))) {
+    const CellNumber number = cellNumber(cell, &v);
+    if (number == CellNumber::OutOfRange || (number == CellNumber::Ok && prices && !toCurrency(v, &v))) {
+        // A stored number beyond the range of the value (or of a price) is
+        // the failure value, never a number near it.
+        note(position, QStringLiteral("%1: the value %2 in column %3 of %4 is out of range")
+                           .arg(QLatin1String(fn), cellText(cell))
+                           .arg(valueColumn)
+                           .arg(table));
+        return -999.0;
+    }
+    if (number != CellNumber::Ok) {
         note(position, QStringLiteral("%1: column %2 of %3 is not a number")
                            .arg(QLatin1String(fn))
                            .arg(valueColumn)

@@ -16,7 +16,8 @@ public:
     };
 
     // Reads every row of [TEMPI COMPONENTI]; false (and no rows) when the
-    // table cannot be read.
+    // table cannot be read or a row holds a number that its field cannot
+    // hold (the reason names the table, the column and the value).
     bool Load(IFormulaTableSource& source, QString* error = nullptr);
     void Clear() { curves_.clear(); }
 

@@ -174,10 +174,13 @@ bool CLanguage::load() {
     if (!st.isValid()) return false;
     QHash<qint32, Entry> texts;
     while (st.next()) {
-        bool idNull = false;
-        const qint64 id = st.toInt64(1, &idNull);
-        if (idNull || id < std::numeric_limits<qint32>::min() || id > std::numeric_limits<qint32>::max() ||
-            texts.contains(static_cast<qint32>(id)))
+        // A row whose id is null or beyond 32 bits (also one beyond 64 bits,
+        // which read as 0) has no text id: it is skipped.
+        qint64 id = 0;
+        const zan::db::ColumnStatus idStatus = st.read(1, id);
+        if (idStatus == zan::db::ColumnStatus::DataOverflow) zan::db::clearErrorInfo();
+        if (idStatus != zan::db::ColumnStatus::Ok || id < std::numeric_limits<qint32>::min() ||
+            id > std::numeric_limits<qint32>::max() || texts.contains(static_cast<qint32>(id)))
             continue;
         Entry e;
         bool null = false;

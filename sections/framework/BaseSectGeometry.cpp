@@ -1,6 +1,7 @@
 // Position, neighbours, module ends and geometry of a section.
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "platform/db/StoredNumber.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
@@ -253,18 +254,31 @@ void CBaseSect::LoadLunghezza(int type) {
     StatoFiltro = db::kOk;
     const int idMacchina = Offerta ? Offerta->IDMacchina : -1;
     for (; rs.hasRow(); rs.moveNext()) {
-        bool isNull = false;
-        const int mac = rs.toInt(3, &isNull);
+        // A machine id or replace flag that does not fit (the catalogue's
+        // load refuses such rows) fails the length as a bad filter does.
+        int mac = 0, sostituisce = 0;
+        const db::ColumnStatus macSt = rs.read(3, mac);
+        if (macSt == db::ColumnStatus::DataOverflow ||
+            rs.read(7, sostituisce) == db::ColumnStatus::DataOverflow) {
+            StatoFiltro = db::kDataOverflow;
+            return;
+        }
+        const bool isNull = macSt == db::ColumnStatus::IsNull || macSt == db::ColumnStatus::BadColumn;
         if (!(isNull || mac == 0 || mac == idMacchina)) continue;
         const QString cond = rs.toText(5);
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         const QString text = rs.toText(4);
         const double v = text.startsWith(u'=') ? EvalFormula(text) : NumeroDaTesto(text);
-        if (rs.toInt(7) != 0)
+        if (sostituisce != 0)
             len = v;
         else
             len += v;
-        len = double(int(len));
+        int whole = 0; // truncated toward zero; a length beyond an int fails
+        if (db::convertStored(QVariant(len), whole) == db::ColumnStatus::DataOverflow) {
+            StatoFiltro = db::kDataOverflow;
+            return;
+        }
+        len = double(whole);
     }
     Lunghezza = int(len);
     m_lunghezzaCalcolata = Lunghezza;

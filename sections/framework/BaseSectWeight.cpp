@@ -99,9 +99,14 @@ double CBaseSect::GetPerditaCaricoTabella(int dropId, double velocity, int mode)
         const double area = double(Offerta->Base1) * double(Offerta->Alt1) * 3600.0 / 1e6;
         v = area > 0 ? RoundTo(Offerta->GetPortata(Posizione) / area, 2) : 0;
     }
-    double d[8];
+    // A drop that is not finite (the catalogue's load refuses such rows)
+    // reads as a missing row.
+    double d[8] = {};
+    double extra1 = 0, extra2 = 0;
     for (int j = 1; j <= 7; ++j)
-        d[j] = rs.toDouble(j + 1);
+        if (rs.read(j + 1, d[j]) == db::ColumnStatus::DataOverflow) return 0;
+    const db::ColumnStatus extra1St = rs.read(10, extra1), extra2St = rs.read(11, extra2);
+    if (extra1St == db::ColumnStatus::DataOverflow || extra2St == db::ColumnStatus::DataOverflow) return 0;
     double drop;
     if (v < 1)
         drop = d[1];
@@ -119,11 +124,9 @@ double CBaseSect::GetPerditaCaricoTabella(int dropId, double velocity, int mode)
         drop = d[7] - (6 - v) / 2.5 * (d[7] - d[6]);
     else
         drop = d[7];
-    bool isNull = true;
-    const double extra1 = rs.toDouble(10, &isNull);
-    if (!isNull) PerditeAccumulate[0] += int(std::lround(CalcFiltro(extra1, drop, mode)));
-    const double extra2 = rs.toDouble(11, &isNull);
-    if (!isNull) PerditeAccumulate[1] += int(std::lround(extra2));
+    if (extra1St == db::ColumnStatus::Ok)
+        PerditeAccumulate[0] += int(std::lround(CalcFiltro(extra1, drop, mode)));
+    if (extra2St == db::ColumnStatus::Ok) PerditeAccumulate[1] += int(std::lround(extra2));
     return drop;
 }
 

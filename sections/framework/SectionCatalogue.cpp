@@ -2,9 +2,12 @@
 
 #include "airprops/formula/FormulaDbTables.h"
 #include "airprops/formula/FormulaParser.h"
+#include "platform/db/StoredNumber.h"
 #include "sections/framework/ThreadJob.h"
 
 #include <atomic>
+#include <cmath>
+#include <optional>
 
 namespace zan {
 
@@ -14,6 +17,61 @@ std::atomic<int> g_lineaProdotto{1};
 bool fail(QString* error, const QString& what) {
     if (error) *error = what;
     return false;
+}
+
+// Checked reads of the current row of a catalogue table: a null or absent
+// column reads as 0, as before; the first number that its field cannot hold
+// is kept, and the caller refuses the row (the catalogue is not loaded, or,
+// in [SEZIONI], the row is left out as a type id outside 1 to 99 is).
+class Lettura {
+public:
+    explicit Lettura(const db::Recordset& rs) : rs_(rs) {}
+    template <class T> T n(int column, bool* isNull = nullptr) {
+        T v{};
+        const db::ColumnStatus st = rs_.read(column, v);
+        if (isNull) *isNull = st == db::ColumnStatus::IsNull || st == db::ColumnStatus::BadColumn;
+        if (st == db::ColumnStatus::DataOverflow) {
+            db::clearErrorInfo(); // the refusal below reports it
+            if (colonna_.isEmpty()) {
+                colonna_ = rs_.fieldName(column);
+                valore_ = rs_.value(column);
+            }
+        }
+        return st == db::ColumnStatus::Ok ? v : T{};
+    }
+    int i(int column, bool* isNull = nullptr) { return n<int>(column, isNull); }
+    double d(int column, bool* isNull = nullptr) { return n<double>(column, isNull); }
+    bool ok() const { return colonna_.isEmpty(); }
+    // "TABLE (the stored value V of column C is out of range)"; clears the
+    // kept column for the next row.
+    QString rifiuto(const QString& tabella) {
+        const QString t = QStringLiteral("%1 (the stored value %2 of column %3 is out of range)")
+                              .arg(tabella, db::storedText(valore_), colonna_);
+        colonna_.clear();
+        valore_.clear();
+        return t;
+    }
+
+private:
+    const db::Recordset& rs_;
+    QString colonna_;
+    QVariant valore_;
+};
+
+// Every row of a shared recordset has a number that fits in each of the
+// columns its readers take (ints, reals); otherwise the refusal.
+std::optional<QString> verificaNumeri(const db::Recordset& shared, const QString& tabella,
+                                      std::initializer_list<int> interi, std::initializer_list<int> reali) {
+    db::Recordset rs = shared.clone();
+    Lettura r(rs);
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        for (int c : interi)
+            r.i(c);
+        for (int c : reali)
+            r.d(c);
+        if (!r.ok()) return r.rifiuto(tabella);
+    }
+    return std::nullopt;
 }
 
 // The shared state a job reads changes only while no job runs.
@@ -61,6 +119,27 @@ qsizetype saltaSpazi(const QString& t) {
 }
 } // namespace
 
+namespace {
+// Every row of a shared recordset whose text column holds a number (not a
+// formula, which starts with "=") holds one that fits an int (a length or an
+// offset in mm); otherwise the refusal.
+std::optional<QString> verificaTesti(const db::Recordset& shared, const QString& tabella, int colonna,
+                                     bool decimali) {
+    db::Recordset rs = shared.clone();
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        const QString text = rs.toText(colonna);
+        if (text.startsWith(u'=')) continue;
+        const qsizetype i = saltaSpazi(text);
+        const qsizetype n = prefissoNumero(text, i, decimali);
+        int v = 0;
+        if (n > 0 && db::convertStored(QVariant(text.mid(i, n)), v) == db::ColumnStatus::DataOverflow)
+            return QStringLiteral("%1 (the stored value %2 of column %3 is out of range)")
+                .arg(tabella, text, rs.fieldName(colonna));
+    }
+    return std::nullopt;
+}
+} // namespace
+
 double NumeroDaTesto(const QString& text) {
     const qsizetype i = saltaSpazi(text);
     const qsizetype n = prefissoNumero(text, i, true);
@@ -103,19 +182,27 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
     if (!rs.open(macchine, QStringLiteral("SELECT IDSEZIONE, NUMACC, IDPERDITE, LEN, ALLERTVELOCITY, "
                                           "IDSEZREGOLAZIONE FROM SEZIONI")))
         return fail(error, QStringLiteral("SEZIONI"));
+    // A row with a number that does not fit is left out, as a row whose
+    // type id is outside 1 to 99 is: its type is then not in the catalogue.
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
-        const int id = rs.toInt(1);
-        if (id < 1 || id > 99) continue;
-        infoCfgSezione& c = n.sezioni_[size_t(id - 1)];
-        c.IDSEZIONE = id;
-        c.NUMACC = rs.toInt(2);
-        c.IDPERDITE = rs.toInt(3);
-        c.LEN = rs.toInt(4);
-        c.ALLERTVELOCITY = rs.toDouble(5);
+        Lettura r(rs);
+        infoCfgSezione c;
+        c.IDSEZIONE = r.i(1);
+        c.NUMACC = r.i(2);
+        c.IDPERDITE = r.i(3);
+        c.LEN = r.i(4);
+        c.ALLERTVELOCITY = r.d(5);
         bool isNull = false;
-        const int reg = rs.toInt(6, &isNull);
+        const int reg = r.i(6, &isNull);
         c.IDSEZREGOLAZIONE = isNull ? -1 : reg;
         c.presente = true;
+        if (!r.ok()) {
+            n.righeEscluse_ << r.rifiuto(QStringLiteral("SEZIONI"));
+            qWarning("Section catalogue: row left out: %s", qPrintable(n.righeEscluse_.back()));
+            continue;
+        }
+        if (c.IDSEZIONE < 1 || c.IDSEZIONE > 99) continue;
+        n.sezioni_[size_t(c.IDSEZIONE - 1)] = c;
     }
     if (!n.infoLen_.open(macchine, QStringLiteral("SELECT * FROM [INFO LEN SEZIONI] ORDER BY IDSEZIONE, "
                                                   "INCREMENTO DESC, [ORDER]")))
@@ -125,16 +212,30 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         return fail(error, QStringLiteral("INFO DIVISIONI PANNELLI"));
     if (!n.perdite_.open(macchine, QStringLiteral("SELECT * FROM [PERDITE DI CARICO]")))
         return fail(error, QStringLiteral("PERDITE DI CARICO"));
+    // The sections read these shared rows later: the machine id, the replace
+    // flag and the number of a length row, the offset of a division row, the
+    // drops and the two further values of a drop row.
+    if (auto bad = verificaNumeri(n.infoLen_, QStringLiteral("INFO LEN SEZIONI"), {3, 7}, {}))
+        return fail(error, *bad);
+    if (auto bad = verificaTesti(n.infoLen_, QStringLiteral("INFO LEN SEZIONI"), 4, true))
+        return fail(error, *bad);
+    if (auto bad = verificaTesti(n.infoDivisioni_, QStringLiteral("INFO DIVISIONI PANNELLI"), 4, false))
+        return fail(error, *bad);
+    if (auto bad = verificaNumeri(n.perdite_, QStringLiteral("PERDITE DI CARICO"), {},
+                                  {2, 3, 4, 5, 6, 7, 8, 10, 11}))
+        return fail(error, *bad);
 
     if (!rs.open(macchine,
                  QStringLiteral("SELECT IDSEZIONE, B63, B125, B250, B500, B1000, B2000, B4000, B8000 "
                                 "FROM [ATTENUAZIONI_SEZ] WHERE IDSEZIONE <> 34 ORDER BY IDATT")))
         return fail(error, QStringLiteral("ATTENUAZIONI_SEZ"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow() && n.attenuazioni_.size() < 250; ok = rs.moveNext()) {
-        std::array<double, 10> r{};
+        Lettura r(rs);
+        std::array<double, 10> a{};
         for (int j = 0; j < 9; ++j)
-            r[size_t(j)] = rs.toDouble(j + 1);
-        n.attenuazioni_.push_back(r);
+            a[size_t(j)] = r.d(j + 1);
+        if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("ATTENUAZIONI_SEZ")));
+        n.attenuazioni_.push_back(a);
     }
 
     if (!rs.open(macchine,
@@ -151,32 +252,34 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
                      "ACCESSORI.Orderacc")))
         return fail(error, QStringLiteral("ACCESSORI_PER_SEZIONE"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        Lettura r(rs);
         infoCatalogoAccessorio a;
         bool isNull = false;
-        a.IDAccessorio = rs.toInt(1);
-        a.IDValAccessorio = rs.toInt(2);
-        a.Default = rs.toInt(3) != 0;
-        a.IDDescr = rs.toInt(4);
-        a.IDSezione = rs.toInt(5);
-        a.PrintAlways = rs.toInt(6) != 0;
-        a.tipo = rs.toInt(7);
-        const int check = rs.toInt(8, &isNull);
+        a.IDAccessorio = r.i(1);
+        a.IDValAccessorio = r.i(2);
+        a.Default = r.i(3) != 0;
+        a.IDDescr = r.i(4);
+        a.IDSezione = r.i(5);
+        a.PrintAlways = r.i(6) != 0;
+        a.tipo = r.i(7);
+        const int check = r.i(8, &isNull);
         a.CHECK = isNull ? 1 : check;
-        a.select = rs.toInt(9);
-        a.Orderacc = rs.toInt(10);
+        a.select = r.i(9);
+        a.Orderacc = r.i(10);
         a.ABILITA = rs.toText(11);
         a.DISABILITA = rs.toText(12);
         a.CODPREZZO = rs.toText(13);
-        a.TEMPO = rs.toDouble(14);
-        const int descr = rs.toInt(15, &isNull);
+        a.TEMPO = r.d(14);
+        const int descr = r.i(15, &isNull);
         a.IDDESCRDB = (isNull || descr == 0) ? -1 : descr;
-        a.VAL1 = rs.toDouble(16);
-        a.VAL2 = rs.toDouble(17);
-        a.VAL3 = rs.toDouble(18);
-        const int vs = rs.toInt(19, &isNull);
+        a.VAL1 = r.d(16);
+        a.VAL2 = r.d(17);
+        a.VAL3 = r.d(18);
+        const int vs = r.i(19, &isNull);
         a.visibileSezione = isNull ? 1 : vs;
-        const int v = rs.toInt(20, &isNull);
+        const int v = r.i(20, &isNull);
         a.VISIBILE = isNull ? 1 : v;
+        if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("ACCESSORI_PER_SEZIONE")));
         n.accessori_[a.IDSezione].push_back(a);
     }
 
@@ -184,50 +287,70 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
                                           "FROM [TEMPI MANODOPERA] ORDER BY IDSEZIONE, ORDINE")))
         return fail(error, QStringLiteral("TEMPI MANODOPERA"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        Lettura r(rs);
         RigaTempo t;
-        t.centroCosto = rs.toInt(2);
+        t.centroCosto = r.i(2);
         t.minuti = rs.toText(3);
         t.condizione = rs.toText(4);
         t.testo = rs.toText(5);
-        n.tempi_[rs.toInt(1)].push_back(t);
+        const int tipo = r.i(1);
+        if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("TEMPI MANODOPERA")));
+        n.tempi_[tipo].push_back(t);
     }
     CFormulaDbTables tables;
-    if (!tables.Attach(macchine, GetLineaProdotto()) || !n.tempiComponenti_.Load(tables))
-        return fail(error, QStringLiteral("TEMPI COMPONENTI"));
+    QString why;
+    if (!tables.Attach(macchine, GetLineaProdotto()) || !n.tempiComponenti_.Load(tables, &why))
+        return fail(error, why.startsWith(QStringLiteral("TEMPI COMPONENTI"), Qt::CaseInsensitive)
+                               ? why
+                               : QStringLiteral("TEMPI COMPONENTI"));
 
     if (!rs.open(prezzi,
                  QStringLiteral("SELECT FASE, IDCC, COSTOORARIO FROM [FASI LAVORAZIONI] ORDER BY FASE")))
         return fail(error, QStringLiteral("FASI LAVORAZIONI"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
-        n.costiOrari_.insert(rs.toInt(1), rs.toDouble(3));
-        if (!n.costiCentro_.contains(rs.toInt(2))) n.costiCentro_.insert(rs.toInt(2), rs.toDouble(3));
+        Lettura r(rs);
+        const int fase = r.i(1), centro = r.i(2);
+        const double costo = r.d(3);
+        if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("FASI LAVORAZIONI")));
+        n.costiOrari_.insert(fase, costo);
+        if (!n.costiCentro_.contains(centro)) n.costiCentro_.insert(centro, costo);
     }
     if (!rs.open(prezzi, QStringLiteral("SELECT * FROM [TEMPI_FISSI]")))
         return fail(error, QStringLiteral("TEMPI_FISSI"));
-    if (rs.moveFirst() && rs.hasRow())
+    if (rs.moveFirst() && rs.hasRow()) {
+        Lettura r(rs);
         for (int j = 0; j < 10 && j < rs.fieldCount(); ++j)
-            n.tempiFissi_[size_t(j)] = rs.toDouble(j + 1);
+            n.tempiFissi_[size_t(j)] = r.d(j + 1);
+        if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("TEMPI_FISSI")));
+    }
 
     if (!rs.open(prezzi,
                  QStringLiteral("SELECT CODINTERNO, CODICE, DESCRIZIONE, PREZZO, PESO, VALORE1, VALORE2, "
                                 "DESCRIZIONE, IDDESCRDB, CATEGORIA FROM PREZZI")))
         return fail(error, QStringLiteral("PREZZI"));
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        Lettura r(rs);
         infoPrezzoCodice p;
         p.codiceInterno = rs.toText(1).trimmed();
         p.codice = rs.toText(2);
         p.descrizione = rs.toText(3).left(50);
         bool isNull = false;
-        const double prezzo = rs.toDouble(4, &isNull);
-        p.prezzo =
-            isNull ? COleCurrency(-1, 0) : COleCurrency::FromRaw(qRound64(prezzo * COleCurrency::Scale));
-        p.peso = rs.toDouble(5);
-        p.valore1 = rs.toDouble(6);
-        p.valore2 = rs.toDouble(7);
+        const double prezzo = r.d(4, &isNull);
+        p.peso = r.d(5);
+        p.valore1 = r.d(6);
+        p.valore2 = r.d(7);
         p.testo = rs.toText(8).left(254);
-        const int descr = rs.toInt(9, &isNull);
+        const int descr = r.i(9, &isNull);
         p.idDescrDiBa = (isNull || descr == 0) ? -1 : descr;
-        p.categoria = rs.toInt(10);
+        p.categoria = r.i(10);
+        if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("PREZZI")));
+        // A price beyond the currency's range is refused like a number that
+        // does not fit (qRound64 of it was undefined).
+        const double units = prezzo * COleCurrency::Scale;
+        if (!isNull && !(units >= -0x1p63 && units < 0x1p63))
+            return fail(error, QStringLiteral("PREZZI (the stored value %1 of column PREZZO is out of range)")
+                                   .arg(db::storedText(rs.value(4))));
+        p.prezzo = isNull ? COleCurrency(-1, 0) : COleCurrency::FromRaw(qRound64(units));
         n.prezzi_map_.insert(p.codiceInterno.toUpper(), p);
     }
 

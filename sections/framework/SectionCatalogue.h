@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -79,9 +80,15 @@ public:
     // the formula evaluators of every thread (the calling thread's evaluator
     // reads through the given connections). False, with the reason in
     // *error, when a table is missing or cannot be read, or while a job
-    // runs; the catalogue is then left as it was.
+    // runs; the catalogue is then left as it was. A stored number that its
+    // field cannot hold (platform/db/StoredNumber.h) is such a failure, the
+    // reason naming the table, the column and the value; in [SEZIONI] it
+    // leaves its row out (the type is then not in the catalogue), as a type
+    // id outside 1 to 99 does, and the row is listed in RigheEscluse().
     bool Carica(const db::Database& macchine, const db::Database& prezzi, QString* error = nullptr);
     bool IsCaricato() const { return caricato_; }
+    // The rows the last load left out, each as "TABLE (the reason)".
+    const QStringList& RigheEscluse() const { return righeEscluse_; }
     // Empties the catalogue; false (and nothing done) while a job runs.
     bool Svuota();
 
@@ -132,6 +139,7 @@ private:
     CTempiComponenti tempiComponenti_;
     QHash<QString, infoPrezzoCodice> prezzi_map_;
     db::Database macchine_, prezzi_;
+    QStringList righeEscluse_;
 };
 
 // The program's catalogue.
