@@ -1,7 +1,10 @@
 // Formula text: the evaluator with the demo machines and prices catalogue
 // behind PRTABLE and DBTABLE, and a small unit of five sections behind the
 // neighbour predicates and TMTABLE. Each formula is evaluated twice (the
-// second time from the look-up cache) and must give the same value.
+// second time from the look-up cache) and must give the same value. The
+// component time of a TMTABLE code is the value of the code read as a
+// formula, so that evaluations nest as they do when a section's variable
+// has a formula of its own.
 #include "airprops/formula/FormulaDbTables.h"
 #include "airprops/formula/FormulaParser.h"
 #include "fuzz/FuzzSupport.h"
@@ -43,9 +46,7 @@ public:
     IFormulaSection* FormulaSezioneSuccessiva(int p, int n) override { return at(qint64(p) - 1 + n); }
     IFormulaSection* FormulaSezionePrecedente(int p, int n) override { return at(qint64(p) - 1 - n); }
     IFormulaSection* FormulaSezione(int index) override { return at(index); }
-    double FormulaTempoComponenteCC(const QString& code, double value, int costCentre) override {
-        return code.size() + costCentre;
-    }
+    double FormulaTempoComponenteCC(const QString& code, double value, int costCentre) override;
     IFormulaSection* at(qint64 index) {
         return index >= 0 && index < qint64(sections_.size()) ? sections_[size_t(index)].get() : nullptr;
     }
@@ -60,6 +61,17 @@ IFormulaOffer* Section::FormulaOfferta() {
 
 Offer* g_offer = nullptr;
 CFormulaParser* g_parser = nullptr;
+int g_nesting = 0;
+
+double Offer::FormulaTempoComponenteCC(const QString& code, double value, int costCentre) {
+    if (g_nesting >= 3) return code.size() + costCentre;
+    ++g_nesting;
+    quint16 position = 0;
+    QString error;
+    const double v = g_parser->Calculation(code, position, error);
+    --g_nesting;
+    return v + costCentre;
+}
 
 } // namespace
 
@@ -99,6 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zanfuzz::check(pos1 == pos2 && err1 == err2, "a formula reports another error the second time", formula);
     zanfuzz::check(text1 == g_parser->GetTableText(), "the table text differs the second time", formula);
     zanfuzz::check(pos1 <= formula.size() + 1, "the error position lies beyond the formula", formula);
+    zanfuzz::check((pos1 != 0) == err1.startsWith(QLatin1String("Error an Position")),
+                   "an error text and the error position disagree", formula + QStringLiteral(" -> ") + err1);
     // The cache would otherwise grow with every distinct look-up.
     g_parser->ClearTableCache();
     g_parser->SetSection(nullptr);
