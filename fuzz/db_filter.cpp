@@ -57,11 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (view.moveFirst(); !view.isEOF(); view.moveNext())
             zanfuzz::check(++seen <= n, "walking the filtered rows does not end");
     }
+    // Finding row after row from the first visits exactly the rows the filter lets through.
     zan::db::Recordset finder = g_rows->clone();
-    if (finder.find(text)) {
-        const zan::db::Recordset::Bookmark first = finder.bookmark();
-        finder.find(text, 1);
-        finder.find(text, 0, zan::db::SearchDirection::Backward, first);
+    int found = 0;
+    for (bool more = finder.find(text); more; more = finder.find(text, 1)) {
+        zanfuzz::check(++found <= finder.loadedRowCount(), "finding the next row does not end", text);
+        const zan::db::Recordset::Bookmark b = finder.bookmark();
+        zan::db::Recordset back = g_rows->clone();
+        zanfuzz::check(back.find(text, 0, zan::db::SearchDirection::Backward, b) && back.bookmark() == b,
+                       "a found row is not found searching backwards from it", text);
     }
+    // Reported, not yet mended: a blob cell ("Dati") equals a text under find
+    // but never under the filter's keyed look-up, so such criteria are left out.
+    if (filtered && !text.contains(QLatin1String("dati"), Qt::CaseInsensitive))
+        zanfuzz::check(found == view.recordCount(), "find and the filter disagree on the rows", text);
     return 0;
 }

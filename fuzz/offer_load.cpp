@@ -1,7 +1,7 @@
 // A stored unit: the demo unit is saved once into an offers database made
 // from data/db/offerte.schema.sql; each input then writes values into its
 // rows (and adds rows) inside a savepoint, loads the offer, the unit and its
-// sections, and rolls the changes back.
+// sections, computes the unit's figures, and rolls the changes back.
 //
 // Input: a list of operations read with FuzzedDataProvider: a table, a row
 // (by its place in the table), a column (by number) and a value (null, an
@@ -145,10 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         zan::COffer offer;
         offer.SetDatabases(g_offerte, nullptr, nullptr);
         offer.TestMode = true;
-        if (offer.LoadOfferta(g_idOffer, -1, true) && offer.LoadSezioniRiga()) {
-            for (int i = 0; i < offer.GetNumSezioni(); ++i)
-                if (zan::CBaseSect* s = offer.GetSezione(i)) s->GetLunghezza();
-        }
+        // What the program does with a loaded unit: its sections' lengths,
+        // weights, drops, hours and prices.
+        if (offer.LoadOfferta(g_idOffer, -1, true) && offer.LoadSezioniRiga()) zan::ComputeDemoFigure(offer);
     }
     zanfuzz::check(db.exec(QStringLiteral("ROLLBACK TO fuzz")) && db.exec(QStringLiteral("RELEASE fuzz")),
                    "cannot roll the changes back");

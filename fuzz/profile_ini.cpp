@@ -4,6 +4,10 @@
 // split at the first line feed, as a key) and checks that it reads back.
 #include "fuzz/FuzzSupport.h"
 #include "platform/profile/IniDocument.h"
+#include "platform/profile/Profile.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -15,7 +19,8 @@ bool hasInnerByteOrderMark(const QByteArray& b) {
 
 QString dump(const zan::IniDocument& d) {
     QString out;
-    for (const QString& s : d.sections()) {
+    // The unnamed section (lines before the first header) comes first.
+    for (const QString& s : QStringList{QString()} + d.sections()) {
         out += QLatin1Char('[') + s + QStringLiteral("]\n");
         for (const QString& k : d.keys(s))
             out +=
@@ -33,6 +38,40 @@ void checkRoundTrip(const zan::IniDocument& doc) {
     zanfuzz::check(a == b, "write and read changed the document",
                    a + QStringLiteral("\n--- read back ---\n") + b);
     zanfuzz::check(back.serialize() == written, "writing again gives other bytes");
+}
+
+// The profile over the same file: every value reads as an integer or gives
+// the default, a folder value resolves, and an integer written to the first
+// key of a named section reads back.
+void checkProfile(const QByteArray& bytes) {
+    static const QString file = QDir(zanfuzz::tempFolder()).filePath(QStringLiteral("profile.ini"));
+    {
+        QFile f(file);
+        zanfuzz::check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
+                       "cannot write the input file");
+    }
+    zan::Profile profile(file);
+    const zan::IniDocument doc = zan::IniDocument::parse(bytes);
+    QString firstSection, firstKey;
+    for (const QString& s : QStringList{QString()} + doc.sections())
+        for (const QString& k : doc.keys(s)) {
+            if (firstKey.isEmpty() && !s.isEmpty()) { // keys before any header cannot be written
+                firstSection = s;
+                firstKey = k;
+            }
+            zanfuzz::check(profile.GetProfileString(s, k) == doc.value(s, k).value_or(QString()),
+                           "the profile reads another value than the document", s + QLatin1Char('/') + k);
+            profile.GetProfileInt(s, k, -1);
+            zan::resolveFolder(profile.GetProfileString(s, k), QStringLiteral("/base"));
+        }
+    // Writing goes through a synced temporary file: one input in sixteen, so the run stays fast.
+    if (!firstKey.isEmpty() && bytes.size() % 16 == 0) {
+        const int n = profile.GetProfileInt(firstSection, firstKey, 12345) ^ 0x5a5a;
+        zanfuzz::check(profile.WriteProfileInt(firstSection, firstKey, n), "an integer cannot be written");
+        zanfuzz::check(zan::Profile(file).GetProfileInt(firstSection, firstKey, n + 1) == n,
+                       "a written integer reads back differently",
+                       firstSection + QLatin1Char('/') + firstKey);
+    }
 }
 
 } // namespace
@@ -61,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const zan::IniDocument doc = zan::IniDocument::parse(bytes);
     checkRoundTrip(doc);
+    checkProfile(bytes);
     return 0;
 }

@@ -20,6 +20,14 @@ if [ ${#names[@]} -eq 0 ]; then
   for f in "$build"/fuzzers/fuzz_*; do names+=("$(basename "$f" | sed 's/^fuzz_//')"); done
 fi
 
+# The harnesses write their input files into a temporary folder: in memory
+# where the machine has /dev/shm, removed at the end.
+shm=
+[ -d /dev/shm ] && [ -w /dev/shm ] && shm=/dev/shm
+TMPDIR=$(mktemp -d ${shm:+-p "$shm"} zan-fuzz.XXXXXX)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+
 corpus=$build/corpus
 mkdir -p "$corpus" "$build/crashes" "$build/logs"
 
