@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the fuzz harnesses of a fuzz build: fuzz/run.sh BUILD [NAME...]
 #
-# Each harness's corpus (BUILD/corpus/NAME) is seeded from data/ and
-# fuzz/seeds/NAME, then the harness runs for FUZZ_SECONDS (60) seconds with
+# Each harness's corpus (BUILD/corpus/NAME) is seeded from data/,
+# fuzz/seeds/NAME and fuzz/regressions/NAME, then the harness runs for FUZZ_SECONDS (60) seconds with
 # its dictionary (fuzz/dicts/NAME.dict) and FUZZ_ARGS. The corpus is kept,
 # so later runs start from what earlier ones found. A crash, a leak, a
 # timeout or running out of memory fails the run; the reproducer stays in
@@ -56,7 +56,7 @@ formulas() {
 
 seed() {
   local name=$1
-  add "$name" "$root"/fuzz/seeds/"$name"/*
+  add "$name" "$root"/fuzz/seeds/"$name"/* "$root"/fuzz/regressions/"$name"/*
   case $name in
   brand_plain) add "$name" "$root"/data/config/*.ini ;;
   brand_cipher)
