@@ -2,8 +2,9 @@
 # Runs the fuzz harnesses of a fuzz build: fuzz/run.sh BUILD [NAME...]
 #
 # Each harness's corpus (BUILD/corpus/NAME) is seeded from data/,
-# fuzz/seeds/NAME and fuzz/regressions/NAME, then the harness runs for FUZZ_SECONDS (60) seconds with
-# its dictionary (fuzz/dicts/NAME.dict) and FUZZ_ARGS. The corpus is kept,
+# fuzz/seeds/NAME and fuzz/regressions/NAME, then the harness runs for
+# FUZZ_SECONDS (60) seconds with its dictionary (fuzz/dicts/NAME.dict) and
+# FUZZ_ARGS. The corpus is kept,
 # so later runs start from what earlier ones found. A crash, a leak, a
 # timeout or running out of memory fails the run; the reproducer stays in
 # BUILD/crashes/NAME/ and the log in BUILD/logs/NAME.log.
