@@ -43,6 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         zanfuzz::check(plain.isEmpty(), "a failed decipher left text behind");
     }
+    // The cipher itself, keyed by the input's first bytes: a key of 1 to 256
+    // bytes round-trips, any other length is refused with nothing written.
+    const int keyLength = int(size > 0 ? data[0] : 0) + (size > 1 ? data[1] % 3 : 0);
+    const QByteArray key = bytes.mid(2, keyLength), text = bytes.mid(2 + keyLength);
+    QByteArray once, twice;
+    const bool keyed = zan::crypto::Rc4(key, text, once);
+    zanfuzz::check(keyed == (key.size() >= 1 && key.size() <= 256),
+                   "a key length is taken or refused wrongly");
+    if (keyed) {
+        zanfuzz::check(once.size() == text.size() && zan::crypto::Rc4(key, once, twice) && twice == text,
+                       "RC4 twice does not give the text back");
+    } else {
+        zanfuzz::check(once.isEmpty(), "a refused key left output behind");
+    }
+    const bool phrased = zan::crypto::Rc4Md5(key, text, once);
+    zanfuzz::check(phrased == !key.isEmpty(), "a pass phrase is taken or refused wrongly");
     theConfigNumbers.clear();
     theConfigStrings.clear();
     thePrintOfferOptions.clear();
