@@ -10,7 +10,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: run test bench tsan setup build-run build-test build-bench build-tsan clean format check-format
+.PHONY: run test bench tsan fuzz setup build-run build-test build-bench build-tsan build-fuzz clean format check-format
 
 setup:
 	@bash scripts/setup.sh
@@ -49,6 +49,21 @@ build-bench: setup
 
 bench: build-bench
 	@for b in $(BUILD)/bench/benchmarks/*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" $(ARGS) || exit 1; done
+
+# Fuzzing (clang, libFuzzer): every harness of fuzz/ for FUZZ_SECONDS each,
+# FUZZERS= to pick some (names without fuzz_), FUZZ_ARGS= for libFuzzer.
+FUZZ_SECONDS ?= 60
+FUZZERS ?=
+FUZZ_ARGS ?=
+
+build-fuzz:
+	@bash scripts/setup.sh --fuzz
+	@$(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DZAN_TESTS=OFF -DZAN_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)/fuzz -j $(JOBS) --target zan_fuzzers zancrypt
+
+fuzz: build-fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_ARGS="$(FUZZ_ARGS)" bash fuzz/run.sh $(BUILD)/fuzz $(FUZZERS)
 
 # `make test` runs the same check as a test (check_format).
 format:

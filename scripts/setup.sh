@@ -2,6 +2,9 @@
 # Installs the Debian packages that the build, the program and the tests need
 # and that this machine does not have yet. Safe to run again: it does nothing
 # when everything is there.
+#
+#   scripts/setup.sh          what make run, make test and make bench need
+#   scripts/setup.sh --fuzz   that and clang with libFuzzer (make fuzz)
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,11 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils fonts-dejavu-core locales
 )
+# The fuzz build: clang and its runtime libraries (libFuzzer and the
+# sanitizers of clang 14 are in libclang-rt-14-dev on Debian 12).
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

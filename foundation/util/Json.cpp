@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <optional>
+#include <vector>
 
 namespace zan {
 
@@ -54,11 +55,49 @@ QString scanValue(const QString& text, const QString& key) {
     return value.trimmed();
 }
 
+// Where the members of the top level of a well-formed object are named in
+// its text: the decoded name and the place just after its closing quote, in
+// text order. Strings (escapes included) and nested values are stepped over,
+// so a value or a nested member that spells a name is not taken for it.
+struct NamePlace {
+    QString name;
+    qsizetype after;
+};
+std::vector<NamePlace> memberNames(const QString& text) {
+    std::vector<NamePlace> out;
+    int depth = 0;
+    bool expectName = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"') {
+            const qsizetype start = i;
+            for (++i; i < text.size() && text[i] != u'"'; ++i)
+                if (text[i] == u'\\') ++i;
+            if (depth == 1 && expectName) {
+                // The JSON parser decodes the name's escapes.
+                const QJsonArray one =
+                    QJsonDocument::fromJson((u'[' + text.mid(start, i + 1 - start) + u']').toUtf8()).array();
+                out.push_back({one.isEmpty() ? QString() : one.first().toString(), i + 1});
+                expectName = false;
+            }
+        } else if (c == u'{' || c == u'[') {
+            ++depth;
+            expectName = depth == 1 && c == u'{';
+        } else if (c == u'}' || c == u']') {
+            --depth;
+        } else if (c == u',' && depth == 1) {
+            expectName = true;
+        }
+    }
+    return out;
+}
+
 // The text of a number member as the reply writes it ("100000", "1.50"),
 // so that a caller reading it as an integer or showing it gets what the
-// service sent. at is where the member's quoted name stands in the text.
-QString numberAsWritten(const QString& text, qsizetype at, const QString& member, double d) {
-    qsizetype s = at < 0 ? -1 : at + member.size() + 2;
+// service sent. after is the place just after the member's quoted name in
+// the text, -1 when it is not known.
+QString numberAsWritten(const QString& text, qsizetype after, double d) {
+    qsizetype s = after;
     while (s >= 0 && s < text.size() && text[s].isSpace())
         ++s;
     if (s >= 0 && s < text.size() && text[s] == u':') {
@@ -104,25 +143,13 @@ std::optional<QString> parsedValue(const QString& text, const QString& key) {
     const QJsonObject object = doc.object();
     const bool exact = key.startsWith(QLatin1Char('"'));
     const QString name = exact ? key.mid(1) : key;
-    QString best;
-    qsizetype bestAt = -1;
-    bool found = false;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString member = it.key();
-        if (exact ? member != name : !member.endsWith(name)) continue;
-        // Order the candidates by where their name stands in the text.
-        qsizetype at = text.indexOf(QLatin1Char('"') + member + QLatin1Char('"'));
-        const bool named = at >= 0;
-        if (!named) at = text.size();
-        if (!found || at < bestAt) {
-            found = true;
-            bestAt = at;
-            best = it.value().isDouble()
-                       ? numberAsWritten(text, named ? at : -1, member, it.value().toDouble())
-                       : valueText(it.value());
-        }
+    // The candidates in the order their names stand in the text.
+    for (const NamePlace& m : memberNames(text)) {
+        if (exact ? m.name != name : !m.name.endsWith(name)) continue;
+        const QJsonValue v = object.value(m.name);
+        return v.isDouble() ? numberAsWritten(text, m.after, v.toDouble()) : valueText(v);
     }
-    return found ? best : QString();
+    return QString();
 }
 
 } // namespace

@@ -63,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{R"({"SPEED":100000,"P":1.50})", "P", "1.50"},
         ValueCase{R"({"PRICE" : -2000000 })", "PRICE", "-2000000"},
         ValueCase{R"({"ZAP":1,"P":0.0001})", "\"P", "0.0001"},
+        // A value that spells a member's name does not stand for the name:
+        // the first member by its name's place, and the number as written.
+        ValueCase{R"({"A":"TYPE","MODEL_TYPE":"m","TYPE":"t"})", "TYPE", "m"},
+        ValueCase{R"({"A":"P","P":1.50})", "\"P", "1.50"},
+        ValueCase{R"({"A":{"P":2},"P":1.50})", "\"P", "1.50"}, ValueCase{R"({"\u0050":1.50})", "\"P", "1.50"},
         // Not well-formed: the text scan, with the doubled closing quote of
         // an inch mark.
         ValueCase{R"({"SIZE":"12"","POWER":3.5})", "SIZE", "12\""},
