@@ -5,8 +5,8 @@
 #include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "sections/framework/SectionCatalogue.h"
 #include "platform/profile/Profile.h"
+#include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,8 +17,7 @@ namespace {
 
 QString folderPath(const StartupInfo& info, const QString& key) {
     for (const ResolvedFolder& f : info.folders)
-        if (f.key.compare(key, Qt::CaseInsensitive) == 0)
-            return f.path;
+        if (f.key.compare(key, Qt::CaseInsensitive) == 0) return f.path;
     return {};
 }
 
@@ -33,8 +32,9 @@ struct Step {
 bool OpenApplicationDatabases(const StartupInfo& info, QString& errorText) {
     const QString archive = folderPath(info, QStringLiteral("SharedMDBPathNew"));
     const QString offers = folderPath(info, QStringLiteral("SharedMDBPathOff"));
-    const int usoInterno =
-        info.profile ? info.profile->GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0) : 0;
+    const int usoInterno = info.profile ? info.profile->GetProfileInt(QStringLiteral("Options"),
+                                                                      QStringLiteral("Uso interno"), 0)
+                                        : 0;
     const DatabasePasswords& pw = theDatabasePasswords();
     // Options\Provider, read at each open as the data sources expect.
     std::shared_ptr<Profile> profile = info.profile;
@@ -58,8 +58,7 @@ bool OpenApplicationDatabases(const StartupInfo& info, QString& errorText) {
         const QString path = QDir(s.inOffersFolder ? offers : archive).filePath(s.ds->FileName());
         // The test offers belong to internal use and are opened only when the
         // file is there; their absence is no failure.
-        if (s.ds == &dsOfferteTest && (usoInterno < 1 || !QFileInfo(path).isReadable()))
-            continue;
+        if (s.ds == &dsOfferteTest && (usoInterno < 1 || !QFileInfo(path).isReadable())) continue;
         QString password;
         if (s.ds == &dsMacchine || s.ds == &dsMacchineJov)
             password = pw.machines;
@@ -77,10 +76,10 @@ bool OpenApplicationDatabases(const StartupInfo& info, QString& errorText) {
         info.profile ? info.profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"),
                                                       QStringLiteral("Italiano"))
                      : QStringLiteral("Italiano");
-    const QString printLanguage =
-        info.profile ? info.profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"),
-                                                      language)
-                     : language;
+    const QString printLanguage = info.profile
+                                      ? info.profile->GetProfileString(QStringLiteral("Options"),
+                                                                       QStringLiteral("StampaLang"), language)
+                                      : language;
     theProgramLanguage = language;
     thePrintLanguage = printLanguage;
     theTextTable.Open(language, -1);

@@ -16,9 +16,13 @@ constexpr int kMaxCurves = 1000;
 constexpr int kMaxCurvePoints = 100000;
 constexpr int kMaxDrawnPoints = 60;
 
-QColor fromColorRef(unsigned c) { return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff)); }
+QColor fromColorRef(unsigned c) {
+    return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
+}
 
-double R(double x) { return zan::RoundTo(x, 0); }
+double R(double x) {
+    return zan::RoundTo(x, 0);
+}
 
 } // namespace
 
@@ -27,8 +31,7 @@ CGXFanGraphControl::CGXFanGraphControl(zan::grid::GridParam* grid)
       m_bLogarithmic(grid != nullptr), m_grid(grid) {}
 
 void CGXFanGraphControl::AddCurve(const linea& curve) {
-    if (!curve.points.empty())
-        m_curves.push_back(curve);
+    if (!curve.points.empty()) m_curves.push_back(curve);
 }
 
 QString CGXFanGraphControl::FormatCellValue() {
@@ -39,30 +42,27 @@ QString CGXFanGraphControl::FormatCellValue() {
         text += num(c.value, 2) + u';' + num(c.lowestFlow, 6) + u';' + num(c.highestFlow, 2) + u';' +
                 QString::number(qint32(c.colour)) + u';' + QString::number(c.kind) + u';' +
                 QString::number(c.first ? 1 : 0) + u';' + QString::number(c.labelFlag ? 1 : 0) + u';' +
-                QString::number(c.labelPlace) + u';' + c.text + u';' + QString::number(qsizetype(c.points.size())) +
-                u';';
+                QString::number(c.labelPlace) + u';' + c.text + u';' +
+                QString::number(qsizetype(c.points.size())) + u';';
         for (const CDPoint& p : c.points)
             text += num(p.x, 2) + u';' + num(p.y, 2) + u';';
     }
     text += u';';
     text += m_bLogarithmic ? u'1' : u'0';
-    if (m_grid)
-        m_grid->SetValue(m_row, m_col, text);
+    if (m_grid) m_grid->SetValue(m_row, m_col, text);
     return text;
 }
 
 bool CGXFanGraphControl::ParseCellValue(const QString& value) {
     m_curves.clear();
-    if (value.isEmpty())
-        return false;
+    if (value.isEmpty()) return false;
     int pos = 0;
     const QString sep = QStringLiteral(";");
     auto next = [&] { return zan::ReadToken(value, pos, sep); };
     auto number = [&] { return next().trimmed().toDouble(); };
     auto integer = [&] { return zan::LeadingInt(next()); };
     const int count = integer();
-    if (count <= 0)
-        return false;
+    if (count <= 0) return false;
     for (int i = 0; i < std::min(count, kMaxCurves); ++i) {
         linea c;
         c.value = number();
@@ -91,10 +91,8 @@ bool CGXFanGraphControl::ParseCellValue(const QString& value) {
 
 void CGXFanGraphControl::Draw(zan::CDC& dc, const QRect& rect, int, int, const zan::grid::CellStyle& style,
                               const QString& value) {
-    if (style.interior)
-        dc.FillSolidRect(rect, *style.interior);
-    if (!ParseCellValue(value))
-        return;
+    if (style.interior) dc.FillSolidRect(rect, *style.interior);
+    if (!ParseCellValue(value)) return;
     dc.SaveDC();
     DrawChart(dc, rect);
     dc.RestoreDC(-1);
@@ -117,8 +115,7 @@ void CGXFanGraphControl::DrawWindow(zan::CDC& dc, const QRect& client) {
 CGXFanGraphControl::Axes CGXFanGraphControl::ComputeAxes() const {
     double fmin = 1e9, fmax = 0, vmax = 0;
     for (const linea& c : m_curves) {
-        if (c.lowestFlow > 0)
-            fmin = std::min(fmin, c.lowestFlow);
+        if (c.lowestFlow > 0) fmin = std::min(fmin, c.lowestFlow);
         fmax = std::max(fmax, c.highestFlow);
         for (const CDPoint& p : c.points)
             vmax = std::max(vmax, p.y);
@@ -144,21 +141,25 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
     m_rpm = m_kw = m_db = QPoint();
     m_written.clear();
     m_leaders = 0;
-    const int L = area.left(), T = area.top(), Rr = area.left() + area.width(), B = area.top() + area.height();
+    const int L = area.left(), T = area.top(), Rr = area.left() + area.width(),
+              B = area.top() + area.height();
     const double W = Rr - L - m_nLeftMargin - m_nRightMargin - 20;
     const double H = B - T - m_nTopMargin - m_nBottomMargin;
-    if (W <= 0 || H <= 0)
-        return;
+    if (W <= 0 || H <= 0) return;
     const Axes ax = ComputeAxes();
     const bool log = m_bLogarithmic;
-    auto fx = [&](double f) { return L + m_nLeftMargin + 20 + ((log ? std::log(f) : f) - ax.flo) * W / (ax.fhi - ax.flo); };
-    auto vy = [&](double v) { return T + m_nTopMargin + H - ((log ? std::log(v) : v) - ax.vlo) * H / (ax.vhi - ax.vlo); };
+    auto fx = [&](double f) {
+        return L + m_nLeftMargin + 20 + ((log ? std::log(f) : f) - ax.flo) * W / (ax.fhi - ax.flo);
+    };
+    auto vy = [&](double v) {
+        return T + m_nTopMargin + H - ((log ? std::log(v) : v) - ax.vlo) * H / (ax.vhi - ax.vlo);
+    };
     auto ipt = [](double x, double y) { return QPoint(int(std::lround(x)), int(std::lround(y))); };
 
-    const int plotL = L + m_nLeftMargin, plotT = T + m_nTopMargin, plotR = Rr - m_nRightMargin, plotB = B - m_nBottomMargin;
+    const int plotL = L + m_nLeftMargin, plotT = T + m_nTopMargin, plotR = Rr - m_nRightMargin,
+              plotB = B - m_nBottomMargin;
     const QColor grey(192, 192, 192);
-    if (dc.isValid())
-        dc.painter()->setRenderHint(QPainter::Antialiasing, true);
+    if (dc.isValid()) dc.painter()->setRenderHint(QPainter::Antialiasing, true);
     dc.SetBkColor(Qt::white);
     dc.SetTextColor(Qt::black);
 
@@ -168,8 +169,7 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
     dc.LineTo(QPoint(plotR, plotB));
     dc.LineTo(QPoint(plotL, plotB));
     dc.LineTo(QPoint(plotL, plotT));
-    if (!ax.valid)
-        return;
+    if (!ax.valid) return;
 
     dc.SelectFont(QStringLiteral("Arial"), 8);
     dc.SetBkMode(zan::TRANSPARENT);
@@ -198,8 +198,7 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
                     done = true;
                     break;
                 }
-                if (std::log(f) < ax.flo)
-                    continue;
+                if (std::log(f) < ax.flo) continue;
                 const double x = fx(f);
                 dc.SelectPen(grey, 1);
                 dc.MoveTo(ipt(x, plotT));
@@ -238,22 +237,18 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
                     dc.MoveTo(ipt(plotL - 6, y));
                     dc.LineTo(ipt(plotR, y));
                 }
-                if (lastY && std::fabs(*lastY - y) < 15)
-                    continue;
+                if (lastY && std::fabs(*lastY - y) < 15) continue;
                 lastY = y;
                 valueLabel(y, QString::number(v, 'f', 0));
             }
-            if (done)
-                break;
+            if (done) break;
         }
     } else {
         const double dy = H / m_nValueDivisions;
         for (int k = 1;; ++k) {
             const double y = plotT + H - k * dy;
-            if (y < plotT - 0.5)
-                break;
-            if (lastY && std::fabs(*lastY - y) < 15)
-                continue;
+            if (y < plotT - 0.5) break;
+            if (lastY && std::fabs(*lastY - y) < 15) continue;
             lastY = y;
             valueLabel(y, QString::number((ax.vhi - ax.vlo) / m_nValueDivisions * k + ax.vlo, 'f', 0));
         }
@@ -269,15 +264,13 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
     bool rpmFixed = false, kwFixed = false;
     const double vStart = log ? 100.0 : 0.0;
     for (const linea& c : m_curves) {
-        if (c.kind != previousKind)
-            hasLastLabel = false;
+        if (c.kind != previousKind) hasLastLabel = false;
         previousKind = c.kind;
         const QColor colour = fromColorRef(c.colour);
         std::vector<QPoint> drawn;
         if (c.points.size() == 1) {
             const CDPoint& p = c.points.front();
-            if (p.x <= 0 || p.y <= 0)
-                continue;
+            if (p.x <= 0 || p.y <= 0) continue;
             const QPoint at = ipt(fx(p.x), vy(std::max(p.y, vStart)));
             dc.SelectPen(colour, 1);
             const QBrush old = dc.SelectBrush(QBrush(colour));
@@ -287,8 +280,7 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
         } else {
             for (size_t i = 0; i < c.points.size() && i < size_t(kMaxDrawnPoints); ++i) {
                 const CDPoint& p = c.points[i];
-                if (p.x <= 0 || p.y <= 0)
-                    continue;
+                if (p.x <= 0 || p.y <= 0) continue;
                 drawn.push_back(ipt(fx(p.x), vy(std::max(p.y, vStart))));
             }
             QPen pen(colour, c.kind == 0 ? 2 : 0);
@@ -296,8 +288,7 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
             dc.SelectPen(pen);
             dc.Polyline(drawn);
         }
-        if (!c.labelFlag || drawn.empty())
-            continue;
+        if (!c.labelFlag || drawn.empty()) continue;
 
         const QString text = c.kind == 2 ? zan::FormatNumber(R(c.value), 0) : zan::FormatNumber(c.value, 1);
         const QSize ext = dc.GetTextExtent(text);
@@ -324,9 +315,9 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
             anchor = QPoint((drawn.front().x() + drawn.back().x()) / 2, mid.y() - ext.height() / 2);
             align = zan::TA_CENTER | zan::TA_TOP;
         }
-        if (anchor.y() < plotT)
-            anchor.setY(std::max(T, plotT - ext.height() - 2)); // into the top margin
-        if (hasLastLabel && std::abs(lastLabel.y() - anchor.y()) < 15 && std::abs(lastLabel.x() - anchor.x()) < 30)
+        if (anchor.y() < plotT) anchor.setY(std::max(T, plotT - ext.height() - 2)); // into the top margin
+        if (hasLastLabel && std::abs(lastLabel.y() - anchor.y()) < 15 &&
+            std::abs(lastLabel.x() - anchor.x()) < 30)
             continue;
         lastLabel = anchor;
         hasLastLabel = true;
@@ -349,8 +340,7 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
             m_kw = anchor;
             kwFixed = true;
         }
-        if (c.kind == 4)
-            m_db = anchor;
+        if (c.kind == 4) m_db = anchor;
     }
 
     // Unit labels.
@@ -358,8 +348,7 @@ void CGXFanGraphControl::DrawChart(zan::CDC& dc, const QRect& area) {
     dc.SetTextColor(Qt::black);
     dc.SetTextAlign(zan::TA_LEFT | zan::TA_TOP);
     dc.TextOut(L + 5, T + m_nTopMargin / 2 - textH / 2, QStringLiteral("P. Tot. [Pa]"));
-    if (!m_rpm.isNull())
-        dc.TextOut(m_rpm.x() - 25, m_rpm.y() + 10, QStringLiteral("[RPM]"));
+    if (!m_rpm.isNull()) dc.TextOut(m_rpm.x() - 25, m_rpm.y() + 10, QStringLiteral("[RPM]"));
     if (!m_kw.isNull()) {
         dc.SetTextAlign(zan::TA_RIGHT | zan::TA_TOP);
         dc.TextOut(m_kw.x() - 10, m_kw.y() + textH, QStringLiteral("[kW]"));

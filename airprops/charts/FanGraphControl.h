@@ -30,7 +30,10 @@ public:
     const std::vector<linea>& Curves() const { return m_curves; }
 
     // The cell FormatCellValue writes into (grid role).
-    void SetCurrentCell(int row, int col) { m_row = row; m_col = col; }
+    void SetCurrentCell(int row, int col) {
+        m_row = row;
+        m_col = col;
+    }
     // The cell text of the curves (numbers in the C locale), stored in the
     // current cell when the control belongs to a grid.
     QString FormatCellValue();

@@ -28,7 +28,9 @@ QString printText(int id) {
     return out;
 }
 
-double trunc1(double t) { return std::trunc(t * 10.0) / 10.0; }
+double trunc1(double t) {
+    return std::trunc(t * 10.0) / 10.0;
+}
 
 } // namespace
 
@@ -36,23 +38,26 @@ CGXMollierControl::CGXMollierControl(zan::grid::GridParam* grid) : m_grid(grid) 
     m_buffer.reserve(kBufferSize);
 }
 
-void CGXMollierControl::SetBitmapFolder(const QString& folder) { g_bitmapFolder = folder; }
-QString CGXMollierControl::BitmapFolder() { return g_bitmapFolder; }
+void CGXMollierControl::SetBitmapFolder(const QString& folder) {
+    g_bitmapFolder = folder;
+}
+QString CGXMollierControl::BitmapFolder() {
+    return g_bitmapFolder;
+}
 
 QString CGXMollierControl::FormatPoints(const PuntiDiagramma& points) {
     QString text = QString::number(qsizetype(points.size())) + u';';
     for (const pnt& p : points) {
         text += QString::number(p.temperature, 'f', 2) + u';' + QString::number(p.relativeHumidity, 'f', 2) +
-                u';' + QString::number(p.series ? 1 : 0) + u';' + QString::number(p.interrompi ? 1 : 0) + u';' +
-                p.label + u';';
+                u';' + QString::number(p.series ? 1 : 0) + u';' + QString::number(p.interrompi ? 1 : 0) +
+                u';' + p.label + u';';
     }
     return text;
 }
 
 bool CGXMollierControl::ParsePoints(const QString& value, PuntiDiagramma& points) {
     points.clear();
-    if (value.isEmpty())
-        return false;
+    if (value.isEmpty()) return false;
     int pos = 0;
     const QString sep = QStringLiteral(";");
     const int count = std::clamp(zan::LeadingInt(zan::ReadToken(value, pos, sep)), 0, kMaxCellPoints);
@@ -71,18 +76,17 @@ bool CGXMollierControl::ParsePoints(const QString& value, PuntiDiagramma& points
 
 QString CGXMollierControl::FormatCellValue() {
     const auto points = m_external.lock();
-    if (!points)
-        return {};
+    if (!points) return {};
     const QString text = FormatPoints(*points);
-    if (m_grid)
-        m_grid->SetValue(m_row, m_col, text);
+    if (m_grid) m_grid->SetValue(m_row, m_col, text);
     m_external.reset();
     return text;
 }
 
 double CGXMollierControl::X(double t) const {
     return m_left + m_marginL +
-           (10.0 * t - 10.0 * m_tmin) / (10.0 * (m_tmax - m_tmin)) * (m_right - m_left - m_marginL - m_marginR);
+           (10.0 * t - 10.0 * m_tmin) / (10.0 * (m_tmax - m_tmin)) *
+               (m_right - m_left - m_marginL - m_marginR);
 }
 
 double CGXMollierControl::Y(double u) const {
@@ -104,12 +108,9 @@ void CGXMollierControl::ComputeScale() {
 
 void CGXMollierControl::Draw(zan::CDC& dc, const QRect& rect, int, int, const zan::grid::CellStyle& style,
                              const QString& value) {
-    if (style.interior)
-        dc.FillSolidRect(rect, *style.interior);
-    if (rect.width() < 2 || rect.height() < 2)
-        return;
-    if (!ParsePoints(value, m_internal))
-        return;
+    if (style.interior) dc.FillSolidRect(rect, *style.interior);
+    if (rect.width() < 2 || rect.height() < 2) return;
+    if (!ParsePoints(value, m_internal)) return;
     DrawChart(dc, rect, m_internal, true);
 }
 
@@ -120,8 +121,7 @@ void CGXMollierControl::DrawWindow(zan::CDC& dc, const QRect& client) {
 
 void CGXMollierControl::DrawChart(zan::CDC& dc, const QRect& area, const PuntiDiagramma& points,
                                   bool withDecorations) {
-    if (area.width() < 2 || area.height() < 2)
-        return;
+    if (area.width() < 2 || area.height() < 2) return;
     m_left = area.left();
     m_top = area.top();
     m_right = area.left() + area.width();
@@ -130,8 +130,7 @@ void CGXMollierControl::DrawChart(zan::CDC& dc, const QRect& area, const PuntiDi
 
     dc.SaveDC();
     const bool antialias = dc.isValid() && dc.painter()->testRenderHint(QPainter::Antialiasing);
-    if (dc.isValid())
-        dc.painter()->setRenderHint(QPainter::Antialiasing, true);
+    if (dc.isValid()) dc.painter()->setRenderHint(QPainter::Antialiasing, true);
     dc.SetBkColor(Qt::white);
     dc.SetTextColor(Qt::black);
     dc.SetBkMode(zan::TRANSPARENT);
@@ -153,8 +152,7 @@ void CGXMollierControl::DrawChart(zan::CDC& dc, const QRect& area, const PuntiDi
         DrawLegend(dc);
     }
 
-    if (dc.isValid())
-        dc.painter()->setRenderHint(QPainter::Antialiasing, antialias);
+    if (dc.isValid()) dc.painter()->setRenderHint(QPainter::Antialiasing, antialias);
     dc.RestoreDC(-1);
 }
 
@@ -169,12 +167,12 @@ void CGXMollierControl::DrawAxes(zan::CDC& dc) {
 }
 
 void CGXMollierControl::DrawBezier(zan::CDC& dc, int count) {
-    if (!dc.isValid() || count < 4)
-        return;
+    if (!dc.isValid() || count < 4) return;
     const QPointF offset(dc.LPtoDP(QPoint(0, 0)));
     QPainterPath path(m_buffer[0] + offset);
     for (int i = 1; i + 2 < count; i += 3)
-        path.cubicTo(m_buffer[size_t(i)] + offset, m_buffer[size_t(i + 1)] + offset, m_buffer[size_t(i + 2)] + offset);
+        path.cubicTo(m_buffer[size_t(i)] + offset, m_buffer[size_t(i + 1)] + offset,
+                     m_buffer[size_t(i + 2)] + offset);
     QPainter* p = dc.painter();
     const QBrush brush = p->brush();
     p->setBrush(Qt::NoBrush);
@@ -183,8 +181,7 @@ void CGXMollierControl::DrawBezier(zan::CDC& dc, int count) {
 }
 
 void CGXMollierControl::DrawPolylineF(zan::CDC& dc, const std::vector<QPointF>& points) {
-    if (!dc.isValid() || points.size() < 2)
-        return;
+    if (!dc.isValid() || points.size() < 2) return;
     const QPointF offset(dc.LPtoDP(QPoint(0, 0)));
     QPainterPath path(points.front() + offset);
     for (size_t i = 1; i < points.size(); ++i)
@@ -203,7 +200,8 @@ void CGXMollierControl::DrawSaturation(zan::CDC& dc) {
     dc.SelectPen(pen);
     m_buffer.clear();
     const float step = 0.01f;
-    for (float t = float(m_tmin); t <= float(m_tmax + 10.0) && m_buffer.size() < size_t(kBufferSize); t += step) {
+    for (float t = float(m_tmin); t <= float(m_tmax + 10.0) && m_buffer.size() < size_t(kBufferSize);
+         t += step) {
         const double xs = SaturationX(t);
         double tt = trunc1(t);
         double u = std::trunc(500.0 * xs);
@@ -212,8 +210,7 @@ void CGXMollierControl::DrawSaturation(zan::CDC& dc) {
             u = std::min(u, m_U);
         }
         m_buffer.push_back(PF(tt, u));
-        if (xs > m_U / 500.0)
-            break;
+        if (xs > m_U / 500.0) break;
     }
     const int n = int(m_buffer.size());
     const int count = n < 4 ? 0 : n - (n - 1) % 3;
@@ -230,13 +227,11 @@ void CGXMollierControl::DrawDryBulbLines(zan::CDC& dc) {
     for (int i = 0; i <= steps; ++i) {
         const double t = m_tmin + i * step;
         const double pos = X(t);
-        if (pos - last < 10.0)
-            continue;
+        if (pos - last < 10.0) continue;
         last = pos;
         const double u = std::min(500.0 * SaturationX(t), m_U);
         const double whole = std::round(t);
-        if (std::fabs(t - whole) > 1e-9)
-            continue; // half degrees only hold the spacing
+        if (std::fabs(t - whole) > 1e-9) continue; // half degrees only hold the spacing
         if (std::fmod(std::fabs(whole), 5.0) == 0.0) {
             dc.SelectPen(Qt::black, 1);
             dc.MoveTo(P(t, u));
@@ -253,24 +248,21 @@ void CGXMollierControl::DrawRelativeHumidity(zan::CDC& dc, double phi) {
     dc.SelectPen(QColor(0, 0, 128), 1);
     m_buffer.clear();
     const float step = 0.05f;
-    for (float t = float(m_tmin); t <= float(m_tmax + 0.5) && m_buffer.size() < size_t(kBufferSize); t += step) {
+    for (float t = float(m_tmin); t <= float(m_tmax + 0.5) && m_buffer.size() < size_t(kBufferSize);
+         t += step) {
         const double x = SaturationX(t, phi);
         double u = 500.0 * x;
-        if (m_tmax < 35.0)
-            u = std::min(u, m_U);
+        if (m_tmax < 35.0) u = std::min(u, m_U);
         m_buffer.push_back(PF(std::min(double(t), m_tmax), u));
-        if (x > m_U / 500.0)
-            break;
+        if (x > m_U / 500.0) break;
     }
-    if (m_buffer.empty())
-        return;
+    if (m_buffer.empty()) return;
     while ((m_buffer.size() - 1) % 3 != 0)
         m_buffer.push_back(m_buffer.back());
     DrawBezier(dc, int(m_buffer.size()));
 
     const int percent = int(std::lround(phi * 100.0));
-    if (percent > 50 && percent != 80)
-        return;
+    if (percent > 50 && percent != 80) return;
     const QString label = QString::number(percent) + u'%';
     const double tl = m_tmax - 1.0 - 10.0 * phi;
     const double xl = m_gas.GetHumidityRatio(tl, 100.0 * phi, kPressure);
@@ -294,8 +286,7 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
     const int labelTop = int(std::lround(m_bottom)) - 17;
     dc.SetTextAlign(zan::TA_CENTER | zan::TA_TOP);
     for (int t = int(std::ceil(m_tmin)); t <= int(std::floor(m_tmax)); ++t) {
-        if (t % 5 != 0)
-            continue;
+        if (t % 5 != 0) continue;
         dc.TextOut(int(std::lround(X(t))), labelTop, QString::number(t));
     }
     // The title sits between the last two temperature labels when they leave
@@ -318,8 +309,7 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
     int widest = 0;
     for (int x = 0; 500.0 * x <= m_U + 1e-9; x += 2) {
         const double y = Y(500.0 * (x + 0.4));
-        if (std::fabs(lastY - y) < 20.0)
-            continue;
+        if (std::fabs(lastY - y) < 20.0) continue;
         lastY = y;
         const QString text = QString::number(x);
         widest = std::max(widest, dc.GetTextExtent(text).width());
@@ -348,8 +338,7 @@ void CGXMollierControl::DrawHumidityRatioLines(zan::CDC& dc) {
     bool firstTick = true;
     for (int i = 0;; ++i) {
         const double x = 1.0 + 0.5 * i;
-        if (x > m_U / 500.0 + 1e-9)
-            break;
+        if (x > m_U / 500.0 + 1e-9) break;
         if (std::fmod(x, 2.0) == 0.0) {
             double td = std::max(m_gas.GetDewPoint(x, kPressure), m_tmin);
             td = trunc1(td);
@@ -386,17 +375,14 @@ void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
         int guard = 0;
         while (t < m_tmax && guard++ < 100000) {
             const double px = X(t), py = Y(500.0 * xh(h, t));
-            if (py >= scaleY0 + m_slope * (px - scaleX0))
-                break;
+            if (py >= scaleY0 + m_slope * (px - scaleX0)) break;
             t += 0.1;
         }
         while (t < m_tmax && 500.0 * xh(h, t) > m_U && guard++ < 100000)
             t += 0.1;
-        if (t < m_tmin)
-            t = m_tmin;
+        if (t < m_tmin) t = m_tmin;
         const double x0 = xh(h, t);
-        if (x0 <= 0.0 || t >= m_tmax)
-            continue; // below the chart, or it never enters it
+        if (x0 <= 0.0 || t >= m_tmax) continue; // below the chart, or it never enters it
         const double u0 = std::min(500.0 * x0, m_U);
         if (hi % 2 == 0 && t > m_tmin && 500.0 * x0 < m_U) {
             dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
@@ -426,8 +412,7 @@ void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
             }
             line.push_back(PF(tt, 500.0 * x));
         }
-        if (!aboveScale)
-            DrawPolylineF(dc, line);
+        if (!aboveScale) DrawPolylineF(dc, line);
     }
 }
 
@@ -443,23 +428,22 @@ void CGXMollierControl::DrawMarker(zan::CDC& dc, double t, double x, const QStri
 }
 
 void CGXMollierControl::DrawPoints(zan::CDC& dc, const PuntiDiagramma& points) {
-    if (points.empty())
-        return;
+    if (points.empty()) return;
     QPen red(QColor(255, 0, 0), 2), blue(QColor(0, 0, 255), 2);
     red.setCapStyle(Qt::RoundCap);
     blue.setCapStyle(Qt::RoundCap);
-    auto xOf = [this](const pnt& p) { return m_gas.GetHumidityRatio(p.temperature, p.relativeHumidity, kPressure); };
+    auto xOf = [this](const pnt& p) {
+        return m_gas.GetHumidityRatio(p.temperature, p.relativeHumidity, kPressure);
+    };
 
     const pnt& first = points.front();
     const double x0 = xOf(first);
-    if (!first.label.isEmpty())
-        DrawMarker(dc, first.temperature, x0, first.label, 10);
+    if (!first.label.isEmpty()) DrawMarker(dc, first.temperature, x0, first.label, 10);
     dc.MoveTo(P(first.temperature, 500.0 * x0));
     bool lastSeries = first.series;
     for (size_t i = 1; i < points.size(); ++i) {
         const pnt& p = points[i];
-        if (p.label == u"R")
-            continue;
+        if (p.label == u"R") continue;
         dc.SelectPen(p.series ? red : blue);
         const double x = xOf(p);
         const QPoint at = P(p.temperature, 500.0 * x);
@@ -474,8 +458,7 @@ void CGXMollierControl::DrawPoints(zan::CDC& dc, const PuntiDiagramma& points) {
         }
         if (p.label == u"M") {
             for (const pnt& r : points) {
-                if (r.label != u"R" || r.series != p.series)
-                    continue;
+                if (r.label != u"R" || r.series != p.series) continue;
                 const double xr = xOf(r);
                 dc.SelectPen(p.series ? red : blue);
                 dc.LineTo(P(r.temperature, 500.0 * xr));
@@ -489,11 +472,9 @@ void CGXMollierControl::DrawPoints(zan::CDC& dc, const PuntiDiagramma& points) {
 void CGXMollierControl::DrawLogo(zan::CDC& dc) {
     const QString folder = zan::WithTrailingSlash(zan::NormalizeSeparators(g_bitmapFolder));
     const QString path = zan::ResolvePathNoCase(folder + QStringLiteral("logoprnPSICRO.bmp"));
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     zan::CDib dib;
-    if (!dib.Load(path))
-        return;
+    if (!dib.Load(path)) return;
     const QRect dest = QRect(P(-13, 24 * 500.0), P(5, 20 * 500.0)).normalized();
     dib.Draw(dc, &dest);
 }
@@ -502,7 +483,11 @@ void CGXMollierControl::DrawLegend(zan::CDC& dc) {
     dc.SelectFont(QStringLiteral("Arial"), 10);
     dc.SetTextColor(Qt::black);
     dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
-    struct Row { double x; const char* prefix; int text; };
+    struct Row {
+        double x;
+        const char* prefix;
+        int text;
+    };
     const Row rows[] = {{28, "E: ", 21300}, {27, "M: ", 21320}, {26, "R: ", 21310}, {25, "S: ", 21325}};
     for (const Row& r : rows) {
         const QPoint at = P(-20, 500.0 * r.x);

@@ -37,7 +37,10 @@ public:
     std::shared_ptr<const PuntiDiagramma> ExternalPoints() const { return m_external.lock(); }
 
     // The cell FormatCellValue writes into (grid role).
-    void SetCurrentCell(int row, int col) { m_row = row; m_col = col; }
+    void SetCurrentCell(int row, int col) {
+        m_row = row;
+        m_col = col;
+    }
 
     // The cell text of the external list, stored in the current cell when
     // the control belongs to a grid; the external list is forgotten. Empty

@@ -12,16 +12,12 @@ public:
     ConditionParser(QStringView text, const QStringList& columns, FormulaWhere* out)
         : s_(text), columns_(columns), out_(out) {}
 
-    bool run()
-    {
+    bool run() {
         skipBlanks();
-        if (i_ >= s_.size())
-            return fail(QStringLiteral("empty condition"));
-        if (!condition(0))
-            return false;
+        if (i_ >= s_.size()) return fail(QStringLiteral("empty condition"));
+        if (!condition(0)) return false;
         skipBlanks();
-        if (i_ < s_.size())
-            return fail(QStringLiteral("unexpected text in condition"));
+        if (i_ < s_.size()) return fail(QStringLiteral("unexpected text in condition"));
         return true;
     }
 
@@ -29,8 +25,7 @@ public:
     int errorOffset = 0;
 
 private:
-    bool fail(const QString& why)
-    {
+    bool fail(const QString& why) {
         if (error.isEmpty()) {
             error = why;
             errorOffset = int(i_);
@@ -38,8 +33,7 @@ private:
         return false;
     }
 
-    void skipBlanks()
-    {
+    void skipBlanks() {
         while (i_ < s_.size() && s_[i_].isSpace())
             ++i_;
     }
@@ -48,88 +42,69 @@ private:
     static bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
     // Accepts a keyword (AND, OR) only as a whole word.
-    bool keyword(QStringView word)
-    {
+    bool keyword(QStringView word) {
         skipBlanks();
         const qsizetype n = word.size();
-        if (i_ + n > s_.size() || s_.mid(i_, n).compare(word, Qt::CaseInsensitive) != 0)
-            return false;
-        if (i_ + n < s_.size() && isNameChar(s_[i_ + n]))
-            return false;
+        if (i_ + n > s_.size() || s_.mid(i_, n).compare(word, Qt::CaseInsensitive) != 0) return false;
+        if (i_ + n < s_.size() && isNameChar(s_[i_ + n])) return false;
         i_ += n;
         return true;
     }
 
-    bool condition(int depth)
-    {
-        if (depth > kMaxDepth)
-            return fail(QStringLiteral("condition nested too deeply"));
-        if (!conjunction(depth))
-            return false;
+    bool condition(int depth) {
+        if (depth > kMaxDepth) return fail(QStringLiteral("condition nested too deeply"));
+        if (!conjunction(depth)) return false;
         while (keyword(u"OR")) {
             out_->sql += QLatin1String(" OR ");
-            if (!conjunction(depth))
-                return false;
+            if (!conjunction(depth)) return false;
         }
         return true;
     }
 
-    bool conjunction(int depth)
-    {
-        if (!comparison(depth))
-            return false;
+    bool conjunction(int depth) {
+        if (!comparison(depth)) return false;
         while (keyword(u"AND")) {
             out_->sql += QLatin1String(" AND ");
-            if (!comparison(depth))
-                return false;
+            if (!comparison(depth)) return false;
         }
         return true;
     }
 
-    bool comparison(int depth)
-    {
+    bool comparison(int depth) {
         skipBlanks();
         if (i_ < s_.size() && s_[i_] == u'(') {
             ++i_;
             out_->sql += u'(';
-            if (!condition(depth + 1))
-                return false;
+            if (!condition(depth + 1)) return false;
             skipBlanks();
-            if (i_ >= s_.size() || s_[i_] != u')')
-                return fail(QStringLiteral("missing ')' in condition"));
+            if (i_ >= s_.size() || s_[i_] != u')') return fail(QStringLiteral("missing ')' in condition"));
             ++i_;
             out_->sql += u')';
             return true;
         }
         QString column;
-        if (!columnName(&column))
-            return false;
+        if (!columnName(&column)) return false;
         QLatin1String op;
-        if (!comparisonOperator(&op))
-            return false;
+        if (!comparisonOperator(&op)) return false;
         FormulaCell value;
-        if (!literal(&value))
-            return false;
+        if (!literal(&value)) return false;
         out_->sql += QuoteSqlIdentifier(column);
         out_->sql += u' ';
         out_->sql += op;
         out_->sql += QLatin1String(" ?");
         // Text compares without case, as the catalogue's queries always have.
-        if (value.kind == FormulaCell::Text)
-            out_->sql += QLatin1String(" COLLATE NOCASE");
+        if (value.kind == FormulaCell::Text) out_->sql += QLatin1String(" COLLATE NOCASE");
         out_->binds.push_back(std::move(value));
         return true;
     }
 
-    bool columnName(QString* column)
-    {
+    bool columnName(QString* column) {
         skipBlanks();
         const qsizetype start = i_;
         QStringView name;
         if (i_ < s_.size() && s_[i_] == u'[') {
             const qsizetype close = s_.indexOf(u']', i_ + 1);
-            if (close < 0)
-                return fail(QStringLiteral("missing ']' in condition"));
+            if (close < 0) return fail(QStringLiteral("missing ']' in condition"));
             name = s_.mid(i_ + 1, close - i_ - 1);
             i_ = close + 1;
         } else if (i_ < s_.size() && isNameStart(s_[i_])) {
@@ -149,8 +124,7 @@ private:
         return fail(QStringLiteral("no column %1 in the table").arg(name));
     }
 
-    bool comparisonOperator(QLatin1String* op)
-    {
+    bool comparisonOperator(QLatin1String* op) {
         skipBlanks();
         const QChar c = i_ < s_.size() ? s_[i_] : QChar();
         const QChar d = i_ + 1 < s_.size() ? s_[i_ + 1] : QChar();
@@ -178,18 +152,15 @@ private:
         return true;
     }
 
-    bool literal(FormulaCell* value)
-    {
+    bool literal(FormulaCell* value) {
         skipBlanks();
-        if (i_ >= s_.size())
-            return fail(QStringLiteral("value expected in condition"));
+        if (i_ >= s_.size()) return fail(QStringLiteral("value expected in condition"));
         const QChar q = s_[i_];
         if (q == u'\'' || q == u'"') {
             QString text;
             ++i_;
             for (;;) {
-                if (i_ >= s_.size())
-                    return fail(QStringLiteral("unterminated text in condition"));
+                if (i_ >= s_.size()) return fail(QStringLiteral("unterminated text in condition"));
                 if (s_[i_] == q) {
                     if (i_ + 1 < s_.size() && s_[i_ + 1] == q) {
                         text += q;
@@ -207,27 +178,24 @@ private:
         // A number in C notation: sign, digits, one decimal point, exponent.
         const qsizetype start = i_;
         std::string digits;
-        if (s_[i_] == u'+' || s_[i_] == u'-')
-            digits += char(s_[i_++].unicode());
+        if (s_[i_] == u'+' || s_[i_] == u'-') digits += char(s_[i_++].unicode());
         bool isInteger = true;
         while (i_ < s_.size()) {
             const char16_t c = s_[i_].unicode();
-            if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E'
-                || ((c == u'+' || c == u'-') && !digits.empty() && (digits.back() == 'e' || digits.back() == 'E'))) {
-                if (c == u'.' || c == u'e' || c == u'E')
-                    isInteger = false;
+            if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' ||
+                ((c == u'+' || c == u'-') && !digits.empty() &&
+                 (digits.back() == 'e' || digits.back() == 'E'))) {
+                if (c == u'.' || c == u'e' || c == u'E') isInteger = false;
                 digits += char(c);
                 ++i_;
             } else {
                 break;
             }
         }
-        if (i_ < s_.size() && isNameChar(s_[i_]))
-            digits.clear();  // 12AB is neither a number nor a text
+        if (i_ < s_.size() && isNameChar(s_[i_])) digits.clear(); // 12AB is neither a number nor a text
         const char* first = digits.data();
         const char* last = first + digits.size();
-        if (!digits.empty() && *first == '+')
-            ++first;
+        if (!digits.empty() && *first == '+') ++first;
         if (isInteger) {
             qint64 v = 0;
             auto r = std::from_chars(first, last, v);
@@ -254,23 +222,19 @@ private:
 
 } // namespace
 
-QString QuoteSqlIdentifier(const QString& name)
-{
+QString QuoteSqlIdentifier(const QString& name) {
     QString q = name;
     q.replace(u'"', QLatin1String("\"\""));
     return u'"' + q + u'"';
 }
 
 bool ParseFormulaCondition(QStringView text, const QStringList& columns, FormulaWhere* out, QString* error,
-                           int* errorOffset)
-{
+                           int* errorOffset) {
     FormulaWhere result;
     ConditionParser p(text, columns, &result);
     if (!p.run()) {
-        if (error)
-            *error = p.error;
-        if (errorOffset)
-            *errorOffset = p.errorOffset;
+        if (error) *error = p.error;
+        if (errorOffset) *errorOffset = p.errorOffset;
         return false;
     }
     *out = std::move(result);

@@ -19,14 +19,14 @@
 #include <vector>
 
 struct FormulaWhere {
-    QString sql;                     // e.g. "\"IDSERIE\" = ? AND \"MODELLO\" = ? COLLATE NOCASE"
-    std::vector<FormulaCell> binds;  // values in the order of the "?"
+    QString sql;                    // e.g. "\"IDSERIE\" = ? AND \"MODELLO\" = ? COLLATE NOCASE"
+    std::vector<FormulaCell> binds; // values in the order of the "?"
 };
 
 // Parses text against the columns of the table. On failure returns false,
 // sets error and the 0-based offset in text where the condition was refused.
-bool ParseFormulaCondition(QStringView text, const QStringList& columns, FormulaWhere* out,
-                           QString* error, int* errorOffset = nullptr);
+bool ParseFormulaCondition(QStringView text, const QStringList& columns, FormulaWhere* out, QString* error,
+                           int* errorOffset = nullptr);
 
 // Quotes an identifier for SQLite ("name", inner quotes doubled).
 QString QuoteSqlIdentifier(const QString& name);

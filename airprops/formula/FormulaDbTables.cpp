@@ -4,25 +4,20 @@
 
 namespace {
 
-QString takeLayerError()
-{
+QString takeLayerError() {
     QString text;
     if (auto info = zan::db::takeErrorInfo()) {
         for (const zan::db::ErrorRecord& r : info->records) {
-            if (!text.isEmpty())
-                text += QLatin1String("; ");
+            if (!text.isEmpty()) text += QLatin1String("; ");
             text += r.description;
         }
-        if (text.isEmpty())
-            text = info->description;
+        if (text.isEmpty()) text = info->description;
     }
     return text;
 }
 
-FormulaCell toCell(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid())
-        return FormulaCell();
+FormulaCell toCell(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return FormulaCell();
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -38,8 +33,7 @@ FormulaCell toCell(const QVariant& v)
     }
 }
 
-QVariant toVariant(const FormulaCell& c)
-{
+QVariant toVariant(const FormulaCell& c) {
     switch (c.kind) {
     case FormulaCell::Integer:
         return QVariant(c.integer);
@@ -55,24 +49,21 @@ QVariant toVariant(const FormulaCell& c)
 
 } // namespace
 
-void CFormulaDbTables::reset(int productLine)
-{
+void CFormulaDbTables::reset(int productLine) {
     key_ = QFileInfo(db_.path()).absoluteFilePath() + QStringLiteral("#line") + QString::number(productLine);
     tables_.clear();
     tablesLoaded_ = false;
     columns_.clear();
 }
 
-bool CFormulaDbTables::Open(const QString& path, int productLine)
-{
+bool CFormulaDbTables::Open(const QString& path, int productLine) {
     db_.close();
     const bool ok = db_.open(path, zan::db::Access::ReadOnly);
     reset(productLine);
     return ok;
 }
 
-bool CFormulaDbTables::Attach(const zan::db::Database& db, int productLine)
-{
+bool CFormulaDbTables::Attach(const zan::db::Database& db, int productLine) {
     if (db.isOpen() && db.isReadOnly()) {
         db_ = db;
         reset(productLine);
@@ -81,50 +72,41 @@ bool CFormulaDbTables::Attach(const zan::db::Database& db, int productLine)
     return Open(db.path(), productLine);
 }
 
-QString CFormulaDbTables::FindTable(const QString& name)
-{
-    if (!db_.isOpen())
-        return QString();
+QString CFormulaDbTables::FindTable(const QString& name) {
+    if (!db_.isOpen()) return QString();
     if (!tablesLoaded_) {
         tables_ = db_.tableNames();
         tablesLoaded_ = true;
     }
     for (const QString& t : tables_) {
-        if (t.compare(name, Qt::CaseInsensitive) == 0)
-            return t;
+        if (t.compare(name, Qt::CaseInsensitive) == 0) return t;
     }
     return QString();
 }
 
-QStringList CFormulaDbTables::Columns(const QString& table)
-{
+QStringList CFormulaDbTables::Columns(const QString& table) {
     auto it = columns_.constFind(table);
-    if (it != columns_.constEnd())
-        return *it;
+    if (it != columns_.constEnd()) return *it;
     const QStringList cols = db_.columnNames(table);
     columns_.insert(table, cols);
     return cols;
 }
 
 bool CFormulaDbTables::Select(const QString& sql, const std::vector<FormulaCell>& binds, int maxRows,
-                              std::vector<FormulaRow>* rows, QString* error)
-{
+                              std::vector<FormulaRow>* rows, QString* error) {
     rows->clear();
     if (!db_.isOpen()) {
-        if (error)
-            *error = QStringLiteral("database not open");
+        if (error) *error = QStringLiteral("database not open");
         return false;
     }
     zan::db::Statement st = db_.prepare(sql);
     if (!st.isValid()) {
-        if (error)
-            *error = takeLayerError();
+        if (error) *error = takeLayerError();
         return false;
     }
     for (std::size_t i = 0; i < binds.size(); ++i) {
         if (!st.bind(int(i) + 1, toVariant(binds[i]))) {
-            if (error)
-                *error = takeLayerError();
+            if (error) *error = takeLayerError();
             return false;
         }
     }
@@ -137,8 +119,7 @@ bool CFormulaDbTables::Select(const QString& sql, const std::vector<FormulaCell>
         rows->push_back(std::move(row));
     }
     if (st.failed()) {
-        if (error)
-            *error = takeLayerError();
+        if (error) *error = takeLayerError();
         rows->clear();
         return false;
     }

@@ -13,9 +13,25 @@ struct FormulaCell {
     double real = 0.0;
     QString text;
 
-    static FormulaCell ofInteger(qint64 v) { FormulaCell c; c.kind = Integer; c.integer = v; c.real = double(v); return c; }
-    static FormulaCell ofReal(double v) { FormulaCell c; c.kind = Real; c.real = v; return c; }
-    static FormulaCell ofText(const QString& v) { FormulaCell c; c.kind = Text; c.text = v; return c; }
+    static FormulaCell ofInteger(qint64 v) {
+        FormulaCell c;
+        c.kind = Integer;
+        c.integer = v;
+        c.real = double(v);
+        return c;
+    }
+    static FormulaCell ofReal(double v) {
+        FormulaCell c;
+        c.kind = Real;
+        c.real = v;
+        return c;
+    }
+    static FormulaCell ofText(const QString& v) {
+        FormulaCell c;
+        c.kind = Text;
+        c.text = v;
+        return c;
+    }
 };
 
 using FormulaRow = std::vector<FormulaCell>;

@@ -39,22 +39,22 @@ public:
     CGas& operator=(const CGas&) = default;
 
     // The virtual operations keep this order.
-    virtual double GetMolarMass() const;                                      // 29.8 g/mol
+    virtual double GetMolarMass() const; // 29.8 g/mol
     virtual ~CGas() = default;
-    virtual double GetConductivity(double t) const;                           // W/(m K)
-    virtual double GetSpecificHeat(double t, double rh, double p) const;      // J/(kg K)
-    virtual double GetDensity(double t, double rh, double p) const;           // kg/m³
-    virtual double GetViscosity(double t) const;                              // Pa s
-    virtual double GetEnthalpy(double t, double xk, double p) const;          // xk in kg/kg; J/kg
-    virtual double GetSaturationPressure(double t) const;                     // kPa
-    virtual double GetSaturationTemperature(double p) const;                  // -99
-    virtual double GetHumidityRatio(double t, double rh, double p) const;     // g/kg
-    virtual double GetDewPointFromEnthalpy(double t, double h, double p) const; // °C
-    virtual double GetDewPoint(double x, double p) const;                     // x in g/kg; °C
-    virtual double GetLatentHeat() const;                                     // -99
+    virtual double GetConductivity(double t) const;                                     // W/(m K)
+    virtual double GetSpecificHeat(double t, double rh, double p) const;                // J/(kg K)
+    virtual double GetDensity(double t, double rh, double p) const;                     // kg/m³
+    virtual double GetViscosity(double t) const;                                        // Pa s
+    virtual double GetEnthalpy(double t, double xk, double p) const;                    // xk in kg/kg; J/kg
+    virtual double GetSaturationPressure(double t) const;                               // kPa
+    virtual double GetSaturationTemperature(double p) const;                            // -99
+    virtual double GetHumidityRatio(double t, double rh, double p) const;               // g/kg
+    virtual double GetDewPointFromEnthalpy(double t, double h, double p) const;         // °C
+    virtual double GetDewPoint(double x, double p) const;                               // x in g/kg; °C
+    virtual double GetLatentHeat() const;                                               // -99
     virtual double GetRelativeHumidityFromEnthalpy(double h, double t, double p) const; // %
-    virtual double GetBoilingPoint() const;                                   // 100 °C
-    virtual double GetMolarMassRatio() const;                                 // 0.622
+    virtual double GetBoilingPoint() const;                                             // 100 °C
+    virtual double GetMolarMassRatio() const;                                           // 0.622
 
     // Relative humidity (%) of air at t with humidity ratio x (g/kg).
     double GetRelativeHumidity(double t, double x, double p) const;

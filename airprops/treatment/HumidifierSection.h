@@ -8,28 +8,28 @@
 #include <cstdint>
 
 struct CUmidifAtomizzatoreDati {
-    double TempIngresso = 30;        // inlet dry-bulb, °C
-    double UmRelIngresso = 10;       // inlet relative humidity, %
-    double TempUscita = 0;           // outlet dry-bulb, °C (CalcUmidificazione)
-    double UmRelUscita = 0;          // outlet relative humidity, %
-    double DeltaX = 5;               // moisture increase, g/kg
-    double FattoreSicurezza = 0;     // safety percentage, %
-    double PortataVapore = 0;        // water flow that Dx asks for, kg/h
-    double ValoreSelezione = 0;      // curve overlap, % (0 = automatic)
-    int FlagExtraPrezzo = 0;         // extra price 0/1
-    int NumeroCircuiti = 4;          // independent circuits 1..4
-    int PortataIndice = 1;           // single-head water flow choice 0/1
-    int MaterialePompa = 0;          // pump material 0/1
-    int SmorzatorePompa = 1;         // atomiser type 0/1
-    int16_t TipoSonda = 0;           // probe type 0/1
-    int16_t TipoKit = 1;             // connection kit 0/1
-    int16_t LenCamera = 1;           // chamber length id (IDFOG)
-    double PortataAtomizzatore = -1; // model water flow, kg/h (-1: not sized)
-    QString ModelloAtomizzatore;     // model name
-    QString TestoAvviso;             // sizing note
-    uint8_t AvvisoRendimento = 0;    // note flag: efficiency below 70 %
-    int DatoPompa3 = 0;              // integer sizing result (output 5)
-    uint8_t CalcoloOk = 0;           // the sizing succeeded
+    double TempIngresso = 30;                      // inlet dry-bulb, °C
+    double UmRelIngresso = 10;                     // inlet relative humidity, %
+    double TempUscita = 0;                         // outlet dry-bulb, °C (CalcUmidificazione)
+    double UmRelUscita = 0;                        // outlet relative humidity, %
+    double DeltaX = 5;                             // moisture increase, g/kg
+    double FattoreSicurezza = 0;                   // safety percentage, %
+    double PortataVapore = 0;                      // water flow that Dx asks for, kg/h
+    double ValoreSelezione = 0;                    // curve overlap, % (0 = automatic)
+    int FlagExtraPrezzo = 0;                       // extra price 0/1
+    int NumeroCircuiti = 4;                        // independent circuits 1..4
+    int PortataIndice = 1;                         // single-head water flow choice 0/1
+    int MaterialePompa = 0;                        // pump material 0/1
+    int SmorzatorePompa = 1;                       // atomiser type 0/1
+    int16_t TipoSonda = 0;                         // probe type 0/1
+    int16_t TipoKit = 1;                           // connection kit 0/1
+    int16_t LenCamera = 1;                         // chamber length id (IDFOG)
+    double PortataAtomizzatore = -1;               // model water flow, kg/h (-1: not sized)
+    QString ModelloAtomizzatore;                   // model name
+    QString TestoAvviso;                           // sizing note
+    uint8_t AvvisoRendimento = 0;                  // note flag: efficiency below 70 %
+    int DatoPompa3 = 0;                            // integer sizing result (output 5)
+    uint8_t CalcoloOk = 0;                         // the sizing succeeded
     std::array<QVariant, 400> CalcoloAtomizzatore; // sizing outputs, -1 before a sizing
 
     CUmidifAtomizzatoreDati() { CalcoloAtomizzatore.fill(QVariant(-1.0)); }

@@ -18,8 +18,9 @@ void BM_InsertWithIds1000(benchmark::State& state) {
     {
         db::Database d;
         d.open(path, db::Access::Create);
-        d.execScript(QStringLiteral("CREATE TABLE OFFERTA_RIGHE (IDOfferRighe INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                    "IDOfferta INTEGER, DESCRIZIONE TEXT, PORTATA REAL)"));
+        d.execScript(
+            QStringLiteral("CREATE TABLE OFFERTA_RIGHE (IDOfferRighe INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "IDOfferta INTEGER, DESCRIZIONE TEXT, PORTATA REAL)"));
     }
     CDataSource ds(QStringLiteral("bench"), QStringLiteral("offerte.mdb"), db::Access::ReadWrite);
     if (!OpenDataSource(path, ds, QString(), QString())) {
@@ -35,11 +36,11 @@ void BM_InsertWithIds1000(benchmark::State& state) {
         cmd.BeginTransaction();
         int last = 0;
         for (int i = 0; i < 1000; ++i)
-            last = cmd.InsertAndGetMaxId(insert, table, column, {i % 17, QStringLiteral("Unit %1").arg(i), 1200.5 + i});
+            last = cmd.InsertAndGetMaxId(insert, table, column,
+                                         {i % 17, QStringLiteral("Unit %1").arg(i), 1200.5 + i});
         cmd.Commit();
         benchmark::DoNotOptimize(last);
-        if (last < 0)
-            state.SkipWithError("insert failed");
+        if (last < 0) state.SkipWithError("insert failed");
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
@@ -63,7 +64,8 @@ void BM_FilteredWalkWithNestedRefilter(benchmark::State& state) {
         double sum = 0;
         for (bool ok = walker.moveFirst(); ok; ok = walker.moveNext()) {
             sum += walker.toDouble(4);
-            shared.setFilter(QStringLiteral("IDSEZIONE = %1 and [ORDER] = %2").arg(section + 1).arg(walker.toInt(5)));
+            shared.setFilter(
+                QStringLiteral("IDSEZIONE = %1 and [ORDER] = %2").arg(section + 1).arg(walker.toInt(5)));
             sum += shared.recordCount();
         }
         benchmark::DoNotOptimize(sum);

@@ -13,42 +13,39 @@
 namespace {
 
 struct Fixture {
-    Fixture()
-    {
-        if (!dir.isValid())
-            std::abort();
+    Fixture() {
+        if (!dir.isValid()) std::abort();
         const QString path = dir.filePath(QStringLiteral("prezzi.sqlite"));
         {
             zan::db::Database db;
-            if (!db.open(path, zan::db::Access::Create))
-                std::abort();
-            QString script = QStringLiteral(
-                "CREATE TABLE PREZZI (CODICE TEXT COLLATE NOCASE, DESCRIZIONE TEXT, PREZZO REAL, IDSERIE INTEGER, DIM INTEGER);"
-                "CREATE TABLE [TEMPI COMPONENTI] (CODICE TEXT, IDCC INTEGER, VMIN REAL, TMIN REAL, VMED REAL, TMED REAL, VMAX REAL, TMAX REAL);");
+            if (!db.open(path, zan::db::Access::Create)) std::abort();
+            QString script =
+                QStringLiteral("CREATE TABLE PREZZI (CODICE TEXT COLLATE NOCASE, DESCRIZIONE TEXT, PREZZO "
+                               "REAL, IDSERIE INTEGER, DIM INTEGER);"
+                               "CREATE TABLE [TEMPI COMPONENTI] (CODICE TEXT, IDCC INTEGER, VMIN REAL, TMIN "
+                               "REAL, VMED REAL, TMED REAL, VMAX REAL, TMAX REAL);");
             for (int i = 0; i < 500; ++i) {
                 script += QStringLiteral("INSERT INTO PREZZI VALUES ('P%1', 'Item %1', %2, %3, %4);")
                               .arg(i)
                               .arg(10.0 + i * 0.25)
                               .arg(i % 7)
                               .arg(600 + 100 * (i % 20));
-                script += QStringLiteral("INSERT INTO [TEMPI COMPONENTI] VALUES ('H%1', %2, 0, 10, 1000, 20, 2000, 40);")
+                script += QStringLiteral(
+                              "INSERT INTO [TEMPI COMPONENTI] VALUES ('H%1', %2, 0, 10, 1000, 20, 2000, 40);")
                               .arg(40000 + i / 20)
                               .arg(1 + i % 20);
             }
-            if (!db.execScript(script))
-                std::abort();
+            if (!db.execScript(script)) std::abort();
         }
         prices = std::make_shared<CFormulaDbTables>();
-        if (!prices->Open(path, 1) || !tempi.Load(*prices))
-            std::abort();
+        if (!prices->Open(path, 1) || !tempi.Load(*prices)) std::abort();
     }
     QTemporaryDir dir;
     std::shared_ptr<CFormulaDbTables> prices;
     CTempiComponenti tempi;
 };
 
-Fixture& fixture()
-{
+Fixture& fixture() {
     static Fixture f;
     return f;
 }
@@ -71,8 +68,7 @@ struct Offer : IFormulaOffer {
     IFormulaSection* FormulaSezioneSuccessiva(int, int) override { return &next; }
     IFormulaSection* FormulaSezionePrecedente(int, int) override { return nullptr; }
     IFormulaSection* FormulaSezione(int) override { return &next; }
-    double FormulaTempoComponenteCC(const QString& code, double value, int cc) override
-    {
+    double FormulaTempoComponenteCC(const QString& code, double value, int cc) override {
         return fixture().tempi.GetTempoComponenteCC(code, value, cc);
     }
 };
@@ -84,27 +80,23 @@ const QString kPrice = QStringLiteral(
 const QString kPredicates = QStringLiteral("IF(ISBATTERIA(1)&TIPOSECT(1)=3;RANGHIBATT(1)*120;0)+ISPEZ(0)*45");
 const QString kTmTable = QStringLiteral("TMTABLE(H40010;(1350+900)/2;7)");
 
-void BM_ArithmeticFormula(benchmark::State& state)
-{
+void BM_ArithmeticFormula(benchmark::State& state) {
     CFormulaParser parser;
     for (auto _ : state)
         benchmark::DoNotOptimize(parser.Calculation(kArithmetic));
 }
 BENCHMARK(BM_ArithmeticFormula);
 
-void BM_PriceFormulaCachedLookUp(benchmark::State& state)
-{
+void BM_PriceFormulaCachedLookUp(benchmark::State& state) {
     CFormulaParser parser;
     parser.SetTableSources(fixture().prices, nullptr);
     for (auto _ : state)
         benchmark::DoNotOptimize(parser.Calculation(kPrice));
-    if (parser.Calculation(kPrice) < 0)
-        state.SkipWithError("look-up failed");
+    if (parser.Calculation(kPrice) < 0) state.SkipWithError("look-up failed");
 }
 BENCHMARK(BM_PriceFormulaCachedLookUp);
 
-void BM_PriceFormulaFreshLookUp(benchmark::State& state)
-{
+void BM_PriceFormulaFreshLookUp(benchmark::State& state) {
     CFormulaParser parser;
     parser.SetTableSources(fixture().prices, nullptr);
     for (auto _ : state) {
@@ -114,8 +106,7 @@ void BM_PriceFormulaFreshLookUp(benchmark::State& state)
 }
 BENCHMARK(BM_PriceFormulaFreshLookUp);
 
-void BM_SectionPredicates(benchmark::State& state)
-{
+void BM_SectionPredicates(benchmark::State& state) {
     Offer offer;
     Section s0;
     s0.offer = &offer;
@@ -127,8 +118,7 @@ void BM_SectionPredicates(benchmark::State& state)
 }
 BENCHMARK(BM_SectionPredicates);
 
-void BM_TmTableInterpolation(benchmark::State& state)
-{
+void BM_TmTableInterpolation(benchmark::State& state) {
     Offer offer;
     Section s0;
     s0.offer = &offer;
@@ -137,13 +127,11 @@ void BM_TmTableInterpolation(benchmark::State& state)
     fixture();
     for (auto _ : state)
         benchmark::DoNotOptimize(parser.Calculation(kTmTable));
-    if (parser.Calculation(kTmTable) <= 0)
-        state.SkipWithError("no component time");
+    if (parser.Calculation(kTmTable) <= 0) state.SkipWithError("no component time");
 }
 BENCHMARK(BM_TmTableInterpolation);
 
-void BM_ComponentTimeOnly(benchmark::State& state)
-{
+void BM_ComponentTimeOnly(benchmark::State& state) {
     const CTempiComponenti& t = fixture().tempi;
     const QString code = QStringLiteral("H40010");
     for (auto _ : state)

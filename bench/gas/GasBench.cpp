@@ -12,8 +12,14 @@ struct State {
 // A spread of ordinary design states, walked in turn so that no call is a
 // repeat of the one before.
 constexpr std::array<State, 8> kStates = {{
-    {20, 50, 1.013}, {-15, 80, 1.013}, {35, 40, 1.013}, {28, 65, 0.95},
-    {5, 90, 1.013},  {12, 100, 1.013}, {45, 30, 1.013}, {-5, 60, 1.013},
+    {20, 50, 1.013},
+    {-15, 80, 1.013},
+    {35, 40, 1.013},
+    {28, 65, 0.95},
+    {5, 90, 1.013},
+    {12, 100, 1.013},
+    {45, 30, 1.013},
+    {-5, 60, 1.013},
 }};
 
 // The model is reached through a pointer the optimiser cannot see through,
@@ -25,8 +31,7 @@ const CGas* model() {
     return p;
 }
 
-template <typename F>
-void run(benchmark::State& st, F call) {
+template <typename F> void run(benchmark::State& st, F call) {
     const CGas* gas = model();
     std::size_t i = 0;
     for (auto _ : st) {

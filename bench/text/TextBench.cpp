@@ -50,9 +50,15 @@ void lookups(benchmark::State& state, int missingEvery, bool longText) {
     state.SetItemsProcessed(state.iterations() * static_cast<qint64>(ids.size()));
 }
 
-void BM_GetText100k(benchmark::State& state) { lookups(state, 0, false); }
-void BM_GetText100kTenthMissing(benchmark::State& state) { lookups(state, 10, false); }
-void BM_GetLongText100k(benchmark::State& state) { lookups(state, 0, true); }
+void BM_GetText100k(benchmark::State& state) {
+    lookups(state, 0, false);
+}
+void BM_GetText100kTenthMissing(benchmark::State& state) {
+    lookups(state, 10, false);
+}
+void BM_GetLongText100k(benchmark::State& state) {
+    lookups(state, 0, true);
+}
 
 BENCHMARK(BM_GetText100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetText100kTenthMissing)->Unit(benchmark::kMillisecond);

@@ -29,8 +29,9 @@ using AtomiserOutput = std::array<QVariant, 400>;
 // Positions of the atomiser sizing records.
 namespace atomiser {
 inline constexpr int InWidth = 0, InHeight = 1, InAirFlow = 2, InChamber = 3, InPressure = 4, InSelection = 5,
-                     InFlowIndex = 6, InCircuits = 7, InPumpMaterial = 9, InConnectionSide = 10, InTempIn = 11,
-                     InRhIn = 12, InTempOut = 13, InRhOut = 14, InReserved15 = 15, InPumpDamper = 19;
+                     InFlowIndex = 6, InCircuits = 7, InPumpMaterial = 9, InConnectionSide = 10,
+                     InTempIn = 11, InRhIn = 12, InTempOut = 13, InRhOut = 14, InReserved15 = 15,
+                     InPumpDamper = 19;
 inline constexpr int OutEfficiency = 0, OutCapacity = 1, OutNozzles = 5, OutPumpPressure = 6, OutSprayed = 24,
                      OutResult = 25, OutModel = 120;
 } // namespace atomiser
@@ -40,9 +41,9 @@ namespace search {
 inline constexpr int InWidth = 0, InHeight = 1, InConst2 = 2, InPressure = 3, InAirFlow = 4, InSupply5 = 5,
                      InSupply6 = 6, InFirstPass = 7, InWater = 9, InConst10 = 10, InTempIn = 17, InRhIn = 18,
                      InTempOut = 19, InRhOut = 20, InSteamFlow = 21;
-inline constexpr int DataCode = 0, DataProducers = 1, DataPower = 2, DataLance = 3, DataLances = 4, DataHose = 5,
-                     DataHoses = 6, DataHoseLength = 7, DataCapacity = 14, DataFitting = 15, DataFittingQty = 16,
-                     DataSkip = 18;
+inline constexpr int DataCode = 0, DataProducers = 1, DataPower = 2, DataLance = 3, DataLances = 4,
+                     DataHose = 5, DataHoses = 6, DataHoseLength = 7, DataCapacity = 14, DataFitting = 15,
+                     DataFittingQty = 16, DataSkip = 18;
 } // namespace search
 
 class IHumidifierComponent {
@@ -94,8 +95,8 @@ public:
     void SizeAtomiser(const AtomiserInput& input, AtomiserOutput& output, double* third) override;
 
     const QString& CustomerCode() const { return m_customer; }
-    static const std::vector<int>& AtomiserCapacities();   // kg/h
-    static const std::vector<int>& ProducerCapacities();   // kg/h
+    static const std::vector<int>& AtomiserCapacities(); // kg/h
+    static const std::vector<int>& ProducerCapacities(); // kg/h
 
 private:
     struct Model {

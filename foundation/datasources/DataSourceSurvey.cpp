@@ -11,9 +11,9 @@ namespace zan::datasources {
 
 namespace {
 const std::vector<zan::CDataSource*>& globals() {
-    static const std::vector<zan::CDataSource*> all = {&zan::dsMacchine, &zan::dsMacchineJov, &zan::dsOfferte,
-                                                       &zan::dsOfferteTest, &zan::dsTemplateJov, &zan::dsPrezzi,
-                                                       &zan::dsPrezziJov, &zan::dsLanguage, &zan::dsLanguageJov};
+    static const std::vector<zan::CDataSource*> all = {
+        &zan::dsMacchine, &zan::dsMacchineJov, &zan::dsOfferte,  &zan::dsOfferteTest, &zan::dsTemplateJov,
+        &zan::dsPrezzi,   &zan::dsPrezziJov,   &zan::dsLanguage, &zan::dsLanguageJov};
     return all;
 }
 } // namespace
@@ -31,8 +31,7 @@ const QList<DataSourceFile>& ApplicationDataSources() {
 qint64 DataSourceSummary::totalRows() const {
     qint64 sum = 0;
     for (const TableCount& t : tables)
-        if (t.rows > 0)
-            sum += t.rows;
+        if (t.rows > 0) sum += t.rows;
     return sum;
 }
 
@@ -62,8 +61,9 @@ DataSourceSummary survey(const DataSourceFile& source, const QString& folder) {
 void countTables(const zan::db::Database& db, DataSourceSummary& s) {
     // Reading the table list is the first real read: a file that is not a
     // database fails here.
-    zan::db::Statement st = db.prepare(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+    zan::db::Statement st =
+        db.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                  "'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
     QStringList names;
     while (st.isValid() && st.next())
         names.append(st.toText(1));
@@ -76,8 +76,8 @@ void countTables(const zan::db::Database& db, DataSourceSummary& s) {
     for (const QString& name : names) {
         TableCount t;
         t.table = name;
-        zan::db::Statement count =
-            db.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(zan::db::Database::quoteIdentifier(name)));
+        zan::db::Statement count = db.prepare(
+            QStringLiteral("SELECT COUNT(*) FROM %1").arg(zan::db::Database::quoteIdentifier(name)));
         if (count.isValid() && count.next())
             t.rows = count.toInt64(1);
         else {
@@ -117,10 +117,8 @@ QList<DataSourceSummary> SurveyOpenDataSources() {
 
 bool AllOpened(const QList<DataSourceSummary>& survey) {
     for (const DataSourceSummary& s : survey) {
-        if (!s.present && s.source.optional)
-            continue;
-        if (!s.opened || !s.error.isEmpty())
-            return false;
+        if (!s.present && s.source.optional) continue;
+        if (!s.opened || !s.error.isEmpty()) return false;
     }
     return true;
 }
@@ -140,7 +138,8 @@ QString FormatSurvey(const QList<DataSourceSummary>& survey) {
         text += QStringLiteral("%1 tables, %2 rows\n").arg(s.tables.size()).arg(s.totalRows());
         for (const TableCount& t : s.tables)
             text += QStringLiteral("  ") + t.table + QStringLiteral(": ") +
-                    (t.rows < 0 ? QStringLiteral("cannot be counted") : QString::number(t.rows)) + QLatin1Char('\n');
+                    (t.rows < 0 ? QStringLiteral("cannot be counted") : QString::number(t.rows)) +
+                    QLatin1Char('\n');
     }
     return text;
 }

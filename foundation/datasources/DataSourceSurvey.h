@@ -28,7 +28,7 @@ struct DataSourceSummary {
     QString path;
     bool present = false; // the file exists
     bool opened = false;
-    QString error;        // why it could not be opened or read
+    QString error; // why it could not be opened or read
     QList<TableCount> tables;
     qint64 totalRows() const;
 };

@@ -121,7 +121,8 @@ public:
     const std::vector<Entry>& GetADOBindingEntries() const override;
 };
 
-// m_rsInfoLen (product line 2): SELECT * FROM [INFO LEN SEZIONI] ORDER BY IDSEZIONE, INCREMENTO DESC, [ORDER].
+// m_rsInfoLen (product line 2): SELECT * FROM [INFO LEN SEZIONI] ORDER BY IDSEZIONE, INCREMENTO DESC,
+// [ORDER].
 class CInfoLenADOAccessor : public CADORecordBinding {
 public:
     ZAN_ADO_FIELD(int, m_c1);

@@ -11,8 +11,7 @@ CDBCmdBase::CDBCmdBase() = default;
 CDBCmdBase::~CDBCmdBase() {
     m_query.close();
     --m_nOpenCount;
-    if (m_dataSource)
-        m_dataSource->Detach(this);
+    if (m_dataSource) m_dataSource->Detach(this);
 }
 
 void CDBCmdBase::ReleaseSession() {
@@ -25,13 +24,13 @@ void CDBCmdBase::ReleaseSession() {
 bool CDBCmdBase::OpenConnection(CDataSource& dataSource) {
     if (!dataSource.IsOpen()) {
         db::reportError(db::kNotOpen,
-                        QStringLiteral("The data source %1 (%2) is not open.").arg(dataSource.Name(), dataSource.FileName()),
+                        QStringLiteral("The data source %1 (%2) is not open.")
+                            .arg(dataSource.Name(), dataSource.FileName()),
                         QStringLiteral("SQLite"));
         ShowOleDbErrorRecords(db::kNotOpen);
         return false;
     }
-    if (m_dataSource && m_dataSource != &dataSource)
-        m_dataSource->Detach(this);
+    if (m_dataSource && m_dataSource != &dataSource) m_dataSource->Detach(this);
     m_query.close();
     m_session = dataSource.Database();
     m_dataSource = &dataSource;
@@ -42,8 +41,7 @@ bool CDBCmdBase::OpenConnection(CDataSource& dataSource) {
 }
 
 bool CDBCmdBase::OpenQuery(const QString& sql, const QVariantList& params) {
-    if (!m_bOpen)
-        return false;
+    if (!m_bOpen) return false;
     m_query.close();
     if (!m_query.open(m_session, sql, params)) {
         DumpOleDbErrors(m_query.lastResult() < 0 ? m_query.lastResult() : db::kFail);
@@ -53,14 +51,12 @@ bool CDBCmdBase::OpenQuery(const QString& sql, const QVariantList& params) {
 }
 
 bool CDBCmdBase::MoveNext() {
-    if (!m_bOpen || !m_query.hasRow())
-        return false;
+    if (!m_bOpen || !m_query.hasRow()) return false;
     return m_query.moveNext();
 }
 
 bool CDBCmdBase::ExecuteSql(const QString& sql, const QVariantList& params) {
-    if (!m_bOpen)
-        return false;
+    if (!m_bOpen) return false;
     if (!m_session.exec(sql, params)) {
         DumpOleDbErrors(m_session.lastError().hr < 0 ? m_session.lastError().hr : db::kFail);
         return false;
@@ -70,8 +66,7 @@ bool CDBCmdBase::ExecuteSql(const QString& sql, const QVariantList& params) {
 
 int CDBCmdBase::InsertAndGetMaxId(const QString& insert, const QString& table, const QString& column,
                                   const QVariantList& params) {
-    if (!m_bOpen)
-        return -1;
+    if (!m_bOpen) return -1;
     // Any failure rolls the caller's transaction level back, also one found
     // before or after the insert ran (no such table or column, no row made,
     // no id to read): the caller cannot commit half of its work.
@@ -81,39 +76,39 @@ int CDBCmdBase::InsertAndGetMaxId(const QString& insert, const QString& table, c
         return -1;
     };
     const auto quotedTable = m_session.checkedTable(table);
-    if (!quotedTable)
-        return fail(m_session.lastError().hr);
+    if (!quotedTable) return fail(m_session.lastError().hr);
     if (!m_session.hasColumn(table, column)) {
         db::reportError(db::kNoSuchItem, QStringLiteral("The table %1 has no column %2.").arg(table, column),
                         QStringLiteral("SQLite"));
         return fail(db::kNoSuchItem);
     }
-    if (!m_session.exec(insert, params))
-        return fail(m_session.lastError().hr);
+    if (!m_session.exec(insert, params)) return fail(m_session.lastError().hr);
     if (m_session.changes() < 1) {
-        db::reportError(db::kFail, QStringLiteral("The statement inserted no row."), QStringLiteral("SQLite"));
+        db::reportError(db::kFail, QStringLiteral("The statement inserted no row."),
+                        QStringLiteral("SQLite"));
         return fail(db::kFail);
     }
     // The row the insert made, by its rowid on this connection: right even
     // when other writers share the database.
-    db::Statement st = m_session.prepare(QStringLiteral("SELECT ") + db::Database::quoteIdentifier(column) +
-                                         QStringLiteral(" FROM ") + *quotedTable + QStringLiteral(" WHERE rowid = ?"));
-    if (!st.isValid() || !st.bind(1, m_session.lastInsertRowId()))
-        return fail(m_session.lastError().hr);
+    db::Statement st =
+        m_session.prepare(QStringLiteral("SELECT ") + db::Database::quoteIdentifier(column) +
+                          QStringLiteral(" FROM ") + *quotedTable + QStringLiteral(" WHERE rowid = ?"));
+    if (!st.isValid() || !st.bind(1, m_session.lastInsertRowId())) return fail(m_session.lastError().hr);
     if (!st.next())
-        return fail(st.failed() ? st.result() : db::reportError(db::kFail, QStringLiteral("The new row was not found."),
-                                                                 QStringLiteral("SQLite")));
+        return fail(st.failed() ? st.result()
+                                : db::reportError(db::kFail, QStringLiteral("The new row was not found."),
+                                                  QStringLiteral("SQLite")));
     bool null = false;
     const qint64 id = st.toInt64(1, &null);
     if (null || id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
-        return fail(db::reportError(db::kFail, QStringLiteral("The new row has no 32-bit id in %1.").arg(column),
+        return fail(db::reportError(db::kFail,
+                                    QStringLiteral("The new row has no 32-bit id in %1.").arg(column),
                                     QStringLiteral("SQLite")));
     return int(id);
 }
 
 bool CDBCmdBase::BeginTransaction() {
-    if (!m_bOpen)
-        return false;
+    if (!m_bOpen) return false;
     if (!m_session.begin()) {
         DumpOleDbErrors(m_session.lastError().hr < 0 ? m_session.lastError().hr : db::kFail);
         return false;
@@ -122,8 +117,7 @@ bool CDBCmdBase::BeginTransaction() {
 }
 
 bool CDBCmdBase::Commit() {
-    if (!m_bOpen)
-        return false;
+    if (!m_bOpen) return false;
     if (!m_session.commit()) {
         DumpOleDbErrors(m_session.lastError().hr < 0 ? m_session.lastError().hr : db::kFail);
         return false;
@@ -131,6 +125,8 @@ bool CDBCmdBase::Commit() {
     return true;
 }
 
-bool CDBCmdBase::Abort() { return m_bOpen && m_session.rollback(); }
+bool CDBCmdBase::Abort() {
+    return m_bOpen && m_session.rollback();
+}
 
 } // namespace zan

@@ -17,26 +17,34 @@ std::function<QString()>& providerReader() {
 } // namespace
 
 CDataSource dsMacchine(QStringLiteral("dsMacchine"), QStringLiteral("macchine.mdb"), db::Access::ReadOnly);
-CDataSource dsMacchineJov(QStringLiteral("dsMacchineJov"), QStringLiteral("macchine-Jov.mdb"), db::Access::ReadOnly);
+CDataSource dsMacchineJov(QStringLiteral("dsMacchineJov"), QStringLiteral("macchine-Jov.mdb"),
+                          db::Access::ReadOnly);
 CDataSource dsOfferte(QStringLiteral("dsOfferte"), QStringLiteral("offerte.mdb"), db::Access::ReadWrite);
-CDataSource dsOfferteTest(QStringLiteral("dsOfferteTest"), QStringLiteral("offerteTest.mdb"), db::Access::ReadWrite);
-CDataSource dsTemplateJov(QStringLiteral("dsTemplateJov"), QStringLiteral("TEMPLATE-Jov.mdb"), db::Access::ReadWrite);
+CDataSource dsOfferteTest(QStringLiteral("dsOfferteTest"), QStringLiteral("offerteTest.mdb"),
+                          db::Access::ReadWrite);
+CDataSource dsTemplateJov(QStringLiteral("dsTemplateJov"), QStringLiteral("TEMPLATE-Jov.mdb"),
+                          db::Access::ReadWrite);
 CDataSource dsPrezzi(QStringLiteral("dsPrezzi"), QStringLiteral("prezzi.mdb"), db::Access::ReadOnly);
-CDataSource dsPrezziJov(QStringLiteral("dsPrezziJov"), QStringLiteral("prezzi-Jov.mdb"), db::Access::ReadOnly);
+CDataSource dsPrezziJov(QStringLiteral("dsPrezziJov"), QStringLiteral("prezzi-Jov.mdb"),
+                        db::Access::ReadOnly);
 CDataSource dsLanguage(QStringLiteral("dsLanguage"), QStringLiteral("language.mdb"), db::Access::ReadOnly);
-CDataSource dsLanguageJov(QStringLiteral("dsLanguageJov"), QStringLiteral("language-Jov.mdb"), db::Access::ReadOnly);
+CDataSource dsLanguageJov(QStringLiteral("dsLanguageJov"), QStringLiteral("language-Jov.mdb"),
+                          db::Access::ReadOnly);
 
 CDataSource::CDataSource(QString name, QString fileName, db::Access access)
     : m_name(std::move(name)), m_fileName(std::move(fileName)), m_access(access) {}
 
-CDataSource::~CDataSource() { Close(); }
-
-void CDataSource::Attach(CDBCmdBase* cmd) {
-    if (std::find(m_sessions.begin(), m_sessions.end(), cmd) == m_sessions.end())
-        m_sessions.push_back(cmd);
+CDataSource::~CDataSource() {
+    Close();
 }
 
-void CDataSource::Detach(CDBCmdBase* cmd) { std::erase(m_sessions, cmd); }
+void CDataSource::Attach(CDBCmdBase* cmd) {
+    if (std::find(m_sessions.begin(), m_sessions.end(), cmd) == m_sessions.end()) m_sessions.push_back(cmd);
+}
+
+void CDataSource::Detach(CDBCmdBase* cmd) {
+    std::erase(m_sessions, cmd);
+}
 
 void CDataSource::Close() {
     const auto sessions = m_sessions;
@@ -47,8 +55,7 @@ void CDataSource::Close() {
 }
 
 bool OpenDataSource(QString path, CDataSource& ds, QString provider, QString password) {
-    if (provider.isEmpty())
-        provider = ProviderSetting();
+    if (provider.isEmpty()) provider = ProviderSetting();
     QString file = path;
     if (db::isDataLinkPath(path)) {
         // The data link names the database; provider and password play no part.
@@ -61,8 +68,7 @@ bool OpenDataSource(QString path, CDataSource& ds, QString provider, QString pas
         ds.m_initString = QStringLiteral("File Name=") + path;
     } else {
         ds.m_initString = QStringLiteral("Provider=") + provider + QStringLiteral("; Data Source=") + path;
-        if (!password.isEmpty())
-            ds.m_initString += QStringLiteral("; Jet OLEDB:Database Password=********");
+        if (!password.isEmpty()) ds.m_initString += QStringLiteral("; Jet OLEDB:Database Password=********");
     }
     ds.Close();
     if (!ds.m_db.open(file, ds.m_access)) {
@@ -78,12 +84,13 @@ void CloseDataSources() {
         ds->Close();
 }
 
-void SetProviderSetting(std::function<QString()> reader) { providerReader() = std::move(reader); }
+void SetProviderSetting(std::function<QString()> reader) {
+    providerReader() = std::move(reader);
+}
 
 QString ProviderSetting() {
     QString p;
-    if (providerReader())
-        p = providerReader()();
+    if (providerReader()) p = providerReader()();
     return p.isEmpty() ? QString::fromLatin1(kDefaultProvider) : p;
 }
 

@@ -49,8 +49,12 @@ public:
     bool SetRowCount(int rows) { return param_ && param_->SetRowCount(rows); }
     bool SetColCount(int cols) { return param_ && param_->SetColCount(cols); }
     QString GetValueRowCol(int row, int col) const { return param_ ? param_->value(row, col) : QString(); }
-    bool SetValueRange(int row, int col, const QString& value) { return param_ && param_->SetValue(row, col, value); }
-    grid::CellStyle GetStyleRowCol(int row, int col) const { return param_ ? param_->style(row, col) : grid::CellStyle{}; }
+    bool SetValueRange(int row, int col, const QString& value) {
+        return param_ && param_->SetValue(row, col, value);
+    }
+    grid::CellStyle GetStyleRowCol(int row, int col) const {
+        return param_ ? param_->style(row, col) : grid::CellStyle{};
+    }
     bool SetStyleRange(int top, int left, int bottom, int right, const grid::CellStyle& style) {
         return param_ && param_->SetStyleRange(top, left, bottom, right, style);
     }

@@ -13,12 +13,9 @@ QRect FitDisegnoRect(const QRect& client, QSize picture, double& ratio, int& per
     const int cr = client.left() + client.width() - 5, cb = client.top() + client.height() - 5;
     const int rl = cl, rt = ct, rr = cr - 10, rb = cb - 10;
     const int aw = rr - rl, ah = rb - rt;
-    if (!(ratio > 0))
-        ratio = 1;
-    if (percent > 100 || percent <= 0)
-        percent = 100;
-    if (aw <= 0 || ah <= 0 || picture.width() <= 0 || picture.height() <= 0)
-        return {};
+    if (!(ratio > 0)) ratio = 1;
+    if (percent > 100 || percent <= 0) percent = 100;
+    if (aw <= 0 || ah <= 0 || picture.width() <= 0 || picture.height() <= 0) return {};
     const double pw = picture.width(), ph = picture.height() / ratio;
     const double rw = pw / aw, rh = ph / ah;
     int left = rl, top = rt, right, bottom;
@@ -43,14 +40,12 @@ QRect FitDisegnoRect(const QRect& client, QSize picture, double& ratio, int& per
     }
     right = std::min(right, cr - 3);
     bottom = std::min(bottom, cb - 3);
-    if (right <= left || bottom <= top)
-        return {};
+    if (right <= left || bottom <= top) return {};
     return QRect(left, top, right - left, bottom - top);
 }
 
 bool RecordDisegno(CDisegnoSource* source, CEMF& picture, int dpi) {
-    if (!source)
-        return false;
+    if (!source) return false;
     QPicture rec;
     const bool oldScale = source->drawToScale();
     const bool oldKeep = source->keepProportions();
@@ -64,8 +59,7 @@ bool RecordDisegno(CDisegnoSource* source, CEMF& picture, int dpi) {
     source->setDrawToScale(oldScale);
     source->setKeepProportions(oldKeep);
     const QRect frame = rec.boundingRect();
-    if (frame.width() <= 0 || frame.height() <= 0)
-        return false;
+    if (frame.width() <= 0 || frame.height() <= 0) return false;
     return picture.SetRecorded(rec, frame, dpi);
 }
 

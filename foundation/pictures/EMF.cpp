@@ -12,8 +12,7 @@ bool CEMF::Load(const QString& fileName) {
         return false;
     }
     m_bLoaded = m_picture.LoadFile(fileName);
-    if (m_bLoaded)
-        m_strLoaded = fileName;
+    if (m_bLoaded) m_strLoaded = fileName;
     return m_bLoaded;
 }
 
@@ -29,8 +28,7 @@ bool CEMF::Draw(CDC& dc, const QRect& rect, int offsetX, int offsetY) const {
 
 double CEMF::GetAspectRatio() const {
     const QSize s = m_picture.GetSize(nullptr);
-    if (s.width() <= 0 || s.height() <= 0)
-        return 0.0;
+    if (s.width() <= 0 || s.height() <= 0) return 0.0;
     return double(s.height()) / double(s.width());
 }
 

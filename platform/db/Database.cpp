@@ -20,8 +20,7 @@ public:
     ~Connection() {
         for (sqlite3_stmt* st : std::as_const(idle))
             sqlite3_finalize(st);
-        if (db)
-            sqlite3_close_v2(db); // waits for statements still alive
+        if (db) sqlite3_close_v2(db); // waits for statements still alive
     }
 
     // Prepared statements kept for reuse, by their text; a statement in use
@@ -73,15 +72,13 @@ public:
     // After a failed statement: the innermost transaction level goes back to
     // its savepoint and is marked failed.
     void abandonLevel() {
-        if (levels.empty())
-            return;
+        if (levels.empty()) return;
         if (sqlite3_get_autocommit(db)) { // SQLite ended the transaction itself
             for (auto&& f : levels)
                 f = true;
             return;
         }
-        if (levels.back())
-            return;
+        if (levels.back()) return;
         const QByteArray sp = "ROLLBACK TO zan_sp_" + QByteArray::number(int(levels.size()));
         sqlite3_exec(db, sp.constData(), nullptr, nullptr, nullptr);
         levels.back() = true;
@@ -89,8 +86,7 @@ public:
 
     // Refuses statements in a level that was rolled back.
     bool refuses(const QString& sql) {
-        if (levels.empty() || !levels.back())
-            return false;
+        if (levels.empty() || !levels.back()) return false;
         failLayer(kFail,
                   QStringLiteral("The transaction was rolled back after a failed statement; "
                                  "end it before running further statements."),
@@ -136,9 +132,15 @@ bool Database::open(const QString& path, Access access) {
     c->readOnly = access == Access::ReadOnly;
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (access) {
-    case Access::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
-    case Access::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-    case Access::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case Access::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case Access::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case Access::Create:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
     }
     const QByteArray file = QFile::encodeName(path);
     int rc = sqlite3_open_v2(file.constData(), &c->db, flags, nullptr);
@@ -150,7 +152,8 @@ bool Database::open(const QString& path, Access access) {
         rc = sqlite3_exec(c->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
-        QString msg = c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        QString msg =
+            c->db ? QString::fromUtf8(sqlite3_errmsg(c->db)) : QString::fromUtf8(sqlite3_errstr(rc));
         msg = QStringLiteral("%1: %2").arg(msg, path);
         c->fail(rc, {}, msg);
         // Keep the error readable through this object while it stays closed.
@@ -170,13 +173,18 @@ void Database::close() {
     openPath_.clear();
 }
 
-bool Database::isOpen() const { return c_ && c_->db; }
-bool Database::isReadOnly() const { return c_ ? c_->readOnly : true; }
-QString Database::path() const { return c_ ? c_->path : openPath_; }
+bool Database::isOpen() const {
+    return c_ && c_->db;
+}
+bool Database::isReadOnly() const {
+    return c_ ? c_->readOnly : true;
+}
+QString Database::path() const {
+    return c_ ? c_->path : openPath_;
+}
 
 void Database::setBusyTimeout(int milliseconds) {
-    if (isOpen())
-        sqlite3_busy_timeout(c_->db, milliseconds);
+    if (isOpen()) sqlite3_busy_timeout(c_->db, milliseconds);
 }
 
 Statement Database::prepare(const QString& sql) const {
@@ -185,10 +193,8 @@ Statement Database::prepare(const QString& sql) const {
         return {};
     }
     c_->clearError();
-    if (c_->refuses(sql))
-        return {};
-    if (sqlite3_stmt* cached = c_->takeIdle(sql))
-        return Statement(c_, cached, sql);
+    if (c_->refuses(sql)) return {};
+    if (sqlite3_stmt* cached = c_->takeIdle(sql)) return Statement(c_, cached, sql);
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -214,10 +220,8 @@ Statement Database::prepare(const QString& sql) const {
 
 bool Database::exec(const QString& sql, const QVariantList& params) {
     Statement st = prepare(sql);
-    if (!st.isValid())
-        return false;
-    if (!st.bindAll(params))
-        return false;
+    if (!st.isValid()) return false;
+    if (!st.bindAll(params)) return false;
     return st.exec();
 }
 
@@ -227,8 +231,7 @@ bool Database::execScript(const QString& sql) {
         return false;
     }
     c_->clearError();
-    if (c_->refuses(sql))
-        return false;
+    if (c_->refuses(sql)) return false;
     char* msg = nullptr;
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_exec(c_->db, text.constData(), nullptr, nullptr, &msg);
@@ -242,8 +245,7 @@ bool Database::execScript(const QString& sql) {
 }
 
 std::optional<qint64> Database::insert(const QString& sql, const QVariantList& params) {
-    if (!exec(sql, params))
-        return std::nullopt;
+    if (!exec(sql, params)) return std::nullopt;
     if (changes() < 1) { // the rowid would be an older row's
         c_->failStatement(kFail, QStringLiteral("The statement inserted no row."), sql);
         return std::nullopt;
@@ -251,13 +253,16 @@ std::optional<qint64> Database::insert(const QString& sql, const QVariantList& p
     return lastInsertRowId();
 }
 
-qint64 Database::lastInsertRowId() const { return isOpen() ? sqlite3_last_insert_rowid(c_->db) : 0; }
-int Database::changes() const { return isOpen() ? sqlite3_changes(c_->db) : 0; }
+qint64 Database::lastInsertRowId() const {
+    return isOpen() ? sqlite3_last_insert_rowid(c_->db) : 0;
+}
+int Database::changes() const {
+    return isOpen() ? sqlite3_changes(c_->db) : 0;
+}
 
 QStringList Database::tableNames() const {
     QStringList out;
-    if (!isOpen())
-        return out;
+    if (!isOpen()) return out;
     Statement st = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') "
                                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
     while (st.next())
@@ -267,19 +272,17 @@ QStringList Database::tableNames() const {
 
 bool Database::hasTable(const QString& name) const {
     for (const QString& t : tableNames())
-        if (t.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
+        if (t.compare(name, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
 std::optional<QString> Database::checkedTable(const QString& name) const {
     QString bare = name.trimmed();
-    if (bare.size() >= 2 && ((bare.startsWith(u'[') && bare.endsWith(u']')) ||
-                             (bare.startsWith(u'"') && bare.endsWith(u'"'))))
+    if (bare.size() >= 2 &&
+        ((bare.startsWith(u'[') && bare.endsWith(u']')) || (bare.startsWith(u'"') && bare.endsWith(u'"'))))
         bare = bare.mid(1, bare.size() - 2);
     for (const QString& t : tableNames())
-        if (t.compare(bare, Qt::CaseInsensitive) == 0)
-            return quoteIdentifier(t);
+        if (t.compare(bare, Qt::CaseInsensitive) == 0) return quoteIdentifier(t);
     if (isOpen())
         c_->failLayer(kNoSuchItem, QStringLiteral("The database holds no table named '%1'.").arg(name), {});
     else
@@ -290,8 +293,7 @@ std::optional<QString> Database::checkedTable(const QString& name) const {
 QStringList Database::columnNames(const QString& table) const {
     QStringList out;
     const auto t = checkedTable(table);
-    if (!t)
-        return out;
+    if (!t) return out;
     Statement st = prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
     // pragma_table_info wants the bare stored name.
     QString bare = t->mid(1, t->size() - 2);
@@ -304,8 +306,7 @@ QStringList Database::columnNames(const QString& table) const {
 
 bool Database::hasColumn(const QString& table, const QString& column) const {
     for (const QString& c : columnNames(table))
-        if (c.compare(column, Qt::CaseInsensitive) == 0)
-            return true;
+        if (c.compare(column, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
@@ -321,17 +322,14 @@ bool Database::begin() {
         return false;
     }
     c_->clearError();
-    if (c_->refuses(QStringLiteral("SAVEPOINT")))
-        return false;
+    if (c_->refuses(QStringLiteral("SAVEPOINT"))) return false;
     const int level = int(c_->levels.size()) + 1;
     if (level == 1) {
-        if (!c_->run(c_->readOnly ? "BEGIN" : "BEGIN IMMEDIATE"))
-            return false;
+        if (!c_->run(c_->readOnly ? "BEGIN" : "BEGIN IMMEDIATE")) return false;
     }
     const QByteArray sp = "SAVEPOINT zan_sp_" + QByteArray::number(level);
     if (!c_->run(sp.constData())) {
-        if (level == 1)
-            sqlite3_exec(c_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (level == 1) sqlite3_exec(c_->db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
     c_->levels.push_back(false);
@@ -361,8 +359,7 @@ bool Database::commit() {
         ok = c_->run(sp.constData());
     }
     c_->levels.pop_back();
-    if (!ok && !c_->levels.empty())
-        c_->abandonLevel();
+    if (!ok && !c_->levels.empty()) c_->abandonLevel();
     return ok;
 }
 
@@ -379,25 +376,30 @@ bool Database::rollback() {
         sqlite3_exec(c_->db, "ROLLBACK", nullptr, nullptr, nullptr);
         return true;
     }
-    const QByteArray sp = "ROLLBACK TO zan_sp_" + QByteArray::number(level) + "; RELEASE zan_sp_" +
-                          QByteArray::number(level);
+    const QByteArray sp =
+        "ROLLBACK TO zan_sp_" + QByteArray::number(level) + "; RELEASE zan_sp_" + QByteArray::number(level);
     return sqlite3_exec(c_->db, sp.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void Database::abandonTransactionLevel() {
-    if (isOpen())
-        c_->abandonLevel();
+    if (isOpen()) c_->abandonLevel();
 }
 
-int Database::transactionDepth() const { return c_ ? int(c_->levels.size()) : 0; }
+int Database::transactionDepth() const {
+    return c_ ? int(c_->levels.size()) : 0;
+}
 
-bool Database::transactionFailed() const { return c_ && !c_->levels.empty() && c_->levels.back(); }
+bool Database::transactionFailed() const {
+    return c_ && !c_->levels.empty() && c_->levels.back();
+}
 
 const Error& Database::lastError() const {
     return c_ ? c_->lastError : openError_;
 }
 
-sqlite3* Database::handle() const { return c_ ? c_->db : nullptr; }
+sqlite3* Database::handle() const {
+    return c_ ? c_->db : nullptr;
+}
 
 // --------------------------------------------------------------- Statement
 
@@ -406,11 +408,12 @@ Statement::Statement() = default;
 Statement::Statement(std::shared_ptr<Connection> c, sqlite3_stmt* stmt, QString sql)
     : c_(std::move(c)), stmt_(stmt), sql_(std::move(sql)) {}
 
-Statement::~Statement() { release(); }
+Statement::~Statement() {
+    release();
+}
 
 void Statement::release() {
-    if (!stmt_)
-        return;
+    if (!stmt_) return;
     if (c_ && c_->db)
         c_->giveBack(sql_, stmt_);
     else
@@ -440,8 +443,12 @@ Statement& Statement::operator=(Statement&& o) noexcept {
     return *this;
 }
 
-bool Statement::isValid() const { return stmt_ != nullptr; }
-QString Statement::sql() const { return sql_; }
+bool Statement::isValid() const {
+    return stmt_ != nullptr;
+}
+QString Statement::sql() const {
+    return sql_;
+}
 
 HResult Statement::fail(int rc) {
     hasRow_ = false;
@@ -453,14 +460,15 @@ HResult Statement::fail(int rc) {
 }
 
 bool Statement::bind(int position, const QVariant& value) {
-    if (!stmt_)
-        return false;
+    if (!stmt_) return false;
     int rc;
     if (!value.isValid() || value.isNull()) {
         rc = sqlite3_bind_null(stmt_, position);
     } else {
         switch (value.typeId()) {
-        case QMetaType::Bool: rc = sqlite3_bind_int(stmt_, position, value.toBool() ? 1 : 0); break;
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int(stmt_, position, value.toBool() ? 1 : 0);
+            break;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Short:
@@ -470,30 +478,35 @@ bool Statement::bind(int position, const QVariant& value) {
         case QMetaType::Long:
         case QMetaType::LongLong:
         case QMetaType::ULong:
-        case QMetaType::ULongLong: rc = sqlite3_bind_int64(stmt_, position, value.toLongLong()); break;
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt_, position, value.toLongLong());
+            break;
         case QMetaType::Double:
-        case QMetaType::Float: rc = sqlite3_bind_double(stmt_, position, value.toDouble()); break;
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt_, position, value.toDouble());
+            break;
         case QMetaType::QByteArray: {
             const QByteArray b = value.toByteArray();
-            rc = sqlite3_bind_blob64(stmt_, position, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob64(stmt_, position, b.constData(), sqlite3_uint64(b.size()),
+                                     SQLITE_TRANSIENT);
             break;
         }
         case QMetaType::QDateTime: {
             const QByteArray t = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
             break;
         }
         case QMetaType::QDate: {
             const QByteArray t = value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
-            rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
             break;
         }
         default: {
             const QByteArray t = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
             break;
         }
         }
@@ -505,11 +518,12 @@ bool Statement::bind(int position, const QVariant& value) {
     return true;
 }
 
-bool Statement::bindNull(int position) { return bind(position, QVariant()); }
+bool Statement::bindNull(int position) {
+    return bind(position, QVariant());
+}
 
 bool Statement::bindAll(const QVariantList& values) {
-    if (!stmt_)
-        return false;
+    if (!stmt_) return false;
     if (values.size() != parameterCount()) {
         result_ = c_->failStatement(kInvalidArg,
                                     QStringLiteral("The statement takes %1 parameters, %2 were given.")
@@ -519,12 +533,13 @@ bool Statement::bindAll(const QVariantList& values) {
         return false;
     }
     for (int i = 0; i < values.size(); ++i)
-        if (!bind(i + 1, values[i]))
-            return false;
+        if (!bind(i + 1, values[i])) return false;
     return true;
 }
 
-int Statement::parameterCount() const { return stmt_ ? sqlite3_bind_parameter_count(stmt_) : 0; }
+int Statement::parameterCount() const {
+    return stmt_ ? sqlite3_bind_parameter_count(stmt_) : 0;
+}
 
 bool Statement::next() {
     if (!stmt_ || done_) {
@@ -553,57 +568,67 @@ bool Statement::next() {
 }
 
 bool Statement::exec() {
-    if (!stmt_)
-        return false;
+    if (!stmt_) return false;
     while (next()) {
     }
     return !failed();
 }
 
 void Statement::reset() {
-    if (stmt_)
-        sqlite3_reset(stmt_);
+    if (stmt_) sqlite3_reset(stmt_);
     hasRow_ = false;
     done_ = false;
     result_ = kOk;
 }
 
 void Statement::clearBindings() {
-    if (stmt_)
-        sqlite3_clear_bindings(stmt_);
+    if (stmt_) sqlite3_clear_bindings(stmt_);
 }
 
-bool Statement::hasRow() const { return hasRow_; }
-bool Statement::failed() const { return result_ < 0 || !stmt_; }
-HResult Statement::result() const { return stmt_ ? result_ : kNotOpen; }
+bool Statement::hasRow() const {
+    return hasRow_;
+}
+bool Statement::failed() const {
+    return result_ < 0 || !stmt_;
+}
+HResult Statement::result() const {
+    return stmt_ ? result_ : kNotOpen;
+}
 
-int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+int Statement::columnCount() const {
+    return stmt_ ? sqlite3_column_count(stmt_) : 0;
+}
 
 QString Statement::columnName(int column) const {
-    if (!stmt_ || column < 1 || column > columnCount())
-        return {};
+    if (!stmt_ || column < 1 || column > columnCount()) return {};
     return QString::fromUtf8(sqlite3_column_name(stmt_, column - 1));
 }
 
 int Statement::columnNumber(const QString& name) const {
     const int n = columnCount();
     for (int i = 1; i <= n; ++i)
-        if (columnName(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (columnName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
     return 0;
 }
 
-bool Statement::checkColumn(int column) const { return stmt_ && hasRow_ && column >= 1 && column <= columnCount(); }
+bool Statement::checkColumn(int column) const {
+    return stmt_ && hasRow_ && column >= 1 && column <= columnCount();
+}
 
 Field Statement::field(int column) const {
     Field f;
-    if (!checkColumn(column))
-        return f;
+    if (!checkColumn(column)) return f;
     const int i = column - 1;
     switch (sqlite3_column_type(stmt_, i)) {
-    case SQLITE_NULL: f.status = ColumnStatus::IsNull; return f;
-    case SQLITE_INTEGER: f.value = QVariant(qint64(sqlite3_column_int64(stmt_, i))); break;
-    case SQLITE_FLOAT: f.value = QVariant(sqlite3_column_double(stmt_, i)); break;
+    case SQLITE_NULL:
+        f.status = ColumnStatus::IsNull;
+        return f;
+    case SQLITE_INTEGER:
+        f.value = QVariant(qint64(sqlite3_column_int64(stmt_, i)));
+        break;
+    case SQLITE_FLOAT:
+        f.value = QVariant(sqlite3_column_double(stmt_, i));
+        break;
     case SQLITE_BLOB: {
         const char* p = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
         f.value = QVariant(QByteArray(p, sqlite3_column_bytes(stmt_, i)));
@@ -619,29 +644,29 @@ Field Statement::field(int column) const {
     return f;
 }
 
-Field Statement::field(const QString& name) const { return field(columnNumber(name)); }
+Field Statement::field(const QString& name) const {
+    return field(columnNumber(name));
+}
 
 QVariant Statement::value(int column, bool* isNull) const {
     Field f = field(column);
-    if (isNull)
-        *isNull = f.isNull();
+    if (isNull) *isNull = f.isNull();
     return f.value;
 }
 
-QVariant Statement::value(const QString& name, bool* isNull) const { return value(columnNumber(name), isNull); }
+QVariant Statement::value(const QString& name, bool* isNull) const {
+    return value(columnNumber(name), isNull);
+}
 
 bool Statement::isNull(int column) const {
     return !checkColumn(column) || sqlite3_column_type(stmt_, column - 1) == SQLITE_NULL;
 }
 
-template <class T>
-ColumnStatus Statement::read(int column, T& out) const {
+template <class T> ColumnStatus Statement::read(int column, T& out) const {
     const Field f = field(column);
-    if (f.status != ColumnStatus::Ok)
-        return f.status;
+    if (f.status != ColumnStatus::Ok) return f.status;
     const ColumnStatus st = convertStored(f.value, out);
-    if (st == ColumnStatus::DataOverflow)
-        reportOverflow(columnName(column), f.value);
+    if (st == ColumnStatus::DataOverflow) reportOverflow(columnName(column), f.value);
     return st;
 }
 
@@ -650,63 +675,67 @@ template ColumnStatus Statement::read<int>(int, int&) const;
 template ColumnStatus Statement::read<qint64>(int, qint64&) const;
 template ColumnStatus Statement::read<double>(int, double&) const;
 
-int Statement::toInt(int column, bool* isNull) const { return readOrZero<int>(*this, column, isNull); }
+int Statement::toInt(int column, bool* isNull) const {
+    return readOrZero<int>(*this, column, isNull);
+}
 
-qint64 Statement::toInt64(int column, bool* isNull) const { return readOrZero<qint64>(*this, column, isNull); }
+qint64 Statement::toInt64(int column, bool* isNull) const {
+    return readOrZero<qint64>(*this, column, isNull);
+}
 
-double Statement::toDouble(int column, bool* isNull) const { return readOrZero<double>(*this, column, isNull); }
+double Statement::toDouble(int column, bool* isNull) const {
+    return readOrZero<double>(*this, column, isNull);
+}
 
 QString Statement::toText(int column, bool* isNull) const {
     const bool null = this->isNull(column);
-    if (isNull)
-        *isNull = null;
-    if (null)
-        return {};
+    if (isNull) *isNull = null;
+    if (null) return {};
     const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column - 1));
     return QString::fromUtf8(p, sqlite3_column_bytes(stmt_, column - 1));
 }
 
 QByteArray Statement::toBlob(int column, bool* isNull) const {
     const bool null = this->isNull(column);
-    if (isNull)
-        *isNull = null;
-    if (null)
-        return {};
+    if (isNull) *isNull = null;
+    if (null) return {};
     const char* p = static_cast<const char*>(sqlite3_column_blob(stmt_, column - 1));
     return QByteArray(p, sqlite3_column_bytes(stmt_, column - 1));
 }
 
 // ------------------------------------------------------------- Transaction
 
-Transaction::Transaction(Database& db) : db_(db) { active_ = db_.begin(); }
+Transaction::Transaction(Database& db) : db_(db) {
+    active_ = db_.begin();
+}
 
 Transaction::~Transaction() {
-    if (active_)
-        db_.rollback();
+    if (active_) db_.rollback();
 }
 
 bool Transaction::commit() {
-    if (!active_)
-        return false;
+    if (!active_) return false;
     active_ = false;
     return db_.commit();
 }
 
 bool Transaction::rollback() {
-    if (!active_)
-        return false;
+    if (!active_) return false;
     active_ = false;
     return db_.rollback();
 }
 
 // --------------------------------------------------------------- data links
 
-bool isDataLinkPath(const QString& path) { return path.contains(QLatin1String(".udl"), Qt::CaseSensitive); }
+bool isDataLinkPath(const QString& path) {
+    return path.contains(QLatin1String(".udl"), Qt::CaseSensitive);
+}
 
 std::optional<QString> readDataLink(const QString& udlPath) {
     QFile f(udlPath);
     if (!f.open(QIODevice::ReadOnly)) {
-        reportError(kFail, QStringLiteral("Cannot read the data-link file %1.").arg(udlPath), QStringLiteral("SQLite"));
+        reportError(kFail, QStringLiteral("Cannot read the data-link file %1.").arg(udlPath),
+                    QStringLiteral("SQLite"));
         return std::nullopt;
     }
     QTextStream in(&f); // detects UTF-16 data-link files by their byte-order mark
@@ -714,20 +743,17 @@ std::optional<QString> readDataLink(const QString& udlPath) {
     QString target;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'['))
-            continue;
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'[')) continue;
         const int at = line.indexOf(QLatin1String("Data Source="), 0, Qt::CaseInsensitive);
         if (at >= 0) {
             QString v = line.mid(at + 12);
             const int end = v.indexOf(u';');
-            if (end >= 0)
-                v.truncate(end);
+            if (end >= 0) v.truncate(end);
             target = v.trimmed();
         } else if (!line.contains(u'=')) {
             target = line;
         }
-        if (!target.isEmpty())
-            break;
+        if (!target.isEmpty()) break;
     }
     if (target.size() >= 2 && target.startsWith(u'"') && target.endsWith(u'"'))
         target = target.mid(1, target.size() - 2);
@@ -737,8 +763,7 @@ std::optional<QString> readDataLink(const QString& udlPath) {
         return std::nullopt;
     }
     target.replace(u'\\', u'/');
-    if (QFileInfo(target).isRelative())
-        target = QFileInfo(udlPath).absoluteDir().filePath(target);
+    if (QFileInfo(target).isRelative()) target = QFileInfo(udlPath).absoluteDir().filePath(target);
     return QDir::cleanPath(target);
 }
 

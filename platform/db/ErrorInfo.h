@@ -30,8 +30,12 @@ constexpr HResult kNoSuchItem = static_cast<HResult>(0x800A0CC1u);      // name 
 constexpr HResult kSqliteBase = static_cast<HResult>(0x80470000u);
 constexpr HResult kDataOverflow = static_cast<HResult>(0x80040E57u); // a stored number out of range
 
-inline bool failed(HResult hr) { return hr < 0; }
-inline bool succeeded(HResult hr) { return hr >= 0; }
+inline bool failed(HResult hr) {
+    return hr < 0;
+}
+inline bool succeeded(HResult hr) {
+    return hr >= 0;
+}
 HResult hresultFromSqlite(int extendedCode);
 // The system's short text for a result code ("Unspecified error", ...).
 QString resultCodeMessage(HResult hr);
@@ -39,9 +43,9 @@ QString resultCodeMessage(HResult hr);
 // The last error of a connection.
 struct Error {
     HResult hr = kOk;
-    int code = 0;         // SQLite extended result code, 0 when not from SQLite
-    QString message;      // SQLite's message or the layer's own
-    QString sql;          // the statement, when there was one
+    int code = 0;    // SQLite extended result code, 0 when not from SQLite
+    QString message; // SQLite's message or the layer's own
+    QString sql;     // the statement, when there was one
     bool isError() const { return hr < 0; }
 };
 
@@ -49,14 +53,14 @@ struct ErrorRecord {
     HResult hr = kFail;
     QString description;
     QString source;
-    QString sqlState;     // empty: the record has no SQL error information
-    int nativeError = 0;  // SQLite extended result code
+    QString sqlState;    // empty: the record has no SQL error information
+    int nativeError = 0; // SQLite extended result code
 };
 
 struct ErrorInfo {
-    QString description;       // the object's own description (first record's)
+    QString description; // the object's own description (first record's)
     QString source;
-    bool hasRecords = true;    // false: a plain error object without records
+    bool hasRecords = true; // false: a plain error object without records
     QList<ErrorRecord> records;
 };
 

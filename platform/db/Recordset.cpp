@@ -723,14 +723,11 @@ bool Recordset::isNull(int column) const {
     return !v || !v->isValid() || v->isNull();
 }
 
-template <class T>
-ColumnStatus Recordset::read(int column, T& out) const {
+template <class T> ColumnStatus Recordset::read(int column, T& out) const {
     const Field f = field(column);
-    if (f.status != ColumnStatus::Ok)
-        return f.status;
+    if (f.status != ColumnStatus::Ok) return f.status;
     const ColumnStatus st = convertStored(f.value, out);
-    if (st == ColumnStatus::DataOverflow)
-        reportOverflow(fieldName(column), f.value);
+    if (st == ColumnStatus::DataOverflow) reportOverflow(fieldName(column), f.value);
     return st;
 }
 
@@ -739,11 +736,17 @@ template ColumnStatus Recordset::read<int>(int, int&) const;
 template ColumnStatus Recordset::read<qint64>(int, qint64&) const;
 template ColumnStatus Recordset::read<double>(int, double&) const;
 
-int Recordset::toInt(int column, bool* isNull) const { return readOrZero<int>(*this, column, isNull); }
+int Recordset::toInt(int column, bool* isNull) const {
+    return readOrZero<int>(*this, column, isNull);
+}
 
-qint64 Recordset::toInt64(int column, bool* isNull) const { return readOrZero<qint64>(*this, column, isNull); }
+qint64 Recordset::toInt64(int column, bool* isNull) const {
+    return readOrZero<qint64>(*this, column, isNull);
+}
 
-double Recordset::toDouble(int column, bool* isNull) const { return readOrZero<double>(*this, column, isNull); }
+double Recordset::toDouble(int column, bool* isNull) const {
+    return readOrZero<double>(*this, column, isNull);
+}
 
 QString Recordset::toText(int column, bool* isNull) const {
     const QVariant v = value(column, isNull);

@@ -72,10 +72,10 @@ public:
     Recordset clone() const { return *this; }
 
     int fieldCount() const;
-    QString fieldName(int column) const;           // 1-based
-    int fieldNumber(const QString& name) const;    // 1-based, 0 when absent
-    int loadedRowCount() const;                    // rows loaded, filter aside
-    int recordCount() const;                       // rows the filter lets through
+    QString fieldName(int column) const;        // 1-based
+    int fieldNumber(const QString& name) const; // 1-based, 0 when absent
+    int loadedRowCount() const;                 // rows loaded, filter aside
+    int recordCount() const;                    // rows the filter lets through
 
     // Filter: the empty text (or empty criterion) removes it. On success the
     // view is at the first row that passes (or at its end).
@@ -107,7 +107,7 @@ public:
     // through; false and at the end when none.
     bool seek(const QVariant& key, SeekOption option = SeekOption::FirstEQ);
 
-    Bookmark bookmark() const; // kNoBookmark without a current row
+    Bookmark bookmark() const;    // kNoBookmark without a current row
     bool setBookmark(Bookmark b); // false when the row is not in the view
 
     // The current row's columns (1-based or by name).
@@ -126,8 +126,7 @@ public:
     // The checked read: Ok (out set), IsNull or BadColumn (out unchanged),
     // DataOverflow (out unchanged; the error object is set). T is short,
     // int, qint64 or double.
-    template <class T>
-    ColumnStatus read(int column, T& out) const;
+    template <class T> ColumnStatus read(int column, T& out) const;
 
     // Binds an accessor that receives the current row after every move
     // (nullptr unbinds); it is fed the current row at once.
@@ -145,13 +144,13 @@ private:
     const QVariant* cell(int column) const;
 
     std::shared_ptr<const Data> data_;
-    std::vector<int> order_;    // row numbers in walk order (index order or load order)
-    std::vector<int> rank_;     // row number -> its place in order_
-    std::vector<int> visible_;  // the rows of order_ the filter lets through
-    long pos_ = 0;              // index into visible_; -1 before the first, size() at the end
+    std::vector<int> order_;   // row numbers in walk order (index order or load order)
+    std::vector<int> rank_;    // row number -> its place in order_
+    std::vector<int> visible_; // the rows of order_ the filter lets through
+    long pos_ = 0;             // index into visible_; -1 before the first, size() at the end
     Criterion filter_;
     QString filterText_;
-    int indexColumn_ = -1;      // 0-based; -1 without index
+    int indexColumn_ = -1; // 0-based; -1 without index
     std::shared_ptr<RecordBinding*> binding_;
     HResult result_ = kOk;
 };

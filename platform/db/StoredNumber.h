@@ -37,12 +37,10 @@ QString storedText(const QVariant& stored);
 // What the plain getters of a row reader (Statement, Recordset) give: the
 // checked value, or 0 for a null, a missing column or an overflow (whose
 // error the reader's read() has recorded).
-template <class T, class Reader>
-T readOrZero(const Reader& reader, int column, bool* isNull) {
+template <class T, class Reader> T readOrZero(const Reader& reader, int column, bool* isNull) {
     T v{};
     const ColumnStatus status = reader.read(column, v);
-    if (isNull)
-        *isNull = status == ColumnStatus::IsNull || status == ColumnStatus::BadColumn;
+    if (isNull) *isNull = status == ColumnStatus::IsNull || status == ColumnStatus::BadColumn;
     return status == ColumnStatus::Ok ? v : T{};
 }
 

@@ -14,8 +14,7 @@ int ScreenDpi() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             const int dpi = qRound(s->logicalDotsPerInchY());
-            if (dpi > 0)
-                return dpi;
+            if (dpi > 0) return dpi;
         }
     }
     return 96;
@@ -39,16 +38,17 @@ CDC::~CDC() = default;
 int CDC::GetDeviceCaps(int index) const {
     switch (index) {
     case LOGPIXELSX:
-    case LOGPIXELSY: return dpi_;
+    case LOGPIXELSY:
+        return dpi_;
     case HORZRES:
     case VERTRES: {
-        if (!painter_ || !painter_->device())
-            return 0;
+        if (!painter_ || !painter_->device()) return 0;
         const QPaintDevice* d = painter_->device();
         const double scale = d->logicalDpiX() > 0 ? double(dpi_) / d->logicalDpiX() : 1.0;
         return int((index == HORZRES ? d->width() : d->height()) * scale);
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -72,8 +72,7 @@ QPoint CDC::SetWindowOrg(QPoint origin) {
 QPen CDC::SelectPen(const QPen& pen) {
     const QPen old = pen_;
     pen_ = pen;
-    if (isValid())
-        painter_->setPen(pen_);
+    if (isValid()) painter_->setPen(pen_);
     return old;
 }
 
@@ -88,8 +87,7 @@ QPen CDC::SelectPen(QColor color, int width, Qt::PenStyle style) {
 QBrush CDC::SelectBrush(const QBrush& brush) {
     const QBrush old = brush_;
     brush_ = brush;
-    if (isValid())
-        painter_->setBrush(brush_);
+    if (isValid()) painter_->setBrush(brush_);
     return old;
 }
 
@@ -110,8 +108,7 @@ QFont CDC::SelectFont(const QFont& font) {
 }
 
 void CDC::applyFont() {
-    if (!isValid())
-        return;
+    if (!isValid()) return;
     // Sizes are points of the logical inch (dpi_ units): a font of P points
     // on the device is P * devDpi / 72 user units, so the device font gets
     // pt * dpi_ / devDpi points. The painter's scaling applies to both alike.
@@ -149,26 +146,21 @@ unsigned CDC::SetTextAlign(unsigned align) {
 
 int CDC::SaveDC() {
     saved_.push_back({pen_, brush_, font_, textColor_, bkColor_, bkMode_, textAlign_, windowOrg_});
-    if (isValid())
-        painter_->save();
+    if (isValid()) painter_->save();
     return int(saved_.size());
 }
 
 bool CDC::RestoreDC(int saved) {
-    if (saved_.empty())
-        return false;
+    if (saved_.empty()) return false;
     const std::size_t target = saved < 0 ? saved_.size() - 1 : std::size_t(saved - 1);
-    if (target >= saved_.size())
-        return false;
+    if (target >= saved_.size()) return false;
     while (saved_.size() > target + 1) {
         saved_.pop_back();
-        if (isValid())
-            painter_->restore();
+        if (isValid()) painter_->restore();
     }
     const State s = saved_.back();
     saved_.pop_back();
-    if (isValid())
-        painter_->restore();
+    if (isValid()) painter_->restore();
     pen_ = s.pen;
     brush_ = s.brush;
     font_ = s.font;
@@ -191,7 +183,8 @@ void CDC::IntersectClipRect(const QRect& r) {
 }
 
 QRectF CDC::toDevice(const QRect& r) const {
-    return QRectF(QPointF(r.left() - windowOrg_.x(), r.top() - windowOrg_.y()), QSizeF(r.width(), r.height()));
+    return QRectF(QPointF(r.left() - windowOrg_.x(), r.top() - windowOrg_.y()),
+                  QSizeF(r.width(), r.height()));
 }
 
 QPoint CDC::MoveTo(QPoint p) {
@@ -201,27 +194,23 @@ QPoint CDC::MoveTo(QPoint p) {
 }
 
 void CDC::LineTo(QPoint p) {
-    if (isValid())
-        painter_->drawLine(QPointF(LPtoDP(current_)), QPointF(LPtoDP(p)));
+    if (isValid()) painter_->drawLine(QPointF(LPtoDP(current_)), QPointF(LPtoDP(p)));
     current_ = p;
 }
 
 void CDC::Rectangle(const QRect& r) {
-    if (!isValid())
-        return;
+    if (!isValid()) return;
     // The rectangle's right and bottom edges are exclusive, as the callers expect.
     const QRectF d = toDevice(r);
     painter_->drawRect(d.adjusted(0, 0, -1, -1));
 }
 
 void CDC::Ellipse(const QRect& r) {
-    if (isValid())
-        painter_->drawEllipse(toDevice(r).adjusted(0, 0, -1, -1));
+    if (isValid()) painter_->drawEllipse(toDevice(r).adjusted(0, 0, -1, -1));
 }
 
 void CDC::Polyline(const std::vector<QPoint>& points) {
-    if (!isValid() || points.size() < 2)
-        return;
+    if (!isValid() || points.size() < 2) return;
     QPolygonF poly;
     for (const QPoint& p : points)
         poly << QPointF(LPtoDP(p));
@@ -229,8 +218,7 @@ void CDC::Polyline(const std::vector<QPoint>& points) {
 }
 
 void CDC::Polygon(const std::vector<QPoint>& points) {
-    if (!isValid() || points.size() < 3)
-        return;
+    if (!isValid() || points.size() < 3) return;
     QPolygonF poly;
     for (const QPoint& p : points)
         poly << QPointF(LPtoDP(p));
@@ -238,13 +226,11 @@ void CDC::Polygon(const std::vector<QPoint>& points) {
 }
 
 void CDC::FillSolidRect(const QRect& r, QColor color) {
-    if (isValid())
-        painter_->fillRect(toDevice(r), color);
+    if (isValid()) painter_->fillRect(toDevice(r), color);
 }
 
 void CDC::Draw3dRect(const QRect& r, QColor topLeft, QColor bottomRight) {
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
+    if (r.width() <= 0 || r.height() <= 0) return;
     FillSolidRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
     FillSolidRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
     FillSolidRect(QRect(r.left() + r.width() - 1, r.top(), 1, r.height()), bottomRight);
@@ -252,8 +238,7 @@ void CDC::Draw3dRect(const QRect& r, QColor topLeft, QColor bottomRight) {
 }
 
 void CDC::TextOut(int x, int y, const QString& text) {
-    if (!isValid() || text.isEmpty())
-        return;
+    if (!isValid() || text.isEmpty()) return;
     const QFontMetricsF fm(painter_->font(), painter_->device());
     const double w = fm.horizontalAdvance(text);
     QPointF p(LPtoDP(QPoint(x, y)));
@@ -267,8 +252,7 @@ void CDC::TextOut(int x, int y, const QString& text) {
         p.ry() += fm.ascent();
     else if (v == TA_BOTTOM)
         p.ry() -= fm.descent();
-    if (bkMode_ == OPAQUE)
-        painter_->fillRect(QRectF(p.x(), p.y() - fm.ascent(), w, fm.height()), bkColor_);
+    if (bkMode_ == OPAQUE) painter_->fillRect(QRectF(p.x(), p.y() - fm.ascent(), w, fm.height()), bkColor_);
     painter_->save();
     painter_->setPen(textColor_);
     painter_->drawText(p, text);
@@ -276,13 +260,11 @@ void CDC::TextOut(int x, int y, const QString& text) {
 }
 
 int CDC::DrawText(const QString& text, const QRect& r, unsigned flags) {
-    if (!isValid() || text.isEmpty())
-        return 0;
+    if (!isValid() || text.isEmpty()) return 0;
     int qf = 0;
     qf |= (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
     qf |= (flags & DT_VCENTER) ? Qt::AlignVCenter : (flags & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
-    if (flags & DT_WORDBREAK)
-        qf |= Qt::TextWordWrap;
+    if (flags & DT_WORDBREAK) qf |= Qt::TextWordWrap;
     QRectF bound;
     painter_->save();
     if (!(flags & DT_NOCLIP))
@@ -294,15 +276,13 @@ int CDC::DrawText(const QString& text, const QRect& r, unsigned flags) {
 }
 
 QSize CDC::GetTextExtent(const QString& text) const {
-    if (!isValid())
-        return {};
+    if (!isValid()) return {};
     const QFontMetricsF fm(painter_->font(), painter_->device());
     return QSize(int(std::ceil(fm.horizontalAdvance(text))), int(std::ceil(fm.height())));
 }
 
 void CDC::DrawImage(const QRect& target, const QImage& image, const QRect& source) {
-    if (!isValid() || image.isNull())
-        return;
+    if (!isValid() || image.isNull()) return;
     painter_->drawImage(toDevice(target), image, source.isNull() ? QRectF(image.rect()) : QRectF(source));
 }
 
@@ -318,8 +298,7 @@ CImageDC::CImageDC(QImage* image, int logicalDpi) : CDC(&own_, DcKind::Image, lo
 }
 
 CImageDC::~CImageDC() {
-    if (own_.isActive())
-        own_.end();
+    if (own_.isActive()) own_.end();
 }
 
 CPictureDC::CPictureDC(QPicture* picture, int logicalDpi) : CDC(&own_, DcKind::Picture, logicalDpi) {
@@ -332,8 +311,7 @@ CPictureDC::CPictureDC(QPicture* picture, int logicalDpi) : CDC(&own_, DcKind::P
 }
 
 CPictureDC::~CPictureDC() {
-    if (own_.isActive())
-        own_.end();
+    if (own_.isActive()) own_.end();
 }
 
 CPagedDC::CPagedDC(QPagedPaintDevice* device, DcKind kind, int logicalDpi)
@@ -348,8 +326,7 @@ CPagedDC::CPagedDC(QPagedPaintDevice* device, DcKind kind, int logicalDpi)
 }
 
 CPagedDC::~CPagedDC() {
-    if (own_.isActive())
-        own_.end();
+    if (own_.isActive()) own_.end();
 }
 
 bool CPagedDC::NewPage() {
@@ -357,8 +334,7 @@ bool CPagedDC::NewPage() {
 }
 
 QSize CPagedDC::pageSize() const {
-    if (!device_)
-        return {};
+    if (!device_) return {};
     return QSize(int(double(device_->width()) * logicalDpi() / device_->logicalDpiX()),
                  int(double(device_->height()) * logicalDpi() / device_->logicalDpiY()));
 }

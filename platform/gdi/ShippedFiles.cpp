@@ -13,25 +13,21 @@ QString NormalizeSeparators(QString path) {
 
 QString WithTrailingSlash(QString folder) {
     folder = NormalizeSeparators(folder);
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     return folder;
 }
 
 namespace {
 QString join(const QString& folder, const QString& name) {
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
-        return folder + name;
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder + name;
     return folder + QLatin1Char('/') + name;
 }
 } // namespace
 
 QString ResolvePathNoCase(const QString& input) {
     const QString path = NormalizeSeparators(input);
-    if (path.isEmpty())
-        return {};
-    if (QFileInfo::exists(path))
-        return path;
+    if (path.isEmpty()) return {};
+    if (QFileInfo::exists(path)) return path;
     const bool absolute = path.startsWith(QLatin1Char('/'));
     QString current = absolute ? QStringLiteral("/") : QString();
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -51,8 +47,7 @@ QString ResolvePathNoCase(const QString& input) {
                 break;
             }
         }
-        if (found.isEmpty())
-            return {};
+        if (found.isEmpty()) return {};
         current = join(current, found);
     }
     return current;

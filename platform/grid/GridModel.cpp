@@ -6,8 +6,7 @@ namespace zan::grid {
 
 namespace {
 template <class T> void lay(std::optional<T>& dst, const std::optional<T>& src) {
-    if (src)
-        dst = src;
+    if (src) dst = src;
 }
 } // namespace
 
@@ -28,7 +27,9 @@ void CellStyle::overlay(const CellStyle& o) {
         lay(borders[i], o.borders[i]);
 }
 
-bool CellStyle::isEmpty() const { return *this == CellStyle{}; }
+bool CellStyle::isEmpty() const {
+    return *this == CellStyle{};
+}
 
 CellStyle CellStyle::defaults() {
     CellStyle s;
@@ -48,11 +49,9 @@ CellStyle CellStyle::defaults() {
 }
 
 bool sameCell(const Cell& a, const Cell& b) {
-    if (a.value != b.value)
-        return false;
+    if (a.value != b.value) return false;
     const bool ea = !a.style || a.style->isEmpty(), eb = !b.style || b.style->isEmpty();
-    if (ea || eb)
-        return ea == eb;
+    if (ea || eb) return ea == eb;
     return *a.style == *b.style;
 }
 
@@ -65,26 +64,20 @@ GridParam::GridParam(int rows, int cols) {
 }
 
 bool GridParam::SetRowCount(int rows) {
-    if (rows < 0 || rows > kMaxRows)
-        return false;
-    if (rows < rowCount())
-        return RemoveRows(rows + 1, rowCount());
+    if (rows < 0 || rows > kMaxRows) return false;
+    if (rows < rowCount()) return RemoveRows(rows + 1, rowCount());
     return InsertRows(rowCount() + 1, rows - rowCount());
 }
 
 bool GridParam::SetColCount(int cols) {
-    if (cols < 0 || cols > kMaxCols)
-        return false;
-    if (cols < cols_)
-        return RemoveCols(cols + 1, cols_);
+    if (cols < 0 || cols > kMaxCols) return false;
+    if (cols < cols_) return RemoveCols(cols + 1, cols_);
     return InsertCols(cols_ + 1, cols - cols_);
 }
 
 bool GridParam::InsertRows(int before, int count) {
-    if (count == 0)
-        return before >= 1 && before <= rowCount() + 1;
-    if (count < 0 || before < 1 || before > rowCount() + 1 || rowCount() + count > kMaxRows)
-        return false;
+    if (count == 0) return before >= 1 && before <= rowCount() + 1;
+    if (count < 0 || before < 1 || before > rowCount() + 1 || rowCount() + count > kMaxRows) return false;
     rows_.insert(rows_.begin() + before, std::size_t(count), std::vector<Cell>(std::size_t(cols_) + 1));
     rowHeights_.insert(rowHeights_.begin() + before, std::size_t(count), -1);
     for (CoveredRange& c : covered_) {
@@ -105,8 +98,7 @@ bool GridParam::InsertRows(int before, int count) {
 }
 
 bool GridParam::RemoveRows(int from, int to) {
-    if (from < 1 || to < from || to > rowCount())
-        return false;
+    if (from < 1 || to < from || to > rowCount()) return false;
     const int n = to - from + 1;
     rows_.erase(rows_.begin() + from, rows_.begin() + to + 1);
     rowHeights_.erase(rowHeights_.begin() + from, rowHeights_.begin() + to + 1);
@@ -125,12 +117,10 @@ bool GridParam::RemoveRows(int from, int to) {
         // The block loses the removed rows and keeps the others.
         const int overlap = std::min(c.bottom, to) - std::max(c.top, from) + 1;
         const int remaining = c.bottom - c.top + 1 - overlap;
-        if (remaining <= 0)
-            continue;
+        if (remaining <= 0) continue;
         c.top = std::min(c.top, from);
         c.bottom = c.top + remaining - 1;
-        if (c.bottom > c.top || c.right > c.left)
-            kept.push_back(c);
+        if (c.bottom > c.top || c.right > c.left) kept.push_back(c);
     }
     covered_ = std::move(kept);
     std::set<int> breaks;
@@ -145,10 +135,8 @@ bool GridParam::RemoveRows(int from, int to) {
 }
 
 bool GridParam::InsertCols(int before, int count) {
-    if (count == 0)
-        return before >= 1 && before <= cols_ + 1;
-    if (count < 0 || before < 1 || before > cols_ + 1 || cols_ + count > kMaxCols)
-        return false;
+    if (count == 0) return before >= 1 && before <= cols_ + 1;
+    if (count < 0 || before < 1 || before > cols_ + 1 || cols_ + count > kMaxCols) return false;
     for (auto& row : rows_)
         row.insert(row.begin() + before, std::size_t(count), Cell{});
     colWidths_.insert(colWidths_.begin() + before, std::size_t(count), -1);
@@ -165,8 +153,7 @@ bool GridParam::InsertCols(int before, int count) {
 }
 
 bool GridParam::RemoveCols(int from, int to) {
-    if (from < 1 || to < from || to > cols_)
-        return false;
+    if (from < 1 || to < from || to > cols_) return false;
     const int n = to - from + 1;
     for (auto& row : rows_)
         row.erase(row.begin() + from, row.begin() + to + 1);
@@ -183,11 +170,9 @@ bool GridParam::RemoveCols(int from, int to) {
             const int right = c.right > to ? c.right - n : from - 1;
             c.left = left;
             c.right = right;
-            if (c.right < c.left)
-                continue;
+            if (c.right < c.left) continue;
         }
-        if (c.bottom > c.top || c.right > c.left)
-            kept.push_back(c);
+        if (c.bottom > c.top || c.right > c.left) kept.push_back(c);
     }
     covered_ = std::move(kept);
     return true;
@@ -199,21 +184,18 @@ QString GridParam::value(int row, int col) const {
 }
 
 bool GridParam::SetValue(int row, int col, const QString& value) {
-    if (!isValid(row, col))
-        return false;
+    if (!isValid(row, col)) return false;
     rows_[std::size_t(row)][std::size_t(col)].value = value;
     return true;
 }
 
 const Cell* GridParam::cell(int row, int col) const {
-    if (!isValid(row, col))
-        return nullptr;
+    if (!isValid(row, col)) return nullptr;
     return &rows_[std::size_t(row)][std::size_t(col)];
 }
 
 bool GridParam::SetCell(int row, int col, const Cell& c) {
-    if (!isValid(row, col))
-        return false;
+    if (!isValid(row, col)) return false;
     rows_[std::size_t(row)][std::size_t(col)] = c;
     return true;
 }
@@ -224,8 +206,7 @@ CellStyle GridParam::style(int row, int col) const {
 }
 
 bool GridParam::SetStyle(int row, int col, const CellStyle& s, bool replace) {
-    if (!isValid(row, col))
-        return false;
+    if (!isValid(row, col)) return false;
     Cell& c = rows_[std::size_t(row)][std::size_t(col)];
     CellStyle merged = replace || !c.style ? CellStyle{} : *c.style;
     merged.overlay(s);
@@ -234,8 +215,7 @@ bool GridParam::SetStyle(int row, int col, const CellStyle& s, bool replace) {
 }
 
 bool GridParam::SetStyleRange(int top, int left, int bottom, int right, const CellStyle& s, bool replace) {
-    if (!isValid(top, left) || !isValid(bottom, right) || bottom < top || right < left)
-        return false;
+    if (!isValid(top, left) || !isValid(bottom, right) || bottom < top || right < left) return false;
     // Cells that shared one style before share the composed one afterwards.
     std::map<const CellStyle*, std::shared_ptr<const CellStyle>> done;
     for (int r = top; r <= bottom; ++r)
@@ -256,14 +236,12 @@ bool GridParam::SetStyleRange(int top, int left, int bottom, int right, const Ce
 CellStyle GridParam::composedStyle(int row, int col) const {
     CellStyle s = CellStyle::defaults();
     s.overlay(standard_);
-    if (const Cell* c = cell(row, col); c && c->style)
-        s.overlay(*c->style);
+    if (const Cell* c = cell(row, col); c && c->style) s.overlay(*c->style);
     return s;
 }
 
 bool GridParam::ClearCells(int top, int left, int bottom, int right) {
-    if (!isValid(top, left) || !isValid(bottom, right) || bottom < top || right < left)
-        return false;
+    if (!isValid(top, left) || !isValid(bottom, right) || bottom < top || right < left) return false;
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)
             rows_[std::size_t(r)][std::size_t(c)] = Cell{};
@@ -271,15 +249,13 @@ bool GridParam::ClearCells(int top, int left, int bottom, int right) {
 }
 
 int GridParam::rowHeight(int row) const {
-    if (row < 0 || row > rowCount())
-        return 0;
+    if (row < 0 || row > rowCount()) return 0;
     const int h = rowHeights_[std::size_t(row)];
     return h >= 0 ? h : defaultRowHeight_;
 }
 
 bool GridParam::SetRowHeight(int row, int height) {
-    if (row < 0 || row > rowCount() || height < 0)
-        return false;
+    if (row < 0 || row > rowCount() || height < 0) return false;
     rowHeights_[std::size_t(row)] = height;
     return true;
 }
@@ -289,15 +265,13 @@ bool GridParam::hasOwnRowHeight(int row) const {
 }
 
 int GridParam::colWidth(int col) const {
-    if (col < 0 || col > cols_)
-        return 0;
+    if (col < 0 || col > cols_) return 0;
     const int w = colWidths_[std::size_t(col)];
     return w >= 0 ? w : defaultColWidth_;
 }
 
 bool GridParam::SetColWidth(int col, int width) {
-    if (col < 0 || col > cols_ || width < 0)
-        return false;
+    if (col < 0 || col > cols_ || width < 0) return false;
     colWidths_[std::size_t(col)] = width;
     return true;
 }
@@ -316,16 +290,14 @@ bool GridParam::SetCovered(int top, int left, int bottom, int right) {
     }
     std::erase_if(covered_, [&](const CoveredRange& c) { return c.top == top && c.left == left; });
     for (const CoveredRange& c : covered_)
-        if (c.left <= right && c.right >= left && c.top <= bottom && c.bottom >= top)
-            return false;
+        if (c.left <= right && c.right >= left && c.top <= bottom && c.bottom >= top) return false;
     covered_.push_back(block);
     return true;
 }
 
 std::optional<CoveredRange> GridParam::coveredAt(int row, int col) const {
     for (const CoveredRange& c : covered_)
-        if (c.contains(row, col))
-            return c;
+        if (c.contains(row, col)) return c;
     return std::nullopt;
 }
 
@@ -352,12 +324,10 @@ bool GridParam::sameContent(const GridParam& o) const {
         });
         return v;
     };
-    if (sorted(covered_) != sorted(o.covered_))
-        return false;
+    if (sorted(covered_) != sorted(o.covered_)) return false;
     for (std::size_t r = 0; r < rows_.size(); ++r)
         for (std::size_t c = 0; c < rows_[r].size(); ++c)
-            if (!sameCell(rows_[r][c], o.rows_[r][c]))
-                return false;
+            if (!sameCell(rows_[r][c], o.rows_[r][c])) return false;
     return true;
 }
 

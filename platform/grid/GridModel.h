@@ -136,7 +136,8 @@ public:
     CellStyle style(int row, int col) const;
     // Lays `style` over the cell's own style (replace = true: replaces it).
     bool SetStyle(int row, int col, const CellStyle& style, bool replace = false);
-    bool SetStyleRange(int top, int left, int bottom, int right, const CellStyle& style, bool replace = false);
+    bool SetStyleRange(int top, int left, int bottom, int right, const CellStyle& style,
+                       bool replace = false);
     // Defaults, then the standard style, then the cell's own style.
     CellStyle composedStyle(int row, int col) const;
     CellStyle& standardStyle() { return standard_; }

@@ -24,23 +24,33 @@ QFont fontOf(const CellStyle& s) {
 unsigned textFlags(const CellStyle& s) {
     unsigned f = 0;
     switch (s.hAlign.value_or(HAlign::Left)) {
-    case HAlign::Left: f |= DT_LEFT; break;
-    case HAlign::Center: f |= DT_CENTER; break;
-    case HAlign::Right: f |= DT_RIGHT; break;
+    case HAlign::Left:
+        f |= DT_LEFT;
+        break;
+    case HAlign::Center:
+        f |= DT_CENTER;
+        break;
+    case HAlign::Right:
+        f |= DT_RIGHT;
+        break;
     }
     switch (s.vAlign.value_or(VAlign::Middle)) {
-    case VAlign::Top: f |= DT_TOP; break;
-    case VAlign::Middle: f |= DT_VCENTER; break;
-    case VAlign::Bottom: f |= DT_BOTTOM; break;
+    case VAlign::Top:
+        f |= DT_TOP;
+        break;
+    case VAlign::Middle:
+        f |= DT_VCENTER;
+        break;
+    case VAlign::Bottom:
+        f |= DT_BOTTOM;
+        break;
     }
-    if (s.wrap.value_or(false))
-        f |= DT_WORDBREAK;
+    if (s.wrap.value_or(false)) f |= DT_WORDBREAK;
     return f;
 }
 
 void drawText(CDC& dc, const QString& text, const QRect& r, const CellStyle& s) {
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     dc.SelectFont(fontOf(s));
     dc.SetTextColor(s.textColor.value_or(QColor(Qt::black)));
     QString shown = text;
@@ -62,8 +72,7 @@ QSize DrawCells(CDC& dc, const GridParam& g, int r1, int r2, int c1, int c2, QPo
     c1 = std::max(c1, 0);
     r2 = std::min(r2, g.rowCount());
     c2 = std::min(c2, g.colCount());
-    if (r2 < r1 || c2 < c1)
-        return {0, 0};
+    if (r2 < r1 || c2 < c1) return {0, 0};
     std::vector<int> xs(std::size_t(c2 - c1 + 2)), ys(std::size_t(r2 - r1 + 2));
     xs[0] = origin.x();
     for (int c = c1; c <= c2; ++c)
@@ -80,41 +89,34 @@ QSize DrawCells(CDC& dc, const GridParam& g, int r1, int r2, int c1, int c2, QPo
     const std::vector<CoveredRange>& blocks = g.coveredRanges();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const CoveredRange& b = blocks[i];
-        if (b.bottom < r1 || b.top > r2 || b.right < c1 || b.left > c2)
-            continue;
+        if (b.bottom < r1 || b.top > r2 || b.right < c1 || b.left > c2) continue;
         for (int r = std::max(b.top, r1); r <= std::min(b.bottom, r2); ++r)
             for (int c = std::max(b.left, c1); c <= std::min(b.right, c2); ++c)
                 blockAt[std::size_t(r - r1) * std::size_t(bandCols) + std::size_t(c - c1)] = int(i);
     }
     dc.SaveDC();
     for (int r = r1; r <= r2; ++r) {
-        if (g.rowHeight(r) <= 0)
-            continue;
+        if (g.rowHeight(r) <= 0) continue;
         for (int c = c1; c <= c2; ++c) {
-            if (g.colWidth(c) <= 0)
-                continue;
+            if (g.colWidth(c) <= 0) continue;
             int br = r, bc = c;
             const int bi = blockAt[std::size_t(r - r1) * std::size_t(bandCols) + std::size_t(c - c1)];
             const std::optional<CoveredRange> block =
                 bi >= 0 ? std::optional<CoveredRange>(blocks[std::size_t(bi)]) : std::nullopt;
             if (block) {
                 // Drawn once, from the first of its cells on this band.
-                if (r != std::max(block->top, r1) || c != std::max(block->left, c1))
-                    continue;
+                if (r != std::max(block->top, r1) || c != std::max(block->left, c1)) continue;
                 br = std::min(block->bottom, r2);
                 bc = std::min(block->right, c2);
             }
             const int tr = block ? block->top : r, tc = block ? block->left : c;
             const QRect rect(QPoint(xOf(c), yOf(r)), QPoint(xOf(bc + 1) - 1, yOf(br + 1) - 1));
-            if (rect.width() <= 0 || rect.height() <= 0)
-                continue;
+            if (rect.width() <= 0 || rect.height() <= 0) continue;
             const CellStyle s = g.composedStyle(tr, tc);
             dc.FillSolidRect(rect, s.interior.value_or(QColor(Qt::white)));
             const QColor line(0xC0, 0xC0, 0xC0);
-            if (horzLines)
-                dc.FillSolidRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
-            if (vertLines)
-                dc.FillSolidRect(QRect(rect.right(), rect.top(), 1, rect.height()), line);
+            if (horzLines) dc.FillSolidRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
+            if (vertLines) dc.FillSolidRect(QRect(rect.right(), rect.top(), 1, rect.height()), line);
             const QString value = g.value(tr, tc);
             const int ctl = s.control.value_or(0);
             if (CellControl* control = ctl ? g.control(ctl) : nullptr) {
@@ -128,15 +130,22 @@ QSize DrawCells(CDC& dc, const GridParam& g, int r1, int r2, int c1, int c2, QPo
             // Borders lie on the cell's edges, inside the cell.
             for (int side = 0; side < 4; ++side) {
                 const auto& b = s.borders[std::size_t(side)];
-                if (!b || b->style == Qt::NoPen || b->width <= 0)
-                    continue;
+                if (!b || b->style == Qt::NoPen || b->width <= 0) continue;
                 const int w = b->width;
                 QRect e;
                 switch (side) {
-                case Left: e = QRect(rect.left(), rect.top(), w, rect.height()); break;
-                case Top: e = QRect(rect.left(), rect.top(), rect.width(), w); break;
-                case Right: e = QRect(rect.right() - w + 1, rect.top(), w, rect.height()); break;
-                default: e = QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w); break;
+                case Left:
+                    e = QRect(rect.left(), rect.top(), w, rect.height());
+                    break;
+                case Top:
+                    e = QRect(rect.left(), rect.top(), rect.width(), w);
+                    break;
+                case Right:
+                    e = QRect(rect.right() - w + 1, rect.top(), w, rect.height());
+                    break;
+                default:
+                    e = QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w);
+                    break;
                 }
                 if (b->style == Qt::SolidLine) {
                     dc.FillSolidRect(e, b->color);
@@ -144,8 +153,10 @@ QSize DrawCells(CDC& dc, const GridParam& g, int r1, int r2, int c1, int c2, QPo
                     QPen pen(b->color, w, b->style);
                     dc.SelectPen(pen);
                     const bool vertical = side == Left || side == Right;
-                    const QPoint a = vertical ? QPoint(e.center().x(), e.top()) : QPoint(e.left(), e.center().y());
-                    const QPoint z = vertical ? QPoint(e.center().x(), e.bottom()) : QPoint(e.right(), e.center().y());
+                    const QPoint a =
+                        vertical ? QPoint(e.center().x(), e.top()) : QPoint(e.left(), e.center().y());
+                    const QPoint z =
+                        vertical ? QPoint(e.center().x(), e.bottom()) : QPoint(e.right(), e.center().y());
                     dc.MoveTo(a);
                     dc.LineTo(z);
                 }
@@ -180,20 +191,16 @@ Pagination GridPrinter::Paginate() {
     int row = 1, number = 1;
     while (row <= n) {
         QPageLayout::Orientation o = pp.orientation;
-        if (hooks_.preparePage)
-            hooks_.preparePage(grid_, number, row, o);
+        if (hooks_.preparePage) hooks_.preparePage(grid_, number, row, o);
         const QSize ps = format_.pageSize(o);
         int availH = ps.height() - pp.marginTop - pp.marginBottom - headerHeight() - footerHeight();
-        if (pp.printColHeaders)
-            availH -= grid_.rowHeight(0);
+        if (pp.printColHeaders) availH -= grid_.rowHeight(0);
         int availW = ps.width() - pp.marginLeft - pp.marginRight;
-        if (pp.printRowHeaders)
-            availW -= grid_.colWidth(0);
+        if (pp.printRowHeaders) availW -= grid_.colWidth(0);
         int end = row, h = 0;
         while (end <= n) {
             const int rh = grid_.rowHeight(end);
-            if (end > row && (h + rh > availH || pp.rowBreaks.count(end)))
-                break;
+            if (end > row && (h + rh > availH || pp.rowBreaks.count(end))) break;
             h += rh;
             ++end;
         }
@@ -203,8 +210,7 @@ Pagination GridPrinter::Paginate() {
             int cend = col, w = 0;
             while (cend <= m) {
                 const int cw = grid_.colWidth(cend);
-                if (cend > col && w + cw > availW)
-                    break;
+                if (cend > col && w + cw > availW) break;
                 w += cw;
                 ++cend;
             }
@@ -218,8 +224,8 @@ Pagination GridPrinter::Paginate() {
     return out;
 }
 
-void GridPrinter::drawPageCells(CDC& dc, const std::map<std::pair<int, int>, PageCell>& cells, const QRect& area,
-                                int page, int pageCount) {
+void GridPrinter::drawPageCells(CDC& dc, const std::map<std::pair<int, int>, PageCell>& cells,
+                                const QRect& area, int page, int pageCount) {
     for (const auto& [pos, cell] : cells) {
         QString text = cell.value;
         text.replace(QLatin1String("$p"), QString::number(page));
@@ -263,22 +269,25 @@ void GridPrinter::DrawPage(CDC& dc, const Page& page, int pageCount) {
         if (pp.printRowHeaders)
             DrawCells(dc, grid_, 0, 0, 0, 0, QPoint(x, y), pp.printHorzLines, pp.printVertLines);
         DrawCells(dc, grid_, 0, 0, page.firstCol, page.lastCol,
-                  QPoint(x + (pp.printRowHeaders ? grid_.colWidth(0) : 0), y), pp.printHorzLines, pp.printVertLines);
+                  QPoint(x + (pp.printRowHeaders ? grid_.colWidth(0) : 0), y), pp.printHorzLines,
+                  pp.printVertLines);
         y += grid_.rowHeight(0);
         drawn.rheight() += grid_.rowHeight(0);
     }
     if (pp.printRowHeaders) {
-        DrawCells(dc, grid_, page.firstRow, page.lastRow, 0, 0, QPoint(x, y), pp.printHorzLines, pp.printVertLines);
+        DrawCells(dc, grid_, page.firstRow, page.lastRow, 0, 0, QPoint(x, y), pp.printHorzLines,
+                  pp.printVertLines);
         x += grid_.colWidth(0);
         drawn.rwidth() += grid_.colWidth(0);
     }
-    const QSize body = DrawCells(dc, grid_, page.firstRow, page.lastRow, page.firstCol, page.lastCol, QPoint(x, y),
-                                 pp.printHorzLines, pp.printVertLines);
+    const QSize body = DrawCells(dc, grid_, page.firstRow, page.lastRow, page.firstCol, page.lastCol,
+                                 QPoint(x, y), pp.printHorzLines, pp.printVertLines);
     drawn += body;
     if (pp.printFrame && drawn.width() > 0 && drawn.height() > 0) {
         dc.SelectPen(QColor(Qt::black), 1);
         dc.SelectStockNullBrush();
-        dc.Rectangle(QRect(inner.left(), inner.top() + headerHeight(), drawn.width() + 1, drawn.height() + 1));
+        dc.Rectangle(
+            QRect(inner.left(), inner.top() + headerHeight(), drawn.width() + 1, drawn.height() + 1));
     }
     if (standard) {
         drawPageCells(dc, pp.header, headerArea, page.number, pageCount);
@@ -287,8 +296,7 @@ void GridPrinter::DrawPage(CDC& dc, const Page& page, int pageCount) {
 }
 
 void GridPrinter::preparePageForDrawing(const Page& page) {
-    if (!hooks_.preparePage)
-        return;
+    if (!hooks_.preparePage) return;
     // The band's first page carries the number the layout used.
     int number = page.number;
     for (const Page& p : pagination_.pages)
@@ -303,22 +311,19 @@ void GridPrinter::preparePageForDrawing(const Page& page) {
 bool GridPrinter::PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error) {
     Paginate();
     std::vector<Page> pages = pagination_.pages;
-    if (pages.empty())
-        pages.push_back(Page{1, 1, 0, 1, 0, grid_.print().orientation});
+    if (pages.empty()) pages.push_back(Page{1, 1, 0, 1, 0, grid_.print().orientation});
     const int count = int(pages.size());
     device.setPageOrientation(pages.front().orientation);
     CPagedDC dc(&device, kind, kLayoutDpi);
     if (!dc.isValid()) {
-        if (error)
-            *error = QStringLiteral("Unable to start printing");
+        if (error) *error = QStringLiteral("Unable to start printing");
         return false;
     }
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
             device.setPageOrientation(pages[std::size_t(i)].orientation);
             if (!dc.NewPage()) {
-                if (error)
-                    *error = QStringLiteral("Unable to start page %1").arg(i + 1);
+                if (error) *error = QStringLiteral("Unable to start page %1").arg(i + 1);
                 return false;
             }
         }
@@ -330,8 +335,7 @@ bool GridPrinter::PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error
 
 bool GridPrinter::PrintPdf(const QString& path, QString* error, int resolution) {
     auto out = OpenPdfOutput(path, grid_.print().orientation, resolution, error);
-    if (!out)
-        return false;
+    if (!out) return false;
     QPdfWriter& writer = out->writer();
     writer.setPageSize(QPageSize(format_.paperMm, QPageSize::Millimeter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -340,10 +344,8 @@ bool GridPrinter::PrintPdf(const QString& path, QString* error, int resolution) 
 }
 
 QImage GridPrinter::RenderPage(int pageIndex, int dpi) {
-    if (pagination_.pages.empty())
-        Paginate();
-    if (pageIndex < 0 || pageIndex >= int(pagination_.pages.size()))
-        return {};
+    if (pagination_.pages.empty()) Paginate();
+    if (pageIndex < 0 || pageIndex >= int(pagination_.pages.size())) return {};
     const Page& page = pagination_.pages[std::size_t(pageIndex)];
     const QSize ps = format_.pageSize(page.orientation);
     QImage img(int(std::ceil(ps.width() * double(dpi) / kLayoutDpi)),

@@ -42,7 +42,8 @@ struct PrintHooks {
     // it changes holds for that page): may change the grid (column widths)
     // and the orientation of that page. `page` and `firstRow` are those of
     // the first page of the band of rows.
-    std::function<void(GridParam& grid, int page, int firstRow, QPageLayout::Orientation& orientation)> preparePage;
+    std::function<void(GridParam& grid, int page, int firstRow, QPageLayout::Orientation& orientation)>
+        preparePage;
     // While a page prints, before its header and footer: may change the
     // footer cells or draw on the page (footerArea is where the footer
     // goes); false leaves out the standard header and footer of that page.

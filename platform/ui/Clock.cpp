@@ -23,6 +23,8 @@ ScopedFixedClock::ScopedFixedClock(const QDateTime& at) {
     setClock([at] { return at; });
 }
 
-ScopedFixedClock::~ScopedFixedClock() { setClock({}); }
+ScopedFixedClock::~ScopedFixedClock() {
+    setClock({});
+}
 
 } // namespace zan

@@ -7,11 +7,15 @@ namespace zan {
 int defaultAnswer(MsgButtons buttons) {
     switch (buttons) {
     case MsgButtons::Ok:
-    case MsgButtons::OkCancel: return IDOK;
-    case MsgButtons::AbortRetryIgnore: return IDABORT;
+    case MsgButtons::OkCancel:
+        return IDOK;
+    case MsgButtons::AbortRetryIgnore:
+        return IDABORT;
     case MsgButtons::YesNoCancel:
-    case MsgButtons::YesNo: return IDYES;
-    case MsgButtons::RetryCancel: return IDRETRY;
+    case MsgButtons::YesNo:
+        return IDYES;
+    case MsgButtons::RetryCancel:
+        return IDRETRY;
     }
     return IDOK;
 }
@@ -82,8 +86,7 @@ Notifier& notifier() {
 
 std::unique_ptr<Notifier> setNotifier(std::unique_ptr<Notifier> n) {
     std::lock_guard lock(g_mutex);
-    if (!n)
-        n = std::make_unique<ConsoleNotifier>();
+    if (!n) n = std::make_unique<ConsoleNotifier>();
     std::swap(n, slot());
     return n;
 }
@@ -98,6 +101,8 @@ ScopedRecordingNotifier::ScopedRecordingNotifier() {
     previous_ = setNotifier(std::move(rec));
 }
 
-ScopedRecordingNotifier::~ScopedRecordingNotifier() { setNotifier(std::move(previous_)); }
+ScopedRecordingNotifier::~ScopedRecordingNotifier() {
+    setNotifier(std::move(previous_));
+}
 
 } // namespace zan

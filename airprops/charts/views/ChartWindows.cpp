@@ -30,7 +30,9 @@ void CMollierWnd::paintEvent(QPaintEvent*) {
     m_chart.DrawWindow(dc, rect());
 }
 
-CFanGraphWnd::CFanGraphWnd(QWidget* parent) : QWidget(parent) { setMinimumSize(200, 150); }
+CFanGraphWnd::CFanGraphWnd(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(200, 150);
+}
 
 void CFanGraphWnd::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -4,9 +4,9 @@
 #include "foundation/text/Language.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -45,11 +45,9 @@ void CDlgTratGraph::OnSetActive() {
 }
 
 bool CDlgTratGraph::EnsureBound() {
-    if (m_chart->Chart().HasExternalPoints())
-        return true;
+    if (m_chart->Chart().HasExternalPoints()) return true;
     IPuntiDiagrammaOwner* offer = m_activeOffer ? m_activeOffer() : nullptr;
-    if (!offer)
-        return false;
+    if (!offer) return false;
     m_chart->Chart().SetExternalPoints(offer->GetPuntiDiagramma());
     return m_chart->Chart().HasExternalPoints();
 }
@@ -64,15 +62,18 @@ void CDlgTratGraph::showEvent(QShowEvent* event) {
 }
 
 bool CDlgTratGraph::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_chart && event->type() == QEvent::Paint)
-        EnsureBound();
+    if (watched == m_chart && event->type() == QEvent::Paint) EnsureBound();
     return QWidget::eventFilter(watched, event);
 }
 
-void CDlgTratSheet::SetSharedImageList(const QList<QIcon>& icons) { g_sharedImages = icons; }
+void CDlgTratSheet::SetSharedImageList(const QList<QIcon>& icons) {
+    g_sharedImages = icons;
+}
 
-CDlgTratSheet::CDlgTratSheet(const QString& caption, QWidget* parent, int firstPage, ActiveOfferProvider activeOffer)
-    : QDialog(parent), m_tabs(new QTabWidget(this)), m_page(new CDlgTratGraph(std::move(activeOffer), m_tabs)) {
+CDlgTratSheet::CDlgTratSheet(const QString& caption, QWidget* parent, int firstPage,
+                             ActiveOfferProvider activeOffer)
+    : QDialog(parent), m_tabs(new QTabWidget(this)),
+      m_page(new CDlgTratGraph(std::move(activeOffer), m_tabs)) {
     setWindowTitle(caption);
     m_tabs->addTab(m_page, QString());
     m_tabs->setCurrentIndex(std::clamp(firstPage, 0, m_tabs->count() - 1));
@@ -81,8 +82,7 @@ CDlgTratSheet::CDlgTratSheet(const QString& caption, QWidget* parent, int firstP
 
     // Sheet initialisation: tab text and icon, and the window title.
     m_tabs->setTabText(0, text(21460));
-    if (g_sharedImages.size() > 17)
-        m_tabs->setTabIcon(0, g_sharedImages.at(17));
+    if (g_sharedImages.size() > 17) m_tabs->setTabIcon(0, g_sharedImages.at(17));
     setWindowTitle(text(21430));
 }
 

@@ -38,7 +38,9 @@ QString printText(int id) {
 }
 
 // Numbers as the exchange writes them: shortest form, C locale.
-QString numberText(double v) { return QString::number(v, 'g', 15); }
+QString numberText(double v) {
+    return QString::number(v, 'g', 15);
+}
 
 // The framework's message for a field that is not a number.
 const QString kEnterNumber = QStringLiteral("Please enter a number.");
@@ -77,8 +79,8 @@ CDlgUmH2OPress::CDlgUmH2OPress(QWidget* parent) : QDialog(parent) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    const int labelIds[] = {1178, 1197, 1177, 1176, 1185, 1232, 1179, 1233, 1235, 1240, 1229, 1187, 1253, 1180,
-                            1243, 1226, 1184};
+    const int labelIds[] = {1178, 1197, 1177, 1176, 1185, 1232, 1179, 1233, 1235,
+                            1240, 1229, 1187, 1253, 1180, 1243, 1226, 1184};
     for (int id : labelIds)
         name(new QLabel(this), id);
 
@@ -87,8 +89,7 @@ CDlgUmH2OPress::CDlgUmH2OPress(QWidget* parent) : QDialog(parent) {
     auto row = [this](QGridLayout* g, int r, int labelId, QWidget* field, const QString& unit = {}) {
         g->addWidget(m_byId.at(labelId), r, 0);
         g->addWidget(field, r, 1);
-        if (!unit.isEmpty())
-            g->addWidget(new QLabel(unit, this), r, 2);
+        if (!unit.isEmpty()) g->addWidget(new QLabel(unit, this), r, 2);
     };
     row(gi, 0, 1177, m_edits[TempIn], QStringLiteral("°C"));
     row(gi, 1, 1176, m_edits[RhIn], QStringLiteral("%"));
@@ -165,24 +166,27 @@ void CDlgUmH2OPress::showEvent(QShowEvent* event) {
 
 void CDlgUmH2OPress::Initialise() {
     setWindowTitle(text(156230));
-    const std::pair<int, int> labels[] = {{1178, 156240}, {1197, 156250}, {1177, 156270}, {1176, 156280},
-                                          {1185, 156290}, {1232, 156300}, {1179, 156310}, {1233, 156320},
-                                          {1235, 156335}, {1240, 156340}, {1229, 156350}, {1187, 156360},
-                                          {1253, 156370}, {1180, 156375}, {1243, 156380}, {1226, 156410},
-                                          {1184, 156540}};
+    const std::pair<int, int> labels[] = {
+        {1178, 156240}, {1197, 156250}, {1177, 156270}, {1176, 156280}, {1185, 156290}, {1232, 156300},
+        {1179, 156310}, {1233, 156320}, {1235, 156335}, {1240, 156340}, {1229, 156350}, {1187, 156360},
+        {1253, 156370}, {1180, 156375}, {1243, 156380}, {1226, 156410}, {1184, 156540}};
     for (const auto& [id, t] : labels)
         static_cast<QLabel*>(m_byId.at(id))->setText(text(t));
     m_extraPrice->setText(text(156260));
     m_calcola->setText(text(156550));
-    static_cast<QPushButton*>(m_byId.at(2))->setText(text(40000).trimmed().isEmpty() ? QStringLiteral("Cancel")
-                                                                                     : text(40000));
+    static_cast<QPushButton*>(m_byId.at(2))
+        ->setText(text(40000).trimmed().isEmpty() ? QStringLiteral("Cancel") : text(40000));
 
-    struct Item { int combo; int textId; int itemId; };
-    const Item items[] = {{Probe, 156390, 0},     {Probe, 156400, 1},     {Kit, 156420, 0},
-                          {Kit, 156430, 1},       {Circuits, 156440, 1},  {Circuits, 156450, 2},
-                          {Circuits, 156460, 3},  {Circuits, 156470, 4},  {FlowChoice, 156480, 0},
+    struct Item {
+        int combo;
+        int textId;
+        int itemId;
+    };
+    const Item items[] = {{Probe, 156390, 0},      {Probe, 156400, 1},    {Kit, 156420, 0},
+                          {Kit, 156430, 1},        {Circuits, 156440, 1}, {Circuits, 156450, 2},
+                          {Circuits, 156460, 3},   {Circuits, 156470, 4}, {FlowChoice, 156480, 0},
                           {FlowChoice, 156490, 1}, {Pump, 156500, 0},     {Pump, 156510, 1},
-                          {Atomiser, 156336, 0},  {Atomiser, 156337, 1}};
+                          {Atomiser, 156336, 0},   {Atomiser, 156337, 1}};
     for (const Item& it : items)
         m_combos[it.combo]->addItem(text(it.textId), it.itemId);
 
@@ -193,13 +197,12 @@ void CDlgUmH2OPress::Initialise() {
         chamber->ExecuteQuery(QStringLiteral("SELECT IDFOG, DIMENSIONI FROM UMIDIFICATORI_HUMIFOG_DIMENSION "
                                              "WHERE ABILITA <> 0 ORDER BY IDFOG")))
         chamber->FillList();
-    if (m_pSezione)
-        chamber->SelectById(m_pSezione->Dati().LenCamera);
+    if (m_pSezione) chamber->SelectById(m_pSezione->Dati().LenCamera);
 
     for (int id : {1032, 1013, 1014, 1033, 1241, 1238, 1239, 1242, 1244})
         m_byId.at(id)->setEnabled(false);
-    const bool internal =
-        m_profile && m_profile->GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0) != 0;
+    const bool internal = m_profile && m_profile->GetProfileInt(QStringLiteral("Options"),
+                                                                QStringLiteral("Uso interno"), 0) != 0;
     if (internal)
         for (int id : {1241, 1238, 1239, 1242, 1244})
             m_byId.at(id)->setEnabled(true);
@@ -213,18 +216,16 @@ void CDlgUmH2OPress::Initialise() {
 }
 
 void CDlgUmH2OPress::ComputeWaterFlow() {
-    if (!m_pSezione)
-        return;
+    if (!m_pSezione) return;
     CUmidifAtomizzatoreDati& d = m_pSezione->Dati();
     d.PortataVapore = WaterFlowFromIncrease(d.DeltaX, m_pSezione->GetPortataSezione());
 }
 
 bool CDlgUmH2OPress::ReadControls() {
-    if (!m_pSezione)
-        return false;
+    if (!m_pSezione) return false;
     CUmidifAtomizzatoreDati& d = m_pSezione->Dati();
-    double* targets[] = {&d.TempIngresso, &d.UmRelIngresso, &d.FattoreSicurezza, &d.ValoreSelezione,
-                         &d.DeltaX, &d.PortataVapore};
+    double* targets[] = {&d.TempIngresso,    &d.UmRelIngresso, &d.FattoreSicurezza,
+                         &d.ValoreSelezione, &d.DeltaX,        &d.PortataVapore};
     auto readNumber = [](QLineEdit* edit, double& target) {
         bool ok = false;
         const double v = edit->text().trimmed().toDouble(&ok);
@@ -238,10 +239,8 @@ bool CDlgUmH2OPress::ReadControls() {
         return true;
     };
     for (int i = 0; i < 6; ++i)
-        if (!readNumber(m_edits[i], *targets[i]))
-            return false;
-    if (!readNumber(m_modelFlow, d.PortataAtomizzatore))
-        return false;
+        if (!readNumber(m_edits[i], *targets[i])) return false;
+    if (!readNumber(m_modelFlow, d.PortataAtomizzatore)) return false;
     d.FlagExtraPrezzo = m_extraPrice->isChecked() ? 1 : 0;
     d.ModelloAtomizzatore = m_modelName->text();
     d.NumeroCircuiti = m_combos[Circuits]->GetSelectedId();
@@ -255,19 +254,16 @@ bool CDlgUmH2OPress::ReadControls() {
 }
 
 void CDlgUmH2OPress::WriteControls() {
-    if (!m_pSezione)
-        return;
+    if (!m_pSezione) return;
     const CUmidifAtomizzatoreDati& d = m_pSezione->Dati();
-    const double values[] = {d.TempIngresso, d.UmRelIngresso, d.FattoreSicurezza, d.ValoreSelezione, d.DeltaX,
-                             d.PortataVapore};
+    const double values[] = {d.TempIngresso,    d.UmRelIngresso, d.FattoreSicurezza,
+                             d.ValoreSelezione, d.DeltaX,        d.PortataVapore};
     for (int i = 0; i < 6; ++i) {
         const QString t = numberText(values[i]);
-        if (m_edits[i]->text() == t)
-            continue;
+        if (m_edits[i]->text() == t) continue;
         const int cursor = m_edits[i]->cursorPosition();
         m_edits[i]->setText(t);
-        if (m_edits[i]->hasFocus())
-            m_edits[i]->setCursorPosition(std::min(cursor, int(t.size())));
+        if (m_edits[i]->hasFocus()) m_edits[i]->setCursorPosition(std::min(cursor, int(t.size())));
     }
     m_modelFlow->setText(numberText(d.PortataAtomizzatore));
     m_modelName->setText(d.ModelloAtomizzatore);
@@ -284,12 +280,10 @@ void CDlgUmH2OPress::WriteControls() {
 }
 
 void CDlgUmH2OPress::OnDxChanged() {
-    if (!m_pSezione)
-        return;
+    if (!m_pSezione) return;
     CEditH* dx = m_edits[Dx];
     const QString t = dx->text();
-    if (t.endsWith(u'.'))
-        return; // a decimal point is being typed
+    if (t.endsWith(u'.')) return; // a decimal point is being typed
     if (t.isEmpty()) {
         m_pSezione->Dati().DeltaX = 5;
         dx->setText(QStringLiteral("5"));
@@ -301,8 +295,7 @@ void CDlgUmH2OPress::OnDxChanged() {
 }
 
 void CDlgUmH2OPress::OnCalcola() {
-    if (!m_pSezione)
-        return;
+    if (!m_pSezione) return;
     if (!ReadControls()) {
         WriteControls();
         return;

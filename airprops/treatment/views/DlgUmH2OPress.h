@@ -36,7 +36,10 @@ public:
     IUmidifVapore* m_pSezione = nullptr;
 
     // The machines database of the chamber lengths (default: dsMacchine).
-    void SetMachinesDatabase(const zan::db::Database& db) { m_machines = db; m_bMachinesSet = true; }
+    void SetMachinesDatabase(const zan::db::Database& db) {
+        m_machines = db;
+        m_bMachinesSet = true;
+    }
     // Profile Options\"Uso interno" (non-zero: the internal-use controls are enabled).
     void SetProfile(const zan::Profile* profile) { m_profile = profile; }
 
@@ -61,13 +64,13 @@ private:
     void ComputeWaterFlow();
 
     zan::controls::CEditH* m_edits[6] = {};
-    QLineEdit* m_modelFlow = nullptr;       // 1033
-    QLabel* m_modelName = nullptr;          // 1186
+    QLineEdit* m_modelFlow = nullptr;           // 1033
+    QLabel* m_modelName = nullptr;              // 1186
     zan::controls::CLabel* m_outTemp = nullptr; // 1013
     zan::controls::CLabel* m_outRh = nullptr;   // 1014
-    QCheckBox* m_extraPrice = nullptr;      // 1099
+    QCheckBox* m_extraPrice = nullptr;          // 1099
     zan::controls::CDAOCombo* m_combos[7] = {};
-    QPushButton* m_calcola = nullptr;       // 3
+    QPushButton* m_calcola = nullptr; // 3
     std::map<int, QWidget*> m_byId;
     zan::db::Database m_machines;
     bool m_bMachinesSet = false;

@@ -88,8 +88,7 @@ void CDlgVentGraph::Initialise() {
     m_languages->SelectByText(language);
 
     m_chart->Chart().RemoveAllCurves();
-    if (m_pSezione)
-        m_pSezione->DrawGrafico(m_chart->Chart());
+    if (m_pSezione) m_pSezione->DrawGrafico(m_chart->Chart());
     m_chart->update();
 
     setWindowTitle(text(13250));
@@ -114,15 +113,16 @@ bool CDlgVentGraph::Print(int kind) {
         return false;
     }
     if (kind == 3) {
-        if (m_preview)
-            m_preview(std::move(report));
+        if (m_preview) m_preview(std::move(report));
         return true;
     }
     if (kind == 1) {
         const QString user =
-            m_profile ? m_profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName")) : QString();
+            m_profile ? m_profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"))
+                      : QString();
         const QString title = zan::NormalizeSeparators(report->GetTitle(user, m_print.productLine));
-        const QString path = zan::WithTrailingSlash(zan::NormalizeSeparators(m_print.documentsFolder)) + title.mid(1);
+        const QString path =
+            zan::WithTrailingSlash(zan::NormalizeSeparators(m_print.documentsFolder)) + title.mid(1);
         if (!report->PrintPdf(path, &error)) {
             zan::MessageBox(error);
             return false;

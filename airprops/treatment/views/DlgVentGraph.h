@@ -31,12 +31,15 @@ public:
 
     // Where the report comes from and goes to.
     struct PrintSettings {
-        QString reportFolder;   // the layouts
+        QString reportFolder;    // the layouts
         QString documentsFolder; // the PDF files go below it
         int productLine = 1;
     };
     void SetPrintSettings(const PrintSettings& settings) { m_print = settings; }
-    void SetLanguageDatabase(const zan::db::Database& db) { m_language = db; m_bLanguageSet = true; }
+    void SetLanguageDatabase(const zan::db::Database& db) {
+        m_language = db;
+        m_bLanguageSet = true;
+    }
     void SetProfile(const zan::Profile* profile) { m_profile = profile; }
     // The print preview of the report view (the report layer shows it).
     void SetPreviewHandler(std::function<void(std::unique_ptr<CStampaVentGraphRpt>)> handler) {

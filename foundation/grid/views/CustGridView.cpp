@@ -16,13 +16,11 @@ CCustGridView::CCustGridView(QWidget* mainWindow) : QWidget(mainWindow) {
 
 void CCustGridView::InitForPrint() {
     grid_.OnGridInitialUpdate();
-    if (grid_.GetParam())
-        InitGridForPrint(*grid_.GetParam());
+    if (grid_.GetParam()) InitGridForPrint(*grid_.GetParam());
 }
 
 bool CCustGridView::OnCommand(int id) {
-    if (id == kPrintCommand)
-        return OnFilePrint();
+    if (id == kPrintCommand) return OnFilePrint();
     if (id == kPrintPreviewCommand) {
         OnFilePrintPreview();
         return true;
@@ -33,8 +31,7 @@ bool CCustGridView::OnCommand(int id) {
 bool CCustGridView::OnFilePrint() {
     lastPdf_.clear();
     grid::GridParam* g = grid_.GetParam();
-    if (!g)
-        return false;
+    if (!g) return false;
     if (!m_strPrinterName.isEmpty()) {
         const GridPrintResult r = PrintGridOn(*g, m_strPrinterName, pdfName_);
         lastPdf_ = r.pdfPath;
@@ -42,8 +39,7 @@ bool CCustGridView::OnFilePrint() {
     }
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    if (dialog.exec() != QDialog::Accepted) return false;
     grid::GridPrinter gp(*g);
     QString error;
     if (!gp.PrintTo(printer, DcKind::Printer, &error)) {
@@ -55,8 +51,7 @@ bool CCustGridView::OnFilePrint() {
 
 void CCustGridView::OnFilePrintPreview() {
     grid::GridParam* g = grid_.GetParam();
-    if (!g)
-        return;
+    if (!g) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, parentWidget());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [g](QPrinter* p) {

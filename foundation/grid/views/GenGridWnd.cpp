@@ -7,7 +7,8 @@
 
 namespace zan {
 
-CGenGridWnd::CGenGridWnd(QWidget* parent) : grid::GridTableView(parent), param_(std::make_unique<grid::GridParam>()) {
+CGenGridWnd::CGenGridWnd(QWidget* parent)
+    : grid::GridTableView(parent), param_(std::make_unique<grid::GridParam>()) {
     setGrid(param_.get());
     connect(this, &grid::GridTableView::gridDoubleClicked, this,
             [this](int row, int col) { OnLButtonDblClkRowCol(row, col); });
@@ -28,8 +29,7 @@ void CGenGridWnd::OnInitialUpdate() {
 }
 
 bool CGenGridWnd::OnLButtonDblClkRowCol(int row, int col) {
-    if (row == 0 && col != 0)
-        SortByColumn(col);
+    if (row == 0 && col != 0) SortByColumn(col);
     return true;
 }
 
@@ -37,22 +37,20 @@ bool CGenGridWnd::SortByColumn(int col) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = SortGridRows(*param_, col, m_nFirstSortRow);
     QApplication::restoreOverrideCursor();
-    if (ok)
-        Redraw();
+    if (ok) Redraw();
     return ok;
 }
 
 void CGenGridWnd::OnEditFind() {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, tr("Find"), tr("Find what:"), QLineEdit::Normal, {}, &ok);
-    if (ok && !text.isEmpty())
-        FindText(text);
+    const QString text =
+        QInputDialog::getText(this, tr("Find"), tr("Find what:"), QLineEdit::Normal, {}, &ok);
+    if (ok && !text.isEmpty()) FindText(text);
 }
 
 bool CGenGridWnd::FindText(const QString& text) {
     const int rows = param_->rowCount(), cols = param_->colCount();
-    if (text.isEmpty() || rows == 0 || cols == 0)
-        return false;
+    if (text.isEmpty() || rows == 0 || cols == 0) return false;
     const int total = rows * cols;
     int start = currentRow() > 0 ? (currentRow() - 1) * cols + (currentCol() - 1) : -1;
     for (int k = 1; k <= total; ++k) {

@@ -22,11 +22,9 @@ void CGXOfferWnd::SetSession(const db::Database& offers, const QString& userName
 void CGXOfferWnd::applyHeaders() {
     static const int ids[] = {25110, 28010, 28020, 27020, 27160, 29500};
     for (int c = 2; c <= std::min(param_.colCount(), 7); ++c) {
-        if (c == 7 && param_.colCount() != 7)
-            break;
+        if (c == 7 && param_.colCount() != 7) break;
         const QString t = theTextTable.Text(ids[c - 2]).trimmed();
-        if (!t.isEmpty())
-            param_.SetValue(0, c, t);
+        if (!t.isEmpty()) param_.SetValue(0, c, t);
     }
 }
 

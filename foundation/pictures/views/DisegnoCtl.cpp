@@ -8,11 +8,12 @@ namespace zan {
 
 CDisegnoCtl::CDisegnoCtl(QWidget* parent) : QWidget(parent) {}
 
-void CDisegnoCtl::UpdateDrawing() { RecordDisegno(m_pOfferta, m_emf, logicalDpiY()); }
+void CDisegnoCtl::UpdateDrawing() {
+    RecordDisegno(m_pOfferta, m_emf, logicalDpiY());
+}
 
 QRect CDisegnoCtl::drawingRect() {
-    if (!m_pOfferta)
-        return {};
+    if (!m_pOfferta) return {};
     double ratio = m_pOfferta->drawingRatio();
     int percent = m_pOfferta->sizePercent();
     const QRect r = FitDisegnoRect(rect(), QSize(m_emf.GetWidth(), m_emf.GetHeight()), ratio, percent);
@@ -29,8 +30,7 @@ void CDisegnoCtl::paintEvent(QPaintEvent*) {
     dc.FillSolidRect(c.adjusted(3, 3, -3, -3), Qt::white);
     dc.Draw3dRect(c, QColor(0xFF, 0xFF, 0xFF), QColor(0x80, 0x80, 0x80));
     const QRect r = drawingRect();
-    if (!r.isEmpty())
-        m_emf.Draw(dc, r, 0, 0);
+    if (!r.isEmpty()) m_emf.Draw(dc, r, 0, 0);
 }
 
 } // namespace zan

@@ -7,8 +7,8 @@
 
 #include <clocale>
 #include <cmath>
-#include <string>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -19,12 +19,13 @@ struct Case {
     const char* errorText;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.formula << '"'; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.formula << '"';
+}
 
 class FormulaGrammar : public ::testing::TestWithParam<Case> {};
 
-TEST_P(FormulaGrammar, ValueAndError)
-{
+TEST_P(FormulaGrammar, ValueAndError) {
     const Case& c = GetParam();
     CFormulaParser parser;
     quint16 position = 12345;
@@ -42,109 +43,77 @@ TEST_P(FormulaGrammar, ValueAndError)
 
 const double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Precedence, FormulaGrammar, ::testing::Values(
-    Case{"", 0, 0, ""},
-    Case{"   ", 0, 0, ""},
-    Case{"2+3*4", 14, 0, ""},
-    Case{" 10-2-3 ", 5, 0, ""},
-    Case{"8/2/2", 2, 0, ""},
-    Case{"-2^2", 4, 0, ""},
-    Case{"2^3^2", 64, 0, ""},
-    Case{"5|0", 5, 0, ""},
-    Case{"0|3", 1, 0, ""},
-    Case{"0|0", 0, 0, ""},
-    Case{"0&1", 0, 0, ""},
-    Case{"0&7/0", 0, 0, " (Division durch Null)"},  // the right operand is read all the same
-    Case{"5|1/0", 5, 0, " (Division durch Null)"},
-    Case{"1|X", 1, 3, "Error an Position 3 gefunden!"},
-    Case{"2&3", 1, 0, ""},
-    Case{"3>2=1", 1, 0, ""},
-    Case{"1+2<4-1", 0, 0, ""},   // 3 < 3
-    Case{"1<2+5", 1, 0, ""},     // 1 < 7
-    Case{"2*3>5", 1, 0, ""},
-    Case{"3#3", 0, 0, ""},
-    Case{"3#4", 1, 0, ""},
-    Case{"2=2", 1, 0, ""},
-    Case{"1+2*3=7", 1, 0, ""},   // 1 + (2*3=7) = 1 + 0
-    Case{"(1+2)*3", 9, 0, ""},
-    Case{"1.5.2", 1.5, 0, ""},
-    Case{"1 2", 1, 0, ""},
-    Case{".5*4", 2, 0, ""},
-    Case{"1+", 1, 0, ""},
-    Case{"(1+2", 3, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Precedence, FormulaGrammar,
+    ::testing::Values(Case{"", 0, 0, ""}, Case{"   ", 0, 0, ""}, Case{"2+3*4", 14, 0, ""},
+                      Case{" 10-2-3 ", 5, 0, ""}, Case{"8/2/2", 2, 0, ""}, Case{"-2^2", 4, 0, ""},
+                      Case{"2^3^2", 64, 0, ""}, Case{"5|0", 5, 0, ""}, Case{"0|3", 1, 0, ""},
+                      Case{"0|0", 0, 0, ""}, Case{"0&1", 0, 0, ""},
+                      Case{"0&7/0", 0, 0, " (Division durch Null)"}, // the right operand is read all the same
+                      Case{"5|1/0", 5, 0, " (Division durch Null)"},
+                      Case{"1|X", 1, 3, "Error an Position 3 gefunden!"}, Case{"2&3", 1, 0, ""},
+                      Case{"3>2=1", 1, 0, ""}, Case{"1+2<4-1", 0, 0, ""}, // 3 < 3
+                      Case{"1<2+5", 1, 0, ""},                            // 1 < 7
+                      Case{"2*3>5", 1, 0, ""}, Case{"3#3", 0, 0, ""}, Case{"3#4", 1, 0, ""},
+                      Case{"2=2", 1, 0, ""}, Case{"1+2*3=7", 1, 0, ""}, // 1 + (2*3=7) = 1 + 0
+                      Case{"(1+2)*3", 9, 0, ""}, Case{"1.5.2", 1.5, 0, ""}, Case{"1 2", 1, 0, ""},
+                      Case{".5*4", 2, 0, ""}, Case{"1+", 1, 0, ""}, Case{"(1+2", 3, 0, ""}));
 
-INSTANTIATE_TEST_SUITE_P(Arithmetic, FormulaGrammar, ::testing::Values(
-    Case{"7/0", 7, 0, " (Division durch Null)"},
-    Case{"(-8)^(1/3)", -8, 0, " (keine Wurzel aus neg. Zahl)"},
-    Case{"(-2)^2", 4, 0, ""},
-    Case{"(-2)^-1", -2, 0, " (keine Wurzel aus neg. Zahl)"},
-    Case{"0^2", 0, 0, ""},
-    Case{"0^0.5", 0, 0, " (keine Wurzel aus neg. Zahl)"},
-    Case{"1/0+(-1)^0.5", 0, 0, " (Division durch Null) (keine Wurzel aus neg. Zahl)"},
-    Case{"2^0.5", std::sqrt(2.0), 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, FormulaGrammar,
+    ::testing::Values(Case{"7/0", 7, 0, " (Division durch Null)"},
+                      Case{"(-8)^(1/3)", -8, 0, " (keine Wurzel aus neg. Zahl)"}, Case{"(-2)^2", 4, 0, ""},
+                      Case{"(-2)^-1", -2, 0, " (keine Wurzel aus neg. Zahl)"}, Case{"0^2", 0, 0, ""},
+                      Case{"0^0.5", 0, 0, " (keine Wurzel aus neg. Zahl)"},
+                      Case{"1/0+(-1)^0.5", 0, 0, " (Division durch Null) (keine Wurzel aus neg. Zahl)"},
+                      Case{"2^0.5", std::sqrt(2.0), 0, ""}));
 
-INSTANTIATE_TEST_SUITE_P(Functions, FormulaGrammar, ::testing::Values(
-    Case{"abs(-3)", 3, 0, ""},
-    Case{"Abs(-2)*2", 4, 0, ""},
-    Case{"ABS-3", -3, 0, ""},        // ABS of an empty primary, then minus 3
-    Case{"SQR(16)", 4, 0, ""},
-    Case{"SQR 9", 3, 0, ""},
-    Case{"SQR(-4)", -4, 0, ""},
-    Case{"SQR(4)^2", 4, 0, ""},
-    Case{"LN(1)", 0, 0, ""},
-    Case{"LN(0)", -kInf, 0, ""},
-    Case{"LN(-1)", -1, 0, ""},
-    Case{"LOG(1000)", 3, 0, ""},
-    Case{"LOG(-5)", -5, 0, ""},
-    Case{"EXP(1)", std::exp(1.0), 0, ""},
-    Case{"EXP(41)", std::exp(41.0), 0, ""},
-    Case{"EXP(42)", 42, 0, ""},
-    Case{"SIN(0)", 0, 0, ""},
-    Case{"COS(0)", 1, 0, ""},
-    Case{"TAN(0)", 0, 0, ""},
-    Case{"INT(2.7)", 2, 0, ""},
-    Case{"INT(-2.7)", -2, 0, ""},
-    Case{"INT(99999999999)", 2147483647, 0, ""},
-    Case{"IF(1>0;10;20)", 10, 0, ""},
-    Case{"IF(0;10;20)", 20, 0, ""},
-    Case{"if(2;3;4)", 3, 0, ""},
-    Case{"MAX(3;7)", 7, 0, ""},
-    Case{"MAX(7;3)", 7, 0, ""},
-    Case{"2*MAX(3;-1)", 6, 0, ""},                       // the arguments are read where they stand
-    Case{"1+IF(0;1;2)*3", 7, 0, ""},
-    Case{"MAX(IF(1;5;6);MAX(2;3))", 5, 0, ""},          // nesting
-    Case{"2*IF(0;1;MAX(4;9))+1", 19, 0, ""},
-    Case{"IF(1;2+3;4)", 5, 0, ""},
-    Case{"IF(0;7/0;1)", 1, 0, ""},                       // the branch not taken leaves no note
-    Case{"IF(1;7/0;1)", 7, 0, " (Division durch Null)"},
-    Case{"MAX(1;2)=2", 1, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Functions, FormulaGrammar,
+    ::testing::Values(Case{"abs(-3)", 3, 0, ""}, Case{"Abs(-2)*2", 4, 0, ""},
+                      Case{"ABS-3", -3, 0, ""}, // ABS of an empty primary, then minus 3
+                      Case{"SQR(16)", 4, 0, ""}, Case{"SQR 9", 3, 0, ""}, Case{"SQR(-4)", -4, 0, ""},
+                      Case{"SQR(4)^2", 4, 0, ""}, Case{"LN(1)", 0, 0, ""}, Case{"LN(0)", -kInf, 0, ""},
+                      Case{"LN(-1)", -1, 0, ""}, Case{"LOG(1000)", 3, 0, ""}, Case{"LOG(-5)", -5, 0, ""},
+                      Case{"EXP(1)", std::exp(1.0), 0, ""}, Case{"EXP(41)", std::exp(41.0), 0, ""},
+                      Case{"EXP(42)", 42, 0, ""}, Case{"SIN(0)", 0, 0, ""}, Case{"COS(0)", 1, 0, ""},
+                      Case{"TAN(0)", 0, 0, ""}, Case{"INT(2.7)", 2, 0, ""}, Case{"INT(-2.7)", -2, 0, ""},
+                      Case{"INT(99999999999)", 2147483647, 0, ""}, Case{"IF(1>0;10;20)", 10, 0, ""},
+                      Case{"IF(0;10;20)", 20, 0, ""}, Case{"if(2;3;4)", 3, 0, ""}, Case{"MAX(3;7)", 7, 0, ""},
+                      Case{"MAX(7;3)", 7, 0, ""},
+                      Case{"2*MAX(3;-1)", 6, 0, ""}, // the arguments are read where they stand
+                      Case{"1+IF(0;1;2)*3", 7, 0, ""}, Case{"MAX(IF(1;5;6);MAX(2;3))", 5, 0, ""}, // nesting
+                      Case{"2*IF(0;1;MAX(4;9))+1", 19, 0, ""}, Case{"IF(1;2+3;4)", 5, 0, ""},
+                      Case{"IF(0;7/0;1)", 1, 0, ""}, // the branch not taken leaves no note
+                      Case{"IF(1;7/0;1)", 7, 0, " (Division durch Null)"}, Case{"MAX(1;2)=2", 1, 0, ""}));
 
 // Function names match as a prefix of the text; what follows the name is read
 // as the rest of the formula.
-INSTANTIATE_TEST_SUITE_P(PrefixMatching, FormulaGrammar, ::testing::Values(
-    Case{"SQRT(16)", 0, 4, "Error an Position 4 gefunden!"},      // SQR, then T(16)
-    Case{"INTEGER(2)", 0, 4, "Error an Position 4 gefunden!"},    // INT, then EGER(2)
-    Case{"EXP1", std::exp(1.0), 0, ""},
-    Case{"MAXI(1;2)", 0, 4, "Error an Position 4 gefunden!"}));
+INSTANTIATE_TEST_SUITE_P(
+    PrefixMatching, FormulaGrammar,
+    ::testing::Values(Case{"SQRT(16)", 0, 4, "Error an Position 4 gefunden!"},   // SQR, then T(16)
+                      Case{"INTEGER(2)", 0, 4, "Error an Position 4 gefunden!"}, // INT, then EGER(2)
+                      Case{"EXP1", std::exp(1.0), 0, ""},
+                      Case{"MAXI(1;2)", 0, 4, "Error an Position 4 gefunden!"}));
 
-INSTANTIATE_TEST_SUITE_P(SyntaxErrors, FormulaGrammar, ::testing::Values(
-    Case{"X+1", 0, 1, "Error an Position 1 gefunden!"},
-    Case{"1e3", 1, 2, "Error an Position 2 gefunden!"},
-    Case{"1+2)", 3, 4, "Error an Position 4 gefunden!"},
-    Case{"2*3 4", 6, 0, ""},          // 3, blank, 4 is read as one number text: 3
-    Case{"7/0 x", 7, 5, "Error an Position 5 gefunden (Division durch Null)!"},
-    Case{"IF(1;2", 0, 7, "Error an Position 7 gefunden!"},
-    Case{"IF(1;2;3", 0, 9, "Error an Position 9 gefunden!"},
-    Case{"5+MAX(1;2", 5, 10, "Error an Position 10 gefunden!"},
-    Case{"MAX 1;2)", 0, 5, "Error an Position 5 gefunden!"},
-    Case{"IF(Y;1;2)", 0, 4, "Error an Position 4 gefunden!"},
-    Case{"PRTABLE(T", 0, 10, "Error an Position 10 gefunden!"},
-    Case{"DBTABLE(T;A=1", 0, 14, "Error an Position 14 gefunden!"},
-    Case{"TMTABLE(A;1;2", 0, 14, "Error an Position 14 gefunden!"},
-    Case{"TMTABLE", 0, 8, "Error an Position 8 gefunden!"}));
+INSTANTIATE_TEST_SUITE_P(
+    SyntaxErrors, FormulaGrammar,
+    ::testing::Values(Case{"X+1", 0, 1, "Error an Position 1 gefunden!"},
+                      Case{"1e3", 1, 2, "Error an Position 2 gefunden!"},
+                      Case{"1+2)", 3, 4, "Error an Position 4 gefunden!"},
+                      Case{"2*3 4", 6, 0, ""}, // 3, blank, 4 is read as one number text: 3
+                      Case{"7/0 x", 7, 5, "Error an Position 5 gefunden (Division durch Null)!"},
+                      Case{"IF(1;2", 0, 7, "Error an Position 7 gefunden!"},
+                      Case{"IF(1;2;3", 0, 9, "Error an Position 9 gefunden!"},
+                      Case{"5+MAX(1;2", 5, 10, "Error an Position 10 gefunden!"},
+                      Case{"MAX 1;2)", 0, 5, "Error an Position 5 gefunden!"},
+                      Case{"IF(Y;1;2)", 0, 4, "Error an Position 4 gefunden!"},
+                      Case{"PRTABLE(T", 0, 10, "Error an Position 10 gefunden!"},
+                      Case{"DBTABLE(T;A=1", 0, 14, "Error an Position 14 gefunden!"},
+                      Case{"TMTABLE(A;1;2", 0, 14, "Error an Position 14 gefunden!"},
+                      Case{"TMTABLE", 0, 8, "Error an Position 8 gefunden!"}));
 
-TEST(FormulaParser, FunctionTableInRegistrationOrder)
-{
+TEST(FormulaParser, FunctionTableInRegistrationOrder) {
     EXPECT_STREQ(CFormulaParser::FunctionName(0), "");
     EXPECT_STREQ(CFormulaParser::FunctionName(1), "ABS");
     EXPECT_STREQ(CFormulaParser::FunctionName(10), "PRTABLE");
@@ -153,8 +122,7 @@ TEST(FormulaParser, FunctionTableInRegistrationOrder)
     EXPECT_STREQ(CFormulaParser::FunctionName(23), "RANGHIBATT");
 }
 
-TEST(FormulaParser, FaultsAreRecordedWithTheirPositions)
-{
+TEST(FormulaParser, FaultsAreRecordedWithTheirPositions) {
     CFormulaParser parser;
     struct Expect {
         const char* formula;
@@ -184,8 +152,7 @@ TEST(FormulaParser, FaultsAreRecordedWithTheirPositions)
     EXPECT_TRUE(parser.LastErrorText().isEmpty());
 }
 
-TEST(FormulaParser, HostileTextEndsWithoutCrashOrHang)
-{
+TEST(FormulaParser, HostileTextEndsWithoutCrashOrHang) {
     CFormulaParser parser;
     // Deep nesting is refused at a bound rather than exhausting the stack.
     const QString deep = QString(5000, u'(') + u'1' + QString(5000, u')');
@@ -202,8 +169,8 @@ TEST(FormulaParser, HostileTextEndsWithoutCrashOrHang)
     EXPECT_GT(parser.LastErrorPosition(), 0);
 
     // Every unclosed call ends at the end of the text.
-    for (const char* f : {"IF(", "MAX(", "PRTABLE(", "DBTABLE(;", "TMTABLE(;", "IF(1;MAX(2;IF(3;", "((((", "ABS(",
-                          "PRTABLE(A;'x;1;2)", "-", "^", ")", ";"}) {
+    for (const char* f : {"IF(", "MAX(", "PRTABLE(", "DBTABLE(;", "TMTABLE(;", "IF(1;MAX(2;IF(3;", "((((",
+                          "ABS(", "PRTABLE(A;'x;1;2)", "-", "^", ")", ";"}) {
         SCOPED_TRACE(f);
         quint16 pos = 0;
         QString text;
@@ -221,11 +188,9 @@ TEST(FormulaParser, HostileTextEndsWithoutCrashOrHang)
     EXPECT_EQ(pos, 2);
 }
 
-TEST(FormulaParser, NumbersIgnoreTheLocale)
-{
+TEST(FormulaParser, NumbersIgnoreTheLocale) {
     zantest::CommaLocale comma;
-    if (!comma.active())
-        GTEST_SKIP() << "no locale with a decimal comma can be set up on this machine";
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma can be set up on this machine";
     CFormulaParser parser;
     EXPECT_DOUBLE_EQ(parser.Calculation(u"1.25*2"), 2.5);
 }

@@ -1,9 +1,9 @@
 // PRTABLE, DBTABLE and the component-time table on small SQLite databases.
+#include "FormulaFakes.h"
 #include "airprops/formula/FormulaCondition.h"
 #include "airprops/formula/FormulaDbTables.h"
 #include "airprops/formula/FormulaParser.h"
 #include "airprops/formula/TempiComponenti.h"
-#include "FormulaFakes.h"
 
 #include "platform/db/Database.h"
 
@@ -19,8 +19,7 @@ struct CountingSource : IFormulaTableSource {
     QString FindTable(const QString& n) override { return inner->FindTable(n); }
     QStringList Columns(const QString& t) override { return inner->Columns(t); }
     bool Select(const QString& sql, const std::vector<FormulaCell>& b, int m, std::vector<FormulaRow>* r,
-                QString* e) override
-    {
+                QString* e) override {
         ++selects;
         lastSql = sql;
         return inner->Select(sql, b, m, r, e);
@@ -32,8 +31,7 @@ struct CountingSource : IFormulaTableSource {
 
 class FormulaTables : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         const QString pricesPath = dir.filePath(QStringLiteral("prezzi.sqlite"));
         const QString machinesPath = dir.filePath(QStringLiteral("macchine.sqlite"));
@@ -41,28 +39,30 @@ protected:
             zan::db::Database db;
             ASSERT_TRUE(db.open(pricesPath, zan::db::Access::Create));
             ASSERT_TRUE(db.execScript(QStringLiteral(
-                "CREATE TABLE PREZZI (CODICE TEXT COLLATE NOCASE, DESCRIZIONE TEXT, PREZZO REAL, IDSERIE INTEGER, DIM INTEGER);"
+                "CREATE TABLE PREZZI (CODICE TEXT COLLATE NOCASE, DESCRIZIONE TEXT, PREZZO REAL, IDSERIE "
+                "INTEGER, DIM INTEGER);"
                 "INSERT INTO PREZZI VALUES ('A1', 'Panel A1', 12.5, 1, 1200);"
                 "INSERT INTO PREZZI VALUES ('A2', 'Panel A2', 10.123456, 2, 1500);"
                 "INSERT INTO PREZZI VALUES ('A3', 'Door', 99, 2, 1200);"
                 "INSERT INTO PREZZI VALUES ('x'') OR CODICE=''A1', 'Quoted', 5, 3, 0);"
                 "INSERT INTO PREZZI VALUES ('N1', NULL, NULL, 4, 0);"
-                "CREATE TABLE [TEMPI COMPONENTI] (CODICE TEXT, IDCC INTEGER, VMIN REAL, TMIN REAL, VMED REAL, TMED REAL, VMAX REAL, TMAX REAL);"
+                "CREATE TABLE [TEMPI COMPONENTI] (CODICE TEXT, IDCC INTEGER, VMIN REAL, TMIN REAL, VMED "
+                "REAL, TMED REAL, VMAX REAL, TMAX REAL);"
                 "INSERT INTO [TEMPI COMPONENTI] VALUES ('H40297', 3, 0, 10, 1000, 20, 2000, 40);"
                 "INSERT INTO [TEMPI COMPONENTI] VALUES ('H40297', 7, 100, 1, 200, 2, 300, 4);")));
         }
         {
             zan::db::Database db;
             ASSERT_TRUE(db.open(machinesPath, zan::db::Access::Create));
-            ASSERT_TRUE(db.execScript(QStringLiteral(
-                "CREATE TABLE MACCHINE (ID INTEGER, MODELLO TEXT, BASE REAL, ALT REAL);"
-                "INSERT INTO MACCHINE VALUES (1, 'M1', 800, 600);"
-                "INSERT INTO MACCHINE VALUES (2, 'M2', 1200.5, '900');"
-                // A table of the same name as in the prices database, other values.
-                "CREATE TABLE PREZZI (CODICE TEXT, DESCRIZIONE TEXT, PREZZO REAL);"
-                "INSERT INTO PREZZI VALUES ('A1', 'Machine-side A1', 777);"
-                "CREATE TABLE [SEZIONE BATTERIA] (IDSEZIONE INTEGER, [NUMERO RANGHI] INTEGER);"
-                "INSERT INTO [SEZIONE BATTERIA] VALUES (3, 6);")));
+            ASSERT_TRUE(db.execScript(
+                QStringLiteral("CREATE TABLE MACCHINE (ID INTEGER, MODELLO TEXT, BASE REAL, ALT REAL);"
+                               "INSERT INTO MACCHINE VALUES (1, 'M1', 800, 600);"
+                               "INSERT INTO MACCHINE VALUES (2, 'M2', 1200.5, '900');"
+                               // A table of the same name as in the prices database, other values.
+                               "CREATE TABLE PREZZI (CODICE TEXT, DESCRIZIONE TEXT, PREZZO REAL);"
+                               "INSERT INTO PREZZI VALUES ('A1', 'Machine-side A1', 777);"
+                               "CREATE TABLE [SEZIONE BATTERIA] (IDSEZIONE INTEGER, [NUMERO RANGHI] INTEGER);"
+                               "INSERT INTO [SEZIONE BATTERIA] VALUES (3, 6);")));
         }
         auto p = std::make_shared<CFormulaDbTables>();
         auto m = std::make_shared<CFormulaDbTables>();
@@ -81,8 +81,7 @@ protected:
     CFormulaParser parser;
 };
 
-TEST_F(FormulaTables, ConnectionsAreReadOnly)
-{
+TEST_F(FormulaTables, ConnectionsAreReadOnly) {
     EXPECT_TRUE(pricesDb->database().isReadOnly());
     EXPECT_TRUE(machinesDb->database().isReadOnly());
     // Attaching a writable connection opens the file again read-only.
@@ -91,31 +90,31 @@ TEST_F(FormulaTables, ConnectionsAreReadOnly)
     CFormulaDbTables attached;
     ASSERT_TRUE(attached.Attach(rw, 2));
     EXPECT_TRUE(attached.database().isReadOnly());
-    EXPECT_NE(attached.CacheKey(), pricesDb->CacheKey());  // another product line
+    EXPECT_NE(attached.CacheKey(), pricesDb->CacheKey()); // another product line
 }
 
-TEST_F(FormulaTables, LookUps)
-{
+TEST_F(FormulaTables, LookUps) {
     struct Case {
         const char* formula;
         double value;
-        const char* tableText;  // after the evaluation; nullptr = not checked
+        const char* tableText; // after the evaluation; nullptr = not checked
         bool noted;
     };
     const Case cases[] = {
         {"PRTABLE(PREZZI;CODICE='A1';3;2)", 12.5, "Panel A1", false},
         {"prtable( prezzi ; codice = 'a1' ; 3 ; 2 )", 12.5, "Panel A1", false},
-        {"PRTABLE(PREZZI;IDSERIE=2 AND (DIM=1200 OR DIM>=1500);3;1)", 10.1235, "A2", false},  // currency: 4 decimals
+        {"PRTABLE(PREZZI;IDSERIE=2 AND (DIM=1200 OR DIM>=1500);3;1)", 10.1235, "A2",
+         false}, // currency: 4 decimals
         {"PRTABLE(PREZZI;IDSERIE=2 AND DIM<1500;3;2)", 99, "Door", false},
         {"PRTABLE(PREZZI;IDSERIE<>1 AND DIM<=1200;5;2)", 1200, "Door", false},
         {"PRTABLE(PREZZI;PREZZO > 12.4 AND PREZZO < 12.6;3;4)", 12.5, "1", false},
         {"PRTABLE(PREZZI;CODICE=\"A2\";3;2)*2+1", 21.247, "Panel A2", false},
         {"PRTABLE(PREZZI;[CODICE]='A1';3;2)", 12.5, "Panel A1", false},
-        {"PRTABLE(PREZZI;IDSERIE=-1;3;2)", 0, "", true},                 // no row
-        {"PRTABLE(PREZZI;CODICE='N1';3;2)", 0, "", true},                // NULL price, NULL text
+        {"PRTABLE(PREZZI;IDSERIE=-1;3;2)", 0, "", true},  // no row
+        {"PRTABLE(PREZZI;CODICE='N1';3;2)", 0, "", true}, // NULL price, NULL text
         {"DBTABLE(MACCHINE;ID=2;3)", 1200.5, nullptr, false},
-        {"DBTABLE(MACCHINE;ID=2;4)", 900, nullptr, false},              // numeric text
-        {"DBTABLE(MACCHINE;ID=1;2)", 0, nullptr, true},                  // text where a number belongs
+        {"DBTABLE(MACCHINE;ID=2;4)", 900, nullptr, false}, // numeric text
+        {"DBTABLE(MACCHINE;ID=1;2)", 0, nullptr, true},    // text where a number belongs
         {"DBTABLE(SEZIONE BATTERIA;[NUMERO RANGHI]>0;2)", 6, nullptr, false},
         {"DBTABLE(MACCHINE;ID=1;3)+DBTABLE(MACCHINE;ID=1;4)", 1400, nullptr, false},
         {"MAX(DBTABLE(MACCHINE;ID=1;3);DBTABLE(MACCHINE;ID=2;3))", 1200.5, nullptr, false},
@@ -134,12 +133,11 @@ TEST_F(FormulaTables, LookUps)
     }
 }
 
-TEST_F(FormulaTables, FailuresGiveMinus999AndANote)
-{
+TEST_F(FormulaTables, FailuresGiveMinus999AndANote) {
     struct Case {
         const char* formula;
         double value;
-        const char* note;  // start of the first diagnostic
+        const char* note; // start of the first diagnostic
     };
     const Case cases[] = {
         {"PRTABLE(NOPE;CODICE='A1';3;2)", -999, "no table NOPE"},
@@ -167,8 +165,7 @@ TEST_F(FormulaTables, FailuresGiveMinus999AndANote)
     EXPECT_EQ(bare.Calculation(u"DBTABLE(MACCHINE;ID=1;3)"), -999);
 }
 
-TEST_F(FormulaTables, CodeTextsCannotChangeTheStatement)
-{
+TEST_F(FormulaTables, CodeTextsCannotChangeTheStatement) {
     // Texts that would have been SQL in "SELECT * FROM [%s] WHERE %s".
     const char* refused[] = {
         "PRTABLE(PREZZI;CODICE='A1' OR 1=1;3;2)",
@@ -188,18 +185,20 @@ TEST_F(FormulaTables, CodeTextsCannotChangeTheStatement)
     // A quote inside a code text stays part of the value.
     EXPECT_EQ(parser.Calculation(u"PRTABLE(PREZZI;CODICE='x'') OR CODICE=''A1';3;2)"), 5);
     EXPECT_EQ(parser.GetTableText(), QStringLiteral("Quoted"));
-    EXPECT_EQ(parser.Calculation(u"PRTABLE(PREZZI;CODICE='A1;B';3;2)"), 0);  // ";" inside the text
+    EXPECT_EQ(parser.Calculation(u"PRTABLE(PREZZI;CODICE='A1;B';3;2)"), 0); // ";" inside the text
     EXPECT_EQ(parser.LastErrorPosition(), 0);
     // The statement binds every value.
     EXPECT_EQ(parser.Calculation(u"PRTABLE(PREZZI;IDSERIE=2 AND CODICE='A3';3;2)"), 99);
-    EXPECT_EQ(prices->lastSql,
-              QStringLiteral("SELECT * FROM \"PREZZI\" WHERE \"IDSERIE\" = ? AND \"CODICE\" = ? COLLATE NOCASE LIMIT 1"));
+    EXPECT_EQ(
+        prices->lastSql,
+        QStringLiteral(
+            "SELECT * FROM \"PREZZI\" WHERE \"IDSERIE\" = ? AND \"CODICE\" = ? COLLATE NOCASE LIMIT 1"));
 }
 
-TEST_F(FormulaTables, CacheIsKeyedByDatabaseAndQuery)
-{
+TEST_F(FormulaTables, CacheIsKeyedByDatabaseAndQuery) {
     EXPECT_EQ(parser.Calculation(u"PRTABLE(PREZZI;CODICE='A1';3;2)"), 12.5);
-    EXPECT_EQ(parser.Calculation(u"PRTABLE(PREZZI;CODICE='A1';3;2)+DBTABLE(PREZZI;CODICE='A1';3)"), 12.5 + 777);
+    EXPECT_EQ(parser.Calculation(u"PRTABLE(PREZZI;CODICE='A1';3;2)+DBTABLE(PREZZI;CODICE='A1';3)"),
+              12.5 + 777);
     EXPECT_EQ(parser.Calculation(u"DBTABLE(PREZZI;CODICE='A1';3)"), 777);
     EXPECT_EQ(prices->selects, 1);
     EXPECT_EQ(machines->selects, 1);
@@ -221,8 +220,7 @@ TEST_F(FormulaTables, CacheIsKeyedByDatabaseAndQuery)
     EXPECT_EQ(prices->selects, 3);
 }
 
-TEST_F(FormulaTables, ComponentTimesFromTheDatabase)
-{
+TEST_F(FormulaTables, ComponentTimesFromTheDatabase) {
     CTempiComponenti tempi;
     ASSERT_TRUE(tempi.Load(*pricesDb));
     EXPECT_DOUBLE_EQ(tempi.GetTempoComponenteCC(QStringLiteral("H40297"), 500, 3), 15);
@@ -243,18 +241,19 @@ TEST_F(FormulaTables, ComponentTimesFromTheDatabase)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(FormulaCondition, Grammar)
-{
-    const QStringList cols = {QStringLiteral("CODICE"), QStringLiteral("IDSERIE"), QStringLiteral("NUMERO RANGHI")};
+TEST(FormulaCondition, Grammar) {
+    const QStringList cols = {QStringLiteral("CODICE"), QStringLiteral("IDSERIE"),
+                              QStringLiteral("NUMERO RANGHI")};
     struct Case {
         const char* text;
-        const char* sql;  // nullptr: refused
+        const char* sql; // nullptr: refused
         int binds;
     };
     const Case cases[] = {
         {"CODICE='A'", "\"CODICE\" = ? COLLATE NOCASE", 1},
         {"idserie >= -2.5e1", "\"IDSERIE\" >= ?", 1},
-        {"(IDSERIE=1 or IDSERIE=2) and CODICE<>'B'", "(\"IDSERIE\" = ? OR \"IDSERIE\" = ?) AND \"CODICE\" <> ? COLLATE NOCASE", 3},
+        {"(IDSERIE=1 or IDSERIE=2) and CODICE<>'B'",
+         "(\"IDSERIE\" = ? OR \"IDSERIE\" = ?) AND \"CODICE\" <> ? COLLATE NOCASE", 3},
         {"[NUMERO RANGHI] < 4", "\"NUMERO RANGHI\" < ?", 1},
         {"CODICE='it''s'", "\"CODICE\" = ? COLLATE NOCASE", 1},
         {"", nullptr, 0},

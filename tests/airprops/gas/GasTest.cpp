@@ -169,12 +169,12 @@ TEST(GasTemperatureOnLine, FindsTheStateOfTheEnthalpy) {
         Line line;
         double t;
     } cases[] = {
-        {{30, 15, 10, 8}, 18},    // cooling with dehumidification
-        {{30, 15, 10, 8}, 25},    //
-        {{10, 35, 6, 6}, 28},     // heating at constant humidity
-        {{25, 12, 12, 9}, 40},    // beyond the warmer state
+        {{30, 15, 10, 8}, 18},     // cooling with dehumidification
+        {{30, 15, 10, 8}, 25},     //
+        {{10, 35, 6, 6}, 28},      // heating at constant humidity
+        {{25, 12, 12, 9}, 40},     // beyond the warmer state
         {{-10, 20, 1.5, 1.5}, -5}, // winter air
-        {{20, 10, 10, 5}, 2},     // close above the line's zero humidity (0 °C)
+        {{20, 10, 10, 5}, 2},      // close above the line's zero humidity (0 °C)
     };
     for (const auto& c : cases) {
         const double h = gas.GetEnthalpy(c.t, c.line.xAt(c.t) / 1000.0, kStd);

@@ -36,8 +36,7 @@ public:
             d.UmRelUscita = 0;
             return false;
         }
-        if (!humidificationOk)
-            return false;
+        if (!humidificationOk) return false;
         d.TempUscita = 18.5;
         d.UmRelUscita = 61.25;
         return true;
@@ -46,8 +45,7 @@ public:
         ++sizings;
         d.CalcoloOk = 0;
         d.CalcoloAtomizzatore.fill(QVariant(-1.0));
-        if (!sizingOk)
-            return;
+        if (!sizingOk) return;
         d.CalcoloOk = 1;
         d.CalcoloAtomizzatore[0] = efficiency;
         d.CalcoloAtomizzatore[1] = 99.6;
@@ -115,7 +113,8 @@ TEST_F(DlgUmH2OPressTest, OpensWithTextsChamberRowsAndWaterFlowFromDx) {
     open();
     EXPECT_EQ(dlg->windowTitle(), "Pressurised-water humidifier");
     EXPECT_EQ(qobject_cast<QPushButton*>(dlg->Control(3))->text(), "Calculate");
-    EXPECT_EQ(qobject_cast<QPushButton*>(dlg->Control(3))->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(qobject_cast<QPushButton*>(dlg->Control(3))->palette().color(QPalette::ButtonText),
+              QColor(255, 0, 0));
     auto* chamber = qobject_cast<zan::controls::CDAOCombo*>(dlg->Control(1245));
     ASSERT_EQ(chamber->count(), 2); // the disabled row is not offered
     EXPECT_EQ(chamber->GetSelectedId(), 2);
@@ -180,7 +179,10 @@ TEST_F(DlgUmH2OPressTest, TextThatIsNoNumberStopsTheReadingAtThatField) {
 }
 
 TEST_F(DlgUmH2OPressTest, CalculateStoresModelFlowResultAndNoteAtTheSeventyPercentBoundary) {
-    struct Case { double efficiency; bool note; };
+    struct Case {
+        double efficiency;
+        bool note;
+    };
     const Case cases[] = {{0.69, true}, {0.70, false}, {0.85, false}, {0.65, true}};
     for (const Case& c : cases) {
         section.efficiency = c.efficiency;

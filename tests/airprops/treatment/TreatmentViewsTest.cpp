@@ -204,7 +204,11 @@ TEST_F(VentGraphTest, ShowsTheFansCurvesWithTextsAndThePrintLanguage) {
 }
 
 TEST_F(VentGraphTest, PdfPrintFillsTheLayoutAndNamesTheFile) {
-    struct Case { bool ripresa; int line; const char* file; };
+    struct Case {
+        bool ripresa;
+        int line;
+        const char* file;
+    };
     const Case cases[] = {{false, 1, "/docs/PDF/ro-ssi2026-42VENT1-Vellit.PDF"},
                           {true, 2, "/docs/PDF/Jov/ro-ssi2026-42VENT2-Jov.PDF"},
                           {false, 3, "/docs/PDF/ro-ssi2026-42VENT1.PDF"}};
@@ -212,7 +216,8 @@ TEST_F(VentGraphTest, PdfPrintFillsTheLayoutAndNamesTheFile) {
         fan.ripresa = c.ripresa;
         auto dlg = openDialog(c.line);
         QTest::mouseClick(qobject_cast<QPushButton*>(dlg->Control(1224)), Qt::LeftButton);
-        EXPECT_EQ(dlg->LastPdf().toStdString(), QString(tmp.path() + c.file).toStdString()) << rec->texts().join("|").toStdString();
+        EXPECT_EQ(dlg->LastPdf().toStdString(), QString(tmp.path() + c.file).toStdString())
+            << rec->texts().join("|").toStdString();
         EXPECT_TRUE(QFile::exists(tmp.path() + c.file)) << c.file;
     }
     EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join("|").toStdString();

@@ -105,8 +105,8 @@ TEST(HumidifierStandIn, AtomiserSizingFromTheAirStates) {
     EXPECT_EQ(third, 0);
     ASSERT_EQ(out[atomiser::OutResult].toDouble(), 0);
     const CGas gas;
-    const double water = 10000 * 1.2 *
-                         (gas.GetHumidityRatio(18.5, 60, 1.013) - gas.GetHumidityRatio(30, 10, 1.013)) / 1000;
+    const double water =
+        10000 * 1.2 * (gas.GetHumidityRatio(18.5, 60, 1.013) - gas.GetHumidityRatio(30, 10, 1.013)) / 1000;
     const double e = out[atomiser::OutEfficiency].toDouble();
     EXPECT_GT(e, 0.3);
     EXPECT_LT(e, 1.0);
@@ -124,9 +124,14 @@ TEST(HumidifierStandIn, AtomiserSizingFromTheAirStates) {
 
 TEST(HumidifierStandIn, AtomiserResultCodes) {
     CHumidifierStandIn c;
-    struct Case { int index; double value; int code; };
-    const Case cases[] = {{atomiser::InAirFlow, 0, 1},   {atomiser::InWidth, 0, 2},     {atomiser::InChamber, 0, 3},
-                          {atomiser::InCircuits, 5, 5},  {atomiser::InRhOut, 5, 6},     {atomiser::InRhOut, 120, 7},
+    struct Case {
+        int index;
+        double value;
+        int code;
+    };
+    const Case cases[] = {{atomiser::InAirFlow, 0, 1},     {atomiser::InWidth, 0, 2},
+                          {atomiser::InChamber, 0, 3},     {atomiser::InCircuits, 5, 5},
+                          {atomiser::InRhOut, 5, 6},       {atomiser::InRhOut, 120, 7},
                           {atomiser::InAirFlow, 400000, 9}};
     for (const Case& k : cases) {
         AtomiserInput in = atomiserInput();

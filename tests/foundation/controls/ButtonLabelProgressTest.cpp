@@ -92,7 +92,7 @@ TEST(CClrButton, LongTextStaysOnOneClippedLine) {
             }
     ASSERT_GE(bottom, top);
     EXPECT_LE(bottom - top + 1, QFontMetrics(button.font()).height()); // not wrapped
-    EXPECT_LE(left, 8);                                                 // runs past both edges
+    EXPECT_LE(left, 8);                                                // runs past both edges
     EXPECT_GE(right, img.width() - 9);
 }
 

@@ -266,7 +266,8 @@ TEST_F(ComboDb, SelectionByNumberTextAndDuplicateIds) {
     // A later selection, cleared selection or refill does not keep that text.
     for (auto step : std::initializer_list<std::function<void()>>{
              [&] { combo.SelectById(99); }, [&] { combo.SelectByNumber(7.5); },
-             [&] { combo.setCurrentIndex(0); }, [&] {
+             [&] { combo.setCurrentIndex(0); },
+             [&] {
                  combo.ExecuteQuery(QStringLiteral("SELECT ID, NOME FROM VUOTA"));
                  combo.FillList();
              }}) {

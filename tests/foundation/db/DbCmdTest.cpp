@@ -22,13 +22,15 @@ protected:
         db::Database d;
         ASSERT_TRUE(d.open(offers, db::Access::Create));
         ASSERT_TRUE(d.execScript(QStringLiteral(
-            "CREATE TABLE OFFERTE (IDOfferta INTEGER PRIMARY KEY AUTOINCREMENT, NUMERO TEXT COLLATE NOCASE UNIQUE);"
+            "CREATE TABLE OFFERTE (IDOfferta INTEGER PRIMARY KEY AUTOINCREMENT, NUMERO TEXT COLLATE NOCASE "
+            "UNIQUE);"
             "CREATE TABLE RIGHE (IDRIGA INTEGER PRIMARY KEY, IDOFFERTA INTEGER NOT NULL, NOTE TEXT);"
             "INSERT INTO OFFERTE (IDOfferta, NUMERO) VALUES (10, 'A-10');")));
         db::Database m;
         ASSERT_TRUE(m.open(machines, db::Access::Create));
-        ASSERT_TRUE(m.execScript(QStringLiteral("CREATE TABLE SEZIONI (IDSEZIONE INTEGER PRIMARY KEY, LEN REAL);"
-                                                "INSERT INTO SEZIONI VALUES (1, 500), (2, NULL);")));
+        ASSERT_TRUE(
+            m.execScript(QStringLiteral("CREATE TABLE SEZIONI (IDSEZIONE INTEGER PRIMARY KEY, LEN REAL);"
+                                        "INSERT INTO SEZIONI VALUES (1, 500), (2, NULL);")));
     }
     void TearDown() override {
         CloseDataSources();
@@ -43,7 +45,8 @@ protected:
 TEST_F(DbCmdTest, DataSourceInitStrings) {
     SetProviderSetting({});
     ASSERT_TRUE(OpenDataSource(offers, dsOfferte, QString(), QString()));
-    EXPECT_EQ(dsOfferte.InitString(), QStringLiteral("Provider=Microsoft.JET.OLEDB.4.0; Data Source=") + offers);
+    EXPECT_EQ(dsOfferte.InitString(),
+              QStringLiteral("Provider=Microsoft.JET.OLEDB.4.0; Data Source=") + offers);
 
     SetProviderSetting([] { return QStringLiteral("My.Provider"); });
     ASSERT_TRUE(OpenDataSource(machines, dsMacchine, QString(), QStringLiteral("secret12")));
@@ -62,7 +65,8 @@ TEST_F(DbCmdTest, DataLinkFileNamesTheDatabase) {
     ASSERT_TRUE(OpenDataSource(udl, dsOfferteTest, QStringLiteral("ignored"), QStringLiteral("ignored")));
     EXPECT_EQ(dsOfferteTest.Path(), offers);
     // In capitals it is taken as a database file, which is not there.
-    EXPECT_FALSE(OpenDataSource(dir.filePath(QStringLiteral("testDB.UDL")), dsOfferteTest, QString(), QString()));
+    EXPECT_FALSE(
+        OpenDataSource(dir.filePath(QStringLiteral("testDB.UDL")), dsOfferteTest, QString(), QString()));
     EXPECT_FALSE(dsOfferteTest.IsOpen());
 }
 
@@ -74,8 +78,8 @@ TEST_F(DbCmdTest, FailedOpenShowsTheErrorRecords) {
     EXPECT_EQ(msgs[0].title, QStringLiteral("OLE DB Error Message"));
     EXPECT_TRUE(msgs[0].text.startsWith(QStringLiteral("OLE DB Error Record dump for hr = 0x8047")));
     EXPECT_TRUE(msgs[1].text.startsWith(QStringLiteral("Source:\"SQLite: prezzi.mdb\"\nDescription:\"")));
-    EXPECT_TRUE(msgs[1].text.endsWith(
-        QStringLiteral("\"\nHelp File:\"\"\nHelp Context:   0\nGUID:{00000000-0000-0000-0000-000000000000}\n")));
+    EXPECT_TRUE(msgs[1].text.endsWith(QStringLiteral(
+        "\"\nHelp File:\"\"\nHelp Context:   0\nGUID:{00000000-0000-0000-0000-000000000000}\n")));
     // A corrupt file is refused the same way.
     const QString corrupt = dir.filePath(QStringLiteral("language.mdb"));
     ASSERT_TRUE(zantest::writeAll(corrupt, QByteArray(2048, '\x7f')));
@@ -89,8 +93,8 @@ TEST_F(DbCmdTest, NeverOpenedCommandRunsNothingQuietly) {
     EXPECT_FALSE(cmd.IsOpen());
     EXPECT_FALSE(cmd.OpenQuery(QStringLiteral("SELECT 1")));
     EXPECT_FALSE(cmd.ExecuteSql(QStringLiteral("DELETE FROM OFFERTE")));
-    EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES ('X')"), QStringLiteral("OFFERTE"),
-                                    QStringLiteral("IDOfferta")),
+    EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES ('X')"),
+                                    QStringLiteral("OFFERTE"), QStringLiteral("IDOfferta")),
               -1);
     EXPECT_TRUE(rec->messages().empty());
     // On a closed data source the connection fails with the records shown.
@@ -116,10 +120,12 @@ TEST_F(DbCmdTest, QueriesAndStatements) {
     ASSERT_TRUE(cmd.HasRow());
     EXPECT_EQ(cmd.GetField(1).status, db::ColumnStatus::IsNull);
 
-    ASSERT_TRUE(cmd.OpenQuery(QStringLiteral("SELECT IDOfferta, NUMERO FROM OFFERTE WHERE NUMERO = ?"), {"a-10"}));
+    ASSERT_TRUE(
+        cmd.OpenQuery(QStringLiteral("SELECT IDOfferta, NUMERO FROM OFFERTE WHERE NUMERO = ?"), {"a-10"}));
     ASSERT_TRUE(cmd.HasRow());
     // Statements in between leave the query's row alone.
-    EXPECT_TRUE(cmd.ExecuteSql(QStringLiteral("INSERT INTO RIGHE (IDOFFERTA, NOTE) VALUES (?, ?)"), {10, "o'clock"}));
+    EXPECT_TRUE(
+        cmd.ExecuteSql(QStringLiteral("INSERT INTO RIGHE (IDOFFERTA, NOTE) VALUES (?, ?)"), {10, "o'clock"}));
     EXPECT_EQ(cmd.GetInt(1), 10);
     EXPECT_EQ(cmd.GetText(2), QStringLiteral("A-10"));
     EXPECT_FALSE(cmd.MoveNext());
@@ -130,8 +136,9 @@ TEST_F(DbCmdTest, QueriesAndStatements) {
     EXPECT_FALSE(cmd.ExecuteSql(QStringLiteral("DELETE FROM NOTABLE")));
     const auto msgs = rec->messages();
     ASSERT_EQ(msgs.size(), 2u);
-    EXPECT_TRUE(msgs[0].text.startsWith(QStringLiteral("\nErrorRecord:  HResult: 0x80470001\nDescription: no such column: NOPE\n"
-                                                       "SQLErrorInfo: 1 (SQL logic error)\nSource: SQLite: offerte.mdb\n")));
+    EXPECT_TRUE(msgs[0].text.startsWith(
+        QStringLiteral("\nErrorRecord:  HResult: 0x80470001\nDescription: no such column: NOPE\n"
+                       "SQLErrorInfo: 1 (SQL logic error)\nSource: SQLite: offerte.mdb\n")));
     EXPECT_TRUE(msgs[0].text.endsWith(QStringLiteral("File: Zan, Line: 4496\n")));
     EXPECT_TRUE(msgs[0].title.isEmpty());
 }
@@ -141,15 +148,17 @@ TEST_F(DbCmdTest, InsertGivesTheIdOfItsOwnRow) {
     CDBOfferte cmd;
     ASSERT_TRUE(cmd.OpenConnection(dsOfferte));
     const QString table = QStringLiteral("OFFERTE"), col = QStringLiteral("IDOfferta");
-    EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES (?)"), table, col, {"B"}), 11);
+    EXPECT_EQ(
+        cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES (?)"), table, col, {"B"}),
+        11);
     // A row with a lower key: its own id, not the column's maximum.
-    EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (IDOfferta, NUMERO) VALUES (3, ?)"), table, col,
-                                    {"C"}),
+    EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (IDOfferta, NUMERO) VALUES (3, ?)"),
+                                    table, col, {"C"}),
               3);
     EXPECT_TRUE(rec->messages().empty());
     // Unknown table or column: -1 and nothing inserted.
-    EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES ('D')"), QStringLiteral("NOTABLE"),
-                                    col),
+    EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES ('D')"),
+                                    QStringLiteral("NOTABLE"), col),
               -1);
     EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES ('D')"), table,
                                     QStringLiteral("NOPE")),
@@ -163,20 +172,21 @@ TEST_F(DbCmdTest, FailedInsertInsideTheCallersTransaction) {
     CDBOfferte cmd;
     ASSERT_TRUE(cmd.OpenConnection(dsOfferte));
     ASSERT_TRUE(cmd.BeginTransaction());
-    const int id = cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES (?)"), QStringLiteral("OFFERTE"),
-                                         QStringLiteral("IDOfferta"), {"NEW"});
+    const int id = cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES (?)"),
+                                         QStringLiteral("OFFERTE"), QStringLiteral("IDOfferta"), {"NEW"});
     ASSERT_GT(id, 0);
     EXPECT_TRUE(cmd.ExecuteSql(QStringLiteral("INSERT INTO RIGHE (IDOFFERTA) VALUES (?)"), {id}));
     // A duplicate number fails: the transaction is still the caller's to end,
     // but nothing of it can be committed.
-    EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES (?)"), QStringLiteral("OFFERTE"),
-                                    QStringLiteral("IDOfferta"), {"new"}),
+    EXPECT_EQ(cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTE (NUMERO) VALUES (?)"),
+                                    QStringLiteral("OFFERTE"), QStringLiteral("IDOfferta"), {"new"}),
               -1);
     EXPECT_EQ(cmd.Session().transactionDepth(), 1);
     EXPECT_FALSE(cmd.ExecuteSql(QStringLiteral("INSERT INTO RIGHE (IDOFFERTA) VALUES (?)"), {id}));
     EXPECT_FALSE(cmd.Commit());
     EXPECT_EQ(cmd.Session().transactionDepth(), 0);
-    ASSERT_TRUE(cmd.OpenQuery(QStringLiteral("SELECT (SELECT count(*) FROM OFFERTE), (SELECT count(*) FROM RIGHE)")));
+    ASSERT_TRUE(
+        cmd.OpenQuery(QStringLiteral("SELECT (SELECT count(*) FROM OFFERTE), (SELECT count(*) FROM RIGHE)")));
     EXPECT_EQ(cmd.GetInt(1), 1);
     EXPECT_EQ(cmd.GetInt(2), 0);
 
@@ -205,7 +215,8 @@ TEST_F(DbCmdTest, FailedInsertInsideTheCallersTransaction) {
         EXPECT_TRUE(cmd.Session().transactionFailed());
         EXPECT_FALSE(cmd.Commit());
         EXPECT_EQ(cmd.Session().transactionDepth(), 0);
-        ASSERT_TRUE(cmd.OpenQuery(QStringLiteral("SELECT (SELECT count(*) FROM OFFERTE), (SELECT count(*) FROM RIGHE)")));
+        ASSERT_TRUE(cmd.OpenQuery(
+            QStringLiteral("SELECT (SELECT count(*) FROM OFFERTE), (SELECT count(*) FROM RIGHE)")));
         EXPECT_EQ(cmd.GetInt(1), 1);
         EXPECT_EQ(cmd.GetInt(2), 0);
     }
@@ -242,17 +253,21 @@ TEST_F(DbCmdTest, DumpOleDbErrorsShowsOneBoxPerRecord) {
     EXPECT_NE(DumpOleDbErrors(db::kFail), 0);
     EXPECT_TRUE(rec->messages().empty());
 
-    db::ErrorRecord a{db::kFail, QStringLiteral("first"), QStringLiteral("Src1"), QStringLiteral("19 (constraint)"), 19};
+    db::ErrorRecord a{db::kFail, QStringLiteral("first"), QStringLiteral("Src1"),
+                      QStringLiteral("19 (constraint)"), 19};
     db::ErrorRecord b{db::kInvalidArg, QStringLiteral("second"), QStringLiteral("Src2"), QString(), 0};
     db::addErrorRecord(a);
     db::addErrorRecord(b);
     EXPECT_EQ(DumpOleDbErrors(db::kFail), 0);
     const QStringList texts = rec->texts();
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], QStringLiteral("\nErrorRecord:  HResult: 0x80004005\nDescription: first\nSQLErrorInfo: 19 (constraint)\n"
-                                       "Source: Src1\nFile: Zan, Line: 4496\n"));
-    EXPECT_EQ(texts[1], QStringLiteral("\nErrorRecord:  HResult: 0x80070057\nDescription: second\nSource: Src2\n"
-                                       "File: Zan, Line: 4496\n"));
+    EXPECT_EQ(texts[0],
+              QStringLiteral(
+                  "\nErrorRecord:  HResult: 0x80004005\nDescription: first\nSQLErrorInfo: 19 (constraint)\n"
+                  "Source: Src1\nFile: Zan, Line: 4496\n"));
+    EXPECT_EQ(texts[1],
+              QStringLiteral("\nErrorRecord:  HResult: 0x80070057\nDescription: second\nSource: Src2\n"
+                             "File: Zan, Line: 4496\n"));
     EXPECT_FALSE(db::hasErrorInfo()); // taken
 
     rec->clear();
@@ -263,8 +278,9 @@ TEST_F(DbCmdTest, DumpOleDbErrorsShowsOneBoxPerRecord) {
     db::setErrorInfo(plain);
     DumpOleDbErrors(db::kFail);
     ASSERT_EQ(rec->texts().size(), 1);
-    EXPECT_EQ(rec->texts()[0], QStringLiteral("\nErrorInfo:  HResult: 0x80004005, Description: plain %1 text\nSource:Src\n"
-                                              " File: Zan, Line: 4496\n"));
+    EXPECT_EQ(rec->texts()[0],
+              QStringLiteral("\nErrorInfo:  HResult: 0x80004005, Description: plain %1 text\nSource:Src\n"
+                             " File: Zan, Line: 4496\n"));
 }
 
 TEST_F(DbCmdTest, ShowOleDbErrorRecordsWithoutErrorObjectAndLongTexts) {

@@ -1,5 +1,5 @@
-#include "foundation/db/AdoAccessors.h"
 #include "foundation/db/FilterLookup.h"
+#include "foundation/db/AdoAccessors.h"
 #include "platform/ui/Notifier.h"
 
 #include <QTemporaryDir>
@@ -12,8 +12,10 @@ namespace {
 
 // The filters query on a small machines database, as start-up opens it.
 const char* kFiltersQuery =
-    "SELECT IDFILTRO, TIPO, EFFICIENZA,DIMB,DIMA,DIMC,IDDIMTELAIO,LIMITE,PESOFILTRO, CODICEPREZZO, ATTIVO,NOMEBLOCCO,"
-    "IDTELAIO, DIMBTEL,DIMATEL,DIMCTEL,MATERIALE,CODICE,PESO,NOMEBLOCCOTEL,IDMATERIALE,EN1822_2009,EN779_2012,ISO16890,"
+    "SELECT IDFILTRO, TIPO, EFFICIENZA,DIMB,DIMA,DIMC,IDDIMTELAIO,LIMITE,PESOFILTRO, CODICEPREZZO, "
+    "ATTIVO,NOMEBLOCCO,"
+    "IDTELAIO, "
+    "DIMBTEL,DIMATEL,DIMCTEL,MATERIALE,CODICE,PESO,NOMEBLOCCOTEL,IDMATERIALE,EN1822_2009,EN779_2012,ISO16890,"
     "ISOCOARSE,ISOePM1,ISOePM25,ISOePM10,ClasseEURO FROM INFOFILTRI LEFT JOIN [TELAI PER FILTRI] ON "
     "INFOFILTRI.IDDIMTELAIO = [TELAI PER FILTRI].IDTELAIO WHERE ATTIVO <> 0 ORDER BY TIPO, DIMA, DIMB";
 
@@ -23,15 +25,22 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("macchine.mdb")), db::Access::Create));
         ASSERT_TRUE(db.execScript(QStringLiteral(
-            "CREATE TABLE [TELAI PER FILTRI] (IDTELAIO INTEGER PRIMARY KEY, DIMBTEL INTEGER, DIMATEL INTEGER, "
-            "  DIMCTEL INTEGER, MATERIALE TEXT, CODICE TEXT COLLATE NOCASE, PESO REAL, NOMEBLOCCOTEL TEXT, IDMATERIALE INTEGER);"
-            "CREATE TABLE INFOFILTRI (IDFILTRO INTEGER PRIMARY KEY, TIPO INTEGER, EFFICIENZA INTEGER, DIMB INTEGER, "
-            "  DIMA INTEGER, DIMC INTEGER, IDDIMTELAIO INTEGER, LIMITE INTEGER, PESOFILTRO REAL, CODICEPREZZO TEXT, "
-            "  ATTIVO INTEGER NOT NULL DEFAULT 1, NOMEBLOCCO TEXT, EN1822_2009 TEXT, EN779_2012 TEXT, ISO16890 TEXT, "
+            "CREATE TABLE [TELAI PER FILTRI] (IDTELAIO INTEGER PRIMARY KEY, DIMBTEL INTEGER, DIMATEL "
+            "INTEGER, "
+            "  DIMCTEL INTEGER, MATERIALE TEXT, CODICE TEXT COLLATE NOCASE, PESO REAL, NOMEBLOCCOTEL TEXT, "
+            "IDMATERIALE INTEGER);"
+            "CREATE TABLE INFOFILTRI (IDFILTRO INTEGER PRIMARY KEY, TIPO INTEGER, EFFICIENZA INTEGER, DIMB "
+            "INTEGER, "
+            "  DIMA INTEGER, DIMC INTEGER, IDDIMTELAIO INTEGER, LIMITE INTEGER, PESOFILTRO REAL, "
+            "CODICEPREZZO TEXT, "
+            "  ATTIVO INTEGER NOT NULL DEFAULT 1, NOMEBLOCCO TEXT, EN1822_2009 TEXT, EN779_2012 TEXT, "
+            "ISO16890 TEXT, "
             "  ISOCOARSE TEXT, ISOePM1 TEXT, ISOePM25 TEXT, ISOePM10 TEXT, ClasseEURO TEXT);"
             "INSERT INTO [TELAI PER FILTRI] VALUES (1, 592, 592, 48, 'Zinc', 'T-592', 1.5, 'TEL592', 1),"
-            "  (2, 592, 592, 96, 'Zinc', 'T-592-96', 2.0, 'TEL592B', 1), (3, 287, 592, 48, 'Inox', 'T-287', 1.0, 'TEL287', 2);"
-            "INSERT INTO INFOFILTRI (IDFILTRO, TIPO, EFFICIENZA, DIMB, DIMA, DIMC, IDDIMTELAIO, LIMITE, PESOFILTRO, "
+            "  (2, 592, 592, 96, 'Zinc', 'T-592-96', 2.0, 'TEL592B', 1), (3, 287, 592, 48, 'Inox', 'T-287', "
+            "1.0, 'TEL287', 2);"
+            "INSERT INTO INFOFILTRI (IDFILTRO, TIPO, EFFICIENZA, DIMB, DIMA, DIMC, IDDIMTELAIO, LIMITE, "
+            "PESOFILTRO, "
             "  CODICEPREZZO, ATTIVO, NOMEBLOCCO, ClasseEURO) VALUES"
             "  (1, 3, 5, 592, 592, 48, 1, 3400, 1.2, 'F-3-5-A-CODE-WITH-A-LONG-TAIL-CUT', 1, 'B1', 'G4'),"
             "  (2, 3, 7, 592, 592, 48, 1, 3400, 1.4, NULL, 1, 'B2', 'F7'),"
@@ -125,7 +134,8 @@ TEST_F(FilterLookupTest, BadCriteriaShowTheErrorAndReset) {
         const auto msgs = rec->messages();
         ASSERT_EQ(msgs.size(), 1u);
         EXPECT_EQ(msgs[0].title, QStringLiteral("Recordset"));
-        EXPECT_TRUE(msgs[0].text.startsWith(QStringLiteral(" Error: -2146825287 Msg: Arguments are of the wrong type")))
+        EXPECT_TRUE(msgs[0].text.startsWith(
+            QStringLiteral(" Error: -2146825287 Msg: Arguments are of the wrong type")))
             << msgs[0].text.toStdString();
         EXPECT_TRUE(msgs[0].text.contains(QStringLiteral(" Description: ")));
         EXPECT_TRUE(rsFiltri.filter().isEmpty());
@@ -176,12 +186,13 @@ TEST(AdoAccessors, BindingTablesAreWellFormed) {
         size_t entries;
         int last;
     };
-    const Case cases[] = {{"accessori", &a, 20, 20},  {"accessori2", &al, 25, 25}, {"cablaggi", &cab, 11, 11},
-                          {"filedwg", &dwg, 3, 4},    {"filtri", &fil, 25, 29},    {"gruppi", &grp, 8, 8},
-                          {"infolen", &len, 7, 7},    {"omega", &omg, 4, 5},       {"lamierati", &lam, 32, 32},
-                          {"lamierati2", &laml, 38, 38}, {"perdite", &per, 10, 11}, {"prezzi", &pre, 8, 10},
-                          {"telai", &tel, 9, 9},      {"tempicomp", &tl, 8, 8},    {"tempimanod", &tm, 7, 7},
-                          {"tipocavi", &tc, 5, 5},    {"word", &wc, 9, 9},         {"ziehl", &zi, 15, 15}};
+    const Case cases[] = {
+        {"accessori", &a, 20, 20},     {"accessori2", &al, 25, 25}, {"cablaggi", &cab, 11, 11},
+        {"filedwg", &dwg, 3, 4},       {"filtri", &fil, 25, 29},    {"gruppi", &grp, 8, 8},
+        {"infolen", &len, 7, 7},       {"omega", &omg, 4, 5},       {"lamierati", &lam, 32, 32},
+        {"lamierati2", &laml, 38, 38}, {"perdite", &per, 10, 11},   {"prezzi", &pre, 8, 10},
+        {"telai", &tel, 9, 9},         {"tempicomp", &tl, 8, 8},    {"tempimanod", &tm, 7, 7},
+        {"tipocavi", &tc, 5, 5},       {"word", &wc, 9, 9},         {"ziehl", &zi, 15, 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto& e = c.acc->GetADOBindingEntries();
@@ -198,11 +209,11 @@ TEST(AdoAccessors, BindingTablesAreWellFormed) {
 }
 
 TEST(AdoAccessors, ConversionsOfThePricesRow) {
-    db::Recordset rs = db::Recordset::fromRows(
-        {"ID", "CODINTERNO", "CODICE", "PREZZO", "X", "A", "B", "C", "DESCR", "BIG"},
-        {{1, "P1", "Code-1", "12.34567", 0, 1, 2.5, "3.25", "Descr", qint64(1) << 40},
-         {2, "P2", "Code-2", 0.1, 0, QVariant(), 2, 3, QVariant(), "7"},
-         {3, "P3", "Code-3", qint64(-3), 0, 1, 2, 3, "D", 1}});
+    db::Recordset rs =
+        db::Recordset::fromRows({"ID", "CODINTERNO", "CODICE", "PREZZO", "X", "A", "B", "C", "DESCR", "BIG"},
+                                {{1, "P1", "Code-1", "12.34567", 0, 1, 2.5, "3.25", "Descr", qint64(1) << 40},
+                                 {2, "P2", "Code-2", 0.1, 0, QVariant(), 2, 3, QVariant(), "7"},
+                                 {3, "P3", "Code-3", qint64(-3), 0, 1, 2, 3, "D", 1}});
     CPrezziAccessor p;
     ASSERT_TRUE(p.BindToRecordset(rs));
     EXPECT_EQ(p.m_c3, QStringLiteral("Code-1"));

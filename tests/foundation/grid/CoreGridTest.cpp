@@ -25,9 +25,12 @@ class CoreGridFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("rpt/Jov")));
-        ASSERT_TRUE(zantest::writeAll(dir.filePath(QStringLiteral("rpt/99.ogl")), layout(4, QStringLiteral("line 1"))));
-        ASSERT_TRUE(zantest::writeAll(dir.filePath(QStringLiteral("rpt/Jov/99.ogl")), layout(5, QStringLiteral("line 2"))));
-        ASSERT_TRUE(zantest::writeAll(dir.filePath(QStringLiteral("rpt/only1.ogl")), layout(2, QStringLiteral("x"))));
+        ASSERT_TRUE(zantest::writeAll(dir.filePath(QStringLiteral("rpt/99.ogl")),
+                                      layout(4, QStringLiteral("line 1"))));
+        ASSERT_TRUE(zantest::writeAll(dir.filePath(QStringLiteral("rpt/Jov/99.ogl")),
+                                      layout(5, QStringLiteral("line 2"))));
+        ASSERT_TRUE(
+            zantest::writeAll(dir.filePath(QStringLiteral("rpt/only1.ogl")), layout(2, QStringLiteral("x"))));
         ASSERT_TRUE(zantest::writeAll(dir.filePath(QStringLiteral("rpt/broken.ogl")), "{ not a layout"));
     }
     QString folder(int line) const { return ReportFolder(dir.filePath(QStringLiteral("rpt")), line); }
@@ -59,7 +62,8 @@ TEST_F(CoreGridFiles, FailedLoadsLeaveTheGridUnchanged) {
     ScopedRecordingNotifier rec;
     CCoreGrid g;
     ASSERT_TRUE(g.LoadLayout(folder(1), QStringLiteral("ONLY1.OGL"))); // names without case
-    for (const QString& name : {QString(), QStringLiteral("  "), QStringLiteral("missing.ogl"), QStringLiteral("broken.ogl")}) {
+    for (const QString& name :
+         {QString(), QStringLiteral("  "), QStringLiteral("missing.ogl"), QStringLiteral("broken.ogl")}) {
         QString error;
         EXPECT_FALSE(g.LoadLayout(folder(1), name, &error)) << name.toStdString();
         EXPECT_FALSE(error.isEmpty());
@@ -153,7 +157,8 @@ TEST(GenGridWnd, HeaderDoubleClicksSortButNotTheCorner) {
     EXPECT_EQ(column(wnd.param(), 1), (QStringList{"3", "20", "1"}));
     Q_EMIT wnd.gridDoubleClicked(0, 1);
     EXPECT_EQ(column(wnd.param(), 1), (QStringList{"1", "3", "20"}));
-    EXPECT_EQ(wnd.gridModel()->data(wnd.gridModel()->index(2, 0), Qt::DisplayRole).toString(), QStringLiteral("20"));
+    EXPECT_EQ(wnd.gridModel()->data(wnd.gridModel()->index(2, 0), Qt::DisplayRole).toString(),
+              QStringLiteral("20"));
     EXPECT_TRUE(wnd.FindText(QStringLiteral("ROW2")));
     EXPECT_EQ(wnd.currentRow(), 3);
     EXPECT_EQ(wnd.currentCol(), 2);

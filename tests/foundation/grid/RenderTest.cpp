@@ -3,8 +3,8 @@
 // subfolder for a look.
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/grid/PictureCell.h"
-#include "platform/grid/GridPrinter.h"
 #include "foundation/pictures/PictureImage.h"
+#include "platform/grid/GridPrinter.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -23,10 +23,10 @@ constexpr int kPictureCell = 59144;
 void fill(CCoreGrid& g) {
     GridParam& p = *g.GetParam();
     p.SetValue(1, 1, QStringLiteral("Heating coil"));
-    const QStringList labels = {"Air flow", "Face velocity", "Capacity", "Air in / out", "Water in / out",
-                                "Pressure drop", "Rows / fins"};
-    const QStringList values = {"12 500 m³/h", "2.45 m/s", "86.4 kW", "-5.0 / 22.0 °C", "70 / 50 °C", "118 Pa",
-                                "2 / 2.1 mm"};
+    const QStringList labels = {"Air flow",       "Face velocity", "Capacity",   "Air in / out",
+                                "Water in / out", "Pressure drop", "Rows / fins"};
+    const QStringList values = {"12 500 m³/h", "2.45 m/s", "86.4 kW",   "-5.0 / 22.0 °C",
+                                "70 / 50 °C",  "118 Pa",   "2 / 2.1 mm"};
     for (int i = 0; i < labels.size(); ++i) {
         p.SetValue(2 + i, 1, labels[i]);
         p.SetValue(2 + i, 21, values[i]);
@@ -51,8 +51,7 @@ void fill(CCoreGrid& g) {
 
 int run(const QString& tool, const QStringList& args) {
     const QString exe = QStandardPaths::findExecutable(tool);
-    if (exe.isEmpty())
-        return -1;
+    if (exe.isEmpty()) return -1;
     QProcess p;
     p.start(exe, args);
     p.waitForFinished(60000);
@@ -65,8 +64,8 @@ TEST(GridRender, ALayoutWithPicturesPrintsToPngAndPdf) {
     CPictureImage::ClearCache();
     CCoreGrid g;
     QString error;
-    ASSERT_TRUE(g.LoadLayout(ReportFolder(zantest::stage(QStringLiteral("rpt")), 1), QStringLiteral("BRiscaldamento.ogl"),
-                             &error))
+    ASSERT_TRUE(g.LoadLayout(ReportFolder(zantest::stage(QStringLiteral("rpt")), 1),
+                             QStringLiteral("BRiscaldamento.ogl"), &error))
         << error.toStdString();
     fill(g);
     // Enough copies of the sheet for a second page.
@@ -80,8 +79,7 @@ TEST(GridRender, ALayoutWithPicturesPrintsToPngAndPdf) {
             for (int c = 1; c <= p.colCount(); ++c)
                 p.SetCell(at + r - 1, c, *p.cell(r, c));
             for (const CoveredRange& b : std::vector<CoveredRange>(p.coveredRanges()))
-                if (b.top == r)
-                    p.SetCovered(at + r - 1, b.left, at + r - 1 + (b.bottom - b.top), b.right);
+                if (b.top == r) p.SetCovered(at + r - 1, b.left, at + r - 1 + (b.bottom - b.top), b.right);
         }
     }
 
@@ -99,18 +97,17 @@ TEST(GridRender, ALayoutWithPicturesPrintsToPngAndPdf) {
     for (int y = 200; y < 360; ++y)
         for (int x = 30; x < 200; ++x) {
             const QColor c = png.pixelColor(x, y);
-            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
-                ++red;
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++red;
         }
     EXPECT_GT(red, 50);
 
     const QString pdf = out + QStringLiteral("/grid.pdf");
     ASSERT_TRUE(printer.PrintPdf(pdf, &error)) << error.toStdString();
     ASSERT_TRUE(zantest::readAll(pdf).startsWith("%PDF"));
-    const int rc = run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                                                    out + QStringLiteral("/page")});
-    if (rc < 0)
-        GTEST_SKIP() << "pdftoppm is not installed";
+    const int rc =
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                         pdf, out + QStringLiteral("/page")});
+    if (rc < 0) GTEST_SKIP() << "pdftoppm is not installed";
     EXPECT_EQ(rc, 0);
     QImage page1(out + QStringLiteral("/page-1.png"));
     ASSERT_FALSE(page1.isNull());

@@ -57,13 +57,18 @@ TEST(OptionsText, FoldersNamesAndProductLine) {
         const char* in;
         int line;
         const char* out;
-    } lines[] = {{".\\rpt\\", 2, ".\\rpt\\Jov\\"}, {".\\rpt\\Jov\\", 2, ".\\rpt\\Jov\\"},
-                 {".\\rpt\\Jov\\", 1, ".\\rpt\\"}, {".\\rpt\\Jov\\", 3, ".\\rpt\\"},
-                 {".\\rpt\\", 1, ".\\rpt\\"},      {"", 2, ""},
+    } lines[] = {{".\\rpt\\", 2, ".\\rpt\\Jov\\"},
+                 {".\\rpt\\Jov\\", 2, ".\\rpt\\Jov\\"},
+                 {".\\rpt\\Jov\\", 1, ".\\rpt\\"},
+                 {".\\rpt\\Jov\\", 3, ".\\rpt\\"},
+                 {".\\rpt\\", 1, ".\\rpt\\"},
+                 {"", 2, ""},
                  {"Jov\\rpt\\", 1, "Jov\\rpt\\"}, // no "\Jov\": left alone
                  // A browsed folder carries "/": the subfolder is found all the same.
-                 {"/srv/rpt/Jov/", 2, "/srv/rpt/Jov/"},   {"/srv/rpt/Jov\\", 2, "/srv/rpt/Jov\\"},
-                 {"/srv/rpt/Jov/", 1, "/srv/rpt/"},       {"/srv/rpt/", 2, "/srv/rpt/Jov\\"}};
+                 {"/srv/rpt/Jov/", 2, "/srv/rpt/Jov/"},
+                 {"/srv/rpt/Jov\\", 2, "/srv/rpt/Jov\\"},
+                 {"/srv/rpt/Jov/", 1, "/srv/rpt/"},
+                 {"/srv/rpt/", 2, "/srv/rpt/Jov\\"}};
     for (const auto& c : lines)
         EXPECT_EQ(ProductLineFolder(QLatin1String(c.in), c.line), QLatin1String(c.out))
             << c.in << " " << c.line;

@@ -33,8 +33,9 @@ protected:
             "CREATE TABLE Francais (IDGRUPPO INTEGER, IDDESCR INTEGER PRIMARY KEY, DESCR TEXT, DESCR1 TEXT);"
             "CREATE TABLE Unkeyed (IDGRUPPO INTEGER, IDDESCR INTEGER, DESCR TEXT, DESCR1 TEXT);"
             "INSERT INTO English VALUES (1, 10, 'Hello', NULL), (1, 100010, NULL, 'Second text');")));
-        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Italiano VALUES (1, 10, ?, NULL), (1, 100010, NULL, 'Secondo')"),
-                            {greeting}));
+        ASSERT_TRUE(db.exec(
+            QStringLiteral("INSERT INTO Italiano VALUES (1, 10, ?, NULL), (1, 100010, NULL, 'Secondo')"),
+            {greeting}));
         ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Italiano VALUES (1, 11, ?, NULL)"),
                             {QStringLiteral("Testo lungo con àèìòù €")}));
     }
@@ -121,14 +122,16 @@ TEST_F(LanguageTest, LookupSeesTextsChangedSinceOpen) {
     EXPECT_EQ(lang.Text(10), QStringLiteral("Hello"));
     zan::db::Database editor;
     ASSERT_TRUE(editor.open(folder_ + QStringLiteral("language.mdb"), zan::db::Access::ReadWrite));
-    ASSERT_TRUE(editor.exec(QStringLiteral("UPDATE English SET DESCR = ? WHERE IDDESCR = 10"), {QStringLiteral("Hi")}));
+    ASSERT_TRUE(editor.exec(QStringLiteral("UPDATE English SET DESCR = ? WHERE IDDESCR = 10"),
+                            {QStringLiteral("Hi")}));
     lang.Refresh();
     EXPECT_EQ(lang.Text(10), QStringLiteral("Hi"));
 
     // With no interval every lookup checks for changes.
     const int interval = CLanguage::RefreshInterval();
     CLanguage::SetRefreshInterval(0);
-    ASSERT_TRUE(editor.exec(QStringLiteral("INSERT INTO English VALUES (2, 12, ?, NULL)"), {QStringLiteral("New")}));
+    ASSERT_TRUE(
+        editor.exec(QStringLiteral("INSERT INTO English VALUES (2, 12, ?, NULL)"), {QStringLiteral("New")}));
     ASSERT_TRUE(editor.exec(QStringLiteral("DELETE FROM English WHERE IDDESCR = 10")));
     EXPECT_EQ(lang.Text(12), QStringLiteral("New"));
     EXPECT_TRUE(lang.Text(10).isEmpty());
@@ -140,9 +143,9 @@ TEST_F(LanguageTest, LookupSeesTextsChangedSinceOpen) {
 // pasted into the name. Each reports its error and leaves the object closed.
 TEST_F(LanguageTest, RefusedNamesReportAndLeaveTheObjectClosed) {
     const QStringList refused = {
-        QStringLiteral("Deutsch"),                            // listed, no table
-        QStringLiteral("Francais"),                           // a table, not listed
-        QStringLiteral("LINGUAGGI"),                          // neither a language nor a text table
+        QStringLiteral("Deutsch"),   // listed, no table
+        QStringLiteral("Francais"),  // a table, not listed
+        QStringLiteral("LINGUAGGI"), // neither a language nor a text table
         QStringLiteral("Italiano\" WHERE 1; DROP TABLE English; --"),
         QStringLiteral("English WHERE 1=1 --"),
     };
@@ -188,16 +191,17 @@ TEST_F(LanguageTest, MissingOrCorruptDatabaseReportsAndFails) {
 TEST_F(LanguageTest, ListLanguagesInListOrder) {
     zan::db::Database db;
     ASSERT_TRUE(db.open(folder_ + QStringLiteral("language.mdb")));
-    EXPECT_EQ(zan::text::ListLanguages(db),
-              (QStringList{QStringLiteral("Italiano"), QStringLiteral("English"), QStringLiteral("Deutsch")}));
+    EXPECT_EQ(
+        zan::text::ListLanguages(db),
+        (QStringList{QStringLiteral("Italiano"), QStringLiteral("English"), QStringLiteral("Deutsch")}));
 }
 
 TEST_F(LanguageTest, TableWithoutKeyIsSearched) {
     zan::db::Database db;
     ASSERT_TRUE(db.open(folder_ + QStringLiteral("language.mdb"), zan::db::Access::ReadWrite));
     ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO LINGUAGGI VALUES (4, 'Unkeyed')")));
-    ASSERT_TRUE(db.exec(QStringLiteral(
-        "INSERT INTO Unkeyed VALUES (1, 5, 'cinque', NULL), (1, 6, 'sei', NULL), (1, 6, 'sei bis', NULL), (1, NULL, 'x', NULL)")));
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Unkeyed VALUES (1, 5, 'cinque', NULL), (1, 6, 'sei', "
+                                       "NULL), (1, 6, 'sei bis', NULL), (1, NULL, 'x', NULL)")));
     CLanguage lang;
     ASSERT_TRUE(lang.Open(QStringLiteral("Unkeyed"), -1));
     EXPECT_EQ(lang.Text(6), QStringLiteral("sei"));

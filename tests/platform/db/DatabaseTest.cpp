@@ -23,8 +23,10 @@ protected:
         Database db;
         ASSERT_TRUE(db.open(path, Access::Create));
         ASSERT_TRUE(db.execScript(QStringLiteral(
-            "CREATE TABLE SEZIONI (IDSEZIONE INTEGER PRIMARY KEY, CODICE TEXT COLLATE NOCASE UNIQUE, LEN REAL);"
-            "CREATE TABLE [INFO LEN SEZIONI] (ID INTEGER PRIMARY KEY AUTOINCREMENT, IDSEZIONE INTEGER NOT NULL, "
+            "CREATE TABLE SEZIONI (IDSEZIONE INTEGER PRIMARY KEY, CODICE TEXT COLLATE NOCASE UNIQUE, LEN "
+            "REAL);"
+            "CREATE TABLE [INFO LEN SEZIONI] (ID INTEGER PRIMARY KEY AUTOINCREMENT, IDSEZIONE INTEGER NOT "
+            "NULL, "
             "  NOTE TEXT, [ORDER] INTEGER);"
             "INSERT INTO SEZIONI VALUES (1, 'BAT', 500.5), (2, 'vent', NULL), (99, 'REG', 0);")));
     }
@@ -41,7 +43,8 @@ protected:
 TEST_F(DatabaseTest, ReadsColumnsByNumberAndNameWithNullStatus) {
     Database db;
     ASSERT_TRUE(db.open(path));
-    Statement st = db.prepare(QStringLiteral("SELECT IDSEZIONE, CODICE, LEN FROM SEZIONI WHERE IDSEZIONE = ?"));
+    Statement st =
+        db.prepare(QStringLiteral("SELECT IDSEZIONE, CODICE, LEN FROM SEZIONI WHERE IDSEZIONE = ?"));
     ASSERT_TRUE(st.bind(1, 2));
     ASSERT_TRUE(st.next());
     EXPECT_EQ(st.toInt(1), 2);
@@ -67,8 +70,12 @@ TEST_F(DatabaseTest, BindsValuesOfEveryKind) {
     Database db;
     ASSERT_TRUE(db.open(path, Access::ReadWrite));
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE T (A, B, C, D, E, F)")));
-    const QVariantList values{true, QVariant(), QStringLiteral("it's \"quoted\"; DROP TABLE T; --"), 2.5,
-                              QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), QByteArray("\0\1", 2)};
+    const QVariantList values{true,
+                              QVariant(),
+                              QStringLiteral("it's \"quoted\"; DROP TABLE T; --"),
+                              2.5,
+                              QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)),
+                              QByteArray("\0\1", 2)};
     ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, ?, ?)"), values));
     Statement st = db.prepare(QStringLiteral("SELECT A, B, C, D, E, F FROM T"));
     ASSERT_TRUE(st.next());
@@ -174,13 +181,17 @@ TEST_F(DatabaseTest, TableNamesAreCheckedAgainstTheDatabase) {
 TEST_F(DatabaseTest, InsertGivesTheGeneratedKey) {
     Database db;
     ASSERT_TRUE(db.open(path, Access::ReadWrite));
-    const auto a = db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE, NOTE) VALUES (?, ?)"), {1, "a"});
-    const auto b = db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE, NOTE) VALUES (?, ?)"), {1, "b"});
+    const auto a =
+        db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE, NOTE) VALUES (?, ?)"), {1, "a"});
+    const auto b =
+        db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE, NOTE) VALUES (?, ?)"), {1, "b"});
     ASSERT_TRUE(a && b);
     EXPECT_EQ(*b, *a + 1);
-    EXPECT_FALSE(db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE) VALUES (NULL)")).has_value());
+    EXPECT_FALSE(
+        db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE) VALUES (NULL)")).has_value());
     // An insert that makes no row gives no id (not the previous row's).
-    EXPECT_FALSE(db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE) SELECT 1 WHERE 0")).has_value());
+    EXPECT_FALSE(
+        db.insert(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE) SELECT 1 WHERE 0")).has_value());
 }
 
 TEST_F(DatabaseTest, TextKeysCompareWithoutCase) {
@@ -325,9 +336,10 @@ TEST_F(DatabaseTest, DataLinkFilesNameTheDatabase) {
     EXPECT_EQ(readDataLink(plain), path);
 
     const QString classic = dir.filePath(QStringLiteral("classic.udl"));
-    QString text = QStringLiteral("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n"
-                                  "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Persist Security Info=False\r\n")
-                       .arg(path);
+    QString text =
+        QStringLiteral("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n"
+                       "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Persist Security Info=False\r\n")
+            .arg(path);
     QByteArray utf16(reinterpret_cast<const char*>(u"\uFEFF"), 2);
     utf16 += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     ASSERT_TRUE(zantest::writeAll(classic, utf16));

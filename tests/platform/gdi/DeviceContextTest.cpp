@@ -15,10 +15,14 @@ using namespace zan;
 
 TEST(DeviceContext, HimetricConversionsFollowTheLogicalResolution) {
     QImage img(10, 10, QImage::Format_RGB32);
-    struct Case { int dpi; QSize himetric; QSize pixels; };
+    struct Case {
+        int dpi;
+        QSize himetric;
+        QSize pixels;
+    };
     const Case cases[] = {
         {96, {2540, 5080}, {96, 192}},
-        {96, {265, 265}, {10, 10}},   // 265 HIMETRIC is 10 pixels on the screen
+        {96, {265, 265}, {10, 10}}, // 265 HIMETRIC is 10 pixels on the screen
         {192, {2540, 1270}, {192, 96}},
         {96, {0, 0}, {0, 0}},
     };
@@ -111,8 +115,7 @@ TEST(DeviceContext, TextAlignmentPlacesTextAroundThePoint) {
     int minX = 200, maxX = -1;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 200; ++x)
-            if (img.pixelColor(x, y).lightness() < 128)
-                minX = std::min(minX, x), maxX = std::max(maxX, x);
+            if (img.pixelColor(x, y).lightness() < 128) minX = std::min(minX, x), maxX = std::max(maxX, x);
     ASSERT_GE(maxX, 0);
     EXPECT_LE(maxX, 101);
     EXPECT_LT(minX, 90);
@@ -135,7 +138,8 @@ TEST(ShippedFiles, NamesResolveWithoutCase) {
 
 TEST(Printing, PdfWriterReportsAFileItCannotWrite) {
     QString error;
-    EXPECT_EQ(OpenPdfOutput(QStringLiteral("/proc/zan-no-such/x.pdf"), QPageLayout::Portrait, 300, &error), nullptr);
+    EXPECT_EQ(OpenPdfOutput(QStringLiteral("/proc/zan-no-such/x.pdf"), QPageLayout::Portrait, 300, &error),
+              nullptr);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(PrinterExists(thePdfPrinterName));
     EXPECT_FALSE(PrinterExists(QStringLiteral("No Such Printer 4711")));

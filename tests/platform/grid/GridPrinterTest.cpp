@@ -24,8 +24,7 @@ GridParam rows(int n, int height = 18, int cols = 3) {
 // Text of a PDF through pdftotext, empty when the tool is missing.
 QString pdfText(const QString& path) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
+    if (tool.isEmpty()) return {};
     QProcess p;
     p.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
     p.waitForFinished(30000);
@@ -68,8 +67,7 @@ TEST(Paginator, WideGridsGoAcrossAndHooksSetTheOrientation) {
     g.SetDefaultColWidth(100); // 3000 wide: 7 columns of 100 per 763-unit portrait page
     PrintHooks hooks;
     hooks.preparePage = [](GridParam&, int page, int, QPageLayout::Orientation& o) {
-        if (page == 1)
-            o = QPageLayout::Landscape;
+        if (page == 1) o = QPageLayout::Landscape;
     };
     GridPrinter p(g, {}, hooks);
     const Pagination pg = p.Paginate();
@@ -170,8 +168,7 @@ TEST(GridPrinting, PdfPagesCarryTheCellsAndTheFooter) {
     const QByteArray pdf = zantest::readAll(path);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     const QString text = pdfText(path);
-    if (text.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(text.contains(QStringLiteral("Zan grid")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1/2")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page 2/2")));
@@ -211,7 +208,8 @@ TEST(GridTableView, ShowsTheGridWithHeadersSpansAndSizes) {
     EXPECT_TRUE(m->setData(m->index(2, 0), QStringLiteral("new"), Qt::EditRole));
     EXPECT_EQ(g.value(3, 1), QStringLiteral("new"));
     std::vector<std::pair<int, int>> clicks;
-    QObject::connect(&view, &GridTableView::gridDoubleClicked, [&](int r, int c) { clicks.emplace_back(r, c); });
+    QObject::connect(&view, &GridTableView::gridDoubleClicked,
+                     [&](int r, int c) { clicks.emplace_back(r, c); });
     Q_EMIT view.doubleClicked(m->index(1, 1));
     EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{2, 2}}));
 }
