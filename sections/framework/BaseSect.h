@@ -36,7 +36,7 @@ class CDC;
 class CCoreGrid;
 class CEMF;
 // Defined by the views and documents that use the model: the section's tab
-// view, the report print view, the specification document and the
+// view, the report print view, the tender document and the
 // word-processor document the data sheet is written into.
 class CTabFormView;
 class CPrnGridView;
@@ -414,7 +414,7 @@ public:
     virtual void FillGrigliaAccessori(CCoreGrid*) {}                                                    // 68
     virtual QString GetTestoDimensioni();                                                               // 99
     virtual int GetRigheExtraStampa() const { return 0; }                                               // 255
-    virtual bool FillSchedaTecnica(CDocumentoCapitolato* /*specification*/, CDocumentoWord* /*document*/,
+    virtual bool FillSchedaTecnica(CDocumentoCapitolato* /*tender*/, CDocumentoWord* /*document*/,
                                    int /*type*/) {
         return false;
     }                               // 256
