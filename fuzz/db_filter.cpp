@@ -5,10 +5,6 @@
 #include "platform/db/Criterion.h"
 #include "platform/db/Recordset.h"
 
-// Deeply nested criteria are a known fault being mended (the parser recurses
-// without a bound): the inputs are kept short enough not to reach it.
-constexpr size_t kMaxInput = 1024;
-
 namespace {
 zan::db::Recordset* g_rows = nullptr;
 } // namespace
@@ -28,7 +24,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > kMaxInput) return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
     const std::optional<zan::db::Criterion> c = zan::db::Criterion::parse(text, &error);
