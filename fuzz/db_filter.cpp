@@ -62,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         zanfuzz::check(back.find(text, 0, zan::db::SearchDirection::Backward, b) && back.bookmark() == b,
                        "a found row is not found searching backwards from it", text);
     }
-    // Reported, not yet mended: a blob cell ("Dati") equals a text under find
-    // but never under the filter's keyed look-up, so such criteria are left out.
-    if (filtered && !text.contains(QLatin1String("dati"), Qt::CaseInsensitive))
+    if (filtered)
         zanfuzz::check(found == view.recordCount(), "find and the filter disagree on the rows", text);
     return 0;
 }
