@@ -5,10 +5,6 @@
 #include "platform/db/Criterion.h"
 #include "platform/db/Recordset.h"
 
-// Deeply nested criteria are a known fault being mended (the parser recurses
-// without a bound): the inputs are kept short enough not to reach it.
-constexpr size_t kMaxInput = 1024;
-
 namespace {
 zan::db::Recordset* g_rows = nullptr;
 } // namespace
@@ -28,7 +24,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > kMaxInput) return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
     const std::optional<zan::db::Criterion> c = zan::db::Criterion::parse(text, &error);
@@ -67,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         zanfuzz::check(back.find(text, 0, zan::db::SearchDirection::Backward, b) && back.bookmark() == b,
                        "a found row is not found searching backwards from it", text);
     }
-    // Reported, not yet mended: a blob cell ("Dati") equals a text under find
-    // but never under the filter's keyed look-up, so such criteria are left out.
-    if (filtered && !text.contains(QLatin1String("dati"), Qt::CaseInsensitive))
+    if (filtered)
         zanfuzz::check(found == view.recordCount(), "find and the filter disagree on the rows", text);
     return 0;
 }

@@ -6,29 +6,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/grid/LayoutFile.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <cmath>
-
-namespace {
-
-// Numbers beyond the 64-bit range are a known fault being mended: inputs
-// holding one are left out so the run looks for other faults.
-bool hasHugeNumber(const QJsonValue& v) {
-    if (v.isDouble()) return !(std::fabs(v.toDouble()) < 9.0e18);
-    if (v.isArray()) {
-        for (const QJsonValue& x : v.toArray())
-            if (hasHugeNumber(x)) return true;
-    } else if (v.isObject()) {
-        const QJsonObject o = v.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (hasHugeNumber(it.value())) return true;
-    }
-    return false;
-}
-
-} // namespace
+#include <algorithm>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     zanfuzz::ensureApplication(true);
@@ -37,9 +15,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = zanfuzz::bytesOf(data, size);
-    const QJsonDocument json = QJsonDocument::fromJson(bytes);
-    if (json.isObject() && hasHugeNumber(json.object())) return 0;
-    if (json.isArray() && hasHugeNumber(json.array())) return 0;
     const zan::grid::LayoutLoad first = zan::grid::ParseLayout(bytes, QStringLiteral("fuzz.ogl"));
     if (!first) {
         zanfuzz::check(!first.error.isEmpty(), "a refused layout gives no reason");

@@ -19,7 +19,6 @@
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
-#include <cmath>
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
@@ -44,27 +43,16 @@ QString quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-// Stored numbers beyond 32 bits (and texts that read as such numbers) are a
-// known fault being mended: the values stay inside that range.
-constexpr double kLimit = 2147483647.0;
-
 QVariant fuzzedValue(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 5)) {
     case 0:
         return QVariant();
     case 1:
         return qint64(in.ConsumeIntegral<qint32>());
-    case 2: {
-        const double d = in.ConsumeFloatingPoint<double>();
-        return std::isfinite(d) ? QVariant(std::fmod(d, kLimit)) : QVariant(d);
-    }
-    case 3: {
-        const QString t = QString::fromUtf8(in.ConsumeRandomLengthString(40));
-        bool number = false;
-        const double d = t.toDouble(&number);
-        if (number && !(std::fabs(d) < kLimit)) return QVariant();
-        return t;
-    }
+    case 2:
+        return in.ConsumeFloatingPoint<double>();
+    case 3:
+        return QString::fromUtf8(in.ConsumeRandomLengthString(40));
     case 4:
         return qint64(in.ConsumeIntegralInRange(-2, 40));
     default:
@@ -123,6 +111,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // At most 24 operations are read; a longer input only costs time.
     if (size > 2048) return 0;
     FuzzedDataProvider in(data, size);
     zan::db::Database& db = g_offerte->Session();

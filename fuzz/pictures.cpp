@@ -7,29 +7,13 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/gdi/DeviceContext.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 
 namespace {
 
 QString g_dir;
-
-// Pictures that declare a huge size are a known fault being mended (they are
-// decoded in full): inputs declaring more than this many pixels are left out.
-constexpr qint64 kMaxDeclaredPixels = 4096 * 4096;
-
-bool declaresHugeSize(const QByteArray& bytes) {
-    QBuffer buf;
-    buf.setData(bytes);
-    buf.open(QIODevice::ReadOnly);
-    QImageReader reader(&buf);
-    reader.setDecideFormatFromContent(true);
-    const QSize s = reader.size();
-    return s.isValid() && qint64(s.width()) * s.height() > kMaxDeclaredPixels;
-}
 
 } // namespace
 
@@ -40,11 +24,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Inputs stay under 64 KiB for speed only: every picture is written to a
+    // file, loaded and drawn three times, and a larger file finds nothing a
+    // small one cannot declare.
     if (size < 1 || size > 65536) return 0;
     static const char* const names[] = {"p.svg", "p.png", "p.bmp", "p.jpg", "p.gif", "p.emf", "p.SVG", "p"};
     const int pick = data[0] % int(std::size(names));
     const QByteArray bytes = zanfuzz::bytesOf(data + 1, size - 1);
-    if (declaresHugeSize(bytes)) return 0;
     QString name = QString::fromLatin1(names[pick]);
     // A metafile name is read from the SVG of the same base name.
     const QString file = QDir(g_dir).filePath(pick == 5 ? QStringLiteral("p.svg") : name);

@@ -11,12 +11,6 @@
 
 namespace {
 
-// A byte-order mark inside the text (not at its start) is a known fault being
-// mended: such inputs are left out so the run looks for other faults.
-bool hasInnerByteOrderMark(const QByteArray& b) {
-    return b.indexOf("\xEF\xBB\xBF", 1) >= 0;
-}
-
 QString dump(const zan::IniDocument& d) {
     QString out;
     // The unnamed section (lines before the first header) comes first.
@@ -78,10 +72,8 @@ void checkProfile(const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = zanfuzz::bytesOf(data, size);
-    if (hasInnerByteOrderMark(bytes)) return 0;
     if (size > 0 && data[0] == 1) {
         const QString rest = QString::fromUtf8(bytes.mid(1));
-        if (rest.contains(QChar(0xFEFF))) return 0;
         zan::IniDocument doc;
         zanfuzz::check(doc.setValue(QStringLiteral("S"), QStringLiteral("K"), rest),
                        "a plain key is refused");

@@ -114,9 +114,10 @@ bool BitmapHoldsItsPixels(const QByteArray& bytes, qint64 fileSize) {
     const qint64 height = std::abs(qint64(qint32(u32(22))));
     const qint64 bits = u16(28);
     if (width <= 0 || height <= 0 || bits <= 0) return true; // the reader refuses these itself
-    const qint64 stride = (width * bits + 31) / 32 * 4;
+    const qint64 stride = (width * bits + 31) / 32 * 4;      // below 2^44: no overflow
     const qint64 offset = u32(10);
-    return fileSize >= offset + stride * height;
+    // stride * height may pass 2^63: compare per row instead.
+    return fileSize >= offset && stride <= (fileSize - offset) / height;
 }
 
 QString DrawingsFolder(const QString& configured, int productLine) {

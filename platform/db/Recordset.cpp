@@ -19,7 +19,8 @@ struct Recordset::Data {
 
     // Equality look-ups built on first use, one per column: key -> rows in
     // load order. Numbers (and texts that read as numbers) under "n:" and
-    // their value, texts under "t:" and their case-folded form.
+    // their value, texts under "t:" and their case-folded form; a blob is
+    // keyed as its UTF-8 text, so the look-up agrees with evalCompare().
     mutable std::mutex indexMutex;
     mutable std::unordered_map<int, QHash<QString, std::vector<int>>> eqIndex;
 
@@ -254,7 +255,8 @@ const std::vector<int>* Recordset::Data::rowsWithKey(int col, const QString& key
             if (!v.isValid() || v.isNull()) continue;
             if (isNumber(v)) {
                 idx[numberKey(v.toDouble())].push_back(r);
-            } else if (v.typeId() == QMetaType::QString) {
+            } else if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+                // A blob reads as its UTF-8 text, as evalCompare() reads it.
                 const QString t = v.toString();
                 idx[textKey(t)].push_back(r);
                 double x;

@@ -422,6 +422,40 @@ TEST_F(Pictures, PicturesDeclaringAHugeSizeAreRefusedAsFailedLoads) {
     EXPECT_TRUE(whole.Load(path("whole.bmp")));
 }
 
+TEST_F(Pictures, ABitmapWhoseRowsOverflowAnyFileSizeIsRefused) {
+    // Found by fuzzing: 63 bytes declaring 258015232 x 258015232 pixels of
+    // 26486 bits, whose pixel bytes (row bytes times rows) pass 2^63.
+    const QByteArray found =
+        QByteArray::fromHex("424d4e0000000000000036000000280000000000610f0000610f3c7376670000"
+                            "0000000000000000ffff00000000ff0000000000ff0000ff0000ff26000000");
+    ASSERT_EQ(found.size(), 63);
+    QByteArray widest = bmpDeclaring(0x7fffffff, 0x7fffffff, 4);
+    widest[28] = '\xff'; // 65535 bits a pixel
+    widest[29] = '\xff';
+    QByteArray upsideDown = bmpDeclaring(0x7fffffff, 0x80000000, 4); // height -2^31
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"found.bmp", found, false},
+        {"widest.bmp", widest, false},
+        {"upside.bmp", upsideDown, false},
+        {"whole.bmp", bmpDeclaring(3, 2, 2 * 12), true},
+        {"oneshort.bmp", bmpDeclaring(3, 2, 2 * 12 - 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BitmapHoldsItsPixels(c.bytes, c.bytes.size()), c.holds);
+        ASSERT_TRUE(zantest::writeAll(path(QString::fromLatin1(c.name)), c.bytes));
+        CEMF emf;
+        EXPECT_EQ(emf.Load(path(QString::fromLatin1(c.name))), c.holds);
+        CDib dib;
+        EXPECT_EQ(dib.Load(path(QString::fromLatin1(c.name))), c.holds);
+    }
+}
+
 TEST(PictureLimits, SidesAndAreaAreBounded) {
     struct Case {
         QSizeF size;

@@ -414,3 +414,52 @@ TEST(RecordsetLike, Wildcards) {
 }
 
 } // namespace
+
+// The filter's keyed look-up (an equality at the top or along a chain of
+// "and") and find, which compares every row, let the same rows through for
+// every kind of cell: a blob reads as its UTF-8 text without case, as the
+// comparison reads it.
+TEST(RecordsetFilter, KeyedEqualityAgreesWithFindForEveryKindOfCell) {
+    const QVariant null;
+    const Recordset rows =
+        Recordset::fromRows({QStringLiteral("Dati"), QStringLiteral("K")}, {
+                                                                               {QByteArray(""), 1},
+                                                                               {QByteArray("abc"), 1},
+                                                                               {QStringLiteral("abc"), 1},
+                                                                               {QByteArray("12"), 1},
+                                                                               {QStringLiteral("12"), 2},
+                                                                               {12, 2},
+                                                                               {12.0, 2},
+                                                                               {null, 2},
+                                                                               {QStringLiteral(""), 2},
+                                                                               {QByteArray("\xC3\xA0x"), 2},
+                                                                           });
+    struct Case {
+        const char* criterion;
+        QList<int> rows;
+    };
+    const Case cases[] = {
+        {"Dati = ''", {0, 8}},
+        {"Dati = 'ABC'", {1, 2}},
+        {"Dati = 'abc' AND K = 1", {1, 2}},
+        {"K = 1 AND Dati = 'abc'", {1, 2}},
+        {"Dati = 12", {3, 4, 5, 6}},
+        {"Dati = 12.0", {3, 4, 5, 6}},
+        {"Dati = '12'", {3, 4, 5, 6}}, // a numeric text: no look-up, the reference
+        {"Dati = 'ÀX'", {9}},
+        {"Dati = 'abcd'", {}},
+        {"Dati = 13", {}},
+        {"Dati IS NULL", {7}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.criterion);
+        Recordset filtered = rows.clone();
+        ASSERT_TRUE(filtered.setFilter(text)) << c.criterion;
+        EXPECT_EQ(walk(filtered), c.rows) << "filter " << c.criterion;
+        Recordset finder = rows.clone();
+        QList<int> found;
+        for (bool more = finder.find(text); more; more = finder.find(text, 1))
+            found << finder.bookmark();
+        EXPECT_EQ(found, c.rows) << "find " << c.criterion;
+    }
+}
