@@ -1,8 +1,9 @@
 #pragma once
 // What the unit's air-treatment chain asks of its coil and heat-recovery
 // sections. The section kinds implement these beside CBaseSect; the unit
-// finds them with dynamic_cast, and a section without them answers as a
-// section that performs no such treatment.
+// finds them with dynamic_cast. A heating coil without them counts as a
+// plain heating coil (no post-heating), a heat-recovery section without
+// them gives no outlet state (the outdoor air stays the fresh air).
 
 namespace zan {
 
