@@ -29,6 +29,7 @@ int COffer::InitMacchina(bool resetHeader) {
     TEMPDRYSUM = -99;
     TEMPWETSUM = TEMPDEWSUM = TEMPWDRYSUM = 0;
     COUNTRY = PLACE = -1;
+    LoadCondizioniASHRAE();
     ALTITUDINE = 0;
     ECO = 1;
     GRUPPISEZIONI = jov ? 1 : 0;
@@ -127,6 +128,7 @@ int COffer::InitMacchina(bool resetHeader) {
         RigheOfferta.clear();
         NuovaOfferta = true;
     }
+    SetCondizioniProgettoDefault();
     PosSovrapposta = -1;
     Sovrapposta = SovrappostaSospesa = false;
     AltezzaMaxMonoblocco = jov ? 2400 : 2600;

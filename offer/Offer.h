@@ -8,6 +8,7 @@
 // its section rows and everything that hangs on the unit row in one
 // transaction per save: a save that fails leaves the database as it was.
 #include "airprops/formula/FormulaSection.h"
+#include "airprops/treatment/TreatmentSource.h"
 #include "casing/CasingRecords.h"
 #include "foundation/util/Currency.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -27,6 +28,9 @@ namespace zan {
 class CBaseSect;
 class CDBCmdBase;
 class CDataSource;
+namespace db {
+class Database;
+}
 
 // One row of the inspection or junction list.
 struct cip {
@@ -66,7 +70,7 @@ struct opzioniRegolazione {
     QString disegno;
 };
 
-class COffer : public IFormulaOffer {
+class COffer : public IFormulaOffer, public IPuntiDiagrammaOwner {
 public:
     COffer();
     virtual ~COffer();
@@ -277,6 +281,56 @@ public:
     bool FormulaIsBatteriaOUmidificatore(IFormulaSection* s) override;
     bool FormulaIsFiltro(IFormulaSection* s) override;
     bool FormulaIsPlenum(IFormulaSection* s) override;
+
+    // ---- Air-treatment chain (OfferTreatment.cpp) ---------------------------------
+    // The design conditions of the unit: outdoor and recirculation air of a
+    // winter and a summer case, the mixed air entering the treatments and the
+    // states the treatment sections write back. Properties of moist air at
+    // 1.013 bar.
+    void SetCondizioniProgettoDefault();
+    void ResetTrattamenti();
+    // The ASHRAE design temperatures of the place named by the calculation
+    // parameters COUNTRYASHRAE and PLACEASHRAE. TEMPDRYSUM stays -99 without
+    // a place; all four are 0 when the row cannot be read.
+    void LoadCondizioniASHRAE();
+    // Which treatment of a kind the sections from the return split on perform
+    // (0 none): 1 humidifier (2 steam), 2 post-heating, 3 heating, 4 cooling,
+    // 5 mixing or heat recovery, 6 kind of heat recovery (1 plate, 2 wheel),
+    // 7 and 8 two heating coils in a row (2 when the second is a second
+    // post-heating).
+    int GetTipoTrattamento(int kind);
+    // flag 0: a mixing box or heat-recovery section on the supply side; any
+    // other flag answers false.
+    bool HasMiscelaORecupero(int flag);
+    // The mixed air of both seasons; always true.
+    bool CalcTrattamenti();
+    void FillPuntiDiagramma() override;
+    std::shared_ptr<const PuntiDiagramma> GetPuntiDiagramma() const override { return PuntiGrafico; }
+
+    // Reads a calculation parameter by name; -1 when there is none. Unset, no
+    // parameter is known.
+    std::function<double(const QString&)> LeggiParametro;
+    // The machines database of the ASHRAE table (null: the application's
+    // machines database of the first product line).
+    const db::Database* DatabaseAshrae = nullptr;
+
+    // The working point list the sections' SalvaStato appends to (scratch
+    // between a section and its reader), and the chart point list.
+    PuntiDiagramma PuntiLavoro;
+    std::shared_ptr<PuntiDiagramma> PuntiGrafico = std::make_shared<PuntiDiagramma>();
+    // Mixed air entering the treatments and air leaving the unit (computed).
+    double TEMPINVMISCELA = 0, UMINVMISCELA = 0, PORTINVMISCELA = 0;
+    double TEMPESTMISCELA = 0, UMESTMISCELA = 0, PORTESTMISCELA = 0;
+    double TEMPINVUSCITA = 0, UMINVUSCITA = 0, TEMPESTUSCITA = 0, UMESTUSCITA = 0;
+    // Outlet temperature and power of the heating coil, of the second heating
+    // stage and of the cooling coil (written by the coils).
+    double TEMPCALDA = 0, POTCALDA = 0, TEMPCALDA2 = 0, POTCALDA2 = 0, TEMPFREDDA = 0, POTFREDDA = 0;
+    // Humidification asked of the winter humidifier, g/kg.
+    double UMIDIFICAZIONE = 5;
+    // Second temperatures beside the winter recirculation and the summer
+    // outdoor and recirculation ones (the run-around coil reads the last).
+    double TEMPINVRICIR2 = 0, TEMPESTESTERNA2 = 0, TEMPESTRICIR2 = 0;
+    QString LocalitaAshrae; // display text of the ASHRAE place
 
     // ---- Fields -------------------------------------------------------------------
     // Identity, links, flags

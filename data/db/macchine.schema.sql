@@ -310,12 +310,16 @@ CREATE TABLE "LIMITISERRANDE" (
 );
 
 -- Design weather of a place (the unit's design conditions): summer dry
--- bulb, coincident wet bulb and dew point, winter dry bulb, °C.
+-- bulb, coincident wet bulb and dew point, winter dry bulb, °C. One row per
+-- place and country; the size-selection wizard groups the rows by PLACE and
+-- lists their COUNTRY texts, and the unit keeps the row's ID.
 CREATE TABLE "ASHRAE2017" (
-    "ID"    INTEGER NOT NULL PRIMARY KEY, -- 1
-    "NOME"  TEXT,  -- 2 place
-    "TDRYS" REAL,  -- 3
-    "TWES"  REAL,  -- 4
-    "TDWPS" REAL,  -- 5
-    "TDRYW" REAL   -- 6
+    "ID"      INTEGER NOT NULL PRIMARY KEY, -- 1
+    "NOME"    TEXT,  -- 2 place name
+    "TDRYS"   REAL,  -- 3
+    "TWES"    REAL,  -- 4
+    "TDWPS"   REAL,  -- 5
+    "TDRYW"   REAL,  -- 6
+    "PLACE"   TEXT,  -- 7 the group the wizard lists first
+    "COUNTRY" TEXT   -- 8 the row within its group
 );

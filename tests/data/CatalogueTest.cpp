@@ -93,7 +93,7 @@ const OrderedTable kMachinesTables[] = {
     {"SET PARAMETRI", "IDPAR NOME SET1 SET2"},
     // 2 flow limit, 3 velocity, 4 ratio, 5 application code.
     {"LIMITISERRANDE", "IDLIMITE FLUSSO VELOCITA RAPPORTO APPLICAZIONE"},
-    {"ASHRAE2017", "ID NOME TDRYS TWES TDWPS TDRYW"},
+    {"ASHRAE2017", "ID NOME TDRYS TWES TDWPS TDRYW PLACE COUNTRY"},
 };
 
 // Prices-database tables.
