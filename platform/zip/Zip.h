@@ -26,7 +26,6 @@ enum class ZipError {
     TooLarge,    // the entry is larger than the cap
     CrcMismatch, // the entry's bytes do not match its CRC
     Unsupported, // encrypted, or a compression method other than stored or deflate
-    WriteFailed, // the archive could not be written
 };
 
 struct ZipEntry {

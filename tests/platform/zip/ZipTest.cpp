@@ -132,8 +132,6 @@ const char* errorName(ZipError e) {
         return "CrcMismatch";
     case ZipError::Unsupported:
         return "Unsupported";
-    case ZipError::WriteFailed:
-        return "WriteFailed";
     }
     return "?";
 }
