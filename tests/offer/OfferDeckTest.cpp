@@ -1,7 +1,11 @@
 #include "offer/Offer.h"
 
+#include "offer/DemoUnit.h"
+
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -93,5 +97,33 @@ INSTANTIATE_TEST_SUITE_P(Casi, UpperDeck, ::testing::ValuesIn(kCasi), [](const a
         n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return n;
 });
+
+} // namespace
+
+namespace {
+
+class UpperDeckLoad : public zantest::ModelFixture {};
+
+// The unit-row load ends by setting the flags: here a unit with a return part whose first two
+// sections are on top.
+TEST_F(UpperDeckLoad, LoadedUnitKnowsItsUpperDeck) {
+    COffer offer;
+    offer.SetDatabases(&offerte_, nullptr, nullptr);
+    offer.TestMode = true;
+    ASSERT_TRUE(BuildDemoUnit(offer, zantest::demo::kTaglio100, 7));
+    offer.GetSezione(0)->SetOnTop(true);
+    offer.GetSezione(1)->SetOnTop(true);
+    ASSERT_TRUE(offer.SaveOfferta());
+
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    loaded.TestMode = true;
+    ASSERT_TRUE(loaded.LoadOfferta(offer.IDOffer, -1, true));
+    ASSERT_TRUE(loaded.LoadSezioniRiga());
+    std::string flags;
+    for (int i = 0; i < loaded.GetNumSezioni(); ++i)
+        flags += loaded.GetSezione(i)->Sopra ? '1' : '0';
+    EXPECT_EQ(flags, "1100000");
+}
 
 } // namespace
