@@ -81,6 +81,7 @@ int COffer::InitMacchina(bool resetHeader) {
     NuovaRiga = true;
 
     OpzioniRegolazione.clear();
+    BloccoReg.Reset();
     RegolazioneExtra = std::make_unique<CBaseSect>();
     RegolazioneExtra->IdSezione = SezRegolazioneExtra;
     RegolazioneExtra->Offerta = this;

@@ -499,6 +499,13 @@ public:
     unsigned char FlussoInvertito = 0;
     std::array<double, 8> QuoteLavorazione{2.0, 0, 3.0, 3.0, 0, 0, 0, 0};
 
+    // ---- Upper deck and controls block ----------------------------------------------
+    // Renumbers the sections and sets each one's upper-deck flag (Sopra)
+    // from the return split, the stacking, the on-top flags and the fans;
+    // the number of sections. Run after the sections of a unit row are made.
+    int AggiornaSezioniSopra();
+    BloccoRegolazione BloccoReg; // the unit's controls block, reset with the unit
+
     // Print options (print dialog).
     int StampaSoloRiepilogo = 0, StampaRiepilogo = 0, StampaPrezzi = 1, StampaDiagramma = 0,
         StampaTavolaCad = 0, SalvaFileDwg = 0;

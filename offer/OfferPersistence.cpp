@@ -693,6 +693,7 @@ bool COffer::LoadSezioniRiga() {
     // The extra controls section's options, so that the next save writes them again.
     if (regolazioneExtra && !load(RegolazioneExtra.get(), {})) ok = false;
     InCaricamento = false;
+    AggiornaSezioniSopra();
     return ok && LoadExtraGiunzioniIspezioni(*cmd, IDOfferRighe);
 }
 

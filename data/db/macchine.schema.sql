@@ -323,3 +323,29 @@ CREATE TABLE "ASHRAE2017" (
     "PLACE"   TEXT,  -- 7 the group the wizard lists first
     "COUNTRY" TEXT   -- 8 the row within its group
 );
+
+-- The holes of one sheet part (CODICELAM), read by column position: 1 row id,
+-- 2 part code, 3 and 4 X and Y of the first hole, 5 pitch (0 no series,
+-- negative the largest pitch allowed), 6 hole size, 7 direction of the series
+-- (0 along X), 8 number of holes, 9 and 10 X and Y of the end of the series,
+-- 11 hole kind (1 circular, 2 four-sided), 12 height of a four-sided hole,
+-- 13 condition (the row applies when it is null, empty or non-zero), 14 and
+-- 15 the X and Y reference codes. Columns 3 to 6, 8 to 10, 12 and 13 are
+-- formulas of the unit's variables.
+CREATE TABLE "FORI PER LAMIERE" (
+    "IDFORO"     INTEGER NOT NULL PRIMARY KEY, -- 1
+    "CODICELAM"  TEXT,     -- 2
+    "X"          TEXT,     -- 3
+    "Y"          TEXT,     -- 4
+    "PASSO"      TEXT,     -- 5
+    "DIMENSIONE" TEXT,     -- 6
+    "DIREZIONE"  INTEGER,  -- 7
+    "NUMERO"     TEXT,     -- 8
+    "XFINE"      TEXT,     -- 9
+    "YFINE"      TEXT,     -- 10
+    "TIPOFORO"   INTEGER,  -- 11
+    "ALTEZZA"    TEXT,     -- 12
+    "CONDIZIONE" TEXT,     -- 13
+    "RIFX"       INTEGER,  -- 14
+    "RIFY"       INTEGER   -- 15
+);

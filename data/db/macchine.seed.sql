@@ -279,3 +279,12 @@ INSERT INTO "ASHRAE2017" ("ID", "NOME", "TDRYS", "TWES", "TDWPS", "TDRYW", "PLAC
     (1, 'Milano', 33.5, 23.5, 22.5, -5.0, 'Italia', 'Milano'),
     (2, 'Roma',   33.5, 22.5, 22.0, -1.0, 'Italia', 'Roma'),
     (3, 'Torino', 32.0, 22.0, 21.5, -6.0, 'Italia', 'Torino');
+
+-- Sheet-part holes: a series of fixing holes along a roof sheet, a single
+-- four-sided cable opening that only a unit with controls gets, and the two
+-- corner holes of a drain-pan sheet.
+INSERT INTO "FORI PER LAMIERE" ("IDFORO", "CODICELAM", "X", "Y", "PASSO", "DIMENSIONE", "DIREZIONE", "NUMERO",
+                                "XFINE", "YFINE", "TIPOFORO", "ALTEZZA", "CONDIZIONE", "RIFX", "RIFY") VALUES
+    (1, 'LAM-COP', '25', '12.5', '-150', '6.5', 0, '', 'L-25', '12.5', 1, NULL, NULL, 1, 1),
+    (2, 'LAM-COP', '100', 'B/2', '0', '80', 0, '1', NULL, NULL, 2, '40', 'REGOLAZIONE>0', 1, 2),
+    (3, 'LAM-BAC', '20', '20', '0', '8', 1, '2', '20', 'B-20', 1, NULL, '', 1, 1);

@@ -253,6 +253,8 @@ public:
         return GetValoreAccessorio(optionId);
     }                                                    // 228
     virtual int GetValoreFlag(int v) const { return v; } // 269
+    // The deck value of a fan section (only zero or non-zero matters); 0 for other kinds.
+    virtual int GetValorePiano() const { return 0; }
 
     // -- Rows of the offers database
     virtual void GetFiltroSql(QString& out) { out.clear(); }                                   // 24
@@ -466,6 +468,7 @@ public:
     std::vector<tempi> TempiOpzioni;
     unsigned char FlussoInverso = 0;
     unsigned char OnTop = 0;
+    bool Sopra = false; // lies on the upper deck (COffer::AggiornaSezioniSopra)
     QString NomeFileGriglia;
     double MinutiTotali = 0;
     double CostoManodopera = 0;

@@ -94,6 +94,10 @@ const OrderedTable kMachinesTables[] = {
     // 2 flow limit, 3 velocity, 4 ratio, 5 application code.
     {"LIMITISERRANDE", "IDLIMITE FLUSSO VELOCITA RAPPORTO APPLICAZIONE"},
     {"ASHRAE2017", "ID NOME TDRYS TWES TDWPS TDRYW PLACE COUNTRY"},
+    // Read by position: 1 id, 2 part code, 7, 11, 14 and 15 small integers, the rest formulas.
+    {"FORI PER LAMIERE",
+     "IDFORO CODICELAM X Y PASSO DIMENSIONE DIREZIONE NUMERO XFINE YFINE TIPOFORO ALTEZZA "
+     "CONDIZIONE RIFX RIFY"},
 };
 
 // Prices-database tables.
