@@ -39,9 +39,10 @@ TEST(OfferSettings, ResetTakesTheEcoDefaultFromTheProfile) {
     for (const Case& c : cases) {
         zantest::ScopedConfigHome home;
         auto profile = profileIn(home);
-        if (c.stored)
+        if (c.stored) {
             ASSERT_TRUE(profile->WriteProfileString(kOptions, QStringLiteral("DefEcodesign"),
                                                     QString::fromLatin1(c.stored)));
+        }
         COffer o(settingsOf(profile));
         EXPECT_EQ(o.ECO, c.eco) << "made, stored " << (c.stored ? c.stored : "(absent)");
         for (bool header : {false, true}) {
