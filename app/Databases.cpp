@@ -107,7 +107,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
         errorText = QStringLiteral("The section catalogue cannot be read: table ") + why;
         return false;
     }
-    COffer offer;
+    COffer offer(info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     offer.TestMode = true; // headless: the price job shows no message boxes
     if (!BuildDemoUnit(offer, 1, 7, &why)) {
         errorText = QStringLiteral("The demo unit cannot be built: ") + why;

@@ -8,10 +8,14 @@
 #include "sections/framework/SectionKinds.h"
 
 #include <QDir>
+#include <utility>
 
 namespace zan {
 
-COffer::COffer() {
+COffer::COffer() : COffer(nullptr) {}
+
+COffer::COffer(std::shared_ptr<const IImpostazioniOfferta> impostazioni)
+    : m_impostazioni(std::move(impostazioni)) {
     InitMacchina(true);
     AltezzaMaxMonoblocco = GetLineaProdotto() == 2 ? 2400 : 2600;
     LarghezzaSogliaModulo = 2250;
@@ -31,7 +35,10 @@ int COffer::InitMacchina(bool resetHeader) {
     COUNTRY = PLACE = -1;
     LoadCondizioniASHRAE();
     ALTITUDINE = 0;
-    ECO = 1;
+    // The ECO default and the current user (who saves, column OPER) come from
+    // the profile values; without them ECO is on and the user stays as it is.
+    ECO = m_impostazioni ? (m_impostazioni->DefEcodesign() != 0 ? 1 : 0) : 1;
+    if (m_impostazioni) NomeUtente = m_impostazioni->UserName();
     GRUPPISEZIONI = jov ? 1 : 0;
     PANNINOXJov = CARPINOXJov = 0;
 

@@ -11,6 +11,7 @@
 #include "airprops/treatment/TreatmentSource.h"
 #include "casing/CasingRecords.h"
 #include "foundation/util/Currency.h"
+#include "offer/OfferSettings.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionList.h"
 #include "sections/framework/SectionRecords.h"
@@ -76,6 +77,13 @@ public:
     virtual ~COffer();
     COffer(const COffer&) = delete;
     COffer& operator=(const COffer&) = delete;
+
+    // ---- Profile values ----------------------------------------------------------
+    // An offer made with the profile values (null: the built-in defaults). A
+    // reset takes the ECO default and the current user from them.
+    explicit COffer(std::shared_ptr<const IImpostazioniOfferta> impostazioni);
+    // The values the offer was made with; null when it has none.
+    const IImpostazioniOfferta* Impostazioni() const { return m_impostazioni.get(); }
 
     // ---- Virtual operations ------------------------------------------------------
     virtual double GetOffsetQuota(int, int, int) { return 0.0; }
@@ -354,7 +362,8 @@ public:
     bool NuovaMacchina = false; // the unit is new and not stored yet
 
 private:
-    CListaSezioni m_sezioni; // the unit's sections, owned
+    std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
+    CListaSezioni m_sezioni;                                    // the unit's sections, owned
     // Drops a section that leaves the list from the extra junction and inspection lists.
     void dimenticaExtra(const CBaseSect* s);
     // What the renumbering (UpdatePosizioniSezioni, UpdateIspezioni) derives

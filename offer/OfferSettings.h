@@ -1,0 +1,52 @@
+#pragma once
+// The profile values the offer reads: the defaults a reset gives the unit,
+// the current user, the release and version of the program, and the export
+// folders. Start-up makes one over the application profile and hands it to
+// each offer; an offer without one keeps its built-in defaults.
+#include <QString>
+#include <memory>
+
+namespace zan {
+
+class Profile;
+
+class IImpostazioniOfferta {
+public:
+    virtual ~IImpostazioniOfferta() = default;
+
+    // Options\DefEcodesign: the default of the unit's ECO flag (1 when absent
+    // or not a number).
+    virtual int DefEcodesign() const = 0;
+    // Options\UserName: the current user (empty when absent).
+    virtual QString UserName() const = 0;
+    // Options\VERSION: the program version number (-1 when absent or not a number).
+    virtual int Version() const = 0;
+    // Options\RELEASE: the release text ("N.A." when absent).
+    virtual QString Release() const = 0;
+    // Path\ExportPath and Path\ExportPathJov: the export folders of the two
+    // product lines, as stored ("EXPORT" and "EXPORT\Jov" when absent).
+    virtual QString ExportPath() const = 0;
+    virtual QString ExportPathJov() const = 0;
+};
+
+// The values read from a profile, at each call (a value written later is seen).
+class CImpostazioniProfilo : public IImpostazioniOfferta {
+public:
+    // A null profile reads every value as absent.
+    explicit CImpostazioniProfilo(std::shared_ptr<const Profile> profile);
+
+    int DefEcodesign() const override;
+    QString UserName() const override;
+    int Version() const override;
+    QString Release() const override;
+    QString ExportPath() const override;
+    QString ExportPathJov() const override;
+
+private:
+    QString testo(const char* section, const char* entry, const QString& defaultValue) const;
+    int numero(const char* section, const char* entry, int defaultValue) const;
+
+    std::shared_ptr<const Profile> profile_;
+};
+
+} // namespace zan
