@@ -59,10 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const bool phrased = zan::crypto::Rc4Md5(key, text, once);
     zanfuzz::check(phrased == !key.isEmpty(), "a pass phrase is taken or refused wrongly");
-    theConfigNumbers.clear();
-    theConfigStrings.clear();
-    thePrintOfferOptions.clear();
-    theMenuItemsToDelete.clear();
-    theSizeDialogHiddenControls.clear();
+    ClearBrandConfiguration();
     return 0;
 }

@@ -22,10 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     // The maps would otherwise grow across inputs.
-    theConfigNumbers.clear();
-    theConfigStrings.clear();
-    thePrintOfferOptions.clear();
-    theMenuItemsToDelete.clear();
-    theSizeDialogHiddenControls.clear();
+    ClearBrandConfiguration();
     return 0;
 }

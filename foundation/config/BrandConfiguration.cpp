@@ -138,6 +138,14 @@ bool DecodeBrandConfigurationText(const QByteArray& bytes, QString& text, BrandC
     return true;
 }
 
+void ClearBrandConfiguration() {
+    theConfigNumbers.clear();
+    theConfigStrings.clear();
+    thePrintOfferOptions.clear();
+    theMenuItemsToDelete.clear();
+    theSizeDialogHiddenControls.clear();
+}
+
 bool ReadBrandConfiguration(const QByteArray& bytes, BrandConfigFailure* failure) {
     QString text;
     if (!DecodeBrandConfigurationText(bytes, text, failure)) return false;

@@ -55,6 +55,9 @@ QString BrandConfigFailureText(BrandConfigFailure failure);
 // and theConfigStrings are emptied first; theConfigNumbers keeps its entries,
 // which the file's keys overwrite.
 bool ReadBrandConfiguration(const QString& path, BrandConfigFailure* failure = nullptr);
+// Empties every map a brand configuration fills (a read keeps the numbers
+// of an earlier one).
+void ClearBrandConfiguration();
 // The same for the bytes of a configuration in memory (e.g. deciphered).
 bool ReadBrandConfiguration(const QByteArray& bytes, BrandConfigFailure* failure = nullptr);
 

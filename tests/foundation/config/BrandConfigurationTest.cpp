@@ -15,13 +15,7 @@ class BrandConfiguration : public ::testing::Test {
 protected:
     void SetUp() override { clearAll(); }
     void TearDown() override { clearAll(); }
-    static void clearAll() {
-        theConfigNumbers.clear();
-        theConfigStrings.clear();
-        thePrintOfferOptions.clear();
-        theMenuItemsToDelete.clear();
-        theSizeDialogHiddenControls.clear();
-    }
+    static void clearAll() { ClearBrandConfiguration(); }
     static bool read(const char* text) { return ReadBrandConfiguration(QByteArray(text)); }
 };
 
