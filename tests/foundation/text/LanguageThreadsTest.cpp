@@ -1,6 +1,7 @@
 // Text look-ups from several threads at once while the table changes.
 #include "foundation/text/Language.h"
 #include "platform/db/Database.h"
+#include "tests/foundation/text/LanguageDb.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,13 +15,8 @@ TEST(LanguageThreads, LookUpsFromTwoThreadsWhileTheTableChangesSeeOneTextOrTheOt
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.path() + QLatin1Char('/');
     zan::db::Database writer;
-    ASSERT_TRUE(writer.open(folder + QStringLiteral("language.mdb"), zan::db::Access::Create));
-    ASSERT_TRUE(writer.execScript(QStringLiteral(
-        "CREATE TABLE LINGUAGGI (IDLANG INTEGER PRIMARY KEY, DESCR TEXT COLLATE NOCASE);"
-        "INSERT INTO LINGUAGGI VALUES (1, 'Italiano');"
-        "CREATE TABLE Italiano (IDGRUPPO INTEGER, IDDESCR INTEGER PRIMARY KEY, DESCR TEXT, DESCR1 TEXT);"
-        "INSERT INTO Italiano VALUES (1, 10, 'Ciao', NULL);")));
-    zan::text::SetArchiveFolder(folder);
+    ASSERT_TRUE(zantest::MakeLanguageDb(
+        writer, folder, QStringLiteral("INSERT INTO Italiano VALUES (1, 10, 'Ciao', NULL);")));
     CLanguage lang;
     ASSERT_TRUE(lang.Open(QStringLiteral("Italiano"), 0));
     // Every look-up asks the database whether it changed.
@@ -57,16 +53,12 @@ TEST(LanguageThreads, AChangeCommittedDuringAReloadIsReadAtTheNextRefresh) {
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.path() + QLatin1Char('/');
     zan::db::Database writer;
-    ASSERT_TRUE(writer.open(folder + QStringLiteral("language.mdb"), zan::db::Access::Create));
-    ASSERT_TRUE(writer.execScript(QStringLiteral(
-        "PRAGMA journal_mode = WAL;"
-        "CREATE TABLE LINGUAGGI (IDLANG INTEGER PRIMARY KEY, DESCR TEXT COLLATE NOCASE);"
-        "INSERT INTO LINGUAGGI VALUES (1, 'Italiano');"
-        "CREATE TABLE Italiano (IDGRUPPO INTEGER, IDDESCR INTEGER PRIMARY KEY, DESCR TEXT, DESCR1 TEXT);"
-        "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 60100) "
-        "INSERT INTO Italiano SELECT 1, i, 'testo ' || i, 'testo lungo ' || i FROM n;"
-        "INSERT INTO Italiano VALUES (1, 10, 'v0', NULL);")));
-    zan::text::SetArchiveFolder(folder);
+    ASSERT_TRUE(zantest::MakeLanguageDb(
+        writer, folder,
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 60100) "
+                       "INSERT INTO Italiano SELECT 1, i, 'testo ' || i, 'testo lungo ' || i FROM n;"
+                       "INSERT INTO Italiano VALUES (1, 10, 'v0', NULL);"),
+        QStringLiteral("PRAGMA journal_mode = WAL;")));
     CLanguage lang;
     ASSERT_TRUE(lang.Open(QStringLiteral("Italiano"), 0));
     // Only the explicit refreshes below read the table again.

@@ -2,6 +2,7 @@
 // id beyond 64 bits read as 0 and gave its text to id 0).
 #include "foundation/text/Language.h"
 #include "platform/db/Database.h"
+#include "tests/foundation/text/LanguageDb.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,16 +15,14 @@ TEST(TextIds, AnIdThatDoesNotFitIsNoId) {
     const QString folder = dir.path() + QLatin1Char('/');
     {
         zan::db::Database db;
-        ASSERT_TRUE(db.open(folder + QStringLiteral("language.mdb"), zan::db::Access::Create));
-        ASSERT_TRUE(db.execScript(QStringLiteral(
-            "CREATE TABLE LINGUAGGI (IDLANG INTEGER PRIMARY KEY, DESCR TEXT COLLATE NOCASE);"
-            "INSERT INTO LINGUAGGI VALUES (1, 'Italiano');"
-            "CREATE TABLE Italiano (IDGRUPPO INTEGER, IDDESCR INTEGER, DESCR TEXT, DESCR1 TEXT);"
-            "INSERT INTO Italiano VALUES (1, 1e19, 'beyond 64 bits', NULL), (1, -1e999, 'infinite', NULL), "
-            "(1, '1e999', 'infinite text', NULL), (1, 4294967296, 'beyond 32 bits', NULL), "
-            "(1, 0, 'zero', NULL), (1, 2147483647, 'last', NULL);")));
+        ASSERT_TRUE(zantest::MakeLanguageDb(
+            db, folder,
+            QStringLiteral("INSERT INTO Italiano VALUES (1, 1e19, 'beyond 64 bits', NULL), (1, -1e999, "
+                           "'infinite', NULL), "
+                           "(1, '1e999', 'infinite text', NULL), (1, 4294967296, 'beyond 32 bits', NULL), "
+                           "(1, 0, 'zero', NULL), (1, 2147483647, 'last', NULL);"),
+            {}, QStringLiteral("INTEGER")));
     }
-    zan::text::SetArchiveFolder(folder);
     CLanguage lang;
     ASSERT_TRUE(lang.Open(QStringLiteral("Italiano"), -1));
     EXPECT_EQ(lang.Text(0), QStringLiteral("zero"));
