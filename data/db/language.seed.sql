@@ -2,7 +2,8 @@
 -- with its Italian and English wording side by side; both text tables are
 -- filled from it. Groups: 1 options, 2 translation editor, 3 offer list,
 -- 4 air treatment and charts, 5 humidifier dialog, 6 section views,
--- 7 section data sheets and reports, 8 price detail and bill of materials.
+-- 7 section data sheets and reports, 8 price detail and bill of materials,
+-- 9 offer transfer file.
 -- "(V1)" and "(V2)" are placeholders the program replaces.
 
 INSERT INTO "LINGUAGGI" ("IDLANG", "DESCR") VALUES (1, 'Italiano'), (2, 'English');
@@ -263,7 +264,16 @@ INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (8, 161024, 'Maniglia per porta', 'Door handle'),
 (8, 161025, 'Vite autoperforante 4,8x19', 'Self-drilling screw 4.8x19'),
 (8, 161026, 'Documentazione tecnica', 'Technical documentation'),
-(8, 161027, 'Manodopera', 'Labour');
+(8, 161027, 'Manodopera', 'Labour'),
+-- offer transfer file: export and import
+(9, 60000, 'Impossibile esportare l''offerta.', 'The offer cannot be exported.'),
+(9, 60020, 'Offerta esportata nel file %s', 'Offer exported to the file %s'),
+(9, 60060, 'Il file non è un file di offerta leggibile.', 'The file is not a readable offer file.'),
+(9, 60070, 'Macchina %d: tabella %s', 'Unit %d: table %s'),
+(9, 60080, 'Importazione offerta', 'Offer import'),
+(9, 60090, 'Offerta importata.', 'Offer imported.'),
+(9, 60120, 'Il file non è stato esportato da Zan Vellit.', 'The file was not exported by Zan Vellit.'),
+(9, 60130, 'Il file non è stato esportato da Zan Jov.', 'The file was not exported by Zan Jov.');
 
 -- The labour phases of the price detail: 154001 + phase index, phases 1 to 20.
 WITH RECURSIVE "N"("K") AS (SELECT 0 UNION ALL SELECT "K" + 1 FROM "N" WHERE "K" < 19)
