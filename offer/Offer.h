@@ -47,7 +47,7 @@ struct cip {
 struct RigheOffertaS {
     QString riferimento;
     int idOfferRighe = -1;
-    int posMacchina = 0;
+    int posMacchina = -1;
 };
 
 // One additional price of the unit.

@@ -334,7 +334,7 @@ CREATE TABLE "ASHRAE2017" (
 -- formulas of the unit's variables.
 CREATE TABLE "FORI PER LAMIERE" (
     "IDFORO"     INTEGER NOT NULL PRIMARY KEY, -- 1
-    "CODICELAM"  TEXT,     -- 2
+    "CODICELAM"  TEXT COLLATE NOCASE, -- 2
     "X"          TEXT,     -- 3
     "Y"          TEXT,     -- 4
     "PASSO"      TEXT,     -- 5

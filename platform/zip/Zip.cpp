@@ -134,6 +134,16 @@ ZipReadResult readArchive(QIODevice* device, qint64 maxEntrySize) {
     if (unzGetCurrentFileInfo64(uf, &info, rawName.data(), uLong(rawName.size()), nullptr, 0, nullptr, 0) !=
         UNZ_OK)
         return failure(ZipError::Corrupt, QStringLiteral("The archive's entry cannot be read"));
+    // The end record's count can lie: a directory header right after this
+    // entry's is a second entry.
+    const ZPOS64_T here = unzGetOffset64(uf);
+    const ZPOS64_T next =
+        here + 46 + ZPOS64_T(info.size_filename) + info.size_file_extra + info.size_file_comment;
+    if (unzSetOffset64(uf, next) == UNZ_OK)
+        return failure(ZipError::EntryCount,
+                       QStringLiteral("The archive's directory holds more entries than it counts"));
+    if (unzGoToFirstFile(uf) != UNZ_OK)
+        return failure(ZipError::Corrupt, QStringLiteral("The archive's entry cannot be read"));
     const QByteArray nameBytes(rawName.data(),
                                qsizetype(std::min<uLong>(info.size_filename, uLong(rawName.size()))));
     QString name;
@@ -350,8 +360,10 @@ bool ZipFile(const QString& archivePath, const QString& filePath, QString* error
         setError(error, QStringLiteral("Cannot read %1: %2").arg(filePath, file.errorString()));
         return false;
     }
-    const QFileInfo fileInfo(filePath);
-    return WriteZipFile(archivePath, fileInfo.fileName(), bytes, error, fileInfo.lastModified());
+    // The bare name is what follows the last separator, a backslash as well as "/".
+    const QString bareName =
+        filePath.mid(std::max(filePath.lastIndexOf(u'/'), filePath.lastIndexOf(u'\\')) + 1);
+    return WriteZipFile(archivePath, bareName, bytes, error, QFileInfo(filePath).lastModified());
 }
 
 ZipReadResult ReadZipBytes(const QByteArray& archive, qint64 maxEntrySize) {

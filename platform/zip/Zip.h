@@ -56,11 +56,13 @@ bool WriteZipFile(const QString& archivePath, const QString& entryName, const QB
                   QString* error = nullptr, const QDateTime& modified = QDateTime());
 
 // Packs the file at `filePath` into a new archive at `archivePath`, under its
-// bare name and dated with its modification time. False when either path is
+// bare name (the part after the last "/" or backslash) and dated with its
+// modification time. False when either path is
 // empty, the file is not readable or the archive cannot be written.
 bool ZipFile(const QString& archivePath, const QString& filePath, QString* error = nullptr);
 
-// Reads an archive that must hold exactly one entry with a bare name.
+// Reads an archive that must hold exactly one entry with a bare name (its
+// directory is checked too, not only the count its end record gives).
 ZipReadResult ReadZipBytes(const QByteArray& archive, qint64 maxEntrySize = kZipDefaultMaxEntrySize);
 ZipReadResult ReadZipFile(const QString& archivePath, qint64 maxEntrySize = kZipDefaultMaxEntrySize);
 

@@ -259,6 +259,17 @@ TEST_F(SheetPartHoles, DemoHolesOfAPartReadInRowOrder) {
     EXPECT_EQ(b.stato, db::ColumnStatus::Ok) << "the last shared column was read";
 }
 
+// Part codes compare without case, as every code of the catalogue does.
+TEST_F(SheetPartHoles, PartCodeIsFoundWhateverItsCase) {
+    for (const char* code : {"LAM-COP", "lam-cop", "Lam-Cop"}) {
+        std::vector<CForiLamieratiAccessor> fori;
+        ASSERT_TRUE(LeggiForiLamiera(db_, QString::fromUtf8(code), fori)) << code;
+        ASSERT_EQ(fori.size(), 2u) << code;
+        EXPECT_EQ(fori[0].id, 1) << code;
+        EXPECT_EQ(fori[1].id, 2) << code;
+    }
+}
+
 TEST_F(SheetPartHoles, CodeIsBoundNotPasted) {
     std::vector<CForiLamieratiAccessor> fori(1);
     for (const char* code : {"LAM-XYZ", "x' OR '1'='1", ""}) {

@@ -7,6 +7,10 @@
 using namespace zan;
 
 TEST(OfferRecords, UnitRowCopiesItsTextWhole) {
+    const RigheOffertaS none;
+    EXPECT_TRUE(none.riferimento.isEmpty());
+    EXPECT_EQ(none.idOfferRighe, -1) << "a new record names no unit row";
+    EXPECT_EQ(none.posMacchina, -1) << "and no position";
     RigheOffertaS src;
     src.riferimento = QString(300, QLatin1Char('r')) + QStringLiteral("end");
     src.idOfferRighe = 12;

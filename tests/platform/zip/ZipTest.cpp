@@ -112,6 +112,14 @@ QByteArray minizipTwoEntries() {
     return zantest::readAll(QFile::decodeName(path));
 }
 
+// An archive whose end record counts fewer entries than its directory holds.
+QByteArray countingOne(QByteArray archive) {
+    const qsizetype end = archive.size() - 22;
+    const QByteArray one = le16(1) + le16(1);
+    archive.replace(end + 8, one.size(), one);
+    return archive;
+}
+
 const char* errorName(ZipError e) {
     switch (e) {
     case ZipError::None:
@@ -214,6 +222,17 @@ TEST(Zip, ZipFilePacksAFileUnderItsBareName) {
     EXPECT_EQ(r.entry.name, QStringLiteral("Offer 12.txp"));
     EXPECT_EQ(r.entry.bytes, QByteArray("rows\n"));
 
+    // A backslash separates as well: a path written the Windows way packs the
+    // part after its last backslash.
+    const QString windowsPath = dir.filePath(QStringLiteral("EXPORT\\Jov\\Rossi1-2-Jov.txp"));
+    ASSERT_TRUE(zantest::writeAll(windowsPath, "jov rows\n"));
+    const QString jovArchive = dir.filePath(QStringLiteral("jov.zip"));
+    ASSERT_TRUE(ZipFile(jovArchive, windowsPath, &error)) << error.toStdString();
+    const ZipReadResult jov = ReadZipFile(jovArchive);
+    ASSERT_TRUE(jov.ok()) << jov.message.toStdString();
+    EXPECT_EQ(jov.entry.name, QStringLiteral("Rossi1-2-Jov.txp"));
+    EXPECT_EQ(jov.entry.bytes, QByteArray("jov rows\n"));
+
     const QString other = dir.filePath(QStringLiteral("other.zip"));
     EXPECT_FALSE(ZipFile(other, dir.filePath(QStringLiteral("missing.txp")), &error));
     EXPECT_FALSE(error.isEmpty());
@@ -276,6 +295,10 @@ TEST(Zip, HostileArchivesAreRefusedWithTheReason) {
         {"two entries (by hand)", buildZip({entry("a.txp"), entry("b.txp")}), ZipError::EntryCount},
         {"two entries (minizip)", minizipTwoEntries(), ZipError::EntryCount},
         {"no entry", buildZip({}), ZipError::EntryCount},
+        {"two entries, the end record counting one", countingOne(buildZip({entry("a.txp"), entry("b.txp")})),
+         ZipError::EntryCount},
+        {"three entries, the end record counting one",
+         countingOne(buildZip({entry("a.txp"), entry("b.txp"), entry("c.txp")})), ZipError::EntryCount},
         {"parent folder", buildZip({entry("../x.txp")}), ZipError::BadName},
         {"sub folder", buildZip({entry("a/b.txp")}), ZipError::BadName},
         {"backslash", buildZip({entry("a\\b.txp")}), ZipError::BadName},
