@@ -13,20 +13,7 @@ namespace {
 
 using namespace datatest;
 const QStringList kOffersDatabases = {QStringLiteral("offerte.mdb"), QStringLiteral("offerteTest.mdb"),
-                                      QStringLiteral("TEMPLATE-Jov.mdb")};
-
-struct Colonna {
-    QString name, type;
-};
-std::vector<Colonna> colonne(const zan::db::Database& db, const QString& table) {
-    std::vector<Colonna> out;
-    zan::db::Statement st =
-        db.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
-    st.bind(1, table);
-    while (st.next())
-        out.push_back({st.toText(1), st.toText(2)});
-    return out;
-}
+                                      QStringLiteral("TEMPLATE-Jov.mdb"), QStringLiteral("offerteDemo.mdb")};
 
 // The columns of kinds other than whole numbers, doubles and plain texts.
 const std::set<std::pair<QString, QString>> kDate = {{"OFFERTE", "DataOfferta"}};
@@ -48,7 +35,7 @@ TEST(OffersSchema, EveryColumnDeclaresOneOfTheSixKinds) {
         for (const QString& table : db.tableNames()) {
             ++tables;
             int memosOfTable = 0;
-            for (const Colonna& c : colonne(db, table)) {
+            for (const DeclaredColumn& c : declaredColumns(db, table)) {
                 EXPECT_TRUE(kinds.contains(c.type)) << table.toStdString() << "." << c.name.toStdString()
                                                     << " is declared \"" << c.type.toStdString() << "\"";
                 if (c.type == QLatin1String("DATE TEXT")) dates.insert({table, c.name});
