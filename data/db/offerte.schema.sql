@@ -1,22 +1,30 @@
 -- Offers database schema: offerte.mdb (offers), TEMPLATE-Jov.mdb (template
--- offers of product line 2) and offerteTest.mdb (regression-test offers)
--- share it.
+-- offers of product line 2), offerteTest.mdb (regression-test offers) and
+-- offerteDemo.mdb (the demo offer) share it.
 --
 -- Rows of several tables are read by column position, so every table keeps
--- its column order; the numbers in the comments are the positions. Types:
--- whole numbers INTEGER, doubles REAL, texts and memos TEXT, dates ISO text
--- ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"), booleans 0/1, money CURRENCY (a
--- decimal number of currency units with at most four decimals; readers round
--- it to ten-thousandths). Autonumber keys never reuse a number
--- (AUTOINCREMENT). Code and key texts compare without case (COLLATE NOCASE).
--- There are no foreign keys: the program removes child rows itself, and the
--- transfer-file import inserts rows under negative keys and renumbers them
--- afterwards.
+-- its column order; the numbers in the comments are the positions.
+--
+-- Every column declares one of six types, which name its kind to a program
+-- that reads the schema (the offer transfer file writes each value by its
+-- column's kind):
+--   INTEGER    whole numbers and 0/1 flags
+--   REAL       doubles
+--   CURRENCY   money: a decimal number of currency units with at most four
+--              decimals; readers round it to ten-thousandths
+--   DATE TEXT  dates, as ISO text ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS")
+--   MEMO TEXT  long texts (the unit row's notes, a glossary item's text)
+--   TEXT       other texts
+-- "DATE TEXT" and "MEMO TEXT" contain "TEXT", so their values keep text
+-- affinity, as a plain TEXT column's do. Autonumber keys never reuse a
+-- number (AUTOINCREMENT). Code and key texts compare without case (COLLATE
+-- NOCASE). There are no foreign keys: the program removes child rows
+-- itself, and the transfer-file import gives the rows new keys.
 
 -- One row per offer.
 CREATE TABLE "OFFERTE" (
     "IDOFFER"        INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "DataOfferta"    TEXT,                  -- 2 date
+    "DataOfferta"    DATE TEXT,             -- 2 offer date
     "CLIENTE"        TEXT COLLATE NOCASE,   -- 3
     "IDCliente"      INTEGER,               -- 4
     "RIFERIMENTO"    TEXT COLLATE NOCASE,   -- 5 customer reference
@@ -58,7 +66,7 @@ CREATE TABLE "OFFERTE_RIGHE" (
     "CONSEGNA"               TEXT, -- 6
     "PAGAMENTO"              TEXT, -- 7
     "GARANZIA"               TEXT, -- 8
-    "NOTE"                   TEXT, -- 9
+    "NOTE"                   MEMO TEXT, -- 9 notes
     "IDValuta"               INTEGER, -- 10
     "cambio"                 REAL, -- 11
     "Portata"                INTEGER, -- 12
@@ -202,12 +210,12 @@ CREATE INDEX "SEZIONE_ACCESSORI_IDOfferRighe" ON "SEZIONE_ACCESSORI" ("IDOfferRi
 -- The priced glossary items of a unit row (IDSEZOFFERTA holds the unit row key).
 CREATE TABLE "OFFERTE GLOSSARIO" (
     "IDGLOSSARIO"  INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDSEZOFFERTA" INTEGER,  -- 2
-    "DESCR"        TEXT,     -- 3
-    "PREZZO"       CURRENCY, -- 4 (cents kept: the price of a glossary item)
-    "GLOSSARIO"    TEXT,     -- 5 memo
-    "SCONTO"       INTEGER,  -- 6
-    "NUMERO"       INTEGER   -- 7
+    "IDSEZOFFERTA" INTEGER,   -- 2
+    "DESCR"        TEXT,      -- 3
+    "PREZZO"       CURRENCY,  -- 4 (cents kept: the price of a glossary item)
+    "GLOSSARIO"    MEMO TEXT, -- 5
+    "SCONTO"       INTEGER,   -- 6
+    "NUMERO"       INTEGER    -- 7
 );
 CREATE INDEX "OFFERTE GLOSSARIO_IDSEZOFFERTA" ON "OFFERTE GLOSSARIO" ("IDSEZOFFERTA");
 

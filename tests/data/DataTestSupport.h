@@ -1,13 +1,14 @@
 #pragma once
 // Helpers of the demo-database tests: the staged archive folder, the
-// columns of a table in their order and their comparison with the order the
-// rows are read by.
+// columns of a table in their order (with their declared types) and their
+// comparison with the order the rows are read by.
 #include "platform/db/Database.h"
 #include "tests/support/TestSupport.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace datatest {
 
@@ -19,6 +20,21 @@ inline QStringList columnsOf(const QString& dbFile, const QString& table) {
     zan::db::Database db;
     if (!db.open(archive(dbFile))) return {};
     return db.columnNames(table);
+}
+
+// A column as the schema declares it.
+struct DeclaredColumn {
+    QString name, type;
+    bool key = false; // part of the primary key
+};
+inline std::vector<DeclaredColumn> declaredColumns(const zan::db::Database& db, const QString& table) {
+    std::vector<DeclaredColumn> out;
+    zan::db::Statement st =
+        db.prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
+    st.bind(1, table);
+    while (st.next())
+        out.push_back({st.toText(1), st.toText(2), st.toInt(3) != 0});
+    return out;
 }
 
 inline ::testing::AssertionResult sameColumns(const QStringList& actual, const QStringList& expected) {

@@ -345,4 +345,55 @@ inline constexpr const Type* RigaTipo(TipoSezione tipo) {
     return nullptr;
 }
 
+// ---- The demo offer (offerteDemo.mdb, data/db/offerteDemo.seed.sql) ----
+
+namespace offerta {
+
+// The offer and its two unit rows. The first is the demo unit of size
+// kTaglio050 with seven sections (BuildDemoUnit), its coil's fins at a
+// quantity of 2.5; the second has a section of every other kind with a
+// table and no mixing box.
+inline constexpr int kIdOfferta = 7;
+inline constexpr int kRiga1 = 57, kRiga2 = 58;
+inline constexpr short kAnno = 2019, kProgr = 42;
+inline constexpr std::string_view kCliente = "L'unità, sala 2";
+inline constexpr int kTaglioRiga1 = kTaglio050, kSezioniRiga1 = 7;
+inline constexpr double kQuantitaAlette = 2.5;
+// The first section row key of each unit (the keys of a unit follow in
+// position order).
+inline constexpr int kPrimaSezioneRiga1 = 301, kPrimaSezioneRiga2 = 311;
+
+// Rows of each table of the transfer file per unit row, in the file's table
+// order, with the column that holds the unit row key.
+struct Righe {
+    std::string_view table;
+    std::string_view unitKey;
+    int riga1, riga2;
+};
+inline constexpr std::array<Righe, 21> kRighe = {{
+    {"OFFERTE_RIGHE", "IDOFFERRIGHE", 1, 1},
+    {"OFFERTA_SEZIONI", "IDOFFERRIGHE", 7, 15},
+    {"EXTRA_GIUNZIONI", "idofferrighe", 0, 1},
+    {"EXTRA_ISPEZIONI", "IDOFFERRIGHE", 0, 1},
+    {"EXTRA_PREZZI", "IDOFFERTA", 2, 1},
+    {"OFFERTE GLOSSARIO", "IDSEZOFFERTA", 2, 1},
+    {"SEZIONE_ACCESSORI", "IDOFFERRIGHE", 8, 2},
+    {"SEZIONE_BATTELETTRICA", "IDOFFER", 0, 1},
+    {"SEZIONE_BATTERIE", "IDOFFER", 1, 2},
+    {"SEZIONE_BATTERIECOND", "IDOFFER", 0, 1},
+    {"SEZIONE_BATTERIEEVAP", "IDOFFER", 0, 1},
+    {"SEZIONE_CAMEREMISCELA", "IDOFFERRIGHE", 1, 0},
+    {"SEZIONE_MULTIZONA", "IDOFFERRIGHE", 0, 1},
+    {"SEZIONE_RECUP_ROTATIVO", "IDOFFER", 0, 1},
+    {"SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", 0, 1},
+    {"SEZIONE_UMIDVAPORE", "IDOFFER", 0, 1},
+    {"SEZIONE_VENTILATORI", "IDOFFERRIGHE", 1, 1},
+    {"SEZIONE_BATTERIERECUPERO", "IDOFFER", 0, 1},
+    {"SEZIONE_PLENUM", "IDOFFERRIGHE", 1, 1},
+    {"OFFERTE_REGOLAZIONE", "IDOFFERRIGHE", 2, 0},
+    {"SEZIONE_RECRIGENERATIVO", "IDOFFER", 0, 1},
+}};
+
+} // namespace offerta
+
 } // namespace zantest::demo
