@@ -13,11 +13,11 @@
 #include "platform/ui/Notifier.h"
 #include "platform/zip/Zip.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -194,17 +194,6 @@ QString letterale(const Blocco* b, qint64 idValue, const QString& colonna) {
 
 // ---- The fixture -----------------------------------------------------------------------
 
-// The offers schema with its dates and memos declared by kind.
-QString schemaConTipi() {
-    QString s =
-        QString::fromUtf8(zantest::readAll(zantest::source(QStringLiteral("data/db/offerte.schema.sql"))));
-    s.replace(QRegularExpression(QStringLiteral("(\"DataOfferta\"\\s+)TEXT")),
-              QStringLiteral("\\1DATE TEXT"));
-    s.replace(QRegularExpression(QStringLiteral("(\"NOTE\"\\s+)TEXT")), QStringLiteral("\\1MEMO TEXT"));
-    s.replace(QRegularExpression(QStringLiteral("(\"GLOSSARIO\"\\s+)TEXT")), QStringLiteral("\\1MEMO TEXT"));
-    return s;
-}
-
 // Offer 7 with units 57 and 58 (the second without a mixing box), and
 // offer 8 with unit 90 that must stay out of offer 7's file. Rows go in out
 // of their key order where an index would walk them differently.
@@ -298,12 +287,24 @@ protected:
         {
             db::Database db;
             ASSERT_TRUE(db.open(database_, db::Access::Create));
-            ASSERT_TRUE(db.execScript(schemaConTipi())) << db.lastError().message.toStdString();
+            ASSERT_TRUE(db.execScript(QString::fromUtf8(
+                zantest::readAll(zantest::source(QStringLiteral("data/db/offerte.schema.sql"))))));
             ASSERT_TRUE(db.execScript(QString::fromUtf8(kRighe))) << db.lastError().message.toStdString();
             ASSERT_TRUE(db.exec(
                 QStringLiteral("UPDATE \"OFFERTE GLOSSARIO\" SET GLOSSARIO = ? WHERE IDGLOSSARIO = 504"),
                 {memoLungo()}));
         }
+        apri();
+    }
+    // Offers database: a copy of the demo offer's.
+    void usaDemo() {
+        chiudi();
+        database_ = path(QStringLiteral("offerte%1.mdb").arg(++numero_));
+        ASSERT_TRUE(QFile::copy(zantest::stage(QStringLiteral("archivi/offerteDemo.mdb")), database_));
+        ASSERT_TRUE(QFile::setPermissions(database_, QFile::ReadOwner | QFile::WriteOwner));
+        apri();
+    }
+    void apri() {
         ds_ = std::make_unique<CDataSource>(QStringLiteral("dsOfferteExport"), QStringLiteral("offerte.mdb"),
                                             db::Access::ReadWrite);
         offerte_ = std::make_unique<CDBOfferte>();
@@ -727,4 +728,48 @@ TEST_F(Export, AChildTableTheDatabaseLacksIsLeftOut) {
     ASSERT_EQ(f.unita.size(), 2u);
     EXPECT_FALSE(f.unita[0].blocco(QStringLiteral("SEZIONE_VENTILATORI")));
     EXPECT_TRUE(f.unita[0].blocco(QStringLiteral("OFFERTE_REGOLAZIONE")));
+}
+
+// The demo offer: its file byte for byte, the same as the one entry of its
+// archive, and the rows of each table per unit as the demo names them.
+TEST_F(Export, DemoOfferMatchesItsGoldenFile) {
+    namespace offerta = zantest::demo::offerta;
+    usaDemo();
+    offer_->IDOffer = offerta::kIdOfferta;
+    offer_->ANNO = offerta::kAnno;
+    offer_->PROGR = offerta::kProgr;
+    const QString file = path(QStringLiteral("EXPORT/Anna2019-42-Vellit.txp"));
+    ASSERT_TRUE(offer_->EsportaOfferta(file));
+    const QByteArray byte = zantest::readAll(file);
+    EXPECT_TRUE(zantest::matchesGolden(byte, QStringLiteral("tests/offer/golden/demo_offer.txp")));
+
+    FileLetto f;
+    ASSERT_TRUE(leggiFile(byte, f));
+    EXPECT_EQ(chiavi(&f.offerta), (std::vector<qint64>{offerta::kIdOfferta}));
+    ASSERT_EQ(f.unita.size(), 2u);
+    EXPECT_EQ(f.unita[0].macchina, offerta::kRiga1);
+    EXPECT_EQ(f.unita[1].macchina, offerta::kRiga2);
+    for (const auto& r : offerta::kRighe) {
+        const QString tabella = QString::fromUtf8(r.table.data(), qsizetype(r.table.size()));
+        SCOPED_TRACE(r.table);
+        for (int u : {0, 1}) {
+            const int attese = u == 0 ? r.riga1 : r.riga2;
+            const Blocco* b = f.unita[u].blocco(tabella);
+            if (attese == 0) {
+                EXPECT_FALSE(b) << "unit " << f.unita[u].macchina;
+            } else {
+                ASSERT_TRUE(b) << "unit " << f.unita[u].macchina;
+                EXPECT_EQ(b->conteggio, attese);
+                EXPECT_EQ(b->righe.size(), std::size_t(attese));
+            }
+        }
+    }
+
+    notes_->clear();
+    ASSERT_TRUE(offer_->EsportaOfferta(file, {}, false));
+    EXPECT_EQ(cartella(), QStringList{QStringLiteral("Anna2019-42-Vellit.zip")});
+    const ZipReadResult zip = ReadZipFile(path(QStringLiteral("EXPORT/Anna2019-42-Vellit.zip")));
+    ASSERT_TRUE(zip.ok()) << zip.message.toStdString();
+    EXPECT_EQ(zip.entry.name, QStringLiteral("Anna2019-42-Vellit.txp"));
+    EXPECT_TRUE(zantest::matchesGolden(zip.entry.bytes, QStringLiteral("tests/offer/golden/demo_offer.txp")));
 }
