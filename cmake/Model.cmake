@@ -44,5 +44,6 @@ if(ZAN_MODEL_SOURCES)
   set_target_properties(zan_model PROPERTIES AUTOMOC ON)
   target_precompile_headers(zan_model PRIVATE <QtCore/QString> <QtCore/QList> <QtCore/QMap> <vector> <string>)
   target_link_libraries(zan_model PUBLIC Qt6::Core zan_foundation_db zan_foundation_util zan_foundation_text
-                        zan_foundation_config zan_airprops_gas zan_airprops_formula zan_platform_db zan_platform_profile zan_platform_ui)
+                        zan_foundation_config zan_airprops_gas zan_airprops_formula zan_platform_db zan_platform_fileio zan_platform_profile zan_platform_ui
+                        zan_platform_zip)
 endif()

@@ -11,6 +11,7 @@
 #include "airprops/treatment/TreatmentSource.h"
 #include "casing/CasingRecords.h"
 #include "foundation/util/Currency.h"
+#include "offer/OfferExport.h"
 #include "offer/OfferSettings.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionList.h"
@@ -275,6 +276,30 @@ public:
     bool DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe);
     bool DeleteMacchina();
     bool CopyMacchina();
+
+    // ---- Offer transfer file: export ------------------------------------------------
+    // The path of the offer's transfer file (offer/OfferExport.cpp): the export
+    // folder of the product line (Path\ExportPathJov in line 2, else
+    // Path\ExportPath; "\" taken as "/", a relative folder taken from the
+    // current directory, so the path is absolute) and the name user + ANNO +
+    // "-" + PROGR + "-Vellit.txp" (line 1), "-Jov.txp" (line 2) or ".txp",
+    // made a file name by CleanNomeFile. Stores the name without ".txp" in
+    // NomeFileEsportazione.
+    QString GetFileEsportazione();
+    // The transfer file's base name of the last GetFileEsportazione; the
+    // cloud code names the archive with it.
+    QString NomeFileEsportazione;
+    // Writes the transfer file of the offer (IDOffer, read on GetConnessione())
+    // to `path` through a temporary file renamed into place on success: a
+    // failure or a cancel leaves no partial file and an older file as it was.
+    // Interactive, success is told with text 60020 and the path. Not
+    // interactive, the file goes instead into the archive
+    // PercorsoArchivioEsportazione(path) as its one entry under its bare
+    // name, and no file is left at `path`. A failure (the folder missing, no
+    // unit row or offer row, a database or write error) is told with text
+    // 60000; a cancel through `progress` is not told. True on success.
+    bool EsportaOfferta(const QString& path, const ProgressoEsportazione& progress = {},
+                        bool interactive = true, bool* cancelled = nullptr);
 
     // ---- IFormulaOffer ---------------------------------------------------------------
     IFormulaSection* FormulaSezioneSuccessiva(int p, int n) override;
