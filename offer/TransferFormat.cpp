@@ -141,7 +141,11 @@ QString Letterale(TipoColonna tipo, const QVariant& valore, bool negato) {
     switch (tipo) {
     case TipoColonna::Intero:
         if (!IsNumeroIntero(valore)) break;
-        return LetteraleIntero(negato ? -valore.toLongLong() : valore.toLongLong());
+        // The smallest whole number has no negation: it goes as it is (a
+        // link key that low names no row, and the reader refuses it).
+        if (negato && valore.toLongLong() != std::numeric_limits<qint64>::min())
+            return LetteraleIntero(-valore.toLongLong());
+        return LetteraleIntero(valore.toLongLong());
     case TipoColonna::Reale:
         if (!IsNumero(valore)) break;
         return LetteraleReale(negato ? -valore.toDouble() : valore.toDouble());
@@ -150,7 +154,7 @@ QString Letterale(TipoColonna tipo, const QVariant& valore, bool negato) {
         const double d = valore.toDouble() * 10000.0;
         if (!std::isfinite(d) || std::fabs(d) > 9.2e18) break;
         const qint64 v = IsNumeroIntero(valore) ? valore.toLongLong() * 10000 : qint64(std::llround(d));
-        return LetteraleValuta(negato ? -v : v);
+        return LetteraleValuta(negato && v != std::numeric_limits<qint64>::min() ? -v : v);
     }
     case TipoColonna::Data: {
         const QString t = valore.toString();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace zan;
 using namespace zan::txp;
@@ -32,6 +33,7 @@ TEST(TransferFormatTest, WrittenLiterals) {
         {TipoColonna::Intero, QVariant(qint64(57)), false, "57"},
         {TipoColonna::Intero, QVariant(qint64(57)), true, "-57"},
         {TipoColonna::Intero, QVariant(), false, "NULL"},
+        {TipoColonna::Intero, QVariant(std::numeric_limits<qint64>::min()), true, "-9223372036854775808"},
         {TipoColonna::Reale, QVariant(0.1), false, "0.1"},
         {TipoColonna::Reale, QVariant(0.1234567890123), false, "0.1234567890123"},
         {TipoColonna::Reale, QVariant(1e-7), false, "0.0000001"},
