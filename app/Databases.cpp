@@ -3,6 +3,7 @@
 #include "app/AppInfo.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
@@ -98,6 +99,31 @@ void CloseApplicationDatabases() {
     dsOfferteTest.Close();
 }
 
+namespace {
+
+// The design conditions of the demo unit and the mixed air entering its
+// treatments (the outdoor air when no mixing box or heat recovery mixes it).
+void PrintDesignConditions(COffer& offer, QTextStream& out) {
+    offer.CalcTrattamenti();
+    auto aria = [&](const char* nome, double t, double ur, double q) {
+        out << "  " << nome << " " << FormatNumber(t, 1) << " C, " << FormatNumber(ur, 1) << " %, "
+            << FormatNumber(q, 0) << " m3/h\n";
+    };
+    out << "Design conditions ("
+        << (offer.LocalitaAshrae.isEmpty() ? QStringLiteral("no ASHRAE place") : offer.LocalitaAshrae)
+        << ", summer dry bulb " << FormatNumber(offer.TEMPDRYSUM, 1) << " C)\n";
+    out << " winter\n";
+    aria("outdoor     ", offer.TEMPINVESTERNA, offer.UMINVESTERNA, offer.PORTINVESTERNA);
+    aria("recirculated", offer.TEMPINVRICIR, offer.UMINVRICIR, offer.PORTINVRICIR);
+    aria("mixed       ", offer.TEMPINVMISCELA, offer.UMINVMISCELA, offer.PORTINVMISCELA);
+    out << " summer\n";
+    aria("outdoor     ", offer.TEMPESTESTERNA, offer.UMESTESTERNA, offer.PORTESTESTERNA);
+    aria("recirculated", offer.TEMPESTRICIR, offer.UMESTRICIR, offer.PORTESTRICIR);
+    aria("mixed       ", offer.TEMPESTMISCELA, offer.UMESTMISCELA, offer.PORTESTMISCELA);
+}
+
+} // namespace
+
 bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText) {
     const bool jov = info.productLine == 2;
     SetLineaProdotto(info.productLine);
@@ -115,6 +141,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     }
     out << "Demo unit\n";
     PrintDemoFigure(offer, ComputeDemoFigure(offer), out);
+    PrintDesignConditions(offer, out);
     out.flush();
     return true;
 }
