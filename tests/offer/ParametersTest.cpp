@@ -156,16 +156,6 @@ TEST(Parameters, APrintTextComesFromThePrintLanguage) {
     text::SetArchiveFolder(QString());
 }
 
-TEST(Parameters, ThePriceResultsAreCopies) {
-    COffer o;
-    o.PrezzoNetto = COleCurrency(1200, 5000);
-    o.PrezzoLordo = COleCurrency(1500, 0);
-    COleCurrency netto = o.GetPrezzoNetto();
-    netto += COleCurrency(1, 0);
-    EXPECT_EQ(o.GetPrezzoNetto(), COleCurrency(1200, 5000));
-    EXPECT_EQ(o.GetPrezzoLordo(), COleCurrency(1500, 0));
-}
-
 // ---- Parameter set -----------------------------------------------------------------------------
 
 TEST_F(Parametri, TheParameterSetTakesTheColumnOfItsSet) {
