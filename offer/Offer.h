@@ -340,9 +340,6 @@ public:
     void FillPuntiDiagramma() override;
     std::shared_ptr<const PuntiDiagramma> GetPuntiDiagramma() const override { return PuntiGrafico; }
 
-    // Reads a calculation parameter by name; -1 when there is none. Unset, no
-    // parameter is known.
-    std::function<double(const QString&)> LeggiParametro;
     // The machines database of the ASHRAE table (null: the application's
     // machines database of the first product line).
     const db::Database* DatabaseAshrae = nullptr;
@@ -364,6 +361,50 @@ public:
     // outdoor and recirculation ones (the run-around coil reads the last).
     double TEMPINVRICIR2 = 0, TEMPESTESTERNA2 = 0, TEMPESTRICIR2 = 0;
     QString LocalitaAshrae; // display text of the ASHRAE place
+
+    // ---- Calculation parameters and section groups (OfferParameters.cpp) -------
+    // The company id of a product line (-1 the current one): "135" for line
+    // 2, "72" for any other; stored with every new offer.
+    static QString GetIdCompany(int line = -1);
+    // A named number of the brand configuration (GetConfigNumber); -1 when
+    // it has none.
+    static double GetParametro(const QString& name);
+    // Fills ParametriCalcolo from [SET PARAMETRI] of the catalogue's machines
+    // database, one value a row in IDPAR order: the first set's column when
+    // SETPARAMETRI is 1, else the second's (a null value is -1, no
+    // parameter). 0; on a failed read the negative code, with the error
+    // records shown and the list empty.
+    int LoadSetParametri();
+    // Moltiplicatore from MOLTIPLICATORI of the prices database: the row of
+    // IDMacchina (up to 9, 10 to 16, 17 on) and the surcharges of the
+    // materials, the insulation and the series with its panel thickness; -1
+    // when it cannot be determined (no machine, no table, row or value).
+    void LoadMoltiplicatore();
+    // Joins the section S and the sections that follow it (or precede it,
+    // for a section on the upper deck of a unit that is not stacked) into
+    // the first group of GRUPPI for S's type whose members they match, a
+    // zero-length empty plenum passed over: their group fields, shares and,
+    // on S, the group's total length. The number of places walked to the
+    // last member; -1 when no group applies (GRUPPISEZIONI clear, no row
+    // matches, S's condition fails, the table cannot be read).
+    int LoadGruppiSezioni(CBaseSect* section);
+    // The shares of a section at a place of its group (0 the starting
+    // section) from the first GRUPPI_DETTAGLIO row of its group and place
+    // whose condition is empty or holds; all 0 without such a row. Nothing
+    // for no section or a negative place.
+    void LoadDettaglioGruppo(CBaseSect* section, int posizione);
+    // Clears every section's group fields, then joins the groups of the
+    // sections in unit order, each section not yet in a group trying its own
+    // (what the main window does when it makes or rechecks a unit's sections).
+    void CaricaGruppiSezioni();
+    // The unit's main values (DimensioniRiferimento), and which of them
+    // changed since (DimensioniModificate).
+    void StoreDimensioniRiferimento();
+    void CheckDimensioniModificate();
+    COleCurrency GetPrezzoNetto() const { return PrezzoNetto; }
+    COleCurrency GetPrezzoLordo() const { return PrezzoLordo; }
+    // A text of the print language.
+    static QString GetTestoStampa(int id);
 
     // ---- Fields -------------------------------------------------------------------
     // Identity, links, flags
@@ -461,7 +502,6 @@ public:
     short NMACCHINE = 1;
     double Sconto = 0, Moltiplicatore = 1.0;
     bool ModoTemplate = false;
-    int IdCompany = 1;
     QString NomeUtente; // the user who saves (column OPER)
 
     // Casing options

@@ -505,35 +505,62 @@ bool COffer::LoadRigheOfferta(int idOffer) {
 bool COffer::LoadRigaOfferta(int idOfferRighe) {
     CDBCmdBase* cmd = GetConnessione();
     RemoveAllSezioni();
+    SetCondizioniProgettoDefault();
     if (!cmd ||
         !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idOfferRighe}))
         return false;
+    bool ok = true;
     if (!cmd->HasRow()) {
+        // The unit's parameters are still loaded below; the load fails.
         MessageBox(QStringLiteral("Problemi nel caricamento dell'offerta"));
-        return false;
-    }
-    // A template unit keeps the texts of the offer it is loaded into.
-    StoredRow row(cmd->Rows());
-    if (!OfferRows::riga().load(*this, row, ModoTemplate ? 0u : unsigned(OfferRows::kLetturaOfferta))) {
-        fuoriScala(QStringLiteral("OFFERTE_RIGHE"), row.failedColumn(), row.failedValue(), idOfferRighe);
-        return false;
-    }
-    PressioneAria = 101325.0 * std::pow(288.15 / (288.15 - 0.0065 * ALTITUDINE), -5.25588);
-    VelgasRip = (Alt1Rip > 0 && Base1Rip > 0) ? Portatarip / (double(Alt1Rip) * Base1Rip / 1e6) / 3600.0 : 0;
-    IDOfferRighe = idOfferRighe;
+        ok = false;
+    } else {
+        // A template unit keeps the texts of the offer it is loaded into.
+        StoredRow row(cmd->Rows());
+        if (!OfferRows::riga().load(*this, row, ModoTemplate ? 0u : unsigned(OfferRows::kLetturaOfferta))) {
+            fuoriScala(QStringLiteral("OFFERTE_RIGHE"), row.failedColumn(), row.failedValue(), idOfferRighe);
+            return false;
+        }
+        PressioneAria = 101325.0 * std::pow(288.15 / (288.15 - 0.0065 * ALTITUDINE), -5.25588);
+        VelgasRip =
+            (Alt1Rip > 0 && Base1Rip > 0) ? Portatarip / (double(Alt1Rip) * Base1Rip / 1e6) / 3600.0 : 0;
+        IDOfferRighe = idOfferRighe;
+        // A row without design conditions takes the defaults of the loaded
+        // unit, with both summer flows at its air flow.
+        if (row.isNull("TEMPESTESTERNA")) {
+            SetCondizioniProgettoDefault();
+            CALCOLOPOST2 = 0;
+            CALCOLOREC = 1;
+            CALCOLOPOST = 1;
+            VERIFICAPOST = 0;
+            VERIFICAFREDDA = 0;
+            PORTESTESTERNA = PORTESTRICIR = Portata;
+            TLINFREDDAVER = TLINCALDAVER = 45;
+        }
+        // Without a stored place the configured one.
+        if (row.isNull("TEMPDRYSUM") || COUNTRY == -1 || PLACE == -1 || TEMPDRYSUM == -99)
+            LoadCondizioniASHRAE();
 
-    LunghezzaMaxModulo = LarghezzaSogliaModulo < GetBase(99) + GetSpessorePareti(-1)
-                             ? LunghezzaMaxModuloLargo
-                             : LunghezzaMaxModuloStretto;
-    // A template unit carries no additional prices or glossary items; the
-    // lists of a unit loaded before are not this unit's.
-    if (ModoTemplate) {
-        PrezziExtra.clear();
-        VociGlossario.clear();
+        LunghezzaMaxModulo = LarghezzaSogliaModulo < GetBase(99) + GetSpessorePareti(-1)
+                                 ? LunghezzaMaxModuloLargo
+                                 : LunghezzaMaxModuloStretto;
+        // A template unit carries no additional prices or glossary items; the
+        // lists of a unit loaded before are not this unit's.
+        if (ModoTemplate) {
+            PrezziExtra.clear();
+            VociGlossario.clear();
+        }
+        ok = ModoTemplate ? true : loadExtra(*cmd, idOfferRighe);
     }
-    bool ok = ModoTemplate ? true : loadExtra(*cmd, idOfferRighe);
     if (!loadRegolazione(idOfferRighe)) return false;
     SetLimitiModuli(TIPOTRASPORTO);
+    LoadMoltiplicatore();
+    if (LoadSetParametri() < 0) {
+        ParametriCalcolo.clear();
+        MessageBox(QStringLiteral("Problemi nel caricamento dei parametri dell'offerta."));
+    }
+    StoreDimensioniRiferimento();
+    CheckDimensioniModificate();
     return ok;
 }
 
@@ -693,8 +720,13 @@ bool COffer::LoadSezioniRiga() {
     // The extra controls section's options, so that the next save writes them again.
     if (regolazioneExtra && !load(RegolazioneExtra.get(), {})) ok = false;
     InCaricamento = false;
+    // Then the extra junctions and inspections, the upper-deck flags and the
+    // section groups: the group search walks an upper-deck section's group
+    // backwards, so it reads the flags.
+    if (!LoadExtraGiunzioniIspezioni(*cmd, IDOfferRighe)) ok = false;
     AggiornaSezioniSopra();
-    return ok && LoadExtraGiunzioniIspezioni(*cmd, IDOfferRighe);
+    CaricaGruppiSezioni();
+    return ok;
 }
 
 bool COffer::LoadExtraGiunzioniIspezioni(CDBCmdBase& cmd, int idOfferRighe) {

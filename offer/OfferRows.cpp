@@ -50,18 +50,15 @@ bool senzaEstate(Valore& v) {
     return v.row().isNull("TEMPDRYSUM");
 }
 // The winter and summer calculation inputs: read only when TEMPESTESTERNA
-// is stored; without it some take the defaults of a new unit.
+// is stored; without it the unit-row load gives them their defaults.
 bool senzaClima(Valore& v) {
     return v.row().isNull("TEMPESTESTERNA");
 }
-template <auto M> Colonna clima(const char* nome, std::function<void(COffer&)> senza = {}) {
+template <auto M> Colonna clima(const char* nome) {
     Colonna c = campo<COffer, M>(nome);
-    c.load = [senza](COffer& o, Valore& v) {
+    c.load = [](COffer& o, Valore& v) {
         using F = std::remove_cvref_t<decltype(o.*M)>;
-        if (!senzaClima(v))
-            o.*M = v.as<F>(F{});
-        else if (senza)
-            senza(o);
+        if (!senzaClima(v)) o.*M = v.as<F>(F{});
     };
     return c;
 }
@@ -94,8 +91,11 @@ RowTable<COffer> OfferRows::creaTestata() {
     // Every save stores version 2 of the offer row.
     c.push_back({"VERSIONE", [](const COffer&) { return QVariant(2); },
                  [](COffer& o, Valore& v) { o.VERSIONE = v.as<short>(0); }});
-    c.push_back(ZAN_CAMPO("IDCOMPANY", IdCompany, R::kSoloCreazione));
-    c.back().load = {}; // the company comes from the settings
+    // The company of the product line the offer is made in.
+    c.push_back({"IDCOMPANY",
+                 [](const COffer&) { return QVariant(COffer::GetIdCompany(-1).toInt()); },
+                 {},
+                 R::kSoloCreazione});
     c.push_back(ZAN_CAMPO("ANNO", ANNO, R::kAggiornamento, R::kLetturaCompleta));
     c.back().load = [](COffer& o, Valore& v) { o.ANNO = v.as<short>(-1); };
     c.push_back(testo<&COffer::CLIENTE>("CLIENTE", 80, R::kAggiornamento, R::kLetturaCompleta));
@@ -185,8 +185,8 @@ RowTable<COffer> OfferRows::creaRiga() {
     c.push_back(ZAN_CAMPO("Viteria", Viteria));
     c.push_back(ZAN_CAMPO("Tamponamenti", Tamponamenti));
     c.push_back(ZAN_CAMPO("Serie", Serie));
-    c.push_back(ZAN_CAMPO("Moltiplicatore", Moltiplicatore));
-    c.back().load = [](COffer& o, Valore& v) { o.Moltiplicatore = v.isNull() ? 1.0 : v.as<double>(); };
+    // Written for the lists; the load computes the multiplier again.
+    c.push_back(solo(ZAN_CAMPO("Moltiplicatore", Moltiplicatore)));
     c.push_back(testo<&COffer::TRASPORTO>("TRASPORTO", 80, 0, R::kLetturaOfferta));
     c.push_back(ZAN_CAMPO("Velgas", Velgas));
     c.push_back(ZAN_CAMPO("VanoTecnico", VanoTecnico));
@@ -228,33 +228,38 @@ RowTable<COffer> OfferRows::creaRiga() {
             o.ESECVANOTECNICO = e;
     };
     c.push_back(conDefault<&COffer::TIPOTRASPORTO>("TIPOTRASPORTO", positivo, 1));
+    // Adjustable feet only up to the catalogue's largest net width.
     c.push_back(ZAN_CAMPO("PIEDINIREG", PIEDINIREG));
-    c.back().load = [](COffer& o, Valore& v) { o.PIEDINIREG = (!v.isNull() && v.as<int>(0) != 0) ? 1 : 0; };
+    c.back().load = [](COffer& o, Valore& v) {
+        o.PIEDINIREG = (!v.isNull() && v.as<int>(0) != 0) ? 1 : 0;
+        const CCatalogoSezioni& catalogo = theCatalogoSezioni();
+        if (catalogo.IsCaricato() && v.row().number<short>("Base1") > catalogo.GetLarghezzaMaxPiedini())
+            o.PIEDINIREG = 0;
+    };
     // The design conditions and calculation switches.
-    auto portata = [](double COffer::*m) { return [m](COffer& o) { o.*m = o.Portata; }; };
     c.push_back(clima<&COffer::TEMPESTESTERNA>("TEMPESTESTERNA"));
     c.push_back(clima<&COffer::UMESTESTERNA>("UMESTESTERNA"));
-    c.push_back(clima<&COffer::PORTESTESTERNA>("PORTESTESTERNA", portata(&COffer::PORTESTESTERNA)));
+    c.push_back(clima<&COffer::PORTESTESTERNA>("PORTESTESTERNA"));
     c.push_back(clima<&COffer::TEMPESTRICIR>("TEMPESTRICIR"));
     c.push_back(clima<&COffer::UMESTRICIR>("UMESTRICIR"));
-    c.push_back(clima<&COffer::PORTESTRICIR>("PORTESTRICIR", portata(&COffer::PORTESTRICIR)));
+    c.push_back(clima<&COffer::PORTESTRICIR>("PORTESTRICIR"));
     c.push_back(clima<&COffer::TEMPINVESTERNA>("TEMPINVESTERNA"));
     c.push_back(clima<&COffer::UMINVESTERNA>("UMINVESTERNA"));
     c.push_back(clima<&COffer::PORTINVESTERNA>("PORTINVESTERNA"));
     c.push_back(clima<&COffer::TEMPINVRICIR>("TEMPINVRICIR"));
     c.push_back(clima<&COffer::UMINVRICIR>("UMINVRICIR"));
     c.push_back(clima<&COffer::PORTINVRICIR>("PORTINVRICIR"));
-    c.push_back(clima<&COffer::CALCOLOPOST>("CALCOLOPOST", [](COffer& o) { o.CALCOLOPOST = 1; }));
-    c.push_back(clima<&COffer::CALCOLOREC>("CALCOLOREC", [](COffer& o) { o.CALCOLOREC = 1; }));
-    c.push_back(clima<&COffer::VERIFICAPOST>("VERIFICAPOST", [](COffer& o) { o.VERIFICAPOST = 0; }));
-    c.push_back(clima<&COffer::CALCOLOPOST2>("CALCOLOPOST2", [](COffer& o) { o.CALCOLOPOST2 = 0; }));
+    c.push_back(clima<&COffer::CALCOLOPOST>("CALCOLOPOST"));
+    c.push_back(clima<&COffer::CALCOLOREC>("CALCOLOREC"));
+    c.push_back(clima<&COffer::VERIFICAPOST>("VERIFICAPOST"));
+    c.push_back(clima<&COffer::CALCOLOPOST2>("CALCOLOPOST2"));
     c.push_back(clima<&COffer::TEMPPOST>("TEMPPOST"));
     c.push_back(clima<&COffer::POTPOST>("POTPOST"));
     c.push_back(clima<&COffer::TEMPPOST2>("TEMPPOST2"));
     c.push_back(clima<&COffer::POTPOST2>("POTPOST2"));
-    c.push_back(clima<&COffer::VERIFICAFREDDA>("VERIFICAFREDDA", [](COffer& o) { o.VERIFICAFREDDA = 0; }));
-    c.push_back(clima<&COffer::TLINFREDDAVER>("TLINFREDDAVER", [](COffer& o) { o.TLINFREDDAVER = 45; }));
-    c.push_back(clima<&COffer::TLINCALDAVER>("TLINCALDAVER", [](COffer& o) { o.TLINCALDAVER = 45; }));
+    c.push_back(clima<&COffer::VERIFICAFREDDA>("VERIFICAFREDDA"));
+    c.push_back(clima<&COffer::TLINFREDDAVER>("TLINFREDDAVER"));
+    c.push_back(clima<&COffer::TLINCALDAVER>("TLINCALDAVER"));
     c.push_back(clima<&COffer::TEMPUSCITAFREDDAVER>("TEMPUSCITAFREDDAVER"));
     c.push_back(clima<&COffer::CALCOLATRATTAMENTI>("CALCOLATRATTAMENTI"));
     // The stored price (also kept as the previous price), sizes, weight and

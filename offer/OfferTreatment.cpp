@@ -26,8 +26,8 @@ bool isBatteriaCalda(int type) {
 
 // A calculation parameter as a whole number; -1 when it is absent or no
 // whole number can hold it.
-int parametroIntero(const COffer& o, const QString& name) {
-    const double v = o.LeggiParametro ? o.LeggiParametro(name) : -1.0;
+int parametroIntero(const QString& name) {
+    const double v = COffer::GetParametro(name);
     if (!std::isfinite(v) || v <= double(std::numeric_limits<int>::min()) - 1.0 ||
         v >= double(std::numeric_limits<int>::max()) + 1.0)
         return -1;
@@ -100,9 +100,9 @@ void COffer::LoadCondizioniASHRAE() {
     TEMPDRYSUM = -99;
     TEMPWETSUM = TEMPDEWSUM = TEMPWDRYSUM = 0;
     LocalitaAshrae.clear();
-    COUNTRY = parametroIntero(*this, QStringLiteral("COUNTRYASHRAE"));
+    COUNTRY = parametroIntero(QStringLiteral("COUNTRYASHRAE"));
     if (COUNTRY == -1) return; // no place: TEMPDRYSUM stays -99
-    PLACE = parametroIntero(*this, QStringLiteral("PLACEASHRAE"));
+    PLACE = parametroIntero(QStringLiteral("PLACEASHRAE"));
     TEMPDRYSUM = 0;
     const db::Database& dbase = DatabaseAshrae ? *DatabaseAshrae : dsMacchine.Database();
     if (!dbase.isOpen()) return;

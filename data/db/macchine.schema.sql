@@ -297,6 +297,25 @@ CREATE TABLE "SET PARAMETRI" (
     "SET2"  REAL   -- 4 value of parameter set 2
 );
 
+-- Miscellaneous factors: one row, whose columns 2 to 10 are read at start-up
+-- into nine values. MOLT2 to MOLT4 are the fans' default motor margins (%),
+-- MOLT5 to MOLT7 their minimum motor margins (%: other fans, kind 146, plug
+-- fans), MOLT8 the largest net width Base1 (mm) of a unit that keeps its
+-- adjustable feet, MOLT9 the foot spacing limit (mm). MOLT1 is the first
+-- value of the row.
+CREATE TABLE "MOLTIPLICATORI_VARI" (
+    "IDMOLT" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "MOLT1"  REAL,  -- 2
+    "MOLT2"  REAL,  -- 3
+    "MOLT3"  REAL,  -- 4
+    "MOLT4"  REAL,  -- 5
+    "MOLT5"  REAL,  -- 6
+    "MOLT6"  REAL,  -- 7
+    "MOLT7"  REAL,  -- 8
+    "MOLT8"  REAL,  -- 9
+    "MOLT9"  REAL   -- 10
+);
+
 -- Damper sizing limits, read in table order: up to the air flow FLUSSO
 -- (m3/h) a damper is sized for the face velocity VELOCITA (m/s) with at most
 -- the width-to-height ratio RAPPORTO; APPLICAZIONE says which dampers the

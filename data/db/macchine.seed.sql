@@ -23,6 +23,8 @@
 --   catalogues give for such sections (1 to 5 dB per octave band).
 -- - Lengths, labour minutes and component times: our own estimates for a
 --   workshop building units of this kind.
+-- - Miscellaneous factors (motor margins, adjustable-feet width, foot
+--   spacing): our own estimates.
 -- - Design weather (ASHRAE2017): rounded, approximate figures of the kind
 --   the ASHRAE 2017 design-conditions tables publish; check them against
 --   the published tables before using them for a real design.
@@ -265,6 +267,13 @@ INSERT INTO "SET PARAMETRI" ("IDPAR", "NOME", "SET1", "SET2") VALUES
     (2, 'Perdita filtri di progetto % della finale', 100, 100),
     (3, 'Fattore rendimento minimo', 1.0, 1.0),
     (4, 'Fattore portata filtri', 1.0, 1.1);
+
+-- Miscellaneous factors: a first value of 1, default motor margins of 10,
+-- 15 and 20 %, minimum margins of 5, 10 and 15 %, adjustable feet up to a
+-- net width of 1500 mm, feet at most 1800 mm apart.
+INSERT INTO "MOLTIPLICATORI_VARI" ("IDMOLT", "MOLT1", "MOLT2", "MOLT3", "MOLT4", "MOLT5", "MOLT6", "MOLT7", "MOLT8",
+                                   "MOLT9") VALUES
+    (1, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800);
 
 -- Damper sizing: outdoor and exhaust air at up to 4 to 6 m/s, recirculation
 -- at up to 5 to 7 m/s, at most three times as wide as high.

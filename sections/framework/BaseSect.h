@@ -468,7 +468,8 @@ public:
     std::vector<tempi> TempiOpzioni;
     unsigned char FlussoInverso = 0;
     unsigned char OnTop = 0;
-    bool Sopra = false; // lies on the upper deck (COffer::AggiornaSezioniSopra)
+    unsigned char OnTop2 = 0; // a second on-top flag; with OnTop, groups are searched backwards
+    bool Sopra = false;       // lies on the upper deck (COffer::AggiornaSezioniSopra)
     QString NomeFileGriglia;
     double MinutiTotali = 0;
     double CostoManodopera = 0;

@@ -225,6 +225,26 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
                                   {2, 3, 4, 5, 6, 7, 8, 10, 11}))
         return fail(error, *bad);
 
+    // The one row of the miscellaneous factors: columns 2 to 10.
+    if (!rs.open(macchine, QStringLiteral("SELECT * FROM [MOLTIPLICATORI_VARI]")))
+        return fail(error, QStringLiteral("MOLTIPLICATORI_VARI"));
+    if (!rs.hasRow() || rs.fieldCount() < 10)
+        return fail(error, QStringLiteral("MOLTIPLICATORI_VARI (no row of ten columns)"));
+    {
+        Lettura r(rs);
+        for (int j = 0; j < 9; ++j)
+            n.moltiplicatoriVari_[size_t(j)] = r.d(j + 2);
+        if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("MOLTIPLICATORI_VARI")));
+    }
+    // The group shares, kept for the group detail: the ids, the place and
+    // the three values are numbers its reader takes.
+    if (!n.gruppiDettaglio_.open(macchine,
+                                 QStringLiteral("SELECT * FROM [GRUPPI_DETTAGLIO] ORDER BY IDDETTAGLIO")))
+        return fail(error, QStringLiteral("GRUPPI_DETTAGLIO"));
+    if (auto bad =
+            verificaNumeri(n.gruppiDettaglio_, QStringLiteral("GRUPPI_DETTAGLIO"), {2, 3, 5, 6, 7}, {}))
+        return fail(error, *bad);
+
     if (!rs.open(macchine,
                  QStringLiteral("SELECT IDSEZIONE, B63, B125, B250, B500, B1000, B2000, B4000, B8000 "
                                 "FROM [ATTENUAZIONI_SEZ] WHERE IDSEZIONE <> 34 ORDER BY IDATT")))

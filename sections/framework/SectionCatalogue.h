@@ -120,6 +120,18 @@ public:
     const CTempiComponenti& TempiComponenti() const { return tempiComponenti_; }
     // Price list by price code (compared without case); nothing when unknown.
     std::optional<infoPrezzoCodice> FindPrezzo(const QString& codice) const;
+    // The nine values of the one row of [MOLTIPLICATORI_VARI] (its columns 2
+    // to 10), in places 0 to 8: the second to fourth are the fans' default
+    // motor margins, the fifth to seventh their minimum margins, the eighth
+    // the largest net width (Base1, mm) of a unit with adjustable feet, the
+    // ninth the foot spacing limit (mm).
+    const std::array<double, 9>& MoltiplicatoriVari() const { return moltiplicatoriVari_; }
+    double GetLarghezzaMaxPiedini() const { return moltiplicatoriVari_[7]; }
+    // [GRUPPI_DETTAGLIO] in table order, read by position: 2 the group id, 3
+    // the place in the group (1 the starting section), 4 the condition, 5 to
+    // 7 the length share, the drain-pan span share and a third value. A
+    // reader filters a copy of its own.
+    const db::Recordset& GruppiDettaglio() const { return gruppiDettaglio_; }
 
     // The databases the catalogue was read from (the BIM and JSON queries run
     // on them). Their connections serve the thread that loaded the catalogue;
@@ -130,12 +142,13 @@ public:
 private:
     bool caricato_ = false;
     std::array<infoCfgSezione, 99> sezioni_{};
-    db::Recordset infoLen_, infoDivisioni_, perdite_;
+    db::Recordset infoLen_, infoDivisioni_, perdite_, gruppiDettaglio_;
     std::vector<std::array<double, 10>> attenuazioni_;
     QMap<int, std::vector<infoCatalogoAccessorio>> accessori_;
     QMap<int, std::vector<RigaTempo>> tempi_;
     QHash<int, double> costiOrari_, costiCentro_;
     std::array<double, 10> tempiFissi_{};
+    std::array<double, 9> moltiplicatoriVari_{};
     CTempiComponenti tempiComponenti_;
     QHash<QString, infoPrezzoCodice> prezzi_map_;
     db::Database macchine_, prezzi_;

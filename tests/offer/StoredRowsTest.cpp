@@ -163,7 +163,8 @@ TEST_F(StoredRows, InRangeNumbersOfEveryStorageClassStillLoad) {
         db::Database db = offersDb();
         ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET Base = 32767, Altezza = -32768, "
                                            "Portata = 2147483647, NumeroMacchina = '  12 ', Alt1 = 840.9, "
-                                           "Sconto = '2.5', PLACE = 2147483647")));
+                                           "Sconto = '2.5', PLACE = 2147483647, COUNTRY = 1, "
+                                           "TEMPDRYSUM = 30")));
     }
     COffer loaded;
     loaded.SetDatabases(&offerte_, nullptr, nullptr);
@@ -429,10 +430,11 @@ TEST_F(StoredRows, TheStatementsNameTheirColumnsInTheirOrder) {
     QStringList notRead;
     for (const auto& c : riga.columns())
         if (!c.load) notRead << QString::fromLatin1(c.name);
-    EXPECT_EQ(notRead, (QStringList{"IDOffer", "PREZZOPREC", "LARGHEZZA_UTA", "ALTEZZA_UTA", "LUNGHEZZA_UTA",
-                                    "PESO_UTA", "PREZZO_LISTINO", "SUP_PANNELLI", "ML_PROFILI", "ML_OMEGA",
-                                    "PESO_CARPENTERIA", "ORE_UTA"}))
-        << "the sizes, weight, price and hours are for lists and reports only";
+    EXPECT_EQ(notRead, (QStringList{"IDOffer", "Moltiplicatore", "PREZZOPREC", "LARGHEZZA_UTA", "ALTEZZA_UTA",
+                                    "LUNGHEZZA_UTA", "PESO_UTA", "PREZZO_LISTINO", "SUP_PANNELLI",
+                                    "ML_PROFILI", "ML_OMEGA", "PESO_CARPENTERIA", "ORE_UTA"}))
+        << "the multiplier is computed again; the sizes, weight, price and hours are for lists and reports "
+           "only";
 
     // The summer dry bulb of 0 is "none" only without a place.
     for (const auto& [place, dry] :

@@ -6,6 +6,7 @@
 #include "offer/OfferTreatment.h"
 #include "platform/db/Database.h"
 #include "sections/framework/BaseSect.h"
+#include "tests/offer/ScopedConfigNumbers.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
@@ -177,11 +178,10 @@ TEST(Treatment, AshraeLookupByTheCountryParameter) {
     };
     for (const Case& c : cases) {
         COffer o;
-        o.LeggiParametro = [&c](const QString& name) {
-            if (name == QLatin1String("COUNTRYASHRAE")) return c.country;
-            if (name == QLatin1String("PLACEASHRAE")) return c.place;
-            return -1.0;
-        };
+        // An absent parameter is not in the configuration.
+        zantest::ScopedConfigNumbers config;
+        if (c.country != -1) theConfigNumbers.insert(QStringLiteral("COUNTRYASHRAE"), c.country);
+        theConfigNumbers.insert(QStringLiteral("PLACEASHRAE"), c.place);
         o.DatabaseAshrae = c.open ? &macchine : &chiuso;
         o.TEMPWETSUM = o.TEMPDEWSUM = o.TEMPWDRYSUM = 7;
         o.LocalitaAshrae = QStringLiteral("old");
@@ -196,8 +196,9 @@ TEST(Treatment, AshraeLookupByTheCountryParameter) {
     }
 }
 
-// Without a parameter source no place is known.
+// Without the parameters in the configuration no place is known.
 TEST(Treatment, AshraeLookupWithoutParameters) {
+    zantest::ScopedConfigNumbers config;
     COffer o;
     o.COUNTRY = 3;
     o.LoadCondizioniASHRAE();
@@ -208,8 +209,8 @@ TEST(Treatment, AshraeLookupWithoutParameters) {
 TEST(Treatment, ResetOfTheUnitLooksThePlaceUp) {
     db::Database macchine;
     ASSERT_TRUE(macchine.open(zantest::stage("archivi/macchine.mdb"), db::Access::ReadOnly));
+    zantest::ScopedConfigNumbers config({{"COUNTRYASHRAE", 1}, {"PLACEASHRAE", 2}});
     COffer o;
-    o.LeggiParametro = [](const QString& name) { return name == QLatin1String("COUNTRYASHRAE") ? 1.0 : 2.0; };
     o.DatabaseAshrae = &macchine;
     o.InitMacchina(false);
     EXPECT_EQ(o.COUNTRY, 1);

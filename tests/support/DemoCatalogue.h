@@ -189,6 +189,13 @@ inline constexpr int kFaseMontaggioBatterie = 7;
 // Other rows of the prices database: three multiplier rows, twenty phases
 // numbered 1 to 20, one row of ten fixed times.
 inline constexpr std::size_t kRigheMoltiplicatori = 3;
+// MOLTIPLICATORI: the rows of machine ids up to 9, 10 to 16 and 17 on,
+// columns 1 (the base) to 14 (the surcharges).
+inline constexpr std::array<std::array<double, 14>, 3> kMoltiplicatori = {{
+    {1.00, 0.04, 0.10, 0.25, 0.02, 0.05, 0.03, 0.04, 0.06, 0.05, 0.07, 0.09, 0.12, 0.15},
+    {0.97, 0.04, 0.09, 0.23, 0.02, 0.05, 0.03, 0.04, 0.06, 0.05, 0.07, 0.09, 0.12, 0.15},
+    {0.94, 0.03, 0.08, 0.21, 0.02, 0.04, 0.03, 0.04, 0.05, 0.05, 0.06, 0.08, 0.11, 0.14},
+}};
 inline constexpr int kFasi = 20;
 inline constexpr std::array<double, 10> kTempiFissi = {15, 10, 20, 5, 30, 12, 8, 10, 6, 20};
 // Hourly cost of a production phase by phase (1 to 20) and the cost centre of each.
@@ -255,6 +262,13 @@ inline constexpr std::array<ComponentTime, 5> kTempiComponenti = {{
 inline constexpr double kPrimaDivisioneTipo = -5;
 // [SET PARAMETRI] rows and the first damper limit (flow, velocity).
 inline constexpr std::size_t kSetParametri = 4;
+// Their values in parameter sets 1 and 2 (columns SET1, SET2).
+inline constexpr std::array<double, kSetParametri> kParametriSet1 = {100, 100, 1.0, 1.0};
+inline constexpr std::array<double, kSetParametri> kParametriSet2 = {110, 100, 1.0, 1.1};
+// [MOLTIPLICATORI_VARI]: the nine values of its row; the eighth is the
+// largest net width (Base1, mm) of a unit with adjustable feet.
+inline constexpr std::array<double, 9> kMoltiplicatoriVari = {1.0, 10, 15, 20, 5, 10, 15, 1500, 1800};
+inline constexpr double kLarghezzaMaxPiedini = kMoltiplicatoriVari[7];
 inline constexpr int kLimiteSerrandaFlusso = 5000;
 inline constexpr double kLimiteSerrandaVelocita = 4.0;
 // The JSON export: each type has one header of export order 1 with the
@@ -265,6 +279,13 @@ inline constexpr std::array<std::string_view, 3> kJsonChiavi = {"type", "length"
 // Section groups: product line 2 only; group 1 a fan with its plenum,
 // group 2 a mixing box with its panel filter.
 inline constexpr int kGruppoVentilatore = 1, kGruppoMiscela = 2;
+// Their shares ([GRUPPI_DETTAGLIO] LUNGHEZZA, mm): the starting section's
+// for a unit height (ALT) up to kAltezzaGruppoAlta and above it, and the
+// member's. The mixing box's group holds only with its damper elsewhere
+// than at the head (option 26; the head is the catalogue's default).
+inline constexpr int kAltezzaGruppoAlta = 1100;
+inline constexpr int kQuotaVentilatore = 1100, kQuotaVentilatoreAlta = 1500, kQuotaPlenumGruppo = 400;
+inline constexpr int kQuotaMiscela = 600, kQuotaMiscelaAlta = 800, kQuotaFiltroGruppo = 200;
 
 // ---- Design weather (ASHRAE2017) ----
 
@@ -273,6 +294,10 @@ struct Weather {
     double tdrys, twes, tdwps, tdryw;
 };
 inline constexpr Weather kMilano = {"Milano", 33.5, 23.5, 22.5, -5.0};
+inline constexpr Weather kRoma = {"Roma", 33.5, 22.5, 22.0, -1.0};
+// The place of the demo brand configuration (COUNTRYASHRAE: Roma's row;
+// PLACEASHRAE: the first row of its group).
+inline constexpr int kCountryAshrae = 2, kPlaceAshrae = 1;
 
 // ---- Figures of the section, offer and formula tests ----
 

@@ -99,7 +99,34 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"prezzi.mdb", "UPDATE PREZZI SET CATEGORIA = 4294967297", "PREZZI", "CATEGORIA", "4294967297"},
         Damage{"prezzi.mdb", "UPDATE PREZZI SET PESO = '1e999'", "PREZZI", "PESO", "inf"},
         // Beyond the currency's range (its conversion was undefined).
-        Damage{"prezzi.mdb", "UPDATE PREZZI SET PREZZO = 1e300", "PREZZI", "PREZZO", "1e+300"}));
+        Damage{"prezzi.mdb", "UPDATE PREZZI SET PREZZO = 1e300", "PREZZI", "PREZZO", "1e+300"},
+        Damage{"macchine.mdb", "UPDATE [MOLTIPLICATORI_VARI] SET MOLT8 = '1e999'", "MOLTIPLICATORI_VARI",
+               "MOLT8", "inf"},
+        Damage{"macchine.mdb",
+               "INSERT INTO GRUPPI_DETTAGLIO (IDGRUPPO, IDSEZ, LUNGHEZZA) VALUES (1, 1, 4294967297)",
+               "GRUPPI_DETTAGLIO", "LUNGHEZZA", "4294967297"},
+        Damage{"macchine.mdb", "INSERT INTO GRUPPI_DETTAGLIO (IDGRUPPO, IDSEZ) VALUES (1, 1e19)",
+               "GRUPPI_DETTAGLIO", "IDSEZ", "1e+19"}));
+
+// The miscellaneous factors are the columns 2 to 10 of the table's first
+// row; a table without a row fails the load.
+TEST_F(CatalogueNumbers, TheMiscellaneousFactorsAreTheFirstRowsColumnsTwoToTen) {
+    const auto& valori = theCatalogoSezioni().MoltiplicatoriVari();
+    EXPECT_EQ(std::vector<double>(valori.begin(), valori.end()),
+              std::vector<double>(zantest::demo::kMoltiplicatoriVari.begin(),
+                                  zantest::demo::kMoltiplicatoriVari.end()));
+    EXPECT_EQ(theCatalogoSezioni().GetLarghezzaMaxPiedini(), zantest::demo::kLarghezzaMaxPiedini);
+    damage("macchine.mdb",
+           QStringLiteral("INSERT INTO [MOLTIPLICATORI_VARI] VALUES (2, 9, 9, 9, 9, 9, 9, 9, 9, 9)"));
+    QString error;
+    ASSERT_TRUE(reload(&error)) << error.toStdString();
+    EXPECT_EQ(theCatalogoSezioni().MoltiplicatoriVari()[8], zantest::demo::kMoltiplicatoriVari[8]);
+    damage("macchine.mdb", QStringLiteral("DELETE FROM [MOLTIPLICATORI_VARI]"));
+    EXPECT_FALSE(reload(&error));
+    EXPECT_TRUE(error.startsWith(QLatin1String("MOLTIPLICATORI_VARI"))) << error.toStdString();
+    EXPECT_EQ(theCatalogoSezioni().GetLarghezzaMaxPiedini(), zantest::demo::kLarghezzaMaxPiedini)
+        << "the catalogue loaded before is kept";
+}
 
 // In [SEZIONI] such a row is left out, as a row whose type id is outside 1
 // to 99 is: its type is not in the catalogue, and the row is listed.
