@@ -184,11 +184,6 @@ QString testo(int id, const char* fallback) {
     return t.isEmpty() ? QString::fromUtf8(fallback) : t;
 }
 
-// The company id of the current product line.
-int idCompanyLinea() {
-    return GetLineaProdotto() == 2 ? 135 : 72;
-}
-
 } // namespace
 
 EsitoEsportazione ScriviFileTrasferimento(const db::Database& db, int idOffer,
@@ -342,7 +337,7 @@ bool COffer::EsportaOfferta(const QString& path, const ProgressoEsportazione& pr
     if (!QFileInfo(cartella).isDir())
         return fallita(QStringLiteral("the folder %1 does not exist").arg(cartella));
 
-    const IntestazioneEsportazione intestazione{idCompanyLinea(), NomeUtente};
+    const IntestazioneEsportazione intestazione{GetIdCompany(-1).toInt(), NomeUtente};
     EsitoEsportazione esito;
     if (interactive) {
         // The file is written beside its place and renamed into it only when
