@@ -104,13 +104,15 @@ namespace {
 // The design conditions of the demo unit and the mixed air entering its
 // treatments (the outdoor air when no mixing box or heat recovery mixes it).
 void PrintDesignConditions(COffer& offer, QTextStream& out) {
+    offer.SetCondizioniProgettoDefault(); // the flows of the unit as built
     offer.CalcTrattamenti();
+    QString localita;
+    offer.GetLocalitaProgetto(localita);
     auto aria = [&](const char* nome, double t, double ur, double q) {
         out << "  " << nome << " " << FormatNumber(t, 1) << " C, " << FormatNumber(ur, 1) << " %, "
             << FormatNumber(q, 0) << " m3/h\n";
     };
-    out << "Design conditions ("
-        << (offer.LocalitaAshrae.isEmpty() ? QStringLiteral("no ASHRAE place") : offer.LocalitaAshrae)
+    out << "Design conditions (" << (localita.isEmpty() ? QStringLiteral("no ASHRAE place") : localita)
         << ", summer dry bulb " << FormatNumber(offer.TEMPDRYSUM, 1) << " C)\n";
     out << " winter\n";
     aria("outdoor     ", offer.TEMPINVESTERNA, offer.UMINVESTERNA, offer.PORTINVESTERNA);

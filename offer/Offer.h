@@ -360,7 +360,10 @@ public:
     // Second temperatures beside the winter recirculation and the summer
     // outdoor and recirculation ones (the run-around coil reads the last).
     double TEMPINVRICIR2 = 0, TEMPESTESTERNA2 = 0, TEMPESTRICIR2 = 0;
-    QString LocalitaAshrae; // display text of the ASHRAE place
+    // The design location text of the unit's ASHRAE row (its COUNTRY and
+    // PLACE texts); empty without a row. The kind is the caller's and does
+    // not change the text.
+    void GetLocalitaProgetto(QString& testo, int kind = 0) const;
 
     // ---- Calculation parameters and section groups (OfferParameters.cpp) -------
     // The company id of a product line (-1 the current one): "135" for line

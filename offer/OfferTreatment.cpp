@@ -99,7 +99,6 @@ void COffer::LoadCondizioniASHRAE() {
     COUNTRY = PLACE = -1;
     TEMPDRYSUM = -99;
     TEMPWETSUM = TEMPDEWSUM = TEMPWDRYSUM = 0;
-    LocalitaAshrae.clear();
     COUNTRY = parametroIntero(QStringLiteral("COUNTRYASHRAE"));
     if (COUNTRY == -1) return; // no place: TEMPDRYSUM stays -99
     PLACE = parametroIntero(QStringLiteral("PLACEASHRAE"));
@@ -113,6 +112,17 @@ void COffer::LoadCondizioniASHRAE() {
     TEMPWETSUM = st.toDouble(2);
     TEMPDEWSUM = st.toDouble(3);
     TEMPWDRYSUM = st.toDouble(4);
+}
+
+void COffer::GetLocalitaProgetto(QString& testo, int) const {
+    testo.clear();
+    if (COUNTRY == -1) return;
+    const db::Database& dbase = DatabaseAshrae ? *DatabaseAshrae : dsMacchine.Database();
+    if (!dbase.isOpen()) return;
+    db::Statement st = dbase.prepare(QStringLiteral("SELECT COUNTRY,PLACE FROM ASHRAE2017 WHERE ID = ?"));
+    if (!st.isValid() || !st.bind(1, COUNTRY) || !st.next()) return;
+    const QString citta = st.toText(1).trimmed(), paese = st.toText(2).trimmed();
+    testo = paese.isEmpty() ? citta : citta + QStringLiteral(", ") + paese;
 }
 
 int COffer::GetTipoTrattamento(int kind) {

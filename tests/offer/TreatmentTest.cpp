@@ -184,7 +184,6 @@ TEST(Treatment, AshraeLookupByTheCountryParameter) {
         theConfigNumbers.insert(QStringLiteral("PLACEASHRAE"), c.place);
         o.DatabaseAshrae = c.open ? &macchine : &chiuso;
         o.TEMPWETSUM = o.TEMPDEWSUM = o.TEMPWDRYSUM = 7;
-        o.LocalitaAshrae = QStringLiteral("old");
         o.LoadCondizioniASHRAE();
         EXPECT_EQ(o.COUNTRY, c.expCountry) << c.what;
         EXPECT_EQ(o.PLACE, c.expPlace) << c.what;
@@ -192,7 +191,10 @@ TEST(Treatment, AshraeLookupByTheCountryParameter) {
         EXPECT_DOUBLE_EQ(o.TEMPWETSUM, c.wet) << c.what;
         EXPECT_DOUBLE_EQ(o.TEMPDEWSUM, c.dew) << c.what;
         EXPECT_DOUBLE_EQ(o.TEMPWDRYSUM, c.winter) << c.what;
-        EXPECT_TRUE(o.LocalitaAshrae.isEmpty()) << c.what;
+        // The location text names the row that was found, nothing else.
+        QString localita = QStringLiteral("old");
+        o.GetLocalitaProgetto(localita);
+        EXPECT_EQ(localita, c.dry > 0 ? QStringLiteral("Milano, Italia") : QString()) << c.what;
     }
 }
 
