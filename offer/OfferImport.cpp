@@ -345,7 +345,7 @@ public:
 
     Esito pianifica(const Contesto& c, Piano& p) {
         const auto offerte = schema(QStringLiteral("OFFERTE"));
-        if (!offerte) return Esito::Database;
+        if (!offerte || offerte->chiave().isEmpty()) return Esito::Database;
         p.chiaveOfferta = offerte->chiave();
         idOfferta_ = f_.offerta.righe.front().idValue;
         if (idOfferta_ <= 0)
@@ -557,7 +557,8 @@ private:
         imposta("IDAGENZIA", c.idAgenzia);
         if (c.vecchioTipo) imposta("IDCOMPANY", c.idCompany);
         if (f_.id != QLatin1String("012")) {
-            imposta("ORIGINEUTENTE", QStringLiteral("%1-%2").arg(f_.utente.trimmed()).arg(c.versione));
+            imposta("ORIGINEUTENTE",
+                    QStringLiteral("%1-%2").arg(f_.utente.trimmed(), QString::number(c.versione)));
             imposta("ORIGINEANNO", annoFile);
             imposta("ORIGINEPROGR", progrFile);
             imposta("ORIGINEFILE", c.percorso);

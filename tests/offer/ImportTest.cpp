@@ -282,11 +282,13 @@ protected:
         }
         return out;
     }
-    QVariant cella(const QString& sql, const QVariantList& params = {}) {
+    // The first value of a query as text, for readable failures.
+    std::string cella(const QString& sql, const QVariantList& params = {}) {
         db::Database db = lettore();
         db::Statement st = db.prepare(sql);
         st.bindAll(params);
-        return st.next() ? st.value(1) : QVariant(QStringLiteral("(no row)"));
+        if (!st.next()) return "(no row)";
+        return st.isNull(1) ? "NULL" : st.value(1).toString().toStdString();
     }
     std::vector<QVariantList> righe(const QString& sql, const QVariantList& params = {}) {
         db::Database db = lettore();
@@ -422,7 +424,7 @@ TEST_F(Import, EveryRowGoesInUnderNewKeysWithItsLinksRenumbered) {
             EXPECT_EQ(sezioni[i][qsizetype(c)].toInt(), sezioniAttese[i][c])
                 << "section " << i << " column " << c;
     EXPECT_EQ(cella(QStringLiteral("SELECT IDOFFERRIGHE || ',' || IDSEZOFFERTA FROM SEZIONE_MULTIZONA")),
-              QStringLiteral("202,504"));
+              "202,504");
 
     // Section keys and unit keys each by their own map: the glossary's
     // IDSEZOFFERTA holds the unit row (201), never section 57's new key (501).
@@ -448,11 +450,10 @@ TEST_F(Import, EveryRowGoesInUnderNewKeysWithItsLinksRenumbered) {
     EXPECT_EQ(accessori[1][0].toInt(), 501);
     EXPECT_EQ(accessori[1][1].toInt(), 201);
     EXPECT_EQ(cella(QStringLiteral("SELECT IDOFFERRIGHE || ',' || IDSEZOFFERTA FROM SEZIONE_VENTILATORI")),
-              QStringLiteral("201,503"));
+              "201,503");
     EXPECT_EQ(cella(QStringLiteral("SELECT DESCR || ',' || PREZZO || ',' || IDOFFERTA FROM EXTRA_PREZZI")),
-              QStringLiteral("Trasporto,350.25,201"));
-    EXPECT_EQ(cella(QStringLiteral("SELECT idofferrighe || ',' || POSIZIONE FROM EXTRA_GIUNZIONI")),
-              QStringLiteral("202,2"));
+              "Trasporto,350.25,201");
+    EXPECT_EQ(cella(QStringLiteral("SELECT idofferrighe || ',' || POSIZIONE FROM EXTRA_GIUNZIONI")), "202,2");
 
     // No negative key is stored anywhere, and the offer already there is untouched.
     for (const char* sql :
@@ -460,9 +461,9 @@ TEST_F(Import, EveryRowGoesInUnderNewKeysWithItsLinksRenumbered) {
           "SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe < 0",
           "SELECT COUNT(*) FROM SEZIONE_ACCESSORI WHERE IDSezOfferta < 0 OR IDOfferRighe < 0",
           "SELECT COUNT(*) FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA < 0"})
-        EXPECT_EQ(cella(QString::fromLatin1(sql)).toInt(), 0) << sql;
+        EXPECT_EQ(cella(QString::fromLatin1(sql)), "0") << sql;
     EXPECT_EQ(cella(QStringLiteral("SELECT CLIENTE || ANNO || PROGR FROM OFFERTE WHERE IDOFFER = 5")),
-              QStringLiteral("Esistente20301"));
+              "Esistente20301");
 }
 
 // The importing user and version in ORIGINEUTENTE: the exporting user
@@ -472,8 +473,10 @@ TEST_F(Import, OriginUserKeepsTheExportingUsersQuoteAndTakesTheProfileVersion) {
         const char* utente;
         bool profilo;
         const char* atteso;
-    } casi[] = {
-        {"O'Brien ", true, "O'Brien-7"}, {"mrossi", false, "mrossi--1"}, {" a,b;c ", true, "a,b;c-7"}};
+    } casi[] = {{"O'Brien ", true, "O'Brien-7"},
+                {"mrossi", false, "mrossi--1"},
+                {" a,b;c ", true, "a,b;c-7"},
+                {"a%1b", true, "a%1b-7"}};
     for (const Caso& c : casi) {
         offer_ = std::make_unique<COffer>(c.profilo ? std::make_shared<Impostazioni>(7) : nullptr);
         offer_->SetDatabases(&cmd_, nullptr, nullptr);
@@ -482,7 +485,7 @@ TEST_F(Import, OriginUserKeepsTheExportingUsersQuoteAndTakesTheProfileVersion) {
         const Risultato r = importa(scrivi(testo));
         ASSERT_EQ(r.esito, 0) << c.utente;
         EXPECT_EQ(cella(QStringLiteral("SELECT ORIGINEUTENTE FROM OFFERTE WHERE IDOFFER = ?"), {r.idNuovo}),
-                  QString::fromUtf8(c.atteso));
+                  std::string(c.atteso));
     }
 }
 
@@ -553,9 +556,9 @@ TEST_F(Import, AFileOfTheOlderWriterImports) {
     EXPECT_EQ(unita[0][3].toDouble(), 0.0);
     EXPECT_EQ(unita[0][4].toString(), QStringLiteral("Nota: l'unità\nva in copertura"));
     EXPECT_EQ(cella(QStringLiteral("SELECT DESCR || ',' || PREZZO || ',' || IDOFFERTA FROM EXTRA_PREZZI")),
-              QStringLiteral("Trasporto,350.25,201"));
+              "Trasporto,350.25,201");
     EXPECT_EQ(cella(QStringLiteral("SELECT GLOSSARIO FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = 201")),
-              QStringLiteral("it's here"));
+              "it's here");
 }
 
 // The older kinds of file (ID 012 to 015, any version): accepted in line 1
@@ -576,9 +579,7 @@ TEST_F(Import, OlderKindsTakeTheCompanyAndOnly012KeepsItsOrigin) {
             cella(QStringLiteral("SELECT IDCOMPANY || ',' || ORIGINEUTENTE || ',' || ORIGINEANNO || ',' || "
                                  "ORIGINEPROGR FROM OFFERTE WHERE IDOFFER = ?"),
                   {r.idNuovo}),
-            QStringLiteral("72,%1,%2")
-                .arg(QLatin1String(c.origine))
-                .arg(QLatin1String(qstrcmp(c.id, "012") == 0 ? "2018,4" : "2019,12")));
+            std::string("72,") + c.origine + (qstrcmp(c.id, "012") == 0 ? ",2018,4" : ",2019,12"));
     }
 }
 
@@ -653,7 +654,7 @@ TEST_F(Import, AFileInAWrongEncodingIsRefused) {
     ASSERT_EQ(r.esito, 0);
     EXPECT_EQ(cella(QStringLiteral("SELECT NOTE FROM OFFERTE_RIGHE WHERE IDOffer = ? AND NOTE IS NOT NULL"),
                     {r.idNuovo}),
-              QStringLiteral("Nota: l'unità\nva in copertura'"));
+              "Nota: l'unità\nva in copertura'");
 }
 
 // Files out of the format, or whose names and values the schema refuses:
