@@ -69,6 +69,7 @@ std::optional<qint64> intero(QStringView t, qint64 minimo, qint64 massimo) {
     return n;
 }
 
+// The bytes as UTF-8 text: strictly valid, without NUL; nothing otherwise.
 std::optional<QString> decodificaStretta(const QByteArray& byte) {
     const QString t = QString::fromUtf8(byte);
     // Valid UTF-8 encodes back to the same bytes; anything replaced does not.
@@ -163,7 +164,9 @@ Intestazione ControllaIntestazione(const QString& testo, int lineaProdotto) {
 }
 
 FileDecodificato DecodificaFile(const QByteArray& byte, int lineaProdotto) {
-    for (const auto& testo : {DecodificaUtf16(byte), decodificaStretta(byte)}) {
+    // The narrow reading only when the first one gives no header.
+    for (int lettura = 0; lettura < 2; ++lettura) {
+        const auto testo = lettura == 0 ? DecodificaUtf16(byte) : decodificaStretta(byte);
         if (!testo) continue;
         const Intestazione i = ControllaIntestazione(*testo, lineaProdotto);
         if (i != Intestazione::Illeggibile) return {*testo, i};
