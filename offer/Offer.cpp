@@ -147,6 +147,7 @@ int COffer::InitMacchina(bool resetHeader) {
     PIEDINIREG = 0;
     UsaModuliMemorizzati = false;
     DatabaseTest = false;
+    ImportSilenzioso = false;
     SUP_PANNELLI = ML_PROFILI = ML_OMEGA = PESO_CARPENTERIA = 0;
     OreMontaggio = OreExtra = MinutiStruttura = CostoManodoperaUnita = OreRegolazione = 0;
     PesoSezioni = PesoGuarnizione = MinutiImballo = PesoImballoMq = 0;

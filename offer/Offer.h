@@ -301,6 +301,34 @@ public:
     bool EsportaOfferta(const QString& path, const ProgressoEsportazione& progress = {},
                         bool interactive = true, bool* cancelled = nullptr);
 
+    // ---- Offer transfer file: import (OfferImport.cpp) ------------------------------
+    // Where an import stands, for a progress display: the 1-based number of
+    // the unit being stored and of its table block in the unit (both 0 while
+    // the offer row is stored), out of the file's units and the unit's
+    // blocks, and the line to show.
+    struct AvanzamentoImport {
+        int unita = 0, numeroUnita = 0;
+        int blocco = 0, numeroBlocchi = 0;
+        QString testo;
+    };
+    // Imports an offer transfer file as a new offer with new keys into the
+    // offers database of `connessione` (null: the offers connection), in one
+    // transaction: 0 on success, -1 with the database unchanged on any
+    // failure (file unreadable, of another product line or out of format, a
+    // name or value its column refuses, a key that names no row of the file,
+    // a row the database refuses, a cancel). The new offer takes `progr`,
+    // `idAgenzia`, the current user as OPER and the current year; its origin
+    // columns the exporting user and version, the year and number it had and
+    // the file's path. `idOffertaFile` gets the offer's key in the file (-1
+    // until it is read), `idOffertaNuova` the new key (-1 on failure).
+    // `avanzamento` is called before each block is stored; false cancels.
+    // Messages go through the notifier, none while ImportSilenzioso is set.
+    int ImportOfferta(const QString& file, int& idOffertaFile, int& idOffertaNuova, short progr,
+                      int idAgenzia, CDBCmdBase* connessione = nullptr,
+                      const std::function<bool(const AvanzamentoImport&)>& avanzamento = {});
+    // Set while a shared project is opened; cleared by the reset.
+    bool ImportSilenzioso = false;
+
     // ---- IFormulaOffer ---------------------------------------------------------------
     IFormulaSection* FormulaSezioneSuccessiva(int p, int n) override;
     IFormulaSection* FormulaSezionePrecedente(int p, int n) override;
