@@ -1,4 +1,5 @@
 #include "offer/Offer.h"
+#include "platform/ui/Clock.h"
 
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
@@ -52,7 +53,7 @@ int COffer::InitMacchina(bool resetHeader) {
     NumeroMacchina = 0;
     NumeroMacchinaRip = -12;
     IDMacchina = IDAhuRip = -1;
-    DataOfferta = QDateTime::currentDateTime();
+    DataOfferta = now();
     IDValuta = 11;
     cambio = 1.0;
     Moltiplicatore = 1.0;

@@ -36,9 +36,9 @@ namespace txp {
 
 namespace {
 
-// The company id of a product line: 135 for line 2, 72 for any other.
+// The company id of a product line, as the offer gives it.
 int idCompany(int linea) {
-    return linea == 2 ? 135 : 72;
+    return COffer::GetIdCompany(linea).toInt();
 }
 
 bool uguali(const QString& a, const char* b) {

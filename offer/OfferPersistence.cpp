@@ -21,6 +21,7 @@
 #include "offer/Offer.h"
 #include "offer/OfferRows.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/KindRows.h"
@@ -262,7 +263,7 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
     };
 
     if (NuovaOfferta) {
-        ANNO = short(QDate::currentDate().year());
+        ANNO = short(now().date().year());
         int progr = 1;
         if (cmd.OpenQuery(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {ANNO}) &&
             cmd.HasRow()) {

@@ -1,5 +1,6 @@
 #include "offer/TransferFormat.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -363,6 +364,11 @@ std::optional<QVariant> ValorePerColonna(const Valore& valore, TipoColonna tipo,
         return QVariant(double(v) / 10000.0);
     }
     case TipoColonna::Data:
+        // A stored date with a time of day is written as its ISO text.
+        if (valore.tipo == Valore::Tipo::Testo &&
+            (QDateTime::fromString(valore.testo, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid() ||
+             QDate::fromString(valore.testo, QStringLiteral("yyyy-MM-dd")).isValid()))
+            return QVariant(valore.testo);
         if (valore.tipo != Valore::Tipo::Data) return fallisci(QStringLiteral("not a date"));
         return QVariant(valore.data.toString(Qt::ISODate));
     case TipoColonna::Testo:

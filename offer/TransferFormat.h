@@ -88,7 +88,8 @@ bool QuotaAperta(QStringView testo);
 
 // The value a literal stores in a column of the kind: a whole number for
 // INTEGER, a double for REAL, a double rounded to ten-thousandths for
-// CURRENCY, ISO "yyyy-MM-dd" for a date, the text for texts and memos; a null
+// CURRENCY, ISO "yyyy-MM-dd" for a date (a text that is an ISO date, or date
+// and time, is kept as it is), the text for texts and memos; a null
 // QVariant for NULL. Nothing, with the reason, for a literal that does not
 // suit the column (a text into a number column, a fraction into a whole
 // number, a number out of range).

@@ -82,6 +82,10 @@ TEST(TransferFormatTest, ValuesReadBackAsWritten) {
     EXPECT_EQ(ValorePerColonna(v[2], TipoColonna::Data)->toString(), QStringLiteral("2019-12-31"));
     EXPECT_TRUE(ValorePerColonna(v[3], TipoColonna::Data)->isNull()); // the older writer's NULL date
     EXPECT_EQ(ValorePerColonna(v[4], TipoColonna::Intero)->toLongLong(), 0);
+    // A date with a time of day travels as its ISO text and comes back whole.
+    const QString conOra = QStringLiteral("2019-12-31 10:30:00");
+    const auto t = valori(Letterale(TipoColonna::Data, QVariant(conOra)));
+    EXPECT_EQ(ValorePerColonna(t[0], TipoColonna::Data)->toString(), conOra);
 }
 
 TEST(TransferFormatTest, NotLiteralsAreRefused) {
@@ -118,7 +122,8 @@ TEST(TransferFormatTest, NotLiteralsAreRefused) {
         {"1.5", TipoColonna::Intero},
         {"1", TipoColonna::Testo},
         {"#12-31-2019#", TipoColonna::Reale},
-        {"'2019-12-31'", TipoColonna::Data},
+        {"'31-12-2019'", TipoColonna::Data},
+        {"'2019-12-31 25:00:00'", TipoColonna::Data},
         {"99999999999999999999", TipoColonna::Intero},
         {"99999999999999999999", TipoColonna::Valuta},
     };
