@@ -1,16 +1,21 @@
 #include "app/Databases.h"
 
 #include "app/AppInfo.h"
+#include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/OfferExport.h"
+#include "offer/TransferFormat.h"
 #include "platform/profile/Profile.h"
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace zan {
 
@@ -124,6 +129,67 @@ void PrintDesignConditions(COffer& offer, QTextStream& out) {
     aria("mixed       ", offer.TEMPESTMISCELA, offer.UMESTMISCELA, offer.PORTESTMISCELA);
 }
 
+// The demo offer (offerteDemo.mdb of the archive folder) written as a
+// transfer file and imported into an empty copy of the offers database, in
+// a temporary folder: the rows of each table on both sides.
+void PrintTransferRoundTrip(const StartupInfo& info, QTextStream& out) {
+    const QString archive = folderPath(info, QStringLiteral("SharedMDBPathNew"));
+    const QString offers = folderPath(info, QStringLiteral("SharedMDBPathOff"));
+    QTemporaryDir dir;
+    db::Database demo;
+    if (!dir.isValid() || !demo.open(QDir(archive).filePath(QStringLiteral("offerteDemo.mdb")))) {
+        out << "Transfer file: the demo offer cannot be read\n";
+        return;
+    }
+    int idOffer = -1;
+    db::Statement st = demo.prepare(QStringLiteral("SELECT MIN(IDOFFER) FROM OFFERTE"));
+    if (st.isValid() && st.next()) idOffer = st.toInt(1);
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("demo.txp"));
+    const QString target = QDir(dir.path()).filePath(QStringLiteral("offerte.mdb"));
+    QFile txp(file);
+    QString why;
+    if (!txp.open(QIODevice::WriteOnly) ||
+        ScriviFileTrasferimento(demo, idOffer, {COffer::GetIdCompany(-1).toInt(), QStringLiteral("demo")},
+                                txp, {}, &why) != EsitoEsportazione::Riuscita) {
+        out << "Transfer file: the demo offer cannot be written: " << why << "\n";
+        return;
+    }
+    txp.close();
+    CDataSource ds(QStringLiteral("dsOfferteRoundTrip"), QStringLiteral("offerte.mdb"),
+                   db::Access::ReadWrite);
+    CDBOfferte cmd;
+    if (!QFile::copy(QDir(offers).filePath(QStringLiteral("offerte.mdb")), target) ||
+        !QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        !OpenDataSource(target, ds, {}, {}) || !cmd.OpenConnection(ds)) {
+        out << "Transfer file: no empty offers database to import into\n";
+        return;
+    }
+    int idFile = -1, idNuovo = -1;
+    {
+        COffer importer(info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
+        importer.ImportSilenzioso = true;
+        if (importer.ImportOfferta(file, idFile, idNuovo, 1, 0, &cmd) != 0) {
+            out << "Transfer file: the import of the demo offer failed\n";
+            return;
+        }
+    }
+    out << "Transfer file of the demo offer " << idOffer << ": " << QFileInfo(file).size()
+        << " bytes, imported as offer " << idNuovo << "\n";
+    out << "  table                       exported  imported\n";
+    auto conta = [](const db::Database& d, const QString& table) {
+        db::Statement c =
+            d.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + db::Database::quoteIdentifier(table));
+        return c.isValid() && c.next() ? c.toInt(1) : -1;
+    };
+    QStringList tabelle{QStringLiteral("OFFERTE")};
+    for (const auto& t : txp::kTabelleFiglie)
+        tabelle << QString::fromLatin1(t.nome);
+    for (const QString& t : tabelle)
+        out << "  " << qSetFieldWidth(26) << Qt::left << t << qSetFieldWidth(10) << Qt::right
+            << conta(demo, t) << conta(ds.Database(), t) << qSetFieldWidth(0) << "\n";
+    ds.Close();
+}
+
 } // namespace
 
 bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText) {
@@ -144,6 +210,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     out << "Demo unit\n";
     PrintDemoFigure(offer, ComputeDemoFigure(offer), out);
     PrintDesignConditions(offer, out);
+    PrintTransferRoundTrip(info, out);
     out.flush();
     return true;
 }
