@@ -1,10 +1,9 @@
 #pragma once
-// What the section framework needs of the casing before the casing pipeline
-// is built: the transport-module record with its six walls, the omega
-// profiles of a wall kept without duplicates, and the wall panel record.
-// The casing pipeline replaces these with its full records. Also the unit's
-// controls block and the row of the sheet-part holes table. Every record is a
-// value: a copy shares nothing with its source.
+// The points and dividing (omega) profiles of the casing walls, the list
+// that keeps the profiles of a wall without duplicates, the unit's controls
+// block and the row of the sheet-part holes table. The module, wall, panel
+// and base-frame records are in ModuleRecords.h. Every record is a value: a
+// copy shares nothing with its source.
 #include "foundation/db/AdoBinding.h"
 #include "platform/db/Database.h"
 #include "sections/framework/SectionRecords.h"
@@ -15,8 +14,6 @@
 #include <vector>
 
 namespace zan {
-
-class CBaseSect;
 
 // A point of a wall: x, y and the third coordinate.
 struct Punto3D {
@@ -88,49 +85,6 @@ public:
 
 private:
     std::vector<T> items_;
-};
-
-// One panel of a module wall.
-struct PannelliDim {
-    double inizio = 0, base = 0, altezza = 0;
-    unsigned char fineDivisa = 0;
-    int indice = -1;
-    short BDOOR = 0, codicePorta = 0, DOORTYPE = 0, NMANIGLIE = 0, cerniere = 0, OBLO = 0, MICRO = 0;
-    bool scambiatore = false; // plate-exchanger mark
-};
-
-// One wall of a transport module (0 and 2 the end faces, 1 and 3 the sides, 4 roof, 5 floor).
-struct infoPareteSezione {
-    CSortingArray<infoOmega> omega;
-    std::vector<PannelliDim> pannelli;
-};
-
-// The transport-module record.
-struct infoPannelliSezione {
-    double lunghezzaCorrente = 0; // the start of the section being processed; module length at the end
-    double origineX = 0;
-    double lunghezza = 0, altezza = 0, larghezza = 0;
-    double profilo = 0;
-    int superiore = 0; // 1 for the upper module of a stacked unit
-    int livello = 0;   // 0 for a module on the base frame
-    unsigned char rialzato[2] = {0, 0};
-    unsigned char divisione = 1; // division flag
-    bool facciaChiusa[6] = {false, false, false, false, false, false};
-    int codiceSpessore = 0;
-    std::vector<CBaseSect*> sezioni; // the module's sections (the unit owns them)
-    infoPareteSezione pareti[6];
-
-    int NumeroPannelli() const {
-        int n = 0;
-        for (const auto& p : pareti)
-            n += int(p.pannelli.size());
-        return n;
-    }
-    bool Contiene(const CBaseSect* s) const {
-        for (auto* x : sezioni)
-            if (x == s) return true;
-        return false;
-    }
 };
 
 // Head record of the unit's controls block.

@@ -475,18 +475,6 @@ bool COffer::IsTipoPlenum(const CBaseSect* s) {
         return false;
     }
 }
-bool COffer::NeedsBacinella(const CBaseSect* s) const {
-    // A section that condenses water has a drain pan, and so has a coil
-    // next to one.
-    if (!s) return false;
-    if (s->Tratti().bacinella) return true;
-    if (IsBatteria(s, 0)) {
-        for (CBaseSect* n : {s->GetSezionePrecedente(1, false), s->GetSezioneSuccessiva(1, false)})
-            if (n && n->Tratti().bacinella) return true;
-    }
-    return false;
-}
-
 // ---- Formula interface ------------------------------------------------------------------
 
 IFormulaSection* COffer::FormulaSezioneSuccessiva(int p, int n) {

@@ -9,7 +9,8 @@
 // transaction per save: a save that fails leaves the database as it was.
 #include "airprops/formula/FormulaSection.h"
 #include "airprops/treatment/TreatmentSource.h"
-#include "casing/CasingRecords.h"
+#include "casing/EuroventCoefficients.h"
+#include "casing/ModuleRecords.h"
 #include "foundation/util/Currency.h"
 #include "offer/OfferExport.h"
 #include "offer/OfferSettings.h"
@@ -30,6 +31,7 @@ namespace zan {
 class CBaseSect;
 class CDBCmdBase;
 class CDataSource;
+class CPrezzi;
 namespace db {
 class Database;
 }
@@ -171,6 +173,10 @@ public:
     static bool IsBatteriaOUmidificatore(const CBaseSect* s);
     bool IsGiunzioneInPosizione(int index, const CBaseSect* s) const;
     static bool IsTipoPlenum(const CBaseSect* s);
+    // A drain pan under the section (casing/CasingPredicates.cpp): always for
+    // the evaporator, the cooling coil, the humidifiers and the recovery
+    // coil; never for the electric heater or a section that is no coil or
+    // humidifier; for a heating coil by its neighbours on the same deck.
     bool NeedsBacinella(const CBaseSect* s) const;
 
     // ---- Geometry by position ------------------------------------------------------
@@ -604,6 +610,64 @@ public:
     unsigned char FlussoInvertito = 0;
     std::array<double, 8> QuoteLavorazione{2.0, 0, 3.0, 3.0, 0, 0, 0, 0};
 
+    // ---- Casing records: modules, base frame, structure components, Eurovent rows ----
+    // (casing/ModuleRecords.cpp, BaseFrame.cpp, StructureComponents.cpp,
+    // EuroventCoefficients.cpp)
+    // The module sizes the user stored (read when UsaModuliMemorizzati is set).
+    std::vector<infoPannelliSezione> ModuliMemorizzati;
+    // The merged base-frame pieces of all modules (CollectBasamentoInfo).
+    CSortingBasamentoArray Basamenti;
+    // The frame data of a module: both profile sizes, the frame offset 40,
+    // frame flag 1, panel-thickness code 1, inner material 1 and outer
+    // material MatEsterno; width and internal length grow by twice the
+    // profile size less 80 mm.
+    void SetTelaioModulo(infoPannelliSezione& modulo) const;
+    // The label ("%d%c") of the n-th (counting from 1; -1 the first) of the
+    // panel references that name an existing panel and carry the label (any
+    // label when it is empty); empty when there is none.
+    QString GetTestoPannello(const std::vector<int>& riferimenti, const QString& etichetta, int n) const;
+    // The unit height at the last section plus the wall allowance, less twice the profile size.
+    double GetAltezzaInternaModulo() const;
+    // Rebuilds Basamenti from the modules' pieces: equal pieces are merged,
+    // their quantities summed per record and per module.
+    void CollectBasamentoInfo();
+    // The reinforcements of the module that hang on a frame profile (not on
+    // a reinforcement): those of the other orientation that start at the
+    // profile's start side or end at its far side.
+    void SetRinforziBasamento(int modulo, BasamentoInfo& pezzo) const;
+    // Appends one piece to a module's base frame; false for a module the unit lacks.
+    bool AggiungiPezzoBasamento(double altezza, double lunghezza, int modulo, int rinforzo);
+    // The current row of a [COMPONENTI STRUTTURA] query into the record (by
+    // column number); the query stays on its row.
+    static void ReadComponenteStruttura(const CPrezzi& riga, infoCompStrut& record);
+    // The component row of a code (the prices database of the product line)
+    // into the record; "-1" (no component) only sets the price to 0. A code
+    // without a row, or a query that cannot run, leaves the record without
+    // price and figures, marked missing, and answers false; each missing
+    // code is shown once until AzzeraComponentiMancanti.
+    bool LoadPrezzoProfilo(infoCompStrut& record, const QString& codice);
+    const QStringList& GetComponentiMancanti() const { return ComponentiMancanti; }
+    void AzzeraComponentiMancanti() { ComponentiMancanti.clear(); }
+    static QString GetSimboloValuta();
+    // "€ 1.234,50": the symbol, a blank and the amount as FormatCurrency writes it.
+    static QString FormatPrezzoValuta(const COleCurrency& importo);
+    // Resolves the placeholder codes of a sheet part: material -1 Viteria, -2
+    // matBacinella, -4 MatEsterno, -5 MatInterno; then thickness -1 the
+    // default of the (resolved) material, -2 the drain-pan sheet's, -4 and -5
+    // 0. Both are written back; the material is returned.
+    int RisolviLamiera(double& spessore, int& materiale) const;
+    // The two overall sizes of a sheet part (mm, one decimal): its sides
+    // grown by the thickness for each edge that counts. False, and nothing
+    // written, without a part, with fewer than ten values or when the
+    // thickness or the material cannot be resolved.
+    bool CalcDimensioniLamiera(double& lato1, double& lato2, const CQuotaLamiera* parte, CBaseSect* sezione);
+    // The Eurovent row of the unit's supply air flow (the first configured
+    // row of the current year whose range holds it); the record stays reset
+    // without one.
+    infoCfgCoeffEurovent& FindCoeffEurovent(infoCfgCoeffEurovent& record) const;
+    // The same; false when no row holds the flow.
+    bool GetCoeffEurovent(infoCfgCoeffEurovent& record) const;
+
     // ---- Upper deck and controls block ----------------------------------------------
     // Renumbers the sections and sets each one's upper-deck flag (Sopra)
     // from the return split, the stacking, the on-top flags and the fans;
@@ -629,6 +693,8 @@ public:
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
+
+    QStringList ComponentiMancanti; // component codes without a row, each shown once
 
     struct Connessioni {
         CDBCmdBase* offerte = nullptr;

@@ -179,7 +179,7 @@ int COffer::GetLarghezzaUta() const {
     if (RipresaAffiancata) return 2 * GetBaseEsterna(99);
     double w = 0;
     for (const auto& m : Moduli)
-        w = std::max(w, m.larghezza);
+        w = std::max(w, m.BaseModulo);
     if (w <= 0) w = GetBaseEsterna(99);
     return int(w) + 2 * GetProfiloSerie(-1);
 }

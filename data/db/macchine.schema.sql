@@ -368,3 +368,44 @@ CREATE TABLE "FORI PER LAMIERE" (
     "RIFX"       INTEGER,  -- 14
     "RIFY"       INTEGER   -- 15
 );
+
+-- Eurovent coefficients: per year (ANNO) and range of supply air flow
+-- (PORTATAMIN to PORTATAMAX m3/h, both ends inside), the factors that
+-- correct the calculated figures of the heating (BC), cooling (BF) and
+-- recovery (BR) coils, the plate (RECSTAT) and rotary (RECROT) heat
+-- exchangers and the fan (VENT): air (DPAIR) and liquid (DPLIQ) pressure
+-- drops, capacity (POT), liquid flow (PORTLIQ), the recovery pair's safety
+-- factor (SAFETY_BR, 0 none), the exchangers' outdoor-side (EST) and
+-- exhaust-side (ESP) drops, fan power and absorbed power. The last three
+-- columns name attenuation rows added to the fan's sound (0 none). The
+-- program reads the rows of the current year, in IDCOEFFEURO order.
+CREATE TABLE "COEFFICIENTI_EUROVENT" (
+    "IDCOEFFEURO"        INTEGER NOT NULL PRIMARY KEY, -- 1
+    "ANNO"               INTEGER NOT NULL, -- 2
+    "PORTATAMIN"         INTEGER,  -- 3
+    "PORTATAMAX"         INTEGER,  -- 4
+    "DPAIR_BC"           REAL,     -- 5
+    "DPLIQ_BC"           REAL,     -- 6
+    "POT_BC"             REAL,     -- 7
+    "PORTLIQ_BC"         REAL,     -- 8
+    "DPAIR_BF"           REAL,     -- 9
+    "DPLIQ_BF"           REAL,     -- 10
+    "POT_BF"             REAL,     -- 11
+    "PORTLIQ_BF"         REAL,     -- 12
+    "DPAIR_BR"           REAL,     -- 13
+    "DPLIQ_BR"           REAL,     -- 14
+    "POT_BR"             REAL,     -- 15
+    "PORTLIQ_BR"         REAL,     -- 16
+    "SAFETY_BR"          REAL,     -- 17
+    "DPAIR_EST_RECSTAT"  REAL,     -- 18
+    "DPAIR_ESP_RECSTAT"  REAL,     -- 19
+    "POT_RECSTAT"        REAL,     -- 20
+    "DPAIR_EST_RECROT"   REAL,     -- 21
+    "DPAIR_ESP_RECROT"   REAL,     -- 22
+    "POT_RECROT"         REAL,     -- 23
+    "POT_VENT"           REAL,     -- 24
+    "POTASS_VENT"        REAL,     -- 25
+    "ATT_ASP_VENT"       INTEGER,  -- 26
+    "ATT_MAN_VENT"       INTEGER,  -- 27
+    "ATT_EXTRAPANN_VENT" INTEGER   -- 28
+);

@@ -297,3 +297,25 @@ INSERT INTO "FORI PER LAMIERE" ("IDFORO", "CODICELAM", "X", "Y", "PASSO", "DIMEN
     (1, 'LAM-COP', '25', '12.5', '-150', '6.5', 0, '', 'L-25', '12.5', 1, NULL, NULL, 1, 1),
     (2, 'LAM-COP', '100', 'B/2', '0', '80', 0, '1', NULL, NULL, 2, '40', 'REGOLAZIONE>0', 1, 2),
     (3, 'LAM-BAC', '20', '20', '0', '8', 1, '2', '20', 'B-20', 1, NULL, '', 1, 1);
+
+-- Eurovent coefficients, the same three air-flow ranges each year from 2024
+-- to 2030 (ids (year - 2024) x 3 + 1 to + 3). Our own figures, of the order
+-- of the rating tolerances that the Eurovent certification programmes allow
+-- between declared and tested performance of coils, heat exchangers and
+-- air-handling units: a few per cent less capacity, 3 to 8 % more pressure
+-- drop, a few per cent more fan power; no safety factor on the recovery
+-- pair, no extra attenuation rows.
+WITH RECURSIVE anni(a) AS (SELECT 2024 UNION ALL SELECT a + 1 FROM anni WHERE a < 2030),
+fasce(f, pmin, pmax, potbf) AS (SELECT 1, 1, 5000, 0.95 UNION ALL SELECT 2, 5001, 15000, 0.96
+                                UNION ALL SELECT 3, 15001, 100000, 0.97)
+INSERT INTO "COEFFICIENTI_EUROVENT" ("IDCOEFFEURO", "ANNO", "PORTATAMIN", "PORTATAMAX",
+    "DPAIR_BC", "DPLIQ_BC", "POT_BC", "PORTLIQ_BC", "DPAIR_BF", "DPLIQ_BF", "POT_BF", "PORTLIQ_BF",
+    "DPAIR_BR", "DPLIQ_BR", "POT_BR", "PORTLIQ_BR", "SAFETY_BR",
+    "DPAIR_EST_RECSTAT", "DPAIR_ESP_RECSTAT", "POT_RECSTAT", "DPAIR_EST_RECROT", "DPAIR_ESP_RECROT", "POT_RECROT",
+    "POT_VENT", "POTASS_VENT", "ATT_ASP_VENT", "ATT_MAN_VENT", "ATT_EXTRAPANN_VENT")
+SELECT (a - 2024) * 3 + f, a, pmin, pmax,
+       1.05, 1.05, 0.97, 1.00, 1.08, 1.05, potbf, 1.00,
+       1.05, 1.05, 0.95, 1.00, 0,
+       1.05, 1.05, 0.97, 1.05, 1.05, 0.97,
+       1.03, 1.03, 0, 0, 0
+FROM anni, fasce ORDER BY a, f;

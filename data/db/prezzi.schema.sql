@@ -53,3 +53,33 @@ CREATE TABLE "TEMPI_FISSI" (
     "TEMPO1" REAL, "TEMPO2" REAL, "TEMPO3" REAL, "TEMPO4" REAL, "TEMPO5" REAL, -- 1 to 5
     "TEMPO6" REAL, "TEMPO7" REAL, "TEMPO8" REAL, "TEMPO9" REAL, "TEMPO10" REAL -- 6 to 10
 );
+
+-- Structure components of the casing, one row per component code (CODICE):
+-- frame and omega profiles, corner pieces, brackets, panels, base-frame
+-- parts, gaskets, sheets, packing. Read by column position (SELECT *): 2
+-- the component kind, 3 the code, 4 to 6 three whole figures, 7 the weight
+-- of one unit (kg per metre of profile, per m2 of panel, per piece; the
+-- thickness in mm for a sheet row), 12 and 13 two sizes (for a panel row
+-- the longest and the widest panel, mm), 14 a further kind, 15 the unit
+-- price, 16 the description, 17 a second price. Columns 8 to 11 are not
+-- read by the program. Every reader opens the table in this database (the
+-- product line's edition).
+CREATE TABLE "COMPONENTI STRUTTURA" (
+    "IDCOMP"      INTEGER PRIMARY KEY, -- 1
+    "TIPOCOMP"    INTEGER,  -- 2 1 frame profile, 2 omega profile, 3 corner, 4 omega bracket, 5 panel, ...
+    "CODICE"      TEXT NOT NULL UNIQUE COLLATE NOCASE, -- 3
+    "VALORE1"     INTEGER,  -- 4
+    "VALORE2"     INTEGER,  -- 5
+    "VALORE3"     INTEGER,  -- 6
+    "PESO"        REAL,     -- 7
+    "UNITAMISURA" TEXT,     -- 8
+    "ARTICOLO"    TEXT COLLATE NOCASE, -- 9
+    "FORNITORE"   TEXT,     -- 10
+    "NOTE"        TEXT,     -- 11
+    "DIM1"        REAL,     -- 12
+    "DIM2"        REAL,     -- 13
+    "FLAG"        INTEGER,  -- 14
+    "PREZZO"      CURRENCY, -- 15
+    "DESCRIZIONE" TEXT,     -- 16
+    "PREZZO2"     CURRENCY  -- 17
+);

@@ -82,3 +82,29 @@ INSERT INTO "FASI LAVORAZIONI" ("IDFASE", "FASE", "IDCC", "COSTOORARIO", "IDDESC
 -- section, 9 door hinges of a section, 10 final cleaning.
 INSERT INTO "TEMPI_FISSI" ("TEMPO1", "TEMPO2", "TEMPO3", "TEMPO4", "TEMPO5", "TEMPO6", "TEMPO7", "TEMPO8", "TEMPO9", "TEMPO10") VALUES
     (15, 10, 20, 5, 30, 12, 8, 10, 6, 20);
+
+-- Structure components: the profile set of series 1 with 25 mm panels
+-- ("-4025") and with 42 mm panels ("-4042"), P1 the frame profile, P2 the
+-- omega, A the corner piece, G the omega bracket, and the panels of the
+-- default casing (outer sheet 5, inner sheet 1, thickness code 1 or 2,
+-- insulation 1), whose rows give the longest and the widest panel. Our own
+-- figures: extruded aluminium profiles of about 0.9 kg/m (frame) and
+-- 0.6 kg/m (omega); double-skin panels of two steel sheets (0.5 to 0.6 mm,
+-- 7.85 kg/dm3) with mineral wool of 80 to 90 kg/m3, about 10 kg/m2 at
+-- 25 mm and 13 kg/m2 at 42 mm; list prices of the kind makers publish for
+-- such parts; panels up to 2500 x 1200 mm, the size of a standard sheet.
+-- The base-frame, gasket, sheet and packing rows come with the structure
+-- load of the casing.
+INSERT INTO "COMPONENTI STRUTTURA" ("IDCOMP", "TIPOCOMP", "CODICE", "VALORE1", "VALORE2", "VALORE3", "PESO",
+                                    "UNITAMISURA", "ARTICOLO", "FORNITORE", "NOTE", "DIM1", "DIM2", "FLAG",
+                                    "PREZZO", "DESCRIZIONE", "PREZZO2") VALUES
+    (1,  1, 'P1-4025', 0, 0, 0, 0.90, 'ML', 'PRF-4025-1', NULL, NULL, 0, 0, 0, 7.50,  'Profilo telaio 40 mm', 0),
+    (2,  2, 'P2-4025', 0, 0, 0, 0.60, 'ML', 'PRF-4025-2', NULL, NULL, 0, 0, 0, 4.20,  'Profilo omega 40 mm', 0),
+    (3,  3, 'A-4025',  0, 0, 0, 0.12, 'NR', 'ANG-4025',   NULL, NULL, 0, 0, 0, 2.80,  'Angolare 40 mm', 0),
+    (4,  4, 'G-4025',  0, 0, 0, 0.05, 'NR', 'SQU-4025',   NULL, NULL, 0, 0, 0, 0.90,  'Squadretta omega 40 mm', 0),
+    (5,  1, 'P1-4042', 0, 0, 0, 0.95, 'ML', 'PRF-4042-1', NULL, NULL, 0, 0, 0, 8.10,  'Profilo telaio 40 mm, pannello 42', 0),
+    (6,  2, 'P2-4042', 0, 0, 0, 0.65, 'ML', 'PRF-4042-2', NULL, NULL, 0, 0, 0, 4.60,  'Profilo omega 40 mm, pannello 42', 0),
+    (7,  3, 'A-4042',  0, 0, 0, 0.14, 'NR', 'ANG-4042',   NULL, NULL, 0, 0, 0, 3.10,  'Angolare 40 mm, pannello 42', 0),
+    (8,  4, 'G-4042',  0, 0, 0, 0.06, 'NR', 'SQU-4042',   NULL, NULL, 0, 0, 0, 1.00,  'Squadretta omega 40 mm, pannello 42', 0),
+    (9,  5, '5-1-1-1', 0, 0, 0, 9.80, 'MQ', 'PAN-25',     NULL, NULL, 2500, 1200, 0, 38.00, 'Pannello 25 mm preverniciato/zincato, lana minerale', 0),
+    (10, 5, '5-1-2-1', 0, 0, 0, 13.20, 'MQ', 'PAN-42',    NULL, NULL, 2500, 1200, 0, 46.00, 'Pannello 42 mm preverniciato/zincato, lana minerale', 0);

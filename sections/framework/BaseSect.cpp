@@ -186,30 +186,30 @@ bool CBaseSect::IsAccessibile(bool) {
     return false;
 }
 
-void CBaseSect::AdattaPannello(PannelliDim& panel, int kind) {
+void CBaseSect::AdattaPannello(svilPann& panel, int kind) {
     if (IdSezione != SezCameraMiscela || !Offerta) return;
     const int v26 = GetValoreAccessorio(26);
     if (v26 == 61 && Offerta->PosCambioPiano != -1 && Posizione - 1 < Offerta->PosCambioPiano &&
         Offerta->Verticale && (kind == 1 || kind == 3)) {
         const double value =
             double(int(Offerta->DampDepth + Offerta->AltezzaMacchina + 3 * Offerta->AltezzaTelaio));
-        if (panel.base >= panel.altezza)
-            panel.base = value;
+        if (panel.lucex >= panel.lucey)
+            panel.lucex = value;
         else
-            panel.altezza = value;
+            panel.lucey = value;
     }
     if (Posizione == 1 && Offerta->Verticale && (v26 == 63 || v26 == 999999)) {
-        panel.inizio -= int(Offerta->AltezzaTelaio);
-        panel.inizio -= LunghezzaAccInizio;
-        panel.inizio -= 10;
+        panel.posx -= int(Offerta->AltezzaTelaio);
+        panel.posx -= LunghezzaAccInizio;
+        panel.posx -= 10;
     }
 }
 
-void CBaseSect::FillInfoPannello(PannelliDim& panel) {
-    if (panel.BDOOR == 0) return;
-    panel.OBLO = HasPannelloSpeciale(false) ? 1 : 0;
+void CBaseSect::FillInfoPannello(svilPann& panel) {
+    if (panel.bDoor == 0) return;
+    panel.oblo = HasPannelloSpeciale(false) ? 1 : 0;
     panel.scambiatore = IdSezione == SezRecuperatoreStatico;
-    panel.codicePorta = short(CodicePorta);
+    panel.inc = short(CodicePorta);
 }
 
 void CBaseSect::OnCodiceDiBa(CBaseSect* section) {

@@ -14,7 +14,7 @@
 // its length and pressure drop; a price that cannot be made is
 // COleCurrency::FailedPrice() and GetStatoPrezzo() says why.
 #include "airprops/formula/FormulaSection.h"
-#include "casing/CasingRecords.h"
+#include "casing/ModuleRecords.h"
 #include "foundation/util/Currency.h"
 #include "sections/framework/SectionKinds.h"
 #include "sections/framework/SectionRecords.h"
@@ -313,7 +313,7 @@ public:
     virtual bool HasPannelloExtra(bool) const { return false; }                             // 218
     virtual double GetExtraPannello() const { return 0; }                                   // 223
     virtual void ModificaPannello(int) {}                                                   // 240
-    virtual void BuildSviluppoPannello(PannelliDim&) {}                                     // 266
+    virtual void BuildSviluppoPannello(svilPann&) {}                                        // 266
     virtual void GetDimensioniFiltro(double& base, double& altezza) { base = altezza = 0; } // 267
     virtual double GetAltezzaUtile() const { return GetAltezzaNetta(); }                    // 268
 
@@ -337,7 +337,7 @@ public:
     virtual double GetLarghezzaTelaio(double) const { return 30; }            // 133
     virtual bool IsSenzaPieghe() const { return false; }                      // 138
     virtual bool IsSaltaPieghe() const { return false; }                      // 139
-    virtual void AdattaPannello(PannelliDim& panel, int kind);                // 141
+    virtual void AdattaPannello(svilPann& panel, int kind);                   // 141
     virtual double GetMaggiorazioneBacinella(double) const { return 0; }      // 143
     virtual void BuildBacinelle(infoPannelliSezione*) {}                      // 144
     virtual double GetQuotaExtra() const { return QuotaExtra; }               // 147
@@ -373,7 +373,7 @@ public:
     virtual double GetQuotaQuote() const { return 0; }                      // 186
     virtual double GetMetaValore(double x) const { return x / 2; }          // 199
     virtual int GetMoltiplicatore() const { return 1; }                     // 201
-    virtual void FillInfoPannello(PannelliDim& panel);                      // 206
+    virtual void FillInfoPannello(svilPann& panel);                         // 206
     virtual bool IsPiegaSpeciale() const { return false; }                  // 210
     virtual bool IsPiegaSpeciale2() const { return false; }                 // 212
     virtual void AdattaPieghe(infoPannelliSezione*) {}                      // 213

@@ -154,7 +154,7 @@ bool CBaseSect::IsSezioneIsolata() const {
     }
     if (!Offerta->LunghezzeCustom) {
         for (const auto& m : Offerta->Moduli)
-            if (m.Contiene(this)) return m.lunghezza == double(Lunghezza);
+            if (m.Contiene(this)) return m.LunghezzaInterna == double(Lunghezza);
     }
     return false;
 }
@@ -514,7 +514,7 @@ void CBaseSect::GetRangeModulo(ModuleRange& out, int mode, int side) {
 
 bool CBaseSect::IsFacciaLibera(short face, infoPannelliSezione* module) {
     if (!module || face < 0 || face > 5) return true;
-    return !module->facciaChiusa[face];
+    return !module->LatiChiusi[face];
 }
 
 } // namespace zan

@@ -210,11 +210,11 @@ short CBaseSect::BuildJson(int ord) {
 void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
     if (!module || !IsValida()) return;
     double dummy = 0;
-    if (module->livello > 1 || (module->livello > 0 && !GetQuotaVentilatore(&dummy))) {
-        module->divisione = 0;
+    if (module->TipoModulo > 1 || (module->TipoModulo > 0 && !GetQuotaVentilatore(&dummy))) {
+        module->Valido = 0;
         return;
     }
-    const double S = module->lunghezzaCorrente;
+    const double S = module->LunghezzaInterna;
     InizioNelModulo = S;
     if (QuotaCustom) TipoPorta = GetLineaProdotto() == 2 ? 1 : 0;
 
@@ -292,7 +292,7 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
             wall = k - 1;
             add = true;
         }
-        if (add && wall >= 0 && wall < 6) module->pareti[wall].omega.FindOrAdd(o);
+        if (infoPareteSezione* p = add && wall < 6 ? module->GetParete(wall) : nullptr) p->Omega.FindOrAdd(o);
     }
     if (IsPortaRichiesta(true) || IdSezione == 21) {
         LarghezzaPorta = GetLunghezzaPorta(module);

@@ -3,6 +3,7 @@
 #include "airprops/formula/FormulaDbTables.h"
 #include "airprops/formula/FormulaParser.h"
 #include "platform/db/StoredNumber.h"
+#include "platform/ui/Clock.h"
 #include "sections/framework/ThreadJob.h"
 
 #include <atomic>
@@ -317,8 +318,9 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("TEMPI MANODOPERA")));
         n.tempi_[tipo].push_back(t);
     }
-    CFormulaDbTables tables;
     QString why;
+    if (!LeggiCoeffEurovent(macchine, now().date().year(), n.coeffEurovent_, &why)) return fail(error, why);
+    CFormulaDbTables tables;
     if (!tables.Attach(macchine, GetLineaProdotto()) || !n.tempiComponenti_.Load(tables, &why))
         return fail(error, why.startsWith(QStringLiteral("TEMPI COMPONENTI"), Qt::CaseInsensitive)
                                ? why

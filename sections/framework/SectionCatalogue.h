@@ -11,6 +11,7 @@
 // Shared recordsets are walked by copies: a walker takes its own view, so a
 // formula evaluated during the walk may filter the shared recordset freely.
 #include "airprops/formula/TempiComponenti.h"
+#include "casing/EuroventCoefficients.h"
 #include "foundation/util/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -118,6 +119,8 @@ public:
     // The ten fixed minute values ([TEMPI_FISSI]), 1-based; 0 outside.
     double GetTempoFisso(int n) const { return n >= 1 && n <= 10 ? tempiFissi_[size_t(n - 1)] : 0.0; }
     const CTempiComponenti& TempiComponenti() const { return tempiComponenti_; }
+    // [COEFFICIENTI_EUROVENT]: the rows of the year of the load (the clock's), in id order.
+    const std::vector<infoCfgCoeffEurovent>& CoeffEurovent() const { return coeffEurovent_; }
     // Price list by price code (compared without case); nothing when unknown.
     std::optional<infoPrezzoCodice> FindPrezzo(const QString& codice) const;
     // The nine values of the one row of [MOLTIPLICATORI_VARI] (its columns 2
@@ -150,6 +153,7 @@ private:
     std::array<double, 10> tempiFissi_{};
     std::array<double, 9> moltiplicatoriVari_{};
     CTempiComponenti tempiComponenti_;
+    std::vector<infoCfgCoeffEurovent> coeffEurovent_;
     QHash<QString, infoPrezzoCodice> prezzi_map_;
     db::Database macchine_, prezzi_;
     QStringList righeEscluse_;

@@ -11,6 +11,8 @@
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/Prezzi.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -98,6 +100,13 @@ const OrderedTable kMachinesTables[] = {
     {"FORI PER LAMIERE",
      "IDFORO CODICELAM X Y PASSO DIMENSIONE DIREZIONE NUMERO XFINE YFINE TIPOFORO ALTEZZA "
      "CONDIZIONE RIFX RIFY"},
+    // Read by column name, the rows of the current year.
+    {"COEFFICIENTI_EUROVENT",
+     "IDCOEFFEURO ANNO PORTATAMIN PORTATAMAX DPAIR_BC DPLIQ_BC POT_BC PORTLIQ_BC DPAIR_BF DPLIQ_BF POT_BF "
+     "PORTLIQ_BF DPAIR_BR DPLIQ_BR POT_BR PORTLIQ_BR SAFETY_BR DPAIR_EST_RECSTAT DPAIR_ESP_RECSTAT "
+     "POT_RECSTAT "
+     "DPAIR_EST_RECROT DPAIR_ESP_RECROT POT_RECROT POT_VENT POTASS_VENT ATT_ASP_VENT ATT_MAN_VENT "
+     "ATT_EXTRAPANN_VENT"},
 };
 
 // Prices-database tables.
@@ -109,6 +118,10 @@ const OrderedTable kPricesTables[] = {
     // 2 FASE, 3 cost centre, 4 hourly cost, 6 name.
     {"FASI LAVORAZIONI", "IDFASE FASE IDCC COSTOORARIO IDDESCR DESCRIZIONE"},
     {"TEMPI_FISSI", "TEMPO1 TEMPO2 TEMPO3 TEMPO4 TEMPO5 TEMPO6 TEMPO7 TEMPO8 TEMPO9 TEMPO10"},
+    // 2 kind, 3 code, 4 to 7 figures and weight, 12 to 17 sizes, kind, price, description, second price.
+    {"COMPONENTI STRUTTURA",
+     "IDCOMP TIPOCOMP CODICE VALORE1 VALORE2 VALORE3 PESO UNITAMISURA ARTICOLO FORNITORE "
+     "NOTE DIM1 DIM2 FLAG PREZZO DESCRIZIONE PREZZO2"},
 };
 
 const OrderedTable& orderedTable(const char* name) {
@@ -235,6 +248,7 @@ protected:
     static constexpr int kProbeType = 96; // no type, drop or attenuation key of the demo catalogue
     static constexpr int kProbeJsonOrder = 7;
     static constexpr int kProbeFase = demo::kFasi, kProbeCentro = 10;
+    static constexpr short kProbeTipoComp = 5402, kProbeFlagComp = 5414;
 
     void SetUp() override {
         Catalogue::SetUp();
@@ -269,6 +283,10 @@ protected:
                {{"IDJSON", 9003}, {"IDSEZ", fan}, {"ORD", kProbeJsonOrder}, {"COND", QVariant()}});
         insert(m, "JSONVAL", {{"IDJSONTESTA", 9003}, {"JSONEXPORT", 1}});
         insert(p, "PREZZI", {{"CODINTERNO", QStringLiteral("PROBE")}});
+        insert(m, "COEFFICIENTI_EUROVENT", {{"ANNO", zan::now().date().year()}});
+        // The kinds are 16-bit columns.
+        insert(p, "COMPONENTI STRUTTURA",
+               {{"CODICE", QStringLiteral("PROBE")}, {"TIPOCOMP", kProbeTipoComp}, {"FLAG", kProbeFlagComp}});
         // Phases are numbered 1 to 20 and cost centres 1 to 10: the probe
         // replaces the last phase, the only one of the last centre.
         ASSERT_TRUE(p.execScript(
@@ -424,6 +442,67 @@ TEST_P(ProbeCatalogue, TheCatalogueLoaderReadsEachColumnOfItsTables) {
     EXPECT_EQ(price->testo, t("PREZZI", "DESCRIZIONE"));
     EXPECT_EQ(price->idDescrDiBa, v("PREZZI", "IDDESCRDB"));
     EXPECT_EQ(price->categoria, v("PREZZI", "CATEGORIA"));
+}
+
+// The Eurovent row of the current year by column name, and a structure
+// component row by column number.
+TEST_P(ProbeCatalogue, TheCasingReadsEachColumnOfItsRows) {
+    const char* tabella = "COEFFICIENTI_EUROVENT";
+    const auto& righe = cat().CoeffEurovent();
+    const auto r = std::find_if(righe.begin(), righe.end(), [&](const zan::infoCfgCoeffEurovent& x) {
+        return x.IDCOEFFEURO == v(tabella, "IDCOEFFEURO");
+    });
+    ASSERT_NE(r, righe.end());
+    const std::pair<const char*, double> campi[] = {
+        {"PORTATAMIN", r->PORTATAMIN},
+        {"PORTATAMAX", r->PORTATAMAX},
+        {"DPAIR_BC", r->DPAIR_BC},
+        {"DPLIQ_BC", r->DPLIQ_BC},
+        {"POT_BC", r->POT_BC},
+        {"PORTLIQ_BC", r->PORTLIQ_BC},
+        {"DPAIR_BF", r->DPAIR_BF},
+        {"DPLIQ_BF", r->DPLIQ_BF},
+        {"POT_BF", r->POT_BF},
+        {"PORTLIQ_BF", r->PORTLIQ_BF},
+        {"DPAIR_BR", r->DPAIR_BR},
+        {"DPLIQ_BR", r->DPLIQ_BR},
+        {"POT_BR", r->POT_BR},
+        {"PORTLIQ_BR", r->PORTLIQ_BR},
+        {"SAFETY_BR", r->SAFETY_BR},
+        {"DPAIR_EST_RECSTAT", r->DPAIR_EST_RECSTAT},
+        {"DPAIR_ESP_RECSTAT", r->DPAIR_ESP_RECSTAT},
+        {"POT_RECSTAT", r->POT_RECSTAT},
+        {"DPAIR_EST_RECROT", r->DPAIR_EST_RECROT},
+        {"DPAIR_ESP_RECROT", r->DPAIR_ESP_RECROT},
+        {"POT_RECROT", r->POT_RECROT},
+        {"POT_VENT", r->POT_VENT},
+        {"POTASS_VENT", r->POTASS_VENT},
+        {"ATT_ASP_VENT", r->ATT_ASP_VENT},
+        {"ATT_MAN_VENT", r->ATT_MAN_VENT},
+        {"ATT_EXTRAPANN_VENT", r->ATT_EXTRAPANN_VENT},
+    };
+    for (const auto& [colonna, valore] : campi)
+        EXPECT_EQ(valore, v(tabella, colonna)) << colonna;
+    EXPECT_EQ(r->ANNO, zan::now().date().year());
+
+    zan::CPrezzi::SetDatabases(prezzi, macchine);
+    zan::COffer o;
+    zan::infoCompStrut c;
+    const bool letto = o.LoadPrezzoProfilo(c, QStringLiteral("probe"));
+    zan::CPrezzi::SetDatabases(std::nullopt, std::nullopt);
+    ASSERT_TRUE(letto);
+    tabella = "COMPONENTI STRUTTURA";
+    EXPECT_EQ(c.Tipo, kProbeTipoComp);
+    EXPECT_EQ(c.Codice, QStringLiteral("PROBE"));
+    EXPECT_EQ(c.Figure,
+              (std::array<int, 3>{v(tabella, "VALORE1"), v(tabella, "VALORE2"), v(tabella, "VALORE3")}));
+    EXPECT_EQ(c.Peso, v(tabella, "PESO"));
+    EXPECT_EQ(c.Valore1, v(tabella, "DIM1"));
+    EXPECT_EQ(c.Valore2, v(tabella, "DIM2"));
+    EXPECT_EQ(c.TipoExtra, kProbeFlagComp);
+    EXPECT_EQ(c.Prezzo, zan::COleCurrency(v(tabella, "PREZZO"), 0));
+    EXPECT_EQ(c.Descrizione, t(tabella, "DESCRIZIONE"));
+    EXPECT_EQ(c.Prezzo2, zan::COleCurrency(v(tabella, "PREZZO2"), 0));
 }
 
 // The recordsets read with "SELECT *" stay open for the run and are read by

@@ -230,10 +230,10 @@ TEST_F(StoredRows, CatalogueNumbersASectionReadsThatDoNotFitFailItsReads) {
     QString error;
     ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
     infoPannelliSezione module;
-    module.lunghezzaCorrente = 100;
+    module.LunghezzaInterna = 100;
     s->BuildComponentiStruttura(&module);
-    EXPECT_EQ(module.pareti[0].omega.GetSize(), 0);
-    ASSERT_EQ(module.pareti[1].omega.GetSize(), 1);
+    EXPECT_EQ(module.Pareti[0].Omega.GetSize(), 0);
+    ASSERT_EQ(module.Pareti[1].Omega.GetSize(), 1);
 }
 
 // An option left at its catalogue default but given a quantity other than

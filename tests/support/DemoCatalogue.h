@@ -287,6 +287,56 @@ inline constexpr int kAltezzaGruppoAlta = 1100;
 inline constexpr int kQuotaVentilatore = 1100, kQuotaVentilatoreAlta = 1500, kQuotaPlenumGruppo = 400;
 inline constexpr int kQuotaMiscela = 600, kQuotaMiscelaAlta = 800, kQuotaFiltroGruppo = 200;
 
+// ---- Structure components ([COMPONENTI STRUTTURA], prices database) ----
+
+// One row: kind (TIPOCOMP), code, weight of one unit, price (product line
+// 1), the two sizes (the longest and widest panel of a panel row).
+struct Component {
+    int tipo;
+    std::string_view code;
+    double peso;
+    double prezzo;
+    double dim1, dim2;
+};
+inline constexpr std::array<Component, 10> kComponentiStruttura = {{
+    {1, "P1-4025", 0.90, 7.50, 0, 0},
+    {2, "P2-4025", 0.60, 4.20, 0, 0},
+    {3, "A-4025", 0.12, 2.80, 0, 0},
+    {4, "G-4025", 0.05, 0.90, 0, 0},
+    {1, "P1-4042", 0.95, 8.10, 0, 0},
+    {2, "P2-4042", 0.65, 4.60, 0, 0},
+    {3, "A-4042", 0.14, 3.10, 0, 0},
+    {4, "G-4042", 0.06, 1.00, 0, 0},
+    {5, "5-1-1-1", 9.80, 38.00, 2500, 1200},
+    {5, "5-1-2-1", 13.20, 46.00, 2500, 1200},
+}};
+// The component row of a code, nullptr for a code the table lacks.
+inline constexpr const Component* RigaComponente(std::string_view code) {
+    for (const Component& c : kComponentiStruttura)
+        if (c.code == code) return &c;
+    return nullptr;
+}
+
+// ---- Eurovent coefficients ([COEFFICIENTI_EUROVENT]) ----
+
+// The same three supply-flow ranges every year from the first to the last;
+// the cooling-coil capacity factor differs by range, the other factors do not.
+inline constexpr int kAnnoEuroventPrimo = 2024, kAnnoEuroventUltimo = 2030;
+struct EuroventRange {
+    int portataMin, portataMax;
+    double potBF;
+};
+inline constexpr std::array<EuroventRange, 3> kFasceEurovent = {{
+    {1, 5000, 0.95},
+    {5001, 15000, 0.96},
+    {15001, 100000, 0.97},
+}};
+// The row id of a year's range (0-based index into kFasceEurovent).
+inline constexpr int IdCoeffEurovent(int anno, int fascia) {
+    return (anno - kAnnoEuroventPrimo) * 3 + fascia + 1;
+}
+inline constexpr double kEuroventDpAirBF = 1.08, kEuroventPotBC = 0.97, kEuroventPotVent = 1.03;
+
 // ---- Design weather (ASHRAE2017) ----
 
 struct Weather {

@@ -110,7 +110,7 @@ TEST(BaseSect, DoorAndCoilSlotsMayKeepWhatTheyCompute) {
     public:
         double GetLunghezzaPorta(infoPannelliSezione*) override { return lunghezzaPorta = 500; }
         double GetQuotaPorta(infoPannelliSezione* module) override {
-            const double r = 40 + module->lunghezzaCorrente;
+            const double r = 40 + module->LunghezzaInterna;
             QuotaPorta = r - 40;
             return r;
         }
@@ -120,7 +120,7 @@ TEST(BaseSect, DoorAndCoilSlotsMayKeepWhatTheyCompute) {
     } kind;
     CBaseSect& s = kind;
     infoPannelliSezione module;
-    module.lunghezzaCorrente = 300;
+    module.LunghezzaInterna = 300;
     EXPECT_EQ(s.GetLunghezzaPorta(&module), 500);
     EXPECT_EQ(kind.lunghezzaPorta, 500);
     EXPECT_EQ(s.GetQuotaPorta(&module), 340);
@@ -773,20 +773,20 @@ TEST_F(ModelFixture, PanelDivisionProfilesAreAddedOnceAndNotOnUpperLevels) {
     sizeUnit(o);
     CBaseSect* s = add(o, SezPlenumVuoto);
     infoPannelliSezione m;
-    m.lunghezzaCorrente = 100;
+    m.LunghezzaInterna = 100;
     s->BuildComponentiStruttura(&m);
     EXPECT_EQ(s->InizioNelModulo, 100);
-    EXPECT_EQ(m.pareti[1].omega.GetSize() + m.pareti[3].omega.GetSize(), 0)
+    EXPECT_EQ(m.Pareti[1].Omega.GetSize() + m.Pareti[3].Omega.GetSize(), 0)
         << "the type has no division rows";
     infoOmega p;
     p.POSXOMEGA = 10;
-    EXPECT_EQ(m.pareti[1].omega.FindOrAdd(p), 0);
-    EXPECT_EQ(m.pareti[1].omega.FindOrAdd(p), 0);
-    EXPECT_EQ(m.pareti[1].omega.GetSize(), 1);
+    EXPECT_EQ(m.Pareti[1].Omega.FindOrAdd(p), 0);
+    EXPECT_EQ(m.Pareti[1].Omega.FindOrAdd(p), 0);
+    EXPECT_EQ(m.Pareti[1].Omega.GetSize(), 1);
     infoPannelliSezione upper;
-    upper.livello = 2;
+    upper.TipoModulo = 2;
     s->BuildComponentiStruttura(&upper);
-    EXPECT_EQ(upper.divisione, 0);
+    EXPECT_EQ(upper.Valido, 0);
 }
 
 // The coil's connection-side upright (kind -2) stands at the start of the
@@ -822,22 +822,22 @@ TEST_F(ModelFixture, PanelDivisionUprightsWithAndAgainstTheFlow) {
         ASSERT_NE(s, nullptr);
         s->FlussoInverso = c.reversed;
         infoPannelliSezione m;
-        m.lunghezzaCorrente = 100;
+        m.LunghezzaInterna = 100;
         s->BuildComponentiStruttura(&m);
         const std::string what = std::to_string(c.tipo) + (c.reversed ? " reversed" : "") + " in a unit of " +
                                  std::to_string(c.types.size());
         int total = 0;
-        for (const auto& w : m.pareti)
-            total += w.omega.GetSize();
+        for (const auto& w : m.Pareti)
+            total += w.Omega.GetSize();
         if (c.wall < 0) {
             EXPECT_EQ(total, 0) << what;
             continue;
         }
         ASSERT_EQ(total, 1) << what;
-        ASSERT_EQ(m.pareti[c.wall].omega.GetSize(), 1) << what;
+        ASSERT_EQ(m.Pareti[c.wall].Omega.GetSize(), 1) << what;
         const double expected = c.atEnd ? 100 + s->GetLunghezza() - o.GetProfiloSerie(-1) : 100;
-        EXPECT_EQ(m.pareti[c.wall].omega[0].POSXOMEGA, expected) << what;
-        EXPECT_EQ(m.pareti[c.wall].omega[0].LUNGHEZZA, s->GetAltezzaOmega()) << what;
+        EXPECT_EQ(m.Pareti[c.wall].Omega[0].POSXOMEGA, expected) << what;
+        EXPECT_EQ(m.Pareti[c.wall].Omega[0].LUNGHEZZA, s->GetAltezzaOmega()) << what;
     }
 }
 
@@ -877,7 +877,7 @@ TEST_F(ModelFixture, BimConnectorOfAnEndSectionAndMissingPropertyTable) {
     ASSERT_EQ(s->Connettori.size(), 1u);
     EXPECT_EQ(s->Connettori[0].faccia, 3);
     EXPECT_EQ(s->Connettori[0].portata, 8640);
-    m.facciaChiusa[2] = true;
+    m.LatiChiusi[2] = 1;
     EXPECT_EQ(s->LoadProprietaBim(&m), 0);
     EXPECT_TRUE(s->Connettori.empty());
     ASSERT_EQ(s->BuildJson(1), 3);

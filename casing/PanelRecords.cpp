@@ -1,0 +1,57 @@
+#include "casing/PanelRecords.h"
+
+namespace zan {
+
+bool lavPann::IsEqual(const lavPann& o) const {
+    return tipo == o.tipo && x == o.x && y == o.y && z == o.z && sx == o.sx && sy == o.sy &&
+           tipoForo == o.tipoForo;
+}
+
+void PannelliDim::AssignSvilPann(const svilPann& d) {
+    luceX = d.lucex;
+    luceY = d.lucey;
+    nettoX = d.x;
+    nettoY = d.y;
+    sviluppoX = sviluppoY = 0;
+    quantita = 1;
+    marcatore = 0;
+    codice = d.codice;
+    nome = d.nome;
+    bDoor = d.bDoor;
+    doorType = d.doorType;
+    tipopannello = d.tipopannello;
+    inc = d.inc;
+    link = d.link;
+    numero = d.numero;
+    posz = d.posz;
+    nManiglie = d.nManiglie;
+    oblo = d.oblo;
+    micro = d.micro;
+    riserva = d.riserva;
+    gruppo = d.gruppo;
+    flag = d.flag;
+    for (int i = 0; i < 4; ++i)
+        valori[i] = d.valori[i];
+    valore = d.valore;
+    parete = d.parete;
+    spessore = d.spessore;
+    spessoreLamInterno = d.spessoreLamInterno;
+    spessoreLamEsterno = d.spessoreLamEsterno;
+    matInterno = d.matInterno;
+    matEsterno = d.matEsterno;
+    Isolamento = d.Isolamento;
+    facce.clear();
+    riferimenti.clear();
+    lavorazioni = d.lavorazioni;
+}
+
+bool PannelliDim::IsEqualSvilPann(const svilPann& d) const {
+    return tipopannello == d.tipopannello && luceX == d.lucex && luceY == d.lucey && bDoor == d.bDoor &&
+           Isolamento == d.Isolamento && matEsterno == d.matEsterno && matInterno == d.matInterno &&
+           spessore == d.spessore && doorType == d.doorType && nManiglie == d.nManiglie &&
+           spessoreLamEsterno == d.spessoreLamEsterno && spessoreLamInterno == d.spessoreLamInterno &&
+           oblo == d.oblo && riserva == d.riserva && gruppo == d.gruppo && link == d.link &&
+           valore == d.valore;
+}
+
+} // namespace zan

@@ -1,0 +1,129 @@
+#pragma once
+// The panel records of the casing: a panel's machining (lavPann), the
+// development of one wall panel at its place in its wall (svilPann, what the
+// wall layout puts into a wall's panel list), the kind of panel of the
+// unit's panel list (PannelliDim, one record per kind with its quantity and
+// where it is used) and a profile's or piece's reference to a module
+// (profModulo). Plain values: a copy shares nothing with its source.
+#include "foundation/util/Currency.h"
+
+#include <QString>
+#include <vector>
+
+namespace zan {
+
+// One machining of a panel: an opening (kinds 1 and 2), a hole or a cut.
+struct lavPann {
+    int tipo = 0;
+    int tipoForo = 0;
+    double x = 0, y = 0, z = 0; // the point; z is 0 for a machining read back from the offer
+    int sx = 0, sy = 0;         // sizes
+
+    // The same machining: kind, point (every coordinate), sizes and hole
+    // kind, compared exactly.
+    bool IsEqual(const lavPann& other) const;
+};
+
+// The development (flat pattern) of one panel at its place in one wall.
+struct svilPann {
+    double x = 0, y = 0;                 // net size: the clear size less the panel clearances, mm
+    double area = 0;                     // net area, m2
+    double posx = 0, posy = 0, posz = 0; // place in the wall, mm
+    double lucex = 0, lucey = 0;         // clear size, mm
+    bool bEmpty = false;                 // not made
+    bool bSoloLamiera = false;           // sheet only
+    short bDoor = 0;                     // 0 plain, 1 door, 2 a door of the section's special kind
+    bool tagliox = false, taglioy = false;
+    double spessore = 0; // panel-thickness code
+    short doorType = 0, nManiglie = 0;
+    short matInterno = 0, matEsterno = 0, Isolamento = 0;
+    double spessoreLamInterno = 0, spessoreLamEsterno = 0;
+    QString codice; // panel code, by default "%d-%d-%d-%d" (outer, inner, thickness, insulation)
+    short inc = -1; // door code of the section at the panel
+    short gruppo = 0, tipopannello = 0, oblo = 0, micro = 0;
+    short riservato = 0; // spare value (stored in the last column of the panel table)
+    int link = -1;       // linked panel, -1 none
+    double riserva = 0;  // spare value (the wall layout leaves it 0)
+    short Isolamento2 = 0;
+    short nCerniere = 0;       // hinge count of a door
+    short valore = 0;          // compared when equal panels are merged into one kind
+    int numero = -1;           // panel number
+    QString nome, etichetta;   // name ("PANN-%d") and label
+    short parete = -1;         // wall number
+    double valori[4] = {};     // copied into the panel's kind record
+    unsigned char flag = 0;    // copied into the panel's kind record
+    unsigned char marcato = 0; // an end-face panel marked by the section at a deck-run end
+    int indice = -1;           // 0 once the wall layout has made the panel; only such panels are marked
+    bool scambiatore = false;  // a door panel of a plate heat exchanger
+    std::vector<lavPann> lavorazioni;
+    std::vector<lavPann> lavorazioni2;
+};
+
+// Where a kind of panel is used: the wall label ("%d%c": module number and
+// wall letter A to F) and how many panels of the kind it holds there.
+struct panelFace {
+    QString etichetta;
+    int conta = 0;
+};
+
+// One kind of panel of the unit's panel list.
+struct PannelliDim {
+    double luceX = 0, luceY = 0;         // clear width and height, mm
+    double nettoX = 0, nettoY = 0;       // net width and height, mm
+    double sviluppoX = 0, sviluppoY = 0; // developed width and height (0 in the panel list)
+    double ulteriore = 0;
+    short valoreUnione = 0; // set when the panel list takes a development in, compared when merging
+    int quantita = 0;       // equal panels (1 for a new entry)
+    QString codice;
+    int marcatore = 1; // second key of the final sort
+    int link = -1;
+    QString descrizione; // the description of the panel code's component row
+    QString nome;
+    short bDoor = 0, doorType = 0;
+    short tipopannello = 0; // first key of the final sort
+    COleCurrency prezzo;    // price of the panel code's component row
+    double spessore = 0;    // panel-thickness code
+    double matInterno = 0, matEsterno = 0, Isolamento = 0;
+    double spessoreLamInterno = 0, spessoreLamEsterno = 0;
+    unsigned char flag = 0;
+    double posz = 0;
+    QString testo;
+    unsigned char flag2 = 0;
+    short inc = -1;
+    short nManiglie = 0, oblo = 0, micro = 0;
+    double riserva = 0;
+    short gruppo = 0;
+    double valoreComponente = 0; // first size value of the component row
+    int numero = -1;             // panel number
+    std::vector<panelFace> facce;
+    std::vector<lavPann> lavorazioni;
+    std::vector<lavPann> lavorazioni2;
+    std::vector<int> riferimenti; // panel references (module x 1000 + wall x 100 + panel)
+    double valori[4] = {};
+    short valore = 0;
+    short parete = -1; // wall number
+
+    // Fills the record from a development: sizes, door and panel data,
+    // materials, its texts and a copy of its machinings; quantity 1,
+    // marker 0, developed sizes 0, faces and references emptied. The price,
+    // the description, the component value and the fields the development
+    // has no counterpart for are left as they were.
+    void AssignSvilPann(const svilPann& d);
+    // The development is a panel of this kind: panel kind, clear size, door
+    // data, materials and sheet thicknesses, thickness code, porthole, spare
+    // value, group, link and the merged value, compared exactly. The
+    // machinings are not compared here.
+    bool IsEqualSvilPann(const svilPann& d) const;
+};
+
+// A profile's (or a base-frame piece's) place in a module: the module
+// index, the wall number, a count (how many of the pieces come from that
+// module) and a further value.
+struct profModulo {
+    short modulo = -1;
+    short parete = -1;
+    int quantita = 0;
+    short valore = 0;
+};
+
+} // namespace zan

@@ -1,0 +1,201 @@
+#include "casing/PanelRecords.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+lavPann Lavorazione() {
+    return lavPann{1, 2, 100.5, 200.25, 0, 300, 150};
+}
+
+svilPann Sviluppo() {
+    svilPann d;
+    d.x = 594;
+    d.y = 1194;
+    d.area = 0.709236;
+    d.posx = 40;
+    d.posy = 0;
+    d.posz = 12;
+    d.lucex = 600;
+    d.lucey = 1200;
+    d.bDoor = 1;
+    d.spessore = 2;
+    d.doorType = 3;
+    d.nManiglie = 2;
+    d.matInterno = 1;
+    d.matEsterno = 5;
+    d.Isolamento = 1;
+    d.spessoreLamInterno = 0.5;
+    d.spessoreLamEsterno = 0.6;
+    d.codice = QStringLiteral("5-1-2-1");
+    d.inc = 7;
+    d.gruppo = 4;
+    d.tipopannello = 2;
+    d.oblo = 1;
+    d.micro = 1;
+    d.link = 8;
+    d.riserva = 0.25;
+    d.valore = 9;
+    d.numero = 12;
+    d.nome = QStringLiteral("PANN-12");
+    d.etichetta = QStringLiteral("2B");
+    d.parete = 2;
+    d.valori[0] = 1;
+    d.valori[3] = 4;
+    d.flag = 1;
+    d.lavorazioni = {Lavorazione(), lavPann{2, 0, 5, 5, 0, 10, 10}};
+    d.lavorazioni2 = {Lavorazione()};
+    return d;
+}
+
+} // namespace
+
+TEST(PanelRecords, MachiningsDifferingInOneComparedFieldAreNotEqual) {
+    const std::pair<const char*, std::function<void(lavPann&)>> changes[] = {
+        {"kind", [](lavPann& l) { l.tipo = 2; }},
+        {"x", [](lavPann& l) { l.x += 0.5; }},
+        {"y", [](lavPann& l) { l.y += 0.5; }},
+        {"third coordinate", [](lavPann& l) { l.z = 1e-9; }},
+        {"width", [](lavPann& l) { l.sx += 1; }},
+        {"height", [](lavPann& l) { l.sy += 1; }},
+        {"hole kind", [](lavPann& l) { l.tipoForo = 3; }},
+    };
+    const lavPann base = Lavorazione();
+    EXPECT_TRUE(base.IsEqual(Lavorazione()));
+    for (const auto& [what, change] : changes) {
+        lavPann other = base;
+        change(other);
+        EXPECT_FALSE(base.IsEqual(other)) << what;
+        EXPECT_FALSE(other.IsEqual(base)) << what;
+    }
+}
+
+TEST(PanelRecords, AKindFilledFromADevelopmentTakesItsFieldsAndKeepsItsPrice) {
+    PannelliDim p;
+    p.prezzo = COleCurrency(38, 0);
+    p.descrizione = QStringLiteral("Pannello");
+    p.valoreComponente = 2500;
+    p.sviluppoX = p.sviluppoY = 77;
+    p.quantita = 5;
+    p.facce.push_back(panelFace{QStringLiteral("1B"), 2});
+    p.riferimenti = {1102};
+    p.lavorazioni = {lavPann{}, lavPann{}, lavPann{}};
+    p.lavorazioni2 = {lavPann{}};
+    p.valoreUnione = 3;
+    p.testo = QStringLiteral("kept");
+    const svilPann d = Sviluppo();
+    p.AssignSvilPann(d);
+
+    EXPECT_EQ(p.luceX, 600);
+    EXPECT_EQ(p.luceY, 1200);
+    EXPECT_EQ(p.nettoX, 594);
+    EXPECT_EQ(p.nettoY, 1194);
+    EXPECT_EQ(p.sviluppoX, 0);
+    EXPECT_EQ(p.sviluppoY, 0);
+    EXPECT_EQ(p.quantita, 1);
+    EXPECT_EQ(p.marcatore, 0);
+    EXPECT_EQ(p.codice, d.codice);
+    EXPECT_EQ(p.nome, d.nome);
+    EXPECT_EQ(p.bDoor, 1);
+    EXPECT_EQ(p.doorType, 3);
+    EXPECT_EQ(p.tipopannello, 2);
+    EXPECT_EQ(p.inc, 7);
+    EXPECT_EQ(p.link, 8);
+    EXPECT_EQ(p.numero, 12);
+    EXPECT_EQ(p.posz, 12);
+    EXPECT_EQ(p.nManiglie, 2);
+    EXPECT_EQ(p.oblo, 1);
+    EXPECT_EQ(p.micro, 1);
+    EXPECT_EQ(p.riserva, 0.25);
+    EXPECT_EQ(p.gruppo, 4);
+    EXPECT_EQ(p.flag, 1);
+    EXPECT_EQ(p.valori[0], 1);
+    EXPECT_EQ(p.valori[3], 4);
+    EXPECT_EQ(p.valore, 9);
+    EXPECT_EQ(p.parete, 2);
+    EXPECT_EQ(p.spessore, 2);
+    EXPECT_EQ(p.spessoreLamInterno, 0.5);
+    EXPECT_EQ(p.spessoreLamEsterno, 0.6);
+    EXPECT_EQ(p.matInterno, 1.0);
+    EXPECT_EQ(p.matEsterno, 5.0);
+    EXPECT_EQ(p.Isolamento, 1.0);
+    EXPECT_TRUE(p.facce.empty());
+    EXPECT_TRUE(p.riferimenti.empty());
+    ASSERT_EQ(p.lavorazioni.size(), 2u) << "emptied and refilled from the development";
+    EXPECT_TRUE(p.lavorazioni[0].IsEqual(d.lavorazioni[0]));
+    EXPECT_TRUE(p.lavorazioni[1].IsEqual(d.lavorazioni[1]));
+    // Left as they were.
+    EXPECT_EQ(p.prezzo, COleCurrency(38, 0));
+    EXPECT_EQ(p.descrizione, QStringLiteral("Pannello"));
+    EXPECT_EQ(p.valoreComponente, 2500);
+    EXPECT_EQ(p.lavorazioni2.size(), 1u);
+    EXPECT_EQ(p.valoreUnione, 3);
+    EXPECT_EQ(p.testo, QStringLiteral("kept"));
+    EXPECT_TRUE(p.IsEqualSvilPann(d)) << "a kind filled from a development is that development's kind";
+}
+
+TEST(PanelRecords, ADevelopmentDifferingInOneComparedFieldIsAnotherKind) {
+    const std::pair<const char*, std::function<void(svilPann&)>> compared[] = {
+        {"panel kind", [](svilPann& d) { d.tipopannello = 3; }},
+        {"clear width", [](svilPann& d) { d.lucex += 0.1; }},
+        {"clear height", [](svilPann& d) { d.lucey += 0.1; }},
+        {"door", [](svilPann& d) { d.bDoor = 2; }},
+        {"insulation", [](svilPann& d) { d.Isolamento = 2; }},
+        {"outer material", [](svilPann& d) { d.matEsterno = 4; }},
+        {"inner material", [](svilPann& d) { d.matInterno = 2; }},
+        {"thickness code", [](svilPann& d) { d.spessore = 1; }},
+        {"door type", [](svilPann& d) { d.doorType = 1; }},
+        {"handles", [](svilPann& d) { d.nManiglie = 3; }},
+        {"outer sheet", [](svilPann& d) { d.spessoreLamEsterno = 0.5; }},
+        {"inner sheet", [](svilPann& d) { d.spessoreLamInterno = 0.6; }},
+        {"porthole", [](svilPann& d) { d.oblo = 0; }},
+        {"spare value", [](svilPann& d) { d.riserva = 0; }},
+        {"group", [](svilPann& d) { d.gruppo = 0; }},
+        {"link", [](svilPann& d) { d.link = -1; }},
+        {"merged value", [](svilPann& d) { d.valore = 0; }},
+    };
+    const std::pair<const char*, std::function<void(svilPann&)>> notCompared[] = {
+        {"net size", [](svilPann& d) { d.x = 1; }},
+        {"place", [](svilPann& d) { d.posx = 900; }},
+        {"code", [](svilPann& d) { d.codice = QStringLiteral("x"); }},
+        {"microswitch", [](svilPann& d) { d.micro = 0; }},
+        {"machinings", [](svilPann& d) { d.lavorazioni.clear(); }},
+        {"number", [](svilPann& d) { d.numero = 1; }},
+    };
+    PannelliDim p;
+    p.AssignSvilPann(Sviluppo());
+    for (const auto& [what, change] : compared) {
+        svilPann d = Sviluppo();
+        change(d);
+        EXPECT_FALSE(p.IsEqualSvilPann(d)) << what;
+    }
+    for (const auto& [what, change] : notCompared) {
+        svilPann d = Sviluppo();
+        change(d);
+        EXPECT_TRUE(p.IsEqualSvilPann(d)) << what;
+    }
+}
+
+TEST(PanelRecords, NewRecordsHaveTheirDefaults) {
+    const PannelliDim p;
+    EXPECT_EQ(p.marcatore, 1);
+    EXPECT_EQ(p.link, -1);
+    EXPECT_EQ(p.inc, -1);
+    EXPECT_EQ(p.numero, -1);
+    EXPECT_EQ(p.parete, -1);
+    EXPECT_EQ(p.quantita, 0);
+    EXPECT_EQ(p.prezzo, COleCurrency());
+    EXPECT_TRUE(p.codice.isEmpty());
+    const svilPann d;
+    EXPECT_EQ(d.link, -1);
+    EXPECT_EQ(d.indice, -1);
+    EXPECT_EQ(d.parete, -1);
+    EXPECT_EQ(d.inc, -1);
+    EXPECT_EQ(d.bDoor, 0);
+    const profModulo m;
+    EXPECT_EQ(m.modulo, -1);
+    EXPECT_EQ(m.quantita, 0);
+}

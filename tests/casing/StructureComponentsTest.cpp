@@ -1,0 +1,297 @@
+#include "casing/StructureComponents.h"
+
+#include "foundation/util/Numbers.h"
+#include "offer/Offer.h"
+#include "offer/Prezzi.h"
+#include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace zan;
+namespace demo = zantest::demo;
+
+namespace {
+
+class StructureComponents : public zantest::ModelFixture {
+protected:
+    // A writable session on the fixture's prices database.
+    db::Database prezziRw() {
+        db::Database d;
+        d.open(path("prezzi.mdb"), db::Access::ReadWrite);
+        return d;
+    }
+    QStringList profileMessages() {
+        QStringList v;
+        for (const QString& t : notes_->texts())
+            if (t.startsWith(QStringLiteral("NO Profile price"))) v << t;
+        return v;
+    }
+    COffer o_;
+};
+
+infoCompStrut Pieno() {
+    infoCompStrut r;
+    r.Codice = QStringLiteral("P1-4025");
+    r.Descrizione = QStringLiteral("Profilo telaio 40 mm");
+    r.Peso = 0.9;
+    r.Prezzo = COleCurrency(7, 5000);
+    r.Prezzo2 = COleCurrency(1, 0);
+    r.Valore1 = 3;
+    r.Quantita = 12;
+    return r;
+}
+
+} // namespace
+
+TEST(StructureComponentRecord, ANewComponentHasNoFiguresNoTextsAndZeroAmounts) {
+    const infoCompStrut c;
+    EXPECT_TRUE(c.Descrizione.isEmpty() && c.Codice.isEmpty() && c.UnitaMisura.isEmpty() &&
+                c.Testo2.isEmpty() && c.Testo3.isEmpty() && c.Testo4.isEmpty() && c.Testo5.isEmpty());
+    EXPECT_EQ(c.Peso, 0);
+    EXPECT_EQ(c.Valore1, 0);
+    EXPECT_EQ(c.Valore2, 0);
+    EXPECT_EQ(c.Quantita, 0);
+    for (double t : c.Tempi)
+        EXPECT_EQ(t, 0);
+    EXPECT_EQ(c.Prezzo, COleCurrency());
+    EXPECT_EQ(c.Prezzo2, COleCurrency());
+    EXPECT_EQ(c.Intero1, 0);
+    EXPECT_EQ(c.Intero2, 0);
+    EXPECT_EQ(c.Figure, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(c.Tipo, 0);
+    EXPECT_EQ(c.TipoExtra, 0);
+    EXPECT_FALSE(c.Mancante);
+}
+
+TEST_F(StructureComponents, ARowIsReadByColumnNumber) {
+    {
+        db::Database d = prezziRw();
+        ASSERT_TRUE(d.exec(QStringLiteral("INSERT INTO [COMPONENTI STRUTTURA] VALUES (99, 12, 'TEST-ROW', 4, "
+                                          "5, 6, 7.25, 'u', 'a', 'f', 'n', "
+                                          "12.5, 13.5, 14, 15.1234, 'descrizione', 17.5)")));
+    }
+    CPrezzi rs;
+    ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = 'TEST-ROW'"), 1));
+    ASSERT_EQ(rs.MoveFirst(), db::kOk);
+    infoCompStrut r = Pieno();
+    r.Mancante = true;
+    COffer::ReadComponenteStruttura(rs, r);
+    EXPECT_EQ(r.Tipo, 12);
+    EXPECT_EQ(r.Codice, QStringLiteral("TEST-ROW"));
+    EXPECT_EQ(r.Figure, (std::array<int, 3>{4, 5, 6}));
+    EXPECT_EQ(r.Peso, 7.25);
+    EXPECT_EQ(r.Valore1, 12.5);
+    EXPECT_EQ(r.Valore2, 13.5);
+    EXPECT_EQ(r.TipoExtra, 14);
+    EXPECT_EQ(r.Prezzo, COleCurrency(15, 1234));
+    EXPECT_EQ(r.Descrizione, QStringLiteral("descrizione"));
+    EXPECT_EQ(r.Prezzo2, COleCurrency(17, 5000));
+    EXPECT_FALSE(r.Mancante);
+    EXPECT_EQ(r.Quantita, 12) << "what the row does not give stays";
+    EXPECT_EQ(rs.MoveNext(), db::kEndOfRowset) << "the rowset stays on its row";
+}
+
+TEST_F(StructureComponents, EveryDemoCodeReadsItsRowWhateverItsCase) {
+    for (const demo::Component& c : demo::kComponentiStruttura) {
+        for (const QString& code : {QString::fromLatin1(c.code.data(), qsizetype(c.code.size())),
+                                    QString::fromLatin1(c.code.data(), qsizetype(c.code.size())).toLower()}) {
+            infoCompStrut r;
+            ASSERT_TRUE(o_.LoadPrezzoProfilo(r, code)) << code.toStdString();
+            EXPECT_EQ(r.Tipo, c.tipo) << code.toStdString();
+            EXPECT_EQ(r.Peso, c.peso) << code.toStdString();
+            EXPECT_EQ(CurrencyToDouble(r.Prezzo), c.prezzo) << code.toStdString();
+            EXPECT_EQ(r.Valore1, c.dim1) << code.toStdString();
+            EXPECT_EQ(r.Valore2, c.dim2) << code.toStdString();
+            EXPECT_FALSE(r.Mancante);
+        }
+    }
+    EXPECT_TRUE(profileMessages().isEmpty());
+}
+
+TEST_F(StructureComponents, NoComponentOnlyZeroesThePrice) {
+    infoCompStrut r = Pieno();
+    EXPECT_TRUE(o_.LoadPrezzoProfilo(r, QStringLiteral("-1")));
+    EXPECT_EQ(r.Prezzo, COleCurrency());
+    EXPECT_EQ(r.Codice, QStringLiteral("P1-4025"));
+    EXPECT_EQ(r.Peso, 0.9);
+    EXPECT_EQ(r.Prezzo2, COleCurrency(1, 0));
+    EXPECT_FALSE(r.Mancante);
+    EXPECT_TRUE(notes_->texts().isEmpty());
+}
+
+// A record reused for a code without a row was left with the earlier
+// code's price and weight, and every lookup showed a message.
+TEST_F(StructureComponents, ACodeWithoutARowGivesNoPriceAndIsReportedOncePerRun) {
+    infoCompStrut r = Pieno();
+    EXPECT_FALSE(o_.LoadPrezzoProfilo(r, QStringLiteral("P1-9999")));
+    EXPECT_TRUE(r.Mancante);
+    EXPECT_EQ(r.Codice, QStringLiteral("P1-9999"));
+    EXPECT_TRUE(r.Prezzo.IsFailedPrice());
+    EXPECT_TRUE(r.Prezzo2.IsFailedPrice());
+    EXPECT_EQ(r.Peso, 0) << "not the earlier code's weight";
+    EXPECT_EQ(r.Quantita, 0);
+    EXPECT_TRUE(r.Descrizione.isEmpty());
+    EXPECT_EQ(profileMessages(), QStringList{QStringLiteral("NO Profile price: P1-9999")});
+
+    infoCompStrut again = Pieno();
+    EXPECT_FALSE(o_.LoadPrezzoProfilo(again, QStringLiteral("p1-9999")));
+    EXPECT_TRUE(again.Mancante);
+    EXPECT_FALSE(o_.LoadPrezzoProfilo(again, QStringLiteral("O'9999"))) << "a quote is part of the code";
+    EXPECT_EQ(profileMessages().size(), 2) << "each missing code once";
+    EXPECT_EQ(o_.GetComponentiMancanti(), (QStringList{QStringLiteral("P1-9999"), QStringLiteral("O'9999")}));
+
+    ASSERT_TRUE(o_.LoadPrezzoProfilo(again, QStringLiteral("P1-4025")));
+    EXPECT_FALSE(again.Mancante) << "a row read clears the mark";
+
+    o_.AzzeraComponentiMancanti();
+    o_.TestMode = true;
+    EXPECT_FALSE(o_.LoadPrezzoProfilo(r, QStringLiteral("P1-9999")));
+    EXPECT_EQ(profileMessages().size(), 2) << "no box in test mode";
+    EXPECT_EQ(o_.GetComponentiMancanti(), QStringList{QStringLiteral("P1-9999")}) << "but the code is listed";
+    o_.TestMode = false;
+    o_.AzzeraComponentiMancanti();
+    EXPECT_FALSE(o_.LoadPrezzoProfilo(r, QStringLiteral("P1-9999")));
+    EXPECT_EQ(profileMessages().size(), 3) << "a new run reports it again";
+}
+
+TEST_F(StructureComponents, ATableThatCannotBeReadLeavesNoPriceEither) {
+    {
+        db::Database d = prezziRw();
+        ASSERT_TRUE(d.exec(QStringLiteral("DROP TABLE [COMPONENTI STRUTTURA]")));
+    }
+    infoCompStrut r = Pieno();
+    EXPECT_FALSE(o_.LoadPrezzoProfilo(r, QStringLiteral("P1-4025")));
+    EXPECT_TRUE(r.Mancante);
+    EXPECT_TRUE(r.Prezzo.IsFailedPrice());
+    EXPECT_EQ(r.Peso, 0);
+    EXPECT_TRUE(profileMessages().isEmpty()) << "the database error is what the user sees";
+    EXPECT_FALSE(notes_->texts().isEmpty());
+}
+
+TEST(StructureComponentTexts, AnAmountIsShownWithTheEuroSignAndTheUsersSeparators) {
+    const QLocale old;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(COffer::FormatPrezzoValuta(COleCurrency(1234, 5000)), QStringLiteral("\u20ac 1.234,50"));
+    EXPECT_EQ(COffer::FormatPrezzoValuta(COleCurrency(-2, -5000)), QStringLiteral("\u20ac -2,50"));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(COffer::FormatPrezzoValuta(COleCurrency(1234, 5000)), QStringLiteral("\u20ac 1,234.50"));
+    QLocale::setDefault(old);
+    EXPECT_EQ(COffer::GetSimboloValuta(), QStringLiteral("\u20ac"));
+}
+
+TEST(SheetPlaceholders, MaterialsAndThicknessesResolveFromTheUnit) {
+    COffer o;
+    o.Viteria = 2;
+    o.matBacinella = 3;
+    o.MatEsterno = 5;
+    o.MatInterno = 1;
+    struct Case {
+        double t;
+        int m;
+        double tAtteso;
+        int mAtteso;
+    } cases[] = {
+        {1.2, 4, 1.2, 4},
+        {-1, 1, 1.5, 1},
+        {-1, 2, 2.0, 2},
+        {-1, -1, 2.0, 2}, // the default of the resolved
+                          // material
+        {-2, 1, 1.5, 1},
+        {-4, 1, 0, 1},
+        {-5, 1, 0, 1},
+        {1, -2, 1, 3},
+        {1, -4, 1, 5},
+        {1, -5, 1, 1},
+        {-3, -3, -3, -3}, // a placeholder nothing supplies stays
+    };
+    for (const Case& c : cases) {
+        double t = c.t;
+        int m = c.m;
+        EXPECT_EQ(o.RisolviLamiera(t, m), c.mAtteso) << c.t << " " << c.m;
+        EXPECT_EQ(m, c.mAtteso) << c.t << " " << c.m;
+        EXPECT_EQ(t, c.tAtteso) << c.t << " " << c.m;
+    }
+    o.matBacinella = 2;
+    double t = -2;
+    int m = 1;
+    o.RisolviLamiera(t, m);
+    EXPECT_EQ(t, 2.0) << "the drain-pan sheet's thickness";
+}
+
+// Edge pairs (s2, s3), (s4, s5) count for the first side, (s6, s7), (s8,
+// s9) for the second, which starts from the first side's count; each side
+// takes at most two thicknesses.
+TEST_F(StructureComponents, ASheetPartGrowsByTheThicknessOfItsCountingEdges) {
+    struct Case {
+        const char* what;
+        std::array<double, 8> bordi; // s2 to s9
+        double lato1, lato2;
+    } cases[] = {
+        {"no edge", {0, 0, 0, 0, 0, 0, 0, 0}, 500.0, 300.1},
+        {"edges whose pairs sum to 0 or less", {5, -5, -1, 0, 3, -4, 0, 0}, 500.0, 300.1},
+        {"only the first", {20, 0, 0, 0, 0, 0, 0, 0}, 501.5, 301.6},
+        {"the first two", {20, 0, 0, 20, 0, 0, 0, 0}, 503.0, 303.1},
+        {"all four", {20, 0, 0, 20, 20, 0, 20, 0}, 503.0, 303.1},
+        {"only the last two", {0, 0, 0, 0, 20, 0, 0, 20}, 500.0, 303.1},
+        {"only the third", {0, 0, 0, 0, 0, 20, 0, 0}, 500.0, 301.6},
+        {"the first and the fourth", {20, 0, 0, 0, 0, 0, 1, 1}, 501.5, 303.1},
+    };
+    for (const Case& c : cases) {
+        CQuotaLamiera q;
+        q.spessore = 1.5;
+        q.valori = {500.04, 300.06};
+        q.valori.insert(q.valori.end(), c.bordi.begin(), c.bordi.end());
+        double a = -1, b = -1;
+        ASSERT_TRUE(o_.CalcDimensioniLamiera(a, b, &q, nullptr)) << c.what;
+        EXPECT_DOUBLE_EQ(a, c.lato1) << c.what;
+        EXPECT_DOUBLE_EQ(b, c.lato2) << c.what;
+    }
+}
+
+TEST_F(StructureComponents, ASheetPartsThicknessComesFromItsMaterial) {
+    struct Case {
+        double spessore;
+        const char* materiale;
+        bool ok;
+        double lato1;
+    } cases[] = {
+        {-1, "2", true, 502.0},   // aluminium 2.0 mm
+        {-1, "1", true, 501.5},   // steel 1.5 mm
+        {-1, "", true, 501.5},    // no formula: material 0
+        {-1, "-1", true, 502.0},  // the unit's carpentry material, aluminium here
+        {-1, "2.9", true, 502.0}, // cut to 2
+        {-4, "1", true, 500.0},   // no thickness
+        {-3, "1", false, -7},     // a placeholder nothing supplies
+        {0.8, "1", true, 500.8},
+    };
+    o_.Viteria = 2;
+    for (const Case& c : cases) {
+        CQuotaLamiera q;
+        q.spessore = c.spessore;
+        q.formulaMateriale = QString::fromLatin1(c.materiale);
+        q.valori = {500, 300, 10, 0, 0, 0, 0, 0, 0, 0};
+        double a = -7, b = -7;
+        EXPECT_EQ(o_.CalcDimensioniLamiera(a, b, &q, nullptr), c.ok) << c.spessore << " " << c.materiale;
+        EXPECT_DOUBLE_EQ(a, c.lato1) << c.spessore << " " << c.materiale;
+        if (!c.ok) {
+            EXPECT_EQ(b, -7) << "nothing written";
+        }
+    }
+}
+
+TEST_F(StructureComponents, NoPartOrTooFewValuesWritesNothing) {
+    double a = -7, b = -7;
+    EXPECT_FALSE(o_.CalcDimensioniLamiera(a, b, nullptr, nullptr));
+    CQuotaLamiera q;
+    q.spessore = 1;
+    q.valori = {500, 300, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(o_.CalcDimensioniLamiera(a, b, &q, nullptr)) << "nine values";
+    EXPECT_EQ(a, -7);
+    EXPECT_EQ(b, -7);
+    q.formulaMateriale = QStringLiteral("10000000000*10000000000");
+    q.valori.push_back(0);
+    EXPECT_FALSE(o_.CalcDimensioniLamiera(a, b, &q, nullptr)) << "a material beyond an int";
+    EXPECT_EQ(a, -7);
+}
