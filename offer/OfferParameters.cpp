@@ -75,9 +75,10 @@ struct RigaGruppo {
     std::array<QString, 9> condizioni;
 };
 
-// A condition that is there (not empty) and gives 0 for the section.
+// A condition that is there (not empty; blanks are a condition) and gives
+// 0 for the section.
 bool condizioneFalsa(CBaseSect* s, const QString& condizione) {
-    return !condizione.trimmed().isEmpty() && s->EvalFormula(condizione) == 0;
+    return !condizione.isEmpty() && s->EvalFormula(condizione) == 0;
 }
 
 } // namespace
@@ -245,7 +246,7 @@ void COffer::LoadDettaglioGruppo(CBaseSect* s, int posizione) {
         return;
     for (; rs.hasRow(); rs.moveNext()) {
         const QString condizione = rs.toText(4);
-        if (!condizione.trimmed().isEmpty() && EvaluateFormula(condizione, s) == 0) continue;
+        if (!condizione.isEmpty() && EvaluateFormula(condizione, s) == 0) continue;
         // The catalogue load checked that these numbers fit.
         s->QuotaLunghezzaGruppo = rs.toInt(5);
         s->QuotaCampata = rs.toInt(6);

@@ -812,6 +812,36 @@ TEST_F(ParametriJov, TheGroupsOfAUnitAreJoinedAgainFromScratch) {
     EXPECT_EQ(sez(demo::kPosVentilatore + 1)->IdGruppo, demo::kGruppoVentilatore);
 }
 
+// A condition of blanks is a condition, not an empty one: the formula
+// decides, and one that gives 0 stops the search (the starting section's),
+// fails the row (a member's) or passes over a detail row.
+TEST_F(ParametriJov, AConditionOfBlanksIsEvaluated) {
+    const QString blank = QStringLiteral("' '");
+    ASSERT_EQ(offer_->EvaluateFormula(QStringLiteral(" "), nullptr), 0) << "what blanks evaluate to";
+    esegui(
+        "macchine-Jov.mdb",
+        QStringLiteral("INSERT INTO GRUPPI (IDGRUPPO, NOMEGRUPPO, ID1, ID2, ID3, COND1, COND2, ORDGRUPPO) "
+                       "VALUES (40, 'start', 3, 21, 0, %1, NULL, 1), (41, 'member', 4, 21, 0, NULL, %1, 1)")
+            .arg(blank));
+    esegui("macchine-Jov.mdb",
+           QStringLiteral("INSERT INTO GRUPPI_DETTAGLIO (IDGRUPPO, IDSEZ, COND, LUNGHEZZA, VALOREB, VALOREC) "
+                          "VALUES (42, 1, %1, 1, 1, 1), (42, 1, NULL, 2, 3, 4)")
+               .arg(blank));
+    ricarica();
+    unita({SezBatteriaFredda, SezVentilatore});
+    EXPECT_EQ(offer_->LoadGruppiSezioni(sez(0)), -1) << "the starting section's";
+    EXPECT_EQ(gruppo(sez(1)), kNessunGruppo);
+    unita({SezBatteriaCalda, SezVentilatore});
+    EXPECT_EQ(offer_->LoadGruppiSezioni(sez(0)), -1) << "a member's";
+    EXPECT_EQ(gruppo(sez(1)), kNessunGruppo);
+    CBaseSect* s = sez(0);
+    s->IdGruppo = 42;
+    offer_->LoadDettaglioGruppo(s, 0);
+    EXPECT_EQ(std::tuple(s->QuotaLunghezzaGruppo, s->QuotaCampata, s->ValoreGruppo), std::tuple(2, 3, 4))
+        << "a detail row's";
+    EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'|').toStdString();
+}
+
 // A new offer stores the company of its line.
 TEST_F(ParametriJov, ANewOfferStoresTheCompanyOfItsLine) {
     ASSERT_TRUE(BuildDemoUnit(*offer_, demo::kTaglio050, 5));
