@@ -3,6 +3,7 @@
 // set, the price multiplier, the section groups and the reference values of
 // the unit's main parameters.
 #include "foundation/config/BrandConfiguration.h"
+#include "foundation/db/DataSource.h"
 #include "foundation/db/OleDbErrors.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
@@ -81,6 +82,15 @@ bool condizioneFalsa(CBaseSect* s, const QString& condizione) {
     return !condizione.isEmpty() && s->EvalFormula(condizione) == 0;
 }
 
+// The parameter sets live in the machines database of the first product
+// line, whatever line is current: the one the offer is given, else the
+// catalogue's in line 1 (it is the first line's) and the application's
+// first-line database in line 2.
+const db::Database& macchinePrimaLinea(const COffer& o) {
+    if (o.DatabaseAshrae) return *o.DatabaseAshrae;
+    return GetLineaProdotto() == 2 ? dsMacchine.Database() : theCatalogoSezioni().Macchine();
+}
+
 } // namespace
 
 QString COffer::GetIdCompany(int line) {
@@ -93,7 +103,7 @@ double COffer::GetParametro(const QString& name) {
 }
 
 int COffer::LoadSetParametri() {
-    const db::Database& dbase = theCatalogoSezioni().Macchine();
+    const db::Database& dbase = macchinePrimaLinea(*this);
     auto failed = [this](db::HResult hr) {
         ParametriCalcolo.clear();
         DumpOleDbErrors(hr);

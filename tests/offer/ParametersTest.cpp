@@ -812,6 +812,30 @@ TEST_F(ParametriJov, TheGroupsOfAUnitAreJoinedAgainFromScratch) {
     EXPECT_EQ(sez(demo::kPosVentilatore + 1)->IdGruppo, demo::kGruppoVentilatore);
 }
 
+// The parameter sets live in the machines database of the first product
+// line, also while the second is current: the second line's table is not
+// read, and without the first line's database the load fails.
+TEST_F(ParametriJov, TheParameterSetComesFromTheFirstLinesMachinesDatabase) {
+    esegui("macchine-Jov.mdb", QStringLiteral("UPDATE [SET PARAMETRI] SET SET1 = 999, SET2 = 999"));
+    const std::vector<double> set2(demo::kParametriSet2.begin(), demo::kParametriSet2.end());
+    offer_->SETPARAMETRI = 2;
+    ASSERT_EQ(offer_->DatabaseAshrae, &macchine_);
+    EXPECT_EQ(offer_->LoadSetParametri(), 0);
+    EXPECT_EQ(offer_->ParametriCalcolo, set2) << "the database given";
+
+    // Without one given: the application's database of the first line.
+    offer_->DatabaseAshrae = nullptr;
+    ASSERT_TRUE(OpenDataSource(path("macchine.mdb"), dsMacchine, {}, {}));
+    offer_->ParametriCalcolo.clear();
+    EXPECT_EQ(offer_->LoadSetParametri(), 0);
+    EXPECT_EQ(offer_->ParametriCalcolo, set2) << "the application's";
+    dsMacchine.Close();
+    notes_->clear();
+    EXPECT_LT(offer_->LoadSetParametri(), 0) << "the first line's database closed";
+    EXPECT_TRUE(offer_->ParametriCalcolo.empty());
+    EXPECT_FALSE(notes_->texts().isEmpty()) << "the error records";
+}
+
 // A condition of blanks is a condition, not an empty one: the formula
 // decides, and one that gives 0 stops the search (the starting section's),
 // fails the row (a member's) or passes over a detail row.
