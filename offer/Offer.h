@@ -374,8 +374,8 @@ public:
     void FillPuntiDiagramma() override;
     std::shared_ptr<const PuntiDiagramma> GetPuntiDiagramma() const override { return PuntiGrafico; }
 
-    // The machines database of the ASHRAE table (null: the application's
-    // machines database of the first product line).
+    // The machines database of the first product line, which holds the
+    // ASHRAE table and the parameter sets (null: the application's).
     const db::Database* DatabaseAshrae = nullptr;
 
     // The working point list the sections' SalvaStato appends to (scratch
@@ -406,8 +406,9 @@ public:
     // A named number of the brand configuration (GetConfigNumber); -1 when
     // it has none.
     static double GetParametro(const QString& name);
-    // Fills ParametriCalcolo from [SET PARAMETRI] of the catalogue's machines
-    // database, one value a row in IDPAR order: the first set's column when
+    // Fills ParametriCalcolo from [SET PARAMETRI] of the machines database
+    // of the first product line in either line (DatabaseAshrae when set),
+    // one value a row in IDPAR order: the first set's column when
     // SETPARAMETRI is 1, else the second's (a null value is -1, no
     // parameter). 0; on a failed read the negative code, with the error
     // records shown and the list empty.

@@ -3,6 +3,7 @@
 // set, the price multiplier, the section groups and the reference values of
 // the unit's main parameters.
 #include "foundation/config/BrandConfiguration.h"
+#include "foundation/db/DataSource.h"
 #include "foundation/db/OleDbErrors.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
@@ -75,9 +76,19 @@ struct RigaGruppo {
     std::array<QString, 9> condizioni;
 };
 
-// A condition that is there (not empty) and gives 0 for the section.
+// A condition that is there (not empty; blanks are a condition) and gives
+// 0 for the section.
 bool condizioneFalsa(CBaseSect* s, const QString& condizione) {
-    return !condizione.trimmed().isEmpty() && s->EvalFormula(condizione) == 0;
+    return !condizione.isEmpty() && s->EvalFormula(condizione) == 0;
+}
+
+// The parameter sets live in the machines database of the first product
+// line, whatever line is current: the one the offer is given, else the
+// catalogue's in line 1 (it is the first line's) and the application's
+// first-line database in line 2.
+const db::Database& macchinePrimaLinea(const COffer& o) {
+    if (o.DatabaseAshrae) return *o.DatabaseAshrae;
+    return GetLineaProdotto() == 2 ? dsMacchine.Database() : theCatalogoSezioni().Macchine();
 }
 
 } // namespace
@@ -92,7 +103,7 @@ double COffer::GetParametro(const QString& name) {
 }
 
 int COffer::LoadSetParametri() {
-    const db::Database& dbase = theCatalogoSezioni().Macchine();
+    const db::Database& dbase = macchinePrimaLinea(*this);
     auto failed = [this](db::HResult hr) {
         ParametriCalcolo.clear();
         DumpOleDbErrors(hr);
@@ -245,7 +256,7 @@ void COffer::LoadDettaglioGruppo(CBaseSect* s, int posizione) {
         return;
     for (; rs.hasRow(); rs.moveNext()) {
         const QString condizione = rs.toText(4);
-        if (!condizione.trimmed().isEmpty() && EvaluateFormula(condizione, s) == 0) continue;
+        if (!condizione.isEmpty() && EvaluateFormula(condizione, s) == 0) continue;
         // The catalogue load checked that these numbers fit.
         s->QuotaLunghezzaGruppo = rs.toInt(5);
         s->QuotaCampata = rs.toInt(6);

@@ -812,6 +812,60 @@ TEST_F(ParametriJov, TheGroupsOfAUnitAreJoinedAgainFromScratch) {
     EXPECT_EQ(sez(demo::kPosVentilatore + 1)->IdGruppo, demo::kGruppoVentilatore);
 }
 
+// The parameter sets live in the machines database of the first product
+// line, also while the second is current: the second line's table is not
+// read, and without the first line's database the load fails.
+TEST_F(ParametriJov, TheParameterSetComesFromTheFirstLinesMachinesDatabase) {
+    esegui("macchine-Jov.mdb", QStringLiteral("UPDATE [SET PARAMETRI] SET SET1 = 999, SET2 = 999"));
+    const std::vector<double> set2(demo::kParametriSet2.begin(), demo::kParametriSet2.end());
+    offer_->SETPARAMETRI = 2;
+    ASSERT_EQ(offer_->DatabaseAshrae, &macchine_);
+    EXPECT_EQ(offer_->LoadSetParametri(), 0);
+    EXPECT_EQ(offer_->ParametriCalcolo, set2) << "the database given";
+
+    // Without one given: the application's database of the first line.
+    offer_->DatabaseAshrae = nullptr;
+    ASSERT_TRUE(OpenDataSource(path("macchine.mdb"), dsMacchine, {}, {}));
+    offer_->ParametriCalcolo.clear();
+    EXPECT_EQ(offer_->LoadSetParametri(), 0);
+    EXPECT_EQ(offer_->ParametriCalcolo, set2) << "the application's";
+    dsMacchine.Close();
+    notes_->clear();
+    EXPECT_LT(offer_->LoadSetParametri(), 0) << "the first line's database closed";
+    EXPECT_TRUE(offer_->ParametriCalcolo.empty());
+    EXPECT_FALSE(notes_->texts().isEmpty()) << "the error records";
+}
+
+// A condition of blanks is a condition, not an empty one: the formula
+// decides, and one that gives 0 stops the search (the starting section's),
+// fails the row (a member's) or passes over a detail row.
+TEST_F(ParametriJov, AConditionOfBlanksIsEvaluated) {
+    const QString blank = QStringLiteral("' '");
+    ASSERT_EQ(offer_->EvaluateFormula(QStringLiteral(" "), nullptr), 0) << "what blanks evaluate to";
+    esegui(
+        "macchine-Jov.mdb",
+        QStringLiteral("INSERT INTO GRUPPI (IDGRUPPO, NOMEGRUPPO, ID1, ID2, ID3, COND1, COND2, ORDGRUPPO) "
+                       "VALUES (40, 'start', 3, 21, 0, %1, NULL, 1), (41, 'member', 4, 21, 0, NULL, %1, 1)")
+            .arg(blank));
+    esegui("macchine-Jov.mdb",
+           QStringLiteral("INSERT INTO GRUPPI_DETTAGLIO (IDGRUPPO, IDSEZ, COND, LUNGHEZZA, VALOREB, VALOREC) "
+                          "VALUES (42, 1, %1, 1, 1, 1), (42, 1, NULL, 2, 3, 4)")
+               .arg(blank));
+    ricarica();
+    unita({SezBatteriaFredda, SezVentilatore});
+    EXPECT_EQ(offer_->LoadGruppiSezioni(sez(0)), -1) << "the starting section's";
+    EXPECT_EQ(gruppo(sez(1)), kNessunGruppo);
+    unita({SezBatteriaCalda, SezVentilatore});
+    EXPECT_EQ(offer_->LoadGruppiSezioni(sez(0)), -1) << "a member's";
+    EXPECT_EQ(gruppo(sez(1)), kNessunGruppo);
+    CBaseSect* s = sez(0);
+    s->IdGruppo = 42;
+    offer_->LoadDettaglioGruppo(s, 0);
+    EXPECT_EQ(std::tuple(s->QuotaLunghezzaGruppo, s->QuotaCampata, s->ValoreGruppo), std::tuple(2, 3, 4))
+        << "a detail row's";
+    EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'|').toStdString();
+}
+
 // A new offer stores the company of its line.
 TEST_F(ParametriJov, ANewOfferStoresTheCompanyOfItsLine) {
     ASSERT_TRUE(BuildDemoUnit(*offer_, demo::kTaglio050, 5));
