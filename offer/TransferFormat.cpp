@@ -102,22 +102,6 @@ QString LetteraleTesto(const QString& testo) {
 
 namespace {
 
-// A stored value by what it holds, for a value that does not fit its column.
-QString LetteraleGrezzo(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt:
-    case QMetaType::Bool:
-        return LetteraleIntero(v.toLongLong());
-    case QMetaType::Double:
-        return LetteraleReale(v.toDouble());
-    default:
-        return LetteraleTesto(v.toString());
-    }
-}
-
 bool IsNumeroIntero(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::LongLong:
@@ -133,6 +117,13 @@ bool IsNumeroIntero(const QVariant& v) {
 
 bool IsNumero(const QVariant& v) {
     return IsNumeroIntero(v) || v.typeId() == QMetaType::Double;
+}
+
+// A stored value by what it holds, for a value that does not fit its column.
+QString LetteraleGrezzo(const QVariant& v) {
+    if (IsNumeroIntero(v)) return LetteraleIntero(v.toLongLong());
+    if (v.typeId() == QMetaType::Double) return LetteraleReale(v.toDouble());
+    return LetteraleTesto(v.toString());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/datasources/DataSourceSurvey.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
+#include "offer/TransferFormat.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/SectionTypes.h"
@@ -165,48 +166,19 @@ TEST(OffersSchema, TablesKeepTheColumnOrderTheirRowsAreReadBy) {
     EXPECT_TRUE(offerte.join(QLatin1Char(',')).contains(QStringLiteral("ordine,totale")));
 }
 
-// The tables an offer transfer file carries: each with the column holding the
-// unit row's key and the position of its own identity column (0: none).
-struct TransferTable {
-    const char* table;
-    const char* unitKey;
-    int identity;
-};
-
-const TransferTable kTransferTables[] = {
-    {"OFFERTE_RIGHE", "IDOFFERRIGHE", 1},
-    {"OFFERTA_SEZIONI", "IDOFFERRIGHE", 1},
-    {"EXTRA_GIUNZIONI", "idofferrighe", 2},
-    {"EXTRA_ISPEZIONI", "IDOFFERRIGHE", 2},
-    {"EXTRA_PREZZI", "IDOFFERTA", 0},
-    {"OFFERTE GLOSSARIO", "IDSEZOFFERTA", 1},
-    {"SEZIONE_ACCESSORI", "IDOFFERRIGHE", 1},
-    {"SEZIONE_BATTELETTRICA", "IDOFFER", 1},
-    {"SEZIONE_BATTERIE", "IDOFFER", 1},
-    {"SEZIONE_BATTERIECOND", "IDOFFER", 1},
-    {"SEZIONE_BATTERIEEVAP", "IDOFFER", 1},
-    {"SEZIONE_CAMEREMISCELA", "IDOFFERRIGHE", 1},
-    {"SEZIONE_MULTIZONA", "IDOFFERRIGHE", 1},
-    {"SEZIONE_RECUP_ROTATIVO", "IDOFFER", 1},
-    {"SEZIONE_RECUP_STATICO", "IDOFFERRIGHE", 1},
-    {"SEZIONE_UMIDVAPORE", "IDOFFER", 1},
-    {"SEZIONE_VENTILATORI", "IDOFFERRIGHE", 1},
-    {"SEZIONE_BATTERIERECUPERO", "IDOFFER", 1},
-    {"SEZIONE_PLENUM", "IDOFFERRIGHE", 1},
-    {"OFFERTE_REGOLAZIONE", "IDOFFERRIGHE", 1},
-    {"SEZIONE_RECRIGENERATIVO", "IDOFFER", 1},
-};
-
+// The tables an offer transfer file carries (the writer's and reader's own
+// list): each with the column holding the unit row's key and the position of
+// its own identity column (0: none).
 TEST(OffersSchema, TransferTablesHaveTheirKeysAndIdentityColumns) {
     for (const QString& file : kOffersDatabases) {
         zan::db::Database db;
         ASSERT_TRUE(db.open(archive(file)));
-        for (const TransferTable& t : kTransferTables) {
-            const QString table = QLatin1String(t.table);
+        for (const auto& t : zan::txp::kTabelleFiglie) {
+            const QString table = QLatin1String(t.nome);
             SCOPED_TRACE(QString(file + QLatin1Char(' ') + table).toStdString());
             ASSERT_TRUE(db.hasTable(table));
-            EXPECT_TRUE(db.columnNames(table).contains(QLatin1String(t.unitKey), Qt::CaseInsensitive));
-            EXPECT_EQ(identityPosition(file, table), t.identity);
+            EXPECT_TRUE(db.columnNames(table).contains(QLatin1String(t.colonnaRiga), Qt::CaseInsensitive));
+            EXPECT_EQ(identityPosition(file, table), t.posizioneChiave);
             // The import renumbers the section row key in the section tables.
             if (table.startsWith(QLatin1String("SEZIONE_"))) {
                 EXPECT_TRUE(db.hasColumn(table, QStringLiteral("IDSEZOFFERTA")));
