@@ -26,9 +26,9 @@ void COffer::ReadComponenteStruttura(const CPrezzi& riga, infoCompStrut& r) {
     r.Mancante = false;
 }
 
-// A code without a row gives a record without price or figures, marked
-// missing: a record reused for the next code must not price it like the
-// one before. The user is told once per code until the list of missing
+// A code without a row gives a record without price or the row's figures,
+// marked missing: a record reused for the next code must not price or weigh
+// it like the one before. The user is told once per code until the list of missing
 // codes is emptied (at the start of a price run).
 bool COffer::LoadPrezzoProfilo(infoCompStrut& r, const QString& codice) {
     if (codice == QStringLiteral("-1")) {
@@ -42,9 +42,15 @@ bool COffer::LoadPrezzoProfilo(infoCompStrut& r, const QString& codice) {
         ReadComponenteStruttura(rs, r);
         return true;
     }
-    r = infoCompStrut();
+    // What a row would give is cleared; the caller's working values stay.
+    r.Tipo = 0;
     r.Codice = codice;
+    r.Figure = {};
+    r.Peso = 0;
+    r.Valore1 = r.Valore2 = 0;
+    r.TipoExtra = 0;
     r.Prezzo = r.Prezzo2 = COleCurrency::FailedPrice();
+    r.Descrizione.clear();
     r.Mancante = true;
     // A query that cannot run has shown its error records already.
     if (aperto && !ComponentiMancanti.contains(codice, Qt::CaseInsensitive)) {

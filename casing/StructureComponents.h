@@ -34,7 +34,8 @@ struct infoCompStrut {
     short Valore4 = 0;
     int Intero4 = 0;
     // The code has no row: no price (both prices the not-calculated amount)
-    // and no figures. Set by LoadPrezzoProfilo, cleared by a row read.
+    // and none of the row's figures. Set by LoadPrezzoProfilo, cleared by a
+    // row read.
     bool Mancante = false;
 };
 

@@ -644,8 +644,9 @@ public:
     // The component row of a code (the prices database of the product line)
     // into the record; "-1" (no component) only sets the price to 0. A code
     // without a row, or a query that cannot run, leaves the record without
-    // price and figures, marked missing, and answers false; each missing
-    // code is shown once until AzzeraComponentiMancanti.
+    // price and the row's figures (its working values stay), marked missing,
+    // and answers false; each missing code is shown once until
+    // AzzeraComponentiMancanti.
     bool LoadPrezzoProfilo(infoCompStrut& record, const QString& codice);
     const QStringList& GetComponentiMancanti() const { return ComponentiMancanti; }
     void AzzeraComponentiMancanti() { ComponentiMancanti.clear(); }

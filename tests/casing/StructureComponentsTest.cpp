@@ -131,7 +131,6 @@ TEST_F(StructureComponents, ACodeWithoutARowGivesNoPriceAndIsReportedOncePerRun)
     EXPECT_TRUE(r.Prezzo.IsFailedPrice());
     EXPECT_TRUE(r.Prezzo2.IsFailedPrice());
     EXPECT_EQ(r.Peso, 0) << "not the earlier code's weight";
-    EXPECT_EQ(r.Quantita, 0);
     EXPECT_TRUE(r.Descrizione.isEmpty());
     EXPECT_EQ(profileMessages(), QStringList{QStringLiteral("NO Profile price: P1-9999")});
 
@@ -154,6 +153,43 @@ TEST_F(StructureComponents, ACodeWithoutARowGivesNoPriceAndIsReportedOncePerRun)
     o_.AzzeraComponentiMancanti();
     EXPECT_FALSE(o_.LoadPrezzoProfilo(r, QStringLiteral("P1-9999")));
     EXPECT_EQ(profileMessages().size(), 3) << "a new run reports it again";
+}
+
+// A code without a row takes away what the earlier code's row gave, and
+// only that: the caller's working values stay, as they do on a row read.
+TEST_F(StructureComponents, ACodeWithoutARowClearsOnlyWhatARowGives) {
+    infoCompStrut r = Pieno();
+    r.Tipo = 1;
+    r.Figure = {4, 5, 6};
+    r.Valore2 = 8;
+    r.TipoExtra = 2;
+    r.UnitaMisura = QStringLiteral("ML");
+    r.Testo4 = QStringLiteral("lavoro");
+    r.Tempi[3] = 2.5;
+    r.Intero1 = 3;
+    r.Intero2 = -1;
+    r.Flag1 = 1;
+    EXPECT_FALSE(o_.LoadPrezzoProfilo(r, QStringLiteral("P1-9999")));
+    // What a row gives.
+    EXPECT_EQ(r.Codice, QStringLiteral("P1-9999"));
+    EXPECT_EQ(r.Tipo, 0);
+    EXPECT_EQ(r.Figure, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(r.Peso, 0);
+    EXPECT_EQ(r.Valore1, 0);
+    EXPECT_EQ(r.Valore2, 0);
+    EXPECT_EQ(r.TipoExtra, 0);
+    EXPECT_TRUE(r.Prezzo.IsFailedPrice());
+    EXPECT_TRUE(r.Prezzo2.IsFailedPrice());
+    EXPECT_TRUE(r.Descrizione.isEmpty());
+    EXPECT_TRUE(r.Mancante);
+    // What the caller keeps there.
+    EXPECT_EQ(r.Quantita, 12);
+    EXPECT_EQ(r.UnitaMisura, QStringLiteral("ML"));
+    EXPECT_EQ(r.Testo4, QStringLiteral("lavoro"));
+    EXPECT_EQ(r.Tempi[3], 2.5);
+    EXPECT_EQ(r.Intero1, 3);
+    EXPECT_EQ(r.Intero2, -1);
+    EXPECT_EQ(r.Flag1, 1);
 }
 
 TEST_F(StructureComponents, ATableThatCannotBeReadLeavesNoPriceEither) {
