@@ -472,10 +472,13 @@ private:
                 ins.valori << *v;
                 continue;
             }
-            const qint64 k = v->isNull() ? 0 : -v->toLongLong();
-            if (v->isNull() || v->typeId() != QMetaType::LongLong || k <= 0)
+            // The smallest whole number has no negation: no key.
+            const qint64 n = v->isNull() ? 0 : v->toLongLong();
+            if (v->isNull() || v->typeId() != QMetaType::LongLong || n >= 0 ||
+                n == std::numeric_limits<qint64>::min())
                 return rifiuta(r.riga,
                                QStringLiteral("%1.%2 is not a negated key").arg(b.tabella, c.schema->nome));
+            const qint64 k = -n;
             const bool noto = (c.legame == Legame::Offerta && k == idOfferta_) ||
                               (c.legame == Legame::Unita && k == unita_) ||
                               (c.legame == Legame::Sezione && sezioniUnita_.contains(k));

@@ -707,6 +707,7 @@ TEST_F(Import, HostileFilesAreRefusedAndNothingIsStored) {
         {"a positive key", "-57,-303", "57,-303"},
         {"a zero key (the older NULL)", "-57,-303", "0,-303"},
         {"a NULL key", "-57,-303", "NULL,-303"},
+        {"the smallest whole number as a key", "-57,-303", "-57,-9223372036854775808"},
         {"a dangling section key", "-57,-303", "-57,-999"},
         {"a section key of the other unit", "-58,-320", "-58,-302"},
         {"a unit key of the other unit", "-58,-320", "-57,-320"},
