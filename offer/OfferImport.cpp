@@ -434,7 +434,11 @@ private:
     };
     bool colonne(const BloccoFile& b, const Schema& s, const TabellaFiglia* t,
                  std::vector<ColonnaBlocco>& out) {
-        if (!b.idField.isEmpty() && b.idField.compare(s.chiave(), Qt::CaseInsensitive) != 0)
+        // The IDFIELD line stands exactly for a table with a key, and names it.
+        const QString chiave = s.chiave();
+        if (b.idField.isEmpty() && !chiave.isEmpty())
+            return rifiuta(b.riga, QStringLiteral("%1 has a key column and no IDFIELD line").arg(b.tabella));
+        if (!b.idField.isEmpty() && b.idField.compare(chiave, Qt::CaseInsensitive) != 0)
             return rifiuta(
                 b.riga, QStringLiteral("IDFIELD %1 is not the key column of %2").arg(b.idField, b.tabella));
         for (const QString& nome : b.colonne) {
