@@ -328,3 +328,23 @@ TEST_F(RoundTrip, TheDemoOfferComesBackEqualThroughItsArchive) {
     confronta(importato, file);
     valoriNotevoli(importato);
 }
+
+// The offer date as the program may hold it: NULL (an offer imported from
+// an older file), empty (the program saves a date it could not read as an
+// empty text), with a time of day. Each comes back as it was stored.
+TEST_F(RoundTrip, TheOfferDateComesBackAsItWasStored) {
+    const char* const date[] = {"NULL", "''", "'2019-12-31 10:30:00'"};
+    int n = 0;
+    for (const char* d : date) {
+        SCOPED_TRACE(d);
+        {
+            db::Database db;
+            ASSERT_TRUE(db.open(path("demo.mdb"), db::Access::ReadWrite));
+            ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE SET DataOfferta = %1").arg(QLatin1String(d))));
+        }
+        ASSERT_TRUE(sorgente_.offer->EsportaOfferta(txp()));
+        const QString importato = importaInVuoto(txp(), QStringLiteral("data%1.mdb").arg(++n));
+        ASSERT_FALSE(importato.isEmpty());
+        confronta(importato, txp());
+    }
+}
