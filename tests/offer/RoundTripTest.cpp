@@ -62,10 +62,13 @@ struct Archivio {
         offer->SetDatabases(cmd.get(), nullptr, nullptr);
         return true;
     }
-    ~Archivio() {
+    void chiudi() {
         offer.reset();
         if (ds) ds->Close();
+        cmd.reset();
+        ds.reset();
     }
+    ~Archivio() { chiudi(); }
 };
 
 // A table's rows in key order (rowid order for a table without a key).
@@ -148,6 +151,9 @@ protected:
         ASSERT_TRUE(QFile::copy(zantest::stage(QStringLiteral("archivi/offerteDemo.mdb")), path("demo.mdb")));
         ASSERT_TRUE(QFile::setPermissions(path("demo.mdb"), QFile::ReadOwner | QFile::WriteOwner));
         ASSERT_TRUE(QDir().mkpath(path("EXPORT")));
+        apriDemo();
+    }
+    void apriDemo() {
         ASSERT_TRUE(
             sorgente_.apri(path("demo.mdb"), QStringLiteral("dsOfferteDemo"), QStringLiteral("Anna")));
         COffer& o = *sorgente_.offer;
@@ -329,22 +335,49 @@ TEST_F(RoundTrip, TheDemoOfferComesBackEqualThroughItsArchive) {
     valoriNotevoli(importato);
 }
 
-// The offer date as the program may hold it: NULL (an offer imported from
-// an older file), empty (the program saves a date it could not read as an
-// empty text), with a time of day. Each comes back as it was stored.
-TEST_F(RoundTrip, TheOfferDateComesBackAsItWasStored) {
-    const char* const date[] = {"NULL", "''", "'2019-12-31 10:30:00'"};
+// Values as the program or an older one may have stored them, each case on
+// the demo offer: the offer date NULL (an offer imported from an older
+// file), empty (the program saves a date it could not read as an empty
+// text) or with a time of day; memos and texts with Windows line breaks,
+// quotes next to line breaks, lines that look like tags, nothing but quotes
+// or line breaks; doubles and whole numbers at their limits, currency at
+// four decimals. Each comes back as it was stored.
+TEST_F(RoundTrip, StoredValuesAtTheEdgesComeBackAsTheyWere) {
+    const char* const casi[] = {
+        "UPDATE OFFERTE SET DataOfferta = NULL",
+        "UPDATE OFFERTE SET DataOfferta = ''",
+        "UPDATE OFFERTE SET DataOfferta = '2019-12-31 10:30:00'",
+        "UPDATE OFFERTE_RIGHE SET NOTE = 'riga 1''' || char(13, 10) || '''riga 2' || char(13, 10) "
+        "WHERE IDOFFERRIGHE = 57",
+        "UPDATE OFFERTE_RIGHE SET NOTE = '''' WHERE IDOFFERRIGHE = 57",
+        "UPDATE OFFERTE_RIGHE SET NOTE = '''''' WHERE IDOFFERRIGHE = 57",
+        "UPDATE OFFERTE_RIGHE SET NOTE = char(10) WHERE IDOFFERRIGHE = 57",
+        "UPDATE OFFERTE_RIGHE SET NOTE = char(10) || '''' || char(10) WHERE IDOFFERRIGHE = 58",
+        "UPDATE \"OFFERTE GLOSSARIO\" SET GLOSSARIO = '[MEMO=NOTE]' || char(10) || '[IDVALUE = 1]'",
+        "UPDATE OFFERTE_RIGHE SET RIFERIMENTO = '[MACCHINA = 58]' || char(10) || '[TABLE = OFFERTE]', "
+        "VALIDITA = ''',''' || char(10) WHERE IDOFFERRIGHE = 57",
+        "UPDATE OFFERTE_RIGHE SET cambio = 4.9406564584124654e-324, Velgas = 1.7976931348623157e308, "
+        "Moltiplicatore = -2.2250738585072014e-308, IDValuta = 9223372036854775807, "
+        "Portata = -9223372036854775807 WHERE IDOFFERRIGHE = 57",
+        "UPDATE EXTRA_PREZZI SET PREZZO = -922337203685.4775",
+    };
     int n = 0;
-    for (const char* d : date) {
-        SCOPED_TRACE(d);
+    for (const char* sql : casi) {
+        SCOPED_TRACE(sql);
         {
             db::Database db;
             ASSERT_TRUE(db.open(path("demo.mdb"), db::Access::ReadWrite));
-            ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE SET DataOfferta = %1").arg(QLatin1String(d))));
+            ASSERT_TRUE(db.exec(QString::fromUtf8(sql))) << db.lastError().message.toStdString();
         }
         ASSERT_TRUE(sorgente_.offer->EsportaOfferta(txp()));
-        const QString importato = importaInVuoto(txp(), QStringLiteral("data%1.mdb").arg(++n));
+        const QString importato = importaInVuoto(txp(), QStringLiteral("bordi%1.mdb").arg(++n));
         ASSERT_FALSE(importato.isEmpty());
         confronta(importato, txp());
+        // Back to the demo as it is.
+        sorgente_.chiudi();
+        ASSERT_TRUE(QFile::remove(path("demo.mdb")));
+        ASSERT_TRUE(QFile::copy(zantest::stage(QStringLiteral("archivi/offerteDemo.mdb")), path("demo.mdb")));
+        ASSERT_TRUE(QFile::setPermissions(path("demo.mdb"), QFile::ReadOwner | QFile::WriteOwner));
+        apriDemo();
     }
 }
