@@ -434,7 +434,11 @@ private:
     };
     bool colonne(const BloccoFile& b, const Schema& s, const TabellaFiglia* t,
                  std::vector<ColonnaBlocco>& out) {
-        if (!b.idField.isEmpty() && b.idField.compare(s.chiave(), Qt::CaseInsensitive) != 0)
+        // The IDFIELD line stands exactly for a table with a key, and names it.
+        const QString chiave = s.chiave();
+        if (b.idField.isEmpty() && !chiave.isEmpty())
+            return rifiuta(b.riga, QStringLiteral("%1 has a key column and no IDFIELD line").arg(b.tabella));
+        if (!b.idField.isEmpty() && b.idField.compare(chiave, Qt::CaseInsensitive) != 0)
             return rifiuta(
                 b.riga, QStringLiteral("IDFIELD %1 is not the key column of %2").arg(b.idField, b.tabella));
         for (const QString& nome : b.colonne) {
@@ -472,10 +476,13 @@ private:
                 ins.valori << *v;
                 continue;
             }
-            const qint64 k = v->isNull() ? 0 : -v->toLongLong();
-            if (v->isNull() || v->typeId() != QMetaType::LongLong || k <= 0)
+            // The smallest whole number has no negation: no key.
+            const qint64 n = v->isNull() ? 0 : v->toLongLong();
+            if (v->isNull() || v->typeId() != QMetaType::LongLong || n >= 0 ||
+                n == std::numeric_limits<qint64>::min())
                 return rifiuta(r.riga,
                                QStringLiteral("%1.%2 is not a negated key").arg(b.tabella, c.schema->nome));
+            const qint64 k = -n;
             const bool noto = (c.legame == Legame::Offerta && k == idOfferta_) ||
                               (c.legame == Legame::Unita && k == unita_) ||
                               (c.legame == Legame::Sezione && sezioniUnita_.contains(k));

@@ -355,9 +355,11 @@ std::optional<QVariant> ValorePerColonna(const Valore& valore, TipoColonna tipo,
         return QVariant(double(v) / 10000.0);
     }
     case TipoColonna::Data:
-        // A stored date with a time of day is written as its ISO text.
+        // A stored date with a time of day is written as its ISO text, and an
+        // empty one (a date the program could not read is saved so) as ''.
         if (valore.tipo == Valore::Tipo::Testo &&
-            (QDateTime::fromString(valore.testo, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid() ||
+            (valore.testo.isEmpty() ||
+             QDateTime::fromString(valore.testo, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid() ||
              QDate::fromString(valore.testo, QStringLiteral("yyyy-MM-dd")).isValid()))
             return QVariant(valore.testo);
         if (valore.tipo != Valore::Tipo::Data) return fallisci(QStringLiteral("not a date"));

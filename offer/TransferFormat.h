@@ -89,7 +89,7 @@ bool QuotaAperta(QStringView testo);
 // The value a literal stores in a column of the kind: a whole number for
 // INTEGER, a double for REAL, a double rounded to ten-thousandths for
 // CURRENCY, ISO "yyyy-MM-dd" for a date (a text that is an ISO date, or date
-// and time, is kept as it is), the text for texts and memos; a null
+// and time, or empty, is kept as it is), the text for texts and memos; a null
 // QVariant for NULL. Nothing, with the reason, for a literal that does not
 // suit the column (a text into a number column, a fraction into a whole
 // number, a number out of range).

@@ -134,8 +134,9 @@ IDOFFERRIGHE,IDSEZOFFERTA
 )";
 
 // A file as the older writer wrote it: reals "%.3f", currency "%.5f", NULL
-// written as 0, 0.0, '' and #12-31-88#, memos raw between two quotes (one
-// with a quote inside, one over two lines), no IDFIELD line for the
+// written as 0, 0.0, '' and #12-31-88#, a text with a comma and a line
+// break as they are, memos raw between two quotes (one with a quote inside,
+// one over three lines with an empty one), no IDFIELD line for the
 // additional prices.
 const char* const kFileVecchio = R"([ID = 72]
 [VERSION = 2]
@@ -152,9 +153,11 @@ DataOfferta,CLIENTE,IDCliente,OPER,ANNO,PROGR,ORIGINEUTENTE,ORIGINEANNO,ORIGINEP
 1
 IDMacchina,IDOffer,RIFERIMENTO,cambio,Velgas,TEMPESTESTERNA
 [IDVALUE = 57]
-12,-41,'UTA l''unità',1.000,2.123,0.0
+12,-41,'UTA l''unità,
+piano terra',1.000,2.123,0.0
 [MEMO=NOTE]
 'Nota: l'unità
+
 va in copertura'
 [TABLE = OFFERTA_SEZIONI]
 [IDFIELD = IDSezOfferta]
@@ -551,10 +554,10 @@ TEST_F(Import, AFileOfTheOlderWriterImports) {
                              "WHERE IDOffer = ?"),
               {r.idNuovo});
     ASSERT_EQ(unita.size(), 1u);
-    EXPECT_EQ(unita[0][1].toString(), QStringLiteral("UTA l'unità"));
+    EXPECT_EQ(unita[0][1].toString(), QStringLiteral("UTA l'unità,\npiano terra"));
     EXPECT_EQ(unita[0][2].toDouble(), 2.123);
     EXPECT_EQ(unita[0][3].toDouble(), 0.0);
-    EXPECT_EQ(unita[0][4].toString(), QStringLiteral("Nota: l'unità\nva in copertura"));
+    EXPECT_EQ(unita[0][4].toString(), QStringLiteral("Nota: l'unità\n\nva in copertura"));
     EXPECT_EQ(cella(QStringLiteral("SELECT DESCR || ',' || PREZZO || ',' || IDOFFERTA FROM EXTRA_PREZZI")),
               "Trasporto,350.25,201");
     EXPECT_EQ(cella(QStringLiteral("SELECT GLOSSARIO FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = 201")),
@@ -688,6 +691,11 @@ TEST_F(Import, HostileFilesAreRefusedAndNothingIsStored) {
         {"a memo into an unknown column", "[MEMO=GLOSSARIO]\n'Testo", "[MEMO=NESSUNA]\n'Testo"},
         {"a memo of a listed column", "[MEMO=GARANZIA]", "[MEMO=VALIDITA]"},
         {"a memo block without its memo", "[MEMO=GLOSSARIO]\n''", "[MEMO=GLOSSARIO]\nvuoto"},
+        {"no IDFIELD line for a table with a key", "[TABLE = SEZIONE_VENTILATORI]\n[IDFIELD = ID]\n",
+         "[TABLE = SEZIONE_VENTILATORI]\n"},
+        {"no IDFIELD line for the offer", "[TABLE = OFFERTE]\n[IDFIELD = IDOFFER]\n", "[TABLE = OFFERTE]\n"},
+        {"an IDFIELD line for a table without a key", "[TABLE = EXTRA_PREZZI]\n",
+         "[TABLE = EXTRA_PREZZI]\n[IDFIELD = DESCR]\n"},
         {"IDFIELD naming another column", "[IDFIELD = ID]\n1\nIDOFFERRIGHE,IDSEZOFFERTA\n[IDVALUE = 5]",
          "[IDFIELD = IDSEZOFFERTA]\n1\nIDOFFERRIGHE,IDSEZOFFERTA\n[IDVALUE = 5]"},
         {"a bare word", "-57,-303", "-57,DROP"},
@@ -707,6 +715,7 @@ TEST_F(Import, HostileFilesAreRefusedAndNothingIsStored) {
         {"a positive key", "-57,-303", "57,-303"},
         {"a zero key (the older NULL)", "-57,-303", "0,-303"},
         {"a NULL key", "-57,-303", "NULL,-303"},
+        {"the smallest whole number as a key", "-57,-303", "-57,-9223372036854775808"},
         {"a dangling section key", "-57,-303", "-57,-999"},
         {"a section key of the other unit", "-58,-320", "-58,-302"},
         {"a unit key of the other unit", "-58,-320", "-57,-320"},
