@@ -427,7 +427,9 @@ std::optional<Tag> LeggiTag(const QString& riga) {
     if (!riga.startsWith(QLatin1Char('[')) || !riga.endsWith(QLatin1Char(']'))) return std::nullopt;
     const qsizetype uguale = riga.indexOf(QLatin1Char('='));
     if (uguale < 0) return std::nullopt;
-    const qsizetype chiusa = riga.indexOf(QLatin1Char(']'), uguale);
+    // The value runs to the closing bracket at the end of the line, so a
+    // user name with a "]" in it comes back whole.
+    const qsizetype chiusa = riga.size() - 1;
     Tag t;
     t.chiave = riga.mid(1, uguale - 1).trimmed();
     t.valore = riga.mid(uguale + 1, chiusa - uguale - 1).trimmed();

@@ -149,6 +149,7 @@ TEST(TransferFormatTest, ValuesAndMemosOverSeveralLines) {
     EXPECT_EQ(tag->valore, QStringLiteral("3"));
     EXPECT_EQ(LeggiTag(QStringLiteral("[MEMO=GLOSSARIO]"))->valore, QStringLiteral("GLOSSARIO"));
     EXPECT_FALSE(LeggiTag(QStringLiteral("'[A = 1]'")));
+    EXPECT_EQ(LeggiTag(QStringLiteral("[USER = Anna [R&D]]"))->valore, QStringLiteral("Anna [R&D]"));
 
     LettoreRighe troncato(QStringLiteral("1,'never closed\n2\n"));
     EXPECT_FALSE(troncato.LeggiValoriRiga(t));
