@@ -166,8 +166,10 @@ Intestazione ControllaIntestazione(const QString& testo, int lineaProdotto) {
 FileDecodificato DecodificaFile(const QByteArray& byte, int lineaProdotto) {
     // The narrow reading only when the first one gives no header.
     for (int lettura = 0; lettura < 2; ++lettura) {
-        const auto testo = lettura == 0 ? DecodificaUtf16(byte) : decodificaStretta(byte);
+        auto testo = lettura == 0 ? DecodificaUtf16(byte) : decodificaStretta(byte);
         if (!testo) continue;
+        // A byte-order mark, as an editor may put one, is no part of the text.
+        if (testo->startsWith(QChar(0xFEFF))) testo->remove(0, 1);
         const Intestazione i = ControllaIntestazione(*testo, lineaProdotto);
         if (i != Intestazione::Illeggibile) return {*testo, i};
     }

@@ -75,7 +75,7 @@ enum class Intestazione {
 Intestazione ControllaIntestazione(const QString& testo, int lineaProdotto);
 
 // The text of a file and what its header says: the bytes read as UTF-16LE
-// without byte-order mark; when that reading is not text or its header is
+// (a leading byte-order mark passed over); when that reading is not text or its header is
 // Illeggibile, read again as UTF-8 (strictly valid, no NUL). Illeggibile, with
 // no text, when neither reading gives a header.
 struct FileDecodificato {

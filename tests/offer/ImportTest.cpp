@@ -619,7 +619,8 @@ TEST_F(Import, AFileOfTheOtherProductLineIsRefusedWithItsMessage) {
               0);
 }
 
-// The bytes must be UTF-16LE without byte-order mark, or strictly valid UTF-8.
+// The bytes must be UTF-16LE (a byte-order mark is passed over), or strictly
+// valid UTF-8.
 TEST_F(Import, AFileInAWrongEncodingIsRefused) {
     const QString testo = fixture(kFile);
     auto codifica = [&](QStringConverter::Encoding e) {
@@ -634,7 +635,6 @@ TEST_F(Import, AFileInAWrongEncodingIsRefused) {
         QByteArray byte;
     } casi[] = {
         {"UTF-16 big-endian", codifica(QStringConverter::Utf16BE)},
-        {"UTF-16 with a byte-order mark", QByteArray("\xff\xfe", 2) + utf16},
         {"an odd number of bytes", utf16.left(utf16.size() - 1)},
         {"Latin-1", codifica(QStringConverter::Latin1)},
         {"UTF-8 with a byte that is no character", utf8Rotto},
@@ -652,6 +652,8 @@ TEST_F(Import, AFileInAWrongEncodingIsRefused) {
     notes_->clear();
     EXPECT_EQ(importa(path("nessuno.txp")).esito, -1);
     EXPECT_EQ(messaggi(), QStringList{theTextTable.Text(60060)});
+    // A byte-order mark before the text is passed over.
+    ASSERT_EQ(importa(scrivi(QByteArray("\xff\xfe", 2) + utf16)).esito, 0);
     // The second reading takes valid UTF-8.
     const Risultato r = importa(scrivi(testo.toUtf8()));
     ASSERT_EQ(r.esito, 0);
