@@ -611,7 +611,9 @@ int COffer::ImportOfferta(const QString& file, int& idOffertaFile, int& idOffert
     try {
         QFile f(file);
         QByteArray byte;
-        if (f.open(QIODevice::ReadOnly)) byte = f.readAll();
+        // A file larger than any offer is refused before it is read.
+        if (f.open(QIODevice::ReadOnly) && f.size() <= kDimensioneMassimaFile) byte = f.readAll();
+        if (f.isOpen() && f.size() > kDimensioneMassimaFile) f.close();
         if (!f.isOpen() || f.error() != QFileDevice::NoError) {
             avvisa(testo(60060, "The file is not a readable offer file."));
             return -1;

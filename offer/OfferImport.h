@@ -65,6 +65,10 @@ struct FileTrasferimento {
     std::vector<UnitaFile> unita;
 };
 
+// The largest transfer file the import reads (as large as an archive's entry
+// may be).
+constexpr qint64 kDimensioneMassimaFile = qint64(256) * 1024 * 1024;
+
 // What a header says to the current product line.
 enum class Intestazione {
     Corrente,    // version "2" with the company id of the line

@@ -648,6 +648,19 @@ TEST_F(Import, AFileInAWrongEncodingIsRefused) {
         EXPECT_EQ(messaggi(), QStringList{theTextTable.Text(60060)}) << c.nome;
         EXPECT_EQ(istantanea(), prima) << c.nome;
     }
+    // A file larger than any offer is refused unread (a sparse file: no disk
+    // space is taken).
+    {
+        const QString grande = path("grande.txp");
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.write(utf16) == utf16.size() && f.resize(txp::kDimensioneMassimaFile + 2));
+        f.close();
+        notes_->clear();
+        EXPECT_EQ(importa(grande).esito, -1);
+        EXPECT_EQ(messaggi(), QStringList{theTextTable.Text(60060)});
+        EXPECT_EQ(istantanea(), prima);
+    }
     // A file that is not there, likewise.
     notes_->clear();
     EXPECT_EQ(importa(path("nessuno.txp")).esito, -1);
