@@ -202,4 +202,102 @@ bool COffer::UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo
     return true;
 }
 
+bool COffer::CalcolaDimensioniModuli() {
+    Moduli.clear();
+    NumModuliVanoTecnico = 0;
+    ContatoreModuli = 0;
+    const int n = GetNumSezioni();
+    if (n == 0) {
+        ErroreModuli = QStringLiteral("The unit has no section to lay out.");
+        return false;
+    }
+    for (const CBaseSect* s : ListaSezioni)
+        if (!s->Valida) {
+            ErroreModuli = QStringLiteral("Section %1 is not calculated: the unit cannot be laid out.")
+                               .arg(s->Posizione);
+            return false;
+        }
+    const double maxLen = GetParametro(QStringLiteral("MAXLENMODULO2"));
+    const double maxAlt = GetParametro(QStringLiteral("ALTMONOBLOCCO"));
+    const double maxAlt2 = GetParametro(QStringLiteral("ALTMONOBLOCCO2"));
+    const double profilo = GetProfiloSerie(-1);
+    const int ispezione0 = latoispezione;
+    const bool stacked = Verticale && PosRipresa != -1;
+    const int altezza = CalcAltezzaMacchina();
+    CalcLunghezzaMacchina();
+
+    infoPannelliSezione R;
+    double mandata = 0, ripresa = 0, area = 0, inizio = 0;
+    auto chiudi = [&] {
+        const double lunghezza = std::max(mandata, ripresa);
+        const double larghezza =
+            RipresaAffiancata ? 2.0 * GetBaseEsterna(99) + 2 * profilo : GetBaseEsterna(99);
+        SetGeometriaModulo(R, lunghezza, altezza, larghezza, 0, area, 0, 1, n);
+        R.PosX = inizio;
+        Moduli.push_back(R);
+        R.Reset();
+        inizio = 2 * profilo + lunghezza;
+        mandata = ripresa = 0;
+    };
+    for (int i = 0; i < n; ++i) {
+        CBaseSect* s = GetSezione(i);
+        const bool eRipresa = i == PosRipresa;
+        if (eRipresa && !stacked) mandata = std::max(mandata, ripresa);
+        const bool suRipresa = s->Sopra || (stacked && i < PosRipresa);
+        area += s->CalcLamierati();
+        if (RipresaAffiancata) latoispezione = s->Sopra ? 0 : 1;
+        s->BuildComponentiStruttura(&R);
+        s->NotifyModulo(&R);
+        R.Sezioni.push_back(s);
+        if (ModoEsecutivo) s->BuildDisegnoModulo(&R);
+        const double len = std::max(0, s->GetLunghezza());
+        if (eRipresa) {
+            mandata += len;
+            ripresa += len;
+            const bool troppo = (maxLen > 0 && GetLunghezzaUta() > maxLen) ||
+                                (maxAlt > 0 && altezza > maxAlt) ||
+                                (RipresaAffiancata && 2 * GetBaseConPareti(99) > maxAlt2 && maxLen > maxAlt2);
+            if (troppo) chiudi();
+        } else {
+            (suRipresa ? ripresa : mandata) += len;
+        }
+    }
+    if (!R.Sezioni.empty() || std::max(mandata, ripresa) > 0) chiudi();
+    if (HasSezioniSopra() && !Moduli.empty()) {
+        Moduli.back().ConSezioneRipresa = 1;
+        if (Moduli.size() > 1) Moduli.back().LatoRipresa = 1;
+    }
+    ContatoreModuli = 1;
+    latoispezione = ispezione0;
+
+    // Dividing profiles where the return line meets the supply line.
+    CBaseSect* split = PosRipresa != -1 ? GetSezione(PosRipresa) : nullptr;
+    if (HasSezioniSopra() || (split && (split->IdSezione != SezCameraMiscela3 || stacked))) {
+        const double HE = GetAltezzaEsterna(99), BE = GetBaseEsterna(99);
+        for (infoPannelliSezione& m : Moduli) {
+            for (int w : {0, 2}) {
+                if (RipresaAffiancata) {
+                    m.Pareti[size_t(w)].Omega.AddOmega(BE + profilo / 2, HE, profilo, 0, 0);
+                } else if (BE > 0) {
+                    infoOmega o;
+                    o.ORIZZONTALE = true;
+                    o.POSYOMEGA = HE;
+                    o.LUNGHEZZA = BE;
+                    m.Pareti[size_t(w)].Omega.FindOrAdd(o);
+                }
+            }
+            for (int w : {1, 3}) {
+                const int parete = RipresaAffiancata ? (w == 1 ? 4 : 5) : w;
+                if (m.LunghezzaInterna <= 0) continue;
+                infoOmega o;
+                o.ORIZZONTALE = true;
+                o.POSYOMEGA = RipresaAffiancata ? BE + profilo / 2 : HE;
+                o.LUNGHEZZA = m.LunghezzaInterna;
+                m.Pareti[size_t(parete)].Omega.FindOrAdd(o);
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace zan

@@ -68,6 +68,18 @@ void COffer::AggiornaListaDivisioni() {
 
 bool COffer::DividiInModuli() {
     ErroreModuli.clear();
+    if (TipoCostruzione == 1) {
+        const short base0 = Base, altezza0 = Altezza, altezzaRip0 = AltezzaRip;
+        const bool ok = CalcolaDimensioniModuli();
+        Base = base0;
+        Altezza = altezza0;
+        AltezzaRip = altezzaRip0;
+        if (ok)
+            AggiornaListaDivisioni();
+        else if (!TestMode)
+            MessageBox(ErroreModuli);
+        return ok;
+    }
     Moduli.clear();
     NumModuliVanoTecnico = 0;
     ContatoreModuli = 0;
@@ -350,6 +362,10 @@ bool COffer::DividiInModuli() {
                 SetGeometriaModulo(R, 0, D.altezza, GetBase(99), 0, 0, 0, D.inizio, D.ultima);
             }
             R.OnTopModulo = d == 1 || (PosSovrapposta != -1 && S && S->Posizione > PosSovrapposta + 1);
+            // An upper module stands on the lower one here too.
+            if (R.OnTopModulo && R.PosZ == 0)
+                R.PosZ =
+                    2.0 * profiloUnita + (RipresaAffiancata ? GetBaseEsterna(99) : GetAltezzaEsterna(99));
             Moduli.push_back(R);
             ++ContatoreModuli;
             if (k == 0 && D.L == 0 && lenS == 0 && Moduli.size() > 1) {

@@ -696,6 +696,11 @@ public:
     // of range or equal indices.
     bool UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo, bool sovrapposto, double extra,
                       bool conProfilo);
+    // Construction kind 1: the unit is one module unless it is longer than
+    // MAXLENMODULO2 or higher than ALTMONOBLOCCO (or, with the return line
+    // beside, wider than ALTMONOBLOCCO2), then it is divided at the return
+    // split; the joint profiles where the lines meet go on walls 1 to 4.
+    bool CalcolaDimensioniModuli();
     // The first module of a deck (0 lower, 1 upper) after index inizio; -1 none.
     int FindModuloTipo(int inizio, int piano) const;
     // The split list from the module list: the 0-based index of each

@@ -7,49 +7,15 @@
 #include "sections/framework/SectionCatalogue.h"
 
 #include "../offer/ScopedConfigNumbers.h"
+#include "FixedSections.h"
 
 #include <gtest/gtest.h>
 
 using namespace zan;
 using zantest::ScopedConfigNumbers;
+using namespace zantest;
 
 namespace {
-
-// A section with fixed figures.
-class Fissa : public CBaseSect {
-public:
-    Fissa(int tipo, int lunghezza, int altezza = 1000, double peso = 10)
-        : len_(lunghezza), h_(altezza), peso_(peso) {
-        IdSezione = tipo;
-        Lunghezza = lunghezza; // what the module-boundary rules read
-        Valida = 1;
-    }
-    int GetLunghezza() override { return len_; }
-    int GetAltezza() override { return h_; }
-    double GetPeso() override { return peso_; }
-    double CalcLamierati() override { return 1.5; }
-    bool IsValida() override { return true; }
-    int len_, h_;
-    double peso_;
-};
-
-struct Tipo {
-    int tipo, lunghezza;
-};
-
-// A one-deck unit of the sections, 1000 x 1000, profile 40.
-void Componi(COffer& o, const std::vector<Tipo>& tipi) {
-    o.TestMode = true;
-    o.Base = 1000;
-    o.Altezza = 1000;
-    o.AltezzaRip = 900;
-    for (const Tipo& t : tipi) {
-        auto s = std::make_unique<Fissa>(t.tipo, t.lunghezza);
-        s->Offerta = &o;
-        ASSERT_TRUE(o.InsertSezione(o.GetNumSezioni(), std::move(s)));
-    }
-    o.UpdatePosizioniSezioni();
-}
 
 std::vector<int> Posizioni(const infoPannelliSezione& m) {
     std::vector<int> p;
