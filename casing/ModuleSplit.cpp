@@ -325,8 +325,8 @@ bool COffer::DividiInModuli() {
             const double E = (ultimo.ProfiloIniziale < 0 ? profiloUnita : ultimo.ProfiloIniziale) +
                              (ultimo.ProfiloFinale < 0 ? profiloUnita : ultimo.ProfiloFinale);
             if (PosSovrapposta != -1 && p == PosSovrapposta + 1 && Sovrapposta) {
+                // The line goes on on top from here; the closed module keeps its place.
                 D.X = S->GetTipoBasamento() == 0 ? D.X + D.L + 2 * profilo - (len + E) : D.X - (D.L + E);
-                ultimo.PosX = D.X;
             } else if (stacked && p - 1 < PosRipresa) {
                 D.X -= D.L + E;
                 ultimo.PosX = D.X;
@@ -395,6 +395,11 @@ bool COffer::DividiInModuli() {
         ++ContatoreModuli;
     }
 
+    Base = base0;
+    Altezza = altezza0;
+    AltezzaRip = altezzaRip0;
+    CalcLunghezzaMacchina();
+    CalcolaModuliVanoTecnico();
     ripristina();
     CalcLunghezzaMacchina();
     AggiornaListaDivisioni();

@@ -701,6 +701,20 @@ public:
     // beside, wider than ALTMONOBLOCCO2), then it is divided at the return
     // split; the joint profiles where the lines meet go on walls 1 to 4.
     bool CalcolaDimensioniModuli();
+    // The technical compartment (casing/TechnicalCompartment.cpp): its
+    // standard width by type (600, 800, 1000 mm; 0 in product line 2), its
+    // length beside the coils and humidifiers with the door offset
+    // (PosizionePortaVano), its start along the unit, one compartment
+    // module, and the layout after every split (answers false: it adds no
+    // transport module). Execution kinds 1 and 3 and product line 2 build
+    // no compartment yet.
+    int GetLunghezzaStdVanoTecnico(int tipo) const;
+    int CalcLunghezzaVanoTecnico();
+    double GetPosXVanoTecnico() const;
+    void CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra, bool latoRipresa);
+    bool CalcolaModuliVanoTecnico();
+    double PosizionePortaVano = 0, InizioVanoTecnico = -1, DistanzaMinPortaVano = 200;
+    std::vector<double> LarghezzePorteVano{500}, AltezzePorteVano{0};
     // The first module of a deck (0 lower, 1 upper) after index inizio; -1 none.
     int FindModuloTipo(int inizio, int piano) const;
     // The split list from the module list: the 0-based index of each

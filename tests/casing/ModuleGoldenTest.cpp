@@ -46,8 +46,12 @@ void Disegna(const COffer& o, const QString& nome) {
     for (size_t i = 0; i < o.Moduli.size(); ++i) {
         const infoPannelliSezione& m = o.Moduli[i];
         const QRectF box(punto(m.PosX, m.PosZ + m.AltezzaModulo), punto(m.PosX + m.LunghezzaInterna, m.PosZ));
-        p.setPen(QPen(Qt::black, 2));
-        p.setBrush(m.OnTopModulo ? QColor(220, 235, 255) : QColor(235, 245, 220));
+        // A compartment module stands beside the unit: dashed, not filled.
+        p.setPen(QPen(Qt::black, 2, m.IsVanoTecnico ? Qt::DashLine : Qt::SolidLine));
+        if (m.IsVanoTecnico)
+            p.setBrush(Qt::NoBrush);
+        else
+            p.setBrush(m.OnTopModulo ? QColor(220, 235, 255) : QColor(235, 245, 220));
         p.drawRect(box);
         p.setPen(QPen(Qt::red, 1.5));
         for (int w : {1, 3}) {
@@ -71,7 +75,7 @@ void Disegna(const COffer& o, const QString& nome) {
             }
         }
         p.setPen(Qt::black);
-        p.drawText(box, Qt::AlignCenter,
+        p.drawText(box, m.IsVanoTecnico ? int(Qt::AlignHCenter | Qt::AlignTop) : int(Qt::AlignCenter),
                    QStringLiteral("%1\n%2 x %3").arg(i + 1).arg(m.LunghezzaInterna).arg(m.AltezzaModulo));
     }
     p.end();
@@ -233,4 +237,26 @@ TEST_F(ShapeModules, ConstructionKindOne) {
         Verifica(o, QString::fromLatin1(c.nome));
         EXPECT_EQ(o.Moduli.size(), c.moduli) << c.nome;
     }
+}
+
+// A compartment along the unit beside the coils and the steam humidifier,
+// its door in front of the humidifier.
+TEST_F(ShapeModules, TechnicalCompartment) {
+    COffer o;
+    o.VanoTecnico = 2;
+    o.ESECVANOTECNICO = 0;
+    o.latoattacchi = 1;
+    Componi(o, {{SezFiltroCella, 200},
+                {SezBatteriaFredda, 600},
+                {SezBatteriaCalda, 400},
+                {SezUmidifVapore, 900},
+                {SezVentilatore, 1000},
+                {SezPlenum, 500}});
+    Verifica(o, QStringLiteral("technical_compartment"));
+    ASSERT_EQ(o.NumModuliVanoTecnico, 1);
+    const infoPannelliSezione& vano = o.Moduli.back();
+    EXPECT_TRUE(vano.IsVanoTecnico);
+    EXPECT_EQ(vano.PosX, 200) << "it starts at the first coil";
+    EXPECT_EQ(vano.LunghezzaInterna, 1900) << "the two coils and the humidifier";
+    EXPECT_EQ(o.PosizionePortaVano, 1000 + 140) << "after the coils, 140 mm past a coil";
 }
