@@ -113,8 +113,8 @@ bool COffer::DividiInModuli() {
     const double numero = GetParametro(QStringLiteral("NUM_MASSIMO_MODULI"));
     if (!(numero >= 1))
         return fallisce(QStringLiteral("The parameter NUM_MASSIMO_MODULI is missing or not positive."));
-    // Slot 0 is the ordinary module; more than a handful is no real range.
-    const int slots = std::min(int(numero), 8);
+    // The working area holds five slot pairs (slot 0 the ordinary module).
+    const int slots = std::min(int(numero), 5);
 
     ScegliLunghezzaMaxModulo();
     const bool linea2 = GetLineaProdotto() == 2;

@@ -312,3 +312,21 @@ TEST_F(Split, TheModuleBoundaryRulesAgreeWithTheModules) {
         }
     }
 }
+
+// Slots above 0 are modules only where a section keeps them valid (the base
+// section keeps none); above five the working area's five slots are used.
+TEST_F(Split, TheNumberOfSlotsChangesNoModuleOfPlainSections) {
+    COffer uno;
+    {
+        ScopedConfigNumbers n{{"NUM_MASSIMO_MODULI", 1}};
+        Componi(uno, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}});
+        ASSERT_TRUE(uno.DividiInModuli());
+    }
+    for (double numero : {2.0, 5.0, 9.0}) {
+        ScopedConfigNumbers n{{"NUM_MASSIMO_MODULI", numero}};
+        COffer o;
+        Componi(o, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}});
+        ASSERT_TRUE(o.DividiInModuli()) << numero;
+        EXPECT_EQ(DumpModuli(o), DumpModuli(uno)) << numero;
+    }
+}
