@@ -1,5 +1,6 @@
 #include "offer/DemoUnit.h"
 
+#include "casing/CasingDump.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "platform/db/Recordset.h"
@@ -147,6 +148,15 @@ void PrintDemoFigure(const COffer& o, const DemoFigure& f, QTextStream& out) {
         << " h, price "
         << (f.prezzoValido ? FormatNumber(CurrencyToDouble(f.prezzo), 2) : QStringLiteral("not priced"))
         << "\n";
+}
+
+int PrintModuliUnita(COffer& o, QTextStream& out) {
+    if (!o.DividiInModuli()) {
+        out << "No transport modules: " << o.GetErroreModuli() << "\n";
+        return 1;
+    }
+    out << DumpModuli(o);
+    return 0;
 }
 
 int RunDemoUnit(const QString& archiveFolder, QTextStream& out, QTextStream& err) {

@@ -49,6 +49,11 @@ bool BuildDemoUnit(COffer& offer, int sizeIndex, int sections, QString* error = 
 DemoFigure ComputeDemoFigure(COffer& offer);
 void PrintDemoFigure(const COffer& offer, const DemoFigure& f, QTextStream& out);
 
+// Divides the unit into transport modules and prints its module list (the
+// casing dump); the reason of a failed split instead. Returns 0, or 1 when
+// the split failed.
+int PrintModuliUnita(COffer& offer, QTextStream& out);
+
 // For the headless run: opens "macchine.mdb" and "prezzi.mdb" of the archive
 // folder read-only, loads the section catalogue, builds and prints the demo
 // unit. Returns 0, or 1 with the reason written to err.

@@ -574,7 +574,6 @@ public:
     short ModoDivisioneMiscela = 2;
     int AltezzaMaxMonoblocco = 2600, AltezzaMaxTrasporto = 2600, LarghezzaSogliaModulo = 2250;
     int LunghezzaMaxModulo = -1, LunghezzaMaxModuloStretto = 6000, LunghezzaMaxModuloLargo = 2400;
-    int LimiteModulo1 = 2600, LimiteModulo2 = 2600, LimiteModulo3 = 2250;
     bool ModoEsecutivo = false;
 
     // Unit drawing and print settings stored with the unit row
@@ -670,6 +669,61 @@ public:
     // The same; false when no row holds the flow.
     bool GetCoeffEurovent(infoCfgCoeffEurovent& record) const;
 
+    // ---- Transport modules ------------------------------------------------------------
+    // (casing/ModuleSplit.cpp, ModuleGeometry.cpp; the limits in offer/OfferGeometry.cpp)
+    // LunghezzaMaxModulo from the transport limits: the wide-module length when
+    // the supply width with its walls exceeds LarghezzaSogliaModulo, else the
+    // narrow one (product line 2 sets both to 0 first). Run on loading a unit
+    // row and before every module split.
+    void ScegliLunghezzaMaxModulo();
+    // Rebuilds Moduli from the sections, deck by deck, and the split list
+    // (ListaDivisioni) from it. False, with the reason in GetErroreModuli()
+    // (shown through the notifier unless TestMode), when the unit has no
+    // section, a section is not calculated or has a negative length,
+    // NUM_MASSIMO_MODULI is missing or not positive, or the stored module
+    // list is shorter than the split asks for; Base, Altezza, AltezzaRip,
+    // latoispezione and latoattacchi are as they were on every exit.
+    bool DividiInModuli();
+    const QString& GetErroreModuli() const { return ErroreModuli; }
+    // Sizes and places a module: length (0 keeps it), height and width (each
+    // only while the module's is not positive), sheet-metal sums and the
+    // positions of its sections; then its end positions, return side, first
+    // section flag and drain-pan lengths.
+    void SetGeometriaModulo(infoPannelliSezione& m, double lunghezza, double altezza, double larghezza,
+                            double telaio, double somma, double somma2, int prima, int ultima);
+    // The return-side flag from the module's first (else last) section.
+    void ImpostaLatoRipresa(infoPannelliSezione& m) const;
+    // Joins the module at index sorgente into the one at index destinazione
+    // and removes the source. False, and nothing changed, for an index out
+    // of range or equal indices.
+    bool UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo, bool sovrapposto, double extra,
+                      bool conProfilo);
+    // Construction kind 1: the unit is one module unless it is longer than
+    // MAXLENMODULO2 or higher than ALTMONOBLOCCO (or, with the return line
+    // beside, wider than ALTMONOBLOCCO2), then it is divided at the return
+    // split; the joint profiles where the lines meet go on walls 1 to 4.
+    bool CalcolaDimensioniModuli();
+    // The technical compartment (casing/TechnicalCompartment.cpp): its
+    // standard width by type (600, 800, 1000 mm; 0 in product line 2), its
+    // length beside the coils and humidifiers with the door offset
+    // (PosizionePortaVano), its start along the unit, one compartment
+    // module, and the layout after every split (answers false: it adds no
+    // transport module). Execution kinds 1 and 3 and product line 2 build
+    // no compartment yet.
+    int GetLunghezzaStdVanoTecnico(int tipo) const;
+    int CalcLunghezzaVanoTecnico();
+    double GetPosXVanoTecnico() const;
+    void CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra, bool latoRipresa);
+    bool CalcolaModuliVanoTecnico();
+    double PosizionePortaVano = 0, InizioVanoTecnico = -1, DistanzaMinPortaVano = 200;
+    std::vector<double> LarghezzePorteVano{500}, AltezzePorteVano{0};
+    // The first module of a deck (0 lower, 1 upper) after index inizio; -1 none.
+    int FindModuloTipo(int inizio, int piano) const;
+    // The split list from the module list: the 0-based index of each
+    // transport module's last section, ascending, each once.
+    void AggiornaListaDivisioni();
+    int ContatoreModuli = 0;
+
     // ---- Upper deck and controls block ----------------------------------------------
     // Renumbers the sections and sets each one's upper-deck flag (Sopra)
     // from the return split, the stacking, the on-top flags and the fans;
@@ -697,6 +751,7 @@ private:
     friend struct OfferRows;
 
     QStringList ComponentiMancanti; // component codes without a row, each shown once
+    QString ErroreModuli;           // why the last module split failed
 
     struct Connessioni {
         CDBCmdBase* offerte = nullptr;

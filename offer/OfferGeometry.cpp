@@ -185,16 +185,27 @@ int COffer::GetLarghezzaUta() const {
 }
 
 void COffer::SetLimitiModuli(int transportKind) {
-    if (GetLineaProdotto() == 2) {
-        LimiteModulo1 = 2400;
-        LimiteModulo2 = 2600;
-        LimiteModulo3 = 2250;
-        return;
-    }
-    const bool k1 = transportKind == 1;
-    LimiteModulo1 = k1 ? 2600 : 2350;
-    LimiteModulo2 = k1 ? 2600 : 2350;
-    LimiteModulo3 = k1 ? 2250 : 2050;
+    struct Limiti {
+        int monoblocco, trasporto, soglia, stretto, largo;
+    };
+    // Product line 2 ships no module length limit; transport kind 1 (road
+    // transport of full-height boxes) allows the taller and longer modules.
+    static constexpr Limiti linea2{2400, 2600, 2250, 0, 0};
+    static constexpr Limiti tipo1{2600, 2600, 2250, 6000, 2400};
+    static constexpr Limiti altri{2350, 2350, 2050, 5800, 2200};
+    const Limiti& l = GetLineaProdotto() == 2 ? linea2 : transportKind == 1 ? tipo1 : altri;
+    AltezzaMaxMonoblocco = l.monoblocco;
+    AltezzaMaxTrasporto = l.trasporto;
+    LarghezzaSogliaModulo = l.soglia;
+    LunghezzaMaxModuloStretto = l.stretto;
+    LunghezzaMaxModuloLargo = l.largo;
+}
+
+void COffer::ScegliLunghezzaMaxModulo() {
+    if (GetLineaProdotto() == 2) LunghezzaMaxModuloStretto = LunghezzaMaxModuloLargo = 0;
+    LunghezzaMaxModulo = LarghezzaSogliaModulo < GetBase(99) + GetSpessorePareti(-1)
+                             ? LunghezzaMaxModuloLargo
+                             : LunghezzaMaxModuloStretto;
 }
 
 bool COffer::IsLatoVanoTecnico(int lato) const {

@@ -542,9 +542,6 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
         if (row.isNull("TEMPDRYSUM") || COUNTRY == -1 || PLACE == -1 || TEMPDRYSUM == -99)
             LoadCondizioniASHRAE();
 
-        LunghezzaMaxModulo = LarghezzaSogliaModulo < GetBase(99) + GetSpessorePareti(-1)
-                                 ? LunghezzaMaxModuloLargo
-                                 : LunghezzaMaxModuloStretto;
         // A template unit carries no additional prices or glossary items; the
         // lists of a unit loaded before are not this unit's.
         if (ModoTemplate) {
@@ -555,6 +552,7 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
     }
     if (!loadRegolazione(idOfferRighe)) return false;
     SetLimitiModuli(TIPOTRASPORTO);
+    ScegliLunghezzaMaxModulo();
     LoadMoltiplicatore();
     if (LoadSetParametri() < 0) {
         ParametriCalcolo.clear();

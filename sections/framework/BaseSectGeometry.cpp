@@ -106,9 +106,10 @@ bool CBaseSect::IsFineModulo() const {
         nShort = l <= 0;
     }
     if (p == n || (isFan(this) && p == n - 1)) return true;
+    // An entry of the split list is the 0-based index of a module's last section.
     for (int s : Offerta->ListaDivisioni) {
-        if (Offerta->GetSezionePrecedente(s + 1, 1) == this) return true;
-        if (isFan(this) && nShort && Offerta->GetSezionePrecedente(s + 1, 2) == this) return true;
+        if (p == s + 1) return true;
+        if (isFan(this) && nShort && N && N->Posizione == s + 1) return true;
     }
     if (Offerta->TipoCostruzione == 0 && p == Offerta->GetUltimaPosRipresaSopra()) return true;
     if (N && (isJunction(N) || lenField(Offerta, N) <= 0)) {
@@ -131,7 +132,7 @@ bool CBaseSect::IsSezioneIsolata() const {
     for (size_t i = 0; i + 1 < split.size(); ++i) {
         const int a = split[i], b = split[i + 1];
         if (p == a + 2 || p == 1 || (p == a + 3 && pShort)) {
-            if (p == b || (p == b - 1 && nShort) || (p == 1 && p == a)) return true;
+            if (p == b + 1 || (p == b && nShort) || (p == 1 && p == a + 1)) return true;
         }
     }
     if (p == n || (isFan(this) && p == n - 1) || IsUltimaSezione()) {
@@ -150,7 +151,7 @@ bool CBaseSect::IsSezioneIsolata() const {
     }
     if (split.size() == 1) {
         const int s = split.front();
-        if (p == 1 && (p == s || (p == s - 1 && nShort))) return true;
+        if (p == 1 && (p == s + 1 || (p == s && nShort))) return true;
     }
     if (!Offerta->LunghezzeCustom) {
         for (const auto& m : Offerta->Moduli)
@@ -410,7 +411,7 @@ short CBaseSect::GetTipoBasamento() {
             W = H;
             H = Offerta->GetLarghezzaUta();
         }
-        const double B = Offerta->LimiteModulo2, M = Offerta->LunghezzaMaxModulo;
+        const double B = Offerta->AltezzaMaxTrasporto, M = Offerta->LunghezzaMaxModulo;
         if (H > B && L <= M && GetLarghezzaMassima() >= W) return 1;
         if (H <= B && (L <= M || GetLarghezzaMassima() >= W)) return 1;
         return 0;
@@ -418,7 +419,8 @@ short CBaseSect::GetTipoBasamento() {
     if (COffer::IsRecuperatore(this)) {
         const double W = Offerta->RipresaAffiancata ? Offerta->GetSpessorePareti(-1) + GetBaseSeValida()
                                                     : Offerta->GetBaseConPareti(Posizione);
-        const double A = Offerta->LimiteModulo1, S = GetLarghezzaMassima(), X = GetLunghezzaMaxModulo();
+        const double A = Offerta->AltezzaMaxMonoblocco, S = GetLarghezzaMassima(),
+                     X = GetLunghezzaMaxModulo();
         if (S >= W && A >= L && A > H) return 1;
         if (H > A && X >= L && S >= W) return 1;
         if (H <= A && (X >= L || S >= W)) return 1;
@@ -481,8 +483,9 @@ void CBaseSect::GetRangeModulo(ModuleRange& out, int mode, int side) {
     out = ModuleRange();
     if (!Offerta) return;
     int k = 0;
+    // The module starts at the section after the last module end before this one.
     for (int s : Offerta->ListaDivisioni)
-        if (s < Posizione && s > k) k = s;
+        if (s + 1 < Posizione && s + 1 > k) k = s + 1;
     const int d = Offerta->PosCambioPiano;
     CBaseSect* cambio = d != -1 ? Offerta->GetSezione(d) : nullptr;
     if (cambio && cambio->IdSezione == SezRecuperatoreStatico && d + 1 < Posizione && k < d) k = d + 1;

@@ -346,7 +346,7 @@ TEST(Offer, HeightsAndBaseFrame) {
     o.ESECUZIONE = 1;
     EXPECT_EQ(o.GetAltezzaBacinella(), 25);
     o.SetLimitiModuli(2);
-    EXPECT_EQ(o.LimiteModulo3, 2050);
+    EXPECT_EQ(o.LarghezzaSogliaModulo, 2050);
 }
 
 TEST(Offer, UnitLengthByLineWithProfilesAndModuleLimits) {

@@ -938,9 +938,9 @@ TEST_F(ModelFixture, ModuleRunningLengthFromTheLastSplit) {
     EXPECT_EQ(r.lunghezza, halfWalls + plenum + filter + bagLength);
     bag->GetRangeModulo(r, 0, 1);
     EXPECT_EQ(r.lunghezza, halfWalls + plenum + filter);
-    o.ListaDivisioni = {1};
+    o.ListaDivisioni = {0};
     bag->GetRangeModulo(r, 1, 2);
-    EXPECT_EQ(r.lunghezza, halfWalls + filter + bagLength);
+    EXPECT_EQ(r.lunghezza, halfWalls + filter + bagLength) << "index 0 ends a module: the next starts at 1";
     EXPECT_EQ(r.inizio, -1) << "the plan box of the module's first section is not set";
 }
 

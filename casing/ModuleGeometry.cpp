@@ -1,0 +1,303 @@
+// Module sizes and places, the return-side flag, joining two modules.
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+
+#include <algorithm>
+
+namespace zan {
+
+namespace {
+bool isJunction(const CBaseSect* s) {
+    return s && s->IdSezione == SezGiunzione;
+}
+
+// Drain-pan length of the section at a 0-based index: what the section
+// reports, else its pan pieces along the run of pan sections it starts.
+double lunghezzaBacinella(const COffer& o, int index) {
+    CBaseSect* s = o.GetSezione(index);
+    if (!s || !o.NeedsBacinella(s)) return 0;
+    const double reported = s->GetLunghezzaCampata();
+    if (reported != 0) return reported;
+    s->ValoriBacinella.clear();
+    const double maxLen = o.LunghezzaMaxBacinella;
+    double sum = -s->GetQuotaExtra();
+    int i = index;
+    for (; i < o.GetNumSezioni(); ++i) {
+        CBaseSect* n = o.GetSezione(i);
+        if (i > index && !o.NeedsBacinella(n)) break;
+        const double len = n->GetLunghezza();
+        sum += len;
+        if (maxLen > 0 && sum > maxLen) {
+            s->ValoriBacinella.push_back(sum - len);
+            sum = len;
+        }
+    }
+    CBaseSect* last = o.GetSezione(i - 1);
+    if (last && last->HasDivisionePannelli(2)) sum -= o.GetProfiloSerie(-1);
+    s->ValoriBacinella.push_back(sum);
+    double total = 0;
+    for (double v : s->ValoriBacinella)
+        total += v;
+    return total + s->BacinellaValore;
+}
+} // namespace
+
+void COffer::SetGeometriaModulo(infoPannelliSezione& m, double lunghezza, double altezza, double larghezza,
+                                double telaio, double somma, double somma2, int prima, int ultima) {
+    const double profilo = GetProfiloSerie(-1);
+    if (lunghezza != 0) {
+        m.LunghezzaInterna = lunghezza;
+        if (GetLineaProdotto() == 2 && lunghezza > 2 * profilo) m.LunghezzaInterna = lunghezza - 2 * profilo;
+    }
+    if (!m.Sezioni.empty()) {
+        prima = ultima = m.Sezioni.front()->GetPosizione();
+        for (const CBaseSect* s : m.Sezioni) {
+            prima = std::min(prima, s->Posizione);
+            ultima = std::max(ultima, s->Posizione);
+        }
+    }
+    if (m.AltezzaModulo <= 0) m.AltezzaModulo = altezza;
+    if (m.BaseModulo <= 0) m.BaseModulo = larghezza;
+    m.PareteCopertura.AltezzaParete = m.BaseModulo;
+    m.PareteCopertura.LunghezzaParete = m.LunghezzaInterna;
+    m.ValoreTelaio = telaio;
+    m.SommaSezioni = somma;
+    m.SommaSezioni2 = somma2;
+    m.PrimaPos = short(prima);
+    int u = ultima;
+    if (isJunction(GetSezione(ultima - 1))) --u;
+    m.UltimaPos = short(std::max({u, 1, prima}));
+
+    const CBaseSect* ref = m.PrimaPos > 0 ? GetSezione(m.PrimaPos - 1) : nullptr;
+    if (!ref) ref = GetSezione(m.UltimaPos - 1);
+    if (ref) {
+        if (PosRipresa != -1) m.LatoRipresa = ref->IsSezRipresa;
+        if (Verticale && PosRipresa != -1) m.LatoRipresa = PosRipresa + 1 > m.UltimaPos;
+        if (PosSovrapposta != -1 && m.UltimaPos > PosSovrapposta + 2) m.LatoRipresa = 1;
+        m.FlagPrimaSezione = ref->OnTop2;
+    }
+
+    m.LunghezzeBacinelle.clear();
+    int fine = ultima;
+    if (isJunction(GetSezione(ultima - 1))) --fine;
+    // One entry per section index from the first to the last (a closing junction left out).
+    for (int i = std::max(0, m.PrimaPos - 1); i < fine; ++i)
+        m.LunghezzeBacinelle.push_back(lunghezzaBacinella(*this, i));
+
+    ImpostaLatoRipresa(m);
+    if (m.LunghezzaInterna > 0 && !m.Pareti.empty() && m.Pareti.back().SegueModulo) {
+        m.Pareti.back().AltezzaParete = m.BaseModulo;
+        m.Pareti.back().LunghezzaParete = m.LunghezzaInterna;
+    }
+}
+
+void COffer::ImpostaLatoRipresa(infoPannelliSezione& m) const {
+    if (!HasRipresa() || m.Sezioni.empty()) return;
+    m.LatoRipresa = m.Sezioni.front() ? m.Sezioni.front()->IsSezRipresa : m.Sezioni.back()->IsSezRipresa;
+}
+
+int COffer::FindModuloTipo(int inizio, int piano) const {
+    for (int i = std::max(0, inizio + 1); i < int(Moduli.size()); ++i)
+        if (Moduli[size_t(i)].OnTopModulo == piano && !Moduli[size_t(i)].IsVanoTecnico) return i;
+    return -1;
+}
+
+bool COffer::UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo, bool sovrapposto,
+                          double extra, bool conProfilo) {
+    const int n = int(Moduli.size());
+    if (sorgente < 0 || sorgente >= n || destinazione < 0 || destinazione >= n || sorgente == destinazione)
+        return false;
+    const double profilo = GetProfiloSerie(-1);
+    infoPannelliSezione S = Moduli[size_t(sorgente)];
+    infoPannelliSezione& T = Moduli[size_t(destinazione)];
+    const double G = extra + (conProfilo ? profilo : 0);
+    const double lunghezzaFronte = sorgente > destinazione ? T.LunghezzaInterna : S.LunghezzaInterna;
+
+    if (sovrapposto) {
+        const double dz = GetAltezzaInternaModulo();
+        for (int w = 0; w < 6 && w < int(S.Pareti.size()); ++w) {
+            const auto& om = S.Pareti[size_t(w)].Omega;
+            for (int i = 0; i < om.GetSize(); ++i) {
+                infoOmega o = om[i];
+                if (w < 4) o.POSYOMEGA += dz;
+                T.Pareti[size_t(w)].Omega.FindOrAdd(o);
+            }
+        }
+        T.LatiChiusi[4] = 1;
+        T.Sezioni.insert(T.Sezioni.end(), S.Sezioni.begin(), S.Sezioni.end());
+        T.AltezzaModulo += S.AltezzaModulo;
+        T.PesoModulo += S.PesoModulo;
+    } else {
+        const bool dopo = sorgente > destinazione;
+        T.TipoOrigine = dopo ? S.TipoModulo : T.TipoModulo;
+        T.TipoUnito = dopo ? T.TipoModulo : S.TipoModulo;
+        const double shift =
+            (dopo ? T.LunghezzaInterna : S.LunghezzaInterna) + G + (correzioneProfilo ? profilo : 0);
+        // The profiles of the later module move along by the front one's length.
+        // Walls 2, 4, 5 and 6 run along the module; the end walls stay.
+        auto sposta = [&](const infoPannelliSezione& da, infoPannelliSezione& in) {
+            for (int w = 1; w < 6 && w < int(da.Pareti.size()); ++w) {
+                if (w == 2) continue;
+                const auto& om = da.Pareti[size_t(w)].Omega;
+                for (int i = 0; i < om.GetSize(); ++i) {
+                    infoOmega o = om[i];
+                    o.POSXOMEGA += shift;
+                    in.Pareti[size_t(w)].Omega.FindOrAdd(o);
+                }
+            }
+        };
+        if (dopo) {
+            sposta(S, T);
+        } else {
+            infoPannelliSezione moved = T;
+            for (size_t w = 0; w < moved.Pareti.size(); ++w)
+                if (w != 0 && w != 2) moved.Pareti[w].Omega.RemoveAll();
+            for (int w = 0; w < int(S.Pareti.size()) && w < int(moved.Pareti.size()); ++w)
+                for (int i = 0; i < S.Pareti[size_t(w)].Omega.GetSize(); ++i)
+                    moved.Pareti[size_t(w)].Omega.FindOrAdd(S.Pareti[size_t(w)].Omega[i]);
+            sposta(T, moved);
+            for (int w = 0; w < int(T.Pareti.size()) && w < int(moved.Pareti.size()); ++w)
+                T.Pareti[size_t(w)].Omega = moved.Pareti[size_t(w)].Omega;
+        }
+        std::vector<CBaseSect*> presi;
+        for (CBaseSect* s : S.Sezioni)
+            if (!(S.TipoModulo == 1 && COffer::IsRecuperatore(s))) presi.push_back(s);
+        for (CBaseSect* s : dopo ? presi : T.Sezioni)
+            if (s) s->InizioNelModulo += shift;
+        if (dopo)
+            T.Sezioni.insert(T.Sezioni.end(), presi.begin(), presi.end());
+        else
+            T.Sezioni.insert(T.Sezioni.begin(), presi.begin(), presi.end());
+        T.LunghezzaInterna += S.LunghezzaInterna + G;
+        T.PesoModulo += S.PesoModulo;
+        const bool primaSovrapposta = S.TipoModulo == 1 && !S.Sezioni.empty() && PosSovrapposta != -1 &&
+                                      S.Sezioni.front()->Posizione == PosSovrapposta + 1;
+        if (!dopo && !primaSovrapposta) T.PosX = S.PosX;
+    }
+    if (S.PrimaPos > 0) T.PrimaPos = T.PrimaPos > 0 ? std::min(T.PrimaPos, S.PrimaPos) : S.PrimaPos;
+    T.UltimaPos = std::max(T.UltimaPos, S.UltimaPos);
+    if (S.ConSezioneRipresa) T.ConSezioneRipresa = 1;
+
+    if (conProfilo && !sovrapposto) {
+        // Capped only by a real limit: -1 on a fresh unit, 0 in product line 2.
+        if (LunghezzaMaxModulo > 0)
+            T.LunghezzaInterna = std::min(T.LunghezzaInterna, double(LunghezzaMaxModulo));
+        const double offset = profilo + 40;
+        const double h = GetAltezza(99), b = GetBase(99);
+        T.Pareti[1].Omega.AddOmega(lunghezzaFronte, h, offset, 0, 0);
+        T.Pareti[3].Omega.AddOmega(lunghezzaFronte, h, offset, 0, 0);
+        if (T.LatiChiusi[4]) T.Pareti[4].Omega.AddOmega(lunghezzaFronte, b, offset, 0, 0);
+        if (T.LatiChiusi[5]) T.Pareti[5].Omega.AddOmega(lunghezzaFronte, b, offset, 0, 0);
+        for (int i = destinazione + 1; i < n; ++i) {
+            infoPannelliSezione& m = Moduli[size_t(i)];
+            if (i == sorgente || m.OnTopModulo != T.OnTopModulo) continue;
+            const double inizio = m.ProfiloIniziale < 0 ? profilo : m.ProfiloIniziale;
+            const double telaio = m.OffsetTelaio < 0 ? profilo : m.OffsetTelaio;
+            m.PosX += telaio - 2 * inizio;
+        }
+    }
+    Moduli.erase(Moduli.begin() + sorgente);
+    --ContatoreModuli;
+    return true;
+}
+
+bool COffer::CalcolaDimensioniModuli() {
+    Moduli.clear();
+    NumModuliVanoTecnico = 0;
+    ContatoreModuli = 0;
+    const int n = GetNumSezioni();
+    if (n == 0) {
+        ErroreModuli = QStringLiteral("The unit has no section to lay out.");
+        return false;
+    }
+    for (const CBaseSect* s : ListaSezioni)
+        if (!s->Valida) {
+            ErroreModuli = QStringLiteral("Section %1 is not calculated: the unit cannot be laid out.")
+                               .arg(s->Posizione);
+            return false;
+        }
+    const double maxLen = GetParametro(QStringLiteral("MAXLENMODULO2"));
+    const double maxAlt = GetParametro(QStringLiteral("ALTMONOBLOCCO"));
+    const double maxAlt2 = GetParametro(QStringLiteral("ALTMONOBLOCCO2"));
+    const double profilo = GetProfiloSerie(-1);
+    const int ispezione0 = latoispezione;
+    const bool stacked = Verticale && PosRipresa != -1;
+    const int altezza = CalcAltezzaMacchina();
+    CalcLunghezzaMacchina();
+
+    infoPannelliSezione R;
+    double mandata = 0, ripresa = 0, area = 0, inizio = 0;
+    auto chiudi = [&] {
+        const double lunghezza = std::max(mandata, ripresa);
+        const double larghezza =
+            RipresaAffiancata ? 2.0 * GetBaseEsterna(99) + 2 * profilo : GetBaseEsterna(99);
+        SetGeometriaModulo(R, lunghezza, altezza, larghezza, 0, area, 0, 1, n);
+        R.PosX = inizio;
+        Moduli.push_back(R);
+        R.Reset();
+        inizio = 2 * profilo + lunghezza;
+        mandata = ripresa = 0;
+    };
+    for (int i = 0; i < n; ++i) {
+        CBaseSect* s = GetSezione(i);
+        const bool eRipresa = i == PosRipresa;
+        if (eRipresa && !stacked) mandata = std::max(mandata, ripresa);
+        const bool suRipresa = s->Sopra || (stacked && i < PosRipresa);
+        area += s->CalcLamierati();
+        if (RipresaAffiancata) latoispezione = s->Sopra ? 0 : 1;
+        s->BuildComponentiStruttura(&R);
+        s->NotifyModulo(&R);
+        R.Sezioni.push_back(s);
+        if (ModoEsecutivo) s->BuildDisegnoModulo(&R);
+        const double len = std::max(0, s->GetLunghezza());
+        if (eRipresa) {
+            mandata += len;
+            ripresa += len;
+            const bool troppo = (maxLen > 0 && GetLunghezzaUta() > maxLen) ||
+                                (maxAlt > 0 && altezza > maxAlt) ||
+                                (RipresaAffiancata && 2 * GetBaseConPareti(99) > maxAlt2 && maxLen > maxAlt2);
+            if (troppo) chiudi();
+        } else {
+            (suRipresa ? ripresa : mandata) += len;
+        }
+    }
+    if (!R.Sezioni.empty() || std::max(mandata, ripresa) > 0) chiudi();
+    if (HasSezioniSopra() && !Moduli.empty()) {
+        Moduli.back().ConSezioneRipresa = 1;
+        if (Moduli.size() > 1) Moduli.back().LatoRipresa = 1;
+    }
+    ContatoreModuli = 1;
+    latoispezione = ispezione0;
+
+    // Dividing profiles where the return line meets the supply line.
+    CBaseSect* split = PosRipresa != -1 ? GetSezione(PosRipresa) : nullptr;
+    if (HasSezioniSopra() || (split && (split->IdSezione != SezCameraMiscela3 || stacked))) {
+        const double HE = GetAltezzaEsterna(99), BE = GetBaseEsterna(99);
+        for (infoPannelliSezione& m : Moduli) {
+            for (int w : {0, 2}) {
+                if (RipresaAffiancata) {
+                    m.Pareti[size_t(w)].Omega.AddOmega(BE + profilo / 2, HE, profilo, 0, 0);
+                } else if (BE > 0) {
+                    infoOmega o;
+                    o.ORIZZONTALE = true;
+                    o.POSYOMEGA = HE;
+                    o.LUNGHEZZA = BE;
+                    m.Pareti[size_t(w)].Omega.FindOrAdd(o);
+                }
+            }
+            for (int w : {1, 3}) {
+                const int parete = RipresaAffiancata ? (w == 1 ? 4 : 5) : w;
+                if (m.LunghezzaInterna <= 0) continue;
+                infoOmega o;
+                o.ORIZZONTALE = true;
+                o.POSYOMEGA = RipresaAffiancata ? BE + profilo / 2 : HE;
+                o.LUNGHEZZA = m.LunghezzaInterna;
+                m.Pareti[size_t(parete)].Omega.FindOrAdd(o);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace zan

@@ -1,0 +1,332 @@
+// The transport limits, the module geometry and joins, and the module split
+// on small units of plain sections whose lengths, heights and weights the
+// test fixes.
+#include "casing/CasingDump.h"
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+
+#include "../offer/ScopedConfigNumbers.h"
+#include "FixedSections.h"
+
+#include <gtest/gtest.h>
+
+using namespace zan;
+using zantest::ScopedConfigNumbers;
+using namespace zantest;
+
+namespace {
+
+std::vector<int> Posizioni(const infoPannelliSezione& m) {
+    std::vector<int> p;
+    for (const CBaseSect* s : m.Sezioni)
+        p.push_back(s->Posizione);
+    return p;
+}
+
+class Split : public ::testing::Test {
+protected:
+    void SetUp() override { SetLineaProdotto(1); }
+    void TearDown() override { SetLineaProdotto(1); }
+    ScopedConfigNumbers config_{{"NUM_MASSIMO_MODULI", 2}};
+};
+
+} // namespace
+
+// ---- Transport limits ----------------------------------------------------------------------------------
+
+TEST(TransportLimits, ByProductLineAndTransportKind) {
+    struct Case {
+        int line, kind;
+        int monoblocco, trasporto, soglia, stretto, largo;
+    } cases[] = {
+        {1, 1, 2600, 2600, 2250, 6000, 2400}, {1, 2, 2350, 2350, 2050, 5800, 2200},
+        {1, 0, 2350, 2350, 2050, 5800, 2200}, {2, 1, 2400, 2600, 2250, 0, 0},
+        {2, 2, 2400, 2600, 2250, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetLineaProdotto(c.line);
+        COffer o;
+        o.SetLimitiModuli(c.kind);
+        EXPECT_EQ(o.AltezzaMaxMonoblocco, c.monoblocco) << c.line << "/" << c.kind;
+        EXPECT_EQ(o.AltezzaMaxTrasporto, c.trasporto) << c.line << "/" << c.kind;
+        EXPECT_EQ(o.LarghezzaSogliaModulo, c.soglia) << c.line << "/" << c.kind;
+        EXPECT_EQ(o.LunghezzaMaxModuloStretto, c.stretto) << c.line << "/" << c.kind;
+        EXPECT_EQ(o.LunghezzaMaxModuloLargo, c.largo) << c.line << "/" << c.kind;
+    }
+    SetLineaProdotto(1);
+}
+
+// The wide-module length applies once the supply width with its walls is
+// above the threshold (not at it).
+TEST(TransportLimits, TheModuleLengthFollowsTheOuterWidth) {
+    SetLineaProdotto(1);
+    COffer o;
+    o.SetLimitiModuli(1);
+    const int walls = o.GetSpessorePareti(-1);
+    struct Case {
+        int base, atteso;
+    } cases[] = {{2250 - walls, 6000}, {2251 - walls, 2400}, {800, 6000}};
+    for (const Case& c : cases) {
+        o.Base = short(c.base);
+        o.ScegliLunghezzaMaxModulo();
+        EXPECT_EQ(o.LunghezzaMaxModulo, c.atteso) << c.base;
+    }
+    SetLineaProdotto(2);
+    COffer j;
+    j.SetLimitiModuli(1);
+    j.LunghezzaMaxModuloStretto = j.LunghezzaMaxModuloLargo = 3000;
+    j.ScegliLunghezzaMaxModulo();
+    EXPECT_EQ(j.LunghezzaMaxModulo, 0);
+    SetLineaProdotto(1);
+}
+
+// ---- Geometry and joins --------------------------------------------------------------------------------
+
+TEST_F(Split, GeometryTakesThePositionsOfTheSectionsAndStopsBeforeAClosingJunction) {
+    COffer o;
+    Componi(o, {{SezFiltroCella, 200}, {SezBatteriaFredda, 600}, {SezGiunzione, 100}});
+    infoPannelliSezione m;
+    m.Sezioni = {o.GetSezione(0), o.GetSezione(1), o.GetSezione(2)};
+    o.SetGeometriaModulo(m, 900, 1000, 1100, 0, 3, 0, 7, 9);
+    EXPECT_EQ(m.LunghezzaInterna, 900);
+    EXPECT_EQ(m.AltezzaModulo, 1000);
+    EXPECT_EQ(m.BaseModulo, 1100);
+    EXPECT_EQ(m.PrimaPos, 1) << "the sections' positions replace the given ones";
+    EXPECT_EQ(m.UltimaPos, 2) << "the junction at the last position is not the module's";
+    ASSERT_EQ(m.LunghezzeBacinelle.size(), 2u) << "one entry per section, the junction left out";
+    EXPECT_EQ(m.LunghezzeBacinelle[0], 0) << "no drain pan under a filter";
+    o.SetGeometriaModulo(m, 0, 500, 500, 0, 0, 0, 1, 2);
+    EXPECT_EQ(m.LunghezzaInterna, 900) << "length 0 keeps the module's";
+    EXPECT_EQ(m.AltezzaModulo, 1000) << "a height already set stays";
+}
+
+TEST_F(Split, AJoinOutOfRangeChangesNothing) {
+    COffer o;
+    Componi(o, {{SezFiltroCella, 200}});
+    o.Moduli.resize(2);
+    o.ContatoreModuli = 2;
+    for (auto [src, dst] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}, {1, 1}}) {
+        EXPECT_FALSE(o.UnisciModuli(src, dst, false, false, 0, true)) << src << " " << dst;
+        EXPECT_EQ(o.Moduli.size(), 2u);
+        EXPECT_EQ(o.ContatoreModuli, 2);
+    }
+}
+
+// The joined length is capped only by a positive limit: -1 on a fresh unit
+// and 0 in product line 2 mean none.
+TEST_F(Split, AJoinWithProfileIsCappedOnlyByAPositiveLimit) {
+    struct Case {
+        int limite;
+        double atteso;
+    } cases[] = {{-1, 2540}, {0, 2540}, {2000, 2000}, {3000, 2540}};
+    for (const Case& c : cases) {
+        COffer o;
+        Componi(o, {{SezFiltroCella, 1000}, {SezBatteriaFredda, 1500}});
+        o.LunghezzaMaxModulo = c.limite;
+        o.Moduli.resize(2);
+        o.Moduli[0].LunghezzaInterna = 1000;
+        o.Moduli[0].Sezioni = {o.GetSezione(0)};
+        o.Moduli[1].LunghezzaInterna = 1500;
+        o.Moduli[1].TipoModulo = 1;
+        o.Moduli[1].Sezioni = {o.GetSezione(1)};
+        o.ContatoreModuli = 2;
+        ASSERT_TRUE(o.UnisciModuli(1, 0, false, false, 0, true));
+        ASSERT_EQ(o.Moduli.size(), 1u);
+        EXPECT_EQ(o.Moduli[0].LunghezzaInterna, c.atteso) << c.limite;
+        EXPECT_EQ(o.Moduli[0].TipoOrigine, 1) << "the later module's slot kind";
+        EXPECT_EQ(o.Moduli[0].TipoUnito, 0);
+        EXPECT_EQ(Posizioni(o.Moduli[0]), (std::vector<int>{1, 2}));
+        EXPECT_EQ(o.ContatoreModuli, 1);
+        EXPECT_EQ(o.Moduli[0].Pareti[1].Omega.GetSize(), 1) << "a profile marks the old joint";
+    }
+}
+
+// ---- The split on one deck -----------------------------------------------------------------------------
+
+TEST_F(Split, SectionsThatFitMakeOneModuleAtTheStart) {
+    COffer o;
+    Componi(o, {{SezPlenumVuoto, 300}, {SezFiltroCella, 200}, {SezBatteriaFredda, 600}, {SezPlenum, 500}});
+    o.LunghezzaMaxModuloStretto = 6000;
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    ASSERT_EQ(o.Moduli.size(), 1u) << DumpModuli(o).toStdString();
+    const infoPannelliSezione& m = o.Moduli[0];
+    EXPECT_EQ(m.TipoModulo, 0);
+    EXPECT_EQ(m.PosX, 0);
+    EXPECT_EQ(m.LunghezzaInterna, 1600);
+    EXPECT_EQ(m.PrimaPos, 1);
+    EXPECT_EQ(m.UltimaPos, 4);
+    EXPECT_EQ(m.PesoModulo, 40);
+    EXPECT_EQ(m.AltezzaModulo, 1000);
+    EXPECT_EQ(Posizioni(m), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(o.ContatoreModuli, 1);
+    EXPECT_EQ(o.ListaDivisioni, (std::vector<int>{3}));
+}
+
+// Where a module ends: a junction after a run (never in a module, its
+// weight in the closed one), a multizone section, a long mixing box unless
+// a junction follows it, not a fan ending its run before the last position.
+TEST_F(Split, WhereModulesEnd) {
+    struct Case {
+        const char* what;
+        std::vector<Tipo> tipi;
+        std::vector<std::vector<int>> moduli; // positions of each module
+        std::vector<double> posX;
+    } cases[] = {
+        {"junction in the middle",
+         {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}},
+         {{1}, {3}},
+         {0, 280}},
+        {"junction first closes nothing",
+         {{SezGiunzione, 100}, {SezFiltroCella, 200}, {SezBatteriaFredda, 600}},
+         {{2, 3}},
+         {0}},
+        {"multizone", {{SezMultizona, 800}, {SezFiltroCella, 200}}, {{1}, {2}}, {0, 880}},
+        {"long mixing box", {{SezCameraMiscela3, 5990}, {SezFiltroCella, 200}}, {{1}, {2}}, {0, 6070}},
+        {"long mixing box before a junction",
+         {{SezCameraMiscela3, 5990}, {SezGiunzione, 100}, {SezFiltroCella, 200}},
+         {{1}, {3}},
+         {0, 6070}},
+        {"fan then plenum", {{SezVentilatore, 1000}, {SezPlenum, 500}}, {{1, 2}}, {0}},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        Componi(o, c.tipi);
+        o.LunghezzaMaxModuloStretto = 6000;
+        ASSERT_TRUE(o.DividiInModuli()) << c.what;
+        ASSERT_EQ(o.Moduli.size(), c.moduli.size()) << c.what;
+        for (size_t i = 0; i < c.moduli.size(); ++i) {
+            EXPECT_EQ(Posizioni(o.Moduli[i]), c.moduli[i]) << c.what << " module " << i + 1;
+            EXPECT_EQ(o.Moduli[i].PosX, c.posX[i]) << c.what << " module " << i + 1;
+        }
+    }
+}
+
+TEST_F(Split, TheJunctionWeighsInTheModuleItCloses) {
+    COffer o;
+    Componi(o, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}});
+    ASSERT_TRUE(o.DividiInModuli());
+    ASSERT_EQ(o.Moduli.size(), 2u);
+    EXPECT_EQ(o.Moduli[0].PesoModulo, 20);
+    EXPECT_EQ(o.Moduli[1].PesoModulo, 10);
+    EXPECT_EQ(o.ListaDivisioni, (std::vector<int>{0, 2}));
+}
+
+// Every failure answers false with its reason, leaves no module and gives
+// the unit its sizes and sides back.
+TEST_F(Split, BadInputIsAReportedFailureWithTheSizesRestored) {
+    struct Case {
+        const char* what;
+        double numero; // NUM_MASSIMO_MODULI, -2 for no row
+        int rotta;     // 0 none, 1 a section not calculated, 2 a negative length
+        bool memorizzati, vuota;
+    } cases[] = {
+        {"no section", 2, 0, false, true},
+        {"section not calculated", 2, 1, false, false},
+        {"negative length", 2, 2, false, false},
+        {"no NUM_MASSIMO_MODULI", -2, 0, false, false},
+        {"NUM_MASSIMO_MODULI 0", 0, 0, false, false},
+        {"NUM_MASSIMO_MODULI negative", -3, 0, false, false},
+        {"stored module list too short", 2, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        ScopedConfigNumbers numeri;
+        if (c.numero != -2) theConfigNumbers.insert(QStringLiteral("NUM_MASSIMO_MODULI"), c.numero);
+        COffer o;
+        if (c.vuota)
+            Componi(o, {});
+        else
+            Componi(o,
+                    {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}, {SezPlenum, 500}});
+        o.RipresaAffiancata = 1;
+        o.latoispezione = 2;
+        o.latoattacchi = 2;
+        if (c.rotta == 1) o.GetSezione(2)->Valida = 0;
+        if (c.rotta == 2) static_cast<Fissa*>(o.GetSezione(2))->len_ = -1;
+        if (c.memorizzati) {
+            o.UsaModuliMemorizzati = true;
+            o.ModuliMemorizzati.resize(1);
+            o.ModuliMemorizzati[0].BaseModulo = 700;
+            o.ModuliMemorizzati[0].AltezzaModulo = 700;
+        }
+        o.Moduli.resize(3);
+        EXPECT_FALSE(o.DividiInModuli()) << c.what;
+        EXPECT_FALSE(o.GetErroreModuli().isEmpty()) << c.what;
+        EXPECT_TRUE(o.Moduli.empty()) << c.what;
+        EXPECT_EQ(o.Base, 1000) << c.what;
+        EXPECT_EQ(o.Altezza, 1000) << c.what;
+        EXPECT_EQ(o.AltezzaRip, 900) << c.what;
+        EXPECT_EQ(o.latoispezione, 2) << c.what;
+        EXPECT_EQ(o.latoattacchi, 2) << c.what;
+    }
+}
+
+// The split twice: the same module list, the unit's sizes and sides as before.
+TEST_F(Split, TwiceGivesTheSameModules) {
+    COffer o;
+    Componi(o, {{SezPlenumVuoto, 300},
+                {SezGiunzione, 100},
+                {SezFiltroCella, 200},
+                {SezBatteriaFredda, 600},
+                {SezVentilatore, 1000},
+                {SezPlenum, 500}});
+    o.RipresaAffiancata = 1;
+    ASSERT_TRUE(o.DividiInModuli());
+    const QString primo = DumpModuli(o);
+    ASSERT_TRUE(o.DividiInModuli());
+    EXPECT_EQ(DumpModuli(o), primo);
+    EXPECT_EQ(o.Base, 1000);
+    EXPECT_EQ(o.Altezza, 1000);
+    EXPECT_EQ(o.AltezzaRip, 900);
+    EXPECT_EQ(o.latoispezione, 2);
+    EXPECT_EQ(o.latoattacchi, 2);
+}
+
+// The module-boundary rules read the split list the split fills: each
+// module's first section starts a module, its last one ends it, and the
+// range of a section starts at its module's first section.
+TEST_F(Split, TheModuleBoundaryRulesAgreeWithTheModules) {
+    COffer o;
+    Componi(o, {{SezPlenumVuoto, 300},
+                {SezFiltroCella, 200},
+                {SezGiunzione, 100},
+                {SezFiltroTasca, 700},
+                {SezBatteriaFredda, 600},
+                {SezGiunzione, 100},
+                {SezPlenum, 500},
+                {SezVentilatore, 1000}});
+    ASSERT_TRUE(o.DividiInModuli());
+    ASSERT_EQ(o.Moduli.size(), 3u);
+    for (const infoPannelliSezione& m : o.Moduli) {
+        CBaseSect* prima = m.Sezioni.front();
+        CBaseSect* ultima = m.Sezioni.back();
+        EXPECT_TRUE(prima->IsInizioModulo()) << prima->Posizione;
+        EXPECT_TRUE(ultima->IsFineModulo()) << ultima->Posizione;
+        for (CBaseSect* s : m.Sezioni) {
+            if (s != ultima) {
+                EXPECT_FALSE(s->IsFineModulo()) << s->Posizione;
+            }
+            if (s != prima) {
+                EXPECT_FALSE(s->IsInizioModulo()) << s->Posizione;
+            }
+        }
+    }
+}
+
+// Slots above 0 are modules only where a section keeps them valid (the base
+// section keeps none); above five the working area's five slots are used.
+TEST_F(Split, TheNumberOfSlotsChangesNoModuleOfPlainSections) {
+    COffer uno;
+    {
+        ScopedConfigNumbers n{{"NUM_MASSIMO_MODULI", 1}};
+        Componi(uno, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}});
+        ASSERT_TRUE(uno.DividiInModuli());
+    }
+    for (double numero : {2.0, 5.0, 9.0}) {
+        ScopedConfigNumbers n{{"NUM_MASSIMO_MODULI", numero}};
+        COffer o;
+        Componi(o, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}});
+        ASSERT_TRUE(o.DividiInModuli()) << numero;
+        EXPECT_EQ(DumpModuli(o), DumpModuli(uno)) << numero;
+    }
+}
