@@ -209,6 +209,8 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     }
     out << "Demo unit\n";
     PrintDemoFigure(offer, ComputeDemoFigure(offer), out);
+    out << "Transport modules\n";
+    PrintModuliUnita(offer, out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
     out.flush();
