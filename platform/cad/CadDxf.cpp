@@ -11,8 +11,24 @@ namespace zan {
 
 namespace {
 
+// Text as the format holds it: printable ASCII as it is, a control
+// character (a line break would end the value) as a blank, any other
+// character as its \U+XXXX escape.
 std::string s(const QString& t) {
-    return t.toStdString();
+    std::string out;
+    out.reserve(size_t(t.size()));
+    for (const char32_t c : t.toUcs4()) {
+        if (c < 0x20 || c == 0x7F) {
+            out += ' ';
+        } else if (c < 0x80) {
+            out += char(c);
+        } else {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "\\U+%04X", unsigned(c));
+            out += buf;
+        }
+    }
+    return out;
 }
 
 bool finito(const CadPoint& p) {

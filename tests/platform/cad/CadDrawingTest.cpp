@@ -184,6 +184,25 @@ TEST(CadDxf, WhatIsWrittenReadsBackPerLayerAndKind) {
         EXPECT_NE(std::find(c.layers.begin(), c.layers.end(), l), c.layers.end()) << l;
 }
 
+TEST(CadDxf, ATextKeepsToOneLineAndEscapesWhatIsNotAscii) {
+    QTemporaryDir dir;
+    CadDrawing d;
+    CadEntity t;
+    t.tipo = CadKind::Text;
+    t.a = {0, 0};
+    t.b = {300, 50};
+    t.testo = QStringLiteral("Umidit\u00E0\nx\r\n0 EOF");
+    t.layer = QStringLiteral("QUOTE");
+    d.Add(t);
+    d.Add(Linea(0, 0, 10, 0, QStringLiteral("QUOTE")));
+    const QString path = dir.filePath(QStringLiteral("t.dxf"));
+    ASSERT_TRUE(WriteDxf(d, path));
+    test::ConteggioDxf c;
+    ASSERT_TRUE(test::LeggiDxf(path, c));
+    EXPECT_EQ(c.testi, std::vector<std::string>{"Umidit\\U+00E0 x  0 EOF"});
+    EXPECT_EQ(c.perLayer["QUOTE"], 2) << "the line after the text is read too";
+}
+
 TEST(CadDxf, ACoordinateThatIsNotFiniteWritesNoFile) {
     QTemporaryDir dir;
     CadDrawing d;
