@@ -463,7 +463,8 @@ public:
     bool NoRidisegno = false;
     bool LunghezzeCustom = false; // custom-length mode
     bool DisegnoProduzione = false;
-    bool NuovaMacchina = false; // the unit is new and not stored yet
+    bool DisegnoVersoSinistra = false; // set by the unit drawing for the sections it draws right to left
+    bool NuovaMacchina = false;        // the unit is new and not stored yet
 
 private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
