@@ -104,6 +104,11 @@ public:
     void DrawCuffie(double x1, double x2, double bottom, double top, CDC* dc, CBaseSect* deciding,
                     bool raised, bool noRise, bool junction, bool grille);
     bool CaricaImmagine(const QString& name);
+    // Data sheets: the option-value label of a "/d" token of a grid section
+    // (empty for an option still at its default with a clear flag byte), and
+    // that test.
+    void GetTestoAccessorio(int id, const QString& cell, QString& out) const;
+    bool IsAccessorioDefault(int optionId) const;
     void SetTestoInfo(const QString& t) { TestoInfo = t; }
     void SetIdMessaggio(int id) { IdMessaggio = id; }
     bool IsDisegnoExtra() const { return false; }
@@ -416,21 +421,21 @@ public:
 
     // -- Report texts, data sheets and grids
     virtual QString GetNomeFileGriglia() const { return NomeFileGriglia; }                              // 16
-    virtual bool LoadGriglia(int, int) { return false; }                                                // 49
-    virtual void FillGriglia(int) {}                                                                    // 50
+    virtual bool LoadGriglia();                                                                         // 49
+    virtual void FillGriglia(CCoreGrid* grid);                                                          // 50
     virtual void AddToStampa(CPrnGridView* /*report*/) {}                                               // 51
     virtual void GetDescrizioneBreve(QStringList& lines) { lines.append(QString()); }                   // 52
-    virtual void GetEtichetta(const QString&, QString& out) { out.clear(); }                            // 54
+    virtual void GetEtichetta(int id, const QString& cell, QString& out);                               // 54
     virtual void GetDescrizioneTecnica(int, const QString&, QString& out) { out.clear(); }              // 55
     virtual void GetTestoTokenA(int, const QString&, QString& out) const { out = QStringLiteral(" "); } // 56
-    virtual QString GetNomeSezione(int /*mode*/) const { return NomeSezione; }                          // 57
-    virtual void GetTestoTokenT(int, const QString&, QString& out) { out.clear(); }                     // 58
+    virtual QString GetNomeSezione(int mode) const;                                                     // 57
+    virtual void GetTestoTokenT(int, const QString&, QString& out) { out = GetNomeSezione(0); }         // 58
     virtual void FillGrigliaDimensioni(CCoreGrid*) {}                                                   // 59
     virtual void GetTestoLamiere(CCoreGrid*) {}                                                         // 60
     virtual void FillDatiComponenti(CCoreGrid*) {}                                                      // 61
     virtual void FillDatiComponentiBase(CCoreGrid*) {}                                                  // 62
-    virtual void FillRigaRumore(CCoreGrid*, int) {}                                                     // 66
-    virtual void FillGrigliaAccessori(CCoreGrid*) {}                                                    // 68
+    virtual void FillRigaRumore(CCoreGrid* grid, int& row, bool altLabel);                              // 66
+    virtual void FillGrigliaAccessori(int textId, int count);                                           // 68
     virtual QString GetTestoDimensioni();                                                               // 99
     virtual int GetRigheExtraStampa() const { return 0; }                                               // 255
     virtual bool FillSchedaTecnica(CDocumentoCapitolato* /*tender*/, CDocumentoWord* /*document*/,
@@ -613,7 +618,7 @@ public:
     explicit CBaseSectGrid(int type);
     ~CBaseSectGrid() override = default;
     const char* GetRuntimeClass() const override { return "CBaseSectGrid"; }
-    void GetEtichetta(const QString& token, QString& out) override; // 54
+    void GetEtichetta(int id, const QString& cell, QString& out) override; // 54
 };
 
 // The unit drawing's switches: to scale (each symbol's width is given as
@@ -628,6 +633,9 @@ SwitchSimboli& theSwitchSimboli();
 // The drawings folder the section pictures are read from ("/" separators,
 // trailing "/"; "disegni/" of the working folder until start-up sets it).
 QString& theCartellaDisegni();
+// The report folder the data-sheet layouts are read from ("/" separators,
+// trailing "/"; "rpt/" of the working folder until start-up sets it).
+QString& theCartellaReport();
 // The picture a base section of the type loads ("" for a type without one).
 QString NomeImmagineBase(int type);
 // Lays the unit's symbols in rows: the lower deck from `left` along the

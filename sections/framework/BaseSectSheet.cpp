@@ -1,0 +1,151 @@
+// The section's data sheet: the layout loaded into the section's grid, its
+// tokens replaced by the section's labels and values (foundation/grid's
+// token language), the accessory lines appended to it, and the section's
+// row of the report's noise table.
+#include "foundation/grid/CoreGrid.h"
+#include "foundation/grid/GridTokens.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace zan {
+
+namespace {
+
+// printf of the C library (the sheets' formats round as it does).
+QString cFormat(const char* format, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, v);
+    return QString::fromLatin1(buf);
+}
+
+QString testoBreve(int id) {
+    QString out;
+    thePrintTextTable.GetText(id, out);
+    return out;
+}
+
+// The section's answers to the tokens of its sheet.
+class TokenSezione : public ITokenSorgente {
+public:
+    explicit TokenSezione(CBaseSect& s) : s_(s) {}
+    void Valore(int id, const QString& cell, QString& out) override {
+        s_.GetDescrizioneTecnica(id, cell, out);
+    }
+    void ValoreA(int id, const QString& cell, QString& out) override { s_.GetTestoTokenA(id, cell, out); }
+    void Etichetta(int id, const QString& cell, QString& out) override { s_.GetEtichetta(id, cell, out); }
+    void Titolo(int id, const QString& cell, QString& out) override { s_.GetTestoTokenT(id, cell, out); }
+
+private:
+    CBaseSect& s_;
+};
+
+} // namespace
+
+QString& theCartellaReport() {
+    static QString folder = QStringLiteral("rpt/");
+    return folder;
+}
+
+bool CBaseSect::LoadGriglia() {
+    if (NomeFileGriglia.isEmpty()) return false;
+    auto sheet = std::make_shared<CCoreGrid>();
+    QString error;
+    if (!sheet->LoadLayout(theCartellaReport(), NomeFileGriglia, &error)) {
+        qWarning("Section %d: the data sheet %s cannot be read: %s", IdSezione, qPrintable(NomeFileGriglia),
+                 qPrintable(error));
+        return false; // the sheet stays as it was
+    }
+    sheet->SetUndoRecording(false);
+    sheet->SetPrinterMetrics(false);
+    sheet->OnGridInitialUpdate();
+    Griglia = std::move(sheet);
+    return true;
+}
+
+void CBaseSect::FillGriglia(CCoreGrid* grid) {
+    CCoreGrid* g = grid ? grid : Griglia.get();
+    if (!g) return;
+    TokenSezione source(*this);
+    FillTokens(*g, source);
+}
+
+void CBaseSect::GetEtichetta(int id, const QString&, QString& out) {
+    if (id == 0)
+        out = QString::asprintf("%d", Posizione);
+    else if (id == 1)
+        out = QString::asprintf("%d", GetNumero());
+    else
+        out = testoBreve(id);
+}
+
+void CBaseSectGrid::GetEtichetta(int id, const QString& cell, QString& out) {
+    if (id >= 2 && id < 2000)
+        GetTestoAccessorio(id, cell, out);
+    else
+        CBaseSect::GetEtichetta(id, cell, out);
+}
+
+bool CBaseSect::IsAccessorioDefault(int optionId) const {
+    const auto it = Accessori.constFind(optionId);
+    return it != Accessori.constEnd() && it->valore == it->valoreDefault && !it->flag2;
+}
+
+void CBaseSect::GetTestoAccessorio(int id, const QString& cell, QString& out) const {
+    if (id >= 2000) { // the base label: the short text of the id
+        out = testoBreve(id);
+        return;
+    }
+    out.clear();
+    if (IsAccessorioDefault(id)) return;
+    const int value = GetValoreAccessorio(id);
+    if (value < 0) {
+        out = QStringLiteral("Err#3");
+        return;
+    }
+    if (GetFlagAccessorio(id) == 0) return;
+    const auto d = DescrizioniValori.constFind(value);
+    out = d == DescrizioniValori.constEnd() ? QStringLiteral("#Err 02") : testoBreve(*d);
+}
+
+QString CBaseSect::GetNomeSezione(int mode) const {
+    QString name = NomeSezione;
+    if (IdDescrizione >= 0) {
+        QString t;
+        if (mode == 1)
+            thePrintTextTable.GetLongText(IdDescrizione, t);
+        else
+            thePrintTextTable.GetText(IdDescrizione, t);
+        if (!t.isEmpty()) name = t;
+    }
+    return name;
+}
+
+void CBaseSect::FillGrigliaAccessori(int textId, int count) {
+    if (!Griglia) return;
+    QString text;
+    (GetLineaProdotto() == 2 ? thePrintTextTableEdition : thePrintTextTable).GetText(textId, text);
+    if (count > 0) text = QStringLiteral("N° %1 %2").arg(count).arg(text);
+    const int row = Griglia->GetRowCount() + 1;
+    if (!Griglia->InsertRows(row, 1)) return;
+    Griglia->SetValueRange(row, 1, text);
+    grid::CellStyle font;
+    font.fontSize = 10;
+    Griglia->SetStyleRange(row, 1, row, 1, font);
+    RigheGriglia.push_back(row);
+}
+
+void CBaseSect::FillRigaRumore(CCoreGrid* grid, int& row, bool altLabel) {
+    if (!grid) return;
+    ++row;
+    if (!grid->InsertRows(row, 1)) return;
+    grid->SetValueRange(row, 3, GetNomeSezione(0) + testoBreve(altLabel ? 42220 : 42210));
+    grid->SetValueRange(row, 16, testoBreve(42160));
+    for (int band = 0; band < 8; ++band)
+        grid->SetValueRange(row, 18 + 3 * band, cFormat("%.1f", std::fabs(Attenuazioni[size_t(band)])));
+}
+
+} // namespace zan

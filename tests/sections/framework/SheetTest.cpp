@@ -1,0 +1,168 @@
+// Data sheets of the sections: the layouts of the demo kinds filled by base
+// sections (golden), labels of grid sections, accessory lines, noise rows.
+#include "foundation/grid/CoreGrid.h"
+#include "foundation/grid/GridTokens.h"
+#include "foundation/text/Language.h"
+#include "sections/framework/BaseSect.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+class Sheets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        report_ = theCartellaReport();
+        theCartellaReport() = zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/');
+        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
+    }
+    void TearDown() override {
+        thePrintTextTable.Close();
+        text::SetArchiveFolder(QString());
+        theCartellaReport() = report_;
+    }
+    QString report_;
+};
+
+// Every cell with a value, row by row, with its control when it has one.
+QString dump(const CCoreGrid& g) {
+    QString out;
+    QTextStream s(&out);
+    s << "rows " << g.GetRowCount() << "\n";
+    for (int r = 1; r <= g.GetRowCount(); ++r)
+        for (int c = 1; c <= g.GetColCount(); ++c) {
+            const QString v = g.GetValueRowCol(r, c);
+            const auto control = g.GetStyleRowCol(r, c).control;
+            if (v.isEmpty() && !control) continue;
+            s << r << "," << c << ": \"" << v << "\"";
+            if (control) s << " control " << *control;
+            s << "\n";
+        }
+    return out;
+}
+
+} // namespace
+
+TEST_F(Sheets, TheDemoKindsSheetsFilledByBaseSections) {
+    struct Kind {
+        int tipo;
+        const char* layout;
+        int nome; // text id of the kind's name, -1 none
+    } kinds[] = {
+        {SezPlenumVuoto, "plenum.ogl", 10350},
+        {SezCameraMiscela, "CamereMiscela.ogl", 10250},
+        {SezFiltroCella, "FiltroGenerico.ogl", 10290},
+        {SezFiltroTasca, "FiltroGenerico.ogl", 10310},
+        {SezBatteriaFredda, "bRaffreddamento.ogl", 10220},
+        {SezVentilatore, "ventilatore.ogl", -1},
+        {SezVentilatore, "skventilatore.ogl", -1},
+        {SezPlenum, "plenum.ogl", 10350},
+    };
+    QString all;
+    int pos = 1;
+    for (const Kind& k : kinds) {
+        CBaseSect s;
+        s.IdSezione = k.tipo;
+        s.Posizione = pos++;
+        s.IdDescrizione = k.nome;
+        s.NomeSezione = QStringLiteral("Section %1").arg(k.tipo);
+        s.NomeFileGriglia = QString::fromLatin1(k.layout);
+        ASSERT_TRUE(s.LoadGriglia()) << k.layout;
+        s.FillGriglia(nullptr);
+        all += QStringLiteral("== type %1, %2\n").arg(k.tipo).arg(QString::fromLatin1(k.layout)) +
+               dump(*s.Griglia);
+    }
+    EXPECT_TRUE(zantest::matchesGolden(all.toUtf8(),
+                                       QStringLiteral("tests/sections/framework/golden/datasheets.txt")));
+}
+
+TEST_F(Sheets, AMissingLayoutLeavesTheSheetAsItWas) {
+    CBaseSect s;
+    EXPECT_FALSE(s.LoadGriglia()) << "no layout name";
+    s.NomeFileGriglia = QStringLiteral("plenum.ogl");
+    ASSERT_TRUE(s.LoadGriglia());
+    const CCoreGrid* before = s.Griglia.get();
+    s.NomeFileGriglia = QStringLiteral("missing.ogl");
+    EXPECT_FALSE(s.LoadGriglia());
+    EXPECT_EQ(s.Griglia.get(), before);
+}
+
+// "/d": 0 the position, 1 the number; in a grid section ids below 2000 the
+// option-value label, 2000 and above the short texts.
+TEST_F(Sheets, LabelsOfBaseAndGridSections) {
+    CBaseSectGrid g(SezFiltroCella);
+    g.Posizione = 4;
+    g.Numero = 9;
+    CAccessorioInfo opt;
+    opt.valore = 801;
+    opt.valoreDefault = 802;
+    g.Accessori.insert(1999, opt);
+    g.DescrizioniValori.insert(801, 801);
+    CAccessorioInfo atDefault;
+    atDefault.valore = atDefault.valoreDefault = 622;
+    g.Accessori.insert(212, atDefault);
+    CAccessorioInfo noDescr;
+    noDescr.valore = 700;
+    g.Accessori.insert(5, noDescr);
+    CAccessorioInfo unset;
+    g.Accessori.insert(6, unset);
+    CAccessorioInfo hidden = opt;
+    hidden.flag = 0;
+    g.Accessori.insert(7, hidden);
+    struct Caso {
+        int id;
+        const char* atteso;
+    } casi[] = {
+        {0, "4"},
+        {1, "9"},
+        {1999, "ISO coarse 60% (G4)"},
+        {212, ""}, // still at its default, flag byte clear
+        {5, "#Err 02"},
+        {6, "Err#3"},
+        {7, ""},
+        {2000, " "}, // the short text 2000: the text table answers a blank for an id it lacks
+        {10290, "Panel filter"},
+    };
+    for (const Caso& c : casi) {
+        QString out = QStringLiteral("x");
+        g.GetEtichetta(c.id, QString(), out);
+        EXPECT_EQ(out, QString::fromUtf8(c.atteso)) << c.id;
+    }
+    CBaseSect b;
+    QString out;
+    b.GetEtichetta(1999, QString(), out);
+    EXPECT_EQ(out, QStringLiteral(" ")) << "a base section reads the short text, not the option";
+}
+
+TEST_F(Sheets, AccessoryLinesAndNoiseRows) {
+    CBaseSect s;
+    s.NomeFileGriglia = QStringLiteral("plenum.ogl");
+    ASSERT_TRUE(s.LoadGriglia());
+    const int rows = s.Griglia->GetRowCount();
+    s.FillGrigliaAccessori(10290, 0);
+    s.FillGrigliaAccessori(10290, 3);
+    EXPECT_EQ(s.Griglia->GetValueRowCol(rows + 1, 1), QStringLiteral("Panel filter"))
+        << "a count of 0: the text alone";
+    EXPECT_EQ(s.Griglia->GetValueRowCol(rows + 2, 1), QStringLiteral("N° 3 Panel filter"));
+    EXPECT_EQ(s.RigheGriglia, (std::vector<int>{rows + 1, rows + 2}));
+
+    CCoreGrid noise;
+    noise.SetParam(std::make_unique<grid::GridParam>(1, 40));
+    s.IdDescrizione = 10350;
+    s.Attenuazioni = {-1.25, 2, 3, 4, 5, 6, 7, -80.04};
+    int row = 1;
+    s.FillRigaRumore(&noise, row, false);
+    s.FillRigaRumore(&noise, row, true);
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(noise.GetValueRowCol(2, 3), QStringLiteral("Plenum - attenuation"));
+    EXPECT_EQ(noise.GetValueRowCol(3, 3), QStringLiteral("Plenum - sound power"));
+    EXPECT_EQ(noise.GetValueRowCol(2, 16), QStringLiteral("dB"));
+    EXPECT_EQ(noise.GetValueRowCol(2, 18), QStringLiteral("1.2")) << "%.1f of the absolute value";
+    EXPECT_EQ(noise.GetValueRowCol(2, 39), QStringLiteral("80.0"));
+}
