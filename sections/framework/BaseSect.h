@@ -39,7 +39,7 @@ class CEMF;
 // view, the report print view, the tender document and the
 // word-processor document the data sheet is written into.
 class CTabFormView;
-class CPrnGridView;
+class IStampaReport; // the report print view, as sections/framework/ReportSheet.h declares it
 class CDocumentoCapitolato;
 class CDocumentoWord;
 namespace db {
@@ -423,7 +423,7 @@ public:
     virtual QString GetNomeFileGriglia() const { return NomeFileGriglia; }                              // 16
     virtual bool LoadGriglia();                                                                         // 49
     virtual void FillGriglia(CCoreGrid* grid);                                                          // 50
-    virtual void AddToStampa(CPrnGridView* /*report*/) {}                                               // 51
+    virtual void AddToStampa(IStampaReport* report);                                                    // 51
     virtual void GetDescrizioneBreve(QStringList& lines) { lines.append(QString()); }                   // 52
     virtual void GetEtichetta(int id, const QString& cell, QString& out);                               // 54
     virtual void GetDescrizioneTecnica(int, const QString&, QString& out) { out.clear(); }              // 55

@@ -5,9 +5,12 @@
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/grid/GridTokens.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/ReportSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -122,6 +125,42 @@ QString CBaseSect::GetNomeSezione(int mode) const {
         if (!t.isEmpty()) name = t;
     }
     return name;
+}
+
+void CBaseSect::AddToStampa(IStampaReport* report) {
+    if (!report || !Griglia) return;
+    PreparaStampa();
+    report->RigheCorrenti() += GetRigheExtraStampa();
+    const int previous = report->RigheCorrenti();
+    const int before = report->GetRowCount();
+    report->AppendGriglia(*Griglia);
+    // Rows whose text needs more lines than their height: refitted, and their
+    // extra lines counted towards the page.
+    int extra = 0;
+    bool tall = false;
+    for (const int row : RigheGriglia) {
+        const int r = row + before;
+        const int old = report->GetRowHeight(r);
+        if (old <= 0) {
+            qWarning("Section %d: report row %d has no height; not refitted", IdSezione, r);
+            continue;
+        }
+        const int fitted = report->AltezzaTesto(r);
+        const int q = fitted / old;
+        const int lines = int(RoundTo(q + 0.5, 0)) - 1;
+        if (lines < 2) {
+            report->SetRowHeight(r, std::max(old, 18));
+        } else {
+            report->SetRowHeight(r, fitted);
+            extra += lines;
+            tall = true;
+        }
+    }
+    if (tall) {
+        report->RigheCorrenti() += extra;
+        if (report->GetRowCount() + extra + previous > kRighePagina) report->NuovaPagina();
+    }
+    RigheGriglia.clear();
 }
 
 void CBaseSect::FillGrigliaAccessori(int textId, int count) {

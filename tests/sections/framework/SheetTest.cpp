@@ -4,11 +4,13 @@
 #include "foundation/grid/GridTokens.h"
 #include "foundation/text/Language.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/ReportSheet.h"
 
 #include "tests/support/TestSupport.h"
 
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace zan;
 
@@ -165,4 +167,34 @@ TEST_F(Sheets, AccessoryLinesAndNoiseRows) {
     EXPECT_EQ(noise.GetValueRowCol(2, 16), QStringLiteral("dB"));
     EXPECT_EQ(noise.GetValueRowCol(2, 18), QStringLiteral("1.2")) << "%.1f of the absolute value";
     EXPECT_EQ(noise.GetValueRowCol(2, 39), QStringLiteral("80.0"));
+}
+
+// The sheet goes to the report after a page break when the page would pass
+// 53 rows; accessory rows of several lines are refitted and counted.
+TEST_F(Sheets, TheSheetIsAppendedToTheReportWithThe53RowBreak) {
+    CBaseSect s;
+    s.NomeFileGriglia = QStringLiteral("plenum.ogl");
+    ASSERT_TRUE(s.LoadGriglia());
+    const int rows = s.Griglia->GetRowCount();
+    CStampaGriglia report;
+    for (int i = 0; i < 6; ++i)
+        s.AddToStampa(&report);
+    EXPECT_EQ(report.GetRowCount(), 6 * rows);
+    // 8 rows a sheet: six fill 48 rows, the seventh would pass 53.
+    s.AddToStampa(&report);
+    EXPECT_EQ(report.griglia().GetParam()->print().rowBreaks, (std::set<int>{6 * rows + 1}));
+    EXPECT_EQ(report.griglia().GetValueRowCol(6 * rows + 1, 1), s.Griglia->GetValueRowCol(1, 1));
+
+    // A one-line accessory row gets its height back (at least 18); one of
+    // three lines is refitted and its lines counted.
+    s.FillGrigliaAccessori(10290, 0);
+    s.Griglia->SetValueRange(rows + 1, 1, QStringLiteral("one\ntwo\nthree"));
+    s.FillGrigliaAccessori(10290, 2);
+    CStampaGriglia fresh;
+    s.AddToStampa(&fresh);
+    EXPECT_TRUE(s.RigheGriglia.empty());
+    const int h = fresh.griglia().GetParam()->defaultRowHeight();
+    EXPECT_EQ(fresh.GetRowHeight(rows + 1), 3 * h);
+    EXPECT_EQ(fresh.RigheCorrenti(), 3);
+    EXPECT_EQ(fresh.GetRowHeight(rows + 2), std::max(18, s.Griglia->GetRowHeight(rows + 2)));
 }
