@@ -430,7 +430,7 @@ public:
     virtual void GetTestoTokenA(int, const QString&, QString& out) const { out = QStringLiteral(" "); } // 56
     virtual QString GetNomeSezione(int mode) const;                                                     // 57
     virtual void GetTestoTokenT(int, const QString&, QString& out) { out = GetNomeSezione(0); }         // 58
-    virtual void FillGrigliaDimensioni(CCoreGrid*) {}                                                   // 59
+    virtual void FillGrigliaDimensioni(CCoreGrid* grid);                                                // 59
     virtual void GetTestoLamiere(CCoreGrid*) {}                                                         // 60
     virtual void FillDatiComponenti(CCoreGrid*) {}                                                      // 61
     virtual void FillDatiComponentiBase(CCoreGrid*) {}                                                  // 62

@@ -163,6 +163,35 @@ void CBaseSect::AddToStampa(IStampaReport* report) {
     RigheGriglia.clear();
 }
 
+void CBaseSect::FillGrigliaDimensioni(CCoreGrid* grid) {
+    if (!grid) return;
+    const auto nextRow = [grid] {
+        const int row = grid->GetRowCount() + 1;
+        grid->InsertRows(row, 1);
+        return row;
+    };
+    const int head = nextRow();
+    grid->SetValueRange(head, 1, QString::asprintf("%d", Posizione));
+    grid::CellStyle bold;
+    bold.fontWeight = 700;
+    bold.fontSize = 9;
+    grid->SetStyleRange(head, 1, head, 1, bold);
+    COffer::SetRigaGriglia(*grid, GetNomeSezione(0), OnTop ? QStringLiteral("Top") : QString(), false, head,
+                           1);
+    COffer::SetRigaGrigliaValore(*grid, 70000, GetLunghezza(), false, nextRow(), 1);
+    // The supply line's inner width with the walls; a fan answers its own.
+    double width = Offerta ? Offerta->GetBaseConPareti(99) : 0;
+    if (IdSezione == SezVentilatore) {
+        double own = 0;
+        if (GetQuotaVentilatore(&own)) width = own;
+    }
+    COffer::SetRigaGrigliaTesto(*grid, 70010, QString::asprintf("%d x %d", int(width), GetAltezza()), false,
+                                nextRow(), 1);
+    COffer::SetRigaGrigliaValore(*grid, 70020, RoundTo(GetPeso(), 1), false, nextRow(), 1);
+    COffer::SetRigaGrigliaValore(*grid, 70050, MinutiTotali / 60.0, false, nextRow(), 1);
+    COffer::SetRigaGrigliaValore(*grid, 70060, GetPerditaCarico(0), false, nextRow(), 1);
+}
+
 void CBaseSect::FillGrigliaAccessori(int textId, int count) {
     if (!Griglia) return;
     QString text;

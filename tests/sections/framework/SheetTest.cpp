@@ -3,9 +3,13 @@
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/grid/GridTokens.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/ReportSheet.h"
 
+#include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTextStream>
@@ -13,6 +17,7 @@
 #include <set>
 
 using namespace zan;
+using zantest::ModelFixture;
 
 namespace {
 
@@ -197,4 +202,36 @@ TEST_F(Sheets, TheSheetIsAppendedToTheReportWithThe53RowBreak) {
     EXPECT_EQ(fresh.GetRowHeight(rows + 1), 3 * h);
     EXPECT_EQ(fresh.RigheCorrenti(), 3);
     EXPECT_EQ(fresh.GetRowHeight(rows + 2), std::max(18, s.Griglia->GetRowHeight(rows + 2)));
+}
+
+// The section's block of the price-detail sheet: position and name, then
+// length, dimensions, weight, hours and pressure drop, the numbers with two
+// decimals in column 13.
+TEST_F(ModelFixture, ThePriceDetailBlockOfADemoSection) {
+    text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+    COffer o;
+    o.TestMode = true;
+    QString error;
+    ASSERT_TRUE(BuildDemoUnit(o, 2, 7, &error)) << error.toStdString();
+    ComputeDemoFigure(o);
+    CBaseSect* fan = o.GetSezione(5);
+    ASSERT_EQ(fan->IdSezione, SezVentilatore);
+    CCoreGrid detail;
+    detail.SetParam(std::make_unique<grid::GridParam>(0, 40));
+    fan->FillGrigliaDimensioni(&detail);
+    ASSERT_EQ(detail.GetRowCount(), 6);
+    EXPECT_EQ(detail.GetValueRowCol(1, 1), QStringLiteral("6"));
+    EXPECT_EQ(detail.GetStyleRowCol(1, 1).fontWeight, 700);
+    EXPECT_EQ(detail.GetValueRowCol(1, 13), QString()) << "a lower-deck section: no \"Top\"";
+    EXPECT_EQ(detail.GetValueRowCol(2, 3), QStringLiteral("Length"));
+    EXPECT_EQ(detail.GetValueRowCol(2, 13), FormatNumber(fan->GetLunghezza(), 2));
+    EXPECT_EQ(detail.GetValueRowCol(3, 3), QStringLiteral("Dimensions"));
+    EXPECT_EQ(detail.GetValueRowCol(3, 13),
+              QStringLiteral("%1 x %2").arg(int(o.GetBaseConPareti(99))).arg(fan->GetAltezza()));
+    EXPECT_EQ(detail.GetValueRowCol(4, 13), FormatNumber(RoundTo(fan->GetPeso(), 1), 2));
+    EXPECT_EQ(detail.GetValueRowCol(5, 13), FormatNumber(fan->MinutiTotali / 60.0, 2));
+    EXPECT_EQ(detail.GetValueRowCol(6, 3), QStringLiteral("Pressure drop"));
+    theTextTable.Close();
+    text::SetArchiveFolder(QString());
 }
