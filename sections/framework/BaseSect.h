@@ -433,7 +433,7 @@ public:
     virtual void FillGrigliaDimensioni(CCoreGrid* grid);                                                // 59
     virtual void GetTestoLamiere(CCoreGrid*) {}                                                         // 60
     virtual void FillDatiComponenti(CCoreGrid*) {}                                                      // 61
-    virtual void FillDatiComponentiBase(CCoreGrid*) {}                                                  // 62
+    virtual void FillDatiComponentiBase(CCoreGrid* grid);                                               // 62
     virtual void FillRigaRumore(CCoreGrid* grid, int& row, bool altLabel);                              // 66
     virtual void FillGrigliaAccessori(int textId, int count);                                           // 68
     virtual QString GetTestoDimensioni();                                                               // 99

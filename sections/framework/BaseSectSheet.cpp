@@ -192,6 +192,64 @@ void CBaseSect::FillGrigliaDimensioni(CCoreGrid* grid) {
     COffer::SetRigaGrigliaValore(*grid, 70060, GetPerditaCarico(0), false, nextRow(), 1);
 }
 
+void CBaseSect::FillDatiComponentiBase(CCoreGrid* grid) {
+    if (!grid || PrezziOpzioni.empty() || Accessori.isEmpty()) return;
+    // One row: the text, and the price and article code of the price item
+    // (an item the list lacks leaves both empty).
+    const auto riga = [&](const QString& text, int item) {
+        const int row = grid->GetRowCount() + 1;
+        if (!grid->InsertRows(row, 1)) return;
+        grid->SetValueRange(row, 3, text);
+        if (item < 0 || item >= int(PrezziOpzioni.size())) {
+            qWarning("Section %d: component row without price item %d", IdSezione, item);
+            return;
+        }
+        const priceInfo& p = PrezziOpzioni[size_t(item)];
+        grid->SetValueRange(row, 18, QStringLiteral("€ ") + FormatCurrency(p.prezzoUnitario));
+        grid->SetValueRange(row, 40, p.codice);
+    };
+    const auto descrizione = [&](const CAccessorioInfo& o, QString& text) {
+        const auto d = DescrizioniValori.constFind(o.valore);
+        if (d == DescrizioniValori.constEnd()) return false;
+        theTextTable.GetText(*d, text);
+        return true;
+    };
+    const auto formula = [](const QString& p) { return p.startsWith(QLatin1Char('=')); };
+    const auto semplice = [&](const QString& p) {
+        return !p.isEmpty() && !formula(p) && p != QLatin1String("-1");
+    };
+    int item = 0;
+    for (const CAccessorioInfo& o : Accessori) {
+        if (!semplice(o.prezzo)) continue;
+        QString text;
+        if (descrizione(o, text)) riga(text, item++);
+    }
+    // The formula options' items follow the plain options', the enabled
+    // sheet-metal parts (panel parts aside) and one item each for handles and hinges.
+    int lamiere = 0;
+    for (const CQuotaLamiera& l : Lamiere)
+        lamiere += l.abilitata && l.tipo != 2;
+    const bool maniglie = Maniglie && NumeroManiglie > 0, cerniere = Cerniere && NumeroCerniere > 0;
+    const int primaFormula = item + lamiere + int(maniglie) + int(cerniere);
+    int f = primaFormula;
+    for (const CAccessorioInfo& o : Accessori) {
+        if (!formula(o.prezzo)) continue;
+        QString text;
+        if (descrizione(o, text)) riga(text, f++);
+    }
+    if (cerniere) {
+        QString t;
+        theTextTable.GetText(70080, t);
+        riga(t.replace(QLatin1String("(V1)"), QString::number(NumeroCerniere)), primaFormula - 1);
+    }
+    if (maniglie) {
+        QString t;
+        theTextTable.GetText(70070, t);
+        riga(t.replace(QLatin1String("(V1)"), QString::number(NumeroManiglie)),
+             primaFormula - 1 - int(cerniere));
+    }
+}
+
 void CBaseSect::FillGrigliaAccessori(int textId, int count) {
     if (!Griglia) return;
     QString text;

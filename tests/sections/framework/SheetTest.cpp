@@ -235,3 +235,55 @@ TEST_F(ModelFixture, ThePriceDetailBlockOfADemoSection) {
     theTextTable.Close();
     text::SetArchiveFolder(QString());
 }
+
+// The component rows pair the options with their price items in the order
+// the price job makes them: plain options, sheet-metal parts, handles,
+// hinges, formula options.
+TEST_F(Sheets, ComponentRowsPairOptionsWithTheirPriceItems) {
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+    CBaseSect s;
+    const auto opzione = [&](int id, const char* prezzo, int valore, int descr) {
+        CAccessorioInfo o;
+        o.prezzo = QString::fromLatin1(prezzo);
+        o.valore = valore;
+        s.Accessori.insert(id, o);
+        if (descr >= 0) s.DescrizioniValori.insert(valore, descr);
+    };
+    opzione(10, "P-10", 100, 10290);
+    opzione(20, "=LUNGHEZZA*2", 200, 10310);
+    opzione(30, "-1", 300, 10220);
+    opzione(40, "", 400, 10220);
+    opzione(50, "P-50", 500, -1); // no description: no row, no item
+    CQuotaLamiera on, off, panel;
+    off.abilitata = false;
+    panel.tipo = 2;
+    s.Lamiere = {on, off, panel};
+    s.Maniglie = s.Cerniere = 1;
+    s.NumeroManiglie = 2;
+    s.NumeroCerniere = 3;
+    for (int i = 0; i < 5; ++i) {
+        priceInfo p;
+        p.codice = QStringLiteral("ART%1").arg(i);
+        p.prezzoUnitario = COleCurrency(10 * (i + 1), 0);
+        s.PrezziOpzioni.push_back(p);
+    }
+    CCoreGrid grid;
+    grid.SetParam(std::make_unique<grid::GridParam>(0, 40));
+    s.FillDatiComponentiBase(&grid);
+    const std::vector<std::pair<QString, QString>> atteso = {
+        {QStringLiteral("Panel filter"), QStringLiteral("ART0")},
+        {QStringLiteral("Bag filter"), QStringLiteral("ART4")},
+        {QStringLiteral("3 hinges"), QStringLiteral("ART3")},
+        {QStringLiteral("2 handles"), QStringLiteral("ART2")},
+    };
+    ASSERT_EQ(grid.GetRowCount(), int(atteso.size()));
+    for (int r = 1; r <= grid.GetRowCount(); ++r) {
+        EXPECT_EQ(grid.GetValueRowCol(r, 3), atteso[size_t(r - 1)].first) << r;
+        EXPECT_EQ(grid.GetValueRowCol(r, 40), atteso[size_t(r - 1)].second) << r;
+        EXPECT_TRUE(grid.GetValueRowCol(r, 18).startsWith(QStringLiteral("€ "))) << r;
+    }
+    CBaseSect none;
+    none.FillDatiComponentiBase(&grid);
+    EXPECT_EQ(grid.GetRowCount(), int(atteso.size())) << "no price items: no rows";
+    theTextTable.Close();
+}
