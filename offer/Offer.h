@@ -29,6 +29,7 @@
 namespace zan {
 
 class CBaseSect;
+class CCoreGrid;
 class CDBCmdBase;
 class CDataSource;
 class CPrezzi;
@@ -169,6 +170,16 @@ public:
     static bool IsFiltro(const CBaseSect* s);
     static bool IsRecuperatore(const CBaseSect* s);
     static bool IsGiunzione(const CBaseSect* s);
+    // Row writers of the price-detail and report grids: the label in column 3
+    // and the value in column 18 (kind 2) or 13; bold rows grow the grid to
+    // the row and take a bold 8-point font. The number is written with two
+    // decimals; the text writer's label is the text of the id.
+    static void SetRigaGriglia(CCoreGrid& grid, const QString& label, const QString& value, bool bold,
+                               int row, int kind);
+    static void SetRigaGrigliaValore(CCoreGrid& grid, int idTesto, double value, bool bold, int row,
+                                     int kind);
+    static void SetRigaGrigliaTesto(CCoreGrid& grid, int idTesto, const QString& value, bool bold, int row,
+                                    int kind);
     static bool IsUmidificatore(const CBaseSect* s);
     static bool IsBatteriaOUmidificatore(const CBaseSect* s);
     bool IsGiunzioneInPosizione(int index, const CBaseSect* s) const;
@@ -463,7 +474,8 @@ public:
     bool NoRidisegno = false;
     bool LunghezzeCustom = false; // custom-length mode
     bool DisegnoProduzione = false;
-    bool NuovaMacchina = false; // the unit is new and not stored yet
+    bool DisegnoVersoSinistra = false; // set by the unit drawing for the sections it draws right to left
+    bool NuovaMacchina = false;        // the unit is new and not stored yet
 
 private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null

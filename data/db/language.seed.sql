@@ -155,6 +155,10 @@ INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (8, 70090, 'Prezzo sezione', 'Section price'),
 (8, 500000, 'Articolo senza descrizione', 'Item without description');
 
+-- labels of the demo kinds' data sheets
+INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
+(7, 70730, 'Posizione nell''unità', 'Position in the unit');
+
 -- The demo catalogue: section titles, options (by option id) and their
 -- values (by the value's description id, ACCESSORI.IDDescr, which differs
 -- from the value id where a value id is also an option id), property names

@@ -1,5 +1,9 @@
 #include "foundation/pictures/EMF.h"
 
+#include "platform/gdi/DeviceContext.h"
+
+#include <QPainter>
+
 namespace zan {
 
 bool CEMF::Load(const QString& fileName) {
@@ -23,7 +27,21 @@ bool CEMF::SetRecorded(const QPicture& picture, const QRect& frame, int dpi) {
 }
 
 bool CEMF::Draw(CDC& dc, const QRect& rect, int offsetX, int offsetY) const {
-    return m_picture.Render(dc, rect, offsetX, offsetY, rect);
+    if (rect.width() >= 0 || rect.height() <= 0) return m_picture.Render(dc, rect, offsetX, offsetY, rect);
+    // A box whose left lies right of its right: the picture is drawn into the
+    // box between the two edges, mirrored about its vertical centre line.
+    const QRect box(rect.left() + rect.width(), rect.top(), -rect.width(), rect.height());
+    if (!dc.isValid()) return m_picture.Render(dc, box, offsetX, offsetY, box);
+    QPainter* p = dc.painter();
+    const QRectF d = dc.toDevice(box);
+    const double axis = d.left() + d.width() / 2.0;
+    p->save();
+    p->translate(axis, 0);
+    p->scale(-1, 1);
+    p->translate(-axis, 0);
+    const bool drawn = m_picture.Render(dc, box, offsetX, offsetY, box);
+    p->restore();
+    return drawn;
 }
 
 double CEMF::GetAspectRatio() const {

@@ -25,6 +25,8 @@ public:
     void ForgetLoadedName() { m_strLoaded.clear(); }
 
     // Renders whatever picture is held into the rectangle (also the bounds).
+    // A rectangle of negative width, QRect(x, y, -w, h), whose left lies right
+    // of its right, draws the picture mirrored into QRect(x - w, y, w, h).
     bool Draw(CDC& dc, const QRect& rect, int offsetX = 0, int offsetY = 0) const;
     int GetWidth(const CDC* dc = nullptr) const { return m_picture.GetSize(dc).width(); }
     int GetHeight(const CDC* dc = nullptr) const { return m_picture.GetSize(dc).height(); }

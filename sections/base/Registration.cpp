@@ -19,6 +19,8 @@ std::unique_ptr<CBaseSect> creaBase(const TrattiSezione& t) {
         s->IdSezione = t.idSezione;
     }
     if (t.tipo == SezRecuperatoreAdiabatico) s->RecAdiabatico = 1;
+    const QString picture = NomeImmagineBase(t.idSezione);
+    if (!picture.isEmpty()) s->CaricaImmagine(picture);
     return s;
 }
 } // namespace

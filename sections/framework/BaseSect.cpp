@@ -269,8 +269,4 @@ CBaseSectGrid::CBaseSectGrid(int type) {
     NomeFileGriglia = QStringLiteral("%1.ogl").arg(type);
 }
 
-void CBaseSectGrid::GetEtichetta(const QString&, QString& out) {
-    out.clear();
-}
-
 } // namespace zan

@@ -39,7 +39,7 @@ class CEMF;
 // view, the report print view, the tender document and the
 // word-processor document the data sheet is written into.
 class CTabFormView;
-class CPrnGridView;
+class IStampaReport; // the report print view, as sections/framework/ReportSheet.h declares it
 class CDocumentoCapitolato;
 class CDocumentoWord;
 namespace db {
@@ -87,6 +87,28 @@ public:
     void CreaGemella(int tipo);
 
     // ---- Non-virtual operations -------------------------------------------------
+    // The section symbol of the unit drawing (slots 44 and 261 and these):
+    // DrawSimbolo sizes, places and (with the draw flag) draws the symbol
+    // into the box (left, top, right, bottom), records the box in RettSimbolo
+    // (setCoords: left() and right() are its edges) and FlussoInverso, and
+    // answers the width used; a null context measures only. DrawApertura
+    // answers whether the door-opening picture applies and, with a context,
+    // places it left of the box; DrawChiusura places the door-closing picture
+    // right of it where it applies (upper-deck sections lose their top
+    // extension). DrawCuffie draws the rise, grille and junction pictures on
+    // top of a mixing-box symbol between x1 and x2; `deciding` is the section
+    // whose options say whether the rise is drawn. CaricaImmagine loads a
+    // picture of the drawings folder into the section picture; false (the
+    // picture then counts as failed: it draws nothing) when it does not load.
+    void DrawChiusura(CDC* dc, int left, int top, int right, int bottom, bool draw);
+    void DrawCuffie(double x1, double x2, double bottom, double top, CDC* dc, CBaseSect* deciding,
+                    bool raised, bool noRise, bool junction, bool grille);
+    bool CaricaImmagine(const QString& name);
+    // Data sheets: the option-value label of a "/d" token of a grid section
+    // (empty for an option still at its default with a clear flag byte), and
+    // that test.
+    void GetTestoAccessorio(int id, const QString& cell, QString& out) const;
+    bool IsAccessorioDefault(int optionId) const;
     void SetTestoInfo(const QString& t) { TestoInfo = t; }
     void SetIdMessaggio(int id) { IdMessaggio = id; }
     bool IsDisegnoExtra() const { return false; }
@@ -324,7 +346,7 @@ public:
     virtual void DrawQuote(infoPannelliSezione* /*module*/) {}                // 33
     virtual void BuildDisegnoModulo(infoPannelliSezione*) {}                  // 34
     virtual void DrawGrafico(CDC*) {}                                         // 42
-    virtual int DrawSimbolo(CDC*, int, int, int, int, bool) { return 0; }     // 44
+    virtual int DrawSimbolo(CDC*, int l, int t, int r, int b, bool draw);     // 44
     virtual bool IsDisegnabile2() const { return true; }                      // 112
     virtual int GetOffsetDisegno() const { return 0; }                        // 114
     virtual bool IsDisegnabile() const { return true; }                       // 121
@@ -392,28 +414,28 @@ public:
     virtual bool IsElemento70Speciale() const { return false; }           // 237
     virtual bool IsSerrandaNascosta(int) const { return false; }          // 238
     virtual QString GetLayerCad() const { return QStringLiteral("int"); } // 239
-    virtual bool DrawApertura(CDC*, const QRect&, int) { return false; }  // 261
+    virtual bool DrawApertura(CDC*, int, int, int, int, bool draw);       // 261
     virtual void AdattaRettangolo(QRect&) {}                              // 270
     virtual void SpostaRettangolo(QRect&) {}                              // 271
     virtual bool HasProfiloPorta() const { return true; }                 // 272
 
     // -- Report texts, data sheets and grids
     virtual QString GetNomeFileGriglia() const { return NomeFileGriglia; }                              // 16
-    virtual bool LoadGriglia(int, int) { return false; }                                                // 49
-    virtual void FillGriglia(int) {}                                                                    // 50
-    virtual void AddToStampa(CPrnGridView* /*report*/) {}                                               // 51
+    virtual bool LoadGriglia();                                                                         // 49
+    virtual void FillGriglia(CCoreGrid* grid);                                                          // 50
+    virtual void AddToStampa(IStampaReport* report);                                                    // 51
     virtual void GetDescrizioneBreve(QStringList& lines) { lines.append(QString()); }                   // 52
-    virtual void GetEtichetta(const QString&, QString& out) { out.clear(); }                            // 54
+    virtual void GetEtichetta(int id, const QString& cell, QString& out);                               // 54
     virtual void GetDescrizioneTecnica(int, const QString&, QString& out) { out.clear(); }              // 55
     virtual void GetTestoTokenA(int, const QString&, QString& out) const { out = QStringLiteral(" "); } // 56
-    virtual QString GetNomeSezione(int /*mode*/) const { return NomeSezione; }                          // 57
-    virtual void GetTestoTokenT(int, const QString&, QString& out) { out.clear(); }                     // 58
-    virtual void FillGrigliaDimensioni(CCoreGrid*) {}                                                   // 59
+    virtual QString GetNomeSezione(int mode) const;                                                     // 57
+    virtual void GetTestoTokenT(int, const QString&, QString& out) { out = GetNomeSezione(0); }         // 58
+    virtual void FillGrigliaDimensioni(CCoreGrid* grid);                                                // 59
     virtual void GetTestoLamiere(CCoreGrid*) {}                                                         // 60
     virtual void FillDatiComponenti(CCoreGrid*) {}                                                      // 61
-    virtual void FillDatiComponentiBase(CCoreGrid*) {}                                                  // 62
-    virtual void FillRigaRumore(CCoreGrid*, int) {}                                                     // 66
-    virtual void FillGrigliaAccessori(CCoreGrid*) {}                                                    // 68
+    virtual void FillDatiComponentiBase(CCoreGrid* grid);                                               // 62
+    virtual void FillRigaRumore(CCoreGrid* grid, int& row, bool altLabel);                              // 66
+    virtual void FillGrigliaAccessori(int textId, int count);                                           // 68
     virtual QString GetTestoDimensioni();                                                               // 99
     virtual int GetRigheExtraStampa() const { return 0; }                                               // 255
     virtual bool FillSchedaTecnica(CDocumentoCapitolato* /*tender*/, CDocumentoWord* /*document*/,
@@ -572,7 +594,8 @@ public:
     // Values the fan kind sets (orientation flag, return fan, fan kind) and the rules here read.
     int Orientamento = 0;
     unsigned char VentilatoreRipresa = 0;
-    int TipoVentilatore = 0; // 3 changes the connection rule of a plenum after the fan
+    int TipoVentilatore = 0;    // 3 changes the connection rule of a plenum after the fan
+    int InvertiVentilatore = 0; // the fan is reversed (the symbol mirror rules read it)
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).
@@ -595,8 +618,31 @@ public:
     explicit CBaseSectGrid(int type);
     ~CBaseSectGrid() override = default;
     const char* GetRuntimeClass() const override { return "CBaseSectGrid"; }
-    void GetEtichetta(const QString& token, QString& out) override; // 54
+    void GetEtichetta(int id, const QString& cell, QString& out) override; // 54
 };
+
+// The unit drawing's switches: to scale (each symbol's width is given as
+// its box's right edge) and keep proportions (widths from the pictures).
+// Start-up sets them off and on; a drawing caller sets them for one drawing
+// and restores them.
+struct SwitchSimboli {
+    bool inScala = false;
+    bool proporzioni = true;
+};
+SwitchSimboli& theSwitchSimboli();
+// The drawings folder the section pictures are read from ("/" separators,
+// trailing "/"; "disegni/" of the working folder until start-up sets it).
+QString& theCartellaDisegni();
+// The report folder the data-sheet layouts are read from ("/" separators,
+// trailing "/"; "rpt/" of the working folder until start-up sets it).
+QString& theCartellaReport();
+// The picture a base section of the type loads ("" for a type without one).
+QString NomeImmagineBase(int type);
+// Lays the unit's symbols in rows: the lower deck from `left` along the
+// given top and bottom, the upper deck above it (the return part of the
+// upper deck drawn leftwards from the end of its run). Answers the union of
+// the symbol boxes (empty for a unit without sections).
+QRect DisegnaSimboliUnita(COffer& offer, CDC* dc, int left, int top, int bottom, bool draw);
 
 // True when the section's option 25006 has the value 25007 or its option
 // 25009 the value 25010.

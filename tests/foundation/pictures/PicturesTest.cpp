@@ -658,3 +658,33 @@ TEST(DisegnoCtl, RecordsInMemoryAndRestoresTheSwitches) {
     ctl.UpdateDrawing();
     EXPECT_EQ(ctl.picture().GetWidth(), 200);
 }
+
+TEST_F(Pictures, ABoxWhoseLeftLiesRightOfItsRightDrawsThePictureMirrored) {
+    // 80 x 40: red left half, blue right half.
+    ASSERT_TRUE(zantest::writeAll(
+        path("lr.svg"),
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40" viewBox="0 0 80 40">
+<rect x="0" y="0" width="40" height="40" fill="#ff0000"/><rect x="40" y="0" width="40" height="40" fill="#0000ff"/></svg>)"));
+    CEMF emf;
+    ASSERT_TRUE(emf.Load(path("lr.svg")));
+    QImage plain = white(100, 40), mirrored = white(100, 40);
+    {
+        CImageDC dc(&plain);
+        ASSERT_TRUE(emf.Draw(dc, QRect(10, 0, 80, 40)));
+    }
+    {
+        CImageDC dc(&mirrored);
+        // Left edge 90, right edge 10: the same box, mirrored.
+        ASSERT_TRUE(emf.Draw(dc, QRect(90, 0, -80, 40)));
+    }
+    EXPECT_EQ(plain.pixelColor(15, 20), QColor(Qt::red));
+    EXPECT_EQ(plain.pixelColor(85, 20), QColor(Qt::blue));
+    EXPECT_EQ(mirrored.pixelColor(15, 20), QColor(Qt::blue));
+    EXPECT_EQ(mirrored.pixelColor(85, 20), QColor(Qt::red));
+    // Nothing leaves the box.
+    EXPECT_EQ(mirrored.pixelColor(5, 20), QColor(Qt::white));
+    EXPECT_EQ(mirrored.pixelColor(95, 20), QColor(Qt::white));
+    // Every column of the mirrored drawing is the plain drawing's column seen in a mirror.
+    for (int x = 10; x < 90; ++x)
+        ASSERT_EQ(mirrored.pixelColor(x, 20), plain.pixelColor(99 - x, 20)) << x;
+}

@@ -1,0 +1,277 @@
+// The section's data sheet: the layout loaded into the section's grid, its
+// tokens replaced by the section's labels and values (foundation/grid's
+// token language), the accessory lines appended to it, and the section's
+// row of the report's noise table.
+#include "foundation/grid/CoreGrid.h"
+#include "foundation/grid/GridTokens.h"
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/ReportSheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zan {
+
+namespace {
+
+// printf of the C library (the sheets' formats round as it does).
+QString cFormat(const char* format, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, v);
+    return QString::fromLatin1(buf);
+}
+
+QString testoBreve(int id) {
+    QString out;
+    thePrintTextTable.GetText(id, out);
+    return out;
+}
+
+// The section's answers to the tokens of its sheet.
+class TokenSezione : public ITokenSorgente {
+public:
+    explicit TokenSezione(CBaseSect& s) : s_(s) {}
+    void Valore(int id, const QString& cell, QString& out) override {
+        s_.GetDescrizioneTecnica(id, cell, out);
+    }
+    void ValoreA(int id, const QString& cell, QString& out) override { s_.GetTestoTokenA(id, cell, out); }
+    void Etichetta(int id, const QString& cell, QString& out) override { s_.GetEtichetta(id, cell, out); }
+    void Titolo(int id, const QString& cell, QString& out) override { s_.GetTestoTokenT(id, cell, out); }
+
+private:
+    CBaseSect& s_;
+};
+
+} // namespace
+
+QString& theCartellaReport() {
+    static QString folder = QStringLiteral("rpt/");
+    return folder;
+}
+
+bool CBaseSect::LoadGriglia() {
+    if (NomeFileGriglia.isEmpty()) return false;
+    auto sheet = std::make_shared<CCoreGrid>();
+    QString error;
+    if (!sheet->LoadLayout(theCartellaReport(), NomeFileGriglia, &error)) {
+        qWarning("Section %d: the data sheet %s cannot be read: %s", IdSezione, qPrintable(NomeFileGriglia),
+                 qPrintable(error));
+        return false; // the sheet stays as it was
+    }
+    sheet->SetUndoRecording(false);
+    sheet->SetPrinterMetrics(false);
+    sheet->OnGridInitialUpdate();
+    Griglia = std::move(sheet);
+    return true;
+}
+
+void CBaseSect::FillGriglia(CCoreGrid* grid) {
+    CCoreGrid* g = grid ? grid : Griglia.get();
+    if (!g) return;
+    TokenSezione source(*this);
+    FillTokens(*g, source);
+}
+
+void CBaseSect::GetEtichetta(int id, const QString&, QString& out) {
+    if (id == 0)
+        out = QString::asprintf("%d", Posizione);
+    else if (id == 1)
+        out = QString::asprintf("%d", GetNumero());
+    else
+        out = testoBreve(id);
+}
+
+void CBaseSectGrid::GetEtichetta(int id, const QString& cell, QString& out) {
+    if (id >= 2 && id < 2000)
+        GetTestoAccessorio(id, cell, out);
+    else
+        CBaseSect::GetEtichetta(id, cell, out);
+}
+
+bool CBaseSect::IsAccessorioDefault(int optionId) const {
+    const auto it = Accessori.constFind(optionId);
+    return it != Accessori.constEnd() && it->valore == it->valoreDefault && !it->flag2;
+}
+
+void CBaseSect::GetTestoAccessorio(int id, const QString& cell, QString& out) const {
+    if (id >= 2000) { // the base label: the short text of the id
+        out = testoBreve(id);
+        return;
+    }
+    out.clear();
+    if (IsAccessorioDefault(id)) return;
+    const int value = GetValoreAccessorio(id);
+    if (value < 0) {
+        out = QStringLiteral("Err#3");
+        return;
+    }
+    if (GetFlagAccessorio(id) == 0) return;
+    const auto d = DescrizioniValori.constFind(value);
+    out = d == DescrizioniValori.constEnd() ? QStringLiteral("#Err 02") : testoBreve(*d);
+}
+
+QString CBaseSect::GetNomeSezione(int mode) const {
+    QString name = NomeSezione;
+    if (IdDescrizione >= 0) {
+        QString t;
+        if (mode == 1)
+            thePrintTextTable.GetLongText(IdDescrizione, t);
+        else
+            thePrintTextTable.GetText(IdDescrizione, t);
+        if (!t.isEmpty()) name = t;
+    }
+    return name;
+}
+
+void CBaseSect::AddToStampa(IStampaReport* report) {
+    if (!report || !Griglia) return;
+    PreparaStampa();
+    report->RigheCorrenti() += GetRigheExtraStampa();
+    const int previous = report->RigheCorrenti();
+    const int before = report->GetRowCount();
+    report->AppendGriglia(*Griglia);
+    // Rows whose text needs more lines than their height: refitted, and their
+    // extra lines counted towards the page.
+    int extra = 0;
+    bool tall = false;
+    for (const int row : RigheGriglia) {
+        const int r = row + before;
+        const int old = report->GetRowHeight(r);
+        if (old <= 0) {
+            qWarning("Section %d: report row %d has no height; not refitted", IdSezione, r);
+            continue;
+        }
+        const int fitted = report->AltezzaTesto(r);
+        const int q = fitted / old;
+        const int lines = int(RoundTo(q + 0.5, 0)) - 1;
+        if (lines < 2) {
+            report->SetRowHeight(r, std::max(old, 18));
+        } else {
+            report->SetRowHeight(r, fitted);
+            extra += lines;
+            tall = true;
+        }
+    }
+    if (tall) {
+        report->RigheCorrenti() += extra;
+        if (report->GetRowCount() + extra + previous > kRighePagina) report->NuovaPagina();
+    }
+    RigheGriglia.clear();
+}
+
+void CBaseSect::FillGrigliaDimensioni(CCoreGrid* grid) {
+    if (!grid) return;
+    const auto nextRow = [grid] {
+        const int row = grid->GetRowCount() + 1;
+        grid->InsertRows(row, 1);
+        return row;
+    };
+    const int head = nextRow();
+    grid->SetValueRange(head, 1, QString::asprintf("%d", Posizione));
+    grid::CellStyle bold;
+    bold.fontWeight = 700;
+    bold.fontSize = 9;
+    grid->SetStyleRange(head, 1, head, 1, bold);
+    COffer::SetRigaGriglia(*grid, GetNomeSezione(0), OnTop ? QStringLiteral("Top") : QString(), false, head,
+                           1);
+    COffer::SetRigaGrigliaValore(*grid, 70000, GetLunghezza(), false, nextRow(), 1);
+    // The supply line's inner width with the walls; a fan answers its own.
+    double width = Offerta ? Offerta->GetBaseConPareti(99) : 0;
+    if (IdSezione == SezVentilatore) {
+        double own = 0;
+        if (GetQuotaVentilatore(&own)) width = own;
+    }
+    COffer::SetRigaGrigliaTesto(*grid, 70010, QString::asprintf("%d x %d", int(width), GetAltezza()), false,
+                                nextRow(), 1);
+    COffer::SetRigaGrigliaValore(*grid, 70020, RoundTo(GetPeso(), 1), false, nextRow(), 1);
+    COffer::SetRigaGrigliaValore(*grid, 70050, MinutiTotali / 60.0, false, nextRow(), 1);
+    COffer::SetRigaGrigliaValore(*grid, 70060, GetPerditaCarico(0), false, nextRow(), 1);
+}
+
+void CBaseSect::FillDatiComponentiBase(CCoreGrid* grid) {
+    if (!grid || PrezziOpzioni.empty() || Accessori.isEmpty()) return;
+    // One row: the text, and the price and article code of the price item
+    // (an item the list lacks leaves both empty).
+    const auto riga = [&](const QString& text, int item) {
+        const int row = grid->GetRowCount() + 1;
+        if (!grid->InsertRows(row, 1)) return;
+        grid->SetValueRange(row, 3, text);
+        if (item < 0 || item >= int(PrezziOpzioni.size())) {
+            qWarning("Section %d: component row without price item %d", IdSezione, item);
+            return;
+        }
+        const priceInfo& p = PrezziOpzioni[size_t(item)];
+        grid->SetValueRange(row, 18, QStringLiteral("€ ") + FormatCurrency(p.prezzoUnitario));
+        grid->SetValueRange(row, 40, p.codice);
+    };
+    const auto descrizione = [&](const CAccessorioInfo& o, QString& text) {
+        const auto d = DescrizioniValori.constFind(o.valore);
+        if (d == DescrizioniValori.constEnd()) return false;
+        theTextTable.GetText(*d, text);
+        return true;
+    };
+    const auto formula = [](const QString& p) { return p.startsWith(QLatin1Char('=')); };
+    const auto semplice = [&](const QString& p) {
+        return !p.isEmpty() && !formula(p) && p != QLatin1String("-1");
+    };
+    int item = 0;
+    for (const CAccessorioInfo& o : Accessori) {
+        if (!semplice(o.prezzo)) continue;
+        QString text;
+        if (descrizione(o, text)) riga(text, item++);
+    }
+    // The formula options' items follow the plain options', the enabled
+    // sheet-metal parts (panel parts aside) and one item each for handles and hinges.
+    int lamiere = 0;
+    for (const CQuotaLamiera& l : Lamiere)
+        lamiere += l.abilitata && l.tipo != 2;
+    const bool maniglie = Maniglie && NumeroManiglie > 0, cerniere = Cerniere && NumeroCerniere > 0;
+    const int primaFormula = item + lamiere + int(maniglie) + int(cerniere);
+    int f = primaFormula;
+    for (const CAccessorioInfo& o : Accessori) {
+        if (!formula(o.prezzo)) continue;
+        QString text;
+        if (descrizione(o, text)) riga(text, f++);
+    }
+    if (cerniere) {
+        QString t;
+        theTextTable.GetText(70080, t);
+        riga(t.replace(QLatin1String("(V1)"), QString::number(NumeroCerniere)), primaFormula - 1);
+    }
+    if (maniglie) {
+        QString t;
+        theTextTable.GetText(70070, t);
+        riga(t.replace(QLatin1String("(V1)"), QString::number(NumeroManiglie)),
+             primaFormula - 1 - int(cerniere));
+    }
+}
+
+void CBaseSect::FillGrigliaAccessori(int textId, int count) {
+    if (!Griglia) return;
+    QString text;
+    (GetLineaProdotto() == 2 ? thePrintTextTableEdition : thePrintTextTable).GetText(textId, text);
+    if (count > 0) text = QStringLiteral("N° %1 %2").arg(count).arg(text);
+    const int row = Griglia->GetRowCount() + 1;
+    if (!Griglia->InsertRows(row, 1)) return;
+    Griglia->SetValueRange(row, 1, text);
+    grid::CellStyle font;
+    font.fontSize = 10;
+    Griglia->SetStyleRange(row, 1, row, 1, font);
+    RigheGriglia.push_back(row);
+}
+
+void CBaseSect::FillRigaRumore(CCoreGrid* grid, int& row, bool altLabel) {
+    if (!grid) return;
+    ++row;
+    if (!grid->InsertRows(row, 1)) return;
+    grid->SetValueRange(row, 3, GetNomeSezione(0) + testoBreve(altLabel ? 42220 : 42210));
+    grid->SetValueRange(row, 16, testoBreve(42160));
+    for (int band = 0; band < 8; ++band)
+        grid->SetValueRange(row, 18 + 3 * band, cFormat("%.1f", std::fabs(Attenuazioni[size_t(band)])));
+}
+
+} // namespace zan

@@ -1,0 +1,289 @@
+// Data sheets of the sections: the layouts of the demo kinds filled by base
+// sections (golden), labels of grid sections, accessory lines, noise rows.
+#include "foundation/grid/CoreGrid.h"
+#include "foundation/grid/GridTokens.h"
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/ReportSheet.h"
+
+#include "tests/sections/ModelFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTextStream>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace zan;
+using zantest::ModelFixture;
+
+namespace {
+
+class Sheets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        report_ = theCartellaReport();
+        theCartellaReport() = zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/');
+        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
+    }
+    void TearDown() override {
+        thePrintTextTable.Close();
+        text::SetArchiveFolder(QString());
+        theCartellaReport() = report_;
+    }
+    QString report_;
+};
+
+// Every cell with a value, row by row, with its control when it has one.
+QString dump(const CCoreGrid& g) {
+    QString out;
+    QTextStream s(&out);
+    s << "rows " << g.GetRowCount() << "\n";
+    for (int r = 1; r <= g.GetRowCount(); ++r)
+        for (int c = 1; c <= g.GetColCount(); ++c) {
+            const QString v = g.GetValueRowCol(r, c);
+            const auto control = g.GetStyleRowCol(r, c).control;
+            if (v.isEmpty() && !control) continue;
+            s << r << "," << c << ": \"" << v << "\"";
+            if (control) s << " control " << *control;
+            s << "\n";
+        }
+    return out;
+}
+
+} // namespace
+
+TEST_F(Sheets, TheDemoKindsSheetsFilledByBaseSections) {
+    struct Kind {
+        int tipo;
+        const char* layout;
+        int nome; // text id of the kind's name, -1 none
+    } kinds[] = {
+        {SezPlenumVuoto, "plenum.ogl", 10350},
+        {SezCameraMiscela, "CamereMiscela.ogl", 10250},
+        {SezFiltroCella, "FiltroGenerico.ogl", 10290},
+        {SezFiltroTasca, "FiltroGenerico.ogl", 10310},
+        {SezBatteriaFredda, "bRaffreddamento.ogl", 10220},
+        {SezVentilatore, "ventilatore.ogl", -1},
+        {SezVentilatore, "skventilatore.ogl", -1},
+        {SezPlenum, "plenum.ogl", 10350},
+    };
+    QString all;
+    int pos = 1;
+    for (const Kind& k : kinds) {
+        CBaseSect s;
+        s.IdSezione = k.tipo;
+        s.Posizione = pos++;
+        s.IdDescrizione = k.nome;
+        s.NomeSezione = QStringLiteral("Section %1").arg(k.tipo);
+        s.NomeFileGriglia = QString::fromLatin1(k.layout);
+        ASSERT_TRUE(s.LoadGriglia()) << k.layout;
+        s.FillGriglia(nullptr);
+        all += QStringLiteral("== type %1, %2\n").arg(k.tipo).arg(QString::fromLatin1(k.layout)) +
+               dump(*s.Griglia);
+    }
+    EXPECT_TRUE(zantest::matchesGolden(all.toUtf8(),
+                                       QStringLiteral("tests/sections/framework/golden/datasheets.txt")));
+}
+
+TEST_F(Sheets, AMissingLayoutLeavesTheSheetAsItWas) {
+    CBaseSect s;
+    EXPECT_FALSE(s.LoadGriglia()) << "no layout name";
+    s.NomeFileGriglia = QStringLiteral("plenum.ogl");
+    ASSERT_TRUE(s.LoadGriglia());
+    const CCoreGrid* before = s.Griglia.get();
+    s.NomeFileGriglia = QStringLiteral("missing.ogl");
+    EXPECT_FALSE(s.LoadGriglia());
+    EXPECT_EQ(s.Griglia.get(), before);
+}
+
+// "/d": 0 the position, 1 the number; in a grid section ids below 2000 the
+// option-value label, 2000 and above the short texts.
+TEST_F(Sheets, LabelsOfBaseAndGridSections) {
+    CBaseSectGrid g(SezFiltroCella);
+    g.Posizione = 4;
+    g.Numero = 9;
+    CAccessorioInfo opt;
+    opt.valore = 801;
+    opt.valoreDefault = 802;
+    g.Accessori.insert(1999, opt);
+    g.DescrizioniValori.insert(801, 801);
+    CAccessorioInfo atDefault;
+    atDefault.valore = atDefault.valoreDefault = 622;
+    g.Accessori.insert(212, atDefault);
+    CAccessorioInfo noDescr;
+    noDescr.valore = 700;
+    g.Accessori.insert(5, noDescr);
+    CAccessorioInfo unset;
+    g.Accessori.insert(6, unset);
+    CAccessorioInfo hidden = opt;
+    hidden.flag = 0;
+    g.Accessori.insert(7, hidden);
+    struct Caso {
+        int id;
+        const char* atteso;
+    } casi[] = {
+        {0, "4"},
+        {1, "9"},
+        {1999, "ISO coarse 60% (G4)"},
+        {212, ""}, // still at its default, flag byte clear
+        {5, "#Err 02"},
+        {6, "Err#3"},
+        {7, ""},
+        {2000, " "}, // the short text 2000: the text table answers a blank for an id it lacks
+        {10290, "Panel filter"},
+    };
+    for (const Caso& c : casi) {
+        QString out = QStringLiteral("x");
+        g.GetEtichetta(c.id, QString(), out);
+        EXPECT_EQ(out, QString::fromUtf8(c.atteso)) << c.id;
+    }
+    CBaseSect b;
+    QString out;
+    b.GetEtichetta(1999, QString(), out);
+    EXPECT_EQ(out, QStringLiteral(" ")) << "a base section reads the short text, not the option";
+}
+
+TEST_F(Sheets, AccessoryLinesAndNoiseRows) {
+    CBaseSect s;
+    s.NomeFileGriglia = QStringLiteral("plenum.ogl");
+    ASSERT_TRUE(s.LoadGriglia());
+    const int rows = s.Griglia->GetRowCount();
+    s.FillGrigliaAccessori(10290, 0);
+    s.FillGrigliaAccessori(10290, 3);
+    EXPECT_EQ(s.Griglia->GetValueRowCol(rows + 1, 1), QStringLiteral("Panel filter"))
+        << "a count of 0: the text alone";
+    EXPECT_EQ(s.Griglia->GetValueRowCol(rows + 2, 1), QStringLiteral("N° 3 Panel filter"));
+    EXPECT_EQ(s.RigheGriglia, (std::vector<int>{rows + 1, rows + 2}));
+
+    CCoreGrid noise;
+    noise.SetParam(std::make_unique<grid::GridParam>(1, 40));
+    s.IdDescrizione = 10350;
+    s.Attenuazioni = {-1.25, 2, 3, 4, 5, 6, 7, -80.04};
+    int row = 1;
+    s.FillRigaRumore(&noise, row, false);
+    s.FillRigaRumore(&noise, row, true);
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(noise.GetValueRowCol(2, 3), QStringLiteral("Plenum - attenuation"));
+    EXPECT_EQ(noise.GetValueRowCol(3, 3), QStringLiteral("Plenum - sound power"));
+    EXPECT_EQ(noise.GetValueRowCol(2, 16), QStringLiteral("dB"));
+    EXPECT_EQ(noise.GetValueRowCol(2, 18), QStringLiteral("1.2")) << "%.1f of the absolute value";
+    EXPECT_EQ(noise.GetValueRowCol(2, 39), QStringLiteral("80.0"));
+}
+
+// The sheet goes to the report after a page break when the page would pass
+// 53 rows; accessory rows of several lines are refitted and counted.
+TEST_F(Sheets, TheSheetIsAppendedToTheReportWithThe53RowBreak) {
+    CBaseSect s;
+    s.NomeFileGriglia = QStringLiteral("plenum.ogl");
+    ASSERT_TRUE(s.LoadGriglia());
+    const int rows = s.Griglia->GetRowCount();
+    CStampaGriglia report;
+    for (int i = 0; i < 6; ++i)
+        s.AddToStampa(&report);
+    EXPECT_EQ(report.GetRowCount(), 6 * rows);
+    // 8 rows a sheet: six fill 48 rows, the seventh would pass 53.
+    s.AddToStampa(&report);
+    EXPECT_EQ(report.griglia().GetParam()->print().rowBreaks, (std::set<int>{6 * rows + 1}));
+    EXPECT_EQ(report.griglia().GetValueRowCol(6 * rows + 1, 1), s.Griglia->GetValueRowCol(1, 1));
+
+    // A one-line accessory row gets its height back (at least 18); one of
+    // three lines is refitted and its lines counted.
+    s.FillGrigliaAccessori(10290, 0);
+    s.Griglia->SetValueRange(rows + 1, 1, QStringLiteral("one\ntwo\nthree"));
+    s.FillGrigliaAccessori(10290, 2);
+    CStampaGriglia fresh;
+    s.AddToStampa(&fresh);
+    EXPECT_TRUE(s.RigheGriglia.empty());
+    const int h = fresh.griglia().GetParam()->defaultRowHeight();
+    EXPECT_EQ(fresh.GetRowHeight(rows + 1), 3 * h);
+    EXPECT_EQ(fresh.RigheCorrenti(), 3);
+    EXPECT_EQ(fresh.GetRowHeight(rows + 2), std::max(18, s.Griglia->GetRowHeight(rows + 2)));
+}
+
+// The section's block of the price-detail sheet: position and name, then
+// length, dimensions, weight, hours and pressure drop, the numbers with two
+// decimals in column 13.
+TEST_F(ModelFixture, ThePriceDetailBlockOfADemoSection) {
+    text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+    COffer o;
+    o.TestMode = true;
+    QString error;
+    ASSERT_TRUE(BuildDemoUnit(o, 2, 7, &error)) << error.toStdString();
+    ComputeDemoFigure(o);
+    CBaseSect* fan = o.GetSezione(5);
+    ASSERT_EQ(fan->IdSezione, SezVentilatore);
+    CCoreGrid detail;
+    detail.SetParam(std::make_unique<grid::GridParam>(0, 40));
+    fan->FillGrigliaDimensioni(&detail);
+    ASSERT_EQ(detail.GetRowCount(), 6);
+    EXPECT_EQ(detail.GetValueRowCol(1, 1), QStringLiteral("6"));
+    EXPECT_EQ(detail.GetStyleRowCol(1, 1).fontWeight, 700);
+    EXPECT_EQ(detail.GetValueRowCol(1, 13), QString()) << "a lower-deck section: no \"Top\"";
+    EXPECT_EQ(detail.GetValueRowCol(2, 3), QStringLiteral("Length"));
+    EXPECT_EQ(detail.GetValueRowCol(2, 13), FormatNumber(fan->GetLunghezza(), 2));
+    EXPECT_EQ(detail.GetValueRowCol(3, 3), QStringLiteral("Dimensions"));
+    EXPECT_EQ(detail.GetValueRowCol(3, 13),
+              QStringLiteral("%1 x %2").arg(int(o.GetBaseConPareti(99))).arg(fan->GetAltezza()));
+    EXPECT_EQ(detail.GetValueRowCol(4, 13), FormatNumber(RoundTo(fan->GetPeso(), 1), 2));
+    EXPECT_EQ(detail.GetValueRowCol(5, 13), FormatNumber(fan->MinutiTotali / 60.0, 2));
+    EXPECT_EQ(detail.GetValueRowCol(6, 3), QStringLiteral("Pressure drop"));
+    theTextTable.Close();
+    text::SetArchiveFolder(QString());
+}
+
+// The component rows pair the options with their price items in the order
+// the price job makes them: plain options, sheet-metal parts, handles,
+// hinges, formula options.
+TEST_F(Sheets, ComponentRowsPairOptionsWithTheirPriceItems) {
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+    CBaseSect s;
+    const auto opzione = [&](int id, const char* prezzo, int valore, int descr) {
+        CAccessorioInfo o;
+        o.prezzo = QString::fromLatin1(prezzo);
+        o.valore = valore;
+        s.Accessori.insert(id, o);
+        if (descr >= 0) s.DescrizioniValori.insert(valore, descr);
+    };
+    opzione(10, "P-10", 100, 10290);
+    opzione(20, "=LUNGHEZZA*2", 200, 10310);
+    opzione(30, "-1", 300, 10220);
+    opzione(40, "", 400, 10220);
+    opzione(50, "P-50", 500, -1); // no description: no row, no item
+    CQuotaLamiera on, off, panel;
+    off.abilitata = false;
+    panel.tipo = 2;
+    s.Lamiere = {on, off, panel};
+    s.Maniglie = s.Cerniere = 1;
+    s.NumeroManiglie = 2;
+    s.NumeroCerniere = 3;
+    for (int i = 0; i < 5; ++i) {
+        priceInfo p;
+        p.codice = QStringLiteral("ART%1").arg(i);
+        p.prezzoUnitario = COleCurrency(10 * (i + 1), 0);
+        s.PrezziOpzioni.push_back(p);
+    }
+    CCoreGrid grid;
+    grid.SetParam(std::make_unique<grid::GridParam>(0, 40));
+    s.FillDatiComponentiBase(&grid);
+    const std::vector<std::pair<QString, QString>> atteso = {
+        {QStringLiteral("Panel filter"), QStringLiteral("ART0")},
+        {QStringLiteral("Bag filter"), QStringLiteral("ART4")},
+        {QStringLiteral("3 hinges"), QStringLiteral("ART3")},
+        {QStringLiteral("2 handles"), QStringLiteral("ART2")},
+    };
+    ASSERT_EQ(grid.GetRowCount(), int(atteso.size()));
+    for (int r = 1; r <= grid.GetRowCount(); ++r) {
+        EXPECT_EQ(grid.GetValueRowCol(r, 3), atteso[size_t(r - 1)].first) << r;
+        EXPECT_EQ(grid.GetValueRowCol(r, 40), atteso[size_t(r - 1)].second) << r;
+        EXPECT_TRUE(grid.GetValueRowCol(r, 18).startsWith(QStringLiteral("€ "))) << r;
+    }
+    CBaseSect none;
+    none.FillDatiComponentiBase(&grid);
+    EXPECT_EQ(grid.GetRowCount(), int(atteso.size())) << "no price items: no rows";
+    theTextTable.Close();
+}
