@@ -255,6 +255,7 @@ TEST_F(Sheets, ComponentRowsPairOptionsWithTheirPriceItems) {
     opzione(40, "", 400, 10220);
     opzione(50, "P-50", 500, -1); // no description: no row, no item
     CQuotaLamiera on, off, panel;
+    on.abilitata = true; // a part starts disabled; the price job enables those it prices
     off.abilitata = false;
     panel.tipo = 2;
     s.Lamiere = {on, off, panel};
