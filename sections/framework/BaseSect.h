@@ -124,6 +124,27 @@ public:
     // Text of the last price failure ("" when none).
     const QString& GetErrorePrezzo() const { return m_errorePrezzo; }
 
+    // ---- Dampers (BaseSectDampers.cpp) -----------------------------------------
+    // Sizes the dampers of the target's record for the flow, or with
+    // soloPosiziona places those already sized; the option and value ids
+    // give the damper's role, the application its limits row. With
+    // mantieniMisure the count and sizes are kept and only the slots are
+    // redone; a larghezzaForzata above -1 is the width available. False,
+    // and the record unchanged, when the section is not valid, no velocity
+    // is known, a size step or width limit from the data is 0 or less, or
+    // no damper size fits.
+    bool CalcSerrande(CBaseSect* target, int optionId, int valueId, int applicazione, double flusso,
+                      bool soloPosiziona, bool bassaVelocita, int mantieniMisure, double larghezzaForzata);
+    // Places damper number indice of the record in its slot, offset along
+    // the first axis; with sottrai the far-end height keeps the target's
+    // frame allowance. Nothing for a frozen target or a damper without slot.
+    void CalcSerranda(CBaseSect* target, infoSerranda& record, int ruolo, int indice, double offset,
+                      bool sottrai);
+    // Sets the kind code of the section's own damper record.
+    void SelezionaTipoSerranda();
+    // The role a damper option gives: 2, 3 or 4 (application 3 forces 2).
+    static int GetRuoloSerranda(int optionId, int applicazione);
+
     // ---- IFormulaSection ---------------------------------------------------------
     IFormulaOffer* FormulaOfferta() override;
     int FormulaIdSezione() override { return IdSezione; }
@@ -301,21 +322,30 @@ public:
     virtual void OnCodiceDiBa(CBaseSect* section); // 105
 
     // -- Sheet-metal parts, panels and dampers
-    virtual double CalcLamierati() { return TotaleLamiere; }                                // 101
-    virtual void CalcLamieratiExtra() {}                                                    // 102
-    int HasDivisionePannelli(int) override { return 0; }                                    // 103
-    virtual double GetLarghezzaSpeciale() const { return -1; }                              // 104
-    bool IsPortaRichiesta(bool) override { return false; }                                  // 115
-    virtual int BuildPannelli(infoPannelliSezione*) { return 0; }                           // 116
-    virtual short AdattaCodicePannello(short code) { return code; }                         // 118
-    virtual bool IsPannelloAmmesso(int, int) const { return true; }                         // 120
-    virtual bool IsPortaSempre() const { return false; }                                    // 174
-    virtual bool HasPannelloExtra(bool) const { return false; }                             // 218
-    virtual double GetExtraPannello() const { return 0; }                                   // 223
-    virtual void ModificaPannello(int) {}                                                   // 240
-    virtual void BuildSviluppoPannello(svilPann&) {}                                        // 266
-    virtual void GetDimensioniFiltro(double& base, double& altezza) { base = altezza = 0; } // 267
-    virtual double GetAltezzaUtile() const { return GetAltezzaNetta(); }                    // 268
+    virtual double CalcLamierati() { return TotaleLamiere; }        // 101
+    virtual void CalcLamieratiExtra() {}                            // 102
+    int HasDivisionePannelli(int) override { return 0; }            // 103
+    virtual double GetLarghezzaSpeciale() const { return -1; }      // 104
+    bool IsPortaRichiesta(bool) override { return false; }          // 115
+    virtual int BuildPannelli(infoPannelliSezione*) { return 0; }   // 116
+    virtual short AdattaCodicePannello(short code) { return code; } // 118
+    virtual bool IsPannelloAmmesso(int, int) const { return true; } // 120
+    virtual bool IsPortaSempre() const { return false; }            // 174
+    virtual bool HasPannelloExtra(bool) const { return false; }     // 218
+    virtual double GetExtraPannello() const { return 0; }           // 223
+    virtual void ModificaPannello(int) {}                           // 240
+    // Where damper number indice of the section's record crosses a panel
+    // development of wall 1 (a side wall) or 4 (the roof): the caller has
+    // filled the frame's first-axis start and end (0, 1); this sets its
+    // second-axis start and end (2, 3). A side-wall frame is also kept in
+    // the record's opening. Nothing for a damper without its entry.
+    virtual void BuildSviluppoPannello(CBaseSect* section, int parete, std::array<double, 4>& telaio,
+                                       int applicazione, int indice, int posizione); // 266
+    // The net passage: the width at the section position (Base1) and the
+    // height (Alt1) capped at 2400.
+    virtual void GetDimensioniFiltro(double& base, double& altezza); // 267
+    // The height a damper of the section has: the outer height at its position.
+    virtual double GetAltezzaUtile() const; // 268
 
     // -- Drawing: symbol, module drawing, CAD objects, dimensions (the door
     //    length and position, 170 and 171, keep what they compute)
@@ -488,6 +518,7 @@ public:
     double TotaleLamiere = 0;
     infoSerranda Serranda;
     int SerrandaBloccata = 0;
+    unsigned char SerrandaVicina = 0; // near placement: the damper's value was one of the near values
     double EstensioneSopra = 0, EstensioneSotto = 0;
     int NumeroManiglie = 0, NumeroCerniere = 0;
     QString CodiceManiglie;
