@@ -3,11 +3,16 @@
 // CAD objects (lines, rectangles, dimensions, texts, placed in one view of
 // the module on a named layer) and drawing entries (library blocks inserted
 // in one view). The sections and the unit append them; the production
-// drawing reads them in order. Plain values with their construction defaults.
+// drawing reads them in order. Plain values with their construction
+// defaults; a copy copies every field, the names cut to 100 characters as
+// the drawing's fixed-size names hold them.
 #include <QString>
 #include <vector>
 
 namespace zan {
+
+// The longest name a drawing record holds.
+inline constexpr int kLunghezzaNomeCad = 100;
 
 // One CAD object of a module drawing.
 struct infoOggettiCad {
@@ -27,10 +32,30 @@ struct infoOggettiCad {
     short proprietario = 0;      // position of the section that made it (88, 99, 1000: the unit's own)
     bool vistaRistretta = false; // drawn also in the restricted mode
     unsigned char flagRiserva = 0;
+
+    infoOggettiCad() = default;
+    infoOggettiCad(const infoOggettiCad& o) { *this = o; }
+    infoOggettiCad& operator=(const infoOggettiCad& o);
 };
 
 // The CAD-object list of a module: objects are only appended.
-using CArrayCad = std::vector<infoOggettiCad>;
+class CArrayCad : public std::vector<infoOggettiCad> {
+public:
+    // Appends a copy of a filled record.
+    void Add(const infoOggettiCad& o) { push_back(o); }
+    // A vertical dimension (kind 6) at x from y1 to y2, the dimension line
+    // offset by `offset`.
+    void AddQuotaVerticale(double x, double y1, double y2, double offset, short vista, short proprietario,
+                           double attributo, const QString& layer, int gruppo);
+    // A horizontal dimension (kind 7) at y from x1 to x2; the owner comes
+    // before the view here, as every caller passes them.
+    void AddQuotaOrizzontale(double y, double x1, double x2, double offset, short proprietario, short vista,
+                             double attributo, const QString& layer, int gruppo);
+    // A rectangle (kind 2) from (x, y1) to (x + larghezza, y2); nothing is
+    // added for a width of 0 (an upright line is added with Add).
+    void AddRettangolo(double y2, double x, double y1, double larghezza, short vista, short proprietario,
+                       double attributo, const QString& layer, int gruppo);
+};
 
 // One drawing entry: a library block inserted in one view, placed
 // absolutely or relative to an earlier entry of the list.
@@ -42,7 +67,7 @@ struct infoDwg {
     short codice = -1;
     QString nome2, nome3;
     short vista = -1;
-    double fattoreX = 0, fattoreY = 0;        // relative placement: reference position + factor x size
+    double fattoreX = 0, fattoreY = 0;        // not negative: reference position + factor x reference size
     short riferimentoX = 0, riferimentoY = 0; // n > 0: the n-th entry before this one is the reference
     double posizioneX = 0, posizioneY = 0;    // lower-left corner (written back by the drawing)
     double valoreAlternato = 0;               // set on every second damper blade
@@ -54,9 +79,15 @@ struct infoDwg {
     QString layer;
     double larghezzaMax = -1, altezzaMax = -1; // both not negative: the block is scaled to them
     double valoreRiserva = 0;
-    int conta = 0;   // stacked copies
+    int conta = 0;   // stacked copies, offset by count x height
     int gruppo = -1; // CAD group number
     unsigned char flag[2] = {0, 0};
+
+    infoDwg() { Reset(); }
+    infoDwg(const infoDwg& o) { *this = o; }
+    infoDwg& operator=(const infoDwg& o);
+    // Every field its default: the texts empty, the maxima -1.
+    void Reset();
 };
 
 } // namespace zan

@@ -223,7 +223,15 @@ COleCurrency CBaseSect::GetPrezzoAccessori(int material) {
                 break;
             }
         }
-        if (!found) RiepilogoLamiere.push_back({t, mat, peso, prezzoKg, Offerta->GetCodiceLamiera(mat, t)});
+        if (!found) {
+            infoEl e;
+            e.prezzoKg = DoubleToCurrency(prezzoKg);
+            e.codice = Offerta->GetCodiceLamiera(mat, t);
+            e.spessore = t;
+            e.peso = peso;
+            e.materiale = mat;
+            RiepilogoLamiere.push_back(e);
+        }
         total += part.prezzo;
     }
     PrezzoLamiere = total;

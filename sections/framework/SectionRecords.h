@@ -124,34 +124,84 @@ struct tempi {
     QString testo9;
 };
 
-// One sheet-metal part of a section (the fields the section framework reads).
+// One machining of a sheet-metal part.
+struct lavlamiera {
+    double valori1[6] = {};
+    short tipo = 0;   // machining kind
+    short ripeti = 0; // repeat count
+    double misura1 = 0, misura2 = 0, passo = 0;
+    int intero1 = 0, intero2 = 0;
+    double valori2[6] = {};
+};
+
+// One sheet-metal part of a section, its fields in the order of the part
+// record; the fields named "kept" are carried and copied only.
 struct CQuotaLamiera {
-    int tipo = 0; // 2 = panel part
-    bool abilitata = true;
-    QString condizione1, condizione2;
-    QString formulaMateriale; // material formula (-1 casing material, -2 drain-pan material)
-    double spessore = -1;     // -1 = the material's default
-    QString codicePrezzo;     // empty: priced by weight
-    QString codice;           // article code after pricing
-    QString unitaMisura;
-    double area = 0; // m2
-    double peso = 0; // kg
-    COleCurrency prezzo;
-    int idSezione = 0;
-    std::vector<double> valori;        // evaluated formula values (index 14 is the quantity "value 15")
-    std::vector<double> misureInterne; // inner sizes (first width, second height)
-    double altezzaSviluppo = 0, baseSviluppo = 0; // developed sizes
+    static constexpr int kFormule = 21;
+
+    std::vector<lavlamiera> lavorazioni;                           // 1
+    std::vector<QString> formule = std::vector<QString>(kFormule); // 2: entry k gives valori[k]
+    // 3: the inner sizes (first width, second height) the formula variables read
+    std::vector<double> misureInterne = std::vector<double>(kFormule);
+    std::vector<double> lista4 = std::vector<double>(kFormule),
+                        lista5 = std::vector<double>(kFormule); // 4, 5
+    // 6: [0] inner width, [1] inner height, [2]-[5] flanges along the width,
+    // [6]-[9] along the height, [14] the quantity
+    std::vector<double> valori = std::vector<double>(kFormule);
+    QString codice;                 // 7
+    int intero8 = -1, intero9 = -1; // 8, 9
+    int tipo = 0;                   // 10: 1 priced item, 2 sheet part weighed by area, 7 from a drawing
+    bool abilitata = false;         // 11: both conditions true
+    QString formulaMateriale;       // 12: -1 casing material, -2 drain-pan material
+    short short13 = -1;             // 13
+    double spessore = 0;            // 14: mm; -1 the material's default
+    QString testo15;                // 15
+    double double16 = 0, double17 = 1.0, double18 = 0; // 16-18
+    double area = 0;                                   // 19: m2 of all pieces
+    QString codicePrezzo;                              // 20: empty: priced by material and thickness
+    QString unitaMisura = QStringLiteral("NR");        // 21
+    double baseSviluppo = 0;                           // 22: developed width
+    double altezzaSviluppo = 0;                        // 23: developed height
+    double double24 = 0, double25 = 0, double26 = 0;   // 24-26
+    double peso = 0;                                   // 27: kg
+    int intero28 = -1;                                 // 28
+    int intero29 = 0;                                  // 29
+    QString condizione2;                               // 30: empty counts as true
+    QString condizione1;                               // 31: evaluated first
+    QString testo32;                                   // 32
+    int intero33 = 0;                                  // 33
+    int intero34 = -1;                                 // 34
+    QString testo35;                                   // 35
+    int filtri[4] = {-1, -1, -1, -1};                  // 36-39: product line 2 conditions, -1 any
+    int filtroPosizione = 1;                           // 40: product line 2 position code, -1 any
+    COleCurrency prezzo;                               // 41
+    QString testi[13];                                 // 42
+    int tipoSezione = -1;                              // 43: section type of the rows the part came from
+    int intero44 = -1, intero45 = -1;                  // 44, 45
+    unsigned char flag[6] = {};                        // 46
+    short short47 = 0;                                 // 47
+    double double48 = 1.0;                             // 48
+    int intero49 = 0;                                  // 49
+    double double50 = 0;                               // 50
+    double doubles51[2] = {};                          // 51
+    QString testo52;                                   // 52
+    double double53 = 0;                               // 53
+    int intero54 = 0, intero55 = 0;                    // 54, 55
+    int intero56 = -1;                                 // 56
 
     double Quantita() const { return valori.size() > 14 ? valori[14] : 0.0; }
 };
 
-// One row of the sheet-metal price summary: thickness and material.
+// One row of the sheet-metal price summary, per material and thickness.
 struct infoEl {
+    COleCurrency prezzoKg;
+    QString testo1;
+    QString codice; // the sheet's article code for the material and thickness
+    QString testo3;
     double spessore = 0;
+    double peso = 0; // kg, accumulated
     int materiale = 0;
-    double peso = 0;
-    double prezzoKg = 0;
-    QString codice;
+    int intero1 = 0, intero2 = 0;
 };
 
 // The dampers of one opening of a section: their count and size, the flow

@@ -70,7 +70,12 @@ infoPannelliSezione ModuloPieno(CBaseSect* a, CBaseSect* b) {
     m.Copertura.push_back(infoCopertura{});
     m.ComponentiStruttura[3].Codice = QStringLiteral("P1-4025");
     m.ComponentiStruttura2.push_back(infoCompStrut{});
-    m.Elementi.push_back(infoEl{1.5, 1, 3, 2, QStringLiteral("LAM")});
+    infoEl el;
+    el.spessore = 1.5;
+    el.materiale = 1;
+    el.peso = 3;
+    el.codice = QStringLiteral("LAM");
+    m.Elementi.push_back(el);
     CQuotaLamiera q;
     q.valori = {1, 2, 3};
     m.Lamiere.push_back(q);

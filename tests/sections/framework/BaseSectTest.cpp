@@ -632,6 +632,7 @@ TEST_F(ModelFixture, SheetPriceNeedsAUnit) {
     s.Offerta = &o;
     CQuotaLamiera part;
     part.formulaMateriale = QStringLiteral("1");
+    part.spessore = -1; // the material's default, 1.5
     part.area = 2;
     s.Lamiere.push_back(part);
     EXPECT_EQ(s.GetPrezzoAccessori(1), COleCurrency()) << "the list has no sheet price";

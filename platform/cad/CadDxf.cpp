@@ -1,0 +1,204 @@
+#include "platform/cad/CadDxf.h"
+
+#include <QFile>
+#include <QTemporaryFile>
+#include <cmath>
+#include <cstdio>
+#include <dxflib/dl_dxf.h>
+#include <memory>
+
+namespace zan {
+
+namespace {
+
+// Text as the format holds it: printable ASCII as it is, a control
+// character (a line break would end the value) as a blank, any other
+// character as its \U+XXXX escape.
+std::string s(const QString& t) {
+    std::string out;
+    out.reserve(size_t(t.size()));
+    for (const char32_t c : t.toUcs4()) {
+        if (c < 0x20 || c == 0x7F) {
+            out += ' ';
+        } else if (c < 0x80) {
+            out += char(c);
+        } else {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "\\U+%04X", unsigned(c));
+            out += buf;
+        }
+    }
+    return out;
+}
+
+bool finito(const CadPoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+bool finita(const CadEntity& e) {
+    if (!finito(e.a) || !finito(e.b) || !finito(e.c)) return false;
+    for (const CadPoint& p : e.punti)
+        if (!finito(p)) return false;
+    return std::isfinite(e.larghezza) && std::isfinite(e.scalaX) && std::isfinite(e.scalaY) &&
+           std::isfinite(e.scalaLinea) && std::isfinite(e.scalaPattern);
+}
+
+DL_Attributes attributi(const CadEntity& e) {
+    // A colour the format cannot hold (negative: the drawing's special pens) is the layer's.
+    const int colore = e.colore >= 0 && e.colore <= 256 ? e.colore : 256;
+    const std::string tipo = e.stileLinea == QLatin1String("DASHED") ? "DASHED" : "BYLAYER";
+    return DL_Attributes(s(e.layer), colore, 0, tipo, e.scalaLinea > 0 ? e.scalaLinea : 1.0);
+}
+
+void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e) {
+    const DL_Attributes a = attributi(e);
+    switch (e.tipo) {
+    case CadKind::Line:
+        dxf.writeLine(dw, DL_LineData(e.a.x, e.a.y, 0, e.b.x, e.b.y, 0), a);
+        break;
+    case CadKind::Polyline:
+        dxf.writePolyline(dw, DL_PolylineData(int(e.punti.size()), 0, 0, e.chiusa ? 1 : 0), a);
+        for (const CadPoint& p : e.punti)
+            dxf.writeVertex(dw, DL_VertexData(p.x, p.y, 0, 0));
+        dxf.writePolylineEnd(dw);
+        break;
+    case CadKind::Hatch: {
+        if (e.punti.size() < 3) break;
+        dxf.writeHatch1(dw, DL_HatchData(1, false, e.scalaPattern, 0, s(e.pattern)), a);
+        dxf.writeHatchLoop1(dw, DL_HatchLoopData(int(e.punti.size())));
+        for (size_t i = 0; i < e.punti.size(); ++i) {
+            const CadPoint& p = e.punti[i];
+            const CadPoint& q = e.punti[(i + 1) % e.punti.size()];
+            dxf.writeHatchEdge(dw, DL_HatchEdgeData(p.x, p.y, q.x, q.y));
+        }
+        dxf.writeHatchLoop2(dw, DL_HatchLoopData(int(e.punti.size())));
+        dxf.writeHatch2(dw, DL_HatchData(1, false, e.scalaPattern, 0, s(e.pattern)), a);
+        break;
+    }
+    case CadKind::DoubleLine: {
+        const double dx = e.b.x - e.a.x, dy = e.b.y - e.a.y;
+        const double len = std::hypot(dx, dy);
+        if (!(len > 0)) break;
+        const double nx = -dy / len * e.larghezza / 2, ny = dx / len * e.larghezza / 2;
+        dxf.writePolyline(dw, DL_PolylineData(4, 0, 0, 1), a);
+        dxf.writeVertex(dw, DL_VertexData(e.a.x + nx, e.a.y + ny, 0, 0));
+        dxf.writeVertex(dw, DL_VertexData(e.b.x + nx, e.b.y + ny, 0, 0));
+        dxf.writeVertex(dw, DL_VertexData(e.b.x - nx, e.b.y - ny, 0, 0));
+        dxf.writeVertex(dw, DL_VertexData(e.a.x - nx, e.a.y - ny, 0, 0));
+        dxf.writePolylineEnd(dw);
+        break;
+    }
+    case CadKind::Dimension: {
+        const double angolo = e.verticale ? 90.0 : 0.0;
+        const double mx = e.verticale ? e.c.x : (e.a.x + e.b.x) / 2;
+        const double my = e.verticale ? (e.a.y + e.b.y) / 2 : e.c.y;
+        const DL_DimensionData dd(e.c.x, e.c.y, 0, mx, my, 0, 0, 5, 1, 1.0, "", "Standard", 0);
+        const DL_DimLinearData dl(e.a.x, e.a.y, 0, e.b.x, e.b.y, 0, angolo, 0);
+        dxf.writeDimLinear(dw, dd, dl, a);
+        break;
+    }
+    case CadKind::Text: {
+        const double h = std::abs(e.b.y - e.a.y) > 0 ? std::abs(e.b.y - e.a.y) * 0.8 : 25.0;
+        const double x = std::min(e.a.x, e.b.x), y = std::min(e.a.y, e.b.y);
+        dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, h, 1.0, 0, 0, 0, s(e.testo), "Standard", 0), a);
+        break;
+    }
+    case CadKind::Insert:
+        dxf.writeInsert(dw, DL_InsertData(s(e.blocco), e.a.x, e.a.y, 0, e.scalaX, e.scalaY, 1, 0, 1, 1, 0, 0),
+                        a);
+        break;
+    }
+}
+
+} // namespace
+
+bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
+    auto fallito = [&](const QString& perche) {
+        if (errore) *errore = perche;
+        return false;
+    };
+    for (const CadEntity& e : d.Entities())
+        if (!finita(e)) return fallito(QStringLiteral("a coordinate of the drawing is not finite"));
+    for (const auto& [nome, b] : d.Blocks())
+        for (const CadEntity& e : b.entita)
+            if (!finita(e))
+                return fallito(QStringLiteral("a coordinate of block %1 is not finite").arg(nome));
+
+    // Written into a file of its own beside the target and renamed over it once complete.
+    QString temp;
+    {
+        QTemporaryFile t(path + QStringLiteral(".XXXXXX"));
+        t.setAutoRemove(false);
+        if (!t.open()) return fallito(QStringLiteral("cannot write beside %1").arg(path));
+        temp = t.fileName();
+    }
+    DL_Dxf dxf;
+    std::unique_ptr<DL_WriterA> dw(dxf.out(QFile::encodeName(temp).constData(), DL_VERSION_2000));
+    if (!dw || dw->openFailed()) {
+        QFile::remove(temp);
+        return fallito(QStringLiteral("cannot write %1").arg(temp));
+    }
+
+    dxf.writeHeader(*dw);
+    dw->sectionEnd();
+    dw->sectionTables();
+    dxf.writeVPort(*dw);
+    double trattini[2] = {12.0, -6.0};
+    dw->tableLinetypes(4);
+    dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, 18.0, trattini));
+    dw->tableEnd();
+    dw->tableLayers(int(d.Layers().size()));
+    for (const QString& l : d.Layers())
+        dxf.writeLayer(*dw, DL_LayerData(s(l), 0),
+                       DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+    dw->tableEnd();
+    dw->tableStyle(1);
+    dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dw->tableEnd();
+    dxf.writeView(*dw);
+    dxf.writeUcs(*dw);
+    dw->tableAppid(1);
+    dxf.writeAppid(*dw, "ACAD");
+    dw->tableEnd();
+    dxf.writeDimStyle(*dw, 20, 20, 10, 20, 25);
+    dxf.writeBlockRecord(*dw);
+    for (const auto& [nome, b] : d.Blocks())
+        dxf.writeBlockRecord(*dw, s(nome));
+    dw->tableEnd();
+    dw->sectionEnd();
+
+    dw->sectionBlocks();
+    for (const char* spazio : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(*dw, DL_BlockData(spazio, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(*dw, spazio);
+    }
+    for (const auto& [nome, b] : d.Blocks()) {
+        dxf.writeBlock(*dw, DL_BlockData(s(nome), 0, 0.0, 0.0, 0.0));
+        for (const CadEntity& e : b.entita)
+            if (e.tipo != CadKind::Insert) scrivi(dxf, *dw, e);
+        dxf.writeEndBlock(*dw, s(nome));
+    }
+    dw->sectionEnd();
+
+    dw->sectionEntities();
+    for (const CadEntity& e : d.Entities())
+        scrivi(dxf, *dw, e);
+    dw->sectionEnd();
+    dxf.writeObjects(*dw);
+    dxf.writeObjectsEnd(*dw);
+    dw->dxfEOF();
+    dw->close();
+    dw.reset();
+
+    QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temp);
+        return fallito(QStringLiteral("cannot write %1").arg(path));
+    }
+    return true;
+}
+
+} // namespace zan
