@@ -697,6 +697,9 @@ public:
         double LarghezzaMassima() const { return LimiteA; }
         double LarghezzaMassimaAlt() const { return LimiteB; }
     } ParametriSerrande;
+    // The CAD group counter of the module drawings: the next group number.
+    int GetNuovoGruppoCad() { return ++GruppoCad; }
+    int GruppoCad = 0;
     // Damper blades of the drawings: pitch and width, mm.
     double PassoAlette = 100, LarghezzaAletta = 74.6938;
 

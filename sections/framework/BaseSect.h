@@ -145,6 +145,24 @@ public:
     // The role a damper option gives: 2, 3 or 4 (application 3 forces 2).
     static int GetRuoloSerranda(int optionId, int applicazione);
 
+    // ---- Damper figures of the module drawing (BaseSectDamperFigures.cpp) ----------
+    // The owner of the section's CAD objects: its position, -1 with the no-owner flag.
+    short GetProprietarioCad() const;
+    // The unit's next CAD group number (-1 without a unit).
+    int GetNuovoGruppoCad();
+    // A CAD object mirrored across the module's width (with walls).
+    infoOggettiCad SpecchiaOggettoCad(const infoPannelliSezione& modulo, const infoOggettiCad& o) const;
+    // A 160 mm damper across an end face in one view: y its top, w its
+    // height, xFine its far end. Without a blade pitch only the frame and
+    // flanges are drawn.
+    void AddSerrandaCadBase(short vista, double y, double w, infoPannelliSezione* modulo, double xFine,
+                            int lato, CBaseSect* sezione);
+    // A 160 mm damper lying between the edges x and x - larghezza from y to
+    // yFine (the outer height when yFine is 0 and not in plan), in the plan,
+    // end or elevation views and their mirror views.
+    void AddSerrandaCadBase2(double x, double y, infoPannelliSezione* modulo, double larghezza, double yFine,
+                             bool pianta, bool vistaTesta, bool nonLetto, bool conProprietario);
+
     // ---- IFormulaSection ---------------------------------------------------------
     IFormulaOffer* FormulaOfferta() override;
     int FormulaIdSezione() override { return IdSezione; }
@@ -518,7 +536,8 @@ public:
     double TotaleLamiere = 0;
     infoSerranda Serranda;
     int SerrandaBloccata = 0;
-    unsigned char SerrandaVicina = 0; // near placement: the damper's value was one of the near values
+    unsigned char SerrandaVicina = 0;    // near placement: the damper's value was one of the near values
+    unsigned char SenzaProprietario = 0; // the section's CAD objects get no owner (-1)
     double EstensioneSopra = 0, EstensioneSotto = 0;
     int NumeroManiglie = 0, NumeroCerniere = 0;
     QString CodiceManiglie;
