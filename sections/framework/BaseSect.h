@@ -142,6 +142,19 @@ public:
                       bool sottrai);
     // Sets the kind code of the section's own damper record.
     void SelezionaTipoSerranda();
+    // The omega profiles round a damper opening: on the roof of a mixing box
+    // (B), on a side wall (A; the other side with altroLato) and on wall
+    // entry indiceParete, x along its second axis (the general case). False,
+    // and nothing added, for a record without width or height.
+    bool AddOmegaSerrandaB(infoPannelliSezione* modulo, CBaseSect* sezione, const infoSerranda& r,
+                           double offset);
+    bool AddOmegaSerrandaA(infoPannelliSezione* modulo, const infoSerranda& r, double offset, bool altroLato,
+                           double offsetY);
+    bool AddOmegaSerranda(infoPannelliSezione* modulo, int lato, const infoSerranda& r, int indiceParete,
+                          double x);
+    // The wall entry of the inspection side (1 when the unit's inspection
+    // side code is 1, else 3), or of the other side.
+    int GetParetePerLato(bool altroLato) const;
     // The role a damper option gives: 2, 3 or 4 (application 3 forces 2).
     static int GetRuoloSerranda(int optionId, int applicazione);
 

@@ -499,3 +499,197 @@ bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int a
 }
 
 } // namespace zan
+
+namespace zan {
+
+namespace {
+
+// The wall list entry of a module, null when the module lacks it.
+infoPareteSezione* parete(infoPannelliSezione* m, int i) {
+    return m && i >= 0 && size_t(i) < m->Pareti.size() ? &m->Pareti[size_t(i)] : nullptr;
+}
+
+void aggiungi(infoPareteSezione* w, const infoOmega& o) {
+    if (w) w->Omega.FindOrAdd(o);
+}
+
+} // namespace
+
+int CBaseSect::GetParetePerLato(bool altroLato) const {
+    const bool ispezione1 = Offerta && Offerta->latoispezione == 1;
+    return ispezione1 != altroLato ? 1 : 3;
+}
+
+bool CBaseSect::AddOmegaSerrandaB(infoPannelliSezione* modulo, CBaseSect* sezione, const infoSerranda& r,
+                                  double offset) {
+    if (r.B == 0 || r.H == 0 || !modulo || !Offerta) return false;
+    if (r.tipo == 1) return true;
+    const double X = modulo->InizioSezione, P = Offerta->GetProfiloSerieUnita();
+    const double largo = Offerta->GetBaseEsterna(99);
+    infoPareteSezione* tetto = parete(modulo, 4);
+    infoOmega base;
+    base.POSXOMEGA = X + offset;
+    base.SOLODIVISIONE = true;
+    base.LUNGHEZZA = largo;
+    auto aggiungiA = [&](double x) {
+        infoOmega o = base;
+        o.POSXOMEGA = x;
+        aggiungi(tetto, o);
+    };
+    CBaseSect* s = sezione ? sezione : this;
+    if (offset == 0) {
+        double fine = X + r.H;
+        const CBaseSect* prima = s->IsPrimaSezione() ? nullptr : s->GetSezionePrecedente(1, false);
+        if (prima && const_cast<CBaseSect*>(prima)->HasDivisionePannelli(1) == 0) {
+            aggiungiA(X);
+            fine += P;
+        }
+        aggiungiA(fine);
+    } else if (offset > 0) {
+        aggiungiA(X + offset);
+        const CBaseSect* dopo = s->GetSezioneSuccessiva(1, false);
+        if (!(s->IsUltimaSezione() || !dopo || COffer::IsGiunzione(dopo))) aggiungiA(X + offset + r.H);
+    }
+    if (largo - r.B >= 100 && !r.POSX.empty()) {
+        infoOmega o = base;
+        o.ORIZZONTALE = true;
+        o.LUNGHEZZA = r.H;
+        o.POSXOMEGA = X + offset;
+        if (r.POSX[0] > 0) {
+            o.POSYOMEGA = r.POSX[0];
+            aggiungi(tetto, o);
+        }
+        if (r.POSX[0] + r.B < largo) {
+            o.POSYOMEGA = r.POSX[0] + r.B;
+            aggiungi(tetto, o);
+        }
+    }
+    return true;
+}
+
+bool CBaseSect::AddOmegaSerrandaA(infoPannelliSezione* modulo, const infoSerranda& r, double offset,
+                                  bool altroLato, double offsetY) {
+    if (r.B == 0 || r.H == 0 || !modulo || !Offerta) return false;
+    if (offset > 0) return true;
+    const double X = modulo->InizioSezione, P = Offerta->GetProfiloSerieUnita();
+    const double E = Offerta->GetAltezzaEsterna(Posizione);
+    infoPareteSezione* w = parete(modulo, GetParetePerLato(altroLato));
+    infoOmega v;
+    v.POSXOMEGA = X + offset;
+    v.POSYOMEGA = offsetY;
+    v.LUNGHEZZA = E;
+    bool inizio = false;
+    if (Posizione > 1) {
+        CBaseSect* prima = GetSezionePrecedente(1, false);
+        if (prima && prima->GetLunghezza() <= 0 && Posizione >= 3) prima = GetSezionePrecedente(2, false);
+        if (prima && prima->HasDivisionePannelli(2) == 0 && !COffer::IsGiunzione(prima)) {
+            aggiungi(w, v);
+            inizio = true;
+        }
+    }
+    const double y0 = r.DIMY.empty() ? 0 : r.DIMY[0];
+    const double margine = (E - r.B) / 2;
+    if (E <= 2400 && Offerta->ParametriSerrande.LimiteB > y0 && r.B < E && margine < 80) return true;
+    infoOmega fine = v;
+    fine.POSXOMEGA = X + r.H + (inizio ? P : 0);
+    aggiungi(w, fine);
+    infoOmega o = v;
+    o.ORIZZONTALE = true;
+    o.SOLODIVISIONE = true;
+    o.LUNGHEZZA = r.H;
+    const double y = margine + offsetY;
+    if (y > 0) {
+        o.POSYOMEGA = y;
+        aggiungi(w, o);
+    }
+    if (y + r.B < E) {
+        o.POSYOMEGA = y + r.B;
+        aggiungi(w, o);
+    }
+    return true;
+}
+
+bool CBaseSect::AddOmegaSerranda(infoPannelliSezione* modulo, int lato, const infoSerranda& r,
+                                 int indiceParete, double x) {
+    if (r.B == 0 || r.H == 0 || !modulo || !Offerta) return false;
+    if (r.DIMX.empty() || r.DIMY.empty()) {
+        qWarning("Damper profiles: the damper record of section %d has no slot", Posizione);
+        return false;
+    }
+    infoPareteSezione* w = parete(modulo, indiceParete);
+    const auto& par = Offerta->ParametriSerrande;
+    const double P = Offerta->GetProfiloSerieUnita(), mezzo = P / 2;
+    const double F = Offerta->GetBaseEsterna(Posizione), largo = Offerta->GetBaseEsterna(99);
+    const bool tetto = indiceParete == 4;
+    if (tetto) x += modulo->InizioSezione;
+    double y0 = r.DIMY[0];
+    if (GetTipo() == TipoRecuperatorePiastre && Offerta->Sovrapposta && indiceParete != 4 &&
+        indiceParete != 5 && GetLunghezza() < 2400 &&
+        Offerta->GetAltezza(Offerta->GetPosDivisione()) >= GetAltezza())
+        y0 += lato == 3 ? -P : P;
+    if (r.tipo == 1) return true;
+    const double a = r.DIMX[0], c = r.DIMY[0];
+    double limite = std::max(par.LimiteA, par.LimiteB);
+    if (std::max(a, c) > limite || std::min(a, c) > std::min(par.LimiteA, par.LimiteB) || r.B > 1500)
+        limite = par.LimiteB;
+    auto metti = [&](infoOmega o) {
+        if (tetto) {
+            const double px = o.POSXOMEGA;
+            o.POSXOMEGA = double(int(o.POSYOMEGA));
+            o.POSYOMEGA = px;
+        }
+        aggiungi(w, o);
+    };
+    const int k = r.tipo;
+    const size_t n = std::min(r.POSX.size(), r.POSY.size());
+    for (size_t i = 0; i < n; ++i) {
+        const double px = r.POSX[i], py = r.POSY[i];
+        if (!(px == 0 && px + r.B >= F)) {
+            infoOmega o;
+            o.SOLODIVISIONE = k == 3 || k == 6;
+            o.ORIZZONTALE = indiceParete != 0 && indiceParete != 2;
+            o.POSYOMEGA = x + (k == 2 || k == 4 ? 0 : py);
+            o.LUNGHEZZA = k == 2 || k == 4 ? y0 : r.H;
+            o.POSXOMEGA = px - (o.SOLODIVISIONE ? 0 : P);
+            if (o.POSXOMEGA > 0) metti(o);
+            if (px + r.B < F) {
+                o.POSXOMEGA = px + r.B;
+                metti(o);
+            }
+        }
+        if (py != 0 || py + r.H < y0) {
+            infoOmega o;
+            o.SOLODIVISIONE = k == 2 || k == 7;
+            o.ORIZZONTALE = indiceParete == 0 || indiceParete == 2;
+            o.POSXOMEGA = k == 3 || k == 5 ? 0 : px;
+            o.LUNGHEZZA = k == 3 || k == 5 ? largo : r.B;
+            const double giu = o.SOLODIVISIONE ? 0 : mezzo;
+            const double yBasso = x + py - giu, yAlto = py + x + r.H + giu;
+            auto orizzontale = [&](double y) {
+                infoOmega h = o;
+                h.POSYOMEGA = y;
+                if (r.B <= limite) {
+                    metti(h);
+                } else {
+                    h.LUNGHEZZA = r.B / 2 - mezzo;
+                    metti(h);
+                    h.POSXOMEGA = o.POSXOMEGA + r.B / 2 + mezzo;
+                    metti(h);
+                }
+            };
+            if (py > 0) orizzontale(yBasso);
+            if (py + x + r.H < y0) orizzontale(yAlto);
+            if (r.B > limite) {
+                infoOmega m;
+                m.ORIZZONTALE = indiceParete != 0 && indiceParete != 2;
+                m.POSYOMEGA = x;
+                m.LUNGHEZZA = y0;
+                m.POSXOMEGA = o.POSXOMEGA + r.B / 2 - mezzo;
+                metti(m);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace zan

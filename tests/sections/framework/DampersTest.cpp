@@ -363,3 +363,78 @@ TEST_F(ModelFixture, DamperSizingOfATableOfFlowsRolesAndApplications) {
     EXPECT_TRUE(
         zantest::matchesGolden(out, QStringLiteral("tests/sections/framework/golden/damper_sizing.txt")));
 }
+
+// ---- Omega profiles round an opening ------------------------------------------------------
+
+namespace {
+int profili(const infoPannelliSezione& m, int wall) {
+    return m.Pareti[size_t(wall)].Omega.GetSize();
+}
+} // namespace
+
+TEST_F(ModelFixture, OmegaProfilesRoundADamperOpening) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    infoPannelliSezione m;
+    m.Pareti.resize(6);
+    infoSerranda r;
+    r.B = 600;
+    r.H = 400;
+    r.POSX = {200};
+    r.POSY = {150};
+    r.DIMX = {1220};
+    r.DIMY = {820};
+
+    // Without width or height: false, nothing added.
+    infoSerranda vuota = r;
+    vuota.B = 0;
+    EXPECT_FALSE(s->AddOmegaSerranda(&m, 1, vuota, 1, 0));
+    EXPECT_FALSE(s->AddOmegaSerrandaA(&m, vuota, 0, false, 0));
+    EXPECT_FALSE(s->AddOmegaSerrandaB(&m, s, vuota, 0));
+    // Kind 1 (within the size limit): true, nothing added.
+    r.tipo = 1;
+    EXPECT_TRUE(s->AddOmegaSerranda(&m, 1, r, 1, 0));
+    EXPECT_EQ(profili(m, 1), 0);
+
+    // Kind 7: two uprights and two horizontals; the same profiles added again leave one each.
+    r.tipo = 7;
+    ASSERT_TRUE(s->AddOmegaSerranda(&m, 1, r, 1, 0));
+    const int n = profili(m, 1);
+    EXPECT_EQ(n, 4);
+    ASSERT_TRUE(s->AddOmegaSerranda(&m, 1, r, 1, 0));
+    EXPECT_EQ(profili(m, 1), n);
+
+    // Wider than the limit: each horizontal in two halves and a mullion in the middle.
+    o.ParametriSerrande.LimiteA = 500;
+    o.ParametriSerrande.LimiteB = 500;
+    infoPannelliSezione m2;
+    m2.Pareti.resize(6);
+    ASSERT_TRUE(s->AddOmegaSerranda(&m2, 1, r, 1, 0));
+    EXPECT_EQ(profili(m2, 1), 2 + 4 + 1);
+
+    // On the roof the profiles lie with X and Y exchanged.
+    infoPannelliSezione m3;
+    m3.Pareti.resize(6);
+    o.ParametriSerrande.LimiteA = 3000;
+    o.ParametriSerrande.LimiteB = 1800;
+    ASSERT_TRUE(s->AddOmegaSerranda(&m3, 1, r, 4, 0));
+    ASSERT_GT(profili(m3, 4), 0);
+    const infoOmega& first = m3.Pareti[4].Omega[0];
+    EXPECT_EQ(first.POSYOMEGA, 200 - o.GetProfiloSerieUnita());
+    EXPECT_EQ(first.POSXOMEGA, 150);
+}
+
+TEST(OmegaRecord, ACopyCarriesTheDrawingFieldsAndTheirDefaults) {
+    infoOmega o;
+    EXPECT_EQ(o.SECTIONNO, -1);
+    EXPECT_EQ(o.tipo, 5);
+    EXPECT_EQ(o.riserva6, 1);
+    o.DISPZ = 3;
+    o.punti.push_back({1, 2, 3});
+    infoOmega c = o;
+    o.punti[0].x = 9;
+    EXPECT_EQ(c.DISPZ, 3);
+    ASSERT_EQ(c.punti.size(), 1u);
+    EXPECT_EQ(c.punti[0].x, 1);
+}
