@@ -175,6 +175,22 @@ public:
     // end or elevation views and their mirror views.
     void AddSerrandaCadBase2(double x, double y, infoPannelliSezione* modulo, double larghezza, double yFine,
                              bool pianta, bool vistaTesta, bool nonLetto, bool conProprietario);
+    // A 70 mm element of an end face (face 1 also in view 3), y its top, n its
+    // height, x its right edge; lying (face 0 also mirrored into view 2), n its width.
+    void AddElemento70Cad(short faccia, double y, double n, infoPannelliSezione* modulo, double x,
+                          CBaseSect* sezione);
+    void AddElemento70Cad2(short faccia, double y, double n, infoPannelliSezione* modulo, double x);
+    // A hood at x, pointing towards larger X with specchio 1: the elevations
+    // (face 1), the plan (4) or an end view (0, 2). The upper-face hood
+    // takes a group and draws nothing.
+    void AddCuffiaCad(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
+                      double larghezza, bool nascosta);
+    void AddCuffiaCad2();
+    // A 40 mm element of an end face in view faccia; lying in views 1 and 3
+    // (4 and 5 with visteBasse) from y1 to y2, w wide.
+    void AddElemento40Cad(short faccia, double y, double n, infoPannelliSezione* modulo, double x);
+    void AddElemento40Cad2(double x, double y1, infoPannelliSezione* modulo, double w, double y2,
+                           bool visteBasse);
 
     // ---- IFormulaSection ---------------------------------------------------------
     IFormulaOffer* FormulaOfferta() override;

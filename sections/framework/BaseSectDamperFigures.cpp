@@ -221,4 +221,129 @@ void CBaseSect::AddSerrandaCadBase2(double x, double y, infoPannelliSezione* mod
     if (ventilatore) cad.Add(rettangolo(x - w, w, lim, yFine, VA, own, g1));
 }
 
+void CBaseSect::AddElemento70Cad(short faccia, double y, double n, infoPannelliSezione* modulo, double x,
+                                 CBaseSect* /*sezione*/) {
+    if (!modulo) return;
+    const int g = GetNuovoGruppoCad();
+    const short own = GetProprietarioCad();
+    const double X0 = x - 70, t0 = TelaioSerranda1, t1 = TelaioSerranda2;
+    std::vector<infoOggettiCad> v;
+    auto add = [&](double x1, double y1, double x2, double y2) {
+        v.push_back(linea(x1, y1, x2, y2, faccia, own, g));
+    };
+    v.push_back(rettangolo(X0, 70, y - n, y, faccia, own, g));
+    add(X0, y, X0, y + t0);
+    add(X0, y + t0, X0 + t1, y + t0);
+    add(X0, y - n - t0, X0, y - n);
+    add(X0, y - n - t0, X0 + t1, y - n - t0);
+    add(x, y - n - t0, x, y - n);
+    add(x - t1, y - n - t0, x, y - n - t0);
+    add(x, y, x, y + t0);
+    add(x - t1, y + t0, x, y + t0);
+    double yc = y;
+    for (int i = 0; i < MaxPassi && yc - 70 > y - n; ++i, yc -= 70)
+        add(X0, yc - 70, x, yc);
+    for (const infoOggettiCad& o : v) {
+        modulo->OggettiCad.Add(o);
+        if (faccia == 1) {
+            infoOggettiCad b = o;
+            b.vista = 3;
+            modulo->OggettiCad.Add(b);
+        }
+    }
+}
+
+void CBaseSect::AddElemento70Cad2(short faccia, double y, double n, infoPannelliSezione* modulo, double x) {
+    if (!modulo) return;
+    const int g1 = GetNuovoGruppoCad(), g2 = GetNuovoGruppoCad();
+    const short own = GetProprietarioCad();
+    const double t0 = TelaioSerranda1, t1 = TelaioSerranda2;
+    std::vector<infoOggettiCad> v;
+    auto add = [&](double x1, double y1, double x2, double y2) {
+        v.push_back(linea(x1, y1, x2, y2, faccia, own, g1));
+    };
+    v.push_back(rettangolo(x - n, n, y - 70, y, faccia, own, g1));
+    add(x - n - t0, y, x - n, y);
+    add(x - n - t0, y - t1, x - n - t0, y);
+    add(x - n - t0, y - 70, x - n, y - 70);
+    add(x - n - t0, y - 70, x - n - t0, y - 70 + t1);
+    add(x, y - 70, x + t0, y - 70);
+    add(x + t0, y - 70, x + t0, y - 70 + t1);
+    add(x, y, x + t0, y);
+    add(x + t0, y - t1, x + t0, y);
+    double xc = x;
+    for (int i = 0; i < MaxPassi && xc - 70 > x - n; ++i, xc -= 70)
+        add(xc - 70, y - 70, xc, y);
+    for (const infoOggettiCad& o : v) {
+        modulo->OggettiCad.Add(o);
+        if (faccia == 0) {
+            infoOggettiCad b = o;
+            b.vista = 2;
+            b.gruppo = g2;
+            modulo->OggettiCad.Add(SpecchiaOggettoCad(*modulo, b));
+        }
+    }
+}
+
+void CBaseSect::AddCuffiaCad(short faccia, double y, double n, infoPannelliSezione* modulo, double x,
+                             int specchio, double /*larghezza*/, bool /*nascosta*/) {
+    if (!modulo) return;
+    const int g = GetNuovoGruppoCad();
+    const short own = short(Posizione);
+    CArrayCad& cad = modulo->OggettiCad;
+    const bool m = specchio == 1;
+    auto bordi = [&](short vista) {
+        cad.Add(linea(x - 200, y, x, y, vista, own, g));
+        if (m) {
+            cad.Add(linea(x - 200, y - n, x - 150, y - n, vista, own, g));
+            cad.Add(linea(x - 150, y - n, x, y, vista, own, g));
+        } else {
+            cad.Add(linea(x - 50, y - n, x, y - n, vista, own, g));
+            cad.Add(linea(x - 50, y - n, x - 200, y, vista, own, g));
+        }
+    };
+    if (faccia == 1) {
+        for (short vista : {short(1), short(3)}) {
+            // The upright: a rectangle of width 0, appended as it is.
+            cad.Add(rettangolo(m ? x - 200 : x, 0, y - n, y, vista, own, g));
+            bordi(vista);
+        }
+    } else if (faccia == 4) {
+        cad.Add(rettangolo(x - 200, 200, y - n, y, 4, own, g));
+    } else if (faccia == 0 || faccia == 2) {
+        bordi(faccia);
+    }
+}
+
+void CBaseSect::AddCuffiaCad2() {
+    GetNuovoGruppoCad(); // the figure of this face draws nothing
+}
+
+void CBaseSect::AddElemento40Cad(short faccia, double y, double n, infoPannelliSezione* modulo, double x) {
+    if (!modulo) return;
+    const int g = GetNuovoGruppoCad();
+    const short own = short(Posizione);
+    CArrayCad& cad = modulo->OggettiCad;
+    cad.Add(rettangolo(x - 40, 40, y - n, y, faccia, own, g));
+    cad.Add(linea(x, y, x, y + 20, faccia, own, g));
+    cad.Add(linea(x - 40, y, x - 40, y + 20, faccia, own, g));
+    cad.Add(linea(x - 40, y - n - 20, x - 40, y - n, faccia, own, g));
+    cad.Add(linea(x, y - n - 20, x, y - n, faccia, own, g));
+}
+
+void CBaseSect::AddElemento40Cad2(double x, double y1, infoPannelliSezione* modulo, double w, double y2,
+                                  bool visteBasse) {
+    if (!modulo) return;
+    const int g = GetNuovoGruppoCad();
+    const short own = short(Posizione);
+    for (short vista : {short(visteBasse ? 4 : 1), short(visteBasse ? 5 : 3)}) {
+        CArrayCad& cad = modulo->OggettiCad;
+        cad.Add(rettangolo(x - w, w, y1, y2, vista, own, g));
+        cad.Add(linea(x - w - 20, y2, x - w, y2, vista, own, g));
+        cad.Add(linea(x, y2, x + 20, y2, vista, own, g));
+        cad.Add(linea(x, y1, x + 20, y1, vista, own, g));
+        cad.Add(linea(x - w - 20, y1, x - w, y1, vista, own, g));
+    }
+}
+
 } // namespace zan

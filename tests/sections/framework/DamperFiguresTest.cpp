@@ -132,3 +132,50 @@ TEST_F(ModelFixture, AnEndViewLyingDamperIsMirroredIntoView2) {
     EXPECT_DOUBLE_EQ(b.X1, Wm - a.X1);
     EXPECT_DOUBLE_EQ(b.X2, Wm - a.X2);
 }
+
+// The hood's top edge is 200 long and its bottom edge 50 in every view
+// where they are drawn, mirrored or not; the elevations' upright is a
+// rectangle of width 0.
+TEST_F(ModelFixture, HoodEdges) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    for (int mirror : {0, 1})
+        for (short face : {short(1), short(0), short(2)}) {
+            SCOPED_TRACE(testing::Message() << "face " << face << " mirror " << mirror);
+            infoPannelliSezione m;
+            s->AddCuffiaCad(face, 500, 300, &m, 1000, mirror, 0, false);
+            int top = 0, bottom = 0, upright = 0;
+            for (const infoOggettiCad& c : m.OggettiCad) {
+                if (c.tipo == 2 && c.X2 == 0) ++upright;
+                if (c.tipo != 1 || c.Y1 != c.Y2) continue;
+                if (c.Y1 == 500) {
+                    EXPECT_DOUBLE_EQ(std::abs(c.X2 - c.X1), 200);
+                    ++top;
+                }
+                if (c.Y1 == 200) {
+                    EXPECT_DOUBLE_EQ(std::abs(c.X2 - c.X1), 50);
+                    ++bottom;
+                }
+            }
+            const int views = face == 1 ? 2 : 1;
+            EXPECT_EQ(top, views);
+            EXPECT_EQ(bottom, views);
+            EXPECT_EQ(upright, face == 1 ? 2 : 0);
+        }
+}
+
+// A 70 mm element of 300 mm gives slats every 70 mm while one fits
+// (300: four), in view 1 and again in view 3; of height 0 no slat.
+TEST_F(ModelFixture, SeventyMillimetreElementSlats) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    for (auto [height, slats] : {std::pair{300.0, 4}, std::pair{0.0, 0}, std::pair{70.0, 0}}) {
+        infoPannelliSezione m;
+        s->AddElemento70Cad(1, 800, height, &m, 1000, s);
+        EXPECT_EQ(slanted(m.OggettiCad, 1), slats) << height;
+        EXPECT_EQ(slanted(m.OggettiCad, 3), slats) << height;
+        EXPECT_TRUE(allFinite(m.OggettiCad));
+    }
+}
