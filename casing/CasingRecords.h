@@ -38,6 +38,21 @@ struct infoOmega {
     int TIPOPROFILO = 0;
     double valore = 0;
     double offset = 0;
+    // The production drawing's values: visibility, the position of the
+    // section that made the profile (-1 none), the outer dimension, the
+    // displacement along the three axes, the profile kind and the points.
+    short VISIBLE = 0;
+    short SECTIONNO = -1;
+    double DIMEST = 0;
+    double DISPX = 0, DISPY = 0, DISPZ = 0;
+    short tipo = 5;
+    std::vector<Punto3D> punti;
+    // Spare values, carried and copied.
+    short riserva1 = 0;
+    double riserva2 = 0;
+    int riserva3 = 0;
+    short riserva4 = -1, riserva5 = -1;
+    short riserva6 = 1;
 
     // Equal as the wall's profile list compares them (values exactly): the
     // orientation, the point, the length, the edge and the two flags after

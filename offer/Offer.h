@@ -748,13 +748,24 @@ public:
         StampaTavolaCad = 0, SalvaFileDwg = 0;
     // Display units: flow, length, temperature.
     int UnitaPortata = 8, UnitaLunghezza = 88, UnitaTemperatura = 1;
-    // Damper sizing parameters, in their order.
+    // Damper sizing parameters, in their order. The two maximum damper
+    // widths are the two size limits (LarghezzaMassima, LarghezzaMassimaAlt).
     struct ParametriSerrandeInfo {
-        double a = 4.0, b = 5.0, c = 8.0, d = 4.0, e = 300.0, f = 3000.0, g = 1800.0;
-        int h = 100, i = 1;
+        double RapportoMassimo = 4.0; // width : height when no limits row gives one
+        double b = 5.0, c = 8.0, d = 4.0;
+        double MargineMinimo = 300.0; // side margin a limited opening keeps, mm
+        double LimiteA = 3000.0;      // size limit of one damper, mm
+        double LimiteB = 1800.0;      // second size limit, mm
+        int PassoDimensioni = 100;    // grid of the damper sizes, mm
+        int i = 1;
         double j = 80.0;
         int k = 100;
+        double LarghezzaMassima() const { return LimiteA; }
+        double LarghezzaMassimaAlt() const { return LimiteB; }
     } ParametriSerrande;
+    // The CAD group counter of the module drawings: the next group number.
+    int GetNuovoGruppoCad() { return ++GruppoCad; }
+    int GruppoCad = 0;
     // Damper blades of the drawings: pitch and width, mm.
     double PassoAlette = 100, LarghezzaAletta = 74.6938;
 

@@ -146,6 +146,74 @@ public:
     // Text of the last price failure ("" when none).
     const QString& GetErrorePrezzo() const { return m_errorePrezzo; }
 
+    // ---- Dampers (BaseSectDampers.cpp) -----------------------------------------
+    // Sizes the dampers of the target's record for the flow, or with
+    // soloPosiziona places those already sized; the option and value ids
+    // give the damper's role, the application its limits row. With
+    // mantieniMisure the count and sizes are kept and only the slots are
+    // redone; a larghezzaForzata above -1 is the width available. False,
+    // and the record unchanged, when the section is not valid, no velocity
+    // is known, a size step or width limit from the data is 0 or less, or
+    // no damper size fits.
+    bool CalcSerrande(CBaseSect* target, int optionId, int valueId, int applicazione, double flusso,
+                      bool soloPosiziona, bool bassaVelocita, int mantieniMisure, double larghezzaForzata);
+    // Places damper number indice of the record in its slot, offset along
+    // the first axis; with sottrai the far-end height keeps the target's
+    // frame allowance. Nothing for a frozen target or a damper without slot.
+    void CalcSerranda(CBaseSect* target, infoSerranda& record, int ruolo, int indice, double offset,
+                      bool sottrai);
+    // Sets the kind code of the section's own damper record.
+    void SelezionaTipoSerranda();
+    // The omega profiles round a damper opening: on the roof of a mixing box
+    // (B), on a side wall (A; the other side with altroLato) and on wall
+    // entry indiceParete, x along its second axis (the general case). False,
+    // and nothing added, for a record without width or height.
+    bool AddOmegaSerrandaB(infoPannelliSezione* modulo, CBaseSect* sezione, const infoSerranda& r,
+                           double offset);
+    bool AddOmegaSerrandaA(infoPannelliSezione* modulo, const infoSerranda& r, double offset, bool altroLato,
+                           double offsetY);
+    bool AddOmegaSerranda(infoPannelliSezione* modulo, int lato, const infoSerranda& r, int indiceParete,
+                          double x);
+    // The wall entry of the inspection side (1 when the unit's inspection
+    // side code is 1, else 3), or of the other side.
+    int GetParetePerLato(bool altroLato) const;
+    // The role a damper option gives: 2, 3 or 4 (application 3 forces 2).
+    static int GetRuoloSerranda(int optionId, int applicazione);
+
+    // ---- Damper figures of the module drawing (BaseSectDamperFigures.cpp) ----------
+    // The owner of the section's CAD objects: its position, -1 with the no-owner flag.
+    short GetProprietarioCad() const;
+    // The unit's next CAD group number (-1 without a unit).
+    int GetNuovoGruppoCad();
+    // A CAD object mirrored across the module's width (with walls).
+    infoOggettiCad SpecchiaOggettoCad(const infoPannelliSezione& modulo, const infoOggettiCad& o) const;
+    // A 160 mm damper across an end face in one view: y its top, w its
+    // height, xFine its far end. Without a blade pitch only the frame and
+    // flanges are drawn.
+    void AddSerrandaCadBase(short vista, double y, double w, infoPannelliSezione* modulo, double xFine,
+                            int lato, CBaseSect* sezione);
+    // A 160 mm damper lying between the edges x and x - larghezza from y to
+    // yFine (the outer height when yFine is 0 and not in plan), in the plan,
+    // end or elevation views and their mirror views.
+    void AddSerrandaCadBase2(double x, double y, infoPannelliSezione* modulo, double larghezza, double yFine,
+                             bool pianta, bool vistaTesta, bool nonLetto, bool conProprietario);
+    // A 70 mm element of an end face (face 1 also in view 3), y its top, n its
+    // height, x its right edge; lying (face 0 also mirrored into view 2), n its width.
+    void AddElemento70Cad(short faccia, double y, double n, infoPannelliSezione* modulo, double x,
+                          CBaseSect* sezione);
+    void AddElemento70Cad2(short faccia, double y, double n, infoPannelliSezione* modulo, double x);
+    // A hood at x, pointing towards larger X with specchio 1: the elevations
+    // (face 1), the plan (4) or an end view (0, 2). The upper-face hood
+    // takes a group and draws nothing.
+    void AddCuffiaCad(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
+                      double larghezza, bool nascosta);
+    void AddCuffiaCad2();
+    // A 40 mm element of an end face in view faccia; lying in views 1 and 3
+    // (4 and 5 with visteBasse) from y1 to y2, w wide.
+    void AddElemento40Cad(short faccia, double y, double n, infoPannelliSezione* modulo, double x);
+    void AddElemento40Cad2(double x, double y1, infoPannelliSezione* modulo, double w, double y2,
+                           bool visteBasse);
+
     // ---- IFormulaSection ---------------------------------------------------------
     IFormulaOffer* FormulaOfferta() override;
     int FormulaIdSezione() override { return IdSezione; }
@@ -323,21 +391,30 @@ public:
     virtual void OnCodiceDiBa(CBaseSect* section); // 105
 
     // -- Sheet-metal parts, panels and dampers
-    virtual double CalcLamierati() { return TotaleLamiere; }                                // 101
-    virtual void CalcLamieratiExtra() {}                                                    // 102
-    int HasDivisionePannelli(int) override { return 0; }                                    // 103
-    virtual double GetLarghezzaSpeciale() const { return -1; }                              // 104
-    bool IsPortaRichiesta(bool) override { return false; }                                  // 115
-    virtual int BuildPannelli(infoPannelliSezione*) { return 0; }                           // 116
-    virtual short AdattaCodicePannello(short code) { return code; }                         // 118
-    virtual bool IsPannelloAmmesso(int, int) const { return true; }                         // 120
-    virtual bool IsPortaSempre() const { return false; }                                    // 174
-    virtual bool HasPannelloExtra(bool) const { return false; }                             // 218
-    virtual double GetExtraPannello() const { return 0; }                                   // 223
-    virtual void ModificaPannello(int) {}                                                   // 240
-    virtual void BuildSviluppoPannello(svilPann&) {}                                        // 266
-    virtual void GetDimensioniFiltro(double& base, double& altezza) { base = altezza = 0; } // 267
-    virtual double GetAltezzaUtile() const { return GetAltezzaNetta(); }                    // 268
+    virtual double CalcLamierati() { return TotaleLamiere; }        // 101
+    virtual void CalcLamieratiExtra() {}                            // 102
+    int HasDivisionePannelli(int) override { return 0; }            // 103
+    virtual double GetLarghezzaSpeciale() const { return -1; }      // 104
+    bool IsPortaRichiesta(bool) override { return false; }          // 115
+    virtual int BuildPannelli(infoPannelliSezione*) { return 0; }   // 116
+    virtual short AdattaCodicePannello(short code) { return code; } // 118
+    virtual bool IsPannelloAmmesso(int, int) const { return true; } // 120
+    virtual bool IsPortaSempre() const { return false; }            // 174
+    virtual bool HasPannelloExtra(bool) const { return false; }     // 218
+    virtual double GetExtraPannello() const { return 0; }           // 223
+    virtual void ModificaPannello(int) {}                           // 240
+    // Where damper number indice of the section's record crosses a panel
+    // development of wall 1 (a side wall) or 4 (the roof): the caller has
+    // filled the frame's first-axis start and end (0, 1); this sets its
+    // second-axis start and end (2, 3). A side-wall frame is also kept in
+    // the record's opening. Nothing for a damper without its entry.
+    virtual void BuildSviluppoPannello(CBaseSect* section, int parete, std::array<double, 4>& telaio,
+                                       int applicazione, int indice, int posizione); // 266
+    // The net passage: the width at the section position (Base1) and the
+    // height (Alt1) capped at 2400.
+    virtual void GetDimensioniFiltro(double& base, double& altezza); // 267
+    // The height a damper of the section has: the outer height at its position.
+    virtual double GetAltezzaUtile() const; // 268
 
     // -- Drawing: symbol, module drawing, CAD objects, dimensions (the door
     //    length and position, 170 and 171, keep what they compute)
@@ -510,6 +587,8 @@ public:
     double TotaleLamiere = 0;
     infoSerranda Serranda;
     int SerrandaBloccata = 0;
+    unsigned char SerrandaVicina = 0;    // near placement: the damper's value was one of the near values
+    unsigned char SenzaProprietario = 0; // the section's CAD objects get no owner (-1)
     double EstensioneSopra = 0, EstensioneSotto = 0;
     int NumeroManiglie = 0, NumeroCerniere = 0;
     QString CodiceManiglie;

@@ -247,6 +247,21 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         return fail(error, *bad);
 
     if (!rs.open(macchine,
+                 QStringLiteral("SELECT FLUSSO, VELOCITA, RAPPORTO, APPLICAZIONE FROM [LIMITISERRANDE] "
+                                "ORDER BY IDLIMITE")))
+        return fail(error, QStringLiteral("LIMITISERRANDE"));
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        Lettura r(rs);
+        infoLimiteSerranda l;
+        l.flusso = r.d(1);
+        l.velocita = r.d(2);
+        l.rapporto = r.d(3);
+        l.applicazione = r.i(4);
+        if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("LIMITISERRANDE")));
+        n.limitiSerrande_.push_back(l);
+    }
+
+    if (!rs.open(macchine,
                  QStringLiteral("SELECT IDSEZIONE, B63, B125, B250, B500, B1000, B2000, B4000, B8000 "
                                 "FROM [ATTENUAZIONI_SEZ] WHERE IDSEZIONE <> 34 ORDER BY IDATT")))
         return fail(error, QStringLiteral("ATTENUAZIONI_SEZ"));

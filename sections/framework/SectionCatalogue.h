@@ -37,6 +37,14 @@ bool SetLineaProdotto(int line);
 double NumeroDaTesto(const QString& text);
 int InteroDaTesto(const QString& text);
 
+// One row of [LIMITISERRANDE]: up to the air flow (m3/h) a damper of the
+// application code is sized for the velocity (m/s) with at most the
+// width-to-height ratio.
+struct infoLimiteSerranda {
+    double flusso = 0, velocita = 0, rapporto = 0;
+    int applicazione = 0;
+};
+
 // One row of [SEZIONI].
 struct infoCfgSezione {
     int IDSEZIONE = 0;
@@ -128,6 +136,8 @@ public:
     // motor margins, the fifth to seventh their minimum margins, the eighth
     // the largest net width (Base1, mm) of a unit with adjustable feet, the
     // ninth the foot spacing limit (mm).
+    // [LIMITISERRANDE] in table order.
+    const std::vector<infoLimiteSerranda>& LimitiSerrande() const { return limitiSerrande_; }
     const std::array<double, 9>& MoltiplicatoriVari() const { return moltiplicatoriVari_; }
     double GetLarghezzaMaxPiedini() const { return moltiplicatoriVari_[7]; }
     // [GRUPPI_DETTAGLIO] in table order, read by position: 2 the group id, 3
@@ -154,6 +164,7 @@ private:
     std::array<double, 9> moltiplicatoriVari_{};
     CTempiComponenti tempiComponenti_;
     std::vector<infoCfgCoeffEurovent> coeffEurovent_;
+    std::vector<infoLimiteSerranda> limitiSerrande_;
     QHash<QString, infoPrezzoCodice> prezzi_map_;
     db::Database macchine_, prezzi_;
     QStringList righeEscluse_;

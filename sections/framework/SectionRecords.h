@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <vector>
 
 namespace zan {
@@ -203,12 +204,61 @@ struct infoEl {
     int intero1 = 0, intero2 = 0;
 };
 
-// The damper of a section opening (the values the framework keeps).
+// The dampers of one opening of a section: their count and size, the flow
+// they were sized for, and per damper its place and the slot it has. The
+// spare values are carried and copied unchanged.
 struct infoSerranda {
-    int numero = 0;
-    double base = 0, altezza = 0;
-    int tipo = 0;
-    QString testo;
+    double B = 0, H = 0; // width and height of one damper, mm
+    double riserva1 = 120.0;
+    int NSERR = 0;
+    double riserva2 = -1000.0;
+    std::array<double, 4> riserve3{};
+    QString testo; // "BxH" of one damper
+    std::array<QString, 2> testiRiserva;
+    double flusso = 0;                        // flow the dampers were sized for, m3/h
+    double PORTATA = 0;                       // flow set by the user; used instead of flusso when above 0
+    std::vector<double> POSX{0.0}, POSY{0.0}; // per damper: its place in its slot
+    std::vector<double> DIMX{0.0}, DIMY{0.0}; // per damper: the slot's two sizes
+    unsigned char flag1 = 0;
+    bool ruotata = false; // the damper lies rotated in its opening
+    double riserva4 = -1.0;
+    int TIPOX = 4; // first axis: 4 centred, 5 at the far end, 6 at the start
+    int TIPOY = 1; // second axis: 1 centred, 2 at the far end, 3 at the start
+    // The opening last placed on a side wall: first-axis start and end,
+    // second-axis start and end.
+    std::array<double, 4> apertura{};
+    std::array<double, 2> riserve5{};
+    unsigned char flag2 = 0;
+    int tipo = 1; // kind: 1 within the size limit, 2 over it, 7 as wide as its slot (3 to 6 set elsewhere)
+    double azzerato = 0;   // reset by every sizing
+    bool limitata = false; // the width keeps the minimum side margin
+    short riserva6 = 1;
+    double VELARIA = 0; // air velocity through the damper, m/s
+    unsigned char riserva7 = 0;
+    short riserva8 = 0;
+    int riserva9 = 1, riserva10 = -1;
+    std::array<double, 2> riserve11{};
+    int riserva12 = 0;
+    short riserva13 = 0;
+    unsigned char riserva14 = 0;
+    int riserva15 = 0;
+    unsigned char riserva16 = 0;
+    std::array<double, 2> riserve17{};
+    int riserva18 = 0;
+
+    infoSerranda() = default;
+    // From a size text ("count x height x width", "height x width" or a
+    // width): the defaults above except -1 in the four spare doubles after
+    // riserva2 and in the opening, 0 in riserva1, and no per-damper entry.
+    explicit infoSerranda(const QString& sizeText);
+
+    // Reads a size text into NSERR, H and B (TIPOX 7, TIPOY 8 when it holds a
+    // size); the text is then written back as B x H.
+    void Parse(const QString& sizeText);
+    // "BxH" of the sizes taken as integers.
+    QString FormatDimensioni() const;
+    // The flow the dampers work at: the user's when set, else the sized one.
+    double GetPortata() const { return PORTATA > 0 ? PORTATA : flusso; }
 };
 
 // An air connection of the section for the BIM export.

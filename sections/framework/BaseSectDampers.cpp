@@ -1,0 +1,695 @@
+// The dampers of a section opening: the record's size text, the sizing of
+// the dampers of one opening from its air flow, their placement inside the
+// opening and the damper kind code.
+#include "foundation/util/Numbers.h"
+#include "foundation/util/Text.h"
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+
+namespace zan {
+
+namespace {
+
+// Section types the sizing tells apart.
+constexpr int TipoCamera6 = 6, TipoCamera8 = 8, TipoSilenziatore = 20, TipoRecuperatorePiastre = 22,
+              TipoRecuperatoreRotativo = 23, TipoGiunzione = 25;
+
+// The most dampers one opening is split into and the most height steps
+// tried per count (a damper is also no taller than its slot): beyond them
+// nothing fits.
+constexpr int MaxSerrande = 50;
+constexpr int MaxPassiAltezza = 40;
+
+bool isRecupero(int tipo) {
+    return tipo == TipoRecuperatorePiastre || tipo == TipoRecuperatoreRotativo;
+}
+
+// x rounded to a whole number.
+double tondo(double x) {
+    return RoundTo(x, 0);
+}
+
+} // namespace
+
+infoSerranda::infoSerranda(const QString& sizeText) {
+    riserva1 = 0.0;
+    riserve3.fill(-1.0);
+    apertura.fill(-1.0);
+    POSX.clear();
+    POSY.clear();
+    DIMX.clear();
+    DIMY.clear();
+    Parse(sizeText);
+}
+
+void infoSerranda::Parse(const QString& sizeText) {
+    QString rest = testo;
+    ParseDamperSizeText(sizeText, NSERR, H, B, rest, TIPOX, TIPOY);
+    // The record's text always reads width x height.
+    if (!sizeText.isEmpty()) testo = FormatDimensioni();
+}
+
+QString infoSerranda::FormatDimensioni() const {
+    return QString::asprintf("%dx%d", int(B), int(H));
+}
+
+int CBaseSect::GetRuoloSerranda(int optionId, int applicazione) {
+    if (applicazione == 3) return 2;
+    switch (optionId) {
+    case 63:
+    case 229:
+        return 2;
+    case 62:
+    case 473:
+    case 94:
+    case 474:
+        return 3;
+    default:
+        return 4; // 61, 93, 9998 and 0
+    }
+}
+
+void CBaseSect::GetDimensioniFiltro(double& base, double& altezza) {
+    base = altezza = 0;
+    if (!Offerta) return;
+    base = Offerta->GetBase1(Posizione);
+    altezza = std::min(2400, Offerta->GetAlt1(Posizione));
+}
+
+double CBaseSect::GetAltezzaUtile() const {
+    return Offerta ? Offerta->GetAltezzaEsterna(Posizione) : 0;
+}
+
+void CBaseSect::BuildSviluppoPannello(CBaseSect* section, int parete, std::array<double, 4>& telaio,
+                                      int applicazione, int indice, int posizione) {
+    if (!section || !Offerta || (parete != 1 && parete != 4)) return;
+    infoSerranda& r = section->Serranda;
+    if (r.POSX.empty() || r.POSY.empty() || indice < 0 || size_t(indice) >= r.POSX.size()) {
+        qWarning("Panel development: damper %d of section %d has no place", indice, section->Posizione);
+        return;
+    }
+    const COffer& o = *Offerta;
+    const double H = r.H, B = r.B, P = o.GetProfiloSerieUnita();
+    const double E = o.GetAltezzaEsterna(posizione), F = o.GetBaseEsterna(Posizione);
+    const bool laterale = parete == 1;
+    double inizio = 0, fine = 0;
+    if (applicazione == 1 || applicazione == 3 || applicazione == 2 || applicazione == 5) {
+        const bool prima = applicazione == 1 || applicazione == 3;
+        if (laterale) {
+            const double v = applicazione == 3 ? B : H;
+            switch (r.TIPOY) {
+            case 1:
+                inizio = P + (E - v) / 2;
+                break;
+            case 2:
+                inizio = E - v;
+                break;
+            case 3:
+                inizio = P;
+                break;
+            default:
+                if (applicazione == 3)
+                    inizio = E < r.POSX[0] + v ? E - v : r.POSX[0] + P;
+                else if (prima)
+                    inizio = r.POSY[0] + H > E - H ? E - v : r.POSY[0] + P;
+                else
+                    inizio = E - H < r.POSY[0] + H ? E - H : r.POSY[0] + P;
+                break;
+            }
+            fine = inizio + H;
+        } else if (prima) {
+            const double w = applicazione == 3 ? H : B;
+            switch (r.TIPOX) {
+            case 4:
+                inizio = (o.GetBase(Posizione) + o.GetSpessorePareti(-1) - w) / 2;
+                break;
+            case 5:
+                inizio = 0;
+                break;
+            case 6:
+                inizio = F - w;
+                break;
+            default:
+                inizio = r.POSX[0] + w > F ? F - w : r.POSX[0] + P;
+                break;
+            }
+            fine = inizio + w;
+        } else {
+            switch (r.TIPOX) {
+            case 4:
+                inizio = F - r.POSX[size_t(indice)] - B + P;
+                break;
+            case 5:
+                inizio = 0;
+                break;
+            case 6:
+                inizio = F - B + P;
+                break;
+            default:
+                inizio = F < r.POSX[0] + B ? F - B : r.POSX[0] + P;
+                break;
+            }
+            fine = inizio + B;
+        }
+    } else {
+        return;
+    }
+    telaio[2] = inizio;
+    telaio[3] = fine;
+    if (laterale) r.apertura = telaio;
+}
+
+void CBaseSect::SelezionaTipoSerranda() {
+    if (!Offerta || Serranda.DIMX.empty() || Serranda.DIMY.empty()) {
+        qWarning("Damper kind: the damper record of section %d has no slot", Posizione);
+        return;
+    }
+    const auto& par = Offerta->ParametriSerrande;
+    const double a = Serranda.DIMX[0], c = Serranda.DIMY[0];
+    const double maggiore = std::max(par.LimiteA, par.LimiteB), minore = std::min(par.LimiteA, par.LimiteB);
+    double limite = par.LimiteA;
+    if (std::max(a, c) > maggiore || std::min(a, c) > minore || Serranda.B > 1500) limite = par.LimiteB;
+    if (Serranda.B == a)
+        Serranda.tipo = 7;
+    else
+        Serranda.tipo = limite < a ? 2 : 1;
+    if (a - 50 > Serranda.B && Serranda.B > limite) Serranda.tipo = 2;
+}
+
+void CBaseSect::CalcSerranda(CBaseSect* target, infoSerranda& r, int ruolo, int j, double offset,
+                             bool sottrai) {
+    if (!target || target->SerrandaBloccata) return;
+    const size_t i = size_t(j);
+    if (j < 0 || i >= r.POSX.size() || i >= r.POSY.size() || i >= r.DIMX.size() || i >= r.DIMY.size()) {
+        qWarning("Damper placement: damper %d of section %d has no slot", j, target->Posizione);
+        return;
+    }
+    const int B = int(r.B), H = int(r.H);
+    const double dx = r.DIMX[i], dy = r.DIMY[i];
+    if (ruolo != 3) {
+        switch (r.TIPOX) {
+        case 6:
+            r.POSX[i] = offset;
+            break;
+        case 5:
+            r.POSX[i] = dx - B + offset;
+            break;
+        case 4:
+            r.POSX[i] = r.NSERR == 2 ? target->GetSporgenza() + offset : (dx - B) / 2 + offset;
+            break;
+        default:
+            break;
+        }
+        switch (r.TIPOY) {
+        case 3:
+            r.POSY[i] = 0;
+            break;
+        case 2:
+            r.POSY[i] = dy - H - (sottrai ? target->TolleranzaTelaio : 0);
+            break;
+        case 1:
+            r.POSY[i] = (dy - H) / 2;
+            break;
+        default:
+            break;
+        }
+    } else if (r.ruotata) {
+        switch (r.TIPOX) {
+        case 6:
+            r.POSY[i] = 0;
+            break;
+        case 5:
+            r.POSY[i] = dy - H;
+            break;
+        case 4:
+            r.POSY[i] = (dy - H) / 2;
+            break;
+        default:
+            break;
+        }
+        switch (r.TIPOY) {
+        case 3:
+            r.POSX[i] = 0;
+            break;
+        case 2:
+            r.POSX[i] = dx - B;
+            break;
+        case 1:
+            r.POSX[i] = (dx - B) / 2;
+            break;
+        default:
+            break;
+        }
+    } else {
+        // The damper's height lies along the first axis.
+        switch (r.TIPOX) {
+        case 6:
+            r.POSX[i] = 0;
+            break;
+        case 5:
+            r.POSX[i] = dx - H;
+            break;
+        case 4:
+            r.POSX[i] = (dx - H) / 2;
+            break;
+        default:
+            break;
+        }
+        switch (r.TIPOY) {
+        case 3:
+            r.POSY[i] = 0;
+            break;
+        case 2:
+            r.POSY[i] = dy - B;
+            break;
+        case 1:
+            r.POSY[i] = (dy - B) / 2;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int applicazione, double flusso,
+                             bool soloPosiziona, bool bassaVelocita, int mantieniMisure,
+                             double larghezzaForzata) {
+    if (!target || !Offerta) return false;
+    COffer& o = *Offerta;
+    const auto& par = o.ParametriSerrande;
+    infoSerranda r = target->Serranda; // the record changes only when the sizing succeeds
+    const int ruolo = GetRuoloSerranda(optionId, applicazione);
+    const int tipo = GetTipo();
+    const bool sovrapposta = o.Sovrapposta;
+    const double P = o.GetProfiloSerieUnita();
+    const unsigned char vicina =
+        valueId == 52 || valueId == 69 || valueId == 535 || valueId == 316 || valueId == 541 ? 1 : 0;
+    const bool limitata =
+        valueId == 544 || valueId == 546 || valueId == 547 || valueId == 0 || applicazione == 5;
+
+    if (soloPosiziona) {
+        target->SerrandaVicina = vicina;
+        target->SelezionaTipoSerranda();
+        r = target->Serranda;
+        if (ruolo == 2 || applicazione == 3 || (isRecupero(tipo) && (sovrapposta || ruolo != 4))) {
+            r.TIPOX = 4;
+            r.TIPOY = 1;
+        } else if (ruolo == 4) {
+            r.TIPOX = 4;
+            r.TIPOY = 3;
+        } else {
+            r.TIPOX = 4;
+            r.TIPOY = 1;
+        }
+        const size_t n = size_t(std::max(0, r.NSERR));
+        r.POSX.assign(n, 0.0);
+        r.POSY.assign(n, 0.0);
+        const bool scambia = !r.ruotata && ruolo == 3;
+        if (scambia) std::swap(r.B, r.H);
+        for (int j = 0; j < r.NSERR; ++j) {
+            double offset = 0;
+            if (j > 0 && !(isRecupero(tipo) && ruolo == 2)) {
+                if (size_t(j - 1) >= r.DIMX.size()) break;
+                offset = (P + r.DIMX[size_t(j - 1)]) * j;
+            }
+            CalcSerranda(target, r, ruolo, j, offset, false);
+        }
+        if (scambia) std::swap(r.B, r.H);
+        target->Serranda = r;
+        AdattaGeometria(r.B, r.H, false);
+        return true;
+    }
+
+    if (!Valida) return false;
+    const int passo = par.PassoDimensioni;
+    if (passo <= 0) {
+        qWarning("Damper sizing: size step %d", passo);
+        return false;
+    }
+    const double larghezzaMax = bassaVelocita ? par.LarghezzaMassimaAlt() : par.LarghezzaMassima();
+    if (larghezzaMax <= 0) {
+        qWarning("Damper sizing: maximum damper width %g", larghezzaMax);
+        return false;
+    }
+
+    // Available width and the largest damper side.
+    int W = o.GetBaseEsterna(Posizione);
+    if (applicazione == 5 && tipo == TipoRecuperatorePiastre && !sovrapposta) W = o.GetBase1(Posizione);
+    if (larghezzaForzata > -1) W = int(larghezzaForzata);
+    const double Wmax =
+        par.LimiteB < o.GetAltezzaEsterna(99) ? par.LimiteB : std::max(par.LimiteA, par.LimiteB);
+
+    // Velocity and ratio.
+    r.testo.clear();
+    r.azzerato = 0;
+    double v = 0, rapporto = par.RapportoMassimo;
+    const auto& limiti = theCatalogoSezioni().LimitiSerrande();
+    const auto riga = std::find_if(limiti.begin(), limiti.end(), [&](const infoLimiteSerranda& l) {
+        return l.flusso > flusso && l.applicazione == applicazione;
+    });
+    if (riga != limiti.end()) {
+        v = riga->velocita;
+        rapporto = riga->rapporto;
+    }
+    if (bassaVelocita) v = 3;
+    if (!mantieniMisure && (!(v > 0) || !std::isfinite(flusso) || flusso <= 0)) {
+        qWarning("Damper sizing: no design velocity for flow %g, application %d", flusso, applicazione);
+        return false;
+    }
+
+    // The first slot.
+    const double altezzaUtile = target->GetAltezzaUtile();
+    const double lunghezza = GetLunghezza();
+    double dimx0 = ruolo == 3 ? altezzaUtile : o.GetBaseEsterna(Posizione);
+    double dimy0 = 0;
+    if (isRecupero(tipo) || (tipo == TipoCamera6 && ruolo == 2) || (!sovrapposta && ruolo == 2) ||
+        (sovrapposta && ruolo == 4)) {
+        dimy0 = altezzaUtile;
+    } else if (tipo == TipoCamera8 && sovrapposta && ruolo == 3) {
+        dimy0 = lunghezza;
+    } else if (tipo == TipoCamera8 && !sovrapposta) {
+        dimy0 = int((lunghezza - P) / 2);
+    } else {
+        const CBaseSect* dopo = GetSezioneSuccessiva(1, false);
+        if (IsFineModulo() && !dopo)
+            dimy0 = 0;
+        else if (dopo && dopo->GetTipo() == TipoGiunzione)
+            dimy0 = lunghezza;
+        else
+            dimy0 = lunghezza - P;
+    }
+
+    int n = r.NSERR;
+    double b = r.B, h = r.H;
+    if (!mantieniMisure) {
+        if (GetLineaProdotto() == 2) {
+            qWarning("Damper sizing: the sizes of this product line come from a size table");
+            return false;
+        }
+        const double area = flusso / 3600.0 / v * 1000000.0;
+        n = 1;
+        if (ruolo == 3) {
+            b = std::floor(altezzaUtile / passo) * passo;
+            if (b != altezzaUtile) b -= 100;
+            if (b <= 0) return false;
+            h = tondo(area / b / passo) * passo + 10;
+            if (h + 190 > par.LimiteB || altezzaUtile > 2400) {
+                b -= 100;
+                while (b > 0 && altezzaUtile - b < 2 * P + 160)
+                    b -= 100;
+                if (b <= 0) {
+                    qWarning("Damper sizing: no width keeps the margin in a height of %g", altezzaUtile);
+                    return false;
+                }
+                h = std::min(tondo(area / b / passo) * passo, 2400.0) + 10;
+            }
+        } else {
+            // A damper is no taller than its slot (2410 without one).
+            const double altezzaMax = dimy0 > 0 ? dimy0 : 2410;
+            bool trovato = false;
+            for (n = 1; n <= MaxSerrande && !trovato; ++n) {
+                // The damper may copy the passage of the component beside it.
+                if (ruolo == 2 &&
+                    (tipo == TipoCamera6 || (tipo == TipoRecuperatoreRotativo && applicazione != 3) ||
+                     applicazione == 6)) {
+                    CBaseSect* vicino = GetSezioneSuccessiva(1, true);
+                    if (tipo == TipoCamera6 && IsUltimaSezione()) {
+                        vicino = GetSezionePrecedente(1, false);
+                        if (vicino && (vicino->GetLunghezza() <= 0 || COffer::IsGiunzione(vicino)))
+                            vicino = GetSezionePrecedente(2, false);
+                    }
+                    if (!vicino) vicino = this;
+                    double lb = 0, la = 0;
+                    vicino->GetDimensioniFiltro(lb, la);
+                    const int tv = vicino->GetTipo();
+                    const bool componente = COffer::IsBatteria(vicino, 1) || COffer::IsFiltro(vicino) ||
+                                            COffer::IsUmidificatore(vicino) || tv == TipoSilenziatore;
+                    if (lb * la > 0 &&
+                        (larghezzaForzata > -1 || tipo == TipoRecuperatoreRotativo || componente)) {
+                        h = std::min(tondo(la / passo) * passo, 2400.0) + 10;
+                        b = tondo(lb / passo) * passo;
+                        if (limitata && par.MargineMinimo > W - b)
+                            b = tondo((b - (par.MargineMinimo - (W - b))) / passo) * passo;
+                        if (b > larghezzaMax) {
+                            int m = n;
+                            while (m < MaxSerrande && b / m > larghezzaMax)
+                                ++m;
+                            if (b / m > larghezzaMax) break;
+                            n = m;
+                            b = tondo((b / n) / passo) * passo;
+                        }
+                        trovato = b > 0;
+                        break;
+                    }
+                }
+                const double quota = area / n;
+                const double U = dimx0 / n;
+                bool candidato = false;
+                for (int k = 1; k <= MaxPassiAltezza; ++k) {
+                    h = 100.0 * k + 10;
+                    if (h > altezzaMax) break;
+                    b = tondo(quota / h / passo) * passo;
+                    if (b / h > rapporto) continue;
+                    if (!limitata && W > 0 && b > W) continue;
+                    if (limitata && W - b < par.MargineMinimo) continue;
+                    if (k != 15 && !(b == U || (b < U - 100 && U <= Wmax) || (b < U - 160 && U > Wmax)))
+                        continue;
+                    candidato = true;
+                    break;
+                }
+                // No height fits the slot, or the damper is too wide: one damper more.
+                if (!candidato || b > larghezzaMax) continue;
+                trovato = true;
+                break;
+            }
+            if (!trovato) {
+                qWarning("Damper sizing: no damper size fits flow %g in a width of %d", flusso, W);
+                return false;
+            }
+        }
+        r.testo = QString::asprintf("%dx%d", int(b), int(h));
+    } else {
+        AdattaGeometria(r.B, r.H, mantieniMisure != 0);
+    }
+
+    // The slots.
+    if (n <= 0) {
+        target->Serranda = r;
+        return true;
+    }
+    const double slotX = int(dimx0 / n - P * (n - 1) / 2);
+    r.DIMX.assign(size_t(n), slotX);
+    r.DIMY.assign(size_t(n), double(int(dimy0)));
+    if (!mantieniMisure) {
+        r.limitata = limitata;
+        r.NSERR = n;
+        r.H = h;
+        r.B = std::max(b, 200.0);
+        r.flusso = flusso;
+        r.testo = r.FormatDimensioni();
+    }
+    target->Serranda = r;
+    target->SerrandaVicina = vicina;
+    return true;
+}
+
+} // namespace zan
+
+namespace zan {
+
+namespace {
+
+// The wall list entry of a module, null when the module lacks it.
+infoPareteSezione* parete(infoPannelliSezione* m, int i) {
+    return m && i >= 0 && size_t(i) < m->Pareti.size() ? &m->Pareti[size_t(i)] : nullptr;
+}
+
+void aggiungi(infoPareteSezione* w, const infoOmega& o) {
+    if (w) w->Omega.FindOrAdd(o);
+}
+
+} // namespace
+
+int CBaseSect::GetParetePerLato(bool altroLato) const {
+    const bool ispezione1 = Offerta && Offerta->latoispezione == 1;
+    return ispezione1 != altroLato ? 1 : 3;
+}
+
+bool CBaseSect::AddOmegaSerrandaB(infoPannelliSezione* modulo, CBaseSect* sezione, const infoSerranda& r,
+                                  double offset) {
+    if (r.B == 0 || r.H == 0 || !modulo || !Offerta) return false;
+    if (r.tipo == 1) return true;
+    const double X = modulo->InizioSezione, P = Offerta->GetProfiloSerieUnita();
+    const double largo = Offerta->GetBaseEsterna(99);
+    infoPareteSezione* tetto = parete(modulo, 4);
+    infoOmega base;
+    base.POSXOMEGA = X + offset;
+    base.SOLODIVISIONE = true;
+    base.LUNGHEZZA = largo;
+    auto aggiungiA = [&](double x) {
+        infoOmega o = base;
+        o.POSXOMEGA = x;
+        aggiungi(tetto, o);
+    };
+    CBaseSect* s = sezione ? sezione : this;
+    if (offset == 0) {
+        double fine = X + r.H;
+        const CBaseSect* prima = s->IsPrimaSezione() ? nullptr : s->GetSezionePrecedente(1, false);
+        if (prima && const_cast<CBaseSect*>(prima)->HasDivisionePannelli(1) == 0) {
+            aggiungiA(X);
+            fine += P;
+        }
+        aggiungiA(fine);
+    } else if (offset > 0) {
+        aggiungiA(X + offset);
+        const CBaseSect* dopo = s->GetSezioneSuccessiva(1, false);
+        if (!(s->IsUltimaSezione() || !dopo || COffer::IsGiunzione(dopo))) aggiungiA(X + offset + r.H);
+    }
+    if (largo - r.B >= 100 && !r.POSX.empty()) {
+        infoOmega o = base;
+        o.ORIZZONTALE = true;
+        o.LUNGHEZZA = r.H;
+        o.POSXOMEGA = X + offset;
+        if (r.POSX[0] > 0) {
+            o.POSYOMEGA = r.POSX[0];
+            aggiungi(tetto, o);
+        }
+        if (r.POSX[0] + r.B < largo) {
+            o.POSYOMEGA = r.POSX[0] + r.B;
+            aggiungi(tetto, o);
+        }
+    }
+    return true;
+}
+
+bool CBaseSect::AddOmegaSerrandaA(infoPannelliSezione* modulo, const infoSerranda& r, double offset,
+                                  bool altroLato, double offsetY) {
+    if (r.B == 0 || r.H == 0 || !modulo || !Offerta) return false;
+    if (offset > 0) return true;
+    const double X = modulo->InizioSezione, P = Offerta->GetProfiloSerieUnita();
+    const double E = Offerta->GetAltezzaEsterna(Posizione);
+    infoPareteSezione* w = parete(modulo, GetParetePerLato(altroLato));
+    infoOmega v;
+    v.POSXOMEGA = X + offset;
+    v.POSYOMEGA = offsetY;
+    v.LUNGHEZZA = E;
+    bool inizio = false;
+    if (Posizione > 1) {
+        CBaseSect* prima = GetSezionePrecedente(1, false);
+        if (prima && prima->GetLunghezza() <= 0 && Posizione >= 3) prima = GetSezionePrecedente(2, false);
+        if (prima && prima->HasDivisionePannelli(2) == 0 && !COffer::IsGiunzione(prima)) {
+            aggiungi(w, v);
+            inizio = true;
+        }
+    }
+    const double y0 = r.DIMY.empty() ? 0 : r.DIMY[0];
+    const double margine = (E - r.B) / 2;
+    if (E <= 2400 && Offerta->ParametriSerrande.LimiteB > y0 && r.B < E && margine < 80) return true;
+    infoOmega fine = v;
+    fine.POSXOMEGA = X + r.H + (inizio ? P : 0);
+    aggiungi(w, fine);
+    infoOmega o = v;
+    o.ORIZZONTALE = true;
+    o.SOLODIVISIONE = true;
+    o.LUNGHEZZA = r.H;
+    const double y = margine + offsetY;
+    if (y > 0) {
+        o.POSYOMEGA = y;
+        aggiungi(w, o);
+    }
+    if (y + r.B < E) {
+        o.POSYOMEGA = y + r.B;
+        aggiungi(w, o);
+    }
+    return true;
+}
+
+bool CBaseSect::AddOmegaSerranda(infoPannelliSezione* modulo, int lato, const infoSerranda& r,
+                                 int indiceParete, double x) {
+    if (r.B == 0 || r.H == 0 || !modulo || !Offerta) return false;
+    if (r.DIMX.empty() || r.DIMY.empty()) {
+        qWarning("Damper profiles: the damper record of section %d has no slot", Posizione);
+        return false;
+    }
+    infoPareteSezione* w = parete(modulo, indiceParete);
+    const auto& par = Offerta->ParametriSerrande;
+    const double P = Offerta->GetProfiloSerieUnita(), mezzo = P / 2;
+    const double F = Offerta->GetBaseEsterna(Posizione), largo = Offerta->GetBaseEsterna(99);
+    const bool tetto = indiceParete == 4;
+    if (tetto) x += modulo->InizioSezione;
+    double y0 = r.DIMY[0];
+    if (GetTipo() == TipoRecuperatorePiastre && Offerta->Sovrapposta && indiceParete != 4 &&
+        indiceParete != 5 && GetLunghezza() < 2400 &&
+        Offerta->GetAltezza(Offerta->GetPosDivisione()) >= GetAltezza())
+        y0 += lato == 3 ? -P : P;
+    if (r.tipo == 1) return true;
+    const double a = r.DIMX[0], c = r.DIMY[0];
+    double limite = std::max(par.LimiteA, par.LimiteB);
+    if (std::max(a, c) > limite || std::min(a, c) > std::min(par.LimiteA, par.LimiteB) || r.B > 1500)
+        limite = par.LimiteB;
+    auto metti = [&](infoOmega o) {
+        if (tetto) {
+            const double px = o.POSXOMEGA;
+            o.POSXOMEGA = double(int(o.POSYOMEGA));
+            o.POSYOMEGA = px;
+        }
+        aggiungi(w, o);
+    };
+    const int k = r.tipo;
+    const size_t n = std::min(r.POSX.size(), r.POSY.size());
+    for (size_t i = 0; i < n; ++i) {
+        const double px = r.POSX[i], py = r.POSY[i];
+        if (!(px == 0 && px + r.B >= F)) {
+            infoOmega o;
+            o.SOLODIVISIONE = k == 3 || k == 6;
+            o.ORIZZONTALE = indiceParete != 0 && indiceParete != 2;
+            o.POSYOMEGA = x + (k == 2 || k == 4 ? 0 : py);
+            o.LUNGHEZZA = k == 2 || k == 4 ? y0 : r.H;
+            o.POSXOMEGA = px - (o.SOLODIVISIONE ? 0 : P);
+            if (o.POSXOMEGA > 0) metti(o);
+            if (px + r.B < F) {
+                o.POSXOMEGA = px + r.B;
+                metti(o);
+            }
+        }
+        if (py != 0 || py + r.H < y0) {
+            infoOmega o;
+            o.SOLODIVISIONE = k == 2 || k == 7;
+            o.ORIZZONTALE = indiceParete == 0 || indiceParete == 2;
+            o.POSXOMEGA = k == 3 || k == 5 ? 0 : px;
+            o.LUNGHEZZA = k == 3 || k == 5 ? largo : r.B;
+            const double giu = o.SOLODIVISIONE ? 0 : mezzo;
+            const double yBasso = x + py - giu, yAlto = py + x + r.H + giu;
+            auto orizzontale = [&](double y) {
+                infoOmega h = o;
+                h.POSYOMEGA = y;
+                if (r.B <= limite) {
+                    metti(h);
+                } else {
+                    h.LUNGHEZZA = r.B / 2 - mezzo;
+                    metti(h);
+                    h.POSXOMEGA = o.POSXOMEGA + r.B / 2 + mezzo;
+                    metti(h);
+                }
+            };
+            if (py > 0) orizzontale(yBasso);
+            if (py + x + r.H < y0) orizzontale(yAlto);
+            if (r.B > limite) {
+                infoOmega m;
+                m.ORIZZONTALE = indiceParete != 0 && indiceParete != 2;
+                m.POSYOMEGA = x;
+                m.LUNGHEZZA = y0;
+                m.POSXOMEGA = o.POSXOMEGA + r.B / 2 - mezzo;
+                metti(m);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace zan

@@ -1,0 +1,181 @@
+#include "sections/framework/BaseSect.h"
+
+#include "offer/Offer.h"
+#include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zan;
+using zantest::ModelFixture;
+namespace demo = zantest::demo;
+
+namespace {
+
+CBaseSect* add(COffer& o, int type) {
+    CBaseSect* s = o.AddSezione(unsigned(type), -1);
+    if (s) s->SetMacchina(o.IDMacchina);
+    o.UpdatePosizioniSezioni(false);
+    return s;
+}
+
+void sizeUnit(COffer& o) {
+    o.IDMacchina = demo::kMacchinaIgnota;
+    o.SetGrandezza(true, QStringLiteral("ZN 15"), 2.5, 0, 0, demo::kMacchinaIgnota, 800, 1200);
+    o.Portata = 8640;
+}
+
+bool allFinite(const CArrayCad& cad) {
+    for (const infoOggettiCad& o : cad)
+        if (!std::isfinite(o.X1) || !std::isfinite(o.X2) || !std::isfinite(o.Y1) || !std::isfinite(o.Y2))
+            return false;
+    return true;
+}
+
+// The slanted blade lines (neither horizontal nor upright) of one view.
+int slanted(const CArrayCad& cad, short view) {
+    int n = 0;
+    for (const infoOggettiCad& o : cad)
+        if (o.vista == view && o.tipo == 1 && o.X1 != o.X2 && o.Y1 != o.Y2) ++n;
+    return n;
+}
+
+} // namespace
+
+// H 160: d 104, five pitches rounded to four of 26; the blades run from
+// X0 + 28 to the far end - 28; the frame and both flanges on the damper layer.
+TEST_F(ModelFixture, A160mmDamperHasFourPitchesOf26) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    infoPannelliSezione m;
+    s->AddSerrandaCadBase(1, 800, 600, &m, 1000, 0, s);
+    ASSERT_FALSE(m.OggettiCad.empty());
+    double minX = 1e9, maxX = -1e9;
+    for (const infoOggettiCad& c : m.OggettiCad) {
+        EXPECT_EQ(c.layer, QStringLiteral("SERRANDE"));
+        EXPECT_EQ(c.vista, 1);
+        EXPECT_EQ(c.proprietario, s->Posizione);
+        EXPECT_EQ(c.gruppo, m.OggettiCad[0].gruppo);
+        if (c.tipo == 1 && c.X1 != c.X2 && c.Y1 != c.Y2) {
+            minX = std::min({minX, c.X1, c.X2});
+            maxX = std::max({maxX, c.X1, c.X2});
+            EXPECT_DOUBLE_EQ(std::abs(c.X2 - c.X1), 26);
+        }
+    }
+    EXPECT_DOUBLE_EQ(minX, 1000 - 160 + 28);
+    EXPECT_DOUBLE_EQ(maxX, 1000 - 28);
+    EXPECT_EQ(slanted(m.OggettiCad, 1), 8); // two blades (top and bottom edge) per pitch
+    int flanges = 0;
+    for (const infoOggettiCad& c : m.OggettiCad)
+        flanges += c.tipo == 2;
+    EXPECT_EQ(flanges, 2);
+    EXPECT_TRUE(allFinite(m.OggettiCad));
+    // The no-owner flag gives -1; each figure takes its own group.
+    s->SenzaProprietario = 1;
+    infoPannelliSezione m2;
+    s->AddSerrandaCadBase(1, 800, 600, &m2, 1000, 0, s);
+    EXPECT_EQ(m2.OggettiCad[0].proprietario, -1);
+    EXPECT_EQ(m2.OggettiCad[0].gruppo, m.OggettiCad[0].gruppo + 1);
+}
+
+// Lengths that give no pitch or an endless pattern draw a bounded figure
+// with finite coordinates: a lying damper of length 0 and a 160 mm damper
+// of a fan whose height is below the frame.
+TEST_F(ModelFixture, DamperPatternsOfNoLengthEnd) {
+    struct Case {
+        const char* what;
+        double y, yFine;
+        bool plan;
+    } cases[] = {
+        {"no length, end from the outer height", 0, 0, false},
+        {"no length in plan", 100, 100, true},
+        {"one pitch", 0, 120, true},
+        {"a long damper", 0, 2400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        CBaseSect* s = add(o, SezCameraMiscela);
+        infoPannelliSezione m;
+        s->AddSerrandaCadBase2(500, c.y, &m, 300, c.yFine, c.plan, false, false, true);
+        EXPECT_TRUE(allFinite(m.OggettiCad));
+        EXPECT_LT(m.OggettiCad.size(), 5000u);
+        // Every object appears in both views.
+        int va = 0, vb = 0;
+        for (const infoOggettiCad& x : m.OggettiCad) {
+            va += x.vista == (c.plan ? 4 : 1);
+            vb += x.vista == (c.plan ? 5 : 3);
+        }
+        EXPECT_EQ(va, vb);
+    }
+}
+
+// The end-view variant mirrors its second copy across the module width.
+TEST_F(ModelFixture, AnEndViewLyingDamperIsMirroredIntoView2) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    infoPannelliSezione m;
+    m.BaseModulo = 1200;
+    s->AddSerrandaCadBase2(500, 0, &m, 300, 600, false, true, false, true);
+    const double Wm = 1200 + 2 * o.GetProfiloSerieUnita();
+    const size_t half = m.OggettiCad.size() / 2;
+    ASSERT_GT(half, 0u);
+    const infoOggettiCad& a = m.OggettiCad[0];
+    const infoOggettiCad& b = m.OggettiCad[1];
+    EXPECT_EQ(a.vista, 0);
+    EXPECT_EQ(b.vista, 2);
+    EXPECT_NE(a.gruppo, b.gruppo);
+    EXPECT_DOUBLE_EQ(b.X1, Wm - a.X1);
+    EXPECT_DOUBLE_EQ(b.X2, Wm - a.X2);
+}
+
+// The hood's top edge is 200 long and its bottom edge 50 in every view
+// where they are drawn, mirrored or not; the elevations' upright is a
+// rectangle of width 0.
+TEST_F(ModelFixture, HoodEdges) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    for (int mirror : {0, 1})
+        for (short face : {short(1), short(0), short(2)}) {
+            SCOPED_TRACE(testing::Message() << "face " << face << " mirror " << mirror);
+            infoPannelliSezione m;
+            s->AddCuffiaCad(face, 500, 300, &m, 1000, mirror, 0, false);
+            int top = 0, bottom = 0, upright = 0;
+            for (const infoOggettiCad& c : m.OggettiCad) {
+                if (c.tipo == 2 && c.X2 == 0) ++upright;
+                if (c.tipo != 1 || c.Y1 != c.Y2) continue;
+                if (c.Y1 == 500) {
+                    EXPECT_DOUBLE_EQ(std::abs(c.X2 - c.X1), 200);
+                    ++top;
+                }
+                if (c.Y1 == 200) {
+                    EXPECT_DOUBLE_EQ(std::abs(c.X2 - c.X1), 50);
+                    ++bottom;
+                }
+            }
+            const int views = face == 1 ? 2 : 1;
+            EXPECT_EQ(top, views);
+            EXPECT_EQ(bottom, views);
+            EXPECT_EQ(upright, face == 1 ? 2 : 0);
+        }
+}
+
+// A 70 mm element of 300 mm gives slats every 70 mm while one fits
+// (300: four), in view 1 and again in view 3; of height 0 no slat.
+TEST_F(ModelFixture, SeventyMillimetreElementSlats) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    for (auto [height, slats] : {std::pair{300.0, 4}, std::pair{0.0, 0}, std::pair{70.0, 0}}) {
+        infoPannelliSezione m;
+        s->AddElemento70Cad(1, 800, height, &m, 1000, s);
+        EXPECT_EQ(slanted(m.OggettiCad, 1), slats) << height;
+        EXPECT_EQ(slanted(m.OggettiCad, 3), slats) << height;
+        EXPECT_TRUE(allFinite(m.OggettiCad));
+    }
+}

@@ -1,0 +1,440 @@
+#include "sections/framework/BaseSect.h"
+
+#include "offer/Offer.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
+
+#include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zan;
+using zantest::ModelFixture;
+namespace demo = zantest::demo;
+
+namespace {
+
+// Option ids of the three damper roles and the near and limited values.
+constexpr int kOpzioneRicircolo = 63, kOpzioneLaterale = 62, kOpzioneEsterna = 61;
+constexpr int kValoreNormale = 100, kValoreVicino = 52, kValoreLimitato = 544;
+
+CBaseSect* add(COffer& o, int type) {
+    CBaseSect* s = o.AddSezione(unsigned(type), -1);
+    if (s) {
+        s->CaricaAccessoriCatalogo();
+        s->SetMacchina(o.IDMacchina);
+        s->Valida = 1;
+    }
+    o.UpdatePosizioniSezioni(false);
+    return s;
+}
+
+// A unit of net 1200 x 800 mm with the given sections.
+void sizeUnit(COffer& o) {
+    o.IDMacchina = demo::kMacchinaIgnota;
+    o.SetGrandezza(true, QStringLiteral("ZN 15"), 2.5, 0, 0, demo::kMacchinaIgnota, 800, 1200);
+    o.Portata = 8640;
+    o.LunghezzaMaxModulo = 6000;
+}
+
+bool allFinite(const infoSerranda& r) {
+    const double scalars[] = {r.B, r.H, r.flusso, r.PORTATA, r.VELARIA, r.azzerato};
+    for (double d : scalars)
+        if (!std::isfinite(d)) return false;
+    for (const auto* v : {&r.POSX, &r.POSY, &r.DIMX, &r.DIMY})
+        for (double d : *v)
+            if (!std::isfinite(d)) return false;
+    for (double d : r.apertura)
+        if (!std::isfinite(d)) return false;
+    return true;
+}
+
+// The fields a sizing writes, as one line.
+QString dump(const infoSerranda& r) {
+    QString s = QString::asprintf("n=%d B=%g H=%g text=%s kind=%d limited=%d slots=", r.NSERR, r.B, r.H,
+                                  qPrintable(r.testo), r.tipo, int(r.limitata));
+    for (size_t i = 0; i < r.DIMX.size(); ++i)
+        s += QString::asprintf("%s%gx%g", i ? "," : "", r.DIMX[i], i < r.DIMY.size() ? r.DIMY[i] : -1.0);
+    s += QStringLiteral(" pos=");
+    for (size_t i = 0; i < r.POSX.size(); ++i)
+        s += QString::asprintf("%s%g/%g", i ? "," : "", r.POSX[i], i < r.POSY.size() ? r.POSY[i] : -1.0);
+    return s;
+}
+
+bool sameRecord(const infoSerranda& a, const infoSerranda& b) {
+    return dump(a) == dump(b) && a.flusso == b.flusso && a.TIPOX == b.TIPOX && a.TIPOY == b.TIPOY;
+}
+
+} // namespace
+
+// ---- The record -------------------------------------------------------------------------
+
+TEST(DamperRecord, DefaultsAndTheSizeTextConstructor) {
+    const infoSerranda d;
+    EXPECT_EQ(d.POSX.size(), 1u);
+    EXPECT_EQ(d.DIMY.size(), 1u);
+    EXPECT_EQ(d.TIPOX, 4);
+    EXPECT_EQ(d.TIPOY, 1);
+    EXPECT_EQ(d.tipo, 1);
+    EXPECT_EQ(d.riserva1, 120.0);
+    EXPECT_EQ(d.riserva2, -1000.0);
+    EXPECT_EQ(d.riserva4, -1.0);
+    EXPECT_EQ(d.apertura[0], 0.0);
+
+    struct Case {
+        const char* text;
+        int nserr;
+        double h, b;
+        const char* stored;
+        int tipoX, tipoY;
+    } cases[] = {
+        {"2X800X600", 2, 800, 600, "600x800", 7, 8},
+        {"2x800x600", 2, 800, 600, "600x800", 7, 8},
+        {"800x600", 1, 800, 600, "600x800", 7, 8},
+        {"800", 1, 0, 800, "800x0", 7, 8},
+        {"", 1, 0, 0, "", 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const infoSerranda r{QString::fromUtf8(c.text)};
+        EXPECT_EQ(r.NSERR, c.nserr);
+        EXPECT_EQ(r.H, c.h);
+        EXPECT_EQ(r.B, c.b);
+        EXPECT_EQ(r.testo, QString::fromUtf8(c.stored));
+        EXPECT_EQ(r.TIPOX, c.tipoX);
+        EXPECT_EQ(r.TIPOY, c.tipoY);
+        // The text constructor's own defaults.
+        EXPECT_TRUE(r.POSX.empty() && r.POSY.empty() && r.DIMX.empty() && r.DIMY.empty());
+        EXPECT_EQ(r.riserva1, 0.0);
+        for (double v : r.riserve3)
+            EXPECT_EQ(v, -1.0);
+        for (double v : r.apertura)
+            EXPECT_EQ(v, -1.0);
+        EXPECT_EQ(r.riserva2, -1000.0);
+    }
+}
+
+TEST(DamperRecord, ACopyCopiesEveryFieldAndElement) {
+    infoSerranda a;
+    a.B = 600;
+    a.NSERR = 3;
+    a.POSX = {1, 2, 3};
+    a.DIMY = {4, 5};
+    a.testiRiserva[1] = QStringLiteral("t");
+    a.apertura = {1, 2, 3, 4};
+    a.riserve17[1] = 7;
+    a.riserva18 = 9;
+    infoSerranda b = a;
+    a.POSX[0] = 99;
+    EXPECT_EQ(b.POSX, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(b.DIMY, (std::vector<double>{4, 5}));
+    EXPECT_EQ(b.testiRiserva[1], QStringLiteral("t"));
+    EXPECT_EQ(b.apertura[3], 4);
+    EXPECT_EQ(b.riserve17[1], 7);
+    EXPECT_EQ(b.riserva18, 9);
+}
+
+TEST(DamperRecord, TheUserFlowWinsWhenSet) {
+    infoSerranda r;
+    r.flusso = 5000;
+    EXPECT_EQ(r.GetPortata(), 5000);
+    r.PORTATA = 4200;
+    EXPECT_EQ(r.GetPortata(), 4200);
+}
+
+TEST(DamperRecord, RolesOfTheOptionIds) {
+    const std::pair<int, int> cases[] = {{63, 2},  {229, 2}, {62, 3}, {473, 3},  {94, 3},
+                                         {474, 3}, {61, 4},  {93, 4}, {9998, 4}, {0, 4}};
+    for (auto [option, role] : cases) {
+        EXPECT_EQ(CBaseSect::GetRuoloSerranda(option, 1), role) << option;
+        EXPECT_EQ(CBaseSect::GetRuoloSerranda(option, 3), 2) << option;
+    }
+}
+
+TEST_F(ModelFixture, TheDamperLimitsLoadInTableOrder) {
+    const auto& l = theCatalogoSezioni().LimitiSerrande();
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0].flusso, 5000);
+    EXPECT_EQ(l[0].velocita, 4.0);
+    EXPECT_EQ(l[0].rapporto, 3.0);
+    EXPECT_EQ(l[0].applicazione, 1);
+    EXPECT_EQ(l[4].flusso, 1000000);
+    EXPECT_EQ(l[4].applicazione, 2);
+}
+
+// ---- Kind code --------------------------------------------------------------------------
+
+TEST_F(ModelFixture, DamperKindCodes) {
+    COffer o;
+    sizeUnit(o);
+    o.ParametriSerrande.LimiteA = 1200;
+    o.ParametriSerrande.LimiteB = 2000;
+    CBaseSect* s = add(o, SezCameraMiscela);
+    ASSERT_TRUE(s);
+    struct Case {
+        double slotX, slotY, b;
+        int kind;
+    } cases[] = {
+        {1600, 1600, 1600, 7}, // as wide as its slot
+        {1600, 800, 1000, 2},  // the slot is over the limit
+        {1100, 800, 1000, 1},  // within the limit
+        {2500, 2100, 1800, 2}, // both sides over: limit B, and the damper is over it
+        {2100, 900, 2050, 2},  // over 1500: limit B below the slot
+    };
+    for (const Case& c : cases) {
+        s->Serranda.DIMX = {c.slotX};
+        s->Serranda.DIMY = {c.slotY};
+        s->Serranda.B = c.b;
+        s->SelezionaTipoSerranda();
+        EXPECT_EQ(s->Serranda.tipo, c.kind) << c.slotX << " " << c.b;
+    }
+    // A record without a slot keeps its kind.
+    s->Serranda.DIMX.clear();
+    s->Serranda.tipo = 5;
+    s->SelezionaTipoSerranda();
+    EXPECT_EQ(s->Serranda.tipo, 5);
+}
+
+// ---- Sizing and placement ---------------------------------------------------------------
+
+TEST_F(ModelFixture, ASmallDamperIsStoredAtLeast200WideAndItsTextShowsTheStoredSizes) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    ASSERT_TRUE(s->CalcSerrande(s, kOpzioneEsterna, kValoreNormale, 1, 300, false, false, 0, -1));
+    EXPECT_EQ(s->Serranda.B, 200);
+    EXPECT_EQ(s->Serranda.testo, QString::asprintf("200x%d", int(s->Serranda.H)));
+    EXPECT_EQ(s->Serranda.flusso, 300);
+    EXPECT_TRUE(allFinite(s->Serranda));
+}
+
+TEST_F(ModelFixture, TwoDampersShareTheWidthLessHalfAProfileAndTheSecondIsOffsetByProfileAndSlot) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    o.ParametriSerrande.LimiteA = 800; // a damper at most 800 wide: two of them
+    ASSERT_TRUE(s->CalcSerrande(s, kOpzioneEsterna, kValoreNormale, 1, 12000, false, false, 0, -1));
+    const infoSerranda& r = s->Serranda;
+    ASSERT_EQ(r.NSERR, 2);
+    const double P = o.GetProfiloSerieUnita();
+    const double W = o.GetBaseEsterna(s->Posizione);
+    ASSERT_EQ(r.DIMX.size(), 2u);
+    EXPECT_EQ(r.DIMX[0], int(W / 2 - P / 2));
+    EXPECT_EQ(r.DIMX[1], r.DIMX[0]);
+    ASSERT_TRUE(s->CalcSerrande(s, kOpzioneEsterna, kValoreNormale, 1, 12000, true, false, 0, -1));
+    ASSERT_EQ(s->Serranda.POSX.size(), 2u);
+    EXPECT_EQ(s->Serranda.POSX[1] - s->Serranda.POSX[0], P + r.DIMX[0]);
+    EXPECT_EQ(s->Serranda.TIPOY, 3); // role 4
+    EXPECT_TRUE(allFinite(s->Serranda));
+}
+
+TEST_F(ModelFixture, PlacementResizesThePositionsToTheCount) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    ASSERT_TRUE(s->CalcSerrande(s, kOpzioneRicircolo, kValoreVicino, 2, 4000, false, false, 0, -1));
+    EXPECT_EQ(s->SerrandaVicina, 1);
+    s->Serranda.NSERR = 0;
+    ASSERT_TRUE(s->CalcSerrande(s, kOpzioneRicircolo, kValoreNormale, 2, 4000, true, false, 0, -1));
+    EXPECT_TRUE(s->Serranda.POSX.empty());
+    EXPECT_TRUE(s->Serranda.POSY.empty());
+    EXPECT_EQ(s->SerrandaVicina, 0);
+    // More dampers than slots: those without a slot stay at 0.
+    s->Serranda.NSERR = 3;
+    s->Serranda.DIMX = {500};
+    s->Serranda.DIMY = {400};
+    ASSERT_TRUE(s->CalcSerrande(s, kOpzioneRicircolo, kValoreNormale, 2, 4000, true, false, 0, -1));
+    EXPECT_EQ(s->Serranda.POSX.size(), 3u);
+    EXPECT_EQ(s->Serranda.POSX[2], 0);
+    // A frozen section keeps its places.
+    s->SerrandaBloccata = 1;
+    s->Serranda.POSX = {7};
+    s->Serranda.DIMX = {500};
+    s->Serranda.DIMY = {400};
+    s->CalcSerranda(s, s->Serranda, 2, 0, 0, false);
+    EXPECT_EQ(s->Serranda.POSX[0], 7);
+}
+
+// Sizings where nothing fits, or data that cannot size, fail and leave the
+// record as it was.
+TEST_F(ModelFixture, SizingFailuresLeaveTheRecordUnchanged) {
+    struct Case {
+        const char* what;
+        int option, value, application;
+        double flow;
+        double forcedWidth;
+        std::function<void(COffer&, CBaseSect&)> prepare;
+    } cases[] = {
+        {"no limits row for the application", kOpzioneEsterna, kValoreNormale, 9, 4000, -1, {}},
+        {"no flow", kOpzioneEsterna, kValoreNormale, 1, 0, -1, {}},
+        {"a size step of 0", kOpzioneEsterna, kValoreNormale, 1, 4000, -1,
+         [](COffer& o, CBaseSect&) { o.ParametriSerrande.PassoDimensioni = 0; }},
+        {"a maximum width of 0", kOpzioneEsterna, kValoreNormale, 1, 4000, -1,
+         [](COffer& o, CBaseSect&) { o.ParametriSerrande.LimiteA = 0; }},
+        {"a limited opening narrower than the side margin",
+         kOpzioneEsterna,
+         kValoreLimitato,
+         1,
+         4000,
+         250,
+         {}},
+        {"a side damper in a height that keeps no margin", kOpzioneLaterale, kValoreNormale, 1, 4000, -1,
+         [](COffer& o, CBaseSect&) { o.ParametriSerrande.LimiteB = 100; }},
+        {"an invalid section", kOpzioneEsterna, kValoreNormale, 1, 4000, -1,
+         [](COffer&, CBaseSect& s) { s.Valida = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        CBaseSect* s = add(o, SezCameraMiscela);
+        if (c.what == std::string_view("a side damper in a height that keeps no margin")) {
+            // A useful height of 300 mm: no width leaves 2 profiles and 160 mm.
+            o.SetGrandezza(true, QStringLiteral("ZN 15"), 2.5, 0, 0, demo::kMacchinaIgnota, 300, 1200);
+        }
+        if (c.prepare) c.prepare(o, *s);
+        s->Serranda.B = 123;
+        s->Serranda.testo = QStringLiteral("before");
+        const infoSerranda before = s->Serranda;
+        EXPECT_FALSE(
+            s->CalcSerrande(s, c.option, c.value, c.application, c.flow, false, false, 0, c.forcedWidth));
+        EXPECT_TRUE(sameRecord(s->Serranda, before)) << dump(s->Serranda).toStdString();
+    }
+}
+
+TEST_F(ModelFixture, APanelDevelopmentOfADamperWithoutPlaceSetsNothing) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    s->Serranda.POSX.clear();
+    std::array<double, 4> frame{10, 20, -5, -5};
+    s->BuildSviluppoPannello(s, 1, frame, 1, 0, s->Posizione);
+    EXPECT_EQ(frame[2], -5);
+    EXPECT_EQ(frame[3], -5);
+    // Placed: the side-wall frame is kept in the record.
+    s->Serranda = infoSerranda();
+    s->Serranda.H = 400;
+    s->Serranda.B = 600;
+    s->Serranda.TIPOY = 3;
+    s->BuildSviluppoPannello(s, 1, frame, 1, 0, s->Posizione);
+    EXPECT_EQ(frame[2], o.GetProfiloSerieUnita());
+    EXPECT_EQ(frame[3], o.GetProfiloSerieUnita() + 400);
+    EXPECT_EQ(s->Serranda.apertura, frame);
+}
+
+// The sizing of a table of flows, roles and applications in a mixing box
+// followed by a plenum, placed after sizing, in the C locale. A damper
+// lies inside its slot.
+TEST_F(ModelFixture, DamperSizingOfATableOfFlowsRolesAndApplications) {
+    std::setlocale(LC_NUMERIC, "C");
+    struct Role {
+        const char* name;
+        int option;
+    } roles[] = {
+        {"recirculation", kOpzioneRicircolo}, {"side", kOpzioneLaterale}, {"outdoor", kOpzioneEsterna}};
+    const int applications[] = {1, 2, 5};
+    const double flows[] = {500, 2500, 5000, 8640, 15000, 30000};
+    QByteArray out;
+    for (const Role& role : roles)
+        for (int application : applications)
+            for (double flow : flows)
+                for (bool low : {false, true}) {
+                    COffer o;
+                    sizeUnit(o);
+                    CBaseSect* s = add(o, SezCameraMiscela);
+                    add(o, SezPlenumVuoto); // the box does not end the unit
+                    const bool ok =
+                        s->CalcSerrande(s, role.option, kValoreNormale, application, flow, false, low, 0,
+                                        -1) &&
+                        s->CalcSerrande(s, role.option, kValoreNormale, application, flow, true, low, 0, -1);
+                    EXPECT_TRUE(allFinite(s->Serranda));
+                    if (ok && role.option != kOpzioneLaterale)
+                        for (size_t i = 0; i < s->Serranda.POSY.size(); ++i) {
+                            EXPECT_GE(s->Serranda.POSY[i], 0) << flow;
+                            EXPECT_LE(s->Serranda.POSY[i] + s->Serranda.H, s->Serranda.DIMY[i]) << flow;
+                        }
+                    out += QString::asprintf("%s app=%d flow=%g%s: ", role.name, application, flow,
+                                             low ? " low" : "")
+                               .toUtf8();
+                    out += ok ? dump(s->Serranda).toUtf8() : QByteArray("nothing fits");
+                    out += '\n';
+                }
+    EXPECT_TRUE(
+        zantest::matchesGolden(out, QStringLiteral("tests/sections/framework/golden/damper_sizing.txt")));
+}
+
+// ---- Omega profiles round an opening ------------------------------------------------------
+
+namespace {
+int profili(const infoPannelliSezione& m, int wall) {
+    return m.Pareti[size_t(wall)].Omega.GetSize();
+}
+} // namespace
+
+TEST_F(ModelFixture, OmegaProfilesRoundADamperOpening) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    infoPannelliSezione m;
+    m.Pareti.resize(6);
+    infoSerranda r;
+    r.B = 600;
+    r.H = 400;
+    r.POSX = {200};
+    r.POSY = {150};
+    r.DIMX = {1220};
+    r.DIMY = {820};
+
+    // Without width or height: false, nothing added.
+    infoSerranda vuota = r;
+    vuota.B = 0;
+    EXPECT_FALSE(s->AddOmegaSerranda(&m, 1, vuota, 1, 0));
+    EXPECT_FALSE(s->AddOmegaSerrandaA(&m, vuota, 0, false, 0));
+    EXPECT_FALSE(s->AddOmegaSerrandaB(&m, s, vuota, 0));
+    // Kind 1 (within the size limit): true, nothing added.
+    r.tipo = 1;
+    EXPECT_TRUE(s->AddOmegaSerranda(&m, 1, r, 1, 0));
+    EXPECT_EQ(profili(m, 1), 0);
+
+    // Kind 7: two uprights and two horizontals; the same profiles added again leave one each.
+    r.tipo = 7;
+    ASSERT_TRUE(s->AddOmegaSerranda(&m, 1, r, 1, 0));
+    const int n = profili(m, 1);
+    EXPECT_EQ(n, 4);
+    ASSERT_TRUE(s->AddOmegaSerranda(&m, 1, r, 1, 0));
+    EXPECT_EQ(profili(m, 1), n);
+
+    // Wider than the limit: each horizontal in two halves and a mullion in the middle.
+    o.ParametriSerrande.LimiteA = 500;
+    o.ParametriSerrande.LimiteB = 500;
+    infoPannelliSezione m2;
+    m2.Pareti.resize(6);
+    ASSERT_TRUE(s->AddOmegaSerranda(&m2, 1, r, 1, 0));
+    EXPECT_EQ(profili(m2, 1), 2 + 4 + 1);
+
+    // On the roof the profiles lie with X and Y exchanged.
+    infoPannelliSezione m3;
+    m3.Pareti.resize(6);
+    o.ParametriSerrande.LimiteA = 3000;
+    o.ParametriSerrande.LimiteB = 1800;
+    ASSERT_TRUE(s->AddOmegaSerranda(&m3, 1, r, 4, 0));
+    ASSERT_GT(profili(m3, 4), 0);
+    const infoOmega& first = m3.Pareti[4].Omega[0];
+    EXPECT_EQ(first.POSYOMEGA, 200 - o.GetProfiloSerieUnita());
+    EXPECT_EQ(first.POSXOMEGA, 150);
+}
+
+TEST(OmegaRecord, ACopyCarriesTheDrawingFieldsAndTheirDefaults) {
+    infoOmega o;
+    EXPECT_EQ(o.SECTIONNO, -1);
+    EXPECT_EQ(o.tipo, 5);
+    EXPECT_EQ(o.riserva6, 1);
+    o.DISPZ = 3;
+    o.punti.push_back({1, 2, 3});
+    infoOmega c = o;
+    o.punti[0].x = 9;
+    EXPECT_EQ(c.DISPZ, 3);
+    ASSERT_EQ(c.punti.size(), 1u);
+    EXPECT_EQ(c.punti[0].x, 1);
+}
