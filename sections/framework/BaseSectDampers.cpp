@@ -181,6 +181,22 @@ void CBaseSect::SelezionaTipoSerranda() {
     if (a - 50 > Serranda.B && Serranda.B > limite) Serranda.tipo = 2;
 }
 
+namespace {
+
+// Places a damper of size `misura` in a span of `spazio` by its alignment
+// code: the first code at the start, the second at the end, the third in the
+// middle; any other code leaves the position as it is.
+void allinea(double& pos, int codice, int inizio, int fine, int centro, double spazio, double misura) {
+    if (codice == inizio)
+        pos = 0;
+    else if (codice == fine)
+        pos = spazio - misura;
+    else if (codice == centro)
+        pos = (spazio - misura) / 2;
+}
+
+} // namespace
+
 void CBaseSect::CalcSerranda(CBaseSect* target, infoSerranda& r, int ruolo, int j, double offset,
                              bool sottrai) {
     if (!target || target->SerrandaBloccata) return;
@@ -219,60 +235,12 @@ void CBaseSect::CalcSerranda(CBaseSect* target, infoSerranda& r, int ruolo, int 
             break;
         }
     } else if (r.ruotata) {
-        switch (r.TIPOX) {
-        case 6:
-            r.POSY[i] = 0;
-            break;
-        case 5:
-            r.POSY[i] = dy - H;
-            break;
-        case 4:
-            r.POSY[i] = (dy - H) / 2;
-            break;
-        default:
-            break;
-        }
-        switch (r.TIPOY) {
-        case 3:
-            r.POSX[i] = 0;
-            break;
-        case 2:
-            r.POSX[i] = dx - B;
-            break;
-        case 1:
-            r.POSX[i] = (dx - B) / 2;
-            break;
-        default:
-            break;
-        }
+        allinea(r.POSY[i], r.TIPOX, 6, 5, 4, dy, H);
+        allinea(r.POSX[i], r.TIPOY, 3, 2, 1, dx, B);
     } else {
         // The damper's height lies along the first axis.
-        switch (r.TIPOX) {
-        case 6:
-            r.POSX[i] = 0;
-            break;
-        case 5:
-            r.POSX[i] = dx - H;
-            break;
-        case 4:
-            r.POSX[i] = (dx - H) / 2;
-            break;
-        default:
-            break;
-        }
-        switch (r.TIPOY) {
-        case 3:
-            r.POSY[i] = 0;
-            break;
-        case 2:
-            r.POSY[i] = dy - B;
-            break;
-        case 1:
-            r.POSY[i] = (dy - B) / 2;
-            break;
-        default:
-            break;
-        }
+        allinea(r.POSX[i], r.TIPOX, 6, 5, 4, dx, H);
+        allinea(r.POSY[i], r.TIPOY, 3, 2, 1, dy, B);
     }
 }
 
