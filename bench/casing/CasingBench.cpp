@@ -1,6 +1,7 @@
 // The transport module split of the 12-section demo unit, on the demo
 // catalogue built from data/db/ in a temporary folder, with the module
 // numbers of the shipped brand configuration.
+#include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
@@ -16,31 +17,12 @@ using namespace zan;
 
 namespace {
 
-bool build(const QString& path, const QStringList& scripts) {
-    db::Database db;
-    if (!db.open(path, db::Access::Create)) return false;
-    for (const QString& s : scripts) {
-        QFile f(zanbench::source(s));
-        if (!f.open(QIODevice::ReadOnly) || !db.execScript(QString::fromUtf8(f.readAll()))) return false;
-    }
-    return true;
-}
-
 struct World {
-    QTemporaryDir dir;
-    db::Database macchine, prezzi;
+    zanbench::DemoCatalogue catalogo;
     bool ok = false;
 
     World() {
-        const QDir d(dir.path());
-        ok = build(d.filePath(QStringLiteral("macchine.mdb")),
-                   {QStringLiteral("data/db/macchine.schema.sql"),
-                    QStringLiteral("data/db/macchine.seed.sql")}) &&
-             build(d.filePath(QStringLiteral("prezzi.mdb")), {QStringLiteral("data/db/prezzi.schema.sql"),
-                                                              QStringLiteral("data/db/prezzi.seed.sql")}) &&
-             macchine.open(d.filePath(QStringLiteral("macchine.mdb"))) &&
-             prezzi.open(d.filePath(QStringLiteral("prezzi.mdb"))) &&
-             theCatalogoSezioni().Carica(macchine, prezzi);
+        ok = catalogo.ok;
         // What data/config/ZanTavioAhu.ini ships.
         theConfigNumbers.insert(QStringLiteral("NUM_MASSIMO_MODULI"), 2);
         theConfigNumbers.insert(QStringLiteral("TIPO3SERRORIZ"), 1);

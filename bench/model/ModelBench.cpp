@@ -1,6 +1,7 @@
 // A 12-section demo unit: built through the factory and computed (lengths,
 // weights, pressure drops, base prices and hours), then saved and loaded
 // back, on the demo catalogue built from data/db/ in a temporary folder.
+#include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
@@ -20,16 +21,6 @@ using namespace zan;
 
 namespace {
 
-bool build(const QString& path, const QStringList& scripts) {
-    db::Database db;
-    if (!db.open(path, db::Access::Create)) return false;
-    for (const QString& s : scripts) {
-        QFile f(zanbench::source(s));
-        if (!f.open(QIODevice::ReadOnly) || !db.execScript(QString::fromUtf8(f.readAll()))) return false;
-    }
-    return true;
-}
-
 struct World {
     QTemporaryDir dir;
     db::Database macchine, prezzi;
@@ -39,13 +30,14 @@ struct World {
 
     World() {
         const QDir d(dir.path());
-        ok = build(d.filePath(QStringLiteral("macchine.mdb")),
-                   {QStringLiteral("data/db/macchine.schema.sql"),
-                    QStringLiteral("data/db/macchine.seed.sql")}) &&
-             build(d.filePath(QStringLiteral("prezzi.mdb")), {QStringLiteral("data/db/prezzi.schema.sql"),
-                                                              QStringLiteral("data/db/prezzi.seed.sql")}) &&
-             build(d.filePath(QStringLiteral("offerte.mdb")),
-                   {QStringLiteral("data/db/offerte.schema.sql")}) &&
+        ok = zanbench::BuildDatabase(d.filePath(QStringLiteral("macchine.mdb")),
+                                     {QStringLiteral("data/db/macchine.schema.sql"),
+                                      QStringLiteral("data/db/macchine.seed.sql")}) &&
+             zanbench::BuildDatabase(
+                 d.filePath(QStringLiteral("prezzi.mdb")),
+                 {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql")}) &&
+             zanbench::BuildDatabase(d.filePath(QStringLiteral("offerte.mdb")),
+                                     {QStringLiteral("data/db/offerte.schema.sql")}) &&
              macchine.open(d.filePath(QStringLiteral("macchine.mdb"))) &&
              prezzi.open(d.filePath(QStringLiteral("prezzi.mdb"))) &&
              theCatalogoSezioni().Carica(macchine, prezzi) &&

@@ -2,6 +2,7 @@
 // drawn into a 1600 x 400 image, and a data sheet of 100 token rows filled
 // by a section, on the demo catalogue built from data/db/ in a temporary
 // folder and the staged pictures and texts.
+#include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
@@ -23,31 +24,12 @@ using namespace zan;
 
 namespace {
 
-bool build(const QString& path, const QStringList& scripts) {
-    db::Database db;
-    if (!db.open(path, db::Access::Create)) return false;
-    for (const QString& s : scripts) {
-        QFile f(zanbench::source(s));
-        if (!f.open(QIODevice::ReadOnly) || !db.execScript(QString::fromUtf8(f.readAll()))) return false;
-    }
-    return true;
-}
-
 struct World {
-    QTemporaryDir dir;
-    db::Database macchine, prezzi;
+    zanbench::DemoCatalogue catalogo;
     bool ok = false;
 
     World() {
-        const QDir d(dir.path());
-        ok = build(d.filePath(QStringLiteral("macchine.mdb")),
-                   {QStringLiteral("data/db/macchine.schema.sql"),
-                    QStringLiteral("data/db/macchine.seed.sql")}) &&
-             build(d.filePath(QStringLiteral("prezzi.mdb")), {QStringLiteral("data/db/prezzi.schema.sql"),
-                                                              QStringLiteral("data/db/prezzi.seed.sql")}) &&
-             macchine.open(d.filePath(QStringLiteral("macchine.mdb"))) &&
-             prezzi.open(d.filePath(QStringLiteral("prezzi.mdb"))) &&
-             theCatalogoSezioni().Carica(macchine, prezzi);
+        ok = catalogo.ok;
         theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
         text::SetArchiveFolder(zanbench::stage(QStringLiteral("archivi")));
         ok = ok && thePrintTextTable.Open(QStringLiteral("English"), 0);

@@ -2,6 +2,7 @@
 // child table): its export to a file from the demo offers database, and its
 // import into an empty offers database, each database built from data/db/
 // in a temporary folder.
+#include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
@@ -21,17 +22,6 @@ using namespace zan;
 namespace {
 
 constexpr int kIdOfferta = 7; // the demo offer (data/db/offerteDemo.seed.sql)
-
-bool build(const QString& path, const QStringList& scripts) {
-    QFile::remove(path);
-    db::Database db;
-    if (!db.open(path, db::Access::Create)) return false;
-    for (const QString& s : scripts) {
-        QFile f(zanbench::source(s));
-        if (!f.open(QIODevice::ReadOnly) || !db.execScript(QString::fromUtf8(f.readAll()))) return false;
-    }
-    return true;
-}
 
 // Messages answered with their default button and dropped, so that the
 // loops neither print nor keep them.
@@ -65,9 +55,9 @@ struct World {
         demo = d.filePath(QStringLiteral("offerteDemo.mdb"));
         vuoto = d.filePath(QStringLiteral("vuoto.mdb"));
         file = d.filePath(QStringLiteral("demo.txp"));
-        ok = build(demo, {QStringLiteral("data/db/offerte.schema.sql"),
-                          QStringLiteral("data/db/offerteDemo.seed.sql")}) &&
-             build(vuoto, {QStringLiteral("data/db/offerte.schema.sql")});
+        ok = zanbench::BuildDatabase(demo, {QStringLiteral("data/db/offerte.schema.sql"),
+                                            QStringLiteral("data/db/offerteDemo.seed.sql")}) &&
+             zanbench::BuildDatabase(vuoto, {QStringLiteral("data/db/offerte.schema.sql")});
         if (!ok) return;
         // The file the import reads.
         Offerte o(demo, QStringLiteral("dsBenchDemo"));

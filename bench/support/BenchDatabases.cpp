@@ -1,0 +1,37 @@
+#include "bench/support/BenchDatabases.h"
+
+#include "bench/support/BenchPaths.h"
+#include "sections/framework/SectionCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zanbench {
+
+bool BuildDatabase(const QString& path, const QStringList& scripts) {
+    QFile::remove(path);
+    zan::db::Database db;
+    if (!db.open(path, zan::db::Access::Create)) return false;
+    for (const QString& s : scripts) {
+        QFile f(source(s));
+        if (!f.open(QIODevice::ReadOnly) || !db.execScript(QString::fromUtf8(f.readAll()))) return false;
+    }
+    return true;
+}
+
+DemoCatalogue::DemoCatalogue() {
+    ok = dir.isValid() &&
+         BuildDatabase(path(QStringLiteral("macchine.mdb")), {QStringLiteral("data/db/macchine.schema.sql"),
+                                                              QStringLiteral("data/db/macchine.seed.sql")}) &&
+         BuildDatabase(path(QStringLiteral("prezzi.mdb")), {QStringLiteral("data/db/prezzi.schema.sql"),
+                                                            QStringLiteral("data/db/prezzi.seed.sql")}) &&
+         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
+         prezzi.open(path(QStringLiteral("prezzi.mdb"))) &&
+         zan::theCatalogoSezioni().Carica(macchine, prezzi);
+}
+
+QString DemoCatalogue::path(const QString& file) const {
+    return QDir(dir.path()).filePath(file);
+}
+
+} // namespace zanbench
