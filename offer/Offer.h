@@ -11,6 +11,7 @@
 #include "airprops/treatment/TreatmentSource.h"
 #include "casing/EuroventCoefficients.h"
 #include "casing/ModuleRecords.h"
+#include "casing/StructuralCharacteristics.h"
 #include "foundation/util/Currency.h"
 #include "offer/OfferExport.h"
 #include "offer/OfferSettings.h"
@@ -723,6 +724,23 @@ public:
     // transport module's last section, ascending, each once.
     void AggiornaListaDivisioni();
     int ContatoreModuli = 0;
+    // The structural-characteristics row of the profile series, panel
+    // thickness and insulation (casing/StructuralCharacteristics.cpp): reset,
+    // then the first configured row of the casing code and insulation kind;
+    // reset when none. Run when an offer or a unit row is selected.
+    void SetCaratteristichePannelli();
+    infoCfgCaratteristichePann CaratteristicheStrutturali;
+    // True when the split section is a mixing box of type 8 in a stacked unit
+    // higher than a one-piece unit may be (the tall mixing box at the split).
+    bool CheckMiscelaRipresaVerticale() const;
+    // The part codes and figures of the module's profile size (its
+    // ProfiloIniziale, else the unit's) for the 3D export; a size without a
+    // code set, or an index outside the module list, leaves info unchanged.
+    void GetCodiciPannelli3D(CModuleInfo& info, int modulo) const;
+    // The 3D export's upper-placement flag of a module: a stacked unit's
+    // upper or return-side module, unless it holds the split section and has
+    // no section or the unit has no tall mixing box at the split.
+    bool GetInfoModulo3D(int modulo) const;
 
     // ---- Upper deck and controls block ----------------------------------------------
     // Renumbers the sections and sets each one's upper-deck flag (Sopra)
