@@ -1,8 +1,10 @@
 #include "casing/StructuralCharacteristics.h"
 
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 #include "tests/sections/ModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -300,4 +302,22 @@ TEST(CheckMiscelaRipresaVerticale, NeedsATypeEightBoxAtTheSplit) {
     EXPECT_FALSE(o.CheckMiscelaRipresaVerticale()) << "no split";
     o.PosRipresa = 3; // outside the section list
     EXPECT_FALSE(o.CheckMiscelaRipresaVerticale());
+}
+
+TEST_F(Caratteristiche, LoadingAUnitRowChoosesItsRow) {
+    COffer o;
+    o.SetDatabases(&offerte_, nullptr, nullptr);
+    o.TestMode = true;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(o, 1, 7, &why)) << why.toStdString();
+    o.Serie = 6;
+    o.SpessorePannelli = 4;
+    o.Isolante = 2;
+    ASSERT_TRUE(o.SaveOfferta());
+    COffer l;
+    l.SetDatabases(&offerte_, nullptr, nullptr);
+    l.TestMode = true;
+    ASSERT_TRUE(l.LoadRigaOfferta(o.IDOfferRighe));
+    EXPECT_EQ(l.CaratteristicheStrutturali.CodiceCassa, 7);
+    EXPECT_EQ(l.CaratteristicheStrutturali.IdIsolamento, 1);
 }
