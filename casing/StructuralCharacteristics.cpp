@@ -5,8 +5,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/StoredNumber.h"
 #include "sections/framework/BaseSect.h"
-#include "sections/framework/SectionTypes.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 namespace zan {
 
