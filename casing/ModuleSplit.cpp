@@ -399,6 +399,8 @@ bool COffer::DividiInModuli() {
     Altezza = altezza0;
     AltezzaRip = altezzaRip0;
     CalcLunghezzaMacchina();
+    // The compartment reads the module boundaries of this split.
+    AggiornaListaDivisioni();
     CalcolaModuliVanoTecnico();
     ripristina();
     CalcLunghezzaMacchina();

@@ -12,6 +12,7 @@
 #include "casing/EuroventCoefficients.h"
 #include "casing/ModuleRecords.h"
 #include "casing/StructuralCharacteristics.h"
+#include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
 #include "offer/OfferExport.h"
 #include "offer/OfferSettings.h"
@@ -709,10 +710,18 @@ public:
     // length beside the coils and humidifiers with the door offset
     // (PosizionePortaVano), its start along the unit, one compartment
     // module, and the layout after every split (answers false: it adds no
-    // transport module). Execution kinds 1 and 3 and product line 2 build
-    // no compartment yet.
+    // transport module): one compartment along the unit, or with execution
+    // kinds 1 and 3 one per transport module.
     int GetLunghezzaStdVanoTecnico(int tipo) const;
+    // The compartment width: the standard width of VanoTecnico, or of the
+    // larger type a section needs by the [VANO_LARGHEZZA_MIN] rows (the
+    // unit's type is then raised to it); 0 in product line 2.
+    int GetLunghezzaVanoTecnicoMin();
     int CalcLunghezzaVanoTecnico();
+    // Product line 2's compartment length and door offset.
+    int CalcLunghezzaVanoTecnicoLinea2();
+    // The record is the first compartment module of the module list.
+    bool IsModuloVanoTecnico(const infoPannelliSezione& m) const;
     double GetPosXVanoTecnico() const;
     void CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra, bool latoRipresa);
     bool CalcolaModuliVanoTecnico();

@@ -432,3 +432,14 @@ CREATE TABLE "CARATTERISTICHE STRUTTURALI" (
     "TESTO9"           TEXT,    -- 12
     "CODICE"           TEXT     -- 13
 );
+
+-- Minimum widths of the technical compartment: a section of type IDSEZIONE
+-- needs at least the compartment type IDCOMBOVANO (1 600 mm, 2 800 mm, 3
+-- 1000 mm) when the formula COND, evaluated for the section, is not 0 (an
+-- empty COND always holds). Read in IDLARGVANO order.
+CREATE TABLE "VANO_LARGHEZZA_MIN" (
+    "IDLARGVANO"  INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDSEZIONE"   INTEGER, -- 2
+    "COND"        TEXT,    -- 3
+    "IDCOMBOVANO" INTEGER  -- 4
+);

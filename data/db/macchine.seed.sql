@@ -357,3 +357,14 @@ INSERT INTO "CARATTERISTICHE STRUTTURALI" VALUES
 (28, 1, 13, 'Cassa serie 4, pannello 46 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 46 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB3', 'CS13-60-46-PU'),
 (29, 1, 14, 'Cassa serie 4, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS14-60-63-PU'),
 (30, 1, 15, 'Cassa serie 5, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS15-60-63-PU');
+
+-- [VANO_LARGHEZZA_MIN]: the steam humidifier's generator and its drain need
+-- 800 mm beside the unit, the nozzle humidifier's pump set and tank 1000 mm;
+-- a direct-expansion coil of a unit over 1500 mm high (two refrigerant
+-- circuits, their valves and distributors) 800 mm. Service clearances as a
+-- maker's installation sheets give them for such parts, rounded to the
+-- compartment sizes.
+INSERT INTO "VANO_LARGHEZZA_MIN" ("IDLARGVANO", "IDSEZIONE", "COND", "IDCOMBOVANO") VALUES
+    (1, 17, NULL, 2),
+    (2, 19, '', 3),
+    (3, 1, '@ALT1@>1500', 2);

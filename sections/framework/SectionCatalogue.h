@@ -13,6 +13,7 @@
 #include "airprops/formula/TempiComponenti.h"
 #include "casing/EuroventCoefficients.h"
 #include "casing/StructuralCharacteristics.h"
+#include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -122,6 +123,8 @@ public:
     const CTempiComponenti& TempiComponenti() const { return tempiComponenti_; }
     // [COEFFICIENTI_EUROVENT]: the rows of the year of the load (the clock's), in id order.
     const std::vector<infoCfgCoeffEurovent>& CoeffEurovent() const { return coeffEurovent_; }
+    // [VANO_LARGHEZZA_MIN]: the rows in table order.
+    const std::vector<infoCfgLargVanoMin>& LargVanoMin() const { return largVanoMin_; }
     // [CARATTERISTICHE STRUTTURALI]: the rows in table order.
     const std::vector<infoCfgCaratteristichePann>& CaratteristichePann() const {
         return caratteristichePann_;
@@ -160,6 +163,7 @@ private:
     CTempiComponenti tempiComponenti_;
     std::vector<infoCfgCoeffEurovent> coeffEurovent_;
     std::vector<infoCfgCaratteristichePann> caratteristichePann_;
+    std::vector<infoCfgLargVanoMin> largVanoMin_;
     QHash<QString, infoPrezzoCodice> prezzi_map_;
     db::Database macchine_, prezzi_;
     QStringList righeEscluse_;
