@@ -1,6 +1,8 @@
 // The transport module split: the unit's sections walked once, deck by
 // deck, into the modules the casing steps work on.
 #include "offer/Offer.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -405,6 +407,14 @@ bool COffer::DividiInModuli() {
     ripristina();
     CalcLunghezzaMacchina();
     AggiornaListaDivisioni();
+    // Production views redraw each section's part of the modules, then the modules.
+    if (ModoEsecutivo && AggiornaVisteProduzione) {
+        for (const CBaseSect* s : ListaSezioni) {
+            CHintObj posizione(s->Posizione);
+            updateHints().UpdateAllViews(nullptr, hint::ModuleSplitSection, &posizione);
+        }
+        updateHints().UpdateAllViews(nullptr, hint::ModuleSplitDone);
+    }
     return true;
 }
 
