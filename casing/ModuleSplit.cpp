@@ -1,6 +1,8 @@
 // The transport module split: the unit's sections walked once, deck by
 // deck, into the modules the casing steps work on.
 #include "offer/Offer.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -399,10 +401,20 @@ bool COffer::DividiInModuli() {
     Altezza = altezza0;
     AltezzaRip = altezzaRip0;
     CalcLunghezzaMacchina();
+    // The compartment reads the module boundaries of this split.
+    AggiornaListaDivisioni();
     CalcolaModuliVanoTecnico();
     ripristina();
     CalcLunghezzaMacchina();
     AggiornaListaDivisioni();
+    // Production views redraw each section's part of the modules, then the modules.
+    if (ModoEsecutivo && AggiornaVisteProduzione) {
+        for (const CBaseSect* s : ListaSezioni) {
+            CHintObj posizione(s->Posizione);
+            updateHints().UpdateAllViews(nullptr, hint::ModuleSplitSection, &posizione);
+        }
+        updateHints().UpdateAllViews(nullptr, hint::ModuleSplitDone);
+    }
     return true;
 }
 

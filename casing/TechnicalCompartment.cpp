@@ -1,7 +1,12 @@
 // The technical compartment: a service box beside the coils and
 // humidifiers, with a door in front of the humidifier, shipped as modules
 // of its own at the end of the module list.
+#include "casing/TechnicalCompartment.h"
+
 #include "offer/Offer.h"
+#include "platform/db/ErrorInfo.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/StoredNumber.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
@@ -25,16 +30,54 @@ double spostamentoPorta(const CBaseSect* s, bool dopoBatteria) {
         return dopoBatteria ? 140 : 160;
     case SezUmidifPacco:
         return (s->GetValoreAccessorio(118) == 309 ? 200 : 100) + (dopoBatteria ? 30 : 60);
-    case SezUmidifUgelli: {
-        double d = 20;
-        if (dopoBatteria) d = s->GetValoreAccessorio(76) == 206 ? 165 : 40;
-        return d;
-    }
+    case SezUmidifUgelli:
+        // 20 mm unless after a coil, 165 mm more for option 76 value 206, and 40 mm.
+        return (dopoBatteria ? 0 : 20) + (s->GetValoreAccessorio(76) == 206 ? 165 : 0) + 40;
     default:
         return 0;
     }
 }
+// A fan that ends the transport module it belongs to.
+bool ventilatoreFineModulo(const CBaseSect* s) {
+    return s->IdSezione == SezVentilatore && s->IsFineModulo();
+}
+
+// Product line 2: a mixing box whose option 26 has value 63 cancels the compartment.
+bool annullaVano(const CBaseSect* s) {
+    return GetLineaProdotto() == 2 && s->IdSezione == SezCameraMiscela && s->GetValoreAccessorio(26) == 63;
+}
+
+void azzeraMarche(CBaseSect* s) {
+    s->NelVanoTecnico = s->PrimaNelVano = s->UltimaNelVano = 0;
+    s->IndiceVano = -1;
+}
 } // namespace
+
+bool LeggiLargVanoMin(const db::Database& macchine, std::vector<infoCfgLargVanoMin>& righe, QString* why) {
+    righe.clear();
+    const QString tabella = QStringLiteral("VANO_LARGHEZZA_MIN");
+    db::Recordset rs;
+    if (!rs.open(macchine, QStringLiteral("SELECT IDSEZIONE, COND, IDCOMBOVANO FROM [VANO_LARGHEZZA_MIN] "
+                                          "ORDER BY IDLARGVANO"))) {
+        if (why) *why = tabella;
+        return false;
+    }
+    for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
+        infoCfgLargVanoMin r;
+        for (const auto& [colonna, campo] : {std::pair{1, &r.IDSEZIONE}, std::pair{3, &r.IDCOMBOVANO}})
+            if (rs.read(colonna, *campo) == db::ColumnStatus::DataOverflow) {
+                db::clearErrorInfo(); // the reason below names it
+                if (why)
+                    *why = QStringLiteral("%1 (the stored value %2 of column %3 is out of range)")
+                               .arg(tabella, db::storedText(rs.value(colonna)), rs.fieldName(colonna));
+                righe.clear();
+                return false;
+            }
+        r.COND = rs.toText(2);
+        righe.push_back(r);
+    }
+    return true;
+}
 
 int COffer::GetLunghezzaStdVanoTecnico(int tipo) const {
     if (GetLineaProdotto() == 2) return 0;
@@ -50,17 +93,89 @@ int COffer::GetLunghezzaStdVanoTecnico(int tipo) const {
     }
 }
 
+int COffer::GetLunghezzaVanoTecnicoMin() {
+    if (GetLineaProdotto() == 2) return 0;
+    int larghezza = GetLunghezzaStdVanoTecnico(VanoTecnico);
+    int richiesto = 0;
+    for (CBaseSect* s : ListaSezioni)
+        for (const infoCfgLargVanoMin& r : theCatalogoSezioni().LargVanoMin()) {
+            if (r.IDSEZIONE <= 0 || r.IDSEZIONE != s->IdSezione) continue;
+            const QString cond = r.COND.trimmed();
+            if (cond.isEmpty() || EvaluateFormula(cond, s) != 0)
+                richiesto = std::max(richiesto, r.IDCOMBOVANO);
+        }
+    if (richiesto > 0 && GetLunghezzaStdVanoTecnico(richiesto) > larghezza) {
+        VanoTecnico = short(richiesto);
+        larghezza = GetLunghezzaStdVanoTecnico(richiesto);
+    }
+    return larghezza;
+}
+
+int COffer::CalcLunghezzaVanoTecnicoLinea2() {
+    const int profilo = GetProfiloSerie(-1);
+    const int trasporto = int(Moduli.size()) - NumModuliVanoTecnico;
+    if (ESECVANOTECNICO == 1 || ESECVANOTECNICO == 3) {
+        if (trasporto == 1) return GetLunghezzaUta();
+        double l = 0;
+        for (int i = std::max(0, trasporto - 1); i < int(Moduli.size()); ++i)
+            l += Moduli[size_t(i)].LunghezzaInterna + 2 * profilo;
+        return int(l);
+    }
+    PosizionePortaVano = 0;
+    // The supply sections of the lower deck, junctions left out.
+    std::vector<CBaseSect*> mandata;
+    for (int i = 0; i < GetNumSezioni(); ++i) {
+        CBaseSect* s = GetSezione(i);
+        if (!s->Sopra && !IsPosRipresa(i + 1) && !IsGiunzione(s)) mandata.push_back(s);
+    }
+    // Whether a coil or humidifier follows each of them.
+    std::vector<bool> segue(mandata.size() + 1, false);
+    for (size_t i = mandata.size(); i-- > 0;)
+        segue[i] = segue[i + 1] || IsBatteriaOUmidificatore(mandata[i]);
+    double lunghezza = 0;
+    bool aperto = false, umidificatore = false;
+    CBaseSect *prima = nullptr, *ultima = nullptr;
+    for (size_t i = 0; i < mandata.size(); ++i) {
+        CBaseSect* s = mandata[i];
+        aperto = IsBatteriaOUmidificatore(s) || (aperto && segue[i + 1]);
+        if (!aperto) continue;
+        s->NelVanoTecnico = 1;
+        s->IndiceVano = 1;
+        if (!prima) {
+            prima = s;
+            s->PrimaNelVano = 1;
+        }
+        ultima = s;
+        lunghezza += std::max(0, s->GetLunghezza());
+        if (IsUmidificatore(s)) {
+            umidificatore = true;
+            PosizionePortaVano += spostamentoPorta(s, false);
+        } else {
+            PosizionePortaVano += lunghezza;
+        }
+    }
+    if (ultima) ultima->UltimaNelVano = 1;
+    if (!umidificatore) PosizionePortaVano = 0;
+    return std::max(0, int(lunghezza));
+}
+
+bool COffer::IsModuloVanoTecnico(const infoPannelliSezione& m) const {
+    if (VanoTecnico == 0 || NumModuliVanoTecnico <= 0) return false;
+    const int indice = int(Moduli.size()) - NumModuliVanoTecnico;
+    return indice >= 0 && indice < int(Moduli.size()) && &Moduli[size_t(indice)] == &m;
+}
+
 int COffer::CalcLunghezzaVanoTecnico() {
     if (VanoTecnico == 0) return 0;
+    if (GetLineaProdotto() == 2) return CalcLunghezzaVanoTecnicoLinea2();
     const int profilo = GetProfiloSerie(-1);
     if (ESECVANOTECNICO == 1 || ESECVANOTECNICO == 3) {
         const int trasporto = int(Moduli.size()) - NumModuliVanoTecnico;
         const int l = trasporto == 1 ? GetLunghezzaUta() : CalcLunghezzaLinea(false);
         return std::max(0, l - 2 * profilo);
     }
-    // Product line 2 has a rule of its own, not built yet; execution kind 2
-    // has no compartment along the unit.
-    if (GetLineaProdotto() == 2 || ESECVANOTECNICO == 2) return 0;
+    // Execution kind 2 has no compartment along the unit.
+    if (ESECVANOTECNICO == 2) return 0;
     PosizionePortaVano = 0;
     double lunghezza = 0;
     bool umidificatore = false;
@@ -119,8 +234,7 @@ void COffer::CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, 
                                    bool latoRipresa) {
     const double profilo = GetProfiloSerie(-1);
     infoPannelliSezione R;
-    const double larghezza =
-        GetLunghezzaStdVanoTecnico(VanoTecnico) - (GetLineaProdotto() == 2 ? 0 : 2 * profilo);
+    const double larghezza = GetLunghezzaVanoTecnicoMin() - (GetLineaProdotto() == 2 ? 0 : 2 * profilo);
     double altezza = GetAltezzaEsterna(99) + 2 * profilo;
     if (sopra) altezza = GetAltezza(GetNumSezioni()) + 2 * profilo;
     if (indice >= int(LarghezzePorteVano.size())) LarghezzePorteVano.resize(size_t(indice) + 1, 500);
@@ -159,19 +273,129 @@ bool COffer::CalcolaModuliVanoTecnico() {
     InizioVanoTecnico = -1;
     LarghezzePorteVano.clear();
     AltezzePorteVano.clear();
-    for (CBaseSect* s : ListaSezioni) {
-        s->NelVanoTecnico = s->PrimaNelVano = s->UltimaNelVano = 0;
-        s->IndiceVano = -1;
-    }
+    for (CBaseSect* s : ListaSezioni)
+        azzeraMarche(s);
     if (VanoTecnico == 0) return false;
-    // Compartments along each transport module (execution kinds 1 and 3)
-    // are not laid out yet.
-    if (ESECVANOTECNICO == 1 || ESECVANOTECNICO == 3) return false;
-    const int lunghezza = CalcLunghezzaVanoTecnico();
-    if (lunghezza <= 0) return false;
-    InizioVanoTecnico = GetPosXVanoTecnico();
-    NumModuliVanoTecnico = 1;
-    CalcModuloVanoTecnico(lunghezza, InizioVanoTecnico, 0, false, false);
+    const bool linea2 = GetLineaProdotto() == 2;
+    if (ESECVANOTECNICO != 1 && ESECVANOTECNICO != 3) {
+        if (ESECVANOTECNICO == 2 && !linea2) return false;
+        const int lunghezza = CalcLunghezzaVanoTecnico();
+        if (lunghezza <= 0) return false;
+        InizioVanoTecnico = GetPosXVanoTecnico();
+        NumModuliVanoTecnico = 1;
+        CalcModuloVanoTecnico(lunghezza, InizioVanoTecnico, 0, false, false);
+        return false;
+    }
+
+    // One compartment per transport module (execution kinds 1 and 3).
+    const double profilo = GetProfiloSerie(-1);
+    double S = 0; // the supply sections before the first coil or humidifier
+    bool trattamento = false;
+    for (int i = 0; i < GetNumSezioni(); ++i) {
+        CBaseSect* s = GetSezione(i);
+        if (s->Sopra || IsPosRipresa(i + 1)) continue;
+        if (IsBatteriaOUmidificatore(s)) {
+            trattamento = true;
+            break;
+        }
+        S += std::max(0, s->GetLunghezza());
+    }
+    const double portaSalvata = PosizionePortaVano;
+    // The door in the middle of a compartment of the given length, unless
+    // it would lie closer to the start than DistanzaMinPortaVano.
+    auto portaCentrata = [&](double lunghezza) {
+        const double d = (lunghezza - 500 - 2 * profilo) / 2;
+        return DistanzaMinPortaVano > d ? 0.0 : d;
+    };
+    // Marks the sections of a module as in compartment numero; false, with
+    // the marks of this module taken back, when product line 2 cancels it.
+    auto marca = [&](const infoPannelliSezione& m, int numero, bool primo) {
+        for (size_t k = 0; k < m.Sezioni.size(); ++k) {
+            CBaseSect* s = m.Sezioni[k];
+            if (annullaVano(s)) {
+                for (CBaseSect* t : m.Sezioni)
+                    azzeraMarche(t);
+                return false;
+            }
+            if (s->IdSezione == SezPlenumVuoto && s->GetLunghezza() == 0) continue;
+            s->NelVanoTecnico = 1;
+            s->IndiceVano = short(numero);
+            s->PrimaNelVano = primo && k == 0;
+            s->UltimaNelVano = ventilatoreFineModulo(s);
+        }
+        return true;
+    };
+
+    const int trasporto = int(Moduli.size());
+    if (trasporto == 0) return false;
+    if (trasporto == 1) {
+        InizioVanoTecnico = 0;
+        LarghezzePorteVano.push_back(500);
+        AltezzePorteVano.push_back(0);
+        const int lunghezza = CalcLunghezzaVanoTecnico();
+        NumModuliVanoTecnico = 1;
+        if (S != 0 || !trattamento) PosizionePortaVano = portaCentrata(lunghezza);
+        if (!marca(Moduli[0], 1, true)) {
+            PosizionePortaVano = 0;
+            NumModuliVanoTecnico = 0;
+            LarghezzePorteVano.clear();
+            AltezzePorteVano.clear();
+            return false;
+        }
+        if (!Moduli[0].Sezioni.empty()) {
+            CBaseSect* ultima = Moduli[0].Sezioni.back();
+            if (!(ultima->IdSezione == SezPlenumVuoto && ultima->GetLunghezza() == 0))
+                ultima->UltimaNelVano = 1;
+        }
+        CalcModuloVanoTecnico(lunghezza, 0, 0, false, false);
+        PosizionePortaVano = portaSalvata;
+        return false;
+    }
+
+    if (PosRipresa == -1) InizioVanoTecnico = 0;
+    const CBaseSect* split = PosRipresa != -1 ? GetSezione(PosRipresa) : nullptr;
+    const bool miscelaSplit =
+        split && (split->IdSezione == SezCameraMiscela || split->IdSezione == SezCameraMiscela2 ||
+                  split->IdSezione == SezCameraMiscela3);
+    double inizio = 0;
+    int ultimoVano = -1;
+    for (int i = 0; i < trasporto; ++i) {
+        const infoPannelliSezione m = Moduli[size_t(i)]; // the list grows below
+        if (m.OnTopModulo || m.IsVanoTecnico) continue;
+        const bool conMiscela = miscelaSplit && m.Contiene(split) && !split->IsFineModulo();
+        const bool proprio =
+            ESECVANOTECNICO == 3 ? (!m.LatoRipresa && !m.ConSezioneRipresa) || conMiscela : m.TipoModulo == 0;
+        const double passo = m.LunghezzaInterna + (linea2 ? 0 : 2 * profilo);
+        if (!proprio) {
+            inizio += passo;
+            continue;
+        }
+        LarghezzePorteVano.push_back(500);
+        AltezzePorteVano.push_back(0);
+        const int numero = ++NumModuliVanoTecnico;
+        if (ESECVANOTECNICO == 3 && conMiscela) InizioVanoTecnico = inizio;
+        PosizionePortaVano = (S != inizio || !trattamento) ? portaCentrata(m.LunghezzaInterna) : portaSalvata;
+        if (!marca(m, numero, numero == 1)) {
+            PosizionePortaVano = 0;
+            InizioVanoTecnico = 0;
+            LarghezzePorteVano.pop_back();
+            AltezzePorteVano.pop_back();
+            --NumModuliVanoTecnico;
+            inizio += passo;
+            continue;
+        }
+        CalcModuloVanoTecnico(m.LunghezzaInterna, inizio, numero - 1, m.OnTopModulo, m.LatoRipresa);
+        ultimoVano = int(Moduli.size()) - 1;
+        Moduli.back().LatiChiusi[0] = numero == 1;
+        Moduli.back().LatiChiusi[2] = 0;
+        inizio += passo;
+    }
+    if (NumModuliVanoTecnico > 0 && !Moduli[size_t(trasporto - 1)].Sezioni.empty()) {
+        CBaseSect* ultima = Moduli[size_t(trasporto - 1)].Sezioni.back();
+        if (!(ultima->IdSezione == SezPlenumVuoto && ultima->GetLunghezza() == 0)) ultima->UltimaNelVano = 1;
+    }
+    PosizionePortaVano = portaSalvata;
+    if (ultimoVano != -1) Moduli[size_t(ultimoVano)].LatiChiusi[2] = 1;
     return false;
 }
 

@@ -11,6 +11,8 @@
 #include "airprops/treatment/TreatmentSource.h"
 #include "casing/EuroventCoefficients.h"
 #include "casing/ModuleRecords.h"
+#include "casing/StructuralCharacteristics.h"
+#include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
 #include "offer/OfferExport.h"
 #include "offer/OfferSettings.h"
@@ -720,10 +722,18 @@ public:
     // length beside the coils and humidifiers with the door offset
     // (PosizionePortaVano), its start along the unit, one compartment
     // module, and the layout after every split (answers false: it adds no
-    // transport module). Execution kinds 1 and 3 and product line 2 build
-    // no compartment yet.
+    // transport module): one compartment along the unit, or with execution
+    // kinds 1 and 3 one per transport module.
     int GetLunghezzaStdVanoTecnico(int tipo) const;
+    // The compartment width: the standard width of VanoTecnico, or of the
+    // larger type a section needs by the [VANO_LARGHEZZA_MIN] rows (the
+    // unit's type is then raised to it); 0 in product line 2.
+    int GetLunghezzaVanoTecnicoMin();
     int CalcLunghezzaVanoTecnico();
+    // Product line 2's compartment length and door offset.
+    int CalcLunghezzaVanoTecnicoLinea2();
+    // The record is the first compartment module of the module list.
+    bool IsModuloVanoTecnico(const infoPannelliSezione& m) const;
     double GetPosXVanoTecnico() const;
     void CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra, bool latoRipresa);
     bool CalcolaModuliVanoTecnico();
@@ -735,6 +745,23 @@ public:
     // transport module's last section, ascending, each once.
     void AggiornaListaDivisioni();
     int ContatoreModuli = 0;
+    // The structural-characteristics row of the profile series, panel
+    // thickness and insulation (casing/StructuralCharacteristics.cpp): reset,
+    // then the first configured row of the casing code and insulation kind;
+    // reset when none. Run when an offer or a unit row is selected.
+    void SetCaratteristichePannelli();
+    infoCfgCaratteristichePann CaratteristicheStrutturali;
+    // True when the split section is a mixing box of type 8 in a stacked unit
+    // higher than a one-piece unit may be (the tall mixing box at the split).
+    bool CheckMiscelaRipresaVerticale() const;
+    // The part codes and figures of the module's profile size (its
+    // ProfiloIniziale, else the unit's) for the 3D export; a size without a
+    // code set, or an index outside the module list, leaves info unchanged.
+    void GetCodiciPannelli3D(CModuleInfo& info, int modulo) const;
+    // The 3D export's upper-placement flag of a module: a stacked unit's
+    // upper or return-side module, unless it holds the split section and has
+    // no section or the unit has no tall mixing box at the split.
+    bool GetInfoModulo3D(int modulo) const;
 
     // ---- Upper deck and controls block ----------------------------------------------
     // Renumbers the sections and sets each one's upper-deck flag (Sopra)

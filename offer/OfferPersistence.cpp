@@ -553,6 +553,7 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
     if (!loadRegolazione(idOfferRighe)) return false;
     SetLimitiModuli(TIPOTRASPORTO);
     ScegliLunghezzaMaxModulo();
+    SetCaratteristichePannelli();
     LoadMoltiplicatore();
     if (LoadSetParametri() < 0) {
         ParametriCalcolo.clear();

@@ -409,3 +409,37 @@ CREATE TABLE "COEFFICIENTI_EUROVENT" (
     "ATT_MAN_VENT"       INTEGER,  -- 27
     "ATT_EXTRAPANN_VENT" INTEGER   -- 28
 );
+
+-- Structural characteristics of the casing: per insulation kind (1 for
+-- insulation code 2, polyurethane; 0 otherwise, mineral wool) and casing code
+-- (from the profile series and the panel thickness), the texts the printed
+-- offer shows: 1 a description (not printed), 2 the frame profile, 3 the
+-- panel, 4 the insulation, 5 to 9 the casing classes (mechanical strength,
+-- air leakage, filter bypass, thermal transmittance, thermal bridging), and a
+-- code. Read by position in table order; column 1 is not read.
+CREATE TABLE "CARATTERISTICHE STRUTTURALI" (
+    "IDCARATTERISTICA" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDISOLAMENTO"     INTEGER, -- 2
+    "CODICECASSA"      INTEGER, -- 3
+    "TESTO1"           TEXT,    -- 4
+    "TESTO2"           TEXT,    -- 5
+    "TESTO3"           TEXT,    -- 6
+    "TESTO4"           TEXT,    -- 7
+    "TESTO5"           TEXT,    -- 8
+    "TESTO6"           TEXT,    -- 9
+    "TESTO7"           TEXT,    -- 10
+    "TESTO8"           TEXT,    -- 11
+    "TESTO9"           TEXT,    -- 12
+    "CODICE"           TEXT     -- 13
+);
+
+-- Minimum widths of the technical compartment: a section of type IDSEZIONE
+-- needs at least the compartment type IDCOMBOVANO (1 600 mm, 2 800 mm, 3
+-- 1000 mm) when the formula COND, evaluated for the section, is not 0 (an
+-- empty COND always holds). Read in IDLARGVANO order.
+CREATE TABLE "VANO_LARGHEZZA_MIN" (
+    "IDLARGVANO"  INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDSEZIONE"   INTEGER, -- 2
+    "COND"        TEXT,    -- 3
+    "IDCOMBOVANO" INTEGER  -- 4
+);

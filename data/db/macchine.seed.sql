@@ -319,3 +319,52 @@ SELECT (a - 2024) * 3 + f, a, pmin, pmax,
        1.05, 1.05, 0.97, 1.05, 1.05, 0.97,
        1.03, 1.03, 0, 0, 0
 FROM anni, fasce ORDER BY a, f;
+
+-- [CARATTERISTICHE STRUTTURALI]: one row per casing code and insulation kind.
+-- Panel thickness from the wall allowance (half of 50, 84, 92 or 126 mm);
+-- the casing classes are those of EN 1886 as a range of this build states
+-- them on its data sheets: the 60 mm profiles D1 and L1, the 40 mm ones D2
+-- and L2; thermal transmittance and bridging better with thicker panels and
+-- with polyurethane (typical catalogue figures, not test results).
+INSERT INTO "CARATTERISTICHE STRUTTURALI" VALUES
+(1, 0, 1, 'Cassa serie 1, pannello 25 mm', 'Profilo in alluminio 40 mm', 'Pannello sandwich 25 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D2', 'Tenuta aria L2', 'By-pass filtri F9', 'Trasmittanza termica T4', 'Ponte termico TB4', 'CS01-40-25-MW'),
+(2, 0, 2, 'Cassa serie 1, pannello 42 mm', 'Profilo in alluminio 40 mm', 'Pannello sandwich 42 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D2', 'Tenuta aria L2', 'By-pass filtri F9', 'Trasmittanza termica T3', 'Ponte termico TB3', 'CS02-40-42-MW'),
+(3, 0, 3, 'Cassa serie 2, pannello 42 mm', 'Profilo in alluminio 40 mm', 'Pannello sandwich 42 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D2', 'Tenuta aria L2', 'By-pass filtri F9', 'Trasmittanza termica T3', 'Ponte termico TB3', 'CS03-40-42-MW'),
+(4, 0, 4, 'Cassa serie 4, pannello 46 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 46 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T3', 'Ponte termico TB3', 'CS04-60-46-MW'),
+(5, 0, 5, 'Cassa serie 6, pannello 46 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 46 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T3', 'Ponte termico TB3', 'CS05-60-46-MW'),
+(6, 0, 6, 'Cassa serie 4, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS06-60-63-MW'),
+(7, 0, 7, 'Cassa serie 6, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS07-60-63-MW'),
+(8, 0, 8, 'Cassa serie 7, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS08-60-63-MW'),
+(9, 0, 9, 'Cassa serie 5, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS09-60-63-MW'),
+(10, 0, 10, 'Cassa serie 6, pannello 46 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 46 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T3', 'Ponte termico TB3', 'CS10-60-46-MW'),
+(11, 0, 11, 'Cassa serie 6, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS11-60-63-MW'),
+(12, 0, 12, 'Cassa serie 7, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS12-60-63-MW'),
+(13, 0, 13, 'Cassa serie 4, pannello 46 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 46 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T3', 'Ponte termico TB3', 'CS13-60-46-MW'),
+(14, 0, 14, 'Cassa serie 4, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS14-60-63-MW'),
+(15, 0, 15, 'Cassa serie 5, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in lana minerale 90 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS15-60-63-MW'),
+(16, 1, 1, 'Cassa serie 1, pannello 25 mm', 'Profilo in alluminio 40 mm', 'Pannello sandwich 25 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D2', 'Tenuta aria L2', 'By-pass filtri F9', 'Trasmittanza termica T4', 'Ponte termico TB4', 'CS01-40-25-PU'),
+(17, 1, 2, 'Cassa serie 1, pannello 42 mm', 'Profilo in alluminio 40 mm', 'Pannello sandwich 42 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D2', 'Tenuta aria L2', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB3', 'CS02-40-42-PU'),
+(18, 1, 3, 'Cassa serie 2, pannello 42 mm', 'Profilo in alluminio 40 mm', 'Pannello sandwich 42 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D2', 'Tenuta aria L2', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB3', 'CS03-40-42-PU'),
+(19, 1, 4, 'Cassa serie 4, pannello 46 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 46 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB3', 'CS04-60-46-PU'),
+(20, 1, 5, 'Cassa serie 6, pannello 46 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 46 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB3', 'CS05-60-46-PU'),
+(21, 1, 6, 'Cassa serie 4, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS06-60-63-PU'),
+(22, 1, 7, 'Cassa serie 6, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS07-60-63-PU'),
+(23, 1, 8, 'Cassa serie 7, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS08-60-63-PU'),
+(24, 1, 9, 'Cassa serie 5, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS09-60-63-PU'),
+(25, 1, 10, 'Cassa serie 6, pannello 46 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 46 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB3', 'CS10-60-46-PU'),
+(26, 1, 11, 'Cassa serie 6, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS11-60-63-PU'),
+(27, 1, 12, 'Cassa serie 7, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS12-60-63-PU'),
+(28, 1, 13, 'Cassa serie 4, pannello 46 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 46 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB3', 'CS13-60-46-PU'),
+(29, 1, 14, 'Cassa serie 4, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS14-60-63-PU'),
+(30, 1, 15, 'Cassa serie 5, pannello 63 mm', 'Profilo in alluminio 60 mm', 'Pannello sandwich 63 mm, lamiera interna ed esterna', 'Isolamento in poliuretano 42 kg/m3', 'Resistenza meccanica D1', 'Tenuta aria L1', 'By-pass filtri F9', 'Trasmittanza termica T2', 'Ponte termico TB2', 'CS15-60-63-PU');
+
+-- [VANO_LARGHEZZA_MIN]: the steam humidifier's generator and its drain need
+-- 800 mm beside the unit, the nozzle humidifier's pump set and tank 1000 mm;
+-- a direct-expansion coil of a unit over 1500 mm high (two refrigerant
+-- circuits, their valves and distributors) 800 mm. Service clearances as a
+-- maker's installation sheets give them for such parts, rounded to the
+-- compartment sizes.
+INSERT INTO "VANO_LARGHEZZA_MIN" ("IDLARGVANO", "IDSEZIONE", "COND", "IDCOMBOVANO") VALUES
+    (1, 17, NULL, 2),
+    (2, 19, '', 3),
+    (3, 1, '@ALT1@>1500', 2);

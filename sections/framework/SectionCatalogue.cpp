@@ -335,6 +335,8 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
     }
     QString why;
     if (!LeggiCoeffEurovent(macchine, now().date().year(), n.coeffEurovent_, &why)) return fail(error, why);
+    if (!LeggiCaratteristichePann(macchine, n.caratteristichePann_, &why)) return fail(error, why);
+    if (!LeggiLargVanoMin(macchine, n.largVanoMin_, &why)) return fail(error, why);
     CFormulaDbTables tables;
     if (!tables.Attach(macchine, GetLineaProdotto()) || !n.tempiComponenti_.Load(tables, &why))
         return fail(error, why.startsWith(QStringLiteral("TEMPI COMPONENTI"), Qt::CaseInsensitive)

@@ -12,6 +12,8 @@
 // formula evaluated during the walk may filter the shared recordset freely.
 #include "airprops/formula/TempiComponenti.h"
 #include "casing/EuroventCoefficients.h"
+#include "casing/StructuralCharacteristics.h"
+#include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -129,6 +131,12 @@ public:
     const CTempiComponenti& TempiComponenti() const { return tempiComponenti_; }
     // [COEFFICIENTI_EUROVENT]: the rows of the year of the load (the clock's), in id order.
     const std::vector<infoCfgCoeffEurovent>& CoeffEurovent() const { return coeffEurovent_; }
+    // [VANO_LARGHEZZA_MIN]: the rows in table order.
+    const std::vector<infoCfgLargVanoMin>& LargVanoMin() const { return largVanoMin_; }
+    // [CARATTERISTICHE STRUTTURALI]: the rows in table order.
+    const std::vector<infoCfgCaratteristichePann>& CaratteristichePann() const {
+        return caratteristichePann_;
+    }
     // Price list by price code (compared without case); nothing when unknown.
     std::optional<infoPrezzoCodice> FindPrezzo(const QString& codice) const;
     // The nine values of the one row of [MOLTIPLICATORI_VARI] (its columns 2
@@ -165,6 +173,8 @@ private:
     CTempiComponenti tempiComponenti_;
     std::vector<infoCfgCoeffEurovent> coeffEurovent_;
     std::vector<infoLimiteSerranda> limitiSerrande_;
+    std::vector<infoCfgCaratteristichePann> caratteristichePann_;
+    std::vector<infoCfgLargVanoMin> largVanoMin_;
     QHash<QString, infoPrezzoCodice> prezzi_map_;
     db::Database macchine_, prezzi_;
     QStringList righeEscluse_;

@@ -3,6 +3,7 @@
 // test fixes.
 #include "casing/CasingDump.h"
 #include "offer/Offer.h"
+#include "platform/ui/Hints.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
@@ -328,5 +329,34 @@ TEST_F(Split, TheNumberOfSlotsChangesNoModuleOfPlainSections) {
         Componi(o, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}});
         ASSERT_TRUE(o.DividiInModuli()) << numero;
         EXPECT_EQ(DumpModuli(o), DumpModuli(uno)) << numero;
+    }
+}
+
+// Worked as production data with the view refresh on, the split announces
+// every section (1230 with its 1-based position) and then its end (1225).
+TEST_F(Split, ProductionViewsAreToldOfEverySectionAndTheEnd) {
+    struct Viste : CHintObserver {
+        std::vector<std::pair<long, int>> ricevuti; // hint, payload value (-1 none)
+        void OnUpdate(CHintObserver*, long h, CHintObj* p) override {
+            ricevuti.emplace_back(h, p ? p->m_nValue : -1);
+        }
+    } viste;
+    auto connessione = updateHints().attach(&viste);
+    struct Case {
+        bool esecutivo, aggiorna;
+        std::vector<std::pair<long, int>> attesi;
+    } cases[] = {
+        {true, true, {{1230, 1}, {1230, 2}, {1230, 3}, {1225, -1}}},
+        {true, false, {}},
+        {false, true, {}},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        Componi(o, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}});
+        o.ModoEsecutivo = c.esecutivo;
+        o.AggiornaVisteProduzione = c.aggiorna;
+        viste.ricevuti.clear();
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        EXPECT_EQ(viste.ricevuti, c.attesi) << c.esecutivo << c.aggiorna;
     }
 }
