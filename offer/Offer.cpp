@@ -161,6 +161,10 @@ int COffer::InitMacchina(bool resetHeader) {
     QuoteLavorazione = {2.0, 0, 3.0, 3.0, 0, 0, 0, 0};
     PassoAlette = 100;
     LarghezzaAletta = 74.6938;
+    LarghezzaAlettaInclinata = 0;
+    OffsetAletta = 74.6938;
+    RotazioneAletta = 1.5707963267948966;
+    SuffissoAletta.clear();
     UnitaPortata = 8;
     UnitaLunghezza = 88;
     UnitaTemperatura = 1;

@@ -796,6 +796,24 @@ public:
     // Damper blades of the drawings: pitch and width, mm.
     double PassoAlette = 100, LarghezzaAletta = 74.6938;
 
+    // ---- Drawing entries (OfferDrawing.cpp) -------------------------------------------
+    // The blades of inclined dampers (0: the blade width), the blade offset,
+    // the turn of every second blade and the suffix of the blade block's name.
+    double LarghezzaAlettaInclinata = 0, OffsetAletta = 74.6938, RotazioneAletta = 1.5707963267948966;
+    QString SuffissoAletta;
+    // The blades of one damper as "Aletta" entries of the module's drawing
+    // list: n = lunghezza / pitch of them across the damper depth at x,
+    // spaced by the pitch and centred along the length from y. The count
+    // added; 0, and nothing added, without a module, a positive pitch or a
+    // blade.
+    int AddDwgAletteSerranda(double x, double y, short vista, double lunghezza, infoPannelliSezione* modulo,
+                             int proprietario, int gruppo, const QString& layer);
+    // The same blades laid along a line at angolo degrees (0: along X from
+    // x); 225 lays the 45-degree line from its other end.
+    int AddDwgAletteSerrandaInclinate(double x, double y, short vista, double lunghezza,
+                                      infoPannelliSezione* modulo, int proprietario, int gruppo,
+                                      const QString& layer, double angolo);
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;

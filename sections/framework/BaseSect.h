@@ -213,6 +213,23 @@ public:
     void AddElemento40Cad(short faccia, double y, double n, infoPannelliSezione* modulo, double x);
     void AddElemento40Cad2(double x, double y1, infoPannelliSezione* modulo, double w, double y2,
                            bool visteBasse);
+    // The outline of a damper in an opening, rectangle (X1, W wide, Y1, Y2),
+    // its frame corners and its blades, on the damper layer: of an end face
+    // (face 1 the elevations, 4 the plan, where Y2 becomes Y1 + misura), of
+    // the upper face (faces 1, 4, 5, 0 and 2) and of a side face (faces 1, 4,
+    // 0 and 2; lato 0 or 1 picks the wall with the inspection side). The
+    // frame sizes are those of sezione (this section without one); an owner
+    // of -1 is this section's position. Dashed outlines are drawn with the
+    // dash scale. Nothing without a module or with a value that is not finite.
+    void AddSerrandaCadA(infoPannelliSezione* modulo, double X1, double W, double Y1, double Y2, short faccia,
+                         double misura, int numero, bool tratteggiata, bool ruotata, int proprietario,
+                         CBaseSect* sezione, int riserva);
+    void AddSerrandaCadB(infoPannelliSezione* modulo, double X1, double W, double Y1, double Y2, short faccia,
+                         bool vicina, bool tratteggiata, double misura, int numero, int proprietario,
+                         CBaseSect* sezione, int riserva);
+    void AddSerrandaCadC(infoPannelliSezione* modulo, double X1, double W, double Y1, double Y2, short faccia,
+                         bool vicina, bool tratteggiata, double lato, double misura, bool ruotata,
+                         CBaseSect* sezione);
 
     // ---- IFormulaSection ---------------------------------------------------------
     IFormulaOffer* FormulaOfferta() override;

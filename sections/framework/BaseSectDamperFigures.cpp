@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <vector>
 
 namespace zan {
 
@@ -343,6 +345,216 @@ void CBaseSect::AddElemento40Cad2(double x, double y1, infoPannelliSezione* modu
         cad.Add(linea(x, y2, x + 20, y2, vista, own, g));
         cad.Add(linea(x, y1, x + 20, y1, vista, own, g));
         cad.Add(linea(x - w - 20, y1, x - w, y1, vista, own, g));
+    }
+}
+
+namespace {
+
+bool finiti(std::initializer_list<double> v) {
+    for (double d : v)
+        if (!std::isfinite(d)) return false;
+    return true;
+}
+
+} // namespace
+
+void CBaseSect::AddSerrandaCadA(infoPannelliSezione* modulo, double X1, double W, double Y1, double Y2,
+                                short faccia, double misura, int /*numero*/, bool tratteggiata, bool ruotata,
+                                int proprietario, CBaseSect* sezione, int /*riserva*/) {
+    if (!modulo || !Offerta) return;
+    if (!finiti({X1, W, Y1, Y2, misura})) {
+        qWarning("End-face damper of section %d: a value that is not finite, nothing drawn", Posizione);
+        return;
+    }
+    AltezzaExtraCad = 0;
+    const int g = GetNuovoGruppoCad();
+    short own = short(proprietario);
+    if (GetTipo() == SezVentilatore || (own == -1 && !OnTop)) own = short(Posizione);
+    if (SenzaProprietario) own = -1;
+    CBaseSect* s = sezione ? sezione : this;
+    const double t0 = s->GetTelaioSerranda(false), t1 = s->GetTelaioSerranda(true);
+    const double DEPTH = Offerta->DampDepth;
+    CArrayCad& cad = modulo->OggettiCad;
+    auto add = [&](infoOggettiCad o) {
+        if (tratteggiata) {
+            o.attributo = 2.0;
+            o.scala = GetScalaTratteggio();
+        }
+        cad.Add(o);
+    };
+    if (faccia == 1) {
+        add(rettangolo(X1, W, Y1, Y2, 1, own, g));
+        add(rettangolo(X1, W, Y1, Y2, 3, own, g));
+        if (!ruotata)
+            for (short vista : {short(1), short(3)})
+                Offerta->AddDwgAletteSerranda(X1, Y1, vista, std::abs(Y2 - Y1), modulo, own, g,
+                                              kLayerSerrande);
+        const double l[8][4] = {{X1, Y2, X1, Y2 + t0},
+                                {X1, Y2 + t0, X1 + t1, Y2 + t0},
+                                {X1 + W - t1, Y2 + t0, X1 + W, Y2 + t0},
+                                {X1 + W - t1, Y1 - t0, X1 + W, Y1 - t0},
+                                {X1, Y1 - t0, X1 + t1, Y1 - t0},
+                                {X1, Y1 - t0, X1, Y1},
+                                {X1 + W, Y1 - t0, X1 + W, Y1},
+                                {X1 + W, Y2, X1 + W, Y2 + t0}};
+        for (const auto& r : l)
+            for (short vista : {short(1), short(3)})
+                add(linea(r[0], r[1], r[2], r[3], vista, own, g));
+    } else if (faccia == 4) {
+        Y2 = Y1 + misura;
+        add(rettangolo(X1, DEPTH, Y1, Y2, 4, own, g));
+        if (ruotata)
+            for (short vista : {short(4), short(5)})
+                Offerta->AddDwgAletteSerranda(X1, Y1, vista, std::abs(Y2 - Y1), modulo, own, g,
+                                              QStringLiteral("0"));
+        // The frame corners of the elevations, the lower uprights crossing the bottom edge.
+        const double l[8][4] = {{X1, Y2, X1, Y2 + t0},
+                                {X1, Y2 + t0, X1 + t1, Y2 + t0},
+                                {X1 + W - t1, Y2 + t0, X1 + W, Y2 + t0},
+                                {X1 + W - t1, Y1 - t0, X1 + W, Y1 - t0},
+                                {X1, Y1 - t0, X1 + t1, Y1 - t0},
+                                {X1, Y1 - t0, X1, Y1 + t0},
+                                {X1 + W, Y1 - t0, X1 + W, Y1 + t0},
+                                {X1 + W, Y2, X1 + W, Y2 + t0}};
+        for (const auto& r : l)
+            add(linea(r[0], r[1], r[2], r[3], 4, own, g));
+    }
+}
+
+void CBaseSect::AddSerrandaCadB(infoPannelliSezione* modulo, double X1, double W, double Y1, double Y2,
+                                short faccia, bool vicina, bool tratteggiata, double misura, int /*numero*/,
+                                int proprietario, CBaseSect* sezione, int /*riserva*/) {
+    if (!modulo || !Offerta) return;
+    if (!finiti({X1, W, Y1, Y2, misura})) {
+        qWarning("Upper-face damper of section %d: a value that is not finite, nothing drawn", Posizione);
+        return;
+    }
+    const int g = GetNuovoGruppoCad();
+    short own = proprietario == -1 ? short(Posizione) : short(proprietario);
+    if (SenzaProprietario) own = -1;
+    const bool recupero = GetTipo() == SezRecuperatoreStatico || GetTipo() == SezRecuperatoreRotativo;
+    const short ownVista = tratteggiata && recupero ? short(-1) : own; // elevations and plan
+    CBaseSect* s = sezione ? sezione : this;
+    const double t0 = s->GetTelaioSerranda(false), t1 = s->GetTelaioSerranda(true);
+    const double DEPTH = Offerta->DampDepth;
+    CArrayCad& cad = modulo->OggettiCad;
+    auto segna = [&](infoOggettiCad o) {
+        if (tratteggiata) {
+            o.attributo = 2.0;
+            o.scala = GetScalaTratteggio();
+        }
+        return o;
+    };
+    if (faccia == 1) {
+        std::vector<infoOggettiCad> v;
+        v.push_back(rettangolo(X1, W, Y1, Y2, 1, ownVista, g));
+        const double l[8][4] = {{X1 - t0, Y2, X1, Y2},
+                                {X1 + W, Y2, X1 + W + t0, Y2},
+                                {X1 - t0, Y2 - DEPTH, X1, Y2 - DEPTH},
+                                {X1 + W, Y2 - DEPTH, X1 + W + t0, Y2 - DEPTH},
+                                {X1 - t0, Y2 - t1, X1 - t0, Y2},
+                                {X1 + W + t0, Y2 - t1, X1 + W + t0, Y2},
+                                {X1 - t0, Y1, X1 - t0, Y1 + t1},
+                                {X1 + W + t0, Y1, X1 + W + t0, Y1 + t1}};
+        for (const auto& r : l)
+            v.push_back(linea(r[0], r[1], r[2], r[3], 1, ownVista, g));
+        for (infoOggettiCad o : v) {
+            cad.Add(segna(o));
+            o.vista = 3;
+            cad.Add(segna(o));
+        }
+        for (short vista : {short(1), short(3)})
+            Offerta->AddDwgAletteSerrandaInclinate(X1, Y1, vista, misura, modulo, ownVista, g,
+                                                   QStringLiteral("0"), 0);
+    } else if (faccia == 4 || faccia == 5) {
+        cad.Add(segna(rettangolo(X1, W, Y1, Y2, faccia, ownVista, g)));
+        if (!vicina || IsOpzioneAttiva(s))
+            cad.Add(segna(rettangolo(X1 - t0, W + 2 * t0, Y1 - t0, Y2 + t0, faccia, ownVista, g)));
+    } else if (faccia == 0 || faccia == 2) {
+        const int g2 = GetNuovoGruppoCad(); // the mirror view's group
+        std::vector<infoOggettiCad> v;
+        v.push_back(rettangolo(X1, W, Y1, Y2, 0, own, g));
+        const double l[8][4] = {{X1 - t0, Y2, X1 - t0, Y2 - t1},
+                                {X1 - t0, Y2, X1, Y2},
+                                {X1 + W + t0, Y2, X1 + W, Y2},
+                                {X1 + W, Y1, X1 + W + t0, Y1},
+                                {X1 + W + t0, Y1, X1 + W + t0, Y1 + t1},
+                                {X1 - t0, Y1, X1 - t0, Y1 + t1},
+                                {X1, Y1, X1 - t0, Y1},
+                                {X1 + W + t0, Y2, X1 + W + t0, Y2 - t1}};
+        for (const auto& r : l)
+            v.push_back(linea(r[0], r[1], r[2], r[3], 0, own, g));
+        const bool vista0 = !tratteggiata || IsPrimaSezione(), vista2 = !tratteggiata || IsUltimaSezione();
+        for (infoOggettiCad o : v) {
+            o.vistaRistretta = true;
+            o = segna(o);
+            if (vista0) cad.Add(o);
+            o.vista = 2;
+            o.gruppo = g2;
+            if (vista2) cad.Add(SpecchiaOggettoCad(*modulo, o));
+        }
+    }
+}
+
+void CBaseSect::AddSerrandaCadC(infoPannelliSezione* modulo, double X1, double W, double Y1, double Y2,
+                                short faccia, bool /*vicina*/, bool tratteggiata, double lato, double misura,
+                                bool ruotata, CBaseSect* sezione) {
+    if (!modulo || !Offerta) return;
+    if (!finiti({X1, W, Y1, Y2, misura, lato})) {
+        qWarning("Side-face damper of section %d: a value that is not finite, nothing drawn", Posizione);
+        return;
+    }
+    AltezzaExtraCad = 0;
+    const int g = GetNuovoGruppoCad();
+    const short own = GetProprietarioCad();
+    CBaseSect* s = sezione ? sezione : this;
+    const double t0 = s->GetTelaioSerranda(false), t1 = s->GetTelaioSerranda(true);
+    const double DEPTH = Offerta->DampDepth;
+    const bool latoZero = lato == 0;
+    const bool V = (Offerta->latoispezione == 1) == latoZero;
+    CArrayCad& cad = modulo->OggettiCad;
+    auto add = [&](infoOggettiCad o) {
+        if (tratteggiata) {
+            o.attributo = 2.0;
+            o.scala = GetScalaTratteggio();
+        }
+        cad.Add(o);
+    };
+    if (faccia == 1) {
+        const short vista = V ? 1 : 3;
+        add(rettangolo(X1, W, Y1, Y2, vista, own, g));
+        add(rettangolo(X1 - t0, W + 2 * t0, Y1 - t0, Y2 + t0, vista, own, g));
+    } else if (faccia == 4) {
+        add(rettangolo(X1, W, Y1, Y2, 4, own, g));
+        if (!ruotata && !tratteggiata)
+            Offerta->AddDwgAletteSerrandaInclinate(X1, Y2 - (V ? DEPTH : 0), 4, misura, modulo, own, g,
+                                                   QStringLiteral("0"), 0);
+        // Stubs pointing away from the damper, or into it.
+        const double sp = V == tratteggiata ? 0 : -t0;
+        const double l[8][4] = {{X1, Y2, X1 - t1, Y2},
+                                {X1 + W, Y2, X1 + W + t1, Y2},
+                                {X1 + W, Y1, X1 + W + t1, Y1},
+                                {X1, Y1, X1 - t1, Y1},
+                                {X1 - t1, Y2 + sp, X1 - t1, Y2 + sp + t0},
+                                {X1 + W + t1, Y2 + sp, X1 + W + t1, Y2 + sp + t0},
+                                {X1 - t1, Y1 - sp - t0, X1 - t1, Y1 - sp},
+                                {X1 + W + t1, Y1 - sp - t0, X1 + W + t1, Y1 - sp}};
+        for (const auto& r : l)
+            add(linea(r[0], r[1], r[2], r[3], 4, own, g));
+    } else if (faccia == 0 || faccia == 2) {
+        add(rettangolo(X1, W, Y1, Y2, faccia, own, g));
+        if (ruotata && !tratteggiata) {
+            const bool v = faccia == 0 ? Offerta->latoispezione == 1 : Offerta->latoispezione != 1;
+            const bool VF = v == latoZero;
+            Offerta->AddDwgAletteSerranda(VF ? X1 : X1 - DEPTH, Y1, faccia, misura, modulo, Posizione, -1,
+                                          QStringLiteral("0"));
+        }
+        const double l[4][4] = {{X1, Y2, X1, Y2 + t1},
+                                {X1, Y1 - t1, X1, Y1},
+                                {X1 + W, Y2, X1 + W, Y2 + t1},
+                                {X1 + W, Y1 - t1, X1 + W, Y1}};
+        for (const auto& r : l)
+            add(linea(r[0], r[1], r[2], r[3], faccia, own, g));
     }
 }
 
