@@ -5,6 +5,15 @@
 
 namespace zan {
 
+std::optional<std::array<CadPoint, 4>> ContornoDoppiaLinea(const CadEntity& e) {
+    const double dx = e.b.x - e.a.x, dy = e.b.y - e.a.y;
+    const double len = std::hypot(dx, dy);
+    if (!(len > 0)) return std::nullopt;
+    const double nx = -dy / len * e.larghezza / 2, ny = dx / len * e.larghezza / 2;
+    return std::array<CadPoint, 4>{CadPoint{e.a.x + nx, e.a.y + ny}, CadPoint{e.b.x + nx, e.b.y + ny},
+                                   CadPoint{e.b.x - nx, e.b.y - ny}, CadPoint{e.a.x - nx, e.a.y - ny}};
+}
+
 namespace {
 
 // The union of two extents; unlike QRectF::united it keeps extents of no

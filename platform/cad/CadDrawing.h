@@ -6,6 +6,7 @@
 // writer saves it.
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -46,6 +47,11 @@ struct CadEntity {
     QString blocco;                     // of an insertion
     double scalaX = 1.0, scalaY = 1.0;
 };
+
+// The outline of a double line: its four corners in order (a and b moved
+// half the width to one side, then b and a to the other); nothing for a line
+// of no length.
+std::optional<std::array<CadPoint, 4>> ContornoDoppiaLinea(const CadEntity& e);
 
 // A library block: entities drawn around its base point (0, 0).
 struct CadBlock {

@@ -76,15 +76,11 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e) {
         break;
     }
     case CadKind::DoubleLine: {
-        const double dx = e.b.x - e.a.x, dy = e.b.y - e.a.y;
-        const double len = std::hypot(dx, dy);
-        if (!(len > 0)) break;
-        const double nx = -dy / len * e.larghezza / 2, ny = dx / len * e.larghezza / 2;
+        const auto c = ContornoDoppiaLinea(e);
+        if (!c) break;
         dxf.writePolyline(dw, DL_PolylineData(4, 0, 0, 1), a);
-        dxf.writeVertex(dw, DL_VertexData(e.a.x + nx, e.a.y + ny, 0, 0));
-        dxf.writeVertex(dw, DL_VertexData(e.b.x + nx, e.b.y + ny, 0, 0));
-        dxf.writeVertex(dw, DL_VertexData(e.b.x - nx, e.b.y - ny, 0, 0));
-        dxf.writeVertex(dw, DL_VertexData(e.a.x - nx, e.a.y - ny, 0, 0));
+        for (const CadPoint& v : *c)
+            dxf.writeVertex(dw, DL_VertexData(v.x, v.y, 0, 0));
         dxf.writePolylineEnd(dw);
         break;
     }

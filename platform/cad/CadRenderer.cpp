@@ -75,12 +75,10 @@ void disegna(const CadDrawing& d, QPainter& p, const CadEntity& e, double scala,
         break;
     }
     case CadKind::DoubleLine: {
-        const double dx = e.b.x - e.a.x, dy = e.b.y - e.a.y;
-        const double len = std::hypot(dx, dy);
-        if (!(len > 0)) break;
-        const double nx = -dy / len * e.larghezza / 2, ny = dx / len * e.larghezza / 2;
-        const QPointF a1(e.a.x + nx, e.a.y + ny), b1(e.b.x + nx, e.b.y + ny);
-        const QPointF a2(e.a.x - nx, e.a.y - ny), b2(e.b.x - nx, e.b.y - ny);
+        const auto c = ContornoDoppiaLinea(e);
+        if (!c) break;
+        const QPointF a1((*c)[0].x, (*c)[0].y), b1((*c)[1].x, (*c)[1].y);
+        const QPointF b2((*c)[2].x, (*c)[2].y), a2((*c)[3].x, (*c)[3].y);
         p.drawLine(a1, b1);
         p.drawLine(a2, b2);
         p.drawLine(a1, a2);
