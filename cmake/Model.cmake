@@ -46,6 +46,6 @@ if(ZAN_MODEL_SOURCES)
   target_link_libraries(zan_model PUBLIC Qt6::Core zan_foundation_db zan_foundation_util zan_foundation_text
                         zan_foundation_config zan_airprops_gas zan_airprops_formula zan_platform_db zan_platform_fileio zan_platform_profile zan_platform_ui
                         zan_platform_zip)
-  # The section symbols draw pictures on device contexts; the data sheets are grids.
-  target_link_libraries(zan_model PUBLIC zan_foundation_grid zan_foundation_pictures zan_platform_gdi)
+  # The section symbols draw pictures on device contexts; the data sheets are grids with fan charts.
+  target_link_libraries(zan_model PUBLIC zan_foundation_grid zan_foundation_pictures zan_platform_gdi zan_airprops_charts)
 endif()

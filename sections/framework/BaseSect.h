@@ -28,6 +28,8 @@
 #include <memory>
 #include <vector>
 
+class CGXFanGraphControl; // airprops/charts: the fan chart of a data sheet's chart cell
+
 namespace zan {
 
 class COffer;
@@ -439,7 +441,7 @@ public:
     virtual double GetQuotaDisegno() const { return 0; }                      // 14
     virtual void DrawQuote(infoPannelliSezione* /*module*/) {}                // 33
     virtual void BuildDisegnoModulo(infoPannelliSezione*) {}                  // 34
-    virtual void DrawGrafico(CDC*) {}                                         // 42
+    virtual void DrawGrafico(CGXFanGraphControl* /*chart*/) {}                // 42
     virtual int DrawSimbolo(CDC*, int l, int t, int r, int b, bool draw);     // 44
     virtual bool IsDisegnabile2() const { return true; }                      // 112
     virtual int GetOffsetDisegno() const { return 0; }                        // 114
@@ -525,7 +527,7 @@ public:
     virtual QString GetNomeSezione(int mode) const;                                                     // 57
     virtual void GetTestoTokenT(int, const QString&, QString& out) { out = GetNomeSezione(0); }         // 58
     virtual void FillGrigliaDimensioni(CCoreGrid* grid);                                                // 59
-    virtual void GetTestoLamiere(CCoreGrid*) {}                                                         // 60
+    virtual void GetTestoLamiere(CCoreGrid* grid);                                                      // 60
     virtual void FillDatiComponenti(CCoreGrid*) {}                                                      // 61
     virtual void FillDatiComponentiBase(CCoreGrid* grid);                                               // 62
     virtual void FillRigaRumore(CCoreGrid* grid, int& row, bool altLabel);                              // 66
@@ -692,6 +694,7 @@ public:
     unsigned char VentilatoreRipresa = 0;
     int TipoVentilatore = 0;    // 3 changes the connection rule of a plenum after the fan
     int InvertiVentilatore = 0; // the fan is reversed (the symbol mirror rules read it)
+    int TipoGrafico = 0;        // the fan's chart kind; 3: a chart given as a picture file
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).

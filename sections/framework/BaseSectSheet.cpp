@@ -2,6 +2,7 @@
 // tokens replaced by the section's labels and values (foundation/grid's
 // token language), the accessory lines appended to it, and the section's
 // row of the report's noise table.
+#include "airprops/charts/FanGraphControl.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/grid/GridTokens.h"
 #include "foundation/text/Language.h"
@@ -9,6 +10,8 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/ReportSheet.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +44,21 @@ public:
     void ValoreA(int id, const QString& cell, QString& out) override { s_.GetTestoTokenA(id, cell, out); }
     void Etichetta(int id, const QString& cell, QString& out) override { s_.GetEtichetta(id, cell, out); }
     void Titolo(int id, const QString& cell, QString& out) override { s_.GetTestoTokenT(id, cell, out); }
+    // The chart cell: a fan chart control registered on the grid, drawn by
+    // the section; a picture-file chart becomes a drawing cell of that file
+    // (an empty name when the file is missing).
+    void Grafico(CCoreGrid& grid, int row, int col, int& control, QString& value) override {
+        auto chart = std::make_shared<CGXFanGraphControl>(grid.GetParam());
+        if (grid.GetParam()) grid.GetParam()->RegisterControl(kControlloGrafico, chart);
+        chart->SetCurrentCell(row, col);
+        s_.DrawGrafico(chart.get());
+        control = kControlloGrafico;
+        value = chart->Curves().empty() ? QString() : chart->FormatCellValue();
+        if (s_.TipoGrafico == 3 && !chart->m_strPicture.isEmpty()) {
+            control = kControlloDisegno;
+            value = QFileInfo::exists(chart->m_strPicture) ? chart->m_strPicture : QString();
+        }
+    }
 
 private:
     CBaseSect& s_;
@@ -190,6 +208,75 @@ void CBaseSect::FillGrigliaDimensioni(CCoreGrid* grid) {
     COffer::SetRigaGrigliaValore(*grid, 70020, RoundTo(GetPeso(), 1), false, nextRow(), 1);
     COffer::SetRigaGrigliaValore(*grid, 70050, MinutiTotali / 60.0, false, nextRow(), 1);
     COffer::SetRigaGrigliaValore(*grid, 70060, GetPerditaCarico(0), false, nextRow(), 1);
+}
+
+void CBaseSect::GetTestoLamiere(CCoreGrid* grid) {
+    if (!grid) return;
+    const auto nextRow = [grid] {
+        const int row = grid->GetRowCount() + 1;
+        grid->InsertRows(row, 1);
+        return row;
+    };
+    const auto riga = [&](const QString& label, const QString& value) {
+        COffer::SetRigaGriglia(*grid, label, value, false, nextRow(), 1);
+    };
+    // The sheet-metal parts with a quantity; the controls companion's follow
+    // when the unit carries controls companions.
+    const auto parti = [&](std::vector<CQuotaLamiera>& lamiere) {
+        for (CQuotaLamiera& l : lamiere) {
+            if (l.Quantita() == 0) continue;
+            if (l.codicePrezzo.isEmpty()) {
+                int mat = int(EvalFormula(l.formulaMateriale));
+                if (Offerta && mat == -1)
+                    mat = Offerta->Viteria;
+                else if (Offerta && mat == -2)
+                    mat = Offerta->matBacinella;
+                double t = l.spessore == -1 ? COffer::GetSpessoreLamiera(mat, 1) : l.spessore;
+                if (mat == 2) t = 2;
+                riga(QStringLiteral("%1 %2x%3 mm")
+                         .arg(l.codice, FormatNumber(l.baseSviluppo, 1), FormatNumber(l.altezzaSviluppo, 1)),
+                     QString::asprintf("N°%.2f - mq %.2f Mat:%d Thick %.2f mm %.2f kg", l.Quantita(), l.area,
+                                       mat, t, l.peso));
+            } else if (l.abilitata) {
+                riga(l.codice, QStringLiteral("€ ") + FormatCurrency(l.prezzo) +
+                                   QString::asprintf(" - Qty %.2f PRICECOD:", l.Quantita()) + l.codicePrezzo +
+                                   QString::asprintf(" %.2f kg", l.peso));
+            }
+        }
+    };
+    parti(Lamiere);
+    const bool gemella = Offerta && Offerta->REGOLAZIONE && Gemella && Gemella->IdSezione != -1;
+    if (gemella) parti(Gemella->Lamiere);
+    COffer::SetRigaGrigliaTesto(*grid, 70090, QStringLiteral("€ ") + FormatCurrency(Prezzo), false, nextRow(),
+                                1);
+    // Minutes per labour phase 1 to 20: the section's rows by their phase,
+    // the parts' component times by the phase of their phase-table entry
+    // (the table is gapless: entry n is phase n), the options' to phase 10.
+    constexpr int kFasi = 20;
+    std::array<double, kFasi + 1> minuti{};
+    const auto aggiungi = [&](int fase, double m) {
+        if (m <= 0) return;
+        if (fase < 1 || fase > kFasi) {
+            qWarning("Section %d: labour minutes of phase %d, outside 1 to %d, not listed", IdSezione, fase,
+                     kFasi);
+            return;
+        }
+        minuti[size_t(fase)] += m;
+    };
+    for (const tempi& t : Tempi)
+        aggiungi(t.centroCosto, t.minuti);
+    for (const tempi& t : TempiOpzioni)
+        aggiungi(t.centroCosto, t.minuti);
+    for (const CAccessorioInfo& a : Accessori)
+        aggiungi(10, a.minuti);
+    for (int fase = 1; fase <= kFasi; ++fase)
+        if (minuti[size_t(fase)] > 0)
+            COffer::SetRigaGrigliaTesto(*grid, 154000 + fase,
+                                        QString::asprintf("FASE:%d - %.2f min", fase, minuti[size_t(fase)]),
+                                        false, nextRow(), 1);
+    for (const tempi& t : Tempi)
+        if (t.minuti > 0)
+            riga(t.testo, QString::asprintf("%2f \t ID: %d ", t.minuti, t.centroCosto) + t.testo9);
 }
 
 void CBaseSect::FillDatiComponentiBase(CCoreGrid* grid) {

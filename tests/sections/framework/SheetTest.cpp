@@ -1,5 +1,6 @@
 // Data sheets of the sections: the layouts of the demo kinds filled by base
 // sections (golden), labels of grid sections, accessory lines, noise rows.
+#include "airprops/charts/FanGraphControl.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/grid/GridTokens.h"
 #include "foundation/text/Language.h"
@@ -12,6 +13,7 @@
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <set>
@@ -287,4 +289,159 @@ TEST_F(Sheets, ComponentRowsPairOptionsWithTheirPriceItems) {
     none.FillDatiComponentiBase(&grid);
     EXPECT_EQ(grid.GetRowCount(), int(atteso.size())) << "no price items: no rows";
     theTextTable.Close();
+}
+
+// The sheet-metal and labour rows of the price-detail sheet: parts without
+// price code by size, material and thickness (the placeholders resolved),
+// priced parts by code when enabled, the section price, the minutes per
+// phase and the time rows with their "%2f" minutes; every number in the C
+// library's format.
+TEST_F(Sheets, SheetMetalPartsPriceAndLabourPhasesOfThePriceDetail) {
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+    COffer o;
+    o.Viteria = 1;
+    o.matBacinella = 2;
+    CBaseSect s;
+    s.Offerta = &o;
+    const auto parte = [](const char* codice, const char* mat, double spessore, double quantita) {
+        CQuotaLamiera l;
+        l.codice = QString::fromLatin1(codice);
+        l.formulaMateriale = QString::fromLatin1(mat);
+        l.spessore = spessore;
+        l.valori[14] = quantita;
+        l.baseSviluppo = 1000.04;
+        l.altezzaSviluppo = 500.55;
+        l.area = 1.5;
+        l.peso = 12.25;
+        return l;
+    };
+    CQuotaLamiera priced = parte("PR1", "1", 1.5, 3);
+    priced.codicePrezzo = QStringLiteral("PC-9");
+    priced.abilitata = true;
+    priced.prezzo = COleCurrency(42, 5000);
+    CQuotaLamiera off = priced; // a priced part that is not enabled: no row
+    off.abilitata = false;
+    s.Lamiere = {parte("CAS", "-1", -1, 2),
+                 parte("PAN", "-2", -1, 1),
+                 parte("ALU", "2", 1.2, 1),
+                 parte("ZERO", "1", 1, 0),
+                 priced,
+                 off};
+    s.Prezzo = COleCurrency(1234, 5000);
+    const auto tempo = [](const char* testo, double minuti, int fase) {
+        tempi t;
+        t.testo = QString::fromLatin1(testo);
+        t.minuti = minuti;
+        t.centroCosto = fase;
+        t.testo9 = QStringLiteral("X");
+        return t;
+    };
+    s.Tempi = {tempo("Cutting", 30, 1), tempo("Idle", 0, 2), tempo("Bending", 15.5, 1),
+               tempo("Nowhere", 5, -1)};
+    s.TempiOpzioni = {tempo("", 12, 3), tempo("", 0, 4)};
+    CAccessorioInfo a;
+    a.minuti = 6;
+    s.Accessori.insert(7, a);
+    CCoreGrid grid;
+    grid.SetParam(std::make_unique<grid::GridParam>(0, 40));
+    s.GetTestoLamiere(&grid);
+    const std::vector<std::pair<QString, QString>> atteso = {
+        {QStringLiteral("CAS 1000x500.6 mm"),
+         QStringLiteral("N°2.00 - mq 1.50 Mat:1 Thick 1.50 mm 12.25 kg")},
+        {QStringLiteral("PAN 1000x500.6 mm"),
+         QStringLiteral("N°1.00 - mq 1.50 Mat:2 Thick 2.00 mm 12.25 kg")},
+        {QStringLiteral("ALU 1000x500.6 mm"),
+         QStringLiteral("N°1.00 - mq 1.50 Mat:2 Thick 2.00 mm 12.25 kg")},
+        {QStringLiteral("PR1"), QStringLiteral("€ ") + FormatCurrency(COleCurrency(42, 5000)) +
+                                    QStringLiteral(" - Qty 3.00 PRICECOD:PC-9 12.25 kg")},
+        {QStringLiteral("Section price"), QStringLiteral("€ ") + FormatCurrency(COleCurrency(1234, 5000))},
+        {QStringLiteral("Production phase 1"), QStringLiteral("FASE:1 - 45.50 min")},
+        {QStringLiteral("Production phase 3"), QStringLiteral("FASE:3 - 12.00 min")},
+        {QStringLiteral("Production phase 10"), QStringLiteral("FASE:10 - 6.00 min")},
+        {QStringLiteral("Cutting"), QStringLiteral("30.000000 \t ID: 1 X")},
+        {QStringLiteral("Bending"), QStringLiteral("15.500000 \t ID: 1 X")},
+        {QStringLiteral("Nowhere"), QStringLiteral("5.000000 \t ID: -1 X")},
+    };
+    ASSERT_EQ(grid.GetRowCount(), int(atteso.size()));
+    for (int r = 1; r <= grid.GetRowCount(); ++r) {
+        EXPECT_EQ(grid.GetValueRowCol(r, 3), atteso[size_t(r - 1)].first) << r;
+        EXPECT_EQ(grid.GetValueRowCol(r, 13), atteso[size_t(r - 1)].second) << r;
+    }
+    theTextTable.Close();
+}
+
+namespace {
+// A section whose chart is one curve, or a picture file when it names one.
+class SezioneGrafico : public CBaseSect {
+public:
+    QString picture;
+    void DrawGrafico(CGXFanGraphControl* chart) override {
+        if (!chart) return;
+        if (!picture.isEmpty()) {
+            chart->m_strPicture = picture;
+            return;
+        }
+        linea l;
+        l.value = 1200;
+        l.points = {{1000, 300}, {2000, 250}};
+        chart->AddCurve(l);
+    }
+};
+
+std::unique_ptr<CCoreGrid> grigliaGrafico() {
+    auto g = std::make_unique<CCoreGrid>();
+    g->SetParam(std::make_unique<grid::GridParam>(1, 2));
+    g->SetValueRange(1, 2, QStringLiteral("/G"));
+    return g;
+}
+} // namespace
+
+// The chart cell: a fan chart control registered on the sheet and drawn by
+// the section; a picture-file chart becomes a drawing cell of that file, or
+// of no file when it is missing; a section that draws nothing leaves the
+// chart cell empty.
+TEST_F(Sheets, TheChartCellGetsTheSectionsChart) {
+    {
+        SezioneGrafico s;
+        auto gp = grigliaGrafico();
+        CCoreGrid& g = *gp;
+        s.FillGriglia(&g);
+        EXPECT_EQ(g.GetStyleRowCol(1, 2).control, kControlloGrafico);
+        auto* chart = dynamic_cast<CGXFanGraphControl*>(g.GetParam()->control(kControlloGrafico));
+        ASSERT_NE(chart, nullptr) << "the chart control is registered on the grid";
+        ASSERT_EQ(chart->Curves().size(), 1u);
+        EXPECT_EQ(g.GetValueRowCol(1, 2), chart->FormatCellValue());
+        CGXFanGraphControl back;
+        EXPECT_TRUE(back.ParseCellValue(g.GetValueRowCol(1, 2)));
+        EXPECT_EQ(back.Curves().size(), 1u);
+    }
+    const QString present = zantest::stage(QStringLiteral("rpt/skventilatore.ogl"));
+    ASSERT_TRUE(QFileInfo::exists(present));
+    struct Caso {
+        int tipoGrafico;
+        QString picture;
+        int control;
+        QString value;
+    } casi[] = {
+        {3, present, kControlloDisegno, present},
+        {3, present + QStringLiteral(".missing"), kControlloDisegno, QString()},
+        {0, present, kControlloGrafico, QString()}, // not a picture-file chart
+    };
+    for (const Caso& c : casi) {
+        SezioneGrafico s;
+        s.TipoGrafico = c.tipoGrafico;
+        s.picture = c.picture;
+        auto gp = grigliaGrafico();
+        CCoreGrid& g = *gp;
+        s.FillGriglia(&g);
+        EXPECT_EQ(g.GetStyleRowCol(1, 2).control, c.control)
+            << c.tipoGrafico << " " << c.picture.toStdString();
+        EXPECT_EQ(g.GetValueRowCol(1, 2), c.value) << c.tipoGrafico << " " << c.picture.toStdString();
+    }
+    CBaseSect base;
+    auto gp = grigliaGrafico();
+    CCoreGrid& g = *gp;
+    base.FillGriglia(&g);
+    EXPECT_EQ(g.GetStyleRowCol(1, 2).control, kControlloGrafico);
+    EXPECT_EQ(g.GetValueRowCol(1, 2), QString()) << "the base section draws no chart";
 }
