@@ -10,6 +10,8 @@
 #include "offer/OfferExport.h"
 #include "offer/TransferFormat.h"
 #include "platform/profile/Profile.h"
+#include "production/DemoUnitFiles.h"
+#include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
@@ -201,6 +203,9 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
         errorText = QStringLiteral("The section catalogue cannot be read: table ") + why;
         return false;
     }
+    // The sections load their pictures from the drawings folder as they are made.
+    theCartellaDisegni() =
+        QDir(folderPath(info, QStringLiteral("DisegniPath"))).absolutePath() + QLatin1Char('/');
     COffer offer(info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     offer.TestMode = true; // headless: the price job shows no message boxes
     if (!BuildDemoUnit(offer, 1, 7, &why)) {
@@ -211,6 +216,10 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     PrintDemoFigure(offer, ComputeDemoFigure(offer), out);
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
+    // The unit's symbols, data sheets and module drawing, in the program
+    // folder's "demo" folder.
+    out << "Drawings and data sheets\n";
+    ScriviFileUnita(offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
     out.flush();
