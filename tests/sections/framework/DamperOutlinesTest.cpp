@@ -2,6 +2,7 @@
 
 #include "offer/Offer.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/framework/DamperUnit.h"
 #include "tests/support/DemoCatalogue.h"
 
 #include <cmath>
@@ -13,18 +14,8 @@ namespace demo = zantest::demo;
 
 namespace {
 
-CBaseSect* add(COffer& o, int type) {
-    CBaseSect* s = o.AddSezione(unsigned(type), -1);
-    if (s) s->SetMacchina(o.IDMacchina);
-    o.UpdatePosizioniSezioni(false);
-    return s;
-}
-
-void sizeUnit(COffer& o) {
-    o.IDMacchina = demo::kMacchinaIgnota;
-    o.SetGrandezza(true, QStringLiteral("ZN 15"), 2.5, 0, 0, demo::kMacchinaIgnota, 800, 1200);
-    o.Portata = 8640;
-}
+constexpr auto add = &zantest::AddDamperSection;
+constexpr auto sizeUnit = &zantest::SizeDamperUnit;
 
 int count(const CArrayCad& cad, short view, int kind) {
     int n = 0;
