@@ -752,7 +752,7 @@ public:
     void SetCaratteristichePannelli();
     infoCfgCaratteristichePann CaratteristicheStrutturali;
     // True when the split section is a mixing box of type 8 in a stacked unit
-    // higher than a one-piece unit may be (the tall mixing box at the split).
+    // higher than a single-block unit may be (the tall mixing box at the split).
     bool CheckMiscelaRipresaVerticale() const;
     // The part codes and figures of the module's profile size (its
     // ProfiloIniziale, else the unit's) for the 3D export; a size without a

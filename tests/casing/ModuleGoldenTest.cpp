@@ -215,7 +215,7 @@ TEST_F(ShapeModules, ConstructionKindOne) {
         std::vector<Tipo> tipi;
         size_t moduli;
     } cases[] = {
-        {"kind1_one_piece",
+        {"kind1_monoblock",
          {{-SezPlenumVuoto, 300},
           {-SezVentilatore, 1000},
           {SezCameraMiscela3, 900},

@@ -260,7 +260,7 @@ TEST_F(Caratteristiche, TheUpperPlacementFlagOfThe3DModule) {
         bool verticale;
         unsigned char sopra, latoRipresa, conRipresa;
         bool sezioni;
-        bool miscelaAlta; // a type-8 mixing box at the split, the unit higher than a one-piece unit
+        bool miscelaAlta; // a type-8 mixing box at the split, the unit higher than a single-block unit
         bool flag;
     } cases[] = {
         {true, 1, 0, 0, true, false, true},

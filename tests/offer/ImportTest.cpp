@@ -184,7 +184,7 @@ QString fixture(const char* testo) {
     return QString::fromUtf8(testo);
 }
 
-// The text with one piece replaced; the piece must be in it once.
+// The text with one fragment replaced; the fragment must be in it once.
 QString sostituisci(const QString& testo, const QString& da, const QString& a) {
     EXPECT_EQ(testo.count(da), 1) << da.toStdString();
     QString t = testo;
