@@ -178,3 +178,21 @@ TEST_F(Shapes, TheRulesAgreeWithTheModules) {
         VerificaRegole(o, c.nome, c.tipoCostruzione == 1);
     }
 }
+
+// A fan one before the unit's last section ends a module by the rules' own
+// definition; when it also starts the last module (the multizone section
+// before it ends one) it forms a module alone. The split list's last entry
+// is the end of the unit's last module: the module after the last division
+// is what the rule looks for, not one after that end.
+TEST_F(Shapes, AFanStartingTheLastModuleOneBeforeTheEndIsAlone) {
+    COffer o;
+    Componi(o, {{SezFiltroCella, 200}, {SezMultizona, 500}, {SezVentilatore, 1000}, {SezPlenum, 500}});
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    ASSERT_EQ(o.ListaDivisioni, (std::vector<int>{1, 3}));
+    CBaseSect* fan = o.GetSezione(2);
+    EXPECT_TRUE(fan->IsInizioModulo());
+    EXPECT_TRUE(fan->IsFineModulo());
+    EXPECT_TRUE(fan->IsSezioneIsolata());
+    EXPECT_FALSE(o.GetSezione(1)->IsSezioneIsolata()) << "the multizone section shares its module";
+    EXPECT_FALSE(o.GetSezione(3)->IsSezioneIsolata()) << "the plenum follows the fan";
+}
