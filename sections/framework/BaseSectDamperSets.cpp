@@ -288,11 +288,10 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
         } else {
             R.Y2 = MW - px0 + P;
             if (swap && REC && s192 && o.GetPrimaSottoRipresa() == -1) {
-                const CBaseSect* split = o.GetSezione(PR);
-                const double MW2 =
-                    modulo->BaseModulo > 0 && split && const_cast<CBaseSect*>(split)->GetTipoBasamento() == 0
-                        ? modulo->BaseModulo
-                        : o.GetLarghezzaUta() - 2 * P;
+                CBaseSect* split = o.GetSezione(PR);
+                const double MW2 = modulo->BaseModulo > 0 && split && split->GetTipoBasamento() == 0
+                                       ? modulo->BaseModulo
+                                       : o.GetLarghezzaUta() - 2 * P;
                 R.Y2 = MW2 - px0 + P;
                 if (R.Y2 < 0) R.Y2 += B;
             }
@@ -334,12 +333,11 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
                                               GetAltezza() <= o.LimiteAltezzaMiscela2) ||
                                              REC) &&
                                             SPLIT && Vert && s192));
-        const CBaseSect* split = PR >= 0 ? o.GetSezione(PR) : nullptr;
+        CBaseSect* split = PR >= 0 ? o.GetSezione(PR) : nullptr;
         const int ps = o.GetPrimaSopraRipresa(), us = o.GetUltimaSopraRipresa();
         const bool raise2 = GetLineaProdotto() != 2 && OnTop && t == SezCameraMiscela &&
-                            GetValoreAccessorio(26) == 63 && split &&
-                            const_cast<CBaseSect*>(split)->GetTipoBasamento() != 0 && ps != -1 &&
-                            ((ps == us && POS == ps + 1) || (us == ps + 1 && POS == us));
+                            GetValoreAccessorio(26) == 63 && split && split->GetTipoBasamento() != 0 &&
+                            ps != -1 && ((ps == us && POS == ps + 1) || (us == ps + 1 && POS == us));
         const double alza = (!swap ? G : o.GetBaseEsterna(99) + 2 * P) + vano;
         for (bool raise : {raise1, raise2})
             if (raise) {

@@ -37,7 +37,7 @@ struct Gruppi {
     bool N = false, G1 = false, G2 = false, G3 = false, G4 = false, G5 = false;
 };
 
-Gruppi gruppi(const CBaseSect* self, const CBaseSect* s, int slot) {
+Gruppi gruppi(const CBaseSect* self, CBaseSect* s, int slot) {
     auto v = [s](int o) { return s->GetValoreAccessorio(o); };
     auto presente = [&](int o) { return v(o) != -1; };
     const int t = self->GetTipo();
@@ -58,7 +58,7 @@ Gruppi gruppi(const CBaseSect* self, const CBaseSect* s, int slot) {
                                 (t == SezCameraMiscela2 && self->PrimaCompagna == s))) ||
            (isRecupero(self) && slot == 160 && presente(25015)) ||
            (isRecupero(self) && slot == 161 && v(25015) == -88888 && s->GetFlagAccessorio(25015) != 0) ||
-           IsOpzioneAttiva(const_cast<CBaseSect*>(s));
+           IsOpzioneAttiva(s);
     return g;
 }
 
