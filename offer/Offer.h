@@ -814,6 +814,31 @@ public:
                                       infoPannelliSezione* modulo, int proprietario, int gruppo,
                                       const QString& layer, double angolo);
 
+    // ---- Face accessories and damper sets of the module drawing (OfferFaceValues.cpp) ----
+    // Set: the production drawing exchanges the elevation and plan views
+    // (1 and 4, 3 and 5) of the objects it draws.
+    int VisteScambiate = 0;
+    // The technical compartment's offset in the drawing, mm; GetOffsetVanoTecnico
+    // answers 0 in product line 2.
+    double OffsetVanoTecnico = 2000;
+    double GetOffsetVanoTecnico() const;
+    // The margin a second damper keeps in a side wall, mm.
+    double MargineSerrande = 80;
+    // 0 lets the damper sets use the module width; otherwise the section width.
+    int SorgenteLarghezza = 0;
+    // The height up to which a type-8 mixing box at the split is raised in the
+    // plan with its damper (the split code is ModoDivisioneMiscela), mm.
+    double LimiteAltezzaMiscela2 = 2600;
+    // The vertical extent of the elevation drawing, mm: the rows of the
+    // production drawing lie that far apart (0 until it is computed).
+    double AltezzaDisegno = 0;
+    // The gap between the elevation and the plan rows of the production drawing, mm.
+    double DistanzaDisegno = 1200;
+    // Computes, stores and answers AltezzaDisegno: the gap, the outer supply
+    // width, twice the profile size and the largest excess of a lower-deck
+    // module's width over that outer width.
+    double CalcAltezzaDisegno();
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;

@@ -63,6 +63,12 @@ public:
     virtual int CheckDescrizione(int descriptionId, int flag) = 0;
 };
 
+// A rectangle of the module drawing in CAD-object order: X1, a width (or a
+// far end, as the caller says), the lower and the upper edge.
+struct RettCad {
+    double X1 = 0, W = 0, Y1 = 0, Y2 = 0;
+};
+
 // Outcome of the last price job of a section.
 enum class StatoPrezzo {
     NonCalcolato,   // no job has run yet
@@ -232,6 +238,35 @@ public:
     void AddSerrandaCadC(infoPannelliSezione* modulo, double X1, double W, double Y1, double Y2, short faccia,
                          bool vicina, bool tratteggiata, double lato, double misura, bool ruotata,
                          CBaseSect* sezione);
+
+    // ---- Face accessories and damper sets (BaseSectFaces.cpp, BaseSectDamperSets.cpp) --
+    // A copy of the object mirrored across the module's width (with walls)
+    // into view 2, appended unless salta is set or, with soloAllaFine, the
+    // section does not end its run; the object itself is left unchanged.
+    void AddOggettoCadSpecchiato(infoPannelliSezione* modulo, infoOggettiCad& oggetto, bool soloAllaFine,
+                                 bool salta);
+    // The roof face (4) exchanges an omega profile's two positions.
+    static void AdattaOmegaFaccia(infoOmega& omega, int faccia);
+    // The hood depth of a face accessory and the depth of the 70 mm element.
+    double GetDimensioneSerranda(const CBaseSect* /*sezione*/ = nullptr) const { return 200.0; }
+    double ReturnSeventy() const { return 70.0; }
+    // The hood of a side face in plan (view 4): a line from x - n to x at y
+    // and the hood n wide, 200 deep above y (below it with specchio 1).
+    void AddCuffiaCad3(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
+                       CBaseSect* sezione);
+    // The dampers of sezione's record drawn into the module record with
+    // their accessories, in the elevations, the plan and the end views, and
+    // the opening written back into the record: an opening of an end face
+    // at x; of the upper face at x (base y -1: the module's height, or this
+    // section's); of a side face at x (lato picks the wall with the
+    // inspection side). Nothing, logged, without a module, a section or a
+    // unit, or when the record holds fewer positions than dampers.
+    void AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, double x, bool nascosta,
+                        int proprietario);
+    void AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* sezione, double x, bool nascosta,
+                                double baseY, double /*nonLetto*/, int proprietario);
+    void AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* sezione, double x, bool nascosta,
+                               bool lato);
 
     // ---- IFormulaSection ---------------------------------------------------------
     IFormulaOffer* FormulaOfferta() override;
@@ -437,38 +472,51 @@ public:
 
     // -- Drawing: symbol, module drawing, CAD objects, dimensions (the door
     //    length and position, 170 and 171, keep what they compute)
-    virtual void NotifyModulo(infoPannelliSezione*) {}                        // 10
-    virtual double GetQuotaDisegno() const { return 0; }                      // 14
-    virtual void DrawQuote(infoPannelliSezione* /*module*/) {}                // 33
-    virtual void BuildDisegnoModulo(infoPannelliSezione*) {}                  // 34
-    virtual void DrawGrafico(CGXFanGraphControl* /*chart*/) {}                // 42
-    virtual int DrawSimbolo(CDC*, int l, int t, int r, int b, bool draw);     // 44
-    virtual bool IsDisegnabile2() const { return true; }                      // 112
-    virtual int GetOffsetDisegno() const { return 0; }                        // 114
-    virtual bool IsDisegnabile() const { return true; }                       // 121
-    virtual double GetAltezzaOmegaDisegno() const;                            // 122
-    virtual bool HasDisegnoSpeciale() const { return false; }                 // 123
-    virtual int GetModoPiega() const { return 1; }                            // 126
-    virtual void BuildPieghe(infoPannelliSezione*) {}                         // 127
-    virtual double GetLunghezzaSeparatore() const { return 100; }             // 130
-    virtual short GetTipoPiega() const { return 1; }                          // 131
-    virtual double GetLarghezzaTelaio(double) const { return 30; }            // 133
-    virtual bool IsSenzaPieghe() const { return false; }                      // 138
-    virtual bool IsSaltaPieghe() const { return false; }                      // 139
-    virtual void AdattaPannello(svilPann& panel, int kind);                   // 141
-    virtual double GetMaggiorazioneBacinella(double) const { return 0; }      // 143
-    virtual void BuildBacinelle(infoPannelliSezione*) {}                      // 144
-    virtual double GetQuotaExtra() const { return QuotaExtra; }               // 147
-    virtual double GetBordoBacinella() const { return 33; }                   // 150
-    virtual void AdattaBacinella(infoPannelliSezione*) {}                     // 151
-    virtual QString GetTestoScarico() const { return {}; }                    // 152
-    virtual void AdattaSerrandaCad(QRectF&) {}                                // 156
-    virtual double GetAltezzaSerranda() const { return 160; }                 // 158
-    virtual int GetTipoSerranda() const { return 1; }                         // 159
-    virtual void BuildOggettiCad(infoPannelliSezione*) {}                     // 160
-    virtual void BuildOggettiCad2(infoPannelliSezione*) {}                    // 161
-    virtual void BuildOggettiCad3(infoPannelliSezione*) {}                    // 162
-    virtual void AdattaOggettiModulo(double, double, double, double) {}       // 163
+    virtual void NotifyModulo(infoPannelliSezione*) {}                    // 10
+    virtual double GetQuotaDisegno() const { return 0; }                  // 14
+    virtual void DrawQuote(infoPannelliSezione* /*module*/) {}            // 33
+    virtual void BuildDisegnoModulo(infoPannelliSezione*) {}              // 34
+    virtual void DrawGrafico(CGXFanGraphControl* /*chart*/) {}            // 42
+    virtual int DrawSimbolo(CDC*, int l, int t, int r, int b, bool draw); // 44
+    virtual bool IsDisegnabile2() const { return true; }                  // 112
+    virtual int GetOffsetDisegno() const { return 0; }                    // 114
+    virtual bool IsDisegnabile() const { return true; }                   // 121
+    virtual double GetAltezzaOmegaDisegno() const;                        // 122
+    virtual bool HasDisegnoSpeciale() const { return false; }             // 123
+    virtual int GetModoPiega() const { return 1; }                        // 126
+    virtual void BuildPieghe(infoPannelliSezione*) {}                     // 127
+    virtual double GetLunghezzaSeparatore() const { return 100; }         // 130
+    virtual short GetTipoPiega() const { return 1; }                      // 131
+    virtual double GetLarghezzaTelaio(double) const { return 30; }        // 133
+    virtual bool IsSenzaPieghe() const { return false; }                  // 138
+    virtual bool IsSaltaPieghe() const { return false; }                  // 139
+    virtual void AdattaPannello(svilPann& panel, int kind);               // 141
+    virtual double GetMaggiorazioneBacinella(double) const { return 0; }  // 143
+    virtual void BuildBacinelle(infoPannelliSezione*) {}                  // 144
+    virtual double GetQuotaExtra() const { return QuotaExtra; }           // 147
+    virtual double GetBordoBacinella() const { return 33; }               // 150
+    virtual void AdattaBacinella(infoPannelliSezione*) {}                 // 151
+    virtual QString GetTestoScarico() const { return {}; }                // 152
+    // A hook that may adjust an end-face damper's rectangle before it is drawn.
+    virtual void AdattaSerrandaCad(infoPannelliSezione*, RettCad&, CBaseSect*, double, bool, int) {} // 156
+    virtual double GetAltezzaSerranda() const { return 160; }                                        // 158
+    virtual int GetTipoSerranda() const { return 1; }                                                // 159
+    // The accessories that sezione's options put in front of a damper
+    // opening (BaseSectFaces.cpp): of an end face, stacked along the unit
+    // (faces 1 and 4; the start and end extra lengths of this section grow
+    // for face 1); of the upper face, stacked upwards (faces 1, 0 and 2); of
+    // a side face, stacked sideways (faces 4, 0 and 2; the end extra length
+    // of sezione grows in the end view on the accessories' side). The second
+    // rectangle is not read. Nothing without a module, an owning section or a unit.
+    virtual void BuildOggettiCad(infoPannelliSezione* modulo, CBaseSect* sezione, const RettCad& rett,
+                                 short faccia, bool nascosta, int proprietario,
+                                 const RettCad& secondo); // 160
+    virtual void BuildOggettiCad2(infoPannelliSezione* modulo, CBaseSect* sezione, const RettCad& rett,
+                                  short faccia, bool nascosta, const RettCad& secondo); // 161
+    virtual void BuildOggettiCad3(infoPannelliSezione* modulo, CBaseSect* sezione, const RettCad& rett,
+                                  short faccia, bool lato, bool nascosta, const RettCad& secondo); // 162
+    // A hook the upper-face accessories call before each elevation figure after the first.
+    virtual void AdattaOggettiModulo(RettCad&, int, CBaseSect*, int) {}       // 163
     virtual double GetScalaTratteggio() const { return 0.2; }                 // 164
     virtual void AddOggettiModulo(infoPannelliSezione*) {}                    // 165
     virtual unsigned char GetTipoPorta() const { return TipoPorta; }          // 166
@@ -608,6 +656,9 @@ public:
     int SerrandaBloccata = 0;
     unsigned char SerrandaVicina = 0;    // near placement: the damper's value was one of the near values
     unsigned char SenzaProprietario = 0; // the section's CAD objects get no owner (-1)
+    // The two partner boxes a mixing box keeps (not owned; none for other kinds).
+    CBaseSect* PrimaCompagna = nullptr;
+    CBaseSect* SecondaCompagna = nullptr;
     double EstensioneSopra = 0, EstensioneSotto = 0;
     int NumeroManiglie = 0, NumeroCerniere = 0;
     QString CodiceManiglie;
@@ -643,7 +694,7 @@ public:
     double TipoBacinella = 1;
     unsigned char BacinellaFlag = 0;
     double BacinellaValore = 0;
-    unsigned char CameraMiscela = 0;
+    unsigned char CameraMiscela = 0; // set by the mixing-box kinds: the section's dampers are a mixing box's
     double LunghezzaCustom = 0, AltezzaCustom = 0;
     double QuotaExtra = 0;
     unsigned char InversioneFlusso = 0;
