@@ -209,6 +209,11 @@ public:
     // takes a group and draws nothing.
     void AddCuffiaCad(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
                       double larghezza, bool nascosta);
+    // The hood of a side face in the plan (face 4 only, view 4): its base
+    // line from x - n to x at y and its body 200 deep, towards larger Y
+    // (towards smaller Y with specchio 1).
+    void AddCuffiaCad3(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
+                       CBaseSect* sezione);
     void AddCuffiaCad2();
     // A 40 mm element of an end face in view faccia; lying in views 1 and 3
     // (4 and 5 with visteBasse) from y1 to y2, w wide.
