@@ -437,8 +437,10 @@ public:
     // The net passage: the width at the section position (Base1) and the
     // height (Alt1) capped at 2400.
     virtual void GetDimensioniFiltro(double& base, double& altezza); // 267
-    // The height a damper of the section has: the outer height at its position.
-    virtual double GetAltezzaUtile() const; // 268
+    // The height a damper has for the section `target` (none: this one):
+    // the outer height at the section's position, except for a stacked
+    // unit's mixing box of type 8 sizing its own opening.
+    virtual double GetAltezzaUtile(CBaseSect* target = nullptr); // 268
 
     // -- Drawing: symbol, module drawing, CAD objects, dimensions (the door
     //    length and position, 170 and 171, keep what they compute)

@@ -438,3 +438,73 @@ TEST(OmegaRecord, ACopyCarriesTheDrawingFieldsAndTheirDefaults) {
     ASSERT_EQ(c.punti.size(), 1u);
     EXPECT_EQ(c.punti[0].x, 1);
 }
+
+// A stacked unit is one whose decks stand one above the other (Verticale);
+// the stacking flag alone does not make it stacked. It decides the
+// alignment of a heat-recovery damper and the slot of a type-8 mixing box.
+TEST_F(ModelFixture, TheDampersOfAStackedUnitFollowItsVerticalFlag) {
+    struct Case {
+        const char* what;
+        bool verticale, sovrapposta;
+        int tipoY;       // a heat-recovery roof damper (role 4) placed
+        bool slotHeight; // a type-8 box's roof damper slot is its useful height
+    } cases[] = {
+        {"stacked", true, false, 1, true},
+        {"stacking flag only", false, true, 3, false},
+        {"neither", false, false, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        o.Verticale = c.verticale;
+        o.Sovrapposta = c.sovrapposta;
+        CBaseSect* hr = add(o, SezRecuperatoreStatico);
+        ASSERT_TRUE(hr);
+        hr->Serranda.NSERR = 1;
+        hr->Serranda.B = 400;
+        hr->Serranda.H = 300;
+        hr->Serranda.DIMX = {1000};
+        hr->Serranda.DIMY = {800};
+        ASSERT_TRUE(hr->CalcSerrande(hr, kOpzioneEsterna, kValoreNormale, 1, 4000, true, false, 0, -1));
+        EXPECT_EQ(hr->Serranda.TIPOX, 4);
+        EXPECT_EQ(hr->Serranda.TIPOY, c.tipoY);
+
+        CBaseSect* box = add(o, SezCameraMiscela3);
+        ASSERT_TRUE(box);
+        box->Lunghezza = 900;
+        ASSERT_TRUE(box->CalcSerrande(box, kOpzioneEsterna, kValoreNormale, 1, 4000, false, false, 0, -1));
+        ASSERT_FALSE(box->Serranda.DIMY.empty());
+        const double P = o.GetProfiloSerieUnita();
+        EXPECT_EQ(box->Serranda.DIMY[0],
+                  c.slotHeight ? int(box->GetAltezzaUtile(box)) : int((box->GetLunghezza() - P) / 2));
+    }
+}
+
+// The useful height of a stacked unit's type-8 mixing box for its own
+// opening: the return line's outer height when the return line is lower
+// than the section, else the section height less three profiles and the
+// supply line's outer height; for another section, and in every other
+// case, the outer height at the position.
+TEST_F(ModelFixture, TheUsefulHeightOfAStackedType8MixingBox) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* other = add(o, SezCameraMiscela); // the return line
+    CBaseSect* box = add(o, SezCameraMiscela3);  // the supply line
+    ASSERT_TRUE(box && other);
+    o.PosRipresa = 1;
+    o.AltezzaRip = o.Altezza;
+    const double P = o.GetProfiloSerieUnita();
+    const double outer = o.GetAltezzaEsterna(box->Posizione);
+    EXPECT_EQ(box->GetAltezzaUtile(box), outer); // not stacked
+    o.Verticale = true;
+    EXPECT_EQ(box->GetAltezzaUtile(other), outer);
+    EXPECT_EQ(other->GetAltezzaUtile(other), o.GetAltezzaEsterna(other->Posizione));
+    const int h = box->GetAltezza();
+    ASSERT_GT(h, 0);
+    o.AltezzaRip = short(h - 100);
+    EXPECT_EQ(box->GetAltezzaUtile(box), o.GetAltezzaEsterna(-1));
+    EXPECT_EQ(box->GetAltezzaUtile(), o.GetAltezzaEsterna(-1));
+    o.AltezzaRip = short(h);
+    EXPECT_EQ(box->GetAltezzaUtile(box), h - 3 * P - o.GetAltezzaEsterna(99));
+}
