@@ -549,7 +549,8 @@ bool CBaseSect::AddOmegaSerrandaA(infoPannelliSezione* modulo, const infoSerrand
     if (r.B == 0 || r.H == 0 || !modulo || !Offerta) return false;
     if (offset > 0) return true;
     const double X = modulo->InizioSezione, P = Offerta->GetProfiloSerieUnita();
-    const double E = Offerta->GetAltezzaEsterna(Posizione);
+    // The upper module of a stacked unit stands on the return line.
+    const double E = Offerta->GetAltezzaEsterna(Offerta->Verticale && modulo->OnTopModulo ? -1 : Posizione);
     infoPareteSezione* w = parete(modulo, GetParetePerLato(altroLato));
     infoOmega v;
     v.POSXOMEGA = X + offset;

@@ -425,6 +425,54 @@ TEST_F(ModelFixture, OmegaProfilesRoundADamperOpening) {
     EXPECT_EQ(first.POSXOMEGA, 150);
 }
 
+// A side-wall opening's profiles run the outer height at the section,
+// the return line's in the upper module of a stacked unit.
+TEST_F(ModelFixture, SideWallOmegasOfAStackedUnitsUpperModuleRunTheReturnLineHeight) {
+    struct Case {
+        const char* what;
+        bool verticale, upper;
+        bool returnLine;
+    } cases[] = {
+        {"stacked, upper module", true, true, true},
+        {"stacked, lower module", true, false, false},
+        {"not stacked, upper module", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        add(o, SezCameraMiscela);
+        CBaseSect* s = add(o, SezCameraMiscela);
+        o.PosRipresa = 1; // the first section is on the return line
+        o.AltezzaRip = short(o.Altezza + 600);
+        o.Verticale = c.verticale;
+        const double E = o.GetAltezzaEsterna(c.returnLine ? -1 : s->Posizione);
+        ASSERT_NE(o.GetAltezzaEsterna(-1), o.GetAltezzaEsterna(s->Posizione));
+        infoPannelliSezione m;
+        m.Pareti.resize(6);
+        m.OnTopModulo = c.upper;
+        infoSerranda r;
+        r.B = 400;
+        r.H = 500;
+        r.DIMY = {600};
+        ASSERT_TRUE(s->AddOmegaSerrandaA(&m, r, 0, false, 0));
+        const auto& list = m.Pareti[size_t(s->GetParetePerLato(false))].Omega;
+        ASSERT_GT(list.GetSize(), 0);
+        int upright = 0, horizontal = 0;
+        for (int i = 0; i < list.GetSize(); ++i) {
+            if (list[i].ORIZZONTALE) {
+                ++horizontal;
+                EXPECT_TRUE(list[i].POSYOMEGA == (E - r.B) / 2 || list[i].POSYOMEGA == (E - r.B) / 2 + r.B);
+            } else {
+                ++upright;
+                EXPECT_EQ(list[i].LUNGHEZZA, E);
+            }
+        }
+        EXPECT_GT(upright, 0);
+        EXPECT_EQ(horizontal, 2);
+    }
+}
+
 TEST(OmegaRecord, ACopyCarriesTheDrawingFieldsAndTheirDefaults) {
     infoOmega o;
     EXPECT_EQ(o.SECTIONNO, -1);
