@@ -405,18 +405,21 @@ bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int a
                     vicino->GetDimensioniFiltro(lb, la);
                     const int tv = vicino->GetTipo();
                     const bool componente = COffer::IsBatteria(vicino, 1) || COffer::IsFiltro(vicino) ||
-                                            COffer::IsUmidificatore(vicino) || tv == TipoSilenziatore;
+                                            tv == SezFiltroAssoluto || COffer::IsUmidificatore(vicino) ||
+                                            tv == TipoSilenziatore;
                     if (lb * la > 0 &&
                         (larghezzaForzata > -1 || tipo == TipoRecuperatoreRotativo || componente)) {
                         h = std::min(tondo(la / passo) * passo, 2400.0) + 10;
                         b = tondo(lb / passo) * passo;
                         if (limitata && par.MargineMinimo > W - b)
                             b = tondo((b - (par.MargineMinimo - (W - b))) / passo) * passo;
-                        if (b > larghezzaMax) {
+                        // The copy is split by the plain maximum width, whatever the velocity.
+                        const double maxCopia = par.LarghezzaMassima();
+                        if (b > maxCopia) {
                             int m = n;
-                            while (m < MaxSerrande && b / m > larghezzaMax)
+                            while (m < MaxSerrande && b / m > maxCopia)
                                 ++m;
-                            if (b / m > larghezzaMax) break;
+                            if (b / m > maxCopia) break;
                             n = m;
                             b = tondo((b / n) / passo) * passo;
                         }

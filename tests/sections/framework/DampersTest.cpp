@@ -425,6 +425,45 @@ TEST_F(ModelFixture, OmegaProfilesRoundADamperOpening) {
     EXPECT_EQ(first.POSXOMEGA, 150);
 }
 
+// A recirculation damper of a mixing box copies the passage of the
+// component after it: a coil, a filter, the absolute filter among them, a
+// humidifier or a silencer; it is split only when wider than the plain
+// maximum width, also when sized at low velocity.
+TEST_F(ModelFixture, ARecirculationDamperCopiesTheComponentBesideIt) {
+    struct Case {
+        const char* what;
+        int neighbour;
+        bool lowVelocity;
+        bool copies;
+    } cases[] = {
+        {"cooling coil", SezBatteriaFredda, false, true},
+        {"panel filter", SezFiltroCella, false, true},
+        {"absolute filter", SezFiltroAssoluto, false, true},
+        {"silencer", SezSilenziatore, false, true},
+        {"cooling coil at low velocity", SezBatteriaFredda, true, true},
+        {"fan", SezVentilatore, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        o.ParametriSerrande.LimiteB = 1000; // the alternative maximum width, below the passage
+        CBaseSect* s = add(o, SezCameraMiscela);
+        ASSERT_TRUE(add(o, c.neighbour));
+        ASSERT_TRUE(
+            s->CalcSerrande(s, kOpzioneRicircolo, kValoreNormale, 1, 4000, false, c.lowVelocity, 0, -1));
+        const int step = o.ParametriSerrande.PassoDimensioni;
+        const double width = o.GetBase1(s->Posizione), height = std::min(2400, o.GetAlt1(s->Posizione));
+        if (c.copies) {
+            EXPECT_EQ(s->Serranda.NSERR, 1);
+            EXPECT_EQ(s->Serranda.B, std::round(width / step) * step);
+            EXPECT_EQ(s->Serranda.H, std::round(height / step) * step + 10);
+        } else {
+            EXPECT_NE(s->Serranda.H, std::round(height / step) * step + 10);
+        }
+    }
+}
+
 // A side-wall opening's profiles run the outer height at the section,
 // the return line's in the upper module of a stacked unit.
 TEST_F(ModelFixture, SideWallOmegasOfAStackedUnitsUpperModuleRunTheReturnLineHeight) {
