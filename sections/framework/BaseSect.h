@@ -440,7 +440,7 @@ public:
     // The height a damper has for the section `target` (none: this one):
     // the outer height at the section's position, except for a stacked
     // unit's mixing box of type 8 sizing its own opening.
-    virtual double GetAltezzaUtile(CBaseSect* target = nullptr); // 268
+    virtual double GetAltezzaUtile(CBaseSect* target = nullptr) const; // 268
 
     // -- Drawing: symbol, module drawing, CAD objects, dimensions (the door
     //    length and position, 170 and 171, keep what they compute)

@@ -81,15 +81,17 @@ void CBaseSect::GetDimensioniFiltro(double& base, double& altezza) {
     altezza = std::min(2400, Offerta->GetAlt1(Posizione));
 }
 
-double CBaseSect::GetAltezzaUtile(CBaseSect* target) {
+double CBaseSect::GetAltezzaUtile(CBaseSect* target) const {
     if (!Offerta) return 0;
     const COffer& o = *Offerta;
     // A stacked unit's mixing box of type 8 sizing its own opening: the
     // return line's outer height when the return line is lower than the
     // section, else what the section leaves above the supply line.
     if (GetTipo() == TipoCamera8 && o.Verticale && (!target || target == this)) {
-        if (o.GetAltezza(-1) < GetAltezza()) return o.GetAltezzaEsterna(-1);
-        return GetAltezza() - 3 * o.GetProfiloSerieUnita() - o.GetAltezzaEsterna(99);
+        // The section height (slot 82) only reads the section.
+        const int h = const_cast<CBaseSect*>(this)->GetAltezza();
+        if (o.GetAltezza(-1) < h) return o.GetAltezzaEsterna(-1);
+        return h - 3 * o.GetProfiloSerieUnita() - o.GetAltezzaEsterna(99);
     }
     return o.GetAltezzaEsterna(Posizione);
 }
