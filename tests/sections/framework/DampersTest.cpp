@@ -464,6 +464,50 @@ TEST_F(ModelFixture, ARecirculationDamperCopiesTheComponentBesideIt) {
     }
 }
 
+// A plate exchanger's side-wall slot in a stacked unit whose return line
+// is at least as high as the section grows by a profile (shrinks on side
+// 3); the stacking flag alone changes nothing.
+TEST_F(ModelFixture, APlateExchangersSlotInAStackedUnitGrowsByAProfile) {
+    struct Case {
+        const char* what;
+        bool verticale, sovrapposta;
+        int lato;
+        int profili; // the slot's change in profile sizes
+    } cases[] = {
+        {"stacked", true, false, 1, 1},
+        {"stacked, side 3", true, false, 3, -1},
+        {"stacking flag only", false, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        add(o, SezCameraMiscela);
+        CBaseSect* s = add(o, SezRecuperatoreStatico);
+        ASSERT_TRUE(s);
+        s->Lunghezza = 1000;
+        o.PosRipresa = 1;
+        o.AltezzaRip = short(o.Altezza + 600);
+        o.Verticale = c.verticale;
+        o.Sovrapposta = c.sovrapposta;
+        infoPannelliSezione m;
+        m.Pareti.resize(6);
+        infoSerranda r;
+        r.tipo = 2; // the uprights run the slot's height
+        r.B = 400;
+        r.H = 500;
+        r.POSX = {200};
+        r.POSY = {100};
+        r.DIMX = {1000};
+        r.DIMY = {700};
+        ASSERT_TRUE(s->AddOmegaSerranda(&m, c.lato, r, 1, 0));
+        const auto& list = m.Pareti[1].Omega;
+        ASSERT_GT(list.GetSize(), 0);
+        const infoOmega& upright = list[0];
+        EXPECT_EQ(upright.LUNGHEZZA, 700 + c.profili * o.GetProfiloSerieUnita());
+    }
+}
+
 // A side-wall opening's profiles run the outer height at the section,
 // the return line's in the upper module of a stacked unit.
 TEST_F(ModelFixture, SideWallOmegasOfAStackedUnitsUpperModuleRunTheReturnLineHeight) {
