@@ -215,6 +215,11 @@ public:
     // takes a group and draws nothing.
     void AddCuffiaCad(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
                       double larghezza, bool nascosta);
+    // The hood of a side face in the plan (face 4 only, view 4): its base
+    // line from x - n to x at y and its body 200 deep, towards larger Y
+    // (towards smaller Y with specchio 1).
+    void AddCuffiaCad3(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
+                       CBaseSect* sezione);
     void AddCuffiaCad2();
     // A 40 mm element of an end face in view faccia; lying in views 1 and 3
     // (4 and 5 with visteBasse) from y1 to y2, w wide.
@@ -467,8 +472,10 @@ public:
     // The net passage: the width at the section position (Base1) and the
     // height (Alt1) capped at 2400.
     virtual void GetDimensioniFiltro(double& base, double& altezza); // 267
-    // The height a damper of the section has: the outer height at its position.
-    virtual double GetAltezzaUtile() const; // 268
+    // The height a damper has for the section `target` (none: this one):
+    // the outer height at the section's position, except for a stacked
+    // unit's mixing box of type 8 sizing its own opening.
+    virtual double GetAltezzaUtile(CBaseSect* target = nullptr) const; // 268
 
     // -- Drawing: symbol, module drawing, CAD objects, dimensions (the door
     //    length and position, 170 and 171, keep what they compute)
