@@ -255,10 +255,6 @@ public:
     // The hood depth of a face accessory and the depth of the 70 mm element.
     double GetDimensioneSerranda(const CBaseSect* /*sezione*/ = nullptr) const { return 200.0; }
     double ReturnSeventy() const { return 70.0; }
-    // The hood of a side face in plan (view 4): a line from x - n to x at y
-    // and the hood n wide, 200 deep above y (below it with specchio 1).
-    void AddCuffiaCad3(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
-                       CBaseSect* sezione);
     // The dampers of sezione's record drawn into the module record with
     // their accessories, in the elevations, the plan and the end views, and
     // the opening written back into the record: an opening of an end face

@@ -89,28 +89,6 @@ void CBaseSect::AdattaOmegaFaccia(infoOmega& omega, int faccia) {
     if (faccia == 4) std::swap(omega.POSXOMEGA, omega.POSYOMEGA);
 }
 
-void CBaseSect::AddCuffiaCad3(short faccia, double y, double n, infoPannelliSezione* modulo, double x,
-                              int specchio, CBaseSect* /*sezione*/) {
-    if (!modulo || faccia != 4) return;
-    const int g = GetNuovoGruppoCad();
-    const short own = GetProprietarioCad();
-    infoOggettiCad o;
-    o.tipo = 2;
-    o.vista = 4;
-    o.layer = QStringLiteral("SERRANDE");
-    o.gruppo = g;
-    o.proprietario = own;
-    // The line along the opening: a rectangle of width 0, appended as it is.
-    o.X1 = x - n;
-    o.X2 = 0;
-    o.Y1 = o.Y2 = y;
-    modulo->OggettiCad.Add(o);
-    o.X2 = n;
-    o.Y1 = specchio == 1 ? y - 200 : y;
-    o.Y2 = specchio == 1 ? y : y + 200;
-    modulo->OggettiCad.Add(o);
-}
-
 // ---- End face -----------------------------------------------------------------------------
 
 void CBaseSect::BuildOggettiCad(infoPannelliSezione* modulo, CBaseSect* sezione, const RettCad& rett,
