@@ -814,6 +814,23 @@ public:
                                       infoPannelliSezione* modulo, int proprietario, int gruppo,
                                       const QString& layer, double angolo);
 
+    // ---- Module drawing values: flange, doors, drain pans, dimensions -------------
+    // (offer/OfferModuleValues.cpp) What the sections' module drawing reads
+    // of the unit besides the values above.
+    // Gap between the two lines in the plan view of the production drawing, mm.
+    double InterlineaPianta = 1200;
+    // Offset of the technical compartment in the production drawing, mm.
+    double OffsetVanoTecnico = 2000;
+    // Allowance of a face in front of a damper opening, mm.
+    double TolleranzaFaccia = 0;
+    // 1: the production drawing keeps fixed heights (no row offset; upper-deck
+    // drain pans at a fixed height).
+    int AltezzaFissaDisegno = 0;
+    // Stacked units: the stored split height and the height allowance, mm;
+    // the split drawing value.
+    double AltezzaDivisioneMemorizzata = 0, TolleranzaAltezza = 0;
+    int ValoreDivisioneDisegno = 0;
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
@@ -839,5 +856,11 @@ private:
     bool loadRegolazione(int idOfferRighe);
     bool saveInTransazione(CDBCmdBase& cmd, bool asTemplate);
 };
+
+// The production drawing's values the sections read: the vertical extent
+// of the unit's elevation drawing (0 until the drawing computes it) and the
+// offset of its second row (0 outside that row).
+double& theAltezzaDisegnoProduzione();
+double& theOffsetRigaProduzione();
 
 } // namespace zan
