@@ -438,7 +438,7 @@ void CBaseSect::BuildQuoteEsecutive2(double x1, double x2, double, double, int m
             xt += xInizio;
         ModuleRange range;
         GetRangeModulo(range, xt >= centro ? 1 : 0, 1);
-        r.X1 = range.inizio;
+        r.X1 = range.attacco;
         r.X2 = s.X1;
         if (layerEsecutivo) r.layer = kLayerEsecutivo;
         out.push_back(r);
@@ -489,7 +489,7 @@ int CBaseSect::BuildQuoteEsecutive3(double x, double, double y1, double y2, int 
             } else {
                 ModuleRange range;
                 GetRangeModulo(range, m >= centro ? 1 : 0, 1);
-                r.X1 = range.inizio;
+                r.X1 = range.attacco;
                 r.X2 = m;
                 r.layer = kLayerEsecutivo;
             }

@@ -275,6 +275,7 @@ TEST_F(ModelFixture, SideWallElevationDimension) {
     EXPECT_DOUBLE_EQ(s->AltezzaExtraCad, 70);
     EXPECT_EQ(m.OggettiCad[1].layer, QStringLiteral("QUOTEESECUTIVO"));
     EXPECT_DOUBLE_EQ(m.OggettiCad[1].X2, 200);
+    EXPECT_DOUBLE_EQ(m.OggettiCad[1].X1, 0) << "the attach value of the module range (no attach point)";
 }
 
 // The roof openings: one dimension per damper and one between each damper
