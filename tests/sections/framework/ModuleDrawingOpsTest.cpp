@@ -4,7 +4,9 @@
 #include "sections/framework/BaseSect.h"
 
 #include "foundation/config/BrandConfiguration.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "tests/offer/ScopedConfigNumbers.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/sections/framework/DamperUnit.h"
 
@@ -355,4 +357,37 @@ TEST_F(ModelFixture, ModuleDrawingHooks) {
     EXPECT_TRUE(m.OggettiCad.empty());
     EXPECT_EQ(s->DisegnaPorta, 1);
     EXPECT_EQ(s->PortaExtra, 0);
+}
+
+// Every module-drawing builder over the modules of the demo units (7 and
+// 12 sections, each size): every coordinate finite, and something drawn.
+TEST_F(ModelFixture, ModuleDrawingBuildersOverTheDemoUnitsStayFinite) {
+    zantest::ScopedConfigNumbers config{{"NUM_MASSIMO_MODULI", 4}};
+    const auto sizes = DemoSizes();
+    ASSERT_FALSE(sizes.empty());
+    for (int sections : {7, 12})
+        for (size_t size = 0; size < sizes.size(); ++size) {
+            COffer o;
+            QString error;
+            ASSERT_TRUE(BuildDemoUnit(o, int(size), sections, &error)) << error.toStdString();
+            ComputeDemoFigure(o);
+            ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+            size_t records = 0;
+            for (infoPannelliSezione& m : o.Moduli) {
+                m.OggettiCad.clear();
+                for (CBaseSect* s : m.Sezioni) {
+                    m.InizioSezione = s->InizioNelModulo;
+                    s->LarghezzaPorta = 600;
+                    s->PortaExtra = 1;
+                    s->BuildDisegnoModulo(&m);
+                    s->BuildPieghe(&m, m.InizioSezione + o.GetProfiloSerie(-1), s->GetLunghezza(), false, -1);
+                    s->BuildBacinelle(&m, 0, s);
+                    s->AddOggettiModulo(&m, 0, false);
+                    s->AddOggettiCadExtra(m.InizioSezione + s->GetLunghezza(), 0, &m, 150, 0);
+                }
+                EXPECT_TRUE(allFinite(m.OggettiCad)) << sections << " " << size;
+                records += m.OggettiCad.size();
+            }
+            EXPECT_GT(records, 0u) << sections << " " << size;
+        }
 }
