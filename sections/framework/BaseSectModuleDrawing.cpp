@@ -314,7 +314,7 @@ void CBaseSect::AddOggettiModulo(infoPannelliSezione* module, int lato, bool var
 }
 
 double CBaseSect::GetMetaLunghezza() {
-    if (GetLineaProdotto() == 2 && IdGruppo > 0 && MembroGruppo) return ValoreGruppo / 2.0;
+    if (GetLineaProdotto() == 2 && IdGruppo > 0 && MembroGruppo) return QuotaLunghezzaGruppo / 2;
     return GetLunghezza() / 2.0;
 }
 

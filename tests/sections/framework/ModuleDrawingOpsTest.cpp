@@ -359,6 +359,30 @@ TEST_F(ModelFixture, ModuleDrawingHooks) {
     EXPECT_EQ(s->PortaExtra, 0);
 }
 
+// Half the length: of the section, or in product line 2 of a group member
+// half its length share (an integer halved).
+TEST_F(ModelFixture, HalfLengthOfAGroupMember) {
+    struct Case {
+        int line, group;
+        unsigned char member;
+        double half;
+    };
+    LineaGuard guard;
+    for (const Case& c : {Case{1, 3, 1, 500}, Case{2, 3, 1, 450}, Case{2, 0, 1, 500}, Case{2, 3, 0, 500}}) {
+        SetLineaProdotto(1);
+        COffer o;
+        makeUnit(o, {{SezSilenziatore, 1000}});
+        CBaseSect* s = o.GetSezione(0);
+        s->IdGruppo = c.group;
+        s->MembroGruppo = c.member;
+        s->QuotaLunghezzaGruppo = 901;
+        SetLineaProdotto(c.line);
+        o.LunghezzeCustom = true;
+        s->LunghezzaCustom = 1000;
+        EXPECT_DOUBLE_EQ(s->GetMetaLunghezza(), c.half) << c.line << " " << c.group << " " << int(c.member);
+    }
+}
+
 // Every module-drawing builder over the modules of the demo units (7 and
 // 12 sections, each size): every coordinate finite, and something drawn.
 TEST_F(ModelFixture, ModuleDrawingBuildersOverTheDemoUnitsStayFinite) {
