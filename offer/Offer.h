@@ -830,6 +830,11 @@ public:
     // the split drawing value.
     double AltezzaDivisioneMemorizzata = 0, TolleranzaAltezza = 0;
     int ValoreDivisioneDisegno = 0;
+    // The production drawing's values (one for the program): the vertical
+    // extent of the unit's elevation drawing (0 until the drawing computes
+    // it) and the offset of its second row (0 outside that row).
+    static double& AltezzaDisegnoProduzione();
+    static double& OffsetRigaProduzione();
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
@@ -856,11 +861,5 @@ private:
     bool loadRegolazione(int idOfferRighe);
     bool saveInTransazione(CDBCmdBase& cmd, bool asTemplate);
 };
-
-// The production drawing's values the sections read: the vertical extent
-// of the unit's elevation drawing (0 until the drawing computes it) and the
-// offset of its second row (0 outside that row).
-double& theAltezzaDisegnoProduzione();
-double& theOffsetRigaProduzione();
 
 } // namespace zan

@@ -3,12 +3,12 @@
 
 namespace zan {
 
-double& theAltezzaDisegnoProduzione() {
+double& COffer::AltezzaDisegnoProduzione() {
     static double altezza = 0;
     return altezza;
 }
 
-double& theOffsetRigaProduzione() {
+double& COffer::OffsetRigaProduzione() {
     static double offset = 0;
     return offset;
 }

@@ -100,7 +100,7 @@ void AddOggettoCadInclinato(COffer* unit, infoPannelliSezione* module, double x,
     }
     // 9. The technical compartment's row.
     if (vano && !unit->RipresaAffiancata)
-        Y0 += theAltezzaDisegnoProduzione() + (unit->IsLatoVanoTecnico(1) ? unit->OffsetVanoTecnico : 0);
+        Y0 += COffer::AltezzaDisegnoProduzione() + (unit->IsLatoVanoTecnico(1) ? unit->OffsetVanoTecnico : 0);
     // 10. A lifted plate turns to the other side.
     if (sollevata) lato = lato == 1 ? 0 : 1;
     const double k = lato != 1 ? 1 : -1;

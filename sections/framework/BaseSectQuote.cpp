@@ -128,7 +128,7 @@ void CBaseSect::BuildQuoteEsecutive(double x, double, double y, double, int mode
     const double D = u.DampDepth;
     const double Fa = u.TolleranzaFaccia;
     const double K = TolleranzaTelaio;
-    const double G = theOffsetRigaProduzione();
+    const double G = COffer::OffsetRigaProduzione();
     const int Rs = u.PosRipresa;
     const bool verticale = u.Verticale;
     const bool limitata = R.limitata;
@@ -385,7 +385,7 @@ void CBaseSect::BuildQuoteEsecutive2(double x1, double x2, double, double, int m
         }
         double o = 0;
         if (offsetRiga) {
-            o = theOffsetRigaProduzione() + (u.IsLatoVanoTecnico(1) ? u.OffsetVanoTecnico : 0);
+            o = COffer::OffsetRigaProduzione() + (u.IsLatoVanoTecnico(1) ? u.OffsetVanoTecnico : 0);
             s.Y1 += o;
             s.Y2 += o;
             s.X2 += o;
@@ -464,8 +464,9 @@ int CBaseSect::BuildQuoteEsecutive3(double x, double, double y1, double y2, int 
                      int(R.POSY.size()));
             return 0;
         }
-        double o =
-            offsetRiga ? theOffsetRigaProduzione() + (u.IsLatoVanoTecnico(1) ? u.OffsetVanoTecnico : 0) : 0;
+        double o = offsetRiga
+                       ? COffer::OffsetRigaProduzione() + (u.IsLatoVanoTecnico(1) ? u.OffsetVanoTecnico : 0)
+                       : 0;
         const double a = GetLunghezzaAccessori(S, true);
         const bool latoIspezione = (u.latoispezione == 0 && !f) || (u.latoispezione == 1 && f);
         const double centro = (DimensioniModulo[0][0] + DimensioniModulo[0][1]) / 2;

@@ -69,7 +69,7 @@ public:
             theConfigNumbers.insert(key_, value_);
         else
             theConfigNumbers.remove(key_);
-        theOffsetRigaProduzione() = 0;
+        COffer::OffsetRigaProduzione() = 0;
     }
 
 private:
@@ -231,7 +231,7 @@ TEST_F(ModelFixture, SideWallDimensionAndRowOffset) {
         size_t records;
     };
     ConfigGuard guard(QStringLiteral("MODRIC3SERRORIZ"));
-    theOffsetRigaProduzione() = 500;
+    COffer::OffsetRigaProduzione() = 500;
     for (const Case& c : {Case{false, 1, 1}, Case{true, 1, 1}, Case{true, 2, 3}}) {
         COffer o;
         zantest::SizeDamperUnit(o);
