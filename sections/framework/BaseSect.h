@@ -38,8 +38,9 @@ class CDC;
 class CCoreGrid;
 class CEMF;
 // Defined by the views and documents that use the model: the section's tab
-// view, the report print view, the tender document and the
-// word-processor document the data sheet is written into.
+// view, the report print view, and the specification document and the
+// word processor the specification text is written into
+// (sections/framework/OfferDocument.h declares these two).
 class CTabFormView;
 class IStampaReport; // the report print view, as sections/framework/ReportSheet.h declares it
 class CDocumentoCapitolato;
@@ -552,11 +553,13 @@ public:
     virtual void FillGrigliaAccessori(int textId, int count);                                           // 68
     virtual QString GetTestoDimensioni();                                                               // 99
     virtual int GetRigheExtraStampa() const { return 0; }                                               // 255
-    virtual bool FillSchedaTecnica(CDocumentoCapitolato* /*tender*/, CDocumentoWord* /*document*/,
-                                   int /*type*/) {
-        return false;
-    }                               // 256
-    virtual void PreparaStampa() {} // 262
+    // Copies the section's specification text for the offer document: the
+    // given specification document, or the one of the section's type that
+    // the word processor opens, with its placeholders filled for the
+    // section, copied whole and closed (sections/framework/OfferDocument.h).
+    // False without a word processor or without a document.
+    virtual bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo); // 256
+    virtual void PreparaStampa() {}                                                                  // 262
 
     // -- BIM, JSON values, 3D objects and panel-division profiles
     virtual void AddOggetti3D() {}                                        // 187
