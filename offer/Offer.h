@@ -822,8 +822,10 @@ public:
     // own) from [LAMIERATI] to the section's list, or to `lista`, or (with
     // neither) to the unit's own list; the clear flag empties the list
     // first. With a section the rows of the type and of the common type 999
-    // are read; without one, or with a filter text, those of the type, the
-    // filter applied as a recordset filter (one it refuses loads nothing).
+    // are read (narrowed by the section's GetFiltroSql criterion when it
+    // gives one); without one, or with a filter text, those of the type. A
+    // filter or criterion is applied as a recordset filter (one it refuses
+    // loads nothing).
     // Product line 2 reads type 24 as 16 and a group member's group id as
     // its type. Each part takes the type; the rows of a type are read once
     // and kept. The number of parts appended; -1 when the rows cannot be read.

@@ -68,11 +68,17 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
         CacheLamierati.clear();
         CacheLamieratiOrigine = macchine.path();
     }
-    // The cache holds the rows of a type with the common rows; a filter or a
-    // call without a section reads the table.
+    // A section may give its own criterion for the rows of its type and the
+    // common ones (the controls sections take their own type alone); it is
+    // applied as a recordset filter. The cache holds the rows of a type with
+    // the common rows; a filter, a criterion of the section or a call
+    // without a section reads the table.
     const bool conComuni = sezione && filtro.isEmpty();
+    QString criterio;
+    if (conComuni) sezione->GetFiltroSql(criterio);
+    const bool inCache = conComuni && criterio.isEmpty();
     std::vector<CQuotaLamiera> letti;
-    auto cached = conComuni ? CacheLamierati.find(tipo) : CacheLamierati.end();
+    auto cached = inCache ? CacheLamierati.find(tipo) : CacheLamierati.end();
     if (cached != CacheLamierati.end()) {
         letti = cached->second;
     } else {
@@ -92,9 +98,10 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
             return -1;
         }
         if (!filtro.isEmpty() && !rs.setFilter(filtro)) return 0;
+        if (!criterio.isEmpty() && !rs.setFilter(criterio)) return 0;
         for (; rs.hasRow(); rs.moveNext())
             letti.push_back(leggiParte(rs));
-        if (conComuni) CacheLamierati[tipo] = letti;
+        if (inCache) CacheLamierati[tipo] = letti;
     }
     for (CQuotaLamiera& p : letti) {
         p.tipoSezione = tipo;

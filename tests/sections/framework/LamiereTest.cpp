@@ -544,6 +544,25 @@ TEST_F(Lamiere, PartsAreLoadedByTypeWithTheCommonOnes) {
 
 namespace {
 
+// A section that names its own rows, as the controls sections do.
+class SezioneConFiltro : public CBaseSectGrid {
+public:
+    SezioneConFiltro() : CBaseSectGrid(21) {}
+    void GetFiltroSql(QString& out) override { out = QStringLiteral("IDSEZIONE = 21"); }
+};
+
+} // namespace
+
+TEST_F(Lamiere, ASectionMayNameItsOwnRows) {
+    CBaseSect* fan = add(21);
+    EXPECT_EQ(o.LoadLamierati(fan, -1, true, QString(), nullptr), 3) << "the kept rows of the type";
+    SezioneConFiltro own;
+    own.Offerta = &o;
+    EXPECT_EQ(o.LoadLamierati(&own, -1, true, QString(), nullptr), 2) << "without the common plate";
+}
+
+namespace {
+
 CQuotaLamiera blank(std::initializer_list<const char*> formulas, const char* quantity, double thickness,
                     const char* material = "1") {
     CQuotaLamiera p;
