@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -853,6 +854,42 @@ public:
     // it) and the offset of its second row (0 outside that row).
     static double& AltezzaDisegnoProduzione();
     static double& OffsetRigaProduzione();
+
+    // ---- Sheet-metal parts and door panels of the sections (offer/OfferLamierati.cpp) ----
+    // What the sections' sheet-metal totals and door placement read of the
+    // unit, until the casing's own sheet-metal code takes it over.
+    // Appends the sheet-metal parts of a section type (-1: the section's
+    // own) from [LAMIERATI] to the section's list, or to `lista`, or (with
+    // neither) to the unit's own list; the clear flag empties the list
+    // first. With a section the rows of the type and of the common type 999
+    // are read (narrowed by the section's GetFiltroSql criterion when it
+    // gives one); without one, or with a filter text, those of the type. A
+    // filter or criterion is applied as a recordset filter (one it refuses
+    // loads nothing).
+    // Product line 2 reads type 24 as 16 and a group member's group id as
+    // its type. Each part takes the type; the rows of a type are read once
+    // and kept. The number of parts appended; -1 when the rows cannot be read.
+    int LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QString& filtro,
+                      std::vector<CQuotaLamiera>* lista);
+    // Evaluates part `indice` (-1: every part) of `lista` (null: the
+    // section's list, else the unit's own) with the section's formulas:
+    // enabled flag, values, quantity, developed sizes and area; counted
+    // items (kind 1) are skipped with saltaConteggi. The total area of the
+    // sheet blanks in m2; -999 when a formula cannot be evaluated, divides
+    // by 0 or gives no finite value (reported or logged; that part left
+    // disabled and empty, the parts after it not evaluated).
+    double CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuotaLamiera>* lista,
+                            bool saltaConteggi);
+    // The unit's own sheet-metal parts.
+    std::vector<CQuotaLamiera> Lamiere;
+    // The parts read per section type, and the machines database they came from.
+    std::map<int, std::vector<CQuotaLamiera>> CacheLamierati;
+    QString CacheLamieratiOrigine;
+    // A wall panel that already holds a door ends that wall's door search
+    // when the section gives a door range and the unit has no transport modules.
+    bool PortaEsistenteFermaParete = true;
+    // The unit stands on an upper level (the door search then takes no extra margin).
+    bool LivelloSuperiore = false;
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).

@@ -38,8 +38,9 @@ class CDC;
 class CCoreGrid;
 class CEMF;
 // Defined by the views and documents that use the model: the section's tab
-// view, the report print view, the tender document and the
-// word-processor document the data sheet is written into.
+// view, the report print view, and the specification document and the
+// word processor the specification text is written into
+// (sections/framework/OfferDocument.h declares these two).
 class CTabFormView;
 class IStampaReport; // the report print view, as sections/framework/ReportSheet.h declares it
 class CDocumentoCapitolato;
@@ -447,8 +448,8 @@ public:
     // -- Price
     virtual COleCurrency CalcPrezzo(bool flag = false);                                        // 43
     virtual void AddRigaPrezzo(IGrigliaTesto& grid, int& row, const QString& text, int& item); // 63
-    virtual void GetCodiceManiglie(double /*doorHeight*/) {}                                   // 64
-    virtual bool CalcManiglie(bool) { return true; }                                           // 253
+    virtual void GetCodiceManiglie(double doorHeight);                                         // 64
+    virtual bool CalcManiglie(bool);                                                           // 253
     virtual COleCurrency GetPrezzoAccessori(int material);                                     // 257
     virtual double GetPrezzoCodice();                                                          // 258
     virtual double GetPrezzoExtra();                                                           // 259
@@ -462,18 +463,36 @@ public:
     virtual void OnCodiceDiBa(CBaseSect* section); // 105
 
     // -- Sheet-metal parts, panels and dampers
-    virtual double CalcLamierati() { return TotaleLamiere; }        // 101
-    virtual void CalcLamieratiExtra() {}                            // 102
-    int HasDivisionePannelli(int) override { return 0; }            // 103
-    virtual double GetLarghezzaSpeciale() const { return -1; }      // 104
-    bool IsPortaRichiesta(bool) override { return false; }          // 115
-    virtual int BuildPannelli(infoPannelliSezione*) { return 0; }   // 116
+    // The total area (m2) of the section's sheet-metal parts (and of its
+    // controls companion's when the unit carries companions), evaluated by
+    // the unit and stored in TotaleLamiere; negative when a part's formula
+    // failed. Without a unit the stored total.
+    virtual double CalcLamierati();      // 101
+    virtual void CalcLamieratiExtra() {} // 102
+    // 0 no panel division at that end (side 1 upstream, 2 downstream), 1 a
+    // division, 2 one of the panel-division kind (the deciding row of
+    // [INFO DIVISIONI PANNELLI] has kind -5); 0 when the rows cannot be read.
+    int HasDivisionePannelli(int side) override;               // 103
+    virtual double GetLarghezzaSpeciale() const { return -1; } // 104
+    bool IsPortaRichiesta(bool) override { return false; }     // 115
+    // Marks the end-face panels a section at a deck-run end closes and puts
+    // the section's door into a panel of its inspection-side wall (the other
+    // side too when IsVentilatoreSpeciale): the number of doors placed.
+    virtual int BuildPannelli(infoPannelliSezione* module);         // 116
     virtual short AdattaCodicePannello(short code) { return code; } // 118
-    virtual bool IsPannelloAmmesso(int, int) const { return true; } // 120
-    virtual bool IsPortaSempre() const { return false; }            // 174
-    virtual bool HasPannelloExtra(bool) const { return false; }     // 218
-    virtual double GetExtraPannello() const { return 0; }           // 223
-    virtual void ModificaPannello(int) {}                           // 240
+    // Whether a door range applies; it may set the range's start and end
+    // (the caller starts them at 0: no extent).
+    virtual bool IsPannelloAmmesso(double& /*inizio*/, double& /*fine*/) const { return true; } // 120
+    virtual bool IsPortaSempre() const { return false; }                                        // 174
+    virtual bool HasPannelloExtra(bool) const { return false; }                                 // 218
+    virtual double GetExtraPannello() const { return 0; }                                       // 223
+    // May change the wall entry the door is put into.
+    virtual void ModificaPannello(int& /*parete*/) {} // 240
+    // Adds the section's panel-division profiles to the module's side walls,
+    // roof and floor: where -2 at its downstream end, -1 at its upstream end,
+    // 0 or more at that offset from its start in the module.
+    void AddDivisioniPannelli(infoPannelliSezione* module, int where);
+    bool IsCameraMiscela() const;
     // Where damper number indice of the section's record crosses a panel
     // development of wall 1 (a side wall) or 4 (the roof): the caller has
     // filled the frame's first-axis start and end (0, 1); this sets its
@@ -630,11 +649,13 @@ public:
     virtual void FillGrigliaAccessori(int textId, int count);                                           // 68
     virtual QString GetTestoDimensioni();                                                               // 99
     virtual int GetRigheExtraStampa() const { return 0; }                                               // 255
-    virtual bool FillSchedaTecnica(CDocumentoCapitolato* /*tender*/, CDocumentoWord* /*document*/,
-                                   int /*type*/) {
-        return false;
-    }                               // 256
-    virtual void PreparaStampa() {} // 262
+    // Copies the section's specification text for the offer document: the
+    // given specification document, or the one of the section's type that
+    // the word processor opens, with its placeholders filled for the
+    // section, copied whole and closed (sections/framework/OfferDocument.h).
+    // False without a word processor or without a document.
+    virtual bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo); // 256
+    virtual void PreparaStampa() {}                                                                  // 262
 
     // -- BIM, JSON values, 3D objects and panel-division profiles
     virtual void AddOggetti3D() {}                                        // 187
