@@ -116,6 +116,36 @@ TEST_F(ModelFixture, AccessoryDepthOfAFace) {
     EXPECT_DOUBLE_EQ(addValid(o, SezCameraMiscela, 1000)->GetLunghezzaAccessori(nullptr, true), 0);
 }
 
+// A mixing box opening a stacked unit at its start shortens its panel by
+// the frame height, by the depth its face accessories add (from its
+// options, whether or not they have been drawn yet) and by 10.
+TEST_F(ModelFixture, StartPanelOfAStackedMixingBoxLessItsAccessoryDepth) {
+    struct Case {
+        std::vector<std::pair<int, int>> options;
+        double less;
+    };
+    const std::vector<Case> cases = {
+        {{{26, 63}}, 120 + 10},
+        {{{26, 999999}, {25000, 25001}}, 120 + 140 + 10},
+        {{{26, 63}, {22, 53}, {25010, 25011}}, 120 + 70 + 200 + 10},
+        {{{26, 64}, {25000, 25001}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.size());
+        COffer o;
+        zantest::SizeDamperUnit(o);
+        CBaseSect* s = addValid(o, SezCameraMiscela, 1000);
+        addValid(o, SezSilenziatore, 800);
+        o.Verticale = true;
+        for (auto [option, value] : c.options)
+            setOption(s, option, value);
+        svilPann panel;
+        panel.posx = 1000;
+        s->AdattaPannello(panel, 2);
+        EXPECT_DOUBLE_EQ(panel.posx, 1000 - c.less);
+    }
+}
+
 // Position 1 of a stacked unit dimensions on the default layer "int", the
 // others on "QUOTE".
 TEST_F(ModelFixture, StackedFirstPositionDimensionsOnTheDefaultLayer) {
