@@ -202,7 +202,7 @@ void CBaseSect::AdattaPannello(svilPann& panel, int kind) {
     }
     if (Posizione == 1 && Offerta->Verticale && (v26 == 63 || v26 == 999999)) {
         panel.posx -= int(Offerta->AltezzaTelaio);
-        panel.posx -= LunghezzaAccInizio;
+        panel.posx -= GetLunghezzaAccessori(this, false);
         panel.posx -= 10;
     }
 }

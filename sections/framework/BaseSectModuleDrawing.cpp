@@ -98,9 +98,12 @@ void AddOggettoCadInclinato(COffer* unit, infoPannelliSezione* module, double x,
             Y0 = lato == 1 ? Y0 + s : Y0 - s;
         }
     }
-    // 9. The technical compartment's row.
+    // 9. The technical compartment's row, further by the compartment offset
+    // when the compartment lies on side 0, as the production drawing raises
+    // its plan (none in product line 2).
     if (vano && !unit->RipresaAffiancata)
-        Y0 += COffer::AltezzaDisegnoProduzione() + (unit->IsLatoVanoTecnico(1) ? unit->OffsetVanoTecnico : 0);
+        Y0 += COffer::AltezzaDisegnoProduzione() +
+              (unit->IsLatoVanoTecnico(0) ? unit->GetOffsetVanoTecnico() : 0);
     // 10. A lifted plate turns to the other side.
     if (sollevata) lato = lato == 1 ? 0 : 1;
     const double k = lato != 1 ? 1 : -1;
@@ -347,8 +350,9 @@ void CBaseSect::AddOggettiCadExtra(double a, double b, infoPannelliSezione* modu
             cad.Add(linea(a - c, y, a - c + h, y + h, 1, own));
             if (h == p) cad.Add(linea(a - c + p, y + p, a - p, y + p, 1, own));
         } else {
-            cad.Add(linea(a - h, y, a, y + h, 1, own));
-            cad.Add(linea(a - c + h, y, a - c, y + h, 1, own));
+            // Each back line starts where its outward line ended.
+            cad.Add(linea(a - p, y, a - p + h, y + h, 1, own));
+            cad.Add(linea(a - c + p, y, a - c + p - h, y + h, 1, own));
         }
         if (h < p) break;
         y += p;

@@ -17,9 +17,6 @@ const QString kLayerQuote = QStringLiteral("QUOTE");
 const QString kLayerInt = QStringLiteral("int");
 const QString kLayerEsecutivo = QStringLiteral("QUOTEESECUTIVO");
 
-// The hood depth of an opening's hood accessory, mm.
-constexpr double ProfonditaCuffia = 200.0;
-
 bool opzione(const CBaseSect* s, int option, int value) {
     return s && s->GetValoreAccessorio(option) == value;
 }
@@ -42,6 +39,13 @@ infoOggettiCad quotaVerticale(double x, double da, double a, short vista, short 
     o.Y2 = da;
     o.Y1 = a;
     return o;
+}
+
+// The technical compartment's offset for the dimensions: on side 0, as the
+// dampers they locate and the plan rows of the production drawing take it
+// (none in product line 2).
+double offsetVano(const COffer& u) {
+    return u.IsLatoVanoTecnico(0) ? u.GetOffsetVanoTecnico() : 0;
 }
 
 bool finito(const infoOggettiCad& o) {
@@ -69,7 +73,7 @@ double CBaseSect::GetLunghezzaAccessori(CBaseSect* S, bool /*limite*/) const {
     if (opzione(S, 23, 55) || opzione(S, 39, 89) || opzione(S, 92, 244)) a += GetAltezzaSerranda();
     if (opzione(S, 22, 53) || opzione(S, 91, 242)) a += 70;
     if (opzione(S, 25010, 25011) || opzione(S, 25008, 25009) || opzione(S, 25012, 25013))
-        a += ProfonditaCuffia;
+        a += GetDimensioneSerranda(S);
     if (opzione(S, 25000, 25001) || opzione(S, 25002, 25003) || opzione(S, 25004, 25005))
         a += Offerta ? Offerta->DampDepth : 0;
     return a;
@@ -133,9 +137,10 @@ void CBaseSect::BuildQuoteEsecutive(double x, double, double y, double, int mode
     const bool verticale = u.Verticale;
     const bool limitata = R.limitata;
     const bool fine = IsUltimaSezione();
-    const bool mid = !IsPrimaSezione() && !fine && !(verticale && P == Rs + 1);
+    // S inside its deck run, unless this section stands at the return split of a stacked unit.
+    const bool mid = !S->IsPrimaSezione() && !S->IsUltimaSezione() && !(verticale && P == Rs + 1);
     const bool righe = offsetRiga && u.AltezzaFissaDisegno != 1;
-    const bool latoVano = u.IsLatoVanoTecnico(1);
+    const double vano = offsetVano(u);
     const bool basamento = GetTipoBasamento() != 0;
     const double a = GetLunghezzaAccessori(S, true);
     // The near placement of S's damper.
@@ -274,7 +279,7 @@ void CBaseSect::BuildQuoteEsecutive(double x, double, double y, double, int mode
                     s.Y2 -= k2;
                     s.Y1 += k2;
                 }
-                const double sposta = righe ? G + (latoVano ? u.OffsetVanoTecnico : 0) : 0;
+                const double sposta = righe ? G + vano : 0;
                 copia(pr + sposta, s.Y1 - (mid ? 0 : pr) + sposta);
                 if (mid) copia(s.Y2, par - pr);
             }
@@ -322,7 +327,7 @@ void CBaseSect::BuildQuoteEsecutive(double x, double, double y, double, int mode
                 d = u.GetBaseEsterna(99) + 2 * pr;
             else if (basamento || (t == SezCameraMiscela && (Sopra || OnTop) && opzione(this, 26, 63)))
                 d = G;
-            if (latoVano) d += u.OffsetVanoTecnico;
+            d += vano;
             s.Y1 += d;
             s.Y2 += d;
             par += d;
@@ -385,7 +390,7 @@ void CBaseSect::BuildQuoteEsecutive2(double x1, double x2, double, double, int m
         }
         double o = 0;
         if (offsetRiga) {
-            o = COffer::OffsetRigaProduzione() + (u.IsLatoVanoTecnico(1) ? u.OffsetVanoTecnico : 0);
+            o = COffer::OffsetRigaProduzione() + offsetVano(u);
             s.Y1 += o;
             s.Y2 += o;
             s.X2 += o;
@@ -464,9 +469,7 @@ int CBaseSect::BuildQuoteEsecutive3(double x, double, double y1, double y2, int 
                      int(R.POSY.size()));
             return 0;
         }
-        double o = offsetRiga
-                       ? COffer::OffsetRigaProduzione() + (u.IsLatoVanoTecnico(1) ? u.OffsetVanoTecnico : 0)
-                       : 0;
+        double o = offsetRiga ? COffer::OffsetRigaProduzione() + offsetVano(u) : 0;
         const double a = GetLunghezzaAccessori(S, true);
         const bool latoIspezione = (u.latoispezione == 0 && !f) || (u.latoispezione == 1 && f);
         const double centro = (DimensioniModulo[0][0] + DimensioniModulo[0][1]) / 2;

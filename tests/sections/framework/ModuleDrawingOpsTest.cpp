@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace zan;
 using zantest::ModelFixture;
@@ -151,6 +152,37 @@ TEST_F(ModelFixture, PlateOfValuesNotFiniteDrawsNothing) {
     AddOggettoCadInclinato(&o, &m, NAN, 500, 1, 0, false, false, false, 1.0, false, 0, false);
     AddOggettoCadInclinato(&o, &m, 0, INFINITY, 1, 0, false, false, false, 1.0, false, 0, false);
     EXPECT_TRUE(m.OggettiCad.empty());
+}
+
+// A plate of the technical compartment's row is raised by the production
+// drawing's elevation height, and further by the compartment offset when
+// the compartment lies on side 0 (none in product line 2).
+TEST_F(ModelFixture, CompartmentPlateRisesWithTheCompartmentRow) {
+    struct Case {
+        int line;
+        short compartment;
+        int side;
+        bool row;
+        double rise;
+    };
+    LineaGuard guard;
+    const double elevation = COffer::AltezzaDisegnoProduzione();
+    COffer::AltezzaDisegnoProduzione() = 3000;
+    for (const Case& c : {Case{1, 1, 0, true, 3000 + 2000}, Case{1, 1, 1, true, 3000},
+                          Case{1, 0, 0, true, 3000}, Case{2, 1, 0, true, 3000}, Case{1, 1, 0, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.line << " " << c.compartment << " " << c.side << " " << c.row);
+        SetLineaProdotto(c.line);
+        COffer o;
+        makeUnit(o, {{SezSilenziatore, 1000}});
+        o.VanoTecnico = c.compartment;
+        o.latoattacchi = c.side;
+        o.OffsetVanoTecnico = 2000;
+        infoPannelliSezione m;
+        AddOggettoCadInclinato(&o, &m, 100, 600, 1, 0, false, c.row, true, 1.0, false, 0, false);
+        ASSERT_EQ(m.OggettiCad.size(), 8u);
+        EXPECT_DOUBLE_EQ(m.OggettiCad[0].Y1, o.GetBaseConPareti(1) + 66.79 + c.rise);
+    }
+    COffer::AltezzaDisegnoProduzione() = elevation;
 }
 
 // The flange connection draws only in product line 2 with a positive
@@ -339,6 +371,53 @@ TEST_F(ModelFixture, HatchedStripStaysInsideTheStrip) {
             EXPECT_LE(std::max(r.Y1, r.Y2), d + 1e-9) << top;
         }
         EXPECT_EQ(bars, 2);
+    }
+}
+
+// The saw teeth of the hatched strip form one line up each edge: a back
+// line starts where its outward line ended, also when the last piece is
+// shortened to what remains below the top (31 - 21.21, truncated: 9).
+TEST_F(ModelFixture, HatchedStripTeethAreJoined) {
+    COffer o;
+    makeUnit(o, {{SezVentilatore, 1200}});
+    CBaseSect* fan = o.GetSezione(0);
+    struct Line {
+        double x1, y1, x2, y2;
+    };
+    const double p = 21.21;
+    struct Case {
+        double top;
+        std::vector<Line> teeth;
+    };
+    const std::vector<Case> cases = {
+        {31,
+         {{1000, 0, 1000 - p, p},
+          {800, 0, 800 + p, p},
+          {800 + p, p, 1000 - p, p},
+          {1000 - p, p, 1000 - p + 9, p + 9},
+          {800 + p, p, 800 + p - 9, p + 9}}},
+        {50,
+         {{1000, 0, 1000 - p, p},
+          {800, 0, 800 + p, p},
+          {800 + p, p, 1000 - p, p},
+          {1000 - p, p, 1000, 2 * p},
+          {800 + p, p, 800, 2 * p},
+          {1000, 2 * p, 1000 - 7, 2 * p + 7},
+          {800, 2 * p, 800 + 7, 2 * p + 7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        infoPannelliSezione m;
+        fan->AddOggettiCadExtra(1000, 0, &m, 200, c.top);
+        ASSERT_EQ(m.OggettiCad.size(), c.teeth.size() + 4) << "the teeth, two posts and two bars";
+        for (size_t i = 0; i < c.teeth.size(); ++i) {
+            SCOPED_TRACE(i);
+            const infoOggettiCad& r = m.OggettiCad[i];
+            EXPECT_NEAR(r.X1, c.teeth[i].x1, 1e-9);
+            EXPECT_NEAR(r.Y1, c.teeth[i].y1, 1e-9);
+            EXPECT_NEAR(r.X2, c.teeth[i].x2, 1e-9);
+            EXPECT_NEAR(r.Y2, c.teeth[i].y2, 1e-9);
+        }
     }
 }
 

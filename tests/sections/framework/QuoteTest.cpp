@@ -3,6 +3,7 @@
 
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/Offer.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/sections/framework/DamperUnit.h"
 
@@ -113,6 +114,36 @@ TEST_F(ModelFixture, AccessoryDepthOfAFace) {
     COffer o;
     zantest::SizeDamperUnit(o);
     EXPECT_DOUBLE_EQ(addValid(o, SezCameraMiscela, 1000)->GetLunghezzaAccessori(nullptr, true), 0);
+}
+
+// A mixing box opening a stacked unit at its start shortens its panel by
+// the frame height, by the depth its face accessories add (from its
+// options, whether or not they have been drawn yet) and by 10.
+TEST_F(ModelFixture, StartPanelOfAStackedMixingBoxLessItsAccessoryDepth) {
+    struct Case {
+        std::vector<std::pair<int, int>> options;
+        double less;
+    };
+    const std::vector<Case> cases = {
+        {{{26, 63}}, 120 + 10},
+        {{{26, 999999}, {25000, 25001}}, 120 + 140 + 10},
+        {{{26, 63}, {22, 53}, {25010, 25011}}, 120 + 70 + 200 + 10},
+        {{{26, 64}, {25000, 25001}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.size());
+        COffer o;
+        zantest::SizeDamperUnit(o);
+        CBaseSect* s = addValid(o, SezCameraMiscela, 1000);
+        addValid(o, SezSilenziatore, 800);
+        o.Verticale = true;
+        for (auto [option, value] : c.options)
+            setOption(s, option, value);
+        svilPann panel;
+        panel.posx = 1000;
+        s->AdattaPannello(panel, 2);
+        EXPECT_DOUBLE_EQ(panel.posx, 1000 - c.less);
+    }
 }
 
 // Position 1 of a stacked unit dimensions on the default layer "int", the
@@ -250,6 +281,75 @@ TEST_F(ModelFixture, SideWallDimensionAndRowOffset) {
         EXPECT_DOUBLE_EQ(r.Y2, pr + 100 + 600 + off);
         EXPECT_DOUBLE_EQ(r.X2, pr + off);
         EXPECT_DOUBLE_EQ(r.parametro, o.GetBaseConPareti(1) - pr + off);
+    }
+}
+
+// With the row offset the plan dimensions move with the technical
+// compartment's row when the compartment lies on side 0, as the dampers
+// they locate do; product line 2 has no compartment offset.
+TEST_F(ModelFixture, CompartmentRowOffsetOnSide0) {
+    struct Case {
+        int line;
+        short compartment;
+        int side;
+        double offset;
+    };
+    ConfigGuard guard(QStringLiteral("MODRIC3SERRORIZ"));
+    COffer::OffsetRigaProduzione() = 500;
+    for (const Case& c : {Case{1, 1, 0, 2000}, Case{1, 1, 1, 0}, Case{1, 0, 0, 0}, Case{2, 1, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.line << " " << c.compartment << " " << c.side);
+        ASSERT_TRUE(SetLineaProdotto(c.line));
+        COffer o;
+        zantest::SizeDamperUnit(o);
+        o.VanoTecnico = c.compartment;
+        o.latoattacchi = c.side;
+        o.latoispezione = 0;
+        o.OffsetVanoTecnico = 2000;
+        CBaseSect* s = addValid(o, SezCameraMiscela, 1000);
+        addValid(o, SezSilenziatore, 800);
+        setDamper(s);
+        const double pr = o.GetProfiloSerie(-1);
+        infoPannelliSezione side, roof;
+        s->BuildQuoteEsecutive2(0, 900, 0, 0, 4, 0, 0, s, &side, true, false);
+        ASSERT_FALSE(side.OggettiCad.empty());
+        EXPECT_DOUBLE_EQ(side.OggettiCad.back().Y1, pr + 100 + 500 + c.offset) << "side wall";
+        ASSERT_EQ(s->BuildQuoteEsecutive3(300, 0, 1200, 0, 2, 0, 0, s, false, true, &roof), 1);
+        EXPECT_DOUBLE_EQ(roof.OggettiCad[0].Y1, 1200 + o.TolleranzaFaccia + 500 + c.offset) << "roof";
+    }
+    SetLineaProdotto(1);
+}
+
+// A limited opening at the start of the plan (TIPOX 6) whose section S lies
+// inside its deck run gets its ends moved in by half the frame allowance and
+// a second copy up to the far wall; whether S is inside its run decides,
+// not the section that draws it.
+TEST_F(ModelFixture, InsideItsRunIsAskedOfTheDamperSection) {
+    struct Case {
+        int drawing, damper; // indices in the unit
+        size_t records;
+    };
+    for (const Case& c : {Case{0, 1, 3}, Case{1, 0, 2}, Case{1, 1, 3}, Case{0, 0, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.drawing << " draws " << c.damper);
+        COffer o;
+        zantest::SizeDamperUnit(o);
+        addValid(o, SezCameraMiscela, 1000);
+        addValid(o, SezSilenziatore, 800);
+        addValid(o, SezSilenziatore, 800);
+        CBaseSect* s = o.GetSezione(c.drawing);
+        CBaseSect* S = o.GetSezione(c.damper);
+        setDamper(S);
+        S->Serranda.TIPOX = 6;
+        S->Serranda.limitata = true;
+        s->TolleranzaTelaio = 20;
+        s->TelaioSerranda1 = 0; // no damper support height
+        infoPannelliSezione m;
+        s->BuildQuoteEsecutive(200, 0, 300, 0, 4, 0, 0, S, false, &m, false, false);
+        ASSERT_EQ(m.OggettiCad.size(), c.records);
+        const infoOggettiCad& r = m.OggettiCad.back();
+        const double pr = o.GetProfiloSerie(-1);
+        const double y2 = o.GetBaseEsterna(s->Posizione) + 2 * pr - pr;
+        EXPECT_DOUBLE_EQ(r.Y2, c.records == 3 ? y2 - 10 : y2);
+        EXPECT_DOUBLE_EQ(r.Y1, c.records == 3 ? y2 - 600 - 10 + 10 : y2 - 600 - 10);
     }
 }
 
