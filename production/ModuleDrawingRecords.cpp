@@ -3,6 +3,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zan {
@@ -84,12 +85,8 @@ void DisegnaSezioneNelModulo(COffer& o, CBaseSect& s, infoPannelliSezione& m) {
     s.BuildDisegnoModulo(&m);
 }
 
-bool CostruisciRecordModuli(COffer& o, QString* why) {
+void DisegnaModuli(COffer& o) {
     FlagProduzione flag(o);
-    if (!o.DividiInModuli()) {
-        if (why) *why = o.GetErroreModuli();
-        return false;
-    }
     for (infoPannelliSezione& m : o.Moduli) {
         // The running length: each section's start in the module while it
         // draws, the module's length at the end.
@@ -105,6 +102,17 @@ bool CostruisciRecordModuli(COffer& o, QString* why) {
         }
         m.LunghezzaInterna = lunghezzaModulo;
     }
+}
+
+bool CostruisciRecordModuli(COffer& o, QString* why) {
+    {
+        FlagProduzione flag(o);
+        if (!o.DividiInModuli()) {
+            if (why) *why = o.GetErroreModuli();
+            return false;
+        }
+    }
+    DisegnaModuli(o);
     return true;
 }
 

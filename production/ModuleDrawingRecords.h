@@ -26,6 +26,10 @@ struct infoPannelliSezione;
 // module list is then as the split left it).
 bool CostruisciRecordModuli(COffer& offer, QString* why = nullptr);
 
+// Asks every section of the unit's modules as they stand (split already)
+// for its records, with the production-drawing flag set.
+void DisegnaModuli(COffer& offer);
+
 // The records of one section in its module record: the stand-in of the
 // kind's module drawing for a base section, then slot 34. The module's
 // running length must hold the section's start in the module.
