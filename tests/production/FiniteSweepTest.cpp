@@ -1,0 +1,62 @@
+// No drawing record ever holds NaN or infinity: the module records of the
+// demo units and of the edge-case units, filled by the caller of the
+// production drawing, every coordinate checked.
+#include "production/ModuleDrawingRecords.h"
+
+#include "offer/Offer.h"
+#include "tests/offer/ScopedConfigNumbers.h"
+#include "tests/production/DrawingScenarios.h"
+#include "tests/sections/ModelFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+class FiniteSweep : public zantest::ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        disegni_ = theCartellaDisegni();
+        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
+    }
+    void TearDown() override {
+        theCartellaDisegni() = disegni_;
+        ModelFixture::TearDown();
+    }
+    zantest::ScopedConfigNumbers config_{{"NUM_MASSIMO_MODULI", 2}};
+    QString disegni_;
+};
+
+} // namespace
+
+TEST_F(FiniteSweep, EveryCoordinateOfEveryRecordOfTheScenariosIsFinite) {
+    size_t records = 0;
+    for (const zantest::ScenarioDisegno& sc : zantest::ScenariDisegno()) {
+        SCOPED_TRACE(sc.nome);
+        COffer o;
+        ASSERT_TRUE(sc.componi(o));
+        QString why;
+        ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+        EXPECT_EQ(zantest::PrimoNonFinito(o.Moduli), QString());
+        for (const infoPannelliSezione& m : o.Moduli)
+            records += m.OggettiCad.size() + m.Disegni.size();
+    }
+    RecordProperty("records", int(records));
+}
+
+// Every demo size, the unit of 7 sections.
+TEST_F(FiniteSweep, EveryDemoSizeGivesFiniteRecords) {
+    const auto sizes = DemoSizes();
+    ASSERT_FALSE(sizes.empty());
+    for (int i = 0; i < int(sizes.size()); ++i) {
+        SCOPED_TRACE(i);
+        COffer o;
+        o.TestMode = true;
+        ASSERT_TRUE(BuildDemoUnit(o, i, 7, nullptr));
+        QString why;
+        ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+        EXPECT_EQ(zantest::PrimoNonFinito(o.Moduli), QString());
+    }
+}
