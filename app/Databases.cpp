@@ -216,6 +216,9 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     PrintDemoFigure(offer, ComputeDemoFigure(offer), out);
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
+    // The catalogue's other demo units, in the same size.
+    out << "Transport modules of the other demo units\n";
+    PrintModuliFormeDemo(1, out);
     // The unit's symbols, data sheets and module drawing, in the program
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";

@@ -8,6 +8,7 @@
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
+#include <functional>
 
 namespace zan {
 
@@ -55,19 +56,41 @@ const std::vector<DemoKind>& demoKinds() {
     };
     return kinds;
 }
-} // namespace
 
-bool BuildDemoUnit(COffer& o, int sizeIndex, int sections, QString* error) {
-    auto fail = [&](const QString& why) {
-        if (error) *error = why;
-        o.ClearSezioni();
-        return false;
-    };
+// The other kinds of the demo units.
+const DemoKind kMiscelaRipresa{SezCameraMiscela3, {}};        // recirculation damper between the lines
+const DemoKind kUmidificatore{SezUmidifVapore, {{850, 852}}}; // steam humidifier with an inspection door
+const DemoKind kRecuperatore{SezRecuperatoreStatico, {{867, 869}}}; // plate exchanger with a by-pass damper
+const DemoKind kGiunzione{SezGiunzione, {}};                        // junction between two modules
+const DemoKind kBatteriaCalda{SezBatteriaCalda, {}};                // heating coil
+const DemoKind kFiltroCella{SezFiltroCella, {}};                    // panel filter G4
+const DemoKind kPlenumVuoto{SezPlenumVuoto, {}};                    // empty plenum
+const DemoKind kVentilatore{SezVentilatore, {}};                    // fan
+
+// One section of a demo unit: its kind and whether it lies on the upper deck.
+struct DemoPosto {
+    const DemoKind* kind;
+    bool sopra = false;
+};
+
+// The kind of the single-deck unit of the type, nullptr for another type.
+const DemoKind* kindDi(int tipo) {
+    for (const DemoKind& k : demoKinds())
+        if (k.tipo == tipo) return &k;
+    return nullptr;
+}
+
+// Resets the offer to a unit of the size; false with the reason.
+bool preparaUnita(COffer& o, int sizeIndex, QString* why) {
     const auto& sizes = DemoSizes();
-    if (!theCatalogoSezioni().IsCaricato())
-        return fail(QStringLiteral("the section catalogue is not loaded"));
-    if (sizeIndex < 0 || sizeIndex >= int(sizes.size()))
-        return fail(QStringLiteral("no demo size %1").arg(sizeIndex));
+    if (!theCatalogoSezioni().IsCaricato()) {
+        *why = QStringLiteral("the section catalogue is not loaded");
+        return false;
+    }
+    if (sizeIndex < 0 || sizeIndex >= int(sizes.size())) {
+        *why = QStringLiteral("no demo size %1").arg(sizeIndex);
+        return false;
+    }
     const DemoSize& z = sizes[size_t(sizeIndex)];
     o.InitMacchina(true);
     o.IDMacchina = z.idMacchina;
@@ -77,30 +100,148 @@ bool BuildDemoUnit(COffer& o, int sizeIndex, int sections, QString* error) {
     o.LunghezzaMaxModulo = o.LunghezzaMaxModuloStretto;
     o.CLIENTE = QStringLiteral("Demo customer");
     o.RIFERIMENTO = QStringLiteral("Demo unit %1").arg(z.sigla);
+    return true;
+}
 
-    const auto& kinds = demoKinds();
-    std::vector<const DemoKind*> order;
-    order.push_back(&kinds.front());
-    const int middle = std::max(0, sections - 2);
-    for (int i = 0; i < middle; ++i)
-        order.push_back(&kinds[size_t(1 + i % int(kinds.size() - 2))]);
-    if (sections >= 2) order.push_back(&kinds.back());
-    for (const DemoKind* k : order) {
+// Adds the sections in order with their options, sizes a return line as the
+// supply line, sets the decks and takes each section's catalogue rows.
+bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* why) {
+    for (const DemoPosto& p : posti) {
+        const DemoKind* k = p.kind;
+        if (!k) {
+            *why = QStringLiteral("a section of the demo unit has no kind");
+            return false;
+        }
         CBaseSect* s = o.AddSezione(unsigned(k->tipo), -1);
-        if (!s) return fail(QStringLiteral("the factory makes no section of type %1").arg(k->tipo));
+        if (!s) {
+            *why = QStringLiteral("the factory makes no section of type %1").arg(k->tipo);
+            return false;
+        }
         s->NomeSezione = QStringLiteral("Section %1").arg(k->tipo);
-        if (!s->CaricaAccessoriCatalogo())
-            return fail(QStringLiteral("the catalogue has no options for type %1").arg(k->tipo));
+        s->OnTop = p.sopra ? 1 : 0;
+        if (!s->CaricaAccessoriCatalogo()) {
+            *why = QStringLiteral("the catalogue has no options for type %1").arg(k->tipo);
+            return false;
+        }
         for (const auto& [opt, val] : k->opzioni)
-            if (!s->SetValoreAccessorio(opt, val))
-                return fail(QStringLiteral("the catalogue has no value %1 of option %2").arg(val).arg(opt));
+            if (!s->SetValoreAccessorio(opt, val)) {
+                *why = QStringLiteral("the catalogue has no value %1 of option %2").arg(val).arg(opt);
+                return false;
+            }
     }
     o.UpdatePosizioniSezioni(false);
+    // The return line has the supply line's size and air flow.
+    if (o.PosRipresa != -1) {
+        o.SetGrandezza(false, o.sigla, o.Velgas, 0, 0, 0, 0, 0);
+        o.Portatarip = o.Portata;
+    }
+    o.AggiornaSezioniSopra();
     for (CBaseSect* s : o.ListaSezioni) {
         s->SetMacchina(o.IDMacchina);
-        if (!s->Valida) return fail(QStringLiteral("the catalogue has no row of type %1").arg(s->IdSezione));
+        if (!s->Valida) {
+            *why = QStringLiteral("the catalogue has no row of type %1").arg(s->IdSezione);
+            return false;
+        }
     }
     return true;
+}
+
+bool costruisci(COffer& o, int sizeIndex, QString* error, const std::vector<DemoPosto>& posti,
+                const std::function<void(COffer&)>& forma = {}) {
+    QString why;
+    bool ok = preparaUnita(o, sizeIndex, &why);
+    if (ok && forma) forma(o);
+    if (!ok || !aggiungiSezioni(o, posti, &why)) {
+        if (error) *error = why;
+        o.ClearSezioni();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool BuildDemoUnit(COffer& o, int sizeIndex, int sections, QString* error) {
+    const auto& kinds = demoKinds();
+    std::vector<DemoPosto> order;
+    order.push_back({&kinds.front()});
+    const int middle = std::max(0, sections - 2);
+    for (int i = 0; i < middle; ++i)
+        order.push_back({&kinds[size_t(1 + i % int(kinds.size() - 2))]});
+    if (sections >= 2) order.push_back({&kinds.back()});
+    return costruisci(o, sizeIndex, error, order);
+}
+
+bool BuildDemoUnitSovrapposta(COffer& o, int sizeIndex, QString* error) {
+    return costruisci(o, sizeIndex, error,
+                      {{&kPlenumVuoto},
+                       {&kFiltroCella},
+                       {&kVentilatore},
+                       {&kMiscelaRipresa},
+                       {kindDi(SezFiltroTasca)},
+                       {kindDi(SezBatteriaFredda)},
+                       {kindDi(SezVentilatore)},
+                       {kindDi(SezPlenum)}},
+                      [](COffer& u) { u.Verticale = true; });
+}
+
+bool BuildDemoUnitRipresaSopra(COffer& o, int sizeIndex, QString* error) {
+    return costruisci(o, sizeIndex, error,
+                      {{&kPlenumVuoto, true},
+                       {&kFiltroCella, true},
+                       {&kVentilatore, true},
+                       {&kMiscelaRipresa},
+                       {&kGiunzione},
+                       {kindDi(SezFiltroTasca)},
+                       {kindDi(SezBatteriaFredda)},
+                       {&kGiunzione},
+                       {kindDi(SezVentilatore)},
+                       {kindDi(SezPlenum)}});
+}
+
+bool BuildDemoUnitVanoTecnico(COffer& o, int sizeIndex, QString* error) {
+    // The compartment of the standard width 2 along the inspection side,
+    // the coils' connections on side 1.
+    return costruisci(o, sizeIndex, error,
+                      {{kindDi(SezFiltroCella)},
+                       {kindDi(SezBatteriaFredda)},
+                       {&kBatteriaCalda},
+                       {&kUmidificatore},
+                       {kindDi(SezVentilatore)},
+                       {kindDi(SezPlenum)}},
+                      [](COffer& u) {
+                          u.VanoTecnico = 2;
+                          u.ESECVANOTECNICO = 0;
+                          u.latoattacchi = 1;
+                      });
+}
+
+bool BuildDemoUnitDodiciSezioni(COffer& o, int sizeIndex, QString* error) {
+    return costruisci(o, sizeIndex, error,
+                      {{&kPlenumVuoto},
+                       {&kFiltroCella},
+                       {&kVentilatore},
+                       {&kRecuperatore},
+                       {&kGiunzione},
+                       {kindDi(SezFiltroCella)},
+                       {kindDi(SezFiltroTasca)},
+                       {&kBatteriaCalda},
+                       {kindDi(SezBatteriaFredda)},
+                       {&kUmidificatore},
+                       {kindDi(SezVentilatore)},
+                       {kindDi(SezPlenum)}},
+                      [](COffer& u) { u.Verticale = true; });
+}
+
+const std::vector<DemoUnitForma>& DemoUnitForme() {
+    static const std::vector<DemoUnitForma> forme = {
+        {"single_deck", [](COffer& o, int z, QString* e) { return BuildDemoUnit(o, z, 7, e); }},
+        {"stacked", BuildDemoUnitSovrapposta},
+        {"return_split_upper_deck", BuildDemoUnitRipresaSopra},
+        {"technical_compartment", BuildDemoUnitVanoTecnico},
+        {"twelve_sections", BuildDemoUnitDodiciSezioni},
+    };
+    return forme;
 }
 
 DemoFigure ComputeDemoFigure(COffer& o) {
@@ -157,6 +298,24 @@ int PrintModuliUnita(COffer& o, QTextStream& out) {
     }
     out << DumpModuli(o);
     return 0;
+}
+
+int PrintModuliFormeDemo(int sizeIndex, QTextStream& out) {
+    int esito = 0;
+    const auto& forme = DemoUnitForme();
+    for (size_t i = 1; i < forme.size(); ++i) {
+        out << "Demo unit " << forme[i].nome << "\n";
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        if (!forme[i].build(o, sizeIndex, &why)) {
+            out << "The demo unit cannot be built: " << why << "\n";
+            esito = 1;
+            continue;
+        }
+        esito |= PrintModuliUnita(o, out);
+    }
+    return esito;
 }
 
 int RunDemoUnit(const QString& archiveFolder, QTextStream& out, QTextStream& err) {

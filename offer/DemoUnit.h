@@ -45,6 +45,36 @@ struct DemoFigure {
 // more repeat the middle kinds). False, with the reason, when the catalogue
 // lacks the size, a type or an option.
 bool BuildDemoUnit(COffer& offer, int sizeIndex, int sections, QString* error = nullptr);
+// The other demo units, each built in the offer (reset first) on the loaded
+// catalogue at a size index into DemoSizes(); false, with the reason, when
+// the catalogue lacks the size, a type or an option:
+// - stacked: the return line (empty plenum, panel filter, fan) on top of the
+//   supply line, the return-split mixing box (8) at the split;
+// - return split on an upper deck: the return line on the upper deck, not
+//   stacked, the mixing box (8) at the split, junctions (25) after it and
+//   before the supply fan;
+// - technical compartment: panel filter, cooling and heating coil, steam
+//   humidifier, fan and plenum, with a compartment along the unit on the
+//   inspection side beside the coils and the humidifier;
+// - twelve sections: a stacked heat-recovery unit, the return line (empty
+//   plenum, panel filter, fan) on top, the plate heat exchanger (22) at the
+//   split, a junction after it, and the supply line of panel and bag filter,
+//   heating and cooling coil, steam humidifier, fan and plenum; the unit of
+//   the split benchmark.
+bool BuildDemoUnitSovrapposta(COffer& offer, int sizeIndex, QString* error = nullptr);
+bool BuildDemoUnitRipresaSopra(COffer& offer, int sizeIndex, QString* error = nullptr);
+bool BuildDemoUnitVanoTecnico(COffer& offer, int sizeIndex, QString* error = nullptr);
+bool BuildDemoUnitDodiciSezioni(COffer& offer, int sizeIndex, QString* error = nullptr);
+
+// Every demo unit of the demo catalogue, in this order: the single-deck unit
+// (BuildDemoUnit with seven sections) and the four above. The name names the
+// unit in the headless run and in the golden files.
+struct DemoUnitForma {
+    const char* nome;
+    bool (*build)(COffer& offer, int sizeIndex, QString* error);
+};
+const std::vector<DemoUnitForma>& DemoUnitForme();
+
 // Computes lengths, weights, pressure drops, prices and hours of the unit.
 DemoFigure ComputeDemoFigure(COffer& offer);
 void PrintDemoFigure(const COffer& offer, const DemoFigure& f, QTextStream& out);
@@ -53,6 +83,10 @@ void PrintDemoFigure(const COffer& offer, const DemoFigure& f, QTextStream& out)
 // casing dump); the reason of a failed split instead. Returns 0, or 1 when
 // the split failed.
 int PrintModuliUnita(COffer& offer, QTextStream& out);
+// Builds each demo unit of DemoUnitForme() after the first at the size index
+// and prints its name and module list (or why it has none). Returns 0, or 1
+// when a unit could not be built or split.
+int PrintModuliFormeDemo(int sizeIndex, QTextStream& out);
 
 // For the headless run: opens "macchine.mdb" and "prezzi.mdb" of the archive
 // folder read-only, loads the section catalogue, builds and prints the demo

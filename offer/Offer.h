@@ -814,6 +814,46 @@ public:
                                       infoPannelliSezione* modulo, int proprietario, int gruppo,
                                       const QString& layer, double angolo);
 
+    // ---- Face accessories and damper sets of the module drawing (OfferFaceValues.cpp) ----
+    // Set: the production drawing exchanges the elevation and plan views
+    // (1 and 4, 3 and 5) of the objects it draws.
+    int VisteScambiate = 0;
+    // The technical compartment's offset in the drawing, mm; GetOffsetVanoTecnico
+    // answers 0 in product line 2.
+    double OffsetVanoTecnico = 2000;
+    double GetOffsetVanoTecnico() const;
+    // The margin a second damper keeps in a side wall, mm.
+    double MargineSerrande = 80;
+    // 0 lets the damper sets use the module width; otherwise the section width.
+    int SorgenteLarghezza = 0;
+    // The height up to which a type-8 mixing box at the split is raised in the
+    // plan with its damper (the split code is ModoDivisioneMiscela), mm.
+    double LimiteAltezzaMiscela2 = 2600;
+    // Computes, stores (AltezzaDisegnoProduzione) and answers the vertical
+    // extent of the elevation drawing: the plan-view line gap, the outer supply
+    // width, twice the profile size and the largest excess of a lower-deck
+    // module's width over that outer width.
+    double CalcAltezzaDisegno();
+    // ---- Module drawing values: flange, doors, drain pans, dimensions -------------
+    // (offer/OfferModuleValues.cpp) What the sections' module drawing reads
+    // of the unit besides the values above.
+    // Gap between the two lines in the plan view of the production drawing, mm.
+    double InterlineaPianta = 1200;
+    // Allowance of a face in front of a damper opening, mm.
+    double TolleranzaFaccia = 0;
+    // 1: the production drawing keeps fixed heights (no row offset; upper-deck
+    // drain pans at a fixed height).
+    int AltezzaFissaDisegno = 0;
+    // Stacked units: the stored split height and the height allowance, mm;
+    // the split drawing value.
+    double AltezzaDivisioneMemorizzata = 0, TolleranzaAltezza = 0;
+    int ValoreDivisioneDisegno = 0;
+    // The production drawing's values (one for the program): the vertical
+    // extent of the unit's elevation drawing (0 until the drawing computes
+    // it) and the offset of its second row (0 outside that row).
+    static double& AltezzaDisegnoProduzione();
+    static double& OffsetRigaProduzione();
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;

@@ -551,6 +551,8 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
         ok = ModoTemplate ? true : loadExtra(*cmd, idOfferRighe);
     }
     if (!loadRegolazione(idOfferRighe)) return false;
+    // The limits of this row's transport kind first: the module length is
+    // chosen from them, not from the limits of the unit loaded before.
     SetLimitiModuli(TIPOTRASPORTO);
     ScegliLunghezzaMaxModulo();
     SetCaratteristichePannelli();

@@ -37,7 +37,7 @@ World& world() {
 void BM_DividiInModuli(benchmark::State& state) {
     COffer offer;
     offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnit(offer, 2, 12)) {
+    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
         state.SkipWithError("demo unit not built");
         return;
     }

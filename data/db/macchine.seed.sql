@@ -1,8 +1,9 @@
 -- Demo catalogue of product line 1: the series ZHA in four sizes and the
 -- section types plenum (16, 24), panel filter (10), bag filter (11), fan
--- (21), mixing box (6) and water coil (3 cooling, 4 heating), with their
--- options, lengths, panel divisions, pressure drops, sound attenuations,
--- labour times, BIM properties and JSON values. The product-line-2
+-- (21), mixing box (6), the return-split mixing box (8), water coil (3
+-- cooling, 4 heating), steam humidifier (17), plate heat exchanger (22) and
+-- junction (25), with their options, lengths, panel divisions, pressure
+-- drops, sound attenuations, labour times, BIM properties and JSON values. The product-line-2
 -- catalogue (macchine-Jov.seed.sql) starts from these rows.
 --
 -- Where the figures come from (all are ours; none is copied from a maker):
@@ -18,7 +19,11 @@
 --   EN 13053 (150 Pa coarse, 200 Pa medium and F7, 300 Pa F9); a wet 4-row
 --   cooling coil about 120 Pa and a dry 2-row heating coil about 45 Pa at
 --   2.5 m/s (v^1.8); an open mixing-box damper and a droplet eliminator
---   about 25 Pa (v^2); an empty plenum a few pascals (0.5 dynamic heads).
+--   about 25 Pa (v^2); an empty plenum a few pascals (0.5 dynamic heads);
+--   the lances of a steam distributor about 10 Pa (v^2, under one dynamic
+--   head); a cross-flow aluminium plate exchanger about 180 Pa at 2.5 m/s
+--   (laminar flow between the plates, v^1.2), the drop such exchangers are
+--   selected for at the dry-air rating of EN 308.
 -- - Attenuations: our estimates of the insertion losses that published
 --   catalogues give for such sections (1 to 5 dB per octave band).
 -- - Lengths, labour minutes and component times: our own estimates for a
@@ -39,7 +44,11 @@ INSERT INTO "SEZIONI" ("IDSEZIONE", "NUMACC", "IDPERDITE", "LEN", "ALLERTVELOCIT
     (11, 4,  11, 700, 3.0, NULL),  -- bag filter
     (16, 3,  16, 500, 4.0, NULL),  -- plenum
     (21, 4,  0, 1000, 4.0, NULL),  -- fan (its own pressure figures)
-    (24, 2,  0,  300, 4.0, NULL);  -- empty plenum
+    (24, 2,  0,  300, 4.0, NULL),  -- empty plenum
+    (8,  4,  6,  700, 3.0, NULL),  -- mixing box at the return split (recirculation damper between the lines)
+    (17, 3,  17, 900, 3.0, NULL),  -- steam humidifier (distributor lances; the generator stands outside)
+    (22, 2,  22, 1000, 3.0, NULL), -- cross-flow plate heat exchanger
+    (25, 1,  0,  100, 4.0, NULL);  -- junction between two transport modules
 
 -- The series and its sizes. Outer sizes = internal sizes + 100 mm.
 INSERT INTO "SERIE MACCHINE" ("IDSERIE", "SIGLA") VALUES (1, 'ZHA');
@@ -71,7 +80,11 @@ INSERT INTO "INFO LEN SEZIONI" ("IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE
     (21, 13, '1200', NULL, 1, 1),
     (21, 17, '1600', NULL, 1, 1),
     (21, NULL, '150', '@ACC57@#160', 2, 0),  -- outlet damper
-    (24, NULL, '300', NULL, 1, 1);
+    (24, NULL, '300', NULL, 1, 1),
+    (8, NULL, '=INT(@ALT1@/2)+190', NULL, 1, 1),   -- as the mixing box: damper height + frame and clearance
+    (17, NULL, '900', NULL, 1, 1),                 -- steam absorption distance of a single lance at 2.5 m/s
+    (22, NULL, '=@ALT1@+300', NULL, 1, 1),         -- plate pack set on its diagonal, + drain pan and frames
+    (25, NULL, '100', NULL, 1, 1);                 -- the joining frame (LENGIUNTO of the brand configuration)
 
 -- Panel-division profiles.
 INSERT INTO "INFO DIVISIONI PANNELLI" ("IDSEZIONE", "TIPO", "VALORE", "CONDIZIONE", "ORDER") VALUES
@@ -87,7 +100,11 @@ INSERT INTO "INFO DIVISIONI PANNELLI" ("IDSEZIONE", "TIPO", "VALORE", "CONDIZION
     (21, -5, '-1', NULL, 1),
     (21, -5, '-2', NULL, 2),
     (21, -1, '-2', NULL, 3),
-    (21, 5,  '=INT(@LEN@/2)', '@LEN@>1200', 4); -- roof profile of a long fan section
+    (21, 5,  '=INT(@LEN@/2)', '@LEN@>1200', 4), -- roof profile of a long fan section
+    (8,  -5, '-2', NULL, 1),
+    (17, -5, '-2', '@ACC850@=852', 1),        -- the door frame
+    (22, -5, '-2', NULL, 1),
+    (22, -2, '-1', NULL, 2);                  -- upright at the plate pack's drain pan
 
 -- Pressure drops (Pa) at 1, 1.5, 2, 2.5, 3, 3.5 and 6 m/s.
 INSERT INTO "PERDITE DI CARICO" ("IDSEZIONE", "DP10", "DP15", "DP20", "DP25", "DP30", "DP35", "DP60", "DESCRIZIONE", "DPFINALE", "DPEXTRA") VALUES
@@ -99,7 +116,9 @@ INSERT INTO "PERDITE DI CARICO" ("IDSEZIONE", "DP10", "DP15", "DP20", "DP25", "D
     (12,   19, 34, 51,  70,  90, 112, 239, 'Panel filter ISO ePM10 50% (M5), clean', 200, NULL),
     (13,   46, 77, 112, 150, 190, 232, 468, 'Bag filter ISO ePM1 80% (F9), clean', 300, NULL),
     (16,    1,  1,  1,   2,   3,   4,  11, 'Plenum', NULL, NULL),
-    (1001,  4,  9, 16,  25,  36,  49, 144, 'Droplet eliminator', NULL, NULL);
+    (1001,  4,  9, 16,  25,  36,  49, 144, 'Droplet eliminator', NULL, NULL),
+    (17,    2,  4,  7,  11,  16,  22,  63, 'Steam distributor lances', NULL, NULL),
+    (22,   59, 99, 138, 180, 224, 268, 514, 'Plate heat exchanger, aluminium, dry', NULL, NULL);
 
 -- Octave-band insertion losses (dB), 63 Hz to 8 kHz. Keys: section types,
 -- filter pressure-drop rows, 97 to 99 the mixing-box rows (without damper,
@@ -117,7 +136,9 @@ INSERT INTO "ATTENUAZIONI_SEZ" ("IDSEZIONE", "B63", "B125", "B250", "B500", "B10
     (98,   2, 2, 3, 3, 3, 3, 3, 3, NULL, NULL),
     (99,   0, 0, 0, 1, 1, 1, 1, 1, NULL, NULL),
     (1001, 0, 0, 1, 1, 1, 2, 2, 2, NULL, NULL),
-    (1003, 0, 1, 1, 1, 2, 2, 2, 2, NULL, NULL);
+    (1003, 0, 1, 1, 1, 2, 2, 2, 2, NULL, NULL),
+    (17,   0, 0, 1, 1, 1, 1, 1, 1, NULL, NULL),
+    (22,   1, 2, 2, 3, 3, 4, 4, 4, NULL, NULL);
 
 -- Options of each section type, in grid order.
 INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
@@ -128,7 +149,11 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
     (11, 6,   1, 1, 0, 0, 1), (11, 3,   2, 1, 0, 0, 1), (11, 5,   3, 0, 0, 0, 1), (11, 131, 4, 0, 0, 0, 1),
     (16, 850, 1, 0, 0, 0, 1), (16, 853, 2, 0, 0, 0, 1), (16, 856, 3, 0, 0, 0, 1),
     (21, 51,  1, 1, 0, 0, 1), (21, 54,  2, 1, 0, 0, 1), (21, 56,  3, 0, 0, 0, 1), (21, 57, 4, 0, 0, 0, 1),
-    (24, 850, 1, 0, 0, 0, 1), (24, 853, 2, 0, 0, 0, 1);
+    (24, 850, 1, 0, 0, 0, 1), (24, 853, 2, 0, 0, 0, 1),
+    (8,  26,  1, 1, 0, 0, 1), (8,  21,  2, 1, 0, 0, 1), (8,  22,  3, 0, 0, 0, 1), (8,  23, 4, 0, 0, 0, 1),
+    (17, 864, 1, 1, 0, 0, 1), (17, 850, 2, 0, 0, 0, 1), (17, 856, 3, 0, 0, 0, 1),
+    (22, 870, 1, 1, 0, 0, 1), (22, 867, 2, 1, 0, 0, 1),
+    (25, 23,  1, 0, 0, 0, 1);
 
 -- Option values. IDDescr is the text id of the value: the value id itself,
 -- except where a value id is also an option id (51, 54, 56). Area-priced
@@ -205,7 +230,18 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (853, 854, 1, 854, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (853, 855, 0, 855, 1, 2, NULL, NULL, 'LAMPADA', 20, NULL, 0, 0, 0, 1, 0, 0, 0, 1, 0),
     (856, 857, 1, 857, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (856, 858, 0, 858, 1, 2, NULL, NULL, 'OBLO', 15, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+    (856, 858, 0, 858, 1, 2, NULL, NULL, 'OBLO', 15, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- steam humidifier: distributor across the passage width (a single
+    -- lance per metre of width, or a multi-lance grid over the face for a
+    -- short absorption distance)
+    (864, 865, 1, 865, 1, 1, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''DISTRVAP'';4;2)*@BASE1@/1000', 20, 161028, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (864, 866, 0, 866, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''DISTRVAPML'';4;2)*@BASE1@*@ALT1@/1000000', 40, 161029, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- plate heat exchanger: by-pass damper over a third of the passage height
+    (867, 868, 1, 868, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (867, 869, 0, 869, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''SERRALU'';4;2)*@BASE1@*@ALT1@/3000000', 30, 161010, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- plate heat exchanger: the plate pack, priced by the face area
+    (870, 871, 1, 871, 1, 1, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''RECPIAL'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161030, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (870, 872, 0, 872, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''RECPIEP'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161031, 0, 0, 0, 1, 0, 0, 0, 0, 0);
 
 -- Labour rows (minutes) by section type; the phases are those of the
 -- prices database. TMTABLE reads the component curves below.
@@ -225,7 +261,14 @@ INSERT INTO "TEMPI MANODOPERA" ("IDSEZIONE", "FASE", "TEMPO", "CONDIZIONE", "ORD
     (21, 8,  '=TMTABLE(VENTILATORE;(@BASE@);4)', NULL, 1, 'Montaggio ventilatore e motore'),
     (21, 12, '45', NULL, 2, 'Collegamento elettrico motore'),
     (21, 16, '20', NULL, 3, 'Prova di funzionamento'),
-    (24, 6,  '=10+@LEN@/100', NULL, 1, 'Pannellatura plenum');
+    (24, 6,  '=10+@LEN@/100', NULL, 1, 'Pannellatura plenum'),
+    (8,  11, '=TMTABLE(SERRANDA;(@BASE@);5)', '@ACC21@#52', 1, 'Montaggio serranda'),
+    (8,  6,  '=10+@BASE@/200', NULL, 2, 'Pannellatura camera di miscela'),
+    (17, 10, '=20+@BASE1@/100', NULL, 1, 'Montaggio distributore di vapore'),
+    (17, 15, '=20+@BASE@/100', NULL, 2, 'Bacinella raccolta condensa'),
+    (22, 7,  '=40+@BASE@*@ALT@/1000000*30', NULL, 1, 'Montaggio recuperatore a piastre'),
+    (22, 15, '=20+@BASE@/100', NULL, 2, 'Bacinella raccolta condensa'),
+    (25, 4,  '=10+@BASE@/200', NULL, 1, 'Telaio di giunzione');
 
 -- Component minutes against the casing width (mm), by cost centre.
 INSERT INTO "TEMPI COMPONENTI" ("CODICE", "IDCC", "VMIN", "TMIN", "VMED", "TMED", "VMAX", "TMAX") VALUES

@@ -43,7 +43,16 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     -- casing, documents, labour (categories 7 and 6)
     (25, 'VIT-4819',    'VITEAP4,8X19',  0.05,  7, 0.004, 0, 0, 'Vite autoperforante 4,8x19', 161025),
     (26, 'DOC',         'DOC',          25.00,  6, 0,     0, 0, 'Documentazione tecnica', 161026),
-    (27, 'MDP',         'MDP',          35.00,  6, 0,     0, 0, 'Costo orario manodopera', 161027);
+    (27, 'MDP',         'MDP',          35.00,  6, 0,     0, 0, 'Costo orario manodopera', 161027),
+    -- humidifier distributors (category 8): a stainless lance per metre of
+    -- passage width, a multi-lance grid per m2 of face area
+    (28, 'DST-VAP-ML',  'DISTRVAP',    180.00,  8, 2.2,   0, 0, 'Distributore di vapore inox, al metro', 161028),
+    (29, 'DST-VAPML-M2', 'DISTRVAPML', 650.00,  8, 9.0,   0, 0, 'Distributore di vapore multilancia, al m2', 161029),
+    -- heat recovery (category 9): cross-flow plate packs per m2 of face
+    -- area, of the order of 1,300 to 1,600 euro for 5,000 m3/h, about
+    -- 150 kg per m2 of face with 2.5 mm plate spacing
+    (30, 'REC-AL-M2',   'RECPIAL',    2400.00,  9, 150.0, 0, 0, 'Recuperatore a piastre in alluminio, al m2', 161030),
+    (31, 'REC-EP-M2',   'RECPIEP',    2900.00,  9, 155.0, 0, 0, 'Recuperatore a piastre in alluminio epossidico, al m2', 161031);
 
 -- Price multipliers: rows for machine ids up to 9, 10 to 16, 17 and above.
 -- Column 1 is the base; the others are surcharges added for the

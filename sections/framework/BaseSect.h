@@ -63,6 +63,12 @@ public:
     virtual int CheckDescrizione(int descriptionId, int flag) = 0;
 };
 
+// A rectangle of the module drawing in CAD-object order: X1, a width (or a
+// far end, as the caller says), the lower and the upper edge.
+struct RettCad {
+    double X1 = 0, W = 0, Y1 = 0, Y2 = 0;
+};
+
 // Outcome of the last price job of a section.
 enum class StatoPrezzo {
     NonCalcolato,   // no job has run yet
@@ -209,6 +215,11 @@ public:
     // takes a group and draws nothing.
     void AddCuffiaCad(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
                       double larghezza, bool nascosta);
+    // The hood of a side face in the plan (face 4 only, view 4): its base
+    // line from x - n to x at y and its body 200 deep, towards larger Y
+    // (towards smaller Y with specchio 1).
+    void AddCuffiaCad3(short faccia, double y, double n, infoPannelliSezione* modulo, double x, int specchio,
+                       CBaseSect* sezione);
     void AddCuffiaCad2();
     // A 40 mm element of an end face in view faccia; lying in views 1 and 3
     // (4 and 5 with visteBasse) from y1 to y2, w wide.
@@ -232,6 +243,47 @@ public:
     void AddSerrandaCadC(infoPannelliSezione* modulo, double X1, double W, double Y1, double Y2, short faccia,
                          bool vicina, bool tratteggiata, double lato, double misura, bool ruotata,
                          CBaseSect* sezione);
+
+    // ---- Face accessories and damper sets (BaseSectFaces.cpp, BaseSectDamperSets.cpp) --
+    // A copy of the object mirrored across the module's width (with walls)
+    // into view 2, appended unless salta is set or, with soloAllaFine, the
+    // section does not end its run; the object itself is left unchanged.
+    void AddOggettoCadSpecchiato(infoPannelliSezione* modulo, infoOggettiCad& oggetto, bool soloAllaFine,
+                                 bool salta);
+    // The roof face (4) exchanges an omega profile's two positions.
+    static void AdattaOmegaFaccia(infoOmega& omega, int faccia);
+    // The hood depth of a face accessory and the depth of the 70 mm element.
+    double GetDimensioneSerranda(const CBaseSect* /*sezione*/ = nullptr) const { return 200.0; }
+    double ReturnSeventy() const { return 70.0; }
+    // The dampers of sezione's record drawn into the module record with
+    // their accessories, in the elevations, the plan and the end views, and
+    // the opening written back into the record: an opening of an end face
+    // at x; of the upper face at x (base y -1: the module's height, or this
+    // section's); of a side face at x (lato picks the wall with the
+    // inspection side). Nothing, logged, without a module, a section or a
+    // unit, or when the record holds fewer positions than dampers.
+    void AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, double x, bool nascosta,
+                        int proprietario);
+    void AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* sezione, double x, bool nascosta,
+                                double baseY, double /*nonLetto*/, int proprietario);
+    void AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* sezione, double x, bool nascosta,
+                               bool lato);
+    // ---- Module drawing: flange, doors, coil face, drain pans, dimensions ----------
+    // (BaseSectModuleDrawing.cpp, BaseSectCoilFace.cpp, BaseSectQuote.cpp)
+    // The flange connection of product line 2 at the section's free end or
+    // start face, in the elevation and the plan; with `disegna` clear only
+    // the answer. False where no flange applies (product line 1, no flange
+    // length, a section inside its run, ...).
+    bool AddFlangiaCollegamento(infoPannelliSezione* module, bool disegna);
+    // The fan's hatched strip: c wide, left of x = a, from y = b up to d
+    // (0: the outer height plus the profile size), in view 1.
+    void AddOggettiCadExtra(double a, double b, infoPannelliSezione* module, double c, double d);
+    // The depth the face accessories of S add in front of its opening.
+    double GetLunghezzaAccessori(CBaseSect* S, bool limite) const;
+    // Half the unit's wall allowance (integer division); 0 without a unit.
+    int GetMezzoSpessorePareti() const;
+    // A module-record query the plenum asks; 0 in the base.
+    double GetValoreModulo(infoPannelliSezione*) const { return 0.0; }
 
     // ---- IFormulaSection ---------------------------------------------------------
     IFormulaOffer* FormulaOfferta() override;
@@ -432,62 +484,106 @@ public:
     // The net passage: the width at the section position (Base1) and the
     // height (Alt1) capped at 2400.
     virtual void GetDimensioniFiltro(double& base, double& altezza); // 267
-    // The height a damper of the section has: the outer height at its position.
-    virtual double GetAltezzaUtile() const; // 268
+    // The height a damper has for the section `target` (none: this one):
+    // the outer height at the section's position, except for a stacked
+    // unit's mixing box of type 8 sizing its own opening.
+    virtual double GetAltezzaUtile(CBaseSect* target = nullptr) const; // 268
 
     // -- Drawing: symbol, module drawing, CAD objects, dimensions (the door
     //    length and position, 170 and 171, keep what they compute)
-    virtual void NotifyModulo(infoPannelliSezione*) {}                        // 10
-    virtual double GetQuotaDisegno() const { return 0; }                      // 14
-    virtual void DrawQuote(infoPannelliSezione* /*module*/) {}                // 33
-    virtual void BuildDisegnoModulo(infoPannelliSezione*) {}                  // 34
-    virtual void DrawGrafico(CGXFanGraphControl* /*chart*/) {}                // 42
-    virtual int DrawSimbolo(CDC*, int l, int t, int r, int b, bool draw);     // 44
-    virtual bool IsDisegnabile2() const { return true; }                      // 112
-    virtual int GetOffsetDisegno() const { return 0; }                        // 114
-    virtual bool IsDisegnabile() const { return true; }                       // 121
-    virtual double GetAltezzaOmegaDisegno() const;                            // 122
-    virtual bool HasDisegnoSpeciale() const { return false; }                 // 123
-    virtual int GetModoPiega() const { return 1; }                            // 126
-    virtual void BuildPieghe(infoPannelliSezione*) {}                         // 127
-    virtual double GetLunghezzaSeparatore() const { return 100; }             // 130
-    virtual short GetTipoPiega() const { return 1; }                          // 131
-    virtual double GetLarghezzaTelaio(double) const { return 30; }            // 133
-    virtual bool IsSenzaPieghe() const { return false; }                      // 138
-    virtual bool IsSaltaPieghe() const { return false; }                      // 139
-    virtual void AdattaPannello(svilPann& panel, int kind);                   // 141
-    virtual double GetMaggiorazioneBacinella(double) const { return 0; }      // 143
-    virtual void BuildBacinelle(infoPannelliSezione*) {}                      // 144
-    virtual double GetQuotaExtra() const { return QuotaExtra; }               // 147
-    virtual double GetBordoBacinella() const { return 33; }                   // 150
-    virtual void AdattaBacinella(infoPannelliSezione*) {}                     // 151
-    virtual QString GetTestoScarico() const { return {}; }                    // 152
-    virtual void AdattaSerrandaCad(QRectF&) {}                                // 156
-    virtual double GetAltezzaSerranda() const { return 160; }                 // 158
-    virtual int GetTipoSerranda() const { return 1; }                         // 159
-    virtual void BuildOggettiCad(infoPannelliSezione*) {}                     // 160
-    virtual void BuildOggettiCad2(infoPannelliSezione*) {}                    // 161
-    virtual void BuildOggettiCad3(infoPannelliSezione*) {}                    // 162
-    virtual void AdattaOggettiModulo(double, double, double, double) {}       // 163
-    virtual double GetScalaTratteggio() const { return 0.2; }                 // 164
-    virtual void AddOggettiModulo(infoPannelliSezione*) {}                    // 165
-    virtual unsigned char GetTipoPorta() const { return TipoPorta; }          // 166
-    virtual void AddLamiera(infoPannelliSezione*, double, double) {}          // 168
-    virtual double GetLunghezzaPorta(infoPannelliSezione*) { return 0; }      // 170
-    virtual double GetQuotaPorta(infoPannelliSezione*) { return QuotaPorta; } // 171
+    virtual void NotifyModulo(infoPannelliSezione*) {}   // 10
+    virtual double GetQuotaDisegno() const { return 0; } // 14
+    // The dimension set of S2's damper opening at x (S1 gives the heights
+    // with the total flag); the three unnamed doubles are not read.
+    virtual void DrawQuote(double x, double, double, double, int mode, CBaseSect* S1, CBaseSect* S2,
+                           infoPannelliSezione* module, bool totale); // 33
+    // The section's part of the module drawing: the flange connection here.
+    virtual bool BuildDisegnoModulo(infoPannelliSezione* module);         // 34
+    virtual void DrawGrafico(CGXFanGraphControl* /*chart*/) {}            // 42
+    virtual int DrawSimbolo(CDC*, int l, int t, int r, int b, bool draw); // 44
+    virtual bool IsDisegnabile2() const { return true; }                  // 112
+    virtual int GetOffsetDisegno() const { return 0; }                    // 114
+    virtual bool IsDisegnabile() const { return true; }                   // 121
+    virtual double GetAltezzaOmegaDisegno() const;                        // 122
+    virtual bool HasDisegnoSpeciale() const { return false; }             // 123
+    virtual int GetModoPiega() const { return 1; }                        // 126
+    // The face of a coil-like section from x, `lunghezza` long: frame strips
+    // and fold lines in the elevations, the tube zigzag in the plan (the
+    // alternative net heights with `alternativa`; yInizio -1: the margin).
+    // Nothing for a length not above 0.
+    virtual void BuildPieghe(infoPannelliSezione* module, double x, double lunghezza, bool alternativa,
+                             double yInizio);                            // 127
+    virtual double GetLunghezzaSeparatore() const { return 100; }        // 130
+    virtual short GetTipoPiega() const { return 1; }                     // 131
+    virtual double GetLarghezzaTelaio(double) const { return 30; }       // 133
+    virtual bool IsSenzaPieghe() const { return false; }                 // 138
+    virtual bool IsSaltaPieghe() const { return false; }                 // 139
+    virtual void AdattaPannello(svilPann& panel, int kind);              // 141
+    virtual double GetMaggiorazioneBacinella(double) const { return 0; } // 143
+    // The drain pans under the run from `prima` (lunghezza 0: the run's
+    // length): bottoms, ends, lip, outlet and its text, pan kinds 1 to 3.
+    virtual void BuildBacinelle(infoPannelliSezione* module, double lunghezza, CBaseSect* prima); // 144
+    virtual double GetQuotaExtra() const { return QuotaExtra; }                                   // 147
+    virtual double GetBordoBacinella() const { return 33; }                                       // 150
+    virtual void AdattaBacinella(infoPannelliSezione*, double /*x*/, double /*lunghezza*/, double /*y*/) {
+    }                                        // 151
+    virtual QString GetTestoScarico() const; // 152
+    // A hook that may adjust an end-face damper's rectangle before it is drawn.
+    virtual void AdattaSerrandaCad(infoPannelliSezione*, RettCad&, CBaseSect*, double, bool, int) {} // 156
+    virtual double GetAltezzaSerranda() const { return 160; }                                        // 158
+    virtual int GetTipoSerranda() const { return 1; }                                                // 159
+    // The accessories that sezione's options put in front of a damper
+    // opening (BaseSectFaces.cpp): of an end face, stacked along the unit
+    // (faces 1 and 4; the start and end extra lengths of this section grow
+    // for face 1); of the upper face, stacked upwards (faces 1, 0 and 2); of
+    // a side face, stacked sideways (faces 4, 0 and 2; the end extra length
+    // of sezione grows in the end view on the accessories' side). The second
+    // rectangle is not read. Nothing without a module, an owning section or a unit.
+    virtual void BuildOggettiCad(infoPannelliSezione* modulo, CBaseSect* sezione, const RettCad& rett,
+                                 short faccia, bool nascosta, int proprietario,
+                                 const RettCad& secondo); // 160
+    virtual void BuildOggettiCad2(infoPannelliSezione* modulo, CBaseSect* sezione, const RettCad& rett,
+                                  short faccia, bool nascosta, const RettCad& secondo); // 161
+    virtual void BuildOggettiCad3(infoPannelliSezione* modulo, CBaseSect* sezione, const RettCad& rett,
+                                  short faccia, bool lato, bool nascosta, const RettCad& secondo); // 162
+    // A hook the upper-face accessories call before each elevation figure after the first.
+    virtual void AdattaOggettiModulo(RettCad&, int, CBaseSect*, int) {} // 163
+    virtual double GetScalaTratteggio() const { return 0.2; }           // 164
+    // The inspection door(s) of the section as inclined plates in the plan:
+    // `lato` the door side asked for, `variante` the compartment flag.
+    virtual void AddOggettiModulo(infoPannelliSezione* module, int lato, bool variante); // 165
+    virtual unsigned char GetTipoPorta() const { return TipoPorta; }                     // 166
+    virtual void AddLamiera(COffer* unit, infoPannelliSezione* module, double x, double lunghezza,
+                            int posizione, int lato, bool specchiata, bool vano, bool piana,
+                            double spessore);                                         // 168
+    virtual double GetLunghezzaPorta(infoPannelliSezione*) { return LarghezzaPorta; } // 170
+    // X of the door in the module; the position less the profile size is
+    // kept in QuotaPorta. Without a unit the memory is answered unchanged.
+    virtual double GetQuotaPorta(infoPannelliSezione* module); // 171
     virtual double GetQuotaPortaExtra(infoPannelliSezione*) {
         return IsAccessibile(false) ? QuotaPortaExtra : 0;
-    }                                                                       // 172
-    virtual double GetProfiloUnita() const;                                 // 176
-    virtual double GetMetaLunghezza() { return GetLunghezza() / 2.0; }      // 177
-    virtual bool HasRettangoloExtra() const { return false; }               // 178
-    virtual int GetPosizioneExtra() const { return -1; }                    // 179
-    virtual double GetQuotaExtraX() const { return 0; }                     // 180
-    virtual double GetQuotaExtraY() const { return 0; }                     // 181
-    virtual void BuildQuoteEsecutive(infoPannelliSezione*) {}               // 182
-    virtual void BuildQuoteEsecutive2(infoPannelliSezione*) {}              // 183
-    virtual void BuildQuoteEsecutive3(infoPannelliSezione*) {}              // 184
-    virtual void AdattaQuote(double) {}                                     // 185
+    }                                                         // 172
+    virtual double GetProfiloUnita() const;                   // 176
+    virtual double GetMetaLunghezza();                        // 177
+    virtual bool HasRettangoloExtra() const { return false; } // 178
+    virtual int GetPosizioneExtra() const { return -1; }      // 179
+    virtual double GetQuotaExtraX() const { return 0; }       // 180
+    virtual double GetQuotaExtraY() const { return 0; }       // 181
+    // The executive dimensions of the damper opening of S: in an end face
+    // (182), a side wall (183) and the roof (184, the number of roof dampers
+    // in mode 2, else 0). Mode 1 the elevation, other modes the plan; the
+    // unnamed doubles are not read. Nothing for a record without the damper
+    // positions these need, or without a unit or module.
+    virtual void BuildQuoteEsecutive(double x1, double, double y, double, int mode, double, double,
+                                     CBaseSect* S, bool offsetRiga, infoPannelliSezione* module, bool pareti,
+                                     bool modric3); // 182
+    virtual void BuildQuoteEsecutive2(double x1, double x2, double, double, int mode, double, double,
+                                      CBaseSect* S, infoPannelliSezione* module, bool offsetRiga,
+                                      bool layerEsecutivo); // 183
+    virtual int BuildQuoteEsecutive3(double x, double, double y1, double y2, int mode, double, double yExtra,
+                                     CBaseSect* S, bool lato, bool offsetRiga,
+                                     infoPannelliSezione* module);          // 184
+    virtual void AdattaQuote(infoOggettiCad&) {}                            // 185
     virtual double GetQuotaQuote() const { return 0; }                      // 186
     virtual double GetMetaValore(double x) const { return x / 2; }          // 199
     virtual int GetMoltiplicatore() const { return 1; }                     // 201
@@ -608,6 +704,9 @@ public:
     int SerrandaBloccata = 0;
     unsigned char SerrandaVicina = 0;    // near placement: the damper's value was one of the near values
     unsigned char SenzaProprietario = 0; // the section's CAD objects get no owner (-1)
+    // The two partner boxes a mixing box keeps (not owned; none for other kinds).
+    CBaseSect* PrimaCompagna = nullptr;
+    CBaseSect* SecondaCompagna = nullptr;
     double EstensioneSopra = 0, EstensioneSotto = 0;
     int NumeroManiglie = 0, NumeroCerniere = 0;
     QString CodiceManiglie;
@@ -633,6 +732,10 @@ public:
     std::array<double, 8> Attenuazioni{};
     double LarghezzaPorta = 0, AltezzaPorta = 0;
     unsigned char TipoPorta = 0;
+    // Door switches of the module drawing: doors are drawn (on after the
+    // reset), and kinds other than humidifiers, fan and recovery may draw
+    // them (off after the reset).
+    unsigned char DisegnaPorta = 1, PortaExtra = 0;
     double VelocitaForzata = 0;
     BaricentroInfo Baricentro;
     double OffsetX = 0; // x offset of the section in the unit
@@ -643,7 +746,11 @@ public:
     double TipoBacinella = 1;
     unsigned char BacinellaFlag = 0;
     double BacinellaValore = 0;
-    unsigned char CameraMiscela = 0;
+    // The drain pan's lip: drawn when set, at its height over the pan ends
+    // (-1: the drain-pan height).
+    unsigned char LabbroBacinella = 0;
+    double AltezzaLabbroBacinella = 0;
+    unsigned char CameraMiscela = 0; // set by the mixing-box kinds: the section's dampers are a mixing box's
     double LunghezzaCustom = 0, AltezzaCustom = 0;
     double QuotaExtra = 0;
     unsigned char InversioneFlusso = 0;
@@ -742,6 +849,17 @@ QString NomeImmagineBase(int type);
 // upper deck drawn leftwards from the end of its run). Answers the union of
 // the symbol boxes (empty for a unit without sections).
 QRect DisegnaSimboliUnita(COffer& offer, CDC* dc, int left, int top, int bottom, bool draw);
+
+// The inclined plate of a door leaf (or a sheet-only panel) in the plan
+// view of the module: `lunghezza` long from x, `spessore` thick, lips at
+// both ends (`labbro`, else the thickness), on the section at `posizione`'s
+// layer (88, 99 and 1000: the unit's own, layer "int"). `piana` lays it
+// flat, raised by 66.79 mm. A position without a section (other than the
+// unit's) adds nothing, the group counter still counts; values that are not
+// finite add nothing (logged).
+void AddOggettoCadInclinato(COffer* unit, infoPannelliSezione* module, double x, double lunghezza,
+                            int posizione, int lato, bool specchiata, bool vano, bool piana, double spessore,
+                            bool rialzata, double labbro, bool apertaFine);
 
 // True when the section's option 25006 has the value 25007 or its option
 // 25009 the value 25010.

@@ -165,10 +165,13 @@ void CBaseSect::AddSerrandaCadBase2(double x, double y, infoPannelliSezione* mod
     double ye = yc;
     if (passoAlette(d, p)) {
         ye = yc + p;
-        bool versoMinori = false, disegnato = false; // the last line on the x edge ran towards smaller X
+        const size_t primo = oggetti.size();
+        // The tail goes on from where the zigzag stands: from the edges when
+        // the last line drawn ran towards smaller X (after a second half),
+        // else from the points a pitch inside them.
         auto coda = [&]() {
             const double q = double(int(lim - yc)) - 28;
-            if (disegnato && versoMinori) {
+            if (oggetti.size() > primo && oggetti.back().X1 > oggetti.back().X2) {
                 add(x, yc, x - q, yc + q);
                 add(x - w, yc, x - w + q, yc + q);
             } else {
@@ -184,8 +187,6 @@ void CBaseSect::AddSerrandaCadBase2(double x, double y, infoPannelliSezione* mod
             add(x, yc, x - p, ye);
             add(x - w, yc, x - w + p, ye);
             add(x - w + p, ye, x - p, ye);
-            versoMinori = true;
-            disegnato = true;
             yc = ye;
             ye = yc + p;
             if (p >= (lim - 25) - ye) {
@@ -194,7 +195,6 @@ void CBaseSect::AddSerrandaCadBase2(double x, double y, infoPannelliSezione* mod
             }
             add(x - p, yc, x, ye);
             add(x - w + p, yc, x - w, ye);
-            versoMinori = false;
             yc = ye;
             ye = yc + p;
         }
@@ -205,8 +205,8 @@ void CBaseSect::AddSerrandaCadBase2(double x, double y, infoPannelliSezione* mod
         add(X, y + 3, X, y + 28);
         add(X, ye, X, ye + 25);
     }
-    oggetti.push_back(rettangolo(x - w - 32.5, w + 65, y, y + 3, VA, own, g1));
-    oggetti.push_back(rettangolo(x - w - 32.5, w + 65, lim - 3, lim, VA, own, g1));
+    oggetti.push_back(rettangolo(x - w - 32.5, w + 65, y + 3, y, VA, own, g1));
+    oggetti.push_back(rettangolo(x - w - 32.5, w + 65, lim, lim - 3, VA, own, g1));
 
     CArrayCad& cad = modulo->OggettiCad;
     for (const infoOggettiCad& o : oggetti) {
@@ -291,7 +291,7 @@ void CBaseSect::AddCuffiaCad(short faccia, double y, double n, infoPannelliSezio
                              int specchio, double /*larghezza*/, bool /*nascosta*/) {
     if (!modulo) return;
     const int g = GetNuovoGruppoCad();
-    const short own = short(Posizione);
+    const short own = GetProprietarioCad();
     CArrayCad& cad = modulo->OggettiCad;
     const bool m = specchio == 1;
     auto bordi = [&](short vista) {
@@ -317,6 +317,20 @@ void CBaseSect::AddCuffiaCad(short faccia, double y, double n, infoPannelliSezio
     }
 }
 
+void CBaseSect::AddCuffiaCad3(short faccia, double y, double n, infoPannelliSezione* modulo, double x,
+                              int specchio, CBaseSect* /*sezione*/) {
+    if (!modulo || faccia != 4) return;
+    const int g = GetNuovoGruppoCad();
+    const short own = GetProprietarioCad();
+    CArrayCad& cad = modulo->OggettiCad;
+    // The base line: a rectangle of no height, appended as it is.
+    cad.Add(rettangolo(x - n, n, y, y, 4, own, g));
+    if (specchio == 1)
+        cad.Add(rettangolo(x - n, n, y - 200, y, 4, own, g));
+    else
+        cad.Add(rettangolo(x - n, n, y, y + 200, 4, own, g));
+}
+
 void CBaseSect::AddCuffiaCad2() {
     GetNuovoGruppoCad(); // the figure of this face draws nothing
 }
@@ -324,7 +338,7 @@ void CBaseSect::AddCuffiaCad2() {
 void CBaseSect::AddElemento40Cad(short faccia, double y, double n, infoPannelliSezione* modulo, double x) {
     if (!modulo) return;
     const int g = GetNuovoGruppoCad();
-    const short own = short(Posizione);
+    const short own = GetProprietarioCad();
     CArrayCad& cad = modulo->OggettiCad;
     cad.Add(rettangolo(x - 40, 40, y - n, y, faccia, own, g));
     cad.Add(linea(x, y, x, y + 20, faccia, own, g));
@@ -337,7 +351,7 @@ void CBaseSect::AddElemento40Cad2(double x, double y1, infoPannelliSezione* modu
                                   bool visteBasse) {
     if (!modulo) return;
     const int g = GetNuovoGruppoCad();
-    const short own = short(Posizione);
+    const short own = GetProprietarioCad();
     for (short vista : {short(visteBasse ? 4 : 1), short(visteBasse ? 5 : 3)}) {
         CArrayCad& cad = modulo->OggettiCad;
         cad.Add(rettangolo(x - w, w, y1, y2, vista, own, g));

@@ -81,8 +81,19 @@ void CBaseSect::GetDimensioniFiltro(double& base, double& altezza) {
     altezza = std::min(2400, Offerta->GetAlt1(Posizione));
 }
 
-double CBaseSect::GetAltezzaUtile() const {
-    return Offerta ? Offerta->GetAltezzaEsterna(Posizione) : 0;
+double CBaseSect::GetAltezzaUtile(CBaseSect* target) const {
+    if (!Offerta) return 0;
+    const COffer& o = *Offerta;
+    // A stacked unit's mixing box of type 8 sizing its own opening: the
+    // return line's outer height when the return line is lower than the
+    // section, else what the section leaves above the supply line.
+    if (GetTipo() == TipoCamera8 && o.Verticale && (!target || target == this)) {
+        // The section height (slot 82) only reads the section.
+        const int h = const_cast<CBaseSect*>(this)->GetAltezza();
+        if (o.GetAltezza(-1) < h) return o.GetAltezzaEsterna(-1);
+        return h - 3 * o.GetProfiloSerieUnita() - o.GetAltezzaEsterna(99);
+    }
+    return o.GetAltezzaEsterna(Posizione);
 }
 
 void CBaseSect::BuildSviluppoPannello(CBaseSect* section, int parete, std::array<double, 4>& telaio,
@@ -253,7 +264,7 @@ bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int a
     infoSerranda r = target->Serranda; // the record changes only when the sizing succeeds
     const int ruolo = GetRuoloSerranda(optionId, applicazione);
     const int tipo = GetTipo();
-    const bool sovrapposta = o.Sovrapposta;
+    const bool stacked = o.Verticale;
     const double P = o.GetProfiloSerieUnita();
     const unsigned char vicina =
         valueId == 52 || valueId == 69 || valueId == 535 || valueId == 316 || valueId == 541 ? 1 : 0;
@@ -264,7 +275,7 @@ bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int a
         target->SerrandaVicina = vicina;
         target->SelezionaTipoSerranda();
         r = target->Serranda;
-        if (ruolo == 2 || applicazione == 3 || (isRecupero(tipo) && (sovrapposta || ruolo != 4))) {
+        if (ruolo == 2 || applicazione == 3 || (isRecupero(tipo) && (stacked || ruolo != 4))) {
             r.TIPOX = 4;
             r.TIPOY = 1;
         } else if (ruolo == 4) {
@@ -307,7 +318,7 @@ bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int a
 
     // Available width and the largest damper side.
     int W = o.GetBaseEsterna(Posizione);
-    if (applicazione == 5 && tipo == TipoRecuperatorePiastre && !sovrapposta) W = o.GetBase1(Posizione);
+    if (applicazione == 5 && tipo == TipoRecuperatorePiastre && !stacked) W = o.GetBase1(Posizione);
     if (larghezzaForzata > -1) W = int(larghezzaForzata);
     const double Wmax =
         par.LimiteB < o.GetAltezzaEsterna(99) ? par.LimiteB : std::max(par.LimiteA, par.LimiteB);
@@ -331,16 +342,16 @@ bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int a
     }
 
     // The first slot.
-    const double altezzaUtile = target->GetAltezzaUtile();
+    const double altezzaUtile = GetAltezzaUtile(target);
     const double lunghezza = GetLunghezza();
     double dimx0 = ruolo == 3 ? altezzaUtile : o.GetBaseEsterna(Posizione);
     double dimy0 = 0;
-    if (isRecupero(tipo) || (tipo == TipoCamera6 && ruolo == 2) || (!sovrapposta && ruolo == 2) ||
-        (sovrapposta && ruolo == 4)) {
+    if (isRecupero(tipo) || (tipo == TipoCamera6 && ruolo == 2) || (!stacked && ruolo == 2) ||
+        (stacked && ruolo == 4)) {
         dimy0 = altezzaUtile;
-    } else if (tipo == TipoCamera8 && sovrapposta && ruolo == 3) {
+    } else if (tipo == TipoCamera8 && stacked && ruolo == 3) {
         dimy0 = lunghezza;
-    } else if (tipo == TipoCamera8 && !sovrapposta) {
+    } else if (tipo == TipoCamera8 && !stacked) {
         dimy0 = int((lunghezza - P) / 2);
     } else {
         const CBaseSect* dopo = GetSezioneSuccessiva(1, false);
@@ -396,18 +407,21 @@ bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int a
                     vicino->GetDimensioniFiltro(lb, la);
                     const int tv = vicino->GetTipo();
                     const bool componente = COffer::IsBatteria(vicino, 1) || COffer::IsFiltro(vicino) ||
-                                            COffer::IsUmidificatore(vicino) || tv == TipoSilenziatore;
+                                            tv == SezFiltroAssoluto || COffer::IsUmidificatore(vicino) ||
+                                            tv == TipoSilenziatore;
                     if (lb * la > 0 &&
                         (larghezzaForzata > -1 || tipo == TipoRecuperatoreRotativo || componente)) {
                         h = std::min(tondo(la / passo) * passo, 2400.0) + 10;
                         b = tondo(lb / passo) * passo;
                         if (limitata && par.MargineMinimo > W - b)
                             b = tondo((b - (par.MargineMinimo - (W - b))) / passo) * passo;
-                        if (b > larghezzaMax) {
+                        // The copy is split by the plain maximum width, whatever the velocity.
+                        const double maxCopia = par.LarghezzaMassima();
+                        if (b > maxCopia) {
                             int m = n;
-                            while (m < MaxSerrande && b / m > larghezzaMax)
+                            while (m < MaxSerrande && b / m > maxCopia)
                                 ++m;
-                            if (b / m > larghezzaMax) break;
+                            if (b / m > maxCopia) break;
                             n = m;
                             b = tondo((b / n) / passo) * passo;
                         }
@@ -540,7 +554,8 @@ bool CBaseSect::AddOmegaSerrandaA(infoPannelliSezione* modulo, const infoSerrand
     if (r.B == 0 || r.H == 0 || !modulo || !Offerta) return false;
     if (offset > 0) return true;
     const double X = modulo->InizioSezione, P = Offerta->GetProfiloSerieUnita();
-    const double E = Offerta->GetAltezzaEsterna(Posizione);
+    // The upper module of a stacked unit stands on the return line.
+    const double E = Offerta->GetAltezzaEsterna(Offerta->Verticale && modulo->OnTopModulo ? -1 : Posizione);
     infoPareteSezione* w = parete(modulo, GetParetePerLato(altroLato));
     infoOmega v;
     v.POSXOMEGA = X + offset;
@@ -591,7 +606,7 @@ bool CBaseSect::AddOmegaSerranda(infoPannelliSezione* modulo, int lato, const in
     const bool tetto = indiceParete == 4;
     if (tetto) x += modulo->InizioSezione;
     double y0 = r.DIMY[0];
-    if (GetTipo() == TipoRecuperatorePiastre && Offerta->Sovrapposta && indiceParete != 4 &&
+    if (GetTipo() == TipoRecuperatorePiastre && Offerta->Verticale && indiceParete != 4 &&
         indiceParete != 5 && GetLunghezza() < 2400 &&
         Offerta->GetAltezza(Offerta->GetPosDivisione()) >= GetAltezza())
         y0 += lato == 3 ? -P : P;

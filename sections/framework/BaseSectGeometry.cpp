@@ -6,6 +6,7 @@
 #include "sections/framework/SectionCatalogue.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zan {
 
@@ -128,7 +129,12 @@ bool CBaseSect::IsSezioneIsolata() const {
     const bool nShort = N && N->Lunghezza <= 0;
     const bool pShort = P && P->Lunghezza <= 0;
     if (n == 1 || (n == 2 && nShort) || (n == 2 && pShort) || (!P && isJunction(N))) return true;
-    const auto& split = Offerta->ListaDivisioni;
+    // The entries that divide the unit: module ends with a section after
+    // them (the list also holds the end of the last module, which divides
+    // nothing and would leave no module after the last division).
+    std::vector<int> split;
+    for (int s : Offerta->ListaDivisioni)
+        if (s + 1 < n) split.push_back(s);
     for (size_t i = 0; i + 1 < split.size(); ++i) {
         const int a = split[i], b = split[i + 1];
         if (p == a + 2 || p == 1 || (p == a + 3 && pShort)) {

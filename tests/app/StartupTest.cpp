@@ -97,7 +97,9 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
           "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:", "dsPrezziJov prezzi-Jov.mdb:",
           "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:", "LINGUAGGI: 2",
           // the demo unit's figures
-          "unit length", "pressure drop"})
+          "unit length", "pressure drop",
+          // the module lists of the other demo units
+          "Demo unit stacked\nmodules ", "Demo unit twelve_sections\nmodules "})
         EXPECT_TRUE(out_.contains(QString::fromUtf8(expected))) << expected << "\n" << out_.toStdString();
     // The demo unit built through the factory on the demo catalogue, in the size of the headless run.
     namespace demo = zantest::demo;

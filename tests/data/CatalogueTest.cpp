@@ -179,6 +179,10 @@ public:
             sections_[t.tipo] = s;
         }
         offer_.UpdatePosizioniSezioni(false);
+        // The return-split kinds (8, 22) put the sections before them on a
+        // return line: it takes the supply line's size, so that every type
+        // reads the size's passage.
+        offer_.SetGrandezza(false, offer_.sigla, offer_.Velgas, 0, 0, 0, 0, 0);
         for (const auto& [type, s] : sections_)
             s->SetMacchina(offer_.IDMacchina);
         return true;

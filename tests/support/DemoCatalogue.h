@@ -63,7 +63,7 @@ struct Type {
     int idPerdite; // IDPERDITE: its pressure-drop row, 0 none
     int len;       // LEN: default length, mm
 };
-inline constexpr std::array<Type, 8> kTypes = {{
+inline constexpr std::array<Type, 12> kTypes = {{
     {zan::SezBatteriaFredda, 3, 3, 600},
     {zan::SezBatteriaCalda, 2, 4, 400},
     {zan::SezCameraMiscela, 4, 6, 700},
@@ -72,6 +72,10 @@ inline constexpr std::array<Type, 8> kTypes = {{
     {zan::SezPlenum, 3, 16, 500},
     {zan::SezVentilatore, 4, 0, 1000},
     {zan::SezPlenumVuoto, 2, 0, 300},
+    {zan::SezCameraMiscela3, 4, 6, 700},
+    {zan::SezUmidifVapore, 3, 17, 900},
+    {zan::SezRecuperatoreStatico, 2, 22, 1000},
+    {zan::SezGiunzione, 1, 0, 100},
 }};
 // The first type of the catalogue in catalogue order.
 inline constexpr TipoSezione kPrimoTipo = zan::SezBatteriaFredda;
@@ -133,7 +137,7 @@ struct Price {
     double peso;              // PESO
     int idDescrDb;            // IDDESCRDB
 };
-inline constexpr std::array<Price, 27> kPrices = {{
+inline constexpr std::array<Price, 31> kPrices = {{
     {"FCG4", "FIL-G4-M2", 35.00, 2.5, 161001},
     {"FCM5", "FIL-M5-M2", 48.00, 3.0, 161002},
     {"FTF7", "FIL-F7-M2", 95.00, 4.5, 161003},
@@ -161,6 +165,10 @@ inline constexpr std::array<Price, 27> kPrices = {{
     {"VITEAP4,8X19", "VIT-4819", 0.05, 0.004, 161025},
     {"DOC", "DOC", 25.00, 0, 161026},
     {"MDP", "MDP", 35.00, 0, 161027},
+    {"DISTRVAP", "DST-VAP-ML", 180.00, 2.2, 161028},
+    {"DISTRVAPML", "DST-VAPML-M2", 650.00, 9.0, 161029},
+    {"RECPIAL", "REC-AL-M2", 2400.00, 150.0, 161030},
+    {"RECPIEP", "REC-EP-M2", 2900.00, 155.0, 161031},
 }};
 // The labour rate's price code; its price is the hourly labour cost of both lines.
 inline constexpr std::string_view kCodiceManodopera = "MDP";
@@ -213,7 +221,7 @@ struct Drop {
     std::array<double, 7> dp;
     double finale;
 };
-inline constexpr std::array<Drop, 9> kDrops = {{
+inline constexpr std::array<Drop, 11> kDrops = {{
     {3, {23, 48, 80, 120, 167, 220, 580}, 0},     // cooling coil, 4 rows, wet
     {4, {9, 18, 30, 45, 62, 82, 217}, 0},         // heating coil, 2 rows, dry
     {6, {4, 9, 16, 25, 36, 49, 144}, 0},          // mixing box, damper open
@@ -223,6 +231,8 @@ inline constexpr std::array<Drop, 9> kDrops = {{
     {13, {46, 77, 112, 150, 190, 232, 468}, 300}, // bag filter F9
     {16, {1, 1, 1, 2, 3, 4, 11}, 0},              // plenum
     {1001, {4, 9, 16, 25, 36, 49, 144}, 0},       // droplet eliminator
+    {17, {2, 4, 7, 11, 16, 22, 63}, 0},           // steam distributor lances
+    {22, {59, 99, 138, 180, 224, 268, 514}, 0},   // plate heat exchanger
 }};
 // The filter classes' rows and the range of their clean drop at 2.5 m/s.
 struct FilterClass {

@@ -170,3 +170,129 @@ TEST_F(ModelFixture, SeventyMillimetreElementSlats) {
         EXPECT_TRUE(allFinite(m.OggettiCad));
     }
 }
+
+// A lying 160 mm damper: the zigzag of each edge runs on without a break
+// into its tail (the even blade count puts the tail after a first half),
+// and the tail ends on the edge where the far frame line starts, within
+// the tail's truncation to whole millimetres; the flanges run from y + 3
+// down to y and from the end down to the end - 3.
+TEST_F(ModelFixture, ALyingDamperZigzagRunsIntoItsFarFrame) {
+    struct Case {
+        const char* what;
+        double yFine;
+    } cases[] = {
+        {"160, pitch 26", 160},
+        {"186, pitch 21.67", 186},
+        {"300", 300},
+        {"2400", 2400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        CBaseSect* s = add(o, SezCameraMiscela);
+        infoPannelliSezione m;
+        const double x = 500, w = 300;
+        s->AddSerrandaCadBase2(x, 0, &m, w, c.yFine, true, false, false, true);
+        std::vector<infoOggettiCad> lines, flanges;
+        for (const infoOggettiCad& k : m.OggettiCad) {
+            if (k.vista != 4) continue;
+            (k.tipo == 2 ? flanges : lines).push_back(k);
+        }
+        ASSERT_EQ(flanges.size(), 2u);
+        EXPECT_DOUBLE_EQ(flanges[0].Y1, 3);
+        EXPECT_DOUBLE_EQ(flanges[0].Y2, 0);
+        EXPECT_DOUBLE_EQ(flanges[1].Y1, int(c.yFine));
+        EXPECT_DOUBLE_EQ(flanges[1].Y2, int(c.yFine) - 3);
+        for (double edge : {x, x - w}) {
+            SCOPED_TRACE(testing::Message() << "edge " << edge);
+            // The slanted lines that touch this edge's side of the damper, in order.
+            std::vector<infoOggettiCad> zig;
+            for (const infoOggettiCad& k : lines)
+                if (k.X1 != k.X2 && k.Y1 != k.Y2 && std::abs(k.X1 - edge) < w / 2 &&
+                    std::abs(k.X2 - edge) < w / 2)
+                    zig.push_back(k);
+            ASSERT_GE(zig.size(), 2u);
+            EXPECT_DOUBLE_EQ(zig.front().Y1, 28);
+            for (size_t i = 1; i < zig.size(); ++i) {
+                EXPECT_DOUBLE_EQ(zig[i].X1, zig[i - 1].X2) << "line " << i;
+                EXPECT_DOUBLE_EQ(zig[i].Y1, zig[i - 1].Y2) << "line " << i;
+            }
+            // The far frame line starts where the zigzag ends.
+            bool frame = false;
+            for (const infoOggettiCad& k : lines)
+                frame = frame || (k.X1 == edge && k.X2 == edge && std::abs(k.Y1 - zig.back().Y2) < 1 &&
+                                  k.Y2 == k.Y1 + 25);
+            EXPECT_NEAR(zig.back().X2, edge, 1);
+            EXPECT_TRUE(frame);
+        }
+    }
+}
+
+// The hoods and the 40 mm elements take the no-owner flag like every
+// other figure: -1 while it is set, the section's position otherwise.
+TEST_F(ModelFixture, HoodsAndFortyMillimetreElementsTakeTheNoOwnerFlag) {
+    COffer o;
+    sizeUnit(o);
+    add(o, SezCameraMiscela);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    ASSERT_EQ(s->Posizione, 2);
+    using Figure = void (*)(CBaseSect*, infoPannelliSezione*);
+    const struct {
+        const char* what;
+        Figure draw;
+    } figures[] = {
+        {"hood",
+         [](CBaseSect* t, infoPannelliSezione* m) { t->AddCuffiaCad(1, 500, 300, m, 1000, 0, 0, false); }},
+        {"side hood in plan",
+         [](CBaseSect* t, infoPannelliSezione* m) { t->AddCuffiaCad3(4, 500, 300, m, 1000, 0, t); }},
+        {"40 mm element",
+         [](CBaseSect* t, infoPannelliSezione* m) { t->AddElemento40Cad(1, 500, 300, m, 1000); }},
+        {"lying 40 mm element",
+         [](CBaseSect* t, infoPannelliSezione* m) { t->AddElemento40Cad2(1000, 100, m, 300, 140, false); }},
+    };
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.what);
+        for (unsigned char flag : {0, 1}) {
+            s->SenzaProprietario = flag;
+            infoPannelliSezione m;
+            f.draw(s, &m);
+            ASSERT_FALSE(m.OggettiCad.empty());
+            for (const infoOggettiCad& c : m.OggettiCad)
+                EXPECT_EQ(c.proprietario, flag ? -1 : 2);
+        }
+    }
+}
+
+// The side-face hood in the plan: its base line at y from x - n to x, then
+// its body 200 deep beyond y (before it when mirrored); other faces draw nothing.
+TEST_F(ModelFixture, TheSideFaceHoodInPlan) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    for (int mirror : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "mirror " << mirror);
+        infoPannelliSezione m;
+        s->AddCuffiaCad3(4, 500, 300, &m, 1000, mirror, s);
+        ASSERT_EQ(m.OggettiCad.size(), 2u);
+        const infoOggettiCad& base = m.OggettiCad[0];
+        const infoOggettiCad& body = m.OggettiCad[1];
+        for (const infoOggettiCad* c : {&base, &body}) {
+            EXPECT_EQ(c->vista, 4);
+            EXPECT_EQ(c->tipo, 2);
+            EXPECT_EQ(c->layer, QStringLiteral("SERRANDE"));
+            EXPECT_DOUBLE_EQ(c->X1, 700);
+            EXPECT_DOUBLE_EQ(c->X2, 300);
+        }
+        EXPECT_EQ(base.gruppo, body.gruppo);
+        EXPECT_DOUBLE_EQ(base.Y1, 500);
+        EXPECT_DOUBLE_EQ(base.Y2, 500);
+        EXPECT_DOUBLE_EQ(body.Y1, mirror ? 300 : 500);
+        EXPECT_DOUBLE_EQ(body.Y2, mirror ? 500 : 700);
+    }
+    for (short face : {short(0), short(1), short(2)}) {
+        infoPannelliSezione m;
+        s->AddCuffiaCad3(face, 500, 300, &m, 1000, 0, s);
+        EXPECT_TRUE(m.OggettiCad.empty()) << "face " << face;
+    }
+}

@@ -425,6 +425,137 @@ TEST_F(ModelFixture, OmegaProfilesRoundADamperOpening) {
     EXPECT_EQ(first.POSXOMEGA, 150);
 }
 
+// A recirculation damper of a mixing box copies the passage of the
+// component after it: a coil, a filter, the absolute filter among them, a
+// humidifier or a silencer; it is split only when wider than the plain
+// maximum width, also when sized at low velocity.
+TEST_F(ModelFixture, ARecirculationDamperCopiesTheComponentBesideIt) {
+    struct Case {
+        const char* what;
+        int neighbour;
+        bool lowVelocity;
+        bool copies;
+    } cases[] = {
+        {"cooling coil", SezBatteriaFredda, false, true},
+        {"panel filter", SezFiltroCella, false, true},
+        {"absolute filter", SezFiltroAssoluto, false, true},
+        {"silencer", SezSilenziatore, false, true},
+        {"cooling coil at low velocity", SezBatteriaFredda, true, true},
+        {"fan", SezVentilatore, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        o.ParametriSerrande.LimiteB = 1000; // the alternative maximum width, below the passage
+        CBaseSect* s = add(o, SezCameraMiscela);
+        ASSERT_TRUE(add(o, c.neighbour));
+        ASSERT_TRUE(
+            s->CalcSerrande(s, kOpzioneRicircolo, kValoreNormale, 1, 4000, false, c.lowVelocity, 0, -1));
+        const int step = o.ParametriSerrande.PassoDimensioni;
+        const double width = o.GetBase1(s->Posizione), height = std::min(2400, o.GetAlt1(s->Posizione));
+        if (c.copies) {
+            EXPECT_EQ(s->Serranda.NSERR, 1);
+            EXPECT_EQ(s->Serranda.B, std::round(width / step) * step);
+            EXPECT_EQ(s->Serranda.H, std::round(height / step) * step + 10);
+        } else {
+            EXPECT_NE(s->Serranda.H, std::round(height / step) * step + 10);
+        }
+    }
+}
+
+// A plate exchanger's side-wall slot in a stacked unit whose return line
+// is at least as high as the section grows by a profile (shrinks on side
+// 3); the stacking flag alone changes nothing.
+TEST_F(ModelFixture, APlateExchangersSlotInAStackedUnitGrowsByAProfile) {
+    struct Case {
+        const char* what;
+        bool verticale, sovrapposta;
+        int lato;
+        int profili; // the slot's change in profile sizes
+    } cases[] = {
+        {"stacked", true, false, 1, 1},
+        {"stacked, side 3", true, false, 3, -1},
+        {"stacking flag only", false, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        add(o, SezCameraMiscela);
+        CBaseSect* s = add(o, SezRecuperatoreStatico);
+        ASSERT_TRUE(s);
+        s->Lunghezza = 1000;
+        o.PosRipresa = 1;
+        o.AltezzaRip = short(o.Altezza + 600);
+        o.Verticale = c.verticale;
+        o.Sovrapposta = c.sovrapposta;
+        infoPannelliSezione m;
+        m.Pareti.resize(6);
+        infoSerranda r;
+        r.tipo = 2; // the uprights run the slot's height
+        r.B = 400;
+        r.H = 500;
+        r.POSX = {200};
+        r.POSY = {100};
+        r.DIMX = {1000};
+        r.DIMY = {700};
+        ASSERT_TRUE(s->AddOmegaSerranda(&m, c.lato, r, 1, 0));
+        const auto& list = m.Pareti[1].Omega;
+        ASSERT_GT(list.GetSize(), 0);
+        const infoOmega& upright = list[0];
+        EXPECT_EQ(upright.LUNGHEZZA, 700 + c.profili * o.GetProfiloSerieUnita());
+    }
+}
+
+// A side-wall opening's profiles run the outer height at the section,
+// the return line's in the upper module of a stacked unit.
+TEST_F(ModelFixture, SideWallOmegasOfAStackedUnitsUpperModuleRunTheReturnLineHeight) {
+    struct Case {
+        const char* what;
+        bool verticale, upper;
+        bool returnLine;
+    } cases[] = {
+        {"stacked, upper module", true, true, true},
+        {"stacked, lower module", true, false, false},
+        {"not stacked, upper module", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        add(o, SezCameraMiscela);
+        CBaseSect* s = add(o, SezCameraMiscela);
+        o.PosRipresa = 1; // the first section is on the return line
+        o.AltezzaRip = short(o.Altezza + 600);
+        o.Verticale = c.verticale;
+        const double E = o.GetAltezzaEsterna(c.returnLine ? -1 : s->Posizione);
+        ASSERT_NE(o.GetAltezzaEsterna(-1), o.GetAltezzaEsterna(s->Posizione));
+        infoPannelliSezione m;
+        m.Pareti.resize(6);
+        m.OnTopModulo = c.upper;
+        infoSerranda r;
+        r.B = 400;
+        r.H = 500;
+        r.DIMY = {600};
+        ASSERT_TRUE(s->AddOmegaSerrandaA(&m, r, 0, false, 0));
+        const auto& list = m.Pareti[size_t(s->GetParetePerLato(false))].Omega;
+        ASSERT_GT(list.GetSize(), 0);
+        int upright = 0, horizontal = 0;
+        for (int i = 0; i < list.GetSize(); ++i) {
+            if (list[i].ORIZZONTALE) {
+                ++horizontal;
+                EXPECT_TRUE(list[i].POSYOMEGA == (E - r.B) / 2 || list[i].POSYOMEGA == (E - r.B) / 2 + r.B);
+            } else {
+                ++upright;
+                EXPECT_EQ(list[i].LUNGHEZZA, E);
+            }
+        }
+        EXPECT_GT(upright, 0);
+        EXPECT_EQ(horizontal, 2);
+    }
+}
+
 TEST(OmegaRecord, ACopyCarriesTheDrawingFieldsAndTheirDefaults) {
     infoOmega o;
     EXPECT_EQ(o.SECTIONNO, -1);
@@ -437,4 +568,74 @@ TEST(OmegaRecord, ACopyCarriesTheDrawingFieldsAndTheirDefaults) {
     EXPECT_EQ(c.DISPZ, 3);
     ASSERT_EQ(c.punti.size(), 1u);
     EXPECT_EQ(c.punti[0].x, 1);
+}
+
+// A stacked unit is one whose decks stand one above the other (Verticale);
+// the stacking flag alone does not make it stacked. It decides the
+// alignment of a heat-recovery damper and the slot of a type-8 mixing box.
+TEST_F(ModelFixture, TheDampersOfAStackedUnitFollowItsVerticalFlag) {
+    struct Case {
+        const char* what;
+        bool verticale, sovrapposta;
+        int tipoY;       // a heat-recovery roof damper (role 4) placed
+        bool slotHeight; // a type-8 box's roof damper slot is its useful height
+    } cases[] = {
+        {"stacked", true, false, 1, true},
+        {"stacking flag only", false, true, 3, false},
+        {"neither", false, false, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer o;
+        sizeUnit(o);
+        o.Verticale = c.verticale;
+        o.Sovrapposta = c.sovrapposta;
+        CBaseSect* hr = add(o, SezRecuperatoreStatico);
+        ASSERT_TRUE(hr);
+        hr->Serranda.NSERR = 1;
+        hr->Serranda.B = 400;
+        hr->Serranda.H = 300;
+        hr->Serranda.DIMX = {1000};
+        hr->Serranda.DIMY = {800};
+        ASSERT_TRUE(hr->CalcSerrande(hr, kOpzioneEsterna, kValoreNormale, 1, 4000, true, false, 0, -1));
+        EXPECT_EQ(hr->Serranda.TIPOX, 4);
+        EXPECT_EQ(hr->Serranda.TIPOY, c.tipoY);
+
+        CBaseSect* box = add(o, SezCameraMiscela3);
+        ASSERT_TRUE(box);
+        box->Lunghezza = 900;
+        ASSERT_TRUE(box->CalcSerrande(box, kOpzioneEsterna, kValoreNormale, 1, 4000, false, false, 0, -1));
+        ASSERT_FALSE(box->Serranda.DIMY.empty());
+        const double P = o.GetProfiloSerieUnita();
+        EXPECT_EQ(box->Serranda.DIMY[0],
+                  c.slotHeight ? int(box->GetAltezzaUtile(box)) : int((box->GetLunghezza() - P) / 2));
+    }
+}
+
+// The useful height of a stacked unit's type-8 mixing box for its own
+// opening: the return line's outer height when the return line is lower
+// than the section, else the section height less three profiles and the
+// supply line's outer height; for another section, and in every other
+// case, the outer height at the position.
+TEST_F(ModelFixture, TheUsefulHeightOfAStackedType8MixingBox) {
+    COffer o;
+    sizeUnit(o);
+    CBaseSect* other = add(o, SezCameraMiscela); // the return line
+    CBaseSect* box = add(o, SezCameraMiscela3);  // the supply line
+    ASSERT_TRUE(box && other);
+    o.PosRipresa = 1;
+    o.AltezzaRip = o.Altezza;
+    const double P = o.GetProfiloSerieUnita();
+    const double outer = o.GetAltezzaEsterna(box->Posizione);
+    EXPECT_EQ(box->GetAltezzaUtile(box), outer); // not stacked
+    o.Verticale = true;
+    EXPECT_EQ(box->GetAltezzaUtile(other), outer);
+    EXPECT_EQ(other->GetAltezzaUtile(other), o.GetAltezzaEsterna(other->Posizione));
+    const int h = box->GetAltezza();
+    ASSERT_GT(h, 0);
+    o.AltezzaRip = short(h - 100);
+    EXPECT_EQ(box->GetAltezzaUtile(box), o.GetAltezzaEsterna(-1));
+    EXPECT_EQ(box->GetAltezzaUtile(), o.GetAltezzaEsterna(-1));
+    o.AltezzaRip = short(h);
+    EXPECT_EQ(box->GetAltezzaUtile(box), h - 3 * P - o.GetAltezzaEsterna(99));
 }
