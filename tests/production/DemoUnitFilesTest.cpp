@@ -68,24 +68,30 @@ int disegnati(const QImage& img) {
 
 } // namespace
 
-// Without CAD objects in its modules the unit has no module drawing, and
-// says so; its symbols and sheets are written and their paths printed, a
-// section whose layout cannot be read is listed without its sheet.
-TEST_F(DemoUnitFiles, SymbolsAndSheetsAreWrittenAndAnEmptyModuleDrawingIsReported) {
+// The demo unit's symbols, module drawing and sheets are written and their
+// paths printed; a section whose layout cannot be read is listed without
+// its sheet.
+TEST_F(DemoUnitFiles, SymbolsModuleDrawingAndSheetsAreWritten) {
     o_.GetSezione(0)->NomeFileGriglia = QStringLiteral("plenum.ogl");
     o_.GetSezione(1)->NomeFileGriglia = QStringLiteral("missing.ogl");
     QFile::remove(QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1.png"))); // a kept folder
     int rc = -1;
     const QString text = scrivi(rc);
-    EXPECT_EQ(rc, 1) << text.toStdString();
+    EXPECT_EQ(rc, 0) << text.toStdString();
     const QString simboli = QDir(dir_).absoluteFilePath(QStringLiteral("simboli.png"));
     EXPECT_TRUE(text.contains(QStringLiteral("Symbols: ") + simboli)) << text.toStdString();
     const QImage img(simboli);
     ASSERT_FALSE(img.isNull());
     EXPECT_GT(disegnati(img), 1000) << "the symbols were drawn";
-    EXPECT_TRUE(text.contains(QStringLiteral("hold no CAD objects or drawing entries")))
+    // The demo unit's mixing box, coil and drain pan in the elevation.
+    const QString vista1 = QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Module drawing, view 1: ") + vista1 + QStringLiteral(".png")))
         << text.toStdString();
-    EXPECT_FALSE(QFile::exists(QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1.png"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Module drawing, view 1: ") + vista1 + QStringLiteral(".dxf")));
+    test::ConteggioDxf dxf;
+    ASSERT_TRUE(test::LeggiDxf(vista1 + QStringLiteral(".dxf"), dxf));
+    for (const char* layer : {"SERRANDE", "BACINELLE", "QUOTE", "int"})
+        EXPECT_GT(dxf.perLayer[layer], 0) << layer;
     const QString schede = QDir(dir_).absoluteFilePath(QStringLiteral("schede.txt"));
     EXPECT_TRUE(text.contains(QStringLiteral("Data sheets: ") + schede));
     const QString sheets = QString::fromUtf8(zantest::readAll(schede));
@@ -107,12 +113,13 @@ TEST_F(DemoUnitFiles, EachViewWithCadObjectsIsWrittenAsPictureAndDxf) {
     public:
         Disegna() : Fissa(SezPlenumVuoto, 600) {}
         const char* GetRuntimeClass() const override { return "Disegna"; }
-        void BuildDisegnoModulo(infoPannelliSezione* m) override {
+        bool BuildDisegnoModulo(infoPannelliSezione* m) override {
             const double x = m->LunghezzaInterna;
             m->OggettiCad.AddRettangolo(1000, x, 0, 600, 1, short(Posizione), 0, QStringLiteral("PANNELLI"),
                                         1);
             m->OggettiCad.AddQuotaOrizzontale(0, x, x + 600, -100, short(Posizione), 1, 0,
                                               QStringLiteral("QUOTE"), 1);
+            return true;
         }
     };
     auto s = std::make_unique<Disegna>();
@@ -147,7 +154,20 @@ TEST_F(DemoUnitFiles, EachViewWithCadObjectsIsWrittenAsPictureAndDxf) {
     test::ConteggioDxf c;
     ASSERT_TRUE(test::LeggiDxf(base + QStringLiteral(".dxf"), c));
     EXPECT_EQ(c.perLayer["PANNELLI"], 1);
-    EXPECT_EQ(c.perLayer["QUOTE"], 1);
+    EXPECT_GE(c.perLayer["QUOTE"], 1);
+}
+
+// A unit whose sections draw nothing has no module drawing, and says so.
+TEST_F(DemoUnitFiles, AnEmptyModuleDrawingIsReported) {
+    QString error;
+    ASSERT_TRUE(BuildDemoUnit(o_, 1, 2, &error)) << error.toStdString();
+    QFile::remove(QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1.png"))); // a kept folder
+    int rc = -1;
+    const QString text = scrivi(rc);
+    EXPECT_EQ(rc, 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("hold no CAD objects or drawing entries")))
+        << text.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1.png"))));
 }
 
 // The filled data sheets of the demo unit's sections, each from the layout

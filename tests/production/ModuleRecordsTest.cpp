@@ -32,7 +32,7 @@ class Registra : public Fissa {
 public:
     Registra(int tipo, int lunghezza, std::vector<Chiamata>* log) : Fissa(tipo, lunghezza), log_(log) {}
     const char* GetRuntimeClass() const override { return "Registra"; }
-    void BuildDisegnoModulo(infoPannelliSezione* m) override {
+    bool BuildDisegnoModulo(infoPannelliSezione* m) override {
         size_t indice = 0;
         for (size_t i = 0; i < Offerta->Moduli.size(); ++i)
             if (&Offerta->Moduli[i] == m) indice = i;
@@ -44,6 +44,7 @@ public:
         o.X2 = m->LunghezzaInterna + GetLunghezza();
         o.proprietario = short(Posizione);
         m->OggettiCad.Add(o);
+        return true;
     }
 
 private:
