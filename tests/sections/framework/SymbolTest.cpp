@@ -298,6 +298,17 @@ TEST_F(Symbols, ThreeDemoUnitsDrawTheirSymbolsInRows) {
                 lastRight = r.right();
             }
         }
+        // The mixing box of the door unit carries its rise and grille
+        // pictures on top of its own symbol (its box less the door
+        // picture beside it), as its kind draws them.
+        CBaseSect* box = o.GetSezione(0);
+        if (box->IdSezione == SezCameraMiscela) {
+            const QRect r = box->RettSimbolo;
+            const int w = box->DrawSimbolo(nullptr, 0, 150, 0, 250, false);
+            CImageDC dc(&img);
+            box->DrawCuffie(r.right() - w, r.right(), r.bottom(), r.top(), &dc, box, false, false, true,
+                            true);
+        }
         EXPECT_TRUE(img.save(QDir(out).filePath(QString::fromLatin1(u.file))));
     }
 }
