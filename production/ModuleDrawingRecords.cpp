@@ -80,8 +80,9 @@ void serrandaMiscela(COffer& o, CBaseSect& s, infoPannelliSezione& m) {
         const double y = P + (r.POSY.empty() ? 0 : r.POSY[0]);
         r.apertura = {x, x + o.DampDepth, y, y + r.H};
         s.AddSerrandeCad(&m, &s, x, false, -1);
-        s.BuildQuoteEsecutive(x, 0, y, 0, 1, 0, 0, &s, false, &m, false, false);
-        s.BuildQuoteEsecutive(x, 0, P + (r.POSX.empty() ? 0 : r.POSX[0]), 0, 4, 0, 0, &s, false, &m, false,
+        // The dimensions measured to the inner faces of the walls on both sides.
+        s.BuildQuoteEsecutive(x, 0, y, 0, 1, 0, 0, &s, false, &m, true, false);
+        s.BuildQuoteEsecutive(x, 0, P + (r.POSX.empty() ? 0 : r.POSX[0]), 0, 4, 0, 0, &s, false, &m, true,
                               false);
         break;
     }

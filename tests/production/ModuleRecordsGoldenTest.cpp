@@ -108,3 +108,22 @@ TEST_F(ModuleRecordsGolden, TheDamperSetsOfTheEdgeCases) {
     EXPECT_TRUE(
         zantest::matchesGolden(all.toUtf8(), QStringLiteral("tests/production/golden/serrande_casi.txt")));
 }
+
+// The dimensions of a mixing box's end-face damper measure to the inner
+// faces of the walls on both sides: a centred damper gets equal margins in
+// the elevation and in the plan.
+TEST_F(ModuleRecordsGolden, TheEndDamperDimensionsMeasureToTheInnerWallFacesOnBothSides) {
+    COffer o;
+    ASSERT_TRUE(zantest::MiscelaCon(o, 63, 51));
+    ASSERT_TRUE(CostruisciRecordModuli(o));
+    int trovate = 0;
+    for (const infoOggettiCad& c : o.Moduli[0].OggettiCad) {
+        if (c.tipo != 5 || c.proprietario != 2) continue;
+        SCOPED_TRACE(c.vista);
+        ++trovate;
+        // From the profile (X2) to the damper (Y1), the damper (Y1 to Y2),
+        // from the damper to the far inner face (the parameter).
+        EXPECT_NEAR(c.Y1 - c.X2, c.parametro - c.Y2, 1.0);
+    }
+    EXPECT_EQ(trovate, 2) << "one set in the elevation, one in the plan";
+}
