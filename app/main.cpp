@@ -1,14 +1,19 @@
 // Zan: selection, calculation and quotation of air-handling units.
 // Until the main window exists the program runs headless: it loads its
-// settings, the brand configuration and the profile, prints them and exits.
+// settings, the brand configuration and the profile, prints them, writes the
+// demo unit's pictures and exits. The pictures' texts need the font
+// database of a GUI application, which runs on the offscreen platform unless
+// another one is asked for.
 #include "app/AppInfo.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Zan"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZAN_VERSION));
     QTextStream out(stdout);

@@ -7,6 +7,7 @@
 #include "platform/fileio/AtomicFile.h"
 #include "platform/gdi/DeviceContext.h"
 #include "production/ModuleDrawing.h"
+#include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
 
 #include <QBuffer>
@@ -101,8 +102,8 @@ int ScriviFileUnita(COffer& o, const QString& folder, QTextStream& out) {
         rc = 1;
     }
 
-    if (o.Moduli.empty() && !o.DividiInModuli()) {
-        out << "Module drawing not written: no transport modules: " << o.GetErroreModuli() << "\n";
+    if (!CostruisciRecordModuli(o, &why)) {
+        out << "Module drawing not written: no transport modules: " << why << "\n";
         rc = 1;
     } else {
         // A copy: the drawing writes the placed entries back into its modules.

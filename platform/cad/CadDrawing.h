@@ -43,7 +43,7 @@ struct CadEntity {
     bool verticale = false; // of a dimension
     double larghezza = 0;   // of a double line
     QString testo;
-    int parametro1 = 0, parametro2 = 0; // a text's two parameters
+    int parametro1 = 0, parametro2 = 0; // a text's two parameters: its height (above 0) and a second one
     QString blocco;                     // of an insertion
     double scalaX = 1.0, scalaY = 1.0;
 };

@@ -94,7 +94,10 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e) {
         break;
     }
     case CadKind::Text: {
-        const double h = std::abs(e.b.y - e.a.y) > 0 ? std::abs(e.b.y - e.a.y) * 0.8 : 25.0;
+        // Its first parameter, when given, is its height; else the box gives it.
+        const double h = e.parametro1 > 0              ? double(e.parametro1)
+                         : std::abs(e.b.y - e.a.y) > 0 ? std::abs(e.b.y - e.a.y) * 0.8
+                                                       : 25.0;
         const double x = std::min(e.a.x, e.b.x), y = std::min(e.a.y, e.b.y);
         dxf.writeText(dw, DL_TextData(x, y, 0, x, y, 0, h, 1.0, 0, 0, 0, s(e.testo), "Standard", 0), a);
         break;

@@ -114,7 +114,9 @@ void disegna(const CadDrawing& d, QPainter& p, const CadEntity& e, double scala,
     }
     case CadKind::Text: {
         const QRectF box = QRectF(pt(e.a), pt(e.b)).normalized();
-        testo(p, box, e.testo, Qt::AlignCenter, std::max(box.height() * 0.8, 8 / scala));
+        // Its first parameter, when given, is its height; else the box gives it.
+        const double h = e.parametro1 > 0 ? double(e.parametro1) : box.height() * 0.8;
+        testo(p, box, e.testo, Qt::AlignCenter, std::max(h, 8 / scala));
         break;
     }
     case CadKind::Insert: {

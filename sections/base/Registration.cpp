@@ -1,6 +1,7 @@
 // The base sections of every type the factory makes: until a kind's own
 // folder registers its class, the type makes a base section carrying its id
-// (a grid-based section where the kind has a data-grid layout). The indirect
+// (a grid-based section where the kind has a data-grid layout), loading the
+// data sheet its kind names where the table gives one. The indirect
 // adiabatic plate exchanger carries the plate exchanger's id with its
 // adiabatic flag set.
 #include "sections/framework/BaseSect.h"
@@ -18,6 +19,7 @@ std::unique_ptr<CBaseSect> creaBase(const TrattiSezione& t) {
         s = std::make_unique<CBaseSect>();
         s->IdSezione = t.idSezione;
     }
+    if (t.scheda) s->NomeFileGriglia = QString::fromLatin1(t.scheda);
     if (t.tipo == SezRecuperatoreAdiabatico) s->RecAdiabatico = 1;
     const QString picture = NomeImmagineBase(t.idSezione);
     if (!picture.isEmpty()) s->CaricaImmagine(picture);

@@ -358,12 +358,18 @@ QRect DisegnaSimboliUnita(COffer& offer, CDC* dc, int left, int top, int bottom,
     const int n = offer.GetNumSezioni();
     if (n == 0) return {};
     // The return part of the upper deck is drawn leftwards: it starts at the
-    // right end of its run, found by a measuring pass.
+    // right end of its run, found by a measuring pass. With a context the
+    // door pictures beside its symbols take their room in the run too.
     int upperLeftward = 0;
     for (int i = 0; i < n; ++i) {
         CBaseSect* s = offer.GetSezione(i);
-        if (s->OnTop && offer.GetPosDivisione() + 1 >= s->GetPosizione())
-            upperLeftward += s->DrawSimbolo(nullptr, 0, top, 0, bottom, false);
+        if (!s->OnTop || offer.GetPosDivisione() + 1 < s->GetPosizione()) continue;
+        upperLeftward += s->DrawSimbolo(nullptr, 0, top, 0, bottom, false);
+        if (!dc) continue;
+        const QRect m = s->RettSimbolo;
+        s->DrawApertura(dc, m.left(), m.top(), m.right(), m.bottom(), false);
+        s->DrawChiusura(dc, m.left(), m.top(), m.right(), m.bottom(), false);
+        upperLeftward += (m.left() - s->RettSimbolo.left()) + (s->RettSimbolo.right() - m.right());
     }
     int xLower = left, xUpperLeft = left + upperLeftward, xUpper = left + upperLeftward;
     QRect bounds;

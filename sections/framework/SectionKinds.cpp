@@ -30,7 +30,11 @@ std::vector<TrattiSezione> costruisciTabella() {
         t.plenum = SiNo::Si;
     }
     add(riga(SezBatteriaCond, F::Batteria, "condenser coil")).riscalda = true;
-    add(riga(SezBatteriaFredda, F::Batteria, "cooling coil")).bacinella = true;
+    {
+        auto& t = add(riga(SezBatteriaFredda, F::Batteria, "cooling coil"));
+        t.bacinella = true;
+        t.scheda = "bRaffreddamento.ogl";
+    }
     add(riga(SezBatteriaCalda, F::Batteria, "heating coil")).riscalda = true;
     add(riga(SezBatteriaElettrica, F::Batteria, "electric heater")).riscalda = true;
     {
@@ -38,6 +42,7 @@ std::vector<TrattiSezione> costruisciTabella() {
         t.porta = SiNo::Dipende;
         t.plenum = SiNo::Dipende;
         t.griglia = "6.ogl";
+        t.scheda = "CamereMiscela1.ogl";
     }
     {
         auto& t = add(riga(SezCameraMiscela2, F::Miscela, "mixing box, first partner"));
@@ -54,8 +59,12 @@ std::vector<TrattiSezione> costruisciTabella() {
         t.griglia = "8.ogl";
     }
     add(riga(SezFiltroCarbone, F::Filtro, "activated-carbon filter")).griglia = "9.ogl";
-    add(riga(SezFiltroCella, F::Filtro, "panel filter")).griglia = "10.ogl";
-    add(riga(SezFiltroTasca, F::Filtro, "bag filter")).griglia = "11.ogl";
+    for (auto [tipo, nome, griglia] : {std::tuple{SezFiltroCella, "panel filter", "10.ogl"},
+                                       std::tuple{SezFiltroTasca, "bag filter", "11.ogl"}}) {
+        auto& t = add(riga(tipo, F::Filtro, nome));
+        t.griglia = griglia;
+        t.scheda = "FiltroGenerico.ogl";
+    }
     add(riga(SezFiltroCellaTasca, F::Filtro, "panel and bag filter")).griglia = "12.ogl";
     add(riga(SezFiltroAssoluto, F::Filtro, "absolute filter")).griglia = "13.ogl";
     add(riga(SezFiltroRotativo, F::Filtro, "roll filter")).griglia = "14.ogl";
@@ -64,6 +73,7 @@ std::vector<TrattiSezione> costruisciTabella() {
         auto& t = add(riga(SezPlenum, F::Plenum, "plenum"));
         t.porta = SiNo::No;
         t.griglia = "16.ogl";
+        t.scheda = "Plenum.ogl";
     }
     for (auto [tipo, nome, griglia] : {std::tuple{SezUmidifVapore, "steam humidifier", "17.ogl"},
                                        std::tuple{SezUmidifPacco, "evaporative pack humidifier", "18.ogl"},
@@ -83,6 +93,7 @@ std::vector<TrattiSezione> costruisciTabella() {
         t.porta = SiNo::No;
         t.divisione = D::Ventilatore;
         t.griglia = "21.ogl";
+        t.scheda = "ventilatore.ogl";
     }
     auto scambiatore = [](TrattiSezione t) {
         t.divideRipresa = true;
@@ -98,6 +109,7 @@ std::vector<TrattiSezione> costruisciTabella() {
         t.porta = SiNo::No;
         t.plenum = SiNo::Si;
         t.griglia = "24.ogl";
+        t.scheda = "plenum.ogl"; // product line 1 names it so whenever the plenum is present
     }
     add(riga(SezGiunzione, F::Giunzione, "junction")).griglia = "25.ogl";
     {

@@ -125,7 +125,7 @@ TEST(Offer, FactoryTypesAndRefusals) {
     EXPECT_EQ(o.PosRipresa, 0);
     EXPECT_EQ(o.AddSezione(SezPlenum, -1)->IdSezione, SezPlenum);
     EXPECT_EQ(o.AddSezione(SezPlenumVuoto, -1)->IdSezione, SezPlenumVuoto);
-    EXPECT_EQ(o.AddSezione(SezVentilatore, -1)->GetNomeFileGriglia(), QStringLiteral("21.ogl"));
+    EXPECT_EQ(o.AddSezione(SezVentilatore, -1)->GetNomeFileGriglia(), QStringLiteral("ventilatore.ogl"));
     for (unsigned bad : {0u, 27u, 28u, 30u, 33u, unsigned(SezRegolazioneExtra)})
         EXPECT_EQ(o.AddSezione(bad, -1), nullptr) << bad;
     EXPECT_EQ(o.AddSezione(SezPlenumVuoto, 9), nullptr) << "an index beyond the list";

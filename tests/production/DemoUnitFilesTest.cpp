@@ -2,10 +2,12 @@
 // view (PNG and DXF) and the filled data sheets. Set ZAN_KEEP_PICTURES to a
 // folder to keep them.
 #include "production/DemoUnitFiles.h"
+#include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 
+#include "tests/casing/FixedSections.h"
 #include "tests/offer/ScopedConfigNumbers.h"
 #include "tests/platform/cad/DxfLettura.h"
 #include "tests/sections/ModelFixture.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -65,24 +68,30 @@ int disegnati(const QImage& img) {
 
 } // namespace
 
-// Without CAD objects in its modules the unit has no module drawing, and
-// says so; its symbols and sheets are written and their paths printed, a
-// section whose layout cannot be read is listed without its sheet.
-TEST_F(DemoUnitFiles, SymbolsAndSheetsAreWrittenAndAnEmptyModuleDrawingIsReported) {
+// The demo unit's symbols, module drawing and sheets are written and their
+// paths printed; a section whose layout cannot be read is listed without
+// its sheet.
+TEST_F(DemoUnitFiles, SymbolsModuleDrawingAndSheetsAreWritten) {
     o_.GetSezione(0)->NomeFileGriglia = QStringLiteral("plenum.ogl");
     o_.GetSezione(1)->NomeFileGriglia = QStringLiteral("missing.ogl");
     QFile::remove(QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1.png"))); // a kept folder
     int rc = -1;
     const QString text = scrivi(rc);
-    EXPECT_EQ(rc, 1) << text.toStdString();
+    EXPECT_EQ(rc, 0) << text.toStdString();
     const QString simboli = QDir(dir_).absoluteFilePath(QStringLiteral("simboli.png"));
     EXPECT_TRUE(text.contains(QStringLiteral("Symbols: ") + simboli)) << text.toStdString();
     const QImage img(simboli);
     ASSERT_FALSE(img.isNull());
     EXPECT_GT(disegnati(img), 1000) << "the symbols were drawn";
-    EXPECT_TRUE(text.contains(QStringLiteral("hold no CAD objects or drawing entries")))
+    // The demo unit's mixing box, coil and drain pan in the elevation.
+    const QString vista1 = QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Module drawing, view 1: ") + vista1 + QStringLiteral(".png")))
         << text.toStdString();
-    EXPECT_FALSE(QFile::exists(QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1.png"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Module drawing, view 1: ") + vista1 + QStringLiteral(".dxf")));
+    test::ConteggioDxf dxf;
+    ASSERT_TRUE(test::LeggiDxf(vista1 + QStringLiteral(".dxf"), dxf));
+    for (const char* layer : {"SERRANDE", "BACINELLE", "QUOTE", "int"})
+        EXPECT_GT(dxf.perLayer[layer], 0) << layer;
     const QString schede = QDir(dir_).absoluteFilePath(QStringLiteral("schede.txt"));
     EXPECT_TRUE(text.contains(QStringLiteral("Data sheets: ") + schede));
     const QString sheets = QString::fromUtf8(zantest::readAll(schede));
@@ -96,31 +105,83 @@ TEST_F(DemoUnitFiles, SymbolsAndSheetsAreWrittenAndAnEmptyModuleDrawingIsReporte
         << sheets.toStdString();
 }
 
-// A view holding CAD objects is written as PNG and DXF and only that view;
-// the offer's modules stay as they were.
+// The module records are made for the drawing: a view holding records is
+// written as PNG and DXF, a view without none; the DXF holds the records of
+// a section drawing on layers of its own.
 TEST_F(DemoUnitFiles, EachViewWithCadObjectsIsWrittenAsPictureAndDxf) {
-    ASSERT_TRUE(o_.DividiInModuli()) << o_.GetErroreModuli().toStdString();
-    ASSERT_FALSE(o_.Moduli.empty());
-    for (infoPannelliSezione& m : o_.Moduli) {
-        m.OggettiCad.AddRettangolo(1000, 0, 0, 800, 1, 0, 0, QStringLiteral("PANNELLI"), 1);
-        m.OggettiCad.AddQuotaOrizzontale(0, 0, 800, -100, 0, 1, 0, QStringLiteral("QUOTE"), 1);
-    }
-    const auto prima = o_.Moduli.size();
+    class Disegna : public zantest::Fissa {
+    public:
+        Disegna() : Fissa(SezPlenumVuoto, 600) {}
+        const char* GetRuntimeClass() const override { return "Disegna"; }
+        bool BuildDisegnoModulo(infoPannelliSezione* m) override {
+            const double x = m->LunghezzaInterna;
+            m->OggettiCad.AddRettangolo(1000, x, 0, 600, 1, short(Posizione), 0, QStringLiteral("PANNELLI"),
+                                        1);
+            m->OggettiCad.AddQuotaOrizzontale(0, x, x + 600, -100, short(Posizione), 1, 0,
+                                              QStringLiteral("QUOTE"), 1);
+            return true;
+        }
+    };
+    auto s = std::make_unique<Disegna>();
+    s->Offerta = &o_;
+    ASSERT_TRUE(o_.InsertSezione(o_.GetNumSezioni(), std::move(s)));
+    o_.UpdatePosizioniSezioni(false);
     int rc = -1;
     const QString text = scrivi(rc);
     EXPECT_EQ(rc, 0) << text.toStdString();
-    EXPECT_EQ(o_.Moduli.size(), prima);
+    for (short v = 0; v <= 5; ++v) {
+        const bool records =
+            std::any_of(o_.Moduli.begin(), o_.Moduli.end(), [v](const infoPannelliSezione& m) {
+                return std::any_of(m.OggettiCad.begin(), m.OggettiCad.end(),
+                                   [v](const infoOggettiCad& c) { return c.vista == v; }) ||
+                       std::any_of(m.Disegni.begin(), m.Disegni.end(),
+                                   [v](const infoDwg& e) { return e.vista == v; });
+            });
+        const QString base = QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista%1").arg(v));
+        EXPECT_EQ(
+            text.contains(QStringLiteral("Module drawing, view %1: ").arg(v) + base + QStringLiteral(".png")),
+            records)
+            << v;
+        EXPECT_EQ(
+            text.contains(QStringLiteral("Module drawing, view %1: ").arg(v) + base + QStringLiteral(".dxf")),
+            records)
+            << v;
+    }
     const QString base = QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1"));
-    EXPECT_TRUE(text.contains(QStringLiteral("Module drawing, view 1: ") + base + QStringLiteral(".png")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Module drawing, view 1: ") + base + QStringLiteral(".dxf")));
     const QImage img(base + QStringLiteral(".png"));
     ASSERT_FALSE(img.isNull());
     EXPECT_GT(disegnati(img), 100);
     test::ConteggioDxf c;
     ASSERT_TRUE(test::LeggiDxf(base + QStringLiteral(".dxf"), c));
-    EXPECT_EQ(c.perLayer["PANNELLI"], int(prima));
-    EXPECT_EQ(c.perLayer["QUOTE"], int(prima));
-    for (short v : {0, 2, 3, 4, 5})
-        EXPECT_FALSE(QFile::exists(QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista%1.png").arg(v))))
-            << v;
+    EXPECT_EQ(c.perLayer["PANNELLI"], 1);
+    EXPECT_GE(c.perLayer["QUOTE"], 1);
+}
+
+// A unit whose sections draw nothing has no module drawing, and says so.
+TEST_F(DemoUnitFiles, AnEmptyModuleDrawingIsReported) {
+    QString error;
+    ASSERT_TRUE(BuildDemoUnit(o_, 1, 2, &error)) << error.toStdString();
+    QFile::remove(QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1.png"))); // a kept folder
+    int rc = -1;
+    const QString text = scrivi(rc);
+    EXPECT_EQ(rc, 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("hold no CAD objects or drawing entries")))
+        << text.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(dir_).absoluteFilePath(QStringLiteral("moduli_vista1.png"))));
+}
+
+// The filled data sheets of the demo unit's sections, each from the layout
+// its kind names.
+TEST_F(DemoUnitFiles, TheDemoSectionsDataSheetsAsFilled) {
+    text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+    ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
+    int rc = -1;
+    const QString text = scrivi(rc);
+    QFile f(QDir(dir_).absoluteFilePath(QStringLiteral("schede.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << text.toStdString();
+    const QByteArray sheets = f.readAll();
+    EXPECT_FALSE(sheets.contains("no data sheet")) << sheets.toStdString();
+    EXPECT_TRUE(zantest::matchesGolden(sheets, QStringLiteral("tests/production/golden/schede.txt")));
+    thePrintTextTable.Close();
+    text::SetArchiveFolder(QString());
 }

@@ -203,6 +203,26 @@ TEST(CadDxf, ATextKeepsToOneLineAndEscapesWhatIsNotAscii) {
     EXPECT_EQ(c.perLayer["QUOTE"], 2) << "the line after the text is read too";
 }
 
+// A text's first parameter is its height (the drain-pan outlet text asks
+// 30 mm in a box over 100 mm high); without one its box gives the height.
+TEST(CadDxf, ATextTakesItsHeightFromItsFirstParameter) {
+    QTemporaryDir dir;
+    CadDrawing d;
+    CadEntity t;
+    t.tipo = CadKind::Text;
+    t.a = {0, 0};
+    t.b = {300, 200};
+    t.testo = QStringLiteral("a");
+    d.Add(t);
+    t.parametro1 = 30;
+    d.Add(t);
+    const QString path = dir.filePath(QStringLiteral("h.dxf"));
+    ASSERT_TRUE(WriteDxf(d, path));
+    test::ConteggioDxf c;
+    ASSERT_TRUE(test::LeggiDxf(path, c));
+    EXPECT_EQ(c.altezzeTesti, (std::vector<double>{160, 30}));
+}
+
 TEST(CadDxf, ACoordinateThatIsNotFiniteWritesNoFile) {
     QTemporaryDir dir;
     CadDrawing d;

@@ -17,6 +17,7 @@ struct ConteggioDxf : DL_CreationAdapter {
     std::vector<std::string> layers;
     std::string bloccoCorrente;
     std::vector<std::string> testi;
+    std::vector<double> altezzeTesti;
 
     void conta(const char* tipo) {
         if (!bloccoCorrente.empty() && bloccoCorrente[0] != '*') {
@@ -39,6 +40,7 @@ struct ConteggioDxf : DL_CreationAdapter {
     void addText(const DL_TextData& d) override {
         conta("TEXT");
         testi.push_back(d.text);
+        altezzeTesti.push_back(d.height);
     }
     void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override { conta("DIMENSION"); }
     void addHatch(const DL_HatchData&) override { conta("HATCH"); }

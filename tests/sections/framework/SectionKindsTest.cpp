@@ -32,8 +32,11 @@ TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry
         ASSERT_NE(s, nullptr) << tipo;
         EXPECT_EQ(s->IdSezione, tipo == 31 ? 22 : tipo) << tipo;
         EXPECT_EQ(s->RecAdiabatico, tipo == 31 ? 1 : 0) << tipo;
-        EXPECT_EQ(s->GetNomeFileGriglia(),
-                  kTipiGriglia.count(tipo) ? QStringLiteral("%1.ogl").arg(tipo) : QString())
+        // The demo kinds' base sections load the data sheet their kind names.
+        const char* scheda = TrattiDi(tipo)->scheda;
+        EXPECT_EQ(s->GetNomeFileGriglia(), scheda                     ? QString::fromLatin1(scheda)
+                                           : kTipiGriglia.count(tipo) ? QStringLiteral("%1.ogl").arg(tipo)
+                                                                      : QString())
             << tipo;
         EXPECT_STREQ(s->GetRuntimeClass(), kTipiGriglia.count(tipo) ? "CBaseSectGrid" : "CBaseSect") << tipo;
         EXPECT_EQ(s->Offerta, &o);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -200,6 +201,31 @@ TEST_F(Symbols, DoorPicturesAtTheEndsOfTheRun) {
     EXPECT_EQ(top->EstensioneSopra, 0);
 }
 
+// A stacked unit's return run is drawn leftwards from the right end of its
+// run: its door pictures take their room in the run, so the run ends at the
+// row's left, above the section at the split, and no upper symbol hangs
+// out to the left of the lower deck.
+TEST_F(Symbols, TheLeftwardReturnRunMakesRoomForItsDoorPictures) {
+    COffer o;
+    o.Verticale = true;
+    for (int type : {SezPlenumVuoto, SezVentilatore, SezFiltroCella})
+        add(o, type, true);
+    for (int type : {SezRecuperatoreRotativo, SezFiltroTasca, SezVentilatore, SezPlenum})
+        add(o, type, false);
+    ASSERT_EQ(o.PosRipresa, 3);
+    QImage img(1600, 400, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    CImageDC dc(&img);
+    const int left = 60;
+    const QRect bounds = DisegnaSimboliUnita(o, &dc, left, 150, 250, true);
+    // A leftward box is recorded one pixel short of its right edge.
+    EXPECT_NEAR(bounds.left(), left, 1);
+    int upperLeft = INT_MAX;
+    for (int i = 0; i < 3; ++i)
+        upperLeft = std::min(upperLeft, o.GetSezione(i)->RettSimbolo.left());
+    EXPECT_NEAR(upperLeft, o.GetSezione(3)->RettSimbolo.left(), 1) << "the run ends above the split section";
+}
+
 // The rows of three demo units are written as pictures for the eye; every
 // box is finite and inside the bounds, the lower deck runs left to right.
 TEST_F(Symbols, ThreeDemoUnitsDrawTheirSymbolsInRows) {
@@ -271,6 +297,17 @@ TEST_F(Symbols, ThreeDemoUnitsDrawTheirSymbolsInRows) {
                 EXPECT_GE(r.left(), lastRight - 60) << "lower deck runs left to right";
                 lastRight = r.right();
             }
+        }
+        // The mixing box of the door unit carries its rise and grille
+        // pictures on top of its own symbol (its box less the door
+        // picture beside it), as its kind draws them.
+        CBaseSect* box = o.GetSezione(0);
+        if (box->IdSezione == SezCameraMiscela) {
+            const QRect r = box->RettSimbolo;
+            const int w = box->DrawSimbolo(nullptr, 0, 150, 0, 250, false);
+            CImageDC dc(&img);
+            box->DrawCuffie(r.right() - w, r.right(), r.bottom(), r.top(), &dc, box, false, false, true,
+                            true);
         }
         EXPECT_TRUE(img.save(QDir(out).filePath(QString::fromLatin1(u.file))));
     }
