@@ -67,22 +67,9 @@ Gruppi gruppi(const CBaseSect* self, CBaseSect* s, int slot) {
 void CBaseSect::AddOggettoCadSpecchiato(infoPannelliSezione* modulo, infoOggettiCad& oggetto,
                                         bool soloAllaFine, bool salta) {
     if (!modulo || !Offerta) return;
-    double W = 0;
-    if (modulo->BaseModulo > 0) {
-        const double telaio = modulo->OffsetTelaio < 0 ? Offerta->GetProfiloSerie(-1) : modulo->OffsetTelaio;
-        W = modulo->BaseModulo + 2 * telaio;
-    } else {
-        W = Offerta->GetBaseConPareti(Posizione);
-    }
-    const infoOggettiCad copia = oggetto;
-    oggetto.vista = 2;
-    oggetto.X1 = W - oggetto.X1;
-    if (oggetto.tipo == 2)
-        oggetto.X1 -= oggetto.X2;
-    else
-        oggetto.X2 = W - oggetto.X2;
-    if (!salta && (!soloAllaFine || IsUltimaSezione())) modulo->OggettiCad.Add(oggetto);
-    oggetto = copia;
+    infoOggettiCad copia = SpecchiaOggettoCad(*modulo, oggetto);
+    copia.vista = 2;
+    if (!salta && (!soloAllaFine || IsUltimaSezione())) modulo->OggettiCad.Add(copia);
 }
 
 void CBaseSect::AdattaOmegaFaccia(infoOmega& omega, int faccia) {

@@ -143,6 +143,31 @@ TEST_F(Faces, AMirroredObjectLiesAcrossTheModuleWidthInView2) {
     EXPECT_EQ(mod.OggettiCad.size(), 1u);
 }
 
+// The figures mirror into view 2 across the same width as the mirror
+// operation: a module's own frame size, not the unit's profile size.
+TEST_F(Faces, TheFiguresMirrorAcrossTheModuleWidthWithItsOwnFrame) {
+    ASSERT_NE(P, 50);
+    infoPannelliSezione mod;
+    mod.BaseModulo = 900;
+    mod.OffsetTelaio = 50;
+    box->AddElemento70Cad2(0, 500, 400, &mod, 600);
+    std::vector<infoOggettiCad> v0, v2;
+    for (const infoOggettiCad& c : mod.OggettiCad)
+        (c.vista == 0 ? v0 : v2).push_back(c);
+    ASSERT_FALSE(v0.empty());
+    ASSERT_EQ(v0.size(), v2.size());
+    for (size_t i = 0; i < v0.size(); ++i) {
+        infoOggettiCad atteso = v0[i];
+        box->AddOggettoCadSpecchiato(&mod, atteso, false, false);
+        const infoOggettiCad& m = mod.OggettiCad[mod.OggettiCad.size() - 1];
+        EXPECT_DOUBLE_EQ(v2[i].X1, m.X1) << i;
+        EXPECT_DOUBLE_EQ(v2[i].X2, m.X2) << i;
+    }
+    // The element's rectangle, 200 to 600 in view 0: 400 to 800 across 1000.
+    EXPECT_EQ(v2[0].tipo, 2);
+    EXPECT_DOUBLE_EQ(v2[0].X1, 400);
+}
+
 TEST(OmegaFace, TheRoofFaceExchangesTheTwoPositions) {
     for (int face : {0, 1, 2, 3, 4, 5}) {
         infoOmega w;
