@@ -296,12 +296,14 @@ void CBaseSect::BuildOggettiCad2(infoPannelliSezione* modulo, CBaseSect* sezione
             AddSerrandaCadB(modulo, R.X1, R.W, R.Y1, R.Y2, 1, false, hidden, H, r.NSERR, -1, nullptr, 0);
             R = G;
         } else {
+            // In the end views the opening keeps its own width (the
+            // damper's B): the second damper and the accessories after it
+            // stand over the opening, not over H from its edge.
             if (!N) {
                 const double d = hidden ? -DEPTH : DEPTH;
                 R.Y1 += d;
                 R.Y2 += d;
             }
-            R.W = H;
             AddSerrandaCadB(modulo, R.X1, R.W, R.Y1, R.Y2, faccia, false, hidden, H, r.NSERR, -1, sezione, 0);
             if (hidden) R = G;
         }
