@@ -27,13 +27,6 @@ bool is8o22o23(const CBaseSect* s) {
     return s->GetTipo() == SezCameraMiscela3 || isRecupero(s);
 }
 
-// The pairing value of a record: 1 when a second damper stands above the
-// first (at the height its second-axis position gives), 0 when two dampers
-// stand side by side. The record keeps it in the 16-bit field after VELARIA.
-int accoppiamento(const infoSerranda& r) {
-    return r.riserva8;
-}
-
 // The record holds a position on both axes for each of its dampers (at
 // least one); an empty or short list draws nothing.
 bool posizioniComplete(const CBaseSect* self, const CBaseSect* s, const char* faccia) {
@@ -238,7 +231,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
         AddSerrandaCadA(modulo, R.X1, DEPTH, R.Y1, R.Y2, 1, H, NSERR, hidden, r.ruotata, proprietario,
                         sezione, 0);
         r.apertura = {R.X1, DEPTH, R.Y1, R.Y2};
-        if (NSERR == 2 && accoppiamento(r) == 1 && r.POSY.size() >= 2) {
+        if (NSERR == 2 && r.accoppiamento == 1 && r.POSY.size() >= 2) {
             RettCad S = R;
             S.Y1 = r.POSY[1] + o.GetAltezzaEsterna(POS) / 2.0 + 2 * P;
             S.Y2 = S.Y1 + H;
@@ -351,7 +344,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
     if (!N) {
         AddSerrandaCadA(modulo, RE.X1, DEPTH, R.Y1, R.Y2, 4, B, NSERR, hidden, r.ruotata, proprietario,
                         sezione, 0);
-        if (NSERR == 2 && accoppiamento(r) == 0 && r.POSX.size() >= 2) {
+        if (NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2) {
             R.Y2 = SW + P - r.POSX[1];
             if (hidden) {
                 if (r.TIPOX == 6)
@@ -417,7 +410,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
             const double X1 = specchia(X0, B, vista);
             if (aggiunto) {
                 modulo->OggettiCad.Add(rettangolo(X1, B, Y1, Y2, vista));
-                if (NSERR == 2 && accoppiamento(r) == 1)
+                if (NSERR == 2 && r.accoppiamento == 1)
                     modulo->OggettiCad.Add(rettangolo(X1, B, r.POSY[0], r.POSY[0] + H, vista));
             }
             if (!aggiunto && !(t == SezRecuperatoreStatico && !Vert && !s192)) continue;
@@ -437,11 +430,11 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
             // The frame: the damper grown by t0 on every side.
             modulo->OggettiCad.Add(
                 rettangolo(specchia(X0 - t0, B + 2 * t0, vista), B + 2 * t0, Y1 - t0, Y2 + t0, vista));
-            if (NSERR == 2 && accoppiamento(r) == 0 && r.POSX.size() >= 2) {
+            if (NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2) {
                 const double Xs = spostaX(r.POSX[1] + P - t0);
                 modulo->OggettiCad.Add(rettangolo(Xs, B + 2 * t0, Y1 - t0, Y2 + t0, vista));
                 modulo->OggettiCad.Add(rettangolo(Xs + t0, B, Y1, Y2, vista));
-            } else if (NSERR == 2 && accoppiamento(r) == 1) {
+            } else if (NSERR == 2 && r.accoppiamento == 1) {
                 const double su = o.GetAltezzaEsterna(POS) / 2.0 + P;
                 modulo->OggettiCad.Add(rettangolo(specchia(X0 - t0, B + 2 * t0, vista), B + 2 * t0,
                                                   Y1 - t0 + su, Y2 + t0 + su, vista));
@@ -456,7 +449,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
     const RettCad accessori{XA, -1, RE.Y1, RE.Y1 + H};
     const RettCad nessuno;
     if (finiti(accessori)) {
-        const bool affiancate = NSERR == 2 && accoppiamento(r) == 0 && r.POSX.size() >= 2;
+        const bool affiancate = NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2;
         BuildOggettiCad(modulo, sezione, accessori, 1, hidden, -1, nessuno);
         if (affiancate) BuildOggettiCad(modulo, sezione, accessori, 1, hidden, -1, nessuno);
         BuildOggettiCad(modulo, sezione, accessori, 3, hidden, -1, nessuno);
@@ -498,7 +491,7 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
     const bool N = vicina(this, sezione);
     const double B = r.B, H = r.H;
     const int NSERR = r.NSERR;
-    const int paio = accoppiamento(r);
+    const int paio = r.accoppiamento;
     const bool s192 = GetDatiRecupero() == sezione;
     const double G = o.AltezzaDisegno;
     const double vano = o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0;

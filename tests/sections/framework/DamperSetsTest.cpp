@@ -252,7 +252,7 @@ TEST_F(Sets, TwoDampersAboveOrBesideEachOther) {
     r.POSX = {100, 1200};
     r.POSY = {0, 50};
     {
-        r.riserva8 = 1;
+        r.accoppiamento = 1;
         infoPannelliSezione mod;
         first->AddSerrandeCad(&mod, first, 0, false, -1);
         const auto e = rettangoli(mod.OggettiCad, 1, DEPTH);
@@ -262,7 +262,7 @@ TEST_F(Sets, TwoDampersAboveOrBesideEachOther) {
         EXPECT_EQ(rettangoli(mod.OggettiCad, 4, DEPTH).size(), 1u);
     }
     {
-        r.riserva8 = 0;
+        r.accoppiamento = 0;
         first->chiamate.clear();
         infoPannelliSezione mod;
         first->AddSerrandeCad(&mod, first, 0, false, -1);
@@ -307,7 +307,7 @@ TEST_F(Sets, SizedDampersAreDrawnAtTheirStoredSizes) {
         infoPannelliSezione mod;
         first->AddSerrandeCad(&mod, first, 0, false, -1);
         const auto pianta = rettangoli(mod.OggettiCad, 4, DEPTH);
-        ASSERT_EQ(pianta.size(), size_t(r.NSERR == 2 && r.riserva8 == 0 ? 2 : 1)) << c.what;
+        ASSERT_EQ(pianta.size(), size_t(r.NSERR == 2 && r.accoppiamento == 0 ? 2 : 1)) << c.what;
         for (const infoOggettiCad& p : pianta)
             EXPECT_DOUBLE_EQ(p.Y2 - p.Y1, r.B) << c.what;
         for (const infoOggettiCad& e : rettangoli(mod.OggettiCad, 1, DEPTH))
@@ -434,7 +434,7 @@ TEST_F(ModelFixture, EveryDamperSetCoordinateIsFinite) {
                                 r.TIPOY = tipoy;
                                 r.POSX.assign(size_t(nserr), 120);
                                 r.POSY.assign(size_t(nserr), 60);
-                                r.riserva8 = short(tipoy == 1 ? 1 : 0);
+                                r.accoppiamento = short(tipoy == 1 ? 1 : 0);
                                 r.limitata = tipox == 6;
                                 infoPannelliSezione mod;
                                 mod.BaseModulo = tipox == 5 ? 1100 : 0;
