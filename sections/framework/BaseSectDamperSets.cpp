@@ -500,7 +500,8 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
     const double X0 =
         REC && modulo->Sezioni.size() == 1 && modulo->Sezioni.front() == this ? 0 : modulo->InizioSezione;
     // A hidden damper moves by half the frame allowance, except at the end of
-    // the module past the bound (the first damper's bound and excluded kinds differ).
+    // the module past the bound; the elevation's first damper has its own
+    // bound and excluded kinds, the end view and the plan those of the others.
     auto corretta = [&](double X, bool prima) {
         const double limite = prima ? X0 + 2 * P : P;
         const bool escluso =
@@ -545,7 +546,7 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
             if (hidden) Xj = corretta(Xj, false);
             AddSerrandaCadB(modulo, Xj, H, Y1, Y2, 1, false, hidden, H, NSERR, proprietario, nullptr, 0);
         }
-        const double X1e = hidden ? corretta(x, true) : x;
+        const double X1e = hidden ? corretta(x, false) : x;
         double Pv = P + MW - r.POSX[0] - B;
         if (r.limitata || hidden) Pv += r.TIPOX == 5 ? -(FA / 2) : FA / 2;
         if (r.limitata && conE) Pv += r.TIPOX == 6 ? E : -E;
@@ -567,7 +568,7 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
     const size_t nPiano = std::max<size_t>(1, nPosY);
     for (size_t j = 0; j < nPiano; ++j) {
         if (!(UPN && !IsOpzioneAttiva(sezione))) {
-            const double X = j == 0 ? (hidden ? corretta(x, true) : x) : xDamper(j);
+            const double X = j == 0 ? (hidden ? corretta(x, false) : x) : xDamper(j);
             double Y1p = 0, Y2p = 0;
             if (r.TIPOX != 5) {
                 Y1p = r.POSX[j] + P;

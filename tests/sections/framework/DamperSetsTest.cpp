@@ -332,6 +332,37 @@ TEST_F(Sets, AnUpperOpeningBelowTheRoofLine) {
     }
 }
 
+// A hidden upper opening at the end of its module moves by half the frame
+// allowance unless it lies past the bound: the elevation's first damper
+// has the bound of the module's start + 2 x PROFILE, the end view (the
+// opening written back) and the plan PROFILE.
+TEST_F(Sets, TheHiddenCorrectionOfAnUpperOpeningAtTheModuleEnd) {
+    ASSERT_TRUE(last->IsFineModulo());
+    ASSERT_FALSE(last->IsInizioModulo());
+    last->TolleranzaTelaio = 10;
+    struct Case {
+        double x;
+        bool hidden;
+        double elevazione, altre;
+    } cases[] = {
+        {1000, true, 1005, 1000}, // past PROFILE, not past the module's start + 2 x PROFILE
+        {3000, true, 3000, 3000}, // past both bounds
+        {1000, false, 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        infoPannelliSezione mod;
+        mod.InizioSezione = 2000;
+        last->AddSerrandeCadRecupero(&mod, last, c.x, c.hidden, -1, 0, -1);
+        const auto a = rettangoli(mod.OggettiCad, 1, 600);
+        const auto p = rettangoli(mod.OggettiCad, 4, 600);
+        ASSERT_EQ(a.size(), 1u) << c.x << c.hidden;
+        ASSERT_EQ(p.size(), 1u) << c.x << c.hidden;
+        EXPECT_DOUBLE_EQ(a[0].X1, c.elevazione) << c.x << c.hidden;
+        EXPECT_DOUBLE_EQ(p[0].X1, c.altre) << c.x << c.hidden;
+        EXPECT_DOUBLE_EQ(last->Serranda.apertura[0], c.altre) << c.x << c.hidden;
+    }
+}
+
 // Three dampers at the same X (pairing 0) drawn by a box of type 6: one
 // elevation outline, three plan outlines, and the elevation accessories
 // asked for once per damper with the same rectangle.
