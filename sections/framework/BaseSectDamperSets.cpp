@@ -642,7 +642,7 @@ void CBaseSect::AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* se
         LarghezzaExtraCad[FAR ? 1 : 0] = EXT + DEPTH;
         LarghezzaExtraCad[FAR ? 0 : 1] = 0;
     }
-    const bool utile = GetAltezzaUtile() - (rot ? B : H) >= 2 * o.MargineSerrande;
+    const bool utile = GetAltezzaUtile(sezione) - (rot ? B : H) >= 2 * o.MargineSerrande;
 
     // 3. Every damper.
     for (int j = 0; j < std::max(1, r.NSERR); ++j) {

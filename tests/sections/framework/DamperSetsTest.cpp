@@ -416,6 +416,46 @@ TEST_F(Sets, TheWallOfASideOpening) {
     }
 }
 
+// The second damper of a side opening (TIPOY 1) goes to its own position
+// when the drawing section's useful height for the owning section leaves
+// twice the damper margin; the height for its own opening is not asked.
+class AltezzaUtile : public Registra {
+public:
+    AltezzaUtile() : Registra(SezCameraMiscela3) {}
+    double altaPerSe = 0, altaPerAltre = 0;
+    double GetAltezzaUtile(CBaseSect* target) const override {
+        return !target || target == this ? altaPerSe : altaPerAltre;
+    }
+};
+
+TEST_F(Sets, ASideOpeningAsksTheUsefulHeightForItsOwningSection) {
+    auto u = std::make_unique<AltezzaUtile>();
+    AltezzaUtile* self = u.get();
+    self->Offerta = &o;
+    ASSERT_TRUE(o.InsertSezione(o.GetNumSezioni(), std::move(u)));
+    o.UpdatePosizioniSezioni(false);
+    infoSerranda& r = box->Serranda;
+    r.NSERR = 2;
+    r.POSX = {100, 400};
+    r.POSY = {0, 0};
+    r.TIPOY = 1;
+    const double H = r.H, margine = 2 * o.MargineSerrande;
+    struct Case {
+        double perSe, perAltre, Y1;
+    } cases[] = {
+        {H + margine - 1, H + margine, 400 + P},
+        {H + margine, H + margine - 1, H},
+    };
+    for (const Case& c : cases) {
+        self->altaPerSe = c.perSe;
+        self->altaPerAltre = c.perAltre;
+        r.apertura = {0, 0, 0, 0};
+        infoPannelliSezione mod;
+        self->AddSerrandeCadMiscela(&mod, box, 300, false, false);
+        EXPECT_DOUBLE_EQ(r.apertura[2], c.Y1) << c.perSe << " " << c.perAltre;
+    }
+}
+
 // A near side opening draws no outline but still asks for its plan accessories.
 TEST_F(Sets, ANearSideOpeningStillAsksForItsPlanAccessories) {
     box->Accessori[21].valore = 52;
