@@ -3,7 +3,7 @@
 // 40 mm element) as CAD objects of the module drawing, for an opening of an
 // end face, of the upper face and of a side face; and the mirror of a CAD
 // object into the opposite end view and the roof-face exchange of an omega
-// profile's positions.
+// profile's positions, and the damper's size text.
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 
@@ -74,6 +74,11 @@ void CBaseSect::AddOggettoCadSpecchiato(infoPannelliSezione* modulo, infoOggetti
 
 void CBaseSect::AdattaOmegaFaccia(infoOmega& omega, int faccia) {
     if (faccia == 4) std::swap(omega.POSXOMEGA, omega.POSYOMEGA);
+}
+
+QString CBaseSect::FormatDimensioni(infoSerranda& serranda) {
+    serranda.testo = QString::asprintf("%.0fx%.0f", serranda.B, serranda.H);
+    return serranda.testo;
 }
 
 // ---- End face -----------------------------------------------------------------------------

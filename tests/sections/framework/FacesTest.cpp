@@ -196,6 +196,22 @@ TEST(OmegaFace, TheRoofFaceExchangesTheTwoPositions) {
     }
 }
 
+// The size text of the damper command: B x H rounded, in the C locale,
+// written into the record as well.
+TEST(DamperSizeText, WidthByHeightRoundedToWholeMillimetres) {
+    struct Case {
+        double B, H;
+        const char* testo;
+    } cases[] = {{1000, 600, "1000x600"}, {600.6, 300.4, "601x300"}, {200, 0, "200x0"}};
+    for (const Case& c : cases) {
+        infoSerranda r;
+        r.B = c.B;
+        r.H = c.H;
+        EXPECT_EQ(CBaseSect::FormatDimensioni(r), QString::fromLatin1(c.testo)) << c.testo;
+        EXPECT_EQ(r.testo, QString::fromLatin1(c.testo)) << c.testo;
+    }
+}
+
 // ---- End face --------------------------------------------------------------------------
 
 TEST_F(Faces, AnOpeningWithoutAccessoriesDrawsNothing) {
