@@ -277,7 +277,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
     case 4:
         if (SPLIT && swap && modulo->BaseModulo > 0 && (modulo->Rialzato || modulo->RialzatoSopra) &&
             b154 != 0) {
-            R.Y2 = px0 > 0 ? px0 : double((o.GetLarghezzaUta() - 2 * int(P)) / 2) - px0 + P;
+            R.Y2 = px0 > 0 ? px0 : (o.GetLarghezzaUta() - 2 * P) / 2 - px0 + P;
         } else {
             R.Y2 = MW - px0 + P;
             if (swap && REC && s192 && o.GetPrimaSottoRipresa() == -1) {

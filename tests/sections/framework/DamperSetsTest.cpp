@@ -416,6 +416,36 @@ TEST_F(Sets, TheWallOfASideOpening) {
     }
 }
 
+// At the split of a unit with swapped views, a damper centred (TIPOX 4)
+// at position 0 in a raised module lies across half the unit's width
+// without its profiles, halved exactly (an odd width keeps its half).
+TEST_F(Sets, ACentredDamperAtTheSplitOfASwappedUnitTakesHalfTheWidth) {
+    Registra* split = aggiungi(o, SezCameraMiscela3);
+    ASSERT_EQ(o.PosRipresa + 1, split->Posizione);
+    o.TipoCostruzione = 1; // a base-frame kind other than 0
+    ASSERT_NE(split->GetTipoBasamento(), 0);
+    o.VisteScambiate = 1;
+    infoPannelliSezione largo;
+    largo.BaseModulo = 1201;
+    o.Moduli.push_back(largo);
+    infoSerranda& r = split->Serranda;
+    r.B = 1000;
+    r.H = 600;
+    r.NSERR = 1;
+    r.TIPOX = 4;
+    r.POSX = {0};
+    r.POSY = {0};
+    infoPannelliSezione mod;
+    mod.BaseModulo = 1201;
+    mod.Rialzato = 1;
+    split->AddSerrandeCad(&mod, split, 0, false, -1);
+    const double L = o.GetLarghezzaUta();
+    const auto p = rettangoli(mod.OggettiCad, 4, DEPTH);
+    ASSERT_FALSE(p.empty());
+    EXPECT_DOUBLE_EQ(p[0].Y1, (L - 2 * P) / 2 + P - r.B);
+    EXPECT_DOUBLE_EQ(p[0].Y2, (L - 2 * P) / 2 + P);
+}
+
 // The second damper of a side opening (TIPOY 1) goes to its own position
 // when the drawing section's useful height for the owning section leaves
 // twice the damper margin; the height for its own opening is not asked.
