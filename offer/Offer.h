@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -830,15 +831,66 @@ public:
     // The height up to which a type-8 mixing box at the split is raised in the
     // plan with its damper (the split code is ModoDivisioneMiscela), mm.
     double LimiteAltezzaMiscela2 = 2600;
-    // The vertical extent of the elevation drawing, mm: the rows of the
-    // production drawing lie that far apart (0 until it is computed).
-    double AltezzaDisegno = 0;
-    // The gap between the elevation and the plan rows of the production drawing, mm.
-    double DistanzaDisegno = 1200;
-    // Computes, stores and answers AltezzaDisegno: the gap, the outer supply
+    // Computes, stores (AltezzaDisegnoProduzione) and answers the vertical
+    // extent of the elevation drawing: the plan-view line gap, the outer supply
     // width, twice the profile size and the largest excess of a lower-deck
     // module's width over that outer width.
     double CalcAltezzaDisegno();
+    // ---- Module drawing values: flange, doors, drain pans, dimensions -------------
+    // (offer/OfferModuleValues.cpp) What the sections' module drawing reads
+    // of the unit besides the values above.
+    // Gap between the two lines in the plan view of the production drawing, mm.
+    double InterlineaPianta = 1200;
+    // Allowance of a face in front of a damper opening, mm.
+    double TolleranzaFaccia = 0;
+    // 1: the production drawing keeps fixed heights (no row offset; upper-deck
+    // drain pans at a fixed height).
+    int AltezzaFissaDisegno = 0;
+    // Stacked units: the stored split height and the height allowance, mm;
+    // the split drawing value.
+    double AltezzaDivisioneMemorizzata = 0, TolleranzaAltezza = 0;
+    int ValoreDivisioneDisegno = 0;
+    // The production drawing's values (one for the program): the vertical
+    // extent of the unit's elevation drawing (0 until the drawing computes
+    // it) and the offset of its second row (0 outside that row).
+    static double& AltezzaDisegnoProduzione();
+    static double& OffsetRigaProduzione();
+
+    // ---- Sheet-metal parts and door panels of the sections (offer/OfferLamierati.cpp) ----
+    // What the sections' sheet-metal totals and door placement read of the
+    // unit, until the casing's own sheet-metal code takes it over.
+    // Appends the sheet-metal parts of a section type (-1: the section's
+    // own) from [LAMIERATI] to the section's list, or to `lista`, or (with
+    // neither) to the unit's own list; the clear flag empties the list
+    // first. With a section the rows of the type and of the common type 999
+    // are read (narrowed by the section's GetFiltroSql criterion when it
+    // gives one); without one, or with a filter text, those of the type. A
+    // filter or criterion is applied as a recordset filter (one it refuses
+    // loads nothing).
+    // Product line 2 reads type 24 as 16 and a group member's group id as
+    // its type. Each part takes the type; the rows of a type are read once
+    // and kept. The number of parts appended; -1 when the rows cannot be read.
+    int LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QString& filtro,
+                      std::vector<CQuotaLamiera>* lista);
+    // Evaluates part `indice` (-1: every part) of `lista` (null: the
+    // section's list, else the unit's own) with the section's formulas:
+    // enabled flag, values, quantity, developed sizes and area; counted
+    // items (kind 1) are skipped with saltaConteggi. The total area of the
+    // sheet blanks in m2; -999 when a formula cannot be evaluated, divides
+    // by 0 or gives no finite value (reported or logged; that part left
+    // disabled and empty, the parts after it not evaluated).
+    double CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuotaLamiera>* lista,
+                            bool saltaConteggi);
+    // The unit's own sheet-metal parts.
+    std::vector<CQuotaLamiera> Lamiere;
+    // The parts read per section type, and the machines database they came from.
+    std::map<int, std::vector<CQuotaLamiera>> CacheLamierati;
+    QString CacheLamieratiOrigine;
+    // A wall panel that already holds a door ends that wall's door search
+    // when the section gives a door range and the unit has no transport modules.
+    bool PortaEsistenteFermaParete = true;
+    // The unit stands on an upper level (the door search then takes no extra margin).
+    bool LivelloSuperiore = false;
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).

@@ -16,8 +16,8 @@ double COffer::CalcAltezzaDisegno() {
     double E = 0;
     for (const infoPannelliSezione& m : Moduli)
         if (!m.OnTopModulo) E = std::max(E, m.BaseModulo - W);
-    AltezzaDisegno = DistanzaDisegno + W + 2 * P + E;
-    return AltezzaDisegno;
+    AltezzaDisegnoProduzione() = InterlineaPianta + W + 2 * P + E;
+    return AltezzaDisegnoProduzione();
 }
 
 } // namespace zan

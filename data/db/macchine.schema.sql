@@ -77,7 +77,11 @@ CREATE INDEX "INFO LEN SEZIONI_IDSEZIONE" ON "INFO LEN SEZIONI" ("IDSEZIONE");
 -- -4 uprights on the side walls (inspection side, connection side and their
 -- opposites), 1 to 6 profiles on a wall of the module record (wall kind -
 -- 1); the value is an offset in mm from the section start (or -1, -2 for
--- the start and the end of the section), a number or a formula.
+-- the start and the end of the section), a number or a formula. Whether a
+-- section's end needs a panel division is read from the rows of its type
+-- whose value names that end (-1 the start, -2 the end): the first that
+-- holds decides, and the answer is 2 (the special division) when its kind
+-- (column 3, TIPO) is -5, else 1. Column 2 holds the type and never -5.
 CREATE TABLE "INFO DIVISIONI PANNELLI" (
     "IDDIVISIONE" INTEGER PRIMARY KEY, -- 1
     "IDSEZIONE"   NUMERIC NOT NULL,    -- 2
@@ -368,6 +372,40 @@ CREATE TABLE "FORI PER LAMIERE" (
     "RIFX"       INTEGER,  -- 14
     "RIFY"       INTEGER   -- 15
 );
+
+-- Sheet-metal parts of a section type (IDSEZIONE; 999: parts of every
+-- section), read by position. TIPO 1 a counted item (only the quantity
+-- formulas are evaluated; the quantity is its area), 2 a blank weighed by
+-- its area, 7 a part the production drawings take from a drawing, other
+-- values a blank without a computed weight. The value formulas: 6 to 19
+-- give values 0 to 13 (0 the inner width, 1 the inner height, 2 to 5 the
+-- flanges along the width, 6 to 9 those along the height), 20 value 14
+-- (the quantity), 27 to 30 values 15 to 18; "@PG@" stands for the folding
+-- allowance (twice the thickness). 21 the material formula (-1 the
+-- carpentry material, -2 the drain-pan material, 2 aluminium), 22 the
+-- thickness in mm (-1 the material's default). 32 and 26 the first and the
+-- second condition (empty holds). 23, 24, 25 and 31 are carried with the
+-- part.
+CREATE TABLE "LAMIERATI" (
+    "IDLAMIERATO" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDSEZIONE"   INTEGER NOT NULL, -- 2
+    "TIPO"        INTEGER,  -- 3
+    "NOME"        TEXT,     -- 4 part code
+    "DESCRIZIONE" TEXT,     -- 5
+    "F0"  TEXT, "F1"  TEXT, "F2"  TEXT, "F3"  TEXT, "F4"  TEXT, "F5"  TEXT, "F6" TEXT, -- 6 to 12
+    "F7"  TEXT, "F8"  TEXT, "F9"  TEXT, "F10" TEXT, "F11" TEXT, "F12" TEXT, "F13" TEXT, -- 13 to 19
+    "QUANTITA"    TEXT,     -- 20 value 14
+    "MATERIALE"   TEXT,     -- 21
+    "SPESSORE"    REAL,     -- 22
+    "DISEGNO"     TEXT,     -- 23
+    "VALORE"      INTEGER,  -- 24
+    "CODICE"      TEXT,     -- 25
+    "CONDIZIONE2" TEXT,     -- 26
+    "F15" TEXT, "F16" TEXT, "F17" TEXT, "F18" TEXT, -- 27 to 30
+    "TESTO"       TEXT,     -- 31
+    "CONDIZIONE1" TEXT      -- 32
+);
+CREATE INDEX "LAMIERATI_IDSEZIONE" ON "LAMIERATI" ("IDSEZIONE");
 
 -- Eurovent coefficients: per year (ANNO) and range of supply air flow
 -- (PORTATAMIN to PORTATAMAX m3/h, both ends inside), the factors that

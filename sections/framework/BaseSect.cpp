@@ -42,6 +42,8 @@ void CBaseSect::InitDati() {
     CodicePorta = -1;
     QuotaCustom = 1;
     QuotaPorta = -1;
+    DisegnaPorta = 1;
+    PortaExtra = 0;
     InizioNelModulo = 0;
     PannelloDiviso = 0;
     QuotaCustomValore = 0;

@@ -38,8 +38,9 @@ class CDC;
 class CCoreGrid;
 class CEMF;
 // Defined by the views and documents that use the model: the section's tab
-// view, the report print view, the tender document and the
-// word-processor document the data sheet is written into.
+// view, the report print view, and the specification document and the
+// word processor the specification text is written into
+// (sections/framework/OfferDocument.h declares these two).
 class CTabFormView;
 class IStampaReport; // the report print view, as sections/framework/ReportSheet.h declares it
 class CDocumentoCapitolato;
@@ -271,6 +272,22 @@ public:
                                 double baseY, double /*nonLetto*/, int proprietario);
     void AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* sezione, double x, bool nascosta,
                                bool lato);
+    // ---- Module drawing: flange, doors, coil face, drain pans, dimensions ----------
+    // (BaseSectModuleDrawing.cpp, BaseSectCoilFace.cpp, BaseSectQuote.cpp)
+    // The flange connection of product line 2 at the section's free end or
+    // start face, in the elevation and the plan; with `disegna` clear only
+    // the answer. False where no flange applies (product line 1, no flange
+    // length, a section inside its run, ...).
+    bool AddFlangiaCollegamento(infoPannelliSezione* module, bool disegna);
+    // The fan's hatched strip: c wide, left of x = a, from y = b up to d
+    // (0: the outer height plus the profile size), in view 1.
+    void AddOggettiCadExtra(double a, double b, infoPannelliSezione* module, double c, double d);
+    // The depth the face accessories of S add in front of its opening.
+    double GetLunghezzaAccessori(CBaseSect* S, bool limite) const;
+    // Half the unit's wall allowance (integer division); 0 without a unit.
+    int GetMezzoSpessorePareti() const;
+    // A module-record query the plenum asks; 0 in the base.
+    double GetValoreModulo(infoPannelliSezione*) const { return 0.0; }
 
     // ---- IFormulaSection ---------------------------------------------------------
     IFormulaOffer* FormulaOfferta() override;
@@ -434,8 +451,8 @@ public:
     // -- Price
     virtual COleCurrency CalcPrezzo(bool flag = false);                                        // 43
     virtual void AddRigaPrezzo(IGrigliaTesto& grid, int& row, const QString& text, int& item); // 63
-    virtual void GetCodiceManiglie(double /*doorHeight*/) {}                                   // 64
-    virtual bool CalcManiglie(bool) { return true; }                                           // 253
+    virtual void GetCodiceManiglie(double doorHeight);                                         // 64
+    virtual bool CalcManiglie(bool);                                                           // 253
     virtual COleCurrency GetPrezzoAccessori(int material);                                     // 257
     virtual double GetPrezzoCodice();                                                          // 258
     virtual double GetPrezzoExtra();                                                           // 259
@@ -449,18 +466,36 @@ public:
     virtual void OnCodiceDiBa(CBaseSect* section); // 105
 
     // -- Sheet-metal parts, panels and dampers
-    virtual double CalcLamierati() { return TotaleLamiere; }        // 101
-    virtual void CalcLamieratiExtra() {}                            // 102
-    int HasDivisionePannelli(int) override { return 0; }            // 103
-    virtual double GetLarghezzaSpeciale() const { return -1; }      // 104
-    bool IsPortaRichiesta(bool) override { return false; }          // 115
-    virtual int BuildPannelli(infoPannelliSezione*) { return 0; }   // 116
+    // The total area (m2) of the section's sheet-metal parts (and of its
+    // controls companion's when the unit carries companions), evaluated by
+    // the unit and stored in TotaleLamiere; negative when a part's formula
+    // failed. Without a unit the stored total.
+    virtual double CalcLamierati();      // 101
+    virtual void CalcLamieratiExtra() {} // 102
+    // 0 no panel division at that end (side 1 upstream, 2 downstream), 1 a
+    // division, 2 one of the panel-division kind (the deciding row of
+    // [INFO DIVISIONI PANNELLI] has kind -5); 0 when the rows cannot be read.
+    int HasDivisionePannelli(int side) override;               // 103
+    virtual double GetLarghezzaSpeciale() const { return -1; } // 104
+    bool IsPortaRichiesta(bool) override { return false; }     // 115
+    // Marks the end-face panels a section at a deck-run end closes and puts
+    // the section's door into a panel of its inspection-side wall (the other
+    // side too when IsVentilatoreSpeciale): the number of doors placed.
+    virtual int BuildPannelli(infoPannelliSezione* module);         // 116
     virtual short AdattaCodicePannello(short code) { return code; } // 118
-    virtual bool IsPannelloAmmesso(int, int) const { return true; } // 120
-    virtual bool IsPortaSempre() const { return false; }            // 174
-    virtual bool HasPannelloExtra(bool) const { return false; }     // 218
-    virtual double GetExtraPannello() const { return 0; }           // 223
-    virtual void ModificaPannello(int) {}                           // 240
+    // Whether a door range applies; it may set the range's start and end
+    // (the caller starts them at 0: no extent).
+    virtual bool IsPannelloAmmesso(double& /*inizio*/, double& /*fine*/) const { return true; } // 120
+    virtual bool IsPortaSempre() const { return false; }                                        // 174
+    virtual bool HasPannelloExtra(bool) const { return false; }                                 // 218
+    virtual double GetExtraPannello() const { return 0; }                                       // 223
+    // May change the wall entry the door is put into.
+    virtual void ModificaPannello(int& /*parete*/) {} // 240
+    // Adds the section's panel-division profiles to the module's side walls,
+    // roof and floor: where -2 at its downstream end, -1 at its upstream end,
+    // 0 or more at that offset from its start in the module.
+    void AddDivisioniPannelli(infoPannelliSezione* module, int where);
+    bool IsCameraMiscela() const;
     // Where damper number indice of the section's record crosses a panel
     // development of wall 1 (a side wall) or 4 (the roof): the caller has
     // filled the frame's first-axis start and end (0, 1); this sets its
@@ -478,10 +513,14 @@ public:
 
     // -- Drawing: symbol, module drawing, CAD objects, dimensions (the door
     //    length and position, 170 and 171, keep what they compute)
-    virtual void NotifyModulo(infoPannelliSezione*) {}                    // 10
-    virtual double GetQuotaDisegno() const { return 0; }                  // 14
-    virtual void DrawQuote(infoPannelliSezione* /*module*/) {}            // 33
-    virtual void BuildDisegnoModulo(infoPannelliSezione*) {}              // 34
+    virtual void NotifyModulo(infoPannelliSezione*) {}   // 10
+    virtual double GetQuotaDisegno() const { return 0; } // 14
+    // The dimension set of S2's damper opening at x (S1 gives the heights
+    // with the total flag); the three unnamed doubles are not read.
+    virtual void DrawQuote(double x, double, double, double, int mode, CBaseSect* S1, CBaseSect* S2,
+                           infoPannelliSezione* module, bool totale); // 33
+    // The section's part of the module drawing: the flange connection here.
+    virtual bool BuildDisegnoModulo(infoPannelliSezione* module);         // 34
     virtual void DrawGrafico(CGXFanGraphControl* /*chart*/) {}            // 42
     virtual int DrawSimbolo(CDC*, int l, int t, int r, int b, bool draw); // 44
     virtual bool IsDisegnabile2() const { return true; }                  // 112
@@ -490,19 +529,27 @@ public:
     virtual double GetAltezzaOmegaDisegno() const;                        // 122
     virtual bool HasDisegnoSpeciale() const { return false; }             // 123
     virtual int GetModoPiega() const { return 1; }                        // 126
-    virtual void BuildPieghe(infoPannelliSezione*) {}                     // 127
-    virtual double GetLunghezzaSeparatore() const { return 100; }         // 130
-    virtual short GetTipoPiega() const { return 1; }                      // 131
-    virtual double GetLarghezzaTelaio(double) const { return 30; }        // 133
-    virtual bool IsSenzaPieghe() const { return false; }                  // 138
-    virtual bool IsSaltaPieghe() const { return false; }                  // 139
-    virtual void AdattaPannello(svilPann& panel, int kind);               // 141
-    virtual double GetMaggiorazioneBacinella(double) const { return 0; }  // 143
-    virtual void BuildBacinelle(infoPannelliSezione*) {}                  // 144
-    virtual double GetQuotaExtra() const { return QuotaExtra; }           // 147
-    virtual double GetBordoBacinella() const { return 33; }               // 150
-    virtual void AdattaBacinella(infoPannelliSezione*) {}                 // 151
-    virtual QString GetTestoScarico() const { return {}; }                // 152
+    // The face of a coil-like section from x, `lunghezza` long: frame strips
+    // and fold lines in the elevations, the tube zigzag in the plan (the
+    // alternative net heights with `alternativa`; yInizio -1: the margin).
+    // Nothing for a length not above 0.
+    virtual void BuildPieghe(infoPannelliSezione* module, double x, double lunghezza, bool alternativa,
+                             double yInizio);                            // 127
+    virtual double GetLunghezzaSeparatore() const { return 100; }        // 130
+    virtual short GetTipoPiega() const { return 1; }                     // 131
+    virtual double GetLarghezzaTelaio(double) const { return 30; }       // 133
+    virtual bool IsSenzaPieghe() const { return false; }                 // 138
+    virtual bool IsSaltaPieghe() const { return false; }                 // 139
+    virtual void AdattaPannello(svilPann& panel, int kind);              // 141
+    virtual double GetMaggiorazioneBacinella(double) const { return 0; } // 143
+    // The drain pans under the run from `prima` (lunghezza 0: the run's
+    // length): bottoms, ends, lip, outlet and its text, pan kinds 1 to 3.
+    virtual void BuildBacinelle(infoPannelliSezione* module, double lunghezza, CBaseSect* prima); // 144
+    virtual double GetQuotaExtra() const { return QuotaExtra; }                                   // 147
+    virtual double GetBordoBacinella() const { return 33; }                                       // 150
+    virtual void AdattaBacinella(infoPannelliSezione*, double /*x*/, double /*lunghezza*/, double /*y*/) {
+    }                                        // 151
+    virtual QString GetTestoScarico() const; // 152
     // A hook that may adjust an end-face damper's rectangle before it is drawn.
     virtual void AdattaSerrandaCad(infoPannelliSezione*, RettCad&, CBaseSect*, double, bool, int) {} // 156
     virtual double GetAltezzaSerranda() const { return 160; }                                        // 158
@@ -522,26 +569,43 @@ public:
     virtual void BuildOggettiCad3(infoPannelliSezione* modulo, CBaseSect* sezione, const RettCad& rett,
                                   short faccia, bool lato, bool nascosta, const RettCad& secondo); // 162
     // A hook the upper-face accessories call before each elevation figure after the first.
-    virtual void AdattaOggettiModulo(RettCad&, int, CBaseSect*, int) {}       // 163
-    virtual double GetScalaTratteggio() const { return 0.2; }                 // 164
-    virtual void AddOggettiModulo(infoPannelliSezione*) {}                    // 165
-    virtual unsigned char GetTipoPorta() const { return TipoPorta; }          // 166
-    virtual void AddLamiera(infoPannelliSezione*, double, double) {}          // 168
-    virtual double GetLunghezzaPorta(infoPannelliSezione*) { return 0; }      // 170
-    virtual double GetQuotaPorta(infoPannelliSezione*) { return QuotaPorta; } // 171
+    virtual void AdattaOggettiModulo(RettCad&, int, CBaseSect*, int) {} // 163
+    virtual double GetScalaTratteggio() const { return 0.2; }           // 164
+    // The inspection door(s) of the section as inclined plates in the plan:
+    // `lato` the door side asked for, `variante` the compartment flag.
+    virtual void AddOggettiModulo(infoPannelliSezione* module, int lato, bool variante); // 165
+    virtual unsigned char GetTipoPorta() const { return TipoPorta; }                     // 166
+    virtual void AddLamiera(COffer* unit, infoPannelliSezione* module, double x, double lunghezza,
+                            int posizione, int lato, bool specchiata, bool vano, bool piana,
+                            double spessore);                                         // 168
+    virtual double GetLunghezzaPorta(infoPannelliSezione*) { return LarghezzaPorta; } // 170
+    // X of the door in the module; the position less the profile size is
+    // kept in QuotaPorta. Without a unit the memory is answered unchanged.
+    virtual double GetQuotaPorta(infoPannelliSezione* module); // 171
     virtual double GetQuotaPortaExtra(infoPannelliSezione*) {
         return IsAccessibile(false) ? QuotaPortaExtra : 0;
-    }                                                                       // 172
-    virtual double GetProfiloUnita() const;                                 // 176
-    virtual double GetMetaLunghezza() { return GetLunghezza() / 2.0; }      // 177
-    virtual bool HasRettangoloExtra() const { return false; }               // 178
-    virtual int GetPosizioneExtra() const { return -1; }                    // 179
-    virtual double GetQuotaExtraX() const { return 0; }                     // 180
-    virtual double GetQuotaExtraY() const { return 0; }                     // 181
-    virtual void BuildQuoteEsecutive(infoPannelliSezione*) {}               // 182
-    virtual void BuildQuoteEsecutive2(infoPannelliSezione*) {}              // 183
-    virtual void BuildQuoteEsecutive3(infoPannelliSezione*) {}              // 184
-    virtual void AdattaQuote(double) {}                                     // 185
+    }                                                         // 172
+    virtual double GetProfiloUnita() const;                   // 176
+    virtual double GetMetaLunghezza();                        // 177
+    virtual bool HasRettangoloExtra() const { return false; } // 178
+    virtual int GetPosizioneExtra() const { return -1; }      // 179
+    virtual double GetQuotaExtraX() const { return 0; }       // 180
+    virtual double GetQuotaExtraY() const { return 0; }       // 181
+    // The executive dimensions of the damper opening of S: in an end face
+    // (182), a side wall (183) and the roof (184, the number of roof dampers
+    // in mode 2, else 0). Mode 1 the elevation, other modes the plan; the
+    // unnamed doubles are not read. Nothing for a record without the damper
+    // positions these need, or without a unit or module.
+    virtual void BuildQuoteEsecutive(double x1, double, double y, double, int mode, double, double,
+                                     CBaseSect* S, bool offsetRiga, infoPannelliSezione* module, bool pareti,
+                                     bool modric3); // 182
+    virtual void BuildQuoteEsecutive2(double x1, double x2, double, double, int mode, double, double,
+                                      CBaseSect* S, infoPannelliSezione* module, bool offsetRiga,
+                                      bool layerEsecutivo); // 183
+    virtual int BuildQuoteEsecutive3(double x, double, double y1, double y2, int mode, double, double yExtra,
+                                     CBaseSect* S, bool lato, bool offsetRiga,
+                                     infoPannelliSezione* module);          // 184
+    virtual void AdattaQuote(infoOggettiCad&) {}                            // 185
     virtual double GetQuotaQuote() const { return 0; }                      // 186
     virtual double GetMetaValore(double x) const { return x / 2; }          // 199
     virtual int GetMoltiplicatore() const { return 1; }                     // 201
@@ -588,11 +652,13 @@ public:
     virtual void FillGrigliaAccessori(int textId, int count);                                           // 68
     virtual QString GetTestoDimensioni();                                                               // 99
     virtual int GetRigheExtraStampa() const { return 0; }                                               // 255
-    virtual bool FillSchedaTecnica(CDocumentoCapitolato* /*tender*/, CDocumentoWord* /*document*/,
-                                   int /*type*/) {
-        return false;
-    }                               // 256
-    virtual void PreparaStampa() {} // 262
+    // Copies the section's specification text for the offer document: the
+    // given specification document, or the one of the section's type that
+    // the word processor opens, with its placeholders filled for the
+    // section, copied whole and closed (sections/framework/OfferDocument.h).
+    // False without a word processor or without a document.
+    virtual bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo); // 256
+    virtual void PreparaStampa() {}                                                                  // 262
 
     // -- BIM, JSON values, 3D objects and panel-division profiles
     virtual void AddOggetti3D() {}                                        // 187
@@ -690,6 +756,10 @@ public:
     std::array<double, 8> Attenuazioni{};
     double LarghezzaPorta = 0, AltezzaPorta = 0;
     unsigned char TipoPorta = 0;
+    // Door switches of the module drawing: doors are drawn (on after the
+    // reset), and kinds other than humidifiers, fan and recovery may draw
+    // them (off after the reset).
+    unsigned char DisegnaPorta = 1, PortaExtra = 0;
     double VelocitaForzata = 0;
     BaricentroInfo Baricentro;
     double OffsetX = 0; // x offset of the section in the unit
@@ -700,6 +770,10 @@ public:
     double TipoBacinella = 1;
     unsigned char BacinellaFlag = 0;
     double BacinellaValore = 0;
+    // The drain pan's lip: drawn when set, at its height over the pan ends
+    // (-1: the drain-pan height).
+    unsigned char LabbroBacinella = 0;
+    double AltezzaLabbroBacinella = 0;
     unsigned char CameraMiscela = 0; // set by the mixing-box kinds: the section's dampers are a mixing box's
     double LunghezzaCustom = 0, AltezzaCustom = 0;
     double QuotaExtra = 0;
@@ -799,6 +873,17 @@ QString NomeImmagineBase(int type);
 // upper deck drawn leftwards from the end of its run). Answers the union of
 // the symbol boxes (empty for a unit without sections).
 QRect DisegnaSimboliUnita(COffer& offer, CDC* dc, int left, int top, int bottom, bool draw);
+
+// The inclined plate of a door leaf (or a sheet-only panel) in the plan
+// view of the module: `lunghezza` long from x, `spessore` thick, lips at
+// both ends (`labbro`, else the thickness), on the section at `posizione`'s
+// layer (88, 99 and 1000: the unit's own, layer "int"). `piana` lays it
+// flat, raised by 66.79 mm. A position without a section (other than the
+// unit's) adds nothing, the group counter still counts; values that are not
+// finite add nothing (logged).
+void AddOggettoCadInclinato(COffer* unit, infoPannelliSezione* module, double x, double lunghezza,
+                            int posizione, int lato, bool specchiata, bool vano, bool piana, double spessore,
+                            bool rialzata, double labbro, bool apertaFine);
 
 // True when the section's option 25006 has the value 25007 or its option
 // 25009 the value 25010.

@@ -258,8 +258,11 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         bool add = false;
         auto endValue = [&](int trigger) { return S + (v == trigger ? L - R : 0); };
         if (k == -5) {
-            // The panel divisions themselves are laid by the sheet-metal rules
-            // of the casing (AddDivisioniPannelli), which read these rows.
+            // Panel divisions: at the downstream end, at the upstream end
+            // when the neighbour there does not divide its own end already,
+            // or at an offset.
+            const bool aggiungi = v == -2 || v >= 1 || (v == -1 && (reversed ? nSenza : pSenza));
+            if (aggiungi) AddDivisioniPannelli(module, v);
             continue;
         }
         if (k >= -4 && k <= -1) {

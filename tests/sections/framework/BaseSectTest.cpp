@@ -616,13 +616,14 @@ TEST_F(ModelFixture, HingesWithoutHandlesGiveOneHingeItem) {
     s.IdSezione = SezPlenumVuoto;
     s.Valida = 1;
     s.Cerniere = 1;
-    s.NumeroCerniere = 3;
+    // The door of an 850 mm high supply line takes 2 hinges.
+    o.Altezza = 850;
     s.BuildPrezziPorte();
     ASSERT_EQ(s.PrezziOpzioni.size(), 1u);
     EXPECT_EQ(s.PrezziOpzioni[0].codicePrezzo, QStringLiteral("CERNIERA"));
     EXPECT_EQ(s.PrezziOpzioni[0].codice, QString::fromLatin1(demo::Articolo("CERNIERA")));
-    EXPECT_EQ(s.PrezziOpzioni[0].quantita, 3);
-    EXPECT_EQ(s.CalcPrezzo(false), DoubleToCurrency(3 * demo::Prezzo("CERNIERA", 1)));
+    EXPECT_EQ(s.PrezziOpzioni[0].quantita, 2);
+    EXPECT_EQ(s.CalcPrezzo(false), DoubleToCurrency(2 * demo::Prezzo("CERNIERA", 1)));
 }
 
 TEST_F(ModelFixture, SheetPriceNeedsAUnit) {
@@ -824,21 +825,29 @@ TEST_F(ModelFixture, PanelDivisionUprightsWithAndAgainstTheFlow) {
         s->FlussoInverso = c.reversed;
         infoPannelliSezione m;
         m.LunghezzaInterna = 100;
+        // The panel divisions of the kind -5 rows take the module's sizes,
+        // which sets them apart from the uprights.
+        m.AltezzaModulo = 2000;
+        m.BaseModulo = 2000;
         s->BuildComponentiStruttura(&m);
         const std::string what = std::to_string(c.tipo) + (c.reversed ? " reversed" : "") + " in a unit of " +
                                  std::to_string(c.types.size());
         int total = 0;
-        for (const auto& w : m.Pareti)
-            total += w.Omega.GetSize();
+        std::vector<const infoOmega*> uprights(m.Pareti.size(), nullptr);
+        for (size_t w = 0; w < m.Pareti.size(); ++w)
+            for (int i = 0; i < m.Pareti[w].Omega.GetSize(); ++i)
+                if (m.Pareti[w].Omega[i].LUNGHEZZA == s->GetAltezzaOmega()) {
+                    ++total;
+                    uprights[w] = &m.Pareti[w].Omega[i];
+                }
         if (c.wall < 0) {
             EXPECT_EQ(total, 0) << what;
             continue;
         }
         ASSERT_EQ(total, 1) << what;
-        ASSERT_EQ(m.Pareti[c.wall].Omega.GetSize(), 1) << what;
+        ASSERT_NE(uprights[size_t(c.wall)], nullptr) << what;
         const double expected = c.atEnd ? 100 + s->GetLunghezza() - o.GetProfiloSerie(-1) : 100;
-        EXPECT_EQ(m.Pareti[c.wall].Omega[0].POSXOMEGA, expected) << what;
-        EXPECT_EQ(m.Pareti[c.wall].Omega[0].LUNGHEZZA, s->GetAltezzaOmega()) << what;
+        EXPECT_EQ(uprights[size_t(c.wall)]->POSXOMEGA, expected) << what;
     }
 }
 

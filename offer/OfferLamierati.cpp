@@ -1,0 +1,212 @@
+// The sheet-metal parts of the sections and of the unit: loading them from
+// [LAMIERATI] and evaluating their formulas.
+#include "airprops/formula/FormulaParser.h"
+#include "foundation/db/OleDbErrors.h"
+#include "foundation/util/Numbers.h"
+#include "offer/Offer.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+
+#include <cmath>
+
+namespace zan {
+
+namespace {
+
+constexpr int kTipoComune = 999; // the rows common to every section type
+constexpr int kQuantita = 14;    // the value that holds the quantity
+
+// One part from the current row of [LAMIERATI] (columns by number).
+CQuotaLamiera leggiParte(const db::Recordset& rs) {
+    CQuotaLamiera p;
+    p.tipo = rs.toInt(3);
+    p.codice = rs.toText(4);
+    for (int k = 0; k <= 13; ++k)
+        p.formule[size_t(k)] = rs.toText(6 + k);
+    p.formule[kQuantita] = rs.toText(20);
+    for (int k = 15; k <= 18; ++k)
+        p.formule[size_t(k)] = rs.toText(27 + k - 15);
+    p.formulaMateriale = rs.toText(21);
+    p.spessore = rs.toDouble(22);
+    p.testo15 = rs.toText(23);
+    p.intero28 = rs.toInt(24);
+    p.testo32 = rs.toText(25);
+    p.condizione2 = rs.toText(26);
+    p.testo35 = rs.toText(31);
+    p.condizione1 = rs.toText(32);
+    return p;
+}
+
+// Developed width and length of a blank: the inner size plus its flanges,
+// less the allowance for each flange that is there.
+void sviluppo(CQuotaLamiera& p, double piega) {
+    const auto& v = p.valori;
+    int n1 = 0, n2 = 0;
+    for (int k = 2; k <= 5; ++k)
+        n1 += v[size_t(k)] != 0;
+    for (int k = 6; k <= 9; ++k)
+        n2 += v[size_t(k)] != 0;
+    p.baseSviluppo = v[0] + v[2] + v[3] + v[4] + v[5] - piega * n1;
+    p.altezzaSviluppo = v[1] + v[6] + v[7] + v[8] + v[9] - piega * n2;
+}
+
+} // namespace
+
+int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QString& filtro,
+                          std::vector<CQuotaLamiera>* lista) {
+    std::vector<CQuotaLamiera>& target = sezione ? sezione->Lamiere : lista ? *lista : Lamiere;
+    if (tipo == -1) tipo = sezione ? sezione->GetTipo() : -1;
+    if (svuota) target.clear();
+    if (GetLineaProdotto() == 2 && sezione) {
+        if (tipo == SezPlenumVuoto) tipo = SezPlenum;
+        if (sezione->IdGruppo > 0) tipo = sezione->IdGruppo;
+    }
+    const db::Database& macchine = theCatalogoSezioni().Macchine();
+    if (CacheLamieratiOrigine != macchine.path()) {
+        CacheLamierati.clear();
+        CacheLamieratiOrigine = macchine.path();
+    }
+    // A section may give its own criterion for the rows of its type and the
+    // common ones (the controls sections take their own type alone); it is
+    // applied as a recordset filter. The cache holds the rows of a type with
+    // the common rows; a filter, a criterion of the section or a call
+    // without a section reads the table.
+    const bool conComuni = sezione && filtro.isEmpty();
+    QString criterio;
+    if (conComuni) sezione->GetFiltroSql(criterio);
+    const bool inCache = conComuni && criterio.isEmpty();
+    std::vector<CQuotaLamiera> letti;
+    auto cached = inCache ? CacheLamierati.find(tipo) : CacheLamierati.end();
+    if (cached != CacheLamierati.end()) {
+        letti = cached->second;
+    } else {
+        db::Recordset rs;
+        const bool aperto =
+            conComuni
+                ? rs.open(macchine,
+                          QStringLiteral("SELECT * FROM [LAMIERATI] WHERE IDSEZIONE = ? OR IDSEZIONE = ? "
+                                         "ORDER BY IDLAMIERATO"),
+                          {tipo, kTipoComune})
+                : rs.open(
+                      macchine,
+                      QStringLiteral("SELECT * FROM [LAMIERATI] WHERE IDSEZIONE = ? ORDER BY IDLAMIERATO"),
+                      {tipo});
+        if (!aperto) {
+            DumpOleDbErrors(rs.lastResult());
+            return -1;
+        }
+        if (!filtro.isEmpty() && !rs.setFilter(filtro)) return 0;
+        if (!criterio.isEmpty() && !rs.setFilter(criterio)) return 0;
+        for (; rs.hasRow(); rs.moveNext())
+            letti.push_back(leggiParte(rs));
+        if (inCache) CacheLamierati[tipo] = letti;
+    }
+    for (CQuotaLamiera& p : letti) {
+        p.tipoSezione = tipo;
+        target.push_back(std::move(p));
+    }
+    return int(letti.size());
+}
+
+double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuotaLamiera>* lista,
+                                bool saltaConteggi) {
+    std::vector<CQuotaLamiera>& parti = lista ? *lista : sezione ? sezione->Lamiere : Lamiere;
+    const size_t da = indice < 0 ? 0 : size_t(indice);
+    const size_t a = indice < 0 ? parti.size() : std::min(parti.size(), size_t(indice) + 1);
+    const bool proprie = sezione && &parti == &sezione->Lamiere;
+    // The formula variables of the part being evaluated read its index.
+    const short corrente = sezione ? sezione->LamieraCorrente : -1;
+    double totale = 0;
+    bool fallita = false;
+
+    for (size_t i = da; i < a && !fallita; ++i) {
+        CQuotaLamiera& p = parti[i];
+        if (proprie) sezione->LamieraCorrente = short(i);
+        const int materiale = int(EvaluateFormula(p.formulaMateriale, sezione));
+        const double piega = 2 * (p.spessore == -1 ? GetSpessoreLamiera(materiale, p.tipo) : p.spessore);
+        // One formula's value; false (reported) for a malformed allowance
+        // mark or a value that is not finite.
+        const auto valuta = [&](const QString& formula, double& out) {
+            out = 0;
+            if (formula.isEmpty()) return true;
+            QString f = formula;
+            f.replace(QLatin1String("@PG@"), FormatNumber(piega, 4));
+            if (f.contains(QLatin1String("@PG"))) {
+                MessageBox(QStringLiteral("Error evaluating variable in formula %1").arg(formula));
+                return false;
+            }
+            const double v = EvaluateFormula(f, sezione);
+            // A division by 0 (a divisor of 0 from the data) keeps the
+            // language's value; a part is not sized by it.
+            if (!std::isfinite(v) || theFormulaParser.HasDiagnostics()) {
+                qWarning("Sheet-metal part %s: formula %s gives no usable value", qPrintable(p.codice),
+                         qPrintable(formula));
+                return false;
+            }
+            out = v;
+            return true;
+        };
+        const auto valutaDa = [&](size_t primo, size_t ultimo) {
+            for (size_t k = primo; k < p.formule.size() && k <= ultimo; ++k)
+                if (!valuta(p.formule[k], p.valori[k])) return false;
+            return true;
+        };
+        p.area = 0;
+        p.valori.assign(std::max(p.formule.size(), size_t(kQuantita) + 1), 0.0);
+        p.baseSviluppo = p.altezzaSviluppo = 0;
+        p.abilitata = true;
+        double c = 0;
+        bool ok = true;
+        if (!p.condizione1.isEmpty()) {
+            ok = valuta(p.condizione1, c);
+            p.abilitata = c != 0;
+        }
+        if (ok && p.abilitata && !p.condizione2.isEmpty()) {
+            ok = valuta(p.condizione2, c);
+            p.abilitata = c != 0;
+        }
+        if (ok && p.abilitata) {
+            if (p.tipo == 1) {
+                // A counted item: its quantity is its area.
+                if (!saltaConteggi) {
+                    ok = valutaDa(kQuantita, 18);
+                    p.area = p.valori[kQuantita];
+                }
+            } else {
+                ok = valutaDa(0, p.formule.size());
+                if (ok) {
+                    double& q = p.valori[kQuantita];
+                    q = std::round(q + 0.49);
+                    sviluppo(p, piega);
+                    // A blank wider or longer than the sheet is made of two halves.
+                    if (p.baseSviluppo > 2990) {
+                        p.valori[0] /= 2;
+                        q *= 2;
+                        sviluppo(p, piega);
+                    }
+                    if (p.altezzaSviluppo > 1470) {
+                        p.valori[1] /= 2;
+                        q *= 2;
+                        sviluppo(p, piega);
+                    }
+                    p.area = p.baseSviluppo * p.altezzaSviluppo * q / 1000000.0;
+                    ok = std::isfinite(p.area);
+                    if (ok) totale += p.area;
+                }
+            }
+        }
+        if (!ok) {
+            // The part that failed is left disabled and empty.
+            p.abilitata = false;
+            p.valori.assign(p.valori.size(), 0.0);
+            p.area = p.baseSviluppo = p.altezzaSviluppo = 0;
+            fallita = true;
+        }
+    }
+    if (proprie) sezione->LamieraCorrente = corrente;
+    return fallita ? -999.0 : totale;
+}
+
+} // namespace zan

@@ -1,0 +1,16 @@
+// The production drawing's values that the sections' module drawing reads.
+#include "offer/Offer.h"
+
+namespace zan {
+
+double& COffer::AltezzaDisegnoProduzione() {
+    static double altezza = 0;
+    return altezza;
+}
+
+double& COffer::OffsetRigaProduzione() {
+    static double offset = 0;
+    return offset;
+}
+
+} // namespace zan
