@@ -98,9 +98,11 @@ void AddOggettoCadInclinato(COffer* unit, infoPannelliSezione* module, double x,
             Y0 = lato == 1 ? Y0 + s : Y0 - s;
         }
     }
-    // 9. The technical compartment's row.
+    // 9. The technical compartment's row, further by the compartment's
+    // offset when the compartment lies on side 0.
     if (vano && !unit->RipresaAffiancata)
-        Y0 += COffer::AltezzaDisegnoProduzione() + (unit->IsLatoVanoTecnico(1) ? unit->OffsetVanoTecnico : 0);
+        Y0 += COffer::AltezzaDisegnoProduzione() +
+              (unit->IsLatoVanoTecnico(0) ? unit->GetOffsetVanoTecnico() : 0);
     // 10. A lifted plate turns to the other side.
     if (sollevata) lato = lato == 1 ? 0 : 1;
     const double k = lato != 1 ? 1 : -1;
