@@ -170,6 +170,25 @@ TEST_F(ModelFixture, PlateOfTheCompartmentRowIsRaised) {
     COffer::AltezzaDisegnoProduzione() = altezza;
 }
 
+// A module of its own width stands the plate on that width and its frame:
+// its own frame size, 0 included, or the unit's profile size when it has none.
+TEST_F(ModelFixture, PlateOnAModuleOfItsOwnWidth) {
+    COffer o;
+    makeUnit(o, {{SezSilenziatore, 1000}});
+    const double P = o.GetProfiloSerie(-1);
+    struct Case {
+        double telaio, base;
+    };
+    for (const Case& c : {Case{-1, 900 + 2 * P}, Case{0, 900}, Case{30, 960}}) {
+        infoPannelliSezione m;
+        m.BaseModulo = 900;
+        m.OffsetTelaio = c.telaio;
+        AddOggettoCadInclinato(&o, &m, 100, 600, 1, 0, false, false, true, 1.0, false, 0, false);
+        ASSERT_FALSE(m.OggettiCad.empty());
+        EXPECT_DOUBLE_EQ(m.OggettiCad[0].Y2, c.base + 66.79) << c.telaio;
+    }
+}
+
 // Values that are not finite draw nothing.
 TEST_F(ModelFixture, PlateOfValuesNotFiniteDrawsNothing) {
     COffer o;
