@@ -52,17 +52,6 @@ bool vicina(const CBaseSect* self, const CBaseSect* s) {
            (v(197) == 541 && isRecupero(self)) || s->SerrandaVicina;
 }
 
-// The depth the accessories of s add in front of its opening.
-double profonditaAccessori(const CBaseSect* self, const CBaseSect* s, double DEPTH) {
-    auto v = [s](int o) { return s->GetValoreAccessorio(o); };
-    double d = 0;
-    if (v(23) == 55 || v(39) == 89 || v(92) == 244) d += self->GetAltezzaSerranda();
-    if (v(22) == 53 || v(91) == 242) d += 70;
-    if (v(25010) == 25011 || v(25008) == 25009 || v(25012) == 25013) d += self->GetDimensioneSerranda(s);
-    if (v(25000) == 25001 || v(25002) == 25003 || v(25004) == 25005) d += DEPTH;
-    return d;
-}
-
 } // namespace
 
 // ---- End face -----------------------------------------------------------------------------
@@ -638,7 +627,7 @@ void CBaseSect::AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* se
                     sezione->SerrandaVicina;
     const bool FAR = (lato && ispezione != 0) || (!lato && ispezione != 1);
     if (N3 || hidden) {
-        const double EXT = profonditaAccessori(this, sezione, DEPTH);
+        const double EXT = GetLunghezzaAccessori(sezione, true);
         LarghezzaExtraCad[FAR ? 1 : 0] = EXT + DEPTH;
         LarghezzaExtraCad[FAR ? 0 : 1] = 0;
     }
