@@ -18,6 +18,7 @@ COffer::COffer() : COffer(nullptr) {}
 COffer::COffer(std::shared_ptr<const IImpostazioniOfferta> impostazioni)
     : m_impostazioni(std::move(impostazioni)) {
     InitMacchina(true);
+    OffsetVanoTecnico = 2000;
     AltezzaMaxMonoblocco = GetLineaProdotto() == 2 ? 2400 : 2600;
     LarghezzaSogliaModulo = 2250;
     AltezzaMaxTrasporto = 2600;
@@ -62,6 +63,8 @@ int COffer::InitMacchina(bool resetHeader) {
     PERCFILTRO = 1.0;
     TEMPINVESTERNA = -5.0;
     ESECVANOTECNICO = 2;
+    OffsetVanoTecnico = 1400;
+    MargineSerrande = 80;
     latoispezione = latoattacchi = 2;
     matBacinella = 2;
     Basamento = 0;

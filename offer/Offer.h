@@ -819,11 +819,12 @@ public:
     // Set: the production drawing exchanges the elevation and plan views
     // (1 and 4, 3 and 5) of the objects it draws.
     int VisteScambiate = 0;
-    // The technical compartment's offset in the drawing, mm; GetOffsetVanoTecnico
-    // answers 0 in product line 2.
+    // The technical compartment's offset in the drawing, mm: 2000 in a new
+    // offer, 1400 after a unit reset; GetOffsetVanoTecnico answers 0 in
+    // product line 2.
     double OffsetVanoTecnico = 2000;
     double GetOffsetVanoTecnico() const;
-    // The margin a second damper keeps in a side wall, mm.
+    // The margin a second damper keeps in a side wall, mm (80 after a unit reset).
     double MargineSerrande = 80;
     // 0 lets the damper sets use the module width; otherwise the section width.
     int SorgenteLarghezza = 0;

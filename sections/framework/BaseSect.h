@@ -253,6 +253,9 @@ public:
                                  bool salta);
     // The roof face (4) exchanges an omega profile's two positions.
     static void AdattaOmegaFaccia(infoOmega& omega, int faccia);
+    // The damper's size text for the damper command and the production data:
+    // B x H rounded to whole millimetres, written into the record and answered.
+    static QString FormatDimensioni(infoSerranda& serranda);
     // The hood depth of a face accessory and the depth of the 70 mm element.
     double GetDimensioneSerranda(const CBaseSect* /*sezione*/ = nullptr) const { return 200.0; }
     double ReturnSeventy() const { return 70.0; }

@@ -67,10 +67,13 @@ int CBaseSect::GetNuovoGruppoCad() {
 
 infoOggettiCad CBaseSect::SpecchiaOggettoCad(const infoPannelliSezione& modulo,
                                              const infoOggettiCad& o) const {
+    // The module's width with its frame (the unit's profile size when the
+    // module has no frame size of its own), or the width with walls.
     double Wm = 0;
-    if (modulo.BaseModulo > 0)
-        Wm = modulo.BaseModulo + 2 * (Offerta ? Offerta->GetProfiloSerieUnita() : 0);
-    else if (Offerta)
+    if (modulo.BaseModulo > 0) {
+        const double P = Offerta ? Offerta->GetProfiloSerieUnita() : 0;
+        Wm = modulo.BaseModulo + 2 * (modulo.OffsetTelaio < 0 ? P : modulo.OffsetTelaio);
+    } else if (Offerta)
         Wm = Offerta->GetBaseConPareti(Posizione);
     infoOggettiCad m = o;
     if (o.tipo == 2) {

@@ -27,13 +27,6 @@ bool is8o22o23(const CBaseSect* s) {
     return s->GetTipo() == SezCameraMiscela3 || isRecupero(s);
 }
 
-// The pairing value of a record: 1 when a second damper stands above the
-// first (at the height its second-axis position gives), 0 when two dampers
-// stand side by side. The record keeps it in the 16-bit field after VELARIA.
-int accoppiamento(const infoSerranda& r) {
-    return r.riserva8;
-}
-
 // The record holds a position on both axes for each of its dampers (at
 // least one); an empty or short list draws nothing.
 bool posizioniComplete(const CBaseSect* self, const CBaseSect* s, const char* faccia) {
@@ -57,17 +50,6 @@ bool vicina(const CBaseSect* self, const CBaseSect* s) {
     return (v(21) == 52 && (t == SezCameraMiscela || (t == SezCameraMiscela2 && s == self))) ||
            (v(37) == 535 && (t == SezCameraMiscela2 || t == SezCameraMiscela3)) ||
            (v(197) == 541 && isRecupero(self)) || s->SerrandaVicina;
-}
-
-// The depth the accessories of s add in front of its opening.
-double profonditaAccessori(const CBaseSect* self, const CBaseSect* s, double DEPTH) {
-    auto v = [s](int o) { return s->GetValoreAccessorio(o); };
-    double d = 0;
-    if (v(23) == 55 || v(39) == 89 || v(92) == 244) d += self->GetAltezzaSerranda();
-    if (v(22) == 53 || v(91) == 242) d += 70;
-    if (v(25010) == 25011 || v(25008) == 25009 || v(25012) == 25013) d += self->GetDimensioneSerranda(s);
-    if (v(25000) == 25001 || v(25002) == 25003 || v(25004) == 25005) d += DEPTH;
-    return d;
 }
 
 } // namespace
@@ -238,7 +220,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
         AddSerrandaCadA(modulo, R.X1, DEPTH, R.Y1, R.Y2, 1, H, NSERR, hidden, r.ruotata, proprietario,
                         sezione, 0);
         r.apertura = {R.X1, DEPTH, R.Y1, R.Y2};
-        if (NSERR == 2 && accoppiamento(r) == 1 && r.POSY.size() >= 2) {
+        if (NSERR == 2 && r.accoppiamento == 1 && r.POSY.size() >= 2) {
             RettCad S = R;
             S.Y1 = r.POSY[1] + o.GetAltezzaEsterna(POS) / 2.0 + 2 * P;
             S.Y2 = S.Y1 + H;
@@ -284,7 +266,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
     case 4:
         if (SPLIT && swap && modulo->BaseModulo > 0 && (modulo->Rialzato || modulo->RialzatoSopra) &&
             b154 != 0) {
-            R.Y2 = px0 > 0 ? px0 : double((o.GetLarghezzaUta() - 2 * int(P)) / 2) - px0 + P;
+            R.Y2 = px0 > 0 ? px0 : (o.GetLarghezzaUta() - 2 * P) / 2 - px0 + P;
         } else {
             R.Y2 = MW - px0 + P;
             if (swap && REC && s192 && o.GetPrimaSottoRipresa() == -1) {
@@ -351,7 +333,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
     if (!N) {
         AddSerrandaCadA(modulo, RE.X1, DEPTH, R.Y1, R.Y2, 4, B, NSERR, hidden, r.ruotata, proprietario,
                         sezione, 0);
-        if (NSERR == 2 && accoppiamento(r) == 0 && r.POSX.size() >= 2) {
+        if (NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2) {
             R.Y2 = SW + P - r.POSX[1];
             if (hidden) {
                 if (r.TIPOX == 6)
@@ -417,7 +399,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
             const double X1 = specchia(X0, B, vista);
             if (aggiunto) {
                 modulo->OggettiCad.Add(rettangolo(X1, B, Y1, Y2, vista));
-                if (NSERR == 2 && accoppiamento(r) == 1)
+                if (NSERR == 2 && r.accoppiamento == 1)
                     modulo->OggettiCad.Add(rettangolo(X1, B, r.POSY[0], r.POSY[0] + H, vista));
             }
             if (!aggiunto && !(t == SezRecuperatoreStatico && !Vert && !s192)) continue;
@@ -437,11 +419,11 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
             // The frame: the damper grown by t0 on every side.
             modulo->OggettiCad.Add(
                 rettangolo(specchia(X0 - t0, B + 2 * t0, vista), B + 2 * t0, Y1 - t0, Y2 + t0, vista));
-            if (NSERR == 2 && accoppiamento(r) == 0 && r.POSX.size() >= 2) {
+            if (NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2) {
                 const double Xs = spostaX(r.POSX[1] + P - t0);
                 modulo->OggettiCad.Add(rettangolo(Xs, B + 2 * t0, Y1 - t0, Y2 + t0, vista));
                 modulo->OggettiCad.Add(rettangolo(Xs + t0, B, Y1, Y2, vista));
-            } else if (NSERR == 2 && accoppiamento(r) == 1) {
+            } else if (NSERR == 2 && r.accoppiamento == 1) {
                 const double su = o.GetAltezzaEsterna(POS) / 2.0 + P;
                 modulo->OggettiCad.Add(rettangolo(specchia(X0 - t0, B + 2 * t0, vista), B + 2 * t0,
                                                   Y1 - t0 + su, Y2 + t0 + su, vista));
@@ -456,7 +438,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
     const RettCad accessori{XA, -1, RE.Y1, RE.Y1 + H};
     const RettCad nessuno;
     if (finiti(accessori)) {
-        const bool affiancate = NSERR == 2 && accoppiamento(r) == 0 && r.POSX.size() >= 2;
+        const bool affiancate = NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2;
         BuildOggettiCad(modulo, sezione, accessori, 1, hidden, -1, nessuno);
         if (affiancate) BuildOggettiCad(modulo, sezione, accessori, 1, hidden, -1, nessuno);
         BuildOggettiCad(modulo, sezione, accessori, 3, hidden, -1, nessuno);
@@ -498,7 +480,7 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
     const bool N = vicina(this, sezione);
     const double B = r.B, H = r.H;
     const int NSERR = r.NSERR;
-    const int paio = accoppiamento(r);
+    const int paio = r.accoppiamento;
     const bool s192 = GetDatiRecupero() == sezione;
     const double G = COffer::AltezzaDisegnoProduzione();
     const double vano = o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0;
@@ -507,7 +489,8 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
     const double X0 =
         REC && modulo->Sezioni.size() == 1 && modulo->Sezioni.front() == this ? 0 : modulo->InizioSezione;
     // A hidden damper moves by half the frame allowance, except at the end of
-    // the module past the bound (the first damper's bound and excluded kinds differ).
+    // the module past the bound; the elevation's first damper has its own
+    // bound and excluded kinds, the end view and the plan those of the others.
     auto corretta = [&](double X, bool prima) {
         const double limite = prima ? X0 + 2 * P : P;
         const bool escluso =
@@ -552,7 +535,7 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
             if (hidden) Xj = corretta(Xj, false);
             AddSerrandaCadB(modulo, Xj, H, Y1, Y2, 1, false, hidden, H, NSERR, proprietario, nullptr, 0);
         }
-        const double X1e = hidden ? corretta(x, true) : x;
+        const double X1e = hidden ? corretta(x, false) : x;
         double Pv = P + MW - r.POSX[0] - B;
         if (r.limitata || hidden) Pv += r.TIPOX == 5 ? -(FA / 2) : FA / 2;
         if (r.limitata && conE) Pv += r.TIPOX == 6 ? E : -E;
@@ -574,7 +557,7 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
     const size_t nPiano = std::max<size_t>(1, nPosY);
     for (size_t j = 0; j < nPiano; ++j) {
         if (!(UPN && !IsOpzioneAttiva(sezione))) {
-            const double X = j == 0 ? (hidden ? corretta(x, true) : x) : xDamper(j);
+            const double X = j == 0 ? (hidden ? corretta(x, false) : x) : xDamper(j);
             double Y1p = 0, Y2p = 0;
             if (r.TIPOX != 5) {
                 Y1p = r.POSX[j] + P;
@@ -644,11 +627,11 @@ void CBaseSect::AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* se
                     sezione->SerrandaVicina;
     const bool FAR = (lato && ispezione != 0) || (!lato && ispezione != 1);
     if (N3 || hidden) {
-        const double EXT = profonditaAccessori(this, sezione, DEPTH);
+        const double EXT = GetLunghezzaAccessori(sezione, true);
         LarghezzaExtraCad[FAR ? 1 : 0] = EXT + DEPTH;
         LarghezzaExtraCad[FAR ? 0 : 1] = 0;
     }
-    const bool utile = GetAltezzaUtile() - (rot ? B : H) >= 2 * o.MargineSerrande;
+    const bool utile = GetAltezzaUtile(sezione) - (rot ? B : H) >= 2 * o.MargineSerrande;
 
     // 3. Every damper.
     for (int j = 0; j < std::max(1, r.NSERR); ++j) {

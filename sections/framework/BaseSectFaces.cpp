@@ -3,7 +3,7 @@
 // 40 mm element) as CAD objects of the module drawing, for an opening of an
 // end face, of the upper face and of a side face; and the mirror of a CAD
 // object into the opposite end view and the roof-face exchange of an omega
-// profile's positions.
+// profile's positions, and the damper's size text.
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 
@@ -67,26 +67,18 @@ Gruppi gruppi(const CBaseSect* self, CBaseSect* s, int slot) {
 void CBaseSect::AddOggettoCadSpecchiato(infoPannelliSezione* modulo, infoOggettiCad& oggetto,
                                         bool soloAllaFine, bool salta) {
     if (!modulo || !Offerta) return;
-    double W = 0;
-    if (modulo->BaseModulo > 0) {
-        const double telaio = modulo->OffsetTelaio < 0 ? Offerta->GetProfiloSerie(-1) : modulo->OffsetTelaio;
-        W = modulo->BaseModulo + 2 * telaio;
-    } else {
-        W = Offerta->GetBaseConPareti(Posizione);
-    }
-    const infoOggettiCad copia = oggetto;
-    oggetto.vista = 2;
-    oggetto.X1 = W - oggetto.X1;
-    if (oggetto.tipo == 2)
-        oggetto.X1 -= oggetto.X2;
-    else
-        oggetto.X2 = W - oggetto.X2;
-    if (!salta && (!soloAllaFine || IsUltimaSezione())) modulo->OggettiCad.Add(oggetto);
-    oggetto = copia;
+    infoOggettiCad copia = SpecchiaOggettoCad(*modulo, oggetto);
+    copia.vista = 2;
+    if (!salta && (!soloAllaFine || IsUltimaSezione())) modulo->OggettiCad.Add(copia);
 }
 
 void CBaseSect::AdattaOmegaFaccia(infoOmega& omega, int faccia) {
     if (faccia == 4) std::swap(omega.POSXOMEGA, omega.POSYOMEGA);
+}
+
+QString CBaseSect::FormatDimensioni(infoSerranda& serranda) {
+    serranda.testo = QString::asprintf("%.0fx%.0f", serranda.B, serranda.H);
+    return serranda.testo;
 }
 
 // ---- End face -----------------------------------------------------------------------------
@@ -309,12 +301,14 @@ void CBaseSect::BuildOggettiCad2(infoPannelliSezione* modulo, CBaseSect* sezione
             AddSerrandaCadB(modulo, R.X1, R.W, R.Y1, R.Y2, 1, false, hidden, H, r.NSERR, -1, nullptr, 0);
             R = G;
         } else {
+            // In the end views the opening keeps its own width (the
+            // damper's B): the second damper and the accessories after it
+            // stand over the opening, not over H from its edge.
             if (!N) {
                 const double d = hidden ? -DEPTH : DEPTH;
                 R.Y1 += d;
                 R.Y2 += d;
             }
-            R.W = H;
             AddSerrandaCadB(modulo, R.X1, R.W, R.Y1, R.Y2, faccia, false, hidden, H, r.NSERR, -1, sezione, 0);
             if (hidden) R = G;
         }

@@ -77,7 +77,7 @@ void AddOggettoCadInclinato(COffer* unit, infoPannelliSezione* module, double x,
     // 5. The width the plate stands on.
     double w = unit->GetBaseConPareti(posizione);
     if (module->BaseModulo > 0 && unit->TipoCostruzione == 0)
-        w = module->BaseModulo + 2 * (module->OffsetTelaio > 0 ? module->OffsetTelaio : P);
+        w = module->BaseModulo + 2 * (module->OffsetTelaio < 0 ? P : module->OffsetTelaio);
     if (unit->RipresaAffiancata && unit->PosCambioPiano != -1 && posizione == unit->PosCambioPiano + 2 &&
         lato == 0)
         w = unit->GetLarghezzaUta();

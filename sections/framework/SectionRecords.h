@@ -235,7 +235,9 @@ struct infoSerranda {
     short riserva6 = 1;
     double VELARIA = 0; // air velocity through the damper, m/s
     unsigned char riserva7 = 0;
-    short riserva8 = 0;
+    // Two dampers of one opening: 1 the second stands above the first (at
+    // the height its second-axis position gives), 0 they stand side by side.
+    short accoppiamento = 0;
     int riserva9 = 1, riserva10 = -1;
     std::array<double, 2> riserve11{};
     int riserva12 = 0;

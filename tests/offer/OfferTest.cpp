@@ -68,6 +68,24 @@ TEST(Offer, ResetRestoresTheUnitValues) {
     EXPECT_EQ(o.RegolazioneExtra->IdSezione, SezRegolazioneExtra);
 }
 
+// The technical compartment's drawing offset: 2000 in a new offer, 1400
+// after a unit reset (0 in product line 2); the damper margin 80 after it.
+TEST(Offer, TheCompartmentOffsetAndDamperMarginOfAReset) {
+    COffer o;
+    EXPECT_EQ(o.OffsetVanoTecnico, 2000);
+    EXPECT_EQ(o.GetOffsetVanoTecnico(), 2000);
+    for (bool header : {false, true}) {
+        o.OffsetVanoTecnico = 5;
+        o.MargineSerrande = 3;
+        o.InitMacchina(header);
+        EXPECT_EQ(o.OffsetVanoTecnico, 1400) << header;
+        EXPECT_EQ(o.GetOffsetVanoTecnico(), 1400) << header;
+        EXPECT_EQ(o.MargineSerrande, 80) << header;
+    }
+    ProductLine pl(2);
+    EXPECT_EQ(COffer().GetOffsetVanoTecnico(), 0);
+}
+
 TEST(Offer, ResetWithoutHeaderKeepsTheOfferAndClearsTheUnit) {
     COffer o;
     o.CLIENTE = QStringLiteral("Customer");

@@ -65,7 +65,7 @@ TEST_F(ModuleRecordsGolden, TheDamperSetsOfTheEdgeCases) {
             r.POSY = {100, paio ? 450.0 : 100.0};
             r.DIMX = {1100, 1100};
             r.DIMY = {800, 800};
-            r.riserva8 = short(paio);
+            r.accoppiamento = short(paio);
         };
     };
     auto costruito = [](infoSerranda& r) {

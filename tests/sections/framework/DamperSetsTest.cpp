@@ -252,7 +252,7 @@ TEST_F(Sets, TwoDampersAboveOrBesideEachOther) {
     r.POSX = {100, 1200};
     r.POSY = {0, 50};
     {
-        r.riserva8 = 1;
+        r.accoppiamento = 1;
         infoPannelliSezione mod;
         first->AddSerrandeCad(&mod, first, 0, false, -1);
         const auto e = rettangoli(mod.OggettiCad, 1, DEPTH);
@@ -262,7 +262,7 @@ TEST_F(Sets, TwoDampersAboveOrBesideEachOther) {
         EXPECT_EQ(rettangoli(mod.OggettiCad, 4, DEPTH).size(), 1u);
     }
     {
-        r.riserva8 = 0;
+        r.accoppiamento = 0;
         first->chiamate.clear();
         infoPannelliSezione mod;
         first->AddSerrandeCad(&mod, first, 0, false, -1);
@@ -307,7 +307,7 @@ TEST_F(Sets, SizedDampersAreDrawnAtTheirStoredSizes) {
         infoPannelliSezione mod;
         first->AddSerrandeCad(&mod, first, 0, false, -1);
         const auto pianta = rettangoli(mod.OggettiCad, 4, DEPTH);
-        ASSERT_EQ(pianta.size(), size_t(r.NSERR == 2 && r.riserva8 == 0 ? 2 : 1)) << c.what;
+        ASSERT_EQ(pianta.size(), size_t(r.NSERR == 2 && r.accoppiamento == 0 ? 2 : 1)) << c.what;
         for (const infoOggettiCad& p : pianta)
             EXPECT_DOUBLE_EQ(p.Y2 - p.Y1, r.B) << c.what;
         for (const infoOggettiCad& e : rettangoli(mod.OggettiCad, 1, DEPTH))
@@ -329,6 +329,37 @@ TEST_F(Sets, AnUpperOpeningBelowTheRoofLine) {
         EXPECT_DOUBLE_EQ(box->Serranda.apertura[3], box->Serranda.apertura[2] + DEPTH) << hidden;
         EXPECT_EQ(box->AltezzaExtraCad, hidden ? 0 : DEPTH) << hidden;
         EXPECT_TRUE(allFinite(mod));
+    }
+}
+
+// A hidden upper opening at the end of its module moves by half the frame
+// allowance unless it lies past the bound: the elevation's first damper
+// has the bound of the module's start + 2 x PROFILE, the end view (the
+// opening written back) and the plan PROFILE.
+TEST_F(Sets, TheHiddenCorrectionOfAnUpperOpeningAtTheModuleEnd) {
+    ASSERT_TRUE(last->IsFineModulo());
+    ASSERT_FALSE(last->IsInizioModulo());
+    last->TolleranzaTelaio = 10;
+    struct Case {
+        double x;
+        bool hidden;
+        double elevazione, altre;
+    } cases[] = {
+        {1000, true, 1005, 1000}, // past PROFILE, not past the module's start + 2 x PROFILE
+        {3000, true, 3000, 3000}, // past both bounds
+        {1000, false, 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        infoPannelliSezione mod;
+        mod.InizioSezione = 2000;
+        last->AddSerrandeCadRecupero(&mod, last, c.x, c.hidden, -1, 0, -1);
+        const auto a = rettangoli(mod.OggettiCad, 1, 600);
+        const auto p = rettangoli(mod.OggettiCad, 4, 600);
+        ASSERT_EQ(a.size(), 1u) << c.x << c.hidden;
+        ASSERT_EQ(p.size(), 1u) << c.x << c.hidden;
+        EXPECT_DOUBLE_EQ(a[0].X1, c.elevazione) << c.x << c.hidden;
+        EXPECT_DOUBLE_EQ(p[0].X1, c.altre) << c.x << c.hidden;
+        EXPECT_DOUBLE_EQ(last->Serranda.apertura[0], c.altre) << c.x << c.hidden;
     }
 }
 
@@ -385,6 +416,76 @@ TEST_F(Sets, TheWallOfASideOpening) {
     }
 }
 
+// At the split of a unit with swapped views, a damper centred (TIPOX 4)
+// at position 0 in a raised module lies across half the unit's width
+// without its profiles, halved exactly (an odd width keeps its half).
+TEST_F(Sets, ACentredDamperAtTheSplitOfASwappedUnitTakesHalfTheWidth) {
+    Registra* split = aggiungi(o, SezCameraMiscela3);
+    ASSERT_EQ(o.PosRipresa + 1, split->Posizione);
+    o.TipoCostruzione = 1; // a base-frame kind other than 0
+    ASSERT_NE(split->GetTipoBasamento(), 0);
+    o.VisteScambiate = 1;
+    infoPannelliSezione largo;
+    largo.BaseModulo = 1201;
+    o.Moduli.push_back(largo);
+    infoSerranda& r = split->Serranda;
+    r.B = 1000;
+    r.H = 600;
+    r.NSERR = 1;
+    r.TIPOX = 4;
+    r.POSX = {0};
+    r.POSY = {0};
+    infoPannelliSezione mod;
+    mod.BaseModulo = 1201;
+    mod.Rialzato = 1;
+    split->AddSerrandeCad(&mod, split, 0, false, -1);
+    const double L = o.GetLarghezzaUta();
+    const auto p = rettangoli(mod.OggettiCad, 4, DEPTH);
+    ASSERT_FALSE(p.empty());
+    EXPECT_DOUBLE_EQ(p[0].Y1, (L - 2 * P) / 2 + P - r.B);
+    EXPECT_DOUBLE_EQ(p[0].Y2, (L - 2 * P) / 2 + P);
+}
+
+// The second damper of a side opening (TIPOY 1) goes to its own position
+// when the drawing section's useful height for the owning section leaves
+// twice the damper margin; the height for its own opening is not asked.
+class AltezzaUtile : public Registra {
+public:
+    AltezzaUtile() : Registra(SezCameraMiscela3) {}
+    double altaPerSe = 0, altaPerAltre = 0;
+    double GetAltezzaUtile(CBaseSect* target) const override {
+        return !target || target == this ? altaPerSe : altaPerAltre;
+    }
+};
+
+TEST_F(Sets, ASideOpeningAsksTheUsefulHeightForItsOwningSection) {
+    auto u = std::make_unique<AltezzaUtile>();
+    AltezzaUtile* self = u.get();
+    self->Offerta = &o;
+    ASSERT_TRUE(o.InsertSezione(o.GetNumSezioni(), std::move(u)));
+    o.UpdatePosizioniSezioni(false);
+    infoSerranda& r = box->Serranda;
+    r.NSERR = 2;
+    r.POSX = {100, 400};
+    r.POSY = {0, 0};
+    r.TIPOY = 1;
+    const double H = r.H, margine = 2 * o.MargineSerrande;
+    struct Case {
+        double perSe, perAltre, Y1;
+    } cases[] = {
+        {H + margine - 1, H + margine, 400 + P},
+        {H + margine, H + margine - 1, H},
+    };
+    for (const Case& c : cases) {
+        self->altaPerSe = c.perSe;
+        self->altaPerAltre = c.perAltre;
+        r.apertura = {0, 0, 0, 0};
+        infoPannelliSezione mod;
+        self->AddSerrandeCadMiscela(&mod, box, 300, false, false);
+        EXPECT_DOUBLE_EQ(r.apertura[2], c.Y1) << c.perSe << " " << c.perAltre;
+    }
+}
+
 // A near side opening draws no outline but still asks for its plan accessories.
 TEST_F(Sets, ANearSideOpeningStillAsksForItsPlanAccessories) {
     box->Accessori[21].valore = 52;
@@ -434,7 +535,7 @@ TEST_F(ModelFixture, EveryDamperSetCoordinateIsFinite) {
                                 r.TIPOY = tipoy;
                                 r.POSX.assign(size_t(nserr), 120);
                                 r.POSY.assign(size_t(nserr), 60);
-                                r.riserva8 = short(tipoy == 1 ? 1 : 0);
+                                r.accoppiamento = short(tipoy == 1 ? 1 : 0);
                                 r.limitata = tipox == 6;
                                 infoPannelliSezione mod;
                                 mod.BaseModulo = tipox == 5 ? 1100 : 0;

@@ -47,6 +47,23 @@ std::vector<Estensione> estensioni(const CArrayCad& cad, short vista) {
     return v;
 }
 
+// The X extent of each group of one view, in the order the groups appear.
+struct EstensioneX {
+    int gruppo;
+    double minX, maxX;
+};
+std::vector<EstensioneX> estensioniX(const CArrayCad& cad, short vista) {
+    std::vector<EstensioneX> v;
+    for (const infoOggettiCad& o : cad) {
+        if (o.vista != vista) continue;
+        if (v.empty() || v.back().gruppo != o.gruppo) v.push_back({o.gruppo, 1e18, -1e18});
+        const double x2 = o.tipo == 2 ? o.X1 + o.X2 : o.X2;
+        v.back().minX = std::min({v.back().minX, o.X1, x2});
+        v.back().maxX = std::max({v.back().maxX, o.X1, x2});
+    }
+    return v;
+}
+
 // Option values that make each accessory group exist.
 enum Gruppo { G1, G2, G3, G4, G5 };
 void scegli(CBaseSect* s, std::initializer_list<Gruppo> gruppi) {
@@ -143,6 +160,31 @@ TEST_F(Faces, AMirroredObjectLiesAcrossTheModuleWidthInView2) {
     EXPECT_EQ(mod.OggettiCad.size(), 1u);
 }
 
+// The figures mirror into view 2 across the same width as the mirror
+// operation: a module's own frame size, not the unit's profile size.
+TEST_F(Faces, TheFiguresMirrorAcrossTheModuleWidthWithItsOwnFrame) {
+    ASSERT_NE(P, 50);
+    infoPannelliSezione mod;
+    mod.BaseModulo = 900;
+    mod.OffsetTelaio = 50;
+    box->AddElemento70Cad2(0, 500, 400, &mod, 600);
+    std::vector<infoOggettiCad> v0, v2;
+    for (const infoOggettiCad& c : mod.OggettiCad)
+        (c.vista == 0 ? v0 : v2).push_back(c);
+    ASSERT_FALSE(v0.empty());
+    ASSERT_EQ(v0.size(), v2.size());
+    for (size_t i = 0; i < v0.size(); ++i) {
+        infoOggettiCad atteso = v0[i];
+        box->AddOggettoCadSpecchiato(&mod, atteso, false, false);
+        const infoOggettiCad& m = mod.OggettiCad[mod.OggettiCad.size() - 1];
+        EXPECT_DOUBLE_EQ(v2[i].X1, m.X1) << i;
+        EXPECT_DOUBLE_EQ(v2[i].X2, m.X2) << i;
+    }
+    // The element's rectangle, 200 to 600 in view 0: 400 to 800 across 1000.
+    EXPECT_EQ(v2[0].tipo, 2);
+    EXPECT_DOUBLE_EQ(v2[0].X1, 400);
+}
+
 TEST(OmegaFace, TheRoofFaceExchangesTheTwoPositions) {
     for (int face : {0, 1, 2, 3, 4, 5}) {
         infoOmega w;
@@ -151,6 +193,22 @@ TEST(OmegaFace, TheRoofFaceExchangesTheTwoPositions) {
         CBaseSect::AdattaOmegaFaccia(w, face);
         EXPECT_EQ(w.POSXOMEGA, face == 4 ? 250 : 100) << face;
         EXPECT_EQ(w.POSYOMEGA, face == 4 ? 100 : 250) << face;
+    }
+}
+
+// The size text of the damper command: B x H rounded, in the C locale,
+// written into the record as well.
+TEST(DamperSizeText, WidthByHeightRoundedToWholeMillimetres) {
+    struct Case {
+        double B, H;
+        const char* testo;
+    } cases[] = {{1000, 600, "1000x600"}, {600.6, 300.4, "601x300"}, {200, 0, "200x0"}};
+    for (const Case& c : cases) {
+        infoSerranda r;
+        r.B = c.B;
+        r.H = c.H;
+        EXPECT_EQ(CBaseSect::FormatDimensioni(r), QString::fromLatin1(c.testo)) << c.testo;
+        EXPECT_EQ(r.testo, QString::fromLatin1(c.testo)) << c.testo;
     }
 }
 
@@ -285,6 +343,35 @@ TEST_F(Faces, UpperFace160mmDamperBelowTheOpening) {
         ASSERT_EQ(e.size(), 1u) << vista;
         EXPECT_DOUBLE_EQ(e[0].minY, Y1 - 160) << vista;
         EXPECT_DOUBLE_EQ(e[0].maxY, Y1) << vista;
+    }
+}
+
+// In the end views an upper opening keeps its width B: the second damper
+// and the accessories after it stand over the opening (here 200 to 1200),
+// also when the damper's height H differs from B.
+TEST_F(Faces, UpperFaceEndViewAccessoriesStandOverTheOpening) {
+    ASSERT_NE(box->Serranda.H, box->Serranda.B);
+    const double X1 = 200, B = box->Serranda.B, Y1 = 1000;
+    for (bool cappa : {false, true}) {
+        box->Accessori.clear();
+        scegli(box, {G1, G2, G4});
+        if (cappa) scegli(box, {G3});
+        infoPannelliSezione mod;
+        box->BuildOggettiCad2(&mod, box, RettCad{X1, B, Y1, Y1 + DEPTH}, 0, false, kNessuno);
+        const std::vector<EstensioneX> e = estensioniX(mod.OggettiCad, 0);
+        ASSERT_EQ(e.size(), 3u) << cappa;
+        for (const EstensioneX& g : e)
+            EXPECT_DOUBLE_EQ((g.minX + g.maxX) / 2, X1 + B / 2) << cappa << " group " << g.gruppo;
+        // The second damper's rectangle is the opening's width.
+        bool rettangolo = false;
+        for (const infoOggettiCad& c : mod.OggettiCad)
+            if (c.vista == 0 && c.tipo == 2 && c.gruppo == e[0].gruppo) {
+                EXPECT_DOUBLE_EQ(c.X1, X1) << cappa;
+                EXPECT_DOUBLE_EQ(c.X2, B) << cappa;
+                rettangolo = true;
+                break;
+            }
+        EXPECT_TRUE(rettangolo) << cappa;
     }
 }
 

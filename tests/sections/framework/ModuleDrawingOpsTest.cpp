@@ -144,6 +144,52 @@ TEST_F(ModelFixture, PlateOfAPositionWithoutSectionAddsNothing) {
     }
 }
 
+// A plate of the compartment's row is raised by the elevation height, and
+// by the compartment offset when the compartment lies on side 0 (none in
+// product line 2).
+TEST_F(ModelFixture, PlateOfTheCompartmentRowIsRaised) {
+    struct Case {
+        int line, lato;
+        double offset;
+    };
+    LineaGuard guard;
+    const double altezza = COffer::AltezzaDisegnoProduzione();
+    COffer::AltezzaDisegnoProduzione() = 3000;
+    for (const Case& c : {Case{1, 0, 1400}, Case{1, 1, 0}, Case{2, 0, 0}}) {
+        SetLineaProdotto(c.line);
+        COffer o;
+        makeUnit(o, {{SezSilenziatore, 1000}});
+        o.VanoTecnico = 1;
+        o.latoattacchi = c.lato;
+        o.OffsetVanoTecnico = 1400;
+        const double w = o.GetBaseConPareti(1);
+        infoPannelliSezione m;
+        AddOggettoCadInclinato(&o, &m, 100, 600, 1, 0, false, true, true, 1.0, false, 0, false);
+        ASSERT_FALSE(m.OggettiCad.empty());
+        EXPECT_DOUBLE_EQ(m.OggettiCad[0].Y2, w + 3000 + c.offset + 66.79) << c.line << " " << c.lato;
+    }
+    COffer::AltezzaDisegnoProduzione() = altezza;
+}
+
+// A module of its own width stands the plate on that width and its frame:
+// its own frame size, 0 included, or the unit's profile size when it has none.
+TEST_F(ModelFixture, PlateOnAModuleOfItsOwnWidth) {
+    COffer o;
+    makeUnit(o, {{SezSilenziatore, 1000}});
+    const double P = o.GetProfiloSerie(-1);
+    struct Case {
+        double telaio, base;
+    };
+    for (const Case& c : {Case{-1, 900 + 2 * P}, Case{0, 900}, Case{30, 960}}) {
+        infoPannelliSezione m;
+        m.BaseModulo = 900;
+        m.OffsetTelaio = c.telaio;
+        AddOggettoCadInclinato(&o, &m, 100, 600, 1, 0, false, false, true, 1.0, false, 0, false);
+        ASSERT_FALSE(m.OggettiCad.empty());
+        EXPECT_DOUBLE_EQ(m.OggettiCad[0].Y2, c.base + 66.79) << c.telaio;
+    }
+}
+
 // Values that are not finite draw nothing.
 TEST_F(ModelFixture, PlateOfValuesNotFiniteDrawsNothing) {
     COffer o;
