@@ -206,6 +206,9 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     // The sections load their pictures from the drawings folder as they are made.
     theCartellaDisegni() =
         QDir(folderPath(info, QStringLiteral("DisegniPath"))).absolutePath() + QLatin1Char('/');
+    // ... and their data-sheet layouts from the report folder.
+    theCartellaReport() =
+        QDir(folderPath(info, QStringLiteral("ReportPath"))).absolutePath() + QLatin1Char('/');
     COffer offer(info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     offer.TestMode = true; // headless: the price job shows no message boxes
     if (!BuildDemoUnit(offer, 1, 7, &why)) {

@@ -106,6 +106,12 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
     const std::string unit = "Demo unit " + std::string(demo::kSiglaSerieLinea1) + " " +
                              std::string(demo::kSizes[demo::kTaglioUnitaDemo].numero);
     EXPECT_TRUE(out_.contains(QString::fromStdString(unit))) << unit << "\n" << out_.toStdString();
+    // Its data sheets are read from the program's report folder, wherever the program is started.
+    const QString sheets =
+        QString::fromUtf8(zantest::readAll(zantest::stage(QStringLiteral("demo/schede.txt"))));
+    EXPECT_TRUE(sheets.contains(QStringLiteral("(type 6, CamereMiscela1.ogl)\nrows ")))
+        << sheets.toStdString();
+    EXPECT_FALSE(sheets.contains(QStringLiteral("no data sheet"))) << sheets.toStdString();
     // Never the pass phrase, accounts or customer codes.
     const QByteArray pass = ConfigPassPhrase(zantest::stage(QString()));
     ASSERT_FALSE(pass.isEmpty());
