@@ -78,6 +78,22 @@ void CArrayCad::AddRettangolo(double y2, double x, double y1, double larghezza, 
     push_back(o);
 }
 
+infoOggettiCad LineaCad(double x1, double y1, double x2, double y2, short vista, short proprietario,
+                        int gruppo, const QString& layer, double attributo) {
+    infoOggettiCad o;
+    o.tipo = 1;
+    o.vista = vista;
+    o.X1 = x1;
+    o.Y1 = y1;
+    o.X2 = x2;
+    o.Y2 = y2;
+    o.proprietario = proprietario;
+    o.gruppo = gruppo;
+    o.layer = layer;
+    o.attributo = attributo;
+    return o;
+}
+
 infoDwg& infoDwg::operator=(const infoDwg& o) {
     if (this == &o) return *this;
     blocco = nomeLimitato(o.blocco);

@@ -38,6 +38,11 @@ struct infoOggettiCad {
     infoOggettiCad& operator=(const infoOggettiCad& o);
 };
 
+// A line (kind 1) from (x1, y1) to (x2, y2) in a view, with its owner,
+// group, layer and attribute.
+infoOggettiCad LineaCad(double x1, double y1, double x2, double y2, short vista, short proprietario,
+                        int gruppo = -1, const QString& layer = QStringLiteral("int"), double attributo = 0);
+
 // The CAD-object list of a module: objects are only appended.
 class CArrayCad : public std::vector<infoOggettiCad> {
 public:

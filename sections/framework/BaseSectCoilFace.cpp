@@ -20,22 +20,6 @@ const QString kLayerEsecutivo = QStringLiteral("QUOTEESECUTIVO");
 constexpr int MaxRighe = 1000;
 constexpr int MaxBacinelle = 1000;
 
-infoOggettiCad linea(double x1, double y1, double x2, double y2, short vista, short proprietario, int gruppo,
-                     const QString& layer, double attributo = 0) {
-    infoOggettiCad o;
-    o.tipo = 1;
-    o.vista = vista;
-    o.X1 = x1;
-    o.Y1 = y1;
-    o.X2 = x2;
-    o.Y2 = y2;
-    o.proprietario = proprietario;
-    o.gruppo = gruppo;
-    o.layer = layer;
-    o.attributo = attributo;
-    return o;
-}
-
 } // namespace
 
 QString CBaseSect::GetTestoScarico() const {
@@ -70,7 +54,7 @@ void CBaseSect::BuildPieghe(infoPannelliSezione* module, double a, double b, boo
     const double spostamento = n == 1 ? 25 : 0;
     for (int i = 0; i < n; ++i) {
         const double x = a + 10 + L + i * L + spostamento;
-        cad.Add(linea(x, d, x, d + H, 1, P, g, kLayerInt));
+        cad.Add(LineaCad(x, d, x, d + H, 1, P, g, kLayerInt));
     }
     // 4. The end lines, unless the next coil or humidifier closes the face.
     CBaseSect* next = GetSezioneSuccessiva(1, false);
@@ -79,8 +63,8 @@ void CBaseSect::BuildPieghe(infoPannelliSezione* module, double a, double b, boo
                                                            next->HasDivisionePannelli(1) == 0));
     const double X = a + b;
     if (!salta) {
-        cad.Add(linea(X, hw, X, d, 1, P, g, kLayerInt));
-        cad.Add(linea(X, d + H, X, u.GetAltezzaDouble(Posizione) + hw, 1, P, g, kLayerInt));
+        cad.Add(LineaCad(X, hw, X, d, 1, P, g, kLayerInt));
+        cad.Add(LineaCad(X, d + H, X, u.GetAltezzaDouble(Posizione) + hw, 1, P, g, kLayerInt));
     }
     // 5. The plan, with its own group.
     g = GetNuovoGruppoCad();
@@ -111,14 +95,14 @@ void CBaseSect::BuildPieghe(infoPannelliSezione* module, double a, double b, boo
                     xb = xa + s * f;
                     yb = ya + (yb - ya) * f;
                 }
-                cad.Add(linea(xa, ya, xb, yb, 4, P, g, kLayerInt));
+                cad.Add(LineaCad(xa, ya, xb, yb, 4, P, g, kLayerInt));
             }
         }
     }
     // 7. The end lines in the plan.
     if (!salta) {
-        cad.Add(linea(X, hw, X, B, 4, P, g, kLayerInt));
-        cad.Add(linea(X, B + W1, X, u.GetBaseDouble(Posizione) + hw, 4, P, g, kLayerInt));
+        cad.Add(LineaCad(X, hw, X, B, 4, P, g, kLayerInt));
+        cad.Add(LineaCad(X, B + W1, X, u.GetBaseDouble(Posizione) + hw, 4, P, g, kLayerInt));
     }
 }
 
@@ -188,7 +172,7 @@ void CBaseSect::BuildBacinelle(infoPannelliSezione* module, double L, CBaseSect*
     const double raggio = GetMetaValore(GetBordoBacinella());
     CArrayCad& cad = module->OggettiCad;
     auto add = [&](double x1, double y1, double x2, double y2, short vista) {
-        cad.Add(linea(x1, y1, x2, y2, vista, P, g, kLayerBacinelle, 0.02));
+        cad.Add(LineaCad(x1, y1, x2, y2, vista, P, g, kLayerBacinelle, 0.02));
     };
     // 4. Both elevations, the pans one after the other.
     for (short vista : {short(1), short(3)}) {
@@ -228,11 +212,11 @@ void CBaseSect::BuildBacinelle(infoPannelliSezione* module, double L, CBaseSect*
             const double xo = C / 2 == 0 ? X0 + C + raggio : X0 + C / 2;
             const double base = esecuzione1 ? w - h : GetQuotaAttacchi();
             const double yo = base + raggio;
-            infoOggettiCad o = linea(xo, yo, xo + raggio, yo, vista, P, g, kLayerBacinelle, 0.02);
+            infoOggettiCad o = LineaCad(xo, yo, xo + raggio, yo, vista, P, g, kLayerBacinelle, 0.02);
             o.tipo = 3;
             cad.Add(o);
             if (vista == 1) {
-                infoOggettiCad t = linea(xo, 0, xo + 30, 0, 1, P, g, kLayerEsecutivo, 30);
+                infoOggettiCad t = LineaCad(xo, 0, xo + 30, 0, 1, P, g, kLayerEsecutivo, 30);
                 t.tipo = 11;
                 t.scala = 2.0;
                 t.testo = GetTestoScarico();

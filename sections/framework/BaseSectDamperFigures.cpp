@@ -35,17 +35,7 @@ bool passoAlette(double d, double& passo) {
 
 infoOggettiCad linea(double x1, double y1, double x2, double y2, short vista, short proprietario,
                      int gruppo) {
-    infoOggettiCad o;
-    o.tipo = 1;
-    o.vista = vista;
-    o.X1 = x1;
-    o.Y1 = y1;
-    o.X2 = x2;
-    o.Y2 = y2;
-    o.proprietario = proprietario;
-    o.gruppo = gruppo;
-    o.layer = kLayerSerrande;
-    return o;
+    return LineaCad(x1, y1, x2, y2, vista, proprietario, gruppo, kLayerSerrande);
 }
 
 infoOggettiCad rettangolo(double x, double larghezza, double y1, double y2, short vista, short proprietario,

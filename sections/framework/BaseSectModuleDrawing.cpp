@@ -25,18 +25,6 @@ bool finiti(std::initializer_list<double> v) {
     return std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); });
 }
 
-infoOggettiCad linea(double x1, double y1, double x2, double y2, short vista, short proprietario) {
-    infoOggettiCad o;
-    o.tipo = 1;
-    o.vista = vista;
-    o.X1 = x1;
-    o.Y1 = y1;
-    o.X2 = x2;
-    o.Y2 = y2;
-    o.proprietario = proprietario;
-    return o;
-}
-
 bool isUnitOwner(int posizione) {
     return posizione == 88 || posizione == 99 || posizione == 1000;
 }
@@ -346,22 +334,22 @@ void CBaseSect::AddOggettiCadExtra(double a, double b, infoPannelliSezione* modu
         const double resto = d - y;
         const double h = resto < p ? double(int(resto)) : p;
         if (andata) {
-            cad.Add(linea(a, y, a - h, y + h, 1, own));
-            cad.Add(linea(a - c, y, a - c + h, y + h, 1, own));
-            if (h == p) cad.Add(linea(a - c + p, y + p, a - p, y + p, 1, own));
+            cad.Add(LineaCad(a, y, a - h, y + h, 1, own));
+            cad.Add(LineaCad(a - c, y, a - c + h, y + h, 1, own));
+            if (h == p) cad.Add(LineaCad(a - c + p, y + p, a - p, y + p, 1, own));
         } else {
             // Each back line starts where its outward line ended.
-            cad.Add(linea(a - p, y, a - p + h, y + h, 1, own));
-            cad.Add(linea(a - c + p, y, a - c + p - h, y + h, 1, own));
+            cad.Add(LineaCad(a - p, y, a - p + h, y + h, 1, own));
+            cad.Add(LineaCad(a - c + p, y, a - c + p - h, y + h, 1, own));
         }
         if (h < p) break;
         y += p;
         andata = !andata;
     }
     // 3. The two posts and the two bars.
-    cad.Add(linea(a + 2.5, b, a + 2.5, b + 5, 1, own));
-    cad.Add(linea(a - c - 2.5, b, a - c - 2.5, b + 5, 1, own));
-    infoOggettiCad r = linea(a - 30, b, c + 65, b - 3, 1, own);
+    cad.Add(LineaCad(a + 2.5, b, a + 2.5, b + 5, 1, own));
+    cad.Add(LineaCad(a - c - 2.5, b, a - c - 2.5, b + 5, 1, own));
+    infoOggettiCad r = LineaCad(a - 30, b, c + 65, b - 3, 1, own);
     r.tipo = 2;
     cad.Add(r);
     r.Y1 = d;
