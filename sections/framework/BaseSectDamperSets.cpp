@@ -232,16 +232,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
             const double h1 = WALL / 2.0 + 2.5, h2 = o.GetAltezzaDouble(POS) + WALL / 2.0 - 2.5;
             const double b2 = o.GetBaseDouble(POS) + WALL / 2.0 - 2.5;
             auto linea = [&](double x1, double y1, double x2, double y2, short vista) {
-                infoOggettiCad l;
-                l.tipo = 1;
-                l.vista = vista;
-                l.X1 = x1;
-                l.Y1 = y1;
-                l.X2 = x2;
-                l.Y2 = y2;
-                l.proprietario = -1;
-                l.layer = kLayerSerrande;
-                modulo->OggettiCad.Add(l);
+                modulo->OggettiCad.Add(LineaCad(x1, y1, x2, y2, vista, -1, -1, kLayerSerrande));
             };
             for (short vista : {short(1), short(3)})
                 linea(xx, h1, xx, h2, vista);

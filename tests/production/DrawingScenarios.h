@@ -7,6 +7,8 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/casing/FixedSections.h"
+#include "tests/offer/ScopedConfigNumbers.h"
+#include "tests/sections/ModelFixture.h"
 #include "tests/sections/framework/DamperUnit.h"
 
 #include <QString>
@@ -16,6 +18,23 @@
 #include <vector>
 
 namespace zantest {
+
+// The model fixture the drawing tests share: the sections' pictures from the
+// staged drawings folder, at most two transport-module slots.
+class DrawingFixture : public ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        disegni_ = zan::theCartellaDisegni();
+        zan::theCartellaDisegni() = stage(QStringLiteral("disegni")) + QLatin1Char('/');
+    }
+    void TearDown() override {
+        zan::theCartellaDisegni() = disegni_;
+        ModelFixture::TearDown();
+    }
+    ScopedConfigNumbers config_{{"NUM_MASSIMO_MODULI", 2}};
+    QString disegni_;
+};
 
 struct ScenarioDisegno {
     std::string nome;

@@ -15,20 +15,7 @@ using namespace zan;
 
 namespace {
 
-class ModuleRecordsGolden : public zantest::ModelFixture {
-protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        disegni_ = theCartellaDisegni();
-        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
-    }
-    void TearDown() override {
-        theCartellaDisegni() = disegni_;
-        ModelFixture::TearDown();
-    }
-    zantest::ScopedConfigNumbers config_{{"NUM_MASSIMO_MODULI", 2}};
-    QString disegni_;
-};
+class ModuleRecordsGolden : public zantest::DrawingFixture {};
 
 } // namespace
 
