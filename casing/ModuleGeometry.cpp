@@ -4,6 +4,7 @@
 #include "sections/framework/SectionCatalogue.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zan {
 
@@ -103,6 +104,50 @@ int COffer::FindModuloTipo(int inizio, int piano) const {
     return -1;
 }
 
+namespace {
+// End views (0 and 2) run across the module's width; the elevations and
+// the plan run along it.
+bool vistaDiTesta(short vista) {
+    return vista == 0 || vista == 2;
+}
+
+// The drawing entries and CAD objects of a module moved along its length by
+// dx (across it by dxTesta in the end views) and up by dz (not in the plan
+// views, which have no height); a rectangle's X2 is its width and stays.
+// Entries placed relative to an earlier entry follow their reference.
+void spostaDisegni(infoPannelliSezione& m, double dx, double dxTesta, double dz, bool marca) {
+    for (infoDwg& e : m.Disegni) {
+        const bool testa = vistaDiTesta(e.vista);
+        if (e.riferimentoX <= 0) e.offsetX += testa ? dxTesta : dx;
+        if (e.riferimentoY <= 0 && e.vista >= 0 && e.vista <= 3) e.offsetY += dz;
+        if (marca) e.flag[0] = 1;
+    }
+    for (infoOggettiCad& o : m.OggettiCad) {
+        const double sx = vistaDiTesta(o.vista) ? dxTesta : dx;
+        o.X1 += sx;
+        if (o.tipo != 2) o.X2 += sx;
+        if (o.vista >= 0 && o.vista <= 3) {
+            o.Y1 += dz;
+            o.Y2 += dz;
+        }
+        if (marca) o.flagRiserva = 1;
+    }
+}
+
+// The module offsets of the sections (and a fan's fan offset) moved along.
+void spostaSezioni(const std::vector<CBaseSect*>& sezioni, double dx) {
+    for (CBaseSect* s : sezioni) {
+        if (!s) continue;
+        s->InizioNelModulo += dx;
+        if (s->IdSezione == SezVentilatore) s->OffsetVentilatore += dx;
+    }
+}
+
+bool isScambiatore(const CBaseSect* s) {
+    return s && (s->IdSezione == SezRecuperatoreStatico || s->IdSezione == SezRecuperatoreRotativo);
+}
+} // namespace
+
 bool COffer::UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo, bool sovrapposto,
                           double extra, bool conProfilo) {
     const int n = int(Moduli.size());
@@ -115,7 +160,12 @@ bool COffer::UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo
     const double lunghezzaFronte = sorgente > destinazione ? T.LunghezzaInterna : S.LunghezzaInterna;
 
     if (sovrapposto) {
+        // The source stands on the target: its drawing raised by the inner
+        // module height and marked as the upper part.
         const double dz = GetAltezzaInternaModulo();
+        spostaDisegni(S, 0, 0, dz, true);
+        T.Disegni.insert(T.Disegni.end(), S.Disegni.begin(), S.Disegni.end());
+        T.OggettiCad.insert(T.OggettiCad.end(), S.OggettiCad.begin(), S.OggettiCad.end());
         for (int w = 0; w < 6 && w < int(S.Pareti.size()); ++w) {
             const auto& om = S.Pareti[size_t(w)].Omega;
             for (int i = 0; i < om.GetSize(); ++i) {
@@ -147,8 +197,13 @@ bool COffer::UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo
                 }
             }
         };
+        // The later module's drawing moves along by the front one's length;
+        // its end views are centred on the joined module's width.
         if (dopo) {
             sposta(S, T);
+            spostaDisegni(S, shift, (T.BaseModulo - S.BaseModulo) / 2, 0, false);
+            T.Disegni.insert(T.Disegni.end(), S.Disegni.begin(), S.Disegni.end());
+            T.OggettiCad.insert(T.OggettiCad.end(), S.OggettiCad.begin(), S.OggettiCad.end());
         } else {
             infoPannelliSezione moved = T;
             for (size_t w = 0; w < moved.Pareti.size(); ++w)
@@ -159,12 +214,14 @@ bool COffer::UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo
             sposta(T, moved);
             for (int w = 0; w < int(T.Pareti.size()) && w < int(moved.Pareti.size()); ++w)
                 T.Pareti[size_t(w)].Omega = moved.Pareti[size_t(w)].Omega;
+            spostaDisegni(T, shift, (S.BaseModulo - T.BaseModulo) / 2, 0, false);
+            T.Disegni.insert(T.Disegni.begin(), S.Disegni.begin(), S.Disegni.end());
+            T.OggettiCad.insert(T.OggettiCad.begin(), S.OggettiCad.begin(), S.OggettiCad.end());
         }
         std::vector<CBaseSect*> presi;
         for (CBaseSect* s : S.Sezioni)
-            if (!(S.TipoModulo == 1 && COffer::IsRecuperatore(s))) presi.push_back(s);
-        for (CBaseSect* s : dopo ? presi : T.Sezioni)
-            if (s) s->InizioNelModulo += shift;
+            if (!(S.TipoModulo == 1 && isScambiatore(s))) presi.push_back(s);
+        spostaSezioni(dopo ? presi : T.Sezioni, shift);
         if (dopo)
             T.Sezioni.insert(T.Sezioni.end(), presi.begin(), presi.end());
         else
@@ -200,6 +257,145 @@ bool COffer::UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo
     Moduli.erase(Moduli.begin() + sorgente);
     --ContatoreModuli;
     return true;
+}
+
+void COffer::AggiornaModuliScambiatore(int& monte, int& valle, CBaseSect* s, int slot) {
+    if (!s || Moduli.empty()) return;
+    const bool stacked = Verticale && PosRipresa != -1;
+    const int ultimo = int(Moduli.size()) - 1;
+    // The slot of an exchanger's downstream part.
+    auto slotValle = [](const CBaseSect* x) {
+        return x->IdSezione == SezRecuperatoreRotativo && x->ModelloRuota && x->SettaggioRuota == 2 ? 3 : 2;
+    };
+    if (isScambiatore(s) && !stacked) {
+        if (slot == 0) monte = ultimo;
+        if (slot == slotValle(s)) valle = ultimo;
+    }
+    if (s->IdSezione == SezRecuperatoreStatico && slot == 1 && stacked) monte = ultimo;
+    if (isJunction(s)) {
+        const CBaseSect* prima = GetSezionePrecedente(s->Posizione, 1);
+        if (isScambiatore(prima) && (monte == -1 || valle == -1) && slot == slotValle(prima)) {
+            if (valle == -1) valle = ultimo;
+            if (prima->ModelloRuota && monte == -1) monte = ultimo;
+        }
+    }
+}
+
+void COffer::UnisciModuliSovrapposti(CBaseSect* sezione) {
+    const CBaseSect* inizio = PosSovrapposta >= 0 ? GetSezione(PosSovrapposta) : nullptr;
+    if (!inizio) return;
+    int i = -1;
+    for (size_t k = 0; k < Moduli.size() && i == -1; ++k)
+        if (Moduli[k].OnTopModulo && Moduli[k].Contiene(inizio)) i = int(k);
+    if (i == -1) return;
+    const double profilo = GetProfiloSerie(-1);
+    const double offset = (profilo + 20) + 20;
+    if (i + 1 < int(Moduli.size())) {
+        const double lunghezzaPrima = Moduli[size_t(i) + 1].LunghezzaInterna;
+        UnisciModuli(i, i + 1, false, false, 0, false);
+        infoPannelliSezione& m = Moduli[size_t(i)];
+        m.PosZ = std::floor(Moduli[0].AltezzaModulo);
+        double x = CalcLunghezzaLinea(false) - (2 * profilo + m.LunghezzaInterna);
+        if (sezione && sezione->Posizione - 1 < PosSovrapposta)
+            x -= ModoEsecutivo ? sezione->LunghezzaProduzione : sezione->GetLunghezza();
+        m.PosX = x;
+        m.Pareti[5].Omega.AddOmega(lunghezzaPrima, m.BaseModulo, offset, 0, 0);
+    }
+    if (i >= 2) {
+        infoPannelliSezione& a = Moduli[size_t(i) - 2];
+        a.Pareti[1].Omega.AddOmega(a.LunghezzaInterna + profilo, a.BaseModulo, offset, 0, 0);
+        UnisciModuli(i - 1, i - 2, false, false, 0, false);
+    }
+}
+
+void COffer::UnisciModuliMiscela() {
+    if (Moduli.size() < 3) return;
+    const bool giunzioneSopra = PrimaSopraMandata != -1 && isJunction(GetSezione(PrimaSopraMandata));
+    const bool giunzioneSotto = PrimaSottoMandata != -1 && isJunction(GetSezione(PrimaSottoMandata));
+    int sopra = -1, sotto = -1;
+    for (int i = 2; i < int(Moduli.size()); ++i) {
+        if (Moduli[size_t(i)].IsVanoTecnico) continue;
+        if (Moduli[size_t(i)].OnTopModulo && sopra == -1) sopra = i;
+        if (!Moduli[size_t(i)].OnTopModulo && sotto == -1) sotto = i;
+    }
+    if (giunzioneSopra) sopra = -1;
+    if (giunzioneSotto) sotto = -1;
+    bool unito = false;
+    if (sopra != -1) unito = UnisciModuli(1, sopra, false, false, 0, false);
+    if (sotto != -1) UnisciModuli(0, unito && sotto > 1 ? sotto - 1 : sotto, false, false, 0, false);
+}
+
+void COffer::UnisciModuliMiscelaAlta(int monte, int valle, CBaseSect* proprio) {
+    if (IsSovrappostaDaPos()) {
+        UnisciModuliSovrapposti(proprio);
+        return;
+    }
+    if (HasSezioniSopra() && PosRipresa == 0) {
+        UnisciModuliMiscela();
+        return;
+    }
+    if (monte < 0 || monte >= int(Moduli.size()) ||
+        !(AltezzaMacchina > AltezzaMaxTrasporto || ModoDivisioneMiscela == 1))
+        return;
+    const int posRipresa = PosRipresa + 1;
+    int X = monte;
+    auto n = [&] { return int(Moduli.size()); };
+    auto superioreSlot2 = [&](int i) {
+        return i >= 0 && i < n() && Moduli[size_t(i)].OnTopModulo && Moduli[size_t(i)].TipoModulo == 2;
+    };
+    // The section after the split on X's level.
+    const int dopoIndice = Moduli[size_t(X)].OnTopModulo ? PrimaSopraMandata : PrimaSottoMandata;
+    const bool giunzioneDopo = dopoIndice != -1 && isJunction(GetSezione(dopoIndice));
+    if (X != n() - 1 && !giunzioneDopo) {
+        int candidato = X + 1;
+        if (superioreSlot2(X + 1)) {
+            X += 2;
+            candidato = X + 1;
+        }
+        if (X < n()) {
+            const bool penultimo = X == n() - 2;
+            if (!Moduli[size_t(X)].OnTopModulo && Moduli[size_t(X)].ConSezioneRipresa)
+                Moduli[size_t(X)].PrimaPos = short(posRipresa);
+            if (candidato < n() && Moduli[size_t(candidato)].OnTopModulo == Moduli[size_t(X)].OnTopModulo &&
+                UnisciModuli(X, candidato, false, false, 0, false)) {
+                X = candidato - 1;
+                if (penultimo) Moduli[size_t(X)].PrimaPos = short(posRipresa);
+            }
+        }
+    } else {
+        infoPannelliSezione& m = Moduli[size_t(X)];
+        if (m.TipoModulo == 1) {
+            m.TipoModulo = m.TipoOrigine = m.TipoUnito = 0;
+            m.LatoRipresa = 0;
+        }
+    }
+    if (X < 0 || X >= n()) return;
+    if (UltimaSopraRipresa != -1 && !isJunction(GetSezione(UltimaSopraRipresa))) {
+        int bersaglio = -1;
+        for (int i = 0; i < n() && bersaglio == -1; ++i)
+            if (i != X && Moduli[size_t(i)].OnTopModulo && !Moduli[size_t(i)].IsVanoTecnico) bersaglio = i;
+        if (bersaglio != -1 && UnisciModuli(X, bersaglio, true, false, 0, false))
+            X = valle != -1 ? valle - 1 : (bersaglio > X ? bersaglio - 1 : bersaglio);
+    }
+    if (X < 0 || X >= n()) return;
+    const bool sopraDopo = PrimaSopraMandata != -1 && !isJunction(GetSezione(PrimaSopraMandata));
+    const bool subitoDopo = PosRipresa + 1 < GetNumSezioni() && !isJunction(GetSezione(PosRipresa + 1));
+    if (sopraDopo || subitoDopo) {
+        if (Moduli[size_t(X)].TipoModulo == 3 && X > 0)
+            --X;
+        else if (superioreSlot2(X + 1) && Moduli[size_t(X) + 1].ConSezioneRipresa)
+            ++X;
+        const infoPannelliSezione& x = Moduli[size_t(X)];
+        if (!x.OnTopModulo) return;
+        for (int j = 0; j < n(); ++j) {
+            const infoPannelliSezione& m = Moduli[size_t(j)];
+            if (j == X || m.OnTopModulo != x.OnTopModulo || m.ConSezioneRipresa || m.IsVanoTecnico ||
+                m.Sezioni.empty() || m.Sezioni.front()->Posizione <= posRipresa)
+                continue;
+            UnisciModuli(j, X, true, false, 0, false);
+            break;
+        }
+    }
 }
 
 bool COffer::CalcolaDimensioniModuli() {

@@ -22,6 +22,14 @@ constexpr int kTipoModuloProprio = 44;
 bool isTipo(const CBaseSect* s, int tipo) {
     return s && s->IdSezione == tipo;
 }
+// A plate or rotary heat exchanger.
+bool isScambiatore(const CBaseSect* s) {
+    return isTipo(s, SezRecuperatoreStatico) || isTipo(s, SezRecuperatoreRotativo);
+}
+double profiliEstremi(const infoPannelliSezione& m, double profilo) {
+    return (m.ProfiloIniziale < 0 ? profilo : m.ProfiloIniziale) +
+           (m.ProfiloFinale < 0 ? profilo : m.ProfiloFinale);
+}
 
 // A total order of a wall's dividing profiles: orientation, then the point,
 // the length and the remaining compared fields. Equal keys are equal
@@ -53,6 +61,21 @@ struct Piano {
             r.Reset();
     }
 };
+
+// The division profiles of an upper mixing box's floor (wall 6) are laid
+// out in the box's own direction, which on the upper deck of a stacked unit
+// runs against the module's: they are mirrored along the module, a profile
+// running along it (horizontal) by its whole length. The module's own
+// profiles (joints, edges) are not division-only and stay.
+void specchiaOmegaPavimento(infoPannelliSezione& m) {
+    if (m.Pareti.size() < 6) return;
+    auto& om = m.Pareti[5].Omega;
+    for (int i = 0; i < om.GetSize(); ++i) {
+        infoOmega& o = om[i];
+        if (!o.SOLODIVISIONE) continue;
+        o.POSXOMEGA = m.LunghezzaInterna - o.POSXOMEGA - (o.ORIZZONTALE ? o.LUNGHEZZA : 0);
+    }
+}
 
 } // namespace
 
@@ -126,13 +149,34 @@ bool COffer::DividiInModuli() {
     const bool stacked = Verticale && PosRipresa != -1;
     const bool sopra = HasSezioniSopra();
     CBaseSect* ripresa = PosRipresa != -1 ? GetSezione(PosRipresa) : nullptr;
+    const int posRipresa = PosRipresa + 1; // 1-based, 0 without a return split
+    const bool ripresaMiscela = isTipo(ripresa, SezCameraMiscela3);
+    const bool ripresaPiastre = isTipo(ripresa, SezRecuperatoreStatico);
+    const bool ripresaScambiatore = isScambiatore(ripresa);
+    const double lunghezzaRipresa = ripresa ? std::max(0, ripresa->GetLunghezza()) : 0;
+    const bool miscelaAlta = CheckMiscelaRipresaVerticale();
     const double tipo3 = GetParametro(QStringLiteral("TIPO3SERRORIZ"));
+
+    // The exchanger's two decks bridged by a junction after the split.
+    bool ponte = false;
+    if (ripresaScambiatore && sopra && PrimaSopraMandata != -1 && PrimaSottoMandata != -1) {
+        const CBaseSect* a = GetSezione(PrimaSopraMandata);
+        const CBaseSect* b = GetSezione(PrimaSottoMandata);
+        auto giunzionePonte = [](const CBaseSect* g) { return isTipo(g, SezGiunzione) && g->GiunzionePonte; };
+        ponte = (giunzionePonte(a) || giunzionePonte(b)) && PrimaSottoMandata != PosRipresa + 1;
+    }
+    int monte = -1, valle = -1;   // the modules of the exchanger's upstream and downstream parts
+    CBaseSect* marcata = nullptr; // an upper mixing box to fold into the next module closed
+    int sopraPrimaRipresa = 0;    // upper-deck sections before the return split
+    CBaseSect* primaSopraRipresa = nullptr;
+    for (int i = 0; i < PosRipresa; ++i)
+        if (GetSezione(i)->Sopra && ++sopraPrimaRipresa == 1) primaSopraRipresa = GetSezione(i);
 
     Piano piani[2];
     for (Piano& d : piani)
         d.slot.assign(size_t(slots), infoPannelliSezione());
     double lunghezzaRipresaVerticale = 0;
-    if (stacked) lunghezzaRipresaVerticale = ripresa->GetLunghezza() + CalcLunghezzaLinea(true) + 2 * profilo;
+    if (stacked) lunghezzaRipresaVerticale = lunghezzaRipresa + CalcLunghezzaLinea(true) + 2 * profilo;
     piani[0].X = stacked ? lunghezzaRipresaVerticale : 0;
     piani[1].X = 0;
     piani[0].inizio = 1;
@@ -148,6 +192,7 @@ bool COffer::DividiInModuli() {
             continue;
         }
         S->InizioNelModulo = 0;
+        if (!ModoEsecutivo) S->IndiciProduzione = {-1, -1};
         const int d = S->Sopra ? 1 : 0;
         Piano& D = piani[d];
         double len = S->GetLunghezza();
@@ -195,6 +240,8 @@ bool COffer::DividiInModuli() {
                     R.BaseModulo = ModuliMemorizzati[size_t(indiceMemorizzato)].BaseModulo;
                 }
                 if ((ModoEsecutivo && R.Valido) || (!R.Valido && R.Escluso)) S->BuildDisegnoModulo(&R);
+                // The slot-2 part of a unit that is not stacked lies beside the section.
+                if (k == 2 && !stacked && R.Valido) len += 2 * profilo + R.LunghezzaInterna;
                 Base = base0;
                 if (!R.ConSezioneRipresa || k == 3) {
                     Altezza = altezza0;
@@ -218,9 +265,11 @@ bool COffer::DividiInModuli() {
         const bool nextGiunzione = isTipo(next, SezGiunzione);
         const bool ultimaDiRun =
             S->IsUltimaSezione() && T != SezVentilatore && !(PosSovrapposta == p - 1 && Sovrapposta);
+        const bool giunzionePonte = ponte && T == SezGiunzione && D.L > 0 &&
+                                    (p - 1 == PrimaSottoMandata || p - 1 == PrimaSopraMandata);
         const double maxSenzaProfili = maxLen - 2 * profilo;
         bool fine = false;
-        if (T == SezGiunzione && D.L > 0)
+        if (T == SezGiunzione && D.L > 0 && !giunzionePonte)
             fine = true;
         else if (PosRipresa != -1 && p == GetUltimaPosRipresaSopra())
             fine = true;
@@ -244,6 +293,8 @@ bool COffer::DividiInModuli() {
             fine = true;
         else if (S->IsTroppoLunga())
             fine = true;
+        else if (isScambiatore(S) && ponte)
+            fine = true;
         else if (T == SezMultizona)
             fine = true;
         S->IsFineUnita(0, 0);
@@ -261,6 +312,16 @@ bool COffer::DividiInModuli() {
                     short(std::max(int(Moduli.back().UltimaPos), std::max(p, D.ultima)));
                 D.azzera();
                 if (next) D.inizio = next->Posizione;
+                continue;
+            }
+            // A lone upper mixing box (type 6) before the split, whose
+            // option 26 asks for it, goes into the next module closed.
+            const infoPannelliSezione& alto = piani[1].slot[0];
+            if (alto.Sezioni.size() == 1 && isTipo(alto.Sezioni[0], SezCameraMiscela) &&
+                (sopraPrimaRipresa == 1 ||
+                 (sopraPrimaRipresa == 2 && alto.Sezioni[0] == primaSopraRipresa))) {
+                const int valore = alto.Sezioni[0]->GetValoreAccessorio(26);
+                if (valore == 63 || valore == 999999) marcata = alto.Sezioni[0];
             }
             continue;
         }
@@ -268,7 +329,65 @@ bool COffer::DividiInModuli() {
         // Close the open module of deck d after S, slot by slot.
         for (int k = 0; k < slots; ++k) {
             infoPannelliSezione& R = D.slot[size_t(k)];
+            // The marked upper mixing box joins this module (a record that is
+            // not valid leaves it where it is).
+            if (marcata && d == 0 && ripresa && R.Valido && (k == 0) == (ripresa->GetTipoBasamento() != 0) &&
+                k <= 1) {
+                infoPannelliSezione& alto = piani[1].slot[0];
+                auto dove = std::find_if(R.Sezioni.begin(), R.Sezioni.end(), [&](const CBaseSect* s) {
+                    return s->Posizione > marcata->Posizione;
+                });
+                R.Sezioni.insert(dove, marcata);
+                for (size_t w = 0; w < alto.Pareti.size() && w < R.Pareti.size(); ++w)
+                    for (int i = 0; i < alto.Pareti[w].Omega.GetSize(); ++i)
+                        R.Pareti[w].Omega.FindOrAdd(alto.Pareti[w].Omega[i]);
+                R.OggettiCad.insert(R.OggettiCad.end(), alto.OggettiCad.begin(), alto.OggettiCad.end());
+                R.Disegni.insert(R.Disegni.end(), alto.Disegni.begin(), alto.Disegni.end());
+                R.PrimaPos = short(marcata->Posizione);
+                piani[1].azzera();
+                piani[1].inizio = -1;
+                marcata = nullptr;
+            }
+
+            // Around the return split the running length and the next
+            // module's start are corrected first.
+            const double lenR = R.LunghezzaInterna;
+            if (R.ConSezioneRipresa && stacked) {
+                if (k == 0 && R.Valido && p <= posRipresa + 1) {
+                    D.X = std::max(0.0, D.X - D.L - 2 * profilo);
+                } else if ((k == 2 && R.Valido) ||
+                           (k == 3 && R.Valido && ripresaPiastre && ripresa->ValoreScambiatore > 0)) {
+                    D.X = D.L - lenR;
+                    D.L = lenR;
+                } else if (k == 1 && ripresaMiscela &&
+                           (ModoDivisioneMiscela == 1 ||
+                            (ModoDivisioneMiscela == 2 && ripresa->GetTipoBasamento() == 0))) {
+                    D.L = D.slot[1].LunghezzaInterna + (linea2 ? 2 * profiloUnita : 0) +
+                          (miscelaAlta ? 0 : 2 * profilo);
+                }
+            } else if (!R.ConSezioneRipresa && R.Valido && ripresaScambiatore) {
+                if (k == 2 || (k == 1 && !D.slot[1].OnTopModulo)) {
+                    if (linea2)
+                        D.X = lunghezzaRipresa - lenR - 2 * profiloUnita;
+                    else
+                        D.X += lunghezzaRipresa - lenR;
+                    if (k == 2)
+                        D.L -= lunghezzaRipresa + 2 * profilo;
+                    else
+                        D.L -= 2 * profilo + lenR;
+                } else if (k == 3 && R.OnTopModulo && ripresaPiastre && ripresa->ValoreScambiatore > 0) {
+                    D.L = lenR;
+                    D.X += lunghezzaRipresa - lenR;
+                }
+            }
             R.PosX = D.X;
+            // A slot-1 part standing after the last module closed.
+            if (!stacked && k == 1 && R.Sezioni.size() == 1 && !R.OnTopModulo && !Moduli.empty() &&
+                (T == SezGiunzione || (T == SezRecuperatoreStatico && S->IsFineUnita(0, 0)) ||
+                 (T == SezCameraMiscela3 && !sopra)) &&
+                R.Sezioni[0]->GetLunghezzaPianoA() > 0)
+                R.PosX = Moduli.back().PosX + Moduli.back().LunghezzaInterna + 2 * profilo;
+
             if (k == 0) {
                 R.PesoModulo = D.peso + (T == SezGiunzione ? S->GetPeso() : 0);
                 const double M = (!stacked && T == SezCameraMiscela3 && tipo3 == 1 && D.L > len)
@@ -305,18 +424,89 @@ bool COffer::DividiInModuli() {
                     om.FindOrAdd(o);
             }
             // Deck marks and the elevation of an upper module.
-            const double Z =
-                2.0 * profiloUnita + (RipresaAffiancata ? GetBaseEsterna(99) : GetAltezzaEsterna(99));
+            double Z = 2.0 * profiloUnita + (RipresaAffiancata ? GetBaseEsterna(99) : GetAltezzaEsterna(99));
+            if (stacked && ripresaPiastre && R.OnTopModulo && R.ConSezioneRipresa)
+                for (auto m = Moduli.rbegin(); m != Moduli.rend(); ++m)
+                    if (!m->OnTopModulo) {
+                        Z = 2.0 * profiloUnita + m->AltezzaModulo;
+                        break;
+                    }
             if (PosSovrapposta != -1 && Sovrapposta) {
                 if (p > PosSovrapposta + 2) R.OnTopModulo = 1;
                 if (T == SezGiunzione && p == PosSovrapposta + 2) R.OnTopModulo = k != 0;
             }
             if ((R.PosZ == 0 && R.OnTopModulo) || (R.LatoRipresa && stacked)) R.PosZ = Z;
             if (stacked && p - 1 < PosRipresa) R.OnTopModulo = 1;
+            if (ripresa) {
+                // The upper deck's own coordinate and the exchanger's upper parts.
+                double& XU = piani[1].X;
+                const double E = profiliEstremi(R, profiloUnita);
+                const int nModuli = int(Moduli.size());
+                const bool piastreQui = T == SezRecuperatoreStatico || isTipo(next, SezRecuperatoreStatico);
+                if (T == SezRecuperatoreStatico || (T == SezGiunzione && ripresaPiastre)) {
+                    if (k > 0 && piastreQui &&
+                        ((monte == nModuli - 1 && k == 1 && !S->IsFineUnita(0, 0)) ||
+                         (monte == nModuli - 3 && k == 2))) {
+                        R.OnTopModulo = 1;
+                        if (k == 2 && d == 0) XU += R.LunghezzaInterna + E;
+                    }
+                    if (k == 0 && T == SezRecuperatoreStatico) XU += R.LunghezzaInterna + E;
+                }
+                if ((T == SezCameraMiscela3 || (T == SezGiunzione && ripresaMiscela)) && k == 1 &&
+                    R.OnTopModulo) {
+                    XU += R.LunghezzaInterna + E;
+                    if (T == SezCameraMiscela3 && sopra && ModoDivisioneMiscela == 2 &&
+                        ripresa->GetAltezza() > AltezzaMaxTrasporto && miscelaAlta)
+                        XU -= E;
+                }
+                if (stacked && (T == SezRecuperatoreStatico || (T == SezGiunzione && ripresaPiastre))) {
+                    const bool alta = AltezzaMacchina > AltezzaMaxMonoblocco;
+                    if (alta && k % 2 == 0 && piastreQui && monte != -1 && monte == nModuli - 1) {
+                        R.OnTopModulo = 1;
+                        if (T == SezRecuperatoreStatico && k == 0) R.LatoRipresa = 1;
+                    }
+                    if ((k == 1 || k == 2) && piastreQui && monte != -1 && monte == nModuli - 1)
+                        R.OnTopModulo = alta && T == SezRecuperatoreStatico ? 0 : 1;
+                }
+                if ((T == SezCameraMiscela3 || (T == SezGiunzione && prev == ripresa && ripresaMiscela)) &&
+                    k == 0 && (ModoDivisioneMiscela == 1 || ModoDivisioneMiscela == 2) && stacked &&
+                    (AltezzaMacchina > AltezzaMaxTrasporto || ModoDivisioneMiscela == 1)) {
+                    R.OnTopModulo = 1;
+                    R.LatoRipresa = 1;
+                }
+            }
+            if (T == SezMultizona && k == 1 && !Moduli.empty()) {
+                R.OnTopModulo = 1;
+                R.PosX = Moduli.back().PosX + Moduli.back().LunghezzaInterna - R.LunghezzaInterna;
+            }
+            if ((R.PosZ == 0 && R.OnTopModulo) || (R.LatoRipresa && stacked && T != SezCameraMiscela3))
+                R.PosZ = Z;
             if (linea2 && R.LunghezzaInterna == 1) R.LunghezzaInterna = 0;
             if (R.Valido) {
                 Moduli.push_back(R);
                 ++ContatoreModuli;
+                infoPannelliSezione& nuovo = Moduli.back();
+                // An upper module of a unit that is not stacked: the lower
+                // sections after the split leave the exchanger module.
+                if (nuovo.OnTopModulo && !stacked && monte != -1 && monte < int(Moduli.size()) - 1) {
+                    auto& sez = Moduli[size_t(monte)].Sezioni;
+                    sez.erase(std::remove_if(sez.begin(), sez.end(),
+                                             [&](const CBaseSect* s) { return !s->Sopra && s != ripresa; }),
+                              sez.end());
+                }
+                if (k == 1 && !nuovo.Sezioni.empty()) {
+                    const bool plenumSovrapposto =
+                        T == SezPlenum && IsSovrappostaDaPos() && p == PosSovrapposta + 1;
+                    const bool alta = AltezzaMacchina > AltezzaMaxMonoblocco;
+                    const bool taglia = (stacked || sopra || (tipo3 == 1 && maxLen > 0)) &&
+                                        ((T == SezCameraMiscela3 && (ModoDivisioneMiscela == 1 ||
+                                                                     (ModoDivisioneMiscela == 2 && alta))) ||
+                                         (T == SezRecuperatoreStatico && !nuovo.OnTopModulo &&
+                                          nuovo.ConSezioneRipresa && alta));
+                    if (plenumSovrapposto || taglia)
+                        nuovo.Sezioni.erase(nuovo.Sezioni.begin(), nuovo.Sezioni.end() - 1);
+                }
+                AggiornaModuliScambiatore(monte, valle, S, k);
             }
             R.Reset();
         }
@@ -324,16 +514,25 @@ bool COffer::DividiInModuli() {
         // Where the next module of this deck starts.
         if (!Moduli.empty()) {
             infoPannelliSezione& ultimo = Moduli.back();
-            const double E = (ultimo.ProfiloIniziale < 0 ? profiloUnita : ultimo.ProfiloIniziale) +
-                             (ultimo.ProfiloFinale < 0 ? profiloUnita : ultimo.ProfiloFinale);
+            const double E = profiliEstremi(ultimo, profiloUnita);
             if (PosSovrapposta != -1 && p == PosSovrapposta + 1 && Sovrapposta) {
                 // The line goes on on top from here; the closed module keeps its place.
                 D.X = S->GetTipoBasamento() == 0 ? D.X + D.L + 2 * profilo - (len + E) : D.X - (D.L + E);
             } else if (stacked && p - 1 < PosRipresa) {
+                // The return part is laid out backwards from the split.
                 D.X -= D.L + E;
                 ultimo.PosX = D.X;
             } else {
-                D.X += D.L + 2 * profilo;
+                const bool dopoMiscela = T == SezGiunzione && prev == ripresa && ripresaMiscela;
+                const CBaseSect* miscela = dopoMiscela ? ripresa : S;
+                if (stacked && !miscelaAlta && d == 0 && ((eRipresa && ripresaMiscela) || dopoMiscela) &&
+                    (ModoDivisioneMiscela == 1 ||
+                     (ModoDivisioneMiscela == 2 && const_cast<CBaseSect*>(miscela)->GetTipoBasamento() == 0)))
+                    D.L -= E;
+                if (stacked && miscelaAlta && ultimo.ConSezioneRipresa)
+                    D.X += D.L;
+                else
+                    D.X += D.L + 2 * profilo;
             }
         }
         D.azzera();
@@ -382,6 +581,10 @@ bool COffer::DividiInModuli() {
         }
     }
 
+    CBaseSect* proprio = propri.empty() ? nullptr : propri.front();
+    // Around a tall mixing box at the split of a stacked unit the modules are joined.
+    if (miscelaAlta) UnisciModuliMiscelaAlta(monte, valle, proprio);
+
     // A section of its own: one module at the unit's full height.
     for (CBaseSect* s : propri) {
         infoPannelliSezione R;
@@ -396,6 +599,13 @@ bool COffer::DividiInModuli() {
         Moduli.push_back(R);
         ++ContatoreModuli;
     }
+
+    // The floor openings of an upper mixing box are drawn in the box's
+    // own direction: mirrored along the module, which runs the other way.
+    if (miscelaAlta)
+        for (infoPannelliSezione& m : Moduli)
+            if (m.OnTopModulo && !m.Sezioni.empty() && isTipo(m.Sezioni.back(), SezCameraMiscela3))
+                specchiaOmegaPavimento(m);
 
     Base = base0;
     Altezza = altezza0;

@@ -360,3 +360,287 @@ TEST_F(Split, ProductionViewsAreToldOfEverySectionAndTheEnd) {
         EXPECT_EQ(viste.ricevuti, c.attesi) << c.esecutivo << c.aggiorna;
     }
 }
+
+// ---- The return split and the exchanger ----------------------------------------------------------------
+
+// The modules of the exchanger's two parts, set at each module closed
+// (the last of the list): upstream by slot 0 of a unit that is not
+// stacked (slot 1 of a stacked one for a plate exchanger), downstream by
+// the part-2 slot (3 for a rotary exchanger with its model hook and wheel
+// setting 2), and by a junction after the exchanger while one is unknown.
+TEST_F(Split, TheExchangerModulesAreKeptAtEachClosing) {
+    struct Case {
+        const char* what;
+        bool verticale;
+        int tipo; // the section closing
+        int slot;
+        bool modello;
+        int settaggio;
+        int monte0, valle0; // before
+        int monte, valle;   // after
+    } cases[] = {
+        {"plate, slot 0", false, SezRecuperatoreStatico, 0, false, 0, -1, -1, 2, -1},
+        {"plate, slot 2", false, SezRecuperatoreStatico, 2, false, 0, 0, -1, 0, 2},
+        {"plate, slot 1", false, SezRecuperatoreStatico, 1, false, 0, -1, -1, -1, -1},
+        {"wheel, slot 2, setting 2 with the hook", false, SezRecuperatoreRotativo, 2, true, 2, 0, -1, 0, -1},
+        {"wheel, slot 3, setting 2 with the hook", false, SezRecuperatoreRotativo, 3, true, 2, 0, -1, 0, 2},
+        {"wheel, slot 2, setting 2 without the hook", false, SezRecuperatoreRotativo, 2, false, 2, 0, -1, 0,
+         2},
+        {"stacked plate, slot 0", true, SezRecuperatoreStatico, 0, false, 0, -1, -1, -1, -1},
+        {"stacked plate, slot 1", true, SezRecuperatoreStatico, 1, false, 0, -1, -1, 2, -1},
+        {"filter", false, SezFiltroCella, 0, false, 0, -1, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        o.Verticale = c.verticale;
+        ComponiDivise(
+            o, {{SezFiltroCella, 200}, {SezCameraMiscela3, 900}, {c.tipo, 1000}, {SezBatteriaFredda, 600}});
+        ComeDivisa(o, 2)->ModelloRuota = c.modello;
+        ComeDivisa(o, 2)->SettaggioRuota = c.settaggio;
+        o.Moduli.resize(3);
+        int monte = c.monte0, valle = c.valle0;
+        o.AggiornaModuliScambiatore(monte, valle, o.GetSezione(2), c.slot);
+        EXPECT_EQ(monte, c.monte) << c.what;
+        EXPECT_EQ(valle, c.valle) << c.what;
+    }
+    // A junction after the exchanger in its part-2 slot: the downstream
+    // module, and the upstream one too with the model hook.
+    for (bool modello : {false, true}) {
+        COffer o;
+        ComponiDivise(o, {{SezFiltroCella, 200}, {SezRecuperatoreRotativo, 1000}, {SezGiunzione, 100}});
+        ComeDivisa(o, 1)->ModelloRuota = modello;
+        o.Moduli.resize(2);
+        int monte = -1, valle = -1;
+        o.AggiornaModuliScambiatore(monte, valle, o.GetSezione(2), 2);
+        EXPECT_EQ(valle, 1) << modello;
+        EXPECT_EQ(monte, modello ? 1 : -1) << modello;
+        int m2 = 0, v2 = 0;
+        o.AggiornaModuliScambiatore(m2, v2, o.GetSezione(2), 2);
+        EXPECT_EQ(m2, 0) << "both known: nothing changes";
+        EXPECT_EQ(v2, 0);
+    }
+}
+
+// A plate exchanger at the split whose decks a bridge junction joins: the
+// junction closes no module, the exchanger closes its own, and the upper
+// deck's next module starts beyond it (its length and two end profiles).
+TEST_F(Split, ABridgeJunctionAfterTheExchangerKeepsItsModuleOpen) {
+    struct Case {
+        bool ponte;
+        std::vector<std::vector<int>> moduli;
+        double posXSopra;
+    } cases[] = {
+        {false, {{1, 2}, {3, 6, 7, 8}, {5}}, 0},
+        {true, {{1, 2}, {3}, {6, 7, 8}, {5}}, 1200 + 80},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        ComponiDivise(o, {{-SezPlenumVuoto, 300},
+                          {-SezFiltroCella, 200},
+                          {SezRecuperatoreStatico, 1200},
+                          {-SezGiunzione, 100},
+                          {-SezVentilatore, 1000},
+                          {SezFiltroTasca, 700},
+                          {SezBatteriaFredda, 600},
+                          {SezVentilatore, 1000}});
+        ASSERT_EQ(o.PosRipresa, 2);
+        ComeDivisa(o, 3)->GiunzionePonte = c.ponte;
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        ASSERT_EQ(o.Moduli.size(), c.moduli.size()) << DumpModuli(o).toStdString();
+        for (size_t i = 0; i < c.moduli.size(); ++i)
+            EXPECT_EQ(Posizioni(o.Moduli[i]), c.moduli[i]) << c.ponte << " module " << i + 1;
+        EXPECT_TRUE(o.Moduli.back().OnTopModulo);
+        EXPECT_EQ(o.Moduli.back().PosX, c.posXSopra) << c.ponte;
+    }
+}
+
+// A lone upper mixing box (type 6, of no length) before the split whose
+// option 26 is 63 or 999999 goes into the next module closed: slot 0 when
+// the split section has a base frame, slot 1 (here kept valid) when not.
+TEST_F(Split, AMarkedUpperMixingBoxIsFoldedIntoTheNextModule) {
+    struct Case {
+        int opzione;
+        short basamento;
+        std::vector<int> inferiore; // the first lower module (slot 0 or 1)
+        int slot;
+        std::vector<int> superiore;
+    } cases[] = {
+        {0, 1, {2, 3}, 0, {1, 5}},
+        {63, 1, {1, 2, 3}, 0, {5}},
+        {999999, 1, {1, 2, 3}, 0, {5}},
+        {63, 0, {1, 2, 3}, 1, {5}},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        ComponiDivise(o, {{-SezCameraMiscela, 0},
+                          {SezCameraMiscela3, 0},
+                          {SezFiltroTasca, 700},
+                          {SezGiunzione, 100},
+                          {-SezVentilatore, 1000},
+                          {SezVentilatore, 1000}});
+        ASSERT_TRUE(o.GetSezione(0)->Sopra);
+        ComeDivisa(o, 0)->opzioni[26] = c.opzione;
+        ComeDivisa(o, 1)->basamento = c.basamento;
+        if (c.slot == 1)
+            for (int i = 1; i < o.GetNumSezioni(); ++i)
+                ComeDivisa(o, i)->slot = 2;
+        o.ModoDivisioneMiscela = 1;
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        const infoPannelliSezione* inf = nullptr;
+        const infoPannelliSezione* sup = nullptr;
+        for (const infoPannelliSezione& m : o.Moduli) {
+            if (!inf && !m.OnTopModulo && m.TipoModulo == c.slot) inf = &m;
+            if (!sup && m.OnTopModulo && m.TipoModulo == 0) sup = &m;
+        }
+        ASSERT_TRUE(inf && sup) << DumpModuli(o).toStdString();
+        EXPECT_EQ(Posizioni(*inf), c.inferiore) << c.opzione << "/" << c.basamento;
+        EXPECT_EQ(Posizioni(*sup), c.superiore) << c.opzione << "/" << c.basamento;
+        if (c.opzione != 0) {
+            EXPECT_EQ(inf->PrimaPos, 1) << c.opzione << "/" << c.basamento;
+        }
+    }
+}
+
+// A slot-1 module closed by a mixing box of a unit with upper sections
+// keeps only its last section with mixing-box split mode 1, or mode 2 in a
+// unit higher than a single block may be.
+TEST_F(Split, TheSlotOneModuleOfAMixingBoxKeepsItsLastSection) {
+    struct Case {
+        int modo, altezzaBox, altezzaMacchina;
+        std::vector<int> slot1;
+    } cases[] = {
+        {1, 1000, 1000, {4}},
+        {2, 2700, 2700, {4}},
+        {2, 2700, 2000, {3, 4}},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        ComponiDivise(o, {{-SezPlenumVuoto, 300},
+                          {-SezFiltroCella, 200},
+                          {SezFiltroCella, 200},
+                          {SezCameraMiscela3, 900},
+                          {-SezVentilatore, 1000},
+                          {SezFiltroTasca, 700},
+                          {SezVentilatore, 1000}});
+        ASSERT_EQ(o.PosRipresa, 3);
+        for (int i = 0; i < o.GetNumSezioni(); ++i)
+            ComeDivisa(o, i)->slot = 2;
+        ComeDivisa(o, 3)->parte = {0, 900};
+        ComeDivisa(o, 3)->h_ = c.altezzaBox;
+        o.ModoDivisioneMiscela = c.modo;
+        o.AltezzaMacchina = c.altezzaMacchina;
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        const infoPannelliSezione* uno = nullptr;
+        for (const infoPannelliSezione& m : o.Moduli)
+            if (!uno && m.TipoModulo == 1 && m.ConSezioneRipresa) uno = &m;
+        ASSERT_TRUE(uno) << DumpModuli(o).toStdString();
+        EXPECT_EQ(Posizioni(*uno), c.slot1) << c.modo << "/" << c.altezzaMacchina;
+    }
+}
+
+// A stacked unit with a tall mixing box at the split: the upper module the
+// box closes gets its floor's division profiles mirrored along it (a
+// profile along the module by its length); the other profiles stay.
+TEST_F(Split, TheFloorProfilesOfATallUpperMixingBoxAreMirrored) {
+    struct Case {
+        int altezzaMacchina;
+        std::vector<std::pair<double, bool>> pavimento; // x, horizontal
+    } cases[] = {
+        {2700, {{50, false}, {800, false}, {500, true}}},
+        {2000, {{50, false}, {100, false}, {100, true}}},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        o.Verticale = true;
+        ComponiDivise(o, {{SezPlenumVuoto, 300},
+                          {SezFiltroCella, 200},
+                          {SezCameraMiscela3, 900},
+                          {SezFiltroTasca, 700},
+                          {SezVentilatore, 1000}});
+        o.AltezzaMacchina = c.altezzaMacchina;
+        o.ModoDivisioneMiscela = 1;
+        infoOmega a;
+        a.SOLODIVISIONE = true;
+        a.POSXOMEGA = 100;
+        a.LUNGHEZZA = 970;
+        infoOmega b = a;
+        b.ORIZZONTALE = true;
+        b.POSYOMEGA = 200;
+        b.LUNGHEZZA = 300;
+        infoOmega giunto;
+        giunto.POSXOMEGA = 50;
+        giunto.LUNGHEZZA = 970;
+        ComeDivisa(o, 2)->omega = {{5, a}, {5, b}, {5, giunto}};
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        const infoPannelliSezione* box = nullptr;
+        for (const infoPannelliSezione& m : o.Moduli)
+            if (m.ConSezioneRipresa) box = &m;
+        ASSERT_TRUE(box);
+        ASSERT_EQ(box->LunghezzaInterna, 900);
+        const auto& om = box->Pareti[5].Omega;
+        ASSERT_EQ(om.GetSize(), 3) << DumpModuli(o).toStdString();
+        std::vector<std::pair<double, bool>> visti;
+        for (int i = 0; i < om.GetSize(); ++i)
+            visti.emplace_back(om[i].POSXOMEGA, om[i].ORIZZONTALE);
+        EXPECT_EQ(visti, c.pavimento) << c.altezzaMacchina;
+    }
+}
+
+// The joins round a tall mixing box: the two modules in front of the split
+// into the first upper and lower modules after it; the upper module at the
+// stacking start onto the one after it, standing on the first module.
+TEST_F(Split, TheJoinsRoundATallMixingBox) {
+    {
+        COffer o;
+        ComponiDivise(o, {{-SezPlenumVuoto, 300},
+                          {SezCameraMiscela3, 900},
+                          {-SezFiltroCella, 200},
+                          {SezFiltroTasca, 700},
+                          {SezVentilatore, 1000}});
+        o.Moduli.resize(4);
+        const int lunghezze[] = {300, 900, 200, 1700};
+        const int piani[] = {1, 0, 1, 0};
+        for (int i = 0; i < 4; ++i) {
+            o.Moduli[size_t(i)].LunghezzaInterna = lunghezze[i];
+            o.Moduli[size_t(i)].OnTopModulo = (unsigned char)piani[i];
+            o.Moduli[size_t(i)].Sezioni = {o.GetSezione(i == 3 ? 3 : i)};
+        }
+        o.ContatoreModuli = 4;
+        o.UnisciModuliMiscela();
+        ASSERT_EQ(o.Moduli.size(), 2u);
+        EXPECT_EQ(o.Moduli[0].LunghezzaInterna, 900 + 200) << "module 1 into the first upper after it";
+        EXPECT_EQ(o.Moduli[1].LunghezzaInterna, 300 + 1700) << "module 0 into the first lower after it";
+        EXPECT_EQ(o.ContatoreModuli, 2);
+        COffer corto;
+        corto.Moduli.resize(2);
+        corto.UnisciModuliMiscela();
+        EXPECT_EQ(corto.Moduli.size(), 2u) << "fewer than three modules: nothing joined";
+    }
+    {
+        COffer o;
+        ComponiDivise(
+            o, {{SezPlenumVuoto, 300}, {SezFiltroCella, 200}, {SezPlenum, 500}, {SezVentilatore, 1000}});
+        o.PosSovrapposta = 2;
+        o.Sovrapposta = true;
+        o.Moduli.resize(3);
+        o.Moduli[0].LunghezzaInterna = 500;
+        o.Moduli[0].AltezzaModulo = 1080.6;
+        o.Moduli[0].Sezioni = {o.GetSezione(0), o.GetSezione(1)};
+        o.Moduli[1].LunghezzaInterna = 500;
+        o.Moduli[1].OnTopModulo = 1;
+        o.Moduli[1].Sezioni = {o.GetSezione(2)};
+        o.Moduli[2].LunghezzaInterna = 1000;
+        o.Moduli[2].OnTopModulo = 1;
+        o.Moduli[2].BaseModulo = 970;
+        o.Moduli[2].Sezioni = {o.GetSezione(3)};
+        o.ContatoreModuli = 3;
+        o.UnisciModuliSovrapposti(nullptr);
+        ASSERT_EQ(o.Moduli.size(), 2u);
+        const infoPannelliSezione& m = o.Moduli[1];
+        EXPECT_EQ(Posizioni(m), (std::vector<int>{3, 4}));
+        EXPECT_EQ(m.PosZ, 1080) << "on the first module, whole millimetres";
+        EXPECT_EQ(m.PosX, o.CalcLunghezzaLinea(false) - (80 + 1500));
+        ASSERT_EQ(m.Pareti[5].Omega.GetSize(), 1);
+        EXPECT_EQ(m.Pareti[5].Omega[0].POSXOMEGA, 1000) << "where the module after it started";
+    }
+}
