@@ -424,28 +424,86 @@ bool COffer::CalcolaDimensioniModuli() {
 
     infoPannelliSezione R;
     double mandata = 0, ripresa = 0, area = 0, inizio = 0;
+    // The supply length where the split section was reached (A) and the
+    // profiles of walls 1 to 4 laid before it in a stacked unit (the
+    // return part, mirrored at the end).
+    double A = 0;
+    int omegaRipresa[4] = {0, 0, 0, 0};
     auto chiudi = [&] {
         const double lunghezza = std::max(mandata, ripresa);
         const double larghezza =
             RipresaAffiancata ? 2.0 * GetBaseEsterna(99) + 2 * profilo : GetBaseEsterna(99);
         SetGeometriaModulo(R, lunghezza, altezza, larghezza, 0, area, 0, 1, n);
         R.PosX = inizio;
+        inizio = 2 * profilo + lunghezza;
+        if (stacked && !RipresaAffiancata)
+            for (int w : {1, 3}) {
+                auto& om = R.Pareti[size_t(w)].Omega;
+                for (int k = 0; k < std::min(om.GetSize(), omegaRipresa[w]); ++k)
+                    om[k].POSXOMEGA = inizio - om[k].POSXOMEGA - profilo;
+            }
+        std::fill(std::begin(omegaRipresa), std::end(omegaRipresa), 0);
         Moduli.push_back(R);
         R.Reset();
-        inizio = 2 * profilo + lunghezza;
         mandata = ripresa = 0;
     };
+    // The unit's upper-deck offset: only the unit reset writes it, to 0.
+    const double offsetSopra = 0;
     for (int i = 0; i < n; ++i) {
         CBaseSect* s = GetSezione(i);
         const bool eRipresa = i == PosRipresa;
+        if (eRipresa && stacked)
+            for (int w = 0; w < 4; ++w)
+                omegaRipresa[w] = R.Pareti[size_t(w)].Omega.GetSize();
         if (eRipresa && !stacked) mandata = std::max(mandata, ripresa);
+        if (eRipresa) A = mandata;
         const bool suRipresa = s->Sopra || (stacked && i < PosRipresa);
+        // A return section stands on the supply line (beside it with the
+        // return line beside): its wall profiles raised by the elevation,
+        // its drawing by the shift.
+        double elevazione = 0, spostamento = 0, alzaOmega = 0;
+        if (suRipresa) {
+            if (RipresaAffiancata) {
+                elevazione = GetBaseEsterna(s->Posizione) + 2 * profilo;
+                spostamento = elevazione;
+                alzaOmega = elevazione - profilo - offsetSopra;
+            } else {
+                elevazione = GetAltezzaEsterna(99) + profilo + offsetSopra;
+                spostamento = elevazione - offsetSopra / 2;
+                alzaOmega = elevazione - offsetSopra;
+            }
+        }
         area += s->CalcLamierati();
         if (RipresaAffiancata) latoispezione = s->Sopra ? 0 : 1;
+        int omegaPrima[4];
+        for (int w = 0; w < 4; ++w)
+            omegaPrima[w] = R.Pareti[size_t(w)].Omega.GetSize();
         s->BuildComponentiStruttura(&R);
         s->NotifyModulo(&R);
+        if (suRipresa)
+            for (int w = 0; w < 4; ++w) {
+                auto& om = R.Pareti[size_t(w)].Omega;
+                for (int k = omegaPrima[w]; k < om.GetSize(); ++k)
+                    om[k].POSYOMEGA += alzaOmega;
+            }
         R.Sezioni.push_back(s);
-        if (ModoEsecutivo) s->BuildDisegnoModulo(&R);
+        if (ModoEsecutivo) {
+            const size_t disegni = R.Disegni.size(), oggetti = R.OggettiCad.size();
+            s->BuildDisegnoModulo(&R);
+            if (suRipresa) {
+                for (size_t k = disegni; k < R.Disegni.size(); ++k)
+                    if (R.Disegni[k].offsetY < altezza + 50) R.Disegni[k].offsetY += spostamento;
+                for (size_t k = oggetti; k < R.OggettiCad.size(); ++k) {
+                    infoOggettiCad& o = R.OggettiCad[k];
+                    if (o.Y1 < altezza + 50) {
+                        o.Y1 += spostamento;
+                        o.Y2 += spostamento;
+                    } else if (o.tipo > 3) {
+                        o.controllo = -999;
+                    }
+                }
+            }
+        }
         const double len = std::max(0, s->GetLunghezza());
         if (eRipresa) {
             mandata += len;
@@ -470,10 +528,12 @@ bool COffer::CalcolaDimensioniModuli() {
     CBaseSect* split = PosRipresa != -1 ? GetSezione(PosRipresa) : nullptr;
     if (HasSezioniSopra() || (split && (split->IdSezione != SezCameraMiscela3 || stacked))) {
         const double HE = GetAltezzaEsterna(99), BE = GetBaseEsterna(99);
-        for (infoPannelliSezione& m : Moduli) {
+        for (size_t i = 0; i < Moduli.size(); ++i) {
+            infoPannelliSezione& m = Moduli[i];
             for (int w : {0, 2}) {
                 if (RipresaAffiancata) {
-                    m.Pareti[size_t(w)].Omega.AddOmega(BE + profilo / 2, HE, profilo, 0, 0);
+                    if (!(w == 0 && i == 1))
+                        m.Pareti[size_t(w)].Omega.AddOmega(BE + profilo / 2, HE, profilo, 0, 0);
                 } else if (BE > 0) {
                     infoOmega o;
                     o.ORIZZONTALE = true;
@@ -492,7 +552,45 @@ bool COffer::CalcolaDimensioniModuli() {
                 m.Pareti[size_t(parete)].Omega.FindOrAdd(o);
             }
         }
+        // The extra walls at the joint faces of the first and the last
+        // module (both for a unit of one module).
+        const double Ls = split ? std::max(0, split->GetLunghezza()) : 0;
+        const double Lu = GetLunghezzaUta();
+        const bool miscela = split && split->IdSezione == SezCameraMiscela3;
+        const bool serie4 = Serie == 4;
+        const double resto = Lu - A - Ls - 2 * profilo;
+        const double restoUltimo = stacked && miscela ? Lu - GetSpessorePareti(-1) : resto;
+        const bool uno = Moduli.size() == 1;
+        auto pareteExtra = [&](infoPannelliSezione& m, double lunghezza, double primo, double x) {
+            infoPareteSezione w;
+            w.NumeroParete = int(m.Pareti.size()) + 1;
+            w.LunghezzaParete = lunghezza;
+            w.AltezzaParete = RipresaAffiancata ? HE : BE;
+            w.Valori[0] = primo;
+            w.Valori[1] = HE + profilo + (serie4 ? 12 : 0);
+            if (!RipresaAffiancata) {
+                infoOmega o;
+                o.POSXOMEGA = x;
+                o.LUNGHEZZA = Moduli.front().BaseModulo;
+                o.SOLODIVISIONE = true;
+                o.TIPOPROFILO = serie4 ? 5 : 3;
+                w.Omega.FindOrAdd(o);
+            }
+            m.Pareti.push_back(w);
+        };
+        if (!Moduli.empty() && A > 0) {
+            const double l = miscela ? Lu : A;
+            pareteExtra(Moduli.front(), l, 0, resto != 0 ? l - 10 : l - 3 * profilo + 10);
+        }
+        if (!Moduli.empty() && restoUltimo > 0) {
+            infoPannelliSezione& m = Moduli.back();
+            pareteExtra(m, uno ? restoUltimo : m.LunghezzaInterna, uno && !miscela ? A + Ls : 0, 20);
+        }
     }
+    latoispezione = ispezione0;
+    // The compartment reads this layout's module boundaries.
+    AggiornaListaDivisioni();
+    CalcolaModuliVanoTecnico();
     return true;
 }
 

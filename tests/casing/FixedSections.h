@@ -53,6 +53,10 @@ public:
         for (const infoOggettiCad& c : cad)
             m->OggettiCad.Add(c);
     }
+    void BuildDisegnoModulo(infoPannelliSezione* m) override {
+        for (const infoOggettiCad& c : cadDisegno)
+            m->OggettiCad.Add(c);
+    }
     short GetTipoBasamento() override { return basamento; }
     bool IsFineUnita(int, int) const override { return fineUnita; }
     int GetLunghezzaPianoA() const override { return pianoA; }
@@ -67,7 +71,7 @@ public:
     int pianoA = 0;
     std::map<int, int> opzioni;
     std::vector<std::pair<int, infoOmega>> omega; // wall entry, profile
-    std::vector<infoOggettiCad> cad;
+    std::vector<infoOggettiCad> cad, cadDisegno;  // CAD objects of the structure and of the drawing
 };
 
 struct Tipo {

@@ -644,3 +644,267 @@ TEST_F(Split, TheJoinsRoundATallMixingBox) {
         EXPECT_EQ(m.Pareti[5].Omega[0].POSXOMEGA, 1000) << "where the module after it started";
     }
 }
+
+// ---- Joins carry the module drawing ----------------------------------------------------------------------
+
+namespace {
+infoOggettiCad Linea(short vista, double x1, double x2, double y) {
+    infoOggettiCad o;
+    o.vista = vista;
+    o.X1 = x1;
+    o.X2 = x2;
+    o.Y1 = o.Y2 = y;
+    return o;
+}
+infoDwg Blocco(short vista, double x, double y) {
+    infoDwg d;
+    d.vista = vista;
+    d.offsetX = x;
+    d.offsetY = y;
+    return d;
+}
+} // namespace
+
+// The drawing of the later module moves along by the front one's length
+// (its end views centred on the joined width) and comes behind; a stacked
+// join raises the upper one's drawing by the inner module height (not in
+// the plan) and marks it; the sections' module offsets and a fan's offset
+// move with them.
+TEST_F(Split, AJoinCarriesTheDrawingAndTheSectionOffsets) {
+    struct Case {
+        const char* what;
+        int sorgente, destinazione;
+        bool sovrapposto, conProfilo;
+        // the joined module's CAD lines (view, x1, x2, y) and blocks (view, x, y), in order
+        std::vector<std::tuple<int, double, double, double>> linee;
+        std::vector<std::tuple<int, double, double>> blocchi;
+        bool marcati;
+        double offsetVentilatore;
+    } cases[] = {
+        {"source after the target",
+         1,
+         0,
+         false,
+         false,
+         {{1, 10, 20, 5}, {1, 1010, 1030, 7}, {0, 25, 35, 7}, {4, 1010, 1010, 7}},
+         {{1, 10, 5}, {3, 1050, 7}},
+         false,
+         1000 + 300},
+        {"with the profile",
+         1,
+         0,
+         false,
+         true,
+         {{1, 10, 20, 5}, {1, 1050, 1070, 7}, {0, 25, 35, 7}, {4, 1050, 1050, 7}},
+         {{1, 10, 5}, {3, 1090, 7}},
+         false,
+         1040 + 300},
+        {"source before the target",
+         0,
+         1,
+         false,
+         false,
+         {{1, 10, 20, 5}, {1, 1010, 1030, 7}, {0, 25, 35, 7}, {4, 1010, 1010, 7}},
+         {{1, 10, 5}, {3, 1050, 7}},
+         false,
+         1000 + 300},
+        {"stacked",
+         1,
+         0,
+         true,
+         false,
+         {{1, 10, 20, 5}, {1, 10, 30, 7 + 970}, {0, 15, 25, 7 + 970}, {4, 10, 10, 7}},
+         {{1, 10, 5}, {3, 50, 7 + 970}},
+         true,
+         300},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        Componi(o, {{SezFiltroCella, 1000}, {SezVentilatore, 1500}});
+        o.Moduli.resize(2);
+        infoPannelliSezione& a = o.Moduli[0];
+        a.LunghezzaInterna = 1000;
+        a.BaseModulo = 970;
+        a.Sezioni = {o.GetSezione(0)};
+        a.OggettiCad.Add(Linea(1, 10, 20, 5));
+        a.Disegni.push_back(Blocco(1, 10, 5));
+        infoPannelliSezione& b = o.Moduli[1];
+        b.LunghezzaInterna = 1500;
+        b.BaseModulo = 950;
+        b.Sezioni = {o.GetSezione(1)};
+        b.OggettiCad.Add(Linea(1, 10, 30, 7));
+        b.OggettiCad.Add(Linea(0, 15, 25, 7));
+        b.OggettiCad.Add(Linea(4, 10, 10, 7));
+        b.Disegni.push_back(Blocco(3, 50, 7));
+        o.GetSezione(1)->OffsetVentilatore = 300;
+        o.ContatoreModuli = 2;
+        ASSERT_EQ(o.GetAltezzaInternaModulo(), 970);
+        ASSERT_TRUE(o.UnisciModuli(c.sorgente, c.destinazione, false, c.sovrapposto, 0, c.conProfilo))
+            << c.what;
+        ASSERT_EQ(o.Moduli.size(), 1u);
+        const infoPannelliSezione& m = o.Moduli[0];
+        std::vector<std::tuple<int, double, double, double>> linee;
+        for (const infoOggettiCad& l : m.OggettiCad) {
+            linee.emplace_back(l.vista, l.X1, l.X2, l.Y1);
+            if (l.Y1 != 5) {
+                EXPECT_EQ(l.flagRiserva != 0, c.marcati) << c.what;
+            }
+        }
+        std::vector<std::tuple<int, double, double>> blocchi;
+        for (const infoDwg& d : m.Disegni)
+            blocchi.emplace_back(d.vista, d.offsetX, d.offsetY);
+        EXPECT_EQ(linee, c.linee) << c.what;
+        EXPECT_EQ(blocchi, c.blocchi) << c.what;
+        EXPECT_EQ(o.GetSezione(1)->OffsetVentilatore, c.offsetVentilatore) << c.what;
+    }
+}
+
+// ---- Construction kind 1 ---------------------------------------------------------------------------------
+
+namespace {
+class UnPezzo : public ::testing::Test {
+protected:
+    void SetUp() override { SetLineaProdotto(1); }
+    ScopedConfigNumbers config_{{"NUM_MASSIMO_MODULI", 2},
+                                {"MAXLENMODULO2", 6000},
+                                {"ALTMONOBLOCCO", 2600},
+                                {"ALTMONOBLOCCO2", 2400}};
+};
+infoOmega Verticale(double x, double y) {
+    infoOmega o;
+    o.POSXOMEGA = x;
+    o.POSYOMEGA = y;
+    o.LUNGHEZZA = 300;
+    return o;
+}
+} // namespace
+
+// A return section's wall profiles stand on the supply line (raised by the
+// outer height and a profile), and so does its drawing in production mode
+// (what lies above the unit is marked instead); a supply section's stay.
+TEST_F(UnPezzo, TheReturnSectionsStandOnTheSupplyLine) {
+    COffer o;
+    o.TipoCostruzione = 1;
+    o.ModoEsecutivo = true;
+    ComponiDivise(o, {{-SezPlenumVuoto, 300},
+                      {-SezVentilatore, 1000},
+                      {SezCameraMiscela3, 900},
+                      {SezBatteriaFredda, 600},
+                      {SezVentilatore, 1000}});
+    infoOggettiCad basso;
+    basso.vista = 1;
+    basso.tipo = 6;
+    basso.Y1 = 100;
+    basso.Y2 = 200;
+    infoOggettiCad alto = basso;
+    alto.Y1 = alto.Y2 = 5000;
+    for (int i : {1, 3}) {
+        ComeDivisa(o, i)->omega = {{1, Verticale(10.0 * i, 100)}};
+        ComeDivisa(o, i)->cadDisegno = {basso, alto};
+    }
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    ASSERT_EQ(o.Moduli.size(), 1u);
+    const double su = o.GetAltezzaEsterna(99) + 40;
+    const auto& parete2 = o.Moduli[0].Pareti[1].Omega;
+    std::map<double, double> y; // x -> y of the sections' profiles
+    for (int i = 0; i < parete2.GetSize(); ++i)
+        if (parete2[i].LUNGHEZZA == 300) y[parete2[i].POSXOMEGA] = parete2[i].POSYOMEGA;
+    EXPECT_EQ(y[10], 100 + su) << "the return fan's profile";
+    EXPECT_EQ(y[30], 100) << "the coil's profile";
+    const CArrayCad& cad = o.Moduli[0].OggettiCad;
+    ASSERT_EQ(cad.size(), 4u);
+    EXPECT_EQ(cad[0].Y1, 100 + su);
+    EXPECT_EQ(cad[0].Y2, 200 + su);
+    EXPECT_EQ(cad[1].Y1, 5000);
+    EXPECT_EQ(cad[1].controllo, -999);
+    EXPECT_EQ(cad[2].Y1, 100);
+    EXPECT_EQ(cad[3].controllo, 0);
+}
+
+// A stacked unit in one piece: the return part's profiles of walls 2 and 4
+// (laid before the split) are mirrored along the module, the supply part's
+// stay.
+TEST_F(UnPezzo, AStackedUnitMirrorsItsReturnProfiles) {
+    COffer o;
+    o.TipoCostruzione = 1;
+    o.Verticale = true;
+    ComponiDivise(o, {{SezPlenumVuoto, 300},
+                      {SezFiltroCella, 200},
+                      {SezCameraMiscela3, 900},
+                      {SezFiltroTasca, 700},
+                      {SezVentilatore, 1000}});
+    ASSERT_EQ(o.PosRipresa, 2);
+    ComeDivisa(o, 1)->omega = {{1, Verticale(50, 0)}, {3, Verticale(60, 0)}, {0, Verticale(70, 0)}};
+    ComeDivisa(o, 3)->omega = {{1, Verticale(55, 0)}};
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    ASSERT_EQ(o.Moduli.size(), 1u);
+    const infoPannelliSezione& m = o.Moduli[0];
+    ASSERT_EQ(m.LunghezzaInterna, 900 + 700 + 1000);
+    const double inizio = 80 + m.LunghezzaInterna;
+    auto xs = [&](int parete) {
+        std::vector<double> v;
+        for (int i = 0; i < m.Pareti[size_t(parete)].Omega.GetSize(); ++i)
+            if (m.Pareti[size_t(parete)].Omega[i].LUNGHEZZA == 300)
+                v.push_back(m.Pareti[size_t(parete)].Omega[i].POSXOMEGA);
+        return v;
+    };
+    EXPECT_EQ(xs(1), (std::vector<double>{inizio - 50 - 40, 55}));
+    EXPECT_EQ(xs(3), (std::vector<double>{inizio - 60 - 40}));
+    EXPECT_EQ(xs(0), (std::vector<double>{70})) << "an end wall is not mirrored";
+}
+
+// The extra walls at the joints of the one-piece layout: the first module's
+// up to the split (the whole unit at a mixing box), the last one's beyond
+// it; none in front of a split that starts the unit.
+TEST_F(UnPezzo, TheExtraWallsAtTheJoints) {
+    struct Case {
+        const char* what;
+        std::vector<Tipo> tipi;
+        // per extra wall: length, first double, profile x
+        std::vector<std::tuple<double, double, double>> pareti;
+    } cases[] = {
+        {"mixing box",
+         {{-SezPlenumVuoto, 300},
+          {-SezVentilatore, 1000},
+          {SezCameraMiscela3, 900},
+          {SezBatteriaFredda, 600},
+          {SezVentilatore, 1000}},
+         {{3880, 0, 3870}, {1600, 0, 20}}},
+        {"plate exchanger",
+         {{-SezPlenumVuoto, 300},
+          {-SezVentilatore, 1000},
+          {SezRecuperatoreStatico, 900},
+          {-SezVentilatore, 800},
+          {SezBatteriaFredda, 600},
+          {SezVentilatore, 1000}},
+         {{1300, 0, 1290}, {1600, 1300 + 900, 20}}},
+        {"split first",
+         {{SezRecuperatoreStatico, 900},
+          {-SezVentilatore, 800},
+          {SezBatteriaFredda, 600},
+          {SezVentilatore, 1000}},
+         {{1600, 900, 20}}},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        o.TipoCostruzione = 1;
+        ComponiDivise(o, c.tipi);
+        ASSERT_NE(o.PosRipresa, -1) << c.what;
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        ASSERT_EQ(o.Moduli.size(), 1u) << c.what;
+        const infoPannelliSezione& m = o.Moduli[0];
+        ASSERT_EQ(m.Pareti.size(), 6 + c.pareti.size()) << c.what << "\n" << DumpModuli(o).toStdString();
+        for (size_t i = 0; i < c.pareti.size(); ++i) {
+            const infoPareteSezione& w = m.Pareti[6 + i];
+            EXPECT_EQ(w.NumeroParete, int(7 + i)) << c.what;
+            EXPECT_EQ(w.LunghezzaParete, std::get<0>(c.pareti[i])) << c.what << " wall " << i;
+            EXPECT_EQ(w.Valori[0], std::get<1>(c.pareti[i])) << c.what << " wall " << i;
+            EXPECT_EQ(w.AltezzaParete, o.GetBaseEsterna(99)) << c.what;
+            EXPECT_EQ(w.Valori[1], o.GetAltezzaEsterna(99) + 40) << c.what;
+            ASSERT_EQ(w.Omega.GetSize(), 1) << c.what;
+            EXPECT_EQ(w.Omega[0].POSXOMEGA, std::get<2>(c.pareti[i])) << c.what << " wall " << i;
+            EXPECT_TRUE(w.Omega[0].SOLODIVISIONE);
+            EXPECT_EQ(w.Omega[0].TIPOPROFILO, 3);
+        }
+    }
+}
