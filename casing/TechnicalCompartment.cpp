@@ -237,6 +237,9 @@ void COffer::CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, 
     const double larghezza = GetLunghezzaVanoTecnicoMin() - (GetLineaProdotto() == 2 ? 0 : 2 * profilo);
     double altezza = GetAltezzaEsterna(99) + 2 * profilo;
     if (sopra) altezza = GetAltezza(GetNumSezioni()) + 2 * profilo;
+    // No lower than the omega height a section of the same line needs.
+    for (const CBaseSect* s : ListaSezioni)
+        if (s->Sopra == sopra) altezza = std::max(altezza, s->GetAltezzaOmegaUnita());
     if (indice >= int(LarghezzePorteVano.size())) LarghezzePorteVano.resize(size_t(indice) + 1, 500);
     if (indice >= int(AltezzePorteVano.size())) AltezzePorteVano.resize(size_t(indice) + 1, 0);
     LarghezzePorteVano[size_t(indice)] = 500;

@@ -27,8 +27,12 @@ public:
     double GetPeso() override { return peso_; }
     double CalcLamierati() override { return 1.5; }
     bool IsValida() override { return true; }
+    double GetAltezzaOmegaUnita() const override {
+        return altezzaOmega >= 0 ? altezzaOmega : CBaseSect::GetAltezzaOmegaUnita();
+    }
     int len_, h_;
     double peso_;
+    double altezzaOmega = -1; // the omega height the section needs; -1 the base section's
 };
 
 // A section that keeps further slot records of the split valid: bit k of
