@@ -359,7 +359,7 @@ bool COffer::DividiInModuli() {
                            (k == 3 && R.Valido && ripresaPiastre && ripresa->ValoreScambiatore > 0)) {
                     D.X = D.L - lenR;
                     D.L = lenR;
-                } else if (k == 1 && ripresaMiscela &&
+                } else if (k == 1 && R.Valido && ripresaMiscela &&
                            (ModoDivisioneMiscela == 1 ||
                             (ModoDivisioneMiscela == 2 && ripresa->GetTipoBasamento() == 0))) {
                     D.L = D.slot[1].LunghezzaInterna + (linea2 ? 2 * profiloUnita : 0) +

@@ -908,3 +908,118 @@ TEST_F(UnPezzo, TheExtraWallsAtTheJoints) {
         }
     }
 }
+
+// Where the further slot records stand: a slot-2 part after an exchanger
+// at the split moves on by the exchanger's length less its own; a
+// multizone section's slot-1 part goes on top, ending where the module
+// before it ends; a slot-1 part of one section closed by a junction, with
+// a first-deck length, stands after the module closed before it.
+TEST_F(Split, WhereTheFurtherSlotsStand) {
+    ScopedConfigNumbers n{{"NUM_MASSIMO_MODULI", 3}};
+    struct Case {
+        const char* what;
+        std::vector<Tipo> tipi;
+        std::vector<int> divise; // sections keeping the slot
+        int slot;
+        double parte, pianoA;
+        std::vector<int> posizioni; // the slot's module
+        double posX;
+        bool sopra;
+    } cases[] = {
+        {"slot 2 after an exchanger",
+         {{-SezPlenumVuoto, 300},
+          {-SezFiltroCella, 200},
+          {SezRecuperatoreStatico, 1200},
+          {SezGiunzione, 100},
+          {-SezVentilatore, 1000},
+          {SezFiltroTasca, 700},
+          {SezVentilatore, 1000}},
+         {5, 6},
+         2,
+         400,
+         0,
+         {6, 7},
+         1860 + 1200 - 400,
+         false},
+        {"multizone",
+         {{SezFiltroCella, 200}, {SezMultizona, 800}, {SezFiltroTasca, 700}},
+         {0, 1},
+         1,
+         600,
+         0,
+         {1, 2},
+         1000 - 600,
+         true},
+        {"after a junction",
+         {{SezFiltroTasca, 700},
+          {SezGiunzione, 100},
+          {SezFiltroCella, 200},
+          {SezGiunzione, 100},
+          {SezVentilatore, 1000}},
+         {2},
+         1,
+         0,
+         150,
+         {3},
+         780 + 200 + 80,
+         false},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        ComponiDivise(o, c.tipi);
+        for (int i : c.divise) {
+            ComeDivisa(o, i)->slot = 1 << c.slot;
+            ComeDivisa(o, i)->parte = {0, c.slot == 1 ? c.parte : 0, c.slot == 2 ? c.parte : 0};
+            ComeDivisa(o, i)->pianoA = int(c.pianoA);
+        }
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        const infoPannelliSezione* m = nullptr;
+        for (const infoPannelliSezione& x : o.Moduli)
+            if (x.TipoModulo == c.slot) m = &x;
+        ASSERT_TRUE(m) << c.what << "\n" << DumpModuli(o).toStdString();
+        EXPECT_EQ(Posizioni(*m), c.posizioni) << c.what;
+        EXPECT_EQ(m->PosX, c.posX) << c.what << "\n" << DumpModuli(o).toStdString();
+        EXPECT_EQ(m->OnTopModulo != 0, c.sopra) << c.what;
+    }
+}
+
+// A stacked unit whose split mixing box closes its module: the supply line
+// goes on after it less its end profiles (split mode 1, or 2 without a base
+// frame), by its length alone with a tall mixing box, else by its length
+// and two profiles.
+TEST_F(Split, TheSupplyLineGoesOnAfterTheSplitMixingBox) {
+    struct Case {
+        int modo;
+        short basamento;
+        int altezzaMacchina;
+        double posXDopo;
+    } cases[] = {
+        {1, 1, 2000, 500 + 900 - 80 + 80}, {2, 0, 2700, 500 + 900},           {1, 1, 2700, 500 + 900},
+        {2, 1, 2000, 500 + 900 + 80},      {2, 0, 2000, 500 + 900 - 80 + 80},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        o.Verticale = true;
+        ComponiDivise(o, {{SezPlenumVuoto, 300},
+                          {SezFiltroCella, 200},
+                          {SezCameraMiscela3, 900},
+                          {SezFiltroTasca, 700},
+                          {SezVentilatore, 1000}});
+        ComeDivisa(o, 2)->basamento = c.basamento;
+        ComeDivisa(o, 2)->h_ = 2700;
+        o.ModoDivisioneMiscela = c.modo;
+        o.AltezzaMacchina = c.altezzaMacchina;
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        const infoPannelliSezione* box = nullptr;
+        const infoPannelliSezione* dopo = nullptr;
+        for (const infoPannelliSezione& m : o.Moduli) {
+            if (m.ConSezioneRipresa) box = &m;
+            if (!m.Sezioni.empty() && m.Sezioni.front()->Posizione == 4) dopo = &m;
+        }
+        ASSERT_TRUE(box && dopo) << DumpModuli(o).toStdString();
+        EXPECT_EQ(Posizioni(*box), (std::vector<int>{3}));
+        EXPECT_EQ(box->PosX, 500);
+        EXPECT_EQ(dopo->PosX, c.posXDopo) << c.modo << "/" << c.basamento << "/" << c.altezzaMacchina << "\n"
+                                          << DumpModuli(o).toStdString();
+    }
+}
