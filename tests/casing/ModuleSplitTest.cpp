@@ -1023,3 +1023,49 @@ TEST_F(Split, TheSupplyLineGoesOnAfterTheSplitMixingBox) {
                                           << DumpModuli(o).toStdString();
     }
 }
+
+// A later module joined behind an earlier one keeps the earlier one's place
+// and has its side-wall profiles moved by the earlier one's length (and a
+// profile with the profile correction); an earlier one joined in front
+// gives the joined module its place, and the result stands at its index.
+TEST_F(Split, JoiningBehindOrInFront) {
+    struct Case {
+        int sorgente, destinazione;
+        bool correzione;
+        std::vector<int> posizioni;
+        double posX;
+        int indice;
+        std::vector<double> parete2; // x of wall 2's profiles
+    } cases[] = {
+        {3, 2, false, {3, 4}, 2000, 2, {10, 600 + 20}},
+        {3, 2, true, {3, 4}, 2000, 2, {10, 600 + 40 + 20}},
+        {1, 2, false, {2, 3}, 1000, 1, {20, 400 + 10}},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        Componi(
+            o,
+            {{SezFiltroCella, 300}, {SezFiltroTasca, 400}, {SezBatteriaFredda, 600}, {SezVentilatore, 700}});
+        o.Moduli.resize(4);
+        for (int i = 0; i < 4; ++i) {
+            infoPannelliSezione& m = o.Moduli[size_t(i)];
+            m.LunghezzaInterna = o.GetSezione(i)->GetLunghezza();
+            m.PosX = 1000.0 * i;
+            m.Sezioni = {o.GetSezione(i)};
+        }
+        o.Moduli[size_t(c.sorgente)].Pareti[1].Omega.AddOmega(20, 900, 40, 0, 0);
+        o.Moduli[size_t(c.destinazione)].Pareti[1].Omega.AddOmega(10, 900, 40, 0, 0);
+        o.ContatoreModuli = 4;
+        ASSERT_TRUE(o.UnisciModuli(c.sorgente, c.destinazione, c.correzione, false, 0, false));
+        ASSERT_EQ(o.Moduli.size(), 3u);
+        EXPECT_EQ(o.ContatoreModuli, 3);
+        const infoPannelliSezione& m = o.Moduli[size_t(c.indice)];
+        EXPECT_EQ(Posizioni(m), c.posizioni) << c.sorgente << ">" << c.destinazione;
+        EXPECT_EQ(m.PosX, c.posX) << c.sorgente << ">" << c.destinazione;
+        std::vector<double> xs;
+        for (int i = 0; i < m.Pareti[1].Omega.GetSize(); ++i)
+            xs.push_back(m.Pareti[1].Omega[i].POSXOMEGA);
+        std::sort(xs.begin(), xs.end());
+        EXPECT_EQ(xs, c.parete2) << c.sorgente << ">" << c.destinazione;
+    }
+}
