@@ -555,8 +555,16 @@ bool COffer::DividiInModuli() {
                 R.PosX = D.X;
             if (k == 0) {
                 const bool suoPiano = S && R.OnTopModulo == (S->Sopra ? 1 : 0);
+                const double propria = R.LunghezzaInterna;
+                const double ultima =
+                    R.Sezioni.empty() ? 0
+                                      : std::max(0, const_cast<CBaseSect*>(R.Sezioni.back())->GetLunghezza());
                 SetGeometriaModulo(R, suoPiano ? D.L + lenS : D.L, D.altezza, GetBase(99), 0, D.area, 0,
                                    D.inizio, D.ultima);
+                // The running length already holds the last section: the
+                // record's own length stays, else the running length.
+                R.LunghezzaInterna =
+                    (propria == D.L || propria == 0 || propria == D.L - ultima) ? D.L : propria;
                 R.PesoModulo = D.peso;
             } else {
                 if (!R.Valido) break;

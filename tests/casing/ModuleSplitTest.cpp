@@ -1069,3 +1069,17 @@ TEST_F(Split, JoiningBehindOrInFront) {
         EXPECT_EQ(xs, c.parete2) << c.sorgente << ">" << c.destinazione;
     }
 }
+
+// A module still open after the walk (here because the last section has a
+// module of its own) is as long as its sections, the last counted once; the
+// section of its own follows it.
+TEST_F(Split, AModuleLeftOpenCountsItsLastSectionOnce) {
+    COffer o;
+    Componi(o, {{SezFiltroCella, 200}, {SezBatteriaFredda, 600}, {44, 500}});
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    ASSERT_EQ(o.Moduli.size(), 2u);
+    EXPECT_EQ(Posizioni(o.Moduli[0]), (std::vector<int>{1, 2}));
+    EXPECT_EQ(o.Moduli[0].LunghezzaInterna, 800);
+    EXPECT_EQ(Posizioni(o.Moduli[1]), (std::vector<int>{3}));
+    EXPECT_EQ(o.Moduli[1].LunghezzaInterna, 500);
+}
