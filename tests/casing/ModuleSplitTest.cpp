@@ -1083,3 +1083,51 @@ TEST_F(Split, AModuleLeftOpenCountsItsLastSectionOnce) {
     EXPECT_EQ(Posizioni(o.Moduli[1]), (std::vector<int>{3}));
     EXPECT_EQ(o.Moduli[1].LunghezzaInterna, 500);
 }
+
+// Round a tall mixing box, with the exchanger's upstream module known: a
+// module before the last is joined into the next one of its deck (the
+// result starting at the split when it was the last but one); as the last
+// module, a slot-1 module becomes an ordinary one on the supply side.
+TEST_F(Split, TheExchangerModuleRoundATallMixingBox) {
+    struct Case {
+        int monte;
+        std::vector<std::vector<int>> moduli;
+        int primaPos1;
+    } cases[] = {
+        {1, {{2}, {3, 4, 5}}, 2},
+        {2, {{2}, {3, 4}, {5}}, 3},
+    };
+    for (const Case& c : cases) {
+        COffer o;
+        o.Verticale = true;
+        Componi(o, {{SezPlenumVuoto, 300},
+                    {SezCameraMiscela3, 900},
+                    {SezFiltroTasca, 700},
+                    {SezBatteriaFredda, 1000},
+                    {SezVentilatore, 1000}});
+        ASSERT_EQ(o.PosRipresa, 1);
+        o.AltezzaMacchina = 2700;
+        o.Moduli.resize(3);
+        o.Moduli[0].Sezioni = {o.GetSezione(1)};
+        o.Moduli[0].ConSezioneRipresa = 1;
+        o.Moduli[1].Sezioni = {o.GetSezione(2), o.GetSezione(3)};
+        o.Moduli[2].Sezioni = {o.GetSezione(4)};
+        for (int i = 0; i < 3; ++i) {
+            infoPannelliSezione& m = o.Moduli[size_t(i)];
+            m.PrimaPos = short(m.Sezioni.front()->Posizione);
+            m.UltimaPos = short(m.Sezioni.back()->Posizione);
+            m.LunghezzaInterna = 1000;
+        }
+        o.Moduli[size_t(c.monte)].TipoModulo = 1;
+        o.Moduli[size_t(c.monte)].LatoRipresa = 1;
+        o.ContatoreModuli = 3;
+        o.UnisciModuliMiscelaAlta(c.monte, -1, nullptr);
+        ASSERT_EQ(o.Moduli.size(), c.moduli.size()) << c.monte;
+        for (size_t i = 0; i < c.moduli.size(); ++i)
+            EXPECT_EQ(Posizioni(o.Moduli[i]), c.moduli[i]) << c.monte << " module " << i + 1;
+        EXPECT_EQ(o.Moduli[1].PrimaPos, c.primaPos1) << c.monte;
+        const infoPannelliSezione& x = o.Moduli.back();
+        EXPECT_EQ(x.TipoModulo, 0) << c.monte;
+        EXPECT_EQ(x.LatoRipresa, 0) << c.monte;
+    }
+}
