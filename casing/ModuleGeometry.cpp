@@ -508,14 +508,17 @@ bool COffer::CalcolaDimensioniModuli() {
         if (eRipresa) {
             mandata += len;
             ripresa += len;
-            const bool troppo = (maxLen > 0 && GetLunghezzaUta() > maxLen) ||
-                                (maxAlt > 0 && altezza > maxAlt) ||
+            // A missing limit reads -1: the comparison holds and the unit is
+            // divided at the split.
+            const bool troppo = GetLunghezzaUta() > maxLen || altezza > maxAlt ||
                                 (RipresaAffiancata && 2 * GetBaseConPareti(99) > maxAlt2 && maxLen > maxAlt2);
             if (troppo) chiudi();
         } else {
             (suRipresa ? ripresa : mandata) += len;
         }
     }
+    // The open record is appended when it holds anything: its start
+    // coordinate (0 for a unit in one piece) does not decide it.
     if (!R.Sezioni.empty() || std::max(mandata, ripresa) > 0) chiudi();
     if (HasSezioniSopra() && !Moduli.empty()) {
         Moduli.back().ConSezioneRipresa = 1;

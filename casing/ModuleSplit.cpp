@@ -42,6 +42,20 @@ bool omegaPrima(const infoOmega& a, const infoOmega& b) {
     return key(a) < key(b);
 }
 
+// The profiles of each of the six walls in the omega order.
+void ordinaOmega(infoPannelliSezione& R) {
+    for (int w = 0; w < 6 && w < int(R.Pareti.size()); ++w) {
+        auto& om = R.Pareti[size_t(w)].Omega;
+        std::vector<infoOmega> v;
+        for (int i = 0; i < om.GetSize(); ++i)
+            v.push_back(om[i]);
+        std::sort(v.begin(), v.end(), omegaPrima);
+        om.RemoveAll();
+        for (const infoOmega& o : v)
+            om.FindOrAdd(o);
+    }
+}
+
 // The working state of one deck while the sections are walked.
 struct Piano {
     double L = 0;       // running length of the open module
@@ -93,6 +107,11 @@ void COffer::AggiornaListaDivisioni() {
 
 bool COffer::DividiInModuli() {
     ErroreModuli.clear();
+    // The walk decides the boundaries: the sections it asks see none of an
+    // earlier split (the module-boundary rules fall back to the deck runs),
+    // and a failed split leaves none behind.
+    ListaDivisioni.clear();
+    ScegliLunghezzaMaxModulo();
     if (TipoCostruzione == 1) {
         const short base0 = Base, altezza0 = Altezza, altezzaRip0 = AltezzaRip;
         const bool ok = CalcolaDimensioniModuli();
@@ -101,8 +120,9 @@ bool COffer::DividiInModuli() {
         AltezzaRip = altezzaRip0;
         if (ok)
             AggiornaListaDivisioni();
-        else if (!TestMode)
-            MessageBox(ErroreModuli);
+        else
+            ListaDivisioni.clear();
+        if (!ok && !TestMode) MessageBox(ErroreModuli);
         return ok;
     }
     Moduli.clear();
@@ -122,6 +142,7 @@ bool COffer::DividiInModuli() {
     auto fallisce = [&](const QString& perche) {
         ripristina();
         Moduli.clear();
+        ListaDivisioni.clear();
         ContatoreModuli = 0;
         ErroreModuli = perche;
         if (!TestMode) MessageBox(perche);
@@ -141,7 +162,6 @@ bool COffer::DividiInModuli() {
     // The working area holds five slot pairs (slot 0 the ordinary module).
     const int slots = std::min(int(numero), 5);
 
-    ScegliLunghezzaMaxModulo();
     const bool linea2 = GetLineaProdotto() == 2;
     const double profilo = linea2 ? 0 : GetProfiloSerie(-1);
     const double profiloUnita = GetProfiloSerie(-1);
@@ -183,20 +203,24 @@ bool COffer::DividiInModuli() {
     piani[1].inizio = -1;
 
     std::vector<CBaseSect*> propri; // sections with a module of their own
-    CBaseSect* S = nullptr;
+    CBaseSect* S = nullptr;         // after the walk: the last section that has no module of its own
     for (int p = 1; p <= n; ++p) {
-        S = GetSezione(p - 1);
-        const int T = S->IdSezione;
-        if (T == kTipoModuloProprio) {
-            propri.push_back(S);
+        if (GetSezione(p - 1)->IdSezione == kTipoModuloProprio) {
+            propri.push_back(GetSezione(p - 1));
             continue;
         }
+        S = GetSezione(p - 1);
+        const int T = S->IdSezione;
         S->InizioNelModulo = 0;
         if (!ModoEsecutivo) S->IndiciProduzione = {-1, -1};
         const int d = S->Sopra ? 1 : 0;
         Piano& D = piani[d];
-        double len = S->GetLunghezza();
-        if (linea2 && T == SezCameraMiscela && len == 0) len = 1;
+        // Product line 2 counts a fresh-air section of no length as 1 mm.
+        auto lunghezza = [&] {
+            const int l = S->GetLunghezza();
+            return linea2 && T == SezCameraMiscela && l == 0 ? 1.0 : double(l);
+        };
+        double len = lunghezza();
         if (len < 0) {
             return fallisce(QStringLiteral("Section %1 has no valid length: the unit cannot be divided into "
                                            "transport modules.")
@@ -214,9 +238,11 @@ bool COffer::DividiInModuli() {
         if (T != SezGiunzione) {
             for (int k = 0; k < slots; ++k) {
                 infoPannelliSezione& R = D.slot[size_t(k)];
+                // The unit's sizes come from the stored module of the next
+                // module; the record's own from the one of its slot.
                 const int indiceMemorizzato = int(Moduli.size()) + k;
-                if (UsaModuliMemorizzati && indiceMemorizzato < int(ModuliMemorizzati.size())) {
-                    const infoPannelliSezione& M = ModuliMemorizzati[size_t(indiceMemorizzato)];
+                if (UsaModuliMemorizzati && Moduli.size() < ModuliMemorizzati.size()) {
+                    const infoPannelliSezione& M = ModuliMemorizzati[Moduli.size()];
                     const double inizio = M.ProfiloIniziale < 0 ? profiloUnita : M.ProfiloIniziale;
                     Base = short(2 * inizio + M.BaseModulo - GetSpessorePareti(-1));
                     if (PosRipresa == -1 || stacked || !eRipresa ||
@@ -233,7 +259,13 @@ bool COffer::DividiInModuli() {
                 if (eRipresa) R.ConSezioneRipresa = 1;
                 if (RipresaAffiancata) latoispezione = latoattacchi = d == 0 ? 1 : 0;
                 S->BuildComponentiStruttura(&R);
-                if (k == 0) len = std::max(0, S->GetLunghezza());
+                if (k == 0) {
+                    len = lunghezza();
+                    if (len < 0)
+                        return fallisce(QStringLiteral("Section %1 has no valid length: the unit cannot be "
+                                                       "divided into transport modules.")
+                                            .arg(p));
+                }
                 S->NotifyModulo(&R);
                 if (UsaModuliMemorizzati && R.Valido && indiceMemorizzato < int(ModuliMemorizzati.size())) {
                     R.AltezzaModulo = ModuliMemorizzati[size_t(indiceMemorizzato)].AltezzaModulo;
@@ -277,8 +309,8 @@ bool COffer::DividiInModuli() {
             fine = true;
         else if (p == n)
             fine = true;
-        else if ((T == SezCameraMiscela3 || T == SezRecuperatoreStatico) && maxLen > 0 &&
-                 len > maxSenzaProfili && !nextGiunzione)
+        else if ((T == SezCameraMiscela3 || T == SezRecuperatoreStatico) && len > maxSenzaProfili &&
+                 !nextGiunzione)
             fine = true;
         else if (PosSovrapposta != -1 && p == PosSovrapposta + 2 && SovrappostaSospesa)
             fine = true;
@@ -402,27 +434,17 @@ bool COffer::DividiInModuli() {
                     last->Posizione == PosSovrapposta + 1 && !isTipo(prev, SezGiunzione))
                     propria = false;
                 double lunghezza = propria ? M : D.L + M;
-                if (!propria && lastLen > maxLen && R.LunghezzaInterna > 0 && slots > 2 &&
+                if (!propria && lastLen > maxLen && R.LunghezzaInterna > 0 && slots > 2 && D.slot[2].Valido &&
                     D.slot[2].LunghezzaInterna > 0 && maxLen > 100)
                     lunghezza = M;
                 SetGeometriaModulo(R, lunghezza, D.altezza, D.base, 0, D.area, 0, D.inizio, D.ultima);
-                if (lunghezza == 0 && !propria) R.LunghezzaInterna = D.L;
             } else if (R.Valido) {
                 SetGeometriaModulo(R, R.LunghezzaInterna, D.altezza, D.base, 0, 0, 0, D.inizio, D.ultima);
             } else {
                 if (k > 2 || k + 1 >= slots || !D.slot[size_t(k + 1)].Valido) break;
                 continue;
             }
-            for (int w = 0; w < 6; ++w) {
-                auto& om = R.Pareti[size_t(w)].Omega;
-                std::vector<infoOmega> v;
-                for (int i = 0; i < om.GetSize(); ++i)
-                    v.push_back(om[i]);
-                std::sort(v.begin(), v.end(), omegaPrima);
-                om.RemoveAll();
-                for (const infoOmega& o : v)
-                    om.FindOrAdd(o);
-            }
+            if (R.Valido) ordinaOmega(R);
             // Deck marks and the elevation of an upper module.
             double Z = 2.0 * profiloUnita + (RipresaAffiancata ? GetBaseEsterna(99) : GetAltezzaEsterna(99));
             if (stacked && ripresaPiastre && R.OnTopModulo && R.ConSezioneRipresa)
@@ -570,6 +592,7 @@ bool COffer::DividiInModuli() {
                 if (!R.Valido) break;
                 SetGeometriaModulo(R, 0, D.altezza, GetBase(99), 0, 0, 0, D.inizio, D.ultima);
             }
+            ordinaOmega(R);
             R.OnTopModulo = d == 1 || (PosSovrapposta != -1 && S && S->Posizione > PosSovrapposta + 1);
             // An upper module stands on the lower one here too.
             if (R.OnTopModulo && R.PosZ == 0)

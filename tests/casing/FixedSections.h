@@ -46,6 +46,11 @@ public:
     void BuildComponentiStruttura(infoPannelliSezione* m) override {
         if (!m) return;
         const int k = m->TipoModulo;
+        if (Offerta) {
+            altezzeViste.push_back(Offerta->Altezza);
+            divisioniViste.push_back(int(Offerta->ListaDivisioni.size()));
+        }
+        if (negativaDopo) len_ = -1;
         InizioNelModulo = m->LunghezzaInterna;
         if (k > 0 && !(slot & (1 << k))) {
             m->Valido = 0;
@@ -76,6 +81,9 @@ public:
     std::map<int, int> opzioni;
     std::vector<std::pair<int, infoOmega>> omega; // wall entry, profile
     std::vector<infoOggettiCad> cad, cadDisegno;  // CAD objects of the structure and of the drawing
+    bool negativaDopo = false;                    // its length turns invalid once its structure is built
+    std::vector<int> altezzeViste;                // the unit's height each time its structure is built
+    std::vector<int> divisioniViste;              // the split list's size each time
 };
 
 struct Tipo {

@@ -1131,3 +1131,189 @@ TEST_F(Split, TheExchangerModuleRoundATallMixingBox) {
         EXPECT_EQ(x.LatoRipresa, 0) << c.monte;
     }
 }
+
+// ---- Findings of the second reading ------------------------------------------------------------------
+
+// Construction kind 1 lays the technical compartment out too.
+TEST_F(UnPezzo, TheCompartmentIsLaidOutAfterTheSingleBlock) {
+    COffer o;
+    o.TipoCostruzione = 1;
+    o.VanoTecnico = 2;
+    o.ESECVANOTECNICO = 0;
+    Componi(
+        o, {{SezFiltroCella, 200}, {SezBatteriaFredda, 600}, {SezUmidifVapore, 900}, {SezVentilatore, 1000}});
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    EXPECT_EQ(o.NumModuliVanoTecnico, 1);
+    ASSERT_EQ(o.Moduli.size(), 2u);
+    EXPECT_EQ(o.Moduli.back().Nome, QStringLiteral("Vano Tecnico"));
+}
+
+// Without the single-block limits (each reads -1) every comparison holds and
+// the unit is divided at the split; the module length is chosen first.
+TEST_F(UnPezzo, MissingLimitsDivideTheUnitAtTheSplit) {
+    struct Case {
+        bool limiti;
+        size_t moduli;
+    } cases[] = {{true, 1}, {false, 2}};
+    for (const Case& c : cases) {
+        ScopedConfigNumbers solo{{"NUM_MASSIMO_MODULI", 2}};
+        if (c.limiti) {
+            theConfigNumbers.insert(QStringLiteral("MAXLENMODULO2"), 6000);
+            theConfigNumbers.insert(QStringLiteral("ALTMONOBLOCCO"), 2600);
+            theConfigNumbers.insert(QStringLiteral("ALTMONOBLOCCO2"), 2400);
+        }
+        COffer o;
+        o.TipoCostruzione = 1;
+        Componi(o, {{-SezPlenumVuoto, 300},
+                    {-SezVentilatore, 1000},
+                    {SezCameraMiscela3, 900},
+                    {SezBatteriaFredda, 600},
+                    {SezVentilatore, 1000}});
+        ASSERT_EQ(o.LunghezzaMaxModulo, -1);
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        EXPECT_EQ(o.Moduli.size(), c.moduli) << c.limiti;
+        EXPECT_EQ(o.LunghezzaMaxModulo, 6000) << "chosen before the layout";
+    }
+}
+
+// Product line 2 has no module length (0) and no profile allowance: a
+// mixing box 8 of any length ends its module unless a junction follows.
+TEST_F(Split, ProductLineTwoEndsTheModuleAtAMixingBox) {
+    struct Case {
+        std::vector<Tipo> tipi;
+        std::vector<std::vector<int>> moduli;
+    } cases[] = {
+        {{{SezPlenumVuoto, 300}, {SezCameraMiscela3, 900}, {SezFiltroCella, 200}, {SezVentilatore, 1000}},
+         {{1, 2}, {3, 4}}},
+        {{{SezPlenumVuoto, 300},
+          {SezCameraMiscela3, 900},
+          {SezGiunzione, 100},
+          {SezFiltroCella, 200},
+          {SezVentilatore, 1000}},
+         {{1, 2}, {4, 5}}},
+    };
+    SetLineaProdotto(2);
+    for (const Case& c : cases) {
+        COffer o;
+        Componi(o, c.tipi);
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        ASSERT_EQ(o.LunghezzaMaxModulo, 0);
+        ASSERT_EQ(o.Moduli.size(), c.moduli.size()) << DumpModuli(o).toStdString();
+        for (size_t i = 0; i < c.moduli.size(); ++i)
+            EXPECT_EQ(Posizioni(o.Moduli[i]), c.moduli[i]) << i;
+    }
+}
+
+// Product line 2's fresh-air section of no length counts 1 mm also after
+// its structure is built; a length that turns invalid then fails the split.
+TEST_F(Split, TheLengthReadAgainFollowsTheSameRules) {
+    ScopedConfigNumbers uno{{"NUM_MASSIMO_MODULI", 1}};
+    SetLineaProdotto(2);
+    {
+        COffer o;
+        ComponiDivise(o, {{SezPlenumVuoto, 300}, {SezCameraMiscela, 0}, {SezFiltroCella, 200}});
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        ASSERT_EQ(o.Moduli.size(), 1u);
+        EXPECT_EQ(o.Moduli[0].LunghezzaInterna, 300 + 1 + 200 - 2 * o.GetProfiloSerie(-1));
+    }
+    SetLineaProdotto(1);
+    {
+        COffer o;
+        ComponiDivise(o, {{SezPlenumVuoto, 300}, {SezFiltroCella, 200}});
+        ComeDivisa(o, 1)->negativaDopo = true;
+        o.latoispezione = 1;
+        EXPECT_FALSE(o.DividiInModuli());
+        EXPECT_FALSE(o.GetErroreModuli().isEmpty());
+        EXPECT_TRUE(o.Moduli.empty());
+        EXPECT_EQ(o.latoispezione, 1);
+    }
+}
+
+// With stored module sizes every slot of a section sees the unit sizes of
+// the stored module of the next module; its record takes those of its slot.
+TEST_F(Split, StoredSizesOfTheNextModuleForEverySlot) {
+    COffer o;
+    ComponiDivise(o, {{SezFiltroCella, 200}, {SezBatteriaFredda, 600}});
+    for (int i : {0, 1})
+        ComeDivisa(o, i)->slot = 2;
+    o.UsaModuliMemorizzati = true;
+    o.ModuliMemorizzati.resize(2);
+    o.ModuliMemorizzati[0].AltezzaModulo = 1200;
+    o.ModuliMemorizzati[0].BaseModulo = 1100;
+    o.ModuliMemorizzati[1].AltezzaModulo = 1400;
+    o.ModuliMemorizzati[1].BaseModulo = 1300;
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    const int pareti = o.GetSpessorePareti(-1);
+    EXPECT_EQ(ComeDivisa(o, 0)->altezzeViste, (std::vector<int>{1200 - pareti, 1200 - pareti}));
+    ASSERT_EQ(o.Moduli.size(), 2u);
+    EXPECT_EQ(o.Moduli[0].AltezzaModulo, 1200);
+    EXPECT_EQ(o.Moduli[1].AltezzaModulo, 1400) << "the slot-1 record: the next stored module's";
+    EXPECT_EQ(o.Altezza, 1000);
+}
+
+// A slot-0 record whose last section is longer than the module length:
+// with a slot-2 part of that section the length given is 0 and the record
+// keeps its own, the length before that section (with the part beside);
+// without one the section counts in the module.
+TEST_F(Split, ALengthGivenAsZeroKeepsTheRecordsLength) {
+    ScopedConfigNumbers tre{{"NUM_MASSIMO_MODULI", 3}};
+    struct Case {
+        int slot;
+        double lunghezza;
+    } cases[] = {{0, 300 + 2600}, {4, 300 + 80 + 500}};
+    for (const Case& c : cases) {
+        COffer o;
+        ComponiDivise(o, {{SezFiltroCella, 300}, {SezBatteriaFredda, 2600}});
+        o.LunghezzaMaxModuloStretto = o.LunghezzaMaxModuloLargo = 2400;
+        for (int i : {0, 1}) {
+            ComeDivisa(o, i)->slot = c.slot;
+            ComeDivisa(o, i)->parte = {0, 0, 500};
+        }
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        ASSERT_FALSE(o.Moduli.empty());
+        EXPECT_EQ(o.Moduli[0].TipoModulo, 0);
+        EXPECT_EQ(o.Moduli[0].LunghezzaInterna, c.lunghezza) << c.slot << "\n" << DumpModuli(o).toStdString();
+    }
+}
+
+// After the walk the open module is closed with the last section that has
+// no module of its own (its deck and position), its walls' profiles sorted
+// as in a module closed in the walk.
+TEST_F(Split, TheModuleLeftOpenIsClosedWithTheLastSectionOfTheWalk) {
+    COffer o;
+    ComponiDivise(o, {{SezFiltroCella, 200}, {SezBatteriaFredda, 600}, {44, 500}});
+    o.PosSovrapposta = 1;
+    o.Sovrapposta = true;
+    o.SovrappostaSospesa = true;
+    ComeDivisa(o, 0)->omega = {{1, Verticale(300, 0)}, {1, Verticale(100, 0)}};
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    ASSERT_EQ(o.Moduli.size(), 2u) << DumpModuli(o).toStdString();
+    EXPECT_EQ(Posizioni(o.Moduli[0]), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(o.Moduli[0].OnTopModulo) << "the coil lies at the stacking start, not after it";
+    const auto& om = o.Moduli[0].Pareti[1].Omega;
+    ASSERT_EQ(om.GetSize(), 2);
+    EXPECT_EQ(om[0].POSXOMEGA, 100);
+    EXPECT_EQ(om[1].POSXOMEGA, 300);
+}
+
+// The split list: a failed split leaves none behind (either construction
+// kind), and the sections asked during the walk see none of the last split.
+TEST_F(Split, TheSplitListOfAFailedOrRunningSplit) {
+    for (short tipo : {0, 1}) {
+        ScopedConfigNumbers n{{"NUM_MASSIMO_MODULI", 2},
+                              {"MAXLENMODULO2", 6000},
+                              {"ALTMONOBLOCCO", 2600},
+                              {"ALTMONOBLOCCO2", 2400}};
+        COffer o;
+        o.TipoCostruzione = tipo;
+        ComponiDivise(o, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}});
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        ASSERT_FALSE(o.ListaDivisioni.empty());
+        ASSERT_TRUE(o.DividiInModuli());
+        for (int v : ComeDivisa(o, 2)->divisioniViste)
+            EXPECT_EQ(v, 0) << tipo << ": the walk sees no boundary of the last split";
+        o.GetSezione(2)->Valida = 0;
+        EXPECT_FALSE(o.DividiInModuli()) << tipo;
+        EXPECT_TRUE(o.ListaDivisioni.empty()) << tipo;
+    }
+}

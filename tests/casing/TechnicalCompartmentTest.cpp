@@ -189,8 +189,9 @@ TEST_F(Vano, TheDoorProfilesOfACompartmentModule) {
         double larghezzaPorta;
     } cases[] = {
         {1200, 0, 1, {500}, 500},             // 1200 - 500 - 40 > 150
-        {650, 0, 1, {}, 650},                 // exactly 150 past the door: no upright
-        {651, 0, 1, {500}, 500},              // just over
+        {650, 0, 1, {}, 650},                 // 150 past the door
+        {690, 0, 1, {}, 690},                 // 150 past the door and its upright's profile: no upright
+        {691, 0, 1, {500}, 500},              // just over
         {1500, 300, 1, {300, 840}, 500},      // past the door and its upright
         {990, 300, 1, {300}, 990 - 300 - 40}, // 150 past the upright
         {991, 300, 1, {300, 840}, 500},
@@ -311,9 +312,10 @@ TEST_F(Vano, OnePerTransportModule) {
         EXPECT_EQ(o.InizioVanoTecnico, 0);
         EXPECT_EQ(o.PosizionePortaVano, 0) << "the door offset is restored";
         // Every section of a module in its compartment; the first of the
-        // first compartment first, a fan closing its module and the unit's
-        // last section last; the junctions in none.
-        EXPECT_EQ(Marche(o), "10:110/1 3:100/1 25:000/-1 17:100/2 21:101/2 25:000/-1 16:101/3 ") << esec;
+        // first compartment first and the unit's last section last (a fan
+        // that closes its module but not its deck's run is not); the
+        // junctions in none.
+        EXPECT_EQ(Marche(o), "10:110/1 3:100/1 25:000/-1 17:100/2 21:100/2 25:000/-1 16:101/3 ") << esec;
         EXPECT_TRUE(o.IsModuloVanoTecnico(*Vano_(o, 0)));
         EXPECT_FALSE(o.IsModuloVanoTecnico(*Vano_(o, 1)));
         EXPECT_FALSE(o.IsModuloVanoTecnico(o.Moduli[0]));
