@@ -980,6 +980,43 @@ TEST_F(Split, WhereTheFurtherSlotsStand) {
         EXPECT_EQ(Posizioni(*m), c.posizioni) << c.what;
         EXPECT_EQ(m->PosX, c.posX) << c.what << "\n" << DumpModuli(o).toStdString();
         EXPECT_EQ(m->OnTopModulo != 0, c.sopra) << c.what;
+        EXPECT_EQ(m->PosZ, c.sopra ? 80 + o.GetAltezzaEsterna(99) : 0) << c.what;
+    }
+}
+
+// A section keeping a slot-2 part in a unit that is not stacked counts the
+// part and two profiles in its deck's length: the module and the next
+// one's start grow by them.
+TEST_F(Split, ASlotTwoPartLengthensTheDeck) {
+    ScopedConfigNumbers tre{{"NUM_MASSIMO_MODULI", 3}};
+    struct Case {
+        int slot;
+        double lunghezza, posXDopo;
+    } cases[] = {{0, 200, 280}, {4, 200 + 80 + 400, 200 + 80 + 400 + 80}};
+    for (const Case& c : cases) {
+        COffer o;
+        ComponiDivise(o, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezVentilatore, 1000}});
+        ComeDivisa(o, 0)->slot = c.slot;
+        ComeDivisa(o, 0)->parte = {0, 0, 400};
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        ASSERT_GE(o.Moduli.size(), 2u);
+        EXPECT_EQ(o.Moduli[0].LunghezzaInterna, c.lunghezza) << c.slot;
+        EXPECT_EQ(o.Moduli.back().PosX, c.posXDopo) << c.slot << "\n" << DumpModuli(o).toStdString();
+        EXPECT_EQ(o.Moduli.size(), c.slot ? 3u : 2u);
+    }
+}
+
+// Outside production mode the split clears the sections' production
+// indices; in production mode they stay.
+TEST_F(Split, TheProductionIndicesAreClearedOutsideProductionMode) {
+    for (bool esecutivo : {false, true}) {
+        COffer o;
+        Componi(o, {{SezFiltroCella, 200}, {SezBatteriaFredda, 600}});
+        o.ModoEsecutivo = esecutivo;
+        o.GetSezione(1)->IndiciProduzione = {3, 4};
+        ASSERT_TRUE(o.DividiInModuli());
+        EXPECT_EQ(o.GetSezione(1)->IndiciProduzione,
+                  esecutivo ? (std::array<int, 2>{3, 4}) : (std::array<int, 2>{-1, -1}));
     }
 }
 
@@ -1316,4 +1353,31 @@ TEST_F(Split, TheSplitListOfAFailedOrRunningSplit) {
         EXPECT_FALSE(o.DividiInModuli()) << tipo;
         EXPECT_TRUE(o.ListaDivisioni.empty()) << tipo;
     }
+}
+
+// With the return line beside, the end walls' joint profile stands at the
+// outer width and half a profile, except on the first end wall of the
+// second module.
+TEST_F(UnPezzo, TheSideBySideJointProfileOfTheEndWalls) {
+    COffer o;
+    o.TipoCostruzione = 1;
+    o.RipresaAffiancata = 1;
+    ComponiDivise(o, {{-SezPlenumVuoto, 3000},
+                      {-SezVentilatore, 1000},
+                      {SezCameraMiscela3, 900},
+                      {SezBatteriaFredda, 2600},
+                      {SezVentilatore, 1000}});
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    ASSERT_EQ(o.Moduli.size(), 2u);
+    const double x = o.GetBaseEsterna(99) + 20;
+    auto ha = [&](int modulo, int parete) {
+        const auto& om = o.Moduli[size_t(modulo)].Pareti[size_t(parete)].Omega;
+        for (int i = 0; i < om.GetSize(); ++i)
+            if (om[i].POSXOMEGA == x && !om[i].ORIZZONTALE) return true;
+        return false;
+    };
+    EXPECT_TRUE(ha(0, 0));
+    EXPECT_TRUE(ha(0, 2));
+    EXPECT_FALSE(ha(1, 0));
+    EXPECT_TRUE(ha(1, 2));
 }
