@@ -538,7 +538,10 @@ bool COffer::DividiInModuli() {
             infoPannelliSezione& ultimo = Moduli.back();
             const double E = profiliEstremi(ultimo, profiloUnita);
             if (PosSovrapposta != -1 && p == PosSovrapposta + 1 && Sovrapposta) {
-                // The line goes on on top from here; the closed module keeps its place.
+                // The line goes on on top from here. The closed module keeps its
+                // place: taking the new coordinate would move it off its
+                // sections (to the plenum's start with a base frame of kind 0,
+                // before the unit's start otherwise).
                 D.X = S->GetTipoBasamento() == 0 ? D.X + D.L + 2 * profilo - (len + E) : D.X - (D.L + E);
             } else if (stacked && p - 1 < PosRipresa) {
                 // The return part is laid out backwards from the split.
@@ -569,6 +572,9 @@ bool COffer::DividiInModuli() {
         for (int k = 0; k < slots; ++k) {
             infoPannelliSezione& R = D.slot[size_t(k)];
             if (PosSovrapposta != -1 && S && S->Posizione > PosSovrapposta + 1) R.OnTopModulo = 1;
+            // Otherwise the deck's own coordinate: the running length and two
+            // profiles would be a length, not a place (a unit's only module
+            // would start beyond its own end).
             if (R.ConSezioneRipresa)
                 R.PosX = D.X;
             else if (stacked && S && S->Posizione - 1 >= PosRipresa)
