@@ -361,6 +361,10 @@ bool COffer::DividiInModuli() {
         // Close the open module of deck d after S, slot by slot.
         for (int k = 0; k < slots; ++k) {
             infoPannelliSezione& R = D.slot[size_t(k)];
+            // Once the upper record holds more than the marked box, the box
+            // stays in the upper module (folding would take the others along).
+            if (marcata && !(piani[1].slot[0].Sezioni.size() == 1 && piani[1].slot[0].Sezioni[0] == marcata))
+                marcata = nullptr;
             // The marked upper mixing box joins this module (a record that is
             // not valid leaves it where it is).
             if (marcata && d == 0 && ripresa && R.Valido && (k == 0) == (ripresa->GetTipoBasamento() != 0) &&

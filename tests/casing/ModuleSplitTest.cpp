@@ -470,6 +470,28 @@ TEST_F(Split, AMarkedUpperMixingBoxIsFoldedIntoTheNextModule) {
         {999999, 1, {1, 2, 3}, 0, {5}},
         {63, 0, {1, 2, 3}, 1, {5}},
     };
+    // An upper section joining the box's record before the next closing
+    // keeps the box in the upper module (nothing of it is lost).
+    {
+        COffer o;
+        ComponiDivise(o, {{-SezCameraMiscela, 0},
+                          {SezCameraMiscela3, 0},
+                          {-SezVentilatore, 1000},
+                          {SezFiltroTasca, 700},
+                          {SezGiunzione, 100},
+                          {SezVentilatore, 1000}});
+        ComeDivisa(o, 0)->opzioni[26] = 63;
+        ComeDivisa(o, 1)->basamento = 1;
+        o.ModoDivisioneMiscela = 1;
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        std::vector<int> tutte;
+        for (const infoPannelliSezione& m : o.Moduli)
+            for (const CBaseSect* x : m.Sezioni)
+                tutte.push_back(x->Posizione);
+        std::sort(tutte.begin(), tutte.end());
+        tutte.erase(std::unique(tutte.begin(), tutte.end()), tutte.end());
+        EXPECT_EQ(tutte, (std::vector<int>{1, 2, 3, 4, 6})) << DumpModuli(o).toStdString();
+    }
     for (const Case& c : cases) {
         COffer o;
         ComponiDivise(o, {{-SezCameraMiscela, 0},
