@@ -805,42 +805,48 @@ infoOmega Verticale(double x, double y) {
 // outer height and a profile), and so does its drawing in production mode
 // (what lies above the unit is marked instead); a supply section's stay.
 TEST_F(UnPezzo, TheReturnSectionsStandOnTheSupplyLine) {
-    COffer o;
-    o.TipoCostruzione = 1;
-    o.ModoEsecutivo = true;
-    ComponiDivise(o, {{-SezPlenumVuoto, 300},
-                      {-SezVentilatore, 1000},
-                      {SezCameraMiscela3, 900},
-                      {SezBatteriaFredda, 600},
-                      {SezVentilatore, 1000}});
-    infoOggettiCad basso;
-    basso.vista = 1;
-    basso.tipo = 6;
-    basso.Y1 = 100;
-    basso.Y2 = 200;
-    infoOggettiCad alto = basso;
-    alto.Y1 = alto.Y2 = 5000;
-    for (int i : {1, 3}) {
-        ComeDivisa(o, i)->omega = {{1, Verticale(10.0 * i, 100)}};
-        ComeDivisa(o, i)->cadDisegno = {basso, alto};
+    for (bool affiancata : {false, true}) {
+        COffer o;
+        o.TipoCostruzione = 1;
+        o.ModoEsecutivo = true;
+        o.RipresaAffiancata = affiancata;
+        ComponiDivise(o, {{-SezPlenumVuoto, 300},
+                          {-SezVentilatore, 1000},
+                          {SezCameraMiscela3, 900},
+                          {SezBatteriaFredda, 600},
+                          {SezVentilatore, 1000}});
+        infoOggettiCad basso;
+        basso.vista = 1;
+        basso.tipo = 6;
+        basso.Y1 = 100;
+        basso.Y2 = 200;
+        infoOggettiCad alto = basso;
+        alto.Y1 = alto.Y2 = 5000;
+        for (int i : {1, 3}) {
+            ComeDivisa(o, i)->omega = {{1, Verticale(10.0 * i, 100)}};
+            ComeDivisa(o, i)->cadDisegno = {basso, alto};
+        }
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        ASSERT_EQ(o.Moduli.size(), 1u);
+        // On top: the outer height and a profile; beside: the outer width
+        // at the section and two profiles, one less for the wall profiles.
+        const double su = affiancata ? o.GetBaseEsterna(2) + 80 : o.GetAltezzaEsterna(99) + 40;
+        const double suOmega = affiancata ? su - 40 : su;
+        const auto& parete2 = o.Moduli[0].Pareti[1].Omega;
+        std::map<double, double> y; // x -> y of the sections' profiles
+        for (int i = 0; i < parete2.GetSize(); ++i)
+            if (parete2[i].LUNGHEZZA == 300) y[parete2[i].POSXOMEGA] = parete2[i].POSYOMEGA;
+        EXPECT_EQ(y[10], 100 + suOmega) << "the return fan's profile, beside " << affiancata;
+        EXPECT_EQ(y[30], 100) << "the coil's profile";
+        const CArrayCad& cad = o.Moduli[0].OggettiCad;
+        ASSERT_EQ(cad.size(), 4u);
+        EXPECT_EQ(cad[0].Y1, 100 + su) << affiancata;
+        EXPECT_EQ(cad[0].Y2, 200 + su) << affiancata;
+        EXPECT_EQ(cad[1].Y1, 5000);
+        EXPECT_EQ(cad[1].controllo, -999);
+        EXPECT_EQ(cad[2].Y1, 100);
+        EXPECT_EQ(cad[3].controllo, 0);
     }
-    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
-    ASSERT_EQ(o.Moduli.size(), 1u);
-    const double su = o.GetAltezzaEsterna(99) + 40;
-    const auto& parete2 = o.Moduli[0].Pareti[1].Omega;
-    std::map<double, double> y; // x -> y of the sections' profiles
-    for (int i = 0; i < parete2.GetSize(); ++i)
-        if (parete2[i].LUNGHEZZA == 300) y[parete2[i].POSXOMEGA] = parete2[i].POSYOMEGA;
-    EXPECT_EQ(y[10], 100 + su) << "the return fan's profile";
-    EXPECT_EQ(y[30], 100) << "the coil's profile";
-    const CArrayCad& cad = o.Moduli[0].OggettiCad;
-    ASSERT_EQ(cad.size(), 4u);
-    EXPECT_EQ(cad[0].Y1, 100 + su);
-    EXPECT_EQ(cad[0].Y2, 200 + su);
-    EXPECT_EQ(cad[1].Y1, 5000);
-    EXPECT_EQ(cad[1].controllo, -999);
-    EXPECT_EQ(cad[2].Y1, 100);
-    EXPECT_EQ(cad[3].controllo, 0);
 }
 
 // A stacked unit in one piece: the return part's profiles of walls 2 and 4
