@@ -37,9 +37,9 @@ double spostamentoPorta(const CBaseSect* s, bool dopoBatteria) {
         return 0;
     }
 }
-// A fan that ends the transport module it belongs to.
+// A fan that ends its deck's run.
 bool ventilatoreFineModulo(const CBaseSect* s) {
-    return s->IdSezione == SezVentilatore && s->IsFineModulo();
+    return s->IdSezione == SezVentilatore && s->IsUltimaSezione();
 }
 
 // Product line 2: a mixing box whose option 26 has value 63 cancels the compartment.
@@ -237,6 +237,9 @@ void COffer::CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, 
     const double larghezza = GetLunghezzaVanoTecnicoMin() - (GetLineaProdotto() == 2 ? 0 : 2 * profilo);
     double altezza = GetAltezzaEsterna(99) + 2 * profilo;
     if (sopra) altezza = GetAltezza(GetNumSezioni()) + 2 * profilo;
+    // No lower than the omega height a section of the same line needs.
+    for (const CBaseSect* s : ListaSezioni)
+        if (s->Sopra == sopra) altezza = std::max(altezza, s->GetAltezzaOmegaUnita());
     if (indice >= int(LarghezzePorteVano.size())) LarghezzePorteVano.resize(size_t(indice) + 1, 500);
     if (indice >= int(AltezzePorteVano.size())) AltezzePorteVano.resize(size_t(indice) + 1, 0);
     LarghezzePorteVano[size_t(indice)] = 500;
@@ -258,7 +261,9 @@ void COffer::CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, 
     const double h = AltezzePorteVano[size_t(indice)];
     if (PosizionePortaVano > 0) porta.AddOmega(PosizionePortaVano, h, profilo, 0, 1);
     const double oltre = PosizionePortaVano + 500 + (PosizionePortaVano > 0 ? profilo : 0);
-    if (lunghezza >= PosizionePortaVano + 500 + profilo && lunghezza - oltre > 150)
+    // The rest beyond the door counts the upright's profile also without a door offset.
+    if (lunghezza >= PosizionePortaVano + 500 + profilo &&
+        lunghezza - (PosizionePortaVano + 500 + profilo) > 150)
         porta.AddOmega(oltre, h, profilo, 0, 1);
     else
         LarghezzePorteVano[size_t(indice)] =

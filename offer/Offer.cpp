@@ -175,6 +175,18 @@ int COffer::InitMacchina(bool resetHeader) {
     StampaDiagramma = StampaTavolaCad = SalvaFileDwg = 0;
     PosCambioPiano = -1;
     SetLimitiModuli(TIPOTRASPORTO);
+    // What the casing of the last unit left: its split, compartment and
+    // structural characteristics.
+    ListaDivisioni.clear();
+    ContatoreModuli = 0;
+    ErroreModuli.clear();
+    ModuliMemorizzati.clear();
+    PosizionePortaVano = 0;
+    InizioVanoTecnico = -1;
+    DistanzaMinPortaVano = 200;
+    LarghezzePorteVano = {500};
+    AltezzePorteVano = {0};
+    CaratteristicheStrutturali.Reset();
     Zoomfactor = 100;
     Rappyx = 1.0;
     PrintScaledPrn = true;

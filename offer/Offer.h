@@ -713,6 +713,19 @@ public:
     // of range or equal indices.
     bool UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo, bool sovrapposto, double extra,
                       bool conProfilo);
+    // The exchanger's module bookkeeping at each module closed (the last of
+    // the list) after section s in the slot: the modules of its upstream and
+    // downstream parts (-1 while none).
+    void AggiornaModuliScambiatore(int& monte, int& valle, CBaseSect* s, int slot);
+    // The joins after the split around a tall mixing box at the return
+    // split: the upper module at the stacking start joined onto the next
+    // one (its PosX, PosZ and joint profiles set; s a section of its own,
+    // possibly none); the two first modules joined into the first upper and
+    // lower module after them; and, with UnisciModuliMiscelaAlta, the choice
+    // among them and the joins round the exchanger's upstream module.
+    void UnisciModuliSovrapposti(CBaseSect* s);
+    void UnisciModuliMiscela();
+    void UnisciModuliMiscelaAlta(int monte, int valle, CBaseSect* proprio);
     // Construction kind 1: the unit is one module unless it is longer than
     // MAXLENMODULO2 or higher than ALTMONOBLOCCO (or, with the return line
     // beside, wider than ALTMONOBLOCCO2), then it is divided at the return

@@ -826,6 +826,13 @@ public:
     int TipoVentilatore = 0;    // 3 changes the connection rule of a plenum after the fan
     int InvertiVentilatore = 0; // the fan is reversed (the symbol mirror rules read it)
     int TipoGrafico = 0;        // the fan's chart kind; 3: a chart given as a picture file
+    // Values the junction, heat-recovery and fan kinds set and the module split reads.
+    unsigned char GiunzionePonte = 0; // a junction that bridges the two decks after an exchanger
+    double ValoreScambiatore = 0;     // plate exchanger: its upper part has a slot of its own when positive
+    bool ModelloRuota = false;        // rotary exchanger's model hook
+    int SettaggioRuota = 0;           // rotary exchanger's wheel setting (2: its downstream part in slot 3)
+    double OffsetVentilatore = 0;     // fan: where its fan sits along the module
+    std::array<int, 2> IndiciProduzione{-1, -1}; // the production views' indices, cleared by the split
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).

@@ -189,8 +189,9 @@ TEST_F(Vano, TheDoorProfilesOfACompartmentModule) {
         double larghezzaPorta;
     } cases[] = {
         {1200, 0, 1, {500}, 500},             // 1200 - 500 - 40 > 150
-        {650, 0, 1, {}, 650},                 // exactly 150 past the door: no upright
-        {651, 0, 1, {500}, 500},              // just over
+        {650, 0, 1, {}, 650},                 // 150 past the door
+        {690, 0, 1, {}, 690},                 // 150 past the door and its upright's profile: no upright
+        {691, 0, 1, {500}, 500},              // just over
         {1500, 300, 1, {300, 840}, 500},      // past the door and its upright
         {990, 300, 1, {300}, 990 - 300 - 40}, // 150 past the upright
         {991, 300, 1, {300, 840}, 500},
@@ -213,6 +214,61 @@ TEST_F(Vano, TheDoorProfilesOfACompartmentModule) {
         EXPECT_EQ(m.LatiChiusi[4 - parete], 0) << "open to the unit";
         EXPECT_EQ(m.BaseModulo, 600 - 80) << "the type's width less the two profiles";
     }
+}
+
+// The compartment is as high as the unit with its profiles, or as a
+// section of its line needs for its omegas when that is more; a section of
+// the other line does not count.
+TEST_F(Vano, TheCompartmentIsAsHighAsTheOmegasOfItsLineNeed) {
+    struct Case {
+        double omega;
+        bool sopra; // the section with the omega height lies on the upper deck
+        bool altoAtteso;
+    } cases[] = {{-1, false, false}, {3000, false, true}, {3000, true, false}, {10, false, false}};
+    for (const Case& c : cases) {
+        COffer o;
+        Componi(o, {{SezFiltroCella, 200}, {SezBatteriaFredda, 600}});
+        o.VanoTecnico = 1;
+        static_cast<Fissa*>(o.GetSezione(1))->altezzaOmega = c.omega;
+        o.GetSezione(1)->Sopra = c.sopra;
+        const double normale = o.GetAltezzaEsterna(99) + 80;
+        ASSERT_LT(o.GetSezione(0)->GetAltezzaOmegaUnita(), normale);
+        o.CalcModuloVanoTecnico(1200, 0, 0, false, false);
+        ASSERT_EQ(o.Moduli.size(), 1u);
+        const double attesa = c.altoAtteso ? 3000 : normale;
+        EXPECT_EQ(o.Moduli[0].AltezzaModulo, attesa) << c.omega << "/" << c.sopra;
+        EXPECT_EQ(o.AltezzePorteVano[0], attesa - 80) << c.omega << "/" << c.sopra;
+    }
+}
+
+// A unit reset leaves nothing of the last unit's casing: no split list,
+// module counter, failure, stored modules, compartment door or start, and
+// structural characteristics reset.
+TEST_F(Vano, AUnitResetForgetsTheCasingOfTheLastUnit) {
+    COffer o;
+    o.ListaDivisioni = {1, 3};
+    o.ContatoreModuli = 4;
+    o.ModuliMemorizzati.resize(2);
+    o.PosizionePortaVano = 300;
+    o.InizioVanoTecnico = 700;
+    o.DistanzaMinPortaVano = 50;
+    o.LarghezzePorteVano = {400, 450};
+    o.AltezzePorteVano = {1800, 1700};
+    o.CaratteristicheStrutturali.IdIsolamento = 1;
+    o.CaratteristicheStrutturali.CodiceCassa = 13;
+    o.CaratteristicheStrutturali.Codice = QStringLiteral("X");
+    o.InitMacchina(false);
+    EXPECT_TRUE(o.ListaDivisioni.empty());
+    EXPECT_EQ(o.ContatoreModuli, 0);
+    EXPECT_TRUE(o.ModuliMemorizzati.empty());
+    EXPECT_EQ(o.PosizionePortaVano, 0);
+    EXPECT_EQ(o.InizioVanoTecnico, -1);
+    EXPECT_EQ(o.DistanzaMinPortaVano, 200);
+    EXPECT_EQ(o.LarghezzePorteVano, (std::vector<double>{500}));
+    EXPECT_EQ(o.AltezzePorteVano, (std::vector<double>{0}));
+    EXPECT_EQ(o.CaratteristicheStrutturali.IdIsolamento, -1);
+    EXPECT_EQ(o.CaratteristicheStrutturali.CodiceCassa, -1);
+    EXPECT_TRUE(o.CaratteristicheStrutturali.Codice.isEmpty());
 }
 
 TEST_F(Vano, ExecutionKindTwoBuildsNoCompartmentInProductLineOne) {
@@ -256,9 +312,10 @@ TEST_F(Vano, OnePerTransportModule) {
         EXPECT_EQ(o.InizioVanoTecnico, 0);
         EXPECT_EQ(o.PosizionePortaVano, 0) << "the door offset is restored";
         // Every section of a module in its compartment; the first of the
-        // first compartment first, a fan closing its module and the unit's
-        // last section last; the junctions in none.
-        EXPECT_EQ(Marche(o), "10:110/1 3:100/1 25:000/-1 17:100/2 21:101/2 25:000/-1 16:101/3 ") << esec;
+        // first compartment first and the unit's last section last (a fan
+        // that closes its module but not its deck's run is not); the
+        // junctions in none.
+        EXPECT_EQ(Marche(o), "10:110/1 3:100/1 25:000/-1 17:100/2 21:100/2 25:000/-1 16:101/3 ") << esec;
         EXPECT_TRUE(o.IsModuloVanoTecnico(*Vano_(o, 0)));
         EXPECT_FALSE(o.IsModuloVanoTecnico(*Vano_(o, 1)));
         EXPECT_FALSE(o.IsModuloVanoTecnico(o.Moduli[0]));
