@@ -62,9 +62,10 @@ public:
         for (const infoOggettiCad& c : cad)
             m->OggettiCad.Add(c);
     }
-    void BuildDisegnoModulo(infoPannelliSezione* m) override {
+    bool BuildDisegnoModulo(infoPannelliSezione* m) override {
         for (const infoOggettiCad& c : cadDisegno)
             m->OggettiCad.Add(c);
+        return true;
     }
     short GetTipoBasamento() override { return basamento; }
     bool IsFineUnita(int, int) const override { return fineUnita; }
