@@ -172,6 +172,7 @@ double COffer::AggiungiPannelliParete(const infoPareteSezione& parete, short m, 
         }
         PannelliDim n;
         n.AssignSvilPann(p);
+        n.valoreUnione = p.valore;
         n.facce.push_back({etichetta, 1});
         if (n.codice.trimmed().isEmpty())
             n.codice = CodicePannello(intero(n.matEsterno), intero(n.matInterno), intero(n.spessore),

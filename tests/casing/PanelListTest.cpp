@@ -362,6 +362,16 @@ TEST_F(Merge, EqualPanelsOfTwoModulesMakeOneEntry) {
     EXPECT_EQ(e.luceX, 606);
     EXPECT_EQ(e.nettoX, 600);
     EXPECT_EQ(e.marcatore, 0);
+    EXPECT_EQ(e.valoreUnione, 0);
+    // The merged value is taken in with the development.
+    o.Pannelli.clear();
+    svilPann v = Pann();
+    v.valore = 4;
+    W(0, 2).Sviluppi = {v};
+    o.AggiungiPannelliParete(W(0, 2), 0, 2, true);
+    ASSERT_EQ(o.Pannelli.size(), 1u);
+    EXPECT_EQ(o.Pannelli[0].valoreUnione, 4);
+    EXPECT_EQ(o.Pannelli[0].riferimenti, (std::vector<int>{200}));
 }
 
 // The panel index counts the empty panels too; a face counts its panels;
