@@ -905,12 +905,99 @@ public:
     // The unit stands on an upper level (the door search then takes no extra margin).
     bool LivelloSuperiore = false;
 
+    // ---- Panel list, drawing folders and casing services ---------------------------
+    // (casing/PanelList.cpp, offer/OfferFolders.cpp, casing/CasingServices.cpp)
+    // The unit's panel list: one record per kind of wall panel, equal panels
+    // merged and counted, with the faces and references where they are used.
+    std::vector<PannelliDim> Pannelli;
+    // The code of the technical compartment's panels, "%d-%d-%d-%d" of
+    // MatEsterno, 1, 1 and Isolante (AggiornaCodicePannelloVanoTecnico).
+    QString CodicePannelloVanoTecnico;
+    void AggiornaCodicePannelloVanoTecnico();
+    // The default panel code "%d-%d-%d-%d": outer and inner material, thickness code, insulation.
+    static QString CodicePannello(int matEsterno, int matInterno, int spessore, int isolamento);
+    // The clearances on the panels of the modules and walls of the range
+    // (ModuloSelezionato, 1-based, and PareteSelezionata, or all), empty
+    // panels skipped: ApplicaGiochiPorta, then ImpostaPannelloVanoTecnico.
+    void OrdinaProfili();
+    // The manufacturing clearances of one wall panel (QuoteLavorazione: door,
+    // panel, second-door and extra width and height): with daLuce the net
+    // size starts from the clear size less the panel clearances; a door
+    // panel loses the door (or second-door) clearances, a door of panel kind
+    // 1 also the extra ones. A linked panel takes the extra pair in place of
+    // the second-door pair and no extra pair. The panel is returned.
+    svilPann& ApplicaGiochiPorta(svilPann& pannello, bool daLuce) const;
+    // A panel of a compartment module (module index 0-based; nothing for a
+    // module the unit lacks) takes the compartment panel code, thickness
+    // code 1 and inner material 1. The panel index is not read.
+    void ImpostaPannelloVanoTecnico(svilPann& pannello, int indice, int modulo) const;
+    // Adds the non-empty panels of a wall (module and wall index 0-based) to
+    // Pannelli: a panel equal to an entry (PannelliDim::IsEqualSvilPann and
+    // the same machinings) counts into it, with its face label and its
+    // reference (-1 when the reference cannot hold the indices); any other
+    // becomes a new entry, its code defaulted when blank, priced from its
+    // [COMPONENTI STRUTTURA] row (read once per code, GetComponentePannello).
+    // With aggiungi clear nothing is added and no row read. The wall's net
+    // panel area in m2.
+    double AggiungiPannelliParete(const infoPareteSezione& parete, short modulo, short indiceParete,
+                                  bool aggiungi);
+    // The component row of a panel code, read at the first call for the code
+    // since AzzeraComponentiPannelli (LoadPrezzoProfilo: a code without a row
+    // is marked missing and priced with the not-calculated amount).
+    const infoCompStrut& GetComponentePannello(const QString& codice);
+    // Forgets the rows read for the panel codes (at the start of a panel run).
+    void AzzeraComponentiPannelli() { ComponentiPannelli.clear(); }
+    // Marker 1 on every entry of Pannelli.
+    void MarkPannelli();
+    // Numbers the standard panel parts of the modules' sections (kind 2,
+    // enabled, quantity value 14 above 0) from 1 in module and section order.
+    // False, and no number changed, when an enabled kind-2 part has fewer
+    // than fifteen values.
+    bool ControllaPannelliStd();
+    // Sorts Pannelli with ComparePannelliStd (casing/PanelList.h).
+    void SortPannelliStd();
+
+    // Drawing folders (texts as stored, "\" separated): kind 0 the drawings
+    // folder (Path\DWGPATH, else Path\INSTALLATION + "\" + the edition
+    // folder), 1 the temporary drawing-document folder (Path\DWGDOCPATH,
+    // default the edition folder, + "TEMP\"), 2 the drawing-document folder;
+    // any other kind an empty text. The edition folder is "DWG\Jov\" in
+    // product line 2, else "DWG\".
+    QString GetPathDwg(int tipo) const;
+    // Path\DocPath with a closing "\", then the edition folder.
+    QString GetPathDwgDoc() const;
+    static QString GetCartellaEdizioneDwg();
+    // The sheet-metal pane's overrides: none (empty texts), so it keeps its defaults.
+    QString GetCartellaLamiere() const { return {}; }
+    QString GetNomeDisegnoLamiera(const QString&) const { return {}; }
+    QString GetTestoLamiera(const QString&, int, int) const { return {}; }
+
+    // Unit sizes from outer sizes: the size less the wall allowance, truncated.
+    void SetAltezzaConPareti(double esterna);
+    void SetBaseConPareti(double esterna);
+    int SetAltezzaRipConPareti(double esterna);
+    void SetBaseRipConPareti(double esterna);
+    // Unit sizes from a stored module (only with UsaModuliMemorizzati): the
+    // heights when the flag is clear or the kind is 3, the width always.
+    void SetDimensioniDaModulo(bool flag, int tipo, double altezza, double altezzaRip, double base);
+    // "PANN" followed by GetCodiceProfili(false).
+    QString GetCodicePannelloSerie() const;
+    // Twice a sheet thickness; -1 the material's default.
+    static double GetDoppioSpessoreLamiera(double spessore, int materiale);
+    // The deck quadrant of a section: 0 and 1 the lower runs before and from
+    // the split, 2 and 3 the upper ones (see CasingServices.cpp); -1 for a
+    // section the runs do not hold.
+    short GetQuadranteSezione(const CBaseSect* sezione) const;
+    // The production test of a module beside a tall mixing box of a stacked unit.
+    bool CheckModuloMiscelaVerticale(const infoPannelliSezione& modulo, int lato) const;
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
 
-    QStringList ComponentiMancanti; // component codes without a row, each shown once
-    QString ErroreModuli;           // why the last module split failed
+    QStringList ComponentiMancanti;                      // component codes without a row, each shown once
+    std::map<QString, infoCompStrut> ComponentiPannelli; // the panel codes' rows of this run
+    QString ErroreModuli;                                // why the last module split failed
 
     struct Connessioni {
         CDBCmdBase* offerte = nullptr;

@@ -46,4 +46,8 @@ QString CImpostazioniProfilo::ExportPathJov() const {
     return testo("Path", "ExportPathJov", QStringLiteral("EXPORT\\Jov"));
 }
 
+QString CImpostazioniProfilo::Cartella(const QString& entry, const QString& defaultValue) const {
+    return profile_ ? profile_->GetProfileString(QStringLiteral("Path"), entry, defaultValue) : defaultValue;
+}
+
 } // namespace zan

@@ -27,6 +27,12 @@ public:
     // product lines, as stored ("EXPORT" and "EXPORT\Jov" when absent).
     virtual QString ExportPath() const = 0;
     virtual QString ExportPathJov() const = 0;
+    // A value of the profile's Path section (DWGPATH, INSTALLATION,
+    // DWGDOCPATH, DocPath: the drawing folders), as stored; the default
+    // when absent.
+    virtual QString Cartella(const QString& /*entry*/, const QString& defaultValue) const {
+        return defaultValue;
+    }
 };
 
 // The values read from a profile, at each call (a value written later is seen).
@@ -41,6 +47,7 @@ public:
     QString Release() const override;
     QString ExportPath() const override;
     QString ExportPathJov() const override;
+    QString Cartella(const QString& entry, const QString& defaultValue) const override;
 
 private:
     QString testo(const char* section, const char* entry, const QString& defaultValue) const;

@@ -188,6 +188,7 @@ struct CQuotaLamiera {
     double double53 = 0;                               // 53
     int intero54 = 0, intero55 = 0;                    // 54, 55
     int intero56 = -1;                                 // 56
+    int numeroStandard = 0; // standard panel part number (from 1; 0 none), set by the panel list
 
     double Quantita() const { return valori.size() > 14 ? valori[14] : 0.0; }
 };
