@@ -1,5 +1,6 @@
 // The transport module split: the unit's sections walked once, deck by
 // deck, into the modules the casing steps work on.
+#include "casing/PanelList.h"
 #include "offer/Offer.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
@@ -31,29 +32,10 @@ double profiliEstremi(const infoPannelliSezione& m, double profilo) {
            (m.ProfiloFinale < 0 ? profilo : m.ProfiloFinale);
 }
 
-// A total order of a wall's dividing profiles: orientation, then the point,
-// the length and the remaining compared fields. Equal keys are equal
-// profiles (the list holds none twice), so the order is strict and weak.
-bool omegaPrima(const infoOmega& a, const infoOmega& b) {
-    auto key = [](const infoOmega& o) {
-        return std::make_tuple(o.ORIZZONTALE, o.POSXOMEGA, o.POSYOMEGA, o.POSZ, o.LUNGHEZZA, o.bordo,
-                               o.SOLODIVISIONE, o.ESCLUDI, o.TIPOPROFILO, o.valore, o.offset);
-    };
-    return key(a) < key(b);
-}
-
 // The profiles of each of the six walls in the omega order.
 void ordinaOmega(infoPannelliSezione& R) {
-    for (int w = 0; w < 6 && w < int(R.Pareti.size()); ++w) {
-        auto& om = R.Pareti[size_t(w)].Omega;
-        std::vector<infoOmega> v;
-        for (int i = 0; i < om.GetSize(); ++i)
-            v.push_back(om[i]);
-        std::sort(v.begin(), v.end(), omegaPrima);
-        om.RemoveAll();
-        for (const infoOmega& o : v)
-            om.FindOrAdd(o);
-    }
+    for (int w = 0; w < 6 && w < int(R.Pareti.size()); ++w)
+        OrdinaOmega(R.Pareti[size_t(w)].Omega);
 }
 
 // The working state of one deck while the sections are walked.
