@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <functional>
 #include <map>
@@ -890,6 +891,51 @@ public:
     bool PortaEsistenteFermaParete = true;
     // The unit stands on an upper level (the door search then takes no extra margin).
     bool LivelloSuperiore = false;
+
+    // ---- Panel list and stored executive panels (casing/ExecutivePanels.cpp) --------
+    // The unit's panel list (one record per kind of panel) and a second list.
+    CSortingPannelliArray Pannelli, Pannelli2;
+    // The offer's own maximum panel length and width, used instead of the
+    // panel component row's when LimitiPannelliPropri is set.
+    bool LimitiPannelliPropri = false;
+    int LunghezzaMaxPannelloPropria = 0, LarghezzaMaxPannelloPropria = 0;
+    // The maximum panel length and width of the panel component row.
+    double LunghezzaMaxPannello = 0, LarghezzaMaxPannello = 0;
+    // Compartment-door switch: set by the production-info view, cleared when
+    // the executive panels are loaded.
+    unsigned char PorteVanoEsecutivo = 0;
+    // One statement with its bound values; empty text for nothing to write.
+    struct ComandoSql {
+        QString testo;
+        QVariantList valori;
+    };
+    // The INSERT of one wall panel of module `modulo`, wall `parete` (0 to
+    // 5) under unit row `idRiga`: doubles taken to two decimals, the code cut
+    // to its first 50 characters. Empty for a missing panel.
+    ComandoSql GetSqlPannello(const svilPann* pannello, int modulo, int idRiga, int parete) const;
+    // The INSERT of one machining of panel `indicePannello` of that wall.
+    static ComandoSql GetSqlLavorazionePannello(const lavPann* lavorazione, int indicePannello, int idRiga,
+                                                int modulo, int parete);
+    // The section of the module at the panel's posx: the module's sections
+    // are walked adding their lengths (executive lengths in ModoEsecutivo)
+    // until the sum passes posx; the last one visited. Null for an empty
+    // module or a missing argument.
+    CBaseSect* FindSezioneAQuota(const svilPann* pannello, const infoPannelliSezione* modulo) const;
+    // Replaces the unit row's stored panels and machinings with every wall
+    // panel (walls 1 to 6) of every module, in one transaction on the offers
+    // database: the previous rows are deleted and every row written, or,
+    // on any failure, nothing changes. False without a unit row key, for a
+    // module without its six walls, or when the database refuses a statement.
+    bool SavePannelliEsecutivo();
+    // Reads the unit row's stored panels and machinings back into walls 1
+    // to 6 of the modules. Every row is read and checked first (the module
+    // exists, the wall is 0 to 5, a machining's panel exists in its wall,
+    // every number fits its field); only then are the walls replaced and the
+    // sections given back their door data. False, and the walls and sections
+    // as they were, without a unit row key, without stored panels, for a row
+    // that fails a check or a query that cannot run. Stored panels larger
+    // than today's maximum panel sizes are told through the notifier.
+    bool LoadPannelliEsecutivo();
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
