@@ -40,6 +40,9 @@ class CPrezzi;
 namespace db {
 class Database;
 }
+namespace grid {
+class GridParam;
+}
 
 // One row of the inspection or junction list.
 struct cip {
@@ -936,6 +939,33 @@ public:
     // that fails a check or a query that cannot run. Stored panels larger
     // than today's maximum panel sizes are told through the notifier.
     bool LoadPannelliEsecutivo();
+
+    // ---- Casing detail grid (casing/DetailGrid.cpp) -----------------------------------
+    // The unit's profile, corner and omega codes; a module's own code replaces them.
+    QString CodiceProfilo, CodiceAngolo, CodiceOmega;
+    // Corners of each module, and of the base frame.
+    short AngoliModulo = 8, AngoliBasamento = 0;
+    // The omega shortening switch and the length taken off at each end, mm.
+    bool AccorciaOmega = false;
+    double AccorciamentoOmega = 0;
+    // Loss factors of the corner and of the omega profiles (0.05 is 5 %).
+    double PerditaAngolari = 0, PerditaOmega = 0;
+    // The wall-size mode: 1 takes the side and top walls from the unit's outer sizes.
+    short ModoDimensioniPareti = 0;
+    // A unit value that keeps the modules of a unit with a return deck off
+    // the base frame when it is not 0.
+    double ValoreBasamentoRipresa = 0;
+    // The unit's profile summary (corner profiles, omegas, other profiles).
+    std::vector<ProfiliDim> RiepilogoProfili;
+    // Writes the casing detail of the unit below row `riga` of the grid:
+    // per module its sizes, frame profiles, corners, dividing profiles,
+    // panels, base frame and components, then the profile summary, the panel
+    // list and the profile totals. `singola`: quantities for one unit, else
+    // for NMACCHINE units. The rows it needs are added to the grid. The last
+    // row written.
+    int FillDettaglioCarpenteria(grid::GridParam& griglia, int riga, bool singola) const;
+    // Whether module `modulo`'s base frame is listed.
+    bool HasBasamentoModulo(int modulo) const;
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
