@@ -267,3 +267,19 @@ TEST(DetailGrid, TheBaseFrameOfAModuleIsListedByTheUnitsLayout) {
         EXPECT_EQ(o.HasBasamentoModulo(c.modulo), c.atteso) << c.caso;
     }
 }
+
+TEST(DetailGrid, InWallSizeModeOneTheFrameTakesTheUnitsOuterSizes) {
+    COffer o;
+    Unita(o);
+    o.Base = 1500;
+    o.Altezza = 1300;
+    o.ModoDimensioniPareti = 1;
+    const int b = int(o.GetBaseConPareti(99)) - 40, h = int(o.GetAltezzaConPareti(99)) - 40;
+    const int l = 1200 - 40 - o.GetSpessorePareti(-1);
+    ASSERT_NE(b, 960) << "the unit's outer width differs from the module's";
+    grid::GridParam g;
+    o.FillDettaglioCarpenteria(g, 0, false);
+    EXPECT_EQ(g.value(5, kColonnaVoci), QStringLiteral("N°4   PR1  %1 m³/h").arg(b));
+    EXPECT_EQ(g.value(6, kColonnaVoci), QStringLiteral("N°4   PR1  %1 m³/h").arg(h));
+    EXPECT_EQ(g.value(7, kColonnaVoci), QStringLiteral("N°4   PR1  %1 m³/h").arg(l));
+}
