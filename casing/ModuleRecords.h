@@ -94,6 +94,7 @@ struct ProfiliDim {
     double Valori[3] = {};
     QString Testo;
     std::vector<profModulo> Moduli; // the module faces of the profile (module, wall, quantity)
+    int Gruppo = 0;                 // group of the profile summary
 };
 
 // One cost entry of the roof builder.
@@ -198,6 +199,8 @@ struct infoPannelliSezione {
     unsigned char Flag4 = 0;
     int TipoOrigine = 0, TipoUnito = 0; // slot kind of the record and of the record joined into it
     std::vector<CQuotaLamiera> Lamiere2, Lamiere3;
+    // The module's own profile, corner and omega codes; empty: the unit's.
+    QString CodiceProfilo, CodiceAngolo, CodiceOmega;
 
     // A reset record: six walls numbered 1 to 6 and 100 empty structure components.
     infoPannelliSezione();

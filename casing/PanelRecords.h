@@ -116,6 +116,9 @@ struct PannelliDim {
     bool IsEqualSvilPann(const svilPann& d) const;
 };
 
+// The unit's panel list: the kinds of panel in list order.
+using CSortingPannelliArray = std::vector<PannelliDim>;
+
 // A profile's (or a base-frame piece's) place in a module: the module
 // index, the wall number, a count (how many of the pieces come from that
 // module) and a further value.

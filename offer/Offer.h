@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <functional>
 #include <map>
@@ -38,6 +39,9 @@ class CDataSource;
 class CPrezzi;
 namespace db {
 class Database;
+}
+namespace grid {
+class GridParam;
 }
 
 // One row of the inspection or junction list.
@@ -990,6 +994,78 @@ public:
     short GetQuadranteSezione(const CBaseSect* sezione) const;
     // The production test of a module beside a tall mixing box of a stacked unit.
     bool CheckModuloMiscelaVerticale(const infoPannelliSezione& modulo, int lato) const;
+
+    // ---- Panel list and stored executive panels (casing/ExecutivePanels.cpp) --------
+    // A second panel list (the first is Pannelli above).
+    CSortingPannelliArray Pannelli2;
+    // The offer's own maximum panel length and width, used instead of the
+    // panel component row's when LimitiPannelliPropri is set.
+    bool LimitiPannelliPropri = false;
+    int LunghezzaMaxPannelloPropria = 0, LarghezzaMaxPannelloPropria = 0;
+    // The maximum panel length and width of the panel component row.
+    double LunghezzaMaxPannello = 0, LarghezzaMaxPannello = 0;
+    // Compartment-door switch: set by the production-info view, cleared when
+    // the executive panels are loaded.
+    unsigned char PorteVanoEsecutivo = 0;
+    // One statement with its bound values; empty text for nothing to write.
+    struct ComandoSql {
+        QString testo;
+        QVariantList valori;
+    };
+    // The INSERT of one wall panel of module `modulo`, wall `parete` (0 to
+    // 5) under unit row `idRiga`: doubles taken to two decimals, the code cut
+    // to its first 50 characters. Empty for a missing panel.
+    ComandoSql GetSqlPannello(const svilPann* pannello, int modulo, int idRiga, int parete) const;
+    // The INSERT of one machining of panel `indicePannello` of that wall.
+    static ComandoSql GetSqlLavorazionePannello(const lavPann* lavorazione, int indicePannello, int idRiga,
+                                                int modulo, int parete);
+    // The section of the module at the panel's posx: the module's sections
+    // are walked adding their lengths (executive lengths in ModoEsecutivo)
+    // until the sum passes posx; the last one visited. Null for an empty
+    // module or a missing argument.
+    CBaseSect* FindSezioneAQuota(const svilPann* pannello, const infoPannelliSezione* modulo) const;
+    // Replaces the unit row's stored panels and machinings with every wall
+    // panel (walls 1 to 6) of every module, in one transaction on the offers
+    // database: the previous rows are deleted and every row written, or,
+    // on any failure, nothing changes. False without a unit row key, for a
+    // module without its six walls, or when the database refuses a statement.
+    bool SavePannelliEsecutivo();
+    // Reads the unit row's stored panels and machinings back into walls 1
+    // to 6 of the modules. Every row is read and checked first (the module
+    // exists, the wall is 0 to 5, a machining's panel exists in its wall,
+    // every number fits its field); only then are the walls replaced and the
+    // sections given back their door data. False, and the walls and sections
+    // as they were, without a unit row key, without stored panels, for a row
+    // that fails a check or a query that cannot run. Stored panels larger
+    // than today's maximum panel sizes are told through the notifier.
+    bool LoadPannelliEsecutivo();
+
+    // ---- Casing detail grid (casing/DetailGrid.cpp) -----------------------------------
+    // The unit's profile, corner and omega codes; a module's own code replaces them.
+    QString CodiceProfilo, CodiceAngolo, CodiceOmega;
+    // Corners of each module, and of the base frame.
+    short AngoliModulo = 8, AngoliBasamento = 0;
+    // The omega shortening switch and the length taken off at each end, mm.
+    bool AccorciaOmega = false;
+    double AccorciamentoOmega = 0;
+    // Loss factors of the corner and of the omega profiles (0.05 is 5 %).
+    double PerditaAngolari = 0, PerditaOmega = 0;
+    // The wall-size mode: 1 takes the side and top walls from the unit's outer sizes.
+    short ModoDimensioniPareti = 0;
+    // A unit value that keeps the modules of a unit with a return deck off
+    // the base frame when it is not 0.
+    double ValoreBasamentoRipresa = 0;
+    // The unit's profile summary (corner profiles, omegas, other profiles).
+    std::vector<ProfiliDim> RiepilogoProfili;
+    // Writes the casing detail of the unit below row `riga` of the grid:
+    // per module its sizes, frame profiles, corners, dividing profiles,
+    // panels, base frame and components, then the profile summary, the panel
+    // list and the profile totals. `singola`: quantities for one unit, else
+    // for NMACCHINE units. The rows it needs are added to the grid. The last
+    // row written.
+    int FillDettaglioCarpenteria(grid::GridParam& griglia, int riga, bool singola) const;
+    // Whether module `modulo`'s base frame is listed.
+    bool HasBasamentoModulo(int modulo) const;
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).

@@ -756,6 +756,13 @@ public:
     std::array<double, 8> Attenuazioni{};
     double LarghezzaPorta = 0, AltezzaPorta = 0;
     unsigned char TipoPorta = 0;
+    // Door data the stored executive panels carry: the second-door flag, the
+    // door flag and a further one, the door value, the inspection start and
+    // the door side (-1: none).
+    unsigned char PortaSecondaria = 0, PortaEsecutivo = 0, PortaEsecutivoExtra = 0;
+    int ValorePorta = -1;
+    double InizioIspezione = -1;
+    int LatoPortina = -1;
     // Door switches of the module drawing: doors are drawn (on after the
     // reset), and kinds other than humidifiers, fan and recovery may draw
     // them (off after the reset).
