@@ -179,8 +179,12 @@ bool COffer::DividiInModuli() {
         d.slot.assign(size_t(slots), infoPannelliSezione());
     double lunghezzaRipresaVerticale = 0;
     if (stacked) lunghezzaRipresaVerticale = lunghezzaRipresa + CalcLunghezzaLinea(true) + 2 * profilo;
-    piani[0].X = stacked ? lunghezzaRipresaVerticale : 0;
-    piani[1].X = 0;
+    // In a stacked unit the return part (the sections before the split,
+    // walked on the upper deck's state) is laid out backwards from the end
+    // of the return line, so that it ends over the split section's far end;
+    // the supply line starts at the unit's start.
+    piani[0].X = 0;
+    piani[1].X = stacked ? lunghezzaRipresaVerticale : 0;
     piani[0].inizio = 1;
     piani[1].inizio = -1;
 
@@ -286,6 +290,10 @@ bool COffer::DividiInModuli() {
         if (T == SezGiunzione && D.L > 0 && !giunzionePonte)
             fine = true;
         else if (PosRipresa != -1 && p == GetUltimaPosRipresaSopra())
+            fine = true;
+        // The return part of a stacked unit ends at the split: the deck runs
+        // follow the sections' on-top flags, which do not divide it.
+        else if (stacked && p == PosRipresa)
             fine = true;
         else if (ultimaDiRun && p > 1)
             fine = true;

@@ -1048,10 +1048,44 @@ TEST_F(Split, TheProductionIndicesAreClearedOutsideProductionMode) {
     }
 }
 
+// A stacked unit: the supply line starts at the unit's start with the split
+// section, and the return line, closed at its last section before the
+// split, stands on top from the split section's far end (laid out backwards
+// from the end of the return line); a mixing box and a plate exchanger alike.
+TEST_F(Split, TheReturnLineOfAStackedUnitStandsOnTopFromTheSplitSection) {
+    for (int split : {int(SezCameraMiscela3), int(SezRecuperatoreStatico)}) {
+        COffer o;
+        o.Verticale = true;
+        Componi(o, {{SezPlenumVuoto, 300},
+                    {SezFiltroCella, 200},
+                    {SezVentilatore, 1000},
+                    {split, 900},
+                    {SezFiltroTasca, 700},
+                    {SezVentilatore, 1000}});
+        ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+        const infoPannelliSezione* ritorno = nullptr;
+        const infoPannelliSezione* mandata = nullptr;
+        for (const infoPannelliSezione& m : o.Moduli) {
+            if (m.Sezioni.empty()) continue;
+            if (m.Sezioni.front()->Posizione == 1) ritorno = &m;
+            if (m.ConSezioneRipresa) mandata = &m;
+        }
+        ASSERT_TRUE(ritorno && mandata) << DumpModuli(o).toStdString();
+        EXPECT_EQ(Posizioni(*ritorno), (std::vector<int>{1, 2, 3})) << split;
+        EXPECT_EQ(mandata->PosX, 0) << split << "\n" << DumpModuli(o).toStdString();
+        EXPECT_EQ(ritorno->PosX, 900) << split << "\n" << DumpModuli(o).toStdString();
+        EXPECT_EQ(ritorno->LunghezzaInterna, 1500) << split;
+        EXPECT_TRUE(ritorno->OnTopModulo) << split;
+        EXPECT_GT(ritorno->PosZ, 0) << split;
+        // The return line is closed first, where the walk leaves it.
+        EXPECT_EQ(&o.Moduli.front(), ritorno) << split;
+    }
+}
+
 // A stacked unit whose split mixing box closes its module: the supply line
 // goes on after it less its end profiles (split mode 1, or 2 without a base
 // frame), by its length alone with a tall mixing box, else by its length
-// and two profiles.
+// and two profiles; the box itself stands at the unit's start.
 TEST_F(Split, TheSupplyLineGoesOnAfterTheSplitMixingBox) {
     struct Case {
         int modo;
@@ -1059,8 +1093,8 @@ TEST_F(Split, TheSupplyLineGoesOnAfterTheSplitMixingBox) {
         int altezzaMacchina;
         double posXDopo;
     } cases[] = {
-        {1, 1, 2000, 500 + 900 - 80 + 80}, {2, 0, 2700, 500 + 900},           {1, 1, 2700, 500 + 900},
-        {2, 1, 2000, 500 + 900 + 80},      {2, 0, 2000, 500 + 900 - 80 + 80},
+        {1, 1, 2000, 900 - 80 + 80}, {2, 0, 2700, 900},           {1, 1, 2700, 900},
+        {2, 1, 2000, 900 + 80},      {2, 0, 2000, 900 - 80 + 80},
     };
     for (const Case& c : cases) {
         COffer o;
@@ -1083,7 +1117,7 @@ TEST_F(Split, TheSupplyLineGoesOnAfterTheSplitMixingBox) {
         }
         ASSERT_TRUE(box && dopo) << DumpModuli(o).toStdString();
         EXPECT_EQ(Posizioni(*box), (std::vector<int>{3}));
-        EXPECT_EQ(box->PosX, 500);
+        EXPECT_EQ(box->PosX, 0);
         EXPECT_EQ(dopo->PosX, c.posXDopo) << c.modo << "/" << c.basamento << "/" << c.altezzaMacchina << "\n"
                                           << DumpModuli(o).toStdString();
     }
