@@ -82,7 +82,7 @@ short COffer::GetQuadranteSezione(const CBaseSect* s) const {
 
 bool COffer::CheckModuloMiscelaVerticale(const infoPannelliSezione& m, int lato) const {
     if (!IsSovrappostaDaPos() || lato == 0 || lato == 2) return false;
-    if (!m.OnTopModulo && !m.LatoRipresa) return false;
+    if (!m.OnTopModulo && !m.FlagPrimaSezione) return false; // the flag after LatoRipresa
     if (!m.ConSezioneRipresa) return true;
     return m.TipoModulo == 0 && m.SommaSezioni > 0 && CheckMiscelaRipresaVerticale();
 }

@@ -6,21 +6,18 @@
 #include "casing/ExecutivePanels.h"
 
 #include "foundation/db/DBCmd.h"
+#include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace zan {
 
 double ValoreDueDecimali(double v) {
-    if (!std::isfinite(v)) return v;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return std::strtod(buf, nullptr);
+    return RoundTo(v, 2);
 }
 
 QString CodicePannelloMemorizzato(const QString& codice) {

@@ -11,8 +11,8 @@ inline constexpr int kLunghezzaCodicePannello = 50;
 // The wall panels stored are those of walls 1 to 6 (list entries 0 to 5).
 inline constexpr int kPareteEsecutivoMax = 5;
 
-// A double as the stored rows keep it: rounded to two decimals as the C
-// library prints "%.2f".
+// A double as the stored rows keep it: two decimals, an exact half rounded
+// away from zero as every number the program prints (RoundTo).
 double ValoreDueDecimali(double v);
 // The code as stored: its first 50 characters (a character pair that the
 // cut would split is left out whole).

@@ -36,9 +36,10 @@ void OrdinaOmega(CSortingArray<infoOmega>& lista) {
     for (int i = 0; i < lista.GetSize(); ++i)
         v.push_back(lista[i]);
     std::stable_sort(v.begin(), v.end(), OmegaPrima);
-    lista.RemoveAll();
-    for (const infoOmega& o : v)
-        lista.FindOrAdd(o);
+    // Written back in place: a sort keeps every entry, also two that became
+    // equal after they were added.
+    for (int i = 0; i < lista.GetSize(); ++i)
+        lista[i] = v[size_t(i)];
 }
 
 int ComparePannelliStd(const PannelliDim& a, const PannelliDim& b) {

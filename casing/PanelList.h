@@ -23,7 +23,7 @@ inline bool OmegaPrima(const infoOmega& a, const infoOmega& b) {
     return CompareOmega(a, b) < 0;
 }
 // Sorts a wall's profile list with CompareOmega (stable: profiles the order
-// calls equal keep their order; the list holds no duplicates).
+// calls equal keep their order); no entry is added or dropped.
 void OrdinaOmega(CSortingArray<infoOmega>& lista);
 
 // The order of the unit's panel list: by panel kind (tipopannello), then the

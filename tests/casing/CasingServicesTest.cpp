@@ -165,11 +165,13 @@ TEST_F(Quadrants, WithoutASplitOrWithAReturnLine) {
     EXPECT_EQ(o.GetQuadranteSezione(s[0]), 0);
 }
 
+// A lower module takes part when it carries the flag after LatoRipresa in
+// the module record (FlagPrimaSezione); LatoRipresa alone does not count.
 TEST(CasingServices, MixingBoxModuleTest) {
     struct Case {
         bool sovrapposta;
         int lato;
-        bool sopra, latoRipresa, conRipresa;
+        bool sopra, flagPrima, conRipresa;
         int tipoModulo;
         double somma;
         bool miscelaAlta, atteso;
@@ -183,6 +185,15 @@ TEST(CasingServices, MixingBoxModuleTest) {
         {true, 1, true, false, true, 0, 5, false, false},   {true, 1, true, false, true, 1, 5, true, false},
         {true, 1, true, false, true, 0, 0, true, false},
     };
+    // A lower module on the return side without the flag.
+    {
+        COffer o;
+        o.PosSovrapposta = 0;
+        o.Sovrapposta = true;
+        infoPannelliSezione m;
+        m.LatoRipresa = 1;
+        EXPECT_FALSE(o.CheckModuloMiscelaVerticale(m, 1));
+    }
     for (const Case& c : cases) {
         COffer o;
         CBaseSect* s = o.AddSezione(SezCameraMiscela3, -1);
@@ -195,12 +206,12 @@ TEST(CasingServices, MixingBoxModuleTest) {
         o.Sovrapposta = true;
         infoPannelliSezione m;
         m.OnTopModulo = c.sopra;
-        m.LatoRipresa = c.latoRipresa;
+        m.FlagPrimaSezione = c.flagPrima;
         m.ConSezioneRipresa = c.conRipresa;
         m.TipoModulo = c.tipoModulo;
         m.SommaSezioni = c.somma;
         EXPECT_EQ(o.CheckModuloMiscelaVerticale(m, c.lato), c.atteso)
-            << c.sovrapposta << c.lato << c.sopra << c.latoRipresa << c.conRipresa << c.tipoModulo << c.somma
+            << c.sovrapposta << c.lato << c.sopra << c.flagPrima << c.conRipresa << c.tipoModulo << c.somma
             << c.miscelaAlta;
     }
 }

@@ -175,10 +175,15 @@ protected:
 
 } // namespace
 
+// An exact half in the third decimal (996.125, 0.375 are exact binary
+// values) rounds away from zero, as the program prints numbers; 1.005 is
+// stored just below the half.
 TEST(ExecutivePanelValues, DoublesAreTakenToTwoDecimalsAsPrinted) {
     const struct {
         double in, out;
-    } cases[] = {{1.004, 1.0}, {1.006, 1.01}, {-2.5, -2.5}, {996.125, 996.12}, {0, 0}};
+    } cases[] = {{1.004, 1.0},      {1.006, 1.01},       {-2.5, -2.5},
+                 {996.125, 996.13}, {-996.125, -996.13}, {0.375, 0.38},
+                 {0.625, 0.63},     {1.005, 1.0},        {0, 0}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ValoreDueDecimali(c.in), c.out) << c.in;
 }
@@ -243,7 +248,7 @@ TEST_F(ExecutivePanels, TheStatementsBindEveryValueAndAMissingPanelGivesNone) {
     EXPECT_EQ(c.valori[0].toInt(), 17);
     EXPECT_EQ(c.valori[23].toString(), QStringLiteral("it's"));
     EXPECT_EQ(c.valori[24].toInt(), 2);
-    EXPECT_DOUBLE_EQ(c.valori[2].toDouble(), 996.12);
+    EXPECT_DOUBLE_EQ(c.valori[2].toDouble(), 996.13);
     EXPECT_TRUE(offer_.GetSqlPannello(nullptr, 0, 17, 2).testo.isEmpty());
     EXPECT_TRUE(offer_.GetSqlPannello(&p, 7, 17, 2).testo.isEmpty()) << "a module the unit lacks";
     EXPECT_TRUE(COffer::GetSqlLavorazionePannello(nullptr, 0, 17, 0, 0).testo.isEmpty());
@@ -270,7 +275,7 @@ TEST_F(ExecutivePanels, SavedPanelsLoadBackEqualIntoTheReloadedOffer) {
         << "a longer code is stored cut to 50 characters";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_PANNELLI WHERE CODICE = 'it''s'")), 1);
     EXPECT_EQ(
-        count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_PANNELLI WHERE X = 996.12 AND POSZ = 12.35")), 4);
+        count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_PANNELLI WHERE X = 996.13 AND POSZ = 12.35")), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_PANNELLI WHERE SECTIONNO = ? AND "
                                    "LENPORTA = 600 AND ALTPORTA = 1400 AND INC = 3 AND INIZIOISPEZIONE = 150 "
                                    "AND LATOPORTINA = 1 AND IDSEZIONE = 0 AND PARETE = 0 AND POSX = 0"),

@@ -87,6 +87,22 @@ TEST(PanelOrders, OrdinaOmegaGivesOneListWhateverTheInputOrder) {
     EXPECT_TRUE(atteso.back().ORIZZONTALE);
 }
 
+// A profile whose length was changed after it was added may equal another
+// one; sorting the list keeps both.
+TEST(PanelOrders, OrdinaOmegaKeepsProfilesThatBecameEqual) {
+    CSortingArray<infoOmega> lista;
+    lista.AddOmega(900, 1200, 50, 0, 0);
+    lista.AddOmega(300, 1200, 50, 0, 0);
+    lista.AddOmega(300, 800, 50, 0, 0);
+    ASSERT_EQ(lista.GetSize(), 3);
+    lista[2].LUNGHEZZA = 1200; // now equal to the second profile
+    OrdinaOmega(lista);
+    ASSERT_EQ(lista.GetSize(), 3);
+    EXPECT_EQ(lista[0].POSXOMEGA, 300);
+    EXPECT_EQ(lista[1].POSXOMEGA, 300);
+    EXPECT_EQ(lista[2].POSXOMEGA, 900);
+}
+
 namespace {
 
 PannelliDim Pannello(short tipo, const char* codice, int marcatore, double luceX, double luceY = 500) {
