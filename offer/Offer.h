@@ -1067,6 +1067,41 @@ public:
     // Whether module `modulo`'s base frame is listed.
     bool HasBasamentoModulo(int modulo) const;
 
+    // ---- Wall panel layout (casing/WallLayout.cpp) ------------------------------------
+    // Taken off the module height when the walls 1 to 6 are sized, mm.
+    double MargineBordoPannelli = 0;
+    // Lays out the panels of wall `parete` of module `modulo` (1-based, -1
+    // every module) from the wall's dividing profiles: 1 to 6 one wall (when
+    // the module closes it), -1 every closed wall 1 to 6, above 6 an extra
+    // wall, -2 the roof. The module's material overrides replace MatInterno,
+    // MatEsterno and Isolante while its walls are laid out and are restored
+    // after each module. With `ricostruisci` the walls' panel lists are made
+    // again, else each panel replaces the one in its slot. False, and every
+    // wall as it was, for a module the unit lacks, a module without its six
+    // walls or without the extra wall asked for, or another wall number.
+    bool CalcolaPannelliParete(int modulo, int parete, bool ricostruisci);
+    // The extent of wall `parete` of module `modulo` (1-based) along x, or
+    // along y with `lungoY`: walls 1 and 3 width by height, 2 and 4 length
+    // by height, 5 and 6 length by width; an extra wall (above 6) and the
+    // roof (-2) the sizes their records hold. -1.0 for a module or wall the
+    // unit lacks.
+    double GetDimensioniParete(int modulo, int parete, bool lungoY) const;
+    // Lays out one wall of `dimX` by `dimY` from its dividing profiles: each
+    // panel is the area between a profile and the nearest parallel profile
+    // (or the wall edge) over the profile's span; a wall without profiles is
+    // one panel.
+    void DisponiPannelliParete(double dimX, double dimY, infoPareteSezione& parete, bool ricostruisci);
+    // Adds one panel of clear size `larghezza` x `altezza` at (x, y) to the
+    // wall, its net size less the panel clearances, or, with `sostituisci` a
+    // panel index of the wall, puts it in that slot keeping the slot's empty
+    // flag. Thickness below 0: the unit's SpessorePannelli; an empty code:
+    // the default panel code. Profile `profilo` (index in the wall's list,
+    // -1 none) counts the panel. The panel's index; -1, and nothing changed,
+    // when a net size is below 0.
+    int AggiungiPannello(double larghezza, double altezza, infoPareteSezione& parete, int profilo, double x,
+                         double y, double larghezzaExtra, int sostituisci, double spessore,
+                         const QString& codice, int link);
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
