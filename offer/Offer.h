@@ -1102,6 +1102,15 @@ public:
                          double y, double larghezzaExtra, int sostituisci, double spessore,
                          const QString& codice, int link);
 
+    // ---- Casing steps run by the panel driver --------------------------------------
+    // Carpentry bill of materials of the casing (casing/CarpentryBom.cpp).
+    void CalcolaDistintaCarpenteria();
+    // Rebuilds Pannelli from every wall of every module and completes the
+    // sheet-only panels (casing/SheetOnlyPanels.cpp).
+    void SetPannelliSoloLamiera();
+    // The modules' casing weights, roof and drain-pan items (casing/ModuleWeights.cpp).
+    void OrdinaPannelliPerDimensione();
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
