@@ -1102,6 +1102,12 @@ public:
                          double y, double larghezzaExtra, int sostituisci, double spessore,
                          const QString& codice, int link);
 
+    // ---- Panel driver (casing/PanelDriver.cpp) ---------------------------------------
+    // Works out every panel of every module (with `resplit` the unit is
+    // split into modules first) and gathers them into Pannelli. The second
+    // argument is not read.
+    void CalcolaPannelli(bool resplit, int ignorato = 0);
+
     // ---- Casing steps run by the panel driver --------------------------------------
     // Carpentry bill of materials of the casing (casing/CarpentryBom.cpp).
     void CalcolaDistintaCarpenteria();
