@@ -1126,6 +1126,13 @@ public:
     void CalcolaOmegaPareti();
     // Divides the oversize panels of every module; run by the roof step.
     void DividiPannelliFuoriMisura();
+    // The price of casing sheet `indice` of `area` m² (with `aggiungi` also
+    // counted in the unit's sheet totals) and of drain-pan sheet `indice`,
+    // its weight in `peso` (casing/SheetPrices.cpp).
+    COleCurrency GetPrezzoLamieraCarpenteria(int indice, double area, bool aggiungi);
+    COleCurrency GetPrezzoLamieraBacinella(int indice, double area, double* peso);
+    // The number of feet of the module at 0-based index `modulo` (casing/ModuleFeet.cpp).
+    int CalcolaPiedini(int modulo);
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).

@@ -1,0 +1,8 @@
+// The feet of the transport modules.
+#include "offer/Offer.h"
+
+namespace zan {
+
+int COffer::CalcolaPiedini(int) { return 0; }
+
+} // namespace zan
