@@ -3,6 +3,8 @@
 
 namespace zan {
 
-int COffer::CalcolaPiedini(int) { return 0; }
+int COffer::CalcolaPiedini(int) {
+    return 0;
+}
 
 } // namespace zan

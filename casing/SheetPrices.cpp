@@ -3,7 +3,9 @@
 
 namespace zan {
 
-COleCurrency COffer::GetPrezzoLamieraCarpenteria(int, double, bool) { return COleCurrency(); }
+COleCurrency COffer::GetPrezzoLamieraCarpenteria(int, double, bool) {
+    return COleCurrency();
+}
 
 COleCurrency COffer::GetPrezzoLamieraBacinella(int, double, double* peso) {
     if (peso) *peso = 0;

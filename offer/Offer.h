@@ -1120,8 +1120,8 @@ public:
     // (casing/WallOmegas.cpp). Adds omega `lunghezza` long (nothing when it
     // is not above 0) at (pos1, pos2) to wall `parete` of the module at the
     // 0-based index `modulo`; `orientamento` 0 vertical, 1 horizontal.
-    void AggiungiOmega(int orientamento, double pos1, double pos2, double riserva, double lunghezza, int parete,
-                       int modulo);
+    void AggiungiOmega(int orientamento, double pos1, double pos2, double riserva, double lunghezza,
+                       int parete, int modulo);
     // Places the omegas of every wall of every module.
     void CalcolaOmegaPareti();
     // Divides the oversize panels of every module; run by the roof step.
