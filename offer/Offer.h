@@ -1103,10 +1103,61 @@ public:
                          const QString& codice, int link);
 
     // ---- Panel driver (casing/PanelDriver.cpp) ---------------------------------------
-    // Works out every panel of every module (with `resplit` the unit is
-    // split into modules first) and gathers them into Pannelli. The second
-    // argument is not read.
-    void CalcolaPannelli(bool resplit, int ignorato = 0);
+    // Works out every panel of the modules of the range (ModuloSelezionato,
+    // 1-based, and PareteSelezionata, 0-based, or all; with `resplit` the
+    // unit is split into modules first): walls, the sections' panels, roofs,
+    // joint faces, compartment doors, the panel division, drain-pan bottoms,
+    // clearances, and then the unit's panel list Pannelli, merged, marked,
+    // numbered and sorted. Nothing is done without a unit or sections. False,
+    // with the reason in ErrorePannelli and every wall as it was, for a
+    // module without its six walls, a selected module or wall the unit
+    // lacks, compartment door sizes missing for a compartment module, or a
+    // failed split; false too when a step fails on the way (its reason kept).
+    // The second argument is not read.
+    bool CalcolaPannelli(bool resplit, int ignorato = 0);
+    // Sets the roof length of the module (0-based index) to 0 and empties
+    // its roof wall's panel list; nothing for a module the unit lacks.
+    void ResetCoperturaModulo(int modulo);
+    // Why the last panel calculation failed (empty after one that did not).
+    QString ErrorePannelli;
+
+    // ---- Roof, door, joint and bottom panels (casing/RoofPanels.cpp) ------------------
+    // The door-drawing switch (a compartment door is also drawn as a CAD
+    // object of its module) and the door-position switch (set: the drawing
+    // takes position code 88, clear: 99).
+    unsigned char DisegnoPorteVano = 0, PorteVanoPosizione88 = 0;
+    // The roof length of the module (0-based index): the clear widths of its
+    // roof wall's panels that are not empty, each counted once per starting
+    // x in list order; -1.0 for a module the unit lacks.
+    double GetLunghezzaCopertura(int modulo) const;
+    // The roof step: with DivisionePannelli set, the panel division run once
+    // for every wall position of the modules of the range (the roof counted
+    // when the module has one, open walls 1 to 6 passed over). The argument
+    // is not read.
+    void CalcolaPannelliCopertura(bool ignorato = true);
+    // The doors of the technical-compartment modules: with the compartment
+    // door switch set, the first panel of each compartment module's
+    // connection wall whose clear size is that module's door size (either
+    // way round) becomes a door, drawn with every door of the wall when
+    // DisegnoPorteVano is set. False, and nothing changed for it, for a
+    // compartment module without door sizes or one the unit lacks.
+    bool CalcolaPannelliSoloLamiera();
+    // The joint faces: where a module of the range meets the next one with a
+    // larger height or width, the first panel of the joining end wall as big
+    // as the smaller cross-section is marked empty. Nothing for a unit with a
+    // return split or stacked. The arguments are not read.
+    void CalcolaInfoVanoTecnico(int ignorato1 = 0, int ignorato2 = 0);
+    // The bottom panels (wall 6) that are not made: all of them for
+    // execution kind 1, else the first one of each module that has the size
+    // of the unit's drain pan piece, when the module's first section is a
+    // coil, humidifier or filter and the module is not exempt. False, and
+    // nothing marked, when a module lacks its six walls.
+    bool MarcaPannelliFondo();
+    // The drain pan piece the bottom panels are compared with: the length
+    // and depth of one piece when the unit's drain-pan runs are cut into
+    // equal pieces no larger than the maximum pan length and width.
+    int GetLunghezzaPezzoBacinella() const;
+    int GetProfonditaPezzoBacinella() const;
 
     // ---- Casing steps run by the panel driver --------------------------------------
     // Carpentry bill of materials of the casing (casing/CarpentryBom.cpp).

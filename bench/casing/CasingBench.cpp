@@ -1,11 +1,13 @@
-// The transport module split of the 12-section demo unit, on the demo
-// catalogue built from data/db/ in a temporary folder, with the module
-// numbers of the shipped brand configuration.
+// The transport module split of the 12-section demo unit, and the split
+// followed by the panel calculation, on the demo catalogue built from
+// data/db/ in a temporary folder, with the module numbers of the shipped
+// brand configuration.
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/Prezzi.h"
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
@@ -23,6 +25,8 @@ struct World {
 
     World() {
         ok = catalogo.ok;
+        // The panel list prices each panel code from the catalogue.
+        if (ok) CPrezzi::SetDatabases(catalogo.prezzi, catalogo.macchine);
         // What data/config/ZanTavioAhu.ini ships.
         theConfigNumbers.insert(QStringLiteral("NUM_MASSIMO_MODULI"), 2);
         theConfigNumbers.insert(QStringLiteral("TIPO3SERRORIZ"), 1);
@@ -51,6 +55,26 @@ void BM_DividiInModuli(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 12);
 }
 BENCHMARK(BM_DividiInModuli)->Unit(benchmark::kMicrosecond);
+
+// The split and the whole panel calculation after it, as the price pipeline
+// runs them.
+void BM_DividiInModuliECalcolaPannelli(benchmark::State& state) {
+    COffer offer;
+    offer.TestMode = true;
+    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
+        state.SkipWithError("demo unit not built");
+        return;
+    }
+    for (auto _ : state) {
+        if (!offer.DividiInModuli() || !offer.CalcolaPannelli(false)) {
+            state.SkipWithError("split or panel calculation failed");
+            return;
+        }
+        benchmark::DoNotOptimize(offer.Pannelli.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_DividiInModuliECalcolaPannelli)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

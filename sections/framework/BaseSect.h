@@ -481,7 +481,9 @@ public:
     // Marks the end-face panels a section at a deck-run end closes and puts
     // the section's door into a panel of its inspection-side wall (the other
     // side too when IsVentilatoreSpeciale): the number of doors placed.
-    virtual int BuildPannelli(infoPannelliSezione* module);         // 116
+    virtual int BuildPannelli(infoPannelliSezione* module); // 116
+    // Called with the module once every section of it has run slot 116; nothing here.
+    virtual void Riservato117(infoPannelliSezione*) {}              // 117
     virtual short AdattaCodicePannello(short code) { return code; } // 118
     // Whether a door range applies; it may set the range's start and end
     // (the caller starts them at 0: no extent).
@@ -672,7 +674,6 @@ public:
     virtual void Riservato21(int) {}                                // 21
     virtual bool Riservato22() { return false; }                    // 22
     virtual int Riservato108() { return 0; }                        // 108
-    virtual void Riservato117(int) {}                               // 117
     virtual double Riservato125(double) { return -1; }              // 125
     virtual double Riservato140(double) { return 9999; }            // 140
     virtual void Riservato142(int, int, int) {}                     // 142
