@@ -105,18 +105,20 @@ std::string Uguali(int n, char c = '=') {
     return std::string(size_t(n), c);
 }
 
-// The order reference as one plain folder and file-name part: no path
-// separators, no characters a file name cannot hold, no control
-// characters; empty when nothing usable is left or it would name "." or "..".
-QString NomeSicuro(const QString& nome) {
+// The order reference as one plain folder and file-name part. A reference
+// holding a path separator or "..", or naming ".", is refused (empty
+// result): it would put the files somewhere else than its own folder. The
+// characters a file name cannot hold and control characters are dropped;
+// empty when nothing is left.
+QString NomeSicuro(const QString& riferimento) {
+    if (riferimento.contains(u'/') || riferimento.contains(u'\\') ||
+        riferimento.contains(QLatin1String("..")) || riferimento == QLatin1String("."))
+        return {};
     QString pulito;
-    for (QChar c : nome) {
-        if (c == u'\\' || c == u'/')
-            pulito += u'-';
-        else if (c.unicode() >= 0x20 && c.unicode() != 0x7f && !QStringLiteral(":*?'><|\"").contains(c))
+    for (QChar c : riferimento)
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7f && !QStringLiteral(":*?'><|\"").contains(c))
             pulito += c;
-    }
-    if (pulito.trimmed().isEmpty() || pulito == QLatin1String(".") || pulito == QLatin1String(".."))
+    if (pulito.trimmed().isEmpty() || pulito == QLatin1String(".") || pulito.contains(QLatin1String("..")))
         return {};
     return pulito;
 }
@@ -131,12 +133,6 @@ struct Lettere {
 };
 
 } // namespace
-
-bool svilPann::HasOpening() const {
-    for (const lavPann& l : lavorazioni)
-        if (l.tipo == 1 || l.tipo == 2) return true;
-    return false;
-}
 
 QString COffer::GetRiferimentoOfficina() const {
     if (RiferimentoCliente.isEmpty()) return QStringLiteral("0000");
@@ -244,11 +240,11 @@ bool COffer::ExportInfoPannelli(const QString& cartellaBase) {
             }
         }
     }
-    if (!Scrivi(dir + QStringLiteral("ETI_%1.TXT").arg(rif), eti)) return false;
+    if (!Scrivi(dir + QStringLiteral("ETI_%1.TXT").arg(nome), eti)) return false;
 
-    bool ok = ExportListaPannelliS4(dir + QStringLiteral("EXT_%1.PNT").arg(rif), false);
-    ok = ExportListaPannelliS4(dir + QStringLiteral("INT_%1.PNT").arg(rif), true) && ok;
-    ok = ExportListaProfiliOmega(dir + QStringLiteral("MGT_%1.POM").arg(rif)) && ok;
+    bool ok = ExportListaPannelliS4(dir + QStringLiteral("EXT_%1.PNT").arg(nome), false);
+    ok = ExportListaPannelliS4(dir + QStringLiteral("INT_%1.PNT").arg(nome), true) && ok;
+    ok = ExportListaProfiliOmega(dir + QStringLiteral("MGT_%1.POM").arg(nome)) && ok;
     return ok;
 }
 

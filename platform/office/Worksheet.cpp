@@ -9,17 +9,26 @@
 namespace zan {
 
 bool Worksheet::Posizione(const QString& cella, int& riga, int& colonna) {
+    // One to three column letters (either case), then the row number
+    // without leading zeros; ASCII only.
     int i = 0, col = 0;
     const int n = int(cella.size());
-    while (i < n && i < 3 && cella[i].toUpper() >= u'A' && cella[i].toUpper() <= u'Z') {
-        col = col * 26 + (cella[i].toUpper().unicode() - u'A' + 1);
+    while (i < n && i < 3) {
+        const char16_t c = cella[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            col = col * 26 + (c - u'a' + 1);
+        else if (c >= u'A' && c <= u'Z')
+            col = col * 26 + (c - u'A' + 1);
+        else
+            break;
         ++i;
     }
     if (i == 0 || i == n || cella[i] == u'0') return false;
     long long row = 0;
     for (int j = i; j < n; ++j) {
-        if (!cella[j].isDigit() || j - i >= 7) return false;
-        row = row * 10 + cella[j].digitValue();
+        const char16_t c = cella[j].unicode();
+        if (c < u'0' || c > u'9' || j - i >= 7) return false;
+        row = row * 10 + (c - u'0');
     }
     if (col > 16384 || row < 1 || row > 1048576) return false;
     riga = int(row - 1);
