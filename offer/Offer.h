@@ -1115,10 +1115,11 @@ public:
     QString GetRiferimentoOfficina() const;
     // Writes the label file ETI_, the punching lists EXT_ and INT_ and the
     // profile and omega list MGT_ into the order folder (the reference) under
-    // `cartellaBase` (empty: the product line's export folder). A reference
-    // that makes no safe folder name, a folder that cannot be made or a file
-    // that cannot be written is reported; each file is replaced whole or not
-    // at all. True when all four were written.
+    // `cartellaBase` (empty: the product line's export folder). The names
+    // drop the characters a file name cannot hold; a reference holding "/",
+    // "\" or "..", naming ".", or left empty, a folder that cannot be made or
+    // a file that cannot be written is reported; each file is replaced whole
+    // or not at all. True when all four were written.
     bool ExportInfoPannelli(const QString& cartellaBase = QString());
     // One punching list (`interni`: the inner skins, else the outer ones),
     // and the profile and omega list; false, and nothing written, for an
