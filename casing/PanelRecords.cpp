@@ -7,6 +7,12 @@ bool lavPann::IsEqual(const lavPann& o) const {
            tipoForo == o.tipoForo;
 }
 
+bool svilPann::HasOpening() const {
+    for (const lavPann& l : lavorazioni)
+        if (l.tipo == 1 || l.tipo == 2) return true;
+    return false;
+}
+
 void PannelliDim::AssignSvilPann(const svilPann& d) {
     luceX = d.lucex;
     luceY = d.lucey;

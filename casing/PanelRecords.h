@@ -57,6 +57,9 @@ struct svilPann {
     bool scambiatore = false;  // a door panel of a plate heat exchanger
     std::vector<lavPann> lavorazioni;
     std::vector<lavPann> lavorazioni2;
+
+    // Some machining is an opening (kind 1 or 2).
+    bool HasOpening() const;
 };
 
 // Where a kind of panel is used: the wall label ("%d%c": module number and

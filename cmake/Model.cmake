@@ -48,4 +48,6 @@ if(ZAN_MODEL_SOURCES)
                         zan_platform_zip)
   # The section symbols draw pictures on device contexts; the data sheets are grids with fan charts.
   target_link_libraries(zan_model PUBLIC zan_foundation_grid zan_foundation_pictures zan_platform_gdi zan_airprops_charts)
+  # The workshop export writes the panel openings into a worksheet.
+  target_link_libraries(zan_model PUBLIC zan_platform_office)
 endif()

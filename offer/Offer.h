@@ -37,6 +37,7 @@ class CCoreGrid;
 class CDBCmdBase;
 class CDataSource;
 class CPrezzi;
+class Worksheet;
 namespace db {
 class Database;
 }
@@ -1158,6 +1159,33 @@ public:
     // equal pieces no larger than the maximum pan length and width.
     int GetLunghezzaPezzoBacinella() const;
     int GetProfonditaPezzoBacinella() const;
+
+    // ---- Workshop files of the punching cell (casing/WorkshopFiles.cpp) -------------
+    // The order reference of the workshop files: "0000" for an empty offer
+    // reference (RiferimentoCliente), else its four characters from the third.
+    QString GetRiferimentoOfficina() const;
+    // Writes the label file ETI_, the punching lists EXT_ and INT_ and the
+    // profile and omega list MGT_ into the order folder (the reference) under
+    // `cartellaBase` (empty: the product line's export folder). The names
+    // drop the characters a file name cannot hold; a reference holding "/",
+    // "\" or "..", naming ".", or left empty, a folder that cannot be made or
+    // a file that cannot be written is reported; each file is replaced whole
+    // or not at all. True when all four were written.
+    bool ExportInfoPannelli(const QString& cartellaBase = QString());
+    // One punching list (`interni`: the inner skins, else the outer ones),
+    // and the profile and omega list; false, and nothing written, for an
+    // empty name or a failed write.
+    bool ExportListaPannelliS4(const QString& file, bool interni);
+    bool ExportListaProfiliOmega(const QString& file);
+    // The machining options of a panel, short form (label file) or long form
+    // (punching lists).
+    QString GetOpzioniLavorazionePannello(const svilPann& pannello, bool estesa) const;
+    // The punching cell's name of a sheet material code; empty for other codes.
+    static QString GetNomeMaterialeLamiera(int materiale);
+    // The sizes of the first eleven openings of the panels not excluded into
+    // cells B108 to B129; the openings that do not fit are reported. False
+    // when some did not fit.
+    bool ExportAperturePannelliExcel(Worksheet& foglio) const;
 
     // ---- Casing steps run by the panel driver --------------------------------------
     // Carpentry bill of materials of the casing (casing/CarpentryBom.cpp).

@@ -38,7 +38,7 @@ struct Layer {
 // Bottom to top. Keep in step with ARCHITECTURE.md ("Libraries inside each layer").
 const std::vector<Layer>& layers() {
     static const std::vector<Layer> table = {
-        {"platform", {"fileio", "zip", "profile", "crypto", "db", "ui", "gdi", "grid", "cad"}, {}},
+        {"platform", {"fileio", "zip", "profile", "crypto", "db", "ui", "gdi", "grid", "cad", "office"}, {}},
         {"foundation",
          {"util", "config", "db", "text", "datasources", "controls", "translation", "pictures", "grid",
           "options"},

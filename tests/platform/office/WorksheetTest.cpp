@@ -1,0 +1,123 @@
+// The worksheet: cell names, values, and the saved workbook read back from
+// its archive.
+#include "platform/office/Worksheet.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <minizip/unzip.h>
+
+using namespace zan;
+using namespace zantest;
+
+namespace {
+
+// One member of a ZIP archive; empty when it is missing.
+QByteArray Membro(const QString& archivio, const char* nome) {
+    const QByteArray path = QFile::encodeName(archivio);
+    unzFile z = unzOpen(path.constData());
+    if (!z) return {};
+    QByteArray out;
+    if (unzLocateFile(z, nome, 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
+        char buf[4096];
+        int n;
+        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0)
+            out.append(buf, n);
+        unzCloseCurrentFile(z);
+    }
+    unzClose(z);
+    return out;
+}
+
+} // namespace
+
+TEST(Worksheet, CellNames) {
+    struct Caso {
+        const char* nome;
+        bool valido;
+        int riga, colonna;
+    };
+    const Caso casi[] = {
+        {"A1", true, 0, 0},
+        {"b108", true, 107, 1},
+        {"Z9", true, 8, 25},
+        {"AA10", true, 9, 26},
+        {"XFD1048576", true, 1048575, 16383},
+        {"XFE1", false, 0, 0},
+        {"A1048577", false, 0, 0},
+        {"A0", false, 0, 0},
+        {"A01", false, 0, 0},
+        {"1A", false, 0, 0},
+        {"", false, 0, 0},
+        {"B", false, 0, 0},
+        {"AAAA1", false, 0, 0},
+        {"B1 ", false, 0, 0},
+        {"B-1", false, 0, 0},
+        {"B12345678", false, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        int r = -1, k = -1;
+        EXPECT_EQ(Worksheet::Posizione(QString::fromLatin1(c.nome), r, k), c.valido) << c.nome;
+        if (c.valido) {
+            EXPECT_EQ(r, c.riga) << c.nome;
+            EXPECT_EQ(k, c.colonna) << c.nome;
+        }
+    }
+    // Digits and letters of other scripts are no cell names.
+    int r, k;
+    EXPECT_FALSE(Worksheet::Posizione(QStringLiteral("B\u0661"), r, k));
+    EXPECT_FALSE(Worksheet::Posizione(QStringLiteral("\u00c01"), r, k));
+}
+
+TEST(Worksheet, CellsAreSetReadAndReplaced) {
+    Worksheet f;
+    EXPECT_TRUE(f.SetCella(QStringLiteral("B108"), 300.0));
+    EXPECT_TRUE(f.SetCella(QStringLiteral("b108"), 250.0)); // the same cell
+    EXPECT_TRUE(f.SetCella(QStringLiteral("H3"), QStringLiteral("D123")));
+    EXPECT_FALSE(f.SetCella(QStringLiteral("B0"), 1.0));
+    EXPECT_FALSE(f.SetCella(QStringLiteral("?"), QStringLiteral("x")));
+    EXPECT_EQ(f.NumeroCelle(), 2);
+    EXPECT_EQ(f.Cella(QStringLiteral("B108")).toDouble(), 250.0);
+    EXPECT_EQ(f.Cella(QStringLiteral("H3")).toString(), QStringLiteral("D123"));
+    EXPECT_FALSE(f.Cella(QStringLiteral("B109")).isValid());
+    EXPECT_FALSE(f.Cella(QStringLiteral("bad")).isValid());
+}
+
+// The saved workbook holds the sheet's cells: numbers in place, texts in
+// the shared strings.
+TEST(Worksheet, SavedWorkbookHoldsTheCells) {
+    QTemporaryDir tmp;
+    Worksheet f(QStringLiteral("Officina"));
+    f.SetCella(QStringLiteral("B108"), 300.0);
+    f.SetCella(QStringLiteral("B109"), 252.5);
+    f.SetCella(QStringLiteral("H3"), QStringLiteral("Città <1> & D123"));
+    const QString path = tmp.filePath(QStringLiteral("sub/foglio.xlsx"));
+    QString errore;
+    ASSERT_TRUE(f.Salva(path, &errore)) << errore.toStdString();
+    const QByteArray foglio = Membro(path, "xl/worksheets/sheet1.xml");
+    ASSERT_FALSE(foglio.isEmpty());
+    EXPECT_TRUE(foglio.contains(R"(<c r="B108"><v>300</v></c>)")) << foglio.toStdString();
+    EXPECT_TRUE(foglio.contains(R"(<c r="B109"><v>252.5</v></c>)")) << foglio.toStdString();
+    EXPECT_TRUE(foglio.contains(R"(<c r="H3" t="s"><v>0</v></c>)")) << foglio.toStdString();
+    EXPECT_TRUE(Membro(path, "xl/sharedStrings.xml").contains("Città &lt;1&gt; &amp; D123"));
+    EXPECT_TRUE(Membro(path, "xl/workbook.xml").contains(R"(name="Officina")"));
+    EXPECT_EQ(QDir(tmp.filePath(QStringLiteral("sub"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("foglio.xlsx")}));
+}
+
+// A workbook that cannot be put in place is reported and leaves nothing.
+TEST(Worksheet, ARefusedSaveIsReported) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("foglio.xlsx"));
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder holds the name
+    Worksheet f;
+    f.SetCella(QStringLiteral("A1"), 1.0);
+    QString errore;
+    EXPECT_FALSE(f.Salva(path, &errore));
+    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("foglio.xlsx")}));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
