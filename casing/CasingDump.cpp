@@ -50,13 +50,14 @@ QChar letteraParete(int indice) {
     return QChar(u'A' + (indice % 26));
 }
 
-// The panels and dividing profiles of one wall; `lettere` the identifier's
-// two letters (empty for the roof wall, whose panels are numbered only).
-QString parete(const infoPareteSezione& w, const QString& titolo, const QString& lettere) {
+// The panels and dividing profiles of one wall of `x` by `y` mm; `lettere`
+// the identifier's two letters ("roof " for the roof wall).
+QString parete(const infoPareteSezione& w, double x, double y, const QString& titolo,
+               const QString& lettere) {
     QString t = QStringLiteral("  %1 number %2 size %3 x %4 panels %5 profiles %6\n")
                     .arg(titolo)
                     .arg(w.NumeroParete)
-                    .arg(f1(w.LunghezzaParete), f1(w.AltezzaParete))
+                    .arg(f1(x), f1(y))
                     .arg(w.Sviluppi.size())
                     .arg(w.Omega.GetSize());
     for (size_t k = 0; k < w.Sviluppi.size(); ++k) {
@@ -190,7 +191,10 @@ QString DumpPannelliPareti(const COffer& o) {
         t += QStringLiteral("module %1 (%2)\n").arg(i + 1).arg(modulo);
         for (size_t w = 0; w < m.Pareti.size(); ++w) {
             const bool chiusa = w < 6 ? m.LatiChiusi[w] != 0 : true;
-            t += parete(m.Pareti[w],
+            // Walls 1 to 6 take their sizes from the module, extra walls their own.
+            const int numero = int(w) + 1;
+            t += parete(m.Pareti[w], o.GetDimensioniParete(int(i) + 1, numero, false),
+                        o.GetDimensioniParete(int(i) + 1, numero, true),
                         QStringLiteral("wall %1%2")
                             .arg(letteraParete(int(w)))
                             .arg(chiusa ? QString() : QStringLiteral(" open")),
@@ -198,7 +202,8 @@ QString DumpPannelliPareti(const COffer& o) {
         }
         const infoPareteSezione& tetto = m.PareteCopertura;
         if (!tetto.Sviluppi.empty() || tetto.Omega.GetSize() > 0)
-            t += parete(tetto, QStringLiteral("roof wall"), QStringLiteral("roof "));
+            t += parete(tetto, tetto.LunghezzaParete, tetto.AltezzaParete, QStringLiteral("roof wall"),
+                        QStringLiteral("roof "));
     }
     return t;
 }
@@ -269,14 +274,15 @@ QString DumpTempiCarpenteria(const COffer& o) {
         t += QStringLiteral("module %1\n").arg(i + 1);
         for (const CBaseSect* s : m.Sezioni) {
             if (!s) continue;
-            // The rows' minutes per cost centre, in cost-centre order.
-            std::map<int, double> centri;
+            // The labour rows' minutes per production phase, in phase order
+            // (the rows keep their phase in centroCosto).
+            std::map<int, double> fasi;
             for (const tempi& r : s->Tempi)
-                centri[r.centroCosto] += r.minuti;
+                fasi[r.centroCosto] += r.minuti;
             QString c;
-            for (const auto& [centro, minuti] : centri)
-                c += QStringLiteral(" %1:%2").arg(centro).arg(f2(minuti));
-            t += QStringLiteral("  section %1 type %2 rows %3 minutes by cost centre%4\n")
+            for (const auto& [fase, minuti] : fasi)
+                c += QStringLiteral(" %1:%2").arg(fase).arg(f2(minuti));
+            t += QStringLiteral("  section %1 type %2 rows %3 minutes by phase%4\n")
                      .arg(s->Posizione)
                      .arg(s->IdSezione)
                      .arg(s->Tempi.size())

@@ -5,7 +5,7 @@
 // pieces and weight), then the unit's merged base-frame pieces and the
 // split list; the panel list, every wall's panels and the profiles' panel
 // indices, the casing detail grid as text; the bill of materials, the
-// times, the weights and the feet of the casing. Numbers are written in the
+// times and the weights of the casing. Numbers are written in the
 // C locale with fixed decimals, so that the text is the same on every
 // machine and can be compared byte for byte. Nothing is recalculated: each
 // dump shows the records as they stand.
@@ -41,8 +41,8 @@ QString DumpDettaglioCasing(const COffer& offer);
 // and the unit's merged base-frame pieces with their codes and prices.
 QString DumpDistintaCarpenteria(const COffer& offer);
 
-// The labour figures: per module the sections' labour rows summed per cost
-// centre, and the unit's hour totals.
+// The labour figures: per module the sections' labour rows summed per
+// production phase, and the unit's hour and minute totals.
 QString DumpTempiCarpenteria(const COffer& offer);
 
 // The weights: per module its weight and partial weights, and the unit's
