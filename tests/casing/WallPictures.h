@@ -238,7 +238,7 @@ inline std::vector<QString> DisegnaPareti(const zan::COffer& o, const QString& n
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.drawText(QPointF(margine, 20),
-                   QStringLiteral("%1  module %2 (%3)%4%5  length %6 width %7 height %8 mm, sections %9..%10")
+                   QStringLiteral("%1  module %2 (%3)%4%5  length %6 width %7 height %8 mm, %9")
                        .arg(nome)
                        .arg(m + 1)
                        .arg(lettera)
@@ -247,8 +247,9 @@ inline std::vector<QString> DisegnaPareti(const zan::COffer& o, const QString& n
                        .arg(mod.LunghezzaInterna)
                        .arg(mod.BaseModulo)
                        .arg(mod.AltezzaModulo)
-                       .arg(mod.PrimaPos)
-                       .arg(mod.UltimaPos));
+                       .arg(mod.PrimaPos >= 1
+                                ? QStringLiteral("sections %1..%2").arg(mod.PrimaPos).arg(mod.UltimaPos)
+                                : QStringLiteral("no sections")));
         double y = 40;
         for (size_t r = 0; r < righe.size(); ++r) {
             double x = margine;

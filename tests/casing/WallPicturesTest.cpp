@@ -53,3 +53,29 @@ TEST_F(WallPictures, EveryModuleOfTheFourDemoUnits) {
         }
     }
 }
+
+// The kinds of panel and profile the demo units may not show, drawn on the
+// single-deck unit's module with some of its panels and profiles changed:
+// a door, an empty panel, a sheet-only panel, a profile left out of the
+// bill and an edge profile, each as the legend shows it.
+TEST_F(WallPictures, EveryKindOfPanelAndProfileIsToldApart) {
+    COffer o;
+    o.TestMode = true;
+    QString why;
+    ASSERT_TRUE(DemoUnitForme()[0].build(o, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
+    o.CalcolaPannelli(true);
+    ASSERT_FALSE(o.Moduli.empty());
+    infoPannelliSezione& m = o.Moduli[0];
+    ASSERT_GE(m.Pareti[1].Sviluppi.size(), 4u);
+    ASSERT_GE(m.Pareti[3].Omega.GetSize(), 3);
+    m.Pareti[1].Sviluppi[1].bDoor = 1;
+    m.Pareti[1].Sviluppi[2].bEmpty = true;
+    m.Pareti[1].Sviluppi[3].bSoloLamiera = true;
+    m.Pareti[3].Omega[1].ESCLUDI = true;
+    m.Pareti[3].Omega[2].bordo = true;
+    const std::vector<QString> files = DisegnaPareti(o, QStringLiteral("walls_kinds"));
+    ASSERT_EQ(files.size(), 1u);
+    const QImage img(files[0]);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(img.width(), 100);
+}
