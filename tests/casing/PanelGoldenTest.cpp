@@ -13,6 +13,7 @@
 #include "../offer/ScopedConfigNumbers.h"
 #include "../sections/ModelFixture.h"
 
+#include <QDateTime>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ TEST_P(PanelGolden, DumpHoldsAndASecondRunGivesTheSame) {
     o.TestMode = true;
     QString why;
     ASSERT_TRUE(forma().build(o, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
+    // The detail grid's title shows the offer date, which a new offer takes from the clock.
+    o.DataOfferta = QDateTime(QDate(2026, 3, 2), QTime(9, 30));
     o.CalcolaPannelli(true);
     ASSERT_FALSE(o.Moduli.empty()) << o.GetErroreModuli().toStdString();
     const QString dump = Dump(o);
