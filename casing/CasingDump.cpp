@@ -176,9 +176,11 @@ QString DumpPannelli(const COffer& o) {
         QString riferimenti;
         for (int r : p.riferimenti)
             riferimenti += QStringLiteral(" %1").arg(r);
-        t += QStringLiteral("  faces%1  references%2\n")
+        t += QStringLiteral("  faces%1  references%2%3\n")
                  .arg(facce.isEmpty() ? QStringLiteral(" -") : facce,
-                      riferimenti.isEmpty() ? QStringLiteral(" -") : riferimenti);
+                      riferimenti.isEmpty() ? QStringLiteral(" -") : riferimenti,
+                      p.lavorazioni.empty() ? QString()
+                                            : QStringLiteral("  machinings %1").arg(p.lavorazioni.size()));
     }
     return t;
 }
