@@ -4,6 +4,7 @@
 // without a new split, gives the same dump. The headless printing of the
 // panel list.
 #include "casing/CasingDump.h"
+#include "casing/DetailGrid.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
@@ -79,26 +80,35 @@ INSTANTIATE_TEST_SUITE_P(Units, PanelGolden, ::testing::Range(size_t(0), kUnita)
                              return std::string(DemoUnitForme()[info.param].nome);
                          });
 
-// Every panel of the dump carries the identifier the detail grid gives it,
-// and a panel list entry's references name panels of the walls.
+// Every panel of the wall dump carries the identifier the detail grid gives
+// it ("%c%c%d" in the grid's panel column, for the made panels of closed
+// walls), and a panel list entry's references name panels of the walls.
+// The stacked unit, so that a second module letter is named too.
 TEST_F(PanelGolden, WallPanelsAreNamedAsTheDetailGridNamesThem) {
     COffer o;
     o.TestMode = true;
-    ASSERT_TRUE(BuildDemoUnit(o, 1, 7));
+    QString why;
+    ASSERT_TRUE(DemoUnitForme()[1].build(o, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
     o.CalcolaPannelli(true);
-    ASSERT_FALSE(o.Moduli.empty());
+    ASSERT_GE(o.Moduli.size(), 2u) << o.GetErroreModuli().toStdString();
     const QString pareti = DumpPannelliPareti(o);
+    const QString griglia = DumpDettaglioCasing(o);
     int nominati = 0;
     for (size_t m = 0; m < o.Moduli.size(); ++m)
         for (size_t w = 0; w < 6; ++w)
             for (size_t k = 0; k < o.Moduli[m].Pareti[w].Sviluppi.size(); ++k) {
-                const QString id = QStringLiteral("    %1%2%3 at ")
-                                       .arg(QChar(u'A' + int(m)))
-                                       .arg(QChar(u'A' + int(w)))
-                                       .arg(k + 1);
-                EXPECT_TRUE(pareti.contains(id)) << id.toStdString();
+                const svilPann& p = o.Moduli[m].Pareti[w].Sviluppi[k];
+                const QString id =
+                    QStringLiteral("%1%2%3").arg(QChar(u'A' + int(m))).arg(QChar(u'A' + int(w))).arg(k + 1);
+                EXPECT_TRUE(pareti.contains(QStringLiteral("    ") + id + QStringLiteral(" at ")))
+                    << id.toStdString();
+                if (o.Moduli[m].LatiChiusi[w] && !p.bEmpty && p.lucex != 0 && p.lucey != 0) {
+                    EXPECT_TRUE(griglia.contains(QStringLiteral(" %1: %2\n").arg(kColonnaPannelli).arg(id)))
+                        << id.toStdString();
+                }
                 ++nominati;
             }
+    EXPECT_GT(nominati, 0);
     for (const PannelliDim& p : o.Pannelli)
         for (int r : p.riferimenti) {
             const RiferimentoPannello rp = DecodificaRiferimentoPannello(r);
@@ -109,7 +119,6 @@ TEST_F(PanelGolden, WallPanelsAreNamedAsTheDetailGridNamesThem) {
                       o.Moduli[size_t(rp.modulo)].Pareti[size_t(rp.parete)].Sviluppi.size())
                 << r;
         }
-    RecordProperty("panels", nominati);
 }
 
 // The headless run's printing: the panel list after the calculation, or why
