@@ -326,8 +326,17 @@ int PrintPannelliUnita(COffer& o, QTextStream& out) {
         return 1;
     }
     out << DumpPannelli(o);
-    out << "casing weight " << f1(o.PESO_CARPENTERIA) << " kg, unit weight " << f1(o.PESO_UTA)
-        << " kg, unit hours " << f2(o.ORE_UTA) << " h (casing " << f2(o.RipOreCarpenteria) << " h)\n";
+    // The panel calculation sets the module weights (sections and casing);
+    // the unit's casing totals are those its steps left.
+    double moduli = 0;
+    int pannelli = 0;
+    for (const infoPannelliSezione& m : o.Moduli) {
+        moduli += m.PesoModulo;
+        pannelli += m.NumeroPannelli();
+    }
+    out << "panels " << pannelli << " in " << o.Moduli.size() << " modules, module weights " << f1(moduli)
+        << " kg, casing weight " << f1(o.PESO_CARPENTERIA) << " kg, casing hours " << f2(o.RipOreCarpenteria)
+        << " h\n";
     return 0;
 }
 

@@ -53,7 +53,8 @@ QString DumpPesiCarpenteria(const COffer& offer);
 QString DumpCasing(const COffer& offer);
 
 // For the headless run: runs the panel calculation of the unit (split
-// included) and prints its panel list, then its casing weight and hours.
+// included) and prints its panel list, then the number of wall panels, the
+// summed module weights and the casing weight and hours.
 // Returns 0, or 1 when the unit has no transport modules.
 int PrintPannelliUnita(COffer& offer, QTextStream& out);
 

@@ -132,7 +132,7 @@ TEST_F(PanelGolden, PrintedPanelList) {
     EXPECT_EQ(PrintPannelliUnita(o, out), 0);
     out.flush();
     EXPECT_TRUE(text.startsWith(DumpPannelli(o))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("casing weight "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" kg, casing weight "))) << text.toStdString();
 
     COffer vuota;
     vuota.TestMode = true;
