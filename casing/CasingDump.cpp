@@ -334,9 +334,9 @@ int PrintPannelliUnita(COffer& o, QTextStream& out) {
         moduli += m.PesoModulo;
         pannelli += m.NumeroPannelli();
     }
-    out << "panels " << pannelli << " in " << o.Moduli.size() << " modules, module weights " << f1(moduli)
-        << " kg, casing weight " << f1(o.PESO_CARPENTERIA) << " kg, casing hours " << f2(o.RipOreCarpenteria)
-        << " h\n";
+    out << "wall panels " << pannelli << ", transport modules " << o.Moduli.size() << ", module weights "
+        << f1(moduli) << " kg, casing weight " << f1(o.PESO_CARPENTERIA) << " kg, casing hours "
+        << f2(o.RipOreCarpenteria) << " h\n";
     return 0;
 }
 
