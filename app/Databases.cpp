@@ -1,6 +1,7 @@
 #include "app/Databases.h"
 
 #include "app/AppInfo.h"
+#include "casing/CasingDump.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
@@ -219,6 +220,8 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     PrintDemoFigure(offer, ComputeDemoFigure(offer), out);
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
+    out << "Panels\n";
+    PrintPannelliUnita(offer, out);
     // The catalogue's other demo units, in the same size.
     out << "Transport modules of the other demo units\n";
     PrintModuliFormeDemo(1, out);

@@ -1,7 +1,12 @@
 #include "casing/CasingDump.h"
 
+#include "casing/DetailGrid.h"
 #include "offer/Offer.h"
+#include "platform/grid/GridModel.h"
 #include "sections/framework/BaseSect.h"
+
+#include <QTextStream>
+#include <map>
 
 namespace zan {
 
@@ -17,6 +22,69 @@ QString omega(const infoOmega& o) {
         .arg(o.ORIZZONTALE ? QStringLiteral("h") : QStringLiteral("v"), f1(o.POSXOMEGA), f1(o.POSYOMEGA),
              f1(o.LUNGHEZZA), f1(o.offset), o.bordo ? QStringLiteral(" edge") : QString(),
              o.TIPOPROFILO ? QStringLiteral(" type %1").arg(o.TIPOPROFILO) : QString());
+}
+
+QString f2(double v) {
+    if (v == 0) v = 0;
+    return QString::number(v, 'f', 2);
+}
+
+// An amount with its four decimals; the failed-price and invalid amounts by name.
+QString importo(const COleCurrency& c) {
+    if (c.IsFailedPrice()) return QStringLiteral("not-priced");
+    if (!c.IsValid()) return QStringLiteral("invalid");
+    const std::int64_t r = c.Raw();
+    const std::uint64_t a = r < 0 ? std::uint64_t(0) - std::uint64_t(r) : std::uint64_t(r);
+    return QStringLiteral("%1%2.%3")
+        .arg(r < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 10000)
+        .arg(qulonglong(a % 10000), 4, 10, QLatin1Char('0'));
+}
+
+QString testo(const QString& t) {
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+// The wall's letter in the panel identifiers: 'A' + its index in the module's list.
+QChar letteraParete(int indice) {
+    return QChar(u'A' + (indice % 26));
+}
+
+// The panels and dividing profiles of one wall of `x` by `y` mm; `lettere`
+// the identifier's two letters ("roof " for the roof wall).
+QString parete(const infoPareteSezione& w, double x, double y, const QString& titolo,
+               const QString& lettere) {
+    QString t = QStringLiteral("  %1 number %2 size %3 x %4 panels %5 profiles %6\n")
+                    .arg(titolo)
+                    .arg(w.NumeroParete)
+                    .arg(f1(x), f1(y))
+                    .arg(w.Sviluppi.size())
+                    .arg(w.Omega.GetSize());
+    for (size_t k = 0; k < w.Sviluppi.size(); ++k) {
+        const svilPann& p = w.Sviluppi[k];
+        QString flag;
+        if (p.bEmpty) flag += QStringLiteral(" empty");
+        if (p.bDoor) flag += QStringLiteral(" door %1 type %2").arg(p.bDoor).arg(p.doorType);
+        if (p.bSoloLamiera) flag += QStringLiteral(" sheet-only");
+        if (p.marcato) flag += QStringLiteral(" marked");
+        if (p.link != -1) flag += QStringLiteral(" link %1").arg(p.link);
+        if (!p.lavorazioni.empty()) flag += QStringLiteral(" machinings %1").arg(p.lavorazioni.size());
+        t += QStringLiteral("    %1%2 at %3 %4 %5 clear %6 x %7 net %8 x %9")
+                 .arg(lettere)
+                 .arg(k + 1)
+                 .arg(f1(p.posx), f1(p.posy), f1(p.posz), f1(p.lucex), f1(p.lucey), f1(p.x), f1(p.y));
+        t += QStringLiteral(" code %1 kind %2%3\n").arg(testo(p.codice)).arg(p.tipopannello).arg(flag);
+    }
+    for (int j = 0; j < w.Omega.GetSize(); ++j) {
+        const infoOmega& o = w.Omega[j];
+        t += QStringLiteral("    profile %1 [%2] panels %3 before %4 after %5\n")
+                 .arg(j)
+                 .arg(omega(o))
+                 .arg(o.numeroPannelli)
+                 .arg(o.pannelloPrima)
+                 .arg(o.pannelloDopo);
+    }
+    return t;
 }
 } // namespace
 
@@ -82,6 +150,194 @@ QString DumpModuli(const COffer& o) {
         split += QStringLiteral(" %1").arg(s);
     t += QStringLiteral("split after%1\n").arg(split.isEmpty() ? QStringLiteral(" -") : split);
     return t;
+}
+
+QString DumpPannelli(const COffer& o) {
+    QString t = QStringLiteral("panel list %1\n").arg(o.Pannelli.size());
+    for (size_t i = 0; i < o.Pannelli.size(); ++i) {
+        const PannelliDim& p = o.Pannelli[i];
+        t += QStringLiteral("panel %1 code %2 kind %3 marker %4 number %5 quantity %6\n")
+                 .arg(i + 1)
+                 .arg(testo(p.codice))
+                 .arg(p.tipopannello)
+                 .arg(p.marcatore)
+                 .arg(p.numero)
+                 .arg(p.quantita);
+        t += QStringLiteral("  clear %1 x %2 net %3 x %4 door %5 type %6 thickness %7 link %8\n")
+                 .arg(f1(p.luceX), f1(p.luceY), f1(p.nettoX), f1(p.nettoY))
+                 .arg(p.bDoor)
+                 .arg(p.doorType)
+                 .arg(f1(p.spessore))
+                 .arg(p.link);
+        t += QStringLiteral("  price %1 description %2\n").arg(importo(p.prezzo), testo(p.descrizione));
+        QString facce;
+        for (const panelFace& f : p.facce)
+            facce += QStringLiteral(" %1:%2").arg(f.etichetta).arg(f.conta);
+        QString riferimenti;
+        for (int r : p.riferimenti)
+            riferimenti += QStringLiteral(" %1").arg(r);
+        t += QStringLiteral("  faces%1  references%2%3\n")
+                 .arg(facce.isEmpty() ? QStringLiteral(" -") : facce,
+                      riferimenti.isEmpty() ? QStringLiteral(" -") : riferimenti,
+                      p.lavorazioni.empty() ? QString()
+                                            : QStringLiteral("  machinings %1").arg(p.lavorazioni.size()));
+    }
+    return t;
+}
+
+QString DumpPannelliPareti(const COffer& o) {
+    QString t = QStringLiteral("wall panels\n");
+    for (size_t i = 0; i < o.Moduli.size(); ++i) {
+        const infoPannelliSezione& m = o.Moduli[i];
+        const QChar modulo(u'A' + int(i % 26));
+        t += QStringLiteral("module %1 (%2)\n").arg(i + 1).arg(modulo);
+        for (size_t w = 0; w < m.Pareti.size(); ++w) {
+            const bool chiusa = w < 6 ? m.LatiChiusi[w] != 0 : true;
+            // Walls 1 to 6 take their sizes from the module, extra walls their own.
+            const int numero = int(w) + 1;
+            t += parete(m.Pareti[w], o.GetDimensioniParete(int(i) + 1, numero, false),
+                        o.GetDimensioniParete(int(i) + 1, numero, true),
+                        QStringLiteral("wall %1%2")
+                            .arg(letteraParete(int(w)))
+                            .arg(chiusa ? QString() : QStringLiteral(" open")),
+                        QString(modulo) + letteraParete(int(w)));
+        }
+        const infoPareteSezione& tetto = m.PareteCopertura;
+        if (!tetto.Sviluppi.empty() || tetto.Omega.GetSize() > 0)
+            t += parete(tetto, tetto.LunghezzaParete, tetto.AltezzaParete, QStringLiteral("roof wall"),
+                        QStringLiteral("roof "));
+    }
+    return t;
+}
+
+QString DumpDettaglioCasing(const COffer& o) {
+    grid::GridParam g;
+    o.FillDettaglioCarpenteria(g, 0, true);
+    return QStringLiteral("casing detail grid\n") + DumpDettaglioCarpenteria(g);
+}
+
+namespace {
+bool VoceVuota(const infoCompStrut& c) {
+    return c.Codice.isEmpty() && c.Descrizione.isEmpty() && c.UnitaMisura.isEmpty() && c.Quantita == 0 &&
+           c.Valore1 == 0 && c.Valore2 == 0 && c.Prezzo.Raw() == 0 && c.Prezzo2.Raw() == 0;
+}
+
+QString Voce(int n, const infoCompStrut& c) {
+    return QStringLiteral("  entry %1 code %2 %3 unit %4 quantity %5 values %6 %7 factor %8 prices %9 %10 "
+                          "kind %11%12\n")
+        .arg(n)
+        .arg(testo(c.Codice), testo(c.Descrizione), testo(c.UnitaMisura), f2(c.Quantita), f2(c.Valore1),
+             f2(c.Valore2), f2(c.Peso), importo(c.Prezzo), importo(c.Prezzo2))
+        .arg(c.Tipo)
+        .arg(c.Mancante ? QStringLiteral(" missing") : QString());
+}
+} // namespace
+
+QString DumpDistintaCarpenteria(const COffer& o) {
+    QString t = QStringLiteral("bill of materials\n");
+    for (size_t i = 0; i < o.Moduli.size(); ++i) {
+        const infoPannelliSezione& m = o.Moduli[i];
+        t += QStringLiteral("module %1 entries %2\n").arg(i + 1).arg(m.ComponentiStruttura.size());
+        for (size_t k = 0; k < m.ComponentiStruttura.size(); ++k) {
+            const infoCompStrut& c = m.ComponentiStruttura[k];
+            if (k > 14 && VoceVuota(c)) continue;
+            t += Voce(int(k), c);
+        }
+    }
+    t += QStringLiteral("profiles %1\n").arg(o.RiepilogoProfili.size());
+    for (const ProfiliDim& p : o.RiepilogoProfili) {
+        QString per;
+        for (const profModulo& pm : p.Moduli)
+            per += QStringLiteral(" %1/%2:%3").arg(pm.modulo + 1).arg(pm.parete).arg(pm.quantita);
+        t += QStringLiteral(
+                 "  kind %1 length %2 count %3 code %4 %5 text %6 prices %7 %8 group %9 modules%10\n")
+                 .arg(p.Tipo)
+                 .arg(f1(p.Valore))
+                 .arg(p.Conta)
+                 .arg(testo(p.Codice), testo(p.Descrizione), testo(p.Testo), importo(p.Prezzo),
+                      importo(p.Prezzo2))
+                 .arg(p.Gruppo)
+                 .arg(per.isEmpty() ? QStringLiteral(" -") : per);
+    }
+    t += QStringLiteral("base-frame pieces %1\n").arg(o.Basamenti.size());
+    for (const BasamentoInfo& b : o.Basamenti)
+        t += QStringLiteral("  %1 x %2 quantity %3 code %4 prices %5 %6%7\n")
+                 .arg(f1(b.Lunghezza), f1(b.Altezza))
+                 .arg(b.Quantita)
+                 .arg(testo(b.Codice), importo(b.Prezzo), importo(b.Prezzo2),
+                      b.Rinforzo ? QStringLiteral(" reinforcement") : QString());
+    return t;
+}
+
+QString DumpTempiCarpenteria(const COffer& o) {
+    QString t = QStringLiteral("times\n");
+    for (size_t i = 0; i < o.Moduli.size(); ++i) {
+        const infoPannelliSezione& m = o.Moduli[i];
+        t += QStringLiteral("module %1\n").arg(i + 1);
+        for (const CBaseSect* s : m.Sezioni) {
+            if (!s) continue;
+            // The labour rows' minutes per production phase, in phase order
+            // (the rows keep their phase in centroCosto).
+            std::map<int, double> fasi;
+            for (const tempi& r : s->Tempi)
+                fasi[r.centroCosto] += r.minuti;
+            QString c;
+            for (const auto& [fase, minuti] : fasi)
+                c += QStringLiteral(" %1:%2").arg(fase).arg(f2(minuti));
+            t += QStringLiteral("  section %1 type %2 rows %3 minutes by phase%4\n")
+                     .arg(s->Posizione)
+                     .arg(s->IdSezione)
+                     .arg(s->Tempi.size())
+                     .arg(c.isEmpty() ? QStringLiteral(" -") : c);
+        }
+    }
+    t += QStringLiteral("hours unit %1 assembly %2 extra %3 controls %4 casing %5 sections %6\n")
+             .arg(f2(o.ORE_UTA), f2(o.OreMontaggio), f2(o.OreExtra), f2(o.OreRegolazione),
+                  f2(o.RipOreCarpenteria), f2(o.RipOreSezioni));
+    t += QStringLiteral("minutes structure %1 packing %2\n").arg(f2(o.MinutiStruttura), f2(o.MinutiImballo));
+    return t;
+}
+
+QString DumpPesiCarpenteria(const COffer& o) {
+    QString t = QStringLiteral("weights\n");
+    for (size_t i = 0; i < o.Moduli.size(); ++i) {
+        const infoPannelliSezione& m = o.Moduli[i];
+        QString parziali;
+        for (double v : m.Valori5)
+            parziali += QLatin1Char(' ') + f1(v);
+        t += QStringLiteral("module %1 weight %2 kg partial%3\n").arg(i + 1).arg(f1(m.PesoModulo), parziali);
+    }
+    t += QStringLiteral("casing %1 kg unit %2 kg sections %3 kg gasket %4 kg\n")
+             .arg(f1(o.PESO_CARPENTERIA), f1(o.PESO_UTA), f1(o.PesoSezioni), f1(o.PesoGuarnizione));
+    t += QStringLiteral("panel area %1 m2 profiles %2 m omegas %3 m\n")
+             .arg(f2(o.SUP_PANNELLI), f2(o.ML_PROFILI), f2(o.ML_OMEGA));
+    return t;
+}
+
+QString DumpCasing(const COffer& o) {
+    return DumpPannelli(o) + DumpPannelliPareti(o) + DumpDettaglioCasing(o) + DumpDistintaCarpenteria(o) +
+           DumpTempiCarpenteria(o) + DumpPesiCarpenteria(o);
+}
+
+int PrintPannelliUnita(COffer& o, QTextStream& out) {
+    o.CalcolaPannelli(true);
+    if (o.Moduli.empty()) {
+        out << "No transport modules: " << o.GetErroreModuli() << "\n";
+        return 1;
+    }
+    out << DumpPannelli(o);
+    // The panel calculation sets the module weights (sections and casing);
+    // the unit's casing totals are those its steps left.
+    double moduli = 0;
+    int pannelli = 0;
+    for (const infoPannelliSezione& m : o.Moduli) {
+        moduli += m.PesoModulo;
+        pannelli += m.NumeroPannelli();
+    }
+    out << "wall panels " << pannelli << ", transport modules " << o.Moduli.size() << ", module weights "
+        << f1(moduli) << " kg, casing weight " << f1(o.PESO_CARPENTERIA) << " kg, casing hours "
+        << f2(o.RipOreCarpenteria) << " h\n";
+    return 0;
 }
 
 } // namespace zan
