@@ -20,6 +20,7 @@
 #include "sections/framework/SectionRecords.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -201,6 +202,33 @@ struct infoPannelliSezione {
     std::vector<CQuotaLamiera> Lamiere2, Lamiere3;
     // The module's own profile, corner and omega codes; empty: the unit's.
     QString CodiceProfilo, CodiceAngolo, CodiceOmega;
+    // The casing figures of the bill of materials, the sheet-only panels and
+    // the module weights: the weight of the sections as the split gave it
+    // (-1 until the first casing run takes it from PesoModulo; every run
+    // starts from it), the partial weights (kg), the labour minutes of cost
+    // centres 1 to 10 (of the bill of materials and of the panels), and the
+    // alternative-profile set (components 15 to 18
+    // in place of 0 to 3).
+    double PesoSezioniSplit = -1;
+    double PesoProfili = 0, PesoBasamento = 0, PesoCopertura = 0, PesoBacinella = 0;
+    double PesoSoloLamiera = 0, PesoViti = 0;
+    std::array<double, 10> MinutiCentroCosto{};
+    std::array<double, 10> MinutiPannelli{}; // the panels' share of MinutiCentroCosto
+    unsigned char ProfiloAlternativo = 0;
+    // A module of a stacked unit (the split sets it): with position number 0
+    // it stands on the base frame even without its floor closed.
+    unsigned char Impilato = 0;
+    // The weight of the sections as the split gave it, taken from PesoModulo
+    // at the first call after the split: the casing steps add their weights
+    // to it afresh on every run.
+    double PesoSezioniDaSplit() {
+        if (PesoSezioniSplit < 0) PesoSezioniSplit = PesoModulo;
+        return PesoSezioniSplit;
+    }
+    // The casing weights the sheet-only panels and the module weights keep.
+    double PesoCarpenteria() const {
+        return PesoSoloLamiera + PesoViti + PesoProfili + PesoBasamento + PesoCopertura + PesoBacinella;
+    }
 
     // A reset record: six walls numbered 1 to 6 and 100 empty structure components.
     infoPannelliSezione();
@@ -214,6 +242,13 @@ struct infoPannelliSezione {
     // The panels of walls 1 to 6.
     int NumeroPannelli() const;
     bool Contiene(const CBaseSect* s) const;
+};
+
+// The drain pans of one section: its index in the unit and the lengths of
+// its drain-pan pieces (mm).
+struct BacinellaRiep {
+    int Indice = -1;
+    std::vector<double> Lunghezze;
 };
 
 // Panel references: module index x 1000 + wall index x 100 + panel index,

@@ -1187,6 +1187,58 @@ public:
     // when some did not fit.
     bool ExportAperturePannelliExcel(Worksheet& foglio) const;
 
+    // ---- Carpentry bill of materials, sheet-only panels, module weights --------------
+    // (casing/CarpentryBom.cpp, SheetOnlyPanels.cpp, ModuleWeights.cpp)
+    // The unit's structure components by entry (the structure-component load
+    // fills them): 0 frame profile, 1 omega profile, 2 corner piece, 3 omega
+    // bracket, 4 standard panel, 5 base-frame profile, 6 its corner piece, 7
+    // its bracket, 8 gasket, 9 casing sheet, 10 drain-pan sheet, 11 packing,
+    // 15 to 18 the alternative-profile set. Peso is the column-7 value (kg per
+    // metre, per m2 or per piece); Valore2 of entry 4 (column 13 of the panel
+    // row) is the maximum omega span.
+    std::array<infoCompStrut, 20> ComponentiStruttura{};
+    // The gasket code of the unit (GUARN or GUARNTT).
+    QString CodiceGuarnizione = QStringLiteral("GUARN");
+    // The casing sheet's thickness (mm) that the casing sheet price leaves,
+    // and the unit's weight list (entry 8: the casing sheet of the last price).
+    double SpessoreLamieraCopertura = 0;
+    std::array<double, 10> PesiUnita{};
+    // The drain-pan summary: per section (0-based index) the lengths of its
+    // drain-pan pieces, mm (the price run fills it).
+    std::vector<BacinellaRiep> RiepilogoBacinelle;
+    // The weight of the technical compartment (kg, whole), 0 without one.
+    double PesoVanoTecnico = 0;
+    // The second profile list: the panel areas by code as kind-5 entries
+    // (Valore the area in m2, Conta the panels, Valori[0] the wall index);
+    // and the panels of the sheet-only and extra walls per module, kind 5
+    // (Moduli[0].modulo the module index).
+    std::vector<ProfiliDim> ProfiliDimensioni;
+    std::vector<ProfiliDim> PannelliSoloLamieraModulo;
+    // A module's entries of the bill of materials (module ComponentiStruttura
+    // 0 to 14, then the sheet entries appended after the hundredth) use the
+    // record so: Descrizione the entry text, Testo2 the component's column-16
+    // text, Codice, Testo3 and Figure[0] the component's, UnitaMisura the
+    // unit, Quantita the quantity, Valore1 the priced amount, Peso the
+    // factor, Prezzo the unit price, Prezzo2 the total price, Tipo the
+    // profile kind.
+    //
+    // The cover-sheet area (m2) of module `modulo` (0-based); `corsa` is the
+    // upper run of a vertical unit, grown by the upper modules in turn (start
+    // it at 0 before the first module).
+    double GetAreaCoperturaModulo(int modulo, double& corsa);
+    // The drain-pan area (m2) of a module, with its pieces and their total
+    // length (mm); 0 in product line 2.
+    double GetAreaBacinellaModulo(const infoPannelliSezione& modulo, int* pezzi, double* lunghezza) const;
+    // The labour minutes of `codice` at `dimensione` times `quantita`, per
+    // cost centre 1 to 20 added into `buffer` (20 values, index = cost
+    // centre - 1; cleared first with `azzera`); null only sums. The sum.
+    double GetTempiComponente(double dimensione, double* buffer, double quantita, const QString& codice,
+                              bool azzera = false) const;
+    // Notes a unit component the bill of materials needs but the unit lacks
+    // (an empty code, or a code without its row) once per code in the
+    // missing-component list, and tells the user unless TestMode.
+    void SegnalaComponenteMancante(int indice);
+
     // ---- Casing steps run by the panel driver --------------------------------------
     // Carpentry bill of materials of the casing (casing/CarpentryBom.cpp).
     void CalcolaDistintaCarpenteria();
