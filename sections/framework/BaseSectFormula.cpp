@@ -6,7 +6,8 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
-#include <QHash>
+#include <algorithm>
+#include <vector>
 
 namespace zan {
 
@@ -148,20 +149,21 @@ template <typename F> bool espandi(QString& testo, QChar segno, F&& valore) {
     if (a < 0) return true;
     QString out;
     out.reserve(testo.size() + 16);
-    QHash<QString, QString> fatti;
+    std::vector<std::pair<QString, QString>> fatti; // a formula holds a few placeholders
     qsizetype da = 0;
     for (; a >= 0; a = testo.indexOf(segno, da)) {
         const qsizetype b = testo.indexOf(segno, a + 1);
         if (b < 0) return false;
         out += QStringView(testo).mid(da, a - da);
         const QString nome = testo.mid(a + 1, b - a - 1);
-        auto it = fatti.constFind(nome);
-        if (it == fatti.constEnd()) {
+        auto it = std::find_if(fatti.begin(), fatti.end(), [&](const auto& f) { return f.first == nome; });
+        if (it == fatti.end()) {
             QString v;
             if (!valore(nome, v)) return false;
-            it = fatti.insert(nome, v);
+            fatti.emplace_back(nome, std::move(v));
+            it = std::prev(fatti.end());
         }
-        out += *it;
+        out += it->second;
         da = b + 1;
     }
     out += QStringView(testo).mid(da);
