@@ -151,6 +151,7 @@ int COffer::InitMacchina(bool resetHeader) {
     PIEDINIREG = 0;
     ModuloCorrente = PannelloCorrente = -1;
     Piedini.clear();
+    FormuleErrate.clear();
     UsaModuliMemorizzati = false;
     DatabaseTest = false;
     ImportSilenzioso = false;

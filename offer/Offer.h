@@ -278,8 +278,8 @@ public:
         return ValutaFormula(formula, section).valore;
     }
     // Shows "Error evaluating variable in formula %s" for a formula text the
-    // first time it fails on this unit (nothing while TestMode); true when
-    // it was shown.
+    // first time it fails on this unit since its reset (nothing while
+    // TestMode); true when it was shown.
     bool SegnalaFormulaErrata(const QString& formula);
     const QStringList& GetFormuleErrate() const { return FormuleErrate; }
     void AzzeraFormuleErrate() { FormuleErrate.clear(); }

@@ -149,6 +149,12 @@ TEST_F(FormulaVariables, AMalformedFormulaFailsAndIsReportedOnce) {
     EXPECT_EQ(o.EvaluateFormula(QStringLiteral("=?C?*@V@"), s), 2.5);
     EXPECT_EQ(theFormulaParser.GetSection(), s);
     EXPECT_TRUE(notes->texts().isEmpty());
+
+    // A unit reset (which drops the sections) reports them again.
+    o.InitMacchina(false);
+    o.TestMode = false;
+    EXPECT_FALSE(o.ValutaFormula(QStringLiteral("@ALTBAC"), nullptr).valida);
+    EXPECT_EQ(notes->texts().size(), 1);
 }
 
 TEST_F(FormulaVariables, DrainPanPieces) {
