@@ -149,6 +149,9 @@ int COffer::InitMacchina(bool resetHeader) {
     SETPARAMETRI = 1;
     TIPOTRASPORTO = 1;
     PIEDINIREG = 0;
+    ModuloCorrente = PannelloCorrente = -1;
+    Piedini.clear();
+    FormuleErrate.clear();
     UsaModuliMemorizzati = false;
     DatabaseTest = false;
     ImportSilenzioso = false;
@@ -523,28 +526,6 @@ bool COffer::FormulaIsFiltro(IFormulaSection* s) {
 bool COffer::FormulaIsPlenum(IFormulaSection* s) {
     const CBaseSect* b = dynamic_cast<const CBaseSect*>(s);
     return b ? IsTipoPlenum(b) : IFormulaOffer::FormulaIsPlenum(s);
-}
-
-double COffer::GetVariabileFormula(const QString& name) {
-    // The unit's own variables; an unknown name is 0.
-    const QString n = name.toUpper();
-    if (n == QLatin1String("PORTATA")) return Portata;
-    if (n == QLatin1String("BASEUTA")) return Base;
-    if (n == QLatin1String("ALTUTA")) return Altezza;
-    if (n == QLatin1String("SERIE")) return Serie;
-    if (n == QLatin1String("MATCOP")) return Costruzione;
-    if (n == QLatin1String("TIPOBAC")) return matBacinella;
-    if (n == QLatin1String("MATINT")) return MatInterno;
-    if (n == QLatin1String("MATEST")) return MatEsterno;
-    if (n == QLatin1String("SPESSPANN")) return SpessorePannelli;
-    return 0;
-}
-
-double COffer::EvaluateFormula(const QString& formula, CBaseSect* section) {
-    if (section) return section->EvalFormula(formula);
-    CBaseSect tmp;
-    tmp.Offerta = this;
-    return tmp.EvalFormula(formula);
 }
 
 double COffer::GetTempoComponenteCC(const QString& code, double value, int costCentre) const {

@@ -16,6 +16,7 @@
 #include "foundation/util/Currency.h"
 #include "offer/OfferExport.h"
 #include "offer/OfferSettings.h"
+#include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionList.h"
 #include "sections/framework/SectionRecords.h"
@@ -81,6 +82,14 @@ struct VoceGlossario {
 struct opzioniRegolazione {
     int idComboSelezione = -1, idAccCombo = -1, valCombinazione = -1;
     QString disegno;
+};
+
+// One extra foot under a module's base frame: the module index and the
+// position in mm from the module's start.
+struct infoPiedino {
+    short modulo = -1;
+    short valore = 0;
+    int posizione = 0;
 };
 
 class COffer : public IFormulaOffer, public IPuntiDiagrammaOwner {
@@ -255,8 +264,41 @@ public:
     // ---- Prices, formulas, times ---------------------------------------------------
     bool FindPrezzoCodice(const QString& code);
     void ResetPrezzo() { PREZZO_LISTINO = COleCurrency(); }
+    // ---- Unit formula variables and formula evaluation (casing/FormulaVariables.cpp)
+    // The value of a unit variable (names compared without case); -1 for a
+    // name the unit does not know.
     double GetVariabileFormula(const QString& name);
-    double EvaluateFormula(const QString& formula, CBaseSect* section);
+    // Evaluates a formula text: with a section its placeholders are that
+    // section's variables and codes (CBaseSect::ValutaFormula), without one
+    // the unit's variables and the empty code. The value is -999 after a
+    // placeholder without its closing character; the outcome says whether
+    // the text could be read at all, and a failure is reported once per
+    // formula text (SegnalaFormulaErrata).
+    EsitoFormula ValutaFormula(const QString& formula, CBaseSect* section);
+    double EvaluateFormula(const QString& formula, CBaseSect* section) {
+        return ValutaFormula(formula, section).valore;
+    }
+    // Shows "Error evaluating variable in formula %s" for a formula text the
+    // first time it fails on this unit since its reset (nothing while
+    // TestMode); true when it was shown.
+    bool SegnalaFormulaErrata(const QString& formula);
+    const QStringList& GetFormuleErrate() const { return FormuleErrate; }
+    void AzzeraFormuleErrate() { FormuleErrate.clear(); }
+    // The number of control points of a kind (1 AI, 2 AO, 3 DI, 4 DO, 5
+    // BUS) of the sections' controls and the extra controls section;
+    // product line 2 only, else 0.
+    int GetPuntiRegolazione(int kind) const;
+    // The empty code of the code variables and the price pipeline.
+    static QString GetCodiceNullo() { return QStringLiteral("-1"); }
+    // The module and the panel that the module and panel variables read
+    // (indices into Moduli and Pannelli; -1 none).
+    short ModuloCorrente = -1, PannelloCorrente = -1;
+    // The unit is drawn on top of another (MACCHINAONTOP), and the panel
+    // calculation takes each section's inspection side from its deck (the
+    // module variable ONTOPMODULO is then 0).
+    bool MacchinaOnTop = false, IspezioneDaPiano = false;
+    // The user level that formulas may test (USERLIV); the application sets it.
+    int LivelloUtente = 0;
     double GetTempoComponenteCC(const QString& code, double value, int costCentre) const;
     double GetPrezzoKgLamiera(int material, double thickness) const;
     QString GetCodiceLamiera(int material, double thickness) const;
@@ -1262,8 +1304,12 @@ public:
     // its weight in `peso` (casing/SheetPrices.cpp).
     COleCurrency GetPrezzoLamieraCarpenteria(int indice, double area, bool aggiungi);
     COleCurrency GetPrezzoLamieraBacinella(int indice, double area, double* peso);
-    // The number of feet of the module at 0-based index `modulo` (casing/ModuleFeet.cpp).
+    // The number of feet of the module at 0-based index `modulo`
+    // (casing/ModuleFeet.cpp): 0 outside the module list; the module's
+    // extra feet replace its earlier entries in Piedini.
     int CalcolaPiedini(int modulo);
+    // The positions of the extra feet (4.. of each module) under the base frame.
+    std::vector<infoPiedino> Piedini;
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
@@ -1272,6 +1318,7 @@ private:
     QStringList ComponentiMancanti;                      // component codes without a row, each shown once
     std::map<QString, infoCompStrut> ComponentiPannelli; // the panel codes' rows of this run
     QString ErroreModuli;                                // why the last module split failed
+    QStringList FormuleErrate;                           // formula texts reported as failed, each once
 
     struct Connessioni {
         CDBCmdBase* offerte = nullptr;

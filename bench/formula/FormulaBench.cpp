@@ -3,7 +3,9 @@
 #include "airprops/formula/FormulaDbTables.h"
 #include "airprops/formula/FormulaParser.h"
 #include "airprops/formula/TempiComponenti.h"
+#include "offer/Offer.h"
 #include "platform/db/Database.h"
+#include "sections/framework/BaseSect.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -138,6 +140,32 @@ void BM_ComponentTimeOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(t.GetTempoComponenteCC(code, 1125, 7));
 }
 BENCHMARK(BM_ComponentTimeOnly);
+
+// One formula of the unit as the price pipeline evaluates it: placeholders
+// of a section, of the unit and of its current module, a sub-expression, and
+// the evaluation of the expanded text.
+void BM_UnitEvaluateFormula(benchmark::State& state) {
+    zan::COffer offer;
+    offer.Serie = 1;
+    offer.PIEDINIREG = 1;
+    offer.LunghezzaBacinelle = 4800;
+    offer.LarghezzaBacinella = 1800;
+    auto section = std::make_unique<zan::CBaseSect>();
+    section->Offerta = &offer;
+    section->Lunghezza = 1350;
+    zan::CBaseSect* s = section.get();
+    if (!offer.InsertSezione(0, std::move(section))) std::abort();
+    offer.Moduli.resize(3);
+    offer.Moduli[1].LunghezzaInterna = 2000;
+    offer.Moduli[1].BaseModulo = 1000;
+    offer.ModuloCorrente = 1;
+    const QString formula = QStringLiteral(
+        "=(@LENMODULO@+@BASEMODULO@)*2/1000*IF(@PIEDINI@;1.1;1)+@NUMBAC@*$@PANN@*2$+@LEN@/1000");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(offer.EvaluateFormula(formula, s));
+    if (!offer.ValutaFormula(formula, s).valida) state.SkipWithError("the formula failed");
+}
+BENCHMARK(BM_UnitEvaluateFormula);
 
 } // namespace
 

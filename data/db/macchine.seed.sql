@@ -313,10 +313,20 @@ INSERT INTO "SET PARAMETRI" ("IDPAR", "NOME", "SET1", "SET2") VALUES
 
 -- Miscellaneous factors: a first value of 1, default motor margins of 10,
 -- 15 and 20 %, minimum margins of 5, 10 and 15 %, adjustable feet up to a
--- net width of 1500 mm, feet at most 1800 mm apart.
+-- net width of 1500 mm, feet at most 1800 mm apart. Nine equal rows: the
+-- program reads the first row's nine values, and a reader that takes value k
+-- from row k finds the same nine.
 INSERT INTO "MOLTIPLICATORI_VARI" ("IDMOLT", "MOLT1", "MOLT2", "MOLT3", "MOLT4", "MOLT5", "MOLT6", "MOLT7", "MOLT8",
                                    "MOLT9") VALUES
-    (1, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800);
+    (1, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800),
+    (2, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800),
+    (3, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800),
+    (4, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800),
+    (5, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800),
+    (6, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800),
+    (7, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800),
+    (8, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800),
+    (9, 1.0, 10, 15, 20, 5, 10, 15, 1500, 1800);
 
 -- Damper sizing: outdoor and exhaust air at up to 4 to 6 m/s, recirculation
 -- at up to 5 to 7 m/s, at most three times as wide as high.

@@ -16,6 +16,7 @@
 #include "airprops/formula/FormulaSection.h"
 #include "casing/ModuleRecords.h"
 #include "foundation/util/Currency.h"
+#include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionKinds.h"
 #include "sections/framework/SectionRecords.h"
 #include "sections/framework/ThreadJob.h"
@@ -427,9 +428,11 @@ public:
     virtual bool SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command); // 89
 
     // -- Formula variables
-    virtual double GetVariabileW(const wchar_t* name);                                        // 94
-    double GetVariabile(const QString& name) override;                                        // 95
-    virtual double EvalFormula(const QString& formula);                                       // 96
+    virtual double GetVariabileW(const wchar_t* name);  // 94
+    double GetVariabile(const QString& name) override;  // 95
+    virtual double EvalFormula(const QString& formula); // 96
+    // EvalFormula's value with whether the text could be read.
+    EsitoFormula ValutaFormula(const QString& formula);
     virtual QString GetCodiceVariabile(const QString&) const { return QStringLiteral("-1"); } // 97
 
     // -- Weight, pressure drop and sound attenuation

@@ -6,6 +6,9 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace zan {
 
 namespace {
@@ -125,39 +128,101 @@ double CBaseSect::GetVariabile(const QString& name) {
 }
 
 double CBaseSect::EvalFormula(const QString& formula) {
-    theFormulaParser.SetSection(this);
+    return ValutaFormula(formula).valore;
+}
+
+EsitoFormula CBaseSect::ValutaFormula(const QString& formula) {
+    SorgentiFormula sorgenti;
+    sorgenti.variabile = [this](const QString& name) { return GetVariabile(name); };
+    sorgenti.codice = [this](const QString& name) { return GetCodiceVariabile(name); };
+    sorgenti.espressione = CalcolaEspressione;
+    return ValutaTestoFormula(formula, sorgenti, this, Offerta);
+}
+
+namespace {
+// One kind of placeholder, read from left to right: each is replaced by the
+// text `valore` gives for its name, and reading goes on after it. Equal
+// placeholders are looked up once. False for an opening character without
+// its closing one, or when `valore` fails.
+template <typename F> bool espandi(QString& testo, QChar segno, F&& valore) {
+    qsizetype a = testo.indexOf(segno);
+    if (a < 0) return true;
+    QString out;
+    out.reserve(testo.size() + 16);
+    std::vector<std::pair<QString, QString>> fatti; // a formula holds a few placeholders
+    qsizetype da = 0;
+    for (; a >= 0; a = testo.indexOf(segno, da)) {
+        const qsizetype b = testo.indexOf(segno, a + 1);
+        if (b < 0) return false;
+        out += QStringView(testo).mid(da, a - da);
+        const QString nome = testo.mid(a + 1, b - a - 1);
+        auto it = std::find_if(fatti.begin(), fatti.end(), [&](const auto& f) { return f.first == nome; });
+        if (it == fatti.end()) {
+            QString v;
+            if (!valore(nome, v)) return false;
+            fatti.emplace_back(nome, std::move(v));
+            it = std::prev(fatti.end());
+        }
+        out += it->second;
+        da = b + 1;
+    }
+    out += QStringView(testo).mid(da);
+    testo = std::move(out);
+    return true;
+}
+} // namespace
+
+bool EspandiSegnaposti(QString& testo, const SorgentiFormula& sorgenti) {
+    const bool variabili = espandi(testo, u'@', [&](const QString& nome, QString& v) {
+        v = FormatNumber(sorgenti.variabile ? sorgenti.variabile(nome) : -1, 4);
+        return true;
+    });
+    if (!variabili) return false;
+    const bool codici = espandi(testo, u'?', [&](const QString& nome, QString& v) {
+        v = sorgenti.codice ? sorgenti.codice(nome) : COffer::GetCodiceNullo();
+        return true;
+    });
+    if (!codici) return false;
+    return espandi(testo, u'$', [&](const QString& espressione, QString& v) {
+        double x = 0;
+        if (sorgenti.espressione ? !sorgenti.espressione(espressione, x)
+                                 : !CalcolaEspressione(espressione, x))
+            return false;
+        v = FormatNumber(x, 4);
+        return true;
+    });
+}
+
+bool CalcolaEspressione(const QString& testo, double& valore) {
+    quint16 posizione = 0;
+    QString errore;
+    valore = theFormulaParser.Calculation(testo, posizione, errore);
+    // A position marks where reading stopped; a text the evaluator threw on
+    // reads "Error in Calculation()" with position 0.
+    return posizione == 0 && !errore.startsWith(QLatin1String("Error in Calculation"));
+}
+
+EsitoFormula ValutaTestoFormula(const QString& formula, const SorgentiFormula& sorgenti,
+                                IFormulaSection* sezione, COffer* offerta) {
+    theFormulaParser.SetSection(sezione);
+    EsitoFormula esito;
     QString f = formula;
-    auto failed = [&]() {
-        MessageBox(QStringLiteral("Error evaluating variable in formula %1").arg(f));
-        return -999.0;
-    };
-    // "@NAME@": a variable of the section.
-    for (int a = f.indexOf(u'@'); a >= 0; a = f.indexOf(u'@')) {
-        const int b = f.indexOf(u'@', a + 1);
-        if (b < 0) return failed();
-        const QString placeholder = f.mid(a, b - a + 1);
-        const QString value = FormatNumber(GetVariabile(f.mid(a + 1, b - a - 1)), 4);
-        f.replace(placeholder, value);
+    if (!EspandiSegnaposti(f, sorgenti)) {
+        esito.valore = -999;
+        esito.valida = false;
+    } else {
+        if (f.startsWith(u'=')) f.remove(0, 1);
+        // A sub-expression's section functions may have moved the section.
+        theFormulaParser.SetSection(sezione);
+        esito.valida = CalcolaEspressione(f, esito.valore);
     }
-    // "?NAME?": a code text of the section.
-    for (int a = f.indexOf(u'?'); a >= 0; a = f.indexOf(u'?')) {
-        const int b = f.indexOf(u'?', a + 1);
-        if (b < 0) return failed();
-        const QString placeholder = f.mid(a, b - a + 1);
-        f.replace(placeholder, GetCodiceVariabile(f.mid(a + 1, b - a - 1)));
+    if (!esito.valida) {
+        if (offerta)
+            offerta->SegnalaFormulaErrata(formula);
+        else
+            MessageBox(QStringLiteral("Error evaluating variable in formula %1").arg(formula));
     }
-    // "$expr$": a sub-expression evaluated first.
-    for (int a = f.indexOf(u'$'); a >= 0; a = f.indexOf(u'$')) {
-        const int b = f.indexOf(u'$', a + 1);
-        if (b < 0) return failed();
-        const QString placeholder = f.mid(a, b - a + 1);
-        const QString inner = f.mid(a + 1, b - a - 1);
-        const QString value = FormatNumber(theFormulaParser.Calculation(inner), 4);
-        f.replace(placeholder, value);
-    }
-    if (f.startsWith(u'=')) f.remove(0, 1);
-    theFormulaParser.SetSection(this);
-    return theFormulaParser.Calculation(f);
+    return esito;
 }
 
 } // namespace zan

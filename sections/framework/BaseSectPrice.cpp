@@ -346,8 +346,14 @@ double CBaseSect::GetPrezzoCodice() {
     CostoManodopera = 0;
     for (auto& t : Tempi) {
         t.minuti = 0;
-        if (!t.condizione.isEmpty() && EvalFormula(t.condizione) == 0) continue;
-        t.minuti = EvalFormula(t.formulaMinuti);
+        // A row whose condition or minutes cannot be evaluated adds nothing.
+        if (!t.condizione.isEmpty()) {
+            const EsitoFormula c = ValutaFormula(t.condizione);
+            if (!c.valida || c.valore == 0) continue;
+        }
+        const EsitoFormula m = ValutaFormula(t.formulaMinuti);
+        if (!m.valida) continue;
+        t.minuti = m.valore;
         MinutiTotali += t.minuti;
         CostoManodopera += cat.GetCostoOrario(t.centroCosto) * t.minuti / 60.0;
     }

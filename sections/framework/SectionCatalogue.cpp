@@ -226,7 +226,9 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
                                   {2, 3, 4, 5, 6, 7, 8, 10, 11}))
         return fail(error, *bad);
 
-    // The one row of the miscellaneous factors: columns 2 to 10.
+    // The miscellaneous factors: columns 2 to 10 of the first row. A table
+    // of nine rows that takes value k from row k holds nine equal rows, so
+    // both readings give the same values.
     if (!rs.open(macchine, QStringLiteral("SELECT * FROM [MOLTIPLICATORI_VARI]")))
         return fail(error, QStringLiteral("MOLTIPLICATORI_VARI"));
     if (!rs.hasRow() || rs.fieldCount() < 10)

@@ -680,6 +680,22 @@ TEST_F(ModelFixture, LabourTimesWithConditionsCostCentresAndOptions) {
     s->Tempi.push_back(t);
     EXPECT_DOUBLE_EQ(s->GetPrezzoCodice(), 1.5);
     EXPECT_DOUBLE_EQ(s->CostoManodopera, 1.5 * demo::CostoOrario(3));
+    // Rows whose condition or minutes cannot be read add nothing (-999 is no
+    // true condition and no count of minutes).
+    t.condizione = QStringLiteral("@ACC1");
+    s->Tempi.push_back(t);
+    t.condizione.clear();
+    t.formulaMinuti = QStringLiteral("=@LEN");
+    s->Tempi.push_back(t);
+    t.formulaMinuti = QStringLiteral("=30)");
+    s->Tempi.push_back(t);
+    notes_->clear();
+    EXPECT_DOUBLE_EQ(s->GetPrezzoCodice(), 1.5);
+    EXPECT_EQ(s->Tempi[3].minuti, 0);
+    EXPECT_EQ(notes_->texts().size(), 3) << "each failed formula once";
+    s->GetPrezzoCodice();
+    EXPECT_EQ(notes_->texts().size(), 3);
+    s->Tempi.resize(2);
     CAccessorioInfo a;
     a.minuti = 20;
     s->Accessori.insert(1, a);

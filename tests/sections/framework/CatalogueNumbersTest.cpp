@@ -5,6 +5,8 @@
 // undefined behaviour, before). A text "1e999" in a column of real or
 // integer affinity is stored as an infinite real, named "inf".
 #include "offer/DemoUnit.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
@@ -116,8 +118,20 @@ TEST_F(CatalogueNumbers, TheMiscellaneousFactorsAreTheFirstRowsColumnsTwoToTen) 
               std::vector<double>(zantest::demo::kMoltiplicatoriVari.begin(),
                                   zantest::demo::kMoltiplicatoriVari.end()));
     EXPECT_EQ(theCatalogoSezioni().GetLarghezzaMaxPiedini(), zantest::demo::kLarghezzaMaxPiedini);
+    // The demo rows are nine equal rows, so value k of row k is value k too.
+    {
+        db::Database macchine;
+        ASSERT_TRUE(macchine.open(path(QLatin1String("macchine.mdb")), db::Access::ReadOnly));
+        db::Recordset rs;
+        ASSERT_TRUE(rs.open(macchine, QStringLiteral("SELECT * FROM [MOLTIPLICATORI_VARI] ORDER BY IDMOLT")));
+        for (int k = 0; k < 9; ++k, rs.moveNext()) {
+            ASSERT_TRUE(rs.hasRow()) << "row " << k;
+            EXPECT_EQ(rs.value(k + 2).toDouble(), zantest::demo::kMoltiplicatoriVari[size_t(k)])
+                << "row " << k;
+        }
+    }
     damage("macchine.mdb",
-           QStringLiteral("INSERT INTO [MOLTIPLICATORI_VARI] VALUES (2, 9, 9, 9, 9, 9, 9, 9, 9, 9)"));
+           QStringLiteral("INSERT INTO [MOLTIPLICATORI_VARI] VALUES (10, 9, 9, 9, 9, 9, 9, 9, 9, 9)"));
     QString error;
     ASSERT_TRUE(reload(&error)) << error.toStdString();
     EXPECT_EQ(theCatalogoSezioni().MoltiplicatoriVari()[8], zantest::demo::kMoltiplicatoriVari[8]);
