@@ -326,6 +326,47 @@ TEST_F(WorkshopFiles, MachiningOptionsAndSheetNames) {
         EXPECT_EQ(COffer::GetNomeMaterialeLamiera(m), QLatin1String(nomi[m])) << m;
 }
 
+// The panel-thickness codes the fixture (code 1) does not show: the two
+// allowances of the dimension label differ from code 2 on, and a door is
+// punched 6 mm smaller; a size of 0 prints as blanks.
+TEST_F(WorkshopFiles, PanelThicknessCodesAndZeroSizes) {
+    struct Caso {
+        int codice, mezzaParete;
+        const char *porta, *pannello; // the door line (600 x 1400) and the plain panel line (800.9 x 1400)
+    };
+    const Caso casi[] = {
+        {1, 25, "x0635 y1435  cD123 g0430 w01 vv=1 tt=0 rr=1 oo=1 kk=2 fo=0000 xo=0000 yo=0000 641x1441\r\n",
+         "x0837 y1437  cD123 g0430 w04                                 841x1441\r\n"},
+        {2, 42, "x0634 y1434  cD123 g0430 w01 vv=1 tt=0 rr=1 oo=1 kk=2 fo=0000 xo=0000 yo=0000 644x1515\r\n",
+         "x0837 y1437  cD123 g0430 w04                                 844x1515\r\n"},
+        {3, 46, "x0634 y1434  cD123 g0430 w01 vv=1 tt=0 rr=1 oo=1 kk=2 fo=0000 xo=0000 yo=0000 641x1441\r\n",
+         "x0837 y1437  cD123 g0430 w04                                 841x1441\r\n"},
+        {4, 63, "x0634 y1434  cD123 g0430 w01 vv=1 tt=0 rr=1 oo=1 kk=2 fo=0000 xo=0000 yo=0000 630x1420\r\n",
+         "x0837 y1437  cD123 g0430 w04                                 830x1420\r\n"},
+        {6, 63, "x0634 y1434  cD123 g0430 w01 vv=1 tt=0 rr=1 oo=1 kk=2 fo=0000 xo=0000 yo=0000 630x1420\r\n",
+         "x0837 y1437  cD123 g0430 w04                                 830x1420\r\n"},
+    };
+    const QString file = tmp_.filePath(QStringLiteral("EXT.PNT"));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.codice);
+        COffer o;
+        Fixture(o);
+        o.SpessorePannelli = short(c.codice);
+        ASSERT_TRUE(o.ExportListaPannelliS4(file, false));
+        const QByteArray b = readAll(file);
+        const QByteArray btc = " BTC: [Zan" + QByteArray::number(c.mezzaParete) + "_NEW] ";
+        EXPECT_TRUE(b.contains(QByteArray(btc + "POR_EST10.s4 Q 1 &LET:" + c.porta))) << b.toStdString();
+        EXPECT_TRUE(b.contains(QByteArray(btc + "PAN_EST10.s4 Q 1 &LET:" + c.pannello))) << b.toStdString();
+    }
+    COffer o;
+    Fixture(o);
+    o.Moduli[0].Pareti[0].Sviluppi[0].lucex = 0;
+    o.Moduli[0].Pareti[0].Sviluppi[0].lucey = 0;
+    ASSERT_TRUE(o.ExportInfoPannelli(base_));
+    EXPECT_TRUE(
+        readAll(base_ + QStringLiteral("/D123/ETI_D123.TXT")).startsWith("      D123,     x    ,  1, A ,"));
+}
+
 // The profile list: the return part's model code with a return split, no
 // base frame lines without a base frame, other series and wall codes.
 TEST_F(WorkshopFiles, ProfileListModelCodeBaseFrameAndSeries) {
