@@ -20,6 +20,7 @@
 #include "sections/framework/SectionRecords.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -194,6 +195,8 @@ struct infoPannelliSezione {
     int Intero5 = 0;
     COleCurrency Prezzo;
     double Valori5[10] = {}; // the partial weights among them
+    // Labour minutes of the module per cost centre 1 to 10 (entry c - 1).
+    std::array<double, 10> MinutiCentroCosto{};
     unsigned char Flag3 = 0;
     std::vector<CMyPoint> Punti; // outline points
     unsigned char Flag4 = 0;

@@ -154,6 +154,10 @@ int COffer::InitMacchina(bool resetHeader) {
     ImportSilenzioso = false;
     SUP_PANNELLI = ML_PROFILI = ML_OMEGA = PESO_CARPENTERIA = 0;
     OreMontaggio = OreExtra = MinutiStruttura = CostoManodoperaUnita = OreRegolazione = 0;
+    TempiOfferta.clear();
+    TempiStruttura.clear();
+    TempiSegnalati.clear();
+    CostoTempiOfferta = MinutiTempiStruttura = 0;
     PesoSezioni = PesoGuarnizione = MinutiImballo = PesoImballoMq = 0;
     PrezzoRegolazione = PrezzoVanoTecnico = PrezzoImballoMq = COleCurrency();
     PortataRiferimento = 0;
@@ -545,22 +549,6 @@ double COffer::EvaluateFormula(const QString& formula, CBaseSect* section) {
     CBaseSect tmp;
     tmp.Offerta = this;
     return tmp.EvalFormula(formula);
-}
-
-double COffer::GetTempoComponenteCC(const QString& code, double value, int costCentre) const {
-    return theCatalogoSezioni().TempiComponenti().GetTempoComponenteCC(code, value, costCentre);
-}
-
-void COffer::GetOreIdSezione(int type, std::vector<tempi>& list) const {
-    list.clear();
-    for (const auto& r : theCatalogoSezioni().GetTempi(type)) {
-        tempi t;
-        t.formulaMinuti = r.minuti;
-        t.condizione = r.condizione;
-        t.testo = r.testo;
-        t.centroCosto = r.centroCosto;
-        list.push_back(t);
-    }
 }
 
 bool COffer::FindPrezzoCodice(const QString& code) {
