@@ -40,7 +40,9 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         QString error;
         ASSERT_TRUE(buildDatabase(path("macchine.mdb"),
-                                  {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql"}, &error))
+                                  {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
+                                   "data/db/macchine-tempi.seed.sql"},
+                                  &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
                                   {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql"}, &error))
