@@ -47,18 +47,17 @@ int ColonnaCentro(int centro) {
     return kColonnaCentri + 2 * (centro - 1);
 }
 
-// Reports a failure once (the notifier stays silent in test mode).
+// Reports a failure once; nothing is shown while the regression test runs.
 void Segnala(QStringList& segnalati, bool silenzioso, const QString& testo) {
     if (segnalati.contains(testo)) return;
     segnalati.append(testo);
     if (!silenzioso) MessageBox(testo, QString(), MsgButtons::Ok, MsgIcon::Warning);
 }
 QString TestoFaseFuoriCampo(const tempi& riga, int id) {
+    // One pass, so that a description holding "%2" stays as it is.
     return QStringLiteral("Labour row \"%1\" of section %2: phase %3 is not one of 1 to %4")
-        .arg(riga.testo)
-        .arg(id)
-        .arg(riga.centroCosto)
-        .arg(kFasiLavorazione);
+        .arg(riga.testo, QString::number(id), QString::number(riga.centroCosto),
+             QString::number(kFasiLavorazione));
 }
 
 // Builds a section's summary rows: each row merges into the first one of
