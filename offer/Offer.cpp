@@ -155,7 +155,6 @@ int COffer::InitMacchina(bool resetHeader) {
     SUP_PANNELLI = ML_PROFILI = ML_OMEGA = PESO_CARPENTERIA = 0;
     OreMontaggio = OreExtra = MinutiStruttura = CostoManodoperaUnita = OreRegolazione = 0;
     TempiOfferta.clear();
-    TempiStruttura.clear();
     TempiSegnalati.clear();
     CostoTempiOfferta = MinutiTempiStruttura = 0;
     PesoSezioni = PesoGuarnizione = MinutiImballo = PesoImballoMq = 0;
