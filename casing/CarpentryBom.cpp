@@ -19,7 +19,7 @@ namespace zan {
 
 namespace {
 
-constexpr int kCentriCosto = 20;
+constexpr int kCentriTempi = 20;
 constexpr std::size_t kVociFisse = 100; // the sheet entries are appended after these
 
 // The entry written into a module's list: the entry text, the component's
@@ -94,13 +94,13 @@ bool EsecuzioneVanoTecnico(const COffer& o) {
 
 double COffer::GetTempiComponente(double dimensione, double* buffer, double quantita, const QString& codice,
                                   bool azzera) const {
-    if (buffer && azzera) std::fill(buffer, buffer + kCentriCosto, 0.0);
+    if (buffer && azzera) std::fill(buffer, buffer + kCentriTempi, 0.0);
     if (codice.isEmpty()) return 0;
     const auto* curve = theCatalogoSezioni().TempiComponenti().Curves(codice);
     if (!curve) return 0;
     double somma = 0;
     for (const CTempiComponenti::Curve& c : *curve) {
-        if (c.idcc < 1 || c.idcc > kCentriCosto) continue;
+        if (c.idcc < 1 || c.idcc > kCentriTempi) continue;
         const double t = GetTempoComponenteCC(codice, dimensione, c.idcc) * quantita;
         if (buffer) buffer[c.idcc - 1] += t;
         somma += t;
@@ -200,7 +200,7 @@ void COffer::CalcolaDistintaCarpenteria() {
 
     const double P = GetProfiloSerie(-1);
     const int n = int(Moduli.size());
-    double buffer[kCentriCosto];
+    double buffer[kCentriTempi];
     auto componente = [&](int k, const infoPannelliSezione& m) -> const infoCompStrut& {
         return ComponentiStruttura[std::size_t(m.ProfiloAlternativo && k <= 3 ? k + 15 : k)];
     };
@@ -215,7 +215,7 @@ void COffer::CalcolaDistintaCarpenteria() {
         infoPannelliSezione& m = Moduli[std::size_t(i)];
         m.MinutiCentroCosto.fill(0);
         m.MinutiPannelli.fill(0);
-        std::fill(buffer, buffer + kCentriCosto, 0.0);
+        std::fill(buffer, buffer + kCentriTempi, 0.0);
         // The sheet entries of the last run are dropped; entries 4 and 12 belong to the panels.
         m.ComponentiStruttura.resize(kVociFisse);
         for (int k = 0; k <= 14; ++k)
@@ -344,7 +344,7 @@ void COffer::CalcolaDistintaCarpenteria() {
         const double campata = ComponentiStruttura[4].Valore2;
         for (int c = 0; c < n; ++c) {
             infoPannelliSezione& m = Moduli[std::size_t(c)];
-            std::fill(buffer, buffer + kCentriCosto, 0.0);
+            std::fill(buffer, buffer + kCentriTempi, 0.0);
             const bool vano = VanoTecnico != 0 && NumModuliVanoTecnico > 0 && c >= n - NumModuliVanoTecnico;
             if (m.OnTopModulo) continue;
             if (!vano && !m.LatiChiusi[5] && !(m.Impilato && m.TipoModulo == 0)) continue;
@@ -405,7 +405,7 @@ void COffer::CalcolaDistintaCarpenteria() {
     // Pass 3: the wall omegas.
     for (int i = 0; i < n; ++i) {
         infoPannelliSezione& m = Moduli[std::size_t(i)];
-        std::fill(buffer, buffer + kCentriCosto, 0.0);
+        std::fill(buffer, buffer + kCentriTempi, 0.0);
         const infoCompStrut& omega = componente(1, m);
         double Mo = 0;
         int numero = 0, ultimoTipo = 0;

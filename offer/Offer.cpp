@@ -157,6 +157,9 @@ int COffer::InitMacchina(bool resetHeader) {
     ImportSilenzioso = false;
     SUP_PANNELLI = ML_PROFILI = ML_OMEGA = PESO_CARPENTERIA = 0;
     OreMontaggio = OreExtra = MinutiStruttura = CostoManodoperaUnita = OreRegolazione = 0;
+    TempiOfferta.clear();
+    TempiSegnalati.clear();
+    CostoTempiOfferta = MinutiTempiStruttura = 0;
     PesoSezioni = PesoGuarnizione = MinutiImballo = PesoImballoMq = 0;
     PrezzoRegolazione = PrezzoVanoTecnico = PrezzoImballoMq = COleCurrency();
     PortataRiferimento = 0;
@@ -526,22 +529,6 @@ bool COffer::FormulaIsFiltro(IFormulaSection* s) {
 bool COffer::FormulaIsPlenum(IFormulaSection* s) {
     const CBaseSect* b = dynamic_cast<const CBaseSect*>(s);
     return b ? IsTipoPlenum(b) : IFormulaOffer::FormulaIsPlenum(s);
-}
-
-double COffer::GetTempoComponenteCC(const QString& code, double value, int costCentre) const {
-    return theCatalogoSezioni().TempiComponenti().GetTempoComponenteCC(code, value, costCentre);
-}
-
-void COffer::GetOreIdSezione(int type, std::vector<tempi>& list) const {
-    list.clear();
-    for (const auto& r : theCatalogoSezioni().GetTempi(type)) {
-        tempi t;
-        t.formulaMinuti = r.minuti;
-        t.condizione = r.condizione;
-        t.testo = r.testo;
-        t.centroCosto = r.centroCosto;
-        list.push_back(t);
-    }
 }
 
 bool COffer::FindPrezzoCodice(const QString& code) {

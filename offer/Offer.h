@@ -10,6 +10,7 @@
 #include "airprops/formula/FormulaSection.h"
 #include "airprops/treatment/TreatmentSource.h"
 #include "casing/EuroventCoefficients.h"
+#include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
 #include "casing/StructuralCharacteristics.h"
 #include "casing/TechnicalCompartment.h"
@@ -299,11 +300,9 @@ public:
     bool MacchinaOnTop = false, IspezioneDaPiano = false;
     // The user level that formulas may test (USERLIV); the application sets it.
     int LivelloUtente = 0;
-    double GetTempoComponenteCC(const QString& code, double value, int costCentre) const;
     double GetPrezzoKgLamiera(int material, double thickness) const;
     QString GetCodiceLamiera(int material, double thickness) const;
     double GetPrezzoLamiera(int material, double thickness, double area) const;
-    void GetOreIdSezione(int type, std::vector<tempi>& list) const;
 
     // ---- Utility operations ---------------------------------------------------------
     static QString GetNomePannello(int number) { return QStringLiteral("PANN-%1").arg(number); }
@@ -1280,6 +1279,45 @@ public:
     // (an empty code, or a code without its row) once per code in the
     // missing-component list, and tells the user unless TestMode.
     void SegnalaComponenteMancante(int indice);
+
+    // ---- Labour times (casing/LabourTimes.cpp) ------------------------------------
+    // The offer's own evaluated labour rows and their labour cost.
+    std::vector<tempi> TempiOfferta;
+    double CostoTempiOfferta = 0;
+    // The structure times: per structure-component entry one row of 20
+    // minute values (the print hours read rows 0 to 11); the structure
+    // components fill them.
+    std::vector<std::array<double, 20>> TempiStruttura = std::vector<std::array<double, 20>>(20);
+    // The minutes of the casing-structure rows (pseudo-section 11000), stored
+    // by the price pipeline; they count for cost centre 7.
+    double MinutiTempiStruttura = 0;
+    // Loads the labour rows of (pseudo-)section `id` into `lista` (emptied
+    // first; the rows keep 0 minutes). With `valuta` each row whose condition
+    // is empty or not 0 is evaluated, and its minutes go into the result and,
+    // with a module, into the module's minutes of the phase's cost centre; id
+    // -1 also keeps them in TempiOfferta and their cost. A row whose phase is
+    // outside 1 to 20 (reported once, also when not evaluating) or whose
+    // formula fails adds nothing. The sum of the evaluated minutes.
+    double GetOreIdSezione(int id, std::vector<tempi>& lista, bool valuta = false,
+                           infoPannelliSezione* modulo = nullptr);
+    // Minutes per unit of a component at a size value for one cost centre;
+    // 0 without a row for the code and the centre.
+    double GetTempoComponenteCC(const QString& codice, double valore, int idcc) const;
+    // The summary of the labour rows of the section at 0-based `posizione`:
+    // merged by phase (`perFase`) or by cost centre, sorted by phase (rows
+    // of one phase keep their order). Empty for a position the unit lacks.
+    void FillRiepilogoTempiSezione(int posizione, CSortingTempiRiepilogoArray& lista, bool perFase) const;
+    // Adds the section minutes of every module, per cost centre, to the
+    // module's minutes; stacked modules share them (divided by 2 or 4).
+    void CalcolaTempiPerModulo();
+    // The hours for the offer print (2 decimals): kind 1 cost centres 1 to
+    // 3, kind 2 centre 4, kind 3 centres 5 to 10, any other kind all.
+    void GetOreStampa(int tipo, double& ore) const;
+    // Writes the labour block below row `riga` of the price-detail grid
+    // (growing it as needed); `riga` ends on the last row written.
+    void FillGrigliaTempi(grid::GridParam& griglia, int& riga) const;
+    // Failures of labour rows already reported (each is reported once).
+    QStringList TempiSegnalati;
 
     // ---- Casing steps run by the panel driver --------------------------------------
     // Carpentry bill of materials of the casing (casing/CarpentryBom.cpp).

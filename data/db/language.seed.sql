@@ -297,6 +297,27 @@ WITH RECURSIVE "N"("K") AS (SELECT 0 UNION ALL SELECT "K" + 1 FROM "N" WHERE "K"
 INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN")
 SELECT 8, 154001 + "K", 'Fase di lavorazione ' || ("K" + 1), 'Production phase ' || ("K" + 1) FROM "N";
 
+-- The labour block of the price detail: headings, the cost centres 1 to 10
+-- (154101 to 154110), the structure, the totals and the unit's labour cost.
+INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
+(8, 155160, 'Tempi di lavorazione (minuti)', 'Labour times (minutes)'),
+(8, 154000, 'Costo orario', 'Hourly cost'),
+(8, 154101, 'Lamiera', 'Sheet metal'),
+(8, 154102, 'Telaio', 'Frame'),
+(8, 154103, 'Pannelli', 'Panels'),
+(8, 154104, 'Montaggio', 'Assembly'),
+(8, 154105, 'Filtri', 'Filters'),
+(8, 154106, 'Elettrico', 'Electrical'),
+(8, 154107, 'Accessori', 'Accessories'),
+(8, 154108, 'Collaudo', 'Testing'),
+(8, 154109, 'Imballo', 'Packing'),
+(8, 154110, 'Uff. tecnico', 'Engineering'),
+(8, 155150, 'Struttura', 'Structure'),
+(8, 153980, 'Lavorazioni della struttura', 'Structure work'),
+(8, 153970, 'Totale minuti', 'Total minutes'),
+(8, 153990, 'Totale costo', 'Total cost'),
+(8, 70511, 'Costo manodopera dell''unità', 'Labour cost of the unit');
+
 -- Print descriptions carry their second text; here it repeats the first.
 UPDATE "T" SET "IT1" = "IT", "EN1" = "EN" WHERE "IDDESCR" >= 100000;
 

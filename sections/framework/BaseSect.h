@@ -559,6 +559,9 @@ public:
     virtual void AdattaSerrandaCad(infoPannelliSezione*, RettCad&, CBaseSect*, double, bool, int) {} // 156
     virtual double GetAltezzaSerranda() const { return 160; }                                        // 158
     virtual int GetTipoSerranda() const { return 1; }                                                // 159
+    // Damper part n (1 and 2 of a mixing box, 1 to 3 of a recovery section),
+    // whose labour rows join the section's; null when it has none.
+    virtual CBaseSect* GetParteSerranda(int) const { return nullptr; }
     // The accessories that sezione's options put in front of a damper
     // opening (BaseSectFaces.cpp): of an end face, stacked along the unit
     // (faces 1 and 4; the start and end extra lengths of this section grow

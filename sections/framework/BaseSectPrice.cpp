@@ -323,7 +323,7 @@ void CBaseSect::AddDistBaseUnita() {
 void CBaseSect::AddTempi(int tipo) {
     if (tipo == -1) tipo = GetTipo();
     if (Offerta)
-        Offerta->GetOreIdSezione(tipo, Tempi);
+        Offerta->GetOreIdSezione(tipo, Tempi, false, nullptr);
     else {
         Tempi.clear();
         for (const auto& r : theCatalogoSezioni().GetTempi(tipo)) {
@@ -337,7 +337,7 @@ void CBaseSect::AddTempi(int tipo) {
     }
     // The controls companion keeps its own rows, beside the section's.
     if (Offerta && Offerta->REGOLAZIONE && Gemella && Gemella->IdSezione != -1)
-        Offerta->GetOreIdSezione(Gemella->IdSezione, Gemella->Tempi);
+        Offerta->GetOreIdSezione(Gemella->IdSezione, Gemella->Tempi, false, nullptr);
 }
 
 double CBaseSect::GetPrezzoCodice() {

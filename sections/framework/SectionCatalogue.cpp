@@ -354,6 +354,7 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         const double costo = r.d(3);
         if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("FASI LAVORAZIONI")));
         n.costiOrari_.insert(fase, costo);
+        n.centriFase_.insert(fase, centro);
         if (!n.costiCentro_.contains(centro)) n.costiCentro_.insert(centro, costo);
     }
     if (!rs.open(prezzi, QStringLiteral("SELECT * FROM [TEMPI_FISSI]")))

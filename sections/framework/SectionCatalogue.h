@@ -126,6 +126,8 @@ public:
     // of a cost centre (the cost of its first phase); 0 when unknown.
     double GetCostoOrario(int fase) const { return costiOrari_.value(fase, 0.0); }
     double GetCostoCentro(int centroCosto) const { return costiCentro_.value(centroCosto, 0.0); }
+    // The cost centre of a production phase; 0 when unknown.
+    int GetCentroFase(int fase) const { return centriFase_.value(fase, 0); }
     // The ten fixed minute values ([TEMPI_FISSI]), 1-based; 0 outside.
     double GetTempoFisso(int n) const { return n >= 1 && n <= 10 ? tempiFissi_[size_t(n - 1)] : 0.0; }
     const CTempiComponenti& TempiComponenti() const { return tempiComponenti_; }
@@ -168,6 +170,7 @@ private:
     QMap<int, std::vector<infoCatalogoAccessorio>> accessori_;
     QMap<int, std::vector<RigaTempo>> tempi_;
     QHash<int, double> costiOrari_, costiCentro_;
+    QHash<int, int> centriFase_;
     std::array<double, 10> tempiFissi_{};
     std::array<double, 9> moltiplicatoriVari_{};
     CTempiComponenti tempiComponenti_;

@@ -39,8 +39,10 @@ protected:
         zan::SetLineaProdotto(1);
         ASSERT_TRUE(dir_.isValid());
         QString error;
-        ASSERT_TRUE(buildDatabase(path("macchine.mdb"),
-                                  {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql"}, &error))
+        ASSERT_TRUE(buildDatabase(
+            path("macchine.mdb"),
+            {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql", "data/db/macchine-tempi.seed.sql"},
+            &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
                                   {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql"}, &error))
