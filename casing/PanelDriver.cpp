@@ -26,7 +26,7 @@ void Passo(const char* nome) {
 void COffer::ResetCoperturaModulo(int modulo) {
     if (modulo < 0 || modulo >= int(Moduli.size())) return;
     infoPannelliSezione& m = Moduli[size_t(modulo)];
-    m.ChiaveCopertura = 0; // the roof length
+    m.LunghezzaCopertura = 0;
     m.PareteCopertura.Sviluppi.clear();
     m.PareteCopertura.Sviluppi.shrink_to_fit();
 }

@@ -67,16 +67,21 @@ TEST(RoofPanels, GetLunghezzaCopertura) {
     EXPECT_EQ(o.GetLunghezzaCopertura(-1), -1.0);
 }
 
-// ResetCoperturaModulo empties the roof of that module alone.
+// ResetCoperturaModulo empties the roof of that module alone and sets its
+// roof length, a double, to 0.
 TEST(RoofPanels, ResetCoperturaModulo) {
     COffer o;
     o.Moduli = {Modulo(2000, 1500), Modulo(2000, 1500)};
-    for (infoPannelliSezione& m : o.Moduli)
+    for (infoPannelliSezione& m : o.Moduli) {
         m.PareteCopertura.Sviluppi = {Pannello(0, 1000, 800)};
+        m.LunghezzaCopertura = 2480.5;
+    }
     o.ResetCoperturaModulo(1);
     o.ResetCoperturaModulo(5);
     EXPECT_EQ(o.Moduli[0].PareteCopertura.Sviluppi.size(), 1u);
+    EXPECT_EQ(o.Moduli[0].LunghezzaCopertura, 2480.5);
     EXPECT_TRUE(o.Moduli[1].PareteCopertura.Sviluppi.empty());
+    EXPECT_EQ(o.Moduli[1].LunghezzaCopertura, 0);
 }
 
 // With the division switched off the roof step changes no wall.
