@@ -260,6 +260,44 @@ TEST(RoofPanels, CompartmentDoorsDrawn) {
     EXPECT_EQ(disegna({vecchia, Pannello(600, 800, 2000), Pannello(1400, 800, 2000)}, {2, 1, 0}), 2 * una);
 }
 
+// The door drawing takes x = posx + the module's start profile, the clear
+// width, position 88 or 99, the connection side, mirrored for inc 0, the
+// module's upper-deck flag, flat for a door of kind 2 and zeros after.
+TEST(RoofPanels, CompartmentDoorDrawingArguments) {
+    svilPann vecchia = Pannello(100, 600, 2000);
+    vecchia.bDoor = 2;
+    vecchia.inc = 1;
+    auto prepara = [&](COffer& o, bool posizione88) {
+        Vano(o, 1, {vecchia, Pannello(900, 800, 2000)});
+        o.latoattacchi = 0;
+        o.DisegnoPorteVano = 1;
+        o.PorteVanoPosizione88 = posizione88 ? 1 : 0;
+        o.Moduli[1].ProfiloIniziale = 50;
+        o.Moduli[1].OnTopModulo = 1;
+    };
+    for (const bool posizione88 : {false, true}) {
+        COffer o, r;
+        prepara(o, posizione88);
+        prepara(r, posizione88);
+        const int codice = posizione88 ? 88 : 99;
+        AddOggettoCadInclinato(&r, &r.Moduli[1], 150, 600, codice, 0, false, true, true, 0, false, 0, false);
+        AddOggettoCadInclinato(&r, &r.Moduli[1], 950, 800, codice, 0, true, true, false, 0, false, 0, false);
+        EXPECT_TRUE(o.CalcolaPannelliSoloLamiera());
+        const CArrayCad& fatti = o.Moduli[1].OggettiCad;
+        const CArrayCad& attesi = r.Moduli[1].OggettiCad;
+        ASSERT_EQ(fatti.size(), attesi.size()) << posizione88;
+        ASSERT_FALSE(attesi.empty());
+        for (size_t i = 0; i < attesi.size(); ++i) {
+            EXPECT_EQ(fatti[i].X1, attesi[i].X1) << i;
+            EXPECT_EQ(fatti[i].X2, attesi[i].X2) << i;
+            EXPECT_EQ(fatti[i].Y1, attesi[i].Y1) << i;
+            EXPECT_EQ(fatti[i].Y2, attesi[i].Y2) << i;
+            EXPECT_EQ(fatti[i].proprietario, attesi[i].proprietario) << i;
+            EXPECT_EQ(fatti[i].gruppo, attesi[i].gruppo) << i;
+        }
+    }
+}
+
 // Door-size lists shorter than the compartment modules: the modules with
 // sizes get their doors, the others are reported, nothing is read beyond
 // the lists.
