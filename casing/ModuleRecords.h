@@ -167,7 +167,7 @@ struct infoPannelliSezione {
     unsigned char Flag2 = 0;
     double ValoreOmega = 0;
     CSortingArray<infoOmega> Omega;
-    std::int64_t ChiaveCopertura = 0;
+    double LunghezzaCopertura = 0;     // the roof length, 0 after the roof reset
     infoPareteSezione PareteCopertura; // the roof taken as an extra wall
     double Valori3[2] = {0, -1};
     double SommaSezioni = 0; // sheet-metal area (m2) of the module's sections

@@ -26,7 +26,7 @@ void Passo(const char* nome) {
 void COffer::ResetCoperturaModulo(int modulo) {
     if (modulo < 0 || modulo >= int(Moduli.size())) return;
     infoPannelliSezione& m = Moduli[size_t(modulo)];
-    m.ChiaveCopertura = 0; // the roof length
+    m.LunghezzaCopertura = 0;
     m.PareteCopertura.Sviluppi.clear();
     m.PareteCopertura.Sviluppi.shrink_to_fit();
 }
@@ -59,6 +59,12 @@ bool COffer::CalcolaPannelli(bool resplit, int) {
                                 .arg(nModuli));
         if (PareteSelezionata < -1)
             return fallisce(QStringLiteral("The selected wall %1 does not exist.").arg(PareteSelezionata));
+        const int primo = ModuloSelezionato != -1 ? ModuloSelezionato - 1 : 0;
+        const int ultimo = ModuloSelezionato != -1 ? ModuloSelezionato - 1 : nModuli - 1;
+        for (int m = primo; m <= ultimo && PareteSelezionata != -1; ++m)
+            if (PareteSelezionata >= int(Moduli[size_t(m)].Pareti.size()))
+                return fallisce(
+                    QStringLiteral("Module %1 has no wall %2.").arg(m + 1).arg(PareteSelezionata + 1));
         if (VanoTecnico && nModuli > 0 && PorteVanoEsecutivo && !LarghezzePorteVano.empty() &&
             !AltezzePorteVano.empty()) {
             const size_t nVano = size_t(std::max(NumModuliVanoTecnico, 0));
@@ -76,8 +82,6 @@ bool COffer::CalcolaPannelli(bool resplit, int) {
 
         // The panel codes' component rows are read once per run.
         AzzeraComponentiPannelli();
-        const int primo = ModuloSelezionato != -1 ? ModuloSelezionato - 1 : 0;
-        const int ultimo = ModuloSelezionato != -1 ? ModuloSelezionato - 1 : nModuli - 1;
 
         // Only the roofs of the modules in range are reset: the others keep
         // the panels of their last run, which the panel list is rebuilt from.

@@ -212,6 +212,23 @@ TEST(PanelDriver, SelectedWallLaysOutNoRoof) {
     EXPECT_TRUE(o.Moduli[0].PareteCopertura.Sviluppi.empty());
 }
 
+// An extra wall can be selected on the module that has it.
+TEST(PanelDriver, SelectedExtraWallOfTheSelectedModule) {
+    COffer o;
+    Unita(o, 2);
+    infoPareteSezione extra;
+    extra.NumeroParete = 7;
+    extra.LunghezzaParete = 1200;
+    extra.AltezzaParete = 800;
+    o.Moduli[1].Pareti.push_back(extra);
+    o.ModuloSelezionato = 2;
+    o.PareteSelezionata = 6; // wall 7
+    ASSERT_TRUE(o.CalcolaPannelli(false)) << o.ErrorePannelli.toStdString();
+    ASSERT_EQ(o.Moduli[1].Pareti[6].Sviluppi.size(), 1u);
+    EXPECT_EQ(o.Moduli[1].Pareti[6].Sviluppi[0].lucex, 1200);
+    EXPECT_TRUE(o.Moduli[1].Pareti[1].Sviluppi.empty());
+}
+
 // With the return line beside the supply line, each section builds its
 // panels on its own deck's side (upper 0, lower 1), slot 117 runs after
 // every section's slot 116 with the same rule, and the unit's side is as
@@ -288,6 +305,12 @@ TEST(PanelDriver, BadInputIsReportedAndLeavesTheWalls) {
     const std::vector<Caso> casi = {
         {"module with five walls", [](COffer& o) { o.Moduli[1].Pareti.resize(5); }},
         {"selected module beyond the list", [](COffer& o) { o.ModuloSelezionato = 3; }},
+        {"selected wall beyond the walls", [](COffer& o) { o.PareteSelezionata = 6; }},
+        {"selected wall beyond the selected module's walls",
+         [](COffer& o) {
+             o.ModuloSelezionato = 2;
+             o.PareteSelezionata = 6;
+         }},
         {"door sizes for one of two compartment modules",
          [](COffer& o) {
              o.VanoTecnico = 1;

@@ -67,16 +67,21 @@ TEST(RoofPanels, GetLunghezzaCopertura) {
     EXPECT_EQ(o.GetLunghezzaCopertura(-1), -1.0);
 }
 
-// ResetCoperturaModulo empties the roof of that module alone.
+// ResetCoperturaModulo empties the roof of that module alone and sets its
+// roof length, a double, to 0.
 TEST(RoofPanels, ResetCoperturaModulo) {
     COffer o;
     o.Moduli = {Modulo(2000, 1500), Modulo(2000, 1500)};
-    for (infoPannelliSezione& m : o.Moduli)
+    for (infoPannelliSezione& m : o.Moduli) {
         m.PareteCopertura.Sviluppi = {Pannello(0, 1000, 800)};
+        m.LunghezzaCopertura = 2480.5;
+    }
     o.ResetCoperturaModulo(1);
     o.ResetCoperturaModulo(5);
     EXPECT_EQ(o.Moduli[0].PareteCopertura.Sviluppi.size(), 1u);
+    EXPECT_EQ(o.Moduli[0].LunghezzaCopertura, 2480.5);
     EXPECT_TRUE(o.Moduli[1].PareteCopertura.Sviluppi.empty());
+    EXPECT_EQ(o.Moduli[1].LunghezzaCopertura, 0);
 }
 
 // With the division switched off the roof step changes no wall.
@@ -253,6 +258,44 @@ TEST(RoofPanels, CompartmentDoorsDrawn) {
     vecchia.bDoor = 2;
     // The old door and the new one are drawn; the walk stops at the new one.
     EXPECT_EQ(disegna({vecchia, Pannello(600, 800, 2000), Pannello(1400, 800, 2000)}, {2, 1, 0}), 2 * una);
+}
+
+// The door drawing takes x = posx + the module's start profile, the clear
+// width, position 88 or 99, the connection side, mirrored for inc 0, the
+// module's upper-deck flag, flat for a door of kind 2 and zeros after.
+TEST(RoofPanels, CompartmentDoorDrawingArguments) {
+    svilPann vecchia = Pannello(100, 600, 2000);
+    vecchia.bDoor = 2;
+    vecchia.inc = 1;
+    auto prepara = [&](COffer& o, bool posizione88) {
+        Vano(o, 1, {vecchia, Pannello(900, 800, 2000)});
+        o.latoattacchi = 0;
+        o.DisegnoPorteVano = 1;
+        o.PorteVanoPosizione88 = posizione88 ? 1 : 0;
+        o.Moduli[1].ProfiloIniziale = 50;
+        o.Moduli[1].OnTopModulo = 1;
+    };
+    for (const bool posizione88 : {false, true}) {
+        COffer o, r;
+        prepara(o, posizione88);
+        prepara(r, posizione88);
+        const int codice = posizione88 ? 88 : 99;
+        AddOggettoCadInclinato(&r, &r.Moduli[1], 150, 600, codice, 0, false, true, true, 0, false, 0, false);
+        AddOggettoCadInclinato(&r, &r.Moduli[1], 950, 800, codice, 0, true, true, false, 0, false, 0, false);
+        EXPECT_TRUE(o.CalcolaPannelliSoloLamiera());
+        const CArrayCad& fatti = o.Moduli[1].OggettiCad;
+        const CArrayCad& attesi = r.Moduli[1].OggettiCad;
+        ASSERT_EQ(fatti.size(), attesi.size()) << posizione88;
+        ASSERT_FALSE(attesi.empty());
+        for (size_t i = 0; i < attesi.size(); ++i) {
+            EXPECT_EQ(fatti[i].X1, attesi[i].X1) << i;
+            EXPECT_EQ(fatti[i].X2, attesi[i].X2) << i;
+            EXPECT_EQ(fatti[i].Y1, attesi[i].Y1) << i;
+            EXPECT_EQ(fatti[i].Y2, attesi[i].Y2) << i;
+            EXPECT_EQ(fatti[i].proprietario, attesi[i].proprietario) << i;
+            EXPECT_EQ(fatti[i].gruppo, attesi[i].gruppo) << i;
+        }
+    }
 }
 
 // Door-size lists shorter than the compartment modules: the modules with
