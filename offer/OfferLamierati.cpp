@@ -52,6 +52,33 @@ void sviluppo(CQuotaLamiera& p, double piega) {
     p.altezzaSviluppo = v[1] + v[6] + v[7] + v[8] + v[9] - piega * n2;
 }
 
+// The largest blank the sheet gives, mm.
+constexpr double kBaseMaxLamiera = 2990, kAltezzaMaxLamiera = 1470;
+
+// Halves value `lato` (0 the width, 1 the length) of a blank and doubles its
+// quantity until its developed size in that direction is within `massimo`;
+// false, and the blank undivided, when the size cannot get there (the
+// flanges alone exceed it).
+bool dividiBlank(CQuotaLamiera& p, double piega, size_t lato, double massimo) {
+    double& valore = p.valori[lato];
+    double& q = p.valori[kQuantita];
+    const auto misura = [&] { return lato == 0 ? p.baseSviluppo : p.altezzaSviluppo; };
+    const double valore0 = valore, q0 = q;
+    while (misura() > massimo) {
+        if (!(valore >= 1)) {
+            // Back to the undivided blank.
+            valore = valore0;
+            q = q0;
+            sviluppo(p, piega);
+            return false;
+        }
+        valore /= 2;
+        q *= 2;
+        sviluppo(p, piega);
+    }
+    return true;
+}
+
 } // namespace
 
 int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QString& filtro,
@@ -180,17 +207,14 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
                     double& q = p.valori[kQuantita];
                     q = std::round(q + 0.49);
                     sviluppo(p, piega);
-                    // A blank wider or longer than the sheet is made of two halves.
-                    if (p.baseSviluppo > 2990) {
-                        p.valori[0] /= 2;
-                        q *= 2;
-                        sviluppo(p, piega);
-                    }
-                    if (p.altezzaSviluppo > 1470) {
-                        p.valori[1] /= 2;
-                        q *= 2;
-                        sviluppo(p, piega);
-                    }
+                    // A blank wider or longer than the sheet is made of halves,
+                    // halved again until they fit; one whose flanges alone
+                    // are too large is reported and kept as it is.
+                    if (!dividiBlank(p, piega, 0, kBaseMaxLamiera) ||
+                        !dividiBlank(p, piega, 1, kAltezzaMaxLamiera))
+                        MessageBox(QStringLiteral("Lamiera %1 fuori misura: %2 x %3 mm")
+                                       .arg(p.codice, FormatNumber(p.baseSviluppo, 1),
+                                            FormatNumber(p.altezzaSviluppo, 1)));
                     p.area = p.baseSviluppo * p.altezzaSviluppo * q / 1000000.0;
                     ok = std::isfinite(p.area);
                     if (ok) totale += p.area;

@@ -590,6 +590,12 @@ TEST_F(Lamiere, BlanksAreDevelopedAndCounted) {
         {"a wide blank in two halves", blank({"3100", "500"}, "1", 1.5), 1550, 500, 2, 1.55},
         {"a long blank in two halves", blank({"1000", "1600"}, "1", 1.5), 1000, 800, 2, 1.6},
         {"both halved", blank({"3100", "1600"}, "1", 1.5), 1550, 800, 4, 4.96},
+        {"a blank over twice the width halved until it fits", blank({"7000", "500"}, "1", 1.5), 1750, 500, 4,
+         3.5},
+        {"a blank over twice the length halved until it fits", blank({"1000", "3500"}, "2", 1.5), 1000, 875,
+         8, 7.0},
+        {"exactly the sheet stays whole", blank({"2990", "1470"}, "1", 1.5), 2990, 1470, 1,
+         2990 * 1470 / 1e6},
         {"a quantity of 2.3 makes 3", blank({"100", "100"}, "2.3", 1.5), 100, 100, 3, 0.03},
         {"a quantity of 2.0 stays 2", blank({"100", "100"}, "2", 1.5), 100, 100, 2, 0.02},
         {"the allowance of aluminium's default thickness",
@@ -610,6 +616,18 @@ TEST_F(Lamiere, BlanksAreDevelopedAndCounted) {
         EXPECT_NEAR(list[0].area, c.area, 1e-9);
         EXPECT_NEAR(total, c.area, 1e-9);
     }
+}
+
+TEST_F(Lamiere, ABlankWhoseFlangesAloneExceedTheSheetIsReportedAndKeptWhole) {
+    CBaseSect* s = add(21);
+    notes_->clear();
+    std::vector<CQuotaLamiera> list{blank({"100", "500", "1500", "1500"}, "1", 1.5)};
+    const double total = o.CalcolaLamierati(s, -1, &list, false);
+    EXPECT_DOUBLE_EQ(list[0].baseSviluppo, 3094);
+    EXPECT_DOUBLE_EQ(list[0].Quantita(), 1);
+    EXPECT_NEAR(total, 3094 * 500 / 1e6, 1e-9);
+    ASSERT_EQ(notes_->texts().size(), 1);
+    EXPECT_TRUE(notes_->texts()[0].contains(QStringLiteral("fuori misura")));
 }
 
 TEST_F(Lamiere, ConditionsCountedItemsAndFailures) {
