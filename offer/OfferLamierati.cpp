@@ -36,7 +36,39 @@ CQuotaLamiera leggiParte(const db::Recordset& rs) {
     p.condizione2 = rs.toText(26);
     p.testo35 = rs.toText(31);
     p.condizione1 = rs.toText(32);
+    if (GetLineaProdotto() == 2) {
+        // The row's machine (-1 every one) and the codes its counted item
+        // must match (-1 any).
+        const auto codice = [&rs](int colonna) { return rs.isNull(colonna) ? -1 : rs.toInt(colonna); };
+        p.intero44 = codice(33);
+        for (int k = 0; k < 4; ++k)
+            p.filtri[k] = codice(34 + k);
+        p.filtroPosizione = codice(38);
+    }
     return p;
+}
+
+// The position code of a section that the parts of product line 2 match:
+// 2 the only section of its deck, 3 the first, 4 the last, 5 any other.
+int codicePosizione(const CBaseSect& s) {
+    const bool prima = s.IsPrimaSezione(), ultima = s.IsUltimaSezione();
+    return prima && ultima ? 2 : prima ? 3 : ultima ? 4 : 5;
+}
+
+// Whether a counted item of product line 2 counts for the section where it
+// lies (its material value `materiale`): the split part, the unit's sides,
+// the decks and the section's position decide. A code of -1 always matches;
+// without a section only such codes do.
+bool contaInPosizione(const CQuotaLamiera& p, const CBaseSect* s, const COffer& o, int materiale) {
+    const int ispezione = p.filtri[0], attacchi = p.filtri[1], piano = p.filtri[2], piano2 = p.filtri[3];
+    if (s && s->IdGruppo > 0 && materiale != s->IndiceGruppo + 1) return false;
+    if ((attacchi == 0 || attacchi == 1) && attacchi == o.latoattacchi) return false;
+    if ((ispezione == 0 || ispezione == 1) && ispezione == o.latoispezione) return false;
+    if (!s) return (piano == -1 || piano > 1) && (piano2 == -1 || piano2 > 1) && p.filtroPosizione == -1;
+    const bool sopra = s->Sopra || (o.Verticale && o.PosRipresa != -1 && s->Posizione <= o.PosRipresa);
+    if ((piano == 0 && sopra) || (piano == 1 && !sopra)) return false;
+    if ((piano2 == 0 && s->OnTop2) || (piano2 == 1 && !s->OnTop2)) return false;
+    return p.filtroPosizione == -1 || p.filtroPosizione == codicePosizione(*s);
 }
 
 // Developed width and length of a blank: the inner size plus its flanges,
@@ -130,11 +162,21 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
             letti.push_back(leggiParte(rs));
         if (inCache) CacheLamierati[tipo] = letti;
     }
+    int n = 0;
     for (CQuotaLamiera& p : letti) {
+        if (GetLineaProdotto() == 2) {
+            // Rows of another machine; of a section split over several
+            // modules, only the rows of its own part.
+            if (p.intero44 != -1 && p.intero44 != IDMacchina) continue;
+            if (sezione && sezione->IdGruppo > 0 &&
+                int(EvaluateFormula(p.formulaMateriale, nullptr)) != sezione->IndiceGruppo + 1)
+                continue;
+        }
         p.tipoSezione = tipo;
         target.push_back(std::move(p));
+        ++n;
     }
-    return int(letti.size());
+    return n;
 }
 
 double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuotaLamiera>* lista,
@@ -196,8 +238,10 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
         }
         if (ok && p.abilitata) {
             if (p.tipo == 1) {
-                // A counted item: its quantity is its area.
-                if (!saltaConteggi) {
+                // A counted item: its quantity is its area. Product line 2
+                // counts it only where the position codes match.
+                if (!saltaConteggi &&
+                    (GetLineaProdotto() != 2 || contaInPosizione(p, sezione, *this, materiale))) {
                     ok = valutaDa(kQuantita, 18);
                     p.area = p.valori[kQuantita];
                 }

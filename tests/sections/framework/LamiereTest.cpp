@@ -553,6 +553,47 @@ public:
 
 } // namespace
 
+// Product line 2 reads its rows' machine and the codes that decide where a
+// counted item counts: the unit's sides, the decks and the position.
+TEST_F(Lamiere, ProductLineTwoFiltersByMachineAndCountsItemsWhereTheirCodesMatch) {
+    {
+        db::Database d;
+        ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(
+            d.exec(QStringLiteral("INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA, "
+                                  "MATERIALE, SPESSORE, IDMACCHINA, "
+                                  "LATOISPEZIONE, LATOATTACCHI, PIANO, PIANO2, POSIZIONE) VALUES "
+                                  "(50, 10, 1, 'ALTRA', '1', '1', -1, 77, NULL, NULL, NULL, NULL, NULL), "
+                                  "(51, 10, 1, 'QUESTA', '2', '1', -1, %1, NULL, NULL, NULL, NULL, NULL), "
+                                  "(52, 10, 1, 'ATTACCHI', '3', '1', -1, NULL, NULL, 1, NULL, NULL, NULL), "
+                                  "(53, 10, 1, 'ATTACCHI0', '4', '1', -1, NULL, NULL, 0, NULL, NULL, NULL), "
+                                  "(54, 10, 1, 'ISPEZIONE', '5', '1', -1, NULL, 1, NULL, NULL, NULL, NULL), "
+                                  "(55, 10, 1, 'SOPRA', '6', '1', -1, NULL, NULL, NULL, 1, NULL, NULL), "
+                                  "(56, 10, 1, 'SOTTO', '7', '1', -1, NULL, NULL, NULL, 0, NULL, NULL), "
+                                  "(57, 10, 1, 'POSIZIONE', '8', '1', -1, NULL, NULL, NULL, NULL, NULL, 2), "
+                                  "(58, 10, 1, 'ALTRAPOS', '9', '1', -1, NULL, NULL, NULL, NULL, NULL, 5)")
+                       .arg(demo::kMacchinaIgnota)));
+    }
+    SetLineaProdotto(2);
+    CBaseSect* filtro = add(10); // alone on the lower deck: position code 2
+    o.latoattacchi = 1;
+    o.latoispezione = 0;
+    o.LoadLamierati(filtro, -1, true, QString(), nullptr);
+    QStringList nomi;
+    for (const CQuotaLamiera& p : filtro->Lamiere)
+        nomi << p.codice;
+    EXPECT_FALSE(nomi.contains(QStringLiteral("ALTRA"))) << "another machine's row";
+    EXPECT_TRUE(nomi.contains(QStringLiteral("QUESTA")));
+    o.CalcolaLamierati(filtro, -1, nullptr, false);
+    QStringList contati;
+    for (const CQuotaLamiera& p : filtro->Lamiere)
+        if (p.tipo == 1 && p.area > 0) contati << p.codice;
+    EXPECT_EQ(contati,
+              (QStringList{QStringLiteral("QUESTA"), QStringLiteral("ATTACCHI0"), QStringLiteral("ISPEZIONE"),
+                           QStringLiteral("SOTTO"), QStringLiteral("POSIZIONE")}));
+    SetLineaProdotto(1);
+}
+
 TEST_F(Lamiere, ASectionMayNameItsOwnRows) {
     CBaseSect* fan = add(21);
     EXPECT_EQ(o.LoadLamierati(fan, -1, true, QString(), nullptr), 3) << "the kept rows of the type";
