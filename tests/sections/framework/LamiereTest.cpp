@@ -588,9 +588,9 @@ TEST_F(Lamiere, ProductLineTwoFiltersByMachineAndCountsItemsWhereTheirCodesMatch
     QStringList contati;
     for (const CQuotaLamiera& p : filtro->Lamiere)
         if (p.tipo == 1 && p.area > 0) contati << p.codice;
-    EXPECT_EQ(contati,
-              (QStringList{QStringLiteral("QUESTA"), QStringLiteral("ATTACCHI0"), QStringLiteral("ISPEZIONE"),
-                           QStringLiteral("SOTTO"), QStringLiteral("POSIZIONE")}));
+    EXPECT_EQ(contati, (QStringList{QStringLiteral("TARGA"), QStringLiteral("QUESTA"),
+                                    QStringLiteral("ATTACCHI0"), QStringLiteral("ISPEZIONE"),
+                                    QStringLiteral("SOTTO"), QStringLiteral("POSIZIONE")}));
     SetLineaProdotto(1);
 }
 
