@@ -120,6 +120,9 @@ TEST_F(SheetPrices, TheCasingSheetByIndexWidthAndWeight) {
     // A unit wider than the row's limit (walls included) takes the second price.
     o_.Base = 2100;
     EXPECT_NEAR(Importo(o_.GetPrezzoLamieraCarpenteria(1, 10, false)), 1.95 * 0.8 * 10 * 7.8, 1e-3);
+    EXPECT_EQ(o_.ComponentiStruttura[9].Descrizione,
+              QStringLiteral("Lamiera copertura zincata 8/10, giuntata"));
+    EXPECT_DOUBLE_EQ(Importo(o_.ComponentiStruttura[9].Prezzo), 1.95);
     o_.Base = 2100 - o_.GetSpessorePareti(-1);
     EXPECT_NEAR(Importo(o_.GetPrezzoLamieraCarpenteria(1, 10, false)), 1.70 * 0.8 * 10 * 7.8, 1e-3)
         << "a limit equal to the width keeps the first";

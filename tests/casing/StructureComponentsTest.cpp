@@ -71,7 +71,7 @@ TEST_F(StructureComponents, ARowIsReadByColumnNumber) {
         db::Database d = prezziRw();
         ASSERT_TRUE(d.exec(QStringLiteral("INSERT INTO [COMPONENTI STRUTTURA] VALUES (99, 12, 'TEST-ROW', 4, "
                                           "5, 6, 7.25, 'u', 'a', 'f', 'n', "
-                                          "12.5, 13.5, 14, 15.1234, 'descrizione', 17.5)")));
+                                          "12.5, 13.5, 14, 15.1234, 'descrizione', 17.5, 'descrizione 2')")));
     }
     CPrezzi rs;
     ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = 'TEST-ROW'"), 1));

@@ -118,10 +118,11 @@ const OrderedTable kPricesTables[] = {
     // 2 FASE, 3 cost centre, 4 hourly cost, 6 name.
     {"FASI LAVORAZIONI", "IDFASE FASE IDCC COSTOORARIO IDDESCR DESCRIZIONE"},
     {"TEMPI_FISSI", "TEMPO1 TEMPO2 TEMPO3 TEMPO4 TEMPO5 TEMPO6 TEMPO7 TEMPO8 TEMPO9 TEMPO10"},
-    // 2 kind, 3 code, 4 to 7 figures and weight, 12 to 17 sizes, kind, price, description, second price.
+    // 2 kind, 3 code, 4 to 7 figures and weight, 12 to 18 sizes, kind, price, description, second price
+    // and its description.
     {"COMPONENTI STRUTTURA",
      "IDCOMP TIPOCOMP CODICE VALORE1 VALORE2 VALORE3 PESO UNITAMISURA ARTICOLO FORNITORE "
-     "NOTE DIM1 DIM2 FLAG PREZZO DESCRIZIONE PREZZO2"},
+     "NOTE DIM1 DIM2 FLAG PREZZO DESCRIZIONE PREZZO2 DESCRIZIONE2"},
 };
 
 const OrderedTable& orderedTable(const char* name) {
