@@ -204,6 +204,8 @@ bool COffer::LoadComponentiStruttura() {
         }
         for (qsizetype i = 0; i < codici.size(); ++i)
             if (!letto[size_t(i)]) {
+                // Empty but for its code, so that what reads it names it.
+                ComponentiStruttura[primo + size_t(i)].Codice = codici[i];
                 ComponentiStruttura[primo + size_t(i)].Mancante = true;
                 SegnalaStrutturaMancante(codici[i]);
             }

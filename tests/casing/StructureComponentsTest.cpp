@@ -426,7 +426,9 @@ TEST_F(UnitStructure, AMissingCodeLeavesOnlyItsEntryEmptyAndIsReported) {
     o_.TestMode = false;
     ASSERT_TRUE(o_.LoadComponentiStruttura());
     const infoCompStrut& angolo = o_.ComponentiStruttura[2];
-    EXPECT_TRUE(angolo.Codice.isEmpty());
+    EXPECT_EQ(angolo.Codice, QStringLiteral("A-4025")) << "named, and nothing else";
+    EXPECT_EQ(angolo.Peso, 0);
+    EXPECT_TRUE(angolo.Descrizione.isEmpty());
     EXPECT_EQ(angolo.Prezzo, COleCurrency());
     EXPECT_TRUE(angolo.Mancante);
     EXPECT_TRUE(o_.ComponentiStruttura[17].Mancante) << "the alternative corner is the same code";
