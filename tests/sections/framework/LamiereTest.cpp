@@ -571,7 +571,8 @@ TEST_F(Lamiere, ProductLineTwoFiltersByMachineAndCountsItemsWhereTheirCodesMatch
                                   "(55, 10, 1, 'SOPRA', '6', '1', -1, NULL, NULL, NULL, 1, NULL, NULL), "
                                   "(56, 10, 1, 'SOTTO', '7', '1', -1, NULL, NULL, NULL, 0, NULL, NULL), "
                                   "(57, 10, 1, 'POSIZIONE', '8', '1', -1, NULL, NULL, NULL, NULL, NULL, 2), "
-                                  "(58, 10, 1, 'ALTRAPOS', '9', '1', -1, NULL, NULL, NULL, NULL, NULL, 5)")
+                                  "(58, 10, 1, 'ALTRAPOS', '9', '1', -1, NULL, NULL, NULL, NULL, NULL, 5), "
+                                  "(59, 10, 1, 'PARTE2', '1', '2', -1, NULL, NULL, NULL, NULL, NULL, NULL)")
                        .arg(demo::kMacchinaIgnota)));
     }
     SetLineaProdotto(2);
@@ -588,9 +589,20 @@ TEST_F(Lamiere, ProductLineTwoFiltersByMachineAndCountsItemsWhereTheirCodesMatch
     QStringList contati;
     for (const CQuotaLamiera& p : filtro->Lamiere)
         if (p.tipo == 1 && p.area > 0) contati << p.codice;
-    EXPECT_EQ(contati, (QStringList{QStringLiteral("TARGA"), QStringLiteral("QUESTA"),
-                                    QStringLiteral("ATTACCHI0"), QStringLiteral("ISPEZIONE"),
-                                    QStringLiteral("SOTTO"), QStringLiteral("POSIZIONE")}));
+    EXPECT_EQ(contati,
+              (QStringList{QStringLiteral("TARGA"), QStringLiteral("QUESTA"), QStringLiteral("ATTACCHI0"),
+                           QStringLiteral("ISPEZIONE"), QStringLiteral("SOTTO"), QStringLiteral("POSIZIONE"),
+                           QStringLiteral("PARTE2")}));
+    // The first part of a section split over several modules takes the rows
+    // of part 1 (material value 1) only.
+    filtro->IdGruppo = 10;
+    filtro->IndiceGruppo = 0;
+    o.LoadLamierati(filtro, -1, true, QString(), nullptr);
+    nomi.clear();
+    for (const CQuotaLamiera& p : filtro->Lamiere)
+        nomi << p.codice;
+    EXPECT_TRUE(nomi.contains(QStringLiteral("QUESTA")));
+    EXPECT_FALSE(nomi.contains(QStringLiteral("PARTE2")));
     SetLineaProdotto(1);
 }
 
