@@ -92,22 +92,6 @@ bool EsecuzioneVanoTecnico(const COffer& o) {
 
 } // namespace
 
-double COffer::GetTempiComponente(double dimensione, double* buffer, double quantita, const QString& codice,
-                                  bool azzera) const {
-    if (buffer && azzera) std::fill(buffer, buffer + kCentriTempi, 0.0);
-    if (codice.isEmpty()) return 0;
-    const auto* curve = theCatalogoSezioni().TempiComponenti().Curves(codice);
-    if (!curve) return 0;
-    double somma = 0;
-    for (const CTempiComponenti::Curve& c : *curve) {
-        if (c.idcc < 1 || c.idcc > kCentriTempi) continue;
-        const double t = GetTempoComponenteCC(codice, dimensione, c.idcc) * quantita;
-        if (buffer) buffer[c.idcc - 1] += t;
-        somma += t;
-    }
-    return somma;
-}
-
 void COffer::SegnalaComponenteMancante(int indice) {
     if (indice < 0 || indice >= int(ComponentiStruttura.size())) return;
     const infoCompStrut& c = ComponentiStruttura[std::size_t(indice)];

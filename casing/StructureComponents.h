@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 
 namespace zan {
 
@@ -38,5 +39,19 @@ struct infoCompStrut {
     // row read.
     bool Mancante = false;
 };
+
+// An automation argument as the automation layer passes it: its variant
+// type and, for an error value, the error code.
+struct VarianteAutomazione {
+    std::uint16_t tipo = 0;
+    std::int32_t codice = 0;
+};
+inline constexpr std::uint16_t kVtError = 10;                                  // VT_ERROR
+inline constexpr std::int32_t kParametroNonTrovato = std::int32_t(0x80020004); // DISP_E_PARAMNOTFOUND
+// The value that marks an omitted optional argument of an automation call.
+VarianteAutomazione MakeVariantOmesso();
+// 0 whatever the material and the three values (the production views test
+// it for being above 0).
+double GetValoreZero(int materiale, double valore1, double valore2, double valore3);
 
 } // namespace zan

@@ -539,23 +539,6 @@ bool COffer::FindPrezzoCodice(const QString& code) {
     return true;
 }
 
-double COffer::GetPrezzoKgLamiera(int material, double thickness) const {
-    // The price per kg of a sheet is a price-list row "LAM-<material>-<thickness x 10>".
-    auto r = theCatalogoSezioni().FindPrezzo(
-        QStringLiteral("LAM-%1-%2").arg(material).arg(qRound(thickness * 10)));
-    return r ? CurrencyToDouble(r->prezzo) : 0.0;
-}
-
-QString COffer::GetCodiceLamiera(int material, double thickness) const {
-    auto r = theCatalogoSezioni().FindPrezzo(
-        QStringLiteral("LAM-%1-%2").arg(material).arg(qRound(thickness * 10)));
-    return r ? r->codice : QStringLiteral("NOCODE");
-}
-
-double COffer::GetPrezzoLamiera(int material, double thickness, double area) const {
-    return GetPrezzoKgLamiera(material, thickness) * area * thickness * (material == 2 ? 2.7 : 7.8);
-}
-
 // ---- Utility operations ------------------------------------------------------------------
 
 void COffer::CleanNomeFile(QString& text) {

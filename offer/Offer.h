@@ -300,9 +300,6 @@ public:
     bool MacchinaOnTop = false, IspezioneDaPiano = false;
     // The user level that formulas may test (USERLIV); the application sets it.
     int LivelloUtente = 0;
-    double GetPrezzoKgLamiera(int material, double thickness) const;
-    QString GetCodiceLamiera(int material, double thickness) const;
-    double GetPrezzoLamiera(int material, double thickness, double area) const;
 
     // ---- Utility operations ---------------------------------------------------------
     static QString GetNomePannello(int number) { return QStringLiteral("PANN-%1").arg(number); }
@@ -1234,14 +1231,17 @@ public:
     // fills them): 0 frame profile, 1 omega profile, 2 corner piece, 3 omega
     // bracket, 4 standard panel, 5 base-frame profile, 6 its corner piece, 7
     // its bracket, 8 gasket, 9 casing sheet, 10 drain-pan sheet, 11 packing,
-    // 15 to 18 the alternative-profile set. Peso is the column-7 value (kg per
-    // metre, per m2 or per piece); Valore2 of entry 4 (column 13 of the panel
-    // row) is the maximum omega span.
+    // 15 to 19 the alternative-profile set (frame, omega, corner, bracket,
+    // panel). Peso is the column-7 value (kg per metre, per m2 or per piece),
+    // except for the two sheets, where it is the weight (kg) of the last sheet
+    // price; the base-frame price sets Quantita of 5 to 7. Valore2 of entry 4
+    // (column 13 of the panel row) is the maximum omega span.
     std::array<infoCompStrut, 20> ComponentiStruttura{};
     // The gasket code of the unit (GUARN or GUARNTT).
     QString CodiceGuarnizione = QStringLiteral("GUARN");
     // The casing sheet's thickness (mm) that the casing sheet price leaves,
-    // and the unit's weight list (entry 8: the casing sheet of the last price).
+    // and the unit's weight list (5 to 7 the base frame, 8 the casing sheet of
+    // the last price, kg).
     double SpessoreLamieraCopertura = 0;
     std::array<double, 10> PesiUnita{};
     // The drain-pan summary: per section (0-based index) the lengths of its
@@ -1272,7 +1272,8 @@ public:
     double GetAreaBacinellaModulo(const infoPannelliSezione& modulo, int* pezzi, double* lunghezza) const;
     // The labour minutes of `codice` at `dimensione` times `quantita`, per
     // cost centre 1 to 20 added into `buffer` (20 values, index = cost
-    // centre - 1; cleared first with `azzera`); null only sums. The sum.
+    // centre - 1; cleared first with `azzera`); null only sums. The sum, of
+    // every row of the code (casing/StructureComponents.cpp).
     double GetTempiComponente(double dimensione, double* buffer, double quantita, const QString& codice,
                               bool azzera = false) const;
     // Notes a unit component the bill of materials needs but the unit lacks
@@ -1319,6 +1320,60 @@ public:
     // Failures of labour rows already reported (each is reported once).
     QStringList TempiSegnalati;
 
+    // ---- Sheet materials and structure components (casing/SheetPrices.cpp, StructureComponents.cpp) ----
+    // The sheet materials of the price list, by kind and thickness (mm):
+    // kinds 1 (galvanised), 3 (stainless) and 7 (stainless 316) at 1, 1.5
+    // and 2 mm, kind 2 (aluminium), 4 (plastic-coated) and 5 or 6
+    // (pre-painted) at any thickness; kind -1 stands for Viteria, -2 for
+    // matBacinella. The article code; "NOCODE" for a kind and thickness
+    // without a material or a material the price list lacks.
+    QString GetCodiceLamiera(int materiale, double spessore);
+    // The price per kg; -1 for a kind and thickness without a material and
+    // for a material the price list lacks (the price code is reported once,
+    // as a missing component).
+    COleCurrency GetPrezzoKgLamiera(int materiale, double spessore);
+    // The price of a blank of `area` m2: 0 for an area not above 0;
+    // thickness -1 the material's default; price per kg x area x thickness x
+    // density (2.7 kg/dm3 aluminium, else 7.8). The not-calculated amount
+    // when the material has no price.
+    COleCurrency GetPrezzoPesoLamiera(int materiale, double area, double spessore);
+    // The price-list row of the sheet material of a kind and thickness;
+    // none for a kind and thickness without a material, or (reported) a
+    // material the price list lacks.
+    std::optional<infoPrezzoCodice> GetRigaLamiera(int materiale, double spessore);
+    // Notes a sheet or structure code without its row once per list of
+    // missing components and tells the user (not in TestMode).
+    void SegnalaStrutturaMancante(const QString& codice);
+    // The base-frame components (TIPOCOMP 12, by code), read once.
+    std::vector<infoCompStrut> ComponentiBasamento;
+    // The component codes the structure load builds besides CodiceProfilo,
+    // CodiceOmega and CodiceAngolo: the omega bracket, the standard panel,
+    // the base frame's profile, corner and bracket, and the alternative
+    // profile set (its panel code is CodicePannelloVanoTecnico).
+    QString CodiceGiunto, CodicePannelloStruttura;
+    QString CodiceProfiloBasamento, CodiceAngoloBasamento, CodiceSquadraBasamento;
+    QString CodiceProfiloVano, CodiceOmegaVano, CodiceAngoloVano, CodiceGiuntoVano;
+    // Set when the standard panel row's FLAG column is 0.
+    bool FlagPannelloComponente = false;
+    // Reads the structure components of the unit's profile series, panel
+    // build-up and base-frame kind from [COMPONENTI STRUTTURA]: every entry
+    // is emptied first and each row placed by its TIPOCOMP (1 to 9 entries
+    // 0 to 8, 1 to 5 of the second set 15 to 19). The standard panel row
+    // gives LunghezzaMaxPannello (the small limit, column 12) and
+    // LarghezzaMaxPannello (the maximum span, column 13). Then the
+    // drain-pan sheet, the base-frame components, the packing and the
+    // machining allowances. False when a query cannot run (shown; what is
+    // not read stays empty); a code without a row is reported once and its
+    // entry stays empty with zero prices, its code set and marked Mancante.
+    bool LoadComponentiStruttura();
+    // The price of the unit's base frame from the modules' base-frame
+    // pieces: profile, corner pieces (4 for every module with pieces) and
+    // brackets (2 per cross member); entries 5 to 7, weights 5 to 7 and
+    // TempiStruttura rows 5 to 7 set, the minutes added to MinutiStruttura.
+    COleCurrency CalcolaPrezzoBasamento();
+    // A zero amount, where the production views compute no price.
+    static COleCurrency GetPrezzoZero() { return COleCurrency(); }
+
     // ---- Casing steps run by the panel driver --------------------------------------
     // Carpentry bill of materials of the casing (casing/CarpentryBom.cpp).
     void CalcolaDistintaCarpenteria();
@@ -1337,10 +1392,19 @@ public:
     void CalcolaOmegaPareti();
     // Divides the oversize panels of every module; run by the roof step.
     void DividiPannelliFuoriMisura();
-    // The price of casing sheet `indice` of `area` m² (with `aggiungi` also
-    // counted in the unit's sheet totals) and of drain-pan sheet `indice`,
-    // its weight in `peso` (casing/SheetPrices.cpp).
+    // The price of `area` m2 of casing sheet `indice` (1 galvanised, 2
+    // aluminium, 3 stainless, 4 and 6 pre-painted, else galvanised) from its
+    // [COMPONENTI STRUTTURA] row: the price per kg and text of the row's
+    // narrow or wide column pair by the unit width, the thickness left in
+    // SpessoreLamieraCopertura, the weight in PesiUnita[8] (added with
+    // `aggiungi`) and in component 9. A code without a row is reported
+    // once and gives weight and price 0 (the sheet width stays).
     COleCurrency GetPrezzoLamieraCarpenteria(int indice, double area, bool aggiungi);
+    // The price of `area` m2 of drain-pan sheet `indice` (1 galvanised, 2
+    // aluminium, 3 stainless, else galvanised); its weight in `peso` and in
+    // component 10. The row's sizes are the maximum drain-pan piece length
+    // and depth (LunghezzaMaxBacinella, LarghezzaMaxBacinella); without a
+    // row they stay, weight and price are 0 (reported once).
     COleCurrency GetPrezzoLamieraBacinella(int indice, double area, double* peso);
     // The number of feet of the module at 0-based index `modulo`
     // (casing/ModuleFeet.cpp): 0 outside the module list; the module's

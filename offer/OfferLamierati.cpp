@@ -36,7 +36,39 @@ CQuotaLamiera leggiParte(const db::Recordset& rs) {
     p.condizione2 = rs.toText(26);
     p.testo35 = rs.toText(31);
     p.condizione1 = rs.toText(32);
+    if (GetLineaProdotto() == 2) {
+        // The row's machine (-1 every one) and the codes its counted item
+        // must match (-1 any).
+        const auto codice = [&rs](int colonna) { return rs.isNull(colonna) ? -1 : rs.toInt(colonna); };
+        p.intero44 = codice(33);
+        for (int k = 0; k < 4; ++k)
+            p.filtri[k] = codice(34 + k);
+        p.filtroPosizione = codice(38);
+    }
     return p;
+}
+
+// The position code of a section that the parts of product line 2 match:
+// 2 the only section of its deck, 3 the first, 4 the last, 5 any other.
+int codicePosizione(const CBaseSect& s) {
+    const bool prima = s.IsPrimaSezione(), ultima = s.IsUltimaSezione();
+    return prima && ultima ? 2 : prima ? 3 : ultima ? 4 : 5;
+}
+
+// Whether a counted item of product line 2 counts for the section where it
+// lies (its material value `materiale`): the split part, the unit's sides,
+// the decks and the section's position decide. A code of -1 always matches;
+// without a section only such codes do.
+bool contaInPosizione(const CQuotaLamiera& p, const CBaseSect* s, const COffer& o, int materiale) {
+    const int ispezione = p.filtri[0], attacchi = p.filtri[1], piano = p.filtri[2], piano2 = p.filtri[3];
+    if (s && s->IdGruppo > 0 && materiale != s->IndiceGruppo + 1) return false;
+    if ((attacchi == 0 || attacchi == 1) && attacchi == o.latoattacchi) return false;
+    if ((ispezione == 0 || ispezione == 1) && ispezione == o.latoispezione) return false;
+    if (!s) return (piano == -1 || piano > 1) && (piano2 == -1 || piano2 > 1) && p.filtroPosizione == -1;
+    const bool sopra = s->Sopra || (o.Verticale && o.PosRipresa != -1 && s->Posizione <= o.PosRipresa);
+    if ((piano == 0 && sopra) || (piano == 1 && !sopra)) return false;
+    if ((piano2 == 0 && s->OnTop2) || (piano2 == 1 && !s->OnTop2)) return false;
+    return p.filtroPosizione == -1 || p.filtroPosizione == codicePosizione(*s);
 }
 
 // Developed width and length of a blank: the inner size plus its flanges,
@@ -50,6 +82,33 @@ void sviluppo(CQuotaLamiera& p, double piega) {
         n2 += v[size_t(k)] != 0;
     p.baseSviluppo = v[0] + v[2] + v[3] + v[4] + v[5] - piega * n1;
     p.altezzaSviluppo = v[1] + v[6] + v[7] + v[8] + v[9] - piega * n2;
+}
+
+// The largest blank the sheet gives, mm.
+constexpr double kBaseMaxLamiera = 2990, kAltezzaMaxLamiera = 1470;
+
+// Halves value `lato` (0 the width, 1 the length) of a blank and doubles its
+// quantity until its developed size in that direction is within `massimo`;
+// false, and the blank undivided, when the size cannot get there (the
+// flanges alone exceed it).
+bool dividiBlank(CQuotaLamiera& p, double piega, size_t lato, double massimo) {
+    double& valore = p.valori[lato];
+    double& q = p.valori[kQuantita];
+    const auto misura = [&] { return lato == 0 ? p.baseSviluppo : p.altezzaSviluppo; };
+    const double valore0 = valore, q0 = q;
+    while (misura() > massimo) {
+        if (!(valore >= 1)) {
+            // Back to the undivided blank.
+            valore = valore0;
+            q = q0;
+            sviluppo(p, piega);
+            return false;
+        }
+        valore /= 2;
+        q *= 2;
+        sviluppo(p, piega);
+    }
+    return true;
 }
 
 } // namespace
@@ -103,11 +162,21 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
             letti.push_back(leggiParte(rs));
         if (inCache) CacheLamierati[tipo] = letti;
     }
+    int n = 0;
     for (CQuotaLamiera& p : letti) {
+        if (GetLineaProdotto() == 2) {
+            // Rows of another machine; of a section split over several
+            // modules, only the rows of its own part.
+            if (p.intero44 != -1 && p.intero44 != IDMacchina) continue;
+            if (sezione && sezione->IdGruppo > 0 &&
+                int(EvaluateFormula(p.formulaMateriale, nullptr)) != sezione->IndiceGruppo + 1)
+                continue;
+        }
         p.tipoSezione = tipo;
         target.push_back(std::move(p));
+        ++n;
     }
-    return int(letti.size());
+    return n;
 }
 
 double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuotaLamiera>* lista,
@@ -169,8 +238,10 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
         }
         if (ok && p.abilitata) {
             if (p.tipo == 1) {
-                // A counted item: its quantity is its area.
-                if (!saltaConteggi) {
+                // A counted item: its quantity is its area. Product line 2
+                // counts it only where the position codes match.
+                if (!saltaConteggi &&
+                    (GetLineaProdotto() != 2 || contaInPosizione(p, sezione, *this, materiale))) {
                     ok = valutaDa(kQuantita, 18);
                     p.area = p.valori[kQuantita];
                 }
@@ -180,17 +251,14 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
                     double& q = p.valori[kQuantita];
                     q = std::round(q + 0.49);
                     sviluppo(p, piega);
-                    // A blank wider or longer than the sheet is made of two halves.
-                    if (p.baseSviluppo > 2990) {
-                        p.valori[0] /= 2;
-                        q *= 2;
-                        sviluppo(p, piega);
-                    }
-                    if (p.altezzaSviluppo > 1470) {
-                        p.valori[1] /= 2;
-                        q *= 2;
-                        sviluppo(p, piega);
-                    }
+                    // A blank wider or longer than the sheet is made of halves,
+                    // halved again until they fit; one whose flanges alone
+                    // are too large is reported and kept as it is.
+                    if (!dividiBlank(p, piega, 0, kBaseMaxLamiera) ||
+                        !dividiBlank(p, piega, 1, kAltezzaMaxLamiera))
+                        MessageBox(QStringLiteral("Lamiera %1 fuori misura: %2 x %3 mm")
+                                       .arg(p.codice, FormatNumber(p.baseSviluppo, 1),
+                                            FormatNumber(p.altezzaSviluppo, 1)));
                     p.area = p.baseSviluppo * p.altezzaSviluppo * q / 1000000.0;
                     ok = std::isfinite(p.area);
                     if (ok) totale += p.area;

@@ -403,7 +403,17 @@ CREATE TABLE "LAMIERATI" (
     "CONDIZIONE2" TEXT,     -- 26
     "F15" TEXT, "F16" TEXT, "F17" TEXT, "F18" TEXT, -- 27 to 30
     "TESTO"       TEXT,     -- 31
-    "CONDIZIONE1" TEXT      -- 32
+    "CONDIZIONE1" TEXT,     -- 32
+    -- Read by product line 2 only: the machine the row is for (NULL every
+    -- one), then the codes a counted item must match (NULL any): inspection
+    -- side and connection side (0 or 1), deck and second deck (0 lower, 1
+    -- upper) and the section's position code.
+    "IDMACCHINA"    INTEGER, -- 33
+    "LATOISPEZIONE" INTEGER, -- 34
+    "LATOATTACCHI"  INTEGER, -- 35
+    "PIANO"         INTEGER, -- 36
+    "PIANO2"        INTEGER, -- 37
+    "POSIZIONE"     INTEGER  -- 38
 );
 CREATE INDEX "LAMIERATI_IDSEZIONE" ON "LAMIERATI" ("IDSEZIONE");
 

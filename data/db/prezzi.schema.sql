@@ -81,5 +81,6 @@ CREATE TABLE "COMPONENTI STRUTTURA" (
     "FLAG"        INTEGER,  -- 14
     "PREZZO"      CURRENCY, -- 15
     "DESCRIZIONE" TEXT,     -- 16
-    "PREZZO2"     CURRENCY  -- 17
+    "PREZZO2"     CURRENCY, -- 17
+    "DESCRIZIONE2" TEXT     -- 18 the description of PREZZO2 (the casing sheets of wide units)
 );

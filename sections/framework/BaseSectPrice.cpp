@@ -7,6 +7,8 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
+#include <algorithm>
+
 namespace zan {
 
 namespace {
@@ -212,7 +214,8 @@ COleCurrency CBaseSect::GetPrezzoAccessori(int material) {
         double t = part.spessore == -1 ? COffer::GetSpessoreLamiera(mat, part.tipo) : part.spessore;
         if (mat == 2) t = 2;
         const double density = mat == 2 ? 2.7 : 7.8;
-        const double prezzoKg = Offerta->GetPrezzoKgLamiera(mat, t);
+        // A material without a sheet price (-1, reported by the lookup) prices nothing.
+        const double prezzoKg = std::max(0.0, CurrencyToDouble(Offerta->GetPrezzoKgLamiera(mat, t)));
         part.prezzo = part.area > 0 ? DoubleToCurrency(prezzoKg * part.area * t * density) : COleCurrency();
         const double peso = part.area * t * density;
         bool found = false;

@@ -382,8 +382,9 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         p.valore1 = r.d(6);
         p.valore2 = r.d(7);
         p.testo = rs.toText(8).left(254);
-        const int descr = r.i(9, &isNull);
-        p.idDescrDiBa = (isNull || descr == 0) ? -1 : descr;
+        bool senzaDescr = false; // a row without a description id keeps its price
+        const int descr = r.i(9, &senzaDescr);
+        p.idDescrDiBa = (senzaDescr || descr == 0) ? -1 : descr;
         p.categoria = r.i(10);
         if (!r.ok()) return fail(error, r.rifiuto(QStringLiteral("PREZZI")));
         // A price beyond the currency's range is refused like a number that

@@ -3,6 +3,7 @@
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
+#include "tests/casing/SheetCatalogue.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/DemoCatalogue.h"
 
@@ -70,7 +71,7 @@ TEST_F(StructureComponents, ARowIsReadByColumnNumber) {
         db::Database d = prezziRw();
         ASSERT_TRUE(d.exec(QStringLiteral("INSERT INTO [COMPONENTI STRUTTURA] VALUES (99, 12, 'TEST-ROW', 4, "
                                           "5, 6, 7.25, 'u', 'a', 'f', 'n', "
-                                          "12.5, 13.5, 14, 15.1234, 'descrizione', 17.5)")));
+                                          "12.5, 13.5, 14, 15.1234, 'descrizione', 17.5, 'descrizione 2')")));
     }
     CPrezzi rs;
     ASSERT_TRUE(rs.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = 'TEST-ROW'"), 1));
@@ -330,4 +331,199 @@ TEST_F(StructureComponents, NoPartOrTooFewValuesWritesNothing) {
     q.valori.push_back(0);
     EXPECT_FALSE(o_.CalcDimensioniLamiera(a, b, &q, nullptr)) << "a material beyond an int";
     EXPECT_EQ(a, -7);
+}
+
+// ---- The unit's structure components and the base-frame price ----
+
+namespace {
+
+class UnitStructure : public zantest::SheetCatalogue {
+protected:
+    void SetUp() override {
+        SheetCatalogue::SetUp();
+        o_.TestMode = true;
+    }
+    std::vector<QString> Codici() const {
+        std::vector<QString> v;
+        for (const infoCompStrut& c : o_.ComponentiStruttura)
+            v.push_back(c.Codice);
+        return v;
+    }
+    COffer o_;
+};
+
+} // namespace
+
+TEST_F(UnitStructure, TheDefaultUnitReadsEveryEntryByItsKind) {
+    o_.QuoteLavorazione = {};
+    ASSERT_TRUE(o_.LoadComponentiStruttura());
+    const QString E;
+    const std::vector<QString> attesi = {"P1-4025",  "P2-4025", "A-4025",    "G-4025", "5-1-1-1",
+                                         "PB100",    "ANGBAS",  "SQUAD_BAS", "GUARN",  E,
+                                         "LAMZNBAC", "IMBALLO", E,           E,        E,
+                                         "P1-4025",  "P2-4025", "A-4025",    "G-4025", "5-1-1-1"};
+    EXPECT_EQ(Codici(), attesi);
+    EXPECT_TRUE(o_.GetComponentiMancanti().isEmpty());
+    EXPECT_DOUBLE_EQ(o_.ComponentiStruttura[5].Peso, 4.2);
+    EXPECT_DOUBLE_EQ(CurrencyToDouble(o_.ComponentiStruttura[6].Prezzo), 6.50);
+    // The standard panel's limits and code, the packing, the fittings.
+    EXPECT_EQ(o_.LunghezzaMaxPannello, 2500);
+    EXPECT_EQ(o_.LarghezzaMaxPannello, 1200);
+    EXPECT_TRUE(o_.FlagPannelloComponente);
+    EXPECT_EQ(o_.CodicePannelloStruttura, QStringLiteral("5-1-1-1"));
+    EXPECT_DOUBLE_EQ(CurrencyToDouble(o_.PrezzoImballoMq), 3.50);
+    EXPECT_DOUBLE_EQ(o_.PesoImballoMq, 1.2);
+    ASSERT_EQ(o_.ComponentiBasamento.size(), 4u);
+    EXPECT_EQ(o_.ComponentiBasamento.front().Codice, QStringLiteral("BAS-GOLFARE"));
+    EXPECT_EQ(o_.ComponentiBasamento.back().Codice, QStringLiteral("BAS-VITI"));
+    EXPECT_EQ(o_.QuoteLavorazione, (std::array<double, 8>{2, 0, 3, 3, 3, 3, 0, 0}));
+    EXPECT_EQ(o_.TempiStruttura.size(), 20u);
+    // Read once: a second load keeps the list.
+    ASSERT_TRUE(o_.LoadComponentiStruttura());
+    EXPECT_EQ(o_.ComponentiBasamento.size(), 4u);
+}
+
+TEST_F(UnitStructure, TheCodesFollowSeriesPanelsAndBaseFrame) {
+    struct Case {
+        short serie, spessore;
+        int basamento;
+        const char *profilo, *pannello, *base, *angolo, *squadra, *guarnizione;
+        double quota1;
+    };
+    const Case cases[] = {
+        {1, 1, 0, "P1-4025", "5-1-1-1", "PB100", "ANGBAS", "SQUAD_BAS", "GUARN", 2},
+        {1, 2, 0, "P1-4042", "5-1-2-1", "PB100", "ANGBAS", "SQUAD_BAS", "GUARN", 3},
+        {1, 1, 2, "P1-4025", "5-1-1-1", "PB100-ZN", "ANGBAS-ZN", "SQUAD_BAS-ZN", "GUARN", 2},
+        {6, 3, 0, "P1-TT6046", "5-1-3-1", "PB100", "ANGBAS", "SQUAD_BAS", "GUARNTT", 3},
+        {3, 1, 1, "P1-TT4025", "5-1-1-1", "PB100", "ANGBAS", "SQUAD_BAS", "GUARNTT", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profilo);
+        o_.Serie = c.serie;
+        o_.SpessorePannelli = c.spessore;
+        o_.Basamento = c.basamento;
+        o_.LoadComponentiStruttura();
+        EXPECT_EQ(o_.CodiceProfilo, QLatin1String(c.profilo));
+        EXPECT_EQ(o_.CodicePannelloStruttura, QLatin1String(c.pannello));
+        EXPECT_EQ(o_.CodiceProfiloBasamento, QLatin1String(c.base));
+        EXPECT_EQ(o_.CodiceAngoloBasamento, QLatin1String(c.angolo));
+        EXPECT_EQ(o_.CodiceSquadraBasamento, QLatin1String(c.squadra));
+        EXPECT_EQ(o_.CodiceGuarnizione, QLatin1String(c.guarnizione));
+        EXPECT_EQ(o_.QuoteLavorazione[0], c.quota1);
+        EXPECT_EQ(o_.CodiceProfiloVano, QStringLiteral("P1-4025")) << "the alternative set is fixed";
+    }
+}
+
+// One code without a row moved every later row into the wrong entry, and
+// the entries not read kept the unit before's components.
+TEST_F(UnitStructure, AMissingCodeLeavesOnlyItsEntryEmptyAndIsReported) {
+    ASSERT_TRUE(
+        prezziRw().exec(QStringLiteral("DELETE FROM [COMPONENTI STRUTTURA] WHERE CODICE = 'A-4025'")));
+    for (infoCompStrut& c : o_.ComponentiStruttura) {
+        c.Codice = QStringLiteral("EARLIER");
+        c.Prezzo = COleCurrency(9, 0);
+    }
+    o_.TestMode = false;
+    ASSERT_TRUE(o_.LoadComponentiStruttura());
+    const infoCompStrut& angolo = o_.ComponentiStruttura[2];
+    EXPECT_EQ(angolo.Codice, QStringLiteral("A-4025")) << "named, and nothing else";
+    EXPECT_EQ(angolo.Peso, 0);
+    EXPECT_TRUE(angolo.Descrizione.isEmpty());
+    EXPECT_EQ(angolo.Prezzo, COleCurrency());
+    EXPECT_TRUE(angolo.Mancante);
+    EXPECT_TRUE(o_.ComponentiStruttura[17].Mancante) << "the alternative corner is the same code";
+    EXPECT_EQ(o_.ComponentiStruttura[3].Codice, QStringLiteral("G-4025"));
+    EXPECT_EQ(o_.ComponentiStruttura[8].Codice, QStringLiteral("GUARN"));
+    EXPECT_EQ(o_.ComponentiStruttura[12].Codice, QString()) << "no entry keeps the unit before's";
+    EXPECT_EQ(o_.ComponentiStruttura[12].Prezzo, COleCurrency());
+    EXPECT_EQ(o_.GetComponentiMancanti(), QStringList{QStringLiteral("A-4025")});
+    EXPECT_EQ(notes_->texts().size(), 1);
+}
+
+TEST_F(UnitStructure, ATableThatCannotBeReadIsShownAndLeavesEmptyEntries) {
+    ASSERT_TRUE(prezziRw().exec(QStringLiteral("DROP TABLE [COMPONENTI STRUTTURA]")));
+    o_.ComponentiStruttura[0].Codice = QStringLiteral("EARLIER");
+    EXPECT_FALSE(o_.LoadComponentiStruttura());
+    EXPECT_TRUE(o_.ComponentiStruttura[0].Codice.isEmpty());
+    EXPECT_TRUE(notes_->texts().contains(QStringLiteral("Prezzi elementi struttura non caricati")));
+}
+
+TEST_F(UnitStructure, ComponentTimesFollowTheirCurvePerCostCentre) {
+    ASSERT_TRUE(macchineRw().exec(QStringLiteral("INSERT INTO [TEMPI COMPONENTI] VALUES ('T', 3, 0, 10, "
+                                                 "1000, 20, 2000, 40), ('T', 7, 0, 1, 1000, 1, 2000, 1)")));
+    ricarica();
+    struct Case {
+        double valore, minuti3;
+    };
+    for (const Case& c : {Case{500, 15}, Case{1500, 30}, Case{2500, 40}, Case{-1, 10}, Case{1000, 20}}) {
+        std::array<double, 20> riga{};
+        riga[0] = 5;
+        EXPECT_DOUBLE_EQ(o_.GetTempiComponente(c.valore, riga.data(), 4, QStringLiteral("t"), true),
+                         4 * (c.minuti3 + 1))
+            << c.valore;
+        EXPECT_DOUBLE_EQ(riga[2], 4 * c.minuti3) << c.valore;
+        EXPECT_DOUBLE_EQ(riga[6], 4.0);
+        EXPECT_EQ(riga[0], 0) << "cleared first";
+    }
+    std::array<double, 20> riga{};
+    riga[2] = 1;
+    o_.GetTempiComponente(500, riga.data(), 1, QStringLiteral("T"), false);
+    EXPECT_DOUBLE_EQ(riga[2], 16) << "added to what the row holds";
+    EXPECT_EQ(o_.GetTempiComponente(500, riga.data(), 1, QStringLiteral("NONE"), false), 0);
+    EXPECT_DOUBLE_EQ(riga[2], 16);
+}
+
+TEST_F(UnitStructure, TheBaseFrameOfTwoModulesWithThreeCrossMembers) {
+    // The base-frame codes take only this test's curves.
+    ASSERT_TRUE(macchineRw().exec(
+        QStringLiteral("DELETE FROM [TEMPI COMPONENTI] WHERE CODICE IN ('PB100', 'ANGBAS', 'SQUAD_BAS')")));
+    ASSERT_TRUE(macchineRw().exec(QStringLiteral("INSERT INTO [TEMPI COMPONENTI] VALUES ('PB100', 2, 0, 3, "
+                                                 "1, 3, 2, 3), ('ANGBAS', 2, 0, 5, 1, 5, 2, 5), "
+                                                 "('SQUAD_BAS', 2, 0, 2, 1, 2, 2, 2)")));
+    ricarica();
+    ASSERT_TRUE(o_.LoadComponentiStruttura());
+    o_.Moduli.resize(3); // the third stands on no base frame
+    const double l[2][2] = {{2000, 1000}, {1500, 1000}};
+    for (int m = 0; m < 2; ++m) {
+        for (double lunghezza : l[m])
+            for (int k = 0; k < 2; ++k)
+                o_.AggiungiPezzoBasamento(140, lunghezza, m, 0);
+    }
+    o_.AggiungiPezzoBasamento(140, 2000, 0, 1);
+    o_.AggiungiPezzoBasamento(140, 2000, 0, 1);
+    o_.AggiungiPezzoBasamento(140, 1500, 1, 1);
+    const double T = 2 * (2 + 1) + 2 * (1.5 + 1) + 2 + 2 + 1.5; // metres
+    o_.MinutiStruttura = 10;
+    o_.TempiStruttura[6][1] = 99;
+    const COleCurrency prezzo = o_.CalcolaPrezzoBasamento();
+    EXPECT_NEAR(CurrencyToDouble(prezzo), 2.10 * 4.2 * T + 6.50 * 8 + 2.40 * 6, 1e-3);
+    const auto& c = o_.ComponentiStruttura;
+    EXPECT_DOUBLE_EQ(c[5].Quantita, 4.2 * T);
+    EXPECT_EQ(c[6].Quantita, 8);
+    EXPECT_EQ(c[7].Quantita, 6);
+    EXPECT_DOUBLE_EQ(o_.PesiUnita[5], 4.2 * T);
+    EXPECT_DOUBLE_EQ(o_.PesiUnita[6], 0.9 * 8);
+    EXPECT_DOUBLE_EQ(o_.PesiUnita[7], 0.35 * 6);
+    EXPECT_DOUBLE_EQ(o_.TempiStruttura[5][1], 3 * T);
+    EXPECT_DOUBLE_EQ(o_.TempiStruttura[6][1], 5 * 8) << "cleared first";
+    EXPECT_DOUBLE_EQ(o_.TempiStruttura[7][1], 2 * 6);
+    EXPECT_NEAR(o_.MinutiStruttura, 10 + 3 * T + 40 + 12, 1e-9);
+    // A second run gives the same figures and times (no piece counted twice).
+    o_.MinutiStruttura = 0;
+    EXPECT_EQ(o_.CalcolaPrezzoBasamento(), prezzo);
+    EXPECT_DOUBLE_EQ(o_.TempiStruttura[5][1], 3 * T);
+    EXPECT_NEAR(o_.MinutiStruttura, 3 * T + 52, 1e-9);
+    // Components not loaded price nothing and book no time.
+    o_.ComponentiStruttura.fill(infoCompStrut{});
+    o_.MinutiStruttura = 0;
+    EXPECT_EQ(o_.CalcolaPrezzoBasamento(), COleCurrency());
+    EXPECT_EQ(o_.MinutiStruttura, 0);
+}
+
+TEST(StructureHelpers, AnOmittedArgumentIsAnErrorVariantAndTheZeroValuesAreZero) {
+    const VarianteAutomazione v = MakeVariantOmesso();
+    EXPECT_EQ(v.tipo, 10);
+    EXPECT_EQ(std::uint32_t(v.codice), 0x80020004u);
+    EXPECT_EQ(GetValoreZero(3, 1, 2, 3), 0);
+    EXPECT_EQ(COffer::GetPrezzoZero(), COleCurrency());
 }

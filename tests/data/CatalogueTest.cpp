@@ -118,10 +118,11 @@ const OrderedTable kPricesTables[] = {
     // 2 FASE, 3 cost centre, 4 hourly cost, 6 name.
     {"FASI LAVORAZIONI", "IDFASE FASE IDCC COSTOORARIO IDDESCR DESCRIZIONE"},
     {"TEMPI_FISSI", "TEMPO1 TEMPO2 TEMPO3 TEMPO4 TEMPO5 TEMPO6 TEMPO7 TEMPO8 TEMPO9 TEMPO10"},
-    // 2 kind, 3 code, 4 to 7 figures and weight, 12 to 17 sizes, kind, price, description, second price.
+    // 2 kind, 3 code, 4 to 7 figures and weight, 12 to 18 sizes, kind, price, description, second price
+    // and its description.
     {"COMPONENTI STRUTTURA",
      "IDCOMP TIPOCOMP CODICE VALORE1 VALORE2 VALORE3 PESO UNITAMISURA ARTICOLO FORNITORE "
-     "NOTE DIM1 DIM2 FLAG PREZZO DESCRIZIONE PREZZO2"},
+     "NOTE DIM1 DIM2 FLAG PREZZO DESCRIZIONE PREZZO2 DESCRIZIONE2"},
 };
 
 const OrderedTable& orderedTable(const char* name) {
@@ -1006,6 +1007,46 @@ TEST_P(Catalogue, EveryFormulaEvaluatesForEverySize) {
         shares.bind(nullptr);
     }
     EXPECT_GT(evaluated, 30 * int(sizeCount));
+    EXPECT_TRUE(notes->texts().isEmpty()) << notes->texts().join(u'\n').toStdString();
+}
+
+// Every sheet-metal part of the demo range (those of the section types,
+// the common ones and the module's) evaluates for every size, and every
+// blank in use fits the sheet once it is divided.
+TEST_P(Catalogue, EverySheetMetalPartEvaluatesAndFitsForEverySize) {
+    int parts = 0;
+    for (size_t size = 0; size < demo::kSizes.size(); ++size) {
+        DemoSizeUnit unit;
+        QString why;
+        ASSERT_TRUE(unit.Build(int(size), &why)) << why.toStdString();
+        SCOPED_TRACE(unit.Offer().sigla.toStdString());
+        COffer& o = unit.Offer();
+        const auto check = [&](const std::vector<zan::CQuotaLamiera>& list, double total, int type) {
+            SCOPED_TRACE(type);
+            EXPECT_FALSE(list.empty());
+            EXPECT_GE(total, 0.0);
+            for (const zan::CQuotaLamiera& p : list) {
+                SCOPED_TRACE(p.codice.toStdString());
+                ++parts;
+                if (!p.abilitata) continue;
+                EXPECT_GT(p.area, 0.0);
+                if (p.tipo == 1) continue;
+                EXPECT_GT(p.baseSviluppo, 0.0);
+                EXPECT_LE(p.baseSviluppo, 2990.0);
+                EXPECT_GT(p.altezzaSviluppo, 0.0);
+                EXPECT_LE(p.altezzaSviluppo, 1470.0);
+            }
+        };
+        for (const demo::Type& t : demo::kTypes) {
+            CBaseSect* s = unit.Section(t.tipo);
+            o.LoadLamierati(s, -1, true, QString(), nullptr);
+            check(s->Lamiere, o.CalcolaLamierati(s, -1, nullptr, false), t.tipo);
+        }
+        std::vector<zan::CQuotaLamiera> module;
+        o.LoadLamierati(nullptr, 13000, true, QString(), &module);
+        check(module, o.CalcolaLamierati(nullptr, -1, &module, false), 13000);
+    }
+    EXPECT_GT(parts, 20 * int(demo::kSizes.size()));
     EXPECT_TRUE(notes->texts().isEmpty()) << notes->texts().join(u'\n').toStdString();
 }
 

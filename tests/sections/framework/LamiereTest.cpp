@@ -553,6 +553,59 @@ public:
 
 } // namespace
 
+// Product line 2 reads its rows' machine and the codes that decide where a
+// counted item counts: the unit's sides, the decks and the position.
+TEST_F(Lamiere, ProductLineTwoFiltersByMachineAndCountsItemsWhereTheirCodesMatch) {
+    {
+        db::Database d;
+        ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(
+            d.exec(QStringLiteral("INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA, "
+                                  "MATERIALE, SPESSORE, IDMACCHINA, "
+                                  "LATOISPEZIONE, LATOATTACCHI, PIANO, PIANO2, POSIZIONE) VALUES "
+                                  "(50, 10, 1, 'ALTRA', '1', '1', -1, 77, NULL, NULL, NULL, NULL, NULL), "
+                                  "(51, 10, 1, 'QUESTA', '2', '1', -1, %1, NULL, NULL, NULL, NULL, NULL), "
+                                  "(52, 10, 1, 'ATTACCHI', '3', '1', -1, NULL, NULL, 1, NULL, NULL, NULL), "
+                                  "(53, 10, 1, 'ATTACCHI0', '4', '1', -1, NULL, NULL, 0, NULL, NULL, NULL), "
+                                  "(54, 10, 1, 'ISPEZIONE', '5', '1', -1, NULL, 1, NULL, NULL, NULL, NULL), "
+                                  "(55, 10, 1, 'SOPRA', '6', '1', -1, NULL, NULL, NULL, 1, NULL, NULL), "
+                                  "(56, 10, 1, 'SOTTO', '7', '1', -1, NULL, NULL, NULL, 0, NULL, NULL), "
+                                  "(57, 10, 1, 'POSIZIONE', '8', '1', -1, NULL, NULL, NULL, NULL, NULL, 2), "
+                                  "(58, 10, 1, 'ALTRAPOS', '9', '1', -1, NULL, NULL, NULL, NULL, NULL, 5), "
+                                  "(59, 10, 1, 'PARTE2', '1', '2', -1, NULL, NULL, NULL, NULL, NULL, NULL)")
+                       .arg(demo::kMacchinaIgnota)));
+    }
+    SetLineaProdotto(2);
+    CBaseSect* filtro = add(10); // alone on the lower deck: position code 2
+    o.latoattacchi = 1;
+    o.latoispezione = 0;
+    o.LoadLamierati(filtro, -1, true, QString(), nullptr);
+    QStringList nomi;
+    for (const CQuotaLamiera& p : filtro->Lamiere)
+        nomi << p.codice;
+    EXPECT_FALSE(nomi.contains(QStringLiteral("ALTRA"))) << "another machine's row";
+    EXPECT_TRUE(nomi.contains(QStringLiteral("QUESTA")));
+    o.CalcolaLamierati(filtro, -1, nullptr, false);
+    QStringList contati;
+    for (const CQuotaLamiera& p : filtro->Lamiere)
+        if (p.tipo == 1 && p.area > 0) contati << p.codice;
+    EXPECT_EQ(contati,
+              (QStringList{QStringLiteral("TARGA"), QStringLiteral("QUESTA"), QStringLiteral("ATTACCHI0"),
+                           QStringLiteral("ISPEZIONE"), QStringLiteral("SOTTO"), QStringLiteral("POSIZIONE"),
+                           QStringLiteral("PARTE2")}));
+    // The first part of a section split over several modules takes the rows
+    // of part 1 (material value 1) only.
+    filtro->IdGruppo = 10;
+    filtro->IndiceGruppo = 0;
+    o.LoadLamierati(filtro, -1, true, QString(), nullptr);
+    nomi.clear();
+    for (const CQuotaLamiera& p : filtro->Lamiere)
+        nomi << p.codice;
+    EXPECT_TRUE(nomi.contains(QStringLiteral("QUESTA")));
+    EXPECT_FALSE(nomi.contains(QStringLiteral("PARTE2")));
+    SetLineaProdotto(1);
+}
+
 TEST_F(Lamiere, ASectionMayNameItsOwnRows) {
     CBaseSect* fan = add(21);
     EXPECT_EQ(o.LoadLamierati(fan, -1, true, QString(), nullptr), 3) << "the kept rows of the type";
@@ -590,6 +643,12 @@ TEST_F(Lamiere, BlanksAreDevelopedAndCounted) {
         {"a wide blank in two halves", blank({"3100", "500"}, "1", 1.5), 1550, 500, 2, 1.55},
         {"a long blank in two halves", blank({"1000", "1600"}, "1", 1.5), 1000, 800, 2, 1.6},
         {"both halved", blank({"3100", "1600"}, "1", 1.5), 1550, 800, 4, 4.96},
+        {"a blank over twice the width halved until it fits", blank({"7000", "500"}, "1", 1.5), 1750, 500, 4,
+         3.5},
+        {"a blank over twice the length halved until it fits", blank({"1000", "3500"}, "2", 1.5), 1000, 875,
+         8, 7.0},
+        {"exactly the sheet stays whole", blank({"2990", "1470"}, "1", 1.5), 2990, 1470, 1,
+         2990 * 1470 / 1e6},
         {"a quantity of 2.3 makes 3", blank({"100", "100"}, "2.3", 1.5), 100, 100, 3, 0.03},
         {"a quantity of 2.0 stays 2", blank({"100", "100"}, "2", 1.5), 100, 100, 2, 0.02},
         {"the allowance of aluminium's default thickness",
@@ -610,6 +669,18 @@ TEST_F(Lamiere, BlanksAreDevelopedAndCounted) {
         EXPECT_NEAR(list[0].area, c.area, 1e-9);
         EXPECT_NEAR(total, c.area, 1e-9);
     }
+}
+
+TEST_F(Lamiere, ABlankWhoseFlangesAloneExceedTheSheetIsReportedAndKeptWhole) {
+    CBaseSect* s = add(21);
+    notes_->clear();
+    std::vector<CQuotaLamiera> list{blank({"100", "500", "1500", "1500"}, "1", 1.5)};
+    const double total = o.CalcolaLamierati(s, -1, &list, false);
+    EXPECT_DOUBLE_EQ(list[0].baseSviluppo, 3094);
+    EXPECT_DOUBLE_EQ(list[0].Quantita(), 1);
+    EXPECT_NEAR(total, 3094 * 500 / 1e6, 1e-9);
+    ASSERT_EQ(notes_->texts().size(), 1);
+    EXPECT_TRUE(notes_->texts()[0].contains(QStringLiteral("fuori misura")));
 }
 
 TEST_F(Lamiere, ConditionsCountedItemsAndFailures) {
