@@ -120,6 +120,7 @@ struct infoPareteSezione {
     std::vector<infoLavProfili> LavorazioniProfili;
     double Valori[4] = {};
     unsigned char SegueModulo = 0; // takes the module's length and width when the geometry is set
+    unsigned char SoloLamiera = 0; // closed with plain sheet instead of insulated panels
 };
 
 using CParetiArray = std::vector<infoPareteSezione>;
@@ -166,6 +167,9 @@ struct infoPannelliSezione {
     unsigned char Flag2 = 0;
     double ValoreOmega = 0;
     CSortingArray<infoOmega> Omega;
+    // The module's own omega width and joint width for the wall stiffeners,
+    // mm; -1 takes the unit's profile size.
+    double LarghezzaOmega = -1, LarghezzaGiunto = -1;
     std::int64_t ChiaveCopertura = 0;
     infoPareteSezione PareteCopertura; // the roof taken as an extra wall
     double Valori3[2] = {0, -1};

@@ -1122,10 +1122,17 @@ public:
     // 0-based index `modulo`; `orientamento` 0 vertical, 1 horizontal.
     void AggiungiOmega(int orientamento, double pos1, double pos2, double riserva, double lunghezza,
                        int parete, int modulo);
-    // Places the omegas of every wall of every module.
+    // Places the omegas of every wall of every module: the stiffeners of
+    // the end walls of a module wider than the maximum panel span, and on
+    // sheet-only walls the omegas that split every oversize sheet (each such
+    // wall laid out again, at most four passes). Nothing without the panel
+    // limits of the panel component row.
     void CalcolaOmegaPareti();
-    // Divides the oversize panels of every module; run by the roof step.
+    // The panel division the roof step runs: CalcolaOmegaPareti while
+    // DivisionePannelli is set.
     void DividiPannelliFuoriMisura();
+    // The shortest end piece the preliminary roof subdivision leaves, mm.
+    double PezzoMinimoOmega = 80;
     // The price of casing sheet `indice` of `area` m² (with `aggiungi` also
     // counted in the unit's sheet totals) and of drain-pan sheet `indice`,
     // its weight in `peso` (casing/SheetPrices.cpp).
