@@ -1133,6 +1133,29 @@ public:
     void DividiPannelliFuoriMisura();
     // The shortest end piece the preliminary roof subdivision leaves, mm.
     double PezzoMinimoOmega = 80;
+    // Droplet separators (casing/Separators.cpp). The bank across the net
+    // passage at the section's position: the size of one piece in
+    // `larghezza` x `altezza` (mm) and the number of pieces; 0 pieces, sizes
+    // 0, without a section.
+    int CalcolaDimSeparatore(CBaseSect* sezione, int& larghezza, int& altezza) const;
+    // The price of one piece of kind `tipo` (1, 3 or 6) and material
+    // `materiale` from [PREZZI SEPARATORI], less the material's discount.
+    // FailedPrice() without a separator (material -1, another kind), and,
+    // told through the notifier once per row, for a missing price row or
+    // height column or a price list that cannot be read.
+    COleCurrency GetPrezzoSeparatore(CBaseSect* sezione, int tipo, int materiale);
+    // The weight of one piece (`perPezzo`) or of the whole bank, kg; 0
+    // without a separator.
+    double GetPesoSeparatore(CBaseSect* sezione, int tipo, int materiale, bool perPezzo);
+    // The air velocity through the bank, m/s (2 decimals); 0 without a face area.
+    double GetVelocitaSeparatore(CBaseSect* sezione) const;
+    // The separator discount of a material (0.3 is 30 %) from [SCONTI
+    // SEPARATORI]: material 2, material 3, or the row of every other
+    // material (MATERIALE 0); 0 when the material has no row. False when the
+    // table cannot be read.
+    static bool GetScontoSeparatore(int materiale, double& sconto);
+    // The separator price rows found missing, each told once.
+    QStringList SeparatoriMancanti;
     // The price of casing sheet `indice` of `area` m² (with `aggiungi` also
     // counted in the unit's sheet totals) and of drain-pan sheet `indice`,
     // its weight in `peso` (casing/SheetPrices.cpp).
