@@ -120,7 +120,6 @@ struct infoPareteSezione {
     std::vector<infoLavProfili> LavorazioniProfili;
     double Valori[4] = {};
     unsigned char SegueModulo = 0; // takes the module's length and width when the geometry is set
-    unsigned char SoloLamiera = 0; // closed with plain sheet instead of insulated panels
 };
 
 using CParetiArray = std::vector<infoPareteSezione>;

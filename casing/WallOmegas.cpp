@@ -24,6 +24,12 @@ int NumeroPezzi(double lunghezza, double giunto, double limite, int da) {
     return n;
 }
 
+// Walls 1 to 6 closed by sheet (the module's per-wall flags) and the extra
+// walls take the division of oversize sheets; an open wall does not.
+bool SoloLamiera(const infoPannelliSezione& m, int k) {
+    return k > 5 || m.LatiChiusi[k] != 0;
+}
+
 // The wall's number as the layout knows it (1 to 6, above 6 an extra wall).
 int NumeroDiParete(const infoPareteSezione& w, int indice) {
     return w.NumeroParete > 0 ? w.NumeroParete : indice + 1;
@@ -173,7 +179,7 @@ void COffer::CalcolaOmegaPareti() {
             for (int passata = 0; passata < kPassate; ++passata) {
                 infoPannelliSezione& mod = Moduli[size_t(i)];
                 infoPareteSezione& parete = mod.Pareti[size_t(k)];
-                const bool soloLamiera = parete.SoloLamiera != 0;
+                const bool soloLamiera = SoloLamiera(mod, k);
                 if (k >= 4 && !soloLamiera) break;
                 const double t = mod.LarghezzaOmega != -1 ? mod.LarghezzaOmega : P;
                 const double g = mod.LarghezzaGiunto != -1 ? mod.LarghezzaGiunto : P;
@@ -210,12 +216,13 @@ void COffer::CalcolaOmegaPareti() {
                     }
                 }
 
+                // A wall that is not closed by sheet is not laid out again.
                 // Nothing new: the wall is done. Otherwise it is laid out
                 // again with its new omegas, and the module's sections put
                 // their doors and openings on the new panels.
+                if (!soloLamiera) break;
                 if (Moduli[size_t(i)].Pareti[size_t(k)].Omega.GetSize() == prima) break;
                 RidisponiPareteModulo(*this, i, k);
-                if (!soloLamiera) break;
             }
         }
     }

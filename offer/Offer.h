@@ -1123,10 +1123,11 @@ public:
     void AggiungiOmega(int orientamento, double pos1, double pos2, double riserva, double lunghezza,
                        int parete, int modulo);
     // Places the omegas of every wall of every module: the stiffeners of
-    // the end walls of a module wider than the maximum panel span, and on
-    // sheet-only walls the omegas that split every oversize sheet (each such
-    // wall laid out again, at most four passes). Nothing without the panel
-    // limits of the panel component row.
+    // the open end walls of a module wider than the maximum panel span, and
+    // on the walls closed by sheet (LatiChiusi) and the extra walls the
+    // omegas that split every oversize sheet (each such wall laid out again,
+    // at most four passes). Nothing without the panel limits of the panel
+    // component row.
     void CalcolaOmegaPareti();
     // The panel division the roof step runs: CalcolaOmegaPareti while
     // DivisionePannelli is set.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,6 +33,15 @@ infoPannelliSezione Modulo(double l, double b, double h) {
     m.LunghezzaInterna = l;
     m.BaseModulo = b;
     m.AltezzaModulo = h;
+    return m;
+}
+
+// The module with only the listed wall entries closed.
+infoPannelliSezione Chiuso(infoPannelliSezione m, std::initializer_list<int> chiuse) {
+    for (unsigned char& c : m.LatiChiusi)
+        c = 0;
+    for (int k : chiuse)
+        m.LatiChiusi[k] = 1;
     return m;
 }
 
@@ -126,8 +136,9 @@ TEST(WallOmegas, AggiungiOmegaAddsOneRecord) {
     EXPECT_EQ(o.Moduli[0].Pareti[0].Omega.GetSize(), 0);
 }
 
-// The stiffeners of the end walls (list entries 0 and 2) of a module wider
-// than the span Lg, by module width, span, omega width and position number.
+// The stiffeners of the open end walls (list entries 0 and 2) of a module
+// wider than the span Lg, by module width, span, omega width and position
+// number (every wall open, so nothing else is divided).
 TEST(WallOmegas, EndWallStiffenerPositions) {
     struct Caso {
         std::string nome;
@@ -148,7 +159,7 @@ TEST(WallOmegas, EndWallStiffenerPositions) {
     };
     for (const Caso& c : casi) {
         COffer o;
-        infoPannelliSezione m = Modulo(3000, c.larghezza, 2000);
+        infoPannelliSezione m = Chiuso(Modulo(3000, c.larghezza, 2000), {});
         m.TipoModulo = c.posizione;
         m.LarghezzaOmega = c.omega;
         Prepara(o, m, 2500, c.Lg);
@@ -169,65 +180,63 @@ TEST(WallOmegas, EndWallStiffenerPositions) {
     }
 }
 
-// An end wall that has an omega, or is sheet-only, gets no stiffener; a
-// second run adds nothing and leaves the walls as they were.
-TEST(WallOmegas, EndWallStiffenersOnceAndNotOnSheetOnlyWalls) {
+// An end wall that has an omega already, or is closed, gets no stiffener
+// (a closed one is divided as a sheet wall); a second run adds nothing and
+// leaves every wall as it was.
+TEST(WallOmegas, EndWallStiffenersOnceAndNotOnClosedWalls) {
     COffer o;
-    Prepara(o, Modulo(3000, 2000, 2000), 2500, 1200);
+    Prepara(o, Chiuso(Modulo(3000, 2000, 2000), {2}), 2500, 1200);
     o.Moduli[0].Pareti[0].Omega.AddOmega(500, 1920, 40, 0, 0);
-    o.Moduli[0].Pareti[2].SoloLamiera = 1;
     o.CalcolaOmegaPareti();
     EXPECT_EQ(o.Moduli[0].Pareti[0].Omega.GetSize(), 1);
     EXPECT_EQ(o.Moduli[0].Pareti[0].Omega[0].POSXOMEGA, 500);
-    EXPECT_EQ(o.Moduli[0].Pareti[2].Omega.GetSize(), 0);
+    // The closed end wall 2000 x 1920: a horizontal at 960 - 20 (1920 > Lg);
+    // 2000 is below S, so no vertical one; no stiffener.
+    OmegheUguali(o.Moduli[0].Pareti[2], {{true, 0, 940, 2000}}, "closed end wall");
+    EXPECT_FALSE(o.Moduli[0].Pareti[2].Omega[0].Marcato);
 
+    // Every wall closed, a module 2600 wide: the driver's second run.
     COffer u;
-    Prepara(u, Modulo(3000, 2600, 2000), 2500, 1200);
-    u.Moduli[0].LatiChiusi[0] = 1;
-    u.CalcolaPannelliParete(1, 1, true);
+    infoPannelliSezione m = Modulo(3000, 2600, 2000);
+    m.LatiChiusi[0] = m.LatiChiusi[2] = 1;
+    Prepara(u, m, 2500, 1200);
     u.CalcolaOmegaPareti();
     const infoPannelliSezione primo = u.Moduli[0];
     u.CalcolaOmegaPareti();
     for (int k = 0; k < 6; ++k) {
         const infoPareteSezione& a = primo.Pareti[size_t(k)];
         const infoPareteSezione& b = u.Moduli[0].Pareti[size_t(k)];
+        EXPECT_GT(a.Omega.GetSize(), 0) << "entry " << k;
         ASSERT_EQ(a.Omega.GetSize(), b.Omega.GetSize()) << "entry " << k;
         ASSERT_EQ(a.Sviluppi.size(), b.Sviluppi.size()) << "entry " << k;
         for (size_t i = 0; i < a.Sviluppi.size(); ++i) {
             EXPECT_EQ(a.Sviluppi[i].posx, b.Sviluppi[i].posx) << "entry " << k;
+            EXPECT_EQ(a.Sviluppi[i].posy, b.Sviluppi[i].posy) << "entry " << k;
             EXPECT_EQ(a.Sviluppi[i].lucex, b.Sviluppi[i].lucex) << "entry " << k;
+            EXPECT_EQ(a.Sviluppi[i].lucey, b.Sviluppi[i].lucey) << "entry " << k;
         }
+        NessunoFuoriMisura(b, 2500, 1200, "entry " + std::to_string(k));
     }
 }
 
-// A closed end wall is laid out again with its stiffener: two panels where
-// there was one, and the module's panels start again without machinings
-// and empty marks (the sections put them back).
-TEST(WallOmegas, ClosedEndWallIsLaidOutAgainWithItsStiffener) {
+// A wall laid out again starts the module's panels over: machinings and
+// empty marks cleared on every wall (the sections put them back).
+TEST(WallOmegas, ALaidOutWallClearsTheModulesPanelMarks) {
     COffer o;
-    infoPannelliSezione m = Modulo(3000, 2000, 2000);
-    m.LatiChiusi[0] = 1;
-    Prepara(o, m, 2500, 1200);
-    PannelliUguali(o.Moduli[0].Pareti[0], {{0, 0, 2000, 1920}}, "before");
-    o.Moduli[0].Pareti[1].Sviluppi[0].bEmpty = true;
-    o.Moduli[0].Pareti[1].Sviluppi[0].lavorazioni.push_back(lavPann{});
+    // Side wall 1000 x 1500 oversize; the floor 1000 x 1000 fits S = 1000.
+    Prepara(o, Chiuso(Modulo(1000, 1000, 1580), {1, 5}), 1000, 1200);
+    svilPann& fondo = o.Moduli[0].Pareti[5].Sviluppi.at(0);
+    fondo.bEmpty = true;
+    fondo.lavorazioni.push_back(lavPann{});
     o.CalcolaOmegaPareti();
-    const double h = o.GetAltezzaEsterna(99);
-    OmegheUguali(o.Moduli[0].Pareti[0], {{false, 980, 0, h}}, "wall 1");
-    ASSERT_FALSE(o.Moduli[0].Pareti[0].Sviluppi.empty());
-    EXPECT_EQ(o.Moduli[0].Pareti[0].Sviluppi[0].lucex, 980);
-    EXPECT_EQ(o.Moduli[0].Pareti[0].Sviluppi.back().posx, 1020);
-    EXPECT_EQ(o.Moduli[0].Pareti[0].Sviluppi.back().lucex, 980);
-    EXPECT_FALSE(o.Moduli[0].Pareti[1].Sviluppi[0].bEmpty);
-    EXPECT_TRUE(o.Moduli[0].Pareti[1].Sviluppi[0].lavorazioni.empty());
-    // The open end wall 3 has its stiffener and no panels.
-    OmegheUguali(o.Moduli[0].Pareti[2], {{false, 980, 0, h}}, "wall 3");
-    EXPECT_TRUE(o.Moduli[0].Pareti[2].Sviluppi.empty());
+    OmegheUguali(o.Moduli[0].Pareti[1], {{true, 0, 730, 1000}}, "side wall");
+    EXPECT_FALSE(o.Moduli[0].Pareti[5].Sviluppi.at(0).bEmpty);
+    EXPECT_TRUE(o.Moduli[0].Pareti[5].Sviluppi.at(0).lavorazioni.empty());
+    EXPECT_EQ(o.Moduli[0].Pareti[5].Omega.GetSize(), 0);
 }
 
-// Sheet-only walls: every oversize sheet split until all fit, each case
-// worked by hand pass by pass (the module is narrower than the span, so
-// the end walls get no stiffener).
+// Walls closed by sheet: every oversize sheet split until all fit, each
+// case worked by hand pass by pass, only the wall of the case closed.
 TEST(WallOmegas, SheetOnlyWallsAreSplitUntilEverySheetFits) {
     struct Caso {
         std::string nome;
@@ -258,11 +267,7 @@ TEST(WallOmegas, SheetOnlyWallsAreSplitUntilEverySheetFits) {
          {{0, 0, 470, 1000}, {510, 0, 470, 1000}, {1020, 0, 470, 1000}, {1530, 0, 470, 1000}}},
         // End wall 2000 x 1000, S 900: n = 3 pieces of (2000 - 80) / 3 = 640.
         {"end 2000 x 1000 in three",
-         [] {
-             infoPannelliSezione m = Modulo(1000, 2000, 1080);
-             m.LatiChiusi[0] = 1;
-             return m;
-         }(),
+         Modulo(1000, 2000, 1080),
          0,
          900,
          2500,
@@ -304,15 +309,13 @@ TEST(WallOmegas, SheetOnlyWallsAreSplitUntilEverySheetFits) {
     };
     for (const Caso& c : casi) {
         COffer o;
-        infoPannelliSezione m = c.modulo;
-        m.Pareti[size_t(c.parete)].SoloLamiera = 1;
-        Prepara(o, m, c.S, c.Lg);
+        Prepara(o, Chiuso(c.modulo, {c.parete}), c.S, c.Lg);
         o.CalcolaOmegaPareti();
         const infoPareteSezione& w = o.Moduli[0].Pareti[size_t(c.parete)];
         OmegheUguali(w, c.omeghe, c.nome);
         if (!c.pannelli.empty()) PannelliUguali(w, c.pannelli, c.nome);
         NessunoFuoriMisura(w, c.S, c.Lg, c.nome);
-        const bool largo = c.modulo.BaseModulo > c.Lg; // the end walls have their stiffeners
+        const bool largo = c.modulo.BaseModulo > c.Lg; // the open end walls have their stiffeners
         for (int k = 0; k < 6; ++k)
             if (k != c.parete && !(largo && (k == 0 || k == 2))) {
                 EXPECT_EQ(o.Moduli[0].Pareti[size_t(k)].Omega.GetSize(), 0) << c.nome << " " << k;
@@ -320,14 +323,11 @@ TEST(WallOmegas, SheetOnlyWallsAreSplitUntilEverySheetFits) {
     }
 }
 
-// A wall longer than the panel limits: a 6000 mm sheet-only side wall is
-// split until every sheet fits; the same wall with insulated panels is left
-// to the panel layout (no omegas).
+// A wall longer than the panel limits: a closed 6000 mm side wall is split
+// until every sheet fits; the open side wall opposite gets nothing.
 TEST(WallOmegas, WallLongerThanThePanelLimit) {
     COffer o;
-    infoPannelliSezione m = Modulo(6000, 1000, 2000);
-    m.Pareti[1].SoloLamiera = 1;
-    Prepara(o, m, 2500, 1200);
+    Prepara(o, Chiuso(Modulo(6000, 1000, 2000), {1}), 2500, 1200);
     o.CalcolaOmegaPareti();
     const infoPareteSezione& lamiera = o.Moduli[0].Pareti[1];
     // 6000 x 1920: a horizontal at 960 - 20; 2500 is not below 960 - 40;
@@ -342,16 +342,13 @@ TEST(WallOmegas, WallLongerThanThePanelLimit) {
     EXPECT_EQ(lamiera.Sviluppi.size(), 10u);
     NessunoFuoriMisura(lamiera, 2500, 1200, "sheet-only side wall");
     EXPECT_EQ(o.Moduli[0].Pareti[3].Omega.GetSize(), 0);
-    EXPECT_EQ(o.Moduli[0].Pareti[3].Sviluppi.size(), 1u);
 }
 
 // The roof split that runs across the whole module first: spans of S' =
 // 1200 plus a profile, then the length halved.
 TEST(WallOmegas, RoofPreliminarySubdivision) {
     COffer o;
-    infoPannelliSezione m = Modulo(3080, 1500, 2000);
-    m.Pareti[4].SoloLamiera = 1;
-    Prepara(o, m, 1000, 1200);
+    Prepara(o, Chiuso(Modulo(3080, 1500, 2000), {4}), 1000, 1200);
     o.CalcolaOmegaPareti();
     const infoPareteSezione& w = o.Moduli[0].Pareti[4];
     ASSERT_GE(w.Omega.GetSize(), 3);
