@@ -53,6 +53,8 @@ struct infoOmega {
     int riserva3 = 0;
     short riserva4 = -1, riserva5 = -1;
     short riserva6 = 1;
+    // Set on the stiffeners the end walls of a wide module get.
+    unsigned char Marcato = 0;
 
     // Equal as the wall's profile list compares them (values exactly): the
     // orientation, the point, the length, the edge and the two flags after

@@ -167,6 +167,9 @@ struct infoPannelliSezione {
     unsigned char Flag2 = 0;
     double ValoreOmega = 0;
     CSortingArray<infoOmega> Omega;
+    // The module's own omega width and joint width for the wall stiffeners,
+    // mm; -1 takes the unit's profile size.
+    double LarghezzaOmega = -1, LarghezzaGiunto = -1;
     double LunghezzaCopertura = 0;     // the roof length, 0 after the roof reset
     infoPareteSezione PareteCopertura; // the roof taken as an extra wall
     double Valori3[2] = {0, -1};

@@ -1388,10 +1388,41 @@ public:
     // 0-based index `modulo`; `orientamento` 0 vertical, 1 horizontal.
     void AggiungiOmega(int orientamento, double pos1, double pos2, double riserva, double lunghezza,
                        int parete, int modulo);
-    // Places the omegas of every wall of every module.
+    // Places the omegas of every wall of every module: the stiffeners of
+    // the open end walls of a module wider than the maximum panel span, and
+    // on the walls closed by sheet (LatiChiusi) and the extra walls the
+    // omegas that split every oversize sheet (each such wall laid out again,
+    // at most four passes). Nothing without the panel limits of the panel
+    // component row.
     void CalcolaOmegaPareti();
-    // Divides the oversize panels of every module; run by the roof step.
+    // The panel division the roof step runs: CalcolaOmegaPareti while
+    // DivisionePannelli is set.
     void DividiPannelliFuoriMisura();
+    // The shortest end piece the preliminary roof subdivision leaves, mm.
+    double PezzoMinimoOmega = 80;
+    // Droplet separators (casing/Separators.cpp). The bank across the net
+    // passage at the section's position: the size of one piece in
+    // `larghezza` x `altezza` (mm) and the number of pieces; 0 pieces, sizes
+    // 0, without a section.
+    int CalcolaDimSeparatore(CBaseSect* sezione, int& larghezza, int& altezza) const;
+    // The price of one piece of kind `tipo` (1, 3 or 6) and material
+    // `materiale` from [PREZZI SEPARATORI], less the material's discount.
+    // FailedPrice() without a separator (material -1, another kind), and,
+    // told through the notifier once per row, for a missing price row or
+    // height column or a price list that cannot be read.
+    COleCurrency GetPrezzoSeparatore(CBaseSect* sezione, int tipo, int materiale);
+    // The weight of one piece (`perPezzo`) or of the whole bank, kg; 0
+    // without a separator.
+    double GetPesoSeparatore(CBaseSect* sezione, int tipo, int materiale, bool perPezzo);
+    // The air velocity through the bank, m/s (2 decimals); 0 without a face area.
+    double GetVelocitaSeparatore(CBaseSect* sezione) const;
+    // The separator discount of a material (0.3 is 30 %) from [SCONTI
+    // SEPARATORI]: material 2, material 3, or the row of every other
+    // material (MATERIALE 0); 0 when the material has no row. False when the
+    // table cannot be read.
+    static bool GetScontoSeparatore(int materiale, double& sconto);
+    // The separator price rows found missing, each told once.
+    QStringList SeparatoriMancanti;
     // The price of `area` m2 of casing sheet `indice` (1 galvanised, 2
     // aluminium, 3 stainless, 4 and 6 pre-painted, else galvanised) from its
     // [COMPONENTI STRUTTURA] row: the price per kg and text of the row's

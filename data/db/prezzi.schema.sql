@@ -84,3 +84,64 @@ CREATE TABLE "COMPONENTI STRUTTURA" (
     "PREZZO2"     CURRENCY, -- 17
     "DESCRIZIONE2" TEXT     -- 18 the description of PREZZO2 (the casing sheets of wide units)
 );
+
+-- Droplet separator prices: one row per separator kind (TIPO 1, 3, 6),
+-- material (MATERIALE: 2 aluminium, 3 galvanised steel, 4 stainless steel)
+-- and width step (LEN, mm; a piece is priced at the first row at least as
+-- wide). The price of one piece is in the column of its height: column 5
+-- (H500) for pieces up to 500 mm high, then one column per further 50 mm
+-- (H550 column 6, ..., H2500 column 45); an empty column has no price.
+CREATE TABLE "PREZZI SEPARATORI" (
+    "IDPREZZOSEP" INTEGER PRIMARY KEY, -- 1
+    "TIPO"        INTEGER NOT NULL,    -- 2
+    "MATERIALE"   INTEGER NOT NULL,    -- 3
+    "LEN"         INTEGER NOT NULL,    -- 4
+    "H500"   CURRENCY, -- 5
+    "H550"   CURRENCY, -- 6
+    "H600"   CURRENCY, -- 7
+    "H650"   CURRENCY, -- 8
+    "H700"   CURRENCY, -- 9
+    "H750"   CURRENCY, -- 10
+    "H800"   CURRENCY, -- 11
+    "H850"   CURRENCY, -- 12
+    "H900"   CURRENCY, -- 13
+    "H950"   CURRENCY, -- 14
+    "H1000"  CURRENCY, -- 15
+    "H1050"  CURRENCY, -- 16
+    "H1100"  CURRENCY, -- 17
+    "H1150"  CURRENCY, -- 18
+    "H1200"  CURRENCY, -- 19
+    "H1250"  CURRENCY, -- 20
+    "H1300"  CURRENCY, -- 21
+    "H1350"  CURRENCY, -- 22
+    "H1400"  CURRENCY, -- 23
+    "H1450"  CURRENCY, -- 24
+    "H1500"  CURRENCY, -- 25
+    "H1550"  CURRENCY, -- 26
+    "H1600"  CURRENCY, -- 27
+    "H1650"  CURRENCY, -- 28
+    "H1700"  CURRENCY, -- 29
+    "H1750"  CURRENCY, -- 30
+    "H1800"  CURRENCY, -- 31
+    "H1850"  CURRENCY, -- 32
+    "H1900"  CURRENCY, -- 33
+    "H1950"  CURRENCY, -- 34
+    "H2000"  CURRENCY, -- 35
+    "H2050"  CURRENCY, -- 36
+    "H2100"  CURRENCY, -- 37
+    "H2150"  CURRENCY, -- 38
+    "H2200"  CURRENCY, -- 39
+    "H2250"  CURRENCY, -- 40
+    "H2300"  CURRENCY, -- 41
+    "H2350"  CURRENCY, -- 42
+    "H2400"  CURRENCY, -- 43
+    "H2450"  CURRENCY, -- 44
+    "H2500"  CURRENCY -- 45
+);
+
+-- The separator discounts (0.30 is 30 %) of material 2, of material 3 and
+-- (MATERIALE 0) of every other material; a material without a row has none.
+CREATE TABLE "SCONTI SEPARATORI" (
+    "MATERIALE" INTEGER PRIMARY KEY, -- 1
+    "SCONTO"    REAL NOT NULL        -- 2
+);
