@@ -274,8 +274,10 @@ void COffer::CalcolaDistintaCarpenteria() {
             GetPrezzoLamieraCarpenteria(Costruzione, A9, false);
             const double fattore = SpessoreLamieraCopertura * (Costruzione == 2 ? 2.7 : 7.8);
             ScriviVoce(voci[9], ComponentiStruttura[9], 155090, "KG", A9, A9 * fattore, fattore, A9 > 0);
+            // A code below 1 (no choice in the material list) times the zinc-coated
+            // sheet, as the sheet price prices it.
             static const char* const kCodici[] = {"LAMZN", "LAMALL", "LAMINOX", "LAMPREP"};
-            const QString codice = QString::fromLatin1(kCodici[std::min<int>(Costruzione, 4) - 1]);
+            const QString codice = QString::fromLatin1(kCodici[std::clamp<int>(Costruzione, 1, 4) - 1]);
             double dimensione = LarghezzaLamieraCopertura;
             if (VanoTecnico != 0 && i == n - 1) {
                 const int lv = CalcLunghezzaVanoTecnico();

@@ -139,6 +139,22 @@ TEST_F(CarpentryBom, EntriesWithoutTheirPart) {
     EXPECT_NEAR(o_->GetAreaCoperturaModulo(0, corsa), (1200 + 80 + 50) * (80 + 1000 + 100) / 1e6, 1e-12);
 }
 
+// A cover-sheet material code below 0 (a material list without a choice)
+// is priced and timed as the zinc-coated sheet of code 1.
+TEST_F(CarpentryBom, CoverSheetMaterialBelowZero) {
+    Prepara({{1000, 1500, 1200}, {1000, 1500, 1200}});
+    o_->Costruzione = 1;
+    o_->CalcolaDistintaCarpenteria();
+    const infoCompStrut zinco = Voce(0, 9);
+    const auto minuti = o_->Moduli[0].MinutiCentroCosto;
+    o_->Costruzione = -1;
+    o_->CalcolaDistintaCarpenteria();
+    EXPECT_GT(Voce(0, 9).Quantita, 0);
+    EXPECT_EQ(Voce(0, 9).Quantita, zinco.Quantita);
+    EXPECT_EQ(Voce(0, 9).Valore1, zinco.Valore1);
+    EXPECT_EQ(o_->Moduli[0].MinutiCentroCosto, minuti);
+}
+
 // D = 3200 with pieces of at most 1500 mm: three pieces of 1066 mm across,
 // for every piece length of the module's sections.
 TEST_F(CarpentryBom, DrainPanPiecesAcrossTheDepth) {
