@@ -72,12 +72,13 @@ void Trasferisci(const double* buffer, std::array<double, 10>& minuti) {
         minuti[k] += buffer[k];
 }
 
-// The profile list entry of kind `tipo`, code and flag whose length
-// matches (within `tolleranza` mm, or exactly when it is 0); null without one.
+// The profile list entry of kind `tipo` and code (and flag, unless it is
+// -1) whose length matches (within `tolleranza` mm, or exactly when it is
+// 0); null without one.
 ProfiliDim* TrovaProfilo(std::vector<ProfiliDim>& lista, int tipo, const QString& codice, int flag,
                          double lunghezza, double tolleranza) {
     for (ProfiliDim& p : lista) {
-        if (p.Tipo != tipo || p.Codice != codice || p.Gruppo != flag) continue;
+        if (p.Tipo != tipo || p.Codice != codice || (flag != -1 && p.Gruppo != flag)) continue;
         const bool uguale =
             tolleranza > 0 ? std::fabs(p.Valore - lunghezza) < tolleranza : p.Valore == lunghezza;
         if (uguale) return &p;
@@ -206,15 +207,15 @@ void COffer::CalcolaDistintaCarpenteria() {
             if (k != 4 && k != 12) m.ComponentiStruttura[std::size_t(k)] = infoCompStrut();
         auto& voci = m.ComponentiStruttura;
 
-        // Frame profiles: three bars of four.
+        // Frame profiles: three bars of four. Equal bars of the same profile
+        // share a record whichever profile set their modules take.
         const infoCompStrut& telaio = componente(0, m);
         const QString codiceTelaio = telaio.Descrizione;
         const double barre[3] = {m.BaseModulo - 40, m.AltezzaModulo - 2 * P - 40, m.LunghezzaInterna - 40};
         double M = 0;
         for (int b = 0; b < 3; ++b) {
             const double L = barre[b];
-            ProfiliDim* p =
-                TrovaProfilo(RiepilogoProfili, 1, codiceTelaio, m.ProfiloAlternativo, L, b == 1 ? 0 : 0.2);
+            ProfiliDim* p = TrovaProfilo(RiepilogoProfili, 1, codiceTelaio, -1, L, b == 1 ? 0 : 0.2);
             if (p) {
                 p->Conta += 4;
             } else if (b != 2 || L > 0) {
@@ -257,8 +258,10 @@ void COffer::CalcolaDistintaCarpenteria() {
             GetPrezzoLamieraCarpenteria(Costruzione, A9, false);
             const double fattore = SpessoreLamieraCopertura * (Costruzione == 2 ? 2.7 : 7.8);
             ScriviVoce(voci[9], ComponentiStruttura[9], 155090, "KG", A9, A9 * fattore, fattore, A9 > 0);
+            // A code below 1 (no choice in the material list) times the zinc-coated
+            // sheet, as the sheet price prices it.
             static const char* const kCodici[] = {"LAMZN", "LAMALL", "LAMINOX", "LAMPREP"};
-            const QString codice = QString::fromLatin1(kCodici[std::min<int>(Costruzione, 4) - 1]);
+            const QString codice = QString::fromLatin1(kCodici[std::clamp<int>(Costruzione, 1, 4) - 1]);
             double dimensione = LarghezzaLamieraCopertura;
             if (VanoTecnico != 0 && i == n - 1) {
                 const int lv = CalcLunghezzaVanoTecnico();

@@ -63,12 +63,14 @@ protected:
 
 // The frame bars of each module, merged into the unit's profile list:
 // width and length bars within 0.2 mm share a record, height bars only
-// when equal, a length bar of 0 is not listed.
+// when equal, a length bar of 0 is not listed; a module of the alternative
+// set whose frame profile has the same text shares the records.
 TEST_F(CarpentryBom, FrameBarsAndTheProfileList) {
     struct Caso {
         const char* nome;
         std::vector<Misure> moduli;
         std::vector<std::pair<double, int>> profili; // length, quantity, in list order
+        bool secondoAlternativo = false;
     };
     const std::vector<Caso> casi = {
         {"one module", {{1000, 1500, 1200}}, {{960, 4}, {1380, 4}, {1160, 4}}},
@@ -76,10 +78,16 @@ TEST_F(CarpentryBom, FrameBarsAndTheProfileList) {
          {{1000, 1500, 1200}, {1000.1, 1500.1, 1200.1}},
          {{960, 8}, {1380, 4}, {1160, 8}, {1380.1, 4}}},
         {"no length bar", {{1000, 1500, 40}}, {{960, 4}, {1380, 4}}},
+        {"alternative set, same profile",
+         {{1000, 1500, 1200}, {1000, 1500, 1200}},
+         {{960, 8}, {1380, 8}, {1160, 8}},
+         true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Prepara(c.moduli);
+        o_->ComponentiStruttura[15] = o_->ComponentiStruttura[0];
+        if (c.secondoAlternativo) o_->Moduli[1].ProfiloAlternativo = 1;
         o_->CalcolaDistintaCarpenteria();
         ASSERT_EQ(o_->RiepilogoProfili.size(), c.profili.size());
         for (std::size_t i = 0; i < c.profili.size(); ++i) {
@@ -129,6 +137,22 @@ TEST_F(CarpentryBom, EntriesWithoutTheirPart) {
     EXPECT_EQ(o_->GetAreaCoperturaModulo(1, corsa), 0);
     // Module 0 takes the 50 mm allowance of the first module.
     EXPECT_NEAR(o_->GetAreaCoperturaModulo(0, corsa), (1200 + 80 + 50) * (80 + 1000 + 100) / 1e6, 1e-12);
+}
+
+// A cover-sheet material code below 0 (a material list without a choice)
+// is priced and timed as the zinc-coated sheet of code 1.
+TEST_F(CarpentryBom, CoverSheetMaterialBelowZero) {
+    Prepara({{1000, 1500, 1200}, {1000, 1500, 1200}});
+    o_->Costruzione = 1;
+    o_->CalcolaDistintaCarpenteria();
+    const infoCompStrut zinco = Voce(0, 9);
+    const auto minuti = o_->Moduli[0].MinutiCentroCosto;
+    o_->Costruzione = -1;
+    o_->CalcolaDistintaCarpenteria();
+    EXPECT_GT(Voce(0, 9).Quantita, 0);
+    EXPECT_EQ(Voce(0, 9).Quantita, zinco.Quantita);
+    EXPECT_EQ(Voce(0, 9).Valore1, zinco.Valore1);
+    EXPECT_EQ(o_->Moduli[0].MinutiCentroCosto, minuti);
 }
 
 // D = 3200 with pieces of at most 1500 mm: three pieces of 1066 mm across,
