@@ -283,7 +283,7 @@ double COffer::GetVariabileFormula(const QString& name) {
             const double H = GetAltezzaBasamento(0);
             if (nelVano) return H;
             if (ontop() == 1) return 0;
-            if (m->LatiChiusi[4]) return H;
+            if (m->LatiChiusi[5]) return H; // the floor (wall 6)
             if (m->Rialzato && pos() == 0) return H;
             return 0;
         };
