@@ -25,7 +25,8 @@ int COffer::CalcolaPiedini(int modulo) {
 
     const infoPannelliSezione& m = Moduli[size_t(modulo)];
     if (VanoTecnico != 0 && NumModuliVanoTecnico > 0 && modulo >= nModuli - NumModuliVanoTecnico) return 4;
-    if (m.OnTopModulo || (!m.LatiChiusi[4] && m.TipoModulo != 0)) return 0;
+    // The floor is wall 6.
+    if (m.OnTopModulo || (!m.LatiChiusi[5] && m.TipoModulo != 0)) return 0;
     if (!m.Sezioni.empty() && m.Sezioni.front() && m.Sezioni.front()->OnTop) return 0;
     if (m.TipoModulo == 1 || m.TipoModulo == 2) return 0;
     if (m.Sezioni.empty()) return 4;

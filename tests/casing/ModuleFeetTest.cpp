@@ -78,16 +78,19 @@ TEST_F(ModuleFeet, ModulesWithoutOrWithOnlyCornerFeet) {
         short posizione;
         unsigned char fondo, sopra;
         int piedini;
-    } cases[] = {{2, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 1, 0}, {1, 0, 0, 0}, {0, 0, 0, 4}};
+    } cases[] = {{2, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 1, 0}, {1, 0, 0, 0},
+                 {0, 0, 0, 4}, {3, 1, 0, 4}, {3, 0, 0, 0}};
     for (const auto& c : cases) {
         m.TipoModulo = c.posizione;
-        m.LatiChiusi[4] = c.fondo;
+        // The floor is wall 6 (entry 5); the roof (entry 4) does not count.
+        m.LatiChiusi[5] = c.fondo;
+        m.LatiChiusi[4] = !c.fondo;
         m.OnTopModulo = c.sopra;
         EXPECT_EQ(o.CalcolaPiedini(0), c.piedini) << c.posizione << int(c.fondo) << int(c.sopra);
     }
     // The first section on the upper deck.
     m.TipoModulo = 0;
-    m.LatiChiusi[4] = 1;
+    m.LatiChiusi[5] = 1;
     m.OnTopModulo = 0;
     o.GetSezione(0)->OnTop = 1;
     EXPECT_EQ(o.CalcolaPiedini(0), 0);
