@@ -283,8 +283,8 @@ double COffer::GetVariabileFormula(const QString& name) {
             const double H = GetAltezzaBasamento(0);
             if (nelVano) return H;
             if (ontop() == 1) return 0;
-            if (m->LatiChiusi[5]) return H; // the floor (wall 6)
-            if (m->Rialzato && pos() == 0) return H;
+            if (m->LatiChiusi[5]) return H;          // the floor (wall 6)
+            if (m->Impilato && pos() == 0) return H; // as the bill of materials' base frame
             return 0;
         };
         switch (it->v) {

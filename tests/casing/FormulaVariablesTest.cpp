@@ -234,24 +234,30 @@ TEST_F(FormulaVariables, TheCurrentModuleAndPanel) {
     m.TipoModulo = 0;
     EXPECT_EQ(var("ALTBASMODULO"), H) << "the bottom wall";
     EXPECT_DOUBLE_EQ(var("VOLMODULO"), 2.08 * 1.08 * (1.5 + H / 1000));
-    // Wall 6 (entry 5) is the floor, wall 5 (entry 4) the roof.
+    // Wall 6 (entry 5) is the floor, wall 5 (entry 4) the roof. The
+    // stacking flag is the one the carpentry bill of materials reads for
+    // the base frame; the drawings' raised flag is another matter.
     const struct {
-        unsigned char pavimento, tetto, rialzato;
+        unsigned char pavimento, tetto, impilato, rialzato;
         int posizione;
         double altezza;
     } cases[] = {
-        {1, 0, 0, 0, H}, // the floor closed, the roof open
-        {0, 1, 0, 0, 0}, // the roof closed, the floor open
-        {0, 1, 1, 1, 0}, // not the first part
+        {1, 0, 0, 0, 0, H}, // the floor closed, the roof open
+        {0, 1, 0, 0, 0, 0}, // the roof closed, the floor open
+        {0, 0, 1, 0, 0, H}, // a stacked module's first part
+        {0, 1, 1, 0, 1, 0}, // not the first part
+        {0, 0, 0, 1, 0, 0}, // raised, not stacked
     };
     for (const auto& c : cases) {
         m.LatiChiusi[5] = c.pavimento;
         m.LatiChiusi[4] = c.tetto;
+        m.Impilato = c.impilato;
         m.Rialzato = c.rialzato;
         m.TipoModulo = c.posizione;
         EXPECT_EQ(var("ALTBASMODULO"), c.altezza)
-            << int(c.pavimento) << int(c.tetto) << int(c.rialzato) << c.posizione;
+            << int(c.pavimento) << int(c.tetto) << int(c.impilato) << int(c.rialzato) << c.posizione;
     }
+    m.Impilato = m.Rialzato = 0;
     m.LatiChiusi[4] = m.LatiChiusi[5] = 1;
     m.OnTopModulo = 1;
     EXPECT_EQ(var("ONTOPMODULO"), 1);
