@@ -313,6 +313,9 @@ double COffer::GetVariabileFormula(const QString& name) {
         }
     }
     case vVENTONTOP: {
+        // A deck variable: none without a current module, though it counts
+        // the unit's fans.
+        if (!m) return -1;
         int n = 0;
         for (CBaseSect* s : ListaSezioni)
             if (s && s->IdSezione == SezVentilatore &&

@@ -337,6 +337,13 @@ TEST_F(FormulaVariables, FansAndControlPoints) {
     EXPECT_EQ(var("ManVent3"), 0.46);
     EXPECT_EQ(var("RIPVENT1"), 3);
     EXPECT_EQ(var("RIPVENT4"), -1) << "the fan kind's own NVENT; unknown here";
+    // VENTONTOP counts the unit's fans, but, like the other deck
+    // variables, only with a current module.
+    EXPECT_EQ(var("VENTONTOP"), -1) << "no module";
+    o.Moduli.resize(1);
+    o.ModuloCorrente = 1;
+    EXPECT_EQ(var("VENTONTOP"), -1) << "the index equal to the count";
+    o.ModuloCorrente = 0;
     EXPECT_EQ(var("VENTONTOP"), 1) << "the return fan on the upper deck";
     o.Verticale = true;
     EXPECT_EQ(var("VENTONTOP"), 1) << "the return fan";
