@@ -102,14 +102,15 @@ TEST(FormulaText, ReadingGoesOnAfterTheReplacedText) {
 }
 
 // A malformed formula fails with -999 (placeholders) or the evaluator's
-// value, is reported once per formula text, and an unknown name is not a
+// value (a sub-expression it cannot read enters the formula with that
+// value), is reported once per formula text, and an unknown name is not a
 // failure.
 TEST_F(FormulaVariables, AMalformedFormulaFailsAndIsReportedOnce) {
     const struct {
         const char* formula;
         double value;
-    } cases[] = {{"@ALTBAC", -999}, {"=?CODE+1", -999}, {"=$1+2", -999}, {"=$X$*2", -999},
-                 {"=X+1", 0},       {"=2)", 2},         {"=IF(1;2", 0}};
+    } cases[] = {{"@ALTBAC", -999}, {"=?CODE+1", -999}, {"=$1+2", -999}, {"=$X$*2", 0}, {"=$X$+5", 5},
+                 {"=$2)$*3", 6},    {"=X+1", 0},        {"=2)", 2},      {"=IF(1;2", 0}};
     Variabili* s = aggiungi();
     for (const auto& c : cases) {
         const QString f = QString::fromLatin1(c.formula);
