@@ -33,9 +33,10 @@ int COffer::CalcolaPiedini(int modulo) {
 
     const double F = theCatalogoSezioni().MoltiplicatoriVari()[8];
     const double P = GetProfiloSerie(-1);
-    // The fan's offset: the multiple of 10 above its value less the profile.
+    // The fan's offset: the multiple of 10 above its value less the profile
+    // (the tenths cut toward zero).
     const auto offsetVentilatore = [&](const CBaseSect* s) {
-        return 10 * (std::floor((s->OffsetVentilatore - P) / 10) + 1);
+        return 10 * (std::trunc((s->OffsetVentilatore - P) / 10) + 1);
     };
     const auto aggiungi = [&](double posizione) { Piedini.push_back({short(modulo), 0, int(posizione)}); };
 
