@@ -185,7 +185,9 @@ double COffer::GetVariabileFormula(const QString& name) {
         if (!m) return -1;
         return m->TipoModulo >= 1 ? m->TipoModulo : 0;
     };
-    const auto ontop = [&]() -> double { return IspezioneDaPiano ? 0 : flag(m->OnTopModulo != 0); };
+    // With the return line beside the supply line the panels take their
+    // inspection side from the deck, and no module counts as on top.
+    const auto ontop = [&]() -> double { return RipresaAffiancata ? 0 : flag(m->OnTopModulo != 0); };
 
     switch (it->v) {
     case vISATEXOFF:

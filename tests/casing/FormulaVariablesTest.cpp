@@ -263,13 +263,15 @@ TEST_F(FormulaVariables, TheCurrentModuleAndPanel) {
     m.OnTopModulo = 1;
     EXPECT_EQ(var("ONTOPMODULO"), 1);
     EXPECT_EQ(var("ALTBASMODULO"), 0);
-    o.IspezioneDaPiano = true;
+    // With the return line beside the supply line the panels take their
+    // inspection side from the deck, and no module counts as on top.
+    o.RipresaAffiancata = 1;
     EXPECT_EQ(var("ONTOPMODULO"), 0);
     EXPECT_EQ(var("ALTBASMODULO"), H);
     // The technical compartment's module always stands on its base frame.
     o.VanoTecnico = 1;
     o.NumModuliVanoTecnico = 1;
-    o.IspezioneDaPiano = false;
+    o.RipresaAffiancata = 0;
     EXPECT_EQ(var("VANOTECNICO"), 1);
     EXPECT_EQ(var("ALTBASMODULO"), H);
     o.ModuloCorrente = 0;
