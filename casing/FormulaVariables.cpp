@@ -185,7 +185,9 @@ double COffer::GetVariabileFormula(const QString& name) {
         if (!m) return -1;
         return m->TipoModulo >= 1 ? m->TipoModulo : 0;
     };
-    const auto ontop = [&]() -> double { return IspezioneDaPiano ? 0 : flag(m->OnTopModulo != 0); };
+    // With the return line beside the supply line the panels take their
+    // inspection side from the deck, and no module counts as on top.
+    const auto ontop = [&]() -> double { return RipresaAffiancata ? 0 : flag(m->OnTopModulo != 0); };
 
     switch (it->v) {
     case vISATEXOFF:
@@ -283,8 +285,8 @@ double COffer::GetVariabileFormula(const QString& name) {
             const double H = GetAltezzaBasamento(0);
             if (nelVano) return H;
             if (ontop() == 1) return 0;
-            if (m->LatiChiusi[4]) return H;
-            if (m->Rialzato && pos() == 0) return H;
+            if (m->LatiChiusi[5]) return H;          // the floor (wall 6)
+            if (m->Impilato && pos() == 0) return H; // as the bill of materials' base frame
             return 0;
         };
         switch (it->v) {
@@ -313,6 +315,9 @@ double COffer::GetVariabileFormula(const QString& name) {
         }
     }
     case vVENTONTOP: {
+        // A deck variable: none without a current module, though it counts
+        // the unit's fans.
+        if (!m) return -1;
         int n = 0;
         for (CBaseSect* s : ListaSezioni)
             if (s && s->IdSezione == SezVentilatore &&

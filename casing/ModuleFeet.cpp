@@ -25,16 +25,18 @@ int COffer::CalcolaPiedini(int modulo) {
 
     const infoPannelliSezione& m = Moduli[size_t(modulo)];
     if (VanoTecnico != 0 && NumModuliVanoTecnico > 0 && modulo >= nModuli - NumModuliVanoTecnico) return 4;
-    if (m.OnTopModulo || (!m.LatiChiusi[4] && m.TipoModulo != 0)) return 0;
+    // The floor is wall 6.
+    if (m.OnTopModulo || (!m.LatiChiusi[5] && m.TipoModulo != 0)) return 0;
     if (!m.Sezioni.empty() && m.Sezioni.front() && m.Sezioni.front()->OnTop) return 0;
     if (m.TipoModulo == 1 || m.TipoModulo == 2) return 0;
     if (m.Sezioni.empty()) return 4;
 
     const double F = theCatalogoSezioni().MoltiplicatoriVari()[8];
     const double P = GetProfiloSerie(-1);
-    // The fan's offset: the multiple of 10 above its value less the profile.
+    // The fan's offset: the multiple of 10 above its value less the profile
+    // (the tenths cut toward zero).
     const auto offsetVentilatore = [&](const CBaseSect* s) {
-        return 10 * (std::floor((s->OffsetVentilatore - P) / 10) + 1);
+        return 10 * (std::trunc((s->OffsetVentilatore - P) / 10) + 1);
     };
     const auto aggiungi = [&](double posizione) { Piedini.push_back({short(modulo), 0, int(posizione)}); };
 

@@ -294,10 +294,8 @@ public:
     // The module and the panel that the module and panel variables read
     // (indices into Moduli and Pannelli; -1 none).
     short ModuloCorrente = -1, PannelloCorrente = -1;
-    // The unit is drawn on top of another (MACCHINAONTOP), and the panel
-    // calculation takes each section's inspection side from its deck (the
-    // module variable ONTOPMODULO is then 0).
-    bool MacchinaOnTop = false, IspezioneDaPiano = false;
+    // The unit is drawn on top of another (MACCHINAONTOP).
+    bool MacchinaOnTop = false;
     // The user level that formulas may test (USERLIV); the application sets it.
     int LivelloUtente = 0;
 

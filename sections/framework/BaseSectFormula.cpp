@@ -172,7 +172,7 @@ template <typename F> bool espandi(QString& testo, QChar segno, F&& valore) {
 }
 } // namespace
 
-bool EspandiSegnaposti(QString& testo, const SorgentiFormula& sorgenti) {
+bool EspandiSegnaposti(QString& testo, const SorgentiFormula& sorgenti, bool* lette) {
     const bool variabili = espandi(testo, u'@', [&](const QString& nome, QString& v) {
         v = FormatNumber(sorgenti.variabile ? sorgenti.variabile(nome) : -1, 4);
         return true;
@@ -185,9 +185,9 @@ bool EspandiSegnaposti(QString& testo, const SorgentiFormula& sorgenti) {
     if (!codici) return false;
     return espandi(testo, u'$', [&](const QString& espressione, QString& v) {
         double x = 0;
-        if (sorgenti.espressione ? !sorgenti.espressione(espressione, x)
-                                 : !CalcolaEspressione(espressione, x))
-            return false;
+        const bool letta =
+            sorgenti.espressione ? sorgenti.espressione(espressione, x) : CalcolaEspressione(espressione, x);
+        if (!letta && lette) *lette = false;
         v = FormatNumber(x, 4);
         return true;
     });
@@ -207,14 +207,16 @@ EsitoFormula ValutaTestoFormula(const QString& formula, const SorgentiFormula& s
     theFormulaParser.SetSection(sezione);
     EsitoFormula esito;
     QString f = formula;
-    if (!EspandiSegnaposti(f, sorgenti)) {
+    bool lette = true;
+    if (!EspandiSegnaposti(f, sorgenti, &lette)) {
         esito.valore = -999;
         esito.valida = false;
     } else {
         if (f.startsWith(u'=')) f.remove(0, 1);
         // A sub-expression's section functions may have moved the section.
         theFormulaParser.SetSection(sezione);
-        esito.valida = CalcolaEspressione(f, esito.valore);
+        const bool letta = CalcolaEspressione(f, esito.valore);
+        esito.valida = letta && lette;
     }
     if (!esito.valida) {
         if (offerta)

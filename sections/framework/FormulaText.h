@@ -17,8 +17,9 @@ namespace zan {
 class COffer;
 
 // The value of a formula and whether the text could be read: a placeholder
-// without its closing character (value -999) or a text the evaluator could
-// not read (its value, 0) is not valid. A failed formula adds nothing.
+// without its closing character (value -999) or a text or sub-expression the
+// evaluator could not read (its value, 0) is not valid. A failed formula
+// adds nothing.
 struct EsitoFormula {
     double valore = 0;
     bool valida = true;
@@ -32,9 +33,10 @@ struct SorgentiFormula {
 };
 
 // Replaces the placeholders of `testo` in place. False at the first
-// placeholder without its closing character or a sub-expression that cannot
-// be read (the text is then as far as it got).
-bool EspandiSegnaposti(QString& testo, const SorgentiFormula& sorgenti);
+// placeholder without its closing character (the text is then as far as it
+// got). A sub-expression that cannot be read enters the text with the
+// evaluator's value, and clears `*lette` when it is given.
+bool EspandiSegnaposti(QString& testo, const SorgentiFormula& sorgenti, bool* lette = nullptr);
 
 // The whole evaluation: the evaluator's current section set to `sezione`,
 // the placeholders expanded, a leading "=" dropped and the rest evaluated. A

@@ -102,14 +102,15 @@ TEST(FormulaText, ReadingGoesOnAfterTheReplacedText) {
 }
 
 // A malformed formula fails with -999 (placeholders) or the evaluator's
-// value, is reported once per formula text, and an unknown name is not a
+// value (a sub-expression it cannot read enters the formula with that
+// value), is reported once per formula text, and an unknown name is not a
 // failure.
 TEST_F(FormulaVariables, AMalformedFormulaFailsAndIsReportedOnce) {
     const struct {
         const char* formula;
         double value;
-    } cases[] = {{"@ALTBAC", -999}, {"=?CODE+1", -999}, {"=$1+2", -999}, {"=$X$*2", -999},
-                 {"=X+1", 0},       {"=2)", 2},         {"=IF(1;2", 0}};
+    } cases[] = {{"@ALTBAC", -999}, {"=?CODE+1", -999}, {"=$1+2", -999}, {"=$X$*2", 0}, {"=$X$+5", 5},
+                 {"=$2)$*3", 6},    {"=X+1", 0},        {"=2)", 2},      {"=IF(1;2", 0}};
     Variabili* s = aggiungi();
     for (const auto& c : cases) {
         const QString f = QString::fromLatin1(c.formula);
@@ -234,23 +235,43 @@ TEST_F(FormulaVariables, TheCurrentModuleAndPanel) {
     m.TipoModulo = 0;
     EXPECT_EQ(var("ALTBASMODULO"), H) << "the bottom wall";
     EXPECT_DOUBLE_EQ(var("VOLMODULO"), 2.08 * 1.08 * (1.5 + H / 1000));
-    m.LatiChiusi[4] = 0;
-    EXPECT_EQ(var("ALTBASMODULO"), 0);
-    m.Rialzato = 1;
-    EXPECT_EQ(var("ALTBASMODULO"), H);
-    m.TipoModulo = 1;
-    EXPECT_EQ(var("ALTBASMODULO"), 0);
-    m.LatiChiusi[4] = 1;
+    // Wall 6 (entry 5) is the floor, wall 5 (entry 4) the roof. The
+    // stacking flag is the one the carpentry bill of materials reads for
+    // the base frame; the drawings' raised flag is another matter.
+    const struct {
+        unsigned char pavimento, tetto, impilato, rialzato;
+        int posizione;
+        double altezza;
+    } cases[] = {
+        {1, 0, 0, 0, 0, H}, // the floor closed, the roof open
+        {0, 1, 0, 0, 0, 0}, // the roof closed, the floor open
+        {0, 0, 1, 0, 0, H}, // a stacked module's first part
+        {0, 1, 1, 0, 1, 0}, // not the first part
+        {0, 0, 0, 1, 0, 0}, // raised, not stacked
+    };
+    for (const auto& c : cases) {
+        m.LatiChiusi[5] = c.pavimento;
+        m.LatiChiusi[4] = c.tetto;
+        m.Impilato = c.impilato;
+        m.Rialzato = c.rialzato;
+        m.TipoModulo = c.posizione;
+        EXPECT_EQ(var("ALTBASMODULO"), c.altezza)
+            << int(c.pavimento) << int(c.tetto) << int(c.impilato) << int(c.rialzato) << c.posizione;
+    }
+    m.Impilato = m.Rialzato = 0;
+    m.LatiChiusi[4] = m.LatiChiusi[5] = 1;
     m.OnTopModulo = 1;
     EXPECT_EQ(var("ONTOPMODULO"), 1);
     EXPECT_EQ(var("ALTBASMODULO"), 0);
-    o.IspezioneDaPiano = true;
+    // With the return line beside the supply line the panels take their
+    // inspection side from the deck, and no module counts as on top.
+    o.RipresaAffiancata = 1;
     EXPECT_EQ(var("ONTOPMODULO"), 0);
     EXPECT_EQ(var("ALTBASMODULO"), H);
     // The technical compartment's module always stands on its base frame.
     o.VanoTecnico = 1;
     o.NumModuliVanoTecnico = 1;
-    o.IspezioneDaPiano = false;
+    o.RipresaAffiancata = 0;
     EXPECT_EQ(var("VANOTECNICO"), 1);
     EXPECT_EQ(var("ALTBASMODULO"), H);
     o.ModuloCorrente = 0;
@@ -319,6 +340,13 @@ TEST_F(FormulaVariables, FansAndControlPoints) {
     EXPECT_EQ(var("ManVent3"), 0.46);
     EXPECT_EQ(var("RIPVENT1"), 3);
     EXPECT_EQ(var("RIPVENT4"), -1) << "the fan kind's own NVENT; unknown here";
+    // VENTONTOP counts the unit's fans, but, like the other deck
+    // variables, only with a current module.
+    EXPECT_EQ(var("VENTONTOP"), -1) << "no module";
+    o.Moduli.resize(1);
+    o.ModuloCorrente = 1;
+    EXPECT_EQ(var("VENTONTOP"), -1) << "the index equal to the count";
+    o.ModuloCorrente = 0;
     EXPECT_EQ(var("VENTONTOP"), 1) << "the return fan on the upper deck";
     o.Verticale = true;
     EXPECT_EQ(var("VENTONTOP"), 1) << "the return fan";

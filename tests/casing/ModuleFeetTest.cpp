@@ -54,16 +54,23 @@ TEST_F(ModuleFeet, SectionsLongerThanTheSpacing) {
 
 // A fan with option 51 at 478 that is longer than the spacing takes its
 // second foot under the fan: the multiple of 10 above its offset less the
-// profile (530 - 40 gives 500), so 2000 - 500 - 40 before its end.
+// profile (530 - 40 gives 500), so 2000 - 500 - 40 before its end. The
+// tenths are cut toward zero, also below the profile (25 - 40 gives 0).
 TEST_F(ModuleFeet, AFanWithItsFootMovedUnderIt) {
+    const struct {
+        double offset;
+        int piede;
+    } cases[] = {{530, 800 + 540}, {40, 800 + 2000 - 1950}, {25, 800 + 2000 - 1960}};
     unita({{SezBatteriaCalda, 800}, {SezVentilatore, 2000}, {SezPlenum, 400}});
     CBaseSect* fan = o.GetSezione(1);
     fan->Accessori[51].valore = 478;
-    fan->OffsetVentilatore = 530;
-    // The chain the coil started stays marked: the plenum after the fan gets
-    // its two feet as well.
-    EXPECT_EQ(o.CalcolaPiedini(0), 10);
-    EXPECT_EQ(posizioni(0), (std::vector<int>{0, 800, 800 + 540, 2800}));
+    for (const auto& c : cases) {
+        fan->OffsetVentilatore = c.offset;
+        // The chain the coil started stays marked: the plenum after the fan
+        // gets its two feet as well.
+        EXPECT_EQ(o.CalcolaPiedini(0), 10) << c.offset;
+        EXPECT_EQ(posizioni(0), (std::vector<int>{0, 800, c.piede, 2800})) << c.offset;
+    }
 }
 
 TEST_F(ModuleFeet, ModulesWithoutOrWithOnlyCornerFeet) {
@@ -78,16 +85,19 @@ TEST_F(ModuleFeet, ModulesWithoutOrWithOnlyCornerFeet) {
         short posizione;
         unsigned char fondo, sopra;
         int piedini;
-    } cases[] = {{2, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 1, 0}, {1, 0, 0, 0}, {0, 0, 0, 4}};
+    } cases[] = {{2, 1, 0, 0}, {1, 1, 0, 0}, {0, 1, 1, 0}, {1, 0, 0, 0},
+                 {0, 0, 0, 4}, {3, 1, 0, 4}, {3, 0, 0, 0}};
     for (const auto& c : cases) {
         m.TipoModulo = c.posizione;
-        m.LatiChiusi[4] = c.fondo;
+        // The floor is wall 6 (entry 5); the roof (entry 4) does not count.
+        m.LatiChiusi[5] = c.fondo;
+        m.LatiChiusi[4] = !c.fondo;
         m.OnTopModulo = c.sopra;
         EXPECT_EQ(o.CalcolaPiedini(0), c.piedini) << c.posizione << int(c.fondo) << int(c.sopra);
     }
     // The first section on the upper deck.
     m.TipoModulo = 0;
-    m.LatiChiusi[4] = 1;
+    m.LatiChiusi[5] = 1;
     m.OnTopModulo = 0;
     o.GetSezione(0)->OnTop = 1;
     EXPECT_EQ(o.CalcolaPiedini(0), 0);
