@@ -253,9 +253,11 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
                     sviluppo(p, piega);
                     // A blank wider or longer than the sheet is made of halves,
                     // halved again until they fit; one whose flanges alone
-                    // are too large is reported and kept as it is.
-                    if (!dividiBlank(p, piega, 0, kBaseMaxLamiera) ||
-                        !dividiBlank(p, piega, 1, kAltezzaMaxLamiera))
+                    // are too large is reported and kept as it is in that
+                    // direction, the other direction still divided.
+                    const bool baseOk = dividiBlank(p, piega, 0, kBaseMaxLamiera);
+                    const bool altezzaOk = dividiBlank(p, piega, 1, kAltezzaMaxLamiera);
+                    if (!baseOk || !altezzaOk)
                         MessageBox(QStringLiteral("Lamiera %1 fuori misura: %2 x %3 mm")
                                        .arg(p.codice, FormatNumber(p.baseSviluppo, 1),
                                             FormatNumber(p.altezzaSviluppo, 1)));

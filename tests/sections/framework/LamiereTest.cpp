@@ -671,16 +671,34 @@ TEST_F(Lamiere, BlanksAreDevelopedAndCounted) {
     }
 }
 
+// A blank whose flanges alone exceed the sheet in one direction is reported
+// and kept whole in that direction; the other direction is still divided.
 TEST_F(Lamiere, ABlankWhoseFlangesAloneExceedTheSheetIsReportedAndKeptWhole) {
+    struct Case {
+        const char* name;
+        CQuotaLamiera part;
+        double base, altezza, quantita;
+    };
+    const Case cases[] = {
+        {"too wide, length within the sheet", blank({"100", "500", "1500", "1500"}, "1", 1.5), 3094, 500, 1},
+        {"too wide, a long length still halved", blank({"100", "2000", "1500", "1500"}, "1", 1.5), 3094, 1000,
+         2},
+        {"too long, a wide width halved",
+         blank({"3100", "100", "0", "0", "0", "0", "1500", "1500"}, "1", 1.5), 1550, 3094, 2},
+    };
     CBaseSect* s = add(21);
-    notes_->clear();
-    std::vector<CQuotaLamiera> list{blank({"100", "500", "1500", "1500"}, "1", 1.5)};
-    const double total = o.CalcolaLamierati(s, -1, &list, false);
-    EXPECT_DOUBLE_EQ(list[0].baseSviluppo, 3094);
-    EXPECT_DOUBLE_EQ(list[0].Quantita(), 1);
-    EXPECT_NEAR(total, 3094 * 500 / 1e6, 1e-9);
-    ASSERT_EQ(notes_->texts().size(), 1);
-    EXPECT_TRUE(notes_->texts()[0].contains(QStringLiteral("fuori misura")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notes_->clear();
+        std::vector<CQuotaLamiera> list{c.part};
+        const double total = o.CalcolaLamierati(s, -1, &list, false);
+        EXPECT_DOUBLE_EQ(list[0].baseSviluppo, c.base);
+        EXPECT_DOUBLE_EQ(list[0].altezzaSviluppo, c.altezza);
+        EXPECT_DOUBLE_EQ(list[0].Quantita(), c.quantita);
+        EXPECT_NEAR(total, c.base * c.altezza * c.quantita / 1e6, 1e-9);
+        ASSERT_EQ(notes_->texts().size(), 1);
+        EXPECT_TRUE(notes_->texts()[0].contains(QStringLiteral("fuori misura")));
+    }
 }
 
 TEST_F(Lamiere, ConditionsCountedItemsAndFailures) {
