@@ -21,6 +21,7 @@ constexpr int kQuantita = 14;    // the value that holds the quantity
 // One part from the current row of [LAMIERATI] (columns by number).
 CQuotaLamiera leggiParte(const db::Recordset& rs) {
     CQuotaLamiera p;
+    p.tipoSezione = rs.toInt(2);
     p.tipo = rs.toInt(3);
     p.codice = rs.toText(4);
     for (int k = 0; k <= 13; ++k)
@@ -172,7 +173,6 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
                 int(EvaluateFormula(p.formulaMateriale, nullptr)) != sezione->IndiceGruppo + 1)
                 continue;
         }
-        p.tipoSezione = tipo;
         target.push_back(std::move(p));
         ++n;
     }

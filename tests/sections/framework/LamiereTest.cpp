@@ -519,8 +519,10 @@ TEST_F(Lamiere, PartsAreLoadedByTypeWithTheCommonOnes) {
     EXPECT_EQ(fan->Lamiere[1].condizione1, QStringLiteral("@ACC57@=816"));
     EXPECT_EQ(fan->Lamiere[1].spessore, -1);
     EXPECT_EQ(fan->Lamiere[2].codice, QStringLiteral("TARGA"));
-    for (const auto& p : fan->Lamiere)
-        EXPECT_EQ(p.tipoSezione, 21);
+    // Each part keeps the section type of its row: 999 for the common plate.
+    EXPECT_EQ(fan->Lamiere[0].tipoSezione, 21);
+    EXPECT_EQ(fan->Lamiere[1].tipoSezione, 21);
+    EXPECT_EQ(fan->Lamiere[2].tipoSezione, 999);
     // Appending (the rows come from the kept copy) and clearing.
     EXPECT_EQ(o.LoadLamierati(fan, -1, false, QString(), nullptr), 3);
     EXPECT_EQ(fan->Lamiere.size(), 6u);
