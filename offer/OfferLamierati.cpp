@@ -119,9 +119,11 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
     std::vector<CQuotaLamiera>& target = sezione ? sezione->Lamiere : lista ? *lista : Lamiere;
     if (tipo == -1) tipo = sezione ? sezione->GetTipo() : -1;
     if (svuota) target.clear();
-    if (GetLineaProdotto() == 2 && sezione) {
+    // Product line 2 keeps no rows of the empty plenum: it takes the
+    // plenum's; a section split over several modules takes its split type.
+    if (GetLineaProdotto() == 2) {
         if (tipo == SezPlenumVuoto) tipo = SezPlenum;
-        if (sezione->IdGruppo > 0) tipo = sezione->IdGruppo;
+        if (sezione && sezione->IdGruppo > 0) tipo = sezione->IdGruppo;
     }
     const db::Database& macchine = theCatalogoSezioni().Macchine();
     if (CacheLamieratiOrigine != macchine.path()) {

@@ -608,6 +608,36 @@ TEST_F(Lamiere, ProductLineTwoFiltersByMachineAndCountsItemsWhereTheirCodesMatch
     SetLineaProdotto(1);
 }
 
+// Product line 2 takes the plenum's rows for the empty plenum, with or
+// without a section.
+TEST_F(Lamiere, ProductLineTwoLoadsThePlenumsRowsForTheEmptyPlenum) {
+    const auto nomi = [](const std::vector<CQuotaLamiera>& parti) {
+        QStringList n;
+        for (const CQuotaLamiera& p : parti)
+            n << p.codice;
+        return n;
+    };
+    {
+        db::Database d;
+        ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(
+            d.exec(QStringLiteral("INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA, "
+                                  "MATERIALE, SPESSORE) VALUES (60, 16, 1, 'RIPARTITORE', '1', '1', -1), "
+                                  "(61, 24, 1, 'CHIUSURA', '1', '1', -1)")));
+    }
+    std::vector<CQuotaLamiera> list;
+    o.LoadLamierati(nullptr, 24, true, QString(), &list);
+    EXPECT_EQ(nomi(list), QStringList{QStringLiteral("CHIUSURA")}) << "product line 1: its own rows";
+    SetLineaProdotto(2);
+    o.LoadLamierati(nullptr, 24, true, QString(), &list);
+    EXPECT_EQ(nomi(list), QStringList{QStringLiteral("RIPARTITORE")});
+    CBaseSect* vuoto = add(24);
+    o.LoadLamierati(vuoto, -1, true, QString(), nullptr);
+    EXPECT_TRUE(nomi(vuoto->Lamiere).contains(QStringLiteral("RIPARTITORE")));
+    EXPECT_FALSE(nomi(vuoto->Lamiere).contains(QStringLiteral("CHIUSURA")));
+    SetLineaProdotto(1);
+}
+
 TEST_F(Lamiere, ASectionMayNameItsOwnRows) {
     CBaseSect* fan = add(21);
     EXPECT_EQ(o.LoadLamierati(fan, -1, true, QString(), nullptr), 3) << "the kept rows of the type";
