@@ -119,8 +119,8 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
     std::vector<CQuotaLamiera>& target = sezione ? sezione->Lamiere : lista ? *lista : Lamiere;
     if (tipo == -1) tipo = sezione ? sezione->GetTipo() : -1;
     if (svuota) target.clear();
-    // Product line 2 keeps no rows of the empty plenum: it takes the
-    // plenum's; a section split over several modules takes its split type.
+    // Product line 2 reads the empty plenum's parts from the plenum's rows,
+    // and a section split over several modules from its split type's.
     if (GetLineaProdotto() == 2) {
         if (tipo == SezPlenumVuoto) tipo = SezPlenum;
         if (sezione && sezione->IdGruppo > 0) tipo = sezione->IdGruppo;
