@@ -21,6 +21,7 @@ constexpr int kQuantita = 14;    // the value that holds the quantity
 // One part from the current row of [LAMIERATI] (columns by number).
 CQuotaLamiera leggiParte(const db::Recordset& rs) {
     CQuotaLamiera p;
+    p.tipoSezione = rs.toInt(2);
     p.tipo = rs.toInt(3);
     p.codice = rs.toText(4);
     for (int k = 0; k <= 13; ++k)
@@ -118,9 +119,11 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
     std::vector<CQuotaLamiera>& target = sezione ? sezione->Lamiere : lista ? *lista : Lamiere;
     if (tipo == -1) tipo = sezione ? sezione->GetTipo() : -1;
     if (svuota) target.clear();
-    if (GetLineaProdotto() == 2 && sezione) {
+    // Product line 2 reads the empty plenum's parts from the plenum's rows,
+    // and a section split over several modules from its split type's.
+    if (GetLineaProdotto() == 2) {
         if (tipo == SezPlenumVuoto) tipo = SezPlenum;
-        if (sezione->IdGruppo > 0) tipo = sezione->IdGruppo;
+        if (sezione && sezione->IdGruppo > 0) tipo = sezione->IdGruppo;
     }
     const db::Database& macchine = theCatalogoSezioni().Macchine();
     if (CacheLamieratiOrigine != macchine.path()) {
@@ -172,7 +175,6 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
                 int(EvaluateFormula(p.formulaMateriale, nullptr)) != sezione->IndiceGruppo + 1)
                 continue;
         }
-        p.tipoSezione = tipo;
         target.push_back(std::move(p));
         ++n;
     }
@@ -253,9 +255,11 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
                     sviluppo(p, piega);
                     // A blank wider or longer than the sheet is made of halves,
                     // halved again until they fit; one whose flanges alone
-                    // are too large is reported and kept as it is.
-                    if (!dividiBlank(p, piega, 0, kBaseMaxLamiera) ||
-                        !dividiBlank(p, piega, 1, kAltezzaMaxLamiera))
+                    // are too large is reported and kept as it is in that
+                    // direction, the other direction still divided.
+                    const bool baseOk = dividiBlank(p, piega, 0, kBaseMaxLamiera);
+                    const bool altezzaOk = dividiBlank(p, piega, 1, kAltezzaMaxLamiera);
+                    if (!baseOk || !altezzaOk)
                         MessageBox(QStringLiteral("Lamiera %1 fuori misura: %2 x %3 mm")
                                        .arg(p.codice, FormatNumber(p.baseSviluppo, 1),
                                             FormatNumber(p.altezzaSviluppo, 1)));

@@ -176,7 +176,7 @@ struct CQuotaLamiera {
     int filtroPosizione = 1;                           // 40: product line 2 position code, -1 any
     COleCurrency prezzo;                               // 41
     QString testi[13];                                 // 42
-    int tipoSezione = -1;                              // 43: section type of the rows the part came from
+    int tipoSezione = -1;                              // 43: section type of its row (999 common to all)
     int intero44 = -1, intero45 = -1;                  // 44, 45
     unsigned char flag[6] = {};                        // 46
     short short47 = 0;                                 // 47

@@ -519,8 +519,10 @@ TEST_F(Lamiere, PartsAreLoadedByTypeWithTheCommonOnes) {
     EXPECT_EQ(fan->Lamiere[1].condizione1, QStringLiteral("@ACC57@=816"));
     EXPECT_EQ(fan->Lamiere[1].spessore, -1);
     EXPECT_EQ(fan->Lamiere[2].codice, QStringLiteral("TARGA"));
-    for (const auto& p : fan->Lamiere)
-        EXPECT_EQ(p.tipoSezione, 21);
+    // Each part keeps the section type of its row: 999 for the common plate.
+    EXPECT_EQ(fan->Lamiere[0].tipoSezione, 21);
+    EXPECT_EQ(fan->Lamiere[1].tipoSezione, 21);
+    EXPECT_EQ(fan->Lamiere[2].tipoSezione, 999);
     // Appending (the rows come from the kept copy) and clearing.
     EXPECT_EQ(o.LoadLamierati(fan, -1, false, QString(), nullptr), 3);
     EXPECT_EQ(fan->Lamiere.size(), 6u);
@@ -606,6 +608,36 @@ TEST_F(Lamiere, ProductLineTwoFiltersByMachineAndCountsItemsWhereTheirCodesMatch
     SetLineaProdotto(1);
 }
 
+// Product line 2 takes the plenum's rows for the empty plenum, with or
+// without a section.
+TEST_F(Lamiere, ProductLineTwoLoadsThePlenumsRowsForTheEmptyPlenum) {
+    const auto nomi = [](const std::vector<CQuotaLamiera>& parti) {
+        QStringList n;
+        for (const CQuotaLamiera& p : parti)
+            n << p.codice;
+        return n;
+    };
+    {
+        db::Database d;
+        ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(
+            d.exec(QStringLiteral("INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA, "
+                                  "MATERIALE, SPESSORE) VALUES (60, 16, 1, 'RIPARTITORE', '1', '1', -1), "
+                                  "(61, 24, 1, 'CHIUSURA', '1', '1', -1)")));
+    }
+    std::vector<CQuotaLamiera> list;
+    o.LoadLamierati(nullptr, 24, true, QString(), &list);
+    EXPECT_EQ(nomi(list), QStringList{QStringLiteral("CHIUSURA")}) << "product line 1: its own rows";
+    SetLineaProdotto(2);
+    o.LoadLamierati(nullptr, 24, true, QString(), &list);
+    EXPECT_EQ(nomi(list), QStringList{QStringLiteral("RIPARTITORE")});
+    CBaseSect* vuoto = add(24);
+    o.LoadLamierati(vuoto, -1, true, QString(), nullptr);
+    EXPECT_TRUE(nomi(vuoto->Lamiere).contains(QStringLiteral("RIPARTITORE")));
+    EXPECT_FALSE(nomi(vuoto->Lamiere).contains(QStringLiteral("CHIUSURA")));
+    SetLineaProdotto(1);
+}
+
 TEST_F(Lamiere, ASectionMayNameItsOwnRows) {
     CBaseSect* fan = add(21);
     EXPECT_EQ(o.LoadLamierati(fan, -1, true, QString(), nullptr), 3) << "the kept rows of the type";
@@ -671,16 +703,34 @@ TEST_F(Lamiere, BlanksAreDevelopedAndCounted) {
     }
 }
 
+// A blank whose flanges alone exceed the sheet in one direction is reported
+// and kept whole in that direction; the other direction is still divided.
 TEST_F(Lamiere, ABlankWhoseFlangesAloneExceedTheSheetIsReportedAndKeptWhole) {
+    struct Case {
+        const char* name;
+        CQuotaLamiera part;
+        double base, altezza, quantita;
+    };
+    const Case cases[] = {
+        {"too wide, length within the sheet", blank({"100", "500", "1500", "1500"}, "1", 1.5), 3094, 500, 1},
+        {"too wide, a long length still halved", blank({"100", "2000", "1500", "1500"}, "1", 1.5), 3094, 1000,
+         2},
+        {"too long, a wide width halved",
+         blank({"3100", "100", "0", "0", "0", "0", "1500", "1500"}, "1", 1.5), 1550, 3094, 2},
+    };
     CBaseSect* s = add(21);
-    notes_->clear();
-    std::vector<CQuotaLamiera> list{blank({"100", "500", "1500", "1500"}, "1", 1.5)};
-    const double total = o.CalcolaLamierati(s, -1, &list, false);
-    EXPECT_DOUBLE_EQ(list[0].baseSviluppo, 3094);
-    EXPECT_DOUBLE_EQ(list[0].Quantita(), 1);
-    EXPECT_NEAR(total, 3094 * 500 / 1e6, 1e-9);
-    ASSERT_EQ(notes_->texts().size(), 1);
-    EXPECT_TRUE(notes_->texts()[0].contains(QStringLiteral("fuori misura")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notes_->clear();
+        std::vector<CQuotaLamiera> list{c.part};
+        const double total = o.CalcolaLamierati(s, -1, &list, false);
+        EXPECT_DOUBLE_EQ(list[0].baseSviluppo, c.base);
+        EXPECT_DOUBLE_EQ(list[0].altezzaSviluppo, c.altezza);
+        EXPECT_DOUBLE_EQ(list[0].Quantita(), c.quantita);
+        EXPECT_NEAR(total, c.base * c.altezza * c.quantita / 1e6, 1e-9);
+        ASSERT_EQ(notes_->texts().size(), 1);
+        EXPECT_TRUE(notes_->texts()[0].contains(QStringLiteral("fuori misura")));
+    }
 }
 
 TEST_F(Lamiere, ConditionsCountedItemsAndFailures) {
