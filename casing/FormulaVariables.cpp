@@ -256,16 +256,7 @@ double COffer::GetVariabileFormula(const QString& name) {
     }
     case vTIPOVANOTEC:
         if (VanoTecnico == 0) return -1;
-        switch (ESECVANOTECNICO) {
-        case 2:
-            return 1;
-        case 3:
-            return 2;
-        case 1:
-            return 3;
-        default:
-            return -1;
-        }
+        return GetCodiceEsecuzioneVano(ESECVANOTECNICO);
     case vPOSMODULO:
         return pos();
     case vQTATRASPORTO:

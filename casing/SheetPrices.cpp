@@ -50,6 +50,22 @@ int IndiceLamiera(int materiale, double spessore) {
 // Densities of sheet metal, kg/dm3 (m2 x mm gives dm3).
 constexpr double kDensitaAlluminio = 2.7, kDensitaAcciaio = 7.8;
 
+// Reads the [COMPONENTI STRUTTURA] row of sheet code `codice` into `c`.
+// Without a row `c` is emptied and marked missing, and the code is reported
+// once when the table could be read. Whether the row was found.
+bool LeggiLamieraStruttura(COffer& offerta, const QString& codice, infoCompStrut& c, CPrezzi& rs) {
+    const bool aperto =
+        rs.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?"), 1, {codice});
+    if (aperto && rs.HasRow()) {
+        COffer::ReadComponenteStruttura(rs, c);
+        return true;
+    }
+    c = infoCompStrut{};
+    c.Mancante = true;
+    if (aperto) offerta.SegnalaStrutturaMancante(codice);
+    return false;
+}
+
 } // namespace
 
 std::optional<infoPrezzoCodice> COffer::GetRigaLamiera(int materiale, double spessore) {
@@ -106,10 +122,7 @@ COleCurrency COffer::GetPrezzoLamieraCarpenteria(int indice, double area, bool a
     double spessore = 0;
     COleCurrency prezzoKg;
     CPrezzi rs;
-    const bool aperto =
-        rs.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?"), 1, {codice});
-    if (aperto && rs.HasRow()) {
-        ReadComponenteStruttura(rs, c);
+    if (LeggiLamieraStruttura(*this, codice, c, rs)) {
         spessore = rs.GetDouble(7);
         if (rs.GetDouble(12) > 0) LarghezzaLamieraCopertura = int(rs.GetDouble(12));
         // A sheet row carries two prices: one for units up to its width limit
@@ -122,10 +135,6 @@ COleCurrency COffer::GetPrezzoLamieraCarpenteria(int indice, double area, bool a
             c.Descrizione = rs.GetString(18);
         }
         c.Prezzo = prezzoKg;
-    } else {
-        c = infoCompStrut{};
-        c.Mancante = true;
-        if (aperto) SegnalaStrutturaMancante(codice);
     }
     SpessoreLamieraCopertura = spessore;
     const double peso = spessore * area * (indice == 2 ? kDensitaAlluminio : kDensitaAcciaio);
@@ -150,18 +159,11 @@ COleCurrency COffer::GetPrezzoLamieraBacinella(int indice, double area, double* 
     infoCompStrut& c = ComponentiStruttura[10];
     double spessore = 0;
     CPrezzi rs;
-    const bool aperto =
-        rs.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?"), 1, {codice});
-    if (aperto && rs.HasRow()) {
-        ReadComponenteStruttura(rs, c);
+    if (LeggiLamieraStruttura(*this, codice, c, rs)) {
         spessore = rs.GetDouble(7);
         // Sizes of 0 would leave the drain-pan division without a limit.
         if (rs.GetDouble(12) > 0) LunghezzaMaxBacinella = int(rs.GetDouble(12));
         if (rs.GetDouble(13) > 0) LarghezzaMaxBacinella = int(rs.GetDouble(13));
-    } else {
-        c = infoCompStrut{};
-        c.Mancante = true;
-        if (aperto) SegnalaStrutturaMancante(codice);
     }
     const double kg = spessore * area * (indice == 2 ? kDensitaAlluminio : kDensitaAcciaio);
     c.Peso = kg;

@@ -291,6 +291,20 @@ public:
     int GetPuntiRegolazione(int kind) const;
     // The empty code of the code variables and the price pipeline.
     static QString GetCodiceNullo() { return QStringLiteral("-1"); }
+    // The code the formula variables give for the technical compartment's
+    // execution kind (ESECVANOTECNICO 2, 3, 1 give 1, 2, 3; else -1).
+    static int GetCodiceEsecuzioneVano(int esecuzione) {
+        switch (esecuzione) {
+        case 2:
+            return 1;
+        case 3:
+            return 2;
+        case 1:
+            return 3;
+        default:
+            return -1;
+        }
+    }
     // The module and the panel that the module and panel variables read
     // (indices into Moduli and Pannelli; -1 none).
     short ModuloCorrente = -1, PannelloCorrente = -1;

@@ -108,16 +108,7 @@ double CBaseSect::GetVariabile(const QString& name) {
     }
     if (is(name, "POSSEZVT")) {
         if (!o || o->VanoTecnico == 0 || !NelVanoTecnico) return -1;
-        switch (o->ESECVANOTECNICO) {
-        case 2:
-            return 1;
-        case 3:
-            return 2;
-        case 1:
-            return 3;
-        default:
-            return -1;
-        }
+        return COffer::GetCodiceEsecuzioneVano(o->ESECVANOTECNICO);
     }
     if (is(name, "POSTAPPOVT")) {
         if (!o || o->VanoTecnico == 0 || !NelVanoTecnico) return -1;
