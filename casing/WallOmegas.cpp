@@ -155,6 +155,11 @@ void DividiPannelloTetto(COffer& of, int i, int k, double x0, double y0, double 
 void RidisponiPareteModulo(COffer& of, int i, int k) {
     infoPannelliSezione& mod = of.Moduli[size_t(i)];
     of.CalcolaPannelliParete(i + 1, NumeroDiParete(mod.Pareti[size_t(k)], k), true);
+    // The bottom panels that are not made are marked on every module (so a
+    // later module's are not divided); this module's marks are cleared below
+    // with the rest. A module short of its six walls is reported by the
+    // driver's own bottom marking.
+    of.MarcaPannelliFondo();
     for (int e = 0; e < 6; ++e)
         if (infoPareteSezione* w = mod.GetParete(e))
             for (svilPann& p : w->Sviluppi) {

@@ -19,4 +19,4 @@ INSERT INTO "COMPONENTI STRUTTURA" ("IDCOMP", "TIPOCOMP", "CODICE", "VALORE1", "
     (12, 2, 'P2',      0, 0, 0, 0.75, 'ML', 'PRF-50-2',  NULL, NULL, 0, 0, 0, 5.40,  'Profilo omega 50 mm', 0),
     (13, 3, 'A',       0, 0, 0, 0.16, 'NR', 'ANG-50',    NULL, NULL, 0, 0, 0, 3.40,  'Angolare 50 mm', 0),
     (14, 4, 'G',       0, 0, 0, 0.07, 'NR', 'SQU-50',    NULL, NULL, 0, 0, 0, 1.10,  'Squadretta omega 50 mm', 0),
-    (15, 5, '5-5-3-1', 0, 0, 0, 15.40, 'MQ', 'PAN-50',   NULL, NULL, 2500, 1200, 0, 54.00, 'Pannello 50 mm preverniciato/preverniciato, lana minerale', 0);
+    (15, 5, '5-5-3-1', 0, 0, 0, 15.40, 'MQ', 'PAN-50',   NULL, NULL, 1200, 2500, 0, 54.00, 'Pannello 50 mm preverniciato/preverniciato, lana minerale', 0);

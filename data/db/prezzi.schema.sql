@@ -60,7 +60,7 @@ CREATE TABLE "TEMPI_FISSI" (
 -- the component kind, 3 the code, 4 to 6 three whole figures, 7 the weight
 -- of one unit (kg per metre of profile, per m2 of panel, per piece; the
 -- thickness in mm for a sheet row), 12 and 13 two sizes (for a panel row
--- the longest and the widest panel, mm), 14 a further kind, 15 the unit
+-- the small panel limit and the maximum span, mm), 14 a further kind, 15 the unit
 -- price, 16 the description, 17 a second price. Columns 8 to 11 are not
 -- read by the program. Every reader opens the table in this database (the
 -- product line's edition).

@@ -96,7 +96,8 @@ INSERT INTO "TEMPI_FISSI" ("TEMPO1", "TEMPO2", "TEMPO3", "TEMPO4", "TEMPO5", "TE
 -- ("-4025") and with 42 mm panels ("-4042"), P1 the frame profile, P2 the
 -- omega, A the corner piece, G the omega bracket, and the panels of the
 -- default casing (outer sheet 5, inner sheet 1, thickness code 1 or 2,
--- insulation 1), whose rows give the longest and the widest panel. Our own
+-- insulation 1), whose rows give the panel limits: a sheet is at most
+-- 1200 mm across (DIM1) and at most 2500 mm long (DIM2). Our own
 -- figures: extruded aluminium profiles of about 0.9 kg/m (frame) and
 -- 0.6 kg/m (omega); double-skin panels of two steel sheets (0.5 to 0.6 mm,
 -- 7.85 kg/dm3) with mineral wool of 80 to 90 kg/m3, about 10 kg/m2 at
@@ -115,5 +116,5 @@ INSERT INTO "COMPONENTI STRUTTURA" ("IDCOMP", "TIPOCOMP", "CODICE", "VALORE1", "
     (6,  2, 'P2-4042', 0, 0, 0, 0.65, 'ML', 'PRF-4042-2', NULL, NULL, 0, 0, 0, 4.60,  'Profilo omega 40 mm, pannello 42', 0),
     (7,  3, 'A-4042',  0, 0, 0, 0.14, 'NR', 'ANG-4042',   NULL, NULL, 0, 0, 0, 3.10,  'Angolare 40 mm, pannello 42', 0),
     (8,  4, 'G-4042',  0, 0, 0, 0.06, 'NR', 'SQU-4042',   NULL, NULL, 0, 0, 0, 1.00,  'Squadretta omega 40 mm, pannello 42', 0),
-    (9,  5, '5-1-1-1', 0, 0, 0, 9.80, 'MQ', 'PAN-25',     NULL, NULL, 2500, 1200, 0, 38.00, 'Pannello 25 mm preverniciato/zincato, lana minerale', 0),
-    (10, 5, '5-1-2-1', 0, 0, 0, 13.20, 'MQ', 'PAN-42',    NULL, NULL, 2500, 1200, 0, 46.00, 'Pannello 42 mm preverniciato/zincato, lana minerale', 0);
+    (9,  5, '5-1-1-1', 0, 0, 0, 9.80, 'MQ', 'PAN-25',     NULL, NULL, 1200, 2500, 0, 38.00, 'Pannello 25 mm preverniciato/zincato, lana minerale', 0),
+    (10, 5, '5-1-2-1', 0, 0, 0, 13.20, 'MQ', 'PAN-42',    NULL, NULL, 1200, 2500, 0, 46.00, 'Pannello 42 mm preverniciato/zincato, lana minerale', 0);

@@ -373,7 +373,7 @@ TEST_F(Merge, EqualPanelsOfTwoModulesMakeOneEntry) {
     EXPECT_EQ(e.riferimenti, (std::vector<int>{100, 1100}));
     EXPECT_EQ(e.codice, "5-1-1-1");
     EXPECT_EQ(e.prezzo, COleCurrency(38, 0));
-    EXPECT_EQ(e.valoreComponente, 2500);
+    EXPECT_EQ(e.valoreComponente, 1200);
     EXPECT_EQ(e.descrizione, "Pannello 25 mm preverniciato/zincato, lana minerale");
     EXPECT_EQ(e.luceX, 606);
     EXPECT_EQ(e.nettoX, 600);

@@ -367,8 +367,8 @@ TEST_F(UnitStructure, TheDefaultUnitReadsEveryEntryByItsKind) {
     EXPECT_DOUBLE_EQ(o_.ComponentiStruttura[5].Peso, 4.2);
     EXPECT_DOUBLE_EQ(CurrencyToDouble(o_.ComponentiStruttura[6].Prezzo), 6.50);
     // The standard panel's limits and code, the packing, the fittings.
-    EXPECT_EQ(o_.LunghezzaMaxPannello, 2500);
-    EXPECT_EQ(o_.LarghezzaMaxPannello, 1200);
+    EXPECT_EQ(o_.LunghezzaMaxPannello, 1200);
+    EXPECT_EQ(o_.LarghezzaMaxPannello, 2500);
     EXPECT_TRUE(o_.FlagPannelloComponente);
     EXPECT_EQ(o_.CodicePannelloStruttura, QStringLiteral("5-1-1-1"));
     EXPECT_DOUBLE_EQ(CurrencyToDouble(o_.PrezzoImballoMq), 3.50);
@@ -381,6 +381,32 @@ TEST_F(UnitStructure, TheDefaultUnitReadsEveryEntryByItsKind) {
     // Read once: a second load keeps the list.
     ASSERT_TRUE(o_.LoadComponentiStruttura());
     EXPECT_EQ(o_.ComponentiBasamento.size(), 4u);
+}
+
+// With the demo panel limits the division of a closed side wall leaves no
+// sheet over them (a sheet over the span and within the small limit would get
+// no omega and stay oversize).
+TEST_F(UnitStructure, TheDemoPanelLimitsLetTheDivisionFitEverySheet) {
+    ASSERT_TRUE(o_.LoadComponentiStruttura());
+    const double S = o_.LunghezzaMaxPannello, Lg = o_.LarghezzaMaxPannello;
+    for (double lunghezza : {2000.0, 3000.0})
+        for (double altezza : {1080.0, 2000.0}) {
+            SCOPED_TRACE(testing::Message() << lunghezza << " x " << altezza);
+            infoPannelliSezione m;
+            m.LunghezzaInterna = lunghezza;
+            m.BaseModulo = 1000;
+            m.AltezzaModulo = altezza;
+            for (unsigned char& c : m.LatiChiusi)
+                c = 0;
+            m.LatiChiusi[1] = 1;
+            o_.Altezza = 2000;
+            o_.Moduli = {m};
+            ASSERT_TRUE(o_.CalcolaPannelliParete(1, -1, true));
+            o_.CalcolaOmegaPareti();
+            for (const svilPann& p : o_.Moduli[0].Pareti[1].Sviluppi)
+                EXPECT_FALSE((p.lucex > S && p.lucey > S) || p.lucex > Lg || p.lucey > Lg)
+                    << p.lucex << " x " << p.lucey;
+        }
 }
 
 TEST_F(UnitStructure, TheCodesFollowSeriesPanelsAndBaseFrame) {

@@ -235,6 +235,29 @@ TEST(WallOmegas, ALaidOutWallClearsTheModulesPanelMarks) {
     EXPECT_EQ(o.Moduli[0].Pareti[5].Omega.GetSize(), 0);
 }
 
+// A wall laid out again marks the bottom panels a drain pan or the execution
+// replaces before the module's marks are cleared: a later module's bottom
+// that is not made (execution kind 1: no bottom panels) is not divided, while
+// the module laid out again keeps its bottom panels unmarked.
+TEST(WallOmegas, ALaidOutWallMarksTheBottomPanelsFirst) {
+    COffer o;
+    o.Altezza = 2000;
+    o.ESECUZIONE = 1;
+    // Module 1: the side wall 1000 x 1500 is oversize (1500 > Lg), its floor
+    // 1000 x 1000 fits; module 2: the floor 1000 x 1300 is oversize.
+    o.Moduli = {Chiuso(Modulo(1000, 1000, 1580), {1, 5}), Chiuso(Modulo(1000, 1300, 2000), {5})};
+    o.LunghezzaMaxPannello = 1100;
+    o.LarghezzaMaxPannello = 1200;
+    ASSERT_TRUE(o.CalcolaPannelliParete(-1, -1, true));
+    o.CalcolaOmegaPareti();
+    OmegheUguali(o.Moduli[0].Pareti[1], {{true, 0, 730, 1000}}, "side wall of module 1");
+    ASSERT_EQ(o.Moduli[0].Pareti[5].Sviluppi.size(), 1u);
+    EXPECT_FALSE(o.Moduli[0].Pareti[5].Sviluppi[0].bEmpty);
+    EXPECT_EQ(o.Moduli[1].Pareti[5].Omega.GetSize(), 0) << "a bottom that is not made is not divided";
+    ASSERT_EQ(o.Moduli[1].Pareti[5].Sviluppi.size(), 1u);
+    EXPECT_TRUE(o.Moduli[1].Pareti[5].Sviluppi[0].bEmpty);
+}
+
 // Walls closed by sheet: every oversize sheet split until all fit, each
 // case worked by hand pass by pass, only the wall of the case closed.
 TEST(WallOmegas, SheetOnlyWallsAreSplitUntilEverySheetFits) {

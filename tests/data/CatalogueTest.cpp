@@ -712,6 +712,16 @@ TEST_P(Catalogue, TheSeedRowsOfTablesReadByPosition) {
     EXPECT_DOUBLE_EQ(weather[0][5].toDouble(), demo::kMilano.tdryw);
     EXPECT_EQ(rows(prezzi, QStringLiteral("SELECT * FROM MOLTIPLICATORI")).size(),
               demo::kRigheMoltiplicatori);
+    // The panel rows: column 12 the small panel limit, column 13 the maximum
+    // span (the wall omegas split a sheet over the span only where it also
+    // passes the small limit).
+    const auto panels =
+        rows(prezzi, QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 5"));
+    ASSERT_FALSE(panels.empty());
+    for (const QVariantList& r : panels) {
+        EXPECT_GT(r[11].toDouble(), 0) << r[2].toString().toStdString();
+        EXPECT_LT(r[11].toDouble(), r[12].toDouble()) << r[2].toString().toStdString();
+    }
     const auto fixed = rows(prezzi, QStringLiteral("SELECT * FROM [TEMPI_FISSI]"));
     ASSERT_EQ(fixed.size(), 1u);
     EXPECT_EQ(fixed[0].size(), 10);

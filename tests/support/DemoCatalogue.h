@@ -300,7 +300,8 @@ inline constexpr int kQuotaMiscela = 600, kQuotaMiscelaAlta = 800, kQuotaFiltroG
 // ---- Structure components ([COMPONENTI STRUTTURA], prices database) ----
 
 // One row: kind (TIPOCOMP), code, weight of one unit, price (product line
-// 1), the two sizes (the longest and widest panel of a panel row).
+// 1), the two sizes (the small panel limit and the maximum span of a panel
+// row).
 struct Component {
     int tipo;
     std::string_view code;
@@ -317,8 +318,8 @@ inline constexpr std::array<Component, 10> kComponentiStruttura = {{
     {2, "P2-4042", 0.65, 4.60, 0, 0},
     {3, "A-4042", 0.14, 3.10, 0, 0},
     {4, "G-4042", 0.06, 1.00, 0, 0},
-    {5, "5-1-1-1", 9.80, 38.00, 2500, 1200},
-    {5, "5-1-2-1", 13.20, 46.00, 2500, 1200},
+    {5, "5-1-1-1", 9.80, 38.00, 1200, 2500},
+    {5, "5-1-2-1", 13.20, 46.00, 1200, 2500},
 }};
 // The component row of a code, nullptr for a code the table lacks.
 inline constexpr const Component* RigaComponente(std::string_view code) {
