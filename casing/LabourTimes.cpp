@@ -17,8 +17,6 @@ namespace zan {
 
 namespace {
 
-// The value the evaluator gives for a formula it cannot evaluate.
-constexpr double kFormulaFallita = -999.0;
 // Options count their assembly minutes in this phase.
 constexpr int kFaseOpzioni = 10;
 // The casing-structure rows count for this cost centre, at this phase's cost.
@@ -198,14 +196,15 @@ double COffer::GetOreIdSezione(int id, std::vector<tempi>& lista, bool valuta, i
             continue;
         }
         if (!valuta) continue;
-        // A formula that cannot be evaluated gives the failure value (the
-        // evaluator reports it): the row adds nothing.
+        // A formula that cannot be evaluated (the evaluator reports it) adds
+        // nothing, whatever value it reached.
         if (!t.condizione.trimmed().isEmpty()) {
-            const double c = EvaluateFormula(t.condizione, nullptr);
-            if (c == kFormulaFallita || c == 0) continue;
+            const EsitoFormula c = ValutaFormula(t.condizione, nullptr);
+            if (!c.valida || c.valore == 0) continue;
         }
-        const double minuti = EvaluateFormula(t.formulaMinuti, nullptr);
-        if (minuti == kFormulaFallita) continue;
+        const EsitoFormula esito = ValutaFormula(t.formulaMinuti, nullptr);
+        if (!esito.valida) continue;
+        const double minuti = esito.valore;
         t.minuti = minuti;
         totale += minuti;
         if (id == -1) {

@@ -268,6 +268,36 @@ TEST_F(LabourTimes, BadPhasesAreReportedOnceAndFailedFormulasAddNothing) {
     EXPECT_TRUE(Messaggi("is not one of 1 to 20").isEmpty());
 }
 
+// Whether a row counts follows the evaluator's outcome, not its value: a
+// condition that reads -999 holds, a text the evaluator stops in counts for
+// nothing whatever value it reached.
+TEST_F(LabourTimes, RowsCountByTheOutcomeOfTheirFormulas) {
+    const struct {
+        const char* condizione;
+        const char* minuti;
+        double atteso;
+    } casi[] = {
+        {"=0-999", "20", 20}, {"=1)", "20", 0}, {"", "=30)", 0}, {"=2*3", "=5+5", 10}, {"=1-1", "20", 0},
+    };
+    QString righe;
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        if (i) righe += QStringLiteral(", ");
+        const QString c = QString::fromUtf8(casi[i].condizione);
+        righe += QStringLiteral("(%1, 3, '%2', %3, 1, 'Caso')")
+                     .arg(920 + int(i))
+                     .arg(QString::fromUtf8(casi[i].minuti),
+                          c.isEmpty() ? QStringLiteral("NULL") : u'\'' + c + u'\'');
+    }
+    AggiungiRighe(righe);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        infoPannelliSezione modulo;
+        std::vector<tempi> lista;
+        EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(920 + int(i), lista, true, &modulo), casi[i].atteso)
+            << casi[i].condizione << " / " << casi[i].minuti;
+        EXPECT_DOUBLE_EQ(modulo.MinutiCentroCosto[0], casi[i].atteso);
+    }
+}
+
 // ---- Section summaries --------------------------------------------------------
 
 TEST_F(LabourTimes, SummaryMergesByPhaseOrByCentreAndSortsByPhase) {
