@@ -196,17 +196,21 @@ double COffer::GetOreIdSezione(int id, std::vector<tempi>& lista, bool valuta, i
             continue;
         }
         if (!valuta) continue;
-        // A formula that cannot be evaluated (the evaluator reports it) adds
-        // nothing, whatever value it reached.
+        // A row whose condition does not hold has no minutes; so has one
+        // whose formula cannot be evaluated (the evaluator reports it),
+        // whatever value it reached.
+        bool conta = true;
         if (!t.condizione.trimmed().isEmpty()) {
             const EsitoFormula c = ValutaFormula(t.condizione, nullptr);
-            if (!c.valida || c.valore == 0) continue;
+            conta = c.valida && c.valore != 0;
         }
-        const EsitoFormula esito = ValutaFormula(t.formulaMinuti, nullptr);
-        if (!esito.valida) continue;
-        const double minuti = esito.valore;
-        t.minuti = minuti;
+        if (conta) {
+            const EsitoFormula esito = ValutaFormula(t.formulaMinuti, nullptr);
+            if (esito.valida) t.minuti = esito.valore;
+        }
+        const double minuti = t.minuti;
         totale += minuti;
+        // The offer's own list keeps every evaluated row.
         if (id == -1) {
             TempiOfferta.push_back(t);
             CostoTempiOfferta += cat.GetCostoOrario(fase) * minuti / 60.0;

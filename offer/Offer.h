@@ -1296,9 +1296,10 @@ public:
     // first; the rows keep 0 minutes). With `valuta` each row whose condition
     // is empty or not 0 is evaluated, and its minutes go into the result and,
     // with a module, into the module's minutes of the phase's cost centre; id
-    // -1 also keeps them in TempiOfferta and their cost. A row whose phase is
-    // outside 1 to 20 (reported once, also when not evaluating) or whose
-    // formula fails adds nothing. The sum of the evaluated minutes.
+    // -1 also keeps every evaluated row (0 minutes when its condition does not
+    // hold) in TempiOfferta, and their cost. A row whose phase is outside 1 to
+    // 20 (reported once, also when not evaluating) or whose formula fails
+    // adds nothing. The sum of the evaluated minutes.
     double GetOreIdSezione(int id, std::vector<tempi>& lista, bool valuta = false,
                            infoPannelliSezione* modulo = nullptr);
     // Minutes per unit of a component at a size value for one cost centre;

@@ -224,13 +224,23 @@ TEST_F(LabourTimes, RowsAreLoadedWithNoMinutesAndEvaluatedIntoTheModuleCentres) 
     EXPECT_TRUE(lista.empty());
 }
 
+// Every evaluated row joins the offer's own list: one whose condition does
+// not hold, or whose formula fails, with no minutes.
 TEST_F(LabourTimes, TheOffersOwnRowsKeepTheirMinutesAndCost) {
-    AggiungiRighe(QStringLiteral("(-1, 1, '30', NULL, 1, 'Uno'), (-1, 7, '=@X@*0+60', NULL, 2, 'Due')"));
+    AggiungiRighe(QStringLiteral("(-1, 1, '30', NULL, 1, 'Uno'), (-1, 7, '=@X@*0+60', NULL, 2, 'Due'), "
+                                 "(-1, 4, '25', '0', 3, 'Tre'), (-1, 4, '=25)', NULL, 4, 'Quattro')"));
     std::vector<tempi> lista;
     EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(-1, lista, true), 90);
-    ASSERT_EQ(o_.TempiOfferta.size(), 2u);
-    EXPECT_EQ(o_.TempiOfferta[0].minuti, 30);
-    EXPECT_EQ(o_.TempiOfferta[1].minuti, 60);
+    ASSERT_EQ(o_.TempiOfferta.size(), 4u);
+    const struct {
+        const char* testo;
+        double minuti;
+    } attesi[] = {{"Uno", 30}, {"Due", 60}, {"Tre", 0}, {"Quattro", 0}};
+    for (size_t i = 0; i < std::size(attesi); ++i) {
+        EXPECT_EQ(o_.TempiOfferta[i].testo, QString::fromUtf8(attesi[i].testo));
+        EXPECT_EQ(o_.TempiOfferta[i].minuti, attesi[i].minuti) << attesi[i].testo;
+        EXPECT_EQ(o_.TempiOfferta[i].intero4, -1);
+    }
     EXPECT_DOUBLE_EQ(o_.CostoTempiOfferta, 30 * 38 / 60.0 + 60 * 35 / 60.0);
 }
 
