@@ -133,25 +133,47 @@ protected:
     COffer o_;
 };
 
+// IDCC is a cost centre: the module minutes and the structure times are
+// kept per centre. Each casing code is timed in the centre of the phase
+// whose work it is.
 TEST_F(LabourTimes, ComponentMinutesOfTheCasingCodesByCodeAndCentre) {
-    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297"), 1400, 3), 30);
-    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("h40297"), 1900, 3), 37.5);
-    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("P1-4025"), 900, 4), 2.75);
+    const CCatalogoSezioni& cat = theCatalogoSezioni();
+    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297"), 1400, 1), 30);
+    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("h40297"), 1900, 1), 37.5);
+    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("P1-4025"), 900, 2), 2.75);
     // No row for the centre, an unknown code, a code that would end a quoted filter.
-    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297"), 1400, 4), 0);
-    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("NOCODE"), 1400, 3), 0);
-    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297' OR '1'='1"), 1400, 3), 0);
-    // Every casing code has its times.
-    for (const char* c :
-         {"P1-4025",   "P2-4025", "A-4025",   "G-4025", "P1-4042",   "P2-4042",   "A-4042",       "G-4042",
-          "P1",        "P2",      "A",        "G",      "5-1-1-1",   "5-1-2-1",   "5-5-3-1",      "GUARN",
-          "GUARNTT",   "PB100",   "PB100-ZN", "ANGBAS", "ANGBAS-ZN", "SQUAD_BAS", "SQUAD_BAS-ZN", "PR200",
-          "IMBALLOMQ", "H40297",  "LAMZN",    "LAMALL", "LAMINOX",   "LAMPREP"}) {
-        const auto* curves = theCatalogoSezioni().TempiComponenti().Curves(QLatin1String(c));
-        ASSERT_NE(curves, nullptr) << c;
-        for (const auto& k : *curves) {
-            EXPECT_GT(theCatalogoSezioni().GetCostoOrario(k.idcc), 0.0) << c;
-            EXPECT_TRUE(k.vmin <= k.vmed && k.vmed <= k.vmax && k.tmin > 0 && k.tmed > 0 && k.tmax > 0) << c;
+    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297"), 1400, 3), 0);
+    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("NOCODE"), 1400, 1), 0);
+    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297' OR '1'='1"), 1400, 1), 0);
+    // Phases: 3 folding (roof sheets), 4 frame and profiles, 5 base frame,
+    // 6 panels, 14 gaskets, 15 drain pans, 18 packing.
+    const struct {
+        int fase;
+        std::vector<const char*> codici;
+    } casi[] = {
+        {3, {"LAMZN", "LAMALL", "LAMINOX", "LAMPREP"}},
+        {4,
+         {"P1-4025", "P2-4025", "A-4025", "G-4025", "P1-4042", "P2-4042", "A-4042", "G-4042", "P1", "P2", "A",
+          "G"}},
+        {5, {"PB100", "PB100-ZN", "ANGBAS", "ANGBAS-ZN", "SQUAD_BAS", "SQUAD_BAS-ZN", "PR200"}},
+        {6, {"5-1-1-1", "5-1-2-1", "5-5-3-1"}},
+        {14, {"GUARN", "GUARNTT"}},
+        {15, {"H40297"}},
+        {18, {"IMBALLOMQ"}},
+    };
+    for (const auto& k : casi) {
+        const int centro = cat.GetCentroFase(k.fase);
+        ASSERT_TRUE(centro >= 1 && centro <= kCentriCosto) << k.fase;
+        for (const char* c : k.codici) {
+            const auto* curves = cat.TempiComponenti().Curves(QLatin1String(c));
+            ASSERT_NE(curves, nullptr) << c;
+            ASSERT_EQ(curves->size(), 1u) << c;
+            const auto& curva = curves->front();
+            EXPECT_EQ(curva.idcc, centro) << c << " of phase " << k.fase;
+            EXPECT_GT(cat.GetCostoCentro(curva.idcc), 0.0) << c;
+            EXPECT_TRUE(curva.vmin <= curva.vmed && curva.vmed <= curva.vmax && curva.tmin > 0 &&
+                        curva.tmed > 0 && curva.tmax > 0)
+                << c;
         }
     }
 }
