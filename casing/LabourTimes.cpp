@@ -144,15 +144,17 @@ struct PerCentro {
     }
 };
 
-// The structure times of rows 0 to 11: the minutes at index f - 1 are the
-// minutes of phase f and go to that phase's cost centre.
+// The structure times of rows 0 to 11. The component times fill them by
+// cost centre (the minutes at index c - 1 are those of centre c), so they are
+// summed by centre and priced at the centre's rate; an index beyond the ten
+// centres counts for none.
 PerCentro SommaStruttura(const std::vector<std::array<double, 20>>& righe) {
     const CCatalogoSezioni& cat = theCatalogoSezioni();
     PerCentro p;
     for (size_t r = 0; r < righe.size() && r < kRigheStrutturaStampa; ++r) {
-        for (int fase = 1; fase <= kFasiLavorazione; ++fase) {
-            const double m = righe[r][size_t(fase - 1)];
-            p.Aggiungi(cat.GetCentroFase(fase), m, m * cat.GetCostoOrario(fase) / 60.0);
+        for (int centro = 1; centro <= kCentriCosto; ++centro) {
+            const double m = righe[r][size_t(centro - 1)];
+            p.Aggiungi(centro, m, m * cat.GetCostoCentro(centro) / 60.0);
         }
     }
     return p;

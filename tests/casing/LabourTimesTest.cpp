@@ -437,6 +437,56 @@ TEST_F(LabourTimes, StackedModulesShareTheSectionMinutes) {
 
 // ---- Print hours and the price-detail block -----------------------------------
 
+// The structure times hold minutes per cost centre (value c - 1 for centre
+// c, as the component times fill them), priced at the centre's rate; a value
+// beyond the ten centres counts for none.
+TEST_F(LabourTimes, StructureTimesCountForTheirCostCentre) {
+    const CCatalogoSezioni& cat = theCatalogoSezioni();
+    const struct {
+        size_t riga, valore;
+        int centro; // 0: none
+    } casi[] = {{0, 0, 1}, {5, 1, 2}, {3, 3, 4}, {6, 6, 7}, {11, 9, 10}, {2, 15, 0}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(testing::Message() << "row " << k.riga << " value " << k.valore);
+        COffer o;
+        o.TempiStruttura.assign(12, std::array<double, 20>{});
+        o.TempiStruttura[k.riga][k.valore] = 90;
+        double ore[4] = {};
+        for (int tipo = 0; tipo < 4; ++tipo)
+            o.GetOreStampa(tipo, ore[tipo]);
+        const int c = k.centro;
+        EXPECT_DOUBLE_EQ(ore[0], c ? 1.5 : 0);
+        EXPECT_DOUBLE_EQ(ore[1], c >= 1 && c <= 3 ? 1.5 : 0);
+        EXPECT_DOUBLE_EQ(ore[2], c == 4 ? 1.5 : 0);
+        EXPECT_DOUBLE_EQ(ore[3], c >= 5 ? 1.5 : 0);
+
+        grid::GridParam g(1, 1);
+        int riga = 0;
+        o.FillGrigliaTempi(g, riga);
+        for (int centro = 1; centro <= kCentriCosto; ++centro) {
+            const int col = 18 + 2 * (centro - 1);
+            const bool qui = centro == c;
+            EXPECT_EQ(g.value(4, col).toStdString(), qui ? "90.00" : "0.00") << centro;
+            EXPECT_EQ(g.value(6, col).toStdString(), qui ? "90.00" : "0.00") << centro;
+            EXPECT_EQ(g.value(7, col).toStdString(),
+                      QString::number(qui ? cat.GetCostoCentro(c) * 1.5 : 0.0, 'f', 2).toStdString())
+                << centro;
+        }
+        EXPECT_EQ(g.value(4, 39).toStdString(), c ? "90.00" : "0.00");
+    }
+
+    // The base-frame profile's times, as the base-frame price fills them.
+    COffer o;
+    o.TempiStruttura.assign(12, std::array<double, 20>{});
+    const double minuti = o.GetTempiComponente(3, o.TempiStruttura[5].data(), 3, QStringLiteral("PB100"));
+    EXPECT_GT(minuti, 0);
+    grid::GridParam g(1, 1);
+    int riga = 0;
+    o.FillGrigliaTempi(g, riga);
+    EXPECT_EQ(g.value(4, 20).toStdString(), QString::number(minuti, 'f', 2).toStdString())
+        << "centre 2, frame and base frame";
+}
+
 class LabourTotals : public LabourTimes {
 protected:
     void SetUp() override {
@@ -444,7 +494,7 @@ protected:
         auto s = std::make_unique<Sezione>(SezPlenum, "Plenum");
         s->Tempi = {Riga(7, 90), Riga(1, 31), Riga(12, 60)};
         ASSERT_TRUE(o_.InsertSezione(0, std::move(s)));
-        // Structure rows: phase 7 of row 0, phase 1 of row 3; row 12 is not read.
+        // Structure rows: centre 7 of row 0, centre 1 of row 3; row 12 is not read.
         o_.TempiStruttura.assign(13, std::array<double, 20>{});
         o_.TempiStruttura[0][6] = 30;
         o_.TempiStruttura[3][0] = 12;
@@ -460,8 +510,8 @@ TEST_F(LabourTotals, PrintHoursByKind) {
         double ore;
     } casi[] = {
         {1, 0.72}, // centres 1 to 3: 31 + 12 minutes
-        {2, 2.0},  // centre 4: 90 + 30
-        {3, 1.75}, // centres 5 to 10: 60 of centre 6, 45 of the structure rows (centre 7)
+        {2, 1.5},  // centre 4: 90
+        {3, 2.25}, // centres 5 to 10: 60 of centre 6, 30 + 45 of the structure (centre 7)
         {0, 4.47}, // all: 268 minutes
         {9, 4.47},
     };
@@ -485,16 +535,16 @@ TEST_F(LabourTotals, TheLabourBlockOfThePriceDetail) {
         {3, 39, "Tot."},      {4, 18, "38.00"},     {4, 20, "38.00"},  {4, 24, "34.00"},
         {4, 36, "32.00"}, // phases 1, 2, 4, 10
         {5, 3, ""},           {5, 18, ""},          {6, 18, "12.00"},  {6, 20, "0.00"},
-        {6, 24, "30.00"},     {6, 39, "42.00"}, // the structure
+        {6, 24, "0.00"},      {6, 30, "30.00"},     {6, 39, "42.00"}, // the structure
         {7, 3, "Plenum"},     {7, 18, "31.00"},     {7, 20, "0"},      {7, 24, "90.00"},
         {7, 28, "60.00"},     {7, 39, "181.00"},    {8, 36, "45.00"},  {8, 38, "45.00"}, // the structure rows
-        {9, 18, "43.00"},     {9, 24, "120.00"},    {9, 28, "60.00"},  {9, 30, "45.00"},
-        {9, 38, "268.00"},    {10, 18, "27.23"},    {10, 24, "70.00"}, {10, 28, "42.00"},
-        {10, 30, "26.25"},    {10, 38, "€ 165.48"}, {11, 3, ""},       {12, 3, ""},
+        {9, 18, "43.00"},     {9, 24, "90.00"},     {9, 28, "60.00"},  {9, 30, "75.00"},
+        {9, 38, "268.00"},    {10, 18, "27.23"},    {10, 24, "52.50"}, {10, 28, "42.00"},
+        {10, 30, "42.25"},    {10, 38, "€ 163.98"}, {11, 3, ""},       {12, 3, ""},
         {13, 18, "€ 123.46"},
     };
     for (const auto& c : celle)
-        EXPECT_EQ(g.value(c.riga, c.col), QString::fromUtf8(c.valore)) << c.riga << ", " << c.col;
+        EXPECT_EQ(g.value(c.riga, c.col).toStdString(), c.valore) << c.riga << ", " << c.col;
     EXPECT_EQ(g.style(3, 39).fontWeight, 700);
     EXPECT_EQ(g.style(4, 18).fontWeight, 700);
 }
