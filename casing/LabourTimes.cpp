@@ -19,9 +19,8 @@ namespace {
 
 // Options count their assembly minutes in this phase.
 constexpr int kFaseOpzioni = 10;
-// The casing-structure rows count for this cost centre, at this phase's cost.
+// The casing-structure rows count for this cost centre, at its rate.
 constexpr int kCentroStruttura = 7;
-constexpr int kFaseStruttura = 7;
 // The structure-time rows the print hours read.
 constexpr size_t kRigheStrutturaStampa = 12;
 // Description texts keep this many characters.
@@ -303,8 +302,8 @@ void COffer::FillGrigliaTempi(grid::GridParam& griglia, int& riga) const {
         griglia.SetStyle(riga, col, st);
     };
 
-    // 1. Headings: the cost centres and, below, the hourly cost of the
-    // phase of the same number.
+    // 1. Headings: the cost centres and, below, each centre's hourly cost
+    // (that of its first phase).
     avanti();
     grassetto(kColonnaTesti, Testo(155160));
     grassetto(kColonnaTot, QStringLiteral("Tot."));
@@ -313,7 +312,7 @@ void COffer::FillGrigliaTempi(grid::GridParam& griglia, int& riga) const {
     avanti();
     grassetto(kColonnaTesti, Testo(154000));
     for (int c = 1; c <= kCentriCosto; ++c)
-        grassetto(ColonnaCentro(c), Numero(cat.GetCostoOrario(c)));
+        grassetto(ColonnaCentro(c), Numero(cat.GetCostoCentro(c)));
 
     // 2. The structure.
     avanti();
@@ -354,7 +353,7 @@ void COffer::FillGrigliaTempi(grid::GridParam& griglia, int& riga) const {
     cella(kColonnaTotaleStruttura, Numero(MinutiTempiStruttura));
     cella(kColonnaTotali, Numero(MinutiTempiStruttura));
     totale.Aggiungi(kCentroStruttura, MinutiTempiStruttura,
-                    MinutiTempiStruttura * cat.GetCostoOrario(kFaseStruttura) / 60.0);
+                    MinutiTempiStruttura * cat.GetCostoCentro(kCentroStruttura) / 60.0);
 
     // 5. Total minutes and cost per cost centre.
     avanti();

@@ -487,6 +487,31 @@ TEST_F(LabourTimes, StructureTimesCountForTheirCostCentre) {
         << "centre 2, frame and base frame";
 }
 
+// A cost centre's hourly cost is that of its phases, not that of the phase
+// that bears the centre's number: the heading shows it, and the structure
+// rows of the casing (centre 7) are priced at it.
+TEST_F(LabourTimes, CostCentresShowAndPriceTheirOwnRate) {
+    const CCatalogoSezioni& cat = theCatalogoSezioni();
+    COffer o;
+    o.MinutiTempiStruttura = 60;
+    grid::GridParam g(1, 1);
+    int riga = 0;
+    o.FillGrigliaTempi(g, riga);
+    const struct {
+        int centro, fase; // a phase of the centre
+    } casi[] = {{1, 1}, {2, 4}, {3, 6}, {4, 7}, {5, 9}, {6, 12}, {7, 10}, {8, 16}, {9, 18}, {10, 20}};
+    for (const auto& k : casi) {
+        ASSERT_EQ(cat.GetCentroFase(k.fase), k.centro);
+        const int col = 18 + 2 * (k.centro - 1);
+        EXPECT_EQ(g.value(2, col).toStdString(),
+                  QString::number(cat.GetCostoOrario(k.fase), 'f', 2).toStdString())
+            << k.centro;
+    }
+    // 60 minutes of centre 7 at phase 10's 32 an hour.
+    EXPECT_EQ(g.value(7, 30).toStdString(), "32.00");
+    EXPECT_EQ(g.value(7, 38).toStdString(), "€ 32.00");
+}
+
 class LabourTotals : public LabourTimes {
 protected:
     void SetUp() override {
@@ -532,15 +557,15 @@ TEST_F(LabourTotals, TheLabourBlockOfThePriceDetail) {
         int riga, col;
         const char* valore;
     } celle[] = {
-        {3, 39, "Tot."},      {4, 18, "38.00"},     {4, 20, "38.00"},  {4, 24, "34.00"},
-        {4, 36, "32.00"}, // phases 1, 2, 4, 10
+        {3, 39, "Tot."},      {4, 18, "38.00"},     {4, 20, "34.00"},  {4, 24, "35.00"},
+        {4, 36, "45.00"}, // centres 1, 2, 4, 10
         {5, 3, ""},           {5, 18, ""},          {6, 18, "12.00"},  {6, 20, "0.00"},
         {6, 24, "0.00"},      {6, 30, "30.00"},     {6, 39, "42.00"}, // the structure
         {7, 3, "Plenum"},     {7, 18, "31.00"},     {7, 20, "0"},      {7, 24, "90.00"},
         {7, 28, "60.00"},     {7, 39, "181.00"},    {8, 36, "45.00"},  {8, 38, "45.00"}, // the structure rows
         {9, 18, "43.00"},     {9, 24, "90.00"},     {9, 28, "60.00"},  {9, 30, "75.00"},
         {9, 38, "268.00"},    {10, 18, "27.23"},    {10, 24, "52.50"}, {10, 28, "42.00"},
-        {10, 30, "42.25"},    {10, 38, "€ 163.98"}, {11, 3, ""},       {12, 3, ""},
+        {10, 30, "40.00"},    {10, 38, "€ 161.73"}, {11, 3, ""},       {12, 3, ""},
         {13, 18, "€ 123.46"},
     };
     for (const auto& c : celle)
