@@ -30,7 +30,6 @@ constexpr int kLunghezzaDescrizione = 100;
 // centres follow every second column), totals.
 constexpr int kColonnaTesti = 3;
 constexpr int kColonnaCentri = 18;
-constexpr int kColonnaTotaleStruttura = 36;
 constexpr int kColonnaTotali = 38;
 constexpr int kColonnaTot = 39;
 
@@ -347,10 +346,11 @@ void COffer::FillGrigliaTempi(grid::GridParam& griglia, int& riga) const {
         cella(kColonnaTot, Numero(sezione.Minuti()));
     }
 
-    // 4. The casing-structure rows, counted for cost centre 7.
+    // 4. The casing-structure rows, counted for cost centre 7 and shown in
+    // its column.
     avanti();
     cella(kColonnaTesti, Testo(153980));
-    cella(kColonnaTotaleStruttura, Numero(MinutiTempiStruttura));
+    cella(ColonnaCentro(kCentroStruttura), Numero(MinutiTempiStruttura));
     cella(kColonnaTotali, Numero(MinutiTempiStruttura));
     totale.Aggiungi(kCentroStruttura, MinutiTempiStruttura,
                     MinutiTempiStruttura * cat.GetCostoCentro(kCentroStruttura) / 60.0);
