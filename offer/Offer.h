@@ -1286,8 +1286,8 @@ public:
     std::vector<tempi> TempiOfferta;
     double CostoTempiOfferta = 0;
     // The structure times: per structure-component entry one row of 20
-    // minute values (the print hours read rows 0 to 11); the structure
-    // components fill them.
+    // minute values, value c - 1 for cost centre c (the print hours read rows
+    // 0 to 11); the structure components fill them.
     std::vector<std::array<double, 20>> TempiStruttura = std::vector<std::array<double, 20>>(20);
     // The minutes of the casing-structure rows (pseudo-section 11000), stored
     // by the price pipeline; they count for cost centre 7.
