@@ -17,13 +17,10 @@ namespace zan {
 
 namespace {
 
-// The value the evaluator gives for a formula it cannot evaluate.
-constexpr double kFormulaFallita = -999.0;
 // Options count their assembly minutes in this phase.
 constexpr int kFaseOpzioni = 10;
-// The casing-structure rows count for this cost centre, at this phase's cost.
+// The casing-structure rows count for this cost centre, at its rate.
 constexpr int kCentroStruttura = 7;
-constexpr int kFaseStruttura = 7;
 // The structure-time rows the print hours read.
 constexpr size_t kRigheStrutturaStampa = 12;
 // Description texts keep this many characters.
@@ -33,7 +30,6 @@ constexpr int kLunghezzaDescrizione = 100;
 // centres follow every second column), totals.
 constexpr int kColonnaTesti = 3;
 constexpr int kColonnaCentri = 18;
-constexpr int kColonnaTotaleStruttura = 36;
 constexpr int kColonnaTotali = 38;
 constexpr int kColonnaTot = 39;
 
@@ -146,15 +142,17 @@ struct PerCentro {
     }
 };
 
-// The structure times of rows 0 to 11: the minutes at index f - 1 are the
-// minutes of phase f and go to that phase's cost centre.
+// The structure times of rows 0 to 11. The component times fill them by
+// cost centre (the minutes at index c - 1 are those of centre c), so they are
+// summed by centre and priced at the centre's rate; an index beyond the ten
+// centres counts for none.
 PerCentro SommaStruttura(const std::vector<std::array<double, 20>>& righe) {
     const CCatalogoSezioni& cat = theCatalogoSezioni();
     PerCentro p;
     for (size_t r = 0; r < righe.size() && r < kRigheStrutturaStampa; ++r) {
-        for (int fase = 1; fase <= kFasiLavorazione; ++fase) {
-            const double m = righe[r][size_t(fase - 1)];
-            p.Aggiungi(cat.GetCentroFase(fase), m, m * cat.GetCostoOrario(fase) / 60.0);
+        for (int centro = 1; centro <= kCentriCosto; ++centro) {
+            const double m = righe[r][size_t(centro - 1)];
+            p.Aggiungi(centro, m, m * cat.GetCostoCentro(centro) / 60.0);
         }
     }
     return p;
@@ -198,16 +196,21 @@ double COffer::GetOreIdSezione(int id, std::vector<tempi>& lista, bool valuta, i
             continue;
         }
         if (!valuta) continue;
-        // A formula that cannot be evaluated gives the failure value (the
-        // evaluator reports it): the row adds nothing.
+        // A row whose condition does not hold has no minutes; so has one
+        // whose formula cannot be evaluated (the evaluator reports it),
+        // whatever value it reached.
+        bool conta = true;
         if (!t.condizione.trimmed().isEmpty()) {
-            const double c = EvaluateFormula(t.condizione, nullptr);
-            if (c == kFormulaFallita || c == 0) continue;
+            const EsitoFormula c = ValutaFormula(t.condizione, nullptr);
+            conta = c.valida && c.valore != 0;
         }
-        const double minuti = EvaluateFormula(t.formulaMinuti, nullptr);
-        if (minuti == kFormulaFallita) continue;
-        t.minuti = minuti;
+        if (conta) {
+            const EsitoFormula esito = ValutaFormula(t.formulaMinuti, nullptr);
+            if (esito.valida) t.minuti = esito.valore;
+        }
+        const double minuti = t.minuti;
         totale += minuti;
+        // The offer's own list keeps every evaluated row.
         if (id == -1) {
             TempiOfferta.push_back(t);
             CostoTempiOfferta += cat.GetCostoOrario(fase) * minuti / 60.0;
@@ -298,8 +301,8 @@ void COffer::FillGrigliaTempi(grid::GridParam& griglia, int& riga) const {
         griglia.SetStyle(riga, col, st);
     };
 
-    // 1. Headings: the cost centres and, below, the hourly cost of the
-    // phase of the same number.
+    // 1. Headings: the cost centres and, below, each centre's hourly cost
+    // (that of its first phase).
     avanti();
     grassetto(kColonnaTesti, Testo(155160));
     grassetto(kColonnaTot, QStringLiteral("Tot."));
@@ -308,7 +311,7 @@ void COffer::FillGrigliaTempi(grid::GridParam& griglia, int& riga) const {
     avanti();
     grassetto(kColonnaTesti, Testo(154000));
     for (int c = 1; c <= kCentriCosto; ++c)
-        grassetto(ColonnaCentro(c), Numero(cat.GetCostoOrario(c)));
+        grassetto(ColonnaCentro(c), Numero(cat.GetCostoCentro(c)));
 
     // 2. The structure.
     avanti();
@@ -343,13 +346,14 @@ void COffer::FillGrigliaTempi(grid::GridParam& griglia, int& riga) const {
         cella(kColonnaTot, Numero(sezione.Minuti()));
     }
 
-    // 4. The casing-structure rows, counted for cost centre 7.
+    // 4. The casing-structure rows, counted for cost centre 7 and shown in
+    // its column.
     avanti();
     cella(kColonnaTesti, Testo(153980));
-    cella(kColonnaTotaleStruttura, Numero(MinutiTempiStruttura));
+    cella(ColonnaCentro(kCentroStruttura), Numero(MinutiTempiStruttura));
     cella(kColonnaTotali, Numero(MinutiTempiStruttura));
     totale.Aggiungi(kCentroStruttura, MinutiTempiStruttura,
-                    MinutiTempiStruttura * cat.GetCostoOrario(kFaseStruttura) / 60.0);
+                    MinutiTempiStruttura * cat.GetCostoCentro(kCentroStruttura) / 60.0);
 
     // 5. Total minutes and cost per cost centre.
     avanti();

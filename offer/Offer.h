@@ -1298,8 +1298,8 @@ public:
     std::vector<tempi> TempiOfferta;
     double CostoTempiOfferta = 0;
     // The structure times: per structure-component entry one row of 20
-    // minute values (the print hours read rows 0 to 11); the structure
-    // components fill them.
+    // minute values, value c - 1 for cost centre c (the print hours read rows
+    // 0 to 11); the structure components fill them.
     std::vector<std::array<double, 20>> TempiStruttura = std::vector<std::array<double, 20>>(20);
     // The minutes of the casing-structure rows (pseudo-section 11000), stored
     // by the price pipeline; they count for cost centre 7.
@@ -1308,9 +1308,10 @@ public:
     // first; the rows keep 0 minutes). With `valuta` each row whose condition
     // is empty or not 0 is evaluated, and its minutes go into the result and,
     // with a module, into the module's minutes of the phase's cost centre; id
-    // -1 also keeps them in TempiOfferta and their cost. A row whose phase is
-    // outside 1 to 20 (reported once, also when not evaluating) or whose
-    // formula fails adds nothing. The sum of the evaluated minutes.
+    // -1 also keeps every evaluated row (0 minutes when its condition does not
+    // hold) in TempiOfferta, and their cost. A row whose phase is outside 1 to
+    // 20 (reported once, also when not evaluating) or whose formula fails
+    // adds nothing. The sum of the evaluated minutes.
     double GetOreIdSezione(int id, std::vector<tempi>& lista, bool valuta = false,
                            infoPannelliSezione* modulo = nullptr);
     // Minutes per unit of a component at a size value for one cost centre;

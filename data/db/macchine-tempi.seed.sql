@@ -40,44 +40,44 @@ INSERT INTO "TEMPI MANODOPERA" ("IDSEZIONE", "FASE", "TEMPO", "CONDIZIONE", "ORD
 -- (corner pieces, omega brackets, base-frame corners and brackets, feet),
 -- the larger panel side in mm, the base-frame bar length in m, the roof
 -- sheet's size value in mm, the unit's outer width in mm (drain pans) and
--- the packing area in m2. IDCC is the phase whose hourly cost prices the
--- minutes: 3 folding, 4 frame and profiles, 5 base frame, 6 panels and
--- gaskets, 18 packing.
+-- the packing area in m2. IDCC is the cost centre of the phase whose work
+-- it is ([FASI LAVORAZIONI]): 1 sheet metal (folding, drain pans), 2 frame,
+-- profiles and base frame, 3 panels and gaskets, 9 packing.
 INSERT INTO "TEMPI COMPONENTI" ("CODICE", "IDCC", "VMIN", "TMIN", "VMED", "TMED", "VMAX", "TMAX") VALUES
     -- frame profiles, omega profiles, corner pieces, omega brackets
-    ('P1-4025',      4, 300, 2.0, 1500, 3.5, 3000, 5.0),
-    ('P1-4042',      4, 300, 2.2, 1500, 3.8, 3000, 5.5),
-    ('P1',           4, 300, 2.4, 1500, 4.0, 3000, 6.0),
-    ('P2-4025',      4, 300, 1.5, 1500, 2.5, 3000, 4.0),
-    ('P2-4042',      4, 300, 1.6, 1500, 2.7, 3000, 4.2),
-    ('P2',           4, 300, 1.8, 1500, 3.0, 3000, 4.5),
-    ('A-4025',       4, 1,   1.2, 8,    1.0, 64,   0.8),
-    ('A-4042',       4, 1,   1.3, 8,    1.1, 64,   0.9),
-    ('A',            4, 1,   1.5, 8,    1.2, 64,   1.0),
-    ('G-4025',       4, 1,   1.0, 10,   0.8, 100,  0.6),
-    ('G-4042',       4, 1,   1.0, 10,   0.8, 100,  0.6),
-    ('G',            4, 1,   1.2, 10,   1.0, 100,  0.8),
+    ('P1-4025',      2, 300, 2.0, 1500, 3.5, 3000, 5.0),
+    ('P1-4042',      2, 300, 2.2, 1500, 3.8, 3000, 5.5),
+    ('P1',           2, 300, 2.4, 1500, 4.0, 3000, 6.0),
+    ('P2-4025',      2, 300, 1.5, 1500, 2.5, 3000, 4.0),
+    ('P2-4042',      2, 300, 1.6, 1500, 2.7, 3000, 4.2),
+    ('P2',           2, 300, 1.8, 1500, 3.0, 3000, 4.5),
+    ('A-4025',       2, 1,   1.2, 8,    1.0, 64,   0.8),
+    ('A-4042',       2, 1,   1.3, 8,    1.1, 64,   0.9),
+    ('A',            2, 1,   1.5, 8,    1.2, 64,   1.0),
+    ('G-4025',       2, 1,   1.0, 10,   0.8, 100,  0.6),
+    ('G-4042',       2, 1,   1.0, 10,   0.8, 100,  0.6),
+    ('G',            2, 1,   1.2, 10,   1.0, 100,  0.8),
     -- panels, by their larger clear side
-    ('5-1-1-1',      6, 400, 6.0, 1200, 9.0, 2500, 14.0),
-    ('5-1-2-1',      6, 400, 6.5, 1200, 10.0, 2500, 15.0),
-    ('5-5-3-1',      6, 400, 7.0, 1200, 11.0, 2500, 16.0),
+    ('5-1-1-1',      3, 400, 6.0, 1200, 9.0, 2500, 14.0),
+    ('5-1-2-1',      3, 400, 6.5, 1200, 10.0, 2500, 15.0),
+    ('5-5-3-1',      3, 400, 7.0, 1200, 11.0, 2500, 16.0),
     -- gaskets along a bar
-    ('GUARN',        6, 300, 0.4, 1500, 1.5, 3000, 2.8),
-    ('GUARNTT',      6, 300, 0.5, 1500, 1.8, 3000, 3.2),
+    ('GUARN',        3, 300, 0.4, 1500, 1.5, 3000, 2.8),
+    ('GUARNTT',      3, 300, 0.5, 1500, 1.8, 3000, 3.2),
     -- base frame: profile per metre, corner pieces, brackets, feet
-    ('PB100',        5, 0.5, 6.0, 2,    5.0, 6,    4.5),
-    ('PB100-ZN',     5, 0.5, 6.5, 2,    5.5, 6,    5.0),
-    ('ANGBAS',       5, 1,   3.0, 4,    2.5, 16,   2.0),
-    ('ANGBAS-ZN',    5, 1,   3.2, 4,    2.7, 16,   2.2),
-    ('SQUAD_BAS',    5, 1,   1.5, 2,    1.2, 12,   1.0),
-    ('SQUAD_BAS-ZN', 5, 1,   1.6, 2,    1.3, 12,   1.1),
-    ('PR200',        5, 1,   5.0, 6,    4.0, 24,   3.5),
+    ('PB100',        2, 0.5, 6.0, 2,    5.0, 6,    4.5),
+    ('PB100-ZN',     2, 0.5, 6.5, 2,    5.5, 6,    5.0),
+    ('ANGBAS',       2, 1,   3.0, 4,    2.5, 16,   2.0),
+    ('ANGBAS-ZN',    2, 1,   3.2, 4,    2.7, 16,   2.2),
+    ('SQUAD_BAS',    2, 1,   1.5, 2,    1.2, 12,   1.0),
+    ('SQUAD_BAS-ZN', 2, 1,   1.6, 2,    1.3, 12,   1.1),
+    ('PR200',        2, 1,   5.0, 6,    4.0, 24,   3.5),
     -- roof sheets per m2, by the sheet's size value
-    ('LAMZN',        3, 600, 5.0, 800,  4.5, 2500, 6.0),
-    ('LAMALL',       3, 600, 5.5, 800,  5.0, 2500, 6.5),
-    ('LAMINOX',      3, 600, 7.0, 800,  6.5, 2500, 8.0),
-    ('LAMPREP',      3, 600, 5.0, 800,  4.5, 2500, 6.0),
+    ('LAMZN',        1, 600, 5.0, 800,  4.5, 2500, 6.0),
+    ('LAMALL',       1, 600, 5.5, 800,  5.0, 2500, 6.5),
+    ('LAMINOX',      1, 600, 7.0, 800,  6.5, 2500, 8.0),
+    ('LAMPREP',      1, 600, 5.0, 800,  4.5, 2500, 6.0),
     -- drain pans, by the unit's outer width
-    ('H40297',       3, 600, 20,  1400, 30,  2400, 45),
+    ('H40297',       1, 600, 20,  1400, 30,  2400, 45),
     -- packing, by the area in m2 (the minutes of the whole area)
-    ('IMBALLOMQ',   18, 2,   8,   10,   25,  60,   110);
+    ('IMBALLOMQ',    9, 2,   8,   10,   25,  60,   110);

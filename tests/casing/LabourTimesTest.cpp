@@ -133,25 +133,47 @@ protected:
     COffer o_;
 };
 
+// IDCC is a cost centre: the module minutes and the structure times are
+// kept per centre. Each casing code is timed in the centre of the phase
+// whose work it is.
 TEST_F(LabourTimes, ComponentMinutesOfTheCasingCodesByCodeAndCentre) {
-    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297"), 1400, 3), 30);
-    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("h40297"), 1900, 3), 37.5);
-    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("P1-4025"), 900, 4), 2.75);
+    const CCatalogoSezioni& cat = theCatalogoSezioni();
+    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297"), 1400, 1), 30);
+    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("h40297"), 1900, 1), 37.5);
+    EXPECT_DOUBLE_EQ(o_.GetTempoComponenteCC(QStringLiteral("P1-4025"), 900, 2), 2.75);
     // No row for the centre, an unknown code, a code that would end a quoted filter.
-    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297"), 1400, 4), 0);
-    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("NOCODE"), 1400, 3), 0);
-    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297' OR '1'='1"), 1400, 3), 0);
-    // Every casing code has its times.
-    for (const char* c :
-         {"P1-4025",   "P2-4025", "A-4025",   "G-4025", "P1-4042",   "P2-4042",   "A-4042",       "G-4042",
-          "P1",        "P2",      "A",        "G",      "5-1-1-1",   "5-1-2-1",   "5-5-3-1",      "GUARN",
-          "GUARNTT",   "PB100",   "PB100-ZN", "ANGBAS", "ANGBAS-ZN", "SQUAD_BAS", "SQUAD_BAS-ZN", "PR200",
-          "IMBALLOMQ", "H40297",  "LAMZN",    "LAMALL", "LAMINOX",   "LAMPREP"}) {
-        const auto* curves = theCatalogoSezioni().TempiComponenti().Curves(QLatin1String(c));
-        ASSERT_NE(curves, nullptr) << c;
-        for (const auto& k : *curves) {
-            EXPECT_GT(theCatalogoSezioni().GetCostoOrario(k.idcc), 0.0) << c;
-            EXPECT_TRUE(k.vmin <= k.vmed && k.vmed <= k.vmax && k.tmin > 0 && k.tmed > 0 && k.tmax > 0) << c;
+    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297"), 1400, 3), 0);
+    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("NOCODE"), 1400, 1), 0);
+    EXPECT_EQ(o_.GetTempoComponenteCC(QStringLiteral("H40297' OR '1'='1"), 1400, 1), 0);
+    // Phases: 3 folding (roof sheets), 4 frame and profiles, 5 base frame,
+    // 6 panels, 14 gaskets, 15 drain pans, 18 packing.
+    const struct {
+        int fase;
+        std::vector<const char*> codici;
+    } casi[] = {
+        {3, {"LAMZN", "LAMALL", "LAMINOX", "LAMPREP"}},
+        {4,
+         {"P1-4025", "P2-4025", "A-4025", "G-4025", "P1-4042", "P2-4042", "A-4042", "G-4042", "P1", "P2", "A",
+          "G"}},
+        {5, {"PB100", "PB100-ZN", "ANGBAS", "ANGBAS-ZN", "SQUAD_BAS", "SQUAD_BAS-ZN", "PR200"}},
+        {6, {"5-1-1-1", "5-1-2-1", "5-5-3-1"}},
+        {14, {"GUARN", "GUARNTT"}},
+        {15, {"H40297"}},
+        {18, {"IMBALLOMQ"}},
+    };
+    for (const auto& k : casi) {
+        const int centro = cat.GetCentroFase(k.fase);
+        ASSERT_TRUE(centro >= 1 && centro <= kCentriCosto) << k.fase;
+        for (const char* c : k.codici) {
+            const auto* curves = cat.TempiComponenti().Curves(QLatin1String(c));
+            ASSERT_NE(curves, nullptr) << c;
+            ASSERT_EQ(curves->size(), 1u) << c;
+            const auto& curva = curves->front();
+            EXPECT_EQ(curva.idcc, centro) << c << " of phase " << k.fase;
+            EXPECT_GT(cat.GetCostoCentro(curva.idcc), 0.0) << c;
+            EXPECT_TRUE(curva.vmin <= curva.vmed && curva.vmed <= curva.vmax && curva.tmin > 0 &&
+                        curva.tmed > 0 && curva.tmax > 0)
+                << c;
         }
     }
 }
@@ -224,13 +246,23 @@ TEST_F(LabourTimes, RowsAreLoadedWithNoMinutesAndEvaluatedIntoTheModuleCentres) 
     EXPECT_TRUE(lista.empty());
 }
 
+// Every evaluated row joins the offer's own list: one whose condition does
+// not hold, or whose formula fails, with no minutes.
 TEST_F(LabourTimes, TheOffersOwnRowsKeepTheirMinutesAndCost) {
-    AggiungiRighe(QStringLiteral("(-1, 1, '30', NULL, 1, 'Uno'), (-1, 7, '=@X@*0+60', NULL, 2, 'Due')"));
+    AggiungiRighe(QStringLiteral("(-1, 1, '30', NULL, 1, 'Uno'), (-1, 7, '=@X@*0+60', NULL, 2, 'Due'), "
+                                 "(-1, 4, '25', '0', 3, 'Tre'), (-1, 4, '=25)', NULL, 4, 'Quattro')"));
     std::vector<tempi> lista;
     EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(-1, lista, true), 90);
-    ASSERT_EQ(o_.TempiOfferta.size(), 2u);
-    EXPECT_EQ(o_.TempiOfferta[0].minuti, 30);
-    EXPECT_EQ(o_.TempiOfferta[1].minuti, 60);
+    ASSERT_EQ(o_.TempiOfferta.size(), 4u);
+    const struct {
+        const char* testo;
+        double minuti;
+    } attesi[] = {{"Uno", 30}, {"Due", 60}, {"Tre", 0}, {"Quattro", 0}};
+    for (size_t i = 0; i < std::size(attesi); ++i) {
+        EXPECT_EQ(o_.TempiOfferta[i].testo, QString::fromUtf8(attesi[i].testo));
+        EXPECT_EQ(o_.TempiOfferta[i].minuti, attesi[i].minuti) << attesi[i].testo;
+        EXPECT_EQ(o_.TempiOfferta[i].intero4, -1);
+    }
     EXPECT_DOUBLE_EQ(o_.CostoTempiOfferta, 30 * 38 / 60.0 + 60 * 35 / 60.0);
 }
 
@@ -266,6 +298,36 @@ TEST_F(LabourTimes, BadPhasesAreReportedOnceAndFailedFormulasAddNothing) {
     notes_->clear();
     EXPECT_DOUBLE_EQ(prova.GetOreIdSezione(900, lista, true), 15);
     EXPECT_TRUE(Messaggi("is not one of 1 to 20").isEmpty());
+}
+
+// Whether a row counts follows the evaluator's outcome, not its value: a
+// condition that reads -999 holds, a text the evaluator stops in counts for
+// nothing whatever value it reached.
+TEST_F(LabourTimes, RowsCountByTheOutcomeOfTheirFormulas) {
+    const struct {
+        const char* condizione;
+        const char* minuti;
+        double atteso;
+    } casi[] = {
+        {"=0-999", "20", 20}, {"=1)", "20", 0}, {"", "=30)", 0}, {"=2*3", "=5+5", 10}, {"=1-1", "20", 0},
+    };
+    QString righe;
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        if (i) righe += QStringLiteral(", ");
+        const QString c = QString::fromUtf8(casi[i].condizione);
+        righe += QStringLiteral("(%1, 3, '%2', %3, 1, 'Caso')")
+                     .arg(920 + int(i))
+                     .arg(QString::fromUtf8(casi[i].minuti),
+                          c.isEmpty() ? QStringLiteral("NULL") : u'\'' + c + u'\'');
+    }
+    AggiungiRighe(righe);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        infoPannelliSezione modulo;
+        std::vector<tempi> lista;
+        EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(920 + int(i), lista, true, &modulo), casi[i].atteso)
+            << casi[i].condizione << " / " << casi[i].minuti;
+        EXPECT_DOUBLE_EQ(modulo.MinutiCentroCosto[0], casi[i].atteso);
+    }
 }
 
 // ---- Section summaries --------------------------------------------------------
@@ -375,6 +437,81 @@ TEST_F(LabourTimes, StackedModulesShareTheSectionMinutes) {
 
 // ---- Print hours and the price-detail block -----------------------------------
 
+// The structure times hold minutes per cost centre (value c - 1 for centre
+// c, as the component times fill them), priced at the centre's rate; a value
+// beyond the ten centres counts for none.
+TEST_F(LabourTimes, StructureTimesCountForTheirCostCentre) {
+    const CCatalogoSezioni& cat = theCatalogoSezioni();
+    const struct {
+        size_t riga, valore;
+        int centro; // 0: none
+    } casi[] = {{0, 0, 1}, {5, 1, 2}, {3, 3, 4}, {6, 6, 7}, {11, 9, 10}, {2, 15, 0}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(testing::Message() << "row " << k.riga << " value " << k.valore);
+        COffer o;
+        o.TempiStruttura.assign(12, std::array<double, 20>{});
+        o.TempiStruttura[k.riga][k.valore] = 90;
+        double ore[4] = {};
+        for (int tipo = 0; tipo < 4; ++tipo)
+            o.GetOreStampa(tipo, ore[tipo]);
+        const int c = k.centro;
+        EXPECT_DOUBLE_EQ(ore[0], c ? 1.5 : 0);
+        EXPECT_DOUBLE_EQ(ore[1], c >= 1 && c <= 3 ? 1.5 : 0);
+        EXPECT_DOUBLE_EQ(ore[2], c == 4 ? 1.5 : 0);
+        EXPECT_DOUBLE_EQ(ore[3], c >= 5 ? 1.5 : 0);
+
+        grid::GridParam g(1, 1);
+        int riga = 0;
+        o.FillGrigliaTempi(g, riga);
+        for (int centro = 1; centro <= kCentriCosto; ++centro) {
+            const int col = 18 + 2 * (centro - 1);
+            const bool qui = centro == c;
+            EXPECT_EQ(g.value(4, col).toStdString(), qui ? "90.00" : "0.00") << centro;
+            EXPECT_EQ(g.value(6, col).toStdString(), qui ? "90.00" : "0.00") << centro;
+            EXPECT_EQ(g.value(7, col).toStdString(),
+                      QString::number(qui ? cat.GetCostoCentro(c) * 1.5 : 0.0, 'f', 2).toStdString())
+                << centro;
+        }
+        EXPECT_EQ(g.value(4, 39).toStdString(), c ? "90.00" : "0.00");
+    }
+
+    // The base-frame profile's times, as the base-frame price fills them.
+    COffer o;
+    o.TempiStruttura.assign(12, std::array<double, 20>{});
+    const double minuti = o.GetTempiComponente(3, o.TempiStruttura[5].data(), 3, QStringLiteral("PB100"));
+    EXPECT_GT(minuti, 0);
+    grid::GridParam g(1, 1);
+    int riga = 0;
+    o.FillGrigliaTempi(g, riga);
+    EXPECT_EQ(g.value(4, 20).toStdString(), QString::number(minuti, 'f', 2).toStdString())
+        << "centre 2, frame and base frame";
+}
+
+// A cost centre's hourly cost is that of its phases, not that of the phase
+// that bears the centre's number: the heading shows it, and the structure
+// rows of the casing (centre 7) are priced at it.
+TEST_F(LabourTimes, CostCentresShowAndPriceTheirOwnRate) {
+    const CCatalogoSezioni& cat = theCatalogoSezioni();
+    COffer o;
+    o.MinutiTempiStruttura = 60;
+    grid::GridParam g(1, 1);
+    int riga = 0;
+    o.FillGrigliaTempi(g, riga);
+    const struct {
+        int centro, fase; // a phase of the centre
+    } casi[] = {{1, 1}, {2, 4}, {3, 6}, {4, 7}, {5, 9}, {6, 12}, {7, 10}, {8, 16}, {9, 18}, {10, 20}};
+    for (const auto& k : casi) {
+        ASSERT_EQ(cat.GetCentroFase(k.fase), k.centro);
+        const int col = 18 + 2 * (k.centro - 1);
+        EXPECT_EQ(g.value(2, col).toStdString(),
+                  QString::number(cat.GetCostoOrario(k.fase), 'f', 2).toStdString())
+            << k.centro;
+    }
+    // 60 minutes of centre 7 at phase 10's 32 an hour.
+    EXPECT_EQ(g.value(7, 30).toStdString(), "32.00");
+    EXPECT_EQ(g.value(7, 38).toStdString(), "€ 32.00");
+}
+
 class LabourTotals : public LabourTimes {
 protected:
     void SetUp() override {
@@ -382,7 +519,7 @@ protected:
         auto s = std::make_unique<Sezione>(SezPlenum, "Plenum");
         s->Tempi = {Riga(7, 90), Riga(1, 31), Riga(12, 60)};
         ASSERT_TRUE(o_.InsertSezione(0, std::move(s)));
-        // Structure rows: phase 7 of row 0, phase 1 of row 3; row 12 is not read.
+        // Structure rows: centre 7 of row 0, centre 1 of row 3; row 12 is not read.
         o_.TempiStruttura.assign(13, std::array<double, 20>{});
         o_.TempiStruttura[0][6] = 30;
         o_.TempiStruttura[3][0] = 12;
@@ -398,8 +535,8 @@ TEST_F(LabourTotals, PrintHoursByKind) {
         double ore;
     } casi[] = {
         {1, 0.72}, // centres 1 to 3: 31 + 12 minutes
-        {2, 2.0},  // centre 4: 90 + 30
-        {3, 1.75}, // centres 5 to 10: 60 of centre 6, 45 of the structure rows (centre 7)
+        {2, 1.5},  // centre 4: 90
+        {3, 2.25}, // centres 5 to 10: 60 of centre 6, 30 + 45 of the structure (centre 7)
         {0, 4.47}, // all: 268 minutes
         {9, 4.47},
     };
@@ -420,19 +557,20 @@ TEST_F(LabourTotals, TheLabourBlockOfThePriceDetail) {
         int riga, col;
         const char* valore;
     } celle[] = {
-        {3, 39, "Tot."},      {4, 18, "38.00"},     {4, 20, "38.00"},  {4, 24, "34.00"},
-        {4, 36, "32.00"}, // phases 1, 2, 4, 10
+        {3, 39, "Tot."},      {4, 18, "38.00"},     {4, 20, "34.00"},  {4, 24, "35.00"},
+        {4, 36, "45.00"}, // centres 1, 2, 4, 10
         {5, 3, ""},           {5, 18, ""},          {6, 18, "12.00"},  {6, 20, "0.00"},
-        {6, 24, "30.00"},     {6, 39, "42.00"}, // the structure
+        {6, 24, "0.00"},      {6, 30, "30.00"},     {6, 39, "42.00"}, // the structure
         {7, 3, "Plenum"},     {7, 18, "31.00"},     {7, 20, "0"},      {7, 24, "90.00"},
-        {7, 28, "60.00"},     {7, 39, "181.00"},    {8, 36, "45.00"},  {8, 38, "45.00"}, // the structure rows
-        {9, 18, "43.00"},     {9, 24, "120.00"},    {9, 28, "60.00"},  {9, 30, "45.00"},
-        {9, 38, "268.00"},    {10, 18, "27.23"},    {10, 24, "70.00"}, {10, 28, "42.00"},
-        {10, 30, "26.25"},    {10, 38, "€ 165.48"}, {11, 3, ""},       {12, 3, ""},
+        {7, 28, "60.00"},     {7, 39, "181.00"},    {8, 30, "45.00"},  {8, 36, ""},
+        {8, 38, "45.00"}, // the structure rows, under centre 7
+        {9, 18, "43.00"},     {9, 24, "90.00"},     {9, 28, "60.00"},  {9, 30, "75.00"},
+        {9, 38, "268.00"},    {10, 18, "27.23"},    {10, 24, "52.50"}, {10, 28, "42.00"},
+        {10, 30, "40.00"},    {10, 38, "€ 161.73"}, {11, 3, ""},       {12, 3, ""},
         {13, 18, "€ 123.46"},
     };
     for (const auto& c : celle)
-        EXPECT_EQ(g.value(c.riga, c.col), QString::fromUtf8(c.valore)) << c.riga << ", " << c.col;
+        EXPECT_EQ(g.value(c.riga, c.col).toStdString(), c.valore) << c.riga << ", " << c.col;
     EXPECT_EQ(g.style(3, 39).fontWeight, 700);
     EXPECT_EQ(g.style(4, 18).fontWeight, 700);
 }
