@@ -5,7 +5,7 @@
 // pieces and weight), then the unit's merged base-frame pieces and the
 // split list; the panel list, every wall's panels and the profiles' panel
 // indices, the casing detail grid as text; the bill of materials, the
-// times and the weights of the casing. Numbers are written in the
+// times, the weights and the feet of the casing. Numbers are written in the
 // C locale with fixed decimals, so that the text is the same on every
 // machine and can be compared byte for byte. Nothing is recalculated: each
 // dump shows the records as they stand.
@@ -37,17 +37,24 @@ QString DumpPannelliPareti(const COffer& offer);
 QString DumpDettaglioCasing(const COffer& offer);
 
 // The bill of materials of the casing: per module its structure-component
-// entries 0 to 14 (and the filled ones after), the unit's profile summary
-// and the unit's merged base-frame pieces with their codes and prices.
+// entries 0 to 14 (and the filled ones after), the unit's profile summary,
+// the second profile list (the panel areas by code) and the unit's merged
+// base-frame pieces with their codes and prices.
 QString DumpDistintaCarpenteria(const COffer& offer);
 
 // The labour figures: per module the sections' labour rows summed per
-// production phase, and the unit's hour and minute totals.
+// production phase and the module's minutes per cost centre (with the
+// panels' share); each section's summary by phase and by cost centre; the
+// print hours and the unit's hour and minute totals.
 QString DumpTempiCarpenteria(const COffer& offer);
 
-// The weights: per module its weight and partial weights, and the unit's
-// casing weights.
+// The weights: per module its weight, partial weights and named casing
+// weights (profiles, base frame, roof, drain pan, sheet-only panels,
+// screws), the technical compartment's weight and the unit's casing weights.
 QString DumpPesiCarpenteria(const COffer& offer);
+
+// The unit's list of extra feet: module, value and position.
+QString DumpPiedini(const COffer& offer);
 
 // Every panel and second-share section above, in this order.
 QString DumpCasing(const COffer& offer);
