@@ -375,18 +375,29 @@ int PrintPannelliUnita(COffer& o, QTextStream& out) {
         return 1;
     }
     out << DumpPannelli(o);
-    // The panel calculation sets the module weights (sections and casing);
-    // the unit's casing totals are those its steps left.
+    // The panel calculation sets the module weights (sections and casing)
+    // and the modules' casing weights and minutes.
     double moduli = 0;
     int pannelli = 0;
     for (const infoPannelliSezione& m : o.Moduli) {
         moduli += m.PesoModulo;
         pannelli += m.NumeroPannelli();
     }
+    const FiguraCarpenteria c = GetFiguraCarpenteria(o);
     out << "wall panels " << pannelli << ", transport modules " << o.Moduli.size() << ", module weights "
-        << f1(moduli) << " kg, casing weight " << f1(o.PESO_CARPENTERIA) << " kg, casing hours "
-        << f2(o.RipOreCarpenteria) << " h\n";
+        << f1(moduli) << " kg, casing weight " << f1(c.peso) << " kg, casing hours " << f2(c.minuti / 60)
+        << " h\n";
     return 0;
+}
+
+FiguraCarpenteria GetFiguraCarpenteria(const COffer& o) {
+    FiguraCarpenteria c;
+    for (const infoPannelliSezione& m : o.Moduli) {
+        c.peso += m.PesoCarpenteria();
+        for (double v : m.MinutiCentroCosto)
+            c.minuti += v;
+    }
+    return c;
 }
 
 } // namespace zan

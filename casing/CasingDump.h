@@ -65,4 +65,13 @@ QString DumpCasing(const COffer& offer);
 // Returns 0, or 1 when the unit has no transport modules.
 int PrintPannelliUnita(COffer& offer, QTextStream& out);
 
+// The casing's own figures that the panel calculation leaves in the
+// modules: the casing weight (profiles, base frame, roof, drain pans,
+// sheet-only panels and screws, kg) and the labour minutes of its bill of
+// materials and panels (cost centres 1 to 10).
+struct FiguraCarpenteria {
+    double peso = 0, minuti = 0;
+};
+FiguraCarpenteria GetFiguraCarpenteria(const COffer& offer);
+
 } // namespace zan
