@@ -70,6 +70,7 @@ QString parete(const infoPareteSezione& w, double x, double y, const QString& ti
         if (p.marcato) flag += QStringLiteral(" marked");
         if (p.link != -1) flag += QStringLiteral(" link %1").arg(p.link);
         if (!p.lavorazioni.empty()) flag += QStringLiteral(" machinings %1").arg(p.lavorazioni.size());
+        if (p.numero != -1) flag += QStringLiteral(" number %1 %2").arg(p.numero).arg(testo(p.nome));
         t += QStringLiteral("    %1%2 at %3 %4 %5 clear %6 x %7 net %8 x %9")
                  .arg(lettere)
                  .arg(k + 1)

@@ -28,7 +28,8 @@ QString DumpPannelli(const COffer& offer);
 // Every wall of every module (walls 1 to 6, the extra walls, the roof
 // wall): its panels with their identifier (module letter, wall letter,
 // panel number, as the casing detail grid names them), place, clear and net
-// sizes, empty, door and sheet-only flags and code; then its dividing
+// sizes, empty, door and sheet-only flags, code and running number and
+// name; then its dividing
 // profiles with the panels each one counts and the panels before and after it.
 QString DumpPannelliPareti(const COffer& offer);
 
