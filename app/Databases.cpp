@@ -217,11 +217,19 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
         return false;
     }
     out << "Demo unit\n";
-    PrintDemoFigure(offer, ComputeDemoFigure(offer), out);
+    const DemoFigure figura = ComputeDemoFigure(offer);
+    PrintDemoFigure(offer, figura, out);
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
     out << "Panels\n";
-    PrintPannelliUnita(offer, out);
+    if (PrintPannelliUnita(offer, out) == 0) {
+        // The unit's weight and hours with its casing.
+        const FiguraCarpenteria c = GetFiguraCarpenteria(offer);
+        out << "unit with its casing: weight " << FormatNumber(figura.peso + c.peso, 1) << " kg (sections "
+            << FormatNumber(figura.peso, 1) << ", casing " << FormatNumber(c.peso, 1) << "), "
+            << FormatNumber(figura.ore + c.minuti / 60, 2) << " h (sections " << FormatNumber(figura.ore, 2)
+            << ", casing " << FormatNumber(c.minuti / 60, 2) << ")\n";
+    }
     // The catalogue's other demo units, in the same size.
     out << "Transport modules of the other demo units\n";
     PrintModuliFormeDemo(1, out);

@@ -284,6 +284,8 @@ void COffer::CalcolaDistintaCarpenteria() {
             if (lunghezza <= 0) pezzi = 0;
             GetTempiComponente(GetBaseEsterna(99), buffer, pezzi, QStringLiteral("H40297"));
         } else {
+            // The unit's drain-pan sheet, whatever module was priced before.
+            GetPrezzoLamieraBacinella(matBacinella, 0, nullptr);
             ScriviVoce(voci[10], ComponentiStruttura[10], 155100, "KG", 0, 0, 0, false);
         }
 

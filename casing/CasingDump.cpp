@@ -1,6 +1,7 @@
 #include "casing/CasingDump.h"
 
 #include "casing/DetailGrid.h"
+#include "casing/LabourTimes.h"
 #include "offer/Offer.h"
 #include "platform/grid/GridModel.h"
 #include "sections/framework/BaseSect.h"
@@ -69,6 +70,7 @@ QString parete(const infoPareteSezione& w, double x, double y, const QString& ti
         if (p.marcato) flag += QStringLiteral(" marked");
         if (p.link != -1) flag += QStringLiteral(" link %1").arg(p.link);
         if (!p.lavorazioni.empty()) flag += QStringLiteral(" machinings %1").arg(p.lavorazioni.size());
+        if (p.numero != -1) flag += QStringLiteral(" number %1 %2").arg(p.numero).arg(testo(p.nome));
         t += QStringLiteral("    %1%2 at %3 %4 %5 clear %6 x %7 net %8 x %9")
                  .arg(lettere)
                  .arg(k + 1)
@@ -231,21 +233,10 @@ QString Voce(int n, const infoCompStrut& c) {
         .arg(c.Tipo)
         .arg(c.Mancante ? QStringLiteral(" missing") : QString());
 }
-} // namespace
 
-QString DumpDistintaCarpenteria(const COffer& o) {
-    QString t = QStringLiteral("bill of materials\n");
-    for (size_t i = 0; i < o.Moduli.size(); ++i) {
-        const infoPannelliSezione& m = o.Moduli[i];
-        t += QStringLiteral("module %1 entries %2\n").arg(i + 1).arg(m.ComponentiStruttura.size());
-        for (size_t k = 0; k < m.ComponentiStruttura.size(); ++k) {
-            const infoCompStrut& c = m.ComponentiStruttura[k];
-            if (k > 14 && VoceVuota(c)) continue;
-            t += Voce(int(k), c);
-        }
-    }
-    t += QStringLiteral("profiles %1\n").arg(o.RiepilogoProfili.size());
-    for (const ProfiliDim& p : o.RiepilogoProfili) {
+QString ListaProfili(const QString& titolo, const std::vector<ProfiliDim>& lista) {
+    QString t = QStringLiteral("%1 %2\n").arg(titolo).arg(lista.size());
+    for (const ProfiliDim& p : lista) {
         QString per;
         for (const profModulo& pm : p.Moduli)
             per += QStringLiteral(" %1/%2:%3").arg(pm.modulo + 1).arg(pm.parete).arg(pm.quantita);
@@ -259,6 +250,24 @@ QString DumpDistintaCarpenteria(const COffer& o) {
                  .arg(p.Gruppo)
                  .arg(per.isEmpty() ? QStringLiteral(" -") : per);
     }
+    return t;
+}
+} // namespace
+
+QString DumpDistintaCarpenteria(const COffer& o) {
+    QString t = QStringLiteral("bill of materials\n");
+    for (size_t i = 0; i < o.Moduli.size(); ++i) {
+        const infoPannelliSezione& m = o.Moduli[i];
+        t += QStringLiteral("module %1 entries %2\n").arg(i + 1).arg(m.ComponentiStruttura.size());
+        for (size_t k = 0; k < m.ComponentiStruttura.size(); ++k) {
+            const infoCompStrut& c = m.ComponentiStruttura[k];
+            if (k > 14 && VoceVuota(c)) continue;
+            t += Voce(int(k), c);
+        }
+    }
+    t += ListaProfili(QStringLiteral("profiles"), o.RiepilogoProfili);
+    // The second list: the panel areas by code (kind 5, Valore in m2).
+    t += ListaProfili(QStringLiteral("panel areas"), o.ProfiliDimensioni);
     t += QStringLiteral("base-frame pieces %1\n").arg(o.Basamenti.size());
     for (const BasamentoInfo& b : o.Basamenti)
         t += QStringLiteral("  %1 x %2 quantity %3 code %4 prices %5 %6%7\n")
@@ -290,7 +299,34 @@ QString DumpTempiCarpenteria(const COffer& o) {
                      .arg(s->Tempi.size())
                      .arg(c.isEmpty() ? QStringLiteral(" -") : c);
         }
+        QString centri, pannelli;
+        for (size_t k = 0; k < m.MinutiCentroCosto.size(); ++k) {
+            centri += QLatin1Char(' ') + f2(m.MinutiCentroCosto[k]);
+            pannelli += QLatin1Char(' ') + f2(m.MinutiPannelli[k]);
+        }
+        t += QStringLiteral("  minutes by cost centre%1\n  of which panels%2\n").arg(centri, pannelli);
     }
+    // The summary of each section's labour rows by phase and by cost centre.
+    auto riepilogo = [](const CSortingTempiRiepilogoArray& lista) {
+        QString r;
+        for (const RiepTempi& x : lista)
+            r += QStringLiteral(" %1/%2:%3 %4").arg(x.fase).arg(x.centroCosto).arg(f2(x.minuti), f2(x.costo));
+        return r.isEmpty() ? QStringLiteral(" -") : r;
+    };
+    t += QStringLiteral("section summaries\n");
+    for (int i = 0; i < o.GetNumSezioni(); ++i) {
+        CSortingTempiRiepilogoArray fasi, centri;
+        o.FillRiepilogoTempiSezione(i, fasi, true);
+        o.FillRiepilogoTempiSezione(i, centri, false);
+        t += QStringLiteral("  section %1 by phase%2\n  section %1 by cost centre%3\n")
+                 .arg(i + 1)
+                 .arg(riepilogo(fasi), riepilogo(centri));
+    }
+    double ore[4] = {};
+    for (int k = 0; k < 4; ++k)
+        o.GetOreStampa(k, ore[k]);
+    t += QStringLiteral("print hours centres 1-3 %1 centre 4 %2 centres 5-10 %3 all %4\n")
+             .arg(f2(ore[1]), f2(ore[2]), f2(ore[3]), f2(ore[0]));
     t += QStringLiteral("hours unit %1 assembly %2 extra %3 controls %4 casing %5 sections %6\n")
              .arg(f2(o.ORE_UTA), f2(o.OreMontaggio), f2(o.OreExtra), f2(o.OreRegolazione),
                   f2(o.RipOreCarpenteria), f2(o.RipOreSezioni));
@@ -306,7 +342,11 @@ QString DumpPesiCarpenteria(const COffer& o) {
         for (double v : m.Valori5)
             parziali += QLatin1Char(' ') + f1(v);
         t += QStringLiteral("module %1 weight %2 kg partial%3\n").arg(i + 1).arg(f1(m.PesoModulo), parziali);
+        t += QStringLiteral("  profiles %1 base frame %2 roof %3 drain pan %4 sheet-only %5 screws %6 kg\n")
+                 .arg(f1(m.PesoProfili), f1(m.PesoBasamento), f1(m.PesoCopertura), f1(m.PesoBacinella),
+                      f1(m.PesoSoloLamiera), f1(m.PesoViti));
     }
+    t += QStringLiteral("technical compartment %1 kg\n").arg(f1(o.PesoVanoTecnico));
     t += QStringLiteral("casing %1 kg unit %2 kg sections %3 kg gasket %4 kg\n")
              .arg(f1(o.PESO_CARPENTERIA), f1(o.PESO_UTA), f1(o.PesoSezioni), f1(o.PesoGuarnizione));
     t += QStringLiteral("panel area %1 m2 profiles %2 m omegas %3 m\n")
@@ -314,9 +354,19 @@ QString DumpPesiCarpenteria(const COffer& o) {
     return t;
 }
 
+QString DumpPiedini(const COffer& o) {
+    QString t = QStringLiteral("feet %1\n").arg(o.Piedini.size());
+    for (const infoPiedino& p : o.Piedini)
+        t += QStringLiteral("  module %1 value %2 at %3 mm\n")
+                 .arg(p.modulo + 1)
+                 .arg(p.valore)
+                 .arg(p.posizione);
+    return t;
+}
+
 QString DumpCasing(const COffer& o) {
     return DumpPannelli(o) + DumpPannelliPareti(o) + DumpDettaglioCasing(o) + DumpDistintaCarpenteria(o) +
-           DumpTempiCarpenteria(o) + DumpPesiCarpenteria(o);
+           DumpTempiCarpenteria(o) + DumpPesiCarpenteria(o) + DumpPiedini(o);
 }
 
 int PrintPannelliUnita(COffer& o, QTextStream& out) {
@@ -326,18 +376,29 @@ int PrintPannelliUnita(COffer& o, QTextStream& out) {
         return 1;
     }
     out << DumpPannelli(o);
-    // The panel calculation sets the module weights (sections and casing);
-    // the unit's casing totals are those its steps left.
+    // The panel calculation sets the module weights (sections and casing)
+    // and the modules' casing weights and minutes.
     double moduli = 0;
     int pannelli = 0;
     for (const infoPannelliSezione& m : o.Moduli) {
         moduli += m.PesoModulo;
         pannelli += m.NumeroPannelli();
     }
+    const FiguraCarpenteria c = GetFiguraCarpenteria(o);
     out << "wall panels " << pannelli << ", transport modules " << o.Moduli.size() << ", module weights "
-        << f1(moduli) << " kg, casing weight " << f1(o.PESO_CARPENTERIA) << " kg, casing hours "
-        << f2(o.RipOreCarpenteria) << " h\n";
+        << f1(moduli) << " kg, casing weight " << f1(c.peso) << " kg, casing hours " << f2(c.minuti / 60)
+        << " h\n";
     return 0;
+}
+
+FiguraCarpenteria GetFiguraCarpenteria(const COffer& o) {
+    FiguraCarpenteria c;
+    for (const infoPannelliSezione& m : o.Moduli) {
+        c.peso += m.PesoCarpenteria();
+        for (double v : m.MinutiCentroCosto)
+            c.minuti += v;
+    }
+    return c;
 }
 
 } // namespace zan

@@ -97,6 +97,8 @@ void COffer::SetGrandezza(bool mandata, const QString& s, double velocita, short
         Base1Rip = Base1;
         IDAhuRip = IDMacchina;
     }
+    // The components, panel limits and prices follow the unit's size.
+    LoadComponentiStruttura();
 }
 
 int COffer::GetSpessorePareti(int) const {

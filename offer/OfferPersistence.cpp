@@ -557,6 +557,7 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
     ScegliLunghezzaMaxModulo();
     SetCaratteristichePannelli();
     LoadMoltiplicatore();
+    LoadComponentiStruttura();
     if (LoadSetParametri() < 0) {
         ParametriCalcolo.clear();
         MessageBox(QStringLiteral("Problemi nel caricamento dei parametri dell'offerta."));

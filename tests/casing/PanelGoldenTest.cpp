@@ -133,6 +133,14 @@ TEST_F(PanelGolden, PrintedPanelList) {
     out.flush();
     EXPECT_TRUE(text.startsWith(DumpPannelli(o))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(" kg, casing weight "))) << text.toStdString();
+    // The demo catalogue prices and weighs the casing: its figures are the modules'.
+    const FiguraCarpenteria c = GetFiguraCarpenteria(o);
+    EXPECT_GT(c.peso, 0);
+    EXPECT_GT(c.minuti, 0);
+    EXPECT_TRUE(text.contains(QStringLiteral(" kg, casing weight %1 kg, casing hours %2 h")
+                                  .arg(c.peso, 0, 'f', 1)
+                                  .arg(c.minuti / 60, 0, 'f', 2)))
+        << text.toStdString();
 
     COffer vuota;
     vuota.TestMode = true;

@@ -29,14 +29,6 @@ public:
 
 class Separators : public zantest::ModelFixture {
 protected:
-    void SetUp() override {
-        zantest::ModelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        db::Database d = scrivibile();
-        ASSERT_TRUE(d.execScript(QString::fromUtf8(
-            zantest::readAll(zantest::source(QStringLiteral("data/db/prezzi-separatori.seed.sql"))))))
-            << d.lastError().message.toStdString();
-    }
     db::Database scrivibile() {
         db::Database d;
         d.open(path("prezzi.mdb"), db::Access::ReadWrite);

@@ -21,10 +21,17 @@ struct Vista {
     double x = 0, y = 0;
     const zan::infoPareteSezione* parete = nullptr;
     bool chiusa = true;
-    QString lettere; // the two letters of its panels' identifiers; empty for the roof wall
+    QString lettere;             // the two letters of its panels' identifiers; empty for the roof wall
+    std::vector<double> piedini; // feet under the wall, mm from its start (side walls only)
 };
 
 const QColor kPannello(200, 230, 200), kPorta(255, 200, 120), kSoloLamiera(190, 190, 200);
+const QColor kOmega(30, 60, 200), kPiede(20, 20, 90);
+
+// A foot: a small dark block below the wall's lower edge at `x` px.
+inline void Piede(QPainter& p, double x, double y) {
+    p.fillRect(QRectF(x - 4, y + 2, 8, 8), kPiede);
+}
 
 // The fill of a panel: plain green, door orange, sheet-only grey with
 // diagonal lines, empty white with a cross hatch.
@@ -108,25 +115,33 @@ inline void DisegnaVista(QPainter& p, const Vista& v, QPointF origine, double k,
                 ? QRectF(punto(o.POSXOMEGA, o.POSYOMEGA + profilo), punto(o.POSXOMEGA + len, o.POSYOMEGA))
                 : QRectF(punto(o.POSXOMEGA, o.POSYOMEGA + len), punto(o.POSXOMEGA + profilo, o.POSYOMEGA));
         const QRectF b = banda.normalized();
-        p.setPen(QPen(Qt::red, 1, tratto));
-        p.setBrush(o.ESCLUDI ? QBrush(Qt::NoBrush) : QBrush(QColor(230, 40, 40)));
+        // The stiffeners of a wide module's end walls in blue.
+        const QColor colore = o.Marcato ? kOmega : QColor(230, 40, 40);
+        p.setPen(QPen(o.Marcato ? kOmega : QColor(Qt::red), 1, tratto));
+        p.setBrush(o.ESCLUDI ? QBrush(Qt::NoBrush) : QBrush(colore));
         // At least 2 px wide, so that a narrow profile still shows.
         p.drawRect(b.width() < 2 ? b.adjusted(-1, 0, 1, 0) : b.height() < 2 ? b.adjusted(0, -1, 0, 1) : b);
         p.setBrush(Qt::NoBrush);
     }
+    for (double x : v.piedini)
+        Piede(p, punto(std::clamp(x, 0.0, v.x), 0).x(), punto(0, 0).y());
 }
 
 inline void Legenda(QPainter& p, QPointF at) {
     struct Voce {
         QString testo;
-        int tipo; // 0 panel, 1 door, 2 sheet-only, 3 empty, 4 profile, 5 edge profile, 6 left out
+        // 0 panel, 1 door, 2 sheet-only, 3 empty, 4 profile, 5 edge profile,
+        // 6 left out, 7 end-wall stiffener, 8 foot
+        int tipo;
     } voci[] = {{QStringLiteral("panel"), 0},
                 {QStringLiteral("door"), 1},
                 {QStringLiteral("sheet only"), 2},
                 {QStringLiteral("empty"), 3},
-                {QStringLiteral("dividing profile"), 4},
+                {QStringLiteral("dividing profile / omega"), 4},
                 {QStringLiteral("edge profile"), 5},
-                {QStringLiteral("profile left out of the bill"), 6}};
+                {QStringLiteral("left out of the bill"), 6},
+                {QStringLiteral("end-wall stiffener"), 7},
+                {QStringLiteral("foot"), 8}};
     double x = at.x();
     for (const Voce& v : voci) {
         const QRectF r(x, at.y(), 24, 14);
@@ -138,19 +153,27 @@ inline void Legenda(QPainter& p, QPointF at) {
             Riempimento(p, r, s);
             p.setPen(QPen(Qt::darkGreen, 1));
             p.drawRect(r);
+        } else if (v.tipo == 8) {
+            Piede(p, r.center().x(), r.top() - 2);
         } else if (v.tipo == 5) {
             p.setPen(QPen(QColor(120, 0, 0), 2));
             p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
         } else {
             const QRectF b(r.left(), r.center().y() - 3, r.width(), 6);
-            p.setPen(QPen(Qt::red, 1, v.tipo == 6 ? Qt::DashLine : Qt::SolidLine));
-            p.setBrush(v.tipo == 6 ? QBrush(Qt::NoBrush) : QBrush(QColor(230, 40, 40)));
+            p.setPen(
+                QPen(v.tipo == 7 ? kOmega : QColor(Qt::red), 1, v.tipo == 6 ? Qt::DashLine : Qt::SolidLine));
+            p.setBrush(v.tipo == 6 ? QBrush(Qt::NoBrush)
+                                   : QBrush(v.tipo == 7 ? kOmega : QColor(230, 40, 40)));
             p.drawRect(b);
             p.setBrush(Qt::NoBrush);
         }
         p.setPen(Qt::black);
         p.drawText(QPointF(x + 30, at.y() + 12), v.testo);
         x += 40 + p.fontMetrics().horizontalAdvance(v.testo);
+        if (x > 780) {
+            x = at.x();
+            at.ry() += 20;
+        }
     }
 }
 
@@ -161,17 +184,25 @@ inline void Legenda(QPainter& p, QPointF at) {
 // the end walls A and C (1 and 3), the sides B and D (2 and 4), the top E
 // and the bottom F (5 and 6) as the module's sizes give them, then the roof
 // wall and the extra walls; each with its panels ("%c%c%d": module letter,
-// wall letter, panel number; "R%d" on the roof wall) and its dividing
-// profiles; a legend at the foot. The files written, in module order.
-inline std::vector<QString> DisegnaPareti(const zan::COffer& o, const QString& nome) {
+// wall letter, panel number; "R%d" on the roof wall), its dividing
+// profiles and omegas (the end-wall stiffeners in blue) and, under the side
+// walls B and D, the module's feet (the four corner feet and the extra ones
+// of the unit's foot list, laid out again here for every module); a legend
+// at the foot. The files written, in module order.
+inline std::vector<QString> DisegnaPareti(zan::COffer& o, const QString& nome) {
     using namespace pareti_detail;
     std::vector<QString> scritti;
     const QString dir = QDir::current().filePath(QStringLiteral("casing_pictures"));
     QDir().mkpath(dir);
     const double profilo = o.GetProfiloSerie();
     for (int m = 0; m < int(o.Moduli.size()); ++m) {
+        const int piedini = o.CalcolaPiedini(m);
         const zan::infoPannelliSezione& mod = o.Moduli[size_t(m)];
         const QChar lettera(u'A' + (m % 26));
+        std::vector<double> posizioni;
+        if (piedini > 0) posizioni = {0, mod.LunghezzaInterna};
+        for (const zan::infoPiedino& f : o.Piedini)
+            if (f.modulo == m) posizioni.push_back(f.posizione);
         auto vista = [&](int w) {
             const zan::infoPareteSezione& parete = mod.Pareti[size_t(w)];
             const int numero = w + 1;
@@ -181,13 +212,21 @@ inline std::vector<QString> DisegnaPareti(const zan::COffer& o, const QString& n
             v.parete = &parete;
             v.chiusa = w < 6 ? mod.LatiChiusi[w] != 0 : true;
             v.lettere = QString(lettera) + QChar(u'A' + (w % 26));
-            v.titolo = QStringLiteral("wall %1 (%2) %3 x %4%5, %6 panels")
-                           .arg(QChar(u'A' + (w % 26)))
-                           .arg(parete.NumeroParete)
-                           .arg(v.x)
-                           .arg(v.y)
-                           .arg(v.chiusa ? QString() : QStringLiteral(" open"))
-                           .arg(parete.Sviluppi.size());
+            int irrigiditori = 0;
+            for (int j = 0; j < parete.Omega.GetSize(); ++j)
+                irrigiditori += parete.Omega[j].Marcato ? 1 : 0;
+            if (w == 1 || w == 3) v.piedini = posizioni;
+            v.titolo =
+                QStringLiteral("wall %1 (%2) %3 x %4%5, %6 panels, %7 profiles%8%9")
+                    .arg(QChar(u'A' + (w % 26)))
+                    .arg(parete.NumeroParete)
+                    .arg(v.x)
+                    .arg(v.y)
+                    .arg(v.chiusa ? QString() : QStringLiteral(" open"))
+                    .arg(parete.Sviluppi.size())
+                    .arg(parete.Omega.GetSize())
+                    .arg(irrigiditori ? QStringLiteral(" (%1 stiffeners)").arg(irrigiditori) : QString())
+                    .arg(v.piedini.empty() ? QString() : QStringLiteral(", %1 feet").arg(piedini));
             return v;
         };
         std::vector<std::vector<Vista>> righe;
@@ -233,7 +272,7 @@ inline std::vector<QString> DisegnaPareti(const zan::COffer& o, const QString& n
             larghezza += c + margine;
         for (double h : altezze)
             altezza += h + titolo + margine;
-        QImage img(int(std::max(larghezza, 900.0)), int(altezza + 40), QImage::Format_RGB32);
+        QImage img(int(std::max(larghezza, 900.0)), int(altezza + 60), QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);

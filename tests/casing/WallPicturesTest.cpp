@@ -57,7 +57,7 @@ TEST_F(WallPictures, EveryModuleOfTheFourDemoUnits) {
 // The kinds of panel and profile the demo units may not show, drawn on the
 // single-deck unit's module with some of its panels and profiles changed:
 // a door, an empty panel, a sheet-only panel, a profile left out of the
-// bill and an edge profile, each as the legend shows it.
+// bill, an edge profile and a stiffener, each as the legend shows it.
 TEST_F(WallPictures, EveryKindOfPanelAndProfileIsToldApart) {
     COffer o;
     o.TestMode = true;
@@ -73,6 +73,7 @@ TEST_F(WallPictures, EveryKindOfPanelAndProfileIsToldApart) {
     m.Pareti[1].Sviluppi[3].bSoloLamiera = true;
     m.Pareti[3].Omega[1].ESCLUDI = true;
     m.Pareti[3].Omega[2].bordo = true;
+    m.Pareti[3].Omega[0].Marcato = 1; // drawn as an end-wall stiffener
     const std::vector<QString> files = DisegnaPareti(o, QStringLiteral("walls_kinds"));
     ASSERT_EQ(files.size(), 1u);
     const QImage img(files[0]);

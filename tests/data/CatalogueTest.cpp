@@ -209,8 +209,11 @@ protected:
         ASSERT_TRUE(prezzi.open(archive(QLatin1String(GetParam().prezzi))));
         QString error;
         ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi, &error)) << error.toStdString();
+        // The price-list reads of the casing (structure components) as the program makes them.
+        zan::CPrezzi::SetDatabases(prezzi, macchine);
     }
     void TearDown() override {
+        zan::CPrezzi::SetDatabases(std::nullopt, std::nullopt);
         theCatalogoSezioni().Svuota();
         zan::SetLineaProdotto(1);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture databases of the model tests: the demo machines and prices
-// catalogue built from the scripts in data/db/, and an empty offers
-// database, in a private temporary folder.
+// catalogue built from the scripts in data/db/ as the program's are, and an
+// empty offers database, in a private temporary folder.
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
 #include "offer/Offer.h"
@@ -39,13 +39,16 @@ protected:
         zan::SetLineaProdotto(1);
         ASSERT_TRUE(dir_.isValid());
         QString error;
-        ASSERT_TRUE(buildDatabase(
-            path("macchine.mdb"),
-            {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql", "data/db/macchine-tempi.seed.sql"},
-            &error))
+        // The seed scripts of the shipped databases (data/db/CMakeLists.txt).
+        ASSERT_TRUE(buildDatabase(path("macchine.mdb"),
+                                  {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
+                                   "data/db/macchine-tempi.seed.sql", "data/db/macchine-lamiere.seed.sql"},
+                                  &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
-                                  {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql"}, &error))
+                                  {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
+                                   "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql"},
+                                  &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"), {"data/db/offerte.schema.sql"}, &error))
             << error.toStdString();

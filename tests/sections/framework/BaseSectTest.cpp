@@ -636,10 +636,17 @@ TEST_F(ModelFixture, SheetPriceNeedsAUnit) {
     part.spessore = -1; // the material's default, 1.5
     part.area = 2;
     s.Lamiere.push_back(part);
+    // Galvanised 15/10 of the demo price list, 1.52 euro/kg.
+    EXPECT_EQ(s.GetPrezzoAccessori(1), DoubleToCurrency(2 * 1.5 * 7.8 * 1.52));
+    ASSERT_EQ(s.RiepilogoLamiere.size(), 1u);
+    EXPECT_EQ(s.RiepilogoLamiere[0].codice, QStringLiteral("LAM-ZN-15"));
+    EXPECT_DOUBLE_EQ(s.RiepilogoLamiere[0].peso, 2 * 1.5 * 7.8);
+    // A thickness the sheet table lacks has no code and no price.
+    s.Lamiere[0].spessore = 0.8;
     EXPECT_EQ(s.GetPrezzoAccessori(1), COleCurrency()) << "the list has no sheet price";
     ASSERT_EQ(s.RiepilogoLamiere.size(), 1u);
     EXPECT_EQ(s.RiepilogoLamiere[0].codice, QStringLiteral("NOCODE"));
-    EXPECT_DOUBLE_EQ(s.RiepilogoLamiere[0].peso, 2 * 1.5 * 7.8);
+    EXPECT_DOUBLE_EQ(s.RiepilogoLamiere[0].peso, 2 * 0.8 * 7.8);
 }
 
 TEST_F(ModelFixture, PriceRowOfAReportGrid) {
