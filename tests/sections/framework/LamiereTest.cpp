@@ -624,14 +624,7 @@ TEST_F(Lamiere, ProductLineTwoLoadsThePlenumsRowsForTheEmptyPlenum) {
             n << p.codice;
         return n;
     };
-    {
-        db::Database d;
-        ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
-        ASSERT_TRUE(
-            d.exec(QStringLiteral("INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA, "
-                                  "MATERIALE, SPESSORE) VALUES (60, 16, 1, 'RIPARTITORE', '1', '1', -1), "
-                                  "(61, 24, 1, 'CHIUSURA', '1', '1', -1)")));
-    }
+    // The demo catalogue gives the plenum (16) RIPARTITORE and the empty plenum (24) CHIUSURA.
     std::vector<CQuotaLamiera> list;
     o.LoadLamierati(nullptr, 24, true, QString(), &list);
     EXPECT_EQ(nomi(list), QStringList{QStringLiteral("CHIUSURA")}) << "product line 1: its own rows";
