@@ -19,6 +19,7 @@
 #include "../offer/ScopedConfigNumbers.h"
 #include "../sections/ModelFixture.h"
 #include "ModuleDrawing.h"
+#include "ShippedConfiguration.h"
 
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -28,21 +29,6 @@ using namespace zan;
 using namespace zantest;
 
 namespace {
-
-// The brand configuration of the demo brand as it ships, read for the test.
-class ShippedConfiguration {
-public:
-    ShippedConfiguration() {
-        ok = ReadBrandConfiguration(source(QStringLiteral("data/config/ZanTavioAhu.ini")));
-    }
-    ~ShippedConfiguration() { ClearBrandConfiguration(); }
-    ShippedConfiguration(const ShippedConfiguration&) = delete;
-    ShippedConfiguration& operator=(const ShippedConfiguration&) = delete;
-    bool ok = false;
-
-private:
-    ScopedConfigNumbers numbers_; // the numbers back as they were afterwards
-};
 
 // The section's length as the module list counts it.
 double lunghezza(CBaseSect* s) {

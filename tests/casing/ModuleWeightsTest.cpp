@@ -8,6 +8,7 @@
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "tests/casing/FixedSections.h"
+#include "tests/casing/ShippedConfiguration.h"
 #include "tests/offer/ScopedConfigNumbers.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/DemoCatalogue.h"
@@ -97,21 +98,6 @@ TEST_F(ModuleWeights, TechnicalCompartment) {
     o_.OrdinaPannelliPerDimensione();
     EXPECT_EQ(o_.PesoVanoTecnico, std::round(o_.Moduli[1].PesoModulo));
 }
-
-// The brand configuration of the demo brand, read for the driver test.
-class ShippedConfiguration {
-public:
-    ShippedConfiguration() {
-        ok = ReadBrandConfiguration(source(QStringLiteral("data/config/ZanTavioAhu.ini")));
-    }
-    ~ShippedConfiguration() { ClearBrandConfiguration(); }
-    ShippedConfiguration(const ShippedConfiguration&) = delete;
-    ShippedConfiguration& operator=(const ShippedConfiguration&) = delete;
-    bool ok = false;
-
-private:
-    ScopedConfigNumbers numbers_;
-};
 
 // What a driver run leaves per module, as text.
 QString Figure(const COffer& o) {
