@@ -25,13 +25,13 @@ constexpr int kQuantita = 14;                        // the value that holds an 
 constexpr int kColonnaVoce = 3, kColonnaPrezzo = 22; // price-detail columns
 
 // The price row of an item code; none for a code that counts as no code
-// ("=" in front, empty, "-1") and for a row without a stored price (its
-// -1 would enter the sum).
+// ("=" in front, empty, "-1") and for a row without a stored price (the
+// catalogue's -1 would enter the sum).
 std::optional<infoPrezzoCodice> RigaPrezzo(const QString& codice) {
     const QString c = codice.trimmed();
     if (c.isEmpty() || c.startsWith(u'=') || c == QLatin1String("-1")) return std::nullopt;
     auto riga = theCatalogoSezioni().FindPrezzo(c);
-    if (!riga || !riga->prezzo.IsValid() || riga->prezzo.IsFailedPrice()) return std::nullopt;
+    if (!riga || !riga->prezzo.IsValid() || riga->prezzo < COleCurrency()) return std::nullopt;
     return riga;
 }
 

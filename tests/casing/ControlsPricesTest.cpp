@@ -96,10 +96,10 @@ TEST_F(ControlsPrices, OnlyValidItemsWithAKnownPriceArePriced) {
     ASSERT_TRUE(macchineRw().exec(QStringLiteral(
         "INSERT INTO [LAMIERATI] (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA, CONDIZIONE1, CONDIZIONE2) "
         "VALUES "
-        "(1, 700, 1, 'REGCTRL', '1', NULL, NULL), (2, 700, 1, 'REGTERM', '1', '0', NULL), "
-        "(3, 700, 1, 'REGTERM', '1', '1', '0'), (4, 700, 1, '=REGCTRL', '1', NULL, NULL), "
-        "(5, 700, 1, 'NOTINLIST', '1', NULL, NULL), (6, 700, 1, 'SENZAPREZZO', '1', NULL, NULL), "
-        "(7, 700, 1, 'SONDATEMP', '3', '1', '2')")));
+        "(8001, 700, 1, 'REGCTRL', '1', NULL, NULL), (8002, 700, 1, 'REGTERM', '1', '0', NULL), "
+        "(8003, 700, 1, 'REGTERM', '1', '1', '0'), (8004, 700, 1, '=REGCTRL', '1', NULL, NULL), "
+        "(8005, 700, 1, 'NOTINLIST', '1', NULL, NULL), (8006, 700, 1, 'SENZAPREZZO', '1', NULL, NULL), "
+        "(8007, 700, 1, 'SONDATEMP', '3', '1', '2')")));
     ASSERT_TRUE(prezziRw().exec(QStringLiteral(
         "INSERT INTO PREZZI (CODICE, CODINTERNO, PREZZO, PESO) VALUES ('X', '=REGCTRL', 1, 0), "
         "('Y', 'SENZAPREZZO', NULL, 0)")));
@@ -124,7 +124,7 @@ TEST_F(ControlsPrices, OnlyValidItemsWithAKnownPriceArePriced) {
 TEST_F(ControlsPrices, AnItemThatCannotBeEvaluatedPricesNothing) {
     ASSERT_TRUE(macchineRw().exec(
         QStringLiteral("INSERT INTO [LAMIERATI] (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA) VALUES "
-                       "(1, 701, 1, 'REGCTRL', '1/0'), (2, 701, 1, 'REGTERM', '1')")));
+                       "(8001, 701, 1, 'REGCTRL', '1/0'), (8002, 701, 1, 'REGTERM', '1')")));
     ricarica();
     std::vector<CQuotaLamiera> lista;
     EXPECT_FALSE(o_.GetPrezzoAccessoriRegolazione(701, lista, totale_, ore_, distinta_));
