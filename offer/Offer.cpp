@@ -96,6 +96,10 @@ int COffer::InitMacchina(bool resetHeader) {
     RegolazioneExtra = std::make_unique<CBaseSect>();
     RegolazioneExtra->IdSezione = SezRegolazioneExtra;
     RegolazioneExtra->Offerta = this;
+    OpzioniQuadroCavi.clear();
+    LamieratiStrutturaRegolazione.clear();
+    LamieratiAccessoriRegolazione.clear();
+    LamieratiQuadroRegolazione.clear();
 
     if (resetHeader) {
         CLIENTE.clear();

@@ -9,6 +9,7 @@
 // transaction per save: a save that fails leaves the database as it was.
 #include "airprops/formula/FormulaSection.h"
 #include "airprops/treatment/TreatmentSource.h"
+#include "casing/ControlsPrices.h"
 #include "casing/EuroventCoefficients.h"
 #include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
@@ -1456,6 +1457,42 @@ public:
     int CalcolaPiedini(int modulo);
     // The positions of the extra feet (4.. of each module) under the base frame.
     std::vector<infoPiedino> Piedini;
+
+    // ---- Controls prices (casing/ControlsPrices.cpp) ---------------------------------
+    // The control-panel and cabling options of the unit.
+    std::vector<opzioniQuadroCavi> OpzioniQuadroCavi;
+    // The priced items of the controls pseudo-sections: 11000 (structure),
+    // 9000 (controls accessories) and 9100 (control panel and cabling).
+    std::vector<CQuotaLamiera> LamieratiStrutturaRegolazione, LamieratiAccessoriRegolazione,
+        LamieratiQuadroRegolazione;
+    // With it on, a section that carries a wiring flag gets its cabling only
+    // when it is marked as wired.
+    bool CablaggioForzato = false;
+    // Rebuilds OpzioniQuadroCavi from the controls companions of the
+    // modules' sections (nothing without REGOLAZIONE); the number of options.
+    int CalcolaCablaggioRegolazione();
+    // Loads the items of pseudo-section `id` into `lista` and prices those
+    // whose conditions hold by their codes in the price list; the sum in
+    // `totale`, `ore` 0, a bill-of-materials element per priced item.
+    // False (nothing priced) when the items cannot be read or evaluated.
+    bool GetPrezzoAccessoriRegolazione(int id, std::vector<CQuotaLamiera>& lista, COleCurrency& totale,
+                                       double& ore, std::vector<elemdistbase>& distinta);
+    // Appends an item per gated control-panel and cabling option whose code
+    // the price list knows, priced at unit price x quantity; the sum in
+    // `totale`, `ore` 0.
+    void GetPrezzoQuadroeCablaggiRegolazione(int id, std::vector<CQuotaLamiera>& lista, COleCurrency& totale,
+                                             double& ore, std::vector<elemdistbase>& distinta);
+    // Two lines per valid item of `lista` from the row after `riga` on
+    // (description and price, then its quantity); `riga` ends on the last.
+    void FillGrigliaPrezziRegolazione(grid::GridParam& griglia, int& riga,
+                                      const std::vector<CQuotaLamiera>& lista) const;
+    // The production sheet-part tree has no controls and no roof node.
+    bool IsLamieratiRegolazioneAttivi() const { return false; }
+    bool IsLamieratiCoperturaAttivi() const { return false; }
+    // What the production views run to refresh the sheet-only panels and
+    // the carpentry bill of materials.
+    void UpdatePannelliSoloLamiera() { SetPannelliSoloLamiera(); }
+    void UpdateDistintaCarpenteria() { CalcolaDistintaCarpenteria(); }
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).

@@ -318,6 +318,15 @@ INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (8, 153990, 'Totale costo', 'Total cost'),
 (8, 70511, 'Costo manodopera dell''unità', 'Labour cost of the unit');
 
+-- The controls items of the price detail and the bill of materials.
+INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
+(8, 162001, 'Regolatore programmabile', 'Programmable controller'),
+(8, 162002, 'Terminale utente', 'Operator terminal'),
+(8, 162003, 'Sonda di temperatura da canale', 'Duct temperature probe'),
+(8, 162004, 'Quadro elettrico di regolazione precablato', 'Pre-wired control panel'),
+(8, 162005, 'Cavo multipolare di regolazione', 'Multicore control cable'),
+(8, 162006, 'Cavo bus schermato a due coppie', 'Shielded two-pair bus cable');
+
 -- Print descriptions carry their second text; here it repeats the first.
 UPDATE "T" SET "IT1" = "IT", "EN1" = "EN" WHERE "IDDESCR" >= 100000;
 

@@ -499,6 +499,25 @@ TEST_F(UnitStructure, ComponentTimesFollowTheirCurvePerCostCentre) {
     EXPECT_DOUBLE_EQ(riga[2], 16);
 }
 
+// A cost centre outside 1 to 20 counts in the total but in no centre of
+// the row; a curve whose second segment has no width gives its middle
+// point there.
+TEST_F(UnitStructure, ComponentTimesOfCentresOutsideTheRowCountInTheTotal) {
+    ASSERT_TRUE(
+        macchineRw().exec(QStringLiteral("INSERT INTO [TEMPI COMPONENTI] VALUES ('U', 0, 0, 2, 10, 2, "
+                                         "20, 2), ('U', 21, 0, 3, 10, 3, 20, 3), ('U', 20, 0, 1, "
+                                         "10, 5, 10, 9)")));
+    ricarica();
+    std::array<double, 20> riga{};
+    EXPECT_DOUBLE_EQ(o_.GetTempiComponente(10, riga.data(), 2, QStringLiteral("U"), true), 2 * (2 + 3 + 5));
+    EXPECT_DOUBLE_EQ(riga[19], 10);
+    double somma = 0;
+    for (double m : riga)
+        somma += m;
+    EXPECT_DOUBLE_EQ(somma, 10);
+    EXPECT_DOUBLE_EQ(o_.GetTempiComponente(10, nullptr, 1, QStringLiteral("U"), true), 10);
+}
+
 TEST_F(UnitStructure, TheBaseFrameOfTwoModulesWithThreeCrossMembers) {
     // The base-frame codes take only this test's curves.
     ASSERT_TRUE(macchineRw().exec(

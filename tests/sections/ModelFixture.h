@@ -42,12 +42,14 @@ protected:
         // The seed scripts of the shipped databases (data/db/CMakeLists.txt).
         ASSERT_TRUE(buildDatabase(path("macchine.mdb"),
                                   {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
-                                   "data/db/macchine-tempi.seed.sql", "data/db/macchine-lamiere.seed.sql"},
+                                   "data/db/macchine-tempi.seed.sql", "data/db/macchine-lamiere.seed.sql",
+                                   "data/db/macchine-regolazione.seed.sql"},
                                   &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
                                   {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
-                                   "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql"},
+                                   "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql",
+                                   "data/db/prezzi-regolazione.seed.sql"},
                                   &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"), {"data/db/offerte.schema.sql"}, &error))
