@@ -114,6 +114,8 @@ TEST_F(UnitWeightDemo, SplitsAndLaysOutThePanels) {
         o.TestMode = true;
         QString why;
         ASSERT_TRUE(f.build(o, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
+        // The sections weigh what their priced items weigh.
+        ComputeDemoFigure(o);
         double somma = 0;
         for (CBaseSect* s : o.ListaSezioni)
             somma += s->GetPeso();
@@ -121,6 +123,7 @@ TEST_F(UnitWeightDemo, SplitsAndLaysOutThePanels) {
 
         o.ModoEsecutivo = true;
         o.Moduli.clear();
+        o.Pannelli.clear();
         EXPECT_DOUBLE_EQ(o.ComputePeso(true), somma);
         EXPECT_TRUE(o.Moduli.empty()) << "no split in ModoEsecutivo";
         EXPECT_TRUE(o.Pannelli.empty());
