@@ -266,6 +266,39 @@ public:
     // ---- Prices, formulas, times ---------------------------------------------------
     bool FindPrezzoCodice(const QString& code);
     void ResetPrezzo() { PREZZO_LISTINO = COleCurrency(); }
+    // ---- Unit weight, price multiplier and price state (casing/UnitWeight.cpp) ----
+    // The sections' weight in kg, each with its controls twin (when
+    // REGOLAZIONE is set); it goes into PESO_UTA and PesoSezioni. 0 without
+    // a machine or while the sections load; -1 when a section has no valid
+    // weight (negative or not a number), and then both fields are 0, so that
+    // no partial weight is taken for the unit's. With `dividiModuli`, outside
+    // ModoEsecutivo, the unit is split into modules and their panels laid
+    // out (the panel driver without a second split).
+    double ComputePeso(bool dividiModuli);
+    // The multiplier of MOLTIPLICATORI_PREZZO for the unit's face area
+    // (Alt1 x Base1: up to 0.825 m2 the first row, up to 2.92 m2 the
+    // second, else the third) and its profile series and panel code. -1.0,
+    // with the reason in `perche`, without a machine, when the table cannot
+    // be read or lacks the row, for a series and panel code without a
+    // column and for a value that is not above 0; the price pipeline then
+    // fails the price rather than multiply by it.
+    double GetMoltiplicatorePrezzo(QString* perche = nullptr);
+    // The total of the extra-price lines, with the technical compartment's
+    // price when the unit has one, in `totale` and as the result. A
+    // compartment price below 0 (not calculated) is left out, the lines are
+    // still summed, and `vanoSenzaPrezzo` is set, so that the caller can
+    // fail the price instead of losing the lines.
+    COleCurrency GetTotaleExtraPrezzi(COleCurrency& totale, bool* vanoSenzaPrezzo = nullptr) const;
+    // The order-number text "D", the year letter, the number in four digits
+    // and "00000000"; `anno` -1 is the current year of the clock. The year
+    // letter runs from A (2001) to Z (2026) and then starts again from A
+    // (2027), so that the code stays one letter wide. The middle argument is
+    // not used.
+    QString FormatNumeroOrdine(int numero, int, int anno) const;
+    // The unit has a price: PREZZO_LISTINO above 0.
+    bool HasPrezzo() const { return PREZZO_LISTINO > COleCurrency() && PREZZO_LISTINO.IsValid(); }
+    // The unit has sections and every one of them is valid.
+    bool IsSezioniCalcolate() const;
     // ---- Unit formula variables and formula evaluation (casing/FormulaVariables.cpp)
     // The value of a unit variable (names compared without case); -1 for a
     // name the unit does not know.

@@ -36,6 +36,19 @@ CREATE TABLE "MOLTIPLICATORI" (
     "MOLT11" REAL, "MOLT12" REAL, "MOLT13" REAL, "MOLT14" REAL                 -- 11 to 14
 );
 
+-- Price multipliers by face area: three rows in table order, the class of
+-- the smallest units first (face area up to 0.825 m2, then up to 2.92 m2,
+-- then above). The column is chosen by profile series and panel-thickness
+-- code: 1 the thin panels of series 1 and 4, 2 their thick panels, 3 the
+-- thermal-break series (3, 6; series 4 with panels 5 and 6), 4 the
+-- aluminium series (2, 5, 7).
+CREATE TABLE "MOLTIPLICATORI_PREZZO" (
+    "MOLTSOTTILE"       REAL CHECK ("MOLTSOTTILE" > 0),       -- 1
+    "MOLTSPESSO"        REAL CHECK ("MOLTSPESSO" > 0),        -- 2
+    "MOLTTAGLIOTERMICO" REAL CHECK ("MOLTTAGLIOTERMICO" > 0), -- 3
+    "MOLTALLUMINIO"     REAL CHECK ("MOLTALLUMINIO" > 0)      -- 4
+);
+
 -- Production phases, read in FASE order: phase n is row n (1 to 20). Each
 -- phase belongs to a cost centre (1 to 10) and has an hourly labour cost.
 CREATE TABLE "FASI LAVORAZIONI" (

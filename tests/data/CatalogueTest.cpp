@@ -123,6 +123,8 @@ const OrderedTable kPricesTables[] = {
     {"COMPONENTI STRUTTURA",
      "IDCOMP TIPOCOMP CODICE VALORE1 VALORE2 VALORE3 PESO UNITAMISURA ARTICOLO FORNITORE "
      "NOTE DIM1 DIM2 FLAG PREZZO DESCRIZIONE PREZZO2 DESCRIZIONE2"},
+    // 1 to 4 the multipliers by series and panel code; rows in table order.
+    {"MOLTIPLICATORI_PREZZO", "MOLTSOTTILE MOLTSPESSO MOLTTAGLIOTERMICO MOLTALLUMINIO"},
 };
 
 const OrderedTable& orderedTable(const char* name) {
