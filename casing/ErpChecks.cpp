@@ -119,7 +119,8 @@ namespace {
 // the filter kind cannot size a bank or the bank has no area.
 double perditaFiltroRiferimento(COffer* offerta, int tipo, int macchina, int posizione, int codice,
                                 int idPerdite) {
-    std::unique_ptr<CBaseSect> filtro = CRegistroSezioni::Istanza().Crea(tipo);
+    std::unique_ptr<CBaseSect> filtro =
+        offerta->CreaFiltroErP ? offerta->CreaFiltroErP(tipo) : CRegistroSezioni::Istanza().Crea(tipo);
     auto* banco = dynamic_cast<IBancoFiltriErP*>(filtro.get());
     if (!banco) return 0;
     filtro->Offerta = offerta;

@@ -1492,6 +1492,9 @@ public:
     int NumBatterieRecuperoErP = 0;
     double RendimentoTargetErP = 0, RendimentoVentilatoreErP = 0;
     unsigned char ScambioPortateErP = 0; // the wizard swapped the fans' flows
+    // The maker of the filter corrections' temporary filter section (the
+    // section registry when empty).
+    std::function<std::unique_ptr<CBaseSect>(int tipo)> CreaFiltroErP;
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).

@@ -5,6 +5,7 @@
 #include "platform/ui/Clock.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/casing/FixedSections.h"
+#include "tests/sections/ModelFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -344,6 +345,103 @@ TEST_F(ErpChecks, ZeroFlowAndPowerGiveNeutralFigures) {
     for (double v : o.DatiErP)
         EXPECT_TRUE(std::isfinite(v));
     EXPECT_TRUE(std::isfinite(o.LimiteSFP2016));
+}
+
+// A filter whose options the test sets.
+class Filtro : public Fissa {
+public:
+    Filtro(int tipo, bool ripresa, std::map<int, int> valori = {})
+        : Fissa(tipo, 600), opzioni(std::move(valori)) {
+        IsSezRipresa = ripresa;
+    }
+    int GetValoreAccessorio(int opzione) const override {
+        auto it = opzioni.find(opzione);
+        return it == opzioni.end() ? -1 : it->second;
+    }
+    std::map<int, int> opzioni;
+};
+
+// The temporary filter: a bank of 2.5 m2 for the flow of its side.
+class BancoProva : public CBaseSect, public IBancoFiltriErP {
+public:
+    explicit BancoProva(int tipo) { IdSezione = tipo; }
+    void SetCodiceFiltro(int c) override { codice = c; }
+    void CalcBancoFiltrante() override { area = 2.5; }
+    double GetAreaFiltrante() const override { return area; }
+    double GetPortataCalcolo() const override {
+        return Posizione == 99 ? Offerta->Portata : Offerta->Portatarip;
+    }
+    int codice = 0;
+    double area = 0;
+};
+
+// The filter corrections read the demo catalogue's reference drops.
+class ErpFilterCorrections : public ModelFixture {};
+
+// With both corrections F is 0: the 2016 limit is E + 900.
+TEST_F(ErpFilterCorrections, CorrectionsRemoveTheFilterTerm) {
+    COffer o;
+    o.Portata = o.Portatarip = 10000;
+    o.IDMacchina = 3;
+    o.IDAhuRip = 4;
+    o.CreaFiltroErP = [](int tipo) { return std::make_unique<BancoProva>(tipo); };
+    auto add = [&](std::unique_ptr<CBaseSect> s) {
+        s->Offerta = &o;
+        ASSERT_TRUE(o.InsertSezione(o.GetNumSezioni(), std::move(s)));
+    };
+    add(std::make_unique<Filtro>(SezFiltroCellaTasca, false, std::map<int, int>{{11, 27}}));
+    add(std::make_unique<Ventola>(3.2, 850, false));
+    add(std::make_unique<Scambiatore>(75));
+    add(std::make_unique<Filtro>(SezFiltroCella, true));
+    add(std::make_unique<Ventola>(2.6, 600, true));
+    o.PosRipresa = 2;
+    EXPECT_TRUE(o.CheckErP2016());
+    EXPECT_NEAR(o.LimiteSFP2016, 240 + 900, 1e-9);
+    EXPECT_TRUE(o.CheckErP2018());
+    EXPECT_NEAR(o.LimiteSFP2018, 60 + 800, 1e-9);
+    // The corrections enter the internal drops.
+    const double q = 10000 / 3600.0, v = 10000 / 2.5 / 3600;
+    const double a = 135 - (1.5 - v) * 90, b = 62 - (1.5 - v) * 44;
+    EXPECT_NEAR(o.DatiErP[12], (140 + a) / (q * 850 / 3200) + (135 + b) / (q * 600 / 2600), 1e-9);
+}
+
+TEST_F(ErpFilterCorrections, QualifyingFiltersAndTheirDrops) {
+    COffer o;
+    o.Portata = o.Portatarip = 10000;
+    o.IDMacchina = 3;
+    o.IDAhuRip = 4;
+    o.CreaFiltroErP = [](int tipo) { return std::make_unique<BancoProva>(tipo); };
+    // v = 10000 / 2.5 / 3600 = 1.11 m/s: between the 1 and 1.5 m/s columns.
+    const double v = 10000 / 2.5 / 3600;
+    const double mandata = 135 - (1.5 - v) * 2 * (135 - 90), ripresa = 62 - (1.5 - v) * 2 * (62 - 40);
+    const struct {
+        int tipo;
+        bool lineaRipresa;
+        std::map<int, int> valori;
+        double attesaMandata, attesaRipresa;
+    } cases[] = {
+        {SezFiltroCella, false, {{1, 659}}, mandata, 0}, {SezFiltroCella, false, {{1, 602}}, 0, 0},
+        {SezFiltroTasca, false, {{6, 494}}, mandata, 0}, {SezFiltroCellaTasca, false, {{11, 27}}, mandata, 0},
+        {SezFiltroCellaTasca, false, {{11, 26}}, 0, 0},  {SezFiltroCarbone, false, {}, mandata, 0},
+        {SezFiltroAssoluto, false, {}, mandata, 0},      {SezFiltroRotativo, false, {}, 0, 0},
+        {SezFiltroRotativo, true, {}, 0, ripresa},       {SezFiltroCella, true, {{1, 659}}, 0, ripresa},
+    };
+    for (const auto& c : cases) {
+        o.ClearSezioni();
+        auto f = std::make_unique<Filtro>(c.tipo, c.lineaRipresa, c.valori);
+        f->Offerta = &o;
+        ASSERT_TRUE(o.InsertSezione(0, std::move(f)));
+        EXPECT_NEAR(o.GetPerditaFiltroMandataErP(), c.attesaMandata, 1e-9) << c.tipo;
+        EXPECT_NEAR(o.GetPerditaFiltroRipresaErP(), c.attesaRipresa, 1e-9) << c.tipo;
+    }
+    // No return machine: no return correction.
+    o.IDAhuRip = -1;
+    EXPECT_EQ(o.GetPerditaFiltroRipresaErP(), 0);
+    // Without a bank the correction is 0.
+    o.CreaFiltroErP = [](int) { return std::make_unique<Fissa>(SezFiltroCellaTasca, 600); };
+    o.ClearSezioni();
+    ASSERT_TRUE(o.InsertSezione(0, std::make_unique<Filtro>(SezFiltroAssoluto, false)));
+    EXPECT_EQ(o.GetPerditaFiltroMandataErP(), 0);
 }
 
 } // namespace
