@@ -1527,6 +1527,45 @@ public:
     void UpdatePannelliSoloLamiera() { SetPannelliSoloLamiera(); }
     void UpdateDistintaCarpenteria() { CalcolaDistintaCarpenteria(); }
 
+    // ---- ErP data, SFP and Ecodesign checks (casing/ErpChecks.cpp) ------------------
+    // 1 when the unit recovers heat: a plate or rotary exchanger, exactly two
+    // recovery coils (counted into NumBatterieRecuperoErP) or a mixing box of type 8.
+    short IsUnitaConRecupero();
+    // The filter corrections (Pa) of the supply and return sides: the drop of
+    // a reference filter sized for the unit, 0 without a qualifying filter.
+    double GetPerditaFiltroMandataErP();
+    double GetPerditaFiltroRipresaErP();
+    // Fills DatiErP and returns SFPint (W/(m3/s); -1 not applicable); a
+    // correction <= 0 is computed here.
+    double CalcolaDatiErP(double correzioneMandata, double correzioneRipresa);
+    // The Ecodesign tiers: each stores its SFPint limit and the SFPint.
+    bool CheckErP2016();
+    bool CheckErP2018();
+    // 2 when the fan meets the 2018 fan-efficiency target, 1 when it meets
+    // only the 2016 one, 0 otherwise (also without absorbed power).
+    short CheckRendimentoVentilatoreErP(CBaseSect* fan);
+    // True once the 2016 tier no longer applies (from 11 November 2017, or
+    // from 1 January 2099 with Options\ERP2016VALID = 1), by the injected clock.
+    bool IsErP2016Valido() const;
+    // The tier the unit meets: 0 none, 1 the 2016 tier, 2 the 2018 tier.
+    short GetLivelloErP();
+    // The SFP figure (W/(m3/s)) of a kind: 0 to 4 plain sums, 1 and 2 (10
+    // and 11 forced) corrected; a fan's own figure at `position` for kinds 0 and 3.
+    double CalcolaSFP(int kind, int position);
+    // 0 supply SFP part, 1 return SFP part, 2 and 3 recovery drops (return,
+    // supply), 4 supply internal drop, 5 supply fan system efficiency, 6
+    // supply absorbed power (kW), 7 supply pressure sum, 8 return internal
+    // drop, 9 return efficiency, 10 return absorbed power, 11 return pressure
+    // sum, 12 SFPint (-1 not applicable).
+    std::array<double, 13> DatiErP{};
+    double EfficienzaErP = 0, LimiteSFP2016 = 0, LimiteSFP2018 = 0;
+    int NumBatterieRecuperoErP = 0;
+    double RendimentoTargetErP = 0, RendimentoVentilatoreErP = 0;
+    unsigned char ScambioPortateErP = 0; // the wizard swapped the fans' flows
+    // The maker of the filter corrections' temporary filter section (the
+    // section registry when empty).
+    std::function<std::unique_ptr<CBaseSect>(int tipo)> CreaFiltroErP;
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;

@@ -22,6 +22,10 @@ int CImpostazioniProfilo::numero(const char* section, const char* entry, int def
                     : defaultValue;
 }
 
+int CImpostazioniProfilo::Erp2016Valid() const {
+    return numero("Options", "ERP2016VALID", 0);
+}
+
 int CImpostazioniProfilo::DefEcodesign() const {
     return numero("Options", "DefEcodesign", 1);
 }

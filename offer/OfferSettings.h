@@ -33,6 +33,9 @@ public:
     virtual QString Cartella(const QString& /*entry*/, const QString& defaultValue) const {
         return defaultValue;
     }
+    // Options\ERP2016VALID: 1 keeps the 2016 Ecodesign tier applying (0 when
+    // absent or not a number).
+    virtual int Erp2016Valid() const { return 0; }
 };
 
 // The values read from a profile, at each call (a value written later is seen).
@@ -48,6 +51,7 @@ public:
     QString ExportPath() const override;
     QString ExportPathJov() const override;
     QString Cartella(const QString& entry, const QString& defaultValue) const override;
+    int Erp2016Valid() const override;
 
 private:
     QString testo(const char* section, const char* entry, const QString& defaultValue) const;

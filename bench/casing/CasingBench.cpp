@@ -8,6 +8,7 @@
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
+#include "platform/ui/Clock.h"
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
@@ -77,5 +78,23 @@ void BM_DividiInModuliECalcolaPannelli(benchmark::State& state) {
 BENCHMARK(BM_DividiInModuliECalcolaPannelli)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The ErP checks of one unit: the tier (both tiers' limits and SFPint)
+// and the plain SFP figure, on the 12-section demo unit.
+void BM_ErpLivello(benchmark::State& state) {
+    COffer offer;
+    offer.TestMode = true;
+    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
+        state.SkipWithError("demo unit not built");
+        return;
+    }
+    ScopedFixedClock clock(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(offer.GetLivelloErP());
+        benchmark::DoNotOptimize(offer.CheckErP2016());
+        benchmark::DoNotOptimize(offer.CalcolaSFP(0, -1));
+    }
+}
+BENCHMARK(BM_ErpLivello)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

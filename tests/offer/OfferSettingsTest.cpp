@@ -172,3 +172,16 @@ TEST_F(OfferSettingsDb, SaveWritesTheProfileUserAndEcoDefault) {
         EXPECT_EQ(row[1].toInt(), c.eco) << c.oper.toStdString();
     }
 }
+
+// Options\ERP2016VALID: 0 when absent or not a number; a value written later is seen.
+TEST(OfferSettings, Erp2016ValidFromTheProfile) {
+    zantest::ScopedConfigHome home;
+    auto profile = profileIn(home);
+    const auto settings = settingsOf(profile);
+    EXPECT_EQ(settings->Erp2016Valid(), 0);
+    ASSERT_TRUE(profile->WriteProfileString(kOptions, QStringLiteral("ERP2016VALID"), QStringLiteral("no")));
+    EXPECT_EQ(settings->Erp2016Valid(), 0);
+    ASSERT_TRUE(profile->WriteProfileInt(kOptions, QStringLiteral("ERP2016VALID"), 1));
+    EXPECT_EQ(settings->Erp2016Valid(), 1);
+    EXPECT_EQ(CImpostazioniProfilo(nullptr).Erp2016Valid(), 0);
+}
