@@ -9,6 +9,7 @@
 // transaction per save: a save that fails leaves the database as it was.
 #include "airprops/formula/FormulaSection.h"
 #include "airprops/treatment/TreatmentSource.h"
+#include "casing/EuroventClass.h"
 #include "casing/EuroventCoefficients.h"
 #include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
@@ -738,6 +739,17 @@ public:
     infoCfgCoeffEurovent& FindCoeffEurovent(infoCfgCoeffEurovent& record) const;
     // The same; false when no row holds the flow.
     bool GetCoeffEurovent(infoCfgCoeffEurovent& record) const;
+
+    // ---- Eurovent energy class (casing/EuroventClass.cpp) ------------------------------
+    // Rates the unit against the classes A+ to D for winter and, with a
+    // summer design condition, for summer; everything lands in Eurovent.
+    void CalcolaClasseEurovent();
+    // The class label beside the price: season 0 winter, 1 summer.
+    QString GetTestoClasseEurovent(int stagione) const;
+    // Whether the winter design temperature is missing (no design place, the
+    // 9999 marker or the -99 of a stored row without it).
+    bool IsTempInvernaleMancante() const;
+    infoClasseEurovent Eurovent;
 
     // ---- Transport modules ------------------------------------------------------------
     // (casing/ModuleSplit.cpp, ModuleGeometry.cpp; the limits in offer/OfferGeometry.cpp)
