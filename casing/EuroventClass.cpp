@@ -3,8 +3,10 @@
 // to the class's face velocity, recovery efficiency and recovery pressure
 // drop, compared with the power the unit's fans absorb.
 #include "casing/EuroventClass.h"
+#include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "platform/grid/GridModel.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -308,6 +310,113 @@ QString COffer::GetTestoClasseEurovent(int stagione) const {
     QString t = QStringLiteral(" ");
     if (c >= 0 && c <= 5) t += QLatin1String(kNomi[c]);
     return t + modo(1);
+}
+
+namespace {
+
+QString testo(int id) {
+    return theTextTable.Text(id).trimmed();
+}
+
+} // namespace
+
+void COffer::FillGrigliaEurovent(grid::GridParam& griglia, int estate) const {
+    const int stagioni = estate == 1 ? 2 : 1;
+    if (griglia.colCount() < 1 + stagioni) griglia.SetColCount(1 + stagioni);
+    int riga = griglia.rowCount();
+    auto grassetto = [&](int r, int c, int punti) {
+        grid::CellStyle st;
+        st.fontWeight = 700;
+        if (punti > 0) st.fontSize = punti;
+        griglia.SetStyle(r, c, st);
+    };
+    // A new line with its label; the row.
+    auto linea = [&](const QString& etichetta) {
+        ++riga;
+        if (griglia.rowCount() < riga) griglia.SetRowCount(riga);
+        griglia.SetValue(riga, 1, etichetta);
+        return riga;
+    };
+    auto numero = [](double v) { return FormatNumber(v, 2); };
+    auto nomeClasse = [](int c) -> QString {
+        switch (c) {
+        case 0:
+            return testo(180230) + QStringLiteral("+");
+        case 1:
+            return testo(180230);
+        case 2:
+            return testo(180240);
+        case 3:
+            return testo(180250);
+        case 4:
+            return testo(180260);
+        case 5:
+            return testo(180270);
+        case 6:
+            return testo(180280);
+        default:
+            return QStringLiteral("-");
+        }
+    };
+
+    grassetto(linea(testo(180000)), 1, 8);
+    const int intestazione = linea(QString());
+    for (int s = 0; s < stagioni; ++s) {
+        griglia.SetValue(intestazione, 2 + s, testo(s == 0 ? 180501 : 180502));
+        grassetto(intestazione, 2 + s, 0);
+    }
+    linea(testo(180010));
+    // One line per input, the cells of each season side by side.
+    auto righeValori = [&](const QString& etichetta, auto valore) {
+        const int r = linea(etichetta);
+        for (int s = 0; s < stagioni; ++s)
+            griglia.SetValue(r, 2 + s, valore(s));
+    };
+    static const int kIngressi[14] = {180020, 180030, 180040, 180050, 180060, 180070, 180080,
+                                      180090, 180100, 180110, 180120, 180130, 180140, 180150};
+    for (int i = 0; i < 14; ++i)
+        righeValori(testo(kIngressi[i]), [&](int s) { return numero(Eurovent.Ingressi[s][i]); });
+    righeValori(testo(180160), [&](int s) {
+        const double q = Eurovent.Ingressi[s][14];
+        return QStringLiteral("%1 (%2%)").arg(q, 0, 'f', 2).arg(q * 100, 0, 'f', 0);
+    });
+    auto siNo = [](double v) { return v != 0 ? QStringLiteral("Yes") : QStringLiteral("No"); };
+    righeValori(QStringLiteral("Supply electric heater correction"),
+                [&](int s) { return siNo(Eurovent.Ingressi[s][15]); });
+    righeValori(QStringLiteral("Exhaust electric heater correction"),
+                [&](int s) { return siNo(Eurovent.Ingressi[s][16]); });
+    righeValori(testo(180105), [&](int s) { return numero(Eurovent.Ingressi[s][18]); });
+    if (stagioni == 2) {
+        griglia.SetValue(linea(QStringLiteral("PD Bypass supply [Pa]")), 3, numero(Eurovent.Ingressi[0][19]));
+        griglia.SetValue(linea(QStringLiteral("PD Bypass exhaust [Pa]")), 3,
+                         numero(Eurovent.Ingressi[1][19]));
+    }
+    linea(testo(180170));
+    righeValori(testo(180180), [&](int s) { return numero(Eurovent.Risultati[s][0]); });
+    righeValori(QString(), [&](int s) {
+        const int m = Eurovent.Modo[s];
+        return m == 1 ? testo(180190) : m == 2 ? testo(180200) : m == 3 ? testo(180210) : QStringLiteral("-");
+    });
+    righeValori(QString(), [&](int s) {
+        QString t = testo(180220);
+        return t.replace(QStringLiteral("(V1)"), nomeClasse(Eurovent.Classe[s]));
+    });
+    // The correction figures of the seasons whose class was rated A+ to D.
+    bool dettaglio = false;
+    for (int s = 0; s < stagioni; ++s)
+        dettaglio = dettaglio || (Eurovent.Classe[s] >= 0 && Eurovent.Classe[s] < 5);
+    if (!dettaglio) return;
+    static const int kRisultati[10] = {180290, 180300, 180310, 180320, 180330,
+                                       180340, 180350, 180360, 180370, 180380};
+    for (int i = 0; i < 10; ++i) {
+        const int r = linea(testo(kRisultati[i]));
+        for (int s = 0; s < stagioni; ++s) {
+            if (Eurovent.Classe[s] < 0 || Eurovent.Classe[s] >= 5) continue;
+            const bool fwAssente = i == 0 && Eurovent.Modo[s] == 3;
+            griglia.SetValue(r, 2 + s,
+                             fwAssente ? QStringLiteral("-") : numero(Eurovent.Risultati[s][3 + i]));
+        }
+    }
 }
 
 } // namespace zan

@@ -746,6 +746,9 @@ public:
     void CalcolaClasseEurovent();
     // The class label beside the price: season 0 winter, 1 summer.
     QString GetTestoClasseEurovent(int stagione) const;
+    // Appends the Eurovent lines below the grid's last row: labels in column
+    // 1, winter figures in column 2, summer ones in column 3 when `estate` is 1.
+    void FillGrigliaEurovent(grid::GridParam& griglia, int estate) const;
     // Whether the winter design temperature is missing (no design place, the
     // 9999 marker or the -99 of a stored row without it).
     bool IsTempInvernaleMancante() const;
