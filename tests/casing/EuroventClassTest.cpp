@@ -2,6 +2,7 @@
 // with a plate exchanger and two fans, the same unit without heat recovery,
 // and one without fans.
 #include "casing/EuroventClass.h"
+#include "platform/grid/GridModel.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/casing/FixedSections.h"
 
@@ -238,6 +239,45 @@ TEST_F(EuroventClass, ZeroFlowsSizesAndPowersGiveFiniteFigures) {
             EXPECT_EQ(o.Eurovent.Classe[0], 5) << "no reference power: nothing met";
         }
     }
+}
+
+// The grid lines: a heading, the inputs, the results; the correction
+// figures only for a season rated A+ to D, without fw in mode 3.
+TEST_F(EuroventClass, TheDetailLinesOfBothSeasons) {
+    unitaConRecupero(2.6, 1.9);
+    o.TEMPDRYSUM = 32;
+    o.TEMPDEWSUM = 20;
+    o.CalcolaClasseEurovent();
+    grid::GridParam g(2, 1);
+    o.FillGrigliaEurovent(g, 1);
+    // Title, season heading, input heading, 14 inputs, share, two heater
+    // lines, return efficiency, two bypass lines, results heading, total,
+    // mode, class, 10 corrections.
+    ASSERT_EQ(g.rowCount(), 2 + 37);
+    EXPECT_EQ(g.colCount(), 3);
+    EXPECT_EQ(g.value(8, 2), QStringLiteral("180")) << "supply recovery drop";
+    EXPECT_EQ(g.value(20, 2), QStringLiteral("0.00 (0%)"));
+    EXPECT_EQ(g.value(21, 3), QStringLiteral("No"));
+    EXPECT_EQ(g.value(24, 2), QString()) << "bypass lines in the summer column only";
+    EXPECT_EQ(g.value(24, 3), QStringLiteral("60"));
+    EXPECT_EQ(g.value(25, 3), QStringLiteral("55"));
+    EXPECT_EQ(g.value(27, 3), QStringLiteral("7.89"));
+    EXPECT_EQ(g.value(39, 2), QStringLiteral("0.8"));
+    EXPECT_EQ(g.value(39, 3), QStringLiteral("0.57"));
+
+    o.TEMPWDRYSUM = 9999;
+    o.CalcolaClasseEurovent();
+    grid::GridParam h(2, 1);
+    o.FillGrigliaEurovent(h, 0);
+    EXPECT_EQ(h.colCount(), 2);
+    EXPECT_EQ(h.value(h.rowCount() - 9, 2), QStringLiteral("-")) << "no fw without a winter temperature";
+
+    unitaSenzaRecupero();
+    mandata->totale_ = 0;
+    o.CalcolaClasseEurovent();
+    grid::GridParam k(2, 1);
+    o.FillGrigliaEurovent(k, 0);
+    EXPECT_EQ(k.rowCount(), 2 + 25) << "no correction lines without a class";
 }
 
 } // namespace
