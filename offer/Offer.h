@@ -10,6 +10,7 @@
 #include "airprops/formula/FormulaSection.h"
 #include "airprops/treatment/TreatmentSource.h"
 #include "casing/ControlsPrices.h"
+#include "casing/EuroventClass.h"
 #include "casing/EuroventCoefficients.h"
 #include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
@@ -772,6 +773,20 @@ public:
     infoCfgCoeffEurovent& FindCoeffEurovent(infoCfgCoeffEurovent& record) const;
     // The same; false when no row holds the flow.
     bool GetCoeffEurovent(infoCfgCoeffEurovent& record) const;
+
+    // ---- Eurovent energy class (casing/EuroventClass.cpp) ------------------------------
+    // Rates the unit against the classes A+ to D for winter and, with a
+    // summer design condition, for summer; everything lands in Eurovent.
+    void CalcolaClasseEurovent();
+    // The class label beside the price: season 0 winter, 1 summer.
+    QString GetTestoClasseEurovent(int stagione) const;
+    // Appends the Eurovent lines below the grid's last row: labels in column
+    // 1, winter figures in column 2, summer ones in column 3 when `estate` is 1.
+    void FillGrigliaEurovent(grid::GridParam& griglia, int estate) const;
+    // Whether the winter design temperature is missing (no design place, the
+    // 9999 marker or the -99 of a stored row without it).
+    bool IsTempInvernaleMancante() const;
+    infoClasseEurovent Eurovent;
 
     // ---- Transport modules ------------------------------------------------------------
     // (casing/ModuleSplit.cpp, ModuleGeometry.cpp; the limits in offer/OfferGeometry.cpp)

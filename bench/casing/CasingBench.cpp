@@ -4,12 +4,15 @@
 // brand configuration.
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
+#include "casing/EuroventClass.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
 #include "platform/ui/Clock.h"
+#include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +79,70 @@ void BM_DividiInModuliECalcolaPannelli(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 12);
 }
 BENCHMARK(BM_DividiInModuliECalcolaPannelli)->Unit(benchmark::kMicrosecond);
+
+// The Eurovent class of the 12-section demo unit, winter and summer.
+void BM_CalcolaClasseEuroventDemo(benchmark::State& state) {
+    COffer offer;
+    offer.TestMode = true;
+    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
+        state.SkipWithError("demo unit not built");
+        return;
+    }
+    offer.TEMPDRYSUM = 32;
+    offer.TEMPDEWSUM = 20;
+    for (auto _ : state) {
+        offer.CalcolaClasseEurovent();
+        benchmark::DoNotOptimize(offer.Eurovent.Classe);
+    }
+}
+BENCHMARK(BM_CalcolaClasseEuroventDemo)->Unit(benchmark::kMicrosecond);
+
+// A 10,000 m3/h unit of two calculated fans around a plate exchanger, so
+// that every class row runs its reference-power iteration.
+class FanBench : public CBaseSect, public IDatiEuroventVentilatore {
+public:
+    FanBench(bool ripresa, double dp, double pt, double kw) : dp_(dp), pt_(pt), kw_(kw) {
+        IdSezione = SezVentilatore;
+        VentilatoreRipresa = ripresa;
+    }
+    double GetPerditaInterna() const override { return dp_; }
+    double GetPressioneTotale() const override { return pt_; }
+    double GetPotenzaAssorbita() const override { return kw_; }
+    double dp_, pt_, kw_;
+};
+class PlateBench : public CBaseSect, public IDatiEuroventRecuperatore {
+public:
+    PlateBench() { IdSezione = SezRecuperatoreStatico; }
+    double GetRendimentoStagione(int, int lato) const override { return lato == 0 ? 75 : 74; }
+    double GetPerditaCarico(int tipo, int) const override { return tipo < 2 ? 180 : 60; }
+    double GetPortataRipresaSelezione() const override { return 10000; }
+    double GetLarghezzaSpeciale() const override { return 0; }
+};
+
+void BM_CalcolaClasseEuroventPiastre(benchmark::State& state) {
+    COffer offer;
+    offer.Portata = offer.Portatarip = 10000;
+    offer.Base = offer.Baserip = 1700;
+    offer.Altezza = offer.AltezzaRip = 1100;
+    offer.COUNTRY = 1;
+    offer.TEMPWDRYSUM = -5;
+    offer.TEMPDRYSUM = 32;
+    offer.TEMPDEWSUM = 20;
+    // Heavy fans: no class is met, so all five rows are rated.
+    std::unique_ptr<CBaseSect> s[3] = {std::make_unique<FanBench>(true, 330, 530, 9),
+                                       std::make_unique<PlateBench>(),
+                                       std::make_unique<FanBench>(false, 420, 720, 12)};
+    for (auto& x : s) {
+        x->Offerta = &offer;
+        offer.InsertSezione(offer.GetNumSezioni(), std::move(x));
+    }
+    offer.PosRipresa = 1;
+    for (auto _ : state) {
+        offer.CalcolaClasseEurovent();
+        benchmark::DoNotOptimize(offer.Eurovent.Classe);
+    }
+}
+BENCHMARK(BM_CalcolaClasseEuroventPiastre)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
