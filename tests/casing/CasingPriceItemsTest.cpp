@@ -123,6 +123,7 @@ TEST_F(CasingPriceItems, Packing) {
     EXPECT_EQ(CurrencyToDouble(o_.SommeVociCarpenteria.imballo), 0);
 
     o_.IMBALLAGGIO = 1;
+    o_.PREZZO_LISTINO = COleCurrency();
     o_.CalcolaVociPrezzoCarpenteria();
     const double wb = 2 * o_.GetProfiloSerie(-1) + 1000 - o_.GetSpessorePareti(-1);
     const double a = 3 * ((1500 + wb) * 1200 * 2 / 1e6 + 1500 * wb / 1e6);
