@@ -5,7 +5,9 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,6 +316,64 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
         S.struttura += S.viti;
         PREZZO_LISTINO += S.viti;
         PREZZO_LISTINO += S.documenti;
+    }
+}
+
+} // namespace zan
+
+namespace zan {
+
+void COffer::IniziaCorseBacinelle(double& corsa) {
+    CorseBacinelle.clear();
+    corsa = 0;
+    const infoCompStrut riga = ComponentiStruttura[10];
+    GetPrezzoLamieraBacinella(matBacinella, 0, nullptr);
+    ComponentiStruttura[10] = riga;
+}
+
+void COffer::AggiornaCorseBacinelle(int i, double& corsa) {
+    CBaseSect* S = GetSezione(i);
+    if (!S || !NeedsBacinella(S) || S->OnTop) return;
+    if (Verticale && PosRipresa != -1 && i < PosRipresa) return;
+    const int n = GetNumSezioni();
+    CBaseSect* P = i >= 1 ? GetSezione(i - 1) : nullptr;
+    CBaseSect* N = i + 1 < n ? GetSezione(i + 1) : nullptr;
+    auto chiudi = [&](double lunghezza) {
+        CorseBacinelle.push_back(lunghezza);
+        if (i >= 0 && i < int(RiepilogoBacinelle.size()))
+            RiepilogoBacinelle[std::size_t(i)].Lunghezze.push_back(lunghezza);
+    };
+    if (GetLineaProdotto() == 2) {
+        const double campata = S->GetLunghezzaCampata();
+        if (campata >= 1) chiudi(campata);
+        return;
+    }
+    const double P_ = GetProfiloSerie(-1);
+    const bool pPan = P && NeedsBacinella(P), nPan = N && NeedsBacinella(N);
+    const bool pTratta = P && IsBatteriaOUmidificatore(P), nTratta = N && IsBatteriaOUmidificatore(N);
+    const double L = S->GetLunghezza();
+    corsa += L;
+    if (P && !pPan && S->HasDivisionePannelli(1) != 0 && P->HasDivisionePannelli(2) == 0) corsa -= P_;
+    if (LunghezzaMaxBacinella > 0 && corsa > LunghezzaMaxBacinella) {
+        chiudi(corsa - L);
+        corsa = L;
+    }
+    // The correction where S closes its pans with a division towards N.
+    auto versoN = [&]() {
+        if (N && S->HasDivisionePannelli(2) != 0 && N->HasDivisionePannelli(1) == 0) corsa -= P_;
+    };
+    if (!nPan && pPan) {
+        versoN();
+        chiudi(corsa);
+        corsa = 0;
+        return;
+    }
+    const bool pElettrica = P && P->GetTipo() == SezBatteriaElettrica;
+    const bool nElettrica = N && N->GetTipo() == SezBatteriaElettrica;
+    if ((!pTratta && !nTratta) || (nElettrica && !pTratta) || (pElettrica && !nTratta)) {
+        versoN();
+        chiudi(corsa);
+        corsa = 0;
     }
 }
 

@@ -1464,6 +1464,16 @@ public:
     std::array<double, 14> PesiComponenti{};
     // The unit's drain-pan runs, mm (the section loop of the price collects them).
     std::vector<double> CorseBacinelle;
+    // Starts the drain-pan runs of a pricing: the run list emptied, the
+    // running length 0, and the largest pan length and width read from the
+    // drain-pan sheet's row now, so that every pricing cuts the runs alike.
+    void IniziaCorseBacinelle(double& corsa);
+    // Adds section `indice` (0-based) to the drain-pan runs: its length
+    // joins the running length `corsa`, and a run is closed where the pans
+    // must end (the largest pan length, a neighbour without a pan, a section
+    // between neighbours that are no coil or humidifier, an electric heater
+    // beside it). Each closed run also goes to the section's drain-pan summary.
+    void AggiornaCorseBacinelle(int indice, double& corsa);
     // The drain-pan area of the last pricing, m2.
     double AreaBacinelle = 0;
     // The casing sums of the price breakdown; the packing is not in

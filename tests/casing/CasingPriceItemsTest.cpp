@@ -146,3 +146,43 @@ TEST(CasingPriceItemsCodes, RoofSheetByConstruction) {
 }
 
 } // namespace
+
+namespace {
+
+class DrainPanRuns : public ModelFixture {};
+
+// The runs of a unit's sections (type, length): a coil between sections
+// without pans closes its own run; neighbouring coils share one until the
+// largest pan length (2300 mm in the demo drain-pan row) is passed. These
+// sections divide their panels towards both sides, so a run end beside a
+// section without a pan loses the 40 mm profile. A stale limit left by an
+// earlier pricing changes nothing.
+TEST_F(DrainPanRuns, RunsOfTheSections) {
+    struct Caso {
+        std::vector<Tipo> sezioni;
+        std::vector<double> corse;
+    };
+    const Caso casi[] = {
+        {{{10, 500}, {3, 600}, {21, 1000}}, {520}},
+        {{{3, 600}, {3, 700}, {21, 1000}}, {1260}},
+        {{{10, 500}, {3, 1500}, {3, 1200}, {21, 1000}}, {1460, 1160}},
+        {{{10, 500}, {21, 1000}}, {}},
+    };
+    for (const Caso& c : casi) {
+        for (int limite : {2300, 5000}) {
+            SCOPED_TRACE(testing::Message() << c.sezioni.size() << " sections, limit " << limite);
+            COffer o;
+            Componi(o, c.sezioni);
+            o.LunghezzaMaxBacinella = limite;
+            o.RiepilogoBacinelle.assign(std::size_t(o.GetNumSezioni()), BacinellaRiep());
+            double corsa = 0;
+            o.IniziaCorseBacinelle(corsa);
+            for (int i = 0; i < o.GetNumSezioni(); ++i)
+                o.AggiornaCorseBacinelle(i, corsa);
+            EXPECT_EQ(o.CorseBacinelle, c.corse);
+            EXPECT_EQ(o.LunghezzaMaxBacinella, 2300);
+        }
+    }
+}
+
+} // namespace
