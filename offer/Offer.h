@@ -1581,6 +1581,43 @@ public:
     // section registry when empty).
     std::function<std::unique_ptr<CBaseSect>(int tipo)> CreaFiltroErP;
 
+    // ---- Casing and structure price items (casing/CasingPriceItems.cpp) ----------
+    // Component weights, kg, by entry: 0 structure profiles, 1 omegas, 2
+    // corners, 3 omega joints, 4 panels, 5 to 7 base frame, 8 roof, 10 drain
+    // pans, 11 packing, 12 screws, 13 documents.
+    std::array<double, 14> PesiComponenti{};
+    // The unit's drain-pan runs, mm (the section loop of the price collects them).
+    std::vector<double> CorseBacinelle;
+    // Starts the drain-pan runs of a pricing: the run list emptied, the
+    // running length 0, and the largest pan length and width read from the
+    // drain-pan sheet's row now, so that every pricing cuts the runs alike.
+    void IniziaCorseBacinelle(double& corsa);
+    // Adds section `indice` (0-based) to the drain-pan runs: its length
+    // joins the running length `corsa`, and a run is closed where the pans
+    // must end (the largest pan length, a neighbour without a pan, a section
+    // between neighbours that are no coil or humidifier, an electric heater
+    // beside it). Each closed run also goes to the section's drain-pan summary.
+    void AggiornaCorseBacinelle(int indice, double& corsa);
+    // The drain-pan area of the last pricing, m2.
+    double AreaBacinelle = 0;
+    // The casing sums of the price breakdown; the packing is not in
+    // PREZZO_LISTINO when the items return (the price adds it with the labour).
+    struct SommeCarpenteria {
+        COleCurrency struttura, copertura, imballo, documenti, bacinelle, viti;
+    };
+    SommeCarpenteria SommeVociCarpenteria;
+    // Prices the casing item by item after the panel calculation: structure
+    // and omega profiles with their joints, gaskets, corners, panels, base
+    // frame and feet, drain pans, roof, packing, screws and documents. Each
+    // price but packing goes into PREZZO_LISTINO (screws and documents
+    // last); weights into PesiComponenti, minutes into TempiStruttura and
+    // MinutiStruttura. A row each time row is first used in a call is
+    // emptied first, so a row holds every minute the call added to it.
+    void CalcolaVociPrezzoCarpenteria();
+    // The code of the roof sheet of a construction kind (1 galvanised, 2
+    // aluminium, 3 stainless, 4 and above pre-painted).
+    static QString GetCodiceCopertura(int costruzione);
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;

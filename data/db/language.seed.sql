@@ -370,6 +370,18 @@ INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (8, 162005, 'Cavo multipolare di regolazione', 'Multicore control cable'),
 (8, 162006, 'Cavo bus schermato a due coppie', 'Shielded two-pair bus cable');
 
+-- The casing items of the price detail and the bill of materials.
+INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
+(8, 155000, 'Profili struttura', 'Frame profiles'),
+(8, 155010, 'Profili omega', 'Omega profiles'),
+(8, 155020, 'Angoli', 'Corner pieces'),
+(8, 155030, 'Giunti omega', 'Omega joints'),
+(8, 155040, 'Pannelli', 'Panels'),
+(8, 155080, 'Guarnizioni', 'Gaskets'),
+(8, 155090, 'Copertura', 'Roof'),
+(8, 155100, 'Bacinelle', 'Drain pans'),
+(8, 155110, 'Imballo', 'Packing');
+
 -- Print descriptions carry their second text; here it repeats the first.
 UPDATE "T" SET "IT1" = "IT", "EN1" = "EN" WHERE "IDDESCR" >= 100000;
 

@@ -1,0 +1,380 @@
+// The casing priced item by item after the panel calculation: profiles,
+// omegas, joints, gaskets, corners, panels, base frame and feet, drain pans,
+// roof, packing, screws and documents.
+#include "casing/ModuleRecords.h"
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zan {
+
+namespace {
+
+// amount x quantity; an amount that is not valid stays so.
+COleCurrency Per(const COleCurrency& prezzo, double quantita) {
+    COleCurrency r;
+    ScaleCurrency(r, quantita, prezzo);
+    return r;
+}
+
+// Sets the text fields of an entry that the price items fill.
+void Voce(infoCompStrut& voce, int idTesto, const char* unita, double quantita) {
+    if (idTesto > 0) voce.Descrizione = theTextTable.Text(idTesto).trimmed();
+    voce.UnitaMisura = QString::fromLatin1(unita);
+    voce.Quantita = quantita;
+}
+
+bool Finito(double x) {
+    return std::isfinite(x);
+}
+
+} // namespace
+
+QString COffer::GetCodiceCopertura(int costruzione) {
+    switch (costruzione) {
+    case 1:
+        return QStringLiteral("LAMZN");
+    case 2:
+        return QStringLiteral("LAMALL");
+    case 3:
+        return QStringLiteral("LAMINOX");
+    default:
+        return QStringLiteral("LAMPREP");
+    }
+}
+
+void COffer::CalcolaVociPrezzoCarpenteria() {
+    auto& C = ComponentiStruttura;
+    SommeVociCarpenteria = SommeCarpenteria();
+    SommeCarpenteria& S = SommeVociCarpenteria;
+    const bool linea2 = GetLineaProdotto() == 2;
+
+    // Each time row is emptied the first time this call uses it, so that a
+    // row keeps every minute that MinutiStruttura counts for it.
+    std::array<bool, 20> usata{};
+    auto minuti = [&](double valore, int riga, double quantita, const QString& codice) {
+        if (riga < 0 || riga >= int(TempiStruttura.size())) return 0.0;
+        double* buffer = TempiStruttura[std::size_t(riga)].data();
+        const bool azzera = !usata[std::size_t(riga)];
+        usata[std::size_t(riga)] = true;
+        const double t = GetTempiComponente(valore, buffer, quantita, codice, azzera);
+        if (Finito(t)) MinutiStruttura += t;
+        return t;
+    };
+    auto aggiungi = [&](const COleCurrency& prezzo, COleCurrency* somma) {
+        PREZZO_LISTINO += prezzo;
+        if (somma) *somma += prezzo;
+    };
+
+    // Structure profiles (omegas left out) and omega profiles (frame profiles
+    // left out); the compartment's apart.
+    double nA = 0, mA = 0, nB = 0, mB = 0, mC = 0, nC = 0, mD = 0, nD = 0;
+    for (const ProfiliDim& p : RiepilogoProfili) {
+        if (p.Tipo % 10 == 3) continue;
+        const double n = p.Conta, L = p.Valore;
+        if (p.Vano == 1.0) {
+            nA += n;
+            mA += n * L / 1000;
+        } else {
+            nB += n;
+            mB += n * L / 1000;
+        }
+        minuti(L, 0, n, CodiceProfilo);
+        minuti(L, 8, 2 * n, CodiceGuarnizione);
+    }
+    for (const ProfiliDim& p : RiepilogoProfili) {
+        if (p.Tipo == 1) continue;
+        const double n = p.Conta, L = p.Valore;
+        if (p.Vano == 1.0) {
+            mC += n * L / 1000;
+            nC += n;
+        } else {
+            mD += n * L / 1000;
+            nD += n;
+        }
+        minuti(L, 1, n, CodiceOmega);
+        minuti(L, 8, 2 * n, CodiceGuarnizione);
+    }
+    Voce(C[0], 155000, "KG", C[0].Peso * mB);
+    PesiComponenti[0] = C[0].Quantita;
+    Voce(C[1], 155010, "KG", C[1].Peso * mD);
+    Voce(C[16], 0, "KG", 0);
+    Voce(C[3], 155030, "N.", 2 * nD);
+    Voce(C[18], 0, "N.", 0);
+
+    // Structure labour of the omega joints.
+    const double jD = 2 * nD;
+    minuti(jD, 3, jD, CodiceGiunto);
+
+    aggiungi(Per(C[0].Prezzo, C[0].Peso * mB), &S.struttura);
+    if (nA > 0) {
+        aggiungi(Per(C[15].Prezzo, C[15].Peso * mA), &S.struttura);
+        PesiComponenti[0] += C[15].Peso * mA;
+    }
+    PesiComponenti[1] = PesiComponenti[3] = 0;
+    if (mD != 0) {
+        PesiComponenti[1] = C[1].Peso * mD;
+        aggiungi(Per(C[1].Prezzo, PesiComponenti[1]), &S.struttura);
+        PesiComponenti[3] = C[3].Peso * 2 * nD;
+        aggiungi(Per(C[3].Prezzo, 2 * nD), &S.struttura);
+    }
+    if (mC != 0) {
+        PesiComponenti[1] += C[16].Peso * mC;
+        aggiungi(Per(C[16].Prezzo, C[16].Peso * mC), &S.struttura);
+        PesiComponenti[3] += C[18].Peso * 2 * nC;
+        aggiungi(Per(C[18].Prezzo, 2 * nC), &S.struttura);
+    }
+
+    // Gaskets: both sides of every profile.
+    Voce(C[8], 0, "ml", 0);
+    PesoGuarnizione = 0;
+    if (nA + nB + nC + nD > 0) {
+        const double q = 2 * (mA + mB + mC + mD);
+        Voce(C[8], 155080, "ml", q);
+        aggiungi(Per(C[8].Prezzo, q), &S.struttura);
+        PesoGuarnizione = q * C[8].Peso;
+    }
+
+    // Corners: eight a module, the compartment's apart.
+    const int moduli = int(Moduli.size());
+    const int vano = std::clamp(NumModuliVanoTecnico, 0, moduli);
+    const double c = 8.0 * (moduli - vano), cv = 8.0 * vano;
+    Voce(C[2], 155020, "N.", c);
+    PesiComponenti[2] = c * C[2].Peso;
+    minuti(c, 2, c, CodiceAngolo);
+    aggiungi(Per(C[2].Prezzo, c), &S.struttura);
+    Voce(C[17], 155020, "N.", cv);
+    PesiComponenti[2] += cv * C[17].Peso;
+    minuti(cv, 2, cv, CodiceAngoloVano);
+    aggiungi(Per(C[17].Prezzo, cv), &S.struttura);
+
+    // Panels: area, price and, from the row of the panel's code (the
+    // standard panel's without one), weight and minutes.
+    const short matInterno = MatInterno, matEsterno = MatEsterno, isolante = Isolante,
+                spessore = SpessorePannelli;
+    double areaPannelli = 0, pesoPannelli = 0;
+    int numeroPannelli = 0;
+    COleCurrency prezzoPannelli;
+    usata[4] = false;
+    for (const PannelliDim& p : Pannelli) {
+        const double a = p.nettoY * p.nettoX * p.quantita / 1e6;
+        areaPannelli += a;
+        numeroPannelli += p.quantita;
+        prezzoPannelli += Per(p.prezzo, a);
+        const QString codice = p.codice.isEmpty() ? C[4].Codice : p.codice;
+        if (codice.isEmpty()) continue;
+        const infoCompStrut& r = GetComponentePannello(codice);
+        if (r.Mancante) continue;
+        pesoPannelli += r.Peso * a;
+        minuti(std::max(p.luceX, p.luceY), 4, p.quantita, codice);
+    }
+    MatInterno = matInterno;
+    MatEsterno = matEsterno;
+    Isolante = isolante;
+    SpessorePannelli = spessore;
+    SUP_PANNELLI = 0;
+    for (const ProfiliDim& d : ProfiliDimensioni)
+        if (d.Tipo == 5) SUP_PANNELLI += d.Valore;
+    ML_PROFILI = mB;
+    ML_OMEGA = mD;
+    if (linea2) {
+        pesoPannelli = areaPannelli = 0;
+        prezzoPannelli = COleCurrency();
+    }
+    aggiungi(prezzoPannelli, &S.struttura);
+    PesiComponenti[4] = pesoPannelli;
+    Voce(C[4], 155040, "mq", areaPannelli);
+
+    // Base frame and adjustable feet.
+    Voce(C[5], 0, "KG", 0);
+    Voce(C[6], 0, "N.", 0);
+    Voce(C[7], 0, "N.", 0);
+    if (Basamento != 1) {
+        aggiungi(CalcolaPrezzoBasamento(), &S.struttura);
+        for (int k = 5; k <= 7; ++k) {
+            PesiComponenti[std::size_t(k)] = PesiUnita[std::size_t(k)];
+            usata[std::size_t(k)] = true; // the base-frame price filled rows 5 to 7
+        }
+        if (PIEDINIREG) {
+            for (int i = 0; i < moduli; ++i) {
+                const int f = CalcolaPiedini(i);
+                minuti(f, 7, f, QStringLiteral("PR200"));
+            }
+        }
+    }
+
+    // Drain pans: the runs cut across into pieces no wider than the largest pan.
+    Voce(C[10], 155100, "KG", 0);
+    AreaBacinelle = 0;
+    PesiComponenti[10] = 0;
+    if (ESECUZIONE != 1) {
+        const int W = GetBase(99);
+        int pezzi = 1;
+        if (LarghezzaMaxBacinella > 0)
+            while (W / pezzi > LarghezzaMaxBacinella)
+                ++pezzi;
+        const double w = W / pezzi;
+        const double h = GetAltezzaBacinella();
+        double area = 0;
+        for (double L : CorseBacinelle)
+            area += (L * w + 2 * w * h + 2 * L * h) / 1e6 * pezzi;
+        if (linea2) area = 0;
+        AreaBacinelle = area;
+        double peso = 0;
+        const COleCurrency prezzo = GetPrezzoLamieraBacinella(matBacinella, area, &peso);
+        aggiungi(prezzo, &S.bacinelle);
+        PesiComponenti[10] = peso;
+        const double N = double(pezzi) * double(CorseBacinelle.size());
+        auto& riga = TempiStruttura[10];
+        riga.fill(0);
+        usata[10] = true;
+        double somma = 0;
+        for (int k = 1; k <= 20; ++k) {
+            const double t = GetTempoComponenteCC(QStringLiteral("H40297"), W, k);
+            riga[std::size_t(k - 1)] = t * N;
+            somma += t * N;
+        }
+        MinutiStruttura += somma;
+    }
+
+    // Roof: the modules' cover area, the technical compartment's apart.
+    PesiComponenti[8] = 0;
+    if (Costruzione != 0) {
+        const bool conVano = VanoTecnico != 0;
+        double X = 0, Xv = 0, corsa = 0;
+        for (int i = 0; i < moduli; ++i) {
+            const double a = GetAreaCoperturaModulo(i, corsa);
+            if (conVano && i == moduli - 1)
+                Xv = a;
+            else
+                X += a;
+        }
+        if (linea2) X = Xv = 0;
+        PesiUnita[8] = 0;
+        const QString codice = GetCodiceCopertura(Costruzione);
+        aggiungi(GetPrezzoLamieraCarpenteria(Costruzione, X, true), &S.copertura);
+        Voce(C[9], 155090, "KG", X);
+        minuti(SpessoreLamieraCopertura, 9, X, codice);
+        if (conVano && CalcLunghezzaVanoTecnico() > 0 && Xv > 0) {
+            aggiungi(GetPrezzoLamieraCarpenteria(Costruzione, Xv, true), &S.copertura);
+            minuti(CalcLunghezzaVanoTecnico(), 9, Xv, codice);
+        }
+        PesiComponenti[8] = PesiUnita[8];
+        PrezzoVanoTecnico = COleCurrency();
+    }
+
+    // Packing: the two side faces and the top of each module.
+    MinutiImballo = 0;
+    Voce(C[11], 155110, "mq", 0);
+    PesiComponenti[11] = 0;
+    double imballo = 0;
+    if (IMBALLAGGIO) {
+        const double P = GetProfiloSerie(-1);
+        usata[11] = false;
+        for (const infoPannelliSezione& m : Moduli) {
+            const double wb = 2 * P + m.BaseModulo - GetSpessorePareti(-1);
+            const double faccia = (m.LunghezzaInterna + wb) * m.AltezzaModulo;
+            const double a = faccia * 2 / 1e6 + m.LunghezzaInterna * wb / 1e6;
+            imballo += a;
+            const double t = GetTempiComponente(a, TempiStruttura[11].data(), 1.0,
+                                                QStringLiteral("IMBALLOMQ"), !usata[11]);
+            usata[11] = true;
+            if (Finito(t)) MinutiImballo += t;
+            S.imballo += Per(PrezzoImballoMq, a);
+        }
+    }
+    MinutiStruttura += MinutiImballo;
+    C[11].Quantita = imballo;
+    C[11].Prezzo = PrezzoImballoMq;
+    C[11].Peso = PesoImballoMq;
+    PesiComponenti[11] = imballo * PesoImballoMq;
+
+    // Screws (ten a panel) and documents from the price list.
+    PesiComponenti[12] = PesiComponenti[13] = 0;
+    if (!linea2) {
+        auto daListino = [&](int k, const QString& codiceInterno, double quantita, COleCurrency& somma) {
+            infoCompStrut& v = C[std::size_t(k)];
+            if (!FindPrezzoCodice(codiceInterno)) return;
+            v.Quantita = quantita;
+            v.UnitaMisura = QStringLiteral("N.");
+            v.Prezzo = PrezzoCodice.prezzo;
+            v.Codice = PrezzoCodice.codice;
+            v.Peso = PrezzoCodice.peso;
+            if (PrezzoCodice.idDescrDiBa > 0)
+                v.Descrizione = theTextTable.Text(PrezzoCodice.idDescrDiBa).trimmed();
+            PesiComponenti[std::size_t(k)] = quantita * v.Peso;
+            somma = Per(v.Prezzo, quantita);
+        };
+        daListino(12, QStringLiteral("VITEAP4,8X19"), 10.0 * numeroPannelli, S.viti);
+        daListino(13, QStringLiteral("DOC"), 1.0, S.documenti);
+        S.struttura += S.viti;
+        PREZZO_LISTINO += S.viti;
+        PREZZO_LISTINO += S.documenti;
+    }
+}
+
+} // namespace zan
+
+namespace zan {
+
+void COffer::IniziaCorseBacinelle(double& corsa) {
+    CorseBacinelle.clear();
+    corsa = 0;
+    const infoCompStrut riga = ComponentiStruttura[10];
+    GetPrezzoLamieraBacinella(matBacinella, 0, nullptr);
+    ComponentiStruttura[10] = riga;
+}
+
+void COffer::AggiornaCorseBacinelle(int i, double& corsa) {
+    CBaseSect* S = GetSezione(i);
+    if (!S || !NeedsBacinella(S) || S->OnTop) return;
+    if (Verticale && PosRipresa != -1 && i < PosRipresa) return;
+    const int n = GetNumSezioni();
+    CBaseSect* P = i >= 1 ? GetSezione(i - 1) : nullptr;
+    CBaseSect* N = i + 1 < n ? GetSezione(i + 1) : nullptr;
+    auto chiudi = [&](double lunghezza) {
+        CorseBacinelle.push_back(lunghezza);
+        if (i >= 0 && i < int(RiepilogoBacinelle.size()))
+            RiepilogoBacinelle[std::size_t(i)].Lunghezze.push_back(lunghezza);
+    };
+    if (GetLineaProdotto() == 2) {
+        const double campata = S->GetLunghezzaCampata();
+        if (campata >= 1) chiudi(campata);
+        return;
+    }
+    const double P_ = GetProfiloSerie(-1);
+    const bool pPan = P && NeedsBacinella(P), nPan = N && NeedsBacinella(N);
+    const bool pTratta = P && IsBatteriaOUmidificatore(P), nTratta = N && IsBatteriaOUmidificatore(N);
+    const double L = S->GetLunghezza();
+    corsa += L;
+    if (P && !pPan && S->HasDivisionePannelli(1) != 0 && P->HasDivisionePannelli(2) == 0) corsa -= P_;
+    if (LunghezzaMaxBacinella > 0 && corsa > LunghezzaMaxBacinella) {
+        chiudi(corsa - L);
+        corsa = L;
+    }
+    // The correction where S closes its pans with a division towards N.
+    auto versoN = [&]() {
+        if (N && S->HasDivisionePannelli(2) != 0 && N->HasDivisionePannelli(1) == 0) corsa -= P_;
+    };
+    if (!nPan && pPan) {
+        versoN();
+        chiudi(corsa);
+        corsa = 0;
+        return;
+    }
+    const bool pElettrica = P && P->GetTipo() == SezBatteriaElettrica;
+    const bool nElettrica = N && N->GetTipo() == SezBatteriaElettrica;
+    if ((!pTratta && !nTratta) || (nElettrica && !pTratta) || (pElettrica && !nTratta)) {
+        versoN();
+        chiudi(corsa);
+        corsa = 0;
+    }
+}
+
+} // namespace zan
