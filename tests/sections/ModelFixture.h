@@ -42,7 +42,8 @@ protected:
         // The seed scripts of the shipped databases (data/db/CMakeLists.txt).
         ASSERT_TRUE(buildDatabase(path("macchine.mdb"),
                                   {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
-                                   "data/db/macchine-tempi.seed.sql", "data/db/macchine-lamiere.seed.sql"},
+                                   "data/db/macchine-tempi.seed.sql", "data/db/macchine-lamiere.seed.sql",
+                                   "data/db/macchine-rumore.seed.sql"},
                                   &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
