@@ -21,8 +21,10 @@ bool BuildDatabase(const QString& path, const QStringList& scripts) {
 
 DemoCatalogue::DemoCatalogue() {
     ok = dir.isValid() &&
-         BuildDatabase(path(QStringLiteral("macchine.mdb")), {QStringLiteral("data/db/macchine.schema.sql"),
-                                                              QStringLiteral("data/db/macchine.seed.sql")}) &&
+         BuildDatabase(path(QStringLiteral("macchine.mdb")),
+                       {QStringLiteral("data/db/macchine.schema.sql"),
+                        QStringLiteral("data/db/macchine.seed.sql"),
+                        QStringLiteral("data/db/macchine-rumore.seed.sql")}) &&
          BuildDatabase(path(QStringLiteral("prezzi.mdb")), {QStringLiteral("data/db/prezzi.schema.sql"),
                                                             QStringLiteral("data/db/prezzi.seed.sql")}) &&
          macchine.open(path(QStringLiteral("macchine.mdb"))) &&
