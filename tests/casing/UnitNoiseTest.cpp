@@ -62,6 +62,8 @@ protected:
     template <class T> T* aggiungi(std::unique_ptr<T> s, unsigned char lineaRipresa = 0) {
         T* p = s.get();
         s->IsSezRipresa = lineaRipresa;
+        s->Offerta = &o;
+        s->SetPosizione(o.GetNumSezioni() + 1);
         EXPECT_TRUE(o.InsertSezione(o.GetNumSezioni(), std::move(s)));
         return p;
     }
@@ -129,7 +131,7 @@ TEST_F(UnitNoise, TheAWeightedTotalKeepsThePlusOnePointOneAt4kHz) {
         {{0, 0, 0, 0, 0, 0, 60, 0}, 61.1}, // +1.1 dB at 4 kHz, not +1.0
         {{0, 0, 0, 0, 0, 60, 0, 0}, 61.2}, // +1.2 dB at 2 kHz
         {{0, 0, 0, 0, 60, 0, 0, 0}, 60.0}, // 1 kHz unweighted
-        {{80, 80, 80, 80, 80, 80, 80, 80}, 87.0},
+        {{80, 80, 80, 80, 80, 80, 80, 80}, 87.01},
         {{0, 0, 0, 0, 0, 0, 0, 0}, 0},  // about 7 dB(A): at or below 10
         {{12, 0, 0, 0, 0, 0, 0, 0}, 0}, // still below 10
         {{-200, -200, -200, -200, -200, -200, -200, -200}, 0},
