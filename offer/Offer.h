@@ -1382,6 +1382,30 @@ public:
     // Failures of labour rows already reported (each is reported once).
     QStringList TempiSegnalati;
 
+    // ---- Unit noise (casing/UnitNoise.cpp) -------------------------------------------
+    // The noise table: rows 0 and 1 the supply fan at side A and B, 2 and 3
+    // the return fan, 4 the spectrum the loudest fan radiates, 5 to 11 zero.
+    // Values 0 to 7 of a row are the octave bands 63 Hz to 8 kHz (dB), 8 the
+    // A-weighted total (dB(A)), 9 unused.
+    std::array<std::array<double, 10>, 12> TabellaRumore{};
+    // Fills rows 0 to 4 and the fans' accumulators from the fans' sound data
+    // and the attenuation of the sections between each fan and the opening,
+    // raises them to the minimum levels and forms every row's total.
+    void CalcolaRumore();
+    // Raises rows 0 to 4 (2 and 3 only with a return split) band by band to
+    // the minimum-level row (ATTENUAZIONI_SEZ 390); only with a fan section;
+    // nothing when the row cannot be read.
+    void ApplicaRumoreMinimo();
+    // Appends the noise lines of the price detail after `riga` (which ends
+    // on the last line written): the table, the casing and face-area rows and
+    // every section's attenuation, grouped by line.
+    void FillGrigliaRumore(CCoreGrid* griglia, int& riga);
+    // The supply-line modules and the return modules of the noise print, in
+    // unit order, and whether a line is walked from last to first (set from
+    // its fan's reversed-flow flag); OrdinaSezioniSecondoFlussoAria fills them.
+    std::vector<infoPannelliSezione> ModuliMandata, ModuliRumoreRipresa;
+    unsigned char InvertiRipresa = 0, InvertiMandata = 0;
+
     // ---- Sheet materials and structure components (casing/SheetPrices.cpp, StructureComponents.cpp) ----
     // The sheet materials of the price list, by kind and thickness (mm):
     // kinds 1 (galvanised), 3 (stainless) and 7 (stainless 316) at 1, 1.5

@@ -1,7 +1,7 @@
 // The transport module split of the 12-section demo unit, and the split
 // followed by the panel calculation, on the demo catalogue built from
 // data/db/ in a temporary folder, with the module numbers of the shipped
-// brand configuration.
+// brand configuration; and the unit noise of that unit.
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "casing/EuroventClass.h"
@@ -163,5 +163,21 @@ void BM_ErpLivello(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ErpLivello)->Unit(benchmark::kMicrosecond);
+
+// The unit noise of the demo unit (its fans without sound data), with the
+// minimum-level query and the totals.
+void BM_CalcolaRumore(benchmark::State& state) {
+    COffer offer;
+    offer.TestMode = true;
+    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
+        state.SkipWithError("demo unit not built");
+        return;
+    }
+    for (auto _ : state) {
+        offer.CalcolaRumore();
+        benchmark::DoNotOptimize(offer.TabellaRumore.data());
+    }
+}
+BENCHMARK(BM_CalcolaRumore)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

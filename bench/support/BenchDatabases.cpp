@@ -20,14 +20,24 @@ bool BuildDatabase(const QString& path, const QStringList& scripts) {
 }
 
 DemoCatalogue::DemoCatalogue() {
-    ok = dir.isValid() &&
-         BuildDatabase(path(QStringLiteral("macchine.mdb")), {QStringLiteral("data/db/macchine.schema.sql"),
-                                                              QStringLiteral("data/db/macchine.seed.sql")}) &&
-         BuildDatabase(path(QStringLiteral("prezzi.mdb")), {QStringLiteral("data/db/prezzi.schema.sql"),
-                                                            QStringLiteral("data/db/prezzi.seed.sql")}) &&
-         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
-         prezzi.open(path(QStringLiteral("prezzi.mdb"))) &&
-         zan::theCatalogoSezioni().Carica(macchine, prezzi);
+    ok =
+        dir.isValid() &&
+        BuildDatabase(path(QStringLiteral("macchine.mdb")),
+                      {QStringLiteral("data/db/macchine.schema.sql"),
+                       QStringLiteral("data/db/macchine.seed.sql"),
+                       QStringLiteral("data/db/macchine-tempi.seed.sql"),
+                       QStringLiteral("data/db/macchine-lamiere.seed.sql"),
+                       QStringLiteral("data/db/macchine-regolazione.seed.sql"),
+                       QStringLiteral("data/db/macchine-erp.seed.sql"),
+                       QStringLiteral("data/db/macchine-rumore.seed.sql")}) &&
+        BuildDatabase(path(QStringLiteral("prezzi.mdb")),
+                      {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),
+                       QStringLiteral("data/db/prezzi-lamiere.seed.sql"),
+                       QStringLiteral("data/db/prezzi-separatori.seed.sql"),
+                       QStringLiteral("data/db/prezzi-regolazione.seed.sql"),
+                       QStringLiteral("data/db/prezzi-moltiplicatori.seed.sql")}) &&
+        macchine.open(path(QStringLiteral("macchine.mdb"))) &&
+        prezzi.open(path(QStringLiteral("prezzi.mdb"))) && zan::theCatalogoSezioni().Carica(macchine, prezzi);
 }
 
 QString DemoCatalogue::path(const QString& file) const {

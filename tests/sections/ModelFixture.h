@@ -43,7 +43,8 @@ protected:
         ASSERT_TRUE(buildDatabase(path("macchine.mdb"),
                                   {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
                                    "data/db/macchine-tempi.seed.sql", "data/db/macchine-lamiere.seed.sql",
-                                   "data/db/macchine-regolazione.seed.sql", "data/db/macchine-erp.seed.sql"},
+                                   "data/db/macchine-regolazione.seed.sql", "data/db/macchine-erp.seed.sql",
+                                   "data/db/macchine-rumore.seed.sql"},
                                   &error))
             << error.toStdString();
         ASSERT_TRUE(
