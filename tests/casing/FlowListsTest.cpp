@@ -118,9 +118,10 @@ TEST_F(Flusso, ACoilHumidifierCoilChainGetsOneCompartment) {
     ASSERT_EQ(o.Moduli.size(), 2u);
     const infoPannelliSezione& v = o.Moduli.back();
     EXPECT_EQ(v.IsVanoTecnico, 1);
-    // Beside the chain: from the first coil, as long as the three sections.
+    // Beside the chain: from the first coil, as long as the three sections
+    // less one profile (40 mm), as the last coil's panels are divided from the fan's.
     EXPECT_DOUBLE_EQ(v.PosX, 40 + 600);
-    EXPECT_DOUBLE_EQ(v.LunghezzaInterna, 500 + 900 + 400);
+    EXPECT_DOUBLE_EQ(v.LunghezzaInterna, 500 + 900 + 400 - 40);
     // The first coil's length and the steam humidifier's allowance after a
     // coil; the chain's last coil adds nothing.
     EXPECT_DOUBLE_EQ(o.LunghezzaExtraVano, 500 + 140);
@@ -168,25 +169,28 @@ TEST_F(Flusso, SingleCoilsAndHumidifierAllowances) {
 
 TEST_F(Flusso, CompartmentPassesSkipModulesAndNumberTheKeptOnes) {
     COffer o;
-    Componi(
-        o,
-        {{SezBatteriaFredda, 500}, {SezFiltroCella, 600}, {SezBatteriaCalda, 400}, {SezBatteriaFredda, 300}});
-    o.Moduli = {Modulo(o, "R", {0}), Modulo(o, "S", {1}), Modulo(o, "M", {2}), Modulo(o, "T", {3})};
+    Componi(o, {{SezBatteriaFredda, 500},
+                {SezFiltroCella, 600},
+                {SezBatteriaCalda, 400},
+                {SezFiltroCella, 600},
+                {SezBatteriaFredda, 300}});
+    o.Moduli = {Modulo(o, "R", {0}), Modulo(o, "S", {1}), Modulo(o, "M", {2}), Modulo(o, "X", {3}),
+                Modulo(o, "T", {4})};
     o.Moduli[0].LatoRipresa = 1;
-    o.Moduli[3].TipoModulo = 1;
+    o.Moduli[4].TipoModulo = 1;
     // Without a compartment nothing is marked.
     o.CalcolaVaniTecniciBatterie(false, false);
     EXPECT_EQ(o.NumModuliVanoTecnico, 0);
-    EXPECT_EQ(Marche(o), "000/-1 000/-1 000/-1 000/-1 ");
+    EXPECT_EQ(Marche(o), "000/-1 000/-1 000/-1 000/-1 000/-1 ");
     o.VanoTecnico = 1;
     // The return pass keeps the return module only.
     o.CalcolaVaniTecniciBatterie(true, false);
-    EXPECT_EQ(Marche(o), "111/1 000/-1 000/-1 000/-1 ");
+    EXPECT_EQ(Marche(o), "111/1 000/-1 000/-1 000/-1 000/-1 ");
     EXPECT_EQ(o.NumModuliVanoTecnico, 1);
     // The full pass numbers every kept module; a slot of kind 1 is skipped.
-    o.Moduli.resize(4);
+    o.Moduli.resize(5);
     o.CalcolaVaniTecniciBatterie(false, false);
-    EXPECT_EQ(Marche(o), "111/1 000/-1 111/3 000/-1 ");
+    EXPECT_EQ(Marche(o), "111/1 000/-1 111/3 000/-1 000/-1 ");
     EXPECT_EQ(o.NumModuliVanoTecnico, 2);
 }
 
