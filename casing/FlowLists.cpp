@@ -283,7 +283,7 @@ void COffer::ResetMoveOnTop() {
         s->OnTop = 0;
         if (s->Gemella) s->Gemella->OnTop = 0;
     }
-    MacchinaOnTop = false;
+    SezioniSopra = false;
 }
 
 QString COffer::GetTestoAshrae(short tipo) const {

@@ -1426,7 +1426,8 @@ public:
     // The fan before a 1-based position on its deck, passing over plenums
     // and junctions; null at any other section.
     CBaseSect* GetVentilatorePrecedente(int pos) const;
-    // Clears the upper-level flag of every section, of its companion and of the unit.
+    // Clears the upper-level flag of every section, of its companion and of
+    // the unit (SezioniSopra).
     void ResetMoveOnTop();
     // The ASHRAE country (1), place (2) or "country (place)" (3) of COUNTRY.
     QString GetTestoAshrae(short tipo) const;

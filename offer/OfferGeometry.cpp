@@ -10,9 +10,14 @@
 namespace zan {
 
 double COffer::GetValoreMandataRipresa(int kind, int pos) const {
+    // A split position whose section is not loaded yet (a unit row read
+    // before its sections) still has a return side: its -1 and -2 read the
+    // return values the row holds.
     const CBaseSect* X = PosRipresa != -1 ? GetSezione(PosRipresa) : nullptr;
     bool ripresa;
-    if ((!X && !MacchinaOnTop) || pos == 99 || pos > GetNumSezioni())
+    // The unit counts as on top when it is placed on another or has sections on its upper deck.
+    const bool onTop = MacchinaOnTop || SezioniSopra;
+    if ((PosRipresa == -1 && !onTop) || pos == 99 || pos > GetNumSezioni())
         ripresa = false;
     else if (pos == -1 || pos == -2)
         ripresa = true;

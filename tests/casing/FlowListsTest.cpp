@@ -208,6 +208,7 @@ TEST_F(Flusso, SupplyOrReturnValueOfAPosition) {
         {"-1 is return with a split", 1, SezRecuperatoreStatico, false, false, false, false, -1, 1},
         {"past the sections is supply", 1, SezRecuperatoreStatico, false, false, false, false, 4, 0},
         {"no split, not on top: supply", -1, 0, false, false, false, false, -2, 0},
+        {"split section not loaded yet: -1 is return", 5, 0, false, false, false, false, -1, 1},
         {"no split, on top, upper section: return", -1, 0, false, true, true, false, 1, 1},
         {"no split, on top, lower section: supply", -1, 0, false, true, false, false, 1, 0},
         {"beyond the split, lower: supply", 1, SezRecuperatoreStatico, false, false, false, false, 2, 0},
@@ -226,11 +227,12 @@ TEST_F(Flusso, SupplyOrReturnValueOfAPosition) {
         Componi(o, {{SezFiltroCella, 600},
                     {c.sezioneSplit ? c.sezioneSplit : SezFiltroCella, 800},
                     {SezVentilatore, 1500}});
-        o.PosRipresa = c.split;
         o.Verticale = c.verticale;
         o.MacchinaOnTop = c.onTop;
         o.GetSezione(0)->OnTop = c.primaSopra;
         o.GetSezione(1)->OnTop = c.secondaSopra;
+        o.AggiornaSezioniSopra();
+        o.PosRipresa = c.split;
         o.Portata = 10000;
         o.Portatarip = 9000;
         o.Velgas = 2.5;
@@ -290,9 +292,9 @@ TEST_F(Flusso, FanBeforeAPlenumOnTheSameDeck) {
     EXPECT_EQ(o.GetVentilatorePrecedente(0), nullptr);
     EXPECT_EQ(o.GetVentilatorePrecedente(7), nullptr);
     EXPECT_EQ(o.GetVentilatorePrecedente(2), nullptr); // nothing before on the upper deck
-    o.MacchinaOnTop = true;
+    ASSERT_TRUE(o.HasSezioniSopra());
     o.ResetMoveOnTop();
-    EXPECT_FALSE(o.MacchinaOnTop);
+    EXPECT_FALSE(o.HasSezioniSopra());
     for (int i = 0; i < o.GetNumSezioni(); ++i)
         EXPECT_EQ(o.GetSezione(i)->OnTop, 0);
 }
