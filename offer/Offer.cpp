@@ -212,6 +212,13 @@ void COffer::ClearSezioni() {
     Moduli.clear();
     NumModuliVanoTecnico = 0;
     PosCambioPiano = -1;
+    // The flow lists copy module records that name the sections.
+    ModuliFlusso.clear();
+    ModuliFlussoVano.clear();
+    ModuliRipresa.clear();
+    ModuliMandata.clear();
+    ModuliRumoreRipresa.clear();
+    InvertiRipresa = InvertiMandata = 0;
 }
 
 // ---- Factory and list ------------------------------------------------------------------

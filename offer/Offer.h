@@ -12,6 +12,7 @@
 #include "casing/ControlsPrices.h"
 #include "casing/EuroventClass.h"
 #include "casing/EuroventCoefficients.h"
+#include "casing/FlowLists.h"
 #include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
 #include "casing/StructuralCharacteristics.h"
@@ -1459,6 +1460,50 @@ public:
     COleCurrency CalcolaPrezzoBasamento();
     // A zero amount, where the production views compute no price.
     static COleCurrency GetPrezzoZero() { return COleCurrency(); }
+
+    // ---- Air-flow module lists, coil compartments, small unit operations (casing/FlowLists.cpp) ----
+    // Rebuilds the module lists below from Moduli: modules in air-flow order
+    // (compartment modules excluded, then appended in ModuliFlussoVano), the
+    // return and supply lines, and the return group of the noise print. A
+    // line whose fan blows the other way (FlussoInverso) is taken last to first.
+    void OrdinaSezioniSecondoFlussoAria();
+    std::vector<infoPannelliSezione> ModuliFlusso, ModuliFlussoVano, ModuliRipresa, ModuliMandata,
+        ModuliRumoreRipresa;
+    unsigned char InvertiRipresa = 0, InvertiMandata = 0;
+    // One compartment beside a chain of coils and humidifiers of a module.
+    struct infoSezioneVano {
+        double Lunghezza = 0, Posizione = 0, LunghezzaExtra = 0;
+        unsigned char OnTop = 0, LatoRipresa = 0;
+    };
+    // Marks the coil and humidifier chains of the modules (the return line
+    // with latoRipresa, the upper deck with sopra; both 0 first resets the
+    // compartment-module count) and appends a compartment module per chain.
+    void CalcolaVaniTecniciBatterie(bool latoRipresa, bool sopra);
+    // The compartment's extra length (humidifier allowances, mm) and
+    // position of the chain being placed; one 0 per compartment module in
+    // each list.
+    double LunghezzaExtraVano = 0, PosizioneVanoBatterie = 0;
+    std::vector<double> ExtraVaniBatterie, ValoriVaniBatterie;
+    // ESECVANOTECNICO 1 or 3, or 2 on product line 1.
+    bool CheckEsecuzioneVanoTecnico() const;
+    // A compartment module of the upper deck, or (without compartment
+    // modules) a coil or humidifier in an upper-deck module.
+    bool HasBatterieInModuloSopra() const;
+    // Allowance of a machining kind on a wall, mm (-1 an unknown kind).
+    double GetQuotaLavorazione(int parete, short tipo) const;
+    // A variant holding GetPesoLamieraMq with mode 1, else -1.
+    QVariant GetInfoLamiera(int materiale, double spessore, int modo) const;
+    // The width of the symbols of the sections before the return split,
+    // upper-deck ones added and the others subtracted (drawing units).
+    double GetOffsetDisegnoRipresa() const;
+    // The fan before a 1-based position on its deck, passing over plenums
+    // and junctions; null at any other section.
+    CBaseSect* GetVentilatorePrecedente(int pos) const;
+    // Clears the upper-level flag of every section, of its companion and of
+    // the unit (SezioniSopra).
+    void ResetMoveOnTop();
+    // The ASHRAE country (1), place (2) or "country (place)" (3) of COUNTRY.
+    QString GetTestoAshrae(short tipo) const;
 
     // ---- Casing steps run by the panel driver --------------------------------------
     // Carpentry bill of materials of the casing (casing/CarpentryBom.cpp).

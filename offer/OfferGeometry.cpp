@@ -3,25 +3,39 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <algorithm>
 
 namespace zan {
 
 double COffer::GetValoreMandataRipresa(int kind, int pos) const {
+    // A split position whose section is not loaded yet (a unit row read
+    // before its sections) still has a return side: its -1 and -2 read the
+    // return values the row holds.
+    const CBaseSect* X = PosRipresa != -1 ? GetSezione(PosRipresa) : nullptr;
     bool ripresa;
-    if (pos == 99)
+    // The unit counts as on top when it is placed on another or has sections on its upper deck.
+    const bool onTop = MacchinaOnTop || SezioniSopra;
+    if ((PosRipresa == -1 && !onTop) || pos == 99 || pos > GetNumSezioni())
         ripresa = false;
     else if (pos == -1 || pos == -2)
         ripresa = true;
     else {
-        // The return part lies before the split; without a split, the upper
-        // deck carries the return air.
-        const CBaseSect* s = pos >= 1 && pos <= GetNumSezioni() ? ListaSezioni[size_t(pos - 1)] : nullptr;
-        if (PosRipresa == -1)
-            ripresa = s && s->OnTop;
+        // The upper deck and the return line carry the return air; a rotary
+        // wheel at the split (not of the kind that leaves both lines apart)
+        // turns the lower part before it into supply on a horizontal unit.
+        const int p = pos == 0 ? 1 : pos;
+        const CBaseSect* Q = p >= 1 ? GetSezione(p - 1) : nullptr;
+        const bool sopra = Q && Q->OnTop;
+        const bool rotativo =
+            X && X->IdSezione == SezRecuperatoreRotativo && X->GetValoreAccessorio(167) != 449;
+        if (PosRipresa == -1 || p > PosRipresa)
+            ripresa = sopra;
+        else if (sopra)
+            ripresa = rotativo;
         else
-            ripresa = IsPosRipresa(pos);
+            ripresa = !(rotativo && !Verticale);
     }
     switch (kind) {
     case 1:
