@@ -1401,11 +1401,9 @@ public:
     // on the last line written): the table, the casing and face-area rows and
     // every section's attenuation, grouped by line.
     void FillGrigliaRumore(CCoreGrid* griglia, int& riga);
-    // The supply-line modules and the return modules of the noise print, in
-    // unit order, and whether a line is walked from last to first (set from
-    // its fan's reversed-flow flag); OrdinaSezioniSecondoFlussoAria fills them.
-    std::vector<infoPannelliSezione> ModuliMandata, ModuliRumoreRipresa;
-    unsigned char InvertiRipresa = 0, InvertiMandata = 0;
+    // It prints the modules of ModuliMandata and ModuliRumoreRipresa in unit
+    // order, from last to first where InvertiMandata/InvertiRipresa say so
+    // (the air-flow module lists fill them).
 
     // ---- Sheet materials and structure components (casing/SheetPrices.cpp, StructureComponents.cpp) ----
     // The sheet materials of the price list, by kind and thickness (mm):
