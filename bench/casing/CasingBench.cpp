@@ -42,13 +42,18 @@ World& world() {
     return w;
 }
 
+// Builds the 12-section demo unit into `offer`; false, with the benchmark
+// skipped, when it cannot be built.
+bool DemoUnit(COffer& offer, benchmark::State& state) {
+    offer.TestMode = true;
+    if (world().ok && BuildDemoUnitDodiciSezioni(offer, 2)) return true;
+    state.SkipWithError("demo unit not built");
+    return false;
+}
+
 void BM_DividiInModuli(benchmark::State& state) {
     COffer offer;
-    offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
-        state.SkipWithError("demo unit not built");
-        return;
-    }
+    if (!DemoUnit(offer, state)) return;
     for (auto _ : state) {
         if (!offer.DividiInModuli()) {
             state.SkipWithError("split failed");
@@ -64,11 +69,7 @@ BENCHMARK(BM_DividiInModuli)->Unit(benchmark::kMicrosecond);
 // runs them.
 void BM_DividiInModuliECalcolaPannelli(benchmark::State& state) {
     COffer offer;
-    offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
-        state.SkipWithError("demo unit not built");
-        return;
-    }
+    if (!DemoUnit(offer, state)) return;
     for (auto _ : state) {
         if (!offer.DividiInModuli() || !offer.CalcolaPannelli(false)) {
             state.SkipWithError("split or panel calculation failed");
@@ -83,11 +84,7 @@ BENCHMARK(BM_DividiInModuliECalcolaPannelli)->Unit(benchmark::kMicrosecond);
 // The Eurovent class of the 12-section demo unit, winter and summer.
 void BM_CalcolaClasseEuroventDemo(benchmark::State& state) {
     COffer offer;
-    offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
-        state.SkipWithError("demo unit not built");
-        return;
-    }
+    if (!DemoUnit(offer, state)) return;
     offer.TEMPDRYSUM = 32;
     offer.TEMPDEWSUM = 20;
     for (auto _ : state) {
@@ -150,11 +147,7 @@ BENCHMARK(BM_CalcolaClasseEuroventPiastre)->Unit(benchmark::kMicrosecond);
 // and the plain SFP figure, on the 12-section demo unit.
 void BM_ErpLivello(benchmark::State& state) {
     COffer offer;
-    offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
-        state.SkipWithError("demo unit not built");
-        return;
-    }
+    if (!DemoUnit(offer, state)) return;
     ScopedFixedClock clock(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(offer.GetLivelloErP());
@@ -168,11 +161,7 @@ BENCHMARK(BM_ErpLivello)->Unit(benchmark::kMicrosecond);
 // minimum-level query and the totals.
 void BM_CalcolaRumore(benchmark::State& state) {
     COffer offer;
-    offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnitDodiciSezioni(offer, 2)) {
-        state.SkipWithError("demo unit not built");
-        return;
-    }
+    if (!DemoUnit(offer, state)) return;
     for (auto _ : state) {
         offer.CalcolaRumore();
         benchmark::DoNotOptimize(offer.TabellaRumore.data());
