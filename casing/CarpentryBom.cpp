@@ -98,11 +98,9 @@ void COffer::SegnalaComponenteMancante(int indice) {
     const infoCompStrut& c = ComponentiStruttura[std::size_t(indice)];
     if (!c.Codice.isEmpty() && !c.Mancante) return;
     const QString chiave = c.Codice.isEmpty() ? QStringLiteral("#%1").arg(indice) : c.Codice;
-    if (ComponentiMancanti.contains(chiave, Qt::CaseInsensitive)) return;
-    ComponentiMancanti << chiave;
-    if (!TestMode)
-        MessageBox(QStringLiteral("NO Profile price: %1")
-                       .arg(c.Codice.isEmpty() ? QStringLiteral("component %1").arg(indice) : c.Codice));
+    SegnalaMancante(chiave,
+                    QStringLiteral("NO Profile price: %1")
+                        .arg(c.Codice.isEmpty() ? QStringLiteral("component %1").arg(indice) : c.Codice));
 }
 
 double COffer::GetAreaCoperturaModulo(int i, double& corsa) {
@@ -256,7 +254,7 @@ void COffer::CalcolaDistintaCarpenteria() {
         if (Costruzione != 0) {
             const double A9 = GetAreaCoperturaModulo(i, corsa);
             GetPrezzoLamieraCarpenteria(Costruzione, A9, false);
-            const double fattore = SpessoreLamieraCopertura * (Costruzione == 2 ? 2.7 : 7.8);
+            const double fattore = SpessoreLamieraCopertura * GetDensitaLamiera(Costruzione);
             ScriviVoce(voci[9], ComponentiStruttura[9], 155090, "KG", A9, A9 * fattore, fattore, A9 > 0);
             // A code below 1 (no choice in the material list) times the zinc-coated
             // sheet, as the sheet price prices it.

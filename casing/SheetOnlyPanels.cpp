@@ -36,10 +36,7 @@ void COffer::SetPannelliSoloLamiera() {
     Pannelli.clear();
 
     const auto vite = theCatalogoSezioni().FindPrezzo(kCodiceVite);
-    if (!vite && !ComponentiMancanti.contains(kCodiceVite, Qt::CaseInsensitive)) {
-        ComponentiMancanti << kCodiceVite;
-        if (!TestMode) MessageBox(QStringLiteral("NO Profile price: %1").arg(kCodiceVite));
-    }
+    if (!vite) SegnalaMancante(kCodiceVite, QStringLiteral("NO Profile price: %1").arg(kCodiceVite));
     QString descrizioneVite = vite ? vite->descrizione : QString();
     if (vite && vite->idDescrDiBa > 0) {
         const QString t = theTextTable.Text(vite->idDescrDiBa).trimmed();

@@ -47,9 +47,6 @@ int IndiceLamiera(int materiale, double spessore) {
     }
 }
 
-// Densities of sheet metal, kg/dm3 (m2 x mm gives dm3).
-constexpr double kDensitaAlluminio = 2.7, kDensitaAcciaio = 7.8;
-
 // Reads the [COMPONENTI STRUTTURA] row of sheet code `codice` into `c`.
 // Without a row `c` is emptied and marked missing, and the code is reported
 // once when the table could be read. Whether the row was found.
@@ -97,7 +94,7 @@ COleCurrency COffer::GetPrezzoPesoLamiera(int materiale, double area, double spe
     if (spessore == -1) spessore = GetSpessoreLamiera(materiale, 1);
     const COleCurrency prezzoKg = GetPrezzoKgLamiera(materiale, spessore);
     if (prezzoKg.Raw() < 0) return COleCurrency::FailedPrice();
-    const double densita = materiale == 2 ? kDensitaAlluminio : kDensitaAcciaio;
+    const double densita = GetDensitaLamiera(materiale);
     return DoubleToCurrency(CurrencyToDouble(prezzoKg) * area * spessore * densita);
 }
 
@@ -137,7 +134,7 @@ COleCurrency COffer::GetPrezzoLamieraCarpenteria(int indice, double area, bool a
         c.Prezzo = prezzoKg;
     }
     SpessoreLamieraCopertura = spessore;
-    const double peso = spessore * area * (indice == 2 ? kDensitaAlluminio : kDensitaAcciaio);
+    const double peso = spessore * area * GetDensitaLamiera(indice);
     PesiUnita[8] = aggiungi ? PesiUnita[8] + peso : peso;
     c.Peso = peso;
     return DoubleToCurrency(CurrencyToDouble(prezzoKg) * peso);
@@ -165,7 +162,7 @@ COleCurrency COffer::GetPrezzoLamieraBacinella(int indice, double area, double* 
         if (rs.GetDouble(12) > 0) LunghezzaMaxBacinella = int(rs.GetDouble(12));
         if (rs.GetDouble(13) > 0) LarghezzaMaxBacinella = int(rs.GetDouble(13));
     }
-    const double kg = spessore * area * (indice == 2 ? kDensitaAlluminio : kDensitaAcciaio);
+    const double kg = spessore * area * GetDensitaLamiera(indice);
     c.Peso = kg;
     if (peso) *peso = kg;
     return DoubleToCurrency(CurrencyToDouble(c.Prezzo) * kg);

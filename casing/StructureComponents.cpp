@@ -55,10 +55,7 @@ bool COffer::LoadPrezzoProfilo(infoCompStrut& r, const QString& codice) {
     r.Descrizione.clear();
     r.Mancante = true;
     // A query that cannot run has shown its error records already.
-    if (aperto && !ComponentiMancanti.contains(codice, Qt::CaseInsensitive)) {
-        ComponentiMancanti << codice;
-        if (!TestMode) MessageBox(QStringLiteral("NO Profile price: %1").arg(codice));
-    }
+    if (aperto) SegnalaMancante(codice, QStringLiteral("NO Profile price: %1").arg(codice));
     return false;
 }
 
@@ -114,10 +111,14 @@ bool COffer::CalcDimensioniLamiera(double& lato1, double& lato2, const CQuotaLam
     return true;
 }
 
+void COffer::SegnalaMancante(const QString& chiave, const QString& testo) {
+    if (ComponentiMancanti.contains(chiave, Qt::CaseInsensitive)) return;
+    ComponentiMancanti << chiave;
+    if (!TestMode) MessageBox(testo);
+}
+
 void COffer::SegnalaStrutturaMancante(const QString& codice) {
-    if (ComponentiMancanti.contains(codice, Qt::CaseInsensitive)) return;
-    ComponentiMancanti << codice;
-    if (!TestMode) MessageBox(QStringLiteral("Prezzo componente struttura mancante: %1").arg(codice));
+    SegnalaMancante(codice, QStringLiteral("Prezzo componente struttura mancante: %1").arg(codice));
 }
 
 namespace {

@@ -1429,6 +1429,12 @@ public:
     // Notes a sheet or structure code without its row once per list of
     // missing components and tells the user (not in TestMode).
     void SegnalaStrutturaMancante(const QString& codice);
+    // The density of sheet material `materiale` (2 aluminium, else steel),
+    // kg/dm3: m2 x mm gives dm3.
+    static double GetDensitaLamiera(int materiale) { return materiale == 2 ? 2.7 : 7.8; }
+    // Adds `chiave` to the list of missing components, comparing without
+    // case, and shows `testo` (not in TestMode) the first time only.
+    void SegnalaMancante(const QString& chiave, const QString& testo);
     // The base-frame components (TIPOCOMP 12, by code), read once.
     std::vector<infoCompStrut> ComponentiBasamento;
     // The component codes the structure load builds besides CodiceProfilo,
