@@ -1691,6 +1691,26 @@ public:
     // aluminium, 3 stainless, 4 and above pre-painted).
     static QString GetCodiceCopertura(int costruzione);
 
+    // ---- Price detail grid and dump files (casing/PriceDetail.cpp) ---------------
+    // The price-detail grid of a detailed pricing with its header rows
+    // (layout "emptydmp.ogl"; an empty grid when the layout is missing).
+    std::unique_ptr<CCoreGrid> CreaGrigliaPrezzi();
+    // The rows after the section loop (casing, labour times, summary,
+    // energy, noise, casing bill of materials), then the two dump files.
+    void ChiudiGrigliaPrezzi(CCoreGrid& griglia);
+    // "offerdmp" for a unit without an offer key, else the key; ".ogl" for
+    // the grid file, ".txt" for the text copy.
+    QString GetNomeFileDump(bool gridFile) const;
+    // The dump folder: the profile's PathProgramDataClient followed by dmp/.
+    QString GetCartellaDump() const;
+    bool SaveDettaglioDump(CCoreGrid& griglia);
+    bool SaveDettaglioPrezzi(int mode);
+    // What the last pricing applied and took, for the summary rows: the
+    // price multiplier (line 70570), the price after it (L1), and the
+    // extras total E.
+    double MoltiplicatoreApplicato = 0;
+    COleCurrency PrezzoDopoMoltiplicatore, TotaleExtraPrezzi;
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
