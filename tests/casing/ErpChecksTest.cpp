@@ -204,6 +204,25 @@ TEST_F(ErpChecks, RunAroundCoilsUseTheirOwnTerms) {
     EXPECT_EQ(o.LimiteSFP2018, 0);
 }
 
+// Run-around coils below, at and above 2 m3/s: their own E bases (0.63,
+// 0.68) and constants (1700/1400, 1600/1300).
+TEST_F(ErpChecks, RunAroundLimitsByFlow) {
+    for (int portata : {5000, 7200, 10000}) {
+        o.ClearSezioni();
+        o.Portata = o.Portatarip = portata;
+        add(std::make_unique<Ventola>(3.2, 850, false));
+        add(std::make_unique<BatteriaRecupero>(72, false));
+        add(std::make_unique<BatteriaRecupero>(72, true));
+        add(std::make_unique<Ventola>(2.6, 600, true));
+        o.PosRipresa = 1;
+        const double q = portata / 3600.0;
+        o.CheckErP2016();
+        EXPECT_NEAR(o.LimiteSFP2016, limiteAnnex(false, true, 72, q, 360), 1e-9) << portata;
+        o.CheckErP2018();
+        EXPECT_NEAR(o.LimiteSFP2018, limiteAnnex(true, true, 72, q, 340), 1e-9) << portata;
+    }
+}
+
 // A supply-only unit: limits 250 and 230; without a filter correction its
 // SFPint does not apply (-1), which counts as met.
 TEST_F(ErpChecks, UnidirectionalUnitLimits) {
