@@ -41,6 +41,11 @@ int annoDati(const CBaseSect* s) {
     const auto* f = dynamic_cast<const IVentilatoreErP*>(s);
     return f ? f->GetAnnoDati() : 0;
 }
+// The section at the return split; none without a split (GetSezione(-1)
+// would answer the last section).
+const CBaseSect* sezioneDivisione(const COffer& o) {
+    return o.PosRipresa >= 0 ? o.GetSezione(o.PosRipresa) : nullptr;
+}
 double finito(double x) {
     return std::isfinite(x) ? x : 0;
 }
@@ -80,8 +85,13 @@ short COffer::IsUnitaConRecupero() {
 
 namespace {
 
-// A supply-side section that the reference filter stands for.
+// A supply-side section that the reference filter stands for: a filter on
+// the supply line, or an exchanger's own supply filter wherever it is drawn.
 bool filtroMandataQualificato(CBaseSect* s) {
+    if (isScambiatore(s)) {
+        const auto* r = dynamic_cast<const IRecuperatoreErP*>(s);
+        return r && r->HasFiltroProprio(false) && s->GetValoreAccessorio(15) > 0;
+    }
     if (s->IsSezRipresa != 0) return false;
     switch (s->IdSezione) {
     case SezFiltroCarbone:
@@ -95,11 +105,8 @@ bool filtroMandataQualificato(CBaseSect* s) {
     case SezFiltroAssoluto:
         return true;
     default:
-        break;
+        return false;
     }
-    if (!isScambiatore(s)) return false;
-    const auto* r = dynamic_cast<const IRecuperatoreErP*>(s);
-    return r && r->HasFiltroProprio(false) && s->GetValoreAccessorio(15) > 0;
 }
 
 bool filtroRipresaQualificato(CBaseSect* s) {
@@ -208,7 +215,7 @@ double COffer::CalcolaDatiErP(double a, double b) {
                 ripresaCalcolata = true;
             }
             d[8] = b + d[2];
-            const CBaseSect* divisione = GetSezione(PosRipresa);
+            const CBaseSect* divisione = sezioneDivisione(*this);
             const auto* portata = dynamic_cast<const IPortataSezioneErP*>(divisione);
             combina = divisione && divisione->IdSezione == SezCameraMiscela3 && portata &&
                       portata->GetPortataAria() == 0;
@@ -326,7 +333,7 @@ short COffer::GetLivelloErP() {
     DatiErP[12] = 0;
     LimiteSFP2016 = LimiteSFP2018 = 0;
     const bool vale2016 = !IsErP2016Valido();
-    const CBaseSect* divisione = GetSezione(PosRipresa);
+    const CBaseSect* divisione = sezioneDivisione(*this);
     if (IsUnitaConRecupero() == 1) {
         bool camera8 = false, sotto2018 = false;
         for (int i = 0; i < GetNumSezioni(); ++i) {

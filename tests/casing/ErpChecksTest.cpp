@@ -204,6 +204,25 @@ TEST_F(ErpChecks, RunAroundCoilsUseTheirOwnTerms) {
     EXPECT_EQ(o.LimiteSFP2018, 0);
 }
 
+// Run-around coils below, at and above 2 m3/s: their own E bases (0.63,
+// 0.68) and constants (1700/1400, 1600/1300).
+TEST_F(ErpChecks, RunAroundLimitsByFlow) {
+    for (int portata : {5000, 7200, 10000}) {
+        o.ClearSezioni();
+        o.Portata = o.Portatarip = portata;
+        add(std::make_unique<Ventola>(3.2, 850, false));
+        add(std::make_unique<BatteriaRecupero>(72, false));
+        add(std::make_unique<BatteriaRecupero>(72, true));
+        add(std::make_unique<Ventola>(2.6, 600, true));
+        o.PosRipresa = 1;
+        const double q = portata / 3600.0;
+        o.CheckErP2016();
+        EXPECT_NEAR(o.LimiteSFP2016, limiteAnnex(false, true, 72, q, 360), 1e-9) << portata;
+        o.CheckErP2018();
+        EXPECT_NEAR(o.LimiteSFP2018, limiteAnnex(true, true, 72, q, 340), 1e-9) << portata;
+    }
+}
+
 // A supply-only unit: limits 250 and 230; without a filter correction its
 // SFPint does not apply (-1), which counts as met.
 TEST_F(ErpChecks, UnidirectionalUnitLimits) {
@@ -330,6 +349,37 @@ TEST_F(ErpChecks, SfpKinds) {
         EXPECT_EQ(o.CalcolaSFP(kind, -1), 0) << kind;
 }
 
+// A mixing box of type 8 that takes no air of its own.
+class CameraMiscela : public Fissa, public IPortataSezioneErP {
+public:
+    CameraMiscela() : Fissa(SezCameraMiscela3, 900) {}
+    double GetPortataAria() const override { return 0; }
+};
+
+// A return fan working through a type-8 box at the return split makes one
+// system with the supply fan; without a split no section is at the split.
+TEST_F(ErpChecks, ReturnFanCombinesOnlyThroughTheBoxAtTheReturnSplit) {
+    o.Portata = o.Portatarip = 10000;
+    add(std::make_unique<Ventola>(2.6, 600, true));
+    add(std::make_unique<Ventola>(3.2, 850, false));
+    add(std::make_unique<CameraMiscela>());
+    const double q = 10000 / 3600.0;
+    const struct {
+        int split;
+        double potenza, rendimento, somma;
+    } cases[] = {
+        {-1, 3.2, q * 850 / 3200, 850},
+        {2, 5.8, (850 + 600) * q / 5800, 1450},
+    };
+    for (const auto& c : cases) {
+        o.PosRipresa = c.split;
+        o.CalcolaDatiErP(0, 0);
+        EXPECT_NEAR(o.DatiErP[6], c.potenza, 1e-12) << c.split;
+        EXPECT_NEAR(o.DatiErP[5], c.rendimento, 1e-12) << c.split;
+        EXPECT_NEAR(o.DatiErP[7], c.somma, 1e-9) << c.split;
+    }
+}
+
 // Zero flows and powers: neutral figures, never NaN or infinity.
 TEST_F(ErpChecks, ZeroFlowAndPowerGiveNeutralFigures) {
     unitaConScambiatore(75, 0);
@@ -359,6 +409,17 @@ public:
         return it == opzioni.end() ? -1 : it->second;
     }
     std::map<int, int> opzioni;
+};
+
+// A plate exchanger with filters of its own; option 15 the supply filter's.
+class ScambiatoreFiltri : public Scambiatore {
+public:
+    ScambiatoreFiltri(bool mandata, bool ripresa, int opzione15)
+        : Scambiatore(75), filtroMandata(mandata), filtroRipresa(ripresa), opzione(opzione15) {}
+    bool HasFiltroProprio(bool lato) const override { return lato ? filtroRipresa : filtroMandata; }
+    int GetValoreAccessorio(int o) const override { return o == 15 ? opzione : -1; }
+    bool filtroMandata, filtroRipresa;
+    int opzione;
 };
 
 // The temporary filter: a bank of 2.5 m2 for the flow of its side.
@@ -405,6 +466,41 @@ TEST_F(ErpFilterCorrections, CorrectionsRemoveTheFilterTerm) {
     EXPECT_NEAR(o.DatiErP[12], (140 + a) / (q * 850 / 3200) + (135 + b) / (q * 600 / 2600), 1e-9);
 }
 
+// Annex III's F: 200 [190] without the supply (fine) filter, 160 [150]
+// without the return (medium) filter, on the 75 % plate unit at 2.78 m3/s.
+TEST_F(ErpFilterCorrections, FilterTermByMissingFilter) {
+    const struct {
+        bool filtroMandata, filtroRipresa;
+        double F2016, F2018;
+    } cases[] = {
+        {true, true, 0, 0}, {true, false, 160, 150}, {false, true, 200, 190}, {false, false, 360, 340}};
+    for (const auto& c : cases) {
+        COffer o;
+        o.Portata = o.Portatarip = 10000;
+        o.IDMacchina = 3;
+        o.IDAhuRip = 4;
+        o.PosRipresa = 2;
+        o.CreaFiltroErP = [](int tipo) { return std::make_unique<BancoProva>(tipo); };
+        auto add = [&](std::unique_ptr<CBaseSect> s) {
+            s->Offerta = &o;
+            ASSERT_TRUE(o.InsertSezione(o.GetNumSezioni(), std::move(s)));
+        };
+        const auto filtroO = [](bool filtro, int tipo, bool ripresa) -> std::unique_ptr<CBaseSect> {
+            if (filtro) return std::make_unique<Filtro>(tipo, ripresa);
+            return std::make_unique<Fissa>(SezPlenum, 600);
+        };
+        add(filtroO(c.filtroMandata, SezFiltroAssoluto, false));
+        add(std::make_unique<Ventola>(3.2, 850, false));
+        add(std::make_unique<Scambiatore>(75));
+        add(filtroO(c.filtroRipresa, SezFiltroCella, true));
+        add(std::make_unique<Ventola>(2.6, 600, true));
+        o.CheckErP2016();
+        EXPECT_NEAR(o.LimiteSFP2016, 240 + 900 - c.F2016, 1e-9) << c.filtroMandata << c.filtroRipresa;
+        o.CheckErP2018();
+        EXPECT_NEAR(o.LimiteSFP2018, 60 + 800 - c.F2018, 1e-9) << c.filtroMandata << c.filtroRipresa;
+    }
+}
+
 TEST_F(ErpFilterCorrections, QualifyingFiltersAndTheirDrops) {
     COffer o;
     o.Portata = o.Portatarip = 10000;
@@ -433,6 +529,26 @@ TEST_F(ErpFilterCorrections, QualifyingFiltersAndTheirDrops) {
         ASSERT_TRUE(o.InsertSezione(0, std::move(f)));
         EXPECT_NEAR(o.GetPerditaFiltroMandataErP(), c.attesaMandata, 1e-9) << c.tipo;
         EXPECT_NEAR(o.GetPerditaFiltroRipresaErP(), c.attesaRipresa, 1e-9) << c.tipo;
+    }
+    // An exchanger's own filters stand for the filters of both sides, on
+    // whichever line the exchanger is drawn; the supply one with option 15 set.
+    const struct {
+        bool lineaRipresa, filtroMandata, filtroRipresa;
+        int opzione15;
+        double attesaMandata, attesaRipresa;
+    } scambiatori[] = {
+        {false, true, false, 1, mandata, 0}, {true, true, false, 1, mandata, 0},
+        {true, true, false, -1, 0, 0},       {true, false, true, -1, 0, ripresa},
+        {false, false, true, 1, 0, ripresa},
+    };
+    for (const auto& c : scambiatori) {
+        o.ClearSezioni();
+        auto s = std::make_unique<ScambiatoreFiltri>(c.filtroMandata, c.filtroRipresa, c.opzione15);
+        s->IsSezRipresa = c.lineaRipresa;
+        s->Offerta = &o;
+        ASSERT_TRUE(o.InsertSezione(0, std::move(s)));
+        EXPECT_NEAR(o.GetPerditaFiltroMandataErP(), c.attesaMandata, 1e-9) << c.lineaRipresa << c.opzione15;
+        EXPECT_NEAR(o.GetPerditaFiltroRipresaErP(), c.attesaRipresa, 1e-9) << c.lineaRipresa << c.opzione15;
     }
     // No return machine: no return correction.
     o.IDAhuRip = -1;
