@@ -245,6 +245,9 @@ public:
     int GetAltezzaBasamento(int = 0) const;
     QString GetCodiceProfili(bool plain) const;
     double GetAltezzaBacinella() const;
+    // The unit's overall width, mm: twice the width with walls for a return
+    // line beside the supply line, else the wider of that width and the
+    // widest transport module with its frame profiles.
     int GetLarghezzaUta() const;
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
@@ -1482,6 +1485,8 @@ public:
     // Marks the coil and humidifier chains of the modules (the return line
     // with latoRipresa, the upper deck with sopra; both 0 first resets the
     // compartment-module count) and appends a compartment module per chain.
+    // The module split lays the compartment out with CalcolaModuliVanoTecnico
+    // and does not call this: both would build compartment modules.
     void CalcolaVaniTecniciBatterie(bool latoRipresa, bool sopra);
     // The compartment's extra length (humidifier allowances, mm) and
     // position of the chain being placed; one 0 per compartment module in

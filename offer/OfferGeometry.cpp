@@ -192,12 +192,19 @@ double COffer::GetAltezzaBacinella() const {
 }
 
 int COffer::GetLarghezzaUta() const {
-    if (RipresaAffiancata) return 2 * GetBaseEsterna(99);
-    double w = 0;
-    for (const auto& m : Moduli)
-        w = std::max(w, m.BaseModulo);
-    if (w <= 0) w = GetBaseEsterna(99);
-    return int(w) + 2 * GetProfiloSerie(-1);
+    const double base = GetBaseConPareti(99);
+    // The return line beside the supply line doubles the width.
+    if (RipresaAffiancata && PosRipresa != -1) return int(2 * base);
+    // A transport module may stand wider than the unit: its internal width
+    // and its own frame profile (the unit's when not set).
+    double w = base;
+    const double profiloUnita = GetProfiloSerie(-1);
+    for (const auto& m : Moduli) {
+        if (m.IsVanoTecnico) continue;
+        const double profilo = m.ProfiloIniziale > 0 ? m.ProfiloIniziale : profiloUnita;
+        w = std::max(w, m.BaseModulo + 2 * profilo);
+    }
+    return int(w);
 }
 
 void COffer::SetLimitiModuli(int transportKind) {

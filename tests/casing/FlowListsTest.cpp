@@ -334,3 +334,39 @@ TEST_F(Flusso, AshraeTextsOfTheCountryRow) {
     EXPECT_EQ(o.GetTestoAshrae(3), QStringLiteral(" ()"));
     EXPECT_EQ(o.GetTestoAshrae(1), QString());
 }
+
+TEST_F(Flusso, UnitWidthFromTheBaseAndTheWiderModules) {
+    struct Caso {
+        const char* what;
+        bool affiancata;
+        int split;
+        std::vector<std::tuple<double, double, bool>> moduli; // internal width, own profile, compartment
+        int atteso;                                           // above the unit's width with its walls (1084)
+    } casi[] = {
+        {"no module: the unit's width with its walls", false, -1, {}, 1084},
+        {"a narrower module does not make the unit narrower", false, -1, {{900, -1, false}}, 1084},
+        {"a wider module with the unit's profile", false, -1, {{1050.7, -1, false}, {900, -1, false}}, 1130},
+        {"a module's own profile", false, -1, {{1050, 60, false}}, 1170},
+        {"a profile that is not positive is the unit's", false, -1, {{1050, 0, false}}, 1130},
+        {"compartment modules are left out", false, -1, {{900, -1, false}, {1500, -1, true}}, 1084},
+        {"the return line beside the supply line", true, 1, {{1500, -1, false}}, 2168},
+        {"side by side without a return split", true, -1, {{1050, -1, false}}, 1130},
+    };
+    for (const Caso& c : casi) {
+        COffer o;
+        o.SpessorePannelli = 2; // 84 mm walls
+        Componi(o, {{SezFiltroCella, 600}, {SezBatteriaFredda, 500}, {SezVentilatore, 1500}});
+        ASSERT_EQ(o.GetBaseConPareti(99), 1084) << c.what;
+        ASSERT_EQ(o.GetProfiloSerie(-1), 40) << c.what;
+        o.RipresaAffiancata = c.affiancata;
+        o.PosRipresa = c.split;
+        for (auto [larghezza, profilo, vano] : c.moduli) {
+            infoPannelliSezione m;
+            m.BaseModulo = larghezza;
+            m.ProfiloIniziale = profilo;
+            m.IsVanoTecnico = vano;
+            o.Moduli.push_back(m);
+        }
+        EXPECT_EQ(o.GetLarghezzaUta(), c.atteso) << c.what;
+    }
+}
