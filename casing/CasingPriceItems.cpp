@@ -372,6 +372,10 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
     // centre 7.
     const short moduloCorrente = ModuloCorrente;
     std::vector<tempi> tempiModulo;
+    if (moduli > 0 && !usata[0]) {
+        TempiStruttura[0].fill(0);
+        usata[0] = true;
+    }
     for (int i = 0; i < moduli; ++i) {
         ModuloCorrente = short(i);
         const double t = GetOreIdSezione(13000, tempiModulo, true, &Moduli[std::size_t(i)]);
