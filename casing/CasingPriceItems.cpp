@@ -238,15 +238,17 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
         riga.fill(0);
         usata[10] = true;
         double somma = 0;
-        // Every cost centre the component table holds for the pan, once.
+        // Every cost centre the component table holds for the pan, once, at
+        // the unit's outer width.
         const QString codice = QStringLiteral("H40297");
+        const int esterna = GetBaseEsterna(99);
         std::array<bool, 20> fatto{};
         if (const auto* curve = theCatalogoSezioni().TempiComponenti().Curves(codice)) {
             for (const CTempiComponenti::Curve& curva : *curve) {
                 const int k = curva.idcc;
                 if (k < 1 || k > 20 || fatto[std::size_t(k - 1)]) continue;
                 fatto[std::size_t(k - 1)] = true;
-                const double t = GetTempoComponenteCC(codice, W, k) * N;
+                const double t = GetTempoComponenteCC(codice, esterna, k) * N;
                 if (!Finito(t)) continue;
                 riga[std::size_t(k - 1)] = t;
                 somma += t;
@@ -395,9 +397,13 @@ double COffer::CalcolaLamiereModuli() {
         infoPannelliSezione& m = Moduli[i];
         ModuloCorrente = short(i);
         LoadLamierati(nullptr, 13000, true, QString(), &m.Lamiere);
-        // A formula that cannot be evaluated leaves that part and those
-        // after it disabled and empty.
-        CalcolaLamierati(nullptr, -1, &m.Lamiere, false);
+        // A formula that cannot be evaluated (reported there) prices none of
+        // the module's parts: those after it hold no quantity.
+        if (CalcolaLamierati(nullptr, -1, &m.Lamiere, false) == -999) {
+            for (CQuotaLamiera& p : m.Lamiere)
+                p.abilitata = false;
+            continue;
+        }
         for (CQuotaLamiera& p : m.Lamiere) {
             if (p.tipo == 2) continue;
             bool abilitata = p.condizione1.isEmpty() || EvaluateFormula(p.condizione1, nullptr) != 0;

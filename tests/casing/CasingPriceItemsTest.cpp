@@ -114,6 +114,11 @@ TEST_F(CasingPriceItems, DrainPanPiecesAcrossTheWidth) {
         EXPECT_EQ(o_.TempiBacinelle[0].centroCosto, 1);
         EXPECT_GT(o_.TempiBacinelle[0].minuti, 0);
         EXPECT_DOUBLE_EQ(o_.TempiBacinelle[0].minuti, o_.TempiStruttura[10][0]);
+        // The pan's minutes are read at the unit's outer width, per piece.
+        ASSERT_NE(o_.GetBaseEsterna(99), c.base);
+        EXPECT_NEAR(o_.TempiStruttura[10][0],
+                    o_.GetTempoComponenteCC(QStringLiteral("H40297"), o_.GetBaseEsterna(99), 1) * c.pezzi,
+                    1e-9);
     }
     // Without runs there is no pan, nothing to price.
     o_.CorseBacinelle.clear();
