@@ -1,12 +1,14 @@
 // The casing priced item by item after the panel calculation: profiles,
 // omegas, joints, gaskets, corners, panels, base frame and feet, drain pans,
 // roof, packing, screws and documents.
+#include "airprops/formula/TempiComponenti.h"
 #include "casing/ModuleRecords.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionRecords.h"
 #include "sections/framework/SectionTypes.h"
 
 #include <algorithm>
@@ -210,6 +212,7 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
     }
 
     // Drain pans: the runs cut across into pieces no wider than the largest pan.
+    TempiBacinelle.clear();
     Voce(C[10], 155100, "KG", 0);
     AreaBacinelle = 0;
     PesiComponenti[10] = 0;
@@ -235,13 +238,35 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
         riga.fill(0);
         usata[10] = true;
         double somma = 0;
-        for (int k = 1; k <= 20; ++k) {
-            const double t = GetTempoComponenteCC(QStringLiteral("H40297"), W, k);
-            riga[std::size_t(k - 1)] = t * N;
-            somma += t * N;
+        // Every cost centre the component table holds for the pan, once, at
+        // the unit's outer width.
+        const QString codice = QStringLiteral("H40297");
+        const int esterna = GetBaseEsterna(99);
+        std::array<bool, 20> fatto{};
+        if (const auto* curve = theCatalogoSezioni().TempiComponenti().Curves(codice)) {
+            for (const CTempiComponenti::Curve& curva : *curve) {
+                const int k = curva.idcc;
+                if (k < 1 || k > 20 || fatto[std::size_t(k - 1)]) continue;
+                fatto[std::size_t(k - 1)] = true;
+                const double t = GetTempoComponenteCC(codice, esterna, k) * N;
+                if (!Finito(t)) continue;
+                riga[std::size_t(k - 1)] = t;
+                somma += t;
+                tempi record;
+                record.testo = codice;
+                record.centroCosto = k;
+                record.minuti = t;
+                TempiBacinelle.push_back(record);
+            }
         }
         MinutiStruttura += somma;
     }
+
+    // Extras: the extra-price lines and the technical compartment's price,
+    // taken before the roof clears the compartment's price.
+    VanoSenzaPrezzo = false;
+    GetTotaleExtraPrezzi(TotaleExtraPrezzi, &VanoSenzaPrezzo);
+    RipExtra = TotaleExtraPrezzi.IsValid() ? CurrencyToDouble(TotaleExtraPrezzi) : 0.0;
 
     // Roof: the modules' cover area, the technical compartment's apart.
     PesiComponenti[8] = 0;
@@ -266,8 +291,8 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
             minuti(CalcLunghezzaVanoTecnico(), 9, Xv, codice);
         }
         PesiComponenti[8] = PesiUnita[8];
-        PrezzoVanoTecnico = COleCurrency();
     }
+    PrezzoVanoTecnico = COleCurrency();
 
     // Packing: the two side faces and the top of each module.
     MinutiImballo = 0;
@@ -313,10 +338,131 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
         };
         daListino(12, QStringLiteral("VITEAP4,8X19"), 10.0 * numeroPannelli, S.viti);
         daListino(13, QStringLiteral("DOC"), 1.0, S.documenti);
-        S.struttura += S.viti;
-        PREZZO_LISTINO += S.viti;
-        PREZZO_LISTINO += S.documenti;
     }
+
+    // Controls of the structure (pseudo-section 11000).
+    PrezzoRegolazione = COleCurrency();
+    OreRegolazione = 0;
+    GetPrezzoAccessoriRegolazione(11000, LamieratiStrutturaRegolazione, PrezzoRegolazione, OreRegolazione,
+                                  DistintaBase);
+    aggiungi(PrezzoRegolazione, nullptr);
+
+    // The sheet-metal parts of every transport module (pseudo-section 13000).
+    CalcolaLamiereModuli();
+
+    // Controls of the unit: accessories, then control panel and cabling.
+    LamieratiAccessoriRegolazione.clear();
+    LamieratiQuadroRegolazione.clear();
+    if (REGOLAZIONE) {
+        GetPrezzoAccessoriRegolazione(9000, LamieratiAccessoriRegolazione, PrezzoRegolazione, OreRegolazione,
+                                      DistintaBase);
+        aggiungi(PrezzoRegolazione, nullptr);
+        GetPrezzoAccessoriRegolazione(9100, LamieratiQuadroRegolazione, PrezzoRegolazione, OreRegolazione,
+                                      DistintaBase);
+        aggiungi(PrezzoRegolazione, nullptr);
+        GetPrezzoQuadroeCablaggiRegolazione(9100, LamieratiQuadroRegolazione, PrezzoRegolazione,
+                                            OreRegolazione, DistintaBase);
+        aggiungi(PrezzoRegolazione, nullptr);
+    }
+    if (!linea2) {
+        aggiungi(S.viti, &S.struttura);
+        aggiungi(S.documenti, nullptr);
+    }
+
+    // Labour of each transport module (pseudo-section 13000): into the
+    // module's own minutes per cost centre, and as casing minutes of cost
+    // centre 7.
+    const short moduloCorrente = ModuloCorrente;
+    std::vector<tempi> tempiModulo;
+    if (moduli > 0 && !usata[0]) {
+        TempiStruttura[0].fill(0);
+        usata[0] = true;
+    }
+    for (int i = 0; i < moduli; ++i) {
+        ModuloCorrente = short(i);
+        const double t = GetOreIdSezione(13000, tempiModulo, true, &Moduli[std::size_t(i)]);
+        if (!Finito(t)) continue;
+        TempiStruttura[0][6] += t;
+        MinutiStruttura += t;
+    }
+    ModuloCorrente = moduloCorrente;
+}
+
+double COffer::CalcolaLamiereModuli() {
+    LamiereModuli.clear();
+    COleCurrency prezzo;
+    double peso = 0;
+    const short moduloCorrente = ModuloCorrente;
+    for (std::size_t i = 0; i < Moduli.size(); ++i) {
+        infoPannelliSezione& m = Moduli[i];
+        ModuloCorrente = short(i);
+        LoadLamierati(nullptr, 13000, true, QString(), &m.Lamiere);
+        // A formula that cannot be evaluated (reported there) prices none of
+        // the module's parts: those after it hold no quantity.
+        if (CalcolaLamierati(nullptr, -1, &m.Lamiere, false) == -999) {
+            for (CQuotaLamiera& p : m.Lamiere)
+                p.abilitata = false;
+            continue;
+        }
+        for (CQuotaLamiera& p : m.Lamiere) {
+            if (p.tipo == 2) continue;
+            bool abilitata = p.condizione1.isEmpty() || EvaluateFormula(p.condizione1, nullptr) != 0;
+            if (abilitata && !p.condizione2.isEmpty())
+                abilitata = EvaluateFormula(p.condizione2, nullptr) != 0;
+            p.abilitata = abilitata;
+            if (!abilitata) continue;
+            QString articolo = p.codice.trimmed();
+            if (articolo.startsWith(u'=')) {
+                const QString resto = articolo.mid(1);
+                if (resto.contains(u'@') || resto.contains(u'(')) {
+                    const EsitoFormula e = ValutaFormula(resto, nullptr);
+                    articolo =
+                        e.valida && Finito(e.valore) ? QString::number(e.valore, 'g', 15) : GetCodiceNullo();
+                } else {
+                    articolo = resto.trimmed();
+                }
+            }
+            if (articolo.isEmpty() || articolo == GetCodiceNullo()) continue;
+            // A row without a stored price (-1) would enter the sum: it
+            // counts as not in the list.
+            const auto riga = theCatalogoSezioni().FindPrezzo(articolo);
+            if (!riga || !riga->prezzo.IsValid() || riga->prezzo < COleCurrency()) continue;
+            const double quantita = p.Quantita();
+            p.codice = articolo;
+            ScaleCurrency(p.prezzo, quantita, riga->prezzo);
+            p.testi[0] = QString::number(CurrencyToDouble(riga->prezzo), 'f', 4);
+            p.intero8 = riga->idDescrDiBa;
+            prezzo += p.prezzo;
+            p.peso = 0;
+            if (riga->peso > 0 && p.tipo != 3) {
+                p.peso = quantita * riga->peso;
+                peso += p.peso;
+                m.PesoModulo += p.peso;
+            }
+            auto uguale =
+                std::find_if(LamiereModuli.begin(), LamiereModuli.end(), [&](const CQuotaLamiera& q) {
+                    return q.codice.compare(articolo, Qt::CaseInsensitive) == 0;
+                });
+            if (uguale != LamiereModuli.end()) {
+                uguale->prezzo += p.prezzo;
+                uguale->valori[14] += quantita;
+            } else {
+                LamiereModuli.push_back(p);
+            }
+            CLanguage& testi = GetLineaProdotto() == 2 ? theTextTableEdition : theTextTable;
+            const QString descrizione =
+                riga->idDescrDiBa > 0 ? testi.Text(riga->idDescrDiBa) : riga->descrizione;
+            elemdistbase e;
+            e.Set(0, riga->categoria, {}, 13000, IDOfferRighe, descrizione, quantita, p.unitaMisura,
+                  riga->prezzo, riga->codice, {}, articolo, 0, riga->peso > 0 ? riga->peso : 0);
+            DistintaBase.push_back(e);
+        }
+    }
+    ModuloCorrente = moduloCorrente;
+    PREZZO_LISTINO += prezzo;
+    PESO_UTA += peso;
+    PrezzoLamiereModuli = prezzo;
+    return peso;
 }
 
 } // namespace zan

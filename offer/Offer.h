@@ -1695,6 +1695,24 @@ public:
     // The code of the roof sheet of a construction kind (1 galvanised, 2
     // aluminium, 3 stainless, 4 and above pre-painted).
     static QString GetCodiceCopertura(int costruzione);
+    // The extras total of the last pricing found the technical compartment
+    // without a price (GetTotaleExtraPrezzi left it out): the price must fail.
+    bool VanoSenzaPrezzo = false;
+    // The drain pans' production minutes of the last pricing, one record per
+    // cost centre of the pan's component times.
+    std::vector<tempi> TempiBacinelle;
+    // The transport modules' sheet-metal parts merged by article code
+    // (without case): price and quantity summed; their total price.
+    std::vector<CQuotaLamiera> LamiereModuli;
+    COleCurrency PrezzoLamiereModuli;
+    // Loads and prices the sheet-metal parts of every module (pseudo-section
+    // 13000, each with the formula variables of its module) by their article
+    // codes in the price list, merges them into LamiereModuli, appends a
+    // bill-of-materials element each, adds the weights to the modules, and
+    // adds the price to PREZZO_LISTINO and the weight to PESO_UTA. A part
+    // whose article the list lacks (or holds without a price) is left out.
+    // The weight.
+    double CalcolaLamiereModuli();
 
     // ---- Price detail grid and dump files (casing/PriceDetail.cpp) ---------------
     // The price-detail grid of a detailed pricing with its header rows

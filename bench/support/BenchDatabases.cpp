@@ -35,7 +35,8 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/prezzi-lamiere.seed.sql"),
                        QStringLiteral("data/db/prezzi-separatori.seed.sql"),
                        QStringLiteral("data/db/prezzi-regolazione.seed.sql"),
-                       QStringLiteral("data/db/prezzi-moltiplicatori.seed.sql")}) &&
+                       QStringLiteral("data/db/prezzi-moltiplicatori.seed.sql"),
+                       QStringLiteral("data/db/prezzi-voci16.seed.sql")}) &&
         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
         prezzi.open(path(QStringLiteral("prezzi.mdb"))) && zan::theCatalogoSezioni().Carica(macchine, prezzi);
 }

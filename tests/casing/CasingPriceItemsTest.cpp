@@ -76,9 +76,12 @@ TEST_F(CasingPriceItems, ProfilesOmegasGasketsAndCorners) {
     // 2.0 a unit: profiles by kg, joints and corners by piece, gasket by metre.
     const double atteso = 2.0 * (1.2 * 12 + 1.5 * 2 + 0.6 * 1.92 + 4 + 2 * 15.92 + 16 + 8);
     EXPECT_NEAR(CurrencyToDouble(o_.SommeVociCarpenteria.struttura), atteso, 0.01);
-    // The documents come from the price list; no panels, no screws.
+    // The documents and the modules' sheet parts come from the price list;
+    // no panels, no screws.
     EXPECT_NEAR(CurrencyToDouble(o_.PREZZO_LISTINO),
-                atteso + CurrencyToDouble(o_.SommeVociCarpenteria.documenti), 0.01);
+                atteso + CurrencyToDouble(o_.SommeVociCarpenteria.documenti) +
+                    CurrencyToDouble(o_.PrezzoLamiereModuli),
+                0.01);
     EXPECT_EQ(o_.ComponentiStruttura[12].Quantita, 0);
     // The minutes the rows hold are those MinutiStruttura counted.
     double righe = 0;
@@ -105,11 +108,104 @@ TEST_F(CasingPriceItems, DrainPanPiecesAcrossTheWidth) {
         const double h = o_.GetAltezzaBacinella(), w = c.larghezza, L = 2000;
         EXPECT_NEAR(o_.AreaBacinelle, (L * w + 2 * w * h + 2 * L * h) / 1e6 * c.pezzi, 1e-9);
         EXPECT_TRUE(std::isfinite(o_.MinutiStruttura));
+        // One production record per cost centre the pan's times hold, as
+        // many minutes as its time row.
+        ASSERT_EQ(o_.TempiBacinelle.size(), 1u);
+        EXPECT_EQ(o_.TempiBacinelle[0].centroCosto, 1);
+        EXPECT_GT(o_.TempiBacinelle[0].minuti, 0);
+        EXPECT_DOUBLE_EQ(o_.TempiBacinelle[0].minuti, o_.TempiStruttura[10][0]);
+        // The pan's minutes are read at the unit's outer width, per piece.
+        ASSERT_NE(o_.GetBaseEsterna(99), c.base);
+        EXPECT_NEAR(o_.TempiStruttura[10][0],
+                    o_.GetTempoComponenteCC(QStringLiteral("H40297"), o_.GetBaseEsterna(99), 1) * c.pezzi,
+                    1e-9);
     }
     // Without runs there is no pan, nothing to price.
     o_.CorseBacinelle.clear();
     o_.CalcolaVociPrezzoCarpenteria();
     EXPECT_EQ(o_.AreaBacinelle, 0);
+    ASSERT_EQ(o_.TempiBacinelle.size(), 1u);
+    EXPECT_EQ(o_.TempiBacinelle[0].minuti, 0);
+    // A unit without pans keeps no production minutes of an earlier pricing.
+    o_.ESECUZIONE = 1;
+    o_.CalcolaVociPrezzoCarpenteria();
+    EXPECT_TRUE(o_.TempiBacinelle.empty());
+}
+
+// The extras total taken with the items: the extra lines and the technical
+// compartment's price; a compartment without a price is left out and
+// flagged. The compartment's price is cleared after the roof.
+TEST_F(CasingPriceItems, ExtrasTotal) {
+    struct Caso {
+        int vano;
+        double prezzoVano, totale;
+        bool senzaPrezzo;
+    };
+    for (const Caso& c : {Caso{0, 20, 15, false}, Caso{1, 20, 35, false}, Caso{1, -1, 15, true}}) {
+        SCOPED_TRACE(testing::Message() << c.vano << " " << c.prezzoVano);
+        o_.PrezziExtra = {{QStringLiteral("A"), DoubleToCurrency(10)},
+                          {QStringLiteral("B"), DoubleToCurrency(5)}};
+        o_.VanoTecnico = c.vano;
+        o_.PrezzoVanoTecnico = DoubleToCurrency(c.prezzoVano);
+        o_.VanoSenzaPrezzo = !c.senzaPrezzo;
+        o_.CalcolaVociPrezzoCarpenteria();
+        EXPECT_NEAR(CurrencyToDouble(o_.TotaleExtraPrezzi), c.totale, 1e-9);
+        EXPECT_NEAR(o_.RipExtra, c.totale, 1e-9);
+        EXPECT_EQ(o_.VanoSenzaPrezzo, c.senzaPrezzo);
+        EXPECT_EQ(CurrencyToDouble(o_.PrezzoVanoTecnico), 0);
+    }
+}
+
+// The lifting plates of every module (four a module in the demo rows) are
+// priced by their code, merged into one entry of the unit's sheet list, and
+// weigh on their modules and the unit; each module's own labour rows go to
+// its minutes per cost centre and to the casing's cost centre 7.
+TEST_F(CasingPriceItems, ModuleSheetPartsAndLabour) {
+    o_.PESO_UTA = 100;
+    o_.CalcolaVociPrezzoCarpenteria();
+    ASSERT_EQ(o_.LamiereModuli.size(), 1u);
+    const CQuotaLamiera& p = o_.LamiereModuli[0];
+    EXPECT_EQ(p.codice, "PIASTRASOLLEV");
+    EXPECT_DOUBLE_EQ(p.Quantita(), 12);
+    EXPECT_NEAR(CurrencyToDouble(p.prezzo), 12 * 4.80, 1e-9);
+    EXPECT_NEAR(CurrencyToDouble(o_.PrezzoLamiereModuli), 12 * 4.80, 1e-9);
+    EXPECT_NEAR(o_.PESO_UTA, 100 + 12 * 0.45, 1e-9);
+    int elementi = 0;
+    for (const elemdistbase& e : o_.DistintaBase)
+        elementi += e.codiceArticolo == QLatin1String("PSL-300");
+    EXPECT_EQ(elementi, 3);
+    double minutiModuli = 0;
+    for (const infoPannelliSezione& m : o_.Moduli) {
+        EXPECT_NEAR(m.PesoModulo, 4 * 0.45, 1e-9);
+        for (double t : m.MinutiCentroCosto)
+            minutiModuli += t;
+    }
+    EXPECT_GT(minutiModuli, 0);
+    EXPECT_NEAR(o_.TempiStruttura[0][6], minutiModuli, 1e-6);
+    // The list price holds the casing sums and the module sheet parts.
+    EXPECT_NEAR(CurrencyToDouble(o_.PREZZO_LISTINO),
+                CurrencyToDouble(o_.SommeVociCarpenteria.struttura) +
+                    CurrencyToDouble(o_.SommeVociCarpenteria.documenti) + 12 * 4.80,
+                0.01);
+    double righe = 0;
+    for (const auto& r : o_.TempiStruttura)
+        for (double t : r)
+            righe += t;
+    EXPECT_NEAR(righe, o_.MinutiStruttura, 1e-6);
+}
+
+// With the unit's controls on, the accessories (controller, terminal, two
+// probes) and the control panel are priced into the list price.
+TEST_F(CasingPriceItems, ControlsOfTheUnit) {
+    o_.CalcolaVociPrezzoCarpenteria();
+    const double senza = CurrencyToDouble(o_.PREZZO_LISTINO);
+    EXPECT_TRUE(o_.LamieratiAccessoriRegolazione.empty());
+    o_.REGOLAZIONE = 1;
+    o_.PREZZO_LISTINO = COleCurrency();
+    o_.CalcolaVociPrezzoCarpenteria();
+    EXPECT_NEAR(CurrencyToDouble(o_.PREZZO_LISTINO) - senza, 650 + 180 + 2 * 45 + 850, 0.01);
+    EXPECT_FALSE(o_.LamieratiAccessoriRegolazione.empty());
+    EXPECT_FALSE(o_.LamieratiQuadroRegolazione.empty());
 }
 
 // Packing off: no minutes, price or weight; on, the two sides and the top of
@@ -133,7 +229,8 @@ TEST_F(CasingPriceItems, Packing) {
     // Packing is not in the list price yet.
     EXPECT_NEAR(CurrencyToDouble(o_.PREZZO_LISTINO),
                 CurrencyToDouble(o_.SommeVociCarpenteria.struttura) +
-                    CurrencyToDouble(o_.SommeVociCarpenteria.documenti),
+                    CurrencyToDouble(o_.SommeVociCarpenteria.documenti) +
+                    CurrencyToDouble(o_.PrezzoLamiereModuli),
                 0.01);
 }
 

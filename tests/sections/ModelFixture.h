@@ -47,12 +47,12 @@ protected:
                                    "data/db/macchine-rumore.seed.sql"},
                                   &error))
             << error.toStdString();
-        ASSERT_TRUE(
-            buildDatabase(path("prezzi.mdb"),
-                          {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
-                           "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql",
-                           "data/db/prezzi-regolazione.seed.sql", "data/db/prezzi-moltiplicatori.seed.sql"},
-                          &error))
+        ASSERT_TRUE(buildDatabase(
+            path("prezzi.mdb"),
+            {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql", "data/db/prezzi-lamiere.seed.sql",
+             "data/db/prezzi-separatori.seed.sql", "data/db/prezzi-regolazione.seed.sql",
+             "data/db/prezzi-moltiplicatori.seed.sql", "data/db/prezzi-voci16.seed.sql"},
+            &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"), {"data/db/offerte.schema.sql"}, &error))
             << error.toStdString();
