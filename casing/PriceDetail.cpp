@@ -310,15 +310,21 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
     }
 
     // 8. Labour times per cost centre.
+    // The cost centres' names, then their hourly costs.
+    const CCatalogoSezioni& catalogo = theCatalogoSezioni();
     const auto intestazione = [&] {
         R.nuova();
-        R.cella(kLabel, T(154000));
         for (int c = 1; c <= kCentri; ++c)
             R.cella(kValore + 2 * (c - 1), T(154100 + c), true);
         R.cella(kTot, QStringLiteral("Tot."), true);
+        R.nuova();
+        R.cella(kLabel, T(154000));
+        for (int c = 1; c <= kCentri; ++c)
+            R.cella(kValore + 2 * (c - 1), FormatNumber(catalogo.GetCostoCentro(c), 2));
     };
+    // Minutes per centre and in all; their cost at the centres' rates.
     const auto totali = [&](const std::array<double, kCentri>& somma) {
-        double tutto = 0;
+        double tutto = 0, costo = 0;
         R.nuova();
         R.cella(kLabel, T(153970), true);
         for (int c = 0; c < kCentri; ++c) {
@@ -328,7 +334,12 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
         R.cella(kTot, FormatNumber(tutto, 2));
         R.nuova();
         R.cella(kLabel, T(153990), true);
-        R.cella(kTot, FormatNumber(tutto / 60.0, 2));
+        for (int c = 0; c < kCentri; ++c) {
+            const double k = catalogo.GetCostoCentro(c + 1) * somma[std::size_t(c)] / 60.0;
+            R.cella(kValore + 2 * c, FormatNumber(k, 2));
+            costo += k;
+        }
+        R.cella(kTot, Euro(Valuta(costo)));
     };
     R.nuova();
     R.cella(kLabel, T(155150), true);
