@@ -102,6 +102,21 @@ bool ScriviAtomico(const QString& path, const QByteArray& dati) {
     return f.commit();
 }
 
+// Covers each value from column 3 on with the empty cells that follow it
+// in its row; cells already covered keep their blocks.
+void Allarga(grid::GridParam& g) {
+    for (int r = 1; r <= g.rowCount(); ++r) {
+        for (int c = 3; c < g.colCount(); ++c) {
+            if (g.value(r, c).isEmpty() || g.coveredAt(r, c)) continue;
+            int fine = c;
+            while (fine < g.colCount() && g.value(r, fine + 1).isEmpty() && !g.coveredAt(r, fine + 1))
+                ++fine;
+            if (fine > c) g.SetCovered(r, c, r, fine);
+            c = fine;
+        }
+    }
+}
+
 void FileNonAperto(const QString& path) {
     MessageBox(QStringLiteral("File %1 could not be opened!").arg(path.left(255)), {}, MsgButtons::Ok,
                MsgIcon::Error);
@@ -444,7 +459,9 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
     R.segui();
     FillDettaglioCarpenteria(*griglia.GetParam(), griglia.GetRowCount(), false);
 
-    // 12. The dumps.
+    // 12. The dumps, each value spread over the empty cells to its right so
+    // that it prints whole.
+    Allarga(*griglia.GetParam());
     const QString cartella = GetCartellaDump();
     if (!QDir().mkpath(cartella)) {
         FileNonAperto(cartella + GetNomeFileDump(true));
