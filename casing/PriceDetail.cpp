@@ -1,14 +1,476 @@
-// The price-detail grid of a detailed pricing and its dump files.
+// The price-detail grid of a detailed pricing and its dump files: the header
+// rows, the casing rows after the section loop, the labour times, the price
+// summary, energy and noise, the casing bill of materials, and the grid file
+// with its text copy in the dump folder.
+#include "casing/PriceDetail.h"
+#include "casing/ModuleRecords.h"
 #include "foundation/grid/CoreGrid.h"
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "offer/OfferSettings.h"
+#include "platform/grid/GridPrinter.h"
+#include "platform/grid/LayoutFile.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cmath>
 
 namespace zan {
 
-std::unique_ptr<CCoreGrid> COffer::CreaGrigliaPrezzi() {
-    return std::make_unique<CCoreGrid>();
+namespace {
+
+constexpr int kLabel = 3, kValore = 18, kUnita = 22, kValore2 = 28, kValore3 = 33, kPeso = 35, kTot = 38;
+constexpr int kCentri = 10;
+
+std::shared_ptr<COffer::IVistaDettaglioPrezzi>& vistaDettaglio() {
+    static std::shared_ptr<COffer::IVistaDettaglioPrezzi> v;
+    return v;
 }
 
-void COffer::ChiudiGrigliaPrezzi(CCoreGrid&) {}
+QString T(int id) {
+    QString s;
+    theTextTable.GetText(id, s);
+    return s;
+}
+
+QString Euro(const COleCurrency& c) {
+    return COffer::FormatPrezzoValuta(c);
+}
+
+COleCurrency Valuta(double x) {
+    return std::isfinite(x) ? COleCurrency::FromRaw(std::llround(x * 10000.0)) : COleCurrency::Invalid();
+}
+
+QString F(const char* fmt, double v) {
+    return QString::asprintf(fmt, std::isfinite(v) ? v : 0.0);
+}
+
+grid::CellStyle Grassetto(double punti = 0) {
+    grid::CellStyle s;
+    s.fontWeight = 700;
+    if (punti > 0) s.fontSize = punti;
+    return s;
+}
+
+// Row writing below the grid's last row: each new row grows the grid first,
+// so that plain (not bold) cells are never written outside it.
+struct Righe {
+    CCoreGrid& g;
+    int riga;
+    explicit Righe(CCoreGrid& grid) : g(grid), riga(grid.GetRowCount()) {}
+    int nuova() {
+        ++riga;
+        if (g.GetRowCount() < riga) g.SetRowCount(riga);
+        return riga;
+    }
+    void cella(int col, const QString& v, bool bold = false, double punti = 0) {
+        g.SetValueRange(riga, col, v);
+        if (bold) g.SetStyleRange(riga, col, riga, col, Grassetto(punti));
+    }
+    // The grid kit's writers leave the row counter on the last row written.
+    void segui() { riga = std::max(riga, g.GetRowCount()); }
+};
+
+QString Sostituisci(QString testo, const QString& v1) {
+    return testo.replace(QStringLiteral("(V1)"), v1);
+}
+
+// The folder form of a stored Path value: "/" separators and a trailing "/".
+QString Cartella(QString valore) {
+    valore.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!valore.isEmpty() && !valore.endsWith(QLatin1Char('/'))) valore += QLatin1Char('/');
+    return valore;
+}
+
+// Writes `dati` through a temporary file in the target's folder, renamed into
+// place once complete: a failed write leaves the previous file (or none).
+bool ScriviAtomico(const QString& path, const QByteArray& dati) {
+    QSaveFile f(path);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(dati) != dati.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+// Covers each value from column 3 on with the empty cells that follow it
+// in its row; cells already covered keep their blocks.
+void Allarga(grid::GridParam& g) {
+    for (int r = 1; r <= g.rowCount(); ++r) {
+        for (int c = 3; c < g.colCount(); ++c) {
+            if (g.value(r, c).isEmpty() || g.coveredAt(r, c)) continue;
+            int fine = c;
+            while (fine < g.colCount() && g.value(r, fine + 1).isEmpty() && !g.coveredAt(r, fine + 1))
+                ++fine;
+            if (fine > c) g.SetCovered(r, c, r, fine);
+            c = fine;
+        }
+    }
+}
+
+void FileNonAperto(const QString& path) {
+    MessageBox(QStringLiteral("File %1 could not be opened!").arg(path.left(255)), {}, MsgButtons::Ok,
+               MsgIcon::Error);
+}
+
+} // namespace
+
+void COffer::SetVistaDettaglioPrezzi(std::shared_ptr<COffer::IVistaDettaglioPrezzi> vista) {
+    vistaDettaglio() = std::move(vista);
+}
+
+QString DumpTestoGriglia(const grid::GridParam& g) {
+    QString out;
+    for (int r = 0; r <= g.rowCount(); ++r) {
+        for (int c = 1; c <= g.colCount(); ++c) {
+            if (c > 1) out += QLatin1Char('\t');
+            QString v = g.value(r, c);
+            v.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            v.remove(QLatin1Char('\r'));
+            out += v;
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+std::unique_ptr<CCoreGrid> COffer::CreaGrigliaPrezzi() {
+    auto g = std::make_unique<CCoreGrid>();
+    // A missing layout gives an empty grid of the report's width: the report
+    // is still written.
+    if (!g->LoadLayout(theCartellaReport(), QStringLiteral("emptydmp.ogl")))
+        g->SetParam(std::make_unique<grid::GridParam>(5, 39));
+    if (g->GetRowCount() < 1) g->SetRowCount(1);
+    if (g->GetColCount() < 39) g->SetColCount(39);
+    g->SetValueRange(1, 1, QStringLiteral("Tavio S.p.a"));
+    g->SetStyleRange(1, 1, 1, 1, Grassetto());
+    g->SetValueRange(1, 2, T(70150));
+
+    Righe R(*g);
+    const int r0 = R.riga;
+    // 1-3. Model code and offer, air flow and customer, order number.
+    R.nuova();
+    SetRigaGriglia(*g, sigla, T(70120) + CLIENTE, false, r0 + 1, 2);
+    R.nuova();
+    SetRigaGriglia(*g, Sostituisci(T(70100), FormatNumber(Portata, 0)), T(70110) + RiferimentoCliente, true,
+                   r0 + 2, 0);
+    R.nuova();
+    R.nuova();
+    SetRigaGriglia(*g, T(70130), FormatNumeroOrdine(0, 0, ANNO), true, r0 + 4, 0);
+
+    // 5. The casing material and its sheet price per kg.
+    R.nuova();
+    const int idMateriale = Viteria == 2 ? 70170 : Viteria == 3 ? 70160 : 70180;
+    R.cella(kLabel, T(idMateriale));
+    if (GetLineaProdotto() != 2) {
+        double spessore = -1;
+        int materiale = -1;
+        RisolviLamiera(spessore, materiale);
+        const COleCurrency kg = GetPrezzoKgLamiera(-1, spessore);
+        R.cella(kValore, T(70190) + (kg.IsValid() && kg >= COleCurrency() ? Euro(kg) : QStringLiteral("-")));
+    }
+    return g;
+}
+
+void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
+    if (!griglia.hasParam()) griglia.SetParam(std::make_unique<grid::GridParam>(0, 39));
+    if (griglia.GetColCount() < 39) griglia.SetColCount(39);
+    Righe R(griglia);
+    const auto& C = ComponentiStruttura;
+    const bool linea2 = GetLineaProdotto() == 2;
+    const auto voce = [&](int idTesto, const QString& codice, const QString& quantita,
+                          const COleCurrency& prezzo, int idUnita, const QString& v2 = {},
+                          const QString& v3 = {}) {
+        R.nuova();
+        R.cella(kLabel, Sostituisci(T(idTesto), codice) + QLatin1Char(' ') + quantita);
+        R.cella(kValore, Euro(prezzo));
+        if (idUnita > 0) R.cella(kUnita, T(idUnita));
+        if (!v2.isEmpty()) R.cella(kValore2, v2);
+        if (!v3.isEmpty()) R.cella(kValore3, v3);
+    };
+    const auto prezzoDi = [](const infoCompStrut& c, double quantita) {
+        COleCurrency r;
+        return ScaleCurrency(r, quantita, c.Prezzo);
+    };
+
+    // 1. Weights.
+    R.nuova();
+    R.cella(kLabel, T(70270), true);
+    double struttura = 0;
+    for (int k = 0; k <= 4; ++k)
+        struttura += PesiComponenti[std::size_t(k)];
+    R.nuova();
+    R.cella(kLabel, T(70280));
+    R.cella(kValore, F("%.2f Kg", struttura));
+    R.nuova();
+    R.cella(kLabel, T(70290));
+    R.cella(kValore, F("%.2f Kg", PesiComponenti[4]));
+    if (Basamento != 1) {
+        R.nuova();
+        R.cella(kLabel, T(70300));
+        R.cella(kValore, F("%.2f Kg", PesiComponenti[5] + PesiComponenti[6] + PesiComponenti[7]));
+    }
+    R.nuova();
+    R.cella(kLabel, T(70310));
+    R.cella(kValore, F("%.2f Kg", PesoSezioni));
+    R.nuova();
+    R.cella(kLabel, T(70320));
+    R.cella(kValore, F("%.2f Kg", PESO_UTA));
+
+    // 2. Casing items with a quantity.
+    if (ML_PROFILI > 0)
+        voce(70330, C[0].Codice, FormatNumber(ML_PROFILI, 2), prezzoDi(C[0], C[0].Quantita), 70410,
+             F("%.2f", C[0].Quantita));
+    if (ML_OMEGA > 0) {
+        voce(70340, C[1].Codice, FormatNumber(ML_OMEGA, 2), prezzoDi(C[1], C[1].Quantita), 70410,
+             F("%.2f", C[1].Quantita));
+        voce(70350, C[3].Codice, FormatNumber(C[3].Quantita, 0), prezzoDi(C[3], C[3].Quantita), 70430);
+    }
+    if (C[8].Quantita > 0)
+        voce(70360, C[8].Codice, FormatNumber(C[8].Quantita, 1), prezzoDi(C[8], C[8].Quantita), 70420);
+    if (C[2].Quantita > 0)
+        voce(70370, C[2].Codice, FormatNumber(C[2].Quantita, 0), prezzoDi(C[2], C[2].Quantita), 70430);
+    for (const ProfiliDim& d : ProfiliDimensioni) {
+        if (d.Tipo != 5) continue;
+        COleCurrency p;
+        ScaleCurrency(p, d.Valore, d.Prezzo);
+        voce(70380, d.Codice, FormatNumber(d.Valore, 2), p, 70440, QString::number(d.Conta));
+    }
+    if (Basamento != 1) {
+        if (C[5].Quantita > 0)
+            voce(70390, C[5].Codice, FormatNumber(C[5].Quantita, 2), prezzoDi(C[5], C[5].Quantita), 70410);
+        const double piedini = 4.0 * double(Moduli.size());
+        if (piedini > 0) voce(70400, C[6].Codice, FormatNumber(piedini, 0), prezzoDi(C[6], piedini), 70430);
+        if (C[7].Quantita > 0)
+            voce(70450, C[7].Codice, FormatNumber(2 * C[7].Quantita, 0), prezzoDi(C[7], 2 * C[7].Quantita),
+                 70430);
+    }
+
+    // 3. Technical compartment modules.
+    if (VanoTecnico != 0 && !linea2) {
+        for (const infoPannelliSezione& m : Moduli) {
+            if (!IsModuloVanoTecnico(m)) continue;
+            R.nuova();
+            R.cella(kLabel, QStringLiteral("Vano tecnico"), true);
+            R.cella(kValore, T(m.LatoRipresa ? 89991 : 89990));
+            R.cella(kUnita, T(m.OnTopModulo ? 89993 : 89992));
+            R.nuova();
+            R.cella(kLabel, QString::asprintf("Larghezza %d mm ", GetLunghezzaStdVanoTecnico(VanoTecnico)));
+            const double lunghezza =
+                CheckEsecuzioneVanoTecnico() ? m.LunghezzaInterna : CalcLunghezzaVanoTecnico();
+            R.cella(kValore, F("Lunghezza %.0f mm", lunghezza));
+            R.cella(kUnita, F("Altezza %.0f mm", m.AltezzaModulo));
+            R.cella(kValore2, F("Peso %.1f Kg", m.PesoModulo));
+            R.cella(kValore3, F("Tempo per vano tecnico %.1f ore", 0.0));
+            const auto rigaVano = [&](const char* testo, const infoCompStrut& c, const char* unita,
+                                      double q) {
+                R.nuova();
+                R.cella(kLabel, QString::fromLatin1(testo) + QLatin1Char(' ') + c.Codice);
+                COleCurrency p;
+                R.cella(kValore, Euro(ScaleCurrency(p, q, c.Prezzo)));
+                R.cella(kUnita, QString::fromLatin1(unita));
+                R.cella(kValore2, FormatNumber(q, 2));
+            };
+            rigaVano("Profilo vano tecnico", C[15], "Metri", C[15].Quantita);
+            rigaVano("Profili omega vano", C[16], "Metri", C[16].Quantita);
+            rigaVano("Angoli vano", C[17], "N.", C[17].Quantita);
+            rigaVano("Giunti vano", C[18], "N.", C[18].Quantita);
+        }
+    }
+
+    // 4. Drain pans.
+    R.nuova();
+    R.cella(kLabel, T(70521), true);
+    if (AreaBacinelle != 0 && ESECUZIONE != 1) {
+        R.nuova();
+        R.cella(kLabel, F("mq %.2f", AreaBacinelle));
+        R.cella(kValore, Euro(SommeVociCarpenteria.bacinelle));
+    }
+
+    // 5. Roof.
+    if (Costruzione != 0) {
+        static const char* const nomi[] = {"Lamiera zincata", "Alluminio", "Acciaio Inox 304",
+                                           "Lamiera preverniciata"};
+        const int k = Costruzione >= 1 && Costruzione <= 3 ? Costruzione - 1 : 3;
+        R.nuova();
+        R.cella(kLabel, QStringLiteral("Copertura in %1").arg(QLatin1String(nomi[k])));
+        R.cella(kValore, Euro(SommeVociCarpenteria.copertura));
+        R.cella(kUnita, F("mq %.2f ", C[9].Quantita));
+    }
+
+    // 6. Controls sheet parts.
+    const std::vector<CQuotaLamiera>* liste[] = {&LamieratiStrutturaRegolazione,
+                                                 &LamieratiAccessoriRegolazione, &LamieratiQuadroRegolazione};
+    bool regolazione = false;
+    for (auto* l : liste)
+        regolazione = regolazione || !l->empty();
+    if (regolazione) {
+        R.nuova();
+        R.cella(kLabel, T(157371), true);
+        for (auto* l : liste) {
+            if (l->empty()) continue;
+            FillGrigliaPrezziRegolazione(*griglia.GetParam(), R.riga, *l);
+            R.segui();
+        }
+    }
+
+    // 8. Labour times per cost centre.
+    // The cost centres' names, then their hourly costs.
+    const CCatalogoSezioni& catalogo = theCatalogoSezioni();
+    const auto intestazione = [&] {
+        R.nuova();
+        for (int c = 1; c <= kCentri; ++c)
+            R.cella(kValore + 2 * (c - 1), T(154100 + c), true);
+        R.cella(kTot, QStringLiteral("Tot."), true);
+        R.nuova();
+        R.cella(kLabel, T(154000));
+        for (int c = 1; c <= kCentri; ++c)
+            R.cella(kValore + 2 * (c - 1), FormatNumber(catalogo.GetCostoCentro(c), 2));
+    };
+    // Minutes per centre and in all; their cost at the centres' rates.
+    const auto totali = [&](const std::array<double, kCentri>& somma) {
+        double tutto = 0, costo = 0;
+        R.nuova();
+        R.cella(kLabel, T(153970), true);
+        for (int c = 0; c < kCentri; ++c) {
+            R.cella(kValore + 2 * c, FormatNumber(somma[std::size_t(c)], 2));
+            tutto += somma[std::size_t(c)];
+        }
+        R.cella(kTot, FormatNumber(tutto, 2));
+        R.nuova();
+        R.cella(kLabel, T(153990), true);
+        for (int c = 0; c < kCentri; ++c) {
+            const double k = catalogo.GetCostoCentro(c + 1) * somma[std::size_t(c)] / 60.0;
+            R.cella(kValore + 2 * c, FormatNumber(k, 2));
+            costo += k;
+        }
+        R.cella(kTot, Euro(Valuta(costo)));
+    };
+    R.nuova();
+    R.cella(kLabel, T(155150), true);
+    intestazione();
+    std::array<double, kCentri> somma{};
+    for (int i = 0; i <= 11 && i < int(TempiStruttura.size()); ++i) {
+        R.nuova();
+        R.cella(kLabel, T(155000 + 10 * i));
+        double tot = 0;
+        for (int c = 0; c < kCentri; ++c) {
+            const double v = TempiStruttura[std::size_t(i)][std::size_t(c)];
+            R.cella(kValore + 2 * c, FormatNumber(v, 2));
+            somma[std::size_t(c)] += v;
+            tot += v;
+        }
+        R.cella(kTot, FormatNumber(tot, 2));
+    }
+    totali(somma);
+
+    // 9. Labour times per module.
+    R.nuova();
+    R.cella(kLabel, T(155155), true);
+    intestazione();
+    somma.fill(0);
+    QString parolaModulo;
+    thePrintTextTable.GetText(31040, parolaModulo);
+    int slotMassimo = 0;
+    for (const infoPannelliSezione& m : Moduli)
+        slotMassimo = std::max(slotMassimo, m.TipoModulo);
+    for (std::size_t i = 0; i < Moduli.size(); ++i) {
+        const infoPannelliSezione& m = Moduli[i];
+        const QChar lettera(QLatin1Char(char('A' + int(i % 26))));
+        QString nome = slotMassimo > 0 ? QStringLiteral("%1 %2 %3/%4")
+                                             .arg(parolaModulo, lettera)
+                                             .arg(m.TipoModulo + 1)
+                                             .arg(slotMassimo + 1)
+                                       : QStringLiteral("%1 %2").arg(parolaModulo, lettera);
+        if (IsModuloVanoTecnico(m)) nome += QStringLiteral(" VTEC");
+        R.nuova();
+        R.cella(kLabel, nome);
+        double tot = 0;
+        for (int c = 0; c < kCentri; ++c) {
+            const double v = m.MinutiCentroCosto[std::size_t(c)];
+            R.cella(kValore + 2 * c, FormatNumber(v, 2));
+            somma[std::size_t(c)] += v;
+            tot += v;
+        }
+        R.cella(kTot, FormatNumber(tot, 2));
+    }
+    totali(somma);
+    FillGrigliaTempi(*griglia.GetParam(), R.riga);
+    R.segui();
+
+    // 10. Price summary.
+    R.nuova();
+    R.cella(kLabel, T(70275), true, 8);
+    const auto riepilogo = [&](int idTesto, const QString& valore, int col = 0, const QString& v2 = {},
+                               bool bold = false) {
+        R.nuova();
+        R.cella(kLabel, T(idTesto), bold);
+        R.cella(kValore, valore, bold);
+        if (col > 0) R.cella(col, v2);
+    };
+    const COleCurrency documenti = SommeVociCarpenteria.documenti;
+    const double pesoCarpenteria = PESO_UTA - PesoSezioni - PESO_CARPENTERIA;
+    riepilogo(70530, Euro(Valuta(RipLamiereSezioni)), kPeso, F("Kg %.2f", PESO_CARPENTERIA));
+    riepilogo(70550, Euro(Valuta(RipMaterialiSezioni) - documenti), kPeso, F("Kg %.2f", PesoSezioni));
+    riepilogo(70560, Euro(Valuta(RipManodoperaSezioni)), 26, F("ore %.2f", RipOreSezioni));
+    riepilogo(70540, Euro(Valuta(RipPrezzoCarpenteria)), kPeso, F("Kg %.2f", pesoCarpenteria));
+    riepilogo(70501, Euro(Valuta(RipManodoperaCarpenteria)), 26, F("ore %.2f", RipOreCarpenteria));
+    riepilogo(537810, Euro(documenti));
+    riepilogo(70640, Euro(Valuta(RipPrezzoBase)));
+    R.nuova();
+    R.cella(kValore, Euro(Valuta(RipPrezzoBase)));
+    griglia.SetStyleRange(R.riga, kValore, R.riga, kValore, [] {
+        grid::CellStyle s;
+        s.fontSize = 8;
+        return s;
+    }());
+    R.cella(26, F("ore %.2f", ORE_UTA));
+    R.cella(kPeso, F("Kg %.2f", PESO_UTA));
+    riepilogo(70570, FormatNumber(MoltiplicatoreApplicato, 2));
+    riepilogo(70580, Euro(PrezzoDopoMoltiplicatore), 0, {}, true);
+    riepilogo(70590, QString());
+    for (const PrezzoExtra& e : PrezziExtra) {
+        R.nuova();
+        R.cella(kLabel, e.descrizione);
+        R.cella(kPeso, Euro(e.prezzo));
+    }
+    riepilogo(70600, Euro(TotaleExtraPrezzi), 0, {}, true);
+    R.nuova();
+    R.cella(kLabel, QStringLiteral("Prezzo list. macchina/accessori"), true);
+    R.cella(kValore, Euro(PrezzoDopoMoltiplicatore + TotaleExtraPrezzi), true);
+    riepilogo(70610, FormatNumber(Sconto, 2));
+    riepilogo(70620, Euro(PREZZO_LISTINO));
+
+    // 11. Energy, noise and the casing bill of materials.
+    CalcolaClasseEurovent();
+    FillGrigliaEurovent(*griglia.GetParam(), TEMPDRYSUM != -99 ? 1 : 0);
+    R.segui();
+    FillGrigliaRumore(&griglia, R.riga);
+    R.segui();
+    FillDettaglioCarpenteria(*griglia.GetParam(), griglia.GetRowCount(), false);
+
+    // 12. The dumps, each value spread over the empty cells to its right so
+    // that it prints whole.
+    Allarga(*griglia.GetParam());
+    const QString cartella = GetCartellaDump();
+    if (!QDir().mkpath(cartella)) {
+        FileNonAperto(cartella + GetNomeFileDump(true));
+        return;
+    }
+    const QString file = cartella + GetNomeFileDump(true);
+    if (!ScriviAtomico(file, grid::SerializeLayout(*griglia.GetParam()))) FileNonAperto(file);
+    SaveDettaglioDump(griglia);
+}
 
 QString COffer::GetNomeFileDump(bool gridFile) const {
     return (IDOffer == -1 ? QStringLiteral("offerdmp") : QString::number(IDOffer)) +
@@ -16,15 +478,55 @@ QString COffer::GetNomeFileDump(bool gridFile) const {
 }
 
 QString COffer::GetCartellaDump() const {
-    return QString();
+    const IImpostazioniOfferta* imp = Impostazioni();
+    QString base =
+        imp ? Cartella(imp->Cartella(QStringLiteral("PathProgramDataClient"), QString())) : QString();
+    // Without the profile value the user's data folder holds the dumps.
+    if (base.isEmpty())
+        base = Cartella(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    return base + QStringLiteral("dmp/");
 }
 
-bool COffer::SaveDettaglioDump(CCoreGrid&) {
-    return false;
+bool COffer::SaveDettaglioDump(CCoreGrid& griglia) {
+    const QString cartella = GetCartellaDump();
+    const QString file = cartella + GetNomeFileDump(false);
+    const QByteArray testo =
+        griglia.hasParam() ? DumpTestoGriglia(*griglia.GetParam()).toUtf8() : QByteArray();
+    if (!QDir().mkpath(cartella) || !ScriviAtomico(file, testo)) {
+        FileNonAperto(file);
+        return false;
+    }
+    return true;
 }
 
-bool COffer::SaveDettaglioPrezzi(int) {
-    return false;
+bool COffer::SaveDettaglioPrezzi(int mode) {
+    if (mode != 4 && PrezzoDettaglio) PrezzoDettaglio(*this);
+    const QString file = GetCartellaDump() + GetNomeFileDump(true);
+    grid::LayoutLoad caricata = grid::LoadLayoutFile(file);
+    if (!caricata) {
+        MessageBox(QStringLiteral("Dettaglio non creato. Operazione annullata"), {}, MsgButtons::Ok,
+                   MsgIcon::Error);
+        return false;
+    }
+    grid::GridParam& g = *caricata.param;
+    // The print view's settings: no headers, no grid lines.
+    g.print().printColHeaders = g.print().printRowHeaders = false;
+    g.print().printHorzLines = g.print().printVertLines = false;
+    bool ok = false;
+    if (mode == 4) {
+        // Our PDF writer, beside the grid file.
+        const QString pdf = QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).completeBaseName() +
+                            QStringLiteral(".pdf");
+        QString errore;
+        grid::GridPrinter printer(g);
+        ok = printer.PrintPdf(pdf, &errore);
+        if (!ok) FileNonAperto(pdf);
+        UltimoPdfDettaglio = ok ? pdf : QString();
+    } else if (auto vista = vistaDettaglio()) {
+        ok = vista->Mostra(*this, g, mode == 1);
+    }
+    QFile::remove(file);
+    return ok;
 }
 
 } // namespace zan

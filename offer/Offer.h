@@ -1726,8 +1726,26 @@ public:
     QString GetNomeFileDump(bool gridFile) const;
     // The dump folder: the profile's PathProgramDataClient followed by dmp/.
     QString GetCartellaDump() const;
+    // Writes the text copy of the grid (DumpTestoGriglia) through a temporary
+    // file renamed into place; false, with "File %s could not be opened!",
+    // when it cannot be written.
     bool SaveDettaglioDump(CCoreGrid& griglia);
+    // Previews (mode 1) or prints the report of the grid file; mode 4 prints
+    // it to a PDF beside the grid file (UltimoPdfDettaglio) without pricing
+    // again. The grid file is deleted after. Other modes show it through
+    // the print view set with SetVistaDettaglioPrezzi (false without one).
     bool SaveDettaglioPrezzi(int mode);
+    // The print view of the report, implemented by the window layer.
+    class IVistaDettaglioPrezzi {
+    public:
+        virtual ~IVistaDettaglioPrezzi() = default;
+        // Shows the print preview or prints the loaded grid; false when nothing was shown.
+        virtual bool Mostra(COffer& unita, grid::GridParam& griglia, bool anteprima) = 0;
+    };
+    static void SetVistaDettaglioPrezzi(std::shared_ptr<IVistaDettaglioPrezzi> vista);
+    // The detailed pricing SaveDettaglioPrezzi runs first (modes other than 4).
+    std::function<void(COffer&)> PrezzoDettaglio;
+    QString UltimoPdfDettaglio;
     // What the last pricing applied and took, for the summary rows: the
     // price multiplier (line 70570), the price after it (L1), and the
     // extras total E.
