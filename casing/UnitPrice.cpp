@@ -32,12 +32,6 @@ constexpr double kPesoMaxModulo = 2000.0;
 // The currency whose prices are the price list's own (no conversion).
 constexpr int kValutaBase = 11;
 
-// The rounding of the list and net prices: whole units, every fraction of
-// 0.05 and more rounded up.
-COleCurrency Arrotonda(const COleCurrency& importo) {
-    return DoubleToCurrency(RoundTo(CurrencyToDouble(importo) + 0.45, 0));
-}
-
 COleCurrency Scala(const COleCurrency& importo, double fattore) {
     COleCurrency r;
     ScaleCurrency(r, fattore, importo);
@@ -49,6 +43,10 @@ bool Negativo(const COleCurrency& p) {
 }
 
 } // namespace
+
+COleCurrency COffer::ArrotondaPrezzo(const COleCurrency& importo) {
+    return DoubleToCurrency(RoundTo(CurrencyToDouble(importo) + 0.45, 0));
+}
 
 COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)> stato, bool prepara) {
     const bool linea2 = GetLineaProdotto() == 2;
@@ -210,7 +208,7 @@ COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)
 
         // 12.
         if (senzaVentilatore && !IsSezioniCalcolate())
-            return fallisce(QStringLiteral("A section of the unit is not calculated."));
+            return fallisce(QStringLiteral("A section of the unit is no longer calculated after its price."));
 
         // 13. The drain-pan runs.
         double corseTotale = 0;
@@ -313,14 +311,14 @@ COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)
         double D = CurrencyToDouble(PREZZO_LISTINO);
         PrezzoDopoMoltiplicatore = PREZZO_LISTINO;
         PREZZO_LISTINO += E;
-        PrezzoLordo = Arrotonda(PREZZO_LISTINO);
+        PrezzoLordo = ArrotondaPrezzo(PREZZO_LISTINO);
         if (Sconto > 100) {
             Sconto = 0;
             informa(QStringLiteral(
                 "A discount above 100 % is not possible: the unit is priced without discount."));
         }
         D *= 1 - Sconto / 100;
-        PREZZO_LISTINO = Arrotonda(Scala(PREZZO_LISTINO, 1 - Sconto / 100));
+        PREZZO_LISTINO = ArrotondaPrezzo(Scala(PREZZO_LISTINO, 1 - Sconto / 100));
         PrezzoNetto = PREZZO_LISTINO;
         if (IDValuta != kValutaBase) {
             if (!(cambio > 0) || !std::isfinite(cambio))
@@ -329,7 +327,7 @@ COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)
         } else {
             PREZZO_LISTINO = PrezzoNetto;
         }
-        PREZZO_LISTINO = Arrotonda(PREZZO_LISTINO);
+        PREZZO_LISTINO = ArrotondaPrezzo(PREZZO_LISTINO);
 
         // 20. The price breakdown.
         const double mdp = CurrencyToDouble(MDP);

@@ -1728,6 +1728,9 @@ public:
     // the unit again.
     COleCurrency GetPrice(bool dettaglio, std::function<void(const QString&)> stato = {},
                           bool prepara = true);
+    // The rounding of the list and net prices: whole units, a fraction of
+    // 0.05 or more rounded up (1234.05 gives 1235, 1234.04 gives 1234).
+    static COleCurrency ArrotondaPrezzo(const COleCurrency& importo);
     // Why the last pricing gave no price; empty after a pricing that did.
     QString MotivoPrezzo;
     // The per-module labour table of the last pricing: per module 20 values,
