@@ -156,6 +156,8 @@ TEST_F(UnitPrice, DemoUnitPricedEndToEnd) {
     const QString prima = Figure(o);
     o.GetPrice(false, {}, true);
     EXPECT_EQ(Figure(o), prima) << "a second pricing gives the same figures";
+    o.GetPrice(true, {}, true);
+    EXPECT_EQ(Figure(o), prima) << "the detail grid changes no figure";
 }
 
 TEST_F(UnitPrice, EveryDemoUnitIsPriced) {
