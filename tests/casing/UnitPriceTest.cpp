@@ -35,6 +35,8 @@ public:
         return prezzo;
     }
     double GetPeso() override { return peso; }
+    int GetLunghezza() override { return lunghezza != 0 ? lunghezza : CBaseSect::GetLunghezza(); }
+    int lunghezza = 0; // 0: the kind's own
     COleCurrency prezzo = DoubleToCurrency(250.0);
     double peso = 60;
     bool invalidaDopoPrezzo = false;
@@ -189,6 +191,8 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
         {"a section not calculated, without preparation",
          [](COffer& o, UnitPrice&) { o.GetSezione(2)->Valida = 0; }, "not calculated",
          COleCurrency::FailedPrice(), false},
+        {"a section of negative length, which no module can hold",
+         [](COffer& o, UnitPrice&) { Finta(o, 2)->lunghezza = -10; }, "length"},
         {"a section without price",
          [](COffer& o, UnitPrice&) { Finta(o, 2)->prezzo = COleCurrency::FailedPrice(); }, "Section 3"},
         {"a section priced below 0",
