@@ -12,6 +12,7 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zan {
@@ -36,6 +37,13 @@ COleCurrency Scala(const COleCurrency& importo, double fattore) {
     COleCurrency r;
     ScaleCurrency(r, fattore, importo);
     return r;
+}
+
+// A formula value truncated to a 16-bit integer as the fan pair compares
+// it; a value that is no number compares as 0.
+qint16 Intero16(double v) {
+    if (!std::isfinite(v)) return 0;
+    return qint16(qint64(std::trunc(std::clamp(v, -1e15, 1e15))));
 }
 
 bool Negativo(const COleCurrency& p) {
@@ -101,8 +109,8 @@ COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)
                 const bool ec2 = f2->GetValoreAccessorio(kOpzioneMotore) == kValoreMotoreEc;
                 const bool accettata =
                     (!ec1 && !ec2) || (ec1 && ec2 &&
-                                       qint16(f1->GetVariabile(QStringLiteral("ECBLUE"))) ==
-                                           qint16(f2->GetVariabile(QStringLiteral("ECBLUE"))));
+                                       Intero16(f1->GetVariabile(QStringLiteral("ECBLUE"))) ==
+                                           Intero16(f2->GetVariabile(QStringLiteral("ECBLUE"))));
                 if (!accettata) {
                     MotivoPrezzo = QStringLiteral("The supply and return fans have different motor drives: "
                                                   "the unit with controls cannot be priced.");
