@@ -49,6 +49,8 @@ int COffer::InitMacchina(bool resetHeader) {
     Base = Altezza = Alt1 = Base1 = 0;
     Baserip = AltezzaRip = Alt1Rip = Base1Rip = 0;
     Portata = Portatarip = 0;
+    DimensioniFisse = AggiornamentoParziale = AggiornaFiltri = SaltaRecuperi = false;
+    MotivoPrezzo.clear();
     VelgasRip = 0;
     Velgas = 2.0;
     NumeroMacchina = 0;
@@ -303,6 +305,8 @@ bool COffer::RemoveRipresa(int index, bool enable) {
         Baserip = AltezzaRip = Alt1Rip = Base1Rip = 0;
     }
     UpdatePosizioniSezioni(false);
+    // Without the return line every section takes the supply machine again.
+    if (cleared && IDMacchina != -1) SetMacchina(IDMacchina, IDAhuRip, PosRipresa);
     return true;
 }
 

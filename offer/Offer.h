@@ -1752,6 +1752,58 @@ public:
     double MoltiplicatoreApplicato = 0;
     COleCurrency PrezzoDopoMoltiplicatore, TotaleExtraPrezzi;
 
+    // ---- Unit price pipeline (casing/UnitPrice.cpp) ---------------------------------
+    // Prices the current unit: the sections, the casing item by item, the
+    // labour times, the multiplier, the extra-price lines, the discount, the
+    // rounding and the currency, then the noise, the Eurovent class and the
+    // Ecodesign checks. `dettaglio` builds the price-detail grid and its
+    // dumps; `stato` is told each section's name while it is priced;
+    // `prepara` refreshes the unit first (PreparaSezioni, not in
+    // ModoEsecutivo). The result is PREZZO_LISTINO. Every failure leaves
+    // PREZZO_LISTINO, PrezzoNetto and PrezzoLordo not calculated
+    // (FailedPrice) with the reason in MotivoPrezzo, and returns
+    // FailedPrice, except: a unit without sections and a rejected supply and
+    // return fan pair return 0 (PREZZO_LISTINO 0), a section weight that
+    // cannot be made returns -1.0000. A module above 2000 kg asks whether the
+    // heavy base frame is to be fitted: any answer but No fits it and prices
+    // the unit again.
+    COleCurrency GetPrice(bool dettaglio, std::function<void(const QString&)> stato = {},
+                          bool prepara = true);
+    // The rounding of the list and net prices: whole units, a fraction of
+    // 0.05 or more rounded up (1234.05 gives 1235, 1234.04 gives 1234).
+    static COleCurrency ArrotondaPrezzo(const COleCurrency& importo);
+    // Why the last pricing gave no price; empty after a pricing that did.
+    QString MotivoPrezzo;
+    // The per-module labour table of the last pricing: per module 20 values,
+    // the first ten the module's minutes by cost centre 1 to 10.
+    std::vector<std::array<double, 20>> TempiModuli;
+    // The casing hours of the last pricing (the structure minutes / 60).
+    double OreCarpenteria = 0;
+
+    // ---- Price preparation and unit model change (casing/PricePreparation.cpp) ------
+    // Brings the unit's sizes and sections into line before pricing: the
+    // sizes from the passage sizes, the outer sizes the sections need, and a
+    // refresh of every section. False in the template database (outside the
+    // regression test), for a missing section or a refresh that fails; the
+    // sizes already changed stay changed.
+    bool PreparaSezioni();
+    // The outer sizes from the sections' extra heights and widths, the
+    // profile size, the wall allowance and the panel thickness, rounded up
+    // to whole tens of the outer size; stops at the first section that is
+    // not valid.
+    void CalcolaDimensioniEsterne();
+    // A change of model: the supply machine id, the return machine id and
+    // the return split (99 leaves a value as it is), the design flows that
+    // followed the reference flow, and the machine applied to every section
+    // and its controls twin. False, and nothing stored, when the split lies
+    // beyond the section list.
+    bool SetMacchina(int idMacchina, int idAhuRip, int posRipresa);
+    // The sizes stay as they are; a partial refresh (recovery sections,
+    // silencers, mixing boxes and, with AggiornaFiltri, filters); the
+    // recovery sections, silencers and mixing boxes left out of the refresh.
+    bool DimensioniFisse = false, AggiornamentoParziale = false, AggiornaFiltri = false,
+         SaltaRecuperi = false;
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;

@@ -4,6 +4,7 @@
 #include "foundation/db/OleDbErrors.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "offer/Prezzi.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
@@ -125,7 +126,9 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
         if (tipo == SezPlenumVuoto) tipo = SezPlenum;
         if (sezione && sezione->IdGruppo > 0) tipo = sezione->IdGruppo;
     }
-    const db::Database& macchine = theCatalogoSezioni().Macchine();
+    // A thread with connections of its own reads through them.
+    const db::Database* propria = CPrezzi::DatabaseThread(2);
+    const db::Database& macchine = propria ? *propria : theCatalogoSezioni().Macchine();
     if (CacheLamieratiOrigine != macchine.path()) {
         CacheLamierati.clear();
         CacheLamieratiOrigine = macchine.path();

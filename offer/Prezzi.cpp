@@ -10,6 +10,17 @@ namespace zan {
 
 namespace {
 std::optional<db::Database> g_prezzi, g_macchine;
+thread_local std::optional<db::Database> t_prezzi, t_macchine;
+} // namespace
+
+void CPrezzi::SetDatabasesThread(std::optional<db::Database> prezzi, std::optional<db::Database> macchine) {
+    t_prezzi = std::move(prezzi);
+    t_macchine = std::move(macchine);
+}
+
+const db::Database* CPrezzi::DatabaseThread(int mode) {
+    if (mode == 1) return t_prezzi ? &*t_prezzi : nullptr;
+    return t_macchine ? &*t_macchine : nullptr;
 }
 
 void CPrezzi::SetDatabases(std::optional<db::Database> prezzi, std::optional<db::Database> macchine) {
@@ -18,6 +29,7 @@ void CPrezzi::SetDatabases(std::optional<db::Database> prezzi, std::optional<db:
 }
 
 const db::Database* CPrezzi::DatabasePer(int mode) {
+    if (const db::Database* propria = DatabaseThread(mode)) return propria;
     const bool jov = GetLineaProdotto() == 2;
     if (mode == 1) {
         if (g_prezzi) return &*g_prezzi;

@@ -41,6 +41,12 @@ public:
     // sources are used.
     static const db::Database* DatabasePer(int mode);
     static void SetDatabases(std::optional<db::Database> prezzi, std::optional<db::Database> macchine);
+    // Connections of the calling thread alone, in place of the shared ones
+    // (a connection serves one thread at a time): a unit priced on a worker
+    // thread reads its price list through them. Empty values drop them.
+    static void SetDatabasesThread(std::optional<db::Database> prezzi, std::optional<db::Database> macchine);
+    // The calling thread's own connection of a mode; null when it has none.
+    static const db::Database* DatabaseThread(int mode);
 
 private:
     std::optional<db::Statement> stmt_;

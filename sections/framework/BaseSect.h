@@ -463,6 +463,16 @@ public:
     virtual void BuildPrezziPorte();                                                           // 263
     virtual void BuildPrezzi() {}                                                              // 264
     virtual int GetTipoPrezzo() const { return IdSezione; }                                    // 265
+    // The section's labour hours for the unit's price: the minutes of its
+    // production phases (evaluated labour rows, sheet-part minutes, option
+    // minutes and the controls twin's) / 60, their cost at the rate of each
+    // phase's cost centre going into CostoManodopera (GetPrezzoCodice does
+    // the work). Assembly hours: assembly minutes plus the fixed door
+    // minutes, / 60 to 2 decimals, 0 for an invalid section
+    // (GetPrezzoExtra). Extra hours: none in the base section.
+    virtual double GetOre() { return GetPrezzoCodice(); }
+    virtual double GetOreMontaggio() { return GetPrezzoExtra(); }
+    virtual double GetOreExtra() { return 0.0; }
 
     // -- Bill of materials and times
     virtual void AddDistBaseUnita();               // 18
@@ -834,6 +844,8 @@ public:
     std::array<bool, 2> MarcheExtra{false, false};
     QRect Riquadro;
     double SuperficieLamiere = 0;
+    // The unit's one-piece height limit, mm, as the change of model gave it.
+    int AltezzaMaxMonoblocco = 2600;
     // Values the fan kind sets (orientation flag, return fan, fan kind) and the rules here read.
     int Orientamento = 0;
     unsigned char VentilatoreRipresa = 0;
