@@ -331,7 +331,10 @@ COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)
         if (IDValuta != kValutaBase) {
             if (!(cambio > 0) || !std::isfinite(cambio))
                 return fallisce(QStringLiteral("The exchange rate of the offer currency is not above 0."));
-            PREZZO_LISTINO = DoubleToCurrency(std::trunc(RoundTo(D / cambio / 100, 1) * 100));
+            // The price in tens of the currency: the tenth of a hundred
+            // times 100 is whole but for the binary error of the product,
+            // which truncation would turn into one unit less.
+            PREZZO_LISTINO = DoubleToCurrency(std::round(RoundTo(D / cambio / 100, 1) * 100));
         } else {
             PREZZO_LISTINO = PrezzoNetto;
         }

@@ -320,7 +320,7 @@ TEST_F(UnitPrice, ExtrasDiscountAndCurrency) {
             EXPECT_EQ(o.PREZZO_LISTINO, o.PrezzoNetto);
         } else {
             const double D = L1 * (1 - sconto / 100);
-            EXPECT_EQ(o.PREZZO_LISTINO, DoubleToCurrency(std::trunc(RoundTo(D / c.cambio / 100, 1) * 100)));
+            EXPECT_EQ(o.PREZZO_LISTINO, DoubleToCurrency(std::round(RoundTo(D / c.cambio / 100, 1) * 100)));
             EXPECT_EQ(o.PREZZO_LISTINO.Raw() % 100000, 0) << "tens of the currency";
         }
     }
