@@ -1,0 +1,63 @@
+-- Texts of the section pages: the options and values of the mixing boxes,
+-- the pack humidifier, the controls section and the plenum lock, and the
+-- tab of the controls page.
+
+CREATE TEMP TABLE "T17" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
+
+INSERT INTO "T17" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
+(6, 15050, 'Regolazione', 'Controls'),
+(9, 24, 'Tenuta serranda', 'Damper seal'),
+(9, 58, 'Standard', 'Standard'),
+(9, 425, 'Senza serranda', 'Without damper'),
+(9, 20, 'Cuffia parapioggia', 'Rain hood'),
+(9, 48, 'Nessuna', 'None'),
+(9, 49, 'Cuffia con rete', 'Hood with mesh'),
+(9, 41, 'Posizione serranda', 'Damper position'),
+(9, 93, 'Frontale', 'On the end wall'),
+(9, 94, 'Laterale', 'On the side'),
+(9, 229, 'Verticale', 'Vertical'),
+(9, 474, 'Laterale, lato opposto ispezione', 'On the side away from the inspection side'),
+(9, 37, 'Serranda di ricircolo', 'Recirculation damper'),
+(9, 534, 'Alette contrapposte', 'Opposed blades'),
+(9, 535, 'A tenuta classe 4', 'Airtight, class 4'),
+(9, 125, 'Servomotore', 'Actuator'),
+(9, 327, 'Nessuno', 'None'),
+(9, 533, 'Modulante 0-10 V', 'Modulating 0-10 V'),
+(9, 38, 'Rete di protezione', 'Protection mesh'),
+(9, 88, 'Nessuna', 'None'),
+(9, 87, 'Rete zincata', 'Galvanised mesh'),
+(9, 39, 'Cuffia parapioggia', 'Rain hood'),
+(9, 90, 'Nessuna', 'None'),
+(9, 89, 'Cuffia parapioggia', 'Rain hood'),
+(9, 36, 'Giunto antivibrante', 'Flexible connection'),
+(9, 82, 'Nessuno', 'None'),
+(9, 83, 'Giunto antivibrante', 'Flexible connection'),
+(9, 43, 'Serranda di espulsione', 'Exhaust damper'),
+(9, 537, 'Presente', 'Fitted'),
+(9, 538, 'Nessuna', 'None'),
+(9, 126, 'Griglia di espulsione', 'Exhaust grille'),
+(9, 329, 'Standard', 'Standard'),
+(9, 328, 'Con rete', 'With mesh'),
+(9, 536, 'Nessuna', 'None'),
+(9, 66, 'Pacco evaporante', 'Evaporative pack'),
+(9, 179, 'Cellulosa', 'Cellulose'),
+(9, 180, 'Fibra di vetro', 'Glass fibre'),
+(9, 70, 'Circuito acqua', 'Water circuit'),
+(9, 191, 'Pompa di ricircolo', 'Recirculating pump'),
+(9, 190, 'Acqua di rete', 'Mains water'),
+(9, 249, 'Separatore di gocce', 'Droplet eliminator'),
+(9, 250, 'Nessuno', 'None'),
+(9, 251, 'Separatore di gocce', 'Droplet eliminator'),
+(9, 242, 'Valvola', 'Valve'),
+(9, 736, 'A due vie', 'Two-way'),
+(9, 737, 'A tre vie', 'Three-way'),
+(9, 245, 'Sonda ambiente', 'Room sensor'),
+(9, 745, 'Nessuna', 'None'),
+(9, 746, 'Sonda di temperatura', 'Temperature sensor'),
+(9, 210, 'Serratura porta', 'Door lock'),
+(9, 881, 'Nessuna', 'None'),
+(9, 882, 'Serratura a chiave', 'Key lock');
+
+INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "IT" FROM "T17";
+INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "EN" FROM "T17";
+DROP TABLE "T17";
