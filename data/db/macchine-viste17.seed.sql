@@ -9,16 +9,11 @@ INSERT INTO "SEZIONI" ("IDSEZIONE", "NUMACC", "IDPERDITE", "LEN", "ALLERTVELOCIT
     (7,  6,  6,  700, 3.0, NULL),  -- mixing box with a recirculation sub-section
     (28, 2,  0,    0, 0.0, NULL),  -- exhaust sub-section of a mixing box (its page only)
     (18, 3,  0,  600, 3.0, NULL),  -- evaporative pack humidifier
-    (1,  2,  0,  500, 2.8, 99),    -- direct-expansion coil with controls
+    (1,  1,  0,  500, 2.8, 99),    -- direct-expansion coil with controls
     (99, 2,  0,    0, 0.0, NULL);  -- controls section
 
 UPDATE "SEZIONI" SET "NUMACC" = "NUMACC" + 1 WHERE "IDSEZIONE" IN (16, 24);
 UPDATE "SEZIONI" SET "NUMACC" = "NUMACC" + 6 WHERE "IDSEZIONE" = 8;
-
-INSERT INTO "INFO LEN SEZIONI" ("IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "ORDER", "INCREMENTO") VALUES
-    (7,  NULL, '=INT(@ALT1@/2)+190', NULL, 1, 1),
-    (18, NULL, '600', NULL, 1, 1),
-    (1,  NULL, '500', NULL, 1, 1);
 
 INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
     (7,  26,  1, 1, 0, 0, 1), (7,  21, 2, 1, 0, 0, 1), (7, 24, 3, 0, 0, 0, 1), (7, 22, 4, 0, 0, 0, 1),
@@ -27,7 +22,7 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
     (8,  39,  9, 0, 0, 0, 1), (8,  36, 10, 0, 0, 0, 1),
     (28, 43,  1, 0, 0, 0, 1), (28, 126, 2, 0, 0, 0, 1),
     (18, 66,  1, 1, 0, 0, 1), (18, 70, 2, 0, 0, 0, 1), (18, 249, 3, 0, 0, 0, 1),
-    (1,  840, 1, 1, 0, 0, 1), (1, 844, 2, 0, 0, 0, 1),
+    (1,  890, 1, 1, 0, 0, 1),
     (99, 242, 1, 0, 0, 0, 1), (99, 245, 2, 0, 0, 0, 1),
     (16, 210, 4, 0, 0, 0, 1), (24, 210, 3, 0, 0, 0, 1);
 
@@ -80,6 +75,9 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (242, 737, 0, 737, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 1, 0, 0, 0),
     (245, 745, 1, 745, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (245, 746, 0, 746, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 1, 0, 0, 0, 0),
+    -- direct-expansion coil: refrigerant
+    (890, 891, 1, 891, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (890, 892, 0, 892, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- plenum: inspection door lock (881 none, 882 key lock)
     (210, 881, 1, 881, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (210, 882, 0, 882, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include "sections/framework/MixingBoxRules.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/ViewServices.h"
+#include "tests/sections/ModelFixture.h"
 #include "tests/sections/framework/PageFakes.h"
 #include "tests/support/TestSupport.h"
 
@@ -410,4 +411,35 @@ TEST(MixingBoxRules, PageLabelsAndLine2Locks) {
     BlocchiLinea2(&b7, g7);
     EXPECT_EQ(g8.proprietari, (std::map<int, int>{{37, 0}}));
     EXPECT_EQ(g7.proprietari, (std::map<int, int>{{21, 0}}));
+}
+
+// The controls page works for the types that have a [SEZIONI] row: type 99
+// of the demo catalogue has one (the table is keyed by type id).
+TEST(PageRules, ControlsTypeNeedsItsCatalogueRow) {
+    QTemporaryDir dir;
+    const QString m = QDir(dir.path()).filePath("macchine.mdb"), p = QDir(dir.path()).filePath("prezzi.mdb");
+    ASSERT_TRUE(zantest::buildDatabase(m, {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
+                                           "data/db/macchine-viste17.seed.sql"}));
+    ASSERT_TRUE(zantest::buildDatabase(p, {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql"}));
+    db::Database macchine, prezzi;
+    ASSERT_TRUE(macchine.open(m, db::Access::ReadOnly));
+    ASSERT_TRUE(prezzi.open(p, db::Access::ReadOnly));
+    QString error;
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi, &error)) << error.toStdString();
+    SezioneProva controls(99), nessuno(-1), sconosciuto(27);
+    EXPECT_TRUE(IsTipoRegolazioneValido(&controls));
+    EXPECT_FALSE(IsTipoRegolazioneValido(&nessuno));
+    EXPECT_FALSE(IsTipoRegolazioneValido(&sconosciuto));
+    ASSERT_NE(theCatalogoSezioni().GetCfgSezione(1), nullptr);
+    EXPECT_EQ(theCatalogoSezioni().GetCfgSezione(1)->IDSEZREGOLAZIONE, 99) << "the demo coil with controls";
+
+    SezioneProva wheel(SezRecuperatoreRotativo, {{169, 454}});
+    controls.proprietario = &wheel;
+    controls.Accessori[242].valore = 1;
+    GrigliaProva g(&controls, {242, 245});
+    RegoleRegolazione(&controls, g, g.scegli(245, 746));
+    EXPECT_EQ(controls.GetValoreAccessorio(242), 736);
+    EXPECT_EQ(wheel.cambiati, (std::vector<std::pair<int, int>>{{245, 746}}));
+    EXPECT_EQ(g.aggiornamenti, 1);
+    theCatalogoSezioni().Svuota();
 }

@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,4 +284,27 @@ TEST_F(TabViewFixture, FactoryMakesTheViewOfAnySection) {
     EXPECT_EQ(v->GetVista(0)->section, &plenum);
     EXPECT_TRUE(v->GetVista(0)->IsInizializzata());
     EXPECT_EQ(CreaVistaSezione(nullptr, &u.o), nullptr);
+}
+
+// The pages as a sales engineer sees them: the type-8 tab view with a flow
+// warning and the vertical execution on. With ZAN_SCREENSHOTS set to a
+// folder the pictures are written there to be looked at.
+TEST_F(TabViewFixture, ScreenshotsOfTheMixingBoxPages) {
+    Unita8 u;
+    u.o.EsecuzioneVerticale = true;
+    u.box.portata = 2500;
+    std::unique_ptr<CCameraMiscelaView> v(vistaCamera(u));
+    ASSERT_TRUE(v->InitialUpdate(&u.box, &u.o));
+    v->resize(440, 360);
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated);
+    const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
+    for (int i = 0; i < v->GetNumViste(); ++i) {
+        v->SetTabAttiva(i);
+        const QImage img = v->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        if (!folder.isEmpty())
+            img.save(QDir(folder).filePath(QStringLiteral("mixing8_page%1.png").arg(i + 1)));
+    }
 }
