@@ -8,6 +8,7 @@
 #include "sections/framework/views/SectionPages.h"
 #include "sections/framework/views/SectionViewFactory.h"
 #include "sections/framework/views/TabFormView.h"
+#include "tests/sections/ModelFixture.h"
 #include "tests/sections/framework/PageFakes.h"
 #include "tests/support/TestSupport.h"
 
@@ -307,4 +308,40 @@ TEST_F(TabViewFixture, ScreenshotsOfTheMixingBoxPages) {
         if (!folder.isEmpty())
             img.save(QDir(folder).filePath(QStringLiteral("mixing8_page%1.png").arg(i + 1)));
     }
+}
+
+// A coil whose type has a controls companion gets the controls page; a unit
+// without controls keeps its first page, and the labels 1083/1084 stay hidden.
+TEST_F(TabViewFixture, FactoryAddsTheControlsPageOfACoilWithControls) {
+    QTemporaryDir dir;
+    const QString m = QDir(dir.path()).filePath("macchine.mdb"), p = QDir(dir.path()).filePath("prezzi.mdb");
+    ASSERT_TRUE(zantest::buildDatabase(m, {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
+                                           "data/db/macchine-viste17.seed.sql"}));
+    ASSERT_TRUE(zantest::buildDatabase(p, {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql"}));
+    db::Database macchine, prezzi;
+    ASSERT_TRUE(macchine.open(m, db::Access::ReadOnly));
+    ASSERT_TRUE(prezzi.open(p, db::Access::ReadOnly));
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi));
+
+    COffer o;
+    SezioneProva coil(SezBatteriaEvap);
+    coil.Offerta = &o;
+    std::unique_ptr<CTabFormView> v(CreaVistaSezione(&coil, &o));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->GetNumViste(), 2);
+    ASSERT_NE(coil.Gemella, nullptr);
+    auto* controls = dynamic_cast<CRegolazioneTabView*>(v->GetVista(1));
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->section, coil.Gemella.get());
+    EXPECT_EQ(v->GetLabel(1), "Controls");
+    EXPECT_TRUE(controls->Control(1083)->isHidden());
+    v->resize(440, 300);
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    QTest::mouseClick(v->Barra(), Qt::LeftButton, {}, v->Barra()->tabRect(1).center());
+    EXPECT_EQ(v->GetTabAttiva(), 0) << "a unit without controls";
+    o.REGOLAZIONE = 1;
+    QTest::mouseClick(v->Barra(), Qt::LeftButton, {}, v->Barra()->tabRect(1).center());
+    EXPECT_EQ(v->GetTabAttiva(), 1);
+    theCatalogoSezioni().Svuota();
 }
