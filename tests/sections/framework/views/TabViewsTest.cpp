@@ -345,3 +345,19 @@ TEST_F(TabViewFixture, FactoryAddsTheControlsPageOfACoilWithControls) {
     EXPECT_EQ(v->GetTabAttiva(), 1);
     theCatalogoSezioni().Svuota();
 }
+
+// A box without sub-sections: one page, its label follows the deck change on hint 3.
+TEST_F(TabViewFixture, SingleBoxLabelFollowsTheDeckChange) {
+    COffer o;
+    SezioneProva box(6);
+    box.Offerta = &o;
+    box.Posizione = 3;
+    o.PosCambioPiano = 2;
+    CCameraMiscelaView v;
+    ASSERT_TRUE(v.InitialUpdate(&box, &o));
+    ASSERT_EQ(v.GetNumViste(), 1);
+    EXPECT_EQ(v.GetLabel(0), "Return");
+    o.PosCambioPiano = 3;
+    updateHints().UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
+    EXPECT_EQ(v.GetLabel(0), "Supply") << "at most the deck-change index";
+}
