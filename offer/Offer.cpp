@@ -1,5 +1,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/Clock.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/MessageCodes.h"
 
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
@@ -9,6 +11,7 @@
 #include "sections/framework/SectionKinds.h"
 
 #include <QDir>
+#include <algorithm>
 #include <utility>
 
 namespace zan {
@@ -596,6 +599,19 @@ void COffer::ConvertiUnitaMisura(QString& text, int from, int to, double value, 
     } else {
         text.clear();
     }
+}
+
+} // namespace zan
+
+// ---- Section views ---------------------------------------------------------------------
+
+namespace zan {
+
+void COffer::UpdateVentViews(int posizione) {
+    const CBaseSect* s = posizione >= 1 ? GetSezione(posizione - 1) : nullptr;
+    if (!s) return;
+    CVentHint payload(s->IsSezRipresa != 0, 0, static_cast<std::uint8_t>(std::min(posizione, 255)));
+    updateHints().UpdateAllViews(nullptr, hint::RecalcFan, &payload);
 }
 
 } // namespace zan

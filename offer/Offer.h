@@ -271,6 +271,13 @@ public:
     // ---- Prices, formulas, times ---------------------------------------------------
     bool FindPrezzoCodice(const QString& code);
     void ResetPrezzo() { PREZZO_LISTINO = COleCurrency(); }
+    // ---- Section views: fan refresh and the mixing boxes' vertical execution ----
+    // Sends every view the fan hint 1044 for the section at a 1-based
+    // position: the hint's flag tells whether the section lies on the return
+    // line, its value carries the position (at most 255). Nothing when no
+    // section is there.
+    void UpdateVentViews(int posizione);
+    bool EsecuzioneVerticale = false; // the mixing boxes' vertical execution
     // ---- Unit weight, price multiplier and price state (casing/UnitWeight.cpp) ----
     // The sections' weight in kg, each with its controls twin (when
     // REGOLAZIONE is set); it goes into PESO_UTA and PesoSezioni. 0 without

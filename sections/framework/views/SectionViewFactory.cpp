@@ -1,0 +1,145 @@
+#include "sections/framework/views/SectionViewFactory.h"
+
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/MixingBoxRules.h"
+#include "sections/framework/PageRules.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/ViewServices.h"
+#include "sections/framework/views/SectionPages.h"
+
+namespace zan {
+
+namespace {
+QString testo(int id) {
+    QString t;
+    theTextTable.GetText(id, t);
+    return t;
+}
+
+// The tab of the controls page.
+constexpr int TestoRegolazione = 15050;
+
+void nonCreata() {
+    MessageBox(QStringLiteral("Unable to create tabview"), {}, MsgButtons::Ok);
+}
+
+// A page under a temporary type: section, type, initial update, type restored.
+void inizializza(CPaginaSezione* page, CBaseSect* section, int tipo) {
+    page->section = section;
+    page->tipoSezione = tipo;
+    TipoTemporaneo t(section, tipo);
+    page->InviaInitialUpdate();
+}
+} // namespace
+
+// ---- Mixing boxes ------------------------------------------------------------------------------
+
+CCameraMiscelaView::CCameraMiscelaView(QWidget* parent) : CTabFormView(parent) {
+    creaPagina = [this]() -> CPaginaSezione* {
+        auto* p = new CBaseGridRT;
+        p->vistaTab = this;
+        return p;
+    };
+    m_hints = updateHints().attach(this);
+}
+
+bool CCameraMiscelaView::InitialUpdate(CBaseSect* box, COffer* doc) {
+    cameraMiscela = box;
+    section = box;
+    if (!box) return false;
+    tipoSezione = box->IdSezione;
+    documento = doc;
+    IServiziVista& srv = ServiziVista(box);
+    const QString label = testo(TestoPrimaPagina(box));
+    CPaginaSezione* page = AddVista(label, creaPagina, doc, label, false);
+    if (!page) {
+        nonCreata();
+        return false;
+    }
+    inizializza(page, box, box->IdSezione == 8 ? 8 : 6);
+
+    if (CBaseSect* prima = srv.GetPrimaSottosezione()) {
+        const PaginaSottosezione p = PrimaSottosezione(box);
+        ServiziVista(prima).SetRuoloCamera(p.ruolo);
+        prima->Offerta = box->Offerta;
+        const QString l = testo(p.testo);
+        CPaginaSezione* page2 = AddVista(l, creaPagina, doc, l, false);
+        if (!page2) {
+            nonCreata();
+            return false;
+        }
+        inizializza(page2, prima, p.tipo);
+    }
+    if (CBaseSect* seconda = srv.GetSecondaSottosezione()) {
+        const PaginaSottosezione p = SecondaSottosezione();
+        ServiziVista(seconda).SetRuoloCamera(p.ruolo);
+        seconda->Offerta = box->Offerta;
+        const QString l = testo(p.testo);
+        CPaginaSezione* page3 = AddVista(l, creaPagina, doc, l, false);
+        if (!page3) {
+            nonCreata();
+            return false;
+        }
+        inizializza(page3, seconda, p.tipo);
+    }
+    SetupTab(107, 16, QColor(0, 255, 0));
+    return true;
+}
+
+void CCameraMiscelaView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
+    if (hint != hint::BeforeRecalcOrSave || !cameraMiscela) return;
+    const IServiziVista& srv = ServiziVista(cameraMiscela);
+    if (srv.GetPrimaSottosezione() || srv.GetSecondaSottosezione()) return;
+    if (GetNumViste() > 0) SetLabel(GetTabAttiva(), testo(TestoPrimaPaginaDopoHint(cameraMiscela)));
+}
+
+// ---- Factory -------------------------------------------------------------------------------------
+
+CTabFormView* CreaVistaSezione(CBaseSect* S, COffer* doc, QWidget* parent) {
+    if (!S) return nullptr;
+    const int tipo = S->IdSezione;
+    if (tipo == 6 || tipo == 7 || tipo == 8) {
+        auto* v = new CCameraMiscelaView(parent);
+        S->Vista = v;
+        if (!v->InitialUpdate(S, doc)) {
+            S->Vista = nullptr;
+            delete v;
+            return nullptr;
+        }
+        return v;
+    }
+    auto* v = new CTabFormView(parent);
+    v->section = S;
+    v->tipoSezione = tipo;
+    v->documento = doc;
+    S->Vista = v;
+    const QString nome = S->GetNomeSezione(0);
+    CPaginaSezione* page = v->AddVista(
+        nome, [] { return new CPaginaProvvisoria; }, doc, nome, false);
+    if (!page) {
+        nonCreata();
+        S->Vista = nullptr;
+        delete v;
+        return nullptr;
+    }
+    inizializza(page, S, tipo);
+    const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(tipo);
+    if (cfg && cfg->IDSEZREGOLAZIONE != -1) {
+        S->CreaGemella(cfg->IDSEZREGOLAZIONE);
+        const QString l = testo(TestoRegolazione);
+        CPaginaSezione* controls = v->AddVista(
+            l, [] { return new CRegolazioneTabView; }, doc, l, false);
+        if (!controls) {
+            nonCreata();
+            return v;
+        }
+        inizializza(controls, S->Gemella.get(), cfg->IDSEZREGOLAZIONE);
+    }
+    return v;
+}
+
+} // namespace zan
