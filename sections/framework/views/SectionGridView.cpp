@@ -32,12 +32,17 @@ CSectionGrid::CSectionGrid(QWidget* parent) : CGenGridWnd(parent), model_(param(
             [this](int row, int col) { model_.OnSceltaLista(row, col); });
     connect(this, &grid::GridTableView::checkBoxChanged, this,
             [this](int row, int col) { model_.OnCheckCambiato(row, col); });
-    setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::DoubleClicked);
+    connect(gridModel(), &QAbstractItemModel::modelReset, this, [this] { mostraRighe(); });
+    // A click on a value opens its list (a check box toggles by itself).
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (gridModel()->flags(i) & Qt::ItemIsEditable) edit(i);
+    });
 }
 
 double CSectionGrid::Scala() const {
-    return grid::ScaleFactor(logicalDpiY());
+    return grid::ScaleFactor(dpi_ > 0 ? dpi_ : logicalDpiY());
 }
 
 bool CSectionGrid::OnLButtonDblClkRowCol(int, int) {
@@ -45,22 +50,23 @@ bool CSectionGrid::OnLButtonDblClkRowCol(int, int) {
 }
 
 void CSectionGrid::mostraRighe() {
-    Redraw();
+    // Only the value column shows, and not the hidden options; a reset of the
+    // view's model (every redraw) shows all again, so this follows each one.
+    for (int c = 2; c <= CSectionGridModel::kColonne; ++c)
+        setColumnHidden(c - 1, true);
     for (int r = 1; r <= param().rowCount(); ++r)
         setRowHidden(r - 1, model_.IsRigaNascosta(r));
 }
 
 void CSectionGrid::ImpostaGriglia(int columnWidth) {
     const double f = Scala();
-    tips_ = new CCustomCellTipPlugin(this);
+    if (!tips_) tips_ = new CCustomCellTipPlugin(this);
     model_.Imposta(columnWidth, f);
     verticalHeader()->hide();
-    for (int c = 2; c <= CSectionGridModel::kColonne; ++c)
-        setColumnHidden(c - 1, true);
     horizontalHeader()->setFixedHeight(param().rowHeight(0));
     horizontalHeader()->setStretchLastSection(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mostraRighe();
+    Redraw();
     int height = 0;
     for (int r = 0; r <= param().rowCount(); ++r)
         height += param().rowHeight(r);
@@ -70,7 +76,7 @@ void CSectionGrid::ImpostaGriglia(int columnWidth) {
 
 void CSectionGrid::LoadAccessori(bool mapsOnly) {
     model_.LoadAccessori(mapsOnly);
-    if (!mapsOnly) mostraRighe();
+    if (!mapsOnly) Redraw();
 }
 
 void CSectionGrid::UpdateValoriAccessori() {

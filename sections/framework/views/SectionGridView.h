@@ -38,8 +38,10 @@ public:
     // Sets the grid up for the screen (the views pass 400) and loads the
     // rows; a section type without options hides the grid.
     void ImpostaGriglia(int columnWidth);
-    // The screen scale factor of this window.
+    // The screen scale factor of this window, from its screen's pixels per
+    // inch or from the value given here (0: the screen's again).
     double Scala() const;
+    void SetPixelPerPollice(int dpi) { dpi_ = dpi; }
 
     void LoadAccessori(bool mapsOnly);
     void UpdateValoriAccessori();
@@ -61,6 +63,7 @@ private:
 
     CSectionGridModel model_;
     CCustomCellTipPlugin* tips_ = nullptr;
+    int dpi_ = 0;
 };
 
 } // namespace zan
