@@ -210,8 +210,14 @@ TEST_F(DemoSectionGrid, RowsOfEveryDemoSectionType) {
         // The texts the lists offer, to show that every value has one.
         for (int r = 1; r <= g.rowCount(); ++r) {
             QStringList texts;
-            for (const grid::Choice& c : grid::ParseChoiceList(g.style(r, 1).choiceList.value_or(QString())))
-                texts << c.key + QStringLiteral("=") + c.text;
+            const grid::CellStyle st = g.style(r, 1);
+            if (st.control == grid::kControlCheckBox)
+                texts << QStringLiteral("check box \"%1\", checked %2, unchecked %3")
+                             .arg(st.choiceList.value_or(QString()), st.checkedValue.value_or(QString()),
+                                  st.uncheckedValue.value_or(QString()));
+            else
+                for (const grid::Choice& c : grid::ParseChoiceList(st.choiceList.value_or(QString())))
+                    texts << c.key + QStringLiteral("=") + c.text;
             out += QStringLiteral("  %1: %2\n").arg(g.value(r, 2), texts.join(QStringLiteral(", ")));
         }
     }
@@ -219,28 +225,37 @@ TEST_F(DemoSectionGrid, RowsOfEveryDemoSectionType) {
         zantest::matchesGolden(out.toUtf8(), "tests/sections/framework/golden/section_grid_rows.txt"));
 }
 
-// Pictures of a mixing box's grid: the damper changed (dark red bold), the
-// protection locked by it (grey italic), the caption white on grey.
+// Pictures of two grids: a mixing box with its damper changed (dark red
+// bold) and the protection locked by it (grey italic); a plenum whose
+// porthole "no door" locks, with its hygienic-execution check box ticked.
+// The caption is white on grey.
 TEST_F(DemoSectionGrid, PicturesAt96And120PixelsPerInch) {
     const QString dir = QDir::currentPath() + QStringLiteral("/grids");
     QDir().mkpath(dir);
-    for (int dpi : {96, 120}) {
-        CBaseSect s;
-        s.IdSezione = 6;
-        s.NomeSezione = QStringLiteral("Mixing box");
-        Host host;
-        auto* g = new CSectionGrid(&host);
-        g->SetSection(&s);
-        g->SetPixelPerPollice(dpi);
-        g->ImpostaGriglia(400);
-        g->SetValoreAccessorio(21, 544);
-        g->BloccaAccessorio(22, 21);
-        host.resize(g->size());
-        host.show();
-        QApplication::processEvents();
-        const QImage shot = g->grab().toImage();
-        EXPECT_TRUE(shot.save(dir + QStringLiteral("/section-grid-%1.png").arg(dpi)));
-        // The caption's grey and a locked row's grey text are there.
-        EXPECT_EQ(shot.pixelColor(shot.width() / 2, 3), QColor(128, 128, 128)) << dpi;
+    for (int type : {6, 16}) {
+        for (int dpi : {96, 120}) {
+            CBaseSect s;
+            s.IdSezione = type;
+            s.NomeSezione = type == 6 ? QStringLiteral("Mixing box") : QStringLiteral("Plenum");
+            Host host;
+            auto* g = new CSectionGrid(&host);
+            g->SetSection(&s);
+            g->SetPixelPerPollice(dpi);
+            g->ImpostaGriglia(400);
+            if (type == 6) {
+                g->SetValoreAccessorio(21, 544);
+                g->BloccaAccessorio(22, 21);
+            } else {
+                g->ApplicaRighe();
+                g->SetValoreAccessorio(890, 892);
+                EXPECT_EQ(g->GetTestoCella(g->model().TrovaRiga(856), 7), QStringLiteral("850"));
+            }
+            host.resize(g->size());
+            host.show();
+            QApplication::processEvents();
+            const QImage shot = g->grab().toImage();
+            EXPECT_TRUE(shot.save(dir + QStringLiteral("/section-grid-%1-%2.png").arg(type).arg(dpi)));
+            EXPECT_EQ(shot.pixelColor(shot.width() / 2, 3), QColor(128, 128, 128)) << dpi;
+        }
     }
 }
