@@ -23,6 +23,9 @@ void CellStyle::overlay(const CellStyle& o) {
     lay(wrap, o.wrap);
     lay(readOnly, o.readOnly);
     lay(control, o.control);
+    lay(choiceList, o.choiceList);
+    lay(checkedValue, o.checkedValue);
+    lay(uncheckedValue, o.uncheckedValue);
     for (std::size_t i = 0; i < borders.size(); ++i)
         lay(borders[i], o.borders[i]);
 }
@@ -46,6 +49,18 @@ CellStyle CellStyle::defaults() {
     s.readOnly = false;
     s.control = 0;
     return s;
+}
+
+std::vector<Choice> ParseChoiceList(const QString& list) {
+    std::vector<Choice> out;
+    for (const QString& line : list.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab < 0)
+            out.push_back({line, line});
+        else
+            out.push_back({line.left(tab), line.mid(tab + 1)});
+    }
+    return out;
 }
 
 bool sameCell(const Cell& a, const Cell& b) {

@@ -27,6 +27,25 @@ namespace zan::grid {
 inline constexpr int kMaxRows = 1000000;
 inline constexpr int kMaxCols = 4096;
 
+// The interactive cell controls of the grid kit (the drawing controls a
+// grid registers use small positive ids).
+inline constexpr int kControlTabbedDropList = 0x7F000001;
+inline constexpr int kControlCheckBox = 0x7F000002;
+
+// The screen scale of grid sizes given for a 110-per-inch layout: pixels per
+// inch / 110, except exactly 1.0 at 96 pixels per inch.
+inline double ScaleFactor(int pixelsPerInch) {
+    return pixelsPerInch == 96 ? 1.0 : pixelsPerInch / 110.0;
+}
+
+// One choice of a drop-down list: the text shown and the key stored.
+struct Choice {
+    QString text, key;
+};
+// Splits a choice list ("text\tkey\n" per line; a line without a tab is
+// its own key).
+std::vector<Choice> ParseChoiceList(const QString& list);
+
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
@@ -54,6 +73,12 @@ struct CellStyle {
     std::optional<bool> wrap;
     std::optional<bool> readOnly;
     std::optional<int> control; // cell-control id; unset or 0 is static text
+    // Drop-down list cells (kControlTabbedDropList): one choice per line,
+    // "text\tkey\n"; the cell's value is the key, its text is shown. Check-box
+    // cells (kControlCheckBox): the choice list is the text shown beside the
+    // box, and the cell holds the checked or the unchecked value.
+    std::optional<QString> choiceList;
+    std::optional<QString> checkedValue, uncheckedValue;
     std::array<std::optional<Border>, 4> borders;
 
     // Sets every attribute that `over` sets.

@@ -120,6 +120,9 @@ bool CBaseSect::CaricaAccessoriCatalogo() {
         v.val2 = r.VAL2;
         v.flag = r.CHECK;
         v.intero6 = r.VISIBILE;
+        // The options the value frees and locks in the option grid.
+        v.testo1 = r.ABILITA.left(49);
+        v.testo2 = r.DISABILITA.left(49);
         ValoriAccessori.insert(v.idValore, v);
         DescrizioniValori.insert(v.idValore, r.IDDescr);
         auto it = Accessori.find(r.IDAccessorio);

@@ -44,7 +44,7 @@ protected:
                                   {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
                                    "data/db/macchine-tempi.seed.sql", "data/db/macchine-lamiere.seed.sql",
                                    "data/db/macchine-regolazione.seed.sql", "data/db/macchine-erp.seed.sql",
-                                   "data/db/macchine-rumore.seed.sql"},
+                                   "data/db/macchine-rumore.seed.sql", "data/db/macchine-griglia17.seed.sql"},
                                   &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(

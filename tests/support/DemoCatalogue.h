@@ -69,7 +69,7 @@ inline constexpr std::array<Type, 12> kTypes = {{
     {zan::SezCameraMiscela, 4, 6, 700},
     {zan::SezFiltroCella, 4, 10, 200},
     {zan::SezFiltroTasca, 4, 11, 700},
-    {zan::SezPlenum, 3, 16, 500},
+    {zan::SezPlenum, 4, 16, 500},
     {zan::SezVentilatore, 4, 0, 1000},
     {zan::SezPlenumVuoto, 2, 0, 300},
     {zan::SezCameraMiscela3, 4, 6, 700},

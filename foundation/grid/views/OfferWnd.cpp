@@ -1,6 +1,7 @@
 #include "foundation/grid/views/OfferWnd.h"
 
 #include "foundation/text/Language.h"
+#include "platform/grid/views/CellTips.h"
 #include "platform/ui/Notifier.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ namespace zan {
 CGXOfferWnd::CGXOfferWnd(QWidget* parent) : grid::GridTableView(parent) {
     setGrid(&param_);
     connect(this, &grid::GridTableView::gridDoubleClicked, this, [this](int, int) { Q_EMIT offerChosen(); });
+    // Customer names and references longer than their column show whole in a tip.
+    new grid::CellTipPlugin(this);
 }
 
 void CGXOfferWnd::SetSession(const db::Database& offers, const QString& userName, bool internalUse) {
