@@ -159,22 +159,36 @@ TEST_F(StartupTables, TheSheetMetalIndexHoldsEveryPartOfATypeAsTheQueryReadsThem
     EXPECT_EQ(indice->perTipo.size(), ntipi);
     EXPECT_TRUE(indice->Parti(12345).empty());
 
-    // A type with the common parts gives what the offer's query of both types gives.
-    for (int tipo : {int(SezBatteriaFredda), int(SezVentilatore), int(SezFiltroCella)}) {
-        db::Recordset rs;
-        ASSERT_TRUE(rs.open(d,
-                            QStringLiteral("SELECT * FROM [LAMIERATI] WHERE IDSEZIONE = ? OR IDSEZIONE = 999 "
-                                           "ORDER BY IDLAMIERATO"),
-                            {tipo}));
-        std::vector<CQuotaLamiera> attese;
-        for (; rs.hasRow(); rs.moveNext())
-            attese.push_back(LeggiParteLamierato(rs, 1));
-        const auto parti = indice->PartiConComuni(tipo, 999);
-        ASSERT_EQ(parti.size(), attese.size()) << tipo;
-        for (size_t i = 0; i < parti.size(); ++i) {
-            EXPECT_EQ(parti[i].codice, attese[i].codice) << tipo << " " << i;
-            EXPECT_EQ(parti[i].tipoSezione, attese[i].tipoSezione) << tipo << " " << i;
-            EXPECT_EQ(parti[i].formule, attese[i].formule) << tipo << " " << i;
+    // Every type with the common parts gives what the offer's query of both
+    // types gives, in both lines.
+    for (int linea : {1, 2}) {
+        ASSERT_TRUE(carica(linea));
+        const IndiceLamierati* ix = theTabelleAvvio().GetIndiceLamierati(linea);
+        ASSERT_NE(ix, nullptr);
+        db::Database dl;
+        ASSERT_TRUE(dl.open(path(linea == 2 ? "macchine-Jov.mdb" : "macchine.mdb"), db::Access::ReadOnly));
+        for (auto it = ix->perTipo.constBegin(); it != ix->perTipo.constEnd(); ++it) {
+            const int tipo = it.key();
+            db::Recordset rs;
+            ASSERT_TRUE(
+                rs.open(dl,
+                        QStringLiteral("SELECT * FROM [LAMIERATI] WHERE IDSEZIONE = ? OR IDSEZIONE = 999 "
+                                       "ORDER BY IDLAMIERATO"),
+                        {tipo}));
+            std::vector<CQuotaLamiera> attese;
+            for (; rs.hasRow(); rs.moveNext())
+                attese.push_back(LeggiParteLamierato(rs, linea));
+            const auto parti = ix->PartiConComuni(tipo, 999);
+            ASSERT_EQ(parti.size(), attese.size()) << linea << " " << tipo;
+            for (size_t i = 0; i < parti.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "line " << linea << " type " << tipo << " part " << i);
+                EXPECT_EQ(parti[i].codice, attese[i].codice);
+                EXPECT_EQ(parti[i].tipoSezione, attese[i].tipoSezione);
+                EXPECT_EQ(parti[i].formule, attese[i].formule);
+                EXPECT_EQ(parti[i].condizione1, attese[i].condizione1);
+                EXPECT_EQ(parti[i].intero44, attese[i].intero44);
+                EXPECT_EQ(parti[i].filtroPosizione, attese[i].filtroPosizione);
+            }
         }
     }
 }
