@@ -299,6 +299,9 @@ bool CTabelleAvvio::Carica(const DatabasiAvvio& d, int linea) {
     n.acc_ = std::make_shared<Accessori>();
     const db::Database& macchine = linea == 2 ? d.macchineJov : d.macchine;
     const db::Database& prezzi = linea == 2 ? d.prezziJov : d.prezzi;
+    // The name of the internal-use profile value, which other parts read
+    // through GetConfigString.
+    theConfigStrings.insert(QStringLiteral("USOINTERNO"), QStringLiteral("Uso interno"));
 
     // The shared tables: the catalogue of the line's databases.
     n.guardia(QStringLiteral("section catalogue"), [&](QString& why) {

@@ -43,12 +43,14 @@ protected:
                                            prezzi + QStringList{"data/db/prezzi-Jov.seed.sql"}, &error))
             << error.toStdString();
         savedNumbers_ = theConfigNumbers;
+        savedStrings_ = theConfigStrings;
     }
     void TearDown() override {
         theTabelleAvvio().Svuota();
         theCatalogoSezioni().Svuota();
         SetLineaProdotto(1);
         theConfigNumbers = savedNumbers_;
+        theConfigStrings = savedStrings_;
     }
     QString path(const char* name) const { return QDir(dir_.path()).filePath(QString::fromLatin1(name)); }
     void esegui(const char* file, const QString& sql) {
@@ -74,6 +76,7 @@ protected:
 
     QTemporaryDir dir_;
     QMap<QString, double> savedNumbers_;
+    QMap<QString, QString> savedStrings_;
     ScopedRecordingNotifier notes_;
 };
 
@@ -108,6 +111,7 @@ TEST_F(StartupTables, TheWholeBlockLoadsTheDemoDatabasesOfLineOne) {
         EXPECT_EQ(s, 0.0);
     EXPECT_EQ(t.ParametroGenerale(), 1.0);
     EXPECT_EQ(GetConfigNumber(QStringLiteral("CHECKUMIDIFICAZIONEUGELLI")), 1.0);
+    EXPECT_EQ(GetConfigString(QStringLiteral("USOINTERNO")), QStringLiteral("Uso interno"));
 
     // The sheet materials: the article code and price of the price list.
     for (size_t i = 0; i < t.CodiciLamiera().size(); ++i) {
