@@ -426,7 +426,8 @@ CREATE INDEX "LAMIERATI_IDSEZIONE" ON "LAMIERATI" ("IDSEZIONE");
 -- factor (SAFETY_BR, 0 none), the exchangers' outdoor-side (EST) and
 -- exhaust-side (ESP) drops, fan power and absorbed power. The last three
 -- columns name attenuation rows added to the fan's sound (0 none). The
--- program reads the rows of the current year, in IDCOEFFEURO order.
+-- program reads the rows of the current year (or of the latest earlier year
+-- with rows), in IDCOEFFEURO order.
 CREATE TABLE "COEFFICIENTI_EUROVENT" (
     "IDCOEFFEURO"        INTEGER NOT NULL PRIMARY KEY, -- 1
     "ANNO"               INTEGER NOT NULL, -- 2
