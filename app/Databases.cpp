@@ -14,6 +14,7 @@
 #include "production/DemoUnitFiles.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/StartupTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,7 @@ void CloseApplicationDatabases() {
     thePrintTextTable.Close();
     theTextTableEdition.Close();
     thePrintTextTableEdition.Close();
+    theTabelleAvvio().Svuota(); // the held recordsets go with their databases
     CloseDataSources();
     dsOfferteTest.Close();
 }
@@ -193,17 +195,49 @@ void PrintTransferRoundTrip(const StartupInfo& info, QTextStream& out) {
     ds.Close();
 }
 
+// What the start-up tables hold, and the tables that failed.
+void PrintStartupTables(QTextStream& out) {
+    const CTabelleAvvio& t = theTabelleAvvio();
+    out << "Start-up tables\n";
+    auto riga = [&](const char* nome, qsizetype n) {
+        out << "  " << qSetFieldWidth(30) << Qt::left << nome << qSetFieldWidth(0) << n << "\n";
+    };
+    auto righe = [](const db::Recordset& rs) { return rs.isOpen() ? rs.loadedRowCount() : -1; };
+    riga("FANWALL", qsizetype(t.FanWall().size()));
+    riga("K_FACTOR", qsizetype(t.KFactor().size()));
+    riga("LIMITI_BATTERIE", qsizetype(t.LimitiCoil().size()));
+    riga("LIMITI KW MOTORI", qsizetype(t.LimitiKwMot().size()));
+    riga("LIMITI VELOCITA VENTILATORI", qsizetype(t.LimitiVelVent().size()));
+    riga("RIEPILOGO_DESCRMACC", qsizetype(t.DescrAddMacchina().size()));
+    riga("URLPERCORSI", qsizetype(t.URLSel().size()));
+    riga("VENTILATORI_ZIEHL_SELECTION", qsizetype(t.FanZiehlSel().size()));
+    riga("INFOFILTRI (recordset)", righe(t.Filtri()));
+    riga("TELAI PER FILTRI (recordset)", righe(t.Telai()));
+    riga("LAMIERATI (recordset)", righe(GetLineaProdotto() == 2 ? t.LamieratiEdition() : t.Lamierati()));
+    int materiali = 0;
+    for (const infoCodiceLamiera& m : t.CodiciLamiera())
+        materiali += m.codice.isEmpty() ? 0 : 1;
+    riga("sheet materials priced", materiali);
+    for (const QString& e : t.Errori())
+        out << "  not loaded: " << e << "\n";
+}
+
 } // namespace
 
 bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText) {
-    const bool jov = info.productLine == 2;
     SetLineaProdotto(info.productLine);
     QString why;
-    if (!theCatalogoSezioni().Carica((jov ? dsMacchineJov : dsMacchine).Database(),
-                                     (jov ? dsPrezziJov : dsPrezzi).Database(), &why)) {
-        errorText = QStringLiteral("The section catalogue cannot be read: table ") + why;
-        return false;
-    }
+    // The start-up tables of the line, the section catalogue among them.
+    DatabasiAvvio databasi{dsMacchine.Database(), dsMacchineJov.Database(), dsPrezzi.Database(),
+                           dsPrezziJov.Database()};
+    theTabelleAvvio().Carica(databasi, info.productLine);
+    PrintStartupTables(out);
+    for (const QString& e : theTabelleAvvio().Errori())
+        if (e.startsWith(QStringLiteral("section catalogue: "))) {
+            errorText = QStringLiteral("The section catalogue cannot be read: table ") +
+                        e.mid(int(qstrlen("section catalogue: ")));
+            return false;
+        }
     // The sections load their pictures from the drawings folder as they are made.
     theCartellaDisegni() =
         QDir(folderPath(info, QStringLiteral("DisegniPath"))).absolutePath() + QLatin1Char('/');

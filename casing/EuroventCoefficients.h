@@ -2,7 +2,8 @@
 // The Eurovent coefficient rows ([COEFFICIENTI_EUROVENT] of the machines
 // database): per year and range of supply air flow, the factors by which the
 // coil, heat-recovery and fan sections correct their calculated results. The
-// section catalogue reads the rows of the current year at its load; the unit
+// section catalogue reads the rows of the current year (or of the latest
+// earlier year with rows) at its load; the unit
 // picks the row of its air flow (COffer::GetCoeffEurovent).
 #include "platform/db/Database.h"
 

@@ -3,12 +3,14 @@
 #include "airprops/formula/FormulaParser.h"
 #include "foundation/db/OleDbErrors.h"
 #include "foundation/util/Numbers.h"
+#include "offer/LamieratiRow.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/StartupTables.h"
 
 #include <cmath>
 
@@ -18,37 +20,6 @@ namespace {
 
 constexpr int kTipoComune = 999; // the rows common to every section type
 constexpr int kQuantita = 14;    // the value that holds the quantity
-
-// One part from the current row of [LAMIERATI] (columns by number).
-CQuotaLamiera leggiParte(const db::Recordset& rs) {
-    CQuotaLamiera p;
-    p.tipoSezione = rs.toInt(2);
-    p.tipo = rs.toInt(3);
-    p.codice = rs.toText(4);
-    for (int k = 0; k <= 13; ++k)
-        p.formule[size_t(k)] = rs.toText(6 + k);
-    p.formule[kQuantita] = rs.toText(20);
-    for (int k = 15; k <= 18; ++k)
-        p.formule[size_t(k)] = rs.toText(27 + k - 15);
-    p.formulaMateriale = rs.toText(21);
-    p.spessore = rs.toDouble(22);
-    p.testo15 = rs.toText(23);
-    p.intero28 = rs.toInt(24);
-    p.testo32 = rs.toText(25);
-    p.condizione2 = rs.toText(26);
-    p.testo35 = rs.toText(31);
-    p.condizione1 = rs.toText(32);
-    if (GetLineaProdotto() == 2) {
-        // The row's machine (-1 every one) and the codes its counted item
-        // must match (-1 any).
-        const auto codice = [&rs](int colonna) { return rs.isNull(colonna) ? -1 : rs.toInt(colonna); };
-        p.intero44 = codice(33);
-        for (int k = 0; k < 4; ++k)
-            p.filtri[k] = codice(34 + k);
-        p.filtroPosizione = codice(38);
-    }
-    return p;
-}
 
 // The position code of a section that the parts of product line 2 match:
 // 2 the only section of its deck, 3 the first, 4 the last, 5 any other.
@@ -115,6 +86,36 @@ bool dividiBlank(CQuotaLamiera& p, double piega, size_t lato, double massimo) {
 
 } // namespace
 
+CQuotaLamiera LeggiParteLamierato(const db::Recordset& rs, int linea) {
+    CQuotaLamiera p;
+    p.tipoSezione = rs.toInt(2);
+    p.tipo = rs.toInt(3);
+    p.codice = rs.toText(4);
+    for (int k = 0; k <= 13; ++k)
+        p.formule[size_t(k)] = rs.toText(6 + k);
+    p.formule[kQuantita] = rs.toText(20);
+    for (int k = 15; k <= 18; ++k)
+        p.formule[size_t(k)] = rs.toText(27 + k - 15);
+    p.formulaMateriale = rs.toText(21);
+    p.spessore = rs.toDouble(22);
+    p.testo15 = rs.toText(23);
+    p.intero28 = rs.toInt(24);
+    p.testo32 = rs.toText(25);
+    p.condizione2 = rs.toText(26);
+    p.testo35 = rs.toText(31);
+    p.condizione1 = rs.toText(32);
+    if (linea == 2) {
+        // The row's machine (-1 every one) and the codes its counted item
+        // must match (-1 any).
+        const auto codice = [&rs](int colonna) { return rs.isNull(colonna) ? -1 : rs.toInt(colonna); };
+        p.intero44 = codice(33);
+        for (int k = 0; k < 4; ++k)
+            p.filtri[k] = codice(34 + k);
+        p.filtroPosizione = codice(38);
+    }
+    return p;
+}
+
 int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QString& filtro,
                           std::vector<CQuotaLamiera>* lista) {
     std::vector<CQuotaLamiera>& target = sezione ? sezione->Lamiere : lista ? *lista : Lamiere;
@@ -144,8 +145,13 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
     const bool inCache = conComuni && criterio.isEmpty();
     std::vector<CQuotaLamiera> letti;
     auto cached = inCache ? CacheLamierati.find(tipo) : CacheLamierati.end();
+    // The start-up index of the same database holds every part already.
+    const IndiceLamierati* indice = theTabelleAvvio().GetIndiceLamierati(GetLineaProdotto());
     if (cached != CacheLamierati.end()) {
         letti = cached->second;
+    } else if (inCache && indice && !indice->origine.isEmpty() && indice->origine == macchine.path()) {
+        letti = indice->PartiConComuni(tipo, kTipoComune);
+        CacheLamierati[tipo] = letti;
     } else {
         db::Recordset rs;
         const bool aperto =
@@ -165,7 +171,7 @@ int COffer::LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QStri
         if (!filtro.isEmpty() && !rs.setFilter(filtro)) return 0;
         if (!criterio.isEmpty() && !rs.setFilter(criterio)) return 0;
         for (; rs.hasRow(); rs.moveNext())
-            letti.push_back(leggiParte(rs));
+            letti.push_back(LeggiParteLamierato(rs, GetLineaProdotto()));
         if (inCache) CacheLamierati[tipo] = letti;
     }
     int n = 0;

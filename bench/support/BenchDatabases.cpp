@@ -29,14 +29,16 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/macchine-lamiere.seed.sql"),
                        QStringLiteral("data/db/macchine-regolazione.seed.sql"),
                        QStringLiteral("data/db/macchine-erp.seed.sql"),
-                       QStringLiteral("data/db/macchine-rumore.seed.sql")}) &&
+                       QStringLiteral("data/db/macchine-rumore.seed.sql"),
+                       QStringLiteral("data/db/macchine-avvio18.seed.sql")}) &&
         BuildDatabase(path(QStringLiteral("prezzi.mdb")),
                       {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),
                        QStringLiteral("data/db/prezzi-lamiere.seed.sql"),
                        QStringLiteral("data/db/prezzi-separatori.seed.sql"),
                        QStringLiteral("data/db/prezzi-regolazione.seed.sql"),
                        QStringLiteral("data/db/prezzi-moltiplicatori.seed.sql"),
-                       QStringLiteral("data/db/prezzi-voci16.seed.sql")}) &&
+                       QStringLiteral("data/db/prezzi-voci16.seed.sql"),
+                       QStringLiteral("data/db/prezzi-avvio18.seed.sql")}) &&
         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
         prezzi.open(path(QStringLiteral("prezzi.mdb"))) && zan::theCatalogoSezioni().Carica(macchine, prezzi);
 }

@@ -426,7 +426,8 @@ CREATE INDEX "LAMIERATI_IDSEZIONE" ON "LAMIERATI" ("IDSEZIONE");
 -- factor (SAFETY_BR, 0 none), the exchangers' outdoor-side (EST) and
 -- exhaust-side (ESP) drops, fan power and absorbed power. The last three
 -- columns name attenuation rows added to the fan's sound (0 none). The
--- program reads the rows of the current year, in IDCOEFFEURO order.
+-- program reads the rows of the current year (or of the latest earlier year
+-- with rows), in IDCOEFFEURO order.
 CREATE TABLE "COEFFICIENTI_EUROVENT" (
     "IDCOEFFEURO"        INTEGER NOT NULL PRIMARY KEY, -- 1
     "ANNO"               INTEGER NOT NULL, -- 2
@@ -490,4 +491,184 @@ CREATE TABLE "VANO_LARGHEZZA_MIN" (
     "IDSEZIONE"   INTEGER, -- 2
     "COND"        TEXT,    -- 3
     "IDCOMBOVANO" INTEGER  -- 4
+);
+
+-- ---- The configuration tables read at start-up ----
+-- Tables read by column name hold their columns in the order of the
+-- start-up query; tables read with SELECT * are read by position.
+
+-- Word offer documents: per section type the standard file (TESTA) and the
+-- replacements made in it (RIGHE: kind, number, option and value, text).
+CREATE TABLE "DOCUMENTI WORD-TESTA" (
+    "IDSEZIONE"   INTEGER, -- 1
+    "NOMEFILESTD" TEXT,    -- 2
+    "IDNOMEFILE"  INTEGER NOT NULL PRIMARY KEY -- 3
+);
+CREATE TABLE "DOCUMENTI WORD-RIGHE" (
+    "IDNOMEFILERIGHE" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDNOMEFILE"      INTEGER, -- 2
+    "TIPOSOST"        INTEGER, -- 3
+    "NUMERO"          INTEGER, -- 4
+    "IDACC"           INTEGER, -- 5
+    "IDVALACC"        INTEGER, -- 6
+    "IDDESCR"         INTEGER  -- 7
+);
+
+-- The fans of the FANselect maker, read by position (columns 1 to 15); only
+-- the active ones (ATTIVO not 0).
+CREATE TABLE "VENTILATORI ZIEHL" (
+    "IDVENTZIEHL" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "CODICE"      TEXT,    -- 2 the maker's type code
+    "DIAMETRO"    REAL,    -- 3 impeller, mm
+    "SERIE"       INTEGER, -- 4
+    "PALE"        INTEGER, -- 5
+    "POLI"        INTEGER, -- 6
+    "TAGLIAMIN"   INTEGER, -- 7
+    "TAGLIAMAX"   INTEGER, -- 8
+    "BASE"        INTEGER, -- 9 mm
+    "ALTEZZA"     INTEGER, -- 10 mm
+    "LUNGHEZZA"   INTEGER, -- 11 mm
+    "INVERTER"    INTEGER, -- 12
+    "MOTORE"      INTEGER, -- 13
+    "CODICEPREZZO" TEXT,   -- 14
+    "PESO"        REAL,    -- 15 kg
+    "ATTIVO"      INTEGER NOT NULL DEFAULT 1 -- 16
+);
+
+-- Drawing files: block name, file and description (columns 2 to 4).
+CREATE TABLE "FILEDWG" (
+    "IDFILEDWG"   INTEGER NOT NULL PRIMARY KEY, -- 1
+    "NOMEBLOCCO"  TEXT, -- 2
+    "NOMEFILE"    TEXT, -- 3
+    "DESCRIZIONE" TEXT  -- 4
+);
+
+-- Filters and their frames (the filters query joins them).
+CREATE TABLE "TELAI PER FILTRI" (
+    "IDTELAIO"      INTEGER NOT NULL PRIMARY KEY, -- 1
+    "DIMBTEL"       INTEGER, -- 2 mm
+    "DIMATEL"       INTEGER, -- 3 mm
+    "DIMCTEL"       INTEGER, -- 4 mm
+    "MATERIALE"     TEXT,    -- 5
+    "CODICE"        TEXT COLLATE NOCASE, -- 6
+    "PESO"          REAL,    -- 7 kg
+    "NOMEBLOCCOTEL" TEXT,    -- 8
+    "IDMATERIALE"   INTEGER  -- 9
+);
+CREATE TABLE "INFOFILTRI" (
+    "IDFILTRO"     INTEGER NOT NULL PRIMARY KEY, -- 1
+    "TIPO"         INTEGER, -- 2
+    "EFFICIENZA"   INTEGER, -- 3
+    "DIMB"         INTEGER, -- 4 mm
+    "DIMA"         INTEGER, -- 5 mm
+    "DIMC"         INTEGER, -- 6 mm
+    "IDDIMTELAIO"  INTEGER, -- 7
+    "LIMITE"       INTEGER, -- 8
+    "PESOFILTRO"   REAL,    -- 9 kg
+    "CODICEPREZZO" TEXT,    -- 10
+    "ATTIVO"       INTEGER NOT NULL DEFAULT 1, -- 11
+    "NOMEBLOCCO"   TEXT,    -- 12
+    "EN1822_2009"  TEXT,    -- 13
+    "EN779_2012"   TEXT,    -- 14
+    "ISO16890"     TEXT,    -- 15
+    "ISOCOARSE"    TEXT,    -- 16
+    "ISOePM1"      TEXT,    -- 17
+    "ISOePM25"     TEXT,    -- 18
+    "ISOePM10"     TEXT,    -- 19
+    "ClasseEURO"   TEXT     -- 20
+);
+
+-- Seven rows of five numbers, read by position in IDSEZIONE order.
+CREATE TABLE "COEFFICIENTI" (
+    "IDSEZIONE" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "COEFF1"    REAL, -- 2
+    "COEFF2"    REAL, -- 3
+    "COEFF3"    REAL, -- 4
+    "COEFF4"    REAL  -- 5
+);
+
+-- Fan speed limits (m/s at the outlet, the double-motor margin %) of a
+-- maker's series and blade kind.
+CREATE TABLE "LIMITI VELOCITA VENTILATORI" (
+    "PALE" INTEGER, "DITTA" INTEGER, "SERIE" INTEGER, "DESCR" TEXT, "VELMIN" REAL, "VELMAX" REAL,
+    "VELCONSIGLIATA" REAL, "MARGINEDOPPIOMOT" REAL, "VELMIN_INF_1000" REAL
+);
+-- Fans left out of the selection (INCLUDI 0) or kept in it (INCLUDI 1).
+CREATE TABLE "ESCLUDI VENTILATORI" (
+    "DITTA" INTEGER, "SERIE" INTEGER, "CODVENTINGRIGLIA" TEXT, "DESCR" TEXT, "INCLUDI" INTEGER
+);
+-- The flow-measuring factor of a fan by impeller diameter.
+CREATE TABLE "K_FACTOR" (
+    "DITTA" INTEGER, "PALE" INTEGER, "SERIE" INTEGER, "DIAMETRO" INTEGER, "KFACTOR" INTEGER, "DESCR" TEXT
+);
+-- Motor power range (kW) by number of poles for a fan diameter.
+CREATE TABLE "LIMITI KW MOTORI" (
+    "PALE" INTEGER, "DITTA" INTEGER, "SERIE" INTEGER, "DESCR" TEXT, "DIAMETROVENT" INTEGER,
+    "KWMINPOLI2" REAL, "KWMAXPOLI2" REAL, "KWMINPOLI4" REAL, "KWMAXPOLI4" REAL,
+    "KWMINPOLI6" REAL, "KWMAXPOLI6" REAL, "KWMINPOLI8" REAL, "KWMAXPOLI8" REAL
+);
+-- Fan walls: fans in rows and columns, and the face range they serve.
+CREATE TABLE "FANWALL" (
+    "IDWALL" INTEGER, "DITTA" INTEGER, "SERIE" INTEGER, "COMPOSIZOINE" TEXT, "NVENT" INTEGER,
+    "NCOLONNE" INTEGER, "NRIGHE" INTEGER, "AGMIN" REAL, "AGMAX" REAL
+);
+-- The product strings of the FANselect requests.
+CREATE TABLE "VENTILATORI_ZIEHL_SELECTION" (
+    "IDSELZIEHL" INTEGER, "NUMSEL" INTEGER, "STR1" TEXT, "STR2" TEXT, "STR3" TEXT, "STR4" TEXT,
+    "STR5" TEXT, "STR6" TEXT, "DESCR_SEL" TEXT
+);
+-- Links of the about box and of the size wizard: the text number of the
+-- title, the address to open, the picture and a description.
+CREATE TABLE "URLPERCORSI" (
+    "IDURL" INTEGER NOT NULL PRIMARY KEY, "TITOLO" INTEGER, "PERCORSO" TEXT, "NOMEBMP" TEXT, "DESCRURL" TEXT
+);
+-- Minimum distance (mm) between a frame and a collector of a diameter (mm).
+CREATE TABLE "DISTANZA_MIN_TELCOL" (
+    "DIAMCOLL" REAL, "DMIN" INTEGER
+);
+-- Coil operating limits by section type (SEZIONE) and coil kind (TIPO):
+-- entering and leaving air, condensing and evaporating temperatures (C),
+-- suction pressure (bar). A null limit never restricts.
+CREATE TABLE "LIMITI_BATTERIE" (
+    "IDLIMITIBATTERIE" INTEGER NOT NULL PRIMARY KEY, "SEZIONE" INTEGER, "TIPO" INTEGER,
+    "TAMIN" REAL, "TAMAX" REAL, "TFINMIN" REAL, "TFINMAX" REAL, "TCODMIN" REAL, "TCODMAX" REAL,
+    "PRESSASSMIN" REAL, "PRESSASSMAX" REAL, "TEVAPMIN" REAL, "TEVAPMAX" REAL
+);
+-- Additional unit descriptions of the summary report, with their conditions.
+CREATE TABLE "RIEPILOGO_DESCRMACC" (
+    "IDDESCRMODULO" INTEGER NOT NULL PRIMARY KEY, "SEZIONE" INTEGER, "COND" TEXT, "COND1" TEXT,
+    "IDDESCR" INTEGER, "DESCR" TEXT, "ORDERDESC" INTEGER
+);
+-- One general number, column 2 of the first row.
+CREATE TABLE "PARAMETRI" (
+    "IDPARAMETRO" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "VALORE"      REAL                          -- 2
+);
+-- Named standard values: key (column 2), value (column 3); they join the
+-- brand configuration's numbers and replace a number of the same key.
+CREATE TABLE "VALORI STANDARD" (
+    "IDVALORE" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "NOME"     TEXT NOT NULL,                -- 2
+    "VALORE"   REAL                          -- 3
+);
+-- Product line 2 controls: the wirings and the cable kinds, read by position.
+CREATE TABLE "REGOLAZIONE_CABLAGGI" (
+    "IDCABLAGGIO" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDSEZIONE"   INTEGER, -- 2
+    "IDCAVO"      INTEGER, -- 3
+    "CONDIZIONE"  TEXT,    -- 4
+    "NUMERO"      INTEGER, -- 5
+    "DESCRIZIONE" TEXT,    -- 6
+    "LUNGHEZZA"   REAL,    -- 7 m
+    "LUNGHEZZAMIN" REAL,   -- 8 m
+    "TEMPO"       REAL,    -- 9 minutes
+    "CODICEPREZZO" TEXT,   -- 10
+    "FATTORE"     REAL     -- 11
+);
+CREATE TABLE "REGOLAZIONE_CAVI" (
+    "IDCAVO"      INTEGER NOT NULL PRIMARY KEY, -- 1
+    "POLI"        INTEGER, -- 2
+    "SEZIONECAVO" REAL,    -- 3 mm2
+    "PREZZOMETRO" REAL,    -- 4
+    "CODICE"      TEXT     -- 5
 );

@@ -336,7 +336,19 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         n.tempi_[tipo].push_back(t);
     }
     QString why;
-    if (!LeggiCoeffEurovent(macchine, now().date().year(), n.coeffEurovent_, &why)) return fail(error, why);
+    // The coefficients of the clock's year; in a year the table has no rows
+    // for yet, those of the latest earlier year go on serving (a later
+    // year's never do).
+    int annoEurovent = now().date().year();
+    {
+        db::Statement st =
+            macchine.prepare(QStringLiteral("SELECT MAX(ANNO) FROM [COEFFICIENTI_EUROVENT] WHERE ANNO <= ?"));
+        st.bind(1, annoEurovent);
+        int ultimo = 0;
+        if (st.isValid() && st.next() && st.read(1, ultimo) == db::ColumnStatus::Ok) annoEurovent = ultimo;
+        db::clearErrorInfo(); // a table that cannot be read is reported below
+    }
+    if (!LeggiCoeffEurovent(macchine, annoEurovent, n.coeffEurovent_, &why)) return fail(error, why);
     if (!LeggiCaratteristichePann(macchine, n.caratteristichePann_, &why)) return fail(error, why);
     if (!LeggiLargVanoMin(macchine, n.largVanoMin_, &why)) return fail(error, why);
     CFormulaDbTables tables;

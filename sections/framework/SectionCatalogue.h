@@ -131,7 +131,8 @@ public:
     // The ten fixed minute values ([TEMPI_FISSI]), 1-based; 0 outside.
     double GetTempoFisso(int n) const { return n >= 1 && n <= 10 ? tempiFissi_[size_t(n - 1)] : 0.0; }
     const CTempiComponenti& TempiComponenti() const { return tempiComponenti_; }
-    // [COEFFICIENTI_EUROVENT]: the rows of the year of the load (the clock's), in id order.
+    // [COEFFICIENTI_EUROVENT]: the rows of the clock's year at the load, or of the
+    // latest earlier year the table has, in id order.
     const std::vector<infoCfgCoeffEurovent>& CoeffEurovent() const { return coeffEurovent_; }
     // [VANO_LARGHEZZA_MIN]: the rows in table order.
     const std::vector<infoCfgLargVanoMin>& LargVanoMin() const { return largVanoMin_; }

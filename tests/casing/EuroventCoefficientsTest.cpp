@@ -46,11 +46,14 @@ TEST_F(Eurovent, TheCatalogueHoldsTheRowsOfTheYearOfItsLoad) {
     struct Case {
         int anno;
         size_t righe;
+        int annoRighe; // the year whose rows serve
     } cases[] = {
-        {demo::kAnnoEuroventPrimo, demo::kFasceEurovent.size()},
-        {demo::kAnnoEuroventUltimo, demo::kFasceEurovent.size()},
-        {demo::kAnnoEuroventPrimo - 1, 0},
-        {demo::kAnnoEuroventUltimo + 1, 0},
+        {demo::kAnnoEuroventPrimo, demo::kFasceEurovent.size(), demo::kAnnoEuroventPrimo},
+        {demo::kAnnoEuroventUltimo, demo::kFasceEurovent.size(), demo::kAnnoEuroventUltimo},
+        {demo::kAnnoEuroventPrimo - 1, 0, 0},
+        // A year without rows yet keeps the latest earlier year's.
+        {demo::kAnnoEuroventUltimo + 1, demo::kFasceEurovent.size(), demo::kAnnoEuroventUltimo},
+        {demo::kAnnoEuroventUltimo + 5, demo::kFasceEurovent.size(), demo::kAnnoEuroventUltimo},
     };
     for (const Case& c : cases) {
         QString error;
@@ -58,8 +61,8 @@ TEST_F(Eurovent, TheCatalogueHoldsTheRowsOfTheYearOfItsLoad) {
         const auto& righe = theCatalogoSezioni().CoeffEurovent();
         ASSERT_EQ(righe.size(), c.righe) << c.anno;
         for (size_t i = 0; i < righe.size(); ++i) {
-            EXPECT_EQ(righe[i].ANNO, c.anno);
-            EXPECT_EQ(righe[i].IDCOEFFEURO, demo::IdCoeffEurovent(c.anno, int(i)));
+            EXPECT_EQ(righe[i].ANNO, c.annoRighe);
+            EXPECT_EQ(righe[i].IDCOEFFEURO, demo::IdCoeffEurovent(c.annoRighe, int(i)));
             EXPECT_EQ(righe[i].PORTATAMIN, demo::kFasceEurovent[i].portataMin);
             EXPECT_EQ(righe[i].PORTATAMAX, demo::kFasceEurovent[i].portataMax);
             EXPECT_EQ(righe[i].POT_BF, demo::kFasceEurovent[i].potBF);

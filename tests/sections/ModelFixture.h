@@ -44,15 +44,17 @@ protected:
                                   {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
                                    "data/db/macchine-tempi.seed.sql", "data/db/macchine-lamiere.seed.sql",
                                    "data/db/macchine-regolazione.seed.sql", "data/db/macchine-erp.seed.sql",
-                                   "data/db/macchine-rumore.seed.sql", "data/db/macchine-griglia17.seed.sql"},
+                                   "data/db/macchine-rumore.seed.sql", "data/db/macchine-griglia17.seed.sql",
+                                   "data/db/macchine-avvio18.seed.sql"},
                                   &error))
             << error.toStdString();
-        ASSERT_TRUE(buildDatabase(
-            path("prezzi.mdb"),
-            {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql", "data/db/prezzi-lamiere.seed.sql",
-             "data/db/prezzi-separatori.seed.sql", "data/db/prezzi-regolazione.seed.sql",
-             "data/db/prezzi-moltiplicatori.seed.sql", "data/db/prezzi-voci16.seed.sql"},
-            &error))
+        ASSERT_TRUE(
+            buildDatabase(path("prezzi.mdb"),
+                          {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
+                           "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql",
+                           "data/db/prezzi-regolazione.seed.sql", "data/db/prezzi-moltiplicatori.seed.sql",
+                           "data/db/prezzi-voci16.seed.sql", "data/db/prezzi-avvio18.seed.sql"},
+                          &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"), {"data/db/offerte.schema.sql"}, &error))
             << error.toStdString();

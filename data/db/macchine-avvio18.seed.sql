@@ -1,0 +1,38 @@
+-- The configuration tables start-up reads (product line 1; the Jov line
+-- starts from these rows too). Tables no built part of the program reads
+-- yet (fans, filters, word documents, drawing files) stay empty.
+
+-- [COEFFICIENTI]: seven rows of five numbers by section kind; the demo range
+-- applies no correction, so every factor is 1 (neutral).
+INSERT INTO "COEFFICIENTI" ("IDSEZIONE", "COEFF1", "COEFF2", "COEFF3", "COEFF4") VALUES
+    (1, 1, 1, 1, 1), (2, 1, 1, 1, 1), (3, 1, 1, 1, 1), (4, 1, 1, 1, 1),
+    (5, 1, 1, 1, 1), (21, 1, 1, 1, 1), (29, 1, 1, 1, 1);
+
+-- [LIMITI_BATTERIE]: operating limits of the coil sections (types 1 DX
+-- evaporator, 2 condenser, 3 cooling water, 4 heating water, 29 run-around
+-- pair), TIPO 0 any coil kind. Typical catalogue limits of finned-tube coils
+-- with copper tubes: entering air of a heating coil down to -30 C and its
+-- leaving air at most 60 C; a cooling coil's entering air 15 to 45 C and its
+-- leaving air at least 8 C; evaporating -5 to 12 C at a suction pressure of
+-- 2 to 12 bar; condensing 30 to 60 C. Null limits do not restrict.
+INSERT INTO "LIMITI_BATTERIE" ("IDLIMITIBATTERIE", "SEZIONE", "TIPO", "TAMIN", "TAMAX", "TFINMIN", "TFINMAX",
+                               "TCODMIN", "TCODMAX", "PRESSASSMIN", "PRESSASSMAX", "TEVAPMIN", "TEVAPMAX") VALUES
+    (1, 1,  0, 15,  45,   6,  NULL, NULL, NULL, 2,    12,   -5,   12),
+    (2, 2,  0, -20, 40,   NULL, 65, 30,   60,   NULL, NULL, NULL, NULL),
+    (3, 3,  0, 15,  45,   8,  NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (4, 4,  0, -30, 40,   NULL, 60, NULL, NULL, NULL, NULL, NULL, NULL),
+    (5, 29, 0, -30, 45,   NULL, 45, NULL, NULL, NULL, NULL, NULL, NULL);
+
+-- [URLPERCORSI]: the links of the about box (titles: texts 38001, 38002 of
+-- the language database). The addresses are placeholders of the demo brand.
+INSERT INTO "URLPERCORSI" ("IDURL", "TITOLO", "PERCORSO", "NOMEBMP", "DESCRURL") VALUES
+    (1, 38001, 'https://www.example.com/', '', 'Tavio Spa'),
+    (2, 38002, 'https://www.example.com/support/', '', 'Tavio Spa support');
+
+-- [PARAMETRI]: the general number (column 2); 1, no correction.
+INSERT INTO "PARAMETRI" ("IDPARAMETRO", "VALORE") VALUES (1, 1);
+
+-- [VALORI STANDARD]: named numbers that join the brand configuration's.
+-- CHECKUMIDIFICAZIONEUGELLI 1: the spray humidifier checks its saturation.
+INSERT INTO "VALORI STANDARD" ("IDVALORE", "NOME", "VALORE") VALUES
+    (1, 'CHECKUMIDIFICAZIONEUGELLI', 1);
