@@ -73,8 +73,9 @@ void SetupFolders(Profile& profile, const QString& programFolder) {
         if (row.kind == 0) {
             // The shipped files keep the case their builder gave them.
             const QString from = ResolvePathNoCase(Join(source, file));
-            const fs::path to = ToPath(Join(destination, file));
-            if (from.isEmpty() || Exists(to)) continue;
+            const QString target = Join(destination, file);
+            const fs::path to = ToPath(target);
+            if (from.isEmpty() || Exists(to) || !ResolvePathNoCase(target).isEmpty()) continue;
             fs::copy_file(ToPath(from), to, fs::copy_options::skip_existing, ec);
         } else {
             if (Exists(ToPath(Join(destination, file)))) continue;
