@@ -116,9 +116,13 @@ void CDlgCheckVersion::FillGrid() {
         m_grid->setItem(r, 1, new QTableWidgetItem(row.expected));
         m_grid->setItem(r, 2, new QTableWidgetItem(row.found));
         auto* icon = new QTableWidgetItem;
-        if (row.icon != kIconNone) icon->setIcon(StatusIcon(row.icon));
         icon->setData(Qt::UserRole, row.icon);
         m_grid->setItem(r, 3, icon);
+        // The icon is drawn centred in its cell.
+        auto* picture = new QLabel;
+        picture->setAlignment(Qt::AlignCenter);
+        if (row.icon != kIconNone) picture->setPixmap(StatusIcon(row.icon).pixmap(24, 24));
+        m_grid->setCellWidget(r, 3, picture);
     }
 }
 

@@ -393,6 +393,10 @@ TEST_F(VersionFixture, DialogStatesAndButtons) {
         EXPECT_EQ(grid->rowCount(), 4);
         EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Version expected"));
         EXPECT_EQ(dlg.StatusText(), theTextTable.Text(400130));
+        if (qEnvironmentVariableIsSet("ZAN_CHECK_PNG")) {
+            dlg.resize(620, 320);
+            dlg.grab().save(qEnvironmentVariable("ZAN_CHECK_PNG"));
+        }
         update->click(); // another template version: only Cancel is left
         EXPECT_EQ(rec_->texts().value(0), theTextTable.Text(400150));
         EXPECT_EQ(dlg.StatusText(), theTextTable.Text(400160));
