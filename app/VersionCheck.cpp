@@ -430,14 +430,19 @@ bool CVersionCheck::UpdateOffersDatabase(short toolYear, const QString& archiveK
     }
 
     const QString offersPath = OffersDatabasePath();
-    const QString tpl = ShippedOffersTemplate();
     // The file is replaced: nobody may keep it open.
     if (m_ctx.offersSource) m_ctx.offersSource->Close();
-    if (RunUpdate(offersPath, tpl)) return true;
+    if (MigrateOffersDatabase(offersPath)) return true;
     MessageBox(italian ? QStringLiteral("Errore nell'esecuzione del controllo archivi.")
                        : QStringLiteral("Database update failed."),
                kTitle);
     return false;
+}
+
+bool CVersionCheck::MigrateOffersDatabase(const QString& offersPath) {
+    m_strUpdatedPath = offersPath;
+    m_updateError.clear();
+    return RunUpdate(offersPath, ShippedOffersTemplate());
 }
 
 bool CVersionCheck::RunUpdate(const QString& offersPath, const QString& templatePath) {
@@ -543,7 +548,7 @@ bool CVersionCheck::RunUpdate(const QString& offersPath, const QString& template
 
 bool CVersionCheck::ReopenOffersDatabase() {
     if (!m_ctx.offersSource) return false;
-    const QString path = OffersDatabasePath();
+    const QString path = m_strUpdatedPath.isEmpty() ? OffersDatabasePath() : m_strUpdatedPath;
     const QString provider = ProfileString(QStringLiteral("Options"), QStringLiteral("Provider"));
     if (!OpenDataSource(path, *m_ctx.offersSource, provider, QString())) return false;
     return m_ctx.offerte && m_ctx.offerte->OpenConnection(*m_ctx.offersSource);

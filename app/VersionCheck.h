@@ -103,9 +103,16 @@ public:
     // recording notifier with no scripted answer counts as No.
     bool UpdateOffersDatabase(short toolYear, const QString& archiveKey);
 
-    // Reopens the offers database after an update: its data source and the
-    // offers command object. False when either fails.
+    // Reopens the offers database after an update (the file that was
+    // updated): its data source and the offers command object. False when
+    // either fails.
     bool ReopenOffersDatabase();
+
+    // The update itself, without the question: the offers database at
+    // offersPath gets the tables, columns and version of the shipped empty
+    // offers database, or stays as it was (false; m_failedStep and
+    // m_updateError tell why). The offers database must not be open.
+    bool MigrateOffersDatabase(const QString& offersPath);
 
     // The file version "a.b.c.d" of the library of a kind, or "N.A.".
     QString GetDllVersion(int kind) const;
@@ -134,6 +141,7 @@ private:
     bool RunUpdate(const QString& offersPath, const QString& templatePath);
 
     VersionCheckContext m_ctx;
+    QString m_strUpdatedPath; // the offers database the last update worked on
 };
 
 // Files that stand in for the libraries of each kind of GetDllVersion; empty

@@ -24,6 +24,9 @@ INSERT INTO "T18" ("IDDESCR", "IT", "EN") VALUES
 (75067, 'del', 'built on'),
 (75068, 'Tutti i diritti riservati.', 'All rights reserved.'),
 (75070, 'Codice utente:', 'User id:');
-INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT 10, "IDDESCR", "IT" FROM "T18";
-INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT 10, "IDDESCR", "EN" FROM "T18";
+-- Ids from 100000 carry their second text, here the first one again.
+INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT 10, "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "T18";
+INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT 10, "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "T18";
 DROP TABLE "T18";

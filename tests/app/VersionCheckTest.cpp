@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -288,12 +289,24 @@ TEST_F(VersionFixture, HeadlessUpdateIsNotAnsweredByTheDefaultYes) {
     EXPECT_FALSE(QFile::exists(Archive("offerteBkp.mdb")));
 }
 
+TEST_F(VersionFixture, OlderOffersWithoutShippedTemplateStopStartup) {
+    Build(QStringLiteral("0.0.9.0"), QString());
+    auto check = Check();
+    QString stop;
+    EXPECT_EQ(CheckVersions(*check, ProgramFile(), 2010, QStringLiteral("SharedMDBPathNew"), false, &stop),
+              -1);
+    EXPECT_EQ(stop, theTextTable.Text(400170));
+    EXPECT_EQ(rec_->texts(), QStringList{theTextTable.Text(400170)}); // no update question
+}
+
 TEST_F(VersionFixture, UpdateMigratesACopyAndReplacesTheOriginal) {
     Build(QStringLiteral("0.0.9.0"));
     const QByteArray before = zantest::readAll(Archive("offerte.mdb"));
+    profile_->WriteProfileString("Path", "SharedMDBPathNew", home_.path()); // not where the offers are
     auto check = Check();
     rec_->scriptAnswer(IDYES);
     EXPECT_EQ(CheckVersions(*check, ProgramFile(), 2010, QStringLiteral("SharedMDBPathNew"), false), 0);
+    EXPECT_EQ(QFileInfo(offerte_.Path()).absolutePath(), QFileInfo(Archive("offerte.mdb")).absolutePath());
     EXPECT_EQ(check->m_strProgramVersion, kProgram);
     EXPECT_EQ(zantest::readAll(Archive("offerteBkp.mdb")), before);
     EXPECT_TRUE(offerte_.IsOpen()); // reopened after the update
