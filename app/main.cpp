@@ -5,11 +5,15 @@
 // database of a GUI application, which runs on the offscreen platform unless
 // another one is asked for.
 #include "app/AppInfo.h"
+#include "foundation/util/ModuleVersion.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+
+// The version the version check, the profile and the about box read.
+ZAN_MODULE_VERSION(ZAN_VERSION_MAJOR, ZAN_VERSION_MINOR, ZAN_VERSION_PATCH, 0);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -420,3 +420,8 @@ CREATE TABLE "SEZIONE_RECRIGENERATIVO" (
 CREATE INDEX "SEZIONE_RECRIGENERATIVO_IDOFFER" ON "SEZIONE_RECRIGENERATIVO" ("IDOFFER");
 CREATE INDEX "SEZIONE_RECRIGENERATIVO_IDSEZOFFERTA" ON "SEZIONE_RECRIGENERATIVO" ("IDSEZOFFERTA");
 
+-- The version of the database (one row, "major.minor.build.revision"), read
+-- by the version check at start-up and written by the offers-database update.
+CREATE TABLE IF NOT EXISTS "VERSIONE" (
+    "VERSIONE" TEXT
+);

@@ -38,6 +38,11 @@ void RecordingNotifier::scriptAnswer(int answer) {
     script_.push_back(answer);
 }
 
+bool RecordingNotifier::hasScriptedAnswer() const {
+    std::lock_guard lock(mutex_);
+    return !script_.empty();
+}
+
 std::vector<Message> RecordingNotifier::messages() const {
     std::lock_guard lock(mutex_);
     return messages_;

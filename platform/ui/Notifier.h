@@ -47,6 +47,8 @@ public:
     int show(const Message& message) override;
 
     void scriptAnswer(int answer);
+    // True while a scripted answer waits for the next message.
+    bool hasScriptedAnswer() const;
     std::vector<Message> messages() const;
     QStringList texts() const;
     void clear();

@@ -54,7 +54,7 @@ TEST(DemoDatabases, AllNineAreBuiltAndOpen) {
     for (const QString& file : kOffersDatabases)
         EXPECT_TRUE(QFileInfo(archive(file)).permissions() & QFile::WriteOwner) << file.toStdString();
     const QString text = zan::datasources::FormatSurvey(survey);
-    EXPECT_TRUE(text.contains(QStringLiteral("dsLanguage language.mdb: 3 tables,")));
+    EXPECT_TRUE(text.contains(QStringLiteral("dsLanguage language.mdb: 4 tables,")));
     EXPECT_TRUE(text.contains(QStringLiteral("  OFFERTE_RIGHE: 0\n")));
 }
 
@@ -86,7 +86,7 @@ TEST(DemoDatabases, SurveyOfTheOpenedApplicationDataSources) {
     ASSERT_EQ(survey.size(), 9);
     EXPECT_EQ(survey[7].source.dataSource, QStringLiteral("dsLanguage"));
     EXPECT_TRUE(survey[7].opened);
-    EXPECT_EQ(survey[7].tables.size(), 3);
+    EXPECT_EQ(survey[7].tables.size(), 4); // the texts, LINGUAGGI and VERSIONE
     EXPECT_GT(survey[7].totalRows(), 100);
     EXPECT_TRUE(survey[2].opened);
     EXPECT_FALSE(survey[0].opened);  // machines not opened here
