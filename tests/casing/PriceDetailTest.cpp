@@ -255,6 +255,8 @@ TEST_F(PriceDetail, SummaryRowsFromThePriceFigures) {
 
 TEST_F(PriceDetail, TextCopyMatchesGolden) {
     zan::ScopedRecordingNotifier note;
+    // The offer date of the casing bill's heading comes from the clock.
+    zan::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
     auto o = Unita(dir_.path());
     Figure(*o);
     auto g = o->CreaGrigliaPrezzi();
