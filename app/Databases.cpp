@@ -267,6 +267,9 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     // The catalogue's other demo units, in the same size.
     out << "Transport modules of the other demo units\n";
     PrintModuliFormeDemo(1, out);
+    out << "Prices of the demo units\n";
+    PrintPrezziFormeDemo(1, out,
+                         info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     // The unit's symbols, data sheets and module drawing, in the program
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";

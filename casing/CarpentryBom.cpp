@@ -72,13 +72,15 @@ void Trasferisci(const double* buffer, std::array<double, 10>& minuti) {
         minuti[k] += buffer[k];
 }
 
-// The profile list entry of kind `tipo` and code (and flag, unless it is
-// -1) whose length matches (within `tolleranza` mm, or exactly when it is
-// 0); null without one.
+// The profile list entry of kind `tipo`, code, compartment marker (and
+// flag, unless it is -1) whose length matches (within `tolleranza` mm, or
+// exactly when it is 0); null without one. The technical compartment's
+// profiles are priced apart, so they never share an entry with the unit's.
 ProfiliDim* TrovaProfilo(std::vector<ProfiliDim>& lista, int tipo, const QString& codice, int flag,
-                         double lunghezza, double tolleranza) {
+                         double vano, double lunghezza, double tolleranza) {
     for (ProfiliDim& p : lista) {
-        if (p.Tipo != tipo || p.Codice != codice || (flag != -1 && p.Gruppo != flag)) continue;
+        if (p.Tipo != tipo || p.Codice != codice || p.Vano != vano || (flag != -1 && p.Gruppo != flag))
+            continue;
         const bool uguale =
             tolleranza > 0 ? std::fabs(p.Valore - lunghezza) < tolleranza : p.Valore == lunghezza;
         if (uguale) return &p;
@@ -207,13 +209,14 @@ void COffer::CalcolaDistintaCarpenteria() {
 
         // Frame profiles: three bars of four. Equal bars of the same profile
         // share a record whichever profile set their modules take.
+        const double vano = m.IsVanoTecnico ? 1.0 : 0.0;
         const infoCompStrut& telaio = componente(0, m);
         const QString codiceTelaio = telaio.Descrizione;
         const double barre[3] = {m.BaseModulo - 40, m.AltezzaModulo - 2 * P - 40, m.LunghezzaInterna - 40};
         double M = 0;
         for (int b = 0; b < 3; ++b) {
             const double L = barre[b];
-            ProfiliDim* p = TrovaProfilo(RiepilogoProfili, 1, codiceTelaio, -1, L, b == 1 ? 0 : 0.2);
+            ProfiliDim* p = TrovaProfilo(RiepilogoProfili, 1, codiceTelaio, -1, vano, L, b == 1 ? 0 : 0.2);
             if (p) {
                 p->Conta += 4;
             } else if (b != 2 || L > 0) {
@@ -223,6 +226,7 @@ void COffer::CalcolaDistintaCarpenteria() {
                 r.Conta = 4;
                 r.Valore = L;
                 r.Gruppo = m.ProfiloAlternativo;
+                r.Vano = vano;
                 RiepilogoProfili.push_back(r);
             }
             M += L / 1000 * 4;
@@ -394,6 +398,7 @@ void COffer::CalcolaDistintaCarpenteria() {
         infoPannelliSezione& m = Moduli[std::size_t(i)];
         std::fill(buffer, buffer + kCentriTempi, 0.0);
         const infoCompStrut& omega = componente(1, m);
+        const double vano = m.IsVanoTecnico ? 1.0 : 0.0;
         double Mo = 0;
         int numero = 0, ultimoTipo = 0;
         for (int w = 0; w < 6 && w < int(m.Pareti.size()); ++w) {
@@ -404,14 +409,15 @@ void COffer::CalcolaDistintaCarpenteria() {
                 const int tipo = o.TIPOPROFILO * 10 + 3;
                 ultimoTipo = tipo;
                 if (L > 0) {
-                    ProfiliDim* p =
-                        TrovaProfilo(RiepilogoProfili, tipo, omega.Descrizione, m.ProfiloAlternativo, L, 0);
+                    ProfiliDim* p = TrovaProfilo(RiepilogoProfili, tipo, omega.Descrizione,
+                                                 m.ProfiloAlternativo, vano, L, 0);
                     if (!p) {
                         ProfiliDim r;
                         r.Tipo = tipo;
                         r.Codice = omega.Descrizione;
                         r.Valore = L;
                         r.Gruppo = m.ProfiloAlternativo;
+                        r.Vano = vano;
                         RiepilogoProfili.push_back(r);
                         p = &RiepilogoProfili.back();
                     }

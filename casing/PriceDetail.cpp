@@ -168,6 +168,18 @@ std::unique_ptr<CCoreGrid> COffer::CreaGrigliaPrezzi() {
     R.nuova();
     SetRigaGriglia(*g, T(70130), FormatNumeroOrdine(0, 0, ANNO), true, r0 + 4, 0);
 
+    // 4. The order data of an offer taken from another database: the
+    // exporting user, year and number, and the transfer file.
+    if (!OrigineUtente.isEmpty()) {
+        R.nuova();
+        R.cella(kLabel, T(70140), true, 9);
+        R.cella(kValore, QString::number(OrigineAnno));
+        R.cella(kValore + 2, QString::number(OrigineProgr));
+        R.cella(kUnita, OrigineUtente);
+        R.nuova();
+        R.cella(kValore, OrigineFile);
+    }
+
     // 5. The casing material and its sheet price per kg.
     R.nuova();
     const int idMateriale = Viteria == 2 ? 70170 : Viteria == 3 ? 70160 : 70180;
@@ -321,6 +333,24 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
             if (l->empty()) continue;
             FillGrigliaPrezziRegolazione(*griglia.GetParam(), R.riga, *l);
             R.segui();
+        }
+    }
+
+    // 7. The modules' sheet-metal parts, merged by article.
+    if (!LamiereModuli.empty()) {
+        R.nuova();
+        R.cella(kLabel, T(157372), true);
+        CLanguage& testi = linea2 ? thePrintTextTableEdition : thePrintTextTable;
+        for (const CQuotaLamiera& p : LamiereModuli) {
+            R.nuova();
+            R.cella(kLabel, p.intero8 > 0 ? testi.Text(p.intero8) : p.codice);
+            R.cella(13, linea2 ? F("Qty  : %.2f", p.Quantita())
+                               : QString::asprintf("%s : %.2f", qUtf8Printable(p.codice), p.Quantita()));
+            R.cella(kValore, Euro(p.prezzo));
+            // The list price of one piece, kept with the part when it was priced.
+            bool ok = false;
+            const double unitario = p.testi[0].toDouble(&ok);
+            if (ok) R.cella(kUnita, Euro(Valuta(unitario)));
         }
     }
 
@@ -500,7 +530,7 @@ bool COffer::SaveDettaglioDump(CCoreGrid& griglia) {
 }
 
 bool COffer::SaveDettaglioPrezzi(int mode) {
-    if (mode != 4 && PrezzoDettaglio) PrezzoDettaglio(*this);
+    if (mode != 4) GetPrice(true, {}, true);
     const QString file = GetCartellaDump() + GetNomeFileDump(true);
     grid::LayoutLoad caricata = grid::LoadLayoutFile(file);
     if (!caricata) {

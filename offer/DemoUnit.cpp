@@ -318,6 +318,39 @@ int PrintModuliFormeDemo(int sizeIndex, QTextStream& out) {
     return esito;
 }
 
+int PrintPrezziFormeDemo(int sizeIndex, QTextStream& out,
+                         std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
+    int esito = 0;
+    const auto dB = [](double v) { return v > 0 ? FormatNumber(v, 1) : QStringLiteral("-"); };
+    for (const DemoUnitForma& forma : DemoUnitForme()) {
+        out << forma.nome << ": ";
+        COffer o(impostazioni);
+        o.TestMode = true;
+        QString why;
+        if (!forma.build(o, sizeIndex, &why)) {
+            out << "cannot be built: " << why << "\n";
+            esito = 1;
+            continue;
+        }
+        o.LoadComponentiStruttura();
+        o.GetPrice(false, {}, true);
+        if (!o.HasPrezzo()) {
+            out << "not priced: " << o.MotivoPrezzo << "\n";
+            esito = 1;
+            continue;
+        }
+        const auto& r = o.TabellaRumore;
+        static const char* const kErP[] = {"none", "2016", "2018"};
+        const short livello = o.GetLivelloErP();
+        out << FormatNumber(CurrencyToDouble(o.PREZZO_LISTINO), 0) << " EUR, " << FormatNumber(o.PESO_UTA, 1)
+            << " kg, " << FormatNumber(o.ORE_UTA, 2) << " h; dB(A) supply " << dB(r[0][8]) << "/"
+            << dB(r[1][8]) << ", return " << dB(r[2][8]) << "/" << dB(r[3][8]) << ", radiated " << dB(r[4][8])
+            << "; Eurovent winter" << o.GetTestoClasseEurovent(0) << ", summer" << o.GetTestoClasseEurovent(1)
+            << "; ErP " << (livello >= 0 && livello <= 2 ? kErP[livello] : "none") << "\n";
+    }
+    return esito;
+}
+
 int RunDemoUnit(const QString& archiveFolder, QTextStream& out, QTextStream& err) {
     const QDir dir(archiveFolder);
     db::Database macchine, prezzi;

@@ -6,11 +6,13 @@
 
 #include <QString>
 #include <QTextStream>
+#include <memory>
 #include <vector>
 
 namespace zan {
 
 class COffer;
+class IImpostazioniOfferta;
 
 // One size of the demo series (a row of MACCHINE): net passage and
 // nominal air flow.
@@ -87,6 +89,15 @@ int PrintModuliUnita(COffer& offer, QTextStream& out);
 // and prints its name and module list (or why it has none). Returns 0, or 1
 // when a unit could not be built or split.
 int PrintModuliFormeDemo(int sizeIndex, QTextStream& out);
+
+// Builds each demo unit of DemoUnitForme() at the size index, prices it
+// (GetPrice, with its structure components) and prints one line each: list
+// price, weight, hours, the noise totals (supply and return fan at both
+// openings, radiated), the Eurovent classes and the ErP tier; or why it has
+// no price. The units read the settings given (none: the defaults).
+// Returns 0, or 1 when a unit could not be built or priced.
+int PrintPrezziFormeDemo(int sizeIndex, QTextStream& out,
+                         std::shared_ptr<const IImpostazioniOfferta> impostazioni = nullptr);
 
 // For the headless run: opens "macchine.mdb" and "prezzi.mdb" of the archive
 // folder read-only, loads the section catalogue, builds and prints the demo

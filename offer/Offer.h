@@ -1737,8 +1737,9 @@ public:
     // file renamed into place; false, with "File %s could not be opened!",
     // when it cannot be written.
     bool SaveDettaglioDump(CCoreGrid& griglia);
-    // Previews (mode 1) or prints the report of the grid file; mode 4 prints
-    // it to a PDF beside the grid file (UltimoPdfDettaglio) without pricing
+    // Previews (mode 1) or prints the report of the grid file that a
+    // detailed pricing (GetPrice(true)) writes first; mode 4 prints the last
+    // one to a PDF beside the grid file (UltimoPdfDettaglio) without pricing
     // again. The grid file is deleted after. Other modes show it through
     // the print view set with SetVistaDettaglioPrezzi (false without one).
     bool SaveDettaglioPrezzi(int mode);
@@ -1750,8 +1751,6 @@ public:
         virtual bool Mostra(COffer& unita, grid::GridParam& griglia, bool anteprima) = 0;
     };
     static void SetVistaDettaglioPrezzi(std::shared_ptr<IVistaDettaglioPrezzi> vista);
-    // The detailed pricing SaveDettaglioPrezzi runs first (modes other than 4).
-    std::function<void(COffer&)> PrezzoDettaglio;
     QString UltimoPdfDettaglio;
     // What the last pricing applied and took, for the summary rows: the
     // price multiplier (line 70570), the price after it (L1), and the

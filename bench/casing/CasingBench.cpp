@@ -1,13 +1,18 @@
 // The transport module split of the 12-section demo unit, and the split
 // followed by the panel calculation, on the demo catalogue built from
 // data/db/ in a temporary folder, with the module numbers of the shipped
-// brand configuration; and the unit noise of that unit.
+// brand configuration; the unit noise, Eurovent class and ErP checks of
+// that unit; and its whole price pipeline, warm, with and without the
+// price-detail grid and its dumps.
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "casing/EuroventClass.h"
 #include "foundation/config/BrandConfiguration.h"
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/OfferSettings.h"
 #include "offer/Prezzi.h"
 #include "platform/ui/Clock.h"
 #include "sections/framework/BaseSect.h"
@@ -168,5 +173,70 @@ void BM_CalcolaRumore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalcolaRumore)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The dump folder of a detailed pricing: a temporary folder.
+class ImpostazioniBench : public IImpostazioniOfferta {
+public:
+    explicit ImpostazioniBench(QString dati) : dati_(std::move(dati)) {}
+    int DefEcodesign() const override { return 1; }
+    QString UserName() const override { return {}; }
+    int Version() const override { return 1; }
+    QString Release() const override { return {}; }
+    QString ExportPath() const override { return {}; }
+    QString ExportPathJov() const override { return {}; }
+    QString Cartella(const QString& entry, const QString& def) const override {
+        return entry.compare(QLatin1String("PathProgramDataClient"), Qt::CaseInsensitive) == 0 ? dati_ : def;
+    }
+
+private:
+    QString dati_;
+};
+
+// GetPrice on the 12-section demo unit, end to end (preparation, split,
+// sections, casing, labour, multiplier, noise, Eurovent, ErP); warm: one
+// pricing before the timed ones. With `dettaglio` also the detail grid, the
+// staged layout and texts, and its two dump files.
+void PrezzoDemo(benchmark::State& state, bool dettaglio) {
+    QTemporaryDir dati;
+    COffer offer(std::make_shared<ImpostazioniBench>(dati.path()));
+    if (!DemoUnit(offer, state)) return;
+    if (!offer.LoadComponentiStruttura()) {
+        state.SkipWithError("structure components not loaded");
+        return;
+    }
+    ScopedFixedClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
+    const QString cartellaReport = theCartellaReport();
+    if (dettaglio) {
+        zan::text::SetArchiveFolder(zanbench::stage(QStringLiteral("archivi")));
+        theTextTable.Open(QStringLiteral("English"), -1);
+        thePrintTextTable.Open(QStringLiteral("English"), -1);
+        theCartellaReport() = zanbench::stage(QStringLiteral("rpt")) + QLatin1Char('/');
+    }
+    offer.GetPrice(dettaglio, {}, true);
+    if (!offer.HasPrezzo()) {
+        state.SkipWithError(qPrintable(QStringLiteral("not priced: ") + offer.MotivoPrezzo));
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(offer.GetPrice(dettaglio, {}, true));
+    }
+    if (!offer.HasPrezzo()) state.SkipWithError("a timed pricing failed");
+    theCartellaReport() = cartellaReport;
+    state.counters["price"] = CurrencyToDouble(offer.PREZZO_LISTINO);
+}
+
+void BM_GetPrice(benchmark::State& state) {
+    PrezzoDemo(state, false);
+}
+BENCHMARK(BM_GetPrice)->Unit(benchmark::kMillisecond);
+
+void BM_GetPriceDettaglio(benchmark::State& state) {
+    PrezzoDemo(state, true);
+}
+BENCHMARK(BM_GetPriceDettaglio)->Unit(benchmark::kMillisecond);
+
+} // namespace
 
 BENCHMARK_MAIN();

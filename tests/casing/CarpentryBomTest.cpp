@@ -100,6 +100,33 @@ TEST_F(CarpentryBom, FrameBarsAndTheProfileList) {
     }
 }
 
+// The technical compartment's frame bars and omegas carry the compartment
+// marker and never share an entry with the unit's, even of equal length:
+// the price items price them with their own rows.
+TEST_F(CarpentryBom, CompartmentProfilesAreMarkedAndKeptApart) {
+    Prepara({{1000, 1500, 1200}, {1000, 1500, 600}});
+    o_->Moduli[1].IsVanoTecnico = 1;
+    for (int i = 0; i < 2; ++i) {
+        infoOmega o;
+        o.LUNGHEZZA = 1000;
+        o.POSXOMEGA = 480;
+        o_->Moduli[std::size_t(i)].Pareti[0].Omega.FindOrAdd(o);
+    }
+    o_->CalcolaDistintaCarpenteria();
+    double unita = 0, vano = 0;
+    int omegaUnita = 0, omegaVano = 0;
+    for (const ProfiliDim& p : o_->RiepilogoProfili) {
+        const double metri = p.Conta * p.Valore / 1000;
+        if (p.Tipo == 1) (p.Vano == 1.0 ? vano : unita) += metri;
+        if (p.Tipo == 3) (p.Vano == 1.0 ? omegaVano : omegaUnita) += p.Conta;
+        EXPECT_TRUE(p.Vano == 0.0 || p.Vano == 1.0);
+    }
+    EXPECT_NEAR(unita, 4 * (0.96 + 1.38 + 1.16), 1e-9);
+    EXPECT_NEAR(vano, 4 * (0.96 + 1.38 + 0.56), 1e-9);
+    EXPECT_EQ(omegaUnita, 1);
+    EXPECT_EQ(omegaVano, 1);
+}
+
 // M = 14 m for the 1000 x 1500 x 1200 module: the frame entry weighs and
 // prices it, the gasket holds 28 m, the corners eight pieces; the minutes
 // of the frame code go to its cost centre.

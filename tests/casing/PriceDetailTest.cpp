@@ -6,6 +6,7 @@
 #include "casing/ModuleRecords.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/OfferSettings.h"
 #include "platform/grid/LayoutFile.h"
@@ -13,7 +14,10 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
+
+#include "ShippedConfiguration.h"
 
 #include <QDir>
 #include <QFile>
@@ -251,6 +255,8 @@ TEST_F(PriceDetail, SummaryRowsFromThePriceFigures) {
 
 TEST_F(PriceDetail, TextCopyMatchesGolden) {
     zan::ScopedRecordingNotifier note;
+    // The offer date of the casing bill's heading comes from the clock.
+    zan::ScopedFixedClock clock(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
     auto o = Unita(dir_.path());
     Figure(*o);
     auto g = o->CreaGrigliaPrezzi();
@@ -291,8 +297,6 @@ TEST_F(PriceDetail, PdfPrintUsesTheLastGridFileWithoutPricingAgain) {
     zan::ScopedRecordingNotifier note;
     auto o = Unita(dir_.path());
     Figure(*o);
-    int prezzature = 0;
-    o->PrezzoDettaglio = [&](COffer&) { ++prezzature; };
     // No grid file yet.
     EXPECT_FALSE(o->SaveDettaglioPrezzi(4));
     ASSERT_EQ(note->texts(), QStringList{QStringLiteral("Dettaglio non creato. Operazione annullata")});
@@ -301,18 +305,26 @@ TEST_F(PriceDetail, PdfPrintUsesTheLastGridFileWithoutPricingAgain) {
     auto g = o->CreaGrigliaPrezzi();
     o->ChiudiGrigliaPrezzi(*g);
     EXPECT_TRUE(o->SaveDettaglioPrezzi(4));
-    EXPECT_EQ(prezzature, 0);
+    // Not priced again: a pricing of this unit without sections gives 0.
+    EXPECT_EQ(o->PREZZO_LISTINO, COleCurrency(9519, 3050));
     EXPECT_EQ(o->UltimoPdfDettaglio, dmp() + QStringLiteral("offerdmp.pdf"));
     EXPECT_GT(QFileInfo(o->UltimoPdfDettaglio).size(), 1000);
     EXPECT_FALSE(QFile::exists(dmp() + QStringLiteral("offerdmp.ogl")));
     EXPECT_TRUE(note->messages().empty());
 
-    // A preview prices first; without a print view nothing is shown.
-    o->PrezzoDettaglio = [&](COffer& u) {
-        ++prezzature;
-        auto gg = u.CreaGrigliaPrezzi();
-        u.ChiudiGrigliaPrezzi(*gg);
-    };
+    // A preview prices first: a unit without sections writes no grid.
+    EXPECT_FALSE(o->SaveDettaglioPrezzi(1));
+    EXPECT_EQ(o->PREZZO_LISTINO, COleCurrency());
+    ASSERT_EQ(note->texts(), QStringList{QStringLiteral("Dettaglio non creato. Operazione annullata")});
+    note->clear();
+
+    // The demo unit: priced in detail, its grid shown, then the grid file gone.
+    zantest::ShippedConfiguration config;
+    ASSERT_TRUE(config.ok);
+    auto u = Unita(dir_.path());
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(*u, int(zantest::demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
+    ASSERT_TRUE(u->LoadComponentiStruttura());
     struct Vista : COffer::IVistaDettaglioPrezzi {
         int righe = -1;
         bool anteprima = false;
@@ -322,16 +334,58 @@ TEST_F(PriceDetail, PdfPrintUsesTheLastGridFileWithoutPricingAgain) {
             return true;
         }
     };
-    EXPECT_FALSE(o->SaveDettaglioPrezzi(1));
-    EXPECT_EQ(prezzature, 1);
+    EXPECT_FALSE(u->SaveDettaglioPrezzi(1)) << "no print view";
+    EXPECT_TRUE(u->HasPrezzo()) << u->MotivoPrezzo.toStdString();
     auto vista = std::make_shared<Vista>();
     COffer::SetVistaDettaglioPrezzi(vista);
-    EXPECT_TRUE(o->SaveDettaglioPrezzi(1));
+    EXPECT_TRUE(u->SaveDettaglioPrezzi(1));
     COffer::SetVistaDettaglioPrezzi(nullptr);
-    EXPECT_EQ(prezzature, 2);
     EXPECT_TRUE(vista->anteprima);
     EXPECT_GT(vista->righe, 40);
     EXPECT_FALSE(QFile::exists(dmp() + QStringLiteral("offerdmp.ogl")));
+    EXPECT_TRUE(QFile::exists(dmp() + QStringLiteral("offerdmp.txt")));
+    EXPECT_TRUE(note->messages().empty()) << note->texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The order data of an offer taken from another database, under the order
+// number; the modules' merged sheet parts with their quantity, price and
+// piece price.
+TEST_F(PriceDetail, OrderDataAndModuleSheetPartRows) {
+    zan::ScopedRecordingNotifier note;
+    auto o = Unita(dir_.path());
+    Figure(*o);
+    o->OrigineUtente = QStringLiteral("agenzia-12");
+    o->OrigineAnno = 2025;
+    o->OrigineProgr = 318;
+    o->OrigineFile = QStringLiteral("/home/zan/offerta 318.txp");
+    CQuotaLamiera lamiera;
+    lamiera.codice = QStringLiteral("LAM-FON-12");
+    lamiera.valori[14] = 3.5;
+    lamiera.prezzo = COleCurrency(42, 0);
+    lamiera.testi[0] = QStringLiteral("12.0000");
+    o->LamiereModuli = {lamiera};
+    auto g = o->CreaGrigliaPrezzi();
+    EXPECT_EQ(g->GetValueRowCol(10, 3), QStringLiteral("Order data"));
+    EXPECT_EQ(g->GetStyleRowCol(10, 3).fontWeight, 700);
+    EXPECT_EQ(g->GetStyleRowCol(10, 3).fontSize, 9.0);
+    EXPECT_EQ(g->GetValueRowCol(10, 18), QStringLiteral("2025"));
+    EXPECT_EQ(g->GetValueRowCol(10, 20), QStringLiteral("318"));
+    EXPECT_EQ(g->GetValueRowCol(10, 22), QStringLiteral("agenzia-12"));
+    EXPECT_EQ(g->GetValueRowCol(11, 18), QStringLiteral("/home/zan/offerta 318.txp"));
+    EXPECT_EQ(g->GetValueRowCol(12, 3), QStringLiteral("Galvanised-steel casing"));
+    o->ChiudiGrigliaPrezzi(*g);
+    grid::LayoutLoad l = grid::LoadLayoutFile(dmp() + QStringLiteral("offerdmp.ogl"));
+    ASSERT_TRUE(l) << l.error.toStdString();
+    const grid::GridParam& p = *l.param;
+    int r = 1;
+    while (r <= p.rowCount() && p.value(r, 3) != QStringLiteral("Module sheet parts"))
+        ++r;
+    ASSERT_LT(r, p.rowCount());
+    EXPECT_EQ(p.value(r + 1, 3), QStringLiteral("LAM-FON-12")) << "no description: the code";
+    EXPECT_EQ(p.value(r + 1, 13), QStringLiteral("LAM-FON-12 : 3.50"));
+    EXPECT_EQ(p.value(r + 1, 18), QStringLiteral("€ 42.00"));
+    EXPECT_EQ(p.value(r + 1, 22), QStringLiteral("€ 12.00"));
+    EXPECT_TRUE(note->messages().empty()) << note->texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

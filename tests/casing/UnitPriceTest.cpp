@@ -14,6 +14,7 @@
 #include "../sections/ModelFixture.h"
 #include "ShippedConfiguration.h"
 
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -170,6 +171,24 @@ TEST_F(UnitPrice, EveryDemoUnitIsPriced) {
         o.GetPrice(false, {}, true);
         EXPECT_TRUE(o.HasPrezzo()) << o.MotivoPrezzo.toStdString();
         EXPECT_TRUE(o.MotivoPrezzo.isEmpty());
+    }
+}
+
+// The headless run's price lines: one per demo unit, each with its price,
+// weight, hours, noise, Eurovent classes and ErP tier.
+TEST_F(UnitPrice, TheHeadlessRunPricesEveryDemoUnit) {
+    QString text;
+    QTextStream out(&text);
+    EXPECT_EQ(PrintPrezziFormeDemo(int(demo::kTaglioUnitaDemo), out), 0);
+    out.flush();
+    const QStringList righe = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), qsizetype(DemoUnitForme().size())) << text.toStdString();
+    for (std::size_t i = 0; i < DemoUnitForme().size(); ++i) {
+        const QString& r = righe[qsizetype(i)];
+        EXPECT_TRUE(r.startsWith(QLatin1String(DemoUnitForme()[i].nome) + QStringLiteral(": ")))
+            << r.toStdString();
+        for (const char* parte : {" EUR, ", " kg, ", " h; dB(A) supply ", "; Eurovent winter", "; ErP "})
+            EXPECT_TRUE(r.contains(QLatin1String(parte))) << r.toStdString();
     }
 }
 

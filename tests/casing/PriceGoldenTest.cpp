@@ -1,0 +1,124 @@
+// The price-detail dump (the text copy) of every demo unit on both product
+// lines, priced in detail with the clock and the locale fixed, against its
+// golden file: any change in a figure of the pipeline shows as a diff.
+#include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "offer/OfferSettings.h"
+#include "offer/Prezzi.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "tests/support/DemoCatalogue.h"
+#include "tests/support/TestSupport.h"
+
+#include "ShippedConfiguration.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zan;
+using namespace zantest;
+
+namespace {
+
+// The dump folder of the test's temporary folder; the Ecodesign defaults.
+class Impostazioni : public IImpostazioniOfferta {
+public:
+    explicit Impostazioni(QString dati) : dati_(std::move(dati)) {}
+    int DefEcodesign() const override { return 1; }
+    QString UserName() const override { return {}; }
+    int Version() const override { return 1; }
+    QString Release() const override { return {}; }
+    QString ExportPath() const override { return {}; }
+    QString ExportPathJov() const override { return {}; }
+    QString Cartella(const QString& entry, const QString& def) const override {
+        return entry.compare(QLatin1String("PathProgramDataClient"), Qt::CaseInsensitive) == 0 ? dati_ : def;
+    }
+
+private:
+    QString dati_;
+};
+
+using Caso = std::tuple<int, std::size_t>; // product line, index into DemoUnitForme()
+
+// The staged catalogue of the product line, the English texts, the shipped
+// layouts and brand configuration, and the C locale.
+class PriceGolden : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override {
+        const int linea = std::get<0>(GetParam());
+        SetLineaProdotto(linea);
+        const bool jov = linea == 2;
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(macchine_.open(
+            stage(jov ? QStringLiteral("archivi/macchine-Jov.mdb") : QStringLiteral("archivi/macchine.mdb")),
+            db::Access::ReadOnly));
+        ASSERT_TRUE(prezzi_.open(
+            stage(jov ? QStringLiteral("archivi/prezzi-Jov.mdb") : QStringLiteral("archivi/prezzi.mdb")),
+            db::Access::ReadOnly));
+        QString error;
+        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        CPrezzi::SetDatabases(prezzi_, macchine_);
+        ASSERT_TRUE(config_.ok);
+        locale_ = QLocale();
+        QLocale::setDefault(QLocale::c());
+        text::SetArchiveFolder(stage(QStringLiteral("archivi")));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), -1));
+        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), -1));
+        theTextTableEdition.Open(QStringLiteral("English"), 7);
+        thePrintTextTableEdition.Open(QStringLiteral("English"), 7);
+        cartellaReport_ = theCartellaReport();
+        theCartellaReport() = stage(QStringLiteral("rpt")) + QLatin1Char('/');
+    }
+    void TearDown() override {
+        theCartellaReport() = cartellaReport_;
+        theTextTable.Close();
+        thePrintTextTable.Close();
+        theTextTableEdition.Close();
+        thePrintTextTableEdition.Close();
+        text::SetArchiveFolder(QString());
+        QLocale::setDefault(locale_);
+        theCatalogoSezioni().Svuota();
+        CPrezzi::SetDatabases(std::nullopt, std::nullopt);
+        SetLineaProdotto(1);
+    }
+
+    QTemporaryDir dir_;
+    db::Database macchine_, prezzi_;
+    ShippedConfiguration config_;
+    QLocale locale_;
+    QString cartellaReport_;
+};
+
+TEST_P(PriceGolden, DetailDumpMatchesGolden) {
+    const auto [linea, indice] = GetParam();
+    const DemoUnitForma& forma = DemoUnitForme()[indice];
+    ScopedRecordingNotifier note;
+    ScopedFixedClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
+    COffer o(std::make_shared<Impostazioni>(dir_.path()));
+    QString why;
+    ASSERT_TRUE(forma.build(o, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
+    ASSERT_TRUE(o.LoadComponentiStruttura());
+    o.GetPrice(true, {}, true);
+    EXPECT_TRUE(o.HasPrezzo()) << o.MotivoPrezzo.toStdString();
+    EXPECT_TRUE(o.MotivoPrezzo.isEmpty()) << o.MotivoPrezzo.toStdString();
+    const QByteArray txt = readAll(dir_.path() + QStringLiteral("/dmp/offerdmp.txt"));
+    ASSERT_FALSE(txt.isEmpty());
+    const QString nome = QStringLiteral("tests/casing/golden/price_%1%2.txt")
+                             .arg(linea == 2 ? QStringLiteral("jov_") : QString(), QLatin1String(forma.nome));
+    EXPECT_TRUE(matchesGolden(txt, nome));
+    EXPECT_TRUE(note->messages().empty()) << note->texts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PriceGolden,
+                         ::testing::Combine(::testing::Values(1, 2),
+                                            ::testing::Range(std::size_t(0), DemoUnitForme().size())),
+                         [](const ::testing::TestParamInfo<Caso>& info) {
+                             return std::string(std::get<0>(info.param) == 2 ? "Jov_" : "Line1_") +
+                                    DemoUnitForme()[std::get<1>(info.param)].nome;
+                         });
+
+} // namespace
