@@ -175,17 +175,17 @@ QString COffer::CalcolaVociPrezzoCarpenteria() {
         const double a = p.nettoY * p.nettoX * p.quantita / 1e6;
         areaPannelli += a;
         numeroPannelli += p.quantita;
+        const QString codice = p.codice.isEmpty() ? C[4].Codice : p.codice;
         // A panel without a price of its own (its code has no component
         // row) cannot be priced: its not-calculated amount never enters
         // the sum. Product line 2 prices no panel.
         if (!linea2 && (!p.prezzo.IsValid() || p.prezzo < COleCurrency())) {
             if (errore.isEmpty())
                 errore = QStringLiteral("The panel %1 has no price: its code has no structure component.")
-                             .arg(p.codice.isEmpty() ? C[4].Codice : p.codice);
+                             .arg(codice);
         } else {
             prezzoPannelli += Per(p.prezzo, a);
         }
-        const QString codice = p.codice.isEmpty() ? C[4].Codice : p.codice;
         if (codice.isEmpty()) continue;
         const infoCompStrut& r = GetComponentePannello(codice);
         if (r.Mancante) continue;

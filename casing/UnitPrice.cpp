@@ -58,7 +58,7 @@ COleCurrency COffer::ArrotondaPrezzo(const COleCurrency& importo) {
 
 COleCurrency COffer::PrezzoInValuta(double importo, double cambio) {
     // The rounded figure becomes an amount before its whole units are taken,
-    // so that 56.8 x 100 (5679.99... in binary) gives 5680, not 5679.
+    // so that 10.2 x 100 (1019.99... in binary) gives 1020, not 1019.
     const COleCurrency c = DoubleToCurrency(RoundTo(importo / cambio / 100, 1) * 100);
     return c.IsValid() ? COleCurrency::FromRaw(c.Raw() / 10000 * 10000) : c;
 }
