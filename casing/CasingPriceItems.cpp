@@ -51,8 +51,11 @@ QString COffer::GetCodiceCopertura(int costruzione) {
     }
 }
 
-void COffer::CalcolaVociPrezzoCarpenteria() {
+QString COffer::CalcolaVociPrezzoCarpenteria() {
     auto& C = ComponentiStruttura;
+    // The first item that had no price: it enters no sum, and the unit
+    // gets no price.
+    QString errore;
     SommeVociCarpenteria = SommeCarpenteria();
     SommeCarpenteria& S = SommeVociCarpenteria;
     const bool linea2 = GetLineaProdotto() == 2;
@@ -70,6 +73,10 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
         return t;
     };
     auto aggiungi = [&](const COleCurrency& prezzo, COleCurrency* somma) {
+        if (!prezzo.IsValid() || prezzo < COleCurrency()) {
+            if (errore.isEmpty()) errore = QStringLiteral("A casing item has no price.");
+            return;
+        }
         PREZZO_LISTINO += prezzo;
         if (somma) *somma += prezzo;
     };
@@ -168,8 +175,17 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
         const double a = p.nettoY * p.nettoX * p.quantita / 1e6;
         areaPannelli += a;
         numeroPannelli += p.quantita;
-        prezzoPannelli += Per(p.prezzo, a);
         const QString codice = p.codice.isEmpty() ? C[4].Codice : p.codice;
+        // A panel without a price of its own (its code has no component
+        // row) cannot be priced: its not-calculated amount never enters
+        // the sum. Product line 2 prices no panel.
+        if (!linea2 && (!p.prezzo.IsValid() || p.prezzo < COleCurrency())) {
+            if (errore.isEmpty())
+                errore = QStringLiteral("The panel %1 has no price: its code has no structure component.")
+                             .arg(codice);
+        } else {
+            prezzoPannelli += Per(p.prezzo, a);
+        }
         if (codice.isEmpty()) continue;
         const infoCompStrut& r = GetComponentePannello(codice);
         if (r.Mancante) continue;
@@ -386,6 +402,7 @@ void COffer::CalcolaVociPrezzoCarpenteria() {
         MinutiStruttura += t;
     }
     ModuloCorrente = moduloCorrente;
+    return errore;
 }
 
 double COffer::CalcolaLamiereModuli() {

@@ -148,9 +148,11 @@ bool COffer::SetMacchina(int idMacchina, int idAhuRip, int posRipresa) {
     if (PORTINVESTERNA == PortataRiferimento) PORTINVESTERNA = Portata;
     if (PORTESTESTERNA == PortataRiferimento) PORTESTESTERNA = Portata;
 
-    auto applica = [this, idMacchina](CBaseSect* s, int id) {
+    // The controls twin takes its section's machine (99 means "unchanged",
+    // never a machine id).
+    auto applica = [this](CBaseSect* s, int id) {
         s->SetMacchina(id);
-        if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1) s->Gemella->SetMacchina(idMacchina);
+        if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1) s->Gemella->SetMacchina(id);
         s->AltezzaMaxMonoblocco = AltezzaMaxMonoblocco;
     };
     if (PosRipresa != -1) {

@@ -56,6 +56,13 @@ COleCurrency COffer::ArrotondaPrezzo(const COleCurrency& importo) {
     return DoubleToCurrency(RoundTo(CurrencyToDouble(importo) + 0.45, 0));
 }
 
+COleCurrency COffer::PrezzoInValuta(double importo, double cambio) {
+    // The rounded figure becomes an amount before its whole units are taken,
+    // so that 10.2 x 100 (1019.99... in binary) gives 1020, not 1019.
+    const COleCurrency c = DoubleToCurrency(RoundTo(importo / cambio / 100, 1) * 100);
+    return c.IsValid() ? COleCurrency::FromRaw(c.Raw() / 10000 * 10000) : c;
+}
+
 COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)> stato, bool prepara) {
     const bool linea2 = GetLineaProdotto() == 2;
     auto informa = [this](const QString& testo) {
@@ -256,7 +263,8 @@ COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)
         if (vanoSenzaPrezzo) return fallisce(QStringLiteral("The technical compartment has no price."));
         TotaleExtraPrezzi = E;
         RipExtra = CurrencyToDouble(E);
-        CalcolaVociPrezzoCarpenteria();
+        const QString erroreVoci = CalcolaVociPrezzoCarpenteria();
+        if (!erroreVoci.isEmpty()) return fallisce(erroreVoci);
         if (Negativo(PREZZO_LISTINO)) return fallisce(QStringLiteral("A casing item has no price."));
         const SommeCarpenteria& somme = SommeVociCarpenteria;
 
@@ -331,10 +339,9 @@ COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)
         if (IDValuta != kValutaBase) {
             if (!(cambio > 0) || !std::isfinite(cambio))
                 return fallisce(QStringLiteral("The exchange rate of the offer currency is not above 0."));
-            // The price in tens of the currency: the tenth of a hundred
-            // times 100 is whole but for the binary error of the product,
-            // which truncation would turn into one unit less.
-            PREZZO_LISTINO = DoubleToCurrency(std::round(RoundTo(D / cambio / 100, 1) * 100));
+            PREZZO_LISTINO = PrezzoInValuta(D, cambio);
+            if (!PREZZO_LISTINO.IsValid())
+                return fallisce(QStringLiteral("The price in the offer currency is out of range."));
         } else {
             PREZZO_LISTINO = PrezzoNetto;
         }

@@ -1698,7 +1698,10 @@ public:
     // last); weights into PesiComponenti, minutes into TempiStruttura and
     // MinutiStruttura. A row each time row is first used in a call is
     // emptied first, so a row holds every minute the call added to it.
-    void CalcolaVociPrezzoCarpenteria();
+    // An item without a price (a panel whose code has no component row, an
+    // amount that is not valid or below 0) enters no sum: the reason is
+    // returned, empty when every item was priced.
+    QString CalcolaVociPrezzoCarpenteria();
     // The code of the roof sheet of a construction kind (1 galvanised, 2
     // aluminium, 3 stainless, 4 and above pre-painted).
     static QString GetCodiceCopertura(int costruzione);
@@ -1778,6 +1781,10 @@ public:
     // The rounding of the list and net prices: whole units, a fraction of
     // 0.05 or more rounded up (1234.05 gives 1235, 1234.04 gives 1234).
     static COleCurrency ArrotondaPrezzo(const COleCurrency& importo);
+    // A price of the base currency `importo` in another currency of exchange
+    // rate `cambio` (above 0): rounded to tens, whole units. Invalid when it
+    // leaves the currency's range.
+    static COleCurrency PrezzoInValuta(double importo, double cambio);
     // Why the last pricing gave no price; empty after a pricing that did.
     QString MotivoPrezzo;
     // The per-module labour table of the last pricing: per module 20 values,

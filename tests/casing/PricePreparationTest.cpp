@@ -185,6 +185,21 @@ TEST_F(PricePreparation, SetMacchina) {
     EXPECT_EQ(o_.PosRipresa, 1);
     EXPECT_EQ(o_.IDAhuRip, 7);
 
+    // With controls the twins take their section's machine, on either side
+    // of the split and without one; 99 is no machine.
+    o_.REGOLAZIONE = 1;
+    for (SezioneProva* p : s)
+        p->Gemella = std::make_unique<SezioneProva>(SezPlenum);
+    for (int split : {1, -1}) {
+        o_.PosRipresa = split;
+        EXPECT_TRUE(o_.SetMacchina(99, 99, 99));
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (split == 1 && i == 0) continue; // before the split: the section alone
+            EXPECT_EQ(static_cast<SezioneProva*>(s[i]->Gemella.get())->IdMacchinaDati, demo::kMacchina100)
+                << "split " << split << " section " << i;
+        }
+    }
+
     COffer vuota;
     EXPECT_TRUE(vuota.SetMacchina(3, 4, 5));
     EXPECT_EQ(vuota.IDMacchina, -1);

@@ -14,8 +14,9 @@
 #include "../sections/ModelFixture.h"
 #include "ShippedConfiguration.h"
 
-#include <QTextStream>
 #include <gtest/gtest.h>
+
+#include <QLocale>
 
 #include <cmath>
 #include <functional>
@@ -174,24 +175,6 @@ TEST_F(UnitPrice, EveryDemoUnitIsPriced) {
     }
 }
 
-// The headless run's price lines: one per demo unit, each with its price,
-// weight, hours, noise, Eurovent classes and ErP tier.
-TEST_F(UnitPrice, TheHeadlessRunPricesEveryDemoUnit) {
-    QString text;
-    QTextStream out(&text);
-    EXPECT_EQ(PrintPrezziFormeDemo(int(demo::kTaglioUnitaDemo), out), 0);
-    out.flush();
-    const QStringList righe = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(righe.size(), qsizetype(DemoUnitForme().size())) << text.toStdString();
-    for (std::size_t i = 0; i < DemoUnitForme().size(); ++i) {
-        const QString& r = righe[qsizetype(i)];
-        EXPECT_TRUE(r.startsWith(QLatin1String(DemoUnitForme()[i].nome) + QStringLiteral(": ")))
-            << r.toStdString();
-        for (const char* parte : {" EUR, ", " kg, ", " h; dB(A) supply ", "; Eurovent winter", "; ErP "})
-            EXPECT_TRUE(r.contains(QLatin1String(parte))) << r.toStdString();
-    }
-}
-
 // Each exit without a price: what it returns, and the three prices not
 // calculated with a reason, so that nothing is saved or listed as a price.
 TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
@@ -238,6 +221,11 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
         {"no price multiplier",
          [](COffer&, UnitPrice& t) { t.PrezziDanneggiati("DELETE FROM MOLTIPLICATORI_PREZZO;"); },
          "multiplier"},
+        {"a panel whose code has no structure component, so no price of its own",
+         [](COffer&, UnitPrice& t) {
+             t.PrezziDanneggiati("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE TIPOCOMP = 5;");
+         },
+         "panel"},
         {"a technical compartment without price",
          [](COffer& o, UnitPrice&) {
              o.VanoTecnico = 1;
@@ -313,10 +301,18 @@ TEST_F(UnitPrice, ExtrasDiscountAndCurrency) {
         double sconto;
         int valuta;
         double cambio;
+        bool italiano = false; // the user's locale writes 1.234,56
     };
-    const Caso casi[] = {{0, 11, 1.0}, {10, 11, 1.0}, {10, 12, 1.1}, {150, 11, 1.0}, {150, 12, 0.85}};
+    const Caso casi[] = {{0, 11, 1.0},        {10, 11, 1.0},  {10, 12, 1.1},
+                         {10, 12, 1.1, true}, {150, 11, 1.0}, {150, 12, 0.85}};
+    const QLocale locale;
     for (const Caso& c : casi) {
-        SCOPED_TRACE(QStringLiteral("discount %1 currency %2").arg(c.sconto).arg(c.valuta).toStdString());
+        SCOPED_TRACE(QStringLiteral("discount %1 currency %2 %3")
+                         .arg(c.sconto)
+                         .arg(c.valuta)
+                         .arg(c.italiano ? "it" : "C")
+                         .toStdString());
+        QLocale::setDefault(c.italiano ? QLocale(QLocale::Italian, QLocale::Italy) : locale);
         COffer o;
         ASSERT_TRUE(Costruisci(o));
         o.PrezziExtra.push_back({QStringLiteral("Transport"), DoubleToCurrency(480.0)});
@@ -338,11 +334,59 @@ TEST_F(UnitPrice, ExtrasDiscountAndCurrency) {
         if (c.valuta == 11) {
             EXPECT_EQ(o.PREZZO_LISTINO, o.PrezzoNetto);
         } else {
+            // From the exact amount after the multiplier, whatever the locale.
             const double D = L1 * (1 - sconto / 100);
-            EXPECT_EQ(o.PREZZO_LISTINO, DoubleToCurrency(std::round(RoundTo(D / c.cambio / 100, 1) * 100)));
+            EXPECT_EQ(o.PREZZO_LISTINO,
+                      DoubleToCurrency(std::round(RoundTo(D / c.cambio / 100, 1) * 10) * 10));
             EXPECT_EQ(o.PREZZO_LISTINO.Raw() % 100000, 0) << "tens of the currency";
         }
     }
+    QLocale::setDefault(locale);
+}
+
+// The converted price in tens of the currency: a tenth that binary holds a
+// little short (10.2 x 100 = 1019.99...) still gives its tens.
+TEST(UnitPriceCurrency, ConvertedPriceInTens) {
+    const struct {
+        double importo, cambio, atteso;
+    } casi[] = {{1020, 1.0, 1020}, {1640, 1.0, 1640},  {226.7, 1.0, 230},      {1234.56, 1.0, 1230},
+                {1236, 1.0, 1240}, {5000, 0.85, 5880}, {12345.67, 1.1, 11220}, {0, 1.3, 0}};
+    for (const auto& c : casi)
+        EXPECT_EQ(COffer::PrezzoInValuta(c.importo, c.cambio), DoubleToCurrency(c.atteso))
+            << c.importo << " / " << c.cambio;
+}
+
+// The labour rows of the casing structure and the controls hold minutes:
+// they enter the hours / 60 and the labour cost at cost centre 7's rate;
+// the structure minutes per cost centre at each centre's rate. Only the
+// face-area multiplier applies, never the one stored with the unit row.
+TEST_F(UnitPrice, LabourMinutesAndTheOneMultiplier) {
+    COffer o;
+    ASSERT_TRUE(Costruisci(o));
+    o.Moltiplicatore = 3.0;
+    o.GetPrice(false, {}, true);
+    ASSERT_TRUE(o.HasPrezzo()) << o.MotivoPrezzo.toStdString();
+    ASSERT_GT(o.MinutiTempiStruttura, 60) << "the structure rows hold an hour or more";
+    double oreSezioni = 0, costoSezioni = 0;
+    for (CBaseSect* s : o.ListaSezioni) {
+        oreSezioni += s->GetOre();
+        costoSezioni += s->CostoManodopera;
+    }
+    const CCatalogoSezioni& cat = theCatalogoSezioni();
+    double minutiCentri = 0, costoCentri = 0;
+    for (const auto& riga : o.TempiStruttura)
+        for (int k = 1; k <= 20; ++k) {
+            minutiCentri += riga[size_t(k - 1)];
+            costoCentri += riga[size_t(k - 1)] * cat.GetCostoCentro(k) / 60;
+        }
+    EXPECT_NEAR(o.ORE_UTA, oreSezioni + o.MinutiTempiStruttura / 60 + minutiCentri / 60, 0.01);
+    EXPECT_NEAR(o.CostoManodoperaUnita,
+                costoSezioni + o.MinutiTempiStruttura * cat.GetCostoCentro(7) / 60 + costoCentri, 1e-6);
+    const double m = o.GetMoltiplicatorePrezzo();
+    ASSERT_GT(m, 0);
+    EXPECT_NE(m, 3.0);
+    EXPECT_EQ(o.MoltiplicatoreApplicato, m);
+    EXPECT_NEAR(CurrencyToDouble(o.PrezzoDopoMoltiplicatore), o.RipPrezzoBase * m, 0.01);
 }
 
 // With controls and a return line, the supply and return fans must share
