@@ -38,6 +38,28 @@ public:
     virtual int Erp2016Valid() const { return 0; }
 };
 
+// Settings of fixed values (batch runs, tests, benchmarks): the Ecodesign
+// default 1, everything else empty or 0, and the program-data folder
+// (PathProgramDataClient) given.
+class CImpostazioniFisse : public IImpostazioniOfferta {
+public:
+    explicit CImpostazioniFisse(QString datiProgramma = {}) : datiProgramma_(std::move(datiProgramma)) {}
+    int DefEcodesign() const override { return 1; }
+    QString UserName() const override { return {}; }
+    int Version() const override { return 1; }
+    QString Release() const override { return {}; }
+    QString ExportPath() const override { return {}; }
+    QString ExportPathJov() const override { return {}; }
+    QString Cartella(const QString& entry, const QString& defaultValue) const override {
+        return entry.compare(QLatin1String("PathProgramDataClient"), Qt::CaseInsensitive) == 0
+                   ? datiProgramma_
+                   : defaultValue;
+    }
+
+private:
+    QString datiProgramma_;
+};
+
 // The values read from a profile, at each call (a value written later is seen).
 class CImpostazioniProfilo : public IImpostazioniOfferta {
 public:

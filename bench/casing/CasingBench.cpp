@@ -176,31 +176,13 @@ BENCHMARK(BM_CalcolaRumore)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The dump folder of a detailed pricing: a temporary folder.
-class ImpostazioniBench : public IImpostazioniOfferta {
-public:
-    explicit ImpostazioniBench(QString dati) : dati_(std::move(dati)) {}
-    int DefEcodesign() const override { return 1; }
-    QString UserName() const override { return {}; }
-    int Version() const override { return 1; }
-    QString Release() const override { return {}; }
-    QString ExportPath() const override { return {}; }
-    QString ExportPathJov() const override { return {}; }
-    QString Cartella(const QString& entry, const QString& def) const override {
-        return entry.compare(QLatin1String("PathProgramDataClient"), Qt::CaseInsensitive) == 0 ? dati_ : def;
-    }
-
-private:
-    QString dati_;
-};
-
 // GetPrice on the 12-section demo unit, end to end (preparation, split,
 // sections, casing, labour, multiplier, noise, Eurovent, ErP); warm: one
 // pricing before the timed ones. With `dettaglio` also the detail grid, the
 // staged layout and texts, and its two dump files.
 void PrezzoDemo(benchmark::State& state, bool dettaglio) {
     QTemporaryDir dati;
-    COffer offer(std::make_shared<ImpostazioniBench>(dati.path()));
+    COffer offer(std::make_shared<CImpostazioniFisse>(dati.path()));
     if (!DemoUnit(offer, state)) return;
     if (!offer.LoadComponentiStruttura()) {
         state.SkipWithError("structure components not loaded");

@@ -29,23 +29,6 @@ using namespace zan;
 
 namespace {
 
-class Impostazioni : public IImpostazioniOfferta {
-public:
-    explicit Impostazioni(QString dati) : dati_(std::move(dati)) {}
-    int DefEcodesign() const override { return 1; }
-    QString UserName() const override { return {}; }
-    int Version() const override { return 1; }
-    QString Release() const override { return {}; }
-    QString ExportPath() const override { return {}; }
-    QString ExportPathJov() const override { return {}; }
-    QString Cartella(const QString& entry, const QString& def) const override {
-        return entry.compare(QLatin1String("PathProgramDataClient"), Qt::CaseInsensitive) == 0 ? dati_ : def;
-    }
-
-private:
-    QString dati_;
-};
-
 // The demo catalogue, the English texts and the shipped layouts; the C
 // locale for amounts.
 class PriceDetail : public zantest::ModelFixture {
@@ -69,7 +52,7 @@ protected:
         zantest::ModelFixture::TearDown();
     }
     std::unique_ptr<COffer> Unita(const QString& dati) {
-        return std::make_unique<COffer>(std::make_shared<Impostazioni>(dati));
+        return std::make_unique<COffer>(std::make_shared<CImpostazioniFisse>(dati));
     }
     QString dmp() const { return dir_.path() + QStringLiteral("/dmp/"); }
 

@@ -24,24 +24,6 @@ using namespace zantest;
 
 namespace {
 
-// The dump folder of the test's temporary folder; the Ecodesign defaults.
-class Impostazioni : public IImpostazioniOfferta {
-public:
-    explicit Impostazioni(QString dati) : dati_(std::move(dati)) {}
-    int DefEcodesign() const override { return 1; }
-    QString UserName() const override { return {}; }
-    int Version() const override { return 1; }
-    QString Release() const override { return {}; }
-    QString ExportPath() const override { return {}; }
-    QString ExportPathJov() const override { return {}; }
-    QString Cartella(const QString& entry, const QString& def) const override {
-        return entry.compare(QLatin1String("PathProgramDataClient"), Qt::CaseInsensitive) == 0 ? dati_ : def;
-    }
-
-private:
-    QString dati_;
-};
-
 using Caso = std::tuple<int, std::size_t>; // product line, index into DemoUnitForme()
 
 // The staged catalogue of the product line, the English texts, the shipped
@@ -98,7 +80,7 @@ TEST_P(PriceGolden, DetailDumpMatchesGolden) {
     const DemoUnitForma& forma = DemoUnitForme()[indice];
     ScopedRecordingNotifier note;
     ScopedFixedClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
-    COffer o(std::make_shared<Impostazioni>(dir_.path()));
+    COffer o(std::make_shared<CImpostazioniFisse>(dir_.path()));
     QString why;
     ASSERT_TRUE(forma.build(o, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
     ASSERT_TRUE(o.LoadComponentiStruttura());
