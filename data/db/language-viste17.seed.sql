@@ -54,9 +54,9 @@ INSERT INTO "T17" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 245, 'Sonda ambiente', 'Room sensor'),
 (9, 745, 'Nessuna', 'None'),
 (9, 746, 'Sonda di temperatura', 'Temperature sensor'),
-(9, 890, 'Refrigerante', 'Refrigerant'),
-(9, 891, 'R410A', 'R410A'),
-(9, 892, 'R32', 'R32'),
+(9, 895, 'Refrigerante', 'Refrigerant'),
+(9, 896, 'R410A', 'R410A'),
+(9, 897, 'R32', 'R32'),
 (9, 210, 'Serratura porta', 'Door lock'),
 (9, 881, 'Nessuna', 'None'),
 (9, 882, 'Serratura a chiave', 'Key lock');

@@ -22,9 +22,9 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
     (8,  39,  9, 0, 0, 0, 1), (8,  36, 10, 0, 0, 0, 1),
     (28, 43,  1, 0, 0, 0, 1), (28, 126, 2, 0, 0, 0, 1),
     (18, 66,  1, 1, 0, 0, 1), (18, 70, 2, 0, 0, 0, 1), (18, 249, 3, 0, 0, 0, 1),
-    (1,  890, 1, 1, 0, 0, 1),
+    (1,  895, 1, 1, 0, 0, 1),
     (99, 242, 1, 0, 0, 0, 1), (99, 245, 2, 0, 0, 0, 1),
-    (16, 210, 4, 0, 0, 0, 1), (24, 210, 3, 0, 0, 0, 1);
+    (16, 210, 5, 0, 0, 0, 1), (24, 210, 3, 0, 0, 0, 1);
 
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
@@ -76,8 +76,8 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (245, 745, 1, 745, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (245, 746, 0, 746, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 1, 0, 0, 0, 0),
     -- direct-expansion coil: refrigerant
-    (890, 891, 1, 891, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (890, 892, 0, 892, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (895, 896, 1, 896, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (895, 897, 0, 897, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- plenum: inspection door lock (881 none, 882 key lock)
     (210, 881, 1, 881, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (210, 882, 0, 882, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
