@@ -153,6 +153,9 @@ void CBaseGrid::OnInitialUpdate() {
     m_griglia->SetSection(section);
     m_griglia->ImpostaGriglia(400);
     InitAccessori();
+    // A page that loads its rows only now (plenum, controls) shows its grid
+    // once it has rows.
+    m_griglia->setVisible(m_griglia->model().grid().rowCount() > 0);
     const bool linea2 = GetLineaProdotto() == 2;
     m_testoLunghezza->setVisible(!linea2);
     m_lunghezza->setVisible(!linea2);
