@@ -30,6 +30,8 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/macchine-regolazione.seed.sql"),
                        QStringLiteral("data/db/macchine-erp.seed.sql"),
                        QStringLiteral("data/db/macchine-rumore.seed.sql"),
+                       QStringLiteral("data/db/macchine-griglia17.seed.sql"),
+                       QStringLiteral("data/db/macchine-viste17.seed.sql"),
                        QStringLiteral("data/db/macchine-avvio18.seed.sql")}) &&
         BuildDatabase(path(QStringLiteral("prezzi.mdb")),
                       {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),

@@ -24,7 +24,7 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
     (18, 66,  1, 1, 0, 0, 1), (18, 70, 2, 0, 0, 0, 1), (18, 249, 3, 0, 0, 0, 1),
     (1,  890, 1, 1, 0, 0, 1),
     (99, 242, 1, 0, 0, 0, 1), (99, 245, 2, 0, 0, 0, 1),
-    (16, 210, 4, 0, 0, 0, 1), (24, 210, 3, 0, 0, 0, 1);
+    (16, 210, 5, 0, 0, 0, 1), (24, 210, 3, 0, 0, 0, 1);
 
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES

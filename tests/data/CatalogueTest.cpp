@@ -165,6 +165,24 @@ QString present(const QString& field, zan::db::ColumnStatus status) {
     return status == zan::db::ColumnStatus::Ok ? field : QString();
 }
 
+// The types whose rows serve the section pages: a direct-expansion coil
+// with its controls section (1), the mixing box with a recirculation
+// sub-section (7) and the pack humidifier (18), with their options only, and
+// the exhaust sub-section (28) and the controls section (99), which exist
+// only as pages of another section's tab view. None goes into the demo
+// unit: 28 and 99 are never a unit's section on their own, and 1, 7 and 18
+// have no length, labour or price rows in the demo range.
+struct TipoPagina {
+    int tipo, numAcc, idPerdite, len, regolazione;
+};
+constexpr std::array<TipoPagina, 5> kTipiPagine = {
+    {{1, 1, 0, 500, 99}, {7, 6, 6, 700, -1}, {18, 3, 0, 600, -1}, {28, 2, 0, 0, -1}, {99, 2, 0, 0, -1}}};
+const TipoPagina* tipoPagina(int tipo) {
+    for (const TipoPagina& t : kTipiPagine)
+        if (t.tipo == tipo) return &t;
+    return nullptr;
+}
+
 // The sections of one demo size: the size set as the demo unit sets it, and
 // one section of every type of the demo range with its catalogue options at
 // their defaults.
@@ -602,6 +620,14 @@ TEST_P(Catalogue, TheLoaderReadsTheDemoRange) {
         const auto it = std::find_if(demo::kTypes.begin(), demo::kTypes.end(),
                                      [&](const demo::Type& t) { return t.tipo == type; });
         const zan::infoCfgSezione* cfg = cat().GetCfgSezione(type);
+        if (const TipoPagina* p = tipoPagina(type)) {
+            ASSERT_NE(cfg, nullptr) << type;
+            EXPECT_EQ(cfg->NUMACC, p->numAcc) << type;
+            EXPECT_EQ(cfg->IDPERDITE, p->idPerdite) << type;
+            EXPECT_EQ(cfg->LEN, p->len) << type;
+            EXPECT_EQ(cfg->IDSEZREGOLAZIONE, p->regolazione) << type;
+            continue;
+        }
         if (it == demo::kTypes.end()) {
             EXPECT_EQ(cfg, nullptr) << type;
             EXPECT_TRUE(cat().GetAccessori(type).empty()) << type;
@@ -771,14 +797,19 @@ TEST_P(Catalogue, SizesTypesAndOptionsHangTogether) {
 
     // Each type's options as the catalogue gives them: NUMACC options, each
     // with at least two values and exactly one default.
-    for (const demo::Type& t : demo::kTypes) {
-        SCOPED_TRACE(int(t.tipo));
+    std::vector<std::pair<int, int>> tipi; // type, NUMACC
+    for (const demo::Type& t : demo::kTypes)
+        tipi.emplace_back(int(t.tipo), t.numAcc);
+    for (const TipoPagina& t : kTipiPagine)
+        tipi.emplace_back(t.tipo, t.numAcc);
+    for (const auto& t : tipi) {
+        SCOPED_TRACE(t.first);
         QMap<int, std::pair<int, int>> values; // option: values, defaults
-        for (const auto& a : cat().GetAccessori(t.tipo)) {
+        for (const auto& a : cat().GetAccessori(t.first)) {
             values[a.IDAccessorio].first += 1;
             values[a.IDAccessorio].second += a.Default ? 1 : 0;
         }
-        EXPECT_EQ(values.size(), t.numAcc);
+        EXPECT_EQ(values.size(), t.second);
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             EXPECT_GE(it->first, 2) << it.key();
             EXPECT_EQ(it->second, 1) << it.key();
@@ -875,15 +906,18 @@ TEST_P(Catalogue, EveryPriceCodeAndTextTheCatalogueNamesExists) {
             codes.insert(a.CODPREZZO);
             continue;
         }
+        // A formula is evaluated by a section of its type: the page types
+        // have none in the unit (their codes are checked with the others).
+        const auto m = inFormula.match(a.CODPREZZO);
+        ASSERT_TRUE(m.hasMatch()) << a.CODPREZZO.toStdString();
+        codes.insert(m.captured(1));
+        if (tipoPagina(a.IDSezione)) continue;
         ++formulas;
         // The section's price item of the formula carries the article code
         // of the row it read.
         CBaseSect* s = unit.Section(a.IDSezione);
         ASSERT_NE(s, nullptr) << a.IDSezione;
         const zan::priceInfo item = s->AddPrezzoFormula(a.CODPREZZO);
-        const auto m = inFormula.match(a.CODPREZZO);
-        ASSERT_TRUE(m.hasMatch()) << a.CODPREZZO.toStdString();
-        codes.insert(m.captured(1));
         const auto row = cat().FindPrezzo(m.captured(1));
         ASSERT_TRUE(row.has_value()) << m.captured(1).toStdString();
         EXPECT_EQ(item.codice, row->codice) << a.CODPREZZO.toStdString();

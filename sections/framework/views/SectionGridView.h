@@ -5,6 +5,7 @@
 // grid, routes the user's choices to it and sizes itself for the screen.
 #include "foundation/grid/views/GenGridWnd.h"
 #include "platform/grid/views/CellTips.h"
+#include "sections/framework/PageRules.h"
 #include "sections/framework/SectionGrid.h"
 
 namespace zan {
@@ -21,7 +22,7 @@ public:
     bool OnShowTip(int row, int col) override;
 };
 
-class CSectionGrid : public CGenGridWnd {
+class CSectionGrid : public CGenGridWnd, public IGrigliaPagina {
     Q_OBJECT
 public:
     explicit CSectionGrid(QWidget* parent = nullptr);
@@ -44,14 +45,15 @@ public:
     void SetPixelPerPollice(int dpi) { dpi_ = dpi; }
 
     void LoadAccessori(bool mapsOnly);
-    void UpdateValoriAccessori();
+    void UpdateValoriAccessori() override;
     void ApplicaRiga(int row, bool notify);
-    int ApplicaRighe();
+    int ApplicaRighe() override;
     void SetTitolo(const QString& text);
-    void BloccaAccessorio(int optionId, int owner);
-    void SbloccaAccessorio(int optionId, int owner);
-    int SetValoreAccessorio(int optionId, int valueId);
-    QString GetTestoCella(int row, int column) const { return model_.GetTestoCella(row, column); }
+    void BloccaAccessorio(int optionId, int owner) override;
+    void SbloccaAccessorio(int optionId, int owner) override;
+    int SetValoreAccessorio(int optionId, int valueId) override;
+    QString GetTestoCella(int row, int column) const override { return model_.GetTestoCella(row, column); }
+    void Ridisegna() override { Redraw(); }
 
     CCustomCellTipPlugin* tips() const { return tips_; }
 

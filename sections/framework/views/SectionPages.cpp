@@ -8,6 +8,7 @@
 #include "sections/framework/PageRules.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/ViewServices.h"
+#include "sections/framework/views/SectionGridView.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -102,8 +103,10 @@ void CPaginaGriglia::OnUpdate(CHintObserver*, long hint, CHintObj* payload) {
 // ---- Mixing-box page -------------------------------------------------------------------------
 
 CBaseGridRT::CBaseGridRT(QWidget* parent) : CPaginaGriglia(parent) {
-    auto* grid = aggiungi(1004, new QWidget(this));
-    grid->setMinimumSize(401, 120);
+    m_griglia = aggiungi(1004, new CSectionGrid(this));
+    m_griglia->SetDestinatario(this);
+    SetGriglia(m_griglia);
+    auto* grid = m_griglia;
     auto* form = new QFormLayout;
     m_testoLunghezza = aggiungi(1082, new QLabel(QStringLiteral("Lunghezza sezione"), this));
     m_lunghezza = aggiungi(1009, new QLineEdit(this));
@@ -149,6 +152,8 @@ void CBaseGridRT::DoDataExchange(bool salva) {
 void CBaseGridRT::OnInitialUpdate() {
     DoDataExchange(false);
     colora(m_label, RossoScuro, true);
+    m_griglia->SetSection(section);
+    m_griglia->ImpostaGriglia(400);
     const bool mostra = MostraEsecuzioneVerticale(section);
     m_verticale->setVisible(mostra);
     if (mostra && section->Offerta && section->Offerta->EsecuzioneVerticale) {
@@ -205,51 +210,6 @@ void CBaseGridRT::OnHint(long hint, CHintObj*) {
     }
     if (hint == hint::UnitRecalculated || hint == hint::SectionsLoaded || hint == hint::PricesRefreshed)
         ApplicaControlloPortate(section, [this](int mode, bool on) { Aggiorna(mode, on); });
-}
-
-// ---- Controls page ---------------------------------------------------------------------------
-
-CRegolazioneTabView::CRegolazioneTabView(QWidget* parent) : CPaginaGriglia(parent) {
-    auto* grid = aggiungi(1004, new QWidget(this));
-    grid->setMinimumSize(401, 120);
-    m_testo1 = aggiungi(1083, new QLabel(QStringLiteral("Modello Valvola : "), this));
-    m_testo2 = aggiungi(1084, new QLabel(QStringLiteral("Pdc Ambiente :"), this));
-    m_layout->addWidget(grid);
-    m_layout->addWidget(m_testo1);
-    m_layout->addWidget(m_testo2);
-    m_layout->addWidget(m_label);
-    m_layout->addStretch(1);
-    m_testo1->hide();
-    m_testo2->hide();
-}
-
-void CRegolazioneTabView::mostraTesti(bool visibili, const QString& t1, const QString& t2) {
-    m_testo1->setText(t1);
-    m_testo2->setText(t2);
-    m_testo1->setVisible(visibili);
-    m_testo2->setVisible(visibili);
-}
-
-void CRegolazioneTabView::OnInitialUpdate() {
-    colora(m_label, RossoScuro, true);
-    const TestiRegolazione t = TestiProprietario(section);
-    mostraTesti(TestiRegolazioneVisibili(section), t.testo1, t.testo2);
-    if (IsTipoRegolazioneValido(section) && Griglia()) Griglia()->UpdateValoriAccessori();
-}
-
-int CRegolazioneTabView::OnCambioAccessorio(int row, int) {
-    if (Griglia()) RegoleRegolazione(section, *Griglia(), row);
-    return 0;
-}
-
-void CRegolazioneTabView::OnHint(long hint, CHintObj* payload) {
-    if (hint != hint::SectionsLoaded && hint != hint::ControlsChanged &&
-        hint != hint::CoilOrRegenerativeCommand && hint != hint::RotaryRecoveryNotice)
-        return;
-    GrigliaVuota nessuna;
-    const TestiRegolazione t = AggiornaRegolazione(section, Griglia() ? *Griglia() : nessuna, hint, payload);
-    if (hint != hint::SectionsLoaded) mostraTesti(t.visibili, t.testo1, t.testo2);
-    if (Griglia() && (hint == hint::SectionsLoaded)) Griglia()->UpdateValoriAccessori();
 }
 
 // ---- Placeholder page ------------------------------------------------------------------------

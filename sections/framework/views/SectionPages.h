@@ -1,7 +1,7 @@
 #pragma once
-// The pages of the section tab views built here: the mixing-box page
-// (dialog 210), the controls page and the page shown for the kinds whose
-// own page is not built yet. Every control is reachable by its dialog id.
+// The pages of the section tab views: what the pages share, the mixing-box
+// page (dialog 210) and the page shown for the kinds whose own page is not
+// built yet (the option grid pages are in BaseView.h). Every control is reachable by its dialog id.
 //
 // The option grid of a page is the section accessory grid; a page reaches
 // it through IGrigliaPagina (SetGriglia), and control 1004 is the place the
@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace zan {
 
 class IGrigliaPagina;
+class CSectionGrid;
 
 // What the pages share: their controls by id, the option grid, the message
 // label 1149 and its colours.
@@ -77,6 +78,7 @@ public:
     void OnCambioPortata();
     // The flow edit holds a text that is not a number.
     bool IsPortataErrata() const { return m_portataErrata; }
+    CSectionGrid* GetGriglia() const { return m_griglia; }
 
 protected:
     void OnInitialUpdate() override;
@@ -84,6 +86,7 @@ protected:
     void OnHint(long hint, CHintObj* payload) override;
 
 private:
+    CSectionGrid* m_griglia;
     QLineEdit* m_lunghezza;
     QLineEdit* m_portata;
     QCheckBox* m_verticale;
@@ -91,25 +94,6 @@ private:
     QLabel* m_testoPortata;
     bool m_portataErrata = false;
     bool m_caricando = false;
-};
-
-// The controls page (dialog 132): its section is the controls section, the
-// labels 1083 and 1084 show the owner's two texts.
-class CRegolazioneTabView : public CPaginaGriglia {
-    Q_OBJECT
-public:
-    explicit CRegolazioneTabView(QWidget* parent = nullptr);
-    bool IsPaginaRegolazione() const override { return true; }
-
-protected:
-    void OnInitialUpdate() override;
-    int OnCambioAccessorio(int row, int column) override;
-    void OnHint(long hint, CHintObj* payload) override;
-
-private:
-    void mostraTesti(bool visibili, const QString& t1, const QString& t2);
-    QLabel* m_testo1;
-    QLabel* m_testo2;
 };
 
 // The page of a section kind whose own page is not built yet: the section's

@@ -9,6 +9,7 @@
 #include "sections/framework/PageRules.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/ViewServices.h"
+#include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionPages.h"
 
 namespace zan {
@@ -22,6 +23,16 @@ QString testo(int id) {
 
 // The tab of the controls page.
 constexpr int TestoRegolazione = 15050;
+
+// The first page of a section that is not a mixing box: the option grid
+// page of its kind, or the placeholder page of the kinds whose page is not
+// built yet.
+CTabFormView::CreaPagina primaPagina(int tipo) {
+    if (tipo == SezPlenum || tipo == SezPlenumVuoto) return [] { return new CPlenumView; };
+    if (tipo >= SezFiltroCarbone && tipo <= SezFiltroRotativo) return [] { return new CBaseGrid; };
+    if (tipo == SezUmidifPacco || tipo == SezUmidifUgelli) return [] { return new CUmidificatoriView; };
+    return [] { return new CPaginaProvvisoria; };
+}
 
 void nonCreata() {
     MessageBox(QStringLiteral("Unable to create tabview"), {}, MsgButtons::Ok);
@@ -118,8 +129,7 @@ CTabFormView* CreaVistaSezione(CBaseSect* S, COffer* doc, QWidget* parent) {
     v->documento = doc;
     S->Vista = v;
     const QString nome = S->GetNomeSezione(0);
-    CPaginaSezione* page = v->AddVista(
-        nome, [] { return new CPaginaProvvisoria; }, doc, nome, false);
+    CPaginaSezione* page = v->AddVista(nome, primaPagina(tipo), doc, nome, false);
     if (!page) {
         nonCreata();
         S->Vista = nullptr;

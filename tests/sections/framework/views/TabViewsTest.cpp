@@ -5,6 +5,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionPages.h"
 #include "sections/framework/views/SectionViewFactory.h"
 #include "sections/framework/views/TabFormView.h"

@@ -1,0 +1,71 @@
+// The section views offscreen on the demo catalogue: creating the tab view
+// of a type-8 mixing box with its three pages (the box and its two linked
+// sub-sections), each with its option grid.
+#include "bench/support/BenchDatabases.h"
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/ViewServices.h"
+#include "sections/framework/views/SectionViewFactory.h"
+#include "sections/framework/views/TabFormView.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace zan;
+
+namespace {
+
+zanbench::DemoCatalogue& catalogue() {
+    static zanbench::DemoCatalogue c;
+    return c;
+}
+
+// A mixing box or sub-section with its links and flow, as the box kind gives them.
+class Camera : public CBaseSect, public IServiziVista {
+public:
+    explicit Camera(int tipo) { IdSezione = tipo; }
+    double GetPortataCamera() const override { return portata; }
+    void SetPortataCamera(double p) override { portata = p; }
+    CBaseSect* GetPrimaSottosezione() const override { return prima; }
+    CBaseSect* GetSecondaSottosezione() const override { return seconda; }
+    CBaseSect* GetCameraMadre() const override { return madre; }
+    double portata = 3000;
+    CBaseSect *prima = nullptr, *seconda = nullptr, *madre = nullptr;
+};
+
+void BM_MixingBoxType8TabView(benchmark::State& state) {
+    if (!catalogue().ok || !theCatalogoSezioni().Carica(catalogue().macchine, catalogue().prezzi)) {
+        state.SkipWithError("demo catalogue not built");
+        return;
+    }
+    COffer o;
+    Camera box(8), f(28), s(8);
+    box.prima = &f;
+    box.seconda = &s;
+    f.madre = s.madre = &box;
+    for (Camera* c : {&box, &f, &s})
+        c->Offerta = &o;
+    for (auto _ : state) {
+        std::unique_ptr<CTabFormView> v(CreaVistaSezione(&box, &o));
+        if (!v || v->GetNumViste() != 3) {
+            state.SkipWithError("the tab view has not three pages");
+            return;
+        }
+        benchmark::DoNotOptimize(v.get());
+        box.Vista = nullptr;
+    }
+}
+BENCHMARK(BM_MixingBoxType8TabView)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
