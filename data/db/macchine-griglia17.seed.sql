@@ -5,11 +5,11 @@ UPDATE "ACCESSORI" SET "DISABILITA" = '856' WHERE "IDAccessorio" = 850 AND "IDVa
 UPDATE "ACCESSORI" SET "ABILITA" = '856' WHERE "IDAccessorio" = 850 AND "IDValAccessorio" = 852;
 
 INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
-    (16, 890, 4, 0, 1, 0, 1);
+    (16, 893, 4, 0, 1, 0, 1);
 
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
-    (890, 891, 1, 891, 0, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (890, 892, 0, 892, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+    (893, 894, 1, 894, 0, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (893, 895, 0, 895, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
 
-UPDATE "SEZIONI" SET "NUMACC" = 4 WHERE "IDSEZIONE" = 16;
+UPDATE "SEZIONI" SET "NUMACC" = "NUMACC" + 1 WHERE "IDSEZIONE" = 16;

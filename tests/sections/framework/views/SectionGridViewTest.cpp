@@ -247,7 +247,7 @@ TEST_F(DemoSectionGrid, PicturesAt96And120PixelsPerInch) {
                 g->BloccaAccessorio(22, 21);
             } else {
                 g->ApplicaRighe();
-                g->SetValoreAccessorio(890, 892);
+                g->SetValoreAccessorio(893, 895);
                 EXPECT_EQ(g->GetTestoCella(g->model().TrovaRiga(856), 7), QStringLiteral("850"));
             }
             host.resize(g->size());
