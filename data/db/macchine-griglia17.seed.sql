@@ -12,4 +12,4 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (893, 894, 1, 894, 0, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (893, 895, 0, 895, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
 
-UPDATE "SEZIONI" SET "NUMACC" = "NUMACC" + 1 WHERE "IDSEZIONE" = 16;
+UPDATE "SEZIONI" SET "NUMACC" = 4 WHERE "IDSEZIONE" = 16;
