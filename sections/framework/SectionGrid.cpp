@@ -52,12 +52,37 @@ void CSectionGridModel::SetTitolo(const QString& text) {
 
 void CSectionGridModel::LoadAccessori(bool mapsOnly) {
     if (!loadEnabled || !section) return;
+    const std::vector<infoCatalogoAccessorio> rows = theCatalogoSezioni().GetAccessori(section->IdSezione);
     // The maps come from the catalogue only while the section has none: a
     // loaded section keeps its chosen values.
-    if (section->Accessori.isEmpty()) section->CaricaAccessoriCatalogo();
+    if (section->Accessori.isEmpty()) {
+        section->CaricaAccessoriCatalogo();
+    } else {
+        // A page may show the options of another type than the section's
+        // own (a type-24 plenum those of 16, a mixing-box sub-section those
+        // of 8 or 28): the options of that type the maps lack are added at
+        // their defaults, with their values, so that the rows apply with the
+        // values' price codes and times; what the maps hold stays.
+        bool manca = false;
+        for (const infoCatalogoAccessorio& r : rows)
+            if (!section->Accessori.contains(r.IDAccessorio) ||
+                !section->ValoriAccessori.contains(r.IDValAccessorio))
+                manca = true;
+        if (manca) {
+            const auto accessori = section->Accessori;
+            const auto valori = section->ValoriAccessori;
+            const auto descrizioni = section->DescrizioniValori;
+            section->CaricaAccessoriCatalogo();
+            for (auto it = accessori.cbegin(); it != accessori.cend(); ++it)
+                section->Accessori.insert(it.key(), it.value());
+            for (auto it = valori.cbegin(); it != valori.cend(); ++it)
+                section->ValoriAccessori.insert(it.key(), it.value());
+            for (auto it = descrizioni.cbegin(); it != descrizioni.cend(); ++it)
+                section->DescrizioniValori.insert(it.key(), it.value());
+        }
+    }
     if (mapsOnly) return;
 
-    const std::vector<infoCatalogoAccessorio> rows = theCatalogoSezioni().GetAccessori(section->IdSezione);
     // One row per run of records of the same option.
     int groups = 0;
     for (size_t i = 0; i < rows.size(); ++i)

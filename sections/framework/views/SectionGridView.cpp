@@ -67,16 +67,33 @@ void CSectionGrid::ImpostaGriglia(int columnWidth) {
     horizontalHeader()->setStretchLastSection(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Redraw();
+    larghezza_ = columnWidth;
+    // With loading off (the page loads the rows itself later) the rows are
+    // not known yet: the grid is fitted to them when they come.
+    adatta(model_.loaded);
+}
+
+void CSectionGrid::adatta(bool righeNote) {
+    if (larghezza_ < 0) return;
     int height = 0;
     for (int r = 0; r <= param().rowCount(); ++r)
         height += param().rowHeight(r);
-    resize(int((columnWidth + 1) * f), height + 4);
-    if (param().rowCount() == 0 || param().colCount() == 0) hide();
+    resize(int((larghezza_ + 1) * Scala()), height + 4);
+    if (!righeNote) return;
+    if (param().rowCount() == 0 || param().colCount() == 0) {
+        hide();
+        vuota_ = true;
+    } else if (vuota_) {
+        show();
+        vuota_ = false;
+    }
 }
 
 void CSectionGrid::LoadAccessori(bool mapsOnly) {
     model_.LoadAccessori(mapsOnly);
-    if (!mapsOnly) Redraw();
+    if (mapsOnly) return;
+    Redraw();
+    if (model_.loaded) adatta(true);
 }
 
 void CSectionGrid::UpdateValoriAccessori() {

@@ -62,10 +62,15 @@ public:
 
 private:
     void mostraRighe();
+    // The window's size for its rows; once the rows are known, hidden while
+    // there are none.
+    void adatta(bool righeNote);
 
     CSectionGridModel model_;
     CCustomCellTipPlugin* tips_ = nullptr;
     int dpi_ = 0;
+    int larghezza_ = -1; // the column width given to ImpostaGriglia
+    bool vuota_ = false; // hidden for having no rows
 };
 
 } // namespace zan

@@ -119,6 +119,33 @@ TEST_F(SectionGridTest, LoadedChoicesAreShownAndKept) {
     EXPECT_EQ(col(920, 7), QStringLiteral("910"));
 }
 
+// A page that shows the options of another type (loaded under that type)
+// adds the options the section's maps lack, with their values, and keeps
+// what the maps hold: the rows then apply with the values' price codes and
+// the options at their defaults look so.
+TEST_F(SectionGridTest, OptionsOfAnotherTypeJoinTheMaps) {
+    sezione_ = std::make_unique<Sezione>();
+    sezione_->IdSezione = 42;
+    ASSERT_TRUE(sezione_->CaricaAccessoriCatalogo());
+    sezione_->SetValoreAccessorio(910, 912);
+    ASSERT_FALSE(sezione_->Accessori.contains(900));
+    grid_ = grid::GridParam();
+    model_ = std::make_unique<CSectionGridModel>(grid_);
+    model_->section = sezione_.get();
+    sezione_->IdSezione = 40;
+    model_->Imposta(400, 1.0);
+    sezione_->IdSezione = 42;
+    EXPECT_EQ(grid_.rowCount(), 7);
+    EXPECT_EQ(col(910, 1), QStringLiteral("912"));
+    EXPECT_EQ(sezione_->GetValoreAccessorio(910), 912);
+    EXPECT_EQ(sezione_->GetValoreAccessorio(900), 901);
+    EXPECT_EQ(model_->StileRiga(row(930)), CSectionGridModel::Stile::Default);
+    model_->SetValoreAccessorio(900, 902);
+    EXPECT_EQ(sezione_->Accessori.value(900).prezzo, QStringLiteral("P902"));
+    EXPECT_EQ(sezione_->Accessori.value(900).minuti, 12);
+    EXPECT_EQ(sezione_->ValoriAccessori.value(902).testo2, QStringLiteral("910;920;0;930"));
+}
+
 // Applying a row sets the chosen value and copies the value's price code,
 // minutes and VAL1; a non-numeric cell reads 0; an unknown value leaves the
 // copies at their defaults.

@@ -132,6 +132,23 @@ TEST_F(SectionGridViewTest, OnlyTheValueColumnShowsAndTheGridFitsItsRows) {
     }
     CSectionGrid* none = make(39);
     EXPECT_TRUE(none->isHidden());
+    // A page that loads the rows itself (loading off at setup) gets a grid
+    // that fits them once they come.
+    for (int type : {40, 39}) {
+        QWidget page;
+        auto* later = new CSectionGrid(&page);
+        sezione_.IdSezione = type;
+        later->SetSection(&sezione_);
+        later->SetPixelPerPollice(96);
+        later->model().loadEnabled = false;
+        later->ImpostaGriglia(400);
+        page.show();
+        EXPECT_TRUE(later->isVisible()) << type;
+        later->model().loadEnabled = true;
+        later->LoadAccessori(false);
+        EXPECT_EQ(later->isVisible(), type == 40) << type;
+        EXPECT_EQ(later->height(), type == 40 ? 40 + 7 * 20 + 4 : 44) << type;
+    }
     // Double clicks on the header do not sort.
     CSectionGrid* g = make(40);
     const QString first = g->GetTestoCella(1, 2);
