@@ -5,7 +5,7 @@
 
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
-#include "tests/sections/ModelFixture.h"
+#include "tests/sections/framework/GridCatalogueFixture.h"
 
 #include <gmock/gmock.h>
 #include <tuple>
@@ -29,24 +29,13 @@ public:
     std::vector<std::pair<int, int>> immagini;
 };
 
-class SectionGridTest : public ::testing::Test {
+class SectionGridTest : public zantest::GridCatalogueFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        QString error;
-        const QString m = QDir(dir_.path()).filePath("macchine.mdb"),
-                      p = QDir(dir_.path()).filePath("prezzi.mdb");
-        ASSERT_TRUE(zantest::buildDatabase(
-            m, {"data/db/macchine.schema.sql", "tests/sections/framework/fixtures/griglia-catalogo.sql"},
-            &error))
-            << error.toStdString();
-        ASSERT_TRUE(zantest::buildDatabase(p, {"data/db/prezzi.schema.sql"}, &error)) << error.toStdString();
-        ASSERT_TRUE(macchine_.open(m, db::Access::ReadOnly));
-        ASSERT_TRUE(prezzi_.open(p, db::Access::ReadOnly));
-        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        GridCatalogueFixture::SetUp();
+        if (HasFatalFailure()) return;
         load(40);
     }
-    void TearDown() override { theCatalogoSezioni().Svuota(); }
 
     void load(int type) {
         sezione_ = std::make_unique<Sezione>();
@@ -61,8 +50,6 @@ protected:
     int row(int option) const { return model_->TrovaRiga(option); }
     QString col(int option, int c) const { return model_->GetTestoCella(row(option), c); }
 
-    QTemporaryDir dir_;
-    db::Database macchine_, prezzi_;
     std::unique_ptr<Sezione> sezione_;
     grid::GridParam grid_;
     std::unique_ptr<CSectionGridModel> model_;

@@ -7,7 +7,7 @@
 #include "foundation/text/Language.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
-#include "tests/sections/ModelFixture.h"
+#include "tests/sections/framework/GridCatalogueFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,24 +30,8 @@ public:
 };
 
 // The small catalogue of the rules tests (type 40).
-class SectionGridViewTest : public ::testing::Test {
+class SectionGridViewTest : public zantest::GridCatalogueFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        QString error;
-        const QString m = QDir(dir_.path()).filePath("macchine.mdb"),
-                      p = QDir(dir_.path()).filePath("prezzi.mdb");
-        ASSERT_TRUE(zantest::buildDatabase(
-            m, {"data/db/macchine.schema.sql", "tests/sections/framework/fixtures/griglia-catalogo.sql"},
-            &error))
-            << error.toStdString();
-        ASSERT_TRUE(zantest::buildDatabase(p, {"data/db/prezzi.schema.sql"}, &error)) << error.toStdString();
-        ASSERT_TRUE(macchine_.open(m, db::Access::ReadOnly));
-        ASSERT_TRUE(prezzi_.open(p, db::Access::ReadOnly));
-        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
-    }
-    void TearDown() override { theCatalogoSezioni().Svuota(); }
-
     CSectionGrid* make(int type, int dpi = 96) {
         sezione_.IdSezione = type;
         sezione_.NomeSezione = QStringLiteral("Type %1").arg(type);
@@ -63,8 +47,6 @@ protected:
         return g->gridModel()->index(g->model().TrovaRiga(option) - 1, 0);
     }
 
-    QTemporaryDir dir_;
-    db::Database macchine_, prezzi_;
     CBaseSect sezione_;
     Host host_;
 };
