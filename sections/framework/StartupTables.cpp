@@ -228,7 +228,7 @@ struct CTabelleAvvio::Accessori {
     CFileDwgADOAccessor fileDwg;
     CFiltriADOAccessor filtri;
     CTelaiADOAccessor telai;
-    CLamieratiAccessor lamieratiEdition;
+    CLamieratiAccessorLEGO lamieratiEdition;
     CCablaggiADOAccessor cablaggi;
     CTipoCaviADOAccessor tipoCavi;
 };
@@ -258,6 +258,16 @@ std::vector<CQuotaLamiera> IndiceLamierati::PartiConComuni(int tipo, int comune)
         out.push_back(parti[size_t(primo ? i++ : j++)]);
     }
     return out;
+}
+
+const CLamieratiAccessor& CTabelleAvvio::RigaLamierati() const {
+    static const CLamieratiAccessor vuota;
+    return acc_ ? acc_->lamierati : vuota;
+}
+
+const CLamieratiAccessorLEGO& CTabelleAvvio::RigaLamieratiEdition() const {
+    static const CLamieratiAccessorLEGO vuota;
+    return acc_ ? acc_->lamieratiEdition : vuota;
 }
 
 CTabelleAvvio& theTabelleAvvio() {
@@ -521,8 +531,7 @@ void CTabelleAvvio::LoadEditionTables(const DatabasiAvvio& d, int linea) {
         });
     };
     recordset(QStringLiteral("INFOFILTRI"), rsFiltri_, &acc_->filtri, kSqlFiltri);
-    // Our Jov LAMIERATI has the columns of line 1 (its conditions of line 2
-    // follow them): the same accessor serves.
+    // Our Jov LAMIERATI has the columns of line 1 with the line's codes after them.
     recordset(QStringLiteral("LAMIERATI"), rsLamieratiEdition_, &acc_->lamieratiEdition, kSqlLamierati);
     origineLamierati_[1] = jov.path();
     recordset(QStringLiteral("VENTILATORI ZIEHL"), rsZiehl_, &acc_->ziehl, kSqlZiehl);

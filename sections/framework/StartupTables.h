@@ -90,6 +90,10 @@ public:
     const db::Recordset& LamieratiEdition() const { return rsLamieratiEdition_; }
     const db::Recordset& Cablaggi() const { return rsCablaggi_; }
     const db::Recordset& TipoCavi() const { return rsTipoCavi_; }
+    // The current rows of the two LAMIERATI recordsets, as their accessors
+    // hold them.
+    const CLamieratiAccessor& RigaLamierati() const;
+    const CLamieratiAccessorLEGO& RigaLamieratiEdition() const;
 
     // ---- In-memory tables ----
     const std::array<double, 18>& Sconti() const { return sconti_; }

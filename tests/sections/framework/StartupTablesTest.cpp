@@ -331,6 +331,32 @@ TEST_F(StartupTables, ProductLineTwoReadsItsOwnTablesEachOnItsOwnGuard) {
     }
 }
 
+// Our LAMIERATI keeps line 1's columns for both lines: the Jov accessor
+// reads the first condition as text at 32 and the line's codes as numbers
+// from 33 to 38.
+TEST_F(StartupTables, TheJovSheetMetalAccessorReadsTheConditionAndTheCodesOfOurTable) {
+    esegui("macchine-Jov.mdb",
+           QStringLiteral("UPDATE LAMIERATI SET CONDIZIONE1 = '@ACC57@=816', IDMACCHINA = 7, POSIZIONE = 4 "
+                          "WHERE IDLAMIERATO = (SELECT IDLAMIERATO FROM LAMIERATI "
+                          "ORDER BY IDSEZIONE, IDLAMIERATO LIMIT 1)"));
+    ASSERT_TRUE(carica(2));
+    ASSERT_TRUE(theTabelleAvvio().LamieratiEdition().hasRow());
+    const CLamieratiAccessorLEGO& riga = theTabelleAvvio().RigaLamieratiEdition();
+    EXPECT_EQ(riga.m_c32Status, db::ColumnStatus::Ok);
+    EXPECT_EQ(riga.m_c32, QStringLiteral("@ACC57@=816"));
+    EXPECT_EQ(riga.m_c33Status, db::ColumnStatus::Ok);
+    EXPECT_EQ(riga.m_c33, 7);
+    EXPECT_EQ(riga.m_c34Status, db::ColumnStatus::IsNull);
+    EXPECT_EQ(riga.m_c38Status, db::ColumnStatus::Ok);
+    EXPECT_EQ(riga.m_c38, 4);
+    // The offer's reader of the same row agrees.
+    db::Recordset rs = theTabelleAvvio().LamieratiEdition().clone();
+    const CQuotaLamiera parte = LeggiParteLamierato(rs, 2);
+    EXPECT_EQ(parte.condizione1, riga.m_c32);
+    EXPECT_EQ(parte.intero44, riga.m_c33);
+    EXPECT_EQ(parte.filtroPosizione, riga.m_c38);
+}
+
 TEST_F(StartupTables, ProductLineOneLeavesTheLineTwoRecordsetsClosed) {
     ASSERT_TRUE(carica(2));
     ASSERT_TRUE(theTabelleAvvio().Cablaggi().isOpen());
