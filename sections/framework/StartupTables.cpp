@@ -378,9 +378,9 @@ bool CTabelleAvvio::leggiTabelle(const db::Database& macchine, const db::Databas
         return true;
     });
     guardia(QStringLiteral("sheet materials"), [&](QString& why) {
-        if (LoadSheetMaterials()) return true;
-        why =
-            QStringLiteral("an article code is longer than %1 characters").arg(infoCodiceLamiera::kMaxCodice);
+        if (LoadSheetMaterials(prezzi)) return true;
+        why = QStringLiteral("a price cannot be read or an article code is longer than %1 characters")
+                  .arg(infoCodiceLamiera::kMaxCodice);
         return false;
     });
     // [COEFFICIENTI]: seven rows of five numbers; without them the archives
@@ -499,19 +499,29 @@ bool CTabelleAvvio::LoadStandardValues(const db::Database& macchine) {
     return true;
 }
 
-bool CTabelleAvvio::LoadSheetMaterials() {
-    // The article code is column 2 of the price list, as the catalogue reads it.
+bool CTabelleAvvio::LoadSheetMaterials(const db::Database& prezzi) {
+    // The article code is column 2 of the price list, the price column 4.
+    // Product line 2 keeps the sheet materials of line 1's price list.
     bool ok = true;
     for (size_t i = 0; i < codiciLamiera_.size(); ++i) {
-        const auto riga = theCatalogoSezioni().FindPrezzo(QString::fromLatin1(CodiciMateriali()[i]));
-        if (!riga) continue; // the entry keeps what it held
-        if (riga->codice.size() > infoCodiceLamiera::kMaxCodice) {
+        db::Recordset rs;
+        if (!rs.open(prezzi, QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = ?"),
+                     {QString::fromLatin1(CodiciMateriali()[i])})) {
+            db::clearErrorInfo();
+            return false;
+        }
+        if (!rs.hasRow()) continue; // the entry keeps what it held
+        const QString codice = rs.toText(2);
+        COleCurrency prezzo;
+        const db::ColumnStatus st = CADORecordBinding::Assign(prezzo, rs.value(4), 0);
+        if (codice.size() > infoCodiceLamiera::kMaxCodice || st == db::ColumnStatus::DataOverflow) {
             ok = false;
             continue;
         }
-        codiciLamiera_[i].codice = riga->codice;
-        codiciLamiera_[i].prezzo = riga->prezzo;
-        codiciLamiera_[i].prezzoReale = CurrencyToDouble(riga->prezzo);
+        codiciLamiera_[i].codice = codice;
+        if (st != db::ColumnStatus::Ok) continue;
+        codiciLamiera_[i].prezzo = prezzo;
+        codiciLamiera_[i].prezzoReale = CurrencyToDouble(prezzo);
     }
     return ok;
 }

@@ -72,8 +72,10 @@ public:
     // The loaders of the block, also run on their own by tests.
     // [VALORI STANDARD] into theConfigNumbers; false when the table cannot be read.
     bool LoadStandardValues(const db::Database& macchine);
-    // The twelve sheet materials from the catalogue's price list.
-    bool LoadSheetMaterials();
+    // The twelve sheet materials from the price list of product line 1
+    // (both lines use them); false when a price cannot be read or an
+    // article code does not fit.
+    bool LoadSheetMaterials(const db::Database& prezzi);
     // Product line 2: the Jov recordsets and tables over those of line 1.
     void LoadEditionTables(const DatabasiAvvio& db, int linea);
     // The sheet-metal index of the line from its LAMIERATI recordset.
