@@ -57,14 +57,14 @@ bool LeggiLargVanoMin(const db::Database& macchine, std::vector<infoCfgLargVanoM
     righe.clear();
     const QString tabella = QStringLiteral("VANO_LARGHEZZA_MIN");
     db::Recordset rs;
-    if (!rs.open(macchine, QStringLiteral("SELECT IDSEZIONE, COND, IDCOMBOVANO FROM [VANO_LARGHEZZA_MIN] "
-                                          "ORDER BY IDLARGVANO"))) {
+    if (!rs.open(macchine, QStringLiteral("SELECT IDLARGMINVANO,IDSEZIONE,COND,IDCOMBOVANO,ORDERMINVANO FROM "
+                                          "[VANO_LARGHEZZA_MIN] ORDER BY IDSEZIONE,ORDERMINVANO"))) {
         if (why) *why = tabella;
         return false;
     }
     for (bool ok = rs.moveFirst(); ok && rs.hasRow(); ok = rs.moveNext()) {
         infoCfgLargVanoMin r;
-        for (const auto& [colonna, campo] : {std::pair{1, &r.IDSEZIONE}, std::pair{3, &r.IDCOMBOVANO}})
+        for (const auto& [colonna, campo] : {std::pair{2, &r.IDSEZIONE}, std::pair{4, &r.IDCOMBOVANO}})
             if (rs.read(colonna, *campo) == db::ColumnStatus::DataOverflow) {
                 db::clearErrorInfo(); // the reason below names it
                 if (why)
@@ -73,7 +73,7 @@ bool LeggiLargVanoMin(const db::Database& macchine, std::vector<infoCfgLargVanoM
                 righe.clear();
                 return false;
             }
-        r.COND = rs.toText(2);
+        r.COND = rs.toText(3);
         righe.push_back(r);
     }
     return true;

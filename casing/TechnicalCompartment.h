@@ -17,7 +17,7 @@ struct infoCfgLargVanoMin {
     int IDCOMBOVANO = 0; // the compartment type the section needs
 };
 
-// The rows in table order into righe (emptied first). A null column keeps
+// The rows by section type, then ORDERMINVANO, into righe (emptied first). A null column keeps
 // its field's reset value. False, with the reason in *why, when the table
 // cannot be read or a stored number does not fit its field (righe is then
 // empty).

@@ -485,12 +485,13 @@ CREATE TABLE "CARATTERISTICHE STRUTTURALI" (
 -- Minimum widths of the technical compartment: a section of type IDSEZIONE
 -- needs at least the compartment type IDCOMBOVANO (1 600 mm, 2 800 mm, 3
 -- 1000 mm) when the formula COND, evaluated for the section, is not 0 (an
--- empty COND always holds). Read in IDLARGVANO order.
+-- empty COND always holds). Read by section type, then ORDERMINVANO.
 CREATE TABLE "VANO_LARGHEZZA_MIN" (
-    "IDLARGVANO"  INTEGER NOT NULL PRIMARY KEY, -- 1
-    "IDSEZIONE"   INTEGER, -- 2
-    "COND"        TEXT,    -- 3
-    "IDCOMBOVANO" INTEGER  -- 4
+    "IDLARGMINVANO" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDSEZIONE"     INTEGER, -- 2
+    "COND"          TEXT,    -- 3
+    "IDCOMBOVANO"   INTEGER, -- 4
+    "ORDERMINVANO"  INTEGER  -- 5
 );
 
 -- ---- The configuration tables read at start-up ----

@@ -417,10 +417,10 @@ INSERT INTO "CARATTERISTICHE STRUTTURALI" VALUES
 -- circuits, their valves and distributors) 800 mm. Service clearances as a
 -- maker's installation sheets give them for such parts, rounded to the
 -- compartment sizes.
-INSERT INTO "VANO_LARGHEZZA_MIN" ("IDLARGVANO", "IDSEZIONE", "COND", "IDCOMBOVANO") VALUES
-    (1, 17, NULL, 2),
-    (2, 19, '', 3),
-    (3, 1, '@ALT1@>1500', 2);
+INSERT INTO "VANO_LARGHEZZA_MIN" ("IDLARGMINVANO", "IDSEZIONE", "COND", "IDCOMBOVANO", "ORDERMINVANO") VALUES
+    (1, 17, NULL, 2, 1),
+    (2, 19, '', 3, 1),
+    (3, 1, '@ALT1@>1500', 2, 1);
 
 -- [LAMIERATI]: the fan section's motor base plate (a blank folded on two
 -- sides, two of them in units wider than 1400 mm), the frame support of its

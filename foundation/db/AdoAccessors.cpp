@@ -179,13 +179,13 @@ const std::vector<CADORecordBinding::Entry>& CLamieratiAccessorLEGO::GetADOBindi
     using T = CLamieratiAccessorLEGO;
     static const std::vector<Entry> entries =
         withCommon(ColonneComuni(), {
-                                        ZAN_ADO_BIND(T, 32, Int, 0, m_c32),
+                                        ZAN_ADO_BIND(T, 32, Text, 255, m_c32),
                                         ZAN_ADO_BIND(T, 33, Int, 0, m_c33),
                                         ZAN_ADO_BIND(T, 34, Int, 0, m_c34),
                                         ZAN_ADO_BIND(T, 35, Int, 0, m_c35),
                                         ZAN_ADO_BIND(T, 36, Int, 0, m_c36),
                                         ZAN_ADO_BIND(T, 37, Int, 0, m_c37),
-                                        ZAN_ADO_BIND(T, 38, Text, 255, m_c38),
+                                        ZAN_ADO_BIND(T, 38, Int, 0, m_c38),
                                     });
     return entries;
 }

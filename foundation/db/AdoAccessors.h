@@ -195,16 +195,19 @@ public:
     const std::vector<Entry>& GetADOBindingEntries() const override;
 };
 
-// m_rsLamieratiEdition (product line 2): the same query on the product-line-2 machines database.
+// m_rsLamieratiEdition (product line 2): the same query on the product-line-2
+// machines database. Our table keeps line 1's columns and adds the line's
+// codes after them: the first condition (32), then the machine, the
+// inspection and connection sides, the two decks and the position (33-38).
 class CLamieratiAccessorLEGO : public CLamieratiColonne {
 public:
-    ZAN_ADO_FIELD(int, m_c32);
+    ZAN_ADO_FIELD(QString, m_c32);
     ZAN_ADO_FIELD(int, m_c33);
     ZAN_ADO_FIELD(int, m_c34);
     ZAN_ADO_FIELD(int, m_c35);
     ZAN_ADO_FIELD(int, m_c36);
     ZAN_ADO_FIELD(int, m_c37);
-    ZAN_ADO_FIELD(QString, m_c38);
+    ZAN_ADO_FIELD(int, m_c38);
 
     const std::vector<Entry>& GetADOBindingEntries() const override;
 };

@@ -228,7 +228,7 @@ struct CTabelleAvvio::Accessori {
     CFileDwgADOAccessor fileDwg;
     CFiltriADOAccessor filtri;
     CTelaiADOAccessor telai;
-    CLamieratiAccessor lamieratiEdition;
+    CLamieratiAccessorLEGO lamieratiEdition;
     CCablaggiADOAccessor cablaggi;
     CTipoCaviADOAccessor tipoCavi;
 };
@@ -258,6 +258,16 @@ std::vector<CQuotaLamiera> IndiceLamierati::PartiConComuni(int tipo, int comune)
         out.push_back(parti[size_t(primo ? i++ : j++)]);
     }
     return out;
+}
+
+const CLamieratiAccessor& CTabelleAvvio::RigaLamierati() const {
+    static const CLamieratiAccessor vuota;
+    return acc_ ? acc_->lamierati : vuota;
+}
+
+const CLamieratiAccessorLEGO& CTabelleAvvio::RigaLamieratiEdition() const {
+    static const CLamieratiAccessorLEGO vuota;
+    return acc_ ? acc_->lamieratiEdition : vuota;
 }
 
 CTabelleAvvio& theTabelleAvvio() {
@@ -368,9 +378,9 @@ bool CTabelleAvvio::leggiTabelle(const db::Database& macchine, const db::Databas
         return true;
     });
     guardia(QStringLiteral("sheet materials"), [&](QString& why) {
-        if (LoadSheetMaterials()) return true;
-        why =
-            QStringLiteral("an article code is longer than %1 characters").arg(infoCodiceLamiera::kMaxCodice);
+        if (LoadSheetMaterials(prezzi)) return true;
+        why = QStringLiteral("a price cannot be read or an article code is longer than %1 characters")
+                  .arg(infoCodiceLamiera::kMaxCodice);
         return false;
     });
     // [COEFFICIENTI]: seven rows of five numbers; without them the archives
@@ -489,19 +499,29 @@ bool CTabelleAvvio::LoadStandardValues(const db::Database& macchine) {
     return true;
 }
 
-bool CTabelleAvvio::LoadSheetMaterials() {
-    // The article code is column 2 of the price list, as the catalogue reads it.
+bool CTabelleAvvio::LoadSheetMaterials(const db::Database& prezzi) {
+    // The article code is column 2 of the price list, the price column 4.
+    // Product line 2 keeps the sheet materials of line 1's price list.
     bool ok = true;
     for (size_t i = 0; i < codiciLamiera_.size(); ++i) {
-        const auto riga = theCatalogoSezioni().FindPrezzo(QString::fromLatin1(CodiciMateriali()[i]));
-        if (!riga) continue; // the entry keeps what it held
-        if (riga->codice.size() > infoCodiceLamiera::kMaxCodice) {
+        db::Recordset rs;
+        if (!rs.open(prezzi, QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = ?"),
+                     {QString::fromLatin1(CodiciMateriali()[i])})) {
+            db::clearErrorInfo();
+            return false;
+        }
+        if (!rs.hasRow()) continue; // the entry keeps what it held
+        const QString codice = rs.toText(2);
+        COleCurrency prezzo;
+        const db::ColumnStatus st = CADORecordBinding::Assign(prezzo, rs.value(4), 0);
+        if (codice.size() > infoCodiceLamiera::kMaxCodice || st == db::ColumnStatus::DataOverflow) {
             ok = false;
             continue;
         }
-        codiciLamiera_[i].codice = riga->codice;
-        codiciLamiera_[i].prezzo = riga->prezzo;
-        codiciLamiera_[i].prezzoReale = CurrencyToDouble(riga->prezzo);
+        codiciLamiera_[i].codice = codice;
+        if (st != db::ColumnStatus::Ok) continue;
+        codiciLamiera_[i].prezzo = prezzo;
+        codiciLamiera_[i].prezzoReale = CurrencyToDouble(prezzo);
     }
     return ok;
 }
@@ -521,8 +541,7 @@ void CTabelleAvvio::LoadEditionTables(const DatabasiAvvio& d, int linea) {
         });
     };
     recordset(QStringLiteral("INFOFILTRI"), rsFiltri_, &acc_->filtri, kSqlFiltri);
-    // Our Jov LAMIERATI has the columns of line 1 (its conditions of line 2
-    // follow them): the same accessor serves.
+    // Our Jov LAMIERATI has the columns of line 1 with the line's codes after them.
     recordset(QStringLiteral("LAMIERATI"), rsLamieratiEdition_, &acc_->lamieratiEdition, kSqlLamierati);
     origineLamierati_[1] = jov.path();
     recordset(QStringLiteral("VENTILATORI ZIEHL"), rsZiehl_, &acc_->ziehl, kSqlZiehl);

@@ -72,8 +72,10 @@ public:
     // The loaders of the block, also run on their own by tests.
     // [VALORI STANDARD] into theConfigNumbers; false when the table cannot be read.
     bool LoadStandardValues(const db::Database& macchine);
-    // The twelve sheet materials from the catalogue's price list.
-    bool LoadSheetMaterials();
+    // The twelve sheet materials from the price list of product line 1
+    // (both lines use them); false when a price cannot be read or an
+    // article code does not fit.
+    bool LoadSheetMaterials(const db::Database& prezzi);
     // Product line 2: the Jov recordsets and tables over those of line 1.
     void LoadEditionTables(const DatabasiAvvio& db, int linea);
     // The sheet-metal index of the line from its LAMIERATI recordset.
@@ -90,6 +92,10 @@ public:
     const db::Recordset& LamieratiEdition() const { return rsLamieratiEdition_; }
     const db::Recordset& Cablaggi() const { return rsCablaggi_; }
     const db::Recordset& TipoCavi() const { return rsTipoCavi_; }
+    // The current rows of the two LAMIERATI recordsets, as their accessors
+    // hold them.
+    const CLamieratiAccessor& RigaLamierati() const;
+    const CLamieratiAccessorLEGO& RigaLamieratiEdition() const;
 
     // ---- In-memory tables ----
     const std::array<double, 18>& Sconti() const { return sconti_; }

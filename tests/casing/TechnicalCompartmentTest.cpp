@@ -78,17 +78,20 @@ std::vector<double> Porte(const infoPannelliSezione& m, int parete) {
 
 TEST_F(Vano, TheCatalogueHoldsTheMinimumWidthRows) {
     const auto& righe = theCatalogoSezioni().LargVanoMin();
+    // By section type, then ORDERMINVANO.
     ASSERT_EQ(righe.size(), 3u);
-    EXPECT_EQ(righe[0].IDSEZIONE, SezUmidifVapore);
-    EXPECT_TRUE(righe[0].COND.isEmpty());
-    EXPECT_EQ(righe[0].IDCOMBOVANO, 2);
-    EXPECT_EQ(righe[2].IDSEZIONE, SezBatteriaEvap);
-    EXPECT_EQ(righe[2].COND.toStdString(), "@ALT1@>1500");
+    EXPECT_EQ(righe[1].IDSEZIONE, SezUmidifVapore);
+    EXPECT_TRUE(righe[1].COND.isEmpty());
+    EXPECT_EQ(righe[1].IDCOMBOVANO, 2);
+    EXPECT_EQ(righe[0].IDSEZIONE, SezBatteriaEvap);
+    EXPECT_EQ(righe[0].COND.toStdString(), "@ALT1@>1500");
+    EXPECT_EQ(righe[2].IDSEZIONE, SezUmidifUgelli);
 }
 
 TEST_F(Vano, AStoredNumberOutOfRangeStopsTheLoad) {
-    for (const char* sql : {"UPDATE VANO_LARGHEZZA_MIN SET IDSEZIONE = 1e19 WHERE IDLARGVANO = 2",
-                            "UPDATE VANO_LARGHEZZA_MIN SET IDCOMBOVANO = 4294967296 WHERE IDLARGVANO = 3"}) {
+    for (const char* sql :
+         {"UPDATE VANO_LARGHEZZA_MIN SET IDSEZIONE = 1e19 WHERE IDLARGMINVANO = 2",
+          "UPDATE VANO_LARGHEZZA_MIN SET IDCOMBOVANO = 4294967296 WHERE IDLARGMINVANO = 3"}) {
         esegui(QString::fromLatin1(sql));
         std::vector<infoCfgLargVanoMin> righe(2);
         QString error;
@@ -134,7 +137,7 @@ TEST_F(Vano, TheWidthIsTheLargerOfTheTypeAndWhatASectionNeeds) {
 }
 
 TEST_F(Vano, ARowWithoutASectionTypeAppliesToNone) {
-    esegui(QStringLiteral("INSERT INTO VANO_LARGHEZZA_MIN VALUES (4, 0, NULL, 3), (5, NULL, NULL, 3)"));
+    esegui(QStringLiteral("INSERT INTO VANO_LARGHEZZA_MIN VALUES (4, 0, NULL, 3, 1), (5, NULL, NULL, 3, 1)"));
     QString error;
     theCatalogoSezioni().Svuota();
     ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();

@@ -331,6 +331,50 @@ TEST_F(StartupTables, ProductLineTwoReadsItsOwnTablesEachOnItsOwnGuard) {
     }
 }
 
+// Line 2 prices its parts from its own price list but keeps line 1's sheet
+// materials (the demo Jov list is 8 % dearer).
+TEST_F(StartupTables, ProductLineTwoKeepsTheSheetMaterialsOfLineOne) {
+    ASSERT_TRUE(carica(1));
+    const auto linea1 = theTabelleAvvio().CodiciLamiera();
+    ASSERT_TRUE(carica(2));
+    const auto& linea2 = theTabelleAvvio().CodiciLamiera();
+    for (size_t i = 0; i < linea1.size(); ++i) {
+        SCOPED_TRACE(CTabelleAvvio::CodiciMateriali()[i]);
+        EXPECT_EQ(linea2[i].codice, linea1[i].codice);
+        EXPECT_EQ(linea2[i].prezzo.Raw(), linea1[i].prezzo.Raw());
+        EXPECT_EQ(linea2[i].prezzoReale, linea1[i].prezzoReale);
+    }
+    const auto jov = theCatalogoSezioni().FindPrezzo(QStringLiteral("LAMZN10"));
+    ASSERT_TRUE(jov);
+    EXPECT_NE(jov->prezzo.Raw(), linea2[0].prezzo.Raw()) << "the line's own price list differs";
+}
+
+// Our LAMIERATI keeps line 1's columns for both lines: the Jov accessor
+// reads the first condition as text at 32 and the line's codes as numbers
+// from 33 to 38.
+TEST_F(StartupTables, TheJovSheetMetalAccessorReadsTheConditionAndTheCodesOfOurTable) {
+    esegui("macchine-Jov.mdb",
+           QStringLiteral("UPDATE LAMIERATI SET CONDIZIONE1 = '@ACC57@=816', IDMACCHINA = 7, POSIZIONE = 4 "
+                          "WHERE IDLAMIERATO = (SELECT IDLAMIERATO FROM LAMIERATI "
+                          "ORDER BY IDSEZIONE, IDLAMIERATO LIMIT 1)"));
+    ASSERT_TRUE(carica(2));
+    ASSERT_TRUE(theTabelleAvvio().LamieratiEdition().hasRow());
+    const CLamieratiAccessorLEGO& riga = theTabelleAvvio().RigaLamieratiEdition();
+    EXPECT_EQ(riga.m_c32Status, db::ColumnStatus::Ok);
+    EXPECT_EQ(riga.m_c32, QStringLiteral("@ACC57@=816"));
+    EXPECT_EQ(riga.m_c33Status, db::ColumnStatus::Ok);
+    EXPECT_EQ(riga.m_c33, 7);
+    EXPECT_EQ(riga.m_c34Status, db::ColumnStatus::IsNull);
+    EXPECT_EQ(riga.m_c38Status, db::ColumnStatus::Ok);
+    EXPECT_EQ(riga.m_c38, 4);
+    // The offer's reader of the same row agrees.
+    db::Recordset rs = theTabelleAvvio().LamieratiEdition().clone();
+    const CQuotaLamiera parte = LeggiParteLamierato(rs, 2);
+    EXPECT_EQ(parte.condizione1, riga.m_c32);
+    EXPECT_EQ(parte.intero44, riga.m_c33);
+    EXPECT_EQ(parte.filtroPosizione, riga.m_c38);
+}
+
 TEST_F(StartupTables, ProductLineOneLeavesTheLineTwoRecordsetsClosed) {
     ASSERT_TRUE(carica(2));
     ASSERT_TRUE(theTabelleAvvio().Cablaggi().isOpen());
