@@ -104,7 +104,7 @@ CBaseGrid::CBaseGrid(Dialogo d, QWidget* parent) : CPaginaGriglia(parent) {
     auto* view = aggiungi(1157, new QPushButton(QStringLiteral("View"), this));
     view->setEnabled(false);
     view->hide();
-    m_layout->addWidget(m_griglia);
+    m_layout->addWidget(m_griglia, 0, Qt::AlignLeft);
     m_layout->addLayout(form);
     if (d == Dialogo::D132) {
         m_testo1 = aggiungi(1083, new QLabel(QStringLiteral("Modello Valvola : "), this));

@@ -119,7 +119,7 @@ CBaseGridRT::CBaseGridRT(QWidget* parent) : CPaginaGriglia(parent) {
     auto* view = aggiungi(1157, new QPushButton(QStringLiteral("View"), this));
     view->setEnabled(false);
     view->hide();
-    m_layout->addWidget(grid);
+    m_layout->addWidget(grid, 0, Qt::AlignLeft);
     m_layout->addLayout(form);
     m_layout->addWidget(m_verticale);
     m_layout->addWidget(m_label);
