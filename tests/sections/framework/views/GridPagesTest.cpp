@@ -13,6 +13,7 @@
 #include "tests/sections/framework/PageFakes.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -36,15 +37,18 @@ protected:
         theTextTable.Open(QStringLiteral("English"), 0);
     }
     void TearDown() override {
+        CTabFormView::SetCartellaStrisce(QString());
         theTextTable.Close();
         text::SetArchiveFolder(QString());
         theCatalogoSezioni().Svuota();
     }
     // Shows the view and, with ZAN_SCREENSHOTS set to a folder, writes its picture there.
-    void foto(QWidget* w, const QString& nome) {
-        w->resize(480, 420);
+    void foto(QWidget* w, const QString& nome, int altezza = 420) {
+        w->resize(480, altezza);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        // The layouts follow changed texts (a warning of two lines) on their posted requests.
+        QApplication::processEvents();
         const QImage img = w->grab().toImage();
         ASSERT_FALSE(img.isNull());
         const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
@@ -198,6 +202,7 @@ void altezzeRighe(CSectionGrid* g, int dpi) {
 } // namespace
 
 TEST_F(GridPages, PicturesOfEveryPageAt96And120PixelsPerInch) {
+    CTabFormView::SetCartellaStrisce(zantest::stage("disegni/tabs"));
     for (int dpi : {96, 120}) {
         SCOPED_TRACE(dpi);
         const QString d = QString::number(dpi);
@@ -247,7 +252,7 @@ TEST_F(GridPages, PicturesOfEveryPageAt96And120PixelsPerInch) {
                 v, &coil, coil.NomeSezione, [] { return new CPaginaProvvisoria; }, &o);
             // The controls section points to the coil that owns it.
             SezioneProva regolazione(cfg->IDSEZREGOLAZIONE);
-            regolazione.Offerta = &o;
+            dimensiona(regolazione, o, QStringLiteral("Controls"), 0);
             regolazione.proprietario = &coil;
             auto* p = static_cast<CRegolazioneTabView*>(aggiungiPagina(
                 v, &regolazione, QStringLiteral("Controls"), pagina<CRegolazioneTabView>(dpi), &o));
@@ -289,7 +294,7 @@ TEST_F(GridPages, PicturesOfEveryPageAt96And120PixelsPerInch) {
             };
             ASSERT_TRUE(v.InitialUpdate(&box, &u));
             ASSERT_EQ(v.GetNumViste(), tipo == 6 ? 1 : tipo == 7 ? 2 : 3);
-            v.resize(480, 420);
+            v.resize(480, 520);
             v.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
             updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated);
@@ -297,7 +302,7 @@ TEST_F(GridPages, PicturesOfEveryPageAt96And120PixelsPerInch) {
                 v.SetTabAttiva(i);
                 auto* p = static_cast<CBaseGridRT*>(v.GetVista(i));
                 altezzeRighe(p->GetGriglia(), dpi);
-                foto(&v, QStringLiteral("page-mixing%1-page%2-%3").arg(tipo).arg(i + 1).arg(d));
+                foto(&v, QStringLiteral("page-mixing%1-page%2-%3").arg(tipo).arg(i + 1).arg(d), 520);
             }
             if (tipo == 8) {
                 EXPECT_NE(box.TestoInfo.indexOf(QStringLiteral("6500")), -1) << box.TestoInfo.toStdString();
