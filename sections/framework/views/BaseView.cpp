@@ -129,7 +129,10 @@ CBaseGrid::CBaseGrid(Dialogo d, QWidget* parent) : CPaginaGriglia(parent) {
 
 void CBaseGrid::DoDataExchange(bool salva) {
     if (!section) return;
-    m_lunghezza->setText(QString::number(section->GetLunghezza()));
+    // A section without a valid length (-1, the controls companion among
+    // them) shows none rather than a negative figure.
+    const int lunghezza = section->GetLunghezza();
+    m_lunghezza->setText(lunghezza >= 0 ? QString::number(lunghezza) : QString());
     if (m_nonCertificati && IsSezioneFiltro(section)) {
         if (salva)
             ServiziVista(section).SetFiltriNonCertificati(m_nonCertificati->isChecked() ? 1 : 0);

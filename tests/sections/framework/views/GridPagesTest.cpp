@@ -140,6 +140,9 @@ TEST_F(GridPages, ControlsPageShowsTheCoilsTexts) {
     foto(v.get(), QStringLiteral("controls99"));
     EXPECT_TRUE(controls->IsInizializzato());
     EXPECT_EQ(griglia(*v, 1)->model().grid().rowCount(), 2);
+    // The controls companion has no valid length: the edit stays empty, not "-1".
+    EXPECT_EQ(coil.Gemella->GetLunghezza(), -1);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(controls->Control(1009))->text(), QString());
 }
 
 TEST_F(GridPages, CaptionLeavesOutWhatTheSectionHasNot) {
