@@ -104,7 +104,7 @@ CBaseGrid::CBaseGrid(Dialogo d, QWidget* parent) : CPaginaGriglia(parent) {
     auto* view = aggiungi(1157, new QPushButton(QStringLiteral("View"), this));
     view->setEnabled(false);
     view->hide();
-    m_layout->addWidget(m_griglia);
+    m_layout->addWidget(m_griglia, 0, Qt::AlignLeft);
     m_layout->addLayout(form);
     if (d == Dialogo::D132) {
         m_testo1 = aggiungi(1083, new QLabel(QStringLiteral("Modello Valvola : "), this));
@@ -129,7 +129,10 @@ CBaseGrid::CBaseGrid(Dialogo d, QWidget* parent) : CPaginaGriglia(parent) {
 
 void CBaseGrid::DoDataExchange(bool salva) {
     if (!section) return;
-    m_lunghezza->setText(QString::number(section->GetLunghezza()));
+    // A section without a valid length (-1, the controls companion among
+    // them) shows none rather than a negative figure.
+    const int lunghezza = section->GetLunghezza();
+    m_lunghezza->setText(lunghezza >= 0 ? QString::number(lunghezza) : QString());
     if (m_nonCertificati && IsSezioneFiltro(section)) {
         if (salva)
             ServiziVista(section).SetFiltriNonCertificati(m_nonCertificati->isChecked() ? 1 : 0);

@@ -78,7 +78,8 @@ void CSectionGrid::adatta(bool righeNote) {
     int height = 0;
     for (int r = 0; r <= param().rowCount(); ++r)
         height += param().rowHeight(r);
-    resize(int((larghezza_ + 1) * Scala()), height + 4);
+    // Fixed, so that the page's layout keeps the size rather than stretching the grid.
+    setFixedSize(int((larghezza_ + 1) * Scala()), height + 4);
     if (!righeNote) return;
     if (param().rowCount() == 0 || param().colCount() == 0) {
         hide();

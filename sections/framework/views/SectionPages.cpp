@@ -114,12 +114,14 @@ CBaseGridRT::CBaseGridRT(QWidget* parent) : CPaginaGriglia(parent) {
     form->addRow(m_testoLunghezza, m_lunghezza);
     m_testoPortata = aggiungi(1083, new QLabel(QStringLiteral("Portata aria"), this));
     m_portata = aggiungi(1010, new QLineEdit(this));
+    m_lunghezza->setMaximumWidth(90);
+    m_portata->setMaximumWidth(90);
     form->addRow(m_testoPortata, m_portata);
     m_verticale = aggiungi(1163, new QCheckBox(QStringLiteral("Esecuzione verticale"), this));
     auto* view = aggiungi(1157, new QPushButton(QStringLiteral("View"), this));
     view->setEnabled(false);
     view->hide();
-    m_layout->addWidget(grid);
+    m_layout->addWidget(grid, 0, Qt::AlignLeft);
     m_layout->addLayout(form);
     m_layout->addWidget(m_verticale);
     m_layout->addWidget(m_label);

@@ -108,6 +108,14 @@ void CCameraMiscelaView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
     if (GetNumViste() > 0) SetLabel(GetTabAttiva(), testo(TestoPrimaPaginaDopoHint(cameraMiscela)));
 }
 
+LResult CCameraMiscelaView::OnMessage(unsigned code, WParam wParam, LParam lParam) {
+    if (code == msg::SectionCaption) {
+        CBaseView::GetTestoRiepilogo(reinterpret_cast<QWidget*>(wParam), section);
+        return 1;
+    }
+    return CTabFormView::OnMessage(code, wParam, lParam);
+}
+
 // ---- Factory -------------------------------------------------------------------------------------
 
 CTabFormView* CreaVistaSezione(CBaseSect* S, COffer* doc, QWidget* parent) {

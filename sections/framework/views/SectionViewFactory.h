@@ -23,6 +23,8 @@ public:
     // create tabview" and ends the set-up. False then.
     bool InitialUpdate(CBaseSect* box, COffer* doc);
     void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override;
+    // 1049 (wParam the pane's caption window): the caption of the box, result 1.
+    LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override;
 
     // Makes the pages (a mixing-box page by default; tests replace it).
     std::function<CPaginaSezione*()> creaPagina;

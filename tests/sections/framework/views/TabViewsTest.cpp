@@ -362,3 +362,18 @@ TEST_F(TabViewFixture, SingleBoxLabelFollowsTheDeckChange) {
     updateHints().UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
     EXPECT_EQ(v.GetLabel(0), "Supply") << "at most the deck-change index";
 }
+
+// The section pane asks the mixing-box tab view for its caption (1049): the box's, result 1.
+TEST_F(TabViewFixture, MixingBoxTabViewWritesItsBoxsCaption) {
+    COffer o;
+    SezioneProva box(6);
+    box.Offerta = &o;
+    box.NomeSezione = QStringLiteral("Mixing box");
+    box.Valida = true;
+    box.Lunghezza = 490;
+    CCameraMiscelaView v;
+    ASSERT_TRUE(v.InitialUpdate(&box, &o));
+    QLabel target;
+    EXPECT_EQ(SendMessage(&v, msg::SectionCaption, reinterpret_cast<WParam>(&target)), 1);
+    EXPECT_EQ(target.text(), "Mixing box  Section length 490 mm");
+}
