@@ -20,6 +20,7 @@
 #include "../sections/ModelFixture.h"
 #include "ModuleDrawing.h"
 #include "ShippedConfiguration.h"
+#include "StagedLine.h"
 
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -244,27 +245,8 @@ TEST_F(DemoUnitShapes, TheHeadlessRunPrintsEachUnitsModuleList) {
 // panel codes of the unit's casing.
 class DemoUnitsOnTheLine : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        SetLineaProdotto(GetParam());
-        const bool jov = GetParam() == 2;
-        ASSERT_TRUE(macchine_.open(
-            stage(jov ? QStringLiteral("archivi/macchine-Jov.mdb") : QStringLiteral("archivi/macchine.mdb")),
-            db::Access::ReadOnly));
-        ASSERT_TRUE(prezzi_.open(
-            stage(jov ? QStringLiteral("archivi/prezzi-Jov.mdb") : QStringLiteral("archivi/prezzi.mdb")),
-            db::Access::ReadOnly));
-        QString error;
-        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
-        CPrezzi::SetDatabases(prezzi_, macchine_);
-        ASSERT_TRUE(config_.ok);
-    }
-    void TearDown() override {
-        theCatalogoSezioni().Svuota();
-        CPrezzi::SetDatabases(std::nullopt, std::nullopt);
-        SetLineaProdotto(1);
-    }
-    db::Database macchine_, prezzi_;
-    ShippedConfiguration config_;
+    void SetUp() override { ASSERT_TRUE(linea_.Apri(GetParam())); }
+    StagedLine linea_;
     ScopedRecordingNotifier notes_;
 };
 

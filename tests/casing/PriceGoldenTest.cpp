@@ -13,7 +13,7 @@
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
-#include "ShippedConfiguration.h"
+#include "tests/casing/StagedLine.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -31,20 +31,8 @@ using Caso = std::tuple<int, std::size_t>; // product line, index into DemoUnitF
 class PriceGolden : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
-        const int linea = std::get<0>(GetParam());
-        SetLineaProdotto(linea);
-        const bool jov = linea == 2;
         ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(macchine_.open(
-            stage(jov ? QStringLiteral("archivi/macchine-Jov.mdb") : QStringLiteral("archivi/macchine.mdb")),
-            db::Access::ReadOnly));
-        ASSERT_TRUE(prezzi_.open(
-            stage(jov ? QStringLiteral("archivi/prezzi-Jov.mdb") : QStringLiteral("archivi/prezzi.mdb")),
-            db::Access::ReadOnly));
-        QString error;
-        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
-        CPrezzi::SetDatabases(prezzi_, macchine_);
-        ASSERT_TRUE(config_.ok);
+        ASSERT_TRUE(linea_.Apri(std::get<0>(GetParam())));
         locale_ = QLocale();
         QLocale::setDefault(QLocale::c());
         text::SetArchiveFolder(stage(QStringLiteral("archivi")));
@@ -63,14 +51,10 @@ protected:
         thePrintTextTableEdition.Close();
         text::SetArchiveFolder(QString());
         QLocale::setDefault(locale_);
-        theCatalogoSezioni().Svuota();
-        CPrezzi::SetDatabases(std::nullopt, std::nullopt);
-        SetLineaProdotto(1);
     }
 
     QTemporaryDir dir_;
-    db::Database macchine_, prezzi_;
-    ShippedConfiguration config_;
+    StagedLine linea_;
     QLocale locale_;
     QString cartellaReport_;
 };
