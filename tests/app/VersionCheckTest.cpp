@@ -466,6 +466,29 @@ TEST(VersionCheckStage, StagedDatabasesCarryTheProgramVersion) {
     const QString version =
         QStringLiteral("%1.%2.%3").arg(program.major()).arg(program.minor()).arg(program.build());
     for (const char* db : {"macchine.mdb", "macchine-Jov.mdb", "prezzi.mdb", "prezzi-Jov.mdb", "language.mdb",
-                           "language-Jov.mdb", "offerte.mdb"})
+                           "language-Jov.mdb", "offerte.mdb", "Offzap.mdb"})
         EXPECT_EQ(GetDbVersion(zantest::stage(QStringLiteral("archivi/") + db), 0), version) << db;
+}
+
+TEST(VersionCheckStage, ShippedEmptyOffersDatabase) {
+    // The update's template: every table and column of the offers schema, no
+    // rows but its version, found where the check looks for it.
+    VersionCheckContext ctx;
+    ctx.programFolder = zantest::stage(QString());
+    CVersionCheck check(ctx);
+    const QString shipped = check.ShippedOffersTemplate();
+    ASSERT_FALSE(shipped.isEmpty());
+    EXPECT_FALSE(QFileInfo(shipped).permissions() &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    db::Database tpl, offers;
+    ASSERT_TRUE(tpl.open(shipped, db::Access::ReadOnly));
+    ASSERT_TRUE(offers.open(zantest::stage("archivi/offerte.mdb"), db::Access::ReadOnly));
+    EXPECT_EQ(tpl.tableNames(), offers.tableNames());
+    for (const QString& table : offers.tableNames()) {
+        SCOPED_TRACE(table.toStdString());
+        EXPECT_EQ(tpl.columnNames(table), offers.columnNames(table));
+        db::Statement st = tpl.prepare("SELECT COUNT(*) FROM " + db::Database::quoteIdentifier(table));
+        ASSERT_TRUE(st.isValid() && st.next());
+        EXPECT_EQ(st.toInt64(1), table == QLatin1String("VERSIONE") ? 1 : 0);
+    }
 }
