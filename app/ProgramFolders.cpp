@@ -126,7 +126,12 @@ void SetupDocumentFolders(Profile& profile, const QString& documentFolder, int p
 
 int DeleteFolderContents(const QString& folder, bool filesOnly) {
     if (folder.trimmed().isEmpty()) return 1;
-    const fs::path p = ToPath(folder);
+    // Without its trailing separators: "link/" would be taken as the folder
+    // the link points to, and the link check below would pass it.
+    QString name = NormalizeSeparators(folder);
+    while (name.size() > 1 && name.endsWith(u'/'))
+        name.chop(1);
+    const fs::path p = ToPath(name);
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(p, ec);
     if (ec || !fs::is_directory(status)) return 1; // missing, a file, or a link

@@ -402,9 +402,16 @@ void CVersionCheck::AddLibraryRows(std::vector<VersionRow>& rows) {
 bool CVersionCheck::UpdateOffersDatabase(short toolYear, const QString& archiveKey) {
     (void)toolYear; // the migration is the same whatever tool the installation once named
     const bool italian = m_ctx.language == QLatin1String("Italiano");
+    // Other computers may have the file open when it, or the archive folder,
+    // lies on a network drive: the file that is replaced is the one the
+    // offers database was opened from, which may lie outside the archive.
+    const QString offersPath = OffersDatabasePath();
+    auto localDrive = [this](const QString& folder) {
+        return IsLocalDrive(m_driveTypeHook ? m_driveTypeHook(folder) : CFileSystem().GetDriveType(folder));
+    };
     const QString archive =
         FolderValue(ProfileString(QStringLiteral("Path"), archiveKey, QStringLiteral(".\\archivi\\")));
-    const bool local = IsLocalDrive(CFileSystem().GetDriveType(archive));
+    const bool local = localDrive(archive) && localDrive(QFileInfo(offersPath).absolutePath());
     QString question;
     if (italian)
         question =
@@ -429,7 +436,6 @@ bool CVersionCheck::UpdateOffersDatabase(short toolYear, const QString& archiveK
         return false;
     }
 
-    const QString offersPath = OffersDatabasePath();
     // The file is replaced: nobody may keep it open.
     if (m_ctx.offersSource) m_ctx.offersSource->Close();
     if (MigrateOffersDatabase(offersPath)) return true;

@@ -100,7 +100,10 @@ public:
 
     // Asks and runs the update; true when the offers database now has the
     // program's version. The question goes through the notifier; a headless
-    // recording notifier with no scripted answer counts as No.
+    // recording notifier with no scripted answer counts as No. It warns of
+    // other computers when the archive folder (the Path value archiveKey) or
+    // the offers database lies on a network drive or one of unknown type.
+    // The update works on the file the offers database was opened from.
     bool UpdateOffersDatabase(short toolYear, const QString& archiveKey);
 
     // Reopens the offers database after an update (the file that was
@@ -126,6 +129,8 @@ public:
 
     // Test hook: called before each step of the update; false fails it.
     std::function<bool(UpdateStep)> m_stepHook;
+    // Test hook: the drive type (CFileSystem::DriveType) of a folder.
+    std::function<int(const QString& folder)> m_driveTypeHook;
     // The step that failed the last update, and why.
     UpdateStep m_failedStep = UpdateStep::Backup;
     QString m_updateError;

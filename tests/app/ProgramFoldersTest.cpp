@@ -154,9 +154,11 @@ TEST_F(ProgramFolders, DeleteFolderContentsStaysInsideTheFolder) {
     EXPECT_TRUE(QFile::exists(outside.path() + "/keep.txt")); // the link went, not its target
 
     // Refused: no name, the root, the home folder, a folder that is a link, a missing folder.
-    for (const QString& refused : {QString(), QStringLiteral("   "), QStringLiteral("/"),
-                                   QStringLiteral("/.."), QDir::homePath(), QString(QDir::homePath() + "/"),
-                                   QString(data_.path() + "/zlink"), QString(data_.path() + "/missing")})
+    for (const QString& refused :
+         {QString(), QStringLiteral("   "), QStringLiteral("/"), QStringLiteral("/.."), QDir::homePath(),
+          QString(QDir::homePath() + "/"), QString(data_.path() + "/zlink"),
+          QString(data_.path() + "/zlink/"), QString(data_.path() + "/zlink//"),
+          QString(data_.path() + "\\zlink\\"), QString(data_.path() + "/missing")})
         EXPECT_NE(DeleteFolderContents(refused, false), 0) << refused.toStdString();
     EXPECT_TRUE(QFile::exists(outside.path() + "/keep.txt"));
 }

@@ -3,6 +3,7 @@
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/FileSystem.h"
 #include "foundation/util/ModuleVersion.h"
 #include "platform/db/Database.h"
 #include "platform/profile/Profile.h"
@@ -289,6 +290,49 @@ TEST_F(VersionFixture, HeadlessUpdateIsNotAnsweredByTheDefaultYes) {
     EXPECT_FALSE(QFile::exists(Archive("offerteBkp.mdb")));
 }
 
+TEST_F(VersionFixture, UpdateQuestionWarnsOfOtherComputersOnANetworkDrive) {
+    // The archive folder is not where the offers database lies; either one
+    // on a network drive asks to close the program on other computers.
+    Build(QStringLiteral("0.0.9.0"));
+    profile_->WriteProfileString("Path", "SharedMDBPathNew", home_.path());
+    enum Remote { None, ArchiveFolder, OffersFolder };
+    const QString it = QStringLiteral("Operazione necessaria: verrà aggiornato l'archivo delle offerte. \n ");
+    const QString en = QStringLiteral("Operation needed: offer database will be updated. \n ");
+    struct {
+        const char* language;
+        Remote remote;
+        QString question;
+    } const cases[] = {
+        {"English", None, en + "Do you confirm the operation?"},
+        {"English", OffersFolder,
+         en + "Close all Software AHU Selection opened on other pc \n Do you confirm the operation?"},
+        {"English", ArchiveFolder,
+         en + "Close all Software AHU Selection opened on other pc \n Do you confirm the operation?"},
+        {"Italiano", None, it + "Procedere con l'operazione?"},
+        {"Italiano", OffersFolder,
+         it + "Chiudere tutti i Software Selezione UTA aperti su altre postazioni \n Procedere con "
+              "l'operazione?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.remote));
+        ctx_.language = QString::fromLatin1(c.language);
+        auto check = Check();
+        const QString remote = c.remote == OffersFolder    ? archive_
+                               : c.remote == ArchiveFolder ? home_.path()
+                                                           : QString();
+        check->m_driveTypeHook = [remote](const QString& folder) {
+            return !remote.isEmpty() && QDir::cleanPath(folder) == QDir::cleanPath(remote)
+                       ? CFileSystem::Remote
+                       : CFileSystem::Fixed;
+        };
+        rec_->clear();
+        EXPECT_FALSE(check->UpdateOffersDatabase(2010, "SharedMDBPathNew")); // headless: No
+        ASSERT_FALSE(rec_->messages().empty());
+        EXPECT_EQ(rec_->messages()[0].text, c.question);
+        EXPECT_EQ(rec_->messages()[0].title, QStringLiteral("VERSION CHECKING"));
+    }
+}
+
 TEST_F(VersionFixture, OlderOffersWithoutShippedTemplateStopStartup) {
     Build(QStringLiteral("0.0.9.0"), QString());
     auto check = Check();
@@ -466,6 +510,29 @@ TEST(VersionCheckStage, StagedDatabasesCarryTheProgramVersion) {
     const QString version =
         QStringLiteral("%1.%2.%3").arg(program.major()).arg(program.minor()).arg(program.build());
     for (const char* db : {"macchine.mdb", "macchine-Jov.mdb", "prezzi.mdb", "prezzi-Jov.mdb", "language.mdb",
-                           "language-Jov.mdb", "offerte.mdb"})
+                           "language-Jov.mdb", "offerte.mdb", "Offzap.mdb"})
         EXPECT_EQ(GetDbVersion(zantest::stage(QStringLiteral("archivi/") + db), 0), version) << db;
+}
+
+TEST(VersionCheckStage, ShippedEmptyOffersDatabase) {
+    // The update's template: every table and column of the offers schema, no
+    // rows but its version, found where the check looks for it.
+    VersionCheckContext ctx;
+    ctx.programFolder = zantest::stage(QString());
+    CVersionCheck check(ctx);
+    const QString shipped = check.ShippedOffersTemplate();
+    ASSERT_FALSE(shipped.isEmpty());
+    EXPECT_FALSE(QFileInfo(shipped).permissions() &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    db::Database tpl, offers;
+    ASSERT_TRUE(tpl.open(shipped, db::Access::ReadOnly));
+    ASSERT_TRUE(offers.open(zantest::stage("archivi/offerte.mdb"), db::Access::ReadOnly));
+    EXPECT_EQ(tpl.tableNames(), offers.tableNames());
+    for (const QString& table : offers.tableNames()) {
+        SCOPED_TRACE(table.toStdString());
+        EXPECT_EQ(tpl.columnNames(table), offers.columnNames(table));
+        db::Statement st = tpl.prepare("SELECT COUNT(*) FROM " + db::Database::quoteIdentifier(table));
+        ASSERT_TRUE(st.isValid() && st.next());
+        EXPECT_EQ(st.toInt64(1), table == QLatin1String("VERSIONE") ? 1 : 0);
+    }
 }
