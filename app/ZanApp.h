@@ -1,0 +1,145 @@
+#pragma once
+// The application object: start-up (brand configuration, product line,
+// profile, folders, user options, databases, start-up tables, UI settings),
+// the frame step a main window registers, and shut-down.
+//
+// It runs with a display or headless (offscreen when there is no display).
+// Headless it never waits on a dialog: messages go to the recording
+// notifier and the archive-path dialog counts as cancelled.
+#include "app/AppInfo.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace zan {
+
+class Profile;
+class IImpostazioniOfferta;
+
+// Values of the running program that other parts read.
+extern QString theCompanyName;
+extern QString theUserName;
+extern QString theUserEMail;
+extern QString theReleaseText;
+extern QString theDrawingPath;
+extern bool theCloudDisabled;
+extern bool thePdfPrinterReady;
+extern bool theFanSelectReady;
+extern bool thePrintScaled;
+extern bool theDrawScaled;
+
+// The option-map keys of the UI settings, one spelling each: the options
+// sheet, the brand configuration and the frame use these.
+inline constexpr const char* kKeyTheme = "THEMERODOZI";
+inline constexpr const char* kKeyZan2D = "SELZAN2D";
+inline constexpr const char* kBrandKeyZan2D = "ENABLE_ZAN2D";
+
+// The cloud manager: nothing is reachable, so it is never ready.
+class CCloudManager {
+public:
+    bool Init(const QString& /*url*/, bool disabled, int /*flags*/) {
+        m_bDisabled = disabled;
+        return false;
+    }
+    bool SetUserID(int id) {
+        m_nUserID = id;
+        return false;
+    }
+    bool IsReady() const { return false; }
+    int UserID() const { return m_nUserID; }
+    bool Disabled() const { return m_bDisabled; }
+
+private:
+    int m_nUserID = 0;
+    bool m_bDisabled = false;
+};
+extern CCloudManager theCloudManager;
+
+// The splash window: shown while the frame is built (nothing to show yet).
+class CSplashWnd {
+public:
+    static void EnableSplashScreen(bool enable) { s_enabled = enable; }
+    static bool ShowSplashScreen() { return false; }
+    static bool Enabled() { return s_enabled; }
+
+private:
+    static inline bool s_enabled = false;
+};
+
+// The outside calculation components bound at start-up. Their stand-in
+// answers success (0, true); the fan and heat-recovery code bind theirs.
+// Customer codes passed here are never logged.
+struct OutsideComponents {
+    std::function<bool()> loadFanLibrary = [] { return true; };
+    std::function<int(const QString& customerCode)> bindHumidifier = [](const QString&) { return 0; };
+    std::function<int(const QString& mainCode, const QString& ptCode, const QString& folder,
+                      const QString& rtnCode)>
+        setCustomerCodeHoval =
+            [](const QString&, const QString&, const QString&, const QString&) { return 0; };
+    std::function<int()> startFanSelect = [] { return 0; };
+};
+
+class CZanApp : public QApplication {
+public:
+    CZanApp(int& argc, char** argv, QString programFolder = {});
+    ~CZanApp() override;
+
+    // True when the program runs without a display (no dialog waits).
+    static bool Headless();
+
+    // The start-up sequence. False: the program ends (the message is shown).
+    bool InitInstance();
+    // The main initialisation, called by InitInstance.
+    bool InitApplication();
+    // The UI settings into the numeric option map.
+    void ReadUiSettings();
+    // Shut-down; always 0.
+    int ExitInstance();
+
+    // The frame step: document, frame and view, the window shown, the offer's
+    // parameters and the company of offers without one. Registered by the
+    // main window; true runs the event loop.
+    using FrameHook = std::function<bool(CZanApp&)>;
+    static void SetFrameHook(FrameHook hook);
+    static bool HasFrameHook();
+
+    // InitInstance, then the frame step (or, with none registered, prints
+    // what start-up loaded to out), then ExitInstance. The process exit code.
+    int Run(QTextStream& out, QTextStream& err);
+
+    // The product line for code that knows lines 1 and 2 only (3 counts as 1).
+    int ProductLine() const { return m_nProductLine == 2 ? 2 : 1; }
+    Profile& profile() { return *m_profile; }
+    // The profile values each offer reads at its reset (the user who saves,
+    // the Ecodesign default): the frame hands them to the document's offer.
+    std::shared_ptr<const IImpostazioniOfferta> OfferSettings() const;
+    const StartupInfo& Info() const { return m_info; }
+
+    // The archive-path dialog in its start-up mode; true when it was not
+    // cancelled. Unset, or headless: cancelled.
+    std::function<bool(CZanApp&)> m_archiveDialog;
+    OutsideComponents m_components;
+
+    int m_nProductLine = 0;
+    QString m_strPrevExeVer;
+    QString m_strDocPath;
+    QString m_strBmpPath, m_strReportPath, m_strExcelPath, m_strOffersPath;
+    QString m_strArchivePath;
+    int m_nSkipDefval = 0;
+    bool m_bTestDbOpen = false;
+    bool m_bDatabasesOpen = false;
+    QString m_strLastError; // the text of the message that stopped start-up
+
+private:
+    bool stop(const QString& text);
+    bool reloadStartup();
+
+    QString m_programFolder;
+    StartupInfo m_info;
+    std::shared_ptr<Profile> m_profile;
+};
+
+} // namespace zan
