@@ -332,7 +332,7 @@ void CZanApp::ReadUiSettings() {
         {"COLORVALUER", "SETCOLORVALUER", false, -1},
         {"COLORVALUEG", "SETCOLORVALUEG", false, -1},
         {"COLORVALUEB", "SETCOLORVALUEB", false, -1},
-        {"ZAN2DVALUE", kKeyZan2D, false, zan2d},
+        {kStoreKeyZan2D, kKeyZan2D, false, zan2d},
         {"COLORVIDEOR", "SETCOLORVIDEOR", false, -1},
         {"COLORVIDEOG", "SETCOLORVIDEOG", false, -1},
         {"COLORVIDEOB", "SETCOLORVIDEOB", false, -1},

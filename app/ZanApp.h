@@ -7,6 +7,7 @@
 // Headless it never waits on a dialog: messages go to the recording
 // notifier and the archive-path dialog counts as cancelled.
 #include "app/AppInfo.h"
+#include "foundation/config/ConfigKeys.h"
 
 #include <QApplication>
 #include <QString>
@@ -30,12 +31,6 @@ extern bool thePdfPrinterReady;
 extern bool theFanSelectReady;
 extern bool thePrintScaled;
 extern bool theDrawScaled;
-
-// The option-map keys of the UI settings, one spelling each: the options
-// sheet, the brand configuration and the frame use these.
-inline constexpr const char* kKeyTheme = "THEMERODOZI";
-inline constexpr const char* kKeyZan2D = "SELZAN2D";
-inline constexpr const char* kBrandKeyZan2D = "ENABLE_ZAN2D";
 
 // The cloud manager: nothing is reachable, so it is never ready.
 class CCloudManager {
