@@ -1,6 +1,7 @@
 #include "app/ZanApp.h"
 
 #include "app/Databases.h"
+#include "app/MessageBoxNotifier.h"
 #include "app/ProgramFolders.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/datasources/DataSourceSurvey.h"
@@ -42,8 +43,8 @@ const QString kPath = QStringLiteral("Path");
 // The version texts the profile carries: the program's own version.
 const QString kVersion4 = QStringLiteral(ZAN_APP_VERSION ".0");
 
-CZanApp::FrameHook& frameHook() {
-    static CZanApp::FrameHook hook;
+CZanStartup::FrameHook& frameHook() {
+    static CZanStartup::FrameHook hook;
     return hook;
 }
 
@@ -73,30 +74,28 @@ QString withProductLine(QString value, int line) {
 
 } // namespace
 
-CZanApp::CZanApp(int& argc, char** argv, QString programFolder)
-    : QApplication(argc, argv), m_programFolder(std::move(programFolder)) {
-    if (m_programFolder.isEmpty()) m_programFolder = QCoreApplication::applicationDirPath();
-}
+CZanStartup::CZanStartup(QString programFolder, QStringList args)
+    : m_programFolder(std::move(programFolder)), m_args(std::move(args)) {}
 
-CZanApp::~CZanApp() = default;
+CZanStartup::~CZanStartup() = default;
 
-bool CZanApp::Headless() {
+bool CZanStartup::Headless() {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
-std::shared_ptr<const IImpostazioniOfferta> CZanApp::OfferSettings() const {
+std::shared_ptr<const IImpostazioniOfferta> CZanStartup::OfferSettings() const {
     return std::make_shared<CImpostazioniProfilo>(m_profile);
 }
 
-void CZanApp::SetFrameHook(FrameHook hook) {
+void CZanStartup::SetFrameHook(FrameHook hook) {
     frameHook() = std::move(hook);
 }
-bool CZanApp::HasFrameHook() {
+bool CZanStartup::HasFrameHook() {
     return bool(frameHook());
 }
 
-bool CZanApp::stop(const QString& text) {
+bool CZanStartup::stop(const QString& text) {
     m_strLastError = text;
     if (!text.isEmpty()) MessageBox(text, {}, MsgButtons::Ok, MsgIcon::Error);
     return false;
@@ -105,21 +104,19 @@ bool CZanApp::stop(const QString& text) {
 // The brand configuration, the product line and the profile's folders, read
 // again after start-up wrote the profile, so the folders in use are those
 // the profile now holds (the archive dialog's among them).
-bool CZanApp::reloadStartup() {
+bool CZanStartup::reloadStartup() {
     QString errorText;
-    QStringList args = QCoreApplication::arguments().mid(1);
-    if (!LoadStartup(m_programFolder, args, m_info, errorText)) return stop(errorText);
+    if (!LoadStartup(m_programFolder, m_args, m_info, errorText)) return stop(errorText);
     m_info.profile = m_profile;
     return true;
 }
 
-bool CZanApp::InitInstance() {
+bool CZanStartup::InitInstance() {
     CSplashWnd::EnableSplashScreen(true);
     // Steps up to the product line: the configuration file, deciphered in
     // memory (no plain copy on disk), the brand keys and the arguments.
     QString errorText, detail;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    if (!LoadStartup(m_programFolder, args, m_info, errorText, &detail)) {
+    if (!LoadStartup(m_programFolder, m_args, m_info, errorText, &detail)) {
         if (!detail.isEmpty()) qWarning("zan: %s", qPrintable(detail));
         return stop(errorText);
     }
@@ -173,7 +170,7 @@ bool CZanApp::InitInstance() {
     return InitApplication();
 }
 
-bool CZanApp::InitApplication() {
+bool CZanStartup::InitApplication() {
     Profile& p = *m_profile;
     const QString current = withSlash(m_programFolder);
     p.WriteProfileString(kPath, QStringLiteral("Installation"), m_programFolder);
@@ -314,7 +311,7 @@ bool CZanApp::InitApplication() {
     return true;
 }
 
-void CZanApp::ReadUiSettings() {
+void CZanStartup::ReadUiSettings() {
     const UiSettingsStore store;
     struct Key {
         const char* store;
@@ -349,7 +346,7 @@ void CZanApp::ReadUiSettings() {
     }
 }
 
-int CZanApp::ExitInstance() {
+int CZanStartup::ExitInstance() {
     // The scratch folder below the picture folder; DeleteFolderContents
     // refuses an empty name, a link, the root and the home folder.
     if (!m_strBmpPath.isEmpty()) {
@@ -373,12 +370,12 @@ int CZanApp::ExitInstance() {
     return 0;
 }
 
-int CZanApp::Run(QTextStream& out, QTextStream& err) {
+int CZanStartup::Run(QTextStream& out, QTextStream& err) {
     bool ok = InitInstance();
     int rc = ok ? 0 : 1;
     if (ok) {
         if (frameHook() && !Headless()) {
-            rc = frameHook()(*this) ? exec() : 1;
+            rc = frameHook()(*this) ? QApplication::exec() : 1;
         } else {
             PrintStartupInfo(m_info, out);
             out << "Databases\n" << datasources::FormatSurvey(datasources::SurveyOpenDataSources());
@@ -394,5 +391,13 @@ int CZanApp::Run(QTextStream& out, QTextStream& err) {
     ExitInstance();
     return rc;
 }
+
+CZanApp::CZanApp(int& argc, char** argv)
+    : QApplication(argc, argv),
+      CZanStartup(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1)) {
+    if (!Headless()) setNotifier(std::make_unique<MessageBoxNotifier>());
+}
+
+CZanApp::~CZanApp() = default;
 
 } // namespace zan

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -77,10 +78,12 @@ struct OutsideComponents {
     std::function<int()> startFanSelect = [] { return 0; };
 };
 
-class CZanApp : public QApplication {
+// Start-up and shut-down of the program in a folder with its arguments
+// (those after the program name); CZanApp runs it on the application.
+class CZanStartup {
 public:
-    CZanApp(int& argc, char** argv, QString programFolder = {});
-    ~CZanApp() override;
+    CZanStartup(QString programFolder, QStringList args);
+    virtual ~CZanStartup();
 
     // True when the program runs without a display (no dialog waits).
     static bool Headless();
@@ -97,12 +100,13 @@ public:
     // The frame step: document, frame and view, the window shown, the offer's
     // parameters and the company of offers without one. Registered by the
     // main window; true runs the event loop.
-    using FrameHook = std::function<bool(CZanApp&)>;
+    using FrameHook = std::function<bool(CZanStartup&)>;
     static void SetFrameHook(FrameHook hook);
     static bool HasFrameHook();
 
-    // InitInstance, then the frame step (or, with none registered, prints
-    // what start-up loaded to out), then ExitInstance. The process exit code.
+    // InitInstance, then the frame step and the event loop (or, headless or
+    // with no frame registered, prints what start-up loaded to out), then
+    // ExitInstance. The process exit code.
     int Run(QTextStream& out, QTextStream& err);
 
     // The product line for code that knows lines 1 and 2 only (3 counts as 1).
@@ -112,10 +116,11 @@ public:
     // the Ecodesign default): the frame hands them to the document's offer.
     std::shared_ptr<const IImpostazioniOfferta> OfferSettings() const;
     const StartupInfo& Info() const { return m_info; }
+    const QString& ProgramFolder() const { return m_programFolder; }
 
     // The archive-path dialog in its start-up mode; true when it was not
     // cancelled. Unset, or headless: cancelled.
-    std::function<bool(CZanApp&)> m_archiveDialog;
+    std::function<bool(CZanStartup&)> m_archiveDialog;
     OutsideComponents m_components;
 
     int m_nProductLine = 0;
@@ -133,8 +138,17 @@ private:
     bool reloadStartup();
 
     QString m_programFolder;
+    QStringList m_args;
     StartupInfo m_info;
     std::shared_ptr<Profile> m_profile;
+};
+
+// The application object: the start-up above on the program's folder and
+// arguments. On a desktop it shows messages in message boxes.
+class CZanApp : public QApplication, public CZanStartup {
+public:
+    CZanApp(int& argc, char** argv);
+    ~CZanApp() override;
 };
 
 } // namespace zan

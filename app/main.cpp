@@ -3,6 +3,7 @@
 // and headless. Until a main window registers its frame step, start-up
 // loads everything, prints what it loaded with the demo unit and exits.
 #include "app/ZanApp.h"
+#include "app/views/StartupDialogs.h"
 #include "foundation/util/ModuleVersion.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     zan::CZanApp app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Zan"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZAN_VERSION));
+    zan::InstallStartupDialogs(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (zan::CZanApp::Headless() || !zan::CZanApp::HasFrameHook())
