@@ -75,7 +75,9 @@ QString withProductLine(QString value, int line) {
 } // namespace
 
 CZanStartup::CZanStartup(QString programFolder, QStringList args)
-    : m_programFolder(std::move(programFolder)), m_args(std::move(args)) {}
+    : m_programFolder(std::move(programFolder)), m_args(std::move(args)) {
+    m_strProgramFile = QDir(m_programFolder).filePath(QStringLiteral("zan"));
+}
 
 CZanStartup::~CZanStartup() = default;
 
@@ -301,6 +303,20 @@ bool CZanStartup::InitApplication() {
     if (!OpenApplicationDatabases(m_info, dbError)) return stop(dbError);
     m_bDatabasesOpen = true;
     m_bTestDbOpen = dsOfferteTest.IsOpen();
+    const std::pair<CDBCmdBase*, CDataSource*> commands[] = {{&m_dbMacchine, &dsMacchine},
+                                                             {&m_dbMacchineEdition, &dsMacchineJov},
+                                                             {&m_dbLanguage, &dsLanguage},
+                                                             {&m_dbLanguageEdition, &dsLanguageJov},
+                                                             {&m_dbOfferte, &dsOfferte},
+                                                             {&m_dbPrezzi, &dsPrezzi},
+                                                             {&m_dbPrezziEdition, &dsPrezziJov},
+                                                             {&m_dbOfferteTest, &dsOfferteTest},
+                                                             {&m_dbTemplateEdition, &dsTemplateJov}};
+    for (const auto& [command, source] : commands) {
+        if (command == &m_dbOfferteTest && (usoInterno < 1 || !m_bTestDbOpen)) continue;
+        if (!command->OpenConnection(*source)) return stop({});
+    }
+    if (m_versionCheck && m_versionCheck(*this) < 0) return stop({});
     theConfigStrings.insert(QStringLiteral("USOINTERNO"), QStringLiteral("Uso interno"));
     SetLineaProdotto(ProductLine());
     DatabasiAvvio databasi{dsMacchine.Database(), dsMacchineJov.Database(), dsPrezzi.Database(),

@@ -8,6 +8,7 @@
 // notifier and the archive-path dialog counts as cancelled.
 #include "app/AppInfo.h"
 #include "foundation/config/ConfigKeys.h"
+#include "foundation/db/DBCmd.h"
 
 #include <QApplication>
 #include <QString>
@@ -121,6 +122,10 @@ public:
     // The archive-path dialog in its start-up mode; true when it was not
     // cancelled. Unset, or headless: cancelled.
     std::function<bool(CZanStartup&)> m_archiveDialog;
+    // The version check of the opened databases: negative stops start-up.
+    // Unset: no check (a caller without the dialog layer).
+    std::function<short(CZanStartup&)> m_versionCheck;
+    QString m_strProgramFile; // the file whose version the check reads
     OutsideComponents m_components;
 
     int m_nProductLine = 0;
@@ -131,6 +136,11 @@ public:
     int m_nSkipDefval = 0;
     bool m_bTestDbOpen = false;
     bool m_bDatabasesOpen = false;
+
+    CDBMacchine m_dbMacchine, m_dbMacchineEdition;
+    CDBLanguage m_dbLanguage, m_dbLanguageEdition;
+    CDBOfferte m_dbOfferte, m_dbOfferteTest, m_dbTemplateEdition;
+    CDBPrezzi m_dbPrezzi, m_dbPrezziEdition;
     QString m_strLastError; // the text of the message that stopped start-up
 
 private:
