@@ -163,8 +163,9 @@ bool CZanStartup::InitInstance() {
 
     // The offers database is brought up to date by the version check, inside
     // the program; the flags of an update are reset once it is due.
-    if (p.GetProfileIntOrWrite(kOptions, QStringLiteral("Overwritten"), 0) == 1 &&
-        p.GetProfileIntOrWrite(kOptions, QStringLiteral("Updated"), 1) == 0) {
+    const int overwritten = p.GetProfileIntOrWrite(kOptions, QStringLiteral("Overwritten"), 0);
+    const int updated = p.GetProfileIntOrWrite(kOptions, QStringLiteral("Updated"), 1);
+    if (overwritten == 1 && updated == 0) {
         p.WriteProfileInt(kOptions, QStringLiteral("Overwritten"), 0);
         p.WriteProfileInt(kOptions, QStringLiteral("Updated"), 1);
     }
