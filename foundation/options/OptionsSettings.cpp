@@ -1,5 +1,7 @@
 #include "foundation/options/OptionsSettings.h"
 
+#include "foundation/config/ConfigKeys.h"
+
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
 #include "platform/db/Database.h"
@@ -335,17 +337,17 @@ std::array<DisplaySetting, 3> ColourSettings(int colour) {
 }
 
 int StoredTheme() {
-    const double theme = mapNumber("THEMERodOZI");
+    const double theme = mapNumber(kKeyTheme);
     return theme == -1 ? kDefaultTheme : static_cast<int>(theme);
 }
 
 DisplayValues ReadDisplayValues() {
-    // The 2D view's default (ENABLE_Zan2D) is replaced by what the map holds.
+    // The 2D view's default (ENABLE_ZAN2D) is replaced by what the map holds.
     DisplayValues v;
-    if (mapNumber("THEMERodOZI") != -1) v.theme = static_cast<int>(mapNumber("THEMERodOZI"));
+    if (mapNumber(kKeyTheme) != -1) v.theme = static_cast<int>(mapNumber(kKeyTheme));
     v.ribbon = static_cast<int>(mapNumber("SHOWRIBBONBAR"));
     v.dpi = static_cast<int>(mapNumber("SETDPIVALUE"));
-    v.view2d = static_cast<int>(mapNumber("SELZan2D"));
+    v.view2d = static_cast<int>(mapNumber(kKeyZan2D));
     for (int c = 0; c < 3; ++c) {
         const auto keys = ColourSettings(c);
         const double r = mapNumber(keys[0].mapKey), g = mapNumber(keys[1].mapKey),
@@ -370,7 +372,7 @@ bool WriteDisplayValues(const DisplayValues& v, UiSettingsStore& store) {
         ok = store.set(QString::fromLatin1(storeKey), QString::number(value)) && ok;
         if (mapKey) theConfigNumbers[QString::fromLatin1(mapKey)] = value;
     };
-    if (v.theme != StoredTheme()) put("THEME", "THEMERodOZI", v.theme);
+    if (v.theme != StoredTheme()) put("THEME", kKeyTheme, v.theme);
     if (v.ribbon != mapNumber("SHOWRIBBONBAR")) put("RIBBON", nullptr, v.ribbon);
     if (v.dpi != mapNumber("SETDPIVALUE")) put("DPIVALUE", "SETDPIVALUE", v.dpi);
     for (int c = 0; c < 3; ++c) {
@@ -383,7 +385,7 @@ bool WriteDisplayValues(const DisplayValues& v, UiSettingsStore& store) {
             for (int i = 0; i < 3; ++i)
                 put(keys[i].storeKey, keys[i].mapKey, parts[i]);
     }
-    if (v.view2d != mapNumber("SELZan2D")) put("Zan2DVALUE", "SELZan2D", v.view2d);
+    if (v.view2d != mapNumber(kKeyZan2D)) put(kStoreKeyZan2D, kKeyZan2D, v.view2d);
     return ok;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/options/views/ConfigSheet.h"
 
+#include "foundation/config/ConfigKeys.h"
+
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
@@ -440,8 +442,7 @@ void CInfoPageLayout::OnRibbonChanged() {
 
 void CInfoPageLayout::OnView2dChanged() {
     m_values = TakeValues();
-    m_note1889->setText(m_values.view2d != GetConfigNumber(QStringLiteral("SELZan2D")) ? T(16915)
-                                                                                       : QString());
+    m_note1889->setText(m_values.view2d != GetConfigNumber(QLatin1String(kKeyZan2D)) ? T(16915) : QString());
 }
 
 void CInfoPageLayout::OnDpiLeft() {

@@ -293,7 +293,7 @@ TEST_F(DisplayPageTest, ThemeStoredOnlyWhenChanged) {
     EXPECT_EQ(page->RibbonCombo()->itemText(1), QStringLiteral("Shown"));
     sheet->OnOK();
     EXPECT_EQ(stored("THEME"), QString());
-    EXPECT_EQ(GetConfigNumber(QStringLiteral("THEMERodOZI")), -1);
+    EXPECT_EQ(GetConfigNumber(QStringLiteral("THEMERODOZI")), -1);
 
     sheet = openDisplay();
     chooseTheme(sheet->DisplayPage(), 3);
@@ -303,17 +303,17 @@ TEST_F(DisplayPageTest, ThemeStoredOnlyWhenChanged) {
     EXPECT_EQ(sheet->DisplayPage()->Note(1882)->TextColor(), QColor(128, 0, 0));
     sheet->OnOK();
     EXPECT_EQ(stored("THEME"), QStringLiteral("3"));
-    EXPECT_EQ(GetConfigNumber(QStringLiteral("THEMERodOZI")), 3);
+    EXPECT_EQ(GetConfigNumber(QStringLiteral("THEMERODOZI")), 3);
 }
 
 TEST_F(DisplayPageTest, CancelReturnsToTheStoredTheme) {
-    theConfigNumbers[QStringLiteral("THEMERodOZI")] = 2;
+    theConfigNumbers[QStringLiteral("THEMERODOZI")] = 2;
     auto sheet = openDisplay();
     chooseTheme(sheet->DisplayPage(), 6);
     sheet->OnCancel();
     EXPECT_EQ(appliedThemes_, (std::vector<int>{6, 2}));
     EXPECT_EQ(stored("THEME"), QString());
-    EXPECT_EQ(GetConfigNumber(QStringLiteral("THEMERodOZI")), 2);
+    EXPECT_EQ(GetConfigNumber(QStringLiteral("THEMERODOZI")), 2);
 }
 
 TEST_F(DisplayPageTest, OneColourComponentStoresAllThree) {
@@ -368,7 +368,7 @@ TEST_F(DisplayPageTest, DpiFieldAndEnterKey) {
 
 TEST_F(DisplayPageTest, ProductLine2HidesThe2dViewButStoresIt) {
     ctx_.productLine = 2;
-    theConfigNumbers[QStringLiteral("SELZan2D")] = 1;
+    theConfigNumbers[QStringLiteral("SELZAN2D")] = 1;
     auto sheet = openDisplay();
     CInfoPageLayout* page = sheet->DisplayPage();
     EXPECT_TRUE(page->View2dCombo()->isHidden());
@@ -378,8 +378,8 @@ TEST_F(DisplayPageTest, ProductLine2HidesThe2dViewButStoresIt) {
     Q_EMIT page->View2dCombo()->activated(0);
     EXPECT_EQ(page->Note(1889)->text(), QStringLiteral("The 2D view change takes effect at the next start."));
     sheet->OnOK();
-    EXPECT_EQ(stored("Zan2DVALUE"), QStringLiteral("0"));
-    EXPECT_EQ(GetConfigNumber(QStringLiteral("SELZan2D")), 0);
+    EXPECT_EQ(stored("ZAN2DVALUE"), QStringLiteral("0"));
+    EXPECT_EQ(GetConfigNumber(QStringLiteral("SELZAN2D")), 0);
 }
 
 // The options command: a changed working language sends hint 6 once; an

@@ -1,0 +1,420 @@
+#include "app/ZanApp.h"
+
+#include "app/Databases.h"
+#include "app/MessageBoxNotifier.h"
+#include "app/ProgramFolders.h"
+#include "foundation/config/BrandConfiguration.h"
+#include "foundation/datasources/DataSourceSurvey.h"
+#include "foundation/db/DataSource.h"
+#include "foundation/text/Language.h"
+#include "offer/OfferSettings.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/StartupTables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace zan {
+
+QString theCompanyName;
+QString theUserName;
+QString theUserEMail;
+QString theReleaseText;
+QString theDrawingPath;
+bool theCloudDisabled = false;
+bool thePdfPrinterReady = false;
+bool theFanSelectReady = false;
+bool thePrintScaled = false;
+bool theDrawScaled = true;
+CCloudManager theCloudManager;
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kOptions = QStringLiteral("Options");
+const QString kPath = QStringLiteral("Path");
+// The version texts the profile carries: the program's own version.
+const QString kVersion4 = QStringLiteral(ZAN_APP_VERSION ".0");
+
+CZanStartup::FrameHook& frameHook() {
+    static CZanStartup::FrameHook hook;
+    return hook;
+}
+
+QString withSlash(QString s) {
+    if (!s.endsWith(u'\\') && !s.endsWith(u'/')) s += u'/';
+    return s;
+}
+
+bool readable(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly);
+}
+
+// Product line 2 keeps its reports and drawings in a "Jov\" subfolder.
+QString withProductLine(QString value, int line) {
+    QString probe = value;
+    probe.replace(u'\\', u'/');
+    const bool hasJov = probe.contains(QLatin1String("/Jov/"));
+    if (line == 2) {
+        if (!hasJov) value += QLatin1String("Jov\\");
+    } else if (hasJov) {
+        value.remove(QLatin1String("Jov\\"));
+        value.remove(QLatin1String("Jov/"));
+    }
+    return value;
+}
+
+} // namespace
+
+CZanStartup::CZanStartup(QString programFolder, QStringList args)
+    : m_programFolder(std::move(programFolder)), m_args(std::move(args)) {
+    m_strProgramFile = QDir(m_programFolder).filePath(QStringLiteral("zan"));
+}
+
+CZanStartup::~CZanStartup() = default;
+
+bool CZanStartup::Headless() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+std::shared_ptr<const IImpostazioniOfferta> CZanStartup::OfferSettings() const {
+    return std::make_shared<CImpostazioniProfilo>(m_profile);
+}
+
+void CZanStartup::SetFrameHook(FrameHook hook) {
+    frameHook() = std::move(hook);
+}
+bool CZanStartup::HasFrameHook() {
+    return bool(frameHook());
+}
+
+bool CZanStartup::stop(const QString& text) {
+    m_strLastError = text;
+    if (!text.isEmpty()) MessageBox(text, {}, MsgButtons::Ok, MsgIcon::Error);
+    return false;
+}
+
+// The brand configuration, the product line and the profile's folders, read
+// again after start-up wrote the profile, so the folders in use are those
+// the profile now holds (the archive dialog's among them).
+bool CZanStartup::reloadStartup() {
+    QString errorText;
+    if (!LoadStartup(m_programFolder, m_args, m_info, errorText)) return stop(errorText);
+    m_info.profile = m_profile;
+    return true;
+}
+
+bool CZanStartup::InitInstance() {
+    CSplashWnd::EnableSplashScreen(true);
+    // Steps up to the product line: the configuration file, deciphered in
+    // memory (no plain copy on disk), the brand keys and the arguments.
+    QString errorText, detail;
+    if (!LoadStartup(m_programFolder, m_args, m_info, errorText, &detail)) {
+        if (!detail.isEmpty()) qWarning("zan: %s", qPrintable(detail));
+        return stop(errorText);
+    }
+    m_nProductLine = m_info.productLine;
+    m_profile = m_info.profile;
+    Profile& p = *m_profile;
+
+    m_strPrevExeVer = p.GetProfileString(kSettings, QStringLiteral("ExeVer"));
+    p.WriteProfileString(kSettings, QStringLiteral("ExeVer"), kVersion4);
+
+    SetupFolders(p, m_programFolder);
+
+    theCloudDisabled = p.GetProfileIntOrWrite(kOptions, QStringLiteral("NOCLOUD"), 0) == 1;
+    theCloudManager.Init(QString(), theCloudDisabled, 0);
+    theCloudManager.SetUserID(int(GetConfigNumber(QStringLiteral("COMPANY"))));
+
+    p.WriteProfileString(kSettings, QStringLiteral("Brand"), m_info.brandType);
+    // An absent company gets the default written; an empty one stays empty.
+    if (!p.HasProfileValue(kOptions, QStringLiteral("Company")))
+        p.WriteProfileString(kOptions, QStringLiteral("Company"), QStringLiteral("Tavio Spa"));
+    theCompanyName = p.GetProfileString(kOptions, QStringLiteral("Company"));
+    theUserName = p.GetProfileStringOrWrite(kOptions, QStringLiteral("UserName"), QStringLiteral("User"));
+    theUserEMail = p.GetProfileString(kOptions, QStringLiteral("UserEMail"));
+    if (theUserEMail.isEmpty()) p.WriteProfileString(kOptions, QStringLiteral("UserEMail"), QString());
+
+    m_strDocPath = p.GetProfileString(kPath, QStringLiteral("DocPath"));
+    if (m_strDocPath.isEmpty() || m_strDocPath.startsWith(u'.')) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!documents.isEmpty()) {
+            m_strDocPath = documents + u'/' + m_info.brandNameC + u'/';
+            p.WriteProfileString(kPath, QStringLiteral("DocPath"), m_strDocPath);
+        }
+    }
+    SetupDocumentFolders(p, m_strDocPath, ProductLine());
+
+    theReleaseText = m_info.releaseText;
+    p.WriteProfileString(kSettings, QStringLiteral("Version"),
+                         QStringLiteral("%1 %2").arg(m_info.releaseText, m_info.releaseDate));
+    p.WriteProfileString(kSettings, QStringLiteral("DBVer"), kVersion4);
+    p.WriteProfileString(kOptions, QStringLiteral("RELEASE"), QStringLiteral("2"));
+    p.WriteProfileInt(kOptions, QStringLiteral("VERSION"), ZAN_APP_VERSION_NUMBER);
+
+    // The offers database is brought up to date by the version check, inside
+    // the program; the flags of an update are reset once it is due.
+    const int overwritten = p.GetProfileIntOrWrite(kOptions, QStringLiteral("Overwritten"), 0);
+    const int updated = p.GetProfileIntOrWrite(kOptions, QStringLiteral("Updated"), 1);
+    if (overwritten == 1 && updated == 0) {
+        p.WriteProfileInt(kOptions, QStringLiteral("Overwritten"), 0);
+        p.WriteProfileInt(kOptions, QStringLiteral("Updated"), 1);
+    }
+
+    return InitApplication();
+}
+
+bool CZanStartup::InitApplication() {
+    Profile& p = *m_profile;
+    const QString current = withSlash(m_programFolder);
+    p.WriteProfileString(kPath, QStringLiteral("Installation"), m_programFolder);
+    const QString local = LocalAppDataFolder();
+    p.WriteProfileString(kPath, QStringLiteral("PathProgramData"), local + QLatin1String("MORVA/RODOZI/"));
+    p.WriteProfileString(kPath, QStringLiteral("PathProgramDataClient"),
+                         local + QLatin1String("MORVA/RODOZI/TAVIO/"));
+    p.WriteProfileString(kPath, QStringLiteral("PathAppData"), local + QLatin1String("MORVA/"));
+    p.WriteProfileString(kPath, QStringLiteral("PathUserAppData"), local + QLatin1String("MORVA/TAVIO/"));
+    p.GetProfileStringOrWrite(kPath, QStringLiteral("ResistorPath"), current + QLatin1String("Resistor/"));
+    p.GetProfileStringOrWrite(kPath, QStringLiteral("HovalPath"), current + QLatin1String("HOVAL2040/"));
+
+    const int usoInterno = p.GetProfileIntOrWrite(kOptions, QStringLiteral("Uso Interno"), 0);
+    const QDir dir(m_programFolder);
+    QStringList folders{QStringLiteral("PDF")};
+    if (usoInterno >= 10) folders << QStringLiteral("PDF/DettaglioPrezzo");
+    if (ProductLine() == 2) {
+        folders << QStringLiteral("PDF/Jov");
+        if (usoInterno >= 10) folders << QStringLiteral("PDF/Jov/DettaglioPrezzo");
+    }
+    folders << QStringLiteral("DWG") << QStringLiteral("DWG/TEMP") << QStringLiteral("REMOTE")
+            << QStringLiteral("TEMPLATE") << QStringLiteral("EXPORT");
+    if (ProductLine() == 2) folders << QStringLiteral("EXPORT/Jov");
+    for (const QString& f : folders)
+        if (!QFileInfo::exists(dir.filePath(f))) dir.mkpath(f);
+
+    // PDF goes through QPdfWriter: always at hand.
+    thePdfPrinterReady = true;
+
+    if (!m_components.loadFanLibrary())
+        return stop(QStringLiteral("Could not Initialize COMEFRI calculation library"));
+    if (m_components.bindHumidifier(GetConfigString(QStringLiteral("BRAND_CUSTOMERCODECAREL"))) != 0)
+        return stop(QStringLiteral("Could not Initialize CAREL calculation library"));
+    const QString hovalPath =
+        p.GetProfileString(kPath, QStringLiteral("HovalPath"), QStringLiteral(".\\HOVAL2040\\"));
+    if (m_components.setCustomerCodeHoval(GetConfigString(QStringLiteral("BRAND_HOVALPASS_MAIN")),
+                                          GetConfigString(QStringLiteral("BRAND_HOVALPASS_PT")), hovalPath,
+                                          GetConfigString(QStringLiteral("BRAND_HOVALPASS_RTN"))) != 0)
+        return stop(QStringLiteral("Could not Initialize HOVAL calculation library"));
+    theFanSelectReady = false;
+    if (m_components.startFanSelect() != 0) return stop(QStringLiteral("Could not start Ziehl Program"));
+    theFanSelectReady = true;
+
+    if (p.GetProfileInt(kOptions, QStringLiteral("PrintScaled"), 99) == 99)
+        p.WriteProfileInt(kOptions, QStringLiteral("PrintScaled"), 1);
+    if (p.GetProfileInt(kOptions, QStringLiteral("DrawScaled"), 99) == 99)
+        p.WriteProfileInt(kOptions, QStringLiteral("DrawScaled"), 1);
+    if (p.GetProfileInt(kOptions, QStringLiteral("Valuta"), 0) == 0)
+        p.WriteProfileInt(kOptions, QStringLiteral("Valuta"), 1);
+    thePrintScaled = false;
+    theDrawScaled = true;
+
+    auto lineFolder = [&](const QString& key, const QString& def) {
+        const QString stored = p.GetProfileString(kPath, key);
+        const QString value = withProductLine(stored.isEmpty() ? def : stored, ProductLine());
+        if (value != stored) p.WriteProfileString(kPath, key, value);
+        return value;
+    };
+    m_strReportPath = lineFolder(QStringLiteral("ReportPath"), QStringLiteral(".\\rpt\\"));
+    theDrawingPath = lineFolder(QStringLiteral("DisegniPath"), QStringLiteral(".\\disegni\\"));
+    m_strBmpPath = p.GetProfileStringOrWrite(kPath, QStringLiteral("BmpPath"), QStringLiteral(".\\bmp\\"));
+    m_strExcelPath = p.GetProfileString(kPath, QStringLiteral("ExcelPath"));
+    if (m_strExcelPath.isEmpty() || m_strExcelPath.startsWith(u'.')) {
+        m_strExcelPath = m_strDocPath + QLatin1String("EXCEL\\");
+        p.WriteProfileString(kPath, QStringLiteral("ExcelPath"), m_strExcelPath);
+    }
+
+    theCompanyName = p.GetProfileString(kOptions, QStringLiteral("Company"));
+    theUserName = p.GetProfileStringOrWrite(kOptions, QStringLiteral("UserName"), QStringLiteral("User"));
+    theUserEMail = p.GetProfileString(kOptions, QStringLiteral("UserEMail"));
+    thePrintLanguage =
+        p.GetProfileStringOrWrite(kOptions, QStringLiteral("StampaLang"), QStringLiteral("Italiano"));
+    const QString language =
+        p.GetProfileStringOrWrite(kOptions, QStringLiteral("Language"), QStringLiteral("Italiano"));
+    const bool italian = language == QLatin1String("Italiano");
+    if (p.GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 99) == 99)
+        p.WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
+    m_nSkipDefval = p.GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
+
+    // The archive folder and the offers folder, with the fallback and the
+    // archive-path dialog when either cannot be reached.
+    const QString fallback = QStringLiteral(".\\archivi\\");
+    const QString archive = p.GetProfileString(kPath, QStringLiteral("SharedMDBPathNew"));
+    bool fellBack = false;
+    if (!readable(QDir(resolveFolder(archive, m_programFolder)).filePath(QStringLiteral("macchine.mdb")))) {
+        MessageBox(italian
+                       ? QStringLiteral("Impossibile accedere agli archivi al percorso: %1\nSelezionare il "
+                                        "percorso locale %2 o un percorso valido")
+                             .arg(archive, fallback)
+                       : QStringLiteral("Unable to access to the archives path: %1\nSelect the local path %2 "
+                                        "or select a valid path")
+                             .arg(archive, fallback),
+                   {}, MsgButtons::Ok, MsgIcon::Warning);
+        p.WriteProfileString(kPath, QStringLiteral("SharedMDBPathNew"), fallback);
+        fellBack = true;
+    }
+    m_strArchivePath = p.GetProfileString(kPath, QStringLiteral("SharedMDBPathNew"));
+    m_strOffersPath = p.GetProfileString(kPath, QStringLiteral("SharedMDBPathOff"));
+    if (m_strOffersPath.isEmpty() || m_strOffersPath.startsWith(u'.')) {
+        p.WriteProfileString(kPath, QStringLiteral("SharedMDBPathOff"), m_strArchivePath);
+        m_strOffersPath = p.GetProfileString(kPath, QStringLiteral("SharedMDBPathOff"));
+    }
+    bool offersMissing = !readable(
+        QDir(resolveFolder(m_strOffersPath, m_programFolder)).filePath(QStringLiteral("offerte.mdb")));
+    if (offersMissing)
+        MessageBox(italian
+                       ? QStringLiteral(
+                             "Impossibile accedere al database OFFERTE MDB\nSelezionare un percorso valido")
+                       : QStringLiteral("Unable to open the database OFFERTE MDB\nSelect a valid path"),
+                   {}, MsgButtons::Ok, MsgIcon::Warning);
+    // Headless, a fallback folder that reaches both databases needs no
+    // dialog: it would only offer the folders already in use.
+    const bool fallbackServes =
+        fellBack && !offersMissing &&
+        readable(
+            QDir(resolveFolder(m_strArchivePath, m_programFolder)).filePath(QStringLiteral("macchine.mdb")));
+    if (offersMissing || (fellBack && !(Headless() && fallbackServes))) {
+        const bool accepted = !Headless() && m_archiveDialog && m_archiveDialog(*this);
+        if (!accepted) return stop({});
+        // Go on with the folders the dialog wrote.
+        m_strArchivePath = p.GetProfileString(kPath, QStringLiteral("SharedMDBPathNew"));
+        m_strOffersPath = p.GetProfileString(kPath, QStringLiteral("SharedMDBPathOff"));
+    }
+
+    // The databases and the start-up tables of the line.
+    if (!reloadStartup()) return false;
+    QString dbError;
+    if (!OpenApplicationDatabases(m_info, dbError)) return stop(dbError);
+    m_bDatabasesOpen = true;
+    m_bTestDbOpen = dsOfferteTest.IsOpen();
+    const std::pair<CDBCmdBase*, CDataSource*> commands[] = {{&m_dbMacchine, &dsMacchine},
+                                                             {&m_dbMacchineEdition, &dsMacchineJov},
+                                                             {&m_dbLanguage, &dsLanguage},
+                                                             {&m_dbLanguageEdition, &dsLanguageJov},
+                                                             {&m_dbOfferte, &dsOfferte},
+                                                             {&m_dbPrezzi, &dsPrezzi},
+                                                             {&m_dbPrezziEdition, &dsPrezziJov},
+                                                             {&m_dbOfferteTest, &dsOfferteTest},
+                                                             {&m_dbTemplateEdition, &dsTemplateJov}};
+    for (const auto& [command, source] : commands) {
+        if (command == &m_dbOfferteTest && (usoInterno < 1 || !m_bTestDbOpen)) continue;
+        if (!command->OpenConnection(*source)) return stop({});
+    }
+    if (m_versionCheck && m_versionCheck(*this) < 0) return stop({});
+    theConfigStrings.insert(QStringLiteral("USOINTERNO"), QStringLiteral("Uso interno"));
+    SetLineaProdotto(ProductLine());
+    DatabasiAvvio databasi{dsMacchine.Database(), dsMacchineJov.Database(), dsPrezzi.Database(),
+                           dsPrezziJov.Database()};
+    theTabelleAvvio().Carica(databasi, ProductLine());
+
+    ReadUiSettings();
+    return true;
+}
+
+void CZanStartup::ReadUiSettings() {
+    const UiSettingsStore store;
+    struct Key {
+        const char* store;
+        const char* option;
+        bool positive; // greater than 0, else 0 or greater
+        double def;
+    };
+    const double ribbon = std::trunc(GetConfigNumber(QStringLiteral("STARTDEFAULTTOOLBAR")));
+    const double dpi = m_profile->GetProfileInt(kOptions, QStringLiteral("ValResGrid"), 96);
+    const double zan2d = std::trunc(GetConfigNumber(QLatin1String(kBrandKeyZan2D)));
+    const Key keys[] = {
+        {"THEME", kKeyTheme, true, -1},
+        {"RIBBON", "SHOWRIBBONBAR", false, ribbon},
+        {"DPIVALUE", "SETDPIVALUE", true, dpi},
+        {"COLORVALUER", "SETCOLORVALUER", false, -1},
+        {"COLORVALUEG", "SETCOLORVALUEG", false, -1},
+        {"COLORVALUEB", "SETCOLORVALUEB", false, -1},
+        {kStoreKeyZan2D, kKeyZan2D, false, zan2d},
+        {"COLORVIDEOR", "SETCOLORVIDEOR", false, -1},
+        {"COLORVIDEOG", "SETCOLORVIDEOG", false, -1},
+        {"COLORVIDEOB", "SETCOLORVIDEOB", false, -1},
+        {"COLORDWGR", "SETCOLORDWGR", false, -1},
+        {"COLORDWGG", "SETCOLORDWGG", false, -1},
+        {"COLORDWGB", "SETCOLORDWGB", false, -1},
+    };
+    for (const Key& k : keys) {
+        const QString text = store.get(QLatin1String(k.store));
+        // The plain decimal conversion: leading digits, else 0.
+        const int n = ConfigValueToInt(text);
+        const bool ok = !text.isEmpty() && (k.positive ? n > 0 : n >= 0);
+        theConfigNumbers.insert(QLatin1String(k.option), ok ? double(n) : k.def);
+    }
+}
+
+int CZanStartup::ExitInstance() {
+    // The scratch folder below the picture folder; DeleteFolderContents
+    // refuses an empty name, a link, the root and the home folder.
+    if (!m_strBmpPath.isEmpty()) {
+        const QString bmp = resolveFolder(m_strBmpPath, m_programFolder);
+        if (!bmp.isEmpty() && QFileInfo(bmp).isDir() && !QFileInfo(bmp).isSymLink())
+            DeleteFolderContents(QDir(bmp).filePath(QStringLiteral("Z")), false);
+    }
+    if (m_bDatabasesOpen && dsOfferte.IsOpen() && m_profile) {
+        auto count = [](const QString& sql) {
+            db::Statement q = dsOfferte.Database().prepare(sql);
+            if (!q.isValid() || !q.next()) return -1;
+            return q.value(0).toInt();
+        };
+        m_profile->WriteProfileInt(kOptions, QStringLiteral("NOFFERTE"),
+                                   count(QStringLiteral("SELECT count(progr) from offerte")));
+        m_profile->WriteProfileInt(kOptions, QStringLiteral("NMACCHINE"),
+                                   count(QStringLiteral("SELECT count(idofferrighe) from offerte_righe")));
+    }
+    if (m_bDatabasesOpen) CloseApplicationDatabases();
+    m_bDatabasesOpen = false;
+    return 0;
+}
+
+int CZanStartup::Run(QTextStream& out, QTextStream& err) {
+    bool ok = InitInstance();
+    int rc = ok ? 0 : 1;
+    if (ok) {
+        if (frameHook() && !Headless()) {
+            rc = frameHook()(*this) ? QApplication::exec() : 1;
+        } else {
+            PrintStartupInfo(m_info, out);
+            out << "Databases\n" << datasources::FormatSurvey(datasources::SurveyOpenDataSources());
+            out.flush();
+            QString dbError;
+            if (!PrintDemoUnit(m_info, out, dbError)) {
+                MessageBox(dbError, {}, MsgButtons::Ok, MsgIcon::Error);
+                rc = 1;
+            }
+        }
+    }
+    err.flush();
+    ExitInstance();
+    return rc;
+}
+
+CZanApp::CZanApp(int& argc, char** argv)
+    : QApplication(argc, argv),
+      CZanStartup(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1)) {
+    if (!Headless()) setNotifier(std::make_unique<MessageBoxNotifier>());
+}
+
+CZanApp::~CZanApp() = default;
+
+} // namespace zan

@@ -1,0 +1,164 @@
+#pragma once
+// The application object: start-up (brand configuration, product line,
+// profile, folders, user options, databases, start-up tables, UI settings),
+// the frame step a main window registers, and shut-down.
+//
+// It runs with a display or headless (offscreen when there is no display).
+// Headless it never waits on a dialog: messages go to the recording
+// notifier and the archive-path dialog counts as cancelled.
+#include "app/AppInfo.h"
+#include "foundation/config/ConfigKeys.h"
+#include "foundation/db/DBCmd.h"
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace zan {
+
+class Profile;
+class IImpostazioniOfferta;
+
+// Values of the running program that other parts read.
+extern QString theCompanyName;
+extern QString theUserName;
+extern QString theUserEMail;
+extern QString theReleaseText;
+extern QString theDrawingPath;
+extern bool theCloudDisabled;
+extern bool thePdfPrinterReady;
+extern bool theFanSelectReady;
+extern bool thePrintScaled;
+extern bool theDrawScaled;
+
+// The cloud manager: nothing is reachable, so it is never ready.
+class CCloudManager {
+public:
+    bool Init(const QString& /*url*/, bool disabled, int /*flags*/) {
+        m_bDisabled = disabled;
+        return false;
+    }
+    bool SetUserID(int id) {
+        m_nUserID = id;
+        return false;
+    }
+    bool IsReady() const { return false; }
+    int UserID() const { return m_nUserID; }
+    bool Disabled() const { return m_bDisabled; }
+
+private:
+    int m_nUserID = 0;
+    bool m_bDisabled = false;
+};
+extern CCloudManager theCloudManager;
+
+// The splash window: shown while the frame is built (nothing to show yet).
+class CSplashWnd {
+public:
+    static void EnableSplashScreen(bool enable) { s_enabled = enable; }
+    static bool ShowSplashScreen() { return false; }
+    static bool Enabled() { return s_enabled; }
+
+private:
+    static inline bool s_enabled = false;
+};
+
+// The outside calculation components bound at start-up. Their stand-in
+// answers success (0, true); the fan and heat-recovery code bind theirs.
+// Customer codes passed here are never logged.
+struct OutsideComponents {
+    std::function<bool()> loadFanLibrary = [] { return true; };
+    std::function<int(const QString& customerCode)> bindHumidifier = [](const QString&) { return 0; };
+    std::function<int(const QString& mainCode, const QString& ptCode, const QString& folder,
+                      const QString& rtnCode)>
+        setCustomerCodeHoval =
+            [](const QString&, const QString&, const QString&, const QString&) { return 0; };
+    std::function<int()> startFanSelect = [] { return 0; };
+};
+
+// Start-up and shut-down of the program in a folder with its arguments
+// (those after the program name); CZanApp runs it on the application.
+class CZanStartup {
+public:
+    CZanStartup(QString programFolder, QStringList args);
+    virtual ~CZanStartup();
+
+    // True when the program runs without a display (no dialog waits).
+    static bool Headless();
+
+    // The start-up sequence. False: the program ends (the message is shown).
+    bool InitInstance();
+    // The main initialisation, called by InitInstance.
+    bool InitApplication();
+    // The UI settings into the numeric option map.
+    void ReadUiSettings();
+    // Shut-down; always 0.
+    int ExitInstance();
+
+    // The frame step: document, frame and view, the window shown, the offer's
+    // parameters and the company of offers without one. Registered by the
+    // main window; true runs the event loop.
+    using FrameHook = std::function<bool(CZanStartup&)>;
+    static void SetFrameHook(FrameHook hook);
+    static bool HasFrameHook();
+
+    // InitInstance, then the frame step and the event loop (or, headless or
+    // with no frame registered, prints what start-up loaded to out), then
+    // ExitInstance. The process exit code.
+    int Run(QTextStream& out, QTextStream& err);
+
+    // The product line for code that knows lines 1 and 2 only (3 counts as 1).
+    int ProductLine() const { return m_nProductLine == 2 ? 2 : 1; }
+    Profile& profile() { return *m_profile; }
+    // The profile values each offer reads at its reset (the user who saves,
+    // the Ecodesign default): the frame hands them to the document's offer.
+    std::shared_ptr<const IImpostazioniOfferta> OfferSettings() const;
+    const StartupInfo& Info() const { return m_info; }
+    const QString& ProgramFolder() const { return m_programFolder; }
+
+    // The archive-path dialog in its start-up mode; true when it was not
+    // cancelled. Unset, or headless: cancelled.
+    std::function<bool(CZanStartup&)> m_archiveDialog;
+    // The version check of the opened databases: negative stops start-up.
+    // Unset: no check (a caller without the dialog layer).
+    std::function<short(CZanStartup&)> m_versionCheck;
+    QString m_strProgramFile; // the file whose version the check reads
+    OutsideComponents m_components;
+
+    int m_nProductLine = 0;
+    QString m_strPrevExeVer;
+    QString m_strDocPath;
+    QString m_strBmpPath, m_strReportPath, m_strExcelPath, m_strOffersPath;
+    QString m_strArchivePath;
+    int m_nSkipDefval = 0;
+    bool m_bTestDbOpen = false;
+    bool m_bDatabasesOpen = false;
+
+    CDBMacchine m_dbMacchine, m_dbMacchineEdition;
+    CDBLanguage m_dbLanguage, m_dbLanguageEdition;
+    CDBOfferte m_dbOfferte, m_dbOfferteTest, m_dbTemplateEdition;
+    CDBPrezzi m_dbPrezzi, m_dbPrezziEdition;
+    QString m_strLastError; // the text of the message that stopped start-up
+
+private:
+    bool stop(const QString& text);
+    bool reloadStartup();
+
+    QString m_programFolder;
+    QStringList m_args;
+    StartupInfo m_info;
+    std::shared_ptr<Profile> m_profile;
+};
+
+// The application object: the start-up above on the program's folder and
+// arguments. On a desktop it shows messages in message boxes.
+class CZanApp : public QApplication, public CZanStartup {
+public:
+    CZanApp(int& argc, char** argv);
+    ~CZanApp() override;
+};
+
+} // namespace zan

@@ -1,0 +1,46 @@
+#include "app/views/StartupDialogs.h"
+
+#include "app/VersionCheck.h"
+#include "app/ZanApp.h"
+#include "app/views/DlgCheckVersion.h"
+#include "foundation/db/DataSource.h"
+#include "foundation/options/views/ConfigDlgOff.h"
+#include "platform/profile/Profile.h"
+
+namespace zan {
+
+void InstallStartupDialogs(CZanStartup& startup) {
+    startup.m_archiveDialog = [](CZanStartup& s) {
+        QString language = s.profile().GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"),
+                                                        QStringLiteral("Italiano"));
+        options::OptionsContext ctx;
+        ctx.profile = &s.profile();
+        ctx.productLine = s.ProductLine();
+        ctx.programFolder = s.ProgramFolder();
+        ctx.workingLanguage = &language;
+        options::CConfigDlgOff dlg(ctx);
+        dlg.m_bBuiltInTexts = true;
+        dlg.exec();
+        return !dlg.m_bFailed;
+    };
+    startup.m_versionCheck = [](CZanStartup& s) {
+        VersionCheckContext ctx;
+        ctx.programFolder = s.ProgramFolder();
+        ctx.profile = &s.profile();
+        ctx.dbVerMac = s.Info().dbVerMac;
+        ctx.dbVerLan = s.Info().dbVerLan;
+        ctx.dbVerPrz = s.Info().dbVerPrz;
+        ctx.language = s.profile().GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"),
+                                                    QStringLiteral("Italiano"));
+        ctx.macchine = &s.m_dbMacchine;
+        ctx.language_ = &s.m_dbLanguage;
+        ctx.offerte = &s.m_dbOfferte;
+        ctx.prezzi = &s.m_dbPrezzi;
+        ctx.offersSource = &dsOfferte;
+        CVersionCheck check(ctx);
+        return CheckVersions(check, s.m_strProgramFile, 2010, QStringLiteral("SharedMDBPathNew"),
+                             !CZanStartup::Headless());
+    };
+}
+
+} // namespace zan

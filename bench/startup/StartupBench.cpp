@@ -1,0 +1,62 @@
+// Start-up to the ready state (everything before the frame step), warm: the
+// brand configuration, the profile, the folders, the databases, the version
+// check, the start-up tables and the UI settings, on a copy of the staged
+// program folder with private configuration, data and home folders.
+#include "app/ZanApp.h"
+#include "app/views/StartupDialogs.h"
+#include "bench/support/BenchPaths.h"
+#include "platform/ui/Notifier.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+using namespace zan;
+namespace fs = std::filesystem;
+
+namespace {
+
+void BM_StartupToReady(benchmark::State& state) {
+    QTemporaryDir program, config, data, home;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("HOME", home.path().toUtf8());
+    const fs::path stage = zanbench::stage(QString()).toStdString();
+    const fs::path to = program.path().toStdString();
+    try {
+        for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
+            fs::copy_file(stage / f, to / f);
+        for (const char* d : {"archivi", "rpt", "disegni"})
+            fs::copy(stage / d, to / d, fs::copy_options::recursive);
+    } catch (const fs::filesystem_error&) {
+        state.SkipWithError("the staged program folder is not built");
+        return;
+    }
+    ScopedRecordingNotifier rec;
+    for (auto _ : state) {
+        CZanStartup app(program.path(), {});
+        InstallStartupDialogs(app);
+        app.m_strProgramFile = zanbench::stage(QStringLiteral("zan"));
+        if (!app.InitInstance()) {
+            state.SkipWithError(qPrintable(app.m_strLastError));
+            break;
+        }
+        state.PauseTiming();
+        app.ExitInstance();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToReady)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,224 @@
+// The whole start-up and shut-down on a staged program folder, with private
+// configuration, data and home folders.
+#include "app/ZanApp.h"
+#include "app/views/StartupDialogs.h"
+#include "foundation/config/BrandConfiguration.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+using namespace zan;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)) {
+        old_ = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+class ZanApp : public ::testing::Test {
+public:
+    void SetUp() override { fresh(); }
+
+    // A new staged program folder and no profile.
+    void fresh() {
+        qunsetenv("ZAN_CONFIG_PASSPHRASE");
+        QFile::remove(profilePath());
+        QFile::remove(UiSettingsStore::defaultPath());
+        dir_ = std::make_unique<QTemporaryDir>();
+        const fs::path stage = zantest::stage(QString()).toStdString();
+        const fs::path program = program_().path().toStdString();
+        for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
+            fs::copy_file(stage / f, program / f);
+        for (const char* d : {"archivi", "rpt", "disegni"})
+            fs::copy(stage / d, program / d, fs::copy_options::recursive);
+        theConfigNumbers.clear();
+        theConfigStrings.clear();
+    }
+
+    // Start-up and shut-down as the program runs them; the messages shown.
+    bool run(const std::function<void(CZanStartup&)>& prepare = {}) {
+        ScopedRecordingNotifier rec;
+        CZanStartup app(program_().path(), {});
+        InstallStartupDialogs(app);
+        app.m_strProgramFile = zantest::stage(QStringLiteral("zan"));
+        if (prepare) prepare(app);
+        const bool ok = app.InitInstance();
+        numbers_ = theConfigNumbers;
+        app.ExitInstance();
+        shown_ = rec->texts();
+        return ok;
+    }
+
+    QString profilePath() const { return profilePathForKey(QStringLiteral("Tavio")); }
+    void setProfile(const QString& section, const QString& key, const QString& value) {
+        Profile(profilePath()).WriteProfileString(section, key, value);
+    }
+
+    // The profile with the machine's folders masked.
+    QByteArray maskedProfile() const {
+        QString text = QString::fromUtf8(zantest::readAll(profilePath()));
+        text.replace(program_().path(), QStringLiteral("<PROGRAM>"));
+        text.replace(data_.path(), QStringLiteral("<DATA>"));
+        text.replace(home_.path(), QStringLiteral("<HOME>"));
+        return text.toUtf8();
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QTemporaryDir data_, home_;
+    const QTemporaryDir& program_() const { return *dir_; }
+    zantest::ScopedConfigHome config_;
+    ScopedEnv dataEnv_{"XDG_DATA_HOME", data_.path().toUtf8()};
+    ScopedEnv homeEnv_{"HOME", home_.path().toUtf8()};
+    QMap<QString, double> numbers_;
+    QStringList shown_;
+};
+
+} // namespace
+
+TEST_F(ZanApp, TheFirstRunWritesTheProfileAndASecondRunNothingNew) {
+    ASSERT_TRUE(run()) << shown_.join(u'\n').toStdString();
+    // No archive folder stored yet: the fallback, with its message, serves.
+    ASSERT_EQ(shown_.size(), 1);
+    EXPECT_TRUE(shown_[0].startsWith(QStringLiteral("Impossibile accedere agli archivi al percorso: ")));
+    const QByteArray first = zantest::readAll(profilePath());
+    EXPECT_TRUE(
+        zantest::matchesGolden(maskedProfile(), QStringLiteral("tests/app/golden/first_run_profile.ini")));
+    EXPECT_TRUE(QFileInfo(program_().filePath(QStringLiteral("DWG/TEMP"))).isDir());
+    EXPECT_TRUE(QFileInfo(program_().filePath(QStringLiteral("EXPORT"))).isDir());
+    EXPECT_EQ(theUserName, QStringLiteral("User"));
+    EXPECT_EQ(theCompanyName, QStringLiteral("Tavio Spa"));
+    EXPECT_TRUE(thePdfPrinterReady);
+    EXPECT_TRUE(theFanSelectReady);
+
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'\n').toStdString();
+    EXPECT_EQ(zantest::readAll(profilePath()), first);
+}
+
+TEST_F(ZanApp, StopsWithTheMessageOfWhatFailed) {
+    struct Case {
+        const char* name;
+        std::function<void(ZanApp&)> stage;
+        std::function<void(CZanStartup&)> prepare;
+        const char* message; // the last message shown
+    };
+    const Case cases[] = {
+        {"no configuration",
+         [](ZanApp& t) { QFile::remove(t.program_().filePath(QStringLiteral("ZanTavioAhu.cfg"))); },
+         {},
+         "Error Code 01: Error!! File Configuration not found"},
+        {"fan library",
+         {},
+         [](CZanStartup& a) { a.m_components.loadFanLibrary = [] { return false; }; },
+         "Could not Initialize COMEFRI calculation library"},
+        {"humidifier",
+         {},
+         [](CZanStartup& a) { a.m_components.bindHumidifier = [](const QString&) { return 3; }; },
+         "Could not Initialize CAREL calculation library"},
+        {"heat exchanger",
+         {},
+         [](CZanStartup& a) {
+             a.m_components.setCustomerCodeHoval = [](const QString&, const QString&, const QString&,
+                                                      const QString&) { return 1; };
+         },
+         "Could not Initialize HOVAL calculation library"},
+        {"FANselect",
+         {},
+         [](CZanStartup& a) { a.m_components.startFanSelect = [] { return 2; }; },
+         "Could not start Ziehl Program"},
+        {"offers folder unreachable, English",
+         [](ZanApp& t) {
+             t.setProfile(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"),
+                          QStringLiteral(".\\archivi\\"));
+             t.setProfile(QStringLiteral("Path"), QStringLiteral("SharedMDBPathOff"),
+                          t.data_.filePath("none/"));
+             t.setProfile(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+         },
+         {},
+         "Unable to open the database OFFERTE MDB\nSelect a valid path"},
+        {"offers folder unreachable, Italian",
+         [](ZanApp& t) {
+             t.setProfile(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"),
+                          QStringLiteral(".\\archivi\\"));
+             t.setProfile(QStringLiteral("Path"), QStringLiteral("SharedMDBPathOff"),
+                          t.data_.filePath("none/"));
+         },
+         {},
+         "Impossibile accedere al database OFFERTE MDB\nSelezionare un percorso valido"},
+        {"machines database missing",
+         [](ZanApp& t) { QFile::remove(t.program_().filePath(QStringLiteral("archivi/macchine-Jov.mdb"))); },
+         {},
+         "Unable to open macchine-Jov MDB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        if (c.stage) c.stage(*this);
+        EXPECT_FALSE(run(c.prepare));
+        ASSERT_FALSE(shown_.isEmpty());
+        EXPECT_EQ(shown_.back(), QString::fromUtf8(c.message));
+    }
+}
+
+TEST_F(ZanApp, TheUiSettingsFallBackWhereTheStoreHasNoUsableValue) {
+    UiSettingsStore store;
+    store.set(QStringLiteral("THEME"), QStringLiteral("0"));
+    store.set(QStringLiteral("RIBBON"), QStringLiteral("0"));
+    store.set(QStringLiteral("COLORVALUER"), QStringLiteral("abc"));
+    store.set(QStringLiteral("COLORVIDEOG"), QStringLiteral("200"));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(numbers_.value(QLatin1String(kKeyTheme)), -1);
+    EXPECT_EQ(numbers_.value(QStringLiteral("SHOWRIBBONBAR")), 0);
+    EXPECT_EQ(numbers_.value(QStringLiteral("SETDPIVALUE")), 96);
+    EXPECT_EQ(numbers_.value(QStringLiteral("SETCOLORVALUER")), 0);
+    EXPECT_EQ(numbers_.value(QStringLiteral("SETCOLORVALUEG")), -1);
+    EXPECT_EQ(numbers_.value(QStringLiteral("SETCOLORVIDEOG")), 200);
+    EXPECT_EQ(numbers_.value(QLatin1String(kKeyZan2D)), numbers_.value(QLatin1String(kBrandKeyZan2D)));
+    EXPECT_EQ(numbers_.value(QLatin1String(kKeyZan2D)), 1);
+}
+
+TEST_F(ZanApp, ShutDownEmptiesTheScratchFolderAndCountsTheOffers) {
+    QDir(program_().path()).mkpath(QStringLiteral("bmp/Z/sub"));
+    zantest::writeAll(program_().filePath(QStringLiteral("bmp/Z/sub/a.bmp")), "x");
+    zantest::writeAll(program_().filePath(QStringLiteral("bmp/keep.bmp")), "x");
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(QDir(program_().filePath(QStringLiteral("bmp/Z"))).isEmpty());
+    EXPECT_TRUE(QFile::exists(program_().filePath(QStringLiteral("bmp/keep.bmp"))));
+    const Profile p(profilePath());
+    EXPECT_GE(p.GetProfileInt(QStringLiteral("Options"), QStringLiteral("NOFFERTE"), -2), 0);
+    EXPECT_GE(p.GetProfileInt(QStringLiteral("Options"), QStringLiteral("NMACCHINE"), -2), 0);
+
+    // A scratch folder that is a link is never followed.
+    QDir(program_().path()).mkpath(QStringLiteral("elsewhere"));
+    zantest::writeAll(program_().filePath(QStringLiteral("elsewhere/b.bmp")), "x");
+    QDir(program_().filePath(QStringLiteral("bmp/Z"))).removeRecursively();
+    QFile::link(program_().filePath(QStringLiteral("elsewhere")),
+                program_().filePath(QStringLiteral("bmp/Z")));
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(QFile::exists(program_().filePath(QStringLiteral("elsewhere/b.bmp"))));
+}
