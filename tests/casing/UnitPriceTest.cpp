@@ -5,6 +5,7 @@
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/OfferSettings.h"
 #include "offer/Prezzi.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
@@ -469,6 +472,34 @@ TEST_F(UnitPrice, HeavyModuleQuestion) {
         } else {
             NonCalcolato(o);
             EXPECT_EQ(o.Basamento, 0);
+        }
+    }
+}
+
+// A detailed pricing whose heavy base frame is declined leaves no dump that
+// shows the withdrawn price: the print without pricing finds no grid file.
+// Accepted, the second pass writes the dumps of the priced unit.
+TEST_F(UnitPrice, DeclinedHeavyBaseFrameLeavesNoDump) {
+    for (int risposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(risposta);
+        const QString dmp = path("dmp/");
+        QDir(dmp).removeRecursively();
+        COffer o(std::make_shared<CImpostazioniFisse>(dir_.path()));
+        ASSERT_TRUE(Costruisci(o));
+        o.Basamento = 0;
+        Finta(o, 3)->peso = 2600;
+        notes_->clear();
+        notes_->scriptAnswer(risposta);
+        o.GetPrice(true, {}, true);
+        const bool prezzo = risposta != IDNO;
+        EXPECT_EQ(o.HasPrezzo(), prezzo) << o.MotivoPrezzo.toStdString();
+        EXPECT_EQ(QFile::exists(dmp + o.GetNomeFileDump(true)), prezzo);
+        EXPECT_EQ(QFile::exists(dmp + o.GetNomeFileDump(false)), prezzo);
+        if (!prezzo) {
+            notes_->clear();
+            EXPECT_FALSE(o.SaveDettaglioPrezzi(4));
+            EXPECT_EQ(notes_->texts(),
+                      QStringList{QStringLiteral("Dettaglio non creato. Operazione annullata")});
         }
     }
 }
