@@ -229,6 +229,13 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
              t.PrezziDanneggiati("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE TIPOCOMP = 5;");
          },
          "panel"},
+        {"a structure component that no row ever filled",
+         [](COffer& o, UnitPrice& t) {
+             t.PrezziDanneggiati("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE TIPOCOMP = 1;");
+             o.ComponentiStruttura.fill(infoCompStrut{}); // as on a unit just made
+             o.LoadComponentiStruttura();
+         },
+         "structure component P1"},
         {"a technical compartment without price",
          [](COffer& o, UnitPrice&) {
              o.VanoTecnico = 1;
@@ -431,6 +438,28 @@ TEST_F(UnitPrice, FanPairWithControls) {
             EXPECT_EQ(notes_->messages().size(), 1u);
         }
     }
+}
+
+// A structure-component row gone from the price list after it was loaded
+// keeps pricing and weighing from the row as loaded, after one message.
+TEST_F(UnitPrice, StructureComponentRowGoneKeepsTheRowLoadedBefore) {
+    COffer o;
+    ASSERT_TRUE(Costruisci(o));
+    ASSERT_TRUE(o.GetPrice(false, {}, true).IsValid());
+    ASSERT_TRUE(o.HasPrezzo());
+    const QString prima = Figure(o);
+    const infoCompStrut profilo = o.ComponentiStruttura[0];
+    ASSERT_GT(profilo.Peso, 0);
+    PrezziDanneggiati("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE TIPOCOMP = 1;");
+    notes_->clear();
+    ASSERT_TRUE(o.LoadComponentiStruttura());
+    EXPECT_EQ(notes_->texts().filter(profilo.Codice).size(), 1) << notes_->texts().join('|').toStdString();
+    EXPECT_FALSE(o.ComponentiStruttura[0].Mancante);
+    EXPECT_EQ(o.ComponentiStruttura[0].Prezzo, profilo.Prezzo);
+    EXPECT_EQ(o.ComponentiStruttura[0].Peso, profilo.Peso);
+    o.GetPrice(false, {}, true);
+    EXPECT_EQ(Figure(o), prima) << o.MotivoPrezzo.toStdString();
+    CPrezzi::SetDatabases(prezzi_, macchine_);
 }
 
 // A module above 2000 kg asks for the heavy base frame: any answer but No
