@@ -268,6 +268,26 @@ TEST(DetailGrid, TheBaseFrameOfAModuleIsListedByTheUnitsLayout) {
     }
 }
 
+// The offer number of the title row; a unit of no saved offer has none.
+TEST(DetailGrid, TitleRowOfferNumber) {
+    struct Caso {
+        int anno, progr;
+        const char* testo;
+    };
+    for (const Caso& c :
+         {Caso{2026, 7, "Offer 26-0007/A / 27-12-2026  RC   R"},
+          Caso{2005, 0, "Offer 05-0000/A / 27-12-2026  RC   R"}, Caso{-1, -1, "Offer  / 27-12-2026  RC   R"},
+          Caso{2026, -1, "Offer  / 27-12-2026  RC   R"}, Caso{-1, 7, "Offer  / 27-12-2026  RC   R"}}) {
+        COffer o;
+        Unita(o);
+        o.ANNO = short(c.anno);
+        o.PROGR = short(c.progr);
+        grid::GridParam g;
+        o.FillDettaglioCarpenteria(g, 0, false);
+        EXPECT_EQ(g.value(1, 20), QString::fromUtf8(c.testo)) << c.anno << " " << c.progr;
+    }
+}
+
 TEST(DetailGrid, InWallSizeModeOneTheFrameTakesTheUnitsOuterSizes) {
     COffer o;
     Unita(o);
