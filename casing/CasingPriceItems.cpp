@@ -72,6 +72,13 @@ QString COffer::CalcolaVociPrezzoCarpenteria() {
         if (Finito(t)) MinutiStruttura += t;
         return t;
     };
+    // An entry that no row ever filled cannot price a quantity of its item.
+    auto manca = [&](int k, double quantita) {
+        const infoCompStrut& r = C[std::size_t(k)];
+        if (linea2 || !r.Mancante || !(quantita > 0) || !errore.isEmpty()) return;
+        const QString nome = r.Codice.isEmpty() ? QStringLiteral("#%1").arg(k) : r.Codice;
+        errore = QStringLiteral("The structure component %1 has no price row.").arg(nome);
+    };
     auto aggiungi = [&](const COleCurrency& prezzo, COleCurrency* somma) {
         if (!prezzo.IsValid() || prezzo < COleCurrency()) {
             if (errore.isEmpty()) errore = QStringLiteral("A casing item has no price.");
@@ -121,19 +128,25 @@ QString COffer::CalcolaVociPrezzoCarpenteria() {
     const double jD = 2 * nD;
     minuti(jD, 3, jD, CodiceGiunto);
 
+    manca(0, mB);
     aggiungi(Per(C[0].Prezzo, C[0].Peso * mB), &S.struttura);
     if (nA > 0) {
+        manca(15, mA);
         aggiungi(Per(C[15].Prezzo, C[15].Peso * mA), &S.struttura);
         PesiComponenti[0] += C[15].Peso * mA;
     }
     PesiComponenti[1] = PesiComponenti[3] = 0;
     if (mD != 0) {
+        manca(1, mD);
+        manca(3, nD);
         PesiComponenti[1] = C[1].Peso * mD;
         aggiungi(Per(C[1].Prezzo, PesiComponenti[1]), &S.struttura);
         PesiComponenti[3] = C[3].Peso * 2 * nD;
         aggiungi(Per(C[3].Prezzo, 2 * nD), &S.struttura);
     }
     if (mC != 0) {
+        manca(16, mC);
+        manca(18, nC);
         PesiComponenti[1] += C[16].Peso * mC;
         aggiungi(Per(C[16].Prezzo, C[16].Peso * mC), &S.struttura);
         PesiComponenti[3] += C[18].Peso * 2 * nC;
@@ -146,6 +159,7 @@ QString COffer::CalcolaVociPrezzoCarpenteria() {
     if (nA + nB + nC + nD > 0) {
         const double q = 2 * (mA + mB + mC + mD);
         Voce(C[8], 155080, "ml", q);
+        manca(8, q);
         aggiungi(Per(C[8].Prezzo, q), &S.struttura);
         PesoGuarnizione = q * C[8].Peso;
     }
@@ -157,10 +171,12 @@ QString COffer::CalcolaVociPrezzoCarpenteria() {
     Voce(C[2], 155020, "N.", c);
     PesiComponenti[2] = c * C[2].Peso;
     minuti(c, 2, c, CodiceAngolo);
+    manca(2, c);
     aggiungi(Per(C[2].Prezzo, c), &S.struttura);
     Voce(C[17], 155020, "N.", cv);
     PesiComponenti[2] += cv * C[17].Peso;
     minuti(cv, 2, cv, CodiceAngoloVano);
+    manca(17, cv);
     aggiungi(Per(C[17].Prezzo, cv), &S.struttura);
 
     // Panels: area, price and, from the row of the panel's code (the
@@ -215,6 +231,10 @@ QString COffer::CalcolaVociPrezzoCarpenteria() {
     Voce(C[7], 0, "N.", 0);
     if (Basamento != 1) {
         aggiungi(CalcolaPrezzoBasamento(), &S.struttura);
+        // Every module on a base frame has its four corner pieces.
+        for (int k = 5; k <= 6; ++k)
+            manca(k, C[6].Quantita);
+        manca(7, C[7].Quantita);
         for (int k = 5; k <= 7; ++k) {
             PesiComponenti[std::size_t(k)] = PesiUnita[std::size_t(k)];
             usata[std::size_t(k)] = true; // the base-frame price filled rows 5 to 7
@@ -331,6 +351,7 @@ QString COffer::CalcolaVociPrezzoCarpenteria() {
         }
     }
     MinutiStruttura += MinutiImballo;
+    manca(11, imballo);
     C[11].Quantita = imballo;
     C[11].Prezzo = PrezzoImballoMq;
     C[11].Peso = PesoImballoMq;

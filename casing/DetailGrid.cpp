@@ -128,10 +128,12 @@ int COffer::FillDettaglioCarpenteria(grid::GridParam& griglia, int riga, bool si
 
     // 1. Title.
     w.Titolo(kColonnaTitoli, Testo(70650));
-    const QString numero = QStringLiteral("%1-%2/%3")
-                               .arg(ANNO - 2000, 2, 10, QLatin1Char('0'))
-                               .arg(int(PROGR), 4, 10, QLatin1Char('0'))
-                               .arg(LettereMacchina(POSMACCHINA));
+    // A unit of no saved offer (year or number unset, -1) has no number.
+    const QString numero = ANNO < 0 || PROGR < 0 ? QString()
+                                                 : QStringLiteral("%1-%2/%3")
+                                                       .arg(ANNO - 2000, 2, 10, QLatin1Char('0'))
+                                                       .arg(int(PROGR), 4, 10, QLatin1Char('0'))
+                                                       .arg(LettereMacchina(POSMACCHINA));
     w.Cella(kColonnaTestata,
             F("Offer %s / %s  %s   %s", {numero, DataOfferta.date().toString(QStringLiteral("dd-MM-yyyy")),
                                          RiferimentoCliente, RIFERIMENTO}));

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 #include <cmath>
 
 namespace zan {
@@ -449,7 +451,10 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
         if (col > 0) R.cella(col, v2);
     };
     const COleCurrency documenti = SommeVociCarpenteria.documenti;
-    const double pesoCarpenteria = PESO_UTA - PesoSezioni - PESO_CARPENTERIA;
+    // What the casing adds to the sections. A section's weight already holds
+    // its sheet-metal parts, so the sheet weight shown above is not taken off
+    // again (that printed a negative casing weight for units with sheets).
+    const double pesoCarpenteria = std::max(0.0, PESO_UTA - PesoSezioni);
     riepilogo(70530, Euro(Valuta(RipLamiereSezioni)), kPeso, F("Kg %.2f", PESO_CARPENTERIA));
     riepilogo(70550, Euro(Valuta(RipMaterialiSezioni) - documenti), kPeso, F("Kg %.2f", PesoSezioni));
     riepilogo(70560, Euro(Valuta(RipManodoperaSezioni)), 26, F("ore %.2f", RipOreSezioni));

@@ -163,8 +163,11 @@ bool COffer::LoadComponentiStruttura() {
     CodiceGiuntoVano = QStringLiteral("G-4025");
     AggiornaCodicePannelloVanoTecnico();
 
-    // Nothing of the unit before may stay: a code without a row leaves its
-    // entry empty, with zero prices and no times.
+    // A code without a row keeps the entry as loaded before (its price and
+    // weight per unit); an entry never loaded stays empty, marked missing, and
+    // an item that needs it gives the unit no price.
+    const auto prima = ComponentiStruttura;
+    const auto caricata = [&](size_t k) { return !prima[k].Mancante && !prima[k].Codice.isEmpty(); };
     ComponentiStruttura.fill(infoCompStrut{});
     TempiStruttura.assign(ComponentiStruttura.size(), {});
     FlagPannelloComponente = false;
@@ -205,9 +208,14 @@ bool COffer::LoadComponentiStruttura() {
         }
         for (qsizetype i = 0; i < codici.size(); ++i)
             if (!letto[size_t(i)]) {
-                // Empty but for its code, so that what reads it names it.
-                ComponentiStruttura[primo + size_t(i)].Codice = codici[i];
-                ComponentiStruttura[primo + size_t(i)].Mancante = true;
+                const size_t k = primo + size_t(i);
+                if (caricata(k)) {
+                    ComponentiStruttura[k] = prima[k];
+                } else {
+                    // Empty but for its code, so that what reads it names it.
+                    ComponentiStruttura[k].Codice = codici[i];
+                    ComponentiStruttura[k].Mancante = true;
+                }
                 SegnalaStrutturaMancante(codici[i]);
             }
         return true;
@@ -256,7 +264,13 @@ bool COffer::LoadComponentiStruttura() {
             PrezzoImballoMq = r.Prezzo;
             PesoImballoMq = r.Peso;
         } else {
-            ComponentiStruttura[11].Mancante = true;
+            if (caricata(11)) {
+                ComponentiStruttura[11] = prima[11];
+                PrezzoImballoMq = prima[11].Prezzo;
+                PesoImballoMq = prima[11].Peso;
+            } else {
+                ComponentiStruttura[11].Mancante = true;
+            }
             SegnalaStrutturaMancante(QStringLiteral("TIPOCOMP 13"));
         }
     }

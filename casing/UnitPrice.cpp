@@ -12,6 +12,8 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 
@@ -391,9 +393,18 @@ COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)
             if (pesante) {
                 const int risposta = MessageBox(theTextTable.Text(148751), theTextTable.Text(148750),
                                                 MsgButtons::YesNo, MsgIcon::Question);
-                if (risposta == IDNO)
+                if (risposta == IDNO) {
+                    // The dumps of step 22 show the price this answer
+                    // withdraws; a later print without pricing must not
+                    // find them.
+                    if (dettaglio) {
+                        const QString cartella = GetCartellaDump();
+                        QFile::remove(cartella + GetNomeFileDump(true));
+                        QFile::remove(cartella + GetNomeFileDump(false));
+                    }
                     return fallisce(QStringLiteral("A transport module weighs more than 2000 kg and the "
                                                    "heavy base frame was declined."));
+                }
                 Basamento = 2;
                 LoadComponentiStruttura();
                 continue;

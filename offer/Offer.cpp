@@ -574,8 +574,11 @@ QString COffer::GetCartellaCorrente() {
     return QDir::currentPath();
 }
 
-void COffer::GetUnitaMisura(QString& text, int, double& factor, int& decimals, double& offset) {
-    text = QStringLiteral("m³/h");
+// The unit table: unit 88 is the millimetre, in which every length is kept;
+// every other unit answers the air flow in m³/h. All have factor 1, no
+// decimals and no offset, so a conversion leaves the value as it is.
+void COffer::GetUnitaMisura(QString& text, int unitId, double& factor, int& decimals, double& offset) {
+    text = unitId == 88 ? QStringLiteral("mm") : QStringLiteral("m³/h");
     factor = 1;
     decimals = 0;
     offset = 0;

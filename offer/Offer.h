@@ -1465,7 +1465,8 @@ public:
     // drain-pan sheet, the base-frame components, the packing and the
     // machining allowances. False when a query cannot run (shown; what is
     // not read stays empty); a code without a row is reported once and its
-    // entry stays empty with zero prices, its code set and marked Mancante.
+    // entry keeps the row loaded before, or, never loaded, stays empty with
+    // zero prices, its code set and marked Mancante.
     bool LoadComponentiStruttura();
     // The price of the unit's base frame from the modules' base-frame
     // pieces: profile, corner pieces (4 for every module with pieces) and

@@ -115,7 +115,7 @@ TEST(DetailGrid, AUnitWithEveryKindOfRowGivesTheHandWorkedCells) {
     EXPECT_EQ(o.FillDettaglioCarpenteria(g, 0, false), 34);
     EXPECT_GE(g.colCount(), kColonnaPannelli);
     // The offer's length unit converts to whole units with its own text.
-    const QString u = QStringLiteral("m³/h");
+    const QString u = QStringLiteral("mm");
     const QString expected = QStringLiteral("1 20: Offer 26-0007/A / 27-12-2026  RC   R\n"
                                             "2 3:  A               0 [b]\n"
                                             "3 10:  B:1100 H:900 L:1300 123 kg\n"
@@ -202,8 +202,8 @@ TEST(DetailGrid, AModuleOfNoLengthHasNoLengthProfileAndANamedModuleItsName) {
     grid::GridParam g;
     o.FillDettaglioCarpenteria(g, 0, false);
     EXPECT_EQ(g.value(2, kColonnaTitoli), QStringLiteral(" A               2         Sigla  : Vano Tecnico"));
-    EXPECT_EQ(g.value(5, kColonnaVoci), QStringLiteral("N°4   PR1  960 m³/h"));
-    EXPECT_EQ(g.value(6, kColonnaVoci), QStringLiteral("N°4   PR1  760 m³/h"));
+    EXPECT_EQ(g.value(5, kColonnaVoci), QStringLiteral("N°4   PR1  960 mm"));
+    EXPECT_EQ(g.value(6, kColonnaVoci), QStringLiteral("N°4   PR1  760 mm"));
     EXPECT_TRUE(g.value(7, kColonnaVoci).contains(QStringLiteral(" B - N°1 "))) << "no length row";
 }
 
@@ -228,7 +228,7 @@ TEST(DetailGrid, TextsAreNeverReadAsFormats) {
     grid::GridParam g;
     o.FillDettaglioCarpenteria(g, 0, false);
     EXPECT_EQ(g.value(1, kColonnaTestata), QStringLiteral("Offer 26-0007/A / 27-12-2026  %1 %s   R"));
-    EXPECT_EQ(g.value(31, kColonnaVoci), QStringLiteral("N° 6  500 x 800 m³/h   %2%% *"));
+    EXPECT_EQ(g.value(31, kColonnaVoci), QStringLiteral("N° 6  500 x 800 mm   %2%% *"));
 }
 
 TEST(DetailGrid, TheBaseFrameOfAModuleIsListedByTheUnitsLayout) {
@@ -268,6 +268,26 @@ TEST(DetailGrid, TheBaseFrameOfAModuleIsListedByTheUnitsLayout) {
     }
 }
 
+// The offer number of the title row; a unit of no saved offer has none.
+TEST(DetailGrid, TitleRowOfferNumber) {
+    struct Caso {
+        int anno, progr;
+        const char* testo;
+    };
+    for (const Caso& c :
+         {Caso{2026, 7, "Offer 26-0007/A / 27-12-2026  RC   R"},
+          Caso{2005, 0, "Offer 05-0000/A / 27-12-2026  RC   R"}, Caso{-1, -1, "Offer  / 27-12-2026  RC   R"},
+          Caso{2026, -1, "Offer  / 27-12-2026  RC   R"}, Caso{-1, 7, "Offer  / 27-12-2026  RC   R"}}) {
+        COffer o;
+        Unita(o);
+        o.ANNO = short(c.anno);
+        o.PROGR = short(c.progr);
+        grid::GridParam g;
+        o.FillDettaglioCarpenteria(g, 0, false);
+        EXPECT_EQ(g.value(1, 20), QString::fromUtf8(c.testo)) << c.anno << " " << c.progr;
+    }
+}
+
 TEST(DetailGrid, InWallSizeModeOneTheFrameTakesTheUnitsOuterSizes) {
     COffer o;
     Unita(o);
@@ -279,7 +299,7 @@ TEST(DetailGrid, InWallSizeModeOneTheFrameTakesTheUnitsOuterSizes) {
     ASSERT_NE(b, 960) << "the unit's outer width differs from the module's";
     grid::GridParam g;
     o.FillDettaglioCarpenteria(g, 0, false);
-    EXPECT_EQ(g.value(5, kColonnaVoci), QStringLiteral("N°4   PR1  %1 m³/h").arg(b));
-    EXPECT_EQ(g.value(6, kColonnaVoci), QStringLiteral("N°4   PR1  %1 m³/h").arg(h));
-    EXPECT_EQ(g.value(7, kColonnaVoci), QStringLiteral("N°4   PR1  %1 m³/h").arg(l));
+    EXPECT_EQ(g.value(5, kColonnaVoci), QStringLiteral("N°4   PR1  %1 mm").arg(b));
+    EXPECT_EQ(g.value(6, kColonnaVoci), QStringLiteral("N°4   PR1  %1 mm").arg(h));
+    EXPECT_EQ(g.value(7, kColonnaVoci), QStringLiteral("N°4   PR1  %1 mm").arg(l));
 }

@@ -207,7 +207,7 @@ TEST_F(PriceDetail, SummaryRowsFromThePriceFigures) {
         {"Total unit weight", 18, "808.30 Kg"},
         {"Section sheet metal", 35, "Kg 96.50"},
         {"Section materials", 18, "€ 3,140.20"},
-        {"Casing price", 35, "Kg 326.80"},
+        {"Casing price", 35, "Kg 423.30"},
         {"Casing labour", 26, "ore 7.35"},
         {"Technical documentation", 18, "€ 45.00"},
         {"Multiplier", 18, "1.35"},

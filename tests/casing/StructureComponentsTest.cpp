@@ -441,29 +441,44 @@ TEST_F(UnitStructure, TheCodesFollowSeriesPanelsAndBaseFrame) {
 }
 
 // One code without a row moved every later row into the wrong entry, and
-// the entries not read kept the unit before's components.
-TEST_F(UnitStructure, AMissingCodeLeavesOnlyItsEntryEmptyAndIsReported) {
+// the entries not read kept the unit before's components. A code without a
+// row keeps its own entry as loaded before (price and weight per unit);
+// never loaded, the entry is empty but for its code and marked missing.
+TEST_F(UnitStructure, AMissingCodeKeepsOnlyItsEntryAsLoadedBeforeAndIsReported) {
     ASSERT_TRUE(
         prezziRw().exec(QStringLiteral("DELETE FROM [COMPONENTI STRUTTURA] WHERE CODICE = 'A-4025'")));
     for (infoCompStrut& c : o_.ComponentiStruttura) {
         c.Codice = QStringLiteral("EARLIER");
         c.Prezzo = COleCurrency(9, 0);
+        c.Peso = 0.25;
     }
     o_.TestMode = false;
     ASSERT_TRUE(o_.LoadComponentiStruttura());
-    const infoCompStrut& angolo = o_.ComponentiStruttura[2];
-    EXPECT_EQ(angolo.Codice, QStringLiteral("A-4025")) << "named, and nothing else";
-    EXPECT_EQ(angolo.Peso, 0);
-    EXPECT_TRUE(angolo.Descrizione.isEmpty());
-    EXPECT_EQ(angolo.Prezzo, COleCurrency());
-    EXPECT_TRUE(angolo.Mancante);
-    EXPECT_TRUE(o_.ComponentiStruttura[17].Mancante) << "the alternative corner is the same code";
+    for (size_t k : {size_t(2), size_t(17)}) {
+        const infoCompStrut& angolo = o_.ComponentiStruttura[k];
+        EXPECT_EQ(angolo.Codice, QStringLiteral("EARLIER")) << k;
+        EXPECT_EQ(angolo.Prezzo, COleCurrency(9, 0)) << k;
+        EXPECT_EQ(angolo.Peso, 0.25) << k;
+        EXPECT_FALSE(angolo.Mancante) << k;
+    }
     EXPECT_EQ(o_.ComponentiStruttura[3].Codice, QStringLiteral("G-4025"));
     EXPECT_EQ(o_.ComponentiStruttura[8].Codice, QStringLiteral("GUARN"));
     EXPECT_EQ(o_.ComponentiStruttura[12].Codice, QString()) << "no entry keeps the unit before's";
     EXPECT_EQ(o_.ComponentiStruttura[12].Prezzo, COleCurrency());
     EXPECT_EQ(o_.GetComponentiMancanti(), QStringList{QStringLiteral("A-4025")});
     EXPECT_EQ(notes_->texts().size(), 1);
+
+    // Never loaded: named, and nothing else.
+    o_.ComponentiStruttura.fill(infoCompStrut{});
+    ASSERT_TRUE(o_.LoadComponentiStruttura());
+    const infoCompStrut& angolo = o_.ComponentiStruttura[2];
+    EXPECT_EQ(angolo.Codice, QStringLiteral("A-4025"));
+    EXPECT_EQ(angolo.Peso, 0);
+    EXPECT_TRUE(angolo.Descrizione.isEmpty());
+    EXPECT_EQ(angolo.Prezzo, COleCurrency());
+    EXPECT_TRUE(angolo.Mancante);
+    EXPECT_TRUE(o_.ComponentiStruttura[17].Mancante) << "the alternative corner is the same code";
+    EXPECT_EQ(notes_->texts().size(), 1) << "reported once";
 }
 
 TEST_F(UnitStructure, ATableThatCannotBeReadIsShownAndLeavesEmptyEntries) {

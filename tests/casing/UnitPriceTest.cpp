@@ -5,6 +5,7 @@
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/OfferSettings.h"
 #include "offer/Prezzi.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
@@ -226,6 +229,13 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
              t.PrezziDanneggiati("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE TIPOCOMP = 5;");
          },
          "panel"},
+        {"a structure component that no row ever filled",
+         [](COffer& o, UnitPrice& t) {
+             t.PrezziDanneggiati("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE TIPOCOMP = 1;");
+             o.ComponentiStruttura.fill(infoCompStrut{}); // as on a unit just made
+             o.LoadComponentiStruttura();
+         },
+         "structure component P1"},
         {"a technical compartment without price",
          [](COffer& o, UnitPrice&) {
              o.VanoTecnico = 1;
@@ -430,6 +440,28 @@ TEST_F(UnitPrice, FanPairWithControls) {
     }
 }
 
+// A structure-component row gone from the price list after it was loaded
+// keeps pricing and weighing from the row as loaded, after one message.
+TEST_F(UnitPrice, StructureComponentRowGoneKeepsTheRowLoadedBefore) {
+    COffer o;
+    ASSERT_TRUE(Costruisci(o));
+    ASSERT_TRUE(o.GetPrice(false, {}, true).IsValid());
+    ASSERT_TRUE(o.HasPrezzo());
+    const QString prima = Figure(o);
+    const infoCompStrut profilo = o.ComponentiStruttura[0];
+    ASSERT_GT(profilo.Peso, 0);
+    PrezziDanneggiati("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE TIPOCOMP = 1;");
+    notes_->clear();
+    ASSERT_TRUE(o.LoadComponentiStruttura());
+    EXPECT_EQ(notes_->texts().filter(profilo.Codice).size(), 1) << notes_->texts().join('|').toStdString();
+    EXPECT_FALSE(o.ComponentiStruttura[0].Mancante);
+    EXPECT_EQ(o.ComponentiStruttura[0].Prezzo, profilo.Prezzo);
+    EXPECT_EQ(o.ComponentiStruttura[0].Peso, profilo.Peso);
+    o.GetPrice(false, {}, true);
+    EXPECT_EQ(Figure(o), prima) << o.MotivoPrezzo.toStdString();
+    CPrezzi::SetDatabases(prezzi_, macchine_);
+}
+
 // A module above 2000 kg asks for the heavy base frame: any answer but No
 // fits it and prices again; No leaves no price; a unit with a base frame
 // chosen, or with light modules, is never asked.
@@ -469,6 +501,34 @@ TEST_F(UnitPrice, HeavyModuleQuestion) {
         } else {
             NonCalcolato(o);
             EXPECT_EQ(o.Basamento, 0);
+        }
+    }
+}
+
+// A detailed pricing whose heavy base frame is declined leaves no dump that
+// shows the withdrawn price: the print without pricing finds no grid file.
+// Accepted, the second pass writes the dumps of the priced unit.
+TEST_F(UnitPrice, DeclinedHeavyBaseFrameLeavesNoDump) {
+    for (int risposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(risposta);
+        const QString dmp = path("dmp/");
+        QDir(dmp).removeRecursively();
+        COffer o(std::make_shared<CImpostazioniFisse>(dir_.path()));
+        ASSERT_TRUE(Costruisci(o));
+        o.Basamento = 0;
+        Finta(o, 3)->peso = 2600;
+        notes_->clear();
+        notes_->scriptAnswer(risposta);
+        o.GetPrice(true, {}, true);
+        const bool prezzo = risposta != IDNO;
+        EXPECT_EQ(o.HasPrezzo(), prezzo) << o.MotivoPrezzo.toStdString();
+        EXPECT_EQ(QFile::exists(dmp + o.GetNomeFileDump(true)), prezzo);
+        EXPECT_EQ(QFile::exists(dmp + o.GetNomeFileDump(false)), prezzo);
+        if (!prezzo) {
+            notes_->clear();
+            EXPECT_FALSE(o.SaveDettaglioPrezzi(4));
+            EXPECT_EQ(notes_->texts(),
+                      QStringList{QStringLiteral("Dettaglio non creato. Operazione annullata")});
         }
     }
 }

@@ -405,6 +405,10 @@ TEST(Offer, UtilityOperations) {
     EXPECT_EQ(out, 1235);
     EXPECT_EQ(decimals, 0);
     EXPECT_EQ(text, QStringLiteral("m³/h"));
+    // Unit 88 is the millimetre of the lengths.
+    COffer::ConvertiUnitaMisura(text, 88, 88, 960.4, out, decimals);
+    EXPECT_EQ(out, 960);
+    EXPECT_EQ(text, QStringLiteral("mm"));
     COffer::ConvertiUnitaMisura(text, 0, 8, 10, out, decimals);
     EXPECT_EQ(out, 0);
     EXPECT_TRUE(text.isEmpty());
