@@ -11,6 +11,7 @@
 #include "sections/framework/views/SectionPages.h"
 #include "sections/framework/views/SectionViewFactory.h"
 #include "tests/sections/framework/PageFakes.h"
+#include "tests/sections/framework/views/StagedPagesFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -27,20 +28,11 @@ using zantest::SezioneProva;
 
 namespace {
 
-class GridPages : public ::testing::Test {
+class GridPages : public zantest::StagedPagesFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(macchine.open(zantest::stage("archivi/macchine.mdb"), db::Access::ReadOnly));
-        ASSERT_TRUE(prezzi.open(zantest::stage("archivi/prezzi.mdb"), db::Access::ReadOnly));
-        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi));
-        text::SetArchiveFolder(zantest::stage("archivi"));
-        theTextTable.Open(QStringLiteral("English"), 0);
-    }
     void TearDown() override {
         CTabFormView::SetCartellaStrisce(QString());
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-        theCatalogoSezioni().Svuota();
+        StagedPagesFixture::TearDown();
     }
     // Shows the view and, with ZAN_SCREENSHOTS set to a folder, writes its picture there.
     void foto(QWidget* w, const QString& nome, int altezza = 420) {
@@ -54,7 +46,6 @@ protected:
         const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
         if (!folder.isEmpty()) img.save(QDir(folder).filePath(nome + QStringLiteral(".png")));
     }
-    db::Database macchine, prezzi;
     COffer o;
 };
 

@@ -12,6 +12,7 @@
 #include "sections/framework/views/SectionViewFactory.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/sections/framework/PageFakes.h"
+#include "tests/sections/framework/views/StagedPagesFixture.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
@@ -186,20 +187,8 @@ void mostra(QWidget& v) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
 }
 
-class PageTraces : public ::testing::Test {
+class PageTraces : public zantest::StagedPagesFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(macchine.open(zantest::stage("archivi/macchine.mdb"), db::Access::ReadOnly));
-        ASSERT_TRUE(prezzi.open(zantest::stage("archivi/prezzi.mdb"), db::Access::ReadOnly));
-        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi));
-        text::SetArchiveFolder(zantest::stage("archivi"));
-        theTextTable.Open(QStringLiteral("English"), 0);
-    }
-    void TearDown() override {
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-        theCatalogoSezioni().Svuota();
-    }
     // A section placed in the unit at the next position (the unit owns it).
     template <class S = SezioneProva> S* inserisci(int tipo, std::map<int, int> valori = {}) {
         auto s = std::make_unique<S>(tipo, std::move(valori));
@@ -226,7 +215,6 @@ protected:
         updateHints().UpdateAllViews(nullptr, h, payload);
     }
 
-    db::Database macchine, prezzi;
     COffer o;
     Traccia t;
 };
