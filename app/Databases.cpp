@@ -227,10 +227,14 @@ void PrintStartupTables(QTextStream& out) {
 bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText) {
     SetLineaProdotto(info.productLine);
     QString why;
-    // The start-up tables of the line, the section catalogue among them.
-    DatabasiAvvio databasi{dsMacchine.Database(), dsMacchineJov.Database(), dsPrezzi.Database(),
-                           dsPrezziJov.Database()};
-    theTabelleAvvio().Carica(databasi, info.productLine);
+    // The start-up tables of the line, the section catalogue among them,
+    // unless start-up has loaded them for this line already.
+    const int linea = info.productLine == 2 ? 2 : 1;
+    if (theTabelleAvvio().LineaCaricata() != linea) {
+        DatabasiAvvio databasi{dsMacchine.Database(), dsMacchineJov.Database(), dsPrezzi.Database(),
+                               dsPrezziJov.Database()};
+        theTabelleAvvio().Carica(databasi, linea);
+    }
     PrintStartupTables(out);
     for (const QString& e : theTabelleAvvio().Errori())
         if (e.startsWith(QStringLiteral("section catalogue: "))) {

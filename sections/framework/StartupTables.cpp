@@ -331,6 +331,7 @@ bool CTabelleAvvio::Carica(const DatabasiAvvio& d, int linea) {
     n.leggiTabelle(d.macchine, d.prezzi);
     n.LoadEditionTables(d, linea);
     n.BuildLamieratiIndex(linea);
+    n.lineaCaricata_ = linea;
     *this = std::move(n);
     return true;
 }

@@ -66,6 +66,8 @@ public:
     bool Carica(const DatabasiAvvio& db, int linea);
     // The tables that failed at the last load, each as "TABLE: reason".
     const QStringList& Errori() const { return errori_; }
+    // The product line of the last load (1 or 2); 0 before a load and after Svuota().
+    int LineaCaricata() const { return lineaCaricata_; }
     // Empties everything (the catalogue is left to its owner).
     bool Svuota();
 
@@ -124,6 +126,7 @@ private:
               const QString& indice = {});
 
     QStringList errori_;
+    int lineaCaricata_ = 0;
     db::Recordset rsDocumentiWord_, rsZiehl_, rsLamierati_, rsFileDwg_, rsFiltri_, rsTelai_;
     db::Recordset rsLamieratiEdition_, rsCablaggi_, rsTipoCavi_;
     // The accessors live on the heap so that the recordsets keep feeding
