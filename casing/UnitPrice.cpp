@@ -259,14 +259,11 @@ COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)
 
         // 16. The casing, item by item, on the panels of these modules.
         if (!CalcolaPannelli(false)) return fallisce(ErrorePannelli);
-        bool vanoSenzaPrezzo = false;
-        COleCurrency E;
-        GetTotaleExtraPrezzi(E, &vanoSenzaPrezzo);
-        if (vanoSenzaPrezzo) return fallisce(QStringLiteral("The technical compartment has no price."));
-        TotaleExtraPrezzi = E;
-        RipExtra = CurrencyToDouble(E);
+        // The items take the extras E (TotaleExtraPrezzi, RipExtra) before the roof.
         const QString erroreVoci = CalcolaVociPrezzoCarpenteria();
+        if (VanoSenzaPrezzo) return fallisce(QStringLiteral("The technical compartment has no price."));
         if (!erroreVoci.isEmpty()) return fallisce(erroreVoci);
+        const COleCurrency E = TotaleExtraPrezzi;
         if (Negativo(PREZZO_LISTINO)) return fallisce(QStringLiteral("A casing item has no price."));
         const SommeCarpenteria& somme = SommeVociCarpenteria;
 
