@@ -29,7 +29,6 @@ namespace zan {
 namespace {
 
 constexpr int kLabel = 3, kValore = 18, kUnita = 22, kValore2 = 28, kValore3 = 33, kPeso = 35, kTot = 38;
-constexpr int kCentri = 10;
 
 std::shared_ptr<COffer::IVistaDettaglioPrezzi>& vistaDettaglio() {
     static std::shared_ptr<COffer::IVistaDettaglioPrezzi> v;
@@ -361,27 +360,27 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
     const CCatalogoSezioni& catalogo = theCatalogoSezioni();
     const auto intestazione = [&] {
         R.nuova();
-        for (int c = 1; c <= kCentri; ++c)
+        for (int c = 1; c <= kCentriCosto; ++c)
             R.cella(kValore + 2 * (c - 1), T(154100 + c), true);
         R.cella(kTot, QStringLiteral("Tot."), true);
         R.nuova();
         R.cella(kLabel, T(154000));
-        for (int c = 1; c <= kCentri; ++c)
+        for (int c = 1; c <= kCentriCosto; ++c)
             R.cella(kValore + 2 * (c - 1), FormatNumber(catalogo.GetCostoCentro(c), 2));
     };
     // Minutes per centre and in all; their cost at the centres' rates.
-    const auto totali = [&](const std::array<double, kCentri>& somma) {
+    const auto totali = [&](const std::array<double, kCentriCosto>& somma) {
         double tutto = 0, costo = 0;
         R.nuova();
         R.cella(kLabel, T(153970), true);
-        for (int c = 0; c < kCentri; ++c) {
+        for (int c = 0; c < kCentriCosto; ++c) {
             R.cella(kValore + 2 * c, FormatNumber(somma[std::size_t(c)], 2));
             tutto += somma[std::size_t(c)];
         }
         R.cella(kTot, FormatNumber(tutto, 2));
         R.nuova();
         R.cella(kLabel, T(153990), true);
-        for (int c = 0; c < kCentri; ++c) {
+        for (int c = 0; c < kCentriCosto; ++c) {
             const double k = catalogo.GetCostoCentro(c + 1) * somma[std::size_t(c)] / 60.0;
             R.cella(kValore + 2 * c, FormatNumber(k, 2));
             costo += k;
@@ -391,12 +390,12 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
     R.nuova();
     R.cella(kLabel, T(155150), true);
     intestazione();
-    std::array<double, kCentri> somma{};
+    std::array<double, kCentriCosto> somma{};
     for (int i = 0; i <= 11 && i < int(TempiStruttura.size()); ++i) {
         R.nuova();
         R.cella(kLabel, T(155000 + 10 * i));
         double tot = 0;
-        for (int c = 0; c < kCentri; ++c) {
+        for (int c = 0; c < kCentriCosto; ++c) {
             const double v = TempiStruttura[std::size_t(i)][std::size_t(c)];
             R.cella(kValore + 2 * c, FormatNumber(v, 2));
             somma[std::size_t(c)] += v;
@@ -428,7 +427,7 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
         R.nuova();
         R.cella(kLabel, nome);
         double tot = 0;
-        for (int c = 0; c < kCentri; ++c) {
+        for (int c = 0; c < kCentriCosto; ++c) {
             const double v = m.MinutiCentroCosto[std::size_t(c)];
             R.cella(kValore + 2 * c, FormatNumber(v, 2));
             somma[std::size_t(c)] += v;
