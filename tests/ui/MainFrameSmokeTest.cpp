@@ -1,0 +1,28 @@
+#include "ui/ZanDoc.h"
+#include "ui/views/CommandTable.h"
+
+#include <QAction>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace zan {
+namespace {
+
+TEST(CommandTable, ACommandWithoutHandlerStaysDisabledAndDoesNotRun) {
+    QWidget owner;
+    CCommandTable table(&owner);
+    EXPECT_FALSE(table.Action(32777)->isEnabled());
+    EXPECT_FALSE(table.Execute(32777));
+    int runs = 0;
+    table.SetHandler(32777, [&] { ++runs; });
+    table.SetUpdateHandler(32777, [](CCommandTable::State& s) { s.enabled = false; });
+    table.UpdateAll();
+    EXPECT_FALSE(table.Execute(32777));
+    table.SetUpdateHandler(32777, [](CCommandTable::State&) {});
+    table.UpdateAll();
+    EXPECT_TRUE(table.Execute(32777));
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
+} // namespace zan

@@ -1,0 +1,195 @@
+#pragma once
+// The single main window: docking panes, menu bar or ribbon-like bar,
+// toolbars, dialog bar and status bar around the unit view. Nearly every
+// command and private message of the program ends here. The methods live in
+// files by concern:
+//   MainFrame.cpp         window, client area, command routing, title,
+//                         menu texts, pop-up pruning, tool-tips
+//   MainFrameCreate.cpp   bars, ribbon, status bar, docking, theme, resize
+//   MainFrameSections.cpp inserting, deleting and moving sections
+//   MainFrameViews.cpp    the section views of the section pane
+//   MainFrameLoad.cpp     loading a unit, switching machines
+//   MainFrameRefresh.cpp  recalculation, summary texts, status panes,
+//                         the company of offers without one
+#include "platform/ui/Hints.h"
+#include "platform/ui/MessageBus.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QToolBar;
+class QMenu;
+
+namespace zan {
+
+class CBaseSect;
+class CCommandTable;
+class CMyDialogBar;
+class COffer;
+class CProgressBar;
+class CRibbonBar;
+class CTabFormView;
+class CWorkspaceBar;
+class CZanDoc;
+class CZanStartup;
+class CZanView;
+class CDBOfferte;
+class Profile;
+
+// What the application's worker job may ask of the frame.
+class CMyMainFrame {
+public:
+    virtual ~CMyMainFrame() = default;
+    // Exports the current offer to the cloud store.
+    virtual void SyncRemoteProject() = 0;
+};
+
+// The wait dialog's part a long operation drives (texts and percentage).
+class IWaitProgress {
+public:
+    virtual ~IWaitProgress() = default;
+    virtual void SetMessageText(const QString& first, const QString& second = {}) = 0;
+    virtual void SetPercentComplete(int percent) = 0;
+};
+
+// The production windows created hidden with the client area; the production
+// code supplies them. Until then they are plain hidden widgets.
+class IProduzioneDwgView {
+public:
+    virtual ~IProduzioneDwgView() = default;
+    virtual QWidget* Widget() = 0;
+    // Messages passed on by the frame (1082 layer visibility).
+    virtual LResult OnMessage(unsigned code, WParam wParam, LParam lParam) = 0;
+};
+
+class CMainFrame : public QMainWindow, public CMyMainFrame, public CHintObserver {
+    Q_OBJECT
+public:
+    // The frame of a started program: its profile, product line and data
+    // sources. The document is created by the caller (the frame step).
+    CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Window creation: size 900 x 580, bars (OnCreate), client area
+    // (OnCreateClient), menu texts. False when a bar or pane cannot be made.
+    bool LoadFrame();
+    // Shows the window (maximised the first time).
+    void ActivateFrame(int showCommand = 1);
+
+    // ---- window, client area, routing (MainFrame.cpp) ----
+    bool OnCreateClient();
+    // A command id: first the unit view, then the frame. True when handled.
+    bool OnCmdMsg(int id);
+    void OnUpdateFrameTitle();
+    void ApplyMenuTexts();
+    // Removes the commands the product line does not offer from a menu
+    // about to open.
+    void OnShowPopupMenu(QMenu* menu);
+    // Tool-tip of a toolbar or ribbon button; false for other ids.
+    bool GetToolbarButtonToolTipText(int id, QString& text) const;
+    // The toolbar reset of toolbar 128 in menu mode: the machine combo.
+    void OnToolbarReset(int toolbarId);
+    void SyncRemoteProject() override;
+    void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override;
+
+    // ---- bars (MainFrameCreate.cpp) ----
+    int OnCreate();
+    bool CreateRibbon();
+    bool IsRibbonOn() const;
+    void OnMachineCommand();
+    void ApplyDialogBarTheme();
+    // The machine combo of the mode in use (toolbar combo in menu mode, the
+    // ribbon's combo 106 in ribbon mode); null when it does not exist.
+    QComboBox* MachineCombo() const;
+    // A progress bar in status pane 0 (width 40, range 0..range, step 1).
+    CProgressBar* BeginStatusProgress(int range);
+    void StepStatusProgress();
+    void EndStatusProgress();
+
+    // ---- section editing (MainFrameSections.cpp) ----
+    void OnSectionCommand(int id);
+    LResult OnInsertSection(WParam wParam, LParam lParam); // 1026
+    LResult OnDeleteSection(WParam wParam, LParam lParam); // 1028
+    LResult OnMoveSection(WParam wParam, LParam lParam);   // 1037
+    CBaseSect* InsertGiunzione(int index, bool onTop);
+    // The inspection and junction check (built with the module checks).
+    void OnCheckispez(int mode);
+
+    // ---- section views (MainFrameViews.cpp) ----
+    bool CreateSectionView(int type, CBaseSect* section, int index);
+    LResult ShowSectionView(WParam wParam, LParam lParam);    // 1027
+    LResult RemoveSectionViews(WParam wParam, LParam lParam); // 1029
+
+    // ---- loading (MainFrameLoad.cpp) ----
+    bool LoadInfoSezioni(IWaitProgress* wait);
+    void OnSelchangeRigaOfferta();
+
+    // ---- recalculation and refresh (MainFrameRefresh.cpp) ----
+    void RecalcUnit();
+    LResult OnRecalcUnit(WParam, LParam);           // 1030
+    LResult OnRecalcUnitIfNeeded(WParam, LParam);   // 1043
+    LResult RefreshUnitView(WParam, LParam);        // 1036
+    LResult OnUpdateUnitView(WParam, LParam);       // 1038
+    LResult OnSizeSelectionRequest(WParam, LParam); // 1047
+    LResult OnCheckispezMessage(WParam, LParam);    // 1046
+    LResult OnRefreshLamBar(WParam, LParam);        // 1076
+    LResult OnLayerVisibility(WParam, LParam);      // 1082
+    void OnUpdateProperties();
+    // Status panes 59142 (user), 59143 (offer id), 59147 (machine) and pane 0.
+    void UpdateStatusPanes();
+    void AssignCompanyToOffers(bool silent, int productLine, bool testDb);
+
+    // ---- state ----
+    std::vector<CTabFormView*> m_arViews; // one per section, in section order
+    CZanView* m_pUnitView = nullptr;
+    bool m_bUnitReady = true;
+    int m_nPrintMode = 0;
+    bool m_bActivated = false;
+    CZanDoc* m_pDoc = nullptr;
+    bool m_bAutoRecalc = true;
+    int m_nViews = 0;
+    bool m_bEmptyOnDelete = true;
+    bool m_bProduzione = false;
+    bool m_bSilentNewOffer = false;
+    int m_nOpenOfferId = -1;
+
+    CWorkspaceBar* m_wndWorkspace = nullptr; // section pane
+    QDockWidget* m_wndWorkspace1 = nullptr;  // palette pane
+    QDockWidget* m_wndLamBar = nullptr;      // sheet-metal parts pane
+    QDockWidget* m_wndProps = nullptr;       // unit property pane
+    QDockWidget* m_wnd2D = nullptr;          // 2D module pane (line 1)
+    CMyDialogBar* m_wndDlgBar = nullptr;
+    CRibbonBar* m_wndRibbonBar = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    QComboBox* m_pToolbarCombo = nullptr; // the toolbar's machine combo
+    std::unique_ptr<IProduzioneDwgView> m_pDwgView;
+    QWidget* m_pInfoView = nullptr;     // production-info form (hidden)
+    QWidget* m_pDistBaseView = nullptr; // bill-of-materials view (1001)
+    CProgressBar* m_pStatusProgress = nullptr;
+
+    CCommandTable& Commands() const { return *m_commands; }
+    CZanStartup& App() const { return m_app; }
+    COffer* Offer() const;
+    Profile& profile() const;
+    int ProductLine() const;
+    // The offers database a unit of the current offer is read from (the
+    // test one, the template one, or the offers database).
+    CDBOfferte& OffersDatabase() const;
+
+private:
+    void ConnectMessages();
+
+    CZanStartup& m_app;
+    std::unique_ptr<CCommandTable> m_commands;
+    std::vector<Connection> m_listening;
+    Connection m_hints;
+};
+
+} // namespace zan
