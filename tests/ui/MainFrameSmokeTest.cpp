@@ -26,3 +26,19 @@ TEST(CommandTable, ACommandWithoutHandlerStaysDisabledAndDoesNotRun) {
 
 } // namespace
 } // namespace zan
+
+#include "tests/ui/FrameFixture.h"
+
+namespace zantest {
+namespace {
+
+using MainFrameStart = FrameFixture;
+
+TEST_F(MainFrameStart, TheFrameIsCreatedOnAStartedProgram) {
+    EXPECT_NE(frame->Offer(), nullptr);
+    EXPECT_EQ(frame->ProductLine(), 1);
+    EXPECT_TRUE(unscriptedDialogs.isEmpty());
+}
+
+} // namespace
+} // namespace zantest

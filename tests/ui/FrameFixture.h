@@ -1,0 +1,117 @@
+#pragma once
+// A started program on a staged program folder (private configuration,
+// data and home folders), its document and main frame, with messages
+// recorded and dialogs scripted. Shared by the main-window tests.
+#include "app/ZanApp.h"
+#include "app/views/StartupDialogs.h"
+#include "foundation/config/BrandConfiguration.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ZanDoc.h"
+#include "ui/views/DialogRunner.h"
+#include "ui/views/MainFrame.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace zantest {
+
+class ScopedEnvVar {
+public:
+    ScopedEnvVar(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)) {
+        old_ = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~ScopedEnvVar() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// The staged program, started. Dialogs not scripted by a test are cancelled
+// and listed in unscriptedDialogs (a test that expects none checks it empty).
+class StartedProgram {
+public:
+    StartedProgram() {
+        namespace fs = std::filesystem;
+        qunsetenv("ZAN_CONFIG_PASSPHRASE");
+        const fs::path stage = zantest::stage(QString()).toStdString();
+        const fs::path program = program_.path().toStdString();
+        for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
+            fs::copy_file(stage / f, program / f);
+        for (const char* d : {"archivi", "rpt", "disegni"})
+            fs::copy(stage / d, program / d, fs::copy_options::recursive);
+        if (fs::exists(stage / "bmp")) fs::copy(stage / "bmp", program / "bmp", fs::copy_options::recursive);
+        ::theConfigNumbers.clear();
+        ::theConfigStrings.clear();
+    }
+    ~StartedProgram() {
+        if (app) app->ExitInstance();
+    }
+
+    // Start-up with extra arguments (two or more: product line 3; one: line 2).
+    bool start(const QStringList& args = {}, const std::function<void(zan::CZanStartup&)>& prepare = {}) {
+        app = std::make_unique<zan::CZanStartup>(program_.path(), args);
+        zan::InstallStartupDialogs(*app);
+        app->m_strProgramFile = zantest::stage(QStringLiteral("zan"));
+        if (prepare) prepare(*app);
+        return app->InitInstance();
+    }
+
+    QString programFolder() const { return program_.path(); }
+
+    std::unique_ptr<zan::CZanStartup> app;
+    zan::ScopedRecordingNotifier messages;
+
+private:
+    zantest::ScopedConfigHome config_;
+    QTemporaryDir program_, data_, home_;
+    ScopedEnvVar dataEnv_{"XDG_DATA_HOME", data_.path().toUtf8()};
+    ScopedEnvVar homeEnv_{"HOME", home_.path().toUtf8()};
+};
+
+// A started program with its document and a created (not shown) frame.
+class FrameFixture : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(program.start(startArgs())) << program.messages->texts().join(u'\n').toStdString();
+        doc = std::make_unique<zan::CZanDoc>();
+        ASSERT_TRUE(doc->OnNewDocument(program.app->OfferSettings()));
+        frame = std::make_unique<zan::CMainFrame>(*program.app, *doc);
+        ASSERT_TRUE(frame->LoadFrame());
+    }
+    void TearDown() override {
+        frame.reset();
+        doc.reset();
+    }
+    virtual QStringList startArgs() const { return {}; }
+
+    zan::COffer& offer() const { return *doc->GetOffer(); }
+
+    StartedProgram program;
+    // Dialogs a test does not script are cancelled and named here.
+    QStringList unscriptedDialogs;
+    zan::ScopedDialogScript dialogs{[this](QDialog&, const QString& name) {
+        unscriptedDialogs << name;
+        return int(QDialog::Rejected);
+    }};
+    std::unique_ptr<zan::CZanDoc> doc;
+    std::unique_ptr<zan::CMainFrame> frame;
+};
+
+} // namespace zantest
