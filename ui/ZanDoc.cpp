@@ -1,6 +1,8 @@
 #include "ui/ZanDoc.h"
 
 #include "offer/Offer.h"
+#include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
 
 namespace zan {
 

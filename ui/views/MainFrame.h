@@ -112,6 +112,13 @@ public:
     CProgressBar* BeginStatusProgress(int range);
     void StepStatusProgress();
     void EndStatusProgress();
+    // The texts of the dialog bar's labels (by control id: 1081, 1082,
+    // 1002, 1160, 1161, 1162, 1163, 1109) and of the status bar's panes (by
+    // index 0..3: indicators 0, 59147, 59142, 59143).
+    void SetDialogBarText(int controlId, const QString& text);
+    QString DialogBarText(int controlId) const;
+    void SetPaneText(int pane, const QString& text);
+    QString PaneText(int pane) const;
 
     // ---- section editing (MainFrameSections.cpp) ----
     void OnSectionCommand(int id);

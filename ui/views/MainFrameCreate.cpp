@@ -21,5 +21,13 @@ CProgressBar* CMainFrame::BeginStatusProgress(int) {
 }
 void CMainFrame::StepStatusProgress() {}
 void CMainFrame::EndStatusProgress() {}
+void CMainFrame::SetDialogBarText(int, const QString&) {}
+QString CMainFrame::DialogBarText(int) const {
+    return {};
+}
+void CMainFrame::SetPaneText(int, const QString&) {}
+QString CMainFrame::PaneText(int) const {
+    return {};
+}
 
 } // namespace zan

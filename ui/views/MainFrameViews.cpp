@@ -1,5 +1,10 @@
 #include "ui/views/MainFrame.h"
 
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/views/SectionViewFactory.h"
+#include "ui/views/WorkspaceBar.h"
+
 namespace zan {
 
 bool CMainFrame::CreateSectionView(int, CBaseSect*, int) {
