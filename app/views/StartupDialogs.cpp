@@ -9,18 +9,17 @@
 
 namespace zan {
 
-void InstallStartupDialogs(CZanStartup& startup) {
-    startup.m_archiveDialog = [](CZanStartup& s) {
-        QString language = s.profile().GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"),
-                                                        QStringLiteral("Italiano"));
-        options::OptionsContext ctx;
-        ctx.profile = &s.profile();
-        ctx.productLine = s.ProductLine();
-        ctx.programFolder = s.ProgramFolder();
-        ctx.workingLanguage = &language;
-        options::CConfigDlgOff dlg(ctx);
+void InstallStartupDialogs(CZanStartup& startup, ArchiveDialogScript script) {
+    startup.m_archiveDialog = [script](CZanStartup& s) {
+        if (!script && CZanStartup::Headless()) return false;
+        options::CConfigDlgOff dlg(s.m_optionsContext);
         dlg.m_bBuiltInTexts = true;
-        dlg.exec();
+        if (script) {
+            dlg.InitDialog();
+            script(dlg);
+        } else {
+            dlg.exec();
+        }
         return !dlg.m_bFailed;
     };
     startup.m_versionCheck = [](CZanStartup& s) {
