@@ -239,7 +239,7 @@ void PrintStartupTables(QTextStream& out) {
     };
     out << "Start-up tables (rows)\n";
     for (const auto& [nome, n] : tabelle)
-        out << "  " << qSetFieldWidth(30) << Qt::left << nome << qSetFieldWidth(0) << n << "\n";
+        out << "  " << qSetFieldWidth(32) << Qt::left << nome << qSetFieldWidth(0) << n << "\n";
     for (const QString& e : t.Errori())
         out << "  not loaded: " << e << "\n";
 }

@@ -143,8 +143,9 @@ bool CZanStartup::InitInstance() {
     // Steps up to the product line: the configuration file, deciphered in
     // memory (no plain copy on disk), the brand keys and the arguments.
     QString errorText, detail;
+    m_strErrorDetail.clear();
     if (!LoadStartup(m_programFolder, m_args, m_info, errorText, &detail)) {
-        if (!detail.isEmpty()) qWarning("zan: %s", qPrintable(detail));
+        m_strErrorDetail = detail;
         return stop(errorText);
     }
     m_nProductLine = m_info.productLine;
@@ -479,6 +480,7 @@ int CZanStartup::Run(QTextStream& out, QTextStream& err) {
             }
         }
     }
+    if (!m_strErrorDetail.isEmpty()) err << "zan: " << m_strErrorDetail << '\n';
     err.flush();
     ExitInstance();
     return rc;

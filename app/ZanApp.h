@@ -170,7 +170,8 @@ public:
     CDBLanguage m_dbLanguage, m_dbLanguageEdition;
     CDBOfferte m_dbOfferte, m_dbOfferteTest, m_dbTemplateEdition;
     CDBPrezzi m_dbPrezzi, m_dbPrezziEdition;
-    QString m_strLastError; // the text of the message that stopped start-up
+    QString m_strLastError;   // the text of the message that stopped start-up
+    QString m_strErrorDetail; // why the brand configuration could not be read (never a secret)
 
 private:
     bool stop(const QString& text);
