@@ -101,9 +101,9 @@ bool CZanStartup::HasFrameHook() {
     return bool(frameHook());
 }
 
-bool CZanStartup::stop(const QString& text) {
+bool CZanStartup::stop(const QString& text, const QString& title, MsgIcon icon) {
     m_strLastError = text;
-    if (!text.isEmpty()) MessageBox(text, {}, MsgButtons::Ok, MsgIcon::Error);
+    if (!text.isEmpty()) MessageBox(text, title, MsgButtons::Ok, icon);
     return false;
 }
 
@@ -150,6 +150,9 @@ bool CZanStartup::InitInstance() {
     }
     m_nProductLine = m_info.productLine;
     m_profile = m_info.profile;
+    // The argument that chose the product line is not a file to open.
+    m_commandLine = m_args;
+    if (GetConfigNumber(QStringLiteral("BRAND")) == 3 && m_args.size() == 1) m_commandLine.clear();
     Profile& p = *m_profile;
 
     m_strPrevExeVer = p.GetProfileString(kSettings, QStringLiteral("ExeVer"));
@@ -232,11 +235,18 @@ bool CZanStartup::InitApplication() {
     };
     const bool fanLibrary = m_components.loadFanLibrary();
     answered("fan library", fanLibrary ? QStringLiteral("loaded") : QStringLiteral("failed"));
-    if (!fanLibrary) return stop(QStringLiteral("Could not Initialize COMEFRI calculation library"));
+    // The boxes about outside components carry the title "LOAD DLL" and the
+    // exclamation icon; the FANselect one is a plain box.
+    const QString loadDll = QStringLiteral("LOAD DLL");
+    if (!fanLibrary)
+        return stop(QStringLiteral("Could not Initialize COMEFRI calculation library"), loadDll,
+                    MsgIcon::Warning);
     const int humidifier =
         m_components.bindHumidifier(GetConfigString(QStringLiteral("BRAND_CUSTOMERCODECAREL")));
     answered("humidifier component", QString::number(humidifier));
-    if (humidifier != 0) return stop(QStringLiteral("Could not Initialize CAREL calculation library"));
+    if (humidifier != 0)
+        return stop(QStringLiteral("Could not Initialize CAREL calculation library"), loadDll,
+                    MsgIcon::Warning);
     const QString hovalPath =
         p.GetProfileString(kPath, QStringLiteral("HovalPath"), QStringLiteral(".\\HOVAL2040\\"));
     const int hoval =
@@ -244,11 +254,13 @@ bool CZanStartup::InitApplication() {
                                           GetConfigString(QStringLiteral("BRAND_HOVALPASS_PT")), hovalPath,
                                           GetConfigString(QStringLiteral("BRAND_HOVALPASS_RTN")));
     answered("heat-exchanger selection", QString::number(hoval));
-    if (hoval != 0) return stop(QStringLiteral("Could not Initialize HOVAL calculation library"));
+    if (hoval != 0)
+        return stop(QStringLiteral("Could not Initialize HOVAL calculation library"), loadDll,
+                    MsgIcon::Warning);
     theFanSelectReady = false;
     const int fanSelect = m_components.startFanSelect();
     answered("FANselect start request", QString::number(fanSelect));
-    if (fanSelect != 0) return stop(QStringLiteral("Could not start Ziehl Program"));
+    if (fanSelect != 0) return stop(QStringLiteral("Could not start Ziehl Program"), {}, MsgIcon::None);
     theFanSelectReady = true;
 
     if (p.GetProfileInt(kOptions, QStringLiteral("PrintScaled"), 99) == 99)
@@ -411,9 +423,13 @@ void CZanStartup::ReadUiSettings() {
 int CZanStartup::ExitInstance() {
     // The scratch folder below the picture folder; DeleteFolderContents
     // refuses an empty name, a link, the root and the home folder.
+    // The picture folder itself must not be the root or the home folder.
     if (!m_strBmpPath.isEmpty()) {
         const QString bmp = resolveFolder(m_strBmpPath, m_programFolder);
-        if (!bmp.isEmpty() && QFileInfo(bmp).isDir() && !QFileInfo(bmp).isSymLink())
+        const QFileInfo info(bmp);
+        const QString real = info.canonicalFilePath();
+        const bool rootOrHome = real == QDir::rootPath() || real == QDir(QDir::homePath()).canonicalPath();
+        if (!bmp.isEmpty() && info.isDir() && !info.isSymLink() && !rootOrHome)
             DeleteFolderContents(QDir(bmp).filePath(QStringLiteral("Z")), false);
     }
     if (m_bDatabasesOpen && dsOfferte.IsOpen() && m_profile) {

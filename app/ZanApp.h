@@ -11,6 +11,7 @@
 #include "foundation/db/DBCmd.h"
 #include "foundation/options/OptionsSettings.h"
 #include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
 
 #include <QApplication>
 #include <QString>
@@ -131,6 +132,9 @@ public:
     std::shared_ptr<const IImpostazioniOfferta> OfferSettings() const;
     const StartupInfo& Info() const { return m_info; }
     const QString& ProgramFolder() const { return m_programFolder; }
+    // The arguments the frame's command-line processing sees: those after
+    // the program name, less the one that chose the product line.
+    const QStringList& CommandLine() const { return m_commandLine; }
     // The outside components in binding order, with what each answered.
     const std::vector<BoundComponent>& BoundComponents() const { return m_bound; }
     // Writes what start-up loaded: the brand, the profile and its folders,
@@ -174,12 +178,13 @@ public:
     QString m_strErrorDetail; // why the brand configuration could not be read (never a secret)
 
 private:
-    bool stop(const QString& text);
+    bool stop(const QString& text, const QString& title = {}, MsgIcon icon = MsgIcon::Error);
     bool reloadStartup();
     void fillOptionsContext();
 
     QString m_programFolder;
     QStringList m_args;
+    QStringList m_commandLine;
     StartupInfo m_info;
     std::shared_ptr<Profile> m_profile;
     std::vector<BoundComponent> m_bound;

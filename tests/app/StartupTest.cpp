@@ -257,6 +257,19 @@ TEST_F(Startup, ProductLineFoldersAndTheJovFile) {
     ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("1"), QStringLiteral("x")}, info, error));
     EXPECT_EQ(info.productLine, 3);
 
+    // The argument that chose the line is not left for the command line;
+    // with two arguments both stay. (This folder has no databases, so
+    // start-up itself stops at the archive folders.)
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("2")}, QStringList{QStringLiteral("1"), QStringLiteral("x")}}) {
+        zan::ScopedRecordingNotifier rec;
+        zan::CZanStartup app(folder.path(), args);
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(app.CommandLine(), args.size() == 1 ? QStringList() : args);
+        EXPECT_EQ(app.m_nProductLine, args.size() == 1 ? 2 : 3);
+        app.ExitInstance();
+    }
+
     // Folders: the defaults, "Jov\" for line 2, stored values as they stand.
     zan::Profile profile(zan::profilePathForKey(QStringLiteral("TestBrand")));
     ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("path"), QStringLiteral("DISEGNIPATH"),

@@ -79,6 +79,7 @@ public:
         if (inspect) inspect(app);
         app.ExitInstance();
         shown_ = rec->texts();
+        messages_ = rec->messages();
         return ok;
     }
 
@@ -104,6 +105,7 @@ public:
     ScopedEnv homeEnv_{"HOME", home_.path().toUtf8()};
     QMap<QString, double> numbers_;
     QStringList shown_;
+    std::vector<Message> messages_;
 };
 
 } // namespace
@@ -357,4 +359,45 @@ TEST_F(ZanApp, TheArchiveDialogRepairsTheOffersFolderOrStopsStartUp) {
                       data_.filePath("none/"));
         }
     }
+}
+
+TEST_F(ZanApp, TheOutsideComponentBoxesCarryTheirTitleAndIcon) {
+    struct Case {
+        const char* name;
+        std::function<void(CZanStartup&)> prepare;
+        const char* title;
+        MsgIcon icon;
+    };
+    const Case cases[] = {
+        {"fan library", [](CZanStartup& a) { a.m_components.loadFanLibrary = [] { return false; }; },
+         "LOAD DLL", MsgIcon::Warning},
+        {"humidifier",
+         [](CZanStartup& a) { a.m_components.bindHumidifier = [](const QString&) { return 1; }; }, "LOAD DLL",
+         MsgIcon::Warning},
+        {"heat exchanger",
+         [](CZanStartup& a) {
+             a.m_components.setCustomerCodeHoval = [](const QString&, const QString&, const QString&,
+                                                      const QString&) { return 1; };
+         },
+         "LOAD DLL", MsgIcon::Warning},
+        {"FANselect, a plain box", [](CZanStartup& a) { a.m_components.startFanSelect = [] { return 1; }; },
+         "", MsgIcon::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        EXPECT_FALSE(run(c.prepare));
+        ASSERT_FALSE(messages_.empty());
+        EXPECT_EQ(messages_.back().title, QLatin1String(c.title));
+        EXPECT_EQ(messages_.back().icon, c.icon);
+    }
+}
+
+TEST_F(ZanApp, ShutDownNeverEmptiesAZFolderBelowTheHomeFolder) {
+    // A picture folder that is the home folder: its "Z" is not the program's.
+    QDir(home_.path()).mkpath(QStringLiteral("Z"));
+    zantest::writeAll(home_.filePath(QStringLiteral("Z/mine.txt")), "x");
+    setProfile(QStringLiteral("Path"), QStringLiteral("BmpPath"), home_.path() + u'/');
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(QFile::exists(home_.filePath(QStringLiteral("Z/mine.txt"))));
 }
