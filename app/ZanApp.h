@@ -154,6 +154,11 @@ public:
     // cancelled. Unset: cancelled (the installed one counts as cancelled
     // headless, unless a script answers it).
     std::function<bool(CZanStartup&)> m_archiveDialog;
+    // The About command: shows the about box (modal; headless, nothing waits).
+    void OnAppAbout() {
+        if (m_aboutBox) m_aboutBox(*this);
+    }
+    std::function<void(CZanStartup&)> m_aboutBox;
     // The version check of the opened databases: negative stops start-up.
     // Unset: no check (a caller without the dialog layer).
     std::function<short(CZanStartup&)> m_versionCheck;

@@ -6,8 +6,19 @@
 #include "foundation/db/DataSource.h"
 #include "foundation/options/views/ConfigDlgOff.h"
 #include "platform/profile/Profile.h"
+#include "sections/framework/StartupTables.h"
 
 namespace zan {
+
+AboutInfo AboutInfoOf(CZanStartup& s) {
+    std::vector<AboutLink> links;
+    for (const infoCfgURLSel& u : theTabelleAvvio().URLSel())
+        links.push_back({u.IDURL, u.TITOLO, u.PERCORSO});
+    AboutInfo info = AboutInfoFromProfile(s.profile(), s.m_strProgramFile, std::move(links));
+    info.caption = s.Info().brandNameF;
+    info.brandLine = s.Info().brandDittaDisp;
+    return info;
+}
 
 void InstallStartupDialogs(CZanStartup& startup, ArchiveDialogScript script) {
     startup.m_archiveDialog = [script](CZanStartup& s) {
@@ -21,6 +32,10 @@ void InstallStartupDialogs(CZanStartup& startup, ArchiveDialogScript script) {
             dlg.exec();
         }
         return !dlg.m_bFailed;
+    };
+    startup.m_aboutBox = [](CZanStartup& s) {
+        CAboutDlg dlg(AboutInfoOf(s));
+        if (!CZanStartup::Headless()) dlg.exec();
     };
     startup.m_versionCheck = [](CZanStartup& s) {
         VersionCheckContext ctx;

@@ -9,6 +9,7 @@
 #include "foundation/options/views/Themes.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
+#include "sections/framework/StartupTables.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -400,4 +401,24 @@ TEST_F(ZanApp, ShutDownNeverEmptiesAZFolderBelowTheHomeFolder) {
     setProfile(QStringLiteral("Path"), QStringLiteral("BmpPath"), home_.path() + u'/');
     ASSERT_TRUE(run());
     EXPECT_TRUE(QFile::exists(home_.filePath(QStringLiteral("Z/mine.txt"))));
+}
+
+TEST_F(ZanApp, TheAboutBoxShowsTheStartedProgramAndItsLinks) {
+    ASSERT_TRUE(run({}, [](CZanStartup& app) {
+        const AboutInfo info = AboutInfoOf(app);
+        EXPECT_EQ(info.versionText,
+                  app.profile().GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version")));
+        EXPECT_EQ(info.programFile, app.m_strProgramFile);
+        EXPECT_EQ(info.caption, app.Info().brandNameF);
+        EXPECT_EQ(info.brandLine, app.Info().brandDittaDisp);
+        // The links are the URL table's rows, in order.
+        const auto& urls = theTabelleAvvio().URLSel();
+        ASSERT_FALSE(urls.empty());
+        ASSERT_EQ(info.links.size(), urls.size());
+        for (size_t i = 0; i < urls.size(); ++i) {
+            EXPECT_EQ(info.links[i].idUrl, urls[i].IDURL);
+            EXPECT_EQ(info.links[i].percorso, urls[i].PERCORSO);
+        }
+        app.OnAppAbout(); // headless: shown to nobody, nothing waits
+    }));
 }
