@@ -234,6 +234,7 @@ bool CZanStartup::InitApplication() {
         m_bound.push_back({QString::fromLatin1(name), answer});
     };
     const bool fanLibrary = m_components.loadFanLibrary();
+    m_bFanLibraryLoaded = fanLibrary;
     answered("fan library", fanLibrary ? QStringLiteral("loaded") : QStringLiteral("failed"));
     // The boxes about outside components carry the title "LOAD DLL" and the
     // exclamation icon; the FANselect one is a plain box.
@@ -432,6 +433,8 @@ int CZanStartup::ExitInstance() {
         if (!bmp.isEmpty() && info.isDir() && !info.isSymLink() && !rootOrHome)
             DeleteFolderContents(QDir(bmp).filePath(QStringLiteral("Z")), false);
     }
+    if (m_bFanLibraryLoaded) m_components.closeFanLibrary();
+    m_bFanLibraryLoaded = false;
     if (m_bDatabasesOpen && dsOfferte.IsOpen() && m_profile) {
         auto count = [](const QString& sql) {
             db::Statement q = dsOfferte.Database().prepare(sql);

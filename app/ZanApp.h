@@ -85,6 +85,8 @@ struct OutsideComponents {
         setCustomerCodeHoval =
             [](const QString&, const QString&, const QString&, const QString&) { return 0; };
     std::function<int()> startFanSelect = [] { return 0; };
+    // Shut-down: closes and unloads the fan library (only once it loaded).
+    std::function<void()> closeFanLibrary = [] {};
 };
 
 // What each outside component answered at start-up, for the printout.
@@ -173,6 +175,7 @@ public:
     int m_nSkipDefval = 0;
     bool m_bTestDbOpen = false;
     bool m_bDatabasesOpen = false;
+    bool m_bFanLibraryLoaded = false;
     bool m_bUpdateDue = false; // Options\Overwritten 1 and Updated 0: reset after the version check
 
     CDBMacchine m_dbMacchine, m_dbMacchineEdition;

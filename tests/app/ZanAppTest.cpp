@@ -422,3 +422,29 @@ TEST_F(ZanApp, TheAboutBoxShowsTheStartedProgramAndItsLinks) {
         app.OnAppAbout(); // headless: shown to nobody, nothing waits
     }));
 }
+
+TEST_F(ZanApp, ShutDownClosesTheFanLibraryOnlyWhenItLoaded) {
+    struct Case {
+        const char* name;
+        bool removeConfiguration;
+        bool loads;
+        int closed;
+    };
+    const Case cases[] = {
+        {"started", false, true, 1},
+        {"the library failed to load", false, false, 0},
+        {"stopped before the library", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        if (c.removeConfiguration) QFile::remove(program_().filePath(QStringLiteral("ZanTavioAhu.cfg")));
+        int closed = 0;
+        const bool loads = c.loads;
+        run([&closed, loads](CZanStartup& a) {
+            a.m_components.loadFanLibrary = [loads] { return loads; };
+            a.m_components.closeFanLibrary = [&closed] { ++closed; };
+        });
+        EXPECT_EQ(closed, c.closed);
+    }
+}
