@@ -204,6 +204,7 @@ bool CZanStartup::InitApplication() {
     const QString current = withSlash(m_programFolder);
     p.WriteProfileString(kPath, QStringLiteral("Installation"), m_programFolder);
     const QString local = LocalAppDataFolder();
+    if (!local.isEmpty()) QDir().mkpath(local); // the user's data folder, created when missing
     p.WriteProfileString(kPath, QStringLiteral("PathProgramData"), local + QLatin1String("MORVA/RODOZI/"));
     p.WriteProfileString(kPath, QStringLiteral("PathProgramDataClient"), ProgramDataClientFolder());
     p.WriteProfileString(kPath, QStringLiteral("PathAppData"), local + QLatin1String("MORVA/"));

@@ -448,3 +448,12 @@ TEST_F(ZanApp, ShutDownClosesTheFanLibraryOnlyWhenItLoaded) {
         EXPECT_EQ(closed, c.closed);
     }
 }
+
+TEST_F(ZanApp, TheUsersDataFolderIsCreatedWhenMissing) {
+    const QString missing = data_.filePath(QStringLiteral("not/yet"));
+    ScopedEnv data("XDG_DATA_HOME", missing.toUtf8());
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(QFileInfo(missing).isDir());
+    EXPECT_EQ(Profile(profilePath()).GetProfileString(QStringLiteral("Path"), QStringLiteral("PathAppData")),
+              missing + QStringLiteral("/MORVA/"));
+}
