@@ -457,7 +457,13 @@ void CZanStartup::PrintLoaded(QTextStream& out) {
         out << "  " << label.leftJustified(26) << ' ' << value << '\n';
     };
     PrintStartupInfo(m_info, out);
-    out << "Databases\n" << datasources::FormatSurvey(datasources::SurveyOpenDataSources());
+    // One line per data source; a table only when it cannot be counted.
+    out << "Databases\n";
+    const QStringList survey =
+        datasources::FormatSurvey(datasources::SurveyOpenDataSources()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : survey)
+        if (!line.startsWith(QLatin1String("  ")) || line.endsWith(QLatin1String("cannot be counted")))
+            out << "  " << line << '\n';
     out << "Outside components (answer)\n";
     for (const BoundComponent& c : m_bound)
         row(c.name, c.answer);

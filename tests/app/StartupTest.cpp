@@ -110,9 +110,8 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
           ".\\rpt\\", "DisegniPath", "DocPath", "SharedMDBPathOff", "Tavio.ini",
           // the nine data sources, opened and counted (the test offers only in internal use)
           "dsMacchine macchine.mdb:", "dsMacchineJov macchine-Jov.mdb:", "dsOfferte offerte.mdb:",
-          "dsOfferteTest offerteTest.mdb: absent",
-          "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:", "dsPrezziJov prezzi-Jov.mdb:",
-          "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:", "LINGUAGGI: 2",
+          "dsOfferteTest offerteTest.mdb: absent", "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:",
+          "dsPrezziJov prezzi-Jov.mdb:", "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:",
           // the demo unit's figures
           "unit length", "pressure drop",
           // the module lists of the other demo units
@@ -149,10 +148,13 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
           "\n  EXEVERSION +\\d+\\.\\d+\\.\\d+\\.\\d+\n",
           "Start-up tables \\(rows\\)\n  ATTENUAZIONI_SEZ +[1-9]\\d*\n",
           "\n  SEZIONI \\(section types\\) +[1-9]\\d*\n", "\n  LAMIERATI \\(recordset\\) +[1-9]\\d*\n",
-          "\n  URLPERCORSI +[1-9]\\d*\n", "\n  sheet materials priced +12\n"})
+          "\n  URLPERCORSI +[1-9]\\d*\n", "\n  sheet materials priced +12\n",
+          "Databases\n  dsMacchine macchine\\.mdb: [1-9]\\d* tables, [1-9]\\d* rows\n  dsMacchineJov ",
+          "\n  dsLanguage language\\.mdb: [1-9]\\d* tables, [1-9]\\d* rows\n"})
         EXPECT_TRUE(out_.contains(QRegularExpression(QString::fromUtf8(line)))) << line << "\n"
                                                                                 << out_.toStdString();
     EXPECT_FALSE(out_.contains(QStringLiteral("not loaded:"))) << out_.toStdString();
+    EXPECT_FALSE(out_.contains(QStringLiteral("\n  LINGUAGGI: "))) << "one line per data source";
 }
 
 TEST_F(Startup, FailuresShowTheStartupErrorTexts) {
