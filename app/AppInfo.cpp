@@ -191,7 +191,7 @@ void PrintStartupInfo(const StartupInfo& info, QTextStream& out) {
     row(QStringLiteral("product line"),
         QString::number(info.productLine) +
             (info.productLine == 2 ? QLatin1String(" (Jov)") : QLatin1String("")));
-    row(QStringLiteral("database versions"), QStringLiteral("machines %1, prices %2, languages %3")
+    row(QStringLiteral("brand db versions"), QStringLiteral("machines %1, prices %2, languages %3")
                                                  .arg(info.dbVerMac, info.dbVerPrz, info.dbVerLan));
     row(QStringLiteral("option keys"),
         QStringLiteral("%1 numeric, %2 text").arg(theConfigNumbers.size()).arg(theConfigStrings.size()));
