@@ -1,11 +1,7 @@
 #include "app/AppInfo.h"
 
-#include "app/Databases.h"
-#include "foundation/datasources/DataSourceSurvey.h"
-
 #include "foundation/config/BrandConfiguration.h"
 #include "platform/profile/Profile.h"
-#include "platform/ui/Notifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,7 +191,7 @@ void PrintStartupInfo(const StartupInfo& info, QTextStream& out) {
     row(QStringLiteral("product line"),
         QString::number(info.productLine) +
             (info.productLine == 2 ? QLatin1String(" (Jov)") : QLatin1String("")));
-    row(QStringLiteral("database versions"), QStringLiteral("machines %1, prices %2, languages %3")
+    row(QStringLiteral("brand db versions"), QStringLiteral("machines %1, prices %2, languages %3")
                                                  .arg(info.dbVerMac, info.dbVerPrz, info.dbVerLan));
     row(QStringLiteral("option keys"),
         QStringLiteral("%1 numeric, %2 text").arg(theConfigNumbers.size()).arg(theConfigStrings.size()));
@@ -208,29 +204,6 @@ void PrintStartupInfo(const StartupInfo& info, QTextStream& out) {
         row(f.key, f.value + (f.isDefault ? QStringLiteral("  [default]") : QString()) +
                        QLatin1String("  -> ") + f.path);
     out.flush();
-}
-
-int RunHeadless(const QString& programFolder, const QStringList& args, QTextStream& out, QTextStream& err) {
-    StartupInfo info;
-    QString errorText, detail;
-    if (!LoadStartup(programFolder, args, info, errorText, &detail)) {
-        MessageBox(errorText, {}, MsgButtons::Ok, MsgIcon::Error);
-        if (!detail.isEmpty()) err << "zan: " << detail << '\n';
-        err.flush();
-        return 1;
-    }
-    PrintStartupInfo(info, out);
-    QString dbError;
-    const bool opened = OpenApplicationDatabases(info, dbError);
-    out << "Databases\n" << datasources::FormatSurvey(datasources::SurveyOpenDataSources());
-    out.flush();
-    const bool demo = opened && PrintDemoUnit(info, out, dbError);
-    CloseApplicationDatabases();
-    if (!demo) {
-        MessageBox(dbError, {}, MsgButtons::Ok, MsgIcon::Error);
-        return 1;
-    }
-    return 0;
 }
 
 } // namespace zan

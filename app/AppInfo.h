@@ -2,7 +2,7 @@
 // What the program loads before anything else: its settings, the brand
 // configuration from the program's folder, the product line and the profile
 // named after the brand, with the folders of the profile's Path section.
-// Until the main window exists, `zan` loads this, prints it and exits.
+// Start-up (CZanStartup) begins with this; the headless run prints it.
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -51,10 +51,5 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
 // Writes what was loaded, for people: names, product line, versions,
 // folders. Customer codes, accounts and the pass phrase are never written.
 void PrintStartupInfo(const StartupInfo& info, QTextStream& out);
-
-// The headless run of `zan`: loads, prints what was loaded to out and
-// returns 0; on failure shows the start-up error text through the notifier,
-// writes the detail to err and returns 1.
-int RunHeadless(const QString& programFolder, const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace zan

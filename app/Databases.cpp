@@ -195,34 +195,54 @@ void PrintTransferRoundTrip(const StartupInfo& info, QTextStream& out) {
     ds.Close();
 }
 
-// What the start-up tables hold, and the tables that failed.
+} // namespace
+
 void PrintStartupTables(QTextStream& out) {
     const CTabelleAvvio& t = theTabelleAvvio();
-    out << "Start-up tables\n";
-    auto riga = [&](const char* nome, qsizetype n) {
-        out << "  " << qSetFieldWidth(30) << Qt::left << nome << qSetFieldWidth(0) << n << "\n";
-    };
-    auto righe = [](const db::Recordset& rs) { return rs.isOpen() ? rs.loadedRowCount() : -1; };
-    riga("FANWALL", qsizetype(t.FanWall().size()));
-    riga("K_FACTOR", qsizetype(t.KFactor().size()));
-    riga("LIMITI_BATTERIE", qsizetype(t.LimitiCoil().size()));
-    riga("LIMITI KW MOTORI", qsizetype(t.LimitiKwMot().size()));
-    riga("LIMITI VELOCITA VENTILATORI", qsizetype(t.LimitiVelVent().size()));
-    riga("RIEPILOGO_DESCRMACC", qsizetype(t.DescrAddMacchina().size()));
-    riga("URLPERCORSI", qsizetype(t.URLSel().size()));
-    riga("VENTILATORI_ZIEHL_SELECTION", qsizetype(t.FanZiehlSel().size()));
-    riga("INFOFILTRI (recordset)", righe(t.Filtri()));
-    riga("TELAI PER FILTRI (recordset)", righe(t.Telai()));
-    riga("LAMIERATI (recordset)", righe(GetLineaProdotto() == 2 ? t.LamieratiEdition() : t.Lamierati()));
-    int materiali = 0;
+    const CCatalogoSezioni& c = theCatalogoSezioni();
+    auto righe = [](const db::Recordset& rs) { return rs.isOpen() ? qsizetype(rs.loadedRowCount()) : -1; };
+    qsizetype sezioni = 0;
+    for (int tipo = 1; tipo <= 99; ++tipo)
+        sezioni += c.GetCfgSezione(tipo) ? 1 : 0;
+    qsizetype materiali = 0;
     for (const infoCodiceLamiera& m : t.CodiciLamiera())
         materiali += m.codice.isEmpty() ? 0 : 1;
-    riga("sheet materials priced", materiali);
+    const bool linea2 = GetLineaProdotto() == 2;
+    // Rows in memory, or in the recordset held for the run (-1: not open).
+    const std::pair<const char*, qsizetype> tabelle[] = {
+        {"ATTENUAZIONI_SEZ", qsizetype(c.Attenuazioni().size())},
+        {"CARATTERISTICHE STRUTTURALI", qsizetype(c.CaratteristichePann().size())},
+        {"COEFFICIENTI_EUROVENT", qsizetype(c.CoeffEurovent().size())},
+        {"DISTANZA_MIN_TELCOL", qsizetype(t.DistanzaMinCollTel().size())},
+        {"DOCUMENTI WORD (recordset)", righe(t.DocumentiWord())},
+        {"ESCLUDI VENTILATORI", qsizetype(t.EscludiVent().size())},
+        {"FANWALL", qsizetype(t.FanWall().size())},
+        {"FILEDWG (recordset)", righe(t.FileDwg())},
+        {"INFO DIVISIONI (recordset)", righe(c.InfoDivisioni())},
+        {"INFO LEN SEZIONI (recordset)", righe(c.InfoLen())},
+        {"INFOFILTRI (recordset)", righe(t.Filtri())},
+        {"K_FACTOR", qsizetype(t.KFactor().size())},
+        {"LAMIERATI (recordset)", righe(linea2 ? t.LamieratiEdition() : t.Lamierati())},
+        {"LIMITI KW MOTORI", qsizetype(t.LimitiKwMot().size())},
+        {"LIMITI VELOCITA VENTILATORI", qsizetype(t.LimitiVelVent().size())},
+        {"LIMITI_BATTERIE", qsizetype(t.LimitiCoil().size())},
+        {"LIMITISERRANDE", qsizetype(c.LimitiSerrande().size())},
+        {"PERDITE DI CARICO (recordset)", righe(c.Perdite())},
+        {"RIEPILOGO_DESCRMACC", qsizetype(t.DescrAddMacchina().size())},
+        {"SEZIONI (section types)", sezioni},
+        {"TELAI PER FILTRI (recordset)", righe(t.Telai())},
+        {"URLPERCORSI", qsizetype(t.URLSel().size())},
+        {"VANO_LARGHEZZA_MIN", qsizetype(c.LargVanoMin().size())},
+        {"VENTILATORI ZIEHL (recordset)", righe(t.Ziehl())},
+        {"VENTILATORI_ZIEHL_SELECTION", qsizetype(t.FanZiehlSel().size())},
+        {"sheet materials priced", materiali},
+    };
+    out << "Start-up tables (rows)\n";
+    for (const auto& [nome, n] : tabelle)
+        out << "  " << qSetFieldWidth(32) << Qt::left << nome << qSetFieldWidth(0) << n << "\n";
     for (const QString& e : t.Errori())
         out << "  not loaded: " << e << "\n";
 }
-
-} // namespace
 
 bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText) {
     SetLineaProdotto(info.productLine);
@@ -235,7 +255,6 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
                                dsPrezziJov.Database()};
         theTabelleAvvio().Carica(databasi, linea);
     }
-    PrintStartupTables(out);
     for (const QString& e : theTabelleAvvio().Errori())
         if (e.startsWith(QStringLiteral("section catalogue: "))) {
             errorText = QStringLiteral("The section catalogue cannot be read: table ") +

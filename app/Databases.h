@@ -16,6 +16,10 @@ struct StartupInfo;
 bool OpenApplicationDatabases(const StartupInfo& info, QString& errorText);
 void CloseApplicationDatabases();
 
+// What the start-up tables hold (rows of each table, -1 for a recordset that
+// is not open), and the tables that failed to load.
+void PrintStartupTables(QTextStream& out);
+
 // Loads the section catalogue from the opened machines and prices databases
 // of the product line, builds the demo unit of the demo range and prints its
 // sections with their figures. False with the reason when that fails.

@@ -51,7 +51,7 @@ QString LocalAppDataFolder() {
 }
 
 QString ProgramDataClientFolder() {
-    return LocalAppDataFolder() + QStringLiteral("MORVA/RODOZI/");
+    return LocalAppDataFolder() + QStringLiteral("MORVA/RODOZI/TAVIO/");
 }
 
 void SetupFolders(Profile& profile, const QString& programFolder) {
@@ -93,7 +93,8 @@ void SetupDocumentFolders(Profile& profile, const QString& documentFolder, int p
     QDir().mkpath(doc);
     const QString path = QStringLiteral("Path");
     const QString programData = profile.GetProfileString(path, QStringLiteral("PathProgramDataClient"));
-    if (!programData.isEmpty()) CheckDirectory(Join(programData, QStringLiteral("DMP")));
+    // The dump folder the price detail writes into (PathProgramDataClient + "dmp/").
+    if (!programData.isEmpty()) CheckDirectory(Join(programData, QStringLiteral("dmp")));
 
     const bool internal =
         profile.GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 0) > 9;

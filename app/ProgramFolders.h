@@ -16,7 +16,7 @@ class Profile;
 
 // $XDG_DATA_HOME (or ~/.local/share), with "/" at its end.
 QString LocalAppDataFolder();
-// The default of Path\PathProgramDataClient: LocalAppDataFolder() + "MORVA/RODOZI/".
+// Path\PathProgramDataClient: LocalAppDataFolder() + "MORVA/RODOZI/TAVIO/".
 QString ProgramDataClientFolder();
 
 struct FirstRunMove {
@@ -34,7 +34,7 @@ extern const FirstRunMove kFirstRunMoves[kFirstRunMoveCount];
 void SetupFolders(Profile& profile, const QString& programFolder);
 
 // Creates documentFolder and its subfolders for the product line (internal
-// use: Options\"Uso Interno" above 9), the "DMP" folder below a non-empty
+// use: Options\"Uso Interno" above 9), the dump folder "dmp" below a non-empty
 // Path\PathProgramDataClient, and fixes Path\ExportPath (ExportPathJov) and
 // Path\DWGDOCPATH.
 void SetupDocumentFolders(Profile& profile, const QString& documentFolder, int productLine);

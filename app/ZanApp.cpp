@@ -3,9 +3,13 @@
 #include "app/Databases.h"
 #include "app/MessageBoxNotifier.h"
 #include "app/ProgramFolders.h"
+#include "app/VersionCheck.h"
 #include "foundation/config/BrandConfiguration.h"
+#include "foundation/controls/DbErrors.h"
 #include "foundation/datasources/DataSourceSurvey.h"
 #include "foundation/db/DataSource.h"
+#include "foundation/db/OleDbErrors.h"
+#include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
 #include "offer/OfferSettings.h"
 #include "platform/profile/Profile.h"
@@ -97,9 +101,9 @@ bool CZanStartup::HasFrameHook() {
     return bool(frameHook());
 }
 
-bool CZanStartup::stop(const QString& text) {
+bool CZanStartup::stop(const QString& text, const QString& title, MsgIcon icon) {
     m_strLastError = text;
-    if (!text.isEmpty()) MessageBox(text, {}, MsgButtons::Ok, MsgIcon::Error);
+    if (!text.isEmpty()) MessageBox(text, title, MsgButtons::Ok, icon);
     return false;
 }
 
@@ -113,17 +117,42 @@ bool CZanStartup::reloadStartup() {
     return true;
 }
 
+void ReportDbErrors(db::HResult hr) {
+    DumpOleDbErrors(hr);
+}
+
+void CZanStartup::fillOptionsContext() {
+    m_uiStore = UiSettingsStore();
+    options::OptionsContext& c = m_optionsContext;
+    c.profile = m_profile.get();
+    c.store = &m_uiStore;
+    c.productLine = ProductLine();
+    c.programFolder = m_programFolder;
+    c.userName = &theUserName;
+    c.userEMail = &theUserEMail;
+    c.workingLanguage = &m_strLanguage;
+    c.skipDefaultValues = &m_nSkipDefval;
+    c.applyTheme = options::ApplyTheme;
+}
+
 bool CZanStartup::InitInstance() {
     CSplashWnd::EnableSplashScreen(true);
+    // The controls report a failed database call as every other part does.
+    controls::SetDbErrorReporter(ReportDbErrors);
+    m_bound.clear();
     // Steps up to the product line: the configuration file, deciphered in
     // memory (no plain copy on disk), the brand keys and the arguments.
     QString errorText, detail;
+    m_strErrorDetail.clear();
     if (!LoadStartup(m_programFolder, m_args, m_info, errorText, &detail)) {
-        if (!detail.isEmpty()) qWarning("zan: %s", qPrintable(detail));
+        m_strErrorDetail = detail;
         return stop(errorText);
     }
     m_nProductLine = m_info.productLine;
     m_profile = m_info.profile;
+    // The argument that chose the product line is not a file to open.
+    m_commandLine = m_args;
+    if (GetConfigNumber(QStringLiteral("BRAND")) == 3 && m_args.size() == 1) m_commandLine.clear();
     Profile& p = *m_profile;
 
     m_strPrevExeVer = p.GetProfileString(kSettings, QStringLiteral("ExeVer"));
@@ -162,13 +191,10 @@ bool CZanStartup::InitInstance() {
     p.WriteProfileInt(kOptions, QStringLiteral("VERSION"), ZAN_APP_VERSION_NUMBER);
 
     // The offers database is brought up to date by the version check, inside
-    // the program; the flags of an update are reset once it is due.
+    // the program; the flags of an update are reset once that check has run.
     const int overwritten = p.GetProfileIntOrWrite(kOptions, QStringLiteral("Overwritten"), 0);
     const int updated = p.GetProfileIntOrWrite(kOptions, QStringLiteral("Updated"), 1);
-    if (overwritten == 1 && updated == 0) {
-        p.WriteProfileInt(kOptions, QStringLiteral("Overwritten"), 0);
-        p.WriteProfileInt(kOptions, QStringLiteral("Updated"), 1);
-    }
+    m_bUpdateDue = overwritten == 1 && updated == 0;
 
     return InitApplication();
 }
@@ -178,9 +204,9 @@ bool CZanStartup::InitApplication() {
     const QString current = withSlash(m_programFolder);
     p.WriteProfileString(kPath, QStringLiteral("Installation"), m_programFolder);
     const QString local = LocalAppDataFolder();
+    if (!local.isEmpty()) QDir().mkpath(local); // the user's data folder, created when missing
     p.WriteProfileString(kPath, QStringLiteral("PathProgramData"), local + QLatin1String("MORVA/RODOZI/"));
-    p.WriteProfileString(kPath, QStringLiteral("PathProgramDataClient"),
-                         local + QLatin1String("MORVA/RODOZI/TAVIO/"));
+    p.WriteProfileString(kPath, QStringLiteral("PathProgramDataClient"), ProgramDataClientFolder());
     p.WriteProfileString(kPath, QStringLiteral("PathAppData"), local + QLatin1String("MORVA/"));
     p.WriteProfileString(kPath, QStringLiteral("PathUserAppData"), local + QLatin1String("MORVA/TAVIO/"));
     p.GetProfileStringOrWrite(kPath, QStringLiteral("ResistorPath"), current + QLatin1String("Resistor/"));
@@ -202,19 +228,41 @@ bool CZanStartup::InitApplication() {
 
     // PDF goes through QPdfWriter: always at hand.
     thePdfPrinterReady = true;
+    m_bound.push_back({QStringLiteral("PDF printer"), QStringLiteral("ready (PDF files written directly)")});
 
-    if (!m_components.loadFanLibrary())
-        return stop(QStringLiteral("Could not Initialize COMEFRI calculation library"));
-    if (m_components.bindHumidifier(GetConfigString(QStringLiteral("BRAND_CUSTOMERCODECAREL"))) != 0)
-        return stop(QStringLiteral("Could not Initialize CAREL calculation library"));
+    // What each component answered, never what it was given.
+    auto answered = [this](const char* name, const QString& answer) {
+        m_bound.push_back({QString::fromLatin1(name), answer});
+    };
+    const bool fanLibrary = m_components.loadFanLibrary();
+    m_bFanLibraryLoaded = fanLibrary;
+    answered("fan library", fanLibrary ? QStringLiteral("loaded") : QStringLiteral("failed"));
+    // The boxes about outside components carry the title "LOAD DLL" and the
+    // exclamation icon; the FANselect one is a plain box.
+    const QString loadDll = QStringLiteral("LOAD DLL");
+    if (!fanLibrary)
+        return stop(QStringLiteral("Could not Initialize COMEFRI calculation library"), loadDll,
+                    MsgIcon::Warning);
+    const int humidifier =
+        m_components.bindHumidifier(GetConfigString(QStringLiteral("BRAND_CUSTOMERCODECAREL")));
+    answered("humidifier component", QString::number(humidifier));
+    if (humidifier != 0)
+        return stop(QStringLiteral("Could not Initialize CAREL calculation library"), loadDll,
+                    MsgIcon::Warning);
     const QString hovalPath =
         p.GetProfileString(kPath, QStringLiteral("HovalPath"), QStringLiteral(".\\HOVAL2040\\"));
-    if (m_components.setCustomerCodeHoval(GetConfigString(QStringLiteral("BRAND_HOVALPASS_MAIN")),
+    const int hoval =
+        m_components.setCustomerCodeHoval(GetConfigString(QStringLiteral("BRAND_HOVALPASS_MAIN")),
                                           GetConfigString(QStringLiteral("BRAND_HOVALPASS_PT")), hovalPath,
-                                          GetConfigString(QStringLiteral("BRAND_HOVALPASS_RTN"))) != 0)
-        return stop(QStringLiteral("Could not Initialize HOVAL calculation library"));
+                                          GetConfigString(QStringLiteral("BRAND_HOVALPASS_RTN")));
+    answered("heat-exchanger selection", QString::number(hoval));
+    if (hoval != 0)
+        return stop(QStringLiteral("Could not Initialize HOVAL calculation library"), loadDll,
+                    MsgIcon::Warning);
     theFanSelectReady = false;
-    if (m_components.startFanSelect() != 0) return stop(QStringLiteral("Could not start Ziehl Program"));
+    const int fanSelect = m_components.startFanSelect();
+    answered("FANselect start request", QString::number(fanSelect));
+    if (fanSelect != 0) return stop(QStringLiteral("Could not start Ziehl Program"), {}, MsgIcon::None);
     theFanSelectReady = true;
 
     if (p.GetProfileInt(kOptions, QStringLiteral("PrintScaled"), 99) == 99)
@@ -246,12 +294,13 @@ bool CZanStartup::InitApplication() {
     theUserEMail = p.GetProfileString(kOptions, QStringLiteral("UserEMail"));
     thePrintLanguage =
         p.GetProfileStringOrWrite(kOptions, QStringLiteral("StampaLang"), QStringLiteral("Italiano"));
-    const QString language =
+    m_strLanguage =
         p.GetProfileStringOrWrite(kOptions, QStringLiteral("Language"), QStringLiteral("Italiano"));
-    const bool italian = language == QLatin1String("Italiano");
+    const bool italian = m_strLanguage == QLatin1String("Italiano");
     if (p.GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 99) == 99)
         p.WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
     m_nSkipDefval = p.GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
+    fillOptionsContext();
 
     // The archive folder and the offers folder, with the fallback and the
     // archive-path dialog when either cannot be reached.
@@ -291,7 +340,7 @@ bool CZanStartup::InitApplication() {
         readable(
             QDir(resolveFolder(m_strArchivePath, m_programFolder)).filePath(QStringLiteral("macchine.mdb")));
     if (offersMissing || (fellBack && !(Headless() && fallbackServes))) {
-        const bool accepted = !Headless() && m_archiveDialog && m_archiveDialog(*this);
+        const bool accepted = m_archiveDialog && m_archiveDialog(*this);
         if (!accepted) return stop({});
         // Go on with the folders the dialog wrote.
         m_strArchivePath = p.GetProfileString(kPath, QStringLiteral("SharedMDBPathNew"));
@@ -317,7 +366,14 @@ bool CZanStartup::InitApplication() {
         if (command == &m_dbOfferteTest && (usoInterno < 1 || !m_bTestDbOpen)) continue;
         if (!command->OpenConnection(*source)) return stop({});
     }
-    if (m_versionCheck && m_versionCheck(*this) < 0) return stop({});
+    if (m_versionCheck) {
+        if (m_versionCheck(*this) < 0) return stop({});
+        if (m_bUpdateDue) {
+            p.WriteProfileInt(kOptions, QStringLiteral("Overwritten"), 0);
+            p.WriteProfileInt(kOptions, QStringLiteral("Updated"), 1);
+            m_bUpdateDue = false;
+        }
+    }
     theConfigStrings.insert(QStringLiteral("USOINTERNO"), QStringLiteral("Uso interno"));
     SetLineaProdotto(ProductLine());
     DatabasiAvvio databasi{dsMacchine.Database(), dsMacchineJov.Database(), dsPrezzi.Database(),
@@ -325,6 +381,9 @@ bool CZanStartup::InitApplication() {
     theTabelleAvvio().Carica(databasi, ProductLine());
 
     ReadUiSettings();
+    // The theme, read once: absent (-1) is the default theme 5.
+    const int theme = int(GetConfigNumber(QLatin1String(kKeyTheme)));
+    m_optionsContext.applyTheme(theme < 0 ? 5 : theme);
     return true;
 }
 
@@ -366,11 +425,17 @@ void CZanStartup::ReadUiSettings() {
 int CZanStartup::ExitInstance() {
     // The scratch folder below the picture folder; DeleteFolderContents
     // refuses an empty name, a link, the root and the home folder.
+    // The picture folder itself must not be the root or the home folder.
     if (!m_strBmpPath.isEmpty()) {
         const QString bmp = resolveFolder(m_strBmpPath, m_programFolder);
-        if (!bmp.isEmpty() && QFileInfo(bmp).isDir() && !QFileInfo(bmp).isSymLink())
+        const QFileInfo info(bmp);
+        const QString real = info.canonicalFilePath();
+        const bool rootOrHome = real == QDir::rootPath() || real == QDir(QDir::homePath()).canonicalPath();
+        if (!bmp.isEmpty() && info.isDir() && !info.isSymLink() && !rootOrHome)
             DeleteFolderContents(QDir(bmp).filePath(QStringLiteral("Z")), false);
     }
+    if (m_bFanLibraryLoaded) m_components.closeFanLibrary();
+    m_bFanLibraryLoaded = false;
     if (m_bDatabasesOpen && dsOfferte.IsOpen() && m_profile) {
         auto count = [](const QString& sql) {
             db::Statement q = dsOfferte.Database().prepare(sql);
@@ -387,6 +452,45 @@ int CZanStartup::ExitInstance() {
     return 0;
 }
 
+void CZanStartup::PrintLoaded(QTextStream& out) {
+    auto row = [&out](const QString& label, const QString& value) {
+        out << "  " << label.leftJustified(26) << ' ' << value << '\n';
+    };
+    PrintStartupInfo(m_info, out);
+    // One line per data source; a table only when it cannot be counted.
+    out << "Databases\n";
+    const QStringList survey =
+        datasources::FormatSurvey(datasources::SurveyOpenDataSources()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : survey)
+        if (!line.startsWith(QLatin1String("  ")) || line.endsWith(QLatin1String("cannot be counted")))
+            out << "  " << line << '\n';
+    out << "Outside components (answer)\n";
+    for (const BoundComponent& c : m_bound)
+        row(c.name, c.answer);
+    out << "Versions (VERSIONE)\n";
+    const std::pair<const char*, CDBCmdBase*> versions[] = {{"machines", &m_dbMacchine},
+                                                            {"machines Jov", &m_dbMacchineEdition},
+                                                            {"offers", &m_dbOfferte},
+                                                            {"prices", &m_dbPrezzi},
+                                                            {"prices Jov", &m_dbPrezziEdition},
+                                                            {"languages", &m_dbLanguage},
+                                                            {"languages Jov", &m_dbLanguageEdition}};
+    for (const auto& [name, command] : versions)
+        row(QString::fromLatin1(name),
+            m_bDatabasesOpen ? GetDbVersion(command, 1) : QStringLiteral("not open"));
+    out << "Libraries and release (VERSIONE DLL, expected version)\n";
+    if (m_bDatabasesOpen) {
+        db::Statement st =
+            dsMacchine.Database().prepare(QStringLiteral("SELECT * FROM [VERSIONE DLL] ORDER BY 1"));
+        if (!st.isValid()) row(QStringLiteral("(no table)"), QString());
+        while (st.isValid() && st.next())
+            row(st.toText(2).trimmed(), st.toText(3).trimmed());
+        db::clearErrorInfo();
+    }
+    PrintStartupTables(out);
+    out.flush();
+}
+
 int CZanStartup::Run(QTextStream& out, QTextStream& err) {
     bool ok = InitInstance();
     int rc = ok ? 0 : 1;
@@ -394,9 +498,7 @@ int CZanStartup::Run(QTextStream& out, QTextStream& err) {
         if (frameHook() && !Headless()) {
             rc = frameHook()(*this) ? QApplication::exec() : 1;
         } else {
-            PrintStartupInfo(m_info, out);
-            out << "Databases\n" << datasources::FormatSurvey(datasources::SurveyOpenDataSources());
-            out.flush();
+            PrintLoaded(out);
             QString dbError;
             if (!PrintDemoUnit(m_info, out, dbError)) {
                 MessageBox(dbError, {}, MsgButtons::Ok, MsgIcon::Error);
@@ -404,6 +506,7 @@ int CZanStartup::Run(QTextStream& out, QTextStream& err) {
             }
         }
     }
+    if (!m_strErrorDetail.isEmpty()) err << "zan: " << m_strErrorDetail << '\n';
     err.flush();
     ExitInstance();
     return rc;

@@ -9,6 +9,9 @@
 #include "app/AppInfo.h"
 #include "foundation/config/ConfigKeys.h"
 #include "foundation/db/DBCmd.h"
+#include "foundation/options/OptionsSettings.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
 
 #include <QApplication>
 #include <QString>
@@ -16,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zan {
 
@@ -55,6 +59,10 @@ private:
 };
 extern CCloudManager theCloudManager;
 
+// The controls' database error reporter start-up installs: the general
+// database error dump.
+void ReportDbErrors(db::HResult hr);
+
 // The splash window: shown while the frame is built (nothing to show yet).
 class CSplashWnd {
 public:
@@ -77,6 +85,14 @@ struct OutsideComponents {
         setCustomerCodeHoval =
             [](const QString&, const QString&, const QString&, const QString&) { return 0; };
     std::function<int()> startFanSelect = [] { return 0; };
+    // Shut-down: closes and unloads the fan library (only once it loaded).
+    std::function<void()> closeFanLibrary = [] {};
+};
+
+// What each outside component answered at start-up, for the printout.
+struct BoundComponent {
+    QString name;
+    QString answer;
 };
 
 // Start-up and shut-down of the program in a folder with its arguments
@@ -118,10 +134,33 @@ public:
     std::shared_ptr<const IImpostazioniOfferta> OfferSettings() const;
     const StartupInfo& Info() const { return m_info; }
     const QString& ProgramFolder() const { return m_programFolder; }
+    // The arguments the frame's command-line processing sees: those after
+    // the program name, less the one that chose the product line.
+    const QStringList& CommandLine() const { return m_commandLine; }
+    // The outside components in binding order, with what each answered.
+    const std::vector<BoundComponent>& BoundComponents() const { return m_bound; }
+    // Writes what start-up loaded: the brand, the profile and its folders,
+    // the data sources, the outside components, the version rows and the
+    // configuration tables.
+    void PrintLoaded(QTextStream& out);
+
+    // The options sheet's context, filled by start-up: the profile, the UI
+    // settings store, the product line, the program folder and the current
+    // user's values, and the one theme entry point the options command and
+    // the frame share.
+    options::OptionsContext m_optionsContext;
+    UiSettingsStore m_uiStore;
+    QString m_strLanguage; // Options\Language, the working language
 
     // The archive-path dialog in its start-up mode; true when it was not
-    // cancelled. Unset, or headless: cancelled.
+    // cancelled. Unset: cancelled (the installed one counts as cancelled
+    // headless, unless a script answers it).
     std::function<bool(CZanStartup&)> m_archiveDialog;
+    // The About command: shows the about box (modal; headless, nothing waits).
+    void OnAppAbout() {
+        if (m_aboutBox) m_aboutBox(*this);
+    }
+    std::function<void(CZanStartup&)> m_aboutBox;
     // The version check of the opened databases: negative stops start-up.
     // Unset: no check (a caller without the dialog layer).
     std::function<short(CZanStartup&)> m_versionCheck;
@@ -136,21 +175,27 @@ public:
     int m_nSkipDefval = 0;
     bool m_bTestDbOpen = false;
     bool m_bDatabasesOpen = false;
+    bool m_bFanLibraryLoaded = false;
+    bool m_bUpdateDue = false; // Options\Overwritten 1 and Updated 0: reset after the version check
 
     CDBMacchine m_dbMacchine, m_dbMacchineEdition;
     CDBLanguage m_dbLanguage, m_dbLanguageEdition;
     CDBOfferte m_dbOfferte, m_dbOfferteTest, m_dbTemplateEdition;
     CDBPrezzi m_dbPrezzi, m_dbPrezziEdition;
-    QString m_strLastError; // the text of the message that stopped start-up
+    QString m_strLastError;   // the text of the message that stopped start-up
+    QString m_strErrorDetail; // why the brand configuration could not be read (never a secret)
 
 private:
-    bool stop(const QString& text);
+    bool stop(const QString& text, const QString& title = {}, MsgIcon icon = MsgIcon::Error);
     bool reloadStartup();
+    void fillOptionsContext();
 
     QString m_programFolder;
     QStringList m_args;
+    QStringList m_commandLine;
     StartupInfo m_info;
     std::shared_ptr<Profile> m_profile;
+    std::vector<BoundComponent> m_bound;
 };
 
 // The application object: the start-up above on the program's folder and

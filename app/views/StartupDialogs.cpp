@@ -6,22 +6,36 @@
 #include "foundation/db/DataSource.h"
 #include "foundation/options/views/ConfigDlgOff.h"
 #include "platform/profile/Profile.h"
+#include "sections/framework/StartupTables.h"
 
 namespace zan {
 
-void InstallStartupDialogs(CZanStartup& startup) {
-    startup.m_archiveDialog = [](CZanStartup& s) {
-        QString language = s.profile().GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"),
-                                                        QStringLiteral("Italiano"));
-        options::OptionsContext ctx;
-        ctx.profile = &s.profile();
-        ctx.productLine = s.ProductLine();
-        ctx.programFolder = s.ProgramFolder();
-        ctx.workingLanguage = &language;
-        options::CConfigDlgOff dlg(ctx);
+AboutInfo AboutInfoOf(CZanStartup& s) {
+    std::vector<AboutLink> links;
+    for (const infoCfgURLSel& u : theTabelleAvvio().URLSel())
+        links.push_back({u.IDURL, u.TITOLO, u.PERCORSO});
+    AboutInfo info = AboutInfoFromProfile(s.profile(), s.m_strProgramFile, std::move(links));
+    info.caption = s.Info().brandNameF;
+    info.brandLine = s.Info().brandDittaDisp;
+    return info;
+}
+
+void InstallStartupDialogs(CZanStartup& startup, ArchiveDialogScript script) {
+    startup.m_archiveDialog = [script](CZanStartup& s) {
+        if (!script && CZanStartup::Headless()) return false;
+        options::CConfigDlgOff dlg(s.m_optionsContext);
         dlg.m_bBuiltInTexts = true;
-        dlg.exec();
+        if (script) {
+            dlg.InitDialog();
+            script(dlg);
+        } else {
+            dlg.exec();
+        }
         return !dlg.m_bFailed;
+    };
+    startup.m_aboutBox = [](CZanStartup& s) {
+        CAboutDlg dlg(AboutInfoOf(s));
+        if (!CZanStartup::Headless()) dlg.exec();
     };
     startup.m_versionCheck = [](CZanStartup& s) {
         VersionCheckContext ctx;

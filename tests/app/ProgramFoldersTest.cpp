@@ -1,4 +1,6 @@
 #include "app/ProgramFolders.h"
+#include "offer/Offer.h"
+#include "offer/OfferSettings.h"
 #include "platform/profile/Profile.h"
 #include "tests/support/TestSupport.h"
 
@@ -21,7 +23,7 @@ protected:
         hadData_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
         oldData_ = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", data_.path().toUtf8());
-        profile_ = std::make_unique<Profile>(home_.path() + QStringLiteral("/Test.ini"));
+        profile_ = std::make_shared<Profile>(home_.path() + QStringLiteral("/Test.ini"));
     }
     void TearDown() override {
         if (hadData_)
@@ -41,7 +43,7 @@ protected:
     zantest::ScopedConfigHome home_;
     QTemporaryDir data_;
     QTemporaryDir install_;
-    std::unique_ptr<Profile> profile_;
+    std::shared_ptr<Profile> profile_;
     bool hadData_ = false;
     QByteArray oldData_;
 };
@@ -50,7 +52,7 @@ protected:
 
 TEST_F(ProgramFolders, DataFoldersLieBelowTheXdgDataFolder) {
     EXPECT_EQ(LocalAppDataFolder(), data_.path() + u'/');
-    EXPECT_EQ(ProgramDataClientFolder(), data_.path() + QStringLiteral("/MORVA/RODOZI/"));
+    EXPECT_EQ(ProgramDataClientFolder(), data_.path() + QStringLiteral("/MORVA/RODOZI/TAVIO/"));
 }
 
 TEST_F(ProgramFolders, FirstRunMovesFilesAndFolders) {
@@ -125,14 +127,17 @@ TEST_F(ProgramFolders, DocumentFoldersAndPathsByProductLine) {
         EXPECT_EQ(profile.GetProfileString("Path", c.exportKey),
                   c.exportAfter ? doc + u'/' + c.exportAfter : QString::fromLatin1(c.exportBefore));
         EXPECT_EQ(profile.GetProfileString("Path", "DWGDOCPATH"), doc + u'/' + c.dwg);
-        EXPECT_FALSE(QFileInfo::exists(docs.path() + "/DMP"));
+        EXPECT_FALSE(QFileInfo::exists(docs.path() + "/dmp"));
     }
-    // A program-data folder gets its DMP folder; a stored DWGDOCPATH stays.
+    // A program-data folder gets the dump folder the price detail writes
+    // into; a stored DWGDOCPATH stays.
     QTemporaryDir docs, pd;
     profile_->WriteProfileString("Path", "PathProgramDataClient", pd.path());
     profile_->WriteProfileString("Path", "DWGDOCPATH", "/srv/dwg/");
     SetupDocumentFolders(*profile_, docs.path(), 1);
-    EXPECT_TRUE(QFileInfo(pd.path() + "/DMP").isDir());
+    const COffer offer(std::make_shared<CImpostazioniProfilo>(profile_));
+    EXPECT_EQ(offer.GetCartellaDump(), pd.path() + QStringLiteral("/dmp/"));
+    EXPECT_TRUE(QFileInfo(offer.GetCartellaDump()).isDir());
     EXPECT_EQ(profile_->GetProfileString("Path", "DWGDOCPATH"), QStringLiteral("/srv/dwg/"));
 }
 

@@ -1,4 +1,6 @@
 #include "app/AppInfo.h"
+#include "app/ZanApp.h"
+#include "app/views/StartupDialogs.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/profile/Profile.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -55,6 +58,8 @@ QByteArray brand(const char* type) {
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
+        qputenv("HOME", homeDir_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", dataDir_.path().toUtf8());
         hadEnv_ = qEnvironmentVariableIsSet("ZAN_CONFIG_PASSPHRASE");
         oldEnv_ = qgetenv("ZAN_CONFIG_PASSPHRASE");
         qunsetenv("ZAN_CONFIG_PASSPHRASE");
@@ -63,19 +68,29 @@ protected:
     }
     void TearDown() override {
         if (hadEnv_) qputenv("ZAN_CONFIG_PASSPHRASE", oldEnv_);
+        qputenv("HOME", oldHome_);
+        if (oldData_.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", oldData_);
     }
 
-    // Runs the headless start; returns the exit code, fills out and the shown messages.
+    // Runs the program's start-up, printout and shut-down headless; returns
+    // the exit code, fills out and the shown messages.
     int run(const QString& folder, const QStringList& args = {}) {
         zan::ScopedRecordingNotifier rec;
         out_.clear();
         err_.clear();
         QTextStream out(&out_), err(&err_);
-        const int rc = zan::RunHeadless(folder, args, out, err);
+        zan::CZanStartup app(folder, args);
+        zan::InstallStartupDialogs(app);
+        const int rc = app.Run(out, err);
         shown_ = rec->texts();
         return rc;
     }
 
+    QByteArray oldHome_ = qgetenv("HOME"), oldData_ = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir homeDir_, dataDir_;
     zantest::ScopedConfigHome home_;
     QString out_, err_;
     QStringList shown_;
@@ -87,15 +102,16 @@ protected:
 
 TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
     ASSERT_EQ(run(zantest::stage(QString())), 0) << err_.toStdString();
-    EXPECT_TRUE(shown_.isEmpty());
+    // A first run: no archive folder stored yet, the fallback serves.
+    ASSERT_EQ(shown_.size(), 1) << shown_.join(u'\n').toStdString();
+    EXPECT_TRUE(shown_[0].startsWith(QStringLiteral("Impossibile accedere agli archivi al percorso: ")));
     for (const char* expected :
          {"Tavio Zan AHU (Tavio)", "Tavio Società per Azioni", "product line         1", "ReportPath",
           ".\\rpt\\", "DisegniPath", "DocPath", "SharedMDBPathOff", "Tavio.ini",
           // the nine data sources, opened and counted (the test offers only in internal use)
           "dsMacchine macchine.mdb:", "dsMacchineJov macchine-Jov.mdb:", "dsOfferte offerte.mdb:",
-          "dsOfferteTest offerteTest.mdb: absent",
-          "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:", "dsPrezziJov prezzi-Jov.mdb:",
-          "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:", "LINGUAGGI: 2",
+          "dsOfferteTest offerteTest.mdb: absent", "dsTemplateJov TEMPLATE-Jov.mdb:", "dsPrezzi prezzi.mdb:",
+          "dsPrezziJov prezzi-Jov.mdb:", "dsLanguage language.mdb:", "dsLanguageJov language-Jov.mdb:",
           // the demo unit's figures
           "unit length", "pressure drop",
           // the module lists of the other demo units
@@ -121,8 +137,24 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
         EXPECT_FALSE(out_.contains(secret));
         EXPECT_FALSE(err_.contains(secret));
     }
-    // Reading the profile writes nothing.
-    EXPECT_FALSE(QFile::exists(zan::profilePathForKey(QStringLiteral("Tavio"))));
+    // What start-up bound, the version rows and the start-up tables.
+    for (const char* line :
+         {"Outside components \\(answer\\)\n  PDF printer +ready \\(PDF files written directly\\)\n"
+          "  fan library +loaded\n  humidifier component +0\n  heat-exchanger selection +0\n"
+          "  FANselect start request +0\n",
+          "Versions \\(VERSIONE\\)\n  machines +\\d+\\.\\d+\\.\\d+\\.\\d+\n  machines Jov +\\d+\\.",
+          "\n  offers +\\d+\\.\\d+\\.\\d+\\.\\d+\n", "\n  languages Jov +\\d+\\.\\d+\\.\\d+\\.\\d+\n",
+          "Libraries and release \\(VERSIONE DLL, expected version\\)\n  RELEASE +\\d+\\.\\d+\\.\\d+\n",
+          "\n  EXEVERSION +\\d+\\.\\d+\\.\\d+\\.\\d+\n",
+          "Start-up tables \\(rows\\)\n  ATTENUAZIONI_SEZ +[1-9]\\d*\n",
+          "\n  SEZIONI \\(section types\\) +[1-9]\\d*\n", "\n  LAMIERATI \\(recordset\\) +[1-9]\\d*\n",
+          "\n  URLPERCORSI +[1-9]\\d*\n", "\n  sheet materials priced +12\n",
+          "Databases\n  dsMacchine macchine\\.mdb: [1-9]\\d* tables, [1-9]\\d* rows\n  dsMacchineJov ",
+          "\n  dsLanguage language\\.mdb: [1-9]\\d* tables, [1-9]\\d* rows\n"})
+        EXPECT_TRUE(out_.contains(QRegularExpression(QString::fromUtf8(line)))) << line << "\n"
+                                                                                << out_.toStdString();
+    EXPECT_FALSE(out_.contains(QStringLiteral("not loaded:"))) << out_.toStdString();
+    EXPECT_FALSE(out_.contains(QStringLiteral("\n  LINGUAGGI: "))) << "one line per data source";
 }
 
 TEST_F(Startup, FailuresShowTheStartupErrorTexts) {
@@ -194,11 +226,15 @@ TEST_F(Startup, MissingOrUnreadableConfiguration) {
     EXPECT_EQ(run(ok.path()), 1);
     EXPECT_EQ(shown_, QStringList{e06});
     // With the right pass phrase the start gets past the configuration; this
-    // folder has no databases, so the first data source is what fails.
+    // folder has no databases, so the archive folders are what fails (the
+    // archive-path dialog counts as cancelled headless).
     qputenv("ZAN_CONFIG_PASSPHRASE", kPass);
     EXPECT_EQ(run(ok.path()), 1);
-    ASSERT_FALSE(shown_.isEmpty());
-    EXPECT_EQ(shown_.back(), QStringLiteral("Unable to open macchine MDB"));
+    ASSERT_EQ(shown_.size(), 2) << shown_.join(u'\n').toStdString();
+    EXPECT_TRUE(shown_[0].startsWith(QStringLiteral("Impossibile accedere agli archivi al percorso: ")));
+    EXPECT_EQ(shown_[1],
+              QStringLiteral("Impossibile accedere al database OFFERTE MDB\nSelezionare un percorso valido"));
+    EXPECT_TRUE(out_.isEmpty());
 }
 
 TEST_F(Startup, ProductLineFoldersAndTheJovFile) {
@@ -222,6 +258,19 @@ TEST_F(Startup, ProductLineFoldersAndTheJovFile) {
     // Line 3 with more than one argument stays 3.
     ASSERT_TRUE(zan::LoadStartup(folder.path(), {QStringLiteral("1"), QStringLiteral("x")}, info, error));
     EXPECT_EQ(info.productLine, 3);
+
+    // The argument that chose the line is not left for the command line;
+    // with two arguments both stay. (This folder has no databases, so
+    // start-up itself stops at the archive folders.)
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("2")}, QStringList{QStringLiteral("1"), QStringLiteral("x")}}) {
+        zan::ScopedRecordingNotifier rec;
+        zan::CZanStartup app(folder.path(), args);
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(app.CommandLine(), args.size() == 1 ? QStringList() : args);
+        EXPECT_EQ(app.m_nProductLine, args.size() == 1 ? 2 : 3);
+        app.ExitInstance();
+    }
 
     // Folders: the defaults, "Jov\" for line 2, stored values as they stand.
     zan::Profile profile(zan::profilePathForKey(QStringLiteral("TestBrand")));
@@ -275,12 +324,16 @@ TEST_F(Startup, TheProgramRunsHeadless) {
     QProcess zan;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
+    env.insert(QStringLiteral("HOME"), homeDir_.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataDir_.path());
     env.remove(QStringLiteral("ZAN_CONFIG_PASSPHRASE"));
     zan.setProcessEnvironment(env);
     zan.start(zantest::stage(QStringLiteral("zan")), {});
     ASSERT_TRUE(zan.waitForFinished(60000));
     EXPECT_EQ(zan.exitCode(), 0) << zan.readAllStandardError().toStdString();
-    EXPECT_TRUE(zan.readAllStandardOutput().contains("Tavio Zan AHU"));
+    const QByteArray printed = zan.readAllStandardOutput();
+    EXPECT_TRUE(printed.contains("Tavio Zan AHU"));
+    EXPECT_TRUE(printed.contains("Start-up tables (rows)\n"));
 
     env.insert(QStringLiteral("ZAN_CONFIG_PASSPHRASE"), QStringLiteral("wrong"));
     zan.setProcessEnvironment(env);

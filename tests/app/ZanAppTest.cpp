@@ -3,12 +3,18 @@
 #include "app/ZanApp.h"
 #include "app/views/StartupDialogs.h"
 #include "foundation/config/BrandConfiguration.h"
+#include "foundation/controls/DbErrors.h"
+#include "foundation/options/views/ConfigDlgOff.h"
+#include "foundation/options/views/FolderEdit.h"
+#include "foundation/options/views/Themes.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
+#include "sections/framework/StartupTables.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -61,16 +67,20 @@ public:
     }
 
     // Start-up and shut-down as the program runs them; the messages shown.
-    bool run(const std::function<void(CZanStartup&)>& prepare = {}) {
+    // inspect sees the started program before its shut-down.
+    bool run(const std::function<void(CZanStartup&)>& prepare = {},
+             const std::function<void(CZanStartup&)>& inspect = {}, ArchiveDialogScript script = {}) {
         ScopedRecordingNotifier rec;
         CZanStartup app(program_().path(), {});
-        InstallStartupDialogs(app);
+        InstallStartupDialogs(app, std::move(script));
         app.m_strProgramFile = zantest::stage(QStringLiteral("zan"));
         if (prepare) prepare(app);
         const bool ok = app.InitInstance();
         numbers_ = theConfigNumbers;
+        if (inspect) inspect(app);
         app.ExitInstance();
         shown_ = rec->texts();
+        messages_ = rec->messages();
         return ok;
     }
 
@@ -96,6 +106,7 @@ public:
     ScopedEnv homeEnv_{"HOME", home_.path().toUtf8()};
     QMap<QString, double> numbers_;
     QStringList shown_;
+    std::vector<Message> messages_;
 };
 
 } // namespace
@@ -192,6 +203,8 @@ TEST_F(ZanApp, TheUiSettingsFallBackWhereTheStoreHasNoUsableValue) {
     store.set(QStringLiteral("COLORVALUER"), QStringLiteral("abc"));
     store.set(QStringLiteral("COLORVIDEOG"), QStringLiteral("200"));
     ASSERT_TRUE(run());
+    // No theme chosen: the map keeps -1 (absent), the default theme 5 is applied.
+    EXPECT_EQ(options::CurrentTheme(), 5);
     EXPECT_EQ(numbers_.value(QLatin1String(kKeyTheme)), -1);
     EXPECT_EQ(numbers_.value(QStringLiteral("SHOWRIBBONBAR")), 0);
     EXPECT_EQ(numbers_.value(QStringLiteral("SETDPIVALUE")), 96);
@@ -221,4 +234,226 @@ TEST_F(ZanApp, ShutDownEmptiesTheScratchFolderAndCountsTheOffers) {
                 program_().filePath(QStringLiteral("bmp/Z")));
     ASSERT_TRUE(run());
     EXPECT_TRUE(QFile::exists(program_().filePath(QStringLiteral("elsewhere/b.bmp"))));
+}
+
+TEST_F(ZanApp, TheStoreKeysAreReadWhateverTheirCaseAndTheChosenThemeIsApplied) {
+    // The store compares its keys without case, so a 2D-view choice stored
+    // as "Zan2DVALUE" still counts.
+    UiSettingsStore store;
+    store.set(QStringLiteral("Zan2DVALUE"), QStringLiteral("0"));
+    store.set(QStringLiteral("Theme"), QStringLiteral("3"));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(numbers_.value(QLatin1String(kKeyZan2D)), 0);
+    EXPECT_EQ(numbers_.value(QLatin1String(kKeyTheme)), 3);
+    EXPECT_EQ(options::CurrentTheme(), 3);
+}
+
+TEST_F(ZanApp, StartUpFillsTheOptionsContextAndTheDatabaseErrorReporter) {
+    const auto previous = controls::SetDbErrorReporter(nullptr);
+    ASSERT_TRUE(run({}, [](CZanStartup& app) {
+        const options::OptionsContext& c = app.m_optionsContext;
+        EXPECT_EQ(c.profile, &app.profile());
+        ASSERT_NE(c.store, nullptr);
+        EXPECT_EQ(c.productLine, 1);
+        EXPECT_EQ(c.programFolder, app.ProgramFolder());
+        EXPECT_EQ(c.userName, &theUserName);
+        EXPECT_EQ(c.userEMail, &theUserEMail);
+        EXPECT_EQ(c.skipDefaultValues, &app.m_nSkipDefval);
+        EXPECT_EQ(c.language(), QStringLiteral("Italiano"));
+        ASSERT_TRUE(bool(c.applyTheme));
+        c.applyTheme(2);
+        EXPECT_EQ(options::CurrentTheme(), 2);
+    }));
+    EXPECT_EQ(controls::SetDbErrorReporter(previous), &ReportDbErrors);
+}
+
+TEST_F(ZanApp, TheUpdateFlagsAreResetOnlyAfterTheVersionCheckRan) {
+    struct Case {
+        const char* name;
+        short check; // the version check's result
+        bool started;
+        const char* overwritten;
+        const char* updated;
+    };
+    const Case cases[] = {
+        {"check stops start-up", -1, false, "1", "0"},
+        {"check passes", 0, true, "0", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        setProfile(QStringLiteral("Options"), QStringLiteral("Overwritten"), QStringLiteral("1"));
+        setProfile(QStringLiteral("Options"), QStringLiteral("Updated"), QStringLiteral("0"));
+        const short result = c.check;
+        EXPECT_EQ(
+            run([result](CZanStartup& a) { a.m_versionCheck = [result](CZanStartup&) { return result; }; }),
+            c.started);
+        const Profile p(profilePath());
+        EXPECT_EQ(p.GetProfileString(QStringLiteral("Options"), QStringLiteral("Overwritten")),
+                  QLatin1String(c.overwritten));
+        EXPECT_EQ(p.GetProfileString(QStringLiteral("Options"), QStringLiteral("Updated")),
+                  QLatin1String(c.updated));
+    }
+}
+
+TEST_F(ZanApp, TheArchiveDialogRepairsTheOffersFolderOrStopsStartUp) {
+    struct Case {
+        const char* name;
+        const char* language;
+        const char* caption;
+        const char* offersLabel;
+        bool answerOk;
+    };
+    const Case cases[] = {
+        {"Italian, a new folder", "Italiano", "Configurazione percorso Archivi", "Percorso archivio Offerte",
+         true},
+        {"English, a new folder", "English", "Program configuration Database", "Offers archive path", true},
+        {"Italian, cancelled", "Italiano", "Configurazione percorso Archivi", "Percorso archivio Offerte",
+         false},
+        {"English, cancelled", "English", "Program configuration Database", "Offers archive path", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        // The offers folder stored is gone; a copy of the database lies elsewhere.
+        const QString moved = data_.filePath(QStringLiteral("offers-%1/").arg(c.answerOk));
+        QDir().mkpath(moved);
+        const QString copy = moved + QStringLiteral("offerte.mdb");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(program_().filePath(QStringLiteral("archivi/offerte.mdb")), copy));
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        setProfile(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"),
+                   QStringLiteral(".\\archivi\\"));
+        setProfile(QStringLiteral("Path"), QStringLiteral("SharedMDBPathOff"), data_.filePath("none/"));
+        setProfile(QStringLiteral("Options"), QStringLiteral("Language"), QLatin1String(c.language));
+
+        QString caption, label, offersUsed;
+        bool opened = false;
+        const bool ok = run(
+            {},
+            [&](CZanStartup& app) {
+                offersUsed = app.m_strOffersPath;
+                opened = app.m_bDatabasesOpen;
+            },
+            [&](options::CConfigDlgOff& dlg) {
+                caption = dlg.windowTitle();
+                for (QLabel* l : dlg.findChildren<QLabel*>())
+                    if (l->text() == QLatin1String(c.offersLabel)) label = l->text();
+                if (c.answerOk) {
+                    dlg.OffersEdit()->setText(moved);
+                    dlg.OnOK();
+                } else {
+                    dlg.OnCancel();
+                }
+            });
+        EXPECT_EQ(caption, QLatin1String(c.caption));
+        EXPECT_EQ(label, QLatin1String(c.offersLabel));
+        EXPECT_EQ(ok, c.answerOk);
+        EXPECT_EQ(opened, c.answerOk) << "cancelling ends start-up before any database is opened";
+        const Profile p(profilePath());
+        if (c.answerOk) {
+            // Start-up goes on with the folder the dialog wrote.
+            EXPECT_EQ(offersUsed, moved);
+            EXPECT_EQ(p.GetProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathOff")), moved);
+        } else {
+            EXPECT_EQ(p.GetProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathOff")),
+                      data_.filePath("none/"));
+        }
+    }
+}
+
+TEST_F(ZanApp, TheOutsideComponentBoxesCarryTheirTitleAndIcon) {
+    struct Case {
+        const char* name;
+        std::function<void(CZanStartup&)> prepare;
+        const char* title;
+        MsgIcon icon;
+    };
+    const Case cases[] = {
+        {"fan library", [](CZanStartup& a) { a.m_components.loadFanLibrary = [] { return false; }; },
+         "LOAD DLL", MsgIcon::Warning},
+        {"humidifier",
+         [](CZanStartup& a) { a.m_components.bindHumidifier = [](const QString&) { return 1; }; }, "LOAD DLL",
+         MsgIcon::Warning},
+        {"heat exchanger",
+         [](CZanStartup& a) {
+             a.m_components.setCustomerCodeHoval = [](const QString&, const QString&, const QString&,
+                                                      const QString&) { return 1; };
+         },
+         "LOAD DLL", MsgIcon::Warning},
+        {"FANselect, a plain box", [](CZanStartup& a) { a.m_components.startFanSelect = [] { return 1; }; },
+         "", MsgIcon::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        EXPECT_FALSE(run(c.prepare));
+        ASSERT_FALSE(messages_.empty());
+        EXPECT_EQ(messages_.back().title, QLatin1String(c.title));
+        EXPECT_EQ(messages_.back().icon, c.icon);
+    }
+}
+
+TEST_F(ZanApp, ShutDownNeverEmptiesAZFolderBelowTheHomeFolder) {
+    // A picture folder that is the home folder: its "Z" is not the program's.
+    QDir(home_.path()).mkpath(QStringLiteral("Z"));
+    zantest::writeAll(home_.filePath(QStringLiteral("Z/mine.txt")), "x");
+    setProfile(QStringLiteral("Path"), QStringLiteral("BmpPath"), home_.path() + u'/');
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(QFile::exists(home_.filePath(QStringLiteral("Z/mine.txt"))));
+}
+
+TEST_F(ZanApp, TheAboutBoxShowsTheStartedProgramAndItsLinks) {
+    ASSERT_TRUE(run({}, [](CZanStartup& app) {
+        const AboutInfo info = AboutInfoOf(app);
+        EXPECT_EQ(info.versionText,
+                  app.profile().GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version")));
+        EXPECT_EQ(info.programFile, app.m_strProgramFile);
+        EXPECT_EQ(info.caption, app.Info().brandNameF);
+        EXPECT_EQ(info.brandLine, app.Info().brandDittaDisp);
+        // The links are the URL table's rows, in order.
+        const auto& urls = theTabelleAvvio().URLSel();
+        ASSERT_FALSE(urls.empty());
+        ASSERT_EQ(info.links.size(), urls.size());
+        for (size_t i = 0; i < urls.size(); ++i) {
+            EXPECT_EQ(info.links[i].idUrl, urls[i].IDURL);
+            EXPECT_EQ(info.links[i].percorso, urls[i].PERCORSO);
+        }
+        app.OnAppAbout(); // headless: shown to nobody, nothing waits
+    }));
+}
+
+TEST_F(ZanApp, ShutDownClosesTheFanLibraryOnlyWhenItLoaded) {
+    struct Case {
+        const char* name;
+        bool removeConfiguration;
+        bool loads;
+        int closed;
+    };
+    const Case cases[] = {
+        {"started", false, true, 1},
+        {"the library failed to load", false, false, 0},
+        {"stopped before the library", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        if (c.removeConfiguration) QFile::remove(program_().filePath(QStringLiteral("ZanTavioAhu.cfg")));
+        int closed = 0;
+        const bool loads = c.loads;
+        run([&closed, loads](CZanStartup& a) {
+            a.m_components.loadFanLibrary = [loads] { return loads; };
+            a.m_components.closeFanLibrary = [&closed] { ++closed; };
+        });
+        EXPECT_EQ(closed, c.closed);
+    }
+}
+
+TEST_F(ZanApp, TheUsersDataFolderIsCreatedWhenMissing) {
+    const QString missing = data_.filePath(QStringLiteral("not/yet"));
+    ScopedEnv data("XDG_DATA_HOME", missing.toUtf8());
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(QFileInfo(missing).isDir());
+    EXPECT_EQ(Profile(profilePath()).GetProfileString(QStringLiteral("Path"), QStringLiteral("PathAppData")),
+              missing + QStringLiteral("/MORVA/"));
 }
