@@ -1,0 +1,14 @@
+#pragma once
+// The frame step of start-up: the document, the main frame with its unit
+// view, the window shown, the offer's calculation parameters and the company
+// of offers without one. The program registers it before start-up runs.
+namespace zan {
+
+class CZanStartup;
+
+// Registers the frame step with start-up.
+void RegisterFrameStep();
+// The step itself; true when the window is shown (the event loop runs).
+bool RunFrameStep(CZanStartup& app);
+
+} // namespace zan
