@@ -1,7 +1,9 @@
 #include "ui/views/FrameStep.h"
 
+#include "airprops/charts/MollierControl.h"
 #include "app/ZanApp.h"
 #include "offer/Offer.h"
+#include "platform/profile/Profile.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/MainFrame.h"
 
@@ -29,6 +31,8 @@ Window& window() {
 } // namespace
 
 bool RunFrameStep(CZanStartup& app) {
+    // The chart printouts take their logo from the program's bitmap folder.
+    CGXMollierControl::SetBitmapFolder(resolveFolder(app.m_strBmpPath, app.ProgramFolder()));
     Window& w = window();
     w.reset();
     w.doc = std::make_unique<CZanDoc>();
