@@ -45,7 +45,11 @@ bool RunFrameStep(CZanStartup& app) {
         w.reset();
         return false;
     }
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { window().reset(); });
+    static bool connected = false;
+    if (!connected)
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         [] { EndFrameStep(); });
+    connected = true;
     w.frame->ActivateFrame(1);
     if (COffer* offer = w.doc->GetOffer()) {
         // A failed read shows its own error records and leaves the list empty.
@@ -53,6 +57,14 @@ bool RunFrameStep(CZanStartup& app) {
         w.frame->AssignCompanyToOffers(true, -1, false);
     }
     return true;
+}
+
+void EndFrameStep() {
+    window().reset();
+}
+
+CMainFrame* FrameOfStep() {
+    return window().frame.get();
 }
 
 void RegisterFrameStep() {

@@ -559,7 +559,9 @@ void CMainFrame::OnSize() {
 
 void CMainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    OnSize();
+    // After the layout has placed the panes for the new size.
+    QMetaObject::invokeMethod(
+        this, [this] { OnSize(); }, Qt::QueuedConnection);
 }
 
 } // namespace zan
