@@ -272,6 +272,7 @@ void CMainFrame::BuildStatusBar() {
         else
             bar->addPermanentWidget(box);
         if (pane == 1) box->setFixedWidth(180);
+        if (pane > 1) box->setMinimumWidth(pane == 2 ? 140 : 90);
     }
 }
 
@@ -501,6 +502,7 @@ bool CMainFrame::CreateRibbon() {
                 [combo, machine] { combo->setEnabled(machine->isEnabled()); });
         connect(combo, &QComboBox::activated, this, [this] { m_commands->Execute(106); });
     }
+    m_wndRibbonBar->FitHeight();
     setMenuWidget(m_wndRibbonBar);
     return true;
 }

@@ -7,10 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace zan {
 
@@ -31,6 +35,20 @@ void bindToAction(QToolButton* button, QAction* action) {
     QObject::connect(action, &QAction::changed, button, sync);
     QObject::connect(button, &QToolButton::clicked, action, [action] { action->trigger(); });
 }
+// A large button's caption on two lines, broken at the blank nearest its
+// middle, so that the button stays narrow.
+QString twoLines(const QString& text) {
+    if (text.size() <= 10) return text;
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == u' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) best = i;
+    if (best < 0) return text;
+    QString wrapped = text;
+    wrapped[best] = u'\n';
+    return wrapped;
+}
+
 // The bar's key handling walks the element's page.
 void watchKeys(QWidget* element) {
     for (QWidget* w = element->parentWidget(); w; w = w->parentWidget())
@@ -67,10 +85,11 @@ QToolButton* CRibbonPanel::AddButton(QAction* action, const QString& text, const
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     if (!large.isNull()) {
+        button->setText(twoLines(text));
         button->setIcon(large);
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
         button->setMinimumWidth(48);
         m_row->addWidget(button);
         m_smallColumn = nullptr;
@@ -78,7 +97,7 @@ QToolButton* CRibbonPanel::AddButton(QAction* action, const QString& text, const
         button->setIcon(small);
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         if (!m_smallColumn || m_smallInColumn == kSmallPerColumn) {
             m_smallColumn = new QWidget(this);
             auto* column = new QVBoxLayout(m_smallColumn);
@@ -92,6 +111,8 @@ QToolButton* CRibbonPanel::AddButton(QAction* action, const QString& text, const
         column->insertWidget(column->count() - 1, button);
         ++m_smallInColumn;
     }
+    // Never narrower than its caption (the page scrolls instead).
+    button->setMinimumWidth(button->sizeHint().width());
     bindToAction(button, action);
     watchKeys(button);
     m_elements.push_back(button);
@@ -154,8 +175,17 @@ CRibbonBar::CRibbonBar(QWidget* parent) : QWidget(parent) {
     top->addWidget(m_appButton);
     top->addWidget(m_tabs, 1);
     outer->addLayout(top);
-    m_pages = new QStackedWidget(this);
-    outer->addWidget(m_pages);
+    // The pages scroll sideways when the window is narrower than a category.
+    m_pages = new QStackedWidget;
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("RibbonPages"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidget(m_pages);
+    m_scroll = scroll;
+    outer->addWidget(scroll);
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     m_tabs->installEventFilter(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -189,6 +219,14 @@ CRibbonCategory* CRibbonBar::AddCategory(const QString& title) {
     m_tabs->addTab(title);
     m_categories.push_back(category);
     return category;
+}
+
+void CRibbonBar::FitHeight() {
+    // The tallest page, and room for the sideways scroll bar.
+    int height = 0;
+    for (auto* c : m_categories)
+        height = std::max(height, c->sizeHint().height());
+    m_scroll->setFixedHeight(height + m_scroll->horizontalScrollBar()->sizeHint().height());
 }
 
 CRibbonCategory* CRibbonBar::Category(const QString& title) const {

@@ -19,6 +19,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
@@ -94,6 +95,8 @@ public:
     // Keyboard access (F10): the focus to the category tabs.
     void FocusTabs();
     QTabBar* Tabs() const { return m_tabs; }
+    // Sizes the bar to its tallest page (after the pages are filled).
+    void FitHeight();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,6 +110,7 @@ private:
     QAction* m_bottomSeparator = nullptr;
     QTabBar* m_tabs;
     QStackedWidget* m_pages;
+    QScrollArea* m_scroll;
     std::vector<CRibbonCategory*> m_categories;
 };
 
