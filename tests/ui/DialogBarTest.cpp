@@ -72,9 +72,9 @@ TEST(MailReportCtrl, RowsOfOneDayFallIntoOneGroupOfTheDateColumns) {
     EXPECT_EQ(
         grid.CompareGroup(row("x", QDateTime(day, QTime(1, 0))), row("y", QDateTime(day, QTime(22, 0))), 7),
         0);
-    EXPECT_NE(
-        grid.CompareGroup(row("x", QDateTime(day, QTime(1, 0))), row("x", QDateTime(day, QTime(22, 0))), 0),
-        0);
+    EXPECT_NE(grid.CompareGroup(row("x", QDateTime(day, QTime(23, 59))),
+                                row("x", QDateTime(day.addDays(1), QTime(0, 0))), 7),
+              0);
     grid.GroupBy(7);
     const QString first = QLocale().toString(day, QLocale::ShortFormat);
     EXPECT_EQ(grid.GroupNames(), (QStringList{QStringLiteral("Data: ") + first,
