@@ -1,13 +1,19 @@
 // Zan: selection, calculation and quotation of air-handling units.
 // With a display the program starts on it; without one it runs offscreen
-// and headless. Until a main window registers its frame step, start-up
-// loads everything, prints what it loaded with the demo unit and exits.
+// and headless: start-up loads everything, prints what it loaded with the
+// demo unit and exits. On a display the main window opens.
 #include "app/ZanApp.h"
 #include "app/views/StartupDialogs.h"
 #include "foundation/util/ModuleVersion.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+
+namespace zan {
+// The main window's frame step (ui/views/FrameStep.h, in the window layer
+// that the program links on top of app/).
+void RegisterFrameStep();
+} // namespace zan
 
 // The version the version check, the profile and the about box read.
 ZAN_MODULE_VERSION(ZAN_VERSION_MAJOR, ZAN_VERSION_MINOR, ZAN_VERSION_PATCH, 0);
@@ -22,6 +28,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Zan"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZAN_VERSION));
     zan::InstallStartupDialogs(app);
+    zan::RegisterFrameStep();
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (zan::CZanApp::Headless() || !zan::CZanApp::HasFrameHook())

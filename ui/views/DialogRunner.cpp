@@ -1,6 +1,8 @@
 #include "ui/views/DialogRunner.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 
 namespace zan {
 
@@ -8,11 +10,27 @@ namespace {
 DialogScript g_script;
 bool g_hasScript = false;
 bool g_headless = false;
+UnscriptedDialogReporter g_reporter;
+
+Q_LOGGING_CATEGORY(lcDialogs, "zan.ui.dialogs")
+
+bool headlessPlatform() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
 } // namespace
 
 int RunDialog(QDialog& dialog, const QString& name) {
     if (g_hasScript) return g_script(dialog, name);
-    if (g_headless) return QDialog::Rejected;
+    if (g_headless || headlessPlatform()) {
+        // Nobody could answer it: it counts as cancelled, and whoever runs
+        // headless hears of it.
+        if (g_reporter)
+            g_reporter(name);
+        else
+            qCWarning(lcDialogs) << "dialog not shown (no display):" << name;
+        return QDialog::Rejected;
+    }
     return dialog.exec();
 }
 
@@ -28,10 +46,15 @@ ScopedDialogScript::~ScopedDialogScript() {
 }
 
 bool DialogsScripted() {
-    return g_hasScript || g_headless;
+    return g_hasScript || g_headless || headlessPlatform();
 }
 void SetDialogsHeadless(bool headless) {
     g_headless = headless;
+}
+
+UnscriptedDialogReporter SetUnscriptedDialogReporter(UnscriptedDialogReporter reporter) {
+    std::swap(reporter, g_reporter);
+    return reporter;
 }
 
 } // namespace zan

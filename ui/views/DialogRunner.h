@@ -34,7 +34,14 @@ private:
 // unscripted dialog then counts as cancelled and is reported.
 bool DialogsScripted();
 // Headless runs: dialogs are not shown; an unscripted one counts as
-// cancelled.
+// cancelled. A program on the offscreen or minimal platform is headless
+// whatever is set here.
 void SetDialogsHeadless(bool headless);
+
+// Called with the name of every dialog that was asked for with no script
+// while headless (the dialog counted as cancelled). Tests install one that
+// fails the test; the default logs a warning. Returns the previous reporter.
+using UnscriptedDialogReporter = std::function<void(const QString& name)>;
+UnscriptedDialogReporter SetUnscriptedDialogReporter(UnscriptedDialogReporter reporter);
 
 } // namespace zan

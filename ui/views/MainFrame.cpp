@@ -1,22 +1,141 @@
 #include "ui/views/MainFrame.h"
 
 #include "app/ZanApp.h"
+#include "foundation/config/BrandConfiguration.h"
+#include "foundation/config/ConfigKeys.h"
+#include "foundation/controls/views/ProgressBar.h"
+#include "foundation/options/OptionsSettings.h"
+#include "foundation/options/views/Themes.h"
+#include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
+#include "ui/views/DialogBar.h"
+#include "ui/views/RibbonBar.h"
+#include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+#include <QStatusBar>
+#include <QToolBar>
 
 namespace zan {
 
+namespace {
+
+// A screen text by number; empty when the table has none.
+QString screenText(int id) {
+    return theTextTable.Text(id).trimmed();
+}
+
+// The production drawing view until the production code supplies its own:
+// a hidden child of the frame that answers no message.
+class CHiddenDwgView : public IProduzioneDwgView {
+public:
+    explicit CHiddenDwgView(QWidget* parent) : m_widget(new QWidget(parent)) {
+        m_widget->setObjectName(QStringLiteral("ProduzioneDwgView"));
+        m_widget->hide();
+    }
+    QWidget* Widget() override { return m_widget; }
+    LResult OnMessage(unsigned, WParam, LParam) override { return 0; }
+
+private:
+    QWidget* m_widget;
+};
+
+// The contents of a pane whose own view comes later: empty, with the pane's
+// initial size.
+class CPaneHost : public QWidget {
+public:
+    CPaneHost(QSize size, QWidget* parent) : QWidget(parent), m_size(size) {}
+    QSize sizeHint() const override { return m_size; }
+
+private:
+    QSize m_size;
+};
+
+QDockWidget* makePane(const QString& caption, const QString& name, QSize size, bool closable,
+                      QWidget* parent) {
+    auto* pane = new QDockWidget(caption, parent);
+    pane->setObjectName(name);
+    pane->setWidget(new CPaneHost(size, pane));
+    pane->setProperty("initialWidth", size.width());
+    auto features = QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    if (closable) features |= QDockWidget::DockWidgetClosable;
+    pane->setFeatures(features);
+    return pane;
+}
+
+// Menu texts of the menu bar (menu resource 128): caption, then items.
+struct MenuTexts {
+    int menu, submenu;
+    std::vector<int> texts;
+};
+
+// Commands the product lines do not offer, removed from every pop-up menu.
+const QSet<int>& prunedCommands(int productLine) {
+    static const QSet<int> line2{31009, 31013, 31014, 31027, 31032, 31005, 32877, 32893, 32883};
+    static const QSet<int> line1{31035, 31036, 32893, 32883};
+    return productLine == 2 ? line2 : line1;
+}
+
+struct ToolTip {
+    int command, textId;
+};
+constexpr ToolTip kToolTips[] = {
+    {32772, 12680},  {32774, 12590},  {32775, 12510},  {32776, 12520},  {32777, 12500},  {32778, 12600},
+    {32780, 12690},  {32819, 150360}, {32822, 12550},  {32823, 12540},  {32827, 17825},  {32831, 12555},
+    {32832, 12553},  {32833, 12505},  {32842, 150384}, {32843, 150381}, {32844, 150383}, {32845, 150379},
+    {32848, 150378}, {32849, 150377}, {32852, 150020}, {32853, 150376}, {32858, 150382}, {32861, 150270},
+    {32862, 150290}, {32863, 150295}, {32865, 150340}, {32866, 150320}, {32867, 150330}, {32869, 150350},
+    {32872, 150385}, {32884, 150365}, {32892, 150370}, {32898, 150364}, {32899, 150389}, {32959, 150373},
+    {32965, 150371}, {32966, 150374}, {32967, 150372}, {32968, 150375}, {40000, 150386}, {40001, 150387},
+    {40002, 150388}, {57665, 240},
+};
+
+// Gives each entry of a menu (or the menu bar) a keyboard mnemonic: the
+// first letter that no earlier entry took.
+void addMnemonics(const QList<QAction*>& actions) {
+    QSet<QChar> used;
+    for (QAction* a : actions)
+        if (int at = a->text().indexOf(u'&'); at >= 0 && at + 1 < a->text().size())
+            used.insert(a->text().at(at + 1).toLower());
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a->text().contains(u'&')) continue;
+        QString t = a->text();
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar c = t.at(i).toLower();
+            if (!c.isLetterOrNumber() || used.contains(c)) continue;
+            used.insert(c);
+            t.insert(i, u'&');
+            break;
+        }
+        a->setText(t);
+    }
+}
+
+} // namespace
+
 CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     : QMainWindow(parent), m_pDoc(&doc), m_app(app), m_commands(std::make_unique<CCommandTable>(this)) {
+    setObjectName(QStringLiteral("MainFrame"));
     ConnectMessages();
     m_hints = updateHints().attach(this);
 }
 
 CMainFrame::~CMainFrame() {
     m_arViews.clear();
+    delete m_pStatusProgress;
+    m_pStatusProgress = nullptr;
 }
 
 // The frame's private messages, each to its handler.
@@ -56,24 +175,65 @@ CDBOfferte& CMainFrame::OffersDatabase() const {
     return m_app.m_dbOfferte;
 }
 
+double CMainFrame::Scale() const {
+    int dpi = m_nDpi;
+    if (dpi <= 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        dpi = screen ? int(screen->logicalDotsPerInch() + 0.5) : 96;
+    }
+    return dpi / 96.0;
+}
+
 bool CMainFrame::LoadFrame() {
+    // The initial size; the first activation maximises the window.
     resize(900, 580);
     if (OnCreate() != 0) return false;
-    if (!OnCreateClient()) return false;
+    if (!IsRibbonOn()) ApplyMenuTexts();
+    OnUpdateFrameTitle();
+    m_commands->UpdateAll();
     return true;
 }
 
-void CMainFrame::ActivateFrame(int) {
+void CMainFrame::ActivateFrame(int showCommand) {
     if (!m_bActivated) {
         m_bActivated = true;
         showMaximized();
+    } else if (showCommand == 0) {
+        hide();
     } else {
         show();
     }
+    raise();
+    activateWindow();
 }
 
 bool CMainFrame::OnCreateClient() {
-    return true;
+    const double s = Scale();
+    if (!m_pDwgView) m_pDwgView = std::make_unique<CHiddenDwgView>(this);
+
+    m_wndLamBar = makePane(screenText(40010), QStringLiteral("LamBar"), QSize(int(200 * s), 200), true, this);
+
+    m_pUnitView = new CZanView(*this, *m_pDoc, this);
+    m_pUnitView->setObjectName(QStringLiteral("UnitView"));
+    setCentralWidget(m_pUnitView);
+
+    m_wndWorkspace = new CWorkspaceBar(QStringLiteral("Tavio S.p.a"), this);
+    m_wndWorkspace->setObjectName(QStringLiteral("Workspace"));
+    m_wndWorkspace->setProperty("initialWidth", 800);
+
+    m_pInfoView = new QWidget(m_wndWorkspace->Host());
+    m_pInfoView->setObjectName(QStringLiteral("ProduzioneInfoView"));
+    m_pInfoView->hide();
+
+    m_wndWorkspace1 =
+        makePane(screenText(40010), QStringLiteral("Workspace1"), QSize(int(210 * s), 300), false, this);
+
+    if (GetConfigNumber(QString::fromLatin1(kKeyZan2D)) == 1 && ProductLine() == 1) {
+        m_wnd2D = makePane(QStringLiteral("Zan 2D"), QStringLiteral("Workspace2D"), QSize(int(350 * s), 200),
+                           false, this);
+        m_wnd2D->setAllowedAreas(Qt::AllDockWidgetAreas);
+    }
+    return m_pUnitView && m_wndWorkspace && m_wndWorkspace1 && m_wndLamBar && m_pInfoView;
 }
 
 bool CMainFrame::OnCmdMsg(int id) {
@@ -81,14 +241,117 @@ bool CMainFrame::OnCmdMsg(int id) {
     return m_commands->Execute(id);
 }
 
-void CMainFrame::OnUpdateFrameTitle() {}
-void CMainFrame::ApplyMenuTexts() {}
-void CMainFrame::OnShowPopupMenu(QMenu*) {}
-bool CMainFrame::GetToolbarButtonToolTipText(int, QString&) const {
+void CMainFrame::OnUpdateFrameTitle() {
+    setWindowTitle(screenText(25010));
+}
+
+void CMainFrame::ApplyMenuTextList(QMenu* menu, const std::vector<int>& texts) {
+    if (!menu || texts.empty()) return;
+    if (texts.front() != -1) menu->setTitle(screenText(texts.front()));
+    size_t next = 1;
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator()) continue;
+        if (next >= texts.size() || texts[next] == -1) break;
+        const QString t = screenText(texts[next++]);
+        if (!t.isEmpty()) item->setText(t);
+    }
+}
+
+void CMainFrame::ApplyMenuTexts() {
+    if (IsRibbonOn() || m_topMenus.size() < 6) return;
+    const bool line2 = ProductLine() == 2;
+    const std::vector<MenuTexts> lists{
+        {0, -1, {12501, 12500, 12510, 12520, 12530, 12540, 12550, 12560, 12570}},
+        {1, -1, {12580, 12590, 12600, 12555, 12655, 12750, 12760, 12765}},
+        {2, -1, {12660}},
+        {2, 0, {10020, 10230, 10210, 10240, 10220, 10200, line2 ? 10441 : 10440}},
+        {2, 1, {10010, 10290, 10300, 10310, 10320, 10280, 10330}},
+        {2, 2, {10030, 10370, 10380, 10360}},
+        {2, 3, {10040, 10250, 10260, 10270}},
+        {2, 4, {10050, 10410, 10415, 10409, line2 ? 10440 : 10441}},
+        {2, 5, {10100, 10350, 10390, 10400, 10420, 10430}},
+        {3, -1, {12650, 12670, 12671}},
+        {4, -1, {12610, 12620, 12630}},
+        {5, -1, {-1, 12640, -1}},
+    };
+    for (const MenuTexts& l : lists) {
+        QMenu* menu = m_topMenus.at(l.menu);
+        if (l.submenu >= 0) {
+            const auto items = menu->actions();
+            menu = l.submenu < items.size() ? items.at(l.submenu)->menu() : nullptr;
+        }
+        ApplyMenuTextList(menu, l.texts);
+    }
+    // Keyboard access: a mnemonic on every menu title and item.
+    addMnemonics(menuBar()->actions());
+    for (QMenu* top : m_topMenus) {
+        addMnemonics(top->actions());
+        for (QAction* a : top->actions())
+            if (a->menu()) addMnemonics(a->menu()->actions());
+    }
+}
+
+void CMainFrame::OnShowPopupMenu(QMenu* menu) {
+    if (!menu) return;
+    const QSet<int>& pruned = prunedCommands(ProductLine());
+    for (QAction* item : menu->actions())
+        if (!item->isSeparator() && !item->menu() && item->data().isValid() &&
+            pruned.contains(item->data().toInt()))
+            menu->removeAction(item);
+    m_commands->UpdateAll();
+}
+
+bool CMainFrame::GetToolbarButtonToolTipText(int id, QString& out) const {
+    if (id == 32825) {
+        out = QStringLiteral("Dettaglio prezzi");
+        return true;
+    }
+    if (id == 57664) {
+        out = QStringLiteral("About Tavio - Zan");
+        return true;
+    }
+    for (const ToolTip& t : kToolTips)
+        if (t.command == id) {
+            out = screenText(t.textId);
+            return true;
+        }
     return false;
 }
-void CMainFrame::OnToolbarReset(int) {}
+
+void CMainFrame::OnToolbarReset(int toolbarId) {
+    if (IsRibbonOn() || toolbarId != 128 || !m_wndToolBar) return;
+    if (m_wndDlgBar) m_wndDlgBar->show();
+    if (m_pToolbarCombo) return;
+    QAction* machine = m_commands->Action(106);
+    auto* combo = new QComboBox(m_wndToolBar);
+    combo->setObjectName(QStringLiteral("MachineCombo"));
+    combo->setProperty("commandId", 106);
+    combo->setEditable(false);
+    combo->setFixedWidth(230);
+    combo->view()->setMinimumWidth(300);
+    combo->setToolTip(machine->toolTip());
+    combo->setEnabled(machine->isEnabled());
+    connect(machine, &QAction::changed, combo, [combo, machine] { combo->setEnabled(machine->isEnabled()); });
+    connect(combo, &QComboBox::activated, this, [this] { m_commands->Execute(106); });
+    m_wndToolBar->insertWidget(machine, combo);
+    m_wndToolBar->removeAction(machine);
+    m_pToolbarCombo = combo;
+}
+
 void CMainFrame::SyncRemoteProject() {}
-void CMainFrame::OnUpdate(CHintObserver*, long, CHintObj*) {}
+
+void CMainFrame::OnUpdate(CHintObserver*, long, CHintObj*) {
+    // Every change of the unit: the commands' states follow it.
+    m_commands->UpdateAll();
+}
+
+void CMainFrame::FillThemeHooks(options::OptionsContext& ctx) {
+    if (!ctx.applyTheme) ctx.applyTheme = [](int theme) { options::ApplyTheme(theme); };
+    ctx.applyDialogBarTheme = [this] { ApplyDialogBarTheme(); };
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    QMainWindow::keyPressEvent(event);
+}
 
 } // namespace zan

@@ -14,6 +14,8 @@
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageBus.h"
 
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -26,6 +28,8 @@ class QDockWidget;
 class QLabel;
 class QToolBar;
 class QMenu;
+class QKeyEvent;
+class QResizeEvent;
 
 namespace zan {
 
@@ -33,7 +37,6 @@ class CBaseSect;
 class CCommandTable;
 class CMyDialogBar;
 class COffer;
-class CProgressBar;
 class CRibbonBar;
 class CTabFormView;
 class CWorkspaceBar;
@@ -42,6 +45,18 @@ class CZanStartup;
 class CZanView;
 class CDBOfferte;
 class Profile;
+namespace controls {
+class CProgressBar;
+}
+using controls::CProgressBar;
+namespace options {
+struct OptionsContext;
+}
+
+// Set at the frame's creation: the display takes the high-colour pictures;
+// the frame exists (the 2D module pane redraws on resize only then).
+extern bool theHighColour;
+extern bool theFrameCreated;
 
 // What the application's worker job may ask of the frame.
 class CMyMainFrame {
@@ -189,6 +204,47 @@ public:
     // The offers database a unit of the current offer is read from (the
     // test one, the template one, or the offers database).
     CDBOfferte& OffersDatabase() const;
+
+    // ---- frame: menus, bars, ribbon, keyboard (MainFrame.cpp,
+    // MainFrameCreate.cpp) ----
+    // Applies a text list to a menu: the caption (-1 keeps it), then the
+    // items in order, separators skipped; -1 ends the list.
+    static void ApplyMenuTextList(QMenu* menu, const std::vector<int>& texts);
+    // The menu bar's top-level menus (menu mode; empty in ribbon mode).
+    QList<QMenu*> TopMenus() const { return m_topMenus; }
+    QToolBar* m_wndTemplateBar = nullptr;
+    QToolBar* m_wndBomBar = nullptr;
+    QToolBar* m_wndCadBar = nullptr;
+    QToolBar* m_wndCloudBar = nullptr;
+    // The switches read at creation.
+    int UsoInterno() const { return m_nUsoInterno; }
+    bool CloudOn() const { return m_bCloud; }
+    // The options sheet's theme hooks: the theme for the application and
+    // this frame's dialog bar colours.
+    void FillThemeHooks(options::OptionsContext& ctx);
+    // The dots per inch the panes' widths scale by (the screen's, unless
+    // set before creation).
+    int m_nDpi = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildCommandActions();
+    QToolBar* MakeToolBar(const QString& objectName, const QString& caption, const std::vector<int>& buttons,
+                          const QList<QIcon>& images);
+    void BuildStatusBar();
+    void OnSize();
+    double Scale() const;
+    QList<QMenu*> m_topMenus;
+    QList<QLabel*> m_paneLabels; // panes 0..3 (0 is the message area's)
+    int m_nUsoInterno = 0;
+    bool m_bCloud = false;
+    bool m_bRibbon = false;
+    bool m_bCreated = false;
+    // ---- end of frame block ----
 
 private:
     void ConnectMessages();

@@ -1,0 +1,74 @@
+#include "ui/views/FrameStep.h"
+
+#include "airprops/charts/MollierControl.h"
+#include "app/ZanApp.h"
+#include "offer/Offer.h"
+#include "platform/profile/Profile.h"
+#include "ui/ZanDoc.h"
+#include "ui/views/MainFrame.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace zan {
+
+namespace {
+// The document and the frame live until the event loop ends; the frame goes
+// first, then the document it shows.
+struct Window {
+    std::unique_ptr<CZanDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+    void reset() {
+        frame.reset();
+        doc.reset();
+    }
+};
+Window& window() {
+    static Window w;
+    return w;
+}
+} // namespace
+
+bool RunFrameStep(CZanStartup& app) {
+    // The chart printouts take their logo from the program's bitmap folder.
+    CGXMollierControl::SetBitmapFolder(resolveFolder(app.m_strBmpPath, app.ProgramFolder()));
+    Window& w = window();
+    w.reset();
+    w.doc = std::make_unique<CZanDoc>();
+    if (!w.doc->OnNewDocument(app.OfferSettings())) {
+        w.reset();
+        return false;
+    }
+    w.frame = std::make_unique<CMainFrame>(app, *w.doc);
+    if (!w.frame->LoadFrame()) {
+        w.reset();
+        return false;
+    }
+    static bool connected = false;
+    if (!connected)
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         [] { EndFrameStep(); });
+    connected = true;
+    w.frame->ActivateFrame(1);
+    if (COffer* offer = w.doc->GetOffer()) {
+        // A failed read shows its own error records and leaves the list empty.
+        offer->LoadSetParametri();
+        w.frame->AssignCompanyToOffers(true, -1, false);
+    }
+    return true;
+}
+
+void EndFrameStep() {
+    window().reset();
+}
+
+CMainFrame* FrameOfStep() {
+    return window().frame.get();
+}
+
+void RegisterFrameStep() {
+    CZanStartup::SetFrameHook(&RunFrameStep);
+}
+
+} // namespace zan
