@@ -5,15 +5,10 @@
 #include "app/ZanApp.h"
 #include "app/views/StartupDialogs.h"
 #include "foundation/util/ModuleVersion.h"
+#include "ui/views/FrameStep.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-
-namespace zan {
-// The main window's frame step (ui/views/FrameStep.h, in the window layer
-// that the program links on top of app/).
-void RegisterFrameStep();
-} // namespace zan
 
 // The version the version check, the profile and the about box read.
 ZAN_MODULE_VERSION(ZAN_VERSION_MAJOR, ZAN_VERSION_MINOR, ZAN_VERSION_PATCH, 0);
