@@ -13,6 +13,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     : QMainWindow(parent), m_pDoc(&doc), m_app(app), m_commands(std::make_unique<CCommandTable>(this)) {
     ConnectMessages();
     m_hints = updateHints().attach(this);
+    RegisterSectionCommands();
 }
 
 CMainFrame::~CMainFrame() {
