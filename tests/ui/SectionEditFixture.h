@@ -1,6 +1,7 @@
 #pragma once
 // A created frame with a section pane, and the checks the section-editing
 // tests share: the unit's section list and the frame's views in step.
+#include "foundation/text/Language.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/BaseSect.h"
@@ -11,6 +12,13 @@
 #include <vector>
 
 namespace zantest {
+
+// A screen text of the program language.
+inline QString testoSchermo(int id) {
+    QString t;
+    theTextTable.GetText(id, t);
+    return t;
+}
 
 // Records the hints sent while it lives.
 class HintRecorder : public zan::CHintObserver {
@@ -45,26 +53,28 @@ public:
     }
     std::vector<int> types() const {
         std::vector<int> out;
-        for (const zan::CBaseSect* s : offer().ListaSezioni) out.push_back(s->IdSezione);
+        for (const zan::CBaseSect* s : offer().ListaSezioni)
+            out.push_back(s->IdSezione);
         return out;
     }
     // Section list and views in step, index for index.
-    ::testing::AssertionResult inStep() const {
+    ::testing::AssertionResult inStep() {
         const int n = offer().GetNumSezioni();
         if (int(frame->m_arViews.size()) != n || frame->m_nViews != n)
             return ::testing::AssertionFailure()
                    << n << " sections, " << frame->m_arViews.size() << " views, m_nViews " << frame->m_nViews;
         for (int i = 0; i < n; ++i) {
-            const zan::CBaseSect* s = offer().GetSezione(i);
+            zan::CBaseSect* s = offer().GetSezione(i);
             const zan::CTabFormView* v = frame->m_arViews[size_t(i)];
             if (!v || v->section != s || s->Vista != v)
                 return ::testing::AssertionFailure() << "view " << i << " is not the view of section " << i;
             if (s->GetPosizione() != i + 1)
-                return ::testing::AssertionFailure() << "section " << i << " has position " << s->GetPosizione();
+                return ::testing::AssertionFailure()
+                       << "section " << i << " has position " << s->GetPosizione();
         }
         return ::testing::AssertionSuccess();
     }
-    QStringList messageTexts() const { return program.messages->texts(); }
+    QStringList messageTexts() { return program.messages->texts(); }
 };
 
 } // namespace zantest
