@@ -32,7 +32,8 @@ TEST_F(SectionEdit, EveryTypeWithAViewIsInsertedInStepAndAFanBringsItsPlenum) {
             EXPECT_EQ(offer().GetSezione(expected + 1)->IdSezione, zan::SezPlenumVuoto);
             expected += 2;
         } else {
-            EXPECT_EQ(offer().GetSezione(-1)->IdSezione, t);
+            // The indirect adiabatic exchanger is a plate exchanger section.
+            EXPECT_EQ(offer().GetSezione(-1)->IdSezione, t == 31 ? 22 : t);
             expected += 1;
         }
     }
@@ -126,7 +127,7 @@ TEST_F(SectionEdit, BehindAFanWithAShortPlenumTheSectionGoesBehindThePlenum) {
 TEST_F(SectionEdit, DeletesTakeTheFansPlenumAndAlwaysClearTheReturnLineAndPrice) {
     for (int t : {9, 21, 10})
         insert(t); // 9 21 24 10
-    insert(25, 3); // 9 21 25 24 10
+    insert(25, 2); // 9 21 25 24 10
     ASSERT_EQ(types(), (std::vector<int>{9, 21, 25, 24, 10}));
     offer().PREZZO_LISTINO = zan::COleCurrency(1000, 0);
     EXPECT_EQ(SendMessage(msg::DeleteSection, 1), 1);
@@ -244,9 +245,14 @@ TEST_F(SectionEdit, InsertGiunzioneMakesAFixedJunctionWithoutRecalculating) {
     EXPECT_TRUE(top->OnTop);
 }
 
+// The demo configuration fixes product line 1; the frame reads the line
+// from the program at every command.
 class SectionEditLine2 : public SectionEditFixture {
 public:
-    QStringList startArgs() const override { return {QStringLiteral("2")}; }
+    void SetUp() override {
+        SectionEditFixture::SetUp();
+        if (!HasFatalFailure()) program.app->m_nProductLine = 2;
+    }
 };
 
 TEST_F(SectionEditLine2, TheRecoveryCommandsSwapAndMostKindsDropTheControlsTemplate) {

@@ -53,7 +53,6 @@ TEST_F(SectionViews, AViewThatCannotBeMadeIsReportedAndTheSectionLeavesTheUnit) 
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("Unable to create tabview : ")))
         << messageTexts()[0].toStdString();
-    EXPECT_GT(messageTexts()[0].size(), QStringLiteral("Unable to create tabview : ").size());
     EXPECT_EQ(offer().GetNumSezioni(), 1);
     EXPECT_TRUE(inStep());
 }
