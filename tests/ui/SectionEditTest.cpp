@@ -193,14 +193,54 @@ TEST_F(SectionEdit, MovesShiftTheReturnSplitAndKeepTheFanWithItsPlenum) {
     EXPECT_EQ(types(), (std::vector<int>{9, 23, 10, 11, 21, 24}));
 }
 
-TEST_F(SectionEdit, AMoveSendsThePairingHintsInOrder) {
-    for (int t : {9, 10, 11})
-        insert(t);
+TEST_F(SectionEdit, AMoveSendsTheDeckAndPairingHintsInOrder) {
+    for (int t : {9, 23, 10, 11})
+        insert(t); // split at 1
+    offer().GetSezione(3)->SetOnTop(true);
     HintRecorder rec;
-    SendMessage(msg::MoveSection, 2, 0);
-    const std::vector<long> tail{1112, 1111, 1113, 1118};
-    ASSERT_GE(rec.hints.size(), tail.size());
-    EXPECT_TRUE(std::equal(tail.rbegin(), tail.rend(), rec.hints.rbegin()));
+    SendMessage(msg::MoveSection, 2, 3); // an upper-deck section after the split
+    const std::vector<long> expected{21, 1112, 1111, 1113, 1118};
+    ASSERT_GE(rec.hints.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.rbegin(), expected.rend(), rec.hints.rbegin()));
+}
+
+TEST_F(SectionEdit, MovesOntoAFanOrAPlenumKeepTheFanWithItsFollower) {
+    struct Caso {
+        const char* what;
+        std::vector<int> unit;
+        int to, from;
+        std::vector<int> order;
+    };
+    const Caso casi[] = {
+        {"onto a fan from before", {9, 21, 24, 10}, 1, 0, {21, 24, 9, 10}},
+        {"onto a plenum", {9, 21, 24, 10}, 2, 3, {9, 21, 24, 10}},
+        // Moving down, the section goes one further than the plenum's place.
+        {"onto a plenum from before", {10, 9, 21, 24, 11}, 3, 0, {9, 21, 24, 11, 10}},
+        {"the plenum onto its fan", {9, 21, 24}, 1, 2, {9, 24, 21}},
+    };
+    for (const Caso& c : casi) {
+        while (offer().GetNumSezioni() > 0)
+            SendMessage(msg::DeleteSection, 0);
+        for (int t : c.unit)
+            if (t != 24) insert(t); // a fan brings its plenum
+        ASSERT_EQ(types(), c.unit) << c.what;
+        SendMessage(msg::MoveSection, c.to, c.from);
+        EXPECT_EQ(types(), c.order) << c.what;
+        EXPECT_TRUE(inStep()) << c.what;
+    }
+}
+
+TEST_F(SectionEdit, ANozzleHumidifierStaysOutOfAStackedUnitsReturnPart) {
+    for (int t : {9, 23, 19, 10})
+        insert(t);
+    offer().Sovrapposta = true;
+    SendMessage(msg::MoveSection, 0, 2);
+    EXPECT_EQ(types(), (std::vector<int>{9, 23, 19, 10}));
+    offer().Sovrapposta = false;
+    SendMessage(msg::MoveSection, 0, 2);
+    EXPECT_EQ(types(), (std::vector<int>{19, 9, 23, 10}));
+    EXPECT_EQ(offer().PosRipresa, 2);
+    EXPECT_TRUE(inStep());
 }
 
 TEST_F(SectionEdit, TheUnitsControlsAskForATemplateOfOriginAndNoEvaporator) {

@@ -221,7 +221,8 @@ LResult CMainFrame::OnMoveSection(WParam wParam, LParam lParam) {
     int T = int(wParam);
     if (F < 0 || F >= n || T < 0 || T >= n) return 0;
     CBaseSect* S = offer->GetSezione(F);
-    auto at = [offer](int i) { return offer->GetSezione(i); };
+    // The section at an index; none outside the list (GetSezione reads -1 and -2 as the ends).
+    auto at = [offer](int i) { return i < 0 ? nullptr : offer->GetSezione(i); };
 
     // Onto a plenum: behind it.
     if (isTipo(at(T), SezPlenumVuoto) && !isTipo(S, SezGiunzione) && at(T + 1)) ++T;
