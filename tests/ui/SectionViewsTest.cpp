@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QLabel>
 
+#include <utility>
+
 namespace zantest {
 namespace {
 
@@ -47,6 +49,13 @@ TEST_F(SectionViews, AViewThatCannotBeMadeIsReportedAndTheSectionLeavesTheUnit) 
     EXPECT_TRUE(inStep());
 
     frame->m_makeContainer = nullptr;
+    zan::CWorkspaceBar* pane = std::exchange(frame->m_wndWorkspace, nullptr);
+    program.messages->clear();
+    insert(10);
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Unable to create view")});
+    EXPECT_EQ(offer().GetNumSezioni(), 1);
+    frame->m_wndWorkspace = pane;
+
     frame->m_makePage = [](int) -> zan::CPaginaSezione* { return nullptr; };
     program.messages->clear();
     insert(10);

@@ -70,7 +70,13 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect* section, int index) {
             MessageBox(QStringLiteral("Unable to create window"));
             return false;
         }
-        if (parent && view->parentWidget() != parent) view->setParent(parent);
+        // The view is a child of the section pane: without the pane there is
+        // no window for it.
+        if (!parent) {
+            MessageBox(QStringLiteral("Unable to create view"));
+            return false;
+        }
+        if (view->parentWidget() != parent) view->setParent(parent);
         view->setObjectName(QStringLiteral("Grid"));
         view->setProperty("controlId", kPrimoIdVista + m_nViews);
         view->hide();
