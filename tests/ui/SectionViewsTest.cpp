@@ -123,14 +123,19 @@ TEST_F(SectionViews, RemovingAllViewsShowsTheEmptyView) {
 TEST_F(SectionViews, ThePaneShowsTheSelectedSectionsPage) {
     for (int t : {9, 16, 21})
         insert(t);
-    SendMessage(msg::ShowSectionView, 0, 0);
     zan::CWorkspaceBar& pane = *frame->m_wndWorkspace;
-    pane.resize(320, 420);
-    pane.show();
+    if (frame->dockWidgetArea(&pane) == Qt::NoDockWidgetArea)
+        frame->addDockWidget(Qt::LeftDockWidgetArea, &pane);
+    frame->resize(900, 580);
+    frame->show();
     const QString dir = zantest::stage(QString()) + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
-    EXPECT_TRUE(pane.grab().save(dir + QStringLiteral("/section-pane.png")));
-    EXPECT_FALSE(pane.windowTitle().isEmpty());
+    EXPECT_TRUE(pane.grab().save(dir + QStringLiteral("/section-pane-empty.png")));
+    SendMessage(msg::ShowSectionView, 1, 0);
+    EXPECT_EQ(pane.CurrentView(), frame->m_arViews[1]);
+    EXPECT_TRUE(pane.grab().save(dir + QStringLiteral("/section-pane-plenum.png")));
+    // A section without a caption of its own leaves the pane's caption.
+    EXPECT_FALSE(pane.windowTitle().trimmed().isEmpty());
 }
 
 } // namespace

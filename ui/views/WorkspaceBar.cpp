@@ -77,7 +77,7 @@ void CWorkspaceBar::RefreshCaption() {
         if (auto* tab = dynamic_cast<CTabFormView*>(m_current))
             if (CPaginaSezione* page = tab->GetVista(-1)) r = SendMessage(page, msg::SectionCaption, w, 0);
     }
-    setWindowTitle(r && !caption.text().isEmpty() ? caption.text() : m_caption);
+    setWindowTitle(r && !caption.text().trimmed().isEmpty() ? caption.text() : m_caption);
 }
 
 void CWorkspaceBar::placeCurrent() {
