@@ -103,6 +103,16 @@ TEST_F(SectionEdit, ANewSectionGoesBehindTheInsertionPointAndKeepsItsDeck) {
     EXPECT_EQ(offer().PuntoInserimento, 2);
     EXPECT_TRUE(inStep());
 
+    // A fan goes there with its plenum.
+    offer().PuntoInserimento = 0;
+    insert(21);
+    EXPECT_EQ(types(), (std::vector<int>{9, 21, 24, 10, 13, 11, 12}));
+    EXPECT_EQ(offer().PuntoInserimento, 1);
+    EXPECT_TRUE(inStep());
+    SendMessage(msg::DeleteSection, 1);
+    ASSERT_EQ(types(), (std::vector<int>{9, 10, 13, 11, 12}));
+    offer().PuntoInserimento = 2;
+
     // Behind an upper-deck section the new one is on the upper deck too.
     offer().GetSezione(2)->SetOnTop(true);
     offer().GetSezione(3)->SetOnTop(true);
