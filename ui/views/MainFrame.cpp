@@ -130,6 +130,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     setObjectName(QStringLiteral("MainFrame"));
     ConnectMessages();
     m_hints = updateHints().attach(this);
+    RegisterSectionCommands();
 }
 
 CMainFrame::~CMainFrame() {

@@ -37,6 +37,7 @@ class CBaseSect;
 class CCommandTable;
 class CMyDialogBar;
 class COffer;
+class CPaginaSezione;
 class CRibbonBar;
 class CTabFormView;
 class CWorkspaceBar;
@@ -143,6 +144,20 @@ public:
     CBaseSect* InsertGiunzione(int index, bool onTop);
     // The inspection and junction check (built with the module checks).
     void OnCheckispez(int mode);
+    // -- section editing and section views (edit) --
+    // Gives commands 31000-31040, 32876 and 32877 their handlers.
+    void RegisterSectionCommands();
+    // The unit's controls sheet (type 99); set by the controls dialogs,
+    // scripted by tests. Unset: nothing is shown.
+    std::function<void(CMainFrame&)> m_controlsSheet;
+    // Makers of a section view's container and first page (tests make them
+    // fail); unset: the container and page of the section's kind.
+    std::function<CTabFormView*(int type, QWidget* parent)> m_makeContainer;
+    std::function<CPaginaSezione*(int type)> m_makePage;
+    // The frame's active view (the view last shown in the section pane).
+    QWidget* GetActiveView() const { return m_pActiveView; }
+    QWidget* m_pActiveView = nullptr;
+    // -- end edit --
 
     // ---- section views (MainFrameViews.cpp) ----
     bool CreateSectionView(int type, CBaseSect* section, int index);

@@ -35,8 +35,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Places the current view in the host less 1 pixel on every side.
+    void placeCurrent();
+
+    QString m_caption; // the pane's own caption
     QWidget* m_host = nullptr;
     CEmptyView* m_empty = nullptr;
     QWidget* m_current = nullptr;

@@ -1,0 +1,122 @@
+// The document: adding sections, the fan hints and the save question.
+#include "tests/ui/SectionEditFixture.h"
+
+namespace zantest {
+namespace {
+
+using ZanDoc = SectionEditFixture;
+
+TEST_F(ZanDoc, AddSezioneSendsHintOneOrReportsTheRefusal) {
+    HintRecorder rec;
+    ASSERT_NE(doc->AddSezione(9, -1), nullptr);
+    EXPECT_EQ(rec.hints, std::vector<long>{1});
+    EXPECT_TRUE(doc->IsModified());
+    rec.hints.clear();
+    EXPECT_EQ(doc->AddSezione(30, -1), nullptr);
+    EXPECT_EQ(doc->AddSezione(9, 5), nullptr);
+    EXPECT_TRUE(rec.hints.empty());
+    EXPECT_EQ(messageTexts(), QStringList(2, QStringLiteral("Impossibile aggiungere nuova sezione")));
+}
+
+TEST_F(ZanDoc, TheFanHintsFollowFanRefreshAndTheReturnSplit) {
+    insert(21);
+    HintRecorder rec;
+    {
+        zan::FanRefreshScope off(false);
+        EXPECT_EQ(doc->UpdateVentilatore(1), 0);
+        doc->UpdateSezioni(false, 0, 0);
+    }
+    EXPECT_EQ(rec.hints, std::vector<long>{1114});
+    rec.hints.clear();
+    doc->UpdateSezioni(true, 0, 1); // no return split: only 1114
+    EXPECT_EQ(rec.hints, std::vector<long>{1114});
+    rec.hints.clear();
+    doc->UpdateSezioni(false, 0, 1);
+    doc->UpdateVentilatore(1);
+    EXPECT_EQ(rec.hints, (std::vector<long>{1114, 1044, 1044}));
+    EXPECT_EQ(rec.fanFlags, (std::vector<int>{0, 0}));
+}
+
+class SaveQuestion : public SectionEditFixture {
+public:
+    void SetUp() override {
+        SectionEditFixture::SetUp();
+        if (HasFatalFailure()) return;
+        insert(9);
+        offer().IDMacchina = 1;
+        offer().PREZZO_LISTINO = zan::COleCurrency(500, 0);
+        program.messages->clear();
+    }
+};
+
+TEST_F(SaveQuestion, IsAskedOnlyForAPricedUnitWithAMachine) {
+    offer().IDMacchina = -1;
+    EXPECT_TRUE(doc->SaveModifiedOffer());
+    offer().IDMacchina = 1;
+    offer().PREZZO_LISTINO = zan::COleCurrency();
+    EXPECT_TRUE(doc->SaveModifiedOffer());
+    EXPECT_TRUE(program.messages->messages().empty());
+    offer().VociGlossario.push_back({});
+    program.messages->scriptAnswer(zan::IDNO);
+    EXPECT_TRUE(doc->SaveModifiedOffer());
+    ASSERT_EQ(program.messages->messages().size(), 1u);
+    EXPECT_EQ(program.messages->messages()[0].text, testoSchermo(47830));
+}
+
+TEST_F(SaveQuestion, GoesOnOnlyAfterASaveThatSucceeded) {
+    int sheets = 0;
+    program.messages->scriptAnswer(zan::IDCANCEL);
+    EXPECT_FALSE(doc->SaveModifiedOffer());
+
+    // Yes, but the sheet is cancelled: stop, the unit stays modified.
+    doc->m_saveSheet = [&](zan::CZanDoc&, int) {
+        ++sheets;
+        return false;
+    };
+    program.messages->scriptAnswer(zan::IDYES);
+    EXPECT_FALSE(doc->SaveModifiedOffer());
+    EXPECT_EQ(sheets, 1);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Yes and the sheet confirmed: the answer is the save's.
+    doc->m_saveSheet = [&](zan::CZanDoc&, int) {
+        ++sheets;
+        return true;
+    };
+    HintRecorder rec;
+    program.messages->scriptAnswer(zan::IDYES);
+    const bool saved = doc->SaveModifiedOffer();
+    EXPECT_EQ(sheets, 2);
+    EXPECT_EQ(rec.hints.front(), 3);
+    EXPECT_EQ(doc->IsModified(), !saved);
+
+    // Yes on an unchanged unit: text 47840, stop.
+    doc->SetModifiedFlag(false);
+    program.messages->clear();
+    program.messages->scriptAnswer(zan::IDYES);
+    EXPECT_FALSE(doc->SaveModifiedOffer());
+    EXPECT_EQ(messageTexts(), (QStringList{testoSchermo(47830), testoSchermo(47840)}));
+    EXPECT_EQ(sheets, 2);
+}
+
+TEST_F(ZanDoc, EveryEditMarksTheDocumentModified) {
+    insert(9);
+    insert(10);
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"insert", [&] { insert(11); }},
+        {"move", [&] { zan::SendMessage(zan::msg::MoveSection, 0, 2); }},
+        {"delete", [&] { zan::SendMessage(zan::msg::DeleteSection, 0); }},
+    };
+    for (const Step& s : steps) {
+        doc->SetModifiedFlag(false);
+        s.run();
+        EXPECT_TRUE(doc->IsModified()) << s.what;
+    }
+}
+
+} // namespace
+} // namespace zantest
