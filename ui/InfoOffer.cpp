@@ -145,7 +145,8 @@ void CDisegnoOfferta::DisegnoSezioni(COffer& offer, CDC& dc, const QRect& rect) 
         const QRect box(x, top, w, altezza);
         p->setBrush(Qt::white);
         p->drawRect(box);
-        if (s->Immagine) s->Immagine->Draw(dc, box.adjusted(2, 2, -2, -2));
+        if (!s->Immagine || !s->Immagine->Draw(dc, box.adjusted(2, 2, -2, -2)))
+            p->drawText(box.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, s->GetNomeSezione(0));
         x += w;
     }
     p->restore();

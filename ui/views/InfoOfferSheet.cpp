@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace zan {
 
@@ -163,28 +164,24 @@ CInfoOfferPage1::CInfoOfferPage1(CInfoOfferSheet& sheet) : QWidget(nullptr), m_s
         grid->addLayout(v, row, 1);
         ++row;
     }
-    // Print choices.
+    // Print choices of the offer (left) and the exports for the caller (right).
     {
-        auto* v = new QGridLayout;
-        int r = 0, c = 0;
-        for (auto [id, t] : {std::pair{1168, 27250},
-                             {1170, 27260},
-                             {1171, 27250},
-                             {1172, 0},
-                             {1230, 400014},
-                             {1169, 27280},
-                             {1176, 27285},
-                             {1228, 104010},
-                             {1229, 104020}}) {
-            auto* b = crea<QCheckBox>(this, id);
-            b->setText(t ? testo(t) : QStringLiteral("Salva file CAD"));
-            v->addWidget(b, r, c);
-            if (++c == 2) {
-                c = 0;
-                ++r;
+        auto* h = new QHBoxLayout;
+        for (const auto& column :
+             {std::vector<std::pair<int, int>>{
+                  {1168, 27250}, {1170, 27260}, {1171, 27250}, {1172, 0}, {1230, 400014}},
+              std::vector<std::pair<int, int>>{
+                  {1169, 27280}, {1176, 27285}, {1228, 104010}, {1229, 104020}}}) {
+            auto* v = new QVBoxLayout;
+            for (auto [id, t] : column) {
+                auto* b = crea<QCheckBox>(this, id);
+                b->setText(t ? testo(t) : QStringLiteral("Salva file CAD"));
+                v->addWidget(b);
             }
+            v->addStretch(1);
+            h->addLayout(v, 1);
         }
-        grid->addLayout(v, row, 0, 1, 2);
+        grid->addLayout(h, row, 0, 1, 2);
         ++row;
     }
     grid->setRowStretch(row, 1);
