@@ -299,7 +299,7 @@ TEST_F(InfoOffer, AStoredOfferKeepsItsDateWhenSavedAgain) {
     EXPECT_EQ(zan::DataInizialeOfferta(offer(), QDate(2026, 3, 12)), QDate(2026, 3, 12));
 }
 
-TEST_F(InfoOffer, TemplateATemplateWithoutNameOpensOnTheFirstKinds) {
+TEST_F(InfoOffer, TemplateWithoutNameOpensOnTheFirstKinds) {
     offer().CLIENTE.clear();
     auto s = sheet(InfoOfferMode::Template);
     ASSERT_EQ(s->Tabs()->count(), 1);
@@ -317,9 +317,15 @@ TEST_F(InfoOffer, TemplateATemplateWithoutNameOpensOnTheFirstKinds) {
     EXPECT_EQ(combo(1196)->GetSelectedId(), 1);
     EXPECT_EQ(s->Page1()->Control<QLabel>(1001)->text(), ::theTextTable.Text(27011));
     picture(*s, QStringLiteral("info-offer-template.png"));
+    // The hidden quantity is not read back: the stored one stays.
+    offer().NMACCHINE = 0;
+    ASSERT_TRUE(s->OnOK());
+    EXPECT_EQ(offer().NMACCHINE, 0);
+    EXPECT_EQ(offer().TIPO_MACCHINA, 1);
+    EXPECT_EQ(offer().DISPOSIZIONE_MACCHINA, 1);
 }
 
-TEST_F(InfoOffer, TemplateANamedTemplateShowsItsKindsAndAnotherTypeRereadsTheArrangements) {
+TEST_F(InfoOffer, NamedTemplateShowsItsKindsAndAnotherTypeRereadsTheArrangements) {
     offer().CLIENTE = QStringLiteral("Piscina");
     offer().TIPO_MACCHINA = 2;
     offer().DISPOSIZIONE_MACCHINA = 2;

@@ -425,12 +425,17 @@ bool CInfoOfferPage1::UpdateData() {
         Control(1009)->setFocus();
         return false;
     }
-    const auto quantita = Control<controls::CEditHNum>(1032)->GetNumber();
-    if (!quantita || *quantita < 1 || *quantita > 32767) {
-        MessageBox(QStringLiteral("Inserire un numero intero tra 1 e 32767."), {}, MsgButtons::Ok,
-                   MsgIcon::Warning);
-        if (Control(1032)->isVisible()) Control(1032)->setFocus();
-        return false;
+    // The quantity is read only where the user can change it.
+    auto* editQuantita = Control<controls::CEditHNum>(1032);
+    std::optional<double> quantita;
+    if (editQuantita->isEnabled() && !editQuantita->isHidden()) {
+        quantita = editQuantita->GetNumber();
+        if (!quantita || *quantita < 1 || *quantita > 32767) {
+            MessageBox(QStringLiteral("Inserire un numero intero tra 1 e 32767."), {}, MsgButtons::Ok,
+                       MsgIcon::Warning);
+            editQuantita->setFocus();
+            return false;
+        }
     }
     auto letto = [this](int id) {
         QString t = Control<QLineEdit>(id)->text();
@@ -444,7 +449,7 @@ bool CInfoOfferPage1::UpdateData() {
     o.InCopiaA = Control<QLineEdit>(1013)->text();
     o.RIFERIMENTO = letto(1014);
     o.RiferimentoSpv = letto(1293);
-    o.NMACCHINE = short(*quantita);
+    if (quantita) o.NMACCHINE = short(*quantita);
     o.StampaPrezzi = Control<QCheckBox>(1170)->isChecked() ? 1 : 0;
     o.StampaTavolaCad = Control<QCheckBox>(1171)->isChecked() ? 1 : 0;
     o.SalvaFileDwg = Control<QCheckBox>(1172)->isChecked() ? 1 : 0;
@@ -639,7 +644,10 @@ CInfoOfferSheet::CInfoOfferSheet(const QString& title, CZanDoc& doc, InfoOfferCo
     connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
 }
 
-CInfoOfferSheet::~CInfoOfferSheet() = default;
+// A sheet closed by neither OK nor Cancel counts as cancelled.
+CInfoOfferSheet::~CInfoOfferSheet() {
+    OnCancel();
+}
 
 COffer& CInfoOfferSheet::Offer() const {
     return *m_doc.GetOffer();
@@ -698,7 +706,7 @@ bool CInfoOfferSheet::OnOK() {
         return false;
     }
     if (m_nMode == InfoOfferMode::Stampa || m_nMode == InfoOfferMode::Anteprima)
-        m_risultati.lingua = m_page1->Control<controls::CDAOCombo>(1023)->GetSelectedText();
+        m_risultati.lingua = m_page1->Control<controls::CDAOCombo>(1023)->DisplayedText();
     ApplicaSceltaSalvataggio(o, m_page1->SceltaSalvataggio());
     m_risultati.esportaPdf = m_page1->Control<QCheckBox>(1169)->isChecked();
     m_risultati.stampaWord = m_page1->Control<QCheckBox>(1228)->isChecked();
