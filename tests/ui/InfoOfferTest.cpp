@@ -258,6 +258,7 @@ TEST_F(InfoOffer, OkWritesTheCleanedFieldsTheTermsAndTheDate) {
     s->Tabs()->setCurrentIndex(1);
     s->Page2()->Control<QPlainTextEdit>(1017)->setPlainText(QStringLiteral("Prima riga\nSeconda riga"));
     s->Page2()->Control<QLineEdit>(1011)->setText(QStringLiteral("24 mesi"));
+    picture(*s, QStringLiteral("info-offer-terms.png"));
     ASSERT_TRUE(s->OnOK());
     EXPECT_EQ(offer().CLIENTE, QStringLiteral("Impianti Nord  s r l "));
     EXPECT_EQ(offer().RIFERIMENTO, QStringLiteral("UTA 1 2"));
