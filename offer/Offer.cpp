@@ -123,6 +123,7 @@ int COffer::InitMacchina(bool resetHeader) {
         TRASPORTO = theTextTable.Text(25080);
         CONSEGNA = theTextTable.Text(25090);
         PAGAMENTO = theTextTable.Text(25100);
+        CondizioniDefault = true;
         MatInterno = jov ? 5 : 1;
         MatEsterno = 5;
         Serie = jov ? 4 : 1;

@@ -655,6 +655,9 @@ public:
     short VERSIONE = 2;
     int VERSIONEOFFERTA = 1;
     bool NuovaRiga = true, NuovaOfferta = true;
+    // The terms are the language's defaults (a new offer): the information
+    // sheet resets them when the print language changes. A loaded offer keeps its own.
+    bool CondizioniDefault = true;
     std::vector<RigheOffertaS> RigheOfferta;
     int POSMACCHINA = 1;
     short NMACCHINE = 1;

@@ -448,6 +448,7 @@ bool COffer::LoadOfferta(int idOffer, int idOfferRighe, bool reset) {
     IDOfferRighe = r;
     NuovaOfferta = false;
     NuovaRiga = false;
+    CondizioniDefault = false;
     if (ModoTemplate) {
         CDBCmdBase* cmd = GetConnessione();
         if (cmd &&
