@@ -5,7 +5,9 @@
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/InfoOfferSheet.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/Splash.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +35,7 @@ Window& window() {
 bool RunFrameStep(CZanStartup& app) {
     // The chart printouts take their logo from the program's bitmap folder.
     CGXMollierControl::SetBitmapFolder(resolveFolder(app.m_strBmpPath, app.ProgramFolder()));
+    CSplashWindow::ShowSplashScreen(nullptr, app.ProductLine(), &app.profile());
     Window& w = window();
     w.reset();
     w.doc = std::make_unique<CZanDoc>();
@@ -40,6 +43,8 @@ bool RunFrameStep(CZanStartup& app) {
         w.reset();
         return false;
     }
+    // Saving shows the offer information sheet in its save mode.
+    InstallInfoOfferSheet(*w.doc, &app.profile());
     w.frame = std::make_unique<CMainFrame>(app, *w.doc);
     if (!w.frame->LoadFrame()) {
         w.reset();

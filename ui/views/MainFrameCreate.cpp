@@ -30,7 +30,6 @@
 
 namespace zan {
 
-bool theHighColour = false;
 bool theFrameCreated = false;
 
 namespace {
