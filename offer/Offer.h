@@ -580,6 +580,10 @@ public:
     bool DisegnoProduzione = false;
     bool DisegnoVersoSinistra = false; // set by the unit drawing for the sections it draws right to left
     bool NuovaMacchina = false;        // the unit is new and not stored yet
+    // ---- Main window: section editing (ui/views/MainFrameSections.cpp) ----
+    // The insertion point: 0-based index of the section selected in the unit
+    // view (-1 none); a new section goes behind it.
+    int PuntoInserimento = -1;
 
 private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null

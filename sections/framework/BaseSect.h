@@ -859,6 +859,9 @@ public:
     int SettaggioRuota = 0;           // rotary exchanger's wheel setting (2: its downstream part in slot 3)
     double OffsetVentilatore = 0;     // fan: where its fan sits along the module
     std::array<int, 2> IndiciProduzione{-1, -1}; // the production views' indices, cleared by the split
+    // The unit view's flags: the section can be dragged, has a context menu,
+    // can be hit (a junction the check inserts has none of them).
+    unsigned char Trascinabile = 1, MenuContestuale = 1, Selezionabile = 1;
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).
