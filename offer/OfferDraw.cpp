@@ -61,7 +61,7 @@ void COffer::DrawStatoSezione(CDC& dc, int left, int right, int y, CBaseSect* s,
         name = avviso ? QStringLiteral("sectkol.bmp") : QStringLiteral("sectok.bmp");
     else
         name = s->ErroreCalcolo && !s->TestoInfo.isEmpty() ? QStringLiteral("sectkol.bmp")
-                                                             : QStringLiteral("sectko.bmp");
+                                                           : QStringLiteral("sectko.bmp");
     disegnaBitmap(dc, name, left, right, sopra ? y - 16 : y + 3);
 }
 
@@ -85,7 +85,8 @@ std::pair<int, int> COffer::DrawMacchina(CDC* dc, int x0, int top, int right, in
     const int topDato = top, bottomDato = bottom;
     if (dc && !dc->hasAttribDC()) {
         int extra = 0;
-        for (int i = 0; i < n; ++i) extra += GetSezione(i)->GetSpessoreExtra();
+        for (int i = 0; i < n; ++i)
+            extra += GetSezione(i)->GetSpessoreExtra();
         top += extra;
         bottom += extra;
     }
@@ -234,7 +235,8 @@ std::pair<int, int> COffer::DrawMacchina(CDC* dc, int x0, int top, int right, in
                 if (stato && dc && w > 0) {
                     const QRect box = ordinato(s->RettSimbolo);
                     const int y = box.top() - int(s->AltezzaEtichetta);
-                    disegnaBitmap(*dc, s->IsValida() ? QStringLiteral("sectok.bmp") : QStringLiteral("sectko.bmp"),
+                    disegnaBitmap(*dc,
+                                  s->IsValida() ? QStringLiteral("sectok.bmp") : QStringLiteral("sectko.bmp"),
                                   box.left(), box.right(), y - 16);
                 }
             }
@@ -242,8 +244,8 @@ std::pair<int, int> COffer::DrawMacchina(CDC* dc, int x0, int top, int right, in
         d.xRiga = std::max(d.xRipresa, d.xMandata);
         if (sopra) {
             const int split = PosRipresa != -1 ? larghezza(d.rettDivisione) : 0;
-            d.xRiga = x0 + std::max(d.offSopraMand, d.estensione2) + std::max(d.offSopraRip, d.estensione1) + split +
-                      10;
+            d.xRiga = x0 + std::max(d.offSopraMand, d.estensione2) + std::max(d.offSopraRip, d.estensione1) +
+                      split + 10;
         }
         if (affiancata && !sovrapposta) d.altezza = fondo;
     }
