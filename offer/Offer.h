@@ -26,8 +26,8 @@
 #include "sections/framework/SectionRecords.h"
 
 #include <QDateTime>
-#include <QString>
 #include <QRect>
+#include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <array>
@@ -592,8 +592,8 @@ public:
     // with `stato` each section gets its status mark; with `registra` each
     // section keeps the box it was drawn in (RettSimbolo). Answers (final x
     // extent, x0), (0, 0) for a unit without sections.
-    std::pair<int, int> DrawMacchina(CDC* dc, int x0, int top, int right, int bottom, bool stato,
-                                     bool sempre, bool registra);
+    std::pair<int, int> DrawMacchina(CDC* dc, int x0, int top, int right, int bottom, bool stato, bool sempre,
+                                     bool registra);
     // Draws the unit picture saved in `file` (SVG for ".emf" names) fitted,
     // zoomed by Zoomfactor and centred into the area. Answers (final x
     // extent of the last drawing, 0).
@@ -1885,5 +1885,10 @@ private:
     bool loadRegolazione(int idOfferRighe);
     bool saveInTransazione(CDBCmdBase& cmd, bool asTemplate);
 };
+
+// The bitmap folder the unit drawing reads its status marks from ("/"
+// separators, trailing "/"; "bmp/" of the working folder until the main
+// window sets it).
+QString& theCartellaBmp();
 
 } // namespace zan

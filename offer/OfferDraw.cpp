@@ -17,16 +17,17 @@ namespace zan {
 
 namespace {
 
-// The three status bitmaps, read once from the program folder's "bmp"
-// folder; a missing one draws nothing.
+// The three status bitmaps, read once from the bitmap folder; a missing one
+// draws nothing.
 const CDib* bitmapStato(const QString& name) {
     static std::map<QString, std::unique_ptr<CDib>> cache;
-    auto it = cache.find(name);
+    const QString key = theCartellaBmp() + name;
+    auto it = cache.find(key);
     if (it == cache.end()) {
         auto dib = std::make_unique<CDib>();
-        const QString path = CPictureImage::ResolvePictureFile(QStringLiteral("bmp/") + name);
+        const QString path = CPictureImage::ResolvePictureFile(key);
         if (path.isEmpty() || !dib->Load(path)) dib.reset();
-        it = cache.emplace(name, std::move(dib)).first;
+        it = cache.emplace(key, std::move(dib)).first;
     }
     return it->second.get();
 }
@@ -51,6 +52,11 @@ QRect ordinato(const QRect& r) {
 }
 
 } // namespace
+
+QString& theCartellaBmp() {
+    static QString folder = QStringLiteral("bmp/");
+    return folder;
+}
 
 void COffer::DrawStatoSezione(CDC& dc, int left, int right, int y, CBaseSect* s, int pos, const QRect&) {
     if (!s || !s->MostraStato) return;

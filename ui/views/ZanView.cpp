@@ -76,6 +76,13 @@ CZanView::CZanView(CMainFrame& frame, CZanDoc& doc, QWidget* parent)
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    // The status marks come from the program's bitmap folder.
+    QString bmp = m_frame.App().m_strBmpPath;
+    bmp.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (bmp.isEmpty()) bmp = QStringLiteral("bmp/");
+    if (QDir::isRelativePath(bmp)) bmp = QDir(m_frame.App().ProgramFolder()).filePath(bmp);
+    if (!bmp.endsWith(QLatin1Char('/'))) bmp += QLatin1Char('/');
+    theCartellaBmp() = QDir::cleanPath(bmp) + QLatin1Char('/');
 }
 
 CZanView::~CZanView() = default;
