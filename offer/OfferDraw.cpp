@@ -86,6 +86,7 @@ std::pair<int, int> COffer::DrawMacchina(CDC* dc, int x0, int top, int right, in
     d.offSopraRip = d.offSopraMand = 0;
     d.estensione1 = d.estensione2 = 0;
     d.altezza = 0;
+    d.rettDivisione = QRect();
     DisegnoVersoSinistra = false;
     d.registra = registra;
     const int topDato = top, bottomDato = bottom;
@@ -184,7 +185,8 @@ std::pair<int, int> COffer::DrawMacchina(CDC* dc, int x0, int top, int right, in
                     }
                 } else if (PosSovrapposta == -1) {
                     if (s->OnTop) {
-                        const CBaseSect* rif = GetSezione(GetPosDivisioneSotto());
+                        const int p = GetPosDivisioneSotto();
+                        const CBaseSect* rif = p >= 0 && p < n ? GetSezione(p) : nullptr;
                         if (rif) {
                             const QRect rr = ordinato(rif->RettSimbolo);
                             l = GetPosDivisioneSotto() < i ? rr.right() + d.offSopraMand

@@ -46,8 +46,14 @@ QColor videoColour() {
     return QColor(int(r), int(g), int(b));
 }
 
+// The section at a 0-based index; null for any index outside the list (the
+// unit's own look-up answers the last section for -1).
+CBaseSect* sezioneAt(const COffer* o, int index) {
+    return o && index >= 0 && index < o->GetNumSezioni() ? o->GetSezione(index) : nullptr;
+}
+
 int tipoDivisione(const COffer& o) {
-    const CBaseSect* s = o.GetSezione(o.PosRipresa);
+    const CBaseSect* s = sezioneAt(&o, o.PosRipresa);
     return s ? s->IdSezione : -1;
 }
 
@@ -125,7 +131,7 @@ bool CZanView::OnUpdateCommand(int id, bool& enabled, bool& checked) const {
         return true;
     case kCmdDelete: {
         const COffer* o = m_doc.GetOffer();
-        enabled = o && o->GetSezione(o->PuntoInserimento);
+        enabled = o && sezioneAt(o, o->PuntoInserimento);
         return true;
     }
     default:
@@ -135,17 +141,17 @@ bool CZanView::OnUpdateCommand(int id, bool& enabled, bool& checked) const {
 
 bool CZanView::CanMoveOnBottom() const {
     const COffer* o = m_doc.GetOffer();
-    const CBaseSect* s = o ? o->GetSezione(o->PuntoInserimento) : nullptr;
+    const CBaseSect* s = o ? sezioneAt(o, o->PuntoInserimento) : nullptr;
     return s && s->OnTop;
 }
 
 bool CZanView::CanMoveOnTop() const {
     const COffer* o = m_doc.GetOffer();
-    CBaseSect* s = o ? o->GetSezione(o->PuntoInserimento) : nullptr;
+    CBaseSect* s = o ? sezioneAt(o, o->PuntoInserimento) : nullptr;
     if (!s || s->OnTop || o->PuntoInserimento == o->PosRipresa || o->Verticale) return false;
     if (s->IdSezione == SezUmidifUgelli) return false;
     if (o->PosRipresa == -1) return true;
-    const CBaseSect* split = o->GetSezione(o->PosRipresa);
+    const CBaseSect* split = sezioneAt(o, o->PosRipresa);
     if (!split) return true;
     if (split->IdSezione == SezCameraMiscela3) return false;
     if (split->IdSezione == SezRecuperatoreRotativo &&
@@ -158,7 +164,7 @@ void CZanView::OnDelete() {
     COffer* o = m_doc.GetOffer();
     if (!o) return;
     const int index = o->PuntoInserimento;
-    CBaseSect* s = o->GetSezione(index);
+    CBaseSect* s = sezioneAt(o, index);
     if (!s) return;
     const int pos = s->GetPosizione();
     const bool onTop = s->OnTop != 0;
@@ -192,7 +198,7 @@ void CZanView::OnDelete() {
 void CZanView::OnMove(bool onTop) {
     COffer* o = m_doc.GetOffer();
     if (!o) return;
-    CBaseSect* s = o->GetSezione(o->PuntoInserimento);
+    CBaseSect* s = sezioneAt(o, o->PuntoInserimento);
     if (!s) return;
     const double perdita = s->GetPerditaCarico(0);
     s->SetOnTop(onTop);
@@ -205,7 +211,7 @@ void CZanView::OnMove(bool onTop) {
     int index = indiceDi(s);
     if (s->LatoIspezione == 2 || s->LatoIspezione == 3) {
         const int vicino = s->LatoIspezione == 2 ? index - 1 : index + 1;
-        const CBaseSect* v = o->GetSezione(vicino);
+        const CBaseSect* v = sezioneAt(o, vicino);
         if (v && v->IdSezione == SezIspezione) {
             o->PuntoInserimento = vicino;
             OnDelete();
@@ -214,8 +220,8 @@ void CZanView::OnMove(bool onTop) {
         }
     }
     if (s->IdSezione == SezVentilatore) {
-        CBaseSect* next = o->GetSezione(index + 1);
-        if (next && next->IdSezione == SezGiunzione) next = o->GetSezione(index + 2);
+        CBaseSect* next = sezioneAt(o, index + 1);
+        if (next && next->IdSezione == SezGiunzione) next = sezioneAt(o, index + 2);
         if (next && (next->IdSezione == SezPlenum || next->IdSezione == SezPlenumVuoto))
             next->SetOnTop(onTop);
     }
@@ -257,8 +263,8 @@ void CZanView::OnMove(bool onTop) {
 
 void CZanView::MoveSection(int target, int source) {
     COffer* o = m_doc.GetOffer();
-    CBaseSect* s = o ? o->GetSezione(source) : nullptr;
-    if (!s || !o->GetSezione(target) || target == source) return;
+    CBaseSect* s = o ? sezioneAt(o, source) : nullptr;
+    if (!s || !sezioneAt(o, target) || target == source) return;
     const bool fan = s->IdSezione == SezVentilatore;
     const double perdita = s->GetPerditaCarico(0);
     const double tipo5 = o->GetValoreMandataRipresa(5, s->GetPosizione());
@@ -351,7 +357,7 @@ void CZanView::OnDraw(CDC& dc) {
     COffer* o = m_doc.GetOffer();
     if (!o || dc.isPrinting()) return;
     const int n = o->GetNumSezioni();
-    const CBaseSect* split = o->GetSezione(o->PosRipresa);
+    const CBaseSect* split = sezioneAt(o, o->PosRipresa);
     const bool dueRighe = o->IsSovrappostaDaPos();
     const bool affiancata = o->PosSovrapposta != -1 && !o->Sovrapposta;
     // 1. Margins by layout.
@@ -428,9 +434,9 @@ void CZanView::OnDraw(CDC& dc) {
         dc.Rectangle(r);
     };
     if (!m_bDragging) {
-        if (const CBaseSect* s = o->GetSezione(o->PuntoInserimento)) cornice(s, QColor(255, 0, 0));
+        if (const CBaseSect* s = sezioneAt(o, o->PuntoInserimento)) cornice(s, QColor(255, 0, 0));
     } else if (m_nTarget != -1 && m_nTarget != m_nDragSource) {
-        const CBaseSect* t = o->GetSezione(m_nTarget);
+        const CBaseSect* t = sezioneAt(o, m_nTarget);
         if (t && (t->Trascinabile || m_nTarget == 0)) cornice(t, QColor(0, 0, 255));
     }
 }
@@ -575,7 +581,7 @@ void CZanView::contextMenuEvent(QContextMenuEvent* event) {
 
 bool CZanView::OpenContextMenu(int index) {
     COffer* o = m_doc.GetOffer();
-    CBaseSect* s = o ? o->GetSezione(index) : nullptr;
+    CBaseSect* s = o ? sezioneAt(o, index) : nullptr;
     if (!s || !s->MenuContestuale) return false;
     o->PuntoInserimento = index;
     if (m_menu) m_menu->deleteLater();
@@ -605,7 +611,7 @@ bool CZanView::OpenContextMenu(int index) {
 
 void CZanView::SelectIndex(int index) {
     COffer* o = m_doc.GetOffer();
-    if (!o || !o->GetSezione(index)) return;
+    if (!o || !sezioneAt(o, index)) return;
     o->PuntoInserimento = index;
     messageBus().send(msg::ShowSectionView, index);
     viewport()->update();
@@ -624,12 +630,12 @@ void CZanView::keyPressEvent(QKeyEvent* event) {
         const int step = event->key() == Qt::Key_Left ? -1 : 1;
         if (ctrl) {
             // One place along: the selected section moves, and stays selected.
-            if (!o->GetSezione(cur) || !o->GetSezione(cur + step) || !o->GetSezione(cur)->Trascinabile) break;
+            if (!sezioneAt(o, cur) || !sezioneAt(o, cur + step) || !sezioneAt(o, cur)->Trascinabile) break;
             MoveSection(cur + step, cur);
             SelectIndex(cur + step);
         } else {
             int next = cur == -1 ? (step > 0 ? 0 : n - 1) : cur + step;
-            while (o->GetSezione(next) && !o->GetSezione(next)->Selezionabile)
+            while (sezioneAt(o, next) && !sezioneAt(o, next)->Selezionabile)
                 next += step;
             SelectIndex(next);
         }
@@ -650,7 +656,7 @@ void CZanView::keyPressEvent(QKeyEvent* event) {
         }
         break;
     case Qt::Key_Delete:
-        if (o->GetSezione(cur)) OnCmdMsg(kCmdDelete);
+        if (sezioneAt(o, cur)) OnCmdMsg(kCmdDelete);
         return;
     case Qt::Key_Menu:
         OpenContextMenu(cur);
