@@ -111,7 +111,8 @@ std::pair<int, int> COffer::DrawMacchina(CDC* dc, int x0, int top, int right, in
     const auto marca = [&](CBaseSect* s, int i) {
         if (!stato || !dc || s->IdSezione == SezGiunzione) return;
         const QRect r = ordinato(s->RettSimbolo);
-        DrawStatoSezione(*dc, r.left(), r.right(), s->OnTop ? r.top() : r.bottom(), s, i,
+        const bool sopra = s->OnTop || (Verticale && PosRipresa != -1 && i < PosRipresa);
+        DrawStatoSezione(*dc, r.left(), r.right(), sopra ? r.top() : r.bottom(), s, i,
                          QRect(QPoint(x0, top), QPoint(right, bottom)));
     };
     const int middle = (top + bottom) / 2;
@@ -226,22 +227,21 @@ std::pair<int, int> COffer::DrawMacchina(CDC* dc, int x0, int top, int right, in
             }
         }
         DisegnoVersoSinistra = false;
-        // The return side of the upper level, drawn leftwards up to the split.
+        // The return side of the upper level, drawn leftwards up to the split:
+        // each symbol ends where the one after it starts, so that the run
+        // closes on the split whatever room the door pictures take.
         if (d.offSopraRip > 0) {
             const bool divisione = PosRipresa != -1;
-            const int inizio = divisione ? d.rettDivisione.left() : HasRipresa() ? x0 + 10 : x0;
-            int fatto = 0;
+            int x = divisione ? d.rettDivisione.left() : HasRipresa() ? x0 + 10 : x0;
+            if (!divisione) x += d.offSopraRip;
             const int ultimo = std::min(GetPosDivisione(), n - 1);
-            for (int i = 0; i <= ultimo; ++i) {
+            for (int i = ultimo; i >= 0; --i) {
                 CBaseSect* s = GetSezione(i);
                 if (!s->OnTop) continue;
-                const int prima = larghezza(s->RettSimbolo);
-                int x = inizio + prima + fatto;
-                if (divisione) x -= d.offSopraRip;
                 const int w = s->DrawSimbolo(dc, x, top, 0, bottom, dc != nullptr);
-                fatto += w;
-                if (stato && dc && w > 0) {
-                    const QRect box = ordinato(s->RettSimbolo);
+                const QRect box = ordinato(s->RettSimbolo);
+                x = box.left();
+                if (stato && dc && w > 0 && s->MostraStato) {
                     const int y = box.top() - int(s->AltezzaEtichetta);
                     disegnaBitmap(*dc,
                                   s->IsValida() ? QStringLiteral("sectok.bmp") : QStringLiteral("sectko.bmp"),

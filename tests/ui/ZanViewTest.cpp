@@ -358,6 +358,13 @@ TEST_F(UnitView, Screenshots) {
     ASSERT_TRUE(BuildDemoUnitRipresaSopra(offer(), 2, &error)) << error.toStdString();
     offer().PuntoInserimento = -1;
     shot(QStringLiteral("return-split-two-decks"));
+    if (qEnvironmentVariableIsSet("ZAN_DEBUG_VIEW"))
+        for (int i = 0; i < offer().GetNumSezioni(); ++i) {
+            const CBaseSect* s = offer().GetSezione(i);
+            const QRect r = s->RettSimbolo;
+            qInfo("%d type %d top %d: %d %d %d %d", i, s->IdSezione, s->OnTop, r.left(), r.top(), r.right(),
+                  r.bottom());
+        }
     ASSERT_TRUE(BuildDemoUnitSovrapposta(offer(), 2, &error)) << error.toStdString();
     shot(QStringLiteral("stacked"));
 }

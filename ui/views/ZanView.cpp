@@ -379,8 +379,10 @@ void CZanView::OnDraw(CDC& dc) {
         m_nLeft = 60;
         const bool rotativo = split && split->IdSezione == SezRecuperatoreRotativo &&
                               const_cast<CBaseSect*>(split)->GetValoreAccessorio(167) != 450;
+        // An upper deck always gets the larger margin: its symbols and
+        // their marks stand above the row.
         if ((split && split->IdSezione == SezRecuperatoreStatico) || rotativo || o->LayoutExtra ||
-            o->HasRipresa())
+            o->HasRipresa() || o->HasSezioniSopra())
             m_nTop = 150;
     }
     // 2. Screen resolution.
