@@ -42,7 +42,8 @@ struct PaintWorld {
                  d.filePath(QStringLiteral("prezzi.mdb")),
                  {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql")}) &&
              macchine.open(d.filePath(QStringLiteral("macchine.mdb"))) &&
-             prezzi.open(d.filePath(QStringLiteral("prezzi.mdb"))) && theCatalogoSezioni().Carica(macchine, prezzi);
+             prezzi.open(d.filePath(QStringLiteral("prezzi.mdb"))) &&
+             theCatalogoSezioni().Carica(macchine, prezzi);
         if (!ok) return;
         theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
         app = std::make_unique<CZanStartup>(zanbench::stage(QString()), QStringList());
@@ -75,6 +76,13 @@ void BM_PaintUnitView(benchmark::State& state) {
         port->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
+    // A paint that drew no symbols measures nothing.
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            inked += image.pixelColor(x, y) != QColor(Qt::white);
+    state.counters["inked"] = inked;
+    if (inked < 500) state.SkipWithError("the paint drew no symbols");
 }
 BENCHMARK(BM_PaintUnitView)->Unit(benchmark::kMillisecond);
 
