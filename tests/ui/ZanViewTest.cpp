@@ -206,7 +206,9 @@ TEST_F(UnitView, TheContextMenuOffersDeleteAndTheDeckMoves) {
     const QList<QAction*> items = view->ContextMenu()->actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->data().toInt(), 32771);
-    EXPECT_FALSE(items[0]->text().isEmpty());
+    EXPECT_TRUE(items[0]->text() == QStringLiteral("Delete section") ||
+                items[0]->text() == QStringLiteral("Elimina sezione"))
+        << items[0]->text().toStdString();
     EXPECT_EQ(items[1]->data().toInt(), 130);
     EXPECT_TRUE(items[1]->isEnabled());
     EXPECT_EQ(items[2]->data().toInt(), 32887);
