@@ -118,6 +118,7 @@ std::pair<int, int> COffer::DrawMacchina(CDC* dc, int x0, int top, int right, in
     const int middle = (top + bottom) / 2;
 
     if (Verticale && PosRipresa != -1) {
+        d.rettDivisione = QRect();
         // Supply part: the split spans the full height, the later sections
         // fill the lower half beside it.
         for (int i = PosRipresa; i < n; ++i) {
@@ -143,6 +144,7 @@ std::pair<int, int> COffer::DrawMacchina(CDC* dc, int x0, int top, int right, in
             d.xRipresa += w;
             marca(s, i);
         }
+        d.xRiga = std::max(d.xRipresa, d.xMandata);
     } else {
         const bool sopra = PrimaSopraRipresa != -1 || PrimaSopraMandata != -1;
         const int passi = sopra ? 2 : 1;

@@ -1,10 +1,12 @@
 // The unit's layout drawing: one row, the stacked unit, the lower return
 // line, the status marks, and a saved picture fitted into a report box.
 #include "foundation/pictures/PictureImage.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/gdi/DeviceContext.h"
 #include "sections/framework/BaseSect.h"
 
+#include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QImage>
@@ -226,6 +228,52 @@ TEST_F(Drawing, AMissingPictureLeavesTheBoxEmpty) {
         o.DrawMacchinaEmf(dc, QRect(0, 0, 100, 100), QStringLiteral("/nonexistent/Template1.emf"));
     }
     EXPECT_TRUE(inked(img).isNull());
+}
+
+// Every demo unit's layout: each section's drawn box and the extent, as a
+// recorded dump. The pictures of the staged drawings folder size the symbols.
+class DemoLayouts : public zantest::ModelFixture {
+protected:
+    void SetUp() override {
+        folder_ = theCartellaDisegni();
+        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
+        ModelFixture::SetUp();
+    }
+    void TearDown() override {
+        ModelFixture::TearDown();
+        theCartellaDisegni() = folder_;
+    }
+    QString folder_;
+};
+
+TEST_F(DemoLayouts, EveryDemoUnitDrawsItsBoxesAsRecorded) {
+    QByteArray dump;
+    for (const DemoUnitForma& f : DemoUnitForme()) {
+        COffer o;
+        QString error;
+        ASSERT_TRUE(f.build(o, 2, &error)) << f.nome << ": " << error.toStdString();
+        const auto r = o.DrawMacchina(nullptr, 60, 90, 1000, 190, false, true, true);
+        dump += QStringLiteral("%1: extent %2, x0 %3, rise %4\n")
+                    .arg(QString::fromLatin1(f.nome))
+                    .arg(r.first)
+                    .arg(r.second)
+                    .arg(o.GetAltezzaSopra())
+                    .toUtf8();
+        for (int i = 0; i < o.GetNumSezioni(); ++i) {
+            const CBaseSect* s = o.GetSezione(i);
+            const QRect b = s->RettSimbolo;
+            dump += QStringLiteral("  %1 type %2%3: %4 %5 %6 %7\n")
+                        .arg(i)
+                        .arg(s->IdSezione)
+                        .arg(s->OnTop ? QStringLiteral(" upper") : QString())
+                        .arg(b.left())
+                        .arg(b.top())
+                        .arg(b.right())
+                        .arg(b.bottom())
+                        .toUtf8();
+        }
+    }
+    EXPECT_TRUE(zantest::matchesGolden(dump, QStringLiteral("tests/offer/golden/demo-layouts.txt")));
 }
 
 } // namespace
