@@ -24,10 +24,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
 #include <QToolTip>
-#include <QUuid>
 
 #include <cmath>
 
@@ -682,14 +681,10 @@ void CZanView::keyPressEvent(QKeyEvent* event) {
 // ---- pictures ---------------------------------------------------------------------------------
 
 QString CZanView::PrintFolder() {
-    static const QString folder = [] {
-        const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        const QString dir = base + QStringLiteral("/zan-print-") + QUuid::createUuid().toString(QUuid::Id128);
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return dir;
-    }();
-    return folder;
+    // Made once per run, readable by the user alone (mode 0700), removed at
+    // the end of the run.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zan-print-XXXXXX"));
+    return folder.isValid() ? folder.path() : QString();
 }
 
 QString CZanView::BuildPicture(int kind) {
@@ -719,6 +714,12 @@ QString CZanView::BuildPicture(int kind) {
         if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
         file = folder + QStringLiteral("disegnoReg%1.bmp").arg(o->IDOfferRighe);
     } else {
+        // Never the shared temporary folder: without a folder of our own
+        // no picture is written.
+        if (PrintFolder().isEmpty()) {
+            MessageBox(QStringLiteral("Unable to create bitmap"));
+            return {};
+        }
         file = PrintFolder() + QStringLiteral("/disegno%1.bmp").arg(o->IDOfferRighe);
     }
     QFile::remove(file);
