@@ -26,6 +26,7 @@
 #include "sections/framework/SectionRecords.h"
 
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -38,6 +39,7 @@
 namespace zan {
 
 class CBaseSect;
+class CDC;
 class CCoreGrid;
 class CDBCmdBase;
 class CDataSource;
@@ -584,6 +586,40 @@ public:
     // The insertion point: 0-based index of the section selected in the unit
     // view (-1 none); a new section goes behind it.
     int PuntoInserimento = -1;
+    // ---- Unit layout drawing (offer/OfferDraw.cpp) ----
+    // Draws the unit's section symbols into dc (null: measures only) in the
+    // area (x0, top, right, bottom): one row, two levels, or a stacked unit;
+    // with `stato` each section gets its status mark; with `registra` each
+    // section keeps the box it was drawn in (RettSimbolo). Answers (final x
+    // extent, x0), (0, 0) for a unit without sections.
+    std::pair<int, int> DrawMacchina(CDC* dc, int x0, int top, int right, int bottom, bool stato, bool sempre,
+                                     bool registra);
+    // Draws the unit picture saved in `file` (SVG for ".emf" names) fitted,
+    // zoomed by Zoomfactor and centred into the area. Answers (final x
+    // extent of the last drawing, 0).
+    std::pair<int, int> DrawMacchinaEmf(CDC& dc, QRect area, const QString& file);
+    // A section's 12 x 13 status bitmap centred between left and right, 3 to
+    // 16 pixels below the line (above it for upper-level symbols).
+    void DrawStatoSezione(CDC& dc, int left, int right, int y, CBaseSect* s, int pos, const QRect& area);
+    // What the last drawing left: the rise (largest symbol height, or the
+    // running bottom beside a stacking position), the two measured extents,
+    // the unit outline and the split symbol's box.
+    struct StatoDisegno {
+        int xRiga = 0, xRipresa = 0, xMandata = 0;
+        int offSopraRip = 0, offSopraMand = 0, offSopraRip0 = 0, offSopraMand0 = 0;
+        int estensione1 = 0, estensione2 = 0;
+        int altezza = 0;
+        std::array<int, 4> contorno{};
+        QRect rettDivisione;
+        bool registra = false;
+        int ultimoX = 0, ultimaEstensione = 0;
+    } Disegno;
+    // The upper extent the unit view reads after a drawing (the rise), and
+    // the width of the extra items drawn beside the unit.
+    int GetAltezzaSopra() const { return Disegno.altezza; }
+    int LarghezzaExtra = 0;
+    // A further layout flag: set, the unit view keeps the larger top margin.
+    int LayoutExtra = 0;
 
 private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
@@ -1852,5 +1888,10 @@ private:
     bool loadRegolazione(int idOfferRighe);
     bool saveInTransazione(CDBCmdBase& cmd, bool asTemplate);
 };
+
+// The bitmap folder the unit drawing reads its status marks from ("/"
+// separators, trailing "/"; "bmp/" of the working folder until the main
+// window sets it).
+QString& theCartellaBmp();
 
 } // namespace zan

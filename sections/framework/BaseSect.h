@@ -862,6 +862,13 @@ public:
     // The unit view's flags: the section can be dragged, has a context menu,
     // can be hit (a junction the check inserts has none of them).
     unsigned char Trascinabile = 1, MenuContestuale = 1, Selezionabile = 1;
+    // ---- unit drawing (offer/OfferDraw.cpp) ----
+    // The section gets a status mark in the unit drawing; the height of its
+    // label above an upper-level symbol; the inspection side (2: an
+    // inspection section attached before it, 3: after it).
+    unsigned char MostraStato = 1;
+    double AltezzaEtichetta = 0;
+    int LatoIspezione = 0;
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).

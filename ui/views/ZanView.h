@@ -6,6 +6,9 @@
 #include "platform/ui/MessageBus.h"
 
 #include <QAbstractScrollArea>
+#include <QMenu>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 
 namespace zan {
@@ -54,6 +57,25 @@ public:
     bool m_bFit = false;
     CBaseSect* m_pHit = nullptr;
     CBaseSect* m_pHover = nullptr;
+    int m_nDrawWidth = 0, m_nDrawOffset = 0;
+
+    // ---- view: drawing, keys and pictures (ZanView.cpp) ----
+    // Logical pixels per inch the margins are scaled by (0: the screen's).
+    int m_nDpi = 0;
+    // The context menu last opened (menu 130), while it is open.
+    QMenu* ContextMenu() const { return m_menu; }
+    // Opens the context menu of the section at index (the menu key, a
+    // right click); false when the section has none.
+    bool OpenContextMenu(int index);
+    // Moves the section at source to target through the frame (message
+    // 1037) and tells the fan views, as a drop does.
+    void MoveSection(int target, int source);
+    // The tool-tip text of the section under a viewport point (empty: none).
+    QString ToolTipText(QPoint point) const;
+    // The folder of this run's print pictures (created mode 0700).
+    static QString PrintFolder();
+    // Where the drawing starts and its scale in fit mode (x only).
+    double FitScale() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +87,14 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void OnDelete();
+    void OnMove(bool onTop);
+    bool CanMoveOnTop() const;
+    bool CanMoveOnBottom() const;
+    void SelectIndex(int index);
+    QPoint DragHotSpot() const { return m_dragPos; }
+    QPoint m_dragPos;
+    QPointer<QMenu> m_menu;
     CMainFrame& m_frame;
     CZanDoc& m_doc;
     Connection m_hints;
