@@ -1818,6 +1818,26 @@ public:
     bool DimensioniFisse = false, AggiornamentoParziale = false, AggiornaFiltri = false,
          SaltaRecuperi = false;
 
+    // ---- Main window: loading a unit and its summary (offer/OfferFrameLoad.cpp) ------
+    // Renumbers the sections and sets each one's return-part flag
+    // (IsSezRipresa, its controls twin's too): 1 before the return split.
+    void AggiornaSezioniRipresa();
+    // Whether any fan section of the unit serves the return part.
+    bool HasVentilatoreRipresa() const;
+    bool HasVentilatore() const;
+    // Set when any section of the loaded unit lies on the upper deck.
+    bool LineaRipresa = false;
+    // Set once the main window has loaded every section of the unit.
+    bool SezioniCaricate = false;
+    // Set while production data are worked on: no recalculation then.
+    bool BloccoProduzione = false;
+    // Set while the main window applies the machine again to the unit.
+    bool RiapplicaMacchina = false;
+    // The machine combo's text of the current unit row.
+    QString TestoRigaCorrente;
+    // The text that leads the offer's file names and codes.
+    QString PrefissoCodice;
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
