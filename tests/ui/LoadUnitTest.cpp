@@ -57,6 +57,7 @@ public:
         CZanDoc doc2;
         doc2.OnNewDocument(program.app->OfferSettings());
         CMainFrame frame2(*program.app, doc2);
+        if (!frame2.LoadFrame()) return false;
         CBaseSect* s = doc2.AddSezione(SezFiltroCella, -1);
         return s && frame2.CreateSectionView(s->IdSezione, s, -1) && frame2.m_arViews.size() == 1;
     }
