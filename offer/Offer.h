@@ -1822,6 +1822,14 @@ public:
     // Renumbers the sections and sets each one's return-part flag
     // (IsSezRipresa, its controls twin's too): 1 before the return split.
     void AggiornaSezioniRipresa();
+    // Tells the views that the unit's sections changed and, unless only the
+    // return side is concerned and the unit has no return split, sends the
+    // fan hint for that side: what the document's UpdateSezioni does, which
+    // it is forwarded to when the document has set InoltroVentViews (the
+    // document adds its fan-refresh switch). Without it the hints 1114 and
+    // 1044 go out directly.
+    void UpdateVentViewsEx(bool ripresa, int unused, int value);
+    std::function<void(bool ripresa, int unused, int value)> InoltroVentViews;
     // Whether any fan section of the unit serves the return part.
     bool HasVentilatoreRipresa() const;
     bool HasVentilatore() const;

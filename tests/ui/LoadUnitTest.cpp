@@ -303,6 +303,17 @@ TEST_F(LoadUnit, TheMachineComboSwitchesUnitsAndGoesBackOnNoOrCancel) {
     ASSERT_FALSE(asked.isEmpty());
     EXPECT_TRUE(asked.last().startsWith(theTextTable.Text(25120) + u'\n'));
     EXPECT_TRUE(asked.last().endsWith(QStringLiteral(" ?")));
+
+    // A row that is gone by the time it is chosen: the unit loaded before comes back.
+    ASSERT_TRUE(program.app->m_dbOfferte.ExecuteSql(
+        QStringLiteral("DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {first}));
+    combo->setCurrentIndex(combo->findData(first));
+    program.messages->scriptAnswer(IDYES);
+    frame->OnSelchangeRigaOfferta();
+    EXPECT_EQ(offer().IDOfferRighe, second);
+    EXPECT_EQ(offer().GetNumSezioni(), 4);
+    EXPECT_EQ(combo->currentData().toInt(), second);
+    expectInStep();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/framework/BaseSect.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 
@@ -161,6 +162,48 @@ TEST_F(Recalc, TheMachineComboIsRefilledAndSelectsTheCurrentRow) {
     offer().PrefissoCodice = QStringLiteral("VX");
     const QString pane = CMainFrame::TestoStatoOfferta(offer());
     EXPECT_TRUE(pane.contains(QStringLiteral("26-0042 VX"))) << pane.toStdString();
+}
+
+TEST_F(Recalc, ReturnPartFlagsFollowTheSplitAndFanHintsTheSide) {
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050));
+    const int split = offer().PosRipresa;
+    ASSERT_GT(split, 0);
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        offer().GetSezione(i)->IsSezRipresa = 7;
+    offer().AggiornaSezioniRipresa();
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        EXPECT_EQ(offer().GetSezione(i)->IsSezRipresa, i < split ? 1 : 0) << i;
+    EXPECT_TRUE(offer().HasVentilatore());
+
+    struct Seen : CHintObserver {
+        std::vector<std::pair<long, int>> hints; // hint, side of a fan hint (-1 none)
+        Connection c = updateHints().attach(this);
+        void OnUpdate(CHintObserver*, long hint, CHintObj* p) override {
+            auto* v = dynamic_cast<CVentHint*>(p);
+            hints.emplace_back(hint, v ? int(v->m_bRipresa) : -1);
+        }
+    };
+    using H = std::vector<std::pair<long, int>>;
+    {
+        Seen seen;
+        offer().UpdateVentViewsEx(true, 0, 1);
+        EXPECT_EQ(seen.hints, (H{{hint::FanSectionsChanged, -1}, {hint::RecalcFan, 1}}));
+    }
+    offer().PosRipresa = -1;
+    {
+        Seen seen;
+        offer().UpdateVentViewsEx(true, 0, 1);
+        EXPECT_EQ(seen.hints, (H{{hint::FanSectionsChanged, -1}})) << "no return side without a split";
+    }
+    {
+        Seen seen;
+        int forwarded = 0;
+        offer().InoltroVentViews = [&](bool, int, int) { ++forwarded; };
+        offer().UpdateVentViewsEx(false, 0, 1);
+        EXPECT_EQ(forwarded, 1);
+        EXPECT_TRUE(seen.hints.empty()) << "the document sends them";
+        offer().InoltroVentViews = nullptr;
+    }
 }
 
 TEST_F(Recalc, OffersWithoutACompanyGetTheLinesCompanyInOneTransaction) {

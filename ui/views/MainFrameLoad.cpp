@@ -242,8 +242,7 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
                 m_pDoc->UpdateSezioni(true, 0, 0);
             }
         } else {
-            // What the unit's own fan refresh forwards to the document.
-            m_pDoc->UpdateSezioni(false, 0, 1);
+            o->UpdateVentViewsEx(false, 0, 1);
         }
         if (const CBaseSect* d = o->PosRipresa != -1 ? o->GetSezione(o->PosRipresa) : nullptr;
             d && (d->IdSezione == SezRecuperatoreStatico || d->IdSezione == SezRecuperatoreRotativo)) {

@@ -242,8 +242,11 @@ void CMainFrame::AssignCompanyToOffers(bool silent, int productLine, bool testDb
     }
     // One transaction: an update the database refuses leaves every offer as it was.
     const int company = COffer::GetIdCompany(productLine).toInt();
+    if (!db.BeginTransaction()) {
+        tell(168610);
+        return;
+    }
     const bool ok =
-        db.BeginTransaction() &&
         db.ExecuteSql(
             QStringLiteral("UPDATE OFFERTE SET IDCOMPANY = ? WHERE IDCOMPANY = 0 OR IDCOMPANY IS NULL"),
             {company}) &&
