@@ -164,6 +164,31 @@ TEST_F(Recalc, TheMachineComboIsRefilledAndSelectsTheCurrentRow) {
     EXPECT_TRUE(pane.contains(QStringLiteral("26-0042 VX"))) << pane.toStdString();
 }
 
+TEST_F(Recalc, TheSummaryIsWrittenToTheDialogBarAndTheStatusPanes) {
+    frame->SetDialogBarText(1109, QStringLiteral("x"));
+    frame->SetPaneText(3, QStringLiteral("x"));
+    if (frame->DialogBarText(1109) != QStringLiteral("x") || frame->PaneText(3) != QStringLiteral("x"))
+        GTEST_SKIP() << "the dialog bar or the status bar keeps no texts yet";
+    auto* combo = new QComboBox(frame.get());
+    frame->m_pToolbarCombo = combo;
+    offer().PESO_UTA = 500;
+    offer().IDOffer = 31;
+    offer().RigheOfferta = {{QStringLiteral("North"), 5, 1}};
+    offer().IDOfferRighe = 5;
+    frame->SetDialogBarText(1161, QStringLiteral("kept"));
+    frame->OnUpdateProperties();
+    EXPECT_EQ(frame->DialogBarText(1162), QStringLiteral("500kg"));
+    EXPECT_TRUE(frame->DialogBarText(1109).isEmpty());
+    EXPECT_EQ(frame->DialogBarText(1161), QStringLiteral("kept")) << "internal use below 10";
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(frame->PaneText(3), QStringLiteral("31"));
+    EXPECT_EQ(frame->PaneText(1), combo->currentText());
+    EXPECT_EQ(frame->PaneText(2), theUserName);
+    offer().IDOffer = -1;
+    frame->UpdateStatusPanes();
+    EXPECT_TRUE(frame->PaneText(3).isEmpty());
+}
+
 TEST_F(Recalc, ReturnPartFlagsFollowTheSplitAndFanHintsTheSide) {
     ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050));
     const int split = offer().PosRipresa;
