@@ -14,6 +14,9 @@ INSERT INTO "T19L" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 168610, 'Impossibile assegnare l''azienda alle offerte: nessuna offerta è stata modificata.', 'The company could not be given to the offers: no offer was changed.'),
 (11, 168620, 'Tutte le offerte hanno già un''azienda.', 'Every offer has a company already.');
 
-INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "IT" FROM "T19L";
-INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "EN" FROM "T19L";
+-- Print descriptions (102710 and up) carry their second text, the same.
+INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "T19L";
+INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "T19L";
 DROP TABLE "T19L";
