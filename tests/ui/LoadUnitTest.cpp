@@ -18,6 +18,14 @@ namespace {
 
 using namespace zan;
 
+// The machine combo of the frame's mode; a toolbar combo of its own while
+// the frame has none.
+QComboBox* machineCombo(CMainFrame& f) {
+    if (QComboBox* c = f.MachineCombo()) return c;
+    f.m_pToolbarCombo = new QComboBox(&f);
+    return f.m_pToolbarCombo;
+}
+
 struct Wait : IWaitProgress {
     QStringList texts;
     std::vector<int> percents;
@@ -256,8 +264,7 @@ TEST_F(LoadUnit, AFailedLoadIsReportedAndLeavesTheFrameUsable) {
 }
 
 TEST_F(LoadUnit, TheMachineComboSwitchesUnitsAndGoesBackOnNoOrCancel) {
-    auto* combo = new QComboBox(frame.get());
-    frame->m_pToolbarCombo = combo;
+    QComboBox* combo = machineCombo(*frame);
     ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 5));
     ASSERT_TRUE(offer().SaveOfferta());
     const int first = offer().IDOfferRighe, idOffer = offer().IDOffer;

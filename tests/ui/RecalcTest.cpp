@@ -19,6 +19,14 @@ namespace {
 
 using namespace zan;
 
+// The machine combo of the frame's mode; a toolbar combo of its own while
+// the frame has none.
+QComboBox* machineCombo(CMainFrame& f) {
+    if (QComboBox* c = f.MachineCombo()) return c;
+    f.m_pToolbarCombo = new QComboBox(&f);
+    return f.m_pToolbarCombo;
+}
+
 TEST(MachineLetters, OneLetterUpToZThenLeadingAs) {
     const std::pair<int, const char*> cases[] = {{0, ""},     {1, "A"},    {2, "B"},   {26, "Z"},
                                                  {27, "AA"},  {28, "AB"},  {52, "AZ"}, {53, "AAA"},
@@ -137,8 +145,7 @@ TEST_F(Recalc, RunsOnlyWhenTheUnitIsReadyAndNotDuringProductionEditing) {
 }
 
 TEST_F(Recalc, TheMachineComboIsRefilledAndSelectsTheCurrentRow) {
-    auto* combo = new QComboBox(frame.get());
-    frame->m_pToolbarCombo = combo;
+    QComboBox* combo = machineCombo(*frame);
     int switches = 0;
     QObject::connect(combo, &QComboBox::currentIndexChanged, [&] { ++switches; });
     offer().ANNO = 2026;
@@ -169,8 +176,7 @@ TEST_F(Recalc, TheSummaryIsWrittenToTheDialogBarAndTheStatusPanes) {
     frame->SetPaneText(3, QStringLiteral("x"));
     if (frame->DialogBarText(1109) != QStringLiteral("x") || frame->PaneText(3) != QStringLiteral("x"))
         GTEST_SKIP() << "the dialog bar or the status bar keeps no texts yet";
-    auto* combo = new QComboBox(frame.get());
-    frame->m_pToolbarCombo = combo;
+    QComboBox* combo = machineCombo(*frame);
     offer().PESO_UTA = 500;
     offer().IDOffer = 31;
     offer().RigheOfferta = {{QStringLiteral("North"), 5, 1}};
