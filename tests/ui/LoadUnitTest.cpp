@@ -239,6 +239,31 @@ TEST_F(LoadUnit, AnEmptyUnitLoadsEmptyAndAUnitWithoutFanSendsNoFanHints) {
     expectInStep();
 }
 
+TEST_F(LoadUnit, TheUnitsControlsRowLoadsTheExtraControlsSectionAfterTheSections) {
+    ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 5));
+    ASSERT_TRUE(offer()
+                    .GetSezione(demo::kPosFiltroTasca)
+                    ->SetValoreAccessorio(demo::kOptEfficienzaTasche, demo::kValTascheF9));
+    offer().REGOLAZIONE = 1;
+    offer().OpzioniRegolazione.push_back({3, 4, 5, QString()});
+    CAccessorioInfo option;
+    option.valoreDefault = 10;
+    option.valore = 11;
+    option.quantita = 3;
+    offer().RegolazioneExtra->Accessori[demo::kOptIgnota] = option;
+    ASSERT_TRUE(offer().SaveOfferta());
+    ASSERT_TRUE(offer().LoadOfferta(offer().IDOffer, offer().IDOfferRighe, true));
+    option.valore = 10;
+    offer().RegolazioneExtra->Accessori[demo::kOptIgnota] = option; // what its catalogue gives
+    ASSERT_TRUE(frame->LoadInfoSezioni(nullptr));
+    EXPECT_EQ(offer().GetNumSezioni(), 5) << "the controls row makes no section of the list";
+    EXPECT_EQ(offer().RegolazioneExtra->Accessori[demo::kOptIgnota].valore, 11);
+    EXPECT_EQ(offer().RegolazioneExtra->Accessori[demo::kOptIgnota].quantita, 3.0);
+    EXPECT_EQ(offer().GetSezione(demo::kPosFiltroTasca)->GetValoreAccessorio(demo::kOptEfficienzaTasche),
+              demo::kValTascheF9);
+    expectInStep();
+}
+
 TEST_F(LoadUnit, AFailedLoadIsReportedAndLeavesTheFrameUsable) {
     ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 6));
     ASSERT_TRUE(offer().SaveOfferta());
