@@ -1861,6 +1861,34 @@ public:
     bool DimensioniFisse = false, AggiornamentoParziale = false, AggiornaFiltri = false,
          SaltaRecuperi = false;
 
+    // ---- Main window: loading a unit and its summary (offer/OfferFrameLoad.cpp) ------
+    // Renumbers the sections and sets each one's return-part flag
+    // (IsSezRipresa, its controls twin's too): 1 before the return split.
+    void AggiornaSezioniRipresa();
+    // Tells the views that the unit's sections changed and, unless only the
+    // return side is concerned and the unit has no return split, sends the
+    // fan hint for that side: what the document's UpdateSezioni does, which
+    // it is forwarded to when the document has set InoltroVentViews (the
+    // document adds its fan-refresh switch). Without it the hints 1114 and
+    // 1044 go out directly.
+    void UpdateVentViewsEx(bool ripresa, int unused, int value);
+    std::function<void(bool ripresa, int unused, int value)> InoltroVentViews;
+    // Whether any fan section of the unit serves the return part.
+    bool HasVentilatoreRipresa() const;
+    bool HasVentilatore() const;
+    // Set when any section of the loaded unit lies on the upper deck.
+    bool LineaRipresa = false;
+    // Set once the main window has loaded every section of the unit.
+    bool SezioniCaricate = false;
+    // Set while production data are worked on: no recalculation then.
+    bool BloccoProduzione = false;
+    // Set while the main window applies the machine again to the unit.
+    bool RiapplicaMacchina = false;
+    // The machine combo's text of the current unit row.
+    QString TestoRigaCorrente;
+    // The text that leads the offer's file names and codes.
+    QString PrefissoCodice;
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;

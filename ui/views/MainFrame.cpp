@@ -173,7 +173,10 @@ int CMainFrame::ProductLine() const {
 CDBOfferte& CMainFrame::OffersDatabase() const {
     // The test offers database, the template database or the offers database,
     // by the unit's flags.
-    return m_app.m_dbOfferte;
+    const COffer* o = Offer();
+    return o && o->DatabaseTest   ? m_app.m_dbOfferteTest
+           : o && o->ModoTemplate ? m_app.m_dbTemplateEdition
+                                  : m_app.m_dbOfferte;
 }
 
 double CMainFrame::Scale() const {

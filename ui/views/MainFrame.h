@@ -18,9 +18,11 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -182,6 +184,17 @@ public:
     // Status panes 59142 (user), 59143 (offer id), 59147 (machine) and pane 0.
     void UpdateStatusPanes();
     void AssignCompanyToOffers(bool silent, int productLine, bool testDb);
+    // ---- load and refresh texts (MainFrameRefresh.cpp) ----
+    // The letters of a row's letter index: 1..26 one letter, from 27 on
+    // copies of "A" before a letter (27 "AA", 52 "AZ", 53 "AAA").
+    static QString LettereRiga(int n);
+    // The machine combo's entries, one per offer row in row order.
+    static QStringList VociMacchine(const COffer& offer);
+    // The dialog bar's texts by control id; 1161 only with an internal use
+    // level of 10 or more.
+    static std::vector<std::pair<int, QString>> TestiBarraDialogo(const COffer& offer, int usoInterno);
+    // The text of status pane 0 (offer year, number and code prefix).
+    static QString TestoStatoOfferta(const COffer& offer);
 
     // ---- state ----
     std::vector<CTabFormView*> m_arViews; // one per section, in section order

@@ -1,34 +1,262 @@
+// The fixed recalculation after every change of the unit, the small
+// messages that trigger it or repaint, the summary texts of the dialog bar,
+// the machine combo and the status panes, and the company given to offers
+// stored without one.
+#include "app/ZanApp.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
+#include "ui/ZanDoc.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/WorkspaceBar.h"
+#include "ui/views/ZanView.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QVariant>
+
+#include <initializer_list>
 
 namespace zan {
 
-void CMainFrame::RecalcUnit() {}
+namespace {
+
+constexpr int kCmdSizeSelection = 32774;
+
+// Fills the printf-style conversions of a stored text in order: %d with an
+// optional zero flag and width takes the next number, %s the next text, %%
+// is a percent sign. A conversion without a value, or of another kind, stays
+// as it stands: a text from the database never reads beyond its values.
+QString FormatStored(const QString& format, std::initializer_list<QVariant> values) {
+    QString out;
+    auto next = values.begin();
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c != u'%' || i + 1 >= format.size()) {
+            out += c;
+            continue;
+        }
+        if (format[i + 1] == u'%') {
+            out += u'%';
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        const bool zero = format[j] == u'0';
+        if (zero) ++j;
+        int width = 0;
+        while (j < format.size() && format[j].isDigit() && width < 100)
+            width = width * 10 + format[j++].digitValue();
+        if (j >= format.size() || next == values.end() || (format[j] != u'd' && format[j] != u's')) {
+            out += c;
+            continue;
+        }
+        const QString value = format[j] == u'd' ? QString::number(next->toLongLong()) : next->toString();
+        ++next;
+        out += value.rightJustified(width, zero && format[j] == u'd' ? u'0' : u' ');
+        i = j;
+    }
+    return out;
+}
+
+int UsoInterno(const Profile& profile) {
+    return profile.GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 0);
+}
+
+} // namespace
+
+// ---- recalculation -------------------------------------------------------------------------
+
+void CMainFrame::RecalcUnit() {
+    COffer* o = Offer();
+    if (!m_bUnitReady || !o) return;
+    m_pDoc->UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
+    o->UpdatePosizioniSezioni(false);
+    {
+        const bool old = o->RiapplicaMacchina;
+        o->RiapplicaMacchina = true;
+        if (o->IDMacchina > 0) o->SetMacchina(o->IDMacchina, o->IDAhuRip, o->PosRipresa);
+        o->RiapplicaMacchina = old;
+    }
+    if (o->IDMacchina != -1 && m_bAutoRecalc) {
+        CHintObj value(1);
+        m_pDoc->UpdateAllViews(nullptr, hint::UnitRecalculated, &value);
+    }
+    o->CalcLunghezzaMacchina();
+    o->CalcAltezzaMacchina();
+    OnUpdateProperties();
+    if (m_wndWorkspace) m_wndWorkspace->RefreshCaption();
+}
+
 LResult CMainFrame::OnRecalcUnit(WParam, LParam) {
+    if (m_bAutoRecalc) RecalcUnit();
     return 1;
 }
+
 LResult CMainFrame::OnRecalcUnitIfNeeded(WParam, LParam) {
+    const COffer* o = Offer();
+    if (o && !o->BloccoProduzione) RecalcUnit();
     return 1;
 }
+
 LResult CMainFrame::RefreshUnitView(WParam, LParam) {
+    if (m_pUnitView) m_pUnitView->viewport()->update();
+    if (m_wndWorkspace) m_wndWorkspace->RefreshCaption();
     return 1;
 }
-LResult CMainFrame::OnUpdateUnitView(WParam, LParam) {
+
+LResult CMainFrame::OnUpdateUnitView(WParam wParam, LParam lParam) {
+    if (m_pUnitView) {
+        m_pUnitView->SetDrawingParams(int(wParam), int(lParam));
+        m_pUnitView->viewport()->update();
+    }
     return -1;
 }
+
 LResult CMainFrame::OnSizeSelectionRequest(WParam, LParam) {
-    return 0;
+    if (m_arViews.empty()) return 0;
+    OnCmdMsg(kCmdSizeSelection);
+    return 1;
 }
+
 LResult CMainFrame::OnCheckispezMessage(WParam, LParam) {
+    OnCheckispez(0);
     return -1;
 }
+
 LResult CMainFrame::OnRefreshLamBar(WParam, LParam) {
+    if (m_bProduzione) SendMessage(dynamic_cast<CMessageTarget*>(m_wndLamBar), msg::FillView, 0, 0);
     return 1;
 }
-LResult CMainFrame::OnLayerVisibility(WParam, LParam) {
+
+LResult CMainFrame::OnLayerVisibility(WParam wParam, LParam lParam) {
+    if (m_bProduzione && m_pDwgView) m_pDwgView->OnMessage(msg::LayerVisibility, wParam, lParam);
     return 1;
 }
-void CMainFrame::OnUpdateProperties() {}
-void CMainFrame::UpdateStatusPanes() {}
-void CMainFrame::AssignCompanyToOffers(bool, int, bool) {}
+
+// ---- summary texts ---------------------------------------------------------------------------
+
+QString CMainFrame::LettereRiga(int n) {
+    if (n < 1) return {};
+    if (n <= 26) return QString(QChar(u'A' + (n - 1)));
+    const int k = (n - 27) / 26 + 1;
+    return QString(k, u'A') + QChar(u'A' + (n - 26 * k - 1));
+}
+
+QStringList CMainFrame::VociMacchine(const COffer& offer) {
+    QStringList voci;
+    for (size_t i = 0; i < offer.RigheOfferta.size(); ++i) {
+        const RigheOffertaS& r = offer.RigheOfferta[i];
+        if (offer.ModoTemplate)
+            voci << QStringLiteral("TMP%1 - %2").arg(i).arg(r.riferimento);
+        else
+            voci << QStringLiteral("%1:%2-%3/%4 - %5")
+                        .arg(i + 1)
+                        .arg(offer.ANNO - 2000, 2, 10, QChar(u'0'))
+                        .arg(offer.PROGR, 4, 10, QChar(u'0'))
+                        .arg(LettereRiga(r.posMacchina), r.riferimento);
+    }
+    return voci;
+}
+
+std::vector<std::pair<int, QString>> CMainFrame::TestiBarraDialogo(const COffer& o, int usoInterno) {
+    std::vector<std::pair<int, QString>> testi;
+    const int portata = o.GetPortata(99);
+    testi.emplace_back(1082, portata >= 1 ? QStringLiteral("%1 m³/h").arg(portata) : QString());
+    testi.emplace_back(1081,
+                       o.GetNumeroMacchina(99) >= 1 ? (o.PosRipresa > 99 ? o.siglaRip : o.sigla) : QString());
+    testi.emplace_back(1002, o.PrefissoCodice);
+    testi.emplace_back(1160, o.IDMacchina > 0 ? QStringLiteral("%1x%2x%3 mm")
+                                                    .arg(o.GetLarghezzaUta())
+                                                    .arg(o.AltezzaMacchina)
+                                                    .arg(o.GetLunghezzaUta())
+                                              : QString());
+    if (usoInterno >= 10)
+        testi.emplace_back(1161, o.IDMacchina > 0 ? QString::asprintf("%.1f h", o.ORE_UTA) : QString());
+    testi.emplace_back(1162, QString::asprintf("%.0fkg", o.PESO_UTA));
+    testi.emplace_back(1163, QStringLiteral("%1 N°%2").arg(theTextTable.Text(102710)).arg(o.POSMACCHINA));
+    testi.emplace_back(1109, QString());
+    return testi;
+}
+
+QString CMainFrame::TestoStatoOfferta(const COffer& o) {
+    return FormatStored(theTextTable.Text(28030), {int(o.ANNO) - 2000, int(o.PROGR), o.PrefissoCodice});
+}
+
+void CMainFrame::OnUpdateProperties() {
+    COffer* o = Offer();
+    if (!o || o->InCaricamento) return;
+    for (const auto& [id, text] : TestiBarraDialogo(*o, UsoInterno(profile())))
+        SetDialogBarText(id, text);
+
+    QComboBox* combo = MachineCombo();
+    if (!combo) return;
+    {
+        // Filling the combo is no change of machine.
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        const QStringList voci = VociMacchine(*o);
+        int selected = -1;
+        for (int i = 0; i < voci.size(); ++i) {
+            const int id = o->RigheOfferta[size_t(i)].idOfferRighe;
+            combo->addItem(voci[i], id);
+            if (id == o->IDOfferRighe) selected = i;
+        }
+        combo->setCurrentIndex(selected);
+        if (selected != -1) o->TestoRigaCorrente = combo->itemText(selected);
+    }
+    combo->update();
+}
+
+// ---- status panes ----------------------------------------------------------------------------
+
+void CMainFrame::UpdateStatusPanes() {
+    SetPaneText(2, theUserName);
+    const COffer* o = Offer();
+    if (!o) return;
+    SetPaneText(3, o->IDOffer == -1 ? QString() : QString::number(o->IDOffer));
+    const QComboBox* combo = MachineCombo();
+    if (!combo) return;
+    SetPaneText(1, combo->currentText());
+    SetPaneText(0, TestoStatoOfferta(*o));
+}
+
+// ---- the company of offers without one -------------------------------------------------------
+
+void CMainFrame::AssignCompanyToOffers(bool silent, int productLine, bool testDb) {
+    if (productLine == 3) return;
+    CDBOfferte& db = testDb ? m_app.m_dbOfferteTest : m_app.m_dbOfferte;
+    auto tell = [silent](int id) {
+        if (!silent) MessageBox(theTextTable.Text(id));
+    };
+    if (!db.OpenQuery(
+            QStringLiteral("SELECT IDCOMPANY FROM OFFERTE WHERE IDCOMPANY = 0 OR IDCOMPANY IS NULL"))) {
+        tell(168610);
+        return;
+    }
+    if (!db.HasRow()) {
+        tell(168620);
+        return;
+    }
+    // One transaction: an update the database refuses leaves every offer as it was.
+    const int company = COffer::GetIdCompany(productLine).toInt();
+    if (!db.BeginTransaction()) {
+        tell(168610);
+        return;
+    }
+    const bool ok =
+        db.ExecuteSql(
+            QStringLiteral("UPDATE OFFERTE SET IDCOMPANY = ? WHERE IDCOMPANY = 0 OR IDCOMPANY IS NULL"),
+            {company}) &&
+        db.Commit();
+    if (!ok) {
+        db.Abort();
+        tell(168610);
+        return;
+    }
+    tell(168600);
+}
 
 } // namespace zan

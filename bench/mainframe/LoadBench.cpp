@@ -1,0 +1,75 @@
+// Loading a saved unit of twelve sections into the main window, warm: the
+// unit row read by the offer, every section made with its view and its
+// options, the load's tail and one recalculation; on a copy of the staged
+// program folder with private configuration, data and home folders.
+#include "app/ZanApp.h"
+#include "bench/support/BenchPaths.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
+#include "ui/ZanDoc.h"
+#include "ui/views/MainFrame.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+
+using namespace zan;
+namespace fs = std::filesystem;
+
+namespace {
+
+void BM_LoadTwelveSectionUnit(benchmark::State& state) {
+    QTemporaryDir program, config, data, home;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("HOME", home.path().toUtf8());
+    const fs::path stage = zanbench::stage(QString()).toStdString();
+    const fs::path to = program.path().toStdString();
+    try {
+        for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
+            fs::copy_file(stage / f, to / f);
+        for (const char* d : {"archivi", "rpt", "disegni"})
+            fs::copy(stage / d, to / d, fs::copy_options::recursive);
+    } catch (const fs::filesystem_error&) {
+        state.SkipWithError("the staged program folder is not built");
+        return;
+    }
+    ScopedRecordingNotifier rec;
+    CZanStartup app(program.path(), {});
+    app.m_strProgramFile = zanbench::stage(QStringLiteral("zan"));
+    if (!app.InitInstance()) {
+        state.SkipWithError(qPrintable(app.m_strLastError));
+        return;
+    }
+    {
+        CZanDoc doc;
+        doc.OnNewDocument(app.OfferSettings());
+        CMainFrame frame(app, doc);
+        COffer& offer = *doc.GetOffer();
+        offer.SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
+        offer.TestMode = true;
+        QString why;
+        if (!frame.LoadFrame() || !BuildDemoUnitDodiciSezioni(offer, 1, &why) || !offer.SaveOfferta()) {
+            state.SkipWithError(qPrintable(QStringLiteral("the unit cannot be saved: ") + why));
+            app.ExitInstance();
+            return;
+        }
+        const int idOffer = offer.IDOffer, idRiga = offer.IDOfferRighe;
+        for (auto _ : state) {
+            offer.LoadOfferta(idOffer, idRiga, true);
+            frame.LoadInfoSezioni(nullptr);
+            frame.RecalcUnit();
+            if (offer.GetNumSezioni() != 12 || frame.m_arViews.size() != 12) {
+                state.SkipWithError("the unit did not come back with its twelve sections and views");
+                break;
+            }
+        }
+    }
+    app.ExitInstance();
+}
+BENCHMARK(BM_LoadTwelveSectionUnit)->Unit(benchmark::kMillisecond);
+
+} // namespace
