@@ -82,12 +82,12 @@ TEST(SizeRules, TheSearchWindowHoldsTheLastThreeMachinesRead) {
          3600,
          2.0,
          {0, 7, 8}},
-        // 8, 4, 2, 1 m/s: the first below 1.5 is the fourth; it stops there.
+        // 8, 4, 2, 1, 0.25 m/s: the first below 1.5 is the fourth; it stops there.
         {"stops after the first fitting size",
-         {kQuattro[3], kQuattro[2], kQuattro[1], kQuattro[0]},
+         {kQuattro[3], kQuattro[2], kQuattro[1], kQuattro[0], macchina(5, 2000, 2000)},
          3600,
          1.5,
-         {4, 3, 2}},
+         {3, 2, 1}},
         {"never before the third machine", kQuattro, 3600, 10, {1, 2, 3}},
         // 2 m/s equal to the maximum does not stop: it goes on to the last.
         {"an equal velocity does not stop", {kQuattro[3], kQuattro[2], kQuattro[1]}, 3600, 2.0, {4, 3, 2}},
@@ -177,8 +177,8 @@ TEST(SizeRules, TreatmentFlowsAndDesignRows) {
     o.PORTESTESTERNA = 1500;
     AttivaTrattamenti(o);
     EXPECT_EQ(o.PORTINVESTERNA, 1500);
-    EXPECT_EQ(o.PORTESTRICIR, 4000) << "no mixing box: the return flow";
-    EXPECT_EQ(o.PORTINVRICIR, 4000);
+    EXPECT_EQ(o.PORTESTRICIR, o.GetPortata(-1)) << "no mixing box: the return flow";
+    EXPECT_EQ(o.PORTINVRICIR, o.GetPortata(-1));
     EXPECT_TRUE(CambiaPortataEsterna(o, 2000));
     EXPECT_EQ(o.PORTESTRICIR, 3000);
     EXPECT_EQ(o.PORTINVRICIR, 3000);
@@ -466,7 +466,7 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
         EXPECT_EQ(luoghi->currentText(), QStringLiteral("Deutschland")) << "a new unit: the first place";
         EXPECT_EQ(paesi->currentText(), QStringLiteral("Berlin"));
         EXPECT_EQ(offer().TEMPDRYSUM, -99) << "no temperatures read until a choice";
-        EXPECT_EQ(offer().PORTESTRICIR, offer().Portatarip) << "no mixing box: the return flow";
+        EXPECT_EQ(offer().PORTESTRICIR, offer().GetPortata(-1)) << "no mixing box: the return flow";
         luoghi->setCurrentIndex(luoghi->findText(QStringLiteral("Italia")));
         Q_EMIT luoghi->activated(luoghi->currentIndex());
         EXPECT_EQ(paesi->count(), 3);
