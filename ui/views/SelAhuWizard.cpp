@@ -576,14 +576,32 @@ void CSelAHUDlgPage1::aggiornaGriglia() {
     m_grid->verticalHeader()->hide();
     for (int c = 1; c <= 13; ++c)
         m_grid->setColumnHidden(c - 1, !(c >= 1 && c <= 3));
-    const int resto = std::max(0, m_grid->viewport()->width() - 40);
-    m_grid->setColumnWidth(0, 40);
-    m_grid->setColumnWidth(1, std::max(120, resto * 2 / 3));
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    adattaColonne();
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setFixedHeight(m_grid->horizontalHeader()->sizeHint().height() + 3 * 24 + 4);
     m_grid->Redraw();
     m_grid->SegnaRiga(m_nRigaScelta);
+}
+
+void CSelAHUDlgPage1::adattaColonne() {
+    // Column 1 is 40 pixels wide; the designation takes two thirds of the
+    // rest, the velocity one third.
+    const int resto = std::max(0, m_grid->viewport()->width() - 40);
+    m_grid->setColumnWidth(0, 40);
+    m_grid->setColumnWidth(1, resto * 2 / 3);
+    m_grid->setColumnWidth(2, resto - resto * 2 / 3);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void CSelAHUDlgPage1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    adattaColonne();
+}
+
+void CSelAHUDlgPage1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    adattaColonne();
 }
 
 void CSelAHUDlgPage1::Cerca(bool daBottone) {

@@ -69,7 +69,12 @@ public:
     const selezione::Finestra& Finestra() const { return m_finestra; }
     int m_nIdMacchinaScelta = -1;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void adattaColonne();
     QLabel* etichetta(int id, int testo, bool edizione = false);
     QComboBox* combo(int id);
     controls::CEditHNum* edit(int id, bool decimali);
