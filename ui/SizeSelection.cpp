@@ -216,7 +216,7 @@ int RegolaBasamento(int basamento, double area) {
 // ---- OK of page 1 -------------------------------------------------------------------
 
 int ControllaLati(int latoIspezione, int latoAttacchi) {
-    if (latoIspezione == 2) return 2005;
+    if (latoIspezione == 2) return 26496;
     if (latoAttacchi == 2) return 26440;
     return 0;
 }

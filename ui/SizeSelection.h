@@ -120,7 +120,7 @@ struct SceltaPagina1 {
     bool parametriAvanzati = false;
     bool gruppiAllApertura = false;
 };
-// The checks of OK: the text number of the refusal (2005 inspection side,
+// The checks of OK: the text number of the refusal (26496 inspection side,
 // 26440 connection side) or 0.
 int ControllaLati(int latoIspezione, int latoAttacchi);
 // Writes the page's values into the unit (steps 3 to 14 of OK) and returns

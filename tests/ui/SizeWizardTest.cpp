@@ -8,6 +8,8 @@
 #include "foundation/db/ShellOpen.h"
 #include "foundation/text/Language.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/SizeSelection.h"
@@ -149,7 +151,7 @@ TEST(SizeRules, OptionRules) {
     EXPECT_EQ(RegolaViteria(2, 3.4, 0), 2);
     EXPECT_EQ(RegolaBasamento(0, 4.0), 2);
     EXPECT_EQ(RegolaBasamento(0, 3.9), 0);
-    EXPECT_EQ(ControllaLati(2, 1), 2005);
+    EXPECT_EQ(ControllaLati(2, 1), 26496);
     EXPECT_EQ(ControllaLati(1, 2), 26440);
     EXPECT_EQ(ControllaLati(0, 1), 0);
 }
@@ -361,7 +363,7 @@ TEST_F(SizeWizard, OkRefusesUndecidedSidesAndFlowZeroEmptiesTheGrid) {
         program.messages->clear();
         sheet.accept();
         EXPECT_NE(sheet.result(), int(QDialog::Accepted)) << "inspection side to be defined";
-        EXPECT_EQ(program.messages->texts(), QStringList{theTextTable.Text(2005)});
+        EXPECT_EQ(program.messages->texts(), QStringList{theTextTable.Text(26496)});
         scegli(p.Controllo(1211), 1);
         scegli(p.Controllo(1212), 2);
         sheet.accept();
@@ -476,7 +478,7 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1025))->text(), QStringLiteral("-1"));
         program.messages->clear();
         scrivi(p.Controllo(1011), QStringLiteral("7000"));
-        EXPECT_EQ(program.messages->texts(), QStringList{theTextTable.Text(2000)});
+        EXPECT_EQ(program.messages->texts(), QStringList{theTextTable.Text(26491)});
         EXPECT_EQ(offer().PORTESTESTERNA, 2000);
         scrivi(p.Controllo(1011), QStringLiteral("2500"));
         EXPECT_EQ(offer().PORTESTRICIR, 3500);
@@ -574,6 +576,34 @@ TEST_F(SizeWizard, EnterMovesToTheNextControl) {
     EXPECT_NE(sheet.focusWidget(), from);
     EXPECT_TRUE(sheet.isVisible()) << "Enter does not close the sheet";
     sheet.reject();
+}
+
+} // namespace
+} // namespace zantest
+
+namespace zantest {
+namespace {
+
+struct ContaHint : zan::CHintObserver {
+    QList<long> ricevuti;
+    void OnUpdate(zan::CHintObserver*, long hint, zan::CHintObj*) override { ricevuti << hint; }
+};
+
+// The Ecodesign switch tells the views at once; Cancel puts it back and tells them again.
+TEST_F(SizeWizard, CancelAfterAHintTellsTheViewsAgain) {
+    ContaHint viste;
+    zan::Connection c = zan::updateHints().attach(&viste);
+    const int eco = offer().ECO;
+    zan::ScopedDialogScript script([&](QDialog& d, const QString&) {
+        auto& sheet = static_cast<zan::CSelAHUDlgSheet&>(d);
+        static_cast<QCheckBox*>(sheet.Pagina1()->Controllo(1269))->click();
+        EXPECT_NE(offer().ECO, eco);
+        EXPECT_EQ(viste.ricevuti, QList<long>{zan::hint::SizeWizardTreatment});
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(zan::EseguiSelezioneGrandezza(contesto()));
+    EXPECT_EQ(offer().ECO, eco);
+    EXPECT_EQ(viste.ricevuti, (QList<long>{zan::hint::SizeWizardTreatment, zan::hint::SizeWizardTreatment}));
 }
 
 } // namespace

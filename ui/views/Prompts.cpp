@@ -22,11 +22,11 @@ namespace zan {
 CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
     : QDialog(parent), m_edit(new controls::CEditHNum(this)) {
     setObjectName(QStringLiteral("CDlgNumeroOfferta"));
-    setWindowTitle(theTextTable.Text(2001).trimmed().isEmpty() ? QStringLiteral("Numero offerta")
-                                                               : theTextTable.Text(2001));
+    setWindowTitle(theTextTable.Text(26492).trimmed().isEmpty() ? QStringLiteral("Numero offerta")
+                                                                : theTextTable.Text(26492));
     m_edit->setObjectName(QStringLiteral("1009"));
     auto* form = new QFormLayout;
-    form->addRow(new QLabel(theTextTable.Text(2002), this), m_edit);
+    form->addRow(new QLabel(theTextTable.Text(26493), this), m_edit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -38,7 +38,7 @@ CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
 bool CDlgNumeroOfferta::LeggiControlli() {
     const std::optional<double> n = m_edit->GetNumber();
     if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) {
-        MessageBox(theTextTable.Text(2003), {}, MsgButtons::Ok, MsgIcon::Warning);
+        MessageBox(theTextTable.Text(26494), {}, MsgButtons::Ok, MsgIcon::Warning);
         m_edit->setFocus();
         return false;
     }

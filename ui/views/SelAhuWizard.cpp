@@ -171,7 +171,7 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     flussi->addWidget(etichetta(1013, 26060), 2, 0);
     flussi->addWidget(edit(1011, true), 2, 1);
     flussi->addWidget(new QLabel(QStringLiteral("m/s"), this), 2, 2);
-    flussi->addWidget(etichetta(1272, 2004), 2, 3);
+    flussi->addWidget(etichetta(1272, 26495), 2, 3);
     flussi->addWidget(edit(1050, false), 2, 4);
     flussi->addWidget(etichetta(1273, 14591), 2, 5, 1, 2);
     auto* coil = new QHBoxLayout;
@@ -801,6 +801,7 @@ void CSelAHUDlgPage1::leggiControlli() {
 }
 
 void CSelAHUDlgPage1::inviaHint(long code) {
+    (code == hint::SizeWizardTreatment ? m_bHintTrattamenti : m_bHintOpzioni) = true;
     updateHints().UpdateAllViews(nullptr, code);
 }
 
@@ -1039,7 +1040,7 @@ void CSelAHUDlgPageTrat::suPortata(bool esterna) {
     const double nuovo = leggi(Controllo(esterna ? 1011 : 1014), prima);
     if (nuovo == prima) return;
     if (!(esterna ? CambiaPortataEsterna(m_o, nuovo) : CambiaPortataRicircolo(m_o, nuovo))) {
-        MessageBox(theTextTable.Text(2000), {}, MsgButtons::Ok, MsgIcon::Warning);
+        MessageBox(theTextTable.Text(26491), {}, MsgButtons::Ok, MsgIcon::Warning);
         Controllo(esterna ? 1011 : 1014)->setFocus();
     }
     ScriviControlli();
@@ -1154,6 +1155,10 @@ void CSelAHUDlgSheet::accept() {
 
 void CSelAHUDlgSheet::reject() {
     m_copia.Ripristina(*m_ctx.offer);
+    // The views that followed the page's changes read the unit again.
+    if (m_p1->m_bHintOpzioni) updateHints().UpdateAllViews(nullptr, hint::SizeWizardOptions);
+    if (m_p1->m_bHintTrattamenti) updateHints().UpdateAllViews(nullptr, hint::SizeWizardTreatment);
+    m_p1->m_bHintOpzioni = m_p1->m_bHintTrattamenti = false;
     QDialog::reject();
 }
 

@@ -68,6 +68,9 @@ public:
     int RigaScelta() const { return m_nRigaScelta; }
     const selezione::Finestra& Finestra() const { return m_finestra; }
     int m_nIdMacchinaScelta = -1;
+    // The hints the page sent while open (10 and 1135), so that a Cancel can
+    // send them again once the unit is back as it was.
+    bool m_bHintOpzioni = false, m_bHintTrattamenti = false;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
