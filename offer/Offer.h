@@ -67,6 +67,9 @@ struct RigheOffertaS {
     QString riferimento;
     int idOfferRighe = -1;
     int posMacchina = -1;
+    QString riferimento2;
+    QString testo;
+    int valore1 = 0, valore2 = 0;
 };
 
 // One additional price of the unit.
@@ -82,6 +85,26 @@ struct VoceGlossario {
     short sconto = 0;
     short numero = 0;
     QString glossario;
+};
+
+// One price line of the offer, filled by the price pipeline: its priced
+// glossary items and bill-of-material elements with the values that go
+// with them.
+struct cip1 {
+    int valore1 = 0;
+    int valore2 = 0;
+    std::vector<VoceGlossario> przgloss;
+    std::vector<elemdistbase> distinta;
+    QString testo;
+    int id1 = -1;
+    std::array<int, 5> valori1{};
+    int id2 = -1;
+    std::array<int, 4> valori2{};
+    int valore3 = 0;
+    QString testo2;
+    COleCurrency importo;
+    int valore4 = 11;
+    QString testo3;
 };
 
 // One controls option of the unit.

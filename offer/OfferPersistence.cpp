@@ -499,7 +499,11 @@ bool COffer::LoadRigheOfferta(int idOffer) {
         Lettura l(*cmd);
         const int key = l.n<int>(1), pos = l.n<int>(3);
         if (!l.ok()) return l.rifiuta(QStringLiteral("OFFERTE_RIGHE"), key);
-        RigheOfferta.push_back({cmd->GetText(2), key, pos});
+        RigheOffertaS riga;
+        riga.riferimento = cmd->GetText(2);
+        riga.idOfferRighe = key;
+        riga.posMacchina = pos;
+        RigheOfferta.push_back(riga);
     }
     return true;
 }

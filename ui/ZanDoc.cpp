@@ -22,6 +22,10 @@ CZanDoc::~CZanDoc() = default;
 
 bool CZanDoc::OnNewDocument(std::shared_ptr<const IImpostazioniOfferta> settings) {
     m_pOffer = settings ? std::make_unique<COffer>(std::move(settings)) : std::make_unique<COffer>();
+    // The unit's fan-view notices go through the document's fan-refresh switch.
+    m_pOffer->InoltroVentViews = [this](bool ripresa, int unused, int value) {
+        UpdateSezioni(ripresa, unused, value);
+    };
     m_bModified = false;
     return true;
 }

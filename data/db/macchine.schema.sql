@@ -334,17 +334,17 @@ CREATE TABLE "LIMITISERRANDE" (
 
 -- Design weather of a place (the unit's design conditions): summer dry
 -- bulb, coincident wet bulb and dew point, winter dry bulb, °C. One row per
--- place and country; the size-selection wizard groups the rows by PLACE and
--- lists their COUNTRY texts, and the unit keeps the row's ID.
+-- place and country, read by position; the size-selection wizard groups the
+-- rows by PLACE (a place stands for its lowest ID) and lists their COUNTRY
+-- texts, and the unit keeps the row's ID.
 CREATE TABLE "ASHRAE2017" (
     "ID"      INTEGER NOT NULL PRIMARY KEY, -- 1
-    "NOME"    TEXT,  -- 2 place name
-    "TDRYS"   REAL,  -- 3
-    "TWES"    REAL,  -- 4
-    "TDWPS"   REAL,  -- 5
-    "TDRYW"   REAL,  -- 6
-    "PLACE"   TEXT,  -- 7 the group the wizard lists first
-    "COUNTRY" TEXT   -- 8 the row within its group
+    "PLACE"   TEXT,  -- 2 the group the wizard lists first
+    "COUNTRY" TEXT,  -- 3 the row within its group
+    "TDRYS"   REAL,  -- 4
+    "TWES"    REAL,  -- 5
+    "TDWPS"   REAL,  -- 6
+    "TDRYW"   REAL   -- 7
 );
 
 -- The holes of one sheet part (CODICELAM), read by column position: 1 row id,

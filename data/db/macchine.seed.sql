@@ -337,10 +337,10 @@ INSERT INTO "LIMITISERRANDE" ("IDLIMITE", "FLUSSO", "VELOCITA", "RAPPORTO", "APP
     (4, 5000,    5.0, 3.0, 2),
     (5, 1000000, 7.0, 3.0, 2);
 
-INSERT INTO "ASHRAE2017" ("ID", "NOME", "TDRYS", "TWES", "TDWPS", "TDRYW", "PLACE", "COUNTRY") VALUES
-    (1, 'Milano', 33.5, 23.5, 22.5, -5.0, 'Italia', 'Milano'),
-    (2, 'Roma',   33.5, 22.5, 22.0, -1.0, 'Italia', 'Roma'),
-    (3, 'Torino', 32.0, 22.0, 21.5, -6.0, 'Italia', 'Torino');
+INSERT INTO "ASHRAE2017" ("ID", "PLACE", "COUNTRY", "TDRYS", "TWES", "TDWPS", "TDRYW") VALUES
+    (1, 'Italia', 'Milano', 33.5, 23.5, 22.5, -5.0),
+    (2, 'Italia', 'Roma',   33.5, 22.5, 22.0, -1.0),
+    (3, 'Italia', 'Torino', 32.0, 22.0, 21.5, -6.0);
 
 -- Sheet-part holes: a series of fixing holes along a roof sheet, a single
 -- four-sided cable opening that only a unit with controls gets, and the two

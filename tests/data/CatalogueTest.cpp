@@ -95,7 +95,7 @@ const OrderedTable kMachinesTables[] = {
     {"SET PARAMETRI", "IDPAR NOME SET1 SET2"},
     // 2 flow limit, 3 velocity, 4 ratio, 5 application code.
     {"LIMITISERRANDE", "IDLIMITE FLUSSO VELOCITA RAPPORTO APPLICAZIONE"},
-    {"ASHRAE2017", "ID NOME TDRYS TWES TDWPS TDRYW PLACE COUNTRY"},
+    {"ASHRAE2017", "ID PLACE COUNTRY TDRYS TWES TDWPS TDRYW"},
     // Read by position: 1 id, 2 part code, 7, 11, 14 and 15 small integers, the rest formulas.
     {"FORI PER LAMIERE",
      "IDFORO CODICELAM X Y PASSO DIMENSIONE DIREZIONE NUMERO XFINE YFINE TIPOFORO ALTEZZA "
@@ -735,12 +735,12 @@ TEST_P(Catalogue, TheSeedRowsOfTablesReadByPosition) {
     EXPECT_EQ(dampers[0][1].toInt(), demo::kLimiteSerrandaFlusso);
     EXPECT_DOUBLE_EQ(dampers[0][2].toDouble(), demo::kLimiteSerrandaVelocita);
     const auto weather = rows(
-        macchine, QStringLiteral("SELECT * FROM ASHRAE2017 WHERE NOME = '%1'")
+        macchine, QStringLiteral("SELECT * FROM ASHRAE2017 WHERE COUNTRY = '%1'")
                       .arg(QLatin1String(demo::kMilano.nome.data(), qsizetype(demo::kMilano.nome.size()))));
     ASSERT_EQ(weather.size(), 1u);
-    EXPECT_DOUBLE_EQ(weather[0][2].toDouble(), demo::kMilano.tdrys);
-    EXPECT_DOUBLE_EQ(weather[0][3].toDouble(), demo::kMilano.twes);
-    EXPECT_DOUBLE_EQ(weather[0][5].toDouble(), demo::kMilano.tdryw);
+    EXPECT_DOUBLE_EQ(weather[0][3].toDouble(), demo::kMilano.tdrys);
+    EXPECT_DOUBLE_EQ(weather[0][4].toDouble(), demo::kMilano.twes);
+    EXPECT_DOUBLE_EQ(weather[0][6].toDouble(), demo::kMilano.tdryw);
     EXPECT_EQ(rows(prezzi, QStringLiteral("SELECT * FROM MOLTIPLICATORI")).size(),
               demo::kRigheMoltiplicatori);
     // The panel rows: column 12 the small panel limit, column 13 the maximum

@@ -44,7 +44,7 @@ DesignWeather designWeather(std::string_view name) {
     zan::db::Database db;
     EXPECT_TRUE(db.open(zantest::stage("archivi/macchine.mdb"), zan::db::Access::ReadOnly));
     zan::db::Statement st =
-        db.prepare(QStringLiteral("SELECT TDRYS, TWES, TDRYW FROM ASHRAE2017 WHERE NOME = ?"));
+        db.prepare(QStringLiteral("SELECT TDRYS, TWES, TDRYW FROM ASHRAE2017 WHERE COUNTRY = ?"));
     st.bind(1, place);
     EXPECT_TRUE(st.next()) << place.toStdString() << " is not in the demo catalogue";
     if (st.hasRow()) w = {st.toDouble(1), st.toDouble(2), st.toDouble(3)};
