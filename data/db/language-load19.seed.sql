@@ -9,7 +9,6 @@ INSERT INTO "T19L" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 25040, 'Caricamento sezioni', 'Loading the sections of'),
 (11, 25120, 'Caricare la macchina', 'Load the unit'),
 (11, 28030, 'Offerta %02d-%04d %s', 'Offer %02d-%04d %s'),
-(11, 102710, 'Macchina', 'Unit'),
 (11, 168600, 'Alle offerte senza azienda è stata assegnata l''azienda della linea di prodotto.', 'The offers without a company now have the company of the product line.'),
 (11, 168610, 'Impossibile assegnare l''azienda alle offerte: nessuna offerta è stata modificata.', 'The company could not be given to the offers: no offer was changed.'),
 (11, 168620, 'Tutte le offerte hanno già un''azienda.', 'Every offer has a company already.');

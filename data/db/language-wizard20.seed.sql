@@ -79,7 +79,6 @@ INSERT INTO "T20" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 26470, 'Batteria', 'Coil'),
 (11, 26480, 'Pannelli inox 304', 'Stainless 304 panels'),
 (11, 26490, 'Carpenteria inox 304', 'Stainless 304 carpentry'),
-(11, 27010, 'Selezione grandezza', 'Size selection'),
 (11, 80380, 'Tipo 1', 'Type 1'),
 (11, 80390, 'Tipo 2', 'Type 2'),
 (11, 80400, 'Tipo 3', 'Type 3'),

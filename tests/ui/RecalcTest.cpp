@@ -14,8 +14,19 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace zantest {
 namespace {
+
+// One offer row: its name, row id and letter index.
+zan::RigheOffertaS Riga(const QString& name, int id, int letters) {
+    zan::RigheOffertaS r;
+    r.riferimento = name;
+    r.idOfferRighe = id;
+    r.posMacchina = letters;
+    return r;
+}
 
 using namespace zan;
 
@@ -39,8 +50,7 @@ TEST(MachineCombo, EntriesNumberOfferRowsOrTemplateRowsFromZero) {
     COffer o;
     o.ANNO = 2026;
     o.PROGR = 7;
-    o.RigheOfferta = {
-        {QStringLiteral("Office"), 11, 1}, {QStringLiteral("Lab"), 12, 27}, {QStringLiteral("Hall"), 13, 53}};
+    o.RigheOfferta = {Riga(u"Office"_s, 11, 1), Riga(u"Lab"_s, 12, 27), Riga(u"Hall"_s, 13, 53)};
     EXPECT_EQ(CMainFrame::VociMacchine(o),
               (QStringList{QStringLiteral("1:26-0007/A - Office"), QStringLiteral("2:26-0007/AA - Lab"),
                            QStringLiteral("3:26-0007/AAA - Hall")}));
@@ -150,7 +160,7 @@ TEST_F(Recalc, TheMachineComboIsRefilledAndSelectsTheCurrentRow) {
     QObject::connect(combo, &QComboBox::currentIndexChanged, [&] { ++switches; });
     offer().ANNO = 2026;
     offer().PROGR = 42;
-    offer().RigheOfferta = {{QStringLiteral("North"), 5, 1}, {QStringLiteral("South"), 6, 2}};
+    offer().RigheOfferta = {Riga(u"North"_s, 5, 1), Riga(u"South"_s, 6, 2)};
     offer().IDOfferRighe = 6;
     frame->OnUpdateProperties();
     ASSERT_EQ(combo->count(), 2);
@@ -179,7 +189,7 @@ TEST_F(Recalc, TheSummaryIsWrittenToTheDialogBarAndTheStatusPanes) {
     QComboBox* combo = machineCombo(*frame);
     offer().PESO_UTA = 500;
     offer().IDOffer = 31;
-    offer().RigheOfferta = {{QStringLiteral("North"), 5, 1}};
+    offer().RigheOfferta = {Riga(u"North"_s, 5, 1)};
     offer().IDOfferRighe = 5;
     frame->SetDialogBarText(1161, QStringLiteral("kept"));
     frame->OnUpdateProperties();

@@ -61,7 +61,7 @@ QString FormatStored(const QString& format, std::initializer_list<QVariant> valu
     return out;
 }
 
-int UsoInterno(const Profile& profile) {
+int UsoInternoProfilo(const Profile& profile) {
     return profile.GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 0);
 }
 
@@ -188,7 +188,7 @@ QString CMainFrame::TestoStatoOfferta(const COffer& o) {
 void CMainFrame::OnUpdateProperties() {
     COffer* o = Offer();
     if (!o || o->InCaricamento) return;
-    for (const auto& [id, text] : TestiBarraDialogo(*o, UsoInterno(profile())))
+    for (const auto& [id, text] : TestiBarraDialogo(*o, UsoInternoProfilo(profile())))
         SetDialogBarText(id, text);
 
     QComboBox* combo = MachineCombo();
