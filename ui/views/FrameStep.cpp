@@ -7,6 +7,7 @@
 #include "ui/ZanDoc.h"
 #include "ui/views/InfoOfferSheet.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/Prompts.h"
 #include "ui/views/Splash.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,8 @@ bool RunFrameStep(CZanStartup& app) {
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                          [] { EndFrameStep(); });
     connected = true;
+    // The save asks for the offer number through its prompt.
+    if (COffer* offer = w.doc->GetOffer()) InstallChiediNumeroOfferta(*offer, w.frame.get());
     w.frame->ActivateFrame(1);
     if (COffer* offer = w.doc->GetOffer()) {
         // A failed read shows its own error records and leaves the list empty.
