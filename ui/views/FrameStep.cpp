@@ -4,6 +4,7 @@
 #include "app/ZanApp.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
+#include "sections/framework/BaseSect.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/InfoOfferSheet.h"
 #include "ui/views/MainFrame.h"
@@ -36,6 +37,16 @@ Window& window() {
 bool RunFrameStep(CZanStartup& app) {
     // The chart printouts take their logo from the program's bitmap folder.
     CGXMollierControl::SetBitmapFolder(resolveFolder(app.m_strBmpPath, app.ProgramFolder()));
+    // The sections take their symbols from the drawings folder and their data-sheet
+    // layouts from the report folder; the unit drawing its status marks from the
+    // bitmap folder.
+    auto withSeparator = [](QString folder) {
+        if (!folder.isEmpty() && !folder.endsWith(u'/')) folder += u'/';
+        return folder;
+    };
+    theCartellaDisegni() = withSeparator(resolveFolder(theDrawingPath, app.ProgramFolder()));
+    theCartellaReport() = withSeparator(resolveFolder(app.m_strReportPath, app.ProgramFolder()));
+    theCartellaBmp() = withSeparator(resolveFolder(app.m_strBmpPath, app.ProgramFolder()));
     CSplashWindow::ShowSplashScreen(nullptr, app.ProductLine(), &app.profile());
     Window& w = window();
     w.reset();
