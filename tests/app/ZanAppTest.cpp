@@ -212,7 +212,8 @@ TEST_F(ZanApp, TheUiSettingsFallBackWhereTheStoreHasNoUsableValue) {
     EXPECT_EQ(numbers_.value(QStringLiteral("SETCOLORVALUEG")), -1);
     EXPECT_EQ(numbers_.value(QStringLiteral("SETCOLORVIDEOG")), 200);
     EXPECT_EQ(numbers_.value(QLatin1String(kKeyZan2D)), numbers_.value(QLatin1String(kBrandKeyZan2D)));
-    EXPECT_EQ(numbers_.value(QLatin1String(kKeyZan2D)), 1);
+    // The demo brand leaves the 2D view off.
+    EXPECT_EQ(numbers_.value(QLatin1String(kKeyZan2D)), 0);
 }
 
 TEST_F(ZanApp, ShutDownEmptiesTheScratchFolderAndCountsTheOffers) {
