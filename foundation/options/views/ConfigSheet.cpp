@@ -1,4 +1,5 @@
 #include "foundation/options/views/ConfigSheet.h"
+#include "foundation/options/views/Themes.h"
 
 #include "foundation/config/ConfigKeys.h"
 
@@ -499,6 +500,11 @@ bool CConfigSheet::InitDialog() {
     m_bInitDone = true;
     m_tabs->setTabText(0, T(12670));
     m_tabs->addTab(m_display, T(16900));
+    // Tab icons from the main window's shared small-image list (empty before it exists).
+    if (theSharedImageList.size() > 13) {
+        m_tabs->setTabIcon(0, theSharedImageList.at(13));
+        m_tabs->setTabIcon(1, theSharedImageList.at(12));
+    }
     m_buttons->button(QDialogButtonBox::Cancel)->setText(T(40000));
     // The display page is set up when its tab is first shown.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {

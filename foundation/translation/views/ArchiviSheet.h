@@ -5,6 +5,7 @@
 #include "foundation/translation/LanguageTexts.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QTableView>
 #include <QWidget>
 
@@ -103,6 +104,8 @@ public:
     // False when the page could not open (the sheet ends with 0).
     bool InitDialog();
     int exec() override;
+    // The tab icons: the main window's shared small-image list (image 9).
+    static void SetSharedImageList(const QList<QIcon>& icons);
 
     CArLinguaggi* Page() const { return m_page; }
     QTabWidget* Tabs() const { return m_tabs; }

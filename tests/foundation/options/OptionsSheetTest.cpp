@@ -7,6 +7,7 @@
 #include "foundation/controls/views/Label.h"
 #include "foundation/options/views/ConfigSheet.h"
 #include "foundation/options/views/FolderEdit.h"
+#include "foundation/options/views/Themes.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
 
@@ -14,7 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -400,4 +403,28 @@ TEST_F(OptionsSheetTest, LanguageChangeSendsHint6) {
     EXPECT_EQ(views.hints, std::vector<long>{zan::hint::OptionsChanged});
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(language_, QStringLiteral("Italiano"));
+}
+
+TEST_F(OptionsSheetTest, TheTabsTakeTheirIconsFromTheSharedImageList) {
+    // Before the main window builds the list the tabs have none.
+    zan::theSharedImageList.clear();
+    {
+        CConfigSheet sheet(QStringLiteral("Options"), ctx_);
+        ASSERT_TRUE(sheet.InitDialog());
+        EXPECT_TRUE(sheet.Tabs()->tabIcon(0).isNull());
+    }
+    // Each image a different solid colour, so that the tab shows which one it took.
+    for (int i = 0; i < 24; ++i) {
+        QPixmap p(16, 16);
+        p.fill(QColor(i * 10, 0, 0));
+        zan::theSharedImageList.append(QIcon(p));
+    }
+    CConfigSheet sheet(QStringLiteral("Options"), ctx_);
+    ASSERT_TRUE(sheet.InitDialog());
+    auto red = [&](int tab) {
+        return sheet.Tabs()->tabIcon(tab).pixmap(16, 16).toImage().pixelColor(8, 8).red();
+    };
+    EXPECT_EQ(red(0), 130); // image 13
+    EXPECT_EQ(red(1), 120); // image 12
+    zan::theSharedImageList.clear();
 }
