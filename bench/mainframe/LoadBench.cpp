@@ -13,32 +13,20 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <memory>
 
 using namespace zan;
-namespace fs = std::filesystem;
 
 namespace {
 
 void BM_LoadTwelveSectionUnit(benchmark::State& state) {
-    QTemporaryDir program, config, data, home;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    qputenv("HOME", home.path().toUtf8());
-    const fs::path stage = zanbench::stage(QString()).toStdString();
-    const fs::path to = program.path().toStdString();
-    try {
-        for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
-            fs::copy_file(stage / f, to / f);
-        for (const char* d : {"archivi", "rpt", "disegni"})
-            fs::copy(stage / d, to / d, fs::copy_options::recursive);
-    } catch (const fs::filesystem_error&) {
+    zanbench::StagedProgram program;
+    if (!program.ok()) {
         state.SkipWithError("the staged program folder is not built");
         return;
     }
     ScopedRecordingNotifier rec;
-    CZanStartup app(program.path(), {});
+    CZanStartup app(program.folder(), {});
     app.m_strProgramFile = zanbench::stage(QStringLiteral("zan"));
     if (!app.InitInstance()) {
         state.SkipWithError(qPrintable(app.m_strLastError));

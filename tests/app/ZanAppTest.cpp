@@ -26,26 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-        old_ = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
 class ZanApp : public ::testing::Test {
 public:
     void SetUp() override { fresh(); }
@@ -102,8 +82,8 @@ public:
     QTemporaryDir data_, home_;
     const QTemporaryDir& program_() const { return *dir_; }
     zantest::ScopedConfigHome config_;
-    ScopedEnv dataEnv_{"XDG_DATA_HOME", data_.path().toUtf8()};
-    ScopedEnv homeEnv_{"HOME", home_.path().toUtf8()};
+    zantest::ScopedEnvVar dataEnv_{"XDG_DATA_HOME", data_.path().toUtf8()};
+    zantest::ScopedEnvVar homeEnv_{"HOME", home_.path().toUtf8()};
     QMap<QString, double> numbers_;
     QStringList shown_;
     std::vector<Message> messages_;
@@ -452,7 +432,7 @@ TEST_F(ZanApp, ShutDownClosesTheFanLibraryOnlyWhenItLoaded) {
 
 TEST_F(ZanApp, TheUsersDataFolderIsCreatedWhenMissing) {
     const QString missing = data_.filePath(QStringLiteral("not/yet"));
-    ScopedEnv data("XDG_DATA_HOME", missing.toUtf8());
+    zantest::ScopedEnvVar data("XDG_DATA_HOME", missing.toUtf8());
     ASSERT_TRUE(run());
     EXPECT_TRUE(QFileInfo(missing).isDir());
     EXPECT_EQ(Profile(profilePath()).GetProfileString(QStringLiteral("Path"), QStringLiteral("PathAppData")),

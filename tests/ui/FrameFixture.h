@@ -23,26 +23,6 @@
 
 namespace zantest {
 
-class ScopedEnvVar {
-public:
-    ScopedEnvVar(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-        old_ = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~ScopedEnvVar() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
 // The staged program, started. Dialogs not scripted by a test are cancelled
 // and listed in unscriptedDialogs (a test that expects none checks it empty).
 class StartedProgram {
