@@ -349,6 +349,26 @@ TEST_F(SizeWizard, OkWithoutARowGivesMinusOneAndCancelPutsTheUnitBack) {
     EXPECT_EQ(offer().IDMacchina, -1);
 }
 
+// The lists open on the unit's own profile and panels; OK without a change keeps them.
+TEST_F(SizeWizard, TheListsOpenOnTheUnitsProfileAndPanels) {
+    offer().Serie = 4;
+    offer().SpessorePannelli = 5;
+    ScopedDialogScript script([&](QDialog& d, const QString&) {
+        auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
+        CSelAHUDlgPage1& p = *sheet.Pagina1();
+        EXPECT_EQ(controls::CDAOCombo::GetSelectedId(static_cast<QComboBox*>(p.Controllo(1014))), 4);
+        EXPECT_EQ(controls::CDAOCombo::GetSelectedId(static_cast<QComboBox*>(p.Controllo(1015))), 5);
+        EXPECT_EQ(offer().Serie, 4);
+        scegli(p.Controllo(1211), 1);
+        scegli(p.Controllo(1212), 0);
+        sheet.accept();
+        return sheet.result();
+    });
+    EXPECT_EQ(EseguiSelezioneGrandezza(contesto()), std::optional<int>(-1));
+    EXPECT_EQ(offer().Serie, 4);
+    EXPECT_EQ(offer().SpessorePannelli, 5);
+}
+
 TEST_F(SizeWizard, OkRefusesUndecidedSidesAndFlowZeroEmptiesTheGrid) {
     ScopedDialogScript script([&](QDialog& d, const QString&) {
         auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
@@ -496,6 +516,22 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
     EXPECT_EQ(offer().PLACE, 1);
     EXPECT_DOUBLE_EQ(offer().TEMPDRYSUM, 33.5);
     EXPECT_DOUBLE_EQ(offer().TEMPWDRYSUM, -1);
+}
+
+// A flow edit reads the other edits first: what was typed there stays.
+TEST_F(SizeWizard, AFlowEditKeepsWhatWasTypedInTheOtherEdits) {
+    offer().Portata = 6000;
+    offer().PORTESTESTERNA = 2000;
+    offer().TEMPESTESTERNA = 30;
+    CSelAHUDlgSheet sheet(contesto(), QString());
+    sheet.Schede()->setCurrentIndex(1);
+    CSelAHUDlgPageTrat& p = *sheet.PaginaTrat();
+    static_cast<QLineEdit*>(p.Controllo(1009))->setText(QStringLiteral("35"));
+    scrivi(p.Controllo(1011), QStringLiteral("2500"));
+    EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1009))->text(), QStringLiteral("35"));
+    EXPECT_EQ(offer().TEMPESTESTERNA, 35);
+    EXPECT_EQ(offer().PORTESTRICIR, 3500);
+    sheet.reject();
 }
 
 TEST_F(SizeWizard, TheLinkButtonOpensRowFourAndAnEmptyPathDoesNothing) {

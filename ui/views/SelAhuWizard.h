@@ -90,6 +90,8 @@ private:
     void aggiornaGriglia();
     void aggiornaVelocita();
     void regolaPiedini();
+    void riempiProfili(double area);
+    void riempiPannelli();
     void ricostruisciProfili(bool resetMateriale, double area);
     void ricostruisciPannelli(bool daReset, bool predefinito);
     void regolaVano();
