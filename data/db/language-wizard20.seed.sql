@@ -1,13 +1,11 @@
 -- Texts of the size-selection wizard and its prompts: the two pages, their
 -- lists, labels and messages, the access-code and offer-number prompts.
--- Ids 26491 to 26496 are the wizard's own messages and labels.
+-- Ids 26491 and 26494 to 26496 are the wizard's own messages and labels.
 
 CREATE TEMP TABLE "T20" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "T20" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 26491, 'La portata di aria esterna non può superare la portata di mandata.', 'The outdoor air flow cannot exceed the supply air flow.'),
-(11, 26492, 'Numero offerta', 'Offer number'),
-(11, 26493, 'Numero:', 'Number:'),
 (11, 26494, 'Il numero dell''offerta non è valido.', 'The offer number is not valid.'),
 (11, 26495, 'Altitudine (m s.l.m.)', 'Altitude (m a.s.l.)'),
 (11, 26496, 'Indicare il lato di ispezione.', 'Please choose the inspection side.'),
