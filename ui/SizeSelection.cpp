@@ -242,6 +242,7 @@ int ApplicaPagina1(COffer& o, const SceltaPagina1& s) {
     o.TIPOEUROVENT = s.tipoEurovent;
     o.TIPOTRASPORTO = s.tipoTrasporto;
     o.STAMPASFP = s.stampaSfp;
+    o.AltitudinePrecedente = o.ALTITUDINE;
     o.ALTITUDINE = s.altitudine;
     o.PressioneAria = PressioneAtmosferica(s.altitudine);
     int idMacchina = -1;
@@ -354,11 +355,12 @@ const auto kInteri = std::make_tuple(
     &COffer::AltezzaMaxMonoblocco, &COffer::AltezzaMaxTrasporto, &COffer::LarghezzaSogliaModulo,
     &COffer::LunghezzaMaxModulo, &COffer::LunghezzaMaxModuloStretto, &COffer::LunghezzaMaxModuloLargo);
 const auto kReali = std::make_tuple(
-    &COffer::Velgas, &COffer::VelgasRip, &COffer::ALTITUDINE, &COffer::PressioneAria, &COffer::MinutiImballo,
-    &COffer::TEMPINVESTERNA, &COffer::UMINVESTERNA, &COffer::PORTINVESTERNA, &COffer::TEMPINVRICIR,
-    &COffer::UMINVRICIR, &COffer::PORTINVRICIR, &COffer::TEMPESTESTERNA, &COffer::UMESTESTERNA,
-    &COffer::PORTESTESTERNA, &COffer::TEMPESTRICIR, &COffer::UMESTRICIR, &COffer::PORTESTRICIR,
-    &COffer::TEMPDRYSUM, &COffer::TEMPWETSUM, &COffer::TEMPDEWSUM, &COffer::TEMPWDRYSUM);
+    &COffer::Velgas, &COffer::VelgasRip, &COffer::ALTITUDINE, &COffer::AltitudinePrecedente,
+    &COffer::PressioneAria, &COffer::MinutiImballo, &COffer::TEMPINVESTERNA, &COffer::UMINVESTERNA,
+    &COffer::PORTINVESTERNA, &COffer::TEMPINVRICIR, &COffer::UMINVRICIR, &COffer::PORTINVRICIR,
+    &COffer::TEMPESTESTERNA, &COffer::UMESTESTERNA, &COffer::PORTESTESTERNA, &COffer::TEMPESTRICIR,
+    &COffer::UMESTRICIR, &COffer::PORTESTRICIR, &COffer::TEMPDRYSUM, &COffer::TEMPWETSUM, &COffer::TEMPDEWSUM,
+    &COffer::TEMPWDRYSUM);
 const auto kTesti = std::make_tuple(&COffer::sigla, &COffer::siglaRip);
 
 template <class Tuple, class F> void perOgni(const Tuple& t, F&& f) {
@@ -375,6 +377,7 @@ CopiaUnita::CopiaUnita(const COffer& o) {
     perOgni(kTesti, salva);
     prezzo_ = o.PREZZO_LISTINO;
     moltiplicatore_ = o.Moltiplicatore;
+    riferimento_ = o.DimensioniRiferimento;
 }
 
 void CopiaUnita::Ripristina(COffer& o) const {
@@ -389,6 +392,7 @@ void CopiaUnita::Ripristina(COffer& o) const {
     perOgni(kTesti, metti);
     o.PREZZO_LISTINO = prezzo_;
     o.Moltiplicatore = moltiplicatore_;
+    o.DimensioniRiferimento = riferimento_;
 }
 
 // ---- Access code ------------------------------------------------------------------

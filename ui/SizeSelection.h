@@ -157,6 +157,7 @@ private:
     std::vector<QVariant> valori_;
     COleCurrency prezzo_;
     double moltiplicatore_ = 1;
+    std::array<double, 19> riferimento_{}; // the reference sizes the page stores at opening
 };
 
 // ---- Access code ------------------------------------------------------------------

@@ -224,14 +224,23 @@ TEST(SizeRules, TheCopyPutsBackWhatTheWizardChanges) {
     o.PIEDINIREG = 1;
     o.TEMPDRYSUM = -99;
     o.sigla = QStringLiteral("ZHA 050");
+    o.ALTITUDINE = 200;
+    o.StoreDimensioniRiferimento();
+    const auto riferimento = o.DimensioniRiferimento;
     const CopiaUnita copia(o);
     o.Portata = 9000;
+    o.AltitudinePrecedente = o.ALTITUDINE;
+    o.ALTITUDINE = 900;
     o.Serie = 1;
     o.PIEDINIREG = 0;
     o.TEMPDRYSUM = 31;
     o.sigla = QStringLiteral("ZHA 200");
     o.SetLimitiModuli(3);
+    o.StoreDimensioniRiferimento();
     copia.Ripristina(o);
+    EXPECT_EQ(o.DimensioniRiferimento, riferimento);
+    EXPECT_EQ(o.ALTITUDINE, 200);
+    EXPECT_EQ(o.AltitudinePrecedente, 0);
     EXPECT_EQ(o.Portata, 4000);
     EXPECT_EQ(o.Serie, 4);
     EXPECT_EQ(o.PIEDINIREG, 1);
@@ -277,11 +286,13 @@ public:
 };
 
 TEST_F(SizeWizard, SearchChooseAndOkGiveTheUnitTheChosenSize) {
+    offer().ALTITUDINE = 300;
     ScopedDialogScript script([&](QDialog& d, const QString& name) {
         EXPECT_EQ(name, QStringLiteral("CSelAHUDlgSheet"));
         auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
         CSelAHUDlgPage1& p = *sheet.Pagina1();
         compila(p, 10000, 0);
+        scrivi(p.Controllo(1050), QStringLiteral("1000"));
         // 10000 m³/h at 2 m/s at most: ZHA 050 and 100 above it, ZHA 200 the first below.
         EXPECT_EQ(cella(p, 1, 4), QStringLiteral("9"));
         EXPECT_EQ(cella(p, 2, 4), QStringLiteral("13"));
@@ -312,6 +323,9 @@ TEST_F(SizeWizard, SearchChooseAndOkGiveTheUnitTheChosenSize) {
     EXPECT_DOUBLE_EQ(offer().MinutiImballo, 75);
     EXPECT_EQ(offer().latoispezione, 1);
     EXPECT_EQ(offer().SETPARAMETRI, 1);
+    EXPECT_EQ(offer().ALTITUDINE, 1000);
+    EXPECT_EQ(offer().AltitudinePrecedente, 300) << "the former altitude kept";
+    EXPECT_NEAR(offer().PressioneAria, 89875, 5);
 }
 
 TEST_F(SizeWizard, OkWithoutARowGivesMinusOneAndCancelPutsTheUnitBack) {
