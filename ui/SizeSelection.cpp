@@ -429,15 +429,10 @@ bool VerificaCodiceAccesso(const QString& hashSalvato, const QString& digitato) 
 }
 
 QString HashCodiceAvanzato(const QString& cartellaProgramma) {
-    const QString paths[] = {configFolder() + QLatin1String("/Zan.ini"),
-                             cartellaProgramma + QLatin1String("/Zan.ini")};
-    for (const QString& path : paths) {
-        const Profile settings(path);
-        const QString hash =
-            settings.GetProfileString(QStringLiteral("Security"), QStringLiteral("AdvancedParametersHash"));
-        if (!hash.isEmpty()) return hash;
-    }
-    return {};
+    // Only the installation's settings: a user's own file could otherwise set
+    // a code of the user's choosing.
+    const Profile settings(cartellaProgramma + QLatin1String("/Zan.ini"));
+    return settings.GetProfileString(QStringLiteral("Security"), QStringLiteral("AdvancedParametersHash"));
 }
 
 } // namespace zan::selezione

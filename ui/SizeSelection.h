@@ -169,7 +169,7 @@ QString HashCodiceAccesso(const QString& codice, QByteArray sale = {});
 // false for a stored form that is empty or cannot be read.
 bool VerificaCodiceAccesso(const QString& hashSalvato, const QString& digitato);
 // The stored form of the advanced-parameters code: [Security]
-// AdvancedParametersHash of the user's Zan.ini, else of the program's.
+// AdvancedParametersHash of the Zan.ini in the program's folder.
 QString HashCodiceAvanzato(const QString& cartellaProgramma);
 
 } // namespace selezione

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -165,11 +166,19 @@ TEST(SizeRules, TheAccessCodeIsCheckedThroughItsSaltedDigest) {
     EXPECT_NE(HashCodiceAccesso(QStringLiteral("Segreto-1")), stored) << "a new salt each time";
     for (const char* bad : {"", "sha256$$", "md5$00$00", "sha256$zz$", "garbage"})
         EXPECT_FALSE(VerificaCodiceAccesso(QString::fromLatin1(bad), QString())) << bad;
-    // The demo settings hold the demo code's digest.
+    // The demo settings hold the demo code's digest; a user's own settings
+    // cannot put another code in its place.
     ScopedConfigHome home;
+    QDir().mkpath(home.path() + QStringLiteral("/Zan"));
+    QFile mio(home.path() + QStringLiteral("/Zan/Zan.ini"));
+    ASSERT_TRUE(mio.open(QIODevice::WriteOnly));
+    mio.write("[Security]\nAdvancedParametersHash=" + HashCodiceAccesso(QStringLiteral("mio")).toLatin1() +
+              "\n");
+    mio.close();
     const QString demo = HashCodiceAvanzato(zantest::stage(QString()));
     EXPECT_TRUE(VerificaCodiceAccesso(demo, QStringLiteral("TavioEsperto26")));
     EXPECT_FALSE(VerificaCodiceAccesso(demo, QStringLiteral("tavioesperto26")));
+    EXPECT_FALSE(VerificaCodiceAccesso(demo, QStringLiteral("mio")));
 }
 
 TEST(SizeRules, TreatmentFlowsAndDesignRows) {
