@@ -501,7 +501,11 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
     offer().TEMPDRYSUM = -99;
     offer().Portata = 6000;
     offer().PORTESTESTERNA = 2000;
-    ShellStarter before = SetShellStarter([](const QString&, const QStringList&) { return true; });
+    QStringList aperti;
+    ShellStarter before = SetShellStarter([&](const QString&, const QStringList& args) {
+        aperti << args;
+        return true;
+    });
     ScopedDialogScript script([&](QDialog& d, const QString&) {
         auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
         sheet.Schede()->setCurrentIndex(1);
@@ -525,7 +529,12 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
         EXPECT_EQ(offer().PORTESTESTERNA, 2000);
         scrivi(p.Controllo(1011), QStringLiteral("2500"));
         EXPECT_EQ(offer().PORTESTRICIR, 3500);
-        static_cast<QToolButton*>(p.Controllo(1379))->click(); // no row 4: nothing
+        // The demo's row 4 links the design weather data.
+        auto* link = static_cast<QToolButton*>(p.Controllo(1379));
+        EXPECT_EQ(link->text(), theTextTable.Text(26497));
+        EXPECT_FALSE(link->icon().isNull());
+        link->click();
+        EXPECT_EQ(aperti, QStringList{QStringLiteral("https://www.example.com/design-weather/")});
         sheet.show();
         EXPECT_TRUE(sheet.grab().save(cartellaImmagini() + QStringLiteral("/wizard-page2.png")));
         sheet.Schede()->setCurrentIndex(0);

@@ -27,6 +27,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -71,6 +73,22 @@ void metti(QWidget* w, const QString& t) {
 
 QIcon IconaScheda(int) {
     return {};
+}
+
+// Our picture of the design-weather link: a globe with a red sun.
+QIcon ImmagineLink() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 90, 170), 2));
+    p.drawEllipse(QRectF(3, 7, 22, 22));
+    p.drawEllipse(QRectF(9, 7, 10, 22));
+    p.drawLine(QPointF(3, 18), QPointF(25, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawEllipse(QRectF(21, 1, 9, 9));
+    return QIcon(pm);
 }
 
 ContestoWizard ContestoDalProgramma(CZanStartup& app, COffer& offer) {
@@ -959,6 +977,9 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(const ContestoWizard& contesto, QWidget* 
     m_link->setStyleSheet(QStringLiteral("QToolButton { color: rgb(255,0,0); }"));
     m_link->setAutoRaise(true);
     m_link->setCursor(Qt::PointingHandCursor);
+    m_link->setIcon(ImmagineLink());
+    m_link->setIconSize(QSize(16, 16));
+    m_link->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     progetto->addWidget(m_link, 7, 0, 1, 4);
 
     grassetto(static_cast<QLabel*>(Controllo(1189)), kRosso);
