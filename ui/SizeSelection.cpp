@@ -124,6 +124,12 @@ int RigaDellaMacchina(const Finestra& finestra, int idMacchina) {
     return 0;
 }
 
+double VelocitaRiapertura(const Finestra& f, int idMacchina, double velocitaMax) {
+    if (f[0] && f[0]->macchina.id > idMacchina) velocitaMax = 3.0;
+    if (f[2] && f[2]->macchina.id < idMacchina) velocitaMax = 2.0;
+    return velocitaMax;
+}
+
 // ---- Profile and panel lists -------------------------------------------------------
 
 std::vector<Voce> ListaProfili(int esecuzione, double area) {

@@ -77,6 +77,10 @@ Finestra CercaGrandezze(const std::vector<RigaMacchina>& macchine, int portata, 
                         const QString& siglaSerie, const QString& codiceProfili);
 // The grid row (1..3) of a machine id; 0 when none holds it.
 int RigaDellaMacchina(const Finestra& finestra, int idMacchina);
+// The maximum face velocity of the second search at opening, when the
+// unit's machine is not in the grid: 3.0 m/s when row 1's machine id lies
+// above it, then 2.0 m/s when row 3's lies below it; else unchanged.
+double VelocitaRiapertura(const Finestra& finestra, int idMacchina, double velocitaMax);
 
 // ---- Profile and panel lists -------------------------------------------------------
 struct Voce {

@@ -113,6 +113,19 @@ TEST(SizeRules, TheSearchWindowHoldsTheLastThreeMachinesRead) {
     EXPECT_EQ(f[2]->TestoImballo(), QStringLiteral("3.0"));
     EXPECT_EQ(RigaDellaMacchina(f, 2), 3);
     EXPECT_EQ(RigaDellaMacchina(f, 5), 0);
+
+    // The unit's machine not in the grid at opening: the threshold of the
+    // second search (ids follow the size order, not the id order).
+    const auto finestra = [](int primo, int terzo) {
+        Finestra w;
+        w[0] = Candidato{macchina(primo, 1000, 1000), {}, 1};
+        w[2] = Candidato{macchina(terzo, 1000, 1000), {}, 1};
+        return w;
+    };
+    EXPECT_EQ(VelocitaRiapertura(finestra(20, 30), 10, 2.5), 3.0) << "a smaller size";
+    EXPECT_EQ(VelocitaRiapertura(finestra(20, 30), 40, 2.5), 2.0) << "a larger size";
+    EXPECT_EQ(VelocitaRiapertura(finestra(20, 5), 10, 2.5), 2.0) << "both hold: the second decides";
+    EXPECT_EQ(VelocitaRiapertura(finestra(5, 30), 10, 2.5), 2.5);
 }
 
 TEST(SizeRules, ProfileAndPanelLists) {

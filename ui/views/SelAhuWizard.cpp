@@ -303,10 +303,7 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
         Cerca(false);
         int riga = RigaDellaMacchina(m_finestra, m_o.IDMacchina);
         if (riga == 0 && (m_finestra[0] || m_finestra[2])) {
-            if (m_finestra[0] && m_finestra[0]->macchina.id > m_o.IDMacchina)
-                m_velMax = 3.0;
-            else if (m_finestra[2] && m_finestra[2]->macchina.id < m_o.IDMacchina)
-                m_velMax = 2.0;
+            m_velMax = VelocitaRiapertura(m_finestra, m_o.IDMacchina, m_velMax);
             metti(Controllo(1011), QString::asprintf("%.2f", m_velMax));
             Cerca(false);
             riga = RigaDellaMacchina(m_finestra, m_o.IDMacchina);
