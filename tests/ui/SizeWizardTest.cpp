@@ -460,6 +460,27 @@ TEST_F(SizeWizard, CoilEditsAndFlowUnits) {
     EseguiSelezioneGrandezza(contesto());
 }
 
+// A coil wider than the adjustable-feet limit (1500 mm in the demo) takes the feet off.
+TEST_F(SizeWizard, AWideCoilTakesTheAdjustableFeetOff) {
+    offer().Base1 = 1000;
+    offer().Alt1 = 800;
+    offer().PIEDINIREG = 1;
+    ScopedDialogScript script([&](QDialog& d, const QString&) {
+        auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
+        CSelAHUDlgPage1& p = *sheet.Pagina1();
+        auto* piedini = static_cast<QCheckBox*>(p.Controllo(1268));
+        EXPECT_TRUE(piedini->isEnabled());
+        EXPECT_TRUE(piedini->isChecked());
+        compila(p, 10000, 3); // ZHA 200: B1 1840 mm
+        EXPECT_FALSE(piedini->isEnabled());
+        EXPECT_FALSE(piedini->isChecked());
+        EXPECT_EQ(offer().PIEDINIREG, 0);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(EseguiSelezioneGrandezza(contesto()));
+    EXPECT_EQ(offer().PIEDINIREG, 1) << "Cancel puts the feet back";
+}
+
 TEST_F(SizeWizard, TheAdvancedParametersAskForTheAccessCode) {
     ContestoWizard c = contesto();
     c.usoInterno = 1;
