@@ -741,6 +741,7 @@ public:
 
     // Design conditions
     double ALTITUDINE = 0, PressioneAria = 101325;
+    double AltitudinePrecedente = 0; // the altitude before the size wizard's last OK
     int CALCOLATRATTAMENTI = 0, CALCOLOPOST = 0, CALCOLOREC = 0, VERIFICAPOST = 0, CALCOLOPOST2 = 0,
         VERIFICAFREDDA = 0;
     double TEMPINVESTERNA = -5.0, UMINVESTERNA = 0, PORTINVESTERNA = 0, TEMPINVRICIR = 0, UMINVRICIR = 0,

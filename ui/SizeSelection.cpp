@@ -124,6 +124,12 @@ int RigaDellaMacchina(const Finestra& finestra, int idMacchina) {
     return 0;
 }
 
+double VelocitaRiapertura(const Finestra& f, int idMacchina, double velocitaMax) {
+    if (f[0] && f[0]->macchina.id > idMacchina) velocitaMax = 3.0;
+    if (f[2] && f[2]->macchina.id < idMacchina) velocitaMax = 2.0;
+    return velocitaMax;
+}
+
 // ---- Profile and panel lists -------------------------------------------------------
 
 std::vector<Voce> ListaProfili(int esecuzione, double area) {
@@ -242,6 +248,7 @@ int ApplicaPagina1(COffer& o, const SceltaPagina1& s) {
     o.TIPOEUROVENT = s.tipoEurovent;
     o.TIPOTRASPORTO = s.tipoTrasporto;
     o.STAMPASFP = s.stampaSfp;
+    o.AltitudinePrecedente = o.ALTITUDINE;
     o.ALTITUDINE = s.altitudine;
     o.PressioneAria = PressioneAtmosferica(s.altitudine);
     int idMacchina = -1;
@@ -354,11 +361,12 @@ const auto kInteri = std::make_tuple(
     &COffer::AltezzaMaxMonoblocco, &COffer::AltezzaMaxTrasporto, &COffer::LarghezzaSogliaModulo,
     &COffer::LunghezzaMaxModulo, &COffer::LunghezzaMaxModuloStretto, &COffer::LunghezzaMaxModuloLargo);
 const auto kReali = std::make_tuple(
-    &COffer::Velgas, &COffer::VelgasRip, &COffer::ALTITUDINE, &COffer::PressioneAria, &COffer::MinutiImballo,
-    &COffer::TEMPINVESTERNA, &COffer::UMINVESTERNA, &COffer::PORTINVESTERNA, &COffer::TEMPINVRICIR,
-    &COffer::UMINVRICIR, &COffer::PORTINVRICIR, &COffer::TEMPESTESTERNA, &COffer::UMESTESTERNA,
-    &COffer::PORTESTESTERNA, &COffer::TEMPESTRICIR, &COffer::UMESTRICIR, &COffer::PORTESTRICIR,
-    &COffer::TEMPDRYSUM, &COffer::TEMPWETSUM, &COffer::TEMPDEWSUM, &COffer::TEMPWDRYSUM);
+    &COffer::Velgas, &COffer::VelgasRip, &COffer::ALTITUDINE, &COffer::AltitudinePrecedente,
+    &COffer::PressioneAria, &COffer::MinutiImballo, &COffer::TEMPINVESTERNA, &COffer::UMINVESTERNA,
+    &COffer::PORTINVESTERNA, &COffer::TEMPINVRICIR, &COffer::UMINVRICIR, &COffer::PORTINVRICIR,
+    &COffer::TEMPESTESTERNA, &COffer::UMESTESTERNA, &COffer::PORTESTESTERNA, &COffer::TEMPESTRICIR,
+    &COffer::UMESTRICIR, &COffer::PORTESTRICIR, &COffer::TEMPDRYSUM, &COffer::TEMPWETSUM, &COffer::TEMPDEWSUM,
+    &COffer::TEMPWDRYSUM);
 const auto kTesti = std::make_tuple(&COffer::sigla, &COffer::siglaRip);
 
 template <class Tuple, class F> void perOgni(const Tuple& t, F&& f) {
@@ -375,6 +383,7 @@ CopiaUnita::CopiaUnita(const COffer& o) {
     perOgni(kTesti, salva);
     prezzo_ = o.PREZZO_LISTINO;
     moltiplicatore_ = o.Moltiplicatore;
+    riferimento_ = o.DimensioniRiferimento;
 }
 
 void CopiaUnita::Ripristina(COffer& o) const {
@@ -389,6 +398,7 @@ void CopiaUnita::Ripristina(COffer& o) const {
     perOgni(kTesti, metti);
     o.PREZZO_LISTINO = prezzo_;
     o.Moltiplicatore = moltiplicatore_;
+    o.DimensioniRiferimento = riferimento_;
 }
 
 // ---- Access code ------------------------------------------------------------------
@@ -425,15 +435,10 @@ bool VerificaCodiceAccesso(const QString& hashSalvato, const QString& digitato) 
 }
 
 QString HashCodiceAvanzato(const QString& cartellaProgramma) {
-    const QString paths[] = {configFolder() + QLatin1String("/Zan.ini"),
-                             cartellaProgramma + QLatin1String("/Zan.ini")};
-    for (const QString& path : paths) {
-        const Profile settings(path);
-        const QString hash =
-            settings.GetProfileString(QStringLiteral("Security"), QStringLiteral("AdvancedParametersHash"));
-        if (!hash.isEmpty()) return hash;
-    }
-    return {};
+    // Only the installation's settings: a user's own file could otherwise set
+    // a code of the user's choosing.
+    const Profile settings(cartellaProgramma + QLatin1String("/Zan.ini"));
+    return settings.GetProfileString(QStringLiteral("Security"), QStringLiteral("AdvancedParametersHash"));
 }
 
 } // namespace zan::selezione

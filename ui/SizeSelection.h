@@ -77,6 +77,10 @@ Finestra CercaGrandezze(const std::vector<RigaMacchina>& macchine, int portata, 
                         const QString& siglaSerie, const QString& codiceProfili);
 // The grid row (1..3) of a machine id; 0 when none holds it.
 int RigaDellaMacchina(const Finestra& finestra, int idMacchina);
+// The maximum face velocity of the second search at opening, when the
+// unit's machine is not in the grid: 3.0 m/s when row 1's machine id lies
+// above it, then 2.0 m/s when row 3's lies below it; else unchanged.
+double VelocitaRiapertura(const Finestra& finestra, int idMacchina, double velocitaMax);
 
 // ---- Profile and panel lists -------------------------------------------------------
 struct Voce {
@@ -157,6 +161,7 @@ private:
     std::vector<QVariant> valori_;
     COleCurrency prezzo_;
     double moltiplicatore_ = 1;
+    std::array<double, 19> riferimento_{}; // the reference sizes the page stores at opening
 };
 
 // ---- Access code ------------------------------------------------------------------
@@ -168,7 +173,7 @@ QString HashCodiceAccesso(const QString& codice, QByteArray sale = {});
 // false for a stored form that is empty or cannot be read.
 bool VerificaCodiceAccesso(const QString& hashSalvato, const QString& digitato);
 // The stored form of the advanced-parameters code: [Security]
-// AdvancedParametersHash of the user's Zan.ini, else of the program's.
+// AdvancedParametersHash of the Zan.ini in the program's folder.
 QString HashCodiceAvanzato(const QString& cartellaProgramma);
 
 } // namespace selezione

@@ -1,16 +1,15 @@
 -- Texts of the size-selection wizard and its prompts: the two pages, their
 -- lists, labels and messages, the access-code and offer-number prompts.
--- Ids 26491 to 26496 are the wizard's own messages and labels.
+-- Ids 26491 and 26494 to 26497 are the wizard's own messages and labels.
 
 CREATE TEMP TABLE "T20" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "T20" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
-(11, 26491, 'La portata di aria esterna non può superare la portata di mandata.', 'The outdoor air flow cannot exceed the supply air flow.'),
-(11, 26492, 'Numero offerta', 'Offer number'),
-(11, 26493, 'Numero:', 'Number:'),
+(11, 26491, 'Le portate di aria esterna e di ripresa non possono superare la portata di mandata.', 'The outdoor and recirculation air flows cannot exceed the supply air flow.'),
 (11, 26494, 'Il numero dell''offerta non è valido.', 'The offer number is not valid.'),
 (11, 26495, 'Altitudine (m s.l.m.)', 'Altitude (m a.s.l.)'),
 (11, 26496, 'Indicare il lato di ispezione.', 'Please choose the inspection side.'),
+(11, 26497, 'Dati climatici di progetto', 'Design weather data'),
 (11, 14591, 'Densità aria', 'Air density'),
 (11, 20013, 'Abilita gruppi di sezioni', 'Enable section groups'),
 (11, 20014, 'Livello SFP', 'SFP level'),

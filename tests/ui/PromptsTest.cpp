@@ -4,8 +4,10 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
+#include "tests/ui/FrameFixture.h"
 #include "ui/views/DialogRunner.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -70,11 +72,38 @@ TEST(Prompts, TheOfferNumberPromptSetsTheNumberOrStopsTheSave) {
     EXPECT_FALSE(offer.ChiediNumeroOfferta(progr));
     EXPECT_EQ(progr, 7);
     EXPECT_EQ(messages->texts().size(), 1);
-    typed = QStringLiteral("99999"); // beyond the stored number
-    EXPECT_FALSE(offer.ChiediNumeroOfferta(progr));
-    EXPECT_EQ(progr, 7);
-    EXPECT_EQ(shown, 3);
+    // Beyond what an offer number can hold: refused by the prompt with its
+    // message, never an OK that then saves nothing.
+    for (const char* fuori : {"99999", "-1"}) {
+        messages->clear();
+        typed = QString::fromLatin1(fuori);
+        EXPECT_FALSE(offer.ChiediNumeroOfferta(progr)) << fuori;
+        EXPECT_EQ(progr, 7);
+        EXPECT_EQ(messages->texts(), QStringList{theTextTable.Text(26494)}) << fuori;
+    }
+    typed = QStringLiteral("32767");
+    EXPECT_TRUE(offer.ChiediNumeroOfferta(progr));
+    EXPECT_EQ(progr, 32767);
+    EXPECT_EQ(shown, 5);
 }
 
 } // namespace
 } // namespace zan
+
+namespace zantest {
+namespace {
+
+class PromptsOnProgram : public FrameFixture {};
+
+// The prompt's caption and label on the program's texts.
+TEST_F(PromptsOnProgram, TheOfferNumberPromptShowsItsTexts) {
+    zan::CDlgNumeroOfferta dlg;
+    EXPECT_EQ(dlg.windowTitle(), ::theTextTable.Text(12520));
+    auto* etichetta = dlg.findChild<QLabel*>(QStringLiteral("1164"));
+    ASSERT_NE(etichetta, nullptr);
+    EXPECT_EQ(etichetta->text(), ::theTextTable.Text(28010));
+    EXPECT_FALSE(etichetta->text().trimmed().isEmpty());
+}
+
+} // namespace
+} // namespace zantest

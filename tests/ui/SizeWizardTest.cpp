@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -112,6 +113,19 @@ TEST(SizeRules, TheSearchWindowHoldsTheLastThreeMachinesRead) {
     EXPECT_EQ(f[2]->TestoImballo(), QStringLiteral("3.0"));
     EXPECT_EQ(RigaDellaMacchina(f, 2), 3);
     EXPECT_EQ(RigaDellaMacchina(f, 5), 0);
+
+    // The unit's machine not in the grid at opening: the threshold of the
+    // second search (ids follow the size order, not the id order).
+    const auto finestra = [](int primo, int terzo) {
+        Finestra w;
+        w[0] = Candidato{macchina(primo, 1000, 1000), {}, 1};
+        w[2] = Candidato{macchina(terzo, 1000, 1000), {}, 1};
+        return w;
+    };
+    EXPECT_EQ(VelocitaRiapertura(finestra(20, 30), 10, 2.5), 3.0) << "a smaller size";
+    EXPECT_EQ(VelocitaRiapertura(finestra(20, 30), 40, 2.5), 2.0) << "a larger size";
+    EXPECT_EQ(VelocitaRiapertura(finestra(20, 5), 10, 2.5), 2.0) << "both hold: the second decides";
+    EXPECT_EQ(VelocitaRiapertura(finestra(5, 30), 10, 2.5), 2.5);
 }
 
 TEST(SizeRules, ProfileAndPanelLists) {
@@ -165,11 +179,19 @@ TEST(SizeRules, TheAccessCodeIsCheckedThroughItsSaltedDigest) {
     EXPECT_NE(HashCodiceAccesso(QStringLiteral("Segreto-1")), stored) << "a new salt each time";
     for (const char* bad : {"", "sha256$$", "md5$00$00", "sha256$zz$", "garbage"})
         EXPECT_FALSE(VerificaCodiceAccesso(QString::fromLatin1(bad), QString())) << bad;
-    // The demo settings hold the demo code's digest.
+    // The demo settings hold the demo code's digest; a user's own settings
+    // cannot put another code in its place.
     ScopedConfigHome home;
+    QDir().mkpath(home.path() + QStringLiteral("/Zan"));
+    QFile mio(home.path() + QStringLiteral("/Zan/Zan.ini"));
+    ASSERT_TRUE(mio.open(QIODevice::WriteOnly));
+    mio.write("[Security]\nAdvancedParametersHash=" + HashCodiceAccesso(QStringLiteral("mio")).toLatin1() +
+              "\n");
+    mio.close();
     const QString demo = HashCodiceAvanzato(zantest::stage(QString()));
     EXPECT_TRUE(VerificaCodiceAccesso(demo, QStringLiteral("TavioEsperto26")));
     EXPECT_FALSE(VerificaCodiceAccesso(demo, QStringLiteral("tavioesperto26")));
+    EXPECT_FALSE(VerificaCodiceAccesso(demo, QStringLiteral("mio")));
 }
 
 TEST(SizeRules, TreatmentFlowsAndDesignRows) {
@@ -224,14 +246,23 @@ TEST(SizeRules, TheCopyPutsBackWhatTheWizardChanges) {
     o.PIEDINIREG = 1;
     o.TEMPDRYSUM = -99;
     o.sigla = QStringLiteral("ZHA 050");
+    o.ALTITUDINE = 200;
+    o.StoreDimensioniRiferimento();
+    const auto riferimento = o.DimensioniRiferimento;
     const CopiaUnita copia(o);
     o.Portata = 9000;
+    o.AltitudinePrecedente = o.ALTITUDINE;
+    o.ALTITUDINE = 900;
     o.Serie = 1;
     o.PIEDINIREG = 0;
     o.TEMPDRYSUM = 31;
     o.sigla = QStringLiteral("ZHA 200");
     o.SetLimitiModuli(3);
+    o.StoreDimensioniRiferimento();
     copia.Ripristina(o);
+    EXPECT_EQ(o.DimensioniRiferimento, riferimento);
+    EXPECT_EQ(o.ALTITUDINE, 200);
+    EXPECT_EQ(o.AltitudinePrecedente, 0);
     EXPECT_EQ(o.Portata, 4000);
     EXPECT_EQ(o.Serie, 4);
     EXPECT_EQ(o.PIEDINIREG, 1);
@@ -277,11 +308,13 @@ public:
 };
 
 TEST_F(SizeWizard, SearchChooseAndOkGiveTheUnitTheChosenSize) {
+    offer().ALTITUDINE = 300;
     ScopedDialogScript script([&](QDialog& d, const QString& name) {
         EXPECT_EQ(name, QStringLiteral("CSelAHUDlgSheet"));
         auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
         CSelAHUDlgPage1& p = *sheet.Pagina1();
         compila(p, 10000, 0);
+        scrivi(p.Controllo(1050), QStringLiteral("1000"));
         // 10000 m³/h at 2 m/s at most: ZHA 050 and 100 above it, ZHA 200 the first below.
         EXPECT_EQ(cella(p, 1, 4), QStringLiteral("9"));
         EXPECT_EQ(cella(p, 2, 4), QStringLiteral("13"));
@@ -312,6 +345,9 @@ TEST_F(SizeWizard, SearchChooseAndOkGiveTheUnitTheChosenSize) {
     EXPECT_DOUBLE_EQ(offer().MinutiImballo, 75);
     EXPECT_EQ(offer().latoispezione, 1);
     EXPECT_EQ(offer().SETPARAMETRI, 1);
+    EXPECT_EQ(offer().ALTITUDINE, 1000);
+    EXPECT_EQ(offer().AltitudinePrecedente, 300) << "the former altitude kept";
+    EXPECT_NEAR(offer().PressioneAria, 89875, 5);
 }
 
 TEST_F(SizeWizard, OkWithoutARowGivesMinusOneAndCancelPutsTheUnitBack) {
@@ -347,6 +383,26 @@ TEST_F(SizeWizard, OkWithoutARowGivesMinusOneAndCancelPutsTheUnitBack) {
     EXPECT_EQ(offer().SpessorePannelli, 1);
     EXPECT_EQ(offer().ALTITUDINE, 0);
     EXPECT_EQ(offer().IDMacchina, -1);
+}
+
+// The lists open on the unit's own profile and panels; OK without a change keeps them.
+TEST_F(SizeWizard, TheListsOpenOnTheUnitsProfileAndPanels) {
+    offer().Serie = 4;
+    offer().SpessorePannelli = 5;
+    ScopedDialogScript script([&](QDialog& d, const QString&) {
+        auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
+        CSelAHUDlgPage1& p = *sheet.Pagina1();
+        EXPECT_EQ(controls::CDAOCombo::GetSelectedId(static_cast<QComboBox*>(p.Controllo(1014))), 4);
+        EXPECT_EQ(controls::CDAOCombo::GetSelectedId(static_cast<QComboBox*>(p.Controllo(1015))), 5);
+        EXPECT_EQ(offer().Serie, 4);
+        scegli(p.Controllo(1211), 1);
+        scegli(p.Controllo(1212), 0);
+        sheet.accept();
+        return sheet.result();
+    });
+    EXPECT_EQ(EseguiSelezioneGrandezza(contesto()), std::optional<int>(-1));
+    EXPECT_EQ(offer().Serie, 4);
+    EXPECT_EQ(offer().SpessorePannelli, 5);
 }
 
 TEST_F(SizeWizard, OkRefusesUndecidedSidesAndFlowZeroEmptiesTheGrid) {
@@ -404,6 +460,27 @@ TEST_F(SizeWizard, CoilEditsAndFlowUnits) {
     EseguiSelezioneGrandezza(contesto());
 }
 
+// A coil wider than the adjustable-feet limit (1500 mm in the demo) takes the feet off.
+TEST_F(SizeWizard, AWideCoilTakesTheAdjustableFeetOff) {
+    offer().Base1 = 1000;
+    offer().Alt1 = 800;
+    offer().PIEDINIREG = 1;
+    ScopedDialogScript script([&](QDialog& d, const QString&) {
+        auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
+        CSelAHUDlgPage1& p = *sheet.Pagina1();
+        auto* piedini = static_cast<QCheckBox*>(p.Controllo(1268));
+        EXPECT_TRUE(piedini->isEnabled());
+        EXPECT_TRUE(piedini->isChecked());
+        compila(p, 10000, 3); // ZHA 200: B1 1840 mm
+        EXPECT_FALSE(piedini->isEnabled());
+        EXPECT_FALSE(piedini->isChecked());
+        EXPECT_EQ(offer().PIEDINIREG, 0);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(EseguiSelezioneGrandezza(contesto()));
+    EXPECT_EQ(offer().PIEDINIREG, 1) << "Cancel puts the feet back";
+}
+
 TEST_F(SizeWizard, TheAdvancedParametersAskForTheAccessCode) {
     ContestoWizard c = contesto();
     c.usoInterno = 1;
@@ -458,7 +535,11 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
     offer().TEMPDRYSUM = -99;
     offer().Portata = 6000;
     offer().PORTESTESTERNA = 2000;
-    ShellStarter before = SetShellStarter([](const QString&, const QStringList&) { return true; });
+    QStringList aperti;
+    ShellStarter before = SetShellStarter([&](const QString&, const QStringList& args) {
+        aperti << args;
+        return true;
+    });
     ScopedDialogScript script([&](QDialog& d, const QString&) {
         auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
         sheet.Schede()->setCurrentIndex(1);
@@ -482,7 +563,12 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
         EXPECT_EQ(offer().PORTESTESTERNA, 2000);
         scrivi(p.Controllo(1011), QStringLiteral("2500"));
         EXPECT_EQ(offer().PORTESTRICIR, 3500);
-        static_cast<QToolButton*>(p.Controllo(1379))->click(); // no row 4: nothing
+        // The demo's row 4 links the design weather data.
+        auto* link = static_cast<QToolButton*>(p.Controllo(1379));
+        EXPECT_EQ(link->text(), theTextTable.Text(26497));
+        EXPECT_FALSE(link->icon().isNull());
+        link->click();
+        EXPECT_EQ(aperti, QStringList{QStringLiteral("https://www.example.com/design-weather/")});
         sheet.show();
         EXPECT_TRUE(sheet.grab().save(cartellaImmagini() + QStringLiteral("/wizard-page2.png")));
         sheet.Schede()->setCurrentIndex(0);
@@ -496,6 +582,22 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
     EXPECT_EQ(offer().PLACE, 1);
     EXPECT_DOUBLE_EQ(offer().TEMPDRYSUM, 33.5);
     EXPECT_DOUBLE_EQ(offer().TEMPWDRYSUM, -1);
+}
+
+// A flow edit reads the other edits first: what was typed there stays.
+TEST_F(SizeWizard, AFlowEditKeepsWhatWasTypedInTheOtherEdits) {
+    offer().Portata = 6000;
+    offer().PORTESTESTERNA = 2000;
+    offer().TEMPESTESTERNA = 30;
+    CSelAHUDlgSheet sheet(contesto(), QString());
+    sheet.Schede()->setCurrentIndex(1);
+    CSelAHUDlgPageTrat& p = *sheet.PaginaTrat();
+    static_cast<QLineEdit*>(p.Controllo(1009))->setText(QStringLiteral("35"));
+    scrivi(p.Controllo(1011), QStringLiteral("2500"));
+    EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1009))->text(), QStringLiteral("35"));
+    EXPECT_EQ(offer().TEMPESTESTERNA, 35);
+    EXPECT_EQ(offer().PORTESTRICIR, 3500);
+    sheet.reject();
 }
 
 TEST_F(SizeWizard, TheLinkButtonOpensRowFourAndAnEmptyPathDoesNothing) {

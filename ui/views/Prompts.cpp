@@ -22,11 +22,12 @@ namespace zan {
 CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
     : QDialog(parent), m_edit(new controls::CEditHNum(this)) {
     setObjectName(QStringLiteral("CDlgNumeroOfferta"));
-    setWindowTitle(theTextTable.Text(26492).trimmed().isEmpty() ? QStringLiteral("Numero offerta")
-                                                                : theTextTable.Text(26492));
+    setWindowTitle(theTextTable.Text(12520));
     m_edit->setObjectName(QStringLiteral("1009"));
+    auto* etichetta = new QLabel(theTextTable.Text(28010), this);
+    etichetta->setObjectName(QStringLiteral("1164"));
     auto* form = new QFormLayout;
-    form->addRow(new QLabel(theTextTable.Text(26493), this), m_edit);
+    form->addRow(etichetta, m_edit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -37,7 +38,7 @@ CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
 
 bool CDlgNumeroOfferta::LeggiControlli() {
     const std::optional<double> n = m_edit->GetNumber();
-    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) {
+    if (!n || *n < m_nMinimo || *n > m_nMassimo) {
         MessageBox(theTextTable.Text(26494), {}, MsgButtons::Ok, MsgIcon::Warning);
         m_edit->setFocus();
         return false;
@@ -62,10 +63,13 @@ void CDlgNumeroOfferta::accept() {
 void InstallChiediNumeroOfferta(COffer& offer, QWidget* parent) {
     offer.ChiediNumeroOfferta = [parent](short& progr) {
         CDlgNumeroOfferta dlg(parent);
+        // The offer keeps its number in 16 bits: the prompt refuses what does
+        // not fit, so that its OK always goes on with the save.
+        dlg.m_nMinimo = 0;
+        dlg.m_nMassimo = std::numeric_limits<short>::max();
         dlg.m_nNumero = progr;
         dlg.ScriviControlli();
         if (RunDialog(dlg, QStringLiteral("CDlgNumeroOfferta")) != QDialog::Accepted) return false;
-        if (dlg.m_nNumero < 0 || dlg.m_nNumero > std::numeric_limits<short>::max()) return false;
         progr = short(dlg.m_nNumero);
         return true;
     };

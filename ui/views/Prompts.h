@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,9 @@ public:
     explicit CDlgNumeroOfferta(QWidget* parent = nullptr);
 
     int m_nNumero = 0;
+    // The numbers OK accepts; another shows text 26494 and keeps the prompt open.
+    int m_nMinimo = std::numeric_limits<int>::min();
+    int m_nMassimo = std::numeric_limits<int>::max();
 
     // The control values into the fields (false: the number is no number,
     // and a message said so) and back.

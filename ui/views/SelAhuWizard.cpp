@@ -27,6 +27,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -71,6 +73,22 @@ void metti(QWidget* w, const QString& t) {
 
 QIcon IconaScheda(int) {
     return {};
+}
+
+// Our picture of the design-weather link: a globe with a red sun.
+QIcon ImmagineLink() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 90, 170), 2));
+    p.drawEllipse(QRectF(3, 7, 22, 22));
+    p.drawEllipse(QRectF(9, 7, 10, 22));
+    p.drawLine(QPointF(3, 18), QPointF(25, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawEllipse(QRectF(21, 1, 9, 9));
+    return QIcon(pm);
 }
 
 ContestoWizard ContestoDalProgramma(CZanStartup& app, COffer& offer) {
@@ -285,10 +303,7 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
         Cerca(false);
         int riga = RigaDellaMacchina(m_finestra, m_o.IDMacchina);
         if (riga == 0 && (m_finestra[0] || m_finestra[2])) {
-            if (m_finestra[0] && m_finestra[0]->macchina.id > m_o.IDMacchina)
-                m_velMax = 3.0;
-            else if (m_finestra[2] && m_finestra[2]->macchina.id < m_o.IDMacchina)
-                m_velMax = 2.0;
+            m_velMax = VelocitaRiapertura(m_finestra, m_o.IDMacchina, m_velMax);
             metti(Controllo(1011), QString::asprintf("%.2f", m_velMax));
             Cerca(false);
             riga = RigaDellaMacchina(m_finestra, m_o.IDMacchina);
@@ -298,8 +313,9 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     }
 
     // 9: panels, feet, the profile list of a large face.
-    ricostruisciPannelli(false, false);
+    riempiPannelli();
     scegli(1015, m_o.SpessorePannelli);
+    aggiornaEtichette();
     regolaPiedini();
     if (Area(m_B, m_H) >= 2.5) ricostruisciProfili(false, Area(m_B, m_H));
 
@@ -450,7 +466,8 @@ void CSelAHUDlgPage1::riempiStatiche() {
     riempi(1139, {{157320, 1}, {157330, 2}, {157340, 3}}, true);
     riempi(1140, {{20016, 1}, {20026, 2}});
     scegli(1140, 2);
-    ricostruisciProfili(false, areaScelta());
+    // The lists open on the unit's own profile (its panels follow in step 9).
+    riempiProfili(areaScelta());
     scegli(1014, m_o.Serie);
     scegli(1016, m_o.Isolante);
     scegli(1020, m_o.MatInterno);
@@ -698,21 +715,31 @@ void CSelAHUDlgPage1::ricostruisciProfili(bool resetMateriale, double area) {
             scegli(1215, 3);
         }
     }
-    c->clear();
-    for (const Voce& v : ListaProfili(m_o.ESECUZIONE, area))
-        c->addItem(v.testo, v.valore);
+    riempiProfili(area);
     const int i = c->findText(prima);
     c->setCurrentIndex(i >= 0 ? i : 0);
     m_o.Serie = short(valore(1014));
     ricostruisciPannelli(resetMateriale, false);
 }
 
-void CSelAHUDlgPage1::ricostruisciPannelli(bool daReset, bool predefinito) {
+void CSelAHUDlgPage1::riempiProfili(double area) {
+    auto* c = static_cast<QComboBox*>(Controllo(1014));
+    c->clear();
+    for (const Voce& v : ListaProfili(m_o.ESECUZIONE, area))
+        c->addItem(v.testo, v.valore);
+}
+
+void CSelAHUDlgPage1::riempiPannelli() {
     auto* c = static_cast<QComboBox*>(Controllo(1015));
-    const QString prima = c->currentText();
     c->clear();
     for (const Voce& v : ListaPannelli(m_o.Serie))
         c->addItem(v.testo, v.valore);
+}
+
+void CSelAHUDlgPage1::ricostruisciPannelli(bool daReset, bool predefinito) {
+    auto* c = static_cast<QComboBox*>(Controllo(1015));
+    const QString prima = c->currentText();
+    riempiPannelli();
     if (predefinito) {
         scegli(1015, PannelloPredefinito(m_o.Serie));
     } else {
@@ -753,16 +780,11 @@ void CSelAHUDlgPage1::suSerie() {
 void CSelAHUDlgPage1::suEsecuzione() {
     m_o.ESECUZIONE = short(valore(1047));
     if (m_o.ESECUZIONE == 1 && (m_o.Serie == 1 || m_o.Serie == 2)) m_o.Serie = 5;
-    auto* c = static_cast<QComboBox*>(Controllo(1014));
+    // The rebuild keeps the profile just set when the new list holds it.
     const double area = areaScelta();
-    c->clear();
-    for (const Voce& v : ListaProfili(m_o.ESECUZIONE, area))
-        c->addItem(v.testo, v.valore);
+    riempiProfili(area);
     scegli(1014, m_o.Serie);
-    if (c->currentIndex() < 0) c->setCurrentIndex(0);
-    const QString tenuto = c->currentText();
     ricostruisciProfili(true, area);
-    (void)tenuto;
 }
 
 void CSelAHUDlgPage1::regolaVano() {
@@ -952,6 +974,9 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(const ContestoWizard& contesto, QWidget* 
     m_link->setStyleSheet(QStringLiteral("QToolButton { color: rgb(255,0,0); }"));
     m_link->setAutoRaise(true);
     m_link->setCursor(Qt::PointingHandCursor);
+    m_link->setIcon(ImmagineLink());
+    m_link->setIconSize(QSize(16, 16));
+    m_link->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     progetto->addWidget(m_link, 7, 0, 1, 4);
 
     grassetto(static_cast<QLabel*>(Controllo(1189)), kRosso);
@@ -1036,6 +1061,8 @@ void CSelAHUDlgPageTrat::suPaese(bool leggiTemperature) {
 
 void CSelAHUDlgPageTrat::suPortata(bool esterna) {
     if (m_inAggiornamento) return;
+    // The other edits go into the unit first, so that the refresh keeps them.
+    LeggiControlli();
     const double prima = esterna ? m_o.PORTESTESTERNA : m_o.PORTESTRICIR;
     const double nuovo = leggi(Controllo(esterna ? 1011 : 1014), prima);
     if (nuovo == prima) return;

@@ -49,6 +49,8 @@ ContestoWizard ContestoDalProgramma(CZanStartup& app, COffer& offer);
 // The tab icon of an image index of the main window's shared list (empty
 // until the main window provides the list).
 QIcon IconaScheda(int indice);
+// The picture of the treatments page's link button.
+QIcon ImmagineLink();
 
 class CSelAHUDlgPage1 : public QWidget, public CMessageTarget {
     Q_OBJECT
@@ -90,6 +92,8 @@ private:
     void aggiornaGriglia();
     void aggiornaVelocita();
     void regolaPiedini();
+    void riempiProfili(double area);
+    void riempiPannelli();
     void ricostruisciProfili(bool resetMateriale, double area);
     void ricostruisciPannelli(bool daReset, bool predefinito);
     void regolaVano();
