@@ -1,5 +1,7 @@
 #include "ui/views/SelAhuWizard.h"
 
+#include "foundation/options/views/Themes.h"
+
 #include "app/ZanApp.h"
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
@@ -71,8 +73,9 @@ void metti(QWidget* w, const QString& t) {
 
 } // namespace
 
-QIcon IconaScheda(int) {
-    return {};
+// A tab icon of the main window's shared small-image list (none before it exists).
+QIcon IconaScheda(int index) {
+    return index >= 0 && index < theSharedImageList.size() ? theSharedImageList.at(index) : QIcon();
 }
 
 // Our picture of the design-weather link: a globe with a red sun.
