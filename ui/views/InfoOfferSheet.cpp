@@ -4,6 +4,7 @@
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
 #include "foundation/db/DataSource.h"
+#include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
@@ -110,8 +111,9 @@ InfoOfferContesto ContestoInfoOfferta(const Profile* profile, int productLine) {
     return c;
 }
 
-QIcon InfoOfferTabIcon(int) {
-    return {};
+QIcon InfoOfferTabIcon(int image) {
+    if (image < 0 || image >= theSharedImageList.size()) return {};
+    return theSharedImageList.at(image);
 }
 
 // ---- Page 1 -------------------------------------------------------------------------
@@ -590,7 +592,10 @@ void CInfoOfferPage3::OnInitDialog() {
 }
 
 void CInfoOfferPage3::aggiorna() {
-    const COffer& o = m_sheet.Offer();
+    COffer& o = m_sheet.Offer();
+    // Painting the preview clears the offer's print-to-scale setting; the
+    // drawing follows the check box.
+    o.PrintScaledPrn = Control<QCheckBox>(1099)->isChecked();
     Control<QLineEdit>(1011)->setText(QString::number(o.Zoomfactor));
     Control<QLineEdit>(1010)->setText(QString::number(o.Rappyx, 'f', 2));
     m_preview->UpdateDrawing();

@@ -51,7 +51,7 @@ struct InfoOfferContesto {
 InfoOfferContesto ContestoInfoOfferta(const Profile* profile, int productLine);
 
 // The picture of a tab from the main window's shared image list (none
-// until the frame provides it).
+// before the frame loaded it, or for an index it does not hold).
 QIcon InfoOfferTabIcon(int image);
 
 class CInfoOfferSheet;
