@@ -212,6 +212,12 @@ TEST_F(InfoOffer, AnotherPrintLanguageGivesItsDefaultTermsOnlyWhileTheTermsAreTh
     EXPECT_EQ(offer().VALIDITA, QStringLiteral("30 days from the offer date"));
     EXPECT_EQ(offer().PAGAMENTO, QStringLiteral("Bank transfer 60 days from invoice date"));
     EXPECT_EQ(s->Page2()->Control<QLineEdit>(1010)->text(), offer().VALIDITA);
+    // The notes typed on page 2 are not terms: a language change keeps them.
+    s->Tabs()->setCurrentIndex(1);
+    s->Page2()->Control<QPlainTextEdit>(1017)->setPlainText(QStringLiteral("Consegna al piano"));
+    s->Page1()->Control<zan::controls::CDAOCombo>(1023)->SelectByText(QStringLiteral("Italiano"));
+    EXPECT_EQ(s->Page2()->Control<QPlainTextEdit>(1017)->toPlainText(), QStringLiteral("Consegna al piano"));
+    EXPECT_EQ(s->Page2()->Control<QLineEdit>(1010)->text(), validita);
     // Cancel: the terms as they were.
     s->reject();
     EXPECT_EQ(offer().VALIDITA, validita);

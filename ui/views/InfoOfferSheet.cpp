@@ -373,7 +373,7 @@ void CInfoOfferPage1::OnLanguageChange() {
     CLanguage lingua;
     if (!lingua.Open(nome, m_sheet.Contesto().flagLingua)) return; // reported by the text table
     ImpostaCondizioniLingua(o, lingua);
-    if (CInfoOfferPage2* p2 = m_sheet.Page2()) p2->Carica();
+    if (CInfoOfferPage2* p2 = m_sheet.Page2()) p2->CaricaCondizioni();
 }
 
 void CInfoOfferPage1::riempiTemplate() {
@@ -496,13 +496,17 @@ CInfoOfferPage2::CInfoOfferPage2(CInfoOfferSheet& sheet) : QWidget(nullptr), m_s
 }
 
 void CInfoOfferPage2::Carica() {
+    CaricaCondizioni();
+    Control<QPlainTextEdit>(1017)->setPlainText(m_sheet.Offer().NOTE);
+}
+
+void CInfoOfferPage2::CaricaCondizioni() {
     const COffer& o = m_sheet.Offer();
     Control<QLineEdit>(1010)->setText(o.VALIDITA);
     Control<QLineEdit>(1011)->setText(o.GARANZIA);
     Control<QLineEdit>(1013)->setText(o.CONSEGNA);
     Control<QLineEdit>(1014)->setText(o.PAGAMENTO);
     Control<QLineEdit>(1012)->setText(o.TRASPORTO);
-    Control<QPlainTextEdit>(1017)->setPlainText(o.NOTE);
 }
 
 void CInfoOfferPage2::UpdateData() {

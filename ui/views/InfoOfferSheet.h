@@ -91,8 +91,10 @@ class CInfoOfferPage2 : public QWidget {
     Q_OBJECT
 public:
     explicit CInfoOfferPage2(CInfoOfferSheet& sheet);
-    // Shows the offer's terms.
+    // Shows the offer's terms and notes.
     void Carica();
+    // Shows the offer's five terms (a language change); the notes stay as typed.
+    void CaricaCondizioni();
     void UpdateData();
     template <class T = QWidget> T* Control(int id) const { return findChild<T*>(QString::number(id)); }
     bool m_bMostrata = false; // shown at least once
