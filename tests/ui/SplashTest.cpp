@@ -188,6 +188,22 @@ TEST(TrackLookButton, EnteringAndLeavingTellTheParentAndRaiseTheBorder) {
     EXPECT_EQ(parent.messages[0], std::make_pair(1074u, WParam(button)));
     EXPECT_EQ(parent.messages[1], std::make_pair(1075u, WParam(button)));
 
+    // A button that has the focus (hover and raised border already set)
+    // still tells the parent when the mouse enters and leaves it.
+    parent.messages.clear();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(button, &focusIn);
+    EXPECT_TRUE(button->IsHover());
+    QApplication::sendEvent(button, &enter);
+    QApplication::sendEvent(button, &leave);
+    ASSERT_EQ(parent.messages.size(), 2u);
+    EXPECT_EQ(parent.messages[0].first, 1074u);
+    EXPECT_EQ(parent.messages[1].first, 1075u);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(button, &focusOut);
+    // Its tooltip stays up for the longest time.
+    EXPECT_EQ(button->toolTipDuration(), 32767);
+
     parent.show();
     parent.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
