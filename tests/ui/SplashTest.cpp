@@ -128,7 +128,6 @@ TEST_F(StaticLinkTest, AClickOpensTheLinkOrTheTextAndTurnsPurple) {
     CStaticLink link(QStringLiteral("https://example.com/zan"));
     link.setText(QStringLiteral("Sito web"));
     EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(link.font().underline());
     EXPECT_EQ(link.m_color, QColor(0, 0, 255));
     QTest::mouseClick(&link, Qt::LeftButton);
     ASSERT_EQ(started.size(), 1);
@@ -139,6 +138,21 @@ TEST_F(StaticLinkTest, AClickOpensTheLinkOrTheTextAndTurnsPurple) {
     byText.setText(QStringLiteral("https://example.com/assistenza"));
     EXPECT_TRUE(byText.OpenLink());
     EXPECT_TRUE(started.last().contains(QStringLiteral("assistenza")));
+}
+
+TEST_F(StaticLinkTest, ItStaysUnderlinedInAFontGivenLater) {
+    const auto image = [](const QFont& font) {
+        CStaticLink link(QStringLiteral("https://example.com"));
+        link.setText(QStringLiteral("Sito web"));
+        link.setFont(font);
+        link.resize(120, 24);
+        return link.grab().toImage();
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QFont underlined = bold;
+    underlined.setUnderline(true);
+    EXPECT_EQ(image(bold), image(underlined));
 }
 
 TEST_F(StaticLinkTest, NothingToOpenDoesNothingAndARefusalStaysBlue) {
