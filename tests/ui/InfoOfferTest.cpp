@@ -312,7 +312,20 @@ TEST_F(InfoOffer, AStoredOfferKeepsItsDateWhenSavedAgain) {
     offer().IDOfferRighe = 2;
     offer().DataOfferta = QDateTime(QDate(2025, 11, 3), QTime(10, 0));
     auto s = sheet(InfoOfferMode::Salva);
-    EXPECT_EQ(s->Page1()->Control<zan::controls::CDateEdit>(1009)->GetDate(), QDate(2025, 11, 3));
+    auto* data = s->Page1()->Control<zan::controls::CDateEdit>(1009);
+    EXPECT_EQ(data->GetDate(), QDate(2025, 11, 3));
+    // Saved as a new offer it is dated today; the choice back gives the stored date.
+    auto radio = [&](int id) { s->Page1()->Control<QRadioButton>(id)->setChecked(true); };
+    radio(1156);
+    EXPECT_EQ(data->GetDate(), QDate(2026, 3, 12));
+    radio(1157);
+    EXPECT_EQ(data->GetDate(), QDate(2025, 11, 3));
+    // A date the user wrote stays whatever the choice.
+    data->SetDate(QDate(2026, 1, 5));
+    radio(1156);
+    EXPECT_EQ(data->GetDate(), QDate(2026, 1, 5));
+    data->SetDate(QDate(2025, 11, 3));
+    radio(1157);
     ASSERT_TRUE(s->OnOK());
     EXPECT_EQ(offer().DataOfferta, QDateTime(QDate(2025, 11, 3), QTime(10, 0)));
     // A new offer, or one saved as a new offer, starts on today.

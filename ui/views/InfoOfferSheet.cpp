@@ -209,7 +209,8 @@ void CInfoOfferPage1::OnInitDialog() {
     const InfoOfferContesto& ctx = m_sheet.Contesto();
 
     // 1. Date, texts, fields; the template rows hidden.
-    Control<controls::CDateEdit>(1009)->SetDate(DataInizialeOfferta(o, now().date()));
+    m_dataProposta = DataInizialeOfferta(o, now().date());
+    Control<controls::CDateEdit>(1009)->SetDate(m_dataProposta);
     Control<QLineEdit>(1010)->setText(o.CLIENTE);
     Control<QLineEdit>(1016)->setText(o.Localita);
     Control<QLineEdit>(1011)->setText(o.RiferimentoCliente);
@@ -345,6 +346,15 @@ int CInfoOfferPage1::SceltaSalvataggio() const {
 
 void CInfoOfferPage1::OnSaveRadio() {
     const bool nuova = Control<QRadioButton>(1156)->isChecked();
+    // A stored offer saved as a new one is dated today; the date follows
+    // the choice until the user writes one.
+    auto* data = Control<controls::CDateEdit>(1009);
+    const QDate oggi = now().date();
+    const QDate proposta = nuova ? oggi : DataInizialeOfferta(m_sheet.Offer(), oggi);
+    if (data->GetDate() == m_dataProposta && proposta != m_dataProposta) {
+        data->SetDate(proposta);
+        m_dataProposta = proposta;
+    }
     if (nuova) {
         for (int id : {1010, 1011, 1012, 1293})
             abilita(Control(id), true);

@@ -84,6 +84,7 @@ private:
     void pulisci(int id);
 
     CInfoOfferSheet& m_sheet;
+    QDate m_dataProposta; // the date the sheet put in the date edit
 };
 
 // Page 2 (dialog 174): the terms.
