@@ -1,13 +1,11 @@
 #include "ui/InfoOffer.h"
 
-#include "foundation/pictures/EMF.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/gdi/DeviceContext.h"
 #include "sections/framework/BaseSect.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace zan {
 
@@ -90,9 +88,7 @@ void InfoOfferCopia::Ripristina(COffer& o) const {
 // ---- Preview source -------------------------------------------------------------------
 
 CDisegnoOfferta::CDisegnoOfferta(COffer& offer, Disegnatore disegnatore)
-    : m_offer(offer), m_disegnatore(std::move(disegnatore)) {
-    if (!m_disegnatore) m_disegnatore = &CDisegnoOfferta::DisegnoSezioni;
-}
+    : m_offer(offer), m_disegnatore(std::move(disegnatore)) {}
 
 double CDisegnoOfferta::drawingRatio() const {
     return m_offer.Rappyx;
@@ -112,43 +108,42 @@ bool CDisegnoOfferta::printToScale() const {
 void CDisegnoOfferta::setPrintToScale(bool on) {
     m_offer.PrintScaledPrn = on;
 }
+bool CDisegnoOfferta::drawToScale() const {
+    return theSwitchSimboli().inScala;
+}
+void CDisegnoOfferta::setDrawToScale(bool on) {
+    theSwitchSimboli().inScala = on;
+}
 bool CDisegnoOfferta::keepProportions() const {
-    return m_offer.DrawXScaledPrn;
+    return theSwitchSimboli().proporzioni;
 }
 void CDisegnoOfferta::setKeepProportions(bool on) {
-    m_offer.DrawXScaledPrn = on;
+    theSwitchSimboli().proporzioni = on;
 }
 void CDisegnoOfferta::CalcAltezzaMacchina() {
     m_offer.CalcAltezzaMacchina();
 }
 
-void CDisegnoOfferta::DrawMacchina(CDC& dc, const QRect& rect, int, int, int) {
-    m_disegnatore(m_offer, dc, rect);
-}
-
-void CDisegnoOfferta::DisegnoSezioni(COffer& offer, CDC& dc, const QRect& rect) {
-    QPainter* p = dc.painter();
-    if (!p || offer.GetNumSezioni() == 0) return;
-    // To scale: a tenth of a millimetre per unit; otherwise every section
-    // gets the same box.
-    const bool scala = offer.PrintScaledPrn;
-    const int altezza = scala && offer.AltezzaMacchina > 0 ? std::max(offer.AltezzaMacchina / 10, 40) : 100;
-    int x = rect.left();
-    const int top = rect.top();
-    p->save();
-    p->setPen(QPen(Qt::black, 1));
-    for (int i = 0; i < offer.GetNumSezioni(); ++i) {
-        CBaseSect* s = offer.GetSezione(i);
-        if (!s || !s->IsDisegnabile()) continue;
-        const int lunghezza = s->GetLunghezza();
-        const int w = scala && lunghezza > 0 ? std::max(lunghezza / 10, 20) : 100;
-        const QRect box(x, top, w, altezza);
-        p->setBrush(Qt::white);
-        p->drawRect(box);
-        if (!s->Immagine || !s->Immagine->Draw(dc, box.adjusted(2, 2, -2, -2)))
-            p->drawText(box.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, s->GetNomeSezione(0));
-        x += w;
+void CDisegnoOfferta::DrawMacchina(CDC& dc, const QRect& rect, int first, int second, int mode) {
+    if (m_disegnatore) {
+        m_disegnatore(m_offer, dc, rect);
+        return;
     }
+    m_offer.DrawMacchina(&dc, rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(),
+                         first != 0, second != 0, mode != 0);
+    // A recording takes its frame from what was drawn, but a symbol drawn
+    // clipped under a transformation may not count towards it: the boxes the
+    // symbols took are marked too, invisibly.
+    QPainter* p = dc.painter();
+    if (!p) return;
+    QRect extent;
+    for (int i = 0; i < m_offer.GetNumSezioni(); ++i)
+        if (const CBaseSect* s = m_offer.GetSezione(i)) extent |= s->RettSimbolo.normalized();
+    if (extent.isEmpty()) return;
+    p->save();
+    p->setPen(QPen(QColor(0, 0, 0, 0), 0));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(dc.toDevice(extent));
     p->restore();
 }
 

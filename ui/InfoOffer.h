@@ -66,11 +66,10 @@ private:
     bool m_printScaled = true, m_drawScaled = false;
 };
 
-// The preview's view of the offer: the four drawing settings stored with
-// the unit row (print to scale, keep proportions, zoom, ratio) and the unit
-// drawn as its chain of section pictures. The drawing itself can be given
-// (the unit view's, once it draws); the default draws each section's
-// picture in a box as wide as the section is long.
+// The preview's view of the offer: the print settings stored with the unit
+// row (print to scale, zoom, ratio), the unit drawing's two symbol switches
+// (to scale, keep the pictures' proportions) and the unit drawn by the
+// offer's own unit drawing. Another drawing can be given (tests).
 class CDisegnoOfferta : public CDisegnoSource {
 public:
     using Disegnatore = std::function<void(COffer&, CDC&, const QRect&)>;
@@ -82,20 +81,16 @@ public:
     void setSizePercent(int percent) override;
     bool printToScale() const override;
     void setPrintToScale(bool on) override;
-    bool drawToScale() const override { return m_bDrawToScale; }
-    void setDrawToScale(bool on) override { m_bDrawToScale = on; }
+    bool drawToScale() const override;
+    void setDrawToScale(bool on) override;
     bool keepProportions() const override;
     void setKeepProportions(bool on) override;
     void CalcAltezzaMacchina() override;
     void DrawMacchina(CDC& dc, const QRect& rect, int first, int second, int mode) override;
 
-    // The default drawing: one box per section, its picture inside.
-    static void DisegnoSezioni(COffer& offer, CDC& dc, const QRect& rect);
-
 private:
     COffer& m_offer;
     Disegnatore m_disegnatore;
-    bool m_bDrawToScale = false;
 };
 
 } // namespace zan

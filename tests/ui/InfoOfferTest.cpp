@@ -4,8 +4,11 @@
 #include "ui/InfoOffer.h"
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
+#include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
 #include "platform/ui/Clock.h"
+#include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/InfoOfferSheet.h"
@@ -57,7 +60,18 @@ public:
         EXPECT_TRUE(s.grab().save(outDir() + u'/' + name));
         s.hide();
     }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        // The section pictures of the staged program, for the preview.
+        drawings = zan::theCartellaDisegni();
+        zan::theCartellaDisegni() = program.programFolder() + QStringLiteral("/disegni/");
+    }
+    void TearDown() override {
+        zan::theCartellaDisegni() = drawings;
+        FrameFixture::TearDown();
+    }
     zan::ScopedFixedClock clock{QDateTime(QDate(2026, 3, 12), QTime(9, 30))};
+    QString drawings;
 };
 
 TEST_F(InfoOffer, SavingALaterUnitLocksTheOfferFieldsUntilNewOfferIsChosen) {
@@ -198,6 +212,12 @@ TEST_F(InfoOffer, AnotherPrintLanguageGivesItsDefaultTermsOnlyWhileTheTermsAreTh
     EXPECT_EQ(offer().VALIDITA, QStringLiteral("30 days from the offer date"));
     EXPECT_EQ(offer().PAGAMENTO, QStringLiteral("Bank transfer 60 days from invoice date"));
     EXPECT_EQ(s->Page2()->Control<QLineEdit>(1010)->text(), offer().VALIDITA);
+    // The notes typed on page 2 are not terms: a language change keeps them.
+    s->Tabs()->setCurrentIndex(1);
+    s->Page2()->Control<QPlainTextEdit>(1017)->setPlainText(QStringLiteral("Consegna al piano"));
+    s->Page1()->Control<zan::controls::CDAOCombo>(1023)->SelectByText(QStringLiteral("Italiano"));
+    EXPECT_EQ(s->Page2()->Control<QPlainTextEdit>(1017)->toPlainText(), QStringLiteral("Consegna al piano"));
+    EXPECT_EQ(s->Page2()->Control<QLineEdit>(1010)->text(), validita);
     // Cancel: the terms as they were.
     s->reject();
     EXPECT_EQ(offer().VALIDITA, validita);
@@ -292,7 +312,20 @@ TEST_F(InfoOffer, AStoredOfferKeepsItsDateWhenSavedAgain) {
     offer().IDOfferRighe = 2;
     offer().DataOfferta = QDateTime(QDate(2025, 11, 3), QTime(10, 0));
     auto s = sheet(InfoOfferMode::Salva);
-    EXPECT_EQ(s->Page1()->Control<zan::controls::CDateEdit>(1009)->GetDate(), QDate(2025, 11, 3));
+    auto* data = s->Page1()->Control<zan::controls::CDateEdit>(1009);
+    EXPECT_EQ(data->GetDate(), QDate(2025, 11, 3));
+    // Saved as a new offer it is dated today; the choice back gives the stored date.
+    auto radio = [&](int id) { s->Page1()->Control<QRadioButton>(id)->setChecked(true); };
+    radio(1156);
+    EXPECT_EQ(data->GetDate(), QDate(2026, 3, 12));
+    radio(1157);
+    EXPECT_EQ(data->GetDate(), QDate(2025, 11, 3));
+    // A date the user wrote stays whatever the choice.
+    data->SetDate(QDate(2026, 1, 5));
+    radio(1156);
+    EXPECT_EQ(data->GetDate(), QDate(2026, 1, 5));
+    data->SetDate(QDate(2025, 11, 3));
+    radio(1157);
     ASSERT_TRUE(s->OnOK());
     EXPECT_EQ(offer().DataOfferta, QDateTime(QDate(2025, 11, 3), QTime(10, 0)));
     // A new offer, or one saved as a new offer, starts on today.
@@ -377,6 +410,51 @@ TEST_F(InfoOffer, TheDrawingPageSetsThePrintSettingsAndDrawsThePreview) {
     EXPECT_TRUE(offer().PrintScaledPrn);
     EXPECT_EQ(offer().Zoomfactor, 80);
     EXPECT_DOUBLE_EQ(offer().Rappyx, 1.0);
+}
+
+TEST_F(InfoOffer, TheTabsTakeTheirIconsFromTheSharedImageList) {
+    ASSERT_GT(zan::theSharedImageList.size(), 13);
+    auto s = sheet(InfoOfferMode::Stampa);
+    const auto same = [](const QIcon& a, const QIcon& b) {
+        return a.pixmap(16, 16).toImage() == b.pixmap(16, 16).toImage();
+    };
+    EXPECT_TRUE(same(s->Tabs()->tabIcon(0), zan::theSharedImageList.at(13)));
+    EXPECT_TRUE(same(s->Tabs()->tabIcon(1), zan::theSharedImageList.at(9)));
+    EXPECT_TRUE(same(s->Tabs()->tabIcon(2), zan::theSharedImageList.at(13)));
+    EXPECT_FALSE(s->Tabs()->tabIcon(0).isNull());
+    // An index the list does not hold gives no icon.
+    EXPECT_TRUE(zan::InfoOfferTabIcon(999).isNull());
+}
+
+TEST_F(InfoOffer, ThePreviewDrawsTheUnitsSymbolsAndKeepsPrintToScaleWhileShown) {
+    QString error;
+    // A stacked unit: its drawing to scale differs from the plain one.
+    ASSERT_TRUE(zan::BuildDemoUnitSovrapposta(offer(), 2, &error)) << error.toStdString();
+    ASSERT_GT(offer().CalcLunghezzaMacchina(), 0);
+    auto s = sheet(InfoOfferMode::Stampa);
+    s->resize(600, 520);
+    s->show();
+    s->Tabs()->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* p3 = s->Page3();
+    // The preview is the unit drawing: every section drew its symbol.
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        EXPECT_FALSE(offer().GetSezione(i)->RettSimbolo.isNull()) << i;
+    const int libera = p3->Preview()->picture().GetWidth();
+    p3->Control<QCheckBox>(1099)->setChecked(true);
+    QApplication::processEvents(); // the preview paints
+    const int scala = p3->Preview()->picture().GetWidth();
+
+    EXPECT_NE(scala, libera);
+    // Moving a slider redraws it still to scale.
+    p3->Control<QSlider>(1143)->setValue(60);
+    QApplication::processEvents();
+    EXPECT_EQ(p3->Preview()->picture().GetWidth(), scala);
+    EXPECT_TRUE(zan::theSwitchSimboli().proporzioni);
+    EXPECT_FALSE(zan::theSwitchSimboli().inScala);
+    ASSERT_TRUE(s->OnOK());
+    EXPECT_TRUE(offer().PrintScaledPrn);
+    picture(*s, QStringLiteral("info-offer-preview.png"));
 }
 
 TEST_F(InfoOffer, EnterMovesToTheNextField) {

@@ -128,7 +128,6 @@ TEST_F(StaticLinkTest, AClickOpensTheLinkOrTheTextAndTurnsPurple) {
     CStaticLink link(QStringLiteral("https://example.com/zan"));
     link.setText(QStringLiteral("Sito web"));
     EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(link.font().underline());
     EXPECT_EQ(link.m_color, QColor(0, 0, 255));
     QTest::mouseClick(&link, Qt::LeftButton);
     ASSERT_EQ(started.size(), 1);
@@ -139,6 +138,21 @@ TEST_F(StaticLinkTest, AClickOpensTheLinkOrTheTextAndTurnsPurple) {
     byText.setText(QStringLiteral("https://example.com/assistenza"));
     EXPECT_TRUE(byText.OpenLink());
     EXPECT_TRUE(started.last().contains(QStringLiteral("assistenza")));
+}
+
+TEST_F(StaticLinkTest, ItStaysUnderlinedInAFontGivenLater) {
+    const auto image = [](const QFont& font) {
+        CStaticLink link(QStringLiteral("https://example.com"));
+        link.setText(QStringLiteral("Sito web"));
+        link.setFont(font);
+        link.resize(120, 24);
+        return link.grab().toImage();
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QFont underlined = bold;
+    underlined.setUnderline(true);
+    EXPECT_EQ(image(bold), image(underlined));
 }
 
 TEST_F(StaticLinkTest, NothingToOpenDoesNothingAndARefusalStaysBlue) {
@@ -187,6 +201,22 @@ TEST(TrackLookButton, EnteringAndLeavingTellTheParentAndRaiseTheBorder) {
     ASSERT_EQ(parent.messages.size(), 2u);
     EXPECT_EQ(parent.messages[0], std::make_pair(1074u, WParam(button)));
     EXPECT_EQ(parent.messages[1], std::make_pair(1075u, WParam(button)));
+
+    // A button that has the focus (hover and raised border already set)
+    // still tells the parent when the mouse enters and leaves it.
+    parent.messages.clear();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(button, &focusIn);
+    EXPECT_TRUE(button->IsHover());
+    QApplication::sendEvent(button, &enter);
+    QApplication::sendEvent(button, &leave);
+    ASSERT_EQ(parent.messages.size(), 2u);
+    EXPECT_EQ(parent.messages[0].first, 1074u);
+    EXPECT_EQ(parent.messages[1].first, 1075u);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(button, &focusOut);
+    // Its tooltip stays up for the longest time.
+    EXPECT_EQ(button->toolTipDuration(), 32767);
 
     parent.show();
     parent.activateWindow();

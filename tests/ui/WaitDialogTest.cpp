@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace zan {
@@ -27,6 +28,9 @@ TEST_F(WaitDialogTest, ItDisablesTheMainWindowAndShowsItsDefaults) {
         EXPECT_TRUE(wait.Window()->isVisible());
         EXPECT_TRUE(wait.Window()->isEnabled());
         EXPECT_FALSE(main.isEnabled());
+        // It belongs to the main window (kept above it, no task-bar entry of its own).
+        ASSERT_NE(wait.Window()->windowHandle(), nullptr);
+        EXPECT_EQ(wait.Window()->windowHandle()->transientParent(), main.windowHandle());
         EXPECT_EQ(wait.Window()->windowTitle(), QStringLiteral("Working"));
         EXPECT_EQ(wait.Line(300)->text(), QStringLiteral("Click Cancel to cancel the operation"));
         EXPECT_EQ(wait.Bar(201)->minimum(), 0);

@@ -4,6 +4,7 @@
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
 #include "foundation/db/DataSource.h"
+#include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
@@ -110,8 +111,9 @@ InfoOfferContesto ContestoInfoOfferta(const Profile* profile, int productLine) {
     return c;
 }
 
-QIcon InfoOfferTabIcon(int) {
-    return {};
+QIcon InfoOfferTabIcon(int image) {
+    if (image < 0 || image >= theSharedImageList.size()) return {};
+    return theSharedImageList.at(image);
 }
 
 // ---- Page 1 -------------------------------------------------------------------------
@@ -207,7 +209,8 @@ void CInfoOfferPage1::OnInitDialog() {
     const InfoOfferContesto& ctx = m_sheet.Contesto();
 
     // 1. Date, texts, fields; the template rows hidden.
-    Control<controls::CDateEdit>(1009)->SetDate(DataInizialeOfferta(o, now().date()));
+    m_dataProposta = DataInizialeOfferta(o, now().date());
+    Control<controls::CDateEdit>(1009)->SetDate(m_dataProposta);
     Control<QLineEdit>(1010)->setText(o.CLIENTE);
     Control<QLineEdit>(1016)->setText(o.Localita);
     Control<QLineEdit>(1011)->setText(o.RiferimentoCliente);
@@ -343,6 +346,15 @@ int CInfoOfferPage1::SceltaSalvataggio() const {
 
 void CInfoOfferPage1::OnSaveRadio() {
     const bool nuova = Control<QRadioButton>(1156)->isChecked();
+    // A stored offer saved as a new one is dated today; the date follows
+    // the choice until the user writes one.
+    auto* data = Control<controls::CDateEdit>(1009);
+    const QDate oggi = now().date();
+    const QDate proposta = nuova ? oggi : DataInizialeOfferta(m_sheet.Offer(), oggi);
+    if (data->GetDate() == m_dataProposta && proposta != m_dataProposta) {
+        data->SetDate(proposta);
+        m_dataProposta = proposta;
+    }
     if (nuova) {
         for (int id : {1010, 1011, 1012, 1293})
             abilita(Control(id), true);
@@ -371,7 +383,7 @@ void CInfoOfferPage1::OnLanguageChange() {
     CLanguage lingua;
     if (!lingua.Open(nome, m_sheet.Contesto().flagLingua)) return; // reported by the text table
     ImpostaCondizioniLingua(o, lingua);
-    if (CInfoOfferPage2* p2 = m_sheet.Page2()) p2->Carica();
+    if (CInfoOfferPage2* p2 = m_sheet.Page2()) p2->CaricaCondizioni();
 }
 
 void CInfoOfferPage1::riempiTemplate() {
@@ -494,13 +506,17 @@ CInfoOfferPage2::CInfoOfferPage2(CInfoOfferSheet& sheet) : QWidget(nullptr), m_s
 }
 
 void CInfoOfferPage2::Carica() {
+    CaricaCondizioni();
+    Control<QPlainTextEdit>(1017)->setPlainText(m_sheet.Offer().NOTE);
+}
+
+void CInfoOfferPage2::CaricaCondizioni() {
     const COffer& o = m_sheet.Offer();
     Control<QLineEdit>(1010)->setText(o.VALIDITA);
     Control<QLineEdit>(1011)->setText(o.GARANZIA);
     Control<QLineEdit>(1013)->setText(o.CONSEGNA);
     Control<QLineEdit>(1014)->setText(o.PAGAMENTO);
     Control<QLineEdit>(1012)->setText(o.TRASPORTO);
-    Control<QPlainTextEdit>(1017)->setPlainText(o.NOTE);
 }
 
 void CInfoOfferPage2::UpdateData() {
@@ -590,7 +606,10 @@ void CInfoOfferPage3::OnInitDialog() {
 }
 
 void CInfoOfferPage3::aggiorna() {
-    const COffer& o = m_sheet.Offer();
+    COffer& o = m_sheet.Offer();
+    // Painting the preview clears the offer's print-to-scale setting; the
+    // drawing follows the check box.
+    o.PrintScaledPrn = Control<QCheckBox>(1099)->isChecked();
     Control<QLineEdit>(1011)->setText(QString::number(o.Zoomfactor));
     Control<QLineEdit>(1010)->setText(QString::number(o.Rappyx, 'f', 2));
     m_preview->UpdateDrawing();

@@ -51,7 +51,7 @@ struct InfoOfferContesto {
 InfoOfferContesto ContestoInfoOfferta(const Profile* profile, int productLine);
 
 // The picture of a tab from the main window's shared image list (none
-// until the frame provides it).
+// before the frame loaded it, or for an index it does not hold).
 QIcon InfoOfferTabIcon(int image);
 
 class CInfoOfferSheet;
@@ -84,6 +84,7 @@ private:
     void pulisci(int id);
 
     CInfoOfferSheet& m_sheet;
+    QDate m_dataProposta; // the date the sheet put in the date edit
 };
 
 // Page 2 (dialog 174): the terms.
@@ -91,8 +92,10 @@ class CInfoOfferPage2 : public QWidget {
     Q_OBJECT
 public:
     explicit CInfoOfferPage2(CInfoOfferSheet& sheet);
-    // Shows the offer's terms.
+    // Shows the offer's terms and notes.
     void Carica();
+    // Shows the offer's five terms (a language change); the notes stay as typed.
+    void CaricaCondizioni();
     void UpdateData();
     template <class T = QWidget> T* Control(int id) const { return findChild<T*>(QString::number(id)); }
     bool m_bMostrata = false; // shown at least once

@@ -14,9 +14,6 @@ CStaticLink::CStaticLink(const QString& link, bool autoDelete, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::TabFocus);
     if (m_bAutoDelete && !parent) setAttribute(Qt::WA_DeleteOnClose);
-    QFont f = font();
-    f.setUnderline(true);
-    setFont(f);
 }
 
 bool CStaticLink::OpenLink() {
@@ -46,8 +43,11 @@ void CStaticLink::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
+    // Underlined in whatever font the label has now.
+    QFont underlined = font();
+    underlined.setUnderline(true);
     QPainter p(this);
-    p.setFont(font());
+    p.setFont(underlined);
     p.setPen(m_color);
     p.drawText(contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text());
 }

@@ -13,6 +13,8 @@ namespace zan {
 CTrackLookButton::CTrackLookButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
+    // The tip stays up as long as it can.
+    setToolTipDuration(32767);
     m_bDisabled = !isEnabled();
 }
 
@@ -153,8 +155,10 @@ void CTrackLookButton::notifyParent(unsigned code) {
 
 void CTrackLookButton::enterEvent(QEnterEvent* event) {
     QToolButton::enterEvent(event);
-    if (m_bHover) return;
-    m_bHover = true;
+    // Entering counts by the mouse, not by the hover flag: the focus sets
+    // that too.
+    if (m_bInside) return;
+    m_bInside = m_bHover = true;
     m_nBorder = (event && (QApplication::mouseButtons() & Qt::LeftButton)) ? Sunken : Raised;
     notifyParent(1074);
     update();
@@ -162,8 +166,8 @@ void CTrackLookButton::enterEvent(QEnterEvent* event) {
 
 void CTrackLookButton::leaveEvent(QEvent* event) {
     QToolButton::leaveEvent(event);
-    if (!m_bHover && m_nBorder == Flat) return;
-    m_bHover = false;
+    if (!m_bInside) return;
+    m_bInside = m_bHover = false;
     m_nBorder = Flat;
     notifyParent(1075);
     update();

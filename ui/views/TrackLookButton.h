@@ -54,6 +54,7 @@ private:
     QPixmap m_normal, m_hover, m_disabled, m_fourth;
     bool m_bPictureOnly = false;
     bool m_bHover = false, m_bPressed = false, m_bFocus = false, m_bDisabled = false;
+    bool m_bInside = false; // the mouse is over the button
     int m_nBorder = Flat;
     int m_nAlign = 1;
 };

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -78,7 +79,16 @@ CWaitDialog::CWaitDialog(bool* continueFlag, const QString& caption, const QStri
     // Escape and the title bar's close act as Cancel.
     QObject::connect(m_dlg, &QDialog::rejected, m_dlg, [this] { OnCancel(); });
 
-    if (m_mainWindow) m_mainWindow->setEnabled(false);
+    if (m_mainWindow) {
+        // Transient for the main window: the desktop keeps it above that
+        // window and gives it no task-bar entry of its own.
+        m_dlg->winId();
+        if (QWidget* top = m_mainWindow->window(); top && m_dlg->windowHandle()) {
+            top->winId();
+            m_dlg->windowHandle()->setTransientParent(top->windowHandle());
+        }
+        m_mainWindow->setEnabled(false);
+    }
     m_dlg->show();
     m_dlg->raise();
 }
