@@ -110,12 +110,24 @@ TEST_F(ZanDoc, EveryEditMarksTheDocumentModified) {
         {"insert", [&] { insert(11); }},
         {"move", [&] { zan::SendMessage(zan::msg::MoveSection, 0, 2); }},
         {"delete", [&] { zan::SendMessage(zan::msg::DeleteSection, 0); }},
+        {"a value changed in a section's page", [&] { zan::SendMessage(zan::msg::GridValueChanged); }},
     };
     for (const Step& s : steps) {
         doc->SetModifiedFlag(false);
         s.run();
         EXPECT_TRUE(doc->IsModified()) << s.what;
     }
+}
+
+TEST_F(ZanDoc, ShowingPagesAndRecalculatingChangeNothingToSave) {
+    for (int t : {9, 16, 18, 6, 21, 20, 25, 26})
+        insert(t);
+    doc->SetModifiedFlag(false);
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        zan::SendMessage(zan::msg::ShowSectionView, i, 0);
+    zan::SendMessage(zan::msg::Recalculate);
+    zan::SendMessage(zan::msg::RefreshUnitView);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 } // namespace
