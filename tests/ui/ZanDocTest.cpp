@@ -99,6 +99,35 @@ TEST_F(SaveQuestion, GoesOnOnlyAfterASaveThatSucceeded) {
     EXPECT_EQ(sheets, 2);
 }
 
+TEST_F(ZanDoc, PriceAndPrintFollowTheUnitsState) {
+    // An empty unit prints only its glossary items.
+    EXPECT_FALSE(doc->CanStampa());
+    EXPECT_FALSE(doc->CanCalcolaPrezzo());
+    offer().VociGlossario.push_back({});
+    EXPECT_TRUE(doc->CanStampa());
+    offer().VociGlossario.clear();
+
+    insert(9);
+    offer().GetSezione(0)->Valida = true;
+    ASSERT_TRUE(offer().IsSezioniCalcolate());
+    EXPECT_TRUE(doc->CanCalcolaPrezzo());
+    EXPECT_FALSE(doc->CanStampa()); // no price yet
+    offer().PREZZO_LISTINO = zan::COleCurrency(500, 0);
+    EXPECT_TRUE(doc->CanStampa());
+    // The executive mode alone does not lock the unit; production work does.
+    offer().ModoEsecutivo = true;
+    EXPECT_TRUE(doc->CanStampa());
+    offer().BloccoProduzione = true;
+    EXPECT_FALSE(doc->CanStampa());
+    EXPECT_TRUE(doc->CanCalcolaPrezzo());
+    offer().ModoTemplate = true;
+    EXPECT_FALSE(doc->CanCalcolaPrezzo());
+    offer().GetSezione(0)->Valida = false;
+    offer().BloccoProduzione = offer().ModoTemplate = false;
+    EXPECT_FALSE(doc->CanStampa());
+    EXPECT_FALSE(doc->CanCalcolaPrezzo());
+}
+
 TEST_F(ZanDoc, EveryEditMarksTheDocumentModified) {
     insert(9);
     insert(10);
