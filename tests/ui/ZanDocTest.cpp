@@ -1,5 +1,8 @@
 // The document: adding sections, the fan hints and the save question.
 #include "tests/ui/SectionEditFixture.h"
+#include "ui/views/CommandTable.h"
+
+#include <QAction>
 
 namespace zantest {
 namespace {
@@ -126,6 +129,19 @@ TEST_F(ZanDoc, PriceAndPrintFollowTheUnitsState) {
     offer().BloccoProduzione = offer().ModoTemplate = false;
     EXPECT_FALSE(doc->CanStampa());
     EXPECT_FALSE(doc->CanCalcolaPrezzo());
+
+    // The frame's actions follow them once the commands have their handlers.
+    zan::CCommandTable& c = frame->Commands();
+    for (int id : {32778, 32822, 32823})
+        c.SetHandler(id, [] {});
+    c.UpdateAll();
+    for (int id : {32778, 32822, 32823})
+        EXPECT_FALSE(c.Action(id)->isEnabled()) << id;
+    offer().GetSezione(0)->Valida = true;
+    c.UpdateAll();
+    EXPECT_TRUE(c.Action(32778)->isEnabled());
+    EXPECT_TRUE(c.Action(32822)->isEnabled());
+    EXPECT_TRUE(c.Action(32823)->isEnabled());
 }
 
 TEST_F(ZanDoc, EveryEditMarksTheDocumentModified) {

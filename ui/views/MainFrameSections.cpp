@@ -70,6 +70,17 @@ void CMainFrame::RegisterSectionCommands() {
     }
 }
 
+void CMainFrame::RegisterDocumentUpdates() {
+    const auto gate = [this](bool (CZanDoc::*allowed)() const) {
+        return [this, allowed](CCommandTable::State& s) {
+            s.enabled = s.enabled && m_pDoc && (m_pDoc->*allowed)();
+        };
+    };
+    Commands().SetUpdateHandler(32778, gate(&CZanDoc::CanCalcolaPrezzo));
+    Commands().SetUpdateHandler(32822, gate(&CZanDoc::CanStampa));
+    Commands().SetUpdateHandler(32823, gate(&CZanDoc::CanStampa));
+}
+
 void CMainFrame::OnSectionCommand(int id) {
     const auto it =
         std::find_if(kComandi.begin(), kComandi.end(), [id](const auto& c) { return c.id == id; });
