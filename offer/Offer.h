@@ -143,7 +143,9 @@ public:
     // ---- Reset and sections -----------------------------------------------------
     int InitMacchina(bool resetHeader);
     void ClearSezioni();
-    void RemoveAllSezioni() { ClearSezioni(); }
+    // Tells the main window to remove every section view (message 1029),
+    // then deletes every section (offer/OfferFrameEdit.cpp).
+    void RemoveAllSezioni();
 
     // The section factory: a section of the type, made by the kind registered
     // for it, inserted at a 0-based index (-1 = append). Null, and nothing

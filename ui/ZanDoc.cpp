@@ -99,7 +99,7 @@ bool CZanDoc::CanCalcolaPrezzo() const {
 bool CZanDoc::CanStampa() const {
     if (!m_pOffer) return false;
     const COffer& o = *m_pOffer;
-    if (!o.ModoEsecutivo && o.IsSezioniCalcolate() && o.HasPrezzo()) return true;
+    if (!o.BloccoProduzione && o.IsSezioniCalcolate() && o.HasPrezzo()) return true;
     return o.GetNumSezioni() == 0 && !o.VociGlossario.empty();
 }
 

@@ -227,6 +227,11 @@ TEST_F(SectionEdit, MovesOntoAFanOrAPlenumKeepTheFanWithItsFollower) {
         // Moving down, the section goes one further than the plenum's place.
         {"onto a plenum from before", {10, 9, 21, 24, 11}, 3, 0, {9, 21, 24, 11, 10}},
         {"the plenum onto its fan", {9, 21, 24}, 1, 2, {9, 24, 21}},
+        // Dropped on the plenum right before it a fan stays, with its own plenum.
+        {"a fan onto the plenum before it", {21, 24, 21, 24, 9}, 1, 2, {21, 24, 21, 24, 9}},
+        {"a fan onto itself", {21, 24, 9}, 0, 0, {21, 24, 9}},
+        {"a plenum onto itself", {21, 24, 9}, 1, 1, {21, 24, 9}},
+        {"a humidifier onto itself", {9, 17, 10}, 1, 1, {9, 17, 10}},
     };
     for (const Caso& c : casi) {
         while (offer().GetNumSezioni() > 0)
@@ -238,6 +243,16 @@ TEST_F(SectionEdit, MovesOntoAFanOrAPlenumKeepTheFanWithItsFollower) {
         EXPECT_EQ(types(), c.order) << c.what;
         EXPECT_TRUE(inStep()) << c.what;
     }
+    // A fan with a junction before its plenum, dropped on the plenum before it.
+    while (offer().GetNumSezioni() > 0)
+        SendMessage(msg::DeleteSection, 0);
+    for (int t : {21, 21, 9})
+        insert(t);
+    insert(25, 3);
+    ASSERT_EQ(types(), (std::vector<int>{21, 24, 21, 25, 24, 9}));
+    SendMessage(msg::MoveSection, 1, 2);
+    EXPECT_EQ(types(), (std::vector<int>{21, 24, 21, 25, 24, 9}));
+    EXPECT_TRUE(inStep());
 }
 
 TEST_F(SectionEdit, ANozzleHumidifierStaysOutOfAStackedUnitsReturnPart) {

@@ -120,6 +120,20 @@ TEST_F(SectionViews, RemovingAllViewsShowsTheEmptyView) {
         EXPECT_EQ(s->Vista, nullptr);
 }
 
+TEST_F(SectionViews, TheUnitsSectionsGoWithTheirViews) {
+    for (int t : {9, 16, 21})
+        insert(t);
+    SendMessage(msg::ShowSectionView, 1, 0);
+    offer().RemoveAllSezioni(); // what a unit row's load does first
+    EXPECT_TRUE(inStep());
+    EXPECT_EQ(frame->m_wndWorkspace->CurrentView(), frame->m_wndWorkspace->EmptyView());
+    // No page is left to answer for a deleted section.
+    doc->UpdateAllViews(nullptr, zan::hint::BeforeRecalcOrSave);
+    doc->UpdateAllViews(nullptr, zan::hint::UnitRecalculated);
+    SendMessage(msg::ShowSectionView, 0, 0);
+    EXPECT_EQ(frame->m_wndWorkspace->CurrentView(), frame->m_wndWorkspace->EmptyView());
+}
+
 TEST_F(SectionViews, ThePaneShowsTheSelectedSectionsPage) {
     for (int t : {9, 16, 21})
         insert(t);

@@ -1,5 +1,8 @@
 // The document: adding sections, the fan hints and the save question.
 #include "tests/ui/SectionEditFixture.h"
+#include "ui/views/CommandTable.h"
+
+#include <QAction>
 
 namespace zantest {
 namespace {
@@ -99,6 +102,48 @@ TEST_F(SaveQuestion, GoesOnOnlyAfterASaveThatSucceeded) {
     EXPECT_EQ(sheets, 2);
 }
 
+TEST_F(ZanDoc, PriceAndPrintFollowTheUnitsState) {
+    // An empty unit prints only its glossary items.
+    EXPECT_FALSE(doc->CanStampa());
+    EXPECT_FALSE(doc->CanCalcolaPrezzo());
+    offer().VociGlossario.push_back({});
+    EXPECT_TRUE(doc->CanStampa());
+    offer().VociGlossario.clear();
+
+    insert(9);
+    offer().GetSezione(0)->Valida = true;
+    ASSERT_TRUE(offer().IsSezioniCalcolate());
+    EXPECT_TRUE(doc->CanCalcolaPrezzo());
+    EXPECT_FALSE(doc->CanStampa()); // no price yet
+    offer().PREZZO_LISTINO = zan::COleCurrency(500, 0);
+    EXPECT_TRUE(doc->CanStampa());
+    // The executive mode alone does not lock the unit; production work does.
+    offer().ModoEsecutivo = true;
+    EXPECT_TRUE(doc->CanStampa());
+    offer().BloccoProduzione = true;
+    EXPECT_FALSE(doc->CanStampa());
+    EXPECT_TRUE(doc->CanCalcolaPrezzo());
+    offer().ModoTemplate = true;
+    EXPECT_FALSE(doc->CanCalcolaPrezzo());
+    offer().GetSezione(0)->Valida = false;
+    offer().BloccoProduzione = offer().ModoTemplate = false;
+    EXPECT_FALSE(doc->CanStampa());
+    EXPECT_FALSE(doc->CanCalcolaPrezzo());
+
+    // The frame's actions follow them once the commands have their handlers.
+    zan::CCommandTable& c = frame->Commands();
+    for (int id : {32778, 32822, 32823})
+        c.SetHandler(id, [] {});
+    c.UpdateAll();
+    for (int id : {32778, 32822, 32823})
+        EXPECT_FALSE(c.Action(id)->isEnabled()) << id;
+    offer().GetSezione(0)->Valida = true;
+    c.UpdateAll();
+    EXPECT_TRUE(c.Action(32778)->isEnabled());
+    EXPECT_TRUE(c.Action(32822)->isEnabled());
+    EXPECT_TRUE(c.Action(32823)->isEnabled());
+}
+
 TEST_F(ZanDoc, EveryEditMarksTheDocumentModified) {
     insert(9);
     insert(10);
@@ -110,12 +155,24 @@ TEST_F(ZanDoc, EveryEditMarksTheDocumentModified) {
         {"insert", [&] { insert(11); }},
         {"move", [&] { zan::SendMessage(zan::msg::MoveSection, 0, 2); }},
         {"delete", [&] { zan::SendMessage(zan::msg::DeleteSection, 0); }},
+        {"a value changed in a section's page", [&] { zan::SendMessage(zan::msg::GridValueChanged); }},
     };
     for (const Step& s : steps) {
         doc->SetModifiedFlag(false);
         s.run();
         EXPECT_TRUE(doc->IsModified()) << s.what;
     }
+}
+
+TEST_F(ZanDoc, ShowingPagesAndRecalculatingChangeNothingToSave) {
+    for (int t : {9, 16, 18, 6, 21, 20, 25, 26})
+        insert(t);
+    doc->SetModifiedFlag(false);
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        zan::SendMessage(zan::msg::ShowSectionView, i, 0);
+    zan::SendMessage(zan::msg::Recalculate);
+    zan::SendMessage(zan::msg::RefreshUnitView);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 } // namespace

@@ -149,6 +149,9 @@ public:
     // -- section editing and section views (edit) --
     // Gives commands 31000-31040, 32876 and 32877 their handlers.
     void RegisterSectionCommands();
+    // The document's update handlers: 32778 price calculation, 32822 and
+    // 32823 print preview and print.
+    void RegisterDocumentUpdates();
     // The unit's controls sheet (type 99); set by the controls dialogs,
     // scripted by tests. Unset: nothing is shown.
     std::function<void(CMainFrame&)> m_controlsSheet;

@@ -91,6 +91,8 @@ void CMainFrame::RecalcUnit() {
 }
 
 LResult CMainFrame::OnRecalcUnit(WParam, LParam) {
+    // A value of a section changed in its page: the unit is to be saved.
+    if (m_pDoc) m_pDoc->SetModifiedFlag();
     if (m_bAutoRecalc) RecalcUnit();
     return 1;
 }

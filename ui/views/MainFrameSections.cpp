@@ -70,6 +70,17 @@ void CMainFrame::RegisterSectionCommands() {
     }
 }
 
+void CMainFrame::RegisterDocumentUpdates() {
+    const auto gate = [this](bool (CZanDoc::*allowed)() const) {
+        return [this, allowed](CCommandTable::State& s) {
+            s.enabled = s.enabled && m_pDoc && (m_pDoc->*allowed)();
+        };
+    };
+    Commands().SetUpdateHandler(32778, gate(&CZanDoc::CanCalcolaPrezzo));
+    Commands().SetUpdateHandler(32822, gate(&CZanDoc::CanStampa));
+    Commands().SetUpdateHandler(32823, gate(&CZanDoc::CanStampa));
+}
+
 void CMainFrame::OnSectionCommand(int id) {
     const auto it =
         std::find_if(kComandi.begin(), kComandi.end(), [id](const auto& c) { return c.id == id; });
@@ -220,6 +231,10 @@ LResult CMainFrame::OnMoveSection(WParam wParam, LParam lParam) {
     const int F = int(lParam);
     int T = int(wParam);
     if (F < 0 || F >= n || T < 0 || T >= n) return 0;
+    // A section dropped on itself stays where it is. (The placement rules
+    // below would otherwise carry a plenum or a humidifier past its
+    // neighbour, and the fan's own follower with them.)
+    if (T == F) return 1;
     CBaseSect* S = offer->GetSezione(F);
     // The section at an index; none outside the list (GetSezione reads -1 and -2 as the ends).
     auto at = [offer](int i) { return i < 0 ? nullptr : offer->GetSezione(i); };
@@ -284,7 +299,7 @@ LResult CMainFrame::OnMoveSection(WParam wParam, LParam lParam) {
         if (T > F && at(T + 1)) OnMoveSection(T, T + 1);
     }
     int Fp = F;
-    if (isTipo(S, SezVentilatore)) {
+    if (isTipo(S, SezVentilatore) && T != F) {
         if (isTipo(at(F + 1), SezGiunzione) && F > T) Fp = F + 1;
         if (T > Fp) {
             if (isTipo(at(Fp), SezGiunzione)) ++Fp;
