@@ -8,8 +8,10 @@
 #include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/views/WorkspaceBar.h"
 
 #include <QComboBox>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,34 @@ TEST_F(LoadUnit, RowsComeInPositionOrderAndLinkedOrRefusedRowsMakeNoSection) {
     for (const Stored& s : layout())
         got.push_back(s.type);
     EXPECT_EQ(got, (std::vector<int>{SezFiltroTasca, SezPlenumVuoto, SezVentilatore}));
+    expectInStep();
+}
+
+TEST_F(LoadUnit, TheStatusProgressNamesEachSectionAndTheSectionPaneKeepsAnActiveView) {
+    ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 5));
+    ASSERT_TRUE(offer().SaveOfferta());
+    // Each section made by the load gets a name as soon as it joins the unit.
+    struct Namer : CHintObserver {
+        COffer* o;
+        Connection c = updateHints().attach(this);
+        explicit Namer(COffer* offer) : o(offer) {}
+        void OnUpdate(CHintObserver*, long h, CHintObj*) override {
+            if (h == hint::SectionListChanged && o->GetNumSezioni() > 0)
+                o->ListaSezioni.back()->NomeSezione = QStringLiteral("Loaded %1").arg(o->GetNumSezioni());
+        }
+    } namer(&offer());
+    QStringList shown;
+    QObject::connect(frame->statusBar(), &QStatusBar::messageChanged,
+                     [&](const QString& text) { shown << text; });
+    frame->m_pActiveView = nullptr;
+    // Without a wait dialog (the machine switch) the status bar tells the progress.
+    ASSERT_TRUE(reload(offer().IDOffer, offer().IDOfferRighe));
+    ASSERT_EQ(offer().GetNumSezioni(), 5);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(shown.contains(QStringLiteral("Loaded %1").arg(i)))
+            << i << ": " << shown.join(u'|').toStdString();
+    ASSERT_NE(frame->m_wndWorkspace->CurrentView(), nullptr);
+    EXPECT_EQ(frame->GetActiveView(), frame->m_wndWorkspace->CurrentView());
     expectInStep();
 }
 

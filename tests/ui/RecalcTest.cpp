@@ -7,7 +7,9 @@
 #include "sections/framework/BaseSect.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/views/CommandTable.h"
 
+#include <QAction>
 #include <QComboBox>
 
 #include <gtest/gtest.h>
@@ -203,6 +205,27 @@ TEST_F(Recalc, TheSummaryIsWrittenToTheDialogBarAndTheStatusPanes) {
     offer().IDOffer = -1;
     frame->UpdateStatusPanes();
     EXPECT_TRUE(frame->PaneText(3).isEmpty());
+}
+
+TEST_F(Recalc, TheStatusPanesFollowEveryChangeOfTheUnit) {
+    QComboBox* combo = machineCombo(*frame);
+    ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 3));
+    offer().ANNO = 2026;
+    offer().PROGR = 42;
+    offer().IDOffer = 31;
+    offer().RigheOfferta = {Riga(u"North"_s, 5, 1)};
+    offer().IDOfferRighe = 5;
+    // A recalculation, then a change of the offer id told by a hint alone.
+    frame->RecalcUnit();
+    EXPECT_EQ(frame->PaneText(3), QStringLiteral("31"));
+    EXPECT_EQ(frame->PaneText(2), theUserName);
+    EXPECT_EQ(frame->PaneText(1), combo->currentText());
+    EXPECT_EQ(frame->PaneText(0), CMainFrame::TestoStatoOfferta(offer()));
+    offer().IDOffer = 32;
+    doc->UpdateAllViews(nullptr, hint::SectionDataChanged);
+    EXPECT_EQ(frame->PaneText(3), QStringLiteral("32"));
+    for (int id : {59142, 59143, 59147})
+        EXPECT_TRUE(frame->Commands().Action(id)->isEnabled()) << id;
 }
 
 TEST_F(Recalc, ReturnPartFlagsFollowTheSplitAndFanHintsTheSide) {

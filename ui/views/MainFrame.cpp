@@ -131,6 +131,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     ConnectMessages();
     m_hints = updateHints().attach(this);
     RegisterSectionCommands();
+    RegisterStatusPanes();
 }
 
 CMainFrame::~CMainFrame() {

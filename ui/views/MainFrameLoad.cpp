@@ -1,6 +1,7 @@
 // Loading the current unit's sections with their views from the offers
 // database, and switching between the machines of the open offer.
 #include "app/ZanApp.h"
+#include "foundation/controls/views/ProgressBar.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/db/Recordset.h"
@@ -10,6 +11,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/WorkspaceBar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,14 +35,19 @@ public:
         QApplication::restoreOverrideCursor();
     }
     void BeginProgress(int range) {
-        m_frame.BeginStatusProgress(range);
+        m_bar = m_frame.BeginStatusProgress(range);
         m_progress = true;
+    }
+    // The text beside the status-bar progress.
+    void ProgressText(const QString& text) {
+        if (m_bar) m_bar->SetText(text);
     }
     LoadScope(const LoadScope&) = delete;
     LoadScope& operator=(const LoadScope&) = delete;
 
 private:
     CMainFrame& m_frame;
+    CProgressBar* m_bar = nullptr;
     bool m_progress = false;
 };
 
@@ -177,6 +184,7 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
                 if (s->Accessori.isEmpty()) s->CaricaAccessoriCatalogo();
                 if (s->Gemella && s->Gemella->Accessori.isEmpty()) s->Gemella->CaricaAccessoriCatalogo();
                 if (r.idSezione == SezVentilatore) ventilatore = true;
+                if (!m_pActiveView && m_wndWorkspace) m_pActiveView = m_wndWorkspace->CurrentView();
                 if (!CreateSectionView(s->IdSezione, s, -1)) {
                     // The section without its view leaves the unit: list and views stay in step.
                     o->RemoveSezione(o->GetNumSezioni() - 1);
@@ -187,7 +195,7 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
                 }
                 s->SetOnTop(r.moveOnTop != 0);
                 if (!r.noEuroventNull) s->NOEUROVENT = r.noEurovent;
-                if (wait) wait->SetMessageText(testoAttesa, s->GetNomeSezione(0));
+                scope.ProgressText(s->GetNomeSezione(0));
                 s->IdSezOfferta = r.idSezOfferta;
                 const int indice = o->GetNumSezioni() - 1;
                 if (posRipresa != -1 && indice < posRipresa) {
