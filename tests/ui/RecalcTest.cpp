@@ -74,6 +74,7 @@ TEST(DialogBar, TheHoursLabelOnlyFromInternalUseTenAndSizesOnlyWithAMachine) {
     o.PESO_UTA = 812.6;
     o.ORE_UTA = 12.34;
     o.POSMACCHINA = 3;
+    o.NMACCHINE = 4;
     o.IDMacchina = -1;
     struct Case {
         int idMacchina, usoInterno;
@@ -91,7 +92,8 @@ TEST(DialogBar, TheHoursLabelOnlyFromInternalUseTenAndSizesOnlyWithAMachine) {
         EXPECT_EQ(m.at(1162), QStringLiteral("813kg")) << "the weight is written without a machine too";
         EXPECT_EQ(m.at(1160).isEmpty(), c.idMacchina <= 0);
         EXPECT_TRUE(m.at(1109).isEmpty());
-        EXPECT_TRUE(m.at(1163).endsWith(QStringLiteral(" N°3")));
+        EXPECT_EQ(m.at(1163), theTextTable.Text(102710) + QStringLiteral(" N°4"))
+            << "the quantity of the row";
     }
 }
 

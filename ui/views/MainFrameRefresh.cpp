@@ -177,7 +177,9 @@ std::vector<std::pair<int, QString>> CMainFrame::TestiBarraDialogo(const COffer&
     if (usoInterno >= 10)
         testi.emplace_back(1161, o.IDMacchina > 0 ? QString::asprintf("%.1f h", o.ORE_UTA) : QString());
     testi.emplace_back(1162, QString::asprintf("%.0fkg", o.PESO_UTA));
-    testi.emplace_back(1163, QStringLiteral("%1 N°%2").arg(theTextTable.Text(102710)).arg(o.POSMACCHINA));
+    // Text 102710 is the quantity label: the number of units of the row.
+    testi.emplace_back(
+        1163, QStringLiteral("%1 N°%2").arg(theTextTable.Text(102710), QString::number(o.NMACCHINE)));
     testi.emplace_back(1109, QString());
     return testi;
 }
