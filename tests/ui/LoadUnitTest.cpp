@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace zantest {
 namespace {
 
@@ -308,6 +310,27 @@ TEST_F(LoadUnit, AFailedLoadIsReportedAndLeavesTheFrameUsable) {
     EXPECT_EQ(offer().GetNumSezioni(), 5) << "the readable rows are loaded";
     EXPECT_FALSE(program.messages->texts().isEmpty());
     expectInStep();
+
+    // A failure in the unit's derived data after the sections: reported as
+    // one, and the frame and the fan refresh are usable again.
+    {
+        struct Throws : CHintObserver {
+            Connection c = updateHints().attach(this);
+            void OnUpdate(CHintObserver*, long h, CHintObj*) override {
+                if (h == hint::SectionsLoaded) throw std::runtime_error("refused");
+            }
+        } throws;
+        ASSERT_TRUE(
+            db().ExecuteSql(QStringLiteral("UPDATE OFFERTA_SEZIONI SET Posizione = 5 WHERE IDOfferRighe = ? "
+                                           "AND Posizione = 70000"),
+                            {idRiga}));
+        program.messages->clear();
+        EXPECT_FALSE(reload(idOffer, idRiga));
+        EXPECT_TRUE(program.messages->texts().contains(QStringLiteral("ERRORE")));
+        EXPECT_EQ(offer().GetNumSezioni(), 6);
+        EXPECT_TRUE(theFanRefresh);
+        expectInStep();
+    }
 
     // The query cannot be opened: the test database is not open.
     offer().DatabaseTest = true;
