@@ -149,6 +149,18 @@ TEST_F(LoadUnit, ASavedUnitComesBackWithItsSectionsDecksOptionsAndViews) {
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(unscriptedDialogs.isEmpty());
 
+    // The return part's sections take the return machine of the unit row,
+    // the others the supply machine.
+    ASSERT_TRUE(
+        db().ExecuteSql(QStringLiteral("UPDATE OFFERTE_RIGHE SET IDAhuRip = ? WHERE IDOFFERRIGHE = ?"),
+                        {demo::kMacchina100, idRiga}));
+    ASSERT_TRUE(reload(idOffer, idRiga)) << program.messages->texts().join(u'\n').toStdString();
+    ASSERT_EQ(offer().IDAhuRip, demo::kMacchina100);
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        EXPECT_EQ(offer().GetSezione(i)->IdMacchinaDati, i < split ? demo::kMacchina100 : offer().IDMacchina)
+            << "section " << i;
+    EXPECT_NE(offer().IDMacchina, demo::kMacchina100);
+
     // A unit whose return line lies on the upper deck.
     ASSERT_TRUE(BuildDemoUnitRipresaSopra(offer(), demo::kTaglio050, &why)) << why.toStdString();
     const std::vector<Stored> stacked = layout();
