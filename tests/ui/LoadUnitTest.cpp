@@ -5,6 +5,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
@@ -343,6 +344,18 @@ TEST_F(LoadUnit, AFailedLoadIsReportedAndLeavesTheFrameUsable) {
         EXPECT_TRUE(theFanRefresh);
         expectInStep();
     }
+
+    // A section whose view cannot be made ends the load there: the sections
+    // before it stay, each with its view.
+    frame->m_makePage = [](int type) -> CPaginaSezione* {
+        return type == SezFiltroTasca ? nullptr : new CBaseGrid;
+    };
+    program.messages->clear();
+    EXPECT_FALSE(reload(idOffer, idRiga));
+    frame->m_makePage = nullptr;
+    EXPECT_EQ(offer().GetNumSezioni(), demo::kPosFiltroTasca);
+    EXPECT_FALSE(program.messages->texts().isEmpty());
+    expectInStep();
 
     // The query cannot be opened: the test database is not open.
     offer().DatabaseTest = true;
