@@ -11,7 +11,10 @@
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/WorkspaceBar.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -423,6 +426,57 @@ TEST_F(LoadUnit, TheMachineComboSwitchesUnitsAndGoesBackOnNoOrCancel) {
     EXPECT_EQ(offer().IDOfferRighe, second);
     EXPECT_EQ(offer().GetNumSezioni(), 4);
     EXPECT_EQ(combo->currentData().toInt(), second);
+    expectInStep();
+}
+
+// A unit with a return split loaded into a shown frame, as its user sees it:
+// the summary in the dialog bar, the machine combo and the status panes
+// filled by the frame itself. The progress repaints the window while the
+// rows are read, and a load that stops before the split's section leaves a
+// unit that can be drawn.
+TEST_F(LoadUnit, AShownFrameLoadsAUnitWithAReturnSplit) {
+    frame->OnToolbarReset(128);
+    frame->resize(1280, 800);
+    frame->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050));
+    const int split = offer().PosRipresa;
+    ASSERT_GT(split, 1);
+    ASSERT_TRUE(offer().SaveOfferta());
+    const int idOffer = offer().IDOffer, idRiga = offer().IDOfferRighe;
+    ASSERT_TRUE(reload(idOffer, idRiga));
+    EXPECT_EQ(offer().PosRipresa, split);
+    messageBus().send(msg::ShowSectionView, 3);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->PaneText(3).isEmpty());
+    EXPECT_FALSE(frame->PaneText(1).isEmpty());
+    QDir().mkpath(QStringLiteral("screenshots/load"));
+    QImage image(frame->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    frame->render(&image);
+    EXPECT_TRUE(image.save(QStringLiteral("screenshots/load/loaded-12-sections.png")));
+
+    // The first kind of the return part whose view cannot be made.
+    int stop = -1;
+    for (int i = 1; i < split && stop == -1; ++i) {
+        const int t = offer().GetSezione(i)->IdSezione;
+        bool before = false;
+        for (int j = 0; j < i; ++j)
+            before = before || offer().GetSezione(j)->IdSezione == t;
+        if (!before) stop = i;
+    }
+    ASSERT_NE(stop, -1);
+    const int refused = offer().GetSezione(stop)->IdSezione;
+    frame->m_makePage = [refused](int type) -> CPaginaSezione* {
+        return type == refused ? nullptr : new CBaseGrid;
+    };
+    EXPECT_FALSE(reload(idOffer, idRiga));
+    frame->m_makePage = nullptr;
+    EXPECT_EQ(offer().GetNumSezioni(), stop);
+    EXPECT_LT(offer().PosRipresa, offer().GetNumSezioni());
+    QApplication::processEvents();
+    image.fill(Qt::white);
+    frame->render(&image);
     expectInStep();
 }
 

@@ -12,10 +12,12 @@
 #include "ui/ZanDoc.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/WorkspaceBar.h"
+#include "ui/views/ZanView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <set>
@@ -25,13 +27,21 @@ namespace zan {
 namespace {
 
 // The wait cursor and the status-bar progress for the length of a load.
+// The unit view does not paint meanwhile: until the last row is read the
+// unit keeps the return split of its row over fewer sections than it names
+// (the progress repaints the window while the rows are read).
 class LoadScope {
 public:
-    explicit LoadScope(CMainFrame& frame) : m_frame(frame) {
+    explicit LoadScope(CMainFrame& frame) : m_frame(frame), m_view(frame.m_pUnitView) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (m_view) {
+            m_viewUpdates = m_view->updatesEnabled();
+            m_view->setUpdatesEnabled(false);
+        }
     }
     ~LoadScope() {
         if (m_progress) m_frame.EndStatusProgress();
+        if (m_view) m_view->setUpdatesEnabled(m_viewUpdates);
         QApplication::restoreOverrideCursor();
     }
     void BeginProgress(int range) {
@@ -47,6 +57,8 @@ public:
 
 private:
     CMainFrame& m_frame;
+    QPointer<QWidget> m_view;
+    bool m_viewUpdates = true;
     CProgressBar* m_bar = nullptr;
     bool m_progress = false;
 };
@@ -161,6 +173,12 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
     };
 
     const int posRipresa = o->PosRipresa;
+    // The split the unit row stored holds, not the one the first divider
+    // proposed, while it names a loaded section; else the sections give it.
+    auto fissaRipresa = [&] {
+        if (posRipresa != -1) o->PosRipresa = posRipresa;
+        if (o->PosRipresa >= o->GetNumSezioni()) o->UpdatePosizioniSezioni(false);
+    };
     bool ventilatore = false, riuscito = true;
     int contate = 0;
     for (; sezioni.hasRow(); sezioni.moveNext()) {
@@ -188,7 +206,7 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
                 if (!CreateSectionView(s->IdSezione, s, -1)) {
                     // The section without its view leaves the unit: list and views stay in step.
                     o->RemoveSezione(o->GetNumSezioni() - 1);
-                    if (posRipresa != -1) o->PosRipresa = posRipresa;
+                    fissaRipresa();
                     sezioni.close();
                     accessori.close();
                     return false;
@@ -216,8 +234,7 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
         if (wait && righe > 0) wait->SetPercentComplete(int(double(contate) / righe * 100.0));
         StepStatusProgress();
     }
-    // The split the unit row stored holds, not the one the first divider proposed.
-    if (posRipresa != -1) o->PosRipresa = posRipresa;
+    fissaRipresa();
     theFanRefresh = false;
     sezioni.close();
     if (wait) wait->SetPercentComplete(93);
