@@ -435,6 +435,13 @@ TEST_F(LoadUnit, TheMachineComboSwitchesUnitsAndGoesBackOnNoOrCancel) {
 // rows are read, and a load that stops before the split's section leaves a
 // unit that can be drawn.
 TEST_F(LoadUnit, AShownFrameLoadsAUnitWithAReturnSplit) {
+    // The section pictures of the staged program.
+    const QString drawings = theCartellaDisegni();
+    theCartellaDisegni() = program.programFolder() + QStringLiteral("/disegni/");
+    struct Restore {
+        QString folder;
+        ~Restore() { theCartellaDisegni() = folder; }
+    } restore{drawings};
     frame->OnToolbarReset(128);
     frame->resize(1280, 800);
     frame->show();
@@ -450,6 +457,10 @@ TEST_F(LoadUnit, AShownFrameLoadsAUnitWithAReturnSplit) {
     QApplication::processEvents();
     EXPECT_FALSE(frame->PaneText(3).isEmpty());
     EXPECT_FALSE(frame->PaneText(1).isEmpty());
+    // Pane 0 shows the offer, not the idle message the progress left.
+    EXPECT_EQ(frame->PaneText(0), CMainFrame::TestoStatoOfferta(offer()));
+    EXPECT_TRUE(frame->statusBar()->currentMessage().isEmpty())
+        << frame->statusBar()->currentMessage().toStdString();
     QDir().mkpath(QStringLiteral("screenshots/load"));
     QImage image(frame->size(), QImage::Format_ARGB32);
     image.fill(Qt::white);

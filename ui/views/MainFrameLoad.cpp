@@ -40,7 +40,10 @@ public:
         }
     }
     ~LoadScope() {
-        if (m_progress) m_frame.EndStatusProgress();
+        if (m_progress) {
+            m_frame.EndStatusProgress();
+            m_frame.UpdateStatusPanes();
+        }
         if (m_view) m_view->setUpdatesEnabled(m_viewUpdates);
         QApplication::restoreOverrideCursor();
     }

@@ -3,6 +3,7 @@
 // the machine combo and the status panes, and the company given to offers
 // stored without one.
 #include "app/ZanApp.h"
+#include "foundation/controls/views/ProgressBar.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QVariant>
 
 #include <initializer_list>
@@ -235,6 +237,8 @@ void CMainFrame::RegisterStatusPanes() {
         if (!o || !combo) return;
         SetPaneText(1, combo->currentText());
         SetPaneText(0, TestoStatoOfferta(*o));
+        // The idle message a finished progress left would cover pane 0.
+        if (statusBar()->currentMessage() == CProgressBar::IdleMessage()) statusBar()->clearMessage();
     });
 }
 
