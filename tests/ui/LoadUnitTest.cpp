@@ -5,13 +5,21 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/views/WorkspaceBar.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace zantest {
 namespace {
@@ -145,6 +153,18 @@ TEST_F(LoadUnit, ASavedUnitComesBackWithItsSectionsDecksOptionsAndViews) {
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(unscriptedDialogs.isEmpty());
 
+    // The return part's sections take the return machine of the unit row,
+    // the others the supply machine.
+    ASSERT_TRUE(
+        db().ExecuteSql(QStringLiteral("UPDATE OFFERTE_RIGHE SET IDAhuRip = ? WHERE IDOFFERRIGHE = ?"),
+                        {demo::kMacchina100, idRiga}));
+    ASSERT_TRUE(reload(idOffer, idRiga)) << program.messages->texts().join(u'\n').toStdString();
+    ASSERT_EQ(offer().IDAhuRip, demo::kMacchina100);
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        EXPECT_EQ(offer().GetSezione(i)->IdMacchinaDati, i < split ? demo::kMacchina100 : offer().IDMacchina)
+            << "section " << i;
+    EXPECT_NE(offer().IDMacchina, demo::kMacchina100);
+
     // A unit whose return line lies on the upper deck.
     ASSERT_TRUE(BuildDemoUnitRipresaSopra(offer(), demo::kTaglio050, &why)) << why.toStdString();
     const std::vector<Stored> stacked = layout();
@@ -208,6 +228,34 @@ TEST_F(LoadUnit, RowsComeInPositionOrderAndLinkedOrRefusedRowsMakeNoSection) {
     for (const Stored& s : layout())
         got.push_back(s.type);
     EXPECT_EQ(got, (std::vector<int>{SezFiltroTasca, SezPlenumVuoto, SezVentilatore}));
+    expectInStep();
+}
+
+TEST_F(LoadUnit, TheStatusProgressNamesEachSectionAndTheSectionPaneKeepsAnActiveView) {
+    ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 5));
+    ASSERT_TRUE(offer().SaveOfferta());
+    // Each section made by the load gets a name as soon as it joins the unit.
+    struct Namer : CHintObserver {
+        COffer* o;
+        Connection c = updateHints().attach(this);
+        explicit Namer(COffer* offer) : o(offer) {}
+        void OnUpdate(CHintObserver*, long h, CHintObj*) override {
+            if (h == hint::SectionListChanged && o->GetNumSezioni() > 0)
+                o->ListaSezioni.back()->NomeSezione = QStringLiteral("Loaded %1").arg(o->GetNumSezioni());
+        }
+    } namer(&offer());
+    QStringList shown;
+    QObject::connect(frame->statusBar(), &QStatusBar::messageChanged,
+                     [&](const QString& text) { shown << text; });
+    frame->m_pActiveView = nullptr;
+    // Without a wait dialog (the machine switch) the status bar tells the progress.
+    ASSERT_TRUE(reload(offer().IDOffer, offer().IDOfferRighe));
+    ASSERT_EQ(offer().GetNumSezioni(), 5);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(shown.contains(QStringLiteral("Loaded %1").arg(i)))
+            << i << ": " << shown.join(u'|').toStdString();
+    ASSERT_NE(frame->m_wndWorkspace->CurrentView(), nullptr);
+    EXPECT_EQ(frame->GetActiveView(), frame->m_wndWorkspace->CurrentView());
     expectInStep();
 }
 
@@ -279,6 +327,39 @@ TEST_F(LoadUnit, AFailedLoadIsReportedAndLeavesTheFrameUsable) {
     EXPECT_FALSE(program.messages->texts().isEmpty());
     expectInStep();
 
+    // A failure in the unit's derived data after the sections: reported as
+    // one, and the frame and the fan refresh are usable again.
+    {
+        struct Throws : CHintObserver {
+            Connection c = updateHints().attach(this);
+            void OnUpdate(CHintObserver*, long h, CHintObj*) override {
+                if (h == hint::SectionsLoaded) throw std::runtime_error("refused");
+            }
+        } throws;
+        ASSERT_TRUE(
+            db().ExecuteSql(QStringLiteral("UPDATE OFFERTA_SEZIONI SET Posizione = 5 WHERE IDOfferRighe = ? "
+                                           "AND Posizione = 70000"),
+                            {idRiga}));
+        program.messages->clear();
+        EXPECT_FALSE(reload(idOffer, idRiga));
+        EXPECT_TRUE(program.messages->texts().contains(QStringLiteral("ERRORE")));
+        EXPECT_EQ(offer().GetNumSezioni(), 6);
+        EXPECT_TRUE(theFanRefresh);
+        expectInStep();
+    }
+
+    // A section whose view cannot be made ends the load there: the sections
+    // before it stay, each with its view.
+    frame->m_makePage = [](int type) -> CPaginaSezione* {
+        return type == SezFiltroTasca ? nullptr : new CBaseGrid;
+    };
+    program.messages->clear();
+    EXPECT_FALSE(reload(idOffer, idRiga));
+    frame->m_makePage = nullptr;
+    EXPECT_EQ(offer().GetNumSezioni(), demo::kPosFiltroTasca);
+    EXPECT_FALSE(program.messages->texts().isEmpty());
+    expectInStep();
+
     // The query cannot be opened: the test database is not open.
     offer().DatabaseTest = true;
     program.messages->clear();
@@ -345,6 +426,68 @@ TEST_F(LoadUnit, TheMachineComboSwitchesUnitsAndGoesBackOnNoOrCancel) {
     EXPECT_EQ(offer().IDOfferRighe, second);
     EXPECT_EQ(offer().GetNumSezioni(), 4);
     EXPECT_EQ(combo->currentData().toInt(), second);
+    expectInStep();
+}
+
+// A unit with a return split loaded into a shown frame, as its user sees it:
+// the summary in the dialog bar, the machine combo and the status panes
+// filled by the frame itself. The progress repaints the window while the
+// rows are read, and a load that stops before the split's section leaves a
+// unit that can be drawn.
+TEST_F(LoadUnit, AShownFrameLoadsAUnitWithAReturnSplit) {
+    // The section pictures of the staged program.
+    const QString drawings = theCartellaDisegni();
+    theCartellaDisegni() = program.programFolder() + QStringLiteral("/disegni/");
+    struct Restore {
+        QString folder;
+        ~Restore() { theCartellaDisegni() = folder; }
+    } restore{drawings};
+    frame->OnToolbarReset(128);
+    frame->resize(1280, 800);
+    frame->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050));
+    const int split = offer().PosRipresa;
+    ASSERT_GT(split, 1);
+    ASSERT_TRUE(offer().SaveOfferta());
+    const int idOffer = offer().IDOffer, idRiga = offer().IDOfferRighe;
+    ASSERT_TRUE(reload(idOffer, idRiga));
+    EXPECT_EQ(offer().PosRipresa, split);
+    messageBus().send(msg::ShowSectionView, 3);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->PaneText(3).isEmpty());
+    EXPECT_FALSE(frame->PaneText(1).isEmpty());
+    // Pane 0 shows the offer, not the idle message the progress left.
+    EXPECT_EQ(frame->PaneText(0), CMainFrame::TestoStatoOfferta(offer()));
+    EXPECT_TRUE(frame->statusBar()->currentMessage().isEmpty())
+        << frame->statusBar()->currentMessage().toStdString();
+    QDir().mkpath(QStringLiteral("screenshots/load"));
+    QImage image(frame->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    frame->render(&image);
+    EXPECT_TRUE(image.save(QStringLiteral("screenshots/load/loaded-12-sections.png")));
+
+    // The first kind of the return part whose view cannot be made.
+    int stop = -1;
+    for (int i = 1; i < split && stop == -1; ++i) {
+        const int t = offer().GetSezione(i)->IdSezione;
+        bool before = false;
+        for (int j = 0; j < i; ++j)
+            before = before || offer().GetSezione(j)->IdSezione == t;
+        if (!before) stop = i;
+    }
+    ASSERT_NE(stop, -1);
+    const int refused = offer().GetSezione(stop)->IdSezione;
+    frame->m_makePage = [refused](int type) -> CPaginaSezione* {
+        return type == refused ? nullptr : new CBaseGrid;
+    };
+    EXPECT_FALSE(reload(idOffer, idRiga));
+    frame->m_makePage = nullptr;
+    EXPECT_EQ(offer().GetNumSezioni(), stop);
+    EXPECT_LT(offer().PosRipresa, offer().GetNumSezioni());
+    QApplication::processEvents();
+    image.fill(Qt::white);
+    frame->render(&image);
     expectInStep();
 }
 

@@ -7,7 +7,9 @@
 #include "sections/framework/BaseSect.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/views/CommandTable.h"
 
+#include <QAction>
 #include <QComboBox>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,7 @@ TEST(DialogBar, TheHoursLabelOnlyFromInternalUseTenAndSizesOnlyWithAMachine) {
     o.PESO_UTA = 812.6;
     o.ORE_UTA = 12.34;
     o.POSMACCHINA = 3;
+    o.NMACCHINE = 4;
     o.IDMacchina = -1;
     struct Case {
         int idMacchina, usoInterno;
@@ -89,7 +92,8 @@ TEST(DialogBar, TheHoursLabelOnlyFromInternalUseTenAndSizesOnlyWithAMachine) {
         EXPECT_EQ(m.at(1162), QStringLiteral("813kg")) << "the weight is written without a machine too";
         EXPECT_EQ(m.at(1160).isEmpty(), c.idMacchina <= 0);
         EXPECT_TRUE(m.at(1109).isEmpty());
-        EXPECT_TRUE(m.at(1163).endsWith(QStringLiteral(" N°3")));
+        EXPECT_EQ(m.at(1163), theTextTable.Text(102710) + QStringLiteral(" N°4"))
+            << "the quantity of the row";
     }
 }
 
@@ -203,6 +207,27 @@ TEST_F(Recalc, TheSummaryIsWrittenToTheDialogBarAndTheStatusPanes) {
     offer().IDOffer = -1;
     frame->UpdateStatusPanes();
     EXPECT_TRUE(frame->PaneText(3).isEmpty());
+}
+
+TEST_F(Recalc, TheStatusPanesFollowEveryChangeOfTheUnit) {
+    QComboBox* combo = machineCombo(*frame);
+    ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 3));
+    offer().ANNO = 2026;
+    offer().PROGR = 42;
+    offer().IDOffer = 31;
+    offer().RigheOfferta = {Riga(u"North"_s, 5, 1)};
+    offer().IDOfferRighe = 5;
+    // A recalculation, then a change of the offer id told by a hint alone.
+    frame->RecalcUnit();
+    EXPECT_EQ(frame->PaneText(3), QStringLiteral("31"));
+    EXPECT_EQ(frame->PaneText(2), theUserName);
+    EXPECT_EQ(frame->PaneText(1), combo->currentText());
+    EXPECT_EQ(frame->PaneText(0), CMainFrame::TestoStatoOfferta(offer()));
+    offer().IDOffer = 32;
+    doc->UpdateAllViews(nullptr, hint::SectionDataChanged);
+    EXPECT_EQ(frame->PaneText(3), QStringLiteral("32"));
+    for (int id : {59142, 59143, 59147})
+        EXPECT_TRUE(frame->Commands().Action(id)->isEnabled()) << id;
 }
 
 TEST_F(Recalc, ReturnPartFlagsFollowTheSplitAndFanHintsTheSide) {

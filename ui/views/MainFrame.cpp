@@ -132,6 +132,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     m_hints = updateHints().attach(this);
     RegisterSectionCommands();
     RegisterDocumentUpdates();
+    RegisterStatusPanes();
 }
 
 CMainFrame::~CMainFrame() {

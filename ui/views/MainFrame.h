@@ -184,7 +184,10 @@ public:
     LResult OnRefreshLamBar(WParam, LParam);        // 1076
     LResult OnLayerVisibility(WParam, LParam);      // 1082
     void OnUpdateProperties();
-    // Status panes 59142 (user), 59143 (offer id), 59147 (machine) and pane 0.
+    // Status panes 59142 (user), 59143 (offer id), 59147 (machine) and pane 0:
+    // their update handlers, run after every unit change and by
+    // UpdateStatusPanes.
+    void RegisterStatusPanes();
     void UpdateStatusPanes();
     void AssignCompanyToOffers(bool silent, int productLine, bool testDb);
     // ---- load and refresh texts (MainFrameRefresh.cpp) ----

@@ -1,6 +1,7 @@
 // Loading the current unit's sections with their views from the offers
 // database, and switching between the machines of the open offer.
 #include "app/ZanApp.h"
+#include "foundation/controls/views/ProgressBar.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/db/Recordset.h"
@@ -10,10 +11,13 @@
 #include "sections/framework/SectionTypes.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/WorkspaceBar.h"
+#include "ui/views/ZanView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <set>
@@ -23,24 +27,42 @@ namespace zan {
 namespace {
 
 // The wait cursor and the status-bar progress for the length of a load.
+// The unit view does not paint meanwhile: until the last row is read the
+// unit keeps the return split of its row over fewer sections than it names
+// (the progress repaints the window while the rows are read).
 class LoadScope {
 public:
-    explicit LoadScope(CMainFrame& frame) : m_frame(frame) {
+    explicit LoadScope(CMainFrame& frame) : m_frame(frame), m_view(frame.m_pUnitView) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (m_view) {
+            m_viewUpdates = m_view->updatesEnabled();
+            m_view->setUpdatesEnabled(false);
+        }
     }
     ~LoadScope() {
-        if (m_progress) m_frame.EndStatusProgress();
+        if (m_progress) {
+            m_frame.EndStatusProgress();
+            m_frame.UpdateStatusPanes();
+        }
+        if (m_view) m_view->setUpdatesEnabled(m_viewUpdates);
         QApplication::restoreOverrideCursor();
     }
     void BeginProgress(int range) {
-        m_frame.BeginStatusProgress(range);
+        m_bar = m_frame.BeginStatusProgress(range);
         m_progress = true;
+    }
+    // The text beside the status-bar progress.
+    void ProgressText(const QString& text) {
+        if (m_bar) m_bar->SetText(text);
     }
     LoadScope(const LoadScope&) = delete;
     LoadScope& operator=(const LoadScope&) = delete;
 
 private:
     CMainFrame& m_frame;
+    QPointer<QWidget> m_view;
+    bool m_viewUpdates = true;
+    CProgressBar* m_bar = nullptr;
     bool m_progress = false;
 };
 
@@ -154,6 +176,12 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
     };
 
     const int posRipresa = o->PosRipresa;
+    // The split the unit row stored holds, not the one the first divider
+    // proposed, while it names a loaded section; else the sections give it.
+    auto fissaRipresa = [&] {
+        if (posRipresa != -1) o->PosRipresa = posRipresa;
+        if (o->PosRipresa >= o->GetNumSezioni()) o->UpdatePosizioniSezioni(false);
+    };
     bool ventilatore = false, riuscito = true;
     int contate = 0;
     for (; sezioni.hasRow(); sezioni.moveNext()) {
@@ -177,17 +205,18 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
                 if (s->Accessori.isEmpty()) s->CaricaAccessoriCatalogo();
                 if (s->Gemella && s->Gemella->Accessori.isEmpty()) s->Gemella->CaricaAccessoriCatalogo();
                 if (r.idSezione == SezVentilatore) ventilatore = true;
+                if (!m_pActiveView && m_wndWorkspace) m_pActiveView = m_wndWorkspace->CurrentView();
                 if (!CreateSectionView(s->IdSezione, s, -1)) {
                     // The section without its view leaves the unit: list and views stay in step.
                     o->RemoveSezione(o->GetNumSezioni() - 1);
-                    if (posRipresa != -1) o->PosRipresa = posRipresa;
+                    fissaRipresa();
                     sezioni.close();
                     accessori.close();
                     return false;
                 }
                 s->SetOnTop(r.moveOnTop != 0);
                 if (!r.noEuroventNull) s->NOEUROVENT = r.noEurovent;
-                if (wait) wait->SetMessageText(testoAttesa, s->GetNomeSezione(0));
+                scope.ProgressText(s->GetNomeSezione(0));
                 s->IdSezOfferta = r.idSezOfferta;
                 const int indice = o->GetNumSezioni() - 1;
                 if (posRipresa != -1 && indice < posRipresa) {
@@ -208,8 +237,7 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
         if (wait && righe > 0) wait->SetPercentComplete(int(double(contate) / righe * 100.0));
         StepStatusProgress();
     }
-    // The split the unit row stored holds, not the one the first divider proposed.
-    if (posRipresa != -1) o->PosRipresa = posRipresa;
+    fissaRipresa();
     theFanRefresh = false;
     sezioni.close();
     if (wait) wait->SetPercentComplete(93);

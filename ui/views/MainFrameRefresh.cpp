@@ -3,18 +3,21 @@
 // the machine combo and the status panes, and the company given to offers
 // stored without one.
 #include "app/ZanApp.h"
+#include "foundation/controls/views/ProgressBar.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/CommandTable.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QVariant>
 
 #include <initializer_list>
@@ -178,7 +181,9 @@ std::vector<std::pair<int, QString>> CMainFrame::TestiBarraDialogo(const COffer&
     if (usoInterno >= 10)
         testi.emplace_back(1161, o.IDMacchina > 0 ? QString::asprintf("%.1f h", o.ORE_UTA) : QString());
     testi.emplace_back(1162, QString::asprintf("%.0fkg", o.PESO_UTA));
-    testi.emplace_back(1163, QStringLiteral("%1 N°%2").arg(theTextTable.Text(102710)).arg(o.POSMACCHINA));
+    // Text 102710 is the quantity label: the number of units of the row.
+    testi.emplace_back(
+        1163, QStringLiteral("%1 N°%2").arg(theTextTable.Text(102710), QString::number(o.NMACCHINE)));
     testi.emplace_back(1109, QString());
     return testi;
 }
@@ -193,36 +198,55 @@ void CMainFrame::OnUpdateProperties() {
     for (const auto& [id, text] : TestiBarraDialogo(*o, UsoInternoProfilo(profile())))
         SetDialogBarText(id, text);
 
-    QComboBox* combo = MachineCombo();
-    if (!combo) return;
-    {
-        // Filling the combo is no change of machine.
-        const QSignalBlocker quiet(combo);
-        combo->clear();
-        const QStringList voci = VociMacchine(*o);
-        int selected = -1;
-        for (int i = 0; i < voci.size(); ++i) {
-            const int id = o->RigheOfferta[size_t(i)].idOfferRighe;
-            combo->addItem(voci[i], id);
-            if (id == o->IDOfferRighe) selected = i;
+    if (QComboBox* combo = MachineCombo()) {
+        {
+            // Filling the combo is no change of machine.
+            const QSignalBlocker quiet(combo);
+            combo->clear();
+            const QStringList voci = VociMacchine(*o);
+            int selected = -1;
+            for (int i = 0; i < voci.size(); ++i) {
+                const int id = o->RigheOfferta[size_t(i)].idOfferRighe;
+                combo->addItem(voci[i], id);
+                if (id == o->IDOfferRighe) selected = i;
+            }
+            combo->setCurrentIndex(selected);
+            if (selected != -1) o->TestoRigaCorrente = combo->itemText(selected);
         }
-        combo->setCurrentIndex(selected);
-        if (selected != -1) o->TestoRigaCorrente = combo->itemText(selected);
+        combo->update();
     }
-    combo->update();
+    // The machine pane shows the entry just selected.
+    UpdateStatusPanes();
 }
 
 // ---- status panes ----------------------------------------------------------------------------
 
+void CMainFrame::RegisterStatusPanes() {
+    CCommandTable& c = *m_commands;
+    c.SetUpdateHandler(59142, [this](CCommandTable::State& s) {
+        s.enabled = true;
+        SetPaneText(2, theUserName);
+    });
+    c.SetUpdateHandler(59143, [this](CCommandTable::State& s) {
+        s.enabled = true;
+        if (const COffer* o = Offer())
+            SetPaneText(3, o->IDOffer == -1 ? QString() : QString::number(o->IDOffer));
+    });
+    c.SetUpdateHandler(59147, [this](CCommandTable::State& s) {
+        s.enabled = true;
+        const COffer* o = Offer();
+        const QComboBox* combo = MachineCombo();
+        if (!o || !combo) return;
+        SetPaneText(1, combo->currentText());
+        SetPaneText(0, TestoStatoOfferta(*o));
+        // The idle message a finished progress left would cover pane 0.
+        if (statusBar()->currentMessage() == CProgressBar::IdleMessage()) statusBar()->clearMessage();
+    });
+}
+
 void CMainFrame::UpdateStatusPanes() {
-    SetPaneText(2, theUserName);
-    const COffer* o = Offer();
-    if (!o) return;
-    SetPaneText(3, o->IDOffer == -1 ? QString() : QString::number(o->IDOffer));
-    const QComboBox* combo = MachineCombo();
-    if (!combo) return;
-    SetPaneText(1, combo->currentText());
-    SetPaneText(0, TestoStatoOfferta(*o));
+    for (int id : {59142, 59143, 59147})
+        m_commands->Update(id);
 }
 
 // ---- the company of offers without one -------------------------------------------------------
