@@ -13,6 +13,7 @@
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
 #include "ui/views/RibbonBar.h"
+#include "ui/views/SectionPalette.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
@@ -231,6 +232,8 @@ bool CMainFrame::OnCreateClient() {
 
     m_wndWorkspace1 =
         makePane(screenText(40010), QStringLiteral("Workspace1"), QSize(int(210 * s), 300), false, this);
+    m_wndWorkspace1->setWidget(CSelSectionView::CreateInPane(
+        ProductLine(), [this] { return Offer(); }, nullptr, m_wndWorkspace1));
 
     if (GetConfigNumber(QString::fromLatin1(kKeyZan2D)) == 1 && ProductLine() == 1) {
         m_wnd2D = makePane(QStringLiteral("Zan 2D"), QStringLiteral("Workspace2D"), QSize(int(350 * s), 200),

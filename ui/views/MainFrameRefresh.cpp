@@ -10,6 +10,7 @@
 #include "platform/ui/Notifier.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/PropsPane.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
@@ -190,6 +191,8 @@ void CMainFrame::OnUpdateProperties() {
     if (!o || o->InCaricamento) return;
     for (const auto& [id, text] : TestiBarraDialogo(*o, UsoInternoProfilo(profile())))
         SetDialogBarText(id, text);
+    if (auto* props = m_wndProps ? qobject_cast<CWorkspacePropsBar*>(m_wndProps->widget()) : nullptr)
+        props->FillUnitProperties(o);
 
     QComboBox* combo = MachineCombo();
     if (!combo) return;
