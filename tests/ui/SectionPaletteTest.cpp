@@ -115,6 +115,13 @@ TEST(PaletteLayout, GroupsStackByTheirRowsAndAnEmptyGroupTakesNoRoom) {
 
 class Palette : public FrameFixture {
 public:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The section symbols the button pictures are drawn from.
+        theCartellaDisegni() = program.programFolder() + QStringLiteral("/disegni/");
+        if (CSelSectionView* v = view()) v->OnInitialUpdate();
+    }
     CSelSectionView* view() const { return frame->m_wndWorkspace1->findChild<CSelSectionView*>(); }
     int count(int tipo) const {
         int n = 0;
