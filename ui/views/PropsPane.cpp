@@ -10,6 +10,10 @@
 
 namespace zan {
 
+namespace {
+constexpr int kErpRole = Qt::UserRole + 1; // marks the Ecodesign group
+} // namespace
+
 CWorkspacePropsBar::CWorkspacePropsBar(int productLine, QWidget* parent)
     : QWidget(parent), m_productLine(productLine) {
     setObjectName(QStringLiteral("PropsPane"));
@@ -47,9 +51,12 @@ QTreeWidgetItem* CWorkspacePropsBar::addGroup(QTreeWidget* list, const QString& 
 
 void CWorkspacePropsBar::FillUnitProperties(COffer* offer) {
     if (!offer) return;
-    // The Ecodesign group keeps the expanded state of the third group.
-    const QTreeWidgetItem* third = m_list->topLevelItem(2);
-    const bool erpExpanded = !third || third->isExpanded();
+    // The Ecodesign group keeps the expanded state it had (expanded the
+    // first time).
+    bool erpExpanded = true;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        if (const QTreeWidgetItem* g = m_list->topLevelItem(i); g->data(0, kErpRole).toBool())
+            erpExpanded = g->isExpanded();
     const auto groups = UnitPropertyGroups(*offer, m_productLine, erpExpanded);
     if (!groups) return;
 
@@ -67,6 +74,7 @@ void CWorkspacePropsBar::FillUnitProperties(COffer* offer) {
             qDeleteAll(first->takeChildren());
         } else {
             item = addGroup(m_list, g.name);
+            item->setData(0, kErpRole, g.erp);
         }
         for (const UnitPropertyRow& r : g.rows) {
             auto* row = new QTreeWidgetItem(QStringList{r.name, r.value});

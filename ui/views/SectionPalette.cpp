@@ -255,8 +255,11 @@ QPixmap CSelSectionView::ButtonPicture(int type, bool hot, int side) {
     p.drawRoundedRect(box, 4, 4);
     const Symbol* sym = symbolOf(type);
     bool drawn = false;
-    if (sym && *sym->file) {
-        QSvgRenderer svg(theCartellaDisegni() + QString::fromLatin1(sym->file) + QStringLiteral(".svg"));
+    const QString file = sym && *sym->file
+                             ? theCartellaDisegni() + QString::fromLatin1(sym->file) + QStringLiteral(".svg")
+                             : QString();
+    if (!file.isEmpty() && QFile::exists(file)) {
+        QSvgRenderer svg(file);
         if (svg.isValid()) {
             QSizeF size = svg.defaultSize();
             if (size.isEmpty()) size = QSizeF(60, 120);
