@@ -6,6 +6,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/BaseSect.h"
 #include "ui/views/SectionPalette.h"
+#include "ui/views/Splash.h"
 
 #include <QDir>
 #include <QDockWidget>
@@ -177,6 +178,10 @@ TEST_F(Palette, EveryVisibleButtonAsksToAppendItsTypeAndTheWizardButtonAsksForTh
 TEST_F(Palette, KeyboardMovesThroughTheButtonsAndEnterPressesOne) {
     CSelSectionView v(1, [this] { return &offer(); });
     Sent sent;
+    // A splash left by an earlier frame would take the first key.
+    if (CSplashWindow* splash = CSplashWindow::Current()) splash->HideSplashScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(CSplashWindow::Current(), nullptr);
     QToolButton* b = v.Button(1093);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(b, &enter);

@@ -12,9 +12,11 @@
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
+#include "ui/views/Pane2D.h"
 #include "ui/views/RibbonBar.h"
 #include "ui/views/SectionPalette.h"
 #include "ui/views/WorkspaceBar.h"
+#include "ui/views/WorkspaceCaption.h"
 #include "ui/views/ZanView.h"
 
 #include <QAbstractItemView>
@@ -225,6 +227,8 @@ bool CMainFrame::OnCreateClient() {
     m_wndWorkspace = new CWorkspaceBar(QStringLiteral("Tavio S.p.a"), this);
     m_wndWorkspace->setObjectName(QStringLiteral("Workspace"));
     m_wndWorkspace->setProperty("initialWidth", 800);
+    InstallCaptionButtons(
+        *m_wndWorkspace, [] { return theFanSelectReady; }, [this] { return m_app.m_strDocPath; });
 
     m_pInfoView = new QWidget(m_wndWorkspace->Host());
     m_pInfoView->setObjectName(QStringLiteral("ProduzioneInfoView"));
@@ -239,6 +243,7 @@ bool CMainFrame::OnCreateClient() {
         m_wnd2D = makePane(QStringLiteral("Zan 2D"), QStringLiteral("Workspace2D"), QSize(int(350 * s), 200),
                            false, this);
         m_wnd2D->setAllowedAreas(Qt::AllDockWidgetAreas);
+        m_wnd2D->setWidget(new CWorkspace2DBar([this] { return Offer(); }, nullptr, m_wnd2D));
     }
     return m_pUnitView && m_wndWorkspace && m_wndWorkspace1 && m_wndLamBar && m_pInfoView;
 }
