@@ -12,8 +12,11 @@
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
+#include "ui/views/Pane2D.h"
 #include "ui/views/RibbonBar.h"
+#include "ui/views/SectionPalette.h"
 #include "ui/views/WorkspaceBar.h"
+#include "ui/views/WorkspaceCaption.h"
 #include "ui/views/ZanView.h"
 
 #include <QAbstractItemView>
@@ -226,6 +229,8 @@ bool CMainFrame::OnCreateClient() {
     m_wndWorkspace = new CWorkspaceBar(QStringLiteral("Tavio S.p.a"), this);
     m_wndWorkspace->setObjectName(QStringLiteral("Workspace"));
     m_wndWorkspace->setProperty("initialWidth", 800);
+    InstallCaptionButtons(
+        *m_wndWorkspace, [] { return theFanSelectReady; }, [this] { return m_app.m_strDocPath; });
 
     m_pInfoView = new QWidget(m_wndWorkspace->Host());
     m_pInfoView->setObjectName(QStringLiteral("ProduzioneInfoView"));
@@ -233,11 +238,14 @@ bool CMainFrame::OnCreateClient() {
 
     m_wndWorkspace1 =
         makePane(screenText(40010), QStringLiteral("Workspace1"), QSize(int(210 * s), 300), false, this);
+    m_wndWorkspace1->setWidget(CSelSectionView::CreateInPane(
+        ProductLine(), [this] { return Offer(); }, nullptr, m_wndWorkspace1));
 
     if (GetConfigNumber(QString::fromLatin1(kKeyZan2D)) == 1 && ProductLine() == 1) {
         m_wnd2D = makePane(QStringLiteral("Zan 2D"), QStringLiteral("Workspace2D"), QSize(int(350 * s), 200),
                            false, this);
         m_wnd2D->setAllowedAreas(Qt::AllDockWidgetAreas);
+        m_wnd2D->setWidget(new CWorkspace2DBar([this] { return Offer(); }, nullptr, m_wnd2D));
     }
     return m_pUnitView && m_wndWorkspace && m_wndWorkspace1 && m_wndLamBar && m_pInfoView;
 }

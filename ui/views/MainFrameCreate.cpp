@@ -10,6 +10,7 @@
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/PropsPane.h"
 #include "ui/views/RibbonBar.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
@@ -330,7 +331,7 @@ int CMainFrame::OnCreate() {
     m_wndProps->setObjectName(QStringLiteral("PropsBar"));
     m_wndProps->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     {
-        auto* host = new QWidget(m_wndProps);
+        auto* host = new CWorkspacePropsBar(ProductLine(), m_wndProps);
         host->setMinimumWidth(int(250 * s) / 2);
         m_wndProps->setWidget(host);
     }

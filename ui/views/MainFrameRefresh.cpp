@@ -12,6 +12,7 @@
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/PropsPane.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
@@ -197,6 +198,8 @@ void CMainFrame::OnUpdateProperties() {
     if (!o || o->InCaricamento) return;
     for (const auto& [id, text] : TestiBarraDialogo(*o, UsoInternoProfilo(profile())))
         SetDialogBarText(id, text);
+    if (auto* props = m_wndProps ? qobject_cast<CWorkspacePropsBar*>(m_wndProps->widget()) : nullptr)
+        props->FillUnitProperties(o);
 
     if (QComboBox* combo = MachineCombo()) {
         {

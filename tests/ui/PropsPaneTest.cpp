@@ -1,0 +1,238 @@
+// The unit property pane: its first state, the rows of a calculated demo
+// unit (header, Ecodesign, modules) and the module numbering rules.
+#include "tests/ui/FrameFixture.h"
+
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "sections/framework/BaseSect.h"
+#include "ui/UnitProperties.h"
+#include "ui/views/PropsPane.h"
+#include "ui/views/SectionPalette.h"
+
+#include <QDir>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace zantest {
+namespace {
+
+using namespace zan;
+
+QString screenshots() {
+    const QString dir = QDir::currentPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString T(int id) {
+    return theTextTable.Text(id);
+}
+
+QStringList names(const std::vector<UnitPropertyRow>& rows) {
+    QStringList out;
+    for (const UnitPropertyRow& r : rows)
+        out << r.name + u'=' + r.value;
+    return out;
+}
+
+const UnitPropertyRow* find(const UnitPropertyGroup& g, const QString& name) {
+    for (const UnitPropertyRow& r : g.rows)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+class PropsPane : public FrameFixture {
+public:
+    CWorkspacePropsBar* pane() const {
+        return qobject_cast<CWorkspacePropsBar*>(frame->m_wndProps->widget());
+    }
+
+    infoPannelliSezione modulo(double length, bool shown = true, bool flag1 = false, bool flag2 = false) {
+        infoPannelliSezione m;
+        m.LunghezzaInterna = length;
+        m.Valido = shown ? 1 : 0;
+        m.Flag1 = flag1 ? 1 : 0;
+        m.Flag2 = flag2 ? 1 : 0;
+        return m;
+    }
+    QString mm(double v, bool second = false) const {
+        return QStringLiteral("%1 %2 mm").arg(T(second ? 31070 : 31080), FormatNumber(v, 1));
+    }
+    QString nome(int n, bool vano = false, bool first = false) const {
+        return vano ? QStringLiteral("%1 %2 (VT%3)").arg(T(31040)).arg(n).arg(T(first ? 31082 : 31081))
+                    : QStringLiteral("%1 %2%3").arg(T(31040)).arg(n).arg(T(first ? 31082 : 31081));
+    }
+
+    // A demo unit built from the palette and calculated by the frame.
+    bool buildUnit() {
+        auto* palette = frame->m_wndWorkspace1->findChild<CSelSectionView*>();
+        if (!palette) return false;
+        for (int control : {1092, 1081, 1094})
+            palette->OnSectionButton(control);
+        frame->RecalcUnit();
+        // The base sections that stand in for the kinds calculate nothing:
+        // they are taken as calculated.
+        for (CBaseSect* s : offer().ListaSezioni)
+            s->Valida = 1;
+        return offer().IsSezioniCalcolate();
+    }
+};
+
+TEST_F(PropsPane, StartsWithItsUnitGroupAndKeepsItForAnUncalculatedUnit) {
+    CWorkspacePropsBar* p = pane();
+    ASSERT_NE(p, nullptr);
+    QTreeWidget* list = p->List();
+    EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Property"));
+    EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Value"));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* g = list->topLevelItem(0);
+    EXPECT_EQ(g->text(0), T(31000));
+    ASSERT_EQ(g->childCount(), 2);
+    EXPECT_EQ(g->child(0)->text(0), T(31010));
+    EXPECT_EQ(g->child(1)->text(0), T(31020));
+    EXPECT_TRUE(g->isExpanded());
+    EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus) << "the tree is reached from the keyboard";
+
+    // No sections: nothing calculated, the pane stays as it was.
+    EXPECT_FALSE(UnitPropertyGroups(offer(), 1, true).has_value());
+    p->FillUnitProperties(&offer());
+    p->FillUnitProperties(nullptr);
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), T(31000));
+}
+
+TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
+    offer().CLIENTE = QStringLiteral("Rossi Impianti");
+    RigheOffertaS riga;
+    riga.riferimento = QStringLiteral("UTA 1 - Uffici");
+    riga.idOfferRighe = 77;
+    offer().RigheOfferta = {riga};
+    offer().IDOfferRighe = 77;
+    if (!buildUnit()) GTEST_SKIP() << "the demo unit does not calculate yet";
+    frame->OnUpdateProperties();
+    QTreeWidget* list = pane()->List();
+    ASSERT_GE(list->topLevelItemCount(), 3);
+
+    const auto groups = UnitPropertyGroups(offer(), 1, true);
+    ASSERT_TRUE(groups.has_value());
+    ASSERT_EQ(int(groups->size()), list->topLevelItemCount());
+    EXPECT_EQ(names((*groups)[0].rows), (QStringList{T(190120) + QStringLiteral("=Rossi Impianti"),
+                                                     T(27050) + QStringLiteral("=UTA 1 - Uffici")}));
+    EXPECT_EQ(list->topLevelItem(0)->text(0), T(190120));
+    EXPECT_EQ(list->topLevelItem(0)->child(0)->text(1), QStringLiteral("Rossi Impianti"));
+
+    // Ecodesign: tier, recovery, internal SFP and the filter drops.
+    ASSERT_TRUE((*groups)[1].erp);
+    const UnitPropertyGroup& erp = (*groups)[1];
+    EXPECT_EQ(erp.name, T(911079));
+    const UnitPropertyRow* tier = find(erp, T(911079));
+    ASSERT_NE(tier, nullptr);
+    EXPECT_NE(tier->colour, UnitPropertyRow::Plain);
+    const UnitPropertyRow* recovery = find(erp, T(911082));
+    ASSERT_NE(recovery, nullptr);
+    EXPECT_EQ(recovery->value, T(911102)) << "no recovery in a filter, coil and fan unit";
+    const UnitPropertyRow* sfp = find(erp, T(911147));
+    ASSERT_NE(sfp, nullptr);
+    EXPECT_TRUE(sfp->value.endsWith(QStringLiteral("W/(m³/s)")));
+    if (sfp->value.startsWith(u'-')) {
+        EXPECT_EQ(sfp->colour, UnitPropertyRow::Good);
+    }
+    ASSERT_NE(find(erp, T(14630) + QStringLiteral(" F7")), nullptr);
+    EXPECT_EQ(find(erp, T(14630) + QStringLiteral(" M5")), nullptr) << "no return part";
+
+    // The tree shows the same rows, coloured.
+    QTreeWidgetItem* erpItem = list->topLevelItem(1);
+    EXPECT_EQ(erpItem->text(0), T(911079));
+    EXPECT_EQ(erpItem->child(0)->foreground(1).color(),
+              tier->colour == UnitPropertyRow::Good ? QColor(0, 128, 0) : QColor(128, 0, 0));
+    EXPECT_TRUE(erpItem->font(0).bold());
+    EXPECT_EQ(list->topLevelItem(2)->text(0), T(31030));
+
+    // The collapsed Ecodesign group stays collapsed on the next fill.
+    erpItem->setExpanded(false);
+    frame->OnUpdateProperties();
+    EXPECT_FALSE(list->topLevelItem(1)->isExpanded());
+    list->topLevelItem(1)->setExpanded(true);
+
+    {
+        CWorkspacePropsBar shot(1);
+        shot.FillUnitProperties(&offer());
+        shot.resize(360, 440);
+        shot.List()->setColumnWidth(0, 190);
+        EXPECT_TRUE(shot.grab().save(screenshots() + QStringLiteral("/props-demo-unit.png")));
+    }
+
+    // Without Ecodesign data there is no such group; the modules follow.
+    offer().ECO = 0;
+    frame->OnUpdateProperties();
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), T(31030));
+}
+
+TEST_F(PropsPane, ModulesAreNumberedByTheirPlaceAndTheCompartmentRowsFollowItsExecution) {
+    COffer& o = offer();
+    const double P = 2.0 * o.GetProfiloSerie();
+    // Five modules, the last two the technical compartment whose execution counts.
+    o.Moduli = {modulo(1200), modulo(900.4), modulo(800, true, true, true), modulo(600.7),
+                modulo(450.2, false)};
+    o.VanoTecnico = 1;
+    o.NumModuliVanoTecnico = 2;
+    o.ESECVANOTECNICO = 1;
+    ASSERT_TRUE(o.CheckEsecuzioneVanoTecnico());
+    auto rows = UnitModuleRows(o, 1);
+    EXPECT_EQ(names(rows),
+              (QStringList{nome(1) + u'=' + mm(1200 + P), nome(2) + u'=' + mm(900.4 + P),
+                           nome(3, false, true) + u'=' + mm(800 + P, true),
+                           nome(4, true) + u'=' + mm(600 + P), nome(5, true) + u'=' + mm(450 + P)}));
+
+    // A hidden ordinary module leaves a gap in the numbering.
+    o.Moduli[1].Valido = 0;
+    rows = UnitModuleRows(o, 1);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1].name, nome(3, false, true));
+    o.Moduli[1].Valido = 1;
+
+    // The execution does not count: each shown compartment module shows the compartment length.
+    o.ESECVANOTECNICO = 0;
+    ASSERT_FALSE(o.CheckEsecuzioneVanoTecnico());
+    const int vano = o.CalcLunghezzaVanoTecnico();
+    rows = UnitModuleRows(o, 1);
+    ASSERT_EQ(rows.size(), 4u) << "the hidden compartment module has no row";
+    EXPECT_EQ(rows[3].name + u'=' + rows[3].value, nome(4, true) + u'=' + mm(vano));
+
+    // No technical compartment: the two last modules are ordinary ones.
+    o.VanoTecnico = 0;
+    rows = UnitModuleRows(o, 1);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3].name + u'=' + rows[3].value, nome(4) + u'=' + mm(600.7 + P));
+
+    // Line 2 shows a module of length zero with "0".
+    o.Moduli = {modulo(0), modulo(1000)};
+    rows = UnitModuleRows(o, 2);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].value, QStringLiteral("%1 0 mm").arg(T(31080)));
+    EXPECT_EQ(UnitModuleRows(o, 1).size(), 1u) << "line 1 skips it";
+}
+
+TEST_F(PropsPane, LineTwoShowsTheControlsStatus) {
+    if (!buildUnit()) GTEST_SKIP() << "the demo unit does not calculate yet";
+    for (int regolazione : {0, 1}) {
+        offer().REGOLAZIONE = regolazione;
+        const auto groups = UnitPropertyGroups(offer(), 2, true);
+        ASSERT_TRUE(groups.has_value());
+        ASSERT_GE(groups->size(), 2u);
+        const UnitPropertyGroup& g = (*groups)[1];
+        EXPECT_EQ(g.name, T(29900));
+        ASSERT_EQ(g.rows.size(), 1u);
+        EXPECT_EQ(g.rows[0].value, T(regolazione ? 29910 : 29911));
+        EXPECT_EQ(g.rows[0].colour, regolazione ? UnitPropertyRow::Good : UnitPropertyRow::Bad);
+    }
+    offer().REGOLAZIONE = 0;
+}
+
+} // namespace
+} // namespace zantest
