@@ -401,6 +401,23 @@ TEST_F(FrameWith, ThemeAtCreationDefaultsTo5) {
     zan::options::ApplyTheme(5);
 }
 
+TEST_F(FrameWith, TheProgramsOptionsContextRecoloursThisFramesDialogBarWhileItLives) {
+    make({});
+    zan::options::OptionsContext& ctx = program->app->m_optionsContext;
+    ASSERT_TRUE(ctx.applyTheme);
+    ASSERT_TRUE(ctx.applyDialogBarTheme);
+    ::theConfigNumbers[QStringLiteral("THEMERODOZI")] = 1;
+    ctx.applyTheme(1);
+    ctx.applyDialogBarTheme();
+    EXPECT_EQ(frame->m_wndDlgBar->Label(1160)->TextColor(), zan::options::BarTextColour());
+    EXPECT_EQ(frame->m_wndDlgBar->Label(1081)->TextColor(), zan::options::BarTextColour());
+    // The frame gone, the options sheet no longer reaches it.
+    frame.reset();
+    EXPECT_FALSE(ctx.applyDialogBarTheme);
+    EXPECT_TRUE(ctx.applyTheme);
+    zan::options::ApplyTheme(5);
+}
+
 TEST_F(FrameWith, KeyboardShortcutsReachTheirCommands) {
     make({});
     std::map<int, int> runs;

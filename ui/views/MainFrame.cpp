@@ -134,6 +134,8 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    // The options sheet must not reach a dialog bar that is gone.
+    if (m_wndDlgBar) m_app.m_optionsContext.applyDialogBarTheme = nullptr;
     m_arViews.clear();
     delete m_pStatusProgress;
     m_pStatusProgress = nullptr;

@@ -339,6 +339,8 @@ int CMainFrame::OnCreate() {
     // 7. The dialog bar.
     m_wndDlgBar = new CMyDialogBar(QStringLiteral("Dialog Bar"), this);
     ApplyDialogBarTheme();
+    // The options sheet's layout page re-applies the theme and these colours.
+    FillThemeHooks(m_app.m_optionsContext);
 
     if (!m_bRibbon) {
         // 8. Toolbar buttons by condition, then the docking chain: the main
