@@ -1,5 +1,6 @@
 // The document: adding sections, the fan hints and the save question.
 #include "tests/ui/SectionEditFixture.h"
+#include "ui/views/CommandTable.h"
 
 namespace zantest {
 namespace {
@@ -97,6 +98,25 @@ TEST_F(SaveQuestion, GoesOnOnlyAfterASaveThatSucceeded) {
     EXPECT_FALSE(doc->SaveModifiedOffer());
     EXPECT_EQ(messageTexts(), (QStringList{testoSchermo(47830), testoSchermo(47840)}));
     EXPECT_EQ(sheets, 2);
+}
+
+TEST_F(SaveQuestion, ClosingTheWindowAsksItAndStaysOpenUnlessToldToGoOn) {
+    frame->show();
+    // Cancel: the window stays.
+    program.messages->scriptAnswer(zan::IDCANCEL);
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(messageTexts(), QStringList{testoSchermo(47830)});
+    // The exit command asks the same question.
+    program.messages->clear();
+    program.messages->scriptAnswer(zan::IDCANCEL);
+    frame->Commands().Execute(57665);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(messageTexts(), QStringList{testoSchermo(47830)});
+    // No: the window closes, the unit unsaved.
+    program.messages->scriptAnswer(zan::IDNO);
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(ZanDoc, EveryEditMarksTheDocumentModified) {

@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -354,6 +355,14 @@ void CMainFrame::OnUpdate(CHintObserver*, long, CHintObj*) {
 void CMainFrame::FillThemeHooks(options::OptionsContext& ctx) {
     if (!ctx.applyTheme) ctx.applyTheme = [](int theme) { options::ApplyTheme(theme); };
     ctx.applyDialogBarTheme = [this] { ApplyDialogBarTheme(); };
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_pDoc && !m_pDoc->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::keyPressEvent(QKeyEvent* event) {
