@@ -4,13 +4,16 @@
 #include "foundation/controls/views/Label.h"
 #include "foundation/controls/views/ProgressBar.h"
 #include "foundation/options/OptionsSettings.h"
+#include "foundation/options/views/ConfigSheet.h"
 #include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
+#include "foundation/translation/views/ArchiviSheet.h"
 #include "platform/profile/Profile.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
 #include "ui/views/FrameStep.h"
+#include "ui/views/InfoOfferSheet.h"
 #include "ui/views/RibbonBar.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
@@ -25,6 +28,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -416,6 +420,29 @@ TEST_F(FrameWith, TheProgramsOptionsContextRecoloursThisFramesDialogBarWhileItLi
     EXPECT_FALSE(ctx.applyDialogBarTheme);
     EXPECT_TRUE(ctx.applyTheme);
     zan::options::ApplyTheme(5);
+}
+
+TEST_F(FrameWith, ThePropertySheetsTakeTheirTabIconsFromTheSharedImageList) {
+    make({});
+    const QList<QIcon>& shared = zan::theSharedImageList;
+    ASSERT_GT(shared.size(), 17);
+    auto same = [&](const QIcon& icon, int image) {
+        return !icon.isNull() && icon.cacheKey() == shared.at(image).cacheKey();
+    };
+    // The options sheet: general page 13, display page 12.
+    zan::options::CConfigSheet options(QStringLiteral("Options"), program->app->m_optionsContext);
+    options.InitDialog();
+    ASSERT_EQ(options.Tabs()->count(), 2);
+    EXPECT_TRUE(same(options.Tabs()->tabIcon(0), 13));
+    EXPECT_TRUE(same(options.Tabs()->tabIcon(1), 12));
+    // The archives sheet: image 9.
+    zan::translation::CArchiviSheet archives(QStringLiteral("Archives"));
+    archives.InitDialog();
+    EXPECT_TRUE(same(archives.Tabs()->tabIcon(0), 9));
+    // The offer information sheet's pages: 13 and 9.
+    EXPECT_TRUE(same(zan::InfoOfferTabIcon(13), 13));
+    EXPECT_TRUE(same(zan::InfoOfferTabIcon(9), 9));
+    EXPECT_TRUE(zan::InfoOfferTabIcon(999).isNull());
 }
 
 TEST_F(FrameWith, KeyboardShortcutsReachTheirCommands) {

@@ -4,6 +4,7 @@
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
 #include "foundation/db/DataSource.h"
+#include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
@@ -110,8 +111,8 @@ InfoOfferContesto ContestoInfoOfferta(const Profile* profile, int productLine) {
     return c;
 }
 
-QIcon InfoOfferTabIcon(int) {
-    return {};
+QIcon InfoOfferTabIcon(int image) {
+    return theSharedImageList.value(image);
 }
 
 // ---- Page 1 -------------------------------------------------------------------------

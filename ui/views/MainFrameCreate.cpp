@@ -6,6 +6,7 @@
 #include "foundation/options/OptionsSettings.h"
 #include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
+#include "foundation/translation/views/ArchiviSheet.h"
 #include "platform/profile/Profile.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
@@ -390,6 +391,7 @@ int CMainFrame::OnCreate() {
     // 11. The shared small-image list, for the property sheets' tabs.
     theSharedImageList = options::LoadImageStrip(bitmapPath(bmp, theHighColour ? 315 : 311), 16, kSilver);
     CDlgTratSheet::SetSharedImageList(theSharedImageList);
+    translation::CArchiviSheet::SetSharedImageList(theSharedImageList);
 
     // 12. The status panes' icons, and the frame exists.
     const int paneIcons[] = {11, 13, 14, 3};

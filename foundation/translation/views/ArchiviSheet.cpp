@@ -236,10 +236,19 @@ CArchiviSheet::CArchiviSheet(const QString& caption, QWidget* parent, int startP
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
+namespace {
+QList<QIcon> g_sharedImages;
+}
+
+void CArchiviSheet::SetSharedImageList(const QList<QIcon>& icons) {
+    g_sharedImages = icons;
+}
+
 bool CArchiviSheet::InitDialog() {
     if (m_bInitDone) return m_bInitOk;
     m_bInitDone = true;
     setWindowTitle(T(12530));
+    m_tabs->setTabIcon(0, g_sharedImages.value(9));
     m_tabs->setTabText(0, T(12530));
     m_bInitOk = m_page->InitDialog();
     return m_bInitOk;

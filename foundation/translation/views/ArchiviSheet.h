@@ -5,6 +5,8 @@
 #include "foundation/translation/LanguageTexts.h"
 
 #include <QDialog>
+#include <QIcon>
+#include <QList>
 #include <QTableView>
 #include <QWidget>
 
@@ -106,6 +108,8 @@ public:
 
     CArLinguaggi* Page() const { return m_page; }
     QTabWidget* Tabs() const { return m_tabs; }
+    // The main window's shared small-image list; the tab shows its image 9.
+    static void SetSharedImageList(const QList<QIcon>& icons);
 
 private:
     QTabWidget* m_tabs;
