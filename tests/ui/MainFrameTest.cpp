@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -511,6 +512,31 @@ TEST_F(FrameWith, TheMachineComboRunsTheOfferSelectionInMenuMode) {
     // Commands of later issues exist, disabled; 32873 is enabled.
     EXPECT_FALSE(frame->Commands().Action(32852)->isEnabled());
     EXPECT_TRUE(frame->Commands().Action(32873)->isEnabled());
+}
+
+TEST_F(FrameWith, TheRibbonsMachineComboTakesNoTypedEntries) {
+    make({.ribbon = true});
+    int switches = 0;
+    frame->Commands().SetHandler(106, [&] { ++switches; });
+    QComboBox* combo = frame->MachineCombo();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    combo->addItem(QStringLiteral("A - ZAN 12"), 1);
+    combo->addItem(QStringLiteral("B - ZAN 20"), 2);
+    combo->setCurrentIndex(0);
+    // A text that names no machine row adds no entry and switches nothing.
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("nonsense"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(switches, 0);
+    // The name of a row selects it.
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("B - ZAN 20"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentData().toInt(), 2);
+    EXPECT_EQ(switches, 1);
 }
 
 TEST_F(FrameWith, TheSectionPaneFollowsHalfTheClientHeight) {

@@ -126,6 +126,8 @@ QComboBox* CRibbonPanel::AddCombo(int commandId, const QString& label) {
     auto* caption = new QLabel(label, box);
     auto* combo = new QComboBox(box);
     combo->setEditable(true);
+    // A typed text only picks an entry that has it; it never becomes one.
+    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setProperty("commandId", commandId);
     combo->setMinimumWidth(160);
     combo->setFocusPolicy(Qt::TabFocus);
