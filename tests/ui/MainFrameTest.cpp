@@ -497,6 +497,29 @@ TEST_F(FrameWith, TheRibbonIsReachedWithF10AndWalkedWithTheArrows) {
     EXPECT_TRUE(tabs->hasFocus());
 }
 
+TEST_F(FrameWith, TheRibbonsApplicationMenuIsReachedFromTheTabs) {
+    make({.ribbon = true});
+    showAt(*frame, QSize(1200, 700));
+    QApplication::setActiveWindow(frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->m_pUnitView->setFocus();
+    QTest::keyClick(frame->m_pUnitView, Qt::Key_F10);
+    QTabBar* tabs = frame->m_wndRibbonBar->Tabs();
+    ASSERT_TRUE(tabs->hasFocus());
+    // Left of the first tab: the application button; Down opens its menu.
+    QTest::keyClick(tabs, Qt::Key_Left);
+    QToolButton* app = frame->m_wndRibbonBar->ApplicationButton();
+    EXPECT_TRUE(app->hasFocus());
+    QTest::keyClick(app, Qt::Key_Down);
+    QMenu* menu = frame->m_wndRibbonBar->ApplicationMenu();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    // Right goes back to the tabs.
+    app->setFocus();
+    QTest::keyClick(app, Qt::Key_Right);
+    EXPECT_TRUE(tabs->hasFocus());
+}
+
 TEST_F(FrameWith, TheMachineComboRunsTheOfferSelectionInMenuMode) {
     make({});
     int selects = 0;
