@@ -469,6 +469,28 @@ TEST_F(FrameWith, KeyboardShortcutsReachTheirCommands) {
     EXPECT_EQ(frame->menuBar()->activeAction(), frame->TopMenus().first()->menuAction());
 }
 
+TEST_F(FrameWith, TheToolbarsButtonsAreReachedWithTheKeyboard) {
+    make({.usoInterno = 10, .cloud = true});
+    int runs = 0;
+    frame->Commands().SetHandler(32853, [&] { ++runs; });
+    for (QToolBar* bar :
+         {frame->m_wndToolBar, frame->m_wndBomBar, frame->m_wndCadBar, frame->m_wndCloudBar}) {
+        ASSERT_NE(bar, nullptr);
+        for (QAction* a : bar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+            if (!button) continue;
+            EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << a->data().toInt();
+        }
+    }
+    showAt(*frame, QSize(1200, 700));
+    auto* button =
+        qobject_cast<QToolButton*>(frame->m_wndToolBar->widgetForAction(frame->Commands().Action(32853)));
+    ASSERT_NE(button, nullptr);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(FrameWith, TheRibbonIsReachedWithF10AndWalkedWithTheArrows) {
     make({.ribbon = true, .usoInterno = 10});
     int news = 0;

@@ -248,6 +248,8 @@ QToolBar* CMainFrame::MakeToolBar(const QString& objectName, const QString& capt
         if (a->text().isEmpty()) a->setText(a->toolTip());
         ++image;
         bar->addAction(a);
+        // Keyboard access: Tab reaches the button, Space runs it.
+        if (QWidget* button = bar->widgetForAction(a)) button->setFocusPolicy(Qt::TabFocus);
     }
     return bar;
 }
