@@ -636,7 +636,13 @@ TEST_F(FrameWith, TheFrameStepShowsTheWindowAndLoadsTheOffersParameters) {
     // The chart printouts' logo is in the bitmap folder.
     EXPECT_TRUE(QFileInfo::exists(
         QDir(CGXMollierControl::BitmapFolder()).filePath(QStringLiteral("logoprnPSICRO.bmp"))));
-    // A second activation keeps the caller's show command.
+    // A later activation takes the caller's show command.
+    shown->ActivateFrame(1);
+    EXPECT_FALSE(shown->isMaximized());
+    shown->ActivateFrame(3);
+    EXPECT_TRUE(shown->isMaximized());
+    shown->ActivateFrame(6);
+    EXPECT_TRUE(shown->isMinimized());
     shown->ActivateFrame(0);
     EXPECT_FALSE(shown->isVisible());
     zan::EndFrameStep();

@@ -202,11 +202,21 @@ bool CMainFrame::LoadFrame() {
 }
 
 void CMainFrame::ActivateFrame(int showCommand) {
+    // Show commands keep the numbers of the desktop convention: 0 hide,
+    // 1 and 9 normal, 2, 6 and 7 minimised, 3 maximised, others as it is.
     if (!m_bActivated) {
         m_bActivated = true;
         showMaximized();
     } else if (showCommand == 0) {
         hide();
+        return;
+    } else if (showCommand == 3) {
+        showMaximized();
+    } else if (showCommand == 2 || showCommand == 6 || showCommand == 7) {
+        showMinimized();
+        return;
+    } else if (showCommand == 1 || showCommand == 9) {
+        showNormal();
     } else {
         show();
     }
