@@ -107,6 +107,7 @@ protected:
     std::unique_ptr<StartedProgram> program = std::make_unique<StartedProgram>();
     QStringList unscriptedDialogs;
     zan::ScopedDialogScript dialogs{[this](QDialog&, const QString& name) {
+        ADD_FAILURE() << "dialog not scripted: " << name.toStdString();
         unscriptedDialogs << name;
         return int(QDialog::Rejected);
     }};
