@@ -396,6 +396,15 @@ TEST_F(FrameWith, ThemeAtCreationDefaultsTo5) {
     make({.theme = 6});
     EXPECT_EQ(zan::options::CurrentTheme(), 6);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0x2D, 0x2D, 0x30));
+    {
+        // The ribbon's panel titles take the theme's text colour.
+        fresh();
+        make({.ribbon = true, .theme = 6});
+        auto* title = frame->m_wndRibbonBar->findChild<QLabel*>(QStringLiteral("RibbonPanelTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->palette().color(QPalette::WindowText),
+                  QApplication::palette().color(QPalette::WindowText));
+    }
     // The options sheet's hooks reach the application and this dialog bar.
     zan::options::OptionsContext ctx;
     frame->FillThemeHooks(ctx);
@@ -608,6 +617,8 @@ TEST_F(FrameWith, Screenshots) {
         {"ribbon-line2-internal-10", {.ribbon = true, .usoInterno = 10, .line = 2}, 1.0},
         {"menu-144dpi", {}, 1.5},
         {"ribbon-144dpi", {.ribbon = true, .usoInterno = 5}, 1.5},
+        {"menu-theme-2", {.theme = 2}, 1.0},
+        {"ribbon-theme-6", {.ribbon = true, .theme = 6}, 1.0},
     };
     for (const Shot& shot : shots) {
         fresh();

@@ -72,9 +72,8 @@ CRibbonPanel::CRibbonPanel(const QString& title, const QIcon& icon, QWidget* par
     auto* caption = new QLabel(title, this);
     caption->setAlignment(Qt::AlignCenter);
     caption->setObjectName(QStringLiteral("RibbonPanelTitle"));
-    QPalette p = caption->palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText).darker(130));
-    caption->setPalette(p);
+    // The title keeps the theme's window text, so that it stays readable on
+    // dark themes.
     outer->addWidget(caption);
 }
 
