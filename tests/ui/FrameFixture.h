@@ -23,8 +23,7 @@
 
 namespace zantest {
 
-// The staged program, started. Dialogs not scripted by a test are cancelled
-// and listed in unscriptedDialogs (a test that expects none checks it empty).
+// The staged program, started.
 class StartedProgram {
 public:
     StartedProgram() {
@@ -84,9 +83,11 @@ public:
     zan::COffer& offer() const { return *doc->GetOffer(); }
 
     StartedProgram program;
-    // Dialogs a test does not script are cancelled and named here.
+    // A dialog a test does not script fails the test at once; it is
+    // cancelled and named here.
     QStringList unscriptedDialogs;
     zan::ScopedDialogScript dialogs{[this](QDialog&, const QString& name) {
+        ADD_FAILURE() << "dialog not scripted: " << name.toStdString();
         unscriptedDialogs << name;
         return int(QDialog::Rejected);
     }};

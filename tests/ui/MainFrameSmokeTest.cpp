@@ -24,6 +24,27 @@ TEST(CommandTable, ACommandWithoutHandlerStaysDisabledAndDoesNotRun) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(CommandTable, ACommandAsksItsUpdateHandlerBeforeItRuns) {
+    QWidget owner;
+    CCommandTable table(&owner);
+    int runs = 0;
+    bool allowed = true;
+    table.SetHandler(32778, [&] { ++runs; });
+    table.SetUpdateHandler(32778, [&](CCommandTable::State& s) { s.enabled = allowed; });
+    table.UpdateAll();
+    // The state changed since the last update: the command does not run,
+    // and its action follows.
+    allowed = false;
+    EXPECT_FALSE(table.Execute(32778));
+    EXPECT_FALSE(table.Action(32778)->isEnabled());
+    table.Action(32778)->setEnabled(true); // a stale button
+    table.Action(32778)->trigger();
+    EXPECT_EQ(runs, 0);
+    allowed = true;
+    EXPECT_TRUE(table.Execute(32778));
+    EXPECT_EQ(runs, 1);
+}
+
 } // namespace
 } // namespace zan
 

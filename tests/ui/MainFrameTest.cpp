@@ -4,13 +4,16 @@
 #include "foundation/controls/views/Label.h"
 #include "foundation/controls/views/ProgressBar.h"
 #include "foundation/options/OptionsSettings.h"
+#include "foundation/options/views/ConfigSheet.h"
 #include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
+#include "foundation/translation/views/ArchiviSheet.h"
 #include "platform/profile/Profile.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
 #include "ui/views/FrameStep.h"
+#include "ui/views/InfoOfferSheet.h"
 #include "ui/views/RibbonBar.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
@@ -21,10 +24,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -102,6 +107,7 @@ protected:
     std::unique_ptr<StartedProgram> program = std::make_unique<StartedProgram>();
     QStringList unscriptedDialogs;
     zan::ScopedDialogScript dialogs{[this](QDialog&, const QString& name) {
+        ADD_FAILURE() << "dialog not scripted: " << name.toStdString();
         unscriptedDialogs << name;
         return int(QDialog::Rejected);
     }};
@@ -390,6 +396,15 @@ TEST_F(FrameWith, ThemeAtCreationDefaultsTo5) {
     make({.theme = 6});
     EXPECT_EQ(zan::options::CurrentTheme(), 6);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0x2D, 0x2D, 0x30));
+    {
+        // The ribbon's panel titles take the theme's text colour.
+        fresh();
+        make({.ribbon = true, .theme = 6});
+        auto* title = frame->m_wndRibbonBar->findChild<QLabel*>(QStringLiteral("RibbonPanelTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->palette().color(QPalette::WindowText),
+                  QApplication::palette().color(QPalette::WindowText));
+    }
     // The options sheet's hooks reach the application and this dialog bar.
     zan::options::OptionsContext ctx;
     frame->FillThemeHooks(ctx);
@@ -399,6 +414,46 @@ TEST_F(FrameWith, ThemeAtCreationDefaultsTo5) {
     EXPECT_EQ(zan::options::CurrentTheme(), 1);
     EXPECT_EQ(frame->m_wndDlgBar->Label(1160)->TextColor(), zan::options::BarTextColour());
     zan::options::ApplyTheme(5);
+}
+
+TEST_F(FrameWith, TheProgramsOptionsContextRecoloursThisFramesDialogBarWhileItLives) {
+    make({});
+    zan::options::OptionsContext& ctx = program->app->m_optionsContext;
+    ASSERT_TRUE(ctx.applyTheme);
+    ASSERT_TRUE(ctx.applyDialogBarTheme);
+    ::theConfigNumbers[QStringLiteral("THEMERODOZI")] = 1;
+    ctx.applyTheme(1);
+    ctx.applyDialogBarTheme();
+    EXPECT_EQ(frame->m_wndDlgBar->Label(1160)->TextColor(), zan::options::BarTextColour());
+    EXPECT_EQ(frame->m_wndDlgBar->Label(1081)->TextColor(), zan::options::BarTextColour());
+    // The frame gone, the options sheet no longer reaches it.
+    frame.reset();
+    EXPECT_FALSE(ctx.applyDialogBarTheme);
+    EXPECT_TRUE(ctx.applyTheme);
+    zan::options::ApplyTheme(5);
+}
+
+TEST_F(FrameWith, ThePropertySheetsTakeTheirTabIconsFromTheSharedImageList) {
+    make({});
+    const QList<QIcon>& shared = zan::theSharedImageList;
+    ASSERT_GT(shared.size(), 17);
+    auto same = [&](const QIcon& icon, int image) {
+        return !icon.isNull() && icon.cacheKey() == shared.at(image).cacheKey();
+    };
+    // The options sheet: general page 13, display page 12.
+    zan::options::CConfigSheet options(QStringLiteral("Options"), program->app->m_optionsContext);
+    options.InitDialog();
+    ASSERT_EQ(options.Tabs()->count(), 2);
+    EXPECT_TRUE(same(options.Tabs()->tabIcon(0), 13));
+    EXPECT_TRUE(same(options.Tabs()->tabIcon(1), 12));
+    // The archives sheet: image 9.
+    zan::translation::CArchiviSheet archives(QStringLiteral("Archives"));
+    archives.InitDialog();
+    EXPECT_TRUE(same(archives.Tabs()->tabIcon(0), 9));
+    // The offer information sheet's pages: 13 and 9.
+    EXPECT_TRUE(same(zan::InfoOfferTabIcon(13), 13));
+    EXPECT_TRUE(same(zan::InfoOfferTabIcon(9), 9));
+    EXPECT_TRUE(zan::InfoOfferTabIcon(999).isNull());
 }
 
 TEST_F(FrameWith, KeyboardShortcutsReachTheirCommands) {
@@ -422,6 +477,28 @@ TEST_F(FrameWith, KeyboardShortcutsReachTheirCommands) {
     // F10 opens the menu bar.
     QTest::keyClick(target, Qt::Key_F10);
     EXPECT_EQ(frame->menuBar()->activeAction(), frame->TopMenus().first()->menuAction());
+}
+
+TEST_F(FrameWith, TheToolbarsButtonsAreReachedWithTheKeyboard) {
+    make({.usoInterno = 10, .cloud = true});
+    int runs = 0;
+    frame->Commands().SetHandler(32853, [&] { ++runs; });
+    for (QToolBar* bar :
+         {frame->m_wndToolBar, frame->m_wndBomBar, frame->m_wndCadBar, frame->m_wndCloudBar}) {
+        ASSERT_NE(bar, nullptr);
+        for (QAction* a : bar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+            if (!button) continue;
+            EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << a->data().toInt();
+        }
+    }
+    showAt(*frame, QSize(1200, 700));
+    auto* button =
+        qobject_cast<QToolButton*>(frame->m_wndToolBar->widgetForAction(frame->Commands().Action(32853)));
+    ASSERT_NE(button, nullptr);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(FrameWith, TheRibbonIsReachedWithF10AndWalkedWithTheArrows) {
@@ -452,6 +529,29 @@ TEST_F(FrameWith, TheRibbonIsReachedWithF10AndWalkedWithTheArrows) {
     EXPECT_TRUE(tabs->hasFocus());
 }
 
+TEST_F(FrameWith, TheRibbonsApplicationMenuIsReachedFromTheTabs) {
+    make({.ribbon = true});
+    showAt(*frame, QSize(1200, 700));
+    QApplication::setActiveWindow(frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->m_pUnitView->setFocus();
+    QTest::keyClick(frame->m_pUnitView, Qt::Key_F10);
+    QTabBar* tabs = frame->m_wndRibbonBar->Tabs();
+    ASSERT_TRUE(tabs->hasFocus());
+    // Left of the first tab: the application button; Down opens its menu.
+    QTest::keyClick(tabs, Qt::Key_Left);
+    QToolButton* app = frame->m_wndRibbonBar->ApplicationButton();
+    EXPECT_TRUE(app->hasFocus());
+    QTest::keyClick(app, Qt::Key_Down);
+    QMenu* menu = frame->m_wndRibbonBar->ApplicationMenu();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    // Right goes back to the tabs.
+    app->setFocus();
+    QTest::keyClick(app, Qt::Key_Right);
+    EXPECT_TRUE(tabs->hasFocus());
+}
+
 TEST_F(FrameWith, TheMachineComboRunsTheOfferSelectionInMenuMode) {
     make({});
     int selects = 0;
@@ -467,6 +567,31 @@ TEST_F(FrameWith, TheMachineComboRunsTheOfferSelectionInMenuMode) {
     // Commands of later issues exist, disabled; 32873 is enabled.
     EXPECT_FALSE(frame->Commands().Action(32852)->isEnabled());
     EXPECT_TRUE(frame->Commands().Action(32873)->isEnabled());
+}
+
+TEST_F(FrameWith, TheRibbonsMachineComboTakesNoTypedEntries) {
+    make({.ribbon = true});
+    int switches = 0;
+    frame->Commands().SetHandler(106, [&] { ++switches; });
+    QComboBox* combo = frame->MachineCombo();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    combo->addItem(QStringLiteral("A - ZAN 12"), 1);
+    combo->addItem(QStringLiteral("B - ZAN 20"), 2);
+    combo->setCurrentIndex(0);
+    // A text that names no machine row adds no entry and switches nothing.
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("nonsense"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(switches, 0);
+    // The name of a row selects it.
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("B - ZAN 20"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentData().toInt(), 2);
+    EXPECT_EQ(switches, 1);
 }
 
 TEST_F(FrameWith, TheSectionPaneFollowsHalfTheClientHeight) {
@@ -492,6 +617,8 @@ TEST_F(FrameWith, Screenshots) {
         {"ribbon-line2-internal-10", {.ribbon = true, .usoInterno = 10, .line = 2}, 1.0},
         {"menu-144dpi", {}, 1.5},
         {"ribbon-144dpi", {.ribbon = true, .usoInterno = 5}, 1.5},
+        {"menu-theme-2", {.theme = 2}, 1.0},
+        {"ribbon-theme-6", {.ribbon = true, .theme = 6}, 1.0},
     };
     for (const Shot& shot : shots) {
         fresh();
@@ -521,7 +648,13 @@ TEST_F(FrameWith, TheFrameStepShowsTheWindowAndLoadsTheOffersParameters) {
     // The chart printouts' logo is in the bitmap folder.
     EXPECT_TRUE(QFileInfo::exists(
         QDir(CGXMollierControl::BitmapFolder()).filePath(QStringLiteral("logoprnPSICRO.bmp"))));
-    // A second activation keeps the caller's show command.
+    // A later activation takes the caller's show command.
+    shown->ActivateFrame(1);
+    EXPECT_FALSE(shown->isMaximized());
+    shown->ActivateFrame(3);
+    EXPECT_TRUE(shown->isMaximized());
+    shown->ActivateFrame(6);
+    EXPECT_TRUE(shown->isMinimized());
     shown->ActivateFrame(0);
     EXPECT_FALSE(shown->isVisible());
     zan::EndFrameStep();

@@ -30,6 +30,8 @@ void CCommandTable::SetUpdateHandler(int id, UpdateHandler handler) {
 bool CCommandTable::Execute(int id) {
     auto it = m_handlers.find(id);
     if (it == m_handlers.end() || !it->second) return false;
+    // The state as it is now, not as the last update left it.
+    Update(id);
     auto a = m_actions.find(id);
     if (a != m_actions.end() && !a->second->isEnabled()) return false;
     it->second();

@@ -34,7 +34,8 @@ public:
     // The command's handler; an action without one stays disabled.
     void SetHandler(int id, Handler handler);
     void SetUpdateHandler(int id, UpdateHandler handler);
-    // Runs a command as if chosen (nothing for a disabled or unknown one).
+    // Runs a command as if chosen: its update handler first, then the
+    // handler unless that left it disabled (nothing for an unknown one).
     // True when a handler ran.
     bool Execute(int id);
     // Runs every update handler.

@@ -112,8 +112,7 @@ InfoOfferContesto ContestoInfoOfferta(const Profile* profile, int productLine) {
 }
 
 QIcon InfoOfferTabIcon(int image) {
-    if (image < 0 || image >= theSharedImageList.size()) return {};
-    return theSharedImageList.at(image);
+    return theSharedImageList.value(image);
 }
 
 // ---- Page 1 -------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -139,6 +140,8 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    // The options sheet must not reach a dialog bar that is gone.
+    if (m_wndDlgBar) m_app.m_optionsContext.applyDialogBarTheme = nullptr;
     m_arViews.clear();
     delete m_pStatusProgress;
     m_pStatusProgress = nullptr;
@@ -204,11 +207,21 @@ bool CMainFrame::LoadFrame() {
 }
 
 void CMainFrame::ActivateFrame(int showCommand) {
+    // Show commands keep the numbers of the desktop convention: 0 hide,
+    // 1 and 9 normal, 2, 6 and 7 minimised, 3 maximised, others as it is.
     if (!m_bActivated) {
         m_bActivated = true;
         showMaximized();
     } else if (showCommand == 0) {
         hide();
+        return;
+    } else if (showCommand == 3) {
+        showMaximized();
+    } else if (showCommand == 2 || showCommand == 6 || showCommand == 7) {
+        showMinimized();
+        return;
+    } else if (showCommand == 1 || showCommand == 9) {
+        showNormal();
     } else {
         show();
     }
@@ -362,6 +375,14 @@ void CMainFrame::OnUpdate(CHintObserver*, long, CHintObj*) {
 void CMainFrame::FillThemeHooks(options::OptionsContext& ctx) {
     if (!ctx.applyTheme) ctx.applyTheme = [](int theme) { options::ApplyTheme(theme); };
     ctx.applyDialogBarTheme = [this] { ApplyDialogBarTheme(); };
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_pDoc && !m_pDoc->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::keyPressEvent(QKeyEvent* event) {

@@ -30,6 +30,7 @@ class QDockWidget;
 class QLabel;
 class QToolBar;
 class QMenu;
+class QCloseEvent;
 class QKeyEvent;
 class QResizeEvent;
 
@@ -263,6 +264,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing the window (also the exit command) asks the save question
+    // first; the window stays when the answer stops it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();

@@ -6,6 +6,7 @@
 #include "foundation/options/OptionsSettings.h"
 #include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
+#include "foundation/translation/views/ArchiviSheet.h"
 #include "platform/profile/Profile.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
@@ -248,6 +249,8 @@ QToolBar* CMainFrame::MakeToolBar(const QString& objectName, const QString& capt
         if (a->text().isEmpty()) a->setText(a->toolTip());
         ++image;
         bar->addAction(a);
+        // Keyboard access: Tab reaches the button, Space runs it.
+        if (QWidget* button = bar->widgetForAction(a)) button->setFocusPolicy(Qt::TabFocus);
     }
     return bar;
 }
@@ -340,6 +343,8 @@ int CMainFrame::OnCreate() {
     // 7. The dialog bar.
     m_wndDlgBar = new CMyDialogBar(QStringLiteral("Dialog Bar"), this);
     ApplyDialogBarTheme();
+    // The options sheet's layout page re-applies the theme and these colours.
+    FillThemeHooks(m_app.m_optionsContext);
 
     if (!m_bRibbon) {
         // 8. Toolbar buttons by condition, then the docking chain: the main
@@ -389,6 +394,7 @@ int CMainFrame::OnCreate() {
     // 11. The shared small-image list, for the property sheets' tabs.
     theSharedImageList = options::LoadImageStrip(bitmapPath(bmp, theHighColour ? 315 : 311), 16, kSilver);
     CDlgTratSheet::SetSharedImageList(theSharedImageList);
+    translation::CArchiviSheet::SetSharedImageList(theSharedImageList);
 
     // 12. The status panes' icons, and the frame exists.
     const int paneIcons[] = {11, 13, 14, 3};

@@ -72,9 +72,8 @@ CRibbonPanel::CRibbonPanel(const QString& title, const QIcon& icon, QWidget* par
     auto* caption = new QLabel(title, this);
     caption->setAlignment(Qt::AlignCenter);
     caption->setObjectName(QStringLiteral("RibbonPanelTitle"));
-    QPalette p = caption->palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText).darker(130));
-    caption->setPalette(p);
+    // The title keeps the theme's window text, so that it stays readable on
+    // dark themes.
     outer->addWidget(caption);
 }
 
@@ -126,6 +125,8 @@ QComboBox* CRibbonPanel::AddCombo(int commandId, const QString& label) {
     auto* caption = new QLabel(label, box);
     auto* combo = new QComboBox(box);
     combo->setEditable(true);
+    // A typed text only picks an entry that has it; it never becomes one.
+    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setProperty("commandId", commandId);
     combo->setMinimumWidth(160);
     combo->setFocusPolicy(Qt::TabFocus);
@@ -188,6 +189,7 @@ CRibbonBar::CRibbonBar(QWidget* parent) : QWidget(parent) {
     outer->addWidget(scroll);
     connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     m_tabs->installEventFilter(this);
+    m_appButton->installEventFilter(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -288,7 +290,29 @@ QList<QWidget*> CRibbonBar::pageElements() const {
 bool CRibbonBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_appButton) {
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            m_appMenu->popup(m_appButton->mapToGlobal(QPoint(0, m_appButton->height())));
+            return true;
+        case Qt::Key_Right:
+            m_tabs->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        case Qt::Key_Escape:
+            if (window()) window()->setFocus();
+            return true;
+        default:
+            return false;
+        }
+    }
     if (watched == m_tabs) {
+        if (key->key() == Qt::Key_Left && m_tabs->currentIndex() <= 0) {
+            m_appButton->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
         if (key->key() == Qt::Key_Down) {
             const auto elements = pageElements();
             if (!elements.isEmpty()) elements.first()->setFocus(Qt::TabFocusReason);

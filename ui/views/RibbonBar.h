@@ -4,8 +4,10 @@
 // and small tool buttons (and combo boxes). Every button triggers one of the
 // frame's shared command actions and follows its enabled state and
 // tool-tip. Keyboard: the frame's F10 focuses the tabs; Left and Right
-// switch categories, Down enters the page; on a page the arrows walk its
-// buttons, Up on the first row goes back to the tabs, Escape leaves.
+// switch categories, Left of the first one goes to the application button
+// (Down or Enter opens its menu, Right comes back), Down enters the page; on
+// a page the arrows walk its buttons, Up goes back to the tabs, Escape
+// leaves.
 #include <QFrame>
 #include <QIcon>
 #include <QList>

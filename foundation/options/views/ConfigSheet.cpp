@@ -8,6 +8,7 @@
 #include "foundation/controls/views/EditH.h"
 #include "foundation/controls/views/Label.h"
 #include "foundation/options/views/FolderEdit.h"
+#include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Text.h"
 #include "platform/profile/Profile.h"
@@ -499,12 +500,8 @@ bool CConfigSheet::InitDialog() {
     if (m_bInitDone) return m_bInitOk;
     m_bInitDone = true;
     m_tabs->setTabText(0, T(12670));
-    m_tabs->addTab(m_display, T(16900));
-    // Tab icons from the main window's shared small-image list (empty before it exists).
-    if (theSharedImageList.size() > 13) {
-        m_tabs->setTabIcon(0, theSharedImageList.at(13));
-        m_tabs->setTabIcon(1, theSharedImageList.at(12));
-    }
+    m_tabs->setTabIcon(0, theSharedImageList.value(13));
+    m_tabs->addTab(m_display, theSharedImageList.value(12), T(16900));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(T(40000));
     // The display page is set up when its tab is first shown.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {

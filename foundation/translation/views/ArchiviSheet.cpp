@@ -223,18 +223,6 @@ void CArLinguaggi::OnFind() {
 
 // ---- Sheet ------------------------------------------------------------------
 
-namespace {
-// The main window's shared small-image list, handed over when it is built.
-QList<QIcon>& SharedImages() {
-    static QList<QIcon> icons;
-    return icons;
-}
-} // namespace
-
-void CArchiviSheet::SetSharedImageList(const QList<QIcon>& icons) {
-    SharedImages() = icons;
-}
-
 CArchiviSheet::CArchiviSheet(const QString& caption, QWidget* parent, int startPage,
                              const QString& databasePath)
     : QDialog(parent), m_tabs(new QTabWidget(this)), m_page(new CArLinguaggi(databasePath)) {
@@ -248,12 +236,20 @@ CArchiviSheet::CArchiviSheet(const QString& caption, QWidget* parent, int startP
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
+namespace {
+QList<QIcon> g_sharedImages;
+}
+
+void CArchiviSheet::SetSharedImageList(const QList<QIcon>& icons) {
+    g_sharedImages = icons;
+}
+
 bool CArchiviSheet::InitDialog() {
     if (m_bInitDone) return m_bInitOk;
     m_bInitDone = true;
     setWindowTitle(T(12530));
+    m_tabs->setTabIcon(0, g_sharedImages.value(9));
     m_tabs->setTabText(0, T(12530));
-    if (SharedImages().size() > 9) m_tabs->setTabIcon(0, SharedImages().at(9));
     m_bInitOk = m_page->InitDialog();
     return m_bInitOk;
 }

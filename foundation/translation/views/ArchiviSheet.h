@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QList>
 #include <QTableView>
 #include <QWidget>
 
@@ -104,11 +105,11 @@ public:
     // False when the page could not open (the sheet ends with 0).
     bool InitDialog();
     int exec() override;
-    // The tab icons: the main window's shared small-image list (image 9).
-    static void SetSharedImageList(const QList<QIcon>& icons);
 
     CArLinguaggi* Page() const { return m_page; }
     QTabWidget* Tabs() const { return m_tabs; }
+    // The main window's shared small-image list; the tab shows its image 9.
+    static void SetSharedImageList(const QList<QIcon>& icons);
 
 private:
     QTabWidget* m_tabs;
