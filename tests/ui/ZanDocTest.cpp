@@ -142,55 +142,57 @@ TEST_F(ZanDoc, PriceAndPrintFollowTheUnitsState) {
     EXPECT_TRUE(c.Action(32778)->isEnabled());
     EXPECT_TRUE(c.Action(32822)->isEnabled());
     EXPECT_TRUE(c.Action(32823)->isEnabled());
-    TEST_F(SaveQuestion, ClosingTheWindowAsksItAndStaysOpenUnlessToldToGoOn) {
-        frame->show();
-        // Cancel: the window stays.
-        program.messages->scriptAnswer(zan::IDCANCEL);
-        EXPECT_FALSE(frame->close());
-        EXPECT_TRUE(frame->isVisible());
-        EXPECT_EQ(messageTexts(), QStringList{testoSchermo(47830)});
-        // The exit command asks the same question.
-        program.messages->clear();
-        program.messages->scriptAnswer(zan::IDCANCEL);
-        frame->Commands().Execute(57665);
-        EXPECT_TRUE(frame->isVisible());
-        EXPECT_EQ(messageTexts(), QStringList{testoSchermo(47830)});
-        // No: the window closes, the unit unsaved.
-        program.messages->scriptAnswer(zan::IDNO);
-        EXPECT_TRUE(frame->close());
-        EXPECT_FALSE(frame->isVisible());
-    }
+}
 
-    TEST_F(ZanDoc, EveryEditMarksTheDocumentModified) {
-        insert(9);
-        insert(10);
-        struct Step {
-            const char* what;
-            std::function<void()> run;
-        };
-        const Step steps[] = {
-            {"insert", [&] { insert(11); }},
-            {"move", [&] { zan::SendMessage(zan::msg::MoveSection, 0, 2); }},
-            {"delete", [&] { zan::SendMessage(zan::msg::DeleteSection, 0); }},
-            {"a value changed in a section's page", [&] { zan::SendMessage(zan::msg::GridValueChanged); }},
-        };
-        for (const Step& s : steps) {
-            doc->SetModifiedFlag(false);
-            s.run();
-            EXPECT_TRUE(doc->IsModified()) << s.what;
-        }
-    }
+TEST_F(SaveQuestion, ClosingTheWindowAsksItAndStaysOpenUnlessToldToGoOn) {
+    frame->show();
+    // Cancel: the window stays.
+    program.messages->scriptAnswer(zan::IDCANCEL);
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(messageTexts(), QStringList{testoSchermo(47830)});
+    // The exit command asks the same question.
+    program.messages->clear();
+    program.messages->scriptAnswer(zan::IDCANCEL);
+    frame->Commands().Execute(57665);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(messageTexts(), QStringList{testoSchermo(47830)});
+    // No: the window closes, the unit unsaved.
+    program.messages->scriptAnswer(zan::IDNO);
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(frame->isVisible());
+}
 
-    TEST_F(ZanDoc, ShowingPagesAndRecalculatingChangeNothingToSave) {
-        for (int t : {9, 16, 18, 6, 21, 20, 25, 26})
-            insert(t);
+TEST_F(ZanDoc, EveryEditMarksTheDocumentModified) {
+    insert(9);
+    insert(10);
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"insert", [&] { insert(11); }},
+        {"move", [&] { zan::SendMessage(zan::msg::MoveSection, 0, 2); }},
+        {"delete", [&] { zan::SendMessage(zan::msg::DeleteSection, 0); }},
+        {"a value changed in a section's page", [&] { zan::SendMessage(zan::msg::GridValueChanged); }},
+    };
+    for (const Step& s : steps) {
         doc->SetModifiedFlag(false);
-        for (int i = 0; i < offer().GetNumSezioni(); ++i)
-            zan::SendMessage(zan::msg::ShowSectionView, i, 0);
-        zan::SendMessage(zan::msg::Recalculate);
-        zan::SendMessage(zan::msg::RefreshUnitView);
-        EXPECT_FALSE(doc->IsModified());
+        s.run();
+        EXPECT_TRUE(doc->IsModified()) << s.what;
     }
+}
+
+TEST_F(ZanDoc, ShowingPagesAndRecalculatingChangeNothingToSave) {
+    for (int t : {9, 16, 18, 6, 21, 20, 25, 26})
+        insert(t);
+    doc->SetModifiedFlag(false);
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        zan::SendMessage(zan::msg::ShowSectionView, i, 0);
+    zan::SendMessage(zan::msg::Recalculate);
+    zan::SendMessage(zan::msg::RefreshUnitView);
+    EXPECT_FALSE(doc->IsModified());
+}
 
 } // namespace
 } // namespace zantest
