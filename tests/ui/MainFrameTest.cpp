@@ -461,6 +461,8 @@ TEST_F(FrameWith, KeyboardShortcutsReachTheirCommands) {
     std::map<int, int> runs;
     for (int id : {32777, 32775, 32776, 32823, 32880, 32895})
         frame->Commands().SetHandler(id, [&runs, id] { ++runs[id]; });
+    // Printing is on for a unit with only glossary items.
+    frame->Offer()->VociGlossario.push_back({});
     showAt(*frame, QSize(1000, 700));
     QApplication::setActiveWindow(frame.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
