@@ -250,6 +250,7 @@ TEST_F(UnitView, MovingOnTopAndBackFollowsTheUpdateHandlers) {
     ASSERT_TRUE(view->OnCmdMsg(130));
     EXPECT_TRUE(s->OnTop);
     EXPECT_TRUE(offer().HasSezioniSopra());
+    EXPECT_TRUE(offer().LineaRipresa) << "the unit's return-line flag";
     EXPECT_EQ(offer().PuntoInserimento, -1);
     EXPECT_TRUE(wasSent({msg::CheckInspections, 0, 0}));
     EXPECT_TRUE(wasSent({msg::RefreshUnitView, 0, 0}));
@@ -262,12 +263,38 @@ TEST_F(UnitView, MovingOnTopAndBackFollowsTheUpdateHandlers) {
     ASSERT_TRUE(view->OnCmdMsg(32887));
     EXPECT_FALSE(s->OnTop);
     EXPECT_FALSE(offer().HasSezioniSopra()) << "no section left on the upper deck";
+    EXPECT_FALSE(offer().LineaRipresa);
     // Stacked units and nozzle humidifiers stay where they are.
     offer().PuntoInserimento = 2;
     offer().Verticale = true;
     view->OnUpdateCommand(130, enabled, checked);
     EXPECT_FALSE(enabled);
     EXPECT_FALSE(view->OnUpdateCommand(32778, enabled, checked)) << "not a command of the view";
+}
+
+// A fan moved to the other deck takes its own discharge plenum (type 24),
+// straight after it or after a junction; a plain plenum stays.
+TEST_F(UnitView, AFanTakesOnlyItsOwnPlenumToTheOtherDeck) {
+    struct Caso {
+        const char* nome;
+        int dopo;
+        bool segue;
+    } casi[] = {{"its own plenum", SezPlenumVuoto, true}, {"a plain plenum", SezPlenum, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        demo();
+        const int fan = 5;
+        ASSERT_EQ(offer().GetSezione(fan)->IdSezione, SezVentilatore);
+        CBaseSect* next = offer().GetSezione(fan + 1);
+        next->IdSezione = c.dopo;
+        offer().PuntoInserimento = fan;
+        ASSERT_TRUE(view->OnCmdMsg(130));
+        ASSERT_TRUE(offer().GetSezione(fan)->OnTop);
+        EXPECT_EQ(next->OnTop != 0, c.segue);
+        offer().PuntoInserimento = fan;
+        ASSERT_TRUE(view->OnCmdMsg(32887));
+        EXPECT_FALSE(next->OnTop);
+    }
 }
 
 TEST_F(UnitView, KeysSelectDeleteMoveAndOpenTheMenu) {

@@ -201,6 +201,7 @@ void CZanView::OnMove(bool onTop) {
     if (!s) return;
     const double perdita = s->GetPerditaCarico(0);
     s->SetOnTop(onTop);
+    if (onTop) o->LineaRipresa = true;
     // An inspection section attached on the side the section leaves from goes.
     const auto indiceDi = [o](const CBaseSect* x) {
         for (int i = 0; i < o->GetNumSezioni(); ++i)
@@ -218,11 +219,12 @@ void CZanView::OnMove(bool onTop) {
             o->PuntoInserimento = index;
         }
     }
+    // A fan takes its own discharge plenum (type 24) along; a plain plenum
+    // after it stays where it is.
     if (s->IdSezione == SezVentilatore) {
         CBaseSect* next = sezioneAt(o, index + 1);
         if (next && next->IdSezione == SezGiunzione) next = sezioneAt(o, index + 2);
-        if (next && (next->IdSezione == SezPlenum || next->IdSezione == SezPlenumVuoto))
-            next->SetOnTop(onTop);
+        if (next && next->IdSezione == SezPlenumVuoto) next->SetOnTop(onTop);
     }
     const int pos = s->GetPosizione();
     o->UpdatePosizioniSezioni(false);
@@ -230,6 +232,7 @@ void CZanView::OnMove(bool onTop) {
     {
         FanRefreshScope off(false);
         messageBus().send(msg::CheckInspections);
+        if (!onTop && !o->HasSezioniSopra()) o->LineaRipresa = false;
         if (onTop) {
             messageBus().send(msg::Recalculate);
         } else if (o->InCaricamento) {
