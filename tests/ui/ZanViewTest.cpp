@@ -2,6 +2,7 @@
 // context menu, keys, delete and deck moves as the frame sees them through
 // its messages, the picture files and screenshots.
 #include "ui/views/ZanView.h"
+#include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/BaseSect.h"
@@ -144,6 +145,34 @@ TEST_F(UnitView, AStackedUnitWithAThreeDamperBoxAtTheSplitTakesTheTallerRow) {
     ASSERT_EQ(offer().GetSezione(offer().PosRipresa)->IdSezione, SezCameraMiscela3);
     EXPECT_EQ(view->m_nTop, 40);
     EXPECT_EQ(view->m_nRowHeight, 190);
+}
+
+// The background is the unit-view colour of the UI settings when all three
+// parts are set (each taken modulo 256, as the options sheet shows it), else
+// white.
+TEST_F(UnitView, TheBackgroundIsTheUnitViewColour) {
+    const QStringList keys = {QStringLiteral("SETCOLORVIDEOR"), QStringLiteral("SETCOLORVIDEOG"),
+                              QStringLiteral("SETCOLORVIDEOB")};
+    const QMap<QString, double> saved = theConfigNumbers;
+    struct Caso {
+        const char* nome;
+        double r, g, b;
+        QColor atteso;
+    } casi[] = {
+        {"unset", -1, -1, -1, Qt::white},
+        {"set", 10, 200, 30, QColor(10, 200, 30)},
+        {"one part unset", 10, -1, 30, Qt::white},
+        {"out of range", 300, 0, 256, QColor(44, 0, 0)},
+    };
+    demo();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        theConfigNumbers[keys[0]] = c.r;
+        theConfigNumbers[keys[1]] = c.g;
+        theConfigNumbers[keys[2]] = c.b;
+        EXPECT_EQ(paint().pixelColor(2, 2), c.atteso);
+    }
+    theConfigNumbers = saved;
 }
 
 TEST_F(UnitView, AClickSelectsAndShowsTheSectionAClickOutsideClearsTheSelection) {

@@ -36,13 +36,15 @@ namespace {
 
 constexpr int kCmdDelete = 32771, kCmdFit = 32772, kCmdOnTop = 130, kCmdOnBottom = 32887;
 
-// The unit-view colour of the UI settings, when all three parts are set.
+// The unit-view colour of the UI settings, when all three parts are set;
+// each part taken modulo 256, as the options sheet shows it.
 QColor videoColour() {
     const double r = GetConfigNumber(QStringLiteral("SETCOLORVIDEOR"));
     const double g = GetConfigNumber(QStringLiteral("SETCOLORVIDEOG"));
     const double b = GetConfigNumber(QStringLiteral("SETCOLORVIDEOB"));
-    if (r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255) return Qt::white;
-    return QColor(int(r), int(g), int(b));
+    if (r < 0 || g < 0 || b < 0) return Qt::white;
+    const auto part = [](double v) { return int(v) & 0xFF; };
+    return QColor(part(r), part(g), part(b));
 }
 
 // The section at a 0-based index; null for any index outside the list (the
