@@ -403,6 +403,27 @@ TEST_F(UnitView, ThePrintPictureIsRebuiltInAFolderOfTheRunsOwn) {
     QFile::remove(tpl);
 }
 
+// Building a picture draws the unit elsewhere; the view's hit test still
+// finds the sections where the view shows them.
+TEST_F(UnitView, APictureLeavesTheViewsSectionBoxesAlone) {
+    demo();
+    std::vector<QRect> boxes;
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        boxes.push_back(offer().GetSezione(i)->RettSimbolo);
+    const QPoint at = centre(2);
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        const QString file = view->BuildPicture(kind);
+        ASSERT_FALSE(file.isEmpty());
+        if (kind == 1) QFile::remove(file);
+        for (int i = 0; i < offer().GetNumSezioni(); ++i)
+            EXPECT_EQ(offer().GetSezione(i)->RettSimbolo, boxes[size_t(i)]) << i;
+        int index = -1;
+        view->HitTest(at, &index);
+        EXPECT_EQ(index, 2);
+    }
+}
+
 TEST_F(UnitView, Screenshots) {
     demo(7);
     offer().PuntoInserimento = 3;

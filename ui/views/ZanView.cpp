@@ -29,6 +29,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <vector>
 
 namespace zan {
 
@@ -731,6 +732,20 @@ QString CZanView::BuildPicture(int kind) {
     QDir().mkpath(QFileInfo(file).absolutePath());
     if (QFileInfo::exists(file)) return file;
 
+    // The picture draws the unit elsewhere: the sections' boxes, which the
+    // hit test reads, are put back as the view drew them.
+    struct Caselle {
+        COffer* o;
+        std::vector<QRect> rett;
+        explicit Caselle(COffer* offer) : o(offer) {
+            for (int i = 0; i < o->GetNumSezioni(); ++i)
+                rett.push_back(o->GetSezione(i)->RettSimbolo);
+        }
+        ~Caselle() {
+            for (int i = 0; i < o->GetNumSezioni() && size_t(i) < rett.size(); ++i)
+                o->GetSezione(i)->RettSimbolo = rett[size_t(i)];
+        }
+    } caselle(o);
     // Measure, then size the picture by the unit's layout.
     o->DrawMacchina(nullptr, 0, 0, 0, 100, false, true, false);
     const int larghezza = std::max(1, o->Disegno.ultimaEstensione + 30 + o->LarghezzaExtra);
