@@ -424,6 +424,33 @@ TEST_F(UnitView, APictureLeavesTheViewsSectionBoxesAlone) {
     }
 }
 
+// Every demo unit's print picture holds its whole drawing: nothing inked on
+// the picture's edges (door pictures, an upper deck left of the split and
+// the marks above it included).
+TEST_F(UnitView, APictureHoldsTheWholeUnit) {
+    for (const DemoUnitForma& f : DemoUnitForme()) {
+        SCOPED_TRACE(f.nome);
+        QString error;
+        ASSERT_TRUE(f.build(offer(), 2, &error)) << error.toStdString();
+        paint();
+        const QString file = view->BuildPicture(0);
+        ASSERT_FALSE(file.isEmpty());
+        const QImage img(file);
+        ASSERT_FALSE(img.isNull());
+        if (qEnvironmentVariableIsSet("ZAN_DEBUG_VIEW"))
+            img.save(shots() + QStringLiteral("/picture-%1.png").arg(QString::fromLatin1(f.nome)));
+        QRect inked;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) != QColor(Qt::white)) inked |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(inked.isNull());
+        EXPECT_GT(inked.left(), 0);
+        EXPECT_GT(inked.top(), 0);
+        EXPECT_LT(inked.right(), img.width() - 1);
+        EXPECT_LT(inked.bottom(), img.height() - 1);
+    }
+}
+
 TEST_F(UnitView, Screenshots) {
     demo(7);
     offer().PuntoInserimento = 3;

@@ -748,7 +748,7 @@ QString CZanView::BuildPicture(int kind) {
     } caselle(o);
     // Measure, then size the picture by the unit's layout.
     o->DrawMacchina(nullptr, 0, 0, 0, 100, false, true, false);
-    const int larghezza = std::max(1, o->Disegno.ultimaEstensione + 30 + o->LarghezzaExtra);
+    int larghezza = std::max(1, o->Disegno.ultimaEstensione + 30 + o->LarghezzaExtra);
     const int sopra = std::abs(o->GetAltezzaSopra());
     int altezza;
     const bool affiancata = o->PosSovrapposta != -1 && !o->Sovrapposta;
@@ -774,7 +774,28 @@ QString CZanView::BuildPicture(int kind) {
     int top = altezza - 101;
     if (o->Verticale) top = 20;
     if (affiancata) top = altezza - 2 - 85;
-    const QRect area(x0, top, larghezza, 100);
+    QRect area(x0, top, larghezza, 100);
+    // The symbols as drawn (door pictures, an upper deck's return run left of
+    // the split, its marks above it) may stand outside that layout: the
+    // picture then grows and the drawing moves so that nothing is cut off.
+    {
+        QImage prova(1, 1, QImage::Format_RGB32);
+        CImageDC dc(&prova, 96);
+        o->DrawMacchina(&dc, area.left(), area.top(), area.left() + area.width(), area.top() + area.height(),
+                        false, true, false);
+        QRect usato;
+        for (int i = 0; i < o->GetNumSezioni(); ++i) {
+            const CBaseSect* s = o->GetSezione(i);
+            const QRect r = ordinato(s->RettSimbolo);
+            if (r.width() > 1) usato |= r.adjusted(0, -16 - int(s->AltezzaEtichetta), 0, 16);
+        }
+        if (!usato.isNull()) {
+            const int dx = std::max(0, 2 - usato.left()), dy = std::max(0, 2 - usato.top());
+            area.translate(dx, dy);
+            larghezza = std::max(larghezza, usato.right() + dx + 3);
+            altezza = std::max(altezza + dy, usato.bottom() + dy + 3);
+        }
+    }
 
     const auto disegna = [&](CDC& dc) {
         o->DrawMacchina(&dc, area.left(), area.top(), area.left() + area.width(), area.top() + area.height(),
