@@ -4,6 +4,7 @@
 #include "ui/views/ZanView.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
+#include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
@@ -223,6 +224,39 @@ TEST_F(UnitView, ADropOutsideEverySectionShowsTheEmptyView) {
     EXPECT_TRUE(wasSent({msg::ShowSectionView, 1000, 0}));
     EXPECT_TRUE(wasSent({msg::RefreshUnitView, 0, 0}));
     EXPECT_FALSE(wasSent({msg::MoveSection, 1, 1}));
+}
+
+// A fan whose move test changes with the move is announced to the fan
+// views even without a pressure drop.
+TEST_F(UnitView, ADroppedFanWhoseMoveTestChangesIsAnnounced) {
+    struct Fan : CBaseSect {
+        bool* moved;
+        explicit Fan(bool* m) : moved(m) { IdSezione = SezVentilatore; }
+        short GetMoveTest() override { return *moved ? 0 : 1; }
+    };
+    struct Hints : CHintObserver {
+        int fan = 0;
+        void OnUpdate(CHintObserver*, long h, CHintObj*) override { fan += h == hint::FanSectionsChanged; }
+    } hints;
+    for (bool changes : {false, true}) {
+        SCOPED_TRACE(changes);
+        demo();
+        offer().PosRipresa = -1;
+        bool moved = false;
+        auto fan = std::make_unique<Fan>(&moved);
+        fan->Offerta = &offer();
+        offer().RemoveSezione(5);
+        ASSERT_TRUE(offer().InsertSezione(5, std::move(fan)));
+        ASSERT_LE(offer().GetSezione(5)->GetPerditaCarico(0), 0) << "no pressure drop";
+        Connection move = messageBus().listen(msg::MoveSection, [&](unsigned, WParam, LParam) {
+            moved = changes;
+            return LResult(1);
+        });
+        const Connection listening = updateHints().attach(&hints);
+        hints.fan = 0;
+        view->MoveSection(6, 5);
+        EXPECT_EQ(hints.fan, changes ? 1 : 0);
+    }
 }
 
 TEST_F(UnitView, TheContextMenuOffersDeleteAndTheDeckMoves) {

@@ -273,6 +273,7 @@ void CZanView::MoveSection(int target, int source) {
     const bool fan = s->IdSezione == SezVentilatore;
     const double perdita = s->GetPerditaCarico(0);
     const double tipo5 = o->GetValoreMandataRipresa(5, s->GetPosizione());
+    const short prova = fan ? s->GetMoveTest() : 0;
     {
         FanRefreshScope off(false);
         messageBus().send(msg::MoveSection, target, source);
@@ -282,7 +283,7 @@ void CZanView::MoveSection(int target, int source) {
     const double tipo5Dopo = o->GetValoreMandataRipresa(5, s->GetPosizione());
     const bool split = o->PosRipresa != -1;
     if (theFanRefresh) {
-        if (fan && (perdita > 0 || tipo5Dopo != tipo5)) {
+        if (fan && (perdita > 0 || tipo5Dopo != tipo5 || s->GetMoveTest() != prova)) {
             m_doc.UpdateSezioni(tipo5Dopo != 0, 0, 1);
         } else if (!fan && perdita > 0 && split) {
             m_doc.UpdateSezioni(true, 0, 1);
@@ -502,7 +503,7 @@ bool CZanView::viewportEvent(QEvent* event) {
         if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), tip, viewport());
+            QToolTip::showText(help->globalPos(), tip, viewport(), {}, 32767); // stays about half a minute
         return true;
     }
     return QAbstractScrollArea::viewportEvent(event);
