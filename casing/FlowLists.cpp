@@ -284,6 +284,7 @@ void COffer::ResetMoveOnTop() {
         if (s->Gemella) s->Gemella->OnTop = 0;
     }
     SezioniSopra = false;
+    LineaRipresa = false;
 }
 
 QString COffer::GetTestoAshrae(short tipo) const {

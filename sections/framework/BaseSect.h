@@ -341,6 +341,9 @@ public:
     virtual int GetModoVentilatore() { return IsVentilatoreSpeciale(false) ? 2 : 1; } // 167
     virtual bool IsVentilatoreSpeciale(bool) const { return false; }                  // 169
     virtual bool IsDoppio() const { return false; }                                   // 190
+    // ---- view: the fan's move test (0 or 1), which the unit view reads before
+    //      and after a drag moves a fan; the fan kind answers it ----
+    virtual short GetMoveTest() { return 0; }
     // The section that carries the recovery data (the outdoor-air damper):
     // the splitting mixing box itself here; the kinds with damper pages answer theirs.
     virtual CBaseSect* GetDatiRecupero() { return IdSezione == SezCameraMiscela3 ? this : nullptr; } // 192

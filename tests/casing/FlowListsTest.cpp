@@ -293,8 +293,10 @@ TEST_F(Flusso, FanBeforeAPlenumOnTheSameDeck) {
     EXPECT_EQ(o.GetVentilatorePrecedente(7), nullptr);
     EXPECT_EQ(o.GetVentilatorePrecedente(2), nullptr); // nothing before on the upper deck
     ASSERT_TRUE(o.HasSezioniSopra());
+    o.LineaRipresa = true;
     o.ResetMoveOnTop();
     EXPECT_FALSE(o.HasSezioniSopra());
+    EXPECT_FALSE(o.LineaRipresa) << "the unit's return-line flag goes with the upper deck";
     for (int i = 0; i < o.GetNumSezioni(); ++i)
         EXPECT_EQ(o.GetSezione(i)->OnTop, 0);
 }

@@ -2,7 +2,9 @@
 // context menu, keys, delete and deck moves as the frame sees them through
 // its messages, the picture files and screenshots.
 #include "ui/views/ZanView.h"
+#include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
+#include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
@@ -146,6 +148,34 @@ TEST_F(UnitView, AStackedUnitWithAThreeDamperBoxAtTheSplitTakesTheTallerRow) {
     EXPECT_EQ(view->m_nRowHeight, 190);
 }
 
+// The background is the unit-view colour of the UI settings when all three
+// parts are set (each taken modulo 256, as the options sheet shows it), else
+// white.
+TEST_F(UnitView, TheBackgroundIsTheUnitViewColour) {
+    const QStringList keys = {QStringLiteral("SETCOLORVIDEOR"), QStringLiteral("SETCOLORVIDEOG"),
+                              QStringLiteral("SETCOLORVIDEOB")};
+    const QMap<QString, double> saved = theConfigNumbers;
+    struct Caso {
+        const char* nome;
+        double r, g, b;
+        QColor atteso;
+    } casi[] = {
+        {"unset", -1, -1, -1, Qt::white},
+        {"set", 10, 200, 30, QColor(10, 200, 30)},
+        {"one part unset", 10, -1, 30, Qt::white},
+        {"out of range", 300, 0, 256, QColor(44, 0, 0)},
+    };
+    demo();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        theConfigNumbers[keys[0]] = c.r;
+        theConfigNumbers[keys[1]] = c.g;
+        theConfigNumbers[keys[2]] = c.b;
+        EXPECT_EQ(paint().pixelColor(2, 2), c.atteso);
+    }
+    theConfigNumbers = saved;
+}
+
 TEST_F(UnitView, AClickSelectsAndShowsTheSectionAClickOutsideClearsTheSelection) {
     demo();
     click(centre(2));
@@ -194,6 +224,39 @@ TEST_F(UnitView, ADropOutsideEverySectionShowsTheEmptyView) {
     EXPECT_TRUE(wasSent({msg::ShowSectionView, 1000, 0}));
     EXPECT_TRUE(wasSent({msg::RefreshUnitView, 0, 0}));
     EXPECT_FALSE(wasSent({msg::MoveSection, 1, 1}));
+}
+
+// A fan whose move test changes with the move is announced to the fan
+// views even without a pressure drop.
+TEST_F(UnitView, ADroppedFanWhoseMoveTestChangesIsAnnounced) {
+    struct Fan : CBaseSect {
+        bool* moved;
+        explicit Fan(bool* m) : moved(m) { IdSezione = SezVentilatore; }
+        short GetMoveTest() override { return *moved ? 0 : 1; }
+    };
+    struct Hints : CHintObserver {
+        int fan = 0;
+        void OnUpdate(CHintObserver*, long h, CHintObj*) override { fan += h == hint::FanSectionsChanged; }
+    } hints;
+    for (bool changes : {false, true}) {
+        SCOPED_TRACE(changes);
+        demo();
+        offer().PosRipresa = -1;
+        bool moved = false;
+        auto fan = std::make_unique<Fan>(&moved);
+        fan->Offerta = &offer();
+        offer().RemoveSezione(5);
+        ASSERT_TRUE(offer().InsertSezione(5, std::move(fan)));
+        ASSERT_LE(offer().GetSezione(5)->GetPerditaCarico(0), 0) << "no pressure drop";
+        Connection move = messageBus().listen(msg::MoveSection, [&](unsigned, WParam, LParam) {
+            moved = changes;
+            return LResult(1);
+        });
+        const Connection listening = updateHints().attach(&hints);
+        hints.fan = 0;
+        view->MoveSection(6, 5);
+        EXPECT_EQ(hints.fan, changes ? 1 : 0);
+    }
 }
 
 TEST_F(UnitView, TheContextMenuOffersDeleteAndTheDeckMoves) {
@@ -250,6 +313,7 @@ TEST_F(UnitView, MovingOnTopAndBackFollowsTheUpdateHandlers) {
     ASSERT_TRUE(view->OnCmdMsg(130));
     EXPECT_TRUE(s->OnTop);
     EXPECT_TRUE(offer().HasSezioniSopra());
+    EXPECT_TRUE(offer().LineaRipresa) << "the unit's return-line flag";
     EXPECT_EQ(offer().PuntoInserimento, -1);
     EXPECT_TRUE(wasSent({msg::CheckInspections, 0, 0}));
     EXPECT_TRUE(wasSent({msg::RefreshUnitView, 0, 0}));
@@ -262,12 +326,38 @@ TEST_F(UnitView, MovingOnTopAndBackFollowsTheUpdateHandlers) {
     ASSERT_TRUE(view->OnCmdMsg(32887));
     EXPECT_FALSE(s->OnTop);
     EXPECT_FALSE(offer().HasSezioniSopra()) << "no section left on the upper deck";
+    EXPECT_FALSE(offer().LineaRipresa);
     // Stacked units and nozzle humidifiers stay where they are.
     offer().PuntoInserimento = 2;
     offer().Verticale = true;
     view->OnUpdateCommand(130, enabled, checked);
     EXPECT_FALSE(enabled);
     EXPECT_FALSE(view->OnUpdateCommand(32778, enabled, checked)) << "not a command of the view";
+}
+
+// A fan moved to the other deck takes its own discharge plenum (type 24),
+// straight after it or after a junction; a plain plenum stays.
+TEST_F(UnitView, AFanTakesOnlyItsOwnPlenumToTheOtherDeck) {
+    struct Caso {
+        const char* nome;
+        int dopo;
+        bool segue;
+    } casi[] = {{"its own plenum", SezPlenumVuoto, true}, {"a plain plenum", SezPlenum, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        demo();
+        const int fan = 5;
+        ASSERT_EQ(offer().GetSezione(fan)->IdSezione, SezVentilatore);
+        CBaseSect* next = offer().GetSezione(fan + 1);
+        next->IdSezione = c.dopo;
+        offer().PuntoInserimento = fan;
+        ASSERT_TRUE(view->OnCmdMsg(130));
+        ASSERT_TRUE(offer().GetSezione(fan)->OnTop);
+        EXPECT_EQ(next->OnTop != 0, c.segue);
+        offer().PuntoInserimento = fan;
+        ASSERT_TRUE(view->OnCmdMsg(32887));
+        EXPECT_FALSE(next->OnTop);
+    }
 }
 
 TEST_F(UnitView, KeysSelectDeleteMoveAndOpenTheMenu) {
@@ -345,6 +435,54 @@ TEST_F(UnitView, ThePrintPictureIsRebuiltInAFolderOfTheRunsOwn) {
     ASSERT_FALSE(tpl.isEmpty());
     EXPECT_TRUE(tpl.endsWith(QStringLiteral(".svg")));
     QFile::remove(tpl);
+}
+
+// Building a picture draws the unit elsewhere; the view's hit test still
+// finds the sections where the view shows them.
+TEST_F(UnitView, APictureLeavesTheViewsSectionBoxesAlone) {
+    demo();
+    std::vector<QRect> boxes;
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        boxes.push_back(offer().GetSezione(i)->RettSimbolo);
+    const QPoint at = centre(2);
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        const QString file = view->BuildPicture(kind);
+        ASSERT_FALSE(file.isEmpty());
+        if (kind == 1) QFile::remove(file);
+        for (int i = 0; i < offer().GetNumSezioni(); ++i)
+            EXPECT_EQ(offer().GetSezione(i)->RettSimbolo, boxes[size_t(i)]) << i;
+        int index = -1;
+        view->HitTest(at, &index);
+        EXPECT_EQ(index, 2);
+    }
+}
+
+// Every demo unit's print picture holds its whole drawing: nothing inked on
+// the picture's edges (door pictures, an upper deck left of the split and
+// the marks above it included).
+TEST_F(UnitView, APictureHoldsTheWholeUnit) {
+    for (const DemoUnitForma& f : DemoUnitForme()) {
+        SCOPED_TRACE(f.nome);
+        QString error;
+        ASSERT_TRUE(f.build(offer(), 2, &error)) << error.toStdString();
+        paint();
+        const QString file = view->BuildPicture(0);
+        ASSERT_FALSE(file.isEmpty());
+        const QImage img(file);
+        ASSERT_FALSE(img.isNull());
+        if (qEnvironmentVariableIsSet("ZAN_DEBUG_VIEW"))
+            img.save(shots() + QStringLiteral("/picture-%1.png").arg(QString::fromLatin1(f.nome)));
+        QRect inked;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) != QColor(Qt::white)) inked |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(inked.isNull());
+        EXPECT_GT(inked.left(), 0);
+        EXPECT_GT(inked.top(), 0);
+        EXPECT_LT(inked.right(), img.width() - 1);
+        EXPECT_LT(inked.bottom(), img.height() - 1);
+    }
 }
 
 TEST_F(UnitView, Screenshots) {

@@ -29,6 +29,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <vector>
 
 namespace zan {
 
@@ -36,13 +37,15 @@ namespace {
 
 constexpr int kCmdDelete = 32771, kCmdFit = 32772, kCmdOnTop = 130, kCmdOnBottom = 32887;
 
-// The unit-view colour of the UI settings, when all three parts are set.
+// The unit-view colour of the UI settings, when all three parts are set;
+// each part taken modulo 256, as the options sheet shows it.
 QColor videoColour() {
     const double r = GetConfigNumber(QStringLiteral("SETCOLORVIDEOR"));
     const double g = GetConfigNumber(QStringLiteral("SETCOLORVIDEOG"));
     const double b = GetConfigNumber(QStringLiteral("SETCOLORVIDEOB"));
-    if (r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255) return Qt::white;
-    return QColor(int(r), int(g), int(b));
+    if (r < 0 || g < 0 || b < 0) return Qt::white;
+    const auto part = [](double v) { return int(v) & 0xFF; };
+    return QColor(part(r), part(g), part(b));
 }
 
 // The section at a 0-based index; null for any index outside the list (the
@@ -201,6 +204,7 @@ void CZanView::OnMove(bool onTop) {
     if (!s) return;
     const double perdita = s->GetPerditaCarico(0);
     s->SetOnTop(onTop);
+    if (onTop) o->LineaRipresa = true;
     // An inspection section attached on the side the section leaves from goes.
     const auto indiceDi = [o](const CBaseSect* x) {
         for (int i = 0; i < o->GetNumSezioni(); ++i)
@@ -218,11 +222,12 @@ void CZanView::OnMove(bool onTop) {
             o->PuntoInserimento = index;
         }
     }
+    // A fan takes its own discharge plenum (type 24) along; a plain plenum
+    // after it stays where it is.
     if (s->IdSezione == SezVentilatore) {
         CBaseSect* next = sezioneAt(o, index + 1);
         if (next && next->IdSezione == SezGiunzione) next = sezioneAt(o, index + 2);
-        if (next && (next->IdSezione == SezPlenum || next->IdSezione == SezPlenumVuoto))
-            next->SetOnTop(onTop);
+        if (next && next->IdSezione == SezPlenumVuoto) next->SetOnTop(onTop);
     }
     const int pos = s->GetPosizione();
     o->UpdatePosizioniSezioni(false);
@@ -230,6 +235,7 @@ void CZanView::OnMove(bool onTop) {
     {
         FanRefreshScope off(false);
         messageBus().send(msg::CheckInspections);
+        if (!onTop && !o->HasSezioniSopra()) o->LineaRipresa = false;
         if (onTop) {
             messageBus().send(msg::Recalculate);
         } else if (o->InCaricamento) {
@@ -267,6 +273,7 @@ void CZanView::MoveSection(int target, int source) {
     const bool fan = s->IdSezione == SezVentilatore;
     const double perdita = s->GetPerditaCarico(0);
     const double tipo5 = o->GetValoreMandataRipresa(5, s->GetPosizione());
+    const short prova = fan ? s->GetMoveTest() : 0;
     {
         FanRefreshScope off(false);
         messageBus().send(msg::MoveSection, target, source);
@@ -276,7 +283,7 @@ void CZanView::MoveSection(int target, int source) {
     const double tipo5Dopo = o->GetValoreMandataRipresa(5, s->GetPosizione());
     const bool split = o->PosRipresa != -1;
     if (theFanRefresh) {
-        if (fan && (perdita > 0 || tipo5Dopo != tipo5)) {
+        if (fan && (perdita > 0 || tipo5Dopo != tipo5 || s->GetMoveTest() != prova)) {
             m_doc.UpdateSezioni(tipo5Dopo != 0, 0, 1);
         } else if (!fan && perdita > 0 && split) {
             m_doc.UpdateSezioni(true, 0, 1);
@@ -496,7 +503,7 @@ bool CZanView::viewportEvent(QEvent* event) {
         if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), tip, viewport());
+            QToolTip::showText(help->globalPos(), tip, viewport(), {}, 32767); // stays about half a minute
         return true;
     }
     return QAbstractScrollArea::viewportEvent(event);
@@ -726,9 +733,23 @@ QString CZanView::BuildPicture(int kind) {
     QDir().mkpath(QFileInfo(file).absolutePath());
     if (QFileInfo::exists(file)) return file;
 
+    // The picture draws the unit elsewhere: the sections' boxes, which the
+    // hit test reads, are put back as the view drew them.
+    struct Caselle {
+        COffer* o;
+        std::vector<QRect> rett;
+        explicit Caselle(COffer* offer) : o(offer) {
+            for (int i = 0; i < o->GetNumSezioni(); ++i)
+                rett.push_back(o->GetSezione(i)->RettSimbolo);
+        }
+        ~Caselle() {
+            for (int i = 0; i < o->GetNumSezioni() && size_t(i) < rett.size(); ++i)
+                o->GetSezione(i)->RettSimbolo = rett[size_t(i)];
+        }
+    } caselle(o);
     // Measure, then size the picture by the unit's layout.
     o->DrawMacchina(nullptr, 0, 0, 0, 100, false, true, false);
-    const int larghezza = std::max(1, o->Disegno.ultimaEstensione + 30 + o->LarghezzaExtra);
+    int larghezza = std::max(1, o->Disegno.ultimaEstensione + 30 + o->LarghezzaExtra);
     const int sopra = std::abs(o->GetAltezzaSopra());
     int altezza;
     const bool affiancata = o->PosSovrapposta != -1 && !o->Sovrapposta;
@@ -754,7 +775,28 @@ QString CZanView::BuildPicture(int kind) {
     int top = altezza - 101;
     if (o->Verticale) top = 20;
     if (affiancata) top = altezza - 2 - 85;
-    const QRect area(x0, top, larghezza, 100);
+    QRect area(x0, top, larghezza, 100);
+    // The symbols as drawn (door pictures, an upper deck's return run left of
+    // the split, its marks above it) may stand outside that layout: the
+    // picture then grows and the drawing moves so that nothing is cut off.
+    {
+        QImage prova(1, 1, QImage::Format_RGB32);
+        CImageDC dc(&prova, 96);
+        o->DrawMacchina(&dc, area.left(), area.top(), area.left() + area.width(), area.top() + area.height(),
+                        false, true, false);
+        QRect usato;
+        for (int i = 0; i < o->GetNumSezioni(); ++i) {
+            const CBaseSect* s = o->GetSezione(i);
+            const QRect r = ordinato(s->RettSimbolo);
+            if (r.width() > 1) usato |= r.adjusted(0, -16 - int(s->AltezzaEtichetta), 0, 16);
+        }
+        if (!usato.isNull()) {
+            const int dx = std::max(0, 2 - usato.left()), dy = std::max(0, 2 - usato.top());
+            area.translate(dx, dy);
+            larghezza = std::max(larghezza, usato.right() + dx + 3);
+            altezza = std::max(altezza + dy, usato.bottom() + dy + 3);
+        }
+    }
 
     const auto disegna = [&](CDC& dc) {
         o->DrawMacchina(&dc, area.left(), area.top(), area.left() + area.width(), area.top() + area.height(),
