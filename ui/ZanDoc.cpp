@@ -9,13 +9,6 @@ namespace zan {
 
 bool theFanRefresh = true;
 
-namespace {
-QString testo(int id) {
-    QString t;
-    theTextTable.GetText(id, t);
-    return t;
-}
-} // namespace
 
 CZanDoc::CZanDoc() = default;
 CZanDoc::~CZanDoc() = default;
@@ -38,10 +31,10 @@ bool CZanDoc::SaveModifiedOffer() {
     const COffer* o = m_pOffer.get();
     if (!o || o->GetNumSezioni() == 0 || o->IDMacchina < 0 || !(o->HasPrezzo() || !o->VociGlossario.empty()))
         return true;
-    switch (MessageBox(testo(47830), {}, MsgButtons::YesNoCancel, MsgIcon::Question)) {
+    switch (MessageBox(theTextTable.Text(47830), {}, MsgButtons::YesNoCancel, MsgIcon::Question)) {
     case IDYES:
         if (!m_bModified) {
-            MessageBox(testo(47840));
+            MessageBox(theTextTable.Text(47840));
             return false;
         }
         // Go on only when the unit was saved: a cancelled sheet or a failed

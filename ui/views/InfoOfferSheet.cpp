@@ -36,10 +36,6 @@ namespace zan {
 
 namespace {
 
-QString testo(int id) {
-    return theTextTable.Text(id);
-}
-
 template <class T> T* crea(QWidget* parent, int id) {
     auto* w = new T(parent);
     w->setObjectName(QString::number(id));
@@ -48,7 +44,7 @@ template <class T> T* crea(QWidget* parent, int id) {
 
 QLabel* etichetta(QWidget* parent, int id, int textId) {
     auto* l = crea<QLabel>(parent, id);
-    if (textId > 0) l->setText(testo(textId));
+    if (textId > 0) l->setText(theTextTable.Text(textId));
     return l;
 }
 
@@ -156,7 +152,7 @@ CInfoOfferPage1::CInfoOfferPage1(CInfoOfferSheet& sheet) : QWidget(nullptr), m_s
         auto* v = new QVBoxLayout;
         for (auto [id, t] : {std::pair{1156, 27130}, {1157, 27140}, {1158, 27150}}) {
             auto* r = crea<QRadioButton>(this, id);
-            r->setText(testo(t));
+            r->setText(theTextTable.Text(t));
             v->addWidget(r);
             connect(r, &QRadioButton::toggled, this, [this](bool on) {
                 if (on) OnSaveRadio();
@@ -176,7 +172,7 @@ CInfoOfferPage1::CInfoOfferPage1(CInfoOfferSheet& sheet) : QWidget(nullptr), m_s
             auto* v = new QVBoxLayout;
             for (auto [id, t] : column) {
                 auto* b = crea<QCheckBox>(this, id);
-                b->setText(t ? testo(t) : QStringLiteral("Salva file CAD"));
+                b->setText(t ? theTextTable.Text(t) : QStringLiteral("Salva file CAD"));
                 v->addWidget(b);
             }
             v->addStretch(1);
@@ -241,12 +237,12 @@ void CInfoOfferPage1::OnInitDialog() {
     if (tmpl) {
         for (int id : {1101, 1102, 1002, 1226, 1011, 1016, 1012, 1032})
             mostra(Control(id), false);
-        Control<QLabel>(1100)->setText(testo(27161));
-        Control<QLabel>(1001)->setText(testo(27011));
-        Control<QLabel>(1103)->setText(testo(27051));
-        Control<QRadioButton>(1156)->setText(testo(27131));
-        Control<QRadioButton>(1157)->setText(testo(27141));
-        Control<QRadioButton>(1158)->setText(testo(27151));
+        Control<QLabel>(1100)->setText(theTextTable.Text(27161));
+        Control<QLabel>(1001)->setText(theTextTable.Text(27011));
+        Control<QLabel>(1103)->setText(theTextTable.Text(27051));
+        Control<QRadioButton>(1156)->setText(theTextTable.Text(27131));
+        Control<QRadioButton>(1157)->setText(theTextTable.Text(27141));
+        Control<QRadioButton>(1158)->setText(theTextTable.Text(27151));
         for (int id : {1020, 1021, 1022, 1194, 1195, 1196})
             mostra(Control(id), true);
         riempiTemplate();
@@ -548,9 +544,9 @@ CInfoOfferPage3::CInfoOfferPage3(CInfoOfferSheet& sheet) : QWidget(nullptr), m_s
     setObjectName(QStringLiteral("175"));
     auto* grid = new QGridLayout(this);
     auto* scala = crea<QCheckBox>(this, 1099);
-    scala->setText(testo(27200));
+    scala->setText(theTextTable.Text(27200));
     auto* proporzioni = crea<QCheckBox>(this, 1138);
-    proporzioni->setText(testo(27230));
+    proporzioni->setText(theTextTable.Text(27230));
     grid->addWidget(scala, 0, 0, 1, 3);
     grid->addWidget(proporzioni, 1, 0, 1, 3);
     auto* zoom = crea<QSlider>(this, 1143);
@@ -678,19 +674,19 @@ void CInfoOfferSheet::Inizializza() {
     m_disegno = std::make_unique<CDisegnoOfferta>(Offer());
 
     m_page1 = new CInfoOfferPage1(*this);
-    m_tabs->addTab(m_page1, InfoOfferTabIcon(13), testo(Template() ? 27171 : 27170));
+    m_tabs->addTab(m_page1, InfoOfferTabIcon(13), theTextTable.Text(Template() ? 27171 : 27170));
     if (!Template()) {
         m_page2 = new CInfoOfferPage2(*this);
         m_page2->Carica();
-        m_tabs->addTab(m_page2, InfoOfferTabIcon(9), testo(27180));
+        m_tabs->addTab(m_page2, InfoOfferTabIcon(9), theTextTable.Text(27180));
     }
     if (m_nMode == InfoOfferMode::Stampa) {
         m_page3 = new CInfoOfferPage3(*this);
-        m_tabs->addTab(m_page3, InfoOfferTabIcon(13), testo(27240));
+        m_tabs->addTab(m_page3, InfoOfferTabIcon(13), theTextTable.Text(27240));
     }
     m_page1->OnInitDialog();
-    setWindowTitle(testo(Template() ? 27001 : 27000));
-    m_buttons->button(QDialogButtonBox::Cancel)->setText(testo(40000));
+    setWindowTitle(theTextTable.Text(Template() ? 27001 : 27000));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(theTextTable.Text(40000));
 
     // Pages 2 and 3 come to life when first shown; page 3 stores its values
     // when it is left.

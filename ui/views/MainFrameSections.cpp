@@ -21,12 +21,6 @@ namespace zan {
 
 namespace {
 
-QString testo(int id) {
-    QString t;
-    theTextTable.GetText(id, t);
-    return t;
-}
-
 bool isTipo(const CBaseSect* s, int tipo) {
     return s && s->IdSezione == tipo;
 }
@@ -93,7 +87,7 @@ void CMainFrame::OnSectionCommand(int id) {
     COffer* offer = Offer();
     if (!offer) return;
     if (divideRipresa(tipo) && offer->PosRipresa >= 0) {
-        MessageBox(testo(156150));
+        MessageBox(theTextTable.Text(156150));
         return;
     }
     OnInsertSection(tipoParam(tipo), 0);
@@ -122,8 +116,8 @@ LResult CMainFrame::OnInsertSection(WParam wParam, LParam lParam) {
                                              [](const CBaseSect* s) { return isTipo(s, SezBatteriaEvap); });
         if (offer->IDTEMPLATERIGA == -1 || evaporatore) {
             offer->OpzioniRegolazione.clear();
-            MessageBox(testo(evaporatore ? 29928 : 29908), testo(29900), MsgButtons::Ok,
-                       MsgIcon::Information);
+            MessageBox(theTextTable.Text(evaporatore ? 29928 : 29908), theTextTable.Text(29900),
+                       MsgButtons::Ok, MsgIcon::Information);
         } else if (m_controlsSheet) {
             m_controlsSheet(*this);
         }

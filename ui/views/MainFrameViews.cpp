@@ -20,12 +20,6 @@ namespace zan {
 
 namespace {
 
-QString testo(int id) {
-    QString t;
-    theTextTable.GetText(id, t);
-    return t;
-}
-
 // The control ids of the section views count from here.
 constexpr int kPrimoIdVista = 32007;
 constexpr int kTestoRegolazione = 29900;
@@ -112,7 +106,7 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect* section, int index) {
         const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(type);
         if (cfg && cfg->IDSEZREGOLAZIONE != -1) {
             if (!section->Gemella) section->CreaGemella(cfg->IDSEZREGOLAZIONE);
-            const QString l = testo(kTestoRegolazione);
+            const QString l = theTextTable.Text(kTestoRegolazione);
             CPaginaSezione* controls = view->AddVista(
                 l, [] { return new CRegolazioneTabView; }, offer, l, false);
             if (!controls) {

@@ -21,12 +21,6 @@
 namespace zan {
 
 namespace {
-QString testo(int id) {
-    QString t;
-    theTextTable.GetText(id, t);
-    return t;
-}
-
 QString cifre(double v, int decimali) {
     return QString::asprintf(decimali == 2 ? "%.2f" : "%.0f", v);
 }
@@ -47,9 +41,10 @@ QString TestoRiepilogo(CBaseSect* S) {
     if (!S) return {};
     QString t = S->GetNomeSezione(0) + QLatin1Char(' ');
     const int lunghezza = S->GetLunghezza();
-    if (lunghezza >= 1) t += QStringLiteral(" %1 %2 mm").arg(testo(90110)).arg(lunghezza);
+    if (lunghezza >= 1) t += QStringLiteral(" %1 %2 mm").arg(theTextTable.Text(90110)).arg(lunghezza);
     const double peso = S->GetPeso();
-    if (peso > 0) t += QStringLiteral(" - %1 %2 kg").arg(testo(90097), QString::asprintf("%.1f", peso));
+    if (peso > 0)
+        t += QStringLiteral(" - %1 %2 kg").arg(theTextTable.Text(90097), QString::asprintf("%.1f", peso));
     if (S->IsVelocitaAlta()) {
         const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(S->IdSezione);
         const double limite = cfg ? cfg->ALLERTVELOCITY : 0.0;
@@ -60,7 +55,7 @@ QString TestoRiepilogo(CBaseSect* S) {
         const double area = o ? double(o->GetBase1(pos)) * double(o->GetAlt1(pos)) : 0.0;
         if (area > 0) {
             const double v = o->GetPortata(pos) / (area * 3600.0 / 1000.0 / 1000.0);
-            QString w = testo(156810);
+            QString w = theTextTable.Text(156810);
             w.replace(QStringLiteral("(V1)"), cifre(RoundTo(limite, 2), 2));
             w.replace(QStringLiteral("(V2)"), cifre(RoundTo(v, 2), 2));
             t += w;
@@ -68,7 +63,7 @@ QString TestoRiepilogo(CBaseSect* S) {
     }
     if (S->IdSezione == SezRecuperatoreStatico) {
         const IServiziVista& srv = ServiziVista(S);
-        QString w = testo(157000);
+        QString w = theTextTable.Text(157000);
         w.replace(QStringLiteral("(V1)"), cifre(std::round(std::fabs(srv.GetDifferenzaPressione())), 0));
         w.replace(QStringLiteral("(V2)"),
                   cifre(std::round(std::fabs(srv.GetLimiteDifferenzaPressione())), 0));
@@ -151,7 +146,7 @@ void CBaseGrid::InitAccessori() {
 
 void CBaseGrid::OnInitialUpdate() {
     DoDataExchange(false);
-    m_testoLunghezza->setText(testo(90110));
+    m_testoLunghezza->setText(theTextTable.Text(90110));
     coloraEtichetta(m_label);
     m_griglia->SetSection(section);
     m_griglia->ImpostaGriglia(400);
@@ -169,7 +164,7 @@ void CBaseGrid::OnInitialUpdate() {
         m_testo2->hide();
     }
     if (m_nonCertificati && IsSezioneFiltro(section)) {
-        m_nonCertificati->setText(testo(110568));
+        m_nonCertificati->setText(theTextTable.Text(110568));
         m_nonCertificati->show();
     }
 }

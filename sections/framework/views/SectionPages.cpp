@@ -21,12 +21,6 @@
 namespace zan {
 
 namespace {
-QString testo(int id) {
-    QString t;
-    theTextTable.GetText(id, t);
-    return t;
-}
-
 const QColor RossoScuro(128, 0, 0);
 const QColor Blu(0, 0, 128);
 
@@ -82,7 +76,7 @@ void CPaginaGriglia::SetEvidenziato(bool on) {
 void CPaginaGriglia::Aggiorna(int mode, bool highlight) {
     if (!section) return;
     SetEvidenziato(highlight);
-    const QString t = (mode & 0xFFFF) == 1 ? section->TestoInfo : testo(section->IdMessaggio);
+    const QString t = (mode & 0xFFFF) == 1 ? section->TestoInfo : theTextTable.Text(section->IdMessaggio);
     if (m_label->text() != t) m_label->setText(t);
 }
 
@@ -166,9 +160,9 @@ void CBaseGridRT::OnInitialUpdate() {
     m_testoLunghezza->setVisible(!linea2);
     m_lunghezza->setVisible(!linea2);
     if (linea2 && Griglia()) BlocchiLinea2(section, *Griglia());
-    m_testoLunghezza->setText(testo(90110));
-    m_testoPortata->setText(testo(15030));
-    m_verticale->setText(testo(14875));
+    m_testoLunghezza->setText(theTextTable.Text(90110));
+    m_testoPortata->setText(theTextTable.Text(15030));
+    m_verticale->setText(theTextTable.Text(14875));
 }
 
 void CBaseGridRT::OnEsecuzioneVerticale() {

@@ -15,12 +15,6 @@
 namespace zan {
 
 namespace {
-QString testo(int id) {
-    QString t;
-    theTextTable.GetText(id, t);
-    return t;
-}
-
 // The tab of the controls page.
 constexpr int TestoRegolazione = 15050;
 
@@ -65,7 +59,7 @@ bool CCameraMiscelaView::InitialUpdate(CBaseSect* box, COffer* doc) {
     tipoSezione = box->IdSezione;
     documento = doc;
     IServiziVista& srv = ServiziVista(box);
-    const QString label = testo(TestoPrimaPagina(box));
+    const QString label = theTextTable.Text(TestoPrimaPagina(box));
     CPaginaSezione* page = AddVista(label, creaPagina, doc, label, false);
     if (!page) {
         nonCreata();
@@ -77,7 +71,7 @@ bool CCameraMiscelaView::InitialUpdate(CBaseSect* box, COffer* doc) {
         const PaginaSottosezione p = PrimaSottosezione(box);
         ServiziVista(prima).SetRuoloCamera(p.ruolo);
         prima->Offerta = box->Offerta;
-        const QString l = testo(p.testo);
+        const QString l = theTextTable.Text(p.testo);
         CPaginaSezione* page2 = AddVista(l, creaPagina, doc, l, false);
         if (!page2) {
             nonCreata();
@@ -89,7 +83,7 @@ bool CCameraMiscelaView::InitialUpdate(CBaseSect* box, COffer* doc) {
         const PaginaSottosezione p = SecondaSottosezione();
         ServiziVista(seconda).SetRuoloCamera(p.ruolo);
         seconda->Offerta = box->Offerta;
-        const QString l = testo(p.testo);
+        const QString l = theTextTable.Text(p.testo);
         CPaginaSezione* page3 = AddVista(l, creaPagina, doc, l, false);
         if (!page3) {
             nonCreata();
@@ -105,7 +99,8 @@ void CCameraMiscelaView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
     if (hint != hint::BeforeRecalcOrSave || !cameraMiscela) return;
     const IServiziVista& srv = ServiziVista(cameraMiscela);
     if (srv.GetPrimaSottosezione() || srv.GetSecondaSottosezione()) return;
-    if (GetNumViste() > 0) SetLabel(GetTabAttiva(), testo(TestoPrimaPaginaDopoHint(cameraMiscela)));
+    if (GetNumViste() > 0)
+        SetLabel(GetTabAttiva(), theTextTable.Text(TestoPrimaPaginaDopoHint(cameraMiscela)));
 }
 
 LResult CCameraMiscelaView::OnMessage(unsigned code, WParam wParam, LParam lParam) {
@@ -148,7 +143,7 @@ CTabFormView* CreaVistaSezione(CBaseSect* S, COffer* doc, QWidget* parent) {
     const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(tipo);
     if (cfg && cfg->IDSEZREGOLAZIONE != -1) {
         S->CreaGemella(cfg->IDSEZREGOLAZIONE);
-        const QString l = testo(TestoRegolazione);
+        const QString l = theTextTable.Text(TestoRegolazione);
         CPaginaSezione* controls = v->AddVista(
             l, [] { return new CRegolazioneTabView; }, doc, l, false);
         if (!controls) {
