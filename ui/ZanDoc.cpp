@@ -9,7 +9,6 @@ namespace zan {
 
 bool theFanRefresh = true;
 
-
 CZanDoc::CZanDoc() = default;
 CZanDoc::~CZanDoc() = default;
 

@@ -434,6 +434,8 @@ TEST_F(UnitView, ThePrintPictureIsRebuiltInAFolderOfTheRunsOwn) {
     const QString tpl = view->BuildPicture(1);
     ASSERT_FALSE(tpl.isEmpty());
     EXPECT_TRUE(tpl.endsWith(QStringLiteral(".svg")));
+    // Its relative folder is taken from the program's folder, not the current one.
+    EXPECT_TRUE(tpl.startsWith(QDir(program.programFolder()).absolutePath() + u'/')) << tpl.toStdString();
     QFile::remove(tpl);
 }
 

@@ -700,9 +700,11 @@ QString CZanView::BuildPicture(int kind) {
     QString file;
     Profile& profile = m_frame.App().profile();
     if (kind == 1) {
-        QString folder = profile.GetProfileString(QStringLiteral("Path"), QStringLiteral("TemplatePath"),
-                                                  QStringLiteral("./TEMPLATE/"));
-        folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        // A relative folder is taken from the program's folder.
+        QString folder =
+            resolveFolder(profile.GetProfileString(QStringLiteral("Path"), QStringLiteral("TemplatePath"),
+                                                   QStringLiteral("./TEMPLATE/")),
+                          m_frame.App().ProgramFolder());
         if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
         file = folder + QStringLiteral("Template%1.svg").arg(o->IDOfferRighe);
     } else if (kind == 2) {
@@ -717,7 +719,7 @@ QString CZanView::BuildPicture(int kind) {
         } else if (jov && !folder.contains(QStringLiteral("Jov"))) {
             folder.replace(QStringLiteral("Regolazione"), QStringLiteral("Jov\\Regolazione"));
         }
-        folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        folder = resolveFolder(folder, m_frame.App().ProgramFolder());
         if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
         file = folder + QStringLiteral("disegnoReg%1.bmp").arg(o->IDOfferRighe);
     } else {
