@@ -25,8 +25,7 @@ using namespace zan;
 namespace {
 
 struct PaintWorld {
-    QTemporaryDir dir;
-    db::Database macchine, prezzi;
+    zanbench::DemoCatalogue catalogue;
     std::unique_ptr<CZanStartup> app;
     std::unique_ptr<CZanDoc> doc;
     std::unique_ptr<CMainFrame> frame;
@@ -34,16 +33,7 @@ struct PaintWorld {
     bool ok = false;
 
     PaintWorld() {
-        const QDir d(dir.path());
-        ok = zanbench::BuildDatabase(d.filePath(QStringLiteral("macchine.mdb")),
-                                     {QStringLiteral("data/db/macchine.schema.sql"),
-                                      QStringLiteral("data/db/macchine.seed.sql")}) &&
-             zanbench::BuildDatabase(
-                 d.filePath(QStringLiteral("prezzi.mdb")),
-                 {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql")}) &&
-             macchine.open(d.filePath(QStringLiteral("macchine.mdb"))) &&
-             prezzi.open(d.filePath(QStringLiteral("prezzi.mdb"))) &&
-             theCatalogoSezioni().Carica(macchine, prezzi);
+        ok = catalogue.ok;
         if (!ok) return;
         theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
         app = std::make_unique<CZanStartup>(zanbench::stage(QString()), QStringList());

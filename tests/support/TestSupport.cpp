@@ -63,4 +63,10 @@ ScopedConfigHome::~ScopedConfigHome() {
         qunsetenv("XDG_CONFIG_HOME");
 }
 
+QString screenshotFolder() {
+    const QString dir = QDir::currentPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
 } // namespace zantest

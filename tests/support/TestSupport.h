@@ -23,6 +23,10 @@ bool writeAll(const QString& path, const QByteArray& bytes);
 // With ZAN_UPDATE_GOLDEN=1 in the environment the golden file is rewritten.
 ::testing::AssertionResult matchesGolden(const QByteArray& actual, const QString& goldenRelative);
 
+// The folder the tests write their screenshots into ("screenshots" below
+// the current folder, made when missing).
+QString screenshotFolder();
+
 // A private temporary folder that also serves as $XDG_CONFIG_HOME for the
 // lifetime of the object, so that tests never touch the user's settings.
 class ScopedConfigHome {

@@ -64,6 +64,16 @@ private:
     ScopedEnvVar homeEnv_{"HOME", home_.path().toUtf8()};
 };
 
+// The dialog script of a test that scripts none: any dialog fails the test
+// at once, is cancelled and is named in `shown`.
+inline zan::DialogScript FailUnscriptedDialogs(QStringList& shown) {
+    return [&shown](QDialog&, const QString& name) {
+        ADD_FAILURE() << "dialog not scripted: " << name.toStdString();
+        shown << name;
+        return int(QDialog::Rejected);
+    };
+}
+
 // A started program with its document and a created (not shown) frame.
 class FrameFixture : public ::testing::Test {
 public:
@@ -86,11 +96,7 @@ public:
     // A dialog a test does not script fails the test at once; it is
     // cancelled and named here.
     QStringList unscriptedDialogs;
-    zan::ScopedDialogScript dialogs{[this](QDialog&, const QString& name) {
-        ADD_FAILURE() << "dialog not scripted: " << name.toStdString();
-        unscriptedDialogs << name;
-        return int(QDialog::Rejected);
-    }};
+    zan::ScopedDialogScript dialogs{FailUnscriptedDialogs(unscriptedDialogs)};
     std::unique_ptr<zan::CZanDoc> doc;
     std::unique_ptr<zan::CMainFrame> frame;
 };

@@ -106,11 +106,7 @@ protected:
     Switches sw;
     std::unique_ptr<StartedProgram> program = std::make_unique<StartedProgram>();
     QStringList unscriptedDialogs;
-    zan::ScopedDialogScript dialogs{[this](QDialog&, const QString& name) {
-        ADD_FAILURE() << "dialog not scripted: " << name.toStdString();
-        unscriptedDialogs << name;
-        return int(QDialog::Rejected);
-    }};
+    zan::ScopedDialogScript dialogs{FailUnscriptedDialogs(unscriptedDialogs)};
     std::unique_ptr<zan::CZanDoc> doc;
     std::unique_ptr<CMainFrame> frame;
 };

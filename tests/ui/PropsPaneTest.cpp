@@ -21,12 +21,6 @@ namespace {
 
 using namespace zan;
 
-QString screenshots() {
-    const QString dir = QDir::currentPath() + QStringLiteral("/screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 QString T(int id) {
     return theTextTable.Text(id);
 }
@@ -163,7 +157,7 @@ TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
         shot.FillUnitProperties(&offer());
         shot.resize(360, 440);
         shot.List()->setColumnWidth(0, 190);
-        EXPECT_TRUE(shot.grab().save(screenshots() + QStringLiteral("/props-demo-unit.png")));
+        EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-demo-unit.png")));
     }
 
     // Without Ecodesign data there is no such group; the modules follow.

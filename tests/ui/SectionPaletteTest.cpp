@@ -25,12 +25,6 @@ namespace {
 
 using namespace zan;
 
-QString screenshots() {
-    const QString dir = QDir::currentPath() + QStringLiteral("/screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 std::set<int> visibleControls(int line) {
     std::set<int> out;
     for (const PaletteRow& r : PaletteRows())
@@ -148,7 +142,7 @@ TEST_F(Palette, SitsInThePalettePaneWithItsTextsAndDemoOptions) {
     EXPECT_EQ(v->Title(1116)->palette().color(QPalette::Window), QColor(128, 128, 128));
 
     v->resize(210, v->minimumHeight());
-    EXPECT_TRUE(v->grab().save(screenshots() + QStringLiteral("/palette-line1.png")));
+    EXPECT_TRUE(v->grab().save(screenshotFolder() + QStringLiteral("/palette-line1.png")));
     EXPECT_TRUE(unscriptedDialogs.isEmpty()) << unscriptedDialogs.join(u',').toStdString();
 }
 
@@ -234,7 +228,7 @@ TEST_F(Palette, LineTwoRefusesTheRegenerativeRecoveryOnTheSmallSizes) {
     EXPECT_TRUE(v1.OnSectionButton(1103));
 
     v.resize(210, v.minimumHeight());
-    EXPECT_TRUE(v.grab().save(screenshots() + QStringLiteral("/palette-line2.png")));
+    EXPECT_TRUE(v.grab().save(screenshotFolder() + QStringLiteral("/palette-line2.png")));
 }
 
 } // namespace

@@ -273,12 +273,6 @@ TEST(SizeRules, TheCopyPutsBackWhatTheWizardChanges) {
 
 // ---- The sheet on a started program -----------------------------------------------------
 
-QString cartellaImmagini() {
-    const QString dir = QDir::currentPath() + QStringLiteral("/screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 class SizeWizard : public FrameFixture {
 public:
     ContestoWizard contesto() { return ContestoDalProgramma(*program.app, offer()); }
@@ -329,7 +323,7 @@ TEST_F(SizeWizard, SearchChooseAndOkGiveTheUnitTheChosenSize) {
         p.Griglia()->OnSelezioneRiga(1, 0);
         EXPECT_EQ(p.RigaScelta(), 3) << "a state other than 1 changes nothing";
         sheet.show();
-        EXPECT_TRUE(sheet.grab().save(cartellaImmagini() + QStringLiteral("/wizard-page1-line1.png")));
+        EXPECT_TRUE(sheet.grab().save(screenshotFolder() + QStringLiteral("/wizard-page1-line1.png")));
         sheet.accept();
         return sheet.result();
     });
@@ -570,7 +564,7 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
         link->click();
         EXPECT_EQ(aperti, QStringList{QStringLiteral("https://www.example.com/design-weather/")});
         sheet.show();
-        EXPECT_TRUE(sheet.grab().save(cartellaImmagini() + QStringLiteral("/wizard-page2.png")));
+        EXPECT_TRUE(sheet.grab().save(screenshotFolder() + QStringLiteral("/wizard-page2.png")));
         sheet.Schede()->setCurrentIndex(0);
         compila(*sheet.Pagina1(), 6000, 3);
         sheet.accept();
@@ -652,7 +646,7 @@ TEST_F(SizeWizard, LineTwoSearchesTheJovSeries) {
         inox->click();
         EXPECT_TRUE(inox->isChecked()) << "the stainless boxes work on line 2";
         sheet.show();
-        EXPECT_TRUE(sheet.grab().save(cartellaImmagini() + QStringLiteral("/wizard-page1-line2.png")));
+        EXPECT_TRUE(sheet.grab().save(screenshotFolder() + QStringLiteral("/wizard-page1-line2.png")));
         sheet.accept();
         return sheet.result();
     });
