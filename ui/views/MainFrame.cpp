@@ -365,6 +365,8 @@ void CMainFrame::OnToolbarReset(int toolbarId) {
     m_pToolbarCombo = combo;
 }
 
+// The export to the cloud store comes with the remote-project commands; until
+// then the worker job's call does nothing.
 void CMainFrame::SyncRemoteProject() {}
 
 void CMainFrame::OnUpdate(CHintObserver*, long, CHintObj*) {

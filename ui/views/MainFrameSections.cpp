@@ -363,6 +363,8 @@ CBaseSect* CMainFrame::InsertGiunzione(int index, bool onTop) {
     return g;
 }
 
+// The inspection and junction check comes with the module checks; until then
+// the sections stay as the edits left them.
 void CMainFrame::OnCheckispez(int) {}
 
 } // namespace zan
