@@ -42,6 +42,8 @@ class CBaseSect;
 class CDC;
 class CCoreGrid;
 class CDBCmdBase;
+class IReportStampa;
+class IWaitProgress;
 class CDataSource;
 class CPrezzi;
 class Worksheet;
@@ -87,24 +89,29 @@ struct VoceGlossario {
     QString glossario;
 };
 
-// One price line of the offer, filled by the price pipeline: its priced
-// glossary items and bill-of-material elements with the values that go
-// with them.
+// One line of the offer's price summary, one per printed unit: made by the
+// report build when the unit's pages are complete.
 struct cip1 {
-    int valore1 = 0;
-    int valore2 = 0;
+    int Pagina = 0;          // printed page of the unit's last row, set when the report is paginated
+    int PrimaRigaReport = 0; // the report's row count when the line was made (the unit's last row)
     std::vector<VoceGlossario> przgloss;
     std::vector<elemdistbase> distinta;
     QString testo;
-    int id1 = -1;
-    std::array<int, 5> valori1{};
-    int id2 = -1;
-    std::array<int, 4> valori2{};
-    int valore3 = 0;
-    QString testo2;
-    COleCurrency importo;
-    int valore4 = 11;
-    QString testo3;
+    int PosRipresa = -1;
+    int LunghezzaLineaRipresa = 0; // the return line of a stacked unit with a return split, else 0
+    int LUNGHEZZA_UTA = 0, AltezzaMacchina = 0, Altezza = 0, AltezzaRip = 0;
+    int IDOfferRighe = -1;
+    std::array<int, 4> Contorno{}; // the unit outline of the last unit drawing (x values)
+    unsigned char Porta = 0;       // the first section's door answer
+    unsigned char Verticale = 0;
+    QString RIFERIMENTO;
+    COleCurrency PREZZO_LISTINO;
+    int IDValuta = 11; // 11 prints as the euro without a lookup
+    QString sigla;     // the model text
+    int POSMACCHINA = 0;
+    double Portata = 0;
+    int NMACCHINE = 1;
+    double QuantitaTrasporto = 0;
 };
 
 // One controls option of the unit.
@@ -1914,6 +1921,36 @@ public:
     QString TestoRigaCorrente;
     // The text that leads the offer's file names and codes.
     QString PrefissoCodice;
+
+    // ---- Printed report (OfferPrintTexts.cpp, OfferReport.cpp) -----------------------------
+    // The text of the "/v" field code at `posizione` of a report layout cell
+    // (empty for an unlisted code). `flag` is the caller's and not used.
+    void FillStampaOfferta(int posizione, const QString& testo, QString& valore, int* flag = nullptr);
+    // The description of extra price line `indice`, or with `importo` given
+    // its amount with the currency symbol; empty beyond the list.
+    void GetRigaPrezzoExtra(QString& testo, int indice, const QString* importo = nullptr);
+    // Millimetres added to printed module and unit lengths (20 on product line 2).
+    int GetExtraLunghezzaModulo() const;
+    // The recovery value of the plate or rotary exchanger at the return split
+    // when `flag` is set and it is above 0; else 0.
+    double GetValoreRecuperoPosRipresa(bool flag, const QString& testo);
+    // Builds the printed report of the current unit into `report`. `modo`:
+    // 0 print, 1 preview, 2 one unit of a complete offer, 3 PDF price list.
+    void BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* wait);
+    // Sets each summary line's page from the first rows of the printed pages
+    // (ascending, closed by the row count plus 1).
+    void AssegnaPagineRighePrezzo(const std::vector<int>& primeRighePagine);
+
+    std::vector<cip1> RighePrezzo; // the price summary, one line per printed unit
+    int IndiceRigaPrezzo = -1;     // the summary line the summary layout fields read
+    int ContatorePesiModuli = 0;   // the module table's weight cells counted so far
+    // The current module's print values (module page head fields).
+    double LunghezzaModuloStampa = 0, PesoModuloStampa = 0, AltezzaModuloStampa = 0, BaseModuloStampa = 0;
+    int NumeroModuloStampa = 0;
+    QString TestoContinuazione; // the rest of a split text, for the next layout cell
+    int IndiceGlossario = -1;   // the glossary entry the glossary layout prints
+    int PaginaCorrente = 0;     // the page being printed
+    bool InStampa = false;      // set while a unit drawing is drawn into a report cell
 
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).

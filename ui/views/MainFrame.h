@@ -13,6 +13,7 @@
 //                         the company of offers without one
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageBus.h"
+#include "platform/ui/WaitProgress.h"
 
 #include <QIcon>
 #include <QList>
@@ -68,14 +69,6 @@ public:
     virtual ~CMyMainFrame() = default;
     // Exports the current offer to the cloud store.
     virtual void SyncRemoteProject() = 0;
-};
-
-// The wait dialog's part a long operation drives (texts and percentage).
-class IWaitProgress {
-public:
-    virtual ~IWaitProgress() = default;
-    virtual void SetMessageText(const QString& first, const QString& second = {}) = 0;
-    virtual void SetPercentComplete(int percent) = 0;
 };
 
 // The production windows created hidden with the client area; the production
