@@ -6,6 +6,4 @@ namespace zan {
 
 void COffer::BuildReportStampa(IReportStampa*, int, IWaitProgress*) {}
 
-void COffer::AssegnaPagineRighePrezzo(const std::vector<int>&) {}
-
 } // namespace zan

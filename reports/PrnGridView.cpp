@@ -8,7 +8,9 @@ CPrnGridView::CPrnGridView(ReportSettings settings) : m_settings(std::move(setti
 CPrnGridView::CPrnGridView() : CPrnGridView(ReportSettings::FromProfile()) {}
 CPrnGridView::~CPrnGridView() = default;
 
-void CPrnGridView::OnInitialUpdate() {}
+void CPrnGridView::OnInitialUpdate() {
+    InitPrintSettings();
+}
 void CPrnGridView::ClearReport() {}
 void CPrnGridView::StartReport(COffer* offer, IStatusProgress*) {
     m_pOffer = offer;

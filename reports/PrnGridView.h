@@ -94,6 +94,9 @@ public:
     virtual void FillField(int position, const QString& text, QString& value);
 
     // ---- Printing (ReportPrinting.cpp) -----------------------------------------------------
+    // The print settings of the report grid (margins, footer cells); part of
+    // the set-up.
+    void InitPrintSettings();
     // The page preparation and footer hooks the grid printer calls.
     grid::PrintHooks PrintHooks();
     // Before printing: column scaling, pagination, the page of each price line.
