@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace zantest {
@@ -183,6 +184,36 @@ TEST_F(Palette, KeyboardMovesThroughTheButtonsAndEnterPressesOne) {
     EXPECT_EQ(int(sent.inserts[0].first & 0xFFFF), int(SezFiltroTasca));
     EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(v.Button(1089)->nextInFocusChain(), v.Button(1153));
+    // The wizard button answers Enter too.
+    QCoreApplication::sendEvent(v.WizardButton(), &enter);
+    EXPECT_EQ(sent.wizard, 1);
+}
+
+// Tab walks the shown buttons in reading order (title by title, left to
+// right), then the wizard button; on line 2 the two exchanged buttons are
+// reached where they stand.
+TEST_F(Palette, TabFollowsTheButtonsWhereTheyStand) {
+    for (int line : {1, 2}) {
+        CSelSectionView v(line, [this] { return &offer(); });
+        const auto places = PalettePlaces(line, 1.0, [&](int c) { return !v.Button(c)->isHidden(); });
+        std::vector<std::pair<QPoint, int>> shown;
+        for (const PaletteRow& r : PaletteRows())
+            if (!v.Button(r.control)->isHidden()) shown.emplace_back(places.places.at(r.control), r.control);
+        std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+            return std::make_pair(a.first.y(), a.first.x()) < std::make_pair(b.first.y(), b.first.x());
+        });
+        std::vector<int> expected, walked;
+        for (const auto& s : shown)
+            expected.push_back(s.second);
+        QWidget* w = v.Button(expected.front());
+        while (w && w != v.WizardButton() && walked.size() < 40) {
+            if (auto* b = qobject_cast<QToolButton*>(w); b && !b->isHidden())
+                walked.push_back(b->property("control").toInt());
+            w = w->nextInFocusChain();
+        }
+        EXPECT_EQ(walked, expected) << "line " << line;
+        EXPECT_EQ(w, v.WizardButton()) << "line " << line;
+    }
 }
 
 TEST_F(Palette, TheFrameAppendsTheClickedSectionsAndRefusesASecondReturnSplit) {

@@ -211,12 +211,15 @@ CSelSectionView::CSelSectionView(int productLine, std::function<COffer*()> offer
     m_wizard = new QPushButton(this);
     m_wizard->setObjectName(QStringLiteral("button%1").arg(kWizardButton));
     m_wizard->setAutoDefault(false);
+    m_wizard->installEventFilter(this);
     connect(m_wizard, &QPushButton::clicked, this, &CSelSectionView::OnSizeSelection);
-    // Tab order: the buttons in table order, then the wizard button.
+    // Tab order: the buttons where they stand (line 2 exchanges two), then
+    // the wizard button.
     QWidget* previous = nullptr;
     for (const PaletteRow& r : PaletteRows()) {
-        if (previous) setTabOrder(previous, m_buttons[r.control]);
-        previous = m_buttons[r.control];
+        QToolButton* b = m_buttons[placedControl(r.control, m_productLine)];
+        if (previous) setTabOrder(previous, b);
+        previous = b;
     }
     setTabOrder(previous, m_wizard);
     m_hints = updateHints().attach(this);
@@ -418,11 +421,11 @@ void CSelSectionView::resizeEvent(QResizeEvent* event) {
 }
 
 bool CSelSectionView::eventFilter(QObject* watched, QEvent* event) {
-    // Enter and Return press a focused section button, like Space.
+    // Enter and Return press a focused button, like Space.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (auto* b = qobject_cast<QToolButton*>(watched)) {
+            if (auto* b = qobject_cast<QAbstractButton*>(watched)) {
                 b->click();
                 return true;
             }
