@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -214,6 +215,35 @@ TEST_F(Palette, TabFollowsTheButtonsWhereTheyStand) {
         EXPECT_EQ(walked, expected) << "line " << line;
         EXPECT_EQ(w, v.WizardButton()) << "line " << line;
     }
+}
+
+// The button that Tab reached shows the hot picture until the focus leaves;
+// a click's focus does not.
+TEST_F(Palette, TheKeyboardFocusShowsTheHotPicture) {
+    CSelSectionView v(1, [this] { return &offer(); });
+    v.resize(210, v.minimumHeight());
+    v.show();
+    v.activateWindow();
+    QApplication::processEvents();
+    QToolButton* b = v.Button(1093);
+    const QImage plain = b->grab().toImage();
+    auto differs = [&] {
+        const QImage now = b->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                n += now.pixel(x, y) != plain.pixel(x, y);
+        return n;
+    };
+    v.Button(1092)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(v.Button(1092), Qt::Key_Tab);
+    ASSERT_TRUE(b->hasFocus());
+    EXPECT_GT(differs(), b->width() * b->height() / 2);
+    QTest::keyClick(b, Qt::Key_Tab);
+    EXPECT_FALSE(b->hasFocus());
+    EXPECT_EQ(differs(), 0);
+    b->setFocus(Qt::MouseFocusReason);
+    EXPECT_LT(differs(), b->width() * b->height() / 10) << "at most the style's own focus mark";
 }
 
 TEST_F(Palette, TheFrameAppendsTheClickedSectionsAndRefusesASecondReturnSplit) {
