@@ -594,6 +594,30 @@ TEST_F(SizeWizard, AFlowEditKeepsWhatWasTypedInTheOtherEdits) {
     sheet.reject();
 }
 
+// The hidden edit of the upper section's height reduction shows the unit's
+// value, writes it back when the page is left and Cancel puts it back.
+TEST_F(SizeWizard, TheHiddenUpperSectionReductionFollowsTheUnit) {
+    offer().RiduzioneAltezzaSopra = 150;
+    CSelAHUDlgSheet sheet(contesto(), QString());
+    sheet.Schede()->setCurrentIndex(1);
+    CSelAHUDlgPageTrat& p = *sheet.PaginaTrat();
+    auto* edit = static_cast<QLineEdit*>(p.Controllo(1021));
+    auto* caption = static_cast<QLabel*>(p.Controllo(1195));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_TRUE(caption->isHidden());
+    EXPECT_EQ(caption->text(), theTextTable.Text(264010));
+    EXPECT_EQ(edit->text(), QStringLiteral("150"));
+    for (const auto& [typed, kept] : {std::pair{"80", 80}, {"40000", 80}, {"", 80}, {"-20", -20}}) {
+        edit->setText(QString::fromLatin1(typed));
+        sheet.Schede()->setCurrentIndex(0);
+        EXPECT_EQ(offer().RiduzioneAltezzaSopra, kept) << typed;
+        sheet.Schede()->setCurrentIndex(1);
+    }
+    sheet.reject();
+    EXPECT_EQ(offer().RiduzioneAltezzaSopra, 150);
+}
+
 TEST_F(SizeWizard, TheLinkButtonOpensRowFourAndAnEmptyPathDoesNothing) {
     QStringList aperti;
     ShellStarter before = SetShellStarter([&](const QString&, const QStringList& args) {
