@@ -277,6 +277,7 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     auto* pagina = new QVBoxLayout(this);
     pagina->addLayout(flussi);
     pagina->addLayout(coil);
+    pagina->addWidget(etichetta(1027, 26270));
     pagina->addWidget(m_grid);
     pagina->addLayout(serie);
     pagina->addWidget(opzioni, 1);
