@@ -246,6 +246,39 @@ TEST_F(Palette, TheKeyboardFocusShowsTheHotPicture) {
     EXPECT_LT(differs(), b->width() * b->height() / 10) << "at most the style's own focus mark";
 }
 
+// Each shown button, clicked on an empty unit, gives the unit a section of
+// its kind through the main frame (the controls button opens the controls,
+// which the demo unit has no template for). The demo brand starts line 1
+// only: line 2's palette stands beside it and sends to the same frame.
+TEST_F(Palette, TheFrameInsertsEveryShownKind) {
+    for (int line : {1, 2}) {
+        CSelSectionView line2(2, [this] { return &offer(); });
+        CSelSectionView* v = line == 1 ? view() : &line2;
+        ASSERT_NE(v, nullptr);
+        int shown = 0;
+        for (const PaletteRow& r : PaletteRows()) {
+            if (v->Button(r.control)->isHidden()) continue;
+            ++shown;
+            while (offer().GetNumSezioni() > 0)
+                ASSERT_EQ(frame->OnDeleteSection(0, 0), 1);
+            program.messages->clear();
+            v->Button(r.control)->click();
+            if (r.type == 99) {
+                EXPECT_EQ(offer().GetNumSezioni(), 0);
+                EXPECT_EQ(program.messages->texts(), QStringList{theTextTable.Text(29908)});
+                continue;
+            }
+            // The indirect adiabatic exchanger is a plate exchanger section.
+            const int id = r.type == SezRecuperatoreAdiabatico ? int(SezRecuperatoreStatico) : r.type;
+            EXPECT_EQ(count(id), 1) << "line " << line << ", button " << r.control << ", type " << r.type;
+            EXPECT_TRUE(program.messages->texts().isEmpty())
+                << r.control << ": " << program.messages->texts().join(u'|').toStdString();
+        }
+        EXPECT_EQ(shown, line == 2 ? 22 : 23) << "line " << line;
+    }
+    EXPECT_TRUE(unscriptedDialogs.isEmpty()) << unscriptedDialogs.join(u',').toStdString();
+}
+
 TEST_F(Palette, TheFrameAppendsTheClickedSectionsAndRefusesASecondReturnSplit) {
     CSelSectionView* v = view();
     ASSERT_NE(v, nullptr);
