@@ -751,6 +751,9 @@ public:
     // Design conditions
     double ALTITUDINE = 0, PressioneAria = 101325;
     double AltitudinePrecedente = 0; // the altitude before the size wizard's last OK
+    // The upper section's height reduction, mm: kept by the size wizard's
+    // treatments page (its edit is hidden there); not stored with the unit row.
+    short RiduzioneAltezzaSopra = 0;
     int CALCOLATRATTAMENTI = 0, CALCOLOPOST = 0, CALCOLOREC = 0, VERIFICAPOST = 0, CALCOLOPOST2 = 0,
         VERIFICAFREDDA = 0;
     double TEMPINVESTERNA = -5.0, UMINVESTERNA = 0, PORTINVESTERNA = 0, TEMPINVRICIR = 0, UMINVRICIR = 0,

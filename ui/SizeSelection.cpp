@@ -351,7 +351,7 @@ const auto kCorti = std::make_tuple(
     &COffer::Alt1Rip, &COffer::Base1Rip, &COffer::MatInterno, &COffer::MatEsterno, &COffer::Serie,
     &COffer::Isolante, &COffer::SpessorePannelli, &COffer::Costruzione, &COffer::Viteria,
     &COffer::matBacinella, &COffer::ESECUZIONE, &COffer::VanoTecnico, &COffer::ESECVANOTECNICO,
-    &COffer::SETPARAMETRI, &COffer::TIPOTRASPORTO);
+    &COffer::SETPARAMETRI, &COffer::TIPOTRASPORTO, &COffer::RiduzioneAltezzaSopra);
 const auto kInteri = std::make_tuple(
     &COffer::Portata, &COffer::Portatarip, &COffer::NumeroMacchina, &COffer::NumeroMacchinaRip,
     &COffer::IDMacchina, &COffer::IDAhuRip, &COffer::IDSERIE, &COffer::Basamento, &COffer::latoispezione,

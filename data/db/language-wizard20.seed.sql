@@ -57,6 +57,7 @@ INSERT INTO "T20" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 26255, 'Interno', 'Indoor'),
 (11, 26256, 'Senza pannelli', 'Without panels'),
 (11, 26260, 'Nessuno', 'None'),
+(11, 26270, 'Grandezze proposte', 'Proposed sizes'),
 (11, 26290, 'Preverniciata', 'Pre-painted'),
 (11, 26300, 'Lato ispezione', 'Inspection side'),
 (11, 26310, 'Lato opposto', 'Opposite side'),

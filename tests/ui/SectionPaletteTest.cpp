@@ -14,10 +14,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace zantest {
@@ -183,6 +185,98 @@ TEST_F(Palette, KeyboardMovesThroughTheButtonsAndEnterPressesOne) {
     EXPECT_EQ(int(sent.inserts[0].first & 0xFFFF), int(SezFiltroTasca));
     EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(v.Button(1089)->nextInFocusChain(), v.Button(1153));
+    // The wizard button answers Enter too.
+    QCoreApplication::sendEvent(v.WizardButton(), &enter);
+    EXPECT_EQ(sent.wizard, 1);
+}
+
+// Tab walks the shown buttons in reading order (title by title, left to
+// right), then the wizard button; on line 2 the two exchanged buttons are
+// reached where they stand.
+TEST_F(Palette, TabFollowsTheButtonsWhereTheyStand) {
+    for (int line : {1, 2}) {
+        CSelSectionView v(line, [this] { return &offer(); });
+        const auto places = PalettePlaces(line, 1.0, [&](int c) { return !v.Button(c)->isHidden(); });
+        std::vector<std::pair<QPoint, int>> shown;
+        for (const PaletteRow& r : PaletteRows())
+            if (!v.Button(r.control)->isHidden()) shown.emplace_back(places.places.at(r.control), r.control);
+        std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+            return std::make_pair(a.first.y(), a.first.x()) < std::make_pair(b.first.y(), b.first.x());
+        });
+        std::vector<int> expected, walked;
+        for (const auto& s : shown)
+            expected.push_back(s.second);
+        QWidget* w = v.Button(expected.front());
+        while (w && w != v.WizardButton() && walked.size() < 40) {
+            if (auto* b = qobject_cast<QToolButton*>(w); b && !b->isHidden())
+                walked.push_back(b->property("control").toInt());
+            w = w->nextInFocusChain();
+        }
+        EXPECT_EQ(walked, expected) << "line " << line;
+        EXPECT_EQ(w, v.WizardButton()) << "line " << line;
+    }
+}
+
+// The button that Tab reached shows the hot picture until the focus leaves;
+// a click's focus does not.
+TEST_F(Palette, TheKeyboardFocusShowsTheHotPicture) {
+    CSelSectionView v(1, [this] { return &offer(); });
+    v.resize(210, v.minimumHeight());
+    v.show();
+    v.activateWindow();
+    QApplication::processEvents();
+    QToolButton* b = v.Button(1093);
+    const QImage plain = b->grab().toImage();
+    auto differs = [&] {
+        const QImage now = b->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                n += now.pixel(x, y) != plain.pixel(x, y);
+        return n;
+    };
+    v.Button(1092)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(v.Button(1092), Qt::Key_Tab);
+    ASSERT_TRUE(b->hasFocus());
+    EXPECT_GT(differs(), b->width() * b->height() / 2);
+    QTest::keyClick(b, Qt::Key_Tab);
+    EXPECT_FALSE(b->hasFocus());
+    EXPECT_EQ(differs(), 0);
+    b->setFocus(Qt::MouseFocusReason);
+    EXPECT_LT(differs(), b->width() * b->height() / 10) << "at most the style's own focus mark";
+}
+
+// Each shown button, clicked on an empty unit, gives the unit a section of
+// its kind through the main frame (the controls button opens the controls,
+// which the demo unit has no template for). The demo brand starts line 1
+// only: line 2's palette stands beside it and sends to the same frame.
+TEST_F(Palette, TheFrameInsertsEveryShownKind) {
+    for (int line : {1, 2}) {
+        CSelSectionView line2(2, [this] { return &offer(); });
+        CSelSectionView* v = line == 1 ? view() : &line2;
+        ASSERT_NE(v, nullptr);
+        int shown = 0;
+        for (const PaletteRow& r : PaletteRows()) {
+            if (v->Button(r.control)->isHidden()) continue;
+            ++shown;
+            while (offer().GetNumSezioni() > 0)
+                ASSERT_EQ(frame->OnDeleteSection(0, 0), 1);
+            program.messages->clear();
+            v->Button(r.control)->click();
+            if (r.type == 99) {
+                EXPECT_EQ(offer().GetNumSezioni(), 0);
+                EXPECT_EQ(program.messages->texts(), QStringList{theTextTable.Text(29908)});
+                continue;
+            }
+            // The indirect adiabatic exchanger is a plate exchanger section.
+            const int id = r.type == SezRecuperatoreAdiabatico ? int(SezRecuperatoreStatico) : r.type;
+            EXPECT_EQ(count(id), 1) << "line " << line << ", button " << r.control << ", type " << r.type;
+            EXPECT_TRUE(program.messages->texts().isEmpty())
+                << r.control << ": " << program.messages->texts().join(u'|').toStdString();
+        }
+        EXPECT_EQ(shown, line == 2 ? 22 : 23) << "line " << line;
+    }
+    EXPECT_TRUE(unscriptedDialogs.isEmpty()) << unscriptedDialogs.join(u',').toStdString();
 }
 
 TEST_F(Palette, TheFrameAppendsTheClickedSectionsAndRefusesASecondReturnSplit) {

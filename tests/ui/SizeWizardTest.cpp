@@ -594,6 +594,44 @@ TEST_F(SizeWizard, AFlowEditKeepsWhatWasTypedInTheOtherEdits) {
     sheet.reject();
 }
 
+// The candidate list has its caption above it.
+TEST_F(SizeWizard, TheSizeListHasItsCaption) {
+    CSelAHUDlgSheet sheet(contesto(), QString());
+    sheet.show();
+    CSelAHUDlgPage1& p = *sheet.Pagina1();
+    auto* caption = qobject_cast<QLabel*>(p.Controllo(1027));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(theTextTable.Text(26270).trimmed().isEmpty());
+    EXPECT_EQ(caption->text(), theTextTable.Text(26270));
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_LT(caption->geometry().bottom(), p.Griglia()->geometry().top());
+    sheet.reject();
+}
+
+// The hidden edit of the upper section's height reduction shows the unit's
+// value, writes it back when the page is left and Cancel puts it back.
+TEST_F(SizeWizard, TheHiddenUpperSectionReductionFollowsTheUnit) {
+    offer().RiduzioneAltezzaSopra = 150;
+    CSelAHUDlgSheet sheet(contesto(), QString());
+    sheet.Schede()->setCurrentIndex(1);
+    CSelAHUDlgPageTrat& p = *sheet.PaginaTrat();
+    auto* edit = static_cast<QLineEdit*>(p.Controllo(1021));
+    auto* caption = static_cast<QLabel*>(p.Controllo(1195));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_TRUE(caption->isHidden());
+    EXPECT_EQ(caption->text(), theTextTable.Text(264010));
+    EXPECT_EQ(edit->text(), QStringLiteral("150"));
+    for (const auto& [typed, kept] : {std::pair{"80", 80}, {"40000", 80}, {"", 80}, {"-20", -20}}) {
+        edit->setText(QString::fromLatin1(typed));
+        sheet.Schede()->setCurrentIndex(0);
+        EXPECT_EQ(offer().RiduzioneAltezzaSopra, kept) << typed;
+        sheet.Schede()->setCurrentIndex(1);
+    }
+    sheet.reject();
+    EXPECT_EQ(offer().RiduzioneAltezzaSopra, 150);
+}
+
 TEST_F(SizeWizard, TheLinkButtonOpensRowFourAndAnEmptyPathDoesNothing) {
     QStringList aperti;
     ShellStarter before = SetShellStarter([&](const QString&, const QStringList& args) {
@@ -635,7 +673,7 @@ TEST_F(SizeWizard, LineTwoSearchesTheJovSeries) {
         EXPECT_EQ(serie->currentText(), QStringLiteral("JOV"));
         for (int id : {1014, 1015, 1038, 1020, 1016, 1018, 1100, 1268, 1269, 1210, 1099, 1176})
             EXPECT_TRUE(p.Controllo(id)->isHidden()) << id;
-        for (int id : {1277, 1278, 1279})
+        for (int id : {1277, 1278, 1279, 1027})
             EXPECT_FALSE(p.Controllo(id)->isHidden()) << id;
         EXPECT_FALSE(p.Controllo(1047)->isEnabled());
         EXPECT_EQ(static_cast<QComboBox*>(p.Controllo(1022))->count(), 2);

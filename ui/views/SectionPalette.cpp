@@ -211,12 +211,15 @@ CSelSectionView::CSelSectionView(int productLine, std::function<COffer*()> offer
     m_wizard = new QPushButton(this);
     m_wizard->setObjectName(QStringLiteral("button%1").arg(kWizardButton));
     m_wizard->setAutoDefault(false);
+    m_wizard->installEventFilter(this);
     connect(m_wizard, &QPushButton::clicked, this, &CSelSectionView::OnSizeSelection);
-    // Tab order: the buttons in table order, then the wizard button.
+    // Tab order: the buttons where they stand (line 2 exchanges two), then
+    // the wizard button.
     QWidget* previous = nullptr;
     for (const PaletteRow& r : PaletteRows()) {
-        if (previous) setTabOrder(previous, m_buttons[r.control]);
-        previous = m_buttons[r.control];
+        QToolButton* b = m_buttons[placedControl(r.control, m_productLine)];
+        if (previous) setTabOrder(previous, b);
+        previous = b;
     }
     setTabOrder(previous, m_wizard);
     m_hints = updateHints().attach(this);
@@ -287,10 +290,15 @@ void CSelSectionView::OnInitialUpdate() {
     const int side = int(kButtonSide * scale());
     for (const PaletteRow& r : PaletteRows()) {
         QToolButton* b = m_buttons[r.control];
-        QIcon icon;
-        icon.addPixmap(ButtonPicture(r.type, false, side), QIcon::Normal);
-        icon.addPixmap(ButtonPicture(r.type, true, side), QIcon::Active);
-        icon.addPixmap(ButtonPicture(r.type, false, side), QIcon::Disabled);
+        const QPixmap normal = ButtonPicture(r.type, false, side), hot = ButtonPicture(r.type, true, side);
+        QIcon icon, focused;
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(hot, QIcon::Active);
+        icon.addPixmap(normal, QIcon::Disabled);
+        focused.addPixmap(hot, QIcon::Normal);
+        focused.addPixmap(hot, QIcon::Active);
+        focused.addPixmap(normal, QIcon::Disabled);
+        m_icons[r.control] = {icon, focused};
         b->setIcon(icon);
         b->setIconSize(QSize(side - 4, side - 4));
         b->setFixedSize(side, side);
@@ -418,11 +426,23 @@ void CSelSectionView::resizeEvent(QResizeEvent* event) {
 }
 
 bool CSelSectionView::eventFilter(QObject* watched, QEvent* event) {
-    // Enter and Return press a focused section button, like Space.
+    // The picture fills the button, so the keyboard focus shows as the hot
+    // picture (not after a click, where the pointer is the mark).
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (auto* b = qobject_cast<QToolButton*>(watched)) {
+            const auto it = m_icons.find(b->property("control").toInt());
+            if (it != m_icons.end()) {
+                const bool keyboard = event->type() == QEvent::FocusIn &&
+                                      static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason;
+                b->setIcon(keyboard ? it->second.second : it->second.first);
+            }
+        }
+    }
+    // Enter and Return press a focused button, like Space.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (auto* b = qobject_cast<QToolButton*>(watched)) {
+            if (auto* b = qobject_cast<QAbstractButton*>(watched)) {
                 b->click();
                 return true;
             }

@@ -5,6 +5,7 @@
 // button's type to the current unit.
 #include "platform/ui/Hints.h"
 
+#include <QIcon>
 #include <QPoint>
 #include <QWidget>
 
@@ -90,6 +91,8 @@ private:
     int m_productLine;
     std::function<COffer*()> m_offer;
     std::map<int, QToolButton*> m_buttons;
+    // Each button's pictures: as drawn, and hot while it has the keyboard focus.
+    std::map<int, std::pair<QIcon, QIcon>> m_icons;
     std::map<int, QLabel*> m_titles;
     QPushButton* m_wizard = nullptr;
     Connection m_hints;

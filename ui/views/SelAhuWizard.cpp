@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace zan {
 
 using namespace selezione;
@@ -275,6 +277,7 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     auto* pagina = new QVBoxLayout(this);
     pagina->addLayout(flussi);
     pagina->addLayout(coil);
+    pagina->addWidget(etichetta(1027, 26270));
     pagina->addWidget(m_grid);
     pagina->addLayout(serie);
     pagina->addWidget(opzioni, 1);
@@ -933,6 +936,7 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(const ContestoWizard& contesto, QWidget* 
     g->addWidget(edit(1020), 6, 3);
     g->addWidget(lbl(1195, 264010), 7, 0);
     g->addWidget(edit(1021), 7, 1);
+    static_cast<CEditHNum*>(Controllo(1021))->m_bAllowDecimal = false; // whole millimetres
     for (int id : {1015, 1016, 1017, 1018, 1019, 1020})
         Controllo(id)->setEnabled(false);
     Controllo(1021)->hide();
@@ -1095,6 +1099,10 @@ bool CSelAHUDlgPageTrat::LeggiControlli() {
         const auto* e = static_cast<CEditHNum*>(Controllo(c.id));
         if (const std::optional<double> n = e->GetNumber()) m_o.*(c.campo) = *n;
     }
+    // The upper section's height reduction, a 16-bit value: one out of range stays as it was.
+    if (const std::optional<double> n = static_cast<CEditHNum*>(Controllo(1021))->GetNumber();
+        n && *n >= std::numeric_limits<short>::min() && *n <= std::numeric_limits<short>::max())
+        m_o.RiduzioneAltezzaSopra = short(*n);
     m_o.CALCOLATRATTAMENTI = static_cast<QCheckBox*>(Controllo(1107))->isChecked() ? 1 : 0;
     m_o.CALCOLOPOST = static_cast<QCheckBox*>(Controllo(1100))->isChecked() ? 1 : 0;
     m_o.CALCOLOREC = static_cast<QCheckBox*>(Controllo(1099))->isChecked() ? 1 : 0;
@@ -1124,6 +1132,7 @@ void CSelAHUDlgPageTrat::ScriviControlli() {
     m(1023, m_o.TEMPWETSUM);
     m(1024, m_o.TEMPDEWSUM);
     m(1025, m_o.TEMPWDRYSUM);
+    m(1021, m_o.RiduzioneAltezzaSopra);
     static_cast<QCheckBox*>(Controllo(1107))->setChecked(m_o.CALCOLATRATTAMENTI != 0);
     static_cast<QCheckBox*>(Controllo(1100))->setChecked(m_o.CALCOLOPOST != 0);
     static_cast<QCheckBox*>(Controllo(1099))->setChecked(m_o.CALCOLOREC != 0);
