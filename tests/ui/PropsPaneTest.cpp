@@ -101,8 +101,11 @@ TEST_F(PropsPane, StartsWithItsUnitGroupAndKeepsItForAnUncalculatedUnit) {
 
 TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
     offer().CLIENTE = QStringLiteral("Rossi Impianti");
+    // The unit's reference as the information sheet left it, newer than the
+    // stored unit row.
+    offer().RIFERIMENTO = QStringLiteral("UTA 1 - Uffici");
     RigheOffertaS riga;
-    riga.riferimento = QStringLiteral("UTA 1 - Uffici");
+    riga.riferimento = QStringLiteral("UTA 1");
     riga.idOfferRighe = 77;
     offer().RigheOfferta = {riga};
     offer().IDOfferRighe = 77;
