@@ -1,9 +1,11 @@
 // The unit property pane: its first state, the rows of a calculated demo
 // unit (header, Ecodesign, modules) and the module numbering rules.
+#include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
+#include "offer/DemoUnit.h"
 #include "sections/framework/BaseSect.h"
 #include "ui/UnitProperties.h"
 #include "ui/views/PropsPane.h"
@@ -155,19 +157,61 @@ TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
     EXPECT_FALSE(list->topLevelItem(1)->isExpanded());
     list->topLevelItem(1)->setExpanded(true);
 
-    {
-        CWorkspacePropsBar shot(1);
-        shot.FillUnitProperties(&offer());
-        shot.resize(360, 440);
-        shot.List()->setColumnWidth(0, 190);
-        EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-demo-unit.png")));
-    }
-
     // Without Ecodesign data there is no such group; the modules follow.
     offer().ECO = 0;
     frame->OnUpdateProperties();
     EXPECT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(1)->text(0), T(31030));
+}
+
+TEST_F(PropsPane, APricedDemoUnitWithRecoveryShowsItsEcodesignAndEveryModule) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    offer().LoadComponentiStruttura();
+    offer().GetPrice(false, {}, true);
+    ASSERT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
+    ASSERT_FALSE(offer().Moduli.empty());
+    frame->OnUpdateProperties();
+    QTreeWidget* list = pane()->List();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+
+    QTreeWidgetItem* header = list->topLevelItem(0);
+    EXPECT_EQ(header->child(0)->text(1), offer().CLIENTE);
+    EXPECT_EQ(header->child(1)->text(1), offer().RIFERIMENTO);
+    EXPECT_FALSE(offer().RIFERIMENTO.isEmpty());
+
+    // The plate exchanger at the split: a unit with recovery and a return part.
+    QTreeWidgetItem* erp = list->topLevelItem(1);
+    EXPECT_EQ(erp->text(0), T(911079));
+    QStringList erpRows;
+    for (int i = 0; i < erp->childCount(); ++i)
+        erpRows << erp->child(i)->text(0) + u'=' + erp->child(i)->text(1);
+    EXPECT_TRUE(erpRows.contains(T(911082) + u'=' + T(911101) + u';' + T(911103)))
+        << erpRows.join(u'|').toStdString();
+    EXPECT_EQ(erpRows.filter(T(14630) + QStringLiteral(" M5=")).size(), 1)
+        << erpRows.join(u'|').toStdString();
+
+    // One row per shown module, each its length plus twice the profile size.
+    QTreeWidgetItem* modules = list->topLevelItem(2);
+    EXPECT_EQ(modules->text(0), T(31030));
+    const double P = 2.0 * offer().GetProfiloSerie();
+    QStringList expected, shown;
+    for (size_t i = 0; i < offer().Moduli.size(); ++i) {
+        const infoPannelliSezione& m = offer().Moduli[i];
+        if (m.Valido && m.LunghezzaInterna > 0)
+            expected << nome(int(i) + 1, false, m.Flag1) + u'=' + mm(m.LunghezzaInterna + P, m.Flag2);
+    }
+    for (int i = 0; i < modules->childCount(); ++i)
+        shown << modules->child(i)->text(0) + u'=' + modules->child(i)->text(1);
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(modules->isExpanded());
+    EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle) << "the names' ends (F7, M5) stay readable";
+
+    CWorkspacePropsBar shot(1);
+    shot.FillUnitProperties(&offer());
+    shot.resize(300, 300);
+    EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-demo-unit.png")));
 }
 
 TEST_F(PropsPane, ModulesAreNumberedByTheirPlaceAndTheCompartmentRowsFollowItsExecution) {

@@ -27,6 +27,8 @@ CWorkspacePropsBar::CWorkspacePropsBar(int productLine, QWidget* parent)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setFocusPolicy(Qt::StrongFocus);
     m_list->setAlternatingRowColors(false);
+    // Long names end in what tells them apart ("... F7", "... M5").
+    m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_list->header()->setStretchLastSection(true);
     m_list->setColumnWidth(0, 150);
@@ -78,6 +80,7 @@ void CWorkspacePropsBar::FillUnitProperties(COffer* offer) {
         }
         for (const UnitPropertyRow& r : g.rows) {
             auto* row = new QTreeWidgetItem(QStringList{r.name, r.value});
+            row->setToolTip(0, r.name);
             row->setToolTip(1, r.value);
             if (r.colour != UnitPropertyRow::Plain)
                 row->setForeground(1, r.colour == UnitPropertyRow::Good ? good : bad);
