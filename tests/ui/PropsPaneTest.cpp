@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,32 @@ TEST_F(PropsPane, APricedDemoUnitWithRecoveryShowsItsEcodesignAndEveryModule) {
     shot.FillUnitProperties(&offer());
     shot.resize(300, 300);
     EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-demo-unit.png")));
+}
+
+TEST_F(PropsPane, TheTreeIsWalkedAndFoldedFromTheKeyboard) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 7, &why)) << why.toStdString();
+    CWorkspacePropsBar p(1);
+    p.FillUnitProperties(&offer());
+    p.resize(300, 400);
+    p.show();
+    QTreeWidget* list = p.List();
+    list->setFocus();
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    QTreeWidgetItem* first = list->topLevelItem(0);
+    list->setCurrentItem(first);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem(), first->child(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem(), first->child(1));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(1)) << "on to the next group";
+    QTest::keyClick(list, Qt::Key_Left);
+    EXPECT_FALSE(list->topLevelItem(1)->isExpanded());
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_TRUE(list->topLevelItem(1)->isExpanded());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(list->topLevelItem(0)->child(0)->text(1), offer().CLIENTE) << "read-only";
 }
 
 TEST_F(PropsPane, ModulesAreNumberedByTheirPlaceAndTheCompartmentRowsFollowItsExecution) {
