@@ -9,8 +9,10 @@
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/WorkspaceCaption.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -83,6 +85,32 @@ TEST(WorkspaceCaption, TheFanStatusIsPolledUntilReadyAndTheFolderButtonOpensTheD
     EXPECT_FALSE(InstallCaptionButtons(
                      other, [] { return true; }, [] { return QString(); })
                      ->Polling());
+}
+
+TEST(WorkspaceCaption, ThePaneCannotBeClosedWhileTheOfferIsLocked) {
+    QMainWindow window;
+    window.setCentralWidget(new QWidget(&window));
+    auto* pane = new QDockWidget(QStringLiteral("Tavio S.p.a"), &window);
+    window.addDockWidget(Qt::BottomDockWidgetArea, pane);
+    bool locked = true;
+    CWorkspaceCaption* c = InstallCaptionButtons(
+        *pane, [] { return true; }, [] { return QString(); }, [&] { return locked; });
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pane->isVisible());
+
+    EXPECT_FALSE(c->CanBeClosed());
+    pane->toggleViewAction()->trigger(); // the main window's pane menu
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(pane->toggleViewAction()->isChecked()) << "the menu still shows the pane";
+    EXPECT_FALSE(pane->close());
+    EXPECT_TRUE(pane->isVisible());
+
+    locked = false;
+    EXPECT_TRUE(c->CanBeClosed());
+    pane->toggleViewAction()->trigger();
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_FALSE(pane->toggleViewAction()->isChecked());
 }
 
 TEST(Pane2DText, HeightBySectionsAndUnitLength) {
@@ -182,6 +210,12 @@ TEST_F(Pane2D, TheFramePutsTheCaptionButtonsOnTheSectionPane) {
     ASSERT_NE(caption, nullptr);
     frame->m_wndWorkspace->ShowView(nullptr, 0);
     EXPECT_EQ(caption->Caption()->text(), frame->m_wndWorkspace->windowTitle());
+    // The offer's lock: a stored LOCKED above 0.
+    EXPECT_TRUE(caption->CanBeClosed());
+    offer().LOCKED = 1;
+    EXPECT_FALSE(caption->CanBeClosed());
+    offer().LOCKED = 0;
+    EXPECT_TRUE(caption->CanBeClosed());
 }
 
 } // namespace
