@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTest>
 #include <QTreeWidget>
@@ -207,11 +208,20 @@ TEST_F(PropsPane, APricedDemoUnitWithRecoveryShowsItsEcodesignAndEveryModule) {
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_TRUE(modules->isExpanded());
-    EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle) << "the names' ends (F7, M5) stay readable";
 
+    // At the frame's pane width the values have room enough: the module
+    // lengths are read whole.
     CWorkspacePropsBar shot(1);
     shot.FillUnitProperties(&offer());
-    shot.resize(300, 300);
+    shot.resize(250, 300);
+    shot.show();
+    QCoreApplication::processEvents();
+    const int width = shot.List()->viewport()->width();
+    EXPECT_EQ(shot.List()->columnWidth(0), width * 45 / 100);
+    const QFontMetrics metrics(shot.List()->font());
+    for (const QString& row : shown)
+        EXPECT_LT(metrics.horizontalAdvance(row.section(u'=', 1)), width - width * 45 / 100 - 10)
+            << row.toStdString();
     EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-demo-unit.png")));
 }
 
