@@ -22,13 +22,6 @@ UnitPropertyRow::Colour verde(bool ok) {
     return ok ? UnitPropertyRow::Good : UnitPropertyRow::Bad;
 }
 
-// The reference of the offer's current unit row.
-QString riferimentoUnita(const COffer& o) {
-    for (const RigheOffertaS& r : o.RigheOfferta)
-        if (r.idOfferRighe == o.IDOfferRighe) return r.riferimento;
-    return {};
-}
-
 UnitPropertyGroup gruppoErP(COffer& o, bool expanded) {
     UnitPropertyGroup g;
     g.name = T(911079);
@@ -126,7 +119,9 @@ std::optional<std::vector<UnitPropertyGroup>> UnitPropertyGroups(COffer& o, int 
     UnitPropertyGroup header;
     header.name = T(190120);
     header.rows.push_back({T(190120), o.CLIENTE});
-    header.rows.push_back({T(27050), riferimentoUnita(o)});
+    // The current unit's own reference: the offer's list of unit rows holds
+    // only what was stored, nothing for a unit not saved yet.
+    header.rows.push_back({T(27050), o.RIFERIMENTO});
     groups.push_back(std::move(header));
 
     if (productLine == 2) {

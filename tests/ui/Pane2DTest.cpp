@@ -9,8 +9,10 @@
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/WorkspaceCaption.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -32,8 +34,10 @@ struct FakeView : I2DDrawingView {
     void OnSaveDrawingAs() override { calls << QStringLiteral("save"); }
     bool Redraw(COffer&, int textHeight) override {
         calls << QStringLiteral("redraw %1").arg(textHeight);
+        drawingHeight = COffer::AltezzaDisegnoProduzione();
         return true;
     }
+    double drawingHeight = 0;
     void OnMouse(int kind, const QPoint& p) override {
         calls << QStringLiteral("mouse %1 %2,%3").arg(kind).arg(p.x()).arg(p.y());
     }
@@ -85,6 +89,32 @@ TEST(WorkspaceCaption, TheFanStatusIsPolledUntilReadyAndTheFolderButtonOpensTheD
                      ->Polling());
 }
 
+TEST(WorkspaceCaption, ThePaneCannotBeClosedWhileTheOfferIsLocked) {
+    QMainWindow window;
+    window.setCentralWidget(new QWidget(&window));
+    auto* pane = new QDockWidget(QStringLiteral("Tavio S.p.a"), &window);
+    window.addDockWidget(Qt::BottomDockWidgetArea, pane);
+    bool locked = true;
+    CWorkspaceCaption* c = InstallCaptionButtons(
+        *pane, [] { return true; }, [] { return QString(); }, [&] { return locked; });
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pane->isVisible());
+
+    EXPECT_FALSE(c->CanBeClosed());
+    pane->toggleViewAction()->trigger(); // the main window's pane menu
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(pane->toggleViewAction()->isChecked()) << "the menu still shows the pane";
+    EXPECT_FALSE(pane->close());
+    EXPECT_TRUE(pane->isVisible());
+
+    locked = false;
+    EXPECT_TRUE(c->CanBeClosed());
+    pane->toggleViewAction()->trigger();
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_FALSE(pane->toggleViewAction()->isChecked());
+}
+
 TEST(Pane2DText, HeightBySectionsAndUnitLength) {
     struct Case {
         int sections;
@@ -133,6 +163,16 @@ TEST_F(Pane2D, CommandsRedrawOnlyAUnitWithSectionsAndPickTheViewKind) {
         QStringLiteral("redraw %1").arg(CWorkspace2DBar::TextHeight(1, offer().GetLunghezzaUta()));
     EXPECT_EQ(view->calls, (QStringList{QStringLiteral("kind 0"), redraw, QStringLiteral("kind 4"), redraw}));
     EXPECT_FALSE(offer().DisegnoProduzione) << "the drawing flag is cleared after the redraw";
+    {
+        // The drawing's height is worked out for the view before it draws.
+        const double kept = COffer::AltezzaDisegnoProduzione();
+        COffer::AltezzaDisegnoProduzione() = -1;
+        EXPECT_TRUE(pane->RedrawUnit());
+        EXPECT_GT(view->drawingHeight, 0);
+        EXPECT_EQ(view->drawingHeight, offer().CalcAltezzaDisegno());
+        COffer::AltezzaDisegnoProduzione() = kept;
+        view->calls.removeLast();
+    }
 
     view->calls.clear();
     for (int id : {32908, 32906, 32907, 32910, 32902, 32903, 32904, 32900})
@@ -166,6 +206,17 @@ TEST_F(Pane2D, MouseMessagesReachTheViewOnlyInsideIt) {
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(pane.get(), &press);
     EXPECT_EQ(view->calls, QStringList{QStringLiteral("mouse 1 20,15")});
+    // The right button goes on, the middle one stays with the pane.
+    QMouseEvent right(QEvent::MouseButtonRelease, QPointF(30, top + 5), QPointF(30, top + 5), Qt::RightButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pane.get(), &right);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent middle(type, QPointF(20, top + 15), QPointF(20, top + 15), Qt::MiddleButton,
+                           type == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(pane.get(), &middle);
+    }
+    EXPECT_EQ(view->calls, (QStringList{QStringLiteral("mouse 1 20,15"), QStringLiteral("mouse 4 30,5")}));
 }
 
 TEST_F(Pane2D, WithoutADrawingViewThePaneShowsAnEmptyAreaAndDrawsNothing) {
@@ -182,6 +233,12 @@ TEST_F(Pane2D, TheFramePutsTheCaptionButtonsOnTheSectionPane) {
     ASSERT_NE(caption, nullptr);
     frame->m_wndWorkspace->ShowView(nullptr, 0);
     EXPECT_EQ(caption->Caption()->text(), frame->m_wndWorkspace->windowTitle());
+    // The offer's lock: a stored LOCKED above 0.
+    EXPECT_TRUE(caption->CanBeClosed());
+    offer().LOCKED = 1;
+    EXPECT_FALSE(caption->CanBeClosed());
+    offer().LOCKED = 0;
+    EXPECT_TRUE(caption->CanBeClosed());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The unit property pane: its first state, the rows of a calculated demo
 // unit (header, Ecodesign, modules) and the module numbering rules.
+#include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
+#include "offer/DemoUnit.h"
 #include "sections/framework/BaseSect.h"
 #include "ui/UnitProperties.h"
 #include "ui/views/PropsPane.h"
@@ -11,7 +13,9 @@
 
 #include <QDir>
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -101,8 +105,11 @@ TEST_F(PropsPane, StartsWithItsUnitGroupAndKeepsItForAnUncalculatedUnit) {
 
 TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
     offer().CLIENTE = QStringLiteral("Rossi Impianti");
+    // The unit's reference as the information sheet left it, newer than the
+    // stored unit row.
+    offer().RIFERIMENTO = QStringLiteral("UTA 1 - Uffici");
     RigheOffertaS riga;
-    riga.riferimento = QStringLiteral("UTA 1 - Uffici");
+    riga.riferimento = QStringLiteral("UTA 1");
     riga.idOfferRighe = 77;
     offer().RigheOfferta = {riga};
     offer().IDOfferRighe = 77;
@@ -152,19 +159,96 @@ TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
     EXPECT_FALSE(list->topLevelItem(1)->isExpanded());
     list->topLevelItem(1)->setExpanded(true);
 
-    {
-        CWorkspacePropsBar shot(1);
-        shot.FillUnitProperties(&offer());
-        shot.resize(360, 440);
-        shot.List()->setColumnWidth(0, 190);
-        EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-demo-unit.png")));
-    }
-
     // Without Ecodesign data there is no such group; the modules follow.
     offer().ECO = 0;
     frame->OnUpdateProperties();
     EXPECT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(1)->text(0), T(31030));
+}
+
+TEST_F(PropsPane, APricedDemoUnitWithRecoveryShowsItsEcodesignAndEveryModule) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    offer().LoadComponentiStruttura();
+    offer().GetPrice(false, {}, true);
+    ASSERT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
+    ASSERT_FALSE(offer().Moduli.empty());
+    frame->OnUpdateProperties();
+    QTreeWidget* list = pane()->List();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+
+    QTreeWidgetItem* header = list->topLevelItem(0);
+    EXPECT_EQ(header->child(0)->text(1), offer().CLIENTE);
+    EXPECT_EQ(header->child(1)->text(1), offer().RIFERIMENTO);
+    EXPECT_FALSE(offer().RIFERIMENTO.isEmpty());
+
+    // The plate exchanger at the split: a unit with recovery and a return part.
+    QTreeWidgetItem* erp = list->topLevelItem(1);
+    EXPECT_EQ(erp->text(0), T(911079));
+    QStringList erpRows;
+    for (int i = 0; i < erp->childCount(); ++i)
+        erpRows << erp->child(i)->text(0) + u'=' + erp->child(i)->text(1);
+    EXPECT_TRUE(erpRows.contains(T(911082) + u'=' + T(911101) + u';' + T(911103)))
+        << erpRows.join(u'|').toStdString();
+    EXPECT_EQ(erpRows.filter(T(14630) + QStringLiteral(" M5=")).size(), 1)
+        << erpRows.join(u'|').toStdString();
+
+    // One row per shown module, each its length plus twice the profile size.
+    QTreeWidgetItem* modules = list->topLevelItem(2);
+    EXPECT_EQ(modules->text(0), T(31030));
+    const double P = 2.0 * offer().GetProfiloSerie();
+    QStringList expected, shown;
+    for (size_t i = 0; i < offer().Moduli.size(); ++i) {
+        const infoPannelliSezione& m = offer().Moduli[i];
+        if (m.Valido && m.LunghezzaInterna > 0)
+            expected << nome(int(i) + 1, false, m.Flag1) + u'=' + mm(m.LunghezzaInterna + P, m.Flag2);
+    }
+    for (int i = 0; i < modules->childCount(); ++i)
+        shown << modules->child(i)->text(0) + u'=' + modules->child(i)->text(1);
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(modules->isExpanded());
+
+    // At the frame's pane width the values have room enough: the module
+    // lengths are read whole.
+    CWorkspacePropsBar shot(1);
+    shot.FillUnitProperties(&offer());
+    shot.resize(250, 300);
+    shot.show();
+    QCoreApplication::processEvents();
+    const int width = shot.List()->viewport()->width();
+    EXPECT_EQ(shot.List()->columnWidth(0), width * 45 / 100);
+    const QFontMetrics metrics(shot.List()->font());
+    for (const QString& row : shown)
+        EXPECT_LT(metrics.horizontalAdvance(row.section(u'=', 1)), width - width * 45 / 100 - 10)
+            << row.toStdString();
+    EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-demo-unit.png")));
+}
+
+TEST_F(PropsPane, TheTreeIsWalkedAndFoldedFromTheKeyboard) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 7, &why)) << why.toStdString();
+    CWorkspacePropsBar p(1);
+    p.FillUnitProperties(&offer());
+    p.resize(300, 400);
+    p.show();
+    QTreeWidget* list = p.List();
+    list->setFocus();
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    QTreeWidgetItem* first = list->topLevelItem(0);
+    list->setCurrentItem(first);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem(), first->child(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem(), first->child(1));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(1)) << "on to the next group";
+    QTest::keyClick(list, Qt::Key_Left);
+    EXPECT_FALSE(list->topLevelItem(1)->isExpanded());
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_TRUE(list->topLevelItem(1)->isExpanded());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(list->topLevelItem(0)->child(0)->text(1), offer().CLIENTE) << "read-only";
 }
 
 TEST_F(PropsPane, ModulesAreNumberedByTheirPlaceAndTheCompartmentRowsFollowItsExecution) {

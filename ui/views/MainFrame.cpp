@@ -243,7 +243,11 @@ bool CMainFrame::OnCreateClient() {
     m_wndWorkspace->setObjectName(QStringLiteral("Workspace"));
     m_wndWorkspace->setProperty("initialWidth", 800);
     InstallCaptionButtons(
-        *m_wndWorkspace, [] { return theFanSelectReady; }, [this] { return m_app.m_strDocPath; });
+        *m_wndWorkspace, [] { return theFanSelectReady; }, [this] { return m_app.m_strDocPath; },
+        [this] {
+            const COffer* o = Offer();
+            return o && o->LOCKED > 0;
+        });
 
     m_pInfoView = new QWidget(m_wndWorkspace->Host());
     m_pInfoView->setObjectName(QStringLiteral("ProduzioneInfoView"));

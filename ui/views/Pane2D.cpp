@@ -158,6 +158,8 @@ bool CWorkspace2DBar::RedrawUnit() {
     o->CalcAltezzaMacchina();
     m_building = true;
     o->DisegnoProduzione = true;
+    // The drawing's height, which the sections' module drawings read.
+    o->CalcAltezzaDisegno();
     const bool drawn = m_view->Redraw(*o, TextHeight(o->GetNumSezioni(), o->GetLunghezzaUta()));
     LayoutPane();
     m_view->Widget()->update();
@@ -173,14 +175,20 @@ bool CWorkspace2DBar::RouteMouse(int kind, const QPoint& panePoint) {
     return true;
 }
 
+// Only the left and right buttons reach the drawing view.
+bool CWorkspace2DBar::RouteButton(const QMouseEvent& e, bool down) {
+    if (e.button() != Qt::LeftButton && e.button() != Qt::RightButton) return false;
+    const bool right = e.button() == Qt::RightButton;
+    return RouteMouse(down ? (right ? RightDown : LeftDown) : (right ? RightUp : LeftUp),
+                      e.position().toPoint());
+}
+
 void CWorkspace2DBar::mousePressEvent(QMouseEvent* e) {
-    if (!RouteMouse(e->button() == Qt::RightButton ? RightDown : LeftDown, e->position().toPoint()))
-        QWidget::mousePressEvent(e);
+    if (!RouteButton(*e, true)) QWidget::mousePressEvent(e);
 }
 
 void CWorkspace2DBar::mouseReleaseEvent(QMouseEvent* e) {
-    if (!RouteMouse(e->button() == Qt::RightButton ? RightUp : LeftUp, e->position().toPoint()))
-        QWidget::mouseReleaseEvent(e);
+    if (!RouteButton(*e, false)) QWidget::mouseReleaseEvent(e);
 }
 
 void CWorkspace2DBar::mouseMoveEvent(QMouseEvent* e) {

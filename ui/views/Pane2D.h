@@ -70,6 +70,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    bool RouteButton(const QMouseEvent& event, bool down);
+
     std::function<COffer*()> m_offer;
     std::unique_ptr<I2DDrawingView> m_view;
     CWorkspaceToolBar* m_toolBar = nullptr;

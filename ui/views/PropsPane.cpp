@@ -4,7 +4,9 @@
 #include "offer/Offer.h"
 #include "ui/UnitProperties.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -12,7 +14,27 @@ namespace zan {
 
 namespace {
 constexpr int kErpRole = Qt::UserRole + 1; // marks the Ecodesign group
+
+// Names too long for their column lose their middle, since their ends tell
+// them apart ("... F7", "... M5"); values lose their end.
+class CEllissiProprieta : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = index.column() == 0 ? Qt::ElideMiddle : Qt::ElideRight;
+    }
+};
 } // namespace
+
+bool CWorkspacePropsBar::eventFilter(QObject* watched, QEvent* event) {
+    // The names take 45 % of the width, the values (lengths, texts) the rest.
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        m_list->setColumnWidth(0, std::max(60, m_list->viewport()->width() * 45 / 100));
+    return QWidget::eventFilter(watched, event);
+}
 
 CWorkspacePropsBar::CWorkspacePropsBar(int productLine, QWidget* parent)
     : QWidget(parent), m_productLine(productLine) {
@@ -27,9 +49,12 @@ CWorkspacePropsBar::CWorkspacePropsBar(int productLine, QWidget* parent)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setFocusPolicy(Qt::StrongFocus);
     m_list->setAlternatingRowColors(false);
+    m_list->setItemDelegate(new CEllissiProprieta(m_list));
     m_list->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_list->header()->setStretchLastSection(true);
     m_list->setColumnWidth(0, 150);
+    m_list->setIndentation(12);
+    m_list->viewport()->installEventFilter(this);
     layout->addWidget(m_list);
 
     QTreeWidgetItem* first = addGroup(m_list, theTextTable.Text(31000));
@@ -78,6 +103,7 @@ void CWorkspacePropsBar::FillUnitProperties(COffer* offer) {
         }
         for (const UnitPropertyRow& r : g.rows) {
             auto* row = new QTreeWidgetItem(QStringList{r.name, r.value});
+            row->setToolTip(0, r.name);
             row->setToolTip(1, r.value);
             if (r.colour != UnitPropertyRow::Plain)
                 row->setForeground(1, r.colour == UnitPropertyRow::Good ? good : bad);

@@ -22,6 +22,9 @@ public:
 
     QTreeWidget* List() const { return m_list; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static QTreeWidgetItem* addGroup(QTreeWidget* list, const QString& name);
 

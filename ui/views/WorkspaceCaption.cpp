@@ -2,7 +2,9 @@
 
 #include "foundation/db/ShellOpen.h"
 
+#include <QAction>
 #include <QDockWidget>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -36,8 +38,9 @@ CWorkspaceCaptionButton::CWorkspaceCaptionButton(int kind, QWidget* parent)
 }
 
 CWorkspaceCaption::CWorkspaceCaption(QDockWidget& pane, std::function<bool()> fanReady,
-                                     std::function<QString()> docPath)
-    : QWidget(&pane), m_fanReady(std::move(fanReady)), m_docPath(std::move(docPath)) {
+                                     std::function<QString()> docPath, std::function<bool()> locked)
+    : QWidget(&pane), m_pane(pane), m_fanReady(std::move(fanReady)), m_docPath(std::move(docPath)),
+      m_locked(std::move(locked)) {
     setObjectName(QStringLiteral("WorkspaceCaption"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 1, 2, 1);
@@ -69,6 +72,21 @@ CWorkspaceCaption::CWorkspaceCaption(QDockWidget& pane, std::function<bool()> fa
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &CWorkspaceCaption::OnTimer);
     if (!(m_fanReady && m_fanReady())) m_timer->start();
+    pane.installEventFilter(this);
+}
+
+bool CWorkspaceCaption::CanBeClosed() const {
+    return !(m_locked && m_locked());
+}
+
+bool CWorkspaceCaption::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_pane && event->type() == QEvent::Close && !CanBeClosed()) {
+        event->ignore();
+        // The pane's show/hide action was unchecked by the refused close.
+        m_pane.toggleViewAction()->setChecked(true);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool CWorkspaceCaption::Polling() const {
@@ -90,8 +108,8 @@ void CWorkspaceCaption::RefreshFanStatus() {
 }
 
 CWorkspaceCaption* InstallCaptionButtons(QDockWidget& pane, std::function<bool()> fanReady,
-                                         std::function<QString()> docPath) {
-    auto* caption = new CWorkspaceCaption(pane, std::move(fanReady), std::move(docPath));
+                                         std::function<QString()> docPath, std::function<bool()> locked) {
+    auto* caption = new CWorkspaceCaption(pane, std::move(fanReady), std::move(docPath), std::move(locked));
     pane.setTitleBarWidget(caption);
     return caption;
 }

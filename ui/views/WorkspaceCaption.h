@@ -2,7 +2,7 @@
 // The section pane's caption with its two caption buttons: the FANselect
 // status (kind 118, no action; polled each second until the fan program is
 // ready) and the documents folder (kind 117, opened in the desktop's file
-// manager).
+// manager). While the offer is locked the pane cannot be closed.
 #include <QToolButton>
 #include <QWidget>
 
@@ -29,8 +29,10 @@ private:
 class CWorkspaceCaption : public QWidget {
     Q_OBJECT
 public:
-    // fanReady: the start-up's FANselect status; docPath: the documents folder.
-    CWorkspaceCaption(QDockWidget& pane, std::function<bool()> fanReady, std::function<QString()> docPath);
+    // fanReady: the start-up's FANselect status; docPath: the documents
+    // folder; locked: the offer's lock (asked at each close of the pane).
+    CWorkspaceCaption(QDockWidget& pane, std::function<bool()> fanReady, std::function<QString()> docPath,
+                      std::function<bool()> locked = {});
 
     CWorkspaceCaptionButton* FanButton() const { return m_fan; }
     CWorkspaceCaptionButton* FolderButton() const { return m_folder; }
@@ -40,10 +42,17 @@ public:
     void OnTimer();
     // Shows the status picture and tool-tip of the fan button.
     void RefreshFanStatus();
+    // Whether the pane may be closed now: not while the offer is locked.
+    bool CanBeClosed() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QDockWidget& m_pane;
     std::function<bool()> m_fanReady;
     std::function<QString()> m_docPath;
+    std::function<bool()> m_locked;
     QLabel* m_icon = nullptr;
     QLabel* m_caption = nullptr;
     CWorkspaceCaptionButton* m_fan = nullptr;
@@ -53,6 +62,6 @@ private:
 
 // Puts the caption with its buttons on the section pane's title bar.
 CWorkspaceCaption* InstallCaptionButtons(QDockWidget& pane, std::function<bool()> fanReady,
-                                         std::function<QString()> docPath);
+                                         std::function<QString()> docPath, std::function<bool()> locked = {});
 
 } // namespace zan
