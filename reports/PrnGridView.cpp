@@ -77,6 +77,7 @@ QString folderWithSlash(QString folder) {
 CPrnGridView::CPrnGridView(ReportSettings settings) : m_settings(std::move(settings)) {
     m_report.SetParam(std::make_unique<grid::GridParam>(0, 0));
     m_scratch.SetParam(std::make_unique<grid::GridParam>(0, 0));
+    RegisterScratchControls();
 }
 CPrnGridView::CPrnGridView() : CPrnGridView(ReportSettings::FromProfile()) {}
 
@@ -642,12 +643,12 @@ void CPrnGridView::AddPriceSummary() {
         }
     }
     AppendLayout(QStringLiteral("RiepPrezziFoot.ogl"));
-    // Empty rows to the 55th, so that the last foot ends the page.
+    // Empty rows to the 55th, so that the last foot ends the page; they
+    // are not counted on the page, so that the last foot stays on it.
     const int padding = kRighePaginaRiepilogo - m_nRowsOnPage;
     if (padding > 0) {
         grid::GridParam& g = *m_report.GetParam();
         g.InsertRows(g.rowCount() + 1, padding);
-        m_nRowsOnPage += padding;
     }
     AppendLayout(QStringLiteral("RiepPrezziFoot1.ogl"));
 }
