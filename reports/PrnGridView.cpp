@@ -264,9 +264,16 @@ QString CPrnGridView::RecordUnitDrawing() {
         CPictureDC dc(&recorded, 96);
         o.DrawMacchina(&dc, x0, top, x0 + width, top + 100, true, true, false);
     }
+    // The symbols as drawn (door pictures, labels, marks) may stand outside
+    // the measured layout: the picture's frame takes them in.
+    QRect frame(0, 0, x0 + width, height);
+    for (int i = 0; i < o.GetNumSezioni(); ++i) {
+        const CBaseSect* sect = o.GetSezione(i);
+        const QRect box = sect->RettSimbolo.normalized();
+        if (box.width() > 1) frame |= box.adjusted(-3, -19 - int(sect->AltezzaEtichetta), 3, 19);
+    }
     for (int i = 0; i < o.GetNumSezioni() && size_t(i) < boxes.size(); ++i)
         o.GetSezione(i)->RettSimbolo = boxes[size_t(i)];
-    QRect frame = recorded.boundingRect().united(QRect(0, 0, x0 + width, height));
     picture->SetRecorded(recorded, frame, 96);
     return name;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DeviceContext.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <vector>
@@ -47,6 +48,23 @@ bool skippedDestination(const QString& word) {
 }
 
 } // namespace
+
+CGXBitmapControl::CGXBitmapControl(const QString& folder) : CPictureCell(folder) {
+    QString f = folder;
+    f.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!f.isEmpty() && QDir::isRelativePath(f)) {
+        if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
+        prefix_ = f;
+    }
+}
+
+void CGXBitmapControl::Draw(CDC& dc, const QRect& rect, int row, int col, const grid::CellStyle& style,
+                            const QString& value) {
+    QString name = value.trimmed();
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!prefix_.isEmpty() && name.startsWith(prefix_)) name = name.mid(prefix_.size());
+    CPictureCell::Draw(dc, rect, row, col, style, name);
+}
 
 void CGXDrawingControl::Draw(CDC& dc, const QRect& rect, int, int, const grid::CellStyle&,
                              const QString& value) {

@@ -22,9 +22,15 @@ inline constexpr int kCellRichText = 52534;    // a value holding rich text
 
 // A picture file of the picture folder, stretched over the cell or, with
 // "#N" at the end of the value, at its own size from the top-left corner.
+// The value holds the folder and the name; a relative folder is taken once.
 class CGXBitmapControl : public CPictureCell {
 public:
-    using CPictureCell::CPictureCell;
+    explicit CGXBitmapControl(const QString& folder);
+    void Draw(CDC& dc, const QRect& rect, int row, int col, const grid::CellStyle& style,
+              const QString& value) override;
+
+private:
+    QString prefix_; // a relative picture folder as the values begin with it
 };
 
 // Who draws the unit drawing cells: the report view.

@@ -2,12 +2,15 @@
 // stacking, dropped rows, covered blocks, footer pages, module list, price
 // summary padding, description wrapping and the report's own cell types.
 #include "reports/PrnGridView.h"
+#include "../sections/ModelFixture.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/grid/LayoutFile.h"
 #include "platform/ui/Notifier.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportDump.h"
+#include "sections/framework/BaseSect.h"
 #include "sections/framework/ReportSheet.h"
 #include "tests/support/TestSupport.h"
 
@@ -429,6 +432,54 @@ TEST_F(PrnGridViewTest, FanChartCodesRefreshTheChart) {
     EXPECT_EQ(view_->refreshes, 2);
     EXPECT_EQ(g.GetStyleRowCol(1, 1).control, kCellFanChart);
     EXPECT_EQ(g.GetStyleRowCol(1, 2).control, kCellFanChart);
+}
+
+} // namespace
+
+namespace {
+
+class ReportDemoUnit : public zantest::ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        drawings_ = theCartellaDisegni();
+        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
+    }
+    void TearDown() override {
+        theCartellaDisegni() = drawings_;
+        ModelFixture::TearDown();
+    }
+    QString drawings_;
+};
+
+TEST_F(ReportDemoUnit, UnitDrawingCellShowsTheUnit) {
+    COffer o;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(o, 1, 7, &why)) << why.toStdString();
+    ReportSettings s;
+    s.reportFolder = zantest::source(QStringLiteral("tests/reports/data/rpt")) + QLatin1Char('/');
+    TestReport view(s);
+    view.SetOffer(&o);
+    view.OnInitialUpdate();
+    CCoreGrid g;
+    g.SetParam(std::make_unique<grid::GridParam>(1, 1));
+    g.SetValueRange(1, 1, QStringLiteral("/w"));
+    g.SetRowHeight(1, 200);
+    g.SetColWidth(1, 700);
+    view.FillLayoutFields(g);
+    view.AppendGrid(g, false);
+    grid::GridParam& report = *view.Report().GetParam();
+    report.SetColWidth(1, 700);
+    grid::GridPrinter printer(report);
+    printer.Paginate();
+    const QImage page = printer.RenderPage(0);
+    page.save(zantest::screenshotFolder() + QStringLiteral("/report-unit-drawing.png"));
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) ++inked;
+    EXPECT_GT(inked, 500);
+    EXPECT_FALSE(o.InStampa);
 }
 
 } // namespace
