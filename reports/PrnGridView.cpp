@@ -123,7 +123,7 @@ void CPrnGridView::ClearReport() {
 
 void CPrnGridView::RegisterScratchControls() {
     grid::GridParam* g = m_scratch.GetParam();
-    if (!m_scratchFan) m_scratchFan = std::make_shared<CGXFanGraphControl>(g);
+    if (!m_scratchFan) m_scratchFan = std::make_shared<CGXFanGraphControl>(m_scratch.GetParam());
     if (!m_scratchMollier) m_scratchMollier = std::make_shared<CGXMollierControl>(g);
     g->RegisterControl(kCellFanChart, m_scratchFan);
     g->RegisterControl(kCellMollier, m_scratchMollier);
@@ -321,7 +321,7 @@ void CPrnGridView::FillLayoutFields(CCoreGrid& grid) {
                 if (takeCode(work, QLatin1String("/i")) >= 0) stacks[c].nextRow = r;
                 if (work.contains(QLatin1String("/Y")) || work.contains(QLatin1String("/K"))) {
                     if (work.contains(QLatin1String("/K"))) {
-                        m_scratchFan = std::make_shared<CGXFanGraphControl>(g);
+                        m_scratchFan = std::make_shared<CGXFanGraphControl>(m_scratch.GetParam());
                         RegisterScratchControls();
                     }
                     control = kCellFanChart;
