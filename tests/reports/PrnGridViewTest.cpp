@@ -458,18 +458,26 @@ TEST_F(ReportDemoUnit, UnitDrawingCellShowsTheUnit) {
     ASSERT_TRUE(BuildDemoUnit(o, 1, 7, &why)) << why.toStdString();
     ReportSettings s;
     s.reportFolder = zantest::source(QStringLiteral("tests/reports/data/rpt")) + QLatin1Char('/');
+    s.pictureFolder = zantest::stage(QStringLiteral("bmp"));
     TestReport view(s);
     view.SetOffer(&o);
     view.OnInitialUpdate();
     CCoreGrid g;
-    g.SetParam(std::make_unique<grid::GridParam>(1, 1));
+    g.SetParam(std::make_unique<grid::GridParam>(3, 1));
     g.SetValueRange(1, 1, QStringLiteral("/w"));
     g.SetRowHeight(1, 200);
-    g.SetColWidth(1, 700);
+    // A rich-text value prints its text; a picture of the picture folder.
+    g.SetValueRange(
+        2, 1,
+        QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Rich \\b text\\b0\\par second line}"));
+    g.SetRowHeight(2, 40);
+    g.SetValueRange(3, 1, QStringLiteral("/bbitmap128.bmp#N"));
+    g.SetRowHeight(3, 60);
     view.FillLayoutFields(g);
     view.AppendGrid(g, false);
     grid::GridParam& report = *view.Report().GetParam();
     report.SetColWidth(1, 700);
+    EXPECT_EQ(report.style(report.rowCount() - 1, 1).control, kCellRichText);
     grid::GridPrinter printer(report);
     printer.Paginate();
     const QImage page = printer.RenderPage(0);
