@@ -7,16 +7,20 @@
 // a chosen or named printer, or written as a PDF. No widgets here: the
 // preview and the print dialog live in reports/views.
 #include "foundation/grid/CoreGrid.h"
+#include "foundation/pictures/EMF.h"
 #include "offer/ReportStampa.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridPrinter.h"
+#include "reports/ReportCells.h"
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <vector>
 
 class CGXFanGraphControl;
+class CGXMollierControl;
 
 namespace zan {
 
@@ -37,7 +41,9 @@ struct ReportSettings {
     static ReportSettings FromProfile();
 };
 
-class CPrnGridView : public IReportStampa {
+inline constexpr int kRighePaginaRiepilogo = 55; // the price summary is padded to this many rows
+
+class CPrnGridView : public IReportStampa, public IUnitDrawingSource {
 public:
     explicit CPrnGridView(ReportSettings settings);
     CPrnGridView();
@@ -73,6 +79,11 @@ public:
     void WrapDescriptionRow(CCoreGrid& grid, int row, int rowHeight, int width, bool remove);
     void AddEcodesignPage();
     void AddModuleList();
+    // Draws the unit drawing a "/w" cell names (recorded when the cell was
+    // filled), or the picture file a fan chart named, fitted into the cell.
+    void DrawUnitDrawing(CDC& dc, const QRect& rect, const QString& value) override;
+    // The unit drawings recorded for "/w" cells, by the name the cell holds.
+    const std::map<QString, std::shared_ptr<CEMF>>& UnitDrawings() const { return m_unitDrawings; }
 
     // The sections' side of the report.
     int GetRowCount() const override { return m_report.GetRowCount(); }
@@ -131,6 +142,18 @@ protected:
     CCoreGrid m_scratch;
     CCoreGrid m_report;
     bool m_bLocked = false;
+
+private:
+    // The picture file name of a "/b" cell (its text, and what follows the code).
+    QString PictureName(const QString& text, const QString& rest) const;
+    // Records the current unit's drawing in memory; the name a "/w" cell holds.
+    QString RecordUnitDrawing();
+    // The chart controls of the scratch grid (registered again in each
+    // layout it loads).
+    void RegisterScratchControls();
+    std::shared_ptr<CGXFanGraphControl> m_scratchFan;
+    std::shared_ptr<CGXMollierControl> m_scratchMollier;
+    std::map<QString, std::shared_ptr<CEMF>> m_unitDrawings;
 };
 
 } // namespace zan

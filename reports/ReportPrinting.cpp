@@ -8,6 +8,8 @@ ReportSettings ReportSettings::FromProfile() {
     return {};
 }
 
+void CPrnGridView::InitPrintSettings() {}
+
 grid::PrintHooks CPrnGridView::PrintHooks() {
     return {};
 }

@@ -14,25 +14,42 @@ void CStampaGriglia::NuovaPagina() {
     inizioPagina_ = next;
 }
 
+int AccodaRighe(grid::GridParam& to, const CCoreGrid& sheet, const CopiaCella& cella) {
+    const grid::GridParam* from = sheet.GetParam();
+    if (!from) return 0;
+    const int rows = from->rowCount(), cols = from->colCount();
+    if (rows == 0 || cols == 0) return 0;
+    const int base = to.rowCount();
+    if (cols > to.colCount()) to.SetColCount(cols);
+    if (!to.InsertRows(base + 1, rows)) return 0;
+    for (int r = 1; r <= rows; ++r)
+        to.SetRowHeight(base + r, from->rowHeight(r));
+    for (int r = 1; r <= rows; ++r) {
+        int nextRow = r;
+        for (int c = 1; c <= cols; ++c) {
+            const auto block = from->coveredAt(r, c);
+            const bool starts = block && block->top == r && block->left == c;
+            if (const grid::Cell* src = from->cell(r, c)) {
+                grid::Cell copy = *src;
+                if (cella) cella(r, c, base + r, copy);
+                if (!copy.value.isEmpty() || copy.style) to.SetCell(base + r, c, copy);
+            }
+            if (starts) {
+                to.SetCovered(base + block->top, block->left, base + block->bottom, block->right);
+                c = block->right;
+                if (block->left == 1 && block->right == cols) nextRow = block->bottom;
+            }
+        }
+        r = nextRow;
+    }
+    return rows;
+}
+
 void CStampaGriglia::AppendGriglia(const CCoreGrid& sheet) {
     const grid::GridParam* from = sheet.GetParam();
     if (!from) return;
-    const int rows = from->rowCount();
-    if (grid_.GetRowCount() - inizioPagina_ + 1 + rows > kRighePagina) NuovaPagina();
-    const int base = grid_.GetRowCount();
-    grid::GridParam& to = *grid_.GetParam();
-    if (from->colCount() > to.colCount()) to.SetColCount(from->colCount());
-    to.InsertRows(base + 1, rows);
-    for (int r = 1; r <= rows; ++r) {
-        to.SetRowHeight(base + r, from->rowHeight(r));
-        for (int c = 1; c <= from->colCount(); ++c)
-            if (const grid::Cell* cell = from->cell(r, c)) to.SetCell(base + r, c, *cell);
-    }
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= from->colCount(); ++c)
-            if (const auto range = sheet.GetCoveredCellsRowCol(r, c);
-                range && range->top == r && range->left == c)
-                to.SetCovered(base + range->top, range->left, base + range->bottom, range->right);
+    if (grid_.GetRowCount() - inizioPagina_ + 1 + from->rowCount() > kRighePagina) NuovaPagina();
+    AccodaRighe(*grid_.GetParam(), sheet);
 }
 
 int CStampaGriglia::AltezzaTesto(int row) const {

@@ -5,9 +5,20 @@
 // report and the tests use.
 #include "foundation/grid/CoreGrid.h"
 
+#include <functional>
+
 namespace zan {
 
 inline constexpr int kRighePagina = 53; // rows of a report page
+
+// Copies the sheet's rows below the last row of `to`, widening it to the
+// sheet's columns: row heights, cells with their own styles, covered blocks
+// (shifted). Of a covered block only its first cell is copied, and a block
+// that spans every column is copied from its first row only. `cella` sees
+// each copied cell (sheet row and column, row in `to`) before it is stored.
+// Answers the number of rows added.
+using CopiaCella = std::function<void(int riga, int colonna, int rigaReport, grid::Cell& cella)>;
+int AccodaRighe(grid::GridParam& to, const CCoreGrid& sheet, const CopiaCella& cella = {});
 
 class IStampaReport {
 public:
