@@ -47,6 +47,15 @@ TEST(WendrixBinding, AbsentComponent) {
     in.diameter = 0;
     in.flowSupply = in.flowExtract = 120000;
     EXPECT_EQ(wheeldump::Run(api, in).result, 1104);
+    // The golden dump of a sweep across 2500 mm and a given large wheel.
+    in.flowSupply = 40000;
+    in.flowExtract = 36000;
+    in.minEfficiency = 75;
+    in.maxPressureDrop = 350;
+    std::string text = wheeldump::Print(wheeldump::Run(api, in));
+    in.diameter = 3000;
+    text += wheeldump::Print(wheeldump::Run(api, in));
+    EXPECT_TRUE(zantest::matchesGolden(QByteArray::fromStdString(text), "tests/wheelsel/golden/absent.txt"));
 }
 
 TEST(WendrixBinding, OnlyAnAbsoluteFileWithTheEntryBinds) {
