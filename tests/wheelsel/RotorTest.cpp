@@ -34,12 +34,12 @@ SelectionInput Large(double d = 3000, int installation = 0) {
     return in;
 }
 
-class Rotor : public ::testing::Test {
+class WendrixRotor : public ::testing::Test {
 protected:
     void SetUp() override { wendrixtest::SetFakeScript(wendrixtest::DefaultScript()); }
 };
 
-TEST_F(Rotor, InputAreas) {
+TEST_F(WendrixRotor, InputAreas) {
     const auto o = Call(Large());
     ASSERT_EQ(o.result, 1);
     FakeRotorCall c;
@@ -122,7 +122,7 @@ TEST_F(Rotor, InputAreas) {
     }
 }
 
-TEST_F(Rotor, RecordFromTheOutputs) {
+TEST_F(WendrixRotor, RecordFromTheOutputs) {
     for (int n : {1, 2}) {
         const auto o = Call(Large(3000, n == 2 ? 1 : 0));
         ASSERT_EQ(o.result, 1) << n; // two large wheels in parallel are a success
@@ -149,7 +149,7 @@ TEST_F(Rotor, RecordFromTheOutputs) {
     EXPECT_EQ(r[64], 0);
 }
 
-TEST_F(Rotor, TypeKeyDecoding) {
+TEST_F(WendrixRotor, TypeKeyDecoding) {
     // Positions 2 and 4, then 32 + s onwards (s = 1 when output 51 is above 9).
     auto key = [](int s, const char* c2, const char* c4, const char* tail) {
         std::string k(69, '-');
@@ -195,7 +195,7 @@ TEST_F(Rotor, TypeKeyDecoding) {
     EXPECT_EQ(Row(Call(Large()), 0)[9], -23);
 }
 
-TEST_F(Rotor, Failures) {
+TEST_F(WendrixRotor, Failures) {
     struct Case {
         int componentResult;
         int installation;
@@ -252,7 +252,7 @@ TEST_F(Rotor, Failures) {
               1);
 }
 
-TEST_F(Rotor, SweepStoresLargeWheelsWithTheirRows) {
+TEST_F(WendrixRotor, SweepStoresLargeWheelsWithTheirRows) {
     SelectionInput in;
     in.flowSupply = in.flowExtract = 60000;
     in.minEfficiency = 0;
@@ -270,7 +270,7 @@ TEST_F(Rotor, SweepStoresLargeWheelsWithTheirRows) {
     EXPECT_GT(large, 0);
 }
 
-TEST_F(Rotor, SeriesAboveTwoAndAHalfMetresSettles) {
+TEST_F(WendrixRotor, SeriesAboveTwoAndAHalfMetresSettles) {
     FakeRotorScript s = wendrixtest::DefaultScript();
     s.extractOutletFromInlet = true;
     wendrixtest::SetFakeScript(s);

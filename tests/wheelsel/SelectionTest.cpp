@@ -22,12 +22,12 @@ SelectionInput Given(double d, int installation = 0, int code = 1) {
     return in;
 }
 
-class Selection : public ::testing::Test {
+class WendrixSelection : public ::testing::Test {
 protected:
     void SetUp() override { wendrixtest::SetFakeScript(wendrixtest::DefaultScript()); }
 };
 
-TEST_F(Selection, BadInputDoesNothingAndClearsTheBuffers) {
+TEST_F(WendrixSelection, BadInputDoesNothingAndClearsTheBuffers) {
     struct Case {
         const char* name;
         void (*change)(SelectionInput&);
@@ -65,7 +65,7 @@ TEST_F(Selection, BadInputDoesNothingAndClearsTheBuffers) {
     EXPECT_TRUE(wendrixtest::AllZero(rows));
 }
 
-TEST_F(Selection, ArgumentTwentyFourAndTheHighCodeBitsAreNotRead) {
+TEST_F(WendrixSelection, ArgumentTwentyFourAndTheHighCodeBitsAreNotRead) {
     SelectionInput in = Given(1500);
     const auto a = Call(in);
     in.notRead = 0x7FFFFFFF;
@@ -77,7 +77,7 @@ TEST_F(Selection, ArgumentTwentyFourAndTheHighCodeBitsAreNotRead) {
     EXPECT_EQ(0, std::memcmp(a.records.data(), b.records.data(), a.records.size() * 8));
 }
 
-TEST_F(Selection, GivenDiameterCodes) {
+TEST_F(WendrixSelection, GivenDiameterCodes) {
     struct Case {
         const char* name;
         SelectionInput in;
@@ -139,7 +139,7 @@ TEST_F(Selection, GivenDiameterCodes) {
         EXPECT_EQ(Call(c.in).result, c.result) << c.name;
 }
 
-TEST_F(Selection, TwoWheelsInParallelCarryHalfTheFlowsEach) {
+TEST_F(WendrixSelection, TwoWheelsInParallelCarryHalfTheFlowsEach) {
     SelectionInput in = Given(2000, 1);
     in.flowSupply = in.flowExtract = 24000;
     const auto pair = Call(in);
@@ -158,7 +158,7 @@ TEST_F(Selection, TwoWheelsInParallelCarryHalfTheFlowsEach) {
     EXPECT_DOUBLE_EQ(Record(pair, 0)[55], 2 * Record(one, 0)[55]);
 }
 
-TEST_F(Selection, RecordOfASmallWheel) {
+TEST_F(WendrixSelection, RecordOfASmallWheel) {
     SelectionInput in = Given(1500);
     in.summerFlag = 0;
     auto o = Call(in);
@@ -204,7 +204,7 @@ TEST_F(Selection, RecordOfASmallWheel) {
     EXPECT_EQ(r[0], r[1]);
 }
 
-TEST_F(Selection, EqualInletTemperaturesGiveTheWheelsEfficiency) {
+TEST_F(WendrixSelection, EqualInletTemperaturesGiveTheWheelsEfficiency) {
     SelectionInput in = Given(1500);
     in.tSupply = in.tExtract = 20;
     const auto o = Call(in);
@@ -213,7 +213,7 @@ TEST_F(Selection, EqualInletTemperaturesGiveTheWheelsEfficiency) {
     EXPECT_LT(Record(o, 0)[2], 96.5);
 }
 
-TEST_F(Selection, SeriesReportsWheelOneSupplyAndWheelTwoExhaust) {
+TEST_F(WendrixSelection, SeriesReportsWheelOneSupplyAndWheelTwoExhaust) {
     SelectionInput in = Given(1500, 2);
     const auto o = Call(in);
     ASSERT_EQ(o.result, 1);
@@ -230,7 +230,7 @@ TEST_F(Selection, SeriesReportsWheelOneSupplyAndWheelTwoExhaust) {
     EXPECT_EQ(Record(Call(in), 0)[66], 0);
 }
 
-TEST_F(Selection, SweepOrderAndFirstCandidate) {
+TEST_F(WendrixSelection, SweepOrderAndFirstCandidate) {
     SelectionInput in;
     in.minEfficiency = 0;
     in.maxPressureDrop = 1000;
@@ -254,7 +254,7 @@ TEST_F(Selection, SweepOrderAndFirstCandidate) {
     }
 }
 
-TEST_F(Selection, SweepLimitsAndCodes) {
+TEST_F(WendrixSelection, SweepLimitsAndCodes) {
     struct Case {
         const char* name;
         double minEff, maxDp;
@@ -287,7 +287,7 @@ TEST_F(Selection, SweepLimitsAndCodes) {
     EXPECT_EQ(Call(none).result, 0);
 }
 
-TEST_F(Selection, SweepRaisesTheSpeedGivenDiameterKeepsIt) {
+TEST_F(WendrixSelection, SweepRaisesTheSpeedGivenDiameterKeepsIt) {
     SelectionInput a, b;
     a.rpm = 12;
     b.rpm = 15;
@@ -298,7 +298,7 @@ TEST_F(Selection, SweepRaisesTheSpeedGivenDiameterKeepsIt) {
     EXPECT_NE(Call(c).records[2], Call(d).records[2]);
 }
 
-TEST_F(Selection, ExactSizeBuffers) {
+TEST_F(WendrixSelection, ExactSizeBuffers) {
     // Under ASan a write past either buffer stops the test.
     auto records = std::make_unique<double[]>(100 * 68);
     auto rows = std::make_unique<double[]>(100 * 20);
@@ -314,7 +314,7 @@ TEST_F(Selection, ExactSizeBuffers) {
     EXPECT_EQ(std::string(call.inputTexts[0]), key);
 }
 
-TEST_F(Selection, FourThreadsGiveTheSerialResults) {
+TEST_F(WendrixSelection, FourThreadsGiveTheSerialResults) {
     std::vector<SelectionInput> inputs(4);
     inputs[1].wheelType = 3;
     inputs[2].flowSupply = 25000;
