@@ -9,15 +9,14 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double KelvinOffset = 273.15;
-constexpr double StandardDensity = 1.2;         // kg/m3 of the standard-air flows
-constexpr double CpDryAir = 1.006;              // kJ/(kg K)
-constexpr double CpVapour = 1.86;               // kJ/(kg K)
-constexpr double LatentHeat = 2501.0;           // kJ/kg at 0 deg C
-constexpr double WaterRatio = 0.621945;         // molar mass ratio water / dry air
-constexpr double AluminiumDensity = 2700.0;     // kg/m3
-constexpr double AluminiumHeat = 900.0;         // J/(kg K)
-constexpr double AluminiumConductivity = 200.0; // W/(m K)
-constexpr double Nusselt = 2.47;                // laminar, fully developed, triangular channel
+constexpr double StandardDensity = 1.2;     // kg/m3 of the standard-air flows
+constexpr double CpDryAir = 1.006;          // kJ/(kg K)
+constexpr double CpVapour = 1.86;           // kJ/(kg K)
+constexpr double LatentHeat = 2501.0;       // kJ/kg at 0 deg C
+constexpr double WaterRatio = 0.621945;     // molar mass ratio water / dry air
+constexpr double AluminiumDensity = 2700.0; // kg/m3
+constexpr double AluminiumHeat = 900.0;     // J/(kg K)
+constexpr double Nusselt = 2.47;            // laminar, fully developed, triangular channel
 constexpr double Prandtl = 0.71;
 constexpr double FrictionRe = 53.3;   // Darcy friction factor times Reynolds number, same channel
 constexpr double EntryExitLoss = 1.5; // velocity heads lost at the two faces
@@ -78,11 +77,8 @@ double Effectiveness(const Geometry& g, double c1, double c2, double m1, double 
     const double k = Conductivity(tMean) / g.hydraulicDiameter;
     const double hA1 = ChannelNusselt(g, m1, tMean) * k * wall;
     const double hA2 = ChannelNusselt(g, m2, tMean) * k * wall;
-    const double ntu0 = 1.0 / (cmin * (1.0 / hA1 + 1.0 / hA2));
-    // Conduction along the flow in the foil, as a resistance in series.
-    const double lambda =
-        AluminiumConductivity * (1.0 - g.porosity) * 2.0 * g.halfFaceArea / (g.depth * cmin);
-    const double ntu = ntu0 / (1.0 + lambda * ntu0);
+    // Conduction along the flow in the thin foil is neglected.
+    const double ntu = 1.0 / (cmin * (1.0 / hA1 + 1.0 / hA2));
     const double eps = CounterFlowEffectiveness(ntu, cmin / cmax);
     // Rotation: the matrix's heat capacity flow against the smaller air's.
     const double crStar = g.matrixMass * AluminiumHeat * rpm / 60.0 / cmin;
