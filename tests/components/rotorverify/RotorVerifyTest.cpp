@@ -7,9 +7,13 @@
 #include <cmath>
 #include <cstring>
 #include <dlfcn.h>
+#include <elf.h>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -510,6 +514,55 @@ TEST_F(RotorVerify, ThreadsGiveTheSameOutputs) {
                 << list[i].name;
             EXPECT_EQ(keys[t][i], serialKeys[i]);
         }
+}
+
+// The defined global symbols of the library's dynamic symbol table.
+std::set<std::string> exportedSymbols(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::set<std::string> names;
+    if (bytes.size() < sizeof(Elf64_Ehdr)) return names;
+    Elf64_Ehdr eh;
+    std::memcpy(&eh, bytes.data(), sizeof eh);
+    if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != ELFCLASS64) return names;
+    const auto section = [&](size_t i) {
+        Elf64_Shdr sh{};
+        if (eh.e_shoff + (i + 1) * sizeof sh <= bytes.size())
+            std::memcpy(&sh, bytes.data() + eh.e_shoff + i * sizeof sh, sizeof sh);
+        return sh;
+    };
+    for (size_t i = 0; i < eh.e_shnum; ++i) {
+        const Elf64_Shdr sh = section(i);
+        if (sh.sh_type != SHT_DYNSYM) continue;
+        const Elf64_Shdr str = section(sh.sh_link);
+        for (size_t off = 0; off + sizeof(Elf64_Sym) <= sh.sh_size; off += sizeof(Elf64_Sym)) {
+            Elf64_Sym sym;
+            std::memcpy(&sym, bytes.data() + sh.sh_offset + off, sizeof sym);
+            const int bind = ELF64_ST_BIND(sym.st_info);
+            if (sym.st_shndx == SHN_UNDEF || (bind != STB_GLOBAL && bind != STB_WEAK)) continue;
+            names.insert(std::string(bytes.c_str() + str.sh_offset + sym.st_name));
+        }
+    }
+    return names;
+}
+
+TEST_F(RotorVerify, ExportsOnlyTheEntry) {
+    const std::set<std::string> names =
+        exportedSymbols(zantest::stage(QStringLiteral("librotorverify.so")).toStdString());
+    EXPECT_EQ(names, std::set<std::string>{"ROTOR_CPQ_CALCULATION_VERIFICATION"});
+}
+
+// The same call twice gives the same bytes; a caller that leaves its areas
+// dirty between calls gets the same figures as one that clears them.
+TEST_F(RotorVerify, CallsAreDeterministic) {
+    Areas a, b;
+    a.summer(40000, 30, 40, 40000, 26, 50);
+    b.summer(40000, 30, 40, 40000, 26, 50);
+    ASSERT_EQ(a.call(), rv::Success);
+    ASSERT_EQ(b.call(), rv::Success);
+    ASSERT_EQ(b.call(), rv::Success);
+    EXPECT_EQ(std::memcmp(a.out.get(), b.out.get(), rv::OutputNumberCount * sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(a.outText[0].get(), b.outText[0].get(), rv::OutputTextSize), 0);
 }
 
 } // namespace
