@@ -18,8 +18,8 @@ constexpr double AluminiumDensity = 2700.0; // kg/m3
 constexpr double AluminiumHeat = 900.0;     // J/(kg K)
 constexpr double Nusselt = 2.47;            // laminar, fully developed, triangular channel
 constexpr double Prandtl = 0.71;
-constexpr double FrictionRe = 53.3;   // Darcy friction factor times Reynolds number, same channel
-constexpr double EntryExitLoss = 1.5; // velocity heads lost at the two faces
+constexpr double FrictionRe = 52.0;   // Darcy friction factor times Reynolds number, same channel
+constexpr double EntryExitLoss = 1.0; // velocity heads lost at the two faces
 constexpr double ReceiverCap = 90.0;  // percent: the air taking up water leaves at most this humid
 
 double Viscosity(double kelvin) {
