@@ -82,7 +82,9 @@ double Effectiveness(const Geometry& g, double c1, double c2, double m1, double 
     const double eps = CounterFlowEffectiveness(ntu, cmin / cmax);
     // Rotation: the matrix's heat capacity flow against the smaller air's.
     const double crStar = g.matrixMass * AluminiumHeat * rpm / 60.0 / cmin;
-    const double factor = std::clamp(1.0 - 1.0 / (9.0 * std::pow(crStar, 1.93)), 0.0, 1.0);
+    // Lambertson's correction from Cr* = 1 up; below it the transfer falls to zero
+    // with the matrix's capacity (the effectiveness can never exceed Cr*).
+    const double factor = crStar >= 1.0 ? 1.0 - 1.0 / (9.0 * std::pow(crStar, 1.93)) : 8.0 / 9.0 * crStar;
     return eps * factor;
 }
 

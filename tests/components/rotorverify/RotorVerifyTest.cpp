@@ -229,6 +229,21 @@ TEST_F(RotorVerify, EfficiencyFallsAndPressureDropRisesWithFaceVelocity) {
     }
 }
 
+// A slower rotor stores less heat per pass: the efficiency rises with the speed
+// and flattens out at the usual speeds.
+TEST_F(RotorVerify, EfficiencyRisesWithRotorSpeed) {
+    std::vector<double> eff;
+    for (double rpm : {1.0, 2.0, 4.0, 8.0, 16.0, 32.0}) {
+        Areas a;
+        a.in[in::RotorSpeed] = rpm;
+        ASSERT_EQ(a.call(), rv::Success) << rpm;
+        EXPECT_GT(a[out::TempEfficiency], eff.empty() ? 0.0 : eff.back()) << rpm;
+        eff.push_back(a[out::TempEfficiency]);
+    }
+    EXPECT_LT(eff[5] - eff[4], 2.0);
+    EXPECT_GT(eff[1] - eff[0], 5.0);
+}
+
 // Every refusal returns its code and writes nothing: numbers, key and the other texts stay as they were.
 TEST_F(RotorVerify, RefusedInputsWriteNothing) {
     struct Refusal {
