@@ -61,7 +61,7 @@ const std::vector<Layer>& layers() {
 const QStringList kFreeFolders = {"tests", "bench", "fuzz"};
 // Folders that build on their own: they include only their own files, and
 // nothing else includes them.
-const QStringList kSeparateFolders = {"platecalc", "wheelsel"};
+const QStringList kSeparateFolders = {"platecalc", "wheelsel", "components/rotorverify"};
 
 std::vector<Library> libraries() {
     std::vector<Library> out;
@@ -98,10 +98,12 @@ Place placeOf(const QString& path) {
         p.kind = Place::Free;
         return p;
     }
-    if (kSeparateFolders.contains(top)) {
-        p.kind = Place::Separate;
-        p.folder = top;
-        return p;
+    for (const QString& folder : kSeparateFolders) {
+        if (path.startsWith(folder + '/')) {
+            p.kind = Place::Separate;
+            p.folder = folder;
+            return p;
+        }
     }
     for (const Library& lib : libs) {
         for (const QString& prefix : lib.prefixes) {
@@ -234,6 +236,10 @@ TEST(LayeringRules, TellAllowedIncludesFromBreaches) {
         {"platecalc/A.cpp", "foundation/util/B.h", false},
         {"wheelsel/A.cpp", "platecalc/B.h", false},
         {"components/humidifier/A.cpp", "platecalc/com/B.h", false},
+        {"components/rotorverify/A.cpp", "components/rotorverify/B.h", true},
+        {"components/rotorverify/A.cpp", "components/humidifier/B.h", false},
+        {"components/humidifier/A.cpp", "components/rotorverify/B.h", false},
+        {"wheelsel/A.cpp", "components/rotorverify/B.h", false}, // loaded by path, never included
         {"foundation/util/A.cpp", "tests/support/TestSupport.h", false},
         {"tests/x/A.cpp", "ui/B.h", true},
         {"bench/x/A.cpp", "offer/B.h", true},
