@@ -11,6 +11,8 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 
+#include <array>
+
 namespace zan {
 
 using namespace stampa;
@@ -33,6 +35,35 @@ bool IsZiehlSerie2(const CBaseSect* s) {
 QString Percento1(double v) {
     return QString::asprintf("%.1f %%", v);
 }
+
+// The unit's Ecodesign record as the last pricing left it. The tier checks
+// that some codes ask for work in the record; it is put back after each, so
+// that every code prints the same record whatever the layout's order.
+class RecordErPSalvato {
+public:
+    explicit RecordErPSalvato(COffer& o)
+        : o_(o), dati_(o.DatiErP), efficienza_(o.EfficienzaErP), limite2016_(o.LimiteSFP2016),
+          limite2018_(o.LimiteSFP2018), batterie_(o.NumBatterieRecuperoErP), target_(o.RendimentoTargetErP),
+          rendimento_(o.RendimentoVentilatoreErP) {}
+    ~RecordErPSalvato() {
+        o_.DatiErP = dati_;
+        o_.EfficienzaErP = efficienza_;
+        o_.LimiteSFP2016 = limite2016_;
+        o_.LimiteSFP2018 = limite2018_;
+        o_.NumBatterieRecuperoErP = batterie_;
+        o_.RendimentoTargetErP = target_;
+        o_.RendimentoVentilatoreErP = rendimento_;
+    }
+    RecordErPSalvato(const RecordErPSalvato&) = delete;
+    RecordErPSalvato& operator=(const RecordErPSalvato&) = delete;
+
+private:
+    COffer& o_;
+    std::array<double, 13> dati_;
+    double efficienza_, limite2016_, limite2018_;
+    int batterie_;
+    double target_, rendimento_;
+};
 
 } // namespace
 
@@ -65,6 +96,7 @@ bool COffer::TestiStampaEcodesign(int codice, QString& v) {
         return true;
     }
 
+    const RecordErPSalvato record(*this);
     const QString si = Testo(911132), no = Testo(911133);
     const auto siNo = [&](bool b) { return b ? si : no; };
     const double sfp = DatiErP[12];

@@ -639,6 +639,13 @@ TEST_F(PrintTexts, EcodesignSheetOfTheRecord) {
               {9128, "Yes"},
               {9129, "Yes"}},
              "the record's figures");
+    // The codes that run the tier checks leave the record as it was.
+    for (int c : {9206, 9207, 9208, 9209, 911112, 911115, 911116, 911117, 9103, 9106})
+        campo(c);
+    EXPECT_EQ(o.DatiErP[12], 812.4);
+    EXPECT_EQ(o.LimiteSFP2016, 1200);
+    EXPECT_EQ(o.RendimentoTargetErP, 60);
+    EXPECT_EQ(campo(9205), QStringLiteral("812"));
     o.ECO = 0;
     Verifica([&](int c) { return campo(c); }, {{911115, " "}, {911116, ""}}, "Ecodesign off");
     o.TEMPDRYSUM = -99;
