@@ -581,6 +581,44 @@ TEST_F(PrintTexts, DemoUnitModuleWeightsAddUpToTheUnitWeight) {
 
 // ---- Sound and Ecodesign ---------------------------------------------------------------
 
+// The fan and coil texts of the priced demo unit: the SFP line of a fan in a
+// transport module, the cooling coil's drain pan, the fans' drive kinds.
+TEST_F(PrintTexts, FanAndCoilTextsOfThePricedUnit) {
+    Costruisci(Semplice);
+    Prezza();
+    COffer& o = *o_;
+    CBaseSect* fan = nullptr;
+    for (CBaseSect* s : o.ListaSezioni)
+        if (s && s->IdSezione == SezVentilatore) fan = s;
+    ASSERT_NE(fan, nullptr);
+    o.STAMPASFP = 2;
+    Verifica([&](int c) { return campo(c); },
+             {{322, "SFP level"},
+              {323, "Fan SFP N.A."},
+              {2980, "Cooling coil with a stainless-steel condensate drain pan"}},
+             "fan in a module");
+    o.STAMPASFP = 1;
+    EXPECT_EQ(campo(323), QStringLiteral("Unit SFP N.A."));
+    o.STAMPASFP = 0;
+    EXPECT_EQ(campo(323), QStringLiteral("N.A."));
+    struct {
+        int opzione;
+        const char* tipo;
+        const char* inverter;
+    } casi[] = {{566, "Multi-speed", ""},
+                {673, "Single speed", ""},
+                {565, "Variable speed drive", "Variable speed drive included"},
+                {-1, "", ""}};
+    for (const auto& c : casi) {
+        fan->Accessori[204].valore = c.opzione;
+        EXPECT_EQ(campo(9112), QString::fromUtf8(c.tipo)) << c.opzione;
+        EXPECT_EQ(campo(9113), QString::fromUtf8(c.inverter)) << c.opzione;
+    }
+    o.Moduli.clear();
+    EXPECT_EQ(campo(322), QString()) << "no transport module holds the fan";
+    EXPECT_EQ(campo(323), QString());
+}
+
 TEST_F(PrintTexts, SoundLevelsAndCasingAttenuation) {
     COffer& o = *o_;
     o.TabellaRumore[0][0] = 71.5;
