@@ -92,6 +92,7 @@ int COffer::InitMacchina(bool resetHeader) {
     LarghezzaMaxBacinella = 1500;
     LUNGHEZZA_UTA = AltezzaMacchina = 0;
     PESO_UTA = ORE_UTA = 0;
+    QuantitaTrasporto = 0;
     POSMACCHINA = 1;
     NMACCHINE = 1;
     NuovaRiga = true;

@@ -1955,6 +1955,32 @@ public:
     int PaginaCorrente = 0;     // the page being printed
     bool InStampa = false;      // set while a unit drawing is drawn into a report cell
 
+    // ---- Print texts (OfferPrintTexts*.cpp) -------------------------------------------
+    // The transport cost rate of the delivery terms' region (0 for delivery
+    // terms 1) and the transport quantity (0 after a unit reset), both set by
+    // the price dialog; the transport prices are the rate scaled by the quantity.
+    COleCurrency CostoTrasporto;
+    double QuantitaTrasporto = 0;
+    // The symbol of a currency: the euro sign for 11 without a look-up, else
+    // column 2 of its VALUTE row in the offers database; empty without a row.
+    QString GetSimboloValutaId(int idValuta) const;
+    // "%s %s": the symbol of the currency and the amount by FormatCurrency.
+    QString FormatPrezzoValutaId(const COleCurrency& importo, int idValuta) const;
+    // The model text the printed offer shows: siglaRip for a unit with a
+    // return split, else sigla (the price summary's line takes the same).
+    const QString& GetSiglaStampa() const { return PosRipresa != -1 ? siglaRip : sigla; }
+
+private:
+    // The field codes of one topic: true when the code is theirs (valore set).
+    bool TestiStampaUnita(int codice, QString& valore);
+    bool TestiStampaCostruzione(int codice, QString& valore);
+    bool TestiStampaPrezzi(int codice, QString& valore);
+    bool TestiStampaModuli(int codice, QString& valore);
+    bool TestiStampaEcodesign(int codice, QString& valore);
+    // Splits a long print text at a blank (codes 18, 299, 2991): the rest
+    // goes to TestoContinuazione.
+    void DividiTestoStampa(QString& valore, int lunghezza);
+
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;

@@ -42,6 +42,14 @@ QString CImpostazioniProfilo::Release() const {
     return testo("Options", "RELEASE", QStringLiteral("N.A."));
 }
 
+QString CImpostazioniProfilo::VersioneProgramma() const {
+    return testo("Settings", "Version", QString());
+}
+
+QString CImpostazioniProfilo::Guid() const {
+    return testo("OPTIONS", "GUID", QString());
+}
+
 QString CImpostazioniProfilo::ExportPath() const {
     return testo("Path", "ExportPath", QStringLiteral("EXPORT"));
 }

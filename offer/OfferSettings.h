@@ -36,6 +36,10 @@ public:
     // Options\ERP2016VALID: 1 keeps the 2016 Ecodesign tier applying (0 when
     // absent or not a number).
     virtual int Erp2016Valid() const { return 0; }
+    // Settings\Version and OPTIONS\GUID, as stored (empty when absent): the
+    // printed offer's application text.
+    virtual QString VersioneProgramma() const { return {}; }
+    virtual QString Guid() const { return {}; }
 };
 
 // Settings of fixed values (batch runs, tests, benchmarks): the Ecodesign
@@ -74,6 +78,8 @@ public:
     QString ExportPathJov() const override;
     QString Cartella(const QString& entry, const QString& defaultValue) const override;
     int Erp2016Valid() const override;
+    QString VersioneProgramma() const override;
+    QString Guid() const override;
 
 private:
     QString testo(const char* section, const char* entry, const QString& defaultValue) const;

@@ -420,6 +420,14 @@ CREATE TABLE "SEZIONE_RECRIGENERATIVO" (
 CREATE INDEX "SEZIONE_RECRIGENERATIVO_IDOFFER" ON "SEZIONE_RECRIGENERATIVO" ("IDOFFER");
 CREATE INDEX "SEZIONE_RECRIGENERATIVO_IDSEZOFFERTA" ON "SEZIONE_RECRIGENERATIVO" ("IDSEZOFFERTA");
 
+-- The currencies a unit row may price in (OFFERTE_RIGHE.IDValuta): the
+-- printed offer takes the symbol from column 2; 11 is the euro.
+CREATE TABLE "VALUTE" (
+    "IDVALUTA" INTEGER PRIMARY KEY, -- 1
+    "SIMBOLO"  TEXT,                -- 2 printed before the amounts
+    "CAMBIO"   REAL                 -- 3 euro per unit of the currency (prices are divided by it)
+);
+
 -- The version of the database (one row, "major.minor.build.revision"), read
 -- by the version check at start-up and written by the offers-database update.
 CREATE TABLE IF NOT EXISTS "VERSIONE" (

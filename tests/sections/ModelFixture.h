@@ -58,7 +58,8 @@ protected:
                            "data/db/prezzi-voci16.seed.sql", "data/db/prezzi-avvio18.seed.sql"},
                           &error))
             << error.toStdString();
-        ASSERT_TRUE(buildDatabase(path("offerte.mdb"), {"data/db/offerte.schema.sql"}, &error))
+        ASSERT_TRUE(buildDatabase(path("offerte.mdb"),
+                                  {"data/db/offerte.schema.sql", "data/db/offerte-print21.seed.sql"}, &error))
             << error.toStdString();
         ASSERT_TRUE(macchine_.open(path("macchine.mdb"), zan::db::Access::ReadOnly));
         ASSERT_TRUE(prezzi_.open(path("prezzi.mdb"), zan::db::Access::ReadOnly));

@@ -1,0 +1,20 @@
+#pragma once
+// What the print-text files of the offer share: the text tables and the
+// number formats of the field codes.
+#include <QString>
+
+namespace zan::stampa {
+
+// Print text and edition print text by number (a blank while the table is
+// closed, empty when the text is missing).
+QString Testo(int id);
+QString TestoEdizione(int id);
+// A single blank for an empty text.
+QString Vuoto(const QString& t);
+// "%.0f" of the value, and of the value rounded half away from zero first.
+QString F0(double v);
+QString F0Arrotondato(double v);
+// The screen language is Italian (Options\Language, "Italiano" when unset).
+bool LinguaItaliana();
+
+} // namespace zan::stampa
