@@ -7,6 +7,8 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
+#include "platform/gdi/Printing.h"
+#include "reports/ReportDriver.h"
 #include "offer/Offer.h"
 #include "offer/OfferExport.h"
 #include "offer/TransferFormat.h"
@@ -297,6 +299,18 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";
     ScriviFileUnita(offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    // The demo unit's technical report (no prices) on the PDF printer.
+    {
+        ReportJob job;
+        job.printerName = thePdfPrinterName;
+        offer.StampaPrezzi = 0;
+        QString pdf;
+        if (CReportDriver::Print(offer, job, &pdf, ReportSettings::FromProfile(info.profile.get())))
+            out << "Report PDF: " << pdf << "\n";
+        else
+            out << "Report PDF: not written\n";
+        offer.StampaPrezzi = 1;
+    }
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
     out.flush();
