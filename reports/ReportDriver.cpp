@@ -4,7 +4,8 @@
 
 namespace zan {
 
-std::unique_ptr<CPrnGridView> CReportDriver::Build(COffer& offer, const ReportJob& job, ReportSettings settings) {
+std::unique_ptr<CPrnGridView> CReportDriver::Build(COffer& offer, const ReportJob& job,
+                                                   ReportSettings settings) {
     auto view = std::make_unique<CPrnGridView>(std::move(settings));
     view->SetOffer(&offer);
     view->OnInitialUpdate();
