@@ -116,6 +116,9 @@ public:
     void OnEndPrinting();
     // Where the PDF printer writes this report (through BuildPdfTarget).
     PdfTarget GetPdfTarget();
+    // The printed pages as text: the first row of each page and, for each
+    // page, its rows, orientation and footer text (for the report dumps).
+    QString DumpPrintedPages();
     // The PDF written by the last Print (empty when none).
     const QString& LastPdf() const { return m_strLastPdf; }
 

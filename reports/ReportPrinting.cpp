@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <random>
@@ -294,6 +296,53 @@ bool CPrnGridView::Print() {
     OnEndPrinting();
     m_strLastPdf = r.pdfPath;
     return r.ok;
+}
+
+QString CPrnGridView::DumpPrintedPages() {
+    grid::GridParam* g = m_report.GetParam();
+    if (!g) return QStringLiteral("no pages\n");
+    const grid::PrintHooks hooks = PrintHooks();
+    grid::GridPrinter printer(*g, {}, hooks);
+    const grid::Pagination p = printer.Paginate();
+    OnBeginPrinting(p);
+    QString out = QStringLiteral("page first rows:");
+    for (int r : p.pageFirstRows)
+        out += QLatin1Char(' ') + QString::number(r);
+    out += QLatin1Char('\n');
+    const int count = int(p.pages.size());
+    QImage scratch(4, 4, QImage::Format_RGB32);
+    for (const grid::Page& page : p.pages) {
+        // The hooks as they run when the page prints.
+        QPageLayout::Orientation o = page.orientation;
+        if (hooks.preparePage) hooks.preparePage(*g, page.number, page.firstRow, o);
+        QPainter painter(&scratch);
+        CDC dc(&painter, DcKind::Image, grid::kLayoutDpi);
+        const QSize size = grid::PageFormat{}.pageSize(page.orientation);
+        const bool standard =
+            hooks.headerFooter(*g, dc, page.number, count, QRect(QPoint(0, 0), size), QRect());
+        out += QStringLiteral("page %1: rows %2-%3, columns %4-%5, %6")
+                   .arg(page.number)
+                   .arg(page.firstRow)
+                   .arg(page.lastRow)
+                   .arg(page.firstCol)
+                   .arg(page.lastCol)
+                   .arg(page.orientation == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                                   : QStringLiteral("portrait"));
+        if (!standard) {
+            out += QStringLiteral(", no footer\n");
+            continue;
+        }
+        out += QStringLiteral(", footer:");
+        for (const auto& [pos, cell] : g->print().footer) {
+            QString text = cell.value;
+            text.replace(QLatin1String("$p"), QString::number(page.number));
+            text.replace(QLatin1String("$n"), QString::number(count));
+            if (!text.isEmpty())
+                out += QStringLiteral(" (%1,%2) \"%3\"").arg(pos.first).arg(pos.second).arg(text);
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
 }
 
 void CPrnGridView::OnEndPrinting() {

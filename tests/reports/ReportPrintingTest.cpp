@@ -347,3 +347,14 @@ TEST_F(ReportPrinting, PrintsThePdfOnThePdfPrinterAndRefusesWhatCannotBePrinted)
     view->m_strPrinterName.clear();
     EXPECT_FALSE(view->Print());
 }
+
+TEST_F(ReportPrinting, PagesDumpHoldsFirstRowsOrientationAndFooters) {
+    settings.dataVersFix = "fix 1";
+    ScopedFixedClock clock(QDateTime(QDate(2026, 5, 4), QTime(8, 0)));
+    offer.StampaTavolaCad = 1;
+    offer.StampaRiepilogo = 1;
+    auto view = makeView(100, {31, 61, 71});
+    view->m_dwgPageRows = {60};
+    offer.RighePrezzo = {line(45, 1), line(100, 2)};
+    EXPECT_TRUE(zantest::matchesGolden(view->DumpPrintedPages().toUtf8(), "tests/reports/golden/pages.txt"));
+}
