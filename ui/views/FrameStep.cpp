@@ -7,6 +7,7 @@
 #include "platform/profile/Profile.h"
 #include "reports/PrnGridView.h"
 #include "reports/views/ReportPreview.h"
+#include "reports/views/VentGraphPrint.h"
 #include "sections/framework/BaseSect.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
@@ -57,6 +58,10 @@ bool RunFrameStep(CZanStartup& app) {
     InstallReportPrintDialog();
     controls::InstallStatusProgressBar();
     ReportSettings::SetProfile(std::shared_ptr<const Profile>(&app.profile(), [](const Profile*) {}));
+    // The fan chart dialog prints on the document's offer.
+    CDlgVentGraph::SetDefaultPrintHandler([](const CDlgVentGraph::PrintRequest& request, QString* pdf) {
+        return PrintVentGraph(request, window().doc ? window().doc->GetOffer() : nullptr, pdf);
+    });
     CSplashWindow::ShowSplashScreen(nullptr, app.ProductLine(), &app.profile());
     Window& w = window();
     w.reset();

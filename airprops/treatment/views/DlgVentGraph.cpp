@@ -94,6 +94,17 @@ void CDlgVentGraph::Initialise() {
     static_cast<QPushButton*>(m_byId.at(1224))->setText(text(27280));
 }
 
+namespace {
+CDlgVentGraph::PrintHandler& defaultPrintHandler() {
+    static CDlgVentGraph::PrintHandler h;
+    return h;
+}
+} // namespace
+
+void CDlgVentGraph::SetDefaultPrintHandler(PrintHandler handler) {
+    defaultPrintHandler() = std::move(handler);
+}
+
 bool CDlgVentGraph::Print(int kind) {
     zan::controls::CProgressBar progress(QString(), 40, 100);
 
@@ -102,7 +113,8 @@ bool CDlgVentGraph::Print(int kind) {
         thePrintTextTable.Open(language, -1);
         thePrintTextTableEdition.Open(language, CLanguage::kEditionDatabase);
     }
-    if (!m_printHandler) {
+    const PrintHandler& handler = m_printHandler ? m_printHandler : defaultPrintHandler();
+    if (!handler) {
         zan::MessageBox(QStringLiteral("The fan chart cannot be printed here"));
         return false;
     }
@@ -113,7 +125,7 @@ bool CDlgVentGraph::Print(int kind) {
     if (m_profile)
         request.userName = m_profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"));
     QString pdf;
-    if (!m_printHandler(request, &pdf)) return false;
+    if (!handler(request, &pdf)) return false;
     if (kind == 1) m_lastPdf = pdf;
     return true;
 }

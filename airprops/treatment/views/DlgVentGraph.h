@@ -52,6 +52,8 @@ public:
     // written for kind 1. Failures are told by the handler.
     using PrintHandler = std::function<bool(const PrintRequest& request, QString* pdfPath)>;
     void SetPrintHandler(PrintHandler handler) { m_printHandler = std::move(handler); }
+    // The handler of dialogs that were given none (the window layer installs it).
+    static void SetDefaultPrintHandler(PrintHandler handler);
 
     CFanGraphWnd* Chart() const { return m_chart; }
     zan::controls::CDAOCombo* LanguageCombo() const { return m_languages; }
