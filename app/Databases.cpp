@@ -304,9 +304,11 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
         ReportJob job;
         job.printerName = thePdfPrinterName;
         offer.StampaPrezzi = 0;
-        QString pdf;
-        if (CReportDriver::Print(offer, job, &pdf, ReportSettings::FromProfile(info.profile.get())))
-            out << "Report PDF: " << pdf << "\n";
+        auto view = CReportDriver::Build(offer, job, ReportSettings::FromProfile(info.profile.get()));
+        if (!view->Report().GetParam() || view->GetRowCount() < 1)
+            out << "Report PDF: the report is empty\n";
+        else if (view->Print())
+            out << "Report PDF: " << view->LastPdf() << "\n";
         else
             out << "Report PDF: not written\n";
         offer.StampaPrezzi = 1;
