@@ -81,6 +81,10 @@ void BM_ReportPdf20Units(benchmark::State& state) {
         state.SkipWithError("demo unit not built");
         return;
     }
+    if (CReportDriver::Build(offer, job20(false), world().settings())->GetRowCount() < 2) {
+        state.SkipWithError("the report assembly gives no rows");
+        return;
+    }
     for (auto _ : state) {
         QString pdf;
         const bool ok = CReportDriver::Print(offer, job20(true), &pdf, world().settings());
@@ -88,6 +92,42 @@ void BM_ReportPdf20Units(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReportPdf20Units)->Unit(benchmark::kMillisecond);
+
+// The printing alone: a report grid of the size of 20 units (4 pages of 53
+// rows each, 40 columns, two texts a row) paginated with the
+// report's hooks and written as a PDF.
+void BM_PrintPdfOfA20UnitGrid(benchmark::State& state) {
+    COffer offer;
+    offer.ANNO = 2026;
+    offer.PROGR = 1;
+    const int units = 20, rows = units * 4 * 53;
+    for (int u = 1; u <= units; ++u) {
+        cip1 line;
+        line.PrimaRigaReport = u * 4 * 53;
+        line.POSMACCHINA = u;
+        offer.RighePrezzo.push_back(line);
+    }
+    CPrnGridView view(world().settings());
+    auto g = std::make_unique<grid::GridParam>(rows, 40);
+    for (int r = 1; r <= rows; ++r) {
+        g->SetRowHeight(r, 18);
+        for (int c = 1; c <= 40; c += 20)
+            g->SetValue(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+        if (r % 53 == 1) g->print().rowBreaks.insert(r);
+    }
+    for (int c = 1; c <= 40; ++c)
+        g->SetColWidth(c, 18);
+    view.Report().SetParam(std::move(g));
+    view.SetOffer(&offer);
+    view.InitPrintSettings();
+    view.m_strPrinterName = thePdfPrinterName;
+    for (auto _ : state) {
+        const bool ok = view.Print();
+        if (!ok) state.SkipWithError("the PDF was not written");
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_PrintPdfOfA20UnitGrid)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

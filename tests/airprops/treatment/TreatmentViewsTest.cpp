@@ -207,6 +207,13 @@ TEST_F(VentGraphTest, PrintHandsTheRequestToTheReportLayer) {
     auto dlg = openDialog(2);
     EXPECT_FALSE(dlg->Print(1)); // no report layer installed: told, nothing printed
     EXPECT_EQ(rec->texts().size(), 1);
+    int byDefault = 0;
+    CDlgVentGraph::SetDefaultPrintHandler([&byDefault](const CDlgVentGraph::PrintRequest&, QString*) {
+        ++byDefault;
+        return true;
+    });
+    EXPECT_TRUE(dlg->Print(2)); // the window layer's handler serves a dialog without its own
+    EXPECT_EQ(byDefault, 1);
     std::vector<CDlgVentGraph::PrintRequest> seen;
     dlg->SetPrintHandler([&seen](const CDlgVentGraph::PrintRequest& r, QString* pdf) {
         seen.push_back(r);
@@ -224,4 +231,6 @@ TEST_F(VentGraphTest, PrintHandsTheRequestToTheReportLayer) {
     EXPECT_EQ(seen[0].userName, "ro/ssi");
     EXPECT_EQ(seen[0].settings.productLine, 2);
     EXPECT_EQ(seen[0].settings.reportFolder, tmp.path() + "/rpt/");
+    EXPECT_EQ(byDefault, 1);
+    CDlgVentGraph::SetDefaultPrintHandler({});
 }
