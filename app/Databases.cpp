@@ -10,8 +10,10 @@
 #include "offer/Offer.h"
 #include "offer/OfferExport.h"
 #include "offer/TransferFormat.h"
+#include "platform/gdi/Printing.h"
 #include "platform/profile/Profile.h"
 #include "production/DemoUnitFiles.h"
+#include "reports/ReportDriver.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
@@ -297,6 +299,20 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";
     ScriviFileUnita(offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    // The demo unit's technical report (no prices) on the PDF printer.
+    {
+        ReportJob job;
+        job.printerName = thePdfPrinterName;
+        offer.StampaPrezzi = 0;
+        auto view = CReportDriver::Build(offer, job, ReportSettings::FromProfile(info.profile.get()));
+        if (!view->Report().GetParam() || view->GetRowCount() < 1)
+            out << "Report PDF: the report is empty\n";
+        else if (view->Print())
+            out << "Report PDF: " << view->LastPdf() << "\n";
+        else
+            out << "Report PDF: not written\n";
+        offer.StampaPrezzi = 1;
+    }
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
     out.flush();

@@ -7,6 +7,7 @@
 // a chosen or named printer, or written as a PDF. No widgets here: the
 // preview and the print dialog live in reports/views.
 #include "foundation/grid/CoreGrid.h"
+#include "foundation/grid/PdfNaming.h"
 #include "foundation/pictures/EMF.h"
 #include "offer/ReportStampa.h"
 #include "platform/grid/GridModel.h"
@@ -15,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,6 +27,7 @@ class CGXMollierControl;
 namespace zan {
 
 class COffer;
+class Profile;
 
 // The folders and profile values a report reads once when it is made.
 struct ReportSettings {
@@ -37,8 +40,12 @@ struct ReportSettings {
     QString dataVersFix;        // Settings "DataVersFix"
     int topMargin = 40, leftMargin = 30, bottomMargin = 40, rightMargin = 0;
     int dpiSetting = -1; // SETDPIVALUE; not positive leaves the column widths unscaled
-    // The profile's values (the program's folders as start-up set them).
+    // The profile's values (the program's folders as start-up set them):
+    // relative folders resolve against the installation folder.
     static ReportSettings FromProfile();
+    static ReportSettings FromProfile(const Profile* profile);
+    // The profile FromProfile() reads (start-up installs it; none: defaults).
+    static void SetProfile(std::shared_ptr<const Profile> profile);
 };
 
 inline constexpr int kRighePaginaRiepilogo = 55; // the price summary is padded to this many rows
@@ -113,8 +120,36 @@ public:
     // Before printing: column scaling, pagination, the page of each price line.
     void OnBeginPrinting(const grid::Pagination& pagination);
     // Prints on the printer name (the PDF printer writes the offer's PDF);
-    // false with the reason through the notifier.
+    // false with the reason through the notifier. An empty name asks the
+    // print dialog that the window layer installs.
     bool Print();
+    // After printing: the temporary CAD files of a printed CAD sheet go.
+    void OnEndPrinting();
+    // Where the PDF printer writes this report (through BuildPdfTarget).
+    PdfTarget GetPdfTarget();
+    // The printed pages as text: the first row of each page and, for each
+    // page, its rows, orientation and footer text (for the report dumps).
+    QString DumpPrintedPages();
+    // The PDF written by the last Print (empty when none).
+    const QString& LastPdf() const { return m_strLastPdf; }
+
+    // Print options that do not come from the offer.
+    struct PrintJob {
+        bool wholeOffer = false;  // a complete offer of several units
+        int priceList = 0;        // 1 or 2: one of the price-list prints (name below)
+        QString priceListName;    // the price list's PDF name
+        int priceListMode = 0;    // the price list's print mode
+        QString testOutputFolder; // the regression test's output folder
+    } m_printJob;
+    // Screen resolution for the column scaling; 0 asks the screen.
+    int m_nScreenDpi = 0;
+    QString m_strLastPdf;
+    bool m_bColumnsScaled = false; // the columns were scaled for printing once
+
+    // The print dialog of an unnamed printer: true when the report was
+    // printed. The window layer installs it; without one nothing prints.
+    using PrintDialogHook = std::function<bool(CPrnGridView& view)>;
+    static void SetPrintDialogHook(PrintDialogHook hook);
 
     // ---- State ----------------------------------------------------------------------------
     CCoreGrid& Report() { return m_report; }

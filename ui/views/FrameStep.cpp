@@ -2,10 +2,15 @@
 
 #include "airprops/charts/MollierControl.h"
 #include "app/ZanApp.h"
+#include "foundation/controls/views/StatusProgress.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
+#include "reports/PrnGridView.h"
+#include "reports/views/ReportPreview.h"
+#include "reports/views/VentGraphPrint.h"
 #include "sections/framework/BaseSect.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/DialogRunner.h"
 #include "ui/views/InfoOfferSheet.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/Prompts.h"
@@ -47,6 +52,16 @@ bool RunFrameStep(CZanStartup& app) {
     theCartellaDisegni() = withSeparator(resolveFolder(theDrawingPath, app.ProgramFolder()));
     theCartellaReport() = withSeparator(resolveFolder(app.m_strReportPath, app.ProgramFolder()));
     theCartellaBmp() = withSeparator(resolveFolder(app.m_strBmpPath, app.ProgramFolder()));
+    // The report views: their dialogs through the frame's runner, the
+    // status bar's progress bar, and the profile for their settings.
+    SetReportDialogRunner([](QDialog& dialog, const QString& name) { return RunDialog(dialog, name); });
+    InstallReportPrintDialog();
+    controls::InstallStatusProgressBar();
+    ReportSettings::SetProfile(std::shared_ptr<const Profile>(&app.profile(), [](const Profile*) {}));
+    // The fan chart dialog prints on the document's offer.
+    CDlgVentGraph::SetDefaultPrintHandler([](const CDlgVentGraph::PrintRequest& request, QString* pdf) {
+        return PrintVentGraph(request, window().doc ? window().doc->GetOffer() : nullptr, pdf);
+    });
     CSplashWindow::ShowSplashScreen(nullptr, app.ProductLine(), &app.profile());
     Window& w = window();
     w.reset();

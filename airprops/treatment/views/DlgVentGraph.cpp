@@ -5,15 +5,11 @@
 #include "foundation/controls/views/ProgressBar.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
-#include "platform/gdi/Printing.h"
-#include "platform/gdi/ShippedFiles.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -98,8 +94,18 @@ void CDlgVentGraph::Initialise() {
     static_cast<QPushButton*>(m_byId.at(1224))->setText(text(27280));
 }
 
+namespace {
+CDlgVentGraph::PrintHandler& defaultPrintHandler() {
+    static CDlgVentGraph::PrintHandler h;
+    return h;
+}
+} // namespace
+
+void CDlgVentGraph::SetDefaultPrintHandler(PrintHandler handler) {
+    defaultPrintHandler() = std::move(handler);
+}
+
 bool CDlgVentGraph::Print(int kind) {
-    auto report = std::make_unique<CStampaVentGraphRpt>(m_pSezione);
     zan::controls::CProgressBar progress(QString(), 40, 100);
 
     const QString language = m_languages->GetSelectedText();
@@ -107,38 +113,19 @@ bool CDlgVentGraph::Print(int kind) {
         thePrintTextTable.Open(language, -1);
         thePrintTextTableEdition.Open(language, CLanguage::kEditionDatabase);
     }
-    QString error;
-    if (!report->StartReport(m_print.reportFolder, &error)) {
-        zan::MessageBox(error);
+    const PrintHandler& handler = m_printHandler ? m_printHandler : defaultPrintHandler();
+    if (!handler) {
+        zan::MessageBox(QStringLiteral("The fan chart cannot be printed here"));
         return false;
     }
-    if (kind == 3) {
-        if (m_preview) m_preview(std::move(report));
-        return true;
-    }
-    if (kind == 1) {
-        const QString user =
-            m_profile ? m_profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"))
-                      : QString();
-        const QString title = zan::NormalizeSeparators(report->GetTitle(user, m_print.productLine));
-        const QString path =
-            zan::WithTrailingSlash(zan::NormalizeSeparators(m_print.documentsFolder)) + title.mid(1);
-        if (!report->PrintPdf(path, &error)) {
-            zan::MessageBox(error);
-            return false;
-        }
-        m_lastPdf = path;
-        return true;
-    }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        zan::MessageBox(QStringLiteral("Unable to print on %1").arg(info.printerName()));
-        return false;
-    }
-    QPrinter printer(info);
-    if (!report->PrintTo(printer, &error)) {
-        zan::MessageBox(error);
-        return false;
-    }
+    PrintRequest request;
+    request.kind = kind;
+    request.section = m_pSezione;
+    request.settings = m_print;
+    if (m_profile)
+        request.userName = m_profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"));
+    QString pdf;
+    if (!handler(request, &pdf)) return false;
+    if (kind == 1) m_lastPdf = pdf;
     return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // CDlgVentGraph: the fan chart of a fan section, with the print language and
 // the commands that print it (to the PDF printer, to the current printer, or
-// as a preview) through CStampaVentGraphRpt.
+// as a preview). The printout is a report of the report layer, which
+// installs the print handler.
 #include "airprops/treatment/FanChartSection.h"
-#include "airprops/treatment/VentGraphReport.h"
 #include "platform/db/Database.h"
 
 #include <QDialog>
@@ -41,10 +41,19 @@ public:
         m_bLanguageSet = true;
     }
     void SetProfile(const zan::Profile* profile) { m_profile = profile; }
-    // The print preview of the report view (the report layer shows it).
-    void SetPreviewHandler(std::function<void(std::unique_ptr<CStampaVentGraphRpt>)> handler) {
-        m_preview = std::move(handler);
-    }
+    // What the report layer needs to print the chart.
+    struct PrintRequest {
+        int kind = 1; // 1 the PDF printer, 2 the current printer, 3 the preview
+        IFanChartSection* section = nullptr;
+        PrintSettings settings;
+        QString userName; // Options "UserName"
+    };
+    // Prints the request; true when printed (or shown), with the PDF file
+    // written for kind 1. Failures are told by the handler.
+    using PrintHandler = std::function<bool(const PrintRequest& request, QString* pdfPath)>;
+    void SetPrintHandler(PrintHandler handler) { m_printHandler = std::move(handler); }
+    // The handler of dialogs that were given none (the window layer installs it).
+    static void SetDefaultPrintHandler(PrintHandler handler);
 
     CFanGraphWnd* Chart() const { return m_chart; }
     zan::controls::CDAOCombo* LanguageCombo() const { return m_languages; }
@@ -68,7 +77,7 @@ private:
     zan::db::Database m_language;
     bool m_bLanguageSet = false;
     const zan::Profile* m_profile = nullptr;
-    std::function<void(std::unique_ptr<CStampaVentGraphRpt>)> m_preview;
+    PrintHandler m_printHandler;
     QString m_lastPdf;
     bool m_bInitialised = false;
 };

@@ -203,64 +203,34 @@ TEST_F(VentGraphTest, ShowsTheFansCurvesWithTextsAndThePrintLanguage) {
     EXPECT_TRUE(dlg->Chart()->grab().save(outDir() + "/fan-dialog.png"));
 }
 
-TEST_F(VentGraphTest, PdfPrintFillsTheLayoutAndNamesTheFile) {
-    struct Case {
-        bool ripresa;
-        int line;
-        const char* file;
-    };
-    const Case cases[] = {{false, 1, "/docs/PDF/ro-ssi2026-42VENT1-Vellit.PDF"},
-                          {true, 2, "/docs/PDF/Jov/ro-ssi2026-42VENT2-Jov.PDF"},
-                          {false, 3, "/docs/PDF/ro-ssi2026-42VENT1.PDF"}};
-    for (const Case& c : cases) {
-        fan.ripresa = c.ripresa;
-        auto dlg = openDialog(c.line);
-        QTest::mouseClick(qobject_cast<QPushButton*>(dlg->Control(1224)), Qt::LeftButton);
-        EXPECT_EQ(dlg->LastPdf().toStdString(), QString(tmp.path() + c.file).toStdString())
-            << rec->texts().join("|").toStdString();
-        EXPECT_TRUE(QFile::exists(tmp.path() + c.file)) << c.file;
-    }
-    EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join("|").toStdString();
-    QFile::copy(tmp.path() + "/docs/PDF/ro-ssi2026-42VENT1-Vellit.PDF", outDir() + "/fan-print.pdf");
-}
-
-TEST(VentGraphReport, FillsChartCellsAndHighFieldCodes) {
-    QTemporaryDir tmp;
-    zantest::writeAll(tmp.path() + "/skventilatore.ogl", R"({ "format": "zan-grid-layout", "version": 1,
-        "rows": 2, "cols": 2, "cells": [ { "r": 1, "c": 1, "value": "/v1003" }, { "r": 1, "c": 2, "value": "/v999" },
-        { "r": 2, "c": 2, "style": { "control": 59148 } } ] })");
-    FakeFan fan;
-    CStampaVentGraphRpt report(&fan);
-    ASSERT_TRUE(report.StartReport(tmp.path() + "/"));
-    EXPECT_EQ(report.Grid().GetValueRowCol(1, 1), "descr /v3");
-    EXPECT_EQ(report.Grid().GetValueRowCol(1, 2), "/v999");
-    const QString cell = report.Grid().GetValueRowCol(2, 2);
-    EXPECT_TRUE(cell.startsWith("2;1450.00;3000.000000;12000.00;8388608;0;1;1;1;;10;3000.00;1200.00;"))
-        << cell.toStdString();
-    EXPECT_TRUE(cell.endsWith(";;1"));
-    EXPECT_EQ(fan.draws, 1);
-
-    CStampaVentGraphRpt missing(&fan);
-    QString error;
-    EXPECT_FALSE(missing.StartReport(tmp.path() + "/none/", &error));
-    EXPECT_FALSE(error.isEmpty());
-}
-
-TEST_F(VentGraphTest, PreviewClosesTheDialogAndHandsTheReportOn) {
-    auto dlg = openDialog();
-    std::unique_ptr<CStampaVentGraphRpt> shown;
-    dlg->SetPreviewHandler([&shown](std::unique_ptr<CStampaVentGraphRpt> r) { shown = std::move(r); });
-    QTest::mouseClick(qobject_cast<QPushButton*>(dlg->Control(1226)), Qt::LeftButton);
-    EXPECT_EQ(dlg->result(), QDialog::Accepted);
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->Grid().GetValueRowCol(2, 1), "descr /v12");
-    EXPECT_TRUE(shown->Grid().GetValueRowCol(3, 1).startsWith("2;1450.00;"));
-}
-
-TEST_F(VentGraphTest, MissingLayoutIsReportedAndNothingIsWritten) {
-    QFile::remove(tmp.path() + "/rpt/SKVentilatore.ogl");
-    auto dlg = openDialog();
-    EXPECT_FALSE(dlg->Print(1));
+TEST_F(VentGraphTest, PrintHandsTheRequestToTheReportLayer) {
+    auto dlg = openDialog(2);
+    EXPECT_FALSE(dlg->Print(1)); // no report layer installed: told, nothing printed
     EXPECT_EQ(rec->texts().size(), 1);
-    EXPECT_FALSE(QDir(tmp.path() + "/docs").exists());
+    int byDefault = 0;
+    CDlgVentGraph::SetDefaultPrintHandler([&byDefault](const CDlgVentGraph::PrintRequest&, QString*) {
+        ++byDefault;
+        return true;
+    });
+    EXPECT_TRUE(dlg->Print(2)); // the window layer's handler serves a dialog without its own
+    EXPECT_EQ(byDefault, 1);
+    std::vector<CDlgVentGraph::PrintRequest> seen;
+    dlg->SetPrintHandler([&seen](const CDlgVentGraph::PrintRequest& r, QString* pdf) {
+        seen.push_back(r);
+        *pdf = "out.pdf";
+        return true;
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(dlg->Control(1224)), Qt::LeftButton);
+    EXPECT_EQ(dlg->LastPdf(), "out.pdf");
+    QTest::mouseClick(qobject_cast<QPushButton*>(dlg->Control(1226)), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted); // the preview closes the dialog first
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].kind, 1);
+    EXPECT_EQ(seen[1].kind, 3);
+    EXPECT_EQ(seen[0].section, &fan);
+    EXPECT_EQ(seen[0].userName, "ro/ssi");
+    EXPECT_EQ(seen[0].settings.productLine, 2);
+    EXPECT_EQ(seen[0].settings.reportFolder, tmp.path() + "/rpt/");
+    EXPECT_EQ(byDefault, 1);
+    CDlgVentGraph::SetDefaultPrintHandler({});
 }

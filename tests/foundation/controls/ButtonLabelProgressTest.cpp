@@ -4,6 +4,7 @@
 #include "foundation/controls/views/ClrButton.h"
 #include "foundation/controls/views/Label.h"
 #include "foundation/controls/views/ProgressBar.h"
+#include "foundation/controls/views/StatusProgress.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -238,4 +239,21 @@ TEST(CProgressBar, WithoutMainWindowNothingHappens) {
     bar.SetText(QStringLiteral("x"));
     bar.StepIt();
     bar.Clear();
+}
+
+TEST_F(MainWindowFixture, InstalledMakerGivesTheStatusBarsProgressBar) {
+    InstallStatusProgressBar();
+    {
+        std::unique_ptr<zan::IStatusProgress> progress = zan::MakeStatusProgress();
+        QProgressBar* shown = status->findChild<QProgressBar*>();
+        ASSERT_NE(shown, nullptr);
+        progress->SetText(QStringLiteral("Pag. 1"));
+        EXPECT_EQ(status->currentMessage(), QStringLiteral("Pag. 1"));
+        progress->SetStep(15);
+        progress->StepIt();
+        EXPECT_EQ(shown->value(), 15);
+    }
+    zan::SetStatusProgressMaker({});
+    EXPECT_EQ(status->findChildren<QProgressBar*>().size(), 0);
+    EXPECT_EQ(status->currentMessage(), CProgressBar::IdleMessage());
 }

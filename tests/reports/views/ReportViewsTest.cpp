@@ -1,0 +1,198 @@
+// The report's preview and print dialog through the scripted runner, and
+// the fan chart dialog's printout as a report of the report view.
+#include "airprops/charts/FanGraphControl.h"
+#include "airprops/treatment/views/DlgVentGraph.h"
+#include "offer/Offer.h"
+#include "platform/gdi/Printing.h"
+#include "platform/ui/Notifier.h"
+#include "reports/PrnGridView.h"
+#include "reports/VentGraphReport.h"
+#include "reports/views/ReportPreview.h"
+#include "reports/views/VentGraphPrint.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+struct ScopedRunner {
+    explicit ScopedRunner(ReportDialogRunner r) { SetReportDialogRunner(std::move(r)); }
+    ~ScopedRunner() { SetReportDialogRunner({}); }
+};
+
+std::unique_ptr<CPrnGridView> reportOf(COffer& offer, int rows, ReportSettings settings = {}) {
+    auto view = std::make_unique<CPrnGridView>(std::move(settings));
+    auto g = std::make_unique<grid::GridParam>(rows, 2);
+    for (int r = 1; r <= rows; ++r)
+        g->SetValue(r, 1, QString::number(r));
+    g->print().rowBreaks.insert(10);
+    view->Report().SetParam(std::move(g));
+    view->SetOffer(&offer);
+    view->InitPrintSettings();
+    return view;
+}
+
+} // namespace
+
+TEST(ReportPreview, ShowsThePagesAsTheyPrint) {
+    COffer offer;
+    offer.ANNO = 2026;
+    offer.PROGR = 3;
+    cip1 line;
+    line.PrimaRigaReport = 20;
+    line.POSMACCHINA = 1;
+    offer.RighePrezzo = {line};
+    auto view = reportOf(offer, 20);
+    int pages = -1;
+    QStringList names;
+    ScopedRunner runner([&](QDialog& d, const QString& name) {
+        names << name;
+        auto& preview = dynamic_cast<CReportPreview&>(d);
+        preview.Preview()->updatePreview();
+        pages = preview.PageCount();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(ShowPrintPreview(*view), QDialog::Rejected);
+    EXPECT_EQ(names, QStringList{"ReportPreview"});
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(offer.RighePrezzo[0].Pagina, 2);
+}
+
+TEST(ReportPreview, WithoutARunnerNothingWaitsOffscreen) {
+    COffer offer;
+    auto view = reportOf(offer, 3);
+    EXPECT_EQ(ShowPrintPreview(*view), QDialog::Rejected);
+}
+
+TEST(ReportPrintDialog, PrintsOnWhatTheDialogChoseAndNothingWhenCancelled) {
+    QTemporaryDir tmp;
+    COffer offer;
+    auto view = reportOf(offer, 20);
+    InstallReportPrintDialog();
+    const QString file = tmp.path() + "/chosen.pdf";
+    bool accept = false;
+    ScopedRunner runner([&](QDialog& d, const QString& name) {
+        EXPECT_EQ(name, "ReportPrint");
+        auto& dialog = dynamic_cast<QPrintDialog&>(d);
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(file);
+        return int(accept ? QDialog::Accepted : QDialog::Rejected);
+    });
+    EXPECT_FALSE(view->Print());
+    EXPECT_FALSE(QFile::exists(file));
+    accept = true;
+    EXPECT_TRUE(view->Print());
+    EXPECT_GT(QFileInfo(file).size(), 0);
+    CPrnGridView::SetPrintDialogHook({});
+}
+
+namespace {
+
+class FakeFan : public IFanChartSection {
+public:
+    bool ripresa = false;
+    int draws = 0;
+    void DrawGrafico(CGXFanGraphControl& chart) override {
+        ++draws;
+        linea curve;
+        curve.kind = 0;
+        curve.value = 1450;
+        for (int i = 0; i < 10; ++i)
+            curve.points.push_back({3000.0 + 1000 * i, 1200.0 - 8.0 * i * i});
+        curve.lowestFlow = 3000;
+        curve.highestFlow = 12000;
+        chart.AddCurve(curve);
+    }
+    QString GetDescrizioneTecnica(const QString& code) override { return "descr " + code; }
+    bool IsRipresa() const override { return ripresa; }
+    int OfferYear() const override { return 2026; }
+    int OfferNumber() const override { return 42; }
+};
+
+} // namespace
+
+TEST(VentGraphReport, OverridesTheTitleTheChartAndTheHighFieldCodes) {
+    FakeFan fan;
+    ReportSettings s;
+    s.userName = "ro/ssi";
+    CStampaVentGraphRpt report(&fan, s, 2);
+    EXPECT_EQ(report.m_strCover1, "skventilatore.ogl");
+    EXPECT_TRUE(report.m_strCover2.isEmpty() && report.m_strCover3.isEmpty() &&
+                report.m_strReportFooter.isEmpty() && report.m_strModuleHeader.isEmpty());
+    EXPECT_EQ(report.GetTitleText(), "\\PDF\\Jov\\ro-ssi2026-42VENT1-Jov.PDF");
+    fan.ripresa = true;
+    EXPECT_EQ(report.GetTitleText(), "\\PDF\\Jov\\ro-ssi2026-42VENT2-Jov.PDF");
+
+    QString value = "x";
+    report.FillField(2, "ab/v1012 cd", value);
+    EXPECT_EQ(value, "descr /v12");
+    COffer offer;
+    report.SetOffer(&offer);
+    report.FillField(0, "/v999", value); // the offer's field (none here: empty)
+    EXPECT_EQ(value, "");
+
+    CGXFanGraphControl chart(nullptr);
+    linea stale;
+    stale.points.push_back({1, 1});
+    chart.AddCurve(stale);
+    report.Refresh(chart);
+    EXPECT_EQ(chart.Curves().size(), 1u);
+    EXPECT_EQ(fan.draws, 1);
+}
+
+TEST(VentGraphReport, TheDialogPrintsThroughTheReportAndNamesThePdf) {
+    QTemporaryDir tmp;
+    QDir().mkpath(tmp.path() + "/rpt");
+    zantest::writeAll(tmp.path() + "/rpt/SKVentilatore.ogl", R"({
+        "format": "zan-grid-layout", "version": 1, "rows": 3, "cols": 2,
+        "rowHeights": { "3": 500 }, "colWidths": { "1": 300, "2": 400 },
+        "cells": [ { "r": 1, "c": 1, "value": "Fan chart" },
+                   { "r": 2, "c": 1, "value": "/v1012" },
+                   { "r": 3, "c": 1, "value": "/K" } ],
+        "covered": [ [3, 1, 3, 2] ] })");
+    ScopedRecordingNotifier rec;
+    FakeFan fan;
+    CDlgVentGraph::PrintRequest request;
+    request.section = &fan;
+    request.settings = {tmp.path() + "/rpt/", tmp.path() + "/docs", 1};
+    request.userName = "ro/ssi";
+    {
+        // The report's assembly must be there to fill the layout.
+        ReportSettings s;
+        s.reportFolder = tmp.path() + "/rpt/";
+        CPrnGridView withFolder(s);
+        if (!withFolder.LoadLayout("skventilatore.ogl")) GTEST_SKIP() << "the report assembly is not built";
+    }
+    QString pdf;
+    ASSERT_TRUE(PrintVentGraph(request, nullptr, &pdf)) << rec->texts().join("|").toStdString();
+    EXPECT_EQ(pdf, tmp.path() + "/docs/PDF/ro-ssi2026-42VENT1-Vellit.PDF");
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_GE(fan.draws, 1);
+
+    // The preview opens a real preview of the same report.
+    int pages = 0;
+    ScopedRunner runner([&](QDialog& d, const QString&) {
+        auto& preview = dynamic_cast<CReportPreview&>(d);
+        preview.Preview()->updatePreview();
+        pages = preview.PageCount();
+        return int(QDialog::Rejected);
+    });
+    request.kind = 3;
+    EXPECT_TRUE(PrintVentGraph(request, nullptr, nullptr));
+    EXPECT_EQ(pages, 1);
+
+    // A missing layout: told, nothing written.
+    QFile::remove(tmp.path() + "/rpt/SKVentilatore.ogl");
+    QDir(tmp.path() + "/docs").removeRecursively();
+    request.kind = 1;
+    EXPECT_FALSE(PrintVentGraph(request, nullptr, &pdf));
+    EXPECT_FALSE(QDir(tmp.path() + "/docs").exists());
+}
