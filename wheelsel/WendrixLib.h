@@ -55,7 +55,7 @@ enum WendrixCode : std::int32_t {
     WENDRIX_ERR_NOT_CONVERGED = 1001,     // a bounded search or the series iteration did not end
     WENDRIX_ERR_SPACE = 1104,             // casing does not fit; failed large-wheel verification
     WENDRIX_ERR_VELOCITY_HIGH = 1105,     // face velocity above 8 m/s
-    WENDRIX_ERR_VELOCITY_LOW = 1106,      // face velocity below 0.5 m/s
+    WENDRIX_ERR_VELOCITY_LOW = 1106,      // face velocity below 0.5 m/s (sweep: at every diameter)
     WENDRIX_ERR_OPTION_E = 1119,          // over 2500 mm refused by optionE
     WENDRIX_ERR_OPTION_F = 1121,          // over 2500 mm refused for this optionCodeF
     WENDRIX_ERR_ACCESSORY = 1122,         // accessoryCode 1 needs at least 1200 mm
