@@ -82,8 +82,8 @@ enum WendrixCode : std::int32_t {
 enum WendrixRecordField {
     WR_POWER_TOTAL = 0,
     WR_POWER_SENSIBLE = 1,
-    WR_EFF_TEMPERATURE = 2,
-    WR_EFF_HUMIDITY = 3,
+    WR_EFF_TEMPERATURE = 2, // up to 2500 mm, equal inlet temperatures: the effectiveness seen from the supply
+    WR_EFF_HUMIDITY = 3,    // up to 2500 mm, 0 for equal inlet humidity ratios
     WR_SUPPLY_OUT_T = 4,
     WR_SUPPLY_OUT_RH = 5,
     WR_EXTRACT_OUT_T = 6,
