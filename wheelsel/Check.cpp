@@ -8,7 +8,9 @@ namespace wendrix {
 
 int CalcDiaToDime(double d, int driveCode, double b, double c, double* largest) {
     *largest = 0;
-    if (!std::isfinite(d) || !std::isfinite(b) || !std::isfinite(c)) return WENDRIX_ERR_OPENING_SMALL;
+    // A diameter that is not a number or below 0 fits nowhere.
+    if (!std::isfinite(d) || d < 0 || !std::isfinite(b) || !std::isfinite(c))
+        return WENDRIX_ERR_OPENING_SMALL;
     const double m = ((driveCode == 6 || driveCode == 8) && d >= 800) ? 50 : 85;
     if (b == 0 && c == 0) return d > 2500 ? WENDRIX_ERR_OPENING_WHEEL : 0;
     if (b > 2650 || c > 2600) return WENDRIX_ERR_OPENING_LARGE;

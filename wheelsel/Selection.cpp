@@ -239,20 +239,23 @@ int SelectRotaDiametri(const SelectionArgs& a, double* records, double* rows) {
     const double effLimit = a.minEfficiency / 1.01;
     const double dpLimit = a.maxPressureDrop * 1.03;
 
-    // The first diameter with a usable face velocity; none below 4000 mm: no
-    // candidate at all.
+    // The first diameter with a usable face velocity. The velocity falls as the
+    // diameter grows: still 8 m/s or more at 4000 mm, the first usable one lies
+    // above 4000 mm and no candidate is tried (0); still 0.5 m/s or less, no
+    // diameter ever has a usable velocity and the flows are refused as too slow.
     double d0 = 450;
+    double v = 0;
     bool found = false;
     while (d0 < 4000) {
         d0 += d0 < 2500 ? 50 : 100;
         const double area = (d0 / 1000 * 0.5) * (d0 / 1000 * 0.5) * 3.14159 * 0.5 / 1.06;
-        const double v = std::max(a.flowSupply / 3600 / area, a.flowExtract / 3600 / area);
+        v = std::max(a.flowSupply / 3600 / area, a.flowExtract / 3600 / area);
         if (v > 0.5 && v < 8) {
             found = true;
             break;
         }
     }
-    if (!found) return 0;
+    if (!found) return v <= 0.5 ? WENDRIX_ERR_VELOCITY_LOW : 0;
 
     int j = 0;
     int ac = 0;

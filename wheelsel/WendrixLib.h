@@ -55,7 +55,7 @@ enum WendrixCode : std::int32_t {
     WENDRIX_ERR_NOT_CONVERGED = 1001,     // a bounded search or the series iteration did not end
     WENDRIX_ERR_SPACE = 1104,             // casing does not fit; failed large-wheel verification
     WENDRIX_ERR_VELOCITY_HIGH = 1105,     // face velocity above 8 m/s
-    WENDRIX_ERR_VELOCITY_LOW = 1106,      // face velocity below 0.5 m/s
+    WENDRIX_ERR_VELOCITY_LOW = 1106,      // face velocity below 0.5 m/s (sweep: at every diameter)
     WENDRIX_ERR_OPTION_E = 1119,          // over 2500 mm refused by optionE
     WENDRIX_ERR_OPTION_F = 1121,          // over 2500 mm refused for this optionCodeF
     WENDRIX_ERR_ACCESSORY = 1122,         // accessoryCode 1 needs at least 1200 mm
@@ -82,8 +82,8 @@ enum WendrixCode : std::int32_t {
 enum WendrixRecordField {
     WR_POWER_TOTAL = 0,
     WR_POWER_SENSIBLE = 1,
-    WR_EFF_TEMPERATURE = 2,
-    WR_EFF_HUMIDITY = 3,
+    WR_EFF_TEMPERATURE = 2, // up to 2500 mm, equal inlet temperatures: the effectiveness seen from the supply
+    WR_EFF_HUMIDITY = 3,    // up to 2500 mm, 0 for equal inlet humidity ratios
     WR_SUPPLY_OUT_T = 4,
     WR_SUPPLY_OUT_RH = 5,
     WR_EXTRACT_OUT_T = 6,
@@ -231,7 +231,7 @@ WENDRIX_API std::int32_t GeoRotaNew(std::int32_t customerCode, std::int32_t acce
 
 // Fit of a wheel through an installation opening: 0 or 1997 to 2001; the
 // largest diameter that fits (0 unless the wheel is too large). Non-finite
-// numbers give 1998 with a largest diameter of 0.
+// numbers and a negative diameter give 1998 with a largest diameter of 0.
 WENDRIX_API std::int32_t DiaToDime(double diameter, std::int32_t driveCode, double openingB, double openingC,
                                    double* largest);
 

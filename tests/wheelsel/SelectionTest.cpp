@@ -282,8 +282,14 @@ TEST_F(WendrixSelection, SweepLimitsAndCodes) {
         else
             EXPECT_EQ(r, c.result) << c.name;
     }
+    // Flows too small for any wheel: the face velocity is too low everywhere.
     SelectionInput none;
     none.flowSupply = none.flowExtract = 0;
+    EXPECT_EQ(Call(none).result, 1106);
+    none.flowSupply = none.flowExtract = 100;
+    EXPECT_EQ(Call(none).result, 1106);
+    // Flows too large for 4000 mm: no candidate is tried.
+    none.flowSupply = none.flowExtract = 400000;
     EXPECT_EQ(Call(none).result, 0);
 }
 

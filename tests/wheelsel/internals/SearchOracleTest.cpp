@@ -98,6 +98,9 @@ TEST(WendrixWheel, SpeedFactorsAndLimits) {
     CalcRota(0, 100, 5, 50, 1000, 25, 50, 1, 15, 1, 1, 1.0, 0.1, 101325, block);
     EXPECT_EQ(block[WB_ERROR], 1106);
     EXPECT_DOUBLE_EQ(block[WB_RADIUS], 0.5);
+    // Strongly unbalanced flows push the efficiency past its cap: 96.5 %.
+    CalcRota(0, 2300, 5, 0, 17500, 25, 50, 1, 15, 1, 1, 1.8, 0.36, 101325, block);
+    EXPECT_NEAR(block[2], 96.5, 1e-9);
     // Channel codes without coefficients.
     CalcRota(0, 10000, 5, 50, 10000, 25, 50, 1, 15, 1, 6, 1.5, 0.3, 101325, block);
     EXPECT_EQ(block[WB_ERROR], 1207);
