@@ -197,9 +197,13 @@ TEST_F(PrnGridViewTest, PictureNamesOfEnergyProfileAndSummerCodes) {
                                                    .arg(offer_.GetSpessorePareti() / 2));
     EXPECT_EQ(g.GetValueRowCol(4, 1), folder + QStringLiteral("logo.bmp#N"));
     EXPECT_EQ(g.GetStyleRowCol(1, 1).control, kCellPicture);
-    offer_.Eurovent.Classe[1] = -1; // summer never rated: no picture
+    // A class never rated has no picture (no class "E" for it), in winter
+    // as in summer.
+    offer_.Eurovent.Classe[0] = offer_.Eurovent.Classe[1] = -1;
+    g.SetValueRange(1, 1, QStringLiteral("/bEnergia"));
     g.SetValueRange(2, 1, QStringLiteral("/bSummer"));
     view_->FillLayoutFields(g);
+    EXPECT_TRUE(g.GetValueRowCol(1, 1).isEmpty());
     EXPECT_TRUE(g.GetValueRowCol(2, 1).isEmpty());
 }
 
