@@ -153,6 +153,8 @@ TEST_F(PrnGridViewTest, StackingClosesUpFilledCellsUntilTheEndMarker) {
     EXPECT_EQ(g.GetValueRowCol(9, 2), QStringLiteral("nine")); // the end marker stays
     EXPECT_EQ(g.GetValueRowCol(10, 2), QStringLiteral("ten")); // stacking has ended
     EXPECT_EQ(g.GetValueRowCol(6, 1), QStringLiteral("left")); // other columns untouched
+    view_->AppendGrid(view_->Scratch(), true);
+    EXPECT_TRUE(zantest::matchesGolden(dump(), QStringLiteral("tests/reports/golden/stacking.txt")));
 }
 
 TEST_F(PrnGridViewTest, DroppedRowsAndCoveredCellsGolden) {
