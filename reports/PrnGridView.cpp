@@ -436,16 +436,19 @@ QString CPrnGridView::PictureName(const QString& text, const QString& rest) cons
 }
 
 void CPrnGridView::AddReportFooter() {
-    if (!m_strReportFooter.isEmpty() && LoadLayout(m_strReportFooter)) {
-        m_scratchMollier = std::make_shared<CGXMollierControl>(m_scratch.GetParam());
-        RegisterScratchControls();
-        FillLayoutFields(m_scratch);
-        AppendGrid(m_scratch, true);
-        if (m_strReportFooter.compare(QLatin1String("repFoot.ogl"), Qt::CaseInsensitive) == 0) {
-            if (!AppendLayout(QStringLiteral("repFootEurovent.ogl"))) {
-                MessageBox(kFooterError);
-                return;
-            }
+    if (!m_strReportFooter.isEmpty()) {
+        if (LoadLayout(m_strReportFooter)) {
+            m_scratchMollier = std::make_shared<CGXMollierControl>(m_scratch.GetParam());
+            RegisterScratchControls();
+            FillLayoutFields(m_scratch);
+            AppendGrid(m_scratch, true);
+        }
+        // The standard footer has its Eurovent part, also when the footer
+        // itself could not be opened and was skipped.
+        if (m_strReportFooter.compare(QLatin1String("repFoot.ogl"), Qt::CaseInsensitive) == 0 &&
+            !AppendLayout(QStringLiteral("repFootEurovent.ogl"))) {
+            MessageBox(kFooterError);
+            return;
         }
     }
     if (m_pOffer) {

@@ -312,6 +312,25 @@ TEST_F(PrnGridViewTest, FooterWithoutItsEuroventPartEndsThere) {
     view.AddReportFooter();
     EXPECT_EQ(notes_->texts(), QStringList{QStringLiteral("Unable to open report footer")});
     EXPECT_EQ(view.Report().GetRowCount(), 2 + 1 + 1);
+
+    // The Eurovent part goes with the footer's name: a "repFoot.ogl" that
+    // cannot be opened is skipped, its Eurovent part still printed.
+    notes_->clear();
+    view.ClearReport();
+    QFile::copy(zantest::source(QStringLiteral("tests/reports/data/rpt/repFootEurovent.ogl")),
+                rpt.filePath(QStringLiteral("repFootEurovent.ogl")));
+    QFile::remove(rpt.filePath(QStringLiteral("repFoot.ogl")));
+    view.SetReportFooterName(QStringLiteral("REPFOOT.ogl"));
+    view.fields[5] = QStringLiteral("Eurovent");
+    view.AddReportFooter();
+    EXPECT_EQ(view.Report().GetValueRowCol(2, 1), QStringLiteral("Eurovent"));
+    // Without either file the footer ends at the missing Eurovent part.
+    notes_->clear();
+    view.ClearReport();
+    QFile::remove(rpt.filePath(QStringLiteral("repFootEurovent.ogl")));
+    view.AddReportFooter();
+    EXPECT_EQ(notes_->texts(), QStringList{QStringLiteral("Unable to open report footer")});
+    EXPECT_EQ(view.Report().GetRowCount(), 1);
 }
 
 TEST_F(PrnGridViewTest, SmallReportGolden) {
