@@ -414,10 +414,13 @@ QString CPrnGridView::PictureName(const QString& text, const QString& rest) cons
     if (!m_pOffer) return rest;
     const COffer& o = *m_pOffer;
     // The winter rating is the unit's energy class, the summer one its summer
-    // class; the rating's mode is the class suffix. A summer class that was
-    // never rated is the summer figure "not computed".
-    if (text.contains(QLatin1String("Energia")))
+    // class; the rating's mode is the class suffix. A class never rated
+    // (below 0) has no letter and no picture: the summer one is the summer
+    // figure "not computed".
+    if (text.contains(QLatin1String("Energia"))) {
+        if (o.Eurovent.Classe[0] < 0) return {};
         return classeEnergetica(o.Eurovent.Classe[0], o.Eurovent.Modo[0]) + QStringLiteral(".bmp");
+    }
     if (text.contains(QLatin1String("Profilo"))) {
         if (GetLineaProdotto() == 2) return QStringLiteral("Jov/PROFILO-Jov.bmp");
         QString name = QStringLiteral("PROFILO-%1%2").arg(o.GetProfiloSerie()).arg(o.GetSpessorePareti() / 2);
@@ -433,16 +436,19 @@ QString CPrnGridView::PictureName(const QString& text, const QString& rest) cons
 }
 
 void CPrnGridView::AddReportFooter() {
-    if (!m_strReportFooter.isEmpty() && LoadLayout(m_strReportFooter)) {
-        m_scratchMollier = std::make_shared<CGXMollierControl>(m_scratch.GetParam());
-        RegisterScratchControls();
-        FillLayoutFields(m_scratch);
-        AppendGrid(m_scratch, true);
-        if (m_strReportFooter.compare(QLatin1String("repFoot.ogl"), Qt::CaseInsensitive) == 0) {
-            if (!AppendLayout(QStringLiteral("repFootEurovent.ogl"))) {
-                MessageBox(kFooterError);
-                return;
-            }
+    if (!m_strReportFooter.isEmpty()) {
+        if (LoadLayout(m_strReportFooter)) {
+            m_scratchMollier = std::make_shared<CGXMollierControl>(m_scratch.GetParam());
+            RegisterScratchControls();
+            FillLayoutFields(m_scratch);
+            AppendGrid(m_scratch, true);
+        }
+        // The standard footer has its Eurovent part, also when the footer
+        // itself could not be opened and was skipped.
+        if (m_strReportFooter.compare(QLatin1String("repFoot.ogl"), Qt::CaseInsensitive) == 0 &&
+            !AppendLayout(QStringLiteral("repFootEurovent.ogl"))) {
+            MessageBox(kFooterError);
+            return;
         }
     }
     if (m_pOffer) {

@@ -153,6 +153,8 @@ TEST_F(PrnGridViewTest, StackingClosesUpFilledCellsUntilTheEndMarker) {
     EXPECT_EQ(g.GetValueRowCol(9, 2), QStringLiteral("nine")); // the end marker stays
     EXPECT_EQ(g.GetValueRowCol(10, 2), QStringLiteral("ten")); // stacking has ended
     EXPECT_EQ(g.GetValueRowCol(6, 1), QStringLiteral("left")); // other columns untouched
+    view_->AppendGrid(view_->Scratch(), true);
+    EXPECT_TRUE(zantest::matchesGolden(dump(), QStringLiteral("tests/reports/golden/stacking.txt")));
 }
 
 TEST_F(PrnGridViewTest, DroppedRowsAndCoveredCellsGolden) {
@@ -197,9 +199,13 @@ TEST_F(PrnGridViewTest, PictureNamesOfEnergyProfileAndSummerCodes) {
                                                    .arg(offer_.GetSpessorePareti() / 2));
     EXPECT_EQ(g.GetValueRowCol(4, 1), folder + QStringLiteral("logo.bmp#N"));
     EXPECT_EQ(g.GetStyleRowCol(1, 1).control, kCellPicture);
-    offer_.Eurovent.Classe[1] = -1; // summer never rated: no picture
+    // A class never rated has no picture (no class "E" for it), in winter
+    // as in summer.
+    offer_.Eurovent.Classe[0] = offer_.Eurovent.Classe[1] = -1;
+    g.SetValueRange(1, 1, QStringLiteral("/bEnergia"));
     g.SetValueRange(2, 1, QStringLiteral("/bSummer"));
     view_->FillLayoutFields(g);
+    EXPECT_TRUE(g.GetValueRowCol(1, 1).isEmpty());
     EXPECT_TRUE(g.GetValueRowCol(2, 1).isEmpty());
 }
 
@@ -306,6 +312,25 @@ TEST_F(PrnGridViewTest, FooterWithoutItsEuroventPartEndsThere) {
     view.AddReportFooter();
     EXPECT_EQ(notes_->texts(), QStringList{QStringLiteral("Unable to open report footer")});
     EXPECT_EQ(view.Report().GetRowCount(), 2 + 1 + 1);
+
+    // The Eurovent part goes with the footer's name: a "repFoot.ogl" that
+    // cannot be opened is skipped, its Eurovent part still printed.
+    notes_->clear();
+    view.ClearReport();
+    QFile::copy(zantest::source(QStringLiteral("tests/reports/data/rpt/repFootEurovent.ogl")),
+                rpt.filePath(QStringLiteral("repFootEurovent.ogl")));
+    QFile::remove(rpt.filePath(QStringLiteral("repFoot.ogl")));
+    view.SetReportFooterName(QStringLiteral("REPFOOT.ogl"));
+    view.fields[5] = QStringLiteral("Eurovent");
+    view.AddReportFooter();
+    EXPECT_EQ(view.Report().GetValueRowCol(2, 1), QStringLiteral("Eurovent"));
+    // Without either file the footer ends at the missing Eurovent part.
+    notes_->clear();
+    view.ClearReport();
+    QFile::remove(rpt.filePath(QStringLiteral("repFootEurovent.ogl")));
+    view.AddReportFooter();
+    EXPECT_EQ(notes_->texts(), QStringList{QStringLiteral("Unable to open report footer")});
+    EXPECT_EQ(view.Report().GetRowCount(), 1);
 }
 
 TEST_F(PrnGridViewTest, SmallReportGolden) {
