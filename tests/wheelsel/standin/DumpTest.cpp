@@ -1,13 +1,29 @@
-// Golden text dumps of SeleRota through the harness's printer. Large wheels go
-// to the scripted fake component with its default outputs.
+// Golden text dumps of SeleRota through the harness's printer, with the staged
+// libwendrix bound the way it is shipped: to the stand-in rotor component
+// librotorverify.so beside it, so that large wheels carry the stand-in's
+// figures next to the library's own up to 2500 mm.
 #include "tests/support/TestSupport.h"
-#include "tests/wheelsel/WendrixClient.h"
+#include "tools/wheeldump/WheelDump.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
 using wheeldump::SelectionInput;
+
+const wheeldump::WendrixApi& Api() {
+    static wheeldump::WendrixApi api;
+    static bool loaded = false;
+    if (!loaded) {
+        // No setting: the component file in libwendrix.so's own folder.
+        unsetenv("WENDRIX_ROTOR_LIBRARY");
+        std::string error;
+        loaded = api.load(zantest::stage("libwendrix.so").toStdString(), &error);
+        if (!loaded) ADD_FAILURE() << error;
+    }
+    return api;
+}
 
 struct Dump {
     const char* name;
@@ -40,8 +56,7 @@ SelectionInput Given(double d, int installation, int type) {
     return in;
 }
 
-TEST(WendrixDump, Golden) {
-    wendrixtest::SetFakeScript(wendrixtest::DefaultScript());
+TEST(WendrixDump, GoldenThroughTheStandIn) {
     const Dump dumps[] = {
         {"sweep_summer", Sweep(1, 75, 350)},        {"sweep_winter", Sweep(0, 75, 350)},
         {"sweep_refused", Sweep(1, 99, 20)},        {"given_single_2000", Given(2000, 0, 1)},
@@ -50,7 +65,7 @@ TEST(WendrixDump, Golden) {
         {"given_series_3000", Given(3000, 2, 4)},
     };
     for (const Dump& d : dumps) {
-        const std::string text = wheeldump::Print(wendrixtest::Run(d.in));
+        const std::string text = wheeldump::Print(wheeldump::Run(Api(), d.in));
         EXPECT_TRUE(zantest::matchesGolden(QByteArray::fromStdString(text),
                                            QStringLiteral("tests/wheelsel/golden/%1.txt").arg(d.name)))
             << d.name;
