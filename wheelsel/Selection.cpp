@@ -391,9 +391,10 @@ int VerifySeriesLarge(const SelectionArgs& a, double* r) {
         // The component reports the extract outlet in outputs 8 and 9 and the
         // supply outlet in outputs 1 and 2.
         const double tE = VI[8], phiE = VI[9];
+        // Wheel II also rates the summer states: the summer fields come from it.
         std::fill(VII, VII + WENDRIX_ROTOR_OUT_NUMBERS, 0.0);
-        CallKlingenburgVerification(VerificationFor(a, d, code, f, a.tSupply, a.rhSupply, tE, phiE, 0), VII,
-                                    row);
+        CallKlingenburgVerification(
+            VerificationFor(a, d, code, f, a.tSupply, a.rhSupply, tE, phiE, a.summerFlag), VII, row);
         if (VII[0] != WENDRIX_ROTOR_SUCCESS) return failed(VII);
         const double newT = VII[1], newH = VII[2];
         settled = Settled(tI, newT, phiI, newH);
