@@ -518,7 +518,7 @@ int VerifyRotaDiametroTipo2(const SelectionArgs& a, double* records) {
             r[42] = QS[21];
             r[43] = RS[23] + QS[23];
             r[44] = RS[24] + QS[24];
-            r[45] = r[14];
+            // Field 45 (the rating again) is not part of the series record.
         }
         CalcOacfEatr(d, a.flowSupply, a.deltaP, rpm, a.purgeFlag, &oacf, &eatr);
         r[66] = 2 * eatr;
