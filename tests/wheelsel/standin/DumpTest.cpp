@@ -72,4 +72,59 @@ TEST(WendrixDump, GoldenThroughTheStandIn) {
     }
 }
 
+TEST(WendrixStandIn, RefusalsAreReportedWithTheComponentsCode) {
+    struct Case {
+        const char* name;
+        SelectionInput in;
+        int result;
+    };
+    auto with = [](SelectionInput in, auto change) {
+        change(in);
+        return in;
+    };
+    const SelectionInput large = Given(3000, 0, 1);
+    const Case cases[] = {
+        {"verified", large, 1},
+        {"temperature outside its range", with(large, [](SelectionInput& i) { i.tSupply = -60; }), 1001},
+        {"summer flow 0 with summer on", with(large, [](SelectionInput& i) { i.flowExtractSummer = 0; }),
+         1001},
+        {"face velocity above 8 m/s", with(large, [](SelectionInput& i) { i.flowSupply = 110000; }), 1105},
+        {"channel without a value", with(large, [](SelectionInput& i) { i.channelCode = 7; }), 1207},
+    };
+    for (const Case& c : cases) {
+        const wheeldump::SelectionOutput out = wheeldump::Run(Api(), c.in);
+        EXPECT_EQ(out.result, c.result) << c.name;
+        if (c.result != 1) {
+            EXPECT_EQ(out.records[25], 0) << c.name;
+        }
+    }
+}
+
+TEST(WendrixStandIn, TypeKeyDecodesAcrossTheSegmentShift) {
+    // Up to 3600 mm the stand-in builds 8 segments or fewer, above 3600 mm ten:
+    // from position 29 on the key moves by one character.
+    SelectionInput in = Given(3500, 0, 3);
+    in.flowSupply = 60000;
+    in.flowExtract = 56000;
+    in.driveCode = 2;
+    in.optionC = 1;
+    const wheeldump::SelectionOutput a = wheeldump::Run(Api(), in);
+    in.diameter = 3700;
+    const wheeldump::SelectionOutput b = wheeldump::Run(Api(), in);
+    ASSERT_EQ(a.result, 1);
+    ASSERT_EQ(b.result, 1);
+    EXPECT_EQ(a.rows[8], 8);
+    EXPECT_EQ(b.rows[8], 10);
+    EXPECT_EQ(a.records[65], a.rows[8]);
+    for (int k : {9, 11, 12, 13, 14, 15, 16, 17, 18, 19})
+        EXPECT_EQ(a.rows[k], b.rows[k]) << k;
+    EXPECT_EQ(b.rows[9], '2');  // 230 V single phase
+    EXPECT_EQ(b.rows[11], 'R'); // speed control 110
+    EXPECT_EQ(b.rows[12], 2);   // purge sector
+    EXPECT_EQ(b.rows[15], '2'); // wheel type 2 of the component
+    EXPECT_EQ(b.rows[18], 1);   // winter and summer
+    EXPECT_GE(b.rows[10], 1);   // energy class letter A to E
+    EXPECT_LE(b.rows[10], 5);
+}
+
 } // namespace
