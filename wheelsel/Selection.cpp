@@ -394,9 +394,10 @@ int VerifySeriesLarge(const SelectionArgs& a, double* r) {
         // The component reports the extract outlet in outputs 8 and 9 and the
         // supply outlet in outputs 1 and 2.
         const double tE = VI[8], phiE = VI[9];
+        // Wheel II also rates the summer states: the summer fields come from it.
         std::fill(VII, VII + WENDRIX_ROTOR_OUT_NUMBERS, 0.0);
-        CallKlingenburgVerification(VerificationFor(a, d, code, f, a.tSupply, a.rhSupply, tE, phiE, 0), VII,
-                                    row);
+        CallKlingenburgVerification(
+            VerificationFor(a, d, code, f, a.tSupply, a.rhSupply, tE, phiE, a.summerFlag), VII, row);
         if (VII[0] != WENDRIX_ROTOR_SUCCESS) return failed(VII);
         const double newT = VII[1], newH = VII[2];
         settled = Settled(tI, newT, phiI, newH);
@@ -520,7 +521,7 @@ int VerifyRotaDiametroTipo2(const SelectionArgs& a, double* records) {
             r[42] = QS[21];
             r[43] = RS[23] + QS[23];
             r[44] = RS[24] + QS[24];
-            r[45] = r[14];
+            // Field 45 (the rating again) is not part of the series record.
         }
         CalcOacfEatr(d, a.flowSupply, a.deltaP, rpm, a.purgeFlag, &oacf, &eatr);
         r[66] = 2 * eatr;

@@ -52,7 +52,8 @@ typedef std::int32_t (*WendrixRotorEntry)(char** inputTexts, double* inputNumber
 // Codes of SeleRota and of the checks.
 enum WendrixCode : std::int32_t {
     WENDRIX_NOTHING_DONE = -1,            // bad input or unknown installation; buffers cleared
-    WENDRIX_ERR_NOT_CONVERGED = 1001,     // a bounded search or the series iteration did not end
+    WENDRIX_ERR_NOT_CONVERGED = 1001,     // a bounded search or the series iteration did not end;
+                                          // from the stand-in rotor component: input it refuses
     WENDRIX_ERR_SPACE = 1104,             // casing does not fit; failed large-wheel verification
     WENDRIX_ERR_VELOCITY_HIGH = 1105,     // face velocity above 8 m/s
     WENDRIX_ERR_VELOCITY_LOW = 1106,      // face velocity below 0.5 m/s (sweep: at every diameter)
@@ -204,7 +205,10 @@ extern "C" {
 // of results (1 to 100), or a code; -1 (buffers cleared) for bad input: null
 // buffers, non-finite numbers, negative flows or diameter, a pressure of 0 or
 // below, a temperature outside -100 to 150 deg C, a relative humidity outside
-// 0 to 100, an installation other than 0, 1, 2 for a given diameter.
+// 0 to 100, an installation other than 0, 1, 2 for a given diameter. A given
+// diameter above 2500 mm that the rotor component does not verify returns the
+// component's own result (1104 for 0); the stand-in's are codes of this
+// header with the same reason (1001, 1105, 1106, 1201, 1203, 1207).
 WENDRIX_API std::int32_t
 SeleRota(double deltaP, std::int32_t customerCode, const char* keyText, std::int32_t optionCodeA,
          std::int32_t optionB, std::int32_t optionC, std::int32_t variantFlag, std::int32_t accessoryCode,

@@ -291,4 +291,45 @@ TEST_F(WendrixRotor, SeriesAboveTwoAndAHalfMetresSettles) {
     EXPECT_EQ(Call(Large(3000, 2)).result, 1);
 }
 
+TEST_F(WendrixRotor, SeriesRecordFromBothWheels) {
+    FakeRotorScript s = wendrixtest::DefaultScript();
+    s.extractOutletFromInlet = true;
+    wendrixtest::SetFakeScript(s);
+    const auto o = Call(Large(3000, 2));
+    ASSERT_EQ(o.result, 1);
+    // Wheel II, called last, rates the summer too; wheel I never does.
+    FakeRotorCall c;
+    wendrixtest::LastFakeCall(&c);
+    EXPECT_EQ(c.inputNumbers[38], 1);
+    EXPECT_EQ(c.inputNumbers[4], Large().flowSupplySummer);
+    // Output k of wheel II (k2: of both wheels added; the fake answers both
+    // alike); -1: 0; fields 4 to 7, 25 and 27 are checked apart.
+    struct From {
+        int k, wheels;
+    };
+    const From from[68] = {{15, 2}, {16, 2}, {17, 1}, {18, 1}, {0, 0},  {0, 0},  {0, 0},  {0, 0},  {3, 1},
+                           {10, 1}, {4, 2},  {11, 2}, {21, 2}, {22, 2}, {-1, 1}, {27, 1}, {28, 1}, {24, 2},
+                           {25, 1}, {29, 1}, {30, 1}, {23, 2}, {-1, 1}, {5, 1},  {12, 1}, {0, 0},  {38, 1},
+                           {0, 0},  {82, 2}, {83, 2}, {84, 1}, {85, 1}, {70, 1}, {71, 1}, {76, 1}, {77, 1},
+                           {72, 1}, {78, 1}, {73, 1}, {79, 1}, {90, 1}, {91, 1}, {92, 1}, {74, 1}, {80, 1},
+                           {93, 1}, {35, 1}, {31, 1}, {32, 1}, {33, 1}, {34, 1}, {46, 1}, {47, 1}, {48, 1},
+                           {49, 1}, {-1, 1}, {-1, 1}, {40, 1}, {-1, 1}, {39, 1}, {-1, 1}, {44, 1}, {45, 1},
+                           {88, 1}, {89, 1}, {51, 1}, {55, 2}, {56, 2}};
+    const double* r = Record(o, 0);
+    for (int k = 0; k < 68; ++k) {
+        if (from[k].wheels == 0) continue;
+        const double want = from[k].k < 0 ? 0 : from[k].wheels * s.outputs[from[k].k];
+        EXPECT_EQ(r[k], want) << "field " << k;
+    }
+    EXPECT_EQ(r[25], 3000);
+    EXPECT_EQ(r[27], 1);
+    EXPECT_TRUE(wendrixtest::AllZero(o.rows));
+    // Winter only: the summer fields stay 0.
+    SelectionInput winter = Large(3000, 2);
+    winter.summerFlag = 0;
+    const auto w = Call(winter);
+    for (int k : {28, 29, 30, 45, 63, 64})
+        EXPECT_EQ(Record(w, 0)[k], 0) << k;
+}
+
 } // namespace

@@ -226,6 +226,9 @@ TEST_F(WendrixSelection, SeriesReportsWheelOneSupplyAndWheelTwoExhaust) {
     EXPECT_GT(r[10], Record(s, 0)[10]);
     EXPECT_EQ(r[27], 1);
     EXPECT_NE(r[66], 0); // summer on
+    EXPECT_NE(r[30], 0);
+    EXPECT_NE(r[14], 0);
+    EXPECT_EQ(r[45], 0); // the series fills summer fields 28 to 44 only
     in.summerFlag = 0;
     EXPECT_EQ(Record(Call(in), 0)[66], 0);
 }
