@@ -1940,6 +1940,16 @@ public:
     // Sets each summary line's page from the first rows of the printed pages
     // (ascending, closed by the row count plus 1).
     void AssegnaPagineRighePrezzo(const std::vector<int>& primeRighePagine);
+    // ---- Report build (OfferReport.cpp) ----
+    // Appends the unit's summary line; `rigaReport` is the report's row count
+    // (the unit's last row).
+    void AggiungiRigaPrezzo(int rigaReport);
+    // The report's chart: the air states of the treatment sections from the
+    // return split on, and each season's mixing points (PuntiLavoro).
+    void RiempiPuntiReport();
+    // The transport quantity of the unit (set by the price dialog; 0 after a reset).
+    double QuantitaTrasporto = 0;
+    // ---- end of the report build ----
 
     std::vector<cip1> RighePrezzo; // the price summary, one line per printed unit
     int IndiceRigaPrezzo = -1;     // the summary line the summary layout fields read
