@@ -3,9 +3,11 @@
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/Clock.h"
+#include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zan {
 

@@ -33,7 +33,8 @@ void SetTestataDemoOfferta(COffer& offer, int unita = 3);
 // header, its print options and its price summary kept), its position,
 // number of machines and reference, the design conditions with some
 // recirculated air where the unit mixes, then the casing and the price.
-// False, with the reason, when the catalogue cannot build or price it.
+// False, with the reason, when the catalogue cannot build or price it (the
+// section catalogue loaded and the brand configuration read, as start-up does).
 bool BuildDemoOffertaUnita(COffer& offer, int indice, int unita = 3, QString* error = nullptr);
 
 } // namespace zan

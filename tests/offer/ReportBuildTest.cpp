@@ -8,6 +8,7 @@
 #include "platform/ui/WaitProgress.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "tests/casing/ShippedConfiguration.h"
 #include "tests/sections/ModelFixture.h"
 
 #include <QStringList>
@@ -298,7 +299,6 @@ TEST_F(ReportBuild, TheSummaryLineCopiesTheUnit) {
     o.IDOfferRighe = 41;
     o.IDValuta = 12;
     o.PREZZO_LISTINO = COleCurrency(15300, 0);
-    o.LUNGHEZZA_UTA = 4200;
     o.AltezzaMacchina = 2100;
     o.Altezza = 1000;
     o.AltezzaRip = 950;
@@ -313,7 +313,7 @@ TEST_F(ReportBuild, TheSummaryLineCopiesTheUnit) {
     EXPECT_EQ(l.Pagina, 0);
     EXPECT_EQ(l.PrimaRigaReport, r.GetRowCount()) << "the row count after the footer";
     EXPECT_EQ(l.PosRipresa, 1);
-    EXPECT_EQ(l.LUNGHEZZA_UTA, 4200);
+    EXPECT_EQ(l.LUNGHEZZA_UTA, o.GetLunghezzaUta());
     EXPECT_EQ(l.AltezzaMacchina, 2100);
     EXPECT_EQ(l.Altezza, 1000);
     EXPECT_EQ(l.AltezzaRip, 950);
@@ -377,7 +377,14 @@ TEST_F(ReportBuild, TheChartTakesTheTreatmentFromTheSplitAndLabelsOnlyTheOutdoor
 // The demo offer: three units of the demo range at two sizes, one of two
 // machines, the header and terms filled, each unit priced and reported into
 // the same report one after the other.
-class DemoOfferReport : public zantest::ModelFixture {};
+class DemoOfferReport : public zantest::ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        ASSERT_TRUE(config_.ok);
+    }
+    zantest::ShippedConfiguration config_;
+};
 
 TEST_F(DemoOfferReport, TheDemoOfferPrintsItsUnitsIntoOneReport) {
     COffer o;
