@@ -136,7 +136,8 @@ INSERT INTO "T21R" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (12, 210579, 'Prezzi IVA esclusa. Condizioni di fornitura come da offerta.', 'Prices exclusive of VAT. Terms of supply as stated in the offer.'),
 (12, 210590, 'L''unità è consegnata in moduli di trasporto, da unire in cantiere con la bulloneria fornita.', 'The unit is delivered in transport modules, to be joined on site with the bolts supplied.'),
 (12, 210591, 'Il vano tecnico è consegnato come modulo a sé, con i suoi pannelli di chiusura.', 'The technical compartment is delivered as a module of its own, with its closing panels.'),
-(12, 210592, 'Modulo su basamento in acciaio zincato, con golfari di sollevamento e protetto da film termoretraibile.', 'Module on a galvanised steel base frame, with lifting eyes, wrapped in shrink film.');
+(12, 210592, 'Modulo su basamento in acciaio zincato, con golfari di sollevamento e protetto da film termoretraibile.', 'Module on a galvanised steel base frame, with lifting eyes, wrapped in shrink film.'),
+(12, 210600, 'Curve del ventilatore', 'Fan curves');
 
 -- Print descriptions (ids of 100000 and above) carry their second text too.
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "T21R";
