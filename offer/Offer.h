@@ -1945,7 +1945,8 @@ public:
     // (the unit's last row).
     void AggiungiRigaPrezzo(int rigaReport);
     // The report's chart: the air states of the treatment sections from the
-    // return split on, and each season's mixing points (PuntiLavoro).
+    // return split on, and each season's mixing points (PuntiLavoro, copied
+    // into the chart point list that the report's chart cells draw).
     void RiempiPuntiReport();
     // The transport quantity of the unit (set by the price dialog; 0 after a reset).
     double QuantitaTrasporto = 0;

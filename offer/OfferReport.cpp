@@ -138,6 +138,9 @@ void COffer::RiempiPuntiReport() {
         PuntiLavoro.push_back({TEMPESTESTERNA, UMESTESTERNA, false, true, QStringLiteral("E")});
         PuntiLavoro.push_back({TEMPESTMISCELA, UMESTMISCELA, false, false, {}});
     }
+    // The report's chart cells draw the chart point list: it shows the same
+    // points (the treatment page rebuilds its own whenever it is shown).
+    *PuntiGrafico = PuntiLavoro;
 }
 
 void COffer::AggiungiRigaPrezzo(int rigaReport) {

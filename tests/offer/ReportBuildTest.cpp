@@ -365,6 +365,8 @@ TEST_F(ReportBuild, TheChartTakesTheTreatmentFromTheSplitAndLabelsOnlyTheOutdoor
     EXPECT_EQ(p[3].temperature, 28.0);
     EXPECT_TRUE(!p[3].series && !p[3].interrompi && p[3].label.isEmpty())
         << "a mixing state, not outdoor air";
+    ASSERT_EQ(o.GetPuntiDiagramma()->size(), 4u) << "the chart cells draw the same points";
+    EXPECT_EQ(o.GetPuntiDiagramma()->at(1).label, QStringLiteral("E"));
 
     // Heat recovery on and no mixing box at the split: no mixing points.
     o.CALCOLOREC = 1;
