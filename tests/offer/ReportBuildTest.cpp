@@ -4,6 +4,7 @@
 #include "foundation/text/Language.h"
 #include "offer/DemoOffer.h"
 #include "offer/Offer.h"
+#include "offer/RegolazioneStampa.h"
 #include "offer/ReportStampa.h"
 #include "platform/ui/WaitProgress.h"
 #include "sections/framework/BaseSect.h"
@@ -95,6 +96,20 @@ public:
 private:
     QStringList* log_;
     bool foglio_;
+};
+
+// The unit's extra controls section: its two parts written down.
+class Controlli : public Sezione, public IRegolazioneStampa {
+public:
+    explicit Controlli(QStringList* log)
+        : Sezione(SezRegolazioneExtra, QStringLiteral("controls"), log), log_(log) {}
+    void FillGrigliaParte(int parte) override {
+        *log_ << QStringLiteral("part %1").arg(parte);
+        Griglia->SetValueRange(1, 1, QStringLiteral("controls %1").arg(parte));
+    }
+
+private:
+    QStringList* log_;
 };
 
 class Attesa : public IWaitProgress {
@@ -257,6 +272,31 @@ TEST_F(ReportBuild, ControlsCompanionsAreCheckedBeforeTheirSectionIsAppended) {
     a->Gemella->IdSezione = -1;
     o.BuildReportStampa(&r, 0, nullptr);
     EXPECT_TRUE(r.eventi.filter(QStringLiteral("check")).isEmpty());
+}
+
+TEST_F(ReportBuild, TheExtraControlsSectionPrintsItsTwoPartsAfterTheModules) {
+    CBaseSect* a = add(SezFiltroCella, QStringLiteral("filter"));
+    o.Moduli = {modulo({a}, 1000, 100)};
+    auto extra = std::make_unique<Controlli>(&r.eventi);
+    CAccessorioInfo opzione;
+    opzione.valore = 21;
+    CValAccessorioInfo valore;
+    valore.idValore = 21;
+    valore.idAccessorio = 7;
+    extra->Accessori[7] = opzione;
+    extra->ValoriAccessori[21] = valore;
+    o.RegolazioneExtra = std::move(extra);
+    o.REGOLAZIONE = 1;
+    o.BuildReportStampa(&r, 0, nullptr);
+    EXPECT_EQ(dopoStart(),
+              (QStringList{"locked 1", "module 1 L1080 P100 H1000 B900", "sheet filter", "part 0",
+                           "check controls 7=21", "sheet controls 0", "part 1", "check controls 7=21",
+                           "sheet controls 1", "footer 'repFoot.ogl'", "locked 0"}));
+
+    r.eventi.clear();
+    o.REGOLAZIONE = 0;
+    o.BuildReportStampa(&r, 0, nullptr);
+    EXPECT_TRUE(r.eventi.filter(QStringLiteral("controls")).isEmpty()) << "the unit applies no controls";
 }
 
 TEST_F(ReportBuild, UnitWithoutSectionsPrintsItsHeadAndNoFooterButKeepsTheFooterForTheNextUnit) {
