@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "offer/RegolazioneStampa.h"
 #include "offer/ReportStampa.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/WaitProgress.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
@@ -458,4 +459,29 @@ TEST_F(DemoOfferReport, TheDemoOfferPrintsItsUnitsIntoOneReport) {
     EXPECT_LT(o.RighePrezzo[0].PrimaRigaReport, o.RighePrezzo[1].PrimaRigaReport);
     EXPECT_EQ(r.eventi.filter(QStringLiteral("start ")).size(), 3);
     EXPECT_FALSE(r.eventi.contains(QStringLiteral("clear")));
+}
+
+TEST_F(DemoOfferReport, TheHeaderComesFromTheClockAndEveryFormAndSizeOfALargerOfferIsPriced) {
+    ScopedFixedClock clock(QDateTime(QDate(2026, 3, 9), QTime(10, 30)));
+    COffer o;
+    o.TestMode = true;
+    o.StampaPrezzi = 0;
+    o.StampaDiagramma = 1;
+    // Rows 4 to 13 of a larger offer take every demo form at both sizes.
+    std::set<std::pair<int, int>> forme;
+    for (int i = 3; i < 13; ++i) {
+        QString why;
+        ASSERT_TRUE(BuildDemoOffertaUnita(o, i, 20, &why)) << i << ": " << why.toStdString();
+        forme.insert({DemoOffertaRighe(20)[size_t(i)].forma, DemoOffertaRighe(20)[size_t(i)].taglia});
+        EXPECT_EQ(o.RigheOfferta.size(), 20u);
+        EXPECT_EQ(o.IDOfferRighe, o.RigheOfferta[size_t(i)].idOfferRighe);
+    }
+    EXPECT_EQ(forme.size(), 10u);
+    EXPECT_EQ(o.ANNO, 2026);
+    EXPECT_EQ(o.DataOfferta.date(), QDate(2026, 3, 9));
+    EXPECT_EQ(o.StampaPrezzi, 0) << "the print options of the run are kept";
+    EXPECT_EQ(o.StampaDiagramma, 1);
+    QString why;
+    EXPECT_FALSE(BuildDemoOffertaUnita(o, 20, 20, &why));
+    EXPECT_FALSE(why.isEmpty());
 }
