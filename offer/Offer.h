@@ -1943,6 +1943,15 @@ public:
     // Sets each summary line's page from the first rows of the printed pages
     // (ascending, closed by the row count plus 1).
     void AssegnaPagineRighePrezzo(const std::vector<int>& primeRighePagine);
+    // ---- Report build (OfferReport.cpp) ----
+    // Appends the unit's summary line; `rigaReport` is the report's row count
+    // (the unit's last row).
+    void AggiungiRigaPrezzo(int rigaReport);
+    // The report's chart: the air states of the treatment sections from the
+    // return split on, and each season's mixing points (PuntiLavoro, copied
+    // into the chart point list that the report's chart cells draw).
+    void RiempiPuntiReport();
+    // ---- end of the report build ----
 
     std::vector<cip1> RighePrezzo; // the price summary, one line per printed unit
     int IndiceRigaPrezzo = -1;     // the summary line the summary layout fields read

@@ -27,6 +27,7 @@ public:
     virtual void AddPageBreak() = 0;
     // The footer layout name; empty skips the footer layout.
     virtual void SetReportFooterName(const QString& name) = 0;
+    virtual QString GetReportFooterName() const = 0;
     // Set while the report is built.
     virtual void SetLocked(bool locked) = 0;
 };

@@ -70,6 +70,7 @@ public:
     void AddReportFooter() override;
     void AddPageBreak() override;
     void SetReportFooterName(const QString& name) override { m_strReportFooter = name; }
+    QString GetReportFooterName() const override { return m_strReportFooter; }
     void SetLocked(bool locked) override { m_bLocked = locked; }
     bool IsLocked() const { return m_bLocked; }
     void AddPriceSummary();

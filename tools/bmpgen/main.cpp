@@ -409,6 +409,97 @@ QImage logo(int width, int height) {
     return image;
 }
 
+// An energy class label of the report: an arrow in the class colour with
+// the letter, the suffix below it ("N", "H"), and a sun for the summer class.
+QImage energyClass(const QString& letter, const QString& suffix, bool summer) {
+    static const std::map<QString, QColor> colours{
+        {QStringLiteral("A+"), QColor(0x00, 0x8C, 0x3A)}, {QStringLiteral("A"), QColor(0x3C, 0xAA, 0x3C)},
+        {QStringLiteral("B"), QColor(0x9B, 0xC8, 0x3C)},  {QStringLiteral("C"), QColor(0xF0, 0xD2, 0x1E)},
+        {QStringLiteral("D"), QColor(0xF0, 0x96, 0x1E)},  {QStringLiteral("E"), QColor(0xDC, 0x32, 0x1E)}};
+    const int w = 150, h = 50;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(2, 4);
+    arrow.lineTo(w - 30, 4);
+    arrow.lineTo(w - 4, h / 2.0);
+    arrow.lineTo(w - 30, h - 4);
+    arrow.lineTo(2, h - 4);
+    arrow.closeSubpath();
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(colours.at(letter));
+    p.drawPath(arrow);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(30);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(10, 2, 70, h - 4), Qt::AlignLeft | Qt::AlignVCenter, letter);
+    if (!suffix.isEmpty()) {
+        f.setPixelSize(18);
+        p.setFont(f);
+        p.drawText(QRectF(70, 2, 40, h - 4), Qt::AlignLeft | Qt::AlignVCenter, suffix);
+    }
+    if (summer) {
+        const QPointF c(w - 42, h / 2.0);
+        p.setPen(QPen(kYellow, 2));
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * M_PI / 4;
+            p.drawLine(c + QPointF(9 * std::cos(a), 9 * std::sin(a)),
+                       c + QPointF(13 * std::cos(a), 13 * std::sin(a)));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(kYellow);
+        p.drawEllipse(c, 7, 7);
+    }
+    return image;
+}
+
+// The cross-section of a casing profile with its panel: the profile (size
+// mm wide), the panel of the given thickness, a thermal break ("TT") and a
+// reinforcement ("R") where the series has them, and the figures below.
+QImage profile(int size, int panel, bool thermalBreak, bool reinforced, const QString& caption) {
+    const int w = 200, h = 150;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = 1.1; // pixels per mm
+    const qreal px = 30, py = 12, side = size * s, t = panel * s;
+    // The panels on two sides of the profile, insulation between sheets.
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kLightBlue);
+    p.drawRect(QRectF(px + side, py + 4, w - px - side - 10, t));
+    p.drawRect(QRectF(px + 4, py + side, t, h - py - side - 30));
+    p.setBrush(kYellow.lighter(140));
+    p.drawRect(QRectF(px + side + 2, py + 6, w - px - side - 14, t - 4));
+    p.drawRect(QRectF(px + 6, py + side + 2, t - 4, h - py - side - 34));
+    // The hollow aluminium profile.
+    p.setBrush(kSteel);
+    p.drawRect(QRectF(px, py, side, side));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(px + 5, py + 5, side - 10, side - 10));
+    if (reinforced) {
+        p.setPen(QPen(kInk, 2));
+        p.drawLine(QPointF(px + 5, py + 5), QPointF(px + side - 5, py + side - 5));
+        p.drawLine(QPointF(px + side - 5, py + 5), QPointF(px + 5, py + side - 5));
+    }
+    if (thermalBreak) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawRect(QRectF(px + side / 2 - 2, py, 4, 5));
+        p.drawRect(QRectF(px, py + side / 2 - 2, 5, 4));
+    }
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.setPen(kInk);
+    p.drawText(QRectF(0, h - 22, w, 20), Qt::AlignCenter, caption);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -484,5 +575,33 @@ int main(int argc, char** argv) {
     }
     if (!app40.save(out.filePath(QStringLiteral("bitmap355.bmp")), "BMP")) return 1;
     if (!logo(240, 64).save(out.filePath(QStringLiteral("logoprnPSICRO.bmp")), "BMP")) return 1;
+    // The report's energy classes: class letter, suffix ("N" class 2, "H"
+    // class 3), and the summer ones ending "Sum".
+    for (const char* letter : {"A+", "A", "B", "C", "D", "E"})
+        for (const char* suffix : {"", "N", "H"})
+            for (const bool summer : {false, true}) {
+                const QString name = QString::fromLatin1(letter) + QLatin1String(suffix) +
+                                     (summer ? QStringLiteral("Sum.bmp") : QStringLiteral(".bmp"));
+                if (!energyClass(QString::fromLatin1(letter), QString::fromLatin1(suffix), summer)
+                         .save(out.filePath(name), "BMP"))
+                    return 1;
+            }
+    // The casing profiles of the report: profile size, half the wall
+    // allowance, "TT" for a thermal break, "R" for a reinforced profile.
+    for (const int size : {40, 60})
+        for (const int half : {25, 42, 46, 63})
+            for (const bool tt : {false, true})
+                for (const bool r : {false, true}) {
+                    const QString tail = QLatin1String(tt ? "TT" : "") + QLatin1String(r ? "R" : "");
+                    const QString name = QStringLiteral("PROFILO-%1%2%3.bmp").arg(size).arg(half).arg(tail);
+                    const QString caption =
+                        QStringLiteral("%1 mm / %2 mm %3").arg(size).arg(half).arg(tail).trimmed();
+                    if (!profile(size, half, tt, r, caption).save(out.filePath(name), "BMP")) return 1;
+                }
+    // Product line 2 has one profile.
+    if (!out.mkpath(QStringLiteral("Jov")) ||
+        !profile(50, 50, true, false, QStringLiteral("50 mm / 50 mm"))
+             .save(out.filePath(QStringLiteral("Jov/PROFILO-Jov.bmp")), "BMP"))
+        return 1;
     return 0;
 }
