@@ -165,7 +165,7 @@ void COffer::AggiungiRigaPrezzo(int rigaReport) {
     r.IDValuta = IDValuta;
     r.Portata = GetPortata(99);
     r.NMACCHINE = NMACCHINE;
-    r.sigla = PosRipresa != -1 ? siglaRip : sigla; // the model text the printed offer shows
+    r.sigla = GetSiglaStampa();
     r.QuantitaTrasporto = QuantitaTrasporto;
     RighePrezzo.push_back(r);
 }
