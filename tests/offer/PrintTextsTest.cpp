@@ -201,6 +201,52 @@ TEST_F(PrintTextsLinea2, DesignationOfLine2HasItsRecoveryAndControlsParts) {
     EXPECT_EQ(campo(8), QStringLiteral("N° 1 units - JOV 050 without recovery with controls"));
 }
 
+// An exchanger section that answers its recovered air flow.
+class Scambiatore : public CBaseSect {
+public:
+    double GetVariabile(const QString& nome) override {
+        return nome == QLatin1String("PORTATAREC") ? portata : CBaseSect::GetVariabile(nome);
+    }
+    double portata = 0;
+};
+
+// The recovery part names the exchanger at the return split with its
+// rounded recovered flow; the adiabatic plate exchanger has its own text;
+// a run-around coil comes before it.
+TEST_F(PrintTextsLinea2, DesignationOfLine2NamesTheExchangerAtTheSplit) {
+    COffer& o = *o_;
+    o.siglaRip = QStringLiteral("JOV 050"); // the model text of a unit with a return split
+    auto sezione = std::make_unique<Scambiatore>();
+    Scambiatore* s = sezione.get();
+    s->Offerta = &o;
+    ASSERT_TRUE(o.InsertSezione(0, std::move(sezione)));
+    struct {
+        int tipo;
+        unsigned char adiabatico;
+        double portata;
+        const char* recupero;
+    } casi[] = {{SezRecuperatoreStatico, 0, 3999.6, "PLATE HR 4000"},
+                {SezRecuperatoreStatico, 1, 3999.6, "ADIAB. PLATE HR 4000"},
+                {SezRecuperatoreRotativo, 0, 2500, "WHEEL HR 2500"},
+                {SezRecuperatoreStatico, 1, 0, "without recovery"}};
+    for (const auto& c : casi) {
+        s->IdSezione = c.tipo;
+        s->RecAdiabatico = c.adiabatico;
+        s->portata = c.portata;
+        o.UpdatePosizioniSezioni(false);
+        ASSERT_EQ(o.PosRipresa, 0);
+        EXPECT_EQ(campo(8).toStdString(),
+                  QStringLiteral("N° 1 units - JOV 050 %1 without controls").arg(c.recupero).toStdString())
+            << c.tipo << " " << int(c.adiabatico);
+    }
+    s->IdSezione = SezRecuperatoreStatico;
+    s->portata = 3999.6;
+    o.AddSezione(SezBatteriaRecupero, -1);
+    o.UpdatePosizioniSezioni(false);
+    EXPECT_EQ(campo(8).toStdString(),
+              "N° 1 units - JOV 050 RUN-AROUND COIL ADIAB. PLATE HR 4000 without controls");
+}
+
 // ---- Line split ----------------------------------------------------------------------
 
 TEST_F(PrintTexts, LongTextsAreSplitAtABlankIntoTheContinuation) {
