@@ -597,6 +597,47 @@ TEST_F(PrintTexts, ModuleTablePrintsWeightsOnceAndAddsUp) {
              {{203, "Mod.VT"}, {212, "300 kg"}, {213, "49 kg"}, {223, "N° 1"}, {204, ""}}, "compartment");
 }
 
+// The construction codes that differ on line 2: edition texts, the
+// stainless-steel options, the compartment's execution and the width.
+TEST_F(PrintTextsLinea2, ConstructionTextsOfLine2) {
+    COffer& o = *o_;
+    struct {
+        std::function<void()> imposta;
+        int codice;
+        const char* atteso;
+    } casi[] = {
+        {[&] { o.TIPOTRASPORTO = 2; }, 34, "Container transport"},
+        {[&] { o.Viteria = 1, o.CARPINOXJov = 1; }, 298, "Stainless-steel casing"},
+        {[&] { o.CARPINOXJov = 0; }, 298, "Galvanised-steel casing"},
+        {[&] { o.Costruzione = 0; }, 522, "None"},
+        {[&] { o.Costruzione = 1; }, 522, "Galvanised"},
+        {[&] { o.Serie = 6, o.SpessorePannelli = 6; }, 20, "50"},
+        {[&] { o.VanoTecnico = 2, o.ESECVANOTECNICO = 2; }, 23, "Indoor"},
+        {[&] { o.MatEsterno = 5, o.PANNINOXJov = 1; }, 22, "Stainless steel AISI 304"},
+    };
+    for (const auto& c : casi) {
+        c.imposta();
+        EXPECT_EQ(campo(c.codice), QString::fromUtf8(c.atteso)) << "code " << c.codice;
+    }
+    EXPECT_EQ(campo(14), QString::number(o.GetLarghezzaUta())) << "no compartment allowance on line 2";
+}
+
+// A plate exchanger at the split without recirculation (option 89 = 236):
+// line 1 marks the by-pass "no", line 2 always "yes"; both name it.
+TEST_F(PrintTexts, PlateExchangerByPassMarks) {
+    COffer& o = *o_;
+    CBaseSect* piastra = o.AddSezione(SezRecuperatoreStatico, -1);
+    ASSERT_NE(piastra, nullptr);
+    ASSERT_EQ(o.PosRipresa, 0);
+    piastra->Accessori[89].valore = 236;
+    Verifica([&](int c) { return campo(c); }, {{9201, "No"}, {9202, "Integrated by-pass"}}, "line 1");
+    piastra->Accessori[89].valore = 235;
+    Verifica([&](int c) { return campo(c); }, {{9201, "Yes"}, {9202, ""}}, "recirculation");
+    SetLineaProdotto(2);
+    piastra->Accessori[89].valore = 236;
+    Verifica([&](int c) { return campo(c); }, {{9201, "Yes"}, {9202, "Integrated by-pass"}}, "line 2");
+}
+
 TEST_F(PrintTextsLinea2, ModuleLengthsOfLine2AlwaysPrintWithTheExtraLength) {
     COffer& o = *o_;
     o.ModuliFlusso.resize(2);
