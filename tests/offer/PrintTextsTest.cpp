@@ -585,13 +585,15 @@ TEST_F(PrintTexts, ModuleTablePrintsWeightsOnceAndAddsUp) {
     EXPECT_EQ(o.ContatorePesiModuli, 3);
     Verifica([&](int c) { return campo(c); }, {{210, ""}, {212, ""}, {220, ""}}, "printed once");
 
-    // With compartment modules: a column of their own, no rest on the last module.
+    // With compartment modules: a column of their own that carries the rest,
+    // whatever compartment weight was taken before the module grew.
     o.VanoTecnico = 1;
     o.NumModuliVanoTecnico = 1;
     o.Moduli = o.ModuliFlusso;
     o.Moduli.emplace_back();
-    o.Moduli.back().PesoModulo = 0;
-    o.PesoVanoTecnico = 50.4;
+    o.Moduli.back().PesoModulo = 52.4;
+    o.PesoVanoTecnico = 50;
+    o.PESO_UTA = 649.2;
     o.ContatorePesiModuli = 0;
     Verifica([&](int c) { return campo(c); },
              {{203, "Mod.VT"}, {212, "300 kg"}, {213, "49 kg"}, {223, "N° 1"}, {204, ""}}, "compartment");
@@ -650,20 +652,24 @@ TEST_F(PrintTextsLinea2, ModuleLengthsOfLine2AlwaysPrintWithTheExtraLength) {
 }
 
 // The priced demo unit: the module weights of the table add up to the unit weight.
+// With a technical compartment the compartment column carries the rest.
 TEST_F(PrintTexts, DemoUnitModuleWeightsAddUpToTheUnitWeight) {
-    Costruisci(Semplice);
-    Prezza();
-    COffer& o = *o_;
-    const int n = int(o.ModuliFlusso.size());
-    ASSERT_GT(n, 0);
-    o.ContatorePesiModuli = 0;
-    double somma = 0;
-    for (int i = 0; i < n; ++i) {
-        const QString v = campo(210 + i);
-        ASSERT_TRUE(v.endsWith(QStringLiteral(" kg"))) << v.toStdString();
-        somma += v.chopped(3).toDouble();
+    for (auto build : {&PrintTexts::Semplice, &BuildDemoUnitVanoTecnico}) {
+        Costruisci(build);
+        Prezza();
+        COffer& o = *o_;
+        const int n = int(o.ModuliFlusso.size());
+        ASSERT_GT(n, 0);
+        const bool vano = o.VanoTecnico != 0 && o.NumModuliVanoTecnico > 0;
+        o.ContatorePesiModuli = 0;
+        double somma = 0;
+        for (int i = 0; i < n + (vano ? 1 : 0); ++i) {
+            const QString v = campo(210 + i);
+            ASSERT_TRUE(v.endsWith(QStringLiteral(" kg"))) << i << " " << v.toStdString();
+            somma += v.chopped(3).toDouble();
+        }
+        EXPECT_EQ(somma, RoundTo(o.PESO_UTA, 0)) << "compartment " << vano;
     }
-    EXPECT_EQ(somma, RoundTo(o.PESO_UTA, 0));
 }
 
 // ---- Sound and Ecodesign ---------------------------------------------------------------
