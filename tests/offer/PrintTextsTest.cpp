@@ -624,8 +624,8 @@ TEST_F(PrintTextsLinea2, ConstructionTextsOfLine2) {
     EXPECT_EQ(campo(14), QString::number(o.GetLarghezzaUta())) << "no compartment allowance on line 2";
 }
 
-// A plate exchanger at the split without recirculation (option 89 = 236):
-// line 1 marks the by-pass "no", line 2 always "yes"; both name it.
+// A plate exchanger at the split whose option 89 is 236: line 1 prints
+// "No" where line 2 always prints "Yes"; both print the by-pass text.
 TEST_F(PrintTexts, PlateExchangerByPassMarks) {
     COffer& o = *o_;
     CBaseSect* piastra = o.AddSezione(SezRecuperatoreStatico, -1);
@@ -634,7 +634,7 @@ TEST_F(PrintTexts, PlateExchangerByPassMarks) {
     piastra->Accessori[89].valore = 236;
     Verifica([&](int c) { return campo(c); }, {{9201, "No"}, {9202, "Integrated by-pass"}}, "line 1");
     piastra->Accessori[89].valore = 235;
-    Verifica([&](int c) { return campo(c); }, {{9201, "Yes"}, {9202, ""}}, "recirculation");
+    Verifica([&](int c) { return campo(c); }, {{9201, "Yes"}, {9202, ""}}, "another value");
     SetLineaProdotto(2);
     piastra->Accessori[89].valore = 236;
     Verifica([&](int c) { return campo(c); }, {{9201, "Yes"}, {9202, "Integrated by-pass"}}, "line 2");
