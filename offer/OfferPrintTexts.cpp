@@ -165,10 +165,11 @@ bool COffer::TestiStampaUnita(int codice, QString& v) {
             QString recupero = TestoEdizione(10000100);
             if (scambiatore) {
                 const double portata = divisione->GetVariabile(QStringLiteral("PORTATAREC"));
-                if (portata > 0)
-                    recupero =
-                        TestoEdizione(divisione->IdSezione == SezRecuperatoreStatico ? 10000022 : 10000023) +
-                        F0Arrotondato(portata);
+                // The adiabatic plate exchanger (type 31 keeps id 22) has a text of its own.
+                const int testo = divisione->IdSezione != SezRecuperatoreStatico ? 10000023
+                                  : divisione->RecAdiabatico                     ? 10000031
+                                                                                 : 10000022;
+                if (portata > 0) recupero = TestoEdizione(testo) + F0Arrotondato(portata);
             }
             QString batteria;
             for (const CBaseSect* s : ListaSezioni)

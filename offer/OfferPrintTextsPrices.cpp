@@ -130,10 +130,13 @@ bool COffer::TestiStampaModuli(int codice, QString& v) {
             }
             v = F0(peso) + QStringLiteral(" kg");
         } else if (i == n && vani) {
+            // The compartment column carries the compartment and the rest:
+            // what the printed modules leave of the unit weight, so that the
+            // printed weights add up to it.
             double somma = 0;
-            for (const auto& m : Moduli)
+            for (const auto& m : moduli)
                 somma += pesoArrotondato(m);
-            v = F0(RoundTo(PESO_UTA, 0) - somma + RoundTo(PesoVanoTecnico, 0)) + QStringLiteral(" kg");
+            v = F0(RoundTo(PESO_UTA, 0) - somma) + QStringLiteral(" kg");
         }
         return true;
     }

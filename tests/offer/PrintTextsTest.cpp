@@ -201,6 +201,52 @@ TEST_F(PrintTextsLinea2, DesignationOfLine2HasItsRecoveryAndControlsParts) {
     EXPECT_EQ(campo(8), QStringLiteral("N° 1 units - JOV 050 without recovery with controls"));
 }
 
+// An exchanger section that answers its recovered air flow.
+class Scambiatore : public CBaseSect {
+public:
+    double GetVariabile(const QString& nome) override {
+        return nome == QLatin1String("PORTATAREC") ? portata : CBaseSect::GetVariabile(nome);
+    }
+    double portata = 0;
+};
+
+// The recovery part names the exchanger at the return split with its
+// rounded recovered flow; the adiabatic plate exchanger has its own text;
+// a run-around coil comes before it.
+TEST_F(PrintTextsLinea2, DesignationOfLine2NamesTheExchangerAtTheSplit) {
+    COffer& o = *o_;
+    o.siglaRip = QStringLiteral("JOV 050"); // the model text of a unit with a return split
+    auto sezione = std::make_unique<Scambiatore>();
+    Scambiatore* s = sezione.get();
+    s->Offerta = &o;
+    ASSERT_TRUE(o.InsertSezione(0, std::move(sezione)));
+    struct {
+        int tipo;
+        unsigned char adiabatico;
+        double portata;
+        const char* recupero;
+    } casi[] = {{SezRecuperatoreStatico, 0, 3999.6, "PLATE HR 4000"},
+                {SezRecuperatoreStatico, 1, 3999.6, "ADIAB. PLATE HR 4000"},
+                {SezRecuperatoreRotativo, 0, 2500, "WHEEL HR 2500"},
+                {SezRecuperatoreStatico, 1, 0, "without recovery"}};
+    for (const auto& c : casi) {
+        s->IdSezione = c.tipo;
+        s->RecAdiabatico = c.adiabatico;
+        s->portata = c.portata;
+        o.UpdatePosizioniSezioni(false);
+        ASSERT_EQ(o.PosRipresa, 0);
+        EXPECT_EQ(campo(8).toStdString(),
+                  QStringLiteral("N° 1 units - JOV 050 %1 without controls").arg(c.recupero).toStdString())
+            << c.tipo << " " << int(c.adiabatico);
+    }
+    s->IdSezione = SezRecuperatoreStatico;
+    s->portata = 3999.6;
+    o.AddSezione(SezBatteriaRecupero, -1);
+    o.UpdatePosizioniSezioni(false);
+    EXPECT_EQ(campo(8).toStdString(),
+              "N° 1 units - JOV 050 RUN-AROUND COIL ADIAB. PLATE HR 4000 without controls");
+}
+
 // ---- Line split ----------------------------------------------------------------------
 
 TEST_F(PrintTexts, LongTextsAreSplitAtABlankIntoTheContinuation) {
@@ -539,16 +585,59 @@ TEST_F(PrintTexts, ModuleTablePrintsWeightsOnceAndAddsUp) {
     EXPECT_EQ(o.ContatorePesiModuli, 3);
     Verifica([&](int c) { return campo(c); }, {{210, ""}, {212, ""}, {220, ""}}, "printed once");
 
-    // With compartment modules: a column of their own, no rest on the last module.
+    // With compartment modules: a column of their own that carries the rest,
+    // whatever compartment weight was taken before the module grew.
     o.VanoTecnico = 1;
     o.NumModuliVanoTecnico = 1;
     o.Moduli = o.ModuliFlusso;
     o.Moduli.emplace_back();
-    o.Moduli.back().PesoModulo = 0;
-    o.PesoVanoTecnico = 50.4;
+    o.Moduli.back().PesoModulo = 52.4;
+    o.PesoVanoTecnico = 50;
+    o.PESO_UTA = 649.2;
     o.ContatorePesiModuli = 0;
     Verifica([&](int c) { return campo(c); },
              {{203, "Mod.VT"}, {212, "300 kg"}, {213, "49 kg"}, {223, "N° 1"}, {204, ""}}, "compartment");
+}
+
+// The construction codes that differ on line 2: edition texts, the
+// stainless-steel options, the compartment's execution and the width.
+TEST_F(PrintTextsLinea2, ConstructionTextsOfLine2) {
+    COffer& o = *o_;
+    struct {
+        std::function<void()> imposta;
+        int codice;
+        const char* atteso;
+    } casi[] = {
+        {[&] { o.TIPOTRASPORTO = 2; }, 34, "Container transport"},
+        {[&] { o.Viteria = 1, o.CARPINOXJov = 1; }, 298, "Stainless-steel casing"},
+        {[&] { o.CARPINOXJov = 0; }, 298, "Galvanised-steel casing"},
+        {[&] { o.Costruzione = 0; }, 522, "None"},
+        {[&] { o.Costruzione = 1; }, 522, "Galvanised"},
+        {[&] { o.Serie = 6, o.SpessorePannelli = 6; }, 20, "50"},
+        {[&] { o.VanoTecnico = 2, o.ESECVANOTECNICO = 2; }, 23, "Indoor"},
+        {[&] { o.MatEsterno = 5, o.PANNINOXJov = 1; }, 22, "Stainless steel AISI 304"},
+    };
+    for (const auto& c : casi) {
+        c.imposta();
+        EXPECT_EQ(campo(c.codice), QString::fromUtf8(c.atteso)) << "code " << c.codice;
+    }
+    EXPECT_EQ(campo(14), QString::number(o.GetLarghezzaUta())) << "no compartment allowance on line 2";
+}
+
+// A plate exchanger at the split whose option 89 is 236: line 1 prints
+// "No" where line 2 always prints "Yes"; both print the by-pass text.
+TEST_F(PrintTexts, PlateExchangerByPassMarks) {
+    COffer& o = *o_;
+    CBaseSect* piastra = o.AddSezione(SezRecuperatoreStatico, -1);
+    ASSERT_NE(piastra, nullptr);
+    ASSERT_EQ(o.PosRipresa, 0);
+    piastra->Accessori[89].valore = 236;
+    Verifica([&](int c) { return campo(c); }, {{9201, "No"}, {9202, "Integrated by-pass"}}, "line 1");
+    piastra->Accessori[89].valore = 235;
+    Verifica([&](int c) { return campo(c); }, {{9201, "Yes"}, {9202, ""}}, "another value");
+    SetLineaProdotto(2);
+    piastra->Accessori[89].valore = 236;
+    Verifica([&](int c) { return campo(c); }, {{9201, "Yes"}, {9202, "Integrated by-pass"}}, "line 2");
 }
 
 TEST_F(PrintTextsLinea2, ModuleLengthsOfLine2AlwaysPrintWithTheExtraLength) {
@@ -563,20 +652,24 @@ TEST_F(PrintTextsLinea2, ModuleLengthsOfLine2AlwaysPrintWithTheExtraLength) {
 }
 
 // The priced demo unit: the module weights of the table add up to the unit weight.
+// With a technical compartment the compartment column carries the rest.
 TEST_F(PrintTexts, DemoUnitModuleWeightsAddUpToTheUnitWeight) {
-    Costruisci(Semplice);
-    Prezza();
-    COffer& o = *o_;
-    const int n = int(o.ModuliFlusso.size());
-    ASSERT_GT(n, 0);
-    o.ContatorePesiModuli = 0;
-    double somma = 0;
-    for (int i = 0; i < n; ++i) {
-        const QString v = campo(210 + i);
-        ASSERT_TRUE(v.endsWith(QStringLiteral(" kg"))) << v.toStdString();
-        somma += v.chopped(3).toDouble();
+    for (auto build : {&PrintTexts::Semplice, &BuildDemoUnitVanoTecnico}) {
+        Costruisci(build);
+        Prezza();
+        COffer& o = *o_;
+        const int n = int(o.ModuliFlusso.size());
+        ASSERT_GT(n, 0);
+        const bool vano = o.VanoTecnico != 0 && o.NumModuliVanoTecnico > 0;
+        o.ContatorePesiModuli = 0;
+        double somma = 0;
+        for (int i = 0; i < n + (vano ? 1 : 0); ++i) {
+            const QString v = campo(210 + i);
+            ASSERT_TRUE(v.endsWith(QStringLiteral(" kg"))) << i << " " << v.toStdString();
+            somma += v.chopped(3).toDouble();
+        }
+        EXPECT_EQ(somma, RoundTo(o.PESO_UTA, 0)) << "compartment " << vano;
     }
-    EXPECT_EQ(somma, RoundTo(o.PESO_UTA, 0));
 }
 
 // ---- Sound and Ecodesign ---------------------------------------------------------------
