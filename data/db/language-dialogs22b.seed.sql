@@ -84,6 +84,9 @@ INSERT INTO "T22B" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 220205, 'Dimensione standard', 'Standard size'),
 (11, 220206, 'Scostamento (mm)', 'Offset (mm)');
 
-INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "IT" FROM "T22B";
-INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "EN" FROM "T22B";
+-- Texts from 100000 on carry their print form too (the same words here).
+INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "T22B";
+INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "T22B";
 DROP TABLE "T22B";
