@@ -190,6 +190,17 @@ TEST_F(PriceDialog, AnotherCurrencyTakesItsRateAndPricesInIt) {
                                           zan::CurrencyToDouble(offer().GetPrezzoNetto()), 1.16)));
     EXPECT_EQ(label(*s, 1233), zan::FormatCurrency(offer().GetPrezzoNetto()));
 
+    // A price that cannot be made shows why, never a figure.
+    s->Page()->Control<QLineEdit>(1010)->setText(QStringLiteral("0"));
+    s->Page()->OnCalcolaPrezzo();
+    EXPECT_TRUE(label(*s, 1098).isEmpty());
+    EXPECT_TRUE(label(*s, 1233).isEmpty());
+    EXPECT_FALSE(label(*s, 1148).isEmpty());
+    EXPECT_EQ(label(*s, 1148), offer().MotivoPrezzo);
+    s->Page()->Control<QLineEdit>(1010)->setText(QStringLiteral("1.16"));
+    s->Page()->OnCalcolaPrezzo();
+    EXPECT_TRUE(label(*s, 1148).isEmpty());
+
     // A rate that is not a number stops the calculation with a message.
     s->Page()->Control<QLineEdit>(1010)->setText(QStringLiteral("1..2"));
     s->Page()->OnCalcolaPrezzo();
