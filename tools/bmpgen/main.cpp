@@ -552,6 +552,9 @@ int main(int argc, char** argv) {
         {356, prices, 32, magenta},
         {362, menu, 16, magenta},
         {363, menu, 32, magenta},
+        {174, {"new"}, 16, silver},
+        {175, {"delete"}, 16, silver},
+        {10123, {"size", "size", "size"}, 16, QColor(0x00, 0xFF, 0x00)},
     };
     for (const Strip& s : strips) {
         const QString file = out.filePath(QStringLiteral("bitmap%1.bmp").arg(s.id));
