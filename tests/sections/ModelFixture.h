@@ -47,7 +47,8 @@ protected:
                            "data/db/macchine-regolazione.seed.sql", "data/db/macchine-erp.seed.sql",
                            "data/db/macchine-rumore.seed.sql", "data/db/macchine-griglia17.seed.sql",
                            "data/db/macchine-viste17.seed.sql", "data/db/macchine-avvio18.seed.sql",
-                           "data/db/macchine-dialogs20.seed.sql", "data/db/macchine-wizard20.seed.sql"},
+                           "data/db/macchine-dialogs20.seed.sql", "data/db/macchine-wizard20.seed.sql",
+                           "data/db/macchine-dialogs22a.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(

@@ -461,6 +461,8 @@ int main(int argc, char** argv) {
         {356, prices, 32, magenta},
         {362, menu, 16, magenta},
         {363, menu, 32, magenta},
+        // The start wizard's navigation: offer data, template.
+        {335, {"offer", "template"}, 32, magenta},
     };
     for (const Strip& s : strips) {
         const QString file = out.filePath(QStringLiteral("bitmap%1.bmp").arg(s.id));
