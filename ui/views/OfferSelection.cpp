@@ -131,7 +131,10 @@ void CSelOfferDlg::larghezzeColonne() {
     grid::GridParam& g = m_grid->param();
     const double s = logicalDpiX() / 96.0;
     auto w = [&](int col, double width) {
-        if (col <= g.colCount()) g.SetColWidth(col, std::max(0, int(width * s)));
+        if (col > g.colCount()) return;
+        // The grid keeps its rows and current cell: only the widths change.
+        g.SetColWidth(col, std::max(0, int(width * s)));
+        m_grid->setColumnWidth(col - 1, g.colWidth(col));
     };
     if (ModoTemplate) {
         w(1, 0);
@@ -154,7 +157,6 @@ void CSelOfferDlg::larghezzeColonne() {
             w(5, std::max(60, (W - 182) / 2));
         }
     }
-    m_grid->Redraw();
 }
 
 void CSelOfferDlg::resizeEvent(QResizeEvent* event) {
@@ -165,8 +167,8 @@ void CSelOfferDlg::resizeEvent(QResizeEvent* event) {
 void CSelOfferDlg::preseleziona() {
     const int r = RigaDellOfferta(m_grid->param(), IdPreselezione);
     if (r > 0) {
-        m_grid->SetCurrentCell(r, 1);
         m_grid->SelectRow(r);
+        m_grid->SetCurrentCell(r, 2); // column 1, the id, is hidden
     }
 }
 
