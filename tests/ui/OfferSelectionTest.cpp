@@ -183,7 +183,9 @@ TEST_F(OfferSelection, TheEntryPointPreselectsAndGivesTheChosenOffer) {
     zan::ScopedDialogScript script([&](QDialog& dlg, const QString& name) {
         nomi << name;
         auto& d = static_cast<CSelOfferDlg&>(dlg);
-        if (d.IdPreselezione == 101) EXPECT_EQ(d.Griglia()->currentRow(), 3) << "offer 101 preselected";
+        if (d.IdPreselezione == 101) {
+            EXPECT_EQ(d.Griglia()->currentRow(), 3) << "offer 101 preselected";
+        }
         return int(QDialog::Accepted);
     });
     EXPECT_EQ(zan::SelezionaOfferta(contesto(), 72, false, 101), 101);
