@@ -14,11 +14,14 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -101,6 +104,7 @@ CSelOfferDlg::CSelOfferDlg(ContestoSelOfferta contesto, QWidget* parent)
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
     connect(m_grid, &CGXOfferWnd::offerChosen, this, [this] { OnOK(); });
+    m_grid->installEventFilter(this);
     setTabOrder(numero, anno);
     setTabOrder(anno, cliente);
     setTabOrder(cliente, agenzia);
@@ -120,14 +124,14 @@ bool CSelOfferDlg::apriElenco(const OfferQuery& query) {
     m_grid->OnInitialUpdate();
     if (ModoTemplate) {
         // The template list: the hidden id, the number and the template's name.
-        m_grid->param().SetValue(0, 2, testo(28010, "Numero"));
+        m_grid->param().SetValue(0, 2, QStringLiteral("N°"));
         m_grid->param().SetValue(0, 3, testo(27011, "Nome template"));
     }
     larghezzeColonne();
     return true;
 }
 
-void CSelOfferDlg::larghezzeColonne() {
+void CSelOfferDlg::larghezzeColonne(int larghezza) {
     grid::GridParam& g = m_grid->param();
     const double s = logicalDpiX() / 96.0;
     auto w = [&](int col, double width) {
@@ -141,7 +145,7 @@ void CSelOfferDlg::larghezzeColonne() {
         w(2, 40);
         w(3, 300);
     } else {
-        const int W = m_grid->viewport()->width();
+        const int W = larghezza >= 0 ? larghezza : m_grid->viewport()->width();
         w(1, 0);
         w(2, 40);
         w(3, 60);
@@ -150,8 +154,9 @@ void CSelOfferDlg::larghezzeColonne() {
             w(8, 0);
             w(9, 0);
             w(7, 180);
-            w(4, std::max(60, (W - 262) / 2));
-            w(5, std::max(60, (W - 262) / 2));
+            // What the fixed columns (40 + 60 + 80 + 180) leave, shared.
+            w(4, std::max(60, (W - 362) / 2));
+            w(5, std::max(60, (W - 362) / 2));
         } else {
             w(4, std::max(60, (W - 182) / 2));
             w(5, std::max(60, (W - 182) / 2));
@@ -159,9 +164,15 @@ void CSelOfferDlg::larghezzeColonne() {
     }
 }
 
-void CSelOfferDlg::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (m_bAperto) larghezzeColonne();
+bool CSelOfferDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The customer and reference columns share the grid's width.
+    if (watched == m_grid && event->type() == QEvent::Resize && m_bAperto) {
+        // The viewport follows after the filters: its width from the new size.
+        const int w = static_cast<QResizeEvent*>(event)->size().width() - m_grid->verticalHeader()->width() -
+                      2 * m_grid->frameWidth();
+        larghezzeColonne(w);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CSelOfferDlg::preseleziona() {

@@ -64,11 +64,12 @@ public:
     CGXOfferWnd* Griglia() const { return m_grid; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void leggiControlli();
-    void larghezzeColonne();
+    // The widths of the list's columns; the grid's client width (-1: as it is now).
+    void larghezzeColonne(int larghezza = -1);
     bool apriElenco(const OfferQuery& query);
     void preseleziona();
 

@@ -271,10 +271,10 @@ CDlgStartPage4::CDlgStartPage4(CDlgStart& sheet) : QWidget(nullptr), m_sheet(she
     m_albero->setObjectName(QStringLiteral("1243"));
     m_albero->setMinimumSize(260, 220);
     sinistra->addWidget(m_albero, 1);
-    layout->addLayout(sinistra, 2);
+    layout->addLayout(sinistra, 1);
     m_immagine = new CImmagineTemplate(this);
     m_immagine->setObjectName(QStringLiteral("1247"));
-    layout->addWidget(m_immagine, 3);
+    layout->addWidget(m_immagine, 1);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 }
