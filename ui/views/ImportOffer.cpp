@@ -63,7 +63,7 @@ CDlgImportOfferta::CDlgImportOfferta(ContestoImport contesto, QWidget* parent)
     m_sfoglia->setObjectName(QStringLiteral("Sfoglia"));
     m_sfoglia->setText(QStringLiteral("..."));
     m_sfoglia->setToolTip(testo(220121, "Browse..."));
-    m_sfoglia->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    m_sfoglia->setShortcut(QKeySequence::Open);
     auto* lFile = crea<QLabel>(this, 1164);
     lFile->setBuddy(file);
     auto* h = new QHBoxLayout;
