@@ -56,6 +56,7 @@ void CTemplateTree::FillTree(const COffer& offer, const db::Database& templateDb
         voce->setData(0, kRuoloImmagine, -1);
         for (const RigaTemplate& r : o.righe) {
             auto* riga = new QTreeWidgetItem(voce, QStringList{r.riferimento});
+            riga->setToolTip(0, r.riferimento); // a long reference shows whole
             riga->setData(0, kRuoloId, r.idOfferRighe);
             riga->setData(0, kRuoloPosRipresa, r.posRipresa);
             riga->setData(0, kRuoloLivello, Riga);
