@@ -35,7 +35,8 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/macchine-avvio18.seed.sql"),
                        QStringLiteral("data/db/macchine-dialogs20.seed.sql"),
                        QStringLiteral("data/db/macchine-wizard20.seed.sql"),
-                       QStringLiteral("data/db/macchine-report21.seed.sql")}) &&
+                       QStringLiteral("data/db/macchine-report21.seed.sql"),
+                       QStringLiteral("data/db/macchine-dialogs22a.seed.sql")}) &&
         BuildDatabase(path(QStringLiteral("prezzi.mdb")),
                       {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),
                        QStringLiteral("data/db/prezzi-lamiere.seed.sql"),

@@ -555,6 +555,8 @@ int main(int argc, char** argv) {
         {174, {"new"}, 16, silver},
         {175, {"delete"}, 16, silver},
         {10123, {"size", "size", "size"}, 16, QColor(0x00, 0xFF, 0x00)},
+        // The start wizard's navigation: offer data, template.
+        {335, {"offer", "template"}, 32, magenta},
     };
     for (const Strip& s : strips) {
         const QString file = out.filePath(QStringLiteral("bitmap%1.bmp").arg(s.id));
