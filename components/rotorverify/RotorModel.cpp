@@ -35,12 +35,13 @@ double Density(double p, double t, double x) {
     return p / (287.055 * (t + KelvinOffset)) * (1.0 + x) / (1.0 + 1.607858 * x);
 }
 
+// Share of the sensible effectiveness at which the matrix moves water by sorption.
 double SorptionShare(Matrix m) {
     switch (m) {
     case Matrix::Hygroscopic:
-        return 0.70;
+        return 0.50;
     case Matrix::Sorption:
-        return 0.95;
+        return 0.80;
     case Matrix::Aluminium:
     case Matrix::Coated:
         break;
@@ -201,18 +202,21 @@ Rating Rate(const Geometry& g, Matrix matrix, const Air& supply, const Air& extr
     const double xWp = W.x - sorbed / W.m;
     const double xKp = K.x + sorbed / K.m;
     const double room = std::max(0.0, K.m * (ceilK - xKp));
+    // The cold air evaporates the condensate from the matrix as it takes up heat
+    // (mass and heat transfer alike): the share of its own temperature efficiency.
+    const double pickUp = eps * cmin / cK;
 
     struct Balance {
         double xWo, xKo, left, residual;
     };
     // Energy balance for a trial outlet temperature of the warm air: the warm air
-    // leaves saturated when it would be supersaturated; the condensate goes to
-    // the cold air within its room, the rest stays on the matrix.
+    // leaves saturated when it would be supersaturated; the cold air takes up its
+    // share of the condensate within its room, the rest is separated on the matrix.
     const auto balance = [&](double tWo) {
         Balance b;
         b.xWo = std::min(xWp, SaturationHumidityRatio(p, tWo));
         const double condensed = W.m * (xWp - b.xWo);
-        const double picked = std::min(condensed, room);
+        const double picked = std::min(pickUp * condensed, room);
         b.xKo = xKp + picked / K.m;
         b.left = condensed - picked;
         b.residual = W.m * (W.h() - Enthalpy(tWo, b.xWo)) - K.m * (Enthalpy(tKo, b.xKo) - K.h()) -
