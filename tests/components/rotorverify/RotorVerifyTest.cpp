@@ -266,7 +266,7 @@ TEST_F(RotorVerify, RefusedInputsWriteNothing) {
         {"rotor speed 0", [](Areas& a) { a.in[in::RotorSpeed] = 0; }, rv::InputRefused},
         {"casing kind 3", [](Areas& a) { a.in[in::CasingKind] = 3; }, rv::InputRefused},
         {"negative opening", [](Areas& a) { a.in[in::OpeningB] = -1; }, rv::InputRefused},
-        {"bad summer flow", [](Areas& a) { a.summer(0, 30, 40, 40000, 26, 50); }, rv::InputRefused},
+        {"negative summer flow", [](Areas& a) { a.summer(-1, 30, 40, 40000, 26, 50); }, rv::InputRefused},
         {"wheel type 0", [](Areas& a) { a.in[in::WheelType] = 0; }, rv::TypeNotOffered},
         {"wheel type 4", [](Areas& a) { a.in[in::WheelType] = 4; }, rv::TypeNotOffered},
         {"channel value 0", [](Areas& a) { a.in[in::ChannelValue] = 0; }, rv::ChannelNotOffered},
@@ -362,8 +362,8 @@ TEST_F(RotorVerify, TypeKeyDecodesByPosition) {
     const std::vector<KeyCase> keyCases = {
         {"one-digit segments",
          [](Areas&) {},
-         "RVU-P-2600-014-200-0500-10-S6-MD4-KB0-PN-F0-O0-T1-W00-Z00",
-         {1, 1, 2, 0, 0, 0, 0, 0, 0, '4', 2, '0', 1, '0', '0', '1', 0, 0, 0, 0}},
+         "RVU-P-2600-014-200-0500-10-S6-MD4-KB0-PN-F0-O0-T1-WW0-Z00",
+         {1, 1, 2, 0, 0, 0, 0, 0, 0, '4', 2, '0', 1, '0', '0', '1', 2, 0, 0, 0}},
         {"two-digit segments, site-built casing, all options",
          [](Areas& a) {
              a.in[in::Diameter] = 4100, a.in[in::WheelType] = 6, a.in[in::ChannelValue] = 24;
@@ -419,6 +419,48 @@ TEST_F(RotorVerify, SummerBlockOnlyWhenAsked) {
     EXPECT_GT(both[out::SSupplyDp], 0);
     EXPECT_EQ(both[out::SRatingEfficiency], both[out::RatingEfficiency]);
     EXPECT_GT(both[out::SDesignDryEfficiency], 0);
+
+    // A summer flow of 0 (or one outside the face-velocity range) is no refusal:
+    // the summer figures stay 0 and the key says so; the rating is still given.
+    for (double flow : {0.0, 2000.0}) {
+        SCOPED_TRACE(flow);
+        Areas none;
+        none.summer(40000, 32, 40, flow, 26, 50);
+        ASSERT_EQ(none.call(), rv::Success);
+        for (int i = 1; i < 70; ++i)
+            EXPECT_EQ(none[i], winter[i]) << i;
+        for (int i = 70; i < out::SRatingEfficiency; ++i)
+            EXPECT_EQ(none[i], 0) << i;
+        EXPECT_EQ(none[out::SRatingEfficiency], none[out::RatingEfficiency]);
+        EXPECT_EQ(none.key()[rv::key::SeasonLetter], 'P');
+    }
+}
+
+TEST_F(RotorVerify, ColdAirTakesItsShareOfTheCondensate) {
+    // Winter states where the extract condenses on a matrix without sorption:
+    // the supply takes up the condensate at its own temperature efficiency, the
+    // rest is separated; below -5 deg C on the mean it is frost.
+    struct Wet {
+        const char* name;
+        Case c;
+        bool frost;
+    };
+    const Wet wet[] = {
+        {"aluminium, balanced", {"", 2600, 14, 1, 40000, -10, 80, 40000, 22, 50}, false},
+        {"aluminium, more supply", {"", 2800, 16, 1, 60000, -10, 80, 40000, 22, 50}, false},
+        {"coated, deep frost", {"", 4100, 24, 3, 150000, -25, 90, 150000, 22, 60}, true},
+    };
+    for (const Wet& w : wet) {
+        SCOPED_TRACE(w.name);
+        Areas a;
+        apply(a, w.c);
+        ASSERT_EQ(a.call(), rv::Success);
+        const double taken = a[out::WaterTransferred], left = a[out::WaterSeparated];
+        ASSERT_GT(taken, 0);
+        ASSERT_GT(left, 0);
+        EXPECT_NEAR(taken / (taken + left), a[out::TempEfficiency] / 100, 0.01);
+        EXPECT_EQ(a[out::FrostFlag], w.frost ? 1 : 0);
+    }
 }
 
 TEST_F(RotorVerify, LeakageFollowsPurgeAndPressureDifference) {
