@@ -21,6 +21,7 @@ constexpr double Prandtl = 0.71;
 constexpr double FrictionRe = 52.0;   // Darcy friction factor times Reynolds number, same channel
 constexpr double EntryExitLoss = 1.0; // velocity heads lost at the two faces
 constexpr double ReceiverCap = 90.0;  // percent: the air taking up water leaves at most this humid
+constexpr double FusionHeat = 333.4;  // kJ/kg, water to ice at 0 deg C
 
 double Viscosity(double kelvin) {
     return 1.458e-06 * std::pow(kelvin, 1.5) / (kelvin + 110.4);
@@ -51,7 +52,7 @@ double SorptionShare(Matrix m) {
 
 // Enthalpy of the water left on the matrix: liquid at 0 deg C and above, ice below.
 double CondensateEnthalpy(double t) {
-    return t >= 0 ? 4.186 * t : -333.4 + 2.09 * t;
+    return t >= 0 ? 4.186 * t : -FusionHeat + 2.09 * t;
 }
 
 double CounterFlowEffectiveness(double ntu, double cr) {
@@ -231,7 +232,15 @@ Rating Rate(const Geometry& g, Matrix matrix, const Air& supply, const Air& extr
         const double mid = (lo + hi) / 2.0;
         (balance(mid).residual > 0 ? lo : hi) = mid;
     }
-    const double tWo = (lo + hi) / 2.0;
+    double tWo = (lo + hi) / 2.0;
+    // At 0 deg C the separated water's enthalpy jumps by the heat of fusion. Where
+    // the balance closes only within that jump, the warm air leaves at 0 deg C and
+    // the share of the separated water that closes it freezes.
+    if (std::fabs(tWo) < 1e-6) {
+        const Balance liquid = balance(0.0);
+        if (liquid.left > 0 && liquid.residual <= 0 && liquid.residual + liquid.left * FusionHeat >= 0)
+            tWo = 0.0;
+    }
     const Balance b = balance(tWo);
 
     const double tSo = extractWarm ? tKo : tWo, xSo = extractWarm ? b.xKo : b.xWo;

@@ -113,6 +113,7 @@ const std::vector<Case>& cases() {
         {"aluminium dry extract", 3000, 18, 1, 40000, -5, 50, 40000, 20, 20},
         {"aluminium more supply", 2800, 16, 1, 60000, -10, 80, 40000, 22, 50},
         {"aluminium more extract", 2800, 16, 1, 35000, -10, 80, 55000, 22, 50},
+        {"aluminium, separated water partly freezing", 2600, 14, 1, 40000, -10, 80, 36000, 22, 50},
         {"coated winter", 4100, 24, 3, 150000, -20, 80, 150000, 22, 40},
         {"hygroscopic winter", 2600, 22, 2, 50000, -10, 80, 50000, 22, 50},
         {"sorption winter", 3400, 20, 6, 80000, 0, 70, 70000, 24, 45},
@@ -189,7 +190,14 @@ TEST_F(RotorVerify, EnergyAndWaterBalanceOfBothSides) {
         const double hLeft = tLeft >= 0 ? 4.186 * tLeft : -333.4 + 2.09 * tLeft;
         const double scale = std::max(1.0, std::fabs(q1));
         // What the extract gives up is what the supply takes, plus the water left behind.
-        EXPECT_NEAR(q2, q1 + left * hLeft, 2e-3 * scale);
+        if (tLeft == 0 && left > 0) {
+            // Separated at the freezing point: the share that closes the balance is ice.
+            const double hMixed = (q2 - q1) / left;
+            EXPECT_GE(hMixed, -333.4 - 1e-6 * scale);
+            EXPECT_LE(hMixed, 1e-6 * scale);
+        } else {
+            EXPECT_NEAR(q2, q1 + left * hLeft, 2e-3 * scale);
+        }
         EXPECT_NEAR(std::fabs(q1), a[out::TotalPower], 2e-3 * scale);
         EXPECT_NEAR(m2 * (x2 - x2o), m1 * (x1o - x1) + left, 1e-6 * m1);
         EXPECT_GE(a[out::WaterSeparated], 0);
@@ -443,12 +451,13 @@ TEST_F(RotorVerify, ColdAirTakesItsShareOfTheCondensate) {
     struct Wet {
         const char* name;
         Case c;
-        bool frost;
+        bool frost, atFreezing;
     };
     const Wet wet[] = {
-        {"aluminium, balanced", {"", 2600, 14, 1, 40000, -10, 80, 40000, 22, 50}, false},
-        {"aluminium, more supply", {"", 2800, 16, 1, 60000, -10, 80, 40000, 22, 50}, false},
-        {"coated, deep frost", {"", 4100, 24, 3, 150000, -25, 90, 150000, 22, 60}, true},
+        {"aluminium, balanced", {"", 2600, 14, 1, 40000, -10, 80, 40000, 22, 50}, false, false},
+        {"aluminium, more supply", {"", 2800, 16, 1, 60000, -10, 80, 40000, 22, 50}, false, false},
+        {"aluminium, partly freezing", {"", 2600, 14, 1, 40000, -10, 80, 36000, 22, 50}, false, true},
+        {"coated, deep frost", {"", 4100, 24, 3, 150000, -25, 90, 150000, 22, 60}, true, false},
     };
     for (const Wet& w : wet) {
         SCOPED_TRACE(w.name);
@@ -460,6 +469,7 @@ TEST_F(RotorVerify, ColdAirTakesItsShareOfTheCondensate) {
         ASSERT_GT(left, 0);
         EXPECT_NEAR(taken / (taken + left), a[out::TempEfficiency] / 100, 0.01);
         EXPECT_EQ(a[out::FrostFlag], w.frost ? 1 : 0);
+        EXPECT_EQ(a[out::ExtractOutTemp] == 0, w.atFreezing) << a[out::ExtractOutTemp];
     }
 }
 
