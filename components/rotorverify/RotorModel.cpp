@@ -21,6 +21,7 @@ constexpr double Prandtl = 0.71;
 constexpr double FrictionRe = 52.0;   // Darcy friction factor times Reynolds number, same channel
 constexpr double EntryExitLoss = 1.0; // velocity heads lost at the two faces
 constexpr double ReceiverCap = 90.0;  // percent: the air taking up water leaves at most this humid
+constexpr double FusionHeat = 333.4;  // kJ/kg, water to ice at 0 deg C
 
 double Viscosity(double kelvin) {
     return 1.458e-06 * std::pow(kelvin, 1.5) / (kelvin + 110.4);
@@ -35,12 +36,13 @@ double Density(double p, double t, double x) {
     return p / (287.055 * (t + KelvinOffset)) * (1.0 + x) / (1.0 + 1.607858 * x);
 }
 
+// Share of the sensible effectiveness at which the matrix moves water by sorption.
 double SorptionShare(Matrix m) {
     switch (m) {
     case Matrix::Hygroscopic:
-        return 0.70;
+        return 0.50;
     case Matrix::Sorption:
-        return 0.95;
+        return 0.80;
     case Matrix::Aluminium:
     case Matrix::Coated:
         break;
@@ -50,7 +52,7 @@ double SorptionShare(Matrix m) {
 
 // Enthalpy of the water left on the matrix: liquid at 0 deg C and above, ice below.
 double CondensateEnthalpy(double t) {
-    return t >= 0 ? 4.186 * t : -333.4 + 2.09 * t;
+    return t >= 0 ? 4.186 * t : -FusionHeat + 2.09 * t;
 }
 
 double CounterFlowEffectiveness(double ntu, double cr) {
@@ -201,18 +203,21 @@ Rating Rate(const Geometry& g, Matrix matrix, const Air& supply, const Air& extr
     const double xWp = W.x - sorbed / W.m;
     const double xKp = K.x + sorbed / K.m;
     const double room = std::max(0.0, K.m * (ceilK - xKp));
+    // The cold air evaporates the condensate from the matrix as it takes up heat
+    // (mass and heat transfer alike): the share of its own temperature efficiency.
+    const double pickUp = eps * cmin / cK;
 
     struct Balance {
         double xWo, xKo, left, residual;
     };
     // Energy balance for a trial outlet temperature of the warm air: the warm air
-    // leaves saturated when it would be supersaturated; the condensate goes to
-    // the cold air within its room, the rest stays on the matrix.
+    // leaves saturated when it would be supersaturated; the cold air takes up its
+    // share of the condensate within its room, the rest is separated on the matrix.
     const auto balance = [&](double tWo) {
         Balance b;
         b.xWo = std::min(xWp, SaturationHumidityRatio(p, tWo));
         const double condensed = W.m * (xWp - b.xWo);
-        const double picked = std::min(condensed, room);
+        const double picked = std::min(pickUp * condensed, room);
         b.xKo = xKp + picked / K.m;
         b.left = condensed - picked;
         b.residual = W.m * (W.h() - Enthalpy(tWo, b.xWo)) - K.m * (Enthalpy(tKo, b.xKo) - K.h()) -
@@ -227,7 +232,15 @@ Rating Rate(const Geometry& g, Matrix matrix, const Air& supply, const Air& extr
         const double mid = (lo + hi) / 2.0;
         (balance(mid).residual > 0 ? lo : hi) = mid;
     }
-    const double tWo = (lo + hi) / 2.0;
+    double tWo = (lo + hi) / 2.0;
+    // At 0 deg C the separated water's enthalpy jumps by the heat of fusion. Where
+    // the balance closes only within that jump, the warm air leaves at 0 deg C and
+    // the share of the separated water that closes it freezes.
+    if (std::fabs(tWo) < 1e-6) {
+        const Balance liquid = balance(0.0);
+        if (liquid.left > 0 && liquid.residual <= 0 && liquid.residual + liquid.left * FusionHeat >= 0)
+            tWo = 0.0;
+    }
     const Balance b = balance(tWo);
 
     const double tSo = extractWarm ? tKo : tWo, xSo = extractWarm ? b.xKo : b.xWo;

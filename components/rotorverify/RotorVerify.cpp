@@ -31,6 +31,12 @@ bool ValidAir(double flow, double t, double rh) {
     return InRange(flow, 1e-6, 1e7) && InRange(t, -50.0, 60.0) && InRange(rh, 0.0, 100.0);
 }
 
+// A summer flow of 0 is accepted: like any summer face velocity outside the
+// range, it leaves the summer block 0 ("P" in the key).
+bool ValidSummerAir(double flow, double t, double rh) {
+    return InRange(flow, 0.0, 1e7) && InRange(t, -50.0, 60.0) && InRange(rh, 0.0, 100.0);
+}
+
 bool VelocityOk(const model::Geometry& g, double flowA, double flowB, int* code) {
     const double va = model::StandardVelocity(g, flowA), vb = model::StandardVelocity(g, flowB);
     if (va > 8.0 || vb > 8.0) {
@@ -156,8 +162,8 @@ int Verify(const char* keyIn, const double* in, double* outNumbers, char* keyOut
         !ValidAir(supply.flow, supply.t, supply.rh) || !ValidAir(extract.flow, extract.t, extract.rh) ||
         !IsOneOf(in[in::CasingKind], {1, 2}) || in[in::OpeningB] < 0 || in[in::OpeningC] < 0)
         return InputRefused;
-    if (summer &&
-        (!ValidAir(supplyS.flow, supplyS.t, supplyS.rh) || !ValidAir(extractS.flow, extractS.t, extractS.rh)))
+    if (summer && (!ValidSummerAir(supplyS.flow, supplyS.t, supplyS.rh) ||
+                   !ValidSummerAir(extractS.flow, extractS.t, extractS.rh)))
         return InputRefused;
     if (!IsOneOf(in[in::WheelType], {1, 2, 3, 6})) return TypeNotOffered;
     if (!IsOneOf(in[in::ChannelValue], {14, 16, 18, 20, 22, 24})) return ChannelNotOffered;
@@ -187,6 +193,8 @@ int Verify(const char* keyIn, const double* in, double* outNumbers, char* keyOut
 
     char season = '0';
     if (summer) {
+        // The rating does not depend on the summer states: given whenever summer is asked.
+        o[out::SRatingEfficiency] = rating.tempEfficiency;
         int ignored = 0;
         if (VelocityOk(g, supplyS.flow, extractS.flow, &ignored)) {
             const model::Rating s = model::Rate(g, matrix, supplyS, extractS, p, rpm);
@@ -198,10 +206,9 @@ int Verify(const char* keyIn, const double* in, double* outNumbers, char* keyOut
             o[out::SDesignHumEfficiency] =
                 model::Rate(g, matrix, {qs, supplyS.t, supplyS.rh}, {qs, extractS.t, extractS.rh}, p, rpm)
                     .humEfficiency;
-            o[out::SRatingEfficiency] = rating.tempEfficiency;
             season = '1';
         } else {
-            season = 'P'; // the summer flows lie outside the face-velocity range: block left 0
+            season = 'P'; // summer flows of 0 or outside the face-velocity range: their figures left 0
         }
     }
 

@@ -113,6 +113,7 @@ const std::vector<Case>& cases() {
         {"aluminium dry extract", 3000, 18, 1, 40000, -5, 50, 40000, 20, 20},
         {"aluminium more supply", 2800, 16, 1, 60000, -10, 80, 40000, 22, 50},
         {"aluminium more extract", 2800, 16, 1, 35000, -10, 80, 55000, 22, 50},
+        {"aluminium, separated water partly freezing", 2600, 14, 1, 40000, -10, 80, 36000, 22, 50},
         {"coated winter", 4100, 24, 3, 150000, -20, 80, 150000, 22, 40},
         {"hygroscopic winter", 2600, 22, 2, 50000, -10, 80, 50000, 22, 50},
         {"sorption winter", 3400, 20, 6, 80000, 0, 70, 70000, 24, 45},
@@ -189,7 +190,14 @@ TEST_F(RotorVerify, EnergyAndWaterBalanceOfBothSides) {
         const double hLeft = tLeft >= 0 ? 4.186 * tLeft : -333.4 + 2.09 * tLeft;
         const double scale = std::max(1.0, std::fabs(q1));
         // What the extract gives up is what the supply takes, plus the water left behind.
-        EXPECT_NEAR(q2, q1 + left * hLeft, 2e-3 * scale);
+        if (tLeft == 0 && left > 0) {
+            // Separated at the freezing point: the share that closes the balance is ice.
+            const double hMixed = (q2 - q1) / left;
+            EXPECT_GE(hMixed, -333.4 - 1e-6 * scale);
+            EXPECT_LE(hMixed, 1e-6 * scale);
+        } else {
+            EXPECT_NEAR(q2, q1 + left * hLeft, 2e-3 * scale);
+        }
         EXPECT_NEAR(std::fabs(q1), a[out::TotalPower], 2e-3 * scale);
         EXPECT_NEAR(m2 * (x2 - x2o), m1 * (x1o - x1) + left, 1e-6 * m1);
         EXPECT_GE(a[out::WaterSeparated], 0);
@@ -266,7 +274,7 @@ TEST_F(RotorVerify, RefusedInputsWriteNothing) {
         {"rotor speed 0", [](Areas& a) { a.in[in::RotorSpeed] = 0; }, rv::InputRefused},
         {"casing kind 3", [](Areas& a) { a.in[in::CasingKind] = 3; }, rv::InputRefused},
         {"negative opening", [](Areas& a) { a.in[in::OpeningB] = -1; }, rv::InputRefused},
-        {"bad summer flow", [](Areas& a) { a.summer(0, 30, 40, 40000, 26, 50); }, rv::InputRefused},
+        {"negative summer flow", [](Areas& a) { a.summer(-1, 30, 40, 40000, 26, 50); }, rv::InputRefused},
         {"wheel type 0", [](Areas& a) { a.in[in::WheelType] = 0; }, rv::TypeNotOffered},
         {"wheel type 4", [](Areas& a) { a.in[in::WheelType] = 4; }, rv::TypeNotOffered},
         {"channel value 0", [](Areas& a) { a.in[in::ChannelValue] = 0; }, rv::ChannelNotOffered},
@@ -362,8 +370,8 @@ TEST_F(RotorVerify, TypeKeyDecodesByPosition) {
     const std::vector<KeyCase> keyCases = {
         {"one-digit segments",
          [](Areas&) {},
-         "RVU-P-2600-014-200-0500-10-S6-MD4-KB0-PN-F0-O0-T1-W00-Z00",
-         {1, 1, 2, 0, 0, 0, 0, 0, 0, '4', 2, '0', 1, '0', '0', '1', 0, 0, 0, 0}},
+         "RVU-P-2600-014-200-0500-10-S6-MD4-KB0-PN-F0-O0-T1-WW0-Z00",
+         {1, 1, 2, 0, 0, 0, 0, 0, 0, '4', 2, '0', 1, '0', '0', '1', 2, 0, 0, 0}},
         {"two-digit segments, site-built casing, all options",
          [](Areas& a) {
              a.in[in::Diameter] = 4100, a.in[in::WheelType] = 6, a.in[in::ChannelValue] = 24;
@@ -419,6 +427,50 @@ TEST_F(RotorVerify, SummerBlockOnlyWhenAsked) {
     EXPECT_GT(both[out::SSupplyDp], 0);
     EXPECT_EQ(both[out::SRatingEfficiency], both[out::RatingEfficiency]);
     EXPECT_GT(both[out::SDesignDryEfficiency], 0);
+
+    // A summer flow of 0 (or one outside the face-velocity range) is no refusal:
+    // the summer figures stay 0 and the key says so; the rating is still given.
+    for (double flow : {0.0, 2000.0}) {
+        SCOPED_TRACE(flow);
+        Areas none;
+        none.summer(40000, 32, 40, flow, 26, 50);
+        ASSERT_EQ(none.call(), rv::Success);
+        for (int i = 1; i < 70; ++i)
+            EXPECT_EQ(none[i], winter[i]) << i;
+        for (int i = 70; i < out::SRatingEfficiency; ++i)
+            EXPECT_EQ(none[i], 0) << i;
+        EXPECT_EQ(none[out::SRatingEfficiency], none[out::RatingEfficiency]);
+        EXPECT_EQ(none.key()[rv::key::SeasonLetter], 'P');
+    }
+}
+
+TEST_F(RotorVerify, ColdAirTakesItsShareOfTheCondensate) {
+    // Winter states where the extract condenses on a matrix without sorption:
+    // the supply takes up the condensate at its own temperature efficiency, the
+    // rest is separated; below -5 deg C on the mean it is frost.
+    struct Wet {
+        const char* name;
+        Case c;
+        bool frost, atFreezing;
+    };
+    const Wet wet[] = {
+        {"aluminium, balanced", {"", 2600, 14, 1, 40000, -10, 80, 40000, 22, 50}, false, false},
+        {"aluminium, more supply", {"", 2800, 16, 1, 60000, -10, 80, 40000, 22, 50}, false, false},
+        {"aluminium, partly freezing", {"", 2600, 14, 1, 40000, -10, 80, 36000, 22, 50}, false, true},
+        {"coated, deep frost", {"", 4100, 24, 3, 150000, -25, 90, 150000, 22, 60}, true, false},
+    };
+    for (const Wet& w : wet) {
+        SCOPED_TRACE(w.name);
+        Areas a;
+        apply(a, w.c);
+        ASSERT_EQ(a.call(), rv::Success);
+        const double taken = a[out::WaterTransferred], left = a[out::WaterSeparated];
+        ASSERT_GT(taken, 0);
+        ASSERT_GT(left, 0);
+        EXPECT_NEAR(taken / (taken + left), a[out::TempEfficiency] / 100, 0.01);
+        EXPECT_EQ(a[out::FrostFlag], w.frost ? 1 : 0);
+        EXPECT_EQ(a[out::ExtractOutTemp] == 0, w.atFreezing) << a[out::ExtractOutTemp];
+    }
 }
 
 TEST_F(RotorVerify, LeakageFollowsPurgeAndPressureDifference) {

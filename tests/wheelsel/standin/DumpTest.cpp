@@ -86,8 +86,6 @@ TEST(WendrixStandIn, RefusalsAreReportedWithTheComponentsCode) {
     const Case cases[] = {
         {"verified", large, 1},
         {"temperature outside its range", with(large, [](SelectionInput& i) { i.tSupply = -60; }), 1001},
-        {"summer flow 0 with summer on", with(large, [](SelectionInput& i) { i.flowExtractSummer = 0; }),
-         1001},
         {"face velocity above 8 m/s", with(large, [](SelectionInput& i) { i.flowSupply = 110000; }), 1105},
         {"channel without a value", with(large, [](SelectionInput& i) { i.channelCode = 7; }), 1207},
     };
@@ -116,8 +114,13 @@ TEST(WendrixStandIn, TypeKeyDecodesAcrossTheSegmentShift) {
     EXPECT_EQ(a.rows[8], 8);
     EXPECT_EQ(b.rows[8], 10);
     EXPECT_EQ(a.records[65], a.rows[8]);
-    for (int k : {9, 11, 12, 13, 14, 15, 16, 17, 18, 19})
+    for (int k : {9, 11, 12, 13, 14, 15, 17, 18, 19})
         EXPECT_EQ(a.rows[k], b.rows[k]) << k;
+    // Water letter: 0 none separated, G with frost, W without.
+    for (const wheeldump::SelectionOutput* o : {&a, &b}) {
+        const double expected = o->records[13] > 0 ? (o->records[21] == 1 ? 1 : 2) : 0;
+        EXPECT_EQ(o->rows[16], expected);
+    }
     EXPECT_EQ(b.rows[9], '2');  // 230 V single phase
     EXPECT_EQ(b.rows[11], 'R'); // speed control 110
     EXPECT_EQ(b.rows[12], 2);   // purge sector
@@ -125,6 +128,54 @@ TEST(WendrixStandIn, TypeKeyDecodesAcrossTheSegmentShift) {
     EXPECT_EQ(b.rows[18], 1);   // winter and summer
     EXPECT_GE(b.rows[10], 1);   // energy class letter A to E
     EXPECT_LE(b.rows[10], 5);
+}
+
+TEST(WendrixStandIn, SummerFlowZeroLeavesTheSummerFieldsZeroOnBothSidesOf2500) {
+    // The library leaves the summer fields 0 for a summer flow it cannot rate;
+    // the stand-in does the same and marks the key's seasons 'P'.
+    for (double d : {2000.0, 3000.0}) {
+        SCOPED_TRACE(d);
+        SelectionInput in = Given(d, 0, 1);
+        in.flowExtractSummer = 0;
+        const wheeldump::SelectionOutput out = wheeldump::Run(Api(), in);
+        ASSERT_EQ(out.result, 1);
+        for (int i = 28; i <= 44; ++i)
+            EXPECT_EQ(out.records[i], 0) << i;
+        EXPECT_EQ(out.records[45], out.records[14]);
+        EXPECT_GT(out.records[2], 0); // the winter figures are there
+        if (d > 2500) {
+            EXPECT_EQ(out.rows[18], 2);
+        }
+    }
+}
+
+TEST(WendrixStandIn, MoistureFiguresSitBesideTheLibrarysAt2500) {
+    // One wheel, 30000/28000 m3/h, winter -10 deg C 80 % against 22 deg C 50 %:
+    // the library at 2500 mm and the stand-in at 2600 mm. The hygroscopic
+    // matrix (type 3) of the stand-in also condenses, so its humidity
+    // efficiency lies above the library's, near the sorption wheel's.
+    struct Pair {
+        int type, code;
+        double effH, separated; // largest differences, points and kg/h
+    };
+    const Pair pairs[] = {{1, 1, 8, 12},  {1, 3, 8, 12},  {1, 5, 8, 12},  {5, 1, 8, 12}, {5, 4, 8, 12},
+                          {4, 2, 10, 20}, {4, 4, 10, 20}, {3, 1, 25, 60}, {3, 5, 25, 60}};
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(testing::Message() << "type " << p.type << " code " << p.code);
+        SelectionInput in = Given(2500, 0, p.type);
+        in.channelCode = p.code;
+        in.purgeFlag = 0;
+        in.summerFlag = 0;
+        const wheeldump::SelectionOutput lib = wheeldump::Run(Api(), in);
+        in.diameter = 2600;
+        const wheeldump::SelectionOutput standIn = wheeldump::Run(Api(), in);
+        ASSERT_EQ(lib.result, 1);
+        ASSERT_EQ(standIn.result, 1);
+        EXPECT_NEAR(standIn.records[3], lib.records[3], p.effH);
+        EXPECT_NEAR(standIn.records[13], lib.records[13], p.separated);
+        EXPECT_GT(standIn.records[13], 0); // the extract condenses more than the supply takes up
+        EXPECT_NEAR(standIn.records[2], lib.records[2], 6); // temperature efficiency
+    }
 }
 
 } // namespace
