@@ -7,6 +7,7 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "reports/PrnGridView.h"
+#include "reports/ReportDriver.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/support/TestSupport.h"
 
@@ -395,4 +396,15 @@ TEST_F(ReportPrinting, PagesDumpHoldsFirstRowsOrientationAndFooters) {
     view->m_dwgPageRows = {60};
     offer.RighePrezzo = {line(45, 1), line(100, 2)};
     EXPECT_TRUE(zantest::matchesGolden(view->DumpPrintedPages().toUtf8(), "tests/reports/golden/pages.txt"));
+}
+
+TEST_F(ReportPrinting, ADriverRunStartsAFreshSummary) {
+    // A line and the summary index left over from an earlier print.
+    offer.RighePrezzo = {line(10, 1), line(20, 2)};
+    offer.IndiceRigaPrezzo = 1;
+    ReportJob job;
+    auto view = CReportDriver::Build(offer, job, settings);
+    EXPECT_EQ(view->GetOffer(), &offer);
+    EXPECT_LE(offer.RighePrezzo.size(), 1u); // at most the line of this run
+    EXPECT_EQ(offer.IndiceRigaPrezzo, -1);
 }
