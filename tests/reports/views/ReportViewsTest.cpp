@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,13 +55,64 @@ TEST(ReportPreview, ShowsThePagesAsTheyPrint) {
     ScopedRunner runner([&](QDialog& d, const QString& name) {
         names << name;
         auto& preview = dynamic_cast<CReportPreview&>(d);
-        preview.Preview()->updatePreview();
         pages = preview.PageCount();
         return int(QDialog::Rejected);
     });
     EXPECT_EQ(ShowPrintPreview(*view), QDialog::Rejected);
     EXPECT_EQ(names, QStringList{"ReportPreview"});
     EXPECT_EQ(pages, 2);
+    EXPECT_EQ(offer.RighePrezzo[0].Pagina, 2);
+}
+
+namespace {
+// Rows of `img` (from `top`) holding anything but white.
+bool inkBelow(const QImage& img, int top) {
+    for (int y = top; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+}
+} // namespace
+
+TEST(ReportPreview, EachPageHasItsOwnOrientationAndFooter) {
+    COffer offer;
+    offer.ANNO = 2026;
+    offer.PROGR = 3;
+    offer.StampaTavolaCad = 1;
+    cip1 a, b;
+    a.PrimaRigaReport = 12;
+    a.POSMACCHINA = 1;
+    b.PrimaRigaReport = 30;
+    b.POSMACCHINA = 2;
+    offer.RighePrezzo = {a, b};
+    auto view = reportOf(offer, 30); // pages 1-9, 10-19, 20-30
+    view->Report().GetParam()->print().rowBreaks.insert(20);
+    view->m_dwgPageRows = {19}; // the CAD page starts at row 20
+    std::vector<QImage> images;
+    ScopedRunner runner([&](QDialog& d, const QString&) {
+        auto& preview = dynamic_cast<CReportPreview&>(d);
+        preview.resize(1000, 800);
+        preview.show();
+        preview.ZoomOut();
+        preview.ZoomOut();
+        preview.grab().save(QDir::currentPath() + "/report-preview.png");
+        // Drawn out of order, the pages still show what they print.
+        for (int i : {2, 1, 0})
+            images.insert(images.begin(), preview.PageImage(i, 48));
+        const double zoom = preview.Zoom();
+        preview.ZoomIn();
+        EXPECT_GT(preview.Zoom(), zoom);
+        return int(QDialog::Rejected);
+    });
+    ShowPrintPreview(*view);
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_LT(images[0].width(), images[0].height()); // portrait
+    EXPECT_LT(images[1].width(), images[1].height());
+    EXPECT_GT(images[2].width(), images[2].height()); // the CAD page, landscape
+    // The portrait pages' footers ("Page n/3") are on the page; the CAD page has none.
+    EXPECT_TRUE(inkBelow(images[0], images[0].height() * 3 / 4));
+    EXPECT_TRUE(inkBelow(images[1], images[1].height() * 3 / 4));
+    EXPECT_FALSE(inkBelow(images[2], images[2].height() / 2));
     EXPECT_EQ(offer.RighePrezzo[0].Pagina, 2);
 }
 
@@ -181,7 +231,6 @@ TEST(VentGraphReport, TheDialogPrintsThroughTheReportAndNamesThePdf) {
     int pages = 0;
     ScopedRunner runner([&](QDialog& d, const QString&) {
         auto& preview = dynamic_cast<CReportPreview&>(d);
-        preview.Preview()->updatePreview();
         pages = preview.PageCount();
         return int(QDialog::Rejected);
     });
