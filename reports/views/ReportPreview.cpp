@@ -30,8 +30,9 @@ bool withoutDisplay() {
     return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
 }
 
-// Prints every page of the report on a device the dialogs prepared.
-bool printOn(CPrnGridView& view, QPrinter& printer, QString* error) {
+// Prints the report on a device the dialogs prepared: every page, or the
+// pages fromPage to toPage (0: no bound).
+bool printOn(CPrnGridView& view, QPrinter& printer, QString* error, int fromPage = 0, int toPage = 0) {
     grid::GridParam* g = view.Report().GetParam();
     if (!g) {
         if (error) *error = QStringLiteral("The report is empty");
@@ -41,7 +42,7 @@ bool printOn(CPrnGridView& view, QPrinter& printer, QString* error) {
     grid::GridPrinter pages(*g, {}, hooks);
     view.OnBeginPrinting(pages.Paginate());
     printer.setFullPage(true);
-    return pages.PrintTo(printer, DcKind::Printer, error);
+    return pages.PrintTo(printer, DcKind::Printer, error, fromPage, toPage);
 }
 
 } // namespace
@@ -202,9 +203,15 @@ int ShowPrintPreview(CPrnGridView& view, QWidget* parent) {
 bool PrintWithDialog(CPrnGridView& view, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
+    // The pages the user may choose from.
+    if (grid::GridParam* g = view.Report().GetParam()) {
+        grid::GridPrinter pages(*g, {}, view.PrintHooks());
+        dialog.setMinMax(1, std::max(1, int(pages.Paginate().pages.size())));
+    }
     if (RunReportDialog(dialog, QStringLiteral("ReportPrint")) != QDialog::Accepted) return false;
+    const bool range = printer.printRange() == QPrinter::PageRange;
     QString error;
-    if (!printOn(view, printer, &error)) {
+    if (!printOn(view, printer, &error, range ? printer.fromPage() : 0, range ? printer.toPage() : 0)) {
         MessageBox(error, {}, MsgButtons::Ok, MsgIcon::Error);
         return false;
     }

@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cctype>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -141,6 +142,45 @@ TEST(ReportPrintDialog, PrintsOnWhatTheDialogChoseAndNothingWhenCancelled) {
     accept = true;
     EXPECT_TRUE(view->Print());
     EXPECT_GT(QFileInfo(file).size(), 0);
+    CPrnGridView::SetPrintDialogHook({});
+}
+
+TEST(ReportPrintDialog, PrintsOnlyThePagesChosenInTheDialog) {
+    QTemporaryDir tmp;
+    COffer offer;
+    auto view = reportOf(offer, 120); // pages 1-9, 10-58, 59-107, 108-120
+    InstallReportPrintDialog();
+    const QString file = tmp.path() + "/range.pdf";
+    int from = 0, to = 0;
+    ScopedRunner runner([&](QDialog& d, const QString&) {
+        auto& dialog = dynamic_cast<QPrintDialog&>(d);
+        EXPECT_EQ(dialog.maxPage(), 4);
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(file);
+        dialog.printer()->setPrintRange(QPrinter::PageRange);
+        dialog.printer()->setFromTo(from, to);
+        return int(QDialog::Accepted);
+    });
+    // The page count of the PDF's page tree.
+    const auto pagesIn = [&] {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray pdf = f.readAll();
+        const qsizetype at = pdf.indexOf("/Count ");
+        if (at < 0) return -1;
+        qsizetype end = at + 7;
+        while (end < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[end])))
+            ++end;
+        return pdf.mid(at + 7, end - at - 7).toInt();
+    };
+    from = 2;
+    to = 3;
+    ASSERT_TRUE(view->Print());
+    EXPECT_EQ(pagesIn(), 2);
+    from = 1;
+    to = 4;
+    ASSERT_TRUE(view->Print());
+    EXPECT_EQ(pagesIn(), 4);
     CPrnGridView::SetPrintDialogHook({});
 }
 
