@@ -278,6 +278,19 @@ TEST(VentGraphReport, TheDialogPrintsThroughTheReportAndNamesThePdf) {
     EXPECT_TRUE(PrintVentGraph(request, nullptr, nullptr));
     EXPECT_EQ(pages, 1);
 
+    // Printing (kind 2) goes through the print dialog, on the same report.
+    int dialogs = 0;
+    CPrnGridView::SetPrintDialogHook([&](CPrnGridView& view) {
+        ++dialogs;
+        EXPECT_TRUE(view.m_strPrinterName.isEmpty());
+        EXPECT_GE(view.GetRowCount(), 3);
+        return true;
+    });
+    request.kind = 2;
+    EXPECT_TRUE(PrintVentGraph(request, nullptr, nullptr));
+    CPrnGridView::SetPrintDialogHook({});
+    EXPECT_EQ(dialogs, 1);
+
     // A missing layout: told, nothing written.
     QFile::remove(tmp.path() + "/rpt/SKVentilatore.ogl");
     QDir(tmp.path() + "/docs").removeRecursively();
