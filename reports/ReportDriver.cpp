@@ -12,7 +12,9 @@ std::unique_ptr<CPrnGridView> CReportDriver::Build(COffer& offer, const ReportJo
     view->ClearReport();
     view->m_strPrinterName = job.printerName;
     view->m_printJob.wholeOffer = job.wholeOffer;
+    // A print run starts a fresh price summary.
     offer.RighePrezzo.clear();
+    offer.IndiceRigaPrezzo = -1;
     if (!job.wholeOffer) {
         offer.BuildReportStampa(view.get(), job.modo, job.wait);
         return view;

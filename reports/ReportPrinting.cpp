@@ -157,7 +157,17 @@ grid::PrintHooks CPrnGridView::PrintHooks() {
     h.headerFooter = [this](grid::GridParam& g, CDC& dc, int page, int pageCount, const QRect& pageRect,
                             const QRect& footerArea) {
         if (m_pOffer) m_pOffer->PaginaCorrente = page;
+        // The CAD cells draw for the page being printed.
+        if (auto* cad = dynamic_cast<CGXCadControl*>(g.control(kCellCad))) cad->SetCurrentPage(page);
         if (m_bDwgPage) return false;
+        // The letters of the first unit whose last row lies on this page or
+        // a later one; page 1 takes them too, though it prints no text.
+        if (m_pOffer)
+            for (const cip1& line : m_pOffer->RighePrezzo)
+                if (line.Pagina >= page) {
+                    m_nUnitLetterIndex = line.POSMACCHINA;
+                    break;
+                }
         QString text;
         if (page >= 2) {
             const grid::PrintProperties& pp = g.print();
@@ -166,11 +176,6 @@ grid::PrintHooks CPrnGridView::PrintHooks() {
             dc.MoveTo(QPoint(pageRect.left() + pp.marginLeft, y));
             dc.LineTo(QPoint(pageRect.right() - pp.marginRight, y));
             if (m_pOffer) {
-                for (const cip1& line : m_pOffer->RighePrezzo)
-                    if (line.Pagina >= page) {
-                        m_nUnitLetterIndex = line.POSMACCHINA;
-                        break;
-                    }
                 const QString offer = QStringLiteral("Off. N° %1-%2")
                                           .arg(m_pOffer->ANNO - 2000, 2, 10, QLatin1Char('0'))
                                           .arg(int(m_pOffer->PROGR), 4, 10, QLatin1Char('0'));
@@ -346,6 +351,8 @@ QString CPrnGridView::DumpPrintedPages() {
 }
 
 void CPrnGridView::OnEndPrinting() {
+    if (grid::GridParam* g = m_report.GetParam())
+        if (auto* cad = dynamic_cast<CGXCadControl*>(g->control(kCellCad))) cad->SetCurrentPage(0);
     if (m_pOffer && m_pOffer->StampaTavolaCad) {
         for (const QString& f : m_tempCadFiles)
             QFile::remove(f);

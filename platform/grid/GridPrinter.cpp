@@ -308,27 +308,35 @@ void GridPrinter::preparePageForDrawing(const Page& page) {
     hooks_.preparePage(grid_, number, page.firstRow, o);
 }
 
-bool GridPrinter::PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error) {
+bool GridPrinter::PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error, int fromPage, int toPage) {
     Paginate();
     std::vector<Page> pages = pagination_.pages;
     if (pages.empty()) pages.push_back(Page{1, 1, 0, 1, 0, grid_.print().orientation});
     const int count = int(pages.size());
-    device.setPageOrientation(pages.front().orientation);
+    std::vector<Page> chosen;
+    for (const Page& p : pages)
+        if ((fromPage <= 0 || p.number >= fromPage) && (toPage <= 0 || p.number <= toPage))
+            chosen.push_back(p);
+    if (chosen.empty()) {
+        if (error) *error = QStringLiteral("No page lies in the range %1 to %2").arg(fromPage).arg(toPage);
+        return false;
+    }
+    device.setPageOrientation(chosen.front().orientation);
     CPagedDC dc(&device, kind, kLayoutDpi);
     if (!dc.isValid()) {
         if (error) *error = QStringLiteral("Unable to start printing");
         return false;
     }
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
         if (i > 0) {
-            device.setPageOrientation(pages[std::size_t(i)].orientation);
+            device.setPageOrientation(chosen[i].orientation);
             if (!dc.NewPage()) {
-                if (error) *error = QStringLiteral("Unable to start page %1").arg(i + 1);
+                if (error) *error = QStringLiteral("Unable to start page %1").arg(chosen[i].number);
                 return false;
             }
         }
-        preparePageForDrawing(pages[std::size_t(i)]);
-        DrawPage(dc, pages[std::size_t(i)], count);
+        preparePageForDrawing(chosen[i]);
+        DrawPage(dc, chosen[i], count);
     }
     return true;
 }

@@ -66,8 +66,10 @@ public:
     void DrawPage(CDC& dc, const Page& page, int pageCount);
     // Prints every page to a PDF file (at least one page). False with a reason.
     bool PrintPdf(const QString& path, QString* error = nullptr, int resolution = 300);
-    // Prints every page on a printer or another paged device.
-    bool PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error = nullptr);
+    // Prints every page on a printer or another paged device; with a range,
+    // only the pages numbered fromPage to toPage (0: no bound on that side).
+    bool PrintTo(QPagedPaintDevice& device, DcKind kind, QString* error = nullptr, int fromPage = 0,
+                 int toPage = 0);
     // One page as an image of `dpi` pixels per inch (white where nothing is drawn).
     QImage RenderPage(int pageIndex, int dpi = kLayoutDpi);
 

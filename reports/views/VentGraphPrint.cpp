@@ -6,8 +6,6 @@
 #include "reports/VentGraphReport.h"
 #include "reports/views/ReportPreview.h"
 
-#include <QPrinterInfo>
-
 namespace zan {
 
 bool PrintVentGraph(const CDlgVentGraph::PrintRequest& request, COffer* offer, QString* pdfPath) {
@@ -19,10 +17,9 @@ bool PrintVentGraph(const CDlgVentGraph::PrintRequest& request, COffer* offer, Q
     report.SetOffer(offer);
     report.OnInitialUpdate();
     report.ClearReport();
-    if (request.kind == 1)
-        report.m_strPrinterName = thePdfPrinterName;
-    else if (request.kind == 2)
-        report.m_strPrinterName = QPrinterInfo::defaultPrinterName();
+    // The PDF printer for kind 1; kind 2 leaves the printer to the print
+    // dialog, which offers the current printer.
+    if (request.kind == 1) report.m_strPrinterName = thePdfPrinterName;
     // The fan-chart layout is the report's only one: without it nothing prints.
     if (!report.LoadLayout(report.m_strCover1)) {
         MessageBox(QStringLiteral("Unable to open %1").arg(report.m_strCover1));
@@ -33,10 +30,6 @@ bool PrintVentGraph(const CDlgVentGraph::PrintRequest& request, COffer* offer, Q
     if (request.kind == 3) {
         ShowPrintPreview(report);
         return true;
-    }
-    if (request.kind == 2 && report.m_strPrinterName.isEmpty()) {
-        MessageBox(QStringLiteral("Unable to print on %1").arg(QString()));
-        return false;
     }
     const bool ok = report.Print();
     if (ok && pdfPath) *pdfPath = report.LastPdf();

@@ -1,7 +1,7 @@
 #pragma once
 // Printing the fan chart dialog's report: the fan-chart report made,
-// started on the offer and printed on the PDF printer, the current printer
-// or shown in the preview.
+// started on the offer and printed on the PDF printer, through the print
+// dialog (the current printer preselected) or shown in the preview.
 #include "airprops/treatment/views/DlgVentGraph.h"
 
 namespace zan {

@@ -7,6 +7,7 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "reports/PrnGridView.h"
+#include "reports/ReportDriver.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/support/TestSupport.h"
 
@@ -175,6 +176,44 @@ TEST_F(ReportPrinting, FooterShowsTheOfferAndTheLettersOfTheUnitEndingOnOrAfterT
     const auto g = footers(*view);
     EXPECT_EQ(g[1].text, "Off. N° 26-0042/AA");
     EXPECT_EQ(g[2].text, "Off. N° 26-0042");
+}
+
+TEST_F(ReportPrinting, APageAfterTheLastUnitKeepsTheLettersTheEarlierPagesTook) {
+    // Unit C ends on page 1: pages 2 and 3 find no later line and keep C.
+    auto view = makeView(120, {40});
+    offer.RighePrezzo = {line(5, 3)};
+    const auto f = footers(*view);
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].text, "");
+    EXPECT_EQ(f[1].text, "Off. N° 26-0042/C");
+    EXPECT_EQ(f[2].text, "Off. N° 26-0042/C");
+}
+
+namespace {
+struct CadPages : ICadPictureDrawer {
+    std::vector<int> pages;
+    void DrawCadPicture(CDC&, const QString&, const QRect&, int page) override { pages.push_back(page); }
+};
+} // namespace
+
+TEST_F(ReportPrinting, TheCadCellDrawsWithThePageBeingPrinted) {
+    const QString dwg = tmp.path() + "/dwg7.tcw";
+    zantest::writeAll(dwg, "drawing");
+    auto view = makeView(70, {31, 61});
+    grid::GridParam& g = *view->Report().GetParam();
+    auto cad = std::make_shared<CGXCadControl>();
+    g.RegisterControl(kCellCad, cad);
+    g.SetValue(65, 2, dwg);
+    grid::CellStyle s;
+    s.control = kCellCad;
+    g.SetStyle(65, 2, s);
+    CadPages drawer;
+    SetCadPictureDrawer(&drawer);
+    view->m_strPrinterName = thePdfPrinterName;
+    const bool ok = view->Print();
+    SetCadPictureDrawer(nullptr);
+    ASSERT_TRUE(ok) << rec->texts().join("|").toStdString();
+    EXPECT_EQ(drawer.pages, std::vector<int>{3});
 }
 
 TEST_F(ReportPrinting, OnlyTheCadPageIsLandscapeAndHasNoFooter) {
@@ -357,4 +396,15 @@ TEST_F(ReportPrinting, PagesDumpHoldsFirstRowsOrientationAndFooters) {
     view->m_dwgPageRows = {60};
     offer.RighePrezzo = {line(45, 1), line(100, 2)};
     EXPECT_TRUE(zantest::matchesGolden(view->DumpPrintedPages().toUtf8(), "tests/reports/golden/pages.txt"));
+}
+
+TEST_F(ReportPrinting, ADriverRunStartsAFreshSummary) {
+    // A line and the summary index left over from an earlier print.
+    offer.RighePrezzo = {line(10, 1), line(20, 2)};
+    offer.IndiceRigaPrezzo = 1;
+    ReportJob job;
+    auto view = CReportDriver::Build(offer, job, settings);
+    EXPECT_EQ(view->GetOffer(), &offer);
+    EXPECT_LE(offer.RighePrezzo.size(), 1u); // at most the line of this run
+    EXPECT_EQ(offer.IndiceRigaPrezzo, -1);
 }

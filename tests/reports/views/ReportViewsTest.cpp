@@ -14,9 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cctype>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -56,13 +56,64 @@ TEST(ReportPreview, ShowsThePagesAsTheyPrint) {
     ScopedRunner runner([&](QDialog& d, const QString& name) {
         names << name;
         auto& preview = dynamic_cast<CReportPreview&>(d);
-        preview.Preview()->updatePreview();
         pages = preview.PageCount();
         return int(QDialog::Rejected);
     });
     EXPECT_EQ(ShowPrintPreview(*view), QDialog::Rejected);
     EXPECT_EQ(names, QStringList{"ReportPreview"});
     EXPECT_EQ(pages, 2);
+    EXPECT_EQ(offer.RighePrezzo[0].Pagina, 2);
+}
+
+namespace {
+// Rows of `img` (from `top`) holding anything but white.
+bool inkBelow(const QImage& img, int top) {
+    for (int y = top; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+}
+} // namespace
+
+TEST(ReportPreview, EachPageHasItsOwnOrientationAndFooter) {
+    COffer offer;
+    offer.ANNO = 2026;
+    offer.PROGR = 3;
+    offer.StampaTavolaCad = 1;
+    cip1 a, b;
+    a.PrimaRigaReport = 12;
+    a.POSMACCHINA = 1;
+    b.PrimaRigaReport = 30;
+    b.POSMACCHINA = 2;
+    offer.RighePrezzo = {a, b};
+    auto view = reportOf(offer, 30); // pages 1-9, 10-19, 20-30
+    view->Report().GetParam()->print().rowBreaks.insert(20);
+    view->m_dwgPageRows = {19}; // the CAD page starts at row 20
+    std::vector<QImage> images;
+    ScopedRunner runner([&](QDialog& d, const QString&) {
+        auto& preview = dynamic_cast<CReportPreview&>(d);
+        preview.resize(1000, 800);
+        preview.show();
+        preview.ZoomOut();
+        preview.ZoomOut();
+        preview.grab().save(QDir::currentPath() + "/report-preview.png");
+        // Drawn out of order, the pages still show what they print.
+        for (int i : {2, 1, 0})
+            images.insert(images.begin(), preview.PageImage(i, 48));
+        const double zoom = preview.Zoom();
+        preview.ZoomIn();
+        EXPECT_GT(preview.Zoom(), zoom);
+        return int(QDialog::Rejected);
+    });
+    ShowPrintPreview(*view);
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_LT(images[0].width(), images[0].height()); // portrait
+    EXPECT_LT(images[1].width(), images[1].height());
+    EXPECT_GT(images[2].width(), images[2].height()); // the CAD page, landscape
+    // The portrait pages' footers ("Page n/3") are on the page; the CAD page has none.
+    EXPECT_TRUE(inkBelow(images[0], images[0].height() * 3 / 4));
+    EXPECT_TRUE(inkBelow(images[1], images[1].height() * 3 / 4));
+    EXPECT_FALSE(inkBelow(images[2], images[2].height() / 2));
     EXPECT_EQ(offer.RighePrezzo[0].Pagina, 2);
 }
 
@@ -91,6 +142,45 @@ TEST(ReportPrintDialog, PrintsOnWhatTheDialogChoseAndNothingWhenCancelled) {
     accept = true;
     EXPECT_TRUE(view->Print());
     EXPECT_GT(QFileInfo(file).size(), 0);
+    CPrnGridView::SetPrintDialogHook({});
+}
+
+TEST(ReportPrintDialog, PrintsOnlyThePagesChosenInTheDialog) {
+    QTemporaryDir tmp;
+    COffer offer;
+    auto view = reportOf(offer, 120); // pages 1-9, 10-58, 59-107, 108-120
+    InstallReportPrintDialog();
+    const QString file = tmp.path() + "/range.pdf";
+    int from = 0, to = 0;
+    ScopedRunner runner([&](QDialog& d, const QString&) {
+        auto& dialog = dynamic_cast<QPrintDialog&>(d);
+        EXPECT_EQ(dialog.maxPage(), 4);
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(file);
+        dialog.printer()->setPrintRange(QPrinter::PageRange);
+        dialog.printer()->setFromTo(from, to);
+        return int(QDialog::Accepted);
+    });
+    // The page count of the PDF's page tree.
+    const auto pagesIn = [&] {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray pdf = f.readAll();
+        const qsizetype at = pdf.indexOf("/Count ");
+        if (at < 0) return -1;
+        qsizetype end = at + 7;
+        while (end < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[end])))
+            ++end;
+        return pdf.mid(at + 7, end - at - 7).toInt();
+    };
+    from = 2;
+    to = 3;
+    ASSERT_TRUE(view->Print());
+    EXPECT_EQ(pagesIn(), 2);
+    from = 1;
+    to = 4;
+    ASSERT_TRUE(view->Print());
+    EXPECT_EQ(pagesIn(), 4);
     CPrnGridView::SetPrintDialogHook({});
 }
 
@@ -181,13 +271,25 @@ TEST(VentGraphReport, TheDialogPrintsThroughTheReportAndNamesThePdf) {
     int pages = 0;
     ScopedRunner runner([&](QDialog& d, const QString&) {
         auto& preview = dynamic_cast<CReportPreview&>(d);
-        preview.Preview()->updatePreview();
         pages = preview.PageCount();
         return int(QDialog::Rejected);
     });
     request.kind = 3;
     EXPECT_TRUE(PrintVentGraph(request, nullptr, nullptr));
     EXPECT_EQ(pages, 1);
+
+    // Printing (kind 2) goes through the print dialog, on the same report.
+    int dialogs = 0;
+    CPrnGridView::SetPrintDialogHook([&](CPrnGridView& view) {
+        ++dialogs;
+        EXPECT_TRUE(view.m_strPrinterName.isEmpty());
+        EXPECT_GE(view.GetRowCount(), 3);
+        return true;
+    });
+    request.kind = 2;
+    EXPECT_TRUE(PrintVentGraph(request, nullptr, nullptr));
+    CPrnGridView::SetPrintDialogHook({});
+    EXPECT_EQ(dialogs, 1);
 
     // A missing layout: told, nothing written.
     QFile::remove(tmp.path() + "/rpt/SKVentilatore.ogl");
