@@ -70,7 +70,8 @@ void COffer::BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* w
                 if (!s) continue;
                 ++riportate;
                 progress->SetText(s->GetNomeSezione(0));
-                if (!s->LoadGriglia()) continue; // a sheet that cannot be read is left out
+                // A sheet that cannot be read is left out.
+                if (!s->LoadGriglia(m.OnTopModulo != 0, m.TipoModulo)) continue;
                 s->FillGriglia(nullptr);
                 if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1)
                     controllaAccessori(*s, *s->Gemella);
@@ -104,11 +105,13 @@ void COffer::BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* w
         if (REGOLAZIONE && RegolazioneExtra) {
             CBaseSect& extra = *RegolazioneExtra;
             auto* parti = dynamic_cast<IRegolazioneStampa*>(&extra);
+            // Its two sheets, each with its part of the controls rows; the
+            // chosen accessories are listed in the first only.
             for (int parte = 0; parte < 2; ++parte) {
-                if (!extra.LoadGriglia()) continue;
+                if (!extra.LoadGriglia(false, parte)) continue;
                 extra.FillGriglia(nullptr);
                 if (parti) parti->FillGrigliaParte(parte);
-                controllaAccessori(extra, extra);
+                if (parte == 0) controllaAccessori(extra, extra);
                 extra.AddToStampa(report);
             }
         }

@@ -79,7 +79,9 @@ public:
         IdSezione = tipo;
         NomeSezione = nome;
     }
-    bool LoadGriglia() override {
+    bool LoadGriglia(bool sopra, int tipoModulo) override {
+        if (registraModulo)
+            *log_ << QStringLiteral("load %1 %2 %3").arg(NomeSezione).arg(sopra).arg(tipoModulo);
         if (!foglio_) return false;
         auto g = std::make_shared<CCoreGrid>();
         g->SetParam(std::make_unique<grid::GridParam>());
@@ -93,6 +95,7 @@ public:
         *log_ << QStringLiteral("check %1 %2=%3").arg(NomeSezione).arg(v.idAccessorio).arg(o.valore);
         return 1;
     }
+    bool registraModulo = false; // write down the module values the sheet is loaded with
 
 private:
     QStringList* log_;
@@ -183,6 +186,20 @@ TEST_F(ReportBuild, SingleListWalksTheTransportModulesWithTheirPrintValues) {
     EXPECT_EQ(o.NumeroModuloStampa, 2);
     ASSERT_EQ(o.RighePrezzo.size(), 1u);
     EXPECT_EQ(o.RighePrezzo[0].PrimaRigaReport, r.GetRowCount());
+}
+
+TEST_F(ReportBuild, EachSheetIsLoadedWithItsModulesDeckAndSlotKind) {
+    auto* a = static_cast<Sezione*>(add(SezPlenumVuoto, QStringLiteral("plenum")));
+    auto* b = static_cast<Sezione*>(add(SezBatteriaFredda, QStringLiteral("coil")));
+    a->registraModulo = b->registraModulo = true;
+    // The coil spans the ordinary module and a second slot on the upper deck.
+    infoPannelliSezione sopra = modulo({b}, 800, 60);
+    sopra.OnTopModulo = 1;
+    sopra.TipoModulo = 1;
+    o.Moduli = {modulo({a, b}, 1200, 150), sopra};
+    o.BuildReportStampa(&r, 0, nullptr);
+    EXPECT_EQ(r.eventi.filter(QStringLiteral("load ")),
+              (QStringList{"load plenum 0 0", "load coil 0 0", "load coil 1 1"}));
 }
 
 TEST_F(ReportBuild, TechnicalCompartmentModulesAtTheEndAreLeftOut) {
@@ -286,12 +303,14 @@ TEST_F(ReportBuild, TheExtraControlsSectionPrintsItsTwoPartsAfterTheModules) {
     valore.idAccessorio = 7;
     extra->Accessori[7] = opzione;
     extra->ValoriAccessori[21] = valore;
+    extra->registraModulo = true;
     o.RegolazioneExtra = std::move(extra);
     o.REGOLAZIONE = 1;
     o.BuildReportStampa(&r, 0, nullptr);
+    // Its chosen accessories are rows of the first sheet only: checked once.
     EXPECT_EQ(dopoStart(),
-              (QStringList{"locked 1", "module 1 L1080 P100 H1000 B900", "sheet filter", "part 0",
-                           "check controls 7=21", "sheet controls 0", "part 1", "check controls 7=21",
+              (QStringList{"locked 1", "module 1 L1080 P100 H1000 B900", "sheet filter", "load controls 0 0",
+                           "part 0", "check controls 7=21", "sheet controls 0", "load controls 0 1", "part 1",
                            "sheet controls 1", "footer 'repFoot.ogl'", "locked 0"}));
 
     r.eventi.clear();
