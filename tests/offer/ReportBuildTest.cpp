@@ -434,6 +434,17 @@ TEST_F(ReportBuild, TheChartTakesTheTreatmentFromTheSplitAndLabelsOnlyTheOutdoor
     EXPECT_TRUE(o.PuntiLavoro.empty());
 }
 
+TEST_F(ReportBuild, WithoutTreatmentCalculationTheChartIsTheWorkingListNotAnEarlierUnitsPoints) {
+    add(SezPlenumVuoto, QStringLiteral("p"));
+    // The chart of the unit printed before this one in the same offer.
+    *o.PuntiGrafico = {pnt{8, 60, true, true, {}}, pnt{-5, 80, true, false, QStringLiteral("E")}};
+    o.CALCOLATRATTAMENTI = 0;
+    o.PuntiLavoro.clear(); // as a loaded unit has it
+    o.StampaDiagramma = 1;
+    o.BuildReportStampa(&r, 2, nullptr);
+    EXPECT_TRUE(o.GetPuntiDiagramma()->empty()) << "no chart and no diagram page for this unit";
+}
+
 } // namespace
 
 // The demo offer: three units of the demo range at two sizes, one of two
