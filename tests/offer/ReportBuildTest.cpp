@@ -258,6 +258,30 @@ TEST_F(ReportBuild, ReturnLineBesideTheSupplyWalksBothLevelsAndNumbersModulesOn)
     EXPECT_EQ(r.eventi.filter(QStringLiteral("module ")), QStringList{"module 1 L10079 P999 H1000 B900"});
 }
 
+TEST_F(ReportBuild, ModulePageNumbersAgreeWithTheAirFlowOrderOfTheModuleTable) {
+    // A return line beside the supply line whose fan blows backwards: the
+    // module heads are numbered as the module table (codes 200 to 229)
+    // numbers the modules in air-flow order.
+    CBaseSect* r1 = add(SezPlenumVuoto, QStringLiteral("r1"));
+    CBaseSect* r2 = add(SezVentilatore, QStringLiteral("r2"));
+    CBaseSect* m = add(SezCameraMiscela3, QStringLiteral("mix"));
+    CBaseSect* s1 = add(SezVentilatore, QStringLiteral("s1"));
+    r1->IsSezRipresa = r2->IsSezRipresa = 1;
+    r2->FlussoInverso = 1;
+    o.Moduli = {modulo({r1}, 500, 11), modulo({r2}, 600, 22), modulo({m}, 700, 33), modulo({s1}, 800, 44)};
+    o.UpdatePosizioniSezioni(); // the return split, as the price run leaves it
+    o.OrdinaSezioniSecondoFlussoAria();
+    o.BuildReportStampa(&r, 0, nullptr);
+    QStringList teste;
+    for (size_t i = 0; i < o.ModuliFlusso.size(); ++i)
+        teste << QStringLiteral("module %1 L%2 P%3 H1000 B900")
+                     .arg(i + 1)
+                     .arg(o.ModuliFlusso[i].LunghezzaInterna + 80)
+                     .arg(o.ModuliFlusso[i].PesoModulo);
+    EXPECT_EQ(r.eventi.filter(QStringLiteral("module ")), teste);
+    EXPECT_EQ(teste.front(), QStringLiteral("module 1 L680 P22 H1000 B900")) << "the return line first";
+}
+
 TEST_F(ReportBuild, ControlsCompanionsAreCheckedBeforeTheirSectionIsAppended) {
     CBaseSect* a = add(SezFiltroCella, QStringLiteral("filter"));
     auto gemella = std::make_unique<Sezione>(9000, QStringLiteral("ctl"), &r.eventi);
