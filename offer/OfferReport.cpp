@@ -43,7 +43,7 @@ void COffer::BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* w
         const bool senzaSezioni = GetNumSezioni() == 0;
         if (senzaSezioni) report->SetReportFooterName(QString());
 
-        if (CALCOLATRATTAMENTI) RiempiPuntiReport();
+        RiempiPuntiReport();
 
         report->StartReport(this, progress.get());
         report->SetLocked(true);
@@ -70,7 +70,8 @@ void COffer::BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* w
                 if (!s) continue;
                 ++riportate;
                 progress->SetText(s->GetNomeSezione(0));
-                if (!s->LoadGriglia()) continue; // a sheet that cannot be read is left out
+                // A sheet that cannot be read is left out.
+                if (!s->LoadGriglia(m.OnTopModulo != 0, m.TipoModulo)) continue;
                 s->FillGriglia(nullptr);
                 if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1)
                     controllaAccessori(*s, *s->Gemella);
@@ -104,11 +105,13 @@ void COffer::BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* w
         if (REGOLAZIONE && RegolazioneExtra) {
             CBaseSect& extra = *RegolazioneExtra;
             auto* parti = dynamic_cast<IRegolazioneStampa*>(&extra);
+            // Its two sheets, each with its part of the controls rows; the
+            // chosen accessories are listed in the first only.
             for (int parte = 0; parte < 2; ++parte) {
-                if (!extra.LoadGriglia()) continue;
+                if (!extra.LoadGriglia(false, parte)) continue;
                 extra.FillGriglia(nullptr);
                 if (parti) parti->FillGrigliaParte(parte);
-                controllaAccessori(extra, extra);
+                if (parte == 0) controllaAccessori(extra, extra);
                 extra.AddToStampa(report);
             }
         }
@@ -125,21 +128,25 @@ void COffer::BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* w
 }
 
 void COffer::RiempiPuntiReport() {
-    // The air states of the treatment from the return split on.
-    PuntiLavoro.clear();
-    for (int i = std::max(PosRipresa, 0); i < GetNumSezioni(); ++i)
-        if (CBaseSect* s = GetSezione(i)) s->SalvaStato();
-    const CBaseSect* split = PosRipresa == -1 ? nullptr : GetSezione(PosRipresa);
-    if (PORTINVRICIR > 0 && ((split && split->IdSezione == SezCameraMiscela3) || !CALCOLOREC)) {
-        // Each season's mixing between the outdoor air and the recirculated
-        // air; only the outdoor points carry the label.
-        PuntiLavoro.push_back({TEMPINVMISCELA, UMINVMISCELA, true, true, {}});
-        PuntiLavoro.push_back({TEMPINVESTERNA, UMINVESTERNA, true, false, QStringLiteral("E")});
-        PuntiLavoro.push_back({TEMPESTESTERNA, UMESTESTERNA, false, true, QStringLiteral("E")});
-        PuntiLavoro.push_back({TEMPESTMISCELA, UMESTMISCELA, false, false, {}});
+    if (CALCOLATRATTAMENTI) {
+        // The air states of the treatment from the return split on.
+        PuntiLavoro.clear();
+        for (int i = std::max(PosRipresa, 0); i < GetNumSezioni(); ++i)
+            if (CBaseSect* s = GetSezione(i)) s->SalvaStato();
+        const CBaseSect* split = PosRipresa == -1 ? nullptr : GetSezione(PosRipresa);
+        if (PORTINVRICIR > 0 && ((split && split->IdSezione == SezCameraMiscela3) || !CALCOLOREC)) {
+            // Each season's mixing between the outdoor air and the recirculated
+            // air; only the outdoor points carry the label.
+            PuntiLavoro.push_back({TEMPINVMISCELA, UMINVMISCELA, true, true, {}});
+            PuntiLavoro.push_back({TEMPINVESTERNA, UMINVESTERNA, true, false, QStringLiteral("E")});
+            PuntiLavoro.push_back({TEMPESTESTERNA, UMESTESTERNA, false, true, QStringLiteral("E")});
+            PuntiLavoro.push_back({TEMPESTMISCELA, UMESTMISCELA, false, false, {}});
+        }
     }
-    // The report's chart cells draw the chart point list: it shows the same
-    // points (the treatment page rebuilds its own whenever it is shown).
+    // The report's chart is the working list, as it stands when the unit
+    // has no treatment calculation: the chart cells draw the chart point
+    // list, so it takes the same points, never those of an earlier unit of
+    // the offer (the treatment page rebuilds its own whenever it is shown).
     *PuntiGrafico = PuntiLavoro;
 }
 

@@ -655,8 +655,10 @@ public:
     virtual bool HasProfiloPorta() const { return true; }                 // 272
 
     // -- Report texts, data sheets and grids
-    virtual QString GetNomeFileGriglia() const { return NomeFileGriglia; }                              // 16
-    virtual bool LoadGriglia();                                                                         // 49
+    virtual QString GetNomeFileGriglia() const { return NomeFileGriglia; } // 16
+    // The deck and slot kind of the module the sheet is printed for: kinds
+    // whose sheet depends on them read them; the base loads its one layout.
+    virtual bool LoadGriglia(bool sopra = false, int tipoModulo = 0);                                   // 49
     virtual void FillGriglia(CCoreGrid* grid);                                                          // 50
     virtual void AddToStampa(IStampaReport* report);                                                    // 51
     virtual void GetDescrizioneBreve(QStringList& lines) { lines.append(QString()); }                   // 52

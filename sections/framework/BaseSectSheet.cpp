@@ -71,7 +71,7 @@ QString& theCartellaReport() {
     return folder;
 }
 
-bool CBaseSect::LoadGriglia() {
+bool CBaseSect::LoadGriglia(bool, int) {
     if (NomeFileGriglia.isEmpty()) return false;
     auto sheet = std::make_shared<CCoreGrid>();
     QString error;

@@ -79,7 +79,9 @@ public:
         IdSezione = tipo;
         NomeSezione = nome;
     }
-    bool LoadGriglia() override {
+    bool LoadGriglia(bool sopra, int tipoModulo) override {
+        if (registraModulo)
+            *log_ << QStringLiteral("load %1 %2 %3").arg(NomeSezione).arg(sopra).arg(tipoModulo);
         if (!foglio_) return false;
         auto g = std::make_shared<CCoreGrid>();
         g->SetParam(std::make_unique<grid::GridParam>());
@@ -93,6 +95,7 @@ public:
         *log_ << QStringLiteral("check %1 %2=%3").arg(NomeSezione).arg(v.idAccessorio).arg(o.valore);
         return 1;
     }
+    bool registraModulo = false; // write down the module values the sheet is loaded with
 
 private:
     QStringList* log_;
@@ -185,6 +188,20 @@ TEST_F(ReportBuild, SingleListWalksTheTransportModulesWithTheirPrintValues) {
     EXPECT_EQ(o.RighePrezzo[0].PrimaRigaReport, r.GetRowCount());
 }
 
+TEST_F(ReportBuild, EachSheetIsLoadedWithItsModulesDeckAndSlotKind) {
+    auto* a = static_cast<Sezione*>(add(SezPlenumVuoto, QStringLiteral("plenum")));
+    auto* b = static_cast<Sezione*>(add(SezBatteriaFredda, QStringLiteral("coil")));
+    a->registraModulo = b->registraModulo = true;
+    // The coil spans the ordinary module and a second slot on the upper deck.
+    infoPannelliSezione sopra = modulo({b}, 800, 60);
+    sopra.OnTopModulo = 1;
+    sopra.TipoModulo = 1;
+    o.Moduli = {modulo({a, b}, 1200, 150), sopra};
+    o.BuildReportStampa(&r, 0, nullptr);
+    EXPECT_EQ(r.eventi.filter(QStringLiteral("load ")),
+              (QStringList{"load plenum 0 0", "load coil 0 0", "load coil 1 1"}));
+}
+
 TEST_F(ReportBuild, TechnicalCompartmentModulesAtTheEndAreLeftOut) {
     CBaseSect* a = add(SezFiltroCella, QStringLiteral("filter"));
     CBaseSect* b = add(SezBatteriaFredda, QStringLiteral("coil"));
@@ -241,6 +258,30 @@ TEST_F(ReportBuild, ReturnLineBesideTheSupplyWalksBothLevelsAndNumbersModulesOn)
     EXPECT_EQ(r.eventi.filter(QStringLiteral("module ")), QStringList{"module 1 L10079 P999 H1000 B900"});
 }
 
+TEST_F(ReportBuild, ModulePageNumbersAgreeWithTheAirFlowOrderOfTheModuleTable) {
+    // A return line beside the supply line whose fan blows backwards: the
+    // module heads are numbered as the module table (codes 200 to 229)
+    // numbers the modules in air-flow order.
+    CBaseSect* r1 = add(SezPlenumVuoto, QStringLiteral("r1"));
+    CBaseSect* r2 = add(SezVentilatore, QStringLiteral("r2"));
+    CBaseSect* m = add(SezCameraMiscela3, QStringLiteral("mix"));
+    CBaseSect* s1 = add(SezVentilatore, QStringLiteral("s1"));
+    r1->IsSezRipresa = r2->IsSezRipresa = 1;
+    r2->FlussoInverso = 1;
+    o.Moduli = {modulo({r1}, 500, 11), modulo({r2}, 600, 22), modulo({m}, 700, 33), modulo({s1}, 800, 44)};
+    o.UpdatePosizioniSezioni(); // the return split, as the price run leaves it
+    o.OrdinaSezioniSecondoFlussoAria();
+    o.BuildReportStampa(&r, 0, nullptr);
+    QStringList teste;
+    for (size_t i = 0; i < o.ModuliFlusso.size(); ++i)
+        teste << QStringLiteral("module %1 L%2 P%3 H1000 B900")
+                     .arg(i + 1)
+                     .arg(o.ModuliFlusso[i].LunghezzaInterna + 80)
+                     .arg(o.ModuliFlusso[i].PesoModulo);
+    EXPECT_EQ(r.eventi.filter(QStringLiteral("module ")), teste);
+    EXPECT_EQ(teste.front(), QStringLiteral("module 1 L680 P22 H1000 B900")) << "the return line first";
+}
+
 TEST_F(ReportBuild, ControlsCompanionsAreCheckedBeforeTheirSectionIsAppended) {
     CBaseSect* a = add(SezFiltroCella, QStringLiteral("filter"));
     auto gemella = std::make_unique<Sezione>(9000, QStringLiteral("ctl"), &r.eventi);
@@ -286,12 +327,14 @@ TEST_F(ReportBuild, TheExtraControlsSectionPrintsItsTwoPartsAfterTheModules) {
     valore.idAccessorio = 7;
     extra->Accessori[7] = opzione;
     extra->ValoriAccessori[21] = valore;
+    extra->registraModulo = true;
     o.RegolazioneExtra = std::move(extra);
     o.REGOLAZIONE = 1;
     o.BuildReportStampa(&r, 0, nullptr);
+    // Its chosen accessories are rows of the first sheet only: checked once.
     EXPECT_EQ(dopoStart(),
-              (QStringList{"locked 1", "module 1 L1080 P100 H1000 B900", "sheet filter", "part 0",
-                           "check controls 7=21", "sheet controls 0", "part 1", "check controls 7=21",
+              (QStringList{"locked 1", "module 1 L1080 P100 H1000 B900", "sheet filter", "load controls 0 0",
+                           "part 0", "check controls 7=21", "sheet controls 0", "load controls 0 1", "part 1",
                            "sheet controls 1", "footer 'repFoot.ogl'", "locked 0"}));
 
     r.eventi.clear();
@@ -413,6 +456,17 @@ TEST_F(ReportBuild, TheChartTakesTheTreatmentFromTheSplitAndLabelsOnlyTheOutdoor
     o.CALCOLOREC = 1;
     o.BuildReportStampa(&r, 0, nullptr);
     EXPECT_TRUE(o.PuntiLavoro.empty());
+}
+
+TEST_F(ReportBuild, WithoutTreatmentCalculationTheChartIsTheWorkingListNotAnEarlierUnitsPoints) {
+    add(SezPlenumVuoto, QStringLiteral("p"));
+    // The chart of the unit printed before this one in the same offer.
+    *o.PuntiGrafico = {pnt{8, 60, true, true, {}}, pnt{-5, 80, true, false, QStringLiteral("E")}};
+    o.CALCOLATRATTAMENTI = 0;
+    o.PuntiLavoro.clear(); // as a loaded unit has it
+    o.StampaDiagramma = 1;
+    o.BuildReportStampa(&r, 2, nullptr);
+    EXPECT_TRUE(o.GetPuntiDiagramma()->empty()) << "no chart and no diagram page for this unit";
 }
 
 } // namespace
