@@ -42,7 +42,9 @@ protected:
         theCartellaDisegni() = cartellaDisegni_;
         ModelFixture::TearDown();
     }
-    ReportSettings settings() const {
+    // The priced print shows the DataVersFix stamp in the footer, the
+    // technical one the version.
+    ReportSettings settings(bool dataVersFix) const {
         ReportSettings s;
         s.reportFolder = theCartellaReport();
         s.pictureFolder = zantest::stage(QStringLiteral("bmp")) + QLatin1Char('/');
@@ -50,7 +52,7 @@ protected:
         s.installationFolder = zantest::stage(QString()) + QLatin1Char('/');
         s.userName = QStringLiteral("demo");
         s.version = QStringLiteral("5.2");
-        s.dataVersFix = QStringLiteral("2026-03-01");
+        if (dataVersFix) s.dataVersFix = QStringLiteral("2026-03-01");
         return s;
     }
     // The demo offer of three units, every unit built as its row is loaded.
@@ -68,7 +70,7 @@ protected:
             EXPECT_TRUE(ok) << i << ": " << why.toStdString();
             return ok;
         };
-        return CReportDriver::Build(o_, job, settings());
+        return CReportDriver::Build(o_, job, settings(prezzi));
     }
     // The grid dump, then the printed pages; picture paths without the
     // build's folder.
