@@ -5,6 +5,7 @@
 #include "foundation/text/Language.h"
 #include "offer/DemoOffer.h"
 #include "offer/Offer.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Printing.h"
 #include "platform/ui/Clock.h"
 #include "reports/PrnGridView.h"
@@ -16,6 +17,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,6 +99,45 @@ TEST_F(DemoOfferPrint, TechnicalOfferGolden) {
 TEST_F(DemoOfferPrint, PricedOfferGolden) {
     auto view = build(true);
     EXPECT_TRUE(zantest::matchesGolden(dump(*view), QStringLiteral("tests/reports/golden/demo-priced.txt")));
+}
+
+// The unit drawing of each unit, fitted into its cell, as it prints on the
+// screen's resolution and on a PDF's: the same place on the page, inside
+// the cell.
+TEST_F(DemoOfferPrint, UnitDrawingsFitTheirCellAtEveryResolution) {
+    auto view = build(false);
+    ASSERT_EQ(view->UnitDrawings().size(), 3u);
+    const QRect cell(100, 100, 680, 414);
+    // The painted pixels' box, in layout pixels.
+    auto painted = [&](const QString& name, int dpi) {
+        const double k = dpi / 96.0;
+        QImage img(int(1000 * k), int(700 * k), QImage::Format_RGB32);
+        img.setDotsPerMeterX(int(dpi / 0.0254));
+        img.setDotsPerMeterY(int(dpi / 0.0254));
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            p.scale(k, k);
+            CDC dc(&p, DcKind::Image, 96);
+            view->DrawUnitDrawing(dc, cell, name);
+        }
+        QRect box;
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if (line[x] != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+        }
+        return QRect(int(box.left() / k), int(box.top() / k), int(box.width() / k), int(box.height() / k));
+    };
+    for (const auto& [name, picture] : view->UnitDrawings()) {
+        const QRect screen = painted(name, 96), pdf = painted(name, 600);
+        EXPECT_FALSE(screen.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(cell.adjusted(-1, -1, 1, 1).contains(pdf)) << name.toStdString();
+        EXPECT_LE(std::abs(screen.left() - pdf.left()) + std::abs(screen.right() - pdf.right()), 4)
+            << name.toStdString();
+        EXPECT_LE(std::abs(screen.top() - pdf.top()) + std::abs(screen.bottom() - pdf.bottom()), 4)
+            << name.toStdString();
+    }
 }
 
 } // namespace
