@@ -12,6 +12,7 @@
 #include "reports/ReportDriver.h"
 #include "reports/ReportDump.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/StartupTables.h"
 #include "tests/casing/ShippedConfiguration.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
@@ -38,8 +39,11 @@ protected:
         theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
         text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
         ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
+        // The start-up tables, for the module list's descriptions.
+        ASSERT_TRUE(theTabelleAvvio().Carica(DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
     }
     void TearDown() override {
+        theTabelleAvvio().Svuota();
         text::SetArchiveFolder(QString());
         theCartellaReport() = cartellaReport_;
         theCartellaDisegni() = cartellaDisegni_;
