@@ -7,6 +7,7 @@
 #include "offer/Offer.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Printing.h"
+#include "platform/grid/GridPrinter.h"
 #include "platform/ui/Clock.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportDriver.h"
@@ -94,14 +95,39 @@ protected:
     COffer o_;
 };
 
+// Every printed page holds something, and no page ends with a heading whose
+// block goes on on the next page.
+void ExpectPagesHoldTheirBlocks(CPrnGridView& view) {
+    grid::GridParam& g = *view.Report().GetParam();
+    grid::GridPrinter printer(g, {}, view.PrintHooks());
+    const grid::Pagination p = printer.Paginate();
+    for (const grid::Page& page : p.pages) {
+        int last = 0;
+        for (int r = page.firstRow; r <= page.lastRow; ++r)
+            for (int c = 1; c <= g.colCount(); ++c)
+                if (const grid::Cell* cell = g.cell(r, c); cell && !cell->value.isEmpty()) last = r;
+        ASSERT_GT(last, 0) << "page " << page.number << " is empty";
+        const grid::Cell* cell = g.cell(last, 1);
+        const bool heading =
+            cell && cell->style && cell->style->fontSize == 10 && cell->style->fontWeight == 700;
+        // A heading before a forced break heads an empty block (the unit's
+        // composition lists what the section kinds describe).
+        const bool continues = last < g.rowCount() && !g.print().rowBreaks.count(page.lastRow + 1);
+        EXPECT_FALSE(heading && continues)
+            << "page " << page.number << " ends with the heading " << cell->value.toStdString();
+    }
+}
+
 TEST_F(DemoOfferPrint, TechnicalOfferGolden) {
     auto view = build(false);
+    ExpectPagesHoldTheirBlocks(*view);
     EXPECT_TRUE(
         zantest::matchesGolden(dump(*view), QStringLiteral("tests/reports/golden/demo-technical.txt")));
 }
 
 TEST_F(DemoOfferPrint, PricedOfferGolden) {
     auto view = build(true);
+    ExpectPagesHoldTheirBlocks(*view);
     EXPECT_TRUE(zantest::matchesGolden(dump(*view), QStringLiteral("tests/reports/golden/demo-priced.txt")));
 }
 
