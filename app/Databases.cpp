@@ -6,6 +6,7 @@
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
+#include "offer/DemoOffer.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/OfferExport.h"
@@ -246,6 +247,40 @@ void PrintStartupTables(QTextStream& out) {
         out << "  not loaded: " << e << "\n";
 }
 
+// The demo offer on the PDF printer, as the technical offer (no prices) and
+// as the priced offer (prices and the price summary); where each PDF went.
+static void PrintDemoOffer(const StartupInfo& info, QTextStream& out) {
+    out << "Demo offer\n";
+    for (const bool prezzi : {false, true}) {
+        COffer offer(info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
+        offer.TestMode = true;
+        offer.StampaPrezzi = prezzi ? 1 : 0;
+        offer.StampaRiepilogo = prezzi ? 1 : 0;
+        const int unita = int(DemoOffertaRighe().size());
+        QString why;
+        ReportJob job;
+        job.units = unita;
+        job.wholeOffer = true;
+        job.priceSummary = prezzi;
+        job.printerName = thePdfPrinterName;
+        job.selectUnit = [&](int i) {
+            QString e;
+            if (BuildDemoOffertaUnita(offer, i, unita, &e)) return true;
+            if (why.isEmpty()) why = e;
+            return false;
+        };
+        const QString tipo = prezzi ? QStringLiteral("priced offer") : QStringLiteral("technical offer");
+        auto view = CReportDriver::Build(offer, job, ReportSettings::FromProfile(info.profile.get()));
+        if (!why.isEmpty()) out << "  " << tipo << ": a unit was left out: " << why << "\n";
+        if (!view->Report().GetParam() || view->GetRowCount() < 2)
+            out << "  " << tipo << " PDF: the report is empty\n";
+        else if (view->Print())
+            out << "  " << tipo << " PDF: " << view->LastPdf() << "\n";
+        else
+            out << "  " << tipo << " PDF: not written\n";
+    }
+}
+
 bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText) {
     SetLineaProdotto(info.productLine);
     QString why;
@@ -299,22 +334,9 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";
     ScriviFileUnita(offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
-    // The demo unit's technical report (no prices) on the PDF printer.
-    {
-        ReportJob job;
-        job.printerName = thePdfPrinterName;
-        offer.StampaPrezzi = 0;
-        auto view = CReportDriver::Build(offer, job, ReportSettings::FromProfile(info.profile.get()));
-        if (!view->Report().GetParam() || view->GetRowCount() < 1)
-            out << "Report PDF: the report is empty\n";
-        else if (view->Print())
-            out << "Report PDF: " << view->LastPdf() << "\n";
-        else
-            out << "Report PDF: not written\n";
-        offer.StampaPrezzi = 1;
-    }
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
+    PrintDemoOffer(info, out);
     out.flush();
     return true;
 }

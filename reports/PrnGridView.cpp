@@ -516,7 +516,11 @@ void CPrnGridView::AddModuleList() {
             if (!holds(d.COND) || !holds(d.COND1)) continue;
             const int placeholder = g.rowCount() + 1;
             g.InsertRows(placeholder, 1);
-            if (g.colCount() >= 4) g.SetValue(placeholder, 4, QStringLiteral("/d%1\n").arg(d.IDDESCR));
+            if (g.colCount() >= 4) {
+                g.SetValue(placeholder, 4, QStringLiteral("/d%1\n").arg(d.IDDESCR));
+                // Each wrapped line runs across the row, as the block repeats.
+                g.SetCovered(placeholder, 4, placeholder, g.colCount());
+            }
             WrapDescriptionRow(m_scratch, placeholder, 18, 90, false);
             WrapDescriptionRow(m_scratch, placeholder, 18, 90, true);
             g.SetStyleRange(std::max(1, placeholder - 1), 1, g.rowCount(), g.colCount(), arial9(false));
@@ -533,10 +537,13 @@ void CPrnGridView::AddModuleList() {
     for (const infoPannelliSezione& m : o.Moduli)
         sumRounded += RoundTo(m.PesoModulo, 0);
     const double difference = RoundTo(o.PESO_UTA, 0) - sumRounded;
-    const auto cellText = [&](int row, int col, const QString& text, bool bold) {
-        if (col > g.colCount()) g.SetColCount(col);
+    // A text in a block of cells up to `last`, so that it is not cut at one
+    // narrow column.
+    const auto cellText = [&](int row, int col, int last, const QString& text, bool bold) {
+        if (last > g.colCount()) g.SetColCount(last);
         g.SetValue(row, col, text);
         g.SetStyle(row, col, arial9(bold));
+        if (last > col) g.SetCovered(row, col, row, last);
     };
     for (int i = 0; i < total; ++i) {
         const infoPannelliSezione& m = o.Moduli[size_t(i)];
@@ -551,7 +558,7 @@ void CPrnGridView::AddModuleList() {
                                                     COffer::GetTestoStampa(m.Flag2 ? 89992 : 89993));
             heading += kind;
         }
-        cellText(title, 1, heading, true);
+        cellText(title, 1, std::max(g.colCount(), 1), heading, true);
         const int data = title + 1;
         const double length = m.LunghezzaInterna + 2 * profile;
         double weight = RoundTo(m.PesoModulo, 0);
@@ -562,15 +569,15 @@ void CPrnGridView::AddModuleList() {
                 ? QString::asprintf("%s %.0f + %.0f", qUtf8Printable(COffer::GetTestoStampa(89996)), length,
                                     20.0)
                 : QString::asprintf("%s %.0f", qUtf8Printable(COffer::GetTestoStampa(89996)), length);
-        cellText(data, 4, lengthText, false);
-        cellText(data, 15 + shift,
+        cellText(data, 4, 14 + shift, lengthText, false);
+        cellText(data, 15 + shift, 25 + shift,
                  QString::asprintf("%s %.0f", qUtf8Printable(COffer::GetTestoStampa(89997)),
                                    m.BaseModulo + 2 * profile),
                  false);
-        cellText(data, 26 + shift,
+        cellText(data, 26 + shift, 35 + shift,
                  QString::asprintf("%s %.0f", qUtf8Printable(COffer::GetTestoStampa(89998)), m.AltezzaModulo),
                  false);
-        cellText(data, 36 + shift,
+        cellText(data, 36 + shift, std::max(g.colCount(), 36 + shift),
                  QString::asprintf("%s %.0f", qUtf8Printable(COffer::GetTestoStampa(89999)), weight), false);
         addDescriptions(13000);
     }

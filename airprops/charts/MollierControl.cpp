@@ -166,13 +166,73 @@ void CGXMollierControl::DrawAxes(zan::CDC& dc) {
     m_slope = (Y(m_U) - Y(1000)) / (X(28) - X(m_tmin));
 }
 
+namespace {
+
+// The samples of a curve less than a pixel from the last one kept add
+// nothing to the drawing but size to a printed file (the saturation curve
+// is sampled every hundredth of a degree): they are left out; the first and
+// the last sample always stay.
+std::vector<QPointF> thinned(const QPointF* points, size_t count) {
+    std::vector<QPointF> out;
+    out.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (!out.empty() && i + 1 < count) {
+            const QPointF d = points[i] - out.back();
+            if (d.x() * d.x() + d.y() * d.y() < 1.0) continue;
+        }
+        out.push_back(points[i]);
+    }
+    return out;
+}
+
+// The corners of a sampled line: the samples within a twentieth of a pixel
+// of the line through their neighbours kept are left out (Douglas-Peucker).
+std::vector<QPointF> corners(const std::vector<QPointF>& points) {
+    const size_t n = points.size();
+    if (n < 3) return points;
+    std::vector<char> keep(n, 0);
+    keep[0] = keep[n - 1] = 1;
+    std::vector<std::pair<size_t, size_t>> spans{{0, n - 1}};
+    constexpr double kTolerance = 0.05;
+    while (!spans.empty()) {
+        const auto [a, b] = spans.back();
+        spans.pop_back();
+        const QPointF d = points[b] - points[a];
+        const double length = std::hypot(d.x(), d.y());
+        double worst = -1;
+        size_t at = a;
+        for (size_t i = a + 1; i < b; ++i) {
+            const QPointF v = points[i] - points[a];
+            const double off =
+                length > 0 ? std::fabs(d.x() * v.y() - d.y() * v.x()) / length : std::hypot(v.x(), v.y());
+            if (off > worst) {
+                worst = off;
+                at = i;
+            }
+        }
+        if (worst > kTolerance) {
+            keep[at] = 1;
+            spans.push_back({a, at});
+            spans.push_back({at, b});
+        }
+    }
+    std::vector<QPointF> out;
+    for (size_t i = 0; i < n; ++i)
+        if (keep[i]) out.push_back(points[i]);
+    return out;
+}
+
+} // namespace
+
 void CGXMollierControl::DrawBezier(zan::CDC& dc, int count) {
     if (!dc.isValid() || count < 4) return;
     const QPointF offset(dc.LPtoDP(QPoint(0, 0)));
-    QPainterPath path(m_buffer[0] + offset);
-    for (int i = 1; i + 2 < count; i += 3)
-        path.cubicTo(m_buffer[size_t(i)] + offset, m_buffer[size_t(i + 1)] + offset,
-                     m_buffer[size_t(i + 2)] + offset);
+    std::vector<QPointF> points = thinned(m_buffer.data(), size_t(count));
+    while (points.size() < 4 || (points.size() - 1) % 3 != 0)
+        points.push_back(points.back());
+    QPainterPath path(points[0] + offset);
+    for (size_t i = 1; i + 2 < points.size(); i += 3)
+        path.cubicTo(points[i] + offset, points[i + 1] + offset, points[i + 2] + offset);
     QPainter* p = dc.painter();
     const QBrush brush = p->brush();
     p->setBrush(Qt::NoBrush);
@@ -183,9 +243,10 @@ void CGXMollierControl::DrawBezier(zan::CDC& dc, int count) {
 void CGXMollierControl::DrawPolylineF(zan::CDC& dc, const std::vector<QPointF>& points) {
     if (!dc.isValid() || points.size() < 2) return;
     const QPointF offset(dc.LPtoDP(QPoint(0, 0)));
-    QPainterPath path(points.front() + offset);
-    for (size_t i = 1; i < points.size(); ++i)
-        path.lineTo(points[i] + offset);
+    const std::vector<QPointF> kept = corners(points);
+    QPainterPath path(kept.front() + offset);
+    for (size_t i = 1; i < kept.size(); ++i)
+        path.lineTo(kept[i] + offset);
     QPainter* p = dc.painter();
     const QBrush brush = p->brush();
     p->setBrush(Qt::NoBrush);

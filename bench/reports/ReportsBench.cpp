@@ -1,16 +1,20 @@
-// Printing a complete offer of 20 units to PDF: the report build alone, and
+// Printing the demo offer of 20 units to PDF: the report build alone, and
 // the build with pagination and the PDF file, on the demo catalogue built
-// from data/db/ in a temporary folder and the staged layouts and texts.
+// from data/db/ in a temporary folder, the shipped brand configuration and
+// the staged layouts and texts.
 // Target: below 0.5 s for the PDF of 20 units.
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
+#include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
-#include "offer/DemoUnit.h"
+#include "offer/DemoOffer.h"
 #include "offer/Offer.h"
+#include "offer/Prezzi.h"
 #include "platform/gdi/Printing.h"
 #include "reports/ReportDriver.h"
 #include "sections/framework/BaseSect.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -28,7 +32,10 @@ struct World {
         theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
         theCartellaReport() = zanbench::stage(QStringLiteral("rpt")) + QLatin1Char('/');
         text::SetArchiveFolder(zanbench::stage(QStringLiteral("archivi")));
-        ok = catalogo.ok && docs.isValid() && thePrintTextTable.Open(QStringLiteral("English"), 0);
+        ok = catalogo.ok && docs.isValid() && thePrintTextTable.Open(QStringLiteral("English"), 0) &&
+             ReadBrandConfiguration(zanbench::source(QStringLiteral("data/config/ZanTavioAhu.ini")));
+        // The units are priced from the catalogue.
+        if (ok) CPrezzi::SetDatabases(catalogo.prezzi, catalogo.macchine);
     }
     ReportSettings settings() const {
         ReportSettings s;
@@ -46,11 +53,20 @@ World& world() {
     return w;
 }
 
-// The offer of 20 units: the demo unit printed 20 times, with the price summary.
-ReportJob job20(bool pdf) {
+// The demo offer of 20 units with prices and the price summary, each unit
+// built as its row is loaded; building and pricing a unit is not timed.
+ReportJob job20(COffer& offer, benchmark::State& state, bool pdf) {
+    offer.TestMode = true;
+    offer.StampaPrezzi = 1;
+    offer.StampaRiepilogo = 1;
     ReportJob job;
     job.units = 20;
-    job.selectUnit = [](int) { return true; };
+    job.selectUnit = [&offer, &state](int i) {
+        state.PauseTiming();
+        const bool ok = BuildDemoOffertaUnita(offer, i, 20);
+        state.ResumeTiming();
+        return ok;
+    };
     job.wholeOffer = true;
     job.priceSummary = true;
     if (pdf) job.printerName = thePdfPrinterName;
@@ -59,37 +75,38 @@ ReportJob job20(bool pdf) {
 
 void BM_ReportBuild20Units(benchmark::State& state) {
     COffer offer;
-    offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnit(offer, 1, 7)) {
-        state.SkipWithError("demo unit not built");
+    if (!world().ok) {
+        state.SkipWithError("demo catalogue not built");
         return;
     }
     int rows = 0;
     for (auto _ : state) {
-        auto view = CReportDriver::Build(offer, job20(false), world().settings());
+        auto view = CReportDriver::Build(offer, job20(offer, state, false), world().settings());
         rows = view->GetRowCount();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["rows"] = rows;
+    state.counters["units"] = double(offer.RighePrezzo.size());
 }
 BENCHMARK(BM_ReportBuild20Units)->Unit(benchmark::kMillisecond);
 
 void BM_ReportPdf20Units(benchmark::State& state) {
     COffer offer;
-    offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnit(offer, 1, 7)) {
-        state.SkipWithError("demo unit not built");
+    if (!world().ok) {
+        state.SkipWithError("demo catalogue not built");
         return;
     }
-    if (CReportDriver::Build(offer, job20(false), world().settings())->GetRowCount() < 2) {
-        state.SkipWithError("the report assembly gives no rows");
-        return;
-    }
+    qint64 bytes = 0;
     for (auto _ : state) {
         QString pdf;
-        const bool ok = CReportDriver::Print(offer, job20(true), &pdf, world().settings());
-        benchmark::DoNotOptimize(ok);
+        if (!CReportDriver::Print(offer, job20(offer, state, true), &pdf, world().settings())) {
+            state.SkipWithError("the PDF was not written");
+            return;
+        }
+        bytes = QFileInfo(pdf).size();
     }
+    state.counters["units"] = double(offer.RighePrezzo.size());
+    state.counters["pdf_kB"] = double(bytes) / 1024;
 }
 BENCHMARK(BM_ReportPdf20Units)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@ CREATE TEMP TABLE "T21R" (
 
 INSERT INTO "T21R" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (12, 25030, 'Stampa unità', 'Printing unit'),
-(12, 89994, 'vano tecnico (V1)', 'technical compartment (V1)'),
+(12, 89994, ' - vano tecnico: (V1)', ' - technical compartment: (V1)'),
 (12, 89995, 'Modulo', 'Module'),
 (12, 89996, 'Lunghezza [mm]', 'Length [mm]'),
 (12, 89997, 'Larghezza [mm]', 'Width [mm]'),

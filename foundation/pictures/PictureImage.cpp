@@ -250,6 +250,13 @@ bool CPictureImage::Render(CDC& dc, const QRect& destIn, int offsetX, int offset
         p->translate(whole.topLeft());
         p->scale(whole.width() / fr.width(), whole.height() / fr.height());
         p->translate(-fr.topLeft());
+        // Playback scales by the device's resolution over the picture's
+        // own; the scale above already maps the frame onto the target.
+        if (const QPaintDevice* device = p->device()) {
+            const QPicture& pic = data_->picture;
+            p->scale(double(pic.logicalDpiX()) / device->logicalDpiX(),
+                     double(pic.logicalDpiY()) / device->logicalDpiY());
+        }
         p->drawPicture(0, 0, data_->picture);
         break;
     }

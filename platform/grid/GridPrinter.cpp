@@ -113,7 +113,11 @@ QSize DrawCells(CDC& dc, const GridParam& g, int r1, int r2, int c1, int c2, QPo
             const QRect rect(QPoint(xOf(c), yOf(r)), QPoint(xOf(bc + 1) - 1, yOf(br + 1) - 1));
             if (rect.width() <= 0 || rect.height() <= 0) continue;
             const CellStyle s = g.composedStyle(tr, tc);
-            dc.FillSolidRect(rect, s.interior.value_or(QColor(Qt::white)));
+            // The page is white: only a coloured interior is painted (a
+            // cell's text, control and borders stay inside the cell, so
+            // nothing beneath needs covering).
+            const QColor interior = s.interior.value_or(QColor(Qt::white));
+            if (interior != QColor(Qt::white)) dc.FillSolidRect(rect, interior);
             const QColor line(0xC0, 0xC0, 0xC0);
             if (horzLines) dc.FillSolidRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
             if (vertLines) dc.FillSolidRect(QRect(rect.right(), rect.top(), 1, rect.height()), line);

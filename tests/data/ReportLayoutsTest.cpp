@@ -137,16 +137,17 @@ TEST(ReportLayouts, RowsFitThePagesTheReportCounts) {
         ASSERT_TRUE(l);
         EXPECT_LE(altezza(*l.param) * 53, pagina * l.param->rowCount()) << name;
     }
-    // The first cover fills the first page alone, so the next one starts the second.
+    // The first cover fills the first page alone, below the report's first
+    // row too, so the next one's heading (below its spacer row) starts the second.
+    const auto empty = carica(QStringLiteral("empty.ogl"));
     const auto cover = carica(QStringLiteral("FoglioStampa.ogl"));
     const auto cover2 = carica(QStringLiteral("FoglioStampa1.ogl"));
-    ASSERT_TRUE(cover && cover2);
-    EXPECT_LE(altezza(*cover.param), pagina);
-    EXPECT_GT(altezza(*cover.param) + cover2.param->rowHeight(1), pagina);
+    ASSERT_TRUE(empty && cover && cover2);
+    EXPECT_LE(empty.param->rowHeight(1) + altezza(*cover.param), pagina);
+    EXPECT_GT(altezza(*cover.param) + cover2.param->rowHeight(1) + cover2.param->rowHeight(2), pagina);
     // The price summary padded to 55 rows and its last foot end one page.
-    const auto empty = carica(QStringLiteral("empty.ogl"));
     const auto foot1 = carica(QStringLiteral("RiepPrezziFoot1.ogl"));
-    ASSERT_TRUE(empty && foot1);
+    ASSERT_TRUE(foot1);
     int summary = 0;
     for (const char* name : {"RiepPrezziHead.ogl", "riepprezzi.ogl", "RiepPrezziFoot.ogl"}) {
         const auto l = carica(QLatin1String(name));
