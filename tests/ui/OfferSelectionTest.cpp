@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace zantest {
 namespace {
@@ -130,6 +131,10 @@ TEST_F(OfferSelection, TheFiltersListTheYearTheNumberAndTheCustomer) {
     d.Griglia()->SetCurrentCell(4, 3);
     Q_EMIT d.Griglia()->offerChosen();
     EXPECT_EQ(d.IdOfferta, 102);
+    // So does a double click on the dialog beside the grid.
+    d.Griglia()->SetCurrentCell(3, 3);
+    QTest::mouseDClick(&d, Qt::LeftButton, {}, QPoint(2, d.height() - 2));
+    EXPECT_EQ(d.IdOfferta, 103);
 }
 
 TEST_F(OfferSelection, InternalUseListsAnAgencyAndRefusesAReleasedOffer) {

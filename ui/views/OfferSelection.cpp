@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -173,6 +174,14 @@ bool CSelOfferDlg::eventFilter(QObject* watched, QEvent* event) {
         larghezzeColonne(w);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CSelOfferDlg::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_bAperto) {
+        OnOK();
+        return;
+    }
+    QDialog::mouseDoubleClickEvent(event);
 }
 
 void CSelOfferDlg::preseleziona() {
