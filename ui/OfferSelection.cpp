@@ -1,5 +1,7 @@
 #include "ui/OfferSelection.h"
 
+#include <algorithm>
+
 namespace zan {
 
 namespace {
@@ -56,6 +58,36 @@ SceltaOfferta ScegliOfferta(const grid::GridParam& list, int currentRow) {
     s.esito = SceltaOfferta::Scelta;
     s.idOfferta = id;
     return s;
+}
+
+std::vector<int> LarghezzeColonneOfferte(int colonne, bool modoTemplate, int larghezza, double scala) {
+    std::vector<int> w(std::max(0, colonne), -1);
+    auto imposta = [&](int col, int px) {
+        if (col <= colonne) w[col - 1] = std::max(0, px);
+    };
+    auto scalata = [&](int width) { return int(width * scala); };
+    if (modoTemplate) {
+        imposta(1, 0);
+        imposta(2, scalata(40));
+        imposta(3, scalata(300));
+        return w;
+    }
+    imposta(1, 0);
+    imposta(2, scalata(40));
+    imposta(3, scalata(60));
+    imposta(6, scalata(80));
+    int fisse = scalata(40) + scalata(60) + scalata(80);
+    if (colonne > 6) {
+        imposta(8, 0);
+        imposta(9, 0);
+        imposta(7, scalata(180));
+        fisse += scalata(180);
+    }
+    // The width is already in pixels: only the fixed columns are scaled.
+    const int meta = std::max(scalata(60), (larghezza - fisse - 2) / 2);
+    imposta(4, meta);
+    imposta(5, meta);
+    return w;
 }
 
 int RigaDellOfferta(const grid::GridParam& list, int idOfferta) {

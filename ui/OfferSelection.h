@@ -5,6 +5,8 @@
 #include "foundation/grid/OfferSearch.h"
 #include "platform/grid/GridModel.h"
 
+#include <vector>
+
 namespace zan {
 
 // The user's offers of the company, of agency 1 and version 2, 0 or none,
@@ -26,6 +28,12 @@ struct SceltaOfferta {
 // chooses nothing; in a list of more than seven columns an offer whose
 // eighth column reads 2 (released: EXPORT of the internal list) is refused.
 SceltaOfferta ScegliOfferta(const grid::GridParam& list, int currentRow);
+
+// The widths of the list's columns 1 to colonne in pixels (-1: left as it
+// is), for the grid's client width and the screen scale (logical dpi / 96):
+// the fixed columns scaled, the customer and reference columns sharing what
+// they leave of the width.
+std::vector<int> LarghezzeColonneOfferte(int colonne, bool modoTemplate, int larghezza, double scala);
 
 // The row of the list whose id (column 1) is the offer id; 0 when none.
 int RigaDellOfferta(const grid::GridParam& list, int idOfferta);

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+
+#include <numeric>
 
 namespace zantest {
 namespace {
@@ -130,6 +133,10 @@ TEST_F(OfferSelection, TheFiltersListTheYearTheNumberAndTheCustomer) {
     d.Griglia()->SetCurrentCell(4, 3);
     Q_EMIT d.Griglia()->offerChosen();
     EXPECT_EQ(d.IdOfferta, 102);
+    // So does a double click on the dialog beside the grid.
+    d.Griglia()->SetCurrentCell(3, 3);
+    QTest::mouseDClick(&d, Qt::LeftButton, {}, QPoint(2, d.height() - 2));
+    EXPECT_EQ(d.IdOfferta, 103);
 }
 
 TEST_F(OfferSelection, InternalUseListsAnAgencyAndRefusesAReleasedOffer) {
@@ -218,6 +225,34 @@ TEST(OfferSelectionRows, TheChoiceTakesTheCurrentRowOrTheFirst) {
     EXPECT_EQ(zan::ScegliOfferta(g, 1).idOfferta, 5);
     EXPECT_EQ(zan::RigaDellOfferta(g, 6), 2);
     EXPECT_EQ(zan::RigaDellOfferta(g, 9), 0);
+}
+
+TEST(OfferSelectionRows, TheCustomerAndReferenceColumnsShareWhatTheOthersLeave) {
+    using W = std::vector<int>;
+    struct Caso {
+        int colonne;
+        bool modoTemplate;
+        int larghezza;
+        double scala;
+        W attese;
+    };
+    const Caso casi[] = {
+        {9, false, 1000, 1.0, {0, 40, 60, 319, 319, 80, 180, 0, 0}},
+        {8, false, 1000, 1.0, {0, 40, 60, 319, 319, 80, 180, 0}},
+        {6, false, 600, 1.0, {0, 40, 60, 209, 209, 80}},
+        // The client width is in pixels already: the list fits a scaled screen too.
+        {9, false, 1500, 1.5, {0, 60, 90, 479, 479, 120, 270, 0, 0}},
+        {6, false, 300, 1.0, {0, 40, 60, 60, 60, 80}},
+        {3, true, 800, 1.0, {0, 40, 300}},
+        {3, true, 800, 2.0, {0, 80, 600}},
+    };
+    for (const Caso& c : casi) {
+        const W w = zan::LarghezzeColonneOfferte(c.colonne, c.modoTemplate, c.larghezza, c.scala);
+        EXPECT_EQ(w, c.attese) << c.colonne << " " << c.larghezza << " " << c.scala;
+        if (!c.modoTemplate && c.larghezza >= 600) {
+            EXPECT_LE(std::accumulate(w.begin(), w.end(), 0), c.larghezza);
+        }
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -133,34 +134,13 @@ bool CSelOfferDlg::apriElenco(const OfferQuery& query) {
 
 void CSelOfferDlg::larghezzeColonne(int larghezza) {
     grid::GridParam& g = m_grid->param();
-    const double s = logicalDpiX() / 96.0;
-    auto w = [&](int col, double width) {
-        if (col > g.colCount()) return;
+    const int W = larghezza >= 0 ? larghezza : m_grid->viewport()->width();
+    const std::vector<int> w = LarghezzeColonneOfferte(g.colCount(), ModoTemplate, W, logicalDpiX() / 96.0);
+    for (int col = 1; col <= int(w.size()); ++col) {
+        if (w[col - 1] < 0) continue;
         // The grid keeps its rows and current cell: only the widths change.
-        g.SetColWidth(col, std::max(0, int(width * s)));
+        g.SetColWidth(col, w[col - 1]);
         m_grid->setColumnWidth(col - 1, g.colWidth(col));
-    };
-    if (ModoTemplate) {
-        w(1, 0);
-        w(2, 40);
-        w(3, 300);
-    } else {
-        const int W = larghezza >= 0 ? larghezza : m_grid->viewport()->width();
-        w(1, 0);
-        w(2, 40);
-        w(3, 60);
-        w(6, 80);
-        if (g.colCount() > 6) {
-            w(8, 0);
-            w(9, 0);
-            w(7, 180);
-            // What the fixed columns (40 + 60 + 80 + 180) leave, shared.
-            w(4, std::max(60, (W - 362) / 2));
-            w(5, std::max(60, (W - 362) / 2));
-        } else {
-            w(4, std::max(60, (W - 182) / 2));
-            w(5, std::max(60, (W - 182) / 2));
-        }
     }
 }
 
@@ -173,6 +153,14 @@ bool CSelOfferDlg::eventFilter(QObject* watched, QEvent* event) {
         larghezzeColonne(w);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CSelOfferDlg::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_bAperto) {
+        OnOK();
+        return;
+    }
+    QDialog::mouseDoubleClickEvent(event);
 }
 
 void CSelOfferDlg::preseleziona() {

@@ -65,6 +65,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A double click on the dialog itself takes the current row as OK does.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void leggiControlli();
