@@ -109,7 +109,8 @@ bool VentilatoriNonCompatibili(COffer& offer) {
 
 PrezziCopia::PrezziCopia(const COffer& o)
     : m_idValuta(o.IDValuta), m_cambio(o.cambio), m_moltiplicatore(o.Moltiplicatore),
-      m_imballaggio(o.IMBALLAGGIO), m_resa(o.Resa), m_idRegione(o.IDRegione), m_extra(o.PrezziExtra) {}
+      m_imballaggio(o.IMBALLAGGIO), m_resa(o.Resa), m_idRegione(o.IDRegione), m_trasporto(o.CostoTrasporto),
+      m_extra(o.PrezziExtra) {}
 
 void PrezziCopia::Ripristina(COffer& o) const {
     o.IDValuta = m_idValuta;
@@ -118,6 +119,7 @@ void PrezziCopia::Ripristina(COffer& o) const {
     o.IMBALLAGGIO = m_imballaggio;
     o.Resa = m_resa;
     o.IDRegione = m_idRegione;
+    o.CostoTrasporto = m_trasporto;
     o.PrezziExtra = m_extra;
 }
 

@@ -51,6 +51,7 @@ private:
     int m_imballaggio;
     short m_resa;
     int m_idRegione;
+    COleCurrency m_trasporto;
     std::vector<PrezzoExtra> m_extra;
 };
 

@@ -37,7 +37,7 @@ INSERT INTO "T22B" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 17100, 'Descrizione', 'Description'),
 (11, 17110, 'Importo', 'Amount'),
 (11, 17210, 'Prezzo netto in euro', 'Net price in euro'),
-(11, 17230, 'Prezzo di listino in euro', 'List price in euro'),
+(11, 17230, 'Regione', 'Region'),
 (11, 17240, 'Trasporto', 'Transport'),
 (11, 17270, 'Resa', 'Delivery terms'),
 (11, 17280, 'Imballaggio', 'Packing'),

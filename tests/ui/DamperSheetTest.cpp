@@ -15,8 +15,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace zantest {
 namespace {
@@ -186,6 +188,33 @@ TEST_F(DamperSheet, CancelLeavesTheRecordsAndEachDamperHasItsPage) {
     bool lunghezza = true;
     EXPECT_EQ(zan::RunDamperSheet(*box, *box, nullptr, nullptr, lunghezza), QDialog::Accepted);
     EXPECT_EQ(box->Serranda.H, 550);
+}
+
+TEST_F(DamperSheet, TheThirdDamperKeepsItsOwnTabImageWithoutASecond) {
+    // A strip of three 16-pixel images: red, blue, black.
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    QImage strip(48, 16, QImage::Format_RGB32);
+    const QColor colori[] = {Qt::red, Qt::blue, Qt::black};
+    for (int i = 0; i < 3; ++i)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                strip.setPixelColor(16 * i + x, y, colori[i]);
+    ASSERT_TRUE(strip.save(cartella.filePath(QStringLiteral("bitmap10123.bmp")), "BMP"));
+    const QString prima = zan::theCartellaBmp();
+    zan::theCartellaBmp() = cartella.path() + u'/';
+    zan::CBaseSect* altro = nullptr;
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        if (offer().GetSezione(i) != box) altro = offer().GetSezione(i);
+    CDlgDimSerrandeSheet s(*box, *box, nullptr, altro);
+    s.Inizializza();
+    zan::theCartellaBmp() = prima;
+    ASSERT_EQ(s.Tabs()->count(), 2);
+    const auto colore = [&](int tab) {
+        return s.Tabs()->tabIcon(tab).pixmap(16, 16).toImage().pixelColor(8, 8);
+    };
+    EXPECT_EQ(colore(0), QColor(Qt::red));
+    EXPECT_EQ(colore(1), QColor(Qt::black));
 }
 
 } // namespace

@@ -217,6 +217,34 @@ TEST_F(PriceDialog, OutsideItalyTheDeliveryTermsStayExWorks) {
     EXPECT_EQ(s->Page()->Control<zan::controls::CDAOCombo>(1103)->GetSelectedId(), 1);
 }
 
+TEST_F(PriceDialog, ExWorksDeliveryClearsTheTransportRate) {
+    // A rate left from earlier delivery terms: ex works (1) takes no transport.
+    offer().Resa = 1;
+    offer().CostoTrasporto = COleCurrency::FromRaw(2000000);
+    offer().QuantitaTrasporto = 1.5;
+    auto s = sheet();
+    EXPECT_TRUE(offer().CostoTrasporto == COleCurrency());
+    EXPECT_EQ(label(*s, 1104), QStringLiteral("P.T: 1.5"));
+    EXPECT_EQ(label(*s, 1106), QStringLiteral("€ ") + zan::FormatCurrency(COleCurrency()));
+    for (int id : {1102, 1104, 1106})
+        EXPECT_TRUE(s->Page()->Control(id)->isHidden()) << id;
+    // Cancel puts the rate back with the other values.
+    s->reject();
+    EXPECT_TRUE(offer().CostoTrasporto == COleCurrency::FromRaw(2000000));
+}
+
+TEST_F(PriceDialog, TheListPriceFigureCarriesTheListPriceLabel) {
+    auto s = sheet();
+    s->show();
+    QApplication::processEvents();
+    auto* etichetta = s->Page()->Control<QLabel>(1108);
+    EXPECT_EQ(etichetta->text(), ::theTextTable.Text(90770));
+    EXPECT_TRUE(etichetta->isVisible());
+    EXPECT_EQ(etichetta->buddy(), s->Page()->Control(1235));
+    EXPECT_EQ(s->Page()->Control<QLabel>(1100)->buddy(), s->Page()->Control(1233));
+    EXPECT_TRUE(s->Page()->Control(1101)->isHidden());
+}
+
 TEST_F(PriceDialog, TheFansAreCheckedOnlyOnAControlledUnitWithAReturnSplit) {
     // The demo unit has one fan: nothing to compare.
     offer().REGOLAZIONE = 1;

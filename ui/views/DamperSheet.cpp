@@ -359,14 +359,14 @@ void CDlgDimSerrandeSheet::Inizializza() {
     if (m_pagine[0]) return;
     const QList<QIcon> icone = options::LoadImageStrip(
         QDir(theCartellaBmp()).filePath(QStringLiteral("bitmap10123.bmp")), 16, QColor(0x00, 0xFF, 0x00));
-    int immagine = 0;
+    // Each damper keeps its own image (0, 1, 2) whatever tab it lands on.
     for (size_t i = 0; i < m_serrande.size(); ++i) {
         CBaseSect* s = m_serrande[i];
         if (!s) continue;
         m_copie[i] = s->Serranda;
         m_pagine[i] = new CDlgDimSerrande(*s, m_sezione, int(i) + 1);
         const QString titolo = m_strTitoli[i].isEmpty() ? s->GetNomeSezione(0) : m_strTitoli[i];
-        m_tabs->addTab(m_pagine[i], icone.value(immagine++), titolo);
+        m_tabs->addTab(m_pagine[i], icone.value(int(i)), titolo);
     }
     m_bCopie = true;
     setWindowTitle(theTextTable.Text(110090));

@@ -129,8 +129,10 @@ CDlgPrezzi::CDlgPrezzi(CDlgPrezziSheet& sheet, CZanDoc& doc, PrezziContesto cont
     valori->addWidget(crea<QCheckBox>(this, 1107), 3, 0, 1, 2);
     // Delivery terms, region and transport: kept hidden (no regions to offer).
     riga(4, 1105, crea<controls::CDAOCombo>(this, 1103));
-    riga(5, 1108, crea<controls::CDAOCombo>(this, 1234));
-    valori->addWidget(crea<QCheckBox>(this, 1099), 6, 0, 1, 2);
+    riga(5, 1101, crea<controls::CDAOCombo>(this, 1234));
+    riga(6, 1102, crea<QLabel>(this, 1106));
+    valori->addWidget(crea<QLabel>(this, 1104), 7, 0, 1, 2);
+    valori->addWidget(crea<QCheckBox>(this, 1099), 8, 0, 1, 2);
     valori->setColumnStretch(1, 1);
     layout->addLayout(valori);
 
@@ -158,10 +160,15 @@ CDlgPrezzi::CDlgPrezzi(CDlgPrezziSheet& sheet, CZanDoc& doc, PrezziContesto cont
     prezzo->addWidget(crea<QLabel>(this, 1098));
     prezzo->addStretch(1);
     risultati->addLayout(prezzo, 0, 1);
-    risultati->addWidget(crea<QLabel>(this, 1100), 1, 0);
-    risultati->addWidget(crea<QLabel>(this, 1233), 1, 1);
-    risultati->addWidget(crea<QLabel>(this, 1101), 2, 0);
-    risultati->addWidget(crea<QLabel>(this, 1235), 2, 1);
+    auto cifra = [&](int row, int label, int id) {
+        auto* l = crea<QLabel>(this, label);
+        auto* v = crea<QLabel>(this, id);
+        l->setBuddy(v);
+        risultati->addWidget(l, row, 0);
+        risultati->addWidget(v, row, 1);
+    };
+    cifra(1, 1100, 1233);
+    cifra(2, 1108, 1235); // the list price, worded as the printed offer words it
     for (int id : {1109, 1110, 1111, 1148})
         risultati->addWidget(crea<QLabel>(this, id), risultati->rowCount(), 0, 1, 2);
     risultati->setColumnStretch(1, 1);
@@ -220,8 +227,8 @@ void CDlgPrezzi::OnInitDialog() {
     // 5. Texts.
     const std::pair<int, int> testi[] = {{1096, 17010}, {1095, 17090}, {1094, 17020}, {1097, 17060},
                                          {1141, 17070}, {1398, 17040}, {1397, 17050}, {1152, 17030},
-                                         {1100, 17210}, {1101, 17230}, {1105, 17270}, {1107, 17280},
-                                         {1108, 90770}};
+                                         {1100, 17210}, {1101, 17230}, {1102, 17240}, {1105, 17270},
+                                         {1107, 17280}, {1108, 90770}};
     for (auto [id, testo] : testi) {
         QWidget* w = Control(id);
         if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(theTextTable.Text(testo));
@@ -235,11 +242,12 @@ void CDlgPrezzi::OnInitDialog() {
     resa->clear();
     resa->addItem(theTextTable.Text(17250), 1);
     resa->addItem(theTextTable.Text(17260), 2);
-    for (int id : {1105, 1103, 1108, 1234, 1099})
+    for (int id : {1105, 1103, 1101, 1234, 1102, 1106, 1104, 1099})
         Control(id)->setVisible(false);
 
     // 6. The offer's values; 7. the delivery terms outside Italy.
     UpdateData(false);
+    mostraPT();
     if (m_contesto.lingua != QStringLiteral("Italiano")) {
         o.Resa = 1;
         resa->SelectById(1);
@@ -302,13 +310,26 @@ bool CDlgPrezzi::UpdateData(bool salva) {
 void CDlgPrezzi::applicaResa() {
     // Delivery ex works (1): no region and no transport rate. The regions
     // have no rows, so the terms stay at 1 in practice.
+    COffer& o = Offer();
     auto* regione = Control<controls::CDAOCombo>(1234);
-    if (Offer().Resa == 1) {
+    if (o.Resa == 1) {
         regione->setEnabled(false);
         regione->setCurrentIndex(-1);
+        o.CostoTrasporto = COleCurrency();
     } else {
         regione->setEnabled(m_contesto.lingua == QStringLiteral("Italiano"));
+        // The rate of the chosen region's row; none chosen: no transport.
+        bool ok = false;
+        const double tariffa = regione->currentIndex() >= 0 ? regione->GetSelectedValue(4).toDouble(&ok) : 0;
+        o.CostoTrasporto = ok ? DoubleToCurrency(tariffa) : COleCurrency();
     }
+    COleCurrency trasporto;
+    ScaleCurrency(trasporto, o.QuantitaTrasporto, o.CostoTrasporto);
+    Control<QLabel>(1106)->setText(QStringLiteral("€ ") + FormatCurrency(trasporto));
+}
+
+void CDlgPrezzi::mostraPT() {
+    Control<QLabel>(1104)->setText(QString::asprintf("P.T: %.1f", Offer().QuantitaTrasporto));
 }
 
 void CDlgPrezzi::OnResa() {
@@ -385,6 +406,7 @@ void CDlgPrezzi::OnCalcolaPrezzo() {
     Control<QLabel>(1110)->setText(TestoEcodesign(o));
     Control<QLabel>(1111)->setText(TestoEurovent(o));
     UpdateData(false);
+    mostraPT();
     applicaResa();
     QApplication::restoreOverrideCursor();
     if (VentilatoriNonCompatibili(o))

@@ -78,6 +78,7 @@ public:
 
 private:
     void applicaResa();
+    void mostraPT();
 
     CDlgPrezziSheet& m_sheet;
     CZanDoc& m_doc;
