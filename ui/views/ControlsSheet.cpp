@@ -1,4 +1,5 @@
 #include "ui/views/ControlsSheet.h"
+#include "ui/views/DialogKit.h"
 
 #include "foundation/db/DataSource.h"
 #include "foundation/options/views/Themes.h"
@@ -290,11 +291,9 @@ CDlgRegolazioneSheet::CDlgRegolazioneSheet(const QString& caption, CZanDoc& doc,
     : QDialog(parent), m_doc(doc), m_contesto(std::move(contesto)) {
     setObjectName(QStringLiteral("CDlgRegolazioneSheet"));
     setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    layout->addWidget(m_tabs);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttons);
+    const CorniceSheet cornice = creaCorniceSheet(*this);
+    m_tabs = cornice.tabs;
+    m_buttons = cornice.buttons;
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
 }

@@ -1,4 +1,5 @@
 #include "ui/views/DamperSheet.h"
+#include "ui/views/DialogKit.h"
 
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
@@ -22,12 +23,6 @@
 namespace zan {
 
 namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
 
 // The kinds of the two position lists, in list order.
 constexpr std::array<std::pair<int, int>, 4> kVerticali{{{110020, 1}, {110030, 3}, {110040, 2}, {110080, 8}}};

@@ -1,4 +1,5 @@
 #include "ui/views/OfferSelection.h"
+#include "ui/views/DialogKit.h"
 
 #include "app/ProgramFolders.h"
 #include "app/ZanApp.h"
@@ -28,21 +29,6 @@
 #include <algorithm>
 
 namespace zan {
-
-namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
-
-QString testo(int id, const char* riserva) {
-    const QString t = theTextTable.Text(id);
-    return t.trimmed().isEmpty() ? QString::fromUtf8(riserva) : t;
-}
-
-} // namespace
 
 ContestoSelOfferta ContestoSelOffertaDalProgramma(CZanStartup& app) {
     ContestoSelOfferta c;

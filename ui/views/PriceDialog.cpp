@@ -1,4 +1,5 @@
 #include "ui/views/PriceDialog.h"
+#include "ui/views/DialogKit.h"
 
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
@@ -26,12 +27,6 @@
 namespace zan {
 
 namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
 
 QPixmap bitmap(int id) {
     const QList<QIcon> icons =
@@ -420,11 +415,9 @@ CDlgPrezziSheet::CDlgPrezziSheet(const QString& caption, CZanDoc& doc, PrezziCon
     : QDialog(parent), m_doc(doc), m_contesto(std::move(contesto)) {
     setObjectName(QStringLiteral("CDlgPrezziSheet"));
     setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    layout->addWidget(m_tabs);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttons);
+    const CorniceSheet cornice = creaCorniceSheet(*this);
+    m_tabs = cornice.tabs;
+    m_buttons = cornice.buttons;
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
 }

@@ -1,4 +1,5 @@
 #include "ui/views/PrintOptions.h"
+#include "ui/views/DialogKit.h"
 
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
@@ -23,12 +24,6 @@
 namespace zan {
 
 namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
 
 // The six print flags of the offer in the order of the check boxes
 // 1175 chart, 1170 prices, 1171 summary, 1172 summary only, 1173 CAD
