@@ -291,11 +291,9 @@ CDlgRegolazioneSheet::CDlgRegolazioneSheet(const QString& caption, CZanDoc& doc,
     : QDialog(parent), m_doc(doc), m_contesto(std::move(contesto)) {
     setObjectName(QStringLiteral("CDlgRegolazioneSheet"));
     setWindowTitle(caption);
-    const CorniceSheet cornice = creaCorniceSheet(*this);
+    const CorniceSheet cornice = creaCorniceSheet(*this, [this] { OnOK(); });
     m_tabs = cornice.tabs;
     m_buttons = cornice.buttons;
-    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
 }
 
 CDlgRegolazioneSheet::~CDlgRegolazioneSheet() {

@@ -337,13 +337,9 @@ CDlgDimSerrandeSheet::CDlgDimSerrandeSheet(CBaseSect& sezione, CBaseSect& serran
                                            CBaseSect* serranda3, QWidget* parent)
     : QDialog(parent), m_serrande{&serranda1, serranda2, serranda3}, m_sezione(sezione) {
     setObjectName(QStringLiteral("CDlgDimSerrandeSheet"));
-    auto* layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    layout->addWidget(m_tabs);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
+    const CorniceSheet cornice = creaCorniceSheet(*this, [this] { OnOK(); });
+    m_tabs = cornice.tabs;
+    m_buttons = cornice.buttons;
 }
 
 CDlgDimSerrandeSheet::~CDlgDimSerrandeSheet() {

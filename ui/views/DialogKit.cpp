@@ -57,13 +57,15 @@ bool invioAvanti(QObject* watched, QEvent* event, InvioRegola regola) {
     return true;
 }
 
-CorniceSheet creaCorniceSheet(QDialog& dialog) {
+CorniceSheet creaCorniceSheet(QDialog& dialog, std::function<void()> onOk) {
     CorniceSheet c;
     auto* layout = new QVBoxLayout(&dialog);
     c.tabs = new QTabWidget(&dialog);
     layout->addWidget(c.tabs);
     c.buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(c.buttons);
+    QObject::connect(c.buttons, &QDialogButtonBox::accepted, &dialog, std::move(onOk));
+    QObject::connect(c.buttons, &QDialogButtonBox::rejected, &dialog, [d = &dialog] { d->reject(); });
     return c;
 }
 

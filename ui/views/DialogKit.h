@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QDialogButtonBox;
 class QEvent;
@@ -53,11 +55,12 @@ enum class InvioRegola {
 // takes Tab focus and answers true when it took the key.
 bool invioAvanti(QObject* watched, QEvent* event, InvioRegola regola);
 
-// The frame of a property sheet: tabs above OK and Cancel.
+// The frame of a property sheet: tabs above OK and Cancel (no Apply). OK
+// runs onOk, which closes the dialog when it accepts; Cancel rejects.
 struct CorniceSheet {
     QTabWidget* tabs = nullptr;
     QDialogButtonBox* buttons = nullptr;
 };
-CorniceSheet creaCorniceSheet(QDialog& dialog);
+CorniceSheet creaCorniceSheet(QDialog& dialog, std::function<void()> onOk);
 
 } // namespace zan
