@@ -1,5 +1,4 @@
 #include "ui/views/ControlsSheet.h"
-#include "ui/views/DialogKit.h"
 
 #include "foundation/db/DataSource.h"
 #include "foundation/options/views/Themes.h"
@@ -10,6 +9,7 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
 #include <QCheckBox>

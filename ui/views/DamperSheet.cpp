@@ -1,5 +1,4 @@
 #include "ui/views/DamperSheet.h"
-#include "ui/views/DialogKit.h"
 
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
 #include <QDialogButtonBox>

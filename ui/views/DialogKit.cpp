@@ -1,10 +1,13 @@
 #include "ui/views/DialogKit.h"
 
+#include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
+#include "offer/Offer.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +22,13 @@ QLabel* etichetta(QWidget* parent, int id, int textId) {
     auto* l = crea<QLabel>(parent, id);
     if (textId > 0) l->setText(theTextTable.Text(textId));
     return l;
+}
+
+QPixmap bitmap(int id) {
+    const QList<QIcon> icons =
+        options::LoadImageStrip(QDir(theCartellaBmp()).filePath(QStringLiteral("bitmap%1.bmp").arg(id)), 16,
+                                QColor(0xC0, 0xC0, 0xC0));
+    return icons.isEmpty() ? QPixmap() : icons.first().pixmap(16, 16);
 }
 
 QString testo(int id, const char* riserva) {

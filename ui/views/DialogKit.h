@@ -6,6 +6,7 @@
 
 #include "foundation/controls/views/DAOCombo.h"
 
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,10 @@ template <class T> T* crea(QWidget* parent, int id) {
 
 // A label named by its id showing the text textId (none when textId <= 0).
 QLabel* etichetta(QWidget* parent, int id, int textId);
+
+// The first 16x16 picture of the strip bitmap<id>.bmp of the program's
+// bitmap folder (light grey is transparent); empty when there is none.
+QPixmap bitmap(int id);
 
 // The text textId, or the fallback when the table has none.
 QString testo(int id, const char* riserva);

@@ -1,5 +1,4 @@
 #include "ui/views/ImportOffer.h"
-#include "ui/views/DialogKit.h"
 
 #include "app/ZanApp.h"
 #include "foundation/controls/views/DAOCombo.h"
@@ -9,6 +8,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
 #include <QDialogButtonBox>

@@ -1,5 +1,4 @@
 #include "ui/views/OfferSelection.h"
-#include "ui/views/DialogKit.h"
 
 #include "app/ProgramFolders.h"
 #include "app/ZanApp.h"
@@ -11,6 +10,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
 #include <QDialogButtonBox>

@@ -1,5 +1,4 @@
 #include "ui/views/PriceDialog.h"
-#include "ui/views/DialogKit.h"
 
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/controls/views/EditH.h"
@@ -10,6 +9,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/TrackLookButton.h"
 
@@ -27,13 +27,6 @@
 namespace zan {
 
 namespace {
-
-QPixmap bitmap(int id) {
-    const QList<QIcon> icons =
-        options::LoadImageStrip(QDir(theCartellaBmp()).filePath(QStringLiteral("bitmap%1.bmp").arg(id)), 16,
-                                QColor(0xC0, 0xC0, 0xC0));
-    return icons.isEmpty() ? QPixmap() : icons.first().pixmap(16, 16);
-}
 
 // An amount for the grid: as the currency is shown, with its ten-thousandths
 // when it has any (the grid is read back exactly).
