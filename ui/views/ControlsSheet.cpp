@@ -9,6 +9,7 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
 #include <QCheckBox>
@@ -290,13 +291,9 @@ CDlgRegolazioneSheet::CDlgRegolazioneSheet(const QString& caption, CZanDoc& doc,
     : QDialog(parent), m_doc(doc), m_contesto(std::move(contesto)) {
     setObjectName(QStringLiteral("CDlgRegolazioneSheet"));
     setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    layout->addWidget(m_tabs);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
+    const CorniceSheet cornice = creaCorniceSheet(*this, [this] { OnOK(); });
+    m_tabs = cornice.tabs;
+    m_buttons = cornice.buttons;
 }
 
 CDlgRegolazioneSheet::~CDlgRegolazioneSheet() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
 #include <QDialogButtonBox>
@@ -22,12 +23,6 @@
 namespace zan {
 
 namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
 
 // The kinds of the two position lists, in list order.
 constexpr std::array<std::pair<int, int>, 4> kVerticali{{{110020, 1}, {110030, 3}, {110040, 2}, {110080, 8}}};
@@ -342,13 +337,9 @@ CDlgDimSerrandeSheet::CDlgDimSerrandeSheet(CBaseSect& sezione, CBaseSect& serran
                                            CBaseSect* serranda3, QWidget* parent)
     : QDialog(parent), m_serrande{&serranda1, serranda2, serranda3}, m_sezione(sezione) {
     setObjectName(QStringLiteral("CDlgDimSerrandeSheet"));
-    auto* layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    layout->addWidget(m_tabs);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
+    const CorniceSheet cornice = creaCorniceSheet(*this, [this] { OnOK(); });
+    m_tabs = cornice.tabs;
+    m_buttons = cornice.buttons;
 }
 
 CDlgDimSerrandeSheet::~CDlgDimSerrandeSheet() {

@@ -3,6 +3,7 @@
 #include "foundation/options/views/Themes.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/TrackLookButton.h"
 
@@ -14,18 +15,6 @@
 #include <QVBoxLayout>
 
 namespace zan {
-
-namespace {
-
-// The first picture of a strip of the program's bitmap folder.
-QPixmap bitmap(int id) {
-    const QList<QIcon> icons =
-        options::LoadImageStrip(QDir(theCartellaBmp()).filePath(QStringLiteral("bitmap%1.bmp").arg(id)), 16,
-                                QColor(0xC0, 0xC0, 0xC0));
-    return icons.isEmpty() ? QPixmap() : icons.first().pixmap(16, 16);
-}
-
-} // namespace
 
 // ---- Grid ---------------------------------------------------------------------------
 

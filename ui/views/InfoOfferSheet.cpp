@@ -12,6 +12,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
 #include <QCheckBox>
@@ -35,51 +36,6 @@
 namespace zan {
 
 namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
-
-QLabel* etichetta(QWidget* parent, int id, int textId) {
-    auto* l = crea<QLabel>(parent, id);
-    if (textId > 0) l->setText(theTextTable.Text(textId));
-    return l;
-}
-
-// A combo whose text column holds a text number of the language database.
-class CTestoCombo : public controls::CDAOCombo {
-public:
-    using CDAOCombo::CDAOCombo;
-    void FormatColumn(int column, int rowId, QString& out) override {
-        CDAOCombo::FormatColumn(column, rowId, out);
-        bool ok = false;
-        const int id = out.trimmed().toInt(&ok);
-        if (ok && id > 0) {
-            const QString t = theTextTable.Text(id);
-            if (!t.trimmed().isEmpty()) out = t;
-        }
-    }
-};
-
-// Enter moves the focus to the next control (the pages' accelerator);
-// a multi-line field keeps Enter for its new lines.
-bool invioAvanti(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if (qobject_cast<QPlainTextEdit*>(watched)) return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w) return false;
-    // Leaving a field also runs its leave rule (editingFinished).
-    QWidget* next = w->nextInFocusChain();
-    while (next && next != w &&
-           (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()))
-        next = next->nextInFocusChain();
-    if (next && next != w) next->setFocus(Qt::TabFocusReason);
-    return true;
-}
 
 void mostra(QWidget* w, bool on) {
     if (w) w->setVisible(on);
@@ -329,7 +285,7 @@ void CInfoOfferPage1::OnInitDialog() {
 }
 
 bool CInfoOfferPage1::eventFilter(QObject* watched, QEvent* event) {
-    if (invioAvanti(watched, event)) return true;
+    if (invioAvanti(watched, event, InvioRegola::TranneMultiriga)) return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -534,7 +490,7 @@ void CInfoOfferPage2::UpdateData() {
 }
 
 bool CInfoOfferPage2::eventFilter(QObject* watched, QEvent* event) {
-    if (invioAvanti(watched, event)) return true;
+    if (invioAvanti(watched, event, InvioRegola::TranneMultiriga)) return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -648,14 +604,9 @@ CInfoOfferSheet::CInfoOfferSheet(const QString& title, CZanDoc& doc, InfoOfferCo
     : QDialog(parent), m_doc(doc), m_contesto(std::move(contesto)) {
     setObjectName(QStringLiteral("InfoOfferSheet"));
     setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    layout->addWidget(m_tabs);
-    // OK and Cancel; the sheet has no Apply.
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
+    const CorniceSheet cornice = creaCorniceSheet(*this, [this] { OnOK(); });
+    m_tabs = cornice.tabs;
+    m_buttons = cornice.buttons;
 }
 
 // A sheet closed by neither OK nor Cancel counts as cancelled.

@@ -10,6 +10,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
 #include <QDialogButtonBox>
@@ -28,21 +29,6 @@
 #include <algorithm>
 
 namespace zan {
-
-namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
-
-QString testo(int id, const char* riserva) {
-    const QString t = theTextTable.Text(id);
-    return t.trimmed().isEmpty() ? QString::fromUtf8(riserva) : t;
-}
-
-} // namespace
 
 ContestoSelOfferta ContestoSelOffertaDalProgramma(CZanStartup& app) {
     ContestoSelOfferta c;

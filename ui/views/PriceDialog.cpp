@@ -9,6 +9,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/TrackLookButton.h"
 
@@ -26,19 +27,6 @@
 namespace zan {
 
 namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
-
-QPixmap bitmap(int id) {
-    const QList<QIcon> icons =
-        options::LoadImageStrip(QDir(theCartellaBmp()).filePath(QStringLiteral("bitmap%1.bmp").arg(id)), 16,
-                                QColor(0xC0, 0xC0, 0xC0));
-    return icons.isEmpty() ? QPixmap() : icons.first().pixmap(16, 16);
-}
 
 // An amount for the grid: as the currency is shown, with its ten-thousandths
 // when it has any (the grid is read back exactly).
@@ -420,13 +408,9 @@ CDlgPrezziSheet::CDlgPrezziSheet(const QString& caption, CZanDoc& doc, PrezziCon
     : QDialog(parent), m_doc(doc), m_contesto(std::move(contesto)) {
     setObjectName(QStringLiteral("CDlgPrezziSheet"));
     setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    layout->addWidget(m_tabs);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
+    const CorniceSheet cornice = creaCorniceSheet(*this, [this] { OnOK(); });
+    m_tabs = cornice.tabs;
+    m_buttons = cornice.buttons;
 }
 
 CDlgPrezziSheet::~CDlgPrezziSheet() {

@@ -8,6 +8,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
 #include <QCheckBox>
@@ -23,12 +24,6 @@
 namespace zan {
 
 namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
 
 // The six print flags of the offer in the order of the check boxes
 // 1175 chart, 1170 prices, 1171 summary, 1172 summary only, 1173 CAD

@@ -11,6 +11,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/TemplateTree.h"
 
@@ -31,51 +32,6 @@
 namespace zan {
 
 namespace {
-
-template <class T> T* crea(QWidget* parent, int id) {
-    auto* w = new T(parent);
-    w->setObjectName(QString::number(id));
-    return w;
-}
-
-QLabel* etichetta(QWidget* parent, int id, int textId) {
-    auto* l = crea<QLabel>(parent, id);
-    l->setText(theTextTable.Text(textId));
-    return l;
-}
-
-// The template kinds' lists: the text column holds a text number, shown
-// translated; the item data stays the row id.
-class CSelTemplateC : public controls::CDAOCombo {
-public:
-    using CDAOCombo::CDAOCombo;
-    void FormatColumn(int column, int rowId, QString& out) override {
-        CDAOCombo::FormatColumn(column, rowId, out);
-        bool ok = false;
-        const int id = out.trimmed().toInt(&ok);
-        if (ok && id > 0) {
-            const QString t = theTextTable.Text(id);
-            if (!t.trimmed().isEmpty()) out = t;
-        }
-    }
-};
-
-// Enter in a one-line field or a list moves the focus to the next control
-// (the pages' accelerator); elsewhere it confirms.
-bool invioAvanti(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if (key->modifiers() & Qt::ControlModifier) return false;
-    if (!qobject_cast<QLineEdit*>(watched) && !qobject_cast<QComboBox*>(watched)) return false;
-    auto* w = static_cast<QWidget*>(watched);
-    QWidget* next = w->nextInFocusChain();
-    while (next && next != w &&
-           (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()))
-        next = next->nextInFocusChain();
-    if (next && next != w) next->setFocus(Qt::TabFocusReason);
-    return true;
-}
 
 QString conBarra(QString folder) {
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
@@ -243,7 +199,7 @@ void CDlgStartPage3::Salva() {
 }
 
 bool CDlgStartPage3::eventFilter(QObject* watched, QEvent* event) {
-    if (invioAvanti(watched, event)) return true;
+    if (invioAvanti(watched, event, InvioRegola::SoloCampi)) return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -257,7 +213,7 @@ CDlgStartPage4::CDlgStartPage4(CDlgStart& sheet) : QWidget(nullptr), m_sheet(she
     int row = 0;
     for (auto [labelId, textId, id] :
          {std::tuple{1010, 104997, 1194}, {1012, 104998, 1195}, {1013, 104999, 1196}}) {
-        auto* combo = crea<CSelTemplateC>(this, id);
+        auto* combo = crea<CTestoCombo>(this, id);
         combo->setMinimumWidth(200);
         QLabel* l = etichetta(this, labelId, textId);
         l->setBuddy(combo);
@@ -391,7 +347,7 @@ bool CDlgStartPage4::ApplyTemplate(bool load, bool resetCompleto) {
 }
 
 bool CDlgStartPage4::eventFilter(QObject* watched, QEvent* event) {
-    if (invioAvanti(watched, event)) return true;
+    if (invioAvanti(watched, event, InvioRegola::SoloCampi)) return true;
     return QWidget::eventFilter(watched, event);
 }
 
