@@ -46,7 +46,8 @@ TEST_F(Check, AnAutomaticJunctionBeforeAHumidifierGoesAndTheUsersStays) {
 TEST_F(Check, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEveryRun) {
     build(*this, {9, 13, 10});
     offer().AUTOGIUNZIONE = 1;
-    offer().GetSezione(1)->SetValoreAccessorio(14, 37);
+    // The demo catalogue has no option 14 on this filter: the unit's own value.
+    offer().GetSezione(1)->Accessori[14].valore = 37;
     valide(offer(), 500);
     ASSERT_EQ(offer().GetSezione(1)->GetValoreAccessorio(14), 37);
     frame->OnCheckispez(0);
