@@ -69,5 +69,27 @@ TEST_F(Check, AnUncalculatedUnitIsLeftAsItIs) {
     EXPECT_EQ(types(), (std::vector<int>{9, 25, 10}));
 }
 
+TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
+    // Four sections of 2500 mm on one deck of at most 6000 mm: two junctions.
+    build(*this, {9, 10, 11, 12});
+    offer().AUTOGIUNZIONE = 0;
+    offer().IDMacchina = 1;
+    offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 6000;
+    valide(offer(), 2500);
+    frame->OnCheckispez(0);
+    const std::vector<int> prima = types();
+    EXPECT_EQ(prima, (std::vector<int>{9, 25, 10, 25, 11, 12})) << ::testing::PrintToString(prima);
+    valide(offer(), 2500);
+    frame->OnCheckispez(0);
+    EXPECT_EQ(types(), prima);
+    EXPECT_TRUE(inStep());
+
+    // With junctions disabled no module junction is placed.
+    offer().AUTOGIUNZIONE = 1;
+    valide(offer(), 2500);
+    frame->OnCheckispez(0);
+    EXPECT_EQ(types(), (std::vector<int>{9, 10, 11, 12}));
+}
+
 } // namespace
 } // namespace zantest
