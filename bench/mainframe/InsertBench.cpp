@@ -99,7 +99,7 @@ void BM_CheckTwentySectionUnit(benchmark::State& state) {
         return;
     }
     p.frame->m_bAutoRecalc = false;
-    for (int t : {6, 10, 13, 11, 4, 3, 12, 9, 10, 11, 4, 3, 12, 9, 20, 14, 17, 21})
+    for (int t : {6, 10, 13, 11, 4, 3, 12, 9, 10, 11, 4, 3, 12, 9, 20, 14, 17, 21, 20})
         SendMessage(msg::InsertSection, tipo(t), 0);
     COffer& o = *p.doc->GetOffer();
     if (o.GetNumSezioni() != 20) {
