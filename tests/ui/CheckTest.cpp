@@ -91,5 +91,17 @@ TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     EXPECT_EQ(types(), (std::vector<int>{9, 10, 11, 12}));
 }
 
+TEST_F(Check, AModuleNoSectionCanSplitStaysTooLongAndTheCheckEnds) {
+    // Nine sections of 1000 mm: none long enough to end a module.
+    build(*this, {9, 10, 11, 12, 9, 10, 11, 12, 9});
+    offer().AUTOGIUNZIONE = 0;
+    offer().IDMacchina = 1;
+    offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 6000;
+    valide(offer(), 1000);
+    frame->OnCheckispez(0);
+    EXPECT_EQ(types(), (std::vector<int>{9, 10, 11, 12, 9, 10, 11, 12, 9}));
+    EXPECT_TRUE(frame->m_bAutoRecalc);
+}
+
 } // namespace
 } // namespace zantest

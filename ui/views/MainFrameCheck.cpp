@@ -255,9 +255,10 @@ void CMainFrame::OnCheckispez(int) {
             }
             if (riavvia) break;
         }
+        // A module still too long is tried again: the sections allow more
+        // split points on later runs.
         if (!riavvia && !lungo) break;
-        if (k >= kMaxRiavvii) break;
-        if (!riavvia) break; // nothing left to split: another run finds the same modules
+        if (k - 1 >= kMaxRiavvii) break;
     }
     fine(true);
 }
