@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "sections/framework/BaseSect.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
@@ -88,5 +89,42 @@ void BM_InsertSectionIntoElevenSectionUnit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InsertSectionIntoElevenSectionUnit)->Unit(benchmark::kMillisecond);
+
+// The inspection, junction and module check on a 20-section unit: a filter
+// that asks for an inspection, and a deck long enough to be split.
+void BM_CheckTwentySectionUnit(benchmark::State& state) {
+    Programma p;
+    if (!p.start()) {
+        state.SkipWithError("the staged program does not start");
+        return;
+    }
+    p.frame->m_bAutoRecalc = false;
+    for (int t : {6, 10, 13, 11, 4, 3, 12, 9, 10, 11, 4, 3, 12, 9, 20, 14, 17, 21, 20})
+        SendMessage(msg::InsertSection, tipo(t), 0);
+    COffer& o = *p.doc->GetOffer();
+    if (o.GetNumSezioni() != 20) {
+        state.SkipWithError("the bench unit does not have 20 sections");
+        return;
+    }
+    // Every section calculated, 600 mm long; a machine model and junctions on.
+    for (CBaseSect* s : o.ListaSezioni) {
+        s->Valida = true;
+        s->Lunghezza = 600;
+    }
+    o.GetSezione(2)->Accessori[14].valore = 37;
+    o.AUTOGIUNZIONE = 0;
+    if (o.IDMacchina < 0) o.IDMacchina = 1;
+    for (auto _ : state) {
+        p.frame->OnCheckispez(0);
+        state.PauseTiming();
+        for (CBaseSect* s : o.ListaSezioni) {
+            s->Valida = true;
+            s->Lunghezza = 600;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["sections"] = o.GetNumSezioni();
+}
+BENCHMARK(BM_CheckTwentySectionUnit)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -138,8 +138,13 @@ public:
     LResult OnDeleteSection(WParam wParam, LParam lParam); // 1028
     LResult OnMoveSection(WParam wParam, LParam lParam);   // 1037
     CBaseSect* InsertGiunzione(int index, bool onTop);
-    // The inspection and junction check (built with the module checks).
+    // -- inspection, junction and module check (MainFrameCheck.cpp) --
+    // Removes the automatic inspections, junctions and plenums, places them
+    // again and splits the decks into transport modules (mode: unused).
     void OnCheckispez(int mode);
+    // An automatic inspection section at the index (placement flags cleared).
+    CBaseSect* InsertIspezione(int index, bool onTop);
+    // -- end check --
     // -- section editing and section views (edit) --
     // Gives commands 31000-31040, 32876 and 32877 their handlers.
     void RegisterSectionCommands();

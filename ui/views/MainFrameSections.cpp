@@ -363,8 +363,6 @@ CBaseSect* CMainFrame::InsertGiunzione(int index, bool onTop) {
     return g;
 }
 
-// The inspection and junction check comes with the module checks; until then
-// the sections stay as the edits left them.
-void CMainFrame::OnCheckispez(int) {}
+// OnCheckispez: ui/views/MainFrameCheck.cpp
 
 } // namespace zan
