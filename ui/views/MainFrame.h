@@ -209,9 +209,11 @@ public:
     void OnNewMachine();
     void OnSaveOffer();
     void OnDeleteMachine();
-    // Recalculates and saves every unit of an offer (the start wizard's
-    // template load); wParam 1 = the offer of idOffer, else the current one.
-    void OnRecalcAllMachines(WParam wParam = 0, int idOffer = -1);
+    // After the start wizard loaded a template row: loads its sections
+    // (from the template database) and calculates the unit; wParam 1 also
+    // refreshes the frame and makes the unit a new row; lParam, when not 0,
+    // is the offer whose unit rows are read back. False when they cannot be.
+    bool OnRecalcAllMachines(WParam wParam, LParam lParam);
     // The start wizard of product line 2 ("Template"); tests script it.
     // Unset: the wizard on the document. Answers the result code.
     std::function<int(CMainFrame&, bool resetCompleto)> m_startWizard;

@@ -102,7 +102,7 @@ void CMainFrame::OnNewOffer() {
         const int result = m_startWizard ? m_startWizard(*this, true)
                                          : EseguiStartWizard(*m_pDoc, ContestoStartDalProgramma(m_app), true);
         if (result == StartAnnullato) o->ModoTemplate = false;
-        if (result == StartTemplateCaricato) OnRecalcAllMachines();
+        if (result == StartTemplateCaricato) OnRecalcAllMachines(0, 0);
     }
     m_pDoc->SetModifiedFlag(false);
     messageBus().send(msg::RefreshUnitView);
@@ -131,7 +131,7 @@ void CMainFrame::OnNewMachine() {
             o->POSMACCHINA = pos;
             o->RIFERIMENTO.clear();
         } else if (result == StartTemplateCaricato) {
-            OnRecalcAllMachines(1, idOffer);
+            OnRecalcAllMachines(1, LParam(idOffer));
             o->POSMACCHINA = pos;
             o->RIFERIMENTO.clear();
         }
@@ -207,35 +207,24 @@ void CMainFrame::OnDeleteMachine() {
     }
 }
 
-void CMainFrame::OnRecalcAllMachines(WParam wParam, int idOffer) {
+bool CMainFrame::OnRecalcAllMachines(WParam wParam, LParam lParam) {
     COffer* o = Offer();
-    if (!o) return;
+    if (!o) return false;
     EnsureOfferDatabases();
-    const int id = wParam == 1 ? idOffer : o->IDOffer;
-    if (id < 0) {
-        // A template just loaded into a new offer: its one unit.
-        LoadInfoSezioni(nullptr);
-        o->GetPrice(false);
+    WaitCursor wait;
+    // The sections of the template row the wizard loaded.
+    o->ModoTemplate = true;
+    LoadInfoSezioni(nullptr);
+    o->ModoTemplate = false;
+    if (wParam == 1) {
+        messageBus().send(msg::RefreshUnitView);
         OnUpdateProperties();
-        return;
+        o->IDOfferRighe = -1;
     }
-    if (!o->LoadRigheOfferta(id)) return;
-    std::vector<int> rows;
-    for (const auto& r : o->RigheOfferta)
-        rows.push_back(r.idOfferRighe);
-    for (int r : rows) {
-        if (!o->LoadOfferta(id, r, true)) {
-            MessageBox(QStringLiteral("Can't open selected offer"));
-            return;
-        }
-        LoadInfoSezioni(nullptr);
-        o->GetPrice(false);
-        if (!o->SaveOfferta()) {
-            MessageBox(QStringLiteral("The offer could not be saved."), {}, MsgButtons::Ok, MsgIcon::Error);
-            return;
-        }
-    }
-    OnUpdateProperties();
+    if (lParam != 0 && !o->LoadRigheOfferta(int(lParam))) return false;
+    o->CalcTrattamenti();
+    o->InCaricamento = false;
+    return true;
 }
 
 } // namespace zan
