@@ -96,6 +96,9 @@ RowTable<COffer> OfferRows::creaTestata() {
                  [](const COffer&) { return QVariant(COffer::GetIdCompany(-1).toInt()); },
                  {},
                  R::kSoloCreazione});
+    // An offer made here is the user's own (agency 1), the agency the offer
+    // list shows the user's offers of; imported offers keep theirs.
+    c.push_back({"IDAGENZIA", [](const COffer&) { return QVariant(1); }, {}, R::kSoloCreazione});
     c.push_back(ZAN_CAMPO("ANNO", ANNO, R::kAggiornamento, R::kLetturaCompleta));
     c.back().load = [](COffer& o, Valore& v) { o.ANNO = v.as<short>(-1); };
     c.push_back(testo<&COffer::CLIENTE>("CLIENTE", 80, R::kAggiornamento, R::kLetturaCompleta));

@@ -296,15 +296,15 @@ TEST_F(StoredRows, LinkedSectionRowsAreNoSectionsOfTheirOwn) {
 
 // The columns of the offer row and of the unit row in the order and the
 // groups of their statements. The insert that makes the offer row writes
-// the date, customer, number, delivery terms, region, version and company
+// the date, customer, number, delivery terms, region, version, company and agency
 // (it wrote every header field), the update of each save the header fields;
 // the unit row keeps the order of its insert (the summer design point had
 // moved behind the place, the winter dry bulb before the stainless options).
 TEST_F(StoredRows, TheStatementsNameTheirColumnsInTheirOrder) {
     const RowTable<COffer>& testata = OfferRows::testata();
-    EXPECT_EQ(
-        testata.names(OfferRows::kSoloCreazione),
-        (QStringList{"DataOfferta", "IDCliente", "PROGR", "Resa", "IDRegione", "VERSIONE", "IDCOMPANY"}));
+    EXPECT_EQ(testata.names(OfferRows::kSoloCreazione),
+              (QStringList{"DataOfferta", "IDCliente", "PROGR", "Resa", "IDRegione", "VERSIONE", "IDCOMPANY",
+                           "IDAGENZIA"}));
     EXPECT_EQ(
         testata.names(OfferRows::kAggiornamento),
         (QStringList{"DataOfferta", "Resa", "IDRegione", "VERSIONE", "ANNO", "CLIENTE", "LOCALITA",

@@ -137,6 +137,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterSectionCommands();
     RegisterDocumentUpdates();
     RegisterStatusPanes();
+    RegisterOfferCommands();
 }
 
 CMainFrame::~CMainFrame() {

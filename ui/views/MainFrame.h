@@ -201,6 +201,29 @@ public:
     // The text of status pane 0 (offer year, number and code prefix).
     static QString TestoStatoOfferta(const COffer& offer);
 
+    // ---- offer and unit commands (MainFrameOffer.cpp) ----
+    // Gives 32775, 32776, 32777, 32833 and 32834 and message 1121 their
+    // handlers and enabling rules.
+    void RegisterOfferCommands();
+    // Gives the document's offer the program's offers, template and test
+    // databases (every command that loads or saves calls it first).
+    void EnsureOfferDatabases();
+    void OnSelectOffer();
+    LResult OnOpenOfferById(WParam wParam, LParam lParam); // 1121
+    void OnNewOffer();
+    void OnNewMachine();
+    void OnSaveOffer();
+    void OnDeleteMachine();
+    // After the start wizard loaded a template row: loads its sections
+    // (from the template database) and calculates the unit; wParam 1 also
+    // refreshes the frame and makes the unit a new row; lParam, when not 0,
+    // is the offer whose unit rows are read back. False when they cannot be.
+    bool OnRecalcAllMachines(WParam wParam, LParam lParam);
+    // The start wizard of product line 2 ("Template"); tests script it.
+    // Unset: the wizard on the document. Answers the result code.
+    std::function<int(CMainFrame&, bool resetCompleto)> m_startWizard;
+    // -- end offer commands --
+
     // ---- state ----
     std::vector<CTabFormView*> m_arViews; // one per section, in section order
     CZanView* m_pUnitView = nullptr;

@@ -1,0 +1,230 @@
+// The offer and unit commands: open, new offer, new unit, save, delete unit.
+#include "app/ProgramFolders.h"
+#include "app/ZanApp.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
+#include "ui/StartWizard.h"
+#include "ui/ZanDoc.h"
+#include "ui/views/CommandTable.h"
+#include "ui/views/MainFrame.h"
+#include "ui/views/OfferSelection.h"
+#include "ui/views/StartWizard.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+
+namespace zan {
+
+namespace {
+
+// A wait cursor for the scope of a command.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void CMainFrame::RegisterOfferCommands() {
+    CCommandTable& c = Commands();
+    c.SetHandler(32775, [this] { OnSelectOffer(); });
+    c.SetUpdateHandler(32775, [this](CCommandTable::State& s) { s.enabled = s.enabled && !m_bProduzione; });
+    c.SetHandler(32777, [this] { OnNewOffer(); });
+    c.SetUpdateHandler(32777, [this](CCommandTable::State& s) { s.enabled = s.enabled && !m_bProduzione; });
+    c.SetHandler(32833, [this] { OnNewMachine(); });
+    c.SetUpdateHandler(32833, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && o && o->IDOffer != -1 && !m_bProduzione && !o->ModoTemplate;
+    });
+    c.SetHandler(32776, [this] { OnSaveOffer(); });
+    c.SetUpdateHandler(32776, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && o && (o->HasPrezzo() || !o->VociGlossario.empty()) && !m_bProduzione;
+    });
+    c.SetHandler(32834, [this] { OnDeleteMachine(); });
+    c.SetUpdateHandler(32834, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && o && !o->RigheOfferta.empty();
+    });
+    m_listening.push_back(messageBus().listen(
+        msg::OpenOfferById, [this](unsigned, WParam w, LParam l) { return OnOpenOfferById(w, l); }));
+}
+
+void CMainFrame::EnsureOfferDatabases() {
+    if (COffer* o = Offer())
+        o->SetDatabases(&m_app.m_dbOfferte, &m_app.m_dbTemplateEdition, &m_app.m_dbOfferteTest);
+}
+
+void CMainFrame::OnSelectOffer() {
+    COffer* o = Offer();
+    if (!o) return;
+    EnsureOfferDatabases();
+    o->ModoTemplate = false;
+    if (!m_pDoc->SaveModifiedOffer()) return;
+    const int id = SelezionaOfferta(ContestoSelOffertaDalProgramma(m_app), COffer::GetIdCompany().toInt(),
+                                    false, m_nOpenOfferId);
+    if (id < 0) return;
+    messageBus().send(msg::ResetUnitView);
+    if (!o->LoadOfferta(id, -1, true)) {
+        MessageBox(QStringLiteral("Can't open selected offer"));
+        return;
+    }
+    {
+        WaitCursor wait;
+        LoadInfoSezioni(nullptr);
+        if (m_nUsoInterno > 9) o->GetPrice(false);
+        OnUpdateProperties();
+        o->SetCaratteristichePannelli();
+    }
+    m_pDoc->SetModifiedFlag(false);
+}
+
+LResult CMainFrame::OnOpenOfferById(WParam wParam, LParam) {
+    m_nOpenOfferId = int(wParam);
+    OnSelectOffer();
+    m_nOpenOfferId = -1;
+    return 1;
+}
+
+void CMainFrame::OnNewOffer() {
+    COffer* o = Offer();
+    if (!o) return;
+    EnsureOfferDatabases();
+    if (!m_bSilentNewOffer && !m_pDoc->SaveModifiedOffer()) return;
+    o->ModoTemplate = false;
+    messageBus().send(msg::ResetUnitView);
+    messageBus().send(msg::RemoveAllSectionViews);
+    o->InitMacchina(true);
+    if (ProductLine() == 2) {
+        const int result = m_startWizard ? m_startWizard(*this, true)
+                                         : EseguiStartWizard(*m_pDoc, ContestoStartDalProgramma(m_app), true);
+        if (result == StartAnnullato) o->ModoTemplate = false;
+        if (result == StartTemplateCaricato) OnRecalcAllMachines(0, 0);
+    }
+    m_pDoc->SetModifiedFlag(false);
+    messageBus().send(msg::RefreshUnitView);
+    OnUpdateProperties();
+    if (!m_app.m_strBmpPath.isEmpty()) DeleteFolderContents(m_app.m_strBmpPath + QStringLiteral("/Z"), false);
+}
+
+void CMainFrame::OnNewMachine() {
+    COffer* o = Offer();
+    if (!o) return;
+    EnsureOfferDatabases();
+    if (!m_pDoc->SaveModifiedOffer()) return;
+    o->ModoTemplate = false;
+    const int idOffer = o->IDOffer;
+    const int pos = o->POSMACCHINA;
+    messageBus().send(msg::ResetUnitView);
+    messageBus().send(msg::RemoveAllSectionViews);
+    if (ProductLine() == 2) {
+        const int result = m_startWizard
+                               ? m_startWizard(*this, false)
+                               : EseguiStartWizard(*m_pDoc, ContestoStartDalProgramma(m_app), false);
+        if (result == StartAnnullato) {
+            o->ModoTemplate = false;
+            o->InitMacchina(false);
+            if (!o->LoadRigheOfferta(idOffer)) return;
+            o->POSMACCHINA = pos;
+            o->RIFERIMENTO.clear();
+        } else if (result == StartTemplateCaricato) {
+            OnRecalcAllMachines(1, LParam(idOffer));
+            o->POSMACCHINA = pos;
+            o->RIFERIMENTO.clear();
+        }
+    } else {
+        o->InitMacchina(false);
+    }
+    m_pDoc->SetModifiedFlag(false);
+    messageBus().send(msg::RefreshUnitView);
+    OnUpdateProperties();
+    o->IDOffer = idOffer;
+    o->NuovaOfferta = false;
+}
+
+void CMainFrame::OnSaveOffer() {
+    COffer* o = Offer();
+    if (!o || !m_pDoc->m_saveSheet) return;
+    EnsureOfferDatabases();
+    if (!m_pDoc->m_saveSheet(*m_pDoc, 0)) return;
+    bool saved = false;
+    {
+        WaitCursor wait;
+        m_pDoc->UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
+        BeginStatusProgress(m_nViews + 1);
+        saved = o->SaveOfferta();
+        EndStatusProgress();
+        OnUpdateProperties();
+    }
+    // A refused save keeps the unit as it is and marked modified; nothing
+    // is synchronised.
+    if (!saved) {
+        MessageBox(QStringLiteral("The offer could not be saved."), {}, MsgButtons::Ok, MsgIcon::Error);
+        m_pDoc->SetModifiedFlag(true);
+        return;
+    }
+    m_pDoc->SetModifiedFlag(false);
+    if (m_bCloud) SyncRemoteProject();
+}
+
+void CMainFrame::OnDeleteMachine() {
+    COffer* o = Offer();
+    if (!o || o->RigheOfferta.empty() || o->IDOfferRighe < 0) return;
+    EnsureOfferDatabases();
+    // The question names the unit that is loaded (the one deleted), not the
+    // combo's entry, which the user may have moved.
+    const QStringList names = VociMacchine(*o);
+    int row = -1;
+    for (size_t i = 0; i < o->RigheOfferta.size(); ++i)
+        if (o->RigheOfferta[i].idOfferRighe == o->IDOfferRighe) row = int(i);
+    const QString name = row >= 0 && row < names.size() ? names.at(row) : o->RIFERIMENTO;
+    if (MessageBox(theTextTable.Text(25130) + u'\n' + name + QStringLiteral(" ?"), {}, MsgButtons::YesNo,
+                   MsgIcon::Question) != IDYES)
+        return;
+    bool deleted = false;
+    {
+        WaitCursor wait;
+        deleted = o->DeleteMacchina();
+    }
+    if (!deleted) {
+        MessageBox(QStringLiteral("The unit could not be deleted."), {}, MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+    const bool unitsLeft = o->LoadRigheOfferta(o->IDOffer) && !o->RigheOfferta.empty();
+    if (unitsLeft) {
+        if (m_bCloud) SyncRemoteProject();
+        m_pDoc->SetModifiedFlag(false);
+        OnNewMachine();
+    } else {
+        // The shared offer's removal from the cloud store belongs to the
+        // cloud synchronisation, off in this build.
+        m_bSilentNewOffer = true;
+        OnNewOffer();
+        m_bSilentNewOffer = false;
+    }
+}
+
+bool CMainFrame::OnRecalcAllMachines(WParam wParam, LParam lParam) {
+    COffer* o = Offer();
+    if (!o) return false;
+    EnsureOfferDatabases();
+    WaitCursor wait;
+    // The sections of the template row the wizard loaded.
+    o->ModoTemplate = true;
+    LoadInfoSezioni(nullptr);
+    o->ModoTemplate = false;
+    if (wParam == 1) {
+        messageBus().send(msg::RefreshUnitView);
+        OnUpdateProperties();
+        o->IDOfferRighe = -1;
+    }
+    if (lParam != 0 && !o->LoadRigheOfferta(int(lParam))) return false;
+    o->CalcTrattamenti();
+    o->InCaricamento = false;
+    return true;
+}
+
+} // namespace zan
