@@ -18,6 +18,10 @@ struct EngineState {
     short ReleaseYear = 25;
 
     // Further groups are added below, each where its routines set it.
+
+    // Damper cost model: the thirteen parameters, filled again by every
+    // DamperCost call before it computes (P1 at index 0).
+    double DamperCostParams[13] = {};
 };
 
 // The one state object of the module.
