@@ -6,9 +6,10 @@
 // Script syntax, one key a line:
 //     ROOT { [ForceRemove|NoRemove] name [= s 'text' | = d number] [{ ... }]
 //            val name = s 'text' }
-// Names are bare words or quoted ('...', '' for a quote). Keywords compare
-// without case. %MODULE% in a name or text is the library's absolute path,
-// %% a percent sign; the substituted text is never read as script.
+// Tokens are separated by white space. Names are words or quoted ('...',
+// '' for a quote). Keywords compare without case. %MODULE% in a name or
+// text is the library's absolute path, %% a percent sign; the substituted
+// text is never read as script.
 #include "platecalc/com/Registrar.h"
 
 #include "platecalc/comlite/ClassRegistry.h"
@@ -182,8 +183,9 @@ private:
         return Next(tok, quoted) && !quoted && tok == what;
     }
 
-    // The next token: a brace, `=`, a quoted text or a bare word. False at
-    // the end of the script or on an unterminated quote.
+    // The next token: a quoted text or a word up to the next white space
+    // (braces and `=` are words of their own). False at the end of the
+    // script or on an unterminated quote.
     bool Next(std::string& tok, bool& quoted) {
         if (pending_) {
             tok = pending_->first;
@@ -200,11 +202,6 @@ private:
         tok.clear();
         quoted = false;
         const char c = text_[pos_];
-        if (c == '{' || c == '}' || c == '=') {
-            tok = c;
-            ++pos_;
-            return true;
-        }
         if (c == '\'') {
             quoted = true;
             ++pos_;
@@ -225,8 +222,7 @@ private:
                 tok += text_[pos_++];
             }
         }
-        while (pos_ < text_.size() && !IsSpace(text_[pos_]) && text_[pos_] != '{' && text_[pos_] != '}' &&
-               text_[pos_] != '=') {
+        while (pos_ < text_.size() && !IsSpace(text_[pos_])) {
             tok += text_[pos_++];
         }
         return true;

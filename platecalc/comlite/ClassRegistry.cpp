@@ -351,7 +351,7 @@ HRESULT LoadClassRegistry(const std::string& path, RegKey& root, bool missingIsE
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) {
+        if (errno == ENOENT || errno == ENOTDIR) {
             if (!missingIsEmpty) {
                 return REGDB_E_CLASSNOTREG;
             }
