@@ -398,6 +398,11 @@ HRESULT SaveClassRegistry(const std::string& path, const RegKey& root) {
     if (fd < 0) {
         return REGDB_E_WRITEREGDB;
     }
+    // A replaced file keeps its permissions.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    }
     const bool written = WriteAll(fd, FormatRegistry(root)) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {

@@ -36,8 +36,12 @@ TEST(OstrelRegistration, RegisterAndUnregisterWriteTheGoldenFiles) {
     ASSERT_EQ(Library().registerServer(), S_OK);
     const std::string registered = reg.read();
     ostreltest::ExpectGolden(Normalised(registered), "tests/platecalc/client/golden/registered.reg");
+    ASSERT_EQ(::chmod(reg.path().c_str(), 0640), 0);
     ASSERT_EQ(Library().registerServer(), S_OK);
     EXPECT_EQ(reg.read(), registered) << "registering again changes nothing";
+    struct stat st {};
+    ASSERT_EQ(::stat(reg.path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << "the replaced file keeps its permissions";
 
     RegKey root;
     ASSERT_EQ(LoadClassRegistry(reg.path(), root, false), S_OK);
