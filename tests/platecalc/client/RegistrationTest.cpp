@@ -6,6 +6,7 @@
 #include "tests/platecalc/support/OstrelClient.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -93,6 +94,28 @@ TEST(OstrelRegistration, KeepsOtherEntriesAndRemovesStaleOnesWithoutCase) {
     EXPECT_EQ(root.find("Ostrel.Piastre"), nullptr);
     EXPECT_EQ(root.find("TypeLib\\" + GuidToString(LIBID_OSTRELLib)), nullptr);
     EXPECT_EQ(root.find("Interface\\" + GuidToString(IID_IPiastre)), nullptr);
+}
+
+TEST(OstrelRegistration, TheLibraryPathIsTakenAsTextNeverAsScript) {
+    TempRegistry reg;
+    // A copy of the library in a folder whose name holds a quote, a percent
+    // sign and the substitution marker.
+    const std::string folder = reg.folder() + "/o'brien 100% %MODULE% {x}";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::string copy = folder + "/libostrel.so";
+    std::filesystem::copy_file(ostreltest::LibraryPath(), copy);
+    void* handle = ::dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << ::dlerror();
+    auto registerServer = reinterpret_cast<DllRegisterServerFn>(::dlsym(handle, "DllRegisterServer"));
+    ASSERT_NE(registerServer, nullptr);
+    EXPECT_EQ(registerServer(), S_OK);
+    ::dlclose(handle);
+    RegKey root;
+    ASSERT_EQ(LoadClassRegistry(reg.path(), root, false), S_OK);
+    const RegKey* server = root.find("CLSID\\" + GuidToString(CLSID_Piastre) + "\\InprocServer32");
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->value("")->text, copy);
+    EXPECT_EQ(server->value("ThreadingModel")->text, "Apartment");
 }
 
 TEST(OstrelRegistration, UnregisterWithoutAFileCreatesNone) {
