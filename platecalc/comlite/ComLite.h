@@ -266,7 +266,8 @@ inline UINT SysStringByteLen(BSTR s) {
     return s == nullptr ? 0 : *detail::BstrHeader(s);
 }
 
-// Conversions between UTF-8 text and BSTR. Malformed UTF-8 becomes U+FFFD.
+// Conversions between UTF-8 text and BSTR. Each byte of malformed UTF-8
+// (overlong forms, surrogates, beyond U+10FFFF) becomes U+FFFD.
 inline BSTR BstrFromUtf8(std::string_view utf8) {
     std::u16string out;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -301,7 +302,8 @@ inline BSTR BstrFromUtf8(std::string_view utf8) {
             }
             cp = (cp << 6) | (cc & 0x3F);
         }
-        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        const std::uint32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : n == 4 ? 0x10000 : 0;
+        if (!ok || cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out += u'\xFFFD';
             ++i;
             continue;

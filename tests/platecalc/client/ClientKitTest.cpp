@@ -191,9 +191,21 @@ TEST(OstrelContractTypes, BstrCarriesItsLengthAndConvertsUtf8) {
     EXPECT_EQ(SysStringLen(nullptr), 0u);
     EXPECT_EQ(BstrToUtf8(nullptr), "");
     SysFreeString(nullptr);
-    BSTR bad = BstrFromUtf8("\xC3(\xFF");
-    EXPECT_EQ(std::u16string(bad, SysStringLen(bad)), u"\uFFFD(\uFFFD");
-    SysFreeString(bad);
+    struct {
+        const char* utf8;
+        std::u16string utf16;
+    } const malformed[] = {
+        {"\xC3(\xFF", u"\uFFFD(\uFFFD"},
+        {"\xC0\x80", u"\uFFFD\uFFFD"},                     // overlong zero
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},           // a surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+        {"\xE2\x82", u"\uFFFD\uFFFD"},                     // cut short
+    };
+    for (const auto& m : malformed) {
+        BSTR bad = BstrFromUtf8(m.utf8);
+        EXPECT_EQ(std::u16string(bad, SysStringLen(bad)), m.utf16) << m.utf8;
+        SysFreeString(bad);
+    }
 
     VARIANT v;
     VariantInit(&v);
