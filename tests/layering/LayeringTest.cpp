@@ -62,6 +62,10 @@ const QStringList kFreeFolders = {"tests", "bench", "fuzz"};
 // Folders that build on their own: they include only their own files, and
 // nothing else includes them.
 const QStringList kSeparateFolders = {"platecalc", "wheelsel", "components/rotorverify"};
+// The one public contract of a separate folder: the COM-style types, the
+// identifiers and the client kit of libostrel. It includes only itself, and
+// the tools and components that load the library include it.
+const QString kPublicContract = QStringLiteral("platecalc/comlite/");
 
 std::vector<Library> libraries() {
     std::vector<Library> out;
@@ -139,12 +143,19 @@ std::optional<QString> breach(const QString& from, const QString& to) {
     const Place b = placeOf(to);
     if (a.kind == Place::Free) return std::nullopt;
     if (a.kind == Place::Separate) {
+        if (from.startsWith(kPublicContract) && !to.startsWith(kPublicContract))
+            return QStringLiteral("%1 is a contract of its own and includes only itself")
+                .arg(kPublicContract);
         if (b.kind == Place::Separate && b.folder == a.folder) return std::nullopt;
         return QStringLiteral("%1 builds on its own and includes nothing of the rest").arg(a.folder);
     }
     if (a.kind == Place::Unknown)
         return QStringLiteral("the file belongs to no library of the layering table");
     if (b.kind == Place::Free) return QStringLiteral("program code includes test, benchmark or fuzzing code");
+    if (b.kind == Place::Separate && to.startsWith(kPublicContract) &&
+        (a.library->name == QLatin1String("tools") ||
+         a.library->name.startsWith(QLatin1String("components/"))))
+        return std::nullopt;
     if (b.kind == Place::Separate)
         return QStringLiteral("%1 is loaded at run time, never included").arg(b.folder);
     if (b.kind == Place::Unknown)
@@ -236,6 +247,13 @@ TEST(LayeringRules, TellAllowedIncludesFromBreaches) {
         {"platecalc/A.cpp", "foundation/util/B.h", false},
         {"wheelsel/A.cpp", "platecalc/B.h", false},
         {"components/humidifier/A.cpp", "platecalc/com/B.h", false},
+        {"components/humidifier/A.cpp", "platecalc/comlite/B.h", true}, // the public contract
+        {"tools/hxsel/A.cpp", "platecalc/comlite/B.h", true},
+        {"tools/hxsel/A.cpp", "platecalc/com/B.h", false},
+        {"tools/hxsel/A.cpp", "platecalc/engine/B.h", false},
+        {"offer/A.cpp", "platecalc/comlite/B.h", false},
+        {"platecalc/com/A.cpp", "platecalc/comlite/B.h", true},
+        {"platecalc/comlite/A.cpp", "platecalc/engine/B.h", false},
         {"components/rotorverify/A.cpp", "components/rotorverify/B.h", true},
         {"components/rotorverify/A.cpp", "components/humidifier/B.h", false},
         {"components/humidifier/A.cpp", "components/rotorverify/B.h", false},
