@@ -63,6 +63,10 @@ struct EngineState {
     double StageOut[8][11] = {};
 
     // Further groups are added below, each where its routines set it.
+
+    // Damper cost model: the thirteen parameters, filled again by every
+    // DamperCost call before it computes (P1 at index 0).
+    double DamperCostParams[13] = {};
 };
 
 // The one state object of the module.

@@ -1,5 +1,7 @@
 #include "platecalc/engine/tables/PitchCodes.h"
 
+#include "platecalc/engine/ChannelModel.h"
+
 namespace ostrel {
 
 namespace {
@@ -118,6 +120,9 @@ short PlatesPerMetre(short series, short model, short pitch) {
             return PlatesPerMetreBySize(model, pitch);
         }
         return ListEntry(kPlatesSerie2And6And7, 18, PitchPosition(series, model, pitch));
+    case 10:
+        // One pitch per size: the channel geometry of the size.
+        return Series10PlatesPerMetre(model);
     default:
         return 0;
     }

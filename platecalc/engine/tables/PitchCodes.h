@@ -10,7 +10,8 @@ namespace ostrel {
 // has no position table.
 short PitchPosition(short series, short model, short pitch);
 
-// Plates per metre of pack length; 0 when the code does not exist.
+// Plates per metre of pack length; 0 when the code does not exist. Series 10
+// has one pitch per size (the pitch code plays no part).
 short PlatesPerMetre(short series, short model, short pitch);
 
 // Plates per metre of the larger sizes (model codes 2 to 20); 0 outside.

@@ -42,6 +42,11 @@ TEST(PitchCodes, PositionsPlatesAndPitch) {
         {3, 14, 2, 0, 0, 0.0},
         {12, 20, 8, 0, 0, 1000.0 / 322},
         {12, 14, 1, 0, 0, 0.0},
+        // Series 10: the channel geometry of the size, whatever the pitch code.
+        {10, 3, 1, 0, 667, 1000.0 / 667},
+        {10, 4, 7, 0, 444, 1000.0 / 444},
+        {10, 6, 1, 0, 378, 1000.0 / 378},
+        {10, 7, 1, 0, 0, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.series << "/" << c.model << "/" << c.pitch);
