@@ -218,10 +218,11 @@ short MinSideCode(short firstCode, short lastCode, short serie, short modello, s
     if (opzRF == 1 || serie == 1 || ((serie == 2 || serie == 3) && modello > 7)) {
         return 3;
     }
-    for (short code = firstCode; code <= lastCode; ++code) {
-        const short az = code == 1 ? 1 : opzAZ;
-        if (MaxPackLength(serie, materiale, modello, passo, byPassKind, az, opzRF, opzXS, code) >= length) {
-            return code;
+    for (int code = firstCode; code <= lastCode; ++code) {
+        const short c = static_cast<short>(code);
+        const short az = c == 1 ? 1 : opzAZ;
+        if (MaxPackLength(serie, materiale, modello, passo, byPassKind, az, opzRF, opzXS, c) >= length) {
+            return c;
         }
     }
     return 3;
