@@ -11,9 +11,17 @@
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/PriceDialog.h"
+#include "ui/views/SelAhuWizard.h"
+
+#include "foundation/controls/views/DAOCombo.h"
+#include "foundation/controls/views/EditH.h"
+#include "ui/views/Grid1.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +48,16 @@ public:
         return frame->Commands().Action(id)->isEnabled();
     }
     bool saidOnce(const QString& text) { return program.messages->texts().count(text) == 1; }
+    QString said() { return program.messages->texts().join(u'\n'); }
+    // Saves the unit and loads it back into the frame, so that it has its
+    // section views.
+    void saveAndReload() {
+        frame->OnSaveOffer();
+        ASSERT_NE(offer().IDOffer, -1) << said().toStdString();
+        ASSERT_TRUE(offer().LoadOfferta(offer().IDOffer, -1, true));
+        ASSERT_TRUE(frame->LoadInfoSezioni(nullptr));
+        ASSERT_EQ(frame->m_nViews, 12);
+    }
 };
 
 TEST_F(OfferCommands, ASavedOfferReopensThroughTheOfferDialogWithItsUnit) {
@@ -105,6 +123,65 @@ TEST_F(OfferCommands, ARefusedDeleteIsReportedAndKeepsTheUnit) {
         << program.messages->texts().join(u'\n').toStdString();
     EXPECT_EQ(offer().IDOffer, idOffer);
     EXPECT_EQ(offer().GetNumSezioni(), 12);
+}
+
+TEST_F(OfferCommands, ThePriceCommandPricesTheUnitInThePriceDialog) {
+    offer().ResetPrezzo();
+    ASSERT_FALSE(offer().HasPrezzo());
+    ASSERT_TRUE(enabled(32778));
+    QStringList names;
+    {
+        ScopedDialogScript script([&](QDialog&, const QString& name) {
+            names << name;
+            return int(QDialog::Accepted);
+        });
+        frame->Commands().Execute(32778);
+    }
+    EXPECT_EQ(names, QStringList{QStringLiteral("CDlgPrezziSheet")});
+    EXPECT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
+    EXPECT_GE(offer().GetNumSezioni(), 12) << "the check runs first and may add sections";
+}
+
+TEST_F(OfferCommands, ThePaletteSizeRequestTakesTheChosenSizeThroughTheWizard) {
+    saveAndReload();
+    EXPECT_TRUE(enabled(32774));
+    const int machine = offer().IDMacchina;
+    // OK without a row changes nothing.
+    {
+        ScopedDialogScript script([](QDialog&, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("CSelAHUDlgSheet"));
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(messageBus().send(msg::SizeSelection, 0, 0), 1);
+    }
+    EXPECT_EQ(offer().IDMacchina, machine);
+    // A search for 10000 m³/h, the third row (machine 17) chosen.
+    {
+        ScopedDialogScript script([](QDialog& d, const QString&) {
+            CSelAHUDlgPage1& p = *static_cast<CSelAHUDlgSheet&>(d).Pagina1();
+            auto* flow = qobject_cast<controls::CEditHNum*>(p.Controllo(1009));
+            flow->setText(QStringLiteral("10000"));
+            Q_EMIT flow->textEdited(flow->text());
+            Q_EMIT flow->editingFinished();
+            for (auto [id, value] : {std::pair{1211, 1}, std::pair{1212, 0}}) {
+                auto* c = qobject_cast<QComboBox*>(p.Controllo(id));
+                controls::CDAOCombo::SelectById(c, value);
+                Q_EMIT c->activated(c->currentIndex());
+            }
+            static_cast<QPushButton*>(p.Controllo(1080))->click();
+            p.Griglia()->OnSelezioneRiga(3, 1);
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(messageBus().send(msg::SizeSelection, 0, 0), 1);
+    }
+    EXPECT_EQ(offer().IDMacchina, 17);
+    EXPECT_EQ(offer().Base1, 1840);
+    EXPECT_GE(offer().GetNumSezioni(), 12);
+    EXPECT_FALSE(offer().DimensioniModificate[18]) << "the new size is the reference";
+    EXPECT_TRUE(doc->IsModified());
+    // Template mode: the command is off and does nothing.
+    offer().ModoTemplate = true;
+    EXPECT_FALSE(enabled(32774));
 }
 
 } // namespace

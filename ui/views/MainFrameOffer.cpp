@@ -1,4 +1,6 @@
-// The offer and unit commands: open, new offer, new unit, save, delete unit.
+// The offer and unit commands: open, new offer, new unit, save, delete unit,
+// and the offer tools: size selection, price calculation, options, archives,
+// glossary, company update, import and export.
 #include "app/ProgramFolders.h"
 #include "app/ZanApp.h"
 #include "foundation/text/Language.h"
@@ -10,11 +12,15 @@
 #include "ui/views/CommandTable.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/OfferSelection.h"
+#include "ui/views/PriceDialog.h"
+#include "ui/views/SelAhuWizard.h"
 #include "ui/views/StartWizard.h"
+#include "ui/views/WorkspaceBar.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialog>
 
 namespace zan {
 
@@ -225,6 +231,57 @@ bool CMainFrame::OnRecalcAllMachines(WParam wParam, LParam lParam) {
     o->CalcTrattamenti();
     o->InCaricamento = false;
     return true;
+}
+
+// ---- offer tools ---------------------------------------------------------------------------
+
+void CMainFrame::RegisterOfferToolCommands() {
+    CCommandTable& c = Commands();
+    // The price calculation's enabling rule is the document's.
+    c.SetHandler(32778, [this] { OnCalcoloPrezzo(); });
+    c.SetHandler(32774, [this] { OnSelezioneGrandezza(); });
+    c.SetUpdateHandler(32774, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && o && m_nViews > 0 && !m_bProduzione && !o->ModoTemplate;
+    });
+}
+
+void CMainFrame::OnCalcoloPrezzo() {
+    COffer* o = Offer();
+    if (!o) return;
+    if (!m_bProduzione) OnCheckispez(0);
+    m_pDoc->UpdateAllViews(nullptr, hint::PricesRefreshed);
+    m_pDoc->UpdateAllViews(nullptr, hint::PriceCalcCommand);
+    if (RunPriceDialog(*m_pDoc, ContestoPrezzi(&profile()), this) == QDialog::Accepted) OnUpdateProperties();
+}
+
+void CMainFrame::OnSelezioneGrandezza() {
+    COffer* o = Offer();
+    if (!o || o->ModoTemplate) return;
+    const std::optional<int> scelta = EseguiSelezioneGrandezza(ContestoDalProgramma(m_app, *o), this);
+    if (!scelta || *scelta == -1) return;
+    m_pDoc->UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
+    o->SetMacchina(*scelta, 99, 99);
+    if (m_wndWorkspace) m_wndWorkspace->RefreshCaption();
+    {
+        // The fans are recalculated only when the unit's size changed since
+        // the last check, or when no reference was stored yet.
+        const bool ventilatori = o->DimensioniModificate[18] || o->DimensioniRiferimento[11] == -1;
+        FanRefreshScope fan(ventilatori);
+        CHintObj kind(2);
+        m_pDoc->UpdateAllViews(nullptr, hint::UnitRecalculated, &kind);
+    }
+    if (o->PosRipresa >= 0) o->UpdateVentViewsEx(true, false, true);
+    o->UpdateVentViewsEx(false, false, true);
+    o->AltitudinePrecedente = o->ALTITUDINE;
+    o->CalcLunghezzaMacchina();
+    o->CalcAltezzaMacchina();
+    OnCheckispez(0);
+    o->CalcTrattamenti();
+    OnUpdateProperties();
+    o->StoreDimensioniRiferimento();
+    o->CheckDimensioniModificate();
+    m_pDoc->SetModifiedFlag(true);
 }
 
 } // namespace zan
