@@ -248,6 +248,9 @@ public:
     // template picture in it.
     QString TemplateFolder() const;
     QString TemplatePicture(int idOfferRighe) const;
+    // The offer-information sheet of the template save (mode 4); tests
+    // script it. Unset: the sheet on the document. True on OK.
+    std::function<bool(CMainFrame&)> m_templateSheet;
     // -- end offer tools and template commands --
 
     // ---- state ----

@@ -3,18 +3,26 @@
 // glossary, company update, import and export.
 #include "app/ProgramFolders.h"
 #include "app/ZanApp.h"
+#include "foundation/options/views/ConfigSheet.h"
 #include "foundation/text/Language.h"
+#include "foundation/translation/views/ArchiviSheet.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "ui/GlossaryDialog.h"
+#include "ui/ImportOffer.h"
 #include "ui/StartWizard.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
+#include "ui/views/DialogRunner.h"
+#include "ui/views/GlossaryDialog.h"
+#include "ui/views/ImportOffer.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/OfferSelection.h"
 #include "ui/views/PriceDialog.h"
 #include "ui/views/SelAhuWizard.h"
 #include "ui/views/StartWizard.h"
+#include "ui/views/WaitDialog.h"
 #include "ui/views/WorkspaceBar.h"
 
 #include <QApplication>
@@ -80,7 +88,10 @@ void CMainFrame::OnSelectOffer() {
     }
     {
         WaitCursor wait;
-        LoadInfoSezioni(nullptr);
+        bool go = true;
+        CWaitDialog progress(&go, {}, theTextTable.Text(12700), this);
+        progress.Pump();
+        LoadInfoSezioni(&progress);
         if (m_nUsoInterno > 9) o->GetPrice(false);
         OnUpdateProperties();
         o->SetCaratteristichePannelli();
@@ -240,6 +251,30 @@ void CMainFrame::RegisterOfferToolCommands() {
     // The price calculation's enabling rule is the document's.
     c.SetHandler(32778, [this] { OnCalcoloPrezzo(); });
     c.SetHandler(32774, [this] { OnSelezioneGrandezza(); });
+    c.SetHandler(32780, [this] { OnToggleAutoRecalc(); });
+    c.SetUpdateHandler(32780, [this](CCommandTable::State& s) { s.checked = m_bAutoRecalc; });
+    c.SetHandler(32825, [this] { OnRecalcAll(); });
+    c.SetUpdateHandler(32825, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && o && o->IsSezioniCalcolate();
+    });
+    c.SetHandler(32773, [this] { OnConfigurazione(); });
+    c.SetHandler(32828, [this] { OnArchivi(); });
+    c.SetHandler(32835, [this] { OnGlossario(); });
+    c.SetHandler(32893, [this] { OnUpdateOffer(); });
+    c.SetHandler(32839, [this] { OnImportOffer(); });
+    // The export writes the offer's transfer file into the export folder.
+    c.SetHandler(32838, [this] {
+        if (COffer* o = Offer()) {
+            EnsureOfferDatabases();
+            o->EsportaOfferta(o->GetFileEsportazione());
+        }
+    });
+    c.SetUpdateHandler(32838, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && o && o->IDOffer != -1;
+    });
+    c.SetHandler(32841, [] {});
     c.SetUpdateHandler(32774, [this](CCommandTable::State& s) {
         const COffer* o = Offer();
         s.enabled = s.enabled && o && m_nViews > 0 && !m_bProduzione && !o->ModoTemplate;
@@ -282,6 +317,52 @@ void CMainFrame::OnSelezioneGrandezza() {
     o->StoreDimensioniRiferimento();
     o->CheckDimensioniModificate();
     m_pDoc->SetModifiedFlag(true);
+}
+
+void CMainFrame::OnToggleAutoRecalc() {
+    m_bAutoRecalc = !m_bAutoRecalc;
+    if (m_bAutoRecalc) RecalcUnit();
+}
+
+void CMainFrame::OnRecalcAll() {
+    if (!Offer()) return;
+    if (!m_bProduzione) OnCheckispez(0);
+    m_pDoc->UpdateAllViews(nullptr, hint::PricesRefreshed);
+    m_nPrintMode = 1;
+    m_pDoc->SaveDettaglioPrezzi(1);
+    OnUpdateProperties();
+}
+
+void CMainFrame::OnConfigurazione() {
+    options::RunConfigSheet(m_app.m_optionsContext, this, [this] { ApplyMenuTexts(); });
+}
+
+void CMainFrame::OnArchivi() {
+    translation::CArchiviSheet sheet(QStringLiteral("Gestione archivi"), this);
+    if (!sheet.InitDialog()) return;
+    sheet.setWindowTitle(QStringLiteral("Gestione archivi"));
+    RunDialog(sheet, QStringLiteral("CArchiviSheet"));
+}
+
+void CMainFrame::OnGlossario() {
+    RunGlossaryDialog(PercorsoGlossario(m_app), this);
+}
+
+void CMainFrame::OnUpdateOffer() {
+    AssignCompanyToOffers(false, -1, false);
+}
+
+void CMainFrame::OnImportOffer() {
+    COffer* o = Offer();
+    if (!o) return;
+    EnsureOfferDatabases();
+    SceltaImport scelta;
+    if (ChiediImportOfferta(ContestoImportDalProgramma(m_app), scelta) != QDialog::Accepted) return;
+    // The import is one transaction and reports its own errors; the offer
+    // being edited is not touched.
+    int idFile = -1, idNuovo = -1;
+    WaitCursor wait;
+    o->ImportOfferta(scelta.file, idFile, idNuovo, scelta.numero, scelta.idAgenzia);
 }
 
 } // namespace zan
