@@ -24,11 +24,13 @@
 #include "ui/views/StartWizard.h"
 #include "ui/views/WaitDialog.h"
 #include "ui/views/WorkspaceBar.h"
+#include "ui/views/ZanView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
+#include <QFile>
 
 namespace zan {
 
@@ -81,7 +83,7 @@ void CMainFrame::OnSelectOffer() {
     const int id = SelezionaOfferta(ContestoSelOffertaDalProgramma(m_app), COffer::GetIdCompany().toInt(),
                                     false, m_nOpenOfferId);
     if (id < 0) return;
-    messageBus().send(msg::ResetUnitView);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ResetUnitView);
     if (!o->LoadOfferta(id, -1, true)) {
         MessageBox(QStringLiteral("Can't open selected offer"));
         return;
@@ -112,7 +114,7 @@ void CMainFrame::OnNewOffer() {
     EnsureOfferDatabases();
     if (!m_bSilentNewOffer && !m_pDoc->SaveModifiedOffer()) return;
     o->ModoTemplate = false;
-    messageBus().send(msg::ResetUnitView);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ResetUnitView);
     messageBus().send(msg::RemoveAllSectionViews);
     o->InitMacchina(true);
     if (ProductLine() == 2) {
@@ -135,7 +137,7 @@ void CMainFrame::OnNewMachine() {
     o->ModoTemplate = false;
     const int idOffer = o->IDOffer;
     const int pos = o->POSMACCHINA;
-    messageBus().send(msg::ResetUnitView);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ResetUnitView);
     messageBus().send(msg::RemoveAllSectionViews);
     if (ProductLine() == 2) {
         const int result = m_startWizard
@@ -201,6 +203,7 @@ void CMainFrame::OnDeleteMachine() {
     if (MessageBox(theTextTable.Text(25130) + u'\n' + name + QStringLiteral(" ?"), {}, MsgButtons::YesNo,
                    MsgIcon::Question) != IDYES)
         return;
+    const int idRiga = o->IDOfferRighe;
     bool deleted = false;
     {
         WaitCursor wait;
@@ -208,6 +211,15 @@ void CMainFrame::OnDeleteMachine() {
     }
     if (!deleted) {
         MessageBox(QStringLiteral("The unit could not be deleted."), {}, MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+    if (o->ModoTemplate) {
+        // A template unit: its picture goes too (a missing one is no matter).
+        QFile::remove(TemplatePicture(idRiga));
+        if (!o->RigheOfferta.empty())
+            OnTemplateEdit();
+        else
+            OnTemplateNew();
         return;
     }
     const bool unitsLeft = o->LoadRigheOfferta(o->IDOffer) && !o->RigheOfferta.empty();

@@ -12,6 +12,7 @@
 #include "ui/views/MainFrame.h"
 #include "ui/views/OfferSelection.h"
 #include "ui/views/WaitDialog.h"
+#include "ui/views/ZanView.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -64,7 +65,7 @@ void CMainFrame::OnTemplateNew() {
     COffer* o = Offer();
     if (!o) return;
     EnsureOfferDatabases();
-    messageBus().send(msg::ResetUnitView);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ResetUnitView);
     messageBus().send(msg::RemoveAllSectionViews);
     o->InitMacchina(true);
     o->ModoTemplate = true;
@@ -78,7 +79,7 @@ void CMainFrame::OnTemplateEdit() {
     if (!o) return;
     EnsureOfferDatabases();
     const int idOffer = o->IDOffer;
-    messageBus().send(msg::ResetUnitView);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ResetUnitView);
     messageBus().send(msg::RemoveAllSectionViews);
     o->InitMacchina(false);
     o->ModoTemplate = true;
@@ -100,7 +101,7 @@ void CMainFrame::OnTemplateOpen() {
         o->ModoTemplate = false;
         return;
     }
-    messageBus().send(msg::ResetUnitView);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ResetUnitView);
     if (!o->LoadOfferta(id, -1, true)) {
         MessageBox(QStringLiteral("Can't open selected offer"));
         o->ModoTemplate = false;
@@ -145,7 +146,7 @@ void CMainFrame::OnTemplateSave() {
         m_pDoc->SetModifiedFlag(true);
         return;
     }
-    messageBus().send(msg::RebuildTemplatePicture);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::RebuildTemplatePicture);
     o->ModoTemplate = true;
     m_pDoc->SetModifiedFlag(false);
 }
