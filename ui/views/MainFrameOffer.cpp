@@ -26,6 +26,7 @@
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -264,6 +265,7 @@ void CMainFrame::RegisterOfferToolCommands() {
     c.SetHandler(32778, [this] { OnCalcoloPrezzo(); });
     c.SetHandler(32774, [this] { OnSelezioneGrandezza(); });
     c.SetHandler(32780, [this] { OnToggleAutoRecalc(); });
+    if (QAction* a = c.Action(32780)) a->setCheckable(true);
     c.SetUpdateHandler(32780, [this](CCommandTable::State& s) { s.checked = m_bAutoRecalc; });
     c.SetHandler(32825, [this] { OnRecalcAll(); });
     c.SetUpdateHandler(32825, [this](CCommandTable::State& s) {
