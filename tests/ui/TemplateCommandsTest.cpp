@@ -92,8 +92,8 @@ TEST_F(TemplateCommands, ARefusedTemplateSaveIsReportedAndChangesNothing) {
     ASSERT_TRUE(program.app->m_dbTemplateEdition.ExecuteSql(QStringLiteral("PRAGMA query_only = 1")));
     frame->Commands().Execute(32959);
     program.app->m_dbTemplateEdition.ExecuteSql(QStringLiteral("PRAGMA query_only = 0"));
-    EXPECT_EQ(program.messages->texts().count(QStringLiteral("The template could not be saved.")), 1)
-        << said().toStdString();
+    ASSERT_FALSE(theTextTable.Text(220400).isEmpty());
+    EXPECT_EQ(program.messages->texts().count(theTextTable.Text(220400)), 1) << said().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE")), rows);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), offers);
     EXPECT_TRUE(doc->IsModified());
@@ -108,8 +108,7 @@ TEST_F(TemplateCommands, ARefusedTemplateDeleteIsReportedAndKeepsTheUnit) {
     program.messages->scriptAnswer(IDYES);
     frame->Commands().Execute(32968);
     program.app->m_dbTemplateEdition.ExecuteSql(QStringLiteral("PRAGMA query_only = 0"));
-    EXPECT_EQ(program.messages->texts().count(QStringLiteral("The template unit could not be deleted.")), 1)
-        << said().toStdString();
+    EXPECT_EQ(program.messages->texts().count(theTextTable.Text(220401)), 1) << said().toStdString();
     EXPECT_EQ(unitRows(idRiga), 1);
     EXPECT_EQ(offer().IDOfferRighe, idRiga);
     EXPECT_EQ(offer().GetNumSezioni(), 12);

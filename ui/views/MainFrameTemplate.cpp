@@ -142,7 +142,7 @@ void CMainFrame::OnTemplateSave() {
     // A refused save leaves the template database as it was and the unit as
     // it is, still to be saved.
     if (!saved) {
-        MessageBox(QStringLiteral("The template could not be saved."), {}, MsgButtons::Ok, MsgIcon::Error);
+        MessageBox(theTextTable.Text(220400), {}, MsgButtons::Ok, MsgIcon::Error);
         m_pDoc->SetModifiedFlag(true);
         return;
     }
@@ -173,8 +173,7 @@ void CMainFrame::OnTemplateDelete() {
         deleted = o->DeleteMacchina();
     }
     if (!deleted) {
-        MessageBox(QStringLiteral("The template unit could not be deleted."), {}, MsgButtons::Ok,
-                   MsgIcon::Error);
+        MessageBox(theTextTable.Text(220401), {}, MsgButtons::Ok, MsgIcon::Error);
         return;
     }
     QFile::remove(TemplatePicture(idRiga));
