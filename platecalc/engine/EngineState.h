@@ -17,7 +17,56 @@ struct EngineState {
     short ReleaseMonth = 5;
     short ReleaseYear = 25;
 
+    // Geometry, module settings and channel model (size codes, plate and
+    // frame geometry, series 10/11 channels, the per-call module settings).
+    short SerrandaVerniciataSetting = 0;
+    short ModuleSettingZero = 0;
+    unsigned char OrigineCliente840 = 0;
+    unsigned char Origin840Flag = 0;
+    double WespValue = 0.0;
+    double CurrentTaglio = 0.0;
+    char SplitPackFlag = 0;
+    char DoubleModuleFlag = 0;
+    double PlateSide = 0.0;
+    double ChannelPeriod = 0.0;
+    double ChannelTopWidth = 0.0;
+    double ChannelBottomWidth = 0.0;
+    short ChannelsPerPlate = 0;
+    double EdgeStrip[2] = {};
+    double EdgeAllowance[2] = {};
+    double FrameWidthByCode[3] = {};      // side-panel codes 1, 2, 3
+    double FrameWidthSmallByCode[4] = {}; // codes 1, 2, 3; [3] with the RF option
+    double FrameWidth = 0.0;
+    double FrameWidthSmall = 0.0;
+    double ByPassFrameWidth = 0.0;
+    double FaceHeight = 0.0;
+    double ByPassHeight = 0.0;
+    double PlatePitch = 0.0;
+    double PlateThickness[2] = {};
+    double HydraulicDiameter = 0.0;
+    double ChannelArea = 0.0;
+    // Series 10 and 11 channel geometry of the last size set.
+    double ChWaveLength = 0.0;
+    double ChBaseWidth = 0.0;
+    double ChTopWidth = 0.0;
+    double ChSideSeal = 0.0;
+    double ChMargin = 0.0;
+    double ChPlateSize = 0.0;
+    double ChNetWidth = 0.0;
+    double ChPlateThickness = 0.0;
+    short ChPlatesPerMetre = 0;
+    double ChPitchMm = 0.0;
+    short ChChannelsPerGap = 0;
+    double ChHydraulicDiameter = 0.0;
+    double ChFreeHeight = 0.0;
+    // Outlets of the stages of packs in series: rows 0-7, stage k at index k.
+    double StageOut[8][11] = {};
+
     // Further groups are added below, each where its routines set it.
+
+    // Damper cost model: the thirteen parameters, filled again by every
+    // DamperCost call before it computes (P1 at index 0).
+    double DamperCostParams[13] = {};
 };
 
 // The one state object of the module.

@@ -1,0 +1,32 @@
+#pragma once
+// Small numeric routines of the engine.
+//
+// The rounding rules keep their "integer part" as a double (std::trunc), so
+// an out-of-range or non-finite amount never meets an integer conversion.
+// Every truncation to a 16-bit count goes through ShortIntegerPart, the one
+// place where a double becomes a short.
+
+#include <optional>
+
+namespace ostrel {
+
+// Two decimals: trunc(100 x) / 100, plus 0.01 when the rest is above one half
+// (an exact half rounds down; negative values are truncated toward zero).
+double RoundTo2(double x);
+
+// Whole units: the integer part, toward zero, of (100 x + 50) / 100.
+double RoundPrice(double x);
+
+// 10^k times the integer part, toward zero, of x / 10^k + 0.5.
+double RoundToPowerOfTen(double x, short k);
+
+// s times the integer part, toward zero, of (x + s / 2) / s.
+double RoundToStep(double x, double s);
+
+// The integer part of x, toward zero, as a 16-bit value. An infinite x
+// (the quotient of a division by zero) has the integer part 0. A NaN, or an
+// integer part outside -32768..32767, is refused: the result is empty and
+// the caller decides what the failure means.
+std::optional<short> ShortIntegerPart(double x);
+
+} // namespace ostrel
