@@ -5,8 +5,11 @@
 #include "platecalc/com/Piastre.h"
 #include "platecalc/com/PiastreMembers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace ostrel {
 
@@ -37,18 +40,51 @@ const std::array<DispidRows, kMaxDispid + 1>& RowsByDispid() {
     return rows;
 }
 
-char16_t Lower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+// Member names in lower case, sorted, with their dispids: GetIDsOfNames
+// compares without case by a binary search.
+struct NameEntry {
+    std::string lower;
+    DISPID dispid;
+};
+
+const std::vector<NameEntry>& NamesSorted() {
+    static const std::vector<NameEntry> names = [] {
+        std::vector<NameEntry> v;
+        for (const PiastreMember& m : kPiastreMembers) {
+            std::string lower = m.name;
+            for (char& c : lower) {
+                c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            }
+            if (v.empty() || v.back().lower != lower) {
+                v.push_back({lower, m.dispid});
+            }
+        }
+        std::sort(v.begin(), v.end(),
+                  [](const NameEntry& a, const NameEntry& b) { return a.lower < b.lower; });
+        return v;
+    }();
+    return names;
 }
 
-bool SameName(const char* member, const OLECHAR* name) {
-    std::size_t i = 0;
-    for (; member[i] != '\0'; ++i) {
-        if (name[i] == u'\0' || Lower(static_cast<char16_t>(member[i])) != Lower(name[i])) {
-            return false;
+// The dispid of `name` compared without case; DISPID_UNKNOWN when no member
+// has it (member names are ASCII, so any other character fails).
+DISPID FindName(const OLECHAR* name) {
+    std::string lower;
+    for (std::size_t i = 0; name[i] != u'\0'; ++i) {
+        char16_t c = name[i];
+        if (c >= 0x80 || i > 64) {
+            return DISPID_UNKNOWN;
         }
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+        lower += static_cast<char>(c);
     }
-    return name[i] == u'\0';
+    const std::vector<NameEntry>& names = NamesSorted();
+    const auto it =
+        std::lower_bound(names.begin(), names.end(), lower,
+                         [](const NameEntry& e, const std::string& key) { return e.lower < key; });
+    return it != names.end() && it->lower == lower ? it->dispid : DISPID_UNKNOWN;
 }
 
 // The number a variant holds (by reference too), or false when it holds none.
@@ -164,14 +200,12 @@ HRESULT CPiastre::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, L
     if (rgszNames[0] == nullptr) {
         return DISP_E_UNKNOWNNAME;
     }
-    for (unsigned i = 0; i < kPiastreMemberCount; ++i) {
-        if (SameName(kPiastreMembers[i].name, rgszNames[0])) {
-            rgDispId[0] = kPiastreMembers[i].dispid;
-            // Parameters are passed by position only: no parameter names.
-            return cNames == 1 ? S_OK : DISP_E_UNKNOWNNAME;
-        }
+    rgDispId[0] = FindName(rgszNames[0]);
+    if (rgDispId[0] == DISPID_UNKNOWN) {
+        return DISP_E_UNKNOWNNAME;
     }
-    return DISP_E_UNKNOWNNAME;
+    // Parameters are passed by position only: no parameter names.
+    return cNames == 1 ? S_OK : DISP_E_UNKNOWNNAME;
 }
 
 HRESULT CPiastre::Invoke(DISPID dispIdMember, REFIID riid, LCID /*lcid*/, WORD wFlags,
