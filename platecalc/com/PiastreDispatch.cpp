@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,11 @@ HRESULT CPiastre::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, L
     if (rgszNames[0] == nullptr) {
         return DISP_E_UNKNOWNNAME;
     }
-    rgDispId[0] = FindName(rgszNames[0]);
+    try {
+        rgDispId[0] = FindName(rgszNames[0]);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
     if (rgDispId[0] == DISPID_UNKNOWN) {
         return DISP_E_UNKNOWNNAME;
     }
