@@ -58,6 +58,8 @@ TEST(Psychro, RelativeHumidityFromHumidityRatioOnItsGrid) {
     const double xs = 0.622 * psBoil / (1 - psBoil);
     const double mu = 0.01 / xs;
     EXPECT_DOUBLE_EQ(RelHumidityFromHumidityRatio(1, 110, 0.01), 100 * mu / (1 - psBoil * (1 - mu)));
+    // A pressure equal to the saturation pressure: not a number, unguarded.
+    EXPECT_TRUE(std::isnan(RelHumidityFromHumidityRatio(SatPressureAtm(100.5), 100.5, 0.01)));
 }
 
 TEST(Psychro, SearchesReturnTheTrialThatMetTheConditionOnTheFinestGrid) {
@@ -94,6 +96,10 @@ TEST(Psychro, SearchesReturnTheTrialThatMetTheConditionOnTheFinestGrid) {
     EXPECT_GT(Enthalpy(1, above, 1), h20);
     EXPECT_LE(Enthalpy(1, above - 5e-4, 1), h20);
     EXPECT_NEAR(above, 20.0005, 1e-9);
+    // Above the boiling point at 0.2 atm the humidity ratio is negative and so
+    // is the enthalpy: the search passes those trials and stops below it.
+    const double h40 = Enthalpy(0.2, 40, 1);
+    EXPECT_NEAR(SatTempBelowEnthalpy(0.2, 90, 0, h40), 39.96, 1e-9);
     // A condition never met: the last trial after all passes.
     EXPECT_NEAR(SatTempAboveEnthalpy(1, 0, 10, 1e9), 9 + 0.9 + 0.09 + 0.009 + 0.001, 1e-9);
 }
