@@ -109,12 +109,8 @@ public:
             return int(QDialog::Accepted);
         };
     }
-    // Saves the unit as a new row of the stored offer.
-    void saveAsNewRow(int taglia) {
-        frame->OnNewMachine();
-        QString why;
-        ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), taglia, &why)) << why.toStdString();
-        offer().GetPrice(false);
+    // Saves the unit once more as a new row of the stored offer.
+    void saveAsNewRow() {
         ApplicaSceltaSalvataggio(offer(), NuovaRigaScelta);
         doc->SetModifiedFlag(true);
         frame->OnSaveOffer();
@@ -184,8 +180,8 @@ TEST_F(PrintCommands, OnlyThePriceDetailMakesThePriceListAndReplacesAnOldOne) {
     ASSERT_NE(offer().IDOffer, -1);
     const QString file =
         frame->CartellaListinoOfferta() +
-        CMainFrame::NomeListino(frame->ProductLine(), ReportSettings::FromProfile().userName, offer().ANNO,
-                                offer().PROGR, CMainFrame::LettereRiga(offer().POSMACCHINA));
+        CMainFrame::NomeListino(frame->ProductLine(), ReportSettings::FromProfile(&frame->profile()).userName,
+                                offer().ANNO, offer().PROGR, CMainFrame::LettereRiga(offer().POSMACCHINA));
     QDir().mkpath(QFileInfo(file).path());
     {
         QFile old(file);
@@ -238,7 +234,7 @@ DialogScript optionsWith(bool pdf, int priceList) {
 
 TEST_F(PrintCommands, PerUnitPriceListsCarryEachUnitsLettersAndTheOneFileNone) {
     frame->OnSaveOffer();
-    ASSERT_NO_FATAL_FAILURE(saveAsNewRow(demo::kTaglio050));
+    ASSERT_NO_FATAL_FAILURE(saveAsNewRow());
     ASSERT_EQ(offer().RigheOfferta.size(), 2u);
     const QString folder = frame->CartellaListinoOfferta();
     {
@@ -249,7 +245,8 @@ TEST_F(PrintCommands, PerUnitPriceListsCarryEachUnitsLettersAndTheOneFileNone) {
     for (const QString& f : frame->m_listiniScritti)
         names << QFileInfo(f).fileName();
     const QString stem =
-        QFileInfo(CMainFrame::NomeListino(frame->ProductLine(), ReportSettings::FromProfile().userName,
+        QFileInfo(CMainFrame::NomeListino(frame->ProductLine(),
+                                          ReportSettings::FromProfile(&frame->profile()).userName,
                                           offer().ANNO, offer().PROGR, QStringLiteral("@")))
             .fileName();
     QStringList expected;
@@ -266,8 +263,9 @@ TEST_F(PrintCommands, PerUnitPriceListsCarryEachUnitsLettersAndTheOneFileNone) {
     }
     ASSERT_EQ(frame->m_listiniScritti.size(), 1);
     EXPECT_EQ(QFileInfo(frame->m_listiniScritti[0]).fileName(),
-              CMainFrame::NomeListino(frame->ProductLine(), ReportSettings::FromProfile().userName,
-                                      offer().ANNO, offer().PROGR, {}));
+              CMainFrame::NomeListino(frame->ProductLine(),
+                                      ReportSettings::FromProfile(&frame->profile()).userName, offer().ANNO,
+                                      offer().PROGR, {}));
     const QString text = pdfText(frame->m_listiniScritti[0]);
     if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_FALSE(text.trimmed().isEmpty());
@@ -275,7 +273,7 @@ TEST_F(PrintCommands, PerUnitPriceListsCarryEachUnitsLettersAndTheOneFileNone) {
 
 TEST_F(PrintCommands, ACompleteOfferToPdfHoldsEveryUnit) {
     frame->OnSaveOffer();
-    ASSERT_NO_FATAL_FAILURE(saveAsNewRow(demo::kTaglio050));
+    ASSERT_NO_FATAL_FAILURE(saveAsNewRow());
     ScopedDialogScript script(optionsWith(true, 0));
     ASSERT_TRUE(frame->PrintAll(false)) << said().toStdString();
     EXPECT_EQ(frame->m_nPrintMode, 3);
@@ -284,7 +282,7 @@ TEST_F(PrintCommands, ACompleteOfferToPdfHoldsEveryUnit) {
 
 TEST_F(PrintCommands, AUnitWithoutAPriceStopsTheCompleteOfferAndIsNamed) {
     frame->OnSaveOffer();
-    ASSERT_NO_FATAL_FAILURE(saveAsNewRow(demo::kTaglio050));
+    ASSERT_NO_FATAL_FAILURE(saveAsNewRow());
     // The second unit loses its sections' rows: it loads without a price.
     const RigheOffertaS second = offer().RigheOfferta.back();
     ASSERT_TRUE(frame->OffersDatabase().ExecuteSql(

@@ -38,13 +38,19 @@ namespace zan {
 
 namespace {
 
-// The print options of the offer that loading another unit would overwrite.
+// The offer's values that loading another unit would overwrite: its key,
+// its saved state and the print options.
 struct OpzioniStampa {
+    int idOffer;
+    bool nuovaOfferta;
     int soloRiepilogo, riepilogo, prezzi, diagramma, tavolaCad, fileDwg;
     explicit OpzioniStampa(const COffer& o)
-        : soloRiepilogo(o.StampaSoloRiepilogo), riepilogo(o.StampaRiepilogo), prezzi(o.StampaPrezzi),
-          diagramma(o.StampaDiagramma), tavolaCad(o.StampaTavolaCad), fileDwg(o.SalvaFileDwg) {}
+        : idOffer(o.IDOffer), nuovaOfferta(o.NuovaOfferta), soloRiepilogo(o.StampaSoloRiepilogo),
+          riepilogo(o.StampaRiepilogo), prezzi(o.StampaPrezzi), diagramma(o.StampaDiagramma),
+          tavolaCad(o.StampaTavolaCad), fileDwg(o.SalvaFileDwg) {}
     void Ripristina(COffer& o) const {
+        o.IDOffer = idOffer;
+        o.NuovaOfferta = nuovaOfferta;
         o.StampaSoloRiepilogo = soloRiepilogo;
         o.StampaRiepilogo = riepilogo;
         o.StampaPrezzi = prezzi;
@@ -117,7 +123,7 @@ QString CMainFrame::NomeListino(int productLine, const QString& user, int anno, 
 
 QString CMainFrame::CartellaListinoOfferta() const {
     const COffer* o = Offer();
-    const ReportSettings s = ReportSettings::FromProfile();
+    const ReportSettings s = ReportSettings::FromProfile(&profile());
     const QString doc = s.docFolder.isEmpty() ? s.installationFolder : s.docFolder;
     return CartellaListino(doc, ProductLine(), s.userName, o ? o->ANNO : 0, o ? o->PROGR : 0);
 }
@@ -240,8 +246,9 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
     if (mode == 3) {
         // The price list of the current unit, under its letters.
         const QString cartella = CartellaListinoOfferta();
-        const QString file = cartella + NomeListino(ProductLine(), ReportSettings::FromProfile().userName,
-                                                    o->ANNO, o->PROGR, LettereRiga(o->POSMACCHINA));
+        const QString file =
+            cartella + NomeListino(ProductLine(), ReportSettings::FromProfile(&profile()).userName, o->ANNO,
+                                   o->PROGR, LettereRiga(o->POSMACCHINA));
         CheckDirectory(cartella);
         m_strListinoFile = file;
         QFile::remove(file);
@@ -257,7 +264,7 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
         return true;
     }
 
-    auto view = std::make_unique<CPrnGridView>(ReportSettings::FromProfile());
+    auto view = std::make_unique<CPrnGridView>(ReportSettings::FromProfile(&profile()));
     view->SetOffer(o);
     o->RighePrezzo.clear();
     o->IndiceRigaPrezzo = -1;
@@ -315,7 +322,7 @@ bool CMainFrame::PrintAll(bool preview) {
     ReopenPrintTexts(dlg.m_strLingua);
     // The walk loads every unit: the changes of the loaded one are saved
     // (or the print is called off) first, so that none is lost.
-    if (o->RigheOfferta.size() > 1 && !m_pDoc->SaveModifiedOffer()) return false;
+    if (o->RigheOfferta.size() > 1 && m_pDoc->IsModified() && !m_pDoc->SaveModifiedOffer()) return false;
 
     const OpzioniStampa opzioni(*o);
     const OpzioniStampaSalvate salvate = [opzioni](COffer& offerta) { opzioni.Ripristina(offerta); };
@@ -323,7 +330,7 @@ bool CMainFrame::PrintAll(bool preview) {
     const bool soloListino = tipoListino != 0 && !dlg.m_bEsportaPdf;
     const std::vector<RigheOffertaS> righe = o->RigheOfferta;
 
-    auto view = std::make_unique<CPrnGridView>(ReportSettings::FromProfile());
+    auto view = std::make_unique<CPrnGridView>(ReportSettings::FromProfile(&profile()));
     view->SetOffer(o);
     view->m_printJob.wholeOffer = true;
     bool completa = true;
@@ -425,7 +432,7 @@ bool CMainFrame::ExportAllMachines(int kind) {
     const OpzioniStampaSalvate salvate = [opzioni](COffer& offerta) { opzioni.Ripristina(offerta); };
     const bool produzione = m_bProduzione;
     const int titolo = kind == 0 ? 132790 : kind == 1 ? 25022 : kind == 2 ? 25020 : 25021;
-    const ReportSettings impostazioni = ReportSettings::FromProfile();
+    const ReportSettings impostazioni = ReportSettings::FromProfile(&profile());
     const QString cartella = CartellaListinoOfferta();
 
     std::vector<RigheOffertaS> righe;
