@@ -14,6 +14,7 @@
 #include "ui/views/PrintOptions.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
@@ -49,8 +50,11 @@ void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
         for (int i = 0; ok && i < 3; ++i) {
             ok = BuildDemoOffertaUnita(offer, i, 3, &why);
             if (!ok) break;
+            // The rows stored so far, so that the new row takes the next letter.
+            offer.RigheOfferta.clear();
             if (i > 0) {
                 offer.IDOffer = idOffer;
+                if (!offer.LoadRigheOfferta(idOffer)) break;
                 ApplicaSceltaSalvataggio(offer, NuovaRigaScelta);
             }
             ok = offer.SaveOfferta();
@@ -73,6 +77,9 @@ void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
                 break;
             }
         }
+        state.counters["pdf_kB"] = double(QFileInfo(frame.m_strLastOutput).size()) / 1024.0;
+        if (qEnvironmentVariableIsSet("ZAN_BENCH_KEEP_PDF"))
+            QFile::copy(frame.m_strLastOutput, qEnvironmentVariable("ZAN_BENCH_KEEP_PDF"));
     }
     app.ExitInstance();
 }

@@ -292,7 +292,6 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
         m_strLastOutput = view->LastPdf();
         ApriFile(m_strLastOutput);
     }
-    if (ok) m_nPrintMode = 2;
     return ok;
 }
 
@@ -329,6 +328,14 @@ bool CMainFrame::PrintAll(bool preview) {
     const int tipoListino = dlg.m_nTipoPdf; // 1 one file, 2 one file per unit
     const bool soloListino = tipoListino != 0 && !dlg.m_bEsportaPdf;
     const std::vector<RigheOffertaS> righe = o->RigheOfferta;
+    // The summary's discount of the dialog prints with every unit; each
+    // unit keeps its own stored one.
+    double scontoUnita = o->Sconto;
+    const auto applicaSconto = [&] {
+        scontoUnita = o->Sconto;
+        if (o->StampaRiepilogo) o->Sconto = dlg.m_dSconto;
+    };
+    applicaSconto();
 
     auto view = std::make_unique<CPrnGridView>(ReportSettings::FromProfile(&profile()));
     view->SetOffer(o);
@@ -344,7 +351,9 @@ bool CMainFrame::PrintAll(bool preview) {
         o->IndiceRigaPrezzo = -1;
         for (size_t i = 0; i < righe.size(); ++i) {
             const RigheOffertaS& riga = righe[i];
+            const bool daCaricare = riga.idOfferRighe != o->IDOfferRighe;
             const int caricata = LoadMachineForWalk(riga, salvate, &wait);
+            if (caricata == 0 && daCaricare) applicaSconto();
             if (caricata == 1) {
                 MessageBox(theTextTable.Text(220303).arg(NomeMacchina(riga)), {}, MsgButtons::Ok,
                            MsgIcon::Error);
@@ -376,6 +385,7 @@ bool CMainFrame::PrintAll(bool preview) {
         salvate(*o);
         if (completa && o->StampaRiepilogo) view->AddPriceSummary();
     }
+    o->Sconto = scontoUnita;
     if (!completa) {
         // Part of the offer is no offer: nothing is printed.
         MessageBox(m_strExportStop, {}, MsgButtons::Ok, MsgIcon::Warning);
@@ -395,7 +405,6 @@ bool CMainFrame::PrintAll(bool preview) {
             }
             ok = view->Print();
             if (ok) {
-                m_nPrintMode = 3;
                 m_strLastOutput = view->LastPdf();
                 ApriFile(m_strLastOutput);
             }
