@@ -200,6 +200,30 @@ TEST_F(PrintCommands, OnlyThePriceDetailMakesThePriceListAndReplacesAnOldOne) {
     EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(PrintCommands, APriceListFolderThatCannotBeMadeIsToldAndNothingIsReportedDone) {
+    frame->OnSaveOffer();
+    // A file stands where the price-list folder should be.
+    const QString folder = frame->CartellaListinoOfferta();
+    QString parent = folder;
+    parent.chop(1);
+    QDir().mkpath(QFileInfo(parent).path());
+    {
+        QFile blocker(parent);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    {
+        ScopedDialogScript script(sheetWith(false, true));
+        frame->Commands().Execute(32823);
+    }
+    EXPECT_TRUE(frame->m_strLastOutput.isEmpty());
+    ASSERT_FALSE(program.messages->texts().isEmpty());
+    const QString told = program.messages->texts().last();
+    EXPECT_TRUE(told.startsWith(thePrintTextTable.Text(25024) + u'\n')) << told.toStdString();
+    EXPECT_TRUE(told.contains(CMainFrame::LettereRiga(offer().POSMACCHINA))) << "names the unit";
+    for (const QString& t : program.messages->texts())
+        EXPECT_FALSE(t.startsWith(thePrintTextTable.Text(25026))) << t.toStdString();
+}
+
 TEST_F(PrintCommands, CompleteOfferCommandsNeedASavedCalculatedOffer) {
     EXPECT_FALSE(enabled(32831)) << "not saved yet";
     EXPECT_FALSE(enabled(32832));

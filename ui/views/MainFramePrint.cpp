@@ -255,7 +255,9 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
         const bool ok = ExportAllMachines(3) && QFileInfo::exists(file);
         m_strListinoFile.clear();
         if (!ok) {
-            MessageBox(QStringLiteral("%1").arg(TestoStampa(25024)), {}, MsgButtons::Ok, MsgIcon::Error);
+            QString testo = TestoStampa(25024);
+            if (!m_strExportStop.isEmpty()) testo += u'\n' + m_strExportStop;
+            MessageBox(testo, {}, MsgButtons::Ok, MsgIcon::Error);
             return false;
         }
         m_strLastOutput = file;
