@@ -147,10 +147,9 @@ void CMainFrame::RegisterPrintCommands() {
     c.SetHandler(32880, [this] { OnF4(); });
     c.SetHandler(32895, [this] { OnF11(); });
     c.SetHandler(32853, [this] { OnTrattamenti(); });
-    // The bill-of-materials view comes with its own command; until then the
-    // command and its shortcut F4 stay disabled.
+    // The bill-of-materials view comes with its own command; until then it
+    // stays disabled, and F4 (which runs it) does nothing.
     c.SetUpdateHandler(32852, [](CCommandTable::State& s) { s.enabled = false; });
-    c.SetUpdateHandler(32880, [this](CCommandTable::State& s) { s.enabled = s.enabled && m_bDistintaBase; });
 }
 
 bool CMainFrame::RunPrintSheet(InfoOfferMode mode, InfoOfferRisultati& risultati) {
