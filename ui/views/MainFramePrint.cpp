@@ -344,7 +344,7 @@ bool CMainFrame::PrintAll(bool preview) {
     bool completa = true;
     if (!soloListino) {
         bool avanti = true;
-        CWaitDialog wait(&avanti, {}, TestoStampa(25020), this);
+        CWaitDialog wait(&avanti, {}, theTextTable.Text(25020), this);
         view->OnInitialUpdate();
         view->ClearReport();
         view->SetReportFooterName(QString());
@@ -461,7 +461,7 @@ bool CMainFrame::ExportAllMachines(int kind) {
     bool riuscito = true;
     {
         bool avanti = true;
-        CWaitDialog wait(&avanti, TestoStampa(titolo), {}, this);
+        CWaitDialog wait(&avanti, theTextTable.Text(titolo), {}, this);
         for (size_t i = 0; i < righe.size(); ++i) {
             const RigheOffertaS& riga = righe[i];
             if (kind != 3) {
