@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::string_view kHeader = "ZANREG 1";
 
+// The deepest key path the file may hold, as in the system registry it
+// stands in for. The tree is walked and freed recursively: a deeper path
+// read from a damaged or hostile file would exhaust the stack.
+constexpr int kMaxKeyDepth = 512;
+
 std::string Quote(std::string_view s) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "\"";
@@ -282,10 +287,10 @@ bool ParseRegistry(std::string_view text, RegKey& root) {
             }
             std::string_view path = line.substr(1, line.size() - 2);
             RegKey* key = &parsed;
-            while (true) {
+            for (int depth = 1;; ++depth) {
                 const std::size_t sep = path.find('\\');
                 const std::string_view name = path.substr(0, sep);
-                if (!IsValidKeyName(name)) {
+                if (!IsValidKeyName(name) || depth > kMaxKeyDepth) {
                     return false;
                 }
                 key = &key->createChild(name);

@@ -19,8 +19,9 @@
 // before children, so empty keys are kept. Value lines follow their key:
 // `@` is the default value, other names are quoted. In quoted text `\\`,
 // `\"` and `\xHH` (a byte below 0x20 or 0x7F) are the escapes. Blank lines
-// and lines starting with `;` are ignored. Keys and values are written in
-// name order, so equal trees give equal files.
+// and lines starting with `;` are ignored. A key path is at most 512 names
+// deep. Keys and values are written in name order, so equal trees give
+// equal files.
 //
 // The file is named by the environment setting ZAN_CLASS_REGISTRY; without
 // it, $XDG_CONFIG_HOME/Zan/Classes.reg ($HOME/.config when XDG_CONFIG_HOME

@@ -152,6 +152,34 @@ TEST(OstrelRegistryFile, RoundTripsNamesValuesAndEscapes) {
     EXPECT_EQ(untouched.find("a")->value("")->text, "x");
 }
 
+// A key path of `depth` levels under the header.
+std::string NestedRegistry(int depth) {
+    std::string text = "ZANREG 1\n[a";
+    for (int i = 1; i < depth; ++i) {
+        text += "\\a";
+    }
+    return text + "]\n";
+}
+
+TEST(OstrelRegistryFile, RefusesATreeDeeperThanTheRegistryHolds) {
+    RegKey root;
+    ASSERT_TRUE(ParseRegistry(NestedRegistry(512), root));
+    std::string deepest = "a";
+    for (int i = 1; i < 512; ++i) {
+        deepest += "\\a";
+    }
+    EXPECT_TRUE(root.find(deepest) != nullptr) << "512 levels are kept";
+    for (const int depth : {513, 200000}) {
+        EXPECT_FALSE(ParseRegistry(NestedRegistry(depth), root)) << depth;
+        TempRegistry reg;
+        reg.write(NestedRegistry(depth));
+        CLSID clsid{};
+        EXPECT_EQ(CLSIDFromProgID("Ostrel.Piastre", clsid), REGDB_E_CLASSNOTREG) << depth;
+        EXPECT_EQ(Library().registerServer(), REGDB_E_READREGDB) << depth;
+        EXPECT_EQ(reg.read(), NestedRegistry(depth)) << depth;
+    }
+}
+
 TEST(OstrelContractTypes, GuidText) {
     EXPECT_EQ(GuidToString(CLSID_Piastre), "{16DB31A2-2212-4A24-B240-9BBD0118E914}");
     EXPECT_EQ(GuidToString(IID_IPiastre), "{365A0780-EBBA-4B56-91E9-2277B6FCF405}");
