@@ -145,6 +145,20 @@ TEST_F(Check, AHeatRecoveryIsKeptApartFromItsNeighboursByJunctions) {
     EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{9, 8, 10}));
 }
 
+TEST_F(Check, ARecoveryBetweenTwoDecksGetsAJunctionOnEachSideOfEachDeck) {
+    // Return line on the upper deck before the recovery, supply below after
+    // it, and one more upper-deck section after it.
+    build(*this, {9, 22, 10, 11});
+    offer().AUTOGIUNZIONE = 1;
+    offer().GetSezione(0)->SetOnTop(true);
+    offer().GetSezione(3)->SetOnTop(true);
+    EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{9, 25, 22, 25, 10, 25, 11}));
+    std::vector<int> sopra;
+    for (const zan::CBaseSect* s : offer().ListaSezioni)
+        sopra.push_back(s->OnTop);
+    EXPECT_EQ(sopra, (std::vector<int>{1, 1, 0, 0, 0, 1, 1}));
+}
+
 TEST_F(Check, AShortNeighbourOfTheRecoveryNeedsNoJunctionButAnEmptyPlenumDoes) {
     build(*this, {9, 22, 24, 10});
     offer().AUTOGIUNZIONE = 1;

@@ -378,7 +378,7 @@ void CMainFrame::OnCheckispez(int) {
                     InsertGiunzione(pl->GetPosizione() - 1, false);
                     offer->UpdateIspezioni();
                 }
-            } else if (pl->GetPosizione() == offer->GetPrimaPosMandataSotto() + 1 &&
+            } else if (pl->GetPosizione() == offer->GetPrimaSottoMandata() + 1 &&
                        isRecupero(sezione(offer->PosRipresa))) {
                 giunzioneSulPiano(offer->PosRipresa + 1, false);
             }
