@@ -166,6 +166,22 @@ TEST_F(Check, AShortNeighbourOfTheRecoveryNeedsNoJunctionButAnEmptyPlenumDoes) {
     EXPECT_EQ(dueVolte(*this, 20), (std::vector<int>{9, 22, 25, 24, 10}));
 }
 
+// The demo configuration fixes product line 1; the frame reads the line
+// from the program at every command.
+class CheckLine2 : public Check {
+public:
+    void SetUp() override {
+        Check::SetUp();
+        if (!HasFatalFailure()) program.app->m_nProductLine = 2;
+    }
+};
+
+TEST_F(CheckLine2, EveryNeighbourOfARecoveryGetsAJunctionWhateverItsLength) {
+    build(*this, {9, 22, 10});
+    offer().AUTOGIUNZIONE = 1;
+    EXPECT_EQ(dueVolte(*this, 10), (std::vector<int>{9, 25, 22, 25, 10}));
+}
+
 TEST_F(Check, AMixingBoxLongerThanAModuleGetsJunctionsOnBothSides) {
     build(*this, {9, 8, 10});
     offer().AUTOGIUNZIONE = 1;
