@@ -847,6 +847,10 @@ public:
     int NOEUROVENT = 0;
     unsigned char RecAdiabatico = 0;
     std::array<bool, 2> MarcheExtra{false, false};
+    // A type-16 plenum the program placed in front of a fan (on the fan's
+    // suction side); the inspection and junction check removes and places
+    // these again.
+    unsigned char Aspirazione = 0;
     QRect Riquadro;
     double SuperficieLamiere = 0;
     // The unit's one-piece height limit, mm, as the change of model gave it.
@@ -857,6 +861,9 @@ public:
     int TipoVentilatore = 0;    // 3 changes the connection rule of a plenum after the fan
     int InvertiVentilatore = 0; // the fan is reversed (the symbol mirror rules read it)
     int TipoGrafico = 0;        // the fan's chart kind; 3: a chart given as a picture file
+    // The fan's two layout codes (3: a module junction of a fan group goes
+    // before the fan, not after it).
+    std::array<int, 2> CodiciLayout{0, 0};
     // Values the junction, heat-recovery and fan kinds set and the module split reads.
     unsigned char GiunzionePonte = 0; // a junction that bridges the two decks after an exchanger
     double ValoreScambiatore = 0;     // plate exchanger: its upper part has a slot of its own when positive

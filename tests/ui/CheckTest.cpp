@@ -3,6 +3,9 @@
 #include "offer/Offer.h"
 #include "tests/ui/SectionEditFixture.h"
 
+#include <algorithm>
+#include <array>
+
 namespace zantest {
 namespace {
 
@@ -101,6 +104,204 @@ TEST_F(Check, AModuleNoSectionCanSplitStaysTooLongAndTheCheckEnds) {
     frame->OnCheckispez(0);
     EXPECT_EQ(types(), (std::vector<int>{9, 10, 11, 12, 9, 10, 11, 12, 9}));
     EXPECT_TRUE(frame->m_bAutoRecalc);
+}
+
+// Every section calculated; the automatic ones (junctions, inspections, the
+// plenums before fans) keep the length the unit gave them.
+void calcolate(zan::COffer& o, int lunghezza) {
+    for (zan::CBaseSect* s : o.ListaSezioni) {
+        s->Valida = true;
+        if (s->IdSezione != 25 && s->IdSezione != 26 && !s->Aspirazione) s->Lunghezza = lunghezza;
+    }
+}
+
+// Runs the check twice and answers the unit of the first run; the second
+// must leave it the same.
+std::vector<int> dueVolte(Check& t, int lunghezza) {
+    calcolate(t.offer(), lunghezza);
+    t.frame->OnCheckispez(0);
+    const std::vector<int> prima = t.types();
+    calcolate(t.offer(), lunghezza);
+    t.frame->OnCheckispez(0);
+    EXPECT_EQ(t.types(), prima) << "a second run changed the unit";
+    EXPECT_TRUE(t.inStep());
+    return prima;
+}
+
+TEST_F(Check, AHeatRecoveryIsKeptApartFromItsNeighboursByJunctions) {
+    // Plate and rotary recovery, and the mixing box of a stacked unit.
+    for (int recupero : {22, 23, 8}) {
+        SCOPED_TRACE(recupero);
+        offer().RemoveAllSezioni();
+        build(*this, {9, recupero, 10});
+        offer().AUTOGIUNZIONE = 1;
+        offer().Verticale = recupero == 8;
+        ASSERT_EQ(offer().PosRipresa, 1);
+        EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{9, 25, recupero, 25, 10}));
+        EXPECT_TRUE(offer().GiunzioniExtra.empty());
+    }
+    // A mixing box of an unstacked unit only when it is longer than a module.
+    offer().Verticale = false;
+    EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{9, 8, 10}));
+}
+
+TEST_F(Check, ARecoveryBetweenTwoDecksGetsAJunctionOnEachSideOfEachDeck) {
+    // Return line on the upper deck before the recovery, supply below after
+    // it, and one more upper-deck section after it.
+    build(*this, {9, 22, 10, 11});
+    offer().AUTOGIUNZIONE = 1;
+    offer().GetSezione(0)->SetOnTop(true);
+    offer().GetSezione(3)->SetOnTop(true);
+    EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{9, 25, 22, 25, 10, 25, 11}));
+    std::vector<int> sopra;
+    for (const zan::CBaseSect* s : offer().ListaSezioni)
+        sopra.push_back(s->OnTop);
+    EXPECT_EQ(sopra, (std::vector<int>{1, 1, 0, 0, 0, 1, 1}));
+}
+
+TEST_F(Check, AShortNeighbourOfTheRecoveryNeedsNoJunctionButAnEmptyPlenumDoes) {
+    build(*this, {9, 22, 24, 10});
+    offer().AUTOGIUNZIONE = 1;
+    calcolate(offer(), 20);
+    EXPECT_EQ(dueVolte(*this, 20), (std::vector<int>{9, 22, 25, 24, 10}));
+}
+
+// The demo configuration fixes product line 1; the frame reads the line
+// from the program at every command.
+class CheckLine2 : public Check {
+public:
+    void SetUp() override {
+        Check::SetUp();
+        if (!HasFatalFailure()) program.app->m_nProductLine = 2;
+    }
+};
+
+TEST_F(CheckLine2, EveryNeighbourOfARecoveryGetsAJunctionWhateverItsLength) {
+    build(*this, {9, 22, 10});
+    offer().AUTOGIUNZIONE = 1;
+    EXPECT_EQ(dueVolte(*this, 10), (std::vector<int>{9, 25, 22, 25, 10}));
+}
+
+TEST_F(Check, AMixingBoxLongerThanAModuleGetsJunctionsOnBothSides) {
+    build(*this, {9, 8, 10});
+    offer().AUTOGIUNZIONE = 1;
+    offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 2000;
+    auto run = [&] {
+        calcolate(offer(), 500);
+        for (zan::CBaseSect* s : offer().ListaSezioni)
+            if (s->IdSezione == 8) s->Lunghezza = 2500;
+        frame->OnCheckispez(0);
+        return types();
+    };
+    const std::vector<int> prima = run();
+    EXPECT_EQ(prima, (std::vector<int>{9, 25, 8, 25, 10}));
+    EXPECT_EQ(run(), prima);
+}
+
+TEST_F(Check, AFanGetsAnAutomaticPlenumInFrontTheSameOnEveryRun) {
+    build(*this, {10, 21}); // the fan brings its discharge plenum
+    ASSERT_EQ(types(), (std::vector<int>{10, 21, 24}));
+    offer().AUTOGIUNZIONE = 1;
+    offer().GetSezione(1)->Orientamento = 1;
+    EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{10, 16, 21, 24}));
+    const zan::CBaseSect* plenum = offer().GetSezione(1);
+    EXPECT_TRUE(plenum->Aspirazione);
+    EXPECT_EQ(plenum->MarcheExtra, (std::array<bool, 2>{false, false}));
+
+    // A plenum the user placed stays, and the fan gets no second one.
+    offer().RemoveAllSezioni();
+    build(*this, {10, 16, 21});
+    offer().GetSezione(2)->Orientamento = 1;
+    EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{10, 16, 21, 24}));
+    EXPECT_FALSE(offer().GetSezione(1)->Aspirazione);
+}
+
+TEST_F(Check, AFanWithoutItsOwnPlenumChoiceGetsNoneAfterAMixingBoxOrARecovery) {
+    // Option 209 at 583: the section before the fan decides.
+    for (int prima : {7, 8, 15, 22, 23, 26, 11}) {
+        SCOPED_TRACE(prima);
+        offer().RemoveAllSezioni();
+        // An inspection section stays only where the user placed it.
+        insert(10);
+        insert(prima, prima == 26 ? 65000 + 1 : 0);
+        insert(21);
+        offer().AUTOGIUNZIONE = 1;
+        zan::CBaseSect* fan = offer().GetSezione(2);
+        fan->Orientamento = 1;
+        fan->Accessori[51].valore = 0; // the catalogue's default is 478
+        fan->Accessori[209].valore = 583;
+        calcolate(offer(), 20); // no junction beside the recovery
+        frame->OnCheckispez(0);
+        const std::vector<int> unita = types();
+        EXPECT_EQ(std::count(unita.begin(), unita.end(), 16), prima == 11 ? 1 : 0)
+            << ::testing::PrintToString(unita);
+    }
+}
+
+TEST_F(Check, APlenumBeforeAFanAndTheFansDischargePlenumStartModulesOfTheirOwn) {
+    build(*this, {10, 21, 11});
+    ASSERT_EQ(types(), (std::vector<int>{10, 21, 24, 11}));
+    offer().AUTOGIUNZIONE = 0;
+    offer().IDMacchina = 1;
+    offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 60000;
+    zan::CBaseSect* fan = offer().GetSezione(1);
+    fan->Orientamento = 1;
+    fan->TipoVentilatore = 1;
+    EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{10, 25, 16, 21, 24, 25, 11}));
+
+    // Without junctions the plenum is placed, the junctions are not.
+    offer().AUTOGIUNZIONE = 1;
+    EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{10, 16, 21, 24, 11}));
+}
+
+TEST_F(Check, ATwinFanGroupLongerThanAModuleGetsAJunctionBesideTheFan) {
+    // After the fan, or before it when a layout code says so.
+    for (int layout : {0, 3}) {
+        SCOPED_TRACE(layout);
+        offer().RemoveAllSezioni();
+        build(*this, {10, 21, 11});
+        offer().AUTOGIUNZIONE = 0;
+        offer().IDMacchina = 1;
+        // The module split keeps to the short limit; the fan group to the long one.
+        offer().LunghezzaMaxModuloStretto = 60000;
+        offer().LarghezzaSogliaModulo = 100000;
+        offer().LunghezzaMaxModuloLargo = 1000;
+        zan::CBaseSect* fan = offer().GetSezione(1);
+        fan->Orientamento = 1;
+        fan->TipoVentilatore = 2;
+        fan->CodiciLayout[1] = layout;
+        const std::vector<int> unita = dueVolte(*this, 500);
+        if (layout == 3)
+            EXPECT_EQ(unita, (std::vector<int>{10, 25, 16, 25, 21, 24, 25, 11}));
+        else
+            EXPECT_EQ(unita, (std::vector<int>{10, 25, 16, 21, 25, 24, 25, 11}));
+    }
+}
+
+// Records whether the section pane may draw at each hint sent.
+class PaneWatch : public zan::CHintObserver {
+public:
+    explicit PaneWatch(QWidget* pane) : m_pane(pane), m_c(zan::updateHints().attach(this)) {}
+    void OnUpdate(zan::CHintObserver*, long, zan::CHintObj*) override {
+        stati.push_back(m_pane->updatesEnabled());
+    }
+    std::vector<bool> stati;
+
+private:
+    QWidget* m_pane;
+    zan::Connection m_c;
+};
+
+TEST_F(Check, TheSectionPaneDoesNotDrawWhileTheCheckRuns) {
+    build(*this, {9, 22, 10, 21});
+    offer().AUTOGIUNZIONE = 1;
+    calcolate(offer(), 500);
+    ASSERT_TRUE(frame->m_wndWorkspace->updatesEnabled());
+    PaneWatch watch(frame->m_wndWorkspace);
+    frame->OnCheckispez(0);
+    ASSERT_FALSE(watch.stati.empty());
+    EXPECT_EQ(std::count(watch.stati.begin(), watch.stati.end(), true), 0);
+    EXPECT_TRUE(frame->m_wndWorkspace->updatesEnabled());
 }
 
 } // namespace

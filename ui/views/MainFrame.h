@@ -148,6 +148,9 @@ public:
     void OnCheckispez(int mode);
     // An automatic inspection section at the index (placement flags cleared).
     CBaseSect* InsertIspezione(int index, bool onTop);
+    // A section of the type inserted at the index (message 1026) with
+    // automatic recalculation off; null when none was inserted.
+    CBaseSect* InsertAutomatica(int tipo, int index);
     // -- end check --
     // -- section editing and section views (edit) --
     // Gives commands 31000-31040, 32876 and 32877 their handlers.

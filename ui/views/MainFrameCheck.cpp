@@ -8,6 +8,9 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/TabFormView.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/WorkspaceBar.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -18,6 +21,9 @@ namespace zan {
 namespace {
 
 constexpr int kTipoFiltroAssoluto = 13;
+constexpr int kTipoPlenum = 16;
+constexpr int kTipoVentilatore = 21;
+constexpr int kTipoPlenumVuoto = 24;
 constexpr int kTipoGiunzione = 25;
 constexpr int kTipoIspezione = 26;
 constexpr int kMaxRiavvii = 10;
@@ -35,6 +41,51 @@ bool isFiltroConIspezione(const CBaseSect* s) {
 bool contiene(const std::vector<CBaseSect*>& v, const CBaseSect* s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
+// A plenum the check placed in front of a fan.
+bool isPlenumAutomatico(const CBaseSect* s) {
+    return isTipo(s, kTipoPlenum) && s->Aspirazione != 0;
+}
+// A fan of the single or the twin kind.
+bool isVentilatore12(const CBaseSect* s) {
+    return isTipo(s, kTipoVentilatore) && (s->TipoVentilatore == 1 || s->TipoVentilatore == 2);
+}
+// A section in front of which a fan gets no plenum of its own: mixing
+// boxes, multizone, plenum, recovery and inspection sections.
+bool chiudePlenum(const CBaseSect* s) {
+    switch (s->IdSezione) {
+    case 7:
+    case 8:
+    case 15:
+    case 16:
+    case 22:
+    case 23:
+    case 26:
+        return true;
+    case 6: {
+        const int v = s->GetValoreAccessorio(26);
+        return v == 62 || v == 473 || v == 61 || v == 9999;
+    }
+    default:
+        return false;
+    }
+}
+
+// Keeps the section pane from drawing while the check rebuilds the list.
+class PannelloCongelato {
+public:
+    explicit PannelloCongelato(QWidget* pane) : m_pane(pane), m_prima(pane && pane->updatesEnabled()) {
+        if (pane) pane->setUpdatesEnabled(false);
+    }
+    ~PannelloCongelato() {
+        if (m_pane) m_pane->setUpdatesEnabled(m_prima);
+    }
+    PannelloCongelato(const PannelloCongelato&) = delete;
+    PannelloCongelato& operator=(const PannelloCongelato&) = delete;
+
+private:
+    QPointer<QWidget> m_pane;
+    bool m_prima;
+};
 
 // One transport module of a deck.
 struct infoMod {
@@ -46,20 +97,28 @@ struct infoMod {
 
 } // namespace
 
-CBaseSect* CMainFrame::InsertIspezione(int index, bool onTop) {
+// A section of the type inserted at the index through the frame (message
+// 1026), with automatic recalculation off; null when none was inserted.
+CBaseSect* CMainFrame::InsertAutomatica(int tipo, int index) {
     COffer* offer = Offer();
     if (!offer) return nullptr;
     const bool autoRecalc = std::exchange(m_bAutoRecalc, false);
     const int prima = offer->GetNumSezioni();
     const int punto = std::exchange(offer->PuntoInserimento, -1);
-    OnInsertSection(WParam(0xFFFF0000u) | WParam(kTipoIspezione), index);
+    OnInsertSection(WParam(0xFFFF0000u) | WParam(tipo), index);
     offer->PuntoInserimento = punto;
-    CBaseSect* s = nullptr;
-    if (offer->GetNumSezioni() > prima) {
-        const int at = index == 0 || index >= offer->GetNumSezioni() ? offer->GetNumSezioni() - 1 : index;
-        s = offer->GetSezione(at);
-        if (!isTipo(s, kTipoIspezione)) s = nullptr;
-    }
+    m_bAutoRecalc = autoRecalc;
+    if (offer->GetNumSezioni() <= prima) return nullptr;
+    const int at = index == 0 || index >= offer->GetNumSezioni() ? offer->GetNumSezioni() - 1 : index;
+    CBaseSect* s = offer->GetSezione(at);
+    return isTipo(s, tipo) ? s : nullptr;
+}
+
+CBaseSect* CMainFrame::InsertIspezione(int index, bool onTop) {
+    COffer* offer = Offer();
+    if (!offer) return nullptr;
+    const bool autoRecalc = std::exchange(m_bAutoRecalc, false);
+    CBaseSect* s = InsertAutomatica(kTipoIspezione, index);
     if (s) {
         s->Trascinabile = 0;
         s->MenuContestuale = 0;
@@ -80,6 +139,7 @@ void CMainFrame::OnCheckispez(int) {
     QWidget* vista = m_pActiveView;
     const bool autoRecalc = m_bAutoRecalc;
     FanRefreshScope fans(false);
+    PannelloCongelato pannello(m_wndWorkspace);
     const bool svuota = std::exchange(m_bEmptyOnDelete, true);
     offer->PuntoInserimento = -1;
     auto fine = [&](bool aggiorna) {
@@ -102,6 +162,25 @@ void CMainFrame::OnCheckispez(int) {
     auto automatica = [offer](const CBaseSect* s, bool giunzione) {
         return !contiene(giunzione ? offer->GiunzioniExtra : offer->IspezioniExtra, s);
     };
+    const bool linea2 = ProductLine() == 2;
+    // The heat recovery at the deck change that junctions keep apart from
+    // its neighbours (a mixing box counts in a stacked unit).
+    auto isRecupero = [offer](const CBaseSect* s) {
+        return isTipo(s, 22) || isTipo(s, 23) || (isTipo(s, 8) && offer->Verticale);
+    };
+    // A neighbour of the heat recovery that needs a junction between them.
+    auto vuoleGiunzione = [linea2](CBaseSect* s) {
+        if (!s || isTipo(s, kTipoGiunzione)) return false;
+        return isTipo(s, kTipoPlenumVuoto) || s->GetLunghezza() > (linea2 ? -1 : 20);
+    };
+    // A junction at the index whose deck (and its companion's) is set.
+    auto giunzioneSulPiano = [&](int index, bool sopra) {
+        if (CBaseSect* g = InsertGiunzione(index, sopra)) {
+            g->SetOnTop(sopra);
+            if (g->Gemella) g->Gemella->SetOnTop(sopra);
+        }
+        offer->UpdateIspezioni();
+    };
 
     // 3. The automatic inspections and junctions go (an inspection behind a
     // filter that asks for one stays).
@@ -122,6 +201,9 @@ void CMainFrame::OnCheckispez(int) {
         for (auto it = lista.rbegin(); it != lista.rend(); ++it)
             if (it->standard && automatica(sezione(it->indice), true)) cancella(it->indice);
     }
+    // The plenums placed in front of fans go as well.
+    for (int i = offer->GetNumSezioni() - 1; i >= 0; --i)
+        if (isPlenumAutomatico(sezione(i))) cancella(i);
     // 4. An automatic junction never stands before a humidifier (the user's
     // junctions stay where the user put them).
     for (int i = offer->GetNumSezioni() - 1; i >= 0; --i) {
@@ -157,6 +239,44 @@ void CMainFrame::OnCheckispez(int) {
     const double maxModulo = larghezza > offer->LarghezzaSogliaModulo ? offer->LunghezzaMaxModuloLargo
                                                                       : offer->LunghezzaMaxModuloStretto;
     offer->LunghezzaMaxModulo = int(maxModulo);
+    const double maxLargo = offer->LunghezzaMaxModuloLargo;
+
+    // 8. Junctions around a plate or rotary recovery (or the mixing box of a
+    // stacked unit) at the deck change.
+    if (isRecupero(sezione(offer->PosRipresa))) {
+        // The first upper-deck section after it.
+        if (int i = offer->GetPrimaSopraMandata(); i != -1) {
+            CBaseSect* s = sezione(i);
+            for (int k = 2; s && !s->OnTop; ++k)
+                s = sezione(i + k);
+            if (s && vuoleGiunzione(s)) {
+                InsertGiunzione(s->GetPosizione() - 1, true);
+                offer->UpdateIspezioni();
+            }
+        }
+        // The section after it on its deck.
+        if (CBaseSect* r = sezione(offer->PosRipresa); offer->PosRipresa < offer->GetNumSezioni() - 1 &&
+                                                       vuoleGiunzione(r->GetSezioneSuccessiva(1, false)))
+            giunzioneSulPiano(offer->PosRipresa + 1, false);
+        // The last upper-deck section before it.
+        if (int i = offer->GetUltimaSopraRipresa(); i != -1) {
+            CBaseSect* s = sezione(i);
+            for (int k = 2; s && !s->OnTop; ++k)
+                s = sezione(i - k);
+            if (s && vuoleGiunzione(s)) giunzioneSulPiano(s->GetPosizione(), true);
+        }
+        // The last lower-deck section before it.
+        if (int i = offer->GetUltimaSottoRipresa(); i != -1 && vuoleGiunzione(sezione(i)))
+            giunzioneSulPiano(i + 1, false);
+        offer->UpdatePosizioniSezioni(false);
+    } else if (CBaseSect* m = sezione(offer->PosRipresa);
+               isTipo(m, 8) && !offer->Verticale && m->GetLunghezza() > maxLargo) {
+        // 9. A mixing box too long for one module on a single-deck unit.
+        if (vuoleGiunzione(m->GetSezioneSuccessiva(1, false)))
+            giunzioneSulPiano(offer->PosRipresa + 1, false);
+        if (int i = offer->GetUltimaSottoRipresa(); i != -1 && vuoleGiunzione(sezione(i)))
+            giunzioneSulPiano(i + 1, false);
+    }
 
     // 10. Inspections behind the filters that ask for one.
     {
@@ -181,6 +301,61 @@ void CMainFrame::OnCheckispez(int) {
         ++i;
     }
 
+    // 12. A plenum in front of each fan that asks for one, in two passes;
+    // a pass ends with its first change.
+    bool plenumVoluto = false;
+    auto plenumDavanti = [&](CBaseSect* F) -> bool {
+        const int rip = offer->PosRipresa;
+        bool lato = F->Orientamento != 0;
+        if (offer->Verticale && F->GetPosizione() - 1 <= rip) lato = !lato;
+        const int o51 = F->GetValoreAccessorio(51), o209 = F->GetValoreAccessorio(209);
+        CBaseSect* P = nullptr;
+        bool inserisci = false;
+        if (!((o51 == 478 || !lato || offer->Verticale) && o209 == 583)) {
+            if (o209 != 583) plenumVoluto = true;
+            P = F->GetSezionePrecedente(1, true);
+            if (!P && F->GetPosizione() == offer->GetPrimaPosMandataSopra()) P = sezione(rip);
+            if (P) {
+                if (o209 != 583 && !F->IsPrimaSezione() && !isTipo(P, kTipoPlenum))
+                    inserisci = true;
+                else
+                    inserisci = !chiudePlenum(P);
+            }
+        }
+        if (inserisci) {
+            const bool recupero = isRecupero(P);
+            const int dopoP = P->GetPosizione();
+            if (CBaseSect* pl = InsertAutomatica(kTipoPlenum, dopoP)) {
+                if (offer->IDMacchina >= 0) pl->SetMacchina(offer->IDMacchina);
+                pl->MarcheExtra = {false, false};
+                pl->IsSezRipresa = F->IsSezRipresa;
+                pl->VentilatoreRipresa = F->VentilatoreRipresa;
+                pl->SetOnTop(F->OnTop != 0);
+                pl->Aspirazione = 1;
+                pl->GetLunghezza();
+            }
+            if (recupero) {
+                offer->UpdateIspezioni();
+                InsertGiunzione(dopoP, false);
+            }
+            return true;
+        }
+        // An automatic plenum the fan no longer wants goes.
+        if (o51 == 478 || lato) return false;
+        CBaseSect* Q = F->GetSezionePrecedente(1, true);
+        if (isPlenumAutomatico(Q) && (!Q->GetSezionePrecedente(1, false) || o209 == 583)) {
+            OnDeleteSection(WParam(Q->GetPosizione() - 1), 0);
+            return true;
+        }
+        return false;
+    };
+    for (int passo = 0; passo < 2; ++passo) {
+        for (int i = 0; i < offer->GetNumSezioni(); ++i)
+            if (isTipo(sezione(i), kTipoVentilatore) && plenumDavanti(sezione(i))) break;
+        offer->UpdateIspezioni();
+        offer->CalcLunghezzaMacchina();
+    }
+
     // 13. Without junctions or a machine model the modules are not split.
     offer->UpdateIspezioni();
     if (offer->AUTOGIUNZIONE != 0 || offer->IDMacchina == -1) {
@@ -188,9 +363,78 @@ void CMainFrame::OnCheckispez(int) {
         return;
     }
 
+    // 14. A plenum in front of a fan starts a module of its own.
+    if (plenumVoluto) {
+        std::vector<CBaseSect*> plenum, vuoti;
+        for (int i = 1; i < offer->GetNumSezioni(); ++i) {
+            if (isPlenumAutomatico(sezione(i))) plenum.push_back(sezione(i));
+            if (isTipo(sezione(i), kTipoPlenumVuoto)) vuoti.push_back(sezione(i));
+        }
+        for (CBaseSect* pl : plenum) {
+            CBaseSect* dopo = pl->GetSezioneSuccessiva(1, true);
+            if (dopo && !isVentilatore12(dopo)) continue;
+            if (CBaseSect* prima = pl->GetSezionePrecedente(1, false)) {
+                if (!isTipo(prima, kTipoGiunzione)) {
+                    InsertGiunzione(pl->GetPosizione() - 1, false);
+                    offer->UpdateIspezioni();
+                }
+            } else if (pl->GetPosizione() == offer->GetPrimaSottoMandata() + 1 &&
+                       isRecupero(sezione(offer->PosRipresa))) {
+                giunzioneSulPiano(offer->PosRipresa + 1, false);
+            }
+        }
+        // A fan's discharge plenum ends the fan's module.
+        for (CBaseSect* pv : vuoti) {
+            if (pv->IsUltimaSezione() || !isVentilatore12(pv->GetSezionePrecedente(1, true))) continue;
+            CBaseSect* dopo = pv->GetSezioneSuccessiva(1, false);
+            if (!dopo || isTipo(dopo, kTipoGiunzione)) continue;
+            InsertGiunzione(pv->GetPosizione(), pv->OnTop != 0);
+            offer->UpdateIspezioni();
+        }
+    }
+
+    // 15. A twin-fan group with its plenum longer than a module gets a
+    // junction beside the fan.
+    {
+        bool inserita = false;
+        double L = 0;
+        for (int i = 0; i < offer->GetNumSezioni(); ++i) {
+            CBaseSect* s = sezione(i);
+            if (i > 0 && isPlenumAutomatico(s)) {
+                L = s->GetLunghezza();
+                continue;
+            }
+            if (isTipo(s, kTipoGiunzione)) {
+                L = 0;
+                continue;
+            }
+            if (!isTipo(s, kTipoVentilatore) || s->TipoVentilatore != 2 || L <= 0) continue;
+            L += s->GetLunghezza();
+            const bool indietro = s->CodiciLayout[0] == 3 || s->CodiciLayout[1] == 3;
+            if (!indietro) {
+                CBaseSect* dopo = s->GetSezioneSuccessiva(1, false);
+                if (dopo && !isTipo(dopo, kTipoGiunzione) &&
+                    !(isTipo(dopo, kTipoPlenumVuoto) && dopo->GetLunghezza() == 0) &&
+                    dopo->GetLunghezza() + L > maxLargo) {
+                    InsertGiunzione(i + 1, s->OnTop != 0);
+                    inserita = true;
+                    ++i;
+                }
+            } else if (CBaseSect* prima = s->GetSezionePrecedente(1, false);
+                       prima && !isTipo(prima, kTipoGiunzione) && prima->GetLunghezza() + L > maxLargo) {
+                InsertGiunzione(i, s->OnTop != 0);
+                inserita = true;
+                ++i;
+            }
+        }
+        if (inserita) {
+            offer->UpdateIspezioni();
+            offer->CalcLunghezzaMacchina();
+        }
+    }
+
     // 16. The module split: a junction where a module is too long, at most
     // ten restarts.
-    const bool linea2 = ProductLine() == 2;
     const double profilo2 = 2.0 * offer->GetProfiloSerie(-1);
     auto troppoLungo = [&](double l) { return linea2 ? l >= maxModulo : l > maxModulo; };
     for (int k = 1;; ++k) {
@@ -214,7 +458,7 @@ void CMainFrame::OnCheckispez(int) {
                 const double l = s->GetLunghezza();
                 m.lunghezza += l;
                 if (linea2 ? l >= 0 : l > 0) ++m.sezioni;
-                const bool forzata = offer->Sovrapposta && i == offer->PosRipresa;
+                const bool forzata = offer->Verticale && i == offer->PosRipresa;
                 if (isTipo(s, kTipoGiunzione) || forzata) {
                     if (!linea2 && !forzata) --m.sezioni;
                     m.fine = i;
