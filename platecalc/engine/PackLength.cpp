@@ -168,6 +168,14 @@ double Serie10Limit(short modello, short byPassKind, short codeFianco) {
 
 double MaxPackLength(short serie, short materiale, short modello, short passo, short byPassKind, short opzAZ,
                      short opzRF, short opzXS, short codeFianco) {
+    // The pitch is that of the pack's own series; size 6 of series 2 and 3
+    // only borrows the other series' table.
+    double pitch = 0.0;
+    if (serie == 3 || serie == 12) {
+        pitch = PlatePitchOf(modello, passo);
+    } else if (serie == 2) {
+        pitch = PlatePitchValue(2, modello, passo);
+    }
     if ((serie == 2 || serie == 3) && modello == 6) {
         serie = (passo == 3 || passo == 6 || passo == 7) ? 3 : 2;
     }
@@ -192,11 +200,11 @@ double MaxPackLength(short serie, short materiale, short modello, short passo, s
     case 1:
         return Serie1Limit(modello, g, opzAZ, codeFianco);
     case 2:
-        return Serie2Limit(modello, g, b1, PlatePitchValue(2, modello, passo), opzXS);
+        return Serie2Limit(modello, g, b1, pitch, opzXS);
     case 3:
     case 12:
         if ((modello >= 2 && modello <= 7) || modello == 14) {
-            return Serie3SmallLimit(modello, g, b1, f2, codeFianco, PlatePitchOf(modello, passo), opzXS);
+            return Serie3SmallLimit(modello, g, b1, f2, codeFianco, pitch, opzXS);
         }
         if ((modello >= 8 && modello <= 13) || (modello >= 15 && modello <= 20)) {
             return Serie3LargeLimit(passo, kind);

@@ -75,6 +75,10 @@ double PackListPrice(short priceRow, short material, short family, short model, 
         g = r;
     } else {
         double h = PitchRescaledRate(model, pitch, r);
+        if (!(h > 0.0)) {
+            // The pitch code has no plates on this size: no list price.
+            return 0.0;
+        }
         if (group == 27 && model == 6 && pitch == 3) {
             h *= 0.94;
         }

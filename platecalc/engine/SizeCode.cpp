@@ -141,8 +141,10 @@ short HalfModuleCode9(short modello) {
 short SizeCodeForDimension(short firstCode, short lastCode, short mode, double x, short b, short& flag) {
     auto dimension = [&](short code) { return mode == 1 ? Diagonal(code, b) : OuterDimension(code); };
     short result = lastCode;
+    // The dimension last looked at: the flag compares x with it.
+    double g = 0.0;
     for (short code = firstCode; code <= lastCode; ++code) {
-        const double g = dimension(code);
+        g = dimension(code);
         if (code == firstCode && g > x) {
             result = 0;
             break;
@@ -156,7 +158,6 @@ short SizeCodeForDimension(short firstCode, short lastCode, short mode, double x
             break;
         }
     }
-    double g = 0.0;
     if (result > 0) {
         g = dimension(result);
         if (g == 0.0) {

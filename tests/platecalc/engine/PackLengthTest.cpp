@@ -52,6 +52,10 @@ TEST(PackLength, MaxPackLength) {
         {2, 1, 6, 1, 2, 0, 0, 0, 3, 1700},
         {3, 1, 6, 1, 3, 0, 0, 0, 3, 1700}, // series-2 rules: any by-pass
         {3, 1, 6, 3, 3, 0, 0, 0, 3, 0},    // series-3 rules: centre kinds on small sizes
+        // Series 3 size 6 under the series-2 rules keeps its own pitch: passo 4 is
+        // 1000 / 260 = 3.85 mm >= 3.8 (series 2's passo 4 would be 3.125 mm).
+        {3, 1, 6, 4, 0, 0, 0, 0, 1, 702},
+        {2, 1, 6, 4, 0, 0, 0, 0, 1, 502},
         // Series 3 size 7: side kinds by pitch threshold 5.5 (182 ppm 5.49 mm below).
         {3, 1, 7, 1, 2, 0, 0, 0, 2, 1740},
         {3, 1, 7, 2, 2, 0, 0, 0, 2, 2000},

@@ -107,4 +107,18 @@ TEST(PackPrice, PitchRescaledRate) {
     EXPECT_EQ(PitchRescaledRate(6, 7, 100), 0.0); // size 6 has no pitch 7
 }
 
+TEST(PackPrice, PitchWithoutPlatesHasNoPrice) {
+    // Family 2 finds a list-price row for every pitch code 1-9, but sizes 3
+    // (code 6) and 6 (code 7) have no plates for these codes: not the fixed
+    // part alone, no price, whatever the options.
+    for (short model : {3, 6}) {
+        const short pitch = model == 3 ? 6 : 7;
+        SCOPED_TRACE(model);
+        EXPECT_EQ(PitchRescaledRate(model, pitch, 100), 0.0);
+        EXPECT_EQ(Price(2, model, pitch, 0, 1000), 0.0);
+        EXPECT_EQ(Price(2, model, pitch, 3, 1000, 1, 3, 1, 1, 1, 1), 0.0);
+    }
+    EXPECT_GT(Price(2, 3, 3, 0, 1000), 0.0);
+}
+
 } // namespace
