@@ -7,21 +7,20 @@
 namespace ostrel {
 
 struct PiastreResult {
-    short NumeroRecuperatori = 0;    // number of exchangers (packs) of the result
-    short CodiceSerie = 0;           // series code
-    short GruppoCommerciale = 0;     // commercial group the result was priced with
-    short CodiceModello = 0;         // model (size) code
-    double LunghezzaAlettata = 0;    // plate-pack length, mm
-    short CodicePasso = 0;           // plate pitch code
-    short OpzRFselected = 0;         // option RF as applied
-    short OpzAZselected = 0;         // option AZ as applied
-    short OpzioneFiancoSelected = 0; // side-panel code applied
-    short TipoFiancoChanged = 0;     // 1 when the side-panel kind was changed
-    short OpzioneCDselected = 0;     // option CD as applied
-    short CalcCOP_H = 0;             // height code of the COP calculation
-    double LunghezzaByPass = 0;      // by-pass length, mm
-    double LunghezzaTotale =
-        0; // total length, mm (per exchanger until the completion step multiplies it, Part 16.104)
+    short NumeroRecuperatori = 0;       // number of exchangers (packs) of the result
+    short CodiceSerie = 0;              // series code
+    short GruppoCommerciale = 0;        // commercial group the result was priced with
+    short CodiceModello = 0;            // model (size) code
+    double LunghezzaAlettata = 0;       // plate-pack length, mm
+    short CodicePasso = 0;              // plate pitch code
+    short OpzRFselected = 0;            // option RF as applied
+    short OpzAZselected = 0;            // option AZ as applied
+    short OpzioneFiancoSelected = 0;    // side-panel code applied
+    short TipoFiancoChanged = 0;        // 1 when the side-panel kind was changed
+    short OpzioneCDselected = 0;        // option CD as applied
+    short CalcCOP_H = 0;                // height code of the COP calculation
+    double LunghezzaByPass = 0;         // by-pass length, mm
+    double LunghezzaTotale = 0;         // total length, mm (per exchanger until the selection multiplies it)
     double Rendimento = 0;              // efficiency, percent
     double TemperatureRatio = 0;        // temperature ratio
     double Potenza = 0;                 // power transferred by one exchanger

@@ -2,12 +2,14 @@
 // through its slot is read back by name through IDispatch and the reverse, so
 // a slot or dispid out of place fails.
 #include "tests/platecalc/iface/PiastreClient.h"
+#include "tests/platecalc/support/OstrelClient.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 using namespace ostrel;
@@ -101,6 +103,24 @@ TEST(IPiastreMembers, SlotsFollowAscendingDispidGetBeforePut) {
     for (const auto& [name, dispid] : known) {
         EXPECT_EQ(DispidOf(p.get(), name), dispid) << name;
     }
+}
+
+// The whole table, one line per slot: slot, dispid, kind, name, parameter
+// types and output type, against a listing written out by hand, so a wrong
+// dispid, type or order in the table fails even where server and client agree.
+TEST(IPiastreMembers, TableEqualsTheMemberListing) {
+    std::ostringstream out;
+    for (const PiastreMember& m : kPiastreMembers) {
+        const char* kind = m.kind == MemberKind::Get ? "get" : m.kind == MemberKind::Put ? "put" : "method";
+        out << m.slot << ' ' << m.dispid << ' ' << kind << ' ' << m.name << " (" << m.params << ") ";
+        if (m.out == 0) {
+            out << '-';
+        } else {
+            out << m.out;
+        }
+        out << '\n';
+    }
+    ExpectGolden(out.str(), "tests/platecalc/iface/golden/members.txt");
 }
 
 TEST(IPiastreMembers, PutThroughSlotReadsBackByNameAndTheReverse) {
