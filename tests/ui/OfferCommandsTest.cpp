@@ -305,4 +305,38 @@ TEST_F(OfferCommands, TheOptionsArchivesAndGlossaryCommandsOpenTheirDialogs) {
     EXPECT_EQ(captions.value(1), QStringLiteral("Gestione archivi"));
 }
 
+TEST_F(OfferCommands, RecalculateAllChecksTheUnitPricesItAndPreviewsThePriceDetail) {
+    // No section, nothing calculated: the command is off.
+    doc->SetModifiedFlag(false);
+    frame->Commands().Execute(32777);
+    ASSERT_EQ(offer().GetNumSezioni(), 0);
+    EXPECT_FALSE(enabled(32825));
+
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    ASSERT_TRUE(enabled(32825));
+    offer().ResetPrezzo();
+    struct Vista : COffer::IVistaDettaglioPrezzi {
+        int volte = 0;
+        bool anteprima = false;
+        bool Mostra(COffer&, grid::GridParam&, bool a) override {
+            ++volte;
+            anteprima = a;
+            return true;
+        }
+    };
+    auto vista = std::make_shared<Vista>();
+    COffer::SetVistaDettaglioPrezzi(vista);
+    frame->m_nPrintMode = 0;
+    program.messages->clear();
+    frame->Commands().Execute(32825);
+    COffer::SetVistaDettaglioPrezzi(nullptr);
+    EXPECT_EQ(vista->volte, 1) << said().toStdString();
+    EXPECT_TRUE(vista->anteprima) << "the price detail is previewed";
+    EXPECT_EQ(frame->m_nPrintMode, 1);
+    EXPECT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
+    EXPECT_GE(offer().GetNumSezioni(), 12) << "the check runs first and may add sections";
+    EXPECT_TRUE(program.messages->texts().isEmpty()) << said().toStdString();
+}
+
 } // namespace
