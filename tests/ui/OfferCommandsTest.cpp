@@ -20,12 +20,15 @@
 #include "ui/views/Grid1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +340,61 @@ TEST_F(OfferCommands, RecalculateAllChecksTheUnitPricesItAndPreviewsThePriceDeta
     EXPECT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
     EXPECT_GE(offer().GetNumSezioni(), 12) << "the check runs first and may add sections";
     EXPECT_TRUE(program.messages->texts().isEmpty()) << said().toStdString();
+}
+
+TEST_F(OfferCommands, ATemplateTakenInTheStartWizardIsLoadedUnderTheWaitDialog) {
+    program.app->m_nProductLine = 2; // the line whose start wizard offers templates
+    // A template unit of twelve sections, then an offer of its own.
+    frame->m_templateSheet = [](CMainFrame& f) {
+        f.Offer()->NuovaOfferta = true;
+        return true;
+    };
+    frame->Commands().Execute(32959);
+    const SceltaTemplate scelta{offer().IDOffer, offer().IDOfferRighe};
+    ASSERT_GT(scelta.idRiga, 0) << said().toStdString();
+    offer().ModoTemplate = false;
+    offer().NuovaOfferta = true;
+    frame->OnSaveOffer();
+    const int idOffer = offer().IDOffer, pos = offer().POSMACCHINA;
+    ASSERT_NE(idOffer, -1) << said().toStdString();
+    ASSERT_NE(idOffer, scelta.idOfferta);
+
+    // The wizard takes the template; whether a wait dialog with text 12700
+    // is up is looked at when the frame first lets events through.
+    bool waitShown = false;
+    frame->m_startWizard = [&](CMainFrame& f, bool reset) {
+        EXPECT_TRUE(ApplicaTemplate(*f.Offer(), scelta, true, reset).caricato);
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QDialog*>(w) && w->isVisible())
+                    for (QLabel* l : w->findChildren<QLabel*>())
+                        if (l->text() == theTextTable.Text(12700)) waitShown = true;
+        });
+        return int(StartTemplateCaricato);
+    };
+    // New unit in the offer: the template's sections, as a new unit row of
+    // the same offer.
+    frame->Commands().Execute(32833);
+    EXPECT_TRUE(waitShown);
+    EXPECT_EQ(offer().IDOffer, idOffer);
+    EXPECT_EQ(offer().IDOfferRighe, -1);
+    EXPECT_EQ(offer().POSMACCHINA, pos);
+    EXPECT_EQ(offer().RigheOfferta.size(), 1u) << "the offer's unit rows read back";
+    EXPECT_EQ(offer().GetNumSezioni(), 12);
+    EXPECT_EQ(frame->m_nViews, 12);
+    EXPECT_FALSE(offer().ModoTemplate);
+    EXPECT_FALSE(offer().InCaricamento);
+
+    // New offer: the same, in no offer yet.
+    waitShown = false;
+    doc->SetModifiedFlag(false);
+    frame->Commands().Execute(32777);
+    EXPECT_TRUE(waitShown);
+    EXPECT_EQ(offer().IDOffer, -1);
+    EXPECT_EQ(offer().GetNumSezioni(), 12);
+    EXPECT_EQ(frame->m_nViews, 12);
+    EXPECT_FALSE(offer().ModoTemplate);
+    EXPECT_FALSE(offer().InCaricamento);
 }
 
 } // namespace

@@ -243,9 +243,13 @@ bool CMainFrame::OnRecalcAllMachines(WParam wParam, LParam lParam) {
     if (!o) return false;
     EnsureOfferDatabases();
     WaitCursor wait;
-    // The sections of the template row the wizard loaded.
+    // The sections of the template row the wizard loaded, under the wait
+    // dialog (closed on every way out).
+    bool go = true;
+    CWaitDialog progress(&go, {}, theTextTable.Text(12700), this);
+    progress.Pump();
     o->ModoTemplate = true;
-    LoadInfoSezioni(nullptr);
+    LoadInfoSezioni(&progress);
     o->ModoTemplate = false;
     if (wParam == 1) {
         messageBus().send(msg::RefreshUnitView);
