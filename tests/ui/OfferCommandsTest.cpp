@@ -397,4 +397,29 @@ TEST_F(OfferCommands, ATemplateTakenInTheStartWizardIsLoadedUnderTheWaitDialog) 
     EXPECT_FALSE(offer().InCaricamento);
 }
 
+TEST_F(OfferCommands, DeletingOneOfTwoUnitsStartsANewUnitInTheSameOffer) {
+    frame->OnSaveOffer();
+    const int idOffer = offer().IDOffer, first = offer().IDOfferRighe;
+    ASSERT_NE(idOffer, -1) << said().toStdString();
+    // The same unit again, as a second unit of the offer.
+    offer().NuovaOfferta = false;
+    offer().NuovaRiga = true;
+    frame->OnSaveOffer();
+    const int second = offer().IDOfferRighe;
+    ASSERT_EQ(offer().IDOffer, idOffer);
+    ASSERT_NE(second, first);
+    ASSERT_EQ(offer().RigheOfferta.size(), 2u);
+
+    program.messages->scriptAnswer(IDYES);
+    frame->OnDeleteMachine();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFER = %1").arg(idOffer)), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = %1").arg(second)),
+              0);
+    EXPECT_EQ(offer().IDOffer, idOffer) << "still in the offer";
+    EXPECT_EQ(offer().RigheOfferta.size(), 1u);
+    EXPECT_EQ(offer().GetNumSezioni(), 0) << "a new, empty unit";
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(enabled(32833));
+}
+
 } // namespace
