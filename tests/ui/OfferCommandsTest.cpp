@@ -106,10 +106,12 @@ TEST_F(OfferCommands, ASavedOfferReopensThroughTheOfferDialogWithItsUnit) {
 }
 
 TEST_F(OfferCommands, ARefusedSaveIsReportedAndKeepsTheUnitModified) {
+    // The failures are told in the program's language.
+    for (int id : {220402, 220403})
+        ASSERT_FALSE(theTextTable.Text(id).trimmed().isEmpty()) << id;
     ASSERT_TRUE(program.app->m_dbOfferte.ExecuteSql(QStringLiteral("DROP TABLE OFFERTE_RIGHE"), {}));
     frame->OnSaveOffer();
-    EXPECT_TRUE(saidOnce(QStringLiteral("The offer could not be saved.")))
-        << program.messages->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(saidOnce(theTextTable.Text(220402))) << program.messages->texts().join(u'\n').toStdString();
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(offer().GetNumSezioni(), 12);
 }
@@ -139,8 +141,7 @@ TEST_F(OfferCommands, ARefusedDeleteIsReportedAndKeepsTheUnit) {
     ASSERT_TRUE(program.app->m_dbOfferte.ExecuteSql(QStringLiteral("DROP TABLE offerta_sezioni"), {}));
     program.messages->scriptAnswer(IDYES);
     frame->OnDeleteMachine();
-    EXPECT_TRUE(saidOnce(QStringLiteral("The unit could not be deleted.")))
-        << program.messages->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(saidOnce(theTextTable.Text(220403))) << program.messages->texts().join(u'\n').toStdString();
     EXPECT_EQ(offer().IDOffer, idOffer);
     EXPECT_EQ(offer().GetNumSezioni(), 12);
 }
@@ -209,7 +210,7 @@ TEST_F(OfferCommands, SaveAndDeleteRefusedByAReadOnlyDatabaseChangeNothing) {
     refuseWrites();
     frame->OnSaveOffer();
     allowWrites();
-    EXPECT_TRUE(saidOnce(QStringLiteral("The offer could not be saved."))) << said().toStdString();
+    EXPECT_TRUE(saidOnce(theTextTable.Text(220402))) << said().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), offers);
     EXPECT_EQ(offer().IDOffer, -1);
     EXPECT_TRUE(doc->IsModified());
@@ -222,7 +223,7 @@ TEST_F(OfferCommands, SaveAndDeleteRefusedByAReadOnlyDatabaseChangeNothing) {
     program.messages->scriptAnswer(IDYES);
     frame->OnDeleteMachine();
     allowWrites();
-    EXPECT_TRUE(saidOnce(QStringLiteral("The unit could not be deleted."))) << said().toStdString();
+    EXPECT_TRUE(saidOnce(theTextTable.Text(220403))) << said().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = %1").arg(idRiga)),
               1);
     EXPECT_EQ(offer().IDOffer, idOffer);

@@ -183,7 +183,7 @@ void CMainFrame::OnSaveOffer() {
     // A refused save keeps the unit as it is and marked modified; nothing
     // is synchronised.
     if (!saved) {
-        MessageBox(QStringLiteral("The offer could not be saved."), {}, MsgButtons::Ok, MsgIcon::Error);
+        MessageBox(theTextTable.Text(220402), {}, MsgButtons::Ok, MsgIcon::Error);
         m_pDoc->SetModifiedFlag(true);
         return;
     }
@@ -212,7 +212,7 @@ void CMainFrame::OnDeleteMachine() {
         deleted = o->DeleteMacchina();
     }
     if (!deleted) {
-        MessageBox(QStringLiteral("The unit could not be deleted."), {}, MsgButtons::Ok, MsgIcon::Error);
+        MessageBox(theTextTable.Text(220403), {}, MsgButtons::Ok, MsgIcon::Error);
         return;
     }
     if (o->ModoTemplate) {
