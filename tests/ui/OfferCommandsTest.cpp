@@ -237,8 +237,25 @@ TEST_F(OfferCommands, AnExportedOfferImportsAsANewOfferAndARefusedImportAddsNoth
     program.app->profile().WriteProfileString(QStringLiteral("Path"), QStringLiteral("ExportPath"),
                                               folder.path());
     EXPECT_TRUE(enabled(32838));
-    frame->Commands().Execute(32838);
     const QString file = offer().GetFileEsportazione();
+    // The export runs under its wait dialog; its Cancel stops it and leaves no file.
+    bool cancelled = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w) && w->isVisible())
+                for (QLabel* l : w->findChildren<QLabel*>())
+                    if (l->text() == QStringLiteral("Exporting OFFERTE...") && !cancelled) {
+                        cancelled = true;
+                        w->findChild<QPushButton*>()->click();
+                    }
+    });
+    program.messages->clear();
+    frame->Commands().Execute(32838);
+    EXPECT_TRUE(cancelled) << "the wait dialog was up";
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(program.messages->texts().isEmpty()) << "a cancel is not told: " << said().toStdString();
+
+    frame->Commands().Execute(32838);
     ASSERT_TRUE(QFile::exists(file)) << file.toStdString() << said().toStdString();
 
     const auto importWith = [&](short number) {

@@ -282,13 +282,7 @@ void CMainFrame::RegisterOfferToolCommands() {
     c.SetHandler(32835, [this] { OnGlossario(); });
     c.SetHandler(32893, [this] { OnUpdateOffer(); });
     c.SetHandler(32839, [this] { OnImportOffer(); });
-    // The export writes the offer's transfer file into the export folder.
-    c.SetHandler(32838, [this] {
-        if (COffer* o = Offer()) {
-            EnsureOfferDatabases();
-            o->EsportaOfferta(o->GetFileEsportazione());
-        }
-    });
+    c.SetHandler(32838, [this] { OnExportOffer(); });
     c.SetUpdateHandler(32838, [this](CCommandTable::State& s) {
         const COffer* o = Offer();
         s.enabled = s.enabled && o && o->IDOffer != -1;
@@ -298,6 +292,23 @@ void CMainFrame::RegisterOfferToolCommands() {
         const COffer* o = Offer();
         s.enabled = s.enabled && o && m_nViews > 0 && !m_bProduzione && !o->ModoTemplate;
     });
+}
+
+void CMainFrame::OnExportOffer() {
+    COffer* o = Offer();
+    if (!o) return;
+    EnsureOfferDatabases();
+    // The offer's transfer file in the export folder, under a wait dialog
+    // whose Cancel stops the export (no file is left then).
+    bool go = true;
+    CWaitDialog progress(&go, {}, QStringLiteral("Exporting OFFERTE..."), this);
+    const auto avanzamento = [&](int unita, int unitaTotali, int tabella, int tabelleTotali) {
+        progress.SetPercentComplete(unitaTotali > 0 ? unita * 100 / unitaTotali : 0,
+                                    tabelleTotali > 0 ? tabella * 100 / tabelleTotali : 0);
+        progress.Pump();
+        return go;
+    };
+    o->EsportaOfferta(o->GetFileEsportazione(), avanzamento);
 }
 
 void CMainFrame::OnCalcoloPrezzo() {
