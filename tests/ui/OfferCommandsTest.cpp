@@ -1,5 +1,7 @@
 // The offer and unit commands of the main window: save, open, new offer,
 // new unit and delete unit, with their enabling rules.
+#include "foundation/options/views/ConfigSheet.h"
+#include "foundation/options/views/FolderEdit.h"
 #include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
@@ -23,9 +25,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -438,6 +442,34 @@ TEST_F(OfferCommands, DeletingOneOfTwoUnitsStartsANewUnitInTheSameOffer) {
     EXPECT_EQ(offer().GetNumSezioni(), 0) << "a new, empty unit";
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(enabled(32833));
+}
+
+TEST_F(OfferCommands, AnotherLanguageChosenInTheOptionsRetranslatesTheMenus) {
+    const QList<QMenu*> menus = frame->TopMenus();
+    ASSERT_GE(menus.size(), 6);
+    // The Machine menu, its title without the accelerator mark.
+    const auto machineMenu = [&] { return menus.at(1)->title().remove(u'&'); };
+    const QString before = machineMenu();
+    ASSERT_EQ(before, QString(theTextTable.Text(12580)).remove(u'&'));
+    ASSERT_EQ(program.app->m_optionsContext.language(), QStringLiteral("Italiano"));
+    const auto chooseLanguage = [&](const QString& language) {
+        ScopedDialogScript script([&](QDialog& d, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("CConfigSheet"));
+            auto& sheet = static_cast<options::CConfigSheet&>(d);
+            auto* combo = sheet.GeneralPage()->findChild<controls::CDAOCombo*>(options::ControlName(1014));
+            EXPECT_NE(combo, nullptr);
+            if (combo) combo->SelectByText(language);
+            sheet.Buttons()->button(QDialogButtonBox::Ok)->click();
+            return d.result();
+        });
+        frame->Commands().Execute(32773);
+    };
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(program.app->m_optionsContext.language(), QStringLiteral("English")) << said().toStdString();
+    EXPECT_EQ(machineMenu(), QString(theTextTable.Text(12580)).remove(u'&'));
+    EXPECT_NE(machineMenu(), before) << "the menus are in English now";
+    chooseLanguage(QStringLiteral("Italiano"));
+    EXPECT_EQ(machineMenu(), before);
 }
 
 } // namespace
