@@ -303,6 +303,30 @@ TEST_F(OfferCommands, ARefusedCompanyUpdateIsReportedAndChangesNoOffer) {
     EXPECT_NE(count(QStringLiteral("SELECT IDCOMPANY FROM OFFERTE WHERE IDOFFER = %1").arg(idOffer)), 0);
 }
 
+TEST_F(OfferCommands, TheOfferCommandsFollowTheirEnablingRules) {
+    saveAndReload();
+    offer().ModoTemplate = false;
+    for (int id : {32775, 32777, 32833, 32774, 32834})
+        EXPECT_TRUE(enabled(id)) << id;
+    // The save wants a price or a glossary item (the loaded unit is not priced).
+    offer().ResetPrezzo();
+    EXPECT_FALSE(enabled(32776));
+    offer().VociGlossario.push_back(VoceGlossario{QStringLiteral("Voce"), {}, 0, 1, QStringLiteral("Testo")});
+    EXPECT_TRUE(enabled(32776));
+    // The production drawing in place of the unit view: neither opening,
+    // starting, sizing nor saving; deleting still is.
+    frame->m_bProduzione = true;
+    for (int id : {32775, 32777, 32833, 32774, 32776})
+        EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_TRUE(enabled(32834));
+    frame->m_bProduzione = false;
+    // Template mode: no new unit in the offer, no size selection.
+    offer().ModoTemplate = true;
+    EXPECT_FALSE(enabled(32833));
+    EXPECT_FALSE(enabled(32774));
+    EXPECT_TRUE(enabled(32775));
+}
+
 TEST_F(OfferCommands, TheToolCommandsFollowTheirEnablingRules) {
     EXPECT_FALSE(enabled(32838)) << "no offer id";
     EXPECT_FALSE(enabled(32774)) << "no section views";
