@@ -1,4 +1,4 @@
--- Texts of the template commands. Group 11: main window.
+-- Texts of the offer and template commands. Group 11: main window.
 CREATE TEMP TABLE "TCMD22B" (
     "IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY,
     "IT" TEXT, "EN" TEXT
@@ -6,7 +6,9 @@ CREATE TEMP TABLE "TCMD22B" (
 
 INSERT INTO "TCMD22B" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 220400, 'Impossibile salvare il template: l''archivio dei template non è stato modificato.', 'The template could not be saved: the template database was not changed.'),
-(11, 220401, 'Impossibile eliminare l''unità del template: l''archivio dei template non è stato modificato.', 'The template unit could not be deleted: the template database was not changed.');
+(11, 220401, 'Impossibile eliminare l''unità del template: l''archivio dei template non è stato modificato.', 'The template unit could not be deleted: the template database was not changed.'),
+(11, 220402, 'Impossibile salvare l''offerta: l''archivio delle offerte non è stato modificato.', 'The offer could not be saved: the offers database was not changed.'),
+(11, 220403, 'Impossibile eliminare l''unità: l''archivio delle offerte non è stato modificato.', 'The unit could not be deleted: the offers database was not changed.');
 
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
     SELECT "IDGRUPPO", "IDDESCR", "IT", "IT" FROM "TCMD22B";

@@ -1,14 +1,17 @@
 // The template commands of the main window: a unit saved as a template with
 // its picture, deleted again, a refused save, and their enabling rules.
+#include "foundation/grid/views/OfferWnd.h"
 #include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/OfferSelection.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/OfferSelection.h"
 
 #include <QAction>
 #include <QDialog>
@@ -52,6 +55,7 @@ public:
             QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = %1").arg(idRiga));
     }
     QString said() { return program.messages->texts().join(u'\n'); }
+    bool saidOnce(const QString& text) { return program.messages->texts().count(text) == 1; }
 };
 
 TEST_F(TemplateCommands, ASavedTemplateHasItsRowAndPictureAndDeletingItRemovesBoth) {
@@ -123,6 +127,43 @@ TEST_F(TemplateCommands, ACancelledTemplateOpenLeavesTemplateModeOff) {
     frame->Commands().Execute(32966);
     EXPECT_FALSE(offer().ModoTemplate);
     EXPECT_EQ(offer().GetNumSezioni(), 12);
+}
+
+TEST_F(TemplateCommands, AnOpenedTemplateIsLoadedInTemplateModeAndOneThatCannotBeIsReported) {
+    frame->Commands().Execute(32959);
+    const int idOffer = offer().IDOffer;
+    ASSERT_NE(idOffer, -1) << said().toStdString();
+    frame->Commands().Execute(32777);
+    ASSERT_FALSE(offer().ModoTemplate);
+    ASSERT_EQ(offer().GetNumSezioni(), 0);
+    // The dialog lists the template offers; the saved one is chosen.
+    const auto openTemplate = [&](int id) {
+        ScopedDialogScript script([&](QDialog& dlg, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("SelOfferDlg"));
+            auto& d = static_cast<CSelOfferDlg&>(dlg);
+            EXPECT_TRUE(d.ModoTemplate);
+            const int r = RigaDellOfferta(d.Griglia()->param(), id);
+            EXPECT_GT(r, 0) << "template offer " << id << " listed";
+            d.Griglia()->SetCurrentCell(r, 2);
+            return int(QDialog::Accepted);
+        });
+        frame->Commands().Execute(32966);
+    };
+    openTemplate(idOffer);
+    EXPECT_TRUE(offer().ModoTemplate);
+    EXPECT_EQ(offer().IDOffer, idOffer);
+    EXPECT_EQ(offer().GetNumSezioni(), 12);
+    EXPECT_EQ(frame->m_nViews, 12);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(enabled(32967));
+
+    // A template offer whose unit rows are gone cannot be opened.
+    program.messages->clear();
+    ASSERT_TRUE(program.app->m_dbTemplateEdition.ExecuteSql(
+        QStringLiteral("DELETE FROM OFFERTE_RIGHE WHERE IDOFFER = ?"), {idOffer}));
+    openTemplate(idOffer);
+    EXPECT_TRUE(saidOnce(QStringLiteral("Can't open selected offer"))) << said().toStdString();
+    EXPECT_FALSE(offer().ModoTemplate);
 }
 
 } // namespace

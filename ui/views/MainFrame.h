@@ -243,6 +243,8 @@ public:
     void OnGlossario();
     void OnUpdateOffer();
     void OnImportOffer();
+    // 32838: the offer's transfer file, under a wait dialog that can cancel it.
+    void OnExportOffer();
     // Gives 32965, 32967, 32966, 32959 and 32968 their handlers and
     // enabling rules.
     void RegisterTemplateCommands();

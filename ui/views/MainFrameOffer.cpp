@@ -183,7 +183,7 @@ void CMainFrame::OnSaveOffer() {
     // A refused save keeps the unit as it is and marked modified; nothing
     // is synchronised.
     if (!saved) {
-        MessageBox(QStringLiteral("The offer could not be saved."), {}, MsgButtons::Ok, MsgIcon::Error);
+        MessageBox(theTextTable.Text(220402), {}, MsgButtons::Ok, MsgIcon::Error);
         m_pDoc->SetModifiedFlag(true);
         return;
     }
@@ -212,7 +212,7 @@ void CMainFrame::OnDeleteMachine() {
         deleted = o->DeleteMacchina();
     }
     if (!deleted) {
-        MessageBox(QStringLiteral("The unit could not be deleted."), {}, MsgButtons::Ok, MsgIcon::Error);
+        MessageBox(theTextTable.Text(220403), {}, MsgButtons::Ok, MsgIcon::Error);
         return;
     }
     if (o->ModoTemplate) {
@@ -243,9 +243,13 @@ bool CMainFrame::OnRecalcAllMachines(WParam wParam, LParam lParam) {
     if (!o) return false;
     EnsureOfferDatabases();
     WaitCursor wait;
-    // The sections of the template row the wizard loaded.
+    // The sections of the template row the wizard loaded, under the wait
+    // dialog (closed on every way out).
+    bool go = true;
+    CWaitDialog progress(&go, {}, theTextTable.Text(12700), this);
+    progress.Pump();
     o->ModoTemplate = true;
-    LoadInfoSezioni(nullptr);
+    LoadInfoSezioni(&progress);
     o->ModoTemplate = false;
     if (wParam == 1) {
         messageBus().send(msg::RefreshUnitView);
@@ -278,13 +282,7 @@ void CMainFrame::RegisterOfferToolCommands() {
     c.SetHandler(32835, [this] { OnGlossario(); });
     c.SetHandler(32893, [this] { OnUpdateOffer(); });
     c.SetHandler(32839, [this] { OnImportOffer(); });
-    // The export writes the offer's transfer file into the export folder.
-    c.SetHandler(32838, [this] {
-        if (COffer* o = Offer()) {
-            EnsureOfferDatabases();
-            o->EsportaOfferta(o->GetFileEsportazione());
-        }
-    });
+    c.SetHandler(32838, [this] { OnExportOffer(); });
     c.SetUpdateHandler(32838, [this](CCommandTable::State& s) {
         const COffer* o = Offer();
         s.enabled = s.enabled && o && o->IDOffer != -1;
@@ -294,6 +292,23 @@ void CMainFrame::RegisterOfferToolCommands() {
         const COffer* o = Offer();
         s.enabled = s.enabled && o && m_nViews > 0 && !m_bProduzione && !o->ModoTemplate;
     });
+}
+
+void CMainFrame::OnExportOffer() {
+    COffer* o = Offer();
+    if (!o) return;
+    EnsureOfferDatabases();
+    // The offer's transfer file in the export folder, under a wait dialog
+    // whose Cancel stops the export (no file is left then).
+    bool go = true;
+    CWaitDialog progress(&go, {}, QStringLiteral("Exporting OFFERTE..."), this);
+    const auto avanzamento = [&](int unita, int unitaTotali, int tabella, int tabelleTotali) {
+        progress.SetPercentComplete(unitaTotali > 0 ? unita * 100 / unitaTotali : 0,
+                                    tabelleTotali > 0 ? tabella * 100 / tabelleTotali : 0);
+        progress.Pump();
+        return go;
+    };
+    o->EsportaOfferta(o->GetFileEsportazione(), avanzamento);
 }
 
 void CMainFrame::OnCalcoloPrezzo() {
