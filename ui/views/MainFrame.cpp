@@ -138,6 +138,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterDocumentUpdates();
     RegisterStatusPanes();
     RegisterOfferCommands();
+    RegisterDwgCommands();
 }
 
 CMainFrame::~CMainFrame() {

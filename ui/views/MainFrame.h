@@ -224,6 +224,32 @@ public:
     std::function<int(CMainFrame&, bool resetCompleto)> m_startWizard;
     // -- end offer commands --
 
+    // ---- drawings folder, production view, price dump, bill of materials
+    // (MainFrameDwg.cpp) ----
+    // Gives 32899, 32849, 32850, 32852 (and the enabling of 32842, 32845,
+    // 32848) their handlers and enabling rules.
+    void RegisterDwgCommands();
+    // The offer's drawings folder: below Path\DocPath's DWG folder, or
+    // Path\DWGPATH ("dwg\") without one; line 2 adds "Jov"; the folder
+    // name is the customer, "-Off", the year and the number of four digits,
+    // made a file name. Local separators, no trailing one.
+    static QString DwgFolderPath(const Profile& profile, int productLine, const COffer& offer);
+    // Makes the offer's drawings folder (one level) and writes the offer's
+    // documents into it, then says where, or that it failed.
+    void OnDwgFolder();
+    // The internal price detail: the casing detail grid written as the dump
+    // files and shown in a print preview ("PriceDetailPreview"). False when
+    // the layout or a file could not be had.
+    bool OnPriceDetailDump();
+    // Filled by the code that brings them; while unset the command is
+    // disabled: the document export into a folder (32899, false when it
+    // failed), the production view switch (32849), the bill-of-materials
+    // view (32852).
+    std::function<bool(CMainFrame&, const QString& folder)> m_dwgExport;
+    std::function<void(CMainFrame&)> m_toggleDrawingView;
+    std::function<void(CMainFrame&)> m_distintaBase;
+    // -- end drawings --
+
     // ---- state ----
     std::vector<CTabFormView*> m_arViews; // one per section, in section order
     CZanView* m_pUnitView = nullptr;
