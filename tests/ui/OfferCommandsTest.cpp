@@ -10,10 +10,22 @@
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
+#include "ui/views/ImportOffer.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/PriceDialog.h"
+#include "ui/views/SelAhuWizard.h"
+
+#include "foundation/controls/views/DAOCombo.h"
+#include "foundation/controls/views/EditH.h"
+#include "ui/views/Grid1.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +52,29 @@ public:
         return frame->Commands().Action(id)->isEnabled();
     }
     bool saidOnce(const QString& text) { return program.messages->texts().count(text) == 1; }
+    QString said() { return program.messages->texts().join(u'\n'); }
+    int count(const QString& sql) {
+        CDBOfferte& db = program.app->m_dbOfferte;
+        if (!db.OpenQuery(sql) || !db.HasRow()) return -1;
+        const int n = db.GetInt(1);
+        db.CloseQuery();
+        return n;
+    }
+    // The offers database refuses every write from now on, as a read-only
+    // file does, until allowWrites.
+    void refuseWrites() {
+        ASSERT_TRUE(program.app->m_dbOfferte.ExecuteSql(QStringLiteral("PRAGMA query_only = 1")));
+    }
+    void allowWrites() { program.app->m_dbOfferte.ExecuteSql(QStringLiteral("PRAGMA query_only = 0")); }
+    // Saves the unit and loads it back into the frame, so that it has its
+    // section views.
+    void saveAndReload() {
+        frame->OnSaveOffer();
+        ASSERT_NE(offer().IDOffer, -1) << said().toStdString();
+        ASSERT_TRUE(offer().LoadOfferta(offer().IDOffer, -1, true));
+        ASSERT_TRUE(frame->LoadInfoSezioni(nullptr));
+        ASSERT_EQ(frame->m_nViews, 12);
+    }
 };
 
 TEST_F(OfferCommands, ASavedOfferReopensThroughTheOfferDialogWithItsUnit) {
@@ -105,6 +140,154 @@ TEST_F(OfferCommands, ARefusedDeleteIsReportedAndKeepsTheUnit) {
         << program.messages->texts().join(u'\n').toStdString();
     EXPECT_EQ(offer().IDOffer, idOffer);
     EXPECT_EQ(offer().GetNumSezioni(), 12);
+}
+
+TEST_F(OfferCommands, ThePriceCommandPricesTheUnitInThePriceDialog) {
+    offer().ResetPrezzo();
+    ASSERT_FALSE(offer().HasPrezzo());
+    ASSERT_TRUE(enabled(32778));
+    QStringList names;
+    {
+        ScopedDialogScript script([&](QDialog&, const QString& name) {
+            names << name;
+            return int(QDialog::Accepted);
+        });
+        frame->Commands().Execute(32778);
+    }
+    EXPECT_EQ(names, QStringList{QStringLiteral("CDlgPrezziSheet")});
+    EXPECT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
+    EXPECT_GE(offer().GetNumSezioni(), 12) << "the check runs first and may add sections";
+}
+
+TEST_F(OfferCommands, ThePaletteSizeRequestTakesTheChosenSizeThroughTheWizard) {
+    saveAndReload();
+    EXPECT_TRUE(enabled(32774));
+    const int machine = offer().IDMacchina;
+    // OK without a row changes nothing.
+    {
+        ScopedDialogScript script([](QDialog&, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("CSelAHUDlgSheet"));
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(messageBus().send(msg::SizeSelection, 0, 0), 1);
+    }
+    EXPECT_EQ(offer().IDMacchina, machine);
+    // A search for 10000 m³/h, the third row (machine 17) chosen.
+    {
+        ScopedDialogScript script([](QDialog& d, const QString&) {
+            CSelAHUDlgPage1& p = *static_cast<CSelAHUDlgSheet&>(d).Pagina1();
+            auto* flow = qobject_cast<controls::CEditHNum*>(p.Controllo(1009));
+            flow->setText(QStringLiteral("10000"));
+            Q_EMIT flow->textEdited(flow->text());
+            Q_EMIT flow->editingFinished();
+            for (auto [id, value] : {std::pair{1211, 1}, std::pair{1212, 0}}) {
+                auto* c = qobject_cast<QComboBox*>(p.Controllo(id));
+                controls::CDAOCombo::SelectById(c, value);
+                Q_EMIT c->activated(c->currentIndex());
+            }
+            static_cast<QPushButton*>(p.Controllo(1080))->click();
+            p.Griglia()->OnSelezioneRiga(3, 1);
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(messageBus().send(msg::SizeSelection, 0, 0), 1);
+    }
+    EXPECT_EQ(offer().IDMacchina, 17);
+    EXPECT_EQ(offer().Base1, 1840);
+    EXPECT_GE(offer().GetNumSezioni(), 12);
+    EXPECT_FALSE(offer().DimensioniModificate[18]) << "the new size is the reference";
+    EXPECT_TRUE(doc->IsModified());
+    // Template mode: the command is off and does nothing.
+    offer().ModoTemplate = true;
+    EXPECT_FALSE(enabled(32774));
+}
+
+TEST_F(OfferCommands, SaveAndDeleteRefusedByAReadOnlyDatabaseChangeNothing) {
+    const int offers = count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE"));
+    refuseWrites();
+    frame->OnSaveOffer();
+    allowWrites();
+    EXPECT_TRUE(saidOnce(QStringLiteral("The offer could not be saved."))) << said().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), offers);
+    EXPECT_EQ(offer().IDOffer, -1);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(offer().GetNumSezioni(), 12);
+
+    frame->OnSaveOffer();
+    const int idOffer = offer().IDOffer, idRiga = offer().IDOfferRighe;
+    ASSERT_NE(idOffer, -1) << said().toStdString();
+    refuseWrites();
+    program.messages->scriptAnswer(IDYES);
+    frame->OnDeleteMachine();
+    allowWrites();
+    EXPECT_TRUE(saidOnce(QStringLiteral("The unit could not be deleted."))) << said().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = %1").arg(idRiga)),
+              1);
+    EXPECT_EQ(offer().IDOffer, idOffer);
+    EXPECT_EQ(offer().GetNumSezioni(), 12);
+}
+
+TEST_F(OfferCommands, AnExportedOfferImportsAsANewOfferAndARefusedImportAddsNothing) {
+    frame->OnSaveOffer();
+    ASSERT_NE(offer().IDOffer, -1);
+    QTemporaryDir folder;
+    program.app->profile().WriteProfileString(QStringLiteral("Path"), QStringLiteral("ExportPath"),
+                                              folder.path());
+    EXPECT_TRUE(enabled(32838));
+    frame->Commands().Execute(32838);
+    const QString file = offer().GetFileEsportazione();
+    ASSERT_TRUE(QFile::exists(file)) << file.toStdString() << said().toStdString();
+
+    const auto importWith = [&](short number) {
+        ScopedDialogScript script([&](QDialog& d, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("ImportOfferta"));
+            auto& dlg = static_cast<CDlgImportOfferta&>(d);
+            dlg.Control<QLineEdit>(1018)->setText(file);
+            dlg.Control<QLineEdit>(1010)->setText(QString::number(number));
+            EXPECT_TRUE(dlg.OnOK()) << said().toStdString();
+            return d.result();
+        });
+        frame->Commands().Execute(32839);
+    };
+    const int offers = count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE"));
+    refuseWrites();
+    importWith(4321);
+    allowWrites();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), offers);
+    EXPECT_FALSE(program.messages->texts().isEmpty()) << "the refused import is reported";
+
+    importWith(4321);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE")), offers + 1) << said().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE PROGR = 4321")), 1);
+    EXPECT_EQ(offer().GetNumSezioni(), 12) << "the offer being edited stays";
+}
+
+TEST_F(OfferCommands, ARefusedCompanyUpdateIsReportedAndChangesNoOffer) {
+    frame->OnSaveOffer();
+    const int idOffer = offer().IDOffer;
+    ASSERT_NE(idOffer, -1);
+    ASSERT_TRUE(program.app->m_dbOfferte.ExecuteSql(
+        QStringLiteral("UPDATE OFFERTE SET IDCOMPANY = 0 WHERE IDOFFER = ?"), {idOffer}));
+    refuseWrites();
+    program.messages->clear();
+    frame->Commands().Execute(32893);
+    allowWrites();
+    EXPECT_TRUE(saidOnce(theTextTable.Text(168610))) << said().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT IDCOMPANY FROM OFFERTE WHERE IDOFFER = %1").arg(idOffer)), 0);
+    frame->Commands().Execute(32893);
+    EXPECT_TRUE(saidOnce(theTextTable.Text(168600))) << said().toStdString();
+    EXPECT_NE(count(QStringLiteral("SELECT IDCOMPANY FROM OFFERTE WHERE IDOFFER = %1").arg(idOffer)), 0);
+}
+
+TEST_F(OfferCommands, TheToolCommandsFollowTheirEnablingRules) {
+    EXPECT_FALSE(enabled(32838)) << "no offer id";
+    EXPECT_FALSE(enabled(32774)) << "no section views";
+    for (int id : {32839, 32773, 32828, 32835, 32893, 32780})
+        EXPECT_TRUE(enabled(id)) << id;
+    EXPECT_TRUE(frame->Commands().Action(32780)->isChecked());
+    frame->Commands().Execute(32780);
+    EXPECT_FALSE(frame->m_bAutoRecalc);
+    frame->Commands().Execute(32780);
+    EXPECT_TRUE(frame->m_bAutoRecalc);
 }
 
 } // namespace

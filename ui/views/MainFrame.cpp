@@ -138,6 +138,8 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterDocumentUpdates();
     RegisterStatusPanes();
     RegisterOfferCommands();
+    RegisterOfferToolCommands();
+    RegisterTemplateCommands();
     RegisterDwgCommands();
 }
 

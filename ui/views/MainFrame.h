@@ -223,6 +223,35 @@ public:
     // Unset: the wizard on the document. Answers the result code.
     std::function<int(CMainFrame&, bool resetCompleto)> m_startWizard;
     // -- end offer commands --
+    // -- offer tools and template commands (MainFrameOffer.cpp, MainFrameTemplate.cpp) --
+    // Gives 32774, 32778, 32780, 32825, 32773, 32828, 32835, 32893, 32838,
+    // 32839 and 32841 their handlers and enabling rules.
+    void RegisterOfferToolCommands();
+    void OnSelezioneGrandezza();
+    void OnCalcoloPrezzo();
+    void OnToggleAutoRecalc();
+    void OnRecalcAll();
+    void OnConfigurazione();
+    void OnArchivi();
+    void OnGlossario();
+    void OnUpdateOffer();
+    void OnImportOffer();
+    // Gives 32965, 32967, 32966, 32959 and 32968 their handlers and
+    // enabling rules.
+    void RegisterTemplateCommands();
+    void OnTemplateNew();
+    void OnTemplateEdit();
+    void OnTemplateOpen();
+    void OnTemplateSave();
+    void OnTemplateDelete();
+    // The template folder (profile Path\TemplatePath) and a unit row's
+    // template picture in it.
+    QString TemplateFolder() const;
+    QString TemplatePicture(int idOfferRighe) const;
+    // The offer-information sheet of the template save (mode 4); tests
+    // script it. Unset: the sheet on the document. True on OK.
+    std::function<bool(CMainFrame&)> m_templateSheet;
+    // -- end offer tools and template commands --
 
     // ---- drawings folder, production view, price dump, bill of materials
     // (MainFrameDwg.cpp) ----

@@ -1,20 +1,37 @@
-// The offer and unit commands: open, new offer, new unit, save, delete unit.
+// The offer and unit commands: open, new offer, new unit, save, delete unit,
+// and the offer tools: size selection, price calculation, options, archives,
+// glossary, company update, import and export.
 #include "app/ProgramFolders.h"
 #include "app/ZanApp.h"
+#include "foundation/options/views/ConfigSheet.h"
 #include "foundation/text/Language.h"
+#include "foundation/translation/views/ArchiviSheet.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "ui/GlossaryDialog.h"
+#include "ui/ImportOffer.h"
 #include "ui/StartWizard.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
+#include "ui/views/DialogRunner.h"
+#include "ui/views/GlossaryDialog.h"
+#include "ui/views/ImportOffer.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/OfferSelection.h"
+#include "ui/views/PriceDialog.h"
+#include "ui/views/SelAhuWizard.h"
 #include "ui/views/StartWizard.h"
+#include "ui/views/WaitDialog.h"
+#include "ui/views/WorkspaceBar.h"
+#include "ui/views/ZanView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialog>
+#include <QFile>
 
 namespace zan {
 
@@ -67,14 +84,17 @@ void CMainFrame::OnSelectOffer() {
     const int id = SelezionaOfferta(ContestoSelOffertaDalProgramma(m_app), COffer::GetIdCompany().toInt(),
                                     false, m_nOpenOfferId);
     if (id < 0) return;
-    messageBus().send(msg::ResetUnitView);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ResetUnitView);
     if (!o->LoadOfferta(id, -1, true)) {
         MessageBox(QStringLiteral("Can't open selected offer"));
         return;
     }
     {
         WaitCursor wait;
-        LoadInfoSezioni(nullptr);
+        bool go = true;
+        CWaitDialog progress(&go, {}, theTextTable.Text(12700), this);
+        progress.Pump();
+        LoadInfoSezioni(&progress);
         if (m_nUsoInterno > 9) o->GetPrice(false);
         OnUpdateProperties();
         o->SetCaratteristichePannelli();
@@ -95,7 +115,7 @@ void CMainFrame::OnNewOffer() {
     EnsureOfferDatabases();
     if (!m_bSilentNewOffer && !m_pDoc->SaveModifiedOffer()) return;
     o->ModoTemplate = false;
-    messageBus().send(msg::ResetUnitView);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ResetUnitView);
     messageBus().send(msg::RemoveAllSectionViews);
     o->InitMacchina(true);
     if (ProductLine() == 2) {
@@ -118,7 +138,7 @@ void CMainFrame::OnNewMachine() {
     o->ModoTemplate = false;
     const int idOffer = o->IDOffer;
     const int pos = o->POSMACCHINA;
-    messageBus().send(msg::ResetUnitView);
+    SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ResetUnitView);
     messageBus().send(msg::RemoveAllSectionViews);
     if (ProductLine() == 2) {
         const int result = m_startWizard
@@ -184,6 +204,7 @@ void CMainFrame::OnDeleteMachine() {
     if (MessageBox(theTextTable.Text(25130) + u'\n' + name + QStringLiteral(" ?"), {}, MsgButtons::YesNo,
                    MsgIcon::Question) != IDYES)
         return;
+    const int idRiga = o->IDOfferRighe;
     bool deleted = false;
     {
         WaitCursor wait;
@@ -191,6 +212,15 @@ void CMainFrame::OnDeleteMachine() {
     }
     if (!deleted) {
         MessageBox(QStringLiteral("The unit could not be deleted."), {}, MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+    if (o->ModoTemplate) {
+        // A template unit: its picture goes too (a missing one is no matter).
+        QFile::remove(TemplatePicture(idRiga));
+        if (!o->RigheOfferta.empty())
+            OnTemplateEdit();
+        else
+            OnTemplateNew();
         return;
     }
     const bool unitsLeft = o->LoadRigheOfferta(o->IDOffer) && !o->RigheOfferta.empty();
@@ -225,6 +255,128 @@ bool CMainFrame::OnRecalcAllMachines(WParam wParam, LParam lParam) {
     o->CalcTrattamenti();
     o->InCaricamento = false;
     return true;
+}
+
+// ---- offer tools ---------------------------------------------------------------------------
+
+void CMainFrame::RegisterOfferToolCommands() {
+    CCommandTable& c = Commands();
+    // The price calculation's enabling rule is the document's.
+    c.SetHandler(32778, [this] { OnCalcoloPrezzo(); });
+    c.SetHandler(32774, [this] { OnSelezioneGrandezza(); });
+    c.SetHandler(32780, [this] { OnToggleAutoRecalc(); });
+    if (QAction* a = c.Action(32780)) a->setCheckable(true);
+    c.SetUpdateHandler(32780, [this](CCommandTable::State& s) { s.checked = m_bAutoRecalc; });
+    c.SetHandler(32825, [this] { OnRecalcAll(); });
+    c.SetUpdateHandler(32825, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && o && o->IsSezioniCalcolate();
+    });
+    c.SetHandler(32773, [this] { OnConfigurazione(); });
+    c.SetHandler(32828, [this] { OnArchivi(); });
+    c.SetHandler(32835, [this] { OnGlossario(); });
+    c.SetHandler(32893, [this] { OnUpdateOffer(); });
+    c.SetHandler(32839, [this] { OnImportOffer(); });
+    // The export writes the offer's transfer file into the export folder.
+    c.SetHandler(32838, [this] {
+        if (COffer* o = Offer()) {
+            EnsureOfferDatabases();
+            o->EsportaOfferta(o->GetFileEsportazione());
+        }
+    });
+    c.SetUpdateHandler(32838, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && o && o->IDOffer != -1;
+    });
+    c.SetHandler(32841, [] {});
+    c.SetUpdateHandler(32774, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && o && m_nViews > 0 && !m_bProduzione && !o->ModoTemplate;
+    });
+}
+
+void CMainFrame::OnCalcoloPrezzo() {
+    COffer* o = Offer();
+    if (!o) return;
+    if (!m_bProduzione) OnCheckispez(0);
+    m_pDoc->UpdateAllViews(nullptr, hint::PricesRefreshed);
+    m_pDoc->UpdateAllViews(nullptr, hint::PriceCalcCommand);
+    if (RunPriceDialog(*m_pDoc, ContestoPrezzi(&profile()), this) == QDialog::Accepted) OnUpdateProperties();
+}
+
+void CMainFrame::OnSelezioneGrandezza() {
+    COffer* o = Offer();
+    if (!o || o->ModoTemplate) return;
+    const std::optional<int> scelta = EseguiSelezioneGrandezza(ContestoDalProgramma(m_app, *o), this);
+    if (!scelta || *scelta == -1) return;
+    m_pDoc->UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
+    o->SetMacchina(*scelta, 99, 99);
+    if (m_wndWorkspace) m_wndWorkspace->RefreshCaption();
+    {
+        // The fans are recalculated only when the unit's size changed since
+        // the last check, or when no reference was stored yet.
+        const bool ventilatori = o->DimensioniModificate[18] || o->DimensioniRiferimento[11] == -1;
+        FanRefreshScope fan(ventilatori);
+        CHintObj kind(2);
+        m_pDoc->UpdateAllViews(nullptr, hint::UnitRecalculated, &kind);
+    }
+    if (o->PosRipresa >= 0) o->UpdateVentViewsEx(true, false, true);
+    o->UpdateVentViewsEx(false, false, true);
+    o->AltitudinePrecedente = o->ALTITUDINE;
+    o->CalcLunghezzaMacchina();
+    o->CalcAltezzaMacchina();
+    OnCheckispez(0);
+    o->CalcTrattamenti();
+    OnUpdateProperties();
+    o->StoreDimensioniRiferimento();
+    o->CheckDimensioniModificate();
+    m_pDoc->SetModifiedFlag(true);
+}
+
+void CMainFrame::OnToggleAutoRecalc() {
+    m_bAutoRecalc = !m_bAutoRecalc;
+    if (m_bAutoRecalc) RecalcUnit();
+}
+
+void CMainFrame::OnRecalcAll() {
+    if (!Offer()) return;
+    if (!m_bProduzione) OnCheckispez(0);
+    m_pDoc->UpdateAllViews(nullptr, hint::PricesRefreshed);
+    m_nPrintMode = 1;
+    m_pDoc->SaveDettaglioPrezzi(1);
+    OnUpdateProperties();
+}
+
+void CMainFrame::OnConfigurazione() {
+    options::RunConfigSheet(m_app.m_optionsContext, this, [this] { ApplyMenuTexts(); });
+}
+
+void CMainFrame::OnArchivi() {
+    translation::CArchiviSheet sheet(QStringLiteral("Gestione archivi"), this);
+    if (!sheet.InitDialog()) return;
+    sheet.setWindowTitle(QStringLiteral("Gestione archivi"));
+    RunDialog(sheet, QStringLiteral("CArchiviSheet"));
+}
+
+void CMainFrame::OnGlossario() {
+    RunGlossaryDialog(PercorsoGlossario(m_app), this);
+}
+
+void CMainFrame::OnUpdateOffer() {
+    AssignCompanyToOffers(false, -1, false);
+}
+
+void CMainFrame::OnImportOffer() {
+    COffer* o = Offer();
+    if (!o) return;
+    EnsureOfferDatabases();
+    SceltaImport scelta;
+    if (ChiediImportOfferta(ContestoImportDalProgramma(m_app), scelta) != QDialog::Accepted) return;
+    // The import is one transaction and reports its own errors; the offer
+    // being edited is not touched.
+    int idFile = -1, idNuovo = -1;
+    WaitCursor wait;
+    o->ImportOfferta(scelta.file, idFile, idNuovo, scelta.numero, scelta.idAgenzia);
 }
 
 } // namespace zan
