@@ -140,6 +140,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterOfferCommands();
     RegisterOfferToolCommands();
     RegisterTemplateCommands();
+    RegisterPrintCommands();
     RegisterDwgCommands();
 }
 

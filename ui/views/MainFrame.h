@@ -49,6 +49,10 @@ class CZanDoc;
 class CZanStartup;
 class CZanView;
 class CDBOfferte;
+class CPrnGridView;
+struct InfoOfferRisultati;
+struct RigheOffertaS;
+enum class InfoOfferMode;
 class Profile;
 namespace controls {
 class CProgressBar;
@@ -278,6 +282,65 @@ public:
     std::function<void(CMainFrame&)> m_toggleDrawingView;
     std::function<void(CMainFrame&)> m_distintaBase;
     // -- end drawings --
+
+    // ---- print commands and routines (MainFramePrint.cpp) ----
+    // Gives 32822, 32823, 32831, 32832, 57607, 32853, 32880 and 32895 their
+    // handlers and enabling rules.
+    void RegisterPrintCommands();
+    void OnPrintOffer();           // 32823
+    void OnPrintPreviewOffer();    // 32822
+    void OnPreviewCompleteOffer(); // 32832
+    void OnPrintCompleteOffer();   // 32831
+    void OnFilePrint();            // 57607: repeats the print m_nPrintMode names
+    // The technical offer of the current unit: mode 0 print (on the printer
+    // named, empty = the print dialog), 1 preview, 3 the unit's price-list
+    // PDF. False when nothing was produced (the reason told).
+    bool PrintOffer(int mode, const QString& printer);
+    // Every unit of the offer as one report (print or preview) and the
+    // price-list files the print options ask for. A unit that cannot be
+    // loaded, has no price or a cancel stops it: nothing is printed and
+    // the unit is named. False when nothing (or not all) was produced.
+    bool PrintAll(bool preview);
+    // Walks the units (kind 0 production drawings, 1 one price list for all,
+    // 2 the first unit only, 3 the current unit's price list, 5 one price
+    // list per unit). False when a unit could not be loaded or priced or the
+    // walk was cancelled: m_strExportStop then names the unit.
+    bool ExportAllMachines(int kind);
+    void OnF4();          // 32880
+    void OnF11();         // 32895
+    void OnTrattamenti(); // 32853
+    void SaveDettaglioPrezzi(int value);
+    // The production drawing of the current unit (a later module sets the
+    // hook; unset: nothing to save). True when saved or nothing to save.
+    bool SaveProductionDrawing(int value);
+    std::function<bool(CMainFrame&, int value)> m_saveProductionDrawing;
+    // The price-list folder of an offer ("PDF/DettaglioPrezzo/<user><year>-<n>/",
+    // product line 2 below "PDF/Jov") and a file name (letters empty: the
+    // one file of all units).
+    static QString CartellaListino(const QString& docFolder, int productLine, const QString& user, int anno,
+                                   int progr);
+    static QString NomeListino(int productLine, const QString& user, int anno, int progr,
+                               const QString& lettere);
+    QString CartellaListinoOfferta() const;
+    QString m_strExportStop;      // why the last walk stopped early (empty: it ended normally)
+    QStringList m_listiniScritti; // the price-list files the last walk wrote
+    QString m_strLastOutput;      // the file the last print wrote (empty: none)
+    QString m_strListinoFile;     // the price list being written (kind 3)
+    bool m_bArchiviaReport = false;
+    bool m_bDistintaBase = false; // the bill-of-materials view exists (F4)
+    QWidget* m_pTrattSheet = nullptr;
+
+private:
+    using OpzioniStampaSalvate = std::function<void(COffer&)>;
+    bool RunPrintSheet(InfoOfferMode mode, InfoOfferRisultati& risultati);
+    void ReopenPrintTexts(const QString& lingua);
+    void BuildUnitReport(CPrnGridView& view, int mode, IWaitProgress* wait);
+    // 0 loaded (or already current), 1 its row could not be read, 2 its sections.
+    int LoadMachineForWalk(const RigheOffertaS& riga, const OpzioniStampaSalvate& salvate,
+                           IWaitProgress* wait);
+
+public:
+    // -- end print commands --
 
     // ---- state ----
     std::vector<CTabFormView*> m_arViews; // one per section, in section order

@@ -1,0 +1,88 @@
+// Printing a saved offer of three units to PDF through the complete-offer
+// print command, warm: the print options answered with "Export to PDF", every
+// unit loaded from the offers database, its report built, the PDF written;
+// on a copy of the staged program folder, offscreen.
+#include "app/ZanApp.h"
+#include "bench/support/BenchPaths.h"
+#include "offer/DemoOffer.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
+#include "ui/InfoOffer.h"
+#include "ui/ZanDoc.h"
+#include "ui/views/DialogRunner.h"
+#include "ui/views/MainFrame.h"
+#include "ui/views/PrintOptions.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+using namespace zan;
+
+namespace {
+
+void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
+    zanbench::StagedProgram program;
+    if (!program.ok()) {
+        state.SkipWithError("the staged program folder is not built");
+        return;
+    }
+    ScopedRecordingNotifier rec;
+    CZanStartup app(program.folder(), {});
+    app.m_strProgramFile = zanbench::stage(QStringLiteral("zan"));
+    if (!app.InitInstance()) {
+        state.SkipWithError(qPrintable(app.m_strLastError));
+        return;
+    }
+    {
+        CZanDoc doc;
+        doc.OnNewDocument(app.OfferSettings());
+        CMainFrame frame(app, doc);
+        COffer& offer = *doc.GetOffer();
+        offer.SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
+        offer.TestMode = true;
+        bool ok = frame.LoadFrame();
+        QString why;
+        SetTestataDemoOfferta(offer, 3);
+        int idOffer = -1;
+        for (int i = 0; ok && i < 3; ++i) {
+            ok = BuildDemoOffertaUnita(offer, i, 3, &why);
+            if (!ok) break;
+            // The rows stored so far, so that the new row takes the next letter.
+            offer.RigheOfferta.clear();
+            if (i > 0) {
+                offer.IDOffer = idOffer;
+                if (!offer.LoadRigheOfferta(idOffer)) break;
+                ApplicaSceltaSalvataggio(offer, NuovaRigaScelta);
+            }
+            ok = offer.SaveOfferta();
+            idOffer = offer.IDOffer;
+        }
+        if (ok) ok = offer.LoadRigheOfferta(idOffer) && offer.RigheOfferta.size() == 3;
+        if (!ok) {
+            state.SkipWithError(qPrintable(QStringLiteral("the offer cannot be saved: ") + why));
+            app.ExitInstance();
+            return;
+        }
+        ScopedDialogScript script([](QDialog& d, const QString&) {
+            if (auto* options = qobject_cast<CDlgStampaTutti*>(&d))
+                options->Control<QCheckBox>(1169)->setChecked(true);
+            return int(QDialog::Accepted);
+        });
+        for (auto _ : state) {
+            if (!frame.PrintAll(false) || !QFileInfo::exists(frame.m_strLastOutput)) {
+                state.SkipWithError(qPrintable(QStringLiteral("no PDF: ") + rec->texts().join(u'\n')));
+                break;
+            }
+        }
+        state.counters["pdf_kB"] = double(QFileInfo(frame.m_strLastOutput).size()) / 1024.0;
+        if (qEnvironmentVariableIsSet("ZAN_BENCH_KEEP_PDF"))
+            QFile::copy(frame.m_strLastOutput, qEnvironmentVariable("ZAN_BENCH_KEEP_PDF"));
+    }
+    app.ExitInstance();
+}
+BENCHMARK(BM_PrintThreeUnitOfferToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
