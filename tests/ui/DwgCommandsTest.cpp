@@ -1,12 +1,14 @@
 // The drawings folder, production view, price dump and bill-of-materials
 // commands of the main window: the folder's name and place, its messages,
 // the dump files and the enabling rules.
+#include "app/ZanApp.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
@@ -49,6 +51,12 @@ public:
     bool enabled(int id) {
         frame->Commands().UpdateAll();
         return frame->Commands().Action(id)->isEnabled();
+    }
+    // The offer saved as a new one.
+    void saved() {
+        doc->m_saveSheet = [](CZanDoc&, int) { return true; };
+        frame->OnSaveOffer();
+        ASSERT_NE(offer().IDOffer, -1) << said().toStdString();
     }
     // The offer as a saved one with a unit row.
     void asSaved() {
@@ -94,30 +102,36 @@ TEST_F(DwgCommands, TheFolderIsNamedAfterCustomerYearAndNumberBelowTheDrawingsFo
 }
 
 TEST_F(DwgCommands, TheDrawingsFolderIsMadeAndTheExportToldWhereOrThatItFailed) {
+    saved();
     QTemporaryDir docs;
     ASSERT_TRUE(QDir(docs.path()).mkdir(QStringLiteral("DWG")));
     ASSERT_TRUE(profile().WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"), docs.path()));
-    const QString expected = docs.path() + QStringLiteral("/DWG/A-B-Off20240007/");
+    const QString folder =
+        QStringLiteral("/DWG/A-B-Off%1%2/").arg(offer().ANNO).arg(offer().PROGR, 4, 10, QChar(u'0'));
+    const QString expected = docs.path() + folder;
 
+    // Every unit's production drawing goes into the folder while the command runs.
     QStringList folders;
-    frame->m_dwgExport = [&](CMainFrame&, const QString& folder) {
-        folders << folder;
+    frame->m_saveProductionDrawing = [&](CMainFrame& f, int) {
+        folders << f.m_strDwgOutputFolder;
         return true;
     };
+    EXPECT_TRUE(enabled(32899));
     frame->OnDwgFolder();
-    ASSERT_EQ(folders, QStringList{expected});
+    ASSERT_EQ(folders, QStringList{expected}) << said().toStdString();
     EXPECT_TRUE(QFileInfo(expected).isDir());
+    EXPECT_TRUE(frame->m_strDwgOutputFolder.isEmpty());
     EXPECT_EQ(program.messages->texts().last(), COffer::GetTestoStampa(25023) + u' ' + expected);
 
-    // A second run finds the folder there; a failed export is told and the
-    // folder stays.
-    frame->m_dwgExport = [&](CMainFrame&, const QString& folder) {
-        folders << folder;
-        return false;
-    };
+    // A second run finds the folder there; a unit that cannot be read stops
+    // the export, which is told with the unit, and the folder stays.
     frame->OnDwgFolder();
     EXPECT_EQ(folders.size(), 2);
-    EXPECT_EQ(program.messages->texts().last(), COffer::GetTestoStampa(25024));
+    ASSERT_TRUE(program.app->m_dbOfferte.ExecuteSql(QStringLiteral("DROP TABLE offerta_sezioni"), {}));
+    frame->OnDwgFolder();
+    EXPECT_EQ(folders.size(), 2);
+    EXPECT_TRUE(program.messages->texts().last().startsWith(COffer::GetTestoStampa(25024) + u'\n'))
+        << said().toStdString();
     EXPECT_TRUE(QFileInfo(expected).isDir());
     EXPECT_FALSE(COffer::GetTestoStampa(25024).isEmpty());
 
@@ -125,7 +139,6 @@ TEST_F(DwgCommands, TheDrawingsFolderIsMadeAndTheExportToldWhereOrThatItFailed) 
     ASSERT_TRUE(profile().WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"),
                                              docs.path() + QStringLiteral("/missing")));
     frame->OnDwgFolder();
-    EXPECT_EQ(folders.size(), 2);
     EXPECT_EQ(program.messages->texts().last(), COffer::GetTestoStampa(25024));
     EXPECT_FALSE(QFileInfo::exists(docs.path() + QStringLiteral("/missing")));
 }
@@ -134,8 +147,8 @@ TEST_F(DwgCommands, EnablingRules) {
     offer().GetPrice(false);
     ASSERT_TRUE(offer().HasPrezzo());
     asSaved();
-    EXPECT_FALSE(enabled(32899)) << "no document export yet";
-    frame->m_dwgExport = [](CMainFrame&, const QString&) { return true; };
+    EXPECT_FALSE(enabled(32899)) << "no production drawing save yet";
+    frame->m_saveProductionDrawing = [](CMainFrame&, int) { return true; };
     EXPECT_TRUE(enabled(32899));
     offer().NuovaOfferta = true;
     EXPECT_FALSE(enabled(32899)) << "to be saved as a new offer";

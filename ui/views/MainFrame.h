@@ -267,18 +267,21 @@ public:
     // name is the customer, "-Off", the year and the number of four digits,
     // made a file name. Local separators, no trailing one.
     static QString DwgFolderPath(const Profile& profile, int productLine, const COffer& offer);
-    // Makes the offer's drawings folder (one level) and writes the offer's
-    // documents into it, then says where, or that it failed.
+    // Makes the offer's drawings folder (one level) and saves every unit's
+    // production drawing into it (ExportAllMachines(0)), then says where, or
+    // that it failed and at which unit. Enabled once the production drawing
+    // save (m_saveProductionDrawing) exists.
     void OnDwgFolder();
+    // The folder the production drawings are written to while 32899 runs;
+    // empty otherwise (drawings go to their usual folder).
+    QString m_strDwgOutputFolder;
     // The internal price detail: the casing detail grid written as the dump
     // files and shown in a print preview ("PriceDetailPreview"). False when
     // the layout or a file could not be had.
     bool OnPriceDetailDump();
     // Filled by the code that brings them; while unset the command is
-    // disabled: the document export into a folder (32899, false when it
-    // failed), the production view switch (32849), the bill-of-materials
+    // disabled: the production view switch (32849), the bill-of-materials
     // view (32852).
-    std::function<bool(CMainFrame&, const QString& folder)> m_dwgExport;
     std::function<void(CMainFrame&)> m_toggleDrawingView;
     std::function<void(CMainFrame&)> m_distintaBase;
     // -- end drawings --

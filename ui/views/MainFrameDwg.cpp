@@ -37,8 +37,8 @@ void CMainFrame::RegisterDwgCommands() {
     c.SetHandler(32899, [this] { OnDwgFolder(); });
     c.SetUpdateHandler(32899, [this](CCommandTable::State& s) {
         const COffer* o = Offer();
-        s.enabled = s.enabled && m_dwgExport && o && !o->RigheOfferta.empty() && !o->NuovaOfferta &&
-                    o->HasPrezzo() && !m_bProduzione;
+        s.enabled = s.enabled && m_saveProductionDrawing && o && !o->RigheOfferta.empty() &&
+                    !o->NuovaOfferta && o->HasPrezzo() && !m_bProduzione;
     });
     c.SetHandler(32849, [this] {
         if (m_toggleDrawingView) m_toggleDrawingView(*this);
@@ -85,17 +85,29 @@ QString CMainFrame::DwgFolderPath(const Profile& profile, int productLine, const
 void CMainFrame::OnDwgFolder() {
     COffer* o = Offer();
     if (!o) return;
+    m_strDwgOutputFolder.clear();
     QString cartella = DwgFolderPath(profile(), ProductLine(), *o);
     // A relative folder is the program's own, not the current one.
     if (QFileInfo(cartella).isRelative()) cartella = QDir(m_app.ProgramFolder()).filePath(cartella);
     // One level only: the base folder must be there already.
     if (!QFileInfo::exists(cartella)) QDir().mkdir(cartella);
     cartella += QLatin1Char('/');
-    const bool esportato = m_dwgExport && QFileInfo(cartella).isDir() && m_dwgExport(*this, cartella);
-    if (esportato)
+    // The production drawings of every unit go into the folder.
+    m_strExportStop.clear();
+    bool esportato = false;
+    if (QFileInfo(cartella).isDir()) {
+        m_strDwgOutputFolder = cartella;
+        esportato = ExportAllMachines(0);
+    }
+    m_strDwgOutputFolder.clear();
+    if (esportato) {
         MessageBox(QStringLiteral("%1 %2").arg(COffer::GetTestoStampa(25023), cartella));
-    else
-        MessageBox(COffer::GetTestoStampa(25024), {}, MsgButtons::Ok, MsgIcon::Error);
+    } else {
+        // The unit that stopped the walk is named.
+        QString testo = COffer::GetTestoStampa(25024);
+        if (!m_strExportStop.isEmpty()) testo += u'\n' + m_strExportStop;
+        MessageBox(testo, {}, MsgButtons::Ok, MsgIcon::Error);
+    }
 }
 
 bool CMainFrame::OnPriceDetailDump() {
