@@ -18,24 +18,30 @@
 #include "ui/views/InfoOfferSheet.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/OfferSelection.h"
+#include "ui/views/PriceDialog.h"
 #include "ui/views/Prompts.h"
 #include "ui/views/SectionPalette.h"
 #include "ui/views/SelAhuWizard.h"
 #include "ui/views/Splash.h"
 
 #include "foundation/controls/views/EditH.h"
+#include "foundation/util/Numbers.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace zantest {
 namespace {
@@ -52,6 +58,14 @@ struct Unit {
     std::int64_t price = 0;
     bool operator==(const Unit&) const = default;
 };
+
+// The text of a PDF (pdftotext).
+QString pdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 Unit unitOf(const COffer& o) {
     Unit u;
@@ -114,6 +128,27 @@ public:
         QApplication::processEvents();
         return true;
     }
+    // The price dialog from its toolbar button: the calculate button, then OK.
+    void priceInTheDialog() {
+        QStringList shown;
+        ScopedDialogScript script([&](QDialog& d, const QString& name) {
+            shown << name;
+            auto& sheet = static_cast<CDlgPrezziSheet&>(d);
+            sheet.show();
+            QApplication::processEvents();
+            QTest::mouseClick(sheet.Page()->Control<QPushButton>(1141), Qt::LeftButton);
+            QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+            return sheet.result();
+        });
+        QWidget* button = frame->m_wndToolBar->widgetForAction(frame->Commands().Action(32778));
+        ASSERT_NE(button, nullptr);
+        frame->Commands().UpdateAll();
+        ASSERT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, QStringList{QStringLiteral("CDlgPrezziSheet")});
+    }
     CSelSectionView* palette() const { return frame->m_wndWorkspace1->findChild<CSelSectionView*>(); }
 
     StartedProgram program;
@@ -163,20 +198,13 @@ TEST_F(EndToEndOffer, AUnitBuiltFromThePaletteIsSavedAsANewOfferAndReopenedTheSa
         ScopedDialogScript script(wizard);
         QTest::mouseClick(v->WizardButton(), Qt::LeftButton);
         QApplication::processEvents();
-        if (shown.isEmpty()) {
-            // Until the size command is on the frame: its wizard and the
-            // recalculation the command runs.
-            ASSERT_TRUE(EseguiSelezioneGrandezza(ContestoDalProgramma(*program.app, offer()), frame));
-            messageBus().send(msg::GridValueChanged);
-        }
     }
     EXPECT_EQ(shown, QStringList{QStringLiteral("CSelAHUDlgSheet")});
     EXPECT_EQ(offer().IDMacchina, 17);
 
-    // 3. The price (until the price dialog's command is on the frame:
-    //    the pricing it runs, and the commands' states after it).
-    offer().GetPrice(false);
-    frame->Commands().UpdateAll();
+    // 3. The price: the price dialog (toolbar button), its calculate button
+    //    clicked, then OK.
+    priceInTheDialog();
     ASSERT_TRUE(offer().HasPrezzo()) << said().toStdString();
     const Unit built = unitOf(offer());
 
@@ -214,14 +242,43 @@ TEST_F(EndToEndOffer, AUnitBuiltFromThePaletteIsSavedAsANewOfferAndReopenedTheSa
     EXPECT_EQ(offer().PROGR, number);
     EXPECT_EQ(offer().CLIENTE, QStringLiteral("Impianti Rossi"));
 
-    // 5. A new offer (Ctrl+N): the unit is empty.
+    // 5. Printed to PDF (Ctrl+P): the print sheet with "Export to PDF"
+    //    ticked from the keyboard.
+    shown.clear();
+    {
+        ScopedDialogScript script([&](QDialog& d, const QString& name) {
+            shown << name;
+            auto& sheet = static_cast<CInfoOfferSheet&>(d);
+            sheet.show();
+            QApplication::processEvents();
+            auto* pdf = sheet.Page1()->Control<QCheckBox>(1169);
+            EXPECT_TRUE(pdf->isVisible());
+            pdf->setFocus();
+            if (!pdf->isChecked()) QTest::keyClick(pdf, Qt::Key_Space);
+            EXPECT_TRUE(pdf->isChecked());
+            QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+            return sheet.result();
+        });
+        key(Qt::Key_P, Qt::ControlModifier);
+    }
+    EXPECT_EQ(shown, QStringList{QStringLiteral("InfoOfferSheet")});
+    const QString pdf = frame->m_strLastOutput;
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString() << said().toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QString::number(number))) << text.left(3000).toStdString();
+    EXPECT_TRUE(text.contains(offer().sigla)) << offer().sigla.toStdString();
+    EXPECT_TRUE(text.contains(FormatCurrency(offer().PREZZO_LISTINO)))
+        << FormatCurrency(offer().PREZZO_LISTINO).toStdString() << text.toStdString();
+
+    // 6. A new offer (Ctrl+N): the unit is empty.
     // The save question is asked whatever; the user answers No.
     program.messages->scriptAnswer(IDNO);
     key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(offer().IDOffer, -1);
     EXPECT_EQ(offer().GetNumSezioni(), 0);
 
-    // 6. Reopened (Ctrl+O): the saved offer chosen in the list.
+    // 7. Reopened (Ctrl+O): the saved offer chosen in the list.
     shown.clear();
     {
         ScopedDialogScript script([&](QDialog& d, const QString& name) {
@@ -239,7 +296,8 @@ TEST_F(EndToEndOffer, AUnitBuiltFromThePaletteIsSavedAsANewOfferAndReopenedTheSa
     EXPECT_EQ(offer().IDOffer, idOffer);
     EXPECT_EQ(offer().PROGR, number);
     EXPECT_EQ(offer().CLIENTE, QStringLiteral("Impianti Rossi"));
-    offer().GetPrice(false);
+    // The open command does not price: the price dialog again.
+    priceInTheDialog();
     const Unit reopened = unitOf(offer());
     EXPECT_EQ(reopened.types, built.types);
     EXPECT_EQ(reopened.options, built.options);
