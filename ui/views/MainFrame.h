@@ -262,6 +262,11 @@ public:
     // Gives 32899, 32849, 32850, 32852 (and the enabling of 32842, 32845,
     // 32848) their handlers and enabling rules.
     void RegisterDwgCommands();
+    // Menu mode: the toolbar commands of the offer, print, drawing and
+    // template groups that the menu resource lacks, appended to the Machine
+    // menu (after its translated items) under the toolbars' own conditions,
+    // so that the keyboard reaches every one.
+    void AddToolbarCommandsToMenus();
     // The offer's drawings folder: below Path\DocPath's DWG folder, or
     // Path\DWGPATH ("dwg\") without one; line 2 adds "Jov"; the folder
     // name is the customer, "-Off", the year and the number of four digits,

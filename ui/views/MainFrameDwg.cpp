@@ -6,6 +6,7 @@
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/grid/GridPrint.h"
 #include "foundation/grid/views/CustGridView.h"
+#include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/grid/GridPrinter.h"
 #include "platform/profile/Profile.h"
@@ -15,8 +16,10 @@
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -58,6 +61,35 @@ void CMainFrame::RegisterDwgCommands() {
     });
     c.SetUpdateHandler(32852,
                        [this](CCommandTable::State& s) { s.enabled = s.enabled && bool(m_distintaBase); });
+}
+
+void CMainFrame::AddToolbarCommandsToMenus() {
+    if (m_topMenus.size() < 2) return;
+    const bool internal = m_nUsoInterno > 9;
+    // The toolbar's own rules: 32899 and 32825 from internal use 1 on, the
+    // bill of materials, the CAD and the template commands from 10 on.
+    std::vector<int> machine{32833, 32832, 32780, 32835, 32853};
+    if (m_nUsoInterno > 0) machine.insert(machine.end(), {32825, 32899});
+    if (internal) machine.insert(machine.end(), {32852, 32849, 32850});
+    QMenu* menu = m_topMenus.at(1);
+    menu->addSeparator();
+    auto add = [this](QMenu* to, int id) {
+        QAction* a = m_commands->Action(id);
+        // The glossary and the dump have no tool-tip: their own texts.
+        if (a->text().isEmpty())
+            a->setText(id == 32835   ? theTextTable.Text(220600).trimmed()
+                       : id == 32850 ? theTextTable.Text(220601).trimmed()
+                                     : a->toolTip());
+        to->addAction(a);
+    };
+    for (int id : machine)
+        add(menu, id);
+    if (internal && ProductLine() == 2) {
+        QMenu* templates = menu->addMenu(QStringLiteral("Template"));
+        for (int id : {32965, 32967, 32966, 32959, 32968})
+            add(templates, id);
+        connect(templates, &QMenu::aboutToShow, this, [this, templates] { OnShowPopupMenu(templates); });
+    }
 }
 
 QString CMainFrame::DwgFolderPath(const Profile& profile, int productLine, const COffer& offer) {
