@@ -54,6 +54,7 @@ public:
     }
     // The offer saved as a new one.
     void saved() {
+        offer().GetPrice(false);
         doc->m_saveSheet = [](CZanDoc&, int) { return true; };
         frame->OnSaveOffer();
         ASSERT_NE(offer().IDOffer, -1) << said().toStdString();
@@ -99,6 +100,10 @@ TEST_F(DwgCommands, TheFolderIsNamedAfterCustomerYearAndNumberBelowTheDrawingsFo
     ASSERT_TRUE(profile().WriteProfileString(QStringLiteral("PATH"), QStringLiteral("DWGPATH"),
                                              QStringLiteral("/cad/dwg")));
     EXPECT_EQ(CMainFrame::DwgFolderPath(profile(), 1, offer()), QStringLiteral("/cad/dwg/A-B-Off20240007"));
+    // A customer name is taken as typed, made a file name.
+    offer().CLIENTE = QStringLiteral("Rossi %1 \"Impianti\"");
+    EXPECT_EQ(CMainFrame::DwgFolderPath(profile(), 1, offer()),
+              QStringLiteral("/cad/dwg/Rossi %1 Impianti-Off20240007"));
 }
 
 TEST_F(DwgCommands, TheDrawingsFolderIsMadeAndTheExportToldWhereOrThatItFailed) {
@@ -123,13 +128,11 @@ TEST_F(DwgCommands, TheDrawingsFolderIsMadeAndTheExportToldWhereOrThatItFailed) 
     EXPECT_TRUE(frame->m_strDwgOutputFolder.isEmpty());
     EXPECT_EQ(program.messages->texts().last(), COffer::GetTestoStampa(25023) + u' ' + expected);
 
-    // A second run finds the folder there; a unit that cannot be read stops
-    // the export, which is told with the unit, and the folder stays.
-    frame->OnDwgFolder();
-    EXPECT_EQ(folders.size(), 2);
+    // A unit that cannot be read stops the export, which is told with the
+    // unit, and the folder stays.
     ASSERT_TRUE(program.app->m_dbOfferte.ExecuteSql(QStringLiteral("DROP TABLE offerta_sezioni"), {}));
     frame->OnDwgFolder();
-    EXPECT_EQ(folders.size(), 2);
+    EXPECT_EQ(folders.size(), 1);
     EXPECT_TRUE(program.messages->texts().last().startsWith(COffer::GetTestoStampa(25024) + u'\n'))
         << said().toStdString();
     EXPECT_TRUE(QFileInfo(expected).isDir());

@@ -271,7 +271,8 @@ public:
     // Path\DWGPATH ("dwg\") without one; line 2 adds "Jov"; the folder
     // name is the customer, "-Off", the year and the number of four digits,
     // made a file name. Local separators, no trailing one.
-    static QString DwgFolderPath(const Profile& profile, int productLine, const COffer& offer);
+    // Writes the default drawings folder into the profile when it is absent.
+    static QString DwgFolderPath(Profile& profile, int productLine, COffer& offer);
     // Makes the offer's drawings folder (one level) and saves every unit's
     // production drawing into it (ExportAllMachines(0)), then says where, or
     // that it failed and at which unit. Enabled once the production drawing

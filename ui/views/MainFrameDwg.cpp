@@ -92,22 +92,21 @@ void CMainFrame::AddToolbarCommandsToMenus() {
     }
 }
 
-QString CMainFrame::DwgFolderPath(const Profile& profile, int productLine, const COffer& offer) {
+QString CMainFrame::DwgFolderPath(Profile& profile, int productLine, COffer& offer) {
     QString base = profile.GetProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"));
     if (base.isEmpty()) {
         // The default is written back, so that the profile shows the folder in use.
-        auto& p = const_cast<Profile&>(profile);
-        base = p.GetProfileStringOrWrite(QStringLiteral("PATH"), QStringLiteral("DWGPATH"),
-                                         QStringLiteral("dwg\\"));
+        base = profile.GetProfileStringOrWrite(QStringLiteral("PATH"), QStringLiteral("DWGPATH"),
+                                               QStringLiteral("dwg\\"));
     } else {
         if (!base.endsWith(QLatin1Char('\\')) && !base.endsWith(QLatin1Char('/'))) base += QLatin1Char('\\');
         base += QStringLiteral("DWG\\");
     }
+    // One multi-argument call: a customer name holding "%1" stays as typed.
     QString nome = QStringLiteral("%1-Off%2%3")
-                       .arg(offer.CLIENTE)
-                       .arg(offer.ANNO)
-                       .arg(int(offer.PROGR), 4, 10, QLatin1Char('0'));
-    const_cast<COffer&>(offer).CleanNomeFile(nome);
+                       .arg(offer.CLIENTE, QString::number(offer.ANNO),
+                            QStringLiteral("%1").arg(int(offer.PROGR), 4, 10, QLatin1Char('0')));
+    offer.CleanNomeFile(nome);
     base = LocalFolder(base);
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
     if (productLine == 2) base += QStringLiteral("Jov/");
