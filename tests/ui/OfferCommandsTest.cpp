@@ -290,4 +290,19 @@ TEST_F(OfferCommands, TheToolCommandsFollowTheirEnablingRules) {
     EXPECT_TRUE(frame->m_bAutoRecalc);
 }
 
+TEST_F(OfferCommands, TheOptionsArchivesAndGlossaryCommandsOpenTheirDialogs) {
+    QStringList names, captions;
+    ScopedDialogScript script([&](QDialog& d, const QString& name) {
+        names << name;
+        captions << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    for (int id : {32773, 32828, 32835})
+        frame->Commands().Execute(id);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("CConfigSheet"), QStringLiteral("CArchiviSheet"),
+                                  QStringLiteral("CDlgSelGlossario")}))
+        << said().toStdString();
+    EXPECT_EQ(captions.value(1), QStringLiteral("Gestione archivi"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // glossary, company update, import and export.
 #include "app/ProgramFolders.h"
 #include "app/ZanApp.h"
+#include "foundation/options/OptionsSettings.h"
 #include "foundation/options/views/ConfigSheet.h"
 #include "foundation/text/Language.h"
 #include "foundation/translation/views/ArchiviSheet.h"
@@ -348,7 +349,17 @@ void CMainFrame::OnRecalcAll() {
 }
 
 void CMainFrame::OnConfigurazione() {
-    options::RunConfigSheet(m_app.m_optionsContext, this, [this] { ApplyMenuTexts(); });
+    // What the options sheet's own runner does, through the dialog runner so
+    // that no test or headless run waits on it.
+    const options::OptionsContext& ctx = m_app.m_optionsContext;
+    const QString before = ctx.language();
+    {
+        options::CConfigSheet sheet(theTextTable.Text(29590), ctx, this, 0);
+        if (!sheet.InitDialog()) return;
+        const int r = RunDialog(sheet, QStringLiteral("CConfigSheet"));
+        if (r == QDialog::Accepted && sheet.result() != QDialog::Accepted) sheet.OnOK();
+    }
+    if (options::NotifyLanguageChange(before, ctx.language())) ApplyMenuTexts();
 }
 
 void CMainFrame::OnArchivi() {
