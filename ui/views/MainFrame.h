@@ -336,7 +336,6 @@ public:
     QString m_strLastOutput;      // the file the last print wrote (empty: none)
     QString m_strListinoFile;     // the price list being written (kind 3)
     bool m_bArchiviaReport = false;
-    bool m_bDistintaBase = false; // the bill-of-materials view exists (F4)
     QWidget* m_pTrattSheet = nullptr;
 
 private:

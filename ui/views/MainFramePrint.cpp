@@ -147,10 +147,9 @@ void CMainFrame::RegisterPrintCommands() {
     c.SetHandler(32880, [this] { OnF4(); });
     c.SetHandler(32895, [this] { OnF11(); });
     c.SetHandler(32853, [this] { OnTrattamenti(); });
-    // The bill-of-materials view comes with its own command; until then the
-    // command and its shortcut F4 stay disabled.
+    // The bill-of-materials view comes with its own command; until then it
+    // stays disabled, and F4 (which runs it) does nothing.
     c.SetUpdateHandler(32852, [](CCommandTable::State& s) { s.enabled = false; });
-    c.SetUpdateHandler(32880, [this](CCommandTable::State& s) { s.enabled = s.enabled && m_bDistintaBase; });
 }
 
 bool CMainFrame::RunPrintSheet(InfoOfferMode mode, InfoOfferRisultati& risultati) {
@@ -345,7 +344,7 @@ bool CMainFrame::PrintAll(bool preview) {
     bool completa = true;
     if (!soloListino) {
         bool avanti = true;
-        CWaitDialog wait(&avanti, {}, TestoStampa(25020), this);
+        CWaitDialog wait(&avanti, {}, theTextTable.Text(25020), this);
         view->OnInitialUpdate();
         view->ClearReport();
         view->SetReportFooterName(QString());
@@ -462,7 +461,7 @@ bool CMainFrame::ExportAllMachines(int kind) {
     bool riuscito = true;
     {
         bool avanti = true;
-        CWaitDialog wait(&avanti, TestoStampa(titolo), {}, this);
+        CWaitDialog wait(&avanti, theTextTable.Text(titolo), {}, this);
         for (size_t i = 0; i < righe.size(); ++i) {
             const RigheOffertaS& riga = righe[i];
             if (kind != 3) {
