@@ -35,6 +35,9 @@ bool CCommandTable::Execute(int id) {
     auto a = m_actions.find(id);
     if (a != m_actions.end() && !a->second->isEnabled()) return false;
     it->second();
+    // A command may change what the others can do (a price enables the
+    // save): the buttons and shortcuts follow at once.
+    UpdateAll();
     return true;
 }
 

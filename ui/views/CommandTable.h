@@ -35,8 +35,8 @@ public:
     void SetHandler(int id, Handler handler);
     void SetUpdateHandler(int id, UpdateHandler handler);
     // Runs a command as if chosen: its update handler first, then the
-    // handler unless that left it disabled (nothing for an unknown one).
-    // True when a handler ran.
+    // handler unless that left it disabled (nothing for an unknown one),
+    // then every update handler. True when a handler ran.
     bool Execute(int id);
     // Runs every update handler.
     void UpdateAll();

@@ -141,6 +141,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterOfferToolCommands();
     RegisterTemplateCommands();
     RegisterPrintCommands();
+    RegisterDwgCommands();
 }
 
 CMainFrame::~CMainFrame() {

@@ -262,6 +262,41 @@ public:
     std::function<bool(CMainFrame&)> m_templateSheet;
     // -- end offer tools and template commands --
 
+    // ---- drawings folder, production view, price dump, bill of materials
+    // (MainFrameDwg.cpp) ----
+    // Gives 32899, 32849, 32850, 32852 (and the enabling of 32842, 32845,
+    // 32848) their handlers and enabling rules.
+    void RegisterDwgCommands();
+    // Menu mode: the toolbar commands of the offer, print, drawing and
+    // template groups that the menu resource lacks, appended to the Machine
+    // menu (after its translated items) under the toolbars' own conditions,
+    // so that the keyboard reaches every one.
+    void AddToolbarCommandsToMenus();
+    // The offer's drawings folder: below Path\DocPath's DWG folder, or
+    // Path\DWGPATH ("dwg\") without one; line 2 adds "Jov"; the folder
+    // name is the customer, "-Off", the year and the number of four digits,
+    // made a file name. Local separators, no trailing one.
+    // Writes the default drawings folder into the profile when it is absent.
+    static QString DwgFolderPath(Profile& profile, int productLine, COffer& offer);
+    // Makes the offer's drawings folder (one level) and saves every unit's
+    // production drawing into it (ExportAllMachines(0)), then says where, or
+    // that it failed and at which unit. Enabled once the production drawing
+    // save (m_saveProductionDrawing) exists.
+    void OnDwgFolder();
+    // The folder the production drawings are written to while 32899 runs;
+    // empty otherwise (drawings go to their usual folder).
+    QString m_strDwgOutputFolder;
+    // The internal price detail: the casing detail grid written as the dump
+    // files and shown in a print preview ("PriceDetailPreview"). False when
+    // the layout or a file could not be had.
+    bool OnPriceDetailDump();
+    // Filled by the code that brings them; while unset the command is
+    // disabled: the production view switch (32849), the bill-of-materials
+    // view (32852).
+    std::function<void(CMainFrame&)> m_toggleDrawingView;
+    std::function<void(CMainFrame&)> m_distintaBase;
+    // -- end drawings --
+
     // ---- print commands and routines (MainFramePrint.cpp) ----
     // Gives 32822, 32823, 32831, 32832, 57607, 32853, 32880 and 32895 their
     // handlers and enabling rules.

@@ -310,6 +310,7 @@ int CMainFrame::OnCreate() {
     // 5. Menu bar and toolbars, or only the status bar.
     if (!m_bRibbon) {
         BuildMenus();
+        AddToolbarCommandsToMenus();
         m_wndToolBar =
             MakeToolBar(QStringLiteral("Toolbar"), QStringLiteral("Toolbar"), kMainToolbar,
                         options::LoadImageStrip(bitmapPath(bmp, theHighColour ? 314 : 128), 16, kSilver));

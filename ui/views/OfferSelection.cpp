@@ -85,6 +85,8 @@ CSelOfferDlg::CSelOfferDlg(ContestoSelOfferta contesto, QWidget* parent)
     m_grid = new CGXOfferWnd(this);
     m_grid->setObjectName(QStringLiteral("1047"));
     m_grid->setMinimumSize(560, 260);
+    // The arrows choose the row; Tab goes on to the buttons.
+    m_grid->setTabKeyNavigation(false);
     layout->addWidget(m_grid, 1);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(m_buttons);

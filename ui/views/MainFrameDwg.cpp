@@ -1,0 +1,187 @@
+// The drawings folder, production view, price-detail dump and
+// bill-of-materials commands. The production view, the bill-of-materials
+// view and the production drawings come with their own code: until it sets
+// the frame's hooks, their commands stay disabled.
+#include "app/ZanApp.h"
+#include "foundation/grid/CoreGrid.h"
+#include "foundation/grid/GridPrint.h"
+#include "foundation/grid/views/CustGridView.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "platform/grid/GridPrinter.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/BaseSect.h"
+#include "ui/views/CommandTable.h"
+#include "ui/views/DialogRunner.h"
+#include "ui/views/MainFrame.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace zan {
+
+namespace {
+
+// A stored folder as a local one: "\" separators become "/".
+QString LocalFolder(QString folder) {
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return folder;
+}
+
+} // namespace
+
+void CMainFrame::RegisterDwgCommands() {
+    CCommandTable& c = Commands();
+    c.SetHandler(32899, [this] { OnDwgFolder(); });
+    c.SetUpdateHandler(32899, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        s.enabled = s.enabled && m_saveProductionDrawing && o && !o->RigheOfferta.empty() &&
+                    !o->NuovaOfferta && o->HasPrezzo() && !m_bProduzione;
+    });
+    c.SetHandler(32849, [this] {
+        if (m_toggleDrawingView) m_toggleDrawingView(*this);
+    });
+    c.SetUpdateHandler(32849, [this](CCommandTable::State& s) {
+        const COffer* o = Offer();
+        const bool pronta = o && (o->IsSezioniCalcolate() || o->GetNumSezioni() == 0) && o->HasPrezzo();
+        s.enabled = s.enabled && m_toggleDrawingView && (pronta || m_bProduzione);
+    });
+    c.SetHandler(32850, [this] { OnPriceDetailDump(); });
+    // The production view answers 32842, 32845 and 32848 itself; the frame
+    // only enables them.
+    for (int id : {32842, 32845, 32848, 32850})
+        c.SetUpdateHandler(id, [this](CCommandTable::State& s) { s.enabled = s.enabled && m_bProduzione; });
+    c.SetHandler(32852, [this] {
+        if (m_distintaBase) m_distintaBase(*this);
+    });
+    c.SetUpdateHandler(32852,
+                       [this](CCommandTable::State& s) { s.enabled = s.enabled && bool(m_distintaBase); });
+}
+
+void CMainFrame::AddToolbarCommandsToMenus() {
+    if (m_topMenus.size() < 2) return;
+    const bool internal = m_nUsoInterno > 9;
+    // The toolbar's own rules: 32899 and 32825 from internal use 1 on, the
+    // bill of materials, the CAD and the template commands from 10 on.
+    std::vector<int> machine{32833, 32832, 32780, 32835, 32853};
+    if (m_nUsoInterno > 0) machine.insert(machine.end(), {32825, 32899});
+    if (internal) machine.insert(machine.end(), {32852, 32849, 32850});
+    QMenu* menu = m_topMenus.at(1);
+    menu->addSeparator();
+    auto add = [this](QMenu* to, int id) {
+        QAction* a = m_commands->Action(id);
+        // The glossary and the dump have no tool-tip: their own texts.
+        if (a->text().isEmpty())
+            a->setText(id == 32835   ? theTextTable.Text(220600).trimmed()
+                       : id == 32850 ? theTextTable.Text(220601).trimmed()
+                                     : a->toolTip());
+        to->addAction(a);
+    };
+    for (int id : machine)
+        add(menu, id);
+    if (internal && ProductLine() == 2) {
+        QMenu* templates = menu->addMenu(QStringLiteral("Template"));
+        for (int id : {32965, 32967, 32966, 32959, 32968})
+            add(templates, id);
+        connect(templates, &QMenu::aboutToShow, this, [this, templates] { OnShowPopupMenu(templates); });
+    }
+}
+
+QString CMainFrame::DwgFolderPath(Profile& profile, int productLine, COffer& offer) {
+    QString base = profile.GetProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"));
+    if (base.isEmpty()) {
+        // The default is written back, so that the profile shows the folder in use.
+        base = profile.GetProfileStringOrWrite(QStringLiteral("PATH"), QStringLiteral("DWGPATH"),
+                                               QStringLiteral("dwg\\"));
+    } else {
+        if (!base.endsWith(QLatin1Char('\\')) && !base.endsWith(QLatin1Char('/'))) base += QLatin1Char('\\');
+        base += QStringLiteral("DWG\\");
+    }
+    // One multi-argument call: a customer name holding "%1" stays as typed.
+    QString nome = QStringLiteral("%1-Off%2%3")
+                       .arg(offer.CLIENTE, QString::number(offer.ANNO),
+                            QStringLiteral("%1").arg(int(offer.PROGR), 4, 10, QLatin1Char('0')));
+    offer.CleanNomeFile(nome);
+    base = LocalFolder(base);
+    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+    if (productLine == 2) base += QStringLiteral("Jov/");
+    return base + nome;
+}
+
+void CMainFrame::OnDwgFolder() {
+    COffer* o = Offer();
+    if (!o) return;
+    m_strDwgOutputFolder.clear();
+    QString cartella = DwgFolderPath(profile(), ProductLine(), *o);
+    // A relative folder is the program's own, not the current one.
+    if (QFileInfo(cartella).isRelative()) cartella = QDir(m_app.ProgramFolder()).filePath(cartella);
+    // One level only: the base folder must be there already.
+    if (!QFileInfo::exists(cartella)) QDir().mkdir(cartella);
+    cartella += QLatin1Char('/');
+    // The production drawings of every unit go into the folder.
+    m_strExportStop.clear();
+    bool esportato = false;
+    if (QFileInfo(cartella).isDir()) {
+        m_strDwgOutputFolder = cartella;
+        esportato = ExportAllMachines(0);
+    }
+    m_strDwgOutputFolder.clear();
+    if (esportato) {
+        MessageBox(QStringLiteral("%1 %2").arg(COffer::GetTestoStampa(25023), cartella));
+    } else {
+        // The unit that stopped the walk is named.
+        QString testo = COffer::GetTestoStampa(25024);
+        if (!m_strExportStop.isEmpty()) testo += u'\n' + m_strExportStop;
+        MessageBox(testo, {}, MsgButtons::Ok, MsgIcon::Error);
+    }
+}
+
+bool CMainFrame::OnPriceDetailDump() {
+    COffer* o = Offer();
+    if (!o) return false;
+    CCoreGrid griglia;
+    QString errore;
+    if (!griglia.LoadLayout(theCartellaReport(), QStringLiteral("emptydmp.ogl"), &errore)) {
+        MessageBox(QStringLiteral("The price detail cannot be shown: %1").arg(errore), {}, MsgButtons::Ok,
+                   MsgIcon::Error);
+        return false;
+    }
+    griglia.SetValueRange(1, 1, QStringLiteral("Tavio Spa"));
+    grid::CellStyle grassetto;
+    grassetto.fontWeight = 700;
+    griglia.SetStyleRange(1, 1, 1, 1, grassetto);
+    griglia.SetValueRange(1, 2, QStringLiteral("Dettaglio prezzi offerta - uso interno"));
+    o->FillDettaglioCarpenteria(*griglia.GetParam(), griglia.GetRowCount(), false);
+
+    const QString cartella = o->GetCartellaDump();
+    const QString file = cartella + o->GetNomeFileDump(true);
+    if (!QDir().mkpath(cartella) || !griglia.WriteLayout(file, &errore)) {
+        MessageBox(QStringLiteral("File %1 could not be opened!").arg(file), {}, MsgButtons::Ok,
+                   MsgIcon::Error);
+        return false;
+    }
+    if (!o->SaveDettaglioDump(griglia)) return false;
+
+    // The print view takes the grid over for the preview.
+    CCustGridView vista(this);
+    vista.hide();
+    vista.grid().SetParam(std::make_unique<grid::GridParam>(*griglia.GetParam()));
+    vista.InitForPrint();
+    grid::GridParam* g = vista.grid().GetParam();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog anteprima(&printer, this);
+    anteprima.setObjectName(QStringLiteral("PriceDetailPreview"));
+    connect(&anteprima, &QPrintPreviewDialog::paintRequested, this, [g](QPrinter* p) {
+        grid::GridPrinter gp(*g);
+        gp.PrintTo(*p, DcKind::Printer, nullptr);
+    });
+    RunDialog(anteprima, QStringLiteral("PriceDetailPreview"));
+    return true;
+}
+
+} // namespace zan
