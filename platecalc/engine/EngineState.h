@@ -64,6 +64,18 @@ struct EngineState {
 
     // Further groups are added below, each where its routines set it.
 
+    // Channel heat transfer: the coarse cell grids of the cell model, 6 x 6
+    // each (one spare row and column for the inlets), filled with inlet states
+    // by InitCell5Grids; and the ScMo marker of the running selection, which
+    // the lumped transfer factor reads.
+    double Cell5TempCold[6][6] = {};
+    double Cell5UmidCold[6][6] = {};
+    double Cell5XCold[6][6] = {};
+    double Cell5TempWarm[6][6] = {};
+    double Cell5UmidWarm[6][6] = {};
+    double Cell5XWarm[6][6] = {};
+    short ScMoMarker = 0;
+
     // Damper cost model: the thirteen parameters, filled again by every
     // DamperCost call before it computes (P1 at index 0).
     double DamperCostParams[13] = {};
