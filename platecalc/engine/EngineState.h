@@ -95,6 +95,10 @@ struct EngineState {
     short PlateCount = 0;
     short AreaRatingMode = 0;
 
+    // By-pass frame values: the nine values of the set last loaded by
+    // LoadByPassFrameValues (the by-pass length searches and weights read them).
+    double ByPassFrameValues[9] = {};
+
     // Damper cost model: the thirteen parameters, filled again by every
     // DamperCost call before it computes (P1 at index 0).
     double DamperCostParams[13] = {};
