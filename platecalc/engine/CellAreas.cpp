@@ -1,5 +1,7 @@
 #include "platecalc/engine/CellAreas.h"
 
+#include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ExchangeCore.h"
 #include "platecalc/engine/HeatTransferChannel.h"
@@ -38,6 +40,11 @@ double FrictionFactor(double re) {
         f *= 1.125;
     }
     return f;
+}
+
+double ByPassPassageVelocity(double flow, short model, double byPassLength, short byPassCode) {
+    const double w = ByPassPassageWidth(model, 0, byPassLength, IsCentreByPass(byPassCode));
+    return flow / 3600.0 / ((w / 1000.0) * (State().ByPassHeight / 1000.0));
 }
 
 double FaceVelocity(double flow, double packLength) {

@@ -12,6 +12,9 @@ double CellArea(double a, double b, double plates, short kind, short series, dou
 double CellAreaSerie2(double a, double b, double plates, short kind, double areaFactor);
 // Channel friction factor at the Reynolds number.
 double FrictionFactor(double re);
+// Velocity through the by-pass passage of the by-pass kind (the caller
+// halves the flow of a double module).
+double ByPassPassageVelocity(double flow, short model, double byPassLength, short byPassCode);
 // Velocity through the air face of the pack (less the cut).
 double FaceVelocity(double flow, double packLength);
 // Dry cross-flow effectiveness (percent) of a series-3 pack of the given

@@ -1,5 +1,7 @@
 #include "platecalc/engine/CellAreas.h"
 
+#include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ExchangeCore.h"
 #include "platecalc/engine/HeatTransferChannel.h"
@@ -54,6 +56,16 @@ TEST_F(CellAreasTest, FaceVelocityLessTheCut) {
     State().CurrentTaglio = 100.0;
     EXPECT_NEAR(FaceVelocity(3600.0, 1000.0), 1.0 / 0.6, 1e-12);
     EXPECT_NEAR(FaceVelocity(7200.0, 500.0), 2.0 / (0.6 * 0.5), 1e-12);
+}
+
+TEST_F(CellAreasTest, ByPassPassageVelocityByKind) {
+    State().ByPassHeight = 500.0;
+    for (short kind : {0, 1, 2, 3, 4, 5, 6}) {
+        const bool centre = IsCentreByPass(kind);
+        const double w = ByPassPassageWidth(9, 0, 300.0, centre);
+        ASSERT_GT(w, 0.0);
+        EXPECT_NEAR(ByPassPassageVelocity(1800.0, 9, 300.0, kind), 0.5 / (w / 1000.0 * 0.5), 1e-12) << kind;
+    }
 }
 
 TEST_F(CellAreasTest, ProfileLengthByKind) {
