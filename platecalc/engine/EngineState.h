@@ -76,6 +76,29 @@ struct EngineState {
     double Cell5XWarm[6][6] = {};
     short ScMoMarker = 0;
 
+    // Cell grids: the 12 x 12 grids of the cross-flow cell model (row n and
+    // column m hold the outlets) with their size, and the plate count and
+    // area rating mode the cell areas and the coarse cell model use.
+    short GridRows = 0;
+    short GridColumns = 0;
+    double CellTempRinnovo[12][12] = {};
+    double CellTempEspulsa[12][12] = {};
+    double CellUmidRinnovo[12][12] = {};
+    double CellUmidEspulsa[12][12] = {};
+    double CellDryTempRinnovo[12][12] = {};
+    double CellDryTempEspulsa[12][12] = {};
+    double CellWallTemp[12][12] = {};
+    double CellPower[12][12] = {};
+    double CellSensiblePower[12][12] = {};
+    double CellDryPower[12][12] = {};
+    short CellWetFlag[12][12] = {};
+    short PlateCount = 0;
+    short AreaRatingMode = 0;
+
+    // By-pass frame values: the nine values of the set last loaded by
+    // LoadByPassFrameValues (the by-pass length searches and weights read them).
+    double ByPassFrameValues[9] = {};
+
     // Damper cost model: the thirteen parameters, filled again by every
     // DamperCost call before it computes (P1 at index 0).
     double DamperCostParams[13] = {};

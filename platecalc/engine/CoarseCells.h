@@ -1,0 +1,46 @@
+#pragma once
+// Coarse cell model of a cross-flow plate pack of series 2, 3, 10 and 11:
+// 5 x 5 cells, each a small exchanger that may condense on its warm side,
+// on the six 6 x 6 grids of the engine state (the colder air along the rows
+// from column 0 to 5, the warmer air down the columns from row 0 to 5).
+// Sizes 7 and above are also rated as one lumped block with a counter-flow
+// share, which replaces the cells when it exchanges more heat or when no
+// water condenses.
+//
+// Temperatures in deg C, flows in m3/h, heat in kcal/h, condensate in kg/h,
+// lengths in mm, pressure in atm. The relative humidities of the cell
+// routines' inputs are fractions, all outputs are percent.
+
+namespace ostrel {
+
+// Mode 0 rates the whole pack; modes 1 and 2 stop at the first frosted cell
+// (mode 1 writes only the cold outlet temperature, mode 2 only the flag).
+// Returns 1 when a frosted cell was met and kept. A series without a cell
+// rule rates nothing: the outlets are the inlets and every figure is 0.
+short CalcCellModel5(short mode, double pressure, short serie, short modello, double plateSide, short passo,
+                     double length, double coldFlow, double coldTemp, double coldUmid, double warmFlow,
+                     double warmTemp, double warmUmid, double areaFactor, double& coldOutTemp,
+                     double& coldOutUmid, double& warmOutTemp, double& warmOutUmid, double& heatSum,
+                     double& sensibleSum, double& condensate, double& frostShare);
+
+// Sensible exchange of a cell with the counter-flow share; returns the heat.
+double CalcDryCell(double coldTemp, double coldUmid, double coldCoef, double coldFlow, double warmTemp,
+                   double warmUmid, double warmCoef, double warmFlow, double pressure, double area,
+                   double& coldOutTemp, double& coldOutUmid, double& warmOutTemp, double& warmOutUmid,
+                   double counterFlowShare);
+// Exchange of a cell whose warm side condenses; returns the total heat, 0
+// (outlets = inlets, sensible heat 0) when the surface stays above the dew
+// point of the warm air.
+double CalcWetCell(double coldTemp, double coldUmid, double coldCoef, double coldFlow, double warmTemp,
+                   double warmUmid, double warmCoef, double warmFlow, double wetFactor, double pressure,
+                   double wetArea, double& coldOutTemp, double& coldOutUmid, double& warmOutTemp,
+                   double& warmOutUmid, double& warmSensible, double counterFlowShare);
+
+// 1: cold outlet temperature, 2: warm outlet temperature, 3: cold outlet
+// humidity, 4: warm outlet humidity, each the mean over the five lanes; any
+// other value 0.
+double MeanOutlet5(short which);
+// Water taken from the warm air over its five lanes, kg/kg.
+double CondensedWaterSum5();
+
+} // namespace ostrel
