@@ -318,6 +318,36 @@ TEST_F(PrintCommands, AUnitWithoutAPriceStopsTheCompleteOfferAndIsNamed) {
     EXPECT_TRUE(program.messages->texts().contains(frame->m_strExportStop));
 }
 
+TEST_F(PrintCommands, ANewUnitBesideTheOneStoredIsNotLostToTheCompleteOffer) {
+    frame->OnSaveOffer();
+    ASSERT_EQ(offer().RigheOfferta.size(), 1u);
+    // A new unit of the stored offer, built and priced, not saved yet.
+    const std::vector<RigheOffertaS> righe = offer().RigheOfferta;
+    const int idOffer = offer().IDOffer, anno = offer().ANNO, progr = offer().PROGR;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    offer().IDOffer = idOffer;
+    offer().ANNO = anno;
+    offer().PROGR = progr;
+    offer().RigheOfferta = righe;
+    offer().NuovaOfferta = false;
+    offer().GetPrice(false);
+    ASSERT_TRUE(offer().HasPrezzo());
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(enabled(32831));
+
+    // The walk would load the stored unit over it: the save question comes
+    // first, and Cancel keeps the new unit as it is.
+    program.messages->scriptAnswer(IDCANCEL);
+    ScopedDialogScript script(optionsWith(true, 0));
+    EXPECT_FALSE(frame->PrintAll(false));
+    EXPECT_TRUE(program.messages->texts().contains(theTextTable.Text(47830))) << said().toStdString();
+    EXPECT_EQ(offer().IDOfferRighe, -1);
+    EXPECT_EQ(offer().GetNumSezioni(), 12);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(frame->m_strLastOutput.isEmpty());
+}
+
 TEST_F(PrintCommands, InternalCommandsNeedTheirSwitches) {
     // F11 without KEYTEST and F4 below internal use 10 do nothing.
     const int machine = offer().IDMacchina;

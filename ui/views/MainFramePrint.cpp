@@ -34,6 +34,8 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace zan {
 
 namespace {
@@ -320,9 +322,13 @@ bool CMainFrame::PrintAll(bool preview) {
     dlg.m_nMode = preview ? 3 : 1;
     if (RunPrintOptions(dlg) != QDialog::Accepted) return false;
     ReopenPrintTexts(dlg.m_strLingua);
-    // The walk loads every unit: the changes of the loaded one are saved
-    // (or the print is called off) first, so that none is lost.
-    if (o->RigheOfferta.size() > 1 && m_pDoc->IsModified() && !m_pDoc->SaveModifiedOffer()) return false;
+    // The walk loads the other units over the loaded one (also a new unit
+    // not stored yet): its changes are saved (or the print is called off)
+    // first, so that none is lost.
+    const bool caricaAltre =
+        std::any_of(o->RigheOfferta.begin(), o->RigheOfferta.end(),
+                    [o](const RigheOffertaS& r) { return r.idOfferRighe != o->IDOfferRighe; });
+    if (caricaAltre && m_pDoc->IsModified() && !m_pDoc->SaveModifiedOffer()) return false;
 
     const OpzioniStampa opzioni(*o);
     const OpzioniStampaSalvate salvate = [opzioni](COffer& offerta) { opzioni.Ripristina(offerta); };
