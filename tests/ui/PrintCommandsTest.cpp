@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -346,6 +347,28 @@ TEST_F(PrintCommands, ANewUnitBesideTheOneStoredIsNotLostToTheCompleteOffer) {
     EXPECT_EQ(offer().GetNumSezioni(), 12);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(frame->m_strLastOutput.isEmpty());
+}
+
+TEST_F(PrintCommands, TheSummaryDiscountPricesThePrintOnlyAndTheUnitKeepsItsOwnPrice) {
+    frame->OnSaveOffer();
+    ASSERT_DOUBLE_EQ(offer().Sconto, 0);
+    const COleCurrency prezzo = offer().PREZZO_LISTINO;
+    ScopedDialogScript script([](QDialog& d, const QString&) {
+        auto* dlg = qobject_cast<CDlgStampaTutti*>(&d);
+        if (!dlg) return int(QDialog::Rejected);
+        dlg->Control<QCheckBox>(1169)->setChecked(true);
+        dlg->Control<QCheckBox>(1171)->click();
+        EXPECT_TRUE(dlg->Control<QCheckBox>(1171)->isChecked());
+        dlg->Control<QLineEdit>(1009)->setText(QStringLiteral("10"));
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(frame->PrintAll(false)) << said().toStdString();
+    // The summary line was priced with the print's discount ...
+    ASSERT_EQ(offer().RighePrezzo.size(), 1u);
+    EXPECT_LT(offer().RighePrezzo[0].PREZZO_LISTINO, prezzo);
+    // ... and the unit in memory is priced again with its own.
+    EXPECT_DOUBLE_EQ(offer().Sconto, 0);
+    EXPECT_EQ(offer().PREZZO_LISTINO, prezzo);
 }
 
 TEST_F(PrintCommands, InternalCommandsNeedTheirSwitches) {

@@ -348,6 +348,7 @@ bool CMainFrame::PrintAll(bool preview) {
     view->SetOffer(o);
     view->m_printJob.wholeOffer = true;
     bool completa = true;
+    bool riprezzare = false; // the loaded unit was priced with the print's discount
     if (!soloListino) {
         bool avanti = true;
         CWaitDialog wait(&avanti, {}, theTextTable.Text(25020), this);
@@ -360,7 +361,10 @@ bool CMainFrame::PrintAll(bool preview) {
             const RigheOffertaS& riga = righe[i];
             const bool daCaricare = riga.idOfferRighe != o->IDOfferRighe;
             const int caricata = LoadMachineForWalk(riga, salvate, &wait);
-            if (caricata == 0 && daCaricare) applicaSconto();
+            if (caricata == 0 && daCaricare) {
+                applicaSconto();
+                riprezzare = false;
+            }
             if (caricata == 1) {
                 MessageBox(theTextTable.Text(220303).arg(NomeMacchina(riga)), {}, MsgButtons::Ok,
                            MsgIcon::Error);
@@ -377,6 +381,7 @@ bool CMainFrame::PrintAll(bool preview) {
                 break;
             }
             const COleCurrency prezzo = o->IsSezioniCalcolate() ? o->GetPrice(false) : COleCurrency();
+            riprezzare = o->Sconto != scontoUnita;
             if (!o->IsSezioniCalcolate() || !prezzo.IsValid() || !(prezzo > COleCurrency())) {
                 m_strExportStop = theTextTable.Text(220302).arg(NomeMacchina(riga));
                 completa = false;
@@ -393,6 +398,8 @@ bool CMainFrame::PrintAll(bool preview) {
         if (completa && o->StampaRiepilogo) view->AddPriceSummary();
     }
     o->Sconto = scontoUnita;
+    // The unit in memory priced with the print's discount takes its own price back.
+    if (riprezzare) o->GetPrice(false);
     if (!completa) {
         // Part of the offer is no offer: nothing is printed.
         MessageBox(m_strExportStop, {}, MsgButtons::Ok, MsgIcon::Warning);
