@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zan;
 using zantest::FrameFixture;
 namespace demo = zantest::demo;
@@ -201,6 +203,32 @@ TEST_F(PrintCommands, OnlyThePriceDetailMakesThePriceListAndReplacesAnOldOne) {
     EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(PrintCommands, ThePriceDetailIsTriedAlsoWhenTheOffersPdfFailsAndTheDrawingIsSavedFirst) {
+    frame->OnSaveOffer();
+    {
+        ScopedDialogScript script(sheetWith(true, false));
+        frame->Commands().Execute(32823);
+    }
+    // A folder now stands where the offer's PDF goes.
+    const QString pdf = frame->m_strLastOutput;
+    ASSERT_TRUE(QFile::remove(pdf)) << said().toStdString();
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    program.messages->clear();
+    int drawings = 0;
+    frame->m_saveProductionDrawing = [&](CMainFrame&, int) { return ++drawings, true; };
+    offer().SalvaFileDwg = 1;
+    {
+        ScopedDialogScript script(sheetWith(true, true));
+        frame->Commands().Execute(32823);
+    }
+    EXPECT_EQ(drawings, 2) << "before the offer and before the price detail";
+    const QStringList told = program.messages->texts();
+    const bool priceDetail = std::any_of(told.begin(), told.end(), [](const QString& t) {
+        return t.startsWith(thePrintTextTable.Text(25026)) || t.startsWith(thePrintTextTable.Text(25024));
+    });
+    EXPECT_TRUE(priceDetail) << said().toStdString();
+}
+
 TEST_F(PrintCommands, APriceListFolderThatCannotBeMadeIsToldAndNothingIsReportedDone) {
     frame->OnSaveOffer();
     // A file stands where the price-list folder should be.
@@ -219,6 +247,7 @@ TEST_F(PrintCommands, APriceListFolderThatCannotBeMadeIsToldAndNothingIsReported
     EXPECT_TRUE(frame->m_strLastOutput.isEmpty());
     ASSERT_FALSE(program.messages->texts().isEmpty());
     const QString told = program.messages->texts().last();
+    EXPECT_FALSE(thePrintTextTable.Text(25024).trimmed().isEmpty());
     EXPECT_TRUE(told.startsWith(thePrintTextTable.Text(25024) + u'\n')) << told.toStdString();
     EXPECT_TRUE(told.contains(CMainFrame::LettereRiga(offer().POSMACCHINA))) << "names the unit";
     for (const QString& t : program.messages->texts())

@@ -186,7 +186,9 @@ void CMainFrame::OnPrintOffer() {
     ReopenPrintTexts(r.lingua);
     if (r.soloWord) return;
     if (r.esportaPdf) {
-        if (PrintOffer(0, thePdfPrinterName) && r.pdfDettaglio) PrintOffer(3, thePdfPrinterName);
+        // Two outputs asked for: the price detail also when the offer's PDF failed.
+        PrintOffer(0, thePdfPrinterName);
+        if (r.pdfDettaglio) PrintOffer(3, thePdfPrinterName);
     } else if (r.pdfDettaglio) {
         PrintOffer(3, thePdfPrinterName);
     } else {
@@ -244,6 +246,7 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
     COffer* o = Offer();
     if (!o) return false;
     m_strLastOutput.clear();
+    if (o->SalvaFileDwg || o->StampaTavolaCad) SaveProductionDrawing(0);
     if (mode == 3) {
         // The price list of the current unit, under its letters.
         const QString cartella = CartellaListinoOfferta();
@@ -271,7 +274,6 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
     view->SetOffer(o);
     o->RighePrezzo.clear();
     o->IndiceRigaPrezzo = -1;
-    if (o->SalvaFileDwg || o->StampaTavolaCad) SaveProductionDrawing(0);
     view->OnInitialUpdate();
     view->ClearReport();
     {
