@@ -400,6 +400,29 @@ TEST_F(PrintCommands, TheSummaryDiscountPricesThePrintOnlyAndTheUnitKeepsItsOwnP
     EXPECT_EQ(offer().PREZZO_LISTINO, prezzo);
 }
 
+TEST_F(PrintCommands, APriceListOfAllUnitsStoppedByAUnitLeavesNoOldFileBehind) {
+    frame->OnSaveOffer();
+    ASSERT_NO_FATAL_FAILURE(saveAsNewRow());
+    const RigheOffertaS second = offer().RigheOfferta.back();
+    ASSERT_TRUE(frame->OffersDatabase().ExecuteSql(
+        QStringLiteral("DELETE FROM offerta_sezioni WHERE IDOFFERRIGHE = ?"), {second.idOfferRighe}));
+    const QString file =
+        frame->CartellaListinoOfferta() +
+        CMainFrame::NomeListino(frame->ProductLine(), ReportSettings::FromProfile(&frame->profile()).userName,
+                                offer().ANNO, offer().PROGR, {});
+    QDir().mkpath(QFileInfo(file).path());
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ScopedDialogScript script(optionsWith(false, 1));
+    EXPECT_FALSE(frame->PrintAll(false));
+    EXPECT_TRUE(frame->m_strExportStop.contains(CMainFrame::LettereRiga(second.posMacchina)))
+        << frame->m_strExportStop.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file)) << "the old list does not pass for the new one";
+}
+
 TEST_F(PrintCommands, InternalCommandsNeedTheirSwitches) {
     // F11 without KEYTEST and F4 below internal use 10 do nothing.
     const int machine = offer().IDMacchina;

@@ -521,6 +521,10 @@ bool CMainFrame::ExportAllMachines(int kind) {
                 }
                 m_listiniScritti << file;
             } else if (kind == 1) {
+                // The old file of all units goes with the first one.
+                if (i == 0)
+                    QFile::remove(cartella +
+                                  NomeListino(ProductLine(), impostazioni.userName, o->ANNO, o->PROGR, {}));
                 const QString griglia = o->GetCartellaDump() + o->GetNomeFileDump(true);
                 grid::LayoutLoad caricata = grid::LoadLayoutFile(griglia);
                 QFile::remove(griglia);
