@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -435,6 +436,8 @@ TEST_F(PrintCommands, InternalCommandsNeedTheirSwitches) {
     ASSERT_NE(frame->m_pTrattSheet, nullptr);
     EXPECT_EQ(frame->m_pTrattSheet->windowTitle(), theTextTable.Text(26430));
     frame->m_pTrattSheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame->m_pTrattSheet, nullptr) << "a closed sheet is not kept";
 }
 
 TEST_F(PrintCommands, F11BeyondTheLastMachineKeepsItsIdAndOnlyResetsThePrice) {
