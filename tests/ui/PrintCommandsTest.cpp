@@ -22,13 +22,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zan;
 using zantest::FrameFixture;
@@ -200,6 +204,32 @@ TEST_F(PrintCommands, OnlyThePriceDetailMakesThePriceListAndReplacesAnOldOne) {
     EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(PrintCommands, ThePriceDetailIsTriedAlsoWhenTheOffersPdfFailsAndTheDrawingIsSavedFirst) {
+    frame->OnSaveOffer();
+    {
+        ScopedDialogScript script(sheetWith(true, false));
+        frame->Commands().Execute(32823);
+    }
+    // A folder now stands where the offer's PDF goes.
+    const QString pdf = frame->m_strLastOutput;
+    ASSERT_TRUE(QFile::remove(pdf)) << said().toStdString();
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    program.messages->clear();
+    int drawings = 0;
+    frame->m_saveProductionDrawing = [&](CMainFrame&, int) { return ++drawings, true; };
+    offer().SalvaFileDwg = 1;
+    {
+        ScopedDialogScript script(sheetWith(true, true));
+        frame->Commands().Execute(32823);
+    }
+    EXPECT_EQ(drawings, 2) << "before the offer and before the price detail";
+    const QStringList told = program.messages->texts();
+    const bool priceDetail = std::any_of(told.begin(), told.end(), [](const QString& t) {
+        return t.startsWith(thePrintTextTable.Text(25026)) || t.startsWith(thePrintTextTable.Text(25024));
+    });
+    EXPECT_TRUE(priceDetail) << said().toStdString();
+}
+
 TEST_F(PrintCommands, APriceListFolderThatCannotBeMadeIsToldAndNothingIsReportedDone) {
     frame->OnSaveOffer();
     // A file stands where the price-list folder should be.
@@ -218,6 +248,7 @@ TEST_F(PrintCommands, APriceListFolderThatCannotBeMadeIsToldAndNothingIsReported
     EXPECT_TRUE(frame->m_strLastOutput.isEmpty());
     ASSERT_FALSE(program.messages->texts().isEmpty());
     const QString told = program.messages->texts().last();
+    EXPECT_FALSE(thePrintTextTable.Text(25024).trimmed().isEmpty());
     EXPECT_TRUE(told.startsWith(thePrintTextTable.Text(25024) + u'\n')) << told.toStdString();
     EXPECT_TRUE(told.contains(CMainFrame::LettereRiga(offer().POSMACCHINA))) << "names the unit";
     for (const QString& t : program.messages->texts())
@@ -318,6 +349,81 @@ TEST_F(PrintCommands, AUnitWithoutAPriceStopsTheCompleteOfferAndIsNamed) {
     EXPECT_TRUE(program.messages->texts().contains(frame->m_strExportStop));
 }
 
+TEST_F(PrintCommands, ANewUnitBesideTheOneStoredIsNotLostToTheCompleteOffer) {
+    frame->OnSaveOffer();
+    ASSERT_EQ(offer().RigheOfferta.size(), 1u);
+    // A new unit of the stored offer, built and priced, not saved yet.
+    const std::vector<RigheOffertaS> righe = offer().RigheOfferta;
+    const int idOffer = offer().IDOffer, anno = offer().ANNO, progr = offer().PROGR;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    offer().IDOffer = idOffer;
+    offer().ANNO = anno;
+    offer().PROGR = progr;
+    offer().RigheOfferta = righe;
+    offer().NuovaOfferta = false;
+    offer().GetPrice(false);
+    ASSERT_TRUE(offer().HasPrezzo());
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(enabled(32831));
+
+    // The walk would load the stored unit over it: the save question comes
+    // first, and Cancel keeps the new unit as it is.
+    program.messages->scriptAnswer(IDCANCEL);
+    ScopedDialogScript script(optionsWith(true, 0));
+    EXPECT_FALSE(frame->PrintAll(false));
+    EXPECT_TRUE(program.messages->texts().contains(theTextTable.Text(47830))) << said().toStdString();
+    EXPECT_EQ(offer().IDOfferRighe, -1);
+    EXPECT_EQ(offer().GetNumSezioni(), 12);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(frame->m_strLastOutput.isEmpty());
+}
+
+TEST_F(PrintCommands, TheSummaryDiscountPricesThePrintOnlyAndTheUnitKeepsItsOwnPrice) {
+    frame->OnSaveOffer();
+    ASSERT_DOUBLE_EQ(offer().Sconto, 0);
+    const COleCurrency prezzo = offer().PREZZO_LISTINO;
+    ScopedDialogScript script([](QDialog& d, const QString&) {
+        auto* dlg = qobject_cast<CDlgStampaTutti*>(&d);
+        if (!dlg) return int(QDialog::Rejected);
+        dlg->Control<QCheckBox>(1169)->setChecked(true);
+        dlg->Control<QCheckBox>(1171)->click();
+        EXPECT_TRUE(dlg->Control<QCheckBox>(1171)->isChecked());
+        dlg->Control<QLineEdit>(1009)->setText(QStringLiteral("10"));
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(frame->PrintAll(false)) << said().toStdString();
+    // The summary line was priced with the print's discount ...
+    ASSERT_EQ(offer().RighePrezzo.size(), 1u);
+    EXPECT_LT(offer().RighePrezzo[0].PREZZO_LISTINO, prezzo);
+    // ... and the unit in memory is priced again with its own.
+    EXPECT_DOUBLE_EQ(offer().Sconto, 0);
+    EXPECT_EQ(offer().PREZZO_LISTINO, prezzo);
+}
+
+TEST_F(PrintCommands, APriceListOfAllUnitsStoppedByAUnitLeavesNoOldFileBehind) {
+    frame->OnSaveOffer();
+    ASSERT_NO_FATAL_FAILURE(saveAsNewRow());
+    const RigheOffertaS second = offer().RigheOfferta.back();
+    ASSERT_TRUE(frame->OffersDatabase().ExecuteSql(
+        QStringLiteral("DELETE FROM offerta_sezioni WHERE IDOFFERRIGHE = ?"), {second.idOfferRighe}));
+    const QString file =
+        frame->CartellaListinoOfferta() +
+        CMainFrame::NomeListino(frame->ProductLine(), ReportSettings::FromProfile(&frame->profile()).userName,
+                                offer().ANNO, offer().PROGR, {});
+    QDir().mkpath(QFileInfo(file).path());
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ScopedDialogScript script(optionsWith(false, 1));
+    EXPECT_FALSE(frame->PrintAll(false));
+    EXPECT_TRUE(frame->m_strExportStop.contains(CMainFrame::LettereRiga(second.posMacchina)))
+        << frame->m_strExportStop.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file)) << "the old list does not pass for the new one";
+}
+
 TEST_F(PrintCommands, InternalCommandsNeedTheirSwitches) {
     // F11 without KEYTEST and F4 below internal use 10 do nothing.
     const int machine = offer().IDMacchina;
@@ -330,6 +436,8 @@ TEST_F(PrintCommands, InternalCommandsNeedTheirSwitches) {
     ASSERT_NE(frame->m_pTrattSheet, nullptr);
     EXPECT_EQ(frame->m_pTrattSheet->windowTitle(), theTextTable.Text(26430));
     frame->m_pTrattSheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame->m_pTrattSheet, nullptr) << "a closed sheet is not kept";
 }
 
 TEST_F(PrintCommands, F11BeyondTheLastMachineKeepsItsIdAndOnlyResetsThePrice) {

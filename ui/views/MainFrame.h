@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -341,7 +342,7 @@ public:
     QString m_strLastOutput;      // the file the last print wrote (empty: none)
     QString m_strListinoFile;     // the price list being written (kind 3)
     bool m_bArchiviaReport = false;
-    QWidget* m_pTrattSheet = nullptr;
+    QPointer<QWidget> m_pTrattSheet; // the open air-treatment sheet (empty once it is closed)
 
 private:
     using OpzioniStampaSalvate = std::function<void(COffer&)>;

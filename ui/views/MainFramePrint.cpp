@@ -34,6 +34,8 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace zan {
 
 namespace {
@@ -184,7 +186,9 @@ void CMainFrame::OnPrintOffer() {
     ReopenPrintTexts(r.lingua);
     if (r.soloWord) return;
     if (r.esportaPdf) {
-        if (PrintOffer(0, thePdfPrinterName) && r.pdfDettaglio) PrintOffer(3, thePdfPrinterName);
+        // Two outputs asked for: the price detail also when the offer's PDF failed.
+        PrintOffer(0, thePdfPrinterName);
+        if (r.pdfDettaglio) PrintOffer(3, thePdfPrinterName);
     } else if (r.pdfDettaglio) {
         PrintOffer(3, thePdfPrinterName);
     } else {
@@ -242,6 +246,7 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
     COffer* o = Offer();
     if (!o) return false;
     m_strLastOutput.clear();
+    if (o->SalvaFileDwg || o->StampaTavolaCad) SaveProductionDrawing(0);
     if (mode == 3) {
         // The price list of the current unit, under its letters.
         const QString cartella = CartellaListinoOfferta();
@@ -269,7 +274,6 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
     view->SetOffer(o);
     o->RighePrezzo.clear();
     o->IndiceRigaPrezzo = -1;
-    if (o->SalvaFileDwg || o->StampaTavolaCad) SaveProductionDrawing(0);
     view->OnInitialUpdate();
     view->ClearReport();
     {
@@ -320,9 +324,13 @@ bool CMainFrame::PrintAll(bool preview) {
     dlg.m_nMode = preview ? 3 : 1;
     if (RunPrintOptions(dlg) != QDialog::Accepted) return false;
     ReopenPrintTexts(dlg.m_strLingua);
-    // The walk loads every unit: the changes of the loaded one are saved
-    // (or the print is called off) first, so that none is lost.
-    if (o->RigheOfferta.size() > 1 && m_pDoc->IsModified() && !m_pDoc->SaveModifiedOffer()) return false;
+    // The walk loads the other units over the loaded one (also a new unit
+    // not stored yet): its changes are saved (or the print is called off)
+    // first, so that none is lost.
+    const bool caricaAltre =
+        std::any_of(o->RigheOfferta.begin(), o->RigheOfferta.end(),
+                    [o](const RigheOffertaS& r) { return r.idOfferRighe != o->IDOfferRighe; });
+    if (caricaAltre && m_pDoc->IsModified() && !m_pDoc->SaveModifiedOffer()) return false;
 
     const OpzioniStampa opzioni(*o);
     const OpzioniStampaSalvate salvate = [opzioni](COffer& offerta) { opzioni.Ripristina(offerta); };
@@ -342,6 +350,7 @@ bool CMainFrame::PrintAll(bool preview) {
     view->SetOffer(o);
     view->m_printJob.wholeOffer = true;
     bool completa = true;
+    bool riprezzare = false; // the loaded unit was priced with the print's discount
     if (!soloListino) {
         bool avanti = true;
         CWaitDialog wait(&avanti, {}, theTextTable.Text(25020), this);
@@ -354,7 +363,10 @@ bool CMainFrame::PrintAll(bool preview) {
             const RigheOffertaS& riga = righe[i];
             const bool daCaricare = riga.idOfferRighe != o->IDOfferRighe;
             const int caricata = LoadMachineForWalk(riga, salvate, &wait);
-            if (caricata == 0 && daCaricare) applicaSconto();
+            if (caricata == 0 && daCaricare) {
+                applicaSconto();
+                riprezzare = false;
+            }
             if (caricata == 1) {
                 MessageBox(theTextTable.Text(220303).arg(NomeMacchina(riga)), {}, MsgButtons::Ok,
                            MsgIcon::Error);
@@ -371,6 +383,7 @@ bool CMainFrame::PrintAll(bool preview) {
                 break;
             }
             const COleCurrency prezzo = o->IsSezioniCalcolate() ? o->GetPrice(false) : COleCurrency();
+            riprezzare = o->Sconto != scontoUnita;
             if (!o->IsSezioniCalcolate() || !prezzo.IsValid() || !(prezzo > COleCurrency())) {
                 m_strExportStop = theTextTable.Text(220302).arg(NomeMacchina(riga));
                 completa = false;
@@ -387,6 +400,8 @@ bool CMainFrame::PrintAll(bool preview) {
         if (completa && o->StampaRiepilogo) view->AddPriceSummary();
     }
     o->Sconto = scontoUnita;
+    // The unit in memory priced with the print's discount takes its own price back.
+    if (riprezzare) o->GetPrice(false);
     if (!completa) {
         // Part of the offer is no offer: nothing is printed.
         MessageBox(m_strExportStop, {}, MsgButtons::Ok, MsgIcon::Warning);
@@ -506,6 +521,10 @@ bool CMainFrame::ExportAllMachines(int kind) {
                 }
                 m_listiniScritti << file;
             } else if (kind == 1) {
+                // The old file of all units goes with the first one.
+                if (i == 0)
+                    QFile::remove(cartella +
+                                  NomeListino(ProductLine(), impostazioni.userName, o->ANNO, o->PROGR, {}));
                 const QString griglia = o->GetCartellaDump() + o->GetNomeFileDump(true);
                 grid::LayoutLoad caricata = grid::LoadLayoutFile(griglia);
                 QFile::remove(griglia);
