@@ -190,6 +190,21 @@ TEST_F(CoarseCellsTest, LargeSizesLumpedBlock) {
     ASSERT_GE(FrostedCells(), 3);
     EXPECT_EQ(wet.flag, 1);
     EXPECT_NEAR(wet.share, FrostedCells() / 25.0 * 100.0, 1e-12);
+    // A split pack doubles the condensate of its half.
+    State().SplitPackFlag = 1;
+    const Run split = Model(0, 3, 9, 805.0, 4, 1000.0, 4000.0, -20.0, 80.0, 4000.0, 22.0, 50.0);
+    ASSERT_GT(split.water, 0.0);
+    EXPECT_NEAR(split.water, 2.0 * CondensedWaterSum5() * 800.0 * 1.2, 1e-12);
+    State().SplitPackFlag = 0;
+    // One or two frosted cells on a large size: share 0 and no frost.
+    for (double tc : {-9.0, -5.0}) {
+        const Run few = Model(0, 3, 9, 805.0, 4, 1000.0, 4000.0, tc, 80.0, 4000.0, 22.0, 40.0);
+        const int n = FrostedCells();
+        ASSERT_TRUE(n == 1 || n == 2) << tc;
+        EXPECT_GT(few.water, 0.0) << tc;
+        EXPECT_EQ(few.share, 0.0) << tc;
+        EXPECT_EQ(few.flag, 0) << tc;
+    }
     // Modes 1 and 2 on sizes 7 and above always end without frost.
     for (short mode : {1, 2}) {
         const Run m = Model(mode, 3, 9, 805.0, 4, 1000.0, 4000.0, -20.0, 80.0, 4000.0, 22.0, 50.0);
