@@ -28,7 +28,8 @@ double GridPackEvaluation(short series, short model, short pitch, double packLen
                           double q1, double t1, double rh1, double q2, double t2, double rh2, short direction,
                           double pressure, double& ratio) {
     ratio = 0.0;
-    if (!PositiveFlow(q1) || !PositiveFlow(q2)) {
+    if (!PositiveFlow(q1) || !PositiveFlow(q2) || !std::isfinite(t1) || !std::isfinite(t2) ||
+        !std::isfinite(rh1) || !std::isfinite(rh2)) {
         return 0.0;
     }
     SetGridSize(1);

@@ -222,6 +222,21 @@ TEST_F(CoarseCellsTest, SeriesWithoutRuleRatesNothing) {
     EXPECT_EQ(r.tw, 20.0);
     EXPECT_EQ(r.uw, 50.0);
     EXPECT_EQ(r.water, 0.0);
+    // Flows that are not positive and inlets that are not numbers likewise.
+    const struct {
+        double qc, tc, qw, tw;
+    } bad[] = {{0.0, -5.0, 2000.0, 20.0},
+               {2000.0, -5.0, -1.0, 20.0},
+               {std::nan(""), -5.0, 2000.0, 20.0},
+               {2000.0, std::nan(""), 2000.0, 20.0},
+               {2000.0, -5.0, 2000.0, INFINITY}};
+    for (const auto& k : bad) {
+        const Run b = Model(0, 3, 9, 805.0, 4, 1000.0, k.qc, k.tc, 80.0, k.qw, k.tw, 50.0);
+        EXPECT_EQ(b.flag, 0);
+        EXPECT_EQ(b.water, 0.0);
+        EXPECT_EQ(b.share, 0.0);
+        EXPECT_FALSE(std::isnan(b.q));
+    }
 }
 
 } // namespace
