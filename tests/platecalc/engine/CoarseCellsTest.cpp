@@ -1,5 +1,6 @@
 #include "platecalc/engine/CoarseCells.h"
 
+#include "platecalc/engine/ChannelModel.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ExchangeCore.h"
 #include "platecalc/engine/PlateGeometry.h"
@@ -231,11 +232,24 @@ TEST_F(CoarseCellsTest, SeriesWithoutRuleRatesNothing) {
                {2000.0, std::nan(""), 2000.0, 20.0},
                {2000.0, -5.0, 2000.0, INFINITY}};
     for (const auto& k : bad) {
+        SCOPED_TRACE(testing::Message() << k.qc << " " << k.tc << " " << k.qw << " " << k.tw);
         const Run b = Model(0, 3, 9, 805.0, 4, 1000.0, k.qc, k.tc, 80.0, k.qw, k.tw, 50.0);
         EXPECT_EQ(b.flag, 0);
         EXPECT_EQ(b.water, 0.0);
         EXPECT_EQ(b.share, 0.0);
         EXPECT_FALSE(std::isnan(b.q));
+    }
+    // Series 10 in and outside its sizes: a size without plates is not rated.
+    for (short size = 1; size <= 8; ++size) {
+        SCOPED_TRACE(size);
+        ResetEngineState();
+        SetChannelGeometry(10, size);
+        const Run s10 = Model(0, 10, size, 500.0, 1, 600.0, 2000.0, -15.0, 80.0, 2000.0, 22.0, 50.0);
+        EXPECT_FALSE(std::isnan(s10.tc));
+        EXPECT_FALSE(std::isnan(s10.tw));
+        EXPECT_FALSE(std::isnan(s10.uw));
+        EXPECT_GE(s10.tc, -15.0);
+        EXPECT_LE(s10.tw, 22.0);
     }
 }
 
