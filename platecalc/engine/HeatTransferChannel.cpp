@@ -171,10 +171,10 @@ double LargeSizeCoefficient(short modello, short passo, double velocity) {
     double m = 0.0;
     if (pitch > 6.91) {
         // The law is held at its value for 6.91 mm above that pitch.
-        d = 0.2079 * 6.91 * 6.91 - 8.856547 + 17.06;
+        d = 0.2079 * (6.91 * 6.91) - 8.856547 + 17.06;
         m = 0.686674;
     } else {
-        d = 0.2079 * pitch * pitch - 1.2817 * pitch + 17.06;
+        d = 0.2079 * (pitch * pitch) - 1.2817 * pitch + 17.06;
         m = 0.8152 - 0.0186 * pitch;
     }
 

@@ -12,7 +12,11 @@ namespace {
 
 constexpr double kCapacity = 0.288; // kcal/(h K) per m3/h
 constexpr double kMass = 1.2;       // kg/h per m3/h
-constexpr double kKw = 1.16222 / 1000.0;
+
+// kcal/h to kW, in this order of operations.
+double Kw(double q) {
+    return q * 1.16222 / 1000.0;
+}
 
 // Both streams carry air; a NaN flow counts as none.
 bool BothFlow(double q1, double q2) {
@@ -70,8 +74,8 @@ void OutletStates(double p, double e, double q1, double t1, double rh1, double q
                 rh1Out = RelHumidityFromEnthalpy(p, t1Out, h1 + q / (kMass * q1));
             }
         }
-        totalPower = q * kKw;
-        sensiblePower = sensible * kKw;
+        totalPower = Kw(q);
+        sensiblePower = Kw(sensible);
         const double dx = HumidityRatio(p, t2, rh2 / 100.0) - HumidityRatio(p, t2Out, rh2Out / 100.0);
         if (dx > 5e-6) {
             condensate = dx * kMass * q2;
@@ -90,7 +94,7 @@ void OutletStates(double p, double e, double q1, double t1, double rh1, double q
         rh2Out = 100.0;
         q = (t2 - t2Out) * kCapacity * q2;
     }
-    totalPower = q * kKw;
+    totalPower = Kw(q);
     sensiblePower = totalPower;
 }
 
@@ -137,7 +141,7 @@ double ExchangeAtEfficiency(short condensing, double p, double q1, double t1, do
 
     const double possible = (t2 - t1) * cmin;
     efficiency = possible != 0.0 ? q / possible * 100.0 : 0.0;
-    return q * kKw;
+    return Kw(q);
 }
 
 double CappedExchange(short condensing, double p, double q1, double t1, double rh1, double& t1Out,
