@@ -48,6 +48,14 @@ void CPiastre::ClearResults() {
     ostrel::ClearResults();
 }
 
+double CPiastre::GetSafetyMultiplier() {
+    if (SafetyFactor >= -50.0 && SafetyFactor <= 50.0) {
+        return 1.0 - SafetyFactor / 100.0;
+    }
+    SafetyFactor = 0.0;
+    return 1.0;
+}
+
 HRESULT CPiastre::put_ApparecchiModulari(SHORT newVal) {
     ApparecchiModulari = newVal;
     ModularSwitch = 0;

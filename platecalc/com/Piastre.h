@@ -337,6 +337,10 @@ public:
     // engine writes for each record it stores.
     static void ClearResults();
 
+    // 1 - SafetyFactor / 100 for a safety factor within -50..50 percent;
+    // otherwise the factor is reset to 0 and the multiplier is 1.
+    double GetSafetyMultiplier();
+
     // Inputs. Every one starts at 0 but the size-band discounts (0 by rule)
     // and the two price divisors f_trsp and f_cambio, which start at 1 so
     // that an unset one gives no division by zero (a put of 0 into f_trsp

@@ -1,6 +1,7 @@
 #include "platecalc/engine/ByPass.h"
 
 #include "platecalc/engine/ChannelModel.h"
+#include "platecalc/engine/DecimalSearch.h"
 #include "platecalc/engine/DropLaws.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/ModuleDivision.h"
@@ -13,29 +14,6 @@
 namespace ostrel {
 
 namespace {
-
-// The upward decimal search of the by-pass length: from 100 mm, four passes
-// of steps 100, 10, 1 and 0.1 mm, each of at most ten increments, ending at
-// the first trial whose by-pass drop does not exceed the pack drop and then
-// stepping back once. The last trial, rounded to 10 mm, is the answer: 100 mm
-// when the first trial already holds, 1100 mm when none does.
-template <class Holds> double DecimalByPassLength(Holds holds) {
-    double t = 100.0;
-    double step = 1000.0;
-    double last = t;
-    for (int pass = 0; pass < 4; ++pass) {
-        step /= 10.0;
-        for (int i = 0; i < 10; ++i) {
-            t += step;
-            last = t;
-            if (holds(t)) {
-                break;
-            }
-        }
-        t -= step;
-    }
-    return RoundToPowerOfTen(last, 1);
-}
 
 double PackDropPa(double flow, double packLength, short series, short model, double plateSize,
                   double pitchValue, short group) {

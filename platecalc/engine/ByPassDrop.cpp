@@ -1,7 +1,18 @@
 #include "platecalc/engine/ByPassDrop.h"
 
 #include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/CellAreas.h"
+#include "platecalc/engine/DecimalSearch.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/Numeric.h"
+#include "platecalc/engine/PackLength.h"
+#include "platecalc/engine/PlateGeometry.h"
+#include "platecalc/engine/Psychro.h"
+#include "platecalc/engine/Series3Drop.h"
+#include "platecalc/engine/SizeCode.h"
+
+#include <cmath>
 
 namespace ostrel {
 
@@ -9,6 +20,32 @@ namespace {
 
 constexpr double kFrameSetOne[9] = {0.0, 9.0, 8.0, 0.25, 0.75, 50.0, 50.0, 30.0, 32.5};
 constexpr double kFrameSetOther[9] = {-10.0, -6.0, -7.0, 0.25, 0.75, 20.0, 20.0, 30.0, 32.5};
+
+// Entry and exit loss of the by-pass face, x 1.7 for a double module.
+double FaceLoss(double flow, double byPassLength) {
+    const double loss = ByPassOpeningLoss(FaceVelocity(flow, byPassLength));
+    return State().DoubleModuleFlag == 1 ? loss * DoubleModuleLossFactor() : loss;
+}
+
+// Path drop with the passage of size code passageModel; the passage takes
+// the flow halved for a double module.
+double PathDrop(double flow, double byPassLength, short passageModel, short byPassKind) {
+    const double d = State().DoubleModuleFlag == 1 ? 2.0 : 1.0;
+    const double vb = ByPassPassageVelocity(flow / d, passageModel, byPassLength, byPassKind);
+    return DamperLoss(vb) + FaceLoss(flow, byPassLength);
+}
+
+short PassageModel(short modello) {
+    return State().DoubleModuleFlag == 1 ? HalfModuleCode(modello) : modello;
+}
+
+// Dry air at one temperature on both sides, as the by-pass searches rate the
+// pack beside the by-pass.
+double DryPackDrop(short modello, short passo, double pressure, double temperature, double flow,
+                   double packLength, double hydraulicDiameter) {
+    return CalcChannelPressureDrop(modello, passo, pressure, temperature, 0.0, temperature, 0.0, flow,
+                                   packLength, State().PlateSide, hydraulicDiameter);
+}
 
 } // namespace
 
@@ -60,6 +97,143 @@ double ConvertLength(short mode, double length, short byPassKind, double byPassL
     default:
         return 0.0;
     }
+}
+
+double ByPassPathPressureDrop(double flow, double byPassLength, short modello, short byPassKind) {
+    return PathDrop(flow, byPassLength, modello, byPassKind);
+}
+
+double ByPassLengthForTotal(double pressure, double temperature, double totalLength, short modello,
+                            short passo, short byPassKind, double flow, double hydraulicDiameter,
+                            double& packLength) {
+    const EngineState& s = State();
+    const short m = PassageModel(modello);
+    const double c = totalLength - s.FrameWidth - s.ByPassFrameWidth;
+    auto pack = [&](double b) {
+        double p = c - b - s.FrameWidth;
+        if (IsCentreByPass(byPassKind)) {
+            p -= s.ByPassFrameWidth;
+        }
+        State().PlateCount = PlateCountOf(modello, passo, p);
+        return p;
+    };
+    const double b = DecimalByPassLength([&](double t) {
+        const double dp =
+            DryPackDrop(modello, passo, pressure, temperature, flow, pack(t), hydraulicDiameter);
+        return PathDrop(flow, t, m, byPassKind) <= dp;
+    });
+    packLength = pack(b);
+    return b;
+}
+
+double ByPassLengthForTotalFullSize(double pressure, double temperature, double totalLength, short modello,
+                                    short passo, short byPassKind, double flow, double hydraulicDiameter,
+                                    double& packLength) {
+    const EngineState& s = State();
+    const double g = IsCentreByPass(byPassKind) ? 2.0 * s.ByPassFrameWidth : s.ByPassFrameWidth;
+    const double c = totalLength - 2.0 * s.FrameWidth - g;
+    const double b = DecimalByPassLength([&](double t) {
+        const double dp = DryPackDrop(modello, passo, pressure, temperature, flow, c - t, hydraulicDiameter);
+        return PathDrop(flow, t, modello, byPassKind) <= dp;
+    });
+    packLength = c - b;
+    return b;
+}
+
+double PackByPassLengthSearch(double pressure, double temperature, short modello, short passo,
+                              double packLength, short byPassKind, double flow, double hydraulicDiameter) {
+    const short m = PassageModel(modello);
+    const double dp = DryPackDrop(modello, passo, pressure, temperature, flow, packLength, hydraulicDiameter);
+    return DecimalByPassLength([&](double t) { return PathDrop(flow, t, m, byPassKind) <= dp; });
+}
+
+double MinPackLengthForDrop(short modello, short passo, double pressure, double flow1, double flow2,
+                            double temp1, double umid1, double temp2, double umid2, double maxDrop,
+                            double efficiency, double coarseStep) {
+    const bool first = flow1 > flow2;
+    double flow = first ? flow1 : flow2;
+    const double t = first ? temp1 : temp2;
+    const double phi = first ? umid1 : umid2;
+    const double other = first ? temp2 : temp1;
+    const double tOut = t + (other - t) * efficiency / 100.0;
+    const double phiOut =
+        RelHumidityFromHumidityRatio(pressure, tOut, HumidityRatio(pressure, t, phi / 100.0));
+    if (State().SplitPackFlag == 1) {
+        flow /= 2.0;
+    }
+    auto within = [&](double length) {
+        const double dp = CalcChannelPressureDrop(modello, passo, pressure, t, phi, tOut, phiOut, flow,
+                                                  length, State().PlateSide, State().HydraulicDiameter);
+        return dp <= maxDrop;
+    };
+    if (within(100.0)) {
+        return 100.0;
+    }
+    // The caller passes its available length as the coarse step and refuses
+    // any answer above it: the one coarse trial within it is coarseStep
+    // itself. A limit no length reaches (0 Pa or less) ends here too.
+    if (!(coarseStep > 100.0) || !within(coarseStep)) {
+        return coarseStep > 100.0 ? 2.0 * coarseStep : 200.0;
+    }
+    const double span = coarseStep - 100.0;
+    double c = 100.0;
+    double step = span;
+    for (int pass = 0; pass < 4; ++pass) {
+        step /= 10.0;
+        for (int i = 0; i < 10; ++i) {
+            c += step;
+            if (within(c)) {
+                break;
+            }
+        }
+        c -= step;
+    }
+    return c + step;
+}
+
+double ChannelFlowForPressureDrop(short modello, short passo, double pressure, double length,
+                                  double plateSide, double hydraulicDiameter, double targetDrop) {
+    double q = 0.0;
+    double step = 100000.0;
+    for (int pass = 0; pass < 5; ++pass) {
+        step /= 10.0;
+        for (int i = 0; i < 10; ++i) {
+            q += step;
+            const double dp = CalcChannelPressureDrop(modello, passo, pressure, 20.0, 0.0, 20.0, 0.0, q,
+                                                      length, plateSide, hydraulicDiameter);
+            if (dp > targetDrop) {
+                break;
+            }
+        }
+        q -= step;
+    }
+    return q + 1.0;
+}
+
+double CandidateTotalLength(short modello, short passo, short materiale, double pressure,
+                            double portataRinnovo, double tempRinnovo, double portataEspulsa,
+                            double tempEspulsa, short opzAZ, short opzRF, short opzXS, short byPassKind,
+                            short byPassSide, double givenByPassLength, double packLength,
+                            double roundingStep, double frameWidth, double byPassFrameWidth) {
+    double b = 0.0;
+    if (byPassKind != 0) {
+        if (givenByPassLength > 0.0) {
+            b = givenByPassLength;
+        } else {
+            const bool exhaust = byPassSide != 0;
+            b = PackByPassLengthSearch(pressure, exhaust ? tempEspulsa : tempRinnovo, modello, passo,
+                                       packLength, byPassKind, exhaust ? portataEspulsa : portataRinnovo,
+                                       State().HydraulicDiameter);
+        }
+    }
+    const double total = ConvertLength(0, packLength, byPassKind, b, frameWidth, byPassFrameWidth);
+    const short code = MinSideCode(modello < 7 ? 1 : 2, 3, 3, modello, passo, materiale, opzAZ, opzRF, opzXS,
+                                   byPassKind, total);
+    SetFrameConstants(modello, opzAZ, opzRF, opzXS, code, 0);
+    const double reloaded =
+        ConvertLength(0, packLength, byPassKind, b, State().FrameWidth, State().ByPassFrameWidth);
+    // A rounding step of 0 would divide by zero: the length stays unrounded.
+    return roundingStep > 0.0 ? RoundToStep(reloaded, roundingStep) : reloaded;
 }
 
 short SplitIntoModules(short modello, double length, double& moduleLength) {

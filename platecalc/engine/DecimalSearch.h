@@ -1,0 +1,31 @@
+#pragma once
+// The upward decimal search of a by-pass length, shared by the by-pass
+// sizing routines: from 100 mm, four passes of steps 100, 10, 1 and 0.1 mm,
+// each of at most ten increments, a pass ending at the first trial for which
+// the condition holds and then stepping back once. The last trial, rounded
+// to 10 mm, is the answer: 100 mm when the first trial already holds, 1100 mm
+// when none does. At most 40 trials.
+
+#include "platecalc/engine/Numeric.h"
+
+namespace ostrel {
+
+template <class Holds> double DecimalByPassLength(Holds holds) {
+    double t = 100.0;
+    double step = 1000.0;
+    double last = t;
+    for (int pass = 0; pass < 4; ++pass) {
+        step /= 10.0;
+        for (int i = 0; i < 10; ++i) {
+            t += step;
+            last = t;
+            if (holds(t)) {
+                break;
+            }
+        }
+        t -= step;
+    }
+    return RoundToPowerOfTen(last, 1);
+}
+
+} // namespace ostrel

@@ -1,0 +1,188 @@
+// The by-pass path drop and the searches of the series-3 sizes, each
+// checked against a plain scan of the lengths it steps over.
+#include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/ByPassDrop.h"
+#include "platecalc/engine/CellAreas.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/PlateGeometry.h"
+#include "platecalc/engine/Psychro.h"
+#include "platecalc/engine/Series3Drop.h"
+#include "platecalc/engine/SizeCode.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+using namespace ostrel;
+
+class ByPassSearchTest : public testing::Test {
+protected:
+    void SetUp() override { ResetEngineState(); }
+    static void Load(short size, short pitch) {
+        SetModelGeometry(size);
+        SetPlateGeometry(size, pitch, 0);
+        SetFrameConstants(size, 0, 0, 0, 1, 0);
+    }
+};
+
+// First length on the searches' 0.1 mm grid above 100 mm at which the
+// condition holds, rounded to 10 mm; 1100 when none does.
+template <class Holds> double FirstOnGrid(Holds holds) {
+    for (int i = 1; i <= 10000; ++i) {
+        const double t = 100.0 + i / 10.0;
+        if (holds(t)) {
+            return 10.0 * std::trunc(t / 10.0 + 0.5);
+        }
+    }
+    return 1100.0;
+}
+
+double PathByHand(double flow, double b, short passageModel, short kind) {
+    const bool dbl = State().DoubleModuleFlag == 1;
+    const double vf = FaceVelocity(flow, b);
+    const double face = (0.6 * vf * vf * 1.2 * 0.5 + 0.4 * vf * vf * 1.2 * 0.5) * (dbl ? 1.7 : 1.0);
+    const double vb = ByPassPassageVelocity(flow / (dbl ? 2.0 : 1.0), passageModel, b, kind);
+    return 0.1776 * std::pow(vb, 2.27) + face;
+}
+
+double DryDrop(short size, double flow, double pack) {
+    return CalcChannelPressureDrop(size, 1, 1.0, 20.0, 0.0, 20.0, 0.0, flow, pack, State().PlateSide, 0.0);
+}
+
+TEST_F(ByPassSearchTest, PathDropSingleAndDoubleModule) {
+    Load(8, 1);
+    ASSERT_EQ(State().DoubleModuleFlag, 0);
+    EXPECT_DOUBLE_EQ(ByPassPathPressureDrop(3000, 300, 8, 1), PathByHand(3000, 300, 8, 1));
+    EXPECT_DOUBLE_EQ(ByPassPathPressureDrop(3000, 300, 8, 3), PathByHand(3000, 300, 8, 3));
+    Load(15, 1);
+    ASSERT_EQ(State().DoubleModuleFlag, 1);
+    EXPECT_DOUBLE_EQ(ByPassPathPressureDrop(6000, 300, 15, 1), PathByHand(6000, 300, 15, 1));
+}
+
+TEST_F(ByPassSearchTest, SearchesAgainstAScan) {
+    struct Case {
+        short size, kind;
+        double flow, length;
+    };
+    const Case cases[] = {{8, 1, 4000, 1400}, {8, 3, 4000, 1400}, {15, 1, 9000, 1600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << "/" << c.kind);
+        Load(c.size, 1);
+        const EngineState& s = State();
+        const short half = s.DoubleModuleFlag == 1 ? HalfModuleCode(c.size) : c.size;
+        const double centre = IsCentreByPass(c.kind) ? s.ByPassFrameWidth : 0.0;
+
+        // Pack and by-pass share the total length.
+        const double c1 = c.length - s.FrameWidth - s.ByPassFrameWidth;
+        auto pack1 = [&](double b) { return c1 - b - s.FrameWidth - centre; };
+        const double expected1 = FirstOnGrid([&](double b) {
+            return PathByHand(c.flow, b, half, c.kind) <= DryDrop(c.size, c.flow, pack1(b));
+        });
+        double pack = -1;
+        EXPECT_EQ(ByPassLengthForTotal(1.0, 20.0, c.length, c.size, 1, c.kind, c.flow, 0.0, pack), expected1);
+        EXPECT_EQ(pack, pack1(expected1));
+        EXPECT_EQ(State().PlateCount, PlateCountOf(c.size, 1, pack));
+
+        // The full-size passage.
+        const double c2 = c.length - 2 * s.FrameWidth - s.ByPassFrameWidth - centre;
+        const double expected2 = FirstOnGrid([&](double b) {
+            return PathByHand(c.flow, b, c.size, c.kind) <= DryDrop(c.size, c.flow, c2 - b);
+        });
+        EXPECT_EQ(ByPassLengthForTotalFullSize(1.0, 20.0, c.length, c.size, 1, c.kind, c.flow, 0.0, pack),
+                  expected2);
+        EXPECT_EQ(pack, c2 - expected2);
+
+        // A given pack length.
+        const double dp = DryDrop(c.size, c.flow, c.length);
+        const double expected3 =
+            FirstOnGrid([&](double b) { return PathByHand(c.flow, b, half, c.kind) <= dp; });
+        EXPECT_EQ(PackByPassLengthSearch(1.0, 20.0, c.size, 1, c.length, c.kind, c.flow, 0.0), expected3);
+        for (double e : {expected1, expected2, expected3}) {
+            EXPECT_GT(e, 100.0);
+            EXPECT_LT(e, 1100.0);
+        }
+    }
+}
+
+TEST_F(ByPassSearchTest, SearchesEndAtBothEnds) {
+    Load(8, 1);
+    // A tiny flow holds at the first trial; a pack far longer than the
+    // by-pass never does.
+    EXPECT_EQ(PackByPassLengthSearch(1.0, 20.0, 8, 1, 50, 1, 10, 0.0), 100.0);
+    EXPECT_EQ(PackByPassLengthSearch(1.0, 20.0, 8, 1, 1.0e6, 1, 4000, 0.0), 1100.0);
+    EXPECT_EQ(PackByPassLengthSearch(1.0, 20.0, 8, 1, 1400, 1, std::nan(""), 0.0), 1100.0);
+}
+
+TEST_F(ByPassSearchTest, MinPackLengthForDrop) {
+    Load(8, 1);
+    // The exhaust side has the larger flow: 25 deg C, 40 %, cooled 70 % of
+    // the way to -5.
+    const double t = 25.0, tOut = 25.0 + (-5.0 - 25.0) * 0.7;
+    const double phiOut = RelHumidityFromHumidityRatio(1.0, tOut, HumidityRatio(1.0, t, 0.4));
+    auto drop = [&](double l) {
+        return CalcChannelPressureDrop(8, 1, 1.0, t, 40.0, tOut, phiOut, 5000, l, State().PlateSide,
+                                       State().HydraulicDiameter);
+    };
+    EXPECT_EQ(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, drop(100.0), 70, 2000), 100.0);
+    const double limit = drop(900.0);
+    const double l = MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, limit, 70, 2000);
+    EXPECT_LE(drop(l), limit);
+    EXPECT_GT(drop(l - 1900.0 / 10000.0), limit);
+    EXPECT_NEAR(l, 900.0, 0.2);
+    // A split pack rates half the flow.
+    State().SplitPackFlag = 1;
+    EXPECT_LT(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, limit, 70, 2000), l);
+    State().SplitPackFlag = 0;
+    // Limits no length within the available one reaches: an answer the
+    // caller refuses (above the available length), at once.
+    const auto start = std::chrono::steady_clock::now();
+    for (double bad : {0.0, -10.0, drop(2100.0), std::nan("")}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, bad, 70, 2000), 4000.0);
+    }
+    EXPECT_EQ(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, 0.0, 70, 80), 200.0);
+    EXPECT_EQ(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, 0.0, 70, 0), 200.0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(ByPassSearchTest, ChannelFlowForPressureDrop) {
+    Load(8, 1);
+    auto drop = [&](double q) {
+        return CalcChannelPressureDrop(8, 1, 1.0, 20.0, 0.0, 20.0, 0.0, q, 1000, State().PlateSide, 0.0);
+    };
+    const double target = drop(3456.5);
+    const double q = ChannelFlowForPressureDrop(8, 1, 1.0, 1000, State().PlateSide, 0.0, target);
+    EXPECT_EQ(q, 3457.0);
+    EXPECT_LE(drop(q - 1), target);
+    EXPECT_GT(drop(q), target);
+    // A target no flow reaches: the search's largest answer.
+    EXPECT_EQ(ChannelFlowForPressureDrop(8, 1, 1.0, 1000, State().PlateSide, 0.0, 1.0e12), 100000.0);
+    EXPECT_EQ(ChannelFlowForPressureDrop(8, 1, 1.0, 1000, State().PlateSide, 0.0, -1.0), 1.0);
+}
+
+TEST_F(ByPassSearchTest, CandidateTotalLength) {
+    Load(8, 1);
+    // No by-pass, and a given by-pass of 300 mm of a centre kind, rounded
+    // to 50 mm with the frame widths of the side-panel code reloaded.
+    for (short kind : {0, 3}) {
+        SCOPED_TRACE(kind);
+        const double total =
+            CandidateTotalLength(8, 1, 1, 1.0, 4000, -5, 5000, 25, 0, 0, 0, kind, 1, 300, 1234, 50, 10, 10);
+        const double b = kind == 0 ? 0.0 : 300.0;
+        EXPECT_EQ(total, 50.0 * std::trunc((ConvertLength(0, 1234, kind, b, State().FrameWidth,
+                                                          State().ByPassFrameWidth) +
+                                            25.0) /
+                                           50.0));
+    }
+    // The by-pass side's flow and temperature size a missing by-pass.
+    const double b = PackByPassLengthSearch(1.0, 25, 8, 1, 1234, 1, 5000, State().HydraulicDiameter);
+    const double total =
+        CandidateTotalLength(8, 1, 1, 1.0, 4000, -5, 5000, 25, 0, 0, 0, 1, 1, 0, 1234, 1, 10, 10);
+    EXPECT_EQ(total,
+              std::trunc(ConvertLength(0, 1234, 1, b, State().FrameWidth, State().ByPassFrameWidth) + 0.5));
+}
+
+} // namespace
