@@ -238,8 +238,15 @@ short CalcCellModel5(short mode, double pressure, short serie, short modello, do
     condensate = 0.0;
     frostShare = 0.0;
     CellSetup c;
-    if (!SetUpCells(pressure, serie, modello, plateSide, passo, length, coldFlow, coldTemp, coldUmid,
-                    warmFlow, warmTemp, warmUmid, areaFactor, c)) {
+    const bool rateable = coldFlow > 0.0 && warmFlow > 0.0 && std::isfinite(coldFlow) &&
+                          std::isfinite(warmFlow) && std::isfinite(coldTemp) && std::isfinite(warmTemp) &&
+                          std::isfinite(coldUmid) && std::isfinite(warmUmid);
+    // A pack without plates (a size or pitch without plates per metre) has
+    // no transfer area to rate.
+    if (!rateable ||
+        !SetUpCells(pressure, serie, modello, plateSide, passo, length, coldFlow, coldTemp, coldUmid,
+                    warmFlow, warmTemp, warmUmid, areaFactor, c) ||
+        !(c.plates > 0.0) || !(c.dryArea > 0.0) || !(c.wetArea > 0.0)) {
         coldOutTemp = coldTemp;
         coldOutUmid = coldUmid;
         warmOutTemp = warmTemp;

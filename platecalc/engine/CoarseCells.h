@@ -16,7 +16,9 @@ namespace ostrel {
 // Mode 0 rates the whole pack; modes 1 and 2 stop at the first frosted cell
 // (mode 1 writes only the cold outlet temperature, mode 2 only the flag).
 // Returns 1 when a frosted cell was met and kept. A series without a cell
-// rule rates nothing: the outlets are the inlets and every figure is 0.
+// rule, a pack without plates, a flow that is not positive or an inlet that
+// is not a number rates
+// nothing: the outlets are the inlets and every figure is 0.
 short CalcCellModel5(short mode, double pressure, short serie, short modello, double plateSide, short passo,
                      double length, double coldFlow, double coldTemp, double coldUmid, double warmFlow,
                      double warmTemp, double warmUmid, double areaFactor, double& coldOutTemp,

@@ -28,7 +28,8 @@ double GridPackEvaluation(short series, short model, short pitch, double packLen
                           double q1, double t1, double rh1, double q2, double t2, double rh2, short direction,
                           double pressure, double& ratio) {
     ratio = 0.0;
-    if (!PositiveFlow(q1) || !PositiveFlow(q2)) {
+    if (!PositiveFlow(q1) || !PositiveFlow(q2) || !std::isfinite(t1) || !std::isfinite(t2) ||
+        !std::isfinite(rh1) || !std::isfinite(rh2)) {
         return 0.0;
     }
     SetGridSize(1);
@@ -43,6 +44,10 @@ double GridPackEvaluation(short series, short model, short pitch, double packLen
     const double area1 = CellArea(cellWidth, cellHeight, plates, 1, series, st.SafetyMultiplier);
     const double alpha1 = CorrugatedTransferCoefficient(pitch, q1, plateSize, packLength);
     const double alpha2 = CorrugatedTransferCoefficient(pitch, q2, plateSize, packLength);
+    // A pitch without plates or without a transfer law has nothing to rate.
+    if (!(plates > 0.0) || !(alpha1 > 0.0) || !(alpha2 > 0.0)) {
+        return 0.0;
+    }
     InitCellGrids(t1, rh1, t2, rh2);
     SweepCellGrid(direction, pressure, area0, area1, alpha1, alpha2, q1 / st.GridRows * 0.288,
                   q2 / st.GridColumns * 0.288, 1.0, seriesFactor, qmax);

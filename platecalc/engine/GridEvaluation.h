@@ -11,7 +11,8 @@
 namespace ostrel {
 
 // Efficiency (percent) of the pack; writes the temperature ratio of side 1.
-// A flow that is not positive exchanges nothing: 0 and a ratio of 0, the
+// A flow that is not positive, an inlet that is not a number, or a pitch
+// without plates or transfer law exchanges nothing: 0 and a ratio of 0, the
 // grid untouched.
 double GridPackEvaluation(short series, short model, short pitch, double packLength, double plateSize,
                           double q1, double t1, double rh1, double q2, double t2, double rh2, short direction,

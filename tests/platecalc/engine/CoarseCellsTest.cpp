@@ -1,5 +1,6 @@
 #include "platecalc/engine/CoarseCells.h"
 
+#include "platecalc/engine/ChannelModel.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ExchangeCore.h"
 #include "platecalc/engine/PlateGeometry.h"
@@ -190,6 +191,21 @@ TEST_F(CoarseCellsTest, LargeSizesLumpedBlock) {
     ASSERT_GE(FrostedCells(), 3);
     EXPECT_EQ(wet.flag, 1);
     EXPECT_NEAR(wet.share, FrostedCells() / 25.0 * 100.0, 1e-12);
+    // A split pack doubles the condensate of its half.
+    State().SplitPackFlag = 1;
+    const Run split = Model(0, 3, 9, 805.0, 4, 1000.0, 4000.0, -20.0, 80.0, 4000.0, 22.0, 50.0);
+    ASSERT_GT(split.water, 0.0);
+    EXPECT_NEAR(split.water, 2.0 * CondensedWaterSum5() * 800.0 * 1.2, 1e-12);
+    State().SplitPackFlag = 0;
+    // One or two frosted cells on a large size: share 0 and no frost.
+    for (double tc : {-9.0, -5.0}) {
+        const Run few = Model(0, 3, 9, 805.0, 4, 1000.0, 4000.0, tc, 80.0, 4000.0, 22.0, 40.0);
+        const int n = FrostedCells();
+        ASSERT_TRUE(n == 1 || n == 2) << tc;
+        EXPECT_GT(few.water, 0.0) << tc;
+        EXPECT_EQ(few.share, 0.0) << tc;
+        EXPECT_EQ(few.flag, 0) << tc;
+    }
     // Modes 1 and 2 on sizes 7 and above always end without frost.
     for (short mode : {1, 2}) {
         const Run m = Model(mode, 3, 9, 805.0, 4, 1000.0, 4000.0, -20.0, 80.0, 4000.0, 22.0, 50.0);
@@ -207,6 +223,34 @@ TEST_F(CoarseCellsTest, SeriesWithoutRuleRatesNothing) {
     EXPECT_EQ(r.tw, 20.0);
     EXPECT_EQ(r.uw, 50.0);
     EXPECT_EQ(r.water, 0.0);
+    // Flows that are not positive and inlets that are not numbers likewise.
+    const struct {
+        double qc, tc, qw, tw;
+    } bad[] = {{0.0, -5.0, 2000.0, 20.0},
+               {2000.0, -5.0, -1.0, 20.0},
+               {std::nan(""), -5.0, 2000.0, 20.0},
+               {2000.0, std::nan(""), 2000.0, 20.0},
+               {2000.0, -5.0, 2000.0, INFINITY}};
+    for (const auto& k : bad) {
+        SCOPED_TRACE(testing::Message() << k.qc << " " << k.tc << " " << k.qw << " " << k.tw);
+        const Run b = Model(0, 3, 9, 805.0, 4, 1000.0, k.qc, k.tc, 80.0, k.qw, k.tw, 50.0);
+        EXPECT_EQ(b.flag, 0);
+        EXPECT_EQ(b.water, 0.0);
+        EXPECT_EQ(b.share, 0.0);
+        EXPECT_FALSE(std::isnan(b.q));
+    }
+    // Series 10 in and outside its sizes: a size without plates is not rated.
+    for (short size = 1; size <= 8; ++size) {
+        SCOPED_TRACE(size);
+        ResetEngineState();
+        SetChannelGeometry(10, size);
+        const Run s10 = Model(0, 10, size, 500.0, 1, 600.0, 2000.0, -15.0, 80.0, 2000.0, 22.0, 50.0);
+        EXPECT_FALSE(std::isnan(s10.tc));
+        EXPECT_FALSE(std::isnan(s10.tw));
+        EXPECT_FALSE(std::isnan(s10.uw));
+        EXPECT_GE(s10.tc, -15.0);
+        EXPECT_LE(s10.tw, 22.0);
+    }
 }
 
 } // namespace

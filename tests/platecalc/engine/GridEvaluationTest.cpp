@@ -122,6 +122,19 @@ TEST_F(GridEvaluationTest, PackOnTheGridWinterSummerAndBadFlows) {
         EXPECT_EQ(GridPackEvaluation(2, 4, 2, 600.0, 500.0, 2000.0, -5.0, 80.0, q, 22.0, 50.0, 1, 1.0, ratio),
                   0.0);
     }
+    // Every pitch code, inside and outside the laws: a figure, never a NaN.
+    for (short pitch = -1; pitch <= 12; ++pitch) {
+        const double e = GridPackEvaluation(2, 4, pitch, 600.0, 500.0, 2000.0, -5.0, 80.0, 2000.0, 22.0, 50.0,
+                                            1, 1.0, ratio);
+        EXPECT_FALSE(std::isnan(e)) << pitch;
+        EXPECT_FALSE(std::isnan(ratio)) << pitch;
+        EXPECT_GE(e, 0.0) << pitch;
+        for (int i = 0; i < 5; ++i) {
+            for (int j = 0; j < 5; ++j) {
+                EXPECT_FALSE(std::isnan(State().CellWallTemp[i][j])) << pitch;
+            }
+        }
+    }
 }
 
 TEST_F(GridEvaluationTest, FrostShareByWallPerSeries) {
