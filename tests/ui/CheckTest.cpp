@@ -96,6 +96,33 @@ TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     EXPECT_EQ(types(), (std::vector<int>{9, 10, 11, 12}));
 }
 
+TEST_F(Check, AUnitNeedingMoreThanTenModuleJunctionsGetsThemAll) {
+    // Each junction placed restarts the split; the bound of ten restarts is
+    // for a module that stays too long, not for the junctions placed.
+    std::vector<int> tipi;
+    for (int i = 0; i < 28; ++i)
+        tipi.push_back(9 + i % 4);
+    build(*this, tipi);
+    offer().AUTOGIUNZIONE = 0;
+    offer().IDMacchina = 1;
+    offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 6000;
+    valide(offer(), 2500);
+    frame->OnCheckispez(0);
+    double modulo = 0, piuLungo = 0;
+    int giunzioni = 0;
+    for (const zan::CBaseSect* s : offer().ListaSezioni) {
+        if (s->IdSezione == 25) {
+            ++giunzioni;
+            modulo = 0;
+        } else {
+            modulo += 2500;
+            piuLungo = std::max(piuLungo, modulo);
+        }
+    }
+    EXPECT_GT(giunzioni, 11);
+    EXPECT_LE(piuLungo, 5000) << ::testing::PrintToString(types());
+}
+
 TEST_F(Check, AModuleNoSectionCanSplitStaysTooLongAndTheCheckEnds) {
     // Nine sections of 1000 mm: none long enough to end a module.
     build(*this, {9, 10, 11, 12, 9, 10, 11, 12, 9});

@@ -503,10 +503,11 @@ void CMainFrame::OnCheckispez(int) {
             }
             if (riavvia) break;
         }
-        // A module still too long is tried again: the sections allow more
-        // split points on later runs.
-        if (!riavvia && !lungo) break;
-        if (k - 1 >= kMaxRiavvii) break;
+        // A junction placed starts the split again. A module still too long
+        // without one is tried again (the sections allow more split points on
+        // later runs), while fewer than ten restarts have happened.
+        if (riavvia) continue;
+        if (!lungo || k - 1 >= kMaxRiavvii) break;
     }
     fine(true);
 }
