@@ -123,6 +123,29 @@ TEST_F(Check, AUnitNeedingMoreThanTenModuleJunctionsGetsThemAll) {
     EXPECT_LE(piuLungo, 5000) << ::testing::PrintToString(types());
 }
 
+TEST_F(Check, AnUpperDeckTooLongBeforeTheDeckChangeGetsAJunctionAtItsFirstSectionAfterIt) {
+    // The upper deck is two modules, one each side of the mixing box at the
+    // deck change; the one before it is too long (5000 mm of at most 4000),
+    // and the first upper-deck section after it is set apart by a junction.
+    build(*this, {9, 8, 10, 11});
+    offer().AUTOGIUNZIONE = 0;
+    offer().IDMacchina = 1;
+    offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 4000;
+    offer().GetSezione(0)->SetOnTop(true);
+    offer().GetSezione(3)->SetOnTop(true);
+    auto run = [&] {
+        valide(offer(), 1000);
+        offer().GetSezione(0)->Lunghezza = 5000;
+        offer().GetSezione(offer().GetNumSezioni() - 1)->Lunghezza = 2500;
+        frame->OnCheckispez(0);
+        return types();
+    };
+    ASSERT_EQ(offer().PosRipresa, 1);
+    EXPECT_EQ(run(), (std::vector<int>{9, 8, 10, 25, 11}));
+    EXPECT_TRUE(offer().GetSezione(3)->OnTop);
+    EXPECT_EQ(run(), (std::vector<int>{9, 8, 10, 25, 11})) << "the same on a second run";
+}
+
 TEST_F(Check, AModuleNoSectionCanSplitStaysTooLongAndTheCheckEnds) {
     // Nine sections of 1000 mm: none long enough to end a module.
     build(*this, {9, 10, 11, 12, 9, 10, 11, 12, 9});

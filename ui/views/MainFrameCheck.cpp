@@ -443,9 +443,10 @@ void CMainFrame::OnCheckispez(int) {
     auto troppoLungo = [&](double l) { return linea2 ? l >= maxModulo : l > maxModulo; };
     for (int k = 1;; ++k) {
         std::vector<infoMod> moduli;
-        bool valida = true;
+        bool valida = true, sopraSeparata = false;
         std::vector<bool> ponti{false};
         if (offer->HasSezioniSopra()) ponti.push_back(true);
+        const int rip = offer->PosRipresa;
         for (const bool sopra : ponti) {
             const int n = offer->GetNumSezioni();
             int i0 = 0;
@@ -455,34 +456,57 @@ void CMainFrame::OnCheckispez(int) {
             infoMod m;
             m.sopra = sopra;
             m.inizio = i0;
-            for (int i = i0; i < n && valida; ++i) {
+            // Closes the module at i. On the first run an upper-deck module
+            // too long gets a junction at the first upper-deck section after
+            // the deck change, and the split starts again.
+            auto chiudi = [&](int i) {
+                m.fine = i;
+                moduli.push_back(m);
+                const int f = offer->GetPrimaSopraMandata();
+                CBaseSect* primo = sezione(f);
+                if (k == 1 && sopra && troppoLungo(m.lunghezza) && primo && f != i &&
+                    !isTipo(primo, kTipoGiunzione) && primo->GetLunghezza() > 40) {
+                    InsertGiunzione(f, true);
+                    offer->UpdateIspezioni();
+                    sopraSeparata = true;
+                }
+            };
+            for (int i = i0; i < n && valida && !sopraSeparata; ++i) {
                 CBaseSect* s = sezione(i);
+                if (sopra && i == rip) {
+                    // The deck change ends the upper deck's module at once.
+                    chiudi(i);
+                    m = infoMod{};
+                    m.sopra = sopra;
+                    m.inizio = i + 1;
+                    continue;
+                }
                 if ((s->OnTop != 0) != sopra) continue;
                 if (!s->IsValida()) valida = false;
                 const double l = s->GetLunghezza();
                 m.lunghezza += l;
                 if (linea2 ? l >= 0 : l > 0) ++m.sezioni;
-                const bool forzata = offer->Verticale && i == offer->PosRipresa;
+                const bool forzata = offer->Verticale && i == rip;
                 if (isTipo(s, kTipoGiunzione) || forzata) {
                     if (!linea2 && !forzata) --m.sezioni;
-                    m.fine = i;
-                    moduli.push_back(m);
+                    chiudi(i);
                     m = infoMod{};
                     m.sopra = sopra;
                     m.inizio = i + 1;
                 }
             }
-            if (!valida) break;
+            if (!valida || sopraSeparata) break;
             if (m.inizio < n) {
                 m.lunghezza += profilo2;
-                m.fine = n - 1;
-                moduli.push_back(m);
+                chiudi(n - 1);
             }
+            if (sopraSeparata) break;
         }
         if (!valida) {
             fine(false);
             return;
         }
+        if (sopraSeparata) continue;
         bool riavvia = false, lungo = false;
         for (const infoMod& m : moduli) {
             if (!troppoLungo(m.lunghezza)) continue;
