@@ -103,15 +103,19 @@ CBaseSect* CMainFrame::InsertAutomatica(int tipo, int index) {
     COffer* offer = Offer();
     if (!offer) return nullptr;
     const bool autoRecalc = std::exchange(m_bAutoRecalc, false);
-    const int prima = offer->GetNumSezioni();
+    std::vector<CBaseSect*> prima;
+    for (CBaseSect* s : offer->ListaSezioni)
+        prima.push_back(s);
     const int punto = std::exchange(offer->PuntoInserimento, -1);
-    OnInsertSection(WParam(0xFFFF0000u) | WParam(tipo), index);
+    // Index 0 is the first place (code -2); the message reads 0 as append.
+    OnInsertSection(WParam(0xFFFF0000u) | WParam(tipo), index == 0 ? -2 : index);
     offer->PuntoInserimento = punto;
     m_bAutoRecalc = autoRecalc;
-    if (offer->GetNumSezioni() <= prima) return nullptr;
-    const int at = index == 0 || index >= offer->GetNumSezioni() ? offer->GetNumSezioni() - 1 : index;
-    CBaseSect* s = offer->GetSezione(at);
-    return isTipo(s, tipo) ? s : nullptr;
+    // The new section is the one that was not in the list before, wherever
+    // the frame put it.
+    for (CBaseSect* s : offer->ListaSezioni)
+        if (isTipo(s, tipo) && !contiene(prima, s)) return s;
+    return nullptr;
 }
 
 CBaseSect* CMainFrame::InsertIspezione(int index, bool onTop) {
@@ -439,9 +443,10 @@ void CMainFrame::OnCheckispez(int) {
     auto troppoLungo = [&](double l) { return linea2 ? l >= maxModulo : l > maxModulo; };
     for (int k = 1;; ++k) {
         std::vector<infoMod> moduli;
-        bool valida = true;
+        bool valida = true, sopraSeparata = false;
         std::vector<bool> ponti{false};
         if (offer->HasSezioniSopra()) ponti.push_back(true);
+        const int rip = offer->PosRipresa;
         for (const bool sopra : ponti) {
             const int n = offer->GetNumSezioni();
             int i0 = 0;
@@ -451,34 +456,57 @@ void CMainFrame::OnCheckispez(int) {
             infoMod m;
             m.sopra = sopra;
             m.inizio = i0;
-            for (int i = i0; i < n && valida; ++i) {
+            // Closes the module at i. On the first run an upper-deck module
+            // too long gets a junction at the first upper-deck section after
+            // the deck change, and the split starts again.
+            auto chiudi = [&](int i) {
+                m.fine = i;
+                moduli.push_back(m);
+                const int f = offer->GetPrimaSopraMandata();
+                CBaseSect* primo = sezione(f);
+                if (k == 1 && sopra && troppoLungo(m.lunghezza) && primo && f != i &&
+                    !isTipo(primo, kTipoGiunzione) && primo->GetLunghezza() > 40) {
+                    InsertGiunzione(f, true);
+                    offer->UpdateIspezioni();
+                    sopraSeparata = true;
+                }
+            };
+            for (int i = i0; i < n && valida && !sopraSeparata; ++i) {
                 CBaseSect* s = sezione(i);
+                if (sopra && i == rip) {
+                    // The deck change ends the upper deck's module at once.
+                    chiudi(i);
+                    m = infoMod{};
+                    m.sopra = sopra;
+                    m.inizio = i + 1;
+                    continue;
+                }
                 if ((s->OnTop != 0) != sopra) continue;
                 if (!s->IsValida()) valida = false;
                 const double l = s->GetLunghezza();
                 m.lunghezza += l;
                 if (linea2 ? l >= 0 : l > 0) ++m.sezioni;
-                const bool forzata = offer->Verticale && i == offer->PosRipresa;
+                const bool forzata = offer->Verticale && i == rip;
                 if (isTipo(s, kTipoGiunzione) || forzata) {
                     if (!linea2 && !forzata) --m.sezioni;
-                    m.fine = i;
-                    moduli.push_back(m);
+                    chiudi(i);
                     m = infoMod{};
                     m.sopra = sopra;
                     m.inizio = i + 1;
                 }
             }
-            if (!valida) break;
+            if (!valida || sopraSeparata) break;
             if (m.inizio < n) {
                 m.lunghezza += profilo2;
-                m.fine = n - 1;
-                moduli.push_back(m);
+                chiudi(n - 1);
             }
+            if (sopraSeparata) break;
         }
         if (!valida) {
             fine(false);
             return;
         }
+        if (sopraSeparata) continue;
         bool riavvia = false, lungo = false;
         for (const infoMod& m : moduli) {
             if (!troppoLungo(m.lunghezza)) continue;
@@ -499,10 +527,11 @@ void CMainFrame::OnCheckispez(int) {
             }
             if (riavvia) break;
         }
-        // A module still too long is tried again: the sections allow more
-        // split points on later runs.
-        if (!riavvia && !lungo) break;
-        if (k - 1 >= kMaxRiavvii) break;
+        // A junction placed starts the split again. A module still too long
+        // without one is tried again (the sections allow more split points on
+        // later runs), while fewer than ten restarts have happened.
+        if (riavvia) continue;
+        if (!lungo || k - 1 >= kMaxRiavvii) break;
     }
     fine(true);
 }
