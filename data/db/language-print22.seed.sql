@@ -18,7 +18,8 @@ INSERT INTO "T22P" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 220302, 'L''unità %1 non ha un prezzo: operazione interrotta.', 'Unit %1 has no price: the operation stopped there.'),
 (11, 220303, 'L''unità %1 non può essere caricata: operazione interrotta.', 'Unit %1 could not be loaded: the operation stopped there.'),
 (11, 220304, 'Operazione annullata all''unità %1.', 'Cancelled at unit %1.'),
-(11, 220305, 'Il listino prezzi dell''unità %1 non è stato scritto. %2', 'The price list of unit %1 was not written. %2');
+(11, 220305, 'Il listino prezzi dell''unità %1 non è stato scritto. %2', 'The price list of unit %1 was not written. %2'),
+(11, 220306, 'Il disegno di produzione dell''unità %1 non è stato salvato: operazione interrotta.', 'The production drawing of unit %1 was not saved: the operation stopped there.');
 
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
     SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "T22P";

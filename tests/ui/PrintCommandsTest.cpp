@@ -349,6 +349,22 @@ TEST_F(PrintCommands, AUnitWithoutAPriceStopsTheCompleteOfferAndIsNamed) {
     EXPECT_TRUE(program.messages->texts().contains(frame->m_strExportStop));
 }
 
+TEST_F(PrintCommands, AProductionDrawingNotSavedStopsTheDrawingWalkAndIsNamed) {
+    frame->OnSaveOffer();
+    int calls = 0;
+    frame->m_saveProductionDrawing = [&](CMainFrame&, int) {
+        ++calls;
+        return false;
+    };
+    EXPECT_FALSE(frame->ExportAllMachines(0));
+    EXPECT_EQ(calls, 1) << "the walk stops at the first drawing not saved";
+    EXPECT_TRUE(frame->m_strExportStop.contains(CMainFrame::LettereRiga(offer().POSMACCHINA)))
+        << frame->m_strExportStop.toStdString();
+    frame->m_saveProductionDrawing = [&](CMainFrame&, int) { return true; };
+    EXPECT_TRUE(frame->ExportAllMachines(0));
+    EXPECT_TRUE(frame->m_strExportStop.isEmpty());
+}
+
 TEST_F(PrintCommands, ANewUnitBesideTheOneStoredIsNotLostToTheCompleteOffer) {
     frame->OnSaveOffer();
     ASSERT_EQ(offer().RigheOfferta.size(), 1u);

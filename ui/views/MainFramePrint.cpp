@@ -502,8 +502,13 @@ bool CMainFrame::ExportAllMachines(int kind) {
             }
             if (kind == 0) {
                 m_bProduzione = false;
-                SaveProductionDrawing(999);
+                const bool salvato = SaveProductionDrawing(999);
                 m_bProduzione = produzione;
+                if (!salvato) {
+                    m_strExportStop = theTextTable.Text(220306).arg(NomeMacchina(riga));
+                    riuscito = false;
+                    break;
+                }
             } else if (kind == 3 || kind == 5) {
                 const QString file =
                     kind == 3 && !m_strListinoFile.isEmpty()
