@@ -1,6 +1,8 @@
 // The inspection, junction and module check on the frame: what it places,
 // what it keeps, and that a second run leaves the unit as the first left it.
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/ui/SectionEditFixture.h"
 
 #include <algorithm>
@@ -92,6 +94,33 @@ TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     valide(offer(), 2500);
     frame->OnCheckispez(0);
     EXPECT_EQ(types(), (std::vector<int>{9, 10, 11, 12}));
+}
+
+TEST_F(Check, AUnitNeedingMoreThanTenModuleJunctionsGetsThemAll) {
+    // Each junction placed restarts the split; the bound of ten restarts is
+    // for a module that stays too long, not for the junctions placed.
+    std::vector<int> tipi;
+    for (int i = 0; i < 28; ++i)
+        tipi.push_back(9 + i % 4);
+    build(*this, tipi);
+    offer().AUTOGIUNZIONE = 0;
+    offer().IDMacchina = 1;
+    offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 6000;
+    valide(offer(), 2500);
+    frame->OnCheckispez(0);
+    double modulo = 0, piuLungo = 0;
+    int giunzioni = 0;
+    for (const zan::CBaseSect* s : offer().ListaSezioni) {
+        if (s->IdSezione == 25) {
+            ++giunzioni;
+            modulo = 0;
+        } else {
+            modulo += 2500;
+            piuLungo = std::max(piuLungo, modulo);
+        }
+    }
+    EXPECT_GT(giunzioni, 11);
+    EXPECT_LE(piuLungo, 5000) << ::testing::PrintToString(types());
 }
 
 TEST_F(Check, AModuleNoSectionCanSplitStaysTooLongAndTheCheckEnds) {
@@ -275,6 +304,39 @@ TEST_F(Check, ATwinFanGroupLongerThanAModuleGetsAJunctionBesideTheFan) {
             EXPECT_EQ(unita, (std::vector<int>{10, 25, 16, 25, 21, 24, 25, 11}));
         else
             EXPECT_EQ(unita, (std::vector<int>{10, 25, 16, 21, 25, 24, 25, 11}));
+    }
+}
+
+TEST_F(Check, EachFanOfAUnitBuiltOutsideTheFrameGetsItsPlenumInFrontAndThePriceHolds) {
+    // The offer builds the stacked demo unit itself: the frame has no section
+    // views for it yet, and the views the check adds lag the section list.
+    QString why;
+    ASSERT_TRUE(zan::BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    ASSERT_TRUE(offer().IsSezioniCalcolate());
+    ASSERT_LT(frame->m_nViews, offer().GetNumSezioni());
+    auto davanti = [this] {
+        std::vector<int> prima; // the section before each fan, past a junction
+        for (int i = 1; i < offer().GetNumSezioni(); ++i)
+            if (offer().GetSezione(i)->IdSezione == 21) {
+                const zan::CBaseSect* p = offer().GetSezione(i)->GetSezionePrecedente(1, true);
+                prima.push_back(p && p->Aspirazione ? p->IdSezione : 0);
+            }
+        return prima;
+    };
+    auto plenum = [this] {
+        const std::vector<int> t = types();
+        return std::count(t.begin(), t.end(), 16);
+    };
+    const auto propri = plenum();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        frame->OnCheckispez(0);
+        EXPECT_EQ(davanti(), (std::vector<int>{16, 16})) << ::testing::PrintToString(types());
+        EXPECT_EQ(plenum(), propri + 2) << "one plenum for each fan, none elsewhere";
+        for (zan::CBaseSect* s : offer().ListaSezioni)
+            EXPECT_TRUE(s->IsValida()) << "section " << s->GetPosizione() << " of type " << s->IdSezione;
+        offer().GetPrice(false);
+        EXPECT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
     }
 }
 

@@ -103,15 +103,19 @@ CBaseSect* CMainFrame::InsertAutomatica(int tipo, int index) {
     COffer* offer = Offer();
     if (!offer) return nullptr;
     const bool autoRecalc = std::exchange(m_bAutoRecalc, false);
-    const int prima = offer->GetNumSezioni();
+    std::vector<CBaseSect*> prima;
+    for (CBaseSect* s : offer->ListaSezioni)
+        prima.push_back(s);
     const int punto = std::exchange(offer->PuntoInserimento, -1);
-    OnInsertSection(WParam(0xFFFF0000u) | WParam(tipo), index);
+    // Index 0 is the first place (code -2); the message reads 0 as append.
+    OnInsertSection(WParam(0xFFFF0000u) | WParam(tipo), index == 0 ? -2 : index);
     offer->PuntoInserimento = punto;
     m_bAutoRecalc = autoRecalc;
-    if (offer->GetNumSezioni() <= prima) return nullptr;
-    const int at = index == 0 || index >= offer->GetNumSezioni() ? offer->GetNumSezioni() - 1 : index;
-    CBaseSect* s = offer->GetSezione(at);
-    return isTipo(s, tipo) ? s : nullptr;
+    // The new section is the one that was not in the list before, wherever
+    // the frame put it.
+    for (CBaseSect* s : offer->ListaSezioni)
+        if (isTipo(s, tipo) && !contiene(prima, s)) return s;
+    return nullptr;
 }
 
 CBaseSect* CMainFrame::InsertIspezione(int index, bool onTop) {
@@ -499,10 +503,11 @@ void CMainFrame::OnCheckispez(int) {
             }
             if (riavvia) break;
         }
-        // A module still too long is tried again: the sections allow more
-        // split points on later runs.
-        if (!riavvia && !lungo) break;
-        if (k - 1 >= kMaxRiavvii) break;
+        // A junction placed starts the split again. A module still too long
+        // without one is tried again (the sections allow more split points on
+        // later runs), while fewer than ten restarts have happened.
+        if (riavvia) continue;
+        if (!lungo || k - 1 >= kMaxRiavvii) break;
     }
     fine(true);
 }

@@ -100,7 +100,10 @@ LResult CMainFrame::OnInsertSection(WParam wParam, LParam lParam) {
     const bool dellUtente = lParam > 60000;
     const long v = lParam <= 60000 ? long(lParam) : long(lParam - 65000);
     int index = v == 0 ? -1 : (v == -2 ? 0 : int(v));
-    if (index == m_nViews) index = -1;
+    // The index just past the last section appends. (The section count, not
+    // the views: a unit the offer built by itself has fewer views than
+    // sections.)
+    if (index == offer->GetNumSezioni()) index = -1;
 
     // Product line 2: most kinds drop the unit's controls template.
     if (ProductLine() == 2 && !mantieneRegolazione(tipo) && offer->REGOLAZIONE) {
