@@ -208,4 +208,21 @@ TEST_F(DwgCommands, ThePriceDumpWritesTheDetailFilesAndShowsThePreview) {
     EXPECT_FALSE(anyError()) << said().toStdString();
 }
 
+TEST_F(DwgCommands, RecalculateAllPreviewsThePriceDetailThroughTheFrame) {
+    // No print view set by the test: the frame's own shows the detail.
+    program.messages->clear();
+    QStringList shown;
+    ScopedDialogScript script([&](QDialog&, const QString& name) {
+        shown << name;
+        return int(QDialog::Rejected);
+    });
+    offer().ResetPrezzo();
+    ASSERT_TRUE(enabled(32825));
+    frame->Commands().Execute(32825);
+    EXPECT_TRUE(shown.contains(QStringLiteral("PriceDetailPreview"))) << shown.join(u',').toStdString();
+    EXPECT_EQ(frame->m_nPrintMode, 1);
+    EXPECT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
+    EXPECT_FALSE(anyError()) << said().toStdString();
+}
+
 } // namespace

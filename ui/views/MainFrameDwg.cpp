@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace zan {
 
@@ -33,9 +35,54 @@ QString LocalFolder(QString folder) {
     return folder;
 }
 
+// The price-detail grid in the print preview the dump uses.
+void AnteprimaGriglia(CMainFrame& frame, grid::GridParam& g) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog anteprima(&printer, &frame);
+    anteprima.setObjectName(QStringLiteral("PriceDetailPreview"));
+    QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &frame, [&g](QPrinter* p) {
+        grid::GridPrinter gp(g);
+        gp.PrintTo(*p, DcKind::Printer, nullptr);
+    });
+    RunDialog(anteprima, QStringLiteral("PriceDetailPreview"));
+}
+
+// The price detail of a detailed pricing (recalculate all, print in price
+// mode): previewed like the dump, or printed on the default printer.
+class CVistaDettaglioPrezzi : public COffer::IVistaDettaglioPrezzi {
+public:
+    explicit CVistaDettaglioPrezzi(CMainFrame& frame) : m_frame(&frame) {}
+    bool Mostra(COffer&, grid::GridParam& griglia, bool anteprima) override {
+        if (!m_frame) return false;
+        if (anteprima) {
+            AnteprimaGriglia(*m_frame, griglia);
+            return true;
+        }
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"), {},
+                       MsgButtons::Ok, MsgIcon::Error);
+            return false;
+        }
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        grid::GridPrinter gp(griglia);
+        QString errore;
+        if (!gp.PrintTo(printer, DcKind::Printer, &errore)) {
+            MessageBox(QStringLiteral("The price detail was not printed: %1").arg(errore), {}, MsgButtons::Ok,
+                       MsgIcon::Error);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QPointer<CMainFrame> m_frame;
+};
+
 } // namespace
 
 void CMainFrame::RegisterDwgCommands() {
+    // The price detail that the unit's pricing shows goes through this frame.
+    COffer::SetVistaDettaglioPrezzi(std::make_shared<CVistaDettaglioPrezzi>(*this));
     CCommandTable& c = Commands();
     c.SetHandler(32899, [this] { OnDwgFolder(); });
     c.SetUpdateHandler(32899, [this](CCommandTable::State& s) {
@@ -172,15 +219,7 @@ bool CMainFrame::OnPriceDetailDump() {
     vista.hide();
     vista.grid().SetParam(std::make_unique<grid::GridParam>(*griglia.GetParam()));
     vista.InitForPrint();
-    grid::GridParam* g = vista.grid().GetParam();
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog anteprima(&printer, this);
-    anteprima.setObjectName(QStringLiteral("PriceDetailPreview"));
-    connect(&anteprima, &QPrintPreviewDialog::paintRequested, this, [g](QPrinter* p) {
-        grid::GridPrinter gp(*g);
-        gp.PrintTo(*p, DcKind::Printer, nullptr);
-    });
-    RunDialog(anteprima, QStringLiteral("PriceDetailPreview"));
+    AnteprimaGriglia(*this, *vista.grid().GetParam());
     return true;
 }
 
