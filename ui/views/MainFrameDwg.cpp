@@ -181,8 +181,9 @@ void CMainFrame::OnDwgFolder() {
     if (esportato) {
         MessageBox(QStringLiteral("%1 %2").arg(COffer::GetTestoStampa(25023), cartella));
     } else {
-        // The unit that stopped the walk is named.
-        QString testo = COffer::GetTestoStampa(25024);
+        // The drawings folder's own text (25024 speaks of the price list),
+        // with the folder and the unit that stopped the walk.
+        QString testo = QStringLiteral("%1 %2").arg(COffer::GetTestoStampa(220602), cartella);
         if (!m_strExportStop.isEmpty()) testo += u'\n' + m_strExportStop;
         MessageBox(testo, {}, MsgButtons::Ok, MsgIcon::Error);
     }
