@@ -118,6 +118,13 @@ void CMainFrame::AddToolbarCommandsToMenus() {
     std::vector<int> machine{32833, 32832, 32780, 32835, 32853};
     if (m_nUsoInterno > 0) machine.insert(machine.end(), {32825, 32899});
     if (internal) machine.insert(machine.end(), {32852, 32849, 32850});
+    // File > Print (57607) prints what the last preview showed: beside the
+    // preview on the File menu, where the toolbars have no button for it.
+    QMenu* file = m_topMenus.at(0);
+    QAction* stampa = m_commands->Action(57607);
+    if (stampa->text().isEmpty()) stampa->setText(theTextTable.Text(220603).trimmed());
+    QAction* dopo = m_commands->Action(57606);
+    file->insertAction(file->actions().contains(dopo) ? dopo : nullptr, stampa);
     QMenu* menu = m_topMenus.at(1);
     menu->addSeparator();
     auto add = [this](QMenu* to, int id) {
