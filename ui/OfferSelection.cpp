@@ -77,7 +77,14 @@ std::vector<int> LarghezzeColonneOfferte(int colonne, bool modoTemplate, int lar
     imposta(3, scalata(60));
     imposta(6, scalata(80));
     int fisse = scalata(40) + scalata(60) + scalata(80);
-    if (colonne > 6) {
+    if (colonne == 8) {
+        // The opening list: column 7 is the EXPORT state, 8 the lock; the
+        // dialog reads them, neither is for the user.
+        imposta(7, 0);
+        imposta(8, 0);
+    } else if (colonne > 6) {
+        // Column 7 the user (internal use: the remote operator; EXPORT and
+        // LOCK hidden after it).
         imposta(8, 0);
         imposta(9, 0);
         imposta(7, scalata(180));

@@ -1,10 +1,12 @@
 -- Texts of the drawings-folder command: where the offer's documents were
--- written (its failure shares text 25024 with the price lists); the
--- menu entries of the glossary and the price-detail dump. Italian and English side by side.
+-- written or that they were not; the
+-- menu entries of the glossary, the price-detail dump and File > Print. Italian and English side by side.
 CREATE TEMP TABLE "TE22" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "TE22" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 25023, 'Documenti dell''offerta salvati nella cartella', 'The offer''s documents were saved in the folder'),
+(11, 220602, 'Documenti dell''offerta non salvati nella cartella', 'The offer''s documents were not saved in the folder'),
+(11, 220603, 'Stampa l''ultima anteprima', 'Print the last preview'),
 (11, 220600, 'Glossario...', 'Glossary...'),
 (11, 220601, 'Dettaglio prezzi (uso interno)', 'Price detail (internal use)');
 

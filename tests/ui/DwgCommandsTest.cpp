@@ -129,20 +129,25 @@ TEST_F(DwgCommands, TheDrawingsFolderIsMadeAndTheExportToldWhereOrThatItFailed) 
     EXPECT_EQ(program.messages->texts().last(), COffer::GetTestoStampa(25023) + u' ' + expected);
 
     // A unit that cannot be read stops the export, which is told with the
-    // unit, and the folder stays.
-    ASSERT_TRUE(program.app->m_dbOfferte.ExecuteSql(QStringLiteral("DROP TABLE offerta_sezioni"), {}));
+    // folder and the unit, in the folder's own words; the folder stays.
+    const QString fallito = COffer::GetTestoStampa(220602);
+    ASSERT_FALSE(fallito.isEmpty());
+    EXPECT_NE(fallito, COffer::GetTestoStampa(25024)) << "not the price list's text";
+    RigheOffertaS assente;
+    assente.idOfferRighe = 999999;
+    offer().RigheOfferta.push_back(assente);
     frame->OnDwgFolder();
-    EXPECT_EQ(folders.size(), 1);
-    EXPECT_TRUE(program.messages->texts().last().startsWith(COffer::GetTestoStampa(25024) + u'\n'))
+    EXPECT_EQ(folders.size(), 2);
+    EXPECT_TRUE(program.messages->texts().last().startsWith(fallito + u' ' + expected + u'\n'))
         << said().toStdString();
     EXPECT_TRUE(QFileInfo(expected).isDir());
-    EXPECT_FALSE(COffer::GetTestoStampa(25024).isEmpty());
 
     // A base folder that is not there is not made: nothing is exported.
     ASSERT_TRUE(profile().WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"),
                                              docs.path() + QStringLiteral("/missing")));
     frame->OnDwgFolder();
-    EXPECT_EQ(program.messages->texts().last(), COffer::GetTestoStampa(25024));
+    EXPECT_EQ(program.messages->texts().last(),
+              fallito + u' ' + docs.path() + QStringLiteral("/missing") + folder);
     EXPECT_FALSE(QFileInfo::exists(docs.path() + QStringLiteral("/missing")));
 }
 
@@ -205,6 +210,23 @@ TEST_F(DwgCommands, ThePriceDumpWritesTheDetailFilesAndShowsThePreview) {
         EXPECT_TRUE(text.contains(QStringLiteral("Dettaglio prezzi offerta - uso interno"))) << gridFile;
         EXPECT_TRUE(text.contains(QStringLiteral("Tavio Spa"))) << gridFile;
     }
+    EXPECT_FALSE(anyError()) << said().toStdString();
+}
+
+TEST_F(DwgCommands, RecalculateAllPreviewsThePriceDetailThroughTheFrame) {
+    // No print view set by the test: the frame's own shows the detail.
+    program.messages->clear();
+    QStringList shown;
+    ScopedDialogScript script([&](QDialog&, const QString& name) {
+        shown << name;
+        return int(QDialog::Rejected);
+    });
+    offer().ResetPrezzo();
+    ASSERT_TRUE(enabled(32825));
+    frame->Commands().Execute(32825);
+    EXPECT_TRUE(shown.contains(QStringLiteral("PriceDetailPreview"))) << shown.join(u',').toStdString();
+    EXPECT_EQ(frame->m_nPrintMode, 1);
+    EXPECT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
     EXPECT_FALSE(anyError()) << said().toStdString();
 }
 

@@ -87,6 +87,7 @@ TEST_F(OfferSelection, TheOpeningListHoldsTheUsersOwnOffersNewestFirst) {
     EXPECT_EQ(ids(d), (QStringList{QStringLiteral("103"), QStringLiteral("102"), QStringLiteral("101")}));
     EXPECT_EQ(d.Griglia()->param().colCount(), 8);
     EXPECT_EQ(d.Griglia()->param().colWidth(1), 0) << "the id column is hidden";
+    EXPECT_EQ(d.Griglia()->param().colWidth(7), 0) << "the EXPORT state is hidden";
     EXPECT_EQ(d.Griglia()->param().colWidth(8), 0);
     EXPECT_TRUE(d.Control(1014)->isHidden());
     EXPECT_TRUE(d.Control(1210)->isHidden());
@@ -238,7 +239,9 @@ TEST(OfferSelectionRows, TheCustomerAndReferenceColumnsShareWhatTheOthersLeave) 
     };
     const Caso casi[] = {
         {9, false, 1000, 1.0, {0, 40, 60, 319, 319, 80, 180, 0, 0}},
-        {8, false, 1000, 1.0, {0, 40, 60, 319, 319, 80, 180, 0}},
+        // The opening list hides its EXPORT state and lock columns.
+        {8, false, 1000, 1.0, {0, 40, 60, 409, 409, 80, 0, 0}},
+        {7, false, 1000, 1.0, {0, 40, 60, 319, 319, 80, 180}},
         {6, false, 600, 1.0, {0, 40, 60, 209, 209, 80}},
         // The client width is in pixels already: the list fits a scaled screen too.
         {9, false, 1500, 1.5, {0, 60, 90, 479, 479, 120, 270, 0, 0}},

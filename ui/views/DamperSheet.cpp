@@ -11,6 +11,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
+#include "ui/views/SectionPalette.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -333,6 +334,23 @@ bool CDlgDimSerrande::Conferma() {
 
 // ---- Sheet --------------------------------------------------------------------------
 
+namespace {
+
+// A page's tab without a title: the damper's name in the screen language.
+// A section without a description id keeps a stored name of any language:
+// its kind's name, as the section palette shows it, stands in for it.
+QString NomeSerranda(const CBaseSect& s) {
+    if (s.IdDescrizione < 0)
+        for (const PaletteRow& r : PaletteRows())
+            if (r.type == int(s.IdSezione)) {
+                const QString t = theTextTable.Text(r.tooltip).trimmed();
+                if (!t.isEmpty()) return t;
+            }
+    return s.GetNomeSezione(0);
+}
+
+} // namespace
+
 CDlgDimSerrandeSheet::CDlgDimSerrandeSheet(CBaseSect& sezione, CBaseSect& serranda1, CBaseSect* serranda2,
                                            CBaseSect* serranda3, QWidget* parent)
     : QDialog(parent), m_serrande{&serranda1, serranda2, serranda3}, m_sezione(sezione) {
@@ -356,7 +374,7 @@ void CDlgDimSerrandeSheet::Inizializza() {
         if (!s) continue;
         m_copie[i] = s->Serranda;
         m_pagine[i] = new CDlgDimSerrande(*s, m_sezione, int(i) + 1);
-        const QString titolo = m_strTitoli[i].isEmpty() ? s->GetNomeSezione(0) : m_strTitoli[i];
+        const QString titolo = m_strTitoli[i].isEmpty() ? NomeSerranda(*s) : m_strTitoli[i];
         m_tabs->addTab(m_pagine[i], icone.value(int(i)), titolo);
     }
     m_bCopie = true;

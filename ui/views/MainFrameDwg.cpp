@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace zan {
 
@@ -33,9 +35,54 @@ QString LocalFolder(QString folder) {
     return folder;
 }
 
+// The price-detail grid in the print preview the dump uses.
+void AnteprimaGriglia(CMainFrame& frame, grid::GridParam& g) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog anteprima(&printer, &frame);
+    anteprima.setObjectName(QStringLiteral("PriceDetailPreview"));
+    QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &frame, [&g](QPrinter* p) {
+        grid::GridPrinter gp(g);
+        gp.PrintTo(*p, DcKind::Printer, nullptr);
+    });
+    RunDialog(anteprima, QStringLiteral("PriceDetailPreview"));
+}
+
+// The price detail of a detailed pricing (recalculate all, print in price
+// mode): previewed like the dump, or printed on the default printer.
+class CVistaDettaglioPrezzi : public COffer::IVistaDettaglioPrezzi {
+public:
+    explicit CVistaDettaglioPrezzi(CMainFrame& frame) : m_frame(&frame) {}
+    bool Mostra(COffer&, grid::GridParam& griglia, bool anteprima) override {
+        if (!m_frame) return false;
+        if (anteprima) {
+            AnteprimaGriglia(*m_frame, griglia);
+            return true;
+        }
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"), {},
+                       MsgButtons::Ok, MsgIcon::Error);
+            return false;
+        }
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        grid::GridPrinter gp(griglia);
+        QString errore;
+        if (!gp.PrintTo(printer, DcKind::Printer, &errore)) {
+            MessageBox(QStringLiteral("The price detail was not printed: %1").arg(errore), {}, MsgButtons::Ok,
+                       MsgIcon::Error);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QPointer<CMainFrame> m_frame;
+};
+
 } // namespace
 
 void CMainFrame::RegisterDwgCommands() {
+    // The price detail that the unit's pricing shows goes through this frame.
+    COffer::SetVistaDettaglioPrezzi(std::make_shared<CVistaDettaglioPrezzi>(*this));
     CCommandTable& c = Commands();
     c.SetHandler(32899, [this] { OnDwgFolder(); });
     c.SetUpdateHandler(32899, [this](CCommandTable::State& s) {
@@ -71,6 +118,13 @@ void CMainFrame::AddToolbarCommandsToMenus() {
     std::vector<int> machine{32833, 32832, 32780, 32835, 32853};
     if (m_nUsoInterno > 0) machine.insert(machine.end(), {32825, 32899});
     if (internal) machine.insert(machine.end(), {32852, 32849, 32850});
+    // File > Print (57607) prints what the last preview showed: beside the
+    // preview on the File menu, where the toolbars have no button for it.
+    QMenu* file = m_topMenus.at(0);
+    QAction* stampa = m_commands->Action(57607);
+    if (stampa->text().isEmpty()) stampa->setText(theTextTable.Text(220603).trimmed());
+    QAction* dopo = m_commands->Action(57606);
+    file->insertAction(file->actions().contains(dopo) ? dopo : nullptr, stampa);
     QMenu* menu = m_topMenus.at(1);
     menu->addSeparator();
     auto add = [this](QMenu* to, int id) {
@@ -134,8 +188,9 @@ void CMainFrame::OnDwgFolder() {
     if (esportato) {
         MessageBox(QStringLiteral("%1 %2").arg(COffer::GetTestoStampa(25023), cartella));
     } else {
-        // The unit that stopped the walk is named.
-        QString testo = COffer::GetTestoStampa(25024);
+        // The drawings folder's own text (25024 speaks of the price list),
+        // with the folder and the unit that stopped the walk.
+        QString testo = QStringLiteral("%1 %2").arg(COffer::GetTestoStampa(220602), cartella);
         if (!m_strExportStop.isEmpty()) testo += u'\n' + m_strExportStop;
         MessageBox(testo, {}, MsgButtons::Ok, MsgIcon::Error);
     }
@@ -172,15 +227,7 @@ bool CMainFrame::OnPriceDetailDump() {
     vista.hide();
     vista.grid().SetParam(std::make_unique<grid::GridParam>(*griglia.GetParam()));
     vista.InitForPrint();
-    grid::GridParam* g = vista.grid().GetParam();
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog anteprima(&printer, this);
-    anteprima.setObjectName(QStringLiteral("PriceDetailPreview"));
-    connect(&anteprima, &QPrintPreviewDialog::paintRequested, this, [g](QPrinter* p) {
-        grid::GridPrinter gp(*g);
-        gp.PrintTo(*p, DcKind::Printer, nullptr);
-    });
-    RunDialog(anteprima, QStringLiteral("PriceDetailPreview"));
+    AnteprimaGriglia(*this, *vista.grid().GetParam());
     return true;
 }
 
