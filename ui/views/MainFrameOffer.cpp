@@ -23,28 +23,17 @@
 #include "ui/views/PriceDialog.h"
 #include "ui/views/SelAhuWizard.h"
 #include "ui/views/StartWizard.h"
+#include "ui/views/WaitCursor.h"
 #include "ui/views/WaitDialog.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QDialog>
 #include <QFile>
 
 namespace zan {
-
-namespace {
-
-// A wait cursor for the scope of a command.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 void CMainFrame::RegisterOfferCommands() {
     CCommandTable& c = Commands();

@@ -11,26 +11,16 @@
 #include "ui/views/InfoOfferSheet.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/OfferSelection.h"
+#include "ui/views/WaitCursor.h"
 #include "ui/views/WaitDialog.h"
 #include "ui/views/ZanView.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QDialog>
 #include <QFile>
 
 #include <exception>
 
 namespace zan {
-
-namespace {
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 void CMainFrame::RegisterTemplateCommands() {
     CCommandTable& c = Commands();
