@@ -2,11 +2,9 @@
 // unit row read by the offer, every section made with its view and its
 // options, the load's tail and one recalculation; on a copy of the staged
 // program folder with private configuration, data and home folders.
-#include "app/ZanApp.h"
-#include "bench/support/BenchPaths.h"
+#include "bench/mainframe/StartedProgram.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "platform/ui/Notifier.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/MainFrame.h"
 
@@ -20,29 +18,14 @@ using namespace zan;
 namespace {
 
 void BM_LoadTwelveSectionUnit(benchmark::State& state) {
-    zanbench::StagedProgram program;
-    if (!program.ok()) {
-        state.SkipWithError("the staged program folder is not built");
-        return;
-    }
-    ScopedRecordingNotifier rec;
-    CZanStartup app(program.folder(), {});
-    app.m_strProgramFile = zanbench::stage(QStringLiteral("zan"));
-    if (!app.InitInstance()) {
-        state.SkipWithError(qPrintable(app.m_strLastError));
-        return;
-    }
+    zanbench::StartedProgram program(state);
+    if (!program.ok()) return;
     {
-        CZanDoc doc;
-        doc.OnNewDocument(app.OfferSettings());
-        CMainFrame frame(app, doc);
-        COffer& offer = *doc.GetOffer();
-        offer.SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
-        offer.TestMode = true;
+        CMainFrame& frame = program.frame();
+        COffer& offer = program.offer();
         QString why;
         if (!frame.LoadFrame() || !BuildDemoUnitDodiciSezioni(offer, 1, &why) || !offer.SaveOfferta()) {
             state.SkipWithError(qPrintable(QStringLiteral("the unit cannot be saved: ") + why));
-            app.ExitInstance();
             return;
         }
         const int idOffer = offer.IDOffer, idRiga = offer.IDOfferRighe;
@@ -56,7 +39,6 @@ void BM_LoadTwelveSectionUnit(benchmark::State& state) {
             }
         }
     }
-    app.ExitInstance();
 }
 BENCHMARK(BM_LoadTwelveSectionUnit)->Unit(benchmark::kMillisecond);
 

@@ -2,11 +2,9 @@
 // print command, warm: the print options answered with "Export to PDF", every
 // unit loaded from the offers database, its report built, the PDF written;
 // on a copy of the staged program folder, offscreen.
-#include "app/ZanApp.h"
-#include "bench/support/BenchPaths.h"
+#include "bench/mainframe/StartedProgram.h"
 #include "offer/DemoOffer.h"
 #include "offer/Offer.h"
-#include "platform/ui/Notifier.h"
 #include "ui/InfoOffer.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
@@ -24,25 +22,11 @@ using namespace zan;
 namespace {
 
 void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
-    zanbench::StagedProgram program;
-    if (!program.ok()) {
-        state.SkipWithError("the staged program folder is not built");
-        return;
-    }
-    ScopedRecordingNotifier rec;
-    CZanStartup app(program.folder(), {});
-    app.m_strProgramFile = zanbench::stage(QStringLiteral("zan"));
-    if (!app.InitInstance()) {
-        state.SkipWithError(qPrintable(app.m_strLastError));
-        return;
-    }
+    zanbench::StartedProgram program(state);
+    if (!program.ok()) return;
     {
-        CZanDoc doc;
-        doc.OnNewDocument(app.OfferSettings());
-        CMainFrame frame(app, doc);
-        COffer& offer = *doc.GetOffer();
-        offer.SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
-        offer.TestMode = true;
+        CMainFrame& frame = program.frame();
+        COffer& offer = program.offer();
         bool ok = frame.LoadFrame();
         QString why;
         SetTestataDemoOfferta(offer, 3);
@@ -63,7 +47,6 @@ void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
         if (ok) ok = offer.LoadRigheOfferta(idOffer) && offer.RigheOfferta.size() == 3;
         if (!ok) {
             state.SkipWithError(qPrintable(QStringLiteral("the offer cannot be saved: ") + why));
-            app.ExitInstance();
             return;
         }
         ScopedDialogScript script([](QDialog& d, const QString&) {
@@ -73,7 +56,8 @@ void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
         });
         for (auto _ : state) {
             if (!frame.PrintAll(false) || !QFileInfo::exists(frame.m_strLastOutput)) {
-                state.SkipWithError(qPrintable(QStringLiteral("no PDF: ") + rec->texts().join(u'\n')));
+                state.SkipWithError(
+                    qPrintable(QStringLiteral("no PDF: ") + program.messages().texts().join(u'\n')));
                 break;
             }
         }
@@ -81,7 +65,6 @@ void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
         if (qEnvironmentVariableIsSet("ZAN_BENCH_KEEP_PDF"))
             QFile::copy(frame.m_strLastOutput, qEnvironmentVariable("ZAN_BENCH_KEEP_PDF"));
     }
-    app.ExitInstance();
 }
 BENCHMARK(BM_PrintThreeUnitOfferToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 

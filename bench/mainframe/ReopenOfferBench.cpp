@@ -4,12 +4,10 @@
 // with its view, the wait dialog and the frame refresh; warm, on a copy of
 // the staged program folder with private configuration, data and home
 // folders.
-#include "app/ZanApp.h"
-#include "bench/support/BenchPaths.h"
+#include "bench/mainframe/StartedProgram.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
-#include "platform/ui/Notifier.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
@@ -24,30 +22,16 @@ using namespace zan;
 namespace {
 
 void BM_ReopenTwelveSectionOffer(benchmark::State& state) {
-    zanbench::StagedProgram program;
-    if (!program.ok()) {
-        state.SkipWithError("the staged program folder is not built");
-        return;
-    }
-    ScopedRecordingNotifier rec;
     ScopedDialogScript dialogs([](QDialog&, const QString&) { return int(QDialog::Accepted); });
-    CZanStartup app(program.folder(), {});
-    app.m_strProgramFile = zanbench::stage(QStringLiteral("zan"));
-    if (!app.InitInstance()) {
-        state.SkipWithError(qPrintable(app.m_strLastError));
-        return;
-    }
+    zanbench::StartedProgram program(state);
+    if (!program.ok()) return;
     {
-        CZanDoc doc;
-        doc.OnNewDocument(app.OfferSettings());
-        CMainFrame frame(app, doc);
-        COffer& offer = *doc.GetOffer();
-        offer.SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
-        offer.TestMode = true;
+        CZanDoc& doc = program.doc();
+        CMainFrame& frame = program.frame();
+        COffer& offer = program.offer();
         QString why;
         if (!frame.LoadFrame() || !BuildDemoUnitDodiciSezioni(offer, 1, &why) || !offer.SaveOfferta()) {
             state.SkipWithError(qPrintable(QStringLiteral("the offer cannot be saved: ") + why));
-            app.ExitInstance();
             return;
         }
         const int idOffer = offer.IDOffer;
@@ -60,7 +44,6 @@ void BM_ReopenTwelveSectionOffer(benchmark::State& state) {
             }
         }
     }
-    app.ExitInstance();
 }
 BENCHMARK(BM_ReopenTwelveSectionOffer)->Unit(benchmark::kMillisecond);
 

@@ -48,6 +48,13 @@ IPiastre* Object() {
     return object;
 }
 
+// The object, or null with the benchmark skipped.
+IPiastre* ObjectFor(benchmark::State& state) {
+    IPiastre* p = Object();
+    if (p == nullptr) state.SkipWithError("no Piastre object");
+    return p;
+}
+
 HRESULT PutByDispid(IPiastre* p, DISPID id, double value) {
     VARIANT arg{};
     arg.vt = VT_R8;
@@ -59,11 +66,8 @@ HRESULT PutByDispid(IPiastre* p, DISPID id, double value) {
 }
 
 void BM_VtablePut(benchmark::State& state) {
-    IPiastre* p = Object();
-    if (p == nullptr) {
-        state.SkipWithError("no Piastre object");
-        return;
-    }
+    IPiastre* p = ObjectFor(state);
+    if (p == nullptr) return;
     double v = 1000.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(p->put_PortataAriaRinnovo(v));
@@ -73,11 +77,8 @@ void BM_VtablePut(benchmark::State& state) {
 BENCHMARK(BM_VtablePut);
 
 void BM_InvokePutByDispid(benchmark::State& state) {
-    IPiastre* p = Object();
-    if (p == nullptr) {
-        state.SkipWithError("no Piastre object");
-        return;
-    }
+    IPiastre* p = ObjectFor(state);
+    if (p == nullptr) return;
     double v = 1000.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(PutByDispid(p, 10, v));
@@ -87,11 +88,8 @@ void BM_InvokePutByDispid(benchmark::State& state) {
 BENCHMARK(BM_InvokePutByDispid);
 
 void BM_InvokePutByName(benchmark::State& state) {
-    IPiastre* p = Object();
-    if (p == nullptr) {
-        state.SkipWithError("no Piastre object");
-        return;
-    }
+    IPiastre* p = ObjectFor(state);
+    if (p == nullptr) return;
     // A member late in the table: the name search goes a long way.
     std::u16string name = u"f_cambio";
     double v = 1.0;

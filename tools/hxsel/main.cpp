@@ -8,26 +8,14 @@
 // else $XDG_CONFIG_HOME/Zan/Classes.reg. Without --library the
 // libostrel.so of the stage folder is used (<build>/stage/libostrel.so).
 #include "platecalc/comlite/ComLite.h"
+#include "tools/wheeldump/StageLibrary.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-std::string DefaultLibrary() {
-    char self[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return {};
-    std::string path(self, std::size_t(n));
-    // <build>/tools/bin/hxsel -> <build>/stage/libostrel.so
-    for (int i = 0; i < 3; ++i)
-        path = path.substr(0, path.rfind('/'));
-    return path + "/stage/libostrel.so";
-}
 
 int Usage(std::FILE* to) {
     std::fprintf(to, "usage: hxsel register|unregister [--library=/abs/libostrel.so]\n");
@@ -38,7 +26,7 @@ int Usage(std::FILE* to) {
 
 int main(int argc, char** argv) {
     std::string command;
-    std::string library = DefaultLibrary();
+    std::string library = zantools::StageLibrary("libostrel.so");
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") return Usage(stdout);

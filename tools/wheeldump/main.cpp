@@ -6,33 +6,17 @@
 // Without --library the libwendrix.so beside the program's stage folder is
 // used (<build>/stage/libwendrix.so). Unnamed values keep their defaults
 // (a winter sweep of 10 000 m3/h each side with summer on).
+#include "tools/wheeldump/StageLibrary.h"
 #include "tools/wheeldump/WheelDump.h"
 
-#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-std::string DefaultLibrary() {
-    char self[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return {};
-    std::string path(self, std::size_t(n));
-    // <build>/tools/bin/wheeldump -> <build>/stage/libwendrix.so
-    for (int i = 0; i < 3; ++i)
-        path = path.substr(0, path.rfind('/'));
-    return path + "/stage/libwendrix.so";
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    std::string library = DefaultLibrary();
+    std::string library = zantools::StageLibrary("libwendrix.so");
     wheeldump::SelectionInput in;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -18,33 +18,23 @@
 #include "ui/views/DialogRunner.h"
 #include "ui/views/GlossaryDialog.h"
 #include "ui/views/ImportOffer.h"
+#include "ui/views/LoadedUnitName.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/OfferSelection.h"
 #include "ui/views/PriceDialog.h"
 #include "ui/views/SelAhuWizard.h"
 #include "ui/views/StartWizard.h"
+#include "ui/views/WaitCursor.h"
 #include "ui/views/WaitDialog.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QDialog>
 #include <QFile>
 
 namespace zan {
-
-namespace {
-
-// A wait cursor for the scope of a command.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 void CMainFrame::RegisterOfferCommands() {
     CCommandTable& c = Commands();
@@ -195,13 +185,7 @@ void CMainFrame::OnDeleteMachine() {
     COffer* o = Offer();
     if (!o || o->RigheOfferta.empty() || o->IDOfferRighe < 0) return;
     EnsureOfferDatabases();
-    // The question names the unit that is loaded (the one deleted), not the
-    // combo's entry, which the user may have moved.
-    const QStringList names = VociMacchine(*o);
-    int row = -1;
-    for (size_t i = 0; i < o->RigheOfferta.size(); ++i)
-        if (o->RigheOfferta[i].idOfferRighe == o->IDOfferRighe) row = int(i);
-    const QString name = row >= 0 && row < names.size() ? names.at(row) : o->RIFERIMENTO;
+    const QString name = LoadedUnitName(*o);
     if (MessageBox(theTextTable.Text(25130) + u'\n' + name + QStringLiteral(" ?"), {}, MsgButtons::YesNo,
                    MsgIcon::Question) != IDYES)
         return;

@@ -9,28 +9,19 @@
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/InfoOfferSheet.h"
+#include "ui/views/LoadedUnitName.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/OfferSelection.h"
+#include "ui/views/WaitCursor.h"
 #include "ui/views/WaitDialog.h"
 #include "ui/views/ZanView.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QDialog>
 #include <QFile>
 
 #include <exception>
 
 namespace zan {
-
-namespace {
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 void CMainFrame::RegisterTemplateCommands() {
     CCommandTable& c = Commands();
@@ -156,12 +147,7 @@ void CMainFrame::OnTemplateDelete() {
     if (!o || o->IDOfferRighe < 0) return;
     if (IsRibbonOn() && !MachineCombo()) return;
     EnsureOfferDatabases();
-    // The question names the unit that is loaded, the one deleted.
-    const QStringList names = VociMacchine(*o);
-    int row = -1;
-    for (size_t i = 0; i < o->RigheOfferta.size(); ++i)
-        if (o->RigheOfferta[i].idOfferRighe == o->IDOfferRighe) row = int(i);
-    const QString name = row >= 0 && row < names.size() ? names.at(row) : o->RIFERIMENTO;
+    const QString name = LoadedUnitName(*o);
     if (MessageBox(theTextTable.Text(25130) + u'\n' + name + QStringLiteral(" ?"), {}, MsgButtons::YesNo,
                    MsgIcon::Question) != IDYES)
         return;
