@@ -158,6 +158,65 @@ TEST_F(Check, AModuleNoSectionCanSplitStaysTooLongAndTheCheckEnds) {
     EXPECT_TRUE(frame->m_bAutoRecalc);
 }
 
+// A unit ready for the module split on a deck of at most `max` mm.
+void perModuli(Check& t, const std::vector<int>& tipi, int max) {
+    build(t, tipi);
+    t.offer().AUTOGIUNZIONE = 0;
+    t.offer().IDMacchina = 1;
+    t.offer().LunghezzaMaxModuloStretto = t.offer().LunghezzaMaxModuloLargo = max;
+}
+
+// Runs the check twice with the given section lengths (automatic sections
+// keep theirs) and answers the unit of the first run.
+std::vector<int> dueVolteLunghe(Check& t, const std::vector<int>& lunghezze) {
+    auto run = [&] {
+        size_t k = 0;
+        for (zan::CBaseSect* s : t.offer().ListaSezioni) {
+            s->Valida = true;
+            if (s->IdSezione != 25 && k < lunghezze.size()) s->Lunghezza = lunghezze[k++];
+        }
+        t.frame->OnCheckispez(0);
+        return t.types();
+    };
+    const std::vector<int> prima = run();
+    EXPECT_EQ(run(), prima) << "a second run changed the unit";
+    EXPECT_TRUE(t.inStep());
+    return prima;
+}
+
+TEST_F(Check, ASectionThatStartsARunStartsTheModuleThatIsSplit) {
+    // The sections after the stacking position continue beside the unit:
+    // the third starts a run, and only from there is the module divided.
+    perModuli(*this, {9, 10, 11, 12}, 6000);
+    offer().PosSovrapposta = 1;
+    offer().Sovrapposta = false;
+    EXPECT_EQ(dueVolteLunghe(*this, {2500, 2500, 2500, 100}), (std::vector<int>{9, 10, 11, 25, 12}));
+}
+
+TEST_F(Check, TheStackingPositionEndsAModuleWhenTheUnitContinuesOnTop) {
+    perModuli(*this, {9, 10, 11, 12}, 6000);
+    offer().PosSovrapposta = 0;
+    offer().Sovrapposta = true;
+    EXPECT_EQ(dueVolteLunghe(*this, {2500, 2500, 2500, 2500}), (std::vector<int>{9, 10, 25, 11, 12}));
+}
+
+TEST_F(Check, TheDeckChangeOfAStackedUnitCarriesItsLengthIntoTheNextModule) {
+    // The mixing box ends the lower deck's module and counts in the next
+    // one too, which is then too long and is divided right after the box.
+    perModuli(*this, {9, 8, 10, 11, 12}, 6000);
+    offer().Verticale = true;
+    ASSERT_EQ(offer().PosRipresa, 1);
+    EXPECT_EQ(dueVolteLunghe(*this, {500, 5000, 20, 20, 2000}), (std::vector<int>{9, 25, 8, 25, 10, 11, 12}));
+}
+
+TEST_F(Check, ALongMixingBoxOfAnUnstackedUnitEndsItsModuleWithItsOwnDeckLength) {
+    // Neighbours too short for a junction beside the box: the box's length
+    // above a module is replaced by its deck length and ends the module.
+    perModuli(*this, {9, 8, 10, 11}, 2000);
+    ASSERT_EQ(offer().PosRipresa, 1);
+    EXPECT_EQ(dueVolteLunghe(*this, {20, 2500, 20, 20}), (std::vector<int>{9, 8, 10, 11}));
+}
+
 // Every section calculated; the automatic ones (junctions, inspections, the
 // plenums before fans) keep the length the unit gave them.
 void calcolate(zan::COffer& o, int lunghezza) {
@@ -232,6 +291,15 @@ TEST_F(CheckLine2, EveryNeighbourOfARecoveryGetsAJunctionWhateverItsLength) {
     build(*this, {9, 22, 10});
     offer().AUTOGIUNZIONE = 1;
     EXPECT_EQ(dueVolte(*this, 10), (std::vector<int>{9, 25, 22, 25, 10}));
+}
+
+TEST_F(CheckLine2, AnEmptyPlenumTakesASectionOffItsModule) {
+    // Every module counts as too long here; the empty plenum takes one of
+    // the two sections beside it off the count, so the module stays whole.
+    build(*this, {9, 24, 10});
+    offer().AUTOGIUNZIONE = 0;
+    offer().IDMacchina = 1;
+    EXPECT_EQ(dueVolte(*this, 0), (std::vector<int>{9, 24, 10}));
 }
 
 TEST_F(Check, AMixingBoxLongerThanAModuleGetsJunctionsOnBothSides) {

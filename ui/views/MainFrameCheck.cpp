@@ -447,56 +447,89 @@ void CMainFrame::OnCheckispez(int) {
         std::vector<bool> ponti{false};
         if (offer->HasSezioniSopra()) ponti.push_back(true);
         const int rip = offer->PosRipresa;
+        // A mixing box at the deck change of an unstacked unit: its upper
+        // part may be a module of its own.
+        CBaseSect* recupero = sezione(rip);
+        const bool miscela = isTipo(recupero, 8) && !offer->Verticale;
         for (const bool sopra : ponti) {
             const int n = offer->GetNumSezioni();
             int i0 = 0;
             while (i0 < n && (sezione(i0)->OnTop != 0) != sopra)
                 ++i0;
             if (i0 >= n) continue;
+            const int primaSopra = offer->GetPrimaSopraMandata();
             infoMod m;
             m.sopra = sopra;
             m.inizio = i0;
+            bool aperto = false;
             // Closes the module at i. On the first run an upper-deck module
             // too long gets a junction at the first upper-deck section after
             // the deck change, and the split starts again.
             auto chiudi = [&](int i) {
                 m.fine = i;
                 moduli.push_back(m);
-                const int f = offer->GetPrimaSopraMandata();
-                CBaseSect* primo = sezione(f);
-                if (k == 1 && sopra && troppoLungo(m.lunghezza) && primo && f != i &&
+                CBaseSect* primo = sezione(primaSopra);
+                if (k == 1 && sopra && troppoLungo(m.lunghezza) && primo && primaSopra != i &&
                     !isTipo(primo, kTipoGiunzione) && primo->GetLunghezza() > 40) {
-                    InsertGiunzione(f, true);
+                    InsertGiunzione(primaSopra, true);
                     offer->UpdateIspezioni();
                     sopraSeparata = true;
                 }
+                m = infoMod{};
+                m.sopra = sopra;
+                m.inizio = i;
+                aperto = false;
             };
-            for (int i = i0; i < n && valida && !sopraSeparata; ++i) {
+            for (int i = i0; i < n; ++i) {
                 CBaseSect* s = sezione(i);
                 if (sopra && i == rip) {
                     // The deck change ends the upper deck's module at once.
                     chiudi(i);
-                    m = infoMod{};
-                    m.sopra = sopra;
-                    m.inizio = i + 1;
+                    if (sopraSeparata) break;
                     continue;
                 }
                 if ((s->OnTop != 0) != sopra) continue;
-                if (!s->IsValida()) valida = false;
-                const double l = s->GetLunghezza();
+                if (s->IsPrimaSezione() && i != primaSopra) m.inizio = i;
+                if (!s->IsValida()) {
+                    valida = false;
+                    break;
+                }
+                double l = s->GetLunghezza();
+                bool forzata =
+                    (offer->Verticale && i == rip) ||
+                    (offer->Sovrapposta && offer->PosSovrapposta != -1 && i == offer->PosSovrapposta);
+                if (miscela && i == rip && l > maxLargo) {
+                    l = recupero->GetLunghezzaPianoB();
+                    forzata = true;
+                }
                 m.lunghezza += l;
-                if (linea2 ? l >= 0 : l > 0) ++m.sezioni;
-                const bool forzata = offer->Verticale && i == rip;
+                aperto = true;
+                if (miscela && i == rip + 1 &&
+                    recupero->GetLunghezza() - recupero->GetLunghezzaPianoB() - profilo2 > maxLargo) {
+                    m.lunghezza += recupero->GetLunghezzaPianoA();
+                    ++m.sezioni;
+                }
+                if (!linea2) {
+                    if (l > 0) ++m.sezioni;
+                } else if (isTipo(s, kTipoPlenumVuoto) && l <= 0) {
+                    --m.sezioni;
+                } else if (l >= 0) {
+                    ++m.sezioni;
+                }
                 if (isTipo(s, kTipoGiunzione) || forzata) {
                     if (!linea2 && !forzata) --m.sezioni;
                     chiudi(i);
-                    m = infoMod{};
-                    m.sopra = sopra;
-                    m.inizio = i + 1;
+                    if (sopraSeparata) break;
+                    // A forced end of a stacked unit belongs to the next
+                    // module as well.
+                    if (forzata && offer->Verticale) {
+                        m.lunghezza = l;
+                        aperto = true;
+                    }
                 }
             }
             if (!valida || sopraSeparata) break;
-            if (m.inizio < n) {
+            if (aperto) {
                 m.lunghezza += profilo2;
                 chiudi(n - 1);
             }
@@ -514,7 +547,8 @@ void CMainFrame::OnCheckispez(int) {
             if (m.sezioni <= 1) continue;
             for (int i = m.inizio; i <= m.fine && !riavvia; ++i) {
                 CBaseSect* s = sezione(i);
-                if ((s->OnTop != 0) != m.sopra) continue;
+                // A junction never divides a module (a module may start on one).
+                if ((s->OnTop != 0) != m.sopra || isTipo(s, kTipoGiunzione)) continue;
                 int j = i + 1;
                 while (j <= m.fine && (sezione(j)->OnTop != 0) != m.sopra)
                     ++j;
