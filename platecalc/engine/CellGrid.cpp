@@ -144,6 +144,10 @@ double CellStepWet(short i, short j, short s, double p, double area, double alph
         t1Out = t1 + power / c1;
         phi1Out = phi1 > 0.0 ? RelHumidityFromEnthalpy(p, t1Out, h1 + power / (c1 / 0.24)) : 0.0;
         const double f = 1.0 - std::exp(-alphaW * area / c2);
+        // No warm-side transfer (a warm-side factor of 0): nothing condenses.
+        if (!(f > 0.0)) {
+            return 0.0;
+        }
         ts = SatTempBelowEnthalpy(p, t2, t1, h2 - power / (f * (c2 / 0.24)));
         if (!(ts < DewPoint(p, t2, HumidityRatio(p, t2, phi2 / 100.0)))) {
             return 0.0;

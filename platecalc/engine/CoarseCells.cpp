@@ -40,8 +40,9 @@ bool SetUpCells(double pressure, short serie, short modello, double plateSide, s
                 double warmUmid, double areaFactor, CellSetup& c) {
     EngineState& st = State();
     const double r = plateSide / 5.0 / 1000.0;
-    // Series 11 shares the channels and the wet factor of series 10.
-    c.wetFactor = WetFactor(serie == 11 ? 10 : serie, modello, passo);
+    // Series 11 shares the channels of series 10 but has no wet factor: its
+    // cells are rated dry.
+    c.wetFactor = WetFactor(serie, modello, passo);
     if (serie == 2) {
         c.plates = PackPlateCount(length, serie, modello, passo);
         c.dryArea = CellArea(r, r, c.plates, 0, 2, areaFactor);
@@ -274,7 +275,9 @@ short CalcCellModel5(short mode, double pressure, short serie, short modello, do
             double q = 0.0;
             double sensible = 0.0;
             bool wet = false;
-            if (Condenses(pressure, tc, uc, c.coldCoef, tw, uw, c.warmCoef)) {
+            // Without a wet factor the wet step exchanges nothing (and would
+            // divide 0 by 0 on the warm side): such a cell is rated dry.
+            if (c.wetFactor > 0.0 && Condenses(pressure, tc, uc, c.coldCoef, tw, uw, c.warmCoef)) {
                 q = CalcWetCell(tc, uc / 100.0, c.coldCoef, laneCold, tw, uw / 100.0, c.warmCoef, laneWarm,
                                 c.wetFactor, pressure, c.wetArea, tcOut, ucOut, twOut, uwOut, sensible,
                                 c.share);

@@ -36,8 +36,8 @@ double GridPackEvaluation(short series, short model, short pitch, double packLen
     EngineState& st = State();
     const double cellWidth = plateSize / 1000.0 / st.GridRows;
     const double cellHeight = plateSize / 1000.0 / st.GridColumns;
-    // Series 11 shares the wet factor of series 10.
-    const double seriesFactor = WetFactor(series == 11 ? 10 : series, model, pitch);
+    // 0 for a series without a wet factor (11 included): its cells stay dry.
+    const double seriesFactor = WetFactor(series, model, pitch);
     const double qmax = MaxExchangePower(pressure, q1, q2, direction, t1, rh1, t2, rh2);
     const double plates = PackPlateCount(packLength, series, model, pitch);
     const double area0 = CellArea(cellWidth, cellHeight, plates, 0, series, st.SafetyMultiplier);

@@ -253,4 +253,24 @@ TEST_F(CoarseCellsTest, SeriesWithoutRuleRatesNothing) {
     }
 }
 
+// Series 11 has no wet factor: its condensing cells are rated dry, while
+// series 10 of the same size condenses.
+TEST_F(CoarseCellsTest, Series11CellsStayDry) {
+    for (short size : {4, 5}) {
+        SCOPED_TRACE(size);
+        ResetEngineState();
+        SetChannelGeometry(10, size);
+        const Run s10 = Model(0, 10, size, 500.0, 1, 600.0, 2000.0, 2.0, 80.0, 2000.0, 24.0, 70.0);
+        ResetEngineState();
+        SetChannelGeometry(11, size);
+        const Run s11 = Model(0, 11, size, 500.0, 1, 600.0, 2000.0, 2.0, 80.0, 2000.0, 24.0, 70.0);
+        EXPECT_GT(s10.water, 0.0);
+        EXPECT_EQ(s11.water, 0.0);
+        EXPECT_EQ(s11.q, s11.qs);
+        EXPECT_GT(s11.tc, 2.0);
+        EXPECT_LT(s11.tw, 24.0);
+        EXPECT_FALSE(std::isnan(s11.uw));
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "platecalc/engine/GridEvaluation.h"
 
 #include "platecalc/engine/CellGrid.h"
+#include "platecalc/engine/ChannelModel.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/HeatTransferLaws.h"
@@ -151,6 +152,26 @@ TEST_F(GridEvaluationTest, FrostShareByWallPerSeries) {
     EXPECT_EQ(FrostShareByWall(1, 5, 3, 2000.0, -20.0, -2.0, 1800.0, 20.0, -5.0, 600.0),
               FrostShareFromWall(-20.0, -2.0, h1, 20.0, -5.0, h2));
     EXPECT_EQ(FrostShareByWall(3, 9, 4, 2000.0, -20.0, -2.0, 1800.0, 20.0, -5.0, 600.0), 0.0);
+}
+
+// Series 11 has no wet factor: on the grid its exhaust never condenses, so it
+// exchanges less than series 10 of the same size in condensing weather.
+TEST_F(GridEvaluationTest, Series11HasNoWetFactor) {
+    double ratio = 0.0;
+    SetChannelGeometry(10, 4);
+    const double e10 =
+        GridPackEvaluation(10, 4, 2, 600.0, 500.0, 2000.0, 2.0, 80.0, 2000.0, 24.0, 70.0, 1, 1.0, ratio);
+    ResetEngineState();
+    SetChannelGeometry(11, 4);
+    const double e11 =
+        GridPackEvaluation(11, 4, 2, 600.0, 500.0, 2000.0, 2.0, 80.0, 2000.0, 24.0, 70.0, 1, 1.0, ratio);
+    EXPECT_GT(e11, 0.0);
+    EXPECT_LT(e11, e10);
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            EXPECT_FALSE(std::isnan(State().CellWallTemp[i][j]));
+        }
+    }
 }
 
 } // namespace
