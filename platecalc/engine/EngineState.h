@@ -61,6 +61,10 @@ struct EngineState {
     double ChFreeHeight = 0.0;
     // Outlets of the stages of packs in series: rows 0-7, stage k at index k.
     double StageOut[8][11] = {};
+    // Outlet means of the stages of the last staged cell-grid run, stage k
+    // (1 to 9) at index k: fresh temperature, fresh humidity, exhaust
+    // temperature, exhaust humidity, dry fresh and dry exhaust temperature.
+    double StageMeans[6][10] = {};
 
     // Further groups are added below, each where its routines set it.
 
