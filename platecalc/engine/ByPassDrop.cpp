@@ -21,9 +21,12 @@ namespace {
 constexpr double kFrameSetOne[9] = {0.0, 9.0, 8.0, 0.25, 0.75, 50.0, 50.0, 30.0, 32.5};
 constexpr double kFrameSetOther[9] = {-10.0, -6.0, -7.0, 0.25, 0.75, 20.0, 20.0, 30.0, 32.5};
 
-// Entry and exit loss of the by-pass face, x 1.7 for a double module.
+// Entry and exit loss of the by-pass face (one velocity head at 1.2 kg/m3,
+// in this order of its factors), x 1.7 for a double module.
 double FaceLoss(double flow, double byPassLength) {
-    const double loss = ByPassOpeningLoss(FaceVelocity(flow, byPassLength));
+    const double vf = FaceVelocity(flow, byPassLength);
+    const double vf2 = vf * vf;
+    const double loss = 0.6 * vf2 * 1.2 * 0.5 + 0.4 * vf2 * 1.2 * 0.5;
     return State().DoubleModuleFlag == 1 ? loss * DoubleModuleLossFactor() : loss;
 }
 

@@ -126,8 +126,9 @@ short SplitLengthIntoModules(short series, short model, short rfInput, short& rf
 
 short SplitIntoTwoModules(TwoModuleRecord& record, double totalLength, double packLength, double allowance,
                           short byPassKind, short& flag, short count) {
+    // The flag is the caller's (its damper counts set it) unless two
+    // modules with a by-pass set it here.
     record = TwoModuleRecord{};
-    flag = 0;
     if (count < 2) {
         record.part[0][0] = totalLength;
         record.part[0][1] = packLength;

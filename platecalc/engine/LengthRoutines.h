@@ -27,6 +27,8 @@ short SplitLengthIntoModules(short series, short model, short rfInput, short& rf
 struct TwoModuleRecord {
     double part[2][4] = {};
 };
+// Writes the flag (1 for by-pass kinds 1 and 4, else 0) only for two modules
+// with a by-pass; otherwise it keeps the caller's value.
 short SplitIntoTwoModules(TwoModuleRecord& record, double totalLength, double packLength, double allowance,
                           short byPassKind, short& flag, short count);
 

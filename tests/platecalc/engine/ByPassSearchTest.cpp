@@ -42,8 +42,13 @@ template <class Holds> double FirstOnGrid(Holds holds) {
 
 double PathByHand(double flow, double b, short passageModel, short kind) {
     const bool dbl = State().DoubleModuleFlag == 1;
+    // The face loss in the order it is written: 0.6 x vf^2 x 1.2 x 0.5 + ...
     const double vf = FaceVelocity(flow, b);
-    const double face = (0.6 * vf * vf * 1.2 * 0.5 + 0.4 * vf * vf * 1.2 * 0.5) * (dbl ? 1.7 : 1.0);
+    const double vf2 = vf * vf;
+    double face = 0.6 * vf2 * 1.2 * 0.5 + 0.4 * vf2 * 1.2 * 0.5;
+    if (dbl) {
+        face *= 1.7;
+    }
     const double vb = ByPassPassageVelocity(flow / (dbl ? 2.0 : 1.0), passageModel, b, kind);
     return 0.1776 * std::pow(vb, 2.27) + face;
 }
@@ -55,11 +60,16 @@ double DryDrop(short size, double flow, double pack) {
 TEST_F(ByPassSearchTest, PathDropSingleAndDoubleModule) {
     Load(8, 1);
     ASSERT_EQ(State().DoubleModuleFlag, 0);
-    EXPECT_DOUBLE_EQ(ByPassPathPressureDrop(3000, 300, 8, 1), PathByHand(3000, 300, 8, 1));
-    EXPECT_DOUBLE_EQ(ByPassPathPressureDrop(3000, 300, 8, 3), PathByHand(3000, 300, 8, 3));
+    // Equal to the last digit: the drop is a recorded figure.
+    for (double q : {3000.0, 3100.0, 3700.0, 4100.0}) {
+        EXPECT_EQ(ByPassPathPressureDrop(q, 300, 8, 1), PathByHand(q, 300, 8, 1)) << q;
+        EXPECT_EQ(ByPassPathPressureDrop(q, 300, 8, 3), PathByHand(q, 300, 8, 3)) << q;
+    }
     Load(15, 1);
     ASSERT_EQ(State().DoubleModuleFlag, 1);
-    EXPECT_DOUBLE_EQ(ByPassPathPressureDrop(6000, 300, 15, 1), PathByHand(6000, 300, 15, 1));
+    for (double q : {6000.0, 6300.0, 7100.0}) {
+        EXPECT_EQ(ByPassPathPressureDrop(q, 300, 15, 1), PathByHand(q, 300, 15, 1)) << q;
+    }
 }
 
 TEST_F(ByPassSearchTest, SearchesAgainstAScan) {

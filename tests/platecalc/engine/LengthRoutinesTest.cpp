@@ -130,17 +130,20 @@ TEST_F(LengthRoutinesTest, SplitIntoTwoModules) {
         double a0, b0, c0, a1, b1, c1;
         short flag;
     };
-    // Total 2000, pack 1800, allowance 20.
+    // Total 2000, pack 1800, allowance 20. The flag comes in as the damper
+    // counts set it (1 for kinds 1 and 4) and is written only for two
+    // modules with a by-pass: a single module of kind 1 keeps it.
     const Case cases[] = {
-        {5, 1, 2000, 1800, 5, 0, 0, 0, 0},     {0, 2, 1000, 900, 0, 1000, 900, 0, 0},
-        {1, 2, 1000, 960, 0, 1000, 840, 1, 1}, {4, 2, 1000, 960, 0, 1000, 840, 1, 1},
-        {2, 2, 1000, 960, 0, 1000, 840, 1, 0}, {11, 2, 1000, 900, 0, 1000, 900, 1, 0},
+        {5, 1, 2000, 1800, 5, 0, 0, 0, 9},      {1, 1, 2000, 1800, 1, 0, 0, 0, 9},
+        {0, 2, 1000, 900, 0, 1000, 900, 0, 9},  {1, 2, 1000, 960, 0, 1000, 840, 1, 1},
+        {4, 2, 1000, 960, 0, 1000, 840, 1, 1},  {2, 2, 1000, 960, 0, 1000, 840, 1, 0},
+        {11, 2, 1000, 900, 0, 1000, 900, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << "/" << c.count);
         TwoModuleRecord r;
         r.part[1][3] = 7;
-        short flag = -1;
+        short flag = 9;
         EXPECT_EQ(SplitIntoTwoModules(r, 2000, 1800, 20, c.kind, flag, c.count), 1);
         EXPECT_EQ(r.part[0][0], c.a0);
         EXPECT_EQ(r.part[0][1], c.b0);
