@@ -178,20 +178,7 @@ double MinPackLengthForDrop(short modello, short passo, double pressure, double 
     if (!(coarseStep > 100.0) || !within(coarseStep)) {
         return coarseStep > 100.0 ? 2.0 * coarseStep : 200.0;
     }
-    const double span = coarseStep - 100.0;
-    double c = 100.0;
-    double step = span;
-    for (int pass = 0; pass < 4; ++pass) {
-        step /= 10.0;
-        for (int i = 0; i < 10; ++i) {
-            c += step;
-            if (within(c)) {
-                break;
-            }
-        }
-        c -= step;
-    }
-    return c + step;
+    return DecimalRefine(100.0, coarseStep - 100.0, within);
 }
 
 double ChannelFlowForPressureDrop(short modello, short passo, double pressure, double length,

@@ -28,4 +28,27 @@ template <class Holds> double DecimalByPassLength(Holds holds) {
     return RoundToPowerOfTen(last, 1);
 }
 
+// Refinement of a length between start and start + span: four passes with
+// steps of span / 10, span / 100, span / 1000 and span / 10000 (each divided
+// from the span, not from the previous step), each of at most ten
+// increments, a pass ending at the first trial for which the condition holds
+// and then stepping back once. Returns the last position plus the last step.
+template <class Holds> double DecimalRefine(double start, double span, Holds holds) {
+    double c = start;
+    double step = span;
+    double divisor = 1.0;
+    for (int pass = 0; pass < 4; ++pass) {
+        divisor *= 10.0;
+        step = span / divisor;
+        for (int i = 0; i < 10; ++i) {
+            c += step;
+            if (holds(c)) {
+                break;
+            }
+        }
+        c -= step;
+    }
+    return c + step;
+}
+
 } // namespace ostrel

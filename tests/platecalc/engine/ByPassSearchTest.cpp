@@ -3,6 +3,7 @@
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/CellAreas.h"
+#include "platecalc/engine/DecimalSearch.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Psychro.h"
@@ -193,6 +194,27 @@ TEST_F(ByPassSearchTest, CandidateTotalLength) {
         CandidateTotalLength(8, 1, 1, 1.0, 4000, -5, 5000, 25, 0, 0, 0, 1, 1, 0, 1234, 1, 10, 10);
     EXPECT_EQ(total,
               std::trunc(ConvertLength(0, 1234, 1, b, State().FrameWidth, State().ByPassFrameWidth) + 0.5));
+}
+
+} // namespace
+
+namespace {
+
+// The length refinement's steps are divided from the span (span / 100, not
+// span / 10 / 10): the trials, and so the answer, differ in their last
+// digits. Expected figures from the literal steps in a separate calculation.
+TEST(DecimalRefine, StepsAreDividedFromTheSpan) {
+    struct Case {
+        double span, threshold, expected;
+    };
+    const Case cases[] = {
+        {1812.7, 155.4504622449225, 155.46862000000004},
+        {1989.3, 191.94136457934036, 192.1045899999999},
+    };
+    for (const Case& c : cases) {
+        const double t = c.threshold;
+        EXPECT_EQ(ostrel::DecimalRefine(100.0, c.span, [t](double x) { return x >= t; }), c.expected);
+    }
 }
 
 } // namespace
