@@ -63,6 +63,10 @@ double DryCrossFlowEffectiveness(short model, short pitch, double pressure, doub
     const double c2 = flow2 * 0.288;
     const double cmin = std::min(c1, c2);
     const double cmax = std::max(c1, c2);
+    // A side without air exchanges nothing (the NTU would be 0 / 0).
+    if (!(cmin > 0.0)) {
+        return 0.0;
+    }
     double h2 = 0.0;
     const double h1 = CalcSideCoefficients(model, pitch, pressure, length, flow1, temperature1, humidity1,
                                            flow2, temperature2, humidity2, State().HydraulicDiameter, h2);
