@@ -63,6 +63,14 @@ double DryCrossFlowEffectiveness(short model, short pitch, double pressure, doub
     const double c2 = flow2 * 0.288;
     const double cmin = std::min(c1, c2);
     const double cmax = std::max(c1, c2);
+    // A side without air exchanges nothing (the NTU would be 0 / 0); flows
+    // and inlets that are not numbers are not rated.
+    const bool rateable = c1 > 0.0 && c2 > 0.0 && std::isfinite(c1) && std::isfinite(c2) &&
+                          std::isfinite(temperature1) && std::isfinite(temperature2) &&
+                          std::isfinite(humidity1) && std::isfinite(humidity2);
+    if (!rateable) {
+        return 0.0;
+    }
     double h2 = 0.0;
     const double h1 = CalcSideCoefficients(model, pitch, pressure, length, flow1, temperature1, humidity1,
                                            flow2, temperature2, humidity2, State().HydraulicDiameter, h2);

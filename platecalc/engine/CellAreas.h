@@ -19,6 +19,7 @@ double ByPassPassageVelocity(double flow, short model, double byPassLength, shor
 double FaceVelocity(double flow, double packLength);
 // Dry cross-flow effectiveness (percent) of a series-3 pack of the given
 // area (m2) with the loaded plate geometry; the fifth argument is not used.
+// 0 when a flow is not positive or a flow or inlet is not a finite number.
 double DryCrossFlowEffectiveness(short model, short pitch, double pressure, double length, double unused,
                                  double area, double flow1, double temperature1, double humidity1,
                                  double flow2, double temperature2, double humidity2);

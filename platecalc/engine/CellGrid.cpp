@@ -126,6 +126,11 @@ double CellStepWet(short i, short j, short s, double p, double area, double alph
     const double hs = Enthalpy(p, exhaustWet ? t1 : t2, 1.0);
     const double alphaC = exhaustWet ? alpha1 : alpha2;
     const double alphaW = kw * (exhaustWet ? alpha2 : alpha1);
+    // A warm side without a wet factor condenses nothing: the caller rates
+    // the cell dry.
+    if (!(alphaW > 0.0)) {
+        return 0.0;
+    }
     const double cmin = std::min(c1, c2);
     const double cmax = std::max(c1, c2);
     const double ntuW = area / (1.0 / (xi * kc * alphaC) + 1.0 / alphaW) / cmin;
@@ -144,7 +149,7 @@ double CellStepWet(short i, short j, short s, double p, double area, double alph
         t1Out = t1 + power / c1;
         phi1Out = phi1 > 0.0 ? RelHumidityFromEnthalpy(p, t1Out, h1 + power / (c1 / 0.24)) : 0.0;
         const double f = 1.0 - std::exp(-alphaW * area / c2);
-        // No warm-side transfer (a warm-side factor of 0): nothing condenses.
+        // No warm-side transfer (no area): nothing condenses.
         if (!(f > 0.0)) {
             return 0.0;
         }

@@ -30,7 +30,8 @@ double CellStepDry(short i, short j, short s, double area, double alpha1, double
 double CellStepSensible(short i, short j, short s, double p, double area, double alpha1, double alpha2,
                         double c1, double c2);
 // Condensing step: returns the total power and writes its sensible part;
-// 0 and 0 (nothing written) when the surface does not reach the dew point.
+// 0 and 0 (nothing written) when the surface does not reach the dew point
+// or the warm-side factor kw is 0.
 double CellStepWet(short i, short j, short s, double p, double area, double alpha1, double alpha2, double c1,
                    double c2, double kc, double kw, double& sensiblePower);
 

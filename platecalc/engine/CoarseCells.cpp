@@ -316,7 +316,7 @@ short CalcCellModel5(short mode, double pressure, short serie, short modello, do
         coldOutUmid = MeanOutlet5(3);
         warmOutTemp = MeanOutlet5(2);
         warmOutUmid = MeanOutlet5(4);
-        condensate = CondensedWaterSum5() * laneWarm * 1.2;
+        condensate = CondensedWaterSum5() * warmFlow / 5.0 * 1.2;
         if (condensate > 0.0) {
             if (modello >= 7 && frosted < 3) {
                 frostShare = 0.0;

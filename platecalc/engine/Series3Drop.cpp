@@ -160,6 +160,11 @@ double CalcChannelPressureDrop(short modello, short passo, double pressure, doub
                                double length, double plateSide, double hydraulicDiameter) {
     const EngineState& st = State();
     const double hd = hydraulicDiameter == 0.0 ? st.HydraulicDiameter : hydraulicDiameter;
+    // No air through the side, no drop (the laws would give 0 x infinity or
+    // a fractional power of a negative velocity).
+    if (!(flow > 0.0)) {
+        return 0.0;
+    }
     if (modello == 6) {
         return PressureDropSize6(passo, pressure, inletTemp, outletTemp, flow, length);
     }

@@ -10,7 +10,7 @@
 namespace ostrel {
 
 // A hydraulic diameter of 0 takes the loaded one. Size codes below 2 have
-// no law and give 0.
+// no law and give 0, as does a flow that is not positive.
 double CalcChannelPressureDrop(short modello, short passo, double pressure, double inletTemp,
                                double inletUmid, double outletTemp, double outletUmid, double flow,
                                double length, double plateSide, double hydraulicDiameter);

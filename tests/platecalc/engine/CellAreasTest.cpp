@@ -100,4 +100,27 @@ TEST_F(CellAreasTest, DryCrossFlowEffectivenessFromSideCoefficients) {
         expected, 1e-12);
 }
 
+// A side without air (the defrost search reaches a pack flow of 0 when it
+// sends all the fresh air round the pack) exchanges nothing: 0 percent; so
+// do flows and inlets that are not numbers.
+TEST_F(CellAreasTest, DryCrossFlowEffectivenessWithoutFlowIsZero) {
+    const double nan = std::nan("");
+    const struct {
+        short size, pitch;
+        double q1, t1, q2, t2;
+    } cases[] = {{9, 4, 0.0, -5.0, 2500.0, 22.0},    {9, 4, 3000.0, -5.0, 0.0, 22.0},
+                 {9, 4, -100.0, -5.0, 2500.0, 22.0}, {4, 2, 0.0, -5.0, 2500.0, 22.0},
+                 {9, 4, 3000.0, -5.0, nan, 22.0},    {9, 4, nan, -5.0, 2500.0, 22.0},
+                 {9, 4, 3000.0, nan, 2500.0, 22.0},  {9, 4, 3000.0, -5.0, INFINITY, 22.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.size << " " << k.q1 << " " << k.t1 << " " << k.q2);
+        ResetEngineState();
+        SetModelGeometry(k.size);
+        SetPlateGeometry(k.size, k.pitch, 0);
+        EXPECT_EQ(DryCrossFlowEffectiveness(k.size, k.pitch, 1.0, 1000.0, 0.0, 60.0, k.q1, k.t1, 80.0, k.q2,
+                                            k.t2, 50.0),
+                  0.0);
+    }
+}
+
 } // namespace

@@ -195,6 +195,34 @@ TEST_F(CellGridTest, WetStepAboveDewPointWritesNothing) {
     EXPECT_EQ(s.CellWallTemp[0][0], 0.0);
 }
 
+// Without a warm-side factor (a series without a wet factor) the warm side
+// condenses nothing in either direction. Saturated fresh air in summer made
+// the search land below its dew point: the cell then exchanged nothing with
+// a sensible power of -2e-13 and was not rated dry.
+TEST_F(CellGridTest, WetStepWithoutWarmSideFactorCondensesNothing) {
+    const struct {
+        short s;
+        double t1, phi1, t2, phi2;
+    } cases[] = {{-1, 28.0, 100.0, 20.0, 40.0}, {-1, 28.0, 90.0, 20.0, 40.0}, {1, -5.0, 80.0, 22.0, 100.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.s << " " << k.phi1 << " " << k.phi2);
+        SetGridSize(0);
+        InitCellGrids(k.t1, k.phi1, k.t2, k.phi2);
+        double sensible = -1.0;
+        EXPECT_EQ(CellStepWet(0, 0, k.s, kP, 0.5, 30.0, 30.0, kLane, kLane, 1.0, 0.0, sensible), 0.0);
+        EXPECT_EQ(sensible, 0.0);
+        EXPECT_EQ(State().CellTempRinnovo[0][1], k.t1);
+        EXPECT_EQ(State().CellTempEspulsa[1][0], k.t2);
+        // The sweep then rates the cell by the sensible step.
+        const double expected = CellStepSensible(0, 0, k.s, kP, 0.5, 30.0, 30.0, kLane, kLane);
+        const double t1Out = State().CellTempRinnovo[0][1];
+        ASSERT_NE(t1Out, k.t1);
+        InitCellGrids(k.t1, k.phi1, k.t2, k.phi2);
+        SweepCellGrid(k.s, kP, 0.5, 0.5, 30.0, 30.0, kLane, kLane, 1.0, 0.0, 4.0 * expected);
+        EXPECT_EQ(State().CellTempRinnovo[0][1], t1Out);
+    }
+}
+
 TEST_F(CellGridTest, CellOutsideTheGridIsNotRated) {
     SetGridSize(0);
     InitCellGrids(0.0, 50.0, 22.0, 60.0);

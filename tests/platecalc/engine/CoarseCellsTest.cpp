@@ -125,6 +125,18 @@ TEST_F(CoarseCellsTest, OutletMeansAndCondensedWater) {
     EXPECT_NEAR(CondensedWaterSum5(), 0.010, 1e-15);
 }
 
+// The condensate is the water of the five lanes times the warm flow, over 5,
+// times 1.2, in that order: on these warm flows the lane flow taken first
+// differs in the last digit.
+TEST_F(CoarseCellsTest, CondensateInTheOrderOfItsFormula) {
+    for (double qw : {1333.0, 1629.0}) {
+        SCOPED_TRACE(qw);
+        const Run r = Model(0, 2, 4, 500.0, 2, 600.0, 2000.0, -20.0, 80.0, qw, 20.0, 50.0);
+        ASSERT_GT(r.water, 0.0);
+        EXPECT_EQ(r.water, CondensedWaterSum5() * qw / 5.0 * 1.2);
+    }
+}
+
 TEST_F(CoarseCellsTest, DryInletsKeepHumidityZero) {
     const Run r = Model(0, 2, 4, 500.0, 2, 600.0, 2000.0, -5.0, 0.0, 2000.0, 20.0, 0.0);
     EXPECT_GT(r.tc, -5.0);

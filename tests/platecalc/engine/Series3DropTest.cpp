@@ -147,6 +147,27 @@ TEST_F(Series3DropTest, EffectiveCutByPlateSide) {
     }
 }
 
+// No air through the side, no drop: a flow of 0 (whose friction factor is
+// 64 / 0 on the small sizes) or below 0 (whose velocity powers are not
+// defined) gives 0 Pa, never a number that is not one.
+TEST_F(Series3DropTest, FlowThatIsNotPositiveHasNoDrop) {
+    const struct {
+        short size, pitch;
+        double cut;
+    } packs[] = {{4, 2, 0.0}, {6, 1, 0.0}, {9, 4, 0.0}, {9, 8, 250.0}};
+    for (const auto& k : packs) {
+        for (double q : {0.0, -500.0}) {
+            SCOPED_TRACE(testing::Message() << k.size << " " << k.cut << " " << q);
+            ResetEngineState();
+            Load(k.size, k.pitch);
+            SetTaglio(k.cut);
+            EXPECT_EQ(CalcChannelPressureDrop(k.size, k.pitch, 1.0, -5.0, 80.0, 15.0, 50.0, q, 1000.0,
+                                              State().PlateSide, 0.0),
+                      0.0);
+        }
+    }
+}
+
 TEST_F(Series3DropTest, SplitSizesHaveNoWidePitch) {
     for (short size = 15; size <= 20; ++size) {
         for (short pitch = 1; pitch <= 11; ++pitch) {
