@@ -62,7 +62,8 @@ double Origin840Factor(short serie, short modello, short passo) {
 
 // Effectiveness of the exchange on the colder stream from its outlet, as
 // volume flows; 0 for equal inlet temperatures.
-double VolumeEffectiveness(double coldFlow, double coldTemp, double coldOut, double warmTemp, double minFlow) {
+double VolumeEffectiveness(double coldFlow, double coldTemp, double coldOut, double warmTemp,
+                           double minFlow) {
     if (warmTemp == coldTemp) {
         return 0.0;
     }
@@ -80,8 +81,8 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
                            double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
                            short lawSelector, short ratingMode, double areaFactor, double& tempRatio,
                            double& freshOutTemp, double& freshOutUmid, double& exhaustOutTemp,
-                           double& exhaustOutUmid, double& freshDrop, double& exhaustDrop,
-                           double& coldPower, double& warmPower, double& condensate, double& frostShare,
+                           double& exhaustOutUmid, double& freshDrop, double& exhaustDrop, double& coldPower,
+                           double& warmPower, double& condensate, double& frostShare,
                            double& dryEffectiveness, double& dryTempRatio) {
     EngineState& st = State();
     st.AreaRatingMode = ratingMode;
@@ -140,8 +141,8 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
     double cellCondensate = 0.0;
     double cellFrostShare = 0.0;
     CalcCellModel5(0, pressure, serie, modello, plateSide, passo, length, coldFlow, coldTemp, coldUmid,
-                   warmFlow, warmTemp, warmUmid, areaFactor, coldOutTemp, coldOutUmid, warmOutTemp, warmOutUmid,
-                   heatSum, sensibleSum, cellCondensate, cellFrostShare);
+                   warmFlow, warmTemp, warmUmid, areaFactor, coldOutTemp, coldOutUmid, warmOutTemp,
+                   warmOutUmid, heatSum, sensibleSum, cellCondensate, cellFrostShare);
 
     double capEfficiency = 0.0;
     if (VolumeEffectiveness(coldFlow, coldTemp, coldOutTemp, warmTemp, minFlow) > kCap) {
@@ -154,8 +155,8 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
     }
 
     dryEffectiveness =
-        CalcDryEfficiency(serie, modello, plateSide, passo, length, areaFactor, pressure, freshFlow, tempRinnovo,
-                          umidRinnovo, exhaustFlow, tempEspulsa, umidEspulsa, dryTempRatio);
+        CalcDryEfficiency(serie, modello, plateSide, passo, length, areaFactor, pressure, freshFlow,
+                          tempRinnovo, umidRinnovo, exhaustFlow, tempEspulsa, umidEspulsa, dryTempRatio);
 
     if (st.Origin840Flag == 1) {
         const double f = Origin840Factor(serie, modello, passo);
@@ -181,9 +182,9 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
 
     double power1 = 0.0;
     double power2 = 0.0;
-    const double effectiveness = EfficiencyFromTemperatures(direction, tempRinnovo, freshOutTemp, freshFlow,
-                                                            tempEspulsa, exhaustOutTemp, exhaustFlow,
-                                                            tempRatio, power1, power2);
+    const double effectiveness =
+        EfficiencyFromTemperatures(direction, tempRinnovo, freshOutTemp, freshFlow, tempEspulsa,
+                                   exhaustOutTemp, exhaustFlow, tempRatio, power1, power2);
     if (st.SplitPackFlag == 1) {
         power1 *= 2.0;
         power2 *= 2.0;
@@ -206,16 +207,17 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
         break;
     }
     case 3:
-        freshDrop = CalcChannelPressureDrop(modello, passo, pressure, tempRinnovo, umidRinnovo, freshOutTemp,
-                                            freshOutUmid, freshFlow, length, st.PlateSide, st.HydraulicDiameter);
-        exhaustDrop = CalcChannelPressureDrop(modello, passo, pressure, tempEspulsa, umidEspulsa, exhaustOutTemp,
-                                              exhaustOutUmid, exhaustFlow, length, st.PlateSide,
-                                              st.HydraulicDiameter);
+        freshDrop =
+            CalcChannelPressureDrop(modello, passo, pressure, tempRinnovo, umidRinnovo, freshOutTemp,
+                                    freshOutUmid, freshFlow, length, st.PlateSide, st.HydraulicDiameter);
+        exhaustDrop =
+            CalcChannelPressureDrop(modello, passo, pressure, tempEspulsa, umidEspulsa, exhaustOutTemp,
+                                    exhaustOutUmid, exhaustFlow, length, st.PlateSide, st.HydraulicDiameter);
         break;
     case 10:
     case 11:
-        freshDrop = ChannelPressureDrop(serie, modello, passo, pressure, tempRinnovo, umidRinnovo, freshOutTemp,
-                                        freshOutUmid, freshFlow, plateSide, length);
+        freshDrop = ChannelPressureDrop(serie, modello, passo, pressure, tempRinnovo, umidRinnovo,
+                                        freshOutTemp, freshOutUmid, freshFlow, plateSide, length);
         exhaustDrop = ChannelPressureDrop(serie, modello, passo, pressure, tempEspulsa, umidEspulsa,
                                           exhaustOutTemp, exhaustOutUmid, exhaustFlow, plateSide, length);
         break;
@@ -251,9 +253,9 @@ double CalcDryEfficiency(short serie, short modello, double plateSide, short pas
         if (st.SplitPackFlag == 1) {
             area *= (modello == 16 && passo == 5) ? 0.9 : 1.1;
         }
-        coefFresh = CalcSideCoefficients(modello, passo, pressure, length, portataRinnovo, tempRinnovo,
-                                         umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa,
-                                         st.HydraulicDiameter, coefExhaust);
+        coefFresh =
+            CalcSideCoefficients(modello, passo, pressure, length, portataRinnovo, tempRinnovo, umidRinnovo,
+                                 portataEspulsa, tempEspulsa, umidEspulsa, st.HydraulicDiameter, coefExhaust);
         if (area > 0.0) {
             share = (plateSide - cut) * cut * 1.4142 * plates / 1e6 / area;
         }
@@ -265,8 +267,9 @@ double CalcDryEfficiency(short serie, short modello, double plateSide, short pas
     } else if (serie == 10 || serie == 11) {
         const double plates = PackPlateCount(length, serie, modello, 1);
         area = CellArea(side, side, plates, 0, serie, areaFactor);
-        coefFresh = ChannelHeatTransferPair(serie, modello, passo, pressure, length, portataRinnovo, tempRinnovo,
-                                            umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, coefExhaust);
+        coefFresh =
+            ChannelHeatTransferPair(serie, modello, passo, pressure, length, portataRinnovo, tempRinnovo,
+                                    umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, coefExhaust);
     }
     // Without area or coefficients nothing is exchanged.
     const bool transfers = area > 0.0 && coefFresh > 0.0 && coefExhaust > 0.0 && std::isfinite(area) &&
@@ -284,7 +287,8 @@ double CalcDryEfficiency(short serie, short modello, double plateSide, short pas
             if (share > 0.0) {
                 ntu *= 1.03;
             }
-            const double e = share * CounterFlowEffectiveness(cr, ntu) + (1.0 - share) * CrossFlowEffectiveness(cr, ntu);
+            const double e =
+                share * CounterFlowEffectiveness(cr, ntu) + (1.0 - share) * CrossFlowEffectiveness(cr, ntu);
             freshOut = e * cmin * (tempEspulsa - tempRinnovo) / cFresh + tempRinnovo;
         }
     } else {
@@ -339,11 +343,11 @@ double CalcEfficienciesSerie3(short precision, short modello, short passo, doubl
     double warmPower = 0.0;
     double condensate = 0.0;
     double frostShare = 0.0;
-    return CalcPackPerformance(pressure, 3, modello, st.PlateSide, passo, packsInParallel, length, portataRinnovo,
-                               tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 0,
-                               st.AreaRatingMode, areaFactor, tempRatio, freshOutTemp, freshOutUmid,
-                               exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower, warmPower,
-                               condensate, frostShare, dryEffectiveness, dryTempRatio);
+    return CalcPackPerformance(pressure, 3, modello, st.PlateSide, passo, packsInParallel, length,
+                               portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
+                               umidEspulsa, 0, st.AreaRatingMode, areaFactor, tempRatio, freshOutTemp,
+                               freshOutUmid, exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop,
+                               coldPower, warmPower, condensate, frostShare, dryEffectiveness, dryTempRatio);
 }
 
 bool CheckMinimumEfficiency(short precision, short modello, short passo, double length, short packsInParallel,
@@ -351,13 +355,17 @@ bool CheckMinimumEfficiency(short precision, short modello, short passo, double 
                             double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
                             double umidEspulsa, short kind, double areaFactor, double minimum,
                             double erpMinimum) {
+    // A size or pitch the geometry does not know fails whatever the minimum.
+    if (SetPlateGeometry(modello, passo, opzXS) == 0 || !(State().PlatePitch > 0.0)) {
+        return false;
+    }
     double dryEffectiveness = 0.0;
     double tempRatio = 0.0;
     double dryTempRatio = 0.0;
-    const double effectiveness = CalcEfficienciesSerie3(
-        precision, modello, passo, length, packsInParallel, pressure, opzRF, opzXS, opzAZ, portataRinnovo,
-        tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, areaFactor, dryEffectiveness,
-        tempRatio, dryTempRatio);
+    const double effectiveness =
+        CalcEfficienciesSerie3(precision, modello, passo, length, packsInParallel, pressure, opzRF, opzXS,
+                               opzAZ, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
+                               umidEspulsa, areaFactor, dryEffectiveness, tempRatio, dryTempRatio);
     if (!MeetsMinimumEfficiency(kind, minimum, tempRatio, dryTempRatio, effectiveness, dryEffectiveness)) {
         return false;
     }
