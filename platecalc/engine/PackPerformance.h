@@ -22,8 +22,8 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
                            double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
                            short lawSelector, short ratingMode, double areaFactor, double& tempRatio,
                            double& freshOutTemp, double& freshOutUmid, double& exhaustOutTemp,
-                           double& exhaustOutUmid, double& freshDrop, double& exhaustDrop,
-                           double& coldPower, double& warmPower, double& condensate, double& frostShare,
+                           double& exhaustOutUmid, double& freshDrop, double& exhaustDrop, double& coldPower,
+                           double& warmPower, double& condensate, double& frostShare,
                            double& dryEffectiveness, double& dryTempRatio);
 
 // Dry effectiveness (percent) of the pack without condensation; writes the
