@@ -231,19 +231,27 @@ TEST_F(PackPerformanceTest, DryEfficiencyByHand) {
         EXPECT_NEAR(e, c.eff, 1e-9);
         EXPECT_NEAR(ratio, c.ratio, 1e-9);
     }
-    // A cut blends in counter flow and raises the NTU: a higher dry figure
-    // than the pure cross flow of the same pack.
-    ResetEngineState();
-    SetModelGeometry(9);
-    SetPlateGeometry(9, 4, 0);
-    double r0 = 0.0;
-    double r1 = 0.0;
-    const double side = State().PlateSide;
-    CalcDryEfficiency(3, 9, side, 4, 1000.0, 1.0, kP, 3000.0, -5.0, 0.0, 3000.0, 22.0, 0.0, r0);
-    State().CurrentTaglio = 150.0;
-    CalcDryEfficiency(3, 9, side, 4, 1000.0, 1.0, kP, 3000.0, -5.0, 0.0, 3000.0, 22.0, 0.0, r1);
-    EXPECT_GT(r1, r0 - 5.0);
-    EXPECT_GT(State().PlateCount, 0);
+    // Series 3 size 9 (side 805, 252 plates, coefficients 38.8664 / 36.4551
+    // from the side-coefficient pair), one block: without a cut pure cross
+    // flow; a cut of 150 takes 150^2 x 252 / 10^6 m2 off the area 1.05 x
+    // 0.805^2 x 252, blends in the counter-flow share 0.21119 and raises the
+    // NTU by 3 %.
+    const struct {
+        double cut, eff, ratio;
+    } cuts[] = {{0.0, 78.8821096354078, 65.73509136283984}, {150.0, 80.53142773395825, 67.10952311163189}};
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.cut);
+        ResetEngineState();
+        SetModelGeometry(9);
+        SetPlateGeometry(9, 4, 0);
+        State().CurrentTaglio = c.cut;
+        double ratio = 0.0;
+        const double e = CalcDryEfficiency(3, 9, State().PlateSide, 4, 1000.0, 1.0, kP, 3000.0, -5.0, 0.0,
+                                           2500.0, 22.0, 0.0, ratio);
+        EXPECT_NEAR(e, c.eff, 1e-9);
+        EXPECT_NEAR(ratio, c.ratio, 1e-9);
+        EXPECT_EQ(State().PlateCount, 252);
+    }
     // A series without a rule exchanges nothing; equal inlets give 0.
     const struct {
         short serie;
@@ -349,6 +357,17 @@ TEST_F(PackPerformanceTest, Origin840Correction) {
         EXPECT_NEAR(r.dryEff, plain.dryEff * c.f, 1e-12);
         EXPECT_NEAR(r.dryRatio, plain.dryRatio * c.f, 1e-12);
     }
+    // A split pack recalculated by the correction still counts the
+    // condensate of both halves.
+    const Pack& split = kFamilies[3];
+    Load(split);
+    const Rating wet = Rate(split, 1, 3000.0, -5.0, 80.0, 3000.0, 22.0, 60.0);
+    Load(split);
+    State().Origin840Flag = 1;
+    const Rating wet840 = Rate(split, 1, 3000.0, -5.0, 80.0, 3000.0, 22.0, 60.0);
+    ASSERT_GT(wet.water, 0.0);
+    EXPECT_GT(wet840.water, 0.75 * wet.water);
+    EXPECT_LT(wet840.water, 1.25 * wet.water);
     // Series 10 takes the default 0.98.
     const Pack& k10 = kFamilies[4];
     Load(k10);
