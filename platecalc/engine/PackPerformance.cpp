@@ -234,6 +234,12 @@ double CalcDryEfficiency(short serie, short modello, double plateSide, short pas
                          double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
                          double& dryTempRatio) {
     EngineState& st = State();
+    dryTempRatio = 0.0;
+    // Without flow, or with an inlet that is not a number, nothing is rated.
+    if (!(portataRinnovo > 0.0 && portataEspulsa > 0.0 && std::isfinite(portataRinnovo) &&
+          std::isfinite(portataEspulsa) && std::isfinite(tempRinnovo) && std::isfinite(tempEspulsa))) {
+        return 0.0;
+    }
     const bool wholePack = modello > 6 || serie == 11;
     const double side = (wholePack ? plateSide : plateSide / 5.0) / 1000.0;
 

@@ -121,6 +121,22 @@ TEST_F(PackPerformanceTest, EachFamilyWinterAndSummerOutletsInTheirPlaces) {
         EXPECT_NEAR(s.pc, 0.288 * 3000.0 * (s.te - 24.0) * 1.16222 / 1000.0, 1e-9);
         EXPECT_GT(s.dpf, 0.0);
         EXPECT_GT(s.dpe, 0.0);
+
+        // Humid summer: the fresh air is the warmer one and condenses; its
+        // outlet is cooled and moister, the exhaust's heated and drier.
+        Load(k);
+        const Rating h = Rate(k, 1, 3000.0, 32.0, 90.0, 3000.0, 18.0, 50.0);
+        ASSERT_TRUE(AllFinite(h));
+        EXPECT_LT(h.tf, 32.0);
+        EXPECT_GT(h.te, 18.0);
+        EXPECT_GT(h.uf, 90.0);
+        EXPECT_LT(h.ue, 50.0);
+        if (k.serie == 11) {
+            EXPECT_EQ(h.water, 0.0);
+        } else {
+            EXPECT_GT(h.water, 0.0);
+        }
+        EXPECT_EQ(h.frost, 0.0);
     }
 }
 
@@ -252,15 +268,19 @@ TEST_F(PackPerformanceTest, DryEfficiencyByHand) {
         EXPECT_NEAR(ratio, c.ratio, 1e-9);
         EXPECT_EQ(State().PlateCount, 252);
     }
-    // A series without a rule exchanges nothing; equal inlets give 0.
+    // A series without a rule exchanges nothing; equal inlets give 0; no
+    // flow or an inlet that is not a number is not rated.
     const struct {
         short serie;
         double tf, te;
-    } none[] = {{5, -5.0, 22.0}, {2, 20.0, 20.0}, {11, 20.0, 20.0}};
+        double qf = 2000.0;
+    } none[] = {{5, -5.0, 22.0},        {2, 20.0, 20.0},        {11, 20.0, 20.0},
+                {2, -5.0, 22.0, 0.0},   {11, -5.0, 22.0, -5.0}, {2, -5.0, 22.0, std::nan("")},
+                {2, std::nan(""), 22.0}};
     for (const auto& n : none) {
         ResetEngineState();
         double ratio = 1.0;
-        EXPECT_EQ(CalcDryEfficiency(n.serie, 5, 500.0, 1, 600.0, 1.0, kP, 2000.0, n.tf, 50.0, 2000.0, n.te,
+        EXPECT_EQ(CalcDryEfficiency(n.serie, 5, 500.0, 1, 600.0, 1.0, kP, n.qf, n.tf, 50.0, 2000.0, n.te,
                                     50.0, ratio),
                   0.0)
             << n.serie;
