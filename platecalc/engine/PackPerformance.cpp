@@ -97,8 +97,8 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
                           std::isfinite(portataRinnovo) && std::isfinite(portataEspulsa) &&
                           std::isfinite(tempRinnovo) && std::isfinite(tempEspulsa) &&
                           std::isfinite(umidRinnovo) && std::isfinite(umidEspulsa) && pressure > 0.0 &&
-                          std::isfinite(pressure) && std::isfinite(length) && std::isfinite(plateSide) &&
-                          std::isfinite(areaFactor);
+                          std::isfinite(pressure) && length > 0.0 && std::isfinite(length) &&
+                          plateSide > 0.0 && std::isfinite(plateSide) && std::isfinite(areaFactor);
     if (!rateable) {
         // Nothing is exchanged: the outlets are the inlets.
         tempRatio = 0.0;

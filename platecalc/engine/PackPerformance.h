@@ -14,7 +14,8 @@ namespace ostrel {
 // skips the pressure drops, powers, condensate and frosted share (it then
 // stays -1 and those outputs are 0). A series without a pressure-drop rule
 // keeps freshDrop as passed in and an exhaust drop of 0. A flow that is not
-// positive, a pack count below 1 or an input that is not a number rates
+// positive, a pack count below 1, a pack without length or plate side or an
+// input that is not a number rates
 // nothing: the effectiveness and every figure are 0 and the outlets are the
 // inlets (0 for an inlet that is not a number).
 double CalcPackPerformance(double pressure, short serie, short modello, double plateSide, short passo,

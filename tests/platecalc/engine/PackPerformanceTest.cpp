@@ -330,6 +330,21 @@ TEST_F(PackPerformanceTest, BadInputIsNotRated) {
             EXPECT_EQ(r.pc, 0.0);
         }
     }
+    // A pack without length or plate side: no drop of an infinite velocity.
+    for (double length : {0.0, -100.0}) {
+        for (const Pack& k : {kFamilies[0], kFamilies[4]}) {
+            Pack p = k;
+            p.length = length;
+            Load(p);
+            const Rating r = Rate(p, 1, 2000.0, -5.0, 80.0, 2000.0, 22.0, 50.0);
+            EXPECT_TRUE(AllFinite(r)) << k.name << " " << length;
+            EXPECT_EQ(r.eff, 0.0);
+            p = k;
+            p.side = 0.0;
+            Load(p);
+            EXPECT_TRUE(AllFinite(Rate(p, 1, 2000.0, -5.0, 80.0, 2000.0, 22.0, 50.0))) << k.name;
+        }
+    }
     // Relative humidity 0 on both sides: a dry exchange with dry outlets.
     Load(kFamilies[1]);
     const Rating dry = Rate(kFamilies[1], 1, 3000.0, -15.0, 0.0, 3000.0, 22.0, 0.0);
