@@ -1,6 +1,7 @@
 #include "platecalc/engine/PackPerformance.h"
 
 #include "platecalc/engine/ChannelModel.h"
+#include "platecalc/engine/CoarseCells.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/PlateGeometry.h"
 
@@ -221,6 +222,39 @@ TEST_F(PackPerformanceTest, SplitPackPowersCountBothHalves) {
     State().SplitPackFlag = 0;
     const Rating whole = Rate(k, 1, 4000.0, 5.0, 0.0, 4000.0, 25.0, 0.0);
     EXPECT_LT(r.dpf, whole.dpf);
+    // The condensate is the cell model's for one half, doubled once (by the
+    // cell model itself) and not again.
+    Load(k);
+    const Rating wet = Rate(k, 1, 4000.0, -5.0, 80.0, 4000.0, 22.0, 60.0);
+    double a = 0, b = 0, c = 0, d = 0, q = 0, qs = 0, water = 0, share = 0;
+    CalcCellModel5(0, kP, 3, 16, State().PlateSide, 4, 1200.0, 2000.0, -5.0, 80.0, 2000.0, 22.0, 60.0, 1.0, a,
+                   b, c, d, q, qs, water, share);
+    ASSERT_GT(water, 0.0);
+    EXPECT_EQ(wet.water, water);
+}
+
+// The rating mode is stored before the rating: in mode 1 every area factor
+// is 1.075 and the caller's area factor no longer counts.
+TEST_F(PackPerformanceTest, RatingModeStoredFirst) {
+    const Pack& k = kFamilies[0];
+    const auto rate = [&](short mode, double areaFactor) {
+        Rating r;
+        r.eff = CalcPackPerformance(kP, 2, 4, 500.0, 2, 1, 600.0, 2000.0, -5.0, 0.0, 2000.0, 22.0, 0.0, 1,
+                                    mode, areaFactor, r.ratio, r.tf, r.uf, r.te, r.ue, r.dpf, r.dpe, r.pc,
+                                    r.pw, r.water, r.frost, r.dryEff, r.dryRatio);
+        return r;
+    };
+    Load(k);
+    const Rating m1 = rate(1, 1.0);
+    EXPECT_EQ(State().AreaRatingMode, 1);
+    const Rating m1half = rate(1, 0.5);
+    EXPECT_EQ(m1half.eff, m1.eff);
+    EXPECT_EQ(m1half.dryEff, m1.dryEff);
+    const Rating m0 = rate(0, 1.0);
+    EXPECT_EQ(State().AreaRatingMode, 0);
+    // 1.165 against 1.075: the larger area rates higher.
+    EXPECT_GT(m0.dryEff, m1.dryEff);
+    EXPECT_GT(m0.eff, m1.eff);
 }
 
 // Dry reference by an independent calculation (python, from the formulas:
