@@ -13,8 +13,8 @@
 //
 // Series 11 takes the plate count, cell areas and pressure-drop routine of
 // series 10 (the channel model and the plate count treat both alike); having
-// no wet factor, its cells are always rated dry, so its packs never report
-// condensed water, a frosted share or a frost search.
+// no wet factor, its cells are always rated dry: no water leaves its exhaust
+// lanes, so its packs report no frosted share and make no frost search.
 
 namespace ostrel {
 

@@ -151,6 +151,37 @@ TEST_F(StagedRatingTest, CondensingCellClampedToSaturation) {
     EXPECT_GT(frost, 0.0);
 }
 
+TEST_F(StagedRatingTest, FrostedCellsCountOnlyWhenTheExhaustLostWater) {
+    SetChannelGeometry(10, 5);
+    const double h1 = 30.0, h2 = 20.0;
+    auto frostedCells = [&] {
+        const EngineState& st = State();
+        int n = 0;
+        for (int i = 0; i < 5; ++i) {
+            for (int j = 0; j < 5; ++j) {
+                const double plate =
+                    (st.Stage5TempRinnovo[j][i + 1] * h1 + st.Stage5TempEspulsa[j + 1][i] * h2) / (h1 + h2);
+                n += plate < -1.8 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    // Humid exhaust air: wet and dry cells below the limit all count.
+    FillInlets(-20.0, 80.0, 22.0, 50.0);
+    double water = 0.0, frost = 0.0;
+    MarchStage5(kP, 10, 5, 500.0, 1, 600.0, 2000.0, 2000.0, 1.0, h1, h2, water, frost);
+    ASSERT_GT(water, 0.0);
+    const int counted = frostedCells();
+    ASSERT_GT(counted, 0);
+    EXPECT_DOUBLE_EQ(frost, counted / 25.0 * 100.0);
+    // Dry exhaust air: cells as cold, but no water lost, no frosted share.
+    FillInlets(-20.0, 80.0, 22.0, 0.0);
+    MarchStage5(kP, 10, 5, 500.0, 1, 600.0, 2000.0, 2000.0, 1.0, h1, h2, water, frost);
+    EXPECT_GT(frostedCells(), 0);
+    EXPECT_EQ(water, 0.0);
+    EXPECT_EQ(frost, 0.0);
+}
+
 TEST_F(StagedRatingTest, PacksInWinterAndSummerKeepTheirOutletsInPlace) {
     const Pack packs[] = {{3, 5, 2, 500.0, 600.0}, {10, 5, 1, 500.0, 600.0}, {11, 5, 1, 500.0, 600.0}};
     for (const Pack& k : packs) {
