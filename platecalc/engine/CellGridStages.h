@@ -22,7 +22,9 @@ double CondensateFlow(double q1, double t1, double phi1, double t1o, double phi1
 // air crosses every pack and the fresh air is split. Writes the fresh
 // temperature ratio, both outlet states, both pressure drops (Pa), the powers
 // of the cold and the warm stream (kW), the dry efficiency and the dry
-// temperature ratio; returns the efficiency (percent).
+// temperature ratio; returns the efficiency (percent). Above 96.5 % the
+// outlet states, the cold stream's power and the result are those of the
+// capped exchange of the whole installation's flows.
 //
 // A stage count outside 1..9, a flow that is not positive, an input that is
 // not a number, or a pack without plates, transfer area or coefficients is
