@@ -66,6 +66,19 @@ struct EngineState {
     // temperature, exhaust humidity, dry fresh and dry exhaust temperature.
     double StageMeans[6][10] = {};
 
+    // Staged pack rating: the 6 x 6 grids of one pack of the installation
+    // (fresh air along the rows, exhaust air down the columns; row 5 and
+    // column 5 hold the outlets) and the outlet means of stages 0 to 9.
+    double Stage5TempRinnovo[6][6] = {};
+    double Stage5UmidRinnovo[6][6] = {};
+    double Stage5XRinnovo[6][6] = {};
+    double Stage5TempEspulsa[6][6] = {};
+    double Stage5UmidEspulsa[6][6] = {};
+    double Stage5XEspulsa[6][6] = {};
+    double Stage5DryTempRinnovo[6][6] = {};
+    double Stage5DryTempEspulsa[6][6] = {};
+    double Stage5Means[6][10] = {};
+
     // Further groups are added below, each where its routines set it.
 
     // Channel heat transfer: the coarse cell grids of the cell model, 6 x 6
