@@ -183,6 +183,13 @@ TEST_F(Recalc, TheMachineComboIsRefilledAndSelectsTheCurrentRow) {
     offer().PrefissoCodice = QStringLiteral("VX");
     const QString pane = CMainFrame::TestoStatoOfferta(offer());
     EXPECT_TRUE(pane.contains(QStringLiteral("26-0042 VX"))) << pane.toStdString();
+    // A new offer has no year and number yet (-1): zeros pad after the sign,
+    // as printf does.
+    offer().ANNO = -1;
+    offer().PROGR = -1;
+    offer().PrefissoCodice.clear();
+    EXPECT_TRUE(CMainFrame::TestoStatoOfferta(offer()).contains(QStringLiteral("-2001--001")))
+        << CMainFrame::TestoStatoOfferta(offer()).toStdString();
 }
 
 TEST_F(Recalc, TheSummaryIsWrittenToTheDialogBarAndTheStatusPanes) {

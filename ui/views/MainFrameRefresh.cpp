@@ -59,7 +59,10 @@ QString FormatStored(const QString& format, std::initializer_list<QVariant> valu
         }
         const QString value = format[j] == u'd' ? QString::number(next->toLongLong()) : next->toString();
         ++next;
-        out += value.rightJustified(width, zero && format[j] == u'd' ? u'0' : u' ');
+        if (zero && format[j] == u'd' && value.startsWith(u'-'))
+            out += u'-' + value.mid(1).rightJustified(width - 1, u'0'); // zeros after the sign
+        else
+            out += value.rightJustified(width, zero && format[j] == u'd' ? u'0' : u' ');
         i = j;
     }
     return out;
