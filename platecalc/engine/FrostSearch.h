@@ -39,7 +39,8 @@ template <class Frosts> double FrostStepSearch(double start, int passes, Frosts 
 
 // Frost start of a pack at the design states, three passes from the fresh
 // temperature t1. Series other than 1 and 5 are tested with the coarse cell
-// model on the flows of one module, the colder air as its first side.
+// model on the flows of one module (halved again for a split pack, as the
+// pack rating takes them), the colder air as its first side.
 // Series 1 and 5, a module count below 1 or a start that is not a number
 // give kFrostStartNotSearched.
 double FrostStartSearch(double pressure, short series, short model, short release, double plateSize,
