@@ -1,0 +1,57 @@
+#pragma once
+// Searches of the frost start temperature: the fresh-air inlet temperature
+// at which frost begins to form on the exhaust side of a pack, found by
+// decimal steps from the design fresh-air temperature towards 0 deg C with a
+// yes/no frost test of the whole pack at each trial temperature.
+// Temperatures in deg C, relative humidities in percent, flows in m3/h,
+// pressure in atm, lengths in mm.
+
+namespace ostrel {
+
+struct PiastreResult;
+
+// The figure of a frost start temperature that was not searched.
+inline constexpr double kFrostStartNotSearched = -99.9;
+
+// From start, the step (0 - start) x 0.1 points towards 0 deg C. Each pass
+// adds the step while frosts(t) holds, at most ten times, then steps back
+// once; the step is multiplied by 0.1 for the next pass. The answer is the
+// first trial of the last pass at which frosts(t) failed (the last trial
+// when it never failed): at most 10 x passes evaluations.
+template <class Frosts> double FrostStepSearch(double start, int passes, Frosts frosts) {
+    double t = start;
+    double s = (0.0 - start) * 0.1;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int count = 0; count < 10;) {
+            t = t + s;
+            if (!frosts(t)) {
+                break;
+            }
+            ++count;
+        }
+        t = t - s;
+        if (pass + 1 < passes) {
+            s = s * 0.1;
+        }
+    }
+    return t + s;
+}
+
+// Frost start of a pack at the design states, three passes from the fresh
+// temperature t1. Series other than 1 and 5 are tested with the coarse cell
+// model on the flows of one module (halved again for a split pack, as the
+// pack rating takes them), the colder air as its first side.
+// Series 1 and 5, a module count below 1 or a start that is not a number
+// give kFrostStartNotSearched.
+double FrostStartSearch(double pressure, short series, short model, short release, double plateSize,
+                        short pitch, double pitchMm, short modules, double packLength, double q1, double t1,
+                        double rh1, double q2, double t2, double rh2, double safetyMultiplier);
+
+// Frost start of a pair of packs in series, four passes from t1, each trial
+// the pair's exchange in its computing mode (the records are not written).
+// A start that is not a number gives kFrostStartNotSearched.
+double FrostStartSearchResult(short series, short model, short pitch, double packLength, short side,
+                              double dryEfficiency, double pressure, double q1, double t1, double phi1,
+                              double q2, double t2, double phi2, PiastreResult* results, short index);
+
+} // namespace ostrel
