@@ -66,6 +66,12 @@ struct EngineState {
     // temperature, exhaust humidity, dry fresh and dry exhaust temperature.
     double StageMeans[6][10] = {};
 
+    // Inlets of the stages of packs in series, stage k at index k - 1.
+    double StageInTempRinnovo[11] = {};
+    double StageInUmidRinnovo[11] = {};
+    double StageInTempEspulsa[11] = {};
+    double StageInUmidEspulsa[11] = {};
+
     // Further groups are added below, each where its routines set it.
 
     // Channel heat transfer: the coarse cell grids of the cell model, 6 x 6
