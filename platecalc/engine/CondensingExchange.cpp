@@ -284,7 +284,7 @@ short CondensingExchange(short mode, short side, double p, double q1, double t1,
             }
         }
         const double hWall = dh * fraction / (std::exp(-g * inc[m]) - 1.0) + hw;
-        if (!std::isfinite(hWall) || hWall > 5440.0) {
+        if (hWall > 5440.0) {
             return 206;
         }
         const double tWall = SaturationTemperature(hWall);
@@ -302,7 +302,14 @@ short CondensingExchange(short mode, short side, double p, double q1, double t1,
         hw -= dh;
         warmT -= 2.0 * r * z;
     }
-    frostShare = sumZ != 0.0 ? sumFrost / ntot * 100.0 : 0.0;
+    // A degenerate last step (a zone of no length) leaves the second sum
+    // undefined; it is then not 0 and the share stands.
+    const double share = sumZ != 0.0 ? sumFrost / ntot * 100.0 : 0.0;
+    if (!std::isfinite(share)) {
+        // Increments without a finite sum: the wall cannot be placed.
+        return 206;
+    }
+    frostShare = share;
     return 0;
 }
 

@@ -17,9 +17,9 @@ namespace ostrel {
 // Writes the outlets of both streams, the condensate (kg/h), the temperature
 // ratio of the side (percent), the efficiency (percent, capped at 96.5), the
 // frost share (percent) and the total and sensible power (kW). Returns 0, or
-// 206 when the frost step meets a wall enthalpy above 5440 kcal/kg (or one
-// that is not a number): the outlets, the efficiencies and the powers are
-// then written, the frost share is 0.
+// 206 when the frost step meets a wall enthalpy above 5440 kcal/kg (or its
+// increments have no finite sum): the outlets, the efficiencies and the
+// powers are then written, the frost share is 0.
 short CondensingExchange(short mode, short side, double p, double q1, double t1, double rh1, double q2,
                          double t2, double rh2, double v, double alpha, double n, double x, double r,
                          double ntot, double u, double vs, double& t1Out, double& rh1Out, double& t2Out,
