@@ -210,10 +210,11 @@ double DryPackExchange(const DryPackInput& in, double& t1Out, double& phi1Out, d
     const double cmin = std::min(c1, c2);
     const double dT = (in.t2 - in.t1) * in.direction;
     const bool coldIsSide1 = in.direction == 1;
-    const double e1 = dT != 0.0 && UsableInlets(in.q1, in.t1, in.phi1, in.q2, in.t2, in.phi2)
-                          ? PackEffectiveness(in.series, in.model, in.pitch, in.plateSide, in.packLength,
-                                              in.q1 / in.q2, in.q1, in.releaseCode)
-                          : 0.0;
+    const double e1 =
+        dT != 0.0 && std::isfinite(in.p) && UsableInlets(in.q1, in.t1, in.phi1, in.q2, in.t2, in.phi2)
+            ? PackEffectiveness(in.series, in.model, in.pitch, in.plateSide, in.packLength, in.q1 / in.q2,
+                                in.q1, in.releaseCode)
+            : 0.0;
     if (!(e1 > 0.0)) {
         InletsAsOutlets(in.t1, in.phi1, in.t2, in.phi2, t1Out, phi1Out, t2Out, phi2Out);
         power = 0.0;
@@ -261,7 +262,7 @@ double PackPerformance(double p, short series, short model, double plateSide, sh
                        double& t2Out, double& phi2Out, double& drop1, double& drop2, double& totalPower,
                        double& sensiblePower, double& condensate, double& frostShare, double& dryEfficiency,
                        double& dryRatio) {
-    if (u < 1 || !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
+    if (u < 1 || !std::isfinite(p) || !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
         InletsAsOutlets(t1, phi1, t2, phi2, t1Out, phi1Out, t2Out, phi2Out);
         ratio = drop1 = drop2 = totalPower = sensiblePower = condensate = frostShare = 0.0;
         dryEfficiency = dryRatio = 0.0;
@@ -327,7 +328,7 @@ double RunPackStages(short mode, double p, short series, short model, double pla
                      double& t2Out, double& phi2Out, double& drop1, double& drop2, double& power1,
                      double& power2, double& condensate, double& frostShare, double& dryEfficiency,
                      double& dryRatio) {
-    if (n < 1 || n > kMaxStages || !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
+    if (n < 1 || n > kMaxStages || !std::isfinite(p) || !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
         InletsAsOutlets(t1, phi1, t2, phi2, t1Out, phi1Out, t2Out, phi2Out);
         ratio = drop1 = drop2 = power1 = power2 = condensate = frostShare = 0.0;
         dryEfficiency = dryRatio = 0.0;
