@@ -78,6 +78,11 @@ struct EngineState {
     double Stage5DryTempRinnovo[6][6] = {};
     double Stage5DryTempEspulsa[6][6] = {};
     double Stage5Means[6][10] = {};
+    // Inlets of the stages of packs in series, stage k at index k - 1.
+    double StageInTempRinnovo[11] = {};
+    double StageInUmidRinnovo[11] = {};
+    double StageInTempEspulsa[11] = {};
+    double StageInUmidEspulsa[11] = {};
 
     // Further groups are added below, each where its routines set it.
 

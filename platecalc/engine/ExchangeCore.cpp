@@ -1,9 +1,31 @@
 #include "platecalc/engine/ExchangeCore.h"
 
+#include "platecalc/engine/CondensingExchange.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/HeatTransferLaws.h"
+#include "platecalc/engine/PackLevel.h"
+#include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/tables/ModelGeometry.h"
+#include "platecalc/engine/tables/PitchCodes.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace ostrel {
+
+namespace {
+
+// Series whose plates are flat, with a transfer law of their own.
+bool FlatSeries(short series) {
+    return series == 1 || series == 4 || series == 5 || series == 9;
+}
+
+// Face velocity (m/s) of a flow on half the face of a W x L pack.
+double HalfFaceSpeed(double q, double plateSide, double packLength) {
+    return q / (plateSide / 1000.0 * packLength / 1000.0 * 0.5 * 3600.0);
+}
+
+} // namespace
 
 double CounterFlowEffectiveness(double c, double ntu) {
     const double r = (c == 1.0) ? 1.0001 : c;
@@ -41,6 +63,216 @@ double CappedEfficiency(short sideFlag, double q1, double t1, double t1Out, doub
         ratio = (t2 - t2Out) / span;
     }
     return capped ? 0.965 : h;
+}
+
+double PackEffectiveness(short series, short model, short pitch, double plateSide, double packLength,
+                         double c, double q, short releaseCode) {
+    if (!(q > 0.0) || !std::isfinite(q) || !(c >= 0.0) || !std::isfinite(c)) {
+        return 0.0;
+    }
+    if (c == 1.0) {
+        c = 1.0001;
+    }
+    const bool flat = FlatSeries(series);
+    double n = 0.0;
+    const double a0 =
+        flat ? FlatPlateTransferLaw(model, pitch, n) : CorrelationCoefficients(pitch, plateSide, n);
+    const double v = HalfFaceSpeed(q, plateSide, packLength);
+    const double k = PlatesPerMetre(series, model, pitch);
+    const double b = MaterialTransferFactor(releaseCode, series, model, pitch, State().SafetyMultiplier);
+    double area = 0.0;
+    double unit = 0.0;
+    const double m = flat ? FlatTransferProduct(plateSide, a0, k, b, area, unit)
+                          : CorrugatedTransferProduct(plateSide, packLength, a0, k, b, area, unit);
+    const double x = (1.0 - c) * m * std::pow(v, n - 1.0) / (1.0 + std::pow(c, n));
+    double e = (std::exp(x) - 1.0) / (std::exp(x) - c);
+    const short kind = ModelArrangement(series, model);
+    if (kind > 0) {
+        e = SegmentedCrossFlowEffectiveness(e, c, kind);
+    }
+    // No law, no plates or a failed conversion: the pack is not rated.
+    return std::isfinite(e) && e > 0.0 ? e : 0.0;
+}
+
+double WetPackExchange(double p, short series, short model, short pitch, double q1, double t1, double rh1,
+                       double q2, double t2, double rh2, double /*alpha1*/, double /*alpha2*/,
+                       double plateSide, double packLength, short /*plates*/, short releaseCode,
+                       short direction, double& t1Out, double& rh1Out, double& t2Out, double& rh2Out,
+                       double& condensate, double& frostShare, double& ratio, double& totalPower,
+                       double& sensiblePower) {
+    // Side a is the colder stream, side b the warmer one.
+    const bool aIsSide1 = direction == 1;
+    const double qa = aIsSide1 ? q1 : q2;
+    const double ta = aIsSide1 ? t1 : t2;
+    const double rha = aIsSide1 ? rh1 : rh2;
+    const double qb = aIsSide1 ? q2 : q1;
+    const double tb = aIsSide1 ? t2 : t1;
+    const double rhb = aIsSide1 ? rh2 : rh1;
+
+    // Until a branch writes them: the inlet states, nothing exchanged.
+    double taOut = ta;
+    double rhaOut = rha;
+    double tbOut = tb;
+    double rhbOut = rhb;
+    condensate = 0.0;
+    frostShare = 0.0;
+    ratio = 0.0;
+    totalPower = 0.0;
+    sensiblePower = 0.0;
+    double efficiency = 0.0;
+    const auto writeSides = [&]() {
+        t1Out = aIsSide1 ? taOut : tbOut;
+        rh1Out = aIsSide1 ? rhaOut : rhbOut;
+        t2Out = aIsSide1 ? tbOut : taOut;
+        rh2Out = aIsSide1 ? rhbOut : rhaOut;
+    };
+
+    const bool usable = qa > 0.0 && qb > 0.0 && std::isfinite(qa) && std::isfinite(qb) && std::isfinite(ta) &&
+                        std::isfinite(tb) && std::isfinite(rha) && std::isfinite(rhb) && std::isfinite(p);
+    if (!usable) {
+        taOut = std::isfinite(ta) ? ta : 0.0;
+        rhaOut = std::isfinite(rha) ? rha : 0.0;
+        tbOut = std::isfinite(tb) ? tb : 0.0;
+        rhbOut = std::isfinite(rhb) ? rhb : 0.0;
+        writeSides();
+        return 0.0;
+    }
+
+    double c = qa / qb;
+    if (c == 1.0) {
+        c = 1.0001;
+    }
+
+    // Transfer law and surface factor.
+    const bool flat = FlatSeries(series);
+    double n = 0.0;
+    double a0 = 0.0;
+    double f = 1.0;
+    if (flat) {
+        a0 = FlatPlateTransferLaw(model, pitch, n);
+        f = 1.038;
+        if (model == 5 && pitch == 8) {
+            f = 1.1435593220338982;
+        } else if (model == 4 && pitch == 8) {
+            a0 = a0 / 0.93;
+            n = n / 1.045;
+        }
+    } else {
+        a0 = CorrelationCoefficients(pitch, plateSide, n);
+    }
+
+    const double v = HalfFaceSpeed(qa, plateSide, packLength);
+    const double k = PlatesPerMetre(series, model, pitch);
+    double b = MaterialTransferFactor(releaseCode, series, model, pitch, State().SafetyMultiplier);
+    const double d = ModelGeometry(series, model, 0, 0) / 1000.0;
+    if (!(a0 > 0.0) || !(k > 0.0) || !(b > 0.0) || !(d > 0.0) || !(v > 0.0) || !std::isfinite(v)) {
+        writeSides();
+        return 0.0;
+    }
+
+    const double u = a0 / 1036.8;
+    const double h = d * d * k;
+    const double dryTerm = h * b / (d * 0.5) * u;
+
+    if (series == 1) {
+        if (model == 9 && pitch == 9) {
+            b = b / 1.05;
+        } else if (model == 7 && (pitch == 9 || pitch == 4)) {
+            b = b * 0.98;
+        } else if (model == 8 && pitch == 8) {
+            b = b * 0.99;
+        }
+    }
+    const double surface = b * f * h;
+    const double ntot = surface / (d * 0.5);
+    const double x = u * ntot;
+    const short kind = ModelArrangement(series, model);
+
+    // The dry calculation on the colder / warmer streams.
+    const auto dry = [&](double nDry, double termDry) {
+        double ratioA = 0.0;
+        double power = 0.0;
+        double sensible = 0.0;
+        double zero1 = 0.0;
+        double zero2 = 0.0;
+        const double result =
+            DryExchangeOutlets(kind, direction, p, qa, ta, rha, qb, tb, rhb, v, nDry, termDry, c, taOut,
+                               rhaOut, tbOut, rhbOut, ratioA, power, sensible, zero1, zero2);
+        ratio = ratioA;
+        totalPower = power;
+        sensiblePower = power;
+        condensate = 0.0;
+        frostShare = 0.0;
+        return result;
+    };
+
+    const short check = CondensationCheck(p, ta, rha, tb, rhb, v, n, x, c, ntot, u);
+    if (check == 201) {
+        const bool undo = series == 1 && model == 4 && pitch == 8;
+        efficiency = dry(undo ? n * 1.045 : n, undo ? dryTerm * 0.93 : dryTerm);
+        writeSides();
+        return efficiency;
+    }
+    if (check != 0) {
+        // 203 and 204: no usable onset point; the inlets stand.
+        writeSides();
+        return 0.0;
+    }
+
+    double wetRatio = 0.0;
+    double wetEfficiency = 0.0;
+    double wetFrost = 0.0;
+    double wetCondensate = 0.0;
+    double wetTotal = 0.0;
+    double wetSensible = 0.0;
+    double wetTa = ta;
+    double wetRha = rha;
+    double wetTb = tb;
+    double wetRhb = rhb;
+    const short code =
+        CondensingExchange(2, direction, p, qa, ta, rha, qb, tb, rhb, v, a0, n, x, c, ntot, u,
+                           surface * packLength / 1000.0, wetTa, wetRha, wetTb, wetRhb, wetCondensate,
+                           wetRatio, wetEfficiency, wetFrost, wetTotal, wetSensible);
+    if (wetCondensate == 0.0 && code != 206) {
+        double dryTa = ta;
+        double dryRha = rha;
+        double dryTb = tb;
+        double dryRhb = rhb;
+        double dryRatio = 0.0;
+        double dryPower = 0.0;
+        double drySensible = 0.0;
+        double zero1 = 0.0;
+        double zero2 = 0.0;
+        const double dryEfficiency =
+            DryExchangeOutlets(kind, direction, p, qa, ta, rha, qb, tb, rhb, v, n, dryTerm, c, dryTa, dryRha,
+                               dryTb, dryRhb, dryRatio, dryPower, drySensible, zero1, zero2);
+        if (dryEfficiency >= wetEfficiency) {
+            taOut = dryTa;
+            rhaOut = dryRha;
+            tbOut = dryTb;
+            rhbOut = dryRhb;
+            ratio = dryRatio;
+            totalPower = dryPower;
+            sensiblePower = dryPower;
+            writeSides();
+            return dryEfficiency;
+        }
+    }
+    taOut = wetTa;
+    rhaOut = wetRha;
+    tbOut = wetTb;
+    rhbOut = wetRhb;
+    totalPower = wetTotal;
+    sensiblePower = wetSensible;
+    if (code == 206) {
+        writeSides();
+        return 0.0;
+    }
+    condensate = wetCondensate;
+    frostShare = wetFrost;
+    ratio = wetRatio;
+    writeSides();
+    return wetEfficiency;
 }
 
 } // namespace ostrel

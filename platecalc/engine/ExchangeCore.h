@@ -20,4 +20,29 @@ double SeriesPairEffectiveness(double e, double c);
 double CappedEfficiency(short sideFlag, double q1, double t1, double t1Out, double q2, double t2,
                         double t2Out, double& ratio);
 
+// Dry effectiveness (fraction) of one pack for the capacity ratio C (1 is
+// taken as 1.0001) and the flow Q (m3/h) of the stream on which the face
+// velocity is taken. A flow that is not positive, a ratio below 0, a pack
+// without plates or transfer law, or a failed segment conversion gives 0.
+double PackEffectiveness(short series, short model, short pitch, double plateSide, double packLength,
+                         double c, double q, short releaseCode);
+
+// Lumped exchange of one pack between two air streams, condensation and
+// frost included. direction is +1 when side 1 is the colder stream, -1
+// otherwise; alpha1, alpha2 and plates are accepted and not used (the pack's
+// own transfer terms are built here). Writes the outlets of side 1 and side
+// 2, the condensate (kg/h), the frost share (percent of the transfer
+// surface), the temperature ratio of side 1 (percent) and the total and
+// sensible power (kW); returns the efficiency (percent). An efficiency of 0
+// marks an unusable pack: no onset point, an onset beyond the pack or a
+// failed frost step (the outlets then are the inlets, or for a failed frost
+// step those of the condensing exchange, and the powers 0 or those written);
+// so do flows that are not positive, inputs that are not numbers and a pack
+// without plates or transfer law.
+double WetPackExchange(double p, short series, short model, short pitch, double q1, double t1, double rh1,
+                       double q2, double t2, double rh2, double alpha1, double alpha2, double plateSide,
+                       double packLength, short plates, short releaseCode, short direction, double& t1Out,
+                       double& rh1Out, double& t2Out, double& rh2Out, double& condensate, double& frostShare,
+                       double& ratio, double& totalPower, double& sensiblePower);
+
 } // namespace ostrel

@@ -35,6 +35,14 @@ double GridFrostShare();
 // or a stage count outside the table.
 double StageMean(short row, short stages);
 
+// Efficiency (percent) of a pack of series 1 or 5 at the trial length L:
+// the lumped exchange with condensation when the warmer stream carries
+// humidity, else the sensible exchange of one pack; writes the temperature
+// ratio of side 1 (percent). An unusable pack gives 0 and a ratio of 0.
+double PackPerformanceAtLength(short series, short model, short pitch, double plateSide, double packLength,
+                               double pressure, double q1, double t1, double rh1, double q2, double t2,
+                               double rh2, short releaseCode, double& ratio);
+
 // Frost share (percent) of a pack of series 1, 2 or 5 from its wall
 // temperatures; 0 for any other series.
 double FrostShareByWall(short series, short model, short pitch, double q1, double t1, double x1, double q2,

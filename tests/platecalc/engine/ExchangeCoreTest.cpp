@@ -1,8 +1,12 @@
 #include "platecalc/engine/ExchangeCore.h"
 
+#include "platecalc/engine/CondensingExchange.h"
+#include "platecalc/engine/EngineState.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -78,6 +82,143 @@ TEST(ExchangeCore, CappedEfficiencyFromOutletTemperatures) {
                     1e-12);
         EXPECT_NEAR(ratio, c.ratio, 1e-12);
     }
+}
+
+// The pack of these cases: series 1, model 5 (800 mm plates), pitch code 4
+// (220 plates a metre), 800 mm long, release code 1.
+struct WetOuts {
+    double t1 = 0, rh1 = 0, t2 = 0, rh2 = 0, condensate = 0, frost = 0, ratio = 0, total = 0, sensible = 0;
+};
+
+double Wet(double q1, double t1, double rh1, double q2, double t2, double rh2, short s, WetOuts& o,
+           short model = 5, short pitch = 4, double w = 800.0) {
+    return WetPackExchange(1.0, 1, model, pitch, q1, t1, rh1, q2, t2, rh2, 0.0, 0.0, w, 800.0, 0, 1, s, o.t1,
+                           o.rh1, o.t2, o.rh2, o.condensate, o.frost, o.ratio, o.total, o.sensible);
+}
+
+class WetPack : public testing::Test {
+protected:
+    void SetUp() override { ResetEngineState(); }
+};
+
+TEST_F(WetPack, PackEffectivenessByHand) {
+    // python from the relation: a0 = 0.975 x 14.965, n = 0.7075, k = 220,
+    // B = 1.1475, v = 3000 / 1152, m = a0 / 1036.8 x 220 / 16.25 x B x 26,
+    // C = 1 taken as 1.0001.
+    EXPECT_NEAR(PackEffectiveness(1, 5, 4, 800, 800, 1.0, 3000, 1), 0.682324172047786, 1e-12);
+    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, 1.0, 3000, 1),
+              PackEffectiveness(1, 5, 4, 800, 800, 1.0001, 3000, 1));
+    // Model 9 is arranged two by two: the segmented relation with k = 1
+    // (python, 160 plates a metre, W 1400, L 1000, Q 6000, C 0.8).
+    EXPECT_NEAR(PackEffectiveness(1, 9, 4, 1400, 1000, 0.8, 6000, 1), 0.7689377309784884, 1e-9);
+    // A zero ratio is a figure: 1 - exp(-NTU).
+    const double zero = PackEffectiveness(1, 5, 4, 800, 800, 0.0, 3000, 1);
+    EXPECT_GT(zero, 0.682324172047786);
+    EXPECT_LT(zero, 1.0);
+    // Nothing to rate: no flow, a negative ratio, a pitch without plates, no release class.
+    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, 1.0, 0.0, 1), 0.0);
+    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, -1.0, 3000, 1), 0.0);
+    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, std::numeric_limits<double>::quiet_NaN(), 3000, 1), 0.0);
+    EXPECT_EQ(PackEffectiveness(1, 3, 9, 600, 800, 1.0, 3000, 1), 0.0);
+    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, 1.0, 3000, 0), 0.0);
+}
+
+TEST_F(WetPack, DryWarmStreamTakesTheDryBranch) {
+    // Exhaust at RH 0: code 201. Figures of the sensible balance (python):
+    // e for C = 3000 / 2500, referred to the smaller stream.
+    WetOuts o;
+    const double eff = Wet(3000, -10, 80, 2500, 22, 0, 1, o);
+    EXPECT_NEAR(eff, 74.80176489381408, 1e-9);
+    EXPECT_NEAR(o.t1, 9.94713730501709, 1e-9);
+    EXPECT_NEAR(o.t2, -1.9365647660205063, 1e-9);
+    EXPECT_NEAR(o.ratio, 62.33480407817841, 1e-9);
+    EXPECT_EQ(o.condensate, 0.0);
+    EXPECT_EQ(o.frost, 0.0);
+    EXPECT_EQ(o.total, o.sensible);
+    EXPECT_EQ(o.rh2, 0.0);
+    // Equal flows: the ratio 1 is moved to 1.0001, never a NaN.
+    const double equal = Wet(3000, -10, 80, 3000, 22, 0, 1, o);
+    EXPECT_NEAR(equal, 68.2324172047786, 1e-9);
+}
+
+TEST_F(WetPack, Model4Pitch8DryBranchUsesTheLawItself) {
+    // The 0.93 and 1.045 adjustments cancel in the dry branch: the result is
+    // the pack effectiveness from the law's own figures (equal flows, so the
+    // efficiency is 100 e).
+    for (short model : {4, 5}) {
+        SCOPED_TRACE(model);
+        const double w = model == 4 ? 700.0 : 800.0;
+        WetOuts o;
+        const double eff = Wet(3000, -10, 80, 3000, 22, 0, 1, o, model, 8, w);
+        EXPECT_NEAR(eff, 100.0 * PackEffectiveness(1, model, 8, w, 800, 1.0, 3000, 1), 1e-9);
+    }
+}
+
+TEST_F(WetPack, CondensingBranchWithFrost) {
+    // The condensing exchange with the pack's own terms (worked out by hand for
+    // this pack: U = a0 / 1036.8, S = 1.1475 x 1.038 x 0.64 x 220,
+    // Ntot = S / 0.4, X = U Ntot, Vs = S x 0.8).
+    WetOuts o;
+    const double eff = Wet(3000, -20, 80, 3000, 22, 50, 1, o);
+    const double a0 = 0.975 * 14.965;
+    const double u = a0 / 1036.8;
+    const double s = 1.1475 * 1.038 * 0.64 * 220.0;
+    double t1 = 0, rh1 = 0, t2 = 0, rh2 = 0, cond = 0, ratio = 0, e = 0, frost = 0, total = 0, sensible = 0;
+    ASSERT_EQ(CondensingExchange(2, 1, 1.0, 3000, -20, 80, 3000, 22, 50, 3000.0 / 1152.0, a0, 0.7075,
+                                 u * (s / 0.4), 1.0001, s / 0.4, u, s * 0.8, t1, rh1, t2, rh2, cond, ratio, e,
+                                 frost, total, sensible),
+              0);
+    EXPECT_NEAR(eff, e, 1e-9);
+    EXPECT_NEAR(o.t1, t1, 1e-9);
+    EXPECT_NEAR(o.t2, t2, 1e-9);
+    EXPECT_NEAR(o.condensate, cond, 1e-9);
+    EXPECT_NEAR(o.frost, frost, 1e-9);
+    EXPECT_GT(o.frost, 0.0);
+    EXPECT_GT(o.condensate, 0.0);
+    EXPECT_GT(o.total, o.sensible);
+}
+
+TEST_F(WetPack, BothOrientationsPutOutletsInTheirPlaces) {
+    // The same exchange with the sides swapped and the direction turned: every
+    // outlet moves to the other side; the ratio stays that of side 1.
+    WetOuts a;
+    WetOuts b;
+    const double e1 = Wet(3000, -10, 80, 2500, 22, 50, 1, a);
+    const double e2 = Wet(2500, 22, 50, 3000, -10, 80, -1, b);
+    EXPECT_GT(e1, 0.0);
+    EXPECT_EQ(e1, e2);
+    EXPECT_EQ(a.t1, b.t2);
+    EXPECT_EQ(a.rh1, b.rh2);
+    EXPECT_EQ(a.t2, b.t1);
+    EXPECT_EQ(a.rh2, b.rh1);
+    EXPECT_EQ(a.condensate, b.condensate);
+    EXPECT_EQ(a.frost, b.frost);
+    EXPECT_EQ(a.total, b.total);
+    EXPECT_NEAR(a.ratio, (a.t1 + 10.0) / 32.0 * 100.0, 1e-9);
+    EXPECT_NEAR(b.ratio, (22.0 - b.t1) / 32.0 * 100.0, 1e-9);
+    EXPECT_GT(a.frost, 0.0);
+}
+
+TEST_F(WetPack, UnusableInputsGiveZero) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double q1, t1, q2, t2;
+    };
+    const Case cases[] = {
+        {0, -10, 3000, 22}, {3000, -10, -5, 22}, {3000, nan, 3000, 22}, {nan, -10, 3000, 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.q1 << " " << c.t1 << " " << c.q2);
+        WetOuts o;
+        EXPECT_EQ(Wet(c.q1, c.t1, 80, c.q2, c.t2, 50, 1, o), 0.0);
+        EXPECT_EQ(o.t2, 22.0);
+        EXPECT_FALSE(std::isnan(o.t1));
+        EXPECT_EQ(o.total, 0.0);
+        EXPECT_EQ(o.ratio, 0.0);
+    }
+    // A pitch code without plates for the model.
+    WetOuts o;
+    EXPECT_EQ(Wet(3000, -10, 80, 3000, 22, 50, 1, o, 3, 9, 600.0), 0.0);
+    EXPECT_EQ(o.t1, -10.0);
 }
 
 } // namespace

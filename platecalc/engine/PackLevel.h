@@ -1,0 +1,111 @@
+#pragma once
+// A whole plate pack rated with effectiveness relations (not cell by cell):
+// the sensible exchange of one pack, one pack or several identical packs side
+// by side with condensation on the warm side, packs in series on one stream,
+// and the relations under them (counter-flow and cross-flow conversions
+// between effectiveness and transfer units, the dry effectiveness from the
+// velocity law, the outlets of a pack without condensation, the test whether
+// the warm stream starts to condense inside the pack).
+// Side 1 is the fresh air, side 2 the exhaust air; temperatures in deg C,
+// relative humidity in percent, flows in m3/h, lengths in mm, pressure in
+// atm, powers in kW and pressure drops in Pa at the outputs.
+
+namespace ostrel {
+
+// Effectiveness relations; C is the capacity ratio, effectivenesses are
+// fractions.
+double CounterFlowNtuFromEffectiveness(double e, double c);
+double CounterFlowEffectivenessFromNtu(double ntu, double c);
+// Transfer units of a cross-flow exchange of effectiveness e, by bisection.
+// An effectiveness that no number of transfer units reaches (0 or below, 1
+// or above, not a number) or a search that does not settle within its pass
+// limit gives -1: callers test for a negative result.
+double CrossFlowNtuFromEffectiveness(double e, double c);
+// Effectiveness of k + 1 counter-flow segments made of cross-flow pieces;
+// -1 when the cross-flow conversion fails.
+double SegmentedCrossFlowEffectiveness(double e, double c, short k);
+// Dry effectiveness from the face velocity v (m/s), the velocity exponent n
+// of the transfer coefficient, the transfer number X and the flow ratio R (a
+// ratio of exactly 1 is taken as 1.0001).
+double DryPackEffectiveness(double v, double n, double x, double r);
+
+// Inputs of the sensible exchange of one pack, in this order. direction is
+// +1 when T1 < T2, else -1. plates, alpha1 and alpha2 are carried along and
+// not used.
+struct DryPackInput {
+    double p;
+    short series;
+    short model;
+    short pitch;
+    short direction;
+    double t2;
+    double phi2;
+    double t1;
+    double phi1;
+    double plateSide;
+    double packLength;
+    short plates;
+    short releaseCode;
+    double q1;
+    double q2;
+    double alpha1;
+    double alpha2;
+};
+
+// Sensible exchange of one pack with the 96.5 % cap: writes the outlets of
+// both sides, the power and the temperature ratio of side 1 (percent);
+// returns the efficiency referred to the smaller capacity rate (percent).
+// Equal inlet temperatures, flows that are not positive, inputs that are not
+// numbers or a pack without effectiveness exchange nothing: outlets equal to
+// the inlets, power, ratio and result 0.
+double DryPackExchange(const DryPackInput& in, double& t1Out, double& phi1Out, double& t2Out, double& phi2Out,
+                       double& power, double& ratio);
+
+// One pack, or u identical packs side by side each taking 1/u of both
+// flows, with condensation on the warm side. Returns the efficiency
+// (percent); an unusable configuration (u below 1, flows that are not
+// positive, inputs that are not numbers) gives 0 with the inlets as outlets
+// and every other figure 0.
+double PackPerformance(double p, short series, short model, double plateSide, short pitch, double pitchMm,
+                       short u, double packLength, double q1, double t1, double phi1, double q2, double t2,
+                       double phi2, short releaseCode, double& ratio, double& t1Out, double& phi1Out,
+                       double& t2Out, double& phi2Out, double& drop1, double& drop2, double& totalPower,
+                       double& sensiblePower, double& condensate, double& frostShare, double& dryEfficiency,
+                       double& dryRatio);
+
+// n packs in series (1 to 10): mode 3 leads the fresh air through all of
+// them and splits the exhaust air among them, any other mode the reverse.
+// Outputs as PackPerformance's; here the two powers are those of side 1 and
+// side 2 and the frost share is the mean over the stages. Keeps the stage
+// inlets and outlets in the stage arrays of the engine state. A count
+// outside 1 to 10 (or flows that are not positive, inputs that are not
+// numbers) is refused: 0 with the inlets as outlets and every other figure
+// 0, the stage arrays untouched.
+double RunPackStages(short mode, double p, short series, short model, double plateSide, short pitch,
+                     double pitchMm, short n, double packLength, double q1, double t1, double phi1, double q2,
+                     double t2, double phi2, short releaseCode, double& ratio, double& t1Out, double& phi1Out,
+                     double& t2Out, double& phi2Out, double& drop1, double& drop2, double& power1,
+                     double& power2, double& condensate, double& frostShare, double& dryEfficiency,
+                     double& dryRatio);
+
+// Outlets of a pack without condensation, side 1 the colder stream. a = 1
+// rates the pack as two segments; b is the reference side of the temperature
+// efficiency (1, or any other value for side 2). Writes both outlets, the
+// temperature efficiency (percent), the total and the sensible power (kW,
+// equal here) and two values that are always 0; returns the efficiency
+// referred to the smaller capacity rate (percent). Equal inlet temperatures
+// give 0 with the outlets equal to the inlets; so do flows that are not
+// positive or a failed segment conversion.
+double DryExchangeOutlets(short a, short b, double p, double q1, double t1, double phi1, double q2, double t2,
+                          double phi2, double v, double n, double x, double r, double& t1Out, double& phi1Out,
+                          double& t2Out, double& phi2Out, double& efficiency, double& totalPower,
+                          double& sensiblePower, double& zero1, double& zero2);
+
+// 201: the warm stream does not condense in the pack; 203: no onset point
+// exists; 204: the onset point lies beyond the pack; 0: the warm stream
+// starts to condense inside the pack. T1 is the colder stream's inlet
+// (phi1 is not used), T2 and phi2 the warmer stream's.
+short CondensationCheck(double p, double t1, double phi1, double t2, double phi2, double v, double n,
+                        double x, double r, double ntot, double u);
+
+} // namespace ostrel

@@ -1,0 +1,412 @@
+#include "platecalc/engine/PackLevel.h"
+
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/ExchangeCore.h"
+#include "platecalc/engine/FrostStart.h"
+#include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/PackArrangement.h"
+#include "platecalc/engine/Psychro.h"
+#include "platecalc/engine/SharedRoutines.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace ostrel;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The cross-flow relation both bisections are tested against.
+double Ex(double n, double c) {
+    return 1.0 - std::exp(std::pow(n, 0.22) / c * (std::exp(-c * std::pow(n, 0.78)) - 1.0));
+}
+
+class PackLevel : public testing::Test {
+protected:
+    void SetUp() override { ResetEngineState(); }
+};
+
+// A series-1 pack of model 5 (800 mm plates) at pitch code 4 (220 plates a
+// metre), 800 mm long, release code 1.
+constexpr short kSeries = 1;
+constexpr short kModel = 5;
+constexpr short kPitch = 4;
+constexpr double kW = 800.0;
+constexpr double kL = 800.0;
+
+struct Outs {
+    double ratio = 0, t1 = 0, phi1 = 0, t2 = 0, phi2 = 0, drop1 = 0, drop2 = 0, power1 = 0, power2 = 0;
+    double condensate = 0, frost = 0, dryEff = 0, dryRatio = 0;
+};
+
+double Perform(double q1, double t1, double phi1, double q2, double t2, double phi2, Outs& o, short u = 1) {
+    return PackPerformance(1.0, kSeries, kModel, kW, kPitch, PlatePitchValue(kSeries, kModel, kPitch), u, kL,
+                           q1, t1, phi1, q2, t2, phi2, 1, o.ratio, o.t1, o.phi1, o.t2, o.phi2, o.drop1,
+                           o.drop2, o.power1, o.power2, o.condensate, o.frost, o.dryEff, o.dryRatio);
+}
+
+double Stages(short mode, short n, double q1, double t1, double phi1, double q2, double t2, double phi2,
+              Outs& o) {
+    return RunPackStages(mode, 1.0, kSeries, kModel, kW, kPitch, PlatePitchValue(kSeries, kModel, kPitch), n,
+                         kL, q1, t1, phi1, q2, t2, phi2, 1, o.ratio, o.t1, o.phi1, o.t2, o.phi2, o.drop1,
+                         o.drop2, o.power1, o.power2, o.condensate, o.frost, o.dryEff, o.dryRatio);
+}
+
+TEST_F(PackLevel, CounterFlowConversions) {
+    // C >= 1: N / (N + 1) and e / (1 - e).
+    EXPECT_DOUBLE_EQ(CounterFlowEffectivenessFromNtu(3.0, 1.0), 0.75);
+    EXPECT_DOUBLE_EQ(CounterFlowNtuFromEffectiveness(0.75, 1.0), 3.0);
+    EXPECT_DOUBLE_EQ(CounterFlowNtuFromEffectiveness(0.75, 1.5), 3.0);
+    // C = 0.5, N = 2: x = -1, e = (1 - e^-1) / (1 - 0.5 e^-1) = 0.77454...
+    const double e = (1.0 - std::exp(-1.0)) / (1.0 - 0.5 * std::exp(-1.0));
+    EXPECT_NEAR(CounterFlowEffectivenessFromNtu(2.0, 0.5), e, 1e-15);
+    EXPECT_NEAR(CounterFlowNtuFromEffectiveness(e, 0.5), 2.0, 1e-12);
+}
+
+TEST_F(PackLevel, CrossFlowBisection) {
+    struct Case {
+        double e, c, ntu;
+    };
+    // Expected trials from a short python run of the bisection as written
+    // (start 10, bracket widened by 5 while it does not hold e).
+    const Case cases[] = {
+        {0.5, 0.7, 0.9528350830078125}, // ex(10, 0.7) > 0.5: plain halving
+        {0.9, 1.0, 44.306640625},       // above ex(10, 1) = 0.809: the bracket grows first
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.e);
+        const double n = CrossFlowNtuFromEffectiveness(k.e, k.c);
+        EXPECT_DOUBLE_EQ(n, k.ntu);
+        EXPECT_LE(std::fabs(Ex(n, k.c) - k.e) / k.e, 5e-6);
+    }
+    EXPECT_LT(Ex(10.0, 1.0), 0.9);
+}
+
+TEST_F(PackLevel, CrossFlowBisectionFailsVisiblyAndInTime) {
+    // Effectivenesses no number of transfer units reaches, and one so close
+    // to 1 that the bracket cannot grow to it within the pass limit.
+    const double cases[] = {1.0, 1.5, kNaN, 0.0, -0.2, 1.0 - 1e-9};
+    for (double e : cases) {
+        SCOPED_TRACE(e);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(CrossFlowNtuFromEffectiveness(e, 0.8), -1.0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+    EXPECT_EQ(CrossFlowNtuFromEffectiveness(0.5, kNaN), -1.0);
+    // Both segment routines hand the failure on instead of a NaN.
+    EXPECT_EQ(SegmentedCrossFlowEffectiveness(1.0, 0.8, 1), -1.0);
+    EXPECT_EQ(SegmentedCrossFlowEffectiveness(kNaN, 0.8, 1), -1.0);
+}
+
+TEST_F(PackLevel, SegmentedCrossFlowTakesTheInverseRatio) {
+    // python: 0.5907050471407798 for e 0.6, C 0.5, two segments.
+    EXPECT_NEAR(SegmentedCrossFlowEffectiveness(0.6, 0.5, 1), 0.5907050471407798, 1e-12);
+    EXPECT_EQ(SegmentedCrossFlowEffectiveness(0.6, 2.0, 1), SegmentedCrossFlowEffectiveness(0.6, 0.5, 1));
+}
+
+TEST_F(PackLevel, DryPackEffectiveness) {
+    // N = 2.5^-0.3 x 6 / (0.8^0.7 + 1), e = (exp(0.2 N) - 1) / (exp(0.2 N) - 0.8) (python).
+    EXPECT_NEAR(DryPackEffectiveness(2.5, 0.7, 6.0, 0.8), 0.7603276446833586, 1e-14);
+    EXPECT_EQ(DryPackEffectiveness(2.5, 0.7, 6.0, 1.0), DryPackEffectiveness(2.5, 0.7, 6.0, 1.0001));
+    EXPECT_TRUE(std::isfinite(DryPackEffectiveness(2.5, 0.7, 6.0, 1.0)));
+}
+
+TEST_F(PackLevel, DryExchangeOutlets) {
+    double t1o = 0, phi1o = 0, t2o = 0, phi2o = 0, eff = 0, total = 0, sensible = 0, z1 = 7, z2 = 7;
+    // Equal inlet temperatures: nothing exchanged, outlets are the inlets.
+    EXPECT_EQ(DryExchangeOutlets(0, 1, 1.0, 3000, 15, 40, 3000, 15, 60, 2.5, 0.7, 6.0, 1.0001, t1o, phi1o,
+                                 t2o, phi2o, eff, total, sensible, z1, z2),
+              0.0);
+    EXPECT_EQ(t1o, 15.0);
+    EXPECT_EQ(t2o, 15.0);
+    EXPECT_EQ(phi2o, 60.0);
+    EXPECT_EQ(total, 0.0);
+    EXPECT_EQ(z1, 0.0);
+    EXPECT_EQ(z2, 0.0);
+
+    // Q1 = 3000, Q2 = 2400 (R 1.25), T1 0, T2 25: P = e x 25 x 864.
+    const double r = 1.25;
+    const double e = DryPackEffectiveness(2.5, 0.7, 6.0, r);
+    const double result = DryExchangeOutlets(0, 1, 1.0, 3000, 0, 50, 2400, 25, 10, 2.5, 0.7, 6.0, r, t1o,
+                                             phi1o, t2o, phi2o, eff, total, sensible, z1, z2);
+    const double p = e * 25.0 * 864.0;
+    EXPECT_NEAR(t1o, p / 864.0, 1e-12);
+    EXPECT_NEAR(t2o, 25.0 - p / 691.2, 1e-12);
+    EXPECT_NEAR(eff, 100.0 * e, 1e-12);
+    EXPECT_NEAR(result, 100.0 * e * 1.25, 1e-12); // referred to the smaller stream
+    EXPECT_NEAR(total, p * 1.16222 / 1000.0, 1e-12);
+    EXPECT_EQ(total, sensible);
+    // Reference side 2: the ratio of the warm stream, the same result.
+    const double result2 = DryExchangeOutlets(0, 2, 1.0, 3000, 0, 50, 2400, 25, 10, 2.5, 0.7, 6.0, r, t1o,
+                                              phi1o, t2o, phi2o, eff, total, sensible, z1, z2);
+    EXPECT_NEAR(eff, 100.0 * e * r, 1e-12);
+    EXPECT_NEAR(result2, result, 1e-12);
+
+    // A humid warm stream that the sensible cooling would take above 100 %:
+    // saturated at the temperature of the reduced enthalpy.
+    DryExchangeOutlets(0, 1, 1.0, 3000, -10, 50, 3000, 22, 90, 2.5, 0.7, 6.0, 1.0001, t1o, phi1o, t2o, phi2o,
+                       eff, total, sensible, z1, z2);
+    EXPECT_EQ(phi2o, 100.0);
+    const double heat = total * 1000.0 / 1.16222;
+    const double h = Enthalpy(1.0, 22.0, 0.9) - heat / (1.2 * 3000.0);
+    EXPECT_NEAR(Enthalpy(1.0, t2o, 1.0), h, 0.05);
+    EXPECT_GT(t2o, 22.0 - heat / 864.0); // warmer than the sensible outlet
+}
+
+TEST_F(PackLevel, CondensationCheckCodes) {
+    struct Case {
+        double t1, phi2, ntot;
+        short code;
+    };
+    const Case cases[] = {
+        {-10.0, 0.0, 500.0, 201}, // dry warm stream
+        {12.0, 50.0, 500.0, 201}, // colder inlet above the dew point (about 11.1)
+        {11.0, 50.0, 500.0, 201}, // below it, but the onset lies outside
+        {-10.0, 50.0, 500.0, 0},  // condenses inside the pack
+        {-10.0, 50.0, 0.01, 204}, // onset beyond a pack of almost no transfer
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.t1 << " " << k.phi2 << " " << k.ntot);
+        EXPECT_EQ(CondensationCheck(1.0, k.t1, 80.0, 22.0, k.phi2, 2.0, 0.7, 6.0, 1.0001, k.ntot, 0.014),
+                  k.code);
+    }
+}
+
+TEST_F(PackLevel, WarmStreamHumid) {
+    EXPECT_FALSE(WarmStreamHumid(10, 50, 20, 0));
+    EXPECT_TRUE(WarmStreamHumid(20, 50, 10, 0));
+    EXPECT_TRUE(WarmStreamHumid(15, 10, 15, 0)); // equal: the first stream decides
+    EXPECT_FALSE(WarmStreamHumid(15, 0, 15, 10));
+}
+
+TEST_F(PackLevel, DryPackExchangeByHand) {
+    // Winter, exhaust dry (RH 0), Q1 3000 at -10, Q2 2500 at 22. Figures from a
+    // python run of the pack effectiveness and the sensible balance: e1 for
+    // C = 1.2, u = e1 C1 / Cmin = 0.74802, P = u Cmin dT.
+    const DryPackInput in{1.0, kSeries, kModel, kPitch, 1,      22.0,   0.0, -10.0, 80.0,
+                          kW,  kL,      0,      1,      3000.0, 2500.0, 0.0, 0.0};
+    double t1o = 0, phi1o = 0, t2o = 0, phi2o = 0, power = 0, ratio = 0;
+    const double eff = DryPackExchange(in, t1o, phi1o, t2o, phi2o, power, ratio);
+    EXPECT_NEAR(eff, 74.80176489381408, 1e-9);
+    EXPECT_NEAR(ratio, 62.33480407817841, 1e-9);
+    EXPECT_NEAR(t1o, 9.94713730501709, 1e-9);
+    EXPECT_NEAR(t2o, -1.9365647660205063, 1e-9);
+    EXPECT_NEAR(power, 20.030079097702334, 1e-9);
+    EXPECT_EQ(phi2o, 0.0);
+    EXPECT_GT(phi1o, 0.0);
+    EXPECT_LT(phi1o, 80.0); // warmed at the same moisture
+
+    // Equal inlet temperatures: inlets copied, all figures 0.
+    DryPackInput same = in;
+    same.t1 = 22.0;
+    EXPECT_EQ(DryPackExchange(same, t1o, phi1o, t2o, phi2o, power, ratio), 0.0);
+    EXPECT_EQ(t1o, 22.0);
+    EXPECT_EQ(phi1o, 80.0);
+    EXPECT_EQ(t2o, 22.0);
+    EXPECT_EQ(power, 0.0);
+    EXPECT_EQ(ratio, 0.0);
+
+    // No flow on one side: refused the same way.
+    DryPackInput noFlow = in;
+    noFlow.q2 = 0.0;
+    EXPECT_EQ(DryPackExchange(noFlow, t1o, phi1o, t2o, phi2o, power, ratio), 0.0);
+    EXPECT_EQ(t1o, -10.0);
+    EXPECT_EQ(power, 0.0);
+}
+
+TEST_F(PackLevel, DryPackExchangeCapsAt965) {
+    // A small fresh flow against a five times larger exhaust: u = e1 is
+    // 0.995, above 0.965, so the capped exchange sets the outlets: the fresh
+    // (smaller) stream changes by 96.5 % of the inlet difference, 30.88 K.
+    const DryPackInput in{1.0, kSeries, kModel, kPitch, 1,     22.0,   0.0, -10.0, 0.0,
+                          kW,  kL,      0,      1,      300.0, 1500.0, 0.0, 0.0};
+    ASSERT_GT(PackEffectiveness(kSeries, kModel, kPitch, kW, kL, 0.2, 300.0, 1), 0.965);
+    double t1o = 0, phi1o = 0, t2o = 0, phi2o = 0, power = 0, ratio = 0;
+    const double eff = DryPackExchange(in, t1o, phi1o, t2o, phi2o, power, ratio);
+    EXPECT_NEAR(eff, 96.5, 1e-9);
+    EXPECT_NEAR(ratio, 96.5, 1e-9);
+    EXPECT_NEAR(t1o, 20.88, 1e-9);
+    EXPECT_NEAR(t2o, 22.0 - 30.88 * 300.0 / 1500.0, 1e-9);
+    EXPECT_NEAR(power, 30.88 * 0.288 * 300.0 * 1.16222 / 1000.0, 1e-9);
+    EXPECT_EQ(phi1o, 0.0);
+}
+
+TEST_F(PackLevel, PackPerformanceOrientations) {
+    // The same pack with the sides swapped (equal flows): winter with a
+    // condensing exhaust, and the fresh air the warmer stream (summer); each
+    // outlet lands on its own side.
+    Outs winter;
+    Outs summer;
+    const double e1 = Perform(3000, -10, 80, 3000, 22, 50, winter);
+    const double e2 = Perform(3000, 22, 50, 3000, -10, 80, summer);
+    EXPECT_GT(e1, 50.0);
+    EXPECT_EQ(e1, e2);
+    EXPECT_EQ(winter.t1, summer.t2);
+    EXPECT_EQ(winter.phi1, summer.phi2);
+    EXPECT_EQ(winter.t2, summer.t1);
+    EXPECT_EQ(winter.phi2, summer.phi1);
+    EXPECT_EQ(winter.drop1, summer.drop2);
+    EXPECT_EQ(winter.drop2, summer.drop1);
+    EXPECT_EQ(winter.condensate, summer.condensate);
+    EXPECT_EQ(winter.frost, summer.frost);
+    EXPECT_GT(winter.t1, -10.0);
+    EXPECT_LT(winter.t2, 22.0);
+    EXPECT_GT(winter.condensate, 0.0);
+    EXPECT_GT(winter.frost, 0.0);            // colder inlet below 0
+    EXPECT_GE(winter.power1, winter.power2); // latent heat on top
+    // The ratio is that of side 1: the cold fresh air in winter, the warm one in summer.
+    EXPECT_NEAR(winter.ratio, (winter.t1 + 10.0) / 32.0 * 100.0, 1e-9);
+    EXPECT_NEAR(summer.ratio, (22.0 - summer.t1) / 32.0 * 100.0, 1e-9);
+    // Dry reference: both humidities 0.
+    EXPECT_GT(winter.dryEff, 0.0);
+    EXPECT_LT(winter.dryEff, 96.5);
+}
+
+TEST_F(PackLevel, PackPerformanceSummerCondensingFreshAir) {
+    // Warm humid fresh air (32 deg C, 85 %, dew point about 29) against an
+    // exhaust at 24: the fresh stream condenses, nothing freezes.
+    Outs o;
+    const double eff = Perform(3000, 32, 85, 3000, 24, 50, o);
+    EXPECT_GT(eff, 0.0);
+    EXPECT_GT(o.condensate, 0.0);
+    EXPECT_EQ(o.frost, 0.0);
+    EXPECT_LT(o.t1, 32.0);
+    EXPECT_GT(o.t2, 24.0);
+    EXPECT_GT(o.power1, o.power2);
+}
+
+TEST_F(PackLevel, PackPerformanceDryCase) {
+    // A dry warm stream takes the sensible exchange: figures of DryPackExchange,
+    // no condensate, dry figures equal to the plain ones.
+    Outs o;
+    const double eff = Perform(3000, -10, 80, 2500, 22, 0, o);
+    EXPECT_NEAR(eff, 74.80176489381408, 1e-9);
+    EXPECT_EQ(o.dryEff, eff);
+    EXPECT_EQ(o.dryRatio, o.ratio);
+    EXPECT_EQ(o.power1, o.power2);
+    EXPECT_EQ(o.condensate, 0.0);
+    EXPECT_EQ(o.frost, 0.0);
+    const double pitchMm = PlatePitchValue(kSeries, kModel, kPitch);
+    EXPECT_DOUBLE_EQ(o.drop1,
+                     PackPressureDrop(kSeries, kModel, kW, pitchMm, 3000, kL, 1.0, (-10.0 + o.t1) / 2.0, 1) *
+                         9.80638);
+}
+
+TEST_F(PackLevel, PackPerformanceTwoPacksSeeHalfTheFlow) {
+    Outs two;
+    Outs half;
+    const double e2 = Perform(6000, -10, 80, 6000, 22, 50, two, 2);
+    const double e1 = Perform(3000, -10, 80, 3000, 22, 50, half);
+    EXPECT_EQ(e2, e1);
+    EXPECT_EQ(two.drop1, half.drop1);
+    EXPECT_EQ(two.drop2, half.drop2);
+    EXPECT_EQ(two.t1, half.t1);
+    EXPECT_EQ(two.condensate, half.condensate); // per pack
+    // No packs, no flow, a NaN inlet: refused with the inlets as outlets.
+    Outs bad;
+    EXPECT_EQ(Perform(3000, -10, 80, 3000, 22, 50, bad, 0), 0.0);
+    EXPECT_EQ(bad.t1, -10.0);
+    EXPECT_EQ(bad.t2, 22.0);
+    EXPECT_EQ(Perform(0, -10, 80, 3000, 22, 50, bad), 0.0);
+    EXPECT_EQ(Perform(3000, kNaN, 80, 3000, 22, 50, bad), 0.0);
+    EXPECT_EQ(bad.t1, 0.0);
+    EXPECT_FALSE(std::isnan(bad.ratio));
+}
+
+TEST_F(PackLevel, PackPerformanceOrigin840) {
+    Outs plain;
+    Outs corrected;
+    const double e = Perform(3000, -10, 80, 3000, 22, 50, plain);
+    State().OrigineCliente840 = 1;
+    const double e840 = Perform(3000, -10, 80, 3000, 22, 50, corrected);
+    EXPECT_NEAR(corrected.dryEff, plain.dryEff * 0.98, 1e-12);
+    EXPECT_NEAR(corrected.dryRatio, plain.dryRatio * 0.98, 1e-12);
+    // The rated efficiency comes back from the corrected exchange at 98 %.
+    EXPECT_NEAR(e840, e * 0.98, 1e-9);
+    EXPECT_LT(corrected.t1, plain.t1);
+}
+
+TEST_F(PackLevel, RunPackStagesRefusesCountsOutsideTheTable) {
+    State().StageOut[0][1] = 123.0;
+    for (short n : {0, -1, 11, 40}) {
+        SCOPED_TRACE(n);
+        Outs o;
+        EXPECT_EQ(Stages(3, n, 3000, -10, 80, 3000, 22, 50, o), 0.0);
+        EXPECT_EQ(o.t1, -10.0);
+        EXPECT_EQ(o.t2, 22.0);
+        EXPECT_EQ(o.condensate, 0.0);
+    }
+    EXPECT_EQ(State().StageOut[0][1], 123.0); // untouched
+    Outs o;
+    EXPECT_GT(Stages(3, 10, 3000, -10, 80, 3000, 22, 50, o), 0.0); // the largest table count
+    EXPECT_TRUE(std::isfinite(o.t1));
+}
+
+TEST_F(PackLevel, RunPackStagesOneStageIsOnePack) {
+    Outs pack;
+    Outs mode3;
+    Outs mode4;
+    const double e = Perform(3000, -10, 80, 3000, 22, 50, pack);
+    EXPECT_EQ(Stages(3, 1, 3000, -10, 80, 3000, 22, 50, mode3), e);
+    EXPECT_EQ(Stages(4, 1, 3000, -10, 80, 3000, 22, 50, mode4), e);
+    for (const Outs* o : {&mode3, &mode4}) {
+        EXPECT_EQ(o->t1, pack.t1);
+        EXPECT_EQ(o->t2, pack.t2);
+        EXPECT_EQ(o->phi2, pack.phi2);
+        EXPECT_EQ(o->condensate, pack.condensate);
+        EXPECT_EQ(o->frost, pack.frost);
+        EXPECT_DOUBLE_EQ(o->drop1, pack.drop1);
+        EXPECT_DOUBLE_EQ(o->drop2, pack.drop2);
+        EXPECT_NEAR(o->dryEff, pack.dryEff, 1e-9);
+    }
+}
+
+TEST_F(PackLevel, RunPackStagesFreshAirInSeries) {
+    // Mode 3, three stages: the fresh air passes each pack in turn, the
+    // exhaust is split and enters every stage at its inlet state.
+    Outs o;
+    const double eff = Stages(3, 3, 3000, -15, 80, 3000, 22, 50, o);
+    const EngineState& st = State();
+    EXPECT_EQ(st.StageInTempRinnovo[0], -15.0);
+    for (int k = 2; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(st.StageInTempRinnovo[k - 1], st.StageOut[0][k - 1]);
+        EXPECT_EQ(st.StageInUmidRinnovo[k - 1], st.StageOut[1][k - 1]);
+        EXPECT_EQ(st.StageInTempEspulsa[k - 1], 22.0);
+        EXPECT_EQ(st.StageInUmidEspulsa[k - 1], 50.0);
+        EXPECT_GT(st.StageOut[0][k], st.StageOut[0][k - 1]); // warmer stage by stage
+    }
+    EXPECT_EQ(o.t1, st.StageOut[0][3]);
+    EXPECT_NEAR(o.t2, (st.StageOut[2][1] + st.StageOut[2][2] + st.StageOut[2][3]) / 3.0, 1e-12);
+    EXPECT_NEAR(o.condensate, st.StageOut[4][1] + st.StageOut[4][2] + st.StageOut[4][3], 1e-12);
+    EXPECT_NEAR(o.frost, (st.StageOut[5][1] + st.StageOut[5][2] + st.StageOut[5][3]) / 3.0, 1e-12);
+    EXPECT_GT(o.frost, 0.0);
+    EXPECT_GT(eff, 0.0);
+    EXPECT_LE(eff, 96.5);
+    // The split stream's drop is one pack's at a third of the flow.
+    const double pitchMm = PlatePitchValue(kSeries, kModel, kPitch);
+    EXPECT_DOUBLE_EQ(o.drop2, ConvertPressureUnit(1, PackPressureDrop(kSeries, kModel, kW, pitchMm, 1000.0,
+                                                                      kL, 1.0, (22.0 + o.t2) / 2.0, 1)));
+    // The origin flag plays no part here.
+    State().OrigineCliente840 = 1;
+    Outs again;
+    EXPECT_EQ(Stages(3, 3, 3000, -15, 80, 3000, 22, 50, again), eff);
+    EXPECT_EQ(again.dryEff, o.dryEff);
+}
+
+TEST_F(PackLevel, RunPackStagesExhaustInSeries) {
+    Outs o;
+    Stages(4, 2, 3000, -15, 80, 3000, 22, 50, o);
+    const EngineState& st = State();
+    EXPECT_EQ(st.StageInTempRinnovo[1], -15.0);
+    EXPECT_EQ(st.StageInTempEspulsa[1], st.StageOut[2][1]);
+    EXPECT_EQ(st.StageInUmidEspulsa[1], st.StageOut[3][1]);
+    EXPECT_EQ(o.t2, st.StageOut[2][2]);
+    EXPECT_NEAR(o.t1, (st.StageOut[0][1] + st.StageOut[0][2]) / 2.0, 1e-12);
+}
+
+} // namespace
