@@ -454,13 +454,16 @@ double RunPackStages(short mode, double p, short series, short model, double pla
     double efficiency = EfficiencyFromTemperatures(s, t1, t1Out, q1, t2, t2Out, q2, ratio, heat1, heat2);
     power1 = Kw(heat1);
     if (efficiency > 96.5) {
+        // The capped outlets are those of the whole installation: the whole
+        // flows, on which the efficiency above is referred (with one stream's
+        // share of the flow the two streams' heat would not balance).
         const short condensing = condensate > 0.0 ? 1 : 0;
         if (s == 1) {
-            power1 = CappedExchange(condensing, p, q1s, t1, phi1, t1Out, phi1Out, q2s, t2, phi2, t2Out,
-                                    phi2Out, condensate, efficiency);
+            power1 = CappedExchange(condensing, p, q1, t1, phi1, t1Out, phi1Out, q2, t2, phi2, t2Out, phi2Out,
+                                    condensate, efficiency);
         } else {
-            power1 = CappedExchange(condensing, p, q2s, t2, phi2, t2Out, phi2Out, q1s, t1, phi1, t1Out,
-                                    phi1Out, condensate, efficiency);
+            power1 = CappedExchange(condensing, p, q2, t2, phi2, t2Out, phi2Out, q1, t1, phi1, t1Out, phi1Out,
+                                    condensate, efficiency);
         }
     }
     power2 = Kw(heat2);

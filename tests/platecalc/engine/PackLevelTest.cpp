@@ -410,3 +410,26 @@ TEST_F(PackLevel, RunPackStagesExhaustInSeries) {
 }
 
 } // namespace
+
+namespace {
+
+// Above the cap the outlets are those of the whole installation: the fresh
+// air (the smaller capacity) gets 96.5 % of the difference, the exhaust air
+// gives the same heat at twice the flow.
+TEST(PackLevelCap, RunPackStagesCapsOnTheWholeFlows) {
+    ResetEngineState();
+    const double q1 = 100.0, q2 = 200.0, t1 = -5.0, t2 = 22.0;
+    // The fresh air through all packs in turn, the exhaust air split among
+    // them: the fewest packs (two or more) that reach the cap.
+    Outs o;
+    short n = 2;
+    while (n <= 10 && Stages(3, n, q1, t1, 0.0, q2, t2, 0.0, o) != 96.5) {
+        ++n;
+    }
+    ASSERT_LE(n, 10) << "no stage count reaches the cap";
+    EXPECT_NEAR(o.t1, t1 + 0.965 * 27.0, 1e-9);
+    EXPECT_NEAR(o.t2, t2 - 0.965 * 27.0 / 2.0, 1e-9);
+    EXPECT_NEAR(o.power1, 0.288 * q1 * 0.965 * 27.0 * 1.16222 / 1000.0, 1e-9);
+}
+
+} // namespace
