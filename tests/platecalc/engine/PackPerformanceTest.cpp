@@ -141,6 +141,31 @@ TEST_F(PackPerformanceTest, EachFamilyWinterAndSummerOutletsInTheirPlaces) {
     }
 }
 
+// The powers are the sensible heats of the outlet temperatures (kcal/h, C =
+// 0.288 Q per pack, both halves of a split pack) taken x 1.16222 / 1000 in
+// that order, to the last digit, in winter and in summer over a spread of
+// flows.
+TEST_F(PackPerformanceTest, PowersConvertedToKwInOrder) {
+    for (const Pack& k : kFamilies) {
+        for (double q : {1234.5, 2000.0, 2750.0, 3333.3, 4100.0}) {
+            for (const double tin : {-15.0, 31.0}) {
+                SCOPED_TRACE(testing::Message() << k.name << " " << q << " " << tin);
+                Load(k);
+                const double tex = tin < 0.0 ? 21.0 : 24.5;
+                const Rating r = Rate(k, 1, q, tin, 60.0, q * 0.9, tex, 45.0);
+                const double halves = k.split ? 2.0 : 1.0;
+                const double cf = 0.288 * (q / halves);
+                const double ce = 0.288 * (q * 0.9 / halves);
+                // Colder side received, warmer side given.
+                const double cold = tin < 0.0 ? (r.tf - tin) * cf : (r.te - tex) * ce;
+                const double warm = tin < 0.0 ? (tex - r.te) * ce : (tin - r.tf) * cf;
+                EXPECT_EQ(r.pc, cold * halves * 1.16222 / 1000.0);
+                EXPECT_EQ(r.pw, warm * halves * 1.16222 / 1000.0);
+            }
+        }
+    }
+}
+
 // Dry air (relative humidity 0) swapped between the sides, flows with it:
 // the pack is the same exchange seen from the other side, so the outlets
 // swap exactly and the effectiveness is the same.
