@@ -256,7 +256,7 @@ double CalcDryEfficiency(short serie, short modello, double plateSide, short pas
         const double plates = st.PlateCount;
         const double cut = st.CurrentTaglio;
         const double cutArea = cut * cut * plates / 1e6;
-        area = 1.05 * areaFactor * side * side * plates - cutArea;
+        area = 1.05 * areaFactor * (side * side) * plates - cutArea;
         if (st.DoubleModuleFlag == 1 && st.SplitPackFlag == 0) {
             area -= cutArea;
         }

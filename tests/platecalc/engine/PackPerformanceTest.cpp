@@ -3,7 +3,10 @@
 #include "platecalc/engine/ChannelModel.h"
 #include "platecalc/engine/CoarseCells.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/ExchangeCore.h"
+#include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/PlateGeometry.h"
+#include "platecalc/engine/SizeCode.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +329,36 @@ TEST_F(PackPerformanceTest, DryEfficiencyByHand) {
         EXPECT_NEAR(e, c.eff, 1e-9);
         EXPECT_NEAR(ratio, c.ratio, 1e-9);
         EXPECT_EQ(State().PlateCount, 252);
+    }
+    // Series 3 one block, to the last digit: the area is 1.05 x areaFactor
+    // x side^2 x plates with the side squared first, the rest of the block
+    // formula as written (pure cross flow without a cut).
+    const struct {
+        short modello, passo;
+        double areaFactor;
+    } blocks[] = {{12, 8, 1.0}, {7, 4, 0.9}, {10, 4, 0.95}};
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(testing::Message() << b.modello << " " << b.areaFactor);
+        ResetEngineState();
+        SetModelGeometry(b.modello);
+        SetPlateGeometry(b.modello, b.passo, 0);
+        const EngineState& st = State();
+        double ratio = 0.0;
+        const double e = CalcDryEfficiency(3, b.modello, st.PlateSide, b.passo, 1000.0, b.areaFactor, kP,
+                                           3000.0, -5.0, 0.0, 2500.0, 22.0, 0.0, ratio);
+        const double side = st.PlateSide / 1000.0;
+        const double plates = PlateCountOf(b.modello, b.passo, 1000.0);
+        const double area = 1.05 * b.areaFactor * (side * side) * plates;
+        double hExhaust = 0.0;
+        const double hFresh = CalcSideCoefficients(b.modello, b.passo, kP, 1000.0, 3000.0, -5.0, 0.0, 2500.0,
+                                                   22.0, 0.0, st.HydraulicDiameter, hExhaust);
+        const double cf = 3000.0 * 0.288;
+        const double cmin = 2500.0 * 0.288;
+        const double ntu = (1.0 / (1.0 / hFresh + 1.0 / hExhaust)) * area / cmin;
+        const double out = CrossFlowEffectiveness(cmin / cf, ntu) * cmin * (22.0 - -5.0) / cf + -5.0;
+        const double expectedRatio = std::fabs((out - -5.0) / (22.0 - -5.0)) * 100.0;
+        EXPECT_EQ(ratio, expectedRatio);
+        EXPECT_EQ(e, expectedRatio * cf / cmin);
     }
     // A series without a rule exchanges nothing; equal inlets give 0; no
     // flow or an inlet that is not a number is not rated.
