@@ -25,7 +25,11 @@ namespace {
 
 constexpr double kCap = 0.965;
 constexpr double kMmWaterToPa = 9.80638;
-constexpr double kKcalhToKw = 1.16222 / 1000.0;
+
+// kcal/h to kW, x 1.16222 / 1000 in that order.
+double Kw(double power) {
+    return power * 1.16222 / 1000.0;
+}
 
 double Capacity(double flow) {
     return flow * 0.288;
@@ -224,8 +228,8 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
     default:
         break;
     }
-    coldPower = power1 * kKcalhToKw;
-    warmPower = power2 * kKcalhToKw;
+    coldPower = Kw(power1);
+    warmPower = Kw(power2);
     return effectiveness;
 }
 
@@ -252,7 +256,7 @@ double CalcDryEfficiency(short serie, short modello, double plateSide, short pas
         const double plates = st.PlateCount;
         const double cut = st.CurrentTaglio;
         const double cutArea = cut * cut * plates / 1e6;
-        area = 1.05 * areaFactor * side * side * plates - cutArea;
+        area = 1.05 * areaFactor * (side * side) * plates - cutArea;
         if (st.DoubleModuleFlag == 1 && st.SplitPackFlag == 0) {
             area -= cutArea;
         }

@@ -3,7 +3,10 @@
 #include "platecalc/engine/ChannelModel.h"
 #include "platecalc/engine/CoarseCells.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/ExchangeCore.h"
+#include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/PlateGeometry.h"
+#include "platecalc/engine/SizeCode.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,31 @@ TEST_F(PackPerformanceTest, EachFamilyWinterAndSummerOutletsInTheirPlaces) {
             EXPECT_GT(h.water, 0.0);
         }
         EXPECT_EQ(h.frost, 0.0);
+    }
+}
+
+// The powers are the sensible heats of the outlet temperatures (kcal/h, C =
+// 0.288 Q per pack, both halves of a split pack) taken x 1.16222 / 1000 in
+// that order, to the last digit, in winter and in summer over a spread of
+// flows.
+TEST_F(PackPerformanceTest, PowersConvertedToKwInOrder) {
+    for (const Pack& k : kFamilies) {
+        for (double q : {1234.5, 2000.0, 2750.0, 3333.3, 4100.0}) {
+            for (const double tin : {-15.0, 31.0}) {
+                SCOPED_TRACE(testing::Message() << k.name << " " << q << " " << tin);
+                Load(k);
+                const double tex = tin < 0.0 ? 21.0 : 24.5;
+                const Rating r = Rate(k, 1, q, tin, 60.0, q * 0.9, tex, 45.0);
+                const double halves = k.split ? 2.0 : 1.0;
+                const double cf = 0.288 * (q / halves);
+                const double ce = 0.288 * (q * 0.9 / halves);
+                // Colder side received, warmer side given.
+                const double cold = tin < 0.0 ? (r.tf - tin) * cf : (r.te - tex) * ce;
+                const double warm = tin < 0.0 ? (tex - r.te) * ce : (tin - r.tf) * cf;
+                EXPECT_EQ(r.pc, cold * halves * 1.16222 / 1000.0);
+                EXPECT_EQ(r.pw, warm * halves * 1.16222 / 1000.0);
+            }
+        }
     }
 }
 
@@ -301,6 +329,36 @@ TEST_F(PackPerformanceTest, DryEfficiencyByHand) {
         EXPECT_NEAR(e, c.eff, 1e-9);
         EXPECT_NEAR(ratio, c.ratio, 1e-9);
         EXPECT_EQ(State().PlateCount, 252);
+    }
+    // Series 3 one block, to the last digit: the area is 1.05 x areaFactor
+    // x side^2 x plates with the side squared first, the rest of the block
+    // formula as written (pure cross flow without a cut).
+    const struct {
+        short modello, passo;
+        double areaFactor;
+    } blocks[] = {{12, 8, 1.0}, {7, 4, 0.9}, {10, 4, 0.95}};
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(testing::Message() << b.modello << " " << b.areaFactor);
+        ResetEngineState();
+        SetModelGeometry(b.modello);
+        SetPlateGeometry(b.modello, b.passo, 0);
+        const EngineState& st = State();
+        double ratio = 0.0;
+        const double e = CalcDryEfficiency(3, b.modello, st.PlateSide, b.passo, 1000.0, b.areaFactor, kP,
+                                           3000.0, -5.0, 0.0, 2500.0, 22.0, 0.0, ratio);
+        const double side = st.PlateSide / 1000.0;
+        const double plates = PlateCountOf(b.modello, b.passo, 1000.0);
+        const double area = 1.05 * b.areaFactor * (side * side) * plates;
+        double hExhaust = 0.0;
+        const double hFresh = CalcSideCoefficients(b.modello, b.passo, kP, 1000.0, 3000.0, -5.0, 0.0, 2500.0,
+                                                   22.0, 0.0, st.HydraulicDiameter, hExhaust);
+        const double cf = 3000.0 * 0.288;
+        const double cmin = 2500.0 * 0.288;
+        const double ntu = (1.0 / (1.0 / hFresh + 1.0 / hExhaust)) * area / cmin;
+        const double out = CrossFlowEffectiveness(cmin / cf, ntu) * cmin * (22.0 - -5.0) / cf + -5.0;
+        const double expectedRatio = std::fabs((out - -5.0) / (22.0 - -5.0)) * 100.0;
+        EXPECT_EQ(ratio, expectedRatio);
+        EXPECT_EQ(e, expectedRatio * cf / cmin);
     }
     // A series without a rule exchanges nothing; equal inlets give 0; no
     // flow or an inlet that is not a number is not rated.
