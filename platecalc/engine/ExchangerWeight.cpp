@@ -1,5 +1,6 @@
 #include "platecalc/engine/ExchangerWeight.h"
 
+#include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/PackWeight.h"
@@ -25,6 +26,22 @@ double ByPassChannelWeight(const std::array<double, 3>& s, double lb) {
     const std::array<double, 3> w = WeightConstants();
     return (s[1] + lb) * (s[0] + 0.1) / 1000.0 * w[0] * w[1] * w[2] + s[2];
 }
+
+// Sets the module-wide split-pack flag to a record's own for one weight and
+// puts it back afterwards: a family-3 pack is weighed as its record was
+// calculated, not as the candidate calculated last.
+class RecordSplitPackFlag {
+public:
+    explicit RecordSplitPackFlag(short flag) : saved_(State().SplitPackFlag) {
+        State().SplitPackFlag = flag == 1 ? 1 : 0;
+    }
+    ~RecordSplitPackFlag() { State().SplitPackFlag = saved_; }
+    RecordSplitPackFlag(const RecordSplitPackFlag&) = delete;
+    RecordSplitPackFlag& operator=(const RecordSplitPackFlag&) = delete;
+
+private:
+    char saved_;
+};
 
 } // namespace
 
@@ -92,6 +109,7 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
         return 0.0;
     }
     const short g = ModelArrangement(s, m);
+    const RecordSplitPackFlag split(r.SplitPackFlag);
 
     // Series 2 above size 7 (but 14) and series 12 are weighed as series 3,
     // as are the other large series-2 sizes.

@@ -12,6 +12,8 @@ namespace ostrel {
 // an index outside the records, an exchanger count below 1, a record whose
 // pack or total length is not a positive finite number or whose by-pass
 // length is not finite or below 0, or a module whose pack length is not.
+// A family-3 pack is weighed with the record's own SplitPackFlag; the
+// module-wide flag is unchanged on return.
 double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreResultCount], short opzAF,
                     short opzioneXS, short opzioneSC, short opzioneTV, short codiceTipoByPass,
                     short materiale);

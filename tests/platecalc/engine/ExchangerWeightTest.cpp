@@ -143,6 +143,29 @@ TEST_F(ExchangerWeight, TwoModulesWithoutByPass) {
     EXPECT_NEAR(ResultWeight(3, 2, records, 0, 0, 0, 0, 0, 1), 2 * 2 * 62.08345, 1e-10);
 }
 
+// The records of one selection are weighed after all of them were
+// calculated: each pack counts as split or not as its own record says,
+// whatever the module-wide flag holds from the last one.
+TEST_F(ExchangerWeight, SplitPackAsTheRecordWasCalculated) {
+    LoadSize(8);
+    Record(0, 3, 8, 1, 1000, 300, 1400);
+    const double size8 = 64.55152 + 8.51928 + 14.665233; // as in the hand check above
+    State().SplitPackFlag = 1;
+    EXPECT_NEAR(ResultWeight(0, 1, records, 0, 0, 0, 0, 2, 1), size8, 1e-10);
+    EXPECT_EQ(State().SplitPackFlag, 1);
+
+    // Size 16 with a cut, one module of 1300 mm without by-pass: the pack of
+    // 1200 mm and its partition twice, (73.37192 + 43.783375) x 2 (the pack
+    // and partition figures of the family-3 weight checks).
+    State().SplitPackFlag = 0;
+    Record(1, 3, 16, 1, 1200, 0, 1300).SplitPackFlag = 1;
+    EXPECT_NEAR(ResultWeight(1, 1, records, 0, 0, 0, 0, 0, 1), (73.37192 + 43.783375) * 2, 1e-10);
+    EXPECT_EQ(State().SplitPackFlag, 0);
+    // Not split: the double module counts four times.
+    records[1].SplitPackFlag = 0;
+    EXPECT_NEAR(ResultWeight(1, 1, records, 0, 0, 0, 0, 0, 1), 73.37192 * 4, 1e-10);
+}
+
 TEST_F(ExchangerWeight, Series12TakesAllowance30) {
     LoadSize(12);
     // Size 12 has a frame strip of 40 mm, series 12 an allowance of 30 mm:
