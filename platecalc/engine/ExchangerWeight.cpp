@@ -1,0 +1,187 @@
+#include "platecalc/engine/ExchangerWeight.h"
+
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/LengthRoutines.h"
+#include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/PackWeight.h"
+#include "platecalc/engine/Series3Weight.h"
+#include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/SizeCode.h"
+#include "platecalc/engine/tables/PitchCodes.h"
+#include "platecalc/engine/tables/PriceTables.h"
+
+#include <array>
+#include <cmath>
+
+namespace ostrel {
+
+namespace {
+
+bool UsableLength(double x) {
+    return std::isfinite(x) && x >= 0.0;
+}
+
+// The by-pass channel on row (s0, s1, s2) of the per-size table.
+double ByPassChannelWeight(const std::array<double, 3>& s, double lb) {
+    const std::array<double, 3> w = WeightConstants();
+    return (s[1] + lb) * (s[0] + 0.1) / 1000.0 * w[0] * w[1] * w[2] + s[2];
+}
+
+// Sets the module-wide split-pack flag to a record's own for one weight and
+// puts it back afterwards: a family-3 pack is weighed as its record was
+// calculated, not as the candidate calculated last.
+class RecordSplitPackFlag {
+public:
+    explicit RecordSplitPackFlag(short flag) : saved_(State().SplitPackFlag) {
+        State().SplitPackFlag = flag == 1 ? 1 : 0;
+    }
+    ~RecordSplitPackFlag() { State().SplitPackFlag = saved_; }
+    RecordSplitPackFlag(const RecordSplitPackFlag&) = delete;
+    RecordSplitPackFlag& operator=(const RecordSplitPackFlag&) = delete;
+
+private:
+    char saved_;
+};
+
+} // namespace
+
+double PackWeightSerie2(short t, short m, short pitch, double length) {
+    if (!UsableLength(length)) {
+        return 0.0;
+    }
+    const double p = PlatesPerMetre(t, m, pitch);
+    const std::array<double, 9> c = Series2WeightCoefficients(m);
+    const double b = (p * c[0] + c[1] + c[2] + p * c[3]) * length / 1000.0 + c[4] + c[5];
+    double a = 0.0;
+    if (m == 1) {
+        a = length <= 250.0 ? 0.2 : 0.4;
+    } else {
+        a = c[6] * length / 1000.0 + c[7] + (length / 1000.0 + 0.04) * c[8];
+    }
+    return a + b;
+}
+
+double ByPassWeightOfSizeRow(short t, short m, short sizeIndex, double lb) {
+    if (!UsableLength(lb)) {
+        return 0.0;
+    }
+    const double f = m <= 8 ? 1.0 : (m <= 13 ? 4.0 : 9.0);
+    return ByPassChannelWeight(SizeWeightItems(t, sizeIndex), lb) * f;
+}
+
+double ByPassModuleWeightOfSizeRow(short t, short m, short sizeIndex, double lp, double lb) {
+    if (!UsableLength(lp) || !UsableLength(lb)) {
+        return 0.0;
+    }
+    const std::array<double, 4> z = SizeFrameItems(sizeIndex);
+    const std::array<double, 7> f = FrameFactors();
+    const double s = lp + lb;
+    const double g = z[0] - 0.09;
+    const double q = -1.0 - std::trunc(-10.0 * z[0]);
+    const double f1 = m <= 8 ? 1.0 : (m <= 13 ? 2.0 : 3.0);
+    const double w1 =
+        f1 * (2.0 * f[0] * (s + z[2]) / 1000.0 + 2.0 * f[1] * f[4] * g + f[2] * f[4] * g +
+              q * f[3] * f[4] * s / 1000.0 + 2.0 * f[5] * f[6] * (z[0] + z[1] / 1000.0) * lb / 1000.0 + z[3]);
+    if (m <= 8) {
+        return w1;
+    }
+    const double f2 = m <= 13 ? 2.0 : 6.0;
+    return w1 + f2 * ByPassChannelWeight(SizeWeightItems(t, sizeIndex), lb);
+}
+
+double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreResultCount], short opzAF,
+                    short opzioneXS, short opzioneSC, short opzioneTV, short codiceTipoByPass,
+                    short materiale) {
+    if (i < 0 || i >= kPiastreResultCount || n < 1) {
+        return 0.0;
+    }
+    const PiastreResult& r = results[i];
+    const short s = r.CodiceSerie;
+    const short m = r.CodiceModello;
+    const short pitch = r.CodicePasso;
+    const short rf = r.OpzRFselected;
+    const short az = r.OpzAZselected;
+    const short side = r.OpzioneFiancoSelected;
+    const double lp = r.LunghezzaAlettata;
+    const double lb = r.LunghezzaByPass;
+    double lx = r.LunghezzaTotale / n;
+    if (!(std::isfinite(lp) && lp > 0.0) || !(std::isfinite(lx) && lx > 0.0) || !UsableLength(lb)) {
+        return 0.0;
+    }
+    const short g = ModelArrangement(s, m);
+    const RecordSplitPackFlag split(r.SplitPackFlag);
+
+    // Series 2 above size 7 (but 14) and series 12 are weighed as series 3,
+    // as are the other large series-2 sizes.
+    const short e = ((s == 2 && m > 7 && m != 14) || s == 12) ? 3 : s;
+    const short t = (IsSerie2Large(e, m) == 1 || e == 3) ? 3 : e;
+
+    double a = 0.0;
+    if (t == 3) {
+        a = s == 12 ? 30.0 : FrameStripWidth(m);
+    } else if (t == 10 && codiceTipoByPass == 0) {
+        a = 1.0;
+    } else {
+        a = ModuleAllowance(t, m, rf, az, 0, opzAF);
+    }
+
+    // The two-module flag is written by the split for two modules with a
+    // by-pass; the weight does not read it.
+    short flag = 0;
+    double packCopy = lp;
+    const short modules = ModuleDivisionCheck(t, m, pitch, codiceTipoByPass, lx, az, rf, opzioneXS, a, a,
+                                              packCopy, 1, side, opzAF, 0, 0, opzioneTV);
+    TwoModuleRecord rows;
+    SplitIntoTwoModules(rows, lx, lp, a, codiceTipoByPass, flag, modules);
+
+    double moduleWeight[2] = {0.0, 0.0};
+    double w = 0.0;
+    for (int j = 0; j < modules && j < 2; ++j) {
+        const double moduleLength = rows.part[j][0];
+        const double pj = rows.part[j][1];
+        if (!UsableLength(pj)) {
+            return 0.0;
+        }
+        const short k = static_cast<short>(rows.part[j][2]);
+        switch (t) {
+        case 1:
+            w = PlatePackWeight(t, m, pitch, pj, opzioneSC, rf, opzioneXS, side);
+            break;
+        case 2:
+        case 6:
+        case 7:
+        case 10:
+            w = PackWeightSerie2(t, m, pitch, pj);
+            break;
+        case 3:
+            w = PackWeightSerie3(m, pitch, materiale, pj, lb, moduleLength, codiceTipoByPass, opzioneTV, az,
+                                 g);
+            break;
+        case 5:
+            w = Serie5PackWeight(t, m, pitch, pj, opzioneSC, rf, opzioneXS);
+            break;
+        default:
+            break;
+        }
+        // The by-pass of weight types 1 and 2 (the by-pass alone for mark 1,
+        // else with its frame) is added here once its damper size index
+        // can be looked up: ByPassWeightOfSizeRow, ByPassModuleWeightOfSizeRow.
+        if (k >= 1 && k <= 10 && t == 3) {
+            // A double model carries its by-pass on four half-size frames
+            // and two half-size dampers.
+            const bool twoByTwo = g == 1;
+            const short mh = twoByTwo ? HalfModuleCode(m) : m;
+            const double f1 = twoByTwo ? 4.0 : 1.0;
+            const double f2 = twoByTwo ? 2.0 : 1.0;
+            w += f1 * ByPassFrameWeight(mh, k, lb, opzioneTV);
+            if (codiceTipoByPass > 1) {
+                w += f2 * ByPassDamperWeight(mh, k, pj, lb, moduleLength, rf);
+            }
+        }
+        moduleWeight[j] = w;
+    }
+    const double weight = (moduleWeight[0] + moduleWeight[1]) * n;
+    return std::isfinite(weight) ? weight : 0.0;
+}
+
+} // namespace ostrel
