@@ -41,9 +41,9 @@ struct GridStagePack {
 };
 
 // False when the inputs cannot be rated (see the header).
-bool SetUpGridStages(short mode, short series, short model, double plateSide, short pitchCode, short stages,
-                     double packLength, double q1, double t1, double phi1, double q2, double t2, double phi2,
-                     short releaseCode, bool wholePackArea, GridStagePack& g) {
+bool SetUpGridStages(short mode, double p, short series, short model, double plateSide, short pitchCode,
+                     short stages, double packLength, double q1, double t1, double phi1, double q2, double t2,
+                     double phi2, short releaseCode, bool wholePackArea, GridStagePack& g) {
     const EngineState& st = State();
     const short rows = st.GridRows;
     const short columns = st.GridColumns;
@@ -51,7 +51,7 @@ bool SetUpGridStages(short mode, short series, short model, double plateSide, sh
         return false;
     }
     if (!(q1 > 0.0) || !(q2 > 0.0) || !Finite(q1) || !Finite(q2) || !Finite(t1) || !Finite(t2) ||
-        !Finite(phi1) || !Finite(phi2) || !Finite(plateSide) || !Finite(packLength)) {
+        !Finite(phi1) || !Finite(phi2) || !Finite(p) || !Finite(plateSide) || !Finite(packLength)) {
         return false;
     }
     g.freshInSeries = mode == 3;
@@ -183,8 +183,8 @@ double RunCellGridStages(short mode, double p, short series, short model, double
     dryEfficiency = 0.0;
     dryRatio = 0.0;
     GridStagePack g;
-    if (!SetUpGridStages(mode, series, model, plateSide, pitchCode, stages, packLength, q1, t1, phi1, q2, t2,
-                         phi2, releaseCode, false, g)) {
+    if (!Finite(pitchMm) || !SetUpGridStages(mode, p, series, model, plateSide, pitchCode, stages, packLength,
+                                             q1, t1, phi1, q2, t2, phi2, releaseCode, false, g)) {
         return 0.0;
     }
     EngineState& st = State();
@@ -272,8 +272,8 @@ short CellGridFrostTest(short mode, double p, short series, short model, double 
                         double t2, double phi2, short releaseCode) {
     GridStagePack g;
     // The cell steps take the area of the whole pack here.
-    if (!SetUpGridStages(mode, series, model, plateSide, pitchCode, stages, packLength, q1, t1, phi1, q2, t2,
-                         phi2, releaseCode, true, g)) {
+    if (!SetUpGridStages(mode, p, series, model, plateSide, pitchCode, stages, packLength, q1, t1, phi1, q2,
+                         t2, phi2, releaseCode, true, g)) {
         return 0;
     }
     EngineState& st = State();

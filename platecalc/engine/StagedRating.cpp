@@ -246,7 +246,7 @@ double StagedFrostStartSearch(short mode, double t1, double t2, double rh1, doub
                               double pressure, short serie, short modello, double plateSide, short passo,
                               double length, double areaFactor, double h2, short n) {
     if (n < 1 || n > kMaxPacks || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) ||
-        !PositiveFinite(f1) || !PositiveFinite(f2)) {
+        !PositiveFinite(f1) || !PositiveFinite(f2) || !Finite(pressure) || !PositiveFinite(h2)) {
         return 0.0;
     }
     // Only the first pack meets the coldest fresh air when it crosses the

@@ -59,8 +59,9 @@ void AddStage5Means(short k);
 // Fresh inlet temperature at which frost begins, by decimal steps from T1
 // towards 0 deg C (four passes of up to ten trials). Every trial starts from
 // the exhaust inlet state T2, RH2, so that its answer depends only on its
-// temperature. A pack count outside 1..10, an input that is not a number or a
-// pack without plates gives 0, the figure of no search.
+// temperature. A pack count outside 1..10, an input that is not a number, an
+// exhaust coefficient that is not positive or a pack without plates gives 0,
+// the figure of no search.
 double StagedFrostStartSearch(short mode, double t1, double t2, double rh1, double rh2, double f1, double f2,
                               double pressure, short serie, short modello, double plateSide, short passo,
                               double length, double areaFactor, double h2, short n);

@@ -253,6 +253,31 @@ TEST_F(CellGridStagesTest, StageCountsOutsideTheTableAreRefused) {
     EXPECT_EQ(RunStages(3, 2, 2000.0, -5.0, 80.0, 2000.0, 22.0, 50.0, k).eff, 0.0);
 }
 
+TEST_F(CellGridStagesTest, APressureOrPitchThatIsNotANumberIsNotRated) {
+    SetGridSize(1);
+    const double nan = std::nan("");
+    // A pressure that is not a number made every humidity 0 and both drops
+    // NaN; a pitch that is not a number made the drops NaN.
+    const double inputs[][2] = {{nan, 6.25}, {1.0, nan}, {nan, nan}};
+    for (const auto& in : inputs) {
+        StagedRun r;
+        r.eff = RunCellGridStages(3, in[0], 2, 4, 500.0, 2, in[1], 2, 600.0, 2000.0, -5.0, 80.0, 2000.0, 22.0,
+                                  50.0, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2, r.pc, r.pw,
+                                  r.dry, r.dryRatio);
+        EXPECT_EQ(r.eff, 0.0) << in[0] << " " << in[1];
+        EXPECT_EQ(r.t1o, -5.0);
+        EXPECT_EQ(r.phi1o, 80.0);
+        EXPECT_EQ(r.t2o, 22.0);
+        EXPECT_EQ(r.phi2o, 50.0);
+        EXPECT_EQ(r.dp1, 0.0);
+        EXPECT_EQ(r.dp2, 0.0);
+        EXPECT_EQ(r.pc, 0.0);
+        EXPECT_EQ(r.dry, 0.0);
+    }
+    EXPECT_EQ(CellGridFrostTest(3, nan, 2, 4, 500.0, 2, 2, 600.0, 2000.0, -20.0, 80.0, 2000.0, 22.0, 50.0, 1),
+              0);
+}
+
 short FrostTest(short mode, short n, double t1, double phi1, double t2, double phi2) {
     return CellGridFrostTest(mode, 1.0, 2, 4, 500.0, 2, n, 600.0, 2000.0, t1, phi1, 2000.0, t2, phi2, 1);
 }

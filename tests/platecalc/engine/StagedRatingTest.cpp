@@ -363,6 +363,15 @@ TEST_F(StagedRatingTest, FrostStartSearchAnswersFromTheTrialTemperatureOnly) {
     EXPECT_EQ(StagedFrostStartSearch(4, -15.0, 22.0, 80.0, 50.0, 1000.0, 3000.0, kP, 3, 5, 500.0, 2, 600.0,
                                      1.0, h2, 11),
               0.0);
+    // A pressure or exhaust coefficient that is not a number is no search
+    // either (it found no frost in any trial and answered -14.9985).
+    const double nan = std::nan("");
+    EXPECT_EQ(StagedFrostStartSearch(4, -15.0, 22.0, 80.0, 50.0, 1000.0, 3000.0, nan, 3, 5, 500.0, 2, 600.0,
+                                     1.0, h2, 3),
+              0.0);
+    EXPECT_EQ(StagedFrostStartSearch(4, -15.0, 22.0, 80.0, 50.0, 1000.0, 3000.0, kP, 3, 5, 500.0, 2, 600.0,
+                                     1.0, nan, 3),
+              0.0);
 }
 
 } // namespace
