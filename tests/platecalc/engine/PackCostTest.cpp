@@ -44,6 +44,22 @@ TEST_F(PackCostTest, LargePackCostByHand) {
     EXPECT_NEAR(Size9Cost(), 2061.881764, 1e-9);
 }
 
+TEST_F(PackCostTest, CutThatIsNotANumberCountsAsNoCut) {
+    const double noCut = Size9Cost(16, 1);
+    const double byPass = ByPassComponentCost(1, 9, 1000.0, 300.0, 2, 0, 0, 0);
+    State().CurrentTaglio = kNaN;
+    EXPECT_EQ(Size9Cost(16, 1), noCut);
+    EXPECT_EQ(ByPassComponentCost(1, 9, 1000.0, 300.0, 2, 0, 0, 0), byPass);
+}
+
+// The cut setter stores a cut that is not a number as it comes, although a
+// cut outside 50 to 250 mm counts as no cut (run with
+// --gtest_also_run_disabled_tests).
+TEST_F(PackCostTest, DISABLED_CutSetterTakesNotANumberAsNoCut) {
+    SetTaglio(kNaN);
+    EXPECT_EQ(State().CurrentTaglio, 0.0);
+}
+
 TEST_F(PackCostTest, DoubleModuleWithoutCutCountsFourPacksOfMaterial) {
     // Size 16 is built of two size-9 halves: (4 x 257.7352205 + 54 / 60 x 26)
     // x 8, the assembly minutes of size 16 below 1500 mm being 54.
