@@ -66,6 +66,10 @@ TEST_F(ByPassPriceTest, DiscountOnTheDamperOnlyAboveUnitMultiplier) {
     EXPECT_NEAR(ByPassAndDamperPrice(1, 2, 6, 600.0, 1000.0, 300.0, 0, 2, 0, 1.0, 0.8, 0), b * 0.8 + d, 1e-9);
     EXPECT_NEAR(ByPassAndDamperPrice(1, 2, 6, 600.0, 1000.0, 300.0, 0, 2, 0, 1.25, 0.8, 0),
                 b * 1.25 * 0.8 + d * 1.25 * 0.8, 1e-9);
+    // The two hand figures of the by-pass and the damper of this size, x 1.25
+    // x 0.8 each: 118.901992950773 + 155.972153924298.
+    EXPECT_NEAR(ByPassAndDamperPrice(1, 2, 6, 600.0, 1000.0, 300.0, 0, 2, 0, 1.25, 0.8, 0), 274.874146875071,
+                1e-9);
     // Rows 18 and 19 scale the by-pass by their series factor, not the damper.
     const double d19 = DamperPrice(19, 2, 6, 600.0, 1000.0, 300.0, 2, 0);
     EXPECT_NEAR(ByPassAndDamperPrice(19, 2, 6, 600.0, 1000.0, 300.0, 0, 2, 0, 1.0, 1.0, 0),
@@ -75,7 +79,12 @@ TEST_F(ByPassPriceTest, DiscountOnTheDamperOnlyAboveUnitMultiplier) {
 TEST_F(ByPassPriceTest, DamperPriceStandardAndAlternative) {
     // Family 2, model 6: model index 3, width 600; row 1 scales by column 6
     // over column 4 (1.785 / 1) and converts from lire.
+    // By hand (blades 0.978 m and 0.277 m, perimeter 1.36 m, 6 blades, size
+    // classes 1 and 2, rate 6040): gaps 27000 + frame 15851.7384 + blades
+    // 37289.0574 + edges 2259 + perimeter 16790.2336 + surcharge 70000.
     const double cost = DamperCost(0, 0, 1000.0, 300.0, 600.0, 3);
+    ASSERT_NEAR(cost, 169190.0294, 1e-6);
+    EXPECT_NEAR(DamperPrice(1, 2, 6, 600.0, 1000.0, 300.0, 2, 0), 155.972153924298, 1e-9);
     EXPECT_NEAR(DamperCostConverted(1, 2, 3, 600.0, 1000.0, 300.0, 2), cost * 1.785, 1e-9);
     EXPECT_NEAR(DamperPrice(1, 2, 6, 600.0, 1000.0, 300.0, 2, 0), cost * 1.785 / 1936.27, 1e-9);
     EXPECT_NEAR(DamperPrice(1, 2, 6, 600.0, 1000.0, 300.0, 2, 1), cost * 1.785 * 1.4 / 1936.27, 1e-9);
