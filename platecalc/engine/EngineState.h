@@ -83,6 +83,18 @@ struct EngineState {
     double StageInUmidRinnovo[11] = {};
     double StageInTempEspulsa[11] = {};
     double StageInUmidEspulsa[11] = {};
+    // Series-3 cost parameters, each set by its loader and kept until the next
+    // load: cost factors, labour-minute parameters of the current size, cost
+    // rates, and the eight (fixed, per-mm) small-pack cost pairs.
+    struct AccessoryParamSlots {
+        double plateBase = 0.0, plateExtra = 0.0, frame = 0.0, supports = 0.0, byPass = 0.0;
+        double centreByPass = 0.0, caseA = 0.0, caseB = 0.0, caseC = 0.0, caseD = 0.0;
+        double caseLength = 0.0, finish = 0.0;
+    };
+    double CostFactors[4] = {};
+    AccessoryParamSlots AccessoryParams;
+    double CostRates[3] = {};
+    double SmallPackCosts[16] = {};
 
     // Further groups are added below, each where its routines set it.
 
