@@ -211,7 +211,8 @@ double LargeChannelDiameter() {
 
 void SetTaglio(double x) {
     EngineState& st = State();
-    if (x < 50.0 || x > 250.0) {
+    // Outside 50 to 250 mm, or not a number: no cut.
+    if (!(x >= 50.0 && x <= 250.0)) {
         st.SplitPackFlag = 0;
         st.CurrentTaglio = 0.0;
     } else {

@@ -52,10 +52,8 @@ TEST_F(PackCostTest, CutThatIsNotANumberCountsAsNoCut) {
     EXPECT_EQ(ByPassComponentCost(1, 9, 1000.0, 300.0, 2, 0, 0, 0), byPass);
 }
 
-// The cut setter stores a cut that is not a number as it comes, although a
-// cut outside 50 to 250 mm counts as no cut (run with
-// --gtest_also_run_disabled_tests).
-TEST_F(PackCostTest, DISABLED_CutSetterTakesNotANumberAsNoCut) {
+// A cut that is not a number counts as no cut, as one outside 50 to 250 mm.
+TEST_F(PackCostTest, CutSetterTakesNotANumberAsNoCut) {
     SetTaglio(kNaN);
     EXPECT_EQ(State().CurrentTaglio, 0.0);
 }
