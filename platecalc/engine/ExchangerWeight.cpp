@@ -1,5 +1,7 @@
 #include "platecalc/engine/ExchangerWeight.h"
 
+#include "platecalc/engine/ByPassPrice.h"
+
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/ModuleDivision.h"
@@ -89,6 +91,14 @@ double ByPassModuleWeightOfSizeRow(short t, short m, short sizeIndex, double lp,
     return w1 + f2 * ByPassChannelWeight(SizeWeightItems(t, sizeIndex), lb);
 }
 
+double ByPassWeight(short t, short m, double lb) {
+    return ByPassWeightOfSizeRow(t, m, DamperSizeIndex(t, m), lb);
+}
+
+double ByPassModuleWeight(short t, short m, double lp, double lb) {
+    return ByPassModuleWeightOfSizeRow(t, m, DamperSizeIndex(t, m), lp, lb);
+}
+
 double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreResultCount], short opzAF,
                     short opzioneXS, short opzioneSC, short opzioneTV, short codiceTipoByPass,
                     short materiale) {
@@ -163,9 +173,11 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
         default:
             break;
         }
-        // The by-pass of weight types 1 and 2 (the by-pass alone for mark 1,
-        // else with its frame) is added here once its damper size index
-        // can be looked up: ByPassWeightOfSizeRow, ByPassModuleWeightOfSizeRow.
+        // The by-pass of weight types 1 and 2: alone for mark 1, else with
+        // its frame.
+        if (k >= 1 && k <= 10 && (t == 1 || t == 2)) {
+            w += k == 1 ? ByPassWeight(t, m, lb) : ByPassModuleWeight(t, m, pj, lb);
+        }
         if (k >= 1 && k <= 10 && t == 3) {
             // A double model carries its by-pass on four half-size frames
             // and two half-size dampers.

@@ -28,5 +28,8 @@ double PackWeightSerie2(short t, short m, short pitch, double length);
 // or below 0.
 double ByPassWeightOfSizeRow(short t, short m, short sizeIndex, double lb);
 double ByPassModuleWeightOfSizeRow(short t, short m, short sizeIndex, double lp, double lb);
+// The same on the damper size index's row of (t, m).
+double ByPassWeight(short t, short m, double lb);
+double ByPassModuleWeight(short t, short m, double lp, double lb);
 
 } // namespace ostrel

@@ -1,4 +1,6 @@
 #include "platecalc/engine/ExchangerWeight.h"
+
+#include "platecalc/engine/ByPassPrice.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PlateGeometry.h"
@@ -223,6 +225,25 @@ TEST_F(ExchangerWeight, NoWeightForBadInput) {
         Record(0, 3, 8, 1, c.pack, c.byPass, c.total);
         EXPECT_EQ(ResultWeight(c.index, c.count, records, 0, 0, 0, 0, 2, 1), 0.0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The by-pass of weight types 1 and 2 is weighed on the damper size index's
+// row: a series-2 record of model 3 with a side by-pass weighs its pack and
+// the by-pass beside it (mark 1: the by-pass alone), the same pack without a
+// by-pass its pack only.
+TEST_F(ExchangerWeight, ByPassOfSeries2CountsInTheResult) {
+    const double pack = PackWeightSerie2(2, 3, 1, 500);
+    EXPECT_NEAR(ByPassWeight(2, 3, 300), ByPassWeightOfSizeRow(2, 3, DamperSizeIndex(2, 3), 300), 0.0);
+    Record(0, 2, 3, 1, 500, 0, 540);
+    EXPECT_NEAR(ResultWeight(0, 1, records, 0, 0, 0, 0, 0, 1), pack, 1e-12);
+    Record(1, 2, 3, 1, 500, 300, 840);
+    const double withByPass = ResultWeight(1, 1, records, 0, 0, 0, 0, 1, 1);
+    // 9.88257 kg of pack and 4.164 kg of by-pass (size row 2, as above).
+    EXPECT_NEAR(withByPass, 9.88257 + 4.164, 1e-12);
 }
 
 } // namespace
