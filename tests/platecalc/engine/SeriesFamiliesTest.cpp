@@ -199,8 +199,9 @@ bool FrostMissed(const Family& f, short mode) {
     return f.road == Road::CellGrid && mode == 3;
 }
 
-double Cap(short mode) {
-    return mode == 0 ? 96.5 : 98.7;
+// The staged 5 x 5 march caps at 98.7 %, every other rating at 96.5 %.
+double Cap(const Family& f, short mode) {
+    return mode != 0 && f.road == Road::Staged5 ? 98.7 : 96.5;
 }
 
 TEST(SeriesFamilies, EveryFamilyInWinterAndSummer) {
@@ -211,7 +212,7 @@ TEST(SeriesFamilies, EveryFamilyInWinterAndSummer) {
                 const Result r = Rate(f, mode, d);
                 ASSERT_TRUE(AllFinite(r));
                 EXPECT_GT(r.eff, 0.0);
-                EXPECT_LE(r.eff, Cap(mode));
+                EXPECT_LE(r.eff, Cap(f, mode));
                 EXPECT_GT(r.ratio, 0.0);
                 EXPECT_GT(r.dryEff, 0.0);
                 EXPECT_LE(r.dryEff, 100.0);
