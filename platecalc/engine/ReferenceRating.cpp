@@ -1,0 +1,351 @@
+#include "platecalc/engine/ReferenceRating.h"
+
+#include "platecalc/engine/ChannelModel.h"
+#include "platecalc/engine/CoarseCells.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/ExchangeCore.h"
+#include "platecalc/engine/Numeric.h"
+#include "platecalc/engine/PackArrangement.h"
+#include "platecalc/engine/PackLevel.h"
+#include "platecalc/engine/PackPerformance.h"
+#include "platecalc/engine/PackPrice.h"
+#include "platecalc/engine/PackWeight.h"
+#include "platecalc/engine/Psychro.h"
+#include "platecalc/engine/Series3Drop.h"
+#include "platecalc/engine/SharedRoutines.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace ostrel {
+
+namespace {
+
+// Reference conditions: fresh air 5 deg C 80 %, exhaust air 25 deg C 60 %.
+constexpr double kRefFreshTemp = 5.0;
+constexpr double kRefFreshUmid = 80.0;
+constexpr double kRefExhaustTemp = 25.0;
+constexpr double kRefExhaustUmid = 60.0;
+constexpr double kRefDifference = 20.0;
+// Standard air of the reference pressure drops.
+constexpr double kStdPressure = 1.0;
+constexpr double kStdTemp = 20.0;
+constexpr double kStdUmid = 50.0;
+
+constexpr double kMmWaterToPa = 9.80638;
+
+bool AllFinite(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UsableFlows(double portataRinnovo, double portataEspulsa, short packs) {
+    return packs >= 1 && portataRinnovo > 0.0 && portataEspulsa > 0.0 &&
+           AllFinite({portataRinnovo, portataEspulsa});
+}
+
+// Heat-recovery power (W) of a flow warmed by dt: flow / 3600 x 1.2 x dt x 1004.
+double RecoveryPower(double flow, double dt) {
+    return flow / 3600.0 * 1.2 * dt * 1004.0;
+}
+
+// Class of a net efficiency already rounded to two decimals. A NaN matches
+// no limit and has no class: 0, rather than the group's release code (1 to
+// 3), which would read as a real class.
+short ClassOfRounded(double e) {
+    if (e >= 0.74) {
+        return 1;
+    }
+    if (e >= 0.70) {
+        return 2;
+    }
+    if (e >= 0.65) {
+        return 3;
+    }
+    if (e >= 0.60) {
+        return 4;
+    }
+    if (e < 0.60) {
+        return 5;
+    }
+    return 0;
+}
+
+} // namespace
+
+short NetEfficiencyClass(double e) {
+    return ClassOfRounded(RoundTo2(e));
+}
+
+short RateAtReference(short group, short serie, short modello, short passo, double length, double plateSize,
+                      double portataRinnovo, double portataEspulsa, double umidRinnovo, double umidEspulsa,
+                      double pressure, double safetyMultiplier, double& power, double& ratio,
+                      double& fanPower, double& pressureDrop, double& netEfficiency, double& dryEfficiency,
+                      short packs, short modoCalcolo, double tempRinnovo, double tempEspulsa,
+                      double& dryEfficiencyBalancedFresh, double& dryEfficiencyBalancedExhaust,
+                      double& wetEfficiencyBalancedFresh) {
+    power = 0.0;
+    ratio = 0.0;
+    fanPower = 0.0;
+    pressureDrop = 0.0;
+    netEfficiency = 0.0;
+    dryEfficiency = 0.0;
+    dryEfficiencyBalancedFresh = 0.0;
+    dryEfficiencyBalancedExhaust = 0.0;
+    wetEfficiencyBalancedFresh = 0.0;
+    if (!UsableFlows(portataRinnovo, portataEspulsa, packs) ||
+        !AllFinite({length, plateSize, umidRinnovo, umidEspulsa, pressure, safetyMultiplier, tempRinnovo,
+                    tempEspulsa})) {
+        return 0;
+    }
+
+    EngineState& st = State();
+    const double tFresh = tempRinnovo;
+    // Equal design temperatures would leave the wet efficiency without a
+    // temperature difference to refer to.
+    const double tExhaust = tempEspulsa == tempRinnovo ? tempEspulsa + 0.01 : tempEspulsa;
+    const short s = serie == 12 ? 3 : serie;
+    const short releaseCode = GroupReleaseCode(group);
+
+    double qr = portataRinnovo;
+    double qe = portataEspulsa;
+    if (modoCalcolo == 1) {
+        qr /= packs;
+        qe /= packs;
+    }
+
+    double eta = 0.0;
+    double etaFresh = 0.0;
+    double etaExhaust = 0.0;
+    double wet = 0.0;
+    double ts = 0.0;
+    double te = 0.0;
+    double heat = 0.0;
+    double supplyUmid = 0.0;
+    double exhaustOutUmid = 0.0;
+    const short direction = ExchangeDirection(tExhaust, tFresh);
+    if (s == 2 || s == 3 || s == 10 || s == 11) {
+        double dryRatio = 0.0;
+        eta = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, pressure, qr,
+                                kRefFreshTemp, kRefFreshUmid, qr, kRefExhaustTemp, kRefExhaustUmid, dryRatio);
+        etaFresh = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, pressure, qr,
+                                     tFresh, umidRinnovo, qr, tExhaust, umidEspulsa, dryRatio);
+        etaExhaust = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, pressure, qe,
+                                       tFresh, umidRinnovo, qe, tExhaust, umidEspulsa, dryRatio);
+        ts = eta * kRefDifference / 100.0 + kRefFreshTemp;
+        te = kRefExhaustTemp - (ts - kRefFreshTemp);
+        heat = RecoveryPower(qr, ts - kRefFreshTemp);
+        supplyUmid = RelHumidityFromHumidityRatio(
+            pressure, ts, HumidityRatio(pressure, kRefFreshTemp, umidRinnovo / 100.0));
+        exhaustOutUmid = RelHumidityFromHumidityRatio(
+            pressure, te, HumidityRatio(pressure, kRefExhaustTemp, umidEspulsa / 100.0));
+
+        // The cell model takes the colder air first.
+        const bool freshIsCold = direction == 1;
+        const double coldTemp = freshIsCold ? tFresh : tExhaust;
+        const double coldUmid = freshIsCold ? umidRinnovo : umidEspulsa;
+        const double warmTemp = freshIsCold ? tExhaust : tFresh;
+        const double warmUmid = freshIsCold ? umidEspulsa : umidRinnovo;
+        double coldOutTemp = 0.0;
+        double coldOutUmid = 0.0;
+        double warmOutTemp = 0.0;
+        double warmOutUmid = 0.0;
+        double heatSum = 0.0;
+        double sensibleSum = 0.0;
+        double condensate = 0.0;
+        double frostShare = 0.0;
+        CalcCellModel5(0, pressure, s, modello, plateSize, passo, length, qr, coldTemp, coldUmid, qr,
+                       warmTemp, warmUmid, safetyMultiplier, coldOutTemp, coldOutUmid, warmOutTemp,
+                       warmOutUmid, heatSum, sensibleSum, condensate, frostShare);
+        wet = (coldOutTemp - coldTemp) / (warmTemp - coldTemp) * 100.0;
+    } else {
+        const short plates = PackPlateCount(length, s, modello, passo);
+        double t1Out = 0.0;
+        double phi1Out = 0.0;
+        double t2Out = 0.0;
+        double phi2Out = 0.0;
+        double powerKw = 0.0;
+        double sideRatio = 0.0;
+        const DryPackInput reference{pressure,
+                                     s,
+                                     modello,
+                                     passo,
+                                     1,
+                                     kRefExhaustTemp,
+                                     kRefExhaustUmid,
+                                     kRefFreshTemp,
+                                     kRefFreshUmid,
+                                     plateSize,
+                                     length,
+                                     plates,
+                                     releaseCode,
+                                     qr,
+                                     qr,
+                                     0.0,
+                                     0.0};
+        eta = DryPackExchange(reference, t1Out, phi1Out, t2Out, phi2Out, powerKw, sideRatio);
+        heat = powerKw * 1000.0;
+        double unusedKw = 0.0;
+        DryPackInput balanced{pressure,    s,      modello,     passo,     direction, tExhaust,
+                              umidEspulsa, tFresh, umidRinnovo, plateSize, length,    plates,
+                              releaseCode, qr,     qr,          0.0,       0.0};
+        etaFresh = DryPackExchange(balanced, t1Out, phi1Out, t2Out, phi2Out, unusedKw, sideRatio);
+        balanced.q1 = qe;
+        balanced.q2 = qe;
+        etaExhaust = DryPackExchange(balanced, t1Out, phi1Out, t2Out, phi2Out, unusedKw, sideRatio);
+        double condensate = 0.0;
+        double frostShare = 0.0;
+        double totalKw = 0.0;
+        double sensibleKw = 0.0;
+        wet = WetPackExchange(pressure, s, modello, passo, qr, tFresh, umidRinnovo, qr, tExhaust, umidEspulsa,
+                              0.0, 0.0, plateSize, length, plates, releaseCode, direction, t1Out, phi1Out,
+                              t2Out, phi2Out, condensate, frostShare, sideRatio, totalKw, sensibleKw);
+        // Outlets of the reference exchange for the mean temperatures of the
+        // pressure drop.
+        ts = eta * kRefDifference / 100.0 + kRefFreshTemp;
+        te = kRefExhaustTemp - (ts - kRefFreshTemp);
+    }
+
+    // Pressure drop of both sides, each with the fresh flow. No reference
+    // drop is defined for the other series: 0.
+    double drop = 0.0;
+    if (s == 1 || s == 2) {
+        const double pitch = PlatePitchValue(s, modello, passo);
+        drop = PackPressureDrop(s, modello, plateSize, pitch, qr, length, pressure,
+                                (ts + kRefFreshTemp) / 2.0, releaseCode) *
+                   kMmWaterToPa +
+               PackPressureDrop(s, modello, plateSize, pitch, qr, length, pressure,
+                                (te + kRefExhaustTemp) / 2.0, releaseCode) *
+                   kMmWaterToPa;
+    } else if (s == 3) {
+        drop = CalcChannelPressureDrop(modello, passo, pressure, kRefFreshTemp, umidRinnovo, ts, supplyUmid,
+                                       qr, length, plateSize, 0.0) +
+               CalcChannelPressureDrop(modello, passo, pressure, kRefExhaustTemp, umidEspulsa, te,
+                                       exhaustOutUmid, qr, length, plateSize, 0.0);
+    } else if (s == 10 || s == 11) {
+        // The channel length is the plate size of the series and size.
+        SetChannelGeometry(s, modello);
+        const double channelLength = st.ChPlateSize;
+        drop = ChannelPressureDrop(s, modello, passo, pressure, kRefFreshTemp, umidRinnovo, ts, umidRinnovo,
+                                   qr, channelLength, length) +
+               ChannelPressureDrop(s, modello, passo, pressure, kRefExhaustTemp, umidEspulsa, te, umidEspulsa,
+                                   qr, channelLength, length);
+    }
+
+    if (modoCalcolo == 1) {
+        qr *= packs;
+        heat *= packs;
+    } else if (modoCalcolo == 2) {
+        // Two packs in series at balanced flows.
+        eta = 100.0 * SeriesPairEffectiveness(eta / 100.0, 1.0);
+        drop *= 2.0;
+        ts = eta * kRefDifference / 100.0 + kRefFreshTemp;
+        heat = RecoveryPower(qr, ts - kRefFreshTemp);
+        etaFresh = 100.0 * SeriesPairEffectiveness(etaFresh / 100.0, 1.0);
+    }
+
+    double pMax = RecoveryPower(qr, kRefDifference);
+    double fan = qr / 3600.0 * drop / 0.6;
+    if (st.SplitPackFlag == 1 && modello > 14) {
+        heat *= 2.0;
+        fan *= 2.0;
+        pMax *= 2.0;
+    }
+    // Without fan power (no pressure drop) there is no ratio to give.
+    const double cop = fan > 0.0 ? heat / fan : 0.0;
+    const double e = RoundTo2((heat - fan) / pMax);
+    const short cls = ClassOfRounded(e);
+
+    if (cls == 0 || !AllFinite({heat, cop, fan, drop, e, eta, etaFresh, etaExhaust, wet})) {
+        return 0;
+    }
+    power = heat;
+    ratio = cop;
+    fanPower = fan;
+    pressureDrop = drop;
+    netEfficiency = e * 100.0;
+    dryEfficiency = eta;
+    dryEfficiencyBalancedFresh = etaFresh;
+    dryEfficiencyBalancedExhaust = etaExhaust;
+    wetEfficiencyBalancedFresh = wet;
+    return cls;
+}
+
+double ReferencePressureDrops(short group, short serie, short modello, short passo, double length,
+                              double plateSize, double portataRinnovo, double portataEspulsa,
+                              double safetyMultiplier, double& exhaustDrop, short packs, short modoCalcolo) {
+    (void)safetyMultiplier;
+    exhaustDrop = 0.0;
+    if (!UsableFlows(portataRinnovo, portataEspulsa, packs) || !AllFinite({length, plateSize})) {
+        return 0.0;
+    }
+    const short s = serie == 12 ? 3 : serie;
+    double qr = portataRinnovo;
+    double qe = portataEspulsa;
+    switch (modoCalcolo) {
+    case 1:
+        qr /= packs;
+        qe /= packs;
+        break;
+    case 3:
+        qe /= packs;
+        break;
+    case 4:
+        qr /= packs;
+        break;
+    default:
+        break;
+    }
+
+    double fresh = 0.0;
+    double exhaust = 0.0;
+    if (s == 1 || s == 2) {
+        const short releaseCode = GroupReleaseCode(group);
+        const double pitch = PlatePitchValue(s, modello, passo);
+        fresh =
+            PackPressureDrop(s, modello, plateSize, pitch, qr, length, kStdPressure, kStdTemp, releaseCode) *
+            kMmWaterToPa;
+        exhaust =
+            PackPressureDrop(s, modello, plateSize, pitch, qe, length, kStdPressure, kStdTemp, releaseCode) *
+            kMmWaterToPa;
+    } else if (s == 3) {
+        fresh = CalcChannelPressureDrop(modello, passo, kStdPressure, kStdTemp, kStdUmid, kStdTemp, kStdUmid,
+                                        qr, length, plateSize, 0.0);
+        exhaust = CalcChannelPressureDrop(modello, passo, kStdPressure, kStdTemp, kStdUmid, kStdTemp,
+                                          kStdUmid, qe, length, plateSize, 0.0);
+    } else if (s == 10 || s == 11) {
+        SetChannelGeometry(s, modello);
+        const double channelLength = State().ChPlateSize;
+        fresh = ChannelPressureDrop(s, modello, passo, kStdPressure, kStdTemp, kStdUmid, kStdTemp, kStdUmid,
+                                    qr, channelLength, length);
+        exhaust = ChannelPressureDrop(s, modello, passo, kStdPressure, kStdTemp, kStdUmid, kStdTemp, kStdUmid,
+                                      qe, channelLength, length);
+    }
+    // Other series have no reference drop: 0 on both sides.
+
+    switch (modoCalcolo) {
+    case 2:
+        fresh *= 2.0;
+        exhaust *= 2.0;
+        break;
+    case 3:
+        fresh *= 2.0;
+        break;
+    case 4:
+        exhaust *= 2.0;
+        break;
+    default:
+        break;
+    }
+    if (!AllFinite({fresh, exhaust})) {
+        return 0.0;
+    }
+    exhaustDrop = exhaust;
+    return fresh;
+}
+
+} // namespace ostrel

@@ -1,0 +1,42 @@
+#pragma once
+// Rating of a plate exchanger at fixed reference conditions: the dry
+// efficiency at balanced flows between fresh air at 5 deg C 80 % and exhaust
+// air at 25 deg C 60 %, the heat-recovery power and the fan power it costs,
+// their ratio, the net efficiency and its class; the balanced-flow
+// efficiencies at the design temperatures; and the pressure drops of both
+// sides with standard air (1 atm, 20 deg C, 50 %). Flows in m3/h, relative
+// humidity in percent, lengths in mm, pressure in atm, powers in W, pressure
+// drops in Pa, efficiencies in percent.
+//
+// packs (n) and modoCalcolo describe the installation: 1 n packs side by side
+// (both flows shared), 2 two packs in series, 3 the fresh air through n packs
+// in series with the exhaust shared, 4 the reverse.
+
+namespace ostrel {
+
+// Returns the class 1 to 5 of the net efficiency. Flows that are not
+// positive, inputs that are not numbers or a pack count below 1 rate
+// nothing: class 0 and every figure 0. A series without a reference
+// pressure drop (other than 1, 2, 3, 10, 11, 12) rates with a drop and a fan
+// power of 0; the ratio of the powers is 0 whenever there is no fan power.
+short RateAtReference(short group, short serie, short modello, short passo, double length, double plateSize,
+                      double portataRinnovo, double portataEspulsa, double umidRinnovo, double umidEspulsa,
+                      double pressure, double safetyMultiplier, double& power, double& ratio,
+                      double& fanPower, double& pressureDrop, double& netEfficiency, double& dryEfficiency,
+                      short packs, short modoCalcolo, double tempRinnovo, double tempEspulsa,
+                      double& dryEfficiencyBalancedFresh, double& dryEfficiencyBalancedExhaust,
+                      double& wetEfficiencyBalancedFresh);
+
+// Returns the fresh-side drop and writes the exhaust-side drop (Pa), both
+// with standard air. safetyMultiplier is not used. Bad input as for
+// RateAtReference, and a series without a reference drop, give 0 on both
+// sides.
+double ReferencePressureDrops(short group, short serie, short modello, short passo, double length,
+                              double plateSize, double portataRinnovo, double portataEspulsa,
+                              double safetyMultiplier, double& exhaustDrop, short packs, short modoCalcolo);
+
+// Class of a net efficiency e (fraction) once rounded to two decimals: 1 from
+// 0.74, 2 from 0.70, 3 from 0.65, 4 from 0.60, 5 below.
+short NetEfficiencyClass(double e);
+
+} // namespace ostrel
