@@ -138,6 +138,21 @@ constexpr short kMaxGridStages = sizeof(EngineState::StageMeans[0]) / sizeof(dou
 constexpr short kMaxGridCells =
     sizeof(EngineState::CellTempRinnovo) / sizeof(EngineState::CellTempRinnovo[0]) - 1;
 
+// Whether the staged grid has what it rates a pack with: plates, a transfer
+// area of the whole pack and both sides' coefficients on the stage flows.
+bool GridPackRated(short mode, short series, short model, double plateSize, short pitch, short stages,
+                   double packLength, double q1, double q2, short release) {
+    const bool freshInSeries = mode == 3;
+    const double q1s = freshInSeries ? q1 : q1 / stages;
+    const double q2s = freshInSeries ? q2 / stages : q2;
+    const short plates = PackPlateCount(packLength, series, model, pitch);
+    const double area = CellTransferArea(plateSize, plateSize, plates, release, State().SafetyMultiplier);
+    const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1s, plateSize, packLength);
+    const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2s, plateSize, packLength);
+    return plates > 0 && area > 0.0 && std::isfinite(area) && alpha1 > 0.0 && std::isfinite(alpha1) &&
+           alpha2 > 0.0 && std::isfinite(alpha2);
+}
+
 } // namespace
 
 bool FrostInStages(short mode, double pressure, short series, short model, double plateSize, short pitch,
@@ -217,11 +232,12 @@ double FrostStartSearchStages(short mode, double pressure, short series, short m
                                  rh1, q2, t2, rh2, release);
         });
     }
-    // The grid test answers 0 both for no frost and for a grid it refuses:
-    // a refused grid is caught here, so that it never reads as a result.
+    // The grid test answers 0 both for no frost and for a pack it refuses:
+    // a refused pack is caught here, so that it never reads as a result.
     const EngineState& st = State();
     if (!UsableStageInputs(pressure, stages, kMaxGridStages, q1, t1, rh1, q2, t2, rh2) || st.GridRows < 1 ||
-        st.GridRows > kMaxGridCells || st.GridColumns < 1 || st.GridColumns > kMaxGridCells) {
+        st.GridRows > kMaxGridCells || st.GridColumns < 1 || st.GridColumns > kMaxGridCells ||
+        !GridPackRated(mode, series, model, plateSize, pitch, stages, packLength, q1, q2, release)) {
         return kFrostStartNotSearched;
     }
     return FrostStepSearch(t1, 4, [&](double t) {

@@ -83,7 +83,8 @@ bool FrostInStages(short mode, double pressure, short series, short model, doubl
 // t1: FrostInStages for series 1 and 5, the staged cell-grid frost test on
 // the grid the caller set (GridRows x GridColumns) for the other series.
 // A stage count outside the tables (1..10 for series 1 and 5, 1..9 on the
-// cell grid), a grid outside 1..11 rows or columns, a flow that is not
+// cell grid), a grid outside 1..11 rows or columns, a pack the grid cannot
+// rate (no plates, transfer area or coefficients), a flow that is not
 // positive or an input that is not a number give kFrostStartNotSearched.
 double FrostStartSearchStages(short mode, double pressure, short series, short model, double plateSize,
                               short pitch, short stages, double packLength, double q1, double t1, double rh1,
