@@ -38,11 +38,11 @@ template <class Frosts> double FrostStepSearch(double start, int passes, Frosts 
 }
 
 // Frost start of a pack at the design states, three passes from the fresh
-// temperature t1. Series other than 1 and 5 are tested with the coarse cell
-// model on the flows of one module (halved again for a split pack, as the
-// pack rating takes them), the colder air as its first side.
-// Series 1 and 5, a module count below 1 or a start that is not a number
-// give kFrostStartNotSearched.
+// temperature t1. Series 1 and 5 are tested with FrostInPack; the other
+// series with the coarse cell model on the flows of one module (halved again
+// for a split pack, as the pack rating takes them), the colder air as its
+// first side. A module count below 1 or a start that is not a number give
+// kFrostStartNotSearched.
 double FrostStartSearch(double pressure, short series, short model, short release, double plateSize,
                         short pitch, double pitchMm, short modules, double packLength, double q1, double t1,
                         double rh1, double q2, double t2, double rh2, double safetyMultiplier);
@@ -53,5 +53,41 @@ double FrostStartSearch(double pressure, short series, short model, short releas
 double FrostStartSearchResult(short series, short model, short pitch, double packLength, short side,
                               double dryEfficiency, double pressure, double q1, double t1, double phi1,
                               double q2, double t2, double phi2, PiastreResult* results, short index);
+
+// Stages the stage arrays hold for packs in series (stage k at index k).
+inline constexpr short kMaxFrostStages = 10;
+
+// Frost test of one pack of series 1 or 5 at the fresh temperature t1, with
+// the inputs of FrostStartSearch: the wet pack exchange on the flows of one
+// module frosts when its frost share is above 0. A dry warmer stream, or a
+// module count below 1, does not frost. The pitch in mm and the multiplier
+// are not used (the exchange reads the module-wide multiplier itself).
+bool FrostInPack(double pressure, short series, short model, short release, double plateSize, short pitch,
+                 double pitchMm, short modules, double packLength, double q1, double t1, double rh1,
+                 double q2, double t2, double rh2, double safetyMultiplier);
+
+// Frost test of packs of series 1 or 5 in series, one stage per pack. In
+// mode 3 the fresh air crosses every pack in turn and the exhaust air is
+// split equally between them; in any other mode the exhaust air crosses
+// every pack and the fresh air is split. Writes each stage's inlets to the
+// stage inlet arrays (stage k at index k - 1) and its outlets, a condensate
+// of 0 and its frost share to rows 0-5 of StageOut (index k); frost when the
+// mean frost share of the stages is above 0. A stage count outside
+// 1..kMaxFrostStages, a flow that is not positive or an input that is not a
+// number does not frost and writes nothing.
+bool FrostInStages(short mode, double pressure, short series, short model, double plateSize, short pitch,
+                   short stages, double packLength, double q1, double t1, double rh1, double q2, double t2,
+                   double rh2, short release);
+
+// Frost start of packs in series, four passes from the fresh temperature
+// t1: FrostInStages for series 1 and 5, the staged cell-grid frost test on
+// the grid the caller set (GridRows x GridColumns) for the other series.
+// A stage count outside the tables (1..10 for series 1 and 5, 1..9 on the
+// cell grid), a grid outside 1..11 rows or columns, a pack the grid cannot
+// rate (no plates, transfer area or coefficients), a flow that is not
+// positive or an input that is not a number give kFrostStartNotSearched.
+double FrostStartSearchStages(short mode, double pressure, short series, short model, double plateSize,
+                              short pitch, short stages, double packLength, double q1, double t1, double rh1,
+                              double q2, double t2, double rh2, short release);
 
 } // namespace ostrel

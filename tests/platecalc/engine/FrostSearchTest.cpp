@@ -1,7 +1,12 @@
 #include "platecalc/engine/FrostSearch.h"
 
+#include "platecalc/engine/CellGrid.h"
+#include "platecalc/engine/CellGridStages.h"
 #include "platecalc/engine/CoarseCells.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/ExchangeCore.h"
+#include "platecalc/engine/PackLevel.h"
+#include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/PairedPacks.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PlateGeometry.h"
@@ -95,9 +100,9 @@ TEST_F(FrostSearchTest, RefusalsGiveTheNotSearchedFigure) {
         short modules;
         double start;
     } cases[] = {
-        {"series 1", 1, 1, -15.0},
-        {"series 5", 5, 1, -15.0},
         {"no modules", 3, 0, -15.0},
+        {"series 1 without modules", 1, 0, -15.0},
+        {"series 5, start not a number", 5, 1, std::nan("")},
         {"negative modules", 3, -2, -15.0},
         {"start not a number", 3, 1, std::nan("")},
     };
@@ -162,6 +167,259 @@ TEST_F(FrostSearchTest, PairOfPacksFromMinusFifteen) {
     EXPECT_TRUE(frosts(t - 0.0015));
     EXPECT_EQ(records[0].Rendimento, 0.0);
     EXPECT_EQ(records[0].TempRinnovoOut, 0.0);
+}
+
+// Series 1 and 5 packs of 800 mm plates, 800 mm long: series 1 model 5 at
+// pitch code 4, series 5 model code 4 (size 8) at its only pitch code 2.
+struct FlatPack {
+    const char* name;
+    short series;
+    short model;
+    short pitch;
+};
+constexpr FlatPack kFlatPacks[] = {{"series 1", 1, 5, 4}, {"series 5", 5, 4, 2}};
+constexpr double kFlatPlate = 800.0;
+constexpr double kFlatLength = 800.0;
+
+bool PackFrosts(const FlatPack& k, short modules, double q, double t, double rh2 = 50.0) {
+    return FrostInPack(kP, k.series, k.model, 1, kFlatPlate, k.pitch, 5.0, modules, kFlatLength, q, t, 80.0,
+                       q, 22.0, rh2, 1.0);
+}
+
+double PackSearch(const FlatPack& k, short modules, double q, double rh2 = 50.0) {
+    return FrostStartSearch(kP, k.series, k.model, 1, kFlatPlate, k.pitch, 5.0, modules, kFlatLength, q,
+                            -15.0, 80.0, q, 22.0, rh2, 1.0);
+}
+
+// Winter, 3000 m3/h each way, exhaust at 22 C and 50 %: the answer is the
+// first temperature of the finest pass without frost, and one 0.015 K step
+// below it the pack frosts.
+TEST_F(FrostSearchTest, Serie1And5PacksFromMinusFifteen) {
+    for (const FlatPack& k : kFlatPacks) {
+        ResetEngineState();
+        ASSERT_TRUE(PackFrosts(k, 1, 3000.0, -15.0)) << k.name;
+        const double t = PackSearch(k, 1, 3000.0);
+        EXPECT_GT(t, -15.0) << k.name;
+        EXPECT_LT(t, 0.0) << k.name;
+        EXPECT_FALSE(PackFrosts(k, 1, 3000.0, t)) << k.name;
+        EXPECT_TRUE(PackFrosts(k, 1, 3000.0, t - 0.015)) << k.name;
+
+        // The predicate is the frost share of the wet pack exchange.
+        double a = 0, b = 0, c = 0, d = 0, e = 0, share = 0, f = 0, g = 0, h = 0;
+        WetPackExchange(kP, k.series, k.model, k.pitch, 3000.0, t - 0.015, 80.0, 3000.0, 22.0, 50.0, 0.0, 0.0,
+                        kFlatPlate, kFlatLength, PackPlateCount(kFlatLength, k.series, k.model, k.pitch), 1,
+                        1, a, b, c, d, e, share, f, g, h);
+        EXPECT_GT(share, 0.0) << k.name;
+
+        // Two modules take half of each flow: the same answer.
+        EXPECT_EQ(PackSearch(k, 2, 6000.0), t) << k.name;
+        // A dry exhaust never frosts: false at the first step of each
+        // pass, the answer -15 + 0.015.
+        EXPECT_FALSE(PackFrosts(k, 1, 3000.0, -15.0, 0.0)) << k.name;
+        EXPECT_NEAR(PackSearch(k, 1, 3000.0, 0.0), -14.985, 1e-12) << k.name;
+        // No module: no frost answer.
+        EXPECT_FALSE(PackFrosts(k, 0, 3000.0, -15.0)) << k.name;
+    }
+}
+
+class FrostStagesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetEngineState();
+        // Marks in every row and index, to see what the test writes.
+        EngineState& st = State();
+        for (auto& row : st.StageOut) {
+            std::fill(std::begin(row), std::end(row), kMark);
+        }
+        for (double* a :
+             {st.StageInTempRinnovo, st.StageInUmidRinnovo, st.StageInTempEspulsa, st.StageInUmidEspulsa}) {
+            std::fill(a, a + 11, kMark);
+        }
+    }
+
+    static bool Stages(short mode, short n, double t1, double rh2 = 50.0) {
+        return FrostInStages(mode, kP, 1, 5, kFlatPlate, 4, n, kFlatLength, 3000.0, t1, 80.0, 2400.0, 22.0,
+                             rh2, 1);
+    }
+
+    // The wet pack exchange of one stage on the given flows and inlets.
+    struct StageOuts {
+        double t1 = 0, rh1 = 0, t2 = 0, rh2 = 0, frost = 0;
+    };
+    static StageOuts Wet(double q1, double t1, double rh1, double q2, double t2, double rh2) {
+        StageOuts o;
+        double condensate = 0, ratio = 0, total = 0, sensible = 0;
+        WetPackExchange(kP, 1, 5, 4, q1, t1, rh1, q2, t2, rh2, 0.0, 0.0, kFlatPlate, kFlatLength,
+                        PackPlateCount(kFlatLength, 1, 5, 4), 1, t2 > t1 ? 1 : -1, o.t1, o.rh1, o.t2, o.rh2,
+                        condensate, o.frost, ratio, total, sensible);
+        return o;
+    }
+
+    static void ExpectStage(short k, const StageOuts& o) {
+        const EngineState& st = State();
+        EXPECT_EQ(st.StageOut[0][k], o.t1) << k;
+        EXPECT_EQ(st.StageOut[1][k], o.rh1) << k;
+        EXPECT_EQ(st.StageOut[2][k], o.t2) << k;
+        EXPECT_EQ(st.StageOut[3][k], o.rh2) << k;
+        EXPECT_EQ(st.StageOut[4][k], 0.0) << k;
+        EXPECT_EQ(st.StageOut[5][k], o.frost) << k;
+        // The dry-reference rows belong to the staged wet rating.
+        EXPECT_EQ(st.StageOut[6][k], kMark) << k;
+        EXPECT_EQ(st.StageOut[7][k], kMark) << k;
+    }
+
+    static constexpr double kMark = 123.0;
+};
+
+// Mode 3: the exhaust flow is split between the two stages and the fresh
+// air passes both, entering stage 2 with the fresh outlet of stage 1.
+TEST_F(FrostStagesTest, Mode3SplitsTheExhaustAndPassesTheFreshAir) {
+    const EngineState& st = State();
+    const bool frost = Stages(3, 2, -15.0);
+    const StageOuts one = Wet(3000.0, -15.0, 80.0, 1200.0, 22.0, 50.0);
+    const StageOuts two = Wet(3000.0, one.t1, one.rh1, 1200.0, 22.0, 50.0);
+    ExpectStage(1, one);
+    ExpectStage(2, two);
+    EXPECT_EQ(st.StageInTempRinnovo[0], -15.0);
+    EXPECT_EQ(st.StageInUmidRinnovo[0], 80.0);
+    EXPECT_EQ(st.StageInTempRinnovo[1], one.t1);
+    EXPECT_EQ(st.StageInUmidRinnovo[1], one.rh1);
+    EXPECT_EQ(st.StageInTempEspulsa[0], 22.0);
+    EXPECT_EQ(st.StageInTempEspulsa[1], 22.0);
+    EXPECT_EQ(st.StageInUmidEspulsa[1], 50.0);
+    EXPECT_EQ(st.StageInTempRinnovo[2], kMark);
+    EXPECT_EQ(st.StageOut[0][3], kMark);
+    // The fresh air warms through both stages; the first, coldest, frosts.
+    EXPECT_GT(two.t1, one.t1);
+    EXPECT_GT(one.frost, 0.0);
+    EXPECT_TRUE(frost);
+}
+
+// Mode 4: the fresh flow is split and the exhaust air passes both stages,
+// entering stage 2 with the exhaust outlet of stage 1.
+TEST_F(FrostStagesTest, Mode4SplitsTheFreshAirAndPassesTheExhaust) {
+    const EngineState& st = State();
+    const bool frost = Stages(4, 2, -15.0);
+    const StageOuts one = Wet(1500.0, -15.0, 80.0, 2400.0, 22.0, 50.0);
+    const StageOuts two = Wet(1500.0, -15.0, 80.0, 2400.0, one.t2, one.rh2);
+    ExpectStage(1, one);
+    ExpectStage(2, two);
+    EXPECT_EQ(st.StageInTempRinnovo[1], -15.0);
+    EXPECT_EQ(st.StageInUmidRinnovo[1], 80.0);
+    EXPECT_EQ(st.StageInTempEspulsa[1], one.t2);
+    EXPECT_EQ(st.StageInUmidEspulsa[1], one.rh2);
+    EXPECT_LT(two.t2, one.t2);
+    EXPECT_EQ(frost, (one.frost + two.frost) / 2.0 > 0.0);
+    EXPECT_TRUE(frost);
+
+    // Mild fresh air: no stage frosts.
+    EXPECT_FALSE(Stages(4, 2, 5.0));
+    EXPECT_EQ(st.StageOut[5][1], 0.0);
+    EXPECT_EQ(st.StageOut[5][2], 0.0);
+}
+
+// A dry exhaust takes the sensible exchange in every stage: no frost share.
+TEST_F(FrostStagesTest, DryWarmStreamGivesNoFrost) {
+    const EngineState& st = State();
+    EXPECT_FALSE(Stages(3, 2, -15.0, 0.0));
+    const DryPackInput in{kP,  1,      5,      4,          1,           22.0,
+                          0.0, -15.0,  80.0,   kFlatPlate, kFlatLength, PackPlateCount(kFlatLength, 1, 5, 4),
+                          1,   3000.0, 1200.0, 0.0,        0.0};
+    double t1 = 0, rh1 = 0, t2 = 0, rh2 = 0, power = 0, ratio = 0;
+    DryPackExchange(in, t1, rh1, t2, rh2, power, ratio);
+    EXPECT_EQ(st.StageOut[0][1], t1);
+    EXPECT_EQ(st.StageOut[2][1], t2);
+    EXPECT_EQ(st.StageOut[5][1], 0.0);
+    EXPECT_EQ(st.StageOut[5][2], 0.0);
+    EXPECT_EQ(st.StageInTempRinnovo[1], t1);
+}
+
+// Stage counts outside the tables (and unusable inputs) are refused: no
+// frost, nothing written, and the searches give the not-searched figure.
+TEST_F(FrostStagesTest, RefusedStageCounts) {
+    const EngineState& st = State();
+    for (short n : {0, -1, 11, 40}) {
+        EXPECT_FALSE(Stages(3, n, -15.0)) << n;
+        EXPECT_FALSE(Stages(4, n, -15.0)) << n;
+        EXPECT_EQ(FrostStartSearchStages(3, kP, 1, 5, kFlatPlate, 4, n, kFlatLength, 3000.0, -15.0, 80.0,
+                                         2400.0, 22.0, 50.0, 1),
+                  kFrostStartNotSearched)
+            << n;
+    }
+    EXPECT_FALSE(
+        FrostInStages(3, kP, 1, 5, kFlatPlate, 4, 2, kFlatLength, 0.0, -15.0, 80.0, 2400.0, 22.0, 50.0, 1));
+    EXPECT_FALSE(FrostInStages(3, kP, 1, 5, kFlatPlate, 4, 2, kFlatLength, 3000.0, -15.0, 80.0, 2400.0,
+                               std::nan(""), 50.0, 1));
+    for (const auto& row : st.StageOut) {
+        for (double v : row) {
+            EXPECT_EQ(v, kMark);
+        }
+    }
+    EXPECT_EQ(st.StageInTempRinnovo[0], kMark);
+    const struct {
+        const char* name;
+        double q1;
+        double t1;
+    } bad[] = {{"no fresh flow", 0.0, -15.0}, {"negative flow", -3000.0, -15.0}, {"start NaN", 3000.0, NAN}};
+    for (const auto& c : bad) {
+        EXPECT_EQ(FrostStartSearchStages(3, kP, 1, 5, kFlatPlate, 4, 2, kFlatLength, c.q1, c.t1, 80.0, 2400.0,
+                                         22.0, 50.0, 1),
+                  kFrostStartNotSearched)
+            << c.name;
+    }
+
+    // Ten stages fill the table to its last index.
+    EXPECT_TRUE(Stages(4, 10, -15.0));
+    EXPECT_NE(st.StageOut[5][10], kMark);
+    EXPECT_EQ(st.StageInTempEspulsa[9], st.StageOut[2][9]);
+    EXPECT_EQ(st.StageInTempRinnovo[10], kMark);
+}
+
+// The staged search of series 1: four passes, the finest step 0.0015 K.
+TEST_F(FrostStagesTest, Serie1SearchInBothModes) {
+    for (short mode : {3, 4}) {
+        ASSERT_TRUE(Stages(mode, 2, -15.0)) << mode;
+        const double t = FrostStartSearchStages(mode, kP, 1, 5, kFlatPlate, 4, 2, kFlatLength, 3000.0, -15.0,
+                                                80.0, 2400.0, 22.0, 50.0, 1);
+        EXPECT_GT(t, -15.0) << mode;
+        EXPECT_LT(t, 0.0) << mode;
+        EXPECT_FALSE(Stages(mode, 2, t)) << mode;
+        EXPECT_TRUE(Stages(mode, 2, t - 0.0015)) << mode;
+    }
+}
+
+// Other series are tested on the staged cell grid the caller set up: a
+// series-2 pack of size 4 (500 mm plates, 600 mm long) on the 5 x 5 grid.
+TEST_F(FrostSearchTest, StagedSearchThroughTheCellGrid) {
+    ResetEngineState();
+    SetGridSize(1);
+    const auto grid = [](short mode, double t) {
+        return CellGridFrostTest(mode, kP, 2, 4, 500.0, 2, 2, 600.0, 2000.0, t, 80.0, 2000.0, 22.0, 50.0, 1);
+    };
+    const auto search = [](short mode, short series, short n) {
+        return FrostStartSearchStages(mode, kP, series, 4, 500.0, 2, n, 600.0, 2000.0, -15.0, 80.0, 2000.0,
+                                      22.0, 50.0, 1);
+    };
+    for (short mode : {3, 4}) {
+        ASSERT_EQ(grid(mode, -15.0), 1) << mode;
+        const double t = search(mode, 2, 2);
+        EXPECT_GT(t, -15.0) << mode;
+        EXPECT_LT(t, 0.0) << mode;
+        EXPECT_EQ(grid(mode, t), 0) << mode;
+        EXPECT_EQ(grid(mode, t - 0.0015), 1) << mode;
+    }
+    // The cell grid holds nine stages.
+    EXPECT_EQ(search(3, 2, 10), kFrostStartNotSearched);
+    EXPECT_NE(search(3, 2, 9), kFrostStartNotSearched);
+    // A pack the grid does not rate is refused, not read as frost-free:
+    // series 3 has no plates per metre of its own here, release code 0 no
+    // transfer factor, and a grid never set up has no cells.
+    EXPECT_EQ(search(3, 3, 2), kFrostStartNotSearched);
+    EXPECT_EQ(
+        FrostStartSearchStages(3, kP, 2, 4, 500.0, 2, 2, 600.0, 2000.0, -15.0, 80.0, 2000.0, 22.0, 50.0, 0),
+        kFrostStartNotSearched);
+    State().GridRows = 0;
+    EXPECT_EQ(search(3, 2, 2), kFrostStartNotSearched);
 }
 
 } // namespace
