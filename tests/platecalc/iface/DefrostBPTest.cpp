@@ -182,6 +182,23 @@ TEST(DefrostBP, AFreshFlowMuchSmallerThanTheExhaustStaysFinite) {
     }
 }
 
+TEST(DefrostBP, PacksFreezingAtEveryTrialSendAllTheFreshAirRound) {
+    // Almost no exhaust: every pack flow freezes down to the trial that sends
+    // all the fresh air round the pack (pack flow 0, nothing to freeze). Each
+    // pass steps back from it; the answer is 1.008 Qar, and the last outlet
+    // is the fresh inlet, so the mix is the fresh air too.
+    const Exchanger xs[] = {{1, 5, 3, 2}, {2, 4, 1, 1}, {2, 4, 1, 2}, {3, 9, 1, 1},
+                            {3, 9, 1, 2}, {3, 5, 1, 1}, {12, 9, 1, 1}};
+    for (const Exchanger& x : xs) {
+        SCOPED_TRACE(::testing::Message()
+                     << "series " << x.series << " model " << x.model << " mode " << x.mode);
+        const Answer a = CallDefrost(x, Air{-40, 90, 25, 90}, 500, 5000, 1);
+        EXPECT_NEAR(a.qbp, 5040.0, 1e-9);
+        EXPECT_EQ(a.rec, -40.0);
+        EXPECT_NEAR(a.mix, -40.0, 1e-12);
+    }
+}
+
 TEST(DefrostBP, DispatchGivesWhatTheVirtualTableGives) {
     PiastreObject p;
     PutInputs(p.get(), {3, 9, 1, 1}, Air{-25, 80, 22, 60});
