@@ -199,6 +199,45 @@ TEST(DefrostBP, PacksFreezingAtEveryTrialSendAllTheFreshAirRound) {
     }
 }
 
+// The by-pass of one call with a cut (put Taglio) and a safety factor.
+Answer CallWith(const Exchanger& x, double taglio, double safetyFactor, double* safetyAfter = nullptr) {
+    PiastreObject p;
+    PutInputs(p.get(), x, Air{-25, 80, 22, 60});
+    p->put_Taglio(taglio);
+    p->put_SafetyFactor(safetyFactor);
+    Answer a;
+    EXPECT_EQ(p->DefrostBP(500, 1500, 1500, &a.qbp), S_OK);
+    p->get_RecOutTemp(&a.rec);
+    p->get_MixTemperature(&a.mix);
+    if (safetyAfter != nullptr) {
+        p->get_SafetyFactor(safetyAfter);
+    }
+    return a;
+}
+
+TEST(DefrostBP, Series12RatesTheCutAndTheSafetyFactorScalesTheSurface) {
+    const Exchanger cut{12, 9, 1, 1};
+    const Answer none = CallWith(cut, 0, 0);
+    const Answer with100 = CallWith(cut, 100, 0);
+    // A cut outside 50 to 250 mm counts as none.
+    const Answer with10 = CallWith(cut, 10, 0);
+    EXPECT_NE(with100.qbp, none.qbp);
+    EXPECT_EQ(with10.qbp, none.qbp);
+    EXPECT_EQ(with10.rec, none.rec);
+
+    // A safety factor of 20 % takes a fifth off the surface; one outside
+    // -50 to 50 % is reset to 0 and rates the whole surface.
+    const Exchanger flat{1, 5, 3, 1};
+    const Answer whole = CallWith(flat, 0, 0);
+    const Answer smaller = CallWith(flat, 0, 20);
+    double after = -1;
+    const Answer reset = CallWith(flat, 0, 60, &after);
+    EXPECT_NE(smaller.qbp, whole.qbp);
+    EXPECT_EQ(reset.qbp, whole.qbp);
+    EXPECT_EQ(reset.rec, whole.rec);
+    EXPECT_EQ(after, 0.0);
+}
+
 TEST(DefrostBP, DispatchGivesWhatTheVirtualTableGives) {
     PiastreObject p;
     PutInputs(p.get(), {3, 9, 1, 1}, Air{-25, 80, 22, 60});
