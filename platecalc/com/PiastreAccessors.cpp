@@ -1237,10 +1237,6 @@ HRESULT CPiastre::put_OpzioneOspedale(SHORT newVal) {
     return S_OK;
 }
 
-HRESULT CPiastre::DefrostBP(double, double, double, double*) {
-    return S_OK;
-}
-
 HRESULT CPiastre::get_MixTemperature(double* pVal) {
     if (pVal == nullptr) {
         return E_POINTER;

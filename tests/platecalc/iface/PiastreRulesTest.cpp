@@ -287,7 +287,6 @@ TEST(IPiastreVersion, MembersOfLaterCalculationsAnswerWithoutWriting) {
     EXPECT_EQ(n, -7);
     double d = -7;
     EXPECT_EQ(p->Deumidifica(0, &d), S_OK);
-    EXPECT_EQ(p->DefrostBP(1000, 2000, 2000, &d), S_OK);
     EXPECT_EQ(d, -7);
 }
 
