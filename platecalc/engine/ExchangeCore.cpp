@@ -78,6 +78,10 @@ double PackEffectiveness(short series, short model, short pitch, double plateSid
     const double a0 =
         flat ? FlatPlateTransferLaw(model, pitch, n) : CorrelationCoefficients(pitch, plateSide, n);
     const double v = HalfFaceSpeed(q, plateSide, packLength);
+    if (!(v > 0.0) || !std::isfinite(v)) {
+        // A face of no size, or of no finite size.
+        return 0.0;
+    }
     const double k = PlatesPerMetre(series, model, pitch);
     const double b = MaterialTransferFactor(releaseCode, series, model, pitch, State().SafetyMultiplier);
     double area = 0.0;

@@ -23,7 +23,8 @@ double CappedEfficiency(short sideFlag, double q1, double t1, double t1Out, doub
 // Dry effectiveness (fraction) of one pack for the capacity ratio C (1 is
 // taken as 1.0001) and the flow Q (m3/h) of the stream on which the face
 // velocity is taken. A flow that is not positive, a ratio below 0, a pack
-// without plates or transfer law, or a failed segment conversion gives 0.
+// face without a finite positive face velocity, a pack without plates or
+// transfer law, or a failed segment conversion gives 0.
 double PackEffectiveness(short series, short model, short pitch, double plateSide, double packLength,
                          double c, double q, short releaseCode);
 

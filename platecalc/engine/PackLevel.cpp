@@ -44,6 +44,13 @@ double Finite(double x) {
     return std::isfinite(x) ? x : 0.0;
 }
 
+// A plate side, a plate pitch and a pressure that give the pack's pressure
+// drop a figure: each a positive number.
+bool UsableSizes(double p, double plateSide, double pitchMm) {
+    return p > 0.0 && plateSide > 0.0 && pitchMm > 0.0 && std::isfinite(p) && std::isfinite(plateSide) &&
+           std::isfinite(pitchMm);
+}
+
 void InletsAsOutlets(double t1, double phi1, double t2, double phi2, double& t1Out, double& phi1Out,
                      double& t2Out, double& phi2Out) {
     t1Out = Finite(t1);
@@ -262,13 +269,16 @@ double PackPerformance(double p, short series, short model, double plateSide, sh
                        double& t2Out, double& phi2Out, double& drop1, double& drop2, double& totalPower,
                        double& sensiblePower, double& condensate, double& frostShare, double& dryEfficiency,
                        double& dryRatio) {
-    if (u < 1 || !std::isfinite(p) || !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
+    // A pack without plates (a pitch code the model does not have) exchanges
+    // nothing and has no pressure drop to report.
+    const short plates = PackPlateCount(packLength, series, model, pitch);
+    if (u < 1 || plates < 1 || !UsableSizes(p, plateSide, pitchMm) ||
+        !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
         InletsAsOutlets(t1, phi1, t2, phi2, t1Out, phi1Out, t2Out, phi2Out);
         ratio = drop1 = drop2 = totalPower = sensiblePower = condensate = frostShare = 0.0;
         dryEfficiency = dryRatio = 0.0;
         return 0.0;
     }
-    const short plates = PackPlateCount(packLength, series, model, pitch);
     const double q1u = q1 / u;
     const double q2u = q2 / u;
     const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1u, plateSide, packLength);
@@ -328,7 +338,9 @@ double RunPackStages(short mode, double p, short series, short model, double pla
                      double& t2Out, double& phi2Out, double& drop1, double& drop2, double& power1,
                      double& power2, double& condensate, double& frostShare, double& dryEfficiency,
                      double& dryRatio) {
-    if (n < 1 || n > kMaxStages || !std::isfinite(p) || !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
+    const short plates = PackPlateCount(packLength, series, model, pitch);
+    if (n < 1 || n > kMaxStages || plates < 1 || !UsableSizes(p, plateSide, pitchMm) ||
+        !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
         InletsAsOutlets(t1, phi1, t2, phi2, t1Out, phi1Out, t2Out, phi2Out);
         ratio = drop1 = drop2 = power1 = power2 = condensate = frostShare = 0.0;
         dryEfficiency = dryRatio = 0.0;
@@ -337,7 +349,6 @@ double RunPackStages(short mode, double p, short series, short model, double pla
     EngineState& st = State();
     const bool freshInSeries = mode == 3;
     const short s = t2 > t1 ? 1 : -1;
-    const short plates = PackPlateCount(packLength, series, model, pitch);
     const double q1s = freshInSeries ? q1 : q1 / n;
     const double q2s = freshInSeries ? q2 / n : q2;
     const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1s, plateSide, packLength);

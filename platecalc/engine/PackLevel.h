@@ -63,9 +63,10 @@ double DryPackExchange(const DryPackInput& in, double& t1Out, double& phi1Out, d
 
 // One pack, or u identical packs side by side each taking 1/u of both
 // flows, with condensation on the warm side. Returns the efficiency
-// (percent); an unusable configuration (u below 1, flows that are not
-// positive, inputs that are not numbers) gives 0 with the inlets as outlets
-// and every other figure 0.
+// (percent); an unusable configuration (u below 1, a pack without plates, a
+// plate side, plate pitch, pressure or flow that is not positive, inputs that
+// are not numbers) gives 0 with the inlets as outlets and every other figure
+// 0.
 double PackPerformance(double p, short series, short model, double plateSide, short pitch, double pitchMm,
                        short u, double packLength, double q1, double t1, double phi1, double q2, double t2,
                        double phi2, short releaseCode, double& ratio, double& t1Out, double& phi1Out,
@@ -78,9 +79,9 @@ double PackPerformance(double p, short series, short model, double plateSide, sh
 // Outputs as PackPerformance's; here the two powers are those of side 1 and
 // side 2 and the frost share is the mean over the stages. Keeps the stage
 // inlets and outlets in the stage arrays of the engine state. A count
-// outside 1 to 10 (or flows that are not positive, inputs that are not
-// numbers) is refused: 0 with the inlets as outlets and every other figure
-// 0, the stage arrays untouched.
+// outside 1 to 10 (or an unusable configuration as for PackPerformance) is
+// refused: 0 with the inlets as outlets and every other figure 0, the stage
+// arrays untouched.
 double RunPackStages(short mode, double p, short series, short model, double plateSide, short pitch,
                      double pitchMm, short n, double packLength, double q1, double t1, double phi1, double q2,
                      double t2, double phi2, short releaseCode, double& ratio, double& t1Out, double& phi1Out,

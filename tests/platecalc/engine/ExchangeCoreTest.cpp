@@ -121,6 +121,12 @@ TEST_F(WetPack, PackEffectivenessByHand) {
     EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, std::numeric_limits<double>::quiet_NaN(), 3000, 1), 0.0);
     EXPECT_EQ(PackEffectiveness(1, 3, 9, 600, 800, 1.0, 3000, 1), 0.0);
     EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, 1.0, 3000, 0), 0.0);
+    // A pack face without a face velocity: no size, or one that is not finite.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [w, l] : {std::pair{inf, 800.0}, {800.0, inf}, {0.0, 800.0}, {-800.0, 800.0}}) {
+        SCOPED_TRACE(testing::Message() << w << " " << l);
+        EXPECT_EQ(PackEffectiveness(1, 5, 4, w, l, 1.0, 3000, 1), 0.0);
+    }
 }
 
 TEST_F(WetPack, DryWarmStreamTakesTheDryBranch) {

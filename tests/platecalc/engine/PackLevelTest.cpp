@@ -7,6 +7,7 @@
 #include "platecalc/engine/PackArrangement.h"
 #include "platecalc/engine/Psychro.h"
 #include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/tables/PitchCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,72 @@ TEST_F(PackLevel, PackPerformanceOrigin840) {
     // The rated efficiency comes back from the corrected exchange at 98 %.
     EXPECT_NEAR(e840, e * 0.98, 1e-9);
     EXPECT_LT(corrected.t1, plain.t1);
+}
+
+TEST_F(PackLevel, PackWithoutPlatesIsRefused) {
+    // Series 5 model 5 has no plates at pitch code 4 (and a pitch of 0 mm):
+    // nothing is rated, and no pressure drop of a pitch of 0 reaches the
+    // outputs.
+    ASSERT_EQ(PlatesPerMetre(5, 5, 4), 0);
+    const double pitchMm = PlatePitchValue(5, 5, 4);
+    Outs o;
+    EXPECT_EQ(PackPerformance(1.0, 5, 5, 1000.0, 4, pitchMm, 1, 700.0, 3000, -10, 80, 3000, 22, 50, 1,
+                              o.ratio, o.t1, o.phi1, o.t2, o.phi2, o.drop1, o.drop2, o.power1, o.power2,
+                              o.condensate, o.frost, o.dryEff, o.dryRatio),
+              0.0);
+    EXPECT_EQ(o.t1, -10.0);
+    EXPECT_EQ(o.t2, 22.0);
+    EXPECT_EQ(o.drop1, 0.0);
+    EXPECT_EQ(o.drop2, 0.0);
+    State().StageOut[0][1] = 123.0;
+    for (short mode : {3, 4}) {
+        SCOPED_TRACE(mode);
+        Outs s;
+        EXPECT_EQ(RunPackStages(mode, 1.0, 5, 5, 1000.0, 4, pitchMm, 2, 700.0, 3000, -10, 80, 3000, 22, 50, 1,
+                                s.ratio, s.t1, s.phi1, s.t2, s.phi2, s.drop1, s.drop2, s.power1, s.power2,
+                                s.condensate, s.frost, s.dryEff, s.dryRatio),
+                  0.0);
+        EXPECT_EQ(s.t1, -10.0);
+        EXPECT_EQ(s.t2, 22.0);
+        EXPECT_EQ(s.drop1, 0.0);
+        EXPECT_EQ(s.drop2, 0.0);
+        EXPECT_EQ(s.dryEff, 0.0);
+    }
+    EXPECT_EQ(State().StageOut[0][1], 123.0); // untouched
+}
+
+TEST_F(PackLevel, PackRatingsRefuseSizesWithoutPressureDrop) {
+    // A plate side or a plate pitch that is not a positive number, or no
+    // pressure, leaves the pressure drop without a figure (0 / 0 or a
+    // division by 0): the pack is not rated.
+    struct Case {
+        double p, w, pitchMm;
+    };
+    const double pitchMm = PlatePitchValue(kSeries, kModel, kPitch);
+    const Case cases[] = {{1.0, 0.0, pitchMm}, {1.0, -800.0, pitchMm}, {1.0, kNaN, pitchMm},
+                          {1.0, kW, 0.0},      {1.0, kW, -4.5},        {1.0, kW, kNaN},
+                          {0.0, kW, pitchMm},  {-1.0, kW, pitchMm}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.p << " " << c.w << " " << c.pitchMm);
+        Outs o;
+        EXPECT_EQ(PackPerformance(c.p, kSeries, kModel, c.w, kPitch, c.pitchMm, 1, kL, 3000, -10, 80, 3000,
+                                  22, 50, 1, o.ratio, o.t1, o.phi1, o.t2, o.phi2, o.drop1, o.drop2, o.power1,
+                                  o.power2, o.condensate, o.frost, o.dryEff, o.dryRatio),
+                  0.0);
+        EXPECT_EQ(o.t1, -10.0);
+        EXPECT_EQ(o.drop1, 0.0);
+        EXPECT_EQ(o.drop2, 0.0);
+        for (short mode : {3, 4}) {
+            Outs s;
+            EXPECT_EQ(RunPackStages(mode, c.p, kSeries, kModel, c.w, kPitch, c.pitchMm, 2, kL, 3000, -10, 80,
+                                    3000, 22, 50, 1, s.ratio, s.t1, s.phi1, s.t2, s.phi2, s.drop1, s.drop2,
+                                    s.power1, s.power2, s.condensate, s.frost, s.dryEff, s.dryRatio),
+                      0.0);
+            EXPECT_EQ(s.t2, 22.0);
+            EXPECT_EQ(s.drop1, 0.0);
+            EXPECT_EQ(s.drop2, 0.0);
+        }
+    }
 }
 
 TEST_F(PackLevel, RunPackStagesRefusesCountsOutsideTheTable) {
