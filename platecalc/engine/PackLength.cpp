@@ -1,8 +1,12 @@
 #include "platecalc/engine/PackLength.h"
 
 #include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/SizeCode.h"
+
+#include <cmath>
+#include <optional>
 
 namespace ostrel {
 
@@ -234,6 +238,29 @@ short MinSideCode(short firstCode, short lastCode, short serie, short modello, s
         }
     }
     return 3;
+}
+
+short CalcNumeroModuli(short serie, short materiale, short modello, short passo, short byPassKind,
+                       short opzAZ, short opzRF, short opzXS, short codeFianco, double lunghezzaScelta) {
+    if (!(lunghezzaScelta >= 0.0) || !std::isfinite(lunghezzaScelta)) {
+        return -1;
+    }
+    const short side = codeFianco == 0 ? 3 : codeFianco;
+    const double m = MaxPackLength(serie, materiale, modello, passo, byPassKind, opzAZ, opzRF, opzXS, side);
+    // A maximum of 0 makes the quotient infinite (integer part 0, one module);
+    // a chosen length of 0 needs no module.
+    const double q = lunghezzaScelta == 0.0 ? 0.0 : lunghezzaScelta / m;
+    const std::optional<short> whole = ShortIntegerPart(q);
+    if (!whole) {
+        return -1;
+    }
+    if (q > *whole) {
+        if (*whole == 32767) {
+            return -1;
+        }
+        return static_cast<short>(*whole + 1);
+    }
+    return *whole;
 }
 
 } // namespace ostrel

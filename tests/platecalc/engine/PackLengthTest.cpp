@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace ostrel;
@@ -148,3 +150,33 @@ TEST(SinglePackLimit, ByKindSidePanelAndPitch) {
 }
 
 } // namespace
+
+// Series 3 size 7 pitch 2 with by-pass kind 2 and side code 3 has a maximum
+// of 2400 mm (2000 mm with side code 2); with AZ and no by-pass, 0.
+TEST(PackLength, CalcNumeroModuli) {
+    struct Case {
+        short fianco, az, kind;
+        double chosen;
+        short modules;
+    };
+    const Case cases[] = {
+        {3, 0, 2, 2400.0, 1},
+        {3, 0, 2, 2401.0, 2},
+        {3, 0, 2, 4800.0, 2},
+        {3, 0, 2, 4801.0, 3},
+        {0, 0, 2, 2401.0, 2}, // side code 0 is taken as 3, not 2 (2000 mm: still 2)
+        {0, 0, 2, 4001.0, 2}, // 3 with side code 2
+        {3, 0, 2, 0.0, 0},
+        {3, 1, 0, 0.0, 0},
+        {3, 1, 0, 500.0, 1}, // maximum 0: one module
+        {3, 0, 2, -1.0, -1},
+        {3, 0, 2, std::numeric_limits<double>::quiet_NaN(), -1},
+        {3, 0, 2, std::numeric_limits<double>::infinity(), -1},
+        {3, 0, 2, 2400.0 * 40000.0, -1}, // beyond 16 bits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fianco << " " << c.chosen);
+        EXPECT_EQ(CalcNumeroModuli(3, 1, 7, 2, c.kind, c.az, 0, 0, c.fianco, c.chosen), c.modules);
+    }
+    EXPECT_EQ(CalcNumeroModuli(3, 1, 7, 2, 2, 0, 0, 0, 2, 4001.0), 3);
+}
