@@ -249,6 +249,9 @@ TEST(ConfigMethods, NewVelocitaSerrandaFollowsTheDamperOfTheModel) {
     // 1610 - 2 x 100, two dampers of 705.
     EXPECT_DOUBLE_EQ(Velocity(p.get(), 10, 12, 1, 1, 500.0, 100.0, hr), DamperV(3600.0, 755.0, 500.0));
     EXPECT_DOUBLE_EQ(Velocity(p.get(), 16, 12, 1, 1, 500.0, 100.0, hr), DamperV(1800.0, 705.0, 500.0));
+    // Size 15 (above 14): 1510 - 2 x 100, two dampers of 655; size 14 loses the cut once.
+    EXPECT_DOUBLE_EQ(Velocity(p.get(), 15, 12, 1, 1, 500.0, 100.0, hr), DamperV(1800.0, 655.0, 500.0));
+    EXPECT_DOUBLE_EQ(Velocity(p.get(), 14, 12, 1, 1, 500.0, 100.0, hr), DamperV(1800.0, 655.0, 500.0));
     EXPECT_EQ(hr, S_OK);
     // Series 10 model 4 reads the series-2 table: 400.
     EXPECT_DOUBLE_EQ(Velocity(p.get(), 4, 10, 1, 1, 300.0, 0.0, hr), DamperV(3600.0, 400.0, 300.0));
