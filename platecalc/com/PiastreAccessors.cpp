@@ -1161,10 +1161,6 @@ HRESULT CPiastre::ReleaseNumber(SHORT, SHORT*) {
     return S_OK;
 }
 
-HRESULT CPiastre::Lungh_BP(SHORT, SHORT, SHORT, SHORT, double, double, SHORT, double, SHORT, double*) {
-    return S_OK;
-}
-
 HRESULT CPiastre::PriceCalc(SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT,
                             SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, double, double, double, double,
                             SHORT, SHORT, SHORT, double, double, double*) {
@@ -1217,10 +1213,6 @@ HRESULT CPiastre::put_OpzAZselected(SHORT Index, SHORT newVal) {
     if (IsSlotIndex(Index)) {
         SlotOpzAZselected[Index] = newVal;
     }
-    return S_OK;
-}
-
-HRESULT CPiastre::PassoEsiste(SHORT, SHORT, SHORT, SHORT, SHORT*) {
     return S_OK;
 }
 
@@ -1418,15 +1410,6 @@ HRESULT CPiastre::CostoSerranda_Z(SHORT, SHORT, double, double, SHORT, double*) 
 }
 
 HRESULT CPiastre::PrezzoSerranda_Z(SHORT, SHORT, double, double, SHORT, double, double*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::ValoriDeiModulari(SHORT, SHORT, double*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::LunghezzaMaxPiastre(SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT,
-                                      double*) {
     return S_OK;
 }
 
@@ -1736,11 +1719,6 @@ HRESULT CPiastre::put_NumeroModuli(SHORT Index, SHORT newVal) {
     return S_OK;
 }
 
-HRESULT CPiastre::NrApparecchi(SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, double,
-                               SHORT*) {
-    return S_OK;
-}
-
 HRESULT CPiastre::get_NrApp_AHU(SHORT* pVal) {
     if (pVal == nullptr) {
         return E_POINTER;
@@ -1787,10 +1765,6 @@ HRESULT CPiastre::put_DP_ByPass(SHORT Index, double newVal) {
     if (IsSlotIndex(Index)) {
         SlotDP_ByPass[Index] = newVal;
     }
-    return S_OK;
-}
-
-HRESULT CPiastre::FiancoRinforzo(SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, double, SHORT*) {
     return S_OK;
 }
 
@@ -1890,14 +1864,6 @@ HRESULT CPiastre::put_ScMo(SHORT newVal) {
 
 HRESULT CPiastre::put_OrigineCliente(SHORT newVal) {
     OrigineCliente = newVal;
-    return S_OK;
-}
-
-HRESULT CPiastre::get_NewGeo_SERIE_E(double, SHORT, SHORT, double*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::NewVelocitaSerranda(SHORT, SHORT, SHORT, SHORT, double, double, double*) {
     return S_OK;
 }
 
