@@ -69,7 +69,6 @@ HRESULT CPiastre::NrApparecchi(SHORT k_serie, SHORT k_mate, SHORT k_model, SHORT
     if (Nr == nullptr) {
         return E_POINTER;
     }
-    // A length that is not a number, or below 0, has no count of exchangers.
     if (!std::isfinite(LuScelta) || LuScelta < 0.0) {
         return E_INVALIDARG;
     }
@@ -77,24 +76,14 @@ HRESULT CPiastre::NrApparecchi(SHORT k_serie, SHORT k_mate, SHORT k_model, SHORT
         *Nr = 1;
         return S_OK;
     }
-    const SHORT side = CodeFianco == 0 ? SHORT{3} : CodeFianco;
-    const double maxLength =
-        MaxPackLength(k_serie, k_mate, k_model, k_passo, k_BP, OpzAZ, OpzRF, OpzXS, side);
-    // A maximum of 0 makes the quotient infinite (one exchanger); 0 / 0 is
-    // not a number, and a count beyond 16 bits is refused.
-    const double x = LuScelta / maxLength;
-    const std::optional<short> whole = ShortIntegerPart(x);
-    if (!whole) {
+    // The module count of a chosen length: no count (a length below 0 or not
+    // finite, a quotient beyond 16 bits) is refused.
+    const short n =
+        CalcNumeroModuli(k_serie, k_mate, k_model, k_passo, k_BP, OpzAZ, OpzRF, OpzXS, CodeFianco, LuScelta);
+    if (n < 0) {
         return E_INVALIDARG;
     }
-    int n = *whole;
-    if (x > static_cast<double>(n)) {
-        ++n;
-    }
-    if (n > 32767) {
-        return E_INVALIDARG;
-    }
-    *Nr = static_cast<SHORT>(n);
+    *Nr = n;
     return S_OK;
 }
 

@@ -134,6 +134,7 @@ TEST(ConfigMethods, NrApparecchiRoundsTheLengthOverTheMaximumUp) {
         {10, 5, 1, 3, 1200.5, 2}, // 1200 with a by-pass
         {10, 5, 0, 3, 0.0, 0},    // a length of 0 needs no exchanger
         {10, 9, 0, 3, 500.0, 1},  // maximum 0: the quotient is infinite, one exchanger
+        {10, 9, 0, 3, 0.0, 0},    // and a length of 0 needs none there either
         {10, 5, 0, 1, 500.0 * 32767.0, 32767},
     };
     for (const Case& c : cases) {
@@ -155,7 +156,6 @@ TEST(ConfigMethods, NrApparecchiRefusesALengthWithoutACount) {
         {5, 1, -1.0},                  // a negative length
         {5, 1, kNaN},                  // not a number
         {5, 1, kInf},                  // an infinite length
-        {9, 3, 0.0},                   // 0 over a maximum of 0 is not a number
         {5, 1, 500.0 * 32767.0 + 1.0}, // one more than the largest 16-bit count
         {5, 1, 500.0 * 40000.0},       // a quotient beyond 16 bits
     };
