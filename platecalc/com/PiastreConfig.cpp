@@ -9,7 +9,6 @@
 
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/LengthRoutines.h"
-#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackLength.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/SinglePackLimit.h"
