@@ -94,13 +94,6 @@ constexpr const char* kIndexMethods[] = {"AltezzaModelloScelto", "DiagonaleModel
 // A non-indexed put that is a result field rather than an input.
 constexpr const char* kNotInputs[] = {"TipoFiancoChanged"};
 
-struct Figure {
-    bool present = false;
-    char type = 'd'; // 's' or 'd'
-    SHORT s = 0;
-    double d = 0;
-};
-
 struct Column {
     std::string name;
     const PiastreMember* member = nullptr;
@@ -249,44 +242,129 @@ std::vector<Column> Columns(std::string& error) {
     return columns;
 }
 
-void WriteTable(std::string& out, bool isCount, SHORT value, const std::vector<Column>& columns,
-                const std::vector<std::vector<Figure>>& rows) {
-    out += isCount ? "count\t" : "code\t";
-    out += std::to_string(value);
+} // namespace
+
+bool IsCount(short value) {
+    return value >= 0 && value <= kMaxResults;
+}
+
+std::string FormatTable(const ResultTable& table) {
+    std::string out = IsCount(table.value) ? "count\t" : "code\t";
+    out += std::to_string(table.value);
     out += "\nIndex";
-    for (const Column& c : columns)
-        out += "\t" + c.name;
+    for (const std::string& name : table.names)
+        out += "\t" + name;
     out += "\n";
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
         out += std::to_string(i);
-        for (const Figure& f : rows[i]) {
+        for (const Figure& f : table.rows[i]) {
             out += "\t";
             if (f.present) out += Number(f);
         }
         out += "\n";
     }
+    return out;
 }
 
-void WriteJson(std::string& out, bool isCount, SHORT value, const std::vector<Column>& columns,
-               const std::vector<std::vector<Figure>>& rows) {
-    out += "{\n  \"";
-    out += isCount ? "count" : "code";
-    out += "\": " + std::to_string(value) + ",\n  \"results\": [";
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+std::string FormatJson(const ResultTable& table) {
+    std::string out = "{\n  \"";
+    out += IsCount(table.value) ? "count" : "code";
+    out += "\": " + std::to_string(table.value) + ",\n  \"results\": [";
+    const std::size_t plain = table.names.size() - static_cast<std::size_t>(table.byPassRows);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const std::vector<Figure>& row = table.rows[i];
         out += i == 0 ? "\n    {\n" : ",\n    {\n";
         out += "      \"Index\": " + std::to_string(i);
-        std::size_t k = 0;
-        for (; k < columns.size() && columns[k].second == 0; ++k)
-            out += ",\n      \"" + columns[k].name + "\": " + JsonValue(rows[i][k]);
-        out += ",\n      \"ParametriBypass\": [";
-        for (std::size_t first = k; k < columns.size(); ++k)
-            out += (k == first ? "" : ", ") + JsonValue(rows[i][k]);
-        out += "]\n    }";
+        for (std::size_t k = 0; k < plain; ++k)
+            out += ",\n      \"" + table.names[k] + "\": " + JsonValue(row[k]);
+        if (table.byPassRows > 0) {
+            out += ",\n      \"ParametriBypass\": [";
+            for (std::size_t k = plain; k < table.names.size(); ++k)
+                out += (k == plain ? "" : ", ") + JsonValue(row[k]);
+            out += "]";
+        }
+        out += "\n    }";
     }
-    out += rows.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    out += table.rows.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
 }
 
-} // namespace
+int PutInputs(IDispatch* dispatch, const std::vector<InputValue>& inputs, const std::string& source,
+              Mode mode, std::string& error) {
+    HRESULT hr = S_OK;
+    // Every name resolved and every value converted before the first put.
+    struct Put {
+        DISPID dispid;
+        VARIANT value;
+        const InputValue* input;
+    };
+    std::vector<Put> puts;
+    bool selectionGiven = false;
+    const PiastreMember* selection = FindMember("SelezioneVerifica", MemberKind::Put);
+    for (const InputValue& in : inputs) {
+        const std::string at = source + ":" + std::to_string(in.line) + ": ";
+        DISPID dispid = DISPID_UNKNOWN;
+        hr = DispidOf(dispatch, in.name, dispid);
+        if (hr == DISP_E_UNKNOWNNAME) {
+            error = at + "unknown name \"" + in.name + "\"";
+            return kExitBadInput;
+        }
+        if (FAILED(hr)) {
+            error = at + "the name \"" + in.name + "\" was not resolved: " + Hex(hr);
+            return kExitLibrary;
+        }
+        const PiastreMember* member = InputPut(dispid);
+        if (member == nullptr) {
+            error = at + "\"" + in.name + "\" is not an input property";
+            return kExitBadInput;
+        }
+        for (const Put& earlier : puts) {
+            if (earlier.dispid == dispid) {
+                error = at + member->name + " is given twice (first on line " +
+                        std::to_string(earlier.input->line) + ")";
+                return kExitBadInput;
+            }
+        }
+        VARIANT v;
+        VariantInit(&v);
+        if (member->params[0] == 's') {
+            v.vt = VT_I2;
+            if (!ConvertShort(in.text, v.iVal)) {
+                error = at + member->name + ": \"" + in.text +
+                        "\" is not a short (a whole number from -32768 to 32767)";
+                return kExitBadInput;
+            }
+        } else {
+            v.vt = VT_R8;
+            if (!ConvertDouble(in.text, v.dblVal)) {
+                error = at + member->name + ": \"" + in.text + "\" is not a number (a double)";
+                return kExitBadInput;
+            }
+        }
+        if (selection != nullptr && dispid == selection->dispid) selectionGiven = true;
+        puts.push_back({dispid, v, &in});
+    }
+    for (const Put& put : puts) {
+        hr = PutByDispatch(dispatch, put.dispid, put.value);
+        if (FAILED(hr)) {
+            error = source + ":" + std::to_string(put.input->line) + ": the put of " + put.input->name +
+                    " failed: " + Hex(hr);
+            return kExitLibrary;
+        }
+    }
+    if (!selectionGiven) {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_I2;
+        v.iVal = mode == Mode::Verify ? kVerification : kFreeSelection;
+        hr = selection == nullptr ? E_FAIL : PutByDispatch(dispatch, selection->dispid, v);
+        if (FAILED(hr)) {
+            error = "hxsel: the put of SelezioneVerifica failed: " + Hex(hr);
+            return kExitLibrary;
+        }
+    }
+    return 0;
+}
 
 int Run(const RunOptions& options) {
     std::string text;
@@ -324,76 +402,11 @@ int Run(const RunOptions& options) {
             return kExitLibrary;
         }
 
-        // Every name resolved and every value converted before the first put.
-        struct Put {
-            DISPID dispid;
-            VARIANT value;
-            const InputValue* input;
-        };
-        std::vector<Put> puts;
-        bool selectionGiven = false;
-        const PiastreMember* selection = FindMember("SelezioneVerifica", MemberKind::Put);
-        for (const InputValue& in : inputs) {
-            const std::string at = source + ":" + std::to_string(in.line) + ": ";
-            DISPID dispid = DISPID_UNKNOWN;
-            hr = DispidOf(dispatch.p, in.name, dispid);
-            if (hr == DISP_E_UNKNOWNNAME) {
-                Complain(at + "unknown name \"" + in.name + "\"");
-                return kExitBadInput;
-            }
-            if (FAILED(hr)) {
-                Complain(at + "the name \"" + in.name + "\" was not resolved: " + Hex(hr));
-                return kExitLibrary;
-            }
-            const PiastreMember* member = InputPut(dispid);
-            if (member == nullptr) {
-                Complain(at + "\"" + in.name + "\" is not an input property");
-                return kExitBadInput;
-            }
-            for (const Put& earlier : puts) {
-                if (earlier.dispid == dispid) {
-                    Complain(at + member->name + " is given twice (first on line " +
-                             std::to_string(earlier.input->line) + ")");
-                    return kExitBadInput;
-                }
-            }
-            VARIANT v;
-            VariantInit(&v);
-            if (member->params[0] == 's') {
-                v.vt = VT_I2;
-                if (!ConvertShort(in.text, v.iVal)) {
-                    Complain(at + member->name + ": \"" + in.text +
-                             "\" is not a short (a whole number from -32768 to 32767)");
-                    return kExitBadInput;
-                }
-            } else {
-                v.vt = VT_R8;
-                if (!ConvertDouble(in.text, v.dblVal)) {
-                    Complain(at + member->name + ": \"" + in.text + "\" is not a number (a double)");
-                    return kExitBadInput;
-                }
-            }
-            if (selection != nullptr && dispid == selection->dispid) selectionGiven = true;
-            puts.push_back({dispid, v, &in});
-        }
-        for (const Put& put : puts) {
-            hr = PutByDispatch(dispatch.p, put.dispid, put.value);
-            if (FAILED(hr)) {
-                Complain(source + ":" + std::to_string(put.input->line) + ": the put of " + put.input->name +
-                         " failed: " + Hex(hr));
-                return kExitLibrary;
-            }
-        }
-        if (!selectionGiven) {
-            VARIANT v;
-            VariantInit(&v);
-            v.vt = VT_I2;
-            v.iVal = options.mode == Mode::Verify ? kVerification : kFreeSelection;
-            hr = selection == nullptr ? E_FAIL : PutByDispatch(dispatch.p, selection->dispid, v);
-            if (FAILED(hr)) {
-                Complain("hxsel: the put of SelezioneVerifica failed: " + Hex(hr));
-                return kExitLibrary;
-            }
+        std::string putError;
+        const int putCode = PutInputs(dispatch.p, inputs, source, options.mode, putError);
+        if (putCode != 0) {
+            Complain(putError);
+            return putCode;
         }
 
         DISPID run = DISPID_UNKNOWN;
@@ -410,11 +423,12 @@ int Run(const RunOptions& options) {
             Complain("hxsel: Selezione failed: " + Hex(FAILED(hr) ? hr : E_UNEXPECTED));
             return kExitLibrary;
         }
-        const SHORT value = result.iVal;
-        const bool isCount = value >= 0 && value <= kMaxResults;
-
-        std::vector<std::vector<Figure>> rows;
-        for (SHORT i = 0; isCount && i < value; ++i) {
+        ResultTable table;
+        table.value = result.iVal;
+        for (const Column& c : columns)
+            table.names.push_back(c.name);
+        table.byPassRows = kByPassRows;
+        for (SHORT i = 0; IsCount(table.value) && i < table.value; ++i) {
             std::vector<Figure> row;
             SHORT exchangers = 0;
             bool exchangersKnown = false;
@@ -429,13 +443,9 @@ int Run(const RunOptions& options) {
                     exchangersKnown = true;
                 }
             }
-            rows.push_back(std::move(row));
+            table.rows.push_back(std::move(row));
         }
-        std::string out;
-        if (options.format == Format::Json)
-            WriteJson(out, isCount, value, columns, rows);
-        else
-            WriteTable(out, isCount, value, columns, rows);
+        const std::string out = options.format == Format::Json ? FormatJson(table) : FormatTable(table);
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
             Complain("hxsel: cannot write the output");
             code = kExitLibrary;
