@@ -241,8 +241,9 @@ bool ParseJson(std::string_view text, const std::string& source, std::vector<Inp
 }
 
 bool ConvertShort(std::string_view text, short& value) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return false;
+    const bool signedPlus = !text.empty() && text.front() == '+';
+    if (signedPlus) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || (signedPlus && text.front() == '-')) return false;
     short v = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size()) return false;
@@ -251,8 +252,9 @@ bool ConvertShort(std::string_view text, short& value) {
 }
 
 bool ConvertDouble(std::string_view text, double& value) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return false;
+    const bool signedPlus = !text.empty() && text.front() == '+';
+    if (signedPlus) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || (signedPlus && text.front() == '-')) return false;
     double v = 0;
     const auto [ptr, ec] =
         std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
