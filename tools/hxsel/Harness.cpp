@@ -220,29 +220,57 @@ std::string JsonValue(const Figure& f) {
     return Number(f);
 }
 
-std::vector<Column> Columns(std::string& error) {
-    std::vector<Column> columns;
-    auto add = [&](const std::string& name, const char* member, MemberKind kind, SHORT second, bool weight) {
-        const PiastreMember* m = FindMember(member, kind);
-        if (m == nullptr) {
-            error = std::string("hxsel: the interface has no member ") + member;
-            return;
-        }
-        columns.push_back({name, m, second, weight});
-    };
-    for (const char* name : kResultProperties)
-        add(name, name, MemberKind::Get, 0, false);
-    for (const char* name : kIndexMethods)
-        add(name, name, MemberKind::Method, 0, false);
-    add("CalcolaPeso", "CalcolaPeso", MemberKind::Method, 0, true);
-    add("PressDifferenzialeMax", "PressDifferenzialeMax", MemberKind::Method, 0, false);
-    for (SHORT row = 1; row <= kByPassRows; ++row)
-        add("ParametriBypass(" + std::to_string(row) + ")", "ParametriBypass", MemberKind::Method, row,
-            false);
+// The columns of a result: the result properties, then the per-result
+// methods. A name the member table lacks is left out (a test counts them).
+const std::vector<Column>& Columns() {
+    static const std::vector<Column> columns = [] {
+        std::vector<Column> c;
+        auto add = [&c](const std::string& name, const char* member, MemberKind kind, SHORT second,
+                        bool weight) {
+            if (const PiastreMember* m = FindMember(member, kind)) c.push_back({name, m, second, weight});
+        };
+        for (const char* name : kResultProperties)
+            add(name, name, MemberKind::Get, 0, false);
+        for (const char* name : kIndexMethods)
+            add(name, name, MemberKind::Method, 0, false);
+        add("CalcolaPeso", "CalcolaPeso", MemberKind::Method, 0, true);
+        add("PressDifferenzialeMax", "PressDifferenzialeMax", MemberKind::Method, 0, false);
+        for (SHORT row = 1; row <= kByPassRows; ++row)
+            add("ParametriBypass(" + std::to_string(row) + ")", "ParametriBypass", MemberKind::Method, row,
+                false);
+        return c;
+    }();
     return columns;
 }
 
 } // namespace
+
+std::vector<std::string> ResultColumnNames() {
+    std::vector<std::string> names;
+    for (const Column& c : Columns())
+        names.push_back(c.name);
+    return names;
+}
+
+std::vector<Figure> ReadResult(IPiastre* p, short index) {
+    std::vector<Figure> row;
+    SHORT exchangers = 0;
+    bool exchangersKnown = false;
+    for (const Column& c : Columns()) {
+        if (c.weight) {
+            // The weight of the result's own number of exchangers, as the
+            // completion of a selection weighs it.
+            row.push_back(exchangersKnown ? Read(p, *c.member, index, exchangers) : Figure{});
+            continue;
+        }
+        row.push_back(Read(p, *c.member, index, c.second));
+        if (c.member->name == std::string_view("NumeroRecuperatori") && row.back().present) {
+            exchangers = row.back().s;
+            exchangersKnown = true;
+        }
+    }
+    return row;
+}
 
 bool IsCount(short value) {
     return value >= 0 && value <= kMaxResults;
@@ -377,12 +405,6 @@ int Run(const RunOptions& options) {
         Complain(error);
         return kExitBadInput;
     }
-    const std::vector<Column> columns = Columns(error);
-    if (!error.empty()) {
-        Complain(error);
-        return kExitLibrary;
-    }
-
     CLSID clsid{};
     HRESULT hr = CLSIDFromProgID(kProgId, clsid);
     if (FAILED(hr)) {
@@ -425,26 +447,10 @@ int Run(const RunOptions& options) {
         }
         ResultTable table;
         table.value = result.iVal;
-        for (const Column& c : columns)
-            table.names.push_back(c.name);
+        table.names = ResultColumnNames();
         table.byPassRows = kByPassRows;
-        for (SHORT i = 0; IsCount(table.value) && i < table.value; ++i) {
-            std::vector<Figure> row;
-            SHORT exchangers = 0;
-            bool exchangersKnown = false;
-            for (const Column& c : columns) {
-                if (c.weight) {
-                    row.push_back(exchangersKnown ? Read(piastre.p, *c.member, i, exchangers) : Figure{});
-                    continue;
-                }
-                row.push_back(Read(piastre.p, *c.member, i, c.second));
-                if (c.member->name == std::string_view("NumeroRecuperatori") && row.back().present) {
-                    exchangers = row.back().s;
-                    exchangersKnown = true;
-                }
-            }
-            table.rows.push_back(std::move(row));
-        }
+        for (SHORT i = 0; IsCount(table.value) && i < table.value; ++i)
+            table.rows.push_back(ReadResult(piastre.p, i));
         const std::string out = options.format == Format::Json ? FormatJson(table) : FormatTable(table);
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
             Complain("hxsel: cannot write the output");

@@ -2,7 +2,7 @@
 // hxsel select and verify: a Piastre object made through the class
 // registry, the inputs put by name through IDispatch, Selezione, then the
 // count or code and every result's properties and per-result methods.
-#include "platecalc/comlite/ComLite.h"
+#include "platecalc/comlite/Piastre.h"
 #include "tools/hxsel/Inputs.h"
 
 #include <string>
@@ -54,6 +54,15 @@ struct ResultTable {
 };
 
 bool IsCount(short value);
+
+// The columns of a result row: the indexed result properties, the dimension
+// methods, CalcolaPeso (for the result's NumeroRecuperatori),
+// PressDifferenzialeMax and the ParametriBypass rows 1 to 13.
+std::vector<std::string> ResultColumnNames();
+
+// Result `index` read through the virtual table, each output preset to a
+// sentinel: a member that refuses or writes nothing gives a missing figure.
+std::vector<Figure> ReadResult(ostrel::IPiastre* p, short index);
 
 // Tab-separated: "count" or "code" and the value, the header, one line per
 // result; a missing figure is an empty cell. Doubles at 17 significant digits

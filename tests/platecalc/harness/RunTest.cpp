@@ -253,3 +253,55 @@ TEST(HxselPuts, ARefusedInputPutsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+std::size_t Column(const std::string& name) {
+    const std::vector<std::string> names = hxsel::ResultColumnNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return i;
+    ADD_FAILURE() << "no column " << name;
+    return 0;
+}
+
+TEST(HxselResults, FiguresThatAreNotWrittenAreMissingNeverStale) {
+    const std::vector<std::string> names = hxsel::ResultColumnNames();
+    // 50 indexed result properties, 5 dimensions, weight, pressure class, 13 by-pass rows.
+    ASSERT_EQ(names.size(), 70u);
+    EXPECT_EQ(names.front(), "NumeroRecuperatori");
+    EXPECT_EQ(names[50], "AltezzaModelloScelto");
+    EXPECT_EQ(names.back(), "ParametriBypass(13)");
+
+    TempRegistry reg;
+    ASSERT_EQ(ostreltest::Library().registerServer(), S_OK);
+    CLSID clsid{};
+    ASSERT_EQ(CLSIDFromProgID("Ostrel.Piastre", clsid), S_OK);
+    IPiastre* p = nullptr;
+    ASSERT_EQ(CoCreateInstance(clsid, nullptr, IID_IPiastre, reinterpret_cast<void**>(&p)), S_OK);
+    // Records are zero at load, and a run that only clears leaves them so.
+    SHORT count = 0;
+    ASSERT_EQ(p->put_SelezioneVerifica(0), S_OK);
+    ASSERT_EQ(p->Selezione(&count), S_OK);
+
+    const std::vector<hxsel::Figure> first = hxsel::ReadResult(p, 0);
+    ASSERT_EQ(first.size(), names.size());
+    const hxsel::Figure series = first[Column("CodiceSerie")];
+    EXPECT_TRUE(series.present && series.type == 's' && series.s == 0);
+    const hxsel::Figure efficiency = first[Column("Rendimento")];
+    EXPECT_TRUE(efficiency.present && efficiency.type == 'd' && efficiency.d == 0.0);
+    EXPECT_TRUE(first[Column("Eta_wet_Qar_bal_designT")].present) << "slot 0 is the copy of record 0";
+    EXPECT_FALSE(first[Column("CalcolaPeso")].present) << "a cleared record has no exchangers to weigh";
+
+    const std::vector<hxsel::Figure> fifth = hxsel::ReadResult(p, 4);
+    EXPECT_TRUE(fifth[Column("Rendimento")].present);
+    EXPECT_FALSE(fifth[Column("Eta_wet_Qar_bal_designT")].present) << "no slot past 3: nothing written";
+
+    // No record 500: nothing of it is a figure.
+    const std::vector<hxsel::Figure> none = hxsel::ReadResult(p, 500);
+    for (std::size_t i = 0; i < none.size(); ++i)
+        EXPECT_FALSE(none[i].present) << names[i];
+    EXPECT_EQ(p->Release(), 0u);
+    CoFreeUnusedLibraries();
+}
+
+} // namespace
