@@ -1,11 +1,13 @@
 // hxsel's output: the count or code, the header and one row per result, as
 // a tab-separated table and as JSON; figures at 17 significant digits with a
 // decimal point whatever the locale; a missing figure empty or null.
+#include "tests/platecalc/harness/CommaLocale.h"
 #include "tools/hxsel/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -84,12 +86,15 @@ TEST(HxselOutput, CountsFrom0To500AreCountsAnythingElseACode) {
 }
 
 TEST(HxselOutput, FiguresKeepTheDecimalPointInACommaLocale) {
+    if (!hxseltest::CommaLocaleAvailable()) GTEST_SKIP() << "no locale with a decimal comma here";
     const std::string old = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "it_IT.UTF-8") == nullptr && std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    ASSERT_NE(std::setlocale(LC_ALL, hxseltest::kCommaLocale), nullptr);
+    char comma[16];
+    std::snprintf(comma, sizeof comma, "%.1f", 0.5);
     const std::string table = hxsel::FormatTable(TwoResults());
     const std::string json = hxsel::FormatJson(TwoResults());
     std::setlocale(LC_ALL, old.c_str());
+    EXPECT_STREQ(comma, "0,5") << "the locale in force writes a comma";
     EXPECT_EQ(table, kTable);
     EXPECT_EQ(json, kJson);
 }

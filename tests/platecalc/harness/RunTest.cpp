@@ -3,6 +3,7 @@
 // input puts on an object made through the client kit, read back by name.
 #include "platecalc/comlite/ClientKit.h"
 #include "platecalc/comlite/Identifiers.h"
+#include "tests/platecalc/harness/CommaLocale.h"
 #include "tests/platecalc/support/OstrelClient.h"
 #include "tools/hxsel/Harness.h"
 #include "tools/hxsel/Inputs.h"
@@ -67,16 +68,19 @@ TEST(HxselRun, NoSelectionRunMatchesTheGoldenTableAndJson) {
     EXPECT_EQ(Hxsel(r.reg, "select --format=json < '" + json + "'").out, asJson.out);
 }
 
-TEST(HxselRun, OutputDoesNotFollowTheLocale) {
+TEST(HxselRun, InputsAndOutputDoNotFollowTheLocale) {
+    if (!hxseltest::CommaLocaleAvailable()) GTEST_SKIP() << "no locale with a decimal comma here";
     Registered r;
     const std::string lines = SourcePath("tests/platecalc/harness/inputs/no-selection.txt");
     const ToolRun plain = Hxsel(r.reg, "select '" + lines + "'", "LANG=C");
-    for (const char* locale : {"it_IT.UTF-8", "de_DE.UTF-8"}) {
-        const std::string env = std::string("LANG=") + locale + " LC_ALL=" + locale;
-        const ToolRun run = Hxsel(r.reg, "select '" + lines + "'", env);
-        EXPECT_EQ(run.status, 0) << locale << ": " << run.err;
-        EXPECT_EQ(run.out, plain.out) << locale;
-    }
+    const std::string italian =
+        std::string("LANG=") + hxseltest::kCommaLocale + " LC_ALL=" + hxseltest::kCommaLocale;
+    const ToolRun run = Hxsel(r.reg, "select '" + lines + "'", italian);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out);
+    ASSERT_TRUE(WriteFile(r.reg.folder() + "/in.txt", "PortataAriaRinnovo=5000,5\n"));
+    const ToolRun comma = Hxsel(r.reg, "select in.txt", italian);
+    EXPECT_EQ(comma.status, 2) << "a decimal comma is no number, whatever the locale";
 }
 
 TEST(HxselRun, SampleInputsRun) {
