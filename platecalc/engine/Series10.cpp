@@ -167,8 +167,8 @@ double Series10MinLengthByPressure(double pressure, short series, short model, s
     const double allowedFresh = allowedDrop / AirPropertyCorrection(pressure, (t1 + t2) / 2.0);
     const double upper = longPack == 1 ? 1800.0 : 1000.0;
     auto freshDrop = [&](double len) {
-        return ChannelPressureDrop(series, model, pitch, pressure, t1, 30.0, t2, 30.0, freshFlow, channelLength,
-                                   len);
+        return ChannelPressureDrop(series, model, pitch, pressure, t1, 30.0, t2, 30.0, freshFlow,
+                                   channelLength, len);
     };
     // A drop or allowance that is not a number meets no length.
     const double freshAtUpper = freshDrop(upper);
@@ -323,8 +323,8 @@ double Series10EuroventValues(short model, short pitch, double targetDrop, doubl
         double dryTempRatio = 0.0;
         return CalcPackPerformance(1.0, 10, model, plateSize, pitch, 1, 1000.0, q, -3.0, 90.0, q, 25.0,
                                    exhaustUmid, law, 0, 1.0, tempRatio, freshOutTemp, freshOutUmid,
-                                   exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower, warmPower,
-                                   condensate, frostShare, dryEffectiveness, dryTempRatio);
+                                   exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower,
+                                   warmPower, condensate, frostShare, dryEffectiveness, dryTempRatio);
     };
     dryEfficiency = rate(1.0);
     wetEfficiency = rate(60.0);
