@@ -219,7 +219,7 @@ double Series10MinLengthEstimate(short /*series*/, short model, double channelLe
 
     const double length =
         std::max(SideLength(freshFlow, w1, area, st), SideLength(exhaustFlow, w2, area, st)) * 1000.0;
-    if (std::isnan(length)) {
+    if (!std::isfinite(length)) {
         return kSeries10NoLength;
     }
     return std::max(length, 100.0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -122,6 +123,41 @@ TEST_F(Admissibility, HeightLimitsOnOneSeries) {
     // Series 3 by its size codes.
     EXPECT_TRUE(Admit(3, 855.0));
     EXPECT_EQ(Range(3), "1:10..10");
+}
+
+TEST_F(Admissibility, DiagonalLimitAndSeries12Ranges) {
+    // Limit kind 1 compares size-code diagonals: 705, 755, 805 x sqrt 2 =
+    // 997.0, 1067.7, 1138.4 mm, plus 34 mm with a by-pass kind of 2 or more.
+    Options o;
+    o.limitKind = 1;
+    EXPECT_TRUE(Admit(3, -1100.0, o));
+    EXPECT_EQ(Range(3), "1:7..8");
+    o.byPass = 2;
+    EXPECT_TRUE(Admit(3, -1100.0, o));
+    EXPECT_EQ(Range(3), "1:7..7");
+
+    // Series 12, kind 0: the first range compares 671, 771, 871, 1071 mm
+    // (models 9, 11, 12, 13), the second (kind 2) 575, 675, 775, 975 mm and
+    // then, past model 14, 1102 mm: under 1000 mm the second range runs to
+    // 14, which counts as model 13.
+    EXPECT_TRUE(Admit(12, -1000.0));
+    EXPECT_EQ(Range(12), "1:9..12");
+    EXPECT_EQ(table[12].secondFirstModel, 9);
+    EXPECT_EQ(table[12].secondLastModel, 13);
+    // 871 mm is model 12 exactly in the first range only.
+    EXPECT_TRUE(Admit(12, 871.0));
+    EXPECT_EQ(Range(12), "1:12..12");
+    EXPECT_EQ(table[12].secondLastModel, 0);
+    // 975 mm is exact in the second range only, which does not count alone.
+    EXPECT_FALSE(Admit(12, 975.0));
+    EXPECT_EQ(Range(12), "1:0..0");
+    EXPECT_EQ(table[12].secondFirstModel, 0);
+    EXPECT_FALSE(Admit(0, 975.0));
+    EXPECT_EQ(table[12].secondFirstModel, 0);
+    // The sweep searches series 12 the same way.
+    EXPECT_TRUE(Admit(0, -1000.0));
+    EXPECT_EQ(Range(12), "1:9..12");
+    EXPECT_EQ(table[12].secondLastModel, 13);
 }
 
 TEST_F(Admissibility, DefaultRangesOfAGivenSeries) {
