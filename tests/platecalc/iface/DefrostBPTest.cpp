@@ -238,6 +238,24 @@ TEST(DefrostBP, Series12RatesTheCutAndTheSafetyFactorScalesTheSurface) {
     EXPECT_EQ(after, 0.0);
 }
 
+TEST(DefrostBP, Series12LeavesNoCutForTheNextCall) {
+    // The series-12 call sets the module-wide cut from Taglio; a series-3
+    // call after it must rate the pack without a cut, as on a fresh object.
+    // Size 9 keeps one pack, size 16 is split into two by the cut.
+    for (const SHORT model : {SHORT{9}, SHORT{16}}) {
+        SCOPED_TRACE(::testing::Message() << "model " << model);
+        const SHORT pitch = model == 16 ? 5 : 1;
+        CallWith({12, model, pitch, 1}, 0, 0); // a cut of 0 clears whatever was left
+        const Answer fresh = CallWith({3, model, pitch, 1}, 0, 0);
+        const Answer cut = CallWith({12, model, pitch, 1}, 100, 0);
+        EXPECT_TRUE(cut.qbp != fresh.qbp || cut.rec != fresh.rec);
+        const Answer after = CallWith({3, model, pitch, 1}, 0, 0);
+        EXPECT_EQ(after.qbp, fresh.qbp);
+        EXPECT_EQ(after.rec, fresh.rec);
+        EXPECT_EQ(after.mix, fresh.mix);
+    }
+}
+
 TEST(DefrostBP, DispatchGivesWhatTheVirtualTableGives) {
     PiastreObject p;
     PutInputs(p.get(), {3, 9, 1, 1}, Air{-25, 80, 22, 60});
