@@ -192,7 +192,10 @@ HRESULT CPiastre::DefrostBP(double LuAl, double Qar, double Qae, double* Qbp) {
     } else if (family == DefrostFamily::B) {
         recBC =
             MakeDefrostRecordB(c.p, releaseCode, direction, c.series, c.model, c.pitch, LuAl, safety, span);
-        if (!classed || !(recBC.w > 0.0) || !(recBC.cellArea > 0.0)) {
+        // Outside mode 2 the pack is rated by the cell model, which has cells
+        // for series 2 and 10 of this family only.
+        const bool cellsRated = c.mode == 2 || c.series == 2 || c.series == 10;
+        if (!classed || !cellsRated || !(recBC.w > 0.0) || !(recBC.cellArea > 0.0)) {
             return refuse();
         }
     } else {

@@ -152,6 +152,7 @@ TEST(DefrostBP, UnusableInputsAnswerNoByPassAndNoNaN) {
         {{1, 5, 20, 1}, winter, 500, 1500, 1500, -25}, // a pitch without plates
         {{4, 2, 1, 1}, winter, 500, 1500, 1500, -25},  // a series without geometry
         {{3, 25, 1, 1}, winter, 500, 1500, 1500, -25}, // a size outside the codes
+        {{7, 3, 1, 1}, winter, 500, 1500, 1500, -25},  // a series the cell model does not rate
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "series " << c.x.series << " qar " << c.qar << " qae " << c.qae
@@ -161,6 +162,10 @@ TEST(DefrostBP, UnusableInputsAnswerNoByPassAndNoNaN) {
         EXPECT_EQ(a.rec, c.temperature);
         EXPECT_EQ(a.mix, c.temperature);
     }
+    // Series 7 is rated by the pair of packs.
+    const Answer paired = CallDefrost({7, 3, 1, 2}, winter, 500, 1500, 1500);
+    EXPECT_GT(paired.qbp, 0.0);
+    EXPECT_GT(paired.rec, winter.tr);
     PiastreObject p;
     EXPECT_EQ(p->DefrostBP(500, 1500, 1500, nullptr), E_POINTER);
 }
