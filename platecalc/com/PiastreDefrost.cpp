@@ -113,6 +113,27 @@ bool FrostsC(const DefrostCall& c, const DefrostRecordBC& rec, short opzioneXS, 
     return CellFrost(c, 1, 3, rec.w, qx, safety, outlet, share) == 1;
 }
 
+// Clears the module-wide cut when the call returns, as a selection does at
+// its end, so that a later calculation does not rate with this call's cut.
+class CutClearedOnReturn {
+public:
+    CutClearedOnReturn() = default;
+    CutClearedOnReturn(const CutClearedOnReturn&) = delete;
+    CutClearedOnReturn& operator=(const CutClearedOnReturn&) = delete;
+    ~CutClearedOnReturn() {
+        if (set_) {
+            SetTaglio(0.0);
+        }
+    }
+    void Set(double taglio) {
+        SetTaglio(taglio);
+        set_ = true;
+    }
+
+private:
+    bool set_ = false;
+};
+
 bool FiniteAll(std::initializer_list<double> values) {
     for (const double v : values) {
         if (!std::isfinite(v)) {
@@ -162,6 +183,7 @@ HRESULT CPiastre::DefrostBP(double LuAl, double Qar, double Qae, double* Qbp) {
 
     DefrostRecordA recA;
     DefrostRecordBC recBC;
+    CutClearedOnReturn cut;
     if (family == DefrostFamily::A) {
         recA = MakeDefrostRecordA(c.p, releaseCode, direction, c.series, c.model, c.pitch, LuAl, safety);
         if (!classed || !(recA.w > 0.0) || recA.platesPerMetre <= 0) {
@@ -170,12 +192,15 @@ HRESULT CPiastre::DefrostBP(double LuAl, double Qar, double Qae, double* Qbp) {
     } else if (family == DefrostFamily::B) {
         recBC =
             MakeDefrostRecordB(c.p, releaseCode, direction, c.series, c.model, c.pitch, LuAl, safety, span);
-        if (!classed || !(recBC.w > 0.0) || !(recBC.cellArea > 0.0)) {
+        // Outside mode 2 the pack is rated by the cell model, which has cells
+        // for series 2 and 10 of this family only.
+        const bool cellsRated = c.mode == 2 || c.series == 2 || c.series == 10;
+        if (!classed || !cellsRated || !(recBC.w > 0.0) || !(recBC.cellArea > 0.0)) {
             return refuse();
         }
     } else {
         if (c.series == 12) {
-            SetTaglio(Taglio);
+            cut.Set(Taglio);
         }
         // The size and plate geometry of the chosen exchanger, then its
         // frame constants, so that the result does not hang on what an

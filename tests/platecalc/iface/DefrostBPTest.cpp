@@ -152,6 +152,7 @@ TEST(DefrostBP, UnusableInputsAnswerNoByPassAndNoNaN) {
         {{1, 5, 20, 1}, winter, 500, 1500, 1500, -25}, // a pitch without plates
         {{4, 2, 1, 1}, winter, 500, 1500, 1500, -25},  // a series without geometry
         {{3, 25, 1, 1}, winter, 500, 1500, 1500, -25}, // a size outside the codes
+        {{7, 3, 1, 1}, winter, 500, 1500, 1500, -25},  // a series the cell model does not rate
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "series " << c.x.series << " qar " << c.qar << " qae " << c.qae
@@ -161,6 +162,10 @@ TEST(DefrostBP, UnusableInputsAnswerNoByPassAndNoNaN) {
         EXPECT_EQ(a.rec, c.temperature);
         EXPECT_EQ(a.mix, c.temperature);
     }
+    // Series 7 is rated by the pair of packs.
+    const Answer paired = CallDefrost({7, 3, 1, 2}, winter, 500, 1500, 1500);
+    EXPECT_GT(paired.qbp, 0.0);
+    EXPECT_GT(paired.rec, winter.tr);
     PiastreObject p;
     EXPECT_EQ(p->DefrostBP(500, 1500, 1500, nullptr), E_POINTER);
 }
@@ -236,6 +241,24 @@ TEST(DefrostBP, Series12RatesTheCutAndTheSafetyFactorScalesTheSurface) {
     EXPECT_EQ(reset.qbp, whole.qbp);
     EXPECT_EQ(reset.rec, whole.rec);
     EXPECT_EQ(after, 0.0);
+}
+
+TEST(DefrostBP, Series12LeavesNoCutForTheNextCall) {
+    // The series-12 call sets the module-wide cut from Taglio; a series-3
+    // call after it must rate the pack without a cut, as on a fresh object.
+    // Size 9 keeps one pack, size 16 is split into two by the cut.
+    for (const SHORT model : {SHORT{9}, SHORT{16}}) {
+        SCOPED_TRACE(::testing::Message() << "model " << model);
+        const SHORT pitch = model == 16 ? 5 : 1;
+        CallWith({12, model, pitch, 1}, 0, 0); // a cut of 0 clears whatever was left
+        const Answer fresh = CallWith({3, model, pitch, 1}, 0, 0);
+        const Answer cut = CallWith({12, model, pitch, 1}, 100, 0);
+        EXPECT_TRUE(cut.qbp != fresh.qbp || cut.rec != fresh.rec);
+        const Answer after = CallWith({3, model, pitch, 1}, 0, 0);
+        EXPECT_EQ(after.qbp, fresh.qbp);
+        EXPECT_EQ(after.rec, fresh.rec);
+        EXPECT_EQ(after.mix, fresh.mix);
+    }
 }
 
 TEST(DefrostBP, DispatchGivesWhatTheVirtualTableGives) {
