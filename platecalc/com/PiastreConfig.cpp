@@ -68,9 +68,10 @@ HRESULT CPiastre::NrApparecchi(SHORT k_serie, SHORT k_mate, SHORT k_model, SHORT
     if (Nr == nullptr) {
         return E_POINTER;
     }
-    if (!std::isfinite(LuScelta) || LuScelta < 0.0) {
+    if (!std::isfinite(LuScelta)) {
         return E_INVALIDARG;
     }
+    // Model 0 is one exchanger whatever the length.
     if (k_model == 0) {
         *Nr = 1;
         return S_OK;

@@ -126,6 +126,7 @@ TEST(ConfigMethods, NrApparecchiRoundsTheLengthOverTheMaximumUp) {
     // 500 with side code 1.
     const Case cases[] = {
         {10, 0, 0, 3, 99999.0, 1}, // model 0: one exchanger whatever the length
+        {10, 0, 0, 3, -5.0, 1},    // even one below 0: no quotient is taken
         {10, 5, 0, 0, 1880.0, 2},  // exactly twice 940
         {10, 5, 0, 0, 1881.0, 3},  // one millimetre more
         {10, 5, 0, 3, 940.0, 1},
