@@ -3,7 +3,7 @@
 // parameter's short or double, and every argument is converted before the
 // member runs, so a call that fails stores nothing.
 #include "platecalc/com/Piastre.h"
-#include "platecalc/com/PiastreMembers.h"
+#include "platecalc/comlite/PiastreMembers.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // made-up figure.
 #include "tools/hxsel/Harness.h"
 
-#include "platecalc/com/PiastreMembers.h"
+#include "platecalc/comlite/PiastreMembers.h"
 #include "platecalc/comlite/ClientKit.h"
 #include "platecalc/comlite/Identifiers.h"
 #include "platecalc/comlite/Piastre.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Calls on a Piastre object as a client makes them: straight through a slot
 // of the virtual table, or by name or dispid through IDispatch.
-#include "platecalc/com/PiastreMembers.h"
+#include "platecalc/comlite/PiastreMembers.h"
 #include "platecalc/comlite/Identifiers.h"
 #include "platecalc/comlite/Piastre.h"
 

@@ -2,7 +2,7 @@
 // frost and humidity figures and the two COP powers times NrApp_AHU, and the
 // getters without Index read record 0.
 #include "platecalc/com/Piastre.h"
-#include "platecalc/com/PiastreMembers.h"
+#include "platecalc/comlite/PiastreMembers.h"
 #include "platecalc/engine/PiastreResult.h"
 
 #include <gtest/gtest.h>
