@@ -13,8 +13,10 @@
 //
 // Series 11 takes the plate count, cell areas and pressure-drop routine of
 // series 10 (the channel model and the plate count treat both alike); having
-// no wet factor, its cells are always rated dry: no water leaves its exhaust
-// lanes, so its packs report no frosted share and make no frost search.
+// no wet factor, its cells are always rated dry: the humidity ratios of its
+// lanes never change, so its packs report no frosted share and make no frost
+// search. Air its dry cells cool below the dew point leaves saturated, and
+// the condensate taken from the outlet states shows the water it lost.
 
 namespace ostrel {
 

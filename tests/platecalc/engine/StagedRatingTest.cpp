@@ -199,12 +199,16 @@ TEST_F(StagedRatingTest, PacksInWinterAndSummerKeepTheirOutletsInPlace) {
             EXPECT_GT(w.dp1, 0.0);
             EXPECT_GT(w.dp2, 0.0);
             if (k.serie == 11) {
-                // No wet factor: dry cells, no water, no frost, no search.
-                EXPECT_EQ(w.water, 0.0);
+                // No wet factor: dry cells, no frost, no search. The exhaust
+                // air cooled below its dew point leaves saturated at the
+                // enthalpy it reached: its outlet states show the water it
+                // lost, and the fresh air gains more than the exhaust air's
+                // sensible power.
+                EXPECT_GT(w.water, 0.0);
                 EXPECT_EQ(w.frost, 0.0);
                 EXPECT_EQ(w.frostStart, 0.0);
-                EXPECT_DOUBLE_EQ(w.pc, w.pw);
-                EXPECT_FALSE(std::isnan(w.rh2o));
+                EXPECT_GT(w.pc, w.pw);
+                EXPECT_LE(w.rh2o, 100.0);
             } else {
                 // The exhaust air condenses and frosts: the fresh air gains
                 // the latent heat too, more than the exhaust air's sensible
