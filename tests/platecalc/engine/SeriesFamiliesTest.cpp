@@ -309,6 +309,39 @@ TEST(SeriesFamilies, SwappedSidesExchangeTheOutlets) {
     }
 }
 
+// Where the warmer air condenses, the duty with the sides exchanged still
+// condenses the same air: the outlet states and the pressure drops change
+// places, the condensate and both powers stay. (The efficiency and the
+// temperature ratio are taken on the fresh side and so differ once water
+// condenses.) The staged march and the single pack take the colder air as
+// each cell's cold side, whichever side it comes from.
+TEST(SeriesFamilies, SwappedSidesCondenseTheSameAir) {
+    for (const Family& f : kFamilies) {
+        if (f.road != Road::Staged5) {
+            continue;
+        }
+        for (short mode : kModes) {
+            for (const Duty* d : {&kDuties[0], &kDuties[2]}) {
+                SCOPED_TRACE(testing::Message() << f.name << ", mode " << mode << ", " << d->name);
+                const Result a = Rate(f, mode, f.q1, d->t1, d->rh1, f.q2, d->t2, d->rh2);
+                const short swappedMode = mode == 0 ? 0 : static_cast<short>(7 - mode);
+                const Result b = Rate(f, swappedMode, f.q2, d->t2, d->rh2, f.q1, d->t1, d->rh1);
+                ASSERT_GT(a.eff, 0.0);
+                EXPECT_NEAR(b.t1o, a.t2o, 1e-9);
+                EXPECT_NEAR(b.t2o, a.t1o, 1e-9);
+                EXPECT_NEAR(b.phi1o, a.phi2o, 1e-9);
+                EXPECT_NEAR(b.phi2o, a.phi1o, 1e-9);
+                EXPECT_NEAR(b.dp1, a.dp2, 1e-9 * a.dp2);
+                EXPECT_NEAR(b.dp2, a.dp1, 1e-9 * a.dp1);
+                EXPECT_NEAR(b.powerA, a.powerA, 1e-9 * a.powerA);
+                EXPECT_NEAR(b.powerB, a.powerB, 1e-9 * a.powerB);
+                EXPECT_NEAR(b.water, a.water, 1e-9 * a.water);
+                EXPECT_NEAR(b.frost, a.frost, 1e-9);
+            }
+        }
+    }
+}
+
 // The frost FrostMissed leaves out: the first of the two packs, rated alone
 // with its share of the exhaust flow, frosts.
 TEST(SeriesFamilies, FirstPackOfTheSeries2InstallationFrosts) {
