@@ -96,10 +96,15 @@ double CellStepSensible(short i, short j, short s, double p, double area, double
     const double h1 = Enthalpy(p, t1, phi1 / 100.0);
     const double h2 = Enthalpy(p, t2, phi2 / 100.0);
     const double power = CellPowerDry(t1, t2, s, area, alpha1, alpha2, c1, c2);
-    const double t1Out = t1 + s * power / c1;
-    const double phi1Out = phi1 > 0.0 ? RelHumidityFromEnthalpy(p, t1Out, h1 + s * power / (c1 / 0.24)) : 0.0;
-    const double t2Out = t2 - s * power / c2;
-    const double phi2Out = phi2 > 0.0 ? RelHumidityFromEnthalpy(p, t2Out, h2 - s * power / (c2 / 0.24)) : 0.0;
+    // A stream cooled below its dew point leaves saturated, not above 100 %.
+    const double lower = std::min(t1, t2);
+    const double upper = std::max(t1, t2);
+    double t1Out = t1 + s * power / c1;
+    const double phi1Out =
+        phi1 > 0.0 ? SaturationBoundedHumidity(p, t1Out, h1 + s * power / (c1 / 0.24), lower, upper) : 0.0;
+    double t2Out = t2 - s * power / c2;
+    const double phi2Out =
+        phi2 > 0.0 ? SaturationBoundedHumidity(p, t2Out, h2 - s * power / (c2 / 0.24), lower, upper) : 0.0;
     g.CellTempRinnovo[i][j + 1] = t1Out;
     g.CellUmidRinnovo[i][j + 1] = phi1Out;
     g.CellTempEspulsa[i + 1][j] = t2Out;

@@ -27,6 +27,8 @@ short CellCondenses(double p, double t1, double f1, double t2, double f2, double
 
 double CellStepDry(short i, short j, short s, double area, double alpha1, double alpha2, double c1,
                    double c2);
+// Sensible step on the main grids; a stream cooled below its dew point
+// leaves saturated at the enthalpy it reached.
 double CellStepSensible(short i, short j, short s, double p, double area, double alpha1, double alpha2,
                         double c1, double c2);
 // Condensing step: returns the total power and writes its sensible part;

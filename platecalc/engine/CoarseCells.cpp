@@ -135,16 +135,21 @@ double CalcDryCell(double coldTemp, double coldUmid, double coldCoef, double col
         ntu *= 1.03;
     }
     const double q = MixedEffectiveness(counterFlowShare, cr, ntu) * cmin * (warmTemp - coldTemp);
+    // A stream cooled below its dew point leaves saturated, not above 100 %.
+    const double lower = std::min(coldTemp, warmTemp);
+    const double upper = std::max(coldTemp, warmTemp);
     coldOutTemp = coldTemp + q / cc;
     coldOutUmid = coldUmid == 0.0
                       ? 0.0
-                      : RelHumidityFromEnthalpy(pressure, coldOutTemp,
-                                                Enthalpy(pressure, coldTemp, coldUmid) + q / (cc / 0.24));
+                      : SaturationBoundedHumidity(pressure, coldOutTemp,
+                                                  Enthalpy(pressure, coldTemp, coldUmid) + q / (cc / 0.24),
+                                                  lower, upper);
     warmOutTemp = warmTemp - q / cw;
     warmOutUmid = warmUmid == 0.0
                       ? 0.0
-                      : RelHumidityFromEnthalpy(pressure, warmOutTemp,
-                                                Enthalpy(pressure, warmTemp, warmUmid) - q / (cw / 0.24));
+                      : SaturationBoundedHumidity(pressure, warmOutTemp,
+                                                  Enthalpy(pressure, warmTemp, warmUmid) - q / (cw / 0.24),
+                                                  lower, upper);
     return q;
 }
 

@@ -26,6 +26,8 @@ short CalcCellModel5(short mode, double pressure, short serie, short modello, do
                      double& sensibleSum, double& condensate, double& frostShare);
 
 // Sensible exchange of a cell with the counter-flow share; returns the heat.
+// A stream cooled below its dew point leaves saturated at the enthalpy it
+// reached.
 double CalcDryCell(double coldTemp, double coldUmid, double coldCoef, double coldFlow, double warmTemp,
                    double warmUmid, double warmCoef, double warmFlow, double pressure, double area,
                    double& coldOutTemp, double& coldOutUmid, double& warmOutTemp, double& warmOutUmid,

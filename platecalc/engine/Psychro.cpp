@@ -144,6 +144,15 @@ double SatTempAboveEnthalpy(double p, double start, double upper, double h) {
                          [p, h](double v) { return Enthalpy(p, v, 1.0) > h; });
 }
 
+double SaturationBoundedHumidity(double p, double& tOut, double h, double lower, double upper) {
+    const double phi = RelHumidityFromEnthalpy(p, tOut, h);
+    if (!(phi > 100.0)) {
+        return phi;
+    }
+    tOut = SatTempAboveEnthalpy(p, lower, upper, h);
+    return 100.0;
+}
+
 double MoistAirDensity(double p, double t, double phi) {
     const double x = HumidityRatio(p, t, phi);
     return 1.0 / ((1.0 + x / 0.622) * 0.00283 * (t + kT0) / p);

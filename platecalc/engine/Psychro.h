@@ -32,6 +32,11 @@ double WetBulbFromEnthalpy(double p, double t, double h);
 // falls below (rises above) h.
 double SatTempBelowEnthalpy(double p, double start, double lower, double h);
 double SatTempAboveEnthalpy(double p, double start, double upper, double h);
+// Relative humidity (percent) of air at tOut with enthalpy h, at most
+// saturation: air that would come out above 100 % is put on the saturation
+// line at the same enthalpy, tOut taking the temperature found stepping up
+// from lower towards upper (the colder and the warmer inlet of the exchange).
+double SaturationBoundedHumidity(double p, double& tOut, double h, double lower, double upper);
 
 // Density in kg of dry air per m3.
 double MoistAirDensity(double p, double t, double phi);

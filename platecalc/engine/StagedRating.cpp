@@ -73,26 +73,48 @@ bool SetUpStage5Pack(short serie, short modello, double plateSide, short passo, 
 
 // Rates cell (row j, column i) from the fresh and exhaust states at [j][i]:
 // the wet rule when the cell condenses and the series has a wet factor, the
-// dry one otherwise (also when the wet rule exchanges nothing). Returns
+// dry one otherwise (also when the wet rule exchanges nothing). The colder
+// air is the cell's cold side and the warmer one may condense, whichever side
+// it comes from; freshWarm tells that the fresh air is the warmer. Returns
 // whether the condensation test held; wet tells which rule rated the cell.
 bool RateStage5Cell(double pressure, const Stage5Pack& k, double h1, double h2, double f1, double f2, int j,
-                    int i, double& tcOut, double& ucOut, double& twOut, double& uwOut, bool& wet) {
+                    int i, double& tcOut, double& ucOut, double& twOut, double& uwOut, bool& wet,
+                    bool& freshWarm) {
     const EngineState& st = State();
     const double tc = st.Stage5TempRinnovo[j][i];
     const double phic = st.Stage5UmidRinnovo[j][i] / 100.0;
     const double tw = st.Stage5TempEspulsa[j][i];
     const double phiw = st.Stage5UmidEspulsa[j][i] / 100.0;
     const bool condenses = CellCondenses(pressure, tc, phic, tw, phiw, h1, h2) == 1;
+    freshWarm = tc > tw;
+    const double tCold = freshWarm ? tw : tc;
+    const double phiCold = freshWarm ? phiw : phic;
+    const double hCold = freshWarm ? h2 : h1;
+    const double fCold = freshWarm ? f2 : f1;
+    const double tWarm = freshWarm ? tc : tw;
+    const double phiWarm = freshWarm ? phic : phiw;
+    const double hWarm = freshWarm ? h1 : h2;
+    const double fWarm = freshWarm ? f1 : f2;
+    double coldOutT = 0.0;
+    double coldOutU = 0.0;
+    double warmOutT = 0.0;
+    double warmOutU = 0.0;
     wet = false;
     if (condenses && k.wetFactor > 0.0) {
         double sensible = 0.0;
-        const double q = CalcWetCell(tc, phic, h1, f1, tw, phiw, h2, f2, k.wetFactor, pressure, k.wetArea,
-                                     tcOut, ucOut, twOut, uwOut, sensible, 0.0);
+        const double q =
+            CalcWetCell(tCold, phiCold, hCold, fCold, tWarm, phiWarm, hWarm, fWarm, k.wetFactor, pressure,
+                        k.wetArea, coldOutT, coldOutU, warmOutT, warmOutU, sensible, 0.0);
         wet = q != 0.0 || sensible != 0.0;
     }
     if (!wet) {
-        CalcDryCell(tc, phic, h1, f1, tw, phiw, h2, f2, pressure, k.dryArea, tcOut, ucOut, twOut, uwOut, 0.0);
+        CalcDryCell(tCold, phiCold, hCold, fCold, tWarm, phiWarm, hWarm, fWarm, pressure, k.dryArea, coldOutT,
+                    coldOutU, warmOutT, warmOutU, 0.0);
     }
+    tcOut = freshWarm ? warmOutT : coldOutT;
+    ucOut = freshWarm ? warmOutU : coldOutU;
+    twOut = freshWarm ? coldOutT : warmOutT;
+    uwOut = freshWarm ? coldOutU : warmOutU;
     return condenses;
 }
 
@@ -114,8 +136,9 @@ bool MarchFrostStage(double pressure, const Stage5Pack& k, double h1, double h2,
             double twOut = 0.0;
             double uwOut = 0.0;
             bool wet = false;
+            bool freshWarm = false;
             const bool condenses =
-                RateStage5Cell(pressure, k, h1, h2, f1, f2, j, i, tcOut, ucOut, twOut, uwOut, wet);
+                RateStage5Cell(pressure, k, h1, h2, f1, f2, j, i, tcOut, ucOut, twOut, uwOut, wet, freshWarm);
             st.Stage5TempRinnovo[j][i + 1] = tcOut;
             st.Stage5UmidRinnovo[j][i + 1] = ucOut;
             st.Stage5TempEspulsa[j + 1][i] = twOut;
@@ -223,21 +246,31 @@ void MarchStage5(double pressure, short serie, short modello, double plateSide, 
             double twOut = 0.0;
             double uwOut = 0.0;
             bool wet = false;
-            RateStage5Cell(pressure, k, h1, h2, lane1, lane2, j, i, tcOut, ucOut, twOut, uwOut, wet);
+            bool freshWarm = false;
+            RateStage5Cell(pressure, k, h1, h2, lane1, lane2, j, i, tcOut, ucOut, twOut, uwOut, wet,
+                           freshWarm);
+            // The humidity ratio changes on the side that condensed.
             st.Stage5TempRinnovo[j][i + 1] = tcOut;
             st.Stage5UmidRinnovo[j][i + 1] = ucOut;
-            st.Stage5XRinnovo[j][i + 1] = xc;
+            st.Stage5XRinnovo[j][i + 1] =
+                wet && freshWarm ? HumidityRatio(pressure, tcOut, ucOut / 100.0) : xc;
             st.Stage5TempEspulsa[j + 1][i] = twOut;
             st.Stage5UmidEspulsa[j + 1][i] = uwOut;
-            st.Stage5XEspulsa[j + 1][i] = wet ? HumidityRatio(pressure, twOut, uwOut / 100.0) : xw;
+            st.Stage5XEspulsa[j + 1][i] =
+                wet && !freshWarm ? HumidityRatio(pressure, twOut, uwOut / 100.0) : xw;
             // Wet and dry cells alike.
             if (BelowFrostLimit(tcOut, twOut, h1, h2)) {
                 ++frosted;
             }
         }
     }
+    // Water lost by the exhaust lanes, then by the fresh lanes (none unless
+    // the fresh air is the warmer one).
     for (int i = 0; i < 5; ++i) {
         waterSum += st.Stage5XEspulsa[0][i] - st.Stage5XEspulsa[5][i];
+    }
+    for (int j = 0; j < 5; ++j) {
+        waterSum += st.Stage5XRinnovo[j][0] - st.Stage5XRinnovo[j][5];
     }
     frostShare = waterSum > 0.0 ? frosted / 25.0 * 100.0 : 0.0;
 }

@@ -13,8 +13,10 @@
 //
 // Series 11 takes the plate count, cell areas and pressure-drop routine of
 // series 10 (the channel model and the plate count treat both alike); having
-// no wet factor, its cells are always rated dry: no water leaves its exhaust
-// lanes, so its packs report no frosted share and make no frost search.
+// no wet factor, its cells are always rated dry: the humidity ratios of its
+// lanes never change, so its packs report no frosted share and make no frost
+// search. Air its dry cells cool below the dew point leaves saturated, and
+// the condensate taken from the outlet states shows the water it lost.
 
 namespace ostrel {
 
@@ -41,10 +43,12 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
                                  double& frostStart);
 
 // One pack on the staged grids with stage flows f1, f2 and side coefficients
-// h1 (fresh), h2 (exhaust); the inlet column and row must be filled. Writes
-// the water the exhaust air lost over its five lanes (kg/kg) and the frosted
-// share (percent, 0 when no water was lost). A pack without plates or a
-// series without a cell rule rates nothing and writes 0 and 0.
+// h1 (fresh), h2 (exhaust); the inlet column and row must be filled. Each
+// cell takes the colder air as its cold side; the warmer air may condense.
+// Writes the water the air lost over its five lanes (kg/kg: the exhaust
+// lanes, and the fresh lanes where the fresh air is the warmer) and the
+// frosted share (percent, 0 when no water was lost). A pack without plates or
+// a series without a cell rule rates nothing and writes 0 and 0.
 void MarchStage5(double pressure, short serie, short modello, double plateSide, short passo, double length,
                  double f1, double f2, double areaFactor, double h1, double h2, double& waterSum,
                  double& frostShare);

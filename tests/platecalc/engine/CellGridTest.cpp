@@ -90,6 +90,29 @@ TEST_F(CellGridTest, SensibleStepHumiditiesAndWall) {
     EXPECT_EQ(s.CellWallTemp[0][0], 10.0);
 }
 
+// The sensible step of the hand computation above with a humid exhaust
+// (20 C 95 %, dew point about 19.2 C) cooled by 3.9 K: the exhaust leaves
+// saturated at the enthalpy it reached, on the 2e-4 grid of the upward
+// search from 0 C; the power stays.
+TEST_F(CellGridTest, SensibleStepCoolingBelowTheDewPointLeavesSaturated) {
+    SetGridSize(0);
+    InitCellGrids(0.0, 80.0, 20.0, 95.0);
+    const double p = CellStepSensible(0, 0, 1, kP, 1.0, 30.0, 30.0, kLane, kLane);
+    const EngineState& s = State();
+    EXPECT_NEAR(p, 227.23326506571826, 1e-9);
+    const double sensibleOutlet = 20.0 - p / kLane;
+    const double hOut = Enthalpy(kP, 20.0, 0.95) - p / (kLane / 0.24);
+    ASSERT_GT(RelHumidityFromEnthalpy(kP, sensibleOutlet, hOut), 100.0);
+    EXPECT_EQ(s.CellUmidEspulsa[1][0], 100.0);
+    const double t2 = s.CellTempEspulsa[1][0];
+    EXPECT_GT(t2, sensibleOutlet);
+    EXPECT_LT(t2, 20.0);
+    EXPECT_GT(Enthalpy(kP, t2, 1.0), hOut);
+    EXPECT_LE(Enthalpy(kP, t2 - 2e-4, 1.0), hOut);
+    EXPECT_NEAR(s.CellTempRinnovo[0][1], p / kLane, 1e-12);
+    EXPECT_LT(s.CellUmidRinnovo[0][1], 80.0);
+}
+
 TEST_F(CellGridTest, CondensationTest) {
     const struct {
         double t1, f1, t2, f2, a1, a2;

@@ -68,6 +68,38 @@ TEST_F(CoarseCellsTest, DryCellCrossAndCounterFlowShare) {
     EXPECT_NEAR(uw, RelHumidityFromEnthalpy(kP, tw, Enthalpy(kP, 20.0, 0.4) - q / 1200.0), 1e-12);
 }
 
+// Humid warm air cooled below its dew point by a dry cell (20 C 95 %, dew
+// point about 19.2 C, cooled by some 7 K): it leaves saturated at the
+// enthalpy it reached, warmer than the sensible outlet, and the exchanged
+// heat stays. Passed as the first side, the cooled stream leaves alike.
+TEST_F(CoarseCellsTest, DryCellCooledBelowItsDewPointLeavesSaturated) {
+    double tc = 0, uc = 0, tw = 0, uw = 0;
+    const double q =
+        CalcDryCell(0.0, 0.5, 30.0, 1000.0, 20.0, 0.95, 30.0, 1000.0, kP, 10.0, tc, uc, tw, uw, 0.0);
+    EXPECT_NEAR(q, CrossFlowEffectiveness(1.0, 150.0 / 288.0) * 288.0 * 20.0, 1e-9);
+    const double sensibleOutlet = 20.0 - q / 288.0;
+    const double hOut = Enthalpy(kP, 20.0, 0.95) - q / 1200.0;
+    ASSERT_GT(RelHumidityFromEnthalpy(kP, sensibleOutlet, hOut), 100.0);
+    EXPECT_EQ(uw, 100.0);
+    EXPECT_GT(tw, sensibleOutlet);
+    EXPECT_LT(tw, 20.0);
+    // First trial above the enthalpy on the 2e-4 grid from 0 C.
+    EXPECT_GT(Enthalpy(kP, tw, 1.0), hOut);
+    EXPECT_LE(Enthalpy(kP, tw - 2e-4, 1.0), hOut);
+    // The heated side is untouched.
+    EXPECT_NEAR(tc, q / 288.0, 1e-12);
+    EXPECT_NEAR(uc, RelHumidityFromEnthalpy(kP, tc, Enthalpy(kP, 0.0, 0.5) + q / 1200.0), 1e-12);
+
+    double tc2 = 0, uc2 = 0, tw2 = 0, uw2 = 0;
+    const double q2 =
+        CalcDryCell(20.0, 0.95, 30.0, 1000.0, 0.0, 0.5, 30.0, 1000.0, kP, 10.0, tc2, uc2, tw2, uw2, 0.0);
+    EXPECT_EQ(q2, -q);
+    EXPECT_EQ(tc2, tw);
+    EXPECT_EQ(uc2, 100.0);
+    EXPECT_EQ(tw2, tc);
+    EXPECT_EQ(uw2, uc);
+}
+
 TEST_F(CoarseCellsTest, WetCellByHandAndItsTwoEnds) {
     // Condensing: the total heat from the enthalpy difference to saturation
     // at the cold inlet.
@@ -266,7 +298,8 @@ TEST_F(CoarseCellsTest, SeriesWithoutRuleRatesNothing) {
 }
 
 // Series 11 has no wet factor: its condensing cells are rated dry, while
-// series 10 of the same size condenses.
+// series 10 of the same size condenses. The exhaust air cooled below its dew
+// point leaves saturated at most.
 TEST_F(CoarseCellsTest, Series11CellsStayDry) {
     for (short size : {4, 5}) {
         SCOPED_TRACE(size);
@@ -282,6 +315,7 @@ TEST_F(CoarseCellsTest, Series11CellsStayDry) {
         EXPECT_GT(s11.tc, 2.0);
         EXPECT_LT(s11.tw, 24.0);
         EXPECT_FALSE(std::isnan(s11.uw));
+        EXPECT_LE(s11.uw, 100.0);
     }
 }
 

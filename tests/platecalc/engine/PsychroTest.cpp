@@ -104,6 +104,30 @@ TEST(Psychro, SearchesReturnTheTrialThatMetTheConditionOnTheFinestGrid) {
     EXPECT_NEAR(SatTempAboveEnthalpy(1, 0, 10, 1e9), 9 + 0.9 + 0.09 + 0.009 + 0.001, 1e-9);
 }
 
+// Below saturation the humidity is the enthalpy's and the temperature stays;
+// above it the air goes on the saturation line at the same enthalpy, on the
+// finest grid of the upward search (2e-4 from 0 to 20): saturated at
+// 10.00005 C, the first trial above is 10.0002.
+TEST(Psychro, SaturationBoundedHumidity) {
+    const double h = Enthalpy(1, 10.00005, 1);
+    double t = 15;
+    EXPECT_DOUBLE_EQ(SaturationBoundedHumidity(1, t, h, 0, 20), RelHumidityFromEnthalpy(1, 15, h));
+    EXPECT_LT(RelHumidityFromEnthalpy(1, 15, h), 100.0);
+    EXPECT_EQ(t, 15.0);
+    t = 5;
+    ASSERT_GT(RelHumidityFromEnthalpy(1, 5, h), 100.0);
+    EXPECT_EQ(SaturationBoundedHumidity(1, t, h, 0, 20), 100.0);
+    EXPECT_NEAR(t, 10.0002, 1e-9);
+    // Below freezing, on the ice line: saturated at -6.0333 C, between the
+    // grid points -6.0334 and -6.0332 of the search from -15 C.
+    const double hIce = Enthalpy(1, -6.0333, 1);
+    t = -9;
+    EXPECT_EQ(SaturationBoundedHumidity(1, t, hIce, -15, 5), 100.0);
+    EXPECT_GT(Enthalpy(1, t, 1), hIce);
+    EXPECT_LE(Enthalpy(1, t - 2e-4, 1), hIce);
+    EXPECT_NEAR(t, -6.0332, 1e-9);
+}
+
 TEST(Psychro, AdiabaticCooling) {
     double phiOut = -1;
     for (double e : {0.0, -5.0, 100.5}) {

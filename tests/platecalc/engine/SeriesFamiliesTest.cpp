@@ -38,8 +38,8 @@ struct Family {
     short serie, modello, passo;
     double length, cut, q1, q2;
     Road road;
-    // Series 11 has no wet factor: its cells are always rated dry, so its
-    // packs neither condense nor frost.
+    // Series 11 has no wet factor: its cells are always rated dry and never
+    // frost (see WaterFromOutlets).
     bool condenses;
 };
 
@@ -170,27 +170,16 @@ bool AllFinite(const Result& r) {
     return true;
 }
 
-// Known faults, kept in the table and pinned so that a change shows up
-// here; each is left for a decision on the engine.
-//
-// Series 11: its cells are always rated dry (no wet factor), and the dry
-// cell takes the outlet humidity from the enthalpy without a bound. When the
-// warmer stream is cooled below its dew point (the exhaust air in winter, the
-// fresh air in the humid summer) its outlet reports more than 100 %, several
-// hundred percent in winter.
-//
-// The staged 5 x 5 march (series 3, 10, 11 in modes 3 and 4) in the humid
-// summer: its wet-cell rule takes the fresh air as the colder side, so fresh
-// air that is the warmer one and condenses is rated dry; its outlet
-// humidity comes out above 100 % and no condensate is reported.
-bool ExhaustSupersaturates(const Family& f, const Duty& d) {
-    return !f.condenses && d.season == Season::Winter;
+// A family without a wet factor still cools humid air to saturation; the
+// staged rating takes its condensate from the outlet states and so reports
+// that water, the single pack (which counts the water of wet cells) none.
+bool WaterFromOutlets(const Family& f, short mode) {
+    return !f.condenses && mode != 0 && f.road == Road::Staged5;
 }
 
-bool FreshSupersaturates(const Family& f, short mode, const Duty& d) {
-    return d.season == Season::HumidSummer && (!f.condenses || (mode != 0 && f.road == Road::Staged5));
-}
-
+// A known fault, kept in the table and pinned so that a change shows up
+// here; it is left for a decision on the engine.
+//
 // Series 2 with the fresh air in series (mode 3): only the first pack meets
 // the -15 C air and frosts, but the frost share is read from the grid of the
 // last pack, which does not: the installation reports no frost (and so no
@@ -239,17 +228,10 @@ TEST(SeriesFamilies, EveryFamilyInWinterAndSummer) {
                 }
                 EXPECT_GE(r.phi1o, 0.0);
                 EXPECT_GE(r.phi2o, 0.0);
-                if (FreshSupersaturates(f, mode, d)) {
-                    EXPECT_GT(r.phi1o, 100.0) << "known fault: see FreshSupersaturates";
-                    EXPECT_EQ(r.water, 0.0);
-                } else {
-                    EXPECT_LE(r.phi1o, 100.0);
-                }
-                if (ExhaustSupersaturates(f, d)) {
-                    EXPECT_GT(r.phi2o, 100.0) << "known fault: see ExhaustSupersaturates";
-                } else {
-                    EXPECT_LE(r.phi2o, 100.0);
-                }
+                // A stream cooled below its dew point leaves saturated at
+                // most, also where its cells are rated dry.
+                EXPECT_LE(r.phi1o, 100.0);
+                EXPECT_LE(r.phi2o, 100.0);
 
                 switch (d.season) {
                 case Season::Winter:
@@ -262,7 +244,7 @@ TEST(SeriesFamilies, EveryFamilyInWinterAndSummer) {
                             EXPECT_LE(r.frost, 100.0);
                         }
                     } else {
-                        EXPECT_EQ(r.water, 0.0);
+                        EXPECT_EQ(r.water > 0.0, WaterFromOutlets(f, mode));
                         EXPECT_EQ(r.frost, 0.0);
                     }
                     break;
@@ -283,13 +265,13 @@ TEST(SeriesFamilies, EveryFamilyInWinterAndSummer) {
                 case Season::HumidSummer:
                     EXPECT_EQ(r.frost, 0.0);
                     EXPECT_EQ(r.frostStart, 0.0);
-                    if (f.condenses && !FreshSupersaturates(f, mode, d)) {
+                    if (f.condenses) {
                         EXPECT_GT(r.water, 0.0);
                         // Cooled and drying on the plate, the fresh air
                         // leaves nearer saturation than it came in.
                         EXPECT_GT(r.phi1o, d.rh1);
                     } else {
-                        EXPECT_EQ(r.water, 0.0);
+                        EXPECT_EQ(r.water > 0.0, WaterFromOutlets(f, mode));
                     }
                     break;
                 }
@@ -323,6 +305,39 @@ TEST(SeriesFamilies, SwappedSidesExchangeTheOutlets) {
             EXPECT_NEAR(b.powerB, a.powerB, 1e-9 * a.powerB);
             EXPECT_NEAR(b.dryEff, a.dryEff, 1e-9);
             EXPECT_EQ(b.water, 0.0);
+        }
+    }
+}
+
+// Where the warmer air condenses, the duty with the sides exchanged still
+// condenses the same air: the outlet states and the pressure drops change
+// places, the condensate and both powers stay. (The efficiency and the
+// temperature ratio are taken on the fresh side and so differ once water
+// condenses.) The staged march and the single pack take the colder air as
+// each cell's cold side, whichever side it comes from.
+TEST(SeriesFamilies, SwappedSidesCondenseTheSameAir) {
+    for (const Family& f : kFamilies) {
+        if (f.road != Road::Staged5) {
+            continue;
+        }
+        for (short mode : kModes) {
+            for (const Duty* d : {&kDuties[0], &kDuties[2]}) {
+                SCOPED_TRACE(testing::Message() << f.name << ", mode " << mode << ", " << d->name);
+                const Result a = Rate(f, mode, f.q1, d->t1, d->rh1, f.q2, d->t2, d->rh2);
+                const short swappedMode = mode == 0 ? 0 : static_cast<short>(7 - mode);
+                const Result b = Rate(f, swappedMode, f.q2, d->t2, d->rh2, f.q1, d->t1, d->rh1);
+                ASSERT_GT(a.eff, 0.0);
+                EXPECT_NEAR(b.t1o, a.t2o, 1e-9);
+                EXPECT_NEAR(b.t2o, a.t1o, 1e-9);
+                EXPECT_NEAR(b.phi1o, a.phi2o, 1e-9);
+                EXPECT_NEAR(b.phi2o, a.phi1o, 1e-9);
+                EXPECT_NEAR(b.dp1, a.dp2, 1e-9 * a.dp2);
+                EXPECT_NEAR(b.dp2, a.dp1, 1e-9 * a.dp1);
+                EXPECT_NEAR(b.powerA, a.powerA, 1e-9 * a.powerA);
+                EXPECT_NEAR(b.powerB, a.powerB, 1e-9 * a.powerB);
+                EXPECT_NEAR(b.water, a.water, 1e-9 * a.water);
+                EXPECT_NEAR(b.frost, a.frost, 1e-9);
+            }
         }
     }
 }

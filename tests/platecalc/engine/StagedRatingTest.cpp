@@ -149,6 +149,33 @@ TEST_F(StagedRatingTest, CondensingCellClampedToSaturation) {
     // The exhaust air lost water, and the cold corner frosts.
     EXPECT_GT(water, 0.0);
     EXPECT_GT(frost, 0.0);
+
+    // The sides exchanged: the fresh air is the warmer one and condenses,
+    // the exhaust air is each cell's cold side. With equal lanes and
+    // coefficients it is the same march transposed: cell (j, i) is the cell
+    // (i, j) above with the two airs swapped.
+    const EngineState before = st;
+    ResetEngineState();
+    SetChannelGeometry(10, 4);
+    FillInlets(22.0, 98.0, -10.0, 80.0);
+    double water2 = 0.0, frost2 = 0.0;
+    MarchStage5(kP, 10, 4, 400.0, 1, 1400.0, 1000.0, 1000.0, 1.0, 30.0, 30.0, water2, frost2);
+    EXPECT_EQ(st.Stage5TempRinnovo[0][1], tw);
+    EXPECT_EQ(st.Stage5UmidRinnovo[0][1], 100.0);
+    for (int j = 0; j < 5; ++j) {
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(::testing::Message() << "cell " << j << " " << i);
+            EXPECT_EQ(st.Stage5TempRinnovo[j][i + 1], before.Stage5TempEspulsa[i + 1][j]);
+            EXPECT_EQ(st.Stage5UmidRinnovo[j][i + 1], before.Stage5UmidEspulsa[i + 1][j]);
+            EXPECT_EQ(st.Stage5XRinnovo[j][i + 1], before.Stage5XEspulsa[i + 1][j]);
+            EXPECT_EQ(st.Stage5TempEspulsa[j + 1][i], before.Stage5TempRinnovo[i][j + 1]);
+            EXPECT_EQ(st.Stage5UmidEspulsa[j + 1][i], before.Stage5UmidRinnovo[i][j + 1]);
+            EXPECT_EQ(st.Stage5XEspulsa[j + 1][i], before.Stage5XRinnovo[i][j + 1]);
+        }
+    }
+    // The water the fresh lanes lost counts, and with it the frosted share.
+    EXPECT_EQ(water2, water);
+    EXPECT_EQ(frost2, frost);
 }
 
 TEST_F(StagedRatingTest, FrostedCellsCountOnlyWhenTheExhaustLostWater) {
@@ -199,12 +226,16 @@ TEST_F(StagedRatingTest, PacksInWinterAndSummerKeepTheirOutletsInPlace) {
             EXPECT_GT(w.dp1, 0.0);
             EXPECT_GT(w.dp2, 0.0);
             if (k.serie == 11) {
-                // No wet factor: dry cells, no water, no frost, no search.
-                EXPECT_EQ(w.water, 0.0);
+                // No wet factor: dry cells, no frost, no search. The exhaust
+                // air cooled below its dew point leaves saturated at the
+                // enthalpy it reached: its outlet states show the water it
+                // lost, and the fresh air gains more than the exhaust air's
+                // sensible power.
+                EXPECT_GT(w.water, 0.0);
                 EXPECT_EQ(w.frost, 0.0);
                 EXPECT_EQ(w.frostStart, 0.0);
-                EXPECT_DOUBLE_EQ(w.pc, w.pw);
-                EXPECT_FALSE(std::isnan(w.rh2o));
+                EXPECT_GT(w.pc, w.pw);
+                EXPECT_LE(w.rh2o, 100.0);
             } else {
                 // The exhaust air condenses and frosts: the fresh air gains
                 // the latent heat too, more than the exhaust air's sensible
