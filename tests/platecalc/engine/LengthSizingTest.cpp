@@ -119,6 +119,33 @@ TEST_F(LengthSizing, Series10PackTracedByHand) {
     EXPECT_EQ(status, 1);
 }
 
+TEST_F(LengthSizing, Series1RatesWithTheLumpedPack) {
+    // Series 1 size 5 (800 mm plates, pitch code 4) between 200 and 1200 mm,
+    // 3000 m3/h each side, -10 / 80 % against 22 / 50 %, 77 %, rated by the
+    // lumped pack with condensation:
+    //   200: 66.51, 1200: 78.89 (met)
+    //   Y 700:   75.87, a = -1.47 -> e = 700
+    //   Y 950:   77.33, a = +0.43 -> met, status 1, f = 950
+    //   Y 825:   76.37, a = -0.82 -> e = 825
+    //   Y 887.5: 76.87, a = -0.17 -> e; |a| <= 0.4 ends below: 887.5 mm.
+    const auto eff = [](double length) {
+        double ratio = 0.0;
+        return PackPerformanceAtLength(1, 5, 4, 800.0, length, 1.0, 3000, -10, 80, 3000, 22, 50, 1, ratio);
+    };
+    const struct {
+        double length;
+        bool met;
+    } trials[] = {{200, false}, {1200, true}, {700, false}, {950, true}, {825, false}, {887.5, false}};
+    for (const auto& t : trials) {
+        EXPECT_EQ(eff(t.length) >= 77.0, t.met) << t.length;
+    }
+    short status = 7;
+    EXPECT_EQ(SizePackLength(1, 5, 4, 800.0, 0.0, 200, 1200, 0, 1, 3000, -10, 80, 3000, 22, 50, 3, 77.0, 1.0,
+                             status, 0.0),
+              887.5);
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(LengthSizing, UpperBoundRaisedOnceAndCeiling) {
     // 75 % is not met at 740 mm (73.18): the lower bound becomes 740 and the
     // upper bound trunc((740 x 1.7 + 25) / 50) x 50 = 1250 mm (76.36, met).
@@ -244,6 +271,15 @@ TEST_F(LengthSizing, ReferenceRequirementSteersTheSearch) {
     d.upper = 1200.0;
     short status = 7;
     EXPECT_EQ(d.Size(3, 60.0, status, 67.2), 993.75);
+    EXPECT_EQ(status, 1);
+    // The reference is rated with the exhaust flow equal to the fresh flow:
+    // less exhaust air changes the figure (still met at every trial) but not
+    // the reference, nor therefore the search.
+    Duty lessExhaust = d;
+    lessExhaust.q2 = 4000.0;
+    ASSERT_GE(lessExhaust.Efficiency(650.0), 60.0);
+    status = 7;
+    EXPECT_EQ(lessExhaust.Size(3, 60.0, status, 67.2), 993.75);
     EXPECT_EQ(status, 1);
     // 67 %: 925 mm (66.80, b = -0.30) already ends the search, below the
     // requirement and with no trial that met it: no length.
