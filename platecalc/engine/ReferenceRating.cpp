@@ -15,7 +15,6 @@
 #include "platecalc/engine/SharedRoutines.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace ostrel {
 
@@ -33,15 +32,6 @@ constexpr double kStdTemp = 20.0;
 constexpr double kStdUmid = 50.0;
 
 constexpr double kMmWaterToPa = 9.80638;
-
-bool AllFinite(std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!std::isfinite(v)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool UsableFlows(double portataRinnovo, double portataEspulsa, short packs) {
     return packs >= 1 && portataRinnovo > 0.0 && portataEspulsa > 0.0 &&

@@ -5,6 +5,7 @@
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/ModuleSettings.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/OutletStates.h"
 #include "platecalc/engine/PackArrangement.h"
 #include "platecalc/engine/PackCost.h"
@@ -56,10 +57,6 @@ bool IsSeries10Size(short model) {
 // Whether the channel model has a pressure-drop law for the series and size.
 bool HasDropLaw(short series, short model) {
     return (series == 10 && IsSeries10Size(model)) || (series == 11 && model >= 4 && model <= 6);
-}
-
-bool Positive(double x) {
-    return std::isfinite(x) && x > 0.0;
 }
 
 // |drop - allowed| / allowed below 0.02 (strict) or not above 0.02.
