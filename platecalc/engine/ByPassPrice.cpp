@@ -2,6 +2,7 @@
 
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackPrice.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/tables/DamperCost.h"
@@ -12,14 +13,6 @@
 namespace ostrel {
 
 namespace {
-
-bool Positive(double x) {
-    return std::isfinite(x) && x > 0.0;
-}
-
-bool NonNegative(double x) {
-    return std::isfinite(x) && x >= 0.0;
-}
 
 // A price row of the commercial-group table (its factor columns are set).
 bool PricedRow(short priceRow) {

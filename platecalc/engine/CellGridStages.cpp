@@ -5,6 +5,7 @@
 #include "platecalc/engine/GridEvaluation.h"
 #include "platecalc/engine/HeatTransferLaws.h"
 #include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/OutletStates.h"
 #include "platecalc/engine/PackArrangement.h"
 #include "platecalc/engine/PackWeight.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr short kMaxGridStages = sizeof(EngineState::StageMeans[0]) / sizeof(double) - 1;
 
 constexpr double kFrostTemp = -1.8;
-
-bool Finite(double v) {
-    return std::isfinite(v);
-}
 
 // Stage flows, lane capacity rates, transfer area and coefficients of one
 // staged grid calculation.
@@ -166,11 +163,9 @@ double CondensateFlow(double q1, double t1, double phi1, double t1o, double phi1
     return dx > 0.00001 ? 1.2 * q * dx : 0.0;
 }
 
-double RunCellGridStages(short mode, double p, short series, short model, double plateSide, short pitchCode,
-                         double pitchMm, short stages, double packLength, double q1, double t1, double phi1,
-                         double q2, double t2, double phi2, short releaseCode, double& ratio, double& t1Out,
-                         double& phi1Out, double& t2Out, double& phi2Out, double& dp1, double& dp2,
-                         double& powerCold, double& powerWarm, double& dryEfficiency, double& dryRatio) {
+void StagedOutputsAtInlets(double t1, double phi1, double t2, double phi2, double& ratio, double& t1Out,
+                           double& phi1Out, double& t2Out, double& phi2Out, double& dp1, double& dp2,
+                           double& powerCold, double& powerWarm, double& dryEfficiency, double& dryRatio) {
     ratio = 0.0;
     t1Out = t1;
     phi1Out = phi1;
@@ -182,6 +177,15 @@ double RunCellGridStages(short mode, double p, short series, short model, double
     powerWarm = 0.0;
     dryEfficiency = 0.0;
     dryRatio = 0.0;
+}
+
+double RunCellGridStages(short mode, double p, short series, short model, double plateSide, short pitchCode,
+                         double pitchMm, short stages, double packLength, double q1, double t1, double phi1,
+                         double q2, double t2, double phi2, short releaseCode, double& ratio, double& t1Out,
+                         double& phi1Out, double& t2Out, double& phi2Out, double& dp1, double& dp2,
+                         double& powerCold, double& powerWarm, double& dryEfficiency, double& dryRatio) {
+    StagedOutputsAtInlets(t1, phi1, t2, phi2, ratio, t1Out, phi1Out, t2Out, phi2Out, dp1, dp2, powerCold,
+                          powerWarm, dryEfficiency, dryRatio);
     GridStagePack g;
     if (!Finite(pitchMm) || !SetUpGridStages(mode, p, series, model, plateSide, pitchCode, stages, packLength,
                                              q1, t1, phi1, q2, t2, phi2, releaseCode, false, g)) {

@@ -36,6 +36,13 @@ double RunCellGridStages(short mode, double p, short series, short model, double
                          double& phi1Out, double& t2Out, double& phi2Out, double& dp1, double& dp2,
                          double& powerCold, double& powerWarm, double& dryEfficiency, double& dryRatio);
 
+// The outputs of a staged run that is refused or not yet rated, in
+// RunCellGridStages' order: the outlets at the inlet states, every other
+// figure 0.
+void StagedOutputsAtInlets(double t1, double phi1, double t2, double phi2, double& ratio, double& t1Out,
+                           double& phi1Out, double& t2Out, double& phi2Out, double& dp1, double& dp2,
+                           double& powerCold, double& powerWarm, double& dryEfficiency, double& dryRatio);
+
 // 1 when a cell of the staged run condenses with an exhaust outlet below
 // -1.8 deg C (the run stops there), 0 otherwise. Refused inputs (as for
 // RunCellGridStages) give 0 without touching the grids.

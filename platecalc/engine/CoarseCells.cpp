@@ -361,4 +361,23 @@ short CalcCellModel5(short mode, double pressure, short serie, short modello, do
     return flag;
 }
 
+ColdFirstCells CalcCellModel5FreshExhaust(short mode, double pressure, short serie, short modello,
+                                          double plateSide, short passo, double length, double freshFlow,
+                                          double freshTemp, double freshUmid, double exhaustFlow,
+                                          double exhaustTemp, double exhaustUmid, double areaFactor) {
+    ColdFirstCells r;
+    r.freshIsCold = exhaustTemp > freshTemp;
+    r.coldFlow = r.freshIsCold ? freshFlow : exhaustFlow;
+    r.coldTemp = r.freshIsCold ? freshTemp : exhaustTemp;
+    r.coldUmid = r.freshIsCold ? freshUmid : exhaustUmid;
+    r.warmFlow = r.freshIsCold ? exhaustFlow : freshFlow;
+    r.warmTemp = r.freshIsCold ? exhaustTemp : freshTemp;
+    r.warmUmid = r.freshIsCold ? exhaustUmid : freshUmid;
+    r.frost = CalcCellModel5(mode, pressure, serie, modello, plateSide, passo, length, r.coldFlow, r.coldTemp,
+                             r.coldUmid, r.warmFlow, r.warmTemp, r.warmUmid, areaFactor, r.coldOutTemp,
+                             r.coldOutUmid, r.warmOutTemp, r.warmOutUmid, r.heatSum, r.sensibleSum,
+                             r.condensate, r.frostShare);
+    return r;
+}
+
 } // namespace ostrel

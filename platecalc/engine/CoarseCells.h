@@ -25,6 +25,38 @@ short CalcCellModel5(short mode, double pressure, short serie, short modello, do
                      double& coldOutUmid, double& warmOutTemp, double& warmOutUmid, double& heatSum,
                      double& sensibleSum, double& condensate, double& frostShare);
 
+// CalcCellModel5 of a fresh and an exhaust stream: the colder air (the fresh
+// air when the exhaust air is warmer) as its first side. Holds the inlets in
+// the order the cell model took them and everything it wrote.
+struct ColdFirstCells {
+    bool freshIsCold = false;
+    double coldFlow = 0.0;
+    double coldTemp = 0.0;
+    double coldUmid = 0.0;
+    double warmFlow = 0.0;
+    double warmTemp = 0.0;
+    double warmUmid = 0.0;
+    short frost = 0;
+    double coldOutTemp = 0.0;
+    double coldOutUmid = 0.0;
+    double warmOutTemp = 0.0;
+    double warmOutUmid = 0.0;
+    double heatSum = 0.0;
+    double sensibleSum = 0.0;
+    double condensate = 0.0;
+    double frostShare = 0.0;
+
+    // The outlets back on the fresh and the exhaust side.
+    double FreshOutTemp() const { return freshIsCold ? coldOutTemp : warmOutTemp; }
+    double FreshOutUmid() const { return freshIsCold ? coldOutUmid : warmOutUmid; }
+    double ExhaustOutTemp() const { return freshIsCold ? warmOutTemp : coldOutTemp; }
+    double ExhaustOutUmid() const { return freshIsCold ? warmOutUmid : coldOutUmid; }
+};
+ColdFirstCells CalcCellModel5FreshExhaust(short mode, double pressure, short serie, short modello,
+                                          double plateSide, short passo, double length, double freshFlow,
+                                          double freshTemp, double freshUmid, double exhaustFlow,
+                                          double exhaustTemp, double exhaustUmid, double areaFactor);
+
 // Sensible exchange of a cell with the counter-flow share; returns the heat.
 // A stream cooled below its dew point leaves saturated at the enthalpy it
 // reached.

@@ -6,6 +6,7 @@
 #include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/HeatTransferLaws.h"
 #include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackLevel.h"
 #include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/SharedRoutines.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace ostrel {
 
@@ -24,12 +24,8 @@ namespace {
 // Heat-capacity rate of an air flow, kcal/(h K) per m3/h.
 constexpr double kCapacityPerFlow = 0.288;
 
-bool Finite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 bool UsableFlows(double luAl, double qx, double qae) {
-    return Finite({luAl, qx, qae}) && qx > 0.0 && qae > 0.0;
+    return AllFinite({luAl, qx, qae}) && qx > 0.0 && qae > 0.0;
 }
 
 } // namespace
@@ -145,7 +141,7 @@ double DefrostPackEfficiency(const DefrostRecordA& rec, double luAl, double qx, 
 }
 
 double DefrostPackEfficiencyByArea(double w, double luAl, double qx, double qae, double area, short model) {
-    if (!UsableFlows(luAl, qx, qae) || !Finite({w, area})) {
+    if (!UsableFlows(luAl, qx, qae) || !AllFinite({w, area})) {
         return 0.0;
     }
     const double hx = CorrugatedTransferCoefficient(model, qx, w, luAl);
@@ -161,7 +157,7 @@ double DefrostPackEfficiencyByArea(double w, double luAl, double qx, double qae,
 
 double DefrostFrostFigure(const DefrostRecordA& rec, double luAl, double qx, double qae,
                           const DefrostInlets& in, double& outletTemp) {
-    if (!UsableFlows(luAl, qx, qae) || !Finite({in.tr, in.rhr, in.te, in.rhe})) {
+    if (!UsableFlows(luAl, qx, qae) || !AllFinite({in.tr, in.rhr, in.te, in.rhe})) {
         outletTemp = std::isfinite(in.tr) ? in.tr : 0.0;
         return 0.0;
     }

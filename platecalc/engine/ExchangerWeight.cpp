@@ -5,6 +5,7 @@
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/Series3Weight.h"
 #include "platecalc/engine/SharedRoutines.h"
@@ -18,10 +19,6 @@
 namespace ostrel {
 
 namespace {
-
-bool UsableLength(double x) {
-    return std::isfinite(x) && x >= 0.0;
-}
 
 // The by-pass channel on row (s0, s1, s2) of the per-size table.
 double ByPassChannelWeight(const std::array<double, 3>& s, double lb) {
@@ -48,7 +45,7 @@ private:
 } // namespace
 
 double PackWeightSerie2(short t, short m, short pitch, double length) {
-    if (!UsableLength(length)) {
+    if (!NonNegative(length)) {
         return 0.0;
     }
     const double p = PlatesPerMetre(t, m, pitch);
@@ -64,7 +61,7 @@ double PackWeightSerie2(short t, short m, short pitch, double length) {
 }
 
 double ByPassWeightOfSizeRow(short t, short m, short sizeIndex, double lb) {
-    if (!UsableLength(lb)) {
+    if (!NonNegative(lb)) {
         return 0.0;
     }
     const double f = m <= 8 ? 1.0 : (m <= 13 ? 4.0 : 9.0);
@@ -72,7 +69,7 @@ double ByPassWeightOfSizeRow(short t, short m, short sizeIndex, double lb) {
 }
 
 double ByPassModuleWeightOfSizeRow(short t, short m, short sizeIndex, double lp, double lb) {
-    if (!UsableLength(lp) || !UsableLength(lb)) {
+    if (!NonNegative(lp) || !NonNegative(lb)) {
         return 0.0;
     }
     const std::array<double, 4> z = SizeFrameItems(sizeIndex);
@@ -115,7 +112,7 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
     const double lp = r.LunghezzaAlettata;
     const double lb = r.LunghezzaByPass;
     double lx = r.LunghezzaTotale / n;
-    if (!(std::isfinite(lp) && lp > 0.0) || !(std::isfinite(lx) && lx > 0.0) || !UsableLength(lb)) {
+    if (!(std::isfinite(lp) && lp > 0.0) || !(std::isfinite(lx) && lx > 0.0) || !NonNegative(lb)) {
         return 0.0;
     }
     const short g = ModelArrangement(s, m);
@@ -149,7 +146,7 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
     for (int j = 0; j < modules && j < 2; ++j) {
         const double moduleLength = rows.part[j][0];
         const double pj = rows.part[j][1];
-        if (!UsableLength(pj)) {
+        if (!NonNegative(pj)) {
             return 0.0;
         }
         const short k = static_cast<short>(rows.part[j][2]);

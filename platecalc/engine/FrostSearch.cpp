@@ -24,30 +24,13 @@ namespace {
 bool FrostInCells(double pressure, short series, short model, double plateSize, short pitch,
                   double packLength, double q1, double t, double rh1, double q2, double t2, double rh2,
                   double areaFactor) {
-    const bool freshCold = t2 > t;
-    const double coldFlow = freshCold ? q1 : q2;
-    const double coldTemp = freshCold ? t : t2;
-    const double coldUmid = freshCold ? rh1 : rh2;
-    const double warmFlow = freshCold ? q2 : q1;
-    const double warmTemp = freshCold ? t2 : t;
-    const double warmUmid = freshCold ? rh2 : rh1;
     const short mode = model < 7 ? 2 : 0;
-    double coldOutTemp = 0.0;
-    double coldOutUmid = 0.0;
-    double warmOutTemp = 0.0;
-    double warmOutUmid = 0.0;
-    double heatSum = 0.0;
-    double sensibleSum = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    const short frost =
-        CalcCellModel5(mode, pressure, series, model, plateSize, pitch, packLength, coldFlow, coldTemp,
-                       coldUmid, warmFlow, warmTemp, warmUmid, areaFactor, coldOutTemp, coldOutUmid,
-                       warmOutTemp, warmOutUmid, heatSum, sensibleSum, condensate, frostShare);
+    const ColdFirstCells cells = CalcCellModel5FreshExhaust(mode, pressure, series, model, plateSize, pitch,
+                                                            packLength, q1, t, rh1, q2, t2, rh2, areaFactor);
     if (model < 7) {
-        return frost != 0;
+        return cells.frost != 0;
     }
-    return frost != 0 && frostShare >= 9.0;
+    return cells.frost != 0 && cells.frostShare >= 9.0;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platecalc/engine/FrostStart.h"
 #include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/HeatTransferLaws.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackLevel.h"
 #include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
@@ -21,18 +22,14 @@ namespace {
 constexpr int kStageRows = sizeof(EngineState::StageOut) / sizeof(EngineState::StageOut[0]);
 constexpr int kStageColumns = sizeof(EngineState::StageOut[0]) / sizeof(double);
 
-bool PositiveFlow(double q) {
-    return q > 0.0 && std::isfinite(q);
-}
-
 } // namespace
 
 double GridPackEvaluation(short series, short model, short pitch, double packLength, double plateSize,
                           double q1, double t1, double rh1, double q2, double t2, double rh2, short direction,
                           double pressure, double& ratio) {
     ratio = 0.0;
-    if (!PositiveFlow(q1) || !PositiveFlow(q2) || !std::isfinite(t1) || !std::isfinite(t2) ||
-        !std::isfinite(rh1) || !std::isfinite(rh2)) {
+    if (!Positive(q1) || !Positive(q2) || !std::isfinite(t1) || !std::isfinite(t2) || !std::isfinite(rh1) ||
+        !std::isfinite(rh2)) {
         return 0.0;
     }
     SetGridSize(1);

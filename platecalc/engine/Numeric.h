@@ -6,6 +6,8 @@
 // Every truncation to a 16-bit count goes through ShortIntegerPart, the one
 // place where a double becomes a short.
 
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace ostrel {
@@ -28,5 +30,32 @@ double RoundToStep(double x, double s);
 // integer part outside -32768..32767, is refused: the result is empty and
 // the caller decides what the failure means.
 std::optional<short> ShortIntegerPart(double x);
+
+// Checks of an input before it enters a formula.
+
+// A number: neither infinite nor a NaN.
+inline bool Finite(double x) {
+    return std::isfinite(x);
+}
+
+// Every value a number.
+inline bool AllFinite(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A number above 0.
+inline bool Positive(double x) {
+    return std::isfinite(x) && x > 0.0;
+}
+
+// A number not below 0 (a length or an amount that may be 0).
+inline bool NonNegative(double x) {
+    return std::isfinite(x) && x >= 0.0;
+}
 
 } // namespace ostrel

@@ -18,14 +18,6 @@ namespace ostrel {
 
 namespace {
 
-bool Positive(double x) {
-    return std::isfinite(x) && x > 0.0;
-}
-
-bool NonNegative(double x) {
-    return std::isfinite(x) && x >= 0.0;
-}
-
 // The price lists hold temperature classes 0, 1 and 2 only.
 bool PricedTemperatureClass(short temperatureRange) {
     return temperatureRange >= 0 && temperatureRange <= 2;

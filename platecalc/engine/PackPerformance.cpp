@@ -128,33 +128,18 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
 
     // The cell model takes the colder air first.
     const short direction = ExchangeDirection(tempEspulsa, tempRinnovo);
-    const bool freshIsCold = direction == 1;
-    const double coldFlow = freshIsCold ? freshFlow : exhaustFlow;
-    const double coldTemp = freshIsCold ? tempRinnovo : tempEspulsa;
-    const double coldUmid = freshIsCold ? umidRinnovo : umidEspulsa;
-    const double warmFlow = freshIsCold ? exhaustFlow : freshFlow;
-    const double warmTemp = freshIsCold ? tempEspulsa : tempRinnovo;
-    const double warmUmid = freshIsCold ? umidEspulsa : umidRinnovo;
-
-    double coldOutTemp = 0.0;
-    double coldOutUmid = 0.0;
-    double warmOutTemp = 0.0;
-    double warmOutUmid = 0.0;
-    double heatSum = 0.0;
-    double sensibleSum = 0.0;
-    double cellCondensate = 0.0;
-    double cellFrostShare = 0.0;
-    CalcCellModel5(0, pressure, serie, modello, plateSide, passo, length, coldFlow, coldTemp, coldUmid,
-                   warmFlow, warmTemp, warmUmid, areaFactor, coldOutTemp, coldOutUmid, warmOutTemp,
-                   warmOutUmid, heatSum, sensibleSum, cellCondensate, cellFrostShare);
+    ColdFirstCells cells = CalcCellModel5FreshExhaust(0, pressure, serie, modello, plateSide, passo, length,
+                                                      freshFlow, tempRinnovo, umidRinnovo, exhaustFlow,
+                                                      tempEspulsa, umidEspulsa, areaFactor);
 
     double capEfficiency = 0.0;
-    if (VolumeEffectiveness(coldFlow, coldTemp, coldOutTemp, warmTemp, minFlow) > kCap) {
-        CappedExchange(cellCondensate > 0.0 ? 1 : 0, pressure, coldFlow, coldTemp, coldUmid, coldOutTemp,
-                       coldOutUmid, warmFlow, warmTemp, warmUmid, warmOutTemp, warmOutUmid, cellCondensate,
-                       capEfficiency);
+    if (VolumeEffectiveness(cells.coldFlow, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, minFlow) >
+        kCap) {
+        CappedExchange(cells.condensate > 0.0 ? 1 : 0, pressure, cells.coldFlow, cells.coldTemp,
+                       cells.coldUmid, cells.coldOutTemp, cells.coldOutUmid, cells.warmFlow, cells.warmTemp,
+                       cells.warmUmid, cells.warmOutTemp, cells.warmOutUmid, cells.condensate, capEfficiency);
         if (st.SplitPackFlag == 1) {
-            cellCondensate *= 2.0;
+            cells.condensate *= 2.0;
         }
     }
 
@@ -164,25 +149,27 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
 
     if (st.Origin840Flag == 1) {
         const double f = Origin840Factor(serie, modello, passo);
-        const double current = VolumeEffectiveness(coldFlow, coldTemp, coldOutTemp, warmTemp, minFlow);
+        const double current =
+            VolumeEffectiveness(cells.coldFlow, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, minFlow);
         double efficiency = 0.0;
         double sideRatio = 0.0;
-        CorrectedExchange(1, pressure, coldFlow, coldTemp, coldUmid, coldOutTemp, coldOutUmid, warmFlow,
-                          warmTemp, warmUmid, warmOutTemp, warmOutUmid, cellCondensate, efficiency, sideRatio,
+        CorrectedExchange(1, pressure, cells.coldFlow, cells.coldTemp, cells.coldUmid, cells.coldOutTemp,
+                          cells.coldOutUmid, cells.warmFlow, cells.warmTemp, cells.warmUmid,
+                          cells.warmOutTemp, cells.warmOutUmid, cells.condensate, efficiency, sideRatio,
                           current, f);
         // The exchange was recalculated on the flows of one half of a split
         // pack: count the condensate of both halves, as after the cap.
         if (st.SplitPackFlag == 1) {
-            cellCondensate *= 2.0;
+            cells.condensate *= 2.0;
         }
         dryEffectiveness *= f;
         dryTempRatio *= f;
     }
 
-    freshOutTemp = freshIsCold ? coldOutTemp : warmOutTemp;
-    freshOutUmid = freshIsCold ? coldOutUmid : warmOutUmid;
-    exhaustOutTemp = freshIsCold ? warmOutTemp : coldOutTemp;
-    exhaustOutUmid = freshIsCold ? warmOutUmid : coldOutUmid;
+    freshOutTemp = cells.FreshOutTemp();
+    freshOutUmid = cells.FreshOutUmid();
+    exhaustOutTemp = cells.ExhaustOutTemp();
+    exhaustOutUmid = cells.ExhaustOutUmid();
 
     double power1 = 0.0;
     double power2 = 0.0;
@@ -197,8 +184,8 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
     if (skipDrops) {
         return effectiveness;
     }
-    condensate = packsInParallel * cellCondensate;
-    frostShare = condensate > 0.0 ? cellFrostShare : 0.0;
+    condensate = packsInParallel * cells.condensate;
+    frostShare = condensate > 0.0 ? cells.frostShare : 0.0;
     switch (serie) {
     case 2: {
         const double pitch = PlatePitchValue(serie, modello, passo);

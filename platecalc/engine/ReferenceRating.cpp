@@ -15,7 +15,6 @@
 #include "platecalc/engine/SharedRoutines.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace ostrel {
 
@@ -33,15 +32,6 @@ constexpr double kStdTemp = 20.0;
 constexpr double kStdUmid = 50.0;
 
 constexpr double kMmWaterToPa = 9.80638;
-
-bool AllFinite(std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!std::isfinite(v)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool UsableFlows(double portataRinnovo, double portataEspulsa, short packs) {
     return packs >= 1 && portataRinnovo > 0.0 && portataEspulsa > 0.0 &&
@@ -145,23 +135,10 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
             pressure, te, HumidityRatio(pressure, kRefExhaustTemp, umidEspulsa / 100.0));
 
         // The cell model takes the colder air first.
-        const bool freshIsCold = direction == 1;
-        const double coldTemp = freshIsCold ? tFresh : tExhaust;
-        const double coldUmid = freshIsCold ? umidRinnovo : umidEspulsa;
-        const double warmTemp = freshIsCold ? tExhaust : tFresh;
-        const double warmUmid = freshIsCold ? umidEspulsa : umidRinnovo;
-        double coldOutTemp = 0.0;
-        double coldOutUmid = 0.0;
-        double warmOutTemp = 0.0;
-        double warmOutUmid = 0.0;
-        double heatSum = 0.0;
-        double sensibleSum = 0.0;
-        double condensate = 0.0;
-        double frostShare = 0.0;
-        CalcCellModel5(0, pressure, s, modello, plateSize, passo, length, qr, coldTemp, coldUmid, qr,
-                       warmTemp, warmUmid, safetyMultiplier, coldOutTemp, coldOutUmid, warmOutTemp,
-                       warmOutUmid, heatSum, sensibleSum, condensate, frostShare);
-        wet = (coldOutTemp - coldTemp) / (warmTemp - coldTemp) * 100.0;
+        const ColdFirstCells cells =
+            CalcCellModel5FreshExhaust(0, pressure, s, modello, plateSize, passo, length, qr, tFresh,
+                                       umidRinnovo, qr, tExhaust, umidEspulsa, safetyMultiplier);
+        wet = (cells.coldOutTemp - cells.coldTemp) / (cells.warmTemp - cells.coldTemp) * 100.0;
     } else {
         const short plates = PackPlateCount(length, s, modello, passo);
         double t1Out = 0.0;

@@ -5,6 +5,7 @@
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/ModuleSettings.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/OutletStates.h"
 #include "platecalc/engine/PackArrangement.h"
 #include "platecalc/engine/PackCost.h"
@@ -56,10 +57,6 @@ bool IsSeries10Size(short model) {
 // Whether the channel model has a pressure-drop law for the series and size.
 bool HasDropLaw(short series, short model) {
     return (series == 10 && IsSeries10Size(model)) || (series == 11 && model >= 4 && model <= 6);
-}
-
-bool Positive(double x) {
-    return std::isfinite(x) && x > 0.0;
 }
 
 // |drop - allowed| / allowed below 0.02 (strict) or not above 0.02.
@@ -235,35 +232,22 @@ double Series10Effectiveness(short model, double plateSize, short pitch, double 
         return 0.0;
     }
     const double cmin = std::min(flow1, flow2);
-    const bool sideOneCold = !(temp1 > temp2);
-    const double coldFlow = sideOneCold ? flow1 : flow2;
-    const double coldTemp = sideOneCold ? temp1 : temp2;
-    const double coldUmid = sideOneCold ? umid1 : umid2;
-    const double warmFlow = sideOneCold ? flow2 : flow1;
-    const double warmTemp = sideOneCold ? temp2 : temp1;
-    const double warmUmid = sideOneCold ? umid2 : umid1;
-    const double dTmax = warmTemp - coldTemp;
+    // Equal inlet temperatures are refused above: side 1 is the cold side
+    // exactly when side 2 is warmer.
+    ColdFirstCells cells = CalcCellModel5FreshExhaust(0, pressure, 10, model, plateSize, pitch, length, flow1,
+                                                      temp1, umid1, flow2, temp2, umid2, 1.0);
+    const bool sideOneCold = cells.freshIsCold;
+    const double dTmax = cells.warmTemp - cells.coldTemp;
 
-    double coldOutTemp = 0.0;
-    double coldOutUmid = 0.0;
-    double warmOutTemp = 0.0;
-    double warmOutUmid = 0.0;
-    double heatSum = 0.0;
-    double sensibleSum = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    CalcCellModel5(0, pressure, 10, model, plateSize, pitch, length, coldFlow, coldTemp, coldUmid, warmFlow,
-                   warmTemp, warmUmid, 1.0, coldOutTemp, coldOutUmid, warmOutTemp, warmOutUmid, heatSum,
-                   sensibleSum, condensate, frostShare);
-
-    double d = SideOneChange(sideOneCold, coldTemp, coldOutTemp, warmTemp, warmOutTemp);
+    double d =
+        SideOneChange(sideOneCold, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, cells.warmOutTemp);
     double e = d * flow1 / (cmin * dTmax);
     if (e > 0.965) {
         double efficiency = 0.0;
-        CappedExchange(condensate > 0.0 ? 1 : 0, pressure, coldFlow, coldTemp, coldUmid, coldOutTemp,
-                       coldOutUmid, warmFlow, warmTemp, warmUmid, warmOutTemp, warmOutUmid, condensate,
-                       efficiency);
-        d = SideOneChange(sideOneCold, coldTemp, coldOutTemp, warmTemp, warmOutTemp);
+        CappedExchange(cells.condensate > 0.0 ? 1 : 0, pressure, cells.coldFlow, cells.coldTemp,
+                       cells.coldUmid, cells.coldOutTemp, cells.coldOutUmid, cells.warmFlow, cells.warmTemp,
+                       cells.warmUmid, cells.warmOutTemp, cells.warmOutUmid, cells.condensate, efficiency);
+        d = SideOneChange(sideOneCold, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, cells.warmOutTemp);
         e = 0.965;
     }
     if (!std::isfinite(d) || !std::isfinite(e)) {

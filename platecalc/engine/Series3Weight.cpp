@@ -3,6 +3,7 @@
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/SizeCode.h"
 
 #include <cmath>
@@ -10,11 +11,6 @@
 namespace ostrel {
 
 namespace {
-
-// A length the weights can use: finite and not below 0.
-bool UsableLength(double x) {
-    return std::isfinite(x) && x >= 0.0;
-}
 
 struct PlateWeights {
     double plate = 0.0;
@@ -106,7 +102,7 @@ short IsSerie2Large(short series, short modello) {
 double PackWeightSerie3(short modello, short passo, short /*materiale*/, double packLength,
                         double /*byPassLength*/, double moduleLength, short byPassKind, short opzTV,
                         short /*casingFlag*/, short doubleModule) {
-    if (!UsableLength(packLength) || !UsableLength(moduleLength)) {
+    if (!NonNegative(packLength) || !NonNegative(moduleLength)) {
         return 0.0;
     }
     const short plates = PlateCountOf(modello, passo, packLength);
@@ -125,7 +121,7 @@ double PackWeightSerie3(short modello, short passo, short /*materiale*/, double 
 }
 
 double PartitionWeight(short modello, double packLength) {
-    if (!UsableLength(packLength)) {
+    if (!NonNegative(packLength)) {
         return 0.0;
     }
     double a = 0.0;
@@ -149,7 +145,7 @@ double PartitionWeight(short modello, double packLength) {
 }
 
 double ByPassFrameWeight(short modello, short byPassKind, double byPassLength, short opzTV) {
-    if (!UsableLength(byPassLength)) {
+    if (!NonNegative(byPassLength)) {
         return 0.0;
     }
     const double c = IsCentreByPass(byPassKind) ? 2.0 : 1.0;
@@ -160,7 +156,7 @@ double ByPassFrameWeight(short modello, short byPassKind, double byPassLength, s
 double ByPassDamperWeight(short modello, short byPassKind, double packLength, double byPassLength,
                           double /*moduleLength*/, short selector) {
     const double outer = OuterDimension(modello);
-    if (!(outer > 0.0) || !UsableLength(packLength) || !UsableLength(byPassLength)) {
+    if (!(outer > 0.0) || !NonNegative(packLength) || !NonNegative(byPassLength)) {
         return 0.0;
     }
     const bool centre = IsCentreByPass(byPassKind);

@@ -9,6 +9,7 @@
 #include "platecalc/engine/ExchangeCore.h"
 #include "platecalc/engine/GridEvaluation.h"
 #include "platecalc/engine/HeatTransferChannel.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackArrangement.h"
 #include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/PlateGeometry.h"
@@ -30,14 +31,6 @@ constexpr short kMaxPacks = sizeof(EngineState::Stage5Means[0]) / sizeof(double)
 
 constexpr double kFrostTemp = -1.8;
 constexpr double kEfficiencyCap = 98.7;
-
-bool Finite(double v) {
-    return std::isfinite(v);
-}
-
-bool PositiveFinite(double v) {
-    return v > 0.0 && std::isfinite(v);
-}
 
 // Plate count, cell areas and wet factor of one pack.
 struct Stage5Pack {
@@ -68,7 +61,7 @@ bool SetUpStage5Pack(short serie, short modello, double plateSide, short passo, 
     k.wetArea = CellArea(r, r, k.plates, 1, serie, areaFactor);
     // 0 for series 11: its cells are rated dry.
     k.wetFactor = WetFactor(serie, modello, passo);
-    return k.plates > 0.0 && PositiveFinite(k.dryArea) && PositiveFinite(k.wetArea);
+    return k.plates > 0.0 && Positive(k.dryArea) && Positive(k.wetArea);
 }
 
 // Rates cell (row j, column i) from the fresh and exhaust states at [j][i]:
@@ -279,7 +272,7 @@ double StagedFrostStartSearch(short mode, double t1, double t2, double rh1, doub
                               double pressure, short serie, short modello, double plateSide, short passo,
                               double length, double areaFactor, double h2, short n) {
     if (n < 1 || n > kMaxPacks || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) ||
-        !PositiveFinite(f1) || !PositiveFinite(f2) || !Finite(pressure) || !PositiveFinite(h2)) {
+        !Positive(f1) || !Positive(f2) || !Finite(pressure) || !Positive(h2)) {
         return 0.0;
     }
     // Only the first pack meets the coldest fresh air when it crosses the
@@ -356,23 +349,14 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
                                  double& dp1, double& dp2, double& powerCold, double& powerWarm,
                                  double& dryEfficiency, double& dryRatio, double& condensate,
                                  double& frostShare, double& frostStart) {
-    ratio = 0.0;
-    t1Out = t1;
-    rh1Out = rh1;
-    t2Out = t2;
-    rh2Out = rh2;
-    dp1 = 0.0;
-    dp2 = 0.0;
-    powerCold = 0.0;
-    powerWarm = 0.0;
-    dryEfficiency = 0.0;
-    dryRatio = 0.0;
+    StagedOutputsAtInlets(t1, rh1, t2, rh2, ratio, t1Out, rh1Out, t2Out, rh2Out, dp1, dp2, powerCold,
+                          powerWarm, dryEfficiency, dryRatio);
     condensate = 0.0;
     frostShare = 0.0;
     frostStart = 0.0;
-    if (n < 1 || n > kMaxPacks || (serie != 3 && serie != 10 && serie != 11) || !PositiveFinite(q1) ||
-        !PositiveFinite(q2) || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) ||
-        !Finite(pressure) || !Finite(plateSide) || !Finite(length)) {
+    if (n < 1 || n > kMaxPacks || (serie != 3 && serie != 10 && serie != 11) || !Positive(q1) ||
+        !Positive(q2) || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) || !Finite(pressure) ||
+        !Finite(plateSide) || !Finite(length)) {
         return 0.0;
     }
     EngineState& st = State();
@@ -394,7 +378,7 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
             : CalcSideCoefficients(modello, passo, pressure, length, f1, t1, rh1, f2, t2, rh2,
                                    st.HydraulicDiameter, h2);
     Stage5Pack pack;
-    if (!PositiveFinite(h1) || !PositiveFinite(h2) ||
+    if (!Positive(h1) || !Positive(h2) ||
         !SetUpStage5Pack(serie, modello, plateSide, passo, length, 1.0, pack)) {
         return 0.0;
     }
