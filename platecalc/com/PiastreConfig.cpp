@@ -9,6 +9,7 @@
 
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/LengthRoutines.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackLength.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/SinglePackLimit.h"
@@ -17,20 +18,10 @@
 #include "platecalc/engine/tables/PriceTables.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace ostrel {
 
 namespace {
-
-bool AllFinite(std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!std::isfinite(v)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Rows of the series-E geometry table: model codes 7 to 20.
 constexpr SHORT kSerieEFirstModel = 7;

@@ -40,7 +40,7 @@ bool UsableInlets(double q1, double t1, double phi1, double q2, double t2, doubl
 }
 
 // A value written for a refused call: the inlet itself when it is a number.
-double Finite(double x) {
+double FiniteOrZero(double x) {
     return std::isfinite(x) ? x : 0.0;
 }
 
@@ -53,10 +53,10 @@ bool UsableSizes(double p, double plateSide, double pitchMm) {
 
 void InletsAsOutlets(double t1, double phi1, double t2, double phi2, double& t1Out, double& phi1Out,
                      double& t2Out, double& phi2Out) {
-    t1Out = Finite(t1);
-    phi1Out = Finite(phi1);
-    t2Out = Finite(t2);
-    phi2Out = Finite(phi2);
+    t1Out = FiniteOrZero(t1);
+    phi1Out = FiniteOrZero(phi1);
+    t2Out = FiniteOrZero(t2);
+    phi2Out = FiniteOrZero(phi2);
 }
 
 } // namespace
