@@ -5,10 +5,10 @@
 // made-up figure.
 #include "tools/hxsel/Harness.h"
 
-#include "platecalc/comlite/PiastreMembers.h"
 #include "platecalc/comlite/ClientKit.h"
 #include "platecalc/comlite/Identifiers.h"
 #include "platecalc/comlite/Piastre.h"
+#include "platecalc/comlite/PiastreMembers.h"
 #include "tools/hxsel/Inputs.h"
 
 #include <bit>

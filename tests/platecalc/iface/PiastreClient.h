@@ -1,9 +1,9 @@
 #pragma once
 // Calls on a Piastre object as a client makes them: straight through a slot
 // of the virtual table, or by name or dispid through IDispatch.
-#include "platecalc/comlite/PiastreMembers.h"
 #include "platecalc/comlite/Identifiers.h"
 #include "platecalc/comlite/Piastre.h"
+#include "platecalc/comlite/PiastreMembers.h"
 
 #include <string>
 #include <vector>
