@@ -246,7 +246,8 @@ double PriceWithCut(const StandalonePriceInput& in) {
         }
     }
     const bool modular = in.modular == 1;
-    if (!modular) {
+    // Dampers and by-passes are counted only for a modular code of 0.
+    if (in.modular == 0) {
         p.damperCount = ModularQuantity(in.installation, in.byPassKind, p.units, p.byPassCount);
     }
     p.flag14 = (in.byPassKind == 1 || in.byPassKind == 4) ? short{1} : short{0};
@@ -304,7 +305,7 @@ double PriceWithCut(const StandalonePriceInput& in) {
             lp = lp - d;
         }
     }
-    if (!modular && n > 1) {
+    if (in.modular == 0 && n > 1) {
         lp = lp - 2.0 * d;
         if (IsOneOf(in.byPassKind, {3, 4, 6, 22, 25})) {
             lp = lp + d;
