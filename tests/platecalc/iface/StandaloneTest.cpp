@@ -145,6 +145,63 @@ TEST(StandaloneMethods, PriceCalcOfAModularExchangerByHand) {
     EXPECT_EQ(PriceOf(p.get(), a), expected);
 }
 
+// RoundPrice: the integer part of (100 x + 50) / 100.
+double Rounded(double x) {
+    return std::trunc((100 * x + 50) / 100);
+}
+
+TEST(StandaloneMethods, PriceCalcByListPriceByHand) {
+    PiastreObject p;
+    // Series 2, model 4, pitch 1, material 1, class 0, no options, no
+    // by-pass, group 1, Sconto 1, Molt 1, 1200 mm. S = 1, then x 0.84 for
+    // series 2 below model 7. Side width d = item 2 of the series-2 model
+    // table = 20 mm.
+    // List price of a pack of L mm: row of family 2, model 4: k 3, F0 32,
+    // R 167 (pitch 1 takes row 3, not rescaled); P = 167 x L / 1000 + 32;
+    // K = 0.9 (family 2 above model 3) x k = 2.7; P x 1000 x K x the family
+    // factor of row 1 (3.675 / 1), in lire converted by 1936.27; group
+    // series factor 1.
+    auto pack = [](double length) { return (167 * length / 1000 + 32) * 1000 * 2.7 * 3.675 / 1936.27; };
+    PriceArgs a;
+    // One module: Lp = 1200 - 2 x 20 = 1160 mm; 1156.71 x 0.84 = 971.6.
+    EXPECT_EQ(Rounded(pack(1160) * 0.84), 972);
+    EXPECT_EQ(PriceOf(p.get(), a), 972);
+    // Three units: each pack price x 3 (2914.9).
+    a.noUn = 3;
+    EXPECT_EQ(PriceOf(p.get(), a), Rounded(pack(1160) * 0.84 * 3));
+    // Two modules: Lp = 1160 - 2 x 20 = 1120 mm, two modules of 600 mm
+    // without by-pass, each pack 1120 / 2 = 560 mm.
+    a.noUn = 1;
+    a.nrMod = 2;
+    EXPECT_EQ(PriceOf(p.get(), a), Rounded(2 * pack(560) * 0.84));
+    // Material 2 with Sconto 1: S x 1.026 and the length part x 1.25.
+    a.nrMod = 1;
+    a.mate = 2;
+    const double pack2 = (167 * 1.16 * 1.25 + 32) * 1000 * 2.7 * 3.675 / 1936.27;
+    EXPECT_EQ(PriceOf(p.get(), a), Rounded(pack2 * 1.026 * 0.84));
+}
+
+TEST(StandaloneMethods, ScMo3519LowersThePriceFactorOfNamedModels) {
+    PiastreObject p;
+    // Series 1 model 5: S x 0.746; series 2 model 4 has no factor. Without a
+    // by-pass the whole price scales with S (one rounding either side).
+    const struct {
+        SHORT serie, modello, passo;
+        double factor;
+    } cases[] = {{1, 5, 3, 0.746}, {2, 4, 1, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serie);
+        PriceArgs a;
+        a.serie = c.serie;
+        a.modello = c.modello;
+        a.passo = c.passo;
+        ASSERT_EQ(p->put_ScMo(0), S_OK);
+        const double plain = PriceOf(p.get(), a);
+        ASSERT_EQ(p->put_ScMo(3519), S_OK);
+        EXPECT_NEAR(PriceOf(p.get(), a), plain * c.factor, 1.0);
+    }
+}
+
 TEST(StandaloneMethods, PriceCalcRewritesApparecchiModulari) {
     PiastreObject p;
     SHORT value = kUntouchedShort;
