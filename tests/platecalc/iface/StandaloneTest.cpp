@@ -407,6 +407,18 @@ TEST(StandaloneMethods, EuroventFlowIsTheFirstWholeFlowAboveTheTarget) {
     }
 }
 
+TEST(StandaloneMethods, EuroventFlowFollowsThePressureDropLaw) {
+    PiastreObject p;
+    // Series 2, model 4, pitch code 1: position 5, 240 plates per metre, a
+    // 4.17 mm pitch, so the drop of the 1000 mm pack at 20 deg C and 1 atm
+    // is a constant times Q^1.491. The first whole flow above a target T is
+    // then (T / constant)^(1 / 1.491) rounded up: doubling the target
+    // multiplies the flow by 2^(1 / 1.491) = 1.5918, to one m3/h on each.
+    const double low = Tab(p.get(), 2, 4, 1, 100).qa;
+    const double high = Tab(p.get(), 2, 4, 1, 200).qa;
+    EXPECT_NEAR(high / low, std::pow(2.0, 1 / 1.491), 2 / low);
+}
+
 TEST(StandaloneMethods, EuroventRefusesASeriesWithoutATable) {
     PiastreObject p;
     const Eurovent good = Tab(p.get(), 2, 4, 1, 100);
