@@ -1157,16 +1157,6 @@ HRESULT CPiastre::put_UmidRelEspulsaIn(double newVal) {
     return S_OK;
 }
 
-HRESULT CPiastre::ReleaseNumber(SHORT, SHORT*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::PriceCalc(SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT,
-                            SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, SHORT, double, double, double, double,
-                            SHORT, SHORT, SHORT, double, double, double*) {
-    return S_OK;
-}
-
 HRESULT CPiastre::get_ScontoEffettivo(SHORT Index, double* pVal) {
     if (pVal == nullptr) {
         return E_POINTER;
@@ -1405,14 +1395,6 @@ HRESULT CPiastre::put_PotenzaSensibile(SHORT Index, double newVal) {
     return S_OK;
 }
 
-HRESULT CPiastre::CostoSerranda_Z(SHORT, SHORT, double, double, SHORT, double*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::PrezzoSerranda_Z(SHORT, SHORT, double, double, SHORT, double, double*) {
-    return S_OK;
-}
-
 HRESULT CPiastre::get_OpzioneCD(SHORT* pVal) {
     if (pVal == nullptr) {
         return E_POINTER;
@@ -1516,10 +1498,6 @@ HRESULT CPiastre::get_SafetyFactor(double* pVal) {
 
 HRESULT CPiastre::put_SafetyFactor(double newVal) {
     SafetyFactor = newVal;
-    return S_OK;
-}
-
-HRESULT CPiastre::ValoriTabEurovent(SHORT, SHORT, SHORT, double, double, double*) {
     return S_OK;
 }
 

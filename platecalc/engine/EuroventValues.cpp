@@ -1,0 +1,110 @@
+#include "platecalc/engine/EuroventValues.h"
+
+#include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/PackArrangement.h"
+#include "platecalc/engine/PackLevel.h"
+#include "platecalc/engine/PackPerformance.h"
+#include "platecalc/engine/PackPrice.h"
+#include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/tables/ModelGeometry.h"
+
+#include <cmath>
+
+namespace ostrel {
+
+namespace {
+
+constexpr double kPackLength = 1000.0;
+constexpr double kFreshTemp = -3.0;
+constexpr double kExhaustTemp = 25.0;
+constexpr double kDryExhaustUmid = 1.0;
+constexpr double kWetExhaustUmid = 60.0;
+
+// Efficiency of the series-2 pack at flow q on both sides.
+double RateSerie2(short model, double w, short pitch, double q, double freshUmid, double exhaustUmid,
+                  short law) {
+    double tempRatio = 0.0;
+    double freshOutTemp = 0.0;
+    double freshOutUmid = 0.0;
+    double exhaustOutTemp = 0.0;
+    double exhaustOutUmid = 0.0;
+    double freshDrop = 0.0;
+    double exhaustDrop = 0.0;
+    double coldPower = 0.0;
+    double warmPower = 0.0;
+    double condensate = 0.0;
+    double frostShare = 0.0;
+    double dryEffectiveness = 0.0;
+    double dryTempRatio = 0.0;
+    return CalcPackPerformance(1.0, 2, model, w, pitch, 1, kPackLength, q, kFreshTemp, freshUmid, q,
+                               kExhaustTemp, exhaustUmid, law, 0, 1.0, tempRatio, freshOutTemp, freshOutUmid,
+                               exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower, warmPower,
+                               condensate, frostShare, dryEffectiveness, dryTempRatio);
+}
+
+// Efficiency of the series-1 pack at flow q on both sides.
+double RateSerie1(short model, double w, short pitch, double p, double q, double exhaustUmid, short law) {
+    double ratio = 0.0;
+    double t1Out = 0.0;
+    double phi1Out = 0.0;
+    double t2Out = 0.0;
+    double phi2Out = 0.0;
+    double drop1 = 0.0;
+    double drop2 = 0.0;
+    double totalPower = 0.0;
+    double sensiblePower = 0.0;
+    double condensate = 0.0;
+    double frostShare = 0.0;
+    double dryEfficiency = 0.0;
+    double dryRatio = 0.0;
+    return PackPerformance(1.0, 1, model, w, pitch, p, 1, kPackLength, q, kFreshTemp, 90.0, q, kExhaustTemp,
+                           exhaustUmid, law, ratio, t1Out, phi1Out, t2Out, phi2Out, drop1, drop2, totalPower,
+                           sensiblePower, condensate, frostShare, dryEfficiency, dryRatio);
+}
+
+} // namespace
+
+double EuroventFlowSearch(double pressure, double length, short series, short model, short releaseCode,
+                          double plateSide, double pitch, double target) {
+    double q = 0.0;
+    double step = 100000.0;
+    for (int pass = 0; pass < 5; ++pass) {
+        step /= 10.0;
+        for (int i = 0; i < 10; ++i) {
+            q += step;
+            const double d =
+                PackPressureDrop(series, model, plateSide, pitch, q, length, pressure, 20.0, releaseCode);
+            if (ConvertPressureUnit(1, d) > target) {
+                break;
+            }
+        }
+        q -= step;
+    }
+    return q + 1.0;
+}
+
+double EuroventValuesSerie12(short series, short model, short pitch, double target, double& dryEfficiency,
+                             double& wetEfficiency) {
+    dryEfficiency = 0.0;
+    wetEfficiency = 0.0;
+    if (series != 1 && series != 2) {
+        return 0.0;
+    }
+    const short c = GroupReleaseCode(6);
+    const double w = ModelGeometry(series, model, 0, 0);
+    const double p = PlatePitchValue(series, model, pitch);
+    if (!(w > 0.0) || !(p > 0.0) || !std::isfinite(target)) {
+        return 0.0;
+    }
+    const double q = EuroventFlowSearch(1.0, kPackLength, series, model, c, w, p, target);
+    if (series == 2) {
+        dryEfficiency = RateSerie2(model, w, pitch, q, 80.0, kDryExhaustUmid, c);
+        wetEfficiency = RateSerie2(model, w, pitch, q, 90.0, kWetExhaustUmid, c);
+    } else {
+        dryEfficiency = RateSerie1(model, w, pitch, p, q, kDryExhaustUmid, c);
+        wetEfficiency = RateSerie1(model, w, pitch, p, q, kWetExhaustUmid, c);
+    }
+    return q;
+}
+
+} // namespace ostrel
