@@ -22,15 +22,6 @@ namespace ostrel {
 
 namespace {
 
-bool AllFinite(std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!std::isfinite(v)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool IsOneOf(short v, std::initializer_list<short> set) {
     for (short s : set) {
         if (v == s) {
