@@ -46,10 +46,12 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
                               double tempEspulsa, double umidEspulsa, short index, PiastreResult* records,
                               short fianco, short skipLengthCheck, short fiancoForzato, short divideTwo,
                               short opzAF, short opzSC) {
-    // Without a record to write, a length of a known kind or a pack to rate
-    // there is nothing to evaluate.
+    // Without a record to write, a length of a known kind, a pack to rate or
+    // inputs that are numbers there is nothing to evaluate.
     if (records == nullptr || index < 0 || index >= kPiastreResultCount ||
-        (lengthKind != 0 && lengthKind != 1) || packs < 1) {
+        (lengthKind != 0 && lengthKind != 1) || packs < 1 ||
+        !AllFinite({length, pressure, areaFactor, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
+                    tempEspulsa, umidEspulsa})) {
         return kCandidateRefused;
     }
     EngineState& st = State();

@@ -20,8 +20,9 @@ inline constexpr short kCandidateTooLong = 915;
 inline constexpr short kCandidateNoPitch = 913;
 inline constexpr short kCandidateNoSize = 0;
 // A length kind other than 0 and 1, a pack count below 1, a record index
-// outside the result array, a plate pack that is not a positive length, or
-// a figure of the rating that is not a finite number.
+// outside the result array, an input that is not a finite number, a plate
+// pack that is not a positive length, or a figure of the rating that is not
+// a finite number.
 inline constexpr short kCandidateRefused = -1;
 
 // lengthKind 0: length is the plate-pack length, 1: the total length.
