@@ -1,10 +1,12 @@
 #include "platecalc/engine/Series3Candidate.h"
 
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/PackLength.h"
 #include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PlateGeometry.h"
+#include "platecalc/engine/StagedRating.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +238,38 @@ TEST(Series3CandidateTest, PacksInParallelMultiplyThePowers) {
     EXPECT_DOUBLE_EQ(two.Rendimento, one.Rendimento);
     EXPECT_DOUBLE_EQ(two.Potenza, 2.0 * one.Potenza);
     EXPECT_DOUBLE_EQ(two.VelocitaFrontaleRinnovo, one.VelocitaFrontaleRinnovo);
+}
+
+// A frosting exhaust side gets its frost start searched from the fresh
+// temperature towards 0 deg C; the staged rating (ModoCalcolo 3) fills the
+// same fields with its own figures, powers as it gives them.
+TEST(Series3CandidateTest, FrostStartAndStagedRating) {
+    Candidate c;
+    c.model = 16;
+    Load(c);
+    PiastreResult r;
+    ASSERT_EQ(Evaluate(c, r), kCandidateWritten);
+    ASSERT_GT(r.PercentFrostEspulsa, 0.0);
+    EXPECT_DOUBLE_EQ(r.TempStartFrost,
+                     FrostStartSearch(1.0, 3, 16, 1, State().PlateSide, 4, State().PlatePitch, 1, 1000.0,
+                                      c.qf, c.tf, c.uf, c.qe, c.te, c.ue, 1.0));
+    EXPECT_GT(r.TempStartFrost, -5.0);
+    EXPECT_LT(r.TempStartFrost, 0.0);
+
+    c.model = 9;
+    c.modo = 3;
+    c.packs = 2;
+    Load(c);
+    PiastreResult staged;
+    ASSERT_EQ(Evaluate(c, staged), kCandidateWritten);
+    double ratio, t1, rh1, t2, rh2, dp1, dp2, pc, pw, dryEff, dryRatio, water, frost, start;
+    const double eff = CalcStagedPackPerformance(
+        3, 1.0, 3, 9, State().PlateSide, 4, State().PlatePitch, 2, 1000.0, c.qf, c.tf, c.uf, c.qe, c.te, c.ue,
+        1, ratio, t1, rh1, t2, rh2, dp1, dp2, pc, pw, dryEff, dryRatio, water, frost, start);
+    EXPECT_DOUBLE_EQ(staged.Rendimento, eff);
+    EXPECT_DOUBLE_EQ(staged.Potenza, pc);
+    EXPECT_DOUBLE_EQ(staged.DPaRinnovo, dp1);
+    EXPECT_DOUBLE_EQ(staged.TempStartFrost, start);
 }
 
 // Nothing is written for a configuration that has no pack to rate or whose
