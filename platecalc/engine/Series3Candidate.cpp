@@ -120,13 +120,14 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
                                 opzAF, 1, opzSC);
     } else if (modello != 6 || IsOneOf(passo, {4, 5, 8, 9, 11}) || IsOneOf(byPassKind, {3, 4, 6})) {
         const double oneModuleTotal = total;
+        const double oneModulePack = pack;
         modules = DivideModules(modello, passo, byPassKind, total, pack, opzAZ, opzXS, f, g, mode, fianco,
                                 opzAF, 0, opzSC);
         if (fiancoForzato == 0 && modules > 1 && fianco == 2) {
             // The stronger side panel may hold the exchanger in one module:
-            // a fit test on the one-module total, which changes no length.
+            // a fit test on the one-module lengths, which changes no length.
             double testTotal = oneModuleTotal;
-            double testPack = pack;
+            double testPack = oneModulePack;
             const short again = DivideModules(modello, passo, byPassKind, testTotal, testPack, opzAZ, opzXS,
                                               f, g, 2, 3, opzAF, 0, opzSC);
             if (again <= 1) {
