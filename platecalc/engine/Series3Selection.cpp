@@ -1,0 +1,612 @@
+#include "platecalc/engine/Series3Selection.h"
+
+#include "platecalc/engine/ByPassDrop.h"
+#include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/LengthRoutines.h"
+#include "platecalc/engine/Numeric.h"
+#include "platecalc/engine/PackCost.h"
+#include "platecalc/engine/PackLength.h"
+#include "platecalc/engine/PackPerformance.h"
+#include "platecalc/engine/PackPrice.h"
+#include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PlateGeometry.h"
+#include "platecalc/engine/Series3Candidate.h"
+#include "platecalc/engine/SharedRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace ostrel {
+
+namespace {
+
+constexpr short kRefused = -1;
+constexpr double kModuleLimitSingle = 2000.0;
+constexpr double kLongestByPassStep = 10.0;
+// Lengths tried by the length search at most; the limit (at most twice the
+// longest pack) ends it long before.
+constexpr int kMaxLengthSteps = 10000;
+
+bool IsOneOf(short v, std::initializer_list<short> set) {
+    return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+// The price tables of the family hold the temperature classes 0 to 2.
+bool PricedTemperatureRange(short temperatureRange) {
+    return temperatureRange >= 0 && temperatureRange <= 2;
+}
+
+bool RecordIsFinite(const PiastreResult& r) {
+    for (double x : {r.LunghezzaAlettata,
+                     r.LunghezzaByPass,
+                     r.LunghezzaTotale,
+                     r.Rendimento,
+                     r.TemperatureRatio,
+                     r.Potenza,
+                     r.PotenzaSensibile,
+                     r.TempRinnovoOut,
+                     r.UReRinnovoOut,
+                     r.DxRinnovo,
+                     r.PercentFrostRinnovo,
+                     r.VelocitaFrontaleRinnovo,
+                     r.DPaRinnovo,
+                     r.TempEspulsaOut,
+                     r.UReEspulsaOut,
+                     r.DxEspulsa,
+                     r.PercentFrostEspulsa,
+                     r.VelocitaFrontaleEspulsa,
+                     r.DPaEspulsa,
+                     r.PerditaCarico,
+                     r.EtaDry,
+                     r.RTdry,
+                     r.TempStartFrost,
+                     r.DP_ByPass,
+                     r.TaglioDimensionamento}) {
+        if (!std::isfinite(x)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the price of a candidate is made of besides its record.
+struct PriceTerms {
+    short model = 0;
+    short pitch = 0;
+    short material = 0;
+    short temperatureRange = 0;
+    short group = 0;
+    short byPassCode = 0;
+    short byPassSide = 0;
+    short n = 1;
+    short opzioneSC = 0;
+    short opzioneTV = 0;
+    short opzioneRF = 0;
+    short opzioneXS = 0;
+    short opzioneAZ = 0;
+    double priceMultiplier = 1.0;
+    double discountMultiplier = 1.0;
+    short paintedDamper = 0;
+    double transportFactor = 1.0;
+    double exchangeFactor = 1.0;
+};
+
+// By-pass frame or damper cost of a large size in the price list's terms.
+double ComponentPrice(const PriceTerms& p, double packLength, double byPassLength, short kind, short flag,
+                      short part) {
+    return GroupFactor(1, ByPassComponentCost(1, p.model, packLength, byPassLength, kind, p.paintedDamper,
+                                              flag, part)) *
+           p.priceMultiplier * p.discountMultiplier;
+}
+
+// Price of the candidate of record r: the pack rows with their by-pass, the
+// dampers, the option SC and the rounding. False when a row's pack has no
+// price or the sum is not a finite number.
+bool CandidatePrice(const PiastreResult& r, const PriceTerms& p, double& price) {
+    const EngineState& st = State();
+    const short code = p.byPassCode;
+
+    short damperCount = 0;
+    short byPassCount = 0;
+    short flag = 0;
+    if (code > 0) {
+        damperCount = DamperCounts(p.n, 0, code, p.byPassSide, flag, byPassCount);
+        // Kind 7 has its damper but no by-pass channel to price.
+        if (code == 7) {
+            byPassCount = 0;
+        }
+    }
+
+    TwoModuleRecord rows;
+    SplitIntoTwoModules(rows, r.LunghezzaTotale, r.LunghezzaAlettata, st.FrameWidth, code, flag,
+                        r.NumeroModuli);
+
+    const int rowCount = r.NumeroModuli > 1 ? 2 : 1;
+    double rowPrice[2] = {0.0, 0.0};
+    double keptByPass = 0.0;
+    for (int i = 0; i < rowCount; ++i) {
+        const double rowTotal = rows.part[i][0];
+        double pack = rows.part[i][1];
+        const double mark = rows.part[i][2];
+        if (code == 12) {
+            pack = pack / 2.0;
+        }
+        double value = 0.0;
+        if (p.model == 6) {
+            value = PackListPrice(1, p.material, 2, 6, p.pitch, p.temperatureRange, 0, pack, 1, p.opzioneTV,
+                                  p.opzioneRF, p.opzioneXS, 0, p.opzioneAZ, 0, 0, 0, p.group);
+            if (!(value > 0.0)) {
+                return false;
+            }
+            value = value * p.priceMultiplier * p.discountMultiplier;
+            if (p.n > 1) {
+                value = value * p.n;
+            }
+        } else {
+            const double length =
+                (code == 11 || code == 12) ? st.FrameWidth + pack + st.FrameWidth : rowTotal;
+            value = CalcPackPrice(1, p.material, p.temperatureRange, p.model, p.pitch, pack, length, 0,
+                                  p.paintedDamper, r.LunghezzaByPass, p.n, p.opzioneSC, p.opzioneTV,
+                                  p.opzioneRF, p.opzioneXS, p.opzioneAZ, p.priceMultiplier,
+                                  p.discountMultiplier, flag, p.group);
+            if (!(value > 0.0)) {
+                return false;
+            }
+        }
+        if (code == 12) {
+            value = value * 2.0;
+        }
+        rowPrice[i] = value;
+
+        double byPassValue = 0.0;
+        if (mark != 0.0) {
+            const short markCode = static_cast<short>(mark);
+            const short kind = (p.model >= 6 && IsOneOf(markCode, {3, 4, 6, 22, 25})) ? 4 : 1;
+            if (p.model == 6) {
+                byPassValue =
+                    ByPassAndDamperPrice(1, 2, 6, st.PlateSide, pack, r.LunghezzaByPass, p.opzioneRF, kind,
+                                         p.paintedDamper, p.priceMultiplier, p.discountMultiplier, flag) *
+                    GroupPriceFactor(p.group);
+            } else {
+                byPassValue = ComponentPrice(p, pack, r.LunghezzaByPass, kind, flag, 1);
+            }
+            byPassValue = byPassValue * byPassCount;
+        }
+        keptByPass = byPassValue;
+    }
+
+    double damper = 0.0;
+    if (code != 0 && code != 1 && code != 4) {
+        if (p.model == 6) {
+            damper = DamperPrice(p.group, 2, 6, st.PlateSide, r.LunghezzaAlettata, r.LunghezzaByPass, code,
+                                 p.paintedDamper) *
+                     p.priceMultiplier / (p.transportFactor * p.exchangeFactor);
+            if (p.priceMultiplier > 1.0) {
+                damper = damper * p.discountMultiplier;
+            }
+        } else {
+            damper = ComponentPrice(p, r.LunghezzaAlettata, r.LunghezzaByPass, code, flag, 2);
+        }
+        damper = damper * damperCount;
+    }
+
+    double second = 0.0;
+    if (code >= 20 && code <= 22) {
+        second = ComponentPrice(p, 0.0, r.LunghezzaByPass, code, flag, 2) * damperCount;
+    } else if (code >= 23 && code <= 25) {
+        second = damper;
+    }
+
+    double sum = rowPrice[0] + rowPrice[1] + keptByPass;
+    if (p.opzioneSC > 1) {
+        sum = PriceOptionAdjustment(3, p.model, p.opzioneSC, r.NumeroModuli, sum, p.n);
+    }
+    price = RoundPrice(sum + damper + second);
+    return std::isfinite(price);
+}
+
+// Copies the candidate's record to the next index with its price and side
+// panel; 4 when the array is full (nothing written), else 0.
+short AppendCandidate(const PiastreResult& local, double price, short sideCode, bool setDiscount,
+                      double discount, PiastreResult* results, short& lastIndex) {
+    const int next = lastIndex + 1;
+    if (results == nullptr || next < 0 || next > kPiastreResultCount - 1) {
+        return 4;
+    }
+    PiastreResult& r = results[next];
+    r = local;
+    r.Prezzo = price;
+    r.OpzioneFiancoSelected = sideCode;
+    r.OpzioneCDselected = IsFiancoCodeCD(sideCode);
+    r.TipoFiancoChanged = 0;
+    if (setDiscount) {
+        r.ScontoEffettivo = discount;
+    }
+    lastIndex = static_cast<short>(next);
+    return 0;
+}
+
+// Codes of the evaluation the candidate passes on; any other refusal gives
+// no rated pack, so the required efficiency is not reached.
+short EvaluationFailure(short code) {
+    return (code == kCandidateTooLong || code == kCandidateNoPitch) ? code : 2;
+}
+
+} // namespace
+
+short IsFiancoCodeCD(short fianco) {
+    return (fianco == 1 || fianco == 2) ? 1 : 0;
+}
+
+double SideByPassLength(short model, short pitch, double pressure, double freshFlow, double freshTemp,
+                        double exhaustFlow, double exhaustTemp, short byPassCode, short byPassSide,
+                        double packLength) {
+    const bool exhaust = byPassSide != 0;
+    return PackByPassLengthSearch(pressure, exhaust ? exhaustTemp : freshTemp, model, pitch, packLength,
+                                  byPassCode, exhaust ? exhaustFlow : freshFlow, State().HydraulicDiameter);
+}
+
+short TryCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
+                         short pitch, short lengthLimitKind, double lengthLimit, short byPassSide,
+                         short byPassCode, double givenByPassLength, double freshFlow, double freshTemp,
+                         double freshHumidity, double exhaustFlow, double exhaustTemp, double exhaustHumidity,
+                         double pressure, short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
+                         short opzioneAZ, short efficiencyKind, double minimumEfficiency,
+                         double pressureDropLimit, double priceMultiplier, double discountMultiplier,
+                         short paintedDamper, double safetyMultiplier, PiastreResult* results,
+                         short& lastIndex, short lengthStep, short forcedSidePanel, short twoModuleSplit,
+                         double secondMinimum, double cut, short customer, double transportFactor,
+                         double exchangeFactor) {
+    State().CurrentTaglio = (cut >= 50.0 && cut <= 250.0) ? cut : 0.0;
+
+    if (lengthLimitKind != 1) {
+        return SizeCandidateSerie3(
+            precision, group, material, temperatureRange, model, pitch, std::fabs(lengthLimit), byPassSide,
+            byPassCode, givenByPassLength, freshFlow, freshTemp, freshHumidity, exhaustFlow, exhaustTemp,
+            exhaustHumidity, pressure, opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzioneAZ, efficiencyKind,
+            minimumEfficiency, pressureDropLimit, priceMultiplier, discountMultiplier, paintedDamper,
+            safetyMultiplier, results, lastIndex, lengthStep, forcedSidePanel, twoModuleSplit, secondMinimum,
+            transportFactor, exchangeFactor);
+    }
+
+    auto atLength = [&](double byPassLength) {
+        return TryCandidateSerie3AtLength(
+            precision, group, material, temperatureRange, model, pitch, lengthLimit, byPassSide, byPassCode,
+            byPassLength, freshFlow, freshTemp, freshHumidity, exhaustFlow, exhaustTemp, exhaustHumidity,
+            pressure, efficiencyKind, minimumEfficiency, pressureDropLimit, opzioneSC, opzioneTV, opzioneRF,
+            opzioneXS, opzioneAZ, priceMultiplier, discountMultiplier, paintedDamper, safetyMultiplier,
+            results, lastIndex, forcedSidePanel, twoModuleSplit, secondMinimum, transportFactor,
+            exchangeFactor);
+    };
+
+    if (givenByPassLength > 0.0 || byPassCode == 0 || efficiencyKind != 5 ||
+        customer != kLongestByPassCustomer) {
+        return atLength(givenByPassLength);
+    }
+
+    // The longest by-pass that still gives a record: each record found is
+    // withdrawn and the by-pass tried 10 mm longer; the first trial without
+    // a record puts the last good length back. The search ends as well when
+    // the next trial would not be longer than the one that passed (the
+    // by-pass of two modules settles at a fixed length) or the retries are
+    // spent: the record found stays.
+    double trial = 0.0;
+    bool retried = false;
+    for (int retry = 0;; ++retry) {
+        const short before = lastIndex;
+        const short code = atLength(trial);
+        if (lastIndex == before) {
+            return retried ? atLength(trial - kLongestByPassStep) : code;
+        }
+        const double next = results[lastIndex].LunghezzaByPass + kLongestByPassStep;
+        if (retry + 1 >= kMaxByPassRetries || !(next > trial)) {
+            return code;
+        }
+        lastIndex = static_cast<short>(lastIndex - 1);
+        trial = next;
+        retried = true;
+    }
+}
+
+short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
+                          short pitch, double lengthLimit, short byPassSide, short byPassCode,
+                          double givenByPassLength, double freshFlow, double freshTemp, double freshHumidity,
+                          double exhaustFlow, double exhaustTemp, double exhaustHumidity, double pressure,
+                          short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
+                          short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
+                          double priceMultiplier, double discountMultiplier, short paintedDamper,
+                          double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
+                          short forcedSidePanel, short twoModuleSplit, double secondMinimum,
+                          double transportFactor, double exchangeFactor) {
+    if (!PricedTemperatureRange(temperatureRange)) {
+        return kRefused;
+    }
+    // Without a positive step the search would not move on.
+    if (lengthStep <= 0) {
+        return 2;
+    }
+    EngineState& st = State();
+    const bool kind5 = efficiencyKind == 5;
+
+    // Frames and limits.
+    const double step = model == 7 ? 5.0 : lengthStep;
+    SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, 3, 0);
+    const double frameA = st.FrameWidth;
+    const double frameB = st.ByPassFrameWidth;
+    const double maxPack =
+        MaxPackLength(3, material, model, pitch, byPassCode, opzioneAZ, opzioneRF, opzioneXS, 3);
+    double limit = lengthLimit;
+    if (!(limit > 0.0)) {
+        limit = 2.0 * maxPack;
+    } else if (limit >= maxPack) {
+        limit = std::min(limit, 2.0 * maxPack);
+    }
+    const double available = ConvertLength(1, limit, byPassCode, givenByPassLength, frameA, frameB);
+    if (!(available > 0.0)) {
+        return 2;
+    }
+
+    // Feasibility at the whole available length.
+    if (!CheckMinimumEfficiency(precision, model, pitch, available, 1, pressure, opzioneRF, opzioneXS,
+                                opzioneAZ, freshFlow, kind5 ? 5.0 : freshTemp, kind5 ? 80.0 : freshHumidity,
+                                kind5 ? freshFlow : exhaustFlow, kind5 ? 25.0 : exhaustTemp,
+                                kind5 ? 10.0 : exhaustHumidity, efficiencyKind, safetyMultiplier,
+                                minimumEfficiency, secondMinimum)) {
+        return 2;
+    }
+
+    // Shortest pack within the pressure-drop limit.
+    const double minPack =
+        MinPackLengthForDrop(model, pitch, pressure, freshFlow, exhaustFlow, freshTemp, freshHumidity,
+                             exhaustTemp, exhaustHumidity, pressureDropLimit, minimumEfficiency, available);
+    if (!(minPack <= available)) {
+        return 1;
+    }
+
+    // Length loop: the first pack, in steps, that reaches the minimum.
+    double minimum = minimumEfficiency;
+    double pack = minPack;
+    double total = 0.0;
+    bool ok = true;
+    for (int i = 0; i < kMaxLengthSteps; ++i) {
+        total = CandidateTotalLength(model, pitch, material, pressure, freshFlow, freshTemp, exhaustFlow,
+                                     exhaustTemp, opzioneAZ, opzioneRF, opzioneXS, byPassCode, byPassSide,
+                                     givenByPassLength, pack, step, frameA, frameB);
+        if (!(total <= limit)) {
+            break;
+        }
+        double dryEffectiveness = 0.0;
+        double tempRatio = 0.0;
+        double dryTempRatio = 0.0;
+        const double effectiveness = CalcEfficienciesSerie3(
+            precision, model, pitch, pack, 1, pressure, opzioneRF, opzioneXS, opzioneAZ, freshFlow,
+            kind5 ? 5.0 : freshTemp, kind5 ? 80.0 : freshHumidity, kind5 ? freshFlow : exhaustFlow,
+            kind5 ? 25.0 : exhaustTemp, kind5 ? 50.0 : exhaustHumidity, safetyMultiplier, dryEffectiveness,
+            tempRatio, dryTempRatio);
+        if (kind5 && model == 7 &&
+            (total <= 900.0 || (total <= 1100.0 && byPassCode > 0) ||
+             (total <= 2100.0 && IsOneOf(byPassCode, {3, 4, 6, 7, 21, 22, 25})))) {
+            minimum = 72.955;
+        }
+        ok = MeetsMinimumEfficiency(efficiencyKind, minimum, tempRatio, dryTempRatio, effectiveness,
+                                    dryEffectiveness);
+        if (ok) {
+            const double erp = CalcEfficienciesSerie3(
+                precision, model, pitch, pack, 1, pressure, opzioneRF, opzioneXS, opzioneAZ, freshFlow, 5.0,
+                0.0, freshFlow, 25.0, 0.0, safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
+            ok = secondMinimum <= erp;
+        }
+        if (ok) {
+            break;
+        }
+        pack = pack + step;
+        if (!(limit > total)) {
+            break;
+        }
+    }
+    if (!(total <= limit) || !ok) {
+        return 2;
+    }
+
+    // Modules, side panel and by-pass length.
+    short n = 1;
+    short sideCode = 3;
+    double byPass = 0.0;
+    const short firstSide = model <= 6 ? 1 : (byPassCode > 0 ? 2 : 3);
+    if (byPassCode <= 0) {
+        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, opzioneAZ, opzioneRF, opzioneXS, 0,
+                               ConvertLength(0, pack, 0, 0.0, frameA, frameB));
+        SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
+        total = RoundToStep(ConvertLength(0, pack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth), step);
+        const double maxPackSide =
+            MaxPackLength(3, material, model, pitch, 0, opzioneAZ, opzioneRF, opzioneXS, sideCode);
+        if (!(maxPackSide >= total)) {
+            n = 2;
+            total = total / 2.0;
+        }
+    } else {
+        const bool exhaust = byPassSide != 0;
+        const double sideFlow = exhaust ? exhaustFlow : freshFlow;
+        const double sideTemp = exhaust ? exhaustTemp : freshTemp;
+        byPass = givenByPassLength > 0.0 ? givenByPassLength
+                                         : PackByPassLengthSearch(pressure, sideTemp, model, pitch, pack,
+                                                                  byPassCode, sideFlow, st.HydraulicDiameter);
+        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, opzioneAZ, opzioneRF, opzioneXS,
+                               byPassCode, ConvertLength(0, pack, byPassCode, byPass, frameA, frameB));
+        SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
+        total =
+            RoundToStep(ConvertLength(0, pack, byPassCode, byPass, st.FrameWidth, st.ByPassFrameWidth), step);
+        const double maxPackSide =
+            MaxPackLength(3, material, model, pitch, byPassCode, opzioneAZ, opzioneRF, opzioneXS, sideCode);
+        if (!(maxPackSide >= total)) {
+            n = 2;
+            total = total / 2.0;
+            if (givenByPassLength > 0.0) {
+                byPass = givenByPassLength / 2.0;
+            } else {
+                double halfPack = 0.0;
+                byPass = ByPassLengthForTotal(pressure, sideTemp, total, model, pitch, byPassCode,
+                                              sideFlow / 2.0, st.HydraulicDiameter, halfPack);
+            }
+        }
+    }
+
+    // The record of the candidate.
+    PiastreResult local;
+    auto evaluate = [&](double length) {
+        return EvaluateCandidateSerie3(group, precision, model, pitch, 1, length, byPassCode, n, byPassSide,
+                                       byPass, opzioneAZ, opzioneRF, opzioneXS, 0, pressure, safetyMultiplier,
+                                       freshFlow, freshTemp, freshHumidity, exhaustFlow, exhaustTemp,
+                                       exhaustHumidity, 0, &local, sideCode, 0, forcedSidePanel,
+                                       twoModuleSplit, 0, opzioneSC);
+    };
+    short code = evaluate(total);
+    if (code != kCandidateWritten) {
+        return EvaluationFailure(code);
+    }
+    if (local.NumeroModuli > 1 && kind5) {
+        const double total2 = total + 2.0 * st.FrameWidth;
+        if (!(total2 <= limit)) {
+            return 1;
+        }
+        code = evaluate(total2);
+        if (code != kCandidateWritten) {
+            return EvaluationFailure(code);
+        }
+    }
+    if (!RecordIsFinite(local)) {
+        return 2;
+    }
+
+    PriceTerms terms{model,           pitch,           material,           temperatureRange,
+                     group,           byPassCode,      byPassSide,         n,
+                     opzioneSC,       opzioneTV,       opzioneRF,          opzioneXS,
+                     opzioneAZ,       priceMultiplier, discountMultiplier, paintedDamper,
+                     transportFactor, exchangeFactor};
+    double price = 0.0;
+    if (!CandidatePrice(local, terms, price)) {
+        return kRefused;
+    }
+    return AppendCandidate(local, price, sideCode, false, 0.0, results, lastIndex);
+}
+
+short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
+                                 short model, short pitch, double length, short byPassSide, short byPassCode,
+                                 double givenByPassLength, double freshFlow, double freshTemp,
+                                 double freshHumidity, double exhaustFlow, double exhaustTemp,
+                                 double exhaustHumidity, double pressure, short efficiencyKind,
+                                 double minimumEfficiency, double pressureDropLimit, short opzioneSC,
+                                 short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
+                                 double priceMultiplier, double discountMultiplier, short paintedDamper,
+                                 double safetyMultiplier, PiastreResult* results, short& lastIndex,
+                                 short forcedSidePanel, short twoModuleSplit, double secondMinimum,
+                                 double transportFactor, double exchangeFactor) {
+    if (!PricedTemperatureRange(temperatureRange)) {
+        return kRefused;
+    }
+    EngineState& st = State();
+
+    // Side panel and frames.
+    const short sideCode = MinSideCode(model <= 6 ? 1 : 3, 3, 3, model, pitch, material, opzioneAZ, opzioneRF,
+                                       opzioneXS, byPassCode, length);
+    SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
+    const double frameA = st.FrameWidth;
+    const double frameB = st.ByPassFrameWidth;
+    SetPlateGeometry(model, pitch, opzioneXS);
+
+    // Modules and lengths.
+    short n = 1;
+    double moduleLength = length;
+    double byPass = 0.0;
+    double pack = 0.0;
+    if (byPassCode <= 0) {
+        if (length > kModuleLimitSingle) {
+            n = SplitIntoModules(model, length, moduleLength);
+        }
+        if (n < 1 || n > 2) {
+            return 3;
+        }
+        pack = ConvertLength(1, moduleLength, byPassCode, 0.0, frameA, frameB);
+    } else {
+        double ignored = 0.0;
+        n = SplitIntoModules(model, length, ignored);
+        if (n < 1 || n > 2) {
+            return 3;
+        }
+        const bool exhaust = byPassSide != 0;
+        const double sideFlow = (exhaust ? exhaustFlow : freshFlow) / n;
+        if (givenByPassLength > 0.0) {
+            pack = ConvertLength(1, length, byPassCode, givenByPassLength, frameA, frameB);
+            byPass = givenByPassLength;
+        } else {
+            byPass = ByPassLengthForTotalFullSize(pressure, exhaust ? exhaustTemp : freshTemp, length, model,
+                                                  pitch, byPassCode, sideFlow, st.HydraulicDiameter, pack);
+        }
+        byPass = byPass / n;
+        moduleLength = length / n;
+    }
+    // A by-pass that takes the whole length leaves no pack to rate.
+    if (!(pack > 0.0) || !std::isfinite(pack)) {
+        return 2;
+    }
+
+    // The record: at the rating states for kind 5, else at the design states.
+    const bool kind5 = efficiencyKind == 5;
+    PiastreResult local;
+    auto evaluate = [&](bool rating) {
+        const bool k5 = rating && kind5;
+        return EvaluateCandidateSerie3(group, precision, model, pitch, 1, moduleLength, byPassCode, n,
+                                       byPassSide, byPass, opzioneAZ, opzioneRF, opzioneXS, 0, pressure,
+                                       safetyMultiplier, freshFlow, k5 ? 5.0 : freshTemp,
+                                       k5 ? 80.0 : freshHumidity, k5 ? freshFlow : exhaustFlow,
+                                       k5 ? 25.0 : exhaustTemp, k5 ? 50.0 : exhaustHumidity, 0, &local,
+                                       sideCode, 0, forcedSidePanel, twoModuleSplit, 0, opzioneSC);
+    };
+    short code = evaluate(true);
+    if (code != kCandidateWritten) {
+        return EvaluationFailure(code);
+    }
+
+    // Pressure drop: two modules are allowed 10 % more.
+    const double dropLimit = local.NumeroModuli > 1 ? pressureDropLimit * 1.1 : pressureDropLimit;
+    if (!(local.DPaRinnovo <= dropLimit && local.DPaEspulsa <= dropLimit)) {
+        return 1;
+    }
+    if (!MeetsMinimumEfficiency(efficiencyKind, minimumEfficiency, local.TemperatureRatio, local.RTdry,
+                                local.Rendimento, local.EtaDry)) {
+        return 2;
+    }
+    double dryEffectiveness = 0.0;
+    double tempRatio = 0.0;
+    double dryTempRatio = 0.0;
+    const double erp = CalcEfficienciesSerie3(
+        precision, model, pitch, pack, n, pressure, opzioneRF, opzioneXS, opzioneAZ, freshFlow, 5.0, 50.0,
+        freshFlow, 25.0, 5.0, safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
+    if (!(erp >= secondMinimum)) {
+        return 2;
+    }
+    if (kind5) {
+        code = evaluate(false);
+        if (code != kCandidateWritten) {
+            return EvaluationFailure(code);
+        }
+    }
+    if (!RecordIsFinite(local)) {
+        return 2;
+    }
+
+    PriceTerms terms{model,           pitch,           material,           temperatureRange,
+                     group,           byPassCode,      byPassSide,         n,
+                     opzioneSC,       opzioneTV,       opzioneRF,          opzioneXS,
+                     opzioneAZ,       priceMultiplier, discountMultiplier, paintedDamper,
+                     transportFactor, exchangeFactor};
+    double price = 0.0;
+    if (!CandidatePrice(local, terms, price)) {
+        return kRefused;
+    }
+    return AppendCandidate(local, price, sideCode, true, discountMultiplier, results, lastIndex);
+}
+
+} // namespace ostrel
