@@ -50,8 +50,8 @@ bool OneOf(short v, std::initializer_list<short> set) {
     return std::find(set.begin(), set.end(), v) != set.end();
 }
 
-// Centre kinds become the side kind of the same damper set when the length
-// is shared by more than one exchanger.
+// A length shared by several exchangers has no centre by-pass: kinds 3, 4
+// and 6 become the side kinds 2, 1 and 5.
 short KindForSeveralExchangers(short kind) {
     switch (kind) {
     case 3:

@@ -374,6 +374,76 @@ TEST_F(FixedLength, CentreByPassBecomesSideKindForSeveralExchangers) {
                      ByPassPressureDrop(2, 0, 4, 400.0, 2, 1500.0, results[0].LunghezzaByPass));
 }
 
+TEST_F(FixedLength, DividingPitchTriesSideCode3BeforeTwoModules) {
+    // Series 1 model 5, pitch code 4 (4.545 mm, narrower than code 1's
+    // 6.25 mm): one pack holds 1160 mm on side code 2 and 1660 mm on side
+    // code 3. The undivided pack is the length less 2 x 30 mm; a division
+    // takes another 2 x 30 mm off it.
+    const struct {
+        double total;
+        short forced;
+        short modules;
+        double pack;
+        short changed;
+    } cases[] = {
+        {1500.0, 0, 1, 1440.0, 1}, // two modules on side 2, one on side 3
+        {1500.0, 1, 2, 1380.0, 0}, // a forced side code keeps the division
+        {1700.0, 0, 2, 1580.0, 1}, // side code 3 divides as well
+        {1100.0, 0, 1, 1040.0, 0}, // within the side-2 pack
+    };
+    for (const auto& k : cases) {
+        Candidate c = Series1();
+        c.pitchCode = 4;
+        c.pitch = PlatePitchValue(1, 5, 4);
+        c.sideCode = 2;
+        c.totalLength = k.total;
+        c.fiancoForzato = k.forced;
+        c.requiredEfficiency = 1.0;
+        last = -1;
+        ASSERT_EQ(Evaluate(c), kFixedLengthDone) << k.total;
+        ASSERT_EQ(last, 0) << k.total;
+        EXPECT_EQ(results[0].NumeroModuli, k.modules) << k.total;
+        EXPECT_DOUBLE_EQ(results[0].LunghezzaAlettata, k.pack) << k.total;
+        EXPECT_EQ(results[0].TipoFiancoChanged, k.changed) << k.total;
+    }
+}
+
+TEST_F(FixedLength, Model3SplitWithCustomerSideCode3TakesTheSmallestSideCode) {
+    // Series 2 model 3 (allowance 20 mm) on 1400 mm: a pack holds 940 mm on
+    // side code 3, so two exchangers of 700 mm, each a pack of 700 - 40 =
+    // 660 mm. With the customer's side code 3, 700 mm fits side code 1
+    // (702 mm with AZ): AZ becomes 1, the allowance 1 mm, the pack 698 mm.
+    // The recorded side code is 1 either way (side code 1 is tried with AZ).
+    Candidate c = Series2();
+    c.model = 3;
+    c.plateSize = 300.0;
+    c.pitch = PlatePitchValue(2, 3, 1);
+    c.byPassKind = 0;
+    c.byPassLength = 0.0;
+    c.totalLength = 1400.0;
+    c.requiredEfficiency = 1.0;
+    const struct {
+        short fiancoCliente;
+        double pack;
+        short az;
+        short side;
+    } cases[] = {{0, 660.0, 0, 1}, {3, 698.0, 1, 1}};
+    for (const auto& k : cases) {
+        c.fiancoCliente = k.fiancoCliente;
+        last = -1;
+        ASSERT_EQ(Evaluate(c), kFixedLengthDone) << k.fiancoCliente;
+        ASSERT_EQ(last, 0);
+        EXPECT_EQ(results[0].NumeroRecuperatori, 2);
+        EXPECT_DOUBLE_EQ(results[0].LunghezzaTotale, 700.0);
+        EXPECT_DOUBLE_EQ(results[0].LunghezzaAlettata, k.pack) << k.fiancoCliente;
+        EXPECT_EQ(results[0].OpzAZselected, k.az) << k.fiancoCliente;
+        EXPECT_EQ(results[0].OpzioneFiancoSelected, k.side) << k.fiancoCliente;
+    }
+    // Two exchangers: the pack price of one section times 2 (discount 0.9).
+    const double pack = PackListPrice(1, 1, 2, 3, 1, 0, 0, 698.0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2) * 0.9 * 2;
+    EXPECT_DOUBLE_EQ(results[0].Prezzo, RoundPrice(pack));
+}
+
 TEST_F(FixedLength, NoPositivePackWritesNothing) {
     const struct {
         double total;
