@@ -1,0 +1,426 @@
+#include "platecalc/engine/FixedLength.h"
+
+#include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FrostSearch.h"
+#include "platecalc/engine/LengthRoutines.h"
+#include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/Numeric.h"
+#include "platecalc/engine/PackArrangement.h"
+#include "platecalc/engine/PackLength.h"
+#include "platecalc/engine/PackLevel.h"
+#include "platecalc/engine/PackPerformance.h"
+#include "platecalc/engine/PackPrice.h"
+#include "platecalc/engine/Series10.h"
+#include "platecalc/engine/SharedRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace ostrel {
+
+namespace {
+
+// Figures of one pack rating, powers and (series 1 and 5) condensate
+// already multiplied by the number of exchangers.
+struct Rating {
+    double efficiency = 0.0;
+    double ratio = 0.0;
+    double t1Out = 0.0;
+    double rh1Out = 0.0;
+    double t2Out = 0.0;
+    double rh2Out = 0.0;
+    double drop1 = 0.0;
+    double drop2 = 0.0;
+    double power1 = 0.0;
+    double power2 = 0.0;
+    double condensate = 0.0;
+    double frostShare = 0.0;
+    double dryEfficiency = 0.0;
+    double dryRatio = 0.0;
+};
+
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool OneOf(short v, std::initializer_list<short> set) {
+    return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+// A length shared by several exchangers has no centre by-pass: kinds 3, 4
+// and 6 become the side kinds 2, 1 and 5.
+short KindForSeveralExchangers(short kind) {
+    switch (kind) {
+    case 3:
+        return 2;
+    case 4:
+        return 1;
+    case 6:
+        return 5;
+    default:
+        return kind;
+    }
+}
+
+} // namespace
+
+double CandidatePrice(const CandidatePriceInput& in) {
+    const short kind = in.byPassKind;
+    const short n = in.exchangers;
+    const short modules = in.modules >= 2 ? 2 : 1;
+
+    short damperCount = 0;
+    short byPassCount = 0;
+    short flag = 0;
+    if (kind > 0) {
+        damperCount = DamperCounts(n, n > 1 ? 1 : 0, kind, 0, flag, byPassCount);
+    }
+    TwoModuleRecord sections;
+    SplitIntoTwoModules(sections, in.lengthPerExchanger, in.packLength, in.allowance, kind, flag, modules);
+
+    double sectionSum = 0.0;
+    double byPassPrice = 0.0;
+    for (int i = 0; i < modules; ++i) {
+        const short mark = static_cast<short>(sections.part[i][2]);
+        double priced = sections.part[i][1];
+        if (kind == 12) {
+            priced /= 2.0;
+        }
+        double price = 0.0;
+        if (in.series == 10) {
+            double k = 1.0;
+            if (in.apparecchiModulari == 1) {
+                k = std::ceil(in.totalLength / (in.model == 6 ? 600.0 : 500.0));
+                priced = in.totalLength / k - 2.0;
+            }
+            price =
+                Series10PackPrice(1, in.series, in.model, in.pitchCode, priced, in.materiale, in.opzioneTV) *
+                in.discount;
+            if (in.apparecchiModulari == 1) {
+                price *= k;
+            }
+        } else {
+            price = PackListPrice(1, in.materiale, in.series, in.model, in.pitchCode, in.temperatureRange,
+                                  mark, priced, in.opzioneSC, in.opzioneTV, in.rf, in.opzioneXS, in.opzionePV,
+                                  in.az, in.opzioneCP, in.opzioneCS, in.opzioneNS, in.gruppoCommerciale) *
+                    in.priceFactor * in.discount;
+        }
+        if (kind == 12) {
+            price *= 2.0;
+        }
+        if (n > 1) {
+            price *= n;
+        }
+        sectionSum += price;
+
+        // Only the last section's by-pass counts.
+        if (mark == 0) {
+            byPassPrice = 0.0;
+        } else {
+            const short row = (in.series == 1 || in.series == 2) ? 1 : in.gruppoCommerciale;
+            const short type = OneOf(mark, {3, 4, 6, 22, 25}) ? 4 : 1;
+            double b = ByPassAndDamperPrice(row, in.series, in.model, in.plateSize, priced, in.byPassLength,
+                                            in.rf, type, State().SerrandaVerniciataSetting, in.priceFactor,
+                                            in.discount, flag);
+            if (in.series == 2) {
+                b *= GroupPriceFactor(in.gruppoCommerciale);
+            }
+            byPassPrice = b * byPassCount;
+        }
+    }
+
+    double d = 0.0;
+    double e = 0.0;
+    if (kind > 0 && kind != 1 && kind != 4) {
+        auto damper = [&](double packLength) {
+            double v = DamperPrice(in.gruppoCommerciale, in.series, in.model, in.plateSize, packLength,
+                                   in.byPassLength, kind, State().SerrandaVerniciataSetting) *
+                       in.priceFactor;
+            if (in.priceFactor > 1.0) {
+                v *= in.discount;
+            }
+            return v * damperCount / (in.fTrsp * in.fCambio);
+        };
+        d = damper(in.packLength);
+        if (kind >= 20 && kind <= 22) {
+            e = damper(0.0);
+        } else if (kind >= 23 && kind <= 25) {
+            e = d;
+        }
+    }
+    if (in.series == 1 && in.model == 4 && in.pitchCode == 8) {
+        byPassPrice *= 1.2;
+        d *= 1.2;
+        e *= 1.2;
+    }
+    double sum = sectionSum + byPassPrice;
+    if (in.opzioneSC > 0) {
+        sum = PriceOptionAdjustment(in.series, in.model, in.opzioneSC, modules, sum, n);
+    }
+    return RoundPrice(sum + d + e);
+}
+
+short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
+                          short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
+                          short latoByPass, short byPassKind, double byPassLength, short opzioneSC,
+                          short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
+                          short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
+                          double requiredEfficiency, double priceFactor, double allowedDrop, double discount,
+                          double totalLength, double /*maxPackLength*/, double portataRinnovo,
+                          double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
+                          double umidEspulsa, double pressure, PiastreResult* results, short& lastIndex,
+                          short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
+                          double /*unused*/, short apparecchiModulari, double fTrsp, double fCambio) {
+    if (!AllFinite({plateSize, pitch, byPassLength, requiredEfficiency, priceFactor, allowedDrop, discount,
+                    totalLength, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
+                    umidEspulsa, pressure, fTrsp, fCambio}) ||
+        !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0) || !(totalLength > 0.0)) {
+        return kFixedLengthNoArrangement;
+    }
+    const EngineState& st = State();
+
+    // 1. Working values.
+    double tempStartFrost = kFrostStartNotSearched;
+    const short release = GroupReleaseCode(gruppoCommerciale);
+    short effAz = sideCode == 1 ? 1 : opzioneAZ;
+    const double moduleFlow = latoByPass == 0 ? portataRinnovo : portataEspulsa;
+    short side = sideCode;
+    short kind = byPassKind;
+
+    // 2. Exchanger arrangement of the total length.
+    double bpLength = 0.0;
+    double pack = 0.0;
+    short rfState = 0;
+    short n = ArrangeTotalLength(model, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV,
+                                 side, pitchCode, pitch, moduleFlow, kind, byPassLength, totalLength, release,
+                                 bpLength, pack, rfState, opzioneAF, apparecchiModulari);
+    if (n > 1 && kind > 0) {
+        kind = KindForSeveralExchangers(kind);
+        n = ArrangeTotalLength(model, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV,
+                               side, pitchCode, pitch, moduleFlow, kind, byPassLength, totalLength, release,
+                               bpLength, pack, rfState, opzioneAF, apparecchiModulari);
+    }
+    const short effRf = rfState == 1 ? 1 : opzioneRF;
+
+    // 3. Model 3 split into several exchangers with the customer's side code 3.
+    if (model == 3 && opzioneFiancoCliente == 3 && n > 1 && kind <= 0) {
+        side =
+            MinSideCode(1, 3, series, 3, pitchCode, materiale, effAz, effRf, opzioneXS, 0, totalLength / n);
+        if (side == 1) {
+            effAz = 1;
+        }
+        n = ArrangeTotalLength(3, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV, side,
+                               pitchCode, pitch, 0.0, 0, 0.0, totalLength, release, bpLength, pack, rfState,
+                               opzioneAF, apparecchiModulari);
+    }
+
+    // 4. No exchanger, or no positive pack left: nothing to write. A count
+    // outside 1 to 3 (915, or more exchangers than an arrangement makes)
+    // carries no pack of its own either.
+    const short code = n == 0 ? kFixedLengthNoArrangement : kFixedLengthDone;
+    const double h = ModuleAllowance(series, model, effRf, effAz, 0, opzioneAF);
+    if (n < 1 || n > 3 || !(pack > 0.0)) {
+        return code;
+    }
+    double perExchanger = totalLength / n;
+
+    // 5. Module count.
+    short modules = 1;
+    short tipoFiancoChanged = 0;
+    auto divide = [&](short sideCode5, short forced) {
+        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, effAz, 0, opzioneXS, h, h,
+                                   pack, 1, sideCode5, opzioneAF, forced, opzioneSC, opzioneTV);
+    };
+    if (effRf != 0 || rfState != 0) {
+        modules = 1;
+    } else if (twoModules == 1) {
+        modules = divide(side, 1);
+    } else if (OneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
+        const double undivided = pack;
+        modules = divide(side, 0);
+        if (modules == 2 && fiancoForzato == 0) {
+            pack = undivided;
+            modules = divide(3, 0);
+            tipoFiancoChanged = 1;
+        }
+    } else if (OneOf(kind, {3, 4, 6})) {
+        modules = divide(side, 0);
+    }
+    if (!(pack > 0.0)) {
+        return code;
+    }
+
+    // 6, 7. Rating.
+    auto rate = [&](double q1, double t1, double rh1, double q2, double t2, double rh2) {
+        Rating r;
+        if (series == 1 || series == 5) {
+            r.efficiency = PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, q1,
+                                           t1, rh1, q2, t2, rh2, release, r.ratio, r.t1Out, r.rh1Out, r.t2Out,
+                                           r.rh2Out, r.drop1, r.drop2, r.power1, r.power2, r.condensate,
+                                           r.frostShare, r.dryEfficiency, r.dryRatio);
+            r.condensate *= n;
+        } else {
+            r.efficiency =
+                CalcPackPerformance(pressure, series, model, plateSize, pitchCode, n, pack, q1, t1, rh1, q2,
+                                    t2, rh2, release, st.ModuleSettingZero, st.SafetyMultiplier, r.ratio,
+                                    r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
+                                    r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+        }
+        r.power1 *= n;
+        r.power2 *= n;
+        return r;
+    };
+    const bool fixedPoint = tipoRendimentoMin == 5;
+    Rating r = fixedPoint
+                   ? rate(portataRinnovo, 5.0, 80.0, portataRinnovo, 25.0, 60.0)
+                   : rate(portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa);
+
+    // 8. Acceptance; a figure that is not a number fails both tests.
+    const double dropLimit = allowedDrop * (modules == 2 ? 1.1 : 1.02);
+    if (!(r.drop1 <= dropLimit && r.drop2 <= dropLimit)) {
+        return kFixedLengthDropTooHigh;
+    }
+    if (!MeetsMinimumEfficiency(tipoRendimentoMin, requiredEfficiency, r.ratio, r.dryRatio, r.efficiency,
+                                r.dryEfficiency)) {
+        return kFixedLengthEfficiencyLow;
+    }
+
+    // 9. The record holds the design-point figures.
+    if (fixedPoint) {
+        r = rate(portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa);
+    }
+
+    // 10. Price.
+    CandidatePriceInput priceIn;
+    priceIn.series = series;
+    priceIn.model = model;
+    priceIn.plateSize = plateSize;
+    priceIn.pitchCode = pitchCode;
+    priceIn.temperatureRange = temperatureRange;
+    priceIn.materiale = materiale;
+    priceIn.gruppoCommerciale = gruppoCommerciale;
+    priceIn.byPassKind = kind;
+    priceIn.byPassLength = bpLength;
+    priceIn.opzioneSC = opzioneSC;
+    priceIn.opzioneTV = opzioneTV;
+    priceIn.rf = effRf;
+    priceIn.opzioneXS = opzioneXS;
+    priceIn.opzionePV = opzionePV;
+    priceIn.az = effAz;
+    priceIn.opzioneCP = opzioneCP;
+    priceIn.opzioneCS = opzioneCS;
+    priceIn.opzioneNS = opzioneNS;
+    priceIn.priceFactor = priceFactor;
+    priceIn.discount = discount;
+    priceIn.totalLength = totalLength;
+    priceIn.lengthPerExchanger = perExchanger;
+    priceIn.packLength = pack;
+    priceIn.allowance = h;
+    priceIn.exchangers = n;
+    priceIn.modules = modules;
+    priceIn.apparecchiModulari = apparecchiModulari;
+    priceIn.fTrsp = fTrsp;
+    priceIn.fCambio = fCambio;
+    const double price = CandidatePrice(priceIn);
+
+    // 11. The array holds 500 records; the last index never passes 499.
+    if (results == nullptr || lastIndex < -1 || lastIndex >= kPiastreResultCount - 1) {
+        return kFixedLengthArrayFull;
+    }
+    const short index = static_cast<short>(lastIndex + 1);
+
+    // 12. The record's figures.
+    const double dpByPass =
+        kind > 0 ? ByPassPressureDrop(series, effRf, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
+    if (r.frostShare > 0.0) {
+        tempStartFrost = FrostStartSearch(pressure, series, model, release, plateSize, pitchCode, pitch, n,
+                                          pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
+                                          tempEspulsa, umidEspulsa, st.SafetyMultiplier);
+    }
+    const double lengthPerExchanger = totalLength / n;
+    const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, materiale, effAz, rfState,
+                                           opzioneXS, kind, lengthPerExchanger);
+    const double v1 = PackFaceVelocity(series, effRf, model, portataRinnovo / (n * 3600.0), pack);
+    const double v2 = PackFaceVelocity(series, effRf, model, portataEspulsa / (n * 3600.0), pack);
+    if (!AllFinite({pack,
+                    bpLength,
+                    lengthPerExchanger,
+                    r.efficiency,
+                    r.ratio,
+                    r.t1Out,
+                    r.rh1Out,
+                    r.t2Out,
+                    r.rh2Out,
+                    r.drop1,
+                    r.drop2,
+                    r.power1,
+                    r.power2,
+                    r.condensate,
+                    r.frostShare,
+                    r.dryEfficiency,
+                    r.dryRatio,
+                    price,
+                    dpByPass,
+                    tempStartFrost,
+                    v1,
+                    v2})) {
+        return kFixedLengthDone;
+    }
+
+    PiastreResult& rec = results[index];
+    rec.DP_ByPass = dpByPass;
+    rec.TempStartFrost = tempStartFrost;
+    rec.NumeroRecuperatori = n;
+    rec.CodiceSerie = series == 5 ? 1 : series;
+    rec.GruppoCommerciale = gruppoCommerciale;
+    rec.CodiceModello = model;
+    rec.CodicePasso = pitchCode;
+    rec.LunghezzaAlettata = pack;
+    rec.LunghezzaByPass = bpLength;
+    rec.LunghezzaTotale = lengthPerExchanger;
+    rec.TipoFiancoChanged = tipoFiancoChanged;
+    rec.OpzioneFiancoSelected = sideSelected;
+    rec.OpzioneCDselected = (sideSelected == 1 || sideSelected == 2) ? 1 : 0;
+    rec.OpzRFselected = rfState;
+    rec.OpzAZselected = effAz;
+    rec.NumeroModuli = modules;
+    rec.PerditaCarico = std::max(r.drop1, r.drop2);
+    rec.DPaRinnovo = r.drop1;
+    rec.DPaEspulsa = r.drop2;
+    rec.Prezzo = price;
+    rec.ScontoEffettivo = discount;
+    rec.Rendimento = r.efficiency;
+    rec.TemperatureRatio = r.ratio;
+    rec.Potenza = r.power1;
+    // The sensible power is the record's own too: the cleared records keep
+    // the previous selection's value.
+    rec.PotenzaSensibile = r.power2;
+    rec.TempRinnovoOut = r.t1Out;
+    rec.UReRinnovoOut = r.rh1Out;
+    rec.TempEspulsaOut = r.t2Out;
+    rec.UReEspulsaOut = r.rh2Out;
+    rec.EtaDry = r.dryEfficiency;
+    rec.RTdry = r.dryRatio;
+    if (tempEspulsa > tempRinnovo) {
+        rec.DxEspulsa = r.condensate;
+        rec.PercentFrostEspulsa = r.frostShare;
+        rec.DxRinnovo = 0.0;
+        rec.PercentFrostRinnovo = 0.0;
+    } else {
+        rec.DxRinnovo = r.condensate;
+        rec.PercentFrostRinnovo = r.frostShare;
+        rec.DxEspulsa = 0.0;
+        rec.PercentFrostEspulsa = 0.0;
+    }
+    rec.VelocitaFrontaleRinnovo = v1;
+    rec.VelocitaFrontaleEspulsa = v2;
+
+    // 13.
+    lastIndex = index;
+    return code;
+}
+
+} // namespace ostrel

@@ -1,0 +1,83 @@
+#pragma once
+// Fixed-length evaluation of a selection candidate: the external length is
+// the length the exchanger must have. The candidate is arranged into
+// exchangers and modules, rated at the design point, tested against the
+// allowed pressure drop and the required efficiency, priced and appended to
+// the result array. Also the price assembly of a candidate (pack sections,
+// by-pass and dampers), which the sizing evaluation shares.
+// Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
+// percent, pressure in atm, pressure drops in Pa.
+
+#include "platecalc/engine/PiastreResult.h"
+
+namespace ostrel {
+
+// Codes of EvaluateFixedLength.
+inline constexpr short kFixedLengthDone = 0;          // record written, or nothing to write
+inline constexpr short kFixedLengthDropTooHigh = 1;   // pressure drop above the allowed one
+inline constexpr short kFixedLengthEfficiencyLow = 2; // efficiency below the required one
+inline constexpr short kFixedLengthNoArrangement = 3; // the length gives no exchanger
+inline constexpr short kFixedLengthArrayFull = 4;     // no further record can be written
+
+// results points to the 500 result records; lastIndex is the index of the
+// last record written (-1 before the first) and moves on to the new record.
+// Nothing is written on a rejection, when no positive pack is left, when
+// the array is full (lastIndex then stays, at most 499) or when a figure of
+// the record would not be finite. Inputs that are not finite, or a flow,
+// pressure or total length at or below 0, give 3 with nothing written.
+// maxPackLength and unused are not read.
+short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
+                          short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
+                          short latoByPass, short byPassKind, double byPassLength, short opzioneSC,
+                          short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
+                          short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
+                          double requiredEfficiency, double priceFactor, double allowedDrop, double discount,
+                          double totalLength, double maxPackLength, double portataRinnovo, double tempRinnovo,
+                          double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
+                          double pressure, PiastreResult* results, short& lastIndex,
+                          short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
+                          double unused, short apparecchiModulari, double fTrsp, double fCambio);
+
+// Inputs of the price of a candidate. rf and az are the RF and AZ the pack
+// list price and the by-pass price take; totalLength is the length the
+// modular series-10 exchanger is divided by, lengthPerExchanger and
+// packLength feed the module split, allowance is the frame allowance of the
+// split.
+struct CandidatePriceInput {
+    short series = 0;
+    short model = 0;
+    double plateSize = 0.0;
+    short pitchCode = 0;
+    short temperatureRange = 0;
+    short materiale = 0;
+    short gruppoCommerciale = 0;
+    short byPassKind = 0;
+    double byPassLength = 0.0;
+    short opzioneSC = 0;
+    short opzioneTV = 0;
+    short rf = 0;
+    short opzioneXS = 0;
+    short opzionePV = 0;
+    short az = 0;
+    short opzioneCP = 0;
+    short opzioneCS = 0;
+    short opzioneNS = 0;
+    double priceFactor = 1.0;
+    double discount = 1.0;
+    double totalLength = 0.0;
+    double lengthPerExchanger = 0.0;
+    double packLength = 0.0;
+    double allowance = 0.0;
+    short exchangers = 1;
+    short modules = 1;
+    short apparecchiModulari = 0;
+    double fTrsp = 1.0;
+    double fCambio = 1.0;
+};
+
+// Price of one candidate: the pack sections of the two-module split with
+// their by-pass, the option adjustment of SC, rounded, plus the dampers.
+// A module count other than 1 and 2 prices one section.
+double CandidatePrice(const CandidatePriceInput& in);
+
+} // namespace ostrel
