@@ -42,14 +42,6 @@ struct Rating {
     double dryRatio = 0.0;
 };
 
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-bool OneOf(short v, std::initializer_list<short> set) {
-    return std::find(set.begin(), set.end(), v) != set.end();
-}
-
 // A length shared by several exchangers has no centre by-pass: kinds 3, 4
 // and 6 become the side kinds 2, 1 and 5.
 short KindForSeveralExchangers(short kind) {
@@ -121,7 +113,7 @@ double CandidatePrice(const CandidatePriceInput& in) {
             byPassPrice = 0.0;
         } else {
             const short row = (in.series == 1 || in.series == 2) ? 1 : in.gruppoCommerciale;
-            const short type = OneOf(mark, {3, 4, 6, 22, 25}) ? 4 : 1;
+            const short type = IsOneOf(mark, {3, 4, 6, 22, 25}) ? 4 : 1;
             double b = ByPassAndDamperPrice(row, in.series, in.model, in.plateSize, priced, in.byPassLength,
                                             in.rf, type, State().SerrandaVerniciataSetting, in.priceFactor,
                                             in.discount, flag);
@@ -238,7 +230,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
         modules = 1;
     } else if (twoModules == 1) {
         modules = divide(side, 1);
-    } else if (OneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
+    } else if (IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
         const double undivided = pack;
         modules = divide(side, 0);
         if (modules == 2 && fiancoForzato == 0) {
@@ -246,7 +238,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
             modules = divide(3, 0);
             tipoFiancoChanged = 1;
         }
-    } else if (OneOf(kind, {3, 4, 6})) {
+    } else if (IsOneOf(kind, {3, 4, 6})) {
         modules = divide(side, 0);
     }
     if (!(pack > 0.0)) {

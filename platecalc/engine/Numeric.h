@@ -58,4 +58,14 @@ inline bool NonNegative(double x) {
     return std::isfinite(x) && x >= 0.0;
 }
 
+// A code among the listed ones.
+inline bool IsOneOf(short v, std::initializer_list<short> set) {
+    for (short s : set) {
+        if (v == s) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace ostrel

@@ -1,5 +1,7 @@
 #include "platecalc/engine/Series3Candidate.h"
 
+#include "platecalc/engine/Numeric.h"
+
 #include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/CellGrid.h"
 #include "platecalc/engine/EngineState.h"
@@ -18,14 +20,6 @@
 namespace ostrel {
 
 namespace {
-
-bool IsOneOf(short v, std::initializer_list<short> set) {
-    return std::find(set.begin(), set.end(), v) != set.end();
-}
-
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
-}
 
 // The module division of an exchanger of the family: T or L changed in place
 // (T grows when the pack was given, L shrinks when the total was given).

@@ -29,10 +29,6 @@ constexpr double kLongestByPassStep = 10.0;
 // longest pack) ends it long before.
 constexpr int kMaxLengthSteps = 10000;
 
-bool IsOneOf(short v, std::initializer_list<short> set) {
-    return std::find(set.begin(), set.end(), v) != set.end();
-}
-
 // The price tables of the family hold the temperature classes 0 to 2.
 bool PricedTemperatureRange(short temperatureRange) {
     return temperatureRange >= 0 && temperatureRange <= 2;

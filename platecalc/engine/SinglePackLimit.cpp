@@ -12,15 +12,6 @@ namespace {
 
 using Row = double[5];
 
-bool IsOneOf(short k, std::initializer_list<short> kinds) {
-    for (short v : kinds) {
-        if (v == k) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Centre and side kinds of series 1 and 2 and of series 3 from model code 7.
 bool IsCentreKind(short k) {
     return IsOneOf(k, {3, 4, 6, 7, 22, 25});

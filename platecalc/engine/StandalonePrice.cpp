@@ -22,15 +22,6 @@ namespace ostrel {
 
 namespace {
 
-bool IsOneOf(short v, std::initializer_list<short> set) {
-    for (short s : set) {
-        if (v == s) {
-            return true;
-        }
-    }
-    return false;
-}
-
 enum class Route { ListPrice, Series10, ProductionCost };
 
 // What every route shares: the series and model priced, the price factor,
