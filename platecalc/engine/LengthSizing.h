@@ -15,7 +15,8 @@ namespace ostrel {
 // rated dry. The reference requirement is an efficiency at fresh air 5 deg C
 // 50 %, exhaust air 25 deg C 5 % and equal flows; 0 always passes. A kind
 // outside 1 to 5, a bound or a flow that is not positive, a pressure that is
-// not positive and any figure that is not finite give status 0 at once.
+// not positive and any input that is not finite give status 0 at once; a
+// rated figure that is not a number never meets the requirement.
 // maxPower is not read: the efficiency routines work it out themselves.
 double SizePackLength(short series, short model, short pitch, double plateSize, double maxPower,
                       double lowerBound, double upperBound, double externalLimit, short releaseCode,
