@@ -323,6 +323,10 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     if (lengthStep <= 0) {
         return 2;
     }
+    // A limit that is not a number is none to size within.
+    if (std::isnan(lengthLimit)) {
+        return 2;
+    }
     EngineState& st = State();
     const bool kind5 = efficiencyKind == 5;
 

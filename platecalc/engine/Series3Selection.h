@@ -55,7 +55,7 @@ short TryCandidateSerie3(short precision, short group, short material, short tem
 
 // The length search: codes 0, 1, 2 (and the refusals above). A length limit
 // of 0 or below is no limit: twice the longest plate pack of the size, as
-// for a limit above that.
+// for a limit above that. A limit that is not a number gives 2.
 short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
                           short pitch, double lengthLimit, short byPassSide, short byPassCode,
                           double givenByPassLength, double freshFlow, double freshTemp, double freshHumidity,

@@ -384,6 +384,17 @@ TEST_F(Series3SelectionTest, NothingAppendedFromFiguresThatAreNotNumbers) {
             EXPECT_EQ(results[0].LunghezzaAlettata, 0.0);
         }
     }
+    // A length limit that is not a number is no limit to size within.
+    for (short limitKind : {0, 2}) {
+        ResetEngineState();
+        last = -1;
+        Duty d;
+        d.limitKind = limitKind;
+        d.limit = nan;
+        d.minimum = 0.0;
+        EXPECT_EQ(Try(d), 2) << limitKind;
+        EXPECT_EQ(last, -1);
+    }
 }
 
 // Customer 2516, kind 5, a centre by-pass of no given length: the by-pass is
