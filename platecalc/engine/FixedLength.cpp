@@ -191,7 +191,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
                                  bpLength, pack, rfState, opzioneAF, apparecchiModulari);
     // 915 (a pack longer than allowed) is no count of exchangers: it ends the
     // evaluation at step 4 and changes neither the kind nor the side code.
-    const auto several = [](short count) { return count == 2 || count == 3; };
+    const auto several = [](short count) { return count > 1 && count != 915; };
     if (several(n) && kind > 0) {
         kind = KindForSeveralExchangers(kind);
         n = ArrangeTotalLength(model, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV,
