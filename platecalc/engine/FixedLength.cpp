@@ -189,7 +189,10 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     short n = ArrangeTotalLength(model, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV,
                                  side, pitchCode, pitch, moduleFlow, kind, byPassLength, totalLength, release,
                                  bpLength, pack, rfState, opzioneAF, apparecchiModulari);
-    if (n > 1 && kind > 0) {
+    // 915 (a pack longer than allowed) is no count of exchangers: it ends the
+    // evaluation at step 4 and changes neither the kind nor the side code.
+    const auto several = [](short count) { return count > 1 && count != 915; };
+    if (several(n) && kind > 0) {
         kind = KindForSeveralExchangers(kind);
         n = ArrangeTotalLength(model, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV,
                                side, pitchCode, pitch, moduleFlow, kind, byPassLength, totalLength, release,
@@ -198,7 +201,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     const short effRf = rfState == 1 ? 1 : opzioneRF;
 
     // 3. Model 3 split into several exchangers with the customer's side code 3.
-    if (model == 3 && opzioneFiancoCliente == 3 && n > 1 && kind <= 0) {
+    if (model == 3 && opzioneFiancoCliente == 3 && several(n) && kind <= 0) {
         side =
             MinSideCode(1, 3, series, 3, pitchCode, materiale, effAz, effRf, opzioneXS, 0, totalLength / n);
         if (side == 1) {

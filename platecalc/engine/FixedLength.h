@@ -77,7 +77,7 @@ struct CandidatePriceInput {
 
 // Price of one candidate: the pack sections of the two-module split with
 // their by-pass, the option adjustment of SC, rounded, plus the dampers.
-// A module count other than 1 and 2 prices one section.
+// A module count below 2 prices one section, one above 2 two sections.
 double CandidatePrice(const CandidatePriceInput& in);
 
 } // namespace ostrel

@@ -11,6 +11,7 @@
 #include "platecalc/engine/PackPrice.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/tables/ModelGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -442,6 +443,42 @@ TEST_F(FixedLength, Model3SplitWithCustomerSideCode3TakesTheSmallestSideCode) {
     // Two exchangers: the pack price of one section times 2 (discount 0.9).
     const double pack = PackListPrice(1, 1, 2, 3, 1, 0, 0, 698.0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2) * 0.9 * 2;
     EXPECT_DOUBLE_EQ(results[0].Prezzo, RoundPrice(pack));
+}
+
+TEST_F(FixedLength, PackLongerThanAllowedIsNotRearrangedAsSeveralExchangers) {
+    // 915 (a pack longer than its cap) ends the evaluation without a record;
+    // it is no count of exchangers that would change the by-pass kind or the
+    // side code and arrange the length again.
+    //
+    // Series 2 model 6 at pitch code 3 cannot be built with a centre by-pass
+    // (kind 3, cap 0), while the side kind 2 holds 1700 mm: on 1200 mm with
+    // a 200 mm by-pass the side kind would give one exchanger of 940 mm.
+    Candidate c = Series2();
+    c.model = 6;
+    c.plateSize = ModelGeometry(2, 6, 0, 0);
+    c.pitchCode = 3;
+    c.pitch = PlatePitchValue(2, 6, 3);
+    c.byPassKind = 3;
+    c.totalLength = 1200.0;
+    c.requiredEfficiency = -1.0;
+    EXPECT_EQ(Evaluate(c), kFixedLengthDone);
+    EXPECT_EQ(last, -1);
+    EXPECT_EQ(results[0].NumeroRecuperatori, 0);
+
+    // Series 1 model 3 cannot be built on side code 1 (cap 0), while side
+    // code 3 holds 1540 mm. With the customer's side code 3 the smallest side
+    // code of a split (3) would be tried although no split exists.
+    Candidate d = Series1();
+    d.model = 3;
+    d.plateSize = ModelGeometry(1, 3, 0, 0);
+    d.pitch = PlatePitchValue(1, 3, 2);
+    d.sideCode = 1;
+    d.fiancoCliente = 3;
+    d.totalLength = 300.0;
+    d.requiredEfficiency = -1.0;
+    EXPECT_EQ(Evaluate(d), kFixedLengthDone);
+    EXPECT_EQ(last, -1);
+    EXPECT_EQ(results[0].NumeroRecuperatori, 0);
 }
 
 TEST_F(FixedLength, NoPositivePackWritesNothing) {
