@@ -176,22 +176,46 @@ TEST_F(VerifySerie3Test, ByPassInTwoModulesAssembledByHand) {
     EXPECT_DOUBLE_EQ(State().CurrentTaglio, 0.0);
 }
 
-// The same exchanger in mode 2 (two packs in series): p = 2 packs for the
-// price, one damper (n = 1) and two by-passes (s = 2). Each module pack is
-// priced for two packs, the frame twice, the damper once.
-TEST_F(VerifySerie3Test, TwoPacksInSeriesPriceTwoByPasses) {
-    Verification v;
-    v.byPassKind = 2;
-    v.byPassLength = 200.0;
-    v.modo = 2;
-    ASSERT_EQ(Verify(v), 1);
-    ASSERT_EQ(R().NumeroModuli, 2);
-    ASSERT_DOUBLE_EQ(R().LunghezzaAlettata, 1150.0);
-    const double row1 = PackPrice(9, 690.0, 750.0, 200.0, 2, 0);
-    const double row2 = PackPrice(9, 460.0, 750.0, 200.0, 2, 0);
-    const double frame = Component(9, 460.0, 200.0, 1, 0, 1);
-    const double damper = Component(9, 1150.0, 200.0, 2, 0, 2);
-    EXPECT_DOUBLE_EQ(R().Prezzo, RoundPrice(row1 + row2 + 2.0 * frame + damper));
+// The same exchanger with more than one pack: p = 2 packs for the price in
+// mode 2 (two packs in series, whatever the pack count) and for two packs
+// side by side; the damper count n and the by-pass count s of the damper
+// table by hand: mode 2: n = 1, s = 2; mode 0 with two packs: n = s = 2;
+// mode 3 (fresh air through the packs) with two packs: one damper on the
+// fresh side, one per pack on the exhaust side, s = 2. Each module pack is
+// priced for p packs, the frame s times, the damper n times.
+TEST_F(VerifySerie3Test, PacksAndModesCountDampersAndByPasses) {
+    struct Case {
+        short modo;
+        short packs;
+        short byPassSide;
+        short p;
+        short dampers;
+        short byPasses;
+    };
+    const Case cases[] = {
+        {2, 1, 0, 2, 1, 2},
+        {0, 2, 0, 2, 2, 2},
+        {3, 2, 0, 2, 1, 2},
+        {3, 2, 1, 2, 2, 2},
+    };
+    for (const Case& k : cases) {
+        ResetEngineState();
+        Verification v;
+        v.byPassKind = 2;
+        v.byPassLength = 200.0;
+        v.modo = k.modo;
+        v.packs = k.packs;
+        v.byPassSide = k.byPassSide;
+        ASSERT_EQ(Verify(v), 1) << k.modo << " " << k.packs;
+        ASSERT_EQ(R().NumeroModuli, 2);
+        ASSERT_DOUBLE_EQ(R().LunghezzaAlettata, 1150.0);
+        const double row1 = PackPrice(9, 690.0, 750.0, 200.0, k.p, 0);
+        const double row2 = PackPrice(9, 460.0, 750.0, 200.0, k.p, 0);
+        const double frame = Component(9, 460.0, 200.0, 1, 0, 1);
+        const double damper = Component(9, 1150.0, 200.0, 2, 0, 2);
+        EXPECT_DOUBLE_EQ(R().Prezzo, RoundPrice(row1 + row2 + k.byPasses * frame + k.dampers * damper))
+            << k.modo << " " << k.packs << " " << k.byPassSide;
+    }
 }
 
 // Option SC on the exchanger above (two modules, one pack, size 9 of a
@@ -329,6 +353,13 @@ TEST_F(VerifySerie3Test, SizeSixFromTheListPrices) {
     ASSERT_GT(byPass, 0.0);
     ASSERT_GT(damper, 0.0);
     EXPECT_DOUBLE_EQ(r.Prezzo, RoundPrice(pack + byPass + damper));
+
+    // Two packs in series: the list price twice, two by-passes, one damper.
+    ResetEngineState();
+    v.modo = 2;
+    ASSERT_EQ(Verify(v), 1);
+    ASSERT_DOUBLE_EQ(R().LunghezzaAlettata, 790.0);
+    EXPECT_DOUBLE_EQ(R().Prezzo, RoundPrice(2.0 * pack + 2.0 * byPass + damper));
 }
 
 // The price by by-pass kind, size 9 pitch 4, total 1000 mm, a given by-pass
