@@ -1,0 +1,435 @@
+#include "platecalc/engine/VerifyEvaluation.h"
+
+#include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/CellGridStages.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FrostSearch.h"
+#include "platecalc/engine/GridEvaluation.h"
+#include "platecalc/engine/LengthRoutines.h"
+#include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/Numeric.h"
+#include "platecalc/engine/PackArrangement.h"
+#include "platecalc/engine/PackLevel.h"
+#include "platecalc/engine/PackPerformance.h"
+#include "platecalc/engine/PackPrice.h"
+#include "platecalc/engine/ReferenceRating.h"
+#include "platecalc/engine/SharedRoutines.h"
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+// Stages the staged runs hold: the pack-level run of series 1 and 5, the
+// cell-grid run of the other series.
+constexpr short kMaxPackStages = 10;
+constexpr short kMaxCellGridStages = 9;
+
+// Figures of the rating of the installation; the powers are those of the
+// colder and of the warmer air.
+struct Rating {
+    double efficiency = 0.0;
+    double ratio = 0.0;
+    double t1Out = 0.0;
+    double rh1Out = 0.0;
+    double t2Out = 0.0;
+    double rh2Out = 0.0;
+    double drop1 = 0.0;
+    double drop2 = 0.0;
+    double power1 = 0.0;
+    double power2 = 0.0;
+    double condensate = 0.0;
+    double frostShare = 0.0;
+    double dryEfficiency = 0.0;
+    double dryRatio = 0.0;
+};
+
+bool IsLumpedSeries(short series) {
+    return series == 1 || series == 5;
+}
+
+} // namespace
+
+short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
+                           double pitch, short temperatureRange, short n, short materiale,
+                           short gruppoCommerciale, short latoByPass, short byPassKind, double byPassLength,
+                           short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
+                           short opzionePV, short az, short opzioneCP, short opzioneCS, short opzioneNS,
+                           short rfState, double priceFactor, double discount, double packLength,
+                           double portataRinnovo, double tempRinnovo, double umidRinnovo,
+                           double portataEspulsa, double tempEspulsa, double umidEspulsa, double pressure,
+                           PiastreResult* results, short sideCode, short tipoLunghezzaScelta,
+                           short fiancoForzato, short opzioneAF, short twoModules, double fTrsp,
+                           double fCambio) {
+    // Refusals: nothing is rated and record 0 stays as it is.
+    const bool staged = modoCalcolo >= 3;
+    const short maxStages = IsLumpedSeries(series) ? kMaxPackStages : kMaxCellGridStages;
+    if (results == nullptr || modoCalcolo < 0 || modoCalcolo > 4 || n < 1 || (staged && n > maxStages) ||
+        (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1)) {
+        return kVerificationRefused;
+    }
+    if (!AllFinite({plateSize, pitch, byPassLength, priceFactor, discount, portataRinnovo, tempRinnovo,
+                    umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, pressure, fTrsp, fCambio}) ||
+        !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0)) {
+        return kVerificationRefused;
+    }
+
+    // 1.
+    double tempStartFrost = kFrostStartNotSearched;
+    if (!(packLength > 0.0)) {
+        return kVerificationNoPack;
+    }
+    if (!Finite(packLength)) {
+        return kVerificationRefused;
+    }
+    const EngineState& st = State();
+    const short release = GroupReleaseCode(gruppoCommerciale);
+    const double byPassFlow = (latoByPass == 0 ? portataRinnovo : portataEspulsa) / n;
+    double pack = packLength;
+
+    // 2. Total and by-pass length, frame allowance.
+    double bpLength = 0.0;
+    double total = TotalLengthForPack(series, az, opzionePV, model, pack, byPassKind, byPassLength,
+                                      byPassFlow, pitch, release, bpLength, rfState, opzioneAF);
+    const double h = ModuleAllowance(series, model, opzioneRF, az, opzionePV, opzioneAF);
+
+    // 3. Module count. A given plate-pack length (m = 0) lengthens the total,
+    // a given total length (m = 1) shortens the plate pack.
+    short side = sideCode;
+    bool sideChanged = false;
+    auto divide = [&](double& lengthPerExchanger, double& packLength3, short sideCode3, double hA, double hB,
+                      short forced) {
+        return ModuleDivisionCheck(series, model, pitchCode, byPassKind, lengthPerExchanger, az, 0, opzioneXS,
+                                   hA, hB, packLength3, tipoLunghezzaScelta, sideCode3, opzioneAF, forced,
+                                   opzioneSC, opzioneTV);
+    };
+    short modules = 1;
+    if (opzioneRF != 0 || rfState != 0) {
+        modules = 1;
+    } else if (twoModules == 1) {
+        modules = divide(total, pack, side, h, h, 1);
+    } else if (IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
+        double totalCopy = total;
+        double packCopy = pack;
+        modules = divide(totalCopy, packCopy, side, h, h, 0);
+        if (fiancoForzato != 0 || modules == 1 || side >= 3) {
+            total = totalCopy;
+            pack = packCopy;
+        } else {
+            // Two modules on side code 1 or 2: side code 3 may hold the
+            // length in one module. Side code 1 took AZ, so its frames are
+            // worked out again without it.
+            double h3 = h;
+            if (side == 1) {
+                h3 = ModuleAllowance(series, model, 0, 0, opzionePV, opzioneAF);
+                pack = pack + 2.0 * h - 2.0 * h3;
+            }
+            modules = divide(total, pack, 3, h3, h3, 0);
+            if (modules == 1) {
+                side = 3;
+                sideChanged = true;
+            } else {
+                total = totalCopy;
+                pack = packCopy;
+            }
+        }
+    } else if (!IsOneOf(byPassKind, {3, 4, 6}) && opzioneAF != 1 && opzioneSC != 3 && opzioneSC != 6 &&
+               opzioneTV <= 1) {
+        modules = 1;
+    } else {
+        modules = divide(total, pack, side, h, h, 0);
+    }
+    // The division never leaves a plate pack of its own otherwise; a pack the
+    // frames used up is not rated.
+    if (!(pack > 0.0)) {
+        return kVerificationNoPack;
+    }
+
+    // 4. Rating.
+    Rating r;
+    if (!staged) {
+        if (IsLumpedSeries(series)) {
+            r.efficiency =
+                PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
+                                tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
+                                r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
+                                r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+            r.condensate *= n;
+        } else {
+            r.efficiency = CalcPackPerformance(
+                pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo, tempRinnovo,
+                umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release, st.ModuleSettingZero,
+                st.SafetyMultiplier, r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2,
+                r.power1, r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+        }
+        r.power1 *= n;
+        r.power2 *= n;
+        if (r.frostShare > 0.0) {
+            tempStartFrost = FrostStartSearch(pressure, series, model, release, plateSize, pitchCode, pitch,
+                                              n, pack, portataRinnovo, tempRinnovo, umidRinnovo,
+                                              portataEspulsa, tempEspulsa, umidEspulsa, st.SafetyMultiplier);
+        }
+    } else {
+        if (IsLumpedSeries(series)) {
+            r.efficiency = RunPackStages(modoCalcolo, pressure, series, model, plateSize, pitchCode, pitch, n,
+                                         pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
+                                         tempEspulsa, umidEspulsa, release, r.ratio, r.t1Out, r.rh1Out,
+                                         r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2,
+                                         r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+        } else {
+            // The grid a staged run leaves is that of its last pack, but the
+            // pack that frosts most stands at either end of the series
+            // stream: in winter the first one when the fresh air runs in
+            // series, the last one when the exhaust air does. The first pack
+            // is rated alone with its share of the split stream, which is
+            // exactly the first stage of the run.
+            double firstPackFrost = 0.0;
+            if (n > 1) {
+                const double q1First = modoCalcolo == 3 ? portataRinnovo : portataRinnovo / n;
+                const double q2First = modoCalcolo == 3 ? portataEspulsa / n : portataEspulsa;
+                Rating first;
+                RunCellGridStages(modoCalcolo, pressure, series, model, plateSize, pitchCode, pitch, 1, pack,
+                                  q1First, tempRinnovo, umidRinnovo, q2First, tempEspulsa, umidEspulsa,
+                                  release, first.ratio, first.t1Out, first.rh1Out, first.t2Out, first.rh2Out,
+                                  first.drop1, first.drop2, first.power1, first.power2, first.dryEfficiency,
+                                  first.dryRatio);
+                firstPackFrost = GridFrostShare();
+            }
+            r.efficiency =
+                RunCellGridStages(modoCalcolo, pressure, series, model, plateSize, pitchCode, pitch, n, pack,
+                                  portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
+                                  umidEspulsa, release, r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out,
+                                  r.drop1, r.drop2, r.power1, r.power2, r.dryEfficiency, r.dryRatio);
+            r.condensate =
+                CondensateFlow(portataRinnovo, tempRinnovo, umidRinnovo, r.t1Out, r.rh1Out, portataEspulsa,
+                               tempEspulsa, umidEspulsa, r.t2Out, r.rh2Out, pressure);
+            r.frostShare = r.condensate > 0.0 ? std::max(GridFrostShare(), firstPackFrost) : 0.0;
+        }
+        if (r.frostShare > 0.0) {
+            tempStartFrost = FrostStartSearchStages(
+                modoCalcolo, pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo,
+                tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release);
+        }
+    }
+
+    // 5. Price: the pack sections with their by-pass, the dampers.
+    short damperCount = 0;
+    short byPassCount = 0;
+    short flag = 0;
+    if (byPassKind > 0) {
+        damperCount = DamperCounts(n, modoCalcolo, byPassKind, latoByPass, flag, byPassCount);
+    }
+    TwoModuleRecord sections;
+    SplitIntoTwoModules(sections, total, pack, h, byPassKind, flag, modules);
+    const short sectionCount = modules >= 2 ? 2 : 1;
+    double sectionSum = 0.0;
+    double byPassPrice = 0.0;
+    for (int i = 0; i < sectionCount; ++i) {
+        const short mark = static_cast<short>(sections.part[i][2]);
+        double priced = sections.part[i][1];
+        if (byPassKind == 12) {
+            priced /= 2.0;
+        }
+        double price = PackListPrice(1, materiale, series, model, pitchCode, temperatureRange, mark, priced,
+                                     opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzionePV, az, opzioneCP,
+                                     opzioneCS, opzioneNS, gruppoCommerciale) *
+                       priceFactor * discount;
+        if (byPassKind == 12) {
+            price *= 2.0;
+        }
+        if (n > 1) {
+            price *= n;
+        }
+        if (modoCalcolo == 2) {
+            price *= 2.0;
+        }
+        sectionSum += price;
+
+        // Only the last section's by-pass counts; the verification prices
+        // it on row 1 as a plain by-pass.
+        if (mark == 0) {
+            byPassPrice = 0.0;
+        } else {
+            double b = ByPassAndDamperPrice(1, series, model, plateSize, priced, bpLength, opzioneRF, 1,
+                                            st.SerrandaVerniciataSetting, priceFactor, discount, flag);
+            if (series == 2) {
+                b *= GroupPriceFactor(gruppoCommerciale);
+            }
+            byPassPrice = b * byPassCount;
+        }
+    }
+    double d = 0.0;
+    double e = 0.0;
+    if (byPassKind > 0 && !IsOneOf(byPassKind, {1, 4, 11})) {
+        auto damper = [&](double damperPackLength) {
+            double v = DamperPrice(gruppoCommerciale, series, model, plateSize, damperPackLength, bpLength,
+                                   byPassKind, st.SerrandaVerniciataSetting) *
+                       priceFactor;
+            if (priceFactor > 1.0) {
+                v *= discount;
+            }
+            return v * damperCount / (fTrsp * fCambio);
+        };
+        d = damper(pack);
+        if (byPassKind >= 20 && byPassKind <= 22) {
+            e = damper(0.0);
+        } else if (byPassKind >= 23 && byPassKind <= 25) {
+            e = d;
+        }
+    }
+    if (series == 1 && model == 4 && pitchCode == 8) {
+        byPassPrice *= 1.2;
+        d *= 1.2;
+        e *= 1.2;
+    }
+    double sum = sectionSum + byPassPrice;
+    if (opzioneSC > 0) {
+        sum = PriceOptionAdjustment(series, model, opzioneSC, modules, sum, n);
+    }
+    const double price = RoundPrice(sum + d + e);
+
+    // 6. Reference figures.
+    double copPower = 0.0;
+    double copRatio = 0.0;
+    double copFanPower = 0.0;
+    double copDrop = 0.0;
+    double copNetEfficiency = 0.0;
+    double copDryEfficiency = 0.0;
+    double dryBalancedFresh = 0.0;
+    double dryBalancedExhaust = 0.0;
+    double wetBalancedFresh = 0.0;
+    const short copClass =
+        RateAtReference(gruppoCommerciale, series, model, pitchCode, pack, plateSize, portataRinnovo,
+                        portataEspulsa, umidRinnovo, umidEspulsa, pressure, st.SafetyMultiplier, copPower,
+                        copRatio, copFanPower, copDrop, copNetEfficiency, copDryEfficiency, n, modoCalcolo,
+                        tempRinnovo, tempEspulsa, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
+    double exhaustStdDrop = 0.0;
+    const double freshStdDrop =
+        ReferencePressureDrops(gruppoCommerciale, series, model, pitchCode, pack, plateSize, portataRinnovo,
+                               portataEspulsa, st.SafetyMultiplier, exhaustStdDrop, n, modoCalcolo);
+
+    // 7. By-pass drop.
+    const double dpByPass = byPassKind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize,
+                                                                byPassKind, byPassFlow, bpLength)
+                                           : 0.0;
+
+    // 8. Face velocities: a stream shared by the n packs is divided by n.
+    const double t = n * 3600.0;
+    const bool freshShared = modoCalcolo == 1 || modoCalcolo == 4;
+    const bool exhaustShared = modoCalcolo == 1 || modoCalcolo == 3;
+    const double v1 =
+        PackFaceVelocity(series, opzioneRF, model, portataRinnovo / (freshShared ? t : 3600.0), pack);
+    const double v2 =
+        PackFaceVelocity(series, opzioneRF, model, portataEspulsa / (exhaustShared ? t : 3600.0), pack);
+
+    // 9. Record 0, written whole or not at all.
+    PiastreResult rec = results[0];
+    rec.NumeroRecuperatori = n;
+    rec.CodiceSerie = series == 5 ? 1 : series;
+    rec.GruppoCommerciale = gruppoCommerciale;
+    rec.CodiceModello = model;
+    rec.CodicePasso = pitchCode;
+    rec.LunghezzaAlettata = pack;
+    rec.LunghezzaByPass = bpLength;
+    rec.LunghezzaTotale = total;
+    rec.OpzioneFiancoSelected = side;
+    // The side code's CD flag and the sensible power are this record's own:
+    // the cleared records keep the previous selection's values.
+    rec.OpzioneCDselected = (side == 1 || side == 2) ? 1 : 0;
+    if (sideChanged) {
+        rec.TipoFiancoChanged = 1;
+    }
+    rec.OpzRFselected = rfState;
+    rec.OpzAZselected = az;
+    rec.NumeroModuli = modules;
+    rec.CalcCOP_H = copClass;
+    rec.CalcCOP_Pot = copPower;
+    rec.CalcCOP = copRatio;
+    rec.CalcCOP_Potv = copFanPower;
+    rec.CalcCOP_DPa = copDrop;
+    rec.CalcCOP_Eff = copNetEfficiency;
+    rec.CalcCOP_DryEta = copDryEfficiency;
+    rec.Calc_DryEta_bal_designT = dryBalancedFresh;
+    rec.Eta_dry_Qae_bal = dryBalancedExhaust;
+    rec.Eta_wet_Qar_bal_designT = wetBalancedFresh;
+    rec.DPr_std = freshStdDrop;
+    rec.DPe_std = exhaustStdDrop;
+    rec.DP_ByPass = dpByPass;
+    rec.PerditaCarico = std::max(r.drop1, r.drop2);
+    rec.DPaRinnovo = r.drop1;
+    rec.DPaEspulsa = r.drop2;
+    rec.Prezzo = price;
+    rec.ScontoEffettivo = discount;
+    rec.Rendimento = r.efficiency;
+    rec.TemperatureRatio = r.ratio;
+    rec.Potenza = r.power1;
+    rec.PotenzaSensibile = r.power2;
+    rec.TempRinnovoOut = r.t1Out;
+    rec.UReRinnovoOut = r.rh1Out;
+    rec.TempEspulsaOut = r.t2Out;
+    rec.UReEspulsaOut = r.rh2Out;
+    rec.EtaDry = r.dryEfficiency;
+    rec.RTdry = r.dryRatio;
+    rec.TempStartFrost = tempStartFrost;
+    if (tempEspulsa > tempRinnovo) {
+        rec.DxEspulsa = r.condensate;
+        rec.PercentFrostEspulsa = r.frostShare;
+        rec.DxRinnovo = 0.0;
+        rec.PercentFrostRinnovo = 0.0;
+    } else {
+        rec.DxRinnovo = r.condensate;
+        rec.PercentFrostRinnovo = r.frostShare;
+        rec.DxEspulsa = 0.0;
+        rec.PercentFrostEspulsa = 0.0;
+    }
+    rec.VelocitaFrontaleRinnovo = v1;
+    rec.VelocitaFrontaleEspulsa = v2;
+    rec.P_mm = pitch;
+
+    if (!AllFinite({rec.LunghezzaAlettata,
+                    rec.LunghezzaByPass,
+                    rec.LunghezzaTotale,
+                    rec.CalcCOP_Pot,
+                    rec.CalcCOP,
+                    rec.CalcCOP_Potv,
+                    rec.CalcCOP_DPa,
+                    rec.CalcCOP_Eff,
+                    rec.CalcCOP_DryEta,
+                    rec.Calc_DryEta_bal_designT,
+                    rec.Eta_dry_Qae_bal,
+                    rec.Eta_wet_Qar_bal_designT,
+                    rec.DPr_std,
+                    rec.DPe_std,
+                    rec.DP_ByPass,
+                    rec.PerditaCarico,
+                    rec.DPaRinnovo,
+                    rec.DPaEspulsa,
+                    rec.Prezzo,
+                    rec.Rendimento,
+                    rec.TemperatureRatio,
+                    rec.Potenza,
+                    rec.PotenzaSensibile,
+                    rec.TempRinnovoOut,
+                    rec.UReRinnovoOut,
+                    rec.TempEspulsaOut,
+                    rec.UReEspulsaOut,
+                    rec.EtaDry,
+                    rec.RTdry,
+                    rec.TempStartFrost,
+                    rec.DxRinnovo,
+                    rec.DxEspulsa,
+                    rec.PercentFrostRinnovo,
+                    rec.PercentFrostEspulsa,
+                    rec.VelocitaFrontaleRinnovo,
+                    rec.VelocitaFrontaleEspulsa})) {
+        return kVerificationRefused;
+    }
+    results[0] = rec;
+
+    // 10.
+    return kVerificationWritten;
+}
+
+} // namespace ostrel
