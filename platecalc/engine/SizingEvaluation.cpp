@@ -172,10 +172,7 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
         if (apparecchiModulari == 1) {
             return kSizingNotReachable;
         }
-        double half = RoundToStep(length / 2.0, s);
-        if (series == 10) {
-            half = series10Step(half);
-        }
+        const double half = series == 10 ? series10Step(length / 2.0) : RoundToStep(length / 2.0, s);
         bestLength = 2.0 * half;
         auto lengths = [&](short rf, double& exchanger, double& byPassPart) {
             exchanger = PackLengthWithFrames(series, model, rf, opzioneAZ, opzionePV, kind, half, opzioneAF);
@@ -193,11 +190,13 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
         }
         rfFlag = 0;
         total = 2.0 * (exchanger + byPassPart);
+        // Both tests are made, the second wins; a length that is not a
+        // number fails them.
         short code = kSizingDone;
-        if (limitKind == 2 && total > std::fabs(externalLimit)) {
+        if (limitKind == 2 && !(total <= std::fabs(externalLimit))) {
             code = kSizingNotReachable;
         }
-        if (total > 2.0 * maxPackLength) {
+        if (!(total <= 2.0 * maxPackLength)) {
             code = kSizingNoArrangement;
         }
         if (code != kSizingDone) {
