@@ -1,6 +1,7 @@
 #include "platecalc/engine/SizingEvaluation.h"
 
 #include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/ByPassPrice.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/LengthRoutines.h"
@@ -200,6 +201,37 @@ TEST_F(SizingEvaluation, Series2CandidateSizedIntoTwoExchangersAsWorkedByHand) {
                                  : kFrostStartNotSearched);
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleRinnovo, PackFaceVelocity(2, 0, 4, 1500.0 / 7200.0, 840.0));
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleEspulsa, PackFaceVelocity(2, 0, 4, 1400.0 / 7200.0, 840.0));
+}
+
+TEST_F(SizingEvaluation, Series2CandidateWithAGivenByPass) {
+    // Series 2 model 4 pitch code 1 with a side by-pass (kind 2) of a given
+    // 200 mm on the fresh air: the shortest pack for the drop (about 343
+    // mm) meets the efficiency; step 20 gives 340 mm. One exchanger of 340
+    // + 2 x 20 + (200 + 20) = 600 mm; with a by-pass the side code starts
+    // at 3.
+    Candidate c = Series2(4, 1, 2);
+    c.byPassLength = 200.0;
+    ASSERT_EQ(Evaluate(c), kSizingDone);
+    ASSERT_EQ(last, 0);
+    const PiastreResult& r = results[0];
+    EXPECT_EQ(r.NumeroRecuperatori, 1);
+    EXPECT_EQ(r.NumeroModuli, 1);
+    EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, 340.0);
+    EXPECT_DOUBLE_EQ(r.LunghezzaByPass, 200.0);
+    EXPECT_DOUBLE_EQ(r.LunghezzaTotale, 600.0);
+    EXPECT_EQ(r.OpzioneFiancoSelected, 3);
+    EXPECT_EQ(r.OpzioneCDselected, 0);
+    EXPECT_DOUBLE_EQ(r.DP_ByPass, ByPassPressureDrop(2, 0, 4, 400.0, 2, 1500.0, 200.0));
+    // Pack: k 3, F0 32, R 167; (167 x 0.34 + 32) x 1000 x 2.7 x 3.675 /
+    // 1936.27 x 0.9 = 409.46. By-pass on price row 1 times
+    // the group-2 factor 0.94, one damper of kind 2 on the group's row.
+    const double pack = 88.78 * 1000.0 * 2.7 * 3.675 / 1936.27 * 0.9;
+    EXPECT_NEAR(PackListPrice(1, 1, 2, 4, 1, 0, 2, 340.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2) * 0.9, pack, 1e-9);
+    const double byPass = ByPassAndDamperPrice(1, 2, 4, 400.0, 340.0, 200.0, 0, 1, 0, 1.0, 0.9, 0) * 0.94;
+    const double damper = DamperPrice(2, 2, 4, 400.0, 340.0, 200.0, 2, 0);
+    ASSERT_GT(byPass, 0.0);
+    ASSERT_GT(damper, 0.0);
+    EXPECT_DOUBLE_EQ(r.Prezzo, RoundPrice(pack + byPass + damper));
 }
 
 TEST_F(SizingEvaluation, SideCode1PricesWithAzFrames) {
