@@ -1,0 +1,408 @@
+#include "platecalc/engine/SizingEvaluation.h"
+
+#include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FixedLength.h"
+#include "platecalc/engine/FrostSearch.h"
+#include "platecalc/engine/LengthRoutines.h"
+#include "platecalc/engine/LengthSizing.h"
+#include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/Numeric.h"
+#include "platecalc/engine/PackArrangement.h"
+#include "platecalc/engine/PackLength.h"
+#include "platecalc/engine/PackLevel.h"
+#include "platecalc/engine/PackPerformance.h"
+#include "platecalc/engine/PackPrice.h"
+#include "platecalc/engine/Series10.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrel {
+
+namespace {
+
+// Figures of one pack rating, powers and (series 1 and 5) condensate
+// already multiplied by the number of exchangers.
+struct Rating {
+    double efficiency = 0.0;
+    double ratio = 0.0;
+    double t1Out = 0.0;
+    double rh1Out = 0.0;
+    double t2Out = 0.0;
+    double rh2Out = 0.0;
+    double drop1 = 0.0;
+    double drop2 = 0.0;
+    double power1 = 0.0;
+    double power2 = 0.0;
+    double condensate = 0.0;
+    double frostShare = 0.0;
+    double dryEfficiency = 0.0;
+    double dryRatio = 0.0;
+};
+
+// Pitch codes whose packs may have to be divided into two modules.
+bool IsDividingPitch(short pitchCode) {
+    return IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12});
+}
+
+} // namespace
+
+short EvaluateSizing(double /*maxPower*/, short materiale, short series, short model, double plateSize,
+                     short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
+                     short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
+                     double externalLimit, short limitKind, double /*unused*/, short tipoRendimentoMin,
+                     double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
+                     double pressure, double portataRinnovo, double tempRinnovo, double umidRinnovo,
+                     double portataEspulsa, double tempEspulsa, double umidEspulsa, short opzioneSC,
+                     short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
+                     short opzioneCP, short opzioneCS, short opzioneNS, PiastreResult* results,
+                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
+                     short opzioneFiancoCliente, short /*fiancoForzato*/, short opzioneAF, short twoModules,
+                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio) {
+    if (!AllFinite({plateSize, pitch, maxPackLength, byPassLength, externalLimit, requiredEfficiency,
+                    allowedDrop, priceFactor, discount, pressure, portataRinnovo, tempRinnovo, umidRinnovo,
+                    portataEspulsa, tempEspulsa, umidEspulsa, referenceRequirement, fTrsp, fCambio}) ||
+        !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0) || roundingStep <= 0) {
+        return kSizingNoArrangement;
+    }
+    // One rule for every path: an efficiency kind outside 1 to 5 is never met.
+    if (tipoRendimentoMin < 1 || tipoRendimentoMin > 5) {
+        return kSizingNotReachable;
+    }
+    const EngineState& st = State();
+
+    // 1. Working values.
+    double tempStartFrost = kFrostStartNotSearched;
+    const short release = GroupReleaseCode(gruppoCommerciale);
+    const double moduleFlow = latoByPass == 0 ? portataRinnovo : portataEspulsa;
+    short rfFlag = opzioneRF;
+    const short startSide = (series == 5 || byPassKind > 0) ? 3 : 1;
+    const double s = roundingStep;
+    short kind = byPassKind;
+
+    // 2. Shortest pack the allowed pressure drop admits. The series-10
+    // search reaches 1800 mm when the maximum pack is longer than 1000 mm.
+    double lower = 0.0;
+    if (series == 10) {
+        lower = Series10MinLengthByPressure(pressure, series, model, pitchCode, portataRinnovo,
+                                            portataEspulsa, plateSize, allowedDrop, tempRinnovo, tempEspulsa,
+                                            requiredEfficiency, maxPackLength > 1000.0 ? 1 : 0);
+    } else {
+        lower = MinimumPackLength(series, model, plateSize, pitch, pressure, portataRinnovo, portataEspulsa,
+                                  tempRinnovo, tempEspulsa, allowedDrop, requiredEfficiency, release);
+    }
+
+    // 3. The lower bound must fit an arrangement.
+    double bpLength = 0.0;
+    double total = 0.0;
+    if (ArrangePackLength(series, opzioneRF, opzioneAZ, opzionePV, model, plateSize, pitch, moduleFlow, kind,
+                          byPassLength, limitKind, lower, maxPackLength, externalLimit, release, bpLength,
+                          total, rfFlag, opzioneAF) == 0) {
+        return kSizingNoArrangement;
+    }
+
+    // 4. Length that just meets the figure; kind 5 is sized at the fixed
+    // dry point with balanced flows.
+    short status = 0;
+    const bool fixedPoint = tipoRendimentoMin == 5;
+    double length =
+        fixedPoint
+            ? SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength, externalLimit,
+                             release, portataRinnovo, 5.0, 0.0, portataRinnovo, 25.0, 0.0, tipoRendimentoMin,
+                             requiredEfficiency, pressure, status, referenceRequirement)
+            : SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength, externalLimit,
+                             release, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
+                             umidEspulsa, tipoRendimentoMin, requiredEfficiency, pressure, status,
+                             referenceRequirement);
+    if (status == 0 || !Positive(length)) {
+        return kSizingNotReachable;
+    }
+
+    // 5. Production step.
+    if (apparecchiModulari == 1) {
+        length = RoundToStep(length, 100.0);
+        if (model == 6 && length == 700.0) {
+            length = 800.0;
+        }
+    } else {
+        length = RoundToStep(length, s);
+    }
+    auto series10Step = [&](double x) {
+        x = RoundToStep(x, 20.0);
+        return kind > 0 ? x : x - 2.0;
+    };
+    if (series == 10) {
+        length = series10Step(length);
+    }
+
+    // 6. Within a model, from its fourth record on, only a shorter length
+    // is of interest.
+    if (modelMark >= 3 && !(length < bestLength)) {
+        return kSizingNotShorter;
+    }
+    const short n = ArrangePackLength(series, opzioneRF, opzioneAZ, opzionePV, model, plateSize, pitch,
+                                      moduleFlow, kind, byPassLength, limitKind, length, maxPackLength,
+                                      externalLimit, release, bpLength, total, rfFlag, opzioneAF);
+
+    // 7.
+    if (n <= 0) {
+        return kSizingNotReachable;
+    }
+    if (n >= 3) {
+        return n;
+    }
+
+    // 8, 9. One or two exchangers and their modules.
+    double pack = length;
+    double h = 0.0;
+    short rfCondition = 0;
+    if (n == 1) {
+        bestLength = length;
+        h = ModuleAllowance(series, model, opzioneRF, opzioneAZ, opzionePV, opzioneAF);
+        rfCondition = (opzioneRF != 0 || rfFlag != 0) ? 1 : 0;
+    } else {
+        if (kind == 3) {
+            kind = 2;
+        } else if (kind == 4) {
+            kind = 1;
+        } else if (kind == 6) {
+            kind = 5;
+        }
+        if (apparecchiModulari == 1) {
+            return kSizingNotReachable;
+        }
+        const double half = series == 10 ? series10Step(length / 2.0) : RoundToStep(length / 2.0, s);
+        bestLength = 2.0 * half;
+        auto lengths = [&](short rf, double& exchanger, double& byPassPart) {
+            exchanger = PackLengthWithFrames(series, model, rf, opzioneAZ, opzionePV, kind, half, opzioneAF);
+            byPassPart =
+                LengthConversion(1, series, model, rf, opzioneAZ, opzionePV, bpLength, kind, opzioneAF);
+        };
+        if (kind <= 0) {
+            bpLength = 0.0;
+        }
+        double exchanger = 0.0;
+        double byPassPart = 0.0;
+        lengths(rfFlag, exchanger, byPassPart);
+        if (opzioneRF == 1 && series != 10) {
+            lengths(0, exchanger, byPassPart);
+        }
+        rfFlag = 0;
+        total = 2.0 * (exchanger + byPassPart);
+        // Both tests are made, the second wins; a length that is not a
+        // number fails them.
+        short code = kSizingDone;
+        if (limitKind == 2 && !(total <= std::fabs(externalLimit))) {
+            code = kSizingNotReachable;
+        }
+        if (!(total <= 2.0 * maxPackLength)) {
+            code = kSizingNoArrangement;
+        }
+        if (code != kSizingDone) {
+            return code;
+        }
+        pack = half;
+        h = ModuleAllowance(series, model, 0, opzioneAZ, opzionePV, opzioneAF);
+        rfCondition = opzioneRF != 0 ? 1 : 0;
+    }
+    double perExchanger = total / n;
+    const short splitSide = opzioneFiancoCliente != 0 ? opzioneFiancoCliente : 3;
+    short divisionSide = splitSide;
+    short modules = 1;
+    auto divide = [&](short side, short forced) {
+        divisionSide = side;
+        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, opzioneAZ, 0, opzioneXS, h,
+                                   h, pack, 1, side, opzioneAF, forced, opzioneSC, opzioneTV);
+    };
+    if (rfCondition != 0) {
+        modules = 1;
+    } else if (twoModules == 1) {
+        modules = divide(splitSide, 1);
+    } else if (IsDividingPitch(pitchCode)) {
+        modules = divide(splitSide, 0);
+    } else if (IsOneOf(kind, {3, 4, 6})) {
+        modules = divide(3, 0);
+    }
+    // A division that leaves no pack gives no exchanger.
+    if (!(pack > 0.0)) {
+        return kSizingNoArrangement;
+    }
+
+    // 10, 11. Rating at the design point.
+    Rating r;
+    if (series == 1 || series == 5) {
+        r.efficiency =
+            PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
+                            tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
+                            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
+                            r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+        r.condensate *= n;
+    } else {
+        r.efficiency = CalcPackPerformance(
+            pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo, tempRinnovo, umidRinnovo,
+            portataEspulsa, tempEspulsa, umidEspulsa, release, st.ModuleSettingZero, st.SafetyMultiplier,
+            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2, r.condensate,
+            r.frostShare, r.dryEfficiency, r.dryRatio);
+    }
+    r.power1 *= n;
+    r.power2 *= n;
+
+    // 12. Side code of the price; side code 1 takes the AZ frames.
+    auto withAzFrames = [&]() {
+        const double t = PackLengthWithFrames(series, model, rfFlag, 1, opzionePV, kind, pack, opzioneAF);
+        return n > 1 ? t * n : t;
+    };
+    short priceAz = 0;
+    if (opzioneFiancoCliente != 3) {
+        const short side = modules == 1 ? MinSideCode(startSide, 3, series, model, pitchCode, materiale,
+                                                      opzioneAZ, rfFlag, opzioneXS, kind, total / n)
+                                        : divisionSide;
+        if (side == 1) {
+            total = withAzFrames();
+            priceAz = 1;
+        }
+    }
+
+    // 13. Price.
+    CandidatePriceInput priceIn;
+    priceIn.series = series;
+    priceIn.model = model;
+    priceIn.plateSize = plateSize;
+    priceIn.pitchCode = pitchCode;
+    priceIn.temperatureRange = temperatureRange;
+    priceIn.materiale = materiale;
+    priceIn.gruppoCommerciale = gruppoCommerciale;
+    priceIn.byPassKind = kind;
+    priceIn.byPassLength = bpLength;
+    priceIn.opzioneSC = opzioneSC;
+    priceIn.opzioneTV = opzioneTV;
+    priceIn.rf = opzioneRF;
+    priceIn.opzioneXS = opzioneXS;
+    priceIn.opzionePV = opzionePV;
+    priceIn.az = priceAz;
+    priceIn.opzioneCP = opzioneCP;
+    priceIn.opzioneCS = opzioneCS;
+    priceIn.opzioneNS = opzioneNS;
+    priceIn.priceFactor = priceFactor;
+    priceIn.discount = discount;
+    priceIn.totalLength = total;
+    priceIn.lengthPerExchanger = total / n;
+    priceIn.packLength = pack;
+    priceIn.allowance = h;
+    priceIn.exchangers = n;
+    priceIn.modules = modules;
+    priceIn.apparecchiModulari = apparecchiModulari;
+    priceIn.fTrsp = fTrsp;
+    priceIn.fCambio = fCambio;
+    const double price = CandidatePrice(priceIn);
+
+    // 14. The array holds 500 records; the last index never passes 499.
+    if (results == nullptr || lastIndex < -1 || lastIndex >= kPiastreResultCount) {
+        return kSizingDone;
+    }
+    const short index = static_cast<short>(lastIndex + 1);
+    if (index >= kPiastreResultCount) {
+        modelMark = index;
+        return kSizingDone;
+    }
+
+    // 15. The record's figures.
+    short sideSelected = 3;
+    if (opzioneFiancoCliente != 3) {
+        sideSelected = MinSideCode(startSide, 3, series, model, pitchCode, materiale, opzioneAZ, rfFlag,
+                                   opzioneXS, kind, total / n);
+        if (sideSelected == 1) {
+            total = withAzFrames();
+        }
+    }
+    const double lengthPerExchanger = total / n;
+    const double dpByPass =
+        kind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
+    if (r.frostShare > 0.0) {
+        tempStartFrost = FrostStartSearch(pressure, series, model, release, plateSize, pitchCode, pitch, n,
+                                          pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
+                                          tempEspulsa, umidEspulsa, st.SafetyMultiplier);
+    }
+    const double v1 = PackFaceVelocity(series, opzioneRF, model, portataRinnovo / (n * 3600.0), pack);
+    const double v2 = PackFaceVelocity(series, opzioneRF, model, portataEspulsa / (n * 3600.0), pack);
+    if (!AllFinite({pack,
+                    bpLength,
+                    lengthPerExchanger,
+                    r.efficiency,
+                    r.ratio,
+                    r.t1Out,
+                    r.rh1Out,
+                    r.t2Out,
+                    r.rh2Out,
+                    r.drop1,
+                    r.drop2,
+                    r.power1,
+                    r.power2,
+                    r.condensate,
+                    r.frostShare,
+                    r.dryEfficiency,
+                    r.dryRatio,
+                    price,
+                    dpByPass,
+                    tempStartFrost,
+                    v1,
+                    v2})) {
+        return kSizingDone;
+    }
+
+    modelMark = index;
+    PiastreResult& rec = results[index];
+    rec.DP_ByPass = dpByPass;
+    rec.TempStartFrost = tempStartFrost;
+    rec.NumeroRecuperatori = n;
+    rec.CodiceSerie = series == 5 ? 1 : series;
+    rec.GruppoCommerciale = gruppoCommerciale;
+    rec.CodiceModello = model;
+    rec.CodicePasso = pitchCode;
+    rec.LunghezzaAlettata = pack;
+    rec.LunghezzaByPass = bpLength;
+    rec.LunghezzaTotale = lengthPerExchanger;
+    rec.TipoFiancoChanged = 0;
+    rec.OpzioneFiancoSelected = sideSelected;
+    rec.OpzioneCDselected = (sideSelected == 1 || sideSelected == 2) ? 1 : 0;
+    rec.OpzRFselected = rfFlag;
+    rec.OpzAZselected = opzioneAZ;
+    rec.NumeroModuli = modules;
+    rec.PerditaCarico = std::max(r.drop1, r.drop2);
+    rec.DPaRinnovo = r.drop1;
+    rec.DPaEspulsa = r.drop2;
+    rec.Prezzo = price;
+    rec.ScontoEffettivo = discount;
+    rec.Rendimento = r.efficiency;
+    rec.TemperatureRatio = r.ratio;
+    rec.Potenza = r.power1;
+    // The sensible power is the record's own too: the cleared records keep
+    // the previous selection's value.
+    rec.PotenzaSensibile = r.power2;
+    rec.TempRinnovoOut = r.t1Out;
+    rec.UReRinnovoOut = r.rh1Out;
+    rec.TempEspulsaOut = r.t2Out;
+    rec.UReEspulsaOut = r.rh2Out;
+    rec.EtaDry = r.dryEfficiency;
+    rec.RTdry = r.dryRatio;
+    if (tempEspulsa > tempRinnovo) {
+        rec.DxEspulsa = r.condensate;
+        rec.PercentFrostEspulsa = r.frostShare;
+        rec.DxRinnovo = 0.0;
+        rec.PercentFrostRinnovo = 0.0;
+    } else {
+        rec.DxRinnovo = r.condensate;
+        rec.PercentFrostRinnovo = r.frostShare;
+        rec.DxEspulsa = 0.0;
+        rec.PercentFrostEspulsa = 0.0;
+    }
+    rec.VelocitaFrontaleRinnovo = v1;
+    rec.VelocitaFrontaleEspulsa = v2;
+
+    // 16.
+    lastIndex = index;
+    return kSizingDone;
+}
+
+} // namespace ostrel

@@ -1,0 +1,47 @@
+#pragma once
+// Sizing evaluation of a selection candidate: the free selection without a
+// given length (no length limit, or a negative one as a ceiling). The pack
+// length is sized between the shortest pack the allowed pressure drop
+// admits and the maximum pack length so that the requested efficiency
+// figure is just met, rounded to the production step and arranged into one
+// or two exchangers; the candidate is then rated at the design point,
+// priced and appended to the result array.
+// Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
+// percent, pressure in atm, pressure drops in Pa.
+
+#include "platecalc/engine/PiastreResult.h"
+
+namespace ostrel {
+
+// Codes of EvaluateSizing; a count of 3 or more exchangers comes back as
+// the count itself.
+inline constexpr short kSizingDone = 0;          // record written, or nothing to write
+inline constexpr short kSizingNoArrangement = 1; // no fit, or two exchangers too long
+inline constexpr short kSizingNotReachable = 2;  // efficiency not reachable, or over the ceiling
+inline constexpr short kSizingNotShorter = -99;  // not shorter than the model's best length
+
+// results points to the 500 result records; lastIndex is the index of the
+// last record written (-1 before the first) and moves on to the new record.
+// bestLength is the shortest length of the current model so far and
+// modelMark the index of the last record prepared for it; the -99 test
+// starts once the mark is 3 or more.
+// Nothing is written on a rejection, when the array is full (lastIndex then
+// stays, at most 499, and the code is 0) or when a figure of the record
+// would not be finite. Inputs that are not finite, a flow or pressure at or
+// below 0 and a rounding step at or below 0 give 1 with nothing written; a
+// tipoRendimentoMin outside 1 to 5 gives 2. maxPower, unused and
+// fiancoForzato are not read.
+short EvaluateSizing(double maxPower, short materiale, short series, short model, double plateSize,
+                     short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
+                     short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
+                     double externalLimit, short limitKind, double unused, short tipoRendimentoMin,
+                     double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
+                     double pressure, double portataRinnovo, double tempRinnovo, double umidRinnovo,
+                     double portataEspulsa, double tempEspulsa, double umidEspulsa, short opzioneSC,
+                     short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
+                     short opzioneCP, short opzioneCS, short opzioneNS, PiastreResult* results,
+                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
+                     short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
+                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio);
+
+} // namespace ostrel
