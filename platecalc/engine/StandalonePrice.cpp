@@ -344,7 +344,7 @@ double PriceWithCut(const StandalonePriceInput& in) {
 double StandalonePrice(const StandalonePriceInput& in) {
     if (!AllFinite({in.byPassLength, in.discount, in.multiplier, in.externalLength, in.transportFactor,
                     in.exchangeFactor}) ||
-        in.modules > 2 || in.units < 0 || !(in.externalLength > 0.0)) {
+        (in.modular == 0 && in.modules > 2) || in.units < 0 || !(in.externalLength > 0.0)) {
         return kNoStandalonePrice;
     }
     SetTaglio(in.taglio);

@@ -375,6 +375,23 @@ TEST(StandaloneMethods, PriceCalcRefusesWhatIsNoExchanger) {
     }
 }
 
+TEST(StandaloneMethods, ModuleCountPlaysNoPartOutsideTheNonModularCode) {
+    PiastreObject p;
+    // A modular exchanger is one module, and any modular code other than 0
+    // takes one module as well: a module count of 3 prices as a count of 1.
+    for (SHORT modulari : {SHORT{1}, SHORT{2}}) {
+        SCOPED_TRACE(modulari);
+        PriceArgs a;
+        a.modulari = modulari;
+        a.modello = 5;
+        a.luExt = 1500;
+        const double one = PriceOf(p.get(), a);
+        EXPECT_GT(one, 0);
+        a.nrMod = 3;
+        EXPECT_EQ(PriceOf(p.get(), a), one);
+    }
+}
+
 TEST(StandaloneMethods, EuroventFlowIsTheFirstWholeFlowAboveTheTarget) {
     PiastreObject p;
     for (SHORT serie : {SHORT{1}, SHORT{2}, SHORT{3}, SHORT{10}, SHORT{12}}) {
