@@ -318,7 +318,9 @@ double PriceWithCut(const StandalonePriceInput& in) {
     }
 
     const double divisor = (in.transportFactor + 1.0) * in.exchangeFactor;
-    const bool dampers = !IsOneOf(in.byPassKind, {0, 1, 4}) && p.damperCount > 0;
+    // The series-10 route prices no damper for by-pass kind 11 either.
+    const bool dampers = !IsOneOf(in.byPassKind, {0, 1, 4}) &&
+                         !(route == Route::Series10 && in.byPassKind == 11) && p.damperCount > 0;
     if (route != Route::ProductionCost && dampers && (divisor == 0.0 || !std::isfinite(divisor))) {
         return kNoStandalonePrice;
     }

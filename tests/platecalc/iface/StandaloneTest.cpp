@@ -392,6 +392,25 @@ TEST(StandaloneMethods, ModuleCountPlaysNoPartOutsideTheNonModularCode) {
     }
 }
 
+TEST(StandaloneMethods, Series10ByPassKind11HasNoDamperToDivide) {
+    PiastreObject p;
+    // Series 10 prices no damper for by-pass kind 11, so the transport and
+    // exchange factors have nothing to divide, even when their product is 0.
+    PriceArgs a;
+    a.serie = 10;
+    a.modello = 4;
+    a.bp = 11;
+    a.lb = 300;
+    a.luExt = 2400;
+    a.installazione = 2; // one damper for a kind that has one
+    const double price = PriceOf(p.get(), a);
+    EXPECT_GT(price, 0);
+    a.cambio = 0;
+    double out = kUntouched;
+    EXPECT_EQ(Price(p.get(), a, out), S_OK);
+    EXPECT_EQ(out, price);
+}
+
 TEST(StandaloneMethods, EuroventFlowIsTheFirstWholeFlowAboveTheTarget) {
     PiastreObject p;
     for (SHORT serie : {SHORT{1}, SHORT{2}, SHORT{3}, SHORT{10}, SHORT{12}}) {
