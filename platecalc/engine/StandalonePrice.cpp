@@ -33,6 +33,28 @@ bool IsOneOf(short v, std::initializer_list<short> set) {
 
 enum class Route { ListPrice, Series10, ProductionCost };
 
+// Whether the price tables of the route hold the temperature class: classes
+// 0 to 2 for the production cost and the list prices of families 1, 2, 6 and
+// 7, 0 to 4 for family 5. The series-10 pack price takes no class, and a
+// family without list prices prices its pack at 0 whatever the class.
+bool HeldTemperatureClass(Route route, short family, short temperatureClass) {
+    switch (route) {
+    case Route::Series10:
+        return true;
+    case Route::ProductionCost:
+        return temperatureClass >= 0 && temperatureClass <= 2;
+    case Route::ListPrice:
+        if (family == 5) {
+            return temperatureClass >= 0 && temperatureClass <= 4;
+        }
+        if (family == 1 || family == 2 || family == 6 || family == 7) {
+            return temperatureClass >= 0 && temperatureClass <= 2;
+        }
+        return true;
+    }
+    return true;
+}
+
 // What every route shares: the series and model priced, the price factor,
 // the counts, the pack length and the modules.
 struct Priced {
@@ -268,6 +290,9 @@ double PriceWithCut(const StandalonePriceInput& in) {
         route = Route::ProductionCost;
     } else if (p.series == 10) {
         route = Route::Series10;
+    }
+    if (!HeldTemperatureClass(route, series3Model6 ? short{2} : p.series, in.temperatureRange)) {
+        return kNoStandalonePrice;
     }
 
     // Side width and pack length.

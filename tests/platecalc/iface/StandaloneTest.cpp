@@ -411,6 +411,37 @@ TEST(StandaloneMethods, Series10ByPassKind11HasNoDamperToDivide) {
     EXPECT_EQ(out, price);
 }
 
+TEST(StandaloneMethods, TemperatureClassesThePriceTablesDoNotHoldAreRefused) {
+    PiastreObject p;
+    // The list prices of families 1 and 2 and the production cost of series
+    // 3 hold classes 0 to 2, family 5 classes 0 to 4; the series-10 pack
+    // price takes no class.
+    const struct {
+        SHORT serie, modello, passo, teRange;
+        HRESULT hr;
+    } cases[] = {{2, 4, 1, 2, S_OK},         {2, 4, 1, 3, E_INVALIDARG}, {2, 4, 1, -1, E_INVALIDARG},
+                 {1, 5, 3, 3, E_INVALIDARG}, {3, 9, 1, 2, S_OK},         {3, 9, 1, 3, E_INVALIDARG},
+                 {3, 6, 3, 3, E_INVALIDARG}, {3, 5, 1, 3, E_INVALIDARG}, {5, 3, 2, 4, S_OK},
+                 {5, 3, 2, 5, E_INVALIDARG}, {10, 4, 1, 3, S_OK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "series " << c.serie << " model " << c.modello << " class " << c.teRange);
+        PriceArgs a;
+        a.serie = c.serie;
+        a.modello = c.modello;
+        a.passo = c.passo;
+        a.teRange = c.teRange;
+        a.luExt = 2000;
+        double out = kUntouched;
+        EXPECT_EQ(Price(p.get(), a, out), c.hr);
+        if (c.hr == S_OK) {
+            EXPECT_GT(out, 0);
+        } else {
+            EXPECT_EQ(out, kUntouched);
+        }
+    }
+}
+
 TEST(StandaloneMethods, EuroventFlowIsTheFirstWholeFlowAboveTheTarget) {
     PiastreObject p;
     for (SHORT serie : {SHORT{1}, SHORT{2}, SHORT{3}, SHORT{10}, SHORT{12}}) {
