@@ -123,6 +123,37 @@ TEST(StandaloneMethods, DamperMethodsRefuseLengthsThatAreNoLengths) {
     }
 }
 
+TEST(StandaloneMethods, DamperMethodsRefuseADamperTheCostModelDoesNotHold) {
+    PiastreObject p;
+    // Dampers come in sizes 3 to 13 (the model, or the half-module code of
+    // models 14 to 20) and close a by-pass of some length: model 2, model 21
+    // and a by-pass length of 0 have no damper cost. Kinds without a damper
+    // cost 0 whatever the model.
+    const struct {
+        SHORT modello;
+        double lb;
+        SHORT kind;
+        HRESULT hr;
+    } cases[] = {{2, 400, 2, E_INVALIDARG}, {21, 400, 2, E_INVALIDARG}, {9, 0, 2, E_INVALIDARG},
+                 {3, 400, 2, S_OK},         {20, 400, 2, S_OK},         {2, 400, 0, S_OK},
+                 {21, 0, 1, S_OK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "model " << c.modello << " lb " << c.lb << " kind " << c.kind);
+        double cost = kUntouched;
+        double price = kUntouched;
+        EXPECT_EQ(p->CostoSerranda_Z(1, c.modello, 1200, c.lb, c.kind, &cost), c.hr);
+        EXPECT_EQ(p->PrezzoSerranda_Z(1, c.modello, 1200, c.lb, c.kind, 10, &price), c.hr);
+        if (c.hr != S_OK) {
+            EXPECT_EQ(cost, kUntouched);
+            EXPECT_EQ(price, kUntouched);
+        } else if (c.kind == 2) {
+            EXPECT_GT(cost, 0);
+        } else {
+            EXPECT_EQ(cost, 0);
+        }
+    }
+}
+
 TEST(StandaloneMethods, PriceCalcOfAModularExchangerByHand) {
     PiastreObject p;
     PriceArgs a;
