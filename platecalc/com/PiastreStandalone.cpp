@@ -85,6 +85,18 @@ HRESULT CPiastre::PriceCalc(SHORT k_gruppo, SHORT k_mate, SHORT k_serie, SHORT k
     return S_OK;
 }
 
+namespace {
+
+// A by-pass kind with a damper always costs more than 0; 0 for such a kind
+// is a damper the cost model does not hold (no damper size for the model, or
+// no by-pass length to close).
+bool DamperCostHeld(SHORT kind, double cost) {
+    const bool noDamper = kind == 0 || kind == 1 || kind == 4;
+    return std::isfinite(cost) && (noDamper || cost > 0.0);
+}
+
+} // namespace
+
 HRESULT CPiastre::CostoSerranda_Z(SHORT k_gruppo, SHORT k_modello, double LuAl, double LB, SHORT k_BPtipo,
                                   double* pVal) {
     if (pVal == nullptr) {
@@ -93,7 +105,11 @@ HRESULT CPiastre::CostoSerranda_Z(SHORT k_gruppo, SHORT k_modello, double LuAl, 
     if (!std::isfinite(LuAl) || !std::isfinite(LB) || LuAl < 0.0 || LB < 0.0) {
         return E_INVALIDARG;
     }
-    *pVal = DamperCostZ(k_gruppo, k_modello, LuAl, LB, k_BPtipo, SerrandaVerniciata);
+    const double cost = DamperCostZ(k_gruppo, k_modello, LuAl, LB, k_BPtipo, SerrandaVerniciata);
+    if (!DamperCostHeld(k_BPtipo, cost)) {
+        return E_INVALIDARG;
+    }
+    *pVal = cost;
     return S_OK;
 }
 
@@ -103,6 +119,9 @@ HRESULT CPiastre::PrezzoSerranda_Z(SHORT k_gruppo, SHORT k_modello, double LuAl,
         return E_POINTER;
     }
     if (!std::isfinite(LuAl) || !std::isfinite(LB) || !std::isfinite(Sconto) || LuAl < 0.0 || LB < 0.0) {
+        return E_INVALIDARG;
+    }
+    if (!DamperCostHeld(k_BPtipo, DamperCostZ(k_gruppo, k_modello, LuAl, LB, k_BPtipo, SerrandaVerniciata))) {
         return E_INVALIDARG;
     }
     *pVal = DamperPriceZ(k_gruppo, k_modello, LuAl, LB, k_BPtipo, SerrandaVerniciata, Sconto);

@@ -24,6 +24,28 @@ namespace {
 
 enum class Route { ListPrice, Series10, ProductionCost };
 
+// Whether the price tables of the route hold the temperature class: classes
+// 0 to 2 for the production cost and the list prices of families 1, 2, 6 and
+// 7, 0 to 4 for family 5. The series-10 pack price takes no class, and a
+// family without list prices prices its pack at 0 whatever the class.
+bool HeldTemperatureClass(Route route, short family, short temperatureClass) {
+    switch (route) {
+    case Route::Series10:
+        return true;
+    case Route::ProductionCost:
+        return temperatureClass >= 0 && temperatureClass <= 2;
+    case Route::ListPrice:
+        if (family == 5) {
+            return temperatureClass >= 0 && temperatureClass <= 4;
+        }
+        if (family == 1 || family == 2 || family == 6 || family == 7) {
+            return temperatureClass >= 0 && temperatureClass <= 2;
+        }
+        return true;
+    }
+    return true;
+}
+
 // What every route shares: the series and model priced, the price factor,
 // the counts, the pack length and the modules.
 struct Priced {
@@ -260,6 +282,9 @@ double PriceWithCut(const StandalonePriceInput& in) {
     } else if (p.series == 10) {
         route = Route::Series10;
     }
+    if (!HeldTemperatureClass(route, series3Model6 ? short{2} : p.series, in.temperatureRange)) {
+        return kNoStandalonePrice;
+    }
 
     // Side width and pack length.
     const double luExt = in.externalLength;
@@ -309,7 +334,9 @@ double PriceWithCut(const StandalonePriceInput& in) {
     }
 
     const double divisor = (in.transportFactor + 1.0) * in.exchangeFactor;
-    const bool dampers = !IsOneOf(in.byPassKind, {0, 1, 4}) && p.damperCount > 0;
+    // The series-10 route prices no damper for by-pass kind 11 either.
+    const bool dampers = !IsOneOf(in.byPassKind, {0, 1, 4}) &&
+                         !(route == Route::Series10 && in.byPassKind == 11) && p.damperCount > 0;
     if (route != Route::ProductionCost && dampers && (divisor == 0.0 || !std::isfinite(divisor))) {
         return kNoStandalonePrice;
     }
@@ -335,7 +362,7 @@ double PriceWithCut(const StandalonePriceInput& in) {
 double StandalonePrice(const StandalonePriceInput& in) {
     if (!AllFinite({in.byPassLength, in.discount, in.multiplier, in.externalLength, in.transportFactor,
                     in.exchangeFactor}) ||
-        in.modules > 2 || in.units < 0 || !(in.externalLength > 0.0)) {
+        (in.modular == 0 && in.modules > 2) || in.units < 0 || !(in.externalLength > 0.0)) {
         return kNoStandalonePrice;
     }
     SetTaglio(in.taglio);

@@ -48,9 +48,11 @@ inline constexpr double kNoStandalonePrice = -1.0;
 // The price rounded to a whole unit. Sets the module-wide cut from taglio
 // while it prices and clears it before it returns. Refused with
 // kNoStandalonePrice: an input that is not a finite number, a module count
-// above 2, a negative unit count, an external length or a plate pack that is
-// not positive, a modular model other than 4 to 6, a damper price with a
-// transport and exchange divisor of 0, or a total that is not finite.
+// above 2 for a modular code of 0 (any other code takes one module), a
+// negative unit count, a temperature class the route's price tables do not
+// hold, an external length or a plate pack that is not positive, a modular
+// model other than 4 to 6, a damper price with a transport and exchange
+// divisor of 0, or a total that is not finite.
 double StandalonePrice(const StandalonePriceInput& in);
 
 // Damper part of the by-pass cost model for a model, pack length luAl and

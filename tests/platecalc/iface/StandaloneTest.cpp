@@ -123,6 +123,37 @@ TEST(StandaloneMethods, DamperMethodsRefuseLengthsThatAreNoLengths) {
     }
 }
 
+TEST(StandaloneMethods, DamperMethodsRefuseADamperTheCostModelDoesNotHold) {
+    PiastreObject p;
+    // Dampers come in sizes 3 to 13 (the model, or the half-module code of
+    // models 14 to 20) and close a by-pass of some length: model 2, model 21
+    // and a by-pass length of 0 have no damper cost. Kinds without a damper
+    // cost 0 whatever the model.
+    const struct {
+        SHORT modello;
+        double lb;
+        SHORT kind;
+        HRESULT hr;
+    } cases[] = {{2, 400, 2, E_INVALIDARG}, {21, 400, 2, E_INVALIDARG}, {9, 0, 2, E_INVALIDARG},
+                 {3, 400, 2, S_OK},         {20, 400, 2, S_OK},         {2, 400, 0, S_OK},
+                 {21, 0, 1, S_OK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "model " << c.modello << " lb " << c.lb << " kind " << c.kind);
+        double cost = kUntouched;
+        double price = kUntouched;
+        EXPECT_EQ(p->CostoSerranda_Z(1, c.modello, 1200, c.lb, c.kind, &cost), c.hr);
+        EXPECT_EQ(p->PrezzoSerranda_Z(1, c.modello, 1200, c.lb, c.kind, 10, &price), c.hr);
+        if (c.hr != S_OK) {
+            EXPECT_EQ(cost, kUntouched);
+            EXPECT_EQ(price, kUntouched);
+        } else if (c.kind == 2) {
+            EXPECT_GT(cost, 0);
+        } else {
+            EXPECT_EQ(cost, 0);
+        }
+    }
+}
+
 TEST(StandaloneMethods, PriceCalcOfAModularExchangerByHand) {
     PiastreObject p;
     PriceArgs a;
@@ -372,6 +403,73 @@ TEST(StandaloneMethods, PriceCalcRefusesWhatIsNoExchanger) {
         SHORT modular = kUntouchedShort;
         ASSERT_EQ(p->get_ApparecchiModulari(&modular), S_OK);
         EXPECT_EQ(modular, 1);
+    }
+}
+
+TEST(StandaloneMethods, ModuleCountPlaysNoPartOutsideTheNonModularCode) {
+    PiastreObject p;
+    // A modular exchanger is one module, and any modular code other than 0
+    // takes one module as well: a module count of 3 prices as a count of 1.
+    for (SHORT modulari : {SHORT{1}, SHORT{2}}) {
+        SCOPED_TRACE(modulari);
+        PriceArgs a;
+        a.modulari = modulari;
+        a.modello = 5;
+        a.luExt = 1500;
+        const double one = PriceOf(p.get(), a);
+        EXPECT_GT(one, 0);
+        a.nrMod = 3;
+        EXPECT_EQ(PriceOf(p.get(), a), one);
+    }
+}
+
+TEST(StandaloneMethods, Series10ByPassKind11HasNoDamperToDivide) {
+    PiastreObject p;
+    // Series 10 prices no damper for by-pass kind 11, so the transport and
+    // exchange factors have nothing to divide, even when their product is 0.
+    PriceArgs a;
+    a.serie = 10;
+    a.modello = 4;
+    a.bp = 11;
+    a.lb = 300;
+    a.luExt = 2400;
+    a.installazione = 2; // one damper for a kind that has one
+    const double price = PriceOf(p.get(), a);
+    EXPECT_GT(price, 0);
+    a.cambio = 0;
+    double out = kUntouched;
+    EXPECT_EQ(Price(p.get(), a, out), S_OK);
+    EXPECT_EQ(out, price);
+}
+
+TEST(StandaloneMethods, TemperatureClassesThePriceTablesDoNotHoldAreRefused) {
+    PiastreObject p;
+    // The list prices of families 1 and 2 and the production cost of series
+    // 3 hold classes 0 to 2, family 5 classes 0 to 4; the series-10 pack
+    // price takes no class.
+    const struct {
+        SHORT serie, modello, passo, teRange;
+        HRESULT hr;
+    } cases[] = {{2, 4, 1, 2, S_OK},         {2, 4, 1, 3, E_INVALIDARG}, {2, 4, 1, -1, E_INVALIDARG},
+                 {1, 5, 3, 3, E_INVALIDARG}, {3, 9, 1, 2, S_OK},         {3, 9, 1, 3, E_INVALIDARG},
+                 {3, 6, 3, 3, E_INVALIDARG}, {3, 5, 1, 3, E_INVALIDARG}, {5, 3, 2, 4, S_OK},
+                 {5, 3, 2, 5, E_INVALIDARG}, {10, 4, 1, 3, S_OK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "series " << c.serie << " model " << c.modello << " class " << c.teRange);
+        PriceArgs a;
+        a.serie = c.serie;
+        a.modello = c.modello;
+        a.passo = c.passo;
+        a.teRange = c.teRange;
+        a.luExt = 2000;
+        double out = kUntouched;
+        EXPECT_EQ(Price(p.get(), a, out), c.hr);
+        if (c.hr == S_OK) {
+            EXPECT_GT(out, 0);
+        } else {
+            EXPECT_EQ(out, kUntouched);
+        }
     }
 }
 
