@@ -264,6 +264,25 @@ TEST_F(ResultMethods, WeightInMaterial4IsTheSeries5PackWeight) {
     EXPECT_NE(Peso(1), ResultWeight(kRec, 1, PiastreResults, 0, 0, 0, 0, 0, 4));
 }
 
+// Division into two modules is forced for series 1 only (the forced flag is
+// the weight series); the two modules share the pack length.
+TEST_F(ResultMethods, ForcedDivisionSplitsASeries1PackIntoTwoModules) {
+    PiastreResult& r = Record(1, 5);
+    r.CodicePasso = 1;
+    r.LunghezzaAlettata = 600;
+    r.LunghezzaTotale = 660;
+    const double single = Peso(1);
+    EXPECT_DOUBLE_EQ(single, PlatePackWeight(1, 5, 1, 600, 0, 0, 0, 0));
+    p_->put_DivisioneDueModuli(1);
+    EXPECT_DOUBLE_EQ(Peso(1), 2 * PlatePackWeight(1, 5, 1, 300, 0, 0, 0, 0));
+
+    PiastreResult& r2 = Record(2, 4);
+    r2.CodicePasso = 1;
+    r2.LunghezzaAlettata = 500;
+    r2.LunghezzaTotale = 540;
+    EXPECT_NEAR(Peso(1), 12.45209, 1e-9);
+}
+
 // The selection clears the module-wide split-pack flag at its end; a split
 // family-3 record (size 16) is still weighed as its record was split, and
 // the module-wide flag is put back either way.
