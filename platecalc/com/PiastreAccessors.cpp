@@ -914,10 +914,6 @@ HRESULT CPiastre::Selezione(SHORT*) {
     return S_OK;
 }
 
-HRESULT CPiastre::Deumidifica(SHORT, double*) {
-    return S_OK;
-}
-
 HRESULT CPiastre::get_PercentFrostRinnovo(SHORT Index, double* pVal) {
     if (pVal == nullptr) {
         return E_POINTER;
@@ -990,26 +986,6 @@ HRESULT CPiastre::put_DxEspulsa(SHORT Index, double newVal) {
     return S_OK;
 }
 
-HRESULT CPiastre::CalcolaPeso(SHORT, SHORT, double*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::PressDifferenzialeMax(SHORT, SHORT*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::QuotaC(SHORT, double*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::QuotaD(SHORT, double*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::ParametriBypass(SHORT, SHORT, double*) {
-    return S_OK;
-}
-
 HRESULT CPiastre::get_ModoCalcolo(SHORT* pVal) {
     if (pVal == nullptr) {
         return E_POINTER;
@@ -1077,18 +1053,6 @@ HRESULT CPiastre::put_OpzRFselected(SHORT Index, SHORT newVal) {
     if (IsSlotIndex(Index)) {
         SlotOpzRFselected[Index] = newVal;
     }
-    return S_OK;
-}
-
-HRESULT CPiastre::AltezzaModelloScelto(SHORT, double*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::DiagonaleModelloScelto(SHORT, double*) {
-    return S_OK;
-}
-
-HRESULT CPiastre::ProfonditaModelloScelto(SHORT, double*) {
     return S_OK;
 }
 

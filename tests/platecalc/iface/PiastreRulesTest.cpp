@@ -285,9 +285,6 @@ TEST(IPiastreVersion, MembersOfLaterCalculationsAnswerWithoutWriting) {
     SHORT n = -7;
     EXPECT_EQ(p->Selezione(&n), S_OK);
     EXPECT_EQ(n, -7);
-    double d = -7;
-    EXPECT_EQ(p->Deumidifica(0, &d), S_OK);
-    EXPECT_EQ(d, -7);
 }
 
 } // namespace

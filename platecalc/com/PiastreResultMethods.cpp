@@ -1,0 +1,346 @@
+// The per-result members of CPiastre: outer dimensions, by-pass geometry
+// items, weight, condensate and pressure-class text number of one result of
+// the last selection. They read record Index (or, for the condensate, the
+// outlet states put into slot Index) and a few inputs, and change no state.
+// An Index outside the records or the slots, a by-pass row outside 1 to 13
+// or an exchanger count below 1 answers E_INVALIDARG and leaves the output
+// as the caller passed it.
+#include "platecalc/com/Piastre.h"
+
+#include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/ExchangerWeight.h"
+#include "platecalc/engine/LengthRoutines.h"
+#include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/PackWeight.h"
+#include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/Psychro.h"
+#include "platecalc/engine/Series3Weight.h"
+#include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/SizeCode.h"
+#include "platecalc/engine/tables/ModelGeometry.h"
+
+#include <cmath>
+
+namespace ostrel {
+
+namespace {
+
+constexpr SHORT kSlotCount = 4;
+constexpr SHORT kByPassRows = 13;
+
+bool IsRecord(SHORT index) {
+    return index >= 0 && index < kPiastreResultCount;
+}
+
+// Series 1 in material 4 is catalogued as series 5.
+SHORT MaterialSeries(SHORT series, SHORT materiale) {
+    return series == 1 && materiale == 4 ? 5 : series;
+}
+
+// Sets the module-wide split-pack flag to a record's own for one weight and
+// puts it back afterwards: the selection clears it at its end, while a
+// family-3 pack must be weighed as its record was calculated.
+class RecordSplitPack {
+public:
+    explicit RecordSplitPack(short flag) : saved_(State().SplitPackFlag) {
+        State().SplitPackFlag = flag == 1 ? 1 : 0;
+    }
+    ~RecordSplitPack() { State().SplitPackFlag = saved_; }
+    RecordSplitPack(const RecordSplitPack&) = delete;
+    RecordSplitPack& operator=(const RecordSplitPack&) = delete;
+
+private:
+    char saved_;
+};
+
+} // namespace
+
+HRESULT CPiastre::AltezzaModelloScelto(SHORT Index, double* Hext) {
+    if (Hext == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsRecord(Index)) {
+        return E_INVALIDARG;
+    }
+    const PiastreResult& r = PiastreResults[Index];
+    const SHORT s = r.CodiceSerie;
+    const SHORT m = r.CodiceModello;
+    if (s == 2 && m >= 6) {
+        *Hext = OuterDimension(m);
+    } else if (s == 12) {
+        *Hext = HeightPart(m);
+    } else {
+        *Hext = ModelGeometry(MaterialSeries(s, Materiale), m, r.OpzRFselected, 1);
+    }
+    return S_OK;
+}
+
+HRESULT CPiastre::DiagonaleModelloScelto(SHORT Index, double* diagp) {
+    if (diagp == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsRecord(Index)) {
+        return E_INVALIDARG;
+    }
+    const PiastreResult& r = PiastreResults[Index];
+    const SHORT s = r.CodiceSerie;
+    const SHORT m = r.CodiceModello;
+    if (s == 2 && m >= 6) {
+        *diagp = Diagonal(m, CodiceTipoByPass);
+    } else {
+        const SHORT item = CodiceTipoByPass > 1 ? 11 : 10;
+        *diagp = ModelGeometry(MaterialSeries(s, Materiale), m, r.OpzRFselected, item);
+    }
+    return S_OK;
+}
+
+HRESULT CPiastre::ProfonditaModelloScelto(SHORT Index, double* profond) {
+    if (profond == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsRecord(Index)) {
+        return E_INVALIDARG;
+    }
+    const PiastreResult& r = PiastreResults[Index];
+    const SHORT s = r.CodiceSerie;
+    const SHORT m = r.CodiceModello;
+    if (s == 2 && m >= 6) {
+        *profond = Depth(m, CodiceTipoByPass);
+        return S_OK;
+    }
+    const SHORT sm = MaterialSeries(s, Materiale);
+    double d = ModelGeometry(sm, m, r.OpzRFselected, 1);
+    if (CodiceTipoByPass != 0 && CodiceTipoByPass != 1 && CodiceTipoByPass != 4) {
+        d += ModelGeometry(sm, m, r.OpzRFselected, 9);
+    }
+    *profond = d;
+    return S_OK;
+}
+
+HRESULT CPiastre::QuotaC(SHORT Index, double* C) {
+    if (C == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsRecord(Index)) {
+        return E_INVALIDARG;
+    }
+    if (Opz_AF == 1) {
+        *C = 20.0;
+        return S_OK;
+    }
+    if (OpzionePV == 1) {
+        *C = 5.0;
+        return S_OK;
+    }
+    const PiastreResult& r = PiastreResults[Index];
+    const SHORT s = r.CodiceSerie;
+    const SHORT m = r.CodiceModello;
+    // Series 12 is dimensioned as series 2.
+    const SHORT t = s == 12 ? 2 : s;
+    const bool az = r.OpzAZselected == 1;
+    if (t == 2 && m >= 6) {
+        *C = az ? 1.0 : FrameStripWidth(m);
+        return S_OK;
+    }
+    const double c = ModelGeometry(t == s ? MaterialSeries(t, Materiale) : t, m, r.OpzRFselected, 2);
+    *C = az ? 1.0 : c;
+    return S_OK;
+}
+
+HRESULT CPiastre::QuotaD(SHORT Index, double* D) {
+    if (D == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsRecord(Index)) {
+        return E_INVALIDARG;
+    }
+    const PiastreResult& r = PiastreResults[Index];
+    const SHORT s = r.CodiceSerie;
+    const SHORT m = r.CodiceModello;
+    const SHORT t = s == 12 ? 2 : s;
+    if (t == 2 && m >= 6) {
+        *D = QuotaDStrip(m);
+    } else {
+        *D = ModelGeometry(t == s ? MaterialSeries(t, Materiale) : t, m, r.OpzRFselected, 3);
+    }
+    return S_OK;
+}
+
+HRESULT CPiastre::ParametriBypass(SHORT Index, SHORT Riga, double* valore) {
+    if (valore == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsRecord(Index) || Riga < 1 || Riga > kByPassRows) {
+        return E_INVALIDARG;
+    }
+    // Rows 1 to 4 are the items 4, 5, 8 and 9; rows 5 to 13 the items 12 to 20.
+    constexpr SHORT kFirstItems[4] = {4, 5, 8, 9};
+    const SHORT item = Riga <= 4 ? kFirstItems[Riga - 1] : static_cast<SHORT>(Riga + 7);
+    const PiastreResult& r = PiastreResults[Index];
+    *valore = ModelGeometry(r.CodiceSerie, r.CodiceModello, r.OpzRFselected, item);
+    return S_OK;
+}
+
+HRESULT CPiastre::PressDifferenzialeMax(SHORT Index, SHORT* StringIndex) {
+    if (StringIndex == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsRecord(Index)) {
+        return E_INVALIDARG;
+    }
+    const PiastreResult& r = PiastreResults[Index];
+    const SHORT s = r.CodiceSerie == 12 ? 2 : r.CodiceSerie;
+    const SHORT m = r.CodiceModello;
+    if (Materiale >= 1 && Materiale <= 3) {
+        if (OpzioneXS == 1) {
+            *StringIndex = 10;
+        } else if (s == 1) {
+            *StringIndex = OpzioneSC == 2 ? 4 : 3;
+        } else if (s == 2 || s == 6 || s == 7 || s == 10) {
+            if (m > 6) {
+                *StringIndex = 3;
+            } else {
+                *StringIndex = PlatePitchValue(2, m, r.CodicePasso) < 4.2 ? 1 : 6;
+            }
+        }
+    } else if (Materiale == 4) {
+        if (OpzioneXS == 1) {
+            *StringIndex = 5;
+        } else {
+            *StringIndex = PlatePitchValue(5, m, r.CodicePasso) <= 6.2 ? 3 : 4;
+        }
+    }
+    return S_OK;
+}
+
+HRESULT CPiastre::CalcolaPeso(SHORT Index, SHORT NrApparecchi, double* Peso) {
+    if (Peso == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsRecord(Index) || NrApparecchi < 1) {
+        return E_INVALIDARG;
+    }
+    *Peso = 0.0;
+    const PiastreResult& r = PiastreResults[Index];
+    const SHORT s = r.CodiceSerie;
+    const SHORT m = r.CodiceModello;
+    const SHORT pitch = r.CodicePasso;
+    const SHORT rf = r.OpzRFselected;
+    const SHORT az = r.OpzAZselected;
+    const SHORT side = r.OpzioneFiancoSelected;
+    const double lp = r.LunghezzaAlettata;
+    const double lb = r.LunghezzaByPass;
+    double lx = r.LunghezzaTotale / NrApparecchi;
+    if (!std::isfinite(lp) || !std::isfinite(lb) || !std::isfinite(lx)) {
+        return S_OK;
+    }
+    const SHORT g = ModelArrangement(s, m);
+    const RecordSplitPack split(r.SplitPackFlag);
+
+    // The large series-2 sizes and series 12 are weighed as series 3, and
+    // material 4 as series 5.
+    SHORT e = s;
+    if (s == 2) {
+        e = (m > 7 && m != 14) ? 3 : 2;
+    } else if (s == 12) {
+        e = 3;
+    }
+    if (Materiale == 4) {
+        e = 5;
+    }
+    const SHORT t = IsSerie2Large(e, m) == 1 ? 3 : e;
+
+    double a = 0.0;
+    if (t == 3) {
+        a = FrameStripWidth(m);
+    } else if (t == 10 && CodiceTipoByPass == 0) {
+        a = 1.0;
+    } else {
+        a = ModuleAllowance(t, m, rf, az, 0, Opz_AF);
+    }
+
+    short flag = 0;
+    short secondCount = 0;
+    if (CodiceTipoByPass != 0) {
+        DamperCounts(1, 0, CodiceTipoByPass, 1, flag, secondCount);
+    }
+
+    double packCopy = lp;
+    const SHORT forced = DivisioneDueModuli == 1 ? e : 0;
+    const SHORT modules = ModuleDivisionCheck(t, m, pitch, CodiceTipoByPass, lx, az, rf, OpzioneXS, a, a,
+                                              packCopy, 1, side, Opz_AF, forced, 0, 0);
+    TwoModuleRecord rows;
+    SplitIntoTwoModules(rows, lx, lp, a, CodiceTipoByPass, flag, modules);
+
+    double moduleWeight[2] = {0.0, 0.0};
+    double w = 0.0;
+    for (int j = 0; j < modules && j < 2; ++j) {
+        const double moduleLength = rows.part[j][0];
+        const double pj = rows.part[j][1];
+        const double mark = rows.part[j][2];
+        const short k = std::isfinite(mark) ? static_cast<short>(mark) : 0;
+        switch (t) {
+        case 1:
+            w = PlatePackWeight(t, m, pitch, pj, OpzioneSC, rf, OpzioneXS, side);
+            break;
+        case 2:
+        case 6:
+        case 7:
+        case 10:
+            w = PackWeightSerie2(t, m, pitch, pj);
+            break;
+        case 3:
+            w = PackWeightSerie3(m, pitch, Materiale, pj, lb, moduleLength, CodiceTipoByPass, OpzioneTV, az,
+                                 g);
+            break;
+        case 5:
+            w = Serie5PackWeight(t, m, pitch, pj, OpzioneSC, rf, OpzioneXS);
+            break;
+        default:
+            break;
+        }
+        if (k >= 1 && k <= 10 && (t == 1 || t == 2)) {
+            w += k == 1 ? ByPassWeight(t, m, lb) : ByPassModuleWeight(t, m, pj, lb);
+        }
+        if (k >= 1 && k <= 10 && t == 3) {
+            // A double model carries its by-pass on four half-size frames
+            // and two half-size dampers.
+            const bool twoByTwo = g == 1;
+            const SHORT mh = twoByTwo ? HalfModuleCode(m) : m;
+            const double f1 = twoByTwo ? 4.0 : 1.0;
+            const double f2 = twoByTwo ? 2.0 : 1.0;
+            w += f1 * ByPassFrameWeight(mh, k, lb, OpzioneTV);
+            if (CodiceTipoByPass > 1) {
+                w += f2 * ByPassDamperWeight(mh, k, pj, lb, moduleLength, rf);
+            }
+        }
+        moduleWeight[j] = w;
+    }
+    const double weight = (moduleWeight[0] + moduleWeight[1]) * NrApparecchi;
+    *Peso = std::isfinite(weight) ? weight : 0.0;
+    return S_OK;
+}
+
+HRESULT CPiastre::Deumidifica(SHORT Index, double* Dxu) {
+    if (Dxu == nullptr) {
+        return E_POINTER;
+    }
+    if (Index < 0 || Index >= kSlotCount) {
+        return E_INVALIDARG;
+    }
+    const double atm = PressioneAtmosferica / 1013.25;
+    // The warmer inlet is the side that may condense.
+    const bool exhaust = TempInAriaEspulsa > TempInAriaRinnovo;
+    const double tIn = exhaust ? TempInAriaEspulsa : TempInAriaRinnovo;
+    const double uIn = exhaust ? UmidRelEspulsaIn : UmidRelRinnovoIN;
+    const double flow = exhaust ? PortataAriaEspulsa : PortataAriaRinnovo;
+    const double tOut = exhaust ? SlotTempEspulsaOut[Index] : SlotTempRinnovoOut[Index];
+    const double uOut = exhaust ? SlotUReEspulsaOut[Index] : SlotUReRinnovoOut[Index];
+    const double dx = HumidityRatio(atm, tIn, uIn / 100.0) - HumidityRatio(atm, tOut, uOut / 100.0);
+    // A difference that is not a number counts as no condensate.
+    *Dxu = (std::isfinite(dx) && dx > 0.00001) ? dx * flow * 1.2 : 0.0;
+    return S_OK;
+}
+
+} // namespace ostrel
