@@ -338,8 +338,13 @@ HRESULT CPiastre::Deumidifica(SHORT Index, double* Dxu) {
     const double tOut = exhaust ? SlotTempEspulsaOut[Index] : SlotTempRinnovoOut[Index];
     const double uOut = exhaust ? SlotUReEspulsaOut[Index] : SlotUReRinnovoOut[Index];
     const double dx = HumidityRatio(atm, tIn, uIn / 100.0) - HumidityRatio(atm, tOut, uOut / 100.0);
-    // A difference that is not a number counts as no condensate.
-    *Dxu = (std::isfinite(dx) && dx > 0.00001) ? dx * flow * 1.2 : 0.0;
+    // A difference that is not a number counts as no condensate; a flow that
+    // is not a number gives no figure.
+    const double condensate = (std::isfinite(dx) && dx > 0.00001) ? dx * flow * 1.2 : 0.0;
+    if (!std::isfinite(condensate)) {
+        return E_INVALIDARG;
+    }
+    *Dxu = condensate;
     return S_OK;
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 using namespace ostrel;
@@ -352,6 +354,12 @@ TEST_F(ResultMethods, CondensateOfTheWarmerSideFromItsOutletSlot) {
     p_->put_UReRinnovoOut(2, 90.0);
     ASSERT_EQ(p_->Deumidifica(2, &dxu), S_OK);
     EXPECT_DOUBLE_EQ(dxu, (HumidityRatio(1.0, 30, 0.6) - HumidityRatio(1.0, 20, 0.9)) * 4000 * 1.2);
+
+    // A flow that is not a number gives no figure: refused, the output as it was.
+    p_->put_PortataAriaRinnovo(std::numeric_limits<double>::quiet_NaN());
+    dxu = 77.5;
+    EXPECT_EQ(p_->Deumidifica(2, &dxu), E_INVALIDARG);
+    EXPECT_EQ(dxu, 77.5);
 }
 
 TEST_F(ResultMethods, ArgumentsOutsideTheirRangesAreRefusedWithTheOutputUntouched) {
