@@ -188,6 +188,9 @@ TEST_F(VerifyModel, Series1WithGivenByPass) {
     ASSERT_EQ(Verify(c), kVerificationWritten);
     EXPECT_EQ(State().ScMoMarker, 0);
     EXPECT_DOUBLE_EQ(results[0].LunghezzaByPass, 300.0);
+    // The record's total is the evaluation's: pack, two allowances, the
+    // by-pass and one more allowance, 1140 + 60 + 300 + 30.
+    EXPECT_DOUBLE_EQ(results[0].LunghezzaTotale, 1530.0);
     EXPECT_GT(results[0].DP_ByPass, 0.0);
 
     const std::vector<PiastreResult> copy = results;
@@ -278,7 +281,18 @@ TEST_F(VerifyModel, SideCodeIsRaisedWhenTooSmall) {
     EXPECT_EQ(results[0].OpzAZselected, 1);
     EXPECT_DOUBLE_EQ(results[0].LunghezzaTotale, 602.0);
 
+    // A given total of 700 mm fits side code 1 too: the split is made again
+    // with the AZ frames, 700 - 2 x 1 = 698 mm of pack.
+    SetUp();
+    c.tipoLunghezza = 1;
+    c.length = 700.0;
+    ASSERT_EQ(Verify(c), kVerificationWritten);
+    EXPECT_EQ(results[0].OpzioneFiancoSelected, 1);
+    EXPECT_EQ(results[0].OpzAZselected, 1);
+    EXPECT_DOUBLE_EQ(results[0].LunghezzaAlettata, 698.0);
+
     // 1100 mm with its frames passes side code 1 (702 mm): side code 2.
+    c.tipoLunghezza = 0;
     SetUp();
     c.length = 1100.0;
     c.fiancoCliente = 1;
