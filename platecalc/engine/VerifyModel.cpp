@@ -13,6 +13,7 @@
 #include "platecalc/engine/tables/ModelGeometry.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace ostrel {
 
