@@ -1,0 +1,155 @@
+#include "platecalc/engine/VerifyModel.h"
+
+#include "platecalc/engine/Admissibility.h"
+#include "platecalc/engine/ByPassDrop.h"
+#include "platecalc/engine/CellGrid.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/LengthRoutines.h"
+#include "platecalc/engine/Numeric.h"
+#include "platecalc/engine/PackLength.h"
+#include "platecalc/engine/PackPrice.h"
+#include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/VerifyEvaluation.h"
+#include "platecalc/engine/tables/ModelGeometry.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace ostrel {
+
+namespace {
+
+// Stages the staged runs of modes 3 and 4 hold: the pack-level run of
+// series 1 and 5, the cell-grid run of the other series.
+constexpr short kMaxPackStages = 10;
+constexpr short kMaxCellGridStages = 9;
+
+// Wall between the plate pack and a by-pass beside it, mm.
+constexpr double kPartition = 20.0;
+
+// The ScMo price list with a transfer factor of its own.
+constexpr short kScMoOwnFactor = 3078;
+
+bool BadInput(short series, short tipoLunghezzaScelta, double length, short modoCalcolo, short n,
+              std::initializer_list<double> values, double portataRinnovo, double portataEspulsa,
+              double pressure, const PiastreResult* results) {
+    const short maxStages = (series == 1 || series == 5) ? kMaxPackStages : kMaxCellGridStages;
+    return results == nullptr || series < 1 || series > 12 ||
+           (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1) || modoCalcolo < 0 || modoCalcolo > 4 ||
+           n < 1 || (modoCalcolo >= 3 && n > maxStages) || !AllFinite(values) || !(length > 0.0) ||
+           !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0);
+}
+
+} // namespace
+
+short VerifyModello(short precision, short materiale, short series, short modelloScelto,
+                    short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
+                    short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
+                    short latoByPass, double byPassLength, short opzioneOspedale, short opzioneSC,
+                    short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
+                    short opzioneCP, short opzioneCS, short opzioneNS, short opzioneFiancoCliente,
+                    short /*modular*/, double discount, double pressure, double priceFactor,
+                    short modoCalcolo, double portataRinnovo, double tempRinnovo, double umidRinnovo,
+                    double portataEspulsa, double tempEspulsa, double umidEspulsa, double safetyMultiplier,
+                    PiastreResult* results, short fiancoForzato, short opzioneAF, short twoModules,
+                    short scMo, double fTrsp, double fCambio) {
+    const short n = numeroApparecchiInSerie;
+    if (BadInput(series, tipoLunghezzaScelta, length, modoCalcolo, n,
+                 {length, byPassLength, discount, pressure, priceFactor, portataRinnovo, tempRinnovo,
+                  umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, safetyMultiplier, fTrsp, fCambio},
+                 portataRinnovo, portataEspulsa, pressure, results)) {
+        return kVerifyRefused;
+    }
+    const short entrySideChanged = results[0].TipoFiancoChanged;
+
+    // 1.
+    State().ScMoMarker = scMo == kScMoOwnFactor ? kScMoOwnFactor : 0;
+    SeriesRangeTable table{};
+    SetGridSize(precision);
+    double b = std::max(byPassLength, 0.0);
+    const double givenByPass = b;
+    results[0].TipoFiancoChanged = 0;
+
+    // 2. The by-pass side flow; a stream that runs through the packs in
+    // series is not shared by them.
+    const short release = GroupReleaseCode(gruppoCommerciale);
+    double byPassFlow = latoByPass == 0 ? portataRinnovo : portataEspulsa;
+    const bool inSeries = (modoCalcolo == 3 && latoByPass == 0) || (modoCalcolo == 4 && latoByPass != 0);
+    if (!inSeries) {
+        byPassFlow /= n;
+    }
+
+    // 3. Admissibility, with the chosen model's height as the height it must
+    // have.
+    const bool admitted = SeriesAdmissibility(materiale, series, temperatureRange, 0,
+                                              ModelGeometry(series, modelloScelto, opzioneRF, 1), byPassKind,
+                                              opzioneRF, opzioneXS, opzioneOspedale, opzionePV, opzioneAZ,
+                                              opzioneCS, opzioneCP, table, codiceDelPassoScelto);
+    if (!admitted || table[series].admitted != 1) {
+        return kVerifyNotAdmitted;
+    }
+
+    // 4.
+    const double pitch = PlatePitchValue(series, modelloScelto, codiceDelPassoScelto);
+    if (!(pitch > 0.0)) {
+        return kVerifyNoSuchPitch;
+    }
+    short rfState = opzioneRF;
+    short az = opzioneAZ;
+
+    // 5. Plate-pack, by-pass and total length. The frames are worked out
+    // again on their own once the side code gives the AZ frames.
+    double pack = tipoLunghezzaScelta == 0 ? length : 0.0;
+    double total = length;
+    auto frameLengths = [&]() {
+        if (tipoLunghezzaScelta == 0) {
+            const double h = ModuleAllowance(series, modelloScelto, rfState, az, opzionePV, opzioneAF);
+            total = ConvertLength(0, pack, byPassKind, b, h, kPartition);
+        } else {
+            b = SplitTotalLength(series, modelloScelto, opzioneRF, az, opzionePV, pitch, byPassFlow,
+                                 byPassKind, givenByPass, length, release, pack, rfState, opzioneAF);
+        }
+    };
+    if (tipoLunghezzaScelta == 0 && byPassKind > 0) {
+        b = ByPassLengthForPack(series, opzioneRF, az, opzionePV, modelloScelto, pack, byPassKind,
+                                givenByPass, byPassFlow, pitch, release, rfState, opzioneAF);
+    }
+    frameLengths();
+
+    // 6. Side code: raised to the smallest that holds the exchanger; side
+    // code 1 has the AZ frames.
+    short side = opzioneFiancoCliente;
+    if (opzioneFiancoCliente < 3) {
+        const short smallest = MinSideCode(1, 3, series, modelloScelto, codiceDelPassoScelto, materiale, az,
+                                           rfState, opzioneXS, byPassKind, total);
+        if (smallest > opzioneFiancoCliente) {
+            side = smallest;
+            results[0].TipoFiancoChanged = 1;
+            if (side == 1) {
+                az = 1;
+                frameLengths();
+            }
+        }
+    }
+
+    // 7.
+    if (total > MaxPackLength(series, materiale, modelloScelto, codiceDelPassoScelto, byPassKind, az, rfState,
+                              opzioneXS, side)) {
+        return kVerifyTooLong;
+    }
+
+    // 8.
+    const short code = EvaluateVerification(
+        modoCalcolo, series, modelloScelto, ModelGeometry(series, modelloScelto, opzioneRF, 0),
+        codiceDelPassoScelto, pitch, temperatureRange, n, materiale, gruppoCommerciale, latoByPass,
+        byPassKind, b, opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzionePV, az, opzioneCP, opzioneCS,
+        opzioneNS, rfState, priceFactor, discount, pack, portataRinnovo, tempRinnovo, umidRinnovo,
+        portataEspulsa, tempEspulsa, umidEspulsa, pressure, results, side, tipoLunghezzaScelta, fiancoForzato,
+        opzioneAF, twoModules, fTrsp, fCambio);
+    if (code == kVerificationRefused) {
+        results[0].TipoFiancoChanged = entrySideChanged;
+    }
+    return code;
+}
+
+} // namespace ostrel
