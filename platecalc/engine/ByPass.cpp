@@ -130,4 +130,10 @@ double ByPassSplitSearch(short series, short rf, double totalLength, short model
     });
 }
 
+double ByPassSideFlow(short modoCalcolo, short latoByPass, double freshFlow, double exhaustFlow, short n) {
+    const double flow = latoByPass == 0 ? freshFlow : exhaustFlow;
+    const bool inSeries = (modoCalcolo == 3 && latoByPass == 0) || (modoCalcolo == 4 && latoByPass != 0);
+    return inSeries ? flow : flow / n;
+}
+
 } // namespace ostrel

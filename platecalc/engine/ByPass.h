@@ -9,6 +9,12 @@ namespace ostrel {
 // True for the centre kinds 3, 4, 6, 7, 9, 12, 22 and 25 (a double pack with
 // the by-pass between its halves).
 bool IsCentreByPass(short kind);
+// Air flow through the by-pass of one pack: the by-pass side's flow (side 0
+// the fresh air, any other the exhaust air) shared by the n packs, except
+// for the stream that runs through the packs in series (the fresh air in
+// calculation mode 3, the exhaust air in mode 4), which every pack carries
+// whole.
+double ByPassSideFlow(short modoCalcolo, short latoByPass, double freshFlow, double exhaustFlow, short n);
 
 // Entry and exit of the by-pass opening: one velocity head at 1.2 kg/m3.
 double ByPassOpeningLoss(double velocity);

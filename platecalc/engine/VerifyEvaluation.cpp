@@ -86,7 +86,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     }
     const EngineState& st = State();
     const short release = GroupReleaseCode(gruppoCommerciale);
-    const double byPassFlow = (latoByPass == 0 ? portataRinnovo : portataEspulsa) / n;
+    const double byPassFlow = ByPassSideFlow(modoCalcolo, latoByPass, portataRinnovo, portataEspulsa, n);
     double pack = packLength;
 
     // 2. Total and by-pass length, frame allowance.

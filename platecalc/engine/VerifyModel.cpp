@@ -1,6 +1,7 @@
 #include "platecalc/engine/VerifyModel.h"
 
 #include "platecalc/engine/Admissibility.h"
+#include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/CellGrid.h"
 #include "platecalc/engine/EngineState.h"
@@ -73,11 +74,7 @@ short VerifyModello(short precision, short materiale, short series, short modell
     // 2. The by-pass side flow; a stream that runs through the packs in
     // series is not shared by them.
     const short release = GroupReleaseCode(gruppoCommerciale);
-    double byPassFlow = latoByPass == 0 ? portataRinnovo : portataEspulsa;
-    const bool inSeries = (modoCalcolo == 3 && latoByPass == 0) || (modoCalcolo == 4 && latoByPass != 0);
-    if (!inSeries) {
-        byPassFlow /= n;
-    }
+    const double byPassFlow = ByPassSideFlow(modoCalcolo, latoByPass, portataRinnovo, portataEspulsa, n);
 
     // 3. Admissibility, with the chosen model's height as the height it must
     // have.

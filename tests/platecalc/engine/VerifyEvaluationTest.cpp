@@ -318,8 +318,12 @@ TEST_F(VerifyEvaluation, EveryModeOfBothSeriesWithAndWithoutByPass) {
                     ASSERT_GT(bp, 0.0);
                     ASSERT_GT(damper, 0.0);
                     extras = bp + damper;
-                    EXPECT_DOUBLE_EQ(r.DP_ByPass, ByPassPressureDrop(c.series, 0, c.model, c.plateSize, 2,
-                                                                     c.q1 / c.n, 200.0));
+                    // The fresh-side by-pass carries the fresh flow whole in
+                    // mode 3, where the fresh air runs through the packs in
+                    // series; a share of it otherwise.
+                    const double flow = modo == 3 ? c.q1 : c.q1 / c.n;
+                    EXPECT_DOUBLE_EQ(r.DP_ByPass,
+                                     ByPassPressureDrop(c.series, 0, c.model, c.plateSize, 2, flow, 200.0));
                 } else {
                     EXPECT_DOUBLE_EQ(r.DP_ByPass, 0.0);
                 }
