@@ -485,7 +485,9 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                     }
                     // The geometry of a model is loaded at its first series-3 evaluation.
                     geometryLoaded = false;
-                    double discount = CandidateDiscount(r, seriesVar, m, discountCut);
+                    // Series 12 is priced as series 3 with the cut of its pass.
+                    const double discount =
+                        CandidateDiscount(r, s == 12 ? short{3} : seriesVar, m, discountCut);
                     double plateSize = 0.0;
                     if (seriesVar == 3 || s == 12) {
                         plateSize = PlateSideOf(m);
