@@ -227,8 +227,14 @@ TEST_F(FreeSelection, LengthLimits) {
             const PiastreResult& r = results[static_cast<std::size_t>(i)];
             EXPECT_TRUE(Finite(r)) << i;
             EXPECT_GT(r.LunghezzaAlettata, 0.0) << i;
-            std::printf("%g %d: s%d m%d tot %g n%d\n", limit, i, r.CodiceSerie, r.CodiceModello,
-                        r.LunghezzaTotale, r.NumeroRecuperatori);
+            // A given length is the length of the exchangers together; a
+            // ceiling bounds it.
+            const double total = r.LunghezzaTotale * r.NumeroRecuperatori;
+            if (limit > 0.0) {
+                EXPECT_DOUBLE_EQ(total, limit) << i;
+            } else {
+                EXPECT_LE(total, -limit) << i;
+            }
         }
     }
 }
@@ -310,6 +316,183 @@ TEST_F(FreeSelection, ErrorCodes) {
         EXPECT_EQ(RunSelection(c.in, results), c.expected);
         EXPECT_EQ(results[0].CodiceSerie, 0);
     }
+}
+
+TEST(FreeSelectionCodes, ResultCodeTable) {
+    struct Case {
+        short last, code, kind, expected;
+    };
+    const Case cases[] = {
+        {-1, 922, 0, 922},
+        {-1, 913, 1, 913},
+        {-1, 917, 2, 917},
+        {0, 2, 1, 1},
+        {36, 922, 0, 37},
+        {-1, 1, 0, 905},
+        {-1, 1, 1, 901},
+        {-1, 1, 2, 903},
+        {-1, 2, 0, 906},
+        {-1, 2, 1, 902},
+        {-1, 2, 2, 904},
+        {-1, 0, 0, -1},
+        {-1, 3, 1, -1},
+        {-1, -99, 0, -1},
+        {-1, 4, 0, -1},
+        // The count never passes the 500 records, whatever index is handed in.
+        {499, 0, 0, 500},
+        {499, 4, 0, 500},
+        {600, 0, 0, 500},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SelectionResultCode(c.last, c.code, c.kind), c.expected)
+            << c.last << " " << c.code << " " << c.kind;
+    }
+}
+
+TEST(FreeSelectionCodes, SmallRoutines) {
+    const short codes[] = {11, 10, 9, 8, 4, 5, 1, 2, 3, 6, 7};
+    for (short rank = 1; rank <= 11; ++rank) {
+        EXPECT_EQ(PitchRankToCode(rank), codes[rank - 1]);
+        EXPECT_EQ(PitchCodeToRank(codes[rank - 1]), rank);
+    }
+    for (short other : {0, 12, 13, -1}) {
+        EXPECT_EQ(PitchRankToCode(other), other);
+        EXPECT_EQ(PitchCodeToRank(other), other);
+    }
+    EXPECT_EQ(LengthLimitKind(-0.5), 2);
+    EXPECT_EQ(LengthLimitKind(0.0), 0);
+    EXPECT_EQ(LengthLimitKind(1500.0), 1);
+    EXPECT_EQ(LengthLimitKind(std::numeric_limits<double>::quiet_NaN()), 0);
+
+    SeriesRangeTable t{};
+    for (SeriesRange& e : t) {
+        e = SeriesRange{7, 1, 3, 9, 4, 20};
+    }
+    ClearSeriesRangeTable(t);
+    for (std::size_t i = 1; i <= 12; ++i) {
+        EXPECT_EQ(t[i].series, 0);
+        EXPECT_EQ(t[i].admitted, 0);
+        EXPECT_EQ(t[i].firstModel, 0);
+        EXPECT_EQ(t[i].lastModel, 0);
+        EXPECT_EQ(t[i].secondFirstModel, 4);
+        EXPECT_EQ(t[i].secondLastModel, 20);
+    }
+}
+
+TEST_F(FreeSelection, NoResultWithoutArray) {
+    Inputs in;
+    EXPECT_EQ(SelectExchangers(1, 1, 0, 0, 0, 0, 0.0, 0, 0, 0.0, 2, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3,
+                               60.0, 150.0, 0, 1.0, 1.0, 0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0, 1.0,
+                               nullptr, 20, 0, 0, 0, 1, 1, 0.0, 0, 3078, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0,
+                               1.0, 1.0),
+              kSelectionOtherFailure);
+    EXPECT_EQ(State().ScMoMarker, 3078);
+    in.series = 1;
+    ASSERT_GT(RunSelection(in, results), 0);
+    EXPECT_EQ(State().ScMoMarker, 0);
+}
+
+// A chosen pitch is evaluated once per size, with that code, in every series.
+TEST_F(FreeSelection, ChosenPitchOncePerModel) {
+    Inputs in;
+    in.passoScelto = 2;
+    in.passiEstesi = 1;
+    const short n = RunSelection(in, results);
+    ASSERT_GT(n, 0);
+    for (short i = 0; i < n; ++i) {
+        const PiastreResult& r = results[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.CodicePasso, 2) << i;
+        for (short j = static_cast<short>(i + 1); j < n; ++j) {
+            const PiastreResult& o = results[static_cast<std::size_t>(j)];
+            EXPECT_FALSE(o.CodiceSerie == r.CodiceSerie && o.CodiceModello == r.CodiceModello &&
+                         o.TaglioDimensionamento == r.TaglioDimensionamento)
+                << i << " " << j;
+        }
+    }
+}
+
+// Modular exchangers start at size 4 but for series 12, and take the fixed
+// pack lengths.
+TEST_F(FreeSelection, ModularStartsAtSizeFour) {
+    Inputs in;
+    const short plain = RunSelection(in, results);
+    ASSERT_GT(plain, 0);
+    bool small = false;
+    for (short i = 0; i < plain; ++i) {
+        small = small || (results[static_cast<std::size_t>(i)].CodiceModello < 4);
+    }
+    ASSERT_TRUE(small); // series 2 size 3 is selected without the switch
+    in.modulari = 1;
+    const short n = RunSelection(in, results);
+    for (short i = 0; i < n; ++i) {
+        const PiastreResult& r = results[static_cast<std::size_t>(i)];
+        EXPECT_GE(r.CodiceModello, 4) << i;
+        EXPECT_TRUE(Finite(r)) << i;
+    }
+}
+
+// A free length (0) is no limit for the series-3 sizing either: its sizes are
+// sized as with a ceiling beyond every pack.
+TEST_F(FreeSelection, FreeLengthIsNoLimitForSeries3) {
+    Inputs in;
+    in.series = 3;
+    const short free = RunSelection(in, results);
+    ASSERT_GT(free, 0);
+    const std::vector<PiastreResult> freeResults(results.begin(), results.begin() + free);
+    in.limiteLunghezza = -11000.0;
+    ASSERT_EQ(RunSelection(in, results), free);
+    for (short i = 0; i < free; ++i) {
+        EXPECT_GT(freeResults[static_cast<std::size_t>(i)].LunghezzaAlettata, 0.0);
+        EXPECT_EQ(freeResults[static_cast<std::size_t>(i)].LunghezzaAlettata,
+                  results[static_cast<std::size_t>(i)].LunghezzaAlettata);
+    }
+}
+
+// Customer 2516: the by-pass grows in 10 mm steps while the candidate passes;
+// one record per candidate stays, with the longest by-pass that passed.
+TEST_F(FreeSelection, LongestByPassSearch) {
+    Inputs in;
+    in.series = 1;
+    in.byPassKind = 1;
+    in.tipoRendimentoMin = 5;
+    in.limiteLunghezza = 1500.0;
+    in.cliente = 2516;
+    const short n = RunSelection(in, results);
+    ASSERT_GT(n, 0);
+    for (short i = 0; i < n; ++i) {
+        EXPECT_TRUE(Finite(results[static_cast<std::size_t>(i)])) << i;
+    }
+    EXPECT_EQ(results[static_cast<std::size_t>(n)].CodiceSerie, 0); // withdrawn records are cleared
+    for (short i = 0; i < n; ++i) {
+        const PiastreResult& r = results[static_cast<std::size_t>(i)];
+        for (short j = static_cast<short>(i + 1); j < n; ++j) {
+            const PiastreResult& o = results[static_cast<std::size_t>(j)];
+            EXPECT_FALSE(o.CodiceModello == r.CodiceModello && o.CodicePasso == r.CodicePasso)
+                << i << " " << j;
+        }
+    }
+    // The first record, checked against runs at a given by-pass length: the
+    // length it kept passes, 10 mm more does not.
+    const PiastreResult first = results[0];
+    ASSERT_GT(first.LunghezzaByPass, 0.0);
+    const auto findCandidate = [&](short count) -> const PiastreResult* {
+        for (short i = 0; i < count; ++i) {
+            const PiastreResult& r = results[static_cast<std::size_t>(i)];
+            if (r.CodiceModello == first.CodiceModello && r.CodicePasso == first.CodicePasso) {
+                return &r;
+            }
+        }
+        return nullptr;
+    };
+    in.cliente = 0;
+    in.dataByPass = first.LunghezzaByPass;
+    const PiastreResult* kept = findCandidate(RunSelection(in, results));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->LunghezzaByPass, first.LunghezzaByPass);
+    EXPECT_EQ(kept->Prezzo, first.Prezzo);
+    EXPECT_EQ(kept->Rendimento, first.Rendimento);
+    in.dataByPass = first.LunghezzaByPass + 10.0;
+    EXPECT_EQ(findCandidate(RunSelection(in, results)), nullptr);
 }
 
 } // namespace
