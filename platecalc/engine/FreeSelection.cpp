@@ -28,6 +28,7 @@ constexpr double kSecondPassCut = 230.0;
 
 // Everything the sweep passes on unchanged, gathered once.
 struct Run {
+    short precision;
     short materiale;
     short byPassKind;
     short temperatureRange;
@@ -183,9 +184,9 @@ short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, do
 
 short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, short& lastIndex) {
     return TryCandidateSerie3(
-        1, r.group, r.materiale, r.temperatureRange, m, p, r.kind, r.limit, r.latoByPass, r.byPassKind,
-        r.dataByPass, r.qr, r.tr, r.ur, r.qe, r.te, r.ue, r.pressure, r.sc, r.tv, r.rf, r.xs, r.az,
-        r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor, discount,
+        r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.kind, r.limit, r.latoByPass,
+        r.byPassKind, r.dataByPass, r.qr, r.tr, r.ur, r.qe, r.te, r.ue, r.pressure, r.sc, r.tv, r.rf, r.xs,
+        r.az, r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor, discount,
         State().SerrandaVerniciataSetting, r.safetyMultiplier, r.results, lastIndex, r.lengthStep,
         r.fiancoForzato, r.twoModules, r.passedOn, cut, r.customer, r.fTrsp, r.fCambio);
 }
@@ -382,6 +383,7 @@ short SelectExchangers(short precision, short materiale, short series, short byP
 
     // 4-5. Duty values passed on.
     Run r{};
+    r.precision = precision;
     r.materiale = materiale;
     r.byPassKind = byPassKind;
     r.temperatureRange = temperatureRange;
