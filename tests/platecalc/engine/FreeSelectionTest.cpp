@@ -495,4 +495,28 @@ TEST_F(FreeSelection, LongestByPassSearch) {
     EXPECT_EQ(findCandidate(RunSelection(in, results)), nullptr);
 }
 
+// With efficiency kind 5 the required figure is fixed (72.955 % for a given
+// length, 73.2 % otherwise), whatever the minimum asked holds.
+TEST_F(FreeSelection, FixedMinimumOfKindFive) {
+    for (double limit : {0.0, 1500.0}) {
+        SCOPED_TRACE(limit);
+        Inputs in;
+        in.series = 1;
+        in.tipoRendimentoMin = 5;
+        in.limiteLunghezza = limit;
+        in.rendimentoMinimo = 10.0;
+        const short low = RunSelection(in, results);
+        ASSERT_GT(low, 0);
+        const std::vector<PiastreResult> lowResults(results.begin(), results.begin() + low);
+        in.rendimentoMinimo = 99.0;
+        ASSERT_EQ(RunSelection(in, results), low);
+        for (short i = 0; i < low; ++i) {
+            EXPECT_EQ(results[static_cast<std::size_t>(i)].LunghezzaAlettata,
+                      lowResults[static_cast<std::size_t>(i)].LunghezzaAlettata);
+            EXPECT_EQ(results[static_cast<std::size_t>(i)].Prezzo,
+                      lowResults[static_cast<std::size_t>(i)].Prezzo);
+        }
+    }
+}
+
 } // namespace
