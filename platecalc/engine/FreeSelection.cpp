@@ -1,0 +1,620 @@
+#include "platecalc/engine/FreeSelection.h"
+
+#include "platecalc/engine/CellGrid.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FixedLength.h"
+#include "platecalc/engine/ModuleDivision.h"
+#include "platecalc/engine/PackLength.h"
+#include "platecalc/engine/PlateGeometry.h"
+#include "platecalc/engine/ReferenceRating.h"
+#include "platecalc/engine/Series3Selection.h"
+#include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/SizeCode.h"
+#include "platecalc/engine/SizingEvaluation.h"
+#include "platecalc/engine/tables/ModelGeometry.h"
+
+#include <array>
+#include <cmath>
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::array<short, 11> kRankCodes = {11, 10, 9, 8, 4, 5, 1, 2, 3, 6, 7};
+
+// Cut widths of the two passes of series 12, mm.
+constexpr double kFirstPassCut = 134.0;
+constexpr double kSecondPassCut = 230.0;
+
+// Everything the sweep passes on unchanged, gathered once.
+struct Run {
+    short precision;
+    short materiale;
+    short byPassKind;
+    short temperatureRange;
+    short passoScelto;
+    double limit;
+    short kind;
+    short group;
+    short latoByPass;
+    double dataByPass;
+    short sc, tv, rf, xs, pv, az, cp, cs, ns;
+    short tipoRendimentoMin;
+    double requiredEfficiency;
+    double allowedDrop;
+    double pressure;
+    double priceFactor;
+    double qr, tr, ur, qe, te, ue;
+    double safetyMultiplier;
+    double maxPower;
+    PiastreResult* results;
+    short lengthStep;
+    short fiancoCliente;
+    short fiancoForzato;
+    short af;
+    short twoModules;
+    double passedOn;
+    short modular;
+    short scMo;
+    std::array<double, 11> discounts;
+    short customer;
+    double fTrsp;
+    double fCambio;
+};
+
+double CandidateDiscount(const Run& r, short s, short m, double cut) {
+    double f = SizeBandDiscount(s, m, cut, r.discounts);
+    if (s == 10 && r.group == 3) {
+        f /= 1.12;
+    }
+    if (f <= 1.0 && r.materiale != 1) {
+        f *= 1.026;
+    }
+    if (r.scMo == 3519) {
+        if (s == 3 && m == 13) {
+            f *= 0.9266;
+        } else if (s == 1) {
+            if (m == 4) {
+                f *= 0.6491;
+            } else if (m == 5) {
+                f *= 0.746;
+            } else if (m == 8) {
+                f *= 0.811;
+            } else if (m == 13) {
+                f *= 0.9955;
+            }
+        }
+    }
+    return f;
+}
+
+// The plate-pack maximum of the general evaluations, with the modular
+// exchanger's fixed lengths in its place.
+double ModularMaximum(const Run& r, short m, double maximum) {
+    if (r.modular != 1) {
+        return maximum;
+    }
+    if (m == 4 || m == 5) {
+        return 1500.0;
+    }
+    if (m == 6) {
+        return 1800.0;
+    }
+    return 0.0;
+}
+
+short GeneralSideForMaximum(const Run& r, short s) {
+    return (s == 10 && r.byPassKind == 0) ? 1 : 3;
+}
+
+short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p, double pitch, short side,
+                      short rf, short az, double discount, double byPassLength, double maximum,
+                      short& lastIndex) {
+    return EvaluateFixedLength(s, m, plateSize, p, pitch, r.temperatureRange, r.materiale, side, r.group,
+                               r.latoByPass, r.byPassKind, byPassLength, r.sc, r.tv, rf, r.xs, r.pv, az, r.cp,
+                               r.cs, r.ns, r.tipoRendimentoMin, r.requiredEfficiency, r.priceFactor,
+                               r.allowedDrop, discount, r.limit, maximum, r.qr, r.tr, r.ur, r.qe, r.te, r.ue,
+                               r.pressure, r.results, lastIndex, r.fiancoCliente, r.fiancoForzato, r.af,
+                               r.twoModules, r.passedOn, r.modular, r.fTrsp, r.fCambio);
+}
+
+// Fixed-length evaluation of a general candidate (positive length limit),
+// with the longest by-pass search of the customer that asks for it.
+short EvaluateAtLength(const Run& r, short s, short m, double plateSize, short p, double pitch, short az,
+                       double discount, short& lastIndex) {
+    short rf = 0;
+    double maximum =
+        MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.rf, r.xs, GeneralSideForMaximum(r, s));
+    if (!(maximum > r.limit / 2.0) && s != 10) {
+        rf = 1;
+        maximum =
+            MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, rf, r.xs, GeneralSideForMaximum(r, s));
+    }
+    const short side = r.fiancoCliente == 3
+                           ? short{3}
+                           : MinSideCode(1, 3, s, m, p, r.materiale, az, rf, r.xs, r.byPassKind, r.limit);
+    if (s == 1 && m == 2) {
+        maximum = 0.0;
+    }
+    maximum = ModularMaximum(r, m, maximum);
+
+    const bool search = !(r.dataByPass > 0.0) && r.byPassKind != 0 && r.tipoRendimentoMin == 5 &&
+                        r.customer == kLongestByPassCustomer;
+    if (!search) {
+        return FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, r.dataByPass, maximum,
+                               lastIndex);
+    }
+    // Grow the by-pass in 10 mm steps while a record results; keep the
+    // record of the longest length that passed.
+    const short start = lastIndex;
+    short code =
+        FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, 0.0, maximum, lastIndex);
+    if (lastIndex == start) {
+        return code;
+    }
+    for (int retry = 0;; ++retry) {
+        const double next = r.results[lastIndex].LunghezzaByPass + 10.0;
+        r.results[lastIndex] = PiastreResult{};
+        lastIndex = start;
+        if (retry >= kSelectionMaxByPassRetries || !std::isfinite(next)) {
+            return kSelectionOtherFailure;
+        }
+        code =
+            FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, next, maximum, lastIndex);
+        if (lastIndex == start) {
+            return FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, next - 10.0, maximum,
+                                   lastIndex);
+        }
+    }
+}
+
+short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, double pitch, short az,
+                   double discount, short& lastIndex, double& bestLength, short& modelMark) {
+    double maximum =
+        MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.rf, r.xs, GeneralSideForMaximum(r, s));
+    maximum = ModularMaximum(r, m, maximum);
+    return EvaluateSizing(r.maxPower, r.materiale, s, m, plateSize, r.temperatureRange, p, pitch, r.group,
+                          r.latoByPass, r.byPassKind, maximum, r.dataByPass, r.limit, r.kind, r.priceFactor,
+                          r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor, discount,
+                          r.pressure, r.qr, r.tr, r.ur, r.qe, r.te, r.ue, r.sc, r.tv, r.rf, r.xs, r.pv, az,
+                          r.cp, r.cs, r.ns, r.results, lastIndex, bestLength, modelMark, r.lengthStep,
+                          r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular,
+                          r.fTrsp, r.fCambio);
+}
+
+short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, short& lastIndex) {
+    return TryCandidateSerie3(
+        r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.kind, r.limit, r.latoByPass,
+        r.byPassKind, r.dataByPass, r.qr, r.tr, r.ur, r.qe, r.te, r.ue, r.pressure, r.sc, r.tv, r.rf, r.xs,
+        r.az, r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor, discount,
+        State().SerrandaVerniciataSetting, r.safetyMultiplier, r.results, lastIndex, r.lengthStep,
+        r.fiancoForzato, r.twoModules, r.passedOn, cut, r.customer, r.fTrsp, r.fCambio);
+}
+
+bool EndsPitchSweep(short code) {
+    return code == 1 || code == 4 || code == kSizingNotShorter;
+}
+
+// Completes result i with its rating at the reference conditions.
+void RateResultAtReference(const Run& r, PiastreResult& res) {
+    short series = res.CodiceSerie;
+    const short model = res.CodiceModello;
+    const short pitch = res.CodicePasso;
+    const short n = res.NumeroRecuperatori;
+    const short mode = n > 1 ? 1 : 0;
+    if (series == 2 &&
+        ((model >= 7 && model <= 20) || (model == 6 && (pitch == 3 || pitch == 6 || pitch == 7)))) {
+        series = 3;
+    }
+    double plateSize = 0.0;
+    if (series == 3 || series == 12) {
+        SetTaglio(res.TaglioDimensionamento);
+        SetModelGeometry(model);
+        SetPlateGeometry(model, pitch, r.xs);
+        plateSize = PlateSideOf(model);
+        if (model >= 14) {
+            plateSize *= 2.0;
+        }
+    } else {
+        plateSize = ModelGeometry(series, model, res.OpzRFselected, 0);
+    }
+    double qr = r.qr;
+    double qe = r.qe;
+    if (res.SplitPackFlag == 1) {
+        SetSplitPackForCut(0, model, 2);
+        plateSize = model == 16   ? 805.0
+                    : model == 18 ? 905.0
+                    : model == 19 ? 1005.0
+                    : model == 20 ? 1205.0
+                                  : plateSize;
+        series = 3;
+        qr /= 2.0;
+        qe /= 2.0;
+    }
+    double power = 0.0;
+    double ratio = 0.0;
+    double fanPower = 0.0;
+    double drop = 0.0;
+    double netEfficiency = 0.0;
+    double dryEfficiency = 0.0;
+    double dryBalancedFresh = 0.0;
+    double dryBalancedExhaust = 0.0;
+    double wetBalancedFresh = 0.0;
+    const short copClass = RateAtReference(
+        res.GruppoCommerciale, series, model, pitch, res.LunghezzaAlettata, plateSize, qr, qe, r.ur, r.ue,
+        r.pressure, r.safetyMultiplier, power, ratio, fanPower, drop, netEfficiency, dryEfficiency, n, mode,
+        r.tr, r.te, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
+    double exhaustStdDrop = 0.0;
+    const double freshStdDrop =
+        ReferencePressureDrops(res.GruppoCommerciale, series, model, pitch, res.LunghezzaAlettata, plateSize,
+                               qr, qe, r.safetyMultiplier, exhaustStdDrop, n, mode);
+    res.CalcCOP_H = copClass;
+    res.CalcCOP_Pot = power;
+    res.CalcCOP_Potv = fanPower;
+    res.CalcCOP_DPa = drop;
+    res.CalcCOP_Eff = netEfficiency;
+    res.CalcCOP_DryEta = dryEfficiency;
+    res.CalcCOP = ratio;
+    res.Calc_DryEta_bal_designT = dryBalancedFresh;
+    res.Eta_wet_Qar_bal_designT = wetBalancedFresh;
+    res.DPr_std = freshStdDrop;
+    res.DPe_std = exhaustStdDrop;
+}
+
+} // namespace
+
+void ClearSeriesRangeTable(SeriesRangeTable& table) {
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        table[i].series = 0;
+        table[i].admitted = 0;
+        table[i].firstModel = 0;
+        table[i].lastModel = 0;
+    }
+}
+
+short LengthLimitKind(double limit) {
+    if (limit < 0.0) {
+        return 2;
+    }
+    if (limit > 0.0) {
+        return 1;
+    }
+    return 0;
+}
+
+short PitchRankToCode(short rank) {
+    if (rank >= 1 && rank <= 11) {
+        return kRankCodes[static_cast<std::size_t>(rank - 1)];
+    }
+    return rank;
+}
+
+short PitchCodeToRank(short code) {
+    for (std::size_t i = 0; i < kRankCodes.size(); ++i) {
+        if (kRankCodes[i] == code) {
+            return static_cast<short>(i + 1);
+        }
+    }
+    return code;
+}
+
+short SelectionResultCode(short lastIndex, short code, short kind) {
+    if (lastIndex >= 0) {
+        // The evaluations never move past the last record.
+        return static_cast<short>((lastIndex < kSelectionMaxResults ? lastIndex : kSelectionMaxResults - 1) +
+                                  1);
+    }
+    if (lastIndex == -1 && code > 900) {
+        return code;
+    }
+    if (lastIndex == -1 && code == 1) {
+        return kind == 1 ? 901 : kind == 2 ? 903 : 905;
+    }
+    if (lastIndex == -1 && code == 2) {
+        return kind == 1 ? 902 : kind == 2 ? 904 : 906;
+    }
+    return kSelectionOtherFailure;
+}
+
+short SelectExchangers(short precision, short materiale, short series, short byPassKind,
+                       short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
+                       short passoScelto, short passiEstesi, double limiteLunghezza, short gruppoCommerciale,
+                       short latoByPass, double dataLunghezzaByPass, short opzioneOspedale, short opzioneSC,
+                       short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
+                       short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
+                       double rendimentoMinimo, double maxPerditaCarico, short /*modularCopy*/,
+                       double pressure, double priceFactor, short /*modoCalcolo*/, double portataRinnovo,
+                       double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
+                       double umidEspulsa, double safetyMultiplier, PiastreResult* results, short lengthStep,
+                       short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short /*unusedFlag*/,
+                       short twoModules, double passedOn, short apparecchiModulari, short scMo,
+                       double scontoF07_12, double scontoF14_16, double scontoF18_24, double scontoB03_06,
+                       double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
+                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
+                       double scontoA03_06, short codiceCliente, double fTrsp, double fCambio) {
+    EngineState& st = State();
+    st.ScMoMarker = scMo == 3078 ? 3078 : 0;
+    if (results == nullptr) {
+        return kSelectionOtherFailure;
+    }
+
+    // 1. Table, grid and kind of length limit.
+    SeriesRangeTable table{};
+    ClearSeriesRangeTable(table);
+    SetGridSize(precision);
+    short kind = LengthLimitKind(limiteLunghezza);
+
+    // 2. Admitted series and their model ranges.
+    short code = SeriesAdmissibility(materiale, series, temperatureRange, tipoAltezzaLimite, limiteAltezza,
+                                     byPassKind, opzioneRF, opzioneXS, opzioneOspedale, opzionePV, opzioneAZ,
+                                     opzioneCS, opzioneCP, table, passoScelto)
+                     ? short{1}
+                     : short{0};
+    if (code == 0) {
+        return kSelectionNoSeries;
+    }
+    if (table[1].firstModel == 3) {
+        table[1].firstModel = 4;
+    }
+    if (table[2].firstModel == 2 && opzioneFiancoCliente == 3) {
+        table[2].firstModel = 3;
+    }
+
+    // 3. Series and pitch-rank bounds.
+    const short firstSeries = series != 0 ? series : short{1};
+    const short lastSeries = series != 0 ? series : short{12};
+    const bool chosen = passoScelto > 0;
+    short rankHigh = 0;
+    short rankLow = 0;
+    if (series == 5) {
+        rankHigh = 2;
+        rankLow = 2;
+    } else if (chosen) {
+        rankHigh = PitchCodeToRank(passoScelto);
+        rankLow = rankHigh;
+    } else if (passiEstesi == 0) {
+        rankHigh = 9;
+        rankLow = 7;
+    } else {
+        rankHigh = 11;
+        rankLow = 3;
+    }
+    const short secondLow = chosen ? PitchCodeToRank(passoScelto) : passiEstesi == 0 ? short{7} : short{4};
+
+    // 4-5. Duty values passed on.
+    Run r{};
+    r.precision = precision;
+    r.materiale = materiale;
+    r.byPassKind = byPassKind;
+    r.temperatureRange = temperatureRange;
+    r.passoScelto = passoScelto;
+    r.limit = limiteLunghezza;
+    r.kind = kind;
+    r.group = gruppoCommerciale;
+    r.latoByPass = latoByPass;
+    r.dataByPass = dataLunghezzaByPass;
+    r.sc = opzioneSC;
+    r.tv = opzioneTV;
+    r.rf = opzioneRF;
+    r.xs = opzioneXS;
+    r.pv = opzionePV;
+    r.az = opzioneAZ;
+    r.cp = opzioneCP;
+    r.cs = opzioneCS;
+    r.ns = opzioneNS;
+    r.tipoRendimentoMin = tipoRendimentoMin;
+    r.requiredEfficiency = tipoRendimentoMin == 5 ? (kind == 1 ? 72.955 : 73.2) : rendimentoMinimo / 1.01;
+    r.allowedDrop = maxPerditaCarico * 1.03;
+    r.pressure = pressure;
+    r.priceFactor = priceFactor;
+    r.qr = portataRinnovo;
+    r.tr = tempRinnovo;
+    r.ur = umidRinnovo;
+    r.qe = portataEspulsa;
+    r.te = tempEspulsa;
+    r.ue = umidEspulsa;
+    r.safetyMultiplier = safetyMultiplier;
+    const short direction = tempEspulsa > tempRinnovo ? short{1} : short{-1};
+    r.maxPower = MaxExchangePower(pressure, portataRinnovo, portataEspulsa, direction, tempRinnovo,
+                                  umidRinnovo, tempEspulsa, umidEspulsa);
+    r.results = results;
+    r.lengthStep = lengthStep;
+    r.fiancoCliente = opzioneFiancoCliente;
+    r.fiancoForzato = fiancoForzato;
+    r.af = opzioneAF;
+    r.twoModules = twoModules;
+    r.passedOn = passedOn;
+    r.modular = apparecchiModulari;
+    r.scMo = scMo;
+    r.discounts = {scontoF07_12, scontoF14_16,     scontoF18_24, scontoB03_06,
+                   scontoZ07_12, scontoE0706_1211, scontoZ14_17, scontoE1413_1614,
+                   scontoZ18_24, scontoE1816_2422, scontoA03_06};
+    r.customer = codiceCliente;
+    r.fTrsp = fTrsp;
+    r.fCambio = fCambio;
+
+    short lastIndex = -1;
+    bool geometryLoaded = false;
+    bool extraPitchDone = false;
+
+    // 6. Series loop; series 11 runs as series 12, which runs in two passes.
+    short s = firstSeries;
+    short pass12 = 0;
+    for (;;) {
+        if (pass12 == 0 && s > lastSeries) {
+            break;
+        }
+        if (s == 11) {
+            s = 12;
+        }
+        if (s == 12 && pass12 == 0) {
+            pass12 = 1;
+        }
+        const short tableSeries = s;
+        short seriesVar = s;
+        if (s >= 1 && s <= 12 && table[static_cast<std::size_t>(s)].admitted == 1) {
+            const SeriesRange& range = table[static_cast<std::size_t>(s)];
+            short firstModel = range.firstModel;
+            short lastModel = range.lastModel;
+            if (s == 12) {
+                firstModel = pass12 == 1 ? range.firstModel : range.secondFirstModel;
+                lastModel = pass12 == 1 ? range.lastModel : range.secondLastModel;
+            } else if (apparecchiModulari == 1) {
+                firstModel = 4;
+            }
+            const double cut = s == 12 ? (pass12 == 1 ? kFirstPassCut : kSecondPassCut) : 0.0;
+            const double discountCut = s == 12 ? static_cast<double>(pass12) : 0.0;
+            if (firstModel <= 0 && lastModel <= 0) {
+                code = kSelectionNoModels;
+            } else {
+                // 7. Model loop.
+                for (short m = firstModel; m <= lastModel; ++m) {
+                    if (s == 12) {
+                        if (m == 10 || m == 15 || m == 17) {
+                            continue;
+                        }
+                        if (m == 14) {
+                            ++m;
+                            continue;
+                        }
+                    }
+                    if ((tableSeries == 2 || tableSeries == 3 || tableSeries == 10 || tableSeries == 12) &&
+                        (m == 7 || m == 14)) {
+                        continue;
+                    }
+                    if (tableSeries == 2 && m >= 7 && m <= 20 && seriesVar != 3) {
+                        seriesVar = 3;
+                    }
+                    // The geometry of a model is loaded at its first series-3 evaluation.
+                    geometryLoaded = false;
+                    // Series 12 is priced as series 3 with the cut of its pass.
+                    const double discount =
+                        CandidateDiscount(r, s == 12 ? short{3} : seriesVar, m, discountCut);
+                    double plateSize = 0.0;
+                    if (seriesVar == 3 || s == 12) {
+                        plateSize = PlateSideOf(m);
+                    } else {
+                        plateSize = ModelGeometry(seriesVar, m, opzioneRF, 0);
+                    }
+                    short az = opzioneAZ;
+                    if (seriesVar == 2 && (m == 1 || m == 2) && byPassKind == 0 && opzionePV == 0) {
+                        az = 1;
+                    }
+                    double bestLength = 12000.0;
+                    short modelMark = 0;
+
+                    short high = rankHigh;
+                    short low = rankLow;
+                    if (!chosen && series != 5) {
+                        if (s == 12) {
+                            high = 7;
+                            low = 4;
+                        } else if (seriesVar == 5) {
+                            // Series 5 has one pitch: one evaluation per model.
+                            high = 2;
+                            low = 2;
+                        } else if (seriesVar == 10) {
+                            high = 7;
+                            low = 7;
+                        }
+                        if (seriesVar == 3 && m == 9) {
+                            low = secondLow;
+                        } else if (seriesVar == 3 && m == 14) {
+                            low = 4;
+                        } else if (seriesVar == 1 && m == 5) {
+                            low = 4;
+                        } else if (seriesVar == 1 && m == 8) {
+                            low = 2;
+                        } else if (seriesVar == 1 && m > 8) {
+                            low = 1;
+                        }
+                    }
+                    if (chosen) {
+                        low = high;
+                    }
+
+                    // 8. Pitch loop.
+                    for (short rank = high; rank >= low; --rank) {
+                        short p = seriesVar == 5 ? short{2} : chosen ? passoScelto : PitchRankToCode(rank);
+                        bool asSerie3 = seriesVar == 3 || s == 12;
+                        if (seriesVar == 10 && m > 7) {
+                            p = 8;
+                            asSerie3 = true;
+                        }
+                        if (seriesVar == 2 && m == 6 && (p == 3 || p == 6 || p == 7)) {
+                            asSerie3 = true;
+                        }
+                        if (seriesVar == 1 && m == 9) {
+                            p = p == 8 ? short{10} : p == 10 ? short{8} : p;
+                        }
+                        // Series 1 model 10 at pitch 10 is tried at pitch 12 first.
+                        const int steps = (seriesVar == 1 && m == 10 && p == 10 && !extraPitchDone) ? 2 : 1;
+                        bool endSweep = false;
+                        for (int step = 0; step < steps && !endSweep; ++step) {
+                            short pitchCode = p;
+                            if (steps == 2) {
+                                pitchCode = step == 0 ? short{12} : short{10};
+                                if (step == 1) {
+                                    extraPitchDone = true;
+                                }
+                            }
+                            const double pitch = asSerie3 ? PlatePitchOf(m, pitchCode)
+                                                          : PlatePitchValue(seriesVar, m, pitchCode);
+                            if (!(pitch > 0.0)) {
+                                code = kSelectionNoPitch;
+                                continue;
+                            }
+                            // 9. Evaluation.
+                            if (asSerie3) {
+                                if (!geometryLoaded) {
+                                    SetModelGeometry(m);
+                                    geometryLoaded = true;
+                                }
+                                if (s == 12 && pass12 == 2 && m > 14) {
+                                    SetSplitPackForCut(pass12, m, 1);
+                                }
+                                code = EvaluateSerie3(r, m, pitchCode, discount, cut, lastIndex);
+                                continue;
+                            }
+                            if (kind == 1) {
+                                code = EvaluateAtLength(r, seriesVar, m, plateSize, pitchCode, pitch, az,
+                                                        discount, lastIndex);
+                            } else {
+                                code = EvaluateFree(r, seriesVar, m, plateSize, pitchCode, pitch, az,
+                                                    discount, lastIndex, bestLength, modelMark);
+                            }
+                            endSweep = EndsPitchSweep(code);
+                        }
+                        if (endSweep) {
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        // 10. Next series.
+        if (s == 12) {
+            if (pass12 == 1) {
+                pass12 = 2;
+                continue;
+            }
+            break;
+        }
+        s = static_cast<short>(seriesVar + 1);
+    }
+
+    // 11. Reference figures of every result.
+    const short last =
+        lastIndex < kSelectionMaxResults ? lastIndex : static_cast<short>(kSelectionMaxResults - 1);
+    for (short i = 0; i <= last; ++i) {
+        RateResultAtReference(r, results[i]);
+    }
+
+    // 12. The count or the code of the last step.
+    if (std::fabs(limiteLunghezza) >= 12000.0) {
+        kind = 0;
+    }
+    return SelectionResultCode(lastIndex, code, kind);
+}
+
+} // namespace ostrel

@@ -1,0 +1,54 @@
+#pragma once
+// Free selection run: sweeps the admitted series, their models and the
+// plate pitches, hands every candidate to its evaluation (sizing, fixed
+// length or the series-3 candidate) which appends a result record when it
+// passes, and completes every stored result with its rating at the
+// reference conditions. Lengths in mm, flows in m3/h, temperatures in
+// deg C, relative humidity in percent, pressure in atm, pressure drops in Pa.
+#include "platecalc/engine/Admissibility.h"
+#include "platecalc/engine/PiastreResult.h"
+
+namespace ostrel {
+
+// Codes of the run besides the count of results.
+inline constexpr short kSelectionNoSeries = 922; // no series admitted
+inline constexpr short kSelectionNoModels = 917; // the last series tried had no model range
+inline constexpr short kSelectionNoPitch = 913;  // the last pitch tried does not exist for its model
+inline constexpr short kSelectionOtherFailure = -1;
+// Records of the result array.
+inline constexpr short kSelectionMaxResults = 500;
+// Retries of the longest by-pass search at most (each adds 10 mm).
+inline constexpr int kSelectionMaxByPassRetries = 400;
+
+// Sets the series code, the admitted byte and the first model range of the
+// twelve entries to 0; the second ranges are kept.
+void ClearSeriesRangeTable(SeriesRangeTable& table);
+// 2 for a negative limit, 1 for a positive one, 0 for 0 (and for a limit
+// that is not a number).
+short LengthLimitKind(double limit);
+short PitchRankToCode(short rank);
+short PitchCodeToRank(short code);
+// The count of results (at most 500) when some record was written, else the
+// code of the last step by kind of length limit.
+short SelectionResultCode(short lastIndex, short code, short kind);
+
+// Returns the number of results (1 to 500) or an error code. results points
+// to the 500 records the caller has cleared. A missing array gives -1.
+short SelectExchangers(short precision, short materiale, short series, short byPassKind,
+                       short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
+                       short passoScelto, short passiEstesi, double limiteLunghezza, short gruppoCommerciale,
+                       short latoByPass, double dataLunghezzaByPass, short opzioneOspedale, short opzioneSC,
+                       short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
+                       short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
+                       double rendimentoMinimo, double maxPerditaCarico, short modularCopy, double pressure,
+                       double priceFactor, short modoCalcolo, double portataRinnovo, double tempRinnovo,
+                       double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
+                       double safetyMultiplier, PiastreResult* results, short lengthStep,
+                       short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short unusedFlag,
+                       short twoModules, double passedOn, short apparecchiModulari, short scMo,
+                       double scontoF07_12, double scontoF14_16, double scontoF18_24, double scontoB03_06,
+                       double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
+                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
+                       double scontoA03_06, short codiceCliente, double fTrsp, double fCambio);
+
+} // namespace ostrel
