@@ -567,6 +567,9 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                             // 9. Evaluation.
                             if (asSerie3) {
                                 if (!geometryLoaded) {
+                                    // The size's frames and plate side depend on the cut:
+                                    // put the candidate's cut in force first.
+                                    SetTaglio(cut);
                                     SetModelGeometry(m);
                                     geometryLoaded = true;
                                 }

@@ -5,8 +5,11 @@
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/PackLength.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/ReferenceRating.h"
+#include "platecalc/engine/Series3Selection.h"
 #include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/SizeCode.h"
 #include "platecalc/engine/SizingEvaluation.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
 
@@ -390,6 +393,50 @@ TEST_F(FreeSelection, NoResultWithoutArray) {
     in.series = 1;
     ASSERT_GT(RunSelection(in, results), 0);
     EXPECT_EQ(State().ScMoMarker, 0);
+}
+
+// Series 12 is sized with the geometry of its cut: a first pass that starts at
+// size 12 (a height limit of 871 mm admits only that size) rates its first
+// candidate as a series-3 evaluation of size 12 loaded with the 134 mm cut in
+// force, with and without a by-pass.
+TEST_F(FreeSelection, Series12SizeLoadedWithItsCut) {
+    for (short byPass : {short{0}, short{1}, short{2}}) {
+        SCOPED_TRACE(byPass);
+        ResetEngineState();
+        Inputs in;
+        in.series = 12;
+        in.byPassKind = byPass;
+        in.limiteAltezza = 871.0;
+        const short n = RunSelection(in, results);
+        ASSERT_GT(n, 0);
+        ASSERT_LE(n, kSelectionMaxResults);
+        const PiastreResult got = results[0];
+        ASSERT_EQ(got.CodiceModello, 12);
+        ASSERT_EQ(got.TaglioDimensionamento, 134.0);
+
+        // Direct evaluation: the size loaded once the cut is in force; the
+        // size-band discount of 12 with a cut is Sconto_E0706_1211 = 1.
+        ResetEngineState();
+        SetGridSize(1);
+        SetTaglio(134.0);
+        SetModelGeometry(12);
+        std::vector<PiastreResult> direct(kSelectionMaxResults);
+        short last = -1;
+        const short code = TryCandidateSerie3(
+            1, 2, 1, 0, 12, got.CodicePasso, 0, 0.0, 0, byPass, 0.0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0,
+            1.0, 0, 0, 0, 0, 0, 3, 60.0 / 1.01, 150.0 * 1.03, 1.0, 1.0, State().SerrandaVerniciataSetting,
+            1.0, direct.data(), last, 20, 0, 1, 0.0, 134.0, 0, 1.0, 1.0);
+        ASSERT_EQ(code, 0);
+        ASSERT_EQ(last, 0);
+        const PiastreResult& d = direct[0];
+        EXPECT_EQ(got.LunghezzaAlettata, d.LunghezzaAlettata);
+        EXPECT_EQ(got.LunghezzaTotale, d.LunghezzaTotale);
+        EXPECT_EQ(got.LunghezzaByPass, d.LunghezzaByPass);
+        EXPECT_EQ(got.Rendimento, d.Rendimento);
+        EXPECT_EQ(got.DPaRinnovo, d.DPaRinnovo);
+        EXPECT_EQ(got.DPaEspulsa, d.DPaEspulsa);
+        EXPECT_EQ(got.Prezzo, d.Prezzo);
+    }
 }
 
 // A chosen pitch is evaluated once per size, with that code, in every series.
