@@ -439,6 +439,42 @@ TEST_F(FreeSelection, Series12SizeLoadedWithItsCut) {
     }
 }
 
+// The reference figures of a series-1 size above 14 are those of one pack:
+// the split pack of series 12's second pass, still set when the sweep ends,
+// does not double its power (16000 / 15200 m3/h over all series gives series-1
+// sizes 15 and 16 next to series 12).
+TEST_F(FreeSelection, Series1ReferenceAfterSplitPacks) {
+    Inputs in;
+    in.qr = 16000.0;
+    in.qe = 15200.0;
+    in.passiEstesi = 1;
+    const short n = RunSelection(in, results);
+    ASSERT_GT(n, 0);
+    ASSERT_LE(n, kSelectionMaxResults);
+    int checked = 0;
+    for (short i = 0; i < n; ++i) {
+        const PiastreResult r = results[static_cast<std::size_t>(i)];
+        if (r.CodiceSerie != 1 || r.CodiceModello <= 14) {
+            continue;
+        }
+        SCOPED_TRACE(r.CodiceModello);
+        ++checked;
+        ResetEngineState();
+        double power = 0, ratio = 0, fan = 0, drop = 0, net = 0, dry = 0, bf = 0, be = 0, wf = 0;
+        const short cls =
+            RateAtReference(r.GruppoCommerciale, 1, r.CodiceModello, r.CodicePasso, r.LunghezzaAlettata,
+                            ModelGeometry(1, r.CodiceModello, r.OpzRFselected, 0), in.qr, in.qe, in.ur, in.ue,
+                            1.0, 1.0, power, ratio, fan, drop, net, dry, r.NumeroRecuperatori,
+                            r.NumeroRecuperatori > 1 ? 1 : 0, in.tr, in.te, bf, be, wf);
+        EXPECT_EQ(r.CalcCOP_H, cls);
+        EXPECT_EQ(r.CalcCOP_Pot, power);
+        EXPECT_EQ(r.CalcCOP_Potv, fan);
+        EXPECT_EQ(r.CalcCOP, ratio);
+        EXPECT_EQ(r.CalcCOP_Eff, net);
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // A chosen pitch is evaluated once per size, with that code, in every series.
 TEST_F(FreeSelection, ChosenPitchOncePerModel) {
     Inputs in;
