@@ -217,6 +217,10 @@ void RateResultAtReference(const Run& r, PiastreResult& res) {
         }
     } else {
         plateSize = ModelGeometry(series, model, res.OpzRFselected, 0);
+        // No split pack outside family 3: clear the flag an earlier series-12
+        // candidate or result left set, which would double the figures of
+        // sizes above 14.
+        SetSplitPackForCut(0, model, 1);
     }
     double qr = r.qr;
     double qe = r.qe;
@@ -567,6 +571,9 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                             // 9. Evaluation.
                             if (asSerie3) {
                                 if (!geometryLoaded) {
+                                    // The size's frames and plate side depend on the cut:
+                                    // put the candidate's cut in force first.
+                                    SetTaglio(cut);
                                     SetModelGeometry(m);
                                     geometryLoaded = true;
                                 }

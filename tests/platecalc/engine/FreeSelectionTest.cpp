@@ -5,8 +5,11 @@
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/PackLength.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/ReferenceRating.h"
+#include "platecalc/engine/Series3Selection.h"
 #include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/SizeCode.h"
 #include "platecalc/engine/SizingEvaluation.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
 
@@ -390,6 +393,86 @@ TEST_F(FreeSelection, NoResultWithoutArray) {
     in.series = 1;
     ASSERT_GT(RunSelection(in, results), 0);
     EXPECT_EQ(State().ScMoMarker, 0);
+}
+
+// Series 12 is sized with the geometry of its cut: a first pass that starts at
+// size 12 (a height limit of 871 mm admits only that size) rates its first
+// candidate as a series-3 evaluation of size 12 loaded with the 134 mm cut in
+// force, with and without a by-pass.
+TEST_F(FreeSelection, Series12SizeLoadedWithItsCut) {
+    for (short byPass : {short{0}, short{1}, short{2}}) {
+        SCOPED_TRACE(byPass);
+        ResetEngineState();
+        Inputs in;
+        in.series = 12;
+        in.byPassKind = byPass;
+        in.limiteAltezza = 871.0;
+        const short n = RunSelection(in, results);
+        ASSERT_GT(n, 0);
+        ASSERT_LE(n, kSelectionMaxResults);
+        const PiastreResult got = results[0];
+        ASSERT_EQ(got.CodiceModello, 12);
+        ASSERT_EQ(got.TaglioDimensionamento, 134.0);
+
+        // Direct evaluation: the size loaded once the cut is in force; the
+        // size-band discount of 12 with a cut is Sconto_E0706_1211 = 1.
+        ResetEngineState();
+        SetGridSize(1);
+        SetTaglio(134.0);
+        SetModelGeometry(12);
+        std::vector<PiastreResult> direct(kSelectionMaxResults);
+        short last = -1;
+        const short code = TryCandidateSerie3(
+            1, 2, 1, 0, 12, got.CodicePasso, 0, 0.0, 0, byPass, 0.0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0,
+            1.0, 0, 0, 0, 0, 0, 3, 60.0 / 1.01, 150.0 * 1.03, 1.0, 1.0, State().SerrandaVerniciataSetting,
+            1.0, direct.data(), last, 20, 0, 1, 0.0, 134.0, 0, 1.0, 1.0);
+        ASSERT_EQ(code, 0);
+        ASSERT_EQ(last, 0);
+        const PiastreResult& d = direct[0];
+        EXPECT_EQ(got.LunghezzaAlettata, d.LunghezzaAlettata);
+        EXPECT_EQ(got.LunghezzaTotale, d.LunghezzaTotale);
+        EXPECT_EQ(got.LunghezzaByPass, d.LunghezzaByPass);
+        EXPECT_EQ(got.Rendimento, d.Rendimento);
+        EXPECT_EQ(got.DPaRinnovo, d.DPaRinnovo);
+        EXPECT_EQ(got.DPaEspulsa, d.DPaEspulsa);
+        EXPECT_EQ(got.Prezzo, d.Prezzo);
+    }
+}
+
+// The reference figures of a series-1 size above 14 are those of one pack:
+// the split pack of series 12's second pass, still set when the sweep ends,
+// does not double its power (16000 / 15200 m3/h over all series gives series-1
+// sizes 15 and 16 next to series 12).
+TEST_F(FreeSelection, Series1ReferenceAfterSplitPacks) {
+    Inputs in;
+    in.qr = 16000.0;
+    in.qe = 15200.0;
+    in.passiEstesi = 1;
+    const short n = RunSelection(in, results);
+    ASSERT_GT(n, 0);
+    ASSERT_LE(n, kSelectionMaxResults);
+    int checked = 0;
+    for (short i = 0; i < n; ++i) {
+        const PiastreResult r = results[static_cast<std::size_t>(i)];
+        if (r.CodiceSerie != 1 || r.CodiceModello <= 14) {
+            continue;
+        }
+        SCOPED_TRACE(r.CodiceModello);
+        ++checked;
+        ResetEngineState();
+        double power = 0, ratio = 0, fan = 0, drop = 0, net = 0, dry = 0, bf = 0, be = 0, wf = 0;
+        const short cls =
+            RateAtReference(r.GruppoCommerciale, 1, r.CodiceModello, r.CodicePasso, r.LunghezzaAlettata,
+                            ModelGeometry(1, r.CodiceModello, r.OpzRFselected, 0), in.qr, in.qe, in.ur, in.ue,
+                            1.0, 1.0, power, ratio, fan, drop, net, dry, r.NumeroRecuperatori,
+                            r.NumeroRecuperatori > 1 ? 1 : 0, in.tr, in.te, bf, be, wf);
+        EXPECT_EQ(r.CalcCOP_H, cls);
+        EXPECT_EQ(r.CalcCOP_Pot, power);
+        EXPECT_EQ(r.CalcCOP_Potv, fan);
+        EXPECT_EQ(r.CalcCOP, ratio);
+        EXPECT_EQ(r.CalcCOP_Eff, net);
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // A chosen pitch is evaluated once per size, with that code, in every series.
