@@ -4,7 +4,8 @@
 
 namespace ostrel {
 
-short EffectiveSeriesCode(short materiale, short serieScelta, bool freeSelection, short modello, short passo) {
+short EffectiveSeriesCode(short materiale, short serieScelta, bool freeSelection, short modello,
+                          short passo) {
     if (materiale == 4) {
         return 5;
     }
@@ -47,8 +48,9 @@ double CutInForce(double taglio) {
     return (taglio >= 50.0 && taglio <= 250.0) ? taglio : 0.0;
 }
 
-double VerificationPriceFactor(short series, short modello, double taglio, const std::array<double, 11>& discounts,
-                               short gruppoCommerciale, short materiale, short scMo) {
+double VerificationPriceFactor(short series, short modello, double taglio,
+                               const std::array<double, 11>& discounts, short gruppoCommerciale,
+                               short materiale, short scMo) {
     // The size-band discount takes its cut discounts for any cut other than
     // 0, so it gets the cut in force, not the raw input.
     double factor = SizeBandDiscount(series, modello, CutInForce(taglio), discounts);
@@ -66,11 +68,20 @@ double VerificationPriceFactor(short series, short modello, double taglio, const
             factor = factor * 0.9266;
         } else if (series == 1) {
             switch (modello) {
-            case 4: factor = factor * 0.6491; break;
-            case 5: factor = factor * 0.746; break;
-            case 8: factor = factor * 0.811; break;
-            case 13: factor = factor * 0.9955; break;
-            default: break;
+            case 4:
+                factor = factor * 0.6491;
+                break;
+            case 5:
+                factor = factor * 0.746;
+                break;
+            case 8:
+                factor = factor * 0.811;
+                break;
+            case 13:
+                factor = factor * 0.9955;
+                break;
+            default:
+                break;
             }
         }
     }

@@ -28,8 +28,9 @@ double CutInForce(double taglio);
 // Size-band price factor of a verification: the size-band discount of the
 // series and model at the cut in force, adjusted for series 10 of group 3,
 // model 6 of series 2 and 3, materials other than 1 and customer mark 3519.
-double VerificationPriceFactor(short series, short modello, double taglio, const std::array<double, 11>& discounts,
-                               short gruppoCommerciale, short materiale, short scMo);
+double VerificationPriceFactor(short series, short modello, double taglio,
+                               const std::array<double, 11>& discounts, short gruppoCommerciale,
+                               short materiale, short scMo);
 
 // 1 when the exhaust inlet is warmer than the fresh inlet, else -1.
 short TemperatureOrder(double tempEspulsa, double tempRinnovo);
