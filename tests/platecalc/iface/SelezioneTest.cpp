@@ -440,4 +440,21 @@ TEST_F(SelezioneClient, SettingsAndTheInputsACallOverwrites) {
     EXPECT_EQ(Get("NumeroRecuperatori", 0), 0);
 }
 
+
+TEST_F(SelezioneClient, OnlyACutInForceTakesTheCutDiscount) {
+    // Series 3 model 8 is priced with Sconto_Z07_12 without a cut and with
+    // Sconto_E0706_1211 with one; a cut outside 50 to 250 mm is no cut.
+    const Duty priced = Verification(3, 8, 4, 900, {{"Sconto_Z07_12", 1.0}, {"Sconto_E0706_1211", 0.5}});
+    ASSERT_EQ(Run(priced), 1);
+    const double noCut = Get("Prezzo", 0);
+    ASSERT_GT(noCut, 0.0);
+    ASSERT_EQ(Run(With(priced, {{"Taglio", 300}})), 1);
+    EXPECT_EQ(Get("Prezzo", 0), noCut);
+    ASSERT_EQ(Run(With(priced, {{"Taglio", 30}})), 1);
+    EXPECT_EQ(Get("Prezzo", 0), noCut);
+    // Half the band discount, half the price.
+    ASSERT_EQ(Run(With(priced, {{"Sconto_Z07_12", 0.5}})), 1);
+    EXPECT_NEAR(Get("Prezzo", 0), noCut * 0.5, 1e-9 * noCut);
+}
+
 } // namespace
