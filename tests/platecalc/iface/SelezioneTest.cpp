@@ -298,8 +298,11 @@ TEST_F(SelezioneClient, ChosenLengthIsSplitIntoModules) {
 }
 
 TEST_F(SelezioneClient, PairedPacksOverwriteTheExhaustHumidityAndSearchTheFrostStart) {
-    // Winter with a humidifier of 50 %: the exhaust enters cooler and wetter.
-    const Duty winter = Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}});
+    // Winter at -15 C with a humidifier of 50 %: the exhaust enters cooler
+    // and wetter, and the pair frosts, so the frost start is searched
+    // between the design temperature and 0 C.
+    const Duty winter =
+        Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}, {"TempInAriaRinnovo", -15}});
     ASSERT_EQ(Run(winter), 1);
     EXPECT_EQ(Get("UmidRelRinnovoIN"), 80.0);
     const double humidified = Get("UmidRelEspulsaIn");
@@ -307,8 +310,15 @@ TEST_F(SelezioneClient, PairedPacksOverwriteTheExhaustHumidityAndSearchTheFrostS
     EXPECT_LE(humidified, 100.0);
     EXPECT_EQ(Get("NumeroRecuperatori", 0), 2);
     EXPECT_EQ(Get("NumeroApparecchiInSerie"), 1);
+    EXPECT_GT(Get("PercentFrostEspulsa", 0), 0.0);
     const double start = Get("TempStartFrost", 0);
-    EXPECT_TRUE(start == -99.9 || (start >= -10.0 && start <= 0.0)) << start;
+    EXPECT_GT(start, -15.0);
+    EXPECT_LT(start, 0.0);
+
+    // At -10 C behind the humidifier the pair does not frost: no search.
+    ASSERT_EQ(Run(Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}})), 1);
+    EXPECT_EQ(Get("PercentFrostEspulsa", 0), 0.0);
+    EXPECT_EQ(Get("TempStartFrost", 0), -99.9);
 
     // Summer: the exhaust is the colder air and no frost start is searched.
     const Duty summer = Verification(1, 4, 7, 1680,
@@ -439,7 +449,6 @@ TEST_F(SelezioneClient, SettingsAndTheInputsACallOverwrites) {
     EXPECT_EQ(Get("Precision"), 1);
     EXPECT_EQ(Get("NumeroRecuperatori", 0), 0);
 }
-
 
 TEST_F(SelezioneClient, OnlyACutInForceTakesTheCutDiscount) {
     // Series 3 model 8 is priced with Sconto_Z07_12 without a cut and with
