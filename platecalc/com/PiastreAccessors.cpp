@@ -910,10 +910,6 @@ HRESULT CPiastre::put_OpzioneXS(SHORT newVal) {
     return S_OK;
 }
 
-HRESULT CPiastre::Selezione(SHORT*) {
-    return S_OK;
-}
-
 HRESULT CPiastre::get_PercentFrostRinnovo(SHORT Index, double* pVal) {
     if (pVal == nullptr) {
         return E_POINTER;

@@ -280,11 +280,4 @@ TEST(IPiastreVersion, VersionDateDesignationsAndNote) {
     VariantClear(&r.value);
 }
 
-TEST(IPiastreVersion, MembersOfLaterCalculationsAnswerWithoutWriting) {
-    PiastreObject p;
-    SHORT n = -7;
-    EXPECT_EQ(p->Selezione(&n), S_OK);
-    EXPECT_EQ(n, -7);
-}
-
 } // namespace

@@ -1,0 +1,369 @@
+// Selezione: the calculation entry of IPiastre. It derives what the engine
+// needs from the inputs put into the object, writes the module-wide
+// settings, clears the result records, runs the free selection or the
+// verification of one chosen configuration, and completes the records with
+// totals, weights and differential pressures.
+#include "platecalc/com/Piastre.h"
+#include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/PiastreResult.h"
+
+#include "platecalc/engine/ExchangerWeight.h"
+#include "platecalc/engine/FreeSelection.h"
+#include "platecalc/engine/FrostSearch.h"
+#include "platecalc/engine/ModuleSettings.h"
+#include "platecalc/engine/PackLength.h"
+#include "platecalc/engine/PairedPacks.h"
+#include "platecalc/engine/Psychro.h"
+#include "platecalc/engine/SelectionDriver.h"
+#include "platecalc/engine/SharedRoutines.h"
+#include "platecalc/engine/SizeCode.h"
+#include "platecalc/engine/VerifyModel.h"
+#include "platecalc/engine/VerifySerie10.h"
+#include "platecalc/engine/VerifySerie3.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace ostrel {
+
+namespace {
+
+// "No result, other reason": the answer to inputs that cannot be calculated.
+constexpr short kOtherReason = -1;
+// More than one module needed while the calculation mode allows one.
+constexpr short kNeedsModules = 915;
+// Returned untouched, without completion.
+constexpr short kUntouchedCode = 900;
+// Packs in series the staged calculation modes hold at most.
+constexpr short kMaxPacksInSeries = 10;
+
+// Sets slot `item` (0 to 3) of the object's result copies to 0, with slot
+// `item` of the balanced wet efficiency and, for slot 0, the balanced dry
+// efficiency. The copies nothing reads are left alone.
+void ResetOutputItem(CPiastre& o, short item) {
+    if (item < 0 || item > 3) {
+        return;
+    }
+    o.SlotNumeroRecuperatori[item] = 0;
+    o.SlotCodiceSerie[item] = 0;
+    o.SlotCodiceModello[item] = 0;
+    o.SlotCodicePasso[item] = 0;
+    o.SlotPerditaCarico[item] = 0;
+    o.SlotRendimento[item] = 0;
+    o.SlotPotenza[item] = 0;
+    o.SlotTempRinnovoOut[item] = 0;
+    o.SlotUReRinnovoOut[item] = 0;
+    o.SlotDPaRinnovo[item] = 0;
+    o.SlotTempEspulsaOut[item] = 0;
+    o.SlotUReEspulsaOut[item] = 0;
+    o.SlotDPaEspulsa[item] = 0;
+    o.SlotLunghezzaAlettata[item] = 0;
+    o.SlotLunghezzaByPass[item] = 0;
+    o.SlotPrezzo[item] = 0;
+    o.SlotModelloDoppio[item] = 0;
+    o.SlotTemperatureRatio[item] = 0;
+    o.SlotLunghezzaTotale[item] = 0;
+    o.SlotVelocitaFrontaleRinnovo[item] = 0;
+    o.SlotVelocitaFrontaleEspulsa[item] = 0;
+    o.SlotPercentFrostRinnovo[item] = 0;
+    o.SlotPercentFrostEspulsa[item] = 0;
+    o.SlotDxRinnovo[item] = 0;
+    o.SlotDxEspulsa[item] = 0;
+    o.SlotOpzRFselected[item] = 0;
+    o.SlotScontoEffettivo[item] = 0;
+    o.SlotOpzAZselected[item] = 0;
+    o.SlotEtaDry[item] = 0;
+    o.SlotRTdry[item] = 0;
+    o.SlotTempStartFrost[item] = 0;
+    o.SlotPotenzaSensibile[item] = 0;
+    o.SlotCalcCOP_DPa[item] = 0;
+    o.SlotCalcCOP[item] = 0;
+    o.SlotCalcCOP_H[item] = 0;
+    o.SlotCalcCOP_Eff[item] = 0;
+    o.SlotCalcCOP_Potv[item] = 0;
+    o.SlotCalcCOP_DryEta[item] = 0;
+    o.SlotCalcCOP_Pot[item] = 0;
+    o.Eta_wet_Qar_bal_designT[item] = 0;
+    if (item == 0) {
+        o.Eta_dry_Qae_bal = 0;
+    }
+}
+
+std::array<double, 11> SizeBandDiscounts(const CPiastre& o) {
+    return {o.Sconto_F07_12, o.Sconto_F14_16,     o.Sconto_F18_24, o.Sconto_B03_06,
+            o.Sconto_Z07_12, o.Sconto_E0706_1211, o.Sconto_Z14_17, o.Sconto_E1413_1614,
+            o.Sconto_Z18_24, o.Sconto_E1816_2422, o.Sconto_A03_06};
+}
+
+// True when the inputs the calculation reads can be calculated: every one a
+// finite number, pressure and flows above 0; in a verification also a
+// positive chosen length, a length kind of 0 or 1, a calculation mode of 0
+// to 4 and a number of packs in series the calculation mode holds.
+bool InputsUsable(const CPiastre& o, bool verification) {
+    const std::array<double, 11> discounts = SizeBandDiscounts(o);
+    for (double d : discounts) {
+        if (!std::isfinite(d)) {
+            return false;
+        }
+    }
+    for (double v : {o.PressioneAtmosferica, o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN,
+                     o.PortataAriaEspulsa, o.TempInAriaEspulsa, o.UmidRelEspulsaIn, o.EffUmid,
+                     o.LimiteAltezzaRecuperatore, o.LimiteLunghezzaEsterna, o.DataLunghezzaByPass,
+                     o.RendimentoMinimo, o.MaxPerditaCaricoAmmessa, o.DP_diff_int, o.f_trsp, o.f_cambio}) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    if (!(o.PressioneAtmosferica > 0.0) || !(o.PortataAriaRinnovo > 0.0) || !(o.PortataAriaEspulsa > 0.0)) {
+        return false;
+    }
+    if (!verification) {
+        return true;
+    }
+    if (!std::isfinite(o.LunghezzaScelta) || !(o.LunghezzaScelta > 0.0) ||
+        (o.TipoLunghezzaScelta != 0 && o.TipoLunghezzaScelta != 1)) {
+        return false;
+    }
+    if (o.ModoCalcolo < 0 || o.ModoCalcolo > 4) {
+        return false;
+    }
+    // Mode 2 runs one pack whatever was put; modes 3 and 4 stage the packs.
+    if (o.ModoCalcolo != 2) {
+        if (o.NumeroApparecchiInSerie < 1) {
+            return false;
+        }
+        if (o.ModoCalcolo >= 3 && o.NumeroApparecchiInSerie > kMaxPacksInSeries) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Error path: the slot-0 copies, the cut and the balanced efficiencies go
+// to 0 and the code is the answer.
+short Refuse(CPiastre& o, short code) {
+    ResetOutputItem(o, 0);
+    o.Taglio = 0;
+    SetTaglio(0.0);
+    return code;
+}
+
+short CalcSelezione(CPiastre& o) {
+    PiastreResult* const results = PiastreResults;
+    EngineState& st = State();
+
+    // Series L and A are never permitted (PermessoSerieLeA always reads 0),
+    // so there is no setting of theirs to write.
+    o.giorno_DLL = st.ReleaseDay;
+    o.mese_DLL = st.ReleaseMonth;
+    o.anno_DLL = st.ReleaseYear;
+
+    SetModuleSettingZero(0);
+    SetSerrandaVerniciataSetting(o.SerrandaVerniciata);
+    const double safety = o.GetSafetyMultiplier();
+    SetSafetyMultiplier(o.SafetyFactor);
+    const unsigned char origin840 = o.OrigineCliente == 840 ? 1 : 0;
+    SetOrigineCliente840(origin840);
+    SetOrigin840Flag(origin840);
+
+    if (o.OpzioneFiancoCliente == 0) {
+        o.FiancoForzato = 0;
+    }
+
+    const bool freeSelection = o.SelezioneVerifica == 1;
+    const bool verification = o.SelezioneVerifica == 2;
+    const short series = EffectiveSeriesCode(o.Materiale, o.SerieScelta, freeSelection, o.ModelloScelto,
+                                             o.CodiceDelPassoScelto);
+
+    for (short item = 0; item < kPiastreResultCount; ++item) {
+        ResetOutputItem(o, item);
+    }
+    CPiastre::ClearResults();
+
+    o.Precision = 1;
+
+    // Nothing further is written for inputs that cannot be calculated.
+    if ((freeSelection || verification) && !InputsUsable(o, verification)) {
+        return Refuse(o, kOtherReason);
+    }
+
+    const short af = AfOptionInForce(freeSelection, series, o.ModelloScelto, o.Opz_AF);
+    if (af == 1) {
+        o.OpzioneFiancoCliente = 3;
+        o.FiancoForzato = 1;
+    }
+    if (o.CodiceTipoByPass > 0) {
+        o.OpzioneAZ = 0;
+    }
+
+    const double pressure = o.PressioneAtmosferica / 1013.25;
+    double coolUmid = 0.0;
+    const double coolTemp =
+        AdiabaticCoolingState(pressure, o.EffUmid, o.TempInAriaEspulsa, o.UmidRelEspulsaIn, coolUmid);
+    const short twoModules = o.DivisioneDueModuli == 1 ? 1 : 0;
+    const std::array<double, 11> d = SizeBandDiscounts(o);
+
+    short count = 0;
+    short byPassCode = o.CodiceTipoByPass;
+    if (freeSelection) {
+        o.NrApp_AHU = 1;
+        count = SelectExchangers(
+            o.Precision, o.Materiale, series, o.CodiceTipoByPass, o.TemperatureRange, o.TipoAltezzaLimite,
+            o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
+            o.LimiteLunghezzaEsterna, o.GruppoCommerciale, o.LatoByPass, o.DataLunghezzaByPass,
+            o.OpzioneOspedale, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS, o.OpzionePV, o.OpzioneAZ,
+            o.OpzioneCP, o.OpzioneCS, o.OpzioneNS, o.TipoRendimentoMin, o.RendimentoMinimo,
+            o.MaxPerditaCaricoAmmessa, 0, pressure, 1.0, o.ModoCalcolo, o.PortataAriaRinnovo,
+            o.TempInAriaRinnovo, o.UmidRelRinnovoIN, o.PortataAriaEspulsa, coolTemp, coolUmid, safety,
+            results, 20, o.OpzioneFiancoCliente, o.FiancoForzato, af, 1, twoModules, 0.0,
+            o.ApparecchiModulari, o.ScMo, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10],
+            o.CodiceCliente, o.f_trsp, o.f_cambio);
+    } else if (verification) {
+        if (o.OpzioneAZ == 1 && o.ModelloScelto > 6) {
+            o.OpzioneAZ = 0;
+        }
+        o.NrApp_AHU =
+            CalcNumeroModuli(series, o.Materiale, o.ModelloScelto, o.CodiceDelPassoScelto, o.CodiceTipoByPass,
+                             o.OpzioneAZ, 0, o.OpzioneXS, o.OpzioneFiancoCliente, o.LunghezzaScelta);
+        // No module (or no count) leaves nothing to divide the duty by.
+        if (o.NrApp_AHU < 1) {
+            return Refuse(o, kOtherReason);
+        }
+        if (o.NrApp_AHU > 1 && o.ModoCalcolo == 1) {
+            return Refuse(o, kNeedsModules);
+        }
+
+        const double factor = VerificationPriceFactor(series, o.ModelloScelto, o.Taglio, d,
+                                                      o.GruppoCommerciale, o.Materiale, o.ScMo);
+
+        if (o.ModoCalcolo == 2) {
+            o.NumeroApparecchiInSerie = 1;
+        }
+        if (!(series == 1 && o.ModelloScelto >= 4)) {
+            o.OpzioneRF = 0;
+        }
+        const double keptUmidRinnovo = o.UmidRelRinnovoIN;
+        if (o.ModoCalcolo == 2) {
+            o.UmidRelRinnovoIN = 0;
+            o.UmidRelEspulsaIn = 0;
+        }
+
+        const short n = o.NrApp_AHU;
+        const double qr = o.PortataAriaRinnovo / n;
+        const double qe = o.PortataAriaEspulsa / n;
+        const double length = o.LunghezzaScelta / n;
+        const double byPassLength = (o.CodiceTipoByPass > 0 && o.DataLunghezzaByPass > 0.0)
+                                        ? o.DataLunghezzaByPass / n
+                                        : o.DataLunghezzaByPass;
+        byPassCode = EffectiveByPassCode(o.CodiceTipoByPass, n);
+
+        if (series == 3) {
+            count = VerifyModelloSerie3(
+                o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange, o.NumeroApparecchiInSerie,
+                o.GruppoCommerciale, o.LatoByPass, byPassLength, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF,
+                o.OpzioneXS, o.OpzioneAZ, o.OpzioneFiancoCliente, 1.0, factor, pressure, o.ModoCalcolo, qr,
+                o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp, coolUmid, o.SerrandaVerniciata, safety,
+                results, o.FiancoForzato, twoModules, af, o.Taglio, o.f_trsp, o.f_cambio);
+        } else if (series == 10 || series == 11) {
+            count = VerifyModelloSerie10(
+                o.Precision, series, o.ModelloScelto, o.CodiceDelPassoScelto, o.TipoLunghezzaScelta, length,
+                o.NumeroApparecchiInSerie, o.GruppoCommerciale, 1.0, factor, pressure, o.ModoCalcolo, qr,
+                o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp, coolUmid, safety, results, o.Materiale,
+                o.OpzioneTV, o.OpzioneFiancoCliente, byPassCode, o.LatoByPass, byPassLength,
+                o.SerrandaVerniciata, twoModules, o.ApparecchiModulari, o.OpzioneSC, o.f_trsp, o.f_cambio);
+        } else {
+            count = VerifyModello(o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                                  o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange,
+                                  o.NumeroApparecchiInSerie, o.GruppoCommerciale, o.LatoByPass, byPassLength,
+                                  o.OpzioneOspedale, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS,
+                                  o.OpzionePV, o.OpzioneAZ, o.OpzioneCP, o.OpzioneCS, o.OpzioneNS,
+                                  o.OpzioneFiancoCliente, 0, factor, pressure, 1.0, o.ModoCalcolo, qr,
+                                  o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp, coolUmid, safety,
+                                  results, o.FiancoForzato, af, twoModules, o.ScMo, o.f_trsp, o.f_cambio);
+        }
+
+        if (o.ModoCalcolo == 2) {
+            o.UmidRelRinnovoIN = keptUmidRinnovo;
+            o.UmidRelEspulsaIn = coolUmid;
+            if (count >= 1 && count <= 899) {
+                PiastreResult& r = results[0];
+                const short last = static_cast<short>(count - 1);
+                double scratch = 0.0;
+                const short k = TemperatureOrder(o.TempInAriaEspulsa, o.TempInAriaRinnovo);
+                if (k == 1) {
+                    const short frost = PairedPackExchange(
+                        1, series, o.ModelloScelto, o.CodiceDelPassoScelto, r.LunghezzaAlettata, r.EtaDry,
+                        pressure, 1, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, o.TempInAriaEspulsa,
+                        o.UmidRelEspulsaIn, results, last, scratch);
+                    r.TempStartFrost =
+                        frost == 1
+                            ? FrostStartSearchResult(series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                                                     r.LunghezzaAlettata, 1, r.EtaDry, pressure, qr,
+                                                     o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe,
+                                                     o.TempInAriaEspulsa, o.UmidRelEspulsaIn, results, last)
+                            : kFrostStartNotSearched;
+                } else {
+                    PairedPackExchange(1, series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                                       r.LunghezzaAlettata, r.EtaDry, pressure, k, qe, o.TempInAriaEspulsa,
+                                       o.UmidRelEspulsaIn, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN,
+                                       results, last, scratch);
+                    r.TempStartFrost = kFrostStartNotSearched;
+                }
+            }
+        }
+    }
+
+    if (count == kUntouchedCode) {
+        return count;
+    }
+    // A code above 900, and the refusal of the engine routines (-1), which
+    // would otherwise be completed as a count.
+    if (count > kUntouchedCode || count < 0) {
+        return Refuse(o, count);
+    }
+
+    if (verification) {
+        PiastreResult& r = results[0];
+        if (o.ModoCalcolo == 1) {
+            r.LunghezzaTotale = r.LunghezzaTotale * r.NumeroRecuperatori;
+        } else if (o.ModoCalcolo == 2) {
+            r.NumeroRecuperatori = static_cast<short>(2 * o.NrApp_AHU);
+            r.LunghezzaTotale = r.NumeroRecuperatori * r.LunghezzaTotale * 0.5;
+        } else {
+            r.NumeroRecuperatori = o.NrApp_AHU;
+            r.LunghezzaTotale = r.LunghezzaTotale * r.NumeroRecuperatori;
+        }
+        r.PesoTotale = ResultWeight(0, r.NumeroRecuperatori, PiastreResults, o.Opz_AF, o.OpzioneXS,
+                                    o.OpzioneSC, o.OpzioneTV, byPassCode, o.Materiale);
+        r.DP_diff_incremento = DifferentialPressureIncrement(r.CodiceSerie, r.CodiceModello, r.CodicePasso,
+                                                             o.OpzioneXS, o.DP_diff_int);
+    } else {
+        for (short i = 0; i < count; ++i) {
+            PiastreResult& r = results[i];
+            r.LunghezzaTotale = r.LunghezzaTotale * r.NumeroRecuperatori;
+            r.PesoTotale = ResultWeight(i, r.NumeroRecuperatori, PiastreResults, o.Opz_AF, o.OpzioneXS,
+                                        o.OpzioneSC, o.OpzioneTV, o.CodiceTipoByPass, o.Materiale);
+            r.DP_diff_incremento = DifferentialPressureIncrement(r.CodiceSerie, r.CodiceModello,
+                                                                 r.CodicePasso, o.OpzioneXS, o.DP_diff_int);
+        }
+    }
+
+    SetTaglio(0.0);
+    o.Eta_dry_Qae_bal = results[0].Eta_dry_Qae_bal;
+    o.Eta_wet_Qar_bal_designT[0] = results[0].Eta_wet_Qar_bal_designT;
+    return count;
+}
+
+} // namespace
+
+HRESULT CPiastre::Selezione(SHORT* Nrec) {
+    const short count = CalcSelezione(*this);
+    if (Nrec != nullptr) {
+        *Nrec = count;
+    }
+    return S_OK;
+}
+
+} // namespace ostrel

@@ -1,0 +1,469 @@
+// Selezione as a client calls it: each test loads its own copy of the
+// library (so it starts from the state at load), makes the object through
+// the class factory, puts the inputs by name through IDispatch, calls
+// Selezione and reads the records back; the copy is unloaded once
+// DllCanUnloadNow allows it.
+#include "tests/platecalc/iface/PiastreClient.h"
+#include "tests/platecalc/support/OstrelClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace ostrel;
+using namespace ostreltest;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+using Duty = std::vector<std::pair<std::string, double>>;
+
+// Winter duty of the harness: 5000 m3/h each way, fresh air at -10 C and
+// 80 %, exhaust at 22 C and 40 %, sea level, every series.
+const Duty kWinter = {
+    {"SerieScelta", 0},
+    {"CodiceDelPassoScelto", 0},
+    {"PermessoPassiEstesi", 1},
+    {"Materiale", 1},
+    {"TemperatureRange", 0},
+    {"PressioneAtmosferica", 1013.25},
+    {"PortataAriaRinnovo", 5000},
+    {"TempInAriaRinnovo", -10},
+    {"UmidRelRinnovoIN", 80},
+    {"PortataAriaEspulsa", 5000},
+    {"TempInAriaEspulsa", 22},
+    {"UmidRelEspulsaIn", 40},
+    {"EffUmid", 0},
+    {"MaxPerditaCaricoAmmessa", 250},
+    {"RendimentoMinimo", 50},
+    {"TipoRendimentoMin", 1},
+    {"LimiteLunghezzaEsterna", 0},
+    {"LimiteAltezzaRecuperatore", 0},
+    {"TipoAltezzaLimite", 0},
+    {"CodiceTipoByPass", 0},
+    {"OpzioneAZ", 0},
+    {"OpzioneRF", 0},
+    {"OpzioneFiancoCliente", 0},
+    {"FiancoForzato", 0},
+    {"GruppoCommerciale", 1},
+    {"MoltiplicatorePrezzi", 1},
+    {"SafetyFactor", 0},
+    {"ModoCalcolo", 0},
+    {"NumeroApparecchiInSerie", 1},
+    {"f_trsp", 0},
+    {"f_cambio", 1},
+    {"Sconto_F07_12", 0},
+    {"Sconto_F14_16", 0},
+    {"Sconto_F18_24", 0},
+    {"Sconto_B03_06", 0},
+    {"Sconto_Z07_12", 0},
+    {"Sconto_E0706_1211", 0},
+    {"Sconto_Z14_17", 0},
+    {"Sconto_E1413_1614", 0},
+    {"Sconto_Z18_24", 0},
+    {"Sconto_E1816_2422", 0},
+    {"Sconto_A03_06", 0},
+};
+
+Duty With(Duty duty, const Duty& changes) {
+    for (const auto& c : changes) {
+        bool found = false;
+        for (auto& d : duty) {
+            if (d.first == c.first) {
+                d.second = c.second;
+                found = true;
+            }
+        }
+        if (!found) {
+            duty.push_back(c);
+        }
+    }
+    return duty;
+}
+
+Duty Selection(const Duty& changes = {}) {
+    return With(With(kWinter, {{"SelezioneVerifica", 1}}), changes);
+}
+
+// A verification of a chosen model on the winter duty, plate-pack length
+// given, one module.
+Duty Verification(double serie, double modello, double passo, double length, const Duty& changes = {}) {
+    return With(With(kWinter, {{"SelezioneVerifica", 2},
+                               {"SerieScelta", serie},
+                               {"ModelloScelto", modello},
+                               {"CodiceDelPassoScelto", passo},
+                               {"LunghezzaScelta", length},
+                               {"TipoLunghezzaScelta", 0},
+                               {"Taglio", 0}}),
+                changes);
+}
+
+// One copy of the library, loaded for one test and unloaded after it.
+class SelezioneClient : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string folder = std::string(tmp != nullptr && *tmp == '/' ? tmp : "/tmp") + "/ostrel-sel-XXXXXX";
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        folder_ = folder;
+        const std::string copy = folder_ + "/libostrel.so";
+        std::filesystem::copy_file(LibraryPath(), copy);
+        handle_ = ::dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr) << ::dlerror();
+        auto getClassObject = reinterpret_cast<DllGetClassObjectFn>(::dlsym(handle_, "DllGetClassObject"));
+        canUnloadNow_ = reinterpret_cast<DllCanUnloadNowFn>(::dlsym(handle_, "DllCanUnloadNow"));
+        ASSERT_NE(getClassObject, nullptr);
+        ASSERT_NE(canUnloadNow_, nullptr);
+        void* f = nullptr;
+        ASSERT_EQ(getClassObject(CLSID_Piastre, IID_IClassFactory, &f), S_OK);
+        auto* factory = static_cast<IClassFactory*>(f);
+        void* obj = nullptr;
+        EXPECT_EQ(factory->CreateInstance(nullptr, IID_IPiastre, &obj), S_OK);
+        factory->Release();
+        p = static_cast<IPiastre*>(obj);
+        ASSERT_NE(p, nullptr);
+    }
+
+    void TearDown() override {
+        if (p != nullptr) {
+            p->Release();
+            p = nullptr;
+        }
+        if (handle_ != nullptr) {
+            EXPECT_EQ(canUnloadNow_(), S_OK);
+            ::dlclose(handle_);
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Puts every input of the duty by name through IDispatch.
+    void Put(const Duty& duty) {
+        for (const auto& [name, value] : duty) {
+            HRESULT hr = 0;
+            const DISPID id = DispidOf(p, name, &hr);
+            ASSERT_EQ(hr, S_OK) << name;
+            const InvokeResult r = Invoke(p, id, DISPATCH_PROPERTYPUT, {Double(value)});
+            ASSERT_EQ(r.hr, S_OK) << name;
+        }
+    }
+
+    // Selezione through IDispatch, as a script client calls it.
+    SHORT Run(const Duty& duty) {
+        Put(duty);
+        const InvokeResult r = Invoke(p, DispidOf(p, "Selezione"), DISPATCH_METHOD, {});
+        EXPECT_EQ(r.hr, S_OK);
+        EXPECT_EQ(r.value.vt, VT_I2);
+        return r.value.iVal;
+    }
+
+    double Get(const std::string& name) {
+        const InvokeResult r = Invoke(p, DispidOf(p, name), DISPATCH_PROPERTYGET, {});
+        EXPECT_EQ(r.hr, S_OK) << name;
+        return r.value.vt == VT_I2 ? r.value.iVal : r.value.dblVal;
+    }
+
+    double Get(const std::string& name, SHORT index) {
+        const InvokeResult r = Invoke(p, DispidOf(p, name), DISPATCH_PROPERTYGET, {Short(index)});
+        EXPECT_EQ(r.hr, S_OK) << name;
+        return r.value.vt == VT_I2 ? r.value.iVal : r.value.dblVal;
+    }
+
+    // Every indexed numeric result property of records 0 to n - 1, in the
+    // member table's order.
+    std::vector<double> Records(SHORT n) {
+        std::vector<double> all;
+        for (const PiastreMember& m : kPiastreMembers) {
+            if (m.kind != MemberKind::Get || std::string(m.params) != "s" || (m.out != 's' && m.out != 'd')) {
+                continue;
+            }
+            for (SHORT i = 0; i < n; ++i) {
+                MemberArg a[2] = {};
+                a[0].s = i;
+                EXPECT_EQ(m.call(p, a), S_OK) << m.name;
+                all.push_back(m.out == 's' ? a[1].s : a[1].d);
+            }
+        }
+        return all;
+    }
+
+    IPiastre* p = nullptr;
+
+private:
+    std::string folder_;
+    void* handle_ = nullptr;
+    DllCanUnloadNowFn canUnloadNow_ = nullptr;
+};
+
+TEST_F(SelezioneClient, WinterFreeSelectionFollowsTheCallingProtocol) {
+    Put({{"Precision", 7}});
+    const SHORT count = Run(Selection());
+    ASSERT_GE(count, 1);
+    ASSERT_LE(count, 500);
+    for (SHORT i = 0; i < count; ++i) {
+        const double n = Get("NumeroRecuperatori", i);
+        EXPECT_GE(n, 1) << i;
+        EXPECT_GT(Get("PesoTotale", i), 0.0) << i;
+        EXPECT_TRUE(std::isfinite(Get("PesoTotale", i))) << i;
+        // The total covers the exchangers of the result, each at least its pack.
+        EXPECT_GE(Get("LunghezzaTotale", i), n * Get("LunghezzaAlettata", i)) << i;
+        EXPECT_TRUE(std::isfinite(Get("Rendimento", i))) << i;
+    }
+    if (count < 500) {
+        EXPECT_EQ(Get("NumeroRecuperatori", count), 0);
+        EXPECT_EQ(Get("LunghezzaTotale", count), 0.0);
+    }
+    EXPECT_EQ(Get("NrApp_AHU"), 1);
+    EXPECT_EQ(Get("Precision"), 1);
+    EXPECT_EQ(Get("anno_DLL"), 25);
+    EXPECT_EQ(Get("mese_DLL"), 5);
+    EXPECT_EQ(Get("giorno_DLL"), 21);
+
+    // The vtable gives what IDispatch gives, the inputs put again.
+    Put(Selection());
+    SHORT again = -5;
+    EXPECT_EQ(p->Selezione(&again), S_OK);
+    EXPECT_EQ(again, count);
+}
+
+TEST_F(SelezioneClient, VerificationOfEachFamilyWritesRecordZero) {
+    struct Case {
+        double serie, modello, passo, length;
+        double codiceSerie; // the family-3 records carry series code 2
+    };
+    for (const Case& c :
+         {Case{1, 4, 7, 1680, 1}, Case{2, 3, 1, 580, 2}, Case{3, 8, 4, 900, 2}, Case{10, 4, 1, 600, 10}}) {
+        SCOPED_TRACE(testing::Message() << "series " << c.serie);
+        ASSERT_EQ(Run(Verification(c.serie, c.modello, c.passo, c.length)), 1);
+        EXPECT_EQ(Get("NrApp_AHU"), 1);
+        EXPECT_EQ(Get("CodiceSerie", 0), c.codiceSerie);
+        EXPECT_EQ(Get("CodiceModello", 0), c.modello);
+        EXPECT_EQ(Get("CodicePasso", 0), c.passo);
+        EXPECT_EQ(Get("NumeroRecuperatori", 0), 1);
+        EXPECT_DOUBLE_EQ(Get("LunghezzaAlettata", 0), c.length);
+        EXPECT_GE(Get("LunghezzaTotale", 0), c.length);
+        EXPECT_GT(Get("PesoTotale", 0), 0.0);
+        EXPECT_GT(Get("Rendimento", 0), 0.0);
+        EXPECT_EQ(Get("NumeroRecuperatori", 1), 0);
+    }
+}
+
+TEST_F(SelezioneClient, VerificationMatchesTheSameExchangerOfTheFreeSelection) {
+    const SHORT count = Run(Selection());
+    ASSERT_GE(count, 1);
+    const double serie = Get("CodiceSerie", 0), modello = Get("CodiceModello", 0),
+                 passo = Get("CodicePasso", 0);
+    const double pack = Get("LunghezzaAlettata", 0), total = Get("LunghezzaTotale", 0);
+    const double eta = Get("Rendimento", 0), weight = Get("PesoTotale", 0);
+    ASSERT_EQ(Get("NumeroRecuperatori", 0), 1);
+    if (serie != 1) {
+        GTEST_SKIP() << "first result is not of series 1";
+    }
+    ASSERT_EQ(Run(Verification(serie, modello, passo, pack)), 1);
+    EXPECT_DOUBLE_EQ(Get("LunghezzaTotale", 0), total);
+    EXPECT_DOUBLE_EQ(Get("Rendimento", 0), eta);
+    EXPECT_DOUBLE_EQ(Get("PesoTotale", 0), weight);
+}
+
+TEST_F(SelezioneClient, ChosenLengthIsSplitIntoModules) {
+    double maxLength = 0;
+    ASSERT_EQ(p->LunghezzaMaxPiastre(1, 1, 4, 7, 0, 0, 0, 0, 3, &maxLength), S_OK);
+    ASSERT_GT(maxLength, 0.0);
+    // Just over two maximum packs needs three modules of a third each.
+    const double chosen = 2.0 * maxLength + 1.0;
+
+    ASSERT_EQ(Run(Verification(1, 4, 7, chosen)), 1);
+    EXPECT_EQ(Get("NrApp_AHU"), 3);
+    EXPECT_EQ(Get("NumeroRecuperatori", 0), 3);
+    EXPECT_DOUBLE_EQ(Get("LunghezzaAlettata", 0), chosen / 3.0);
+
+    // Mode 2 pairs the packs: two per module.
+    ASSERT_EQ(Run(Verification(1, 4, 7, chosen, {{"ModoCalcolo", 2}})), 1);
+    EXPECT_EQ(Get("NumeroRecuperatori", 0), 6);
+
+    // Mode 1 allows one module only.
+    EXPECT_EQ(Run(Verification(1, 4, 7, chosen, {{"ModoCalcolo", 1}})), 915);
+    EXPECT_EQ(Get("NrApp_AHU"), 3);
+    EXPECT_EQ(Get("NumeroRecuperatori", 0), 0);
+    EXPECT_EQ(Get("Eta_dry_Qae_bal"), 0.0);
+}
+
+TEST_F(SelezioneClient, PairedPacksOverwriteTheExhaustHumidityAndSearchTheFrostStart) {
+    // Winter at -15 C with a humidifier of 50 %: the exhaust enters cooler
+    // and wetter, and the pair frosts, so the frost start is searched
+    // between the design temperature and 0 C.
+    const Duty winter =
+        Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}, {"TempInAriaRinnovo", -15}});
+    ASSERT_EQ(Run(winter), 1);
+    EXPECT_EQ(Get("UmidRelRinnovoIN"), 80.0);
+    const double humidified = Get("UmidRelEspulsaIn");
+    EXPECT_GT(humidified, 40.0);
+    EXPECT_LE(humidified, 100.0);
+    EXPECT_EQ(Get("NumeroRecuperatori", 0), 2);
+    EXPECT_EQ(Get("NumeroApparecchiInSerie"), 1);
+    EXPECT_GT(Get("PercentFrostEspulsa", 0), 0.0);
+    const double start = Get("TempStartFrost", 0);
+    EXPECT_GT(start, -15.0);
+    EXPECT_LT(start, 0.0);
+
+    // At -10 C behind the humidifier the pair does not frost: no search.
+    ASSERT_EQ(Run(Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}})), 1);
+    EXPECT_EQ(Get("PercentFrostEspulsa", 0), 0.0);
+    EXPECT_EQ(Get("TempStartFrost", 0), -99.9);
+
+    // Summer: the exhaust is the colder air and no frost start is searched.
+    const Duty summer = Verification(1, 4, 7, 1680,
+                                     {{"ModoCalcolo", 2},
+                                      {"TempInAriaRinnovo", 32},
+                                      {"UmidRelRinnovoIN", 45},
+                                      {"TempInAriaEspulsa", 26},
+                                      {"UmidRelEspulsaIn", 50}});
+    ASSERT_EQ(Run(summer), 1);
+    EXPECT_EQ(Get("TempStartFrost", 0), -99.9);
+    EXPECT_EQ(Get("UmidRelEspulsaIn"), 50.0); // no humidifier: the state is unchanged
+}
+
+TEST_F(SelezioneClient, EachErrorCodeComesFromADutyOfItsOwn) {
+    struct Case {
+        const char* what;
+        Duty duty;
+        SHORT code;
+    };
+    const std::vector<Case> cases = {
+        {"no pressure drop small enough, free length", Selection({{"SerieScelta", 7}}), 905},
+        {"no pressure drop small enough, positive limit",
+         Selection({{"MaxPerditaCaricoAmmessa", 1}, {"LimiteLunghezzaEsterna", 600}}), 901},
+        {"no pressure drop small enough, negative limit",
+         Selection({{"MaxPerditaCaricoAmmessa", 1}, {"LimiteLunghezzaEsterna", -600}}), 903},
+        {"efficiency out of reach, free length", Selection({{"RendimentoMinimo", 99}}), 906},
+        {"efficiency out of reach, positive limit",
+         Selection({{"RendimentoMinimo", 99}, {"LimiteLunghezzaEsterna", 600}}), 902},
+        {"efficiency out of reach, negative limit",
+         Selection({{"RendimentoMinimo", 99}, {"LimiteLunghezzaEsterna", -600}}), 904},
+        {"no series admitted", Selection({{"SerieScelta", 99}}), 922},
+        {"verified model has no such pitch", Verification(1, 4, 12, 1680), 913},
+        {"series 10 size without pitch", Verification(10, 9, 1, 600), 913},
+        {"two modules in mode 1", Verification(1, 4, 7, 5000, {{"ModoCalcolo", 1}}), 915},
+        {"flow of 0", Selection({{"PortataAriaRinnovo", 0}}), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GE(Run(Verification(1, 4, 7, 1680)), 1); // records and copies filled first
+        EXPECT_EQ(Run(c.duty), c.code);
+        EXPECT_EQ(Get("Eta_dry_Qae_bal"), 0.0);
+        EXPECT_EQ(Get("Eta_wet_Qar_bal_designT", 0), 0.0);
+        EXPECT_EQ(Get("NumeroRecuperatori", 1), 0);
+    }
+}
+
+TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
+    for (const Duty& duty : {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
+                             Verification(3, 8, 4, 900, {{"Taglio", 100}})}) {
+        const SHORT first = Run(duty);
+        ASSERT_GE(first, 1);
+        const SHORT n = first > 20 ? 20 : first;
+        const std::vector<double> a = Records(n);
+        ASSERT_EQ(Run(duty), first);
+        const std::vector<double> b = Records(n);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_TRUE(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))) << i;
+        }
+    }
+}
+
+TEST_F(SelezioneClient, BadInputIsRefusedWithTheRecordsCleared) {
+    struct Case {
+        const char* what;
+        Duty duty;
+    };
+    const Duty verify = Verification(1, 4, 7, 1680);
+    const std::vector<Case> cases = {
+        {"fresh flow 0", Selection({{"PortataAriaRinnovo", 0}})},
+        {"exhaust flow below 0", Selection({{"PortataAriaEspulsa", -100}})},
+        {"pressure 0", Selection({{"PressioneAtmosferica", 0}})},
+        {"temperature not a number", Selection({{"TempInAriaRinnovo", kNaN}})},
+        {"humidity infinite", With(verify, {{"UmidRelEspulsaIn", kInf}})},
+        {"discount not a number", With(verify, {{"Sconto_F07_12", kNaN}})},
+        {"chosen length 0", With(verify, {{"LunghezzaScelta", 0}})},
+        {"chosen length below 0", With(verify, {{"LunghezzaScelta", -100}})},
+        {"chosen length not a number", With(verify, {{"LunghezzaScelta", kNaN}})},
+        {"length kind 2", With(verify, {{"TipoLunghezzaScelta", 2}})},
+        {"mode -1", With(verify, {{"ModoCalcolo", -1}})},
+        {"mode 5", With(verify, {{"ModoCalcolo", 5}})},
+        {"no pack in series", With(verify, {{"NumeroApparecchiInSerie", 0}})},
+        {"more packs in series than the stages",
+         With(verify, {{"ModoCalcolo", 3}, {"NumeroApparecchiInSerie", 11}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Run(verify), 1);
+        ASSERT_NE(Get("NumeroRecuperatori", 0), 0);
+        // With a by-pass a call sets OpzioneAZ to 0; a refusal stops before it.
+        EXPECT_EQ(Run(With(c.duty, {{"CodiceTipoByPass", 1}, {"OpzioneAZ", 1}})), -1);
+        EXPECT_EQ(Get("OpzioneAZ"), 1);
+        EXPECT_EQ(Get("NumeroRecuperatori", 0), 0);
+        EXPECT_EQ(Get("LunghezzaAlettata", 0), 0.0);
+        EXPECT_EQ(Get("Rendimento", 0), 0.0);
+        EXPECT_EQ(Get("PesoTotale", 0), 0.0);
+        EXPECT_EQ(Get("Eta_dry_Qae_bal"), 0.0);
+        EXPECT_EQ(Get("Precision"), 1);
+    }
+
+    // A module count beyond 16 bits is found once the options are settled:
+    // refused with the records cleared.
+    ASSERT_EQ(Run(verify), 1);
+    EXPECT_EQ(Run(With(verify, {{"LunghezzaScelta", 1e9}})), -1);
+    EXPECT_EQ(Get("NumeroRecuperatori", 0), 0);
+    EXPECT_EQ(Get("Rendimento", 0), 0.0);
+    EXPECT_EQ(Get("Eta_dry_Qae_bal"), 0.0);
+}
+
+TEST_F(SelezioneClient, SettingsAndTheInputsACallOverwrites) {
+    // Safety factor outside -50..50 reads back 0.
+    Run(Selection({{"SafetyFactor", 50.5}}));
+    EXPECT_EQ(Get("SafetyFactor"), 0.0);
+    Run(Selection({{"SafetyFactor", 50}}));
+    EXPECT_EQ(Get("SafetyFactor"), 50.0);
+
+    // A by-pass clears the AZ option.
+    ASSERT_EQ(Run(Verification(1, 4, 7, 1680, {{"CodiceTipoByPass", 1}, {"OpzioneAZ", 1}})), 1);
+    EXPECT_EQ(Get("OpzioneAZ"), 0);
+
+    // No mode: the settings, the clearing and a count of 0.
+    ASSERT_GE(Run(Verification(1, 4, 7, 1680)), 1);
+    Put({{"anno_DLL", 0}, {"mese_DLL", 0}, {"giorno_DLL", 0}});
+    EXPECT_EQ(Run(With(kWinter, {{"SelezioneVerifica", 0}, {"Precision", 3}})), 0);
+    EXPECT_EQ(Get("anno_DLL"), 25);
+    EXPECT_EQ(Get("mese_DLL"), 5);
+    EXPECT_EQ(Get("giorno_DLL"), 21);
+    EXPECT_EQ(Get("Precision"), 1);
+    EXPECT_EQ(Get("NumeroRecuperatori", 0), 0);
+}
+
+TEST_F(SelezioneClient, OnlyACutInForceTakesTheCutDiscount) {
+    // Series 3 model 8 is priced with Sconto_Z07_12 without a cut and with
+    // Sconto_E0706_1211 with one; a cut outside 50 to 250 mm is no cut.
+    const Duty priced = Verification(3, 8, 4, 900, {{"Sconto_Z07_12", 1.0}, {"Sconto_E0706_1211", 0.5}});
+    ASSERT_EQ(Run(priced), 1);
+    const double noCut = Get("Prezzo", 0);
+    ASSERT_GT(noCut, 0.0);
+    ASSERT_EQ(Run(With(priced, {{"Taglio", 300}})), 1);
+    EXPECT_EQ(Get("Prezzo", 0), noCut);
+    ASSERT_EQ(Run(With(priced, {{"Taglio", 30}})), 1);
+    EXPECT_EQ(Get("Prezzo", 0), noCut);
+    // Half the band discount, half the price.
+    ASSERT_EQ(Run(With(priced, {{"Sconto_Z07_12", 0.5}})), 1);
+    EXPECT_NEAR(Get("Prezzo", 0), noCut * 0.5, 1e-9 * noCut);
+}
+
+} // namespace
