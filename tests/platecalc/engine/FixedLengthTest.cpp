@@ -147,7 +147,7 @@ TEST_F(FixedLength, Series1CandidateWrittenAsWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.ScontoEffettivo, 0.9);
 
     // Price: family-1 row of model 5 at pitch code 2: k 3.4, F0 61, R 352.
-    // Length part 0.9 x 352 x 1.14 = 361.152 (class 0, no SC); P = 422.152;
+    // Length term 0.9 x 352 x 1.14 = 361.152 (class 0, no SC); P = 422.152;
     // x 1000 x 3.4 x group factor 3.709755 (row 1: 1 x 3.709755 / 1) /
     // 1936.27 (currency of row 1) = 2749.96445...; x discount 0.9 =
     // 2474.968; rounded 2475.

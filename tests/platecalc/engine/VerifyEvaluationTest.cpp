@@ -169,7 +169,7 @@ TEST_F(VerifyEvaluation, Series1SinglePackWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.DP_ByPass, 0.0);
 
     // Price: family-1 row of model 5 at pitch code 2: k 3.4, F0 61, R 352;
-    // length part 0.9 x 352 x 1.14 = 361.152 (class 0, no SC), P = 422.152;
+    // length term 0.9 x 352 x 1.14 = 361.152 (class 0, no SC), P = 422.152;
     // x 1000 x 3.4 x 3.709755 (row 1 group factor) / 1936.27 (row 1
     // currency) = 2749.96445; x discount 0.9 = 2474.968, rounded 2475.
     EXPECT_DOUBLE_EQ(r.Prezzo, 2475.0);
