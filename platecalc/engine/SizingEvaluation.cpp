@@ -22,25 +22,6 @@ namespace ostrel {
 
 namespace {
 
-// Figures of one pack rating, powers and (series 1 and 5) condensate
-// already multiplied by the number of exchangers.
-struct Rating {
-    double efficiency = 0.0;
-    double ratio = 0.0;
-    double t1Out = 0.0;
-    double rh1Out = 0.0;
-    double t2Out = 0.0;
-    double rh2Out = 0.0;
-    double drop1 = 0.0;
-    double drop2 = 0.0;
-    double power1 = 0.0;
-    double power2 = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEfficiency = 0.0;
-    double dryRatio = 0.0;
-};
-
 // Pitch codes whose packs may have to be divided into two modules.
 bool IsDividingPitch(short pitchCode) {
     return IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12});
@@ -230,23 +211,9 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     }
 
     // 10, 11. Rating at the design point.
-    Rating r;
-    if (series == 1 || series == 5) {
-        r.efficiency =
-            PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
-                            tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
-                            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
-                            r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
-        r.condensate *= n;
-    } else {
-        r.efficiency = CalcPackPerformance(
-            pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo, tempRinnovo, umidRinnovo,
-            portataEspulsa, tempEspulsa, umidEspulsa, release, st.ModuleSettingZero, st.SafetyMultiplier,
-            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2, r.condensate,
-            r.frostShare, r.dryEfficiency, r.dryRatio);
-    }
-    r.power1 *= n;
-    r.power2 *= n;
+    const PackRating r =
+        RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo, tempRinnovo,
+                  umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release);
 
     // 12. Side code of the price; side code 1 takes the AZ frames.
     auto withAzFrames = [&]() {
