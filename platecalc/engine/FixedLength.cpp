@@ -65,6 +65,33 @@ PackRating RatePacks(double pressure, short series, short model, double plateSiz
     return r;
 }
 
+void WriteRatingFigures(PiastreResult& rec, const PackRating& r, double tempRinnovo, double tempEspulsa) {
+    rec.PerditaCarico = std::max(r.drop1, r.drop2);
+    rec.DPaRinnovo = r.drop1;
+    rec.DPaEspulsa = r.drop2;
+    rec.Rendimento = r.efficiency;
+    rec.TemperatureRatio = r.ratio;
+    rec.Potenza = r.power1;
+    rec.PotenzaSensibile = r.power2;
+    rec.TempRinnovoOut = r.t1Out;
+    rec.UReRinnovoOut = r.rh1Out;
+    rec.TempEspulsaOut = r.t2Out;
+    rec.UReEspulsaOut = r.rh2Out;
+    rec.EtaDry = r.dryEfficiency;
+    rec.RTdry = r.dryRatio;
+    if (tempEspulsa > tempRinnovo) {
+        rec.DxEspulsa = r.condensate;
+        rec.PercentFrostEspulsa = r.frostShare;
+        rec.DxRinnovo = 0.0;
+        rec.PercentFrostRinnovo = 0.0;
+    } else {
+        rec.DxRinnovo = r.condensate;
+        rec.PercentFrostRinnovo = r.frostShare;
+        rec.DxEspulsa = 0.0;
+        rec.PercentFrostEspulsa = 0.0;
+    }
+}
+
 double CandidatePrice(const CandidatePriceInput& in) {
     const short kind = in.byPassKind;
     const short n = in.exchangers;
@@ -373,34 +400,11 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     rec.OpzRFselected = rfState;
     rec.OpzAZselected = effAz;
     rec.NumeroModuli = modules;
-    rec.PerditaCarico = std::max(r.drop1, r.drop2);
-    rec.DPaRinnovo = r.drop1;
-    rec.DPaEspulsa = r.drop2;
     rec.Prezzo = price;
     rec.ScontoEffettivo = discount;
-    rec.Rendimento = r.efficiency;
-    rec.TemperatureRatio = r.ratio;
-    rec.Potenza = r.power1;
     // The sensible power is the record's own too: the cleared records keep
     // the previous selection's value.
-    rec.PotenzaSensibile = r.power2;
-    rec.TempRinnovoOut = r.t1Out;
-    rec.UReRinnovoOut = r.rh1Out;
-    rec.TempEspulsaOut = r.t2Out;
-    rec.UReEspulsaOut = r.rh2Out;
-    rec.EtaDry = r.dryEfficiency;
-    rec.RTdry = r.dryRatio;
-    if (tempEspulsa > tempRinnovo) {
-        rec.DxEspulsa = r.condensate;
-        rec.PercentFrostEspulsa = r.frostShare;
-        rec.DxRinnovo = 0.0;
-        rec.PercentFrostRinnovo = 0.0;
-    } else {
-        rec.DxRinnovo = r.condensate;
-        rec.PercentFrostRinnovo = r.frostShare;
-        rec.DxEspulsa = 0.0;
-        rec.PercentFrostEspulsa = 0.0;
-    }
+    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
     rec.VelocitaFrontaleRinnovo = v1;
     rec.VelocitaFrontaleEspulsa = v2;
 

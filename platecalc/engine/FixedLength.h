@@ -38,6 +38,11 @@ PackRating RatePacks(double pressure, short series, short model, double plateSiz
                      double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
                      short release);
 
+// Writes the figures of a rating into a record: pressure drops, efficiency,
+// ratios, powers and outlet states, and the condensate and frosted share on
+// the side of the warmer air (the other side's set to 0).
+void WriteRatingFigures(PiastreResult& rec, const PackRating& r, double tempRinnovo, double tempEspulsa);
+
 // Codes of EvaluateFixedLength.
 inline constexpr short kFixedLengthDone = 0;          // record written, or nothing to write
 inline constexpr short kFixedLengthDropTooHigh = 1;   // pressure drop above the allowed one

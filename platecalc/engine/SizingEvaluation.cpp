@@ -336,34 +336,11 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     rec.OpzRFselected = rfFlag;
     rec.OpzAZselected = opzioneAZ;
     rec.NumeroModuli = modules;
-    rec.PerditaCarico = std::max(r.drop1, r.drop2);
-    rec.DPaRinnovo = r.drop1;
-    rec.DPaEspulsa = r.drop2;
     rec.Prezzo = price;
     rec.ScontoEffettivo = discount;
-    rec.Rendimento = r.efficiency;
-    rec.TemperatureRatio = r.ratio;
-    rec.Potenza = r.power1;
     // The sensible power is the record's own too: the cleared records keep
     // the previous selection's value.
-    rec.PotenzaSensibile = r.power2;
-    rec.TempRinnovoOut = r.t1Out;
-    rec.UReRinnovoOut = r.rh1Out;
-    rec.TempEspulsaOut = r.t2Out;
-    rec.UReEspulsaOut = r.rh2Out;
-    rec.EtaDry = r.dryEfficiency;
-    rec.RTdry = r.dryRatio;
-    if (tempEspulsa > tempRinnovo) {
-        rec.DxEspulsa = r.condensate;
-        rec.PercentFrostEspulsa = r.frostShare;
-        rec.DxRinnovo = 0.0;
-        rec.PercentFrostRinnovo = 0.0;
-    } else {
-        rec.DxRinnovo = r.condensate;
-        rec.PercentFrostRinnovo = r.frostShare;
-        rec.DxEspulsa = 0.0;
-        rec.PercentFrostEspulsa = 0.0;
-    }
+    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
     rec.VelocitaFrontaleRinnovo = v1;
     rec.VelocitaFrontaleEspulsa = v2;
 

@@ -325,33 +325,10 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     rec.DPr_std = freshStdDrop;
     rec.DPe_std = exhaustStdDrop;
     rec.DP_ByPass = dpByPass;
-    rec.PerditaCarico = std::max(r.drop1, r.drop2);
-    rec.DPaRinnovo = r.drop1;
-    rec.DPaEspulsa = r.drop2;
     rec.Prezzo = price;
     rec.ScontoEffettivo = discount;
-    rec.Rendimento = r.efficiency;
-    rec.TemperatureRatio = r.ratio;
-    rec.Potenza = r.power1;
-    rec.PotenzaSensibile = r.power2;
-    rec.TempRinnovoOut = r.t1Out;
-    rec.UReRinnovoOut = r.rh1Out;
-    rec.TempEspulsaOut = r.t2Out;
-    rec.UReEspulsaOut = r.rh2Out;
-    rec.EtaDry = r.dryEfficiency;
-    rec.RTdry = r.dryRatio;
+    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
     rec.TempStartFrost = tempStartFrost;
-    if (tempEspulsa > tempRinnovo) {
-        rec.DxEspulsa = r.condensate;
-        rec.PercentFrostEspulsa = r.frostShare;
-        rec.DxRinnovo = 0.0;
-        rec.PercentFrostRinnovo = 0.0;
-    } else {
-        rec.DxRinnovo = r.condensate;
-        rec.PercentFrostRinnovo = r.frostShare;
-        rec.DxEspulsa = 0.0;
-        rec.PercentFrostEspulsa = 0.0;
-    }
     rec.VelocitaFrontaleRinnovo = v1;
     rec.VelocitaFrontaleEspulsa = v2;
     rec.P_mm = pitch;
