@@ -33,6 +33,18 @@ bool IsRecord(SHORT index) {
     return index >= 0 && index < kPiastreResultCount;
 }
 
+// Opening test of the dimension members: E_POINTER without an output,
+// E_INVALIDARG for an index outside the records, else S_OK.
+HRESULT CheckRecordOutput(const double* out, SHORT index) {
+    if (out == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsRecord(index)) {
+        return E_INVALIDARG;
+    }
+    return S_OK;
+}
+
 // Series 1 in material 4 is catalogued as series 5.
 SHORT MaterialSeries(SHORT series, SHORT materiale) {
     return series == 1 && materiale == 4 ? 5 : series;
@@ -57,11 +69,8 @@ private:
 } // namespace
 
 HRESULT CPiastre::AltezzaModelloScelto(SHORT Index, double* Hext) {
-    if (Hext == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index)) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(Hext, Index); hr != S_OK) {
+        return hr;
     }
     const PiastreResult& r = PiastreResults[Index];
     const SHORT s = r.CodiceSerie;
@@ -77,11 +86,8 @@ HRESULT CPiastre::AltezzaModelloScelto(SHORT Index, double* Hext) {
 }
 
 HRESULT CPiastre::DiagonaleModelloScelto(SHORT Index, double* diagp) {
-    if (diagp == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index)) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(diagp, Index); hr != S_OK) {
+        return hr;
     }
     const PiastreResult& r = PiastreResults[Index];
     const SHORT s = r.CodiceSerie;
@@ -96,11 +102,8 @@ HRESULT CPiastre::DiagonaleModelloScelto(SHORT Index, double* diagp) {
 }
 
 HRESULT CPiastre::ProfonditaModelloScelto(SHORT Index, double* profond) {
-    if (profond == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index)) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(profond, Index); hr != S_OK) {
+        return hr;
     }
     const PiastreResult& r = PiastreResults[Index];
     const SHORT s = r.CodiceSerie;
@@ -119,11 +122,8 @@ HRESULT CPiastre::ProfonditaModelloScelto(SHORT Index, double* profond) {
 }
 
 HRESULT CPiastre::QuotaC(SHORT Index, double* C) {
-    if (C == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index)) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(C, Index); hr != S_OK) {
+        return hr;
     }
     if (Opz_AF == 1) {
         *C = 20.0;
@@ -149,11 +149,8 @@ HRESULT CPiastre::QuotaC(SHORT Index, double* C) {
 }
 
 HRESULT CPiastre::QuotaD(SHORT Index, double* D) {
-    if (D == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index)) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(D, Index); hr != S_OK) {
+        return hr;
     }
     const PiastreResult& r = PiastreResults[Index];
     const SHORT s = r.CodiceSerie;

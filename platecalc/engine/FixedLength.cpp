@@ -23,25 +23,6 @@ namespace ostrel {
 
 namespace {
 
-// Figures of one pack rating, powers and (series 1 and 5) condensate
-// already multiplied by the number of exchangers.
-struct Rating {
-    double efficiency = 0.0;
-    double ratio = 0.0;
-    double t1Out = 0.0;
-    double rh1Out = 0.0;
-    double t2Out = 0.0;
-    double rh2Out = 0.0;
-    double drop1 = 0.0;
-    double drop2 = 0.0;
-    double power1 = 0.0;
-    double power2 = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEfficiency = 0.0;
-    double dryRatio = 0.0;
-};
-
 // A length shared by several exchangers has no centre by-pass: kinds 3, 4
 // and 6 become the side kinds 2, 1 and 5.
 short KindForSeveralExchangers(short kind) {
@@ -58,6 +39,58 @@ short KindForSeveralExchangers(short kind) {
 }
 
 } // namespace
+
+PackRating RatePacks(double pressure, short series, short model, double plateSize, short pitchCode,
+                     double pitch, short n, double pack, double portataRinnovo, double tempRinnovo,
+                     double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
+                     short release) {
+    const EngineState& st = State();
+    PackRating r;
+    if (series == 1 || series == 5) {
+        r.efficiency =
+            PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
+                            tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
+                            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
+                            r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+        r.condensate *= n;
+    } else {
+        r.efficiency = CalcPackPerformance(
+            pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo, tempRinnovo, umidRinnovo,
+            portataEspulsa, tempEspulsa, umidEspulsa, release, st.ModuleSettingZero, st.SafetyMultiplier,
+            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2, r.condensate,
+            r.frostShare, r.dryEfficiency, r.dryRatio);
+    }
+    r.power1 *= n;
+    r.power2 *= n;
+    return r;
+}
+
+void WriteRatingFigures(PiastreResult& rec, const PackRating& r, double tempRinnovo, double tempEspulsa) {
+    rec.PerditaCarico = std::max(r.drop1, r.drop2);
+    rec.DPaRinnovo = r.drop1;
+    rec.DPaEspulsa = r.drop2;
+    rec.Rendimento = r.efficiency;
+    rec.TemperatureRatio = r.ratio;
+    rec.Potenza = r.power1;
+    rec.PotenzaSensibile = r.power2;
+    rec.TempRinnovoOut = r.t1Out;
+    rec.UReRinnovoOut = r.rh1Out;
+    rec.TempEspulsaOut = r.t2Out;
+    rec.UReEspulsaOut = r.rh2Out;
+    rec.EtaDry = r.dryEfficiency;
+    rec.RTdry = r.dryRatio;
+    if (tempEspulsa > tempRinnovo) {
+        rec.DxEspulsa = r.condensate;
+        rec.PercentFrostEspulsa = r.frostShare;
+        rec.DxRinnovo = 0.0;
+        rec.PercentFrostRinnovo = 0.0;
+    } else {
+        rec.DxRinnovo = r.condensate;
+        rec.PercentFrostRinnovo = r.frostShare;
+        rec.DxEspulsa = 0.0;
+        rec.PercentFrostEspulsa = 0.0;
+    }
+}
 
 double CandidatePrice(const CandidatePriceInput& in) {
     const short kind = in.byPassKind;
@@ -250,27 +283,12 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
 
     // 6, 7. Rating.
     auto rate = [&](double q1, double t1, double rh1, double q2, double t2, double rh2) {
-        Rating r;
-        if (series == 1 || series == 5) {
-            r.efficiency = PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, q1,
-                                           t1, rh1, q2, t2, rh2, release, r.ratio, r.t1Out, r.rh1Out, r.t2Out,
-                                           r.rh2Out, r.drop1, r.drop2, r.power1, r.power2, r.condensate,
-                                           r.frostShare, r.dryEfficiency, r.dryRatio);
-            r.condensate *= n;
-        } else {
-            r.efficiency =
-                CalcPackPerformance(pressure, series, model, plateSize, pitchCode, n, pack, q1, t1, rh1, q2,
-                                    t2, rh2, release, st.ModuleSettingZero, st.SafetyMultiplier, r.ratio,
-                                    r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
-                                    r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
-        }
-        r.power1 *= n;
-        r.power2 *= n;
-        return r;
+        return RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, q1, t1, rh1, q2, t2,
+                         rh2, release);
     };
     const bool fixedPoint = tipoRendimentoMin == 5;
-    Rating r = fixedPoint
-                   ? rate(portataRinnovo, 5.0, 80.0, portataRinnovo, 25.0, 60.0)
+    PackRating r =
+        fixedPoint ? rate(portataRinnovo, 5.0, 80.0, portataRinnovo, 25.0, 60.0)
                    : rate(portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa);
 
     // 8. Acceptance; a figure that is not a number fails both tests.
@@ -382,34 +400,11 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     rec.OpzRFselected = rfState;
     rec.OpzAZselected = effAz;
     rec.NumeroModuli = modules;
-    rec.PerditaCarico = std::max(r.drop1, r.drop2);
-    rec.DPaRinnovo = r.drop1;
-    rec.DPaEspulsa = r.drop2;
     rec.Prezzo = price;
     rec.ScontoEffettivo = discount;
-    rec.Rendimento = r.efficiency;
-    rec.TemperatureRatio = r.ratio;
-    rec.Potenza = r.power1;
     // The sensible power is the record's own too: the cleared records keep
     // the previous selection's value.
-    rec.PotenzaSensibile = r.power2;
-    rec.TempRinnovoOut = r.t1Out;
-    rec.UReRinnovoOut = r.rh1Out;
-    rec.TempEspulsaOut = r.t2Out;
-    rec.UReEspulsaOut = r.rh2Out;
-    rec.EtaDry = r.dryEfficiency;
-    rec.RTdry = r.dryRatio;
-    if (tempEspulsa > tempRinnovo) {
-        rec.DxEspulsa = r.condensate;
-        rec.PercentFrostEspulsa = r.frostShare;
-        rec.DxRinnovo = 0.0;
-        rec.PercentFrostRinnovo = 0.0;
-    } else {
-        rec.DxRinnovo = r.condensate;
-        rec.PercentFrostRinnovo = r.frostShare;
-        rec.DxEspulsa = 0.0;
-        rec.PercentFrostEspulsa = 0.0;
-    }
+    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
     rec.VelocitaFrontaleRinnovo = v1;
     rec.VelocitaFrontaleEspulsa = v2;
 

@@ -22,25 +22,6 @@ namespace ostrel {
 
 namespace {
 
-// Figures of one pack rating, powers and (series 1 and 5) condensate
-// already multiplied by the number of exchangers.
-struct Rating {
-    double efficiency = 0.0;
-    double ratio = 0.0;
-    double t1Out = 0.0;
-    double rh1Out = 0.0;
-    double t2Out = 0.0;
-    double rh2Out = 0.0;
-    double drop1 = 0.0;
-    double drop2 = 0.0;
-    double power1 = 0.0;
-    double power2 = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEfficiency = 0.0;
-    double dryRatio = 0.0;
-};
-
 // Pitch codes whose packs may have to be divided into two modules.
 bool IsDividingPitch(short pitchCode) {
     return IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12});
@@ -230,23 +211,9 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     }
 
     // 10, 11. Rating at the design point.
-    Rating r;
-    if (series == 1 || series == 5) {
-        r.efficiency =
-            PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
-                            tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
-                            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
-                            r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
-        r.condensate *= n;
-    } else {
-        r.efficiency = CalcPackPerformance(
-            pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo, tempRinnovo, umidRinnovo,
-            portataEspulsa, tempEspulsa, umidEspulsa, release, st.ModuleSettingZero, st.SafetyMultiplier,
-            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2, r.condensate,
-            r.frostShare, r.dryEfficiency, r.dryRatio);
-    }
-    r.power1 *= n;
-    r.power2 *= n;
+    const PackRating r =
+        RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo, tempRinnovo,
+                  umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release);
 
     // 12. Side code of the price; side code 1 takes the AZ frames.
     auto withAzFrames = [&]() {
@@ -369,34 +336,11 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     rec.OpzRFselected = rfFlag;
     rec.OpzAZselected = opzioneAZ;
     rec.NumeroModuli = modules;
-    rec.PerditaCarico = std::max(r.drop1, r.drop2);
-    rec.DPaRinnovo = r.drop1;
-    rec.DPaEspulsa = r.drop2;
     rec.Prezzo = price;
     rec.ScontoEffettivo = discount;
-    rec.Rendimento = r.efficiency;
-    rec.TemperatureRatio = r.ratio;
-    rec.Potenza = r.power1;
     // The sensible power is the record's own too: the cleared records keep
     // the previous selection's value.
-    rec.PotenzaSensibile = r.power2;
-    rec.TempRinnovoOut = r.t1Out;
-    rec.UReRinnovoOut = r.rh1Out;
-    rec.TempEspulsaOut = r.t2Out;
-    rec.UReEspulsaOut = r.rh2Out;
-    rec.EtaDry = r.dryEfficiency;
-    rec.RTdry = r.dryRatio;
-    if (tempEspulsa > tempRinnovo) {
-        rec.DxEspulsa = r.condensate;
-        rec.PercentFrostEspulsa = r.frostShare;
-        rec.DxRinnovo = 0.0;
-        rec.PercentFrostRinnovo = 0.0;
-    } else {
-        rec.DxRinnovo = r.condensate;
-        rec.PercentFrostRinnovo = r.frostShare;
-        rec.DxEspulsa = 0.0;
-        rec.PercentFrostEspulsa = 0.0;
-    }
+    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
     rec.VelocitaFrontaleRinnovo = v1;
     rec.VelocitaFrontaleEspulsa = v2;
 

@@ -4,6 +4,7 @@
 #include "platecalc/engine/ByPassPrice.h"
 #include "platecalc/engine/CellGridStages.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FixedLength.h"
 #include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/GridEvaluation.h"
 #include "platecalc/engine/LengthRoutines.h"
@@ -26,25 +27,6 @@ namespace {
 // cell-grid run of the other series.
 constexpr short kMaxPackStages = 10;
 constexpr short kMaxCellGridStages = 9;
-
-// Figures of the rating of the installation; the powers are those of the
-// colder and of the warmer air.
-struct Rating {
-    double efficiency = 0.0;
-    double ratio = 0.0;
-    double t1Out = 0.0;
-    double rh1Out = 0.0;
-    double t2Out = 0.0;
-    double rh2Out = 0.0;
-    double drop1 = 0.0;
-    double drop2 = 0.0;
-    double power1 = 0.0;
-    double power2 = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEfficiency = 0.0;
-    double dryRatio = 0.0;
-};
 
 bool IsLumpedSeries(short series) {
     return series == 1 || series == 5;
@@ -148,24 +130,10 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     }
 
     // 4. Rating.
-    Rating r;
+    PackRating r;
     if (!staged) {
-        if (IsLumpedSeries(series)) {
-            r.efficiency =
-                PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
-                                tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
-                                r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
-                                r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
-            r.condensate *= n;
-        } else {
-            r.efficiency = CalcPackPerformance(
-                pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo, tempRinnovo,
-                umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release, st.ModuleSettingZero,
-                st.SafetyMultiplier, r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2,
-                r.power1, r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
-        }
-        r.power1 *= n;
-        r.power2 *= n;
+        r = RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
+                      tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release);
         if (r.frostShare > 0.0) {
             tempStartFrost = FrostStartSearch(pressure, series, model, release, plateSize, pitchCode, pitch,
                                               n, pack, portataRinnovo, tempRinnovo, umidRinnovo,
@@ -189,7 +157,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
             if (n > 1) {
                 const double q1First = modoCalcolo == 3 ? portataRinnovo : portataRinnovo / n;
                 const double q2First = modoCalcolo == 3 ? portataEspulsa / n : portataEspulsa;
-                Rating first;
+                PackRating first;
                 RunCellGridStages(modoCalcolo, pressure, series, model, plateSize, pitchCode, pitch, 1, pack,
                                   q1First, tempRinnovo, umidRinnovo, q2First, tempEspulsa, umidEspulsa,
                                   release, first.ratio, first.t1Out, first.rh1Out, first.t2Out, first.rh2Out,
@@ -357,33 +325,10 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     rec.DPr_std = freshStdDrop;
     rec.DPe_std = exhaustStdDrop;
     rec.DP_ByPass = dpByPass;
-    rec.PerditaCarico = std::max(r.drop1, r.drop2);
-    rec.DPaRinnovo = r.drop1;
-    rec.DPaEspulsa = r.drop2;
     rec.Prezzo = price;
     rec.ScontoEffettivo = discount;
-    rec.Rendimento = r.efficiency;
-    rec.TemperatureRatio = r.ratio;
-    rec.Potenza = r.power1;
-    rec.PotenzaSensibile = r.power2;
-    rec.TempRinnovoOut = r.t1Out;
-    rec.UReRinnovoOut = r.rh1Out;
-    rec.TempEspulsaOut = r.t2Out;
-    rec.UReEspulsaOut = r.rh2Out;
-    rec.EtaDry = r.dryEfficiency;
-    rec.RTdry = r.dryRatio;
+    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
     rec.TempStartFrost = tempStartFrost;
-    if (tempEspulsa > tempRinnovo) {
-        rec.DxEspulsa = r.condensate;
-        rec.PercentFrostEspulsa = r.frostShare;
-        rec.DxRinnovo = 0.0;
-        rec.PercentFrostRinnovo = 0.0;
-    } else {
-        rec.DxRinnovo = r.condensate;
-        rec.PercentFrostRinnovo = r.frostShare;
-        rec.DxEspulsa = 0.0;
-        rec.PercentFrostEspulsa = 0.0;
-    }
     rec.VelocitaFrontaleRinnovo = v1;
     rec.VelocitaFrontaleEspulsa = v2;
     rec.P_mm = pitch;
