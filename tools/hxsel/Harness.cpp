@@ -209,6 +209,8 @@ Figure Read(IPiastre* p, const PiastreMember& m, SHORT index, SHORT second) {
 
 std::string Number(const Figure& f) {
     if (f.type == 's') return std::to_string(f.s);
+    // A NaN's sign bit carries nothing (0/0 sets it here): every NaN is "nan".
+    if (std::isnan(f.d)) return "nan";
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, f.d, std::chars_format::general, 17);
     return std::string(buf, r.ptr);
