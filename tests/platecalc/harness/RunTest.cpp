@@ -347,10 +347,15 @@ std::size_t Column(const std::string& name) {
 
 TEST(HxselResults, FiguresThatAreNotWrittenAreMissingNeverStale) {
     const std::vector<std::string> names = hxsel::ResultColumnNames();
-    // 50 indexed result properties, 5 dimensions, weight, pressure class, 13 by-pass rows.
-    ASSERT_EQ(names.size(), 70u);
+    // 53 result properties (50 indexed, 3 of record 0 without an index) in
+    // the interface's order, 5 dimensions, weight, pressure class, 13 by-pass rows.
+    ASSERT_EQ(names.size(), 73u);
     EXPECT_EQ(names.front(), "NumeroRecuperatori");
-    EXPECT_EQ(names[50], "AltezzaModelloScelto");
+    EXPECT_EQ(names[Column("OpzioneFiancoSelected") + 1], "TipoFiancoChanged");
+    EXPECT_EQ(names[Column("TaglioDimensionamento") + 1], "P_mm");
+    EXPECT_EQ(names[Column("P_mm") + 1], "Eta_dry_Qae_bal");
+    EXPECT_EQ(names[Column("Eta_dry_Qae_bal") + 1], "Eta_wet_Qar_bal_designT");
+    EXPECT_EQ(names[53], "AltezzaModelloScelto");
     EXPECT_EQ(names.back(), "ParametriBypass(13)");
 
     TempRegistry reg;
@@ -373,9 +378,17 @@ TEST(HxselResults, FiguresThatAreNotWrittenAreMissingNeverStale) {
     EXPECT_TRUE(first[Column("Eta_wet_Qar_bal_designT")].present) << "slot 0 is the copy of record 0";
     EXPECT_FALSE(first[Column("CalcolaPeso")].present) << "a cleared record has no exchangers to weigh";
 
+    for (const char* name : {"TipoFiancoChanged", "P_mm", "Eta_dry_Qae_bal"}) {
+        const hxsel::Figure f = first[Column(name)];
+        EXPECT_TRUE(f.present && (name[0] == 'T' ? f.type == 's' && f.s == 0 : f.type == 'd' && f.d == 0.0))
+            << name;
+    }
+
     const std::vector<hxsel::Figure> fifth = hxsel::ReadResult(p, 4);
     EXPECT_TRUE(fifth[Column("Rendimento")].present);
     EXPECT_FALSE(fifth[Column("Eta_wet_Qar_bal_designT")].present) << "no slot past 3: nothing written";
+    for (const char* name : {"TipoFiancoChanged", "P_mm", "Eta_dry_Qae_bal"})
+        EXPECT_FALSE(fifth[Column(name)].present) << name << ": a figure of record 0, in its row only";
 
     // No record 500: nothing of it is a figure.
     const std::vector<hxsel::Figure> none = hxsel::ReadResult(p, 500);
