@@ -35,7 +35,9 @@ constexpr SHORT kVerification = 2;
 constexpr int kMaxResults = 500;
 constexpr int kByPassRows = 13;
 
-// The indexed result properties, in the order of the interface.
+// The result properties, in the order of the interface: the indexed ones
+// and, marked by kRecordZero, the three without an index that answer for
+// record 0.
 constexpr const char* kResultProperties[] = {"NumeroRecuperatori",
                                              "CodiceSerie",
                                              "CodiceModello",
@@ -69,6 +71,7 @@ constexpr const char* kResultProperties[] = {"NumeroRecuperatori",
                                              "TempStartFrost",
                                              "PotenzaSensibile",
                                              "OpzioneFiancoSelected",
+                                             "TipoFiancoChanged",
                                              "OpzioneCDselected",
                                              "CalcCOP_DPa",
                                              "CalcCOP",
@@ -83,9 +86,13 @@ constexpr const char* kResultProperties[] = {"NumeroRecuperatori",
                                              "DPr_std",
                                              "DPe_std",
                                              "TaglioDimensionamento",
+                                             "P_mm",
+                                             "Eta_dry_Qae_bal",
                                              "Eta_wet_Qar_bal_designT",
                                              "PesoTotale",
                                              "DP_diff_incremento"};
+
+constexpr const char* kRecordZero[] = {"TipoFiancoChanged", "P_mm", "Eta_dry_Qae_bal"};
 
 // The per-result methods that take Index alone.
 constexpr const char* kIndexMethods[] = {"AltezzaModelloScelto", "DiagonaleModelloScelto",
@@ -97,8 +104,9 @@ constexpr const char* kNotInputs[] = {"TipoFiancoChanged"};
 struct Column {
     std::string name;
     const PiastreMember* member = nullptr;
-    SHORT second = 0;    // the second argument: ParametriBypass' row
-    bool weight = false; // CalcolaPeso, which takes the record's exchanger count
+    SHORT second = 0;        // the second argument: ParametriBypass' row
+    bool weight = false;     // CalcolaPeso, which takes the record's exchanger count
+    bool recordZero = false; // a figure of record 0, shown in its row only
 };
 
 const PiastreMember* FindMember(std::string_view name, MemberKind kind) {
@@ -209,6 +217,8 @@ Figure Read(IPiastre* p, const PiastreMember& m, SHORT index, SHORT second) {
 
 std::string Number(const Figure& f) {
     if (f.type == 's') return std::to_string(f.s);
+    // A NaN's sign bit carries nothing (0/0 sets it here): every NaN is "nan".
+    if (std::isnan(f.d)) return "nan";
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, f.d, std::chars_format::general, 17);
     return std::string(buf, r.ptr);
@@ -229,8 +239,13 @@ const std::vector<Column>& Columns() {
                         bool weight) {
             if (const PiastreMember* m = FindMember(member, kind)) c.push_back({name, m, second, weight});
         };
-        for (const char* name : kResultProperties)
+        for (const char* name : kResultProperties) {
             add(name, name, MemberKind::Get, 0, false);
+            for (const char* zero : kRecordZero) {
+                if (std::strcmp(zero, name) == 0 && !c.empty() && c.back().name == name)
+                    c.back().recordZero = true;
+            }
+        }
         for (const char* name : kIndexMethods)
             add(name, name, MemberKind::Method, 0, false);
         add("CalcolaPeso", "CalcolaPeso", MemberKind::Method, 0, true);
@@ -257,6 +272,12 @@ std::vector<Figure> ReadResult(IPiastre* p, short index) {
     SHORT exchangers = 0;
     bool exchangersKnown = false;
     for (const Column& c : Columns()) {
+        if (c.recordZero && index != 0) {
+            Figure none;
+            none.type = c.member->out;
+            row.push_back(none);
+            continue;
+        }
         if (c.weight) {
             // The weight of the result's own number of exchangers, as the
             // completion of a selection weighs it.

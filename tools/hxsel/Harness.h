@@ -55,9 +55,11 @@ struct ResultTable {
 
 bool IsCount(short value);
 
-// The columns of a result row: the indexed result properties, the dimension
-// methods, CalcolaPeso (for the result's NumeroRecuperatori),
-// PressDifferenzialeMax and the ParametriBypass rows 1 to 13.
+// The columns of a result row: the result properties in the interface's
+// order (TipoFiancoChanged, P_mm and Eta_dry_Qae_bal, which take no index and
+// answer for record 0, in row 0 only), the dimension methods, CalcolaPeso
+// (for the result's NumeroRecuperatori), PressDifferenzialeMax and the
+// ParametriBypass rows 1 to 13.
 std::vector<std::string> ResultColumnNames();
 
 // Result `index` read through the virtual table, each output preset to a

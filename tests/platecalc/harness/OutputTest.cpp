@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -69,6 +70,24 @@ const char* const kJson = "{\n"
 TEST(HxselOutput, TableAndJsonOfTwoResults) {
     EXPECT_EQ(hxsel::FormatTable(TwoResults()), kTable);
     EXPECT_EQ(hxsel::FormatJson(TwoResults()), kJson);
+}
+
+// A NaN that arithmetic makes (0/0 sets the sign bit on this machine) is
+// written like any other: "nan", never "-nan".
+TEST(HxselOutput, NotANumberIsWrittenNanWhateverItsSign) {
+    volatile double zero = 0.0;
+    const double made = zero / zero;
+    const double negative = std::copysign(std::numeric_limits<double>::quiet_NaN(), -1.0);
+    ResultTable t;
+    t.value = 1;
+    t.names = {"Rendimento", "Potenza", "ParametriBypass(1)"};
+    t.byPassRows = 1;
+    t.rows.push_back({D(made), D(negative), D(-negative)});
+    EXPECT_EQ(hxsel::FormatTable(t), "count\t1\nIndex\tRendimento\tPotenza\tParametriBypass(1)\n"
+                                     "0\tnan\tnan\tnan\n");
+    EXPECT_EQ(hxsel::FormatJson(t), "{\n  \"count\": 1,\n  \"results\": [\n    {\n      \"Index\": 0,\n"
+                                    "      \"Rendimento\": \"nan\",\n      \"Potenza\": \"nan\",\n"
+                                    "      \"ParametriBypass\": [\"nan\"]\n    }\n  ]\n}\n");
 }
 
 TEST(HxselOutput, CountsFrom0To500AreCountsAnythingElseACode) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -83,17 +85,92 @@ TEST(HxselRun, InputsAndOutputDoNotFollowTheLocale) {
     EXPECT_EQ(comma.status, 2) << "a decimal comma is no number, whatever the locale";
 }
 
-TEST(HxselRun, SampleInputsRun) {
-    Registered r;
-    const std::string inputs = SourcePath("tests/platecalc/harness/inputs/");
-    for (const char* run : {"select winter-select.txt", "verify verify-series3.txt"}) {
-        const std::string command = std::string(run);
-        const std::size_t space = command.find(' ');
-        const ToolRun t =
-            Hxsel(r.reg, command.substr(0, space) + " '" + inputs + command.substr(space + 1) + "'");
-        EXPECT_EQ(t.status, 0) << run << ": " << t.err;
-        EXPECT_TRUE(t.out.rfind("count\t", 0) == 0 || t.out.rfind("code\t", 0) == 0) << run << ": " << t.out;
+// The sample commands of the harness section of platecalc's README: the
+// indented lines that start with "hxsel ", a trailing "# ..." comment dropped.
+std::vector<std::string> ReadmeCommands() {
+    const std::string readme = ReadFile(SourcePath("platecalc/README.md"));
+    const std::size_t from = readme.find("\n## Harness");
+    const std::size_t to = readme.find("\n## ", from + 1);
+    std::vector<std::string> commands;
+    std::size_t at = from;
+    while (from != std::string::npos && at < to) {
+        const std::size_t eol = readme.find('\n', at + 1);
+        std::string line = readme.substr(at + 1, eol - at - 1);
+        at = eol;
+        if (line.rfind("    hxsel ", 0) != 0) continue;
+        line = line.substr(4, line.find(" #") - 4);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        commands.push_back(line);
     }
+    return commands;
+}
+
+// The Prezzo of every result in a table or a JSON output, as written.
+std::vector<std::string> Prices(const std::string& out) {
+    std::vector<std::string> prices;
+    if (out.rfind("{", 0) == 0) {
+        const std::string key = "\"Prezzo\": ";
+        for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + 1)) {
+            const std::size_t start = at + key.size();
+            prices.push_back(out.substr(start, out.find_first_of(",\n", start) - start));
+        }
+        return prices;
+    }
+    std::vector<std::vector<std::string>> lines;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t eol = out.find('\n', at);
+        std::vector<std::string> cells;
+        const std::string line = out.substr(at, eol - at);
+        for (std::size_t c = 0; c <= line.size();) {
+            const std::size_t tab = std::min(line.find('\t', c), line.size());
+            cells.push_back(line.substr(c, tab - c));
+            c = tab + 1;
+        }
+        lines.push_back(cells);
+        at = eol == std::string::npos ? out.size() : eol + 1;
+    }
+    if (lines.size() < 2) return prices;
+    const std::vector<std::string>& header = lines[1];
+    const auto column = std::find(header.begin(), header.end(), "Prezzo") - header.begin();
+    for (std::size_t i = 2; i < lines.size(); ++i)
+        prices.push_back(std::size_t(column) < lines[i].size() ? lines[i][column] : "");
+    return prices;
+}
+
+// The README's sample commands run as written from the source folder, with
+// the tools' folder first on the PATH; every selection and verification
+// finds results and prices them.
+TEST(HxselRun, ReadmeSampleCommandsRunAndPriceTheirResults) {
+    TempRegistry reg;
+    const std::vector<std::string> commands = ReadmeCommands();
+    ASSERT_GE(commands.size(), 3u);
+    EXPECT_EQ(commands.front(), "hxsel register");
+    int selections = 0;
+    int verifications = 0;
+    for (const std::string& command : commands) {
+        const std::string tools = ToolPath("");
+        const std::string line = "cd '" + SourcePath("") + "' && PATH='" + tools + "':\"$PATH\" " + command +
+                                 " >'" + reg.folder() + "/out.txt' 2>'" + reg.folder() + "/err.txt'";
+        const int raw = std::system(line.c_str());
+        const std::string out = ReadFile(reg.folder() + "/out.txt");
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0)
+            << command << ": " << ReadFile(reg.folder() + "/err.txt");
+        if (command == "hxsel register") continue;
+        selections += command.rfind("hxsel select", 0) == 0;
+        verifications += command.rfind("hxsel verify", 0) == 0;
+        EXPECT_TRUE(out.rfind("count\t", 0) == 0 || out.rfind("{\n  \"count\": ", 0) == 0) << command;
+        const std::vector<std::string> prices = Prices(out);
+        EXPECT_FALSE(prices.empty()) << command << ": no result";
+        for (const std::string& text : prices) {
+            double price = 0;
+            EXPECT_TRUE(hxsel::ConvertDouble(text, price) && std::isfinite(price) && price > 0)
+                << command << ": a price of " << text;
+        }
+    }
+    EXPECT_GE(selections, 1);
+    EXPECT_GE(verifications, 1);
 }
 
 TEST(HxselRun, BadInputStopsWithItsLineAndExitCode2) {
@@ -270,10 +347,15 @@ std::size_t Column(const std::string& name) {
 
 TEST(HxselResults, FiguresThatAreNotWrittenAreMissingNeverStale) {
     const std::vector<std::string> names = hxsel::ResultColumnNames();
-    // 50 indexed result properties, 5 dimensions, weight, pressure class, 13 by-pass rows.
-    ASSERT_EQ(names.size(), 70u);
+    // 53 result properties (50 indexed, 3 of record 0 without an index) in
+    // the interface's order, 5 dimensions, weight, pressure class, 13 by-pass rows.
+    ASSERT_EQ(names.size(), 73u);
     EXPECT_EQ(names.front(), "NumeroRecuperatori");
-    EXPECT_EQ(names[50], "AltezzaModelloScelto");
+    EXPECT_EQ(names[Column("OpzioneFiancoSelected") + 1], "TipoFiancoChanged");
+    EXPECT_EQ(names[Column("TaglioDimensionamento") + 1], "P_mm");
+    EXPECT_EQ(names[Column("P_mm") + 1], "Eta_dry_Qae_bal");
+    EXPECT_EQ(names[Column("Eta_dry_Qae_bal") + 1], "Eta_wet_Qar_bal_designT");
+    EXPECT_EQ(names[53], "AltezzaModelloScelto");
     EXPECT_EQ(names.back(), "ParametriBypass(13)");
 
     TempRegistry reg;
@@ -296,9 +378,17 @@ TEST(HxselResults, FiguresThatAreNotWrittenAreMissingNeverStale) {
     EXPECT_TRUE(first[Column("Eta_wet_Qar_bal_designT")].present) << "slot 0 is the copy of record 0";
     EXPECT_FALSE(first[Column("CalcolaPeso")].present) << "a cleared record has no exchangers to weigh";
 
+    for (const char* name : {"TipoFiancoChanged", "P_mm", "Eta_dry_Qae_bal"}) {
+        const hxsel::Figure f = first[Column(name)];
+        EXPECT_TRUE(f.present && (name[0] == 'T' ? f.type == 's' && f.s == 0 : f.type == 'd' && f.d == 0.0))
+            << name;
+    }
+
     const std::vector<hxsel::Figure> fifth = hxsel::ReadResult(p, 4);
     EXPECT_TRUE(fifth[Column("Rendimento")].present);
     EXPECT_FALSE(fifth[Column("Eta_wet_Qar_bal_designT")].present) << "no slot past 3: nothing written";
+    for (const char* name : {"TipoFiancoChanged", "P_mm", "Eta_dry_Qae_bal"})
+        EXPECT_FALSE(fifth[Column(name)].present) << name << ": a figure of record 0, in its row only";
 
     // No record 500: nothing of it is a figure.
     const std::vector<hxsel::Figure> none = hxsel::ReadResult(p, 500);
