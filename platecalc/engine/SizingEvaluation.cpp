@@ -134,6 +134,20 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
         return n;
     }
 
+    // Length tests of a total: the ceiling and, for two exchangers, twice
+    // the maximum pack length. Both are made, the second wins; a length that
+    // is not a number fails them.
+    auto lengthTests = [&](double t) {
+        short code = kSizingDone;
+        if (limitKind == 2 && !(t <= std::fabs(externalLimit))) {
+            code = kSizingNotReachable;
+        }
+        if (n == 2 && !(t <= 2.0 * maxPackLength)) {
+            code = kSizingNoArrangement;
+        }
+        return code;
+    };
+
     // 8, 9. One or two exchangers and their modules.
     double pack = length;
     double h = 0.0;
@@ -171,16 +185,7 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
         }
         rfFlag = 0;
         total = 2.0 * (exchanger + byPassPart);
-        // Both tests are made, the second wins; a length that is not a
-        // number fails them.
-        short code = kSizingDone;
-        if (limitKind == 2 && !(total <= std::fabs(externalLimit))) {
-            code = kSizingNotReachable;
-        }
-        if (!(total <= 2.0 * maxPackLength)) {
-            code = kSizingNoArrangement;
-        }
-        if (code != kSizingDone) {
+        if (const short code = lengthTests(total); code != kSizingDone) {
             return code;
         }
         pack = half;
@@ -210,19 +215,9 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     }
     const double divisionGrowth = perExchanger - undivided;
     total = perExchanger * n;
-    // The grown exchangers must still meet the ceiling and, two of them,
-    // twice the maximum pack length; the second test wins.
-    {
-        short code = kSizingDone;
-        if (limitKind == 2 && !(total <= std::fabs(externalLimit))) {
-            code = kSizingNotReachable;
-        }
-        if (n == 2 && !(total <= 2.0 * maxPackLength)) {
-            code = kSizingNoArrangement;
-        }
-        if (code != kSizingDone) {
-            return code;
-        }
+    // The grown exchangers must still meet the length tests.
+    if (const short code = lengthTests(total); code != kSizingDone) {
+        return code;
     }
 
     // 10, 11. Rating at the design point.
