@@ -134,6 +134,20 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
         return n;
     }
 
+    // Length tests of a total: the ceiling and, for two exchangers, twice
+    // the maximum pack length. Both are made, the second wins; a length that
+    // is not a number fails them.
+    auto lengthTests = [&](double t) {
+        short code = kSizingDone;
+        if (limitKind == 2 && !(t <= std::fabs(externalLimit))) {
+            code = kSizingNotReachable;
+        }
+        if (n == 2 && !(t <= 2.0 * maxPackLength)) {
+            code = kSizingNoArrangement;
+        }
+        return code;
+    };
+
     // 8, 9. One or two exchangers and their modules.
     double pack = length;
     double h = 0.0;
@@ -171,30 +185,24 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
         }
         rfFlag = 0;
         total = 2.0 * (exchanger + byPassPart);
-        // Both tests are made, the second wins; a length that is not a
-        // number fails them.
-        short code = kSizingDone;
-        if (limitKind == 2 && !(total <= std::fabs(externalLimit))) {
-            code = kSizingNotReachable;
-        }
-        if (!(total <= 2.0 * maxPackLength)) {
-            code = kSizingNoArrangement;
-        }
-        if (code != kSizingDone) {
+        if (const short code = lengthTests(total); code != kSizingDone) {
             return code;
         }
         pack = half;
         h = ModuleAllowance(series, model, 0, opzioneAZ, opzionePV, opzioneAF);
         rfCondition = opzioneRF != 0 ? 1 : 0;
     }
+    // A division keeps the sized pack, which meets the drop and the
+    // efficiency, and lengthens each exchanger by what the division costs.
     double perExchanger = total / n;
+    const double undivided = perExchanger;
     const short splitSide = opzioneFiancoCliente != 0 ? opzioneFiancoCliente : 3;
     short divisionSide = splitSide;
     short modules = 1;
     auto divide = [&](short side, short forced) {
         divisionSide = side;
         return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, opzioneAZ, 0, opzioneXS, h,
-                                   h, pack, 1, side, opzioneAF, forced, opzioneSC, opzioneTV);
+                                   h, pack, 0, side, opzioneAF, forced, opzioneSC, opzioneTV);
     };
     if (rfCondition != 0) {
         modules = 1;
@@ -205,9 +213,11 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     } else if (IsOneOf(kind, {3, 4, 6})) {
         modules = divide(3, 0);
     }
-    // A division that leaves no pack gives no exchanger.
-    if (!(pack > 0.0)) {
-        return kSizingNoArrangement;
+    const double divisionGrowth = perExchanger - undivided;
+    total = perExchanger * n;
+    // The grown exchangers must still meet the length tests.
+    if (const short code = lengthTests(total); code != kSizingDone) {
+        return code;
     }
 
     // 10, 11. Rating at the design point.
@@ -215,9 +225,11 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
         RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo, tempRinnovo,
                   umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release);
 
-    // 12. Side code of the price; side code 1 takes the AZ frames.
+    // 12. Side code of the price; side code 1 takes the AZ frames, and a
+    // division keeps its lengthening.
     auto withAzFrames = [&]() {
-        const double t = PackLengthWithFrames(series, model, rfFlag, 1, opzionePV, kind, pack, opzioneAF);
+        const double t =
+            PackLengthWithFrames(series, model, rfFlag, 1, opzionePV, kind, pack, opzioneAF) + divisionGrowth;
         return n > 1 ? t * n : t;
     };
     short priceAz = 0;

@@ -4,8 +4,9 @@
 // length is sized between the shortest pack the allowed pressure drop
 // admits and the maximum pack length so that the requested efficiency
 // figure is just met, rounded to the production step and arranged into one
-// or two exchangers; the candidate is then rated at the design point,
-// priced and appended to the result array.
+// or two exchangers; a division into two modules keeps the sized pack and
+// lengthens each exchanger. The candidate is then rated at the design
+// point, priced and appended to the result array.
 // Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
 // percent, pressure in atm, pressure drops in Pa.
 

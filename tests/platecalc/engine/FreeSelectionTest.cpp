@@ -481,7 +481,9 @@ TEST_F(FreeSelection, ChosenPitchOncePerModel) {
     in.passoScelto = 2;
     in.passiEstesi = 1;
     const short n = RunSelection(in, results);
+    // A code above 900 or -1 is no count of records.
     ASSERT_GT(n, 0);
+    ASSERT_LE(n, kSelectionMaxResults);
     for (short i = 0; i < n; ++i) {
         const PiastreResult& r = results[static_cast<std::size_t>(i)];
         EXPECT_EQ(r.CodicePasso, 2) << i;

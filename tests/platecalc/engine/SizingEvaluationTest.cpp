@@ -3,6 +3,7 @@
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ByPassPrice.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FreeSelection.h"
 #include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/LengthSizing.h"
@@ -432,14 +433,14 @@ TEST_F(SizingEvaluation, KindFiveSizesAtTheFixedDryPointAndRecordsTheDesignPoint
 }
 
 TEST_F(SizingEvaluation, ModuleCount) {
-    // Series 2 model 3 pitch code 1 sizes to 480 mm. A division takes 2 x
-    // 20 mm off the pack; RF keeps one module whatever is asked.
+    // Series 2 model 3 pitch code 1 sizes to 480 mm. A division keeps the
+    // sized pack; RF keeps one module whatever is asked.
     const struct {
         short twoModules;
         short rf;
         short modules;
         double pack;
-    } cases[] = {{0, 0, 1, 480.0}, {1, 0, 2, 440.0}, {1, 1, 1, 480.0}};
+    } cases[] = {{0, 0, 1, 480.0}, {1, 0, 2, 480.0}, {1, 1, 1, 480.0}};
     for (const auto& k : cases) {
         Candidate c = Series2(3, 1);
         c.twoModules = k.twoModules;
@@ -450,6 +451,147 @@ TEST_F(SizingEvaluation, ModuleCount) {
         ASSERT_EQ(last, 0);
         EXPECT_EQ(results[0].NumeroModuli, k.modules) << k.twoModules << " " << k.rf;
         EXPECT_DOUBLE_EQ(results[0].LunghezzaAlettata, k.pack) << k.twoModules << " " << k.rf;
+    }
+}
+
+TEST_F(SizingEvaluation, DivisionLengthensTheExchangerAndKeepsThePack) {
+    // Series 2 model 3 pitch code 1 sizes to 480 mm (see
+    // SideCode1PricesWithAzFrames). On the customer's side code 3 the
+    // exchanger is 480 + 2 x 20 = 520 mm; divided on request, the pack stays
+    // 480 mm and the exchanger grows by the division's 2 x 20 mm to 560 mm.
+    // A ceiling that 520 mm meets and 560 mm does not refuses the divided
+    // exchanger with 2; the best length is taken all the same. On a free
+    // side code the record takes side code 1, whose AZ frames give 480 + 2
+    // x 1 mm, and the division's 40 mm stay: 522 mm.
+    const struct {
+        double limit;
+        short fiancoCliente;
+        short twoModules;
+        short code;
+        double total;
+    } cases[] = {
+        {-540.0, 3, 0, kSizingDone, 520.0},       {-540.0, 3, 1, kSizingNotReachable, 0.0},
+        {-559.0, 3, 1, kSizingNotReachable, 0.0}, {-560.0, 3, 1, kSizingDone, 560.0},
+        {0.0, 3, 1, kSizingDone, 560.0},          {0.0, 0, 1, kSizingDone, 522.0},
+    };
+    for (const auto& k : cases) {
+        Candidate c = Series2(3, 1);
+        c.externalLimit = k.limit;
+        c.limitKind = k.limit < 0.0 ? 2 : 0;
+        c.fiancoCliente = k.fiancoCliente;
+        c.twoModules = k.twoModules;
+        NewModel();
+        SCOPED_TRACE(testing::Message() << k.limit << " " << k.fiancoCliente << " " << k.twoModules);
+        ASSERT_EQ(Evaluate(c), k.code);
+        EXPECT_DOUBLE_EQ(best, 480.0);
+        if (k.code != kSizingDone) {
+            EXPECT_EQ(last, -1);
+            EXPECT_EQ(results[0].NumeroRecuperatori, 0);
+            continue;
+        }
+        ASSERT_EQ(last, 0);
+        const PiastreResult& r = results[0];
+        EXPECT_EQ(r.NumeroModuli, k.twoModules == 1 ? 2 : 1);
+        EXPECT_EQ(r.OpzioneFiancoSelected, k.fiancoCliente == 3 ? 3 : 1);
+        EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, 480.0);
+        EXPECT_DOUBLE_EQ(r.LunghezzaTotale, k.total);
+    }
+}
+
+TEST_F(SizingEvaluation, DivisionOfTwoExchangersLengthensBoth) {
+    // The default candidate sizes to 1680 mm: two exchangers of 840 + 2 x 20
+    // = 880 mm, 1760 mm in all. Divided on request each grows by 2 x 20 mm
+    // to 920 mm, 1840 mm in all: a ceiling of 1760 mm now refuses it.
+    const struct {
+        double limit;
+        short code;
+    } cases[] = {{-1760.0, kSizingNotReachable}, {-1839.0, kSizingNotReachable}, {-1840.0, kSizingDone}};
+    for (const auto& k : cases) {
+        Candidate c = Series2(4, 2);
+        c.externalLimit = k.limit;
+        c.limitKind = 2;
+        c.twoModules = 1;
+        NewModel();
+        SCOPED_TRACE(k.limit);
+        ASSERT_EQ(Evaluate(c), k.code);
+        EXPECT_DOUBLE_EQ(best, 1680.0);
+        if (k.code != kSizingDone) {
+            EXPECT_EQ(last, -1);
+            continue;
+        }
+        ASSERT_EQ(last, 0);
+        EXPECT_EQ(results[0].NumeroRecuperatori, 2);
+        EXPECT_EQ(results[0].NumeroModuli, 2);
+        EXPECT_DOUBLE_EQ(results[0].LunghezzaAlettata, 840.0);
+        EXPECT_DOUBLE_EQ(results[0].LunghezzaTotale, 920.0);
+    }
+    // Two exchangers of a pack set by the drop, 1200 mm, with a maximum pack
+    // of 650 mm: the arrangement takes 1200 + 40 = 1240 mm within 2 x 650;
+    // two exchangers of 600 + 40 = 640 mm, 1280 mm in all, fit 1300 mm, but
+    // divided they are 2 x 680 = 1360 mm: above twice the maximum, code 1.
+    Candidate c = Series2(6, 1);
+    c.required = 1.0;
+    c.allowedDrop = DropForLowerBound(c, 1200.0);
+    c.maxPackLength = 650.0;
+    c.fiancoCliente = 3;
+    for (short two : {short{0}, short{1}}) {
+        c.twoModules = two;
+        NewModel();
+        SCOPED_TRACE(two);
+        ASSERT_EQ(Evaluate(c), two == 1 ? kSizingNoArrangement : kSizingDone);
+        EXPECT_DOUBLE_EQ(best, 1200.0);
+        if (two == 0) {
+            EXPECT_EQ(results[0].NumeroRecuperatori, 2);
+            EXPECT_DOUBLE_EQ(results[0].LunghezzaAlettata, 600.0);
+            EXPECT_DOUBLE_EQ(results[0].LunghezzaTotale, 640.0);
+        }
+    }
+}
+
+// A free selection of series 1 on a winter duty with the two-module request:
+// every record keeps the pack its sizing found, the exchanger grows by the
+// division, and the rated drop and efficiency are those the sizing ensured.
+TEST_F(SizingEvaluation, TwoModuleRequestKeepsTheSizedPacksOfAFreeSelection) {
+    const double required = 60.0 / 1.01;
+    const double allowed = 150.0 * 1.03;
+    const short release = GroupReleaseCode(2);
+    results.assign(kSelectionMaxResults, PiastreResult{});
+    const short n =
+        SelectExchangers(1, 1, 1, 0, 0, 0, 0.0, 0, 0, 0.0, 2, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 60.0,
+                         150.0, 0, 1.0, 1.0, 0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0, 1.0, results.data(),
+                         20, 0, 0, 0, 1, 1, 0.0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1.0, 1.0);
+    ASSERT_GT(n, 0);
+    ASSERT_LE(n, kSelectionMaxResults);
+    for (short i = 0; i < n; ++i) {
+        const PiastreResult r = results[static_cast<std::size_t>(i)];
+        const short m = r.CodiceModello;
+        const short p = r.CodicePasso;
+        SCOPED_TRACE(testing::Message() << "size " << m << " pitch " << p);
+        ASSERT_EQ(r.CodiceSerie, 1);
+        EXPECT_EQ(r.NumeroModuli, 2);
+        // The sizing of the candidate, rounded to the 20 mm step (halved
+        // and rounded again for two exchangers).
+        const double plate = ModelGeometry(1, m, 0, 0);
+        const double pitch = PlatePitchValue(1, m, p);
+        const double lower = MinimumPackLength(1, m, plate, pitch, 1.0, 3000.0, 2800.0, -5.0, 22.0, allowed,
+                                               required, release);
+        short status = 0;
+        const double sized =
+            SizePackLength(1, m, p, plate, 0.0, lower, MaxPackLength(1, 1, m, p, 0, 0, 0, 0, 3), 0.0, release,
+                           3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0, 3, required, 1.0, status, 0.0);
+        ASSERT_EQ(status, 1);
+        double pack = RoundToStep(sized, 20.0);
+        if (r.NumeroRecuperatori == 2) {
+            pack = RoundToStep(pack / 2.0, 20.0);
+        }
+        EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, pack);
+        // Frames 2h and the division's 2h (no by-pass, side code 3): size
+        // 16 (h 40 mm) sizes to its lower bound of about 101 mm, 100 mm
+        // after rounding, and is 100 + 80 + 80 = 260 mm long.
+        const double h = ModelGeometry(1, m, 0, 2);
+        EXPECT_DOUBLE_EQ(r.LunghezzaTotale, pack + 4.0 * h);
+        EXPECT_LE(r.PerditaCarico, allowed * 1.1);
+        EXPECT_GE(r.Rendimento, required * 0.996);
     }
 }
 
