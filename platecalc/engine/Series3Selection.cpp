@@ -453,16 +453,17 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         }
     }
 
-    // The record of the candidate.
+    // The record of the candidate, of the total length (kind 1) or of the
+    // pack length (kind 0).
     PiastreResult local;
-    auto evaluate = [&](double length) {
-        return EvaluateCandidateSerie3(group, precision, model, pitch, 1, length, byPassCode, n, byPassSide,
-                                       byPass, opzioneAZ, opzioneRF, opzioneXS, 0, pressure, safetyMultiplier,
-                                       freshFlow, freshTemp, freshHumidity, exhaustFlow, exhaustTemp,
-                                       exhaustHumidity, 0, &local, sideCode, 0, forcedSidePanel,
+    auto evaluate = [&](short lengthKind, double length, short kind, double byPassLength) {
+        return EvaluateCandidateSerie3(group, precision, model, pitch, lengthKind, length, kind, n,
+                                       byPassSide, byPassLength, opzioneAZ, opzioneRF, opzioneXS, 0, pressure,
+                                       safetyMultiplier, freshFlow, freshTemp, freshHumidity, exhaustFlow,
+                                       exhaustTemp, exhaustHumidity, 0, &local, sideCode, 0, forcedSidePanel,
                                        twoModuleSplit, 0, opzioneSC);
     };
-    short code = evaluate(total);
+    short code = evaluate(1, total, byPassCode, byPass);
     if (code != kCandidateWritten) {
         return EvaluationFailure(code);
     }
@@ -471,9 +472,25 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         if (!(total2 <= limit)) {
             return 1;
         }
-        code = evaluate(total2);
+        code = evaluate(1, total2, byPassCode, byPass);
         if (code != kCandidateWritten) {
             return EvaluationFailure(code);
+        }
+    } else if (local.NumeroModuli > 1) {
+        // Divided at the sized total, the pack would lose the second
+        // module's frames after its drop and efficiency were found. The pack
+        // of that total is rated again as given: the division lengthens the
+        // total instead, which must stay within the limit.
+        const short kind = byPassCode > 0 ? byPassCode : 0;
+        const double sizedByPass = local.LunghezzaByPass;
+        const double sizedPack =
+            ConvertLength(1, local.LunghezzaTotale, kind, sizedByPass, st.FrameWidth, st.ByPassFrameWidth);
+        code = evaluate(0, sizedPack, kind, sizedByPass);
+        if (code != kCandidateWritten) {
+            return EvaluationFailure(code);
+        }
+        if (!(local.LunghezzaTotale <= limit)) {
+            return 1;
         }
     }
     if (!RecordIsFinite(local)) {

@@ -258,15 +258,17 @@ TEST_F(Series3SelectionTest, SizingFindsTheFirstLengthThatMeetsTheMinimum) {
     d.minimum = 75.0;
     d.dropLimit = 200.0;
     ASSERT_EQ(Try(d), 0);
-    // The total is the found pack P with its two 30 mm frames rounded to
-    // 20 mm, so P lies within 10 mm of T - 60; one step shorter missed 75 %.
-    // The rated record is the total's: above the single-pack limit of
-    // 1100 mm it has two modules and a pack 2 f shorter.
+    // The sized total U is the found pack P with its two 30 mm frames
+    // rounded to 20 mm, so P lies within 10 mm of U - 60; one step shorter
+    // missed 75 %. Above the single-pack limit of 1100 mm the exchanger has
+    // two modules: the pack U - 60 stays and the total grows by the second
+    // module's 2 f to U + 60.
     const PiastreResult& r = results[0];
-    const double total = r.LunghezzaTotale;
+    const double total = r.LunghezzaTotale - (r.NumeroModuli > 1 ? 60.0 : 0.0);
     EXPECT_EQ(std::fmod(total, 20.0), 0.0);
-    ASSERT_EQ(r.NumeroModuli, total > 1100.0 ? 2 : 1);
-    EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, total - 60.0 - (r.NumeroModuli > 1 ? 60.0 : 0.0));
+    ASSERT_GT(total, 1100.0);
+    ASSERT_EQ(r.NumeroModuli, 2);
+    EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, total - 60.0);
     auto efficiency = [&](double pack) {
         double dry, ratio, dryRatio;
         return CalcEfficienciesSerie3(1, 9, 4, pack, 1, 1.0, 0, 0, 0, d.qf, d.tf, d.uf, d.qe, d.te, d.ue, 1.0,
@@ -274,6 +276,21 @@ TEST_F(Series3SelectionTest, SizingFindsTheFirstLengthThatMeetsTheMinimum) {
     };
     EXPECT_GE(efficiency(total - 50.0), 75.0);
     EXPECT_LT(efficiency(total - 90.0), 75.0);
+    // The divided total must keep within a ceiling: 20 mm below it (the
+    // sized total within) gives 1 and writes nothing; at it, the record.
+    Duty c = d;
+    c.limitKind = 2;
+    c.limit = -(r.LunghezzaTotale - 20.0);
+    const PiastreResult kept = r;
+    last = -1;
+    results[0] = PiastreResult{};
+    EXPECT_EQ(Try(c), 1);
+    EXPECT_EQ(last, -1);
+    EXPECT_EQ(results[0].CodiceModello, 0);
+    c.limit = -kept.LunghezzaTotale;
+    ASSERT_EQ(Try(c), 0);
+    EXPECT_EQ(results[0].LunghezzaTotale, kept.LunghezzaTotale);
+    EXPECT_EQ(results[0].LunghezzaAlettata, kept.LunghezzaAlettata);
     // A drop limit the whole available length cannot meet gives 1, a
     // minimum it cannot reach 2.
     last = -1;
@@ -300,7 +317,11 @@ TEST_F(Series3SelectionTest, LengthLimitsOfTheSizing) {
         d.limit = limit;
         d.minimum = minimum;
         const short code = Try(d);
-        return code == 0 ? results[0].LunghezzaTotale * results[0].NumeroRecuperatori : -code;
+        // The sized length, before the division adds the second module's
+        // two 30 mm frames.
+        const PiastreResult& r = results[0];
+        return code == 0 ? (r.LunghezzaTotale - (r.NumeroModuli > 1 ? 60.0 : 0.0)) * r.NumeroRecuperatori
+                         : -code;
     };
     // A minimum that needs a pack longer than the longest single pack
     // (77 % takes some 2700 mm on this duty).
