@@ -116,6 +116,12 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     if (series == 10) {
         length = series10Step(length);
     }
+    // A step rounded down never leaves the pack shorter than the allowed
+    // drop admits: the next step up is taken instead.
+    if (length < lower) {
+        const double unit = series == 10 ? 20.0 : (apparecchiModulari == 1 ? 100.0 : s);
+        length += unit * std::ceil((lower - length) / unit);
+    }
 
     // 6. Within a model, from its fourth record on, only a shorter length
     // is of interest.

@@ -207,9 +207,9 @@ TEST_F(SizingEvaluation, Series2CandidateSizedIntoTwoExchangersAsWorkedByHand) {
 TEST_F(SizingEvaluation, Series2CandidateWithAGivenByPass) {
     // Series 2 model 4 pitch code 1 with a side by-pass (kind 2) of a given
     // 200 mm on the fresh air: the shortest pack for the drop (about 343
-    // mm) meets the efficiency; step 20 gives 340 mm. One exchanger of 340
-    // + 2 x 20 + (200 + 20) = 600 mm; with a by-pass the side code starts
-    // at 3.
+    // mm) meets the efficiency; the nearest step, 340 mm, is below it, so
+    // the pack is 360 mm. One exchanger of 360 + 2 x 20 + (200 + 20) = 620
+    // mm; with a by-pass the side code starts at 3.
     Candidate c = Series2(4, 1, 2);
     c.byPassLength = 200.0;
     ASSERT_EQ(Evaluate(c), kSizingDone);
@@ -217,19 +217,19 @@ TEST_F(SizingEvaluation, Series2CandidateWithAGivenByPass) {
     const PiastreResult& r = results[0];
     EXPECT_EQ(r.NumeroRecuperatori, 1);
     EXPECT_EQ(r.NumeroModuli, 1);
-    EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, 340.0);
+    EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, 360.0);
     EXPECT_DOUBLE_EQ(r.LunghezzaByPass, 200.0);
-    EXPECT_DOUBLE_EQ(r.LunghezzaTotale, 600.0);
+    EXPECT_DOUBLE_EQ(r.LunghezzaTotale, 620.0);
     EXPECT_EQ(r.OpzioneFiancoSelected, 3);
     EXPECT_EQ(r.OpzioneCDselected, 0);
     EXPECT_DOUBLE_EQ(r.DP_ByPass, ByPassPressureDrop(2, 0, 4, 400.0, 2, 1500.0, 200.0));
-    // Pack: k 3, F0 32, R 167; (167 x 0.34 + 32) x 1000 x 2.7 x 3.675 /
-    // 1936.27 x 0.9 = 409.46. By-pass on price row 1 times
+    // Pack: k 3, F0 32, R 167; (167 x 0.36 + 32) x 1000 x 2.7 x 3.675 /
+    // 1936.27 x 0.9 = 424.87. By-pass on price row 1 times
     // the group-2 factor 0.94, one damper of kind 2 on the group's row.
-    const double pack = 88.78 * 1000.0 * 2.7 * 3.675 / 1936.27 * 0.9;
-    EXPECT_NEAR(PackListPrice(1, 1, 2, 4, 1, 0, 2, 340.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2) * 0.9, pack, 1e-9);
-    const double byPass = ByPassAndDamperPrice(1, 2, 4, 400.0, 340.0, 200.0, 0, 1, 0, 1.0, 0.9, 0) * 0.94;
-    const double damper = DamperPrice(2, 2, 4, 400.0, 340.0, 200.0, 2, 0);
+    const double pack = 92.12 * 1000.0 * 2.7 * 3.675 / 1936.27 * 0.9;
+    EXPECT_NEAR(PackListPrice(1, 1, 2, 4, 1, 0, 2, 360.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2) * 0.9, pack, 1e-9);
+    const double byPass = ByPassAndDamperPrice(1, 2, 4, 400.0, 360.0, 200.0, 0, 1, 0, 1.0, 0.9, 0) * 0.94;
+    const double damper = DamperPrice(2, 2, 4, 400.0, 360.0, 200.0, 2, 0);
     ASSERT_GT(byPass, 0.0);
     ASSERT_GT(damper, 0.0);
     EXPECT_DOUBLE_EQ(r.Prezzo, RoundPrice(pack + byPass + damper));
@@ -273,7 +273,8 @@ TEST_F(SizingEvaluation, SideCode1PricesWithAzFrames) {
 
 TEST_F(SizingEvaluation, ProductionStepOfTheSizedLength) {
     // A low requirement is met at the shortest pack, which the allowed drop
-    // sets: the sized length is that lower bound. Series 2 model 6 pitch
+    // sets: the sized length is that lower bound, and the production step
+    // never rounds below it. Series 2 model 6 pitch
     // code 1 (one pack holds up to 1440 mm on side code 3).
     const struct {
         double lower;
@@ -283,7 +284,9 @@ TEST_F(SizingEvaluation, ProductionStepOfTheSizedLength) {
     } cases[] = {
         {1234.0, 20, 0, 1240.0}, // trunc(1244 / 20) x 20
         {1234.0, 50, 0, 1250.0}, // trunc(1259 / 50) x 50
-        {1234.0, 20, 1, 1200.0}, // modular: trunc(1284 / 100) x 100
+        {1225.0, 20, 0, 1240.0}, // trunc(1235 / 20) x 20 = 1220 is below the bound: one step up
+        {1234.0, 20, 1, 1300.0}, // modular: trunc(1284 / 100) x 100 = 1200 is below the bound
+        {1180.0, 20, 1, 1200.0}, // modular: trunc(1230 / 100) x 100
         {690.0, 20, 1, 800.0},   // modular model 6: 700 mm becomes 800 mm
         {690.0, 20, 0, 700.0},
     };
@@ -581,13 +584,16 @@ TEST_F(SizingEvaluation, TwoModuleRequestKeepsTheSizedPacksOfAFreeSelection) {
                            3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0, 3, required, 1.0, status, 0.0);
         ASSERT_EQ(status, 1);
         double pack = RoundToStep(sized, 20.0);
+        if (pack < lower) {
+            pack += 20.0; // never rounded below the bound of the drop
+        }
         if (r.NumeroRecuperatori == 2) {
             pack = RoundToStep(pack / 2.0, 20.0);
         }
         EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, pack);
         // Frames 2h and the division's 2h (no by-pass, side code 3): size
-        // 16 (h 40 mm) sizes to its lower bound of about 101 mm, 100 mm
-        // after rounding, and is 100 + 80 + 80 = 260 mm long.
+        // 16 (h 40 mm) sizes to its lower bound of about 101 mm, 120 mm
+        // after the step, and is 120 + 80 + 80 = 280 mm long.
         const double h = ModelGeometry(1, m, 0, 2);
         EXPECT_DOUBLE_EQ(r.LunghezzaTotale, pack + 4.0 * h);
         EXPECT_LE(r.PerditaCarico, allowed * 1.1);
