@@ -173,7 +173,7 @@ short CalcSelezione(CPiastre& o) {
 
     const bool freeSelection = o.SelezioneVerifica == 1;
     const bool verification = o.SelezioneVerifica == 2;
-    const short series = EffectiveSeriesCode(o.Materiale, o.SerieScelta, freeSelection, o.ModelloScelto,
+    const short series = EffectiveSeriesCode(o.Materiale, o.SerieScelta, o.SelezioneVerifica, o.ModelloScelto,
                                              o.CodiceDelPassoScelto);
 
     for (short item = 0; item < kPiastreResultCount; ++item) {

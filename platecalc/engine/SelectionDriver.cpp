@@ -4,16 +4,16 @@
 
 namespace ostrel {
 
-short EffectiveSeriesCode(short materiale, short serieScelta, bool freeSelection, short modello,
+short EffectiveSeriesCode(short materiale, short serieScelta, short selezioneVerifica, short modello,
                           short passo) {
     if (materiale == 4) {
         return 5;
     }
     short series = serieScelta;
-    if (series == 12 && !freeSelection) {
+    if (series == 12 && selezioneVerifica != 1) {
         series = 3;
     }
-    if (!freeSelection && (series == 2 || series == 3) && modello == 6) {
+    if (selezioneVerifica == 2 && (series == 2 || series == 3) && modello == 6) {
         series = (passo == 3 || passo == 6 || passo == 7) ? 3 : 2;
     }
     return series;

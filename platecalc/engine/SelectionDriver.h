@@ -9,9 +9,11 @@
 namespace ostrel {
 
 // 5 for material 4; otherwise the chosen series, series 12 running as 3
-// unless freeSelection. In a verification (not freeSelection) a series 2 or
-// 3 of model 6 runs as 3 with pitch 3, 6 or 7 and as 2 with any other pitch.
-short EffectiveSeriesCode(short materiale, short serieScelta, bool freeSelection, short modello, short passo);
+// unless selezioneVerifica is 1 (free selection). In a verification
+// (selezioneVerifica 2) a series 2 or 3 of model 6 runs as 3 with pitch 3, 6
+// or 7 and as 2 with any other pitch.
+short EffectiveSeriesCode(short materiale, short serieScelta, short selezioneVerifica, short modello,
+                          short passo);
 
 // 0 in a free selection. Otherwise series 1 and 3: opzAF when it is 0 or 1,
 // else 0; series 10: opzAF for models 5 and 6, else 0; any other series 0.
