@@ -147,7 +147,9 @@ bool CandidatePrice(const PiastreResult& r, const PriceTerms& p, double& price) 
                                   p.paintedDamper, r.LunghezzaByPass, p.n, p.opzioneSC, p.opzioneTV,
                                   p.opzioneRF, p.opzioneXS, p.opzioneAZ, p.priceMultiplier,
                                   p.discountMultiplier, flag, p.group);
-            if (!(value > 0.0)) {
+            // Factors of 0 price a pack at 0; otherwise 0 means no price.
+            const bool factorsZero = p.priceMultiplier * p.discountMultiplier == 0.0;
+            if (!(value > 0.0) && !(value == 0.0 && factorsZero)) {
                 return false;
             }
         }
@@ -222,6 +224,18 @@ short AppendCandidate(const PiastreResult& local, double price, short sideCode, 
     }
     lastIndex = static_cast<short>(next);
     return 0;
+}
+
+// A total rounded to the production step; a step rounded down never leaves
+// it shorter than the total of the shortest pack the allowed drop admits.
+// False when that step up no longer fits the limit.
+bool StepTotal(double exact, double shortest, double step, double limit, double& total) {
+    total = RoundToStep(exact, step);
+    if (!(total < shortest)) {
+        return true;
+    }
+    total += step;
+    return total <= limit;
 }
 
 // Codes of the evaluation the candidate passes on; any other refusal gives
@@ -419,7 +433,11 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, opzioneAZ, opzioneRF, opzioneXS, 0,
                                ConvertLength(0, pack, 0, 0.0, frameA, frameB));
         SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
-        total = RoundToStep(ConvertLength(0, pack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth), step);
+        if (!StepTotal(ConvertLength(0, pack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth),
+                       ConvertLength(0, minPack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth), step, limit,
+                       total)) {
+            return 1;
+        }
         const double maxPackSide =
             MaxPackLength(3, material, model, pitch, 0, opzioneAZ, opzioneRF, opzioneXS, sideCode);
         if (!(maxPackSide >= total)) {
@@ -436,8 +454,11 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, opzioneAZ, opzioneRF, opzioneXS,
                                byPassCode, ConvertLength(0, pack, byPassCode, byPass, frameA, frameB));
         SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
-        total =
-            RoundToStep(ConvertLength(0, pack, byPassCode, byPass, st.FrameWidth, st.ByPassFrameWidth), step);
+        if (!StepTotal(ConvertLength(0, pack, byPassCode, byPass, st.FrameWidth, st.ByPassFrameWidth),
+                       ConvertLength(0, minPack, byPassCode, byPass, st.FrameWidth, st.ByPassFrameWidth),
+                       step, limit, total)) {
+            return 1;
+        }
         const double maxPackSide =
             MaxPackLength(3, material, model, pitch, byPassCode, opzioneAZ, opzioneRF, opzioneXS, sideCode);
         if (!(maxPackSide >= total)) {

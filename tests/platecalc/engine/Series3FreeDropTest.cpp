@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -15,11 +16,10 @@ using namespace ostrel;
 // 80 % 3000 m3/h, exhaust 22 deg C 50 % 2800 m3/h, 1 atm), free length, no
 // chosen pitch, extended pitches allowed, 60 % efficiency within 150 Pa (the
 // run allows 150 x 1.03 = 154.5 Pa), without by-pass.
-short RunWinter(short twoModules, std::vector<PiastreResult>& results) {
+short RunWinter(short twoModules, std::vector<PiastreResult>& results, short series = 0, double d = 1.0) {
     ResetEngineState();
     results.assign(kSelectionMaxResults, PiastreResult{});
-    const double d = 1.0;
-    return SelectExchangers(1, 1, 0, 0, 0, 0, 0.0, 0, 1, 0.0, 2, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3,
+    return SelectExchangers(1, 1, series, 0, 0, 0, 0.0, 0, 1, 0.0, 2, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3,
                             60.0, 150.0, 0, 1.0, 1.0, 0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0, 1.0,
                             results.data(), 20, 0, 0, 0, 1, twoModules, 0.0, 0, 0, d, d, d, d, d, d, d, d, d,
                             d, d, 0, 1.0, 1.0);
@@ -87,6 +87,46 @@ TEST(Series3FreeDrop, TwoModuleRequestKeepsTheSizedPack) {
     }
     EXPECT_GT(family, 40);
     EXPECT_GT(compared, 40);
+}
+
+// The sized total is rounded to the nearest 20 mm step; rounded down, it
+// left the pack up to 10 mm below the shortest pack within the drop (size
+// 16 pitch 1: 389.95 mm needed, 380 mm listed at 163.4 Pa against the 154.5
+// Pa allowed). The step up keeps every one-module record within the 2 % a
+// single module is allowed elsewhere (the drop search's own outlet guess
+// moves it by up to about 1.3 %).
+TEST(Series3FreeDrop, ProductionStepNeverRoundsBelowTheDropsShortestPack) {
+    std::vector<PiastreResult> results;
+    const short n = RunWinter(0, results);
+    ASSERT_GT(n, 0);
+    ASSERT_LE(n, kSelectionMaxResults);
+    int family = 0;
+    for (short i = 0; i < n; ++i) {
+        const PiastreResult& r = results[static_cast<std::size_t>(i)];
+        if (!FamilyThree(r) || r.NumeroModuli != 1 || r.NumeroRecuperatori != 1) {
+            continue;
+        }
+        ++family;
+        SCOPED_TRACE(testing::Message() << "series " << r.CodiceSerie << " size " << r.CodiceModello
+                                        << " pitch " << r.CodicePasso << " cut " << r.TaglioDimensionamento);
+        EXPECT_LE(r.DPaRinnovo, 154.5 * 1.02);
+        EXPECT_LE(r.DPaEspulsa, 154.5 * 1.02);
+        EXPECT_EQ(std::fmod(r.LunghezzaTotale, 20.0), 0.0);
+    }
+    EXPECT_GT(family, 40);
+}
+
+// Size-band discounts of 0 (a new object's) price every pack at 0: the
+// candidates are still listed, at price 0, as the other series list theirs;
+// they used to be refused, so that series 3 alone answered 913.
+TEST(Series3FreeDrop, DiscountsOfZeroListThePacksAtPriceZero) {
+    std::vector<PiastreResult> results;
+    const short n = RunWinter(0, results, 3, 0.0);
+    ASSERT_GT(n, 0);
+    ASSERT_LE(n, kSelectionMaxResults);
+    for (short i = 0; i < n; ++i) {
+        EXPECT_EQ(results[static_cast<std::size_t>(i)].Prezzo, 0.0) << i;
+    }
 }
 
 } // namespace
