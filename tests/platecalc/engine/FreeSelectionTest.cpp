@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -226,6 +227,7 @@ TEST_F(FreeSelection, LengthLimits) {
         in.limiteLunghezza = limit;
         const short n = RunSelection(in, results);
         ASSERT_GT(n, 0);
+        ASSERT_LE(n, kSelectionMaxResults);
         for (short i = 0; i < n; ++i) {
             const PiastreResult& r = results[static_cast<std::size_t>(i)];
             EXPECT_TRUE(Finite(r)) << i;
@@ -502,6 +504,7 @@ TEST_F(FreeSelection, ModularStartsAtSizeFour) {
     Inputs in;
     const short plain = RunSelection(in, results);
     ASSERT_GT(plain, 0);
+    ASSERT_LE(plain, kSelectionMaxResults);
     bool small = false;
     for (short i = 0; i < plain; ++i) {
         small = small || (results[static_cast<std::size_t>(i)].CodiceModello < 4);
@@ -509,6 +512,8 @@ TEST_F(FreeSelection, ModularStartsAtSizeFour) {
     ASSERT_TRUE(small); // series 2 size 3 is selected without the switch
     in.modulari = 1;
     const short n = RunSelection(in, results);
+    ASSERT_GT(n, 0);
+    ASSERT_LE(n, kSelectionMaxResults);
     for (short i = 0; i < n; ++i) {
         const PiastreResult& r = results[static_cast<std::size_t>(i)];
         EXPECT_GE(r.CodiceModello, 4) << i;
@@ -523,6 +528,7 @@ TEST_F(FreeSelection, FreeLengthIsNoLimitForSeries3) {
     in.series = 3;
     const short free = RunSelection(in, results);
     ASSERT_GT(free, 0);
+    ASSERT_LE(free, kSelectionMaxResults);
     const std::vector<PiastreResult> freeResults(results.begin(), results.begin() + free);
     in.limiteLunghezza = -11000.0;
     ASSERT_EQ(RunSelection(in, results), free);
@@ -544,6 +550,7 @@ TEST_F(FreeSelection, LongestByPassSearch) {
     in.cliente = 2516;
     const short n = RunSelection(in, results);
     ASSERT_GT(n, 0);
+    ASSERT_LT(n, kSelectionMaxResults);
     for (short i = 0; i < n; ++i) {
         EXPECT_TRUE(Finite(results[static_cast<std::size_t>(i)])) << i;
     }
@@ -561,6 +568,9 @@ TEST_F(FreeSelection, LongestByPassSearch) {
     const PiastreResult first = results[0];
     ASSERT_GT(first.LunghezzaByPass, 0.0);
     const auto findCandidate = [&](short count) -> const PiastreResult* {
+        EXPECT_GE(count, 0);
+        EXPECT_LE(count, kSelectionMaxResults);
+        count = std::min<short>(count, kSelectionMaxResults);
         for (short i = 0; i < count; ++i) {
             const PiastreResult& r = results[static_cast<std::size_t>(i)];
             if (r.CodiceModello == first.CodiceModello && r.CodicePasso == first.CodicePasso) {
@@ -592,6 +602,7 @@ TEST_F(FreeSelection, FixedMinimumOfKindFive) {
         in.rendimentoMinimo = 10.0;
         const short low = RunSelection(in, results);
         ASSERT_GT(low, 0);
+        ASSERT_LE(low, kSelectionMaxResults);
         const std::vector<PiastreResult> lowResults(results.begin(), results.begin() + low);
         in.rendimentoMinimo = 99.0;
         ASSERT_EQ(RunSelection(in, results), low);
