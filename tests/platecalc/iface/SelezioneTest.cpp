@@ -107,6 +107,22 @@ Duty Verification(double serie, double modello, double passo, double length, con
                 changes);
 }
 
+// The same duty with every size-band discount at 1, so that each candidate
+// carries a price (the object holds 0 for them at load).
+Duty Priced(const Duty& duty) {
+    return With(duty, {{"Sconto_F07_12", 1},
+                       {"Sconto_F14_16", 1},
+                       {"Sconto_F18_24", 1},
+                       {"Sconto_B03_06", 1},
+                       {"Sconto_Z07_12", 1},
+                       {"Sconto_E0706_1211", 1},
+                       {"Sconto_Z14_17", 1},
+                       {"Sconto_E1413_1614", 1},
+                       {"Sconto_Z18_24", 1},
+                       {"Sconto_E1816_2422", 1},
+                       {"Sconto_A03_06", 1}});
+}
+
 // One copy of the library, loaded for one test and unloaded after it.
 class SelezioneClient : public ::testing::Test {
 protected:
@@ -194,6 +210,31 @@ protected:
             }
         }
         return all;
+    }
+
+    // Every indexed numeric result property of record i, in the member
+    // table's order.
+    std::vector<double> RecordValues(SHORT i) {
+        std::vector<double> all;
+        for (const PiastreMember& m : kPiastreMembers) {
+            if (m.kind != MemberKind::Get || std::string(m.params) != "s" || (m.out != 's' && m.out != 'd')) {
+                continue;
+            }
+            MemberArg a[2] = {};
+            a[0].s = i;
+            EXPECT_EQ(m.call(p, a), S_OK) << m.name;
+            all.push_back(m.out == 's' ? a[1].s : a[1].d);
+        }
+        return all;
+    }
+
+    bool AllFinite(const std::vector<double>& values) {
+        for (double v : values) {
+            if (!std::isfinite(v)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     IPiastre* p = nullptr;
@@ -362,6 +403,61 @@ TEST_F(SelezioneClient, EachErrorCodeComesFromADutyOfItsOwn) {
         EXPECT_EQ(Get("Eta_dry_Qae_bal"), 0.0);
         EXPECT_EQ(Get("Eta_wet_Qar_bal_designT", 0), 0.0);
         EXPECT_EQ(Get("NumeroRecuperatori", 1), 0);
+    }
+}
+
+// The codes of the free selection, of its series-3 evaluations and of the
+// three verifications that the test above does not reach, each from a duty
+// of its own. An error code leaves no rated exchanger in record 0; a
+// verification that rates nothing (count 0) is still completed, so record 0
+// then counts the module of the call and weighs nothing.
+TEST_F(SelezioneClient, EveryFurtherCodeComesFromADutyOfItsOwn) {
+    struct Case {
+        const char* what;
+        Duty duty;
+        SHORT code;
+        double exchangers; // NumeroRecuperatori of record 0 afterwards
+    };
+    const std::vector<Case> cases = {
+        {"free selection, the last pitch tried does not exist",
+         Selection({{"SerieScelta", 2}, {"CodiceDelPassoScelto", 12}}), 913, 0},
+        {"free selection, the last series tried has no model range",
+         Priced(Selection({{"LimiteAltezzaRecuperatore", -300}, {"RendimentoMinimo", 99}})), 917, 0},
+        {"free selection, no arrangement in a 50 mm external length",
+         Selection({{"SerieScelta", 1}, {"LimiteLunghezzaEsterna", 50}}), -1, 0},
+        {"free selection, efficiency out of reach, a limit of -12000 mm is free",
+         Selection({{"SerieScelta", 1}, {"RendimentoMinimo", 99}, {"LimiteLunghezzaEsterna", -12000}}), 906,
+         0},
+        {"series-3 sizes, efficiency out of reach",
+         Priced(Selection({{"SerieScelta", 12}, {"RendimentoMinimo", 99}})), 906, 0},
+        {"series-3 sizes, pressure drop out of reach",
+         Priced(Selection({{"SerieScelta", 3}, {"CodiceDelPassoScelto", 4}, {"MaxPerditaCaricoAmmessa", 1}})),
+         905, 0},
+        {"series-3 sizes, more than two modules in the external length",
+         Priced(
+             Selection({{"SerieScelta", 3}, {"CodiceDelPassoScelto", 4}, {"LimiteLunghezzaEsterna", 6000}})),
+         -1, 0},
+        {"verification, the exchanger is longer than its longest pack", Verification(1, 4, 7, 2460), 915, 0},
+        {"series-3 verification, no such pitch", Verification(3, 8, 12, 900), 913, 0},
+        {"series-3 verification, a size the family does not hold", Verification(3, 21, 4, 900), 0, 1},
+        {"verification, the material admits no series", Verification(1, 4, 7, 1680, {{"Materiale", 0}}), 0,
+         1},
+        {"verification, a total length shorter than the frames",
+         Verification(1, 4, 7, 30, {{"TipoLunghezzaScelta", 1}}), 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GE(Run(Verification(1, 4, 7, 1680)), 1); // records and copies filled first
+        EXPECT_EQ(Run(c.duty), c.code);
+        EXPECT_EQ(Get("NrApp_AHU"), 1);
+        EXPECT_EQ(Get("NumeroRecuperatori", 0), c.exchangers);
+        EXPECT_EQ(Get("Rendimento", 0), 0.0);
+        EXPECT_EQ(Get("LunghezzaAlettata", 0), 0.0);
+        EXPECT_EQ(Get("Potenza", 0), 0.0);
+        EXPECT_TRUE(AllFinite(RecordValues(0)));
+        EXPECT_EQ(Get("NumeroRecuperatori", 1), 0);
+        EXPECT_EQ(Get("Eta_dry_Qae_bal"), 0.0);
+        EXPECT_EQ(Get("Eta_wet_Qar_bal_designT", 0), 0.0);
     }
 }
 
