@@ -461,6 +461,153 @@ TEST_F(SelezioneClient, EveryFurtherCodeComesFromADutyOfItsOwn) {
     }
 }
 
+// Free selections over every series, with and without a by-pass and a length
+// limit: the records 0 to count - 1 carry a series and finite figures, the
+// others none; every per-result method answers for every record, and the
+// weight of a record's own exchangers is the one the selection stored.
+TEST_F(SelezioneClient, EveryRecordOfAFreeSelectionIsFiniteAndAnswersItsMethods) {
+    const std::vector<Duty> duties = {
+        Priced(Selection()),
+        Priced(Selection({{"CodiceTipoByPass", 2}})),
+        Priced(Selection({{"CodiceTipoByPass", 1}, {"LimiteLunghezzaEsterna", 2500}})),
+    };
+    for (const Duty& duty : duties) {
+        const SHORT count = Run(duty);
+        SCOPED_TRACE(testing::Message() << "by-pass " << Get("CodiceTipoByPass") << ", count " << count);
+        ASSERT_GE(count, 1);
+        ASSERT_LE(count, 500);
+        bool family3 = false;
+        for (SHORT i = 0; i < 500; ++i) {
+            const double serie = Get("CodiceSerie", i);
+            ASSERT_EQ(serie != 0, i < count) << i;
+            if (i >= count) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "record " << i << ", series " << serie);
+            family3 = family3 || Get("TaglioDimensionamento", i) > 0 || Get("CodiceModello", i) >= 7;
+            EXPECT_TRUE(AllFinite(RecordValues(i)));
+            EXPECT_GT(Get("LunghezzaAlettata", i), 0.0);
+            EXPECT_GT(Get("Rendimento", i), 0.0);
+
+            // The height, depth and diagonal tables hold few of the series-12
+            // sizes the selection gives (the height only 7 and 14): 0 there.
+            using Dimension = HRESULT (IPiastre::*)(SHORT, double*);
+            const bool cutSize = serie == 12;
+            for (auto [f, held] : {std::pair<Dimension, bool>{&IPiastre::AltezzaModelloScelto, !cutSize},
+                                   {&IPiastre::DiagonaleModelloScelto, !cutSize},
+                                   {&IPiastre::ProfonditaModelloScelto, !cutSize},
+                                   {&IPiastre::QuotaC, true},
+                                   {&IPiastre::QuotaD, true}}) {
+                double v = kNaN;
+                EXPECT_EQ((p->*f)(i, &v), S_OK);
+                EXPECT_TRUE(std::isfinite(v));
+                EXPECT_GE(v, 0.0);
+                if (held) {
+                    EXPECT_GT(v, 0.0);
+                }
+            }
+            for (SHORT riga = 1; riga <= 13; ++riga) {
+                double v = kNaN;
+                EXPECT_EQ(p->ParametriBypass(i, riga, &v), S_OK) << riga;
+                EXPECT_TRUE(std::isfinite(v)) << riga;
+            }
+            const SHORT n = static_cast<SHORT>(Get("NumeroRecuperatori", i));
+            double weight = kNaN;
+            EXPECT_EQ(p->CalcolaPeso(i, n, &weight), S_OK);
+            // A series-12 record is weighed after the call with the frame
+            // strip of its size as module allowance, by the selection with
+            // 30 mm: a few millimetres of casing apart.
+            if (cutSize) {
+                EXPECT_NEAR(weight, Get("PesoTotale", i), 0.01 * weight);
+            } else {
+                EXPECT_EQ(weight, Get("PesoTotale", i));
+            }
+            EXPECT_GT(weight, 0.0);
+            SHORT text = -7;
+            EXPECT_EQ(p->PressDifferenzialeMax(i, &text), S_OK);
+            EXPECT_TRUE(text == 1 || text == 3 || text == 4 || text == 6) << text;
+        }
+        EXPECT_TRUE(family3);
+    }
+}
+
+// Outside their ranges the per-result methods refuse and leave the output as
+// the caller passed it, also after a real selection.
+TEST_F(SelezioneClient, PerResultMethodsRefuseOutsideTheirRanges) {
+    ASSERT_GE(Run(Priced(Selection({{"CodiceTipoByPass", 2}}))), 1);
+    constexpr double kPassed = -4242.0;
+    for (SHORT i : {SHORT{-1}, SHORT{500}, SHORT{32767}}) {
+        SCOPED_TRACE(i);
+        using Dimension = HRESULT (IPiastre::*)(SHORT, double*);
+        for (Dimension f : {&IPiastre::AltezzaModelloScelto, &IPiastre::DiagonaleModelloScelto,
+                            &IPiastre::ProfonditaModelloScelto, &IPiastre::QuotaC, &IPiastre::QuotaD}) {
+            double v = kPassed;
+            EXPECT_EQ((p->*f)(i, &v), E_INVALIDARG);
+            EXPECT_EQ(v, kPassed);
+        }
+        double v = kPassed;
+        EXPECT_EQ(p->ParametriBypass(i, 1, &v), E_INVALIDARG);
+        EXPECT_EQ(p->CalcolaPeso(i, 1, &v), E_INVALIDARG);
+        EXPECT_EQ(v, kPassed);
+        SHORT text = -7;
+        EXPECT_EQ(p->PressDifferenzialeMax(i, &text), E_INVALIDARG);
+        EXPECT_EQ(text, -7);
+    }
+    for (SHORT riga : {SHORT{0}, SHORT{14}, SHORT{-1}}) {
+        double v = kPassed;
+        EXPECT_EQ(p->ParametriBypass(0, riga, &v), E_INVALIDARG) << riga;
+        EXPECT_EQ(v, kPassed);
+    }
+    for (SHORT n : {SHORT{0}, SHORT{-2}}) {
+        double v = kPassed;
+        EXPECT_EQ(p->CalcolaPeso(0, n, &v), E_INVALIDARG) << n;
+        EXPECT_EQ(v, kPassed);
+    }
+    for (SHORT slot : {SHORT{-1}, SHORT{4}}) {
+        double v = kPassed;
+        EXPECT_EQ(p->Deumidifica(slot, &v), E_INVALIDARG) << slot;
+        EXPECT_EQ(v, kPassed);
+    }
+    // Through IDispatch the refusal is the call's answer.
+    const InvokeResult r = Invoke(p, DispidOf(p, "CalcolaPeso"), DISPATCH_METHOD, {Short(0), Short(0)});
+    EXPECT_EQ(r.hr, E_INVALIDARG);
+}
+
+// The condensate of a slot follows the outlet state the caller put into it:
+// the exhaust air of a winter verification condenses, the fresh air of a
+// summer one does not.
+TEST_F(SelezioneClient, DeumidificaReadsTheOutletStatePutIntoTheSlot) {
+    ASSERT_EQ(Run(Verification(1, 4, 7, 1680)), 1);
+    const double t = Get("TempEspulsaOut", 0), u = Get("UReEspulsaOut", 0);
+    for (SHORT slot = 0; slot < 4; ++slot) {
+        ASSERT_EQ(p->put_TempEspulsaOut(slot, t), S_OK);
+        ASSERT_EQ(p->put_UReEspulsaOut(slot, u), S_OK);
+        double dxu = kNaN;
+        ASSERT_EQ(p->Deumidifica(slot, &dxu), S_OK);
+        EXPECT_TRUE(std::isfinite(dxu));
+        EXPECT_GT(dxu, 0.0);
+    }
+    // A slot left as the call cleared it (0 C, 0 %) gives the whole inlet
+    // water, more than the outlet state put.
+    double cleared = kNaN, put = kNaN;
+    ASSERT_EQ(p->Deumidifica(0, &put), S_OK);
+    ASSERT_EQ(Run(Verification(1, 4, 7, 1680)), 1);
+    ASSERT_EQ(p->Deumidifica(0, &cleared), S_OK);
+    EXPECT_GT(cleared, put);
+
+    const Duty summer = Verification(1, 4, 7, 1680,
+                                     {{"TempInAriaRinnovo", 32},
+                                      {"UmidRelRinnovoIN", 45},
+                                      {"TempInAriaEspulsa", 26},
+                                      {"UmidRelEspulsaIn", 50}});
+    ASSERT_EQ(Run(summer), 1);
+    ASSERT_EQ(p->put_TempRinnovoOut(1, Get("TempRinnovoOut", 0)), S_OK);
+    ASSERT_EQ(p->put_UReRinnovoOut(1, Get("UReRinnovoOut", 0)), S_OK);
+    double dry = kNaN;
+    ASSERT_EQ(p->Deumidifica(1, &dry), S_OK);
+    EXPECT_EQ(dry, 0.0);
+}
+
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
     for (const Duty& duty : {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
                              Verification(3, 8, 4, 900, {{"Taglio", 100}})}) {
