@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -606,6 +607,75 @@ TEST_F(SelezioneClient, DeumidificaReadsTheOutletStatePutIntoTheSlot) {
     double dry = kNaN;
     ASSERT_EQ(p->Deumidifica(1, &dry), S_OK);
     EXPECT_EQ(dry, 0.0);
+}
+
+// What a client sees of the sweep: the series asked for, the chosen pitch,
+// the extended pitches, the modular sizes and the two cuts of series 12.
+TEST_F(SelezioneClient, SeriesPitchAndSweepChoicesShapeTheRecords) {
+    struct Rec {
+        double serie, modello, passo, taglio;
+    };
+    auto records = [&](const Duty& duty) {
+        std::vector<Rec> all;
+        const SHORT count = Run(Priced(duty));
+        EXPECT_GE(count, 1);
+        for (SHORT i = 0; i < count; ++i) {
+            all.push_back({Get("CodiceSerie", i), Get("CodiceModello", i), Get("CodicePasso", i),
+                           Get("TaglioDimensionamento", i)});
+        }
+        return all;
+    };
+    auto count = [](const std::vector<Rec>& all, auto predicate) {
+        return std::count_if(all.begin(), all.end(), predicate);
+    };
+
+    // Every series: never 11 by itself, series 12 in its two cuts.
+    const std::vector<Rec> every = records(Selection());
+    EXPECT_EQ(count(every, [](const Rec& r) { return r.serie == 11; }), 0);
+    EXPECT_GT(count(every, [](const Rec& r) { return r.serie == 12 && r.taglio == 134; }), 0);
+    EXPECT_GT(count(every, [](const Rec& r) { return r.serie == 12 && r.taglio == 230; }), 0);
+    // The extended pitches (codes 6 and 7) are swept only when permitted.
+    EXPECT_GT(count(every, [](const Rec& r) { return r.passo == 6 || r.passo == 7; }), 0);
+    const std::vector<Rec> narrow = records(Selection({{"PermessoPassiEstesi", 0}}));
+    EXPECT_EQ(count(narrow, [](const Rec& r) { return r.passo == 6 || r.passo == 7; }), 0);
+
+    // One series asked for: its records only; series 2 hands its large sizes
+    // to the family-3 evaluation, whose records keep its code.
+    for (double serie : {1.0, 2.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << "series " << serie);
+        const std::vector<Rec> one = records(Selection({{"SerieScelta", serie}}));
+        EXPECT_EQ(count(one, [&](const Rec& r) { return r.serie != serie; }), 0);
+        if (serie == 2) {
+            EXPECT_GT(count(one, [](const Rec& r) { return r.modello >= 7; }), 0);
+        }
+        if (serie == 12) {
+            EXPECT_EQ(count(one, [](const Rec& r) { return r.taglio != 134 && r.taglio != 230; }), 0);
+        }
+    }
+
+    // A chosen pitch: each size once, with that pitch.
+    const std::vector<Rec> chosen = records(Selection({{"CodiceDelPassoScelto", 4}}));
+    EXPECT_EQ(count(chosen, [](const Rec& r) { return r.passo != 4; }), 0);
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        for (size_t j = i + 1; j < chosen.size(); ++j) {
+            EXPECT_FALSE(chosen[i].serie == chosen[j].serie && chosen[i].modello == chosen[j].modello &&
+                         chosen[i].taglio == chosen[j].taglio)
+                << i << " " << j;
+        }
+    }
+
+    // Material 4 is series 5 whatever is asked, with its one pitch (code 2);
+    // its records carry series code 1.
+    for (const Duty& duty : {Selection({{"Materiale", 4}, {"SerieScelta", 2}}),
+                             Selection({{"Materiale", 4}, {"CodiceDelPassoScelto", 4}})}) {
+        const std::vector<Rec> five = records(duty);
+        EXPECT_EQ(count(five, [](const Rec& r) { return r.serie != 1 || r.passo != 2; }), 0);
+    }
+
+    // Modular exchangers start at size 4, series 12 keeps its sizes.
+    const std::vector<Rec> modular = records(Selection({{"ApparecchiModulari", 1}}));
+    EXPECT_EQ(count(modular, [](const Rec& r) { return r.serie != 12 && r.modello < 4; }), 0);
+    EXPECT_GT(count(every, [](const Rec& r) { return r.serie != 12 && r.modello < 4; }), 0);
 }
 
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
