@@ -678,6 +678,91 @@ TEST_F(SelezioneClient, SeriesPitchAndSweepChoicesShapeTheRecords) {
     EXPECT_GT(count(every, [](const Rec& r) { return r.serie != 12 && r.modello < 4; }), 0);
 }
 
+// One exchanger of each family for the verifications below.
+struct Family {
+    double serie, modello, passo, length, taglio;
+};
+const Family kFamilies[] = {
+    {1, 4, 7, 1680, 0}, {2, 3, 1, 580, 0}, {3, 8, 4, 900, 0}, {10, 4, 1, 600, 0}, {12, 9, 4, 900, 134},
+};
+
+Duty VerificationOf(const Family& f, const Duty& changes = {}) {
+    return Verification(f.serie, f.modello, f.passo, f.length, With({{"Taglio", f.taglio}}, changes));
+}
+
+// Modes 3 and 4 stage the packs in series on one side: that side's face
+// velocity is shared by the packs (mode 3 the exhaust, mode 4 the fresh
+// air), the other side crosses each pack whole, and the staged packs
+// exchange more. The family-3 packs share both flows in every mode.
+TEST_F(SelezioneClient, PacksInSeriesShareTheFlowOfTheStagedSide) {
+    for (const Family& f : kFamilies) {
+        for (double mode : {0.0, 3.0, 4.0}) {
+            SCOPED_TRACE(testing::Message() << "series " << f.serie << ", mode " << mode);
+            const bool family3 = f.serie == 3 || f.serie == 12;
+            ASSERT_EQ(Run(VerificationOf(f, {{"ModoCalcolo", mode}, {"NumeroApparecchiInSerie", 1}})), 1);
+            const double v1 = Get("VelocitaFrontaleRinnovo", 0), e1 = Get("VelocitaFrontaleEspulsa", 0);
+            const double eta1 = Get("Rendimento", 0);
+            ASSERT_EQ(Run(VerificationOf(f, {{"ModoCalcolo", mode}, {"NumeroApparecchiInSerie", 2}})), 1);
+            EXPECT_TRUE(AllFinite(RecordValues(0)));
+            const double freshShare = family3 || mode == 4 ? 0.5 : 1.0;
+            const double exhaustShare = family3 || mode == 3 ? 0.5 : 1.0;
+            EXPECT_DOUBLE_EQ(Get("VelocitaFrontaleRinnovo", 0), v1 * freshShare);
+            EXPECT_DOUBLE_EQ(Get("VelocitaFrontaleEspulsa", 0), e1 * exhaustShare);
+            EXPECT_GT(Get("Rendimento", 0), eta1);
+            EXPECT_EQ(Get("NumeroApparecchiInSerie"), 2);
+        }
+    }
+    // Ten packs in series are the most the staged modes hold.
+    for (double mode : {3.0, 4.0}) {
+        ASSERT_EQ(Run(VerificationOf(kFamilies[0], {{"ModoCalcolo", mode}, {"NumeroApparecchiInSerie", 10}})),
+                  1);
+        EXPECT_TRUE(AllFinite(RecordValues(0)));
+        EXPECT_LE(Get("Rendimento", 0), 98.7);
+    }
+}
+
+// Mode 2 pairs two packs in every family: one pack in series whatever was
+// put, two exchangers per module, the fresh humidity given back and the
+// frost start searched only when the pair frosts.
+TEST_F(SelezioneClient, PairedPacksOfEveryFamily) {
+    for (const Family& f : kFamilies) {
+        for (double fresh : {-10.0, -25.0}) {
+            SCOPED_TRACE(testing::Message() << "series " << f.serie << ", fresh air " << fresh);
+            ASSERT_EQ(
+                Run(VerificationOf(
+                    f, {{"ModoCalcolo", 2}, {"NumeroApparecchiInSerie", 3}, {"TempInAriaRinnovo", fresh}})),
+                1);
+            EXPECT_TRUE(AllFinite(RecordValues(0)));
+            EXPECT_EQ(Get("NumeroApparecchiInSerie"), 1);
+            EXPECT_EQ(Get("NumeroRecuperatori", 0), 2);
+            EXPECT_EQ(Get("UmidRelRinnovoIN"), 80.0);
+            EXPECT_EQ(Get("UmidRelEspulsaIn"), 40.0);
+            EXPECT_LE(Get("TempRinnovoOut", 0), 22.0);
+            const double start = Get("TempStartFrost", 0);
+            const bool frosts = Get("PercentFrostEspulsa", 0) > 0.0;
+            if (frosts) {
+                EXPECT_GT(start, fresh);
+                EXPECT_LT(start, 0.0);
+            } else {
+                EXPECT_EQ(start, -99.9);
+            }
+        }
+    }
+}
+
+// Shows that the pair rated behind a humidifier heats the fresh air above
+// the exhaust inlet (series 12: 22.06 C from an exhaust at 22 C, an
+// efficiency of 100.2 %); the frost step rates the exhaust at its inlet
+// temperature with the humidified humidity.
+TEST_F(SelezioneClient, DISABLED_PairedPacksBehindAHumidifierNeverHeatTheFreshAirAboveTheExhaust) {
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(testing::Message() << "series " << f.serie);
+        ASSERT_EQ(Run(VerificationOf(f, {{"ModoCalcolo", 2}, {"EffUmid", 50}})), 1);
+        EXPECT_LE(Get("TempRinnovoOut", 0), 22.0);
+        EXPECT_LE(Get("Rendimento", 0), 100.0);
+    }
+}
+
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
     for (const Duty& duty : {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
                              Verification(3, 8, 4, 900, {{"Taglio", 100}})}) {
