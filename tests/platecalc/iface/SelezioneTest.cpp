@@ -763,6 +763,63 @@ TEST_F(SelezioneClient, DISABLED_PairedPacksBehindAHumidifierNeverHeatTheFreshAi
     }
 }
 
+// A chosen length over three modules is verified as one module of a third of
+// the length and of the flows; the getters count the three modules back in.
+TEST_F(SelezioneClient, ModulesAreVerifiedPerUnitAndCountedBackByTheGetters) {
+    double maxLength = 0;
+    ASSERT_EQ(p->LunghezzaMaxPiastre(1, 1, 4, 7, 0, 0, 0, 0, 3, &maxLength), S_OK);
+    const double chosen = 2.0 * maxLength + 1.0;
+    ASSERT_EQ(Run(Priced(Verification(1, 4, 7, chosen))), 1);
+    ASSERT_EQ(Get("NrApp_AHU"), 3);
+    std::vector<double> three;
+    const std::vector<std::string> names = {"Rendimento",  "LunghezzaAlettata", "LunghezzaTotale",
+                                            "Potenza",     "PotenzaSensibile",  "DxEspulsa",
+                                            "CalcCOP_Pot", "CalcCOP_Potv",      "Prezzo",
+                                            "PesoTotale",  "DPaRinnovo",        "NumeroRecuperatori"};
+    for (const std::string& n : names) {
+        three.push_back(Get(n, 0));
+    }
+    ASSERT_EQ(Run(Priced(Verification(
+                  1, 4, 7, chosen / 3.0,
+                  {{"PortataAriaRinnovo", 5000.0 / 3.0}, {"PortataAriaEspulsa", 5000.0 / 3.0}}))),
+              1);
+    ASSERT_EQ(Get("NrApp_AHU"), 1);
+    // Per exchanger: the same; for the three: three times one.
+    const std::vector<double> factor = {1, 1, 3, 3, 3, 3, 3, 3, 3, 3, 1, 3};
+    for (size_t k = 0; k < names.size(); ++k) {
+        SCOPED_TRACE(names[k]);
+        EXPECT_GT(three[k], 0.0);
+        EXPECT_DOUBLE_EQ(three[k], factor[k] * Get(names[k], 0));
+    }
+}
+
+// The series the verification runs: series 2 and 3 at size 6 by the pitch,
+// series 12 as series 3 with its cut, material 4 as series 5.
+TEST_F(SelezioneClient, VerificationRunsTheEffectiveSeries) {
+    struct Case {
+        const char* what;
+        Duty asked, runs;
+    };
+    const std::vector<Case> cases = {
+        {"series 2, size 6, pitch 6 runs as series 3", Verification(2, 6, 6, 900),
+         Verification(3, 6, 6, 900)},
+        {"series 3, size 6, pitch 4 runs as series 2", Verification(3, 6, 4, 900),
+         Verification(2, 6, 4, 900)},
+        {"series 12 runs as series 3", Verification(12, 9, 4, 900, {{"Taglio", 134}}),
+         Verification(3, 9, 4, 900, {{"Taglio", 134}})},
+        {"material 4 runs as series 5 whatever is asked", Verification(1, 4, 2, 600, {{"Materiale", 4}}),
+         Verification(2, 4, 2, 600, {{"Materiale", 4}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Run(Priced(c.asked)), 1);
+        const std::vector<double> asked = RecordValues(0);
+        EXPECT_GT(Get("Rendimento", 0), 0.0);
+        ASSERT_EQ(Run(Priced(c.runs)), 1);
+        EXPECT_EQ(asked, RecordValues(0));
+    }
+}
+
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
     for (const Duty& duty : {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
                              Verification(3, 8, 4, 900, {{"Taglio", 100}})}) {
