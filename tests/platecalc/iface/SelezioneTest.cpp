@@ -820,6 +820,69 @@ TEST_F(SelezioneClient, VerificationRunsTheEffectiveSeries) {
     }
 }
 
+// The module-wide cut set for series 12 is gone once a call returns: a
+// stand-alone series-3 rating after any Selezione, and a selection after the
+// stand-alone series-12 calls, answer as on the fresh load.
+TEST_F(SelezioneClient, NoCallLeavesACutBehindForTheNext) {
+    struct Standalone {
+        double qa = 0, dry = 0, wet = 0, qbp = 0, rec = 0;
+        bool operator==(const Standalone&) const = default;
+    };
+    // Series 3, size 9, rated for the Eurovent table and for a defrost by-pass
+    // (mode 1 with fresh air at -25 C), neither of which sets a cut.
+    auto series3 = [&] {
+        Standalone a;
+        EXPECT_EQ(p->ValoriTabEurovent(3, 9, 8, 100, 0, &a.qa), S_OK);
+        EXPECT_EQ(p->get_EtaInTabEurovent(&a.dry), S_OK);
+        EXPECT_EQ(p->get_EuroEtaWet(&a.wet), S_OK);
+        Put({{"SerieScelta", 3},
+             {"ModelloScelto", 9},
+             {"CodiceDelPassoScelto", 1},
+             {"ModoCalcolo", 1},
+             {"GruppoCommerciale", 1},
+             {"PressioneAtmosferica", 1013.25},
+             {"TempInAriaRinnovo", -25},
+             {"UmidRelRinnovoIN", 80},
+             {"TempInAriaEspulsa", 22},
+             {"UmidRelEspulsaIn", 60},
+             {"SafetyFactor", 0}});
+        EXPECT_EQ(p->DefrostBP(500, 1500, 1500, &a.qbp), S_OK);
+        EXPECT_EQ(p->get_RecOutTemp(&a.rec), S_OK);
+        return a;
+    };
+    const Standalone fresh = series3();
+    const Duty family3 = Priced(Selection({{"SerieScelta", 2}, {"Taglio", 0}}));
+    const SHORT count = Run(family3);
+    ASSERT_GE(count, 1);
+    const std::vector<double> records = Records(count);
+
+    const std::vector<std::pair<const char*, Duty>> runs = {
+        {"series-12 free selection", Priced(Selection({{"SerieScelta", 12}}))},
+        {"series-12 free selection without a result",
+         Priced(Selection({{"SerieScelta", 12}, {"RendimentoMinimo", 99}}))},
+        {"series-12 verification", Priced(Verification(12, 9, 4, 900, {{"Taglio", 134}}))},
+        {"series-3 verification with a cut", Priced(Verification(3, 9, 4, 900, {{"Taglio", 100}}))},
+    };
+    for (const auto& [what, duty] : runs) {
+        SCOPED_TRACE(what);
+        Run(duty);
+        EXPECT_TRUE(series3() == fresh);
+    }
+
+    // The stand-alone series-12 calls with a cut of 100 mm put.
+    ASSERT_EQ(p->put_Taglio(100), S_OK);
+    double out = 0;
+    EXPECT_EQ(p->ValoriTabEurovent(12, 9, 8, 100, 0, &out), S_OK);
+    EXPECT_EQ(p->PriceCalc(1, 1, 12, 0, 9, 8, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2000, 0, 0, 1, 0,
+                           1, &out),
+              S_OK);
+    Put({{"SerieScelta", 12}, {"ModelloScelto", 9}});
+    EXPECT_EQ(p->DefrostBP(500, 1500, 1500, &out), S_OK);
+    EXPECT_TRUE(series3() == fresh);
+    ASSERT_EQ(Run(family3), count);
+    EXPECT_EQ(Records(count), records);
+}
+
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
     for (const Duty& duty : {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
                              Verification(3, 8, 4, 900, {{"Taglio", 100}})}) {
