@@ -883,6 +883,34 @@ TEST_F(SelezioneClient, NoCallLeavesACutBehindForTheNext) {
     EXPECT_EQ(Records(count), records);
 }
 
+// Shows that size-band discounts of 0 (the object's values at load) drop
+// every family-3 candidate of the free selection (85 records become 25 on
+// this duty; series 12 alone answers -1), while series 1 and 2 are kept at a
+// price of 0: a candidate whose pack prices at 0 is taken for one without a
+// price row. The discount should scale the prices, not choose the records.
+TEST_F(SelezioneClient, DISABLED_SizeBandDiscountsChooseNoRecords) {
+    const Duty duty = Selection({{"PortataAriaRinnovo", 3000},
+                                 {"PortataAriaEspulsa", 2800},
+                                 {"TempInAriaRinnovo", -5},
+                                 {"UmidRelEspulsaIn", 50},
+                                 {"RendimentoMinimo", 60},
+                                 {"MaxPerditaCaricoAmmessa", 150},
+                                 {"TipoRendimentoMin", 3},
+                                 {"GruppoCommerciale", 2},
+                                 {"PermessoPassiEstesi", 0}});
+    const SHORT priced = Run(Priced(duty));
+    ASSERT_GE(priced, 1);
+    std::vector<double> series;
+    for (SHORT i = 0; i < priced; ++i) {
+        series.push_back(Get("CodiceSerie", i) * 100 + Get("CodiceModello", i));
+    }
+    ASSERT_EQ(Run(duty), priced);
+    for (SHORT i = 0; i < priced; ++i) {
+        EXPECT_EQ(Get("CodiceSerie", i) * 100 + Get("CodiceModello", i), series[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(Get("Prezzo", i), 0.0) << i;
+    }
+}
+
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
     for (const Duty& duty : {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
                              Verification(3, 8, 4, 900, {{"Taglio", 100}})}) {
