@@ -911,6 +911,28 @@ TEST_F(SelezioneClient, DISABLED_SizeBandDiscountsChooseNoRecords) {
     }
 }
 
+// An efficiency kind outside 1 to 5 names no efficiency to test: every
+// candidate fails its efficiency test, in the general and the series-3
+// evaluations alike, free length or fixed; a verification has no test.
+TEST_F(SelezioneClient, AnEfficiencyKindOutsideTheKindsPassesNoCandidate) {
+    for (double kind : {0.0, 6.0, -1.0}) {
+        for (double limit : {0.0, 1500.0}) {
+            for (const Duty& series : std::vector<Duty>{{{"SerieScelta", 0}},
+                                                        {{"SerieScelta", 1}},
+                                                        {{"SerieScelta", 12}},
+                                                        {{"SerieScelta", 3}, {"CodiceDelPassoScelto", 4}}}) {
+                SCOPED_TRACE(testing::Message()
+                             << "kind " << kind << ", limit " << limit << ", series " << series[0].second);
+                const Duty duty = Priced(Selection(
+                    With(series, {{"TipoRendimentoMin", kind}, {"LimiteLunghezzaEsterna", limit}})));
+                EXPECT_EQ(Run(duty), limit > 0 ? 902 : 906);
+                EXPECT_EQ(Get("NumeroRecuperatori", 0), 0);
+            }
+        }
+    }
+    EXPECT_EQ(Run(Verification(1, 4, 7, 1680, {{"TipoRendimentoMin", 6}})), 1);
+}
+
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
     for (const Duty& duty : {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
                              Verification(3, 8, 4, 900, {{"Taglio", 100}})}) {
