@@ -933,6 +933,25 @@ TEST_F(SelezioneClient, AnEfficiencyKindOutsideTheKindsPassesNoCandidate) {
     EXPECT_EQ(Run(Verification(1, 4, 7, 1680, {{"TipoRendimentoMin", 6}})), 1);
 }
 
+// Kind 5 fixes the required efficiency whatever RendimentoMinimo holds, and a
+// free length (0) sizes the series-3 packs as a ceiling beyond every pack
+// does.
+TEST_F(SelezioneClient, FixedEfficiencyAndFreeLengthAsTheRecordsShowThem) {
+    const Duty kind5 = Priced(Selection({{"TipoRendimentoMin", 5}}));
+    const SHORT n5 = Run(With(kind5, {{"RendimentoMinimo", 10}}));
+    ASSERT_GE(n5, 1);
+    const std::vector<double> low = Records(n5);
+    ASSERT_EQ(Run(With(kind5, {{"RendimentoMinimo", 99}})), n5);
+    EXPECT_EQ(Records(n5), low);
+
+    const Duty series3 = Priced(Selection({{"SerieScelta", 3}}));
+    const SHORT n3 = Run(series3);
+    ASSERT_GE(n3, 1);
+    const std::vector<double> free = Records(n3);
+    ASSERT_EQ(Run(With(series3, {{"LimiteLunghezzaEsterna", -11000}})), n3);
+    EXPECT_EQ(Records(n3), free);
+}
+
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
     for (const Duty& duty : {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
                              Verification(3, 8, 4, 900, {{"Taglio", 100}})}) {
