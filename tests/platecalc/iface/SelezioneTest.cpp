@@ -750,6 +750,16 @@ TEST_F(SelezioneClient, PairedPacksOfEveryFamily) {
     }
 }
 
+// Mode 2 runs one pack whatever was put, so no pack in series is no refusal
+// there.
+TEST_F(SelezioneClient, PairedPacksTakeNoPackCountFromTheCaller) {
+    ASSERT_EQ(Run(VerificationOf(kFamilies[0], {{"ModoCalcolo", 2}, {"NumeroApparecchiInSerie", 3}})), 1);
+    const std::vector<double> three = RecordValues(0);
+    ASSERT_EQ(Run(VerificationOf(kFamilies[0], {{"ModoCalcolo", 2}, {"NumeroApparecchiInSerie", 0}})), 1);
+    EXPECT_EQ(Get("NumeroApparecchiInSerie"), 1);
+    EXPECT_EQ(RecordValues(0), three);
+}
+
 // Shows that the pair rated behind a humidifier heats the fresh air above
 // the exhaust inlet (series 12: 22.06 C from an exhaust at 22 C, an
 // efficiency of 100.2 %); the frost step rates the exhaust at its inlet
@@ -953,8 +963,11 @@ TEST_F(SelezioneClient, FixedEfficiencyAndFreeLengthAsTheRecordsShowThem) {
 }
 
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
-    for (const Duty& duty : {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
-                             Verification(3, 8, 4, 900, {{"Taglio", 100}})}) {
+    for (const Duty& duty :
+         {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
+          Verification(3, 8, 4, 900, {{"Taglio", 100}}), Priced(Selection({{"CodiceTipoByPass", 2}})),
+          Priced(Selection({{"SerieScelta", 12}})),
+          Priced(Verification(10, 4, 1, 600, {{"ModoCalcolo", 3}, {"NumeroApparecchiInSerie", 2}}))}) {
         const SHORT first = Run(duty);
         ASSERT_GE(first, 1);
         const SHORT n = first > 20 ? 20 : first;
