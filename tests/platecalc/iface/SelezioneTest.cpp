@@ -962,6 +962,38 @@ TEST_F(SelezioneClient, FixedEfficiencyAndFreeLengthAsTheRecordsShowThem) {
     EXPECT_EQ(Records(n3), free);
 }
 
+// The per-result methods weigh and measure a record as it was calculated,
+// whatever a stand-alone call loaded in between.
+TEST_F(SelezioneClient, PerResultMethodsDoNotFollowALaterStandaloneCall) {
+    const SHORT count = Run(Priced(Selection({{"CodiceTipoByPass", 2}})));
+    ASSERT_GE(count, 1);
+    auto answers = [&] {
+        std::vector<double> all;
+        for (SHORT i = 0; i < count; ++i) {
+            double v = 0;
+            EXPECT_EQ(p->CalcolaPeso(i, static_cast<SHORT>(Get("NumeroRecuperatori", i)), &v), S_OK);
+            all.push_back(v);
+            for (auto f : {&IPiastre::AltezzaModelloScelto, &IPiastre::DiagonaleModelloScelto,
+                           &IPiastre::ProfonditaModelloScelto, &IPiastre::QuotaC, &IPiastre::QuotaD}) {
+                EXPECT_EQ((p->*f)(i, &v), S_OK);
+                all.push_back(v);
+            }
+        }
+        return all;
+    };
+    const std::vector<double> before = answers();
+    double out = 0;
+    for (SHORT model : {SHORT{9}, SHORT{20}}) {
+        // A series-3 pack with the RF option loads the frame constants of RF.
+        EXPECT_EQ(p->PriceCalc(1, 1, 3, 0, model, 8, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 300, 1, 1, 2500, 0,
+                               0, 1, 0, 1, &out),
+                  S_OK);
+        EXPECT_EQ(answers(), before) << model;
+        EXPECT_EQ(p->ValoriTabEurovent(3, model, 8, 100, 0, &out), S_OK);
+        EXPECT_EQ(answers(), before) << model;
+    }
+}
+
 TEST_F(SelezioneClient, IdenticalCallsWithTheInputsPutAgainGiveIdenticalRecords) {
     for (const Duty& duty :
          {Selection(), Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}}),
