@@ -889,6 +889,11 @@ TEST_F(SelezioneClient, NoCallLeavesACutBehindForTheNext) {
     Put({{"SerieScelta", 12}, {"ModelloScelto", 9}});
     EXPECT_EQ(p->DefrostBP(500, 1500, 1500, &out), S_OK);
     EXPECT_TRUE(series3() == fresh);
+    // Nor do the frames of a series-3 price with the RF option stay behind.
+    EXPECT_EQ(p->PriceCalc(1, 1, 3, 0, 20, 8, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 300, 1, 1, 2500, 0, 0, 1, 0,
+                           1, &out),
+              S_OK);
+    EXPECT_TRUE(series3() == fresh);
     ASSERT_EQ(Run(family3), count);
     EXPECT_EQ(Records(count), records);
 }
