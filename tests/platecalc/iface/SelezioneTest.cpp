@@ -574,6 +574,36 @@ TEST_F(SelezioneClient, PerResultMethodsRefuseOutsideTheirRanges) {
     EXPECT_EQ(r.hr, E_INVALIDARG);
 }
 
+// The stand-alone members whose tables hold no value for what is asked
+// refuse it on the fresh load too, and leave the outputs as passed.
+TEST_F(SelezioneClient, StandaloneMethodsRefuseWhatTheirTablesDoNotHold) {
+    constexpr double kPassed = -4242.0;
+    for (SHORT mod : {SHORT{6}, SHORT{21}}) {
+        double v = kPassed;
+        EXPECT_EQ(p->get_NewGeo_SERIE_E(100, mod, 0, &v), E_INVALIDARG) << mod;
+        EXPECT_EQ(v, kPassed);
+    }
+    Put({{"LatoByPass", 0}, {"PortataAriaRinnovo", 5000}, {"PortataAriaEspulsa", 5000}});
+    double v = kPassed;
+    EXPECT_EQ(p->NewVelocitaSerranda(4, 5, 1, 1, 300, 0, &v), E_INVALIDARG); // series 5 has no damper width
+    EXPECT_EQ(v, kPassed);
+
+    double qa = kPassed;
+    ASSERT_EQ(p->ValoriTabEurovent(2, 4, 1, 100, 0, &qa), S_OK);
+    double dry = 0, wet = 0;
+    ASSERT_EQ(p->get_EtaInTabEurovent(&dry), S_OK);
+    ASSERT_EQ(p->get_EuroEtaWet(&wet), S_OK);
+    for (SHORT serie : {SHORT{0}, SHORT{4}, SHORT{5}, SHORT{11}}) {
+        double q = kPassed, d = 0, w = 0;
+        EXPECT_EQ(p->ValoriTabEurovent(serie, 4, 1, 100, 0, &q), E_INVALIDARG) << serie;
+        EXPECT_EQ(q, kPassed);
+        ASSERT_EQ(p->get_EtaInTabEurovent(&d), S_OK);
+        ASSERT_EQ(p->get_EuroEtaWet(&w), S_OK);
+        EXPECT_EQ(d, dry);
+        EXPECT_EQ(w, wet);
+    }
+}
+
 // The condensate of a slot follows the outlet state the caller put into it:
 // the exhaust air of a winter verification condenses, the fresh air of a
 // summer one does not.
