@@ -532,6 +532,19 @@ TEST_F(SelezioneClient, EveryRecordOfAFreeSelectionIsFiniteAndAnswersItsMethods)
     }
 }
 
+// Shows that the weight stored for a material-4 record (series 5, carried as
+// series code 1) is that of a series-1 pack, while CalcolaPeso weighs the
+// series-5 pack: 65 kg against 142 kg for size 3 on this duty.
+TEST_F(SelezioneClient, DISABLED_TheStoredWeightOfAMaterial4RecordIsItsCalcolaPeso) {
+    const SHORT count = Run(Priced(Selection({{"Materiale", 4}})));
+    ASSERT_GE(count, 1);
+    for (SHORT i = 0; i < count; ++i) {
+        double weight = 0;
+        ASSERT_EQ(p->CalcolaPeso(i, static_cast<SHORT>(Get("NumeroRecuperatori", i)), &weight), S_OK);
+        EXPECT_EQ(Get("PesoTotale", i), weight) << i;
+    }
+}
+
 // Outside their ranges the per-result methods refuse and leave the output as
 // the caller passed it, also after a real selection.
 TEST_F(SelezioneClient, PerResultMethodsRefuseOutsideTheirRanges) {
