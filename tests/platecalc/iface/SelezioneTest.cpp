@@ -873,6 +873,42 @@ TEST_F(SelezioneClient, VerificationRunsTheEffectiveSeries) {
     }
 }
 
+// An error sets Taglio to 0 (it has no get: a series-12 price, which reads
+// it, shows it); a call that answers a count keeps it.
+TEST_F(SelezioneClient, AnErrorClearsTaglioAndACountKeepsIt) {
+    auto series12Price = [&] {
+        double out = 0;
+        EXPECT_EQ(p->PriceCalc(1, 1, 12, 0, 9, 8, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2000, 0, 0, 1,
+                               0, 1, &out),
+                  S_OK);
+        return out;
+    };
+    Put({{"Taglio", 0}});
+    const double noCut = series12Price();
+    Put({{"Taglio", 100}});
+    const double cut = series12Price();
+    ASSERT_NE(cut, noCut);
+
+    struct Case {
+        const char* what;
+        Duty duty;
+        SHORT code;
+    };
+    const std::vector<Case> cases = {
+        {"two modules in mode 1", Verification(1, 4, 7, 5000, {{"ModoCalcolo", 1}, {"Taglio", 100}}), 915},
+        {"no series admitted", Selection({{"SerieScelta", 99}, {"Taglio", 100}}), 922},
+        {"bad input", Selection({{"PortataAriaRinnovo", 0}, {"Taglio", 100}}), -1},
+        {"a verification", Verification(1, 4, 7, 1680, {{"Taglio", 100}}), 1},
+        {"a verification rating nothing", Verification(1, 4, 7, 1680, {{"Materiale", 0}, {"Taglio", 100}}),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Run(c.duty), c.code);
+        EXPECT_EQ(series12Price(), c.code >= 0 && c.code < 900 ? cut : noCut);
+    }
+}
+
 // The module-wide cut set for series 12 is gone once a call returns: a
 // stand-alone series-3 rating after any Selezione, and a selection after the
 // stand-alone series-12 calls, answer as on the fresh load.
