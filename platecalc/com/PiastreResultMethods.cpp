@@ -14,6 +14,7 @@
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Psychro.h"
 #include "platecalc/engine/Series3Weight.h"
 #include "platecalc/engine/SharedRoutines.h"
@@ -21,6 +22,7 @@
 #include "platecalc/engine/tables/ModelGeometry.h"
 
 #include <cmath>
+#include <optional>
 
 namespace ostrel {
 
@@ -64,6 +66,37 @@ public:
 
 private:
     char saved_;
+};
+
+// Loads the frame constants of a family-3 record (its side panel and RF
+// option) for one weight and puts the module-wide ones back afterwards: the
+// casing of the pack follows the record, not whichever call loaded frames
+// last.
+class RecordFrames {
+public:
+    RecordFrames(short modello, short side, short rf, short az, short xs) {
+        const EngineState& st = State();
+        frameWidth_ = st.FrameWidth;
+        frameWidthSmall_ = st.FrameWidthSmall;
+        byPassFrameWidth_ = st.ByPassFrameWidth;
+        faceHeight_ = st.FaceHeight;
+        SetFrameConstants(modello, az, rf, xs, side, 0);
+    }
+    ~RecordFrames() {
+        EngineState& st = State();
+        st.FrameWidth = frameWidth_;
+        st.FrameWidthSmall = frameWidthSmall_;
+        st.ByPassFrameWidth = byPassFrameWidth_;
+        st.FaceHeight = faceHeight_;
+    }
+    RecordFrames(const RecordFrames&) = delete;
+    RecordFrames& operator=(const RecordFrames&) = delete;
+
+private:
+    double frameWidth_ = 0.0;
+    double frameWidthSmall_ = 0.0;
+    double byPassFrameWidth_ = 0.0;
+    double faceHeight_ = 0.0;
 };
 
 } // namespace
@@ -269,6 +302,10 @@ HRESULT CPiastre::CalcolaPeso(SHORT Index, SHORT NrApparecchi, double* Peso) {
                                               packCopy, 1, side, Opz_AF, forced, 0, 0);
     TwoModuleRecord rows;
     SplitIntoTwoModules(rows, lx, lp, a, CodiceTipoByPass, flag, modules);
+    std::optional<RecordFrames> frames;
+    if (t == 3) {
+        frames.emplace(m, side, rf, az, OpzioneXS);
+    }
 
     double moduleWeight[2] = {0.0, 0.0};
     double w = 0.0;
