@@ -291,22 +291,26 @@ short CalcSelezione(CPiastre& o) {
                 PiastreResult& r = results[0];
                 const short last = static_cast<short>(count - 1);
                 double scratch = 0.0;
-                const short k = TemperatureOrder(o.TempInAriaEspulsa, o.TempInAriaRinnovo);
+                // The pair is rated on the exhaust as the humidifier leaves it:
+                // its cooled temperature with its raised humidity. The inlet
+                // temperature with the raised humidity is a state the air never
+                // has, and rated so the fresh air came out warmer than the
+                // exhaust that heats it.
+                const short k = TemperatureOrder(coolTemp, o.TempInAriaRinnovo);
                 if (k == 1) {
                     const short frost = PairedPackExchange(
                         1, series, o.ModelloScelto, o.CodiceDelPassoScelto, r.LunghezzaAlettata, r.EtaDry,
-                        pressure, 1, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, o.TempInAriaEspulsa,
+                        pressure, 1, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp,
                         o.UmidRelEspulsaIn, results, last, scratch);
                     r.TempStartFrost =
-                        frost == 1
-                            ? FrostStartSearchResult(series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                                                     r.LunghezzaAlettata, 1, r.EtaDry, pressure, qr,
-                                                     o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe,
-                                                     o.TempInAriaEspulsa, o.UmidRelEspulsaIn, results, last)
-                            : kFrostStartNotSearched;
+                        frost == 1 ? FrostStartSearchResult(series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                                                            r.LunghezzaAlettata, 1, r.EtaDry, pressure, qr,
+                                                            o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe,
+                                                            coolTemp, o.UmidRelEspulsaIn, results, last)
+                                   : kFrostStartNotSearched;
                 } else {
                     PairedPackExchange(1, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                                       r.LunghezzaAlettata, r.EtaDry, pressure, k, qe, o.TempInAriaEspulsa,
+                                       r.LunghezzaAlettata, r.EtaDry, pressure, k, qe, coolTemp,
                                        o.UmidRelEspulsaIn, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN,
                                        results, last, scratch);
                     r.TempStartFrost = kFrostStartNotSearched;

@@ -357,8 +357,14 @@ TEST_F(SelezioneClient, PairedPacksOverwriteTheExhaustHumidityAndSearchTheFrostS
     EXPECT_GT(start, -15.0);
     EXPECT_LT(start, 0.0);
 
-    // At -10 C behind the humidifier the pair does not frost: no search.
+    // The humidifier cools the exhaust: at -10 C the pair frosts from about
+    // -7.3 C on, at -5 C it does not, and no start is searched.
     ASSERT_EQ(Run(Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}})), 1);
+    EXPECT_GT(Get("PercentFrostEspulsa", 0), 0.0);
+    EXPECT_GT(Get("TempStartFrost", 0), -10.0);
+    ASSERT_EQ(
+        Run(Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}, {"TempInAriaRinnovo", -5}})),
+        1);
     EXPECT_EQ(Get("PercentFrostEspulsa", 0), 0.0);
     EXPECT_EQ(Get("TempStartFrost", 0), -99.9);
 
@@ -803,11 +809,11 @@ TEST_F(SelezioneClient, PairedPacksTakeNoPackCountFromTheCaller) {
     EXPECT_EQ(RecordValues(0), three);
 }
 
-// Shows that the pair rated behind a humidifier heats the fresh air above
-// the exhaust inlet (series 12: 22.06 C from an exhaust at 22 C, an
-// efficiency of 100.2 %); the frost step rates the exhaust at its inlet
-// temperature with the humidified humidity.
-TEST_F(SelezioneClient, DISABLED_PairedPacksBehindAHumidifierNeverHeatTheFreshAirAboveTheExhaust) {
+// The pair behind a humidifier is rated on the exhaust as the humidifier
+// leaves it; rated at the exhaust's inlet temperature with the raised
+// humidity it heated the fresh air above the exhaust (series 12: 22.06 C
+// from an exhaust at 22 C, an efficiency of 100.2 %).
+TEST_F(SelezioneClient, PairedPacksBehindAHumidifierNeverHeatTheFreshAirAboveTheExhaust) {
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(testing::Message() << "series " << f.serie);
         ASSERT_EQ(Run(VerificationOf(f, {{"ModoCalcolo", 2}, {"EffUmid", 50}})), 1);
@@ -977,12 +983,11 @@ TEST_F(SelezioneClient, NoCallLeavesACutBehindForTheNext) {
     EXPECT_EQ(Records(count), records);
 }
 
-// Shows that size-band discounts of 0 (the object's values at load) drop
-// every family-3 candidate of the free selection (85 records become 25 on
-// this duty; series 12 alone answers -1), while series 1 and 2 are kept at a
-// price of 0: a candidate whose pack prices at 0 is taken for one without a
-// price row. The discount should scale the prices, not choose the records.
-TEST_F(SelezioneClient, DISABLED_SizeBandDiscountsChooseNoRecords) {
+// Size-band discounts of 0 (the object's values at load) scale the prices
+// to 0 and choose no records: the family-3 candidates used to be dropped
+// (85 records became 25 on this duty; series 12 alone answered -1), a pack
+// priced at 0 being taken for one without a price row.
+TEST_F(SelezioneClient, SizeBandDiscountsOfZeroChooseTheSameRecordsAtPriceZero) {
     const Duty duty = Selection({{"PortataAriaRinnovo", 3000},
                                  {"PortataAriaEspulsa", 2800},
                                  {"TempInAriaRinnovo", -5},
