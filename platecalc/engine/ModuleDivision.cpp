@@ -139,7 +139,10 @@ double MaterialCostFactor() {
 
 double SizeBandDiscount(short series, short model, double cut, const std::array<double, 11>& d) {
     const bool noCut = cut == 0.0;
-    if (series == 1 || series == 9) {
+    // Series 5 (series 1 in material 4, recorded as series 1) takes the
+    // series-1 bands and series 11 (priced on the series-10 table) the
+    // series-10 band: a factor of 0 priced their packs at nothing.
+    if (series == 1 || series == 5 || series == 9) {
         if (model >= 3 && model <= 8) {
             return d[0];
         }
@@ -166,7 +169,7 @@ double SizeBandDiscount(short series, short model, double cut, const std::array<
         }
         return 0.0;
     }
-    if (series == 10) {
+    if (series == 10 || series == 11) {
         return d[10] * 0.78;
     }
     return 0.0;

@@ -739,6 +739,26 @@ Duty VerificationOf(const Family& f, const Duty& changes = {}) {
     return Verification(f.serie, f.modello, f.passo, f.length, With({{"Taglio", f.taglio}}, changes));
 }
 
+// Series 5 (series 1 in material 4) and series 11 have packs in the price
+// tables; with the discounts at 1 a verification and a free selection of
+// them are priced (their size-band discount was 0, so only a damper kept a
+// price).
+TEST_F(SelezioneClient, Series5And11ArePriced) {
+    const Duty s5 = Priced(Verification(5, 3, 2, 700, {{"Materiale", 4}}));
+    const Duty s11 =
+        Priced(Verification(11, 5, 1, 700, {{"PortataAriaRinnovo", 1000}, {"PortataAriaEspulsa", 1000}}));
+    for (const Duty& duty : {s5, s11}) {
+        ASSERT_EQ(Run(duty), 1);
+        EXPECT_GT(Get("Prezzo", 0), 0.0);
+    }
+    const SHORT count = Run(Priced(Selection({{"Materiale", 4}})));
+    ASSERT_GE(count, 1);
+    ASSERT_LE(count, 500);
+    for (SHORT i = 0; i < count; ++i) {
+        EXPECT_GT(Get("Prezzo", i), 0.0) << i;
+    }
+}
+
 // Modes 3 and 4 stage the packs in series on one side: that side's face
 // velocity is shared by the packs (mode 3 the exhaust, mode 4 the fresh
 // air), the other side crosses each pack whole, and the staged packs
