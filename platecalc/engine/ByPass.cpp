@@ -17,8 +17,10 @@ namespace {
 
 double PackDropPa(double flow, double packLength, short series, short model, double plateSize,
                   double pitchValue, short group) {
-    if (series == 10) {
-        return ChannelPressureDrop(10, model, 1, 1.0, 20.0, 50.0, 20.0, 50.0, flow, model * 100.0,
+    // Series 11 shares the channel construction of series 10 and has no
+    // pack drop law of its own: with none, no by-pass ever balanced it.
+    if (series == 10 || series == 11) {
+        return ChannelPressureDrop(series, model, 1, 1.0, 20.0, 50.0, 20.0, 50.0, flow, model * 100.0,
                                    packLength);
     }
     return ConvertPressureUnit(

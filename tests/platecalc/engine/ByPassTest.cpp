@@ -1,4 +1,5 @@
 #include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/ChannelModel.h"
 #include "platecalc/engine/DropLaws.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
@@ -115,6 +116,22 @@ TEST_F(ByPassTest, LengthSearchAgainstAScanOfTheGrid) {
         EXPECT_LT(expected, 1100.0);
         EXPECT_EQ(ByPassLengthSearch(c.flow, 1, 0, c.size, c.pack, c.model, 5.0, 0), expected);
     }
+}
+
+// Series 11 balances its by-pass against its channel drop, as series 10
+// does (it has no pack drop law: the search always ended at 1100 mm).
+TEST_F(ByPassTest, Series11LengthSearchUsesTheChannelDrop) {
+    const double flow = 1000.0;
+    const double pack = 597.0;
+    const double p = ChannelPressureDrop(11, 5, 1, 1.0, 20.0, 50.0, 20.0, 50.0, flow, 500.0, pack);
+    ASSERT_GT(p, 0.0);
+    const double expected = FirstOnGrid([&](double t) {
+        return p >= ByPassOpeningLoss(ByPassOpeningVelocity(flow, 11, 0, 5, 500.0, t)) +
+                        DamperLoss(DamperVelocity(flow, 500.0, t));
+    });
+    EXPECT_GE(expected, 100.0);
+    EXPECT_LT(expected, 1100.0);
+    EXPECT_EQ(ByPassLengthSearch(flow, 11, 0, 500.0, pack, 5, 0.0, 1), expected);
 }
 
 TEST_F(ByPassTest, SplitSearchRecomputesThePackForEveryTrial) {

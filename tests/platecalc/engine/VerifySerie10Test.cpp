@@ -514,15 +514,15 @@ TEST_F(VerifySerie10, RefusesBadInput) {
              in.model = 3;
          },
          kVerifySerie10NoPitch},
-        // Series 11 has no pack-drop law for the by-pass search, which so
-        // never meets its test and ends at 1100 mm: a total of 700 mm leaves
-        // 700 - (1100 + 1) - 2 x 1 = -403 mm of pack (allowance 1 mm, AZ).
+        // A given by-pass of 800 mm in a total of 700 mm leaves 700 - (800 +
+        // 1) - 2 x 1 = -103 mm of pack (allowance 1 mm, AZ).
         {"total length without room for the pack",
          [](Inputs& in) {
              in.series = 11;
              in.kind = 2;
              in.lengthKind = 1;
              in.length = 700.0;
+             in.byPassLength = 800.0;
          },
          kVerifySerie10Refused},
     };
