@@ -538,10 +538,10 @@ TEST_F(SelezioneClient, EveryRecordOfAFreeSelectionIsFiniteAndAnswersItsMethods)
     }
 }
 
-// Shows that the weight stored for a material-4 record (series 5, carried as
-// series code 1) is that of a series-1 pack, while CalcolaPeso weighs the
-// series-5 pack: 65 kg against 142 kg for size 3 on this duty.
-TEST_F(SelezioneClient, DISABLED_TheStoredWeightOfAMaterial4RecordIsItsCalcolaPeso) {
+// The weight stored for a material-4 record (series 5, carried as series
+// code 1) is that of its series-5 pack, as CalcolaPeso weighs it; it was a
+// series-1 pack's: 65 kg against 142 kg for size 3 on this duty.
+TEST_F(SelezioneClient, TheStoredWeightOfAMaterial4RecordIsItsCalcolaPeso) {
     const SHORT count = Run(Priced(Selection({{"Materiale", 4}})));
     ASSERT_GE(count, 1);
     for (SHORT i = 0; i < count; ++i) {
