@@ -286,11 +286,14 @@ TEST_F(PairedPacksTest, CondensingPairNeverPassesTheCap) {
             EXPECT_DOUBLE_EQ(winter ? r.UReRinnovoOut : r.UReEspulsaOut,
                              RelHumidityFromHumidityRatio(kP, t1o, HumidityRatio(kP, d.t1, d.phi1 / 100.0)))
                 << name;
-            // The warm side leaves saturated with the enthalpy it gave, within
-            // the 0.001 K steps of the saturation search, and its water.
+            // The warm side leaves saturated, at the enthalpy left after what
+            // it gave, within the last step of the saturation search
+            // ((T2 - T1) / 1000), and with the water it lost.
             EXPECT_EQ(phi2o, 100.0) << name;
-            const double given = 0.965 * span * 0.288 * qmin / (1.2 * d.q2);
-            EXPECT_NEAR(Enthalpy(kP, d.t2, d.phi2 / 100.0) - Enthalpy(kP, t2o, 1.0), given, 2e-3) << name;
+            const double left =
+                Enthalpy(kP, d.t2, d.phi2 / 100.0) - 0.965 * span * 0.288 * qmin / (1.2 * d.q2);
+            EXPECT_LT(Enthalpy(kP, t2o, 1.0), left) << name;
+            EXPECT_GE(Enthalpy(kP, t2o + span / 1000.0, 1.0), left) << name;
             EXPECT_NEAR(dx,
                         (HumidityRatio(kP, d.t2, d.phi2 / 100.0) - HumidityRatio(kP, t2o, 1.0)) * 1.2 * d.q2,
                         1e-12)
