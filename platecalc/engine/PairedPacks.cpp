@@ -3,6 +3,7 @@
 #include "platecalc/engine/ExchangeCore.h"
 #include "platecalc/engine/GridEvaluation.h"
 #include "platecalc/engine/HeatTransferChannel.h"
+#include "platecalc/engine/OutletStates.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/Psychro.h"
 
@@ -123,9 +124,18 @@ short PairedPackExchange(short mode, short series, short model, short pitch, dou
             p = pl;
         }
         t1o = p * 1000.0 / 1.16222 / (0.288 * q1) + t1;
-        const double phi1o = RelHumidityFromHumidityRatio(pressure, t1o, x1);
-        const double dc = (x2 - HumidityRatio(pressure, tX, 1.0)) * 1.2 * q2;
-        const double eW = span != 0.0 ? 100.0 * (t1o - t1) * q1 / ((t2 - t1) * qmin) : 0.0;
+        double phi1o = RelHumidityFromHumidityRatio(pressure, t1o, x1);
+        double phi2o = 100.0;
+        double dc = (x2 - HumidityRatio(pressure, tX, 1.0)) * 1.2 * q2;
+        double eW = span != 0.0 ? 100.0 * (t1o - t1) * q1 / ((t2 - t1) * qmin) : 0.0;
+        // All of the enthalpy the warm side gives heats the cold side, which on
+        // a moist warm side is more than it can take: above 96.5 % the pair is
+        // rated at the cap, as a single pack is, so that the cold outlet stays
+        // below the warm inlet.
+        if (eW > 96.5) {
+            p = CappedExchange(dc > 0.0 ? 1 : 0, pressure, q1, t1, phi1, t1o, phi1o, q2, t2, phi2, tX, phi2o,
+                               dc, eW);
+        }
 
         double share = 0.0;
         if (t1 < 0.0 && dc > 0.0) {
@@ -137,7 +147,7 @@ short PairedPackExchange(short mode, short series, short model, short pitch, dou
         if (rec != nullptr) {
             rec->Rendimento = eW;
             ratio = side1Fresh ? PercentOfSpan(t1o - t1, span) : PercentOfSpan(t2 - tX, span);
-            WriteOutlet(*rec, !side1Fresh, tX, 100.0);
+            WriteOutlet(*rec, !side1Fresh, tX, phi2o);
             WriteChange(*rec, !side1Fresh, dc);
             // The frost share is reported for the exhaust side only.
             rec->PercentFrostEspulsa = side1Fresh ? share : 0.0;

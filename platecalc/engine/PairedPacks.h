@@ -16,7 +16,9 @@ double LatentHeat(double t);
 // pressure drops, the record holding those of one pack); any other mode only
 // computes. Side code 1: side 1 is the fresh air and side 2 the exhaust;
 // any other value: the reverse. Writes the side-1 outlet temperature and
-// returns 1 when frost forms, else 0.
+// returns 1 when frost forms, else 0. A condensing pair whose efficiency
+// would pass 96.5 % is rated at that cap (outlets, power, condensate and
+// efficiency), before the frost test.
 //
 // Flows that are not both positive exchange nothing (efficiency 0, outlets
 // = inlets); equal inlet temperatures give ratios of 0. An input that is not

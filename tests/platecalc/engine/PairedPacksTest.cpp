@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -210,6 +212,102 @@ TEST_F(PairedPacksTest, FrostTestBelowZeroOnly) {
     // A dry exhaust never frosts: no condensate, no test.
     const Inlets dryExhaust{60.0, 3000.0, -15.0, 80.0, 3000.0, 22.0, 10.0};
     EXPECT_EQ(Pair(1, 3, 1, dryExhaust), 0);
+}
+
+// When the warm side condenses, the whole enthalpy drop it gives would heat
+// the cold side; on a moist warm side that is more than the cold side can
+// take, and the efficiency of the formula passes 96.5 % (up to 109.8 % in
+// this table, where it heated the cold air above the warm inlet). Above the
+// cap the pair is rated at 96.5 %, as a single pack is: the cold outlet is
+// T1 + 0.965 (T2 - T1) Qmin / Q1 and the power 0.288 Q1 (T1o - T1) kcal/h,
+// both by hand. Winter: fresh -10 C / 80 % against exhaust 22 C; summer
+// (side code -1): exhaust 20 C / 50 % against fresh 32 C; the warm side's
+// humidity runs from 40 to 90 %. Pairs the formula rates at or below the cap
+// (marked false; uncapped figures 87.6 and 90.2 %) keep their figures.
+TEST_F(PairedPacksTest, CondensingPairNeverPassesTheCap) {
+    const struct {
+        short series, model, pitch;
+        double length;
+    } packs[] = {{1, 5, 2, 1000.0}, {2, 4, 1, 800.0}, {3, 9, 4, 1000.0}, {11, 5, 1, 700.0}};
+    const struct {
+        short side;
+        double q1, t1, phi1, q2, t2, phi2;
+        bool capped;
+    } duties[] = {
+        {1, 1000.0, -10.0, 80.0, 1000.0, 22.0, 40.0, true},
+        {1, 1000.0, -10.0, 80.0, 1000.0, 22.0, 60.0, true},
+        {1, 1000.0, -10.0, 80.0, 1000.0, 22.0, 80.0, true},
+        {1, 1000.0, -10.0, 80.0, 1000.0, 22.0, 90.0, true},
+        // More fresh air than exhaust: the cap is taken on the smaller flow.
+        {1, 1500.0, -10.0, 80.0, 1000.0, 22.0, 90.0, true},
+        {-1, 1000.0, 20.0, 50.0, 1000.0, 32.0, 40.0, false},
+        {-1, 1000.0, 20.0, 50.0, 1000.0, 32.0, 60.0, false},
+        {-1, 1000.0, 20.0, 50.0, 1000.0, 32.0, 80.0, true},
+        {-1, 1000.0, 20.0, 50.0, 1000.0, 32.0, 90.0, true},
+    };
+    for (const auto& k : packs) {
+        for (const auto& d : duties) {
+            const std::string name = "series " + std::to_string(k.series) + " side " +
+                                     std::to_string(d.side) + " q1 " + std::to_string(d.q1) + " phi2 " +
+                                     std::to_string(d.phi2);
+            records[3] = PiastreResult{};
+            const short frost =
+                PairedPackExchange(1, k.series, k.model, k.pitch, k.length, 78.0, kP, d.side, d.q1, d.t1,
+                                   d.phi1, d.q2, d.t2, d.phi2, records.data(), 3, t1Out);
+            const PiastreResult& r = records[3];
+            const bool winter = d.side == 1;
+            // Side 1 (the colder air) and side 2 as the record holds them.
+            const double t1o = winter ? r.TempRinnovoOut : r.TempEspulsaOut;
+            const double t2o = winter ? r.TempEspulsaOut : r.TempRinnovoOut;
+            const double phi2o = winter ? r.UReEspulsaOut : r.UReRinnovoOut;
+            const double dx = winter ? r.DxEspulsa : r.DxRinnovo;
+            const double span = d.t2 - d.t1;
+            const double qmin = std::min(d.q1, d.q2);
+            for (double v : Written(r)) {
+                EXPECT_TRUE(std::isfinite(v)) << name;
+            }
+            EXPECT_EQ(t1Out, t1o) << name;
+            EXPECT_LE(r.Rendimento, 96.5 + 1e-9) << name;
+            EXPECT_LT(t1o, d.t2) << name;
+            EXPECT_GT(t2o, d.t1) << name;
+            EXPECT_LE(t2o, d.t2) << name;
+            EXPECT_NEAR(r.Potenza, 0.288 * d.q1 * (t1o - d.t1) * 1.16222 / 1000.0, 1e-10) << name;
+            EXPECT_NEAR(r.TemperatureRatio,
+                        winter ? 100.0 * (t1o - d.t1) / span : 100.0 * (d.t2 - t2o) / span, 1e-9)
+                << name;
+            EXPECT_EQ(frost, winter && r.PercentFrostEspulsa > 0.0 ? 1 : 0) << name;
+            if (!d.capped) {
+                EXPECT_LT(r.Rendimento, 96.5) << name;
+                continue;
+            }
+            EXPECT_NEAR(r.Rendimento, 96.5, 1e-9) << name;
+            EXPECT_NEAR(t1o, d.t1 + 0.965 * span * qmin / d.q1, 1e-9) << name;
+            EXPECT_NEAR(r.Potenza, 0.965 * span * 0.288 * qmin * 1.16222 / 1000.0, 1e-9) << name;
+            EXPECT_DOUBLE_EQ(winter ? r.UReRinnovoOut : r.UReEspulsaOut,
+                             RelHumidityFromHumidityRatio(kP, t1o, HumidityRatio(kP, d.t1, d.phi1 / 100.0)))
+                << name;
+            // The warm side leaves saturated, at the enthalpy left after what
+            // it gave, within the last step of the saturation search
+            // ((T2 - T1) / 1000), and with the water it lost.
+            EXPECT_EQ(phi2o, 100.0) << name;
+            const double left =
+                Enthalpy(kP, d.t2, d.phi2 / 100.0) - 0.965 * span * 0.288 * qmin / (1.2 * d.q2);
+            EXPECT_LT(Enthalpy(kP, t2o, 1.0), left) << name;
+            EXPECT_GE(Enthalpy(kP, t2o + span / 1000.0, 1.0), left) << name;
+            EXPECT_NEAR(dx,
+                        (HumidityRatio(kP, d.t2, d.phi2 / 100.0) - HumidityRatio(kP, t2o, 1.0)) * 1.2 * d.q2,
+                        1e-12)
+                << name;
+
+            // The frost search asks in another mode: same outlet, same answer.
+            double out = 0.0;
+            EXPECT_EQ(PairedPackExchange(2, k.series, k.model, k.pitch, k.length, 78.0, kP, d.side, d.q1,
+                                         d.t1, d.phi1, d.q2, d.t2, d.phi2, records.data(), 3, out),
+                      frost)
+                << name;
+            EXPECT_EQ(out, t1o) << name;
+        }
+    }
 }
 
 TEST_F(PairedPacksTest, OnlyModeOneWritesAndItDoublesTheDropsEachCall) {
