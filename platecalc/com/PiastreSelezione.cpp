@@ -291,6 +291,11 @@ short CalcSelezione(CPiastre& o) {
                 PiastreResult& r = results[0];
                 const short last = static_cast<short>(count - 1);
                 double scratch = 0.0;
+                // One pack's dry efficiency, for the pair and for its frost
+                // search: the pair's rating writes its own into the record it
+                // reads it from, and the search would rate a pair of packs
+                // each as efficient as the pair.
+                const double etaDry = r.EtaDry;
                 // The pair is rated on the exhaust as the humidifier leaves it:
                 // its cooled temperature with its raised humidity. The inlet
                 // temperature with the raised humidity is a state the air never
@@ -299,18 +304,18 @@ short CalcSelezione(CPiastre& o) {
                 const short k = TemperatureOrder(coolTemp, o.TempInAriaRinnovo);
                 if (k == 1) {
                     const short frost = PairedPackExchange(
-                        1, series, o.ModelloScelto, o.CodiceDelPassoScelto, r.LunghezzaAlettata, r.EtaDry,
+                        1, series, o.ModelloScelto, o.CodiceDelPassoScelto, r.LunghezzaAlettata, etaDry,
                         pressure, 1, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp,
                         o.UmidRelEspulsaIn, results, last, scratch);
                     r.TempStartFrost =
                         frost == 1 ? FrostStartSearchResult(series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                                                            r.LunghezzaAlettata, 1, r.EtaDry, pressure, qr,
+                                                            r.LunghezzaAlettata, 1, etaDry, pressure, qr,
                                                             o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe,
                                                             coolTemp, o.UmidRelEspulsaIn, results, last)
                                    : kFrostStartNotSearched;
                 } else {
                     PairedPackExchange(1, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                                       r.LunghezzaAlettata, r.EtaDry, pressure, k, qe, coolTemp,
+                                       r.LunghezzaAlettata, etaDry, pressure, k, qe, coolTemp,
                                        o.UmidRelEspulsaIn, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN,
                                        results, last, scratch);
                     r.TempStartFrost = kFrostStartNotSearched;

@@ -819,6 +819,23 @@ TEST_F(SelezioneClient, PairedPacksOfEveryFamily) {
     }
 }
 
+// The frost start of a pair is where that pair starts to frost: a little
+// warmer fresh air leaves it free, a little colder frosts it. The search
+// rated a pair of packs each as efficient as the pair (it read the pair's
+// dry efficiency from the record the pair's rating had just written).
+TEST_F(SelezioneClient, FrostStartOfAPairIsWhereThePairStartsToFrost) {
+    const Duty winter =
+        Verification(1, 4, 7, 1680, {{"ModoCalcolo", 2}, {"EffUmid", 50}, {"TempInAriaRinnovo", -15}});
+    ASSERT_EQ(Run(winter), 1);
+    const double start = Get("TempStartFrost", 0);
+    ASSERT_GT(start, -15.0);
+    ASSERT_LT(start, 0.0);
+    ASSERT_EQ(Run(With(winter, {{"TempInAriaRinnovo", start + 0.2}})), 1);
+    EXPECT_EQ(Get("PercentFrostEspulsa", 0), 0.0) << start;
+    ASSERT_EQ(Run(With(winter, {{"TempInAriaRinnovo", start - 0.2}})), 1);
+    EXPECT_GT(Get("PercentFrostEspulsa", 0), 0.0) << start;
+}
+
 // Mode 2 runs one pack whatever was put, so no pack in series is no refusal
 // there.
 TEST_F(SelezioneClient, PairedPacksTakeNoPackCountFromTheCaller) {
