@@ -119,11 +119,11 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
     const RecordSplitPackFlag split(r.SplitPackFlag);
 
     // Series 2 above size 7 (but 14) and series 12 are weighed as series 3,
-    // as are the other large series-2 sizes. Material 4 is series 5, whose
-    // records carry series 1: weighed as series 1 it came out at half its
+    // as are the other large series-2 sizes. Series 1 in material 4 is series
+    // 5, whose records carry series 1: weighed as series 1 it came out at half its
     // weight, and not as the record's own weight method gives it.
     short e = ((s == 2 && m > 7 && m != 14) || s == 12) ? 3 : s;
-    if (materiale == 4) {
+    if (s == 1 && materiale == 4) {
         e = 5;
     }
     const short t = (IsSerie2Large(e, m) == 1 || e == 3) ? 3 : e;
