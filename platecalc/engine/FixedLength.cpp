@@ -2,6 +2,7 @@
 
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/CandidateRecord.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/LengthRoutines.h"
@@ -356,57 +357,30 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     const double lengthPerExchanger = totalLength / n;
     const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, materiale, effAz, rfState,
                                            opzioneXS, kind, lengthPerExchanger);
-    const double v1 = PackFaceVelocity(series, effRf, model, portataRinnovo / (n * 3600.0), pack);
-    const double v2 = PackFaceVelocity(series, effRf, model, portataEspulsa / (n * 3600.0), pack);
-    if (!AllFinite({pack,
-                    bpLength,
-                    lengthPerExchanger,
-                    r.efficiency,
-                    r.ratio,
-                    r.t1Out,
-                    r.rh1Out,
-                    r.t2Out,
-                    r.rh2Out,
-                    r.drop1,
-                    r.drop2,
-                    r.power1,
-                    r.power2,
-                    r.condensate,
-                    r.frostShare,
-                    r.dryEfficiency,
-                    r.dryRatio,
-                    price,
-                    dpByPass,
-                    tempStartFrost,
-                    v1,
-                    v2})) {
+    CandidateRecordFigures fig;
+    fig.exchangers = n;
+    fig.series = series;
+    fig.gruppoCommerciale = gruppoCommerciale;
+    fig.model = model;
+    fig.pitchCode = pitchCode;
+    fig.packLength = pack;
+    fig.byPassLength = bpLength;
+    fig.lengthPerExchanger = lengthPerExchanger;
+    fig.tipoFiancoChanged = tipoFiancoChanged;
+    fig.sideSelected = sideSelected;
+    fig.rfSelected = rfState;
+    fig.azSelected = effAz;
+    fig.modules = modules;
+    fig.price = price;
+    fig.discount = discount;
+    fig.dpByPass = dpByPass;
+    fig.tempStartFrost = tempStartFrost;
+    fig.velocityFresh = PackFaceVelocity(series, effRf, model, portataRinnovo / (n * 3600.0), pack);
+    fig.velocityExhaust = PackFaceVelocity(series, effRf, model, portataEspulsa / (n * 3600.0), pack);
+    if (!CandidateFiguresFinite(fig, r)) {
         return kFixedLengthDone;
     }
-
-    PiastreResult& rec = results[index];
-    rec.DP_ByPass = dpByPass;
-    rec.TempStartFrost = tempStartFrost;
-    rec.NumeroRecuperatori = n;
-    rec.CodiceSerie = series == 5 ? 1 : series;
-    rec.GruppoCommerciale = gruppoCommerciale;
-    rec.CodiceModello = model;
-    rec.CodicePasso = pitchCode;
-    rec.LunghezzaAlettata = pack;
-    rec.LunghezzaByPass = bpLength;
-    rec.LunghezzaTotale = lengthPerExchanger;
-    rec.TipoFiancoChanged = tipoFiancoChanged;
-    rec.OpzioneFiancoSelected = sideSelected;
-    rec.OpzioneCDselected = (sideSelected == 1 || sideSelected == 2) ? 1 : 0;
-    rec.OpzRFselected = rfState;
-    rec.OpzAZselected = effAz;
-    rec.NumeroModuli = modules;
-    rec.Prezzo = price;
-    rec.ScontoEffettivo = discount;
-    // The sensible power is the record's own too: the cleared records keep
-    // the previous selection's value.
-    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
-    rec.VelocitaFrontaleRinnovo = v1;
-    rec.VelocitaFrontaleEspulsa = v2;
+    WriteCandidateRecord(results[index], fig, r, tempRinnovo, tempEspulsa);
 
     // 13.
     lastIndex = index;

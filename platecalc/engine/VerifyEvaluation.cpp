@@ -2,6 +2,7 @@
 
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/CandidateRecord.h"
 #include "platecalc/engine/CellGridStages.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/FixedLength.h"
@@ -292,26 +293,35 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     const double v2 =
         PackFaceVelocity(series, opzioneRF, model, portataEspulsa / (exhaustShared ? t : 3600.0), pack);
 
-    // 9. Record 0, written whole or not at all.
-    PiastreResult rec = results[0];
-    rec.NumeroRecuperatori = n;
-    rec.CodiceSerie = series == 5 ? 1 : series;
-    rec.GruppoCommerciale = gruppoCommerciale;
-    rec.CodiceModello = model;
-    rec.CodicePasso = pitchCode;
-    rec.LunghezzaAlettata = pack;
-    rec.LunghezzaByPass = bpLength;
-    rec.LunghezzaTotale = total;
-    rec.OpzioneFiancoSelected = side;
-    // The side code's CD flag and the sensible power are this record's own:
-    // the cleared records keep the previous selection's values.
-    rec.OpzioneCDselected = (side == 1 || side == 2) ? 1 : 0;
-    if (sideChanged) {
-        rec.TipoFiancoChanged = 1;
+    // 9. Record 0, written whole or not at all. It keeps its
+    // TipoFiancoChanged unless the division changed the side code.
+    CandidateRecordFigures fig;
+    fig.exchangers = n;
+    fig.series = series;
+    fig.gruppoCommerciale = gruppoCommerciale;
+    fig.model = model;
+    fig.pitchCode = pitchCode;
+    fig.packLength = pack;
+    fig.byPassLength = bpLength;
+    fig.lengthPerExchanger = total;
+    fig.tipoFiancoChanged = sideChanged ? 1 : results[0].TipoFiancoChanged;
+    fig.sideSelected = side;
+    fig.rfSelected = rfState;
+    fig.azSelected = az;
+    fig.modules = modules;
+    fig.price = price;
+    fig.discount = discount;
+    fig.dpByPass = dpByPass;
+    fig.tempStartFrost = tempStartFrost;
+    fig.velocityFresh = v1;
+    fig.velocityExhaust = v2;
+    if (!CandidateFiguresFinite(fig, r) ||
+        !AllFinite({copPower, copRatio, copFanPower, copDrop, copNetEfficiency, copDryEfficiency,
+                    dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh, freshStdDrop, exhaustStdDrop})) {
+        return kVerificationRefused;
     }
-    rec.OpzRFselected = rfState;
-    rec.OpzAZselected = az;
-    rec.NumeroModuli = modules;
+    PiastreResult& rec = results[0];
+    WriteCandidateRecord(rec, fig, r, tempRinnovo, tempEspulsa);
     rec.CalcCOP_H = copClass;
     rec.CalcCOP_Pot = copPower;
     rec.CalcCOP = copRatio;
@@ -324,54 +334,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     rec.Eta_wet_Qar_bal_designT = wetBalancedFresh;
     rec.DPr_std = freshStdDrop;
     rec.DPe_std = exhaustStdDrop;
-    rec.DP_ByPass = dpByPass;
-    rec.Prezzo = price;
-    rec.ScontoEffettivo = discount;
-    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
-    rec.TempStartFrost = tempStartFrost;
-    rec.VelocitaFrontaleRinnovo = v1;
-    rec.VelocitaFrontaleEspulsa = v2;
     rec.P_mm = pitch;
-
-    if (!AllFinite({rec.LunghezzaAlettata,
-                    rec.LunghezzaByPass,
-                    rec.LunghezzaTotale,
-                    rec.CalcCOP_Pot,
-                    rec.CalcCOP,
-                    rec.CalcCOP_Potv,
-                    rec.CalcCOP_DPa,
-                    rec.CalcCOP_Eff,
-                    rec.CalcCOP_DryEta,
-                    rec.Calc_DryEta_bal_designT,
-                    rec.Eta_dry_Qae_bal,
-                    rec.Eta_wet_Qar_bal_designT,
-                    rec.DPr_std,
-                    rec.DPe_std,
-                    rec.DP_ByPass,
-                    rec.PerditaCarico,
-                    rec.DPaRinnovo,
-                    rec.DPaEspulsa,
-                    rec.Prezzo,
-                    rec.Rendimento,
-                    rec.TemperatureRatio,
-                    rec.Potenza,
-                    rec.PotenzaSensibile,
-                    rec.TempRinnovoOut,
-                    rec.UReRinnovoOut,
-                    rec.TempEspulsaOut,
-                    rec.UReEspulsaOut,
-                    rec.EtaDry,
-                    rec.RTdry,
-                    rec.TempStartFrost,
-                    rec.DxRinnovo,
-                    rec.DxEspulsa,
-                    rec.PercentFrostRinnovo,
-                    rec.PercentFrostEspulsa,
-                    rec.VelocitaFrontaleRinnovo,
-                    rec.VelocitaFrontaleEspulsa})) {
-        return kVerificationRefused;
-    }
-    results[0] = rec;
 
     // 10.
     return kVerificationWritten;
