@@ -102,7 +102,9 @@ double CandidatePrice(const CandidatePriceInput& in) {
     short byPassCount = 0;
     short flag = 0;
     if (kind > 0) {
-        damperCount = DamperCounts(n, n > 1 ? 1 : 0, kind, 0, flag, byPassCount);
+        damperCount = in.verification
+                          ? DamperCounts(n, in.modoCalcolo, kind, in.latoByPass, flag, byPassCount)
+                          : DamperCounts(n, n > 1 ? 1 : 0, kind, 0, flag, byPassCount);
     }
     TwoModuleRecord sections;
     SplitIntoTwoModules(sections, in.lengthPerExchanger, in.packLength, in.allowance, kind, flag, modules);
@@ -116,7 +118,7 @@ double CandidatePrice(const CandidatePriceInput& in) {
             priced /= 2.0;
         }
         double price = 0.0;
-        if (in.series == 10) {
+        if (in.series == 10 && !in.verification) {
             double k = 1.0;
             if (in.apparecchiModulari == 1) {
                 k = std::ceil(in.totalLength / (in.model == 6 ? 600.0 : 500.0));
@@ -140,14 +142,21 @@ double CandidatePrice(const CandidatePriceInput& in) {
         if (n > 1) {
             price *= n;
         }
+        if (in.verification && in.modoCalcolo == 2) {
+            price *= 2.0;
+        }
         sectionSum += price;
 
         // Only the last section's by-pass counts.
         if (mark == 0) {
             byPassPrice = 0.0;
         } else {
-            const short row = (in.series == 1 || in.series == 2) ? 1 : in.gruppoCommerciale;
-            const short type = IsOneOf(mark, {3, 4, 6, 22, 25}) ? 4 : 1;
+            short row = 1;
+            short type = 1;
+            if (!in.verification) {
+                row = (in.series == 1 || in.series == 2) ? 1 : in.gruppoCommerciale;
+                type = IsOneOf(mark, {3, 4, 6, 22, 25}) ? 4 : 1;
+            }
             double b = ByPassAndDamperPrice(row, in.series, in.model, in.plateSize, priced, in.byPassLength,
                                             in.rf, type, State().SerrandaVerniciataSetting, in.priceFactor,
                                             in.discount, flag);
@@ -160,7 +169,7 @@ double CandidatePrice(const CandidatePriceInput& in) {
 
     double d = 0.0;
     double e = 0.0;
-    if (kind > 0 && kind != 1 && kind != 4) {
+    if (kind > 0 && kind != 1 && kind != 4 && !(in.verification && kind == 11)) {
         auto damper = [&](double packLength) {
             double v = DamperPrice(in.gruppoCommerciale, in.series, in.model, in.plateSize, packLength,
                                    in.byPassLength, kind, State().SerrandaVerniciataSetting) *

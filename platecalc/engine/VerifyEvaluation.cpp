@@ -184,80 +184,38 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     }
 
     // 5. Price: the pack sections with their by-pass, the dampers.
-    short damperCount = 0;
-    short byPassCount = 0;
-    short flag = 0;
-    if (byPassKind > 0) {
-        damperCount = DamperCounts(n, modoCalcolo, byPassKind, latoByPass, flag, byPassCount);
-    }
-    TwoModuleRecord sections;
-    SplitIntoTwoModules(sections, total, pack, h, byPassKind, flag, modules);
-    const short sectionCount = modules >= 2 ? 2 : 1;
-    double sectionSum = 0.0;
-    double byPassPrice = 0.0;
-    for (int i = 0; i < sectionCount; ++i) {
-        const short mark = static_cast<short>(sections.part[i][2]);
-        double priced = sections.part[i][1];
-        if (byPassKind == 12) {
-            priced /= 2.0;
-        }
-        double price = PackListPrice(1, materiale, series, model, pitchCode, temperatureRange, mark, priced,
-                                     opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzionePV, az, opzioneCP,
-                                     opzioneCS, opzioneNS, gruppoCommerciale) *
-                       priceFactor * discount;
-        if (byPassKind == 12) {
-            price *= 2.0;
-        }
-        if (n > 1) {
-            price *= n;
-        }
-        if (modoCalcolo == 2) {
-            price *= 2.0;
-        }
-        sectionSum += price;
-
-        // Only the last section's by-pass counts; the verification prices
-        // it on row 1 as a plain by-pass.
-        if (mark == 0) {
-            byPassPrice = 0.0;
-        } else {
-            double b = ByPassAndDamperPrice(1, series, model, plateSize, priced, bpLength, opzioneRF, 1,
-                                            st.SerrandaVerniciataSetting, priceFactor, discount, flag);
-            if (series == 2) {
-                b *= GroupPriceFactor(gruppoCommerciale);
-            }
-            byPassPrice = b * byPassCount;
-        }
-    }
-    double d = 0.0;
-    double e = 0.0;
-    if (byPassKind > 0 && !IsOneOf(byPassKind, {1, 4, 11})) {
-        auto damper = [&](double damperPackLength) {
-            double v = DamperPrice(gruppoCommerciale, series, model, plateSize, damperPackLength, bpLength,
-                                   byPassKind, st.SerrandaVerniciataSetting) *
-                       priceFactor;
-            if (priceFactor > 1.0) {
-                v *= discount;
-            }
-            return v * damperCount / (fTrsp * fCambio);
-        };
-        d = damper(pack);
-        if (byPassKind >= 20 && byPassKind <= 22) {
-            e = damper(0.0);
-        } else if (byPassKind >= 23 && byPassKind <= 25) {
-            e = d;
-        }
-    }
-    if (series == 1 && model == 4 && pitchCode == 8) {
-        byPassPrice *= 1.2;
-        d *= 1.2;
-        e *= 1.2;
-    }
-    double sum = sectionSum + byPassPrice;
-    if (opzioneSC > 0) {
-        sum = PriceOptionAdjustment(series, model, opzioneSC, modules, sum, n);
-    }
-    const double price = RoundPrice(sum + d + e);
+    CandidatePriceInput priceIn;
+    priceIn.series = series;
+    priceIn.model = model;
+    priceIn.plateSize = plateSize;
+    priceIn.pitchCode = pitchCode;
+    priceIn.temperatureRange = temperatureRange;
+    priceIn.materiale = materiale;
+    priceIn.gruppoCommerciale = gruppoCommerciale;
+    priceIn.byPassKind = byPassKind;
+    priceIn.byPassLength = bpLength;
+    priceIn.opzioneSC = opzioneSC;
+    priceIn.opzioneTV = opzioneTV;
+    priceIn.rf = opzioneRF;
+    priceIn.opzioneXS = opzioneXS;
+    priceIn.opzionePV = opzionePV;
+    priceIn.az = az;
+    priceIn.opzioneCP = opzioneCP;
+    priceIn.opzioneCS = opzioneCS;
+    priceIn.opzioneNS = opzioneNS;
+    priceIn.priceFactor = priceFactor;
+    priceIn.discount = discount;
+    priceIn.lengthPerExchanger = total;
+    priceIn.packLength = pack;
+    priceIn.allowance = h;
+    priceIn.exchangers = n;
+    priceIn.modules = modules;
+    priceIn.fTrsp = fTrsp;
+    priceIn.fCambio = fCambio;
+    priceIn.verification = true;
+    priceIn.modoCalcolo = modoCalcolo;
+    priceIn.latoByPass = latoByPass;
+    const double price = CandidatePrice(priceIn);
 
     // 6. Reference figures.
     double copPower = 0.0;
