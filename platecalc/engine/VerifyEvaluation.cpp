@@ -218,24 +218,9 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     const double price = CandidatePrice(priceIn);
 
     // 6. Reference figures.
-    double copPower = 0.0;
-    double copRatio = 0.0;
-    double copFanPower = 0.0;
-    double copDrop = 0.0;
-    double copNetEfficiency = 0.0;
-    double copDryEfficiency = 0.0;
-    double dryBalancedFresh = 0.0;
-    double dryBalancedExhaust = 0.0;
-    double wetBalancedFresh = 0.0;
-    const short copClass =
-        RateAtReference(gruppoCommerciale, series, model, pitchCode, pack, plateSize, portataRinnovo,
-                        portataEspulsa, umidRinnovo, umidEspulsa, pressure, st.SafetyMultiplier, copPower,
-                        copRatio, copFanPower, copDrop, copNetEfficiency, copDryEfficiency, n, modoCalcolo,
-                        tempRinnovo, tempEspulsa, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
-    double exhaustStdDrop = 0.0;
-    const double freshStdDrop =
-        ReferencePressureDrops(gruppoCommerciale, series, model, pitchCode, pack, plateSize, portataRinnovo,
-                               portataEspulsa, st.SafetyMultiplier, exhaustStdDrop, n, modoCalcolo);
+    const ReferenceFigures ref = RateReferenceFigures(
+        gruppoCommerciale, series, model, pitchCode, pack, plateSize, portataRinnovo, portataEspulsa,
+        umidRinnovo, umidEspulsa, pressure, st.SafetyMultiplier, n, modoCalcolo, tempRinnovo, tempEspulsa);
 
     // 7. By-pass drop.
     const double dpByPass = byPassKind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize,
@@ -273,25 +258,12 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     fig.tempStartFrost = tempStartFrost;
     fig.velocityFresh = v1;
     fig.velocityExhaust = v2;
-    if (!CandidateFiguresFinite(fig, r) ||
-        !AllFinite({copPower, copRatio, copFanPower, copDrop, copNetEfficiency, copDryEfficiency,
-                    dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh, freshStdDrop, exhaustStdDrop})) {
+    if (!CandidateFiguresFinite(fig, r) || !ref.Finite()) {
         return kVerificationRefused;
     }
     PiastreResult& rec = results[0];
     WriteCandidateRecord(rec, fig, r, tempRinnovo, tempEspulsa);
-    rec.CalcCOP_H = copClass;
-    rec.CalcCOP_Pot = copPower;
-    rec.CalcCOP = copRatio;
-    rec.CalcCOP_Potv = copFanPower;
-    rec.CalcCOP_DPa = copDrop;
-    rec.CalcCOP_Eff = copNetEfficiency;
-    rec.CalcCOP_DryEta = copDryEfficiency;
-    rec.Calc_DryEta_bal_designT = dryBalancedFresh;
-    rec.Eta_dry_Qae_bal = dryBalancedExhaust;
-    rec.Eta_wet_Qar_bal_designT = wetBalancedFresh;
-    rec.DPr_std = freshStdDrop;
-    rec.DPe_std = exhaustStdDrop;
+    ref.WriteTo(rec);
     rec.P_mm = pitch;
 
     // 10.
