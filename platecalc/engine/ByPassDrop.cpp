@@ -183,21 +183,10 @@ double MinPackLengthForDrop(short modello, short passo, double pressure, double 
 
 double ChannelFlowForPressureDrop(short modello, short passo, double pressure, double length,
                                   double plateSide, double hydraulicDiameter, double targetDrop) {
-    double q = 0.0;
-    double step = 100000.0;
-    for (int pass = 0; pass < 5; ++pass) {
-        step /= 10.0;
-        for (int i = 0; i < 10; ++i) {
-            q += step;
-            const double dp = CalcChannelPressureDrop(modello, passo, pressure, 20.0, 0.0, 20.0, 0.0, q,
-                                                      length, plateSide, hydraulicDiameter);
-            if (dp > targetDrop) {
-                break;
-            }
-        }
-        q -= step;
-    }
-    return q + 1.0;
+    return DecimalFlowSearch([&](double q) {
+        return CalcChannelPressureDrop(modello, passo, pressure, 20.0, 0.0, 20.0, 0.0, q, length, plateSide,
+                                       hydraulicDiameter) > targetDrop;
+    });
 }
 
 double CandidateTotalLength(short modello, short passo, short materiale, double pressure,

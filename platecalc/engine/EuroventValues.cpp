@@ -1,5 +1,6 @@
 #include "platecalc/engine/EuroventValues.h"
 
+#include "platecalc/engine/DecimalSearch.h"
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/PackArrangement.h"
 #include "platecalc/engine/PackLevel.h"
@@ -66,21 +67,11 @@ double RateSerie1(short model, double w, short pitch, double p, double q, double
 
 double EuroventFlowSearch(double pressure, double length, short series, short model, short releaseCode,
                           double plateSide, double pitch, double target) {
-    double q = 0.0;
-    double step = 100000.0;
-    for (int pass = 0; pass < 5; ++pass) {
-        step /= 10.0;
-        for (int i = 0; i < 10; ++i) {
-            q += step;
-            const double d =
-                PackPressureDrop(series, model, plateSide, pitch, q, length, pressure, 20.0, releaseCode);
-            if (ConvertPressureUnit(1, d) > target) {
-                break;
-            }
-        }
-        q -= step;
-    }
-    return q + 1.0;
+    return DecimalFlowSearch([&](double q) {
+        const double d =
+            PackPressureDrop(series, model, plateSide, pitch, q, length, pressure, 20.0, releaseCode);
+        return ConvertPressureUnit(1, d) > target;
+    });
 }
 
 double EuroventValuesSerie12(short series, short model, short pitch, double target, double& dryEfficiency,

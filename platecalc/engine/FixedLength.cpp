@@ -2,6 +2,7 @@
 
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/CandidateRecord.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/LengthRoutines.h"
@@ -101,7 +102,9 @@ double CandidatePrice(const CandidatePriceInput& in) {
     short byPassCount = 0;
     short flag = 0;
     if (kind > 0) {
-        damperCount = DamperCounts(n, n > 1 ? 1 : 0, kind, 0, flag, byPassCount);
+        damperCount = in.verification
+                          ? DamperCounts(n, in.modoCalcolo, kind, in.latoByPass, flag, byPassCount)
+                          : DamperCounts(n, n > 1 ? 1 : 0, kind, 0, flag, byPassCount);
     }
     TwoModuleRecord sections;
     SplitIntoTwoModules(sections, in.lengthPerExchanger, in.packLength, in.allowance, kind, flag, modules);
@@ -115,7 +118,7 @@ double CandidatePrice(const CandidatePriceInput& in) {
             priced /= 2.0;
         }
         double price = 0.0;
-        if (in.series == 10) {
+        if (in.series == 10 && !in.verification) {
             double k = 1.0;
             if (in.apparecchiModulari == 1) {
                 k = std::ceil(in.totalLength / (in.model == 6 ? 600.0 : 500.0));
@@ -139,14 +142,21 @@ double CandidatePrice(const CandidatePriceInput& in) {
         if (n > 1) {
             price *= n;
         }
+        if (in.verification && in.modoCalcolo == 2) {
+            price *= 2.0;
+        }
         sectionSum += price;
 
         // Only the last section's by-pass counts.
         if (mark == 0) {
             byPassPrice = 0.0;
         } else {
-            const short row = (in.series == 1 || in.series == 2) ? 1 : in.gruppoCommerciale;
-            const short type = IsOneOf(mark, {3, 4, 6, 22, 25}) ? 4 : 1;
+            short row = 1;
+            short type = 1;
+            if (!in.verification) {
+                row = (in.series == 1 || in.series == 2) ? 1 : in.gruppoCommerciale;
+                type = IsOneOf(mark, {3, 4, 6, 22, 25}) ? 4 : 1;
+            }
             double b = ByPassAndDamperPrice(row, in.series, in.model, in.plateSize, priced, in.byPassLength,
                                             in.rf, type, State().SerrandaVerniciataSetting, in.priceFactor,
                                             in.discount, flag);
@@ -159,7 +169,7 @@ double CandidatePrice(const CandidatePriceInput& in) {
 
     double d = 0.0;
     double e = 0.0;
-    if (kind > 0 && kind != 1 && kind != 4) {
+    if (kind > 0 && kind != 1 && kind != 4 && !(in.verification && kind == 11)) {
         auto damper = [&](double packLength) {
             double v = DamperPrice(in.gruppoCommerciale, in.series, in.model, in.plateSize, packLength,
                                    in.byPassLength, kind, State().SerrandaVerniciataSetting) *
@@ -356,57 +366,30 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     const double lengthPerExchanger = totalLength / n;
     const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, materiale, effAz, rfState,
                                            opzioneXS, kind, lengthPerExchanger);
-    const double v1 = PackFaceVelocity(series, effRf, model, portataRinnovo / (n * 3600.0), pack);
-    const double v2 = PackFaceVelocity(series, effRf, model, portataEspulsa / (n * 3600.0), pack);
-    if (!AllFinite({pack,
-                    bpLength,
-                    lengthPerExchanger,
-                    r.efficiency,
-                    r.ratio,
-                    r.t1Out,
-                    r.rh1Out,
-                    r.t2Out,
-                    r.rh2Out,
-                    r.drop1,
-                    r.drop2,
-                    r.power1,
-                    r.power2,
-                    r.condensate,
-                    r.frostShare,
-                    r.dryEfficiency,
-                    r.dryRatio,
-                    price,
-                    dpByPass,
-                    tempStartFrost,
-                    v1,
-                    v2})) {
+    CandidateRecordFigures fig;
+    fig.exchangers = n;
+    fig.series = series;
+    fig.gruppoCommerciale = gruppoCommerciale;
+    fig.model = model;
+    fig.pitchCode = pitchCode;
+    fig.packLength = pack;
+    fig.byPassLength = bpLength;
+    fig.lengthPerExchanger = lengthPerExchanger;
+    fig.tipoFiancoChanged = tipoFiancoChanged;
+    fig.sideSelected = sideSelected;
+    fig.rfSelected = rfState;
+    fig.azSelected = effAz;
+    fig.modules = modules;
+    fig.price = price;
+    fig.discount = discount;
+    fig.dpByPass = dpByPass;
+    fig.tempStartFrost = tempStartFrost;
+    fig.velocityFresh = PackFaceVelocity(series, effRf, model, portataRinnovo / (n * 3600.0), pack);
+    fig.velocityExhaust = PackFaceVelocity(series, effRf, model, portataEspulsa / (n * 3600.0), pack);
+    if (!CandidateFiguresFinite(fig, r)) {
         return kFixedLengthDone;
     }
-
-    PiastreResult& rec = results[index];
-    rec.DP_ByPass = dpByPass;
-    rec.TempStartFrost = tempStartFrost;
-    rec.NumeroRecuperatori = n;
-    rec.CodiceSerie = series == 5 ? 1 : series;
-    rec.GruppoCommerciale = gruppoCommerciale;
-    rec.CodiceModello = model;
-    rec.CodicePasso = pitchCode;
-    rec.LunghezzaAlettata = pack;
-    rec.LunghezzaByPass = bpLength;
-    rec.LunghezzaTotale = lengthPerExchanger;
-    rec.TipoFiancoChanged = tipoFiancoChanged;
-    rec.OpzioneFiancoSelected = sideSelected;
-    rec.OpzioneCDselected = (sideSelected == 1 || sideSelected == 2) ? 1 : 0;
-    rec.OpzRFselected = rfState;
-    rec.OpzAZselected = effAz;
-    rec.NumeroModuli = modules;
-    rec.Prezzo = price;
-    rec.ScontoEffettivo = discount;
-    // The sensible power is the record's own too: the cleared records keep
-    // the previous selection's value.
-    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
-    rec.VelocitaFrontaleRinnovo = v1;
-    rec.VelocitaFrontaleEspulsa = v2;
+    WriteCandidateRecord(results[index], fig, r, tempRinnovo, tempEspulsa);
 
     // 13.
     lastIndex = index;

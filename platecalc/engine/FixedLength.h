@@ -104,10 +104,19 @@ struct CandidatePriceInput {
     short apparecchiModulari = 0;
     double fTrsp = 1.0;
     double fCambio = 1.0;
+    // The price of a verified configuration: the dampers are counted by its
+    // calculation mode and by-pass side, two packs in series (mode 2) double
+    // the sections, the by-pass is priced on row 1 as a plain by-pass, every
+    // series takes the pack list price and kind 11 has no dampers.
+    // totalLength and apparecchiModulari are then not read.
+    bool verification = false;
+    short modoCalcolo = 0;
+    short latoByPass = 0;
 };
 
-// Price of one candidate: the pack sections of the two-module split with
-// their by-pass, the option adjustment of SC, rounded, plus the dampers.
+// Price of one candidate or of a verified configuration: the pack sections
+// of the two-module split with their by-pass, the option adjustment of SC,
+// rounded, plus the dampers.
 // A module count below 2 prices one section, one above 2 two sections.
 double CandidatePrice(const CandidatePriceInput& in);
 

@@ -235,34 +235,14 @@ void RateResultAtReference(const Run& r, PiastreResult& res) {
         qr /= 2.0;
         qe /= 2.0;
     }
-    double power = 0.0;
-    double ratio = 0.0;
-    double fanPower = 0.0;
-    double drop = 0.0;
-    double netEfficiency = 0.0;
-    double dryEfficiency = 0.0;
-    double dryBalancedFresh = 0.0;
-    double dryBalancedExhaust = 0.0;
-    double wetBalancedFresh = 0.0;
-    const short copClass = RateAtReference(
-        res.GruppoCommerciale, series, model, pitch, res.LunghezzaAlettata, plateSize, qr, qe, r.ur, r.ue,
-        r.pressure, r.safetyMultiplier, power, ratio, fanPower, drop, netEfficiency, dryEfficiency, n, mode,
-        r.tr, r.te, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
-    double exhaustStdDrop = 0.0;
-    const double freshStdDrop =
-        ReferencePressureDrops(res.GruppoCommerciale, series, model, pitch, res.LunghezzaAlettata, plateSize,
-                               qr, qe, r.safetyMultiplier, exhaustStdDrop, n, mode);
-    res.CalcCOP_H = copClass;
-    res.CalcCOP_Pot = power;
-    res.CalcCOP_Potv = fanPower;
-    res.CalcCOP_DPa = drop;
-    res.CalcCOP_Eff = netEfficiency;
-    res.CalcCOP_DryEta = dryEfficiency;
-    res.CalcCOP = ratio;
-    res.Calc_DryEta_bal_designT = dryBalancedFresh;
-    res.Eta_wet_Qar_bal_designT = wetBalancedFresh;
-    res.DPr_std = freshStdDrop;
-    res.DPe_std = exhaustStdDrop;
+    const ReferenceFigures ref =
+        RateReferenceFigures(res.GruppoCommerciale, series, model, pitch, res.LunghezzaAlettata, plateSize,
+                             qr, qe, r.ur, r.ue, r.pressure, r.safetyMultiplier, n, mode, r.tr, r.te);
+    // The post-pass leaves the dry efficiency at balanced exhaust flow as
+    // the record had it.
+    const double balancedExhaust = res.Eta_dry_Qae_bal;
+    ref.WriteTo(res);
+    res.Eta_dry_Qae_bal = balancedExhaust;
 }
 
 } // namespace

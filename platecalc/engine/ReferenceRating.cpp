@@ -325,4 +325,41 @@ double ReferencePressureDrops(short group, short serie, short modello, short pas
     return fresh;
 }
 
+bool ReferenceFigures::Finite() const {
+    return AllFinite({power, ratio, fanPower, drop, netEfficiency, dryEfficiency, dryBalancedFresh,
+                      dryBalancedExhaust, wetBalancedFresh, freshStdDrop, exhaustStdDrop});
+}
+
+void ReferenceFigures::WriteTo(PiastreResult& r) const {
+    r.CalcCOP_H = classCode;
+    r.CalcCOP_Pot = power;
+    r.CalcCOP = ratio;
+    r.CalcCOP_Potv = fanPower;
+    r.CalcCOP_DPa = drop;
+    r.CalcCOP_Eff = netEfficiency;
+    r.CalcCOP_DryEta = dryEfficiency;
+    r.Calc_DryEta_bal_designT = dryBalancedFresh;
+    r.Eta_dry_Qae_bal = dryBalancedExhaust;
+    r.Eta_wet_Qar_bal_designT = wetBalancedFresh;
+    r.DPr_std = freshStdDrop;
+    r.DPe_std = exhaustStdDrop;
+}
+
+ReferenceFigures RateReferenceFigures(short group, short serie, short modello, short passo, double length,
+                                      double plateSize, double portataRinnovo, double portataEspulsa,
+                                      double umidRinnovo, double umidEspulsa, double pressure,
+                                      double safetyMultiplier, short packs, short modoCalcolo,
+                                      double tempRinnovo, double tempEspulsa) {
+    ReferenceFigures f;
+    f.classCode =
+        RateAtReference(group, serie, modello, passo, length, plateSize, portataRinnovo, portataEspulsa,
+                        umidRinnovo, umidEspulsa, pressure, safetyMultiplier, f.power, f.ratio, f.fanPower,
+                        f.drop, f.netEfficiency, f.dryEfficiency, packs, modoCalcolo, tempRinnovo,
+                        tempEspulsa, f.dryBalancedFresh, f.dryBalancedExhaust, f.wetBalancedFresh);
+    f.freshStdDrop =
+        ReferencePressureDrops(group, serie, modello, passo, length, plateSize, portataRinnovo,
+                               portataEspulsa, safetyMultiplier, f.exhaustStdDrop, packs, modoCalcolo);
+    return f;
+}
+
 } // namespace ostrel

@@ -12,6 +12,8 @@
 // (both flows shared), 2 two packs in series, 3 the fresh air through n packs
 // in series with the exhaust shared, 4 the reverse.
 
+#include "platecalc/engine/PiastreResult.h"
+
 namespace ostrel {
 
 // Returns the class 1 to 5 of the net efficiency. Flows that are not
@@ -34,6 +36,34 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
 double ReferencePressureDrops(short group, short serie, short modello, short passo, double length,
                               double plateSize, double portataRinnovo, double portataEspulsa,
                               double safetyMultiplier, double& exhaustDrop, short packs, short modoCalcolo);
+
+// The reference figures of one result: RateAtReference and
+// ReferencePressureDrops for the same pack and installation.
+struct ReferenceFigures {
+    short classCode = 0;
+    double power = 0.0;
+    double ratio = 0.0;
+    double fanPower = 0.0;
+    double drop = 0.0;
+    double netEfficiency = 0.0;
+    double dryEfficiency = 0.0;
+    double dryBalancedFresh = 0.0;
+    double dryBalancedExhaust = 0.0;
+    double wetBalancedFresh = 0.0;
+    double freshStdDrop = 0.0;
+    double exhaustStdDrop = 0.0;
+
+    bool Finite() const;
+    // Writes CalcCOP_H, the COP block, the balanced-flow efficiencies and the
+    // standard drops.
+    void WriteTo(PiastreResult& r) const;
+};
+
+ReferenceFigures RateReferenceFigures(short group, short serie, short modello, short passo, double length,
+                                      double plateSize, double portataRinnovo, double portataEspulsa,
+                                      double umidRinnovo, double umidEspulsa, double pressure,
+                                      double safetyMultiplier, short packs, short modoCalcolo,
+                                      double tempRinnovo, double tempEspulsa);
 
 // Class of a net efficiency e (fraction) once rounded to two decimals: 1 from
 // 0.74, 2 from 0.70, 3 from 0.65, 4 from 0.60, 5 below.

@@ -5,6 +5,7 @@
 #include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/CellGrid.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FixedLength.h"
 #include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/PackLength.h"
@@ -13,7 +14,6 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/StagedRating.h"
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -138,36 +138,23 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
         return kCandidateRefused;
     }
 
-    double effectiveness = 0.0;
-    double tempRatio = 0.0;
-    double freshOutTemp = 0.0;
-    double freshOutUmid = 0.0;
-    double exhaustOutTemp = 0.0;
-    double exhaustOutUmid = 0.0;
-    double freshDrop = 0.0;
-    double exhaustDrop = 0.0;
-    double coldPower = 0.0;
-    double warmPower = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEffectiveness = 0.0;
-    double dryTempRatio = 0.0;
+    PackRating rt;
     double frostStart = kFrostStartNotSearched;
     if (modoCalcolo == 3 || modoCalcolo == 4) {
-        effectiveness = CalcStagedPackPerformance(
+        rt.efficiency = CalcStagedPackPerformance(
             modoCalcolo, pressure, 3, modello, st.PlateSide, passo, st.PlatePitch, packs, pack,
-            portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1, tempRatio,
-            freshOutTemp, freshOutUmid, exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower,
-            warmPower, dryEffectiveness, dryTempRatio, condensate, frostShare, frostStart);
+            portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1, rt.ratio,
+            rt.t1Out, rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2, rt.power1, rt.power2,
+            rt.dryEfficiency, rt.dryRatio, rt.condensate, rt.frostShare, frostStart);
     } else {
-        effectiveness = CalcPackPerformance(
+        rt.efficiency = CalcPackPerformance(
             pressure, 3, modello, st.PlateSide, passo, packs, pack, portataRinnovo, tempRinnovo, umidRinnovo,
-            portataEspulsa, tempEspulsa, umidEspulsa, 1, st.AreaRatingMode, areaFactor, tempRatio,
-            freshOutTemp, freshOutUmid, exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower,
-            warmPower, condensate, frostShare, dryEffectiveness, dryTempRatio);
-        coldPower = coldPower * packs;
-        warmPower = warmPower * packs;
-        if (frostShare > 0.0) {
+            portataEspulsa, tempEspulsa, umidEspulsa, 1, st.AreaRatingMode, areaFactor, rt.ratio, rt.t1Out,
+            rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2, rt.power1, rt.power2, rt.condensate,
+            rt.frostShare, rt.dryEfficiency, rt.dryRatio);
+        rt.power1 = rt.power1 * packs;
+        rt.power2 = rt.power2 * packs;
+        if (rt.frostShare > 0.0) {
             frostStart = FrostStartSearch(pressure, 3, modello, 1, st.PlateSide, passo, st.PlatePitch, packs,
                                           pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
                                           tempEspulsa, umidEspulsa, st.SafetyMultiplier);
@@ -184,9 +171,9 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
     const double freshVelocity = portataRinnovo / packs / 3600.0 / face / netSide * st.PlateSide * split;
     const double exhaustVelocity = portataEspulsa / packs / 3600.0 / face / netSide * st.PlateSide * split;
 
-    if (!AllFinite({effectiveness, tempRatio, freshOutTemp, freshOutUmid, exhaustOutTemp, exhaustOutUmid,
-                    freshDrop, exhaustDrop, coldPower, warmPower, condensate, frostShare, dryEffectiveness,
-                    dryTempRatio, frostStart, byPassDrop, freshVelocity, exhaustVelocity})) {
+    if (!AllFinite({rt.efficiency, rt.ratio, rt.t1Out, rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2,
+                    rt.power1, rt.power2, rt.condensate, rt.frostShare, rt.dryEfficiency, rt.dryRatio,
+                    frostStart, byPassDrop, freshVelocity, exhaustVelocity})) {
         return kCandidateRefused;
     }
 
@@ -206,32 +193,9 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
         r.TipoFiancoChanged = 1;
     }
     r.NumeroModuli = modules;
-    r.Rendimento = effectiveness;
-    r.TemperatureRatio = tempRatio;
-    r.Potenza = coldPower;
-    r.PotenzaSensibile = warmPower;
-    r.TempRinnovoOut = freshOutTemp;
-    r.UReRinnovoOut = freshOutUmid;
-    r.TempEspulsaOut = exhaustOutTemp;
-    r.UReEspulsaOut = exhaustOutUmid;
-    r.DPaRinnovo = freshDrop;
-    r.DPaEspulsa = exhaustDrop;
-    r.PerditaCarico = std::max(freshDrop, exhaustDrop);
-    if (tempEspulsa > tempRinnovo) {
-        r.DxEspulsa = condensate;
-        r.PercentFrostEspulsa = frostShare;
-        r.DxRinnovo = 0.0;
-        r.PercentFrostRinnovo = 0.0;
-    } else {
-        r.DxRinnovo = condensate;
-        r.PercentFrostRinnovo = frostShare;
-        r.DxEspulsa = 0.0;
-        r.PercentFrostEspulsa = 0.0;
-    }
+    WriteRatingFigures(r, rt, tempRinnovo, tempEspulsa);
     r.VelocitaFrontaleRinnovo = freshVelocity;
     r.VelocitaFrontaleEspulsa = exhaustVelocity;
-    r.EtaDry = dryEffectiveness;
-    r.RTdry = dryTempRatio;
     r.TempStartFrost = frostStart;
     r.DP_ByPass = byPassDrop;
     r.TaglioDimensionamento = st.CurrentTaglio;

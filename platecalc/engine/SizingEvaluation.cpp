@@ -1,6 +1,7 @@
 #include "platecalc/engine/SizingEvaluation.h"
 
 #include "platecalc/engine/ByPass.h"
+#include "platecalc/engine/CandidateRecord.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/FixedLength.h"
 #include "platecalc/engine/FrostSearch.h"
@@ -309,58 +310,32 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
                                           pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
                                           tempEspulsa, umidEspulsa, st.SafetyMultiplier);
     }
-    const double v1 = PackFaceVelocity(series, opzioneRF, model, portataRinnovo / (n * 3600.0), pack);
-    const double v2 = PackFaceVelocity(series, opzioneRF, model, portataEspulsa / (n * 3600.0), pack);
-    if (!AllFinite({pack,
-                    bpLength,
-                    lengthPerExchanger,
-                    r.efficiency,
-                    r.ratio,
-                    r.t1Out,
-                    r.rh1Out,
-                    r.t2Out,
-                    r.rh2Out,
-                    r.drop1,
-                    r.drop2,
-                    r.power1,
-                    r.power2,
-                    r.condensate,
-                    r.frostShare,
-                    r.dryEfficiency,
-                    r.dryRatio,
-                    price,
-                    dpByPass,
-                    tempStartFrost,
-                    v1,
-                    v2})) {
+    CandidateRecordFigures fig;
+    fig.exchangers = n;
+    fig.series = series;
+    fig.gruppoCommerciale = gruppoCommerciale;
+    fig.model = model;
+    fig.pitchCode = pitchCode;
+    fig.packLength = pack;
+    fig.byPassLength = bpLength;
+    fig.lengthPerExchanger = lengthPerExchanger;
+    fig.tipoFiancoChanged = 0;
+    fig.sideSelected = sideSelected;
+    fig.rfSelected = rfFlag;
+    fig.azSelected = opzioneAZ;
+    fig.modules = modules;
+    fig.price = price;
+    fig.discount = discount;
+    fig.dpByPass = dpByPass;
+    fig.tempStartFrost = tempStartFrost;
+    fig.velocityFresh = PackFaceVelocity(series, opzioneRF, model, portataRinnovo / (n * 3600.0), pack);
+    fig.velocityExhaust = PackFaceVelocity(series, opzioneRF, model, portataEspulsa / (n * 3600.0), pack);
+    if (!CandidateFiguresFinite(fig, r)) {
         return kSizingDone;
     }
 
     modelMark = index;
-    PiastreResult& rec = results[index];
-    rec.DP_ByPass = dpByPass;
-    rec.TempStartFrost = tempStartFrost;
-    rec.NumeroRecuperatori = n;
-    rec.CodiceSerie = series == 5 ? 1 : series;
-    rec.GruppoCommerciale = gruppoCommerciale;
-    rec.CodiceModello = model;
-    rec.CodicePasso = pitchCode;
-    rec.LunghezzaAlettata = pack;
-    rec.LunghezzaByPass = bpLength;
-    rec.LunghezzaTotale = lengthPerExchanger;
-    rec.TipoFiancoChanged = 0;
-    rec.OpzioneFiancoSelected = sideSelected;
-    rec.OpzioneCDselected = (sideSelected == 1 || sideSelected == 2) ? 1 : 0;
-    rec.OpzRFselected = rfFlag;
-    rec.OpzAZselected = opzioneAZ;
-    rec.NumeroModuli = modules;
-    rec.Prezzo = price;
-    rec.ScontoEffettivo = discount;
-    // The sensible power is the record's own too: the cleared records keep
-    // the previous selection's value.
-    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
-    rec.VelocitaFrontaleRinnovo = v1;
-    rec.VelocitaFrontaleEspulsa = v2;
+    WriteCandidateRecord(results[index], fig, r, tempRinnovo, tempEspulsa);
 
     // 16.
     lastIndex = index;

@@ -2,6 +2,7 @@
 
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/CandidateRecord.h"
 #include "platecalc/engine/CellGridStages.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/FixedLength.h"
@@ -183,100 +184,43 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     }
 
     // 5. Price: the pack sections with their by-pass, the dampers.
-    short damperCount = 0;
-    short byPassCount = 0;
-    short flag = 0;
-    if (byPassKind > 0) {
-        damperCount = DamperCounts(n, modoCalcolo, byPassKind, latoByPass, flag, byPassCount);
-    }
-    TwoModuleRecord sections;
-    SplitIntoTwoModules(sections, total, pack, h, byPassKind, flag, modules);
-    const short sectionCount = modules >= 2 ? 2 : 1;
-    double sectionSum = 0.0;
-    double byPassPrice = 0.0;
-    for (int i = 0; i < sectionCount; ++i) {
-        const short mark = static_cast<short>(sections.part[i][2]);
-        double priced = sections.part[i][1];
-        if (byPassKind == 12) {
-            priced /= 2.0;
-        }
-        double price = PackListPrice(1, materiale, series, model, pitchCode, temperatureRange, mark, priced,
-                                     opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzionePV, az, opzioneCP,
-                                     opzioneCS, opzioneNS, gruppoCommerciale) *
-                       priceFactor * discount;
-        if (byPassKind == 12) {
-            price *= 2.0;
-        }
-        if (n > 1) {
-            price *= n;
-        }
-        if (modoCalcolo == 2) {
-            price *= 2.0;
-        }
-        sectionSum += price;
-
-        // Only the last section's by-pass counts; the verification prices
-        // it on row 1 as a plain by-pass.
-        if (mark == 0) {
-            byPassPrice = 0.0;
-        } else {
-            double b = ByPassAndDamperPrice(1, series, model, plateSize, priced, bpLength, opzioneRF, 1,
-                                            st.SerrandaVerniciataSetting, priceFactor, discount, flag);
-            if (series == 2) {
-                b *= GroupPriceFactor(gruppoCommerciale);
-            }
-            byPassPrice = b * byPassCount;
-        }
-    }
-    double d = 0.0;
-    double e = 0.0;
-    if (byPassKind > 0 && !IsOneOf(byPassKind, {1, 4, 11})) {
-        auto damper = [&](double damperPackLength) {
-            double v = DamperPrice(gruppoCommerciale, series, model, plateSize, damperPackLength, bpLength,
-                                   byPassKind, st.SerrandaVerniciataSetting) *
-                       priceFactor;
-            if (priceFactor > 1.0) {
-                v *= discount;
-            }
-            return v * damperCount / (fTrsp * fCambio);
-        };
-        d = damper(pack);
-        if (byPassKind >= 20 && byPassKind <= 22) {
-            e = damper(0.0);
-        } else if (byPassKind >= 23 && byPassKind <= 25) {
-            e = d;
-        }
-    }
-    if (series == 1 && model == 4 && pitchCode == 8) {
-        byPassPrice *= 1.2;
-        d *= 1.2;
-        e *= 1.2;
-    }
-    double sum = sectionSum + byPassPrice;
-    if (opzioneSC > 0) {
-        sum = PriceOptionAdjustment(series, model, opzioneSC, modules, sum, n);
-    }
-    const double price = RoundPrice(sum + d + e);
+    CandidatePriceInput priceIn;
+    priceIn.series = series;
+    priceIn.model = model;
+    priceIn.plateSize = plateSize;
+    priceIn.pitchCode = pitchCode;
+    priceIn.temperatureRange = temperatureRange;
+    priceIn.materiale = materiale;
+    priceIn.gruppoCommerciale = gruppoCommerciale;
+    priceIn.byPassKind = byPassKind;
+    priceIn.byPassLength = bpLength;
+    priceIn.opzioneSC = opzioneSC;
+    priceIn.opzioneTV = opzioneTV;
+    priceIn.rf = opzioneRF;
+    priceIn.opzioneXS = opzioneXS;
+    priceIn.opzionePV = opzionePV;
+    priceIn.az = az;
+    priceIn.opzioneCP = opzioneCP;
+    priceIn.opzioneCS = opzioneCS;
+    priceIn.opzioneNS = opzioneNS;
+    priceIn.priceFactor = priceFactor;
+    priceIn.discount = discount;
+    priceIn.lengthPerExchanger = total;
+    priceIn.packLength = pack;
+    priceIn.allowance = h;
+    priceIn.exchangers = n;
+    priceIn.modules = modules;
+    priceIn.fTrsp = fTrsp;
+    priceIn.fCambio = fCambio;
+    priceIn.verification = true;
+    priceIn.modoCalcolo = modoCalcolo;
+    priceIn.latoByPass = latoByPass;
+    const double price = CandidatePrice(priceIn);
 
     // 6. Reference figures.
-    double copPower = 0.0;
-    double copRatio = 0.0;
-    double copFanPower = 0.0;
-    double copDrop = 0.0;
-    double copNetEfficiency = 0.0;
-    double copDryEfficiency = 0.0;
-    double dryBalancedFresh = 0.0;
-    double dryBalancedExhaust = 0.0;
-    double wetBalancedFresh = 0.0;
-    const short copClass =
-        RateAtReference(gruppoCommerciale, series, model, pitchCode, pack, plateSize, portataRinnovo,
-                        portataEspulsa, umidRinnovo, umidEspulsa, pressure, st.SafetyMultiplier, copPower,
-                        copRatio, copFanPower, copDrop, copNetEfficiency, copDryEfficiency, n, modoCalcolo,
-                        tempRinnovo, tempEspulsa, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
-    double exhaustStdDrop = 0.0;
-    const double freshStdDrop =
-        ReferencePressureDrops(gruppoCommerciale, series, model, pitchCode, pack, plateSize, portataRinnovo,
-                               portataEspulsa, st.SafetyMultiplier, exhaustStdDrop, n, modoCalcolo);
+    const ReferenceFigures ref = RateReferenceFigures(
+        gruppoCommerciale, series, model, pitchCode, pack, plateSize, portataRinnovo, portataEspulsa,
+        umidRinnovo, umidEspulsa, pressure, st.SafetyMultiplier, n, modoCalcolo, tempRinnovo, tempEspulsa);
 
     // 7. By-pass drop.
     const double dpByPass = byPassKind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize,
@@ -292,86 +236,35 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     const double v2 =
         PackFaceVelocity(series, opzioneRF, model, portataEspulsa / (exhaustShared ? t : 3600.0), pack);
 
-    // 9. Record 0, written whole or not at all.
-    PiastreResult rec = results[0];
-    rec.NumeroRecuperatori = n;
-    rec.CodiceSerie = series == 5 ? 1 : series;
-    rec.GruppoCommerciale = gruppoCommerciale;
-    rec.CodiceModello = model;
-    rec.CodicePasso = pitchCode;
-    rec.LunghezzaAlettata = pack;
-    rec.LunghezzaByPass = bpLength;
-    rec.LunghezzaTotale = total;
-    rec.OpzioneFiancoSelected = side;
-    // The side code's CD flag and the sensible power are this record's own:
-    // the cleared records keep the previous selection's values.
-    rec.OpzioneCDselected = (side == 1 || side == 2) ? 1 : 0;
-    if (sideChanged) {
-        rec.TipoFiancoChanged = 1;
-    }
-    rec.OpzRFselected = rfState;
-    rec.OpzAZselected = az;
-    rec.NumeroModuli = modules;
-    rec.CalcCOP_H = copClass;
-    rec.CalcCOP_Pot = copPower;
-    rec.CalcCOP = copRatio;
-    rec.CalcCOP_Potv = copFanPower;
-    rec.CalcCOP_DPa = copDrop;
-    rec.CalcCOP_Eff = copNetEfficiency;
-    rec.CalcCOP_DryEta = copDryEfficiency;
-    rec.Calc_DryEta_bal_designT = dryBalancedFresh;
-    rec.Eta_dry_Qae_bal = dryBalancedExhaust;
-    rec.Eta_wet_Qar_bal_designT = wetBalancedFresh;
-    rec.DPr_std = freshStdDrop;
-    rec.DPe_std = exhaustStdDrop;
-    rec.DP_ByPass = dpByPass;
-    rec.Prezzo = price;
-    rec.ScontoEffettivo = discount;
-    WriteRatingFigures(rec, r, tempRinnovo, tempEspulsa);
-    rec.TempStartFrost = tempStartFrost;
-    rec.VelocitaFrontaleRinnovo = v1;
-    rec.VelocitaFrontaleEspulsa = v2;
-    rec.P_mm = pitch;
-
-    if (!AllFinite({rec.LunghezzaAlettata,
-                    rec.LunghezzaByPass,
-                    rec.LunghezzaTotale,
-                    rec.CalcCOP_Pot,
-                    rec.CalcCOP,
-                    rec.CalcCOP_Potv,
-                    rec.CalcCOP_DPa,
-                    rec.CalcCOP_Eff,
-                    rec.CalcCOP_DryEta,
-                    rec.Calc_DryEta_bal_designT,
-                    rec.Eta_dry_Qae_bal,
-                    rec.Eta_wet_Qar_bal_designT,
-                    rec.DPr_std,
-                    rec.DPe_std,
-                    rec.DP_ByPass,
-                    rec.PerditaCarico,
-                    rec.DPaRinnovo,
-                    rec.DPaEspulsa,
-                    rec.Prezzo,
-                    rec.Rendimento,
-                    rec.TemperatureRatio,
-                    rec.Potenza,
-                    rec.PotenzaSensibile,
-                    rec.TempRinnovoOut,
-                    rec.UReRinnovoOut,
-                    rec.TempEspulsaOut,
-                    rec.UReEspulsaOut,
-                    rec.EtaDry,
-                    rec.RTdry,
-                    rec.TempStartFrost,
-                    rec.DxRinnovo,
-                    rec.DxEspulsa,
-                    rec.PercentFrostRinnovo,
-                    rec.PercentFrostEspulsa,
-                    rec.VelocitaFrontaleRinnovo,
-                    rec.VelocitaFrontaleEspulsa})) {
+    // 9. Record 0, written whole or not at all. It keeps its
+    // TipoFiancoChanged unless the division changed the side code.
+    CandidateRecordFigures fig;
+    fig.exchangers = n;
+    fig.series = series;
+    fig.gruppoCommerciale = gruppoCommerciale;
+    fig.model = model;
+    fig.pitchCode = pitchCode;
+    fig.packLength = pack;
+    fig.byPassLength = bpLength;
+    fig.lengthPerExchanger = total;
+    fig.tipoFiancoChanged = sideChanged ? 1 : results[0].TipoFiancoChanged;
+    fig.sideSelected = side;
+    fig.rfSelected = rfState;
+    fig.azSelected = az;
+    fig.modules = modules;
+    fig.price = price;
+    fig.discount = discount;
+    fig.dpByPass = dpByPass;
+    fig.tempStartFrost = tempStartFrost;
+    fig.velocityFresh = v1;
+    fig.velocityExhaust = v2;
+    if (!CandidateFiguresFinite(fig, r) || !ref.Finite()) {
         return kVerificationRefused;
     }
-    results[0] = rec;
+    PiastreResult& rec = results[0];
+    WriteCandidateRecord(rec, fig, r, tempRinnovo, tempEspulsa);
+    ref.WriteTo(rec);
+    rec.P_mm = pitch;
 
     // 10.
     return kVerificationWritten;

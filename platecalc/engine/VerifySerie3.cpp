@@ -169,42 +169,6 @@ double ExchangerPrice(const PiastreResult& r, const PriceTerms& p, bool& packsPr
     return RoundPrice(sum + extra);
 }
 
-// The reference-condition figures of record 0.
-struct ReferenceFigures {
-    short classCode = 0;
-    double power = 0.0;
-    double ratio = 0.0;
-    double fanPower = 0.0;
-    double drop = 0.0;
-    double netEfficiency = 0.0;
-    double dryEfficiency = 0.0;
-    double dryBalancedFresh = 0.0;
-    double dryBalancedExhaust = 0.0;
-    double wetBalancedFresh = 0.0;
-    double freshStdDrop = 0.0;
-    double exhaustStdDrop = 0.0;
-
-    bool Finite() const {
-        return AllFinite({power, ratio, fanPower, drop, netEfficiency, dryEfficiency, dryBalancedFresh,
-                          dryBalancedExhaust, wetBalancedFresh, freshStdDrop, exhaustStdDrop});
-    }
-
-    void WriteTo(PiastreResult& r) const {
-        r.CalcCOP_H = classCode;
-        r.CalcCOP_Pot = power;
-        r.CalcCOP = ratio;
-        r.CalcCOP_Potv = fanPower;
-        r.CalcCOP_DPa = drop;
-        r.CalcCOP_Eff = netEfficiency;
-        r.CalcCOP_DryEta = dryEfficiency;
-        r.Calc_DryEta_bal_designT = dryBalancedFresh;
-        r.Eta_dry_Qae_bal = dryBalancedExhaust;
-        r.Eta_wet_Qar_bal_designT = wetBalancedFresh;
-        r.DPr_std = freshStdDrop;
-        r.DPe_std = exhaustStdDrop;
-    }
-};
-
 // Plate side of one half of a split pack.
 double SplitPackPlateSide(short modello, double plateSide) {
     switch (modello) {
@@ -235,15 +199,9 @@ ReferenceFigures RateRecord(const PiastreResult& r, short gruppo, short serie, s
         qr = qr / 2.0;
         qe = qe / 2.0;
     }
-    ReferenceFigures f;
-    f.classCode =
-        RateAtReference(gruppo, serie, modello, passo, r.LunghezzaAlettata, plateSide, qr, qe, umidRinnovo,
-                        umidEspulsa, pressure, safetyMultiplier, f.power, f.ratio, f.fanPower, f.drop,
-                        f.netEfficiency, f.dryEfficiency, packs, modoCalcolo, tempRinnovo, tempEspulsa,
-                        f.dryBalancedFresh, f.dryBalancedExhaust, f.wetBalancedFresh);
-    f.freshStdDrop = ReferencePressureDrops(gruppo, serie, modello, passo, r.LunghezzaAlettata, plateSide, qr,
-                                            qe, safetyMultiplier, f.exhaustStdDrop, packs, modoCalcolo);
-    return f;
+    return RateReferenceFigures(gruppo, serie, modello, passo, r.LunghezzaAlettata, plateSide, qr, qe,
+                                umidRinnovo, umidEspulsa, pressure, safetyMultiplier, packs, modoCalcolo,
+                                tempRinnovo, tempEspulsa);
 }
 
 } // namespace

@@ -217,4 +217,19 @@ TEST(DecimalRefine, StepsAreDividedFromTheSpan) {
     }
 }
 
+TEST(DecimalFlowSearch, GivesTheFirstWholeFlowThatHolds) {
+    // q >= 12346: passes of 10000, 1000, 100, 10 and 1 stop at 20000, 13000,
+    // 12400, 12350 and 12346 and step back to 12345; plus 1 gives 12346.
+    // A condition that never holds runs to 99999 + 1; one that always holds
+    // steps back to 0 each pass: 0 + 1.
+    struct Case {
+        double threshold, expected;
+    };
+    const Case cases[] = {{12346.0, 12346.0}, {1.0e12, 100000.0}, {-1.0, 1.0}};
+    for (const Case& c : cases) {
+        const double t = c.threshold;
+        EXPECT_EQ(ostrel::DecimalFlowSearch([t](double q) { return q >= t; }), c.expected) << t;
+    }
+}
+
 } // namespace

@@ -531,6 +531,26 @@ TEST_F(VerifyEvaluation, ByPassKind11HasNoByPassOrDamperPrice) {
     EXPECT_DOUBLE_EQ(results[0].DP_ByPass, ByPassPressureDrop(1, 0, 5, 800.0, 11, 3000.0, 200.0));
 }
 
+TEST_F(VerifyEvaluation, ByPassIsPricedOnRowOneWhateverTheGroup) {
+    // Series 5 in group 2: the selection would price the by-pass on the
+    // group's row, the verification takes row 1 as a plain by-pass. Mode 0,
+    // one pack, kind 2 on the fresh side: one by-pass, one damper.
+    Config c = Series1();
+    c.series = 5;
+    c.gruppo = 2;
+    c.byPassKind = 2;
+    c.byPassLength = 200.0;
+    ASSERT_EQ(Evaluate(c), kVerificationWritten);
+    const double section = PackListPrice(1, 1, 5, 5, 2, 0, 2, 1140.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2) * 0.9;
+    const double rowOne = ByPassAndDamperPrice(1, 5, 5, 800.0, 1140.0, 200.0, 0, 1, 0, 1.0, 0.9, 0);
+    const double groupRow = ByPassAndDamperPrice(2, 5, 5, 800.0, 1140.0, 200.0, 0, 1, 0, 1.0, 0.9, 0);
+    const double damper = DamperPrice(2, 5, 5, 800.0, 1140.0, 200.0, 2, 0);
+    ASSERT_GT(section, 0.0);
+    ASSERT_GT(rowOne, 0.0);
+    ASSERT_NE(rowOne, groupRow); // the case tells the rows apart
+    EXPECT_DOUBLE_EQ(results[0].Prezzo, RoundPrice(section + rowOne + damper));
+}
+
 TEST_F(VerifyEvaluation, RefusalsWriteNothing) {
     PiastreResult marked;
     marked.Rendimento = 12.5;
