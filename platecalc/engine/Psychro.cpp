@@ -1,6 +1,8 @@
 #include "platecalc/engine/Psychro.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace ostrel {
 
@@ -30,9 +32,7 @@ double DecimalSearch(double start, double step, int passes, double direction, Co
     return v;
 }
 
-} // namespace
-
-double SatPressureAtm(double t) {
+double ComputeSatPressureAtm(double t) {
     const double T = t + kT0;
     const double b = kT0 / T;
     if (t <= 0.0) {
@@ -56,6 +56,41 @@ double SatPressureAtm(double t) {
         power *= y;
     }
     return 217.99 * std::exp((0.01 / T) * (374.136 - t) * s);
+}
+
+// The cell routines ask again and again for what they have just computed (a
+// humidity ratio and then an enthalpy of one state, the dew point of the warm
+// air in the condensation test and again in the wet step). The last answer
+// of each function is kept, keyed on the exact bits of its arguments, so a
+// repeated call returns the very figure the computation gives.
+struct SatPressureMemo {
+    bool valid = false;
+    std::uint64_t t = 0;
+    double value = 0.0;
+};
+
+struct DewPointMemo {
+    bool valid = false;
+    std::uint64_t p = 0;
+    std::uint64_t t = 0;
+    std::uint64_t x = 0;
+    double value = 0.0;
+};
+
+thread_local SatPressureMemo satPressureMemo;
+thread_local DewPointMemo dewPointMemo;
+
+} // namespace
+
+double SatPressureAtm(double t) {
+    SatPressureMemo& m = satPressureMemo;
+    const std::uint64_t key = std::bit_cast<std::uint64_t>(t);
+    if (!m.valid || m.t != key) {
+        m.value = ComputeSatPressureAtm(t);
+        m.t = key;
+        m.valid = true;
+    }
+    return m.value;
 }
 
 double HumidityRatio(double p, double t, double phi) {
@@ -114,9 +149,21 @@ double RelHumidityFromEnthalpy(double p, double t, double h) {
 }
 
 double DewPoint(double p, double t, double x) {
+    DewPointMemo& m = dewPointMemo;
+    const std::uint64_t kp = std::bit_cast<std::uint64_t>(p);
+    const std::uint64_t kt = std::bit_cast<std::uint64_t>(t);
+    const std::uint64_t kx = std::bit_cast<std::uint64_t>(x);
+    if (m.valid && m.p == kp && m.t == kt && m.x == kx) {
+        return m.value;
+    }
     const double pv = p * x / (x + 0.622);
-    return DecimalSearch(t, (std::fabs(t) + 100.0) / 10.0, 6, -1.0,
-                         [pv](double v) { return pv >= SatPressureAtm(v); });
+    m.value = DecimalSearch(t, (std::fabs(t) + 100.0) / 10.0, 6, -1.0,
+                            [pv](double v) { return pv >= SatPressureAtm(v); });
+    m.p = kp;
+    m.t = kt;
+    m.x = kx;
+    m.valid = true;
+    return m.value;
 }
 
 double DewPointFromRelHumidity(double p, double t, double phi) {
