@@ -69,6 +69,9 @@ struct SatPressureMemo {
     double value = 0.0;
 };
 
+// Dew points are kept in a small table rather than one slot: the cells of
+// the first row of a march all meet the same inlet air on their warm side,
+// with other cells between them.
 struct DewPointMemo {
     bool valid = false;
     std::uint64_t p = 0;
@@ -77,8 +80,16 @@ struct DewPointMemo {
     double value = 0.0;
 };
 
+constexpr int kDewPointSlots = 64;
+
+int DewPointSlot(std::uint64_t p, std::uint64_t t, std::uint64_t x) {
+    const std::uint64_t h =
+        (t ^ (x * 0x9E3779B97F4A7C15ULL) ^ (p * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<int>(h >> 58);
+}
+
 thread_local SatPressureMemo satPressureMemo;
-thread_local DewPointMemo dewPointMemo;
+thread_local DewPointMemo dewPointMemo[kDewPointSlots];
 
 } // namespace
 
@@ -149,10 +160,10 @@ double RelHumidityFromEnthalpy(double p, double t, double h) {
 }
 
 double DewPoint(double p, double t, double x) {
-    DewPointMemo& m = dewPointMemo;
     const std::uint64_t kp = std::bit_cast<std::uint64_t>(p);
     const std::uint64_t kt = std::bit_cast<std::uint64_t>(t);
     const std::uint64_t kx = std::bit_cast<std::uint64_t>(x);
+    DewPointMemo& m = dewPointMemo[DewPointSlot(kp, kt, kx)];
     if (m.valid && m.p == kp && m.t == kt && m.x == kx) {
         return m.value;
     }
