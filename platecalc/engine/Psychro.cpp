@@ -88,14 +88,15 @@ int DewPointSlot(std::uint64_t p, std::uint64_t t, std::uint64_t x) {
     return static_cast<int>(h >> 58);
 }
 
-thread_local SatPressureMemo satPressureMemo;
+constexpr int kSatPressureSlots = 256;
+thread_local SatPressureMemo satPressureMemo[kSatPressureSlots];
 thread_local DewPointMemo dewPointMemo[kDewPointSlots];
 
 } // namespace
 
 double SatPressureAtm(double t) {
-    SatPressureMemo& m = satPressureMemo;
     const std::uint64_t key = std::bit_cast<std::uint64_t>(t);
+    SatPressureMemo& m = satPressureMemo[(key * 0x9E3779B97F4A7C15ULL) >> 56];
     if (!m.valid || m.t != key) {
         m.value = ComputeSatPressureAtm(t);
         m.t = key;
