@@ -58,20 +58,29 @@ double ComputeSatPressureAtm(double t) {
     return 217.99 * std::exp((0.01 / T) * (374.136 - t) * s);
 }
 
-// The cell routines ask again and again for what they have just computed (a
-// humidity ratio and then an enthalpy of one state, the dew point of the warm
-// air in the condensation test and again in the wet step). The last answer
-// of each function is kept, keyed on the exact bits of its arguments, so a
-// repeated call returns the very figure the computation gives.
+// Humidity ratio of air at relative humidity phi (fraction) whose
+// saturation pressure is ps, and enthalpy of air at t with humidity ratio x.
+double RatioFromSatPressure(double p, double ps, double phi) {
+    return 0.622 * phi * ps / (p - phi * ps);
+}
+
+double EnthalpyFromRatio(double t, double x) {
+    return 0.24 * t + x * (597.35 + 0.435 * t);
+}
+
+// The cell routines ask again and again for what they have computed a moment
+// before (a humidity ratio and then an enthalpy of one state, the dew point
+// of the warm air in the condensation test and again in the wet step, the
+// inlet air met by every cell of a first row). Recent answers are kept in
+// small tables keyed on the exact bits of the arguments, so a repeated call
+// returns the very figure the computation gives. The trial temperatures of
+// the searches below are not asked for again and bypass the table.
 struct SatPressureMemo {
     bool valid = false;
     std::uint64_t t = 0;
     double value = 0.0;
 };
 
-// Dew points are kept in a small table rather than one slot: the cells of
-// the first row of a march all meet the same inlet air on their warm side,
-// with other cells between them.
 struct DewPointMemo {
     bool valid = false;
     std::uint64_t p = 0;
@@ -80,23 +89,30 @@ struct DewPointMemo {
     double value = 0.0;
 };
 
-constexpr int kDewPointSlots = 64;
+constexpr std::uint64_t kHashFactor = 0x9E3779B97F4A7C15ULL;
 
-int DewPointSlot(std::uint64_t p, std::uint64_t t, std::uint64_t x) {
-    const std::uint64_t h =
-        (t ^ (x * 0x9E3779B97F4A7C15ULL) ^ (p * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
-    return static_cast<int>(h >> 58);
+thread_local SatPressureMemo satPressureMemo[256];
+thread_local DewPointMemo dewPointMemo[64];
+
+SatPressureMemo& SatPressureSlot(std::uint64_t t) {
+    return satPressureMemo[(t * kHashFactor) >> 56];
 }
 
-constexpr int kSatPressureSlots = 256;
-thread_local SatPressureMemo satPressureMemo[kSatPressureSlots];
-thread_local DewPointMemo dewPointMemo[kDewPointSlots];
+DewPointMemo& DewPointSlot(std::uint64_t p, std::uint64_t t, std::uint64_t x) {
+    const std::uint64_t h = (t ^ (x * kHashFactor) ^ (p * 0xC2B2AE3D27D4EB4FULL)) * kHashFactor;
+    return dewPointMemo[h >> 58];
+}
+
+// Enthalpy of saturated air at t, without the table.
+double SaturatedEnthalpyOf(double p, double t) {
+    return EnthalpyFromRatio(t, RatioFromSatPressure(p, ComputeSatPressureAtm(t), 1.0));
+}
 
 } // namespace
 
 double SatPressureAtm(double t) {
     const std::uint64_t key = std::bit_cast<std::uint64_t>(t);
-    SatPressureMemo& m = satPressureMemo[(key * 0x9E3779B97F4A7C15ULL) >> 56];
+    SatPressureMemo& m = SatPressureSlot(key);
     if (!m.valid || m.t != key) {
         m.value = ComputeSatPressureAtm(t);
         m.t = key;
@@ -106,13 +122,11 @@ double SatPressureAtm(double t) {
 }
 
 double HumidityRatio(double p, double t, double phi) {
-    const double ps = SatPressureAtm(t);
-    return 0.622 * phi * ps / (p - phi * ps);
+    return RatioFromSatPressure(p, SatPressureAtm(t), phi);
 }
 
 double Enthalpy(double p, double t, double phi) {
-    const double x = HumidityRatio(p, t, phi);
-    return 0.24 * t + x * (597.35 + 0.435 * t);
+    return EnthalpyFromRatio(t, HumidityRatio(p, t, phi));
 }
 
 double HumidityRatioFromWetBulb(double p, double t, double tw) {
@@ -164,13 +178,13 @@ double DewPoint(double p, double t, double x) {
     const std::uint64_t kp = std::bit_cast<std::uint64_t>(p);
     const std::uint64_t kt = std::bit_cast<std::uint64_t>(t);
     const std::uint64_t kx = std::bit_cast<std::uint64_t>(x);
-    DewPointMemo& m = dewPointMemo[DewPointSlot(kp, kt, kx)];
+    DewPointMemo& m = DewPointSlot(kp, kt, kx);
     if (m.valid && m.p == kp && m.t == kt && m.x == kx) {
         return m.value;
     }
     const double pv = p * x / (x + 0.622);
     m.value = DecimalSearch(t, (std::fabs(t) + 100.0) / 10.0, 6, -1.0,
-                            [pv](double v) { return pv >= SatPressureAtm(v); });
+                            [pv](double v) { return pv >= ComputeSatPressureAtm(v); });
     m.p = kp;
     m.t = kt;
     m.x = kx;
@@ -194,13 +208,14 @@ double WetBulbFromEnthalpy(double p, double t, double h) {
 
 double SatTempBelowEnthalpy(double p, double start, double lower, double h) {
     return DecimalSearch(start, (start - lower) / 10.0, 3, -1.0, [p, h](double v) {
-        return HumidityRatio(p, v, 1.0) > 0.0 && Enthalpy(p, v, 1.0) < h;
+        const double x = RatioFromSatPressure(p, ComputeSatPressureAtm(v), 1.0);
+        return x > 0.0 && EnthalpyFromRatio(v, x) < h;
     });
 }
 
 double SatTempAboveEnthalpy(double p, double start, double upper, double h) {
     return DecimalSearch(start, (upper - start) / 10.0, 5, 1.0,
-                         [p, h](double v) { return Enthalpy(p, v, 1.0) > h; });
+                         [p, h](double v) { return SaturatedEnthalpyOf(p, v) > h; });
 }
 
 double SaturationBoundedHumidity(double p, double& tOut, double h, double lower, double upper) {
