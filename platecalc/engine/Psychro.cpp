@@ -13,9 +13,12 @@ constexpr double kT0 = 273.16;
 // The decimal step search: from the start the trial moves by the step, at
 // most ten times a pass, and stops at the first trial that meets the
 // condition; it then moves back one step and the step is divided by ten for
-// the next pass. The last pass keeps its trial (no step back).
-template <typename Condition>
-double DecimalSearch(double start, double step, int passes, double direction, Condition met) {
+// the next pass. The last pass keeps its trial (no step back). After every
+// pass but the last, done(v, step, passesLeft) may end the search early (its
+// caller then no longer needs the answer); the figure is that of the trial
+// reached.
+template <typename Condition, typename Done>
+double DecimalSearch(double start, double step, int passes, double direction, Condition met, Done done) {
     double v = start;
     for (int pass = 0; pass < passes; ++pass) {
         for (int i = 0; i < 10; ++i) {
@@ -27,9 +30,17 @@ double DecimalSearch(double start, double step, int passes, double direction, Co
         if (pass + 1 < passes) {
             v -= direction * step;
             step /= 10.0;
+            if (done(v, step, passes - pass - 1)) {
+                return v;
+            }
         }
     }
     return v;
+}
+
+template <typename Condition>
+double DecimalSearch(double start, double step, int passes, double direction, Condition met) {
+    return DecimalSearch(start, step, passes, direction, met, [](double, double, int) { return false; });
 }
 
 double ComputeSatPressureAtm(double t) {
@@ -174,6 +185,16 @@ double RelHumidityFromEnthalpy(double p, double t, double h) {
     return 100.0 / ((ps / p) * (0.622 * (597.35 + 0.435 * t) / (h - 0.24 * t) + 1.0));
 }
 
+namespace {
+
+constexpr int kDewPointPasses = 6;
+
+double DewPointStep(double t) {
+    return (std::fabs(t) + 100.0) / 10.0;
+}
+
+} // namespace
+
 double DewPoint(double p, double t, double x) {
     const std::uint64_t kp = std::bit_cast<std::uint64_t>(p);
     const std::uint64_t kt = std::bit_cast<std::uint64_t>(t);
@@ -183,13 +204,61 @@ double DewPoint(double p, double t, double x) {
         return m.value;
     }
     const double pv = p * x / (x + 0.622);
-    m.value = DecimalSearch(t, (std::fabs(t) + 100.0) / 10.0, 6, -1.0,
+    m.value = DecimalSearch(t, DewPointStep(t), kDewPointPasses, -1.0,
                             [pv](double v) { return pv >= ComputeSatPressureAtm(v); });
     m.p = kp;
     m.t = kt;
     m.x = kx;
     m.valid = true;
     return m.value;
+}
+
+bool BelowDewPoint(double p, double t, double x, double ts) {
+    const std::uint64_t kp = std::bit_cast<std::uint64_t>(p);
+    const std::uint64_t kt = std::bit_cast<std::uint64_t>(t);
+    const std::uint64_t kx = std::bit_cast<std::uint64_t>(x);
+    DewPointMemo& m = DewPointSlot(kp, kt, kx);
+    if (m.valid && m.p == kp && m.t == kt && m.x == kx) {
+        return ts < m.value;
+    }
+    // Where the passes left can still carry the search: each pass but the
+    // last moves from 0 to 9 steps down, the last from 1 to 10. The margin
+    // covers the rounding of the trials' sums, far below it.
+    bool settled = false;
+    bool below = false;
+    const double step0 = DewPointStep(t);
+    const double margin = 1e-9 * (1.0 + std::fabs(t) + 10.0 * step0);
+    auto done = [&](double v, double step, int passesLeft) {
+        double reach = 0.0;
+        double s = step;
+        for (int k = 1; k < passesLeft; ++k) {
+            reach += 9.0 * s;
+            s /= 10.0;
+        }
+        reach += 10.0 * s;
+        const double lowest = v - reach;
+        const double highest = v - s;
+        if (ts < lowest - margin) {
+            settled = true;
+            below = true;
+        } else if (ts > highest + margin) {
+            settled = true;
+            below = false;
+        }
+        return settled;
+    };
+    const double pv = p * x / (x + 0.622);
+    const double td = DecimalSearch(
+        t, step0, kDewPointPasses, -1.0, [pv](double v) { return pv >= ComputeSatPressureAtm(v); }, done);
+    if (settled) {
+        return below;
+    }
+    m.value = td;
+    m.p = kp;
+    m.t = kt;
+    m.x = kx;
+    m.valid = true;
+    return ts < td;
 }
 
 double DewPointFromRelHumidity(double p, double t, double phi) {

@@ -22,6 +22,9 @@ double RelHumidityFromHumidityRatio(double p, double t, double x);
 double RelHumidityFromEnthalpy(double p, double t, double h);
 
 double DewPoint(double p, double t, double x);
+// ts < DewPoint(p, t, x), without finishing the dew-point search once its
+// answer can no longer change.
+bool BelowDewPoint(double p, double t, double x, double ts);
 double DewPointFromRelHumidity(double p, double t, double phi);
 // True when the surface temperature ts is below the dew point of the air.
 bool IsBelowDewPoint(double p, double t, double phi, double ts);
