@@ -92,11 +92,21 @@ struct SatPressureMemo {
     double value = 0.0;
 };
 
-struct DewPointMemo {
-    bool valid = false;
+// The exact bits of a dew point's arguments.
+struct DewPointKey {
     std::uint64_t p = 0;
     std::uint64_t t = 0;
     std::uint64_t x = 0;
+
+    DewPointKey(double pressure, double temperature, double ratio)
+        : p(std::bit_cast<std::uint64_t>(pressure)), t(std::bit_cast<std::uint64_t>(temperature)),
+          x(std::bit_cast<std::uint64_t>(ratio)) {}
+    bool operator==(const DewPointKey&) const = default;
+};
+
+struct DewPointMemo {
+    bool valid = false;
+    DewPointKey key{0.0, 0.0, 0.0};
     double value = 0.0;
 };
 
@@ -109,9 +119,15 @@ SatPressureMemo& SatPressureSlot(std::uint64_t t) {
     return satPressureMemo[(t * kHashFactor) >> 56];
 }
 
-DewPointMemo& DewPointSlot(std::uint64_t p, std::uint64_t t, std::uint64_t x) {
-    const std::uint64_t h = (t ^ (x * kHashFactor) ^ (p * 0xC2B2AE3D27D4EB4FULL)) * kHashFactor;
+DewPointMemo& DewPointSlot(const DewPointKey& k) {
+    const std::uint64_t h = (k.t ^ (k.x * kHashFactor) ^ (k.p * 0xC2B2AE3D27D4EB4FULL)) * kHashFactor;
     return dewPointMemo[h >> 58];
+}
+
+void KeepDewPoint(DewPointMemo& m, const DewPointKey& k, double td) {
+    m.valid = true;
+    m.key = k;
+    m.value = td;
 }
 
 // Enthalpy of saturated air at t, without the table.
@@ -193,45 +209,44 @@ double DewPointStep(double t) {
     return (std::fabs(t) + 100.0) / 10.0;
 }
 
+// Down from t to the first temperature whose saturation pressure is not above
+// the air's vapour pressure.
+template <typename Done> double DewPointSearch(double p, double t, double x, Done done) {
+    const double pv = p * x / (x + 0.622);
+    return DecimalSearch(
+        t, DewPointStep(t), kDewPointPasses, -1.0, [pv](double v) { return pv >= ComputeSatPressureAtm(v); },
+        done);
+}
+
 } // namespace
 
 double DewPoint(double p, double t, double x) {
-    const std::uint64_t kp = std::bit_cast<std::uint64_t>(p);
-    const std::uint64_t kt = std::bit_cast<std::uint64_t>(t);
-    const std::uint64_t kx = std::bit_cast<std::uint64_t>(x);
-    DewPointMemo& m = DewPointSlot(kp, kt, kx);
-    if (m.valid && m.p == kp && m.t == kt && m.x == kx) {
+    const DewPointKey k(p, t, x);
+    DewPointMemo& m = DewPointSlot(k);
+    if (m.valid && m.key == k) {
         return m.value;
     }
-    const double pv = p * x / (x + 0.622);
-    m.value = DecimalSearch(t, DewPointStep(t), kDewPointPasses, -1.0,
-                            [pv](double v) { return pv >= ComputeSatPressureAtm(v); });
-    m.p = kp;
-    m.t = kt;
-    m.x = kx;
-    m.valid = true;
+    KeepDewPoint(m, k, DewPointSearch(p, t, x, [](double, double, int) { return false; }));
     return m.value;
 }
 
 bool BelowDewPoint(double p, double t, double x, double ts) {
-    const std::uint64_t kp = std::bit_cast<std::uint64_t>(p);
-    const std::uint64_t kt = std::bit_cast<std::uint64_t>(t);
-    const std::uint64_t kx = std::bit_cast<std::uint64_t>(x);
-    DewPointMemo& m = DewPointSlot(kp, kt, kx);
-    if (m.valid && m.p == kp && m.t == kt && m.x == kx) {
+    const DewPointKey k(p, t, x);
+    DewPointMemo& m = DewPointSlot(k);
+    if (m.valid && m.key == k) {
         return ts < m.value;
     }
     // Where the passes left can still carry the search: each pass but the
-    // last moves from 0 to 9 steps down, the last from 1 to 10. The margin
-    // covers the rounding of the trials' sums, far below it.
+    // last moves from 0 to 9 steps down, the last from 1 to 10, whatever the
+    // trials meet. The margin covers the rounding of the trials' sums, far
+    // below it.
     bool settled = false;
     bool below = false;
-    const double step0 = DewPointStep(t);
-    const double margin = 1e-9 * (1.0 + std::fabs(t) + 10.0 * step0);
+    const double margin = 1e-9 * (1.0 + std::fabs(t) + 10.0 * DewPointStep(t));
     auto done = [&](double v, double step, int passesLeft) {
         double reach = 0.0;
         double s = step;
-        for (int k = 1; k < passesLeft; ++k) {
+        for (int pass = 1; pass < passesLeft; ++pass) {
             reach += 9.0 * s;
             s /= 10.0;
         }
@@ -247,17 +262,11 @@ bool BelowDewPoint(double p, double t, double x, double ts) {
         }
         return settled;
     };
-    const double pv = p * x / (x + 0.622);
-    const double td = DecimalSearch(
-        t, step0, kDewPointPasses, -1.0, [pv](double v) { return pv >= ComputeSatPressureAtm(v); }, done);
+    const double td = DewPointSearch(p, t, x, done);
     if (settled) {
         return below;
     }
-    m.value = td;
-    m.p = kp;
-    m.t = kt;
-    m.x = kx;
-    m.valid = true;
+    KeepDewPoint(m, k, td);
     return ts < td;
 }
 
