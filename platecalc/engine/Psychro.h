@@ -3,7 +3,9 @@
 // atm, humidity ratio in kg/kg of dry air, enthalpy in kcal/kg of dry air
 // (zero for dry air at 0 deg C). The forward functions take the relative
 // humidity as a fraction, the inverse ones return it in percent. Pure
-// functions: no state, no argument checks, no errors.
+// functions: no argument checks, no errors, and no state that changes an
+// answer (recent saturation pressures and dew points are kept per thread so
+// that a repeated call does not compute them again).
 
 namespace ostrel {
 
