@@ -275,7 +275,7 @@ double DewPointFromRelHumidity(double p, double t, double phi) {
 }
 
 bool IsBelowDewPoint(double p, double t, double phi, double ts) {
-    return ts < DewPointFromRelHumidity(p, t, phi);
+    return BelowDewPoint(p, t, HumidityRatio(p, t, phi), ts);
 }
 
 double WetBulbFromEnthalpy(double p, double t, double h) {
