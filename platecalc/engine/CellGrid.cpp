@@ -66,7 +66,7 @@ short CellCondenses(double p, double t1, double f1, double t2, double f2, double
         return 0;
     }
     const double wall = WallTemperature(t1, alpha1, t2, alpha2);
-    return wall < DewPoint(p, t, HumidityRatio(p, t, f)) ? 1 : 0;
+    return BelowDewPoint(p, t, HumidityRatio(p, t, f), wall) ? 1 : 0;
 }
 
 double CellStepDry(short i, short j, short s, double area, double alpha1, double alpha2, double c1,

@@ -117,7 +117,7 @@ bool Condenses(double pressure, double coldTemp, double coldUmid, double coldCoe
     const double t = warmIsWarmer ? warmTemp : coldTemp;
     const double phi = (warmIsWarmer ? warmUmid : coldUmid) / 100.0;
     const double plate = (coldTemp * coldCoef + warmTemp * warmCoef) / (coldCoef + warmCoef);
-    return plate < DewPoint(pressure, t, HumidityRatio(pressure, t, phi));
+    return BelowDewPoint(pressure, t, HumidityRatio(pressure, t, phi), plate);
 }
 
 } // namespace
@@ -173,7 +173,7 @@ double CalcWetCell(double coldTemp, double coldUmid, double coldCoef, double col
     const double j = std::exp(-(warmCoef * wetFactor * wetArea) / cw);
     const double m = cw / 0.24;
     const double ts = SatTempBelowEnthalpy(pressure, warmTemp, coldTemp, hWarm - q / ((1.0 - j) * m));
-    if (!(ts < DewPoint(pressure, warmTemp, HumidityRatio(pressure, warmTemp, warmUmid)))) {
+    if (!BelowDewPoint(pressure, warmTemp, HumidityRatio(pressure, warmTemp, warmUmid), ts)) {
         warmSensible = 0.0;
         coldOutTemp = coldTemp;
         coldOutUmid = coldUmid * 100.0;

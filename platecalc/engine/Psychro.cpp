@@ -1,6 +1,8 @@
 #include "platecalc/engine/Psychro.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace ostrel {
 
@@ -11,9 +13,12 @@ constexpr double kT0 = 273.16;
 // The decimal step search: from the start the trial moves by the step, at
 // most ten times a pass, and stops at the first trial that meets the
 // condition; it then moves back one step and the step is divided by ten for
-// the next pass. The last pass keeps its trial (no step back).
-template <typename Condition>
-double DecimalSearch(double start, double step, int passes, double direction, Condition met) {
+// the next pass. The last pass keeps its trial (no step back). After every
+// pass but the last, done(v, step, passesLeft) may end the search early (its
+// caller then no longer needs the answer); the figure is that of the trial
+// reached.
+template <typename Condition, typename Done>
+double DecimalSearch(double start, double step, int passes, double direction, Condition met, Done done) {
     double v = start;
     for (int pass = 0; pass < passes; ++pass) {
         for (int i = 0; i < 10; ++i) {
@@ -25,14 +30,20 @@ double DecimalSearch(double start, double step, int passes, double direction, Co
         if (pass + 1 < passes) {
             v -= direction * step;
             step /= 10.0;
+            if (done(v, step, passes - pass - 1)) {
+                return v;
+            }
         }
     }
     return v;
 }
 
-} // namespace
+template <typename Condition>
+double DecimalSearch(double start, double step, int passes, double direction, Condition met) {
+    return DecimalSearch(start, step, passes, direction, met, [](double, double, int) { return false; });
+}
 
-double SatPressureAtm(double t) {
+double ComputeSatPressureAtm(double t) {
     const double T = t + kT0;
     const double b = kT0 / T;
     if (t <= 0.0) {
@@ -58,14 +69,91 @@ double SatPressureAtm(double t) {
     return 217.99 * std::exp((0.01 / T) * (374.136 - t) * s);
 }
 
-double HumidityRatio(double p, double t, double phi) {
-    const double ps = SatPressureAtm(t);
+// Humidity ratio of air at relative humidity phi (fraction) whose
+// saturation pressure is ps, and enthalpy of air at t with humidity ratio x.
+double RatioFromSatPressure(double p, double ps, double phi) {
     return 0.622 * phi * ps / (p - phi * ps);
 }
 
-double Enthalpy(double p, double t, double phi) {
-    const double x = HumidityRatio(p, t, phi);
+double EnthalpyFromRatio(double t, double x) {
     return 0.24 * t + x * (597.35 + 0.435 * t);
+}
+
+// The cell routines ask again and again for what they have computed a moment
+// before (a humidity ratio and then an enthalpy of one state, the dew point
+// of the warm air in the condensation test and again in the wet step, the
+// inlet air met by every cell of a first row). Recent answers are kept in
+// small tables keyed on the exact bits of the arguments, so a repeated call
+// returns the very figure the computation gives. The trial temperatures of
+// the searches below are not asked for again and bypass the table.
+struct SatPressureMemo {
+    bool valid = false;
+    std::uint64_t t = 0;
+    double value = 0.0;
+};
+
+// The exact bits of a dew point's arguments.
+struct DewPointKey {
+    std::uint64_t p = 0;
+    std::uint64_t t = 0;
+    std::uint64_t x = 0;
+
+    DewPointKey(double pressure, double temperature, double ratio)
+        : p(std::bit_cast<std::uint64_t>(pressure)), t(std::bit_cast<std::uint64_t>(temperature)),
+          x(std::bit_cast<std::uint64_t>(ratio)) {}
+    bool operator==(const DewPointKey&) const = default;
+};
+
+struct DewPointMemo {
+    bool valid = false;
+    DewPointKey key{0.0, 0.0, 0.0};
+    double value = 0.0;
+};
+
+constexpr std::uint64_t kHashFactor = 0x9E3779B97F4A7C15ULL;
+
+thread_local SatPressureMemo satPressureMemo[256];
+thread_local DewPointMemo dewPointMemo[64];
+
+SatPressureMemo& SatPressureSlot(std::uint64_t t) {
+    return satPressureMemo[(t * kHashFactor) >> 56];
+}
+
+DewPointMemo& DewPointSlot(const DewPointKey& k) {
+    const std::uint64_t h = (k.t ^ (k.x * kHashFactor) ^ (k.p * 0xC2B2AE3D27D4EB4FULL)) * kHashFactor;
+    return dewPointMemo[h >> 58];
+}
+
+void KeepDewPoint(DewPointMemo& m, const DewPointKey& k, double td) {
+    m.valid = true;
+    m.key = k;
+    m.value = td;
+}
+
+// Enthalpy of saturated air at t, without the table.
+double SaturatedEnthalpyOf(double p, double t) {
+    return EnthalpyFromRatio(t, RatioFromSatPressure(p, ComputeSatPressureAtm(t), 1.0));
+}
+
+} // namespace
+
+double SatPressureAtm(double t) {
+    const std::uint64_t key = std::bit_cast<std::uint64_t>(t);
+    SatPressureMemo& m = SatPressureSlot(key);
+    if (!m.valid || m.t != key) {
+        m.value = ComputeSatPressureAtm(t);
+        m.t = key;
+        m.valid = true;
+    }
+    return m.value;
+}
+
+double HumidityRatio(double p, double t, double phi) {
+    return RatioFromSatPressure(p, SatPressureAtm(t), phi);
+}
+
+double Enthalpy(double p, double t, double phi) {
+    return EnthalpyFromRatio(t, HumidityRatio(p, t, phi));
 }
 
 double HumidityRatioFromWetBulb(double p, double t, double tw) {
@@ -113,10 +201,73 @@ double RelHumidityFromEnthalpy(double p, double t, double h) {
     return 100.0 / ((ps / p) * (0.622 * (597.35 + 0.435 * t) / (h - 0.24 * t) + 1.0));
 }
 
-double DewPoint(double p, double t, double x) {
+namespace {
+
+constexpr int kDewPointPasses = 6;
+
+double DewPointStep(double t) {
+    return (std::fabs(t) + 100.0) / 10.0;
+}
+
+// Down from t to the first temperature whose saturation pressure is not above
+// the air's vapour pressure.
+template <typename Done> double DewPointSearch(double p, double t, double x, Done done) {
     const double pv = p * x / (x + 0.622);
-    return DecimalSearch(t, (std::fabs(t) + 100.0) / 10.0, 6, -1.0,
-                         [pv](double v) { return pv >= SatPressureAtm(v); });
+    return DecimalSearch(
+        t, DewPointStep(t), kDewPointPasses, -1.0, [pv](double v) { return pv >= ComputeSatPressureAtm(v); },
+        done);
+}
+
+} // namespace
+
+double DewPoint(double p, double t, double x) {
+    const DewPointKey k(p, t, x);
+    DewPointMemo& m = DewPointSlot(k);
+    if (m.valid && m.key == k) {
+        return m.value;
+    }
+    KeepDewPoint(m, k, DewPointSearch(p, t, x, [](double, double, int) { return false; }));
+    return m.value;
+}
+
+bool BelowDewPoint(double p, double t, double x, double ts) {
+    const DewPointKey k(p, t, x);
+    DewPointMemo& m = DewPointSlot(k);
+    if (m.valid && m.key == k) {
+        return ts < m.value;
+    }
+    // Where the passes left can still carry the search: each pass but the
+    // last moves from 0 to 9 steps down, the last from 1 to 10, whatever the
+    // trials meet. The margin covers the rounding of the trials' sums, far
+    // below it.
+    bool settled = false;
+    bool below = false;
+    const double margin = 1e-9 * (1.0 + std::fabs(t) + 10.0 * DewPointStep(t));
+    auto done = [&](double v, double step, int passesLeft) {
+        double reach = 0.0;
+        double s = step;
+        for (int pass = 1; pass < passesLeft; ++pass) {
+            reach += 9.0 * s;
+            s /= 10.0;
+        }
+        reach += 10.0 * s;
+        const double lowest = v - reach;
+        const double highest = v - s;
+        if (ts < lowest - margin) {
+            settled = true;
+            below = true;
+        } else if (ts > highest + margin) {
+            settled = true;
+            below = false;
+        }
+        return settled;
+    };
+    const double td = DewPointSearch(p, t, x, done);
+    if (settled) {
+        return below;
+    }
+    KeepDewPoint(m, k, td);
+    return ts < td;
 }
 
 double DewPointFromRelHumidity(double p, double t, double phi) {
@@ -124,7 +275,7 @@ double DewPointFromRelHumidity(double p, double t, double phi) {
 }
 
 bool IsBelowDewPoint(double p, double t, double phi, double ts) {
-    return ts < DewPointFromRelHumidity(p, t, phi);
+    return BelowDewPoint(p, t, HumidityRatio(p, t, phi), ts);
 }
 
 double WetBulbFromEnthalpy(double p, double t, double h) {
@@ -135,13 +286,14 @@ double WetBulbFromEnthalpy(double p, double t, double h) {
 
 double SatTempBelowEnthalpy(double p, double start, double lower, double h) {
     return DecimalSearch(start, (start - lower) / 10.0, 3, -1.0, [p, h](double v) {
-        return HumidityRatio(p, v, 1.0) > 0.0 && Enthalpy(p, v, 1.0) < h;
+        const double x = RatioFromSatPressure(p, ComputeSatPressureAtm(v), 1.0);
+        return x > 0.0 && EnthalpyFromRatio(v, x) < h;
     });
 }
 
 double SatTempAboveEnthalpy(double p, double start, double upper, double h) {
     return DecimalSearch(start, (upper - start) / 10.0, 5, 1.0,
-                         [p, h](double v) { return Enthalpy(p, v, 1.0) > h; });
+                         [p, h](double v) { return SaturatedEnthalpyOf(p, v) > h; });
 }
 
 double SaturationBoundedHumidity(double p, double& tOut, double h, double lower, double upper) {

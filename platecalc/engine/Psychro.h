@@ -3,7 +3,9 @@
 // atm, humidity ratio in kg/kg of dry air, enthalpy in kcal/kg of dry air
 // (zero for dry air at 0 deg C). The forward functions take the relative
 // humidity as a fraction, the inverse ones return it in percent. Pure
-// functions: no state, no argument checks, no errors.
+// functions: no argument checks, no errors, and no state that changes an
+// answer (recent saturation pressures and dew points are kept per thread so
+// that a repeated call does not compute them again).
 
 namespace ostrel {
 
@@ -22,6 +24,9 @@ double RelHumidityFromHumidityRatio(double p, double t, double x);
 double RelHumidityFromEnthalpy(double p, double t, double h);
 
 double DewPoint(double p, double t, double x);
+// ts < DewPoint(p, t, x), without finishing the dew-point search once its
+// answer can no longer change.
+bool BelowDewPoint(double p, double t, double x, double ts);
 double DewPointFromRelHumidity(double p, double t, double phi);
 // True when the surface temperature ts is below the dew point of the air.
 bool IsBelowDewPoint(double p, double t, double phi, double ts);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -60,6 +65,71 @@ TEST(Psychro, RelativeHumidityFromHumidityRatioOnItsGrid) {
     EXPECT_DOUBLE_EQ(RelHumidityFromHumidityRatio(1, 110, 0.01), 100 * mu / (1 - psBoil * (1 - mu)));
     // A pressure equal to the saturation pressure: not a number, unguarded.
     EXPECT_TRUE(std::isnan(RelHumidityFromHumidityRatio(SatPressureAtm(100.5), 100.5, 0.01)));
+}
+
+// The dew-point search written out plainly, without any table: the reference
+// the quick answers below must agree with bit for bit.
+double PlainDewPoint(double p, double t, double x) {
+    const double pv = p * x / (x + 0.622);
+    double v = t;
+    double step = (std::fabs(t) + 100.0) / 10.0;
+    for (int pass = 0; pass < 6; ++pass) {
+        for (int i = 0; i < 10; ++i) {
+            v -= step;
+            if (pv >= SatPressureAtm(v)) {
+                break;
+            }
+        }
+        if (pass < 5) {
+            v += step;
+            step /= 10.0;
+        }
+    }
+    return v;
+}
+
+TEST(Psychro, RepeatedAndEarlyDewPointAnswersAgreeWithTheFullSearch) {
+    // Many states, each new to the tables, and for each a surface
+    // temperature at, next to and at every scale away from the dew point:
+    // the answer that stops the search early and the kept dew point must be
+    // those of the whole search.
+    std::mt19937_64 random(26);
+    std::uniform_real_distribution<double> temperature(-30.0, 60.0);
+    std::uniform_real_distribution<double> humidity(0.02, 1.0);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const double scales[] = {0.0, 1e-12, 1e-9, 1e-6, 1.2e-4, 1.2e-3, 0.012, 0.12, 1.2, 12.0, 40.0};
+    int disagreements = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const double p = n % 3 == 0 ? 1.0 : 0.8 + 0.2 * (unit(random) + 1.0) / 2.0;
+        const double t = temperature(random);
+        const double x = HumidityRatio(p, t, humidity(random));
+        const double td = PlainDewPoint(p, t, x);
+        const double scale = scales[n % std::size(scales)];
+        double ts = td + scale * unit(random);
+        if (n % 7 == 0) {
+            ts = std::nextafter(td, n % 2 == 0 ? 1e9 : -1e9);
+        } else if (n % 11 == 0) {
+            ts = td;
+        }
+        // First the quick answer (the state is new), then the kept one.
+        if (BelowDewPoint(p, t, x, ts) != (ts < td)) {
+            ++disagreements;
+        }
+        if (std::bit_cast<std::uint64_t>(DewPoint(p, t, x)) != std::bit_cast<std::uint64_t>(td)) {
+            ++disagreements;
+        }
+        if (BelowDewPoint(p, t, x, ts) != (ts < td)) {
+            ++disagreements;
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+
+    // Figures that are not numbers answer as the comparison does.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(BelowDewPoint(1, 20, 0.007, nan));
+    EXPECT_FALSE(BelowDewPoint(1, nan, 0.007, 5.0));
+    EXPECT_EQ(BelowDewPoint(1, 20, nan, -200.0), -200.0 < PlainDewPoint(1, 20, nan));
+    EXPECT_FALSE(BelowDewPoint(1, std::numeric_limits<double>::infinity(), 0.007, 5.0));
 }
 
 TEST(Psychro, SearchesReturnTheTrialThatMetTheConditionOnTheFinestGrid) {
