@@ -1,6 +1,7 @@
 // One verification (SelezioneVerifica 2) as a client makes it through the
 // virtual table: every input put again (the call overwrites some of them),
-// then Selezione. A family-1 and a family-3 exchanger with one pack
+// then Selezione; and the free selection (SelezioneVerifica 1) over every
+// series, size and pitch the same way. A family-1 and a family-3 exchanger with one pack
 // (ModoCalcolo 0), and both as a staged exchanger of 2 packs in series
 // (ModoCalcolo 3), on a winter duty: fresh air -10 deg C 80 %, exhaust
 // 22 deg C 40 %, 5000 m3/h each way, at sea level.
@@ -136,5 +137,25 @@ void BM_VerifyFamily3Staged(benchmark::State& state) {
     RunVerification(state, Chosen{3, 8, 4, 900.0, 3, 2});
 }
 BENCHMARK(BM_VerifyFamily3Staged)->Unit(benchmark::kMicrosecond);
+
+// Every series (SerieScelta 0), no chosen pitch, extended pitches allowed,
+// free length, with the completion of every record.
+void BM_SelezioneFreeSelectionAllSeries(benchmark::State& state) {
+    IPiastre* p = Object();
+    if (p == nullptr) {
+        state.SkipWithError("no Piastre object");
+        return;
+    }
+    SHORT count = 0;
+    for (auto _ : state) {
+        PutInputs(p, Chosen{0, 0, 0, 0.0, 0, 1});
+        p->put_SelezioneVerifica(1);
+        p->Selezione(&count);
+        benchmark::DoNotOptimize(count);
+    }
+    if (count < 1 || count > 500) state.SkipWithError("the free selection answered no results");
+    state.counters["results"] = count;
+}
+BENCHMARK(BM_SelezioneFreeSelectionAllSeries)->Unit(benchmark::kMillisecond);
 
 } // namespace
