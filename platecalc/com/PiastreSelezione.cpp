@@ -118,6 +118,11 @@ bool InputsUsable(const CPiastre& o, bool verification) {
     if (!(o.PressioneAtmosferica > 0.0) || !(o.PortataAriaRinnovo > 0.0) || !(o.PortataAriaEspulsa > 0.0)) {
         return false;
     }
+    // Side panels are 1 to 3, 0 leaving the choice to the selection; another
+    // code loads no frames, and the price then took the last call's.
+    if (o.OpzioneFiancoCliente < 0 || o.OpzioneFiancoCliente > 3) {
+        return false;
+    }
     if (!verification) {
         return true;
     }

@@ -1161,6 +1161,8 @@ TEST_F(SelezioneClient, BadInputIsRefusedWithTheRecordsCleared) {
         {"no pack in series", With(verify, {{"NumeroApparecchiInSerie", 0}})},
         {"more packs in series than the stages",
          With(verify, {{"ModoCalcolo", 3}, {"NumeroApparecchiInSerie", 11}})},
+        {"side panel 4 in a verification", With(verify, {{"OpzioneFiancoCliente", 4}})},
+        {"side panel -1 in a selection", Selection({{"OpzioneFiancoCliente", -1}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
