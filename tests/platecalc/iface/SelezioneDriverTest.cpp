@@ -1,14 +1,11 @@
 // The selection driver as a client sees it: the series the call runs, the
 // options it derives and the inputs it overwrites. Each test loads its own
 // copy of the library, so it starts from the state at load.
+#include "tests/platecalc/iface/FreshLoad.h"
 #include "tests/platecalc/iface/PiastreClient.h"
-#include "tests/platecalc/support/OstrelClient.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <dlfcn.h>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,29 +81,15 @@ Duty With(Duty duty, const Duty& changes) {
     return duty;
 }
 
-// One copy of the library, loaded for one test and unloaded after it.
-class DriverClient : public ::testing::Test {
+// The object of a test on a fresh load of the library.
+class DriverClient : public FreshClient {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string folder = std::string(tmp != nullptr && *tmp == '/' ? tmp : "/tmp") + "/ostrel-drv-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-        const std::string copy = folder_ + "/libostrel.so";
-        std::filesystem::copy_file(LibraryPath(), copy);
-        handle_ = ::dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle_, nullptr) << ::dlerror();
-        auto getClassObject = reinterpret_cast<DllGetClassObjectFn>(::dlsym(handle_, "DllGetClassObject"));
-        canUnloadNow_ = reinterpret_cast<DllCanUnloadNowFn>(::dlsym(handle_, "DllCanUnloadNow"));
-        ASSERT_NE(getClassObject, nullptr);
-        ASSERT_NE(canUnloadNow_, nullptr);
-        void* f = nullptr;
-        ASSERT_EQ(getClassObject(CLSID_Piastre, IID_IClassFactory, &f), S_OK);
-        auto* factory = static_cast<IClassFactory*>(f);
-        void* obj = nullptr;
-        EXPECT_EQ(factory->CreateInstance(nullptr, IID_IPiastre, &obj), S_OK);
-        factory->Release();
-        p = static_cast<IPiastre*>(obj);
+        FreshClient::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        p = NewPiastre();
         ASSERT_NE(p, nullptr);
     }
 
@@ -115,12 +98,7 @@ protected:
             p->Release();
             p = nullptr;
         }
-        if (handle_ != nullptr) {
-            EXPECT_EQ(canUnloadNow_(), S_OK);
-            ::dlclose(handle_);
-        }
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        FreshClient::TearDown();
     }
 
     // Puts every input of the duty by name through IDispatch.
@@ -156,11 +134,6 @@ protected:
     }
 
     IPiastre* p = nullptr;
-
-private:
-    std::string folder_;
-    void* handle_ = nullptr;
-    DllCanUnloadNowFn canUnloadNow_ = nullptr;
 };
 
 TEST_F(DriverClient, OnlyAVerificationRunsAModelSixAsItsPitchFamily) {

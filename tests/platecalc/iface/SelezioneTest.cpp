@@ -3,16 +3,13 @@
 // the class factory, puts the inputs by name through IDispatch, calls
 // Selezione and reads the records back; the copy is unloaded once
 // DllCanUnloadNow allows it.
+#include "tests/platecalc/iface/FreshLoad.h"
 #include "tests/platecalc/iface/PiastreClient.h"
-#include "tests/platecalc/support/OstrelClient.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <dlfcn.h>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <utility>
@@ -124,29 +121,15 @@ Duty Priced(const Duty& duty) {
                        {"Sconto_A03_06", 1}});
 }
 
-// One copy of the library, loaded for one test and unloaded after it.
-class SelezioneClient : public ::testing::Test {
+// The object of a test on a fresh load of the library.
+class SelezioneClient : public FreshClient {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string folder = std::string(tmp != nullptr && *tmp == '/' ? tmp : "/tmp") + "/ostrel-sel-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-        const std::string copy = folder_ + "/libostrel.so";
-        std::filesystem::copy_file(LibraryPath(), copy);
-        handle_ = ::dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle_, nullptr) << ::dlerror();
-        auto getClassObject = reinterpret_cast<DllGetClassObjectFn>(::dlsym(handle_, "DllGetClassObject"));
-        canUnloadNow_ = reinterpret_cast<DllCanUnloadNowFn>(::dlsym(handle_, "DllCanUnloadNow"));
-        ASSERT_NE(getClassObject, nullptr);
-        ASSERT_NE(canUnloadNow_, nullptr);
-        void* f = nullptr;
-        ASSERT_EQ(getClassObject(CLSID_Piastre, IID_IClassFactory, &f), S_OK);
-        auto* factory = static_cast<IClassFactory*>(f);
-        void* obj = nullptr;
-        EXPECT_EQ(factory->CreateInstance(nullptr, IID_IPiastre, &obj), S_OK);
-        factory->Release();
-        p = static_cast<IPiastre*>(obj);
+        FreshClient::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        p = NewPiastre();
         ASSERT_NE(p, nullptr);
     }
 
@@ -155,12 +138,7 @@ protected:
             p->Release();
             p = nullptr;
         }
-        if (handle_ != nullptr) {
-            EXPECT_EQ(canUnloadNow_(), S_OK);
-            ::dlclose(handle_);
-        }
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        FreshClient::TearDown();
     }
 
     // Puts every input of the duty by name through IDispatch.
@@ -239,11 +217,6 @@ protected:
     }
 
     IPiastre* p = nullptr;
-
-private:
-    std::string folder_;
-    void* handle_ = nullptr;
-    DllCanUnloadNowFn canUnloadNow_ = nullptr;
 };
 
 TEST_F(SelezioneClient, WinterFreeSelectionFollowsTheCallingProtocol) {
