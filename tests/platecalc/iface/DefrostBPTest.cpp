@@ -74,13 +74,10 @@ TEST_F(DefrostBP, ColdFreshAirIsPartlyLedRoundThePack) {
         EXPECT_GT(a.qbp, qar / 10000 * 1.008);
         EXPECT_LT(a.qbp, qar);
         // The fresh air leaves the pack warmer, and the mix lies between
-        // the by-passed air and the pack's outlet.
-        // (The pair of packs of mode 2 puts the condensing heat into the
-        // fresh air and may take it above the exhaust inlet.)
+        // the by-passed air and the pack's outlet; the fresh outlet stays
+        // below the exhaust inlet, for the pair of packs of mode 2 as well.
         EXPECT_GT(a.rec, winter.tr);
-        if (x.mode != 2) {
-            EXPECT_LT(a.rec, winter.te);
-        }
+        EXPECT_LT(a.rec, winter.te);
         EXPECT_DOUBLE_EQ(a.mix, ((qar - a.qbp) * a.rec + a.qbp * winter.tr) / qar);
         EXPECT_GT(a.mix, winter.tr);
         EXPECT_LT(a.mix, a.rec);
