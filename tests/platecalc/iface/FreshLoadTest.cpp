@@ -2,13 +2,9 @@
 // one load reads what the first one's call wrote, while an object of another
 // load of the library reads the records as they are at load.
 #include "tests/platecalc/iface/FreshLoad.h"
-#include "tests/platecalc/iface/PiastreClient.h"
+#include "tests/platecalc/iface/SelezioneClient.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
-#include <vector>
 
 using namespace ostrel;
 using namespace ostreltest;
@@ -27,29 +23,12 @@ TEST(FreshLoad, ALoadStartsFromTheRecordsAtLoad) {
     IPiastre* a = first.NewPiastre();
     ASSERT_NE(a, nullptr);
     // A verification of series 1, model 4, pitch 7, 1680 mm on a winter duty.
-    const std::vector<std::pair<std::string, double>> duty = {
-        {"SelezioneVerifica", 2},
-        {"SerieScelta", 1},
-        {"ModelloScelto", 4},
-        {"CodiceDelPassoScelto", 7},
-        {"LunghezzaScelta", 1680},
-        {"TipoLunghezzaScelta", 0},
-        {"Materiale", 1},
-        {"PressioneAtmosferica", 1013.25},
-        {"PortataAriaRinnovo", 5000},
-        {"TempInAriaRinnovo", -10},
-        {"UmidRelRinnovoIN", 80},
-        {"PortataAriaEspulsa", 5000},
-        {"TempInAriaEspulsa", 22},
-        {"UmidRelEspulsaIn", 40},
-        {"MaxPerditaCaricoAmmessa", 250},
-        {"RendimentoMinimo", 50},
-        {"TipoRendimentoMin", 1},
-        {"GruppoCommerciale", 1},
-        {"MoltiplicatorePrezzi", 1},
-        {"NumeroApparecchiInSerie", 1},
-        {"f_cambio", 1},
-    };
+    const Duty duty = With(kWinter, {{"SelezioneVerifica", 2},
+                                     {"SerieScelta", 1},
+                                     {"ModelloScelto", 4},
+                                     {"CodiceDelPassoScelto", 7},
+                                     {"LunghezzaScelta", 1680},
+                                     {"TipoLunghezzaScelta", 0}});
     for (const auto& [name, value] : duty) {
         ASSERT_EQ(Invoke(a, DispidOf(a, name), DISPATCH_PROPERTYPUT, {Double(value)}).hr, S_OK) << name;
     }
