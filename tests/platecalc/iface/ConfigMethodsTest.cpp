@@ -3,6 +3,7 @@
 // side panel, the pack length of a by-pass exchanger, the damper velocity,
 // the modular-model table and the series-E geometry. Expected figures come
 // from the catalogue tables and the rules written out in each case.
+#include "tests/platecalc/iface/FreshLoad.h"
 #include "tests/platecalc/iface/PiastreClient.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@ using namespace ostrel;
 using namespace ostreltest;
 
 namespace {
+
+// Each test on a fresh load of the library, so it starts from the state at load.
+class ConfigMethods : public FreshClient {};
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -67,7 +71,7 @@ double DamperV(double flow, double a, double lb) {
     return flow / 3600.0 / (net / 1000.0 * (a - 90.0) / 1000.0);
 }
 
-TEST(ConfigMethods, PassoEsisteTestsTheSeriesPitchTable) {
+TEST_F(ConfigMethods, PassoEsisteTestsTheSeriesPitchTable) {
     PiastreObject p;
     // Series 1, model 1 has only pitch codes 3, 6 and 7.
     EXPECT_EQ(Passo(p.get(), 1, 1, 3, 0), 1);
@@ -92,7 +96,7 @@ TEST(ConfigMethods, PassoEsisteTestsTheSeriesPitchTable) {
     EXPECT_EQ(Passo(p.get(), 42, 1, 1, 0), 0);
 }
 
-TEST(ConfigMethods, LunghezzaMaxPiastreIsTheMaximumPackLength) {
+TEST_F(ConfigMethods, LunghezzaMaxPiastreIsTheMaximumPackLength) {
     PiastreObject p;
     // Series 10, size 5: 940 without by-pass, 1200 with one, 500 with side code 1.
     EXPECT_EQ(MaxLength(p.get(), 10, 0, 5, 1, 0, 3), 940.0);
@@ -115,7 +119,7 @@ TEST(ConfigMethods, LunghezzaMaxPiastreIsTheMaximumPackLength) {
     EXPECT_EQ(MaxLength(p.get(), 42, 0, 5, 1, 0, 3), 0.0);
 }
 
-TEST(ConfigMethods, NrApparecchiRoundsTheLengthOverTheMaximumUp) {
+TEST_F(ConfigMethods, NrApparecchiRoundsTheLengthOverTheMaximumUp) {
     PiastreObject p;
     struct Case {
         SHORT serie, model, bp, fianco;
@@ -146,7 +150,7 @@ TEST(ConfigMethods, NrApparecchiRoundsTheLengthOverTheMaximumUp) {
     }
 }
 
-TEST(ConfigMethods, NrApparecchiRefusesALengthWithoutACount) {
+TEST_F(ConfigMethods, NrApparecchiRefusesALengthWithoutACount) {
     PiastreObject p;
     struct Case {
         SHORT model, fianco;
@@ -167,7 +171,7 @@ TEST(ConfigMethods, NrApparecchiRefusesALengthWithoutACount) {
     }
 }
 
-TEST(ConfigMethods, FiancoRinforzoComparesWithTheSinglePackLimit) {
+TEST_F(ConfigMethods, FiancoRinforzoComparesWithTheSinglePackLimit) {
     PiastreObject p;
     // Pitch codes other than 4, 5, 8 and 9 never need a reinforced panel.
     EXPECT_EQ(Rinforzo(p.get(), 10, 3, 1, 0, 3, 1.0e9), 0);
@@ -196,7 +200,7 @@ TEST(ConfigMethods, FiancoRinforzoComparesWithTheSinglePackLimit) {
     }
 }
 
-TEST(ConfigMethods, LunghBpIsThePackLengthInsideTheTotalLength) {
+TEST_F(ConfigMethods, LunghBpIsThePackLengthInsideTheTotalLength) {
     PiastreObject p;
     double out = kUntouched;
     // Series 1 model 7 (size 10): frame allowance 40 (dimension C; 50 with
@@ -227,7 +231,7 @@ TEST(ConfigMethods, LunghBpIsThePackLengthInsideTheTotalLength) {
     }
 }
 
-TEST(ConfigMethods, NewVelocitaSerrandaFollowsTheDamperOfTheModel) {
+TEST_F(ConfigMethods, NewVelocitaSerrandaFollowsTheDamperOfTheModel) {
     PiastreObject p;
     ASSERT_EQ(p->put_PortataAriaRinnovo(3600.0), S_OK);
     ASSERT_EQ(p->put_PortataAriaEspulsa(7200.0), S_OK);
@@ -264,7 +268,7 @@ TEST(ConfigMethods, NewVelocitaSerrandaFollowsTheDamperOfTheModel) {
     EXPECT_EQ(hr, S_OK);
 }
 
-TEST(ConfigMethods, NewVelocitaSerrandaRefusesADamperWithoutWidthOrFlow) {
+TEST_F(ConfigMethods, NewVelocitaSerrandaRefusesADamperWithoutWidthOrFlow) {
     PiastreObject p;
     ASSERT_EQ(p->put_PortataAriaRinnovo(3600.0), S_OK);
     struct Case {
@@ -299,7 +303,7 @@ TEST(ConfigMethods, NewVelocitaSerrandaRefusesADamperWithoutWidthOrFlow) {
     }
 }
 
-TEST(ConfigMethods, ValoriDeiModulariReadsTheModularModelTable) {
+TEST_F(ConfigMethods, ValoriDeiModulariReadsTheModularModelTable) {
     PiastreObject p;
     struct Case {
         SHORT column, item;
@@ -322,7 +326,7 @@ TEST(ConfigMethods, ValoriDeiModulariReadsTheModularModelTable) {
     }
 }
 
-TEST(ConfigMethods, NewGeoSerieEPicksTheColumnsByCutAndModel) {
+TEST_F(ConfigMethods, NewGeoSerieEPicksTheColumnsByCutAndModel) {
     PiastreObject p;
     struct Case {
         double taglio;
@@ -360,7 +364,7 @@ TEST(ConfigMethods, NewGeoSerieEPicksTheColumnsByCutAndModel) {
     EXPECT_EQ(r.value.dblVal, 948.0);
 }
 
-TEST(ConfigMethods, NewGeoSerieERefusesAModelOutsideTheTable) {
+TEST_F(ConfigMethods, NewGeoSerieERefusesAModelOutsideTheTable) {
     PiastreObject p;
     for (SHORT mod : {SHORT{-1}, SHORT{0}, SHORT{6}, SHORT{21}, SHORT{32767}}) {
         for (SHORT index : {SHORT{0}, SHORT{5}}) {
@@ -378,7 +382,7 @@ TEST(ConfigMethods, NewGeoSerieERefusesAModelOutsideTheTable) {
               E_INVALIDARG);
 }
 
-TEST(ConfigMethods, NullOutputsAreRefused) {
+TEST_F(ConfigMethods, NullOutputsAreRefused) {
     PiastreObject p;
     EXPECT_EQ(p->PassoEsiste(1, 1, 3, 0, nullptr), E_POINTER);
     EXPECT_EQ(p->LunghezzaMaxPiastre(10, 0, 5, 1, 0, 0, 0, 0, 3, nullptr), E_POINTER);

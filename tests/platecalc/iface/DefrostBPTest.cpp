@@ -1,6 +1,7 @@
-// DefrostBP as a client calls it: the library loaded by path, the object made
+// DefrostBP as a client calls it: each test on a fresh load, the object made
 // by its class factory, the inputs put and the method called through the
 // virtual table or IDispatch; RecOutTemp and MixTemperature read back.
+#include "tests/platecalc/iface/FreshLoad.h"
 #include "tests/platecalc/iface/PiastreClient.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@ using namespace ostrel;
 using namespace ostreltest;
 
 namespace {
+
+// Each test on a fresh load of the library, so it starts from the state at load.
+class DefrostBP : public FreshClient {};
 
 struct Exchanger {
     SHORT series, model, pitch, mode;
@@ -56,7 +60,7 @@ const Exchanger kFamilies[] = {
     {3, 5, 1, 1}, {12, 9, 1, 1},
 };
 
-TEST(DefrostBP, ColdFreshAirIsPartlyLedRoundThePack) {
+TEST_F(DefrostBP, ColdFreshAirIsPartlyLedRoundThePack) {
     const double qar = 1500;
     for (const Exchanger& x : kFamilies) {
         SCOPED_TRACE(::testing::Message()
@@ -70,13 +74,10 @@ TEST(DefrostBP, ColdFreshAirIsPartlyLedRoundThePack) {
         EXPECT_GT(a.qbp, qar / 10000 * 1.008);
         EXPECT_LT(a.qbp, qar);
         // The fresh air leaves the pack warmer, and the mix lies between
-        // the by-passed air and the pack's outlet.
-        // (The pair of packs of mode 2 puts the condensing heat into the
-        // fresh air and may take it above the exhaust inlet.)
+        // the by-passed air and the pack's outlet; the fresh outlet stays
+        // below the exhaust inlet, for the pair of packs of mode 2 as well.
         EXPECT_GT(a.rec, winter.tr);
-        if (x.mode != 2) {
-            EXPECT_LT(a.rec, winter.te);
-        }
+        EXPECT_LT(a.rec, winter.te);
         EXPECT_DOUBLE_EQ(a.mix, ((qar - a.qbp) * a.rec + a.qbp * winter.tr) / qar);
         EXPECT_GT(a.mix, winter.tr);
         EXPECT_LT(a.mix, a.rec);
@@ -86,7 +87,7 @@ TEST(DefrostBP, ColdFreshAirIsPartlyLedRoundThePack) {
     }
 }
 
-TEST(DefrostBP, MildFreshAirNeedsOnlyTheSmallestTrial) {
+TEST_F(DefrostBP, MildFreshAirNeedsOnlyTheSmallestTrial) {
     // No trial freezes: each pass stops at its first trial, Qar / 10000 x 1.008.
     for (const Exchanger& x : kFamilies) {
         SCOPED_TRACE(::testing::Message()
@@ -100,7 +101,7 @@ TEST(DefrostBP, MildFreshAirNeedsOnlyTheSmallestTrial) {
     }
 }
 
-TEST(DefrostBP, FreshAirWarmerThanTheExhaustLeavesCooledNotMarked) {
+TEST_F(DefrostBP, FreshAirWarmerThanTheExhaustLeavesCooledNotMarked) {
     // The flat-plate frost figure has no outlet where the exhaust does not
     // condense; the fresh air then leaves at the pack's dry outlet.
     // (Mode 2 rates the pair of packs with the fresh air as the colder side,
@@ -121,7 +122,7 @@ TEST(DefrostBP, FreshAirWarmerThanTheExhaustLeavesCooledNotMarked) {
     }
 }
 
-TEST(DefrostBP, SeriesWithoutAFamilyAnswersNoByPass) {
+TEST_F(DefrostBP, SeriesWithoutAFamilyAnswersNoByPass) {
     const Air winter{-25, 80, 22, 60};
     for (const SHORT series : {SHORT{8}, SHORT{11}, SHORT{0}, SHORT{13}, SHORT{-3}}) {
         const Answer a = CallDefrost({series, 5, 1, 1}, winter, 500, 1500, 1500);
@@ -131,7 +132,7 @@ TEST(DefrostBP, SeriesWithoutAFamilyAnswersNoByPass) {
     }
 }
 
-TEST(DefrostBP, UnusableInputsAnswerNoByPassAndNoNaN) {
+TEST_F(DefrostBP, UnusableInputsAnswerNoByPassAndNoNaN) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
@@ -170,7 +171,7 @@ TEST(DefrostBP, UnusableInputsAnswerNoByPassAndNoNaN) {
     EXPECT_EQ(p->DefrostBP(500, 1500, 1500, nullptr), E_POINTER);
 }
 
-TEST(DefrostBP, AFreshFlowMuchSmallerThanTheExhaustStaysFinite) {
+TEST_F(DefrostBP, AFreshFlowMuchSmallerThanTheExhaustStaysFinite) {
     // The trial that sends all the fresh air round the pack leaves no flow
     // through it; tiny and lopsided flows give numbers, never NaN.
     for (const Exchanger& x : kFamilies) {
@@ -187,7 +188,7 @@ TEST(DefrostBP, AFreshFlowMuchSmallerThanTheExhaustStaysFinite) {
     }
 }
 
-TEST(DefrostBP, PacksFreezingAtEveryTrialSendAllTheFreshAirRound) {
+TEST_F(DefrostBP, PacksFreezingAtEveryTrialSendAllTheFreshAirRound) {
     // Almost no exhaust: every pack flow freezes down to the trial that sends
     // all the fresh air round the pack (pack flow 0, nothing to freeze). Each
     // pass steps back from it; the answer is 1.008 Qar, and the last outlet
@@ -220,7 +221,7 @@ Answer CallWith(const Exchanger& x, double taglio, double safetyFactor, double* 
     return a;
 }
 
-TEST(DefrostBP, Series12RatesTheCutAndTheSafetyFactorScalesTheSurface) {
+TEST_F(DefrostBP, Series12RatesTheCutAndTheSafetyFactorScalesTheSurface) {
     const Exchanger cut{12, 9, 1, 1};
     const Answer none = CallWith(cut, 0, 0);
     const Answer with100 = CallWith(cut, 100, 0);
@@ -243,7 +244,7 @@ TEST(DefrostBP, Series12RatesTheCutAndTheSafetyFactorScalesTheSurface) {
     EXPECT_EQ(after, 0.0);
 }
 
-TEST(DefrostBP, Series12LeavesNoCutForTheNextCall) {
+TEST_F(DefrostBP, Series12LeavesNoCutForTheNextCall) {
     // The series-12 call sets the module-wide cut from Taglio; a series-3
     // call after it must rate the pack without a cut, as on a fresh object.
     // Size 9 keeps one pack, size 16 is split into two by the cut.
@@ -261,7 +262,7 @@ TEST(DefrostBP, Series12LeavesNoCutForTheNextCall) {
     }
 }
 
-TEST(DefrostBP, DispatchGivesWhatTheVirtualTableGives) {
+TEST_F(DefrostBP, DispatchGivesWhatTheVirtualTableGives) {
     PiastreObject p;
     PutInputs(p.get(), {3, 9, 1, 1}, Air{-25, 80, 22, 60});
     double direct = -1;

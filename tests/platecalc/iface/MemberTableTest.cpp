@@ -1,6 +1,7 @@
 // The virtual table of IPiastre against its member table: every property put
 // through its slot is read back by name through IDispatch and the reverse, so
 // a slot or dispid out of place fails.
+#include "tests/platecalc/iface/FreshLoad.h"
 #include "tests/platecalc/iface/PiastreClient.h"
 #include "tests/platecalc/support/OstrelClient.h"
 
@@ -16,6 +17,9 @@ using namespace ostrel;
 using namespace ostreltest;
 
 namespace {
+
+// Each test on a fresh load of the library, so it starts from the state at load.
+class IPiastreMembers : public FreshClient {};
 
 const PiastreMember* Find(const std::string& name, MemberKind kind) {
     for (const PiastreMember& m : kPiastreMembers) {
@@ -73,7 +77,7 @@ double GetByName(IPiastre* p, const std::string& name) {
     return r.value.vt == VT_I2 ? r.value.iVal : r.value.dblVal;
 }
 
-TEST(IPiastreMembers, SlotsFollowAscendingDispidGetBeforePut) {
+TEST_F(IPiastreMembers, SlotsFollowAscendingDispidGetBeforePut) {
     EXPECT_EQ(kPiastreMemberCount, 298u);
     std::set<std::string> names;
     for (unsigned i = 0; i < kPiastreMemberCount; ++i) {
@@ -108,7 +112,7 @@ TEST(IPiastreMembers, SlotsFollowAscendingDispidGetBeforePut) {
 // The whole table, one line per slot: slot, dispid, kind, name, parameter
 // types and output type, against a listing written out by hand, so a wrong
 // dispid, type or order in the table fails even where server and client agree.
-TEST(IPiastreMembers, TableEqualsTheMemberListing) {
+TEST_F(IPiastreMembers, TableEqualsTheMemberListing) {
     std::ostringstream out;
     for (const PiastreMember& m : kPiastreMembers) {
         const char* kind = m.kind == MemberKind::Get ? "get" : m.kind == MemberKind::Put ? "put" : "method";
@@ -123,7 +127,7 @@ TEST(IPiastreMembers, TableEqualsTheMemberListing) {
     ExpectGolden(out.str(), "tests/platecalc/iface/golden/members.txt");
 }
 
-TEST(IPiastreMembers, PutThroughSlotReadsBackByNameAndTheReverse) {
+TEST_F(IPiastreMembers, PutThroughSlotReadsBackByNameAndTheReverse) {
     PiastreObject p;
     const auto puts = PlainInputPuts();
     ASSERT_EQ(puts.size(), 70u);
@@ -144,7 +148,7 @@ TEST(IPiastreMembers, PutThroughSlotReadsBackByNameAndTheReverse) {
     }
 }
 
-TEST(IPiastreMembers, PutOnlyInputsTouchNoReadableInput) {
+TEST_F(IPiastreMembers, PutOnlyInputsTouchNoReadableInput) {
     PiastreObject p;
     const auto puts = PlainInputPuts();
     for (const PiastreMember* m : puts) {
@@ -165,7 +169,7 @@ TEST(IPiastreMembers, PutOnlyInputsTouchNoReadableInput) {
     }
 }
 
-TEST(IPiastreMembers, ResultsAreZeroAtLoadAndPutsLeaveThem) {
+TEST_F(IPiastreMembers, ResultsAreZeroAtLoadAndPutsLeaveThem) {
     PiastreObject p;
     for (const PiastreMember& m : kPiastreMembers) {
         const std::string params = m.params;

@@ -1,6 +1,6 @@
 #include "tests/platecalc/iface/PiastreClient.h"
 
-#include "tests/platecalc/support/OstrelClient.h"
+#include "tests/platecalc/iface/FreshLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,12 @@ using namespace ostrel;
 namespace ostreltest {
 
 PiastreObject::PiastreObject() {
-    p_ = reinterpret_cast<IPiastre*>(Create(IID_IPiastre));
-    EXPECT_NE(p_, nullptr);
+    FreshLoad* load = CurrentLoad();
+    if (load == nullptr) {
+        ADD_FAILURE() << "a Piastre object is made outside a fresh-load test";
+        return;
+    }
+    p_ = load->NewPiastre();
 }
 
 PiastreObject::~PiastreObject() {

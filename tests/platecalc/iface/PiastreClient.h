@@ -10,7 +10,8 @@
 
 namespace ostreltest {
 
-// A new Piastre object (released by the holder).
+// A new Piastre object of the running test's fresh load (released by the
+// holder, before the test ends).
 class PiastreObject {
 public:
     PiastreObject();

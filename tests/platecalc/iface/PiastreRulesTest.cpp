@@ -1,6 +1,7 @@
 // The rules of IPiastre beyond plain stores: the put exceptions, the result
 // getters' Index and price rules, Invoke's coercions and errors, the altitude
 // and adiabatic-cooling conversions, the version and the fixed note.
+#include "tests/platecalc/iface/FreshLoad.h"
 #include "tests/platecalc/iface/PiastreClient.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,12 @@ using namespace ostrel;
 using namespace ostreltest;
 
 namespace {
+
+// Each test on a fresh load of the library, so it starts from the state at load.
+class IPiastreRules : public FreshClient {};
+class IPiastreDispatch : public FreshClient {};
+class IPiastreConversions : public FreshClient {};
+class IPiastreVersion : public FreshClient {};
 
 double Altitude(IPiastre* p, SHORT code, double in) {
     double out = -12345;
@@ -25,7 +32,7 @@ double Cooling(IPiastre* p, SHORT cod, double pat, double eff, double ti, double
     return out;
 }
 
-TEST(IPiastreRules, PutsStoreWhatTheyGetWithTheirExceptions) {
+TEST_F(IPiastreRules, PutsStoreWhatTheyGetWithTheirExceptions) {
     PiastreObject p;
     SHORT s = -1;
     EXPECT_EQ(p->put_ApparecchiModulari(1), S_OK);
@@ -45,7 +52,7 @@ TEST(IPiastreRules, PutsStoreWhatTheyGetWithTheirExceptions) {
     EXPECT_EQ(p->put_f_cambio(0.0), S_OK);
 }
 
-TEST(IPiastreRules, ResultGettersRefuseAnIndexOutsideTheRecords) {
+TEST_F(IPiastreRules, ResultGettersRefuseAnIndexOutsideTheRecords) {
     PiastreObject p;
     for (SHORT index : {SHORT{-1}, SHORT{500}, SHORT{32767}}) {
         double d = 42;
@@ -70,7 +77,7 @@ TEST(IPiastreRules, ResultGettersRefuseAnIndexOutsideTheRecords) {
     EXPECT_EQ(d, 42.0);
 }
 
-TEST(IPiastreRules, PriceDeductsTheSharedPartsOfSeveralExchangersWithOptionScAbove2) {
+TEST_F(IPiastreRules, PriceDeductsTheSharedPartsOfSeveralExchangersWithOptionScAbove2) {
     // The records are zero before any selection: what remains is the deduction.
     struct Case {
         SHORT sc;
@@ -95,7 +102,7 @@ TEST(IPiastreRules, PriceDeductsTheSharedPartsOfSeveralExchangersWithOptionScAbo
     }
 }
 
-TEST(IPiastreDispatch, NamesCompareWithoutCase) {
+TEST_F(IPiastreDispatch, NamesCompareWithoutCase) {
     PiastreObject p;
     EXPECT_EQ(DispidOf(p.get(), "portataariarinnovo"), 10);
     EXPECT_EQ(DispidOf(p.get(), "SIGLA_TOVRA"), 194);
@@ -106,7 +113,7 @@ TEST(IPiastreDispatch, NamesCompareWithoutCase) {
     EXPECT_EQ(hr, DISP_E_UNKNOWNNAME);
 }
 
-TEST(IPiastreDispatch, CoercesNumbersToTheParameterType) {
+TEST_F(IPiastreDispatch, CoercesNumbersToTheParameterType) {
     PiastreObject p;
     VARIANT i4{};
     i4.vt = VT_I4;
@@ -134,7 +141,7 @@ TEST(IPiastreDispatch, CoercesNumbersToTheParameterType) {
     }
 }
 
-TEST(IPiastreDispatch, ErrorsNameTheArgumentAndStoreNothing) {
+TEST_F(IPiastreDispatch, ErrorsNameTheArgumentAndStoreNothing) {
     PiastreObject p;
     ASSERT_EQ(p->put_CodiceCliente(5), S_OK);
     ASSERT_EQ(p->put_PortataAriaRinnovo(5.0), S_OK);
@@ -209,7 +216,7 @@ TEST(IPiastreDispatch, ErrorsNameTheArgumentAndStoreNothing) {
     EXPECT_EQ(count, 0u);
 }
 
-TEST(IPiastreConversions, AltitudeAndPressureOfTheStandardAtmosphere) {
+TEST_F(IPiastreConversions, AltitudeAndPressureOfTheStandardAtmosphere) {
     PiastreObject p;
     EXPECT_DOUBLE_EQ(Altitude(p.get(), 1, 0.0), 1013.25);
     EXPECT_NEAR(Altitude(p.get(), 2, 1013.25), 0.0, 0.01);
@@ -232,7 +239,7 @@ TEST(IPiastreConversions, AltitudeAndPressureOfTheStandardAtmosphere) {
     EXPECT_DOUBLE_EQ(r.value.dblVal, 1013.25);
 }
 
-TEST(IPiastreConversions, AdiabaticCoolingBetweenInletAndWetBulb) {
+TEST_F(IPiastreConversions, AdiabaticCoolingBetweenInletAndWetBulb) {
     PiastreObject p;
     EXPECT_NEAR(Cooling(p.get(), 0, 1013.25, 0.0, 30.0, 40.0), 30.0, 1e-9);
     EXPECT_NEAR(Cooling(p.get(), 1, 1013.25, 0.0, 30.0, 40.0), 40.0, 0.05);
@@ -248,7 +255,7 @@ TEST(IPiastreConversions, AdiabaticCoolingBetweenInletAndWetBulb) {
     EXPECT_EQ(Cooling(p.get(), 2, 1013.25, 50.0, 30.0, 40.0), -12345.0);
 }
 
-TEST(IPiastreVersion, VersionDateDesignationsAndNote) {
+TEST_F(IPiastreVersion, VersionDateDesignationsAndNote) {
     PiastreObject p;
     double v = 0;
     EXPECT_EQ(p->CallVersion(&v), S_OK);

@@ -1,18 +1,12 @@
-// Selezione as a client calls it: each test loads its own copy of the
-// library (so it starts from the state at load), makes the object through
-// the class factory, puts the inputs by name through IDispatch, calls
-// Selezione and reads the records back; the copy is unloaded once
-// DllCanUnloadNow allows it.
-#include "tests/platecalc/iface/PiastreClient.h"
-#include "tests/platecalc/support/OstrelClient.h"
+// Selezione as a client calls it, each test on a fresh load of the library
+// (so it starts from the state at load): the inputs put by name through
+// IDispatch, the call, and the records and the per-result methods read back.
+#include "tests/platecalc/iface/SelezioneClient.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <dlfcn.h>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <utility>
@@ -25,71 +19,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-using Duty = std::vector<std::pair<std::string, double>>;
-
-// Winter duty of the harness: 5000 m3/h each way, fresh air at -10 C and
-// 80 %, exhaust at 22 C and 40 %, sea level, every series.
-const Duty kWinter = {
-    {"SerieScelta", 0},
-    {"CodiceDelPassoScelto", 0},
-    {"PermessoPassiEstesi", 1},
-    {"Materiale", 1},
-    {"TemperatureRange", 0},
-    {"PressioneAtmosferica", 1013.25},
-    {"PortataAriaRinnovo", 5000},
-    {"TempInAriaRinnovo", -10},
-    {"UmidRelRinnovoIN", 80},
-    {"PortataAriaEspulsa", 5000},
-    {"TempInAriaEspulsa", 22},
-    {"UmidRelEspulsaIn", 40},
-    {"EffUmid", 0},
-    {"MaxPerditaCaricoAmmessa", 250},
-    {"RendimentoMinimo", 50},
-    {"TipoRendimentoMin", 1},
-    {"LimiteLunghezzaEsterna", 0},
-    {"LimiteAltezzaRecuperatore", 0},
-    {"TipoAltezzaLimite", 0},
-    {"CodiceTipoByPass", 0},
-    {"OpzioneAZ", 0},
-    {"OpzioneRF", 0},
-    {"OpzioneFiancoCliente", 0},
-    {"FiancoForzato", 0},
-    {"GruppoCommerciale", 1},
-    {"MoltiplicatorePrezzi", 1},
-    {"SafetyFactor", 0},
-    {"ModoCalcolo", 0},
-    {"NumeroApparecchiInSerie", 1},
-    {"f_trsp", 0},
-    {"f_cambio", 1},
-    {"Sconto_F07_12", 0},
-    {"Sconto_F14_16", 0},
-    {"Sconto_F18_24", 0},
-    {"Sconto_B03_06", 0},
-    {"Sconto_Z07_12", 0},
-    {"Sconto_E0706_1211", 0},
-    {"Sconto_Z14_17", 0},
-    {"Sconto_E1413_1614", 0},
-    {"Sconto_Z18_24", 0},
-    {"Sconto_E1816_2422", 0},
-    {"Sconto_A03_06", 0},
-};
-
-Duty With(Duty duty, const Duty& changes) {
-    for (const auto& c : changes) {
-        bool found = false;
-        for (auto& d : duty) {
-            if (d.first == c.first) {
-                d.second = c.second;
-                found = true;
-            }
-        }
-        if (!found) {
-            duty.push_back(c);
-        }
-    }
-    return duty;
-}
 
 Duty Selection(const Duty& changes = {}) {
     return With(With(kWinter, {{"SelezioneVerifica", 1}}), changes);
@@ -107,144 +36,6 @@ Duty Verification(double serie, double modello, double passo, double length, con
                                {"Taglio", 0}}),
                 changes);
 }
-
-// The same duty with every size-band discount at 1, so that each candidate
-// carries a price (the object holds 0 for them at load).
-Duty Priced(const Duty& duty) {
-    return With(duty, {{"Sconto_F07_12", 1},
-                       {"Sconto_F14_16", 1},
-                       {"Sconto_F18_24", 1},
-                       {"Sconto_B03_06", 1},
-                       {"Sconto_Z07_12", 1},
-                       {"Sconto_E0706_1211", 1},
-                       {"Sconto_Z14_17", 1},
-                       {"Sconto_E1413_1614", 1},
-                       {"Sconto_Z18_24", 1},
-                       {"Sconto_E1816_2422", 1},
-                       {"Sconto_A03_06", 1}});
-}
-
-// One copy of the library, loaded for one test and unloaded after it.
-class SelezioneClient : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string folder = std::string(tmp != nullptr && *tmp == '/' ? tmp : "/tmp") + "/ostrel-sel-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-        const std::string copy = folder_ + "/libostrel.so";
-        std::filesystem::copy_file(LibraryPath(), copy);
-        handle_ = ::dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle_, nullptr) << ::dlerror();
-        auto getClassObject = reinterpret_cast<DllGetClassObjectFn>(::dlsym(handle_, "DllGetClassObject"));
-        canUnloadNow_ = reinterpret_cast<DllCanUnloadNowFn>(::dlsym(handle_, "DllCanUnloadNow"));
-        ASSERT_NE(getClassObject, nullptr);
-        ASSERT_NE(canUnloadNow_, nullptr);
-        void* f = nullptr;
-        ASSERT_EQ(getClassObject(CLSID_Piastre, IID_IClassFactory, &f), S_OK);
-        auto* factory = static_cast<IClassFactory*>(f);
-        void* obj = nullptr;
-        EXPECT_EQ(factory->CreateInstance(nullptr, IID_IPiastre, &obj), S_OK);
-        factory->Release();
-        p = static_cast<IPiastre*>(obj);
-        ASSERT_NE(p, nullptr);
-    }
-
-    void TearDown() override {
-        if (p != nullptr) {
-            p->Release();
-            p = nullptr;
-        }
-        if (handle_ != nullptr) {
-            EXPECT_EQ(canUnloadNow_(), S_OK);
-            ::dlclose(handle_);
-        }
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
-    // Puts every input of the duty by name through IDispatch.
-    void Put(const Duty& duty) {
-        for (const auto& [name, value] : duty) {
-            HRESULT hr = 0;
-            const DISPID id = DispidOf(p, name, &hr);
-            ASSERT_EQ(hr, S_OK) << name;
-            const InvokeResult r = Invoke(p, id, DISPATCH_PROPERTYPUT, {Double(value)});
-            ASSERT_EQ(r.hr, S_OK) << name;
-        }
-    }
-
-    // Selezione through IDispatch, as a script client calls it.
-    SHORT Run(const Duty& duty) {
-        Put(duty);
-        const InvokeResult r = Invoke(p, DispidOf(p, "Selezione"), DISPATCH_METHOD, {});
-        EXPECT_EQ(r.hr, S_OK);
-        EXPECT_EQ(r.value.vt, VT_I2);
-        return r.value.iVal;
-    }
-
-    double Get(const std::string& name) {
-        const InvokeResult r = Invoke(p, DispidOf(p, name), DISPATCH_PROPERTYGET, {});
-        EXPECT_EQ(r.hr, S_OK) << name;
-        return r.value.vt == VT_I2 ? r.value.iVal : r.value.dblVal;
-    }
-
-    double Get(const std::string& name, SHORT index) {
-        const InvokeResult r = Invoke(p, DispidOf(p, name), DISPATCH_PROPERTYGET, {Short(index)});
-        EXPECT_EQ(r.hr, S_OK) << name;
-        return r.value.vt == VT_I2 ? r.value.iVal : r.value.dblVal;
-    }
-
-    // Every indexed numeric result property of records 0 to n - 1, in the
-    // member table's order.
-    std::vector<double> Records(SHORT n) {
-        std::vector<double> all;
-        for (const PiastreMember& m : kPiastreMembers) {
-            if (m.kind != MemberKind::Get || std::string(m.params) != "s" || (m.out != 's' && m.out != 'd')) {
-                continue;
-            }
-            for (SHORT i = 0; i < n; ++i) {
-                MemberArg a[2] = {};
-                a[0].s = i;
-                EXPECT_EQ(m.call(p, a), S_OK) << m.name;
-                all.push_back(m.out == 's' ? a[1].s : a[1].d);
-            }
-        }
-        return all;
-    }
-
-    // Every indexed numeric result property of record i, in the member
-    // table's order.
-    std::vector<double> RecordValues(SHORT i) {
-        std::vector<double> all;
-        for (const PiastreMember& m : kPiastreMembers) {
-            if (m.kind != MemberKind::Get || std::string(m.params) != "s" || (m.out != 's' && m.out != 'd')) {
-                continue;
-            }
-            MemberArg a[2] = {};
-            a[0].s = i;
-            EXPECT_EQ(m.call(p, a), S_OK) << m.name;
-            all.push_back(m.out == 's' ? a[1].s : a[1].d);
-        }
-        return all;
-    }
-
-    bool AllFinite(const std::vector<double>& values) {
-        for (double v : values) {
-            if (!std::isfinite(v)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    IPiastre* p = nullptr;
-
-private:
-    std::string folder_;
-    void* handle_ = nullptr;
-    DllCanUnloadNowFn canUnloadNow_ = nullptr;
-};
 
 TEST_F(SelezioneClient, WinterFreeSelectionFollowsTheCallingProtocol) {
     Put({{"Precision", 7}});

@@ -3,6 +3,7 @@
 // number of a group and the Eurovent table values, with the refusals that
 // leave the outputs as the caller passed them and the module-wide cut that
 // a series-12 call must not leave behind.
+#include "tests/platecalc/iface/FreshLoad.h"
 #include "tests/platecalc/iface/PiastreClient.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@ using namespace ostrel;
 using namespace ostreltest;
 
 namespace {
+
+// Each test on a fresh load of the library, so it starts from the state at load.
+class StandaloneMethods : public FreshClient {};
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -56,7 +60,7 @@ Eurovent Tab(IPiastre* p, SHORT serie, SHORT modello, SHORT passo, double target
     return e;
 }
 
-TEST(StandaloneMethods, ReleaseNumberFollowsTheGroupsReleaseCode) {
+TEST_F(StandaloneMethods, ReleaseNumberFollowsTheGroupsReleaseCode) {
     PiastreObject p;
     // Release codes of the commercial-group table: group 1 has 2, group 2
     // has 1, group 23 has 3 (no group has 4): 0 for codes 1 and 2, else 5 - r.
@@ -74,7 +78,7 @@ TEST(StandaloneMethods, ReleaseNumberFollowsTheGroupsReleaseCode) {
     }
 }
 
-TEST(StandaloneMethods, DamperPriceIsTheGroupFactorTimesTheCostLessTheDiscount) {
+TEST_F(StandaloneMethods, DamperPriceIsTheGroupFactorTimesTheCostLessTheDiscount) {
     PiastreObject p;
     for (SHORT kind : {SHORT{2}, SHORT{3}, SHORT{20}}) {
         SCOPED_TRACE(kind);
@@ -106,7 +110,7 @@ TEST(StandaloneMethods, DamperPriceIsTheGroupFactorTimesTheCostLessTheDiscount) 
     EXPECT_GT(painted, plain);
 }
 
-TEST(StandaloneMethods, DamperMethodsRefuseLengthsThatAreNoLengths) {
+TEST_F(StandaloneMethods, DamperMethodsRefuseLengthsThatAreNoLengths) {
     PiastreObject p;
     const struct {
         double luAl, lb, sconto;
@@ -123,7 +127,7 @@ TEST(StandaloneMethods, DamperMethodsRefuseLengthsThatAreNoLengths) {
     }
 }
 
-TEST(StandaloneMethods, DamperMethodsRefuseADamperTheCostModelDoesNotHold) {
+TEST_F(StandaloneMethods, DamperMethodsRefuseADamperTheCostModelDoesNotHold) {
     PiastreObject p;
     // Dampers come in sizes 3 to 13 (the model, or the half-module code of
     // models 14 to 20) and close a by-pass of some length: model 2, model 21
@@ -154,7 +158,7 @@ TEST(StandaloneMethods, DamperMethodsRefuseADamperTheCostModelDoesNotHold) {
     }
 }
 
-TEST(StandaloneMethods, PriceCalcOfAModularExchangerByHand) {
+TEST_F(StandaloneMethods, PriceCalcOfAModularExchangerByHand) {
     PiastreObject p;
     PriceArgs a;
     a.serie = 2; // replaced by the modular record
@@ -181,7 +185,7 @@ double Rounded(double x) {
     return std::trunc((100 * x + 50) / 100);
 }
 
-TEST(StandaloneMethods, PriceCalcByListPriceByHand) {
+TEST_F(StandaloneMethods, PriceCalcByListPriceByHand) {
     PiastreObject p;
     // Series 2, model 4, pitch 1, material 1, class 0, no options, no
     // by-pass, group 1, Sconto 1, Molt 1, 1200 mm. S = 1, then x 0.84 for
@@ -212,7 +216,7 @@ TEST(StandaloneMethods, PriceCalcByListPriceByHand) {
     EXPECT_EQ(PriceOf(p.get(), a), Rounded(pack2 * 1.026 * 0.84));
 }
 
-TEST(StandaloneMethods, ScMo3519LowersThePriceFactorOfNamedModels) {
+TEST_F(StandaloneMethods, ScMo3519LowersThePriceFactorOfNamedModels) {
     PiastreObject p;
     // Series 1 model 5: S x 0.746; series 2 model 4 has no factor. Without a
     // by-pass the whole price scales with S (one rounding either side).
@@ -233,7 +237,7 @@ TEST(StandaloneMethods, ScMo3519LowersThePriceFactorOfNamedModels) {
     }
 }
 
-TEST(StandaloneMethods, PriceCalcRewritesApparecchiModulari) {
+TEST_F(StandaloneMethods, PriceCalcRewritesApparecchiModulari) {
     PiastreObject p;
     SHORT value = kUntouchedShort;
     ASSERT_EQ(p->put_ApparecchiModulari(1), S_OK);
@@ -247,7 +251,7 @@ TEST(StandaloneMethods, PriceCalcRewritesApparecchiModulari) {
     EXPECT_EQ(value, 1);
 }
 
-TEST(StandaloneMethods, InstallationCountsTheDampers) {
+TEST_F(StandaloneMethods, InstallationCountsTheDampers) {
     PiastreObject p;
     // Series 2, model 4 with a by-pass of kind 2 (by-pass and damper) for
     // three units: installation 1 prices no damper, 2 one, 3 one per unit
@@ -270,7 +274,7 @@ TEST(StandaloneMethods, InstallationCountsTheDampers) {
     EXPECT_NEAR(three - none, 3 * damper, 3);
 }
 
-TEST(StandaloneMethods, TransportAndExchangeFactorsDivideOnlyTheDampers) {
+TEST_F(StandaloneMethods, TransportAndExchangeFactorsDivideOnlyTheDampers) {
     PiastreObject p;
     PriceArgs a;
     a.bp = 2;
@@ -296,7 +300,7 @@ TEST(StandaloneMethods, TransportAndExchangeFactorsDivideOnlyTheDampers) {
     EXPECT_EQ(PriceOf(p.get(), a), plain);
 }
 
-TEST(StandaloneMethods, PriceCalcRoutesGiveFinitePrices) {
+TEST_F(StandaloneMethods, PriceCalcRoutesGiveFinitePrices) {
     PiastreObject p;
     // One configuration of each route: list price (series 1, 2), series 3
     // model 6 by list price (pitch 3) and by cost (pitch 1), series 3 and 12
@@ -328,7 +332,7 @@ TEST(StandaloneMethods, PriceCalcRoutesGiveFinitePrices) {
     }
 }
 
-TEST(StandaloneMethods, PriceCalcRefusesWhatIsNoExchanger) {
+TEST_F(StandaloneMethods, PriceCalcRefusesWhatIsNoExchanger) {
     PiastreObject p;
     ASSERT_EQ(p->put_ApparecchiModulari(1), S_OK);
     const struct {
@@ -406,7 +410,7 @@ TEST(StandaloneMethods, PriceCalcRefusesWhatIsNoExchanger) {
     }
 }
 
-TEST(StandaloneMethods, ModuleCountPlaysNoPartOutsideTheNonModularCode) {
+TEST_F(StandaloneMethods, ModuleCountPlaysNoPartOutsideTheNonModularCode) {
     PiastreObject p;
     // A modular exchanger is one module, and any modular code other than 0
     // takes one module as well: a module count of 3 prices as a count of 1.
@@ -423,7 +427,7 @@ TEST(StandaloneMethods, ModuleCountPlaysNoPartOutsideTheNonModularCode) {
     }
 }
 
-TEST(StandaloneMethods, Series10ByPassKind11HasNoDamperToDivide) {
+TEST_F(StandaloneMethods, Series10ByPassKind11HasNoDamperToDivide) {
     PiastreObject p;
     // Series 10 prices no damper for by-pass kind 11, so the transport and
     // exchange factors have nothing to divide, even when their product is 0.
@@ -442,7 +446,7 @@ TEST(StandaloneMethods, Series10ByPassKind11HasNoDamperToDivide) {
     EXPECT_EQ(out, price);
 }
 
-TEST(StandaloneMethods, TemperatureClassesThePriceTablesDoNotHoldAreRefused) {
+TEST_F(StandaloneMethods, TemperatureClassesThePriceTablesDoNotHoldAreRefused) {
     PiastreObject p;
     // The list prices of families 1 and 2 and the production cost of series
     // 3 hold classes 0 to 2, family 5 classes 0 to 4; the series-10 pack
@@ -473,7 +477,7 @@ TEST(StandaloneMethods, TemperatureClassesThePriceTablesDoNotHoldAreRefused) {
     }
 }
 
-TEST(StandaloneMethods, EuroventFlowIsTheFirstWholeFlowAboveTheTarget) {
+TEST_F(StandaloneMethods, EuroventFlowIsTheFirstWholeFlowAboveTheTarget) {
     PiastreObject p;
     for (SHORT serie : {SHORT{1}, SHORT{2}, SHORT{3}, SHORT{10}, SHORT{12}}) {
         const SHORT modello = serie == 1 ? 5 : (serie == 2 || serie == 10 ? 4 : 9);
@@ -505,7 +509,7 @@ TEST(StandaloneMethods, EuroventFlowIsTheFirstWholeFlowAboveTheTarget) {
     }
 }
 
-TEST(StandaloneMethods, EuroventFlowFollowsThePressureDropLaw) {
+TEST_F(StandaloneMethods, EuroventFlowFollowsThePressureDropLaw) {
     PiastreObject p;
     // Series 2, model 4, pitch code 1: position 5, 240 plates per metre, a
     // 4.17 mm pitch, so the drop of the 1000 mm pack at 20 deg C and 1 atm
@@ -517,7 +521,7 @@ TEST(StandaloneMethods, EuroventFlowFollowsThePressureDropLaw) {
     EXPECT_NEAR(high / low, std::pow(2.0, 1 / 1.491), 2 / low);
 }
 
-TEST(StandaloneMethods, EuroventRefusesASeriesWithoutATable) {
+TEST_F(StandaloneMethods, EuroventRefusesASeriesWithoutATable) {
     PiastreObject p;
     const Eurovent good = Tab(p.get(), 2, 4, 1, 100);
     ASSERT_EQ(good.hr, S_OK);
@@ -537,7 +541,7 @@ TEST(StandaloneMethods, EuroventRefusesASeriesWithoutATable) {
     }
 }
 
-TEST(StandaloneMethods, Series12CallsLeaveNoCutBehind) {
+TEST_F(StandaloneMethods, Series12CallsLeaveNoCutBehind) {
     // Series 12 rates and prices series 3 with the object's cut; a later
     // series-3 call, which sets no cut, must rate without it.
     PiastreObject p;
@@ -567,7 +571,7 @@ TEST(StandaloneMethods, Series12CallsLeaveNoCutBehind) {
     EXPECT_NE(PriceOf(p.get(), a), withCut);
 }
 
-TEST(StandaloneMethods, EuroventRatesWithTheObjectsCustomerOrigin) {
+TEST_F(StandaloneMethods, EuroventRatesWithTheObjectsCustomerOrigin) {
     // Customer origin 840 lowers the rated efficiencies; an object of another
     // origin called afterwards rates as before, whatever ran in between.
     PiastreObject plain;
@@ -583,7 +587,7 @@ TEST(StandaloneMethods, EuroventRatesWithTheObjectsCustomerOrigin) {
     EXPECT_EQ(again.wet, first.wet);
 }
 
-TEST(StandaloneMethods, DispatchGivesWhatTheVirtualTableGives) {
+TEST_F(StandaloneMethods, DispatchGivesWhatTheVirtualTableGives) {
     PiastreObject p;
     PriceArgs a;
     const double direct = PriceOf(p.get(), a);
