@@ -97,7 +97,10 @@ void PutInputs(IPiastre* p, const Chosen& c) {
     p->put_f_cambio(1.0);
 }
 
-void RunVerification(benchmark::State& state, const Chosen& c) {
+// Puts every input, then `SelezioneVerifica`, and calls Selezione; the last
+// answer is checked against [least, most] results.
+void RunSelezione(benchmark::State& state, const Chosen& c, SHORT selezioneVerifica, SHORT least,
+                  SHORT most) {
     IPiastre* p = Object();
     if (p == nullptr) {
         state.SkipWithError("no Piastre object");
@@ -106,11 +109,16 @@ void RunVerification(benchmark::State& state, const Chosen& c) {
     SHORT count = 0;
     for (auto _ : state) {
         PutInputs(p, c);
+        p->put_SelezioneVerifica(selezioneVerifica);
         p->Selezione(&count);
         benchmark::DoNotOptimize(count);
     }
-    if (count != 1) state.SkipWithError("the verification did not answer one result");
+    if (count < least || count > most) state.SkipWithError("Selezione answered another count");
     state.counters["count"] = count;
+}
+
+void RunVerification(benchmark::State& state, const Chosen& c) {
+    RunSelezione(state, c, 2, 1, 1);
 }
 
 // Series 1, model 5, pitch 2, a 1000 mm pack.
@@ -141,20 +149,7 @@ BENCHMARK(BM_VerifyFamily3Staged)->Unit(benchmark::kMicrosecond);
 // Every series (SerieScelta 0), no chosen pitch, extended pitches allowed,
 // free length, with the completion of every record.
 void BM_SelezioneFreeSelectionAllSeries(benchmark::State& state) {
-    IPiastre* p = Object();
-    if (p == nullptr) {
-        state.SkipWithError("no Piastre object");
-        return;
-    }
-    SHORT count = 0;
-    for (auto _ : state) {
-        PutInputs(p, Chosen{0, 0, 0, 0.0, 0, 1});
-        p->put_SelezioneVerifica(1);
-        p->Selezione(&count);
-        benchmark::DoNotOptimize(count);
-    }
-    if (count < 1 || count > 500) state.SkipWithError("the free selection answered no results");
-    state.counters["results"] = count;
+    RunSelezione(state, Chosen{0, 0, 0, 0.0, 0, 1}, 1, 1, 500);
 }
 BENCHMARK(BM_SelezioneFreeSelectionAllSeries)->Unit(benchmark::kMillisecond);
 

@@ -15,13 +15,13 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
+using ostreltest::Hxsel;
 using ostreltest::ReadFile;
 using ostreltest::SourcePath;
 using ostreltest::TempRegistry;
-using ostreltest::ToolPath;
+using ostreltest::ToolRun;
 
 namespace {
 
@@ -29,23 +29,6 @@ namespace fs = std::filesystem;
 
 const char* const kDuties = "tests/platecalc/harness/duties";
 const char* const kGolden = "tests/platecalc/harness/golden/duties";
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun Hxsel(const TempRegistry& reg, const std::string& args) {
-    const std::string command =
-        "cd '" + reg.folder() + "' && LC_ALL=C '" + ToolPath("hxsel") + "' " + args + " >out.txt 2>err.txt";
-    const int raw = std::system(command.c_str());
-    ToolRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFile(reg.folder() + "/out.txt");
-    r.err = ReadFile(reg.folder() + "/err.txt");
-    return r;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -91,7 +74,7 @@ bool WantsJson(const std::string& dutyText) {
 
 void ExpectMatchesGolden(const TempRegistry& reg, const std::string& duty, const std::string& args,
                          const std::string& goldenFile) {
-    const ToolRun run = Hxsel(reg, args);
+    const ToolRun run = Hxsel(reg, args, "LC_ALL=C");
     EXPECT_EQ(run.status, 0) << duty << ": hxsel " << args << "\n" << run.err;
     EXPECT_EQ(run.err, "") << duty;
     const std::string golden = SourcePath(std::string(kGolden) + "/" + goldenFile);

@@ -18,32 +18,15 @@
 #include <vector>
 
 using namespace ostrel;
+using ostreltest::Hxsel;
 using ostreltest::ReadFile;
 using ostreltest::SourcePath;
 using ostreltest::TempRegistry;
 using ostreltest::ToolPath;
+using ostreltest::ToolRun;
 using ostreltest::WriteFile;
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs hxsel in the registry's folder (so that an input named in.txt shows
-// as in.txt in the messages), with `env` before it on the command line.
-ToolRun Hxsel(const TempRegistry& reg, const std::string& args, const std::string& env = "") {
-    const std::string command = "cd '" + reg.folder() + "' && " + env + " '" + ToolPath("hxsel") + "' " +
-                                args + " >out.txt 2>err.txt";
-    const int raw = std::system(command.c_str());
-    ToolRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFile(reg.folder() + "/out.txt");
-    r.err = ReadFile(reg.folder() + "/err.txt");
-    return r;
-}
 
 // A temporary registry with the staged library registered by the tool.
 struct Registered {

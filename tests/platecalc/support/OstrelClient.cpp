@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/wait.h>
 
 namespace ostreltest {
 
@@ -94,6 +95,17 @@ std::string TempRegistry::read() const {
 }
 void TempRegistry::write(const std::string& text) const {
     EXPECT_TRUE(WriteFile(path_, text));
+}
+
+ToolRun Hxsel(const TempRegistry& reg, const std::string& args, const std::string& env) {
+    const std::string command = "cd '" + reg.folder() + "' && " + env + " '" + ToolPath("hxsel") + "' " +
+                                args + " >out.txt 2>err.txt";
+    const int raw = std::system(command.c_str());
+    ToolRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadFile(reg.folder() + "/out.txt");
+    r.err = ReadFile(reg.folder() + "/err.txt");
+    return r;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -57,6 +57,16 @@ private:
 std::string ReadFile(const std::string& path);
 bool WriteFile(const std::string& path, const std::string& text);
 
+// A run of the built hxsel in the registry's folder (so that an input named
+// in.txt shows as in.txt in its messages), with `env` before it on the
+// command line: its exit status (-1 when it did not exit) and its output.
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+ToolRun Hxsel(const TempRegistry& reg, const std::string& args, const std::string& env = "");
+
 // Expects `text` to equal the golden file (relative to the source tree);
 // with ZAN_UPDATE_GOLDEN=1 the golden file is rewritten instead.
 void ExpectGolden(const std::string& text, const std::string& goldenRelative);
