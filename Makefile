@@ -21,6 +21,7 @@ build-run: setup
 
 run: build-run
 	@$(BUILD)/run/stage/zan $(ARGS)
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then bash scripts/plate-demo.sh $(BUILD)/run; fi
 
 build-test: setup
 	@$(CONFIGURE) -B $(BUILD)/test -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_TESTS=ON >/dev/null
