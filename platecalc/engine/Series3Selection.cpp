@@ -2,6 +2,7 @@
 
 #include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/CandidateRecord.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/Numeric.h"
@@ -32,39 +33,6 @@ constexpr int kMaxLengthSteps = 10000;
 // The price tables of the family hold the temperature classes 0 to 2.
 bool PricedTemperatureRange(short temperatureRange) {
     return temperatureRange >= 0 && temperatureRange <= 2;
-}
-
-bool RecordIsFinite(const PiastreResult& r) {
-    for (double x : {r.LunghezzaAlettata,
-                     r.LunghezzaByPass,
-                     r.LunghezzaTotale,
-                     r.Rendimento,
-                     r.TemperatureRatio,
-                     r.Potenza,
-                     r.PotenzaSensibile,
-                     r.TempRinnovoOut,
-                     r.UReRinnovoOut,
-                     r.DxRinnovo,
-                     r.PercentFrostRinnovo,
-                     r.VelocitaFrontaleRinnovo,
-                     r.DPaRinnovo,
-                     r.TempEspulsaOut,
-                     r.UReEspulsaOut,
-                     r.DxEspulsa,
-                     r.PercentFrostEspulsa,
-                     r.VelocitaFrontaleEspulsa,
-                     r.DPaEspulsa,
-                     r.PerditaCarico,
-                     r.EtaDry,
-                     r.RTdry,
-                     r.TempStartFrost,
-                     r.DP_ByPass,
-                     r.TaglioDimensionamento}) {
-        if (!std::isfinite(x)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // What the price of a candidate is made of besides its record.
@@ -514,7 +482,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
             return 1;
         }
     }
-    if (!RecordIsFinite(local)) {
+    if (!RecordFiguresFinite(local)) {
         return 2;
     }
 
@@ -631,7 +599,7 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
             return EvaluationFailure(code);
         }
     }
-    if (!RecordIsFinite(local)) {
+    if (!RecordFiguresFinite(local)) {
         return 2;
     }
 
