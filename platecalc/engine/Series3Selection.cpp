@@ -173,10 +173,20 @@ bool CandidatePrice(const PiastreResult& r, const PriceTerms& p, double& price) 
     return std::isfinite(price);
 }
 
-// Copies the candidate's record to the next index with its price and side
-// panel; 4 when the array is full (nothing written), else 0.
-short AppendCandidate(const PiastreResult& local, double price, short sideCode, bool setDiscount,
-                      double discount, PiastreResult* results, short& lastIndex) {
+// Prices the candidate of record local and copies the record to the next
+// index with its price and side panel (and, when setDiscount, the discount
+// multiplier): 2 when a figure of the record is not finite, -1 when the
+// price cannot be made, 4 when the array is full (nothing written on any of
+// them), else 0.
+short PriceAndAppend(const PiastreResult& local, const PriceTerms& terms, short sideCode, bool setDiscount,
+                     PiastreResult* results, short& lastIndex) {
+    if (!RecordFiguresFinite(local)) {
+        return 2;
+    }
+    double price = 0.0;
+    if (!CandidatePrice(local, terms, price)) {
+        return kRefused;
+    }
     const int next = lastIndex + 1;
     if (results == nullptr || next < 0 || next > kPiastreResultCount - 1) {
         return 4;
@@ -188,7 +198,7 @@ short AppendCandidate(const PiastreResult& local, double price, short sideCode, 
     r.OpzioneCDselected = IsFiancoCodeCD(sideCode);
     r.TipoFiancoChanged = 0;
     if (setDiscount) {
-        r.ScontoEffettivo = discount;
+        r.ScontoEffettivo = terms.discountMultiplier;
     }
     lastIndex = static_cast<short>(next);
     return 0;
@@ -482,20 +492,12 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
             return 1;
         }
     }
-    if (!RecordFiguresFinite(local)) {
-        return 2;
-    }
-
-    PriceTerms terms{model,           pitch,           material,           temperatureRange,
-                     group,           byPassCode,      byPassSide,         n,
-                     opzioneSC,       opzioneTV,       opzioneRF,          opzioneXS,
-                     opzioneAZ,       priceMultiplier, discountMultiplier, paintedDamper,
-                     transportFactor, exchangeFactor};
-    double price = 0.0;
-    if (!CandidatePrice(local, terms, price)) {
-        return kRefused;
-    }
-    return AppendCandidate(local, price, sideCode, false, 0.0, results, lastIndex);
+    const PriceTerms terms{model,           pitch,           material,           temperatureRange,
+                           group,           byPassCode,      byPassSide,         n,
+                           opzioneSC,       opzioneTV,       opzioneRF,          opzioneXS,
+                           opzioneAZ,       priceMultiplier, discountMultiplier, paintedDamper,
+                           transportFactor, exchangeFactor};
+    return PriceAndAppend(local, terms, sideCode, false, results, lastIndex);
 }
 
 short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
@@ -599,20 +601,12 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
             return EvaluationFailure(code);
         }
     }
-    if (!RecordFiguresFinite(local)) {
-        return 2;
-    }
-
-    PriceTerms terms{model,           pitch,           material,           temperatureRange,
-                     group,           byPassCode,      byPassSide,         n,
-                     opzioneSC,       opzioneTV,       opzioneRF,          opzioneXS,
-                     opzioneAZ,       priceMultiplier, discountMultiplier, paintedDamper,
-                     transportFactor, exchangeFactor};
-    double price = 0.0;
-    if (!CandidatePrice(local, terms, price)) {
-        return kRefused;
-    }
-    return AppendCandidate(local, price, sideCode, true, discountMultiplier, results, lastIndex);
+    const PriceTerms terms{model,           pitch,           material,           temperatureRange,
+                           group,           byPassCode,      byPassSide,         n,
+                           opzioneSC,       opzioneTV,       opzioneRF,          opzioneXS,
+                           opzioneAZ,       priceMultiplier, discountMultiplier, paintedDamper,
+                           transportFactor, exchangeFactor};
+    return PriceAndAppend(local, terms, sideCode, true, results, lastIndex);
 }
 
 } // namespace ostrel
