@@ -4,6 +4,7 @@
 #include "platecalc/engine/ByPassPrice.h"
 #include "platecalc/engine/CandidateRecord.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FreeSelection.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackCost.h"
@@ -23,7 +24,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr short kRefused = -1;
 constexpr double kModuleLimitSingle = 2000.0;
 constexpr double kLongestByPassStep = 10.0;
 // Lengths tried by the length search at most; the limit (at most twice the
@@ -185,7 +185,7 @@ short PriceAndAppend(const PiastreResult& local, const PriceTerms& terms, short 
     }
     double price = 0.0;
     if (!CandidatePrice(local, terms, price)) {
-        return kRefused;
+        return kSelectionOtherFailure;
     }
     const int next = lastIndex + 1;
     if (results == nullptr || next < 0 || next > kPiastreResultCount - 1) {
@@ -289,7 +289,7 @@ short TryCandidateSerie3(short precision, short group, short material, short tem
             return retried ? atLength(trial - kLongestByPassStep) : code;
         }
         const double next = results[lastIndex].LunghezzaByPass + kLongestByPassStep;
-        if (retry + 1 >= kMaxByPassRetries || !(next > trial)) {
+        if (retry + 1 >= kSelectionMaxByPassRetries || !(next > trial)) {
             return code;
         }
         lastIndex = static_cast<short>(lastIndex - 1);
@@ -309,7 +309,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
                           short forcedSidePanel, short twoModuleSplit, double secondMinimum,
                           double transportFactor, double exchangeFactor) {
     if (!PricedTemperatureRange(temperatureRange)) {
-        return kRefused;
+        return kSelectionOtherFailure;
     }
     // Without a positive step the search would not move on.
     if (lengthStep <= 0) {
@@ -512,7 +512,7 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
                                  short forcedSidePanel, short twoModuleSplit, double secondMinimum,
                                  double transportFactor, double exchangeFactor) {
     if (!PricedTemperatureRange(temperatureRange)) {
-        return kRefused;
+        return kSelectionOtherFailure;
     }
     EngineState& st = State();
 
