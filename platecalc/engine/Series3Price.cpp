@@ -109,13 +109,11 @@ double Series3ExchangerPrice(const PiastreResult& r, const Series3PriceTerms& p,
         keptByPass = byPassValue;
     }
 
-    // The dampers of the by-pass kind, and the second damper of kinds 20 to
-    // 25.
+    // The dampers of the by-pass kind (kinds 1, 4 and 11 count none), and
+    // the second damper of kinds 20 to 25.
     double damper = 0.0;
     double second = 0.0;
-    const bool dampers =
-        selection ? (code != 0 && code != 1 && code != 4) : (code > 0 && !IsOneOf(code, {1, 4, 11}));
-    if (dampers) {
+    if (code > 0 && !IsOneOf(code, {1, 4, 11})) {
         if (p.model == 6) {
             damper = DamperPrice(p.group, 2, 6, st.PlateSide, r.LunghezzaAlettata, r.LunghezzaByPass, code,
                                  p.paintedDamper) *

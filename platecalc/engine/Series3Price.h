@@ -33,17 +33,15 @@ struct Series3PriceTerms {
 };
 
 // Where the free selection and the verification price apart:
-// - size 6: the list price of the free selection is taken for one pack and
-//   needs to be positive; that of the verification for none, and it needs
-//   to be positive once scaled by positive factors;
+// - size 6: the free selection takes the list price with option SC 1 and
+//   needs it positive; the verification takes it with option SC 0 and
+//   needs it positive once scaled by positive factors;
 // - other sizes: a pack price of 0 passes in the free selection when the
 //   factors are 0, in the verification whenever the factors are not
 //   positive;
 // - the frame kind 4 of the by-pass (kinds 3, 4, 6, 22, 25): from size 6 on
 //   and by the row's by-pass mark in the free selection, from size 7 on and
-//   by the by-pass kind in the verification;
-// - by-pass kind 11 has dampers in the free selection, none in the
-//   verification.
+//   by the by-pass kind in the verification.
 enum class Series3PriceRule { FreeSelection, Verification };
 
 // The rounded price of the exchanger of record r. packsPriced is false when
