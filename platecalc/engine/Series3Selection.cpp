@@ -287,9 +287,10 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         const bool exhaust = byPassSide != 0;
         const double sideFlow = exhaust ? exhaustFlow : freshFlow;
         const double sideTemp = exhaust ? exhaustTemp : freshTemp;
-        byPass = givenByPassLength > 0.0 ? givenByPassLength
-                                         : PackByPassLengthSearch(pressure, sideTemp, model, pitch, pack,
-                                                                  byPassCode, sideFlow, st.HydraulicDiameter);
+        byPass = givenByPassLength > 0.0
+                     ? givenByPassLength
+                     : SideByPassLength(model, pitch, pressure, freshFlow, freshTemp, exhaustFlow,
+                                        exhaustTemp, byPassCode, byPassSide, pack);
         sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, opzioneAZ, opzioneRF, opzioneXS,
                                byPassCode, ConvertLength(0, pack, byPassCode, byPass, frameA, frameB));
         SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
