@@ -1,6 +1,7 @@
 #include "platecalc/engine/CandidateRecord.h"
 
 #include "platecalc/engine/Numeric.h"
+#include "platecalc/engine/Series3Selection.h"
 
 namespace ostrel {
 
@@ -67,7 +68,7 @@ void WriteCandidateRecord(PiastreResult& rec, const CandidateRecordFigures& f, c
     rec.LunghezzaTotale = f.lengthPerExchanger;
     rec.TipoFiancoChanged = f.tipoFiancoChanged;
     rec.OpzioneFiancoSelected = f.sideSelected;
-    rec.OpzioneCDselected = (f.sideSelected == 1 || f.sideSelected == 2) ? 1 : 0;
+    rec.OpzioneCDselected = IsFiancoCodeCD(f.sideSelected);
     rec.OpzRFselected = f.rfSelected;
     rec.OpzAZselected = f.azSelected;
     rec.NumeroModuli = f.modules;
