@@ -10,6 +10,7 @@
 #include "platecalc/engine/ReferenceRating.h"
 #include "platecalc/engine/Series3Candidate.h"
 #include "platecalc/engine/Series3Price.h"
+#include "platecalc/engine/Series3Selection.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/SizeCode.h"
 
@@ -109,10 +110,9 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
                     byPass = givenByPassLength;
                 } else {
                     SetPlateGeometry(modello, passo, opzXS);
-                    const bool exhaust = byPassSide != 0;
-                    byPass = PackByPassLengthSearch(
-                        pressure, exhaust ? tempEspulsa : tempRinnovo, modello, passo, length, byPassKind,
-                        (exhaust ? portataEspulsa : portataRinnovo) / packs, st.HydraulicDiameter);
+                    byPass =
+                        SideByPassLength(modello, passo, pressure, portataRinnovo / packs, tempRinnovo,
+                                         portataEspulsa / packs, tempEspulsa, byPassKind, byPassSide, length);
                 }
             }
             total = ConvertLength(0, length, byPassKind, byPass, st.FrameWidth, st.ByPassFrameWidth);
