@@ -64,6 +64,7 @@ double Series3ExchangerPrice(const PiastreResult& r, const Series3PriceTerms& p,
             const double list =
                 PackListPrice(1, p.material, 2, 6, p.pitch, p.temperatureRange, 0, pack, selection ? 1 : 0,
                               p.opzioneTV, p.opzioneRF, p.opzioneXS, 0, p.opzioneAZ, 0, 0, 0, p.group);
+            // The series-2 discount factor of price row 1 is 1.
             value = list * GroupSeriesFactor(1, 2, 0) * p.priceMultiplier * p.discountMultiplier;
             if (packs > 1) {
                 value = value * packs;
