@@ -29,8 +29,6 @@ namespace ostrel {
 
 namespace {
 
-// "No result, other reason": the answer to inputs that cannot be calculated.
-constexpr short kOtherReason = -1;
 // More than one module needed while the calculation mode allows one.
 constexpr short kNeedsModules = 915;
 // Returned untouched, without completion.
@@ -190,7 +188,7 @@ short CalcSelezione(CPiastre& o) {
 
     // Nothing further is written for inputs that cannot be calculated.
     if ((freeSelection || verification) && !InputsUsable(o, verification)) {
-        return Refuse(o, kOtherReason);
+        return Refuse(o, kSelectionOtherFailure);
     }
 
     const short af = AfOptionInForce(freeSelection, series, o.ModelloScelto, o.Opz_AF);
@@ -233,7 +231,7 @@ short CalcSelezione(CPiastre& o) {
                              o.OpzioneAZ, 0, o.OpzioneXS, o.OpzioneFiancoCliente, o.LunghezzaScelta);
         // No module (or no count) leaves nothing to divide the duty by.
         if (o.NrApp_AHU < 1) {
-            return Refuse(o, kOtherReason);
+            return Refuse(o, kSelectionOtherFailure);
         }
         if (o.NrApp_AHU > 1 && o.ModoCalcolo == 1) {
             return Refuse(o, kNeedsModules);

@@ -1,6 +1,7 @@
 #include "platecalc/engine/CandidateRecord.h"
 
 #include "platecalc/engine/Numeric.h"
+#include "platecalc/engine/Series3Selection.h"
 
 namespace ostrel {
 
@@ -15,6 +16,46 @@ bool CandidateFiguresFinite(const CandidateRecordFigures& f, const PackRating& r
                       f.velocityFresh, f.velocityExhaust});
 }
 
+bool RecordFiguresFinite(const PiastreResult& r) {
+    return AllFinite({r.LunghezzaAlettata,
+                      r.LunghezzaByPass,
+                      r.LunghezzaTotale,
+                      r.Rendimento,
+                      r.TemperatureRatio,
+                      r.Potenza,
+                      r.PotenzaSensibile,
+                      r.TempRinnovoOut,
+                      r.UReRinnovoOut,
+                      r.DxRinnovo,
+                      r.PercentFrostRinnovo,
+                      r.VelocitaFrontaleRinnovo,
+                      r.DPaRinnovo,
+                      r.TempEspulsaOut,
+                      r.UReEspulsaOut,
+                      r.DxEspulsa,
+                      r.PercentFrostEspulsa,
+                      r.VelocitaFrontaleEspulsa,
+                      r.DPaEspulsa,
+                      r.PerditaCarico,
+                      r.EtaDry,
+                      r.RTdry,
+                      r.TempStartFrost,
+                      r.CalcCOP_Pot,
+                      r.CalcCOP_Potv,
+                      r.CalcCOP_DPa,
+                      r.CalcCOP_Eff,
+                      r.CalcCOP_DryEta,
+                      r.CalcCOP,
+                      r.DP_ByPass,
+                      r.Calc_DryEta_bal_designT,
+                      r.DPr_std,
+                      r.DPe_std,
+                      r.TaglioDimensionamento,
+                      r.P_mm,
+                      r.Eta_dry_Qae_bal,
+                      r.Eta_wet_Qar_bal_designT});
+}
+
 void WriteCandidateRecord(PiastreResult& rec, const CandidateRecordFigures& f, const PackRating& r,
                           double tempRinnovo, double tempEspulsa) {
     rec.NumeroRecuperatori = f.exchangers;
@@ -27,7 +68,7 @@ void WriteCandidateRecord(PiastreResult& rec, const CandidateRecordFigures& f, c
     rec.LunghezzaTotale = f.lengthPerExchanger;
     rec.TipoFiancoChanged = f.tipoFiancoChanged;
     rec.OpzioneFiancoSelected = f.sideSelected;
-    rec.OpzioneCDselected = (f.sideSelected == 1 || f.sideSelected == 2) ? 1 : 0;
+    rec.OpzioneCDselected = IsFiancoCodeCD(f.sideSelected);
     rec.OpzRFselected = f.rfSelected;
     rec.OpzAZselected = f.azSelected;
     rec.NumeroModuli = f.modules;

@@ -36,6 +36,12 @@ struct CandidateRecordFigures {
 // True when every figure the record would take from f and r is finite.
 bool CandidateFiguresFinite(const CandidateRecordFigures& f, const PackRating& r);
 
+// True when every figure of a finished record is finite: its lengths, its
+// rating, the frost start, the by-pass drop, the cut and the reference
+// figures. The price, the discount and the weight are not looked at: a
+// caller that has set the price checks it itself.
+bool RecordFiguresFinite(const PiastreResult& r);
+
 // Writes f and the rating's figures (WriteRatingFigures) into rec; the
 // other fields of rec stay as they are.
 void WriteCandidateRecord(PiastreResult& rec, const CandidateRecordFigures& f, const PackRating& r,

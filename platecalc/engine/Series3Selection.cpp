@@ -1,17 +1,17 @@
 #include "platecalc/engine/Series3Selection.h"
 
 #include "platecalc/engine/ByPassDrop.h"
-#include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/CandidateRecord.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FreeSelection.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/Numeric.h"
-#include "platecalc/engine/PackCost.h"
 #include "platecalc/engine/PackLength.h"
 #include "platecalc/engine/PackPerformance.h"
-#include "platecalc/engine/PackPrice.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Series3Candidate.h"
+#include "platecalc/engine/Series3Price.h"
 #include "platecalc/engine/SharedRoutines.h"
 
 #include <algorithm>
@@ -22,7 +22,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr short kRefused = -1;
 constexpr double kModuleLimitSingle = 2000.0;
 constexpr double kLongestByPassStep = 10.0;
 // Lengths tried by the length search at most; the limit (at most twice the
@@ -34,181 +33,21 @@ bool PricedTemperatureRange(short temperatureRange) {
     return temperatureRange >= 0 && temperatureRange <= 2;
 }
 
-bool RecordIsFinite(const PiastreResult& r) {
-    for (double x : {r.LunghezzaAlettata,
-                     r.LunghezzaByPass,
-                     r.LunghezzaTotale,
-                     r.Rendimento,
-                     r.TemperatureRatio,
-                     r.Potenza,
-                     r.PotenzaSensibile,
-                     r.TempRinnovoOut,
-                     r.UReRinnovoOut,
-                     r.DxRinnovo,
-                     r.PercentFrostRinnovo,
-                     r.VelocitaFrontaleRinnovo,
-                     r.DPaRinnovo,
-                     r.TempEspulsaOut,
-                     r.UReEspulsaOut,
-                     r.DxEspulsa,
-                     r.PercentFrostEspulsa,
-                     r.VelocitaFrontaleEspulsa,
-                     r.DPaEspulsa,
-                     r.PerditaCarico,
-                     r.EtaDry,
-                     r.RTdry,
-                     r.TempStartFrost,
-                     r.DP_ByPass,
-                     r.TaglioDimensionamento}) {
-        if (!std::isfinite(x)) {
-            return false;
-        }
+// Prices the candidate of record local and copies the record to the next
+// index with its price and side panel (and, when setDiscount, the discount
+// multiplier): 2 when a figure of the record is not finite, -1 when the
+// price cannot be made, 4 when the array is full (nothing written on any of
+// them), else 0.
+short PriceAndAppend(const PiastreResult& local, const Series3PriceTerms& terms, short sideCode,
+                     bool setDiscount, PiastreResult* results, short& lastIndex) {
+    if (!RecordFiguresFinite(local)) {
+        return 2;
     }
-    return true;
-}
-
-// What the price of a candidate is made of besides its record.
-struct PriceTerms {
-    short model = 0;
-    short pitch = 0;
-    short material = 0;
-    short temperatureRange = 0;
-    short group = 0;
-    short byPassCode = 0;
-    short byPassSide = 0;
-    short n = 1;
-    short opzioneSC = 0;
-    short opzioneTV = 0;
-    short opzioneRF = 0;
-    short opzioneXS = 0;
-    short opzioneAZ = 0;
-    double priceMultiplier = 1.0;
-    double discountMultiplier = 1.0;
-    short paintedDamper = 0;
-    double transportFactor = 1.0;
-    double exchangeFactor = 1.0;
-};
-
-// By-pass frame or damper cost of a large size in the price list's terms.
-double ComponentPrice(const PriceTerms& p, double packLength, double byPassLength, short kind, short flag,
-                      short part) {
-    return GroupFactor(1, ByPassComponentCost(1, p.model, packLength, byPassLength, kind, p.paintedDamper,
-                                              flag, part)) *
-           p.priceMultiplier * p.discountMultiplier;
-}
-
-// Price of the candidate of record r: the pack rows with their by-pass, the
-// dampers, the option SC and the rounding. False when a row's pack has no
-// price or the sum is not a finite number.
-bool CandidatePrice(const PiastreResult& r, const PriceTerms& p, double& price) {
-    const EngineState& st = State();
-    const short code = p.byPassCode;
-
-    short damperCount = 0;
-    short byPassCount = 0;
-    short flag = 0;
-    if (code > 0) {
-        damperCount = DamperCounts(p.n, 0, code, p.byPassSide, flag, byPassCount);
-        // Kind 7 has its damper but no by-pass channel to price.
-        if (code == 7) {
-            byPassCount = 0;
-        }
+    bool packsPriced = true;
+    const double price = Series3ExchangerPrice(local, terms, Series3PriceRule::FreeSelection, packsPriced);
+    if (!packsPriced || !std::isfinite(price)) {
+        return kSelectionOtherFailure;
     }
-
-    TwoModuleRecord rows;
-    SplitIntoTwoModules(rows, r.LunghezzaTotale, r.LunghezzaAlettata, st.FrameWidth, code, flag,
-                        r.NumeroModuli);
-
-    const int rowCount = r.NumeroModuli > 1 ? 2 : 1;
-    double rowPrice[2] = {0.0, 0.0};
-    double keptByPass = 0.0;
-    for (int i = 0; i < rowCount; ++i) {
-        const double rowTotal = rows.part[i][0];
-        double pack = rows.part[i][1];
-        const double mark = rows.part[i][2];
-        if (code == 12) {
-            pack = pack / 2.0;
-        }
-        double value = 0.0;
-        if (p.model == 6) {
-            value = PackListPrice(1, p.material, 2, 6, p.pitch, p.temperatureRange, 0, pack, 1, p.opzioneTV,
-                                  p.opzioneRF, p.opzioneXS, 0, p.opzioneAZ, 0, 0, 0, p.group);
-            if (!(value > 0.0)) {
-                return false;
-            }
-            value = value * p.priceMultiplier * p.discountMultiplier;
-            if (p.n > 1) {
-                value = value * p.n;
-            }
-        } else {
-            const double length =
-                (code == 11 || code == 12) ? st.FrameWidth + pack + st.FrameWidth : rowTotal;
-            value = CalcPackPrice(1, p.material, p.temperatureRange, p.model, p.pitch, pack, length, 0,
-                                  p.paintedDamper, r.LunghezzaByPass, p.n, p.opzioneSC, p.opzioneTV,
-                                  p.opzioneRF, p.opzioneXS, p.opzioneAZ, p.priceMultiplier,
-                                  p.discountMultiplier, flag, p.group);
-            // Factors of 0 price a pack at 0; otherwise 0 means no price.
-            const bool factorsZero = p.priceMultiplier * p.discountMultiplier == 0.0;
-            if (!(value > 0.0) && !(value == 0.0 && factorsZero)) {
-                return false;
-            }
-        }
-        if (code == 12) {
-            value = value * 2.0;
-        }
-        rowPrice[i] = value;
-
-        double byPassValue = 0.0;
-        if (mark != 0.0) {
-            const short markCode = static_cast<short>(mark);
-            const short kind = (p.model >= 6 && IsOneOf(markCode, {3, 4, 6, 22, 25})) ? 4 : 1;
-            if (p.model == 6) {
-                byPassValue =
-                    ByPassAndDamperPrice(1, 2, 6, st.PlateSide, pack, r.LunghezzaByPass, p.opzioneRF, kind,
-                                         p.paintedDamper, p.priceMultiplier, p.discountMultiplier, flag) *
-                    GroupPriceFactor(p.group);
-            } else {
-                byPassValue = ComponentPrice(p, pack, r.LunghezzaByPass, kind, flag, 1);
-            }
-            byPassValue = byPassValue * byPassCount;
-        }
-        keptByPass = byPassValue;
-    }
-
-    double damper = 0.0;
-    if (code != 0 && code != 1 && code != 4) {
-        if (p.model == 6) {
-            damper = DamperPrice(p.group, 2, 6, st.PlateSide, r.LunghezzaAlettata, r.LunghezzaByPass, code,
-                                 p.paintedDamper) *
-                     p.priceMultiplier / (p.transportFactor * p.exchangeFactor);
-            if (p.priceMultiplier > 1.0) {
-                damper = damper * p.discountMultiplier;
-            }
-        } else {
-            damper = ComponentPrice(p, r.LunghezzaAlettata, r.LunghezzaByPass, code, flag, 2);
-        }
-        damper = damper * damperCount;
-    }
-
-    double second = 0.0;
-    if (code >= 20 && code <= 22) {
-        second = ComponentPrice(p, 0.0, r.LunghezzaByPass, code, flag, 2) * damperCount;
-    } else if (code >= 23 && code <= 25) {
-        second = damper;
-    }
-
-    double sum = rowPrice[0] + rowPrice[1] + keptByPass;
-    if (p.opzioneSC > 1) {
-        sum = PriceOptionAdjustment(3, p.model, p.opzioneSC, r.NumeroModuli, sum, p.n);
-    }
-    price = RoundPrice(sum + damper + second);
-    return std::isfinite(price);
-}
-
-// Copies the candidate's record to the next index with its price and side
-// panel; 4 when the array is full (nothing written), else 0.
-short AppendCandidate(const PiastreResult& local, double price, short sideCode, bool setDiscount,
-                      double discount, PiastreResult* results, short& lastIndex) {
     const int next = lastIndex + 1;
     if (results == nullptr || next < 0 || next > kPiastreResultCount - 1) {
         return 4;
@@ -220,7 +59,7 @@ short AppendCandidate(const PiastreResult& local, double price, short sideCode, 
     r.OpzioneCDselected = IsFiancoCodeCD(sideCode);
     r.TipoFiancoChanged = 0;
     if (setDiscount) {
-        r.ScontoEffettivo = discount;
+        r.ScontoEffettivo = terms.discountMultiplier;
     }
     lastIndex = static_cast<short>(next);
     return 0;
@@ -311,7 +150,7 @@ short TryCandidateSerie3(short precision, short group, short material, short tem
             return retried ? atLength(trial - kLongestByPassStep) : code;
         }
         const double next = results[lastIndex].LunghezzaByPass + kLongestByPassStep;
-        if (retry + 1 >= kMaxByPassRetries || !(next > trial)) {
+        if (retry + 1 >= kSelectionMaxByPassRetries || !(next > trial)) {
             return code;
         }
         lastIndex = static_cast<short>(lastIndex - 1);
@@ -331,7 +170,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
                           short forcedSidePanel, short twoModuleSplit, double secondMinimum,
                           double transportFactor, double exchangeFactor) {
     if (!PricedTemperatureRange(temperatureRange)) {
-        return kRefused;
+        return kSelectionOtherFailure;
     }
     // Without a positive step the search would not move on.
     if (lengthStep <= 0) {
@@ -448,9 +287,10 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         const bool exhaust = byPassSide != 0;
         const double sideFlow = exhaust ? exhaustFlow : freshFlow;
         const double sideTemp = exhaust ? exhaustTemp : freshTemp;
-        byPass = givenByPassLength > 0.0 ? givenByPassLength
-                                         : PackByPassLengthSearch(pressure, sideTemp, model, pitch, pack,
-                                                                  byPassCode, sideFlow, st.HydraulicDiameter);
+        byPass = givenByPassLength > 0.0
+                     ? givenByPassLength
+                     : SideByPassLength(model, pitch, pressure, freshFlow, freshTemp, exhaustFlow,
+                                        exhaustTemp, byPassCode, byPassSide, pack);
         sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, opzioneAZ, opzioneRF, opzioneXS,
                                byPassCode, ConvertLength(0, pack, byPassCode, byPass, frameA, frameB));
         SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
@@ -514,20 +354,26 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
             return 1;
         }
     }
-    if (!RecordIsFinite(local)) {
-        return 2;
-    }
-
-    PriceTerms terms{model,           pitch,           material,           temperatureRange,
-                     group,           byPassCode,      byPassSide,         n,
-                     opzioneSC,       opzioneTV,       opzioneRF,          opzioneXS,
-                     opzioneAZ,       priceMultiplier, discountMultiplier, paintedDamper,
-                     transportFactor, exchangeFactor};
-    double price = 0.0;
-    if (!CandidatePrice(local, terms, price)) {
-        return kRefused;
-    }
-    return AppendCandidate(local, price, sideCode, false, 0.0, results, lastIndex);
+    const Series3PriceTerms terms{model,
+                                  pitch,
+                                  material,
+                                  temperatureRange,
+                                  group,
+                                  byPassCode,
+                                  byPassSide,
+                                  0,
+                                  n,
+                                  opzioneSC,
+                                  opzioneTV,
+                                  opzioneRF,
+                                  opzioneXS,
+                                  opzioneAZ,
+                                  priceMultiplier,
+                                  discountMultiplier,
+                                  paintedDamper,
+                                  transportFactor,
+                                  exchangeFactor};
+    return PriceAndAppend(local, terms, sideCode, false, results, lastIndex);
 }
 
 short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
@@ -542,7 +388,7 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
                                  short forcedSidePanel, short twoModuleSplit, double secondMinimum,
                                  double transportFactor, double exchangeFactor) {
     if (!PricedTemperatureRange(temperatureRange)) {
-        return kRefused;
+        return kSelectionOtherFailure;
     }
     EngineState& st = State();
 
@@ -631,20 +477,26 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
             return EvaluationFailure(code);
         }
     }
-    if (!RecordIsFinite(local)) {
-        return 2;
-    }
-
-    PriceTerms terms{model,           pitch,           material,           temperatureRange,
-                     group,           byPassCode,      byPassSide,         n,
-                     opzioneSC,       opzioneTV,       opzioneRF,          opzioneXS,
-                     opzioneAZ,       priceMultiplier, discountMultiplier, paintedDamper,
-                     transportFactor, exchangeFactor};
-    double price = 0.0;
-    if (!CandidatePrice(local, terms, price)) {
-        return kRefused;
-    }
-    return AppendCandidate(local, price, sideCode, true, discountMultiplier, results, lastIndex);
+    const Series3PriceTerms terms{model,
+                                  pitch,
+                                  material,
+                                  temperatureRange,
+                                  group,
+                                  byPassCode,
+                                  byPassSide,
+                                  0,
+                                  n,
+                                  opzioneSC,
+                                  opzioneTV,
+                                  opzioneRF,
+                                  opzioneXS,
+                                  opzioneAZ,
+                                  priceMultiplier,
+                                  discountMultiplier,
+                                  paintedDamper,
+                                  transportFactor,
+                                  exchangeFactor};
+    return PriceAndAppend(local, terms, sideCode, true, results, lastIndex);
 }
 
 } // namespace ostrel

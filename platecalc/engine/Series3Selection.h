@@ -24,10 +24,9 @@ namespace ostrel {
 
 struct PiastreResult;
 
-// Customer whose by-pass length is searched by retries at a given length.
+// Customer whose by-pass length is searched by retries at a given length
+// (kSelectionMaxByPassRetries at most, each adding 10 mm of by-pass).
 inline constexpr short kLongestByPassCustomer = 2516;
-// Retries of that search at most (each adds 10 mm of by-pass).
-inline constexpr int kMaxByPassRetries = 400;
 
 // 1 for side-panel codes 1 and 2, else 0.
 short IsFiancoCodeCD(short fianco);

@@ -3,6 +3,7 @@
 #include "platecalc/engine/ByPass.h"
 #include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/ByPassPrice.h"
+#include "platecalc/engine/CandidateRecord.h"
 #include "platecalc/engine/CellGrid.h"
 #include "platecalc/engine/ChannelModel.h"
 #include "platecalc/engine/EngineState.h"
@@ -51,47 +52,6 @@ bool OperatingPointValid(short packs, short modoCalcolo, double pressure, double
     }
     return AllFinite({t1, rh1, t2, rh2, safetyMultiplier}) && Positive(pressure) && Positive(q1) &&
            Positive(q2);
-}
-
-// Every figure of a record a number.
-bool RecordFinite(const PiastreResult& r) {
-    return AllFinite({r.LunghezzaAlettata,
-                      r.LunghezzaByPass,
-                      r.LunghezzaTotale,
-                      r.Rendimento,
-                      r.TemperatureRatio,
-                      r.Potenza,
-                      r.PotenzaSensibile,
-                      r.TempRinnovoOut,
-                      r.UReRinnovoOut,
-                      r.DxRinnovo,
-                      r.PercentFrostRinnovo,
-                      r.VelocitaFrontaleRinnovo,
-                      r.DPaRinnovo,
-                      r.TempEspulsaOut,
-                      r.UReEspulsaOut,
-                      r.DxEspulsa,
-                      r.PercentFrostEspulsa,
-                      r.VelocitaFrontaleEspulsa,
-                      r.DPaEspulsa,
-                      r.PerditaCarico,
-                      r.Prezzo,
-                      r.EtaDry,
-                      r.RTdry,
-                      r.TempStartFrost,
-                      r.CalcCOP_Pot,
-                      r.CalcCOP_Potv,
-                      r.CalcCOP_DPa,
-                      r.CalcCOP_Eff,
-                      r.CalcCOP_DryEta,
-                      r.CalcCOP,
-                      r.DP_ByPass,
-                      r.Calc_DryEta_bal_designT,
-                      r.DPr_std,
-                      r.DPe_std,
-                      r.P_mm,
-                      r.Eta_dry_Qae_bal,
-                      r.Eta_wet_Qar_bal_designT});
 }
 
 } // namespace
@@ -415,7 +375,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
                                         : 0.0;
     work.P_mm = st.ChPitchMm;
 
-    if (!RecordFinite(work)) {
+    if (!RecordFiguresFinite(work) || !std::isfinite(work.Prezzo)) {
         return refuse(kVerifySerie10Refused);
     }
     results[0] = work;

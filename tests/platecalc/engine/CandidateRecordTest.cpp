@@ -117,4 +117,23 @@ TEST(CandidateRecordTest, AnyFigureThatIsNotFiniteFailsTheCheck) {
     }
 }
 
+TEST(CandidateRecordTest, RecordCheckTakesEveryFigureButThePrice) {
+    using P = PiastreResult;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(RecordFiguresFinite(PiastreResult{}));
+    // A figure of each kind the candidates and verifications fill: length,
+    // rating, frost start, by-pass drop, cut and reference figures.
+    for (const auto field :
+         {&P::LunghezzaTotale, &P::Rendimento, &P::TempStartFrost, &P::DP_ByPass, &P::TaglioDimensionamento,
+          &P::CalcCOP, &P::DPe_std, &P::Eta_wet_Qar_bal_designT}) {
+        PiastreResult r;
+        r.*field = nan;
+        EXPECT_FALSE(RecordFiguresFinite(r));
+    }
+    // The price is the caller's to check.
+    PiastreResult r;
+    r.Prezzo = nan;
+    EXPECT_TRUE(RecordFiguresFinite(r));
+}
+
 } // namespace
