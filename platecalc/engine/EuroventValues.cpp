@@ -24,23 +24,9 @@ constexpr double kWetExhaustUmid = 60.0;
 // Efficiency of the series-2 pack at flow q on both sides.
 double RateSerie2(short model, double w, short pitch, double q, double freshUmid, double exhaustUmid,
                   short law) {
-    double tempRatio = 0.0;
-    double freshOutTemp = 0.0;
-    double freshOutUmid = 0.0;
-    double exhaustOutTemp = 0.0;
-    double exhaustOutUmid = 0.0;
-    double freshDrop = 0.0;
-    double exhaustDrop = 0.0;
-    double coldPower = 0.0;
-    double warmPower = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEffectiveness = 0.0;
-    double dryTempRatio = 0.0;
-    return CalcPackPerformance(1.0, 2, model, w, pitch, 1, kPackLength, q, kFreshTemp, freshUmid, q,
-                               kExhaustTemp, exhaustUmid, law, 0, 1.0, tempRatio, freshOutTemp, freshOutUmid,
-                               exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower, warmPower,
-                               condensate, frostShare, dryEffectiveness, dryTempRatio);
+    return CalcPackRating(1.0, 2, model, w, pitch, 1, kPackLength, q, kFreshTemp, freshUmid, q, kExhaustTemp,
+                          exhaustUmid, law, 0, 1.0, true)
+        .efficiency;
 }
 
 // Efficiency of the series-1 pack at flow q on both sides.

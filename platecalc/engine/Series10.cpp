@@ -292,23 +292,9 @@ double Series10EuroventValues(short model, short pitch, double targetDrop, doubl
     const double q = FlowForPressureDrop(model, pitch, 1.0, 1000.0, plateSize, targetDrop);
     const short law = GroupReleaseCode(6);
     auto rate = [&](double exhaustUmid) {
-        double tempRatio = 0.0;
-        double freshOutTemp = 0.0;
-        double freshOutUmid = 0.0;
-        double exhaustOutTemp = 0.0;
-        double exhaustOutUmid = 0.0;
-        double freshDrop = 0.0;
-        double exhaustDrop = 0.0;
-        double coldPower = 0.0;
-        double warmPower = 0.0;
-        double condensate = 0.0;
-        double frostShare = 0.0;
-        double dryEffectiveness = 0.0;
-        double dryTempRatio = 0.0;
-        return CalcPackPerformance(1.0, 10, model, plateSize, pitch, 1, 1000.0, q, -3.0, 90.0, q, 25.0,
-                                   exhaustUmid, law, 0, 1.0, tempRatio, freshOutTemp, freshOutUmid,
-                                   exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower,
-                                   warmPower, condensate, frostShare, dryEffectiveness, dryTempRatio);
+        return CalcPackRating(1.0, 10, model, plateSize, pitch, 1, 1000.0, q, -3.0, 90.0, q, 25.0,
+                              exhaustUmid, law, 0, 1.0, true)
+            .efficiency;
     };
     dryEfficiency = rate(1.0);
     wetEfficiency = rate(60.0);
