@@ -1,6 +1,7 @@
 #include "platecalc/engine/EuroventValues.h"
 
 #include "platecalc/engine/DecimalSearch.h"
+#include "platecalc/engine/FixedLength.h"
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/PackArrangement.h"
 #include "platecalc/engine/PackLevel.h"
@@ -31,22 +32,9 @@ double RateSerie2(short model, double w, short pitch, double q, double freshUmid
 
 // Efficiency of the series-1 pack at flow q on both sides.
 double RateSerie1(short model, double w, short pitch, double p, double q, double exhaustUmid, short law) {
-    double ratio = 0.0;
-    double t1Out = 0.0;
-    double phi1Out = 0.0;
-    double t2Out = 0.0;
-    double phi2Out = 0.0;
-    double drop1 = 0.0;
-    double drop2 = 0.0;
-    double totalPower = 0.0;
-    double sensiblePower = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEfficiency = 0.0;
-    double dryRatio = 0.0;
-    return PackPerformance(1.0, 1, model, w, pitch, p, 1, kPackLength, q, kFreshTemp, 90.0, q, kExhaustTemp,
-                           exhaustUmid, law, ratio, t1Out, phi1Out, t2Out, phi2Out, drop1, drop2, totalPower,
-                           sensiblePower, condensate, frostShare, dryEfficiency, dryRatio);
+    return RatePacks(1.0, 1, model, w, pitch, p, 1, kPackLength, q, kFreshTemp, 90.0, q, kExhaustTemp,
+                     exhaustUmid, law)
+        .efficiency;
 }
 
 } // namespace
