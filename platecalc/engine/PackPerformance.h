@@ -10,7 +10,7 @@
 
 namespace ostrel {
 
-// Figures of one pack rating, in the order the rating routines write them.
+// Figures of one pack rating, in the order CalcPackPerformance writes them.
 struct PackRating {
     double efficiency = 0.0;
     double ratio = 0.0;
