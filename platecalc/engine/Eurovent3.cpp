@@ -24,25 +24,9 @@ constexpr double kWetExhaustUmid = 60.0;
 // Effectiveness of the 1000 mm pack with flow q on both sides; only the
 // effectiveness is needed, so the drops, powers and condensate are skipped.
 double RatingEffectiveness(short modello, short passo, double q, double exhaustUmid, short law) {
-    const EngineState& st = State();
-    double tempRatio = 0.0;
-    double freshOutTemp = 0.0;
-    double freshOutUmid = 0.0;
-    double exhaustOutTemp = 0.0;
-    double exhaustOutUmid = 0.0;
-    double freshDrop = -1.0;
-    double exhaustDrop = 0.0;
-    double coldPower = 0.0;
-    double warmPower = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEffectiveness = 0.0;
-    double dryTempRatio = 0.0;
-    return CalcPackPerformance(kRatingPressure, 3, modello, st.PlateSide, passo, 1, kRatingLength, q,
-                               kFreshTemp, kFreshUmid, q, kExhaustTemp, exhaustUmid, law, 0, 1.0, tempRatio,
-                               freshOutTemp, freshOutUmid, exhaustOutTemp, exhaustOutUmid, freshDrop,
-                               exhaustDrop, coldPower, warmPower, condensate, frostShare, dryEffectiveness,
-                               dryTempRatio);
+    return CalcPackRating(kRatingPressure, 3, modello, State().PlateSide, passo, 1, kRatingLength, q,
+                          kFreshTemp, kFreshUmid, q, kExhaustTemp, exhaustUmid, law, 0, 1.0, false)
+        .efficiency;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platecalc/engine/EuroventValues.h"
 
 #include "platecalc/engine/DecimalSearch.h"
+#include "platecalc/engine/FixedLength.h"
 #include "platecalc/engine/ModuleDivision.h"
 #include "platecalc/engine/PackArrangement.h"
 #include "platecalc/engine/PackLevel.h"
@@ -24,43 +25,16 @@ constexpr double kWetExhaustUmid = 60.0;
 // Efficiency of the series-2 pack at flow q on both sides.
 double RateSerie2(short model, double w, short pitch, double q, double freshUmid, double exhaustUmid,
                   short law) {
-    double tempRatio = 0.0;
-    double freshOutTemp = 0.0;
-    double freshOutUmid = 0.0;
-    double exhaustOutTemp = 0.0;
-    double exhaustOutUmid = 0.0;
-    double freshDrop = 0.0;
-    double exhaustDrop = 0.0;
-    double coldPower = 0.0;
-    double warmPower = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEffectiveness = 0.0;
-    double dryTempRatio = 0.0;
-    return CalcPackPerformance(1.0, 2, model, w, pitch, 1, kPackLength, q, kFreshTemp, freshUmid, q,
-                               kExhaustTemp, exhaustUmid, law, 0, 1.0, tempRatio, freshOutTemp, freshOutUmid,
-                               exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower, warmPower,
-                               condensate, frostShare, dryEffectiveness, dryTempRatio);
+    return CalcPackRating(1.0, 2, model, w, pitch, 1, kPackLength, q, kFreshTemp, freshUmid, q, kExhaustTemp,
+                          exhaustUmid, law, 0, 1.0, true)
+        .efficiency;
 }
 
 // Efficiency of the series-1 pack at flow q on both sides.
 double RateSerie1(short model, double w, short pitch, double p, double q, double exhaustUmid, short law) {
-    double ratio = 0.0;
-    double t1Out = 0.0;
-    double phi1Out = 0.0;
-    double t2Out = 0.0;
-    double phi2Out = 0.0;
-    double drop1 = 0.0;
-    double drop2 = 0.0;
-    double totalPower = 0.0;
-    double sensiblePower = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEfficiency = 0.0;
-    double dryRatio = 0.0;
-    return PackPerformance(1.0, 1, model, w, pitch, p, 1, kPackLength, q, kFreshTemp, 90.0, q, kExhaustTemp,
-                           exhaustUmid, law, ratio, t1Out, phi1Out, t2Out, phi2Out, drop1, drop2, totalPower,
-                           sensiblePower, condensate, frostShare, dryEfficiency, dryRatio);
+    return RatePacks(1.0, 1, model, w, pitch, p, 1, kPackLength, q, kFreshTemp, 90.0, q, kExhaustTemp,
+                     exhaustUmid, law)
+        .efficiency;
 }
 
 } // namespace

@@ -123,7 +123,6 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
     ratio = 0.0;
     totalPower = 0.0;
     sensiblePower = 0.0;
-    double efficiency = 0.0;
     const auto writeSides = [&]() {
         t1Out = aIsSide1 ? taOut : tbOut;
         rh1Out = aIsSide1 ? rhaOut : rhbOut;
@@ -192,30 +191,42 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
     const double x = u * ntot;
     const short kind = ModelArrangement(series, model);
 
-    // The dry calculation on the colder / warmer streams.
-    const auto dry = [&](double nDry, double termDry) {
-        double ratioA = 0.0;
+    // The dry calculation on the colder / warmer streams, and its outlets,
+    // ratio and power kept as the pack's (nothing condenses).
+    struct DryOutcome {
+        double ta;
+        double rha;
+        double tb;
+        double rhb;
+        double ratio = 0.0;
         double power = 0.0;
+        double efficiency = 0.0;
+    };
+    const auto dry = [&](double nDry, double termDry) {
+        DryOutcome o{ta, rha, tb, rhb};
         double sensible = 0.0;
         double zero1 = 0.0;
         double zero2 = 0.0;
-        const double result =
-            DryExchangeOutlets(kind, direction, p, qa, ta, rha, qb, tb, rhb, v, nDry, termDry, c, taOut,
-                               rhaOut, tbOut, rhbOut, ratioA, power, sensible, zero1, zero2);
-        ratio = ratioA;
-        totalPower = power;
-        sensiblePower = power;
-        condensate = 0.0;
-        frostShare = 0.0;
-        return result;
+        o.efficiency = DryExchangeOutlets(kind, direction, p, qa, ta, rha, qb, tb, rhb, v, nDry, termDry, c,
+                                          o.ta, o.rha, o.tb, o.rhb, o.ratio, o.power, sensible, zero1, zero2);
+        return o;
+    };
+    const auto keepDry = [&](const DryOutcome& o) {
+        taOut = o.ta;
+        rhaOut = o.rha;
+        tbOut = o.tb;
+        rhbOut = o.rhb;
+        ratio = o.ratio;
+        totalPower = o.power;
+        sensiblePower = o.power;
+        writeSides();
+        return o.efficiency;
     };
 
     const short check = CondensationCheck(p, ta, rha, tb, rhb, v, n, x, c, ntot, u);
     if (check == 201) {
         const bool undo = series == 1 && model == 4 && pitch == 8;
-        efficiency = dry(undo ? n * 1.045 : n, undo ? dryTerm * 0.93 : dryTerm);
-        writeSides();
-        return efficiency;
+        return keepDry(dry(undo ? n * 1.045 : n, undo ? dryTerm * 0.93 : dryTerm));
     }
     if (check != 0) {
         // 203 and 204: no usable onset point; the inlets stand.
@@ -238,28 +249,9 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
                            surface * packLength / 1000.0, wetTa, wetRha, wetTb, wetRhb, wetCondensate,
                            wetRatio, wetEfficiency, wetFrost, wetTotal, wetSensible);
     if (wetCondensate == 0.0 && code != 206) {
-        double dryTa = ta;
-        double dryRha = rha;
-        double dryTb = tb;
-        double dryRhb = rhb;
-        double dryRatio = 0.0;
-        double dryPower = 0.0;
-        double drySensible = 0.0;
-        double zero1 = 0.0;
-        double zero2 = 0.0;
-        const double dryEfficiency =
-            DryExchangeOutlets(kind, direction, p, qa, ta, rha, qb, tb, rhb, v, n, dryTerm, c, dryTa, dryRha,
-                               dryTb, dryRhb, dryRatio, dryPower, drySensible, zero1, zero2);
-        if (dryEfficiency >= wetEfficiency) {
-            taOut = dryTa;
-            rhaOut = dryRha;
-            tbOut = dryTb;
-            rhbOut = dryRhb;
-            ratio = dryRatio;
-            totalPower = dryPower;
-            sensiblePower = dryPower;
-            writeSides();
-            return dryEfficiency;
+        const DryOutcome d = dry(n, dryTerm);
+        if (d.efficiency >= wetEfficiency) {
+            return keepDry(d);
         }
     }
     taOut = wetTa;

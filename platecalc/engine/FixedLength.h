@@ -8,31 +8,14 @@
 // Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
 // percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
 
-// Figures of one pack rating, powers and (series 1 and 5) condensate
-// already multiplied by the number of exchangers.
-struct PackRating {
-    double efficiency = 0.0;
-    double ratio = 0.0;
-    double t1Out = 0.0;
-    double rh1Out = 0.0;
-    double t2Out = 0.0;
-    double rh2Out = 0.0;
-    double drop1 = 0.0;
-    double drop2 = 0.0;
-    double power1 = 0.0;
-    double power2 = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEfficiency = 0.0;
-    double dryRatio = 0.0;
-};
-
 // Rates n packs of one length side by side: the pack-level model for series
 // 1 and 5, the channel model with the module-wide settings for the others.
+// Powers and (series 1 and 5) condensate are multiplied by n.
 PackRating RatePacks(double pressure, short series, short model, double plateSize, short pitchCode,
                      double pitch, short n, double pack, double portataRinnovo, double tempRinnovo,
                      double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,

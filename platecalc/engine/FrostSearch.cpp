@@ -154,45 +154,26 @@ bool FrostInStages(short mode, double pressure, short series, short model, doubl
     const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2s, plateSize, packLength);
 
     for (short k = 1; k <= stages; ++k) {
-        double freshT = t1;
-        double freshRh = rh1;
-        double exhT = t2;
-        double exhRh = rh2;
-        if (k > 1) {
-            if (freshInSeries) {
-                freshT = st.StageOut[0][k - 1];
-                freshRh = st.StageOut[1][k - 1];
-            } else {
-                exhT = st.StageOut[2][k - 1];
-                exhRh = st.StageOut[3][k - 1];
-            }
-        }
-        st.StageInTempRinnovo[k - 1] = freshT;
-        st.StageInUmidRinnovo[k - 1] = freshRh;
-        st.StageInTempEspulsa[k - 1] = exhT;
-        st.StageInUmidEspulsa[k - 1] = exhRh;
+        double freshT = 0.0;
+        double freshRh = 0.0;
+        double exhT = 0.0;
+        double exhRh = 0.0;
+        StageInlets(k, freshInSeries, t1, rh1, t2, rh2, freshT, freshRh, exhT, exhRh);
 
         double outFreshT = 0.0;
         double outFreshRh = 0.0;
         double outExhT = 0.0;
         double outExhRh = 0.0;
+        double condensate = 0.0;
         double frostShare = 0.0;
-        if (!WarmStreamHumid(freshT, freshRh, exhT, exhRh)) {
-            const DryPackInput in{pressure, series, model,   pitch,     direction,  exhT,
-                                  exhRh,    freshT, freshRh, plateSize, packLength, plates,
-                                  release,  q1s,    q2s,     alpha1,    alpha2};
-            double power = 0.0;
-            double ratio = 0.0;
-            DryPackExchange(in, outFreshT, outFreshRh, outExhT, outExhRh, power, ratio);
-        } else {
-            double condensate = 0.0;
-            double ratio = 0.0;
-            double totalPower = 0.0;
-            double sensiblePower = 0.0;
-            WetPackExchange(pressure, series, model, pitch, q1s, freshT, freshRh, q2s, exhT, exhRh, alpha1,
-                            alpha2, plateSize, packLength, plates, release, direction, outFreshT, outFreshRh,
-                            outExhT, outExhRh, condensate, frostShare, ratio, totalPower, sensiblePower);
-        }
+        double ratio = 0.0;
+        double totalPower = 0.0;
+        double sensiblePower = 0.0;
+        const DryPackInput in{pressure, series, model,   pitch,     direction,  exhT,
+                              exhRh,    freshT, freshRh, plateSize, packLength, plates,
+                              release,  q1s,    q2s,     alpha1,    alpha2};
+        PackExchange(in, WarmStreamHumid(freshT, freshRh, exhT, exhRh), outFreshT, outFreshRh, outExhT,
+                     outExhRh, condensate, frostShare, ratio, totalPower, sensiblePower);
         st.StageOut[0][k] = outFreshT;
         st.StageOut[1][k] = outFreshRh;
         st.StageOut[2][k] = outExhT;

@@ -263,6 +263,46 @@ double DryPackExchange(const DryPackInput& in, double& t1Out, double& phi1Out, d
     return 100.0 * g * c1 / cmin;
 }
 
+double PackExchange(const DryPackInput& in, bool wet, double& t1Out, double& phi1Out, double& t2Out,
+                    double& phi2Out, double& condensate, double& frostShare, double& ratio,
+                    double& totalPower, double& sensiblePower) {
+    if (wet) {
+        return WetPackExchange(in.p, in.series, in.model, in.pitch, in.q1, in.t1, in.phi1, in.q2, in.t2,
+                               in.phi2, in.alpha1, in.alpha2, in.plateSide, in.packLength, in.plates,
+                               in.releaseCode, in.direction, t1Out, phi1Out, t2Out, phi2Out, condensate,
+                               frostShare, ratio, totalPower, sensiblePower);
+    }
+    double power = 0.0;
+    const double efficiency = DryPackExchange(in, t1Out, phi1Out, t2Out, phi2Out, power, ratio);
+    totalPower = power;
+    sensiblePower = power;
+    condensate = 0.0;
+    frostShare = 0.0;
+    return efficiency;
+}
+
+void StageInlets(short k, bool freshInSeries, double t1, double phi1, double t2, double phi2, double& freshT,
+                 double& freshPhi, double& exhT, double& exhPhi) {
+    EngineState& st = State();
+    freshT = t1;
+    freshPhi = phi1;
+    exhT = t2;
+    exhPhi = phi2;
+    if (k > 1) {
+        if (freshInSeries) {
+            freshT = st.StageOut[0][k - 1];
+            freshPhi = st.StageOut[1][k - 1];
+        } else {
+            exhT = st.StageOut[2][k - 1];
+            exhPhi = st.StageOut[3][k - 1];
+        }
+    }
+    st.StageInTempRinnovo[k - 1] = freshT;
+    st.StageInUmidRinnovo[k - 1] = freshPhi;
+    st.StageInTempEspulsa[k - 1] = exhT;
+    st.StageInUmidEspulsa[k - 1] = exhPhi;
+}
+
 double PackPerformance(double p, short series, short model, double plateSide, short pitch, double pitchMm,
                        short u, double packLength, double q1, double t1, double phi1, double q2, double t2,
                        double phi2, short releaseCode, double& ratio, double& t1Out, double& phi1Out,
@@ -285,30 +325,24 @@ double PackPerformance(double p, short series, short model, double plateSide, sh
     const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2u, plateSide, packLength);
     const short s = t2 > t1 ? 1 : -1;
 
-    double efficiency = 0.0;
-    if (!WarmStreamHumid(t1, phi1, t2, phi2)) {
-        const DryPackInput in{p,         series,     model,  pitch,       s,   t2,  phi2,   t1,    phi1,
-                              plateSide, packLength, plates, releaseCode, q1u, q2u, alpha1, alpha2};
-        double power = 0.0;
-        efficiency = DryPackExchange(in, t1Out, phi1Out, t2Out, phi2Out, power, ratio);
-        totalPower = power;
-        sensiblePower = power;
-        condensate = 0.0;
-        frostShare = 0.0;
+    const DryPackInput in{p,         series,     model,  pitch,       s,   t2,  phi2,   t1,    phi1,
+                          plateSide, packLength, plates, releaseCode, q1u, q2u, alpha1, alpha2};
+    const bool wet = WarmStreamHumid(t1, phi1, t2, phi2);
+    double efficiency = PackExchange(in, wet, t1Out, phi1Out, t2Out, phi2Out, condensate, frostShare, ratio,
+                                     totalPower, sensiblePower);
+    if (!wet) {
         dryEfficiency = efficiency;
         dryRatio = ratio;
     } else {
-        efficiency = WetPackExchange(p, series, model, pitch, q1u, t1, phi1, q2u, t2, phi2, alpha1, alpha2,
-                                     plateSide, packLength, plates, releaseCode, s, t1Out, phi1Out, t2Out,
-                                     phi2Out, condensate, frostShare, ratio, totalPower, sensiblePower);
-        const DryPackInput in{p,         series,     model,  pitch,       s,   t2,  0.0,    t1,    0.0,
-                              plateSide, packLength, plates, releaseCode, q1u, q2u, alpha1, alpha2};
+        DryPackInput dry = in;
+        dry.phi1 = 0.0;
+        dry.phi2 = 0.0;
         double dryT1 = 0.0;
         double dryPhi1 = 0.0;
         double dryT2 = 0.0;
         double dryPhi2 = 0.0;
         double dryPower = 0.0;
-        dryEfficiency = DryPackExchange(in, dryT1, dryPhi1, dryT2, dryPhi2, dryPower, dryRatio);
+        dryEfficiency = DryPackExchange(dry, dryT1, dryPhi1, dryT2, dryPhi2, dryPower, dryRatio);
     }
 
     if (State().OrigineCliente840 == 1) {
@@ -354,35 +388,16 @@ double RunPackStages(short mode, double p, short series, short model, double pla
     const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1s, plateSide, packLength);
     const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2s, plateSide, packLength);
 
-    double freshT = t1;
-    double freshPhi = phi1;
-    double exhT = t2;
-    double exhPhi = phi2;
-    double dryFreshT = t1;
-    double dryExhT = t2;
     double seriesDrop = 0.0;
     for (short k = 1; k <= n; ++k) {
-        if (k > 1) {
-            if (freshInSeries) {
-                freshT = st.StageOut[0][k - 1];
-                freshPhi = st.StageOut[1][k - 1];
-                exhT = t2;
-                exhPhi = phi2;
-                dryFreshT = st.StageOut[6][k - 1];
-                dryExhT = t2;
-            } else {
-                freshT = t1;
-                freshPhi = phi1;
-                exhT = st.StageOut[2][k - 1];
-                exhPhi = st.StageOut[3][k - 1];
-                dryFreshT = t1;
-                dryExhT = st.StageOut[7][k - 1];
-            }
-        }
-        st.StageInTempRinnovo[k - 1] = freshT;
-        st.StageInUmidRinnovo[k - 1] = freshPhi;
-        st.StageInTempEspulsa[k - 1] = exhT;
-        st.StageInUmidEspulsa[k - 1] = exhPhi;
+        double freshT = 0.0;
+        double freshPhi = 0.0;
+        double exhT = 0.0;
+        double exhPhi = 0.0;
+        StageInlets(k, freshInSeries, t1, phi1, t2, phi2, freshT, freshPhi, exhT, exhPhi);
+        // The dry reference runs through the stages on its own outlets.
+        const double dryFreshT = k > 1 && freshInSeries ? st.StageOut[6][k - 1] : t1;
+        const double dryExhT = k > 1 && !freshInSeries ? st.StageOut[7][k - 1] : t2;
 
         double outFreshT = 0.0;
         double outFreshPhi = 0.0;
@@ -390,32 +405,27 @@ double RunPackStages(short mode, double p, short series, short model, double pla
         double outExhPhi = 0.0;
         double stageCondensate = 0.0;
         double stageFrost = 0.0;
-        double outDryFreshT = 0.0;
-        double outDryExhT = 0.0;
-        if (!WarmStreamHumid(freshT, freshPhi, exhT, exhPhi)) {
-            const DryPackInput in{p,           series, model,    pitch,     s,          exhT,
-                                  exhPhi,      freshT, freshPhi, plateSide, packLength, plates,
-                                  releaseCode, q1s,    q2s,      alpha1,    alpha2};
-            double power = 0.0;
-            double stageRatio = 0.0;
-            DryPackExchange(in, outFreshT, outFreshPhi, outExhT, outExhPhi, power, stageRatio);
-            outDryFreshT = outFreshT;
-            outDryExhT = outExhT;
-        } else {
-            double stageRatio = 0.0;
-            double total = 0.0;
-            double sensible = 0.0;
-            WetPackExchange(p, series, model, pitch, q1s, freshT, freshPhi, q2s, exhT, exhPhi, alpha1, alpha2,
-                            plateSide, packLength, plates, releaseCode, s, outFreshT, outFreshPhi, outExhT,
-                            outExhPhi, stageCondensate, stageFrost, stageRatio, total, sensible);
-            const DryPackInput in{p,           series,    model, pitch,     s,          dryExhT,
-                                  0.0,         dryFreshT, 0.0,   plateSide, packLength, plates,
-                                  releaseCode, q1s,       q2s,   alpha1,    alpha2};
+        double stageRatio = 0.0;
+        double total = 0.0;
+        double sensible = 0.0;
+        const DryPackInput in{p,         series,     model,  pitch,       s,   exhT, exhPhi, freshT, freshPhi,
+                              plateSide, packLength, plates, releaseCode, q1s, q2s,  alpha1, alpha2};
+        const bool wet = WarmStreamHumid(freshT, freshPhi, exhT, exhPhi);
+        PackExchange(in, wet, outFreshT, outFreshPhi, outExhT, outExhPhi, stageCondensate, stageFrost,
+                     stageRatio, total, sensible);
+        double outDryFreshT = outFreshT;
+        double outDryExhT = outExhT;
+        if (wet) {
+            DryPackInput dry = in;
+            dry.t1 = dryFreshT;
+            dry.phi1 = 0.0;
+            dry.t2 = dryExhT;
+            dry.phi2 = 0.0;
             double phiA = 0.0;
             double phiB = 0.0;
             double power = 0.0;
             double dryStageRatio = 0.0;
-            DryPackExchange(in, outDryFreshT, phiA, outDryExhT, phiB, power, dryStageRatio);
+            DryPackExchange(dry, outDryFreshT, phiA, outDryExhT, phiB, power, dryStageRatio);
         }
         st.StageOut[0][k] = outFreshT;
         st.StageOut[1][k] = outFreshPhi;

@@ -61,6 +61,21 @@ struct DryPackInput {
 double DryPackExchange(const DryPackInput& in, double& t1Out, double& phi1Out, double& t2Out, double& phi2Out,
                        double& power, double& ratio);
 
+// One pack on the inputs of in: the sensible exchange when wet is false,
+// the exchange with condensation on the warm side otherwise. Writes the
+// outlets, condensate, frosted share, temperature ratio and the total and
+// sensible power (a dry pack has no condensate or frost, and both powers are
+// its power); returns the efficiency (percent).
+double PackExchange(const DryPackInput& in, bool wet, double& t1Out, double& phi1Out, double& t2Out,
+                    double& phi2Out, double& condensate, double& frostShare, double& ratio,
+                    double& totalPower, double& sensiblePower);
+
+// Inlets of stage k (from 1) of packs in series: the stream in series
+// enters at the outlets of stage k - 1 (stage rows 0 to 3), the other at the
+// inlets of the installation. Also written to the stage inlet arrays.
+void StageInlets(short k, bool freshInSeries, double t1, double phi1, double t2, double phi2, double& freshT,
+                 double& freshPhi, double& exhT, double& exhPhi);
+
 // One pack, or u identical packs side by side each taking 1/u of both
 // flows, with condensation on the warm side. Returns the efficiency
 // (percent); an unusable configuration (u below 1, a pack without plates, a

@@ -314,6 +314,20 @@ double CalcDryEfficiency(short serie, short modello, double plateSide, short pas
     return cmin > 0.0 ? dryTempRatio * cFresh / cmin : 0.0;
 }
 
+PackRating CalcPackRating(double pressure, short serie, short modello, double plateSide, short passo,
+                          short packsInParallel, double length, double portataRinnovo, double tempRinnovo,
+                          double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
+                          short lawSelector, short ratingMode, double areaFactor, bool withDrops) {
+    PackRating r;
+    r.drop1 = withDrops ? 0.0 : -1.0;
+    r.efficiency = CalcPackPerformance(pressure, serie, modello, plateSide, passo, packsInParallel, length,
+                                       portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
+                                       umidEspulsa, lawSelector, ratingMode, areaFactor, r.ratio, r.t1Out,
+                                       r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2,
+                                       r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+    return r;
+}
+
 double CalcEfficienciesSerie3(short precision, short modello, short passo, double length,
                               short packsInParallel, double pressure, short opzRF, short opzXS, short opzAZ,
                               double portataRinnovo, double tempRinnovo, double umidRinnovo,
@@ -326,25 +340,17 @@ double CalcEfficienciesSerie3(short precision, short modello, short passo, doubl
     dryEffectiveness = 0.0;
     tempRatio = 0.0;
     dryTempRatio = 0.0;
-    EngineState& st = State();
+    const EngineState& st = State();
     if (SetPlateGeometry(modello, passo, opzXS) == 0 || !(st.PlatePitch > 0.0)) {
         return 0.0;
     }
-    double freshOutTemp = 0.0;
-    double freshOutUmid = 0.0;
-    double exhaustOutTemp = 0.0;
-    double exhaustOutUmid = 0.0;
-    double freshDrop = -1.0;
-    double exhaustDrop = 0.0;
-    double coldPower = 0.0;
-    double warmPower = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    return CalcPackPerformance(pressure, 3, modello, st.PlateSide, passo, packsInParallel, length,
-                               portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                               umidEspulsa, 0, st.AreaRatingMode, areaFactor, tempRatio, freshOutTemp,
-                               freshOutUmid, exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop,
-                               coldPower, warmPower, condensate, frostShare, dryEffectiveness, dryTempRatio);
+    const PackRating r = CalcPackRating(pressure, 3, modello, st.PlateSide, passo, packsInParallel, length,
+                                        portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
+                                        umidEspulsa, 0, st.AreaRatingMode, areaFactor, false);
+    dryEffectiveness = r.dryEfficiency;
+    tempRatio = r.ratio;
+    dryTempRatio = r.dryRatio;
+    return r.efficiency;
 }
 
 bool CheckMinimumEfficiency(short precision, short modello, short passo, double length, short packsInParallel,

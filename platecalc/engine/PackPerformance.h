@@ -10,6 +10,24 @@
 
 namespace ostrel {
 
+// Figures of one pack rating, in the order CalcPackPerformance writes them.
+struct PackRating {
+    double efficiency = 0.0;
+    double ratio = 0.0;
+    double t1Out = 0.0;
+    double rh1Out = 0.0;
+    double t2Out = 0.0;
+    double rh2Out = 0.0;
+    double drop1 = 0.0;
+    double drop2 = 0.0;
+    double power1 = 0.0;
+    double power2 = 0.0;
+    double condensate = 0.0;
+    double frostShare = 0.0;
+    double dryEfficiency = 0.0;
+    double dryRatio = 0.0;
+};
+
 // Returns the effectiveness (percent). freshDrop is an input as well: -1
 // skips the pressure drops, powers, condensate and frosted share (it then
 // stays -1 and those outputs are 0). A series without a pressure-drop rule
@@ -26,6 +44,14 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
                            double& exhaustOutUmid, double& freshDrop, double& exhaustDrop, double& coldPower,
                            double& warmPower, double& condensate, double& frostShare,
                            double& dryEffectiveness, double& dryTempRatio);
+
+// CalcPackPerformance with its figures gathered in a rating (powers of one
+// pack). Without drops the pressure drops, powers, condensate and frosted
+// share are skipped: they are 0 and drop1 is -1.
+PackRating CalcPackRating(double pressure, short serie, short modello, double plateSide, short passo,
+                          short packsInParallel, double length, double portataRinnovo, double tempRinnovo,
+                          double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
+                          short lawSelector, short ratingMode, double areaFactor, bool withDrops);
 
 // Dry effectiveness (percent) of the pack without condensation; writes the
 // dry temperature ratio of the fresh side (percent, 0 for equal inlet

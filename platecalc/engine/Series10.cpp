@@ -161,30 +161,31 @@ double Series10MinLengthByPressure(double pressure, short series, short model, s
     const double t1 = freshTemp;
     const double te = exhaustTemp;
     const double t2 = t1 + (te - t1) * efficiency / 100.0;
-    const double allowedFresh = allowedDrop / AirPropertyCorrection(pressure, (t1 + t2) / 2.0);
     const double upper = longPack == 1 ? 1800.0 : 1000.0;
-    auto freshDrop = [&](double len) {
-        return ChannelPressureDrop(series, model, pitch, pressure, t1, 30.0, t2, 30.0, freshFlow,
-                                   channelLength, len);
+    // Shortest length of one side from its inlet and outlet temperatures (the
+    // fresh side tests the bounds as well); a drop or allowance that is not a
+    // number meets no length.
+    auto sideLength = [&](double tIn, double tOut, double flow, bool testBounds) {
+        const double allowed = allowedDrop / AirPropertyCorrection(pressure, (tIn + tOut) / 2.0);
+        auto drop = [&](double len) {
+            return ChannelPressureDrop(series, model, pitch, pressure, tIn, 30.0, tOut, 30.0, flow,
+                                       channelLength, len);
+        };
+        const double atUpper = drop(upper);
+        if (!std::isfinite(allowed) || !std::isfinite(atUpper) || atUpper > allowed) {
+            return kSeries10NoLength;
+        }
+        return BisectLength(allowed, upper, testBounds, drop);
     };
-    // A drop or allowance that is not a number meets no length.
-    const double freshAtUpper = freshDrop(upper);
-    if (!std::isfinite(allowedFresh) || !std::isfinite(freshAtUpper) || freshAtUpper > allowedFresh) {
+    const double freshLength = sideLength(t1, t2, freshFlow, true);
+    if (freshLength == kSeries10NoLength) {
         return kSeries10NoLength;
     }
-    const double freshLength = BisectLength(allowedFresh, upper, true, freshDrop);
-
     const double te2 = te - freshFlow / exhaustFlow * (t2 - t1);
-    const double allowedExhaust = allowedDrop / AirPropertyCorrection(pressure, (te2 + te) / 2.0);
-    auto exhaustDrop = [&](double len) {
-        return ChannelPressureDrop(series, model, pitch, pressure, te, 30.0, te2, 30.0, exhaustFlow,
-                                   channelLength, len);
-    };
-    const double exhaustAtUpper = exhaustDrop(upper);
-    if (!std::isfinite(allowedExhaust) || !std::isfinite(exhaustAtUpper) || exhaustAtUpper > allowedExhaust) {
+    const double exhaustLength = sideLength(te, te2, exhaustFlow, false);
+    if (exhaustLength == kSeries10NoLength) {
         return kSeries10NoLength;
     }
-    const double exhaustLength = BisectLength(allowedExhaust, upper, false, exhaustDrop);
     return std::max(freshLength, exhaustLength);
 }
 
@@ -292,23 +293,9 @@ double Series10EuroventValues(short model, short pitch, double targetDrop, doubl
     const double q = FlowForPressureDrop(model, pitch, 1.0, 1000.0, plateSize, targetDrop);
     const short law = GroupReleaseCode(6);
     auto rate = [&](double exhaustUmid) {
-        double tempRatio = 0.0;
-        double freshOutTemp = 0.0;
-        double freshOutUmid = 0.0;
-        double exhaustOutTemp = 0.0;
-        double exhaustOutUmid = 0.0;
-        double freshDrop = 0.0;
-        double exhaustDrop = 0.0;
-        double coldPower = 0.0;
-        double warmPower = 0.0;
-        double condensate = 0.0;
-        double frostShare = 0.0;
-        double dryEffectiveness = 0.0;
-        double dryTempRatio = 0.0;
-        return CalcPackPerformance(1.0, 10, model, plateSize, pitch, 1, 1000.0, q, -3.0, 90.0, q, 25.0,
-                                   exhaustUmid, law, 0, 1.0, tempRatio, freshOutTemp, freshOutUmid,
-                                   exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower,
-                                   warmPower, condensate, frostShare, dryEffectiveness, dryTempRatio);
+        return CalcPackRating(1.0, 10, model, plateSize, pitch, 1, 1000.0, q, -3.0, 90.0, q, 25.0,
+                              exhaustUmid, law, 0, 1.0, true)
+            .efficiency;
     };
     dryEfficiency = rate(1.0);
     wetEfficiency = rate(60.0);

@@ -68,12 +68,14 @@ bool SetUpStage5Pack(short serie, short modello, double plateSide, short passo, 
 // the wet rule when the cell condenses and the series has a wet factor, the
 // dry one otherwise (also when the wet rule exchanges nothing). The colder
 // air is the cell's cold side and the warmer one may condense, whichever side
-// it comes from; freshWarm tells that the fresh air is the warmer. Returns
-// whether the condensation test held; wet tells which rule rated the cell.
+// it comes from; freshWarm tells that the fresh air is the warmer. The
+// outlets are stored at [j][i + 1] (fresh) and [j + 1][i] (exhaust) and
+// written out. Returns whether the condensation test held; wet tells which
+// rule rated the cell.
 bool RateStage5Cell(double pressure, const Stage5Pack& k, double h1, double h2, double f1, double f2, int j,
                     int i, double& tcOut, double& ucOut, double& twOut, double& uwOut, bool& wet,
                     bool& freshWarm) {
-    const EngineState& st = State();
+    EngineState& st = State();
     const double tc = st.Stage5TempRinnovo[j][i];
     const double phic = st.Stage5UmidRinnovo[j][i] / 100.0;
     const double tw = st.Stage5TempEspulsa[j][i];
@@ -108,6 +110,10 @@ bool RateStage5Cell(double pressure, const Stage5Pack& k, double h1, double h2, 
     ucOut = freshWarm ? warmOutU : coldOutU;
     twOut = freshWarm ? coldOutT : warmOutT;
     uwOut = freshWarm ? coldOutU : warmOutU;
+    st.Stage5TempRinnovo[j][i + 1] = tcOut;
+    st.Stage5UmidRinnovo[j][i + 1] = ucOut;
+    st.Stage5TempEspulsa[j + 1][i] = twOut;
+    st.Stage5UmidEspulsa[j + 1][i] = uwOut;
     return condenses;
 }
 
@@ -120,7 +126,6 @@ bool BelowFrostLimit(double tcOut, double twOut, double h1, double h2) {
 // limit. Returns whether such a cell was met.
 bool MarchFrostStage(double pressure, const Stage5Pack& k, double h1, double h2, double f1, double f2,
                      bool stopAtFrost) {
-    EngineState& st = State();
     bool frost = false;
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 5; ++j) {
@@ -132,10 +137,6 @@ bool MarchFrostStage(double pressure, const Stage5Pack& k, double h1, double h2,
             bool freshWarm = false;
             const bool condenses =
                 RateStage5Cell(pressure, k, h1, h2, f1, f2, j, i, tcOut, ucOut, twOut, uwOut, wet, freshWarm);
-            st.Stage5TempRinnovo[j][i + 1] = tcOut;
-            st.Stage5UmidRinnovo[j][i + 1] = ucOut;
-            st.Stage5TempEspulsa[j + 1][i] = twOut;
-            st.Stage5UmidEspulsa[j + 1][i] = uwOut;
             if (condenses && BelowFrostLimit(tcOut, twOut, h1, h2)) {
                 frost = true;
                 if (stopAtFrost) {
@@ -243,12 +244,8 @@ void MarchStage5(double pressure, short serie, short modello, double plateSide, 
             RateStage5Cell(pressure, k, h1, h2, lane1, lane2, j, i, tcOut, ucOut, twOut, uwOut, wet,
                            freshWarm);
             // The humidity ratio changes on the side that condensed.
-            st.Stage5TempRinnovo[j][i + 1] = tcOut;
-            st.Stage5UmidRinnovo[j][i + 1] = ucOut;
             st.Stage5XRinnovo[j][i + 1] =
                 wet && freshWarm ? HumidityRatio(pressure, tcOut, ucOut / 100.0) : xc;
-            st.Stage5TempEspulsa[j + 1][i] = twOut;
-            st.Stage5UmidEspulsa[j + 1][i] = uwOut;
             st.Stage5XEspulsa[j + 1][i] =
                 wet && !freshWarm ? HumidityRatio(pressure, twOut, uwOut / 100.0) : xw;
             // Wet and dry cells alike.

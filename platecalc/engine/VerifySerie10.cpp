@@ -7,6 +7,7 @@
 #include "platecalc/engine/CellGrid.h"
 #include "platecalc/engine/ChannelModel.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FixedLength.h"
 #include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/Numeric.h"
@@ -76,36 +77,21 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
     }
 
     // 7. Thermal rating.
-    double tempRatio = 0.0;
-    double freshOutTemp = 0.0;
-    double freshOutUmid = 0.0;
-    double exhaustOutTemp = 0.0;
-    double exhaustOutUmid = 0.0;
-    double freshDrop = 0.0;
-    double exhaustDrop = 0.0;
-    double coldPower = 0.0;
-    double warmPower = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEffectiveness = 0.0;
-    double dryTempRatio = 0.0;
+    PackRating rt;
     double frostStart = kFrostStartNotSearched;
-    double effectiveness = 0.0;
     if (modoCalcolo == 3 || modoCalcolo == 4) {
-        effectiveness = CalcStagedPackPerformance(
+        rt.efficiency = CalcStagedPackPerformance(
             modoCalcolo, pressure, series, model, st.ChPlateSize, pitch, st.ChPitchMm, packs, packLength,
-            portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1, tempRatio,
-            freshOutTemp, freshOutUmid, exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower,
-            warmPower, dryEffectiveness, dryTempRatio, condensate, frostShare, frostStart);
+            portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1, rt.ratio,
+            rt.t1Out, rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2, rt.power1, rt.power2,
+            rt.dryEfficiency, rt.dryRatio, rt.condensate, rt.frostShare, frostStart);
     } else {
-        effectiveness = CalcPackPerformance(
-            pressure, series, model, st.ChPlateSize, pitch, packs, packLength, portataRinnovo, tempRinnovo,
-            umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1, 0, safetyMultiplier, tempRatio,
-            freshOutTemp, freshOutUmid, exhaustOutTemp, exhaustOutUmid, freshDrop, exhaustDrop, coldPower,
-            warmPower, condensate, frostShare, dryEffectiveness, dryTempRatio);
-        coldPower = coldPower * packs;
-        warmPower = warmPower * packs;
-        if (frostShare > 0.0) {
+        rt = CalcPackRating(pressure, series, model, st.ChPlateSize, pitch, packs, packLength, portataRinnovo,
+                            tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1, 0,
+                            safetyMultiplier, true);
+        rt.power1 = rt.power1 * packs;
+        rt.power2 = rt.power2 * packs;
+        if (rt.frostShare > 0.0) {
             frostStart = FrostStartSearch(pressure, 10, model, 1, st.ChPlateSize, pitch, 0.0, packs,
                                           packLength, portataRinnovo, tempRinnovo, umidRinnovo,
                                           portataEspulsa, tempEspulsa, umidEspulsa, safetyMultiplier);
@@ -128,9 +114,9 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
     const double freshVelocity = v1 / face;
     const double exhaustVelocity = v2 / face;
 
-    if (!AllFinite({effectiveness, tempRatio, freshOutTemp, freshOutUmid, exhaustOutTemp, exhaustOutUmid,
-                    freshDrop, exhaustDrop, coldPower, warmPower, condensate, frostShare, dryEffectiveness,
-                    dryTempRatio, frostStart, freshVelocity, exhaustVelocity})) {
+    if (!AllFinite({rt.efficiency, rt.ratio, rt.t1Out, rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2,
+                    rt.power1, rt.power2, rt.condensate, rt.frostShare, rt.dryEfficiency, rt.dryRatio,
+                    frostStart, freshVelocity, exhaustVelocity})) {
         return kVerifySerie10Refused;
     }
 
@@ -144,30 +130,7 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
     r.CodicePasso = pitch;
     r.CodiceSerie = series;
     r.NumeroRecuperatori = packs;
-    r.Rendimento = effectiveness;
-    r.TemperatureRatio = tempRatio;
-    r.Potenza = coldPower;
-    r.PotenzaSensibile = warmPower;
-    r.TempRinnovoOut = freshOutTemp;
-    r.UReRinnovoOut = freshOutUmid;
-    r.TempEspulsaOut = exhaustOutTemp;
-    r.UReEspulsaOut = exhaustOutUmid;
-    r.DPaRinnovo = freshDrop;
-    r.DPaEspulsa = exhaustDrop;
-    r.PerditaCarico = std::max(freshDrop, exhaustDrop);
-    r.EtaDry = dryEffectiveness;
-    r.RTdry = dryTempRatio;
-    if (tempEspulsa > tempRinnovo) {
-        r.DxEspulsa = condensate;
-        r.PercentFrostEspulsa = frostShare;
-        r.DxRinnovo = 0.0;
-        r.PercentFrostRinnovo = 0.0;
-    } else {
-        r.DxRinnovo = condensate;
-        r.PercentFrostRinnovo = frostShare;
-        r.DxEspulsa = 0.0;
-        r.PercentFrostEspulsa = 0.0;
-    }
+    WriteRatingFigures(r, rt, tempRinnovo, tempEspulsa);
     r.OpzRFselected = 0;
     r.OpzAZselected = 0;
     r.VelocitaFrontaleRinnovo = freshVelocity;
