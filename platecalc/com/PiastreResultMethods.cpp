@@ -26,17 +26,15 @@ namespace {
 constexpr SHORT kSlotCount = 4;
 constexpr SHORT kByPassRows = 13;
 
-bool IsRecord(SHORT index) {
-    return index >= 0 && index < kPiastreResultCount;
-}
-
-// Opening test of the dimension members: E_POINTER without an output,
-// E_INVALIDARG for an index outside the records, else S_OK.
-HRESULT CheckRecordOutput(const double* out, SHORT index) {
+// Opening test of the per-result members: E_POINTER without an output,
+// E_INVALIDARG for an index outside the records or another argument outside
+// its range, else S_OK.
+template <typename T>
+HRESULT CheckRecordOutput(const T* out, SHORT index, bool otherArgumentsInRange = true) {
     if (out == nullptr) {
         return E_POINTER;
     }
-    if (!IsRecord(index)) {
+    if (index < 0 || index >= kPiastreResultCount || !otherArgumentsInRange) {
         return E_INVALIDARG;
     }
     return S_OK;
@@ -155,7 +153,7 @@ HRESULT CPiastre::QuotaC(SHORT Index, double* C) {
         *C = az ? 1.0 : FrameStripWidth(m);
         return S_OK;
     }
-    const double c = ModelGeometry(t == s ? MaterialSeries(t, Materiale) : t, m, r.OpzRFselected, 2);
+    const double c = ModelGeometry(MaterialSeries(t, Materiale), m, r.OpzRFselected, 2);
     *C = az ? 1.0 : c;
     return S_OK;
 }
@@ -171,17 +169,14 @@ HRESULT CPiastre::QuotaD(SHORT Index, double* D) {
     if (t == 2 && m >= 6) {
         *D = QuotaDStrip(m);
     } else {
-        *D = ModelGeometry(t == s ? MaterialSeries(t, Materiale) : t, m, r.OpzRFselected, 3);
+        *D = ModelGeometry(MaterialSeries(t, Materiale), m, r.OpzRFselected, 3);
     }
     return S_OK;
 }
 
 HRESULT CPiastre::ParametriBypass(SHORT Index, SHORT Riga, double* valore) {
-    if (valore == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index) || Riga < 1 || Riga > kByPassRows) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(valore, Index, Riga >= 1 && Riga <= kByPassRows); hr != S_OK) {
+        return hr;
     }
     // Rows 1 to 4 are the items 4, 5, 8 and 9; rows 5 to 13 the items 12 to 20.
     constexpr SHORT kFirstItems[4] = {4, 5, 8, 9};
@@ -192,11 +187,8 @@ HRESULT CPiastre::ParametriBypass(SHORT Index, SHORT Riga, double* valore) {
 }
 
 HRESULT CPiastre::PressDifferenzialeMax(SHORT Index, SHORT* StringIndex) {
-    if (StringIndex == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index)) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(StringIndex, Index); hr != S_OK) {
+        return hr;
     }
     const PiastreResult& r = PiastreResults[Index];
     const SHORT s = r.CodiceSerie == 12 ? 2 : r.CodiceSerie;
@@ -224,11 +216,8 @@ HRESULT CPiastre::PressDifferenzialeMax(SHORT Index, SHORT* StringIndex) {
 }
 
 HRESULT CPiastre::CalcolaPeso(SHORT Index, SHORT NrApparecchi, double* Peso) {
-    if (Peso == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index) || NrApparecchi < 1) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(Peso, Index, NrApparecchi >= 1); hr != S_OK) {
+        return hr;
     }
     const PiastreResult& r = PiastreResults[Index];
     // The method weighs material 4 as series 5 in every series, series 12
