@@ -7,16 +7,11 @@
 // as the caller passed it.
 #include "platecalc/com/Piastre.h"
 
-#include "platecalc/engine/ByPassPrice.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ExchangerWeight.h"
-#include "platecalc/engine/LengthRoutines.h"
-#include "platecalc/engine/ModuleDivision.h"
-#include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Psychro.h"
-#include "platecalc/engine/Series3Weight.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/SizeCode.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
@@ -31,17 +26,15 @@ namespace {
 constexpr SHORT kSlotCount = 4;
 constexpr SHORT kByPassRows = 13;
 
-bool IsRecord(SHORT index) {
-    return index >= 0 && index < kPiastreResultCount;
-}
-
-// Opening test of the dimension members: E_POINTER without an output,
-// E_INVALIDARG for an index outside the records, else S_OK.
-HRESULT CheckRecordOutput(const double* out, SHORT index) {
+// Opening test of the per-result members: E_POINTER without an output,
+// E_INVALIDARG for an index outside the records or another argument outside
+// its range, else S_OK.
+template <typename T>
+HRESULT CheckRecordOutput(const T* out, SHORT index, bool otherArgumentsInRange = true) {
     if (out == nullptr) {
         return E_POINTER;
     }
-    if (!IsRecord(index)) {
+    if (index < 0 || index >= kPiastreResultCount || !otherArgumentsInRange) {
         return E_INVALIDARG;
     }
     return S_OK;
@@ -51,22 +44,6 @@ HRESULT CheckRecordOutput(const double* out, SHORT index) {
 SHORT MaterialSeries(SHORT series, SHORT materiale) {
     return series == 1 && materiale == 4 ? 5 : series;
 }
-
-// Sets the module-wide split-pack flag to a record's own for one weight and
-// puts it back afterwards: the selection clears it at its end, while a
-// family-3 pack must be weighed as its record was calculated.
-class RecordSplitPack {
-public:
-    explicit RecordSplitPack(short flag) : saved_(State().SplitPackFlag) {
-        State().SplitPackFlag = flag == 1 ? 1 : 0;
-    }
-    ~RecordSplitPack() { State().SplitPackFlag = saved_; }
-    RecordSplitPack(const RecordSplitPack&) = delete;
-    RecordSplitPack& operator=(const RecordSplitPack&) = delete;
-
-private:
-    char saved_;
-};
 
 // Loads the frame constants of a family-3 record (its side panel and RF
 // option) for one weight and puts the module-wide ones back afterwards: the
@@ -176,7 +153,7 @@ HRESULT CPiastre::QuotaC(SHORT Index, double* C) {
         *C = az ? 1.0 : FrameStripWidth(m);
         return S_OK;
     }
-    const double c = ModelGeometry(t == s ? MaterialSeries(t, Materiale) : t, m, r.OpzRFselected, 2);
+    const double c = ModelGeometry(MaterialSeries(t, Materiale), m, r.OpzRFselected, 2);
     *C = az ? 1.0 : c;
     return S_OK;
 }
@@ -192,17 +169,14 @@ HRESULT CPiastre::QuotaD(SHORT Index, double* D) {
     if (t == 2 && m >= 6) {
         *D = QuotaDStrip(m);
     } else {
-        *D = ModelGeometry(t == s ? MaterialSeries(t, Materiale) : t, m, r.OpzRFselected, 3);
+        *D = ModelGeometry(MaterialSeries(t, Materiale), m, r.OpzRFselected, 3);
     }
     return S_OK;
 }
 
 HRESULT CPiastre::ParametriBypass(SHORT Index, SHORT Riga, double* valore) {
-    if (valore == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index) || Riga < 1 || Riga > kByPassRows) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(valore, Index, Riga >= 1 && Riga <= kByPassRows); hr != S_OK) {
+        return hr;
     }
     // Rows 1 to 4 are the items 4, 5, 8 and 9; rows 5 to 13 the items 12 to 20.
     constexpr SHORT kFirstItems[4] = {4, 5, 8, 9};
@@ -213,11 +187,8 @@ HRESULT CPiastre::ParametriBypass(SHORT Index, SHORT Riga, double* valore) {
 }
 
 HRESULT CPiastre::PressDifferenzialeMax(SHORT Index, SHORT* StringIndex) {
-    if (StringIndex == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsRecord(Index)) {
-        return E_INVALIDARG;
+    if (const HRESULT hr = CheckRecordOutput(StringIndex, Index); hr != S_OK) {
+        return hr;
     }
     const PiastreResult& r = PiastreResults[Index];
     const SHORT s = r.CodiceSerie == 12 ? 2 : r.CodiceSerie;
@@ -245,114 +216,25 @@ HRESULT CPiastre::PressDifferenzialeMax(SHORT Index, SHORT* StringIndex) {
 }
 
 HRESULT CPiastre::CalcolaPeso(SHORT Index, SHORT NrApparecchi, double* Peso) {
-    if (Peso == nullptr) {
-        return E_POINTER;
+    if (const HRESULT hr = CheckRecordOutput(Peso, Index, NrApparecchi >= 1); hr != S_OK) {
+        return hr;
     }
-    if (!IsRecord(Index) || NrApparecchi < 1) {
-        return E_INVALIDARG;
-    }
-    *Peso = 0.0;
     const PiastreResult& r = PiastreResults[Index];
-    const SHORT s = r.CodiceSerie;
-    const SHORT m = r.CodiceModello;
-    const SHORT pitch = r.CodicePasso;
-    const SHORT rf = r.OpzRFselected;
-    const SHORT az = r.OpzAZselected;
-    const SHORT side = r.OpzioneFiancoSelected;
-    const double lp = r.LunghezzaAlettata;
-    const double lb = r.LunghezzaByPass;
-    double lx = r.LunghezzaTotale / NrApparecchi;
-    if (!std::isfinite(lp) || !std::isfinite(lb) || !std::isfinite(lx)) {
-        return S_OK;
-    }
-    const SHORT g = ModelArrangement(s, m);
-    const RecordSplitPack split(r.SplitPackFlag);
-
-    // The large series-2 sizes and series 12 are weighed as series 3, and
-    // material 4 as series 5.
-    SHORT e = s;
-    if (s == 2) {
-        e = (m > 7 && m != 14) ? 3 : 2;
-    } else if (s == 12) {
-        e = 3;
-    }
-    if (Materiale == 4) {
-        e = 5;
-    }
-    const SHORT t = IsSerie2Large(e, m) == 1 ? 3 : e;
-
-    double a = 0.0;
-    if (t == 3) {
-        a = FrameStripWidth(m);
-    } else if (t == 10 && CodiceTipoByPass == 0) {
-        a = 1.0;
-    } else {
-        a = ModuleAllowance(t, m, rf, az, 0, Opz_AF);
-    }
-
-    short flag = 0;
-    short secondCount = 0;
-    if (CodiceTipoByPass != 0) {
-        DamperCounts(1, 0, CodiceTipoByPass, 1, flag, secondCount);
-    }
-
-    double packCopy = lp;
-    const SHORT forced = DivisioneDueModuli == 1 ? e : 0;
-    const SHORT modules = ModuleDivisionCheck(t, m, pitch, CodiceTipoByPass, lx, az, rf, OpzioneXS, a, a,
-                                              packCopy, 1, side, Opz_AF, forced, 0, 0);
-    TwoModuleRecord rows;
-    SplitIntoTwoModules(rows, lx, lp, a, CodiceTipoByPass, flag, modules);
+    // The method weighs material 4 as series 5 in every series, series 12
+    // with the size's frame strip, follows the forced division and passes no
+    // TV option to it; only lengths that are not numbers give no weight.
+    WeightReading reading;
+    reading.material4AllSeries = true;
+    reading.series12FrameStrip = true;
+    reading.forcedDivision = DivisioneDueModuli == 1;
+    reading.divisionWithTV = false;
+    reading.usableLengthsOnly = false;
     std::optional<RecordFrames> frames;
-    if (t == 3) {
-        frames.emplace(m, side, rf, az, OpzioneXS);
+    if (WeightSeriesOf(r.CodiceSerie, r.CodiceModello, Materiale, reading).t == 3) {
+        frames.emplace(r.CodiceModello, r.OpzioneFiancoSelected, r.OpzRFselected, r.OpzAZselected, OpzioneXS);
     }
-
-    double moduleWeight[2] = {0.0, 0.0};
-    double w = 0.0;
-    for (int j = 0; j < modules && j < 2; ++j) {
-        const double moduleLength = rows.part[j][0];
-        const double pj = rows.part[j][1];
-        const double mark = rows.part[j][2];
-        const short k = std::isfinite(mark) ? static_cast<short>(mark) : 0;
-        switch (t) {
-        case 1:
-            w = PlatePackWeight(t, m, pitch, pj, OpzioneSC, rf, OpzioneXS, side);
-            break;
-        case 2:
-        case 6:
-        case 7:
-        case 10:
-            w = PackWeightSerie2(t, m, pitch, pj);
-            break;
-        case 3:
-            w = PackWeightSerie3(m, pitch, Materiale, pj, lb, moduleLength, CodiceTipoByPass, OpzioneTV, az,
-                                 g);
-            break;
-        case 5:
-            w = Serie5PackWeight(t, m, pitch, pj, OpzioneSC, rf, OpzioneXS);
-            break;
-        default:
-            break;
-        }
-        if (k >= 1 && k <= 10 && (t == 1 || t == 2)) {
-            w += k == 1 ? ByPassWeight(t, m, lb) : ByPassModuleWeight(t, m, pj, lb);
-        }
-        if (k >= 1 && k <= 10 && t == 3) {
-            // A double model carries its by-pass on four half-size frames
-            // and two half-size dampers.
-            const bool twoByTwo = g == 1;
-            const SHORT mh = twoByTwo ? HalfModuleCode(m) : m;
-            const double f1 = twoByTwo ? 4.0 : 1.0;
-            const double f2 = twoByTwo ? 2.0 : 1.0;
-            w += f1 * ByPassFrameWeight(mh, k, lb, OpzioneTV);
-            if (CodiceTipoByPass > 1) {
-                w += f2 * ByPassDamperWeight(mh, k, pj, lb, moduleLength, rf);
-            }
-        }
-        moduleWeight[j] = w;
-    }
-    const double weight = (moduleWeight[0] + moduleWeight[1]) * NrApparecchi;
-    *Peso = std::isfinite(weight) ? weight : 0.0;
+    *Peso = RecordWeight(r, NrApparecchi, Opz_AF, OpzioneXS, OpzioneSC, OpzioneTV, CodiceTipoByPass,
+                         Materiale, reading);
     return S_OK;
 }
 

@@ -10,12 +10,14 @@
 #include "platecalc/engine/Eurovent3.h"
 #include "platecalc/engine/EuroventValues.h"
 #include "platecalc/engine/ModuleSettings.h"
+#include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackPrice.h"
 #include "platecalc/engine/Series10.h"
 #include "platecalc/engine/SizeCode.h"
 #include "platecalc/engine/StandalonePrice.h"
 
 #include <cmath>
+#include <optional>
 
 namespace ostrel {
 
@@ -87,12 +89,21 @@ HRESULT CPiastre::PriceCalc(SHORT k_gruppo, SHORT k_mate, SHORT k_serie, SHORT k
 
 namespace {
 
-// A by-pass kind with a damper always costs more than 0; 0 for such a kind
-// is a damper the cost model does not hold (no damper size for the model, or
-// no by-pass length to close).
-bool DamperCostHeld(SHORT kind, double cost) {
+// The cost of a damper, or nothing for a length that is not a number at or
+// above 0 or a damper the cost model does not hold. A by-pass kind with a
+// damper always costs more than 0; 0 for such a kind is a damper without a
+// size for the model or without a by-pass length to close.
+std::optional<double> HeldDamperCost(SHORT group, SHORT model, double luAl, double lb, SHORT kind,
+                                     SHORT painted) {
+    if (!NonNegative(luAl) || !NonNegative(lb)) {
+        return std::nullopt;
+    }
+    const double cost = DamperCostZ(group, model, luAl, lb, kind, painted);
     const bool noDamper = kind == 0 || kind == 1 || kind == 4;
-    return std::isfinite(cost) && (noDamper || cost > 0.0);
+    if (!std::isfinite(cost) || !(noDamper || cost > 0.0)) {
+        return std::nullopt;
+    }
+    return cost;
 }
 
 } // namespace
@@ -102,14 +113,12 @@ HRESULT CPiastre::CostoSerranda_Z(SHORT k_gruppo, SHORT k_modello, double LuAl, 
     if (pVal == nullptr) {
         return E_POINTER;
     }
-    if (!std::isfinite(LuAl) || !std::isfinite(LB) || LuAl < 0.0 || LB < 0.0) {
+    const std::optional<double> cost =
+        HeldDamperCost(k_gruppo, k_modello, LuAl, LB, k_BPtipo, SerrandaVerniciata);
+    if (!cost) {
         return E_INVALIDARG;
     }
-    const double cost = DamperCostZ(k_gruppo, k_modello, LuAl, LB, k_BPtipo, SerrandaVerniciata);
-    if (!DamperCostHeld(k_BPtipo, cost)) {
-        return E_INVALIDARG;
-    }
-    *pVal = cost;
+    *pVal = *cost;
     return S_OK;
 }
 
@@ -118,10 +127,7 @@ HRESULT CPiastre::PrezzoSerranda_Z(SHORT k_gruppo, SHORT k_modello, double LuAl,
     if (pVal == nullptr) {
         return E_POINTER;
     }
-    if (!std::isfinite(LuAl) || !std::isfinite(LB) || !std::isfinite(Sconto) || LuAl < 0.0 || LB < 0.0) {
-        return E_INVALIDARG;
-    }
-    if (!DamperCostHeld(k_BPtipo, DamperCostZ(k_gruppo, k_modello, LuAl, LB, k_BPtipo, SerrandaVerniciata))) {
+    if (!Finite(Sconto) || !HeldDamperCost(k_gruppo, k_modello, LuAl, LB, k_BPtipo, SerrandaVerniciata)) {
         return E_INVALIDARG;
     }
     *pVal = DamperPriceZ(k_gruppo, k_modello, LuAl, LB, k_BPtipo, SerrandaVerniciata, Sconto);

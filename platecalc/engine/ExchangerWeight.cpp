@@ -96,13 +96,23 @@ double ByPassModuleWeight(short t, short m, double lp, double lb) {
     return ByPassModuleWeightOfSizeRow(t, m, DamperSizeIndex(t, m), lp, lb);
 }
 
-double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreResultCount], short opzAF,
-                    short opzioneXS, short opzioneSC, short opzioneTV, short codiceTipoByPass,
-                    short materiale) {
-    if (i < 0 || i >= kPiastreResultCount || n < 1) {
+WeightSeries WeightSeriesOf(short s, short m, short materiale, const WeightReading& reading) {
+    // Series 1 in material 4 is series 5, whose records carry series 1; the
+    // weight method weighs every series of material 4 as series 5.
+    WeightSeries w;
+    w.e = ((s == 2 && m > 7 && m != 14) || s == 12) ? 3 : s;
+    if (materiale == 4 && (s == 1 || reading.material4AllSeries)) {
+        w.e = 5;
+    }
+    w.t = (IsSerie2Large(w.e, m) == 1 || w.e == 3) ? 3 : w.e;
+    return w;
+}
+
+double RecordWeight(const PiastreResult& r, short n, short opzAF, short opzioneXS, short opzioneSC,
+                    short opzioneTV, short codiceTipoByPass, short materiale, const WeightReading& reading) {
+    if (n < 1) {
         return 0.0;
     }
-    const PiastreResult& r = results[i];
     const short s = r.CodiceSerie;
     const short m = r.CodiceModello;
     const short pitch = r.CodicePasso;
@@ -112,25 +122,19 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
     const double lp = r.LunghezzaAlettata;
     const double lb = r.LunghezzaByPass;
     double lx = r.LunghezzaTotale / n;
-    if (!(std::isfinite(lp) && lp > 0.0) || !(std::isfinite(lx) && lx > 0.0) || !NonNegative(lb)) {
+    const bool usable =
+        reading.usableLengthsOnly ? Positive(lp) && Positive(lx) && NonNegative(lb) : AllFinite({lp, lb, lx});
+    if (!usable) {
         return 0.0;
     }
     const short g = ModelArrangement(s, m);
     const RecordSplitPackFlag split(r.SplitPackFlag);
-
-    // Series 2 above size 7 (but 14) and series 12 are weighed as series 3,
-    // as are the other large series-2 sizes. Series 1 in material 4 is series
-    // 5, whose records carry series 1: weighed as series 1 it came out at half its
-    // weight, and not as the record's own weight method gives it.
-    short e = ((s == 2 && m > 7 && m != 14) || s == 12) ? 3 : s;
-    if (s == 1 && materiale == 4) {
-        e = 5;
-    }
-    const short t = (IsSerie2Large(e, m) == 1 || e == 3) ? 3 : e;
+    const WeightSeries ws = WeightSeriesOf(s, m, materiale, reading);
+    const short t = ws.t;
 
     double a = 0.0;
     if (t == 3) {
-        a = s == 12 ? 30.0 : FrameStripWidth(m);
+        a = s == 12 && !reading.series12FrameStrip ? 30.0 : FrameStripWidth(m);
     } else if (t == 10 && codiceTipoByPass == 0) {
         a = 1.0;
     } else {
@@ -142,7 +146,8 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
     short flag = 0;
     double packCopy = lp;
     const short modules = ModuleDivisionCheck(t, m, pitch, codiceTipoByPass, lx, az, rf, opzioneXS, a, a,
-                                              packCopy, 1, side, opzAF, 0, 0, opzioneTV);
+                                              packCopy, 1, side, opzAF, reading.forcedDivision ? ws.e : 0, 0,
+                                              reading.divisionWithTV ? opzioneTV : 0);
     TwoModuleRecord rows;
     SplitIntoTwoModules(rows, lx, lp, a, codiceTipoByPass, flag, modules);
 
@@ -151,9 +156,10 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
     for (int j = 0; j < modules && j < 2; ++j) {
         const double moduleLength = rows.part[j][0];
         const double pj = rows.part[j][1];
-        if (!NonNegative(pj)) {
+        if (reading.usableLengthsOnly && !NonNegative(pj)) {
             return 0.0;
         }
+        // The split writes the by-pass kind, 0 or 1 as the mark.
         const short k = static_cast<short>(rows.part[j][2]);
         switch (t) {
         case 1:
@@ -196,6 +202,16 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
     }
     const double weight = (moduleWeight[0] + moduleWeight[1]) * n;
     return std::isfinite(weight) ? weight : 0.0;
+}
+
+double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreResultCount], short opzAF,
+                    short opzioneXS, short opzioneSC, short opzioneTV, short codiceTipoByPass,
+                    short materiale) {
+    if (i < 0 || i >= kPiastreResultCount) {
+        return 0.0;
+    }
+    return RecordWeight(results[i], n, opzAF, opzioneXS, opzioneSC, opzioneTV, codiceTipoByPass, materiale,
+                        WeightReading{});
 }
 
 } // namespace ostrel
