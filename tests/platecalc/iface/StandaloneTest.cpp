@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace ostrel;
 using namespace ostreltest;
@@ -18,11 +17,6 @@ namespace {
 
 // Each test on a fresh load of the library, so it starts from the state at load.
 class StandaloneMethods : public FreshClient {};
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kUntouched = -4242.0;
-constexpr SHORT kUntouchedShort = -4242;
 
 // The PriceCalc arguments, defaulted to one pack of series 2, model 4,
 // pitch 1 without options, by-pass or dampers.
