@@ -12,6 +12,7 @@
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,7 @@
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using namespace ostreltest;
 
 // The inputs of one candidate, by default a series-1 model-5 pack of pitch
 // code 2 on a 1200 mm length without by-pass, winter design point.

@@ -9,6 +9,7 @@
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Series3Candidate.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
 // One free-selection candidate of series 3; a winter duty by default (fresh
 // air -5 deg C 80 %, exhaust 22 deg C 40 %, 5000 m3/h each, 1 atm), priced
@@ -44,10 +46,8 @@ struct Duty {
     short step = 20;
 };
 
-class Series3SelectionTest : public testing::Test {
+class Series3SelectionTest : public EngineTest {
 protected:
-    void SetUp() override { ResetEngineState(); }
-
     // The per-model setter the free selection calls before the first
     // candidate of a model.
     short Try(const Duty& d) {

@@ -16,6 +16,7 @@
 #include "platecalc/engine/Series10.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,7 @@
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using namespace ostreltest;
 
 // The inputs of one candidate, by default series 2 model 4 (plate 400 mm,
 // allowance C 20 mm) at pitch code 2, no by-pass, free length, winter

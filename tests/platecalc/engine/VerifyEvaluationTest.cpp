@@ -15,6 +15,7 @@
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/ReferenceRating.h"
 #include "platecalc/engine/SharedRoutines.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,7 @@
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using namespace ostreltest;
 
 // The inputs of one verified configuration, in the routine's order.
 struct Config {

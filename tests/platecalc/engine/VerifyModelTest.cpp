@@ -9,18 +9,16 @@
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/VerifyEvaluation.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
 
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using namespace ostreltest;
 
 // The inputs of one verification, in the routine's order.
 struct Config {

@@ -13,21 +13,19 @@
 #include "platecalc/engine/Series10.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/StagedRating.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <vector>
 
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using namespace ostreltest;
 
 // The inputs of one verification, by default series 10 size 5 (500 mm
 // plates), an 800 mm pack, two packs, no by-pass, winter design point.

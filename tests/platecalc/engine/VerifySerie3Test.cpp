@@ -10,19 +10,17 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/ReferenceRating.h"
 #include "platecalc/engine/SizeCode.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using namespace ostreltest;
 
 // One verification of series code 3; a winter duty by default (fresh air
 // -5 deg C 80 %, exhaust 22 deg C 40 %, 5000 m3/h each, 1 atm), size 9
@@ -52,10 +50,8 @@ struct Verification {
     double exchange = 1.0;
 };
 
-class VerifySerie3Test : public testing::Test {
+class VerifySerie3Test : public EngineTest {
 protected:
-    void SetUp() override { ResetEngineState(); }
-
     short Verify(const Verification& v) { return Verify(v, records.data()); }
     short Verify(const Verification& v, PiastreResult* out) {
         return VerifyModelloSerie3(1, v.materiale, 3, v.model, v.pitch, v.lengthKind, v.length, v.byPassKind,
