@@ -10,6 +10,7 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Series3Candidate.h"
 #include "tests/platecalc/engine/EngineTest.h"
+#include "tests/platecalc/engine/Series3Prices.h"
 
 #include <gtest/gtest.h>
 
@@ -89,12 +90,10 @@ TEST_F(Series3SelectionTest, GivenLengthPriceAssembledByHand) {
     EXPECT_EQ(r.TipoFiancoChanged, 0);
     EXPECT_DOUBLE_EQ(r.ScontoEffettivo, 0.9);
 
-    const double row1 =
-        CalcPackPrice(1, 1, 0, 9, 4, 690.0, 750.0, 0, 0, 200.0, 1, 0, 0, 0, 0, 0, 1.0, 0.9, 0, 1);
-    const double row2 =
-        CalcPackPrice(1, 1, 0, 9, 4, 460.0, 750.0, 0, 0, 200.0, 1, 0, 0, 0, 0, 0, 1.0, 0.9, 0, 1);
-    const double byPass = GroupFactor(1, ByPassComponentCost(1, 9, 460.0, 200.0, 1, 0, 0, 1)) * 0.9;
-    const double damper = GroupFactor(1, ByPassComponentCost(1, 9, 1150.0, 200.0, 2, 0, 0, 2)) * 0.9;
+    const double row1 = Series3PackPrice(9, 690.0, 750.0, 200.0, 1, 0);
+    const double row2 = Series3PackPrice(9, 460.0, 750.0, 200.0, 1, 0);
+    const double byPass = Series3Component(9, 460.0, 200.0, 1, 0, 1);
+    const double damper = Series3Component(9, 1150.0, 200.0, 2, 0, 2);
     ASSERT_GT(row1, 0.0);
     ASSERT_GT(byPass, 0.0);
     ASSERT_GT(damper, 0.0);
@@ -134,8 +133,7 @@ TEST_F(Series3SelectionTest, ByPassTwelvePricesHalfPacksTwice) {
     ASSERT_EQ(r.NumeroModuli, 1);
     const double f = State().FrameWidth;
     const double half = r.LunghezzaAlettata / 2.0;
-    const double row =
-        CalcPackPrice(1, 1, 0, 9, 4, half, f + half + f, 0, 0, 200.0, 1, 0, 0, 0, 0, 0, 1.0, 0.9, 0, 1);
+    const double row = Series3PackPrice(9, half, f + half + f, 200.0, 1, 0);
     ASSERT_GT(row, 0.0);
     EXPECT_DOUBLE_EQ(r.Prezzo, RoundPrice(2.0 * row));
 }
