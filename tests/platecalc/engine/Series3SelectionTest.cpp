@@ -10,6 +10,7 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Series3Candidate.h"
 #include "tests/platecalc/engine/EngineTest.h"
+#include "tests/platecalc/engine/Series3Duty.h"
 #include "tests/platecalc/engine/Series3Prices.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,11 @@ using namespace ostreltest;
 // One free-selection candidate of series 3; a winter duty by default (fresh
 // air -5 deg C 80 %, exhaust 22 deg C 40 %, 5000 m3/h each, 1 atm), priced
 // with price row and group 1.
-struct Duty {
-    short model = 9;
-    short pitch = 4;
+struct Duty : Series3Duty {
     short temperatureRange = 0;
     short limitKind = 1;
     double limit = 1500.0;
-    short byPassSide = 0;
     short byPassCode = 0;
-    double byPassLength = 0.0;
-    double qf = 5000.0, tf = -5.0, uf = 80.0, qe = 5000.0, te = 22.0, ue = 40.0;
     short opzioneSC = 0;
     short efficiencyKind = 3;
     double minimum = 60.0;

@@ -11,6 +11,7 @@
 #include "platecalc/engine/ReferenceRating.h"
 #include "platecalc/engine/SizeCode.h"
 #include "tests/platecalc/engine/EngineTest.h"
+#include "tests/platecalc/engine/Series3Duty.h"
 #include "tests/platecalc/engine/Series3Prices.h"
 
 #include <gtest/gtest.h>
@@ -27,25 +28,20 @@ using namespace ostreltest;
 // -5 deg C 80 %, exhaust 22 deg C 40 %, 5000 m3/h each, 1 atm), size 9
 // pitch 4 at a total length of 1500 mm, side panel 3, price group 1, base
 // factor 1 and the size-band factor 0.9.
-struct Verification {
+struct Verification : Series3Duty {
     short materiale = 1;
-    short model = 9;
-    short pitch = 4;
     short lengthKind = 1;
     double length = 1500.0;
     short byPassKind = 0;
     short temperatureRange = 0;
     short packs = 1;
     short gruppo = 1;
-    short byPassSide = 0;
-    double byPassLength = 0.0;
     short opzSC = 0;
     short fianco = 3;
     double baseFactor = 1.0;
     double multiplier = 0.9;
     double pressure = 1.0;
     short modo = 0;
-    double qf = 5000.0, tf = -5.0, uf = 80.0, qe = 5000.0, te = 22.0, ue = 40.0;
     double cut = 0.0;
     double transport = 1.0;
     double exchange = 1.0;
