@@ -48,13 +48,8 @@ struct Candidate : CandidateOptions {
     short modulari = 0;
 };
 
-class FixedLength : public ::testing::Test {
+class FixedLength : public RecordsTest {
 protected:
-    void SetUp() override {
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
-    }
-
     static Candidate Series1() {
         Candidate c;
         c.pitch = PlatePitchValue(1, 5, 2);
@@ -103,7 +98,6 @@ protected:
         return f;
     }
 
-    std::vector<PiastreResult> results;
     short last = -1;
 };
 

@@ -43,7 +43,7 @@ struct Duty : Series3Duty {
     short step = 20;
 };
 
-class Series3SelectionTest : public EngineTest {
+class Series3SelectionTest : public RecordsTest {
 protected:
     // The per-model setter the free selection calls before the first
     // candidate of a model.
@@ -56,7 +56,6 @@ protected:
                                   0.0, d.cut, d.customer, 1.0, 1.0);
     }
 
-    std::vector<PiastreResult> results = std::vector<PiastreResult>(kPiastreResultCount);
     short last = -1;
 };
 

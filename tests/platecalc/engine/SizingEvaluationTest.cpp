@@ -67,13 +67,8 @@ Candidate Series2(short model, short pitchCode, short byPassKind = 0) {
     return c;
 }
 
-class SizingEvaluation : public ::testing::Test {
+class SizingEvaluation : public RecordsTest {
 protected:
-    void SetUp() override {
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
-    }
-
     short Evaluate(const Candidate& c) {
         return EvaluateSizing(0.0, c.materiale, c.series, c.model, c.plateSize, c.temperatureRange,
                               c.pitchCode, c.pitch, c.gruppo, c.latoByPass, c.byPassKind, c.maxPackLength,
@@ -106,7 +101,6 @@ protected:
         return hi;
     }
 
-    std::vector<PiastreResult> results;
     short last = -1;
     double best = 12000.0;
     short mark = 0;

@@ -79,13 +79,12 @@ struct Figures {
            frost = 0, dryEff = 0, dryRatio = 0;
 };
 
-class VerifyEvaluation : public ::testing::Test {
+class VerifyEvaluation : public RecordsTest {
 protected:
     void SetUp() override {
-        ResetEngineState();
+        RecordsTest::SetUp();
         // The verification sets the grid from its precision (1) first.
         SetGridSize(1);
-        results.assign(kPiastreResultCount, PiastreResult{});
     }
 
     short Evaluate(const Config& c) {
@@ -129,8 +128,6 @@ protected:
         }
         return f;
     }
-
-    std::vector<PiastreResult> results;
 };
 
 TEST_F(VerifyEvaluation, Series1SinglePackWorkedByHand) {

@@ -71,13 +71,8 @@ struct Settled {
     short side = 3;
 };
 
-class VerifyModel : public ::testing::Test {
+class VerifyModel : public RecordsTest {
 protected:
-    void SetUp() override {
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
-    }
-
     short Verify(const Config& c) { return Verify(c, results.data()); }
     static short Verify(const Config& c, PiastreResult* r) {
         return VerifyModello(c.precision, c.materiale, c.series, c.model, c.pitchCode, c.tipoLunghezza,
@@ -129,8 +124,6 @@ protected:
         EXPECT_EQ(a.DPr_std, b.DPr_std);
         EXPECT_EQ(a.P_mm, b.P_mm);
     }
-
-    std::vector<PiastreResult> results;
 };
 
 // Series 1, plate-pack length given, no by-pass: the evaluation gets the

@@ -58,13 +58,8 @@ struct Inputs {
     double fTrsp = 1.0, fCambio = 1.0;
 };
 
-class VerifySerie10 : public ::testing::Test {
+class VerifySerie10 : public RecordsTest {
 protected:
-    void SetUp() override {
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
-    }
-
     short Run(const Inputs& in) {
         return VerifyModelloSerie10(in.precision, in.series, in.model, in.pitch, in.lengthKind, in.length,
                                     in.packs, in.gruppo, in.q, in.discount, in.pressure, in.modo, in.q1,
@@ -72,8 +67,6 @@ protected:
                                     in.materiale, in.tv, in.fianco, in.kind, in.lato, in.byPassLength,
                                     in.serranda, in.dueModuli, in.modulari, in.sc, in.fTrsp, in.fCambio);
     }
-
-    std::vector<PiastreResult> results;
 };
 
 // Every field of the record 0.
