@@ -166,8 +166,7 @@ TEST_F(VerifySerie10, RatesAsTheCalledRoutines) {
                           {11, 0, 0}, {11, 0, 3}, {11, 2, 0}, {11, 2, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "series " << c.series << " kind " << c.kind << " mode " << c.modo);
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
+        SetUp();
         Inputs in;
         in.series = c.series;
         in.kind = c.kind;
