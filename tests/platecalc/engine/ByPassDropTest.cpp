@@ -1,5 +1,6 @@
 #include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/EngineState.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class ByPassDropTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class ByPassDropTest : public EngineTest {};
 
 TEST_F(ByPassDropTest, FrameValueSetsBySelectorAndSize) {
     const double one[9] = {0, 9, 8, 0.25, 0.75, 50, 50, 30, 32.5};

@@ -4,23 +4,18 @@
 #include "platecalc/engine/PackPrice.h"
 #include "platecalc/engine/tables/DamperCost.h"
 #include "platecalc/engine/tables/PriceTables.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-class ByPassPriceTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class ByPassPriceTest : public EngineTest {};
 
 TEST_F(ByPassPriceTest, ByPassPriceByHand) {
     // Price row 1, family 2, model 6: size index 5 (items 0.6, 5: 3.7, 6: 2.321,

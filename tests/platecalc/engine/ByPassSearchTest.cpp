@@ -9,6 +9,7 @@
 #include "platecalc/engine/Psychro.h"
 #include "platecalc/engine/Series3Drop.h"
 #include "platecalc/engine/SizeCode.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class ByPassSearchTest : public testing::Test {
+class ByPassSearchTest : public EngineTest {
 protected:
-    void SetUp() override { ResetEngineState(); }
     static void Load(short size, short pitch) {
         SetModelGeometry(size);
         SetPlateGeometry(size, pitch, 0);

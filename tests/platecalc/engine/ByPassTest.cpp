@@ -3,6 +3,7 @@
 #include "platecalc/engine/DropLaws.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class ByPassTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class ByPassTest : public EngineTest {};
 
 TEST_F(ByPassTest, CentreKinds) {
     for (short k : {3, 4, 6, 7, 9, 12, 22, 25}) {

@@ -8,6 +8,7 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/SizeCode.h"
 #include "platecalc/engine/tables/FamilyCostTables.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class CellAreasTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class CellAreasTest : public EngineTest {};
 
 TEST_F(CellAreasTest, CellAreaFactorBySeriesAndKind) {
     const struct {

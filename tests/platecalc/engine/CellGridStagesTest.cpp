@@ -4,6 +4,7 @@
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/Psychro.h"
 #include "platecalc/engine/SharedRoutines.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class CellGridStagesTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class CellGridStagesTest : public EngineTest {};
 
 TEST_F(CellGridStagesTest, DryEfficiencyRefersToTheSmallerCapacity) {
     struct Case {

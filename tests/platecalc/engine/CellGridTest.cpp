@@ -3,6 +3,7 @@
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ExchangeCore.h"
 #include "platecalc/engine/Psychro.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,12 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
 constexpr double kP = 1.0;
 constexpr double kLane = 0.288 * 1000.0 / 5.0; // 57.6 kcal/(h K)
 
-class CellGridTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class CellGridTest : public EngineTest {};
 
 TEST_F(CellGridTest, GridSizeByPrecision) {
     const struct { short precision, size; } cases[] = {{1, 5}, {2, 10}, {0, 2}, {3, 2}, {-1, 2}};

@@ -1,6 +1,7 @@
 #include "platecalc/engine/ChannelModel.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/SizeCode.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class ChannelGeometry : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class ChannelGeometry : public EngineTest {};
 
 TEST_F(ChannelGeometry, TableBySeriesAndSize) {
     struct Case {

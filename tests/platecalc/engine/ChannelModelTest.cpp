@@ -2,6 +2,7 @@
 #include "platecalc/engine/ChannelCorrelations.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/Psychro.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class ChannelModel : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class ChannelModel : public EngineTest {};
 
 // Mean state of a side from inlet and outlet, as the pressure drop takes it.
 struct MeanState {

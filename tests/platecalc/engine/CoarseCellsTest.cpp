@@ -5,6 +5,7 @@
 #include "platecalc/engine/ExchangeCore.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Psychro.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,12 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
 constexpr double kP = 1.0;
 
-class CoarseCellsTest : public testing::Test {
+class CoarseCellsTest : public EngineTest {
 protected:
-    void SetUp() override { ResetEngineState(); }
-
     struct Run {
         short flag = 0;
         double tc = 0, uc = 0, tw = 0, uw = 0, q = 0, qs = 0, water = 0, share = 0;

@@ -3,6 +3,7 @@
 // search over the trial by-pass flows.
 #include "platecalc/engine/Defrost.h"
 #include "platecalc/engine/EngineState.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,11 @@
 #include <vector>
 
 using namespace ostrel;
+using namespace ostreltest;
 
 namespace {
 
-class Defrost : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class Defrost : public EngineTest {};
 
 TEST_F(Defrost, FamilyFollowsSeriesModelAndPitch) {
     struct Case {

@@ -4,6 +4,7 @@
 #include "platecalc/engine/PackPrice.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Series3Drop.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class Eurovent3Test : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class Eurovent3Test : public EngineTest {};
 
 // Effectiveness of one 1000 mm pack at 1 atm with flow q on both sides, fresh
 // air -3 deg C 90 %, exhaust 25 deg C at the given humidity, release code of

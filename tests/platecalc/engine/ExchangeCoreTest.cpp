@@ -2,6 +2,7 @@
 
 #include "platecalc/engine/CondensingExchange.h"
 #include "platecalc/engine/EngineState.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
 TEST(ExchangeCore, CounterFlowTakesOneAs10001) {
     EXPECT_EQ(CounterFlowEffectiveness(1.0, 2.0), CounterFlowEffectiveness(1.0001, 2.0));
@@ -96,10 +98,7 @@ double Wet(double q1, double t1, double rh1, double q2, double t2, double rh2, s
                            o.rh1, o.t2, o.rh2, o.condensate, o.frost, o.ratio, o.total, o.sensible);
 }
 
-class WetPack : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class WetPack : public EngineTest {};
 
 TEST_F(WetPack, PackEffectivenessByHand) {
     // python from the relation: a0 = 0.975 x 14.965, n = 0.7075, k = 220,

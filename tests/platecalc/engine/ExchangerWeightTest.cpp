@@ -6,6 +6,7 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Series3Weight.h"
 #include "platecalc/engine/SinglePackLimit.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using namespace ostreltest;
 
 // Result records of these tests; the module-wide array stays as loaded.
 PiastreResult records[kPiastreResultCount];

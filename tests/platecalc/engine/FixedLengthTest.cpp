@@ -12,6 +12,8 @@
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
+#include "tests/platecalc/engine/CandidateOptions.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,49 +25,31 @@
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using namespace ostreltest;
 
 // The inputs of one candidate, by default a series-1 model-5 pack of pitch
 // code 2 on a 1200 mm length without by-pass, winter design point.
-struct Candidate {
+struct Candidate : CandidateOptions {
     short series = 1;
     short model = 5;
     double plateSize = 800.0; // geometry item 0 of series 1 model 5
     short pitchCode = 2;
     double pitch = 0.0; // set from the pitch table in the fixture
-    short temperatureRange = 0;
-    short materiale = 1;
     short sideCode = 3;
     short gruppo = 1;
-    short latoByPass = 0;
-    short byPassKind = 0;
-    double byPassLength = 0.0;
-    short sc = 0, tv = 0, rf = 0, xs = 0, pv = 0, az = 0, cp = 0, cs = 0, ns = 0;
     short tipoRendimentoMin = 3;
     double requiredEfficiency = 30.0;
-    double priceFactor = 1.0;
     double allowedDrop = 1000.0;
-    double discount = 0.9;
     double totalLength = 1200.0;
     double q1 = 3000.0, t1 = -5.0, rh1 = 80.0;
     double q2 = 3000.0, t2 = 22.0, rh2 = 50.0;
-    double pressure = 1.0;
     short fiancoCliente = 0;
     short fiancoForzato = 0;
-    short af = 0;
-    short twoModules = 0;
     short modulari = 0;
-    double fTrsp = 1.0, fCambio = 1.0;
 };
 
-class FixedLength : public ::testing::Test {
+class FixedLength : public RecordsTest {
 protected:
-    void SetUp() override {
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
-    }
-
     static Candidate Series1() {
         Candidate c;
         c.pitch = PlatePitchValue(1, 5, 2);
@@ -114,7 +98,6 @@ protected:
         return f;
     }
 
-    std::vector<PiastreResult> results;
     short last = -1;
 };
 

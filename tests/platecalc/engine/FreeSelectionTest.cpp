@@ -12,6 +12,7 @@
 #include "platecalc/engine/SizeCode.h"
 #include "platecalc/engine/SizingEvaluation.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
 // The inputs of one run as the selection driver passes them: a winter duty
 // (fresh air -5 deg C 80 %, exhaust 22 deg C 50 %, 3000 / 2800 m3/h), all
@@ -75,9 +77,8 @@ short RunSelection(const Inputs& in, std::vector<PiastreResult>& results) {
                             d, d, d, d, d, d, d, in.cliente, in.fTrsp, in.fCambio);
 }
 
-class FreeSelection : public ::testing::Test {
+class FreeSelection : public EngineTest {
 protected:
-    void SetUp() override { ResetEngineState(); }
     std::vector<PiastreResult> results;
 };
 

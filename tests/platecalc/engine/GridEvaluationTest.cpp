@@ -9,6 +9,7 @@
 #include "platecalc/engine/PackLevel.h"
 #include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class GridEvaluationTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class GridEvaluationTest : public EngineTest {};
 
 TEST_F(GridEvaluationTest, EfficiencyFromTemperatures) {
     double ratio = -1, p1 = -1, p2 = -1;

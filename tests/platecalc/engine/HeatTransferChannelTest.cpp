@@ -5,6 +5,7 @@
 #include "platecalc/engine/Psychro.h"
 #include "platecalc/engine/SizeCode.h"
 #include "platecalc/engine/tables/PitchCodes.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class HeatTransferChannel : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class HeatTransferChannel : public EngineTest {};
 
 TEST_F(HeatTransferChannel, NusseltSmallSizesByPitchCode) {
     const double re = 1500.0;

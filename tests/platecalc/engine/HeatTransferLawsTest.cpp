@@ -1,5 +1,6 @@
 #include "platecalc/engine/HeatTransferLaws.h"
 #include "platecalc/engine/EngineState.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class HeatTransferLaws : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class HeatTransferLaws : public EngineTest {};
 
 TEST_F(HeatTransferLaws, FlatPlateLawByPitchBandAndModel) {
     struct Case {

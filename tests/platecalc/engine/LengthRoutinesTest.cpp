@@ -3,6 +3,7 @@
 #include "platecalc/engine/DropLaws.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/PackArrangement.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class LengthRoutinesTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class LengthRoutinesTest : public EngineTest {};
 
 TEST_F(LengthRoutinesTest, ModuleAllowanceOrderOfOptions) {
     struct Case {

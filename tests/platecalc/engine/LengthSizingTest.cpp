@@ -3,19 +3,17 @@
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/GridEvaluation.h"
 #include "platecalc/engine/Series10.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <initializer_list>
-#include <limits>
 
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using namespace ostreltest;
 
 // One candidate duty: a pack, its bounds and inlets; Size() runs the sizing
 // with the given kind, figure and reference requirement.
@@ -66,10 +64,7 @@ constexpr Duty kSeries2{2, 5, 2, 500.0, 300.0, 1340.0, 2400.0, -5.0, 80.0, 2000.
 // 5000 m3/h each side.
 constexpr Duty kSeries10{10, 4, 1, 400.0, 100.0, 740.0, 5000.0, -5.0, 80.0, 5000.0, 22.0, 50.0};
 
-class LengthSizing : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class LengthSizing : public EngineTest {};
 
 TEST_F(LengthSizing, Series2PackTracedByHand) {
     // Kind 1 sizes on the temperature ratio of the fresh air, 56 %:

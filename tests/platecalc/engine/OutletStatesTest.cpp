@@ -2,6 +2,7 @@
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/Psychro.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class OutletStatesTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class OutletStatesTest : public EngineTest {};
 
 struct Outlets {
     double t1 = -1, rh1 = -1, t2 = -1, rh2 = -1, condensate = -1, efficiency = -1, ratio = -1;

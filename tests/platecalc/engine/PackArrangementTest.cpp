@@ -2,6 +2,7 @@
 #include "platecalc/engine/DropLaws.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/Psychro.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class PackArrangementTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class PackArrangementTest : public EngineTest {};
 
 TEST_F(PackArrangementTest, AirPropertyCorrection) {
     EXPECT_EQ(AirPropertyCorrection(1.0, 15.0), 1.0);

@@ -3,23 +3,18 @@
 #include "platecalc/engine/SizeCode.h"
 #include "platecalc/engine/tables/DamperCost.h"
 #include "platecalc/engine/tables/PriceTables.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-class PackCostTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class PackCostTest : public EngineTest {};
 
 // Size 9 pack of 200 plates of 0.15 mm, 1000 mm long in a 1060 mm exchanger,
 // material 1, TV 0, temperature class 0, no by-pass.

@@ -8,28 +8,24 @@
 #include "platecalc/engine/Psychro.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/tables/PitchCodes.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
-#include <limits>
 
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using namespace ostreltest;
 
 // The cross-flow relation both bisections are tested against.
 double Ex(double n, double c) {
     return 1.0 - std::exp(std::pow(n, 0.22) / c * (std::exp(-c * std::pow(n, 0.78)) - 1.0));
 }
 
-class PackLevel : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class PackLevel : public EngineTest {};
 
 // A series-1 pack of model 5 (800 mm plates) at pitch code 4 (220 plates a
 // metre), 800 mm long, release code 1.

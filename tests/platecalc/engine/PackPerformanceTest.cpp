@@ -7,6 +7,7 @@
 #include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/SizeCode.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
 constexpr double kP = 1.0;
 
@@ -76,10 +78,7 @@ const Pack kFamilies[] = {
     {"serie 11 size 5", 11, 5, 1, 500.0, 600.0},
 };
 
-class PackPerformanceTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class PackPerformanceTest : public EngineTest {};
 
 // Winter (fresh air colder, frosting) and summer (fresh air warmer): the cell
 // model gets the colder air first, but each outlet comes back on its own side.

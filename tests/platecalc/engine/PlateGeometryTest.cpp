@@ -1,17 +1,16 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/SizeCode.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class PlateGeometry : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class PlateGeometry : public EngineTest {};
 
 TEST_F(PlateGeometry, ModelGeometryBySizeAndCut) {
     struct Case {

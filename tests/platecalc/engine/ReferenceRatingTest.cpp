@@ -13,19 +13,18 @@
 #include "platecalc/engine/Psychro.h"
 #include "platecalc/engine/Series3Drop.h"
 #include "platecalc/engine/SharedRoutines.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kP = 1.0;
 // Commercial group 2 has the release code 1.
 constexpr short kGroup = 2;
@@ -99,10 +98,7 @@ double Recovery(double flow, double dt) {
 
 const Pack kSerie3{"serie 3 size 9", 3, 9, 4, 0.0, 1000.0};
 
-class ReferenceRatingTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class ReferenceRatingTest : public EngineTest {};
 
 // Class limits on the net efficiency after rounding to two decimals: a rest
 // above one half rounds up, an exact half down.

@@ -4,23 +4,18 @@
 #include "platecalc/engine/OutletStates.h"
 #include "platecalc/engine/PackArrangement.h"
 #include "platecalc/engine/Psychro.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-class Series10 : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class Series10 : public EngineTest {};
 
 TEST_F(Series10, PackPriceWorkedByHand) {
     // Price row 1: family factor column 5 / column 4 = 3.675 / 1, currency

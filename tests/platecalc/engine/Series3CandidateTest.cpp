@@ -7,6 +7,7 @@
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/StagedRating.h"
+#include "tests/platecalc/engine/Series3Duty.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,16 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
 // One configuration handed to EvaluateCandidateSerie3; a winter duty by
 // default (fresh air -5 deg C 80 %, exhaust 22 deg C 40 %, 5000 m3/h each).
-struct Candidate {
-    short model = 9;
-    short pitch = 4;
+struct Candidate : Series3Duty {
     short lengthKind = 0;
     double length = 1000.0;
     short byPassKind = 0;
     short packs = 1;
-    short byPassSide = 0;
-    double byPassLength = 0.0;
     short modo = 0;
-    double qf = 5000.0, tf = -5.0, uf = 80.0, qe = 5000.0, te = 22.0, ue = 40.0;
     short fianco = 3;
     short skipLengthCheck = 0;
     short fiancoForzato = 0;

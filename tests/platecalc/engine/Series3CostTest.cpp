@@ -1,5 +1,6 @@
 #include "platecalc/engine/Series3Cost.h"
 #include "platecalc/engine/EngineState.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class Series3CostTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class Series3CostTest : public EngineTest {};
 
 // Size 12, 40 plates, a 1040 mm pack (two supports), no cut: the size-12 row
 // (plateBase 3.93, plateExtra 0.69, frame 666, 162 per support, caseA 478.8,

@@ -8,6 +8,7 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Psychro.h"
 #include "platecalc/engine/SizeCode.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,10 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class Series3DropTest : public testing::Test {
+class Series3DropTest : public EngineTest {
 protected:
-    void SetUp() override { ResetEngineState(); }
     static void Load(short size, short pitch) {
         SetModelGeometry(size);
         SetPlateGeometry(size, pitch, 0);

@@ -9,6 +9,9 @@
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Series3Candidate.h"
+#include "tests/platecalc/engine/EngineTest.h"
+#include "tests/platecalc/engine/Series3Duty.h"
+#include "tests/platecalc/engine/Series3Prices.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +23,16 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
 // One free-selection candidate of series 3; a winter duty by default (fresh
 // air -5 deg C 80 %, exhaust 22 deg C 40 %, 5000 m3/h each, 1 atm), priced
 // with price row and group 1.
-struct Duty {
-    short model = 9;
-    short pitch = 4;
+struct Duty : Series3Duty {
     short temperatureRange = 0;
     short limitKind = 1;
     double limit = 1500.0;
-    short byPassSide = 0;
     short byPassCode = 0;
-    double byPassLength = 0.0;
-    double qf = 5000.0, tf = -5.0, uf = 80.0, qe = 5000.0, te = 22.0, ue = 40.0;
     short opzioneSC = 0;
     short efficiencyKind = 3;
     double minimum = 60.0;
@@ -44,10 +43,8 @@ struct Duty {
     short step = 20;
 };
 
-class Series3SelectionTest : public testing::Test {
+class Series3SelectionTest : public RecordsTest {
 protected:
-    void SetUp() override { ResetEngineState(); }
-
     // The per-model setter the free selection calls before the first
     // candidate of a model.
     short Try(const Duty& d) {
@@ -59,7 +56,6 @@ protected:
                                   0.0, d.cut, d.customer, 1.0, 1.0);
     }
 
-    std::vector<PiastreResult> results = std::vector<PiastreResult>(kPiastreResultCount);
     short last = -1;
 };
 
@@ -89,12 +85,10 @@ TEST_F(Series3SelectionTest, GivenLengthPriceAssembledByHand) {
     EXPECT_EQ(r.TipoFiancoChanged, 0);
     EXPECT_DOUBLE_EQ(r.ScontoEffettivo, 0.9);
 
-    const double row1 =
-        CalcPackPrice(1, 1, 0, 9, 4, 690.0, 750.0, 0, 0, 200.0, 1, 0, 0, 0, 0, 0, 1.0, 0.9, 0, 1);
-    const double row2 =
-        CalcPackPrice(1, 1, 0, 9, 4, 460.0, 750.0, 0, 0, 200.0, 1, 0, 0, 0, 0, 0, 1.0, 0.9, 0, 1);
-    const double byPass = GroupFactor(1, ByPassComponentCost(1, 9, 460.0, 200.0, 1, 0, 0, 1)) * 0.9;
-    const double damper = GroupFactor(1, ByPassComponentCost(1, 9, 1150.0, 200.0, 2, 0, 0, 2)) * 0.9;
+    const double row1 = Series3PackPrice(9, 690.0, 750.0, 200.0, 1, 0);
+    const double row2 = Series3PackPrice(9, 460.0, 750.0, 200.0, 1, 0);
+    const double byPass = Series3Component(9, 460.0, 200.0, 1, 0, 1);
+    const double damper = Series3Component(9, 1150.0, 200.0, 2, 0, 2);
     ASSERT_GT(row1, 0.0);
     ASSERT_GT(byPass, 0.0);
     ASSERT_GT(damper, 0.0);
@@ -134,8 +128,7 @@ TEST_F(Series3SelectionTest, ByPassTwelvePricesHalfPacksTwice) {
     ASSERT_EQ(r.NumeroModuli, 1);
     const double f = State().FrameWidth;
     const double half = r.LunghezzaAlettata / 2.0;
-    const double row =
-        CalcPackPrice(1, 1, 0, 9, 4, half, f + half + f, 0, 0, 200.0, 1, 0, 0, 0, 0, 0, 1.0, 0.9, 0, 1);
+    const double row = Series3PackPrice(9, half, f + half + f, 200.0, 1, 0);
     ASSERT_GT(row, 0.0);
     EXPECT_DOUBLE_EQ(r.Prezzo, RoundPrice(2.0 * row));
 }

@@ -1,16 +1,13 @@
 #include "platecalc/engine/Series3Weight.h"
 #include "platecalc/engine/EngineState.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
-
-#include <limits>
 
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using namespace ostreltest;
 
 TEST(Series3Weight, SmallRoutines) {
     ResetEngineState();

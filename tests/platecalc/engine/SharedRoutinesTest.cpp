@@ -3,6 +3,7 @@
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ModuleSettings.h"
 #include "platecalc/engine/tables/PriceTables.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class SharedRoutines : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class SharedRoutines : public EngineTest {};
 
 TEST_F(SharedRoutines, ModuleSettings) {
     EXPECT_EQ(State().SafetyMultiplier, 1.0);

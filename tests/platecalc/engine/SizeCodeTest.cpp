@@ -1,5 +1,6 @@
 #include "platecalc/engine/SizeCode.h"
 #include "platecalc/engine/EngineState.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,9 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-class SizeCode : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class SizeCode : public EngineTest {};
 
 TEST_F(SizeCode, DimensionsAndDerivedCodes) {
     struct Case {

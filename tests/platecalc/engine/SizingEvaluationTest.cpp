@@ -16,6 +16,8 @@
 #include "platecalc/engine/Series10.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
+#include "tests/platecalc/engine/CandidateOptions.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,44 +29,31 @@
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using namespace ostreltest;
 
 // The inputs of one candidate, by default series 2 model 4 (plate 400 mm,
 // allowance C 20 mm) at pitch code 2, no by-pass, free length, winter
 // design point, 60 % efficiency asked (60 / 1.01 as the selection passes
 // it) within 150 Pa (x 1.03).
-struct Candidate {
-    short materiale = 1;
+struct Candidate : CandidateOptions {
     short series = 2;
     short model = 4;
     double plateSize = 400.0;
-    short temperatureRange = 0;
     short pitchCode = 2;
     double pitch = 0.0; // set from the pitch table
     short gruppo = 2;
-    short latoByPass = 0;
-    short byPassKind = 0;
     double maxPackLength = 0.0; // set from the pack-length table
-    double byPassLength = 0.0;
     double externalLimit = 0.0;
     short limitKind = 0;
     short tipoRendimentoMin = 3;
     double required = 60.0 / 1.01;
     double allowedDrop = 150.0 * 1.03;
-    double priceFactor = 1.0;
-    double discount = 0.9;
-    double pressure = 1.0;
     double q1 = 1500.0, t1 = -5.0, rh1 = 80.0;
     double q2 = 1400.0, t2 = 22.0, rh2 = 50.0;
-    short sc = 0, tv = 0, rf = 0, xs = 0, pv = 0, az = 0, cp = 0, cs = 0, ns = 0;
     short step = 20;
     short fiancoCliente = 0;
-    short af = 0;
-    short twoModules = 0;
     double reference = 0.0;
     short modulari = 0;
-    double fTrsp = 1.0, fCambio = 1.0;
 };
 
 Candidate Series2(short model, short pitchCode, short byPassKind = 0) {
@@ -78,13 +67,8 @@ Candidate Series2(short model, short pitchCode, short byPassKind = 0) {
     return c;
 }
 
-class SizingEvaluation : public ::testing::Test {
+class SizingEvaluation : public RecordsTest {
 protected:
-    void SetUp() override {
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
-    }
-
     short Evaluate(const Candidate& c) {
         return EvaluateSizing(0.0, c.materiale, c.series, c.model, c.plateSize, c.temperatureRange,
                               c.pitchCode, c.pitch, c.gruppo, c.latoByPass, c.byPassKind, c.maxPackLength,
@@ -117,7 +101,6 @@ protected:
         return hi;
     }
 
-    std::vector<PiastreResult> results;
     short last = -1;
     double best = 12000.0;
     short mark = 0;

@@ -7,6 +7,7 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Psychro.h"
 #include "platecalc/engine/Series3Drop.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,11 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
 constexpr double kP = 1.0;
 
-class StagedRatingTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetEngineState(); }
-};
+class StagedRatingTest : public EngineTest {};
 
 // The fourteen outputs and the result of one staged rating.
 struct Rating {

@@ -15,6 +15,8 @@
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/ReferenceRating.h"
 #include "platecalc/engine/SharedRoutines.h"
+#include "tests/platecalc/engine/CandidateOptions.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,38 +27,25 @@
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The inputs of one verified configuration, in the routine's order.
-struct Config {
+// The inputs of one verified configuration beside the shared options.
+struct Config : CandidateOptions {
     short modo = 0;
     short series = 1;
     short model = 5;
     double plateSize = 800.0; // geometry item 0 of series 1 model 5
     short pitchCode = 2;
     double pitch = 0.0;
-    short temperatureRange = 0;
     short n = 1;
-    short materiale = 1;
     short gruppo = 1;
-    short latoByPass = 0;
-    short byPassKind = 0;
-    double byPassLength = 0.0;
-    short sc = 0, tv = 0, rf = 0, xs = 0, pv = 0, az = 0, cp = 0, cs = 0, ns = 0;
     short rfState = 0;
-    double priceFactor = 1.0;
-    double discount = 0.9;
     double pack = 1140.0;
     double q1 = 3000.0, t1 = -15.0, rh1 = 80.0;
     double q2 = 2500.0, t2 = 22.0, rh2 = 50.0;
-    double pressure = 1.0;
     short side = 3;
     short tipoLunghezza = 0;
     short fiancoForzato = 0;
-    short af = 0;
-    short twoModules = 0;
-    double fTrsp = 1.0, fCambio = 1.0;
 };
 
 // Series 1 model 5, pitch code 2 (not a dividing pitch), 1140 mm pack, the
@@ -90,13 +79,12 @@ struct Figures {
            frost = 0, dryEff = 0, dryRatio = 0;
 };
 
-class VerifyEvaluation : public ::testing::Test {
+class VerifyEvaluation : public RecordsTest {
 protected:
     void SetUp() override {
-        ResetEngineState();
+        RecordsTest::SetUp();
         // The verification sets the grid from its precision (1) first.
         SetGridSize(1);
-        results.assign(kPiastreResultCount, PiastreResult{});
     }
 
     short Evaluate(const Config& c) {
@@ -140,8 +128,6 @@ protected:
         }
         return f;
     }
-
-    std::vector<PiastreResult> results;
 };
 
 TEST_F(VerifyEvaluation, Series1SinglePackWorkedByHand) {

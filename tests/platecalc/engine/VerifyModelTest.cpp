@@ -9,49 +9,37 @@
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/VerifyEvaluation.h"
 #include "platecalc/engine/tables/ModelGeometry.h"
+#include "tests/platecalc/engine/CandidateOptions.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
 
 namespace {
 
 using namespace ostrel;
+using namespace ostreltest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// The inputs of one verification, in the routine's order.
-struct Config {
+// The inputs of one verification beside the shared options.
+struct Config : CandidateOptions {
     short precision = 1;
-    short materiale = 1;
     short series = 1;
     short model = 5;
     short pitchCode = 2;
     short tipoLunghezza = 0;
     double length = 1140.0;
-    short byPassKind = 0;
-    short temperatureRange = 0;
     short n = 1;
     short gruppo = 1;
-    short latoByPass = 0;
-    double byPassLength = 0.0;
-    short ospedale = 0, sc = 0, tv = 0, rf = 0, xs = 0, pv = 0, az = 0, cp = 0, cs = 0, ns = 0;
+    short ospedale = 0;
     short fiancoCliente = 3;
     short modular = 0;
-    double discount = 0.9;
-    double pressure = 1.0;
-    double priceFactor = 1.0;
     short modo = 0;
     double q1 = 3000.0, t1 = -15.0, rh1 = 80.0;
     double q2 = 2500.0, t2 = 22.0, rh2 = 50.0;
     double safety = 1.0;
     short fiancoForzato = 0;
-    short af = 0;
-    short twoModules = 0;
     short scMo = 0;
-    double fTrsp = 1.0, fCambio = 1.0;
 };
 
 // Series 1 model 5 (plate 800 mm, frame allowance C 30 mm), pitch code 2
@@ -83,13 +71,8 @@ struct Settled {
     short side = 3;
 };
 
-class VerifyModel : public ::testing::Test {
+class VerifyModel : public RecordsTest {
 protected:
-    void SetUp() override {
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
-    }
-
     short Verify(const Config& c) { return Verify(c, results.data()); }
     static short Verify(const Config& c, PiastreResult* r) {
         return VerifyModello(c.precision, c.materiale, c.series, c.model, c.pitchCode, c.tipoLunghezza,
@@ -141,8 +124,6 @@ protected:
         EXPECT_EQ(a.DPr_std, b.DPr_std);
         EXPECT_EQ(a.P_mm, b.P_mm);
     }
-
-    std::vector<PiastreResult> results;
 };
 
 // Series 1, plate-pack length given, no by-pass: the evaluation gets the

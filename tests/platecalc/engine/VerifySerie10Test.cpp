@@ -13,21 +13,19 @@
 #include "platecalc/engine/Series10.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/StagedRating.h"
+#include "tests/platecalc/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <vector>
 
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using namespace ostreltest;
 
 // The inputs of one verification, by default series 10 size 5 (500 mm
 // plates), an 800 mm pack, two packs, no by-pass, winter design point.
@@ -60,13 +58,8 @@ struct Inputs {
     double fTrsp = 1.0, fCambio = 1.0;
 };
 
-class VerifySerie10 : public ::testing::Test {
+class VerifySerie10 : public RecordsTest {
 protected:
-    void SetUp() override {
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
-    }
-
     short Run(const Inputs& in) {
         return VerifyModelloSerie10(in.precision, in.series, in.model, in.pitch, in.lengthKind, in.length,
                                     in.packs, in.gruppo, in.q, in.discount, in.pressure, in.modo, in.q1,
@@ -74,8 +67,6 @@ protected:
                                     in.materiale, in.tv, in.fianco, in.kind, in.lato, in.byPassLength,
                                     in.serranda, in.dueModuli, in.modulari, in.sc, in.fTrsp, in.fCambio);
     }
-
-    std::vector<PiastreResult> results;
 };
 
 // Every field of the record 0.
@@ -175,8 +166,7 @@ TEST_F(VerifySerie10, RatesAsTheCalledRoutines) {
                           {11, 0, 0}, {11, 0, 3}, {11, 2, 0}, {11, 2, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "series " << c.series << " kind " << c.kind << " mode " << c.modo);
-        ResetEngineState();
-        results.assign(kPiastreResultCount, PiastreResult{});
+        SetUp();
         Inputs in;
         in.series = c.series;
         in.kind = c.kind;

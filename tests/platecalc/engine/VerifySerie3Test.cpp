@@ -10,52 +10,45 @@
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/ReferenceRating.h"
 #include "platecalc/engine/SizeCode.h"
+#include "tests/platecalc/engine/EngineTest.h"
+#include "tests/platecalc/engine/Series3Duty.h"
+#include "tests/platecalc/engine/Series3Prices.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
 
 using namespace ostrel;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using namespace ostreltest;
 
 // One verification of series code 3; a winter duty by default (fresh air
 // -5 deg C 80 %, exhaust 22 deg C 40 %, 5000 m3/h each, 1 atm), size 9
 // pitch 4 at a total length of 1500 mm, side panel 3, price group 1, base
 // factor 1 and the size-band factor 0.9.
-struct Verification {
+struct Verification : Series3Duty {
     short materiale = 1;
-    short model = 9;
-    short pitch = 4;
     short lengthKind = 1;
     double length = 1500.0;
     short byPassKind = 0;
     short temperatureRange = 0;
     short packs = 1;
     short gruppo = 1;
-    short byPassSide = 0;
-    double byPassLength = 0.0;
     short opzSC = 0;
     short fianco = 3;
     double baseFactor = 1.0;
     double multiplier = 0.9;
     double pressure = 1.0;
     short modo = 0;
-    double qf = 5000.0, tf = -5.0, uf = 80.0, qe = 5000.0, te = 22.0, ue = 40.0;
     double cut = 0.0;
     double transport = 1.0;
     double exchange = 1.0;
 };
 
-class VerifySerie3Test : public testing::Test {
+class VerifySerie3Test : public EngineTest {
 protected:
-    void SetUp() override { ResetEngineState(); }
-
     short Verify(const Verification& v) { return Verify(v, records.data()); }
     short Verify(const Verification& v, PiastreResult* out) {
         return VerifyModelloSerie3(1, v.materiale, 3, v.model, v.pitch, v.lengthKind, v.length, v.byPassKind,
@@ -69,19 +62,6 @@ protected:
 
     std::vector<PiastreResult> records = std::vector<PiastreResult>(kPiastreResultCount);
 };
-
-// The large-size pack price with group 1 and no options, as the verification
-// prices each module.
-double PackPrice(short model, double pack, double total, double byPass, short packs, short flag,
-                 double multiplier = 0.9) {
-    return CalcPackPrice(1, 1, 0, model, 4, pack, total, 0, 0, byPass, packs, 0, 0, 0, 0, 0, 1.0, multiplier,
-                         flag, 1);
-}
-
-// By-pass frame (part 1) or damper (part 2) cost in the price list's terms.
-double Component(short model, double pack, double byPass, short kind, short flag, short part) {
-    return GroupFactor(1, ByPassComponentCost(1, model, pack, byPass, kind, 0, flag, part)) * 1.0 * 0.9;
-}
 
 bool RecordFinite(const PiastreResult& r) {
     for (double x : {r.LunghezzaAlettata,
@@ -139,10 +119,10 @@ TEST_F(VerifySerie3Test, ByPassInTwoModulesAssembledByHand) {
     EXPECT_EQ(r.TipoFiancoChanged, 0);
     EXPECT_EQ(r.CodiceSerie, 2);
 
-    const double row1 = PackPrice(9, 690.0, 750.0, 200.0, 1, 0);
-    const double row2 = PackPrice(9, 460.0, 750.0, 200.0, 1, 0);
-    const double frame = Component(9, 460.0, 200.0, 1, 0, 1);
-    const double damper = Component(9, 1150.0, 200.0, 2, 0, 2);
+    const double row1 = Series3PackPrice(9, 690.0, 750.0, 200.0, 1, 0);
+    const double row2 = Series3PackPrice(9, 460.0, 750.0, 200.0, 1, 0);
+    const double frame = Series3Component(9, 460.0, 200.0, 1, 0, 1);
+    const double damper = Series3Component(9, 1150.0, 200.0, 2, 0, 2);
     ASSERT_GT(row1, 0.0);
     ASSERT_GT(row2, 0.0);
     ASSERT_GT(frame, 0.0);
@@ -209,10 +189,10 @@ TEST_F(VerifySerie3Test, PacksAndModesCountDampersAndByPasses) {
         ASSERT_EQ(Verify(v), 1) << k.modo << " " << k.packs;
         ASSERT_EQ(R().NumeroModuli, 2);
         ASSERT_DOUBLE_EQ(R().LunghezzaAlettata, 1150.0);
-        const double row1 = PackPrice(9, 690.0, 750.0, 200.0, k.p, 0);
-        const double row2 = PackPrice(9, 460.0, 750.0, 200.0, k.p, 0);
-        const double frame = Component(9, 460.0, 200.0, 1, 0, 1);
-        const double damper = Component(9, 1150.0, 200.0, 2, 0, 2);
+        const double row1 = Series3PackPrice(9, 690.0, 750.0, 200.0, k.p, 0);
+        const double row2 = Series3PackPrice(9, 460.0, 750.0, 200.0, k.p, 0);
+        const double frame = Series3Component(9, 460.0, 200.0, 1, 0, 1);
+        const double damper = Series3Component(9, 1150.0, 200.0, 2, 0, 2);
         EXPECT_DOUBLE_EQ(R().Prezzo, RoundPrice(row1 + row2 + k.byPasses * frame + k.dampers * damper))
             << k.modo << " " << k.packs << " " << k.byPassSide;
     }
@@ -228,7 +208,7 @@ TEST_F(VerifySerie3Test, OptionScAdjustsModulesAndFrame) {
     auto modules = [](short sc) {
         return CalcPackPrice(1, 1, 0, 9, 4, 690.0, 750.0, 0, 0, 200.0, 1, sc, 0, 0, 0, 0, 1.0, 0.9, 0, 1) +
                CalcPackPrice(1, 1, 0, 9, 4, 460.0, 750.0, 0, 0, 200.0, 1, sc, 0, 0, 0, 0, 1.0, 0.9, 0, 1) +
-               Component(9, 460.0, 200.0, 1, 0, 1);
+               Series3Component(9, 460.0, 200.0, 1, 0, 1);
     };
     for (short sc : {1, 2, 4}) {
         ResetEngineState();
@@ -237,7 +217,7 @@ TEST_F(VerifySerie3Test, OptionScAdjustsModulesAndFrame) {
         v.byPassLength = 200.0;
         v.opzSC = sc;
         ASSERT_EQ(Verify(v), 1) << sc;
-        const double damper = Component(9, 1150.0, 200.0, 2, 0, 2);
+        const double damper = Series3Component(9, 1150.0, 200.0, 2, 0, 2);
         double expected = 0.0;
         if (sc == 1) {
             expected = RoundPrice(modules(0) + damper);
@@ -295,7 +275,7 @@ TEST_F(VerifySerie3Test, NoByPassWithAndWithoutCut) {
         const bool split = k.inForce > 0.0;
         const double side = split ? 805.0 : 1610.0;
         const double q = split ? 2500.0 : 5000.0;
-        const double pack = PackPrice(16, 1000.0, 1060.0, 0.0, 1, 0);
+        const double pack = Series3PackPrice(16, 1000.0, 1060.0, 0.0, 1, 0);
         ASSERT_GT(pack, 0.0);
         EXPECT_DOUBLE_EQ(r.Prezzo, pack) << k.cut;
 
@@ -395,15 +375,15 @@ TEST_F(VerifySerie3Test, DamperAndByPassPricesByKind) {
         double modules = 0.0;
         if (k.kind == 12) {
             const double half = k.pack / 2.0;
-            modules = 2.0 * PackPrice(9, half, half + 60.0, 200.0, 1, 0);
+            modules = 2.0 * Series3PackPrice(9, half, half + 60.0, 200.0, 1, 0);
         } else {
-            modules = PackPrice(9, k.pack, 1000.0, 200.0, 1, k.flag);
+            modules = Series3PackPrice(9, k.pack, 1000.0, 200.0, 1, k.flag);
         }
         const short frameKind = k.kind == 3 ? 4 : 1;
-        const double frame = k.byPasses * Component(9, k.pack, 200.0, frameKind, k.flag, 1);
-        double dampers = k.dampers * Component(9, k.pack, 200.0, k.kind, k.flag, 2);
+        const double frame = k.byPasses * Series3Component(9, k.pack, 200.0, frameKind, k.flag, 1);
+        double dampers = k.dampers * Series3Component(9, k.pack, 200.0, k.kind, k.flag, 2);
         if (k.kind == 21) {
-            dampers += k.dampers * Component(9, 0.0, 200.0, k.kind, k.flag, 2);
+            dampers += k.dampers * Series3Component(9, 0.0, 200.0, k.kind, k.flag, 2);
         } else if (k.kind == 23) {
             dampers *= 2.0;
         }
@@ -423,8 +403,9 @@ TEST_F(VerifySerie3Test, KindSevenPricesNoByPassChannel) {
     ASSERT_EQ(Verify(v), 1);
     ASSERT_EQ(R().NumeroModuli, 2);
     ASSERT_DOUBLE_EQ(R().LunghezzaAlettata, 1120.0);
-    const double modules = PackPrice(7, 690.0, 750.0, 200.0, 1, 0) + PackPrice(7, 430.0, 750.0, 200.0, 1, 0);
-    const double damper = Component(7, 1120.0, 200.0, 7, 0, 2);
+    const double modules =
+        Series3PackPrice(7, 690.0, 750.0, 200.0, 1, 0) + Series3PackPrice(7, 430.0, 750.0, 200.0, 1, 0);
+    const double damper = Series3Component(7, 1120.0, 200.0, 7, 0, 2);
     ASSERT_GT(damper, 0.0);
     EXPECT_DOUBLE_EQ(R().Prezzo, RoundPrice(modules + damper));
 }

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace ostrel;
 using namespace ostreltest;
@@ -18,11 +17,6 @@ namespace {
 
 // Each test on a fresh load of the library, so it starts from the state at load.
 class ConfigMethods : public FreshClient {};
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kUntouched = -4242.0;
-constexpr SHORT kUntouchedShort = -4242;
 
 SHORT Passo(IPiastre* p, SHORT serie, SHORT modello, SHORT passo, SHORT mate) {
     SHORT ok = kUntouchedShort;

@@ -5,10 +5,18 @@
 #include "platecalc/comlite/Piastre.h"
 #include "platecalc/comlite/PiastreMembers.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace ostreltest {
+
+// Inputs that are not numbers, and the value an output holds before a call,
+// so that a refused call can be seen to leave it as the caller passed it.
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline constexpr double kUntouched = -4242.0;
+inline constexpr ostrel::SHORT kUntouchedShort = -4242;
 
 // A new Piastre object of the running test's fresh load (released by the
 // holder, before the test ends).

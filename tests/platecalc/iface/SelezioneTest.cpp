@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +15,6 @@ using namespace ostrel;
 using namespace ostreltest;
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 Duty Selection(const Duty& changes = {}) {
     return With(With(kWinter, {{"SelezioneVerifica", 1}}), changes);

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace ostrel;
 using namespace ostreltest;
@@ -18,11 +17,6 @@ namespace {
 
 // Each test on a fresh load of the library, so it starts from the state at load.
 class StandaloneMethods : public FreshClient {};
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kUntouched = -4242.0;
-constexpr SHORT kUntouchedShort = -4242;
 
 // The PriceCalc arguments, defaulted to one pack of series 2, model 4,
 // pitch 1 without options, by-pass or dampers.
@@ -34,6 +28,13 @@ struct PriceArgs {
     SHORT fianco = 0, installazione = 0, noUn = 1;
     double trsp = 0, cambio = 1;
 };
+
+// The default PriceCalc arguments with the changes f makes.
+PriceArgs With(void (*f)(PriceArgs&)) {
+    PriceArgs a;
+    f(a);
+    return a;
+}
 
 HRESULT Price(IPiastre* p, const PriceArgs& a, double& out) {
     return p->PriceCalc(a.gruppo, a.mate, a.serie, a.modulari, a.modello, a.passo, a.teRange, a.nrMod, a.sc,
@@ -339,65 +340,26 @@ TEST_F(StandaloneMethods, PriceCalcRefusesWhatIsNoExchanger) {
         const char* what;
         PriceArgs args;
     } cases[] = {
-        {"length NaN",
-         [] {
-             PriceArgs a;
-             a.luExt = kNaN;
-             return a;
-         }()},
-        {"length 0",
-         [] {
-             PriceArgs a;
-             a.luExt = 0;
-             return a;
-         }()},
-        {"by-pass longer than the length",
-         [] {
-             PriceArgs a;
+        {"length NaN", With([](PriceArgs& a) { a.luExt = kNaN; })},
+        {"length 0", With([](PriceArgs& a) { a.luExt = 0; })},
+        {"by-pass longer than the length", With([](PriceArgs& a) {
              a.bp = 2;
              a.lb = 1500;
-             return a;
-         }()},
-        {"three modules",
-         [] {
-             PriceArgs a;
-             a.nrMod = 3;
-             return a;
-         }()},
-        {"modular model 7",
-         [] {
-             PriceArgs a;
+         })},
+        {"three modules", With([](PriceArgs& a) { a.nrMod = 3; })},
+        {"modular model 7", With([](PriceArgs& a) {
              a.modulari = 1;
              a.modello = 7;
-             return a;
-         }()},
-        {"negative units",
-         [] {
-             PriceArgs a;
-             a.noUn = -1;
-             return a;
-         }()},
-        {"infinite discount",
-         [] {
-             PriceArgs a;
-             a.sconto = kInf;
-             return a;
-         }()},
-        {"NaN transport factor",
-         [] {
-             PriceArgs a;
-             a.trsp = kNaN;
-             return a;
-         }()},
-        {"damper over a zero divisor",
-         [] {
-             PriceArgs a;
+         })},
+        {"negative units", With([](PriceArgs& a) { a.noUn = -1; })},
+        {"infinite discount", With([](PriceArgs& a) { a.sconto = kInf; })},
+        {"NaN transport factor", With([](PriceArgs& a) { a.trsp = kNaN; })},
+        {"damper over a zero divisor", With([](PriceArgs& a) {
              a.bp = 2;
              a.lb = 300;
              a.installazione = 2;
              a.cambio = 0;
-             return a;
-         }()},
+         })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

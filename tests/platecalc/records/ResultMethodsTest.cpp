@@ -42,31 +42,17 @@ protected:
         r.OpzAZselected = az;
         return r;
     }
-    double Altezza() {
+    // A dimension member of the record, expected to succeed.
+    double Dimension(HRESULT (IPiastre::*member)(SHORT, double*)) {
         double v = -1;
-        EXPECT_EQ(p_->AltezzaModelloScelto(kRec, &v), S_OK);
+        EXPECT_EQ((p_->*member)(kRec, &v), S_OK);
         return v;
     }
-    double Diagonale() {
-        double v = -1;
-        EXPECT_EQ(p_->DiagonaleModelloScelto(kRec, &v), S_OK);
-        return v;
-    }
-    double Profondita() {
-        double v = -1;
-        EXPECT_EQ(p_->ProfonditaModelloScelto(kRec, &v), S_OK);
-        return v;
-    }
-    double C() {
-        double v = -1;
-        EXPECT_EQ(p_->QuotaC(kRec, &v), S_OK);
-        return v;
-    }
-    double D() {
-        double v = -1;
-        EXPECT_EQ(p_->QuotaD(kRec, &v), S_OK);
-        return v;
-    }
+    double Altezza() { return Dimension(&IPiastre::AltezzaModelloScelto); }
+    double Diagonale() { return Dimension(&IPiastre::DiagonaleModelloScelto); }
+    double Profondita() { return Dimension(&IPiastre::ProfonditaModelloScelto); }
+    double C() { return Dimension(&IPiastre::QuotaC); }
+    double D() { return Dimension(&IPiastre::QuotaD); }
     double Peso(SHORT n) {
         double v = -1;
         EXPECT_EQ(p_->CalcolaPeso(kRec, n, &v), S_OK);
