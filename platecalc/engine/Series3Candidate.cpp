@@ -147,11 +147,9 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
             rt.t1Out, rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2, rt.power1, rt.power2,
             rt.dryEfficiency, rt.dryRatio, rt.condensate, rt.frostShare, frostStart);
     } else {
-        rt.efficiency = CalcPackPerformance(
-            pressure, 3, modello, st.PlateSide, passo, packs, pack, portataRinnovo, tempRinnovo, umidRinnovo,
-            portataEspulsa, tempEspulsa, umidEspulsa, 1, st.AreaRatingMode, areaFactor, rt.ratio, rt.t1Out,
-            rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2, rt.power1, rt.power2, rt.condensate,
-            rt.frostShare, rt.dryEfficiency, rt.dryRatio);
+        rt = CalcPackRating(pressure, 3, modello, st.PlateSide, passo, packs, pack, portataRinnovo,
+                            tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1,
+                            st.AreaRatingMode, areaFactor, true);
         rt.power1 = rt.power1 * packs;
         rt.power2 = rt.power2 * packs;
         if (rt.frostShare > 0.0) {
