@@ -7,10 +7,12 @@
 #include "platecalc/engine/CoarseCells.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ExchangeCore.h"
+#include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/GridEvaluation.h"
 #include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackArrangement.h"
+#include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Psychro.h"
@@ -468,6 +470,30 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
                                             plateSide, passo, length, 1.0, h2, n);
     }
     return result;
+}
+
+PackRating RatePacksInMode(short modoCalcolo, double pressure, short serie, short modello, double plateSide,
+                           short passo, double pitchMm, short packs, double length, double q1, double t1,
+                           double rh1, double q2, double t2, double rh2, short ratingMode, double areaFactor,
+                           short frostSeries, double frostMultiplier, double& frostStart) {
+    PackRating r;
+    frostStart = kFrostStartNotSearched;
+    if (modoCalcolo == 3 || modoCalcolo == 4) {
+        r.efficiency = CalcStagedPackPerformance(
+            modoCalcolo, pressure, serie, modello, plateSide, passo, pitchMm, packs, length, q1, t1, rh1, q2,
+            t2, rh2, 1, r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2,
+            r.dryEfficiency, r.dryRatio, r.condensate, r.frostShare, frostStart);
+        return r;
+    }
+    r = CalcPackRating(pressure, serie, modello, plateSide, passo, packs, length, q1, t1, rh1, q2, t2, rh2, 1,
+                       ratingMode, areaFactor, true);
+    r.power1 = r.power1 * packs;
+    r.power2 = r.power2 * packs;
+    if (r.frostShare > 0.0) {
+        frostStart = FrostStartSearch(pressure, frostSeries, modello, 1, plateSide, passo, pitchMm, packs,
+                                      length, q1, t1, rh1, q2, t2, rh2, frostMultiplier);
+    }
+    return r;
 }
 
 } // namespace ostrel
