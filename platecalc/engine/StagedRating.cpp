@@ -28,8 +28,8 @@ namespace ostrel {
 
 namespace {
 
-// Packs the Stage5Means table holds (stages 0..9).
-constexpr short kMaxPacks = sizeof(EngineState::Stage5Means[0]) / sizeof(double);
+static_assert(sizeof(EngineState::Stage5Means[0]) / sizeof(double) == kMaxStagedPacks,
+              "the stage means hold one column per pack");
 
 constexpr double kFrostTemp = -1.8;
 constexpr double kEfficiencyCap = 98.7;
@@ -201,7 +201,7 @@ void Stage5DryCellStep(short row, short column, double area, double h1, double h
 }
 
 void AddStage5Means(short k) {
-    if (k < 0 || k >= kMaxPacks) {
+    if (k < 0 || k >= kMaxStagedPacks) {
         return;
     }
     EngineState& st = State();
@@ -270,7 +270,7 @@ void MarchStage5(double pressure, short serie, short modello, double plateSide, 
 double StagedFrostStartSearch(short mode, double t1, double t2, double rh1, double rh2, double f1, double f2,
                               double pressure, short serie, short modello, double plateSide, short passo,
                               double length, double areaFactor, double h2, short n) {
-    if (n < 1 || n > kMaxPacks || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) ||
+    if (n < 1 || n > kMaxStagedPacks || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) ||
         !Positive(f1) || !Positive(f2) || !Finite(pressure) || !Positive(h2)) {
         return 0.0;
     }
@@ -353,7 +353,7 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
     condensate = 0.0;
     frostShare = 0.0;
     frostStart = 0.0;
-    if (n < 1 || n > kMaxPacks || (serie != 3 && serie != 10 && serie != 11) || !Positive(q1) ||
+    if (n < 1 || n > kMaxStagedPacks || (serie != 3 && serie != 10 && serie != 11) || !Positive(q1) ||
         !Positive(q2) || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) || !Finite(pressure) ||
         !Finite(plateSide) || !Finite(length)) {
         return 0.0;

@@ -22,6 +22,10 @@ namespace ostrel {
 
 struct PackRating;
 
+// Packs in series the staged rating holds (its stage tables keep stages 0
+// to 9); the staged calculation modes refuse more.
+inline constexpr short kMaxStagedPacks = 10;
+
 // Mode 3: the fresh air crosses the packs in series and the exhaust air is
 // divided between them; any other mode the reverse. Writes the fresh
 // temperature ratio, both outlet states, both pressure drops, the powers of

@@ -27,9 +27,6 @@ namespace ostrel {
 
 namespace {
 
-// Packs the staged rating holds.
-constexpr short kMaxStagedPacks = 10;
-
 // Sizes the channel model rates: series 10 sizes 3 to 6; series 11 has no
 // pressure-drop or heat-transfer law for size 3.
 bool HasChannelLaw(short series, short model) {

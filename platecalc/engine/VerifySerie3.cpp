@@ -13,15 +13,13 @@
 #include "platecalc/engine/Series3Selection.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/SizeCode.h"
+#include "platecalc/engine/StagedRating.h"
 
 #include <cmath>
 
 namespace ostrel {
 
 namespace {
-
-// The staged rating of modes 3 and 4 holds at most this many packs.
-constexpr short kMaxStagedPacks = 10;
 
 // Plate side of one half of a split pack.
 double SplitPackPlateSide(short modello, double plateSide) {
