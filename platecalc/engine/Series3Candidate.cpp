@@ -32,6 +32,21 @@ short DivideModules(short modello, short passo, short byPassKind, double& total,
 
 } // namespace
 
+double SplitPackPlateSide(short modello, double plateSide) {
+    switch (modello) {
+    case 16:
+        return 805.0;
+    case 18:
+        return 905.0;
+    case 19:
+        return 1005.0;
+    case 20:
+        return 1205.0;
+    default:
+        return plateSide;
+    }
+}
+
 short EvaluateCandidateSerie3(short gruppo, short precision, short modello, short passo, short lengthKind,
                               double length, short byPassKind, short packs, short byPassSide,
                               double givenByPassLength, short opzAZ, short opzRF, short opzXS,

@@ -21,22 +21,6 @@ namespace ostrel {
 
 namespace {
 
-// Plate side of one half of a split pack.
-double SplitPackPlateSide(short modello, double plateSide) {
-    switch (modello) {
-    case 16:
-        return 805.0;
-    case 18:
-        return 905.0;
-    case 19:
-        return 1005.0;
-    case 20:
-        return 1205.0;
-    default:
-        return plateSide;
-    }
-}
-
 ReferenceFigures RateRecord(const PiastreResult& r, short gruppo, short serie, short modello, short passo,
                             double portataRinnovo, double portataEspulsa, double umidRinnovo,
                             double umidEspulsa, double pressure, double safetyMultiplier, short packs,
