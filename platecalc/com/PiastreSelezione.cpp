@@ -17,6 +17,7 @@
 #include "platecalc/engine/SelectionDriver.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/SizeCode.h"
+#include "platecalc/engine/StagedRating.h"
 #include "platecalc/engine/VerifyModel.h"
 #include "platecalc/engine/VerifySerie10.h"
 #include "platecalc/engine/VerifySerie3.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr short kNeedsModules = 915;
 // Returned untouched, without completion.
 constexpr short kUntouchedCode = 900;
-// Packs in series the staged calculation modes hold at most.
-constexpr short kMaxPacksInSeries = 10;
 
 // Sets slot `item` (0 to 3) of the object's result copies to 0, with slot
 // `item` of the balanced wet efficiency and, for slot 0, the balanced dry
@@ -136,7 +135,7 @@ bool InputsUsable(const CPiastre& o, bool verification) {
         if (o.NumeroApparecchiInSerie < 1) {
             return false;
         }
-        if (o.ModoCalcolo >= 3 && o.NumeroApparecchiInSerie > kMaxPacksInSeries) {
+        if (o.ModoCalcolo >= 3 && o.NumeroApparecchiInSerie > kMaxStagedPacks) {
             return false;
         }
     }

@@ -55,11 +55,9 @@ PackRating RatePacks(double pressure, short series, short model, double plateSiz
                             r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
         r.condensate *= n;
     } else {
-        r.efficiency = CalcPackPerformance(
-            pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo, tempRinnovo, umidRinnovo,
-            portataEspulsa, tempEspulsa, umidEspulsa, release, st.ModuleSettingZero, st.SafetyMultiplier,
-            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2, r.condensate,
-            r.frostShare, r.dryEfficiency, r.dryRatio);
+        r = CalcPackRating(pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo,
+                           tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
+                           st.ModuleSettingZero, st.SafetyMultiplier, true);
     }
     r.power1 *= n;
     r.power2 *= n;

@@ -7,6 +7,7 @@
 #include "platecalc/engine/PackLength.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/ReferenceRating.h"
+#include "platecalc/engine/Series3Candidate.h"
 #include "platecalc/engine/Series3Selection.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/SizeCode.h"
@@ -226,11 +227,7 @@ void RateResultAtReference(const Run& r, PiastreResult& res) {
     double qe = r.qe;
     if (res.SplitPackFlag == 1) {
         SetSplitPackForCut(0, model, 2);
-        plateSize = model == 16   ? 805.0
-                    : model == 18 ? 905.0
-                    : model == 19 ? 1005.0
-                    : model == 20 ? 1205.0
-                                  : plateSize;
+        plateSize = SplitPackPlateSide(model, plateSize);
         series = 3;
         qr /= 2.0;
         qe /= 2.0;

@@ -3,7 +3,6 @@
 #include "platecalc/engine/CellAreas.h"
 #include "platecalc/engine/CellGrid.h"
 #include "platecalc/engine/EngineState.h"
-#include "platecalc/engine/ExchangeCore.h"
 #include "platecalc/engine/FrostStart.h"
 #include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/HeatTransferLaws.h"
@@ -156,23 +155,18 @@ double PackPerformanceAtLength(short series, short model, short pitch, double pl
     const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1, plateSide, packLength);
     const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2, plateSide, packLength);
     const short direction = t2 > t1 ? 1 : -1;
+    const DryPackInput in{pressure,  series,     model,  pitch,       direction, t2, rh2,    t1,    rh1,
+                          plateSide, packLength, plates, releaseCode, q1,        q2, alpha1, alpha2};
     double t1Out = 0.0;
     double rh1Out = 0.0;
     double t2Out = 0.0;
     double rh2Out = 0.0;
-    if (WarmStreamHumid(t1, rh1, t2, rh2)) {
-        double condensate = 0.0;
-        double frostShare = 0.0;
-        double totalPower = 0.0;
-        double sensiblePower = 0.0;
-        return WetPackExchange(pressure, series, model, pitch, q1, t1, rh1, q2, t2, rh2, alpha1, alpha2,
-                               plateSide, packLength, plates, releaseCode, direction, t1Out, rh1Out, t2Out,
-                               rh2Out, condensate, frostShare, ratio, totalPower, sensiblePower);
-    }
-    const DryPackInput in{pressure,  series,     model,  pitch,       direction, t2, rh2,    t1,    rh1,
-                          plateSide, packLength, plates, releaseCode, q1,        q2, alpha1, alpha2};
-    double power = 0.0;
-    return DryPackExchange(in, t1Out, rh1Out, t2Out, rh2Out, power, ratio);
+    double condensate = 0.0;
+    double frostShare = 0.0;
+    double totalPower = 0.0;
+    double sensiblePower = 0.0;
+    return PackExchange(in, WarmStreamHumid(t1, rh1, t2, rh2), t1Out, rh1Out, t2Out, rh2Out, condensate,
+                        frostShare, ratio, totalPower, sensiblePower);
 }
 
 double FrostShareByWall(short series, short model, short pitch, double q1, double t1, double x1, double q2,

@@ -32,6 +32,21 @@ short DivideModules(short modello, short passo, short byPassKind, double& total,
 
 } // namespace
 
+double SplitPackPlateSide(short modello, double plateSide) {
+    switch (modello) {
+    case 16:
+        return 805.0;
+    case 18:
+        return 905.0;
+    case 19:
+        return 1005.0;
+    case 20:
+        return 1205.0;
+    default:
+        return plateSide;
+    }
+}
+
 short EvaluateCandidateSerie3(short gruppo, short precision, short modello, short passo, short lengthKind,
                               double length, short byPassKind, short packs, short byPassSide,
                               double givenByPassLength, short opzAZ, short opzRF, short opzXS,
@@ -138,28 +153,11 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
         return kCandidateRefused;
     }
 
-    PackRating rt;
     double frostStart = kFrostStartNotSearched;
-    if (modoCalcolo == 3 || modoCalcolo == 4) {
-        rt.efficiency = CalcStagedPackPerformance(
-            modoCalcolo, pressure, 3, modello, st.PlateSide, passo, st.PlatePitch, packs, pack,
-            portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1, rt.ratio,
-            rt.t1Out, rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2, rt.power1, rt.power2,
-            rt.dryEfficiency, rt.dryRatio, rt.condensate, rt.frostShare, frostStart);
-    } else {
-        rt.efficiency = CalcPackPerformance(
-            pressure, 3, modello, st.PlateSide, passo, packs, pack, portataRinnovo, tempRinnovo, umidRinnovo,
-            portataEspulsa, tempEspulsa, umidEspulsa, 1, st.AreaRatingMode, areaFactor, rt.ratio, rt.t1Out,
-            rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2, rt.power1, rt.power2, rt.condensate,
-            rt.frostShare, rt.dryEfficiency, rt.dryRatio);
-        rt.power1 = rt.power1 * packs;
-        rt.power2 = rt.power2 * packs;
-        if (rt.frostShare > 0.0) {
-            frostStart = FrostStartSearch(pressure, 3, modello, 1, st.PlateSide, passo, st.PlatePitch, packs,
-                                          pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
-                                          tempEspulsa, umidEspulsa, st.SafetyMultiplier);
-        }
-    }
+    const PackRating rt =
+        RatePacksInMode(modoCalcolo, pressure, 3, modello, st.PlateSide, passo, st.PlatePitch, packs, pack,
+                        portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa,
+                        st.AreaRatingMode, areaFactor, 3, st.SafetyMultiplier, frostStart);
 
     const double byPassDrop =
         byPassKind > 0 ? ByPassPathPressureDrop(byPassFlow, byPass, modello, byPassKind) : 0.0;

@@ -39,4 +39,8 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
                               short fianco, short skipLengthCheck, short fiancoForzato, short divideTwo,
                               short opzAF, short opzSC);
 
+// Plate side (mm) of one half of a split pack of size 16, 18, 19 or 20, the
+// side a split pack is rated with; plateSide for any other size.
+double SplitPackPlateSide(short modello, double plateSide);
+
 } // namespace ostrel

@@ -7,10 +7,12 @@
 #include "platecalc/engine/CoarseCells.h"
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/ExchangeCore.h"
+#include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/GridEvaluation.h"
 #include "platecalc/engine/HeatTransferChannel.h"
 #include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackArrangement.h"
+#include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PackWeight.h"
 #include "platecalc/engine/PlateGeometry.h"
 #include "platecalc/engine/Psychro.h"
@@ -26,8 +28,8 @@ namespace ostrel {
 
 namespace {
 
-// Packs the Stage5Means table holds (stages 0..9).
-constexpr short kMaxPacks = sizeof(EngineState::Stage5Means[0]) / sizeof(double);
+static_assert(sizeof(EngineState::Stage5Means[0]) / sizeof(double) == kMaxStagedPacks,
+              "the stage means hold one column per pack");
 
 constexpr double kFrostTemp = -1.8;
 constexpr double kEfficiencyCap = 98.7;
@@ -199,7 +201,7 @@ void Stage5DryCellStep(short row, short column, double area, double h1, double h
 }
 
 void AddStage5Means(short k) {
-    if (k < 0 || k >= kMaxPacks) {
+    if (k < 0 || k >= kMaxStagedPacks) {
         return;
     }
     EngineState& st = State();
@@ -268,7 +270,7 @@ void MarchStage5(double pressure, short serie, short modello, double plateSide, 
 double StagedFrostStartSearch(short mode, double t1, double t2, double rh1, double rh2, double f1, double f2,
                               double pressure, short serie, short modello, double plateSide, short passo,
                               double length, double areaFactor, double h2, short n) {
-    if (n < 1 || n > kMaxPacks || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) ||
+    if (n < 1 || n > kMaxStagedPacks || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) ||
         !Positive(f1) || !Positive(f2) || !Finite(pressure) || !Positive(h2)) {
         return 0.0;
     }
@@ -351,7 +353,7 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
     condensate = 0.0;
     frostShare = 0.0;
     frostStart = 0.0;
-    if (n < 1 || n > kMaxPacks || (serie != 3 && serie != 10 && serie != 11) || !Positive(q1) ||
+    if (n < 1 || n > kMaxStagedPacks || (serie != 3 && serie != 10 && serie != 11) || !Positive(q1) ||
         !Positive(q2) || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) || !Finite(pressure) ||
         !Finite(plateSide) || !Finite(length)) {
         return 0.0;
@@ -468,6 +470,30 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
                                             plateSide, passo, length, 1.0, h2, n);
     }
     return result;
+}
+
+PackRating RatePacksInMode(short modoCalcolo, double pressure, short serie, short modello, double plateSide,
+                           short passo, double pitchMm, short packs, double length, double q1, double t1,
+                           double rh1, double q2, double t2, double rh2, short ratingMode, double areaFactor,
+                           short frostSeries, double frostMultiplier, double& frostStart) {
+    PackRating r;
+    frostStart = kFrostStartNotSearched;
+    if (modoCalcolo == 3 || modoCalcolo == 4) {
+        r.efficiency = CalcStagedPackPerformance(
+            modoCalcolo, pressure, serie, modello, plateSide, passo, pitchMm, packs, length, q1, t1, rh1, q2,
+            t2, rh2, 1, r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2,
+            r.dryEfficiency, r.dryRatio, r.condensate, r.frostShare, frostStart);
+        return r;
+    }
+    r = CalcPackRating(pressure, serie, modello, plateSide, passo, packs, length, q1, t1, rh1, q2, t2, rh2, 1,
+                       ratingMode, areaFactor, true);
+    r.power1 = r.power1 * packs;
+    r.power2 = r.power2 * packs;
+    if (r.frostShare > 0.0) {
+        frostStart = FrostStartSearch(pressure, frostSeries, modello, 1, plateSide, passo, pitchMm, packs,
+                                      length, q1, t1, rh1, q2, t2, rh2, frostMultiplier);
+    }
+    return r;
 }
 
 } // namespace ostrel

@@ -20,6 +20,12 @@
 
 namespace ostrel {
 
+struct PackRating;
+
+// Packs in series the staged rating holds (its stage tables keep stages 0
+// to 9); the staged calculation modes refuse more.
+inline constexpr short kMaxStagedPacks = 10;
+
 // Mode 3: the fresh air crosses the packs in series and the exhaust air is
 // divided between them; any other mode the reverse. Writes the fresh
 // temperature ratio, both outlet states, both pressure drops, the powers of
@@ -41,6 +47,18 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
                                  double& dp2, double& powerCold, double& powerWarm, double& dryEfficiency,
                                  double& dryRatio, double& condensate, double& frostShare,
                                  double& frostStart);
+
+// Packs of series 3, 10 or 11 in a calculation mode: modes 3 and 4 the
+// staged rating with its frost search; any other mode one pack by
+// CalcPackRating (lawSelector 1, with pressure drops) with its powers
+// multiplied by the packs, and, when a share of it frosts, the frost start
+// of FrostStartSearch rated as series frostSeries with the multiplier
+// frostMultiplier (else kFrostStartNotSearched). pitchMm is passed to both
+// searches; ratingMode and areaFactor go to CalcPackRating only.
+PackRating RatePacksInMode(short modoCalcolo, double pressure, short serie, short modello, double plateSide,
+                           short passo, double pitchMm, short packs, double length, double q1, double t1,
+                           double rh1, double q2, double t2, double rh2, short ratingMode, double areaFactor,
+                           short frostSeries, double frostMultiplier, double& frostStart);
 
 // One pack on the staged grids with stage flows f1, f2 and side coefficients
 // h1 (fresh), h2 (exhaust); the inlet column and row must be filled. Each

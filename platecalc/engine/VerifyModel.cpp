@@ -5,6 +5,7 @@
 #include "platecalc/engine/ByPassDrop.h"
 #include "platecalc/engine/CellGrid.h"
 #include "platecalc/engine/EngineState.h"
+#include "platecalc/engine/FrostSearch.h"
 #include "platecalc/engine/LengthRoutines.h"
 #include "platecalc/engine/Numeric.h"
 #include "platecalc/engine/PackLength.h"
@@ -20,9 +21,8 @@ namespace ostrel {
 
 namespace {
 
-// Stages the staged runs of modes 3 and 4 hold: the pack-level run of
-// series 1 and 5, the cell-grid run of the other series.
-constexpr short kMaxPackStages = 10;
+// Stages the cell-grid run of modes 3 and 4 holds (series other than 1
+// and 5; their pack-level run holds kMaxFrostStages).
 constexpr short kMaxCellGridStages = 9;
 
 // Wall between the plate pack and a by-pass beside it, mm.
@@ -34,7 +34,7 @@ constexpr short kScMoOwnFactor = 3078;
 bool BadInput(short series, short tipoLunghezzaScelta, double length, short modoCalcolo, short n,
               std::initializer_list<double> values, double portataRinnovo, double portataEspulsa,
               double pressure, const PiastreResult* results) {
-    const short maxStages = (series == 1 || series == 5) ? kMaxPackStages : kMaxCellGridStages;
+    const short maxStages = (series == 1 || series == 5) ? kMaxFrostStages : kMaxCellGridStages;
     return results == nullptr || series < 1 || series > 12 ||
            (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1) || modoCalcolo < 0 || modoCalcolo > 4 ||
            n < 1 || (modoCalcolo >= 3 && n > maxStages) || !AllFinite(values) || !(length > 0.0) ||

@@ -27,9 +27,6 @@ namespace ostrel {
 
 namespace {
 
-// Packs the staged rating holds.
-constexpr short kMaxStagedPacks = 10;
-
 // Sizes the channel model rates: series 10 sizes 3 to 6; series 11 has no
 // pressure-drop or heat-transfer law for size 3.
 bool HasChannelLaw(short series, short model) {
@@ -77,26 +74,12 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
     }
 
     // 7. Thermal rating.
-    PackRating rt;
+    // The frost start of series 11 is searched as of series 10.
     double frostStart = kFrostStartNotSearched;
-    if (modoCalcolo == 3 || modoCalcolo == 4) {
-        rt.efficiency = CalcStagedPackPerformance(
-            modoCalcolo, pressure, series, model, st.ChPlateSize, pitch, st.ChPitchMm, packs, packLength,
-            portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1, rt.ratio,
-            rt.t1Out, rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2, rt.power1, rt.power2,
-            rt.dryEfficiency, rt.dryRatio, rt.condensate, rt.frostShare, frostStart);
-    } else {
-        rt = CalcPackRating(pressure, series, model, st.ChPlateSize, pitch, packs, packLength, portataRinnovo,
-                            tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 1, 0,
-                            safetyMultiplier, true);
-        rt.power1 = rt.power1 * packs;
-        rt.power2 = rt.power2 * packs;
-        if (rt.frostShare > 0.0) {
-            frostStart = FrostStartSearch(pressure, 10, model, 1, st.ChPlateSize, pitch, 0.0, packs,
-                                          packLength, portataRinnovo, tempRinnovo, umidRinnovo,
-                                          portataEspulsa, tempEspulsa, umidEspulsa, safetyMultiplier);
-        }
-    }
+    const PackRating rt =
+        RatePacksInMode(modoCalcolo, pressure, series, model, st.ChPlateSize, pitch, st.ChPitchMm, packs,
+                        packLength, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
+                        umidEspulsa, 0, safetyMultiplier, 10, safetyMultiplier, frostStart);
 
     // 9. Face velocities: the stream that crosses the packs in series keeps
     // its whole flow, a divided stream the flow of one pack.

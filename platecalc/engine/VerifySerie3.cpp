@@ -13,31 +13,13 @@
 #include "platecalc/engine/Series3Selection.h"
 #include "platecalc/engine/SharedRoutines.h"
 #include "platecalc/engine/SizeCode.h"
+#include "platecalc/engine/StagedRating.h"
 
 #include <cmath>
 
 namespace ostrel {
 
 namespace {
-
-// The staged rating of modes 3 and 4 holds at most this many packs.
-constexpr short kMaxStagedPacks = 10;
-
-// Plate side of one half of a split pack.
-double SplitPackPlateSide(short modello, double plateSide) {
-    switch (modello) {
-    case 16:
-        return 805.0;
-    case 18:
-        return 905.0;
-    case 19:
-        return 1005.0;
-    case 20:
-        return 1205.0;
-    default:
-        return plateSide;
-    }
-}
 
 ReferenceFigures RateRecord(const PiastreResult& r, short gruppo, short serie, short modello, short passo,
                             double portataRinnovo, double portataEspulsa, double umidRinnovo,
