@@ -115,9 +115,9 @@ bool UsableStageInputs(double pressure, short stages, short maxStages, double q1
            std::isfinite(rh2) && std::isfinite(pressure);
 }
 
-// Stages of the staged cell-grid run (StageMeans index 1..9) and rows or
+// The staged cell-grid run's stages are StageMeans index 1..9; rows or
 // columns of its grids (index 0..11 with the inlets in row or column 0).
-constexpr short kMaxGridStages = sizeof(EngineState::StageMeans[0]) / sizeof(double) - 1;
+static_assert(kMaxCellGridStages == sizeof(EngineState::StageMeans[0]) / sizeof(double) - 1);
 constexpr short kMaxGridCells =
     sizeof(EngineState::CellTempRinnovo) / sizeof(EngineState::CellTempRinnovo[0]) - 1;
 
@@ -199,8 +199,9 @@ double FrostStartSearchStages(short mode, double pressure, short series, short m
     // The grid test answers 0 both for no frost and for a pack it refuses:
     // a refused pack is caught here, so that it never reads as a result.
     const EngineState& st = State();
-    if (!UsableStageInputs(pressure, stages, kMaxGridStages, q1, t1, rh1, q2, t2, rh2) || st.GridRows < 1 ||
-        st.GridRows > kMaxGridCells || st.GridColumns < 1 || st.GridColumns > kMaxGridCells ||
+    if (!UsableStageInputs(pressure, stages, kMaxCellGridStages, q1, t1, rh1, q2, t2, rh2) ||
+        st.GridRows < 1 || st.GridRows > kMaxGridCells || st.GridColumns < 1 ||
+        st.GridColumns > kMaxGridCells ||
         !GridPackRated(mode, series, model, plateSize, pitch, stages, packLength, q1, q2, release)) {
         return kFrostStartNotSearched;
     }

@@ -56,6 +56,14 @@ double FrostStartSearchResult(short series, short model, short pitch, double pac
 
 // Stages the stage arrays hold for packs in series (stage k at index k).
 inline constexpr short kMaxFrostStages = 10;
+// Stages the staged cell-grid run of the series other than 1 and 5 holds.
+inline constexpr short kMaxCellGridStages = 9;
+
+// Packs in series a staged run of the series holds: the pack-level run of
+// series 1 and 5, the cell-grid run of the others.
+inline constexpr short MaxStagedRunPacks(short series) {
+    return (series == 1 || series == 5) ? kMaxFrostStages : kMaxCellGridStages;
+}
 
 // Frost test of one pack of series 1 or 5 at the fresh temperature t1, with
 // the inputs of FrostStartSearch: the wet pack exchange on the flows of one

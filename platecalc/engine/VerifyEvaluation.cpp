@@ -24,11 +24,6 @@ namespace ostrel {
 
 namespace {
 
-// Stages the staged runs hold: the pack-level run of series 1 and 5, the
-// cell-grid run of the other series.
-constexpr short kMaxPackStages = 10;
-constexpr short kMaxCellGridStages = 9;
-
 bool IsLumpedSeries(short series) {
     return series == 1 || series == 5;
 }
@@ -48,7 +43,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
                            double fCambio) {
     // Refusals: nothing is rated and record 0 stays as it is.
     const bool staged = modoCalcolo >= 3;
-    const short maxStages = IsLumpedSeries(series) ? kMaxPackStages : kMaxCellGridStages;
+    const short maxStages = MaxStagedRunPacks(series);
     if (results == nullptr || modoCalcolo < 0 || modoCalcolo > 4 || n < 1 || (staged && n > maxStages) ||
         (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1)) {
         return kVerificationRefused;

@@ -21,10 +21,6 @@ namespace ostrel {
 
 namespace {
 
-// Stages the cell-grid run of modes 3 and 4 holds (series other than 1
-// and 5; their pack-level run holds kMaxFrostStages).
-constexpr short kMaxCellGridStages = 9;
-
 // Wall between the plate pack and a by-pass beside it, mm.
 constexpr double kPartition = 20.0;
 
@@ -34,7 +30,7 @@ constexpr short kScMoOwnFactor = 3078;
 bool BadInput(short series, short tipoLunghezzaScelta, double length, short modoCalcolo, short n,
               std::initializer_list<double> values, double portataRinnovo, double portataEspulsa,
               double pressure, const PiastreResult* results) {
-    const short maxStages = (series == 1 || series == 5) ? kMaxFrostStages : kMaxCellGridStages;
+    const short maxStages = MaxStagedRunPacks(series);
     return results == nullptr || series < 1 || series > 12 ||
            (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1) || modoCalcolo < 0 || modoCalcolo > 4 ||
            n < 1 || (modoCalcolo >= 3 && n > maxStages) || !AllFinite(values) || !(length > 0.0) ||
