@@ -6,8 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# --cache FILE: the files found formatted by the last run, with their content
+# hashes; a file whose bytes have not changed since is not checked again.
 fix=0
-[ "${1:-}" = "--fix" ] && fix=1
+cache=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --fix) fix=1 ;;
+    --cache) cache="${2:?--cache takes a file}"; shift ;;
+    *) echo "check-format: unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift
+done
 
 cf=""
 for c in clang-format-14 clang-format; do
@@ -33,21 +43,45 @@ if [ $fix -eq 1 ]; then
   exit 0
 fi
 
-# One run over all files; its complaints name the files ("<file>:<line>:<col>: error: ...").
+jobs=$(nproc 2>/dev/null || echo 4)
+all=$(mktemp)
+todo=$(mktemp)
+trap 'rm -f "$all" "$todo"' EXIT
+# "<hash>  <file>" for every file git knows.
+list_files | xargs -0 -r sha1sum >"$all"
+# The cache is only good for the same formatter and the same style file.
+stamp="# $("$cf" --version | tr -s ' ') $(sha1sum .clang-format | cut -d' ' -f1)"
+if [ -n "$cache" ] && [ -f "$cache" ] && [ "$(head -n 1 "$cache")" = "$stamp" ]; then
+  grep -vxF -f <(tail -n +2 "$cache") "$all" >"$todo" || true
+else
+  cp "$all" "$todo"
+fi
+
+# The files to check, in parallel batches; complaints name the files
+# ("<file>:<line>:<col>: error: ...").
 status=0
-out=$(list_files | xargs -0 -r "$cf" --dry-run -Werror 2>&1) || status=$?
+out=$(cut -c43- "$todo" | tr '\n' '\0' |
+  xargs -0 -r -P "$jobs" -n 40 "$cf" --dry-run -Werror 2>&1) || status=$?
 mapfile -t bad < <(printf '%s\n' "$out" |
   sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
 
+if [ ${#bad[@]} -eq 0 ] && [ $status -ne 0 ]; then
+  printf '%s\n' "$out" >&2
+  echo "check-format: $cf failed (status $status)" >&2
+  exit 2
+fi
+if [ -n "$cache" ]; then
+  # Every file but the unformatted ones is known good now.
+  mkdir -p "$(dirname "$cache")"
+  { echo "$stamp"
+    printf '%s\n' "${bad[@]}" | awk 'NR == FNR { if ($0 != "") bad[$0] = 1; next }
+      !(substr($0, 43) in bad)' - "$all"; } >"$cache.tmp"
+  mv "$cache.tmp" "$cache"
+fi
 if [ ${#bad[@]} -gt 0 ]; then
   echo "check-format: ${#bad[@]} file(s) differ from the project's .clang-format:" >&2
   printf '  %s\n' "${bad[@]}" >&2
   echo "Fix: run \`make format\` (or clang-format -i <file>) and commit the result." >&2
   exit 1
 fi
-if [ $status -ne 0 ]; then
-  printf '%s\n' "$out" >&2
-  echo "check-format: $cf failed (status $status)" >&2
-  exit 2
-fi
-echo "check-format: $(list_files | tr -cd '\0' | wc -c) files formatted"
+echo "check-format: $(wc -l <"$all") files formatted ($(wc -l <"$todo") checked)"

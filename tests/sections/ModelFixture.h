@@ -17,18 +17,26 @@
 
 namespace zantest {
 
+// A copy of the database the scripts build, made once per build.
 inline bool buildDatabase(const QString& path, const QStringList& scripts, QString* error = nullptr) {
-    QFile::remove(path);
-    zan::db::Database db;
-    if (!db.open(path, zan::db::Access::Create)) return false;
-    for (const QString& s : scripts) {
-        const QByteArray sql = readAll(source(s));
-        if (sql.isEmpty() || !db.execScript(QString::fromUtf8(sql))) {
-            if (error) *error = s + QStringLiteral(": ") + db.lastError().message;
-            return false;
-        }
-    }
-    return true;
+    return copyOfMadeFile(
+        path, scripts,
+        [&scripts](const QString& out, QString* why) {
+            zan::db::Database db;
+            if (!db.open(out, zan::db::Access::Create)) {
+                if (why) *why = out + QStringLiteral(": cannot be created");
+                return false;
+            }
+            for (const QString& s : scripts) {
+                const QByteArray sql = readAll(source(s));
+                if (sql.isEmpty() || !db.execScript(QString::fromUtf8(sql))) {
+                    if (why) *why = s + QStringLiteral(": ") + db.lastError().message;
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
 }
 
 // The demo catalogue loaded into theCatalogoSezioni(), and an offers

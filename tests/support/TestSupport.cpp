@@ -1,8 +1,10 @@
 #include "tests/support/TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace zantest {
 
@@ -16,6 +18,52 @@ QString stage(const QString& relative) {
 
 QString tool(const QString& name) {
     return QDir(QStringLiteral(ZAN_TOOLS_DIR)).filePath(name);
+}
+
+bool copyOfMadeFile(const QString& target, const QStringList& inputs, const FileMaker& make, QString* error) {
+    QCryptographicHash key(QCryptographicHash::Sha1);
+    for (const QString& input : inputs) {
+        QFile f(source(input));
+        if (!f.open(QIODevice::ReadOnly)) {
+            if (error) *error = input + QStringLiteral(": cannot be read");
+            return false;
+        }
+        key.addData(input.toUtf8());
+        key.addData(QByteArrayView("\0", 1));
+        key.addData(&f);
+        key.addData(QByteArrayView("\0", 1));
+    }
+    const QString folder = QStringLiteral(ZAN_TEST_CACHE_DIR);
+    QDir().mkpath(folder);
+    const QString name = QString::fromLatin1(key.result().toHex());
+    const QString made = QDir(folder).filePath(name);
+    QLockFile lock(made + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.lock()) {
+        if (error) *error = made + QStringLiteral(": cannot be locked");
+        return false;
+    }
+    if (!QFileInfo::exists(made)) {
+        const QString part = made + QStringLiteral(".part");
+        QFile::remove(part);
+        if (!make(part, error)) {
+            QFile::remove(part);
+            return false;
+        }
+        if (!QFile::rename(part, made)) {
+            if (error) *error = made + QStringLiteral(": cannot be written");
+            return false;
+        }
+    }
+    lock.unlock();
+    QFile::remove(target);
+    if (!QFile::copy(made, target)) {
+        if (error) *error = target + QStringLiteral(": cannot be written");
+        return false;
+    }
+    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                 QFileDevice::ReadOther);
+    return true;
 }
 
 QByteArray readAll(const QString& path) {

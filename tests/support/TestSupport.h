@@ -3,8 +3,10 @@
 // golden-file comparison.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zantest {
@@ -22,6 +24,16 @@ bool writeAll(const QString& path, const QByteArray& bytes);
 // Compares bytes with the golden file (path relative to the source tree).
 // With ZAN_UPDATE_GOLDEN=1 in the environment the golden file is rewritten.
 ::testing::AssertionResult matchesGolden(const QByteArray& actual, const QString& goldenRelative);
+
+// A file made from source files (a database built from its scripts) is made
+// once per build and copied for each caller: the first caller makes it in the
+// build's test cache folder under a name taken from the inputs' names and
+// bytes, so that a changed script makes a new one, and concurrent test
+// processes wait for it (a lock on the name). `target` is replaced by a
+// writable copy. The inputs are paths relative to the source tree.
+using FileMaker = std::function<bool(const QString& output, QString* error)>;
+bool copyOfMadeFile(const QString& target, const QStringList& inputs, const FileMaker& make,
+                    QString* error = nullptr);
 
 // The folder the tests write their screenshots into ("screenshots" below
 // the current folder, made when missing).
