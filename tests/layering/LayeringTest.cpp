@@ -285,6 +285,112 @@ TEST(Layering, EveryIncludeFollowsTheOrderOfTheLibraries) {
     }
 }
 
+// The CMake dependencies of the libraries: a `zan_...` target named in a
+// folder's build file stands for a file of that library, so that the include
+// rule decides whether the folder may depend on it. Nothing when the target is
+// none of the table's.
+std::optional<QString> fileOfTarget(QString target) {
+    static const std::vector<Library> libs = libraries();
+    if (!target.startsWith(QLatin1String("zan_"))) return std::nullopt;
+    target = target.mid(4);
+    const bool views = target.endsWith(QLatin1String("_views"));
+    if (views) target.chop(6);
+    const QString file = views ? QStringLiteral("views/X.h") : QStringLiteral("X.h");
+    for (const Library& lib : libs) {
+        const QString name = QString(lib.name).replace('/', '_');
+        if (target == name) return lib.prefixes.first() + file;
+        // A further library inside a folder that is one library of the table.
+        if (!lib.name.contains('/') && target.startsWith(name + '_')) return lib.prefixes.first() + file;
+    }
+    for (const QString& folder : kSeparateFolders) {
+        const QString name = QString(folder).replace('/', '_');
+        if (target == name || target.startsWith(name + '_'))
+            return folder + '/' + target.mid(name.size() + 1).replace('_', '/') + QStringLiteral("/X.h");
+    }
+    return std::nullopt;
+}
+
+struct Dependency {
+    QString buildFile; // relative to the source root
+    QString from;      // a file of the depending library (its views/ for VIEW_DEPS)
+    QString target;
+};
+
+// The `zan_...` targets each build file of the tree names (its own aside),
+// with the model's in cmake/Model.cmake.
+std::vector<Dependency> cmakeDependencies() {
+    static const QRegularExpression token(QStringLiteral(R"(\b(zan_[A-Za-z0-9_]+|VIEW_DEPS)\b|\))"));
+    static const QStringList functions = {"zan_library", "zan_subdirs", "zan_target_common", "zan_test",
+                                          "zan_bench", "zan_name_from_path"};
+    const QDir root(zantest::source(QString()));
+    QStringList files;
+    for (const QString& top : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (kFreeFolders.contains(top) || !QFileInfo::exists(root.filePath(top + "/CMakeLists.txt"))) continue;
+        QDirIterator it(root.filePath(top), {QStringLiteral("CMakeLists.txt")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << root.relativeFilePath(it.next());
+    }
+    files.sort();
+    files << QStringLiteral("cmake/Model.cmake");
+    std::vector<Dependency> out;
+    for (const QString& file : files) {
+        QFile f(root.filePath(file));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        QString text;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+            text += line.section('#', 0, 0) + '\n';
+        const QString folder = file == QLatin1String("cmake/Model.cmake") ? QStringLiteral("offer")
+                                                                          : QFileInfo(file).path();
+        bool views = false;
+        auto it = token.globalMatch(text);
+        while (it.hasNext()) {
+            const QString t = it.next().captured(0);
+            if (t == QLatin1String(")")) {
+                views = false;
+            } else if (t == QLatin1String("VIEW_DEPS")) {
+                views = true;
+            } else if (!functions.contains(t)) {
+                out.push_back({file, folder + (views ? QStringLiteral("/views/X.cpp") : QStringLiteral("/X.cpp")),
+                               t});
+            }
+        }
+    }
+    return out;
+}
+
+TEST(LayeringRules, TargetsStandForTheirLibraries) {
+    struct {
+        const char* target;
+        const char* file; // "" for a target outside the table
+    } const cases[] = {
+        {"zan_platform_db", "platform/db/X.h"},
+        {"zan_foundation_options_views", "foundation/options/views/X.h"},
+        {"zan_model", "sections/X.h"},
+        {"zan_reports", "reports/X.h"},
+        {"zan_platecalc_comlite", "platecalc/comlite/X.h"},
+        {"zan_platecalc_engine", "platecalc/engine/X.h"},
+        {"zan_tools_wheeldump", "tools/X.h"},
+        {"zan_testsupport", ""},
+        {"Qt6::Core", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileOfTarget(c.target).value_or(QString()).toStdString(), c.file) << c.target;
+}
+
+TEST(Layering, EveryLibrarysCMakeDependenciesFollowTheOrderOfTheLibraries) {
+    const std::vector<Dependency> deps = cmakeDependencies();
+    ASSERT_GT(deps.size(), 50u) << "build files not found under " << zantest::source(QString()).toStdString();
+    for (const Dependency& d : deps) {
+        const std::optional<QString> to = fileOfTarget(d.target);
+        if (!to) continue; // a target of the build file itself or one outside the table
+        if (const auto why = breach(d.from, *to))
+            ADD_FAILURE() << d.buildFile.toStdString() << ": depends on " << d.target.toStdString() << ": "
+                          << why->toStdString() << " [" << describe(placeOf(d.from)).toStdString() << " -> "
+                          << describe(placeOf(*to)).toStdString() << ']';
+    }
+}
+
 // QtWidgets headers by every name they are included under.
 QSet<QString> widgetHeaders() {
     const QString base = QLibraryInfo::path(QLibraryInfo::HeadersPath);
