@@ -320,12 +320,13 @@ struct Dependency {
 // with the model's in cmake/Model.cmake.
 std::vector<Dependency> cmakeDependencies() {
     static const QRegularExpression token(QStringLiteral(R"(\b(zan_[A-Za-z0-9_]+|VIEW_DEPS)\b|\))"));
-    static const QStringList functions = {"zan_library", "zan_subdirs", "zan_target_common", "zan_test",
-                                          "zan_bench", "zan_name_from_path"};
+    static const QStringList functions = {"zan_library", "zan_subdirs", "zan_target_common",
+                                          "zan_test",    "zan_bench",   "zan_name_from_path"};
     const QDir root(zantest::source(QString()));
     QStringList files;
     for (const QString& top : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (kFreeFolders.contains(top) || !QFileInfo::exists(root.filePath(top + "/CMakeLists.txt"))) continue;
+        if (kFreeFolders.contains(top) || !QFileInfo::exists(root.filePath(top + "/CMakeLists.txt")))
+            continue;
         QDirIterator it(root.filePath(top), {QStringLiteral("CMakeLists.txt")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
@@ -340,8 +341,8 @@ std::vector<Dependency> cmakeDependencies() {
         QString text;
         for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
             text += line.section('#', 0, 0) + '\n';
-        const QString folder = file == QLatin1String("cmake/Model.cmake") ? QStringLiteral("offer")
-                                                                          : QFileInfo(file).path();
+        const QString folder =
+            file == QLatin1String("cmake/Model.cmake") ? QStringLiteral("offer") : QFileInfo(file).path();
         bool views = false;
         auto it = token.globalMatch(text);
         while (it.hasNext()) {
@@ -351,8 +352,8 @@ std::vector<Dependency> cmakeDependencies() {
             } else if (t == QLatin1String("VIEW_DEPS")) {
                 views = true;
             } else if (!functions.contains(t)) {
-                out.push_back({file, folder + (views ? QStringLiteral("/views/X.cpp") : QStringLiteral("/X.cpp")),
-                               t});
+                out.push_back(
+                    {file, folder + (views ? QStringLiteral("/views/X.cpp") : QStringLiteral("/X.cpp")), t});
             }
         }
     }
