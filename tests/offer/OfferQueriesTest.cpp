@@ -1,7 +1,7 @@
 // The offers database's lists and writes that the dialogs and the main
 // window ask for, run on a scratch offers database without a window: which
 // offers each list of the offer selection holds, in which order and with
-// which columns.
+// which columns; the template offers with the unit rows that fit a unit.
 #include "offer/OfferQueries.h"
 #include "foundation/grid/OfferSearch.h"
 #include "platform/grid/GridModel.h"
@@ -78,6 +78,43 @@ TEST_F(OfferQueries, TheSelectionListsHoldTheirOffersNewestFirst) {
     ASSERT_TRUE(RunOfferQuery(db, QueryAperturaOfferte(QStringLiteral("anna"), 72, false), g));
     EXPECT_EQ(g.value(1, 8), QStringLiteral("1"));
     EXPECT_EQ(g.value(2, 8), QStringLiteral("0"));
+}
+
+TEST_F(OfferQueries, TheTemplateOffersHoldOnlyTheRowsThatFitTheUnit) {
+    db::Database db = offersDb();
+    EXPECT_FALSE(LeggiTemplate(db, 1, 1, 1).esistonoOfferte) << "no template offers";
+    // Offer 2 has no fitting row; the customers order the offers.
+    for (auto [id, cliente] : {std::pair{1, "Scuola"}, {2, "Albergo"}, {3, "Ospedale"}})
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO OFFERTE (IDOFFER, CLIENTE) VALUES (?, ?)"),
+                            {id, QString::fromLatin1(cliente)}));
+    EXPECT_TRUE(LeggiTemplate(db, 9, 9, 9).esistonoOfferte) << "offers, none fitting";
+    EXPECT_TRUE(LeggiTemplate(db, 9, 9, 9).offerte.empty());
+    struct Riga {
+        int id, offerta;
+        const char* riferimento;
+        int tipo, disposizione, trattamento;
+        QVariant posRipresa;
+    };
+    const Riga righe[] = {
+        {10, 1, "UTA 2", 1, 2, 3, 4}, {11, 1, "UTA 1", 1, 2, 3, QVariant()}, {12, 1, "altra", 1, 2, 1, 0},
+        {13, 2, "UTA", 2, 2, 3, 0},   {14, 3, "UTA 3", 1, 2, 3, -1},
+    };
+    for (const Riga& r : righe)
+        ASSERT_TRUE(db.exec(
+            QStringLiteral("INSERT INTO OFFERTE_RIGHE (IDOFFERRIGHE, IDOffer, RIFERIMENTO, TIPO_MACCHINA, "
+                           "DISPOSIZIONE_MACCHINA, TRATTAMENTO_MACCHINA, PosRipresa) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {r.id, r.offerta, QString::fromLatin1(r.riferimento), r.tipo, r.disposizione, r.trattamento,
+             r.posRipresa}));
+    const ElencoTemplate e = LeggiTemplate(db, 1, 2, 3);
+    QStringList visti;
+    for (const OffertaTemplate& o : e.offerte) {
+        QStringList r;
+        for (const RigaTemplate& t : o.righe)
+            r << QStringLiteral("%1 %2 %3").arg(t.idOfferRighe).arg(t.riferimento).arg(t.posRipresa);
+        visti << QStringLiteral("%1 %2: %3").arg(o.idOffer).arg(o.cliente, r.join(QStringLiteral(", ")));
+    }
+    EXPECT_EQ(visti, (QStringList{"3 Ospedale: 14 UTA 3 -1", "1 Scuola: 11 UTA 1 -1, 10 UTA 2 4"}));
 }
 
 } // namespace
