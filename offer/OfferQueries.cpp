@@ -1,5 +1,6 @@
 #include "offer/OfferQueries.h"
 
+#include "foundation/db/DBCmd.h"
 #include "platform/db/Recordset.h"
 
 namespace zan {
@@ -72,6 +73,24 @@ ElencoTemplate LeggiTemplate(const db::Database& templateDb, int tipo, int dispo
         if (!o.righe.empty()) elenco.offerte.push_back(std::move(o));
     }
     return elenco;
+}
+
+EsitoCompany AssegnaCompanyOfferte(CDBOfferte& db, int company) {
+    if (!db.OpenQuery(
+            QStringLiteral("SELECT IDCOMPANY FROM OFFERTE WHERE IDCOMPANY = 0 OR IDCOMPANY IS NULL")))
+        return EsitoCompany::Errore;
+    if (!db.HasRow()) return EsitoCompany::NessunaOfferta;
+    if (!db.BeginTransaction()) return EsitoCompany::Errore;
+    const bool ok =
+        db.ExecuteSql(
+            QStringLiteral("UPDATE OFFERTE SET IDCOMPANY = ? WHERE IDCOMPANY = 0 OR IDCOMPANY IS NULL"),
+            {company}) &&
+        db.Commit();
+    if (!ok) {
+        db.Abort();
+        return EsitoCompany::Errore;
+    }
+    return EsitoCompany::Assegnata;
 }
 
 } // namespace zan

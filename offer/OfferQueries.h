@@ -1,8 +1,9 @@
 #pragma once
 // The reads and writes of the offers and template databases' tables that the
 // offer dialogs and the main window ask for: the offer selection's lists and
-// the template offers the start wizard's template tree shows. Every value is
-// bound, never written into the query text.
+// the template offers the start wizard's template tree shows, and the company
+// of offers stored without one. Every value is bound, never written into the
+// query text.
 #include "foundation/grid/OfferSearch.h"
 #include "platform/db/Database.h"
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace zan {
+
+class CDBOfferte;
 
 // The user's offers of the company, of agency 1 and version 2, 0 or none,
 // newest first: IDOFFER, ANNO, PROGR, CLIENTE, RIFERIMENTO, DATAOFFERTA, then
@@ -47,5 +50,17 @@ struct ElencoTemplate {
 // unit type, arrangement and treatment in reference order. A query that
 // cannot run gives no offers (or drops the offer it was for).
 ElencoTemplate LeggiTemplate(const db::Database& templateDb, int tipo, int disposizione, int trattamento);
+
+// ---- The company of offers without one --------------------------------------------
+
+enum class EsitoCompany {
+    Errore,         // the offers could not be read or the update was refused
+    NessunaOfferta, // every offer has a company
+    Assegnata,
+};
+// Gives every offer of the database whose IDCOMPANY is 0 or null the company,
+// in one transaction: an update the database refuses leaves every offer as
+// it was. Failures show the database's error records.
+EsitoCompany AssegnaCompanyOfferte(CDBOfferte& offerte, int company);
 
 } // namespace zan

@@ -1,7 +1,8 @@
 // The offers database's lists and writes that the dialogs and the main
 // window ask for, run on a scratch offers database without a window: which
 // offers each list of the offer selection holds, in which order and with
-// which columns; the template offers with the unit rows that fit a unit.
+// which columns; the template offers with the unit rows that fit a unit; the
+// company given to offers stored without one.
 #include "offer/OfferQueries.h"
 #include "foundation/grid/OfferSearch.h"
 #include "platform/grid/GridModel.h"
@@ -115,6 +116,35 @@ TEST_F(OfferQueries, TheTemplateOffersHoldOnlyTheRowsThatFitTheUnit) {
         visti << QStringLiteral("%1 %2: %3").arg(o.idOffer).arg(o.cliente, r.join(QStringLiteral(", ")));
     }
     EXPECT_EQ(visti, (QStringList{"3 Ospedale: 14 UTA 3 -1", "1 Scuola: 11 UTA 1 -1, 10 UTA 2 4"}));
+}
+
+TEST_F(OfferQueries, OffersWithoutACompanyGetItInOneTransaction) {
+    db::Database db = offersDb();
+    auto companies = [&] {
+        QStringList out;
+        db::Statement st = db.prepare(QStringLiteral("SELECT IDCOMPANY FROM OFFERTE ORDER BY IDOFFER"));
+        while (st.next()) {
+            bool null = false;
+            const int c = st.toInt(1, &null);
+            out << (null ? QStringLiteral("null") : QString::number(c));
+        }
+        return out.join(u' ');
+    };
+    EXPECT_EQ(AssegnaCompanyOfferte(offerte_, 72), EsitoCompany::NessunaOfferta) << "no offers";
+    for (const QVariant& company : {QVariant(), QVariant(0), QVariant(135)})
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO OFFERTE (IDCOMPANY) VALUES (?)"), {company}));
+    // A database that refuses one of the updates keeps every offer as it was.
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE ON OFFERTE WHEN OLD.IDCOMPANY = 0 "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_EQ(AssegnaCompanyOfferte(offerte_, 72), EsitoCompany::Errore);
+    EXPECT_EQ(companies(), QStringLiteral("null 0 135"));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TRIGGER rifiuta")));
+
+    EXPECT_EQ(AssegnaCompanyOfferte(offerte_, 72), EsitoCompany::Assegnata);
+    EXPECT_EQ(companies(), QStringLiteral("72 72 135"));
+    EXPECT_EQ(AssegnaCompanyOfferte(offerte_, 135), EsitoCompany::NessunaOfferta);
+    EXPECT_EQ(companies(), QStringLiteral("72 72 135"));
 }
 
 } // namespace
