@@ -1,11 +1,13 @@
 // The catalogue lists of the dialogs on the demo seed of product line 2's
 // machines database: the controls options of a template unit row, list by
 // list in their order with the default row, and the template's fixed
-// options.
+// options; and on the demo catalogue of product line 1 the machine sizes of
+// a series in the size search's order.
 #include "sections/framework/CatalogueLists.h"
 #include "offer/Offer.h"
 #include "platform/db/Database.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,6 +70,39 @@ TEST_F(CatalogueLists, TheControlsListsOfATemplateRowInTheirOrderWithTheDefault)
     EXPECT_EQ(fisse[0].valCombinazione, 1);
     EXPECT_TRUE(fisse[0].disegno.isEmpty());
     EXPECT_TRUE(OpzioniFisseRegolazione(db_, 1).empty());
+}
+
+class CatalogueMachines : public zantest::ModelFixture {};
+
+TEST_F(CatalogueMachines, TheSizesOfASeriesBySizeThenPassage) {
+    {
+        // A second passage of size 050, narrower than the demo's.
+        db::Database rw;
+        ASSERT_TRUE(rw.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(
+            rw.exec(QStringLiteral("INSERT INTO MACCHINE (IDMACCHINA, NUMEROMACCHINA, SIGLA, IDSERIE, B1, "
+                                   "H1, TEMPOIMBALLO) VALUES (99, 9, ?, ?, 900, 600, 12.5)"),
+                    {QString(60, u'X'), zantest::demo::kSerieLinea1}));
+    }
+    const std::optional<std::vector<RigaMacchina>> righe =
+        LeggiMacchine(macchine_, zantest::demo::kSerieLinea1);
+    ASSERT_TRUE(righe);
+    QStringList visti;
+    for (const RigaMacchina& m : *righe)
+        visti << QStringLiteral("%1:%2x%3").arg(m.id).arg(m.b1).arg(m.h1);
+    QStringList attesi;
+    for (const zantest::demo::Size& d : zantest::demo::kSizes) {
+        if (d.idMacchina == zantest::demo::kMacchina050) attesi << QStringLiteral("99:900x600");
+        attesi << QStringLiteral("%1:%2x%3").arg(d.idMacchina).arg(d.base1).arg(d.alt1);
+    }
+    EXPECT_EQ(visti, attesi);
+    const RigaMacchina& nuova = (*righe)[1];
+    EXPECT_EQ(nuova.sigla, QString(49, u'X')) << "the designation is cut to 49 characters";
+    EXPECT_EQ(nuova.col17, 12.5) << "the packing-time figure";
+
+    ASSERT_TRUE(LeggiMacchine(macchine_, 999));
+    EXPECT_TRUE(LeggiMacchine(macchine_, 999)->empty()) << "a series without sizes";
+    EXPECT_FALSE(LeggiMacchine(db::Database(), zantest::demo::kSerieLinea1)) << "no database";
 }
 
 } // namespace
