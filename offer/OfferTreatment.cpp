@@ -107,10 +107,10 @@ void COffer::LoadCondizioniASHRAE() {
     const db::Database& dbase = DatabaseAshrae ? *DatabaseAshrae : dsMacchine.Database();
     const std::optional<TemperatureAshrae> t = LeggiTemperatureAshrae(dbase, COUNTRY);
     if (!t) return;
-    TEMPDRYSUM = t->secoEstate;
+    TEMPDRYSUM = t->seccoEstate;
     TEMPWETSUM = t->umidoEstate;
     TEMPDEWSUM = t->rugiadaEstate;
-    TEMPWDRYSUM = t->secoInverno;
+    TEMPWDRYSUM = t->seccoInverno;
 }
 
 void COffer::GetLocalitaProgetto(QString& testo, int) const {

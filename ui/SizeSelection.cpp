@@ -287,10 +287,10 @@ bool LeggiCondizioniProgetto(const db::Database& macchine, int idRiga, COffer& o
     o.TEMPDRYSUM = o.TEMPWETSUM = o.TEMPDEWSUM = o.TEMPWDRYSUM = 0;
     const std::optional<TemperatureAshrae> t = LeggiTemperatureAshrae(macchine, idRiga);
     if (!t) return false;
-    o.TEMPDRYSUM = t->secoEstate;
+    o.TEMPDRYSUM = t->seccoEstate;
     o.TEMPWETSUM = t->umidoEstate;
     o.TEMPDEWSUM = t->rugiadaEstate;
-    o.TEMPWDRYSUM = t->secoInverno;
+    o.TEMPWDRYSUM = t->seccoInverno;
     return true;
 }
 

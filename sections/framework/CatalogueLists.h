@@ -87,7 +87,7 @@ QString QueryPaesi();
 
 // The design temperatures of a row: TDRYS, TWES, TDWPS and TDRYW.
 struct TemperatureAshrae {
-    double secoEstate = 0, umidoEstate = 0, rugiadaEstate = 0, secoInverno = 0;
+    double seccoEstate = 0, umidoEstate = 0, rugiadaEstate = 0, seccoInverno = 0;
 };
 // None when the database is not open or the row is missing or cannot be read.
 std::optional<TemperatureAshrae> LeggiTemperatureAshrae(const db::Database& macchine, int id);
