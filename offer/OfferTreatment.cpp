@@ -9,6 +9,7 @@
 #include "offer/Offer.h"
 #include "platform/db/Database.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/CatalogueLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,14 +105,12 @@ void COffer::LoadCondizioniASHRAE() {
     PLACE = parametroIntero(QStringLiteral("PLACEASHRAE"));
     TEMPDRYSUM = 0;
     const db::Database& dbase = DatabaseAshrae ? *DatabaseAshrae : dsMacchine.Database();
-    if (!dbase.isOpen()) return;
-    db::Statement st =
-        dbase.prepare(QStringLiteral("SELECT TDRYS,TWES,TDWPS,TDRYW FROM ASHRAE2017 WHERE ID = ?"));
-    if (!st.isValid() || !st.bind(1, COUNTRY) || !st.next()) return;
-    TEMPDRYSUM = st.toDouble(1);
-    TEMPWETSUM = st.toDouble(2);
-    TEMPDEWSUM = st.toDouble(3);
-    TEMPWDRYSUM = st.toDouble(4);
+    const std::optional<TemperatureAshrae> t = LeggiTemperatureAshrae(dbase, COUNTRY);
+    if (!t) return;
+    TEMPDRYSUM = t->seccoEstate;
+    TEMPWETSUM = t->umidoEstate;
+    TEMPDEWSUM = t->rugiadaEstate;
+    TEMPWDRYSUM = t->seccoInverno;
 }
 
 void COffer::GetLocalitaProgetto(QString& testo, int) const {

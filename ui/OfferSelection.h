@@ -1,23 +1,12 @@
 #pragma once
-// The lists of the offer selection dialog that need no window: the opening
-// list of the user's offers (or of the template offers), the list of an
-// agency, and the choice of a row. Every value is bound.
-#include "foundation/grid/OfferSearch.h"
+// The rules of the offer selection dialog that need no window: the choice of
+// a row, the column widths and the row of an offer. Its lists are the offer
+// model's (offer/OfferQueries.h).
 #include "platform/grid/GridModel.h"
 
 #include <vector>
 
 namespace zan {
-
-// The user's offers of the company, of agency 1 and version 2, 0 or none,
-// newest first: IDOFFER, ANNO, PROGR, CLIENTE, RIFERIMENTO, DATAOFFERTA, then
-// EXPORT and LOCK (LOCKED above 0), or in internal use REMOTEOPER, EXPORT, LOCK.
-OfferQuery QueryAperturaOfferte(const QString& user, int company, bool internalUse);
-// Agency 1: the user's offers (as the opening list, six columns); any other
-// agency: every user's offers of that agency.
-OfferQuery QueryAgenziaOfferte(const QString& user, int agency, int company);
-// The template offers: the id, the number and the template's name.
-OfferQuery QueryTemplateOfferte();
 
 // What OK does with the list.
 struct SceltaOfferta {

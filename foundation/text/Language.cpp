@@ -58,6 +58,10 @@ QStringList ListLanguages(const zan::db::Database& db) {
     return names;
 }
 
+QString QueryLanguages() {
+    return QStringLiteral("SELECT * FROM LINGUAGGI");
+}
+
 } // namespace zan::text
 
 namespace {

@@ -115,6 +115,9 @@ QString LanguageDatabaseName(int databaseFlag);
 // The languages LINGUAGGI lists, in IDLANG order; empty when the database
 // cannot be read.
 QStringList ListLanguages(const zan::db::Database& db);
+// The query of the language combos: every row of LINGUAGGI (IDLANG, DESCR)
+// in the table's order.
+QString QueryLanguages();
 
 } // namespace zan::text
 

@@ -10,6 +10,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
+#include "sections/framework/CatalogueLists.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogKit.h"
@@ -219,7 +220,7 @@ void CInfoOfferPage1::OnInitDialog() {
     if (stampa) {
         auto* lingua = Control<controls::CDAOCombo>(1023);
         if (ctx.lingue && lingua->Open(*ctx.lingue, 1, 2) == db::kOk &&
-            lingua->ExecuteQuery(QStringLiteral("SELECT * FROM LINGUAGGI")))
+            lingua->ExecuteQuery(text::QueryLanguages()))
             lingua->FillList();
         {
             const QSignalBlocker block(lingua);
@@ -344,10 +345,10 @@ void CInfoOfferPage1::riempiTemplate() {
     auto* trattamenti = Control<controls::CDAOCombo>(1196);
     if (db) {
         if (tipi->Open(*db, 1, 2) == db::kOk &&
-            tipi->ExecuteQuery(QStringLiteral("SELECT * FROM [TEMPLATE_TIPO]")))
+            tipi->ExecuteQuery(QueryTipiTemplate(OrdineTemplate::Tabella)))
             tipi->FillList();
         if (trattamenti->Open(*db, 1, 2) == db::kOk &&
-            trattamenti->ExecuteQuery(QStringLiteral("SELECT * FROM [TEMPLATE_TRATTAMENTO]")))
+            trattamenti->ExecuteQuery(QueryTrattamentiTemplate(OrdineTemplate::Tabella)))
             trattamenti->FillList();
         Control<controls::CDAOCombo>(1195)->Open(*db, 1, 2);
     }
@@ -367,8 +368,7 @@ void CInfoOfferPage1::riempiDisposizioni(int tipo) {
     auto* disposizioni = Control<controls::CDAOCombo>(1195);
     disposizioni->clear();
     if (!disposizioni->IsOpen()) return;
-    if (disposizioni->ExecuteQuery(QStringLiteral("SELECT * FROM [TEMPLATE_DISPOSIZIONE] WHERE TIPO = ?"),
-                                   {tipo}))
+    if (disposizioni->ExecuteQuery(QueryDisposizioniTemplate(OrdineTemplate::Tabella), {tipo}))
         disposizioni->FillList();
 }
 

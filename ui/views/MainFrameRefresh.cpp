@@ -6,6 +6,7 @@
 #include "foundation/controls/views/ProgressBar.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "offer/OfferQueries.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
@@ -260,35 +261,19 @@ void CMainFrame::UpdateStatusPanes() {
 void CMainFrame::AssignCompanyToOffers(bool silent, int productLine, bool testDb) {
     if (productLine == 3) return;
     CDBOfferte& db = testDb ? m_app.m_dbOfferteTest : m_app.m_dbOfferte;
-    auto tell = [silent](int id) {
-        if (!silent) MessageBox(theTextTable.Text(id));
-    };
-    if (!db.OpenQuery(
-            QStringLiteral("SELECT IDCOMPANY FROM OFFERTE WHERE IDCOMPANY = 0 OR IDCOMPANY IS NULL"))) {
-        tell(168610);
-        return;
+    const EsitoCompany esito = AssegnaCompanyOfferte(db, COffer::GetIdCompany(productLine).toInt());
+    if (silent) return;
+    switch (esito) {
+    case EsitoCompany::Errore:
+        MessageBox(theTextTable.Text(168610));
+        break;
+    case EsitoCompany::NessunaOfferta:
+        MessageBox(theTextTable.Text(168620));
+        break;
+    case EsitoCompany::Assegnata:
+        MessageBox(theTextTable.Text(168600));
+        break;
     }
-    if (!db.HasRow()) {
-        tell(168620);
-        return;
-    }
-    // One transaction: an update the database refuses leaves every offer as it was.
-    const int company = COffer::GetIdCompany(productLine).toInt();
-    if (!db.BeginTransaction()) {
-        tell(168610);
-        return;
-    }
-    const bool ok =
-        db.ExecuteSql(
-            QStringLiteral("UPDATE OFFERTE SET IDCOMPANY = ? WHERE IDCOMPANY = 0 OR IDCOMPANY IS NULL"),
-            {company}) &&
-        db.Commit();
-    if (!ok) {
-        db.Abort();
-        tell(168610);
-        return;
-    }
-    tell(168600);
 }
 
 } // namespace zan

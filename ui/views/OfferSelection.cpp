@@ -7,9 +7,11 @@
 #include "foundation/db/DataSource.h"
 #include "foundation/grid/views/OfferWnd.h"
 #include "foundation/text/Language.h"
+#include "offer/OfferQueries.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
+#include "sections/framework/CatalogueLists.h"
 #include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
 
@@ -174,7 +176,7 @@ bool CSelOfferDlg::OnInitDialog() {
         anno->setText(QString::number(Anno));
         cliente->setText(Cliente);
         if (m_ctx.macchine && agenzia->Open(*m_ctx.macchine, 1, 2) == db::kOk &&
-            agenzia->ExecuteQuery(QStringLiteral("SELECT * FROM [AGENZIE]")))
+            agenzia->ExecuteQuery(QueryAgenzie()))
             agenzia->FillList();
         agenzia->SelectById(1);
     }

@@ -3,6 +3,7 @@
 // year and number, by the beginning of the customer name or, in internal
 // use, by agency; in template mode the template offers. OK (or a double
 // click on a row) gives the chosen offer's id; the caller opens it.
+#include "foundation/grid/OfferSearch.h"
 #include "ui/OfferSelection.h"
 
 #include <QDialog>

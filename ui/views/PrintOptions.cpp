@@ -99,7 +99,7 @@ void CDlgStampaTutti::OnInitDialog() {
     // 2. The print language.
     auto* lingua = Control<controls::CDAOCombo>(1023);
     if (m_contesto.lingue && lingua->Open(*m_contesto.lingue, 1, 2) == db::kOk &&
-        lingua->ExecuteQuery(QStringLiteral("SELECT * FROM LINGUAGGI")))
+        lingua->ExecuteQuery(text::QueryLanguages()))
         lingua->FillList();
     {
         const QSignalBlocker block(lingua);

@@ -10,6 +10,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
+#include "sections/framework/CatalogueLists.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
@@ -245,15 +246,13 @@ void CDlgStartPage4::OnInitDialog() {
     auto* trattamenti = Control<controls::CDAOCombo>(1196);
     m_bInRiempimento = true;
     if (db) {
-        if (tipi->Open(*db, 1, 2) == db::kOk &&
-            tipi->ExecuteQuery(QStringLiteral("SELECT * FROM [TEMPLATE_TIPO] ORDER BY ID")))
+        if (tipi->Open(*db, 1, 2) == db::kOk && tipi->ExecuteQuery(QueryTipiTemplate(OrdineTemplate::Id)))
             tipi->FillList();
         if (disposizioni->Open(*db, 1, 2) == db::kOk &&
-            disposizioni->ExecuteQuery(
-                QStringLiteral("SELECT * FROM [TEMPLATE_DISPOSIZIONE] WHERE TIPO = ? ORDER BY ID"), {1}))
+            disposizioni->ExecuteQuery(QueryDisposizioniTemplate(OrdineTemplate::Id), {1}))
             disposizioni->FillList();
         if (trattamenti->Open(*db, 1, 2) == db::kOk &&
-            trattamenti->ExecuteQuery(QStringLiteral("SELECT * FROM [TEMPLATE_TRATTAMENTO] ORDER BY ID")))
+            trattamenti->ExecuteQuery(QueryTrattamentiTemplate(OrdineTemplate::Id)))
             trattamenti->FillList();
     }
     tipi->SelectById(1);
@@ -300,8 +299,7 @@ void CDlgStartPage4::riempiDisposizioni(int tipo) {
     m_bInRiempimento = true;
     disposizioni->clear();
     if (disposizioni->IsOpen() &&
-        disposizioni->ExecuteQuery(
-            QStringLiteral("SELECT * FROM [TEMPLATE_DISPOSIZIONE] WHERE TIPO = ? ORDER BY ID"), {tipo}))
+        disposizioni->ExecuteQuery(QueryDisposizioniTemplate(OrdineTemplate::Id), {tipo}))
         disposizioni->FillList();
     disposizioni->SelectById(1);
     m_bInRiempimento = false;
