@@ -20,48 +20,42 @@ namespace zan {
 
 namespace {
 
-constexpr int kTipoFiltroAssoluto = 13;
-constexpr int kTipoPlenum = 16;
-constexpr int kTipoVentilatore = 21;
-constexpr int kTipoPlenumVuoto = 24;
-constexpr int kTipoGiunzione = 25;
-constexpr int kTipoIspezione = 26;
 constexpr int kMaxRiavvii = 10;
 
 bool isTipo(const CBaseSect* s, int tipo) {
     return s && s->IdSezione == tipo;
 }
 bool isUmidificatore(const CBaseSect* s) {
-    return s && s->IdSezione >= 17 && s->IdSezione <= 19;
+    return s && s->IdSezione >= SezUmidifVapore && s->IdSezione <= SezUmidifUgelli;
 }
 // An absolute filter that asks for an inspection section behind it.
 bool isFiltroConIspezione(const CBaseSect* s) {
-    return isTipo(s, kTipoFiltroAssoluto) && s->GetValoreAccessorio(14) == 37;
+    return isTipo(s, SezFiltroAssoluto) && s->GetValoreAccessorio(14) == 37;
 }
 bool contiene(const std::vector<CBaseSect*>& v, const CBaseSect* s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 // A plenum the check placed in front of a fan.
 bool isPlenumAutomatico(const CBaseSect* s) {
-    return isTipo(s, kTipoPlenum) && s->Aspirazione != 0;
+    return isTipo(s, SezPlenum) && s->Aspirazione != 0;
 }
 // A fan of the single or the twin kind.
 bool isVentilatore12(const CBaseSect* s) {
-    return isTipo(s, kTipoVentilatore) && (s->TipoVentilatore == 1 || s->TipoVentilatore == 2);
+    return isTipo(s, SezVentilatore) && (s->TipoVentilatore == 1 || s->TipoVentilatore == 2);
 }
 // A section in front of which a fan gets no plenum of its own: mixing
 // boxes, multizone, plenum, recovery and inspection sections.
 bool chiudePlenum(const CBaseSect* s) {
     switch (s->IdSezione) {
-    case 7:
-    case 8:
-    case 15:
-    case 16:
-    case 22:
-    case 23:
-    case 26:
+    case SezCameraMiscela2:
+    case SezCameraMiscela3:
+    case SezMultizona:
+    case SezPlenum:
+    case SezRecuperatoreStatico:
+    case SezRecuperatoreRotativo:
+    case SezIspezione:
         return true;
-    case 6: {
+    case SezCameraMiscela: {
         const int v = s->GetValoreAccessorio(26);
         return v == 62 || v == 473 || v == 61 || v == 9999;
     }
@@ -122,7 +116,7 @@ CBaseSect* CMainFrame::InsertIspezione(int index, bool onTop) {
     COffer* offer = Offer();
     if (!offer) return nullptr;
     const bool autoRecalc = std::exchange(m_bAutoRecalc, false);
-    CBaseSect* s = InsertAutomatica(kTipoIspezione, index);
+    CBaseSect* s = InsertAutomatica(SezIspezione, index);
     if (s) {
         s->Trascinabile = 0;
         s->MenuContestuale = 0;
@@ -170,12 +164,13 @@ void CMainFrame::OnCheckispez(int) {
     // The heat recovery at the deck change that junctions keep apart from
     // its neighbours (a mixing box counts in a stacked unit).
     auto isRecupero = [offer](const CBaseSect* s) {
-        return isTipo(s, 22) || isTipo(s, 23) || (isTipo(s, 8) && offer->Verticale);
+        return isTipo(s, SezRecuperatoreStatico) || isTipo(s, SezRecuperatoreRotativo) ||
+               (isTipo(s, SezCameraMiscela3) && offer->Verticale);
     };
     // A neighbour of the heat recovery that needs a junction between them.
     auto vuoleGiunzione = [linea2](CBaseSect* s) {
-        if (!s || isTipo(s, kTipoGiunzione)) return false;
-        return isTipo(s, kTipoPlenumVuoto) || s->GetLunghezza() > (linea2 ? -1 : 20);
+        if (!s || isTipo(s, SezGiunzione)) return false;
+        return isTipo(s, SezPlenumVuoto) || s->GetLunghezza() > (linea2 ? -1 : 20);
     };
     // A junction at the index whose deck (and its companion's) is set.
     auto giunzioneSulPiano = [&](int index, bool sopra) {
@@ -194,7 +189,7 @@ void CMainFrame::OnCheckispez(int) {
         for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
             const int i = it->indice;
             const CBaseSect* p = sezione(i - 1);
-            if (isTipo(p, kTipoGiunzione)) p = sezione(i - 2);
+            if (isTipo(p, SezGiunzione)) p = sezione(i - 2);
             if (isFiltroConIspezione(p)) continue;
             if (it->standard && automatica(sezione(i), false)) cancella(i);
         }
@@ -212,7 +207,7 @@ void CMainFrame::OnCheckispez(int) {
     // junctions stay where the user put them).
     for (int i = offer->GetNumSezioni() - 1; i >= 0; --i) {
         const CBaseSect* s = sezione(i);
-        if (isTipo(s, kTipoGiunzione) && automatica(s, true) && isUmidificatore(sezione(i + 1))) cancella(i);
+        if (isTipo(s, SezGiunzione) && automatica(s, true) && isUmidificatore(sezione(i + 1))) cancella(i);
     }
     offer->UpdateIspezioni();
 
@@ -274,7 +269,7 @@ void CMainFrame::OnCheckispez(int) {
             giunzioneSulPiano(i + 1, false);
         offer->UpdatePosizioniSezioni(false);
     } else if (CBaseSect* m = sezione(offer->PosRipresa);
-               isTipo(m, 8) && !offer->Verticale && m->GetLunghezza() > maxLargo) {
+               isTipo(m, SezCameraMiscela3) && !offer->Verticale && m->GetLunghezza() > maxLargo) {
         // 9. A mixing box too long for one module on a single-deck unit.
         if (vuoleGiunzione(m->GetSezioneSuccessiva(1, false)))
             giunzioneSulPiano(offer->PosRipresa + 1, false);
@@ -289,8 +284,8 @@ void CMainFrame::OnCheckispez(int) {
             const CBaseSect* f = sezione(p - 1);
             if (!isFiltroConIspezione(f)) continue;
             const CBaseSect* s = sezione(p);
-            if (isTipo(s, kTipoIspezione)) continue;
-            if (isTipo(s, kTipoGiunzione) && isTipo(sezione(p + 1), kTipoIspezione)) continue;
+            if (isTipo(s, SezIspezione)) continue;
+            if (isTipo(s, SezGiunzione) && isTipo(sezione(p + 1), SezIspezione)) continue;
             nuove.emplace_back(p, f->OnTop != 0);
         }
         for (auto it = nuove.rbegin(); it != nuove.rend(); ++it)
@@ -320,7 +315,7 @@ void CMainFrame::OnCheckispez(int) {
             P = F->GetSezionePrecedente(1, true);
             if (!P && F->GetPosizione() == offer->GetPrimaPosMandataSopra()) P = sezione(rip);
             if (P) {
-                if (o209 != 583 && !F->IsPrimaSezione() && !isTipo(P, kTipoPlenum))
+                if (o209 != 583 && !F->IsPrimaSezione() && !isTipo(P, SezPlenum))
                     inserisci = true;
                 else
                     inserisci = !chiudePlenum(P);
@@ -329,7 +324,7 @@ void CMainFrame::OnCheckispez(int) {
         if (inserisci) {
             const bool recupero = isRecupero(P);
             const int dopoP = P->GetPosizione();
-            if (CBaseSect* pl = InsertAutomatica(kTipoPlenum, dopoP)) {
+            if (CBaseSect* pl = InsertAutomatica(SezPlenum, dopoP)) {
                 if (offer->IDMacchina >= 0) pl->SetMacchina(offer->IDMacchina);
                 pl->MarcheExtra = {false, false};
                 pl->IsSezRipresa = F->IsSezRipresa;
@@ -355,7 +350,7 @@ void CMainFrame::OnCheckispez(int) {
     };
     for (int passo = 0; passo < 2; ++passo) {
         for (int i = 0; i < offer->GetNumSezioni(); ++i)
-            if (isTipo(sezione(i), kTipoVentilatore) && plenumDavanti(sezione(i))) break;
+            if (isTipo(sezione(i), SezVentilatore) && plenumDavanti(sezione(i))) break;
         offer->UpdateIspezioni();
         offer->CalcLunghezzaMacchina();
     }
@@ -372,13 +367,13 @@ void CMainFrame::OnCheckispez(int) {
         std::vector<CBaseSect*> plenum, vuoti;
         for (int i = 1; i < offer->GetNumSezioni(); ++i) {
             if (isPlenumAutomatico(sezione(i))) plenum.push_back(sezione(i));
-            if (isTipo(sezione(i), kTipoPlenumVuoto)) vuoti.push_back(sezione(i));
+            if (isTipo(sezione(i), SezPlenumVuoto)) vuoti.push_back(sezione(i));
         }
         for (CBaseSect* pl : plenum) {
             CBaseSect* dopo = pl->GetSezioneSuccessiva(1, true);
             if (dopo && !isVentilatore12(dopo)) continue;
             if (CBaseSect* prima = pl->GetSezionePrecedente(1, false)) {
-                if (!isTipo(prima, kTipoGiunzione)) {
+                if (!isTipo(prima, SezGiunzione)) {
                     InsertGiunzione(pl->GetPosizione() - 1, false);
                     offer->UpdateIspezioni();
                 }
@@ -391,7 +386,7 @@ void CMainFrame::OnCheckispez(int) {
         for (CBaseSect* pv : vuoti) {
             if (pv->IsUltimaSezione() || !isVentilatore12(pv->GetSezionePrecedente(1, true))) continue;
             CBaseSect* dopo = pv->GetSezioneSuccessiva(1, false);
-            if (!dopo || isTipo(dopo, kTipoGiunzione)) continue;
+            if (!dopo || isTipo(dopo, SezGiunzione)) continue;
             InsertGiunzione(pv->GetPosizione(), pv->OnTop != 0);
             offer->UpdateIspezioni();
         }
@@ -408,24 +403,24 @@ void CMainFrame::OnCheckispez(int) {
                 L = s->GetLunghezza();
                 continue;
             }
-            if (isTipo(s, kTipoGiunzione)) {
+            if (isTipo(s, SezGiunzione)) {
                 L = 0;
                 continue;
             }
-            if (!isTipo(s, kTipoVentilatore) || s->TipoVentilatore != 2 || L <= 0) continue;
+            if (!isTipo(s, SezVentilatore) || s->TipoVentilatore != 2 || L <= 0) continue;
             L += s->GetLunghezza();
             const bool indietro = s->CodiciLayout[0] == 3 || s->CodiciLayout[1] == 3;
             if (!indietro) {
                 CBaseSect* dopo = s->GetSezioneSuccessiva(1, false);
-                if (dopo && !isTipo(dopo, kTipoGiunzione) &&
-                    !(isTipo(dopo, kTipoPlenumVuoto) && dopo->GetLunghezza() == 0) &&
+                if (dopo && !isTipo(dopo, SezGiunzione) &&
+                    !(isTipo(dopo, SezPlenumVuoto) && dopo->GetLunghezza() == 0) &&
                     dopo->GetLunghezza() + L > maxLargo) {
                     InsertGiunzione(i + 1, s->OnTop != 0);
                     inserita = true;
                     ++i;
                 }
             } else if (CBaseSect* prima = s->GetSezionePrecedente(1, false);
-                       prima && !isTipo(prima, kTipoGiunzione) && prima->GetLunghezza() + L > maxLargo) {
+                       prima && !isTipo(prima, SezGiunzione) && prima->GetLunghezza() + L > maxLargo) {
                 InsertGiunzione(i, s->OnTop != 0);
                 inserita = true;
                 ++i;
@@ -450,7 +445,7 @@ void CMainFrame::OnCheckispez(int) {
         // A mixing box at the deck change of an unstacked unit: its upper
         // part may be a module of its own.
         CBaseSect* recupero = sezione(rip);
-        const bool miscela = isTipo(recupero, 8) && !offer->Verticale;
+        const bool miscela = isTipo(recupero, SezCameraMiscela3) && !offer->Verticale;
         for (const bool sopra : ponti) {
             const int n = offer->GetNumSezioni();
             int i0 = 0;
@@ -470,7 +465,7 @@ void CMainFrame::OnCheckispez(int) {
                 moduli.push_back(m);
                 CBaseSect* primo = sezione(primaSopra);
                 if (k == 1 && sopra && troppoLungo(m.lunghezza) && primo && primaSopra != i &&
-                    !isTipo(primo, kTipoGiunzione) && primo->GetLunghezza() > 40) {
+                    !isTipo(primo, SezGiunzione) && primo->GetLunghezza() > 40) {
                     InsertGiunzione(primaSopra, true);
                     offer->UpdateIspezioni();
                     sopraSeparata = true;
@@ -511,12 +506,12 @@ void CMainFrame::OnCheckispez(int) {
                 }
                 if (!linea2) {
                     if (l > 0) ++m.sezioni;
-                } else if (isTipo(s, kTipoPlenumVuoto) && l <= 0) {
+                } else if (isTipo(s, SezPlenumVuoto) && l <= 0) {
                     --m.sezioni;
                 } else if (l >= 0) {
                     ++m.sezioni;
                 }
-                if (isTipo(s, kTipoGiunzione) || forzata) {
+                if (isTipo(s, SezGiunzione) || forzata) {
                     if (!linea2 && !forzata) --m.sezioni;
                     chiudi(i);
                     if (sopraSeparata) break;
@@ -548,12 +543,12 @@ void CMainFrame::OnCheckispez(int) {
             for (int i = m.inizio; i <= m.fine && !riavvia; ++i) {
                 CBaseSect* s = sezione(i);
                 // A junction never divides a module (a module may start on one).
-                if ((s->OnTop != 0) != m.sopra || isTipo(s, kTipoGiunzione)) continue;
+                if ((s->OnTop != 0) != m.sopra || isTipo(s, SezGiunzione)) continue;
                 int j = i + 1;
                 while (j <= m.fine && (sezione(j)->OnTop != 0) != m.sopra)
                     ++j;
                 CBaseSect* dopo = j <= m.fine ? sezione(j) : nullptr;
-                if (s->CanSplitModulo(m.lunghezza, k) && !isTipo(dopo, kTipoGiunzione)) {
+                if (s->CanSplitModulo(m.lunghezza, k) && !isTipo(dopo, SezGiunzione)) {
                     InsertGiunzione(dopo ? j : i + 1, m.sopra);
                     offer->UpdateIspezioni();
                     riavvia = true;
