@@ -206,7 +206,8 @@ void Controllo::RicaricaGruppi() {
 void Controllo::LimiteModulo() {
     if (linea2_) o_.LunghezzaMaxModuloStretto = o_.LunghezzaMaxModuloLargo = 0;
     const int larghezza = o_.GetBase(99) + o_.GetSpessorePareti(-1);
-    maxModulo_ = larghezza > o_.LarghezzaSogliaModulo ? o_.LunghezzaMaxModuloLargo : o_.LunghezzaMaxModuloStretto;
+    maxModulo_ =
+        larghezza > o_.LarghezzaSogliaModulo ? o_.LunghezzaMaxModuloLargo : o_.LunghezzaMaxModuloStretto;
     o_.LunghezzaMaxModulo = int(maxModulo_);
     maxLargo_ = o_.LunghezzaMaxModuloLargo;
 }
@@ -346,7 +347,8 @@ void Controllo::GiunzioniPlenum() {
                 giunzione(pl->GetPosizione() - 1, false);
                 o_.UpdateIspezioni();
             }
-        } else if (pl->GetPosizione() == o_.GetPrimaSottoMandata() + 1 && isRecupero(sezione(o_.PosRipresa))) {
+        } else if (pl->GetPosizione() == o_.GetPrimaSottoMandata() + 1 &&
+                   isRecupero(sezione(o_.PosRipresa))) {
             giunzioneSulPiano(o_.PosRipresa + 1, false);
         }
     }
@@ -583,9 +585,9 @@ CBaseSect* InserisciIspezione(COffer& offer, IModificaSezioni& modifica, int ind
 // ---- Edits on the unit itself ----------------------------------------------------------
 
 bool LasciaTemplateRegolazione(COffer& offer, int tipo, int lineaProdotto) {
-    const bool mantiene = tipo == SezCameraMiscela || (tipo >= SezFiltroCarbone && tipo <= SezFiltroRotativo) ||
-                          tipo == SezPlenum || tipo == SezSilenziatore || tipo == SezGiunzione ||
-                          tipo == SezRegolazioneExtra;
+    const bool mantiene = tipo == SezCameraMiscela ||
+                          (tipo >= SezFiltroCarbone && tipo <= SezFiltroRotativo) || tipo == SezPlenum ||
+                          tipo == SezSilenziatore || tipo == SezGiunzione || tipo == SezRegolazioneExtra;
     if (lineaProdotto != 2 || mantiene || !offer.REGOLAZIONE) return false;
     offer.REGOLAZIONE = 0;
     offer.IDTEMPLATE = -1;
