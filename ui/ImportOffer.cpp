@@ -1,5 +1,6 @@
 #include "ui/ImportOffer.h"
 
+#include "offer/OfferNumbers.h"
 #include "platform/db/Recordset.h"
 
 #include <set>
@@ -7,15 +8,10 @@
 namespace zan {
 
 short NumeroOffertaProposto(const db::Database& offerte, int anno) {
-    if (!offerte.isOpen()) return 0;
-    db::Recordset massimo;
-    if (!massimo.open(offerte, QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {anno}))
-        return 0;
-    massimo.moveFirst();
-    if (!massimo.hasRow()) return 0;
-    bool nullo = false;
-    const qint64 max = massimo.toInt64(1, &nullo);
-    if (nullo) return 1;
+    const ProgrMassimo massimo = LeggiProgrMassimo(offerte, anno);
+    if (massimo.stato == ProgrMassimo::NonLetto) return 0;
+    if (massimo.stato == ProgrMassimo::Nessuno) return 1;
+    const qint64 max = massimo.stato == ProgrMassimo::Letto ? massimo.valore : 0;
     if (max >= 0 && max <= 10000) return short(max + 1);
     // The largest number is out of the usual range: a number the year does
     // not use, never one in use.
