@@ -66,8 +66,8 @@ protected:
     ::testing::AssertionResult numerate() const {
         for (int i = 0; i < o.GetNumSezioni(); ++i)
             if (o.GetSezione(i)->GetPosizione() != i + 1)
-                return ::testing::AssertionFailure() << "section " << i << " at position "
-                                                     << o.GetSezione(i)->GetPosizione();
+                return ::testing::AssertionFailure()
+                       << "section " << i << " at position " << o.GetSezione(i)->GetPosizione();
         return ::testing::AssertionSuccess();
     }
 
@@ -81,7 +81,8 @@ TEST_F(UnitCheck, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEvery
     o.GetSezione(1)->Accessori[14].valore = 37;
     o.PuntoInserimento = 0;
     ASSERT_EQ(controlla(500), EsitoControllo::Completato);
-    const std::vector<int> atteso{SezFiltroCarbone, SezFiltroAssoluto, SezGiunzione, SezIspezione, SezFiltroCella};
+    const std::vector<int> atteso{SezFiltroCarbone, SezFiltroAssoluto, SezGiunzione, SezIspezione,
+                                  SezFiltroCella};
     EXPECT_EQ(tipi(), atteso);
     EXPECT_EQ(registro.voci, (std::vector<std::string>{"+26@2", "+25@2"}));
     EXPECT_TRUE(numerate());
@@ -146,13 +147,12 @@ TEST_F(UnitCheck, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     o.IDMacchina = 1;
     o.LunghezzaMaxModuloStretto = o.LunghezzaMaxModuloLargo = 6000;
     ASSERT_EQ(controlla(2500), EsitoControllo::Completato);
-    const std::vector<int> atteso{SezFiltroCarbone, SezGiunzione, SezFiltroCella,
+    const std::vector<int> atteso{SezFiltroCarbone, SezGiunzione,   SezFiltroCella,
                                   SezGiunzione,     SezFiltroTasca, SezFiltroCellaTasca};
     EXPECT_EQ(tipi(), atteso);
     EXPECT_TRUE(numerate());
     ASSERT_EQ(controlla(2500), EsitoControllo::Completato);
     EXPECT_EQ(tipi(), atteso) << "the same on a second run";
-
 }
 
 TEST_F(UnitCheck, AFanGetsAnAutomaticPlenumInFrontThatTheNextRunPlacesAgain) {
