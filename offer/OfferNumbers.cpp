@@ -39,4 +39,15 @@ qint64 ProgrNuovaOfferta(const ProgrMassimo& massimo) {
     return massimo.valore < std::numeric_limits<qint64>::max() ? massimo.valore + 1 : massimo.valore;
 }
 
+short ProgrOffertaImportata(const ProgrMassimo& massimo) {
+    if (massimo.stato == ProgrMassimo::NonLetto) return 0;
+    const bool nellaScala =
+        massimo.stato == ProgrMassimo::Letto && massimo.valore >= 0 && massimo.valore <= 10000;
+    return short((nellaScala ? massimo.valore : 0) + 1);
+}
+
+short ProgrOffertaImportata(const db::Database& offerte, int anno) {
+    return ProgrOffertaImportata(LeggiProgrMassimo(offerte, anno));
+}
+
 } // namespace zan

@@ -30,5 +30,11 @@ ProgrMassimo LeggiProgrMassimo(const db::Database& offerte, int anno);
 // The number a new offer takes at its save: one above the year's largest,
 // 1 for a year without offers or offers that cannot be read.
 qint64 ProgrNuovaOfferta(const ProgrMassimo& massimo);
+// The number proposed for an offer imported in the year: one above the
+// year's largest, a largest below 0 or above 10000 (or one that is no whole
+// number) counting as 0; 1 for a year without offers, 0 when the offers
+// cannot be read.
+short ProgrOffertaImportata(const ProgrMassimo& massimo);
+short ProgrOffertaImportata(const db::Database& offerte, int anno);
 
 } // namespace zan
