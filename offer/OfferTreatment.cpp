@@ -6,6 +6,7 @@
 #include "airprops/gas/Gas.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/util/Numbers.h"
+#include "offer/CatalogueQueries.h"
 #include "offer/Offer.h"
 #include "platform/db/Database.h"
 #include "sections/framework/BaseSect.h"
@@ -103,15 +104,7 @@ void COffer::LoadCondizioniASHRAE() {
     if (COUNTRY == -1) return; // no place: TEMPDRYSUM stays -99
     PLACE = parametroIntero(QStringLiteral("PLACEASHRAE"));
     TEMPDRYSUM = 0;
-    const db::Database& dbase = DatabaseAshrae ? *DatabaseAshrae : dsMacchine.Database();
-    if (!dbase.isOpen()) return;
-    db::Statement st =
-        dbase.prepare(QStringLiteral("SELECT TDRYS,TWES,TDWPS,TDRYW FROM ASHRAE2017 WHERE ID = ?"));
-    if (!st.isValid() || !st.bind(1, COUNTRY) || !st.next()) return;
-    TEMPDRYSUM = st.toDouble(1);
-    TEMPWETSUM = st.toDouble(2);
-    TEMPDEWSUM = st.toDouble(3);
-    TEMPWDRYSUM = st.toDouble(4);
+    LeggiCondizioniProgetto(DatabaseAshrae ? *DatabaseAshrae : dsMacchine.Database(), COUNTRY, *this);
 }
 
 void COffer::GetLocalitaProgetto(QString& testo, int) const {

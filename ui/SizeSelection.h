@@ -5,6 +5,7 @@
 // flows and design conditions, the copy of the unit that Cancel puts back,
 // and the check of the advanced-parameters access code.
 #include "foundation/util/Currency.h"
+#include "offer/CatalogueQueries.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,23 +40,8 @@ double PressioneAtmosferica(double altitudine);
 QString TestoDensita(const QString& didascalia, double altitudine);
 
 // ---- Machine rows and the size search ---------------------------------------------
-// One row of MACCHINE, bound by column position.
-struct RigaMacchina {
-    int id = 0;          // 1
-    short numero = 0;    // 2 size number
-    QString sigla;       // 3 designation (at most 49 characters)
-    short hMacchina = 0; // 4 outer height
-    short bMacchina = 0; // 5 outer width
-    int col6 = 0, col7 = 0;
-    int b1 = 0; // 8 net passage width, mm
-    int h1 = 0; // 9 net passage height, mm
-    int col15 = 0, col16 = 0;
-    double col17 = 0; // packing-time figure
-};
-
-// The machines of a series in the search order; no value when the table
-// cannot be read (the error records are shown).
-std::optional<std::vector<RigaMacchina>> LeggiMacchine(const db::Database& macchine, int idSerie);
+// The machine rows of a series: RigaMacchina and LeggiMacchine
+// (offer/CatalogueQueries.h).
 
 // One row of the candidate grid.
 struct Candidato {
@@ -141,13 +127,8 @@ bool CambiaPortataEsterna(COffer& offer, double portataEsterna);
 // A new summer recirculation flow: false, and the unit unchanged, when it
 // lies above the supply flow.
 bool CambiaPortataRicircolo(COffer& offer, double portataRicircolo);
-// The design temperatures of an ASHRAE2017 row into the unit; all four 0
-// when the row is missing or cannot be read. True when the row was read.
-bool LeggiCondizioniProgetto(const db::Database& macchine, int idRiga, COffer& offer);
-// The SQL of the two combos: places (first row id and place) and the rows of
-// a place (id and country; the place bound as the one parameter).
-QString QueryLuoghi();
-QString QueryPaesi();
+// The design temperatures of a row and the SQL of the two combos:
+// LeggiCondizioniProgetto, QueryLuoghi, QueryPaesi (offer/CatalogueQueries.h).
 
 // ---- Cancel -------------------------------------------------------------------------
 // What the wizard can change in the unit, kept when it opens and put back on

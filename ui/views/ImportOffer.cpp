@@ -5,6 +5,7 @@
 #include "foundation/controls/views/EditH.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
+#include "offer/CatalogueQueries.h"
 #include "offer/OfferNumbers.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"

@@ -8,6 +8,7 @@
 #include "foundation/db/DataSource.h"
 #include "foundation/db/ShellOpen.h"
 #include "foundation/text/Language.h"
+#include "offer/CatalogueQueries.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Hints.h"
@@ -425,12 +426,9 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
 
 void CSelAHUDlgPage1::riempiSerie() {
     auto* c = static_cast<CDAOCombo*>(Controllo(1048));
-    const QString sql =
-        m_ctx.lineaProdotto == 2
-            ? QStringLiteral("SELECT IDSERIE, SIGLA FROM [SERIE MACCHINE] where idserie = 7")
-            : QStringLiteral("SELECT IDSERIE, SIGLA FROM [SERIE MACCHINE] where idserie <> 7");
+    const OfferQuery q = QuerySerieMacchine(m_ctx.lineaProdotto);
     if (m_ctx.macchine && m_ctx.macchine->isOpen() && db::succeeded(c->Open(*m_ctx.macchine)) &&
-        c->ExecuteQuery(sql))
+        c->ExecuteQuery(q.sql, q.params))
         c->FillList();
     c->SelectById(m_o.IDSERIE);
     if (c->currentIndex() < 0 && c->count() > 0) c->setCurrentIndex(0);
