@@ -76,24 +76,29 @@ CBaseSect* CMainFrame::InsertAutomatica(int tipo, int index) {
     return nullptr;
 }
 
-CBaseSect* CMainFrame::InsertGiunzione(int index, bool onTop) {
-    COffer* offer = Offer();
+namespace {
+
+// One of the model's automatic insertions through the frame, with automatic
+// recalculation off.
+using InserimentoAutomatico = CBaseSect* (*)(COffer&, IModificaSezioni&, int index, bool onTop);
+CBaseSect* inserisci(CMainFrame& frame, InserimentoAutomatico inserimento, int index, bool onTop) {
+    COffer* offer = frame.Offer();
     if (!offer) return nullptr;
-    const bool autoRecalc = std::exchange(m_bAutoRecalc, false);
-    ModificaDalFrame modifica(*this);
-    CBaseSect* g = InserisciGiunzione(*offer, modifica, index, onTop);
-    m_bAutoRecalc = autoRecalc;
-    return g;
+    const bool autoRecalc = std::exchange(frame.m_bAutoRecalc, false);
+    ModificaDalFrame modifica(frame);
+    CBaseSect* s = inserimento(*offer, modifica, index, onTop);
+    frame.m_bAutoRecalc = autoRecalc;
+    return s;
+}
+
+} // namespace
+
+CBaseSect* CMainFrame::InsertGiunzione(int index, bool onTop) {
+    return inserisci(*this, &InserisciGiunzione, index, onTop);
 }
 
 CBaseSect* CMainFrame::InsertIspezione(int index, bool onTop) {
-    COffer* offer = Offer();
-    if (!offer) return nullptr;
-    const bool autoRecalc = std::exchange(m_bAutoRecalc, false);
-    ModificaDalFrame modifica(*this);
-    CBaseSect* s = InserisciIspezione(*offer, modifica, index, onTop);
-    m_bAutoRecalc = autoRecalc;
-    return s;
+    return inserisci(*this, &InserisciIspezione, index, onTop);
 }
 
 void CMainFrame::OnCheckispez(int) {
