@@ -16,9 +16,11 @@
 // checked conversion: one that its field cannot hold refuses the load of
 // its row with a message naming the column and the value.
 #include "foundation/db/DBCmd.h"
+#include "foundation/db/OleDbErrors.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "offer/OfferNumbers.h"
 #include "offer/OfferRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Clock.h"
@@ -264,20 +266,23 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
 
     if (NuovaOfferta) {
         ANNO = short(now().date().year());
-        int progr = 1;
-        if (cmd.OpenQuery(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {ANNO}) &&
-            cmd.HasRow()) {
-            bool isNull = true;
-            Lettura l(cmd);
-            const short max = l.n<short>(1, 0, &isNull);
-            if (!l.ok()) {
-                cmd.CloseQuery();
-                restore();
-                return l.rifiuta(QStringLiteral("OFFERTE"), ANNO);
-            }
-            if (!isNull) progr = max + 1;
-        }
         cmd.CloseQuery();
+        const ProgrMassimo massimo = cmd.IsOpen() ? LeggiProgrMassimo(cmd.Session(), ANNO) : ProgrMassimo{};
+        if (massimo.stato == ProgrMassimo::NonLetto && cmd.IsOpen()) DumpOleDbErrors(massimo.risultato);
+        // A largest number that its field cannot hold: the save is refused.
+        const bool fuoriCampo =
+            massimo.stato == ProgrMassimo::NonIntero ||
+            (massimo.stato == ProgrMassimo::Letto && (massimo.valore < std::numeric_limits<short>::min() ||
+                                                      massimo.valore > std::numeric_limits<short>::max()));
+        if (fuoriCampo) {
+            restore();
+            fuoriScala(QStringLiteral("OFFERTE"), QStringLiteral("MAX(PROGR)"),
+                       massimo.stato == ProgrMassimo::NonIntero ? massimo.memorizzato
+                                                                : QVariant(massimo.valore),
+                       ANNO);
+            return false;
+        }
+        const qint64 progr = ProgrNuovaOfferta(massimo);
         if (progr > std::numeric_limits<short>::max()) {
             restore();
             MessageBox(testo(30000, "The year has no offer number left."));

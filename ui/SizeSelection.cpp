@@ -2,7 +2,6 @@
 
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
-#include "platform/db/Database.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
@@ -280,17 +279,6 @@ bool CambiaPortataRicircolo(COffer& o, double ricircolo) {
     o.PORTESTESTERNA = mandata - ricircolo;
     o.PORTINVESTERNA = o.PORTESTESTERNA;
     o.PORTINVRICIR = o.PORTESTRICIR;
-    return true;
-}
-
-bool LeggiCondizioniProgetto(const db::Database& macchine, int idRiga, COffer& o) {
-    o.TEMPDRYSUM = o.TEMPWETSUM = o.TEMPDEWSUM = o.TEMPWDRYSUM = 0;
-    const std::optional<TemperatureAshrae> t = LeggiTemperatureAshrae(macchine, idRiga);
-    if (!t) return false;
-    o.TEMPDRYSUM = t->seccoEstate;
-    o.TEMPWETSUM = t->umidoEstate;
-    o.TEMPDEWSUM = t->rugiadaEstate;
-    o.TEMPWDRYSUM = t->seccoInverno;
     return true;
 }
 

@@ -7,7 +7,7 @@
 // and the ASHRAE lists and rows it reads are the catalogue's
 // (sections/framework/CatalogueLists.h).
 #include "foundation/util/Currency.h"
-#include "sections/framework/CatalogueLists.h"
+#include "offer/CatalogueQueries.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +42,9 @@ double PressioneAtmosferica(double altitudine);
 QString TestoDensita(const QString& didascalia, double altitudine);
 
 // ---- Machine rows and the size search ---------------------------------------------
+// The machine rows of a series: RigaMacchina and LeggiMacchine
+// (sections/framework/CatalogueLists.h).
+
 // One row of the candidate grid.
 struct Candidato {
     RigaMacchina macchina;
@@ -126,9 +129,10 @@ bool CambiaPortataEsterna(COffer& offer, double portataEsterna);
 // A new summer recirculation flow: false, and the unit unchanged, when it
 // lies above the supply flow.
 bool CambiaPortataRicircolo(COffer& offer, double portataRicircolo);
-// The design temperatures of an ASHRAE2017 row into the unit; all four 0
-// when the row is missing or cannot be read. True when the row was read.
-bool LeggiCondizioniProgetto(const db::Database& macchine, int idRiga, COffer& offer);
+// The design temperatures of a row: LeggiCondizioniProgetto
+// (offer/CatalogueQueries.h); the SQL of the two combos: QueryLuoghi,
+// QueryPaesi (sections/framework/CatalogueLists.h).
+
 // ---- Cancel -------------------------------------------------------------------------
 // What the wizard can change in the unit, kept when it opens and put back on
 // Cancel.

@@ -5,6 +5,8 @@
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/SectionEditFixture.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <array>
 
@@ -46,6 +48,27 @@ TEST_F(Check, AnAutomaticJunctionBeforeAHumidifierGoesAndTheUsersStays) {
     EXPECT_EQ(types(), (std::vector<int>{9, 10, 25, 17}));
     EXPECT_EQ(offer().GiunzioniExtra.size(), 1u);
     EXPECT_TRUE(inStep());
+}
+
+TEST_F(Check, TheFramesCheckInsertsAndDeletesThroughItsSectionEditing) {
+    // The automatic junction before the humidifier goes; the filter gets an
+    // inspection and a junction. Each edit is the frame's own: the document
+    // tells the views of each insertion, the new sections get their views
+    // and the deleted junction's view goes with it.
+    build(*this, {13, 10, 17});
+    offer().AUTOGIUNZIONE = 1;
+    offer().GetSezione(0)->Accessori[14].valore = 37;
+    frame->InsertGiunzione(2, false);
+    ASSERT_EQ(types(), (std::vector<int>{13, 10, 25, 17}));
+    QPointer<QWidget> vistaGiunzione = frame->m_arViews[2];
+    ASSERT_FALSE(vistaGiunzione.isNull());
+    valide(offer(), 500);
+    HintRecorder hints;
+    frame->OnCheckispez(0);
+    EXPECT_EQ(types(), (std::vector<int>{13, 25, 26, 10, 17}));
+    EXPECT_TRUE(vistaGiunzione.isNull()) << "deleted through the frame (message 1028)";
+    EXPECT_TRUE(inStep()) << "inserted through the frame (message 1026)";
+    EXPECT_EQ(std::count(hints.hints.begin(), hints.hints.end(), zan::hint::SectionListChanged), 2);
 }
 
 TEST_F(Check, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEveryRun) {

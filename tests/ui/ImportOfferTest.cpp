@@ -1,11 +1,12 @@
-// The import offer dialog: the number it proposes (a free one when the
-// year's largest is out of range), the agencies by internal use, the "*.txp"
+// The import offer dialog: the number it proposes (1 when the year's
+// largest is out of range), the agencies by internal use, the "*.txp"
 // chooser, the choice handed to the import, Cancel, and the process's
 // current folder left alone.
 #include "ui/ImportOffer.h"
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
+#include "offer/OfferNumbers.h"
 #include "platform/ui/Clock.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/ImportOffer.h"
@@ -43,23 +44,28 @@ public:
     zan::ScopedFixedClock clock{QDateTime(QDate(2026, 3, 12), QTime(9, 30))};
 };
 
-TEST_F(ImportOffer, TheProposedNumberIsOneAboveTheYearsLargestOrAFreeOne) {
-    EXPECT_EQ(zan::NumeroOffertaProposto(offerte(), 2026), 1) << "no offer of the year";
+TEST_F(ImportOffer, TheProposedNumberIsOneAboveTheYearsLargestOrOneOutsideTheUsualRange) {
+    EXPECT_EQ(zan::ProgrOffertaImportata(offerte(), 2026), 1) << "no offer of the year";
     aggiungi(2025, 90);
     aggiungi(2026, 41);
     aggiungi(2026, 7);
-    EXPECT_EQ(zan::NumeroOffertaProposto(offerte(), 2026), 42);
-    EXPECT_EQ(zan::NumeroOffertaProposto(offerte(), 2025), 91);
-    // Above 10000: the smallest number the year does not use, never one in use.
+    EXPECT_EQ(zan::ProgrOffertaImportata(offerte(), 2026), 42);
+    EXPECT_EQ(zan::ProgrOffertaImportata(offerte(), 2025), 91);
+    // A largest number above 10000 or below 0 counts as 0: the proposal is
+    // 1, even where the year uses it (the user may change it).
     aggiungi(2026, 1);
     aggiungi(2026, 2);
     aggiungi(2026, 20000);
-    EXPECT_EQ(zan::NumeroOffertaProposto(offerte(), 2026), 3);
+    EXPECT_EQ(zan::ProgrOffertaImportata(offerte(), 2026), 1);
     aggiungi(2024, -5);
-    EXPECT_EQ(zan::NumeroOffertaProposto(offerte(), 2024), 1);
-    aggiungi(2026, 10000);
-    EXPECT_EQ(zan::NumeroOffertaProposto(offerte(), 2026), 3);
-    EXPECT_EQ(zan::NumeroOffertaProposto(zan::db::Database(), 2026), 0) << "offers that cannot be read";
+    EXPECT_EQ(zan::ProgrOffertaImportata(offerte(), 2024), 1);
+    aggiungi(2023, 10000);
+    EXPECT_EQ(zan::ProgrOffertaImportata(offerte(), 2023), 10001) << "10000 is in the range";
+    EXPECT_EQ(zan::ProgrOffertaImportata(zan::db::Database(), 2026), 0) << "offers that cannot be read";
+    // The dialog proposes the same.
+    CDlgImportOfferta d(contesto());
+    d.OnInitDialog();
+    EXPECT_EQ(d.Control<QLineEdit>(1010)->text(), QStringLiteral("1"));
 }
 
 TEST_F(ImportOffer, TheDialogProposesTheNumberAndTheAgenciesOfItsUse) {

@@ -5,6 +5,8 @@
 #include "foundation/controls/views/EditH.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
+#include "offer/CatalogueQueries.h"
+#include "offer/OfferNumbers.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
@@ -82,7 +84,7 @@ CDlgImportOfferta::CDlgImportOfferta(ContestoImport contesto, QWidget* parent)
 }
 
 void CDlgImportOfferta::OnInitDialog() {
-    if (m_ctx.offerte) m_nNumero = NumeroOffertaProposto(*m_ctx.offerte, now().date().year());
+    if (m_ctx.offerte) m_nNumero = ProgrOffertaImportata(*m_ctx.offerte, now().date().year());
     auto* agenzia = Control<controls::CDAOCombo>(1014);
     const OfferQuery q = QueryAgenzieImport(m_ctx.usoInterno != 0);
     if (m_ctx.macchine && agenzia->Open(*m_ctx.macchine, 1, 2) == db::kOk &&

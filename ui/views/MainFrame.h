@@ -142,11 +142,14 @@ public:
     LResult OnInsertSection(WParam wParam, LParam lParam); // 1026
     LResult OnDeleteSection(WParam wParam, LParam lParam); // 1028
     LResult OnMoveSection(WParam wParam, LParam lParam);   // 1037
-    CBaseSect* InsertGiunzione(int index, bool onTop);
     // -- inspection, junction and module check (MainFrameCheck.cpp) --
-    // Removes the automatic inspections, junctions and plenums, places them
-    // again and splits the decks into transport modules (mode: unused).
+    // The unit's check (offer/UnitCheck.h) through this frame's insertion
+    // and deletion: removes the automatic inspections, junctions and
+    // plenums, places them again and splits the decks into transport
+    // modules (mode: unused).
     void OnCheckispez(int mode);
+    // An automatic junction at the index (placement of InserisciGiunzione).
+    CBaseSect* InsertGiunzione(int index, bool onTop);
     // An automatic inspection section at the index (placement flags cleared).
     CBaseSect* InsertIspezione(int index, bool onTop);
     // A section of the type inserted at the index (message 1026) with

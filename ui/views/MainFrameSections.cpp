@@ -4,6 +4,7 @@
 
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "offer/UnitCheck.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
@@ -42,11 +43,6 @@ constexpr std::array<ComandoSezione, 28> kComandi{{
 // The kinds that split the unit into its return and supply parts.
 bool divideRipresa(int tipo) {
     return tipo == 8 || tipo == 22 || tipo == 23 || tipo == 31;
-}
-
-// Product line 2 keeps the unit's controls template only for these kinds.
-bool mantieneRegolazione(int tipo) {
-    return tipo == 6 || (tipo >= 9 && tipo <= 14) || tipo == 16 || tipo == 20 || tipo == 25 || tipo == 99;
 }
 
 constexpr WParam kTipoAlto = WParam(0xFFFF0000u);
@@ -106,12 +102,7 @@ LResult CMainFrame::OnInsertSection(WParam wParam, LParam lParam) {
     if (index == offer->GetNumSezioni()) index = -1;
 
     // Product line 2: most kinds drop the unit's controls template.
-    if (ProductLine() == 2 && !mantieneRegolazione(tipo) && offer->REGOLAZIONE) {
-        offer->REGOLAZIONE = 0;
-        offer->IDTEMPLATE = -1;
-        offer->IDTEMPLATERIGA = -1;
-        m_pDoc->SetModifiedFlag();
-    }
+    if (LasciaTemplateRegolazione(*offer, tipo, ProductLine())) m_pDoc->SetModifiedFlag();
 
     // The unit's controls: the sheet, or why it cannot be shown.
     if (tipo == SezRegolazioneExtra) {
@@ -329,43 +320,6 @@ LResult CMainFrame::OnMoveSection(WParam wParam, LParam lParam) {
     return 1;
 }
 
-CBaseSect* CMainFrame::InsertGiunzione(int index, bool onTop) {
-    COffer* offer = Offer();
-    if (!offer) return nullptr;
-    const bool autoRecalc = std::exchange(m_bAutoRecalc, false);
-
-    // The section the junction takes its deck from.
-    CBaseSect* prev = offer->GetSezionePrecedente(index + 1, 1);
-    const int fineSopra = offer->GetUltimaSopraRipresa();
-    if (onTop && prev && !prev->OnTop && fineSopra != -1 && index != fineSopra + 1) {
-        for (int i = prev->GetPosizione() - 2; i >= 0 && prev && !prev->OnTop; --i)
-            prev = offer->GetSezione(i);
-        if (prev && !prev->OnTop) prev = nullptr;
-    }
-
-    const int prima = offer->GetNumSezioni();
-    const int punto = std::exchange(offer->PuntoInserimento, -1);
-    OnInsertSection(tipoParam(SezGiunzione), index);
-    offer->PuntoInserimento = punto;
-
-    CBaseSect* g = nullptr;
-    if (offer->GetNumSezioni() > prima) {
-        const int at = index == 0 || index >= offer->GetNumSezioni() ? offer->GetNumSezioni() - 1 : index;
-        g = offer->GetSezione(at);
-        if (!isTipo(g, SezGiunzione)) g = nullptr;
-    }
-    if (g) {
-        g->Trascinabile = 0;
-        g->MenuContestuale = 0;
-        g->Selezionabile = 0;
-        if (offer->IDMacchina >= 0) g->SetMacchina(offer->IDMacchina);
-        g->SetOnTop(prev && prev->OnTop);
-        if (onTop) g->SetOnTop(true);
-    }
-    m_bAutoRecalc = autoRecalc;
-    return g;
-}
-
-// OnCheckispez: ui/views/MainFrameCheck.cpp
+// InsertGiunzione and OnCheckispez: ui/views/MainFrameCheck.cpp
 
 } // namespace zan

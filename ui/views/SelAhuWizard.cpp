@@ -8,6 +8,7 @@
 #include "foundation/db/DataSource.h"
 #include "foundation/db/ShellOpen.h"
 #include "foundation/text/Language.h"
+#include "offer/CatalogueQueries.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Hints.h"
@@ -162,8 +163,24 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     : QWidget(parent), m_ctx(contesto), m_o(*contesto.offer), m_interno(contesto.usoInterno > 9) {
     setObjectName(QStringLiteral("CSelAHUDlgPage1"));
     m_inAggiornamento = true;
+    leggiUnita();
+    creaControlli();
+    mostraValori();
+    scegliGrandezzaUnita();
+    impostaPannelliECaselle();
+    m_inAggiornamento = false;
+    collegaEdit();
+    collegaCombo();
+    collegaCaselle();
+}
 
-    // 1-3: the working values.
+bool CSelAHUDlgPage1::haRipresa() const {
+    return m_o.PosRipresa != -1 || m_o.HasRipresa();
+}
+
+// Steps 1 to 4 of the opening: the working values, and the unit's sizes kept
+// as the reference for later comparison.
+void CSelAHUDlgPage1::leggiUnita() {
     m_gruppiApertura = m_o.GRUPPISEZIONI != 0;
     m_portata = m_o.GetPortata(99);
     m_velMax = m_o.Velgas;
@@ -171,11 +188,33 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     m_H = short(m_o.GetAlt1(99));
     m_portataRip = m_o.GetPortata(-1);
     m_altitudine = int(m_o.ALTITUDINE);
-    const bool ripresa = m_o.PosRipresa != -1 || m_o.HasRipresa();
-    if (m_portataRip == 0 && ripresa) m_portataRip = m_portata;
+    if (m_portataRip == 0 && haRipresa()) m_portataRip = m_portata;
     m_o.StoreDimensioniRiferimento();
+}
 
-    // The controls: flows, search threshold, altitude and coil, then the grid.
+// The controls: flows, search threshold, altitude and coil, then the grid,
+// the series row and the two option columns.
+void CSelAHUDlgPage1::creaControlli() {
+    QGridLayout* flussi = creaFlussi();
+    QHBoxLayout* coil = creaCoil();
+    m_grid = new CGrid1(this);
+    m_grid->setObjectName(QStringLiteral("1064"));
+    m_ctl[1064] = m_grid;
+    m_grid->SetDestinatario(this);
+
+    QHBoxLayout* serie = creaSerie();
+    QGroupBox* opzioni = creaOpzioni();
+
+    auto* pagina = new QVBoxLayout(this);
+    pagina->addLayout(flussi);
+    pagina->addLayout(coil);
+    pagina->addWidget(etichetta(1027, 26270));
+    pagina->addWidget(m_grid);
+    pagina->addLayout(serie);
+    pagina->addWidget(opzioni, 1);
+}
+
+QGridLayout* CSelAHUDlgPage1::creaFlussi() {
     auto* flussi = new QGridLayout;
     flussi->addWidget(etichetta(1007, 26000), 0, 0);
     flussi->addWidget(edit(1009, false), 0, 1);
@@ -197,6 +236,10 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     flussi->addWidget(etichetta(1272, 26495), 2, 3);
     flussi->addWidget(edit(1050, false), 2, 4);
     flussi->addWidget(etichetta(1273, 14591), 2, 5, 1, 2);
+    return flussi;
+}
+
+QHBoxLayout* CSelAHUDlgPage1::creaCoil() {
     auto* coil = new QHBoxLayout;
     coil->addWidget(etichetta(1042, 26470));
     auto fisso = [this](int id, const QString& t) {
@@ -219,13 +262,10 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     m_ctl[1080] = cerca;
     coil->addWidget(cerca);
     static_cast<QLineEdit*>(Controllo(1202))->setReadOnly(true);
+    return coil;
+}
 
-    m_grid = new CGrid1(this);
-    m_grid->setObjectName(QStringLiteral("1064"));
-    m_ctl[1064] = m_grid;
-    m_grid->SetDestinatario(this);
-
-    // The series row and the two option columns.
+QHBoxLayout* CSelAHUDlgPage1::creaSerie() {
     auto* serie = new QHBoxLayout;
     auto* serieCombo = new CDAOCombo(this);
     serieCombo->setObjectName(QStringLiteral("1048"));
@@ -235,7 +275,10 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     serie->addWidget(etichetta(1175, 0));
     serie->addStretch();
     grassetto(static_cast<QLabel*>(Controllo(1175)), kBlu);
+    return serie;
+}
 
+QGroupBox* CSelAHUDlgPage1::creaOpzioni() {
     // Each column lists its (label, control) pairs in the order in which the
     // visible ones stack; a hidden pair takes no room.
     const struct Coppia {
@@ -274,19 +317,15 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     colonne->addLayout(colSx);
     colonne->addLayout(colDx);
 
-    auto* pagina = new QVBoxLayout(this);
-    pagina->addLayout(flussi);
-    pagina->addLayout(coil);
-    pagina->addWidget(etichetta(1027, 26270));
-    pagina->addWidget(m_grid);
-    pagina->addLayout(serie);
-    pagina->addWidget(opzioni, 1);
+    return opzioni;
+}
 
-    // 3: the return edits follow the return line.
+// Steps 3 and 5 to 7: the return edits follow the return line; the values,
+// the series and the other lists.
+void CSelAHUDlgPage1::mostraValori() {
     for (int id : {1026, 1028, 1046})
-        Controllo(id)->setEnabled(ripresa);
+        Controllo(id)->setEnabled(haRipresa());
 
-    // 5-7: the values, the series, the other lists.
     aggiornaFlussi(true);
     aggiornaFlussi(false);
     metti(Controllo(1011), QString::asprintf("%.2f", m_velMax));
@@ -302,8 +341,10 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     riempiStatiche();
     regolaVano();
     aggiornaEtichette();
+}
 
-    // 8: the grid and the unit's own size.
+// Step 8: the grid and the unit's own size.
+void CSelAHUDlgPage1::scegliGrandezzaUnita() {
     aggiornaGriglia();
     if (m_o.IDMacchina != -1) {
         Cerca(false);
@@ -317,15 +358,17 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
         m_nRigaScelta = riga;
         m_grid->SegnaRiga(riga);
     }
+}
 
-    // 9: panels, feet, the profile list of a large face.
+// Steps 9 and 10: panels, feet, the profile list of a large face, the
+// visibility of the controls and the check boxes.
+void CSelAHUDlgPage1::impostaPannelliECaselle() {
     riempiPannelli();
     scegli(1015, m_o.SpessorePannelli);
     aggiornaEtichette();
     regolaPiedini();
     if (Area(m_B, m_H) >= 2.5) ricostruisciProfili(false, Area(m_B, m_H));
 
-    // 10: visibility and the check boxes.
     mostraNascondi();
     static_cast<QCheckBox*>(Controllo(1099))->setChecked(m_o.AUTOGIUNZIONE != 0);
     static_cast<QCheckBox*>(Controllo(1268))->setChecked(m_o.PIEDINIREG != 0);
@@ -334,9 +377,10 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
     static_cast<QCheckBox*>(Controllo(1278))->setChecked(m_o.PANNINOXJov != 0);
     static_cast<QCheckBox*>(Controllo(1279))->setChecked(m_o.CARPINOXJov != 0);
     static_cast<QCheckBox*>(Controllo(1100))->setChecked(m_o.SETPARAMETRI == 2);
-    m_inAggiornamento = false;
+}
 
-    // The edits and lists.
+// The edits and the search button.
+void CSelAHUDlgPage1::collegaEdit() {
     for (int id : {1009, 1010, 1043})
         connect(static_cast<CEditHNum*>(Controllo(id)), &QLineEdit::textEdited, this,
                 [this, id] { suSupplyEdit(id); });
@@ -353,7 +397,11 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
             [this] { suCoil(false); });
     connect(static_cast<CEditHNum*>(Controllo(1041)), &QLineEdit::editingFinished, this,
             [this] { suCoil(true); });
-    connect(cerca, &QPushButton::clicked, this, [this] { Cerca(true); });
+    connect(static_cast<QPushButton*>(Controllo(1080)), &QPushButton::clicked, this, [this] { Cerca(true); });
+}
+
+// The lists and their option rules.
+void CSelAHUDlgPage1::collegaCombo() {
     auto suCombo = [this](int id, auto fn) {
         connect(static_cast<QComboBox*>(Controllo(id)), QOverload<int>::of(&QComboBox::activated), this, fn);
     };
@@ -398,6 +446,10 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
         const CBaseSect* s = m_o.GetSezione(m_o.PosRipresa);
         if (s && (s->IdSezione == 23 || s->IdSezione == 22)) inviaHint(hint::SizeWizardOptions);
     });
+}
+
+// The check boxes bound to the unit's fields.
+void CSelAHUDlgPage1::collegaCaselle() {
     auto suCasella = [this](int id, auto fn) {
         connect(static_cast<QCheckBox*>(Controllo(id)), &QCheckBox::clicked, this, fn);
     };
@@ -425,12 +477,9 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const ContestoWizard& contesto, QWidget* parent
 
 void CSelAHUDlgPage1::riempiSerie() {
     auto* c = static_cast<CDAOCombo*>(Controllo(1048));
-    const QString sql =
-        m_ctx.lineaProdotto == 2
-            ? QStringLiteral("SELECT IDSERIE, SIGLA FROM [SERIE MACCHINE] where idserie = 7")
-            : QStringLiteral("SELECT IDSERIE, SIGLA FROM [SERIE MACCHINE] where idserie <> 7");
+    const OfferQuery q = QuerySerieMacchine(m_ctx.lineaProdotto);
     if (m_ctx.macchine && m_ctx.macchine->isOpen() && db::succeeded(c->Open(*m_ctx.macchine)) &&
-        c->ExecuteQuery(sql))
+        c->ExecuteQuery(q.sql, q.params))
         c->FillList();
     c->SelectById(m_o.IDSERIE);
     if (c->currentIndex() < 0 && c->count() > 0) c->setCurrentIndex(0);

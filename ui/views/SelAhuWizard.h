@@ -18,6 +18,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -79,6 +82,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The opening, in its steps.
+    void leggiUnita();
+    void creaControlli();
+    QGridLayout* creaFlussi();
+    QHBoxLayout* creaCoil();
+    QHBoxLayout* creaSerie();
+    QGroupBox* creaOpzioni();
+    void mostraValori();
+    void scegliGrandezzaUnita();
+    void impostaPannelliECaselle();
+    void collegaEdit();
+    void collegaCombo();
+    void collegaCaselle();
+    // The unit has a return line (a split or a return part).
+    bool haRipresa() const;
     void adattaColonne();
     QLabel* etichetta(int id, int testo, bool edizione = false);
     QComboBox* combo(int id);

@@ -1,0 +1,175 @@
+// The inspection, junction and module check without a window: the unit's
+// own edits place and remove the automatic sections, and every edit goes
+// through the editing interface.
+#include "offer/UnitCheck.h"
+
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "tests/sections/ModelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace zan;
+
+namespace {
+
+// The unit's own edits, recorded ("+type@index", "-index").
+class Registro : public IModificaSezioni {
+public:
+    explicit Registro(COffer& o) : unita_(o, 1) {}
+    CBaseSect* InserisciSezione(int tipo, int index) override {
+        voci.push_back("+" + std::to_string(tipo) + "@" + std::to_string(index));
+        return unita_.InserisciSezione(tipo, index);
+    }
+    void EliminaSezione(int index) override {
+        voci.push_back("-" + std::to_string(index));
+        unita_.EliminaSezione(index);
+    }
+    std::vector<std::string> voci;
+
+private:
+    CModificaSezioniUnita unita_;
+};
+
+class UnitCheck : public zantest::ModelFixture {
+protected:
+    void costruisci(const std::vector<int>& tipi) {
+        for (int t : tipi)
+            ASSERT_NE(o.AddSezione(unsigned(t), -1), nullptr) << t;
+        o.UpdatePosizioniSezioni(false);
+    }
+    // Every section calculated, with the length given (the automatic
+    // sections keep theirs).
+    void calcolate(int lunghezza) {
+        for (CBaseSect* s : o.ListaSezioni) {
+            s->Valida = true;
+            if (s->IdSezione != SezGiunzione && s->IdSezione != SezIspezione && !s->Aspirazione)
+                s->Lunghezza = lunghezza;
+        }
+    }
+    EsitoControllo controlla(int lunghezza) {
+        calcolate(lunghezza);
+        registro.voci.clear();
+        return ControllaIspezioni(o, registro, 1);
+    }
+    std::vector<int> tipi() const {
+        std::vector<int> out;
+        for (const CBaseSect* s : o.ListaSezioni)
+            out.push_back(s->IdSezione);
+        return out;
+    }
+    // Positions follow the list.
+    ::testing::AssertionResult numerate() const {
+        for (int i = 0; i < o.GetNumSezioni(); ++i)
+            if (o.GetSezione(i)->GetPosizione() != i + 1)
+                return ::testing::AssertionFailure()
+                       << "section " << i << " at position " << o.GetSezione(i)->GetPosizione();
+        return ::testing::AssertionSuccess();
+    }
+
+    COffer o;
+    Registro registro{o};
+};
+
+TEST_F(UnitCheck, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEveryRun) {
+    costruisci({SezFiltroCarbone, SezFiltroAssoluto, SezFiltroCella});
+    o.AUTOGIUNZIONE = 1;
+    o.GetSezione(1)->Accessori[14].valore = 37;
+    o.PuntoInserimento = 0;
+    ASSERT_EQ(controlla(500), EsitoControllo::Completato);
+    const std::vector<int> atteso{SezFiltroCarbone, SezFiltroAssoluto, SezGiunzione, SezIspezione,
+                                  SezFiltroCella};
+    EXPECT_EQ(tipi(), atteso);
+    EXPECT_EQ(registro.voci, (std::vector<std::string>{"+26@2", "+25@2"}));
+    EXPECT_TRUE(numerate());
+    EXPECT_EQ(o.PuntoInserimento, -1);
+    const CBaseSect* ispezione = o.GetSezione(3);
+    EXPECT_EQ(ispezione->Trascinabile, 0);
+    EXPECT_EQ(ispezione->MarcheExtra, (std::array<bool, 2>{false, false}));
+    EXPECT_TRUE(o.GiunzioniExtra.empty() && o.IspezioniExtra.empty());
+
+    // The second run keeps the inspection and places the same junction again.
+    ASSERT_EQ(controlla(500), EsitoControllo::Completato);
+    EXPECT_EQ(tipi(), atteso);
+    EXPECT_EQ(registro.voci, (std::vector<std::string>{"-2", "+25@2"}));
+    EXPECT_TRUE(numerate());
+}
+
+TEST_F(UnitCheck, AnAutomaticJunctionBeforeAHumidifierIsDeletedAndTheUsersStays) {
+    costruisci({SezFiltroCarbone, SezFiltroCella, SezUmidifVapore});
+    o.AUTOGIUNZIONE = 1;
+    calcolate(500);
+    ASSERT_NE(InserisciGiunzione(o, registro, 2, false), nullptr);
+    ASSERT_EQ(tipi(), (std::vector<int>{SezFiltroCarbone, SezFiltroCella, SezGiunzione, SezUmidifVapore}));
+    o.ResetPrezzo();
+    o.PREZZO_LISTINO = COleCurrency(100, 0);
+    ASSERT_EQ(controlla(500), EsitoControllo::Completato);
+    EXPECT_EQ(tipi(), (std::vector<int>{SezFiltroCarbone, SezFiltroCella, SezUmidifVapore}));
+    EXPECT_EQ(registro.voci, (std::vector<std::string>{"-2"}));
+    EXPECT_TRUE(numerate());
+    EXPECT_EQ(o.PREZZO_LISTINO, COleCurrency()) << "a deletion drops the unit's price";
+
+    // A junction the user placed is one of the unit's extras.
+    CBaseSect* utente = o.AddSezione(SezGiunzione, 2);
+    ASSERT_NE(utente, nullptr);
+    o.GiunzioniExtra.push_back(utente);
+    o.UpdatePosizioniSezioni(false);
+    ASSERT_EQ(controlla(500), EsitoControllo::Completato);
+    EXPECT_EQ(tipi(), (std::vector<int>{SezFiltroCarbone, SezFiltroCella, SezGiunzione, SezUmidifVapore}));
+    EXPECT_TRUE(registro.voci.empty()) << ::testing::PrintToString(registro.voci);
+}
+
+TEST_F(UnitCheck, AUnitWithNothingToPlaceIsNotEdited) {
+    costruisci({SezFiltroCarbone, SezFiltroCella, SezFiltroTasca});
+    o.AUTOGIUNZIONE = 1;
+    EXPECT_EQ(controlla(500), EsitoControllo::Completato);
+    EXPECT_TRUE(registro.voci.empty()) << ::testing::PrintToString(registro.voci);
+    EXPECT_EQ(tipi(), (std::vector<int>{SezFiltroCarbone, SezFiltroCella, SezFiltroTasca}));
+
+    // Nor is a unit with a section not calculated, nor an empty one.
+    o.GetSezione(1)->Valida = false;
+    ASSERT_NE(InserisciGiunzione(o, registro, 1, false), nullptr);
+    registro.voci.clear();
+    EXPECT_EQ(ControllaIspezioni(o, registro, 1), EsitoControllo::NonEseguito);
+    EXPECT_TRUE(registro.voci.empty());
+    COffer vuota;
+    EXPECT_EQ(ControllaIspezioni(vuota, registro, 1), EsitoControllo::NonEseguito);
+}
+
+TEST_F(UnitCheck, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
+    // Four sections of 2500 mm on one deck of at most 6000 mm: two junctions.
+    costruisci({SezFiltroCarbone, SezFiltroCella, SezFiltroTasca, SezFiltroCellaTasca});
+    o.AUTOGIUNZIONE = 0;
+    o.IDMacchina = 1;
+    o.LunghezzaMaxModuloStretto = o.LunghezzaMaxModuloLargo = 6000;
+    ASSERT_EQ(controlla(2500), EsitoControllo::Completato);
+    const std::vector<int> atteso{SezFiltroCarbone, SezGiunzione,   SezFiltroCella,
+                                  SezGiunzione,     SezFiltroTasca, SezFiltroCellaTasca};
+    EXPECT_EQ(tipi(), atteso);
+    EXPECT_TRUE(numerate());
+    ASSERT_EQ(controlla(2500), EsitoControllo::Completato);
+    EXPECT_EQ(tipi(), atteso) << "the same on a second run";
+}
+
+TEST_F(UnitCheck, AFanGetsAnAutomaticPlenumInFrontThatTheNextRunPlacesAgain) {
+    costruisci({SezFiltroCella, SezVentilatore, SezPlenumVuoto});
+    o.AUTOGIUNZIONE = 1;
+    o.GetSezione(1)->Orientamento = 1;
+    ASSERT_EQ(controlla(500), EsitoControllo::Completato);
+    const std::vector<int> atteso{SezFiltroCella, SezPlenum, SezVentilatore, SezPlenumVuoto};
+    EXPECT_EQ(tipi(), atteso);
+    EXPECT_EQ(registro.voci, (std::vector<std::string>{"+16@1"}));
+    const CBaseSect* plenum = o.GetSezione(1);
+    EXPECT_TRUE(plenum->Aspirazione);
+    EXPECT_EQ(plenum->MarcheExtra, (std::array<bool, 2>{false, false}));
+    ASSERT_EQ(controlla(500), EsitoControllo::Completato);
+    EXPECT_EQ(tipi(), atteso);
+    EXPECT_EQ(registro.voci, (std::vector<std::string>{"-1", "+16@1"}));
+    EXPECT_TRUE(numerate());
+}
+
+} // namespace
