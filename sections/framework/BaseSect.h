@@ -77,6 +77,7 @@ enum class StatoPrezzo {
     Valido,         // the total is the section's price
     NonValida,      // the section is not valid: total 0, items kept
     CodiceMancante, // an item's code is missing from the price list
+    FormulaErrata,  // a formula of the price could not be evaluated
     SenzaOfferta,   // the section has no unit (sheet-metal price)
 };
 
@@ -431,11 +432,18 @@ public:
     virtual bool SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command); // 89
 
     // -- Formula variables
-    virtual double GetVariabileW(const wchar_t* name);  // 94
-    double GetVariabile(const QString& name) override;  // 95
+    virtual double GetVariabileW(const wchar_t* name); // 94
+    double GetVariabile(const QString& name) override; // 95
+    // The value of a formula with the section's variables; -999 when the
+    // formula cannot be evaluated (reported through the unit).
     virtual double EvalFormula(const QString& formula); // 96
     // EvalFormula's value with whether the text could be read.
     EsitoFormula ValutaFormula(const QString& formula);
+    // How many of the section's formulas have failed so far, and the last
+    // one: a calculation that sees the count move while it runs has used a
+    // failed formula, even one evaluated inside a variable, and fails.
+    int FormuleErrate() const { return m_formuleErrate; }
+    const QString& UltimaFormulaErrata() const { return m_ultimaFormulaErrata; }
     virtual QString GetCodiceVariabile(const QString&) const { return QStringLiteral("-1"); } // 97
 
     // -- Weight, pressure drop and sound attenuation
@@ -892,6 +900,8 @@ private:
     double evalTesto(const QString& text, bool* isFormula = nullptr);
 
     StatoPrezzo m_statoPrezzo = StatoPrezzo::NonCalcolato;
+    int m_formuleErrate = 0;
+    QString m_ultimaFormulaErrata;
     QString m_errorePrezzo;
     int m_lunghezzaIniziale = 0;   // the length the rows of [INFO LEN SEZIONI] start from
     int m_lunghezzaCalcolata = -1; // what LoadLunghezza last wrote

@@ -119,7 +119,8 @@ double CBaseSect::GetVariabile(const QString& name) {
 }
 
 double CBaseSect::EvalFormula(const QString& formula) {
-    return ValutaFormula(formula).valore;
+    const EsitoFormula esito = ValutaFormula(formula);
+    return esito.valida ? esito.valore : -999;
 }
 
 EsitoFormula CBaseSect::ValutaFormula(const QString& formula) {
@@ -127,7 +128,12 @@ EsitoFormula CBaseSect::ValutaFormula(const QString& formula) {
     sorgenti.variabile = [this](const QString& name) { return GetVariabile(name); };
     sorgenti.codice = [this](const QString& name) { return GetCodiceVariabile(name); };
     sorgenti.espressione = CalcolaEspressione;
-    return ValutaTestoFormula(formula, sorgenti, this, Offerta);
+    const EsitoFormula esito = ValutaTestoFormula(formula, sorgenti, this, Offerta);
+    if (!esito.valida) {
+        ++m_formuleErrate;
+        m_ultimaFormulaErrata = formula;
+    }
+    return esito;
 }
 
 namespace {

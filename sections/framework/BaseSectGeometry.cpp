@@ -260,6 +260,7 @@ void CBaseSect::LoadLunghezza(int type) {
     }
     StatoFiltro = db::kOk;
     const int idMacchina = Offerta ? Offerta->IDMacchina : -1;
+    const int errate = FormuleErrate();
     for (; rs.hasRow(); rs.moveNext()) {
         // A machine id or replace flag that does not fit (the catalogue's
         // load refuses such rows) fails the length as a bad filter does.
@@ -276,6 +277,14 @@ void CBaseSect::LoadLunghezza(int type) {
         if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
         const QString text = rs.toText(4);
         const double v = text.startsWith(u'=') ? EvalFormula(text) : NumeroDaTesto(text);
+        // A condition or value whose formula failed leaves the section
+        // without a length (-1, as an invalid section's), never -999 added.
+        if (FormuleErrate() != errate) {
+            StatoFiltro = db::kFail;
+            Lunghezza = -1;
+            m_lunghezzaCalcolata = Lunghezza;
+            return;
+        }
         if (sostituisce != 0)
             len = v;
         else

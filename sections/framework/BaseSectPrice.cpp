@@ -53,11 +53,25 @@ COleCurrency CBaseSect::CalcPrezzo(bool) {
         Prezzo = total;
         return total;
     }
+    const int errate = FormuleErrate();
+    const int errateGemella = g ? g->FormuleErrate() : 0;
     BuildPrezziPorte();
     BuildPrezzi();
     if (g) {
         g->BuildPrezziPorte();
         g->BuildPrezzi();
+    }
+    // A price item, condition or material whose formula failed leaves the
+    // section without a price (the unit has reported the formula).
+    const CBaseSect* errata = FormuleErrate() != errate                  ? this
+                              : g && g->FormuleErrate() != errateGemella ? g
+                                                                         : nullptr;
+    if (errata) {
+        m_errorePrezzo =
+            QStringLiteral("Error evaluating variable in formula %1").arg(errata->UltimaFormulaErrata());
+        m_statoPrezzo = StatoPrezzo::FormulaErrata;
+        Prezzo = COleCurrency::FailedPrice();
+        return Prezzo;
     }
     const QString nome = NomeSezione + QStringLiteral(" ");
     const QString reg = QStringLiteral("REGOLAZIONE: ");
@@ -194,7 +208,8 @@ void CBaseSect::AddPrezzi(const QStringList& codes, bool optionsList) {
 
 priceInfo CBaseSect::AddPrezzoFormula(const QString& formula) {
     priceInfo p;
-    p.prezzoUnitario = DoubleToCurrency(EvalFormula(formula));
+    const EsitoFormula prezzo = ValutaFormula(formula);
+    p.prezzoUnitario = prezzo.valida ? DoubleToCurrency(prezzo.valore) : priceInfo::PrezzoSconosciuto();
     // The text read by this thread's evaluator, the one EvalFormula used.
     p.codice = theFormulaParser.GetTableText();
     return p;
@@ -204,6 +219,7 @@ COleCurrency CBaseSect::GetPrezzoAccessori(int material) {
     if (!Offerta) return COleCurrency::FailedPrice();
     RiepilogoLamiere.clear();
     RiepilogoLamiere2.clear();
+    const int errate = FormuleErrate();
     COleCurrency total;
     for (auto& part : Lamiere) {
         if (!part.codicePrezzo.isEmpty() || (part.tipo == 2 && part.area == 0)) continue;
@@ -236,6 +252,11 @@ COleCurrency CBaseSect::GetPrezzoAccessori(int material) {
             RiepilogoLamiere.push_back(e);
         }
         total += part.prezzo;
+    }
+    // A material formula that failed leaves no sheet price and no summary.
+    if (FormuleErrate() != errate) {
+        RiepilogoLamiere.clear();
+        total = COleCurrency::FailedPrice();
     }
     PrezzoLamiere = total;
     return total;
@@ -347,15 +368,16 @@ double CBaseSect::GetPrezzoCodice() {
     const CCatalogoSezioni& cat = theCatalogoSezioni();
     MinutiTotali = 0;
     CostoManodopera = 0;
+    const int errate = FormuleErrate();
     for (auto& t : Tempi) {
         t.minuti = 0;
-        // A row whose condition or minutes cannot be evaluated adds nothing.
         if (!t.condizione.isEmpty()) {
             const EsitoFormula c = ValutaFormula(t.condizione);
-            if (!c.valida || c.valore == 0) continue;
+            if (!c.valida) break;
+            if (c.valore == 0) continue;
         }
         const EsitoFormula m = ValutaFormula(t.formulaMinuti);
-        if (!m.valida) continue;
+        if (!m.valida) break;
         t.minuti = m.valore;
         MinutiTotali += t.minuti;
         CostoManodopera += cat.GetCostoOrario(t.centroCosto) * t.minuti / 60.0;
@@ -379,10 +401,18 @@ double CBaseSect::GetPrezzoCodice() {
         MinutiTotali += a.minuti;
         CostoManodopera += cat.GetCostoCentro(7) * a.minuti / 60.0;
     }
+    bool fallita = FormuleErrate() != errate;
     if (Offerta && Offerta->REGOLAZIONE && Gemella && Gemella->IdSezione != -1 && !Gemella->Tempi.empty()) {
-        Gemella->GetPrezzoCodice();
+        fallita = Gemella->GetPrezzoCodice() < 0 || fallita;
         MinutiTotali += Gemella->MinutiTotali;
         CostoManodopera += Gemella->CostoManodopera;
+    }
+    // A condition or minutes formula that failed leaves the section without
+    // a labour time: -1 minutes, cost and hours, never a smaller total.
+    if (fallita) {
+        MinutiTotali = -1;
+        CostoManodopera = -1;
+        return -1;
     }
     return MinutiTotali / 60.0;
 }

@@ -20,7 +20,10 @@ double pesoVoci(const std::vector<priceInfo>& list) {
 
 double CBaseSect::GetPeso() {
     if (!IsPesoValido()) return 0;
-    return GetPesoItems() + GetPesoItems2() + GetPesoLamiere();
+    // A material formula that failed leaves the section without a weight.
+    const int errate = FormuleErrate();
+    const double peso = GetPesoItems() + GetPesoItems2() + GetPesoLamiere();
+    return FormuleErrate() == errate ? peso : -1;
 }
 
 double CBaseSect::GetPesoItems() {
@@ -36,6 +39,7 @@ double CBaseSect::GetPesoItems2() {
 
 double CBaseSect::CalcPesoLamiere() {
     if (!IsValida()) return 0;
+    const int errate = FormuleErrate();
     double total = 0;
     for (auto& part : Lamiere) {
         if (part.Quantita() == 0) continue;
@@ -51,7 +55,7 @@ double CBaseSect::CalcPesoLamiere() {
         }
         total += part.peso;
     }
-    return total;
+    return FormuleErrate() == errate ? total : -1;
 }
 
 double CBaseSect::CalcPesoLamiera(double area, int material, int partKind, double thickness) {

@@ -599,13 +599,74 @@ TEST_F(ModelFixture, AMissingPriceCodeIsAFailedPriceWithItsMessage) {
         << notes_->texts().front().toStdString();
 }
 
+// A price formula that cannot be read, unbalanced or not, fails the price
+// with the formula as its reason; "X+1" reads as 0 with an error, which once
+// priced the option at 0.
 TEST_F(ModelFixture, AFailingPriceFormulaFailsThePrice) {
+    for (const char* formula : {"=@BASE1*2", "=X+1"}) {
+        SCOPED_TRACE(formula);
+        COffer o;
+        sizeUnit(o);
+        CBaseSect* s = add(o, SezFiltroCella);
+        s->Accessori[demo::kOptEfficienzaCelle].prezzo = QString::fromLatin1(formula);
+        notes_->clear();
+        EXPECT_TRUE(s->CalcPrezzo(false).IsFailedPrice());
+        EXPECT_EQ(s->GetStatoPrezzo(), StatoPrezzo::FormulaErrata);
+        EXPECT_EQ(s->GetErrorePrezzo(),
+                  QStringLiteral("Error evaluating variable in formula ") + QString::fromLatin1(formula));
+        EXPECT_EQ(s->EvalFormula(QString::fromLatin1(formula)), -999);
+    }
+}
+
+// A condition or a value of the length rows that cannot be read leaves the
+// section without a length (-1) instead of adding 0 or -999.
+TEST_F(ModelFixture, AFailingLengthFormulaLeavesNoLength) {
+    struct {
+        const char* valore;
+        const char* condizione;
+    } const cases[] = {{"=X+1", nullptr}, {"100", "X+1"}, {"=@LEN", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.valore);
+        {
+            zan::db::Database db;
+            ASSERT_TRUE(db.open(path("macchine.mdb"), zan::db::Access::ReadWrite));
+            ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM [INFO LEN SEZIONI] WHERE [ORDER] = 99")));
+            ASSERT_TRUE(
+                db.exec(QStringLiteral("INSERT INTO [INFO LEN SEZIONI] (IDSEZIONE, IDMACCHINA, VALORE, "
+                                       "CONDIZIONE, [ORDER], INCREMENTO) VALUES (?, NULL, ?, ?, 99, 0)"),
+                        {int(SezFiltroTasca), QString::fromLatin1(c.valore),
+                         c.condizione ? QVariant(QString::fromLatin1(c.condizione)) : QVariant()}));
+        }
+        theCatalogoSezioni().Svuota();
+        QString error;
+        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        COffer o;
+        sizeUnit(o);
+        CBaseSect* bag = add(o, SezFiltroTasca);
+        bag->LoadLunghezza(-1);
+        EXPECT_EQ(bag->Lunghezza, -1);
+        EXPECT_EQ(bag->StatoFiltro, db::kFail);
+    }
+}
+
+// A drain-pan sheet whose material formula cannot be read leaves the section
+// without a weight (-1), which the unit's weight refuses.
+TEST_F(ModelFixture, AFailingMaterialFormulaLeavesNoWeight) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, SezFiltroCella);
-    s->Accessori[demo::kOptEfficienzaCelle].prezzo = QStringLiteral("=@BASE1*2");
-    EXPECT_TRUE(s->CalcPrezzo(false).IsFailedPrice());
-    EXPECT_EQ(s->GetStatoPrezzo(), StatoPrezzo::CodiceMancante);
+    CBaseSect* s = add(o, SezPlenumVuoto);
+    CQuotaLamiera part;
+    part.tipo = 2;
+    part.formulaMateriale = QStringLiteral("X+1");
+    part.area = 2;
+    part.valori.assign(15, 0);
+    part.valori[14] = 1;
+    s->Lamiere.push_back(part);
+    EXPECT_EQ(s->CalcPesoLamiere(), -1);
+    EXPECT_EQ(s->GetPeso(), -1);
+    EXPECT_EQ(o.ComputePeso(false), -1);
+    s->Lamiere.back().formulaMateriale = QStringLiteral("2");
+    EXPECT_DOUBLE_EQ(s->GetPesoLamiere(), 10.8);
 }
 
 TEST_F(ModelFixture, HingesWithoutHandlesGiveOneHingeItem) {
@@ -687,22 +748,29 @@ TEST_F(ModelFixture, LabourTimesWithConditionsCostCentresAndOptions) {
     s->Tempi.push_back(t);
     EXPECT_DOUBLE_EQ(s->GetPrezzoCodice(), 1.5);
     EXPECT_DOUBLE_EQ(s->CostoManodopera, 1.5 * demo::CostoOrario(3));
-    // Rows whose condition or minutes cannot be read add nothing (-999 is no
-    // true condition and no count of minutes).
-    t.condizione = QStringLiteral("@ACC1");
-    s->Tempi.push_back(t);
-    t.condizione.clear();
-    t.formulaMinuti = QStringLiteral("=@LEN");
-    s->Tempi.push_back(t);
-    t.formulaMinuti = QStringLiteral("=30)");
-    s->Tempi.push_back(t);
-    notes_->clear();
-    EXPECT_DOUBLE_EQ(s->GetPrezzoCodice(), 1.5);
-    EXPECT_EQ(s->Tempi[3].minuti, 0);
-    EXPECT_EQ(notes_->texts().size(), 3) << "each failed formula once";
-    s->GetPrezzoCodice();
-    EXPECT_EQ(notes_->texts().size(), 3);
+    // A row whose condition or minutes cannot be read leaves the section
+    // without a labour time (-1 hours, minutes and cost), never a smaller one;
+    // the unit reports each failed formula once.
+    const struct {
+        const char* condizione;
+        const char* minuti;
+    } rotte[] = {{"@ACC1", "90"}, {"", "=@LEN"}, {"", "=30)"}, {"", "=X+1"}};
+    for (const auto& r : rotte) {
+        SCOPED_TRACE(r.minuti);
+        s->Tempi.resize(2);
+        t.condizione = QString::fromLatin1(r.condizione);
+        t.formulaMinuti = QString::fromLatin1(r.minuti);
+        s->Tempi.push_back(t);
+        notes_->clear();
+        EXPECT_EQ(s->GetPrezzoCodice(), -1);
+        EXPECT_EQ(s->MinutiTotali, -1);
+        EXPECT_EQ(s->CostoManodopera, -1);
+        EXPECT_EQ(notes_->texts().size(), 1);
+        s->GetPrezzoCodice();
+        EXPECT_EQ(notes_->texts().size(), 1) << "each failed formula once";
+    }
     s->Tempi.resize(2);
+    EXPECT_DOUBLE_EQ(s->GetPrezzoCodice(), 1.5);
     CAccessorioInfo a;
     a.minuti = 20;
     s->Accessori.insert(1, a);
