@@ -7,6 +7,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -481,7 +482,7 @@ infoOggettiCad SerrandeTestata::rettangoloVista(const Viste& f, double X1, doubl
 void SerrandeTestata::vistaTestata() {
     if (N && !IsOpzioneAttiva(&sezione)) return;
     Viste f{};
-    f.tratteggio = hidden || sezione.GetTipo() == 28;
+    f.tratteggio = hidden || sezione.GetTipo() == SezCameraRicircolo;
     const short vistaA = MSTART && !MIX ? 0 : 2;
     const bool anche2 = (FIRST && Vert) || (!Vert && LAST) || (LAST && POS == 1 && Vert);
     f.t0 = sezione.GetTelaioSerranda(false);
@@ -794,7 +795,7 @@ void CBaseSect::AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* se
         };
         double YB = 0, Y1p = 0;
         pianta(muroLontano, YB, Y1p);
-        if (o.VisteScambiate && sezione->GetTipo() == 30) {
+        if (o.VisteScambiate && sezione->GetTipo() == SezSerrandaRicircolo) {
             lato = true;
             pianta(true, YB, Y1p);
         }

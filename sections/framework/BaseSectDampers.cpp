@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -15,10 +16,6 @@ namespace zan {
 
 namespace {
 
-// Section types the sizing tells apart.
-constexpr int TipoCamera6 = 6, TipoCamera8 = 8, TipoSilenziatore = 20, TipoRecuperatorePiastre = 22,
-              TipoRecuperatoreRotativo = 23, TipoGiunzione = 25;
-
 // The most dampers one opening is split into and the most height steps
 // tried per count (a damper is also no taller than its slot): beyond them
 // nothing fits.
@@ -26,7 +23,7 @@ constexpr int MaxSerrande = 50;
 constexpr int MaxPassiAltezza = 40;
 
 bool isRecupero(int tipo) {
-    return tipo == TipoRecuperatorePiastre || tipo == TipoRecuperatoreRotativo;
+    return tipo == SezRecuperatoreStatico || tipo == SezRecuperatoreRotativo;
 }
 
 // x rounded to a whole number.
@@ -87,7 +84,7 @@ double CBaseSect::GetAltezzaUtile(CBaseSect* target) const {
     // A stacked unit's mixing box of type 8 sizing its own opening: the
     // return line's outer height when the return line is lower than the
     // section, else what the section leaves above the supply line.
-    if (GetTipo() == TipoCamera8 && o.Verticale && (!target || target == this)) {
+    if (GetTipo() == SezCameraMiscela3 && o.Verticale && (!target || target == this)) {
         // The section height (slot 82) only reads the section.
         const int h = const_cast<CBaseSect*>(this)->GetAltezza();
         if (o.GetAltezza(-1) < h) return o.GetAltezzaEsterna(-1);
@@ -388,7 +385,7 @@ bool SerrandeApertura::larghezzaDisponibile() {
         return false;
     }
     W = o.GetBaseEsterna(self.Posizione);
-    if (applicazione == 5 && tipo == TipoRecuperatorePiastre && !stacked) W = o.GetBase1(self.Posizione);
+    if (applicazione == 5 && tipo == SezRecuperatoreStatico && !stacked) W = o.GetBase1(self.Posizione);
     if (larghezzaForzata > -1) W = int(larghezzaForzata);
     Wmax = par.LimiteB < o.GetAltezzaEsterna(99) ? par.LimiteB : std::max(par.LimiteA, par.LimiteB);
     return true;
@@ -423,18 +420,18 @@ void SerrandeApertura::primaFessura() {
     const double lunghezza = self.GetLunghezza();
     dimx0 = ruolo == 3 ? altezzaUtile : o.GetBaseEsterna(self.Posizione);
     dimy0 = 0;
-    if (isRecupero(tipo) || (tipo == TipoCamera6 && ruolo == 2) || (!stacked && ruolo == 2) ||
+    if (isRecupero(tipo) || (tipo == SezCameraMiscela && ruolo == 2) || (!stacked && ruolo == 2) ||
         (stacked && ruolo == 4)) {
         dimy0 = altezzaUtile;
-    } else if (tipo == TipoCamera8 && stacked && ruolo == 3) {
+    } else if (tipo == SezCameraMiscela3 && stacked && ruolo == 3) {
         dimy0 = lunghezza;
-    } else if (tipo == TipoCamera8 && !stacked) {
+    } else if (tipo == SezCameraMiscela3 && !stacked) {
         dimy0 = int((lunghezza - P) / 2);
     } else {
         const CBaseSect* dopo = self.GetSezioneSuccessiva(1, false);
         if (self.IsFineModulo() && !dopo)
             dimy0 = 0;
-        else if (dopo && dopo->GetTipo() == TipoGiunzione)
+        else if (dopo && dopo->GetTipo() == SezGiunzione)
             dimy0 = lunghezza;
         else
             dimy0 = lunghezza - P;
@@ -494,11 +491,11 @@ bool SerrandeApertura::misuraAltriRuoli(double area) {
 // The damper may copy the passage of the component beside it (n dampers so
 // far; the copy may need more).
 SerrandeApertura::Copia SerrandeApertura::copiaComponente(int& count) {
-    if (!(ruolo == 2 && (tipo == TipoCamera6 || (tipo == TipoRecuperatoreRotativo && applicazione != 3) ||
+    if (!(ruolo == 2 && (tipo == SezCameraMiscela || (tipo == SezRecuperatoreRotativo && applicazione != 3) ||
                          applicazione == 6)))
         return Copia::Nessuna;
     CBaseSect* vicino = self.GetSezioneSuccessiva(1, true);
-    if (tipo == TipoCamera6 && self.IsUltimaSezione()) {
+    if (tipo == SezCameraMiscela && self.IsUltimaSezione()) {
         vicino = self.GetSezionePrecedente(1, false);
         if (vicino && (vicino->GetLunghezza() <= 0 || COffer::IsGiunzione(vicino)))
             vicino = self.GetSezionePrecedente(2, false);
@@ -509,8 +506,8 @@ SerrandeApertura::Copia SerrandeApertura::copiaComponente(int& count) {
     const int tv = vicino->GetTipo();
     const bool componente = COffer::IsBatteria(vicino, 1) || COffer::IsFiltro(vicino) ||
                             tv == SezFiltroAssoluto || COffer::IsUmidificatore(vicino) ||
-                            tv == TipoSilenziatore;
-    if (!(lb * la > 0 && (larghezzaForzata > -1 || tipo == TipoRecuperatoreRotativo || componente)))
+                            tv == SezSilenziatore;
+    if (!(lb * la > 0 && (larghezzaForzata > -1 || tipo == SezRecuperatoreRotativo || componente)))
         return Copia::Nessuna;
     h = std::min(tondo(la / passo) * passo, 2400.0) + 10;
     b = tondo(lb / passo) * passo;
@@ -706,9 +703,8 @@ bool CBaseSect::AddOmegaSerranda(infoPannelliSezione* modulo, int lato, const in
     const bool tetto = indiceParete == 4;
     if (tetto) x += modulo->InizioSezione;
     double y0 = r.DIMY[0];
-    if (GetTipo() == TipoRecuperatorePiastre && Offerta->Verticale && indiceParete != 4 &&
-        indiceParete != 5 && GetLunghezza() < 2400 &&
-        Offerta->GetAltezza(Offerta->GetPosDivisione()) >= GetAltezza())
+    if (GetTipo() == SezRecuperatoreStatico && Offerta->Verticale && indiceParete != 4 && indiceParete != 5 &&
+        GetLunghezza() < 2400 && Offerta->GetAltezza(Offerta->GetPosDivisione()) >= GetAltezza())
         y0 += lato == 3 ? -P : P;
     if (r.tipo == 1) return true;
     const double a = r.DIMX[0], c = r.DIMY[0];

@@ -7,6 +7,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 #include "sections/framework/ViewServices.h"
 
 #include <QLocale>
@@ -31,9 +32,9 @@ int tipoDi(const CBaseSect* S) {
 } // namespace
 
 bool IsGruppoCamera8(const CBaseSect* S) {
-    if (tipoDi(S) != 8) return false;
+    if (tipoDi(S) != SezCameraMiscela3) return false;
     const IServiziVista& s = ServiziVista(S);
-    return s.GetSecondaSottosezione() || tipoDi(s.GetCameraMadre()) == 8;
+    return s.GetSecondaSottosezione() || tipoDi(s.GetCameraMadre()) == SezCameraMiscela3;
 }
 
 namespace {
@@ -138,7 +139,7 @@ RegoleCamera::Fine RegoleCamera::prezzo() {
 
 // 1. A type-7 box's option 26 follows its first sub-section's option 41.
 RegoleCamera::Fine RegoleCamera::camera7Opzione26() {
-    if (T == 7 && O == 26 && F) {
+    if (T == SezCameraMiscela2 && O == 26 && F) {
         const int f41 = F->GetValoreAccessorio(41);
         if (f41 == 93 && V == 61) set(26, 63);
         if ((f41 == 94 || f41 == 474) && (V == 62 || V == 473)) set(26, 63);
@@ -148,7 +149,7 @@ RegoleCamera::Fine RegoleCamera::camera7Opzione26() {
 
 // 2. A type-8 sub-section's option 41 follows its type-7 parent's option 26.
 RegoleCamera::Fine RegoleCamera::camera8DiCamera7() {
-    if (T == 8 && O == 41 && tipoDi(P) == 7) {
+    if (T == SezCameraMiscela3 && O == 41 && tipoDi(P) == SezCameraMiscela2) {
         const int p26 = P->GetValoreAccessorio(26);
         if (p26 == 61 && V == 93)
             set(41, 229);
@@ -163,7 +164,7 @@ RegoleCamera::Fine RegoleCamera::camera8DiCamera7() {
 // 3. A type-6 box's option 41 follows its parent's option 26 (a parent
 // without a second sub-section).
 RegoleCamera::Fine RegoleCamera::camera6Opzione41() {
-    if (T == 6 && O == 41 && P && !ServiziVista(P).GetSecondaSottosezione()) {
+    if (T == SezCameraMiscela && O == 41 && P && !ServiziVista(P).GetSecondaSottosezione()) {
         const int p26 = P->GetValoreAccessorio(26);
         if (V == 93 && p26 == 61)
             set(41, 94);
@@ -213,16 +214,17 @@ RegoleCamera::Fine RegoleCamera::gruppo8Valore93() {
 
 // 9. A type-6 box, value 53.
 RegoleCamera::Fine RegoleCamera::camera6Valore53() {
-    if (!(T == 6 && V == 53)) return std::nullopt;
+    if (!(T == SezCameraMiscela && V == 53)) return std::nullopt;
     if (opt(26) == 61 || opt(23) == 55 || opt(20) == 49) set(22, 54);
     return E1();
 }
 
 // 10. A type-7 box, or a type-8 one under a type-7 parent: values 53, 87 and 9999.
 RegoleCamera::Fine RegoleCamera::camera7Valori() {
-    if (!(T == 7 || (T == 8 && tipoDi(P) == 7))) return std::nullopt;
+    if (!(T == SezCameraMiscela2 || (T == SezCameraMiscela3 && tipoDi(P) == SezCameraMiscela2)))
+        return std::nullopt;
     if (V == 53 || V == 87) {
-        const int m = T == 7 ? opt(26) : opt(41);
+        const int m = T == SezCameraMiscela2 ? opt(26) : opt(41);
         if (m == 61 || opt(23) == 55 || opt(20) == 49) set(22, 54);
         if (m == 9998) set(22, 54);
         if (m == 93 || opt(39) == 89 || opt(36) == 83) set(38, 88);
@@ -234,9 +236,9 @@ RegoleCamera::Fine RegoleCamera::camera7Valori() {
 
 // 11. Types 6 and 7: the near opening (21 = 52) and option 24 go together.
 RegoleCamera::Fine RegoleCamera::apertura67() {
-    if (T != 6 && T != 7) return std::nullopt;
+    if (T != SezCameraMiscela && T != SezCameraMiscela2) return std::nullopt;
     if (O == 21 && V == 52) {
-        if (T != 7 || opt(24) != 425) set(24, 425);
+        if (T != SezCameraMiscela2 || opt(24) != 425) set(24, 425);
         return E2();
     }
     if (O == 21 && V != 52 && opt(24) == 425) {
@@ -256,7 +258,7 @@ RegoleCamera::Fine RegoleCamera::apertura67() {
 
 // 12. Type 8: the near opening (37 = 535) and option 125 go together.
 RegoleCamera::Fine RegoleCamera::apertura8() {
-    if (T != 8) return std::nullopt;
+    if (T != SezCameraMiscela3) return std::nullopt;
     if (O == 37 && V == 535) {
         set(125, 533);
         return E2();
@@ -279,7 +281,7 @@ RegoleCamera::Fine RegoleCamera::apertura8() {
 
 // 13. The recirculation sub-box (type 28): its damper (43) and option 126.
 RegoleCamera::Fine RegoleCamera::ricircolo() {
-    if (T != 28) return std::nullopt;
+    if (T != SezCameraRicircolo) return std::nullopt;
     if (V == 538) {
         set(43, 537);
         return E3();
@@ -303,14 +305,14 @@ RegoleCamera::Fine RegoleCamera::ricircolo() {
 
 // 14. Value 329 (or 328 of a type-28 box) without the recirculation damper.
 RegoleCamera::Fine RegoleCamera::valore329() {
-    if (!((V == 329 || (V == 328 && T == 28)) && opt(43) == 538)) return std::nullopt;
+    if (!((V == 329 || (V == 328 && T == SezCameraRicircolo)) && opt(43) == 538)) return std::nullopt;
     set(126, 536);
     return E2();
 }
 
 // 15. A type-6 box, value 9999.
 RegoleCamera::Fine RegoleCamera::camera6Valore9999() {
-    if (T == 6 && V == 9999) {
+    if (T == SezCameraMiscela && V == 9999) {
         set(22, 54);
         SendMessage(msg::RefreshUnitView);
     }
@@ -346,7 +348,7 @@ void EsecuzioneVerticale(CBaseSect* S, IGrigliaPagina& griglia, bool attiva, CBa
     // Through the parent box or the section: the flag is the unit's either way.
     CBaseSect* via = ServiziVista(S).GetCameraMadre() ? ServiziVista(S).GetCameraMadre() : S;
     if (via->Offerta) via->Offerta->EsecuzioneVerticale = attiva;
-    if (S->IdSezione == 8) {
+    if (S->IdSezione == SezCameraMiscela3) {
         const int da = attiva ? 93 : 229, a = attiva ? 229 : 93;
         if (S->GetValoreAccessorio(41) == da) griglia.SetValoreAccessorio(41, a);
         if (terza && terzaSezione && terzaSezione->GetValoreAccessorio(41) == da)
@@ -357,14 +359,15 @@ void EsecuzioneVerticale(CBaseSect* S, IGrigliaPagina& griglia, bool attiva, CBa
 }
 
 bool MostraEsecuzioneVerticale(const CBaseSect* S) {
-    return tipoDi(S) == 8 && !ServiziVista(S).GetCameraMadre();
+    return tipoDi(S) == SezCameraMiscela3 && !ServiziVista(S).GetCameraMadre();
 }
 
 void BlocchiLinea2(CBaseSect* S, IGrigliaPagina& griglia) {
     if (!S) return;
-    if (S->IdSezione == 7 || (S->IdSezione == 6 && ServiziVista(S).GetPrimaSottosezione()))
+    if (S->IdSezione == SezCameraMiscela2 ||
+        (S->IdSezione == SezCameraMiscela && ServiziVista(S).GetPrimaSottosezione()))
         griglia.BloccaAccessorio(21, 0);
-    else if (S->IdSezione == 8)
+    else if (S->IdSezione == SezCameraMiscela3)
         griglia.BloccaAccessorio(37, 0);
 }
 
@@ -401,7 +404,7 @@ ControlloPortate CalcolaControlloPortate(int Qs, int Qr, double B, double F, dou
 }
 
 bool ApplicaControlloPortate(CBaseSect* box, const std::function<void(int, bool)>& aggiorna) {
-    if (tipoDi(box) != 8 || !box->Offerta) return false;
+    if (tipoDi(box) != SezCameraMiscela3 || !box->Offerta) return false;
     const IServiziVista& srv = ServiziVista(box);
     CBaseSect* F = srv.GetPrimaSottosezione();
     CBaseSect* S2 = srv.GetSecondaSottosezione();
@@ -454,12 +457,12 @@ int TestoPrimaPaginaDopoHint(const CBaseSect* box) {
 }
 
 PaginaSottosezione PrimaSottosezione(const CBaseSect* box) {
-    if (tipoDi(box) == 7) return {15040, 8, 8};
-    return {15015, 28, 7};
+    if (tipoDi(box) == SezCameraMiscela2) return {15040, SezCameraMiscela3, 8};
+    return {15015, SezCameraRicircolo, 7};
 }
 
 PaginaSottosezione SecondaSottosezione() {
-    return {15000, 8, 8};
+    return {15000, SezCameraMiscela3, 8};
 }
 
 } // namespace zan
