@@ -7,6 +7,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -52,143 +53,244 @@ bool vicina(const CBaseSect* self, const CBaseSect* s) {
            (v(197) == 541 && isRecupero(self)) || s->SerrandaVicina;
 }
 
-} // namespace
-
 // ---- End face -----------------------------------------------------------------------------
 
-void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, double x, bool nascosta,
-                               int proprietario) {
-    if (!modulo || !sezione || !Offerta) return;
-    if (!posizioniComplete(this, sezione, "End-face")) return;
-    COffer& o = *Offerta;
-    infoSerranda& r = sezione->Serranda;
-    const bool hidden = nascosta;
-    const double DEPTH = o.DampDepth, P = o.GetProfiloSerie(-1);
-    const int WALL = o.GetSpessorePareti(-1);
-    const double W2 = WALL / 2, OFF = o.GetOffsetQuota(0, 0, 0);
-    const int POS = Posizione, n = o.GetNumSezioni(), t = GetTipo();
-    const bool FIRST = IsPrimaSezione(), LAST = IsUltimaSezione();
-    const bool MSTART = IsInizioModulo();
-    const bool REC = isRecupero(this);
-    const int FA = TolleranzaTelaio;
-    double E = 0;
-    if (!GetQuotaSupporto(E)) E = 0;
-    const double SW = GetBaseOmega();
-    const bool Vert = o.Verticale, UPPER = o.HasSezioniSopra();
-    const int PR = o.PosRipresa;
-    const bool SPLIT = POS == PR + 1;
-    const bool N = vicina(this, sezione);
-    const double B = r.B, H = r.H;
-    const int NSERR = r.NSERR;
-    const bool s192 = GetDatiRecupero() == sezione;
+// One end-face damper set: what the drawing section, the damper section
+// and the unit give, read once at the start, and the working rectangle R
+// that the steps move from the elevation to the plan and the end views.
+class SerrandeTestata {
+public:
+    SerrandeTestata(CBaseSect& self, infoPannelliSezione& modulo, CBaseSect& sezione, double x, bool nascosta,
+                    int proprietario)
+        : self(self), modulo(modulo), sezione(sezione), o(*self.Offerta), r(sezione.Serranda), x(x),
+          hidden(nascosta), proprietario(proprietario), DEPTH(o.DampDepth), P(o.GetProfiloSerie(-1)),
+          WALL(o.GetSpessorePareti(-1)), W2(WALL / 2), OFF(o.GetOffsetQuota(0, 0, 0)), POS(self.Posizione),
+          n(o.GetNumSezioni()), t(self.GetTipo()), FIRST(self.IsPrimaSezione()), LAST(self.IsUltimaSezione()),
+          MSTART(self.IsInizioModulo()), REC(isRecupero(&self)), FA(self.TolleranzaTelaio),
+          E(quotaSupporto(self)), SW(self.GetBaseOmega()), Vert(o.Verticale), UPPER(o.HasSezioniSopra()),
+          PR(o.PosRipresa), SPLIT(POS == PR + 1), N(vicina(&self, &sezione)), B(r.B), H(r.H), NSERR(r.NSERR),
+          s192(self.GetDatiRecupero() == &sezione), b154(self.GetTipoBasamento()),
+          G(COffer::AltezzaDisegnoProduzione()),
+          vano(o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0),
+          swap(o.VisteScambiate != 0) {}
+
+    void Disegna() {
+        inizio();
+        riferimento();
+        posizioneX();
+        rettangolo();
+        posizioneY();
+        rialzoRecupero();
+        prospetto();
+        RE = R; // the elevation rectangle, kept for the plan and the end views
+        pianta();
+        rialzoPianta();
+        contornoPianta();
+        vistaTestata();
+        accessori();
+    }
+
+private:
+    static double quotaSupporto(CBaseSect& s) {
+        double e = 0;
+        if (!s.GetQuotaSupporto(e)) e = 0;
+        return e;
+    }
+
+    void inizio();
+    void riferimento();
+    void posizioneX();
+    void posizioneImpilata();
+    void posizioneSenzaRipresa();
+    void posizioneMiscelaSenzaRipresa();
+    void posizioneDopoRipresa();
+    void rettangolo();
+    void posizioneY();
+    void rialzoRecupero();
+    void prospetto();
+    void telaioModello();
+    void pianta();
+    void rialzoPianta();
+    void contornoPianta();
+    // What the end views share: dashed outlines, the frame's growth t0,
+    // the face width, the damper section's run ends and the dimensions' span.
+    struct Viste {
+        bool tratteggio;
+        double t0, Wp;
+        bool sezFine, sezInizio;
+        double LO, HI;
+    };
+    void vistaTestata();
+    void facciaTestata(const Viste& f, short vista);
+    void accessori();
+    double spostaX(double X) const;
+    infoOggettiCad rettangoloVista(const Viste& f, double X1, double W, double Y1, double Y2,
+                                   short vista) const;
+
+    CBaseSect& self;
+    infoPannelliSezione& modulo;
+    CBaseSect& sezione;
+    COffer& o;
+    infoSerranda& r;
+    const double x;
+    const bool hidden;
+    const int proprietario;
+    const double DEPTH, P;
+    const int WALL;
+    const double W2, OFF;
+    const int POS, n, t;
+    const bool FIRST, LAST, MSTART, REC;
+    const int FA;
+    const double E, SW;
+    const bool Vert, UPPER;
+    const int PR;
+    const bool SPLIT, N;
+    const double B, H;
+    const int NSERR;
+    const bool s192;
     // The other embedded section of a heat-recovery kind (none in the base).
     const bool s194 = false;
-    const short b154 = GetTipoBasamento();
-    const double G = COffer::AltezzaDisegnoProduzione();
-    const double vano = o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0;
-    const bool swap = o.VisteScambiate != 0;
+    const short b154;
+    const double G, vano;
+    const bool swap;
 
-    // 1. Start.
-    AltezzaExtraCad = 0;
-    bool MIX = sezione->CameraMiscela != 0;
-    const unsigned char senzaProprietario = SenzaProprietario;
-    RettCad R{r.apertura[0], r.apertura[1], r.apertura[2], r.apertura[3]};
+    bool MIX = false;
+    unsigned char senzaProprietario = 0;
+    RettCad R;               // the working rectangle
+    bool END = false;        // the damper stands at the downstream end of the run
+    bool RA = false;         // a heat-recovery section at the split is raised
+    RettCad RE;              // the elevation rectangle
+    double PY1 = 0, PY2 = 0; // the plan's Ys
+};
+
+// 1. Start.
+void SerrandeTestata::inizio() {
+    self.AltezzaExtraCad = 0;
+    MIX = sezione.CameraMiscela != 0;
+    senzaProprietario = self.SenzaProprietario;
+    R = RettCad{r.apertura[0], r.apertura[1], r.apertura[2], r.apertura[3]};
     R.X1 = x;
+}
 
-    // 2. Reference offset, kept in R.W.
+// 2. Reference offset, kept in R.W.
+void SerrandeTestata::riferimento() {
     const bool saltaRiferimento = FIRST || (LAST && (POS > 1 || Vert)) ||
                                   (o.GetUltimaSopraMandata() != -1 && POS == o.GetUltimaSopraMandata());
-    if (!saltaRiferimento) {
-        const CBaseSect* succ = GetSezioneSuccessiva(1, false);
-        const CBaseSect* prec = GetSezionePrecedente(1, false);
-        const bool NV = Vert && POS == 1;
-        if (COffer::IsGiunzione(succ) && !NV) {
-            R.W = GetLunghezza() + 2 * (2 * P - W2) + W2;
-        } else if (COffer::IsGiunzione(prec) && !NV) {
-            SenzaProprietario = 1;
-            R.W = W2 + 2 * P + DEPTH;
-        } else {
-            R.W = P + W2;
-        }
-        R.Y2 = R.Y1 + H;
+    if (saltaRiferimento) return;
+    const CBaseSect* succ = self.GetSezioneSuccessiva(1, false);
+    const CBaseSect* prec = self.GetSezionePrecedente(1, false);
+    const bool NV = Vert && POS == 1;
+    if (COffer::IsGiunzione(succ) && !NV) {
+        R.W = self.GetLunghezza() + 2 * (2 * P - W2) + W2;
+    } else if (COffer::IsGiunzione(prec) && !NV) {
+        self.SenzaProprietario = 1;
+        R.W = W2 + 2 * P + DEPTH;
+    } else {
+        R.W = P + W2;
     }
+    R.Y2 = R.Y1 + H;
+}
 
-    // 3. Position along X.
-    bool END = false;
+// 3. Position along X, by the unit's layout.
+void SerrandeTestata::posizioneX() {
     if (Vert || (UPPER && t == SezCameraMiscela3)) {
-        if (!(1 < POS && POS <= PR)) {
-            END = true;
-            if (POS <= PR) {
-                R.X1 = R.W;
-            } else if (POS == n && n > 1 && !is8o22o23(this)) {
-                R.X1 = R.W;
-            } else if (SPLIT) {
-                END = hidden;
-                if (!hidden)
-                    R.X1 -= DEPTH;
-                else if (is8o22o23(this))
-                    R.X1 += W2 + OFF;
-                else
-                    R.X1 += P;
-            } else {
-                R.X1 += P;
-            }
-        }
+        posizioneImpilata();
     } else if (PR == -1 && !MIX) {
-        if (POS == n && POS > 1) {
-            END = true;
-            R.X1 = R.W - P - (hidden ? DEPTH : 0);
-        }
-        if (FIRST) R.X1 += hidden ? W2 + OFF : -DEPTH;
+        posizioneSenzaRipresa();
     } else if (PR == -1) {
-        if (LAST && o.Sovrapposta && POS > o.PosSovrapposta) {
-            MIX = false;
-            R.X1 -= DEPTH;
-        } else {
-            END = true;
-            R.X1 = modulo->InizioSezione + R.W - (sezione->GetTipo() == SezCameraMiscela2 ? 0 : P);
-            if (hidden) {
-                R.X1 -= P + DEPTH;
-                if (LAST) R.X1 += P - W2 - OFF;
-            }
-        }
+        posizioneMiscelaSenzaRipresa();
     } else if (POS <= PR) {
+        // Before the split.
         if (FIRST) R.X1 += hidden ? W2 + OFF : -DEPTH;
     } else {
-        bool ER = POS == n;
-        if (UPPER && o.GetUltimaSottoMandata() != -1) ER = POS == o.GetUltimaSottoMandata() + 1;
-        if (ER && !is8o22o23(this)) {
-            END = true;
-            R.X1 = R.W;
-            if (hidden) R.X1 -= P + DEPTH;
-        } else if (MIX) {
-            END = true;
-            if (hidden) {
-                if (REC && !s194)
-                    R.X1 -= DEPTH + W2 + OFF;
-                else if (FIRST)
-                    R.X1 = P;
-            }
-            if (LAST) R.X1 += modulo->InizioSezione;
-        } else if (hidden) {
-            if (REC && !s194)
-                R.X1 += W2 + OFF;
-            else
-                R.X1 -= P + DEPTH;
-            if (FIRST && Vert && !REC) R.X1 = P;
-        } else if (REC || (FIRST && o.HasRipresa())) {
-            R.X1 -= DEPTH;
-        }
+        posizioneDopoRipresa();
     }
+}
 
-    // 4. The damper's rectangle and the kinds' hook.
+// 3.1. A stacked layout.
+void SerrandeTestata::posizioneImpilata() {
+    if (1 < POS && POS <= PR) return;
+    END = true;
+    if (POS <= PR) {
+        R.X1 = R.W;
+    } else if (POS == n && n > 1 && !is8o22o23(&self)) {
+        R.X1 = R.W;
+    } else if (SPLIT) {
+        END = hidden;
+        if (!hidden)
+            R.X1 -= DEPTH;
+        else if (is8o22o23(&self))
+            R.X1 += W2 + OFF;
+        else
+            R.X1 += P;
+    } else {
+        R.X1 += P;
+    }
+}
+
+// 3.2. No return split, the damper not a mixing box's.
+void SerrandeTestata::posizioneSenzaRipresa() {
+    if (POS == n && POS > 1) {
+        END = true;
+        R.X1 = R.W - P - (hidden ? DEPTH : 0);
+    }
+    if (FIRST) R.X1 += hidden ? W2 + OFF : -DEPTH;
+}
+
+// 3.3. No return split, a mixing box's damper.
+void SerrandeTestata::posizioneMiscelaSenzaRipresa() {
+    if (LAST && o.Sovrapposta && POS > o.PosSovrapposta) {
+        MIX = false;
+        R.X1 -= DEPTH;
+        return;
+    }
+    END = true;
+    R.X1 = modulo.InizioSezione + R.W - (sezione.GetTipo() == SezCameraMiscela2 ? 0 : P);
+    if (hidden) {
+        R.X1 -= P + DEPTH;
+        if (LAST) R.X1 += P - W2 - OFF;
+    }
+}
+
+// 3.5. At or after the split.
+void SerrandeTestata::posizioneDopoRipresa() {
+    bool ER = POS == n;
+    if (UPPER && o.GetUltimaSottoMandata() != -1) ER = POS == o.GetUltimaSottoMandata() + 1;
+    if (ER && !is8o22o23(&self)) {
+        END = true;
+        R.X1 = R.W;
+        if (hidden) R.X1 -= P + DEPTH;
+    } else if (MIX) {
+        END = true;
+        if (hidden) {
+            if (REC && !s194)
+                R.X1 -= DEPTH + W2 + OFF;
+            else if (FIRST)
+                R.X1 = P;
+        }
+        if (LAST) R.X1 += modulo.InizioSezione;
+    } else if (hidden) {
+        if (REC && !s194)
+            R.X1 += W2 + OFF;
+        else
+            R.X1 -= P + DEPTH;
+        if (FIRST && Vert && !REC) R.X1 = P;
+    } else if (REC || (FIRST && o.HasRipresa())) {
+        R.X1 -= DEPTH;
+    }
+}
+
+// 4. The damper's rectangle and the kinds' hook.
+void SerrandeTestata::rettangolo() {
     R.W = DEPTH;
     R.Y2 = R.Y1 + H;
-    AdattaSerrandaCad(modulo, R, sezione, x, hidden, proprietario);
+    self.AdattaSerrandaCad(&modulo, R, &sezione, x, hidden, proprietario);
+}
 
-    // 5. Vertical placement and start length.
+// 5. Vertical placement and start length.
+void SerrandeTestata::posizioneY() {
     if (hidden) {
-        if (FIRST) LunghezzaAccInizio = 0;
+        if (FIRST) self.LunghezzaAccInizio = 0;
         if (r.TIPOY != 1) {
             if (r.TIPOY == 3) {
                 R.Y1 += FA / 2 + E;
@@ -198,72 +300,78 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
             }
             R.Y2 = R.Y1 + H;
         }
-    } else {
-        const bool nienteDavanti = o.GetPrimaSopraRipresa() == -1 && o.GetPrimaSottoRipresa() == -1;
-        if ((FIRST || (SPLIT && (Vert || (UPPER && nienteDavanti)))) && !N)
-            LunghezzaAccInizio = std::max(LunghezzaAccInizio, DEPTH);
-        if (FIRST && N) LunghezzaAccInizio = 0;
+        return;
     }
+    const bool nienteDavanti = o.GetPrimaSopraRipresa() == -1 && o.GetPrimaSottoRipresa() == -1;
+    if ((FIRST || (SPLIT && (Vert || (UPPER && nienteDavanti)))) && !N)
+        self.LunghezzaAccInizio = std::max(self.LunghezzaAccInizio, DEPTH);
+    if (FIRST && N) self.LunghezzaAccInizio = 0;
+}
 
-    // 6. Raise of a heat-recovery section at the split.
-    bool RA =
-        REC && SPLIT && ((!Vert && b154 == 1) || (Vert && s192 && modulo->OnTopModulo == 0 && b154 == 1));
+// 6. Raise of a heat-recovery section at the split.
+void SerrandeTestata::rialzoRecupero() {
+    RA = REC && SPLIT && ((!Vert && b154 == 1) || (Vert && s192 && modulo.OnTopModulo == 0 && b154 == 1));
     if (t == SezRecuperatoreRotativo && !Vert && UPPER && !swap) RA = RA && s192;
     if (swap && o.GetPrimaSottoRipresa() == -1 && s192) RA = false;
+}
 
-    // 7 and 8. Elevation outline and the recovery-model frame.
-    if (!N) {
-        if (swap && RA) {
-            R.Y1 += G + vano;
-            R.Y2 += G + vano;
-        }
-        AddSerrandaCadA(modulo, R.X1, DEPTH, R.Y1, R.Y2, 1, H, NSERR, hidden, r.ruotata, proprietario,
-                        sezione, 0);
-        r.apertura = {R.X1, DEPTH, R.Y1, R.Y2};
-        if (NSERR == 2 && r.accoppiamento == 1 && r.POSY.size() >= 2) {
-            RettCad S = R;
-            S.Y1 = r.POSY[1] + o.GetAltezzaEsterna(POS) / 2.0 + 2 * P;
-            S.Y2 = S.Y1 + H;
-            AddSerrandaCadA(modulo, S.X1, DEPTH, S.Y1, S.Y2, 1, H, NSERR, hidden, r.ruotata, proprietario,
-                            sezione, 0);
-        }
-        if (CheckModello(sezione->GetNomeModello()) && !Vert) {
-            const double xx = R.X1 + DEPTH * GetMoltiplicatore();
-            const double h1 = WALL / 2.0 + 2.5, h2 = o.GetAltezzaDouble(POS) + WALL / 2.0 - 2.5;
-            const double b2 = o.GetBaseDouble(POS) + WALL / 2.0 - 2.5;
-            auto linea = [&](double x1, double y1, double x2, double y2, short vista) {
-                modulo->OggettiCad.Add(LineaCad(x1, y1, x2, y2, vista, -1, -1, kLayerSerrande));
-            };
-            for (short vista : {short(1), short(3)})
-                linea(xx, h1, xx, h2, vista);
-            for (short vista : {short(3), short(1)})
-                for (double y : {h1, h2})
-                    linea(xx, y, xx + 20, y, vista);
-            linea(xx, h1, xx, b2, 4);
-            for (double y : {h1, b2})
-                linea(xx, y, xx + 20, y, 4);
-        }
-    } else {
+// 7. Elevation outline (and 8, the recovery-model frame); with the near
+// placement nothing is drawn and the opening is the rectangle.
+void SerrandeTestata::prospetto() {
+    if (N) {
         r.apertura = {R.X1, R.W, R.Y1, R.Y2};
+        return;
     }
+    if (swap && RA) {
+        R.Y1 += G + vano;
+        R.Y2 += G + vano;
+    }
+    self.AddSerrandaCadA(&modulo, R.X1, DEPTH, R.Y1, R.Y2, 1, H, NSERR, hidden, r.ruotata, proprietario,
+                         &sezione, 0);
+    r.apertura = {R.X1, DEPTH, R.Y1, R.Y2};
+    if (NSERR == 2 && r.accoppiamento == 1 && r.POSY.size() >= 2) {
+        RettCad S = R;
+        S.Y1 = r.POSY[1] + o.GetAltezzaEsterna(POS) / 2.0 + 2 * P;
+        S.Y2 = S.Y1 + H;
+        self.AddSerrandaCadA(&modulo, S.X1, DEPTH, S.Y1, S.Y2, 1, H, NSERR, hidden, r.ruotata, proprietario,
+                             &sezione, 0);
+    }
+    if (self.CheckModello(sezione.GetNomeModello()) && !Vert) telaioModello();
+}
 
-    // 9. The elevation rectangle.
-    const RettCad RE = R;
+// 8. The recovery model's frame beside the damper, in the elevations and the plan.
+void SerrandeTestata::telaioModello() {
+    const double xx = R.X1 + DEPTH * self.GetMoltiplicatore();
+    const double h1 = WALL / 2.0 + 2.5, h2 = o.GetAltezzaDouble(POS) + WALL / 2.0 - 2.5;
+    const double b2 = o.GetBaseDouble(POS) + WALL / 2.0 - 2.5;
+    auto linea = [&](double x1, double y1, double x2, double y2, short vista) {
+        modulo.OggettiCad.Add(LineaCad(x1, y1, x2, y2, vista, -1, -1, kLayerSerrande));
+    };
+    for (short vista : {short(1), short(3)})
+        linea(xx, h1, xx, h2, vista);
+    for (short vista : {short(3), short(1)})
+        for (double y : {h1, h2})
+            linea(xx, y, xx + 20, y, vista);
+    linea(xx, h1, xx, b2, 4);
+    for (double y : {h1, b2})
+        linea(xx, y, xx + 20, y, 4);
+}
 
-    // 10. Plan position across the width.
-    const double MW = modulo->BaseModulo > 0 && o.SorgenteLarghezza == 0 ? modulo->BaseModulo : SW;
+// 10. Plan position across the width.
+void SerrandeTestata::pianta() {
+    const double MW = modulo.BaseModulo > 0 && o.SorgenteLarghezza == 0 ? modulo.BaseModulo : SW;
     const double px0 = r.POSX[0];
     switch (r.TIPOX) {
     case 4:
-        if (SPLIT && swap && modulo->BaseModulo > 0 && (modulo->Rialzato || modulo->RialzatoSopra) &&
+        if (SPLIT && swap && modulo.BaseModulo > 0 && (modulo.Rialzato || modulo.RialzatoSopra) &&
             b154 != 0) {
             R.Y2 = px0 > 0 ? px0 : (o.GetLarghezzaUta() - 2 * P) / 2 - px0 + P;
         } else {
             R.Y2 = MW - px0 + P;
             if (swap && REC && s192 && o.GetPrimaSottoRipresa() == -1) {
                 CBaseSect* split = o.GetSezione(PR);
-                const double MW2 = modulo->BaseModulo > 0 && split && split->GetTipoBasamento() == 0
-                                       ? modulo->BaseModulo
+                const double MW2 = modulo.BaseModulo > 0 && split && split->GetTipoBasamento() == 0
+                                       ? modulo.BaseModulo
                                        : o.GetLarghezzaUta() - 2 * P;
                 R.Y2 = MW2 - px0 + P;
                 if (R.Y2 < 0) R.Y2 += B;
@@ -296,34 +404,37 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
     default:
         break;
     }
+}
 
-    // 11. Plan raise.
-    {
-        const bool RD = t == SezRecuperatoreStatico && !UPPER && !Vert;
-        const bool RE2 = s194 && RD;
-        const bool raise1 = !RE2 && (RA || (b154 == 1 &&
-                                            ((t == SezCameraMiscela3 && o.ModoDivisioneMiscela != 1 &&
-                                              GetAltezza() <= o.LimiteAltezzaMiscela2) ||
-                                             REC) &&
-                                            SPLIT && Vert && s192));
-        CBaseSect* split = PR >= 0 ? o.GetSezione(PR) : nullptr;
-        const int ps = o.GetPrimaSopraRipresa(), us = o.GetUltimaSopraRipresa();
-        const bool raise2 = GetLineaProdotto() != 2 && OnTop && t == SezCameraMiscela &&
-                            GetValoreAccessorio(26) == 63 && split && split->GetTipoBasamento() != 0 &&
-                            ps != -1 && ((ps == us && POS == ps + 1) || (us == ps + 1 && POS == us));
-        const double alza = (!swap ? G : o.GetBaseEsterna(99) + 2 * P) + vano;
-        for (bool raise : {raise1, raise2})
-            if (raise) {
-                R.Y1 += alza;
-                R.Y2 += alza;
-            }
-    }
+// 11. Plan raise.
+void SerrandeTestata::rialzoPianta() {
+    const bool RD = t == SezRecuperatoreStatico && !UPPER && !Vert;
+    const bool RE2 = s194 && RD;
+    const bool raise1 = !RE2 && (RA || (b154 == 1 &&
+                                        ((t == SezCameraMiscela3 && o.ModoDivisioneMiscela != 1 &&
+                                          self.GetAltezza() <= o.LimiteAltezzaMiscela2) ||
+                                         REC) &&
+                                        SPLIT && Vert && s192));
+    CBaseSect* split = PR >= 0 ? o.GetSezione(PR) : nullptr;
+    const int ps = o.GetPrimaSopraRipresa(), us = o.GetUltimaSopraRipresa();
+    const bool raise2 = GetLineaProdotto() != 2 && self.OnTop && t == SezCameraMiscela &&
+                        self.GetValoreAccessorio(26) == 63 && split && split->GetTipoBasamento() != 0 &&
+                        ps != -1 && ((ps == us && POS == ps + 1) || (us == ps + 1 && POS == us));
+    const double alza = (!swap ? G : o.GetBaseEsterna(99) + 2 * P) + vano;
+    for (bool raise : {raise1, raise2})
+        if (raise) {
+            R.Y1 += alza;
+            R.Y2 += alza;
+        }
+}
 
-    // 12. Plan outline.
-    const double PY1 = R.Y1, PY2 = R.Y2;
+// 12. Plan outline; the no-owner flag is restored.
+void SerrandeTestata::contornoPianta() {
+    PY1 = R.Y1;
+    PY2 = R.Y2;
     if (!N) {
-        AddSerrandaCadA(modulo, RE.X1, DEPTH, R.Y1, R.Y2, 4, B, NSERR, hidden, r.ruotata, proprietario,
-                        sezione, 0);
+        self.AddSerrandaCadA(&modulo, RE.X1, DEPTH, R.Y1, R.Y2, 4, B, NSERR, hidden, r.ruotata, proprietario,
+                             &sezione, 0);
         if (NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2) {
             R.Y2 = SW + P - r.POSX[1];
             if (hidden) {
@@ -333,118 +444,140 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
                     R.Y2 += E;
             }
             R.Y1 = R.Y2 - B;
-            AddSerrandaCadA(modulo, RE.X1, DEPTH, R.Y1, R.Y2, 4, B, NSERR, hidden, r.ruotata, proprietario,
-                            sezione, 0);
+            self.AddSerrandaCadA(&modulo, RE.X1, DEPTH, R.Y1, R.Y2, 4, B, NSERR, hidden, r.ruotata,
+                                 proprietario, &sezione, 0);
         }
     }
-    SenzaProprietario = senzaProprietario;
+    self.SenzaProprietario = senzaProprietario;
+}
 
-    // 13. End views: the damper, its dimensions and its frame.
-    if (!N || IsOpzioneAttiva(sezione)) {
-        const bool tratteggio = hidden || sezione->GetTipo() == 28;
-        const short vistaA = MSTART && !MIX ? 0 : 2;
-        const bool anche2 = (FIRST && Vert) || (!Vert && LAST) || (LAST && POS == 1 && Vert);
-        const double t0 = sezione->GetTelaioSerranda(false);
-        const double Wp = o.GetBaseConPareti(POS);
-        const bool sezFine = sezione->IsUltimaSezione(), sezInizio = sezione->IsPrimaSezione();
-        double LO = P;
-        double HI = modulo->AltezzaModulo > 0 ? modulo->AltezzaModulo - P : o.GetAltezzaEsterna(POS) + P;
-        if (REC || (t == SezCameraMiscela3 && (Vert || UPPER))) {
-            if (r.apertura[2] >= o.GetAltezzaConPareti(99)) {
-                LO = o.GetAltezzaConPareti(99) + (GetAltezza() > o.AltezzaMaxTrasporto ? P : 0);
-                HI = GetAltezza();
-            } else if (REC && modulo->Rialzato && !UPPER) {
-                HI = o.GetAltezzaEsterna(-1) + P;
-            }
-        }
-        auto spostaX = [&](double X) { // across the face from the damper's edge
-            if (hidden && r.TIPOX == 6) return X + FA / 2 + E;
-            if (hidden && r.TIPOX == 5) return X - E;
-            return X;
-        };
-        auto rettangolo = [&](double X1, double W, double Y1, double Y2, short vista) {
-            infoOggettiCad c;
-            c.tipo = 2;
-            c.vista = vista;
-            c.X1 = X1;
-            c.X2 = W;
-            c.Y1 = Y1;
-            c.Y2 = Y2;
-            c.proprietario = short(POS);
-            c.layer = kLayerSerrande;
-            if (tratteggio) {
-                c.attributo = 2.0;
-                c.scala = GetScalaTratteggio();
-            }
-            return c;
-        };
-        // In view 2 the face is seen from the other side.
-        auto specchia = [&](double X1, double W, short vista) { return vista == 2 ? Wp - X1 - W : X1; };
-        std::vector<short> viste{vistaA};
-        if (anche2 && vistaA != 2) viste.push_back(2);
-        for (short vista : viste) {
-            const double X0 = spostaX(r.POSX[0] + P);
-            const double Y1 = RE.Y1, Y2 = Y1 + H;
-            const bool aggiunto = (sezFine && vista == 2) || (sezInizio && vista == 0) ||
-                                  (sezInizio && vista == 2 && Vert) || (Vert && vista == 0 && SPLIT);
-            const double X1 = specchia(X0, B, vista);
-            if (aggiunto) {
-                modulo->OggettiCad.Add(rettangolo(X1, B, Y1, Y2, vista));
-                if (NSERR == 2 && r.accoppiamento == 1)
-                    modulo->OggettiCad.Add(rettangolo(X1, B, r.POSY[0], r.POSY[0] + H, vista));
-            }
-            if (!aggiunto && !(t == SezRecuperatoreStatico && !Vert && !s192)) continue;
-            const double xq = X1 + B / 3;
-            auto quota = [&](double y1, double y2) {
-                modulo->OggettiCad.AddQuotaVerticale(xq, y1, y2, 0, vista, short(POS), 0, QString(), -1);
-            };
-            const bool altezzaPiena = GetAltezza() == o.GetAltezza(99) + WALL;
-            if (r.TIPOY == 1) {
-                quota(LO, Y1);
-                quota(Y2, HI);
-            } else if (r.TIPOY == 2 && altezzaPiena) {
-                quota(LO, Y1);
-            } else if (r.TIPOY == 3 && altezzaPiena) {
-                quota(Y2, o.GetAltezzaEsterna(POS) + LO);
-            }
-            // The frame: the damper grown by t0 on every side.
-            modulo->OggettiCad.Add(
-                rettangolo(specchia(X0 - t0, B + 2 * t0, vista), B + 2 * t0, Y1 - t0, Y2 + t0, vista));
-            if (NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2) {
-                const double Xs = spostaX(r.POSX[1] + P - t0);
-                modulo->OggettiCad.Add(rettangolo(Xs, B + 2 * t0, Y1 - t0, Y2 + t0, vista));
-                modulo->OggettiCad.Add(rettangolo(Xs + t0, B, Y1, Y2, vista));
-            } else if (NSERR == 2 && r.accoppiamento == 1) {
-                const double su = o.GetAltezzaEsterna(POS) / 2.0 + P;
-                modulo->OggettiCad.Add(rettangolo(specchia(X0 - t0, B + 2 * t0, vista), B + 2 * t0,
-                                                  Y1 - t0 + su, Y2 + t0 + su, vista));
-            }
+// Across the face from the damper's edge.
+double SerrandeTestata::spostaX(double X) const {
+    if (hidden && r.TIPOX == 6) return X + FA / 2 + E;
+    if (hidden && r.TIPOX == 5) return X - E;
+    return X;
+}
+
+// A rectangle of the end views.
+infoOggettiCad SerrandeTestata::rettangoloVista(const Viste& f, double X1, double W, double Y1, double Y2,
+                                                short vista) const {
+    infoOggettiCad c;
+    c.tipo = 2;
+    c.vista = vista;
+    c.X1 = X1;
+    c.X2 = W;
+    c.Y1 = Y1;
+    c.Y2 = Y2;
+    c.proprietario = short(POS);
+    c.layer = kLayerSerrande;
+    if (f.tratteggio) {
+        c.attributo = 2.0;
+        c.scala = self.GetScalaTratteggio();
+    }
+    return c;
+}
+
+// 13. End views: the damper, its dimensions and its frame, in the face the
+// module starts with and, at a run's end, the other.
+void SerrandeTestata::vistaTestata() {
+    if (N && !IsOpzioneAttiva(&sezione)) return;
+    Viste f{};
+    f.tratteggio = hidden || sezione.GetTipo() == SezCameraRicircolo;
+    const short vistaA = MSTART && !MIX ? 0 : 2;
+    const bool anche2 = (FIRST && Vert) || (!Vert && LAST) || (LAST && POS == 1 && Vert);
+    f.t0 = sezione.GetTelaioSerranda(false);
+    f.Wp = o.GetBaseConPareti(POS);
+    f.sezFine = sezione.IsUltimaSezione();
+    f.sezInizio = sezione.IsPrimaSezione();
+    f.LO = P;
+    f.HI = modulo.AltezzaModulo > 0 ? modulo.AltezzaModulo - P : o.GetAltezzaEsterna(POS) + P;
+    if (REC || (t == SezCameraMiscela3 && (Vert || UPPER))) {
+        if (r.apertura[2] >= o.GetAltezzaConPareti(99)) {
+            f.LO = o.GetAltezzaConPareti(99) + (self.GetAltezza() > o.AltezzaMaxTrasporto ? P : 0);
+            f.HI = self.GetAltezza();
+        } else if (REC && modulo.Rialzato && !UPPER) {
+            f.HI = o.GetAltezzaEsterna(-1) + P;
         }
     }
+    facciaTestata(f, vistaA);
+    if (anche2 && vistaA != 2) facciaTestata(f, 2);
+}
 
-    // 14. The accessories in front of the opening.
+// One end view.
+void SerrandeTestata::facciaTestata(const Viste& f, short vista) {
+    const double t0 = f.t0, B2 = B + 2 * t0;
+    // In view 2 the face is seen from the other side.
+    auto specchia = [&](double X1, double W) { return vista == 2 ? f.Wp - X1 - W : X1; };
+    auto aggiungi = [&](double X1, double W, double Y1, double Y2) {
+        modulo.OggettiCad.Add(rettangoloVista(f, X1, W, Y1, Y2, vista));
+    };
+    const double X0 = spostaX(r.POSX[0] + P);
+    const double Y1 = RE.Y1, Y2 = Y1 + H;
+    const bool aggiunto = (f.sezFine && vista == 2) || (f.sezInizio && vista == 0) ||
+                          (f.sezInizio && vista == 2 && Vert) || (Vert && vista == 0 && SPLIT);
+    const double X1 = specchia(X0, B);
+    if (aggiunto) {
+        aggiungi(X1, B, Y1, Y2);
+        if (NSERR == 2 && r.accoppiamento == 1) aggiungi(X1, B, r.POSY[0], r.POSY[0] + H);
+    }
+    if (!aggiunto && !(t == SezRecuperatoreStatico && !Vert && !s192)) return;
+    const double xq = X1 + B / 3;
+    auto quota = [&](double y1, double y2) {
+        modulo.OggettiCad.AddQuotaVerticale(xq, y1, y2, 0, vista, short(POS), 0, QString(), -1);
+    };
+    const bool altezzaPiena = self.GetAltezza() == o.GetAltezza(99) + WALL;
+    if (r.TIPOY == 1) {
+        quota(f.LO, Y1);
+        quota(Y2, f.HI);
+    } else if (r.TIPOY == 2 && altezzaPiena) {
+        quota(f.LO, Y1);
+    } else if (r.TIPOY == 3 && altezzaPiena) {
+        quota(Y2, o.GetAltezzaEsterna(POS) + f.LO);
+    }
+    // The frame: the damper grown by t0 on every side.
+    aggiungi(specchia(X0 - t0, B2), B2, Y1 - t0, Y2 + t0);
+    if (NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2) {
+        const double Xs = spostaX(r.POSX[1] + P - t0);
+        aggiungi(Xs, B2, Y1 - t0, Y2 + t0);
+        aggiungi(Xs + t0, B, Y1, Y2);
+    } else if (NSERR == 2 && r.accoppiamento == 1) {
+        const double su = o.GetAltezzaEsterna(POS) / 2.0 + P;
+        aggiungi(specchia(X0 - t0, B2), B2, Y1 - t0 + su, Y2 + t0 + su);
+    }
+}
+
+// 14. The accessories in front of the opening.
+void SerrandeTestata::accessori() {
     const bool avanti = FIRST || (POS == 1 && Vert) || (!Vert && REC && !MIX && !hidden) ||
-                        (Vert && SPLIT && is8o22o23(this));
+                        (Vert && SPLIT && is8o22o23(&self));
     const double XA = RE.X1 - ((END && !hidden && POS >= PR) ? P : 0) + (avanti ? DEPTH : 0);
     const RettCad accessori{XA, -1, RE.Y1, RE.Y1 + H};
     const RettCad nessuno;
-    if (finiti(accessori)) {
-        const bool affiancate = NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2;
-        BuildOggettiCad(modulo, sezione, accessori, 1, hidden, -1, nessuno);
-        if (affiancate) BuildOggettiCad(modulo, sezione, accessori, 1, hidden, -1, nessuno);
-        BuildOggettiCad(modulo, sezione, accessori, 3, hidden, -1, nessuno);
-        for (int j = 0; j < std::max(1, NSERR); ++j) {
-            RettCad pianta = accessori;
-            if (j == 0) {
-                pianta.Y1 = PY1;
-                pianta.Y2 = PY2;
-            } else {
-                pianta.Y1 = SW + P - r.POSX[1] - B;
-                pianta.Y2 = SW + P - r.POSX[1];
-            }
-            BuildOggettiCad(modulo, sezione, pianta, 4, hidden, -1, nessuno);
+    if (!finiti(accessori)) return;
+    const bool affiancate = NSERR == 2 && r.accoppiamento == 0 && r.POSX.size() >= 2;
+    self.BuildOggettiCad(&modulo, &sezione, accessori, 1, hidden, -1, nessuno);
+    if (affiancate) self.BuildOggettiCad(&modulo, &sezione, accessori, 1, hidden, -1, nessuno);
+    self.BuildOggettiCad(&modulo, &sezione, accessori, 3, hidden, -1, nessuno);
+    for (int j = 0; j < std::max(1, NSERR); ++j) {
+        RettCad pianta = accessori;
+        if (j == 0) {
+            pianta.Y1 = PY1;
+            pianta.Y2 = PY2;
+        } else {
+            pianta.Y1 = SW + P - r.POSX[1] - B;
+            pianta.Y2 = SW + P - r.POSX[1];
         }
+        self.BuildOggettiCad(&modulo, &sezione, pianta, 4, hidden, -1, nessuno);
     }
+}
+
+} // namespace
+
+void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, double x, bool nascosta,
+                               int proprietario) {
+    if (!modulo || !sezione || !Offerta) return;
+    if (!posizioniComplete(this, sezione, "End-face")) return;
+    SerrandeTestata(*this, *modulo, *sezione, x, nascosta, proprietario).Disegna();
 }
 
 // ---- Upper face ---------------------------------------------------------------------------
@@ -662,7 +795,7 @@ void CBaseSect::AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* se
         };
         double YB = 0, Y1p = 0;
         pianta(muroLontano, YB, Y1p);
-        if (o.VisteScambiate && sezione->GetTipo() == 30) {
+        if (o.VisteScambiate && sezione->GetTipo() == SezSerrandaRicircolo) {
             lato = true;
             pianta(true, YB, Y1p);
         }

@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -15,10 +16,6 @@ namespace zan {
 
 namespace {
 
-// Section types the sizing tells apart.
-constexpr int TipoCamera6 = 6, TipoCamera8 = 8, TipoSilenziatore = 20, TipoRecuperatorePiastre = 22,
-              TipoRecuperatoreRotativo = 23, TipoGiunzione = 25;
-
 // The most dampers one opening is split into and the most height steps
 // tried per count (a damper is also no taller than its slot): beyond them
 // nothing fits.
@@ -26,7 +23,7 @@ constexpr int MaxSerrande = 50;
 constexpr int MaxPassiAltezza = 40;
 
 bool isRecupero(int tipo) {
-    return tipo == TipoRecuperatorePiastre || tipo == TipoRecuperatoreRotativo;
+    return tipo == SezRecuperatoreStatico || tipo == SezRecuperatoreRotativo;
 }
 
 // x rounded to a whole number.
@@ -87,7 +84,7 @@ double CBaseSect::GetAltezzaUtile(CBaseSect* target) const {
     // A stacked unit's mixing box of type 8 sizing its own opening: the
     // return line's outer height when the return line is lower than the
     // section, else what the section leaves above the supply line.
-    if (GetTipo() == TipoCamera8 && o.Verticale && (!target || target == this)) {
+    if (GetTipo() == SezCameraMiscela3 && o.Verticale && (!target || target == this)) {
         // The section height (slot 82) only reads the section.
         const int h = const_cast<CBaseSect*>(this)->GetAltezza();
         if (o.GetAltezza(-1) < h) return o.GetAltezzaEsterna(-1);
@@ -255,78 +252,152 @@ void CBaseSect::CalcSerranda(CBaseSect* target, infoSerranda& r, int ruolo, int 
     }
 }
 
-bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int applicazione, double flusso,
-                             bool soloPosiziona, bool bassaVelocita, int mantieniMisure,
-                             double larghezzaForzata) {
-    if (!target || !Offerta) return false;
-    COffer& o = *Offerta;
-    const auto& par = o.ParametriSerrande;
-    infoSerranda r = target->Serranda; // the record changes only when the sizing succeeds
-    const int ruolo = GetRuoloSerranda(optionId, applicazione);
-    const int tipo = GetTipo();
-    const bool stacked = o.Verticale;
-    const double P = o.GetProfiloSerieUnita();
-    const unsigned char vicina =
-        valueId == 52 || valueId == 69 || valueId == 535 || valueId == 316 || valueId == 541 ? 1 : 0;
-    const bool limitata =
-        valueId == 544 || valueId == 546 || valueId == 547 || valueId == 0 || applicazione == 5;
+namespace {
 
-    if (soloPosiziona) {
-        target->SerrandaVicina = vicina;
-        target->SelezionaTipoSerranda();
-        r = target->Serranda;
-        if (ruolo == 2 || applicazione == 3 || (isRecupero(tipo) && (stacked || ruolo != 4))) {
-            r.TIPOX = 4;
-            r.TIPOY = 1;
-        } else if (ruolo == 4) {
-            r.TIPOX = 4;
-            r.TIPOY = 3;
-        } else {
-            r.TIPOX = 4;
-            r.TIPOY = 1;
-        }
-        const size_t n = size_t(std::max(0, r.NSERR));
-        r.POSX.assign(n, 0.0);
-        r.POSY.assign(n, 0.0);
-        const bool scambia = !r.ruotata && ruolo == 3;
-        if (scambia) std::swap(r.B, r.H);
-        for (int j = 0; j < r.NSERR; ++j) {
-            double offset = 0;
-            if (j > 0 && !(isRecupero(tipo) && ruolo == 2)) {
-                if (size_t(j - 1) >= r.DIMX.size()) break;
-                offset = (P + r.DIMX[size_t(j - 1)]) * j;
-            }
-            CalcSerranda(target, r, ruolo, j, offset, false);
-        }
-        if (scambia) std::swap(r.B, r.H);
-        target->Serranda = r;
-        AdattaGeometria(r.B, r.H, false);
-        return true;
+// The value ids of an opening without damper blades (the near placement).
+bool senzaAlette(int valueId) {
+    return valueId == 52 || valueId == 69 || valueId == 535 || valueId == 316 || valueId == 541;
+}
+
+// One call of the damper sizing or placement of an opening: the target
+// section whose record is sized, the caller's arguments and what the unit
+// gives, with the working copy of the record (stored only on success) and
+// the sizes being found.
+class SerrandeApertura {
+public:
+    SerrandeApertura(CBaseSect& self, CBaseSect& target, int optionId, int valueId, int applicazione,
+                     double flusso, bool bassaVelocita, int mantieniMisure, double larghezzaForzata)
+        : self(self), target(target), o(*self.Offerta), par(o.ParametriSerrande), r(target.Serranda),
+          ruolo(CBaseSect::GetRuoloSerranda(optionId, applicazione)), tipo(self.GetTipo()),
+          stacked(o.Verticale), P(o.GetProfiloSerieUnita()), vicina(senzaAlette(valueId) ? 1 : 0),
+          limitata(valueId == 544 || valueId == 546 || valueId == 547 || valueId == 0 || applicazione == 5),
+          applicazione(applicazione), flusso(flusso), bassaVelocita(bassaVelocita),
+          mantieniMisure(mantieniMisure), larghezzaForzata(larghezzaForzata) {}
+
+    bool Posiziona();
+    bool Dimensiona();
+
+private:
+    // How the copy of the neighbouring component's passage ended.
+    enum class Copia { Nessuna, Presa, TroppoLarga };
+
+    bool larghezzaDisponibile();
+    bool velocita();
+    void primaFessura();
+    bool misure();
+    bool misuraRuolo3(double area);
+    bool misuraAltriRuoli(double area);
+    Copia copiaComponente(int& n);
+    bool candidato(int n, double area);
+    void fessure();
+
+    CBaseSect& self;
+    CBaseSect& target;
+    COffer& o;
+    const COffer::ParametriSerrandeInfo& par;
+    infoSerranda r; // the record changes only when the sizing succeeds
+    const int ruolo, tipo;
+    const bool stacked;
+    const double P;
+    const unsigned char vicina;
+    const bool limitata;
+    const int applicazione;
+    const double flusso;
+    const bool bassaVelocita;
+    const int mantieniMisure;
+    const double larghezzaForzata;
+
+    int passo = 0;
+    double larghezzaMax = 0;
+    int W = 0;       // the available width
+    double Wmax = 0; // the largest damper side
+    double v = 0, rapporto = 0;
+    double altezzaUtile = 0, dimx0 = 0, dimy0 = 0;
+    int n = 0;
+    double b = 0, h = 0;
+};
+
+// The placement of already sized dampers: the kind code, the alignment
+// codes, and each damper in its slot.
+bool SerrandeApertura::Posiziona() {
+    target.SerrandaVicina = vicina;
+    target.SelezionaTipoSerranda();
+    r = target.Serranda;
+    if (ruolo == 2 || applicazione == 3 || (isRecupero(tipo) && (stacked || ruolo != 4))) {
+        r.TIPOX = 4;
+        r.TIPOY = 1;
+    } else if (ruolo == 4) {
+        r.TIPOX = 4;
+        r.TIPOY = 3;
+    } else {
+        r.TIPOX = 4;
+        r.TIPOY = 1;
     }
+    const size_t count = size_t(std::max(0, r.NSERR));
+    r.POSX.assign(count, 0.0);
+    r.POSY.assign(count, 0.0);
+    const bool scambia = !r.ruotata && ruolo == 3;
+    if (scambia) std::swap(r.B, r.H);
+    for (int j = 0; j < r.NSERR; ++j) {
+        double offset = 0;
+        if (j > 0 && !(isRecupero(tipo) && ruolo == 2)) {
+            if (size_t(j - 1) >= r.DIMX.size()) break;
+            offset = (P + r.DIMX[size_t(j - 1)]) * j;
+        }
+        self.CalcSerranda(&target, r, ruolo, j, offset, false);
+    }
+    if (scambia) std::swap(r.B, r.H);
+    target.Serranda = r;
+    self.AdattaGeometria(r.B, r.H, false);
+    return true;
+}
 
-    if (!Valida) return false;
-    const int passo = par.PassoDimensioni;
+// The sizing from the air flow: the width, the velocity, the first slot,
+// the sizes and the slots.
+bool SerrandeApertura::Dimensiona() {
+    if (!self.Valida) return false;
+    if (!larghezzaDisponibile() || !velocita()) return false;
+    primaFessura();
+    n = r.NSERR;
+    b = r.B;
+    h = r.H;
+    if (!mantieniMisure) {
+        if (!misure()) return false;
+        r.testo = QString::asprintf("%dx%d", int(b), int(h));
+    } else {
+        self.AdattaGeometria(r.B, r.H, mantieniMisure != 0);
+    }
+    fessure();
+    return true;
+}
+
+// The size step, the largest damper width, the available width and the
+// largest damper side.
+bool SerrandeApertura::larghezzaDisponibile() {
+    passo = par.PassoDimensioni;
     if (passo <= 0) {
         qWarning("Damper sizing: size step %d", passo);
         return false;
     }
-    const double larghezzaMax = bassaVelocita ? par.LarghezzaMassimaAlt() : par.LarghezzaMassima();
+    larghezzaMax = bassaVelocita ? par.LarghezzaMassimaAlt() : par.LarghezzaMassima();
     if (larghezzaMax <= 0) {
         qWarning("Damper sizing: maximum damper width %g", larghezzaMax);
         return false;
     }
-
-    // Available width and the largest damper side.
-    int W = o.GetBaseEsterna(Posizione);
-    if (applicazione == 5 && tipo == TipoRecuperatorePiastre && !stacked) W = o.GetBase1(Posizione);
+    W = o.GetBaseEsterna(self.Posizione);
+    if (applicazione == 5 && tipo == SezRecuperatoreStatico && !stacked) W = o.GetBase1(self.Posizione);
     if (larghezzaForzata > -1) W = int(larghezzaForzata);
-    const double Wmax =
-        par.LimiteB < o.GetAltezzaEsterna(99) ? par.LimiteB : std::max(par.LimiteA, par.LimiteB);
+    Wmax = par.LimiteB < o.GetAltezzaEsterna(99) ? par.LimiteB : std::max(par.LimiteA, par.LimiteB);
+    return true;
+}
 
-    // Velocity and ratio.
+// The design velocity and the largest ratio of the limits-table row of the
+// flow and the application.
+bool SerrandeApertura::velocita() {
     r.testo.clear();
     r.azzerato = 0;
-    double v = 0, rapporto = par.RapportoMassimo;
+    v = 0;
+    rapporto = par.RapportoMassimo;
     const auto& limiti = theCatalogoSezioni().LimitiSerrande();
     const auto riga = std::find_if(limiti.begin(), limiti.end(), [&](const infoLimiteSerranda& l) {
         return l.flusso > flusso && l.applicazione == applicazione;
@@ -340,129 +411,145 @@ bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int a
         qWarning("Damper sizing: no design velocity for flow %g, application %d", flusso, applicazione);
         return false;
     }
+    return true;
+}
 
-    // The first slot.
-    const double altezzaUtile = GetAltezzaUtile(target);
-    const double lunghezza = GetLunghezza();
-    double dimx0 = ruolo == 3 ? altezzaUtile : o.GetBaseEsterna(Posizione);
-    double dimy0 = 0;
-    if (isRecupero(tipo) || (tipo == TipoCamera6 && ruolo == 2) || (!stacked && ruolo == 2) ||
+// The first slot: across the opening and along it.
+void SerrandeApertura::primaFessura() {
+    altezzaUtile = self.GetAltezzaUtile(&target);
+    const double lunghezza = self.GetLunghezza();
+    dimx0 = ruolo == 3 ? altezzaUtile : o.GetBaseEsterna(self.Posizione);
+    dimy0 = 0;
+    if (isRecupero(tipo) || (tipo == SezCameraMiscela && ruolo == 2) || (!stacked && ruolo == 2) ||
         (stacked && ruolo == 4)) {
         dimy0 = altezzaUtile;
-    } else if (tipo == TipoCamera8 && stacked && ruolo == 3) {
+    } else if (tipo == SezCameraMiscela3 && stacked && ruolo == 3) {
         dimy0 = lunghezza;
-    } else if (tipo == TipoCamera8 && !stacked) {
+    } else if (tipo == SezCameraMiscela3 && !stacked) {
         dimy0 = int((lunghezza - P) / 2);
     } else {
-        const CBaseSect* dopo = GetSezioneSuccessiva(1, false);
-        if (IsFineModulo() && !dopo)
+        const CBaseSect* dopo = self.GetSezioneSuccessiva(1, false);
+        if (self.IsFineModulo() && !dopo)
             dimy0 = 0;
-        else if (dopo && dopo->GetTipo() == TipoGiunzione)
+        else if (dopo && dopo->GetTipo() == SezGiunzione)
             dimy0 = lunghezza;
         else
             dimy0 = lunghezza - P;
     }
+}
 
-    int n = r.NSERR;
-    double b = r.B, h = r.H;
-    if (!mantieniMisure) {
-        if (GetLineaProdotto() == 2) {
-            qWarning("Damper sizing: the sizes of this product line come from a size table");
+// The count and the sizes from the flow.
+bool SerrandeApertura::misure() {
+    if (GetLineaProdotto() == 2) {
+        qWarning("Damper sizing: the sizes of this product line come from a size table");
+        return false;
+    }
+    const double area = flusso / 3600.0 / v * 1000000.0;
+    n = 1;
+    return ruolo == 3 ? misuraRuolo3(area) : misuraAltriRuoli(area);
+}
+
+// A damper whose width lies across the useful height.
+bool SerrandeApertura::misuraRuolo3(double area) {
+    b = std::floor(altezzaUtile / passo) * passo;
+    if (b != altezzaUtile) b -= 100;
+    if (b <= 0) return false;
+    h = tondo(area / b / passo) * passo + 10;
+    if (h + 190 > par.LimiteB || altezzaUtile > 2400) {
+        b -= 100;
+        while (b > 0 && altezzaUtile - b < 2 * P + 160)
+            b -= 100;
+        if (b <= 0) {
+            qWarning("Damper sizing: no width keeps the margin in a height of %g", altezzaUtile);
             return false;
         }
-        const double area = flusso / 3600.0 / v * 1000000.0;
-        n = 1;
-        if (ruolo == 3) {
-            b = std::floor(altezzaUtile / passo) * passo;
-            if (b != altezzaUtile) b -= 100;
-            if (b <= 0) return false;
-            h = tondo(area / b / passo) * passo + 10;
-            if (h + 190 > par.LimiteB || altezzaUtile > 2400) {
-                b -= 100;
-                while (b > 0 && altezzaUtile - b < 2 * P + 160)
-                    b -= 100;
-                if (b <= 0) {
-                    qWarning("Damper sizing: no width keeps the margin in a height of %g", altezzaUtile);
-                    return false;
-                }
-                h = std::min(tondo(area / b / passo) * passo, 2400.0) + 10;
-            }
-        } else {
-            // A damper is no taller than its slot (2410 without one).
-            const double altezzaMax = dimy0 > 0 ? dimy0 : 2410;
-            bool trovato = false;
-            for (n = 1; n <= MaxSerrande && !trovato; ++n) {
-                // The damper may copy the passage of the component beside it.
-                if (ruolo == 2 &&
-                    (tipo == TipoCamera6 || (tipo == TipoRecuperatoreRotativo && applicazione != 3) ||
-                     applicazione == 6)) {
-                    CBaseSect* vicino = GetSezioneSuccessiva(1, true);
-                    if (tipo == TipoCamera6 && IsUltimaSezione()) {
-                        vicino = GetSezionePrecedente(1, false);
-                        if (vicino && (vicino->GetLunghezza() <= 0 || COffer::IsGiunzione(vicino)))
-                            vicino = GetSezionePrecedente(2, false);
-                    }
-                    if (!vicino) vicino = this;
-                    double lb = 0, la = 0;
-                    vicino->GetDimensioniFiltro(lb, la);
-                    const int tv = vicino->GetTipo();
-                    const bool componente = COffer::IsBatteria(vicino, 1) || COffer::IsFiltro(vicino) ||
-                                            tv == SezFiltroAssoluto || COffer::IsUmidificatore(vicino) ||
-                                            tv == TipoSilenziatore;
-                    if (lb * la > 0 &&
-                        (larghezzaForzata > -1 || tipo == TipoRecuperatoreRotativo || componente)) {
-                        h = std::min(tondo(la / passo) * passo, 2400.0) + 10;
-                        b = tondo(lb / passo) * passo;
-                        if (limitata && par.MargineMinimo > W - b)
-                            b = tondo((b - (par.MargineMinimo - (W - b))) / passo) * passo;
-                        // The copy is split by the plain maximum width, whatever the velocity.
-                        const double maxCopia = par.LarghezzaMassima();
-                        if (b > maxCopia) {
-                            int m = n;
-                            while (m < MaxSerrande && b / m > maxCopia)
-                                ++m;
-                            if (b / m > maxCopia) break;
-                            n = m;
-                            b = tondo((b / n) / passo) * passo;
-                        }
-                        trovato = b > 0;
-                        break;
-                    }
-                }
-                const double quota = area / n;
-                const double U = dimx0 / n;
-                bool candidato = false;
-                for (int k = 1; k <= MaxPassiAltezza; ++k) {
-                    h = 100.0 * k + 10;
-                    if (h > altezzaMax) break;
-                    b = tondo(quota / h / passo) * passo;
-                    if (b / h > rapporto) continue;
-                    if (!limitata && W > 0 && b > W) continue;
-                    if (limitata && W - b < par.MargineMinimo) continue;
-                    if (k != 15 && !(b == U || (b < U - 100 && U <= Wmax) || (b < U - 160 && U > Wmax)))
-                        continue;
-                    candidato = true;
-                    break;
-                }
-                // No height fits the slot, or the damper is too wide: one damper more.
-                if (!candidato || b > larghezzaMax) continue;
-                trovato = true;
-                break;
-            }
-            if (!trovato) {
-                qWarning("Damper sizing: no damper size fits flow %g in a width of %d", flusso, W);
-                return false;
-            }
-        }
-        r.testo = QString::asprintf("%dx%d", int(b), int(h));
-    } else {
-        AdattaGeometria(r.B, r.H, mantieniMisure != 0);
+        h = std::min(tondo(area / b / passo) * passo, 2400.0) + 10;
     }
+    return true;
+}
 
-    // The slots.
-    if (n <= 0) {
-        target->Serranda = r;
+// The other roles: one damper more until the sizes fit, or the copy of the
+// neighbouring component's passage.
+bool SerrandeApertura::misuraAltriRuoli(double area) {
+    bool trovato = false;
+    for (n = 1; n <= MaxSerrande; ++n) {
+        const Copia copia = copiaComponente(n);
+        if (copia == Copia::TroppoLarga) break;
+        if (copia == Copia::Presa) {
+            trovato = b > 0;
+            break;
+        }
+        // No height fits the slot, or the damper is too wide: one damper more.
+        if (!candidato(n, area) || b > larghezzaMax) continue;
+        trovato = true;
+        break;
+    }
+    if (!trovato) qWarning("Damper sizing: no damper size fits flow %g in a width of %d", flusso, W);
+    return trovato;
+}
+
+// The damper may copy the passage of the component beside it (n dampers so
+// far; the copy may need more).
+SerrandeApertura::Copia SerrandeApertura::copiaComponente(int& count) {
+    if (!(ruolo == 2 && (tipo == SezCameraMiscela || (tipo == SezRecuperatoreRotativo && applicazione != 3) ||
+                         applicazione == 6)))
+        return Copia::Nessuna;
+    CBaseSect* vicino = self.GetSezioneSuccessiva(1, true);
+    if (tipo == SezCameraMiscela && self.IsUltimaSezione()) {
+        vicino = self.GetSezionePrecedente(1, false);
+        if (vicino && (vicino->GetLunghezza() <= 0 || COffer::IsGiunzione(vicino)))
+            vicino = self.GetSezionePrecedente(2, false);
+    }
+    if (!vicino) vicino = &self;
+    double lb = 0, la = 0;
+    vicino->GetDimensioniFiltro(lb, la);
+    const int tv = vicino->GetTipo();
+    const bool componente = COffer::IsBatteria(vicino, 1) || COffer::IsFiltro(vicino) ||
+                            tv == SezFiltroAssoluto || COffer::IsUmidificatore(vicino) ||
+                            tv == SezSilenziatore;
+    if (!(lb * la > 0 && (larghezzaForzata > -1 || tipo == SezRecuperatoreRotativo || componente)))
+        return Copia::Nessuna;
+    h = std::min(tondo(la / passo) * passo, 2400.0) + 10;
+    b = tondo(lb / passo) * passo;
+    if (limitata && par.MargineMinimo > W - b) b = tondo((b - (par.MargineMinimo - (W - b))) / passo) * passo;
+    // The copy is split by the plain maximum width, whatever the velocity.
+    const double maxCopia = par.LarghezzaMassima();
+    if (b > maxCopia) {
+        int m = count;
+        while (m < MaxSerrande && b / m > maxCopia)
+            ++m;
+        if (b / m > maxCopia) return Copia::TroppoLarga;
+        count = m;
+        b = tondo((b / count) / passo) * passo;
+    }
+    return Copia::Presa;
+}
+
+// The lowest height whose width fits the ratio, the available width and
+// the slot share for a count of dampers; false when none does.
+bool SerrandeApertura::candidato(int count, double area) {
+    // A damper is no taller than its slot (2410 without one).
+    const double altezzaMax = dimy0 > 0 ? dimy0 : 2410;
+    const double quota = area / count;
+    const double U = dimx0 / count;
+    for (int k = 1; k <= MaxPassiAltezza; ++k) {
+        h = 100.0 * k + 10;
+        if (h > altezzaMax) break;
+        b = tondo(quota / h / passo) * passo;
+        if (b / h > rapporto) continue;
+        if (!limitata && W > 0 && b > W) continue;
+        if (limitata && W - b < par.MargineMinimo) continue;
+        if (k != 15 && !(b == U || (b < U - 100 && U <= Wmax) || (b < U - 160 && U > Wmax))) continue;
         return true;
+    }
+    return false;
+}
+
+// The slots, and the sizes stored in the target's record.
+void SerrandeApertura::fessure() {
+    if (n <= 0) {
+        target.Serranda = r;
+        return;
     }
     const double slotX = int(dimx0 / n - P * (n - 1) / 2);
     r.DIMX.assign(size_t(n), slotX);
@@ -475,9 +562,19 @@ bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int a
         r.flusso = flusso;
         r.testo = r.FormatDimensioni();
     }
-    target->Serranda = r;
-    target->SerrandaVicina = vicina;
-    return true;
+    target.Serranda = r;
+    target.SerrandaVicina = vicina;
+}
+
+} // namespace
+
+bool CBaseSect::CalcSerrande(CBaseSect* target, int optionId, int valueId, int applicazione, double flusso,
+                             bool soloPosiziona, bool bassaVelocita, int mantieniMisure,
+                             double larghezzaForzata) {
+    if (!target || !Offerta) return false;
+    SerrandeApertura s(*this, *target, optionId, valueId, applicazione, flusso, bassaVelocita, mantieniMisure,
+                       larghezzaForzata);
+    return soloPosiziona ? s.Posiziona() : s.Dimensiona();
 }
 
 } // namespace zan
@@ -606,9 +703,8 @@ bool CBaseSect::AddOmegaSerranda(infoPannelliSezione* modulo, int lato, const in
     const bool tetto = indiceParete == 4;
     if (tetto) x += modulo->InizioSezione;
     double y0 = r.DIMY[0];
-    if (GetTipo() == TipoRecuperatorePiastre && Offerta->Verticale && indiceParete != 4 &&
-        indiceParete != 5 && GetLunghezza() < 2400 &&
-        Offerta->GetAltezza(Offerta->GetPosDivisione()) >= GetAltezza())
+    if (GetTipo() == SezRecuperatoreStatico && Offerta->Verticale && indiceParete != 4 && indiceParete != 5 &&
+        GetLunghezza() < 2400 && Offerta->GetAltezza(Offerta->GetPosDivisione()) >= GetAltezza())
         y0 += lato == 3 ? -P : P;
     if (r.tipo == 1) return true;
     const double a = r.DIMX[0], c = r.DIMY[0];

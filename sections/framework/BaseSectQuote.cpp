@@ -65,6 +65,282 @@ bool aggiungi(infoPannelliSezione* module, const std::vector<infoOggettiCad>& re
     return true;
 }
 
+// The end-face dimension of a damper opening (one kind-5 record and the
+// vertical copies of the plan): what the drawing section, the damper
+// section S and the unit give, read once, and the record being built.
+class QuotaTestata {
+public:
+    QuotaTestata(CBaseSect& self, double x, double y, int mode, CBaseSect& S, bool offsetRiga,
+                 infoPannelliSezione& module, bool pareti, bool modric3)
+        : self(self), S(S), R(S.Serranda), u(*self.Offerta), module(module), x(x), y(y), mode(mode),
+          offsetRiga(offsetRiga), pareti(pareti), modric3(modric3), P(self.Posizione), t(self.IdSezione),
+          pr(u.GetProfiloSerie(-1)), D(u.DampDepth), Fa(u.TolleranzaFaccia), K(self.TolleranzaTelaio),
+          G(COffer::OffsetRigaProduzione()), Rs(u.PosRipresa), verticale(u.Verticale), limitata(R.limitata),
+          fine(self.IsUltimaSezione()),
+          mid(!S.IsPrimaSezione() && !S.IsUltimaSezione() && !(verticale && P == Rs + 1)),
+          righe(offsetRiga && u.AltezzaFissaDisegno != 1), vano(offsetVano(u)),
+          basamento(self.GetTipoBasamento() != 0), a(self.GetLunghezzaAccessori(&S, true)) {
+        // The near placement of S's damper.
+        const int ts = S.IdSezione;
+        if (ts == SezCameraMiscela || (ts == SezCameraMiscela2 && &S == &self))
+            vicina = vicina21 = opzione(&S, 21, 52) || S.SerrandaVicina;
+        else if (ts == SezCameraMiscela3 || ts == SezCameraMiscela2)
+            vicina = opzione(&S, 37, 535);
+        else if (ts == SezRecuperatoreStatico || ts == SezRecuperatoreRotativo)
+            vicina = opzione(&S, 197, 541);
+        giunto = vicina21 && opzione(&S, 23, 55);
+        accanto = u.Sovrapposta && u.PosSovrapposta != -1 && u.PosSovrapposta < P;
+    }
+
+    void Aggiungi() {
+        s = quota(5, mode == 1 ? 1 : 4, short(P), 1, verticale && P == 1 ? kLayerInt : kLayerQuote);
+        s.Y1 = y;
+        s.X2 = self.GetProfiloUnita();
+        const bool ultimaSopra =
+            (self.Sopra || self.OnTop) && P == u.GetUltimaPosSopra() && Rs != -1 && P > Rs + 1;
+        const bool ultimaUnita = P == u.GetNumSezioni() && P > 1 && !accanto;
+        if (S.CameraMiscela || ultimaSopra || ultimaUnita)
+            facciaFine();
+        else
+            facciaInizio();
+        if (mode == 1)
+            prospetto();
+        else
+            pianta();
+        // 5. The record, after its copies.
+        s.Y2 += self.GetQuotaQuote();
+        out.push_back(s);
+        aggiungi(&module, out, P);
+    }
+
+private:
+    void facciaFine();
+    void facciaInizio();
+    void prospetto();
+    double altezzaMiscelaSopra(double par) const;
+    void pianta();
+    void secondaSerranda(double W, double w, double v, bool conV);
+    void lungoLarghezza(double par, double w, double v, bool conV);
+    // A vertical copy of the record, from da to a2, in the plan.
+    void copia(double da, double a2) {
+        infoOggettiCad q = quotaVerticale(s.X1, da, a2, 4, short(P), s.attributo);
+        self.AdattaQuote(q);
+        out.push_back(q);
+    }
+
+    CBaseSect& self;
+    CBaseSect& S;
+    const infoSerranda& R;
+    COffer& u;
+    infoPannelliSezione& module;
+    const double x, y;
+    const int mode;
+    const bool offsetRiga, pareti, modric3;
+    const int P, t;
+    const double pr, D, Fa, K, G;
+    const int Rs;
+    const bool verticale, limitata, fine;
+    // S inside its deck run, unless this section stands at the return split of a stacked unit.
+    const bool mid;
+    const bool righe;
+    const double vano;
+    const bool basamento;
+    const double a;
+    bool vicina21 = false, vicina = false, giunto = false, accanto = false;
+
+    infoOggettiCad s;
+    std::vector<infoOggettiCad> out;
+};
+
+// 1. The end face.
+void QuotaTestata::facciaFine() {
+    s.attributo = 2;
+    s.X1 = R.apertura[0] + Fa + (S.CameraMiscela && !vicina ? D : 0);
+    if (!S.CameraMiscela) {
+        if (vicina && a > 0 && !limitata) s.X1 -= D;
+        if (limitata && !vicina) s.X1 += u.GetProfiloSerieUnita() + D;
+    }
+    s.X1 += a;
+}
+
+// 2. The start face.
+void QuotaTestata::facciaInizio() {
+    s.X1 = x - D - Fa;
+    if (accanto) s.X1 = x - D - 2 * Fa - self.InizioNelModulo - self.GetLunghezza();
+    if (limitata || vicina) s.X1 += D;
+    const double giuntoLen = GetConfigNumber(QStringLiteral("LENGIUNTO"));
+    if (giunto) s.X1 += fine ? giuntoLen + pr : -giuntoLen;
+    if (!fine && mid) s.X1 += Fa / 2;
+    const bool ric3 = modric3 && GetConfigNumber(QStringLiteral("MODRIC3SERRORIZ")) == 1;
+    if (ric3) s.X1 = x + D;
+    const bool primaPrimaDivisione =
+        (P == u.GetPrimaPosSopra() || P == u.GetPrimaPosSotto()) && (Rs == -1 || P - 1 <= Rs);
+    if ((P == 1 && !verticale) || t == SezRecuperatoreStatico || primaPrimaDivisione ||
+        (verticale && P == Rs + 1) || (verticale && (P == 1 || fine)))
+        s.X1 -= a;
+    s.attributo = ric3 || (fine && giunto) ? 2 : 1;
+}
+
+// 3. The elevation: the opening across the height.
+void QuotaTestata::prospetto() {
+    const bool altezzaModulo = module.AltezzaModulo > 0;
+    double par = altezzaModulo && u.AltezzaFissaDisegno != 1
+                     ? module.AltezzaModulo
+                     : u.GetAltezzaDouble(S.Posizione) + u.GetSpessoreParetiDefault();
+    if (altezzaModulo && par <= y) par += y;
+    if (!altezzaModulo) {
+        const bool recuperatore = t == SezRecuperatoreStatico || t == SezRecuperatoreRotativo;
+        if ((recuperatore && module.OnTopModulo == 0 && par <= y) ||
+            (t == SezCameraMiscela3 && module.OnTopModulo == 0 && verticale && &S == &self))
+            par = self.GetAltezza();
+        if (t == SezRecuperatoreRotativo && u.RipresaAffiancata && par <= y)
+            par += u.GetAltezzaConPareti(99) + u.TolleranzaAltezza;
+    }
+    s.Y2 = y + R.H;
+    if (t == SezCameraMiscela3) {
+        if (verticale && &S != &self && basamento) par = s.Y2;
+        if (pareti && !verticale) par -= pr;
+    } else if (pareti) {
+        par -= pr;
+    }
+    s.parametro = altezzaMiscelaSopra(par);
+}
+
+// An upper-deck mixing box that is the only upper section before the split,
+// or the first of two, over a split section with a base frame: a height not
+// above y is the unit's stored split height.
+double QuotaTestata::altezzaMiscelaSopra(double par) const {
+    if (t != SezCameraMiscela || !(self.Sopra || self.OnTop) ||
+        !(opzione(&self, 26, 63) || opzione(&self, 26, 999999)))
+        return par;
+    int sopraPrima = 0, indice = 0;
+    for (int i = 0; i <= Rs && i < u.GetNumSezioni(); ++i)
+        if (CBaseSect* c = u.GetSezione(i); c && (c->Sopra || c->OnTop)) {
+            ++sopraPrima;
+            if (c == &self) indice = sopraPrima;
+        }
+    CBaseSect* divisione = Rs >= 0 ? u.GetSezione(Rs) : nullptr;
+    if ((sopraPrima == 1 || (sopraPrima == 2 && indice == 1)) && divisione &&
+        divisione->GetTipoBasamento() != 0 && par <= y)
+        return u.AltezzaDivisioneMemorizzata;
+    return par;
+}
+
+// 4. The plan: the opening across the width.
+void QuotaTestata::pianta() {
+    const double w = pareti ? pr : 0;
+    const double W =
+        module.BaseModulo > 0 && u.AltezzaFissaDisegno == 0 ? module.BaseModulo : u.GetBaseEsterna(P);
+    double par = W + 2 * pr - w;
+    if (u.RipresaAffiancata && P == Rs + 1 && module.BaseModulo > 0 &&
+        (module.Rialzato || module.RialzatoSopra) && basamento)
+        par = 2 * pr + module.BaseModulo / 2 - w;
+    double v = 0;
+    const bool conV = self.GetQuotaSupporto(v);
+    if (R.NSERR == 2) secondaSerranda(W, w, v, conV);
+    lungoLarghezza(par, w, v, conV);
+    if (s.Y2 > par + w && !u.RipresaAffiancata && R.NSERR == 1) {
+        par += G;
+        s.X2 += G;
+    }
+    if (righe) {
+        double d = 0;
+        if (u.RipresaAffiancata && basamento)
+            d = u.GetBaseEsterna(99) + 2 * pr;
+        else if (basamento || (t == SezCameraMiscela && (self.Sopra || self.OnTop) && opzione(&self, 26, 63)))
+            d = G;
+        d += vano;
+        s.Y1 += d;
+        s.Y2 += d;
+        par += d;
+        s.X2 += d;
+    }
+    s.parametro = par;
+}
+
+// The two copies that locate the second of two dampers.
+void QuotaTestata::secondaSerranda(double W, double w, double v, bool conV) {
+    double q = W + 2 * pr - R.POSX[0] - R.B - pr;
+    double gap = 0;
+    if (limitata) {
+        if (R.TIPOX == 4) {
+            q -= K / 2;
+            gap = K;
+        } else if (R.TIPOX == 6) {
+            q -= K;
+            gap = K;
+            if (conV) {
+                q -= v;
+                gap += v;
+            }
+        } else if (R.TIPOX == 5) {
+            q -= K / 2;
+            if (conV) q += v;
+            gap = K;
+        }
+    }
+    copia(q, q + R.B + gap);
+    copia(q + R.B + gap, W + 2 * pr - w);
+}
+
+// The record's Ys across the width by the damper's placement code, with
+// the copies of a limited damper (v: what the support answered, conV).
+void QuotaTestata::lungoLarghezza(double par, double w, double v, bool conV) {
+    const int k2 = int(K / 2);
+    switch (R.TIPOX) {
+    case 6:
+        s.Y2 = par - pr + w;
+        s.Y1 = s.Y2 - R.B;
+        if (limitata) {
+            s.Y1 -= k2;
+            if (R.NSERR != 2) {
+                s.Y1 -= v;
+                s.Y2 -= v;
+            }
+            if (mid) {
+                s.Y2 -= k2;
+                s.Y1 += k2;
+            }
+            const double sposta = righe ? G + vano : 0;
+            copia(pr + sposta, s.Y1 - (mid ? 0 : pr) + sposta);
+            if (mid) copia(s.Y2, par - pr);
+        }
+        break;
+    case 5:
+        if (limitata) {
+            s.Y1 = pr;
+            s.Y2 = R.B + pr + K + (conV ? v : 0);
+            if (mid) {
+                s.Y2 -= k2;
+                s.Y1 += k2;
+            }
+            copia(s.Y2 + (mid ? 0 : pr), par - pr);
+            if (mid) copia(pr, s.Y1);
+        } else {
+            s.Y1 = pr;
+            s.Y2 = R.B + pr;
+        }
+        break;
+    case 7:
+        s.Y2 = self.GetBaseOmega() + pr - R.POSX[0];
+        s.Y1 = s.Y2 - R.B;
+        break;
+    default:
+        if (u.RipresaAffiancata && offsetRiga) {
+            s.Y2 = self.GetBaseOmega() + pr - R.POSX[0];
+            s.Y1 = s.Y2 - R.B;
+        } else {
+            s.Y1 = R.POSX[0] + pr;
+            s.Y2 = s.Y1 + R.B;
+        }
+        break;
+    }
+    if (limitata && R.TIPOX == 4) {
+        s.Y2 += K / 2;
+        s.Y1 -= K / 2;
+    }
+}
+
 } // namespace
 
 double CBaseSect::GetLunghezzaAccessori(CBaseSect* S, bool /*limite*/) const {
@@ -120,225 +396,11 @@ void CBaseSect::BuildQuoteEsecutive(double x, double, double y, double, int mode
                                     CBaseSect* S, bool offsetRiga, infoPannelliSezione* module, bool pareti,
                                     bool modric3) {
     if (!Offerta || !module || !S) return;
-    const infoSerranda& R = S->Serranda;
-    if (mode != 1 && R.POSX.empty()) {
+    if (mode != 1 && S->Serranda.POSX.empty()) {
         qWarning("Dimensions of section %d: the damper has no position, nothing drawn", Posizione);
         return;
     }
-    COffer& u = *Offerta;
-    const int P = Posizione;
-    const int t = IdSezione;
-    const double pr = u.GetProfiloSerie(-1);
-    const double D = u.DampDepth;
-    const double Fa = u.TolleranzaFaccia;
-    const double K = TolleranzaTelaio;
-    const double G = COffer::OffsetRigaProduzione();
-    const int Rs = u.PosRipresa;
-    const bool verticale = u.Verticale;
-    const bool limitata = R.limitata;
-    const bool fine = IsUltimaSezione();
-    // S inside its deck run, unless this section stands at the return split of a stacked unit.
-    const bool mid = !S->IsPrimaSezione() && !S->IsUltimaSezione() && !(verticale && P == Rs + 1);
-    const bool righe = offsetRiga && u.AltezzaFissaDisegno != 1;
-    const double vano = offsetVano(u);
-    const bool basamento = GetTipoBasamento() != 0;
-    const double a = GetLunghezzaAccessori(S, true);
-    // The near placement of S's damper.
-    const int ts = S->IdSezione;
-    bool vicina21 = false, vicina = false;
-    if (ts == SezCameraMiscela || (ts == SezCameraMiscela2 && S == this))
-        vicina = vicina21 = opzione(S, 21, 52) || S->SerrandaVicina;
-    else if (ts == SezCameraMiscela3 || ts == SezCameraMiscela2)
-        vicina = opzione(S, 37, 535);
-    else if (ts == SezRecuperatoreStatico || ts == SezRecuperatoreRotativo)
-        vicina = opzione(S, 197, 541);
-    const bool giunto = vicina21 && opzione(S, 23, 55);
-    const bool accanto = u.Sovrapposta && u.PosSovrapposta != -1 && u.PosSovrapposta < P;
-
-    infoOggettiCad s =
-        quota(5, mode == 1 ? 1 : 4, short(P), 1, verticale && P == 1 ? kLayerInt : kLayerQuote);
-    s.Y1 = y;
-    s.X2 = GetProfiloUnita();
-    const bool ultimaSopra = (Sopra || OnTop) && P == u.GetUltimaPosSopra() && Rs != -1 && P > Rs + 1;
-    const bool ultimaUnita = P == u.GetNumSezioni() && P > 1 && !accanto;
-    if (S->CameraMiscela || ultimaSopra || ultimaUnita) {
-        // 1. The end face.
-        s.attributo = 2;
-        s.X1 = R.apertura[0] + Fa + (S->CameraMiscela && !vicina ? D : 0);
-        if (!S->CameraMiscela) {
-            if (vicina && a > 0 && !limitata) s.X1 -= D;
-            if (limitata && !vicina) s.X1 += u.GetProfiloSerieUnita() + D;
-        }
-        s.X1 += a;
-    } else {
-        // 2. The start face.
-        s.X1 = x - D - Fa;
-        if (accanto) s.X1 = x - D - 2 * Fa - InizioNelModulo - GetLunghezza();
-        if (limitata || vicina) s.X1 += D;
-        const double giuntoLen = GetConfigNumber(QStringLiteral("LENGIUNTO"));
-        if (giunto) s.X1 += fine ? giuntoLen + pr : -giuntoLen;
-        if (!fine && mid) s.X1 += Fa / 2;
-        const bool ric3 = modric3 && GetConfigNumber(QStringLiteral("MODRIC3SERRORIZ")) == 1;
-        if (ric3) s.X1 = x + D;
-        const bool primaPrimaDivisione =
-            (P == u.GetPrimaPosSopra() || P == u.GetPrimaPosSotto()) && (Rs == -1 || P - 1 <= Rs);
-        if ((P == 1 && !verticale) || t == SezRecuperatoreStatico || primaPrimaDivisione ||
-            (verticale && P == Rs + 1) || (verticale && (P == 1 || fine)))
-            s.X1 -= a;
-        s.attributo = ric3 || (fine && giunto) ? 2 : 1;
-    }
-
-    std::vector<infoOggettiCad> out;
-    auto copia = [&](double da, double a2) {
-        infoOggettiCad q = quotaVerticale(s.X1, da, a2, 4, short(P), s.attributo);
-        AdattaQuote(q);
-        out.push_back(q);
-    };
-    if (mode == 1) {
-        // 3. The elevation: the opening across the height.
-        const bool altezzaModulo = module->AltezzaModulo > 0;
-        double par = altezzaModulo && u.AltezzaFissaDisegno != 1
-                         ? module->AltezzaModulo
-                         : u.GetAltezzaDouble(S->Posizione) + u.GetSpessoreParetiDefault();
-        if (altezzaModulo && par <= y) par += y;
-        if (!altezzaModulo) {
-            const bool recuperatore = t == SezRecuperatoreStatico || t == SezRecuperatoreRotativo;
-            if ((recuperatore && module->OnTopModulo == 0 && par <= y) ||
-                (t == SezCameraMiscela3 && module->OnTopModulo == 0 && verticale && S == this))
-                par = GetAltezza();
-            if (t == SezRecuperatoreRotativo && u.RipresaAffiancata && par <= y)
-                par += u.GetAltezzaConPareti(99) + u.TolleranzaAltezza;
-        }
-        s.Y2 = y + R.H;
-        if (t == SezCameraMiscela3) {
-            if (verticale && S != this && basamento) par = s.Y2;
-            if (pareti && !verticale) par -= pr;
-        } else if (pareti) {
-            par -= pr;
-        }
-        if (t == SezCameraMiscela && (Sopra || OnTop) &&
-            (opzione(this, 26, 63) || opzione(this, 26, 999999))) {
-            int sopraPrima = 0, indice = 0;
-            for (int i = 0; i <= Rs && i < u.GetNumSezioni(); ++i)
-                if (CBaseSect* c = u.GetSezione(i); c && (c->Sopra || c->OnTop)) {
-                    ++sopraPrima;
-                    if (c == this) indice = sopraPrima;
-                }
-            CBaseSect* divisione = Rs >= 0 ? u.GetSezione(Rs) : nullptr;
-            if ((sopraPrima == 1 || (sopraPrima == 2 && indice == 1)) && divisione &&
-                divisione->GetTipoBasamento() != 0 && par <= y)
-                par = u.AltezzaDivisioneMemorizzata;
-        }
-        s.parametro = par;
-    } else {
-        // 4. The plan: the opening across the width.
-        const double w = pareti ? pr : 0;
-        const double W =
-            module->BaseModulo > 0 && u.AltezzaFissaDisegno == 0 ? module->BaseModulo : u.GetBaseEsterna(P);
-        double par = W + 2 * pr - w;
-        if (u.RipresaAffiancata && P == Rs + 1 && module->BaseModulo > 0 &&
-            (module->Rialzato || module->RialzatoSopra) && basamento)
-            par = 2 * pr + module->BaseModulo / 2 - w;
-        double v = 0;
-        const bool conV = GetQuotaSupporto(v);
-        if (R.NSERR == 2) {
-            double q = W + 2 * pr - R.POSX[0] - R.B - pr;
-            double gap = 0;
-            if (limitata) {
-                if (R.TIPOX == 4) {
-                    q -= K / 2;
-                    gap = K;
-                } else if (R.TIPOX == 6) {
-                    q -= K;
-                    gap = K;
-                    if (conV) {
-                        q -= v;
-                        gap += v;
-                    }
-                } else if (R.TIPOX == 5) {
-                    q -= K / 2;
-                    if (conV) q += v;
-                    gap = K;
-                }
-            }
-            copia(q, q + R.B + gap);
-            copia(q + R.B + gap, W + 2 * pr - w);
-        }
-        const int k2 = int(K / 2);
-        switch (R.TIPOX) {
-        case 6:
-            s.Y2 = par - pr + w;
-            s.Y1 = s.Y2 - R.B;
-            if (limitata) {
-                s.Y1 -= k2;
-                if (R.NSERR != 2) {
-                    s.Y1 -= v;
-                    s.Y2 -= v;
-                }
-                if (mid) {
-                    s.Y2 -= k2;
-                    s.Y1 += k2;
-                }
-                const double sposta = righe ? G + vano : 0;
-                copia(pr + sposta, s.Y1 - (mid ? 0 : pr) + sposta);
-                if (mid) copia(s.Y2, par - pr);
-            }
-            break;
-        case 5:
-            if (limitata) {
-                s.Y1 = pr;
-                s.Y2 = R.B + pr + K + (conV ? v : 0);
-                if (mid) {
-                    s.Y2 -= k2;
-                    s.Y1 += k2;
-                }
-                copia(s.Y2 + (mid ? 0 : pr), par - pr);
-                if (mid) copia(pr, s.Y1);
-            } else {
-                s.Y1 = pr;
-                s.Y2 = R.B + pr;
-            }
-            break;
-        case 7:
-            s.Y2 = GetBaseOmega() + pr - R.POSX[0];
-            s.Y1 = s.Y2 - R.B;
-            break;
-        default:
-            if (u.RipresaAffiancata && offsetRiga) {
-                s.Y2 = GetBaseOmega() + pr - R.POSX[0];
-                s.Y1 = s.Y2 - R.B;
-            } else {
-                s.Y1 = R.POSX[0] + pr;
-                s.Y2 = s.Y1 + R.B;
-            }
-            break;
-        }
-        if (limitata && R.TIPOX == 4) {
-            s.Y2 += K / 2;
-            s.Y1 -= K / 2;
-        }
-        if (s.Y2 > par + w && !u.RipresaAffiancata && R.NSERR == 1) {
-            par += G;
-            s.X2 += G;
-        }
-        if (righe) {
-            double d = 0;
-            if (u.RipresaAffiancata && basamento)
-                d = u.GetBaseEsterna(99) + 2 * pr;
-            else if (basamento || (t == SezCameraMiscela && (Sopra || OnTop) && opzione(this, 26, 63)))
-                d = G;
-            d += vano;
-            s.Y1 += d;
-            s.Y2 += d;
-            par += d;
-            s.X2 += d;
-        }
-        s.parametro = par;
-    }
-    // 5. The record, after its copies.
-    s.Y2 += GetQuotaQuote();
-    out.push_back(s);
-    aggiungi(module, out, P);
+    QuotaTestata(*this, x, y, mode, *S, offsetRiga, *module, pareti, modric3).Aggiungi();
 }
 
 void CBaseSect::BuildQuoteEsecutive2(double x1, double x2, double, double, int mode, double, double,

@@ -7,11 +7,13 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 #include "sections/framework/ViewServices.h"
 
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 namespace zan {
 
@@ -27,66 +29,127 @@ bool flagVerticale(const CBaseSect* S) {
 int tipoDi(const CBaseSect* S) {
     return S ? S->IdSezione : -1;
 }
-
-void e1() {
-    SendMessage(msg::RefreshUnitView);
-}
-void e2() {
-    SendMessage(msg::RefreshUnitView);
-    SendMessage(msg::GridValueChanged);
-}
-void e3() {
-    SendMessage(msg::GridValueChanged);
-}
 } // namespace
 
 bool IsGruppoCamera8(const CBaseSect* S) {
-    if (tipoDi(S) != 8) return false;
+    if (tipoDi(S) != SezCameraMiscela3) return false;
     const IServiziVista& s = ServiziVista(S);
-    return s.GetSecondaSottosezione() || tipoDi(s.GetCameraMadre()) == 8;
+    return s.GetSecondaSottosezione() || tipoDi(s.GetCameraMadre()) == SezCameraMiscela3;
 }
 
-EsitoRegoleCamera RegoleCameraMiscela(CBaseSect* S, IGrigliaPagina& griglia, int row, CHintObserver* vista,
-                                      const std::function<void(int)>& dopoGruppo) {
-    if (!S) return {};
-    const RigaAccessorio r = LeggiRiga(griglia, row);
-    const int V = r.valore, O = r.accessorio, T = S->IdSezione;
-    const IServiziVista& srv = ServiziVista(S);
-    CBaseSect* F = srv.GetPrimaSottosezione();
-    CBaseSect* P = srv.GetCameraMadre();
-    const bool seconda = srv.GetSecondaSottosezione() != nullptr;
-    const bool verticale = flagVerticale(S);
-    const bool gruppo8 = IsGruppoCamera8(S);
-    auto opt = [S](int x) { return S->GetValoreAccessorio(x); };
-    auto set = [&griglia](int o, int v) { griglia.SetValoreAccessorio(o, v); };
-    auto dopo = [&dopoGruppo](int g) {
-        if (dopoGruppo) dopoGruppo(g);
-    };
-    auto fine = [&dopo](int g, int e) {
-        dopo(g);
-        return EsitoRegoleCamera{g, e};
-    };
-    auto e0 = [&]() {
+namespace {
+
+// One run of the option table of a mixing-box page after a row changed: the
+// page's section S of type T, the changed option O with its new value V and
+// the linked boxes. Each group answers its ending (0 to 3 for E0 to E3)
+// when it stops the run.
+class RegoleCamera {
+public:
+    RegoleCamera(CBaseSect* S, IGrigliaPagina& griglia, const RigaAccessorio& r, CHintObserver* vista)
+        : S(S), griglia(griglia), vista(vista), V(r.valore), O(r.accessorio), T(S->IdSezione),
+          srv(ServiziVista(S)), F(srv.GetPrimaSottosezione()), P(srv.GetCameraMadre()),
+          seconda(srv.GetSecondaSottosezione() != nullptr), verticale(flagVerticale(S)),
+          gruppo8(IsGruppoCamera8(S)) {}
+
+    using Fine = std::optional<int>;
+
+    // The groups, numbered 0 to 16 in the order they run.
+    Fine prezzo();
+    Fine camera7Opzione26();
+    Fine camera8DiCamera7();
+    Fine camera6Opzione41();
+    Fine gruppo8Verticale();
+    Fine gruppo8Linea2();
+    Fine gruppo8Valore87();
+    Fine gruppo8Valore89();
+    Fine gruppo8Valore93();
+    Fine camera6Valore53();
+    Fine camera7Valori();
+    Fine apertura67();
+    Fine apertura8();
+    Fine ricircolo();
+    Fine valore329();
+    Fine camera6Valore9999();
+    Fine fine();
+
+private:
+    int opt(int x) const { return S->GetValoreAccessorio(x); }
+    void set(int o, int v) { griglia.SetValoreAccessorio(o, v); }
+    // The endings: E0 the picture, the views and the grid; E1 the unit view;
+    // E2 the unit view and the grid; E3 the grid.
+    int E0() {
         S->UpdateImmagine(O, V);
         if (srv.GetFlagRidisegno()) {
             updateHints().UpdateAllViews(vista, hint::SectionDataChanged);
             SendMessage(msg::RefreshUnitView);
         }
         SendMessage(msg::GridValueChanged);
-    };
+        return 0;
+    }
+    static int E1() {
+        SendMessage(msg::RefreshUnitView);
+        return 1;
+    }
+    static int E2() {
+        SendMessage(msg::RefreshUnitView);
+        SendMessage(msg::GridValueChanged);
+        return 2;
+    }
+    static int E3() {
+        SendMessage(msg::GridValueChanged);
+        return 3;
+    }
 
-    // 0
+    CBaseSect* const S;
+    IGrigliaPagina& griglia;
+    CHintObserver* const vista;
+    const int V, O, T;
+    const IServiziVista& srv;
+    CBaseSect* const F;
+    CBaseSect* const P;
+    const bool seconda, verticale, gruppo8;
+};
+
+using Gruppo = RegoleCamera::Fine (RegoleCamera::*)();
+constexpr Gruppo Gruppi[] = {
+    &RegoleCamera::prezzo,
+    &RegoleCamera::camera7Opzione26,
+    &RegoleCamera::camera8DiCamera7,
+    &RegoleCamera::camera6Opzione41,
+    &RegoleCamera::gruppo8Verticale,
+    &RegoleCamera::gruppo8Linea2,
+    &RegoleCamera::gruppo8Valore87,
+    &RegoleCamera::gruppo8Valore89,
+    &RegoleCamera::gruppo8Valore93,
+    &RegoleCamera::camera6Valore53,
+    &RegoleCamera::camera7Valori,
+    &RegoleCamera::apertura67,
+    &RegoleCamera::apertura8,
+    &RegoleCamera::ricircolo,
+    &RegoleCamera::valore329,
+    &RegoleCamera::camera6Valore9999,
+    &RegoleCamera::fine,
+};
+
+// 0. The unit's list price is reset.
+RegoleCamera::Fine RegoleCamera::prezzo() {
     if (S->Offerta) S->Offerta->ResetPrezzo();
-    dopo(0);
-    // 1
-    if (T == 7 && O == 26 && F) {
+    return std::nullopt;
+}
+
+// 1. A type-7 box's option 26 follows its first sub-section's option 41.
+RegoleCamera::Fine RegoleCamera::camera7Opzione26() {
+    if (T == SezCameraMiscela2 && O == 26 && F) {
         const int f41 = F->GetValoreAccessorio(41);
         if (f41 == 93 && V == 61) set(26, 63);
         if ((f41 == 94 || f41 == 474) && (V == 62 || V == 473)) set(26, 63);
     }
-    dopo(1);
-    // 2
-    if (T == 8 && O == 41 && tipoDi(P) == 7) {
+    return std::nullopt;
+}
+
+// 2. A type-8 sub-section's option 41 follows its type-7 parent's option 26.
+RegoleCamera::Fine RegoleCamera::camera8DiCamera7() {
+    if (T == SezCameraMiscela3 && O == 41 && tipoDi(P) == SezCameraMiscela2) {
         const int p26 = P->GetValoreAccessorio(26);
         if (p26 == 61 && V == 93)
             set(41, 229);
@@ -95,160 +158,186 @@ EsitoRegoleCamera RegoleCameraMiscela(CBaseSect* S, IGrigliaPagina& griglia, int
         else if (p26 == 63 && V == 229)
             set(41, 93);
     }
-    dopo(2);
-    // 3
-    if (T == 6 && O == 41 && P && !ServiziVista(P).GetSecondaSottosezione()) {
+    return std::nullopt;
+}
+
+// 3. A type-6 box's option 41 follows its parent's option 26 (a parent
+// without a second sub-section).
+RegoleCamera::Fine RegoleCamera::camera6Opzione41() {
+    if (T == SezCameraMiscela && O == 41 && P && !ServiziVista(P).GetSecondaSottosezione()) {
         const int p26 = P->GetValoreAccessorio(26);
         if (V == 93 && p26 == 61)
             set(41, 94);
         else if ((V == 94 || V == 474) && (p26 == 62 || p26 == 473))
             set(41, 93);
     }
-    dopo(3);
-    // 4
+    return std::nullopt;
+}
+
+// 4. The type-8 group's option 41 follows the vertical execution.
+RegoleCamera::Fine RegoleCamera::gruppo8Verticale() {
     if (gruppo8) {
         if (V == 229 && !verticale)
             set(41, 93);
         else if (V == 93 && verticale && P)
             set(41, 229);
     }
-    dopo(4);
-    // 5
+    return std::nullopt;
+}
+
+// 5. Product line 2: the same for a type-8 box with a second sub-section.
+RegoleCamera::Fine RegoleCamera::gruppo8Linea2() {
     if (GetLineaProdotto() == 2 && gruppo8 && V == 93 && verticale && seconda) set(41, 229);
-    dopo(5);
-    // 6
-    if (gruppo8 && V == 87) {
-        if (opt(39) == 89 || opt(36) == 83) set(38, 88);
-        if (!verticale && opt(41) == 93) set(38, 88);
-        e1();
-        return fine(6, 1);
-    }
-    dopo(6);
-    // 7
-    if (gruppo8 && V == 89) {
-        if (opt(38) == 87) set(39, 90);
-        e1();
-        return fine(7, 1);
-    }
-    dopo(7);
-    // 8
+    return std::nullopt;
+}
+
+// 6. The type-8 group, value 87.
+RegoleCamera::Fine RegoleCamera::gruppo8Valore87() {
+    if (!(gruppo8 && V == 87)) return std::nullopt;
+    if (opt(39) == 89 || opt(36) == 83) set(38, 88);
+    if (!verticale && opt(41) == 93) set(38, 88);
+    return E1();
+}
+
+// 7. The type-8 group, value 89.
+RegoleCamera::Fine RegoleCamera::gruppo8Valore89() {
+    if (!(gruppo8 && V == 89)) return std::nullopt;
+    if (opt(38) == 87) set(39, 90);
+    return E1();
+}
+
+// 8. The type-8 group, value 93.
+RegoleCamera::Fine RegoleCamera::gruppo8Valore93() {
     if (gruppo8 && V == 93) set(38, 88);
-    dopo(8);
-    // 9
-    if (T == 6 && V == 53) {
-        if (opt(26) == 61 || opt(23) == 55 || opt(20) == 49) set(22, 54);
-        e1();
-        return fine(9, 1);
+    return std::nullopt;
+}
+
+// 9. A type-6 box, value 53.
+RegoleCamera::Fine RegoleCamera::camera6Valore53() {
+    if (!(T == SezCameraMiscela && V == 53)) return std::nullopt;
+    if (opt(26) == 61 || opt(23) == 55 || opt(20) == 49) set(22, 54);
+    return E1();
+}
+
+// 10. A type-7 box, or a type-8 one under a type-7 parent: values 53, 87 and 9999.
+RegoleCamera::Fine RegoleCamera::camera7Valori() {
+    if (!(T == SezCameraMiscela2 || (T == SezCameraMiscela3 && tipoDi(P) == SezCameraMiscela2)))
+        return std::nullopt;
+    if (V == 53 || V == 87) {
+        const int m = T == SezCameraMiscela2 ? opt(26) : opt(41);
+        if (m == 61 || opt(23) == 55 || opt(20) == 49) set(22, 54);
+        if (m == 9998) set(22, 54);
+        if (m == 93 || opt(39) == 89 || opt(36) == 83) set(38, 88);
+        return E1();
     }
-    dopo(9);
-    // 10
-    if (T == 7 || (T == 8 && tipoDi(P) == 7)) {
-        if (V == 53 || V == 87) {
-            const int m = T == 7 ? opt(26) : opt(41);
-            if (m == 61 || opt(23) == 55 || opt(20) == 49) set(22, 54);
-            if (m == 9998) set(22, 54);
-            if (m == 93 || opt(39) == 89 || opt(36) == 83) set(38, 88);
-            e1();
-            return fine(10, 1);
-        }
-        if (V == 9999) set(26, 63);
+    if (V == 9999) set(26, 63);
+    return std::nullopt;
+}
+
+// 11. Types 6 and 7: the near opening (21 = 52) and option 24 go together.
+RegoleCamera::Fine RegoleCamera::apertura67() {
+    if (T != SezCameraMiscela && T != SezCameraMiscela2) return std::nullopt;
+    if (O == 21 && V == 52) {
+        if (T != SezCameraMiscela2 || opt(24) != 425) set(24, 425);
+        return E2();
     }
-    dopo(10);
-    // 11
-    if (T == 6 || T == 7) {
-        if (O == 21 && V == 52) {
-            if (T != 7 || opt(24) != 425) set(24, 425);
-            e2();
-            return fine(11, 2);
-        }
-        if (O == 21 && V != 52 && opt(24) == 425) {
-            set(24, 58);
-            e2();
-            return fine(11, 2);
-        }
-        if (O == 24 && V == 425 && opt(21) != 52) {
-            set(24, 58);
-            e2();
-            return fine(11, 2);
-        }
-        if (O == 24 && V != 425 && opt(21) == 52) {
-            set(24, 425);
-            e2();
-            return fine(11, 2);
-        }
+    if (O == 21 && V != 52 && opt(24) == 425) {
+        set(24, 58);
+        return E2();
     }
-    dopo(11);
-    // 12
-    if (T == 8) {
-        if (O == 37 && V == 535) {
-            set(125, 533);
-            e2();
-            return fine(12, 2);
-        }
-        if (O == 37 && V != 535 && opt(125) == 533) {
-            set(125, 327);
-            e2();
-            return fine(12, 2);
-        }
-        if (O == 125 && V == 533) {
-            if (opt(37) == 535) {
-                e0();
-                return fine(12, 0);
-            }
-            set(125, 327);
-            e2();
-            return fine(12, 2);
-        }
-        if (O == 125 && V != 533 && opt(37) == 535) {
-            set(125, 533);
-            e2();
-            return fine(12, 2);
-        }
+    if (O == 24 && V == 425 && opt(21) != 52) {
+        set(24, 58);
+        return E2();
     }
-    dopo(12);
-    // 13
-    if (T == 28) {
-        if (V == 538) {
-            set(43, 537);
-            e3();
-            return fine(13, 3);
-        }
-        if (V == 537) {
-            if (opt(126) == 536) {
-                set(126, 329);
-                e2();
-                return fine(13, 2);
-            }
-            e0();
-            return fine(13, 0);
-        }
-        if (V == 536) {
-            if (opt(43) == 537) {
-                set(126, 329);
-                e1();
-                return fine(13, 1);
-            }
-            e0();
-            return fine(13, 0);
-        }
+    if (O == 24 && V != 425 && opt(21) == 52) {
+        set(24, 425);
+        return E2();
     }
-    dopo(13);
-    // 14
-    if ((V == 329 || (V == 328 && T == 28)) && opt(43) == 538) {
-        set(126, 536);
-        e2();
-        return fine(14, 2);
+    return std::nullopt;
+}
+
+// 12. Type 8: the near opening (37 = 535) and option 125 go together.
+RegoleCamera::Fine RegoleCamera::apertura8() {
+    if (T != SezCameraMiscela3) return std::nullopt;
+    if (O == 37 && V == 535) {
+        set(125, 533);
+        return E2();
     }
-    dopo(14);
-    // 15
-    if (T == 6 && V == 9999) {
+    if (O == 37 && V != 535 && opt(125) == 533) {
+        set(125, 327);
+        return E2();
+    }
+    if (O == 125 && V == 533) {
+        if (opt(37) == 535) return E0();
+        set(125, 327);
+        return E2();
+    }
+    if (O == 125 && V != 533 && opt(37) == 535) {
+        set(125, 533);
+        return E2();
+    }
+    return std::nullopt;
+}
+
+// 13. The recirculation sub-box (type 28): its damper (43) and option 126.
+RegoleCamera::Fine RegoleCamera::ricircolo() {
+    if (T != SezCameraRicircolo) return std::nullopt;
+    if (V == 538) {
+        set(43, 537);
+        return E3();
+    }
+    if (V == 537) {
+        if (opt(126) == 536) {
+            set(126, 329);
+            return E2();
+        }
+        return E0();
+    }
+    if (V == 536) {
+        if (opt(43) == 537) {
+            set(126, 329);
+            return E1();
+        }
+        return E0();
+    }
+    return std::nullopt;
+}
+
+// 14. Value 329 (or 328 of a type-28 box) without the recirculation damper.
+RegoleCamera::Fine RegoleCamera::valore329() {
+    if (!((V == 329 || (V == 328 && T == SezCameraRicircolo)) && opt(43) == 538)) return std::nullopt;
+    set(126, 536);
+    return E2();
+}
+
+// 15. A type-6 box, value 9999.
+RegoleCamera::Fine RegoleCamera::camera6Valore9999() {
+    if (T == SezCameraMiscela && V == 9999) {
         set(22, 54);
         SendMessage(msg::RefreshUnitView);
     }
-    dopo(15);
-    // 16
-    e0();
-    return fine(16, 0);
+    return std::nullopt;
+}
+
+// 16. The run went through.
+RegoleCamera::Fine RegoleCamera::fine() {
+    return E0();
+}
+
+} // namespace
+
+EsitoRegoleCamera RegoleCameraMiscela(CBaseSect* S, IGrigliaPagina& griglia, int row, CHintObserver* vista,
+                                      const std::function<void(int)>& dopoGruppo) {
+    if (!S) return {};
+    RegoleCamera regole(S, griglia, LeggiRiga(griglia, row), vista);
+    int gruppo = 0;
+    for (const Gruppo g : Gruppi) {
+        const RegoleCamera::Fine e = (regole.*g)();
+        if (dopoGruppo) dopoGruppo(gruppo);
+        if (e) return {gruppo, *e};
+        ++gruppo;
+    }
+    return {};
 }
 
 // ---- Vertical execution -------------------------------------------------------------------
@@ -259,7 +348,7 @@ void EsecuzioneVerticale(CBaseSect* S, IGrigliaPagina& griglia, bool attiva, CBa
     // Through the parent box or the section: the flag is the unit's either way.
     CBaseSect* via = ServiziVista(S).GetCameraMadre() ? ServiziVista(S).GetCameraMadre() : S;
     if (via->Offerta) via->Offerta->EsecuzioneVerticale = attiva;
-    if (S->IdSezione == 8) {
+    if (S->IdSezione == SezCameraMiscela3) {
         const int da = attiva ? 93 : 229, a = attiva ? 229 : 93;
         if (S->GetValoreAccessorio(41) == da) griglia.SetValoreAccessorio(41, a);
         if (terza && terzaSezione && terzaSezione->GetValoreAccessorio(41) == da)
@@ -270,14 +359,15 @@ void EsecuzioneVerticale(CBaseSect* S, IGrigliaPagina& griglia, bool attiva, CBa
 }
 
 bool MostraEsecuzioneVerticale(const CBaseSect* S) {
-    return tipoDi(S) == 8 && !ServiziVista(S).GetCameraMadre();
+    return tipoDi(S) == SezCameraMiscela3 && !ServiziVista(S).GetCameraMadre();
 }
 
 void BlocchiLinea2(CBaseSect* S, IGrigliaPagina& griglia) {
     if (!S) return;
-    if (S->IdSezione == 7 || (S->IdSezione == 6 && ServiziVista(S).GetPrimaSottosezione()))
+    if (S->IdSezione == SezCameraMiscela2 ||
+        (S->IdSezione == SezCameraMiscela && ServiziVista(S).GetPrimaSottosezione()))
         griglia.BloccaAccessorio(21, 0);
-    else if (S->IdSezione == 8)
+    else if (S->IdSezione == SezCameraMiscela3)
         griglia.BloccaAccessorio(37, 0);
 }
 
@@ -314,7 +404,7 @@ ControlloPortate CalcolaControlloPortate(int Qs, int Qr, double B, double F, dou
 }
 
 bool ApplicaControlloPortate(CBaseSect* box, const std::function<void(int, bool)>& aggiorna) {
-    if (tipoDi(box) != 8 || !box->Offerta) return false;
+    if (tipoDi(box) != SezCameraMiscela3 || !box->Offerta) return false;
     const IServiziVista& srv = ServiziVista(box);
     CBaseSect* F = srv.GetPrimaSottosezione();
     CBaseSect* S2 = srv.GetSecondaSottosezione();
@@ -367,12 +457,12 @@ int TestoPrimaPaginaDopoHint(const CBaseSect* box) {
 }
 
 PaginaSottosezione PrimaSottosezione(const CBaseSect* box) {
-    if (tipoDi(box) == 7) return {15040, 8, 8};
-    return {15015, 28, 7};
+    if (tipoDi(box) == SezCameraMiscela2) return {15040, SezCameraMiscela3, 8};
+    return {15015, SezCameraRicircolo, 7};
 }
 
 PaginaSottosezione SecondaSottosezione() {
-    return {15000, 8, 8};
+    return {15000, SezCameraMiscela3, 8};
 }
 
 } // namespace zan

@@ -33,7 +33,9 @@ enum TipoSezione : int {
     SezPlenumVuoto = 24,              // empty plenum
     SezGiunzione = 25,                // junction
     SezIspezione = 26,                // inspection section
+    SezCameraRicircolo = 28,          // a type-8 box's recirculation sub-box (makes no section)
     SezBatteriaRecupero = 29,         // run-around heat-recovery coil pair
+    SezSerrandaRicircolo = 30,        // a heat-recovery section's recirculation damper (makes no section)
     SezRecuperatoreAdiabatico = 31,   // plate exchanger, indirect adiabatic (its section keeps id 22)
     SezRecuperatoreRigenerativo = 32, // regenerative heat recovery
     SezRegolazioneExtra = 99,         // the unit's extra controls section

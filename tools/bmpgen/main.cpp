@@ -149,218 +149,349 @@ void badge(QPainter& p, QColor c, const QString& text) {
     letter(p, QRectF(8, 8, 7.5, 7.5), text, Qt::white, 7);
 }
 
+// ---- The glyphs, one 16 x 16 box each; the name picks the drawing, and a
+// drawing that serves several names tells them apart by the name.
+
+void glyphNew(QPainter& p, const std::string&) {
+    sheet(p, QRectF(2.5, 1.5, 10, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kYellow);
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = -M_PI / 2 + i * M_PI / 5, rr = (i % 2) ? 1.6 : 3.6;
+        star << QPointF(11.5 + std::cos(a) * rr, 11.5 + std::sin(a) * rr);
+    }
+    p.drawPolygon(star);
+}
+
+void glyphNewUnit(QPainter& p, const std::string&) {
+    unitBox(p, QRectF(1.5, 4.5, 13, 7));
+    badge(p, kGreen, QStringLiteral("+"));
+}
+
+void glyphOpen(QPainter& p, const std::string&) {
+    folder(p);
+    arrow(p, QPointF(8, 11), QPointF(12, 3.5), kBlue);
+}
+
+void glyphSave(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kBlue);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.2, 1.2);
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(4, 1.5, 8, 5));
+    p.setBrush(kSteel);
+    p.drawRect(QRectF(4, 9, 8, 5.5));
+}
+
+void glyphPrint(QPainter& p, const std::string&) {
+    printer(p);
+}
+
+void glyphPreview(QPainter& p, const std::string&) {
+    sheet(p, QRectF(1.5, 1.5, 10, 13));
+    lines(p, QRectF(3, 5, 6, 6), 3);
+    magnifier(p, QPointF(9.5, 9.5), 3);
+}
+
+void glyphPreviewAll(QPainter& p, const std::string&) {
+    sheet(p, QRectF(3.5, 0.5, 9, 11));
+    sheet(p, QRectF(1.5, 2.5, 9, 12));
+    magnifier(p, QPointF(9.5, 9.5), 3);
+}
+
+void glyphPrintAll(QPainter& p, const std::string&) {
+    printer(p);
+    badge(p, kBlue, QStringLiteral("A"));
+}
+
+void glyphPrice(QPainter& p, const std::string&) {
+    p.setPen(QPen(kOrange.darker(140), 0.9));
+    p.setBrush(kYellow);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    letter(p, QRectF(1.5, 1.5, 13, 13), QStringLiteral("\u20AC"), kOrange.darker(160), 10);
+}
+
+void glyphSize(QPainter& p, const std::string&) {
+    unitBox(p, QRectF(3, 5, 10, 6));
+    arrow(p, QPointF(8, 3), QPointF(14.5, 3), kRed);
+    arrow(p, QPointF(8, 3), QPointF(1.5, 3), kRed);
+    arrow(p, QPointF(8, 13), QPointF(14.5, 13), kRed);
+    arrow(p, QPointF(8, 13), QPointF(1.5, 13), kRed);
+}
+
+// "unit" and "machine", the machine standing on a base line.
+void glyphUnit(QPainter& p, const std::string& name) {
+    unitBox(p, QRectF(1.5, 4.5, 13, 7));
+    if (name == "machine") {
+        p.setPen(QPen(kInk, 0.8));
+        p.drawLine(QPointF(3, 13.5), QPointF(13, 13.5));
+    }
+}
+
+void glyphSections(QPainter& p, const std::string&) {
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(kInk, 0.7));
+        p.setBrush(i == 1 ? kLightBlue : kSteel);
+        p.drawRect(QRectF(1.5 + i * 4.5, 5.5, 4, 6));
+    }
+}
+
+void glyphOffer(QPainter& p, const std::string&) {
+    sheet(p, QRectF(2.5, 1.5, 11, 13));
+    lines(p, QRectF(4, 5, 7, 8), 4, kBlue);
+}
+
+void glyphDelete(QPainter& p, const std::string&) {
+    unitBox(p, QRectF(1.5, 2.5, 11, 6));
+    p.setPen(QPen(kRed, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 9), QPointF(14, 15));
+    p.drawLine(QPointF(14, 9), QPointF(8, 15));
+}
+
+void glyphCheck(QPainter& p, const std::string&) {
+    unitBox(p, QRectF(1.5, 2.5, 11, 6));
+    p.setPen(QPen(kGreen, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{QPointF(7, 11.5), QPointF(9.5, 14), QPointF(14.5, 8.5)});
+}
+
+void glyphInspect(QPainter& p, const std::string&) {
+    unitBox(p, QRectF(1.5, 2.5, 11, 6));
+    magnifier(p, QPointF(9.5, 10.5), 2.8);
+}
+
+void glyphAir(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    QPainterPath curve;
+    curve.moveTo(2.5, 13.5);
+    curve.cubicTo(7, 12.5, 10, 8, 12, 2.5);
+    p.setPen(QPen(kBlue, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curve);
+    p.setPen(QPen(kRed, 1.2));
+    p.drawLine(QPointF(4, 9), QPointF(11, 11));
+}
+
+// "bom" and "list": a list with orange or blue bullets.
+void glyphList(QPainter& p, const std::string& name) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(2.5, 1.5, 11, 13));
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(name == "bom" ? kOrange : kBlue);
+        p.drawRect(QRectF(4, 3.5 + i * 2.7, 1.6, 1.6));
+        p.setPen(QPen(kGrey, 0.9));
+        p.drawLine(QPointF(6.8, 4.3 + i * 2.7), QPointF(12, 4.3 + i * 2.7));
+    }
+}
+
+void glyphExcel(QPainter& p, const std::string&) {
+    p.setPen(QPen(kGreen.darker(130), 0.8));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    for (int i = 1; i < 4; ++i) {
+        p.drawLine(QPointF(1.5, 1.5 + i * 3.25), QPointF(14.5, 1.5 + i * 3.25));
+        p.drawLine(QPointF(1.5 + i * 3.25, 1.5), QPointF(1.5 + i * 3.25, 14.5));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawRect(QRectF(1.5, 1.5, 13, 3.25));
+}
+
+void glyphDump(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kSteel);
+    p.drawRect(QRectF(3, 4, 10, 8));
+    p.setBrush(kLightBlue);
+    p.drawEllipse(QRectF(3, 2, 10, 4));
+    p.drawArc(QRectF(3, 10, 10, 4), 180 * 16, 180 * 16);
+    p.drawArc(QRectF(3, 6.5, 10, 4), 180 * 16, 180 * 16);
+}
+
+// "cad" (white on dark blue) and "drawing" (blue on paper): a box in perspective.
+void glyphDrawing(QPainter& p, const std::string& name) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(name == "cad" ? QColor(0x1F, 0x4E, 0x8C) : kPaper);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    const QColor line = name == "cad" ? QColor(Qt::white) : kBlue;
+    p.setPen(QPen(line, 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(4, 5, 8, 6));
+    p.drawLine(QPointF(4, 5), QPointF(6, 3));
+    p.drawLine(QPointF(12, 5), QPointF(14, 3));
+    p.drawLine(QPointF(6, 3), QPointF(14, 3));
+}
+
+void glyphSheet(QPainter& p, const std::string&) {
+    QPolygonF plate{QPointF(1.5, 11), QPointF(6, 4), QPointF(14.5, 5), QPointF(10, 12.5)};
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kSteel);
+    p.drawPolygon(plate);
+    p.setBrush(kPaper);
+    p.drawEllipse(QRectF(6.5, 6.5, 2.5, 2.5));
+}
+
+void glyphLayers(QPainter& p, const std::string&) {
+    for (int i = 2; i >= 0; --i) {
+        QPolygonF layer{QPointF(8, 2 + i * 3), QPointF(14.5, 5 + i * 3), QPointF(8, 8 + i * 3),
+                        QPointF(1.5, 5 + i * 3)};
+        p.setPen(QPen(kInk, 0.7));
+        p.setBrush(i == 0 ? kLightBlue : (i == 1 ? kSteel : kGrey));
+        p.drawPolygon(layer);
+    }
+}
+
+// "cloudup", "clouddown" and "cloudsync": the cloud with its arrows.
+void glyphCloud(QPainter& p, const std::string& name) {
+    cloud(p, kLightBlue);
+    if (name == "cloudup") arrow(p, QPointF(8, 15), QPointF(8, 8.5), kGreen);
+    if (name == "clouddown") arrow(p, QPointF(8, 7), QPointF(8, 14), kBlue);
+    if (name == "cloudsync") {
+        arrow(p, QPointF(5, 14), QPointF(10.5, 14), kGreen);
+        arrow(p, QPointF(11, 11.5), QPointF(5.5, 11.5), kBlue);
+    }
+}
+
+// "template", "templatenew" and "templatesave": two sheets with a unit, and the badge.
+void glyphTemplate(QPainter& p, const std::string& name) {
+    sheet(p, QRectF(4.5, 0.5, 10, 12), kLightBlue);
+    sheet(p, QRectF(1.5, 3.5, 10, 12));
+    unitBox(p, QRectF(3, 7, 7, 4));
+    if (name == "templatenew") badge(p, kGreen, QStringLiteral("+"));
+    if (name == "templatesave") badge(p, kBlue, QStringLiteral("S"));
+}
+
+void glyphOptions(QPainter& p, const std::string&) {
+    gear(p, QPointF(8, 8), 6.5, kSteel);
+}
+
+void glyphPrintSetup(QPainter& p, const std::string&) {
+    printer(p);
+    gear(p, QPointF(12, 12), 3.6, kYellow);
+}
+
+// "about" (a white "?" on blue) and "info" (a blue "i" on light blue).
+void glyphAbout(QPainter& p, const std::string& name) {
+    p.setPen(QPen(kBlue.darker(130), 0.8));
+    p.setBrush(name == "about" ? kBlue : kLightBlue);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    letter(p, QRectF(1.5, 1.5, 13, 13), name == "about" ? QStringLiteral("?") : QStringLiteral("i"),
+           name == "about" ? QColor(Qt::white) : kBlue.darker(140), 10);
+}
+
+void glyphExit(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(QColor(0x9C, 0x6B, 0x3F));
+    p.drawRect(QRectF(2.5, 1.5, 7, 13));
+    arrow(p, QPointF(7, 8), QPointF(14.5, 8), kRed);
+}
+
+void glyphArchive(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kSteel);
+    p.drawRect(QRectF(2.5, 1.5, 11, 6.3));
+    p.drawRect(QRectF(2.5, 8.2, 11, 6.3));
+    p.setBrush(kInk);
+    p.drawRect(QRectF(6.5, 4, 3, 1));
+    p.drawRect(QRectF(6.5, 10.7, 3, 1));
+}
+
+void glyphUser(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kLightBlue);
+    p.drawEllipse(QRectF(5, 1.5, 6, 6));
+    p.setBrush(kBlue);
+    p.drawChord(QRectF(2, 8.5, 12, 12), 0, 180 * 16);
+}
+
+void glyphRecalc(QPainter& p, const std::string&) {
+    p.setPen(QPen(kGreen, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(2.5, 2.5, 11, 11), 30 * 16, 250 * 16);
+    arrow(p, QPointF(12.6, 4.9), QPointF(13.2, 5.8), kGreen);
+    letter(p, QRectF(2.5, 2.5, 11, 11), QStringLiteral("\u20AC"), kOrange.darker(150), 7);
+}
+
+void glyphNumber(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kPaper);
+    p.drawRoundedRect(QRectF(1.5, 2.5, 13, 11), 1.5, 1.5);
+    letter(p, QRectF(1.5, 2.5, 13, 11), QStringLiteral("#"), kBlue, 10);
+}
+
+void glyphJunction(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kSteel);
+    p.drawRect(QRectF(1.5, 4.5, 6, 7));
+    p.drawRect(QRectF(8.5, 4.5, 6, 7));
+    p.setPen(QPen(kRed, 1.4));
+    p.drawLine(QPointF(8, 3), QPointF(8, 13));
+}
+
+// A name without a drawing of its own: a plain steel square.
+void glyphUnknown(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kSteel);
+    p.drawRect(QRectF(3.5, 3.5, 9, 9));
+}
+
+using Glyph = void (*)(QPainter&, const std::string&);
+
+const std::map<std::string, Glyph>& glyphs() {
+    static const std::map<std::string, Glyph> table{
+        {"new", glyphNew},
+        {"newunit", glyphNewUnit},
+        {"open", glyphOpen},
+        {"save", glyphSave},
+        {"print", glyphPrint},
+        {"preview", glyphPreview},
+        {"previewall", glyphPreviewAll},
+        {"printall", glyphPrintAll},
+        {"price", glyphPrice},
+        {"size", glyphSize},
+        {"unit", glyphUnit},
+        {"machine", glyphUnit},
+        {"sections", glyphSections},
+        {"offer", glyphOffer},
+        {"delete", glyphDelete},
+        {"check", glyphCheck},
+        {"inspect", glyphInspect},
+        {"air", glyphAir},
+        {"bom", glyphList},
+        {"list", glyphList},
+        {"excel", glyphExcel},
+        {"dump", glyphDump},
+        {"cad", glyphDrawing},
+        {"drawing", glyphDrawing},
+        {"sheet", glyphSheet},
+        {"layers", glyphLayers},
+        {"cloudup", glyphCloud},
+        {"clouddown", glyphCloud},
+        {"cloudsync", glyphCloud},
+        {"template", glyphTemplate},
+        {"templatenew", glyphTemplate},
+        {"templatesave", glyphTemplate},
+        {"options", glyphOptions},
+        {"printsetup", glyphPrintSetup},
+        {"about", glyphAbout},
+        {"info", glyphAbout},
+        {"exit", glyphExit},
+        {"archive", glyphArchive},
+        {"user", glyphUser},
+        {"recalc", glyphRecalc},
+        {"number", glyphNumber},
+        {"junction", glyphJunction},
+    };
+    return table;
+}
+
 // One glyph in a 16 x 16 box.
 void glyph(QPainter& p, const std::string& name) {
-    if (name == "new") {
-        sheet(p, QRectF(2.5, 1.5, 10, 13));
-        p.setPen(Qt::NoPen);
-        p.setBrush(kYellow);
-        QPolygonF star;
-        for (int i = 0; i < 10; ++i) {
-            const qreal a = -M_PI / 2 + i * M_PI / 5, rr = (i % 2) ? 1.6 : 3.6;
-            star << QPointF(11.5 + std::cos(a) * rr, 11.5 + std::sin(a) * rr);
-        }
-        p.drawPolygon(star);
-    } else if (name == "newunit") {
-        unitBox(p, QRectF(1.5, 4.5, 13, 7));
-        badge(p, kGreen, QStringLiteral("+"));
-    } else if (name == "open") {
-        folder(p);
-        arrow(p, QPointF(8, 11), QPointF(12, 3.5), kBlue);
-    } else if (name == "save") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kBlue);
-        p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.2, 1.2);
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(4, 1.5, 8, 5));
-        p.setBrush(kSteel);
-        p.drawRect(QRectF(4, 9, 8, 5.5));
-    } else if (name == "print") {
-        printer(p);
-    } else if (name == "preview") {
-        sheet(p, QRectF(1.5, 1.5, 10, 13));
-        lines(p, QRectF(3, 5, 6, 6), 3);
-        magnifier(p, QPointF(9.5, 9.5), 3);
-    } else if (name == "previewall") {
-        sheet(p, QRectF(3.5, 0.5, 9, 11));
-        sheet(p, QRectF(1.5, 2.5, 9, 12));
-        magnifier(p, QPointF(9.5, 9.5), 3);
-    } else if (name == "printall") {
-        printer(p);
-        badge(p, kBlue, QStringLiteral("A"));
-    } else if (name == "price") {
-        p.setPen(QPen(kOrange.darker(140), 0.9));
-        p.setBrush(kYellow);
-        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-        letter(p, QRectF(1.5, 1.5, 13, 13), QStringLiteral("\u20AC"), kOrange.darker(160), 10);
-    } else if (name == "size") {
-        unitBox(p, QRectF(3, 5, 10, 6));
-        arrow(p, QPointF(8, 3), QPointF(14.5, 3), kRed);
-        arrow(p, QPointF(8, 3), QPointF(1.5, 3), kRed);
-        arrow(p, QPointF(8, 13), QPointF(14.5, 13), kRed);
-        arrow(p, QPointF(8, 13), QPointF(1.5, 13), kRed);
-    } else if (name == "unit" || name == "machine") {
-        unitBox(p, QRectF(1.5, 4.5, 13, 7));
-        if (name == "machine") {
-            p.setPen(QPen(kInk, 0.8));
-            p.drawLine(QPointF(3, 13.5), QPointF(13, 13.5));
-        }
-    } else if (name == "sections") {
-        for (int i = 0; i < 3; ++i) {
-            p.setPen(QPen(kInk, 0.7));
-            p.setBrush(i == 1 ? kLightBlue : kSteel);
-            p.drawRect(QRectF(1.5 + i * 4.5, 5.5, 4, 6));
-        }
-    } else if (name == "offer") {
-        sheet(p, QRectF(2.5, 1.5, 11, 13));
-        lines(p, QRectF(4, 5, 7, 8), 4, kBlue);
-    } else if (name == "delete") {
-        unitBox(p, QRectF(1.5, 2.5, 11, 6));
-        p.setPen(QPen(kRed, 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(8, 9), QPointF(14, 15));
-        p.drawLine(QPointF(14, 9), QPointF(8, 15));
-    } else if (name == "check") {
-        unitBox(p, QRectF(1.5, 2.5, 11, 6));
-        p.setPen(QPen(kGreen, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{QPointF(7, 11.5), QPointF(9.5, 14), QPointF(14.5, 8.5)});
-    } else if (name == "inspect") {
-        unitBox(p, QRectF(1.5, 2.5, 11, 6));
-        magnifier(p, QPointF(9.5, 10.5), 2.8);
-    } else if (name == "air") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(1.5, 1.5, 13, 13));
-        QPainterPath curve;
-        curve.moveTo(2.5, 13.5);
-        curve.cubicTo(7, 12.5, 10, 8, 12, 2.5);
-        p.setPen(QPen(kBlue, 1.3));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(curve);
-        p.setPen(QPen(kRed, 1.2));
-        p.drawLine(QPointF(4, 9), QPointF(11, 11));
-    } else if (name == "bom" || name == "list") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(2.5, 1.5, 11, 13));
-        for (int i = 0; i < 4; ++i) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(name == "bom" ? kOrange : kBlue);
-            p.drawRect(QRectF(4, 3.5 + i * 2.7, 1.6, 1.6));
-            p.setPen(QPen(kGrey, 0.9));
-            p.drawLine(QPointF(6.8, 4.3 + i * 2.7), QPointF(12, 4.3 + i * 2.7));
-        }
-    } else if (name == "excel") {
-        p.setPen(QPen(kGreen.darker(130), 0.8));
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(1.5, 1.5, 13, 13));
-        for (int i = 1; i < 4; ++i) {
-            p.drawLine(QPointF(1.5, 1.5 + i * 3.25), QPointF(14.5, 1.5 + i * 3.25));
-            p.drawLine(QPointF(1.5 + i * 3.25, 1.5), QPointF(1.5 + i * 3.25, 14.5));
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(kGreen);
-        p.drawRect(QRectF(1.5, 1.5, 13, 3.25));
-    } else if (name == "dump") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kSteel);
-        p.drawRect(QRectF(3, 4, 10, 8));
-        p.setBrush(kLightBlue);
-        p.drawEllipse(QRectF(3, 2, 10, 4));
-        p.drawArc(QRectF(3, 10, 10, 4), 180 * 16, 180 * 16);
-        p.drawArc(QRectF(3, 6.5, 10, 4), 180 * 16, 180 * 16);
-    } else if (name == "cad" || name == "drawing") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(name == "cad" ? QColor(0x1F, 0x4E, 0x8C) : kPaper);
-        p.drawRect(QRectF(1.5, 1.5, 13, 13));
-        const QColor line = name == "cad" ? QColor(Qt::white) : kBlue;
-        p.setPen(QPen(line, 0.9));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(4, 5, 8, 6));
-        p.drawLine(QPointF(4, 5), QPointF(6, 3));
-        p.drawLine(QPointF(12, 5), QPointF(14, 3));
-        p.drawLine(QPointF(6, 3), QPointF(14, 3));
-    } else if (name == "sheet") {
-        QPolygonF plate{QPointF(1.5, 11), QPointF(6, 4), QPointF(14.5, 5), QPointF(10, 12.5)};
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kSteel);
-        p.drawPolygon(plate);
-        p.setBrush(kPaper);
-        p.drawEllipse(QRectF(6.5, 6.5, 2.5, 2.5));
-    } else if (name == "layers") {
-        for (int i = 2; i >= 0; --i) {
-            QPolygonF layer{QPointF(8, 2 + i * 3), QPointF(14.5, 5 + i * 3), QPointF(8, 8 + i * 3),
-                            QPointF(1.5, 5 + i * 3)};
-            p.setPen(QPen(kInk, 0.7));
-            p.setBrush(i == 0 ? kLightBlue : (i == 1 ? kSteel : kGrey));
-            p.drawPolygon(layer);
-        }
-    } else if (name == "cloudup" || name == "clouddown" || name == "cloudsync") {
-        cloud(p, kLightBlue);
-        if (name == "cloudup") arrow(p, QPointF(8, 15), QPointF(8, 8.5), kGreen);
-        if (name == "clouddown") arrow(p, QPointF(8, 7), QPointF(8, 14), kBlue);
-        if (name == "cloudsync") {
-            arrow(p, QPointF(5, 14), QPointF(10.5, 14), kGreen);
-            arrow(p, QPointF(11, 11.5), QPointF(5.5, 11.5), kBlue);
-        }
-    } else if (name == "template" || name == "templatenew" || name == "templatesave") {
-        sheet(p, QRectF(4.5, 0.5, 10, 12), kLightBlue);
-        sheet(p, QRectF(1.5, 3.5, 10, 12));
-        unitBox(p, QRectF(3, 7, 7, 4));
-        if (name == "templatenew") badge(p, kGreen, QStringLiteral("+"));
-        if (name == "templatesave") badge(p, kBlue, QStringLiteral("S"));
-    } else if (name == "options") {
-        gear(p, QPointF(8, 8), 6.5, kSteel);
-    } else if (name == "printsetup") {
-        printer(p);
-        gear(p, QPointF(12, 12), 3.6, kYellow);
-    } else if (name == "about" || name == "info") {
-        p.setPen(QPen(kBlue.darker(130), 0.8));
-        p.setBrush(name == "about" ? kBlue : kLightBlue);
-        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-        letter(p, QRectF(1.5, 1.5, 13, 13), name == "about" ? QStringLiteral("?") : QStringLiteral("i"),
-               name == "about" ? QColor(Qt::white) : kBlue.darker(140), 10);
-    } else if (name == "exit") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(QColor(0x9C, 0x6B, 0x3F));
-        p.drawRect(QRectF(2.5, 1.5, 7, 13));
-        arrow(p, QPointF(7, 8), QPointF(14.5, 8), kRed);
-    } else if (name == "archive") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kSteel);
-        p.drawRect(QRectF(2.5, 1.5, 11, 6.3));
-        p.drawRect(QRectF(2.5, 8.2, 11, 6.3));
-        p.setBrush(kInk);
-        p.drawRect(QRectF(6.5, 4, 3, 1));
-        p.drawRect(QRectF(6.5, 10.7, 3, 1));
-    } else if (name == "user") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kLightBlue);
-        p.drawEllipse(QRectF(5, 1.5, 6, 6));
-        p.setBrush(kBlue);
-        p.drawChord(QRectF(2, 8.5, 12, 12), 0, 180 * 16);
-    } else if (name == "recalc") {
-        p.setPen(QPen(kGreen, 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(2.5, 2.5, 11, 11), 30 * 16, 250 * 16);
-        arrow(p, QPointF(12.6, 4.9), QPointF(13.2, 5.8), kGreen);
-        letter(p, QRectF(2.5, 2.5, 11, 11), QStringLiteral("\u20AC"), kOrange.darker(150), 7);
-    } else if (name == "number") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kPaper);
-        p.drawRoundedRect(QRectF(1.5, 2.5, 13, 11), 1.5, 1.5);
-        letter(p, QRectF(1.5, 2.5, 13, 11), QStringLiteral("#"), kBlue, 10);
-    } else if (name == "junction") {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kSteel);
-        p.drawRect(QRectF(1.5, 4.5, 6, 7));
-        p.drawRect(QRectF(8.5, 4.5, 6, 7));
-        p.setPen(QPen(kRed, 1.4));
-        p.drawLine(QPointF(8, 3), QPointF(8, 13));
-    } else {
-        p.setPen(QPen(kInk, 0.8));
-        p.setBrush(kSteel);
-        p.drawRect(QRectF(3.5, 3.5, 9, 9));
-    }
+    const auto it = glyphs().find(name);
+    (it != glyphs().end() ? it->second : glyphUnknown)(p, name);
 }
 
 QImage strip(const std::vector<std::string>& names, int size, QColor key) {
