@@ -7,6 +7,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,6 @@
 namespace zan {
 
 namespace {
-
-// A section type the factory does not make (it only makes types 1 to 32);
-// its path is kept: such a section gets a module of its own.
-constexpr int kTipoModuloProprio = 44;
 
 bool isTipo(const CBaseSect* s, int tipo) {
     return s && s->IdSezione == tipo;
@@ -162,7 +159,7 @@ private:
     // One section of the walk.
     std::optional<QString> sezione(int p, int n) {
         CBaseSect* s = o.GetSezione(p - 1);
-        if (s->IdSezione == kTipoModuloProprio) {
+        if (s->IdSezione == SezModuloProprio) {
             propri.push_back(s);
             return {};
         }
@@ -705,7 +702,7 @@ void COffer::AggiornaListaDivisioni() {
         if (m.IsVanoTecnico || m.Sezioni.empty()) continue;
         int ultima = -1;
         for (const CBaseSect* s : m.Sezioni)
-            if (s && s->IdSezione != kTipoModuloProprio) ultima = std::max(ultima, s->Posizione);
+            if (s && s->IdSezione != SezModuloProprio) ultima = std::max(ultima, s->Posizione);
         if (ultima >= 1) fine.insert(ultima - 1);
     }
     ListaDivisioni.assign(fine.begin(), fine.end());

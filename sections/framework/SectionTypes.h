@@ -36,6 +36,7 @@ enum TipoSezione : int {
     SezBatteriaRecupero = 29,         // run-around heat-recovery coil pair
     SezRecuperatoreAdiabatico = 31,   // plate exchanger, indirect adiabatic (its section keeps id 22)
     SezRecuperatoreRigenerativo = 32, // regenerative heat recovery
+    SezModuloProprio = 44,            // not made by the factory: a section with a transport module of its own
     SezRegolazioneExtra = 99,         // the unit's extra controls section
 };
 
