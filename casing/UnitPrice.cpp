@@ -238,7 +238,8 @@ private:
     }
 
     // 10. The unit's extra controls section; 11. the weight of the sections'
-    // sheet-metal parts; 12; 13. the drain-pan runs.
+    // sheet-metal parts; 12. a unit without fans still calculated after the
+    // prices; 13. the drain-pan runs.
     Esito dopoSezioni() {
         if (o.REGOLAZIONE && o.RegolazioneExtra) {
             const COleCurrency P = o.RegolazioneExtra->CalcPrezzo();
