@@ -178,124 +178,160 @@ double COffer::GetAreaBacinellaModulo(const infoPannelliSezione& m, int* pezzi, 
     return area;
 }
 
-void COffer::CalcolaDistintaCarpenteria() {
-    RiepilogoProfili.clear();
-    ProfiliDimensioni.clear();
-    if (GetNumSezioni() == 0) return;
+namespace {
 
-    const double P = GetProfiloSerie(-1);
-    const int n = int(Moduli.size());
-    double buffer[kCentriTempi];
-    auto componente = [&](int k, const infoPannelliSezione& m) -> const infoCompStrut& {
-        return ComponentiStruttura[std::size_t(m.ProfiloAlternativo && k <= 3 ? k + 15 : k)];
-    };
-    for (int k : {0, 1, 2, 3, 5, 6, 7, 8})
-        if (ComponentiStruttura[std::size_t(k)].Codice.isEmpty() ||
-            ComponentiStruttura[std::size_t(k)].Mancante)
-            SegnalaComponenteMancante(k);
+// One run of the carpentry bill of materials over the unit's modules, with
+// the labour-minute buffer of the module being filled.
+class DistintaCarpenteria {
+public:
+    explicit DistintaCarpenteria(COffer& offerta)
+        : o(offerta), C(offerta.ComponentiStruttura), P(offerta.GetProfiloSerie(-1)),
+          n(int(offerta.Moduli.size())) {}
 
-    // Pass 1: frame, corners, gaskets, packing, cover sheet, drain pans, sheet elements.
-    double corsa = 0;
-    for (int i = 0; i < n; ++i) {
-        infoPannelliSezione& m = Moduli[std::size_t(i)];
+    void esegui() {
+        double corsa = 0;
+        for (int i = 0; i < n; ++i)
+            moduloTelaio(i, corsa);
+        if (o.Basamento != 1) {
+            const double S = o.GetAltezzaBasamento(0) - (o.PIEDINIREG ? 200 : 0);
+            const double campata = C[4].Valore2;
+            for (int c = 0; c < n; ++c)
+                moduloBasamento(c, S, campata);
+        }
+        for (int i = 0; i < n; ++i)
+            moduloOmega(i);
+    }
+
+private:
+    // Component k of a module: the alternative profile set (15 to 18) for
+    // components 0 to 3 of a module with the alternative-profile byte.
+    const infoCompStrut& componente(int k, const infoPannelliSezione& m) const {
+        return C[std::size_t(m.ProfiloAlternativo && k <= 3 ? k + 15 : k)];
+    }
+    void azzeraBuffer() { std::fill(buffer, buffer + kCentriTempi, 0.0); }
+    void tempi(double dimensione, double quantita, const QString& codice) {
+        o.GetTempiComponente(dimensione, buffer, quantita, codice);
+    }
+
+    // Pass 1, module i: frame, corners, packing, cover sheet, drain pan and
+    // the sections' sheet elements.
+    void moduloTelaio(int i, double& corsa) {
+        infoPannelliSezione& m = o.Moduli[std::size_t(i)];
         m.MinutiCentroCosto.fill(0);
         m.MinutiPannelli.fill(0);
-        std::fill(buffer, buffer + kCentriTempi, 0.0);
+        azzeraBuffer();
         // The sheet entries of the last run are dropped; entries 4 and 12 belong to the panels.
         m.ComponentiStruttura.resize(kVociFisse);
         for (int k = 0; k <= 14; ++k)
             if (k != 4 && k != 12) m.ComponentiStruttura[std::size_t(k)] = infoCompStrut();
-        auto& voci = m.ComponentiStruttura;
+        telaio(m);
+        angoli(m);
+        imballo(m);
+        copertura(i, m, corsa);
+        bacinella(m);
+        elementiLamiera(m);
+        Trasferisci(buffer, m.MinutiCentroCosto);
+    }
 
-        // Frame profiles: three bars of four. Equal bars of the same profile
-        // share a record whichever profile set their modules take.
-        const double vano = m.IsVanoTecnico ? 1.0 : 0.0;
-        const infoCompStrut& telaio = componente(0, m);
-        const QString codiceTelaio = telaio.Descrizione;
+    // Frame profiles: three bars of four. Equal bars of the same profile
+    // share a record whichever profile set their modules take.
+    void telaio(infoPannelliSezione& m) {
+        const infoCompStrut& profilo = componente(0, m);
         const double barre[3] = {m.BaseModulo - 40, m.AltezzaModulo - 2 * P - 40, m.LunghezzaInterna - 40};
         double M = 0;
         for (int b = 0; b < 3; ++b) {
             const double L = barre[b];
-            ProfiliDim* p = TrovaProfilo(RiepilogoProfili, 1, codiceTelaio, -1, vano, L, b == 1 ? 0 : 0.2);
-            if (p) {
+            ProfiliDim r;
+            r.Tipo = 1;
+            r.Codice = profilo.Descrizione;
+            r.Conta = 4;
+            r.Valore = L;
+            r.Gruppo = m.ProfiloAlternativo;
+            r.Vano = m.IsVanoTecnico ? 1.0 : 0.0;
+            ProfiliDim* p = TrovaProfilo(o.RiepilogoProfili, 1, r.Codice, -1, r.Vano, L, b == 1 ? 0 : 0.2);
+            if (p)
                 p->Conta += 4;
-            } else if (b != 2 || L > 0) {
-                ProfiliDim r;
-                r.Tipo = 1;
-                r.Codice = codiceTelaio;
-                r.Conta = 4;
-                r.Valore = L;
-                r.Gruppo = m.ProfiloAlternativo;
-                r.Vano = vano;
-                RiepilogoProfili.push_back(r);
-            }
+            else if (b != 2 || L > 0)
+                o.RiepilogoProfili.push_back(r);
             M += L / 1000 * 4;
-            GetTempiComponente(L, buffer, 4, ComponentiStruttura[0].Codice);
-            GetTempiComponente(L, buffer, 8, CodiceGuarnizione);
+            tempi(L, 4, C[0].Codice);
+            tempi(L, 8, o.CodiceGuarnizione);
         }
-        ScriviVoce(voci[0], telaio, 155000, "KG", M, M * telaio.Peso, telaio.Peso, M != 0, 1);
-        const infoCompStrut& guarnizione = ComponentiStruttura[8];
+        auto& voci = m.ComponentiStruttura;
+        ScriviVoce(voci[0], profilo, 155000, "KG", M, M * profilo.Peso, profilo.Peso, M != 0, 1);
+        const infoCompStrut& guarnizione = C[8];
         ScriviVoce(voci[8], guarnizione, 155080, "MT", 2 * M, 2 * M, guarnizione.Peso, 2 * M > 0);
+    }
 
-        // Corner pieces.
+    // Corner pieces.
+    void angoli(infoPannelliSezione& m) {
         const infoCompStrut& angolo = componente(2, m);
-        ScriviVoce(voci[2], angolo, 155020, "NR", 0, 8, angolo.Peso, true);
-        GetTempiComponente(8, buffer, 8, ComponentiStruttura[2].Codice);
+        ScriviVoce(m.ComponentiStruttura[2], angolo, 155020, "NR", 0, 8, angolo.Peso, true);
+        tempi(8, 8, C[2].Codice);
+    }
 
-        // Packing.
-        const infoCompStrut& imballo = ComponentiStruttura[11];
-        if (IMBALLAGGIO) {
-            const double W = m.BaseModulo + 2 * P - GetSpessorePareti(-1);
-            const double area =
-                (2 * (m.LunghezzaInterna + W) * m.AltezzaModulo + m.LunghezzaInterna * W) / 1000000.0;
-            ScriviVoce(voci[11], imballo, 155110, "MQ", area, area, imballo.Peso, area > 0);
-            GetTempiComponente(area, buffer, 1, QStringLiteral("IMBALLOMQ"));
-        } else {
-            ScriviVoce(voci[11], imballo, 155110, "MQ", 0, 0, imballo.Peso, false);
+    // Packing.
+    void imballo(infoPannelliSezione& m) {
+        const infoCompStrut& imballaggio = C[11];
+        if (!o.IMBALLAGGIO) {
+            ScriviVoce(m.ComponentiStruttura[11], imballaggio, 155110, "MQ", 0, 0, imballaggio.Peso, false);
+            return;
         }
+        const double W = m.BaseModulo + 2 * P - o.GetSpessorePareti(-1);
+        const double area =
+            (2 * (m.LunghezzaInterna + W) * m.AltezzaModulo + m.LunghezzaInterna * W) / 1000000.0;
+        ScriviVoce(m.ComponentiStruttura[11], imballaggio, 155110, "MQ", area, area, imballaggio.Peso,
+                   area > 0);
+        tempi(area, 1, QStringLiteral("IMBALLOMQ"));
+    }
 
-        // Cover sheet.
-        if (Costruzione != 0) {
-            const double A9 = GetAreaCoperturaModulo(i, corsa);
-            GetPrezzoLamieraCarpenteria(Costruzione, A9, false);
-            const double fattore = SpessoreLamieraCopertura * GetDensitaLamiera(Costruzione);
-            ScriviVoce(voci[9], ComponentiStruttura[9], 155090, "KG", A9, A9 * fattore, fattore, A9 > 0);
-            // A code below 1 (no choice in the material list) times the zinc-coated
-            // sheet, as the sheet price prices it.
-            static const char* const kCodici[] = {"LAMZN", "LAMALL", "LAMINOX", "LAMPREP"};
-            const QString codice = QString::fromLatin1(kCodici[std::clamp<int>(Costruzione, 1, 4) - 1]);
-            double dimensione = LarghezzaLamieraCopertura;
-            if (VanoTecnico != 0 && i == n - 1) {
-                const int lv = CalcLunghezzaVanoTecnico();
-                if (lv > 0) dimensione = lv;
-            }
-            GetTempiComponente(dimensione, buffer, A9, codice);
-        } else {
-            ScriviVoce(voci[9], ComponentiStruttura[9], 155090, "KG", 0, 0, 0, false);
+    // Cover sheet.
+    void copertura(int i, infoPannelliSezione& m, double& corsa) {
+        if (o.Costruzione == 0) {
+            ScriviVoce(m.ComponentiStruttura[9], C[9], 155090, "KG", 0, 0, 0, false);
+            return;
         }
+        const double A9 = o.GetAreaCoperturaModulo(i, corsa);
+        o.GetPrezzoLamieraCarpenteria(o.Costruzione, A9, false);
+        const double fattore = o.SpessoreLamieraCopertura * COffer::GetDensitaLamiera(o.Costruzione);
+        ScriviVoce(m.ComponentiStruttura[9], C[9], 155090, "KG", A9, A9 * fattore, fattore, A9 > 0);
+        // A code below 1 (no choice in the material list) times the zinc-coated
+        // sheet, as the sheet price prices it.
+        static const char* const kCodici[] = {"LAMZN", "LAMALL", "LAMINOX", "LAMPREP"};
+        const QString codice = QString::fromLatin1(kCodici[std::clamp<int>(o.Costruzione, 1, 4) - 1]);
+        double dimensione = o.LarghezzaLamieraCopertura;
+        if (o.VanoTecnico != 0 && i == n - 1) {
+            const int lv = o.CalcLunghezzaVanoTecnico();
+            if (lv > 0) dimensione = lv;
+        }
+        tempi(dimensione, A9, codice);
+    }
 
-        // Drain pans.
-        if (ESECUZIONE != 1 && !m.OnTopModulo) {
-            int pezzi = 0;
-            double lunghezza = 0;
-            const double area = GetAreaBacinellaModulo(m, &pezzi, &lunghezza);
-            double peso = 0;
-            GetPrezzoLamieraBacinella(matBacinella, area, &peso);
-            ScriviVoce(voci[10], ComponentiStruttura[10], 155100, "KG", area, peso,
-                       area > 0 ? peso / area : 0, area > 0);
-            if (lunghezza <= 0) pezzi = 0;
-            GetTempiComponente(GetBaseEsterna(99), buffer, pezzi, QStringLiteral("H40297"));
-        } else {
+    // Drain pan.
+    void bacinella(infoPannelliSezione& m) {
+        if (o.ESECUZIONE == 1 || m.OnTopModulo) {
             // The unit's drain-pan sheet, whatever module was priced before.
-            GetPrezzoLamieraBacinella(matBacinella, 0, nullptr);
-            ScriviVoce(voci[10], ComponentiStruttura[10], 155100, "KG", 0, 0, 0, false);
+            o.GetPrezzoLamieraBacinella(o.matBacinella, 0, nullptr);
+            ScriviVoce(m.ComponentiStruttura[10], C[10], 155100, "KG", 0, 0, 0, false);
+            return;
         }
+        int pezzi = 0;
+        double lunghezza = 0;
+        const double area = o.GetAreaBacinellaModulo(m, &pezzi, &lunghezza);
+        double peso = 0;
+        o.GetPrezzoLamieraBacinella(o.matBacinella, area, &peso);
+        ScriviVoce(m.ComponentiStruttura[10], C[10], 155100, "KG", area, peso, area > 0 ? peso / area : 0,
+                   area > 0);
+        if (lunghezza <= 0) pezzi = 0;
+        tempi(o.GetBaseEsterna(99), pezzi, QStringLiteral("H40297"));
+    }
 
-        // Sheet elements of the sections, merged by thickness and material.
+    // Sheet elements of the sections, merged by thickness and material.
+    void elementiLamiera(infoPannelliSezione& m) {
         std::vector<infoEl> elementi;
         for (CBaseSect* s : m.Sezioni) {
             if (!s) continue;
-            s->GetPrezzoAccessori(Viteria);
+            s->GetPrezzoAccessori(o.Viteria);
             for (const infoEl& e : s->RiepilogoLamiere) {
                 auto u = std::find_if(elementi.begin(), elementi.end(), [&](const infoEl& x) {
                     return x.spessore == e.spessore && x.materiale == e.materiale;
@@ -306,6 +342,7 @@ void COffer::CalcolaDistintaCarpenteria() {
                     elementi.push_back(e);
             }
         }
+        auto& voci = m.ComponentiStruttura;
         QString etichetta;
         for (std::size_t j = 0; j < elementi.size(); ++j) {
             const infoEl& e = elementi[j];
@@ -326,124 +363,139 @@ void COffer::CalcolaDistintaCarpenteria() {
             else
                 voci.push_back(v);
         }
+    }
+
+    // Pass 2, module c: its base-frame pieces (S the frame's height
+    // allowance, campata the largest span without a cross member).
+    void moduloBasamento(int c, double S, double campata) {
+        infoPannelliSezione& m = o.Moduli[std::size_t(c)];
+        azzeraBuffer();
+        const bool vano = o.VanoTecnico != 0 && o.NumModuliVanoTecnico > 0 && c >= n - o.NumModuliVanoTecnico;
+        if (m.OnTopModulo) return;
+        if (!vano && !m.LatiChiusi[5] && !(m.Impilato && m.TipoModulo == 0)) return;
+        const double w = vano ? o.GetLunghezzaVanoTecnicoMin() : o.GetBase(99);
+        if (o.PIEDINIREG) {
+            const int piedini = o.CalcolaPiedini(c);
+            tempi(piedini, piedini, QStringLiteral("PR200"));
+        }
+        // A module position without its section leaves this module without a base frame.
+        bool ventilatore = false;
+        for (int pos = m.PrimaPos; pos >= 1 && pos <= m.UltimaPos; ++pos) {
+            const CBaseSect* s = o.GetSezione(pos - 1);
+            if (!s) {
+                qWarning("Base frame of module %d: a position without its section, module left out", c + 1);
+                return;
+            }
+            if (s->IdSezione == SezVentilatore) ventilatore = true;
+        }
+        m.Basamento.clear();
+        const double L = 2 * P + m.LunghezzaInterna;
+        const double Wa = vano ? 0 : o.GetSpessorePareti(-1);
+        for (int k = 0; k < 2; ++k)
+            o.AggiungiPezzoBasamento(2 * P + 30 + S, L - 125, c, 0);
+        for (int k = 0; k < 2; ++k)
+            o.AggiungiPezzoBasamento(2 * P + 40 + S, w + Wa - 125, c, 0);
+        if (!vano) {
+            if (campata > 0 && w - P > campata) o.AggiungiPezzoBasamento(2 * P + 30 + S, L - 125, c, 1);
+            if (campata > 0 && w - 2 * P > 2 * campata)
+                o.AggiungiPezzoBasamento(2 * P + 30 + S, L - 125, c, 1);
+            // A fan in this module needs a cross member under it.
+            if (ventilatore && w > 1400 && w < 2300)
+                o.AggiungiPezzoBasamento(2 * P + 40 + S, w + Wa - 125, c, 1);
+        }
+        vociBasamento(m);
         Trasferisci(buffer, m.MinutiCentroCosto);
     }
 
-    // Pass 2: the base frame.
-    if (Basamento != 1) {
-        const double S = GetAltezzaBasamento(0) - (PIEDINIREG ? 200 : 0);
-        const double campata = ComponentiStruttura[4].Valore2;
-        for (int c = 0; c < n; ++c) {
-            infoPannelliSezione& m = Moduli[std::size_t(c)];
-            std::fill(buffer, buffer + kCentriTempi, 0.0);
-            const bool vano = VanoTecnico != 0 && NumModuliVanoTecnico > 0 && c >= n - NumModuliVanoTecnico;
-            if (m.OnTopModulo) continue;
-            if (!vano && !m.LatiChiusi[5] && !(m.Impilato && m.TipoModulo == 0)) continue;
-            const double w = vano ? GetLunghezzaVanoTecnicoMin() : GetBase(99);
-            if (PIEDINIREG) {
-                const int piedini = CalcolaPiedini(c);
-                GetTempiComponente(piedini, buffer, piedini, QStringLiteral("PR200"));
-            }
-            // A module position without its section leaves this module without a base frame.
-            bool completo = true, ventilatore = false;
-            for (int pos = m.PrimaPos; pos >= 1 && pos <= m.UltimaPos; ++pos) {
-                const CBaseSect* s = GetSezione(pos - 1);
-                if (!s) {
-                    completo = false;
-                    break;
-                }
-                if (s->IdSezione == SezVentilatore) ventilatore = true;
-            }
-            if (!completo) {
-                qWarning("Base frame of module %d: a position without its section, module left out", c + 1);
-                continue;
-            }
-            m.Basamento.clear();
-            const double L = 2 * P + m.LunghezzaInterna;
-            const double Wa = vano ? 0 : GetSpessorePareti(-1);
-            for (int k = 0; k < 2; ++k)
-                AggiungiPezzoBasamento(2 * P + 30 + S, L - 125, c, 0);
-            for (int k = 0; k < 2; ++k)
-                AggiungiPezzoBasamento(2 * P + 40 + S, w + Wa - 125, c, 0);
-            if (!vano) {
-                if (campata > 0 && w - P > campata) AggiungiPezzoBasamento(2 * P + 30 + S, L - 125, c, 1);
-                if (campata > 0 && w - 2 * P > 2 * campata)
-                    AggiungiPezzoBasamento(2 * P + 30 + S, L - 125, c, 1);
-                // A fan in this module needs a cross member under it.
-                if (ventilatore && w > 1400 && w < 2300)
-                    AggiungiPezzoBasamento(2 * P + 40 + S, w + Wa - 125, c, 1);
-            }
-            double Mb = 0;
-            int traverse = 0;
-            for (const infoBasamento& b : m.Basamento) {
-                Mb += b.LunghezzaM;
-                if (b.BRINFORZO) ++traverse;
-                GetTempiComponente(b.LunghezzaM, buffer, b.LunghezzaM, ComponentiStruttura[5].Codice);
-            }
-            auto& voci = m.ComponentiStruttura;
-            const infoCompStrut& profilo = ComponentiStruttura[5];
-            ScriviVoce(voci[5], profilo, 155050, "KG", Mb, Mb * profilo.Peso, profilo.Peso, true);
-            ScriviVoce(voci[6], ComponentiStruttura[6], 155060, "NR", 0, 4, ComponentiStruttura[6].Peso,
-                       true);
-            ScriviVoce(voci[7], ComponentiStruttura[7], 155070, "NR", 0, 2 * traverse,
-                       ComponentiStruttura[7].Peso, true);
-            GetTempiComponente(4, buffer, 4, ComponentiStruttura[6].Codice);
-            GetTempiComponente(2, buffer, 2 * traverse, ComponentiStruttura[7].Codice);
-            Trasferisci(buffer, m.MinutiCentroCosto);
+    // Entries 5 to 7 of the module's base-frame pieces and their minutes.
+    void vociBasamento(infoPannelliSezione& m) {
+        double Mb = 0;
+        int traverse = 0;
+        for (const infoBasamento& b : m.Basamento) {
+            Mb += b.LunghezzaM;
+            if (b.BRINFORZO) ++traverse;
+            tempi(b.LunghezzaM, b.LunghezzaM, C[5].Codice);
         }
+        auto& voci = m.ComponentiStruttura;
+        const infoCompStrut& profilo = C[5];
+        ScriviVoce(voci[5], profilo, 155050, "KG", Mb, Mb * profilo.Peso, profilo.Peso, true);
+        ScriviVoce(voci[6], C[6], 155060, "NR", 0, 4, C[6].Peso, true);
+        ScriviVoce(voci[7], C[7], 155070, "NR", 0, 2 * traverse, C[7].Peso, true);
+        tempi(4, 4, C[6].Codice);
+        tempi(2, 2 * traverse, C[7].Codice);
     }
 
-    // Pass 3: the wall omegas.
-    for (int i = 0; i < n; ++i) {
-        infoPannelliSezione& m = Moduli[std::size_t(i)];
-        std::fill(buffer, buffer + kCentriTempi, 0.0);
+    // Pass 3, module i: the wall omegas.
+    void moduloOmega(int i) {
+        infoPannelliSezione& m = o.Moduli[std::size_t(i)];
+        azzeraBuffer();
         const infoCompStrut& omega = componente(1, m);
-        const double vano = m.IsVanoTecnico ? 1.0 : 0.0;
         double Mo = 0;
         int numero = 0, ultimoTipo = 0;
         for (int w = 0; w < 6 && w < int(m.Pareti.size()); ++w) {
             for (int k = 0; k < m.Pareti[std::size_t(w)].Omega.GetSize(); ++k) {
-                const infoOmega& o = m.Pareti[std::size_t(w)].Omega[k];
-                if (o.ESCLUDI) continue;
-                const double L = o.LUNGHEZZA - (AccorciaOmega ? 40 : 0);
-                const int tipo = o.TIPOPROFILO * 10 + 3;
-                ultimoTipo = tipo;
-                if (L > 0) {
-                    ProfiliDim* p = TrovaProfilo(RiepilogoProfili, tipo, omega.Descrizione,
-                                                 m.ProfiloAlternativo, vano, L, 0);
-                    if (!p) {
-                        ProfiliDim r;
-                        r.Tipo = tipo;
-                        r.Codice = omega.Descrizione;
-                        r.Valore = L;
-                        r.Gruppo = m.ProfiloAlternativo;
-                        r.Vano = vano;
-                        RiepilogoProfili.push_back(r);
-                        p = &RiepilogoProfili.back();
-                    }
-                    ++p->Conta;
-                    auto e = std::find_if(p->Moduli.begin(), p->Moduli.end(),
-                                          [&](const profModulo& x) { return x.modulo == i; });
-                    if (e != p->Moduli.end())
-                        ++e->quantita;
-                    else
-                        p->Moduli.push_back(profModulo{short(i), short(w + 1), 1, 0});
-                }
+                const infoOmega& om = m.Pareti[std::size_t(w)].Omega[k];
+                if (om.ESCLUDI) continue;
+                ProfiliDim r;
+                r.Tipo = om.TIPOPROFILO * 10 + 3;
+                r.Codice = omega.Descrizione;
+                r.Valore = om.LUNGHEZZA - (o.AccorciaOmega ? 40 : 0);
+                r.Gruppo = m.ProfiloAlternativo;
+                r.Vano = m.IsVanoTecnico ? 1.0 : 0.0;
+                ultimoTipo = r.Tipo;
+                if (r.Valore > 0) contaOmega(r, i, w);
                 ++numero;
-                Mo += L / 1000;
-                GetTempiComponente(L, buffer, 1, ComponentiStruttura[1].Codice);
-                GetTempiComponente(L, buffer, 2, CodiceGuarnizione);
+                Mo += r.Valore / 1000;
+                tempi(r.Valore, 1, C[1].Codice);
+                tempi(r.Valore, 2, o.CodiceGuarnizione);
             }
         }
         auto& voci = m.ComponentiStruttura;
         ScriviVoce(voci[1], omega, 155010, "KG", Mo, Mo * omega.Peso, omega.Peso, Mo != 0, short(ultimoTipo));
-        const infoCompStrut& guarnizione = ComponentiStruttura[8];
+        const infoCompStrut& guarnizione = C[8];
         ScriviVoce(voci[13], guarnizione, 155080, "MT", 2 * Mo, 2 * Mo, guarnizione.Peso, 2 * Mo > 0);
         const infoCompStrut& staffa = componente(3, m);
         ScriviVoce(voci[3], staffa, 155030, "NR", 0, 2 * numero, staffa.Peso, numero > 0);
-        GetTempiComponente(numero, buffer, numero, ComponentiStruttura[3].Codice);
+        tempi(numero, numero, C[3].Codice);
         Trasferisci(buffer, m.MinutiCentroCosto);
     }
+
+    // One omega of module i, wall w: counted in the unit's profile record of
+    // its length, kind and profile set (appended when there is none), and
+    // in that record's count of the module.
+    void contaOmega(const ProfiliDim& r, int i, int w) {
+        ProfiliDim* p = TrovaProfilo(o.RiepilogoProfili, r.Tipo, r.Codice, r.Gruppo, r.Vano, r.Valore, 0);
+        if (!p) {
+            o.RiepilogoProfili.push_back(r);
+            p = &o.RiepilogoProfili.back();
+        }
+        ++p->Conta;
+        auto e = std::find_if(p->Moduli.begin(), p->Moduli.end(),
+                              [&](const profModulo& x) { return x.modulo == i; });
+        if (e != p->Moduli.end())
+            ++e->quantita;
+        else
+            p->Moduli.push_back(profModulo{short(i), short(w + 1), 1, 0});
+    }
+
+    COffer& o;
+    const std::array<infoCompStrut, 20>& C; // the unit's structure components
+    const double P;                         // profile size
+    const int n;                            // modules
+    double buffer[kCentriTempi] = {};       // minutes per cost centre of the module being filled
+};
+
+} // namespace
+
+void COffer::CalcolaDistintaCarpenteria() {
+    RiepilogoProfili.clear();
+    ProfiliDimensioni.clear();
+    if (GetNumSezioni() == 0) return;
+    for (int k : {0, 1, 2, 3, 5, 6, 7, 8})
+        if (ComponentiStruttura[std::size_t(k)].Codice.isEmpty() ||
+            ComponentiStruttura[std::size_t(k)].Mancante)
+            SegnalaComponenteMancante(k);
+    DistintaCarpenteria(*this).esegui();
 }
 
 } // namespace zan

@@ -51,240 +51,277 @@ QString COffer::GetCodiceCopertura(int costruzione) {
     }
 }
 
-QString COffer::CalcolaVociPrezzoCarpenteria() {
-    auto& C = ComponentiStruttura;
-    // The first item that had no price: it enters no sum, and the unit
-    // gets no price.
-    QString errore;
-    SommeVociCarpenteria = SommeCarpenteria();
-    SommeCarpenteria& S = SommeVociCarpenteria;
-    const bool linea2 = GetLineaProdotto() == 2;
+namespace {
 
-    // Each time row is emptied the first time this call uses it, so that a
-    // row keeps every minute that MinutiStruttura counts for it.
-    std::array<bool, 20> usata{};
-    auto minuti = [&](double valore, int riga, double quantita, const QString& codice) {
-        if (riga < 0 || riga >= int(TempiStruttura.size())) return 0.0;
-        double* buffer = TempiStruttura[std::size_t(riga)].data();
+// One pricing of the casing items, with the sums and the first missing price
+// its items hand on to each other.
+class VociCarpenteria {
+public:
+    explicit VociCarpenteria(COffer& offerta)
+        : o(offerta), C(offerta.ComponentiStruttura), S(offerta.SommeVociCarpenteria),
+          linea2(GetLineaProdotto() == 2) {}
+
+    // The first item that had no price (it enters no sum, and the unit gets
+    // no price); empty when every item has one.
+    QString esegui() {
+        S = COffer::SommeCarpenteria();
+        moduli = int(o.Moduli.size());
+        profili();
+        prezziProfili();
+        guarnizioni();
+        angoli();
+        pannelli();
+        basamento();
+        bacinelle();
+        extra();
+        copertura();
+        imballo();
+        vitiDocumenti();
+        regolazioneStruttura();
+        // The sheet-metal parts of every transport module (pseudo-section 13000).
+        o.CalcolaLamiereModuli();
+        regolazioneUnita();
+        tempiModuli();
+        return errore;
+    }
+
+private:
+    // Each time row is emptied the first time this pricing uses it, so that
+    // a row keeps every minute that MinutiStruttura counts for it.
+    double minuti(double valore, int riga, double quantita, const QString& codice) {
+        if (riga < 0 || riga >= int(o.TempiStruttura.size())) return 0.0;
+        double* buffer = o.TempiStruttura[std::size_t(riga)].data();
         const bool azzera = !usata[std::size_t(riga)];
         usata[std::size_t(riga)] = true;
-        const double t = GetTempiComponente(valore, buffer, quantita, codice, azzera);
-        if (Finito(t)) MinutiStruttura += t;
+        const double t = o.GetTempiComponente(valore, buffer, quantita, codice, azzera);
+        if (Finito(t)) o.MinutiStruttura += t;
         return t;
-    };
+    }
     // An entry that no row ever filled cannot price a quantity of its item.
-    auto manca = [&](int k, double quantita) {
+    void manca(int k, double quantita) {
         const infoCompStrut& r = C[std::size_t(k)];
         if (linea2 || !r.Mancante || !(quantita > 0) || !errore.isEmpty()) return;
         const QString nome = r.Codice.isEmpty() ? QStringLiteral("#%1").arg(k) : r.Codice;
         errore = QStringLiteral("The structure component %1 has no price row.").arg(nome);
-    };
-    auto aggiungi = [&](const COleCurrency& prezzo, COleCurrency* somma) {
+    }
+    void aggiungi(const COleCurrency& prezzo, COleCurrency* somma) {
         if (!prezzo.IsValid() || prezzo < COleCurrency()) {
             if (errore.isEmpty()) errore = QStringLiteral("A casing item has no price.");
             return;
         }
-        PREZZO_LISTINO += prezzo;
+        o.PREZZO_LISTINO += prezzo;
         if (somma) *somma += prezzo;
-    };
+    }
 
-    // Structure profiles (omegas left out) and omega profiles (frame profiles
-    // left out); the compartment's apart.
-    double nA = 0, mA = 0, nB = 0, mB = 0, mC = 0, nC = 0, mD = 0, nD = 0;
-    for (const ProfiliDim& p : RiepilogoProfili) {
-        if (p.Tipo % 10 == 3) continue;
-        const double n = p.Conta, L = p.Valore;
-        if (p.Vano == 1.0) {
-            nA += n;
-            mA += n * L / 1000;
-        } else {
-            nB += n;
-            mB += n * L / 1000;
+    // Structure profiles (omegas left out) and omega profiles (frame
+    // profiles left out), the compartment's apart; the structure labour of
+    // the omega joints.
+    void profili() {
+        for (const ProfiliDim& p : o.RiepilogoProfili) {
+            if (p.Tipo % 10 == 3) continue;
+            const double n = p.Conta, L = p.Valore;
+            if (p.Vano == 1.0) {
+                nA += n;
+                mA += n * L / 1000;
+            } else {
+                nB += n;
+                mB += n * L / 1000;
+            }
+            minuti(L, 0, n, o.CodiceProfilo);
+            minuti(L, 8, 2 * n, o.CodiceGuarnizione);
         }
-        minuti(L, 0, n, CodiceProfilo);
-        minuti(L, 8, 2 * n, CodiceGuarnizione);
-    }
-    for (const ProfiliDim& p : RiepilogoProfili) {
-        if (p.Tipo == 1) continue;
-        const double n = p.Conta, L = p.Valore;
-        if (p.Vano == 1.0) {
-            mC += n * L / 1000;
-            nC += n;
-        } else {
-            mD += n * L / 1000;
-            nD += n;
+        for (const ProfiliDim& p : o.RiepilogoProfili) {
+            if (p.Tipo == 1) continue;
+            const double n = p.Conta, L = p.Valore;
+            if (p.Vano == 1.0) {
+                mC += n * L / 1000;
+                nC += n;
+            } else {
+                mD += n * L / 1000;
+                nD += n;
+            }
+            minuti(L, 1, n, o.CodiceOmega);
+            minuti(L, 8, 2 * n, o.CodiceGuarnizione);
         }
-        minuti(L, 1, n, CodiceOmega);
-        minuti(L, 8, 2 * n, CodiceGuarnizione);
+        Voce(C[0], 155000, "KG", C[0].Peso * mB);
+        o.PesiComponenti[0] = C[0].Quantita;
+        Voce(C[1], 155010, "KG", C[1].Peso * mD);
+        Voce(C[16], 0, "KG", 0);
+        Voce(C[3], 155030, "N.", 2 * nD);
+        Voce(C[18], 0, "N.", 0);
+        const double jD = 2 * nD;
+        minuti(jD, 3, jD, o.CodiceGiunto);
     }
-    Voce(C[0], 155000, "KG", C[0].Peso * mB);
-    PesiComponenti[0] = C[0].Quantita;
-    Voce(C[1], 155010, "KG", C[1].Peso * mD);
-    Voce(C[16], 0, "KG", 0);
-    Voce(C[3], 155030, "N.", 2 * nD);
-    Voce(C[18], 0, "N.", 0);
 
-    // Structure labour of the omega joints.
-    const double jD = 2 * nD;
-    minuti(jD, 3, jD, CodiceGiunto);
-
-    manca(0, mB);
-    aggiungi(Per(C[0].Prezzo, C[0].Peso * mB), &S.struttura);
-    if (nA > 0) {
-        manca(15, mA);
-        aggiungi(Per(C[15].Prezzo, C[15].Peso * mA), &S.struttura);
-        PesiComponenti[0] += C[15].Peso * mA;
-    }
-    PesiComponenti[1] = PesiComponenti[3] = 0;
-    if (mD != 0) {
-        manca(1, mD);
-        manca(3, nD);
-        PesiComponenti[1] = C[1].Peso * mD;
-        aggiungi(Per(C[1].Prezzo, PesiComponenti[1]), &S.struttura);
-        PesiComponenti[3] = C[3].Peso * 2 * nD;
-        aggiungi(Per(C[3].Prezzo, 2 * nD), &S.struttura);
-    }
-    if (mC != 0) {
-        manca(16, mC);
-        manca(18, nC);
-        PesiComponenti[1] += C[16].Peso * mC;
-        aggiungi(Per(C[16].Prezzo, C[16].Peso * mC), &S.struttura);
-        PesiComponenti[3] += C[18].Peso * 2 * nC;
-        aggiungi(Per(C[18].Prezzo, 2 * nC), &S.struttura);
+    // The prices and weights of the profiles and omega joints.
+    void prezziProfili() {
+        manca(0, mB);
+        aggiungi(Per(C[0].Prezzo, C[0].Peso * mB), &S.struttura);
+        if (nA > 0) {
+            manca(15, mA);
+            aggiungi(Per(C[15].Prezzo, C[15].Peso * mA), &S.struttura);
+            o.PesiComponenti[0] += C[15].Peso * mA;
+        }
+        o.PesiComponenti[1] = o.PesiComponenti[3] = 0;
+        if (mD != 0) {
+            manca(1, mD);
+            manca(3, nD);
+            o.PesiComponenti[1] = C[1].Peso * mD;
+            aggiungi(Per(C[1].Prezzo, o.PesiComponenti[1]), &S.struttura);
+            o.PesiComponenti[3] = C[3].Peso * 2 * nD;
+            aggiungi(Per(C[3].Prezzo, 2 * nD), &S.struttura);
+        }
+        if (mC != 0) {
+            manca(16, mC);
+            manca(18, nC);
+            o.PesiComponenti[1] += C[16].Peso * mC;
+            aggiungi(Per(C[16].Prezzo, C[16].Peso * mC), &S.struttura);
+            o.PesiComponenti[3] += C[18].Peso * 2 * nC;
+            aggiungi(Per(C[18].Prezzo, 2 * nC), &S.struttura);
+        }
     }
 
     // Gaskets: both sides of every profile.
-    Voce(C[8], 0, "ml", 0);
-    PesoGuarnizione = 0;
-    if (nA + nB + nC + nD > 0) {
-        const double q = 2 * (mA + mB + mC + mD);
-        Voce(C[8], 155080, "ml", q);
-        manca(8, q);
-        aggiungi(Per(C[8].Prezzo, q), &S.struttura);
-        PesoGuarnizione = q * C[8].Peso;
+    void guarnizioni() {
+        Voce(C[8], 0, "ml", 0);
+        o.PesoGuarnizione = 0;
+        if (nA + nB + nC + nD > 0) {
+            const double q = 2 * (mA + mB + mC + mD);
+            Voce(C[8], 155080, "ml", q);
+            manca(8, q);
+            aggiungi(Per(C[8].Prezzo, q), &S.struttura);
+            o.PesoGuarnizione = q * C[8].Peso;
+        }
     }
 
     // Corners: eight a module, the compartment's apart.
-    const int moduli = int(Moduli.size());
-    const int vano = std::clamp(NumModuliVanoTecnico, 0, moduli);
-    const double c = 8.0 * (moduli - vano), cv = 8.0 * vano;
-    Voce(C[2], 155020, "N.", c);
-    PesiComponenti[2] = c * C[2].Peso;
-    minuti(c, 2, c, CodiceAngolo);
-    manca(2, c);
-    aggiungi(Per(C[2].Prezzo, c), &S.struttura);
-    Voce(C[17], 155020, "N.", cv);
-    PesiComponenti[2] += cv * C[17].Peso;
-    minuti(cv, 2, cv, CodiceAngoloVano);
-    manca(17, cv);
-    aggiungi(Per(C[17].Prezzo, cv), &S.struttura);
+    void angoli() {
+        const int vano = std::clamp(o.NumModuliVanoTecnico, 0, moduli);
+        const double c = 8.0 * (moduli - vano), cv = 8.0 * vano;
+        Voce(C[2], 155020, "N.", c);
+        o.PesiComponenti[2] = c * C[2].Peso;
+        minuti(c, 2, c, o.CodiceAngolo);
+        manca(2, c);
+        aggiungi(Per(C[2].Prezzo, c), &S.struttura);
+        Voce(C[17], 155020, "N.", cv);
+        o.PesiComponenti[2] += cv * C[17].Peso;
+        minuti(cv, 2, cv, o.CodiceAngoloVano);
+        manca(17, cv);
+        aggiungi(Per(C[17].Prezzo, cv), &S.struttura);
+    }
 
     // Panels: area, price and, from the row of the panel's code (the
     // standard panel's without one), weight and minutes.
-    const short matInterno = MatInterno, matEsterno = MatEsterno, isolante = Isolante,
-                spessore = SpessorePannelli;
-    double areaPannelli = 0, pesoPannelli = 0;
-    int numeroPannelli = 0;
-    COleCurrency prezzoPannelli;
-    usata[4] = false;
-    for (const PannelliDim& p : Pannelli) {
-        const double a = p.nettoY * p.nettoX * p.quantita / 1e6;
-        areaPannelli += a;
-        numeroPannelli += p.quantita;
-        const QString codice = p.codice.isEmpty() ? C[4].Codice : p.codice;
-        // A panel without a price of its own (its code has no component
-        // row) cannot be priced: its not-calculated amount never enters
-        // the sum. Product line 2 prices no panel.
-        if (!linea2 && (!p.prezzo.IsValid() || p.prezzo < COleCurrency())) {
-            if (errore.isEmpty())
-                errore = QStringLiteral("The panel %1 has no price: its code has no structure component.")
-                             .arg(codice);
-        } else {
-            prezzoPannelli += Per(p.prezzo, a);
+    void pannelli() {
+        const short matInterno = o.MatInterno, matEsterno = o.MatEsterno, isolante = o.Isolante,
+                    spessore = o.SpessorePannelli;
+        double areaPannelli = 0, pesoPannelli = 0;
+        COleCurrency prezzoPannelli;
+        usata[4] = false;
+        for (const PannelliDim& p : o.Pannelli) {
+            const double a = p.nettoY * p.nettoX * p.quantita / 1e6;
+            areaPannelli += a;
+            numeroPannelli += p.quantita;
+            const QString codice = p.codice.isEmpty() ? C[4].Codice : p.codice;
+            // A panel without a price of its own (its code has no component
+            // row) cannot be priced: its not-calculated amount never enters
+            // the sum. Product line 2 prices no panel.
+            if (!linea2 && (!p.prezzo.IsValid() || p.prezzo < COleCurrency())) {
+                if (errore.isEmpty())
+                    errore = QStringLiteral("The panel %1 has no price: its code has no structure component.")
+                                 .arg(codice);
+            } else {
+                prezzoPannelli += Per(p.prezzo, a);
+            }
+            if (codice.isEmpty()) continue;
+            const infoCompStrut& r = o.GetComponentePannello(codice);
+            if (r.Mancante) continue;
+            pesoPannelli += r.Peso * a;
+            minuti(std::max(p.luceX, p.luceY), 4, p.quantita, codice);
         }
-        if (codice.isEmpty()) continue;
-        const infoCompStrut& r = GetComponentePannello(codice);
-        if (r.Mancante) continue;
-        pesoPannelli += r.Peso * a;
-        minuti(std::max(p.luceX, p.luceY), 4, p.quantita, codice);
+        o.MatInterno = matInterno;
+        o.MatEsterno = matEsterno;
+        o.Isolante = isolante;
+        o.SpessorePannelli = spessore;
+        o.SUP_PANNELLI = 0;
+        for (const ProfiliDim& d : o.ProfiliDimensioni)
+            if (d.Tipo == 5) o.SUP_PANNELLI += d.Valore;
+        o.ML_PROFILI = mB;
+        o.ML_OMEGA = mD;
+        if (linea2) {
+            pesoPannelli = areaPannelli = 0;
+            prezzoPannelli = COleCurrency();
+        }
+        aggiungi(prezzoPannelli, &S.struttura);
+        o.PesiComponenti[4] = pesoPannelli;
+        Voce(C[4], 155040, "mq", areaPannelli);
     }
-    MatInterno = matInterno;
-    MatEsterno = matEsterno;
-    Isolante = isolante;
-    SpessorePannelli = spessore;
-    SUP_PANNELLI = 0;
-    for (const ProfiliDim& d : ProfiliDimensioni)
-        if (d.Tipo == 5) SUP_PANNELLI += d.Valore;
-    ML_PROFILI = mB;
-    ML_OMEGA = mD;
-    if (linea2) {
-        pesoPannelli = areaPannelli = 0;
-        prezzoPannelli = COleCurrency();
-    }
-    aggiungi(prezzoPannelli, &S.struttura);
-    PesiComponenti[4] = pesoPannelli;
-    Voce(C[4], 155040, "mq", areaPannelli);
 
     // Base frame and adjustable feet.
-    Voce(C[5], 0, "KG", 0);
-    Voce(C[6], 0, "N.", 0);
-    Voce(C[7], 0, "N.", 0);
-    if (Basamento != 1) {
-        aggiungi(CalcolaPrezzoBasamento(), &S.struttura);
+    void basamento() {
+        Voce(C[5], 0, "KG", 0);
+        Voce(C[6], 0, "N.", 0);
+        Voce(C[7], 0, "N.", 0);
+        if (o.Basamento == 1) return;
+        aggiungi(o.CalcolaPrezzoBasamento(), &S.struttura);
         // Every module on a base frame has its four corner pieces.
         for (int k = 5; k <= 6; ++k)
             manca(k, C[6].Quantita);
         manca(7, C[7].Quantita);
         for (int k = 5; k <= 7; ++k) {
-            PesiComponenti[std::size_t(k)] = PesiUnita[std::size_t(k)];
+            o.PesiComponenti[std::size_t(k)] = o.PesiUnita[std::size_t(k)];
             usata[std::size_t(k)] = true; // the base-frame price filled rows 5 to 7
         }
-        if (PIEDINIREG) {
+        if (o.PIEDINIREG) {
             for (int i = 0; i < moduli; ++i) {
-                const int f = CalcolaPiedini(i);
+                const int f = o.CalcolaPiedini(i);
                 minuti(f, 7, f, QStringLiteral("PR200"));
             }
         }
     }
 
     // Drain pans: the runs cut across into pieces no wider than the largest pan.
-    TempiBacinelle.clear();
-    Voce(C[10], 155100, "KG", 0);
-    AreaBacinelle = 0;
-    PesiComponenti[10] = 0;
-    if (ESECUZIONE != 1) {
-        const int W = GetBase(99);
+    void bacinelle() {
+        o.TempiBacinelle.clear();
+        Voce(C[10], 155100, "KG", 0);
+        o.AreaBacinelle = 0;
+        o.PesiComponenti[10] = 0;
+        if (o.ESECUZIONE == 1) return;
+        const int W = o.GetBase(99);
         int pezzi = 1;
-        if (LarghezzaMaxBacinella > 0)
-            while (W / pezzi > LarghezzaMaxBacinella)
+        if (o.LarghezzaMaxBacinella > 0)
+            while (W / pezzi > o.LarghezzaMaxBacinella)
                 ++pezzi;
         const double w = W / pezzi;
-        const double h = GetAltezzaBacinella();
+        const double h = o.GetAltezzaBacinella();
         double area = 0;
-        for (double L : CorseBacinelle)
+        for (double L : o.CorseBacinelle)
             area += (L * w + 2 * w * h + 2 * L * h) / 1e6 * pezzi;
         if (linea2) area = 0;
-        AreaBacinelle = area;
+        o.AreaBacinelle = area;
         double peso = 0;
-        const COleCurrency prezzo = GetPrezzoLamieraBacinella(matBacinella, area, &peso);
+        const COleCurrency prezzo = o.GetPrezzoLamieraBacinella(o.matBacinella, area, &peso);
         aggiungi(prezzo, &S.bacinelle);
-        PesiComponenti[10] = peso;
-        const double N = double(pezzi) * double(CorseBacinelle.size());
-        auto& riga = TempiStruttura[10];
+        o.PesiComponenti[10] = peso;
+        tempiBacinelle(double(pezzi) * double(o.CorseBacinelle.size()));
+    }
+
+    // The drain pans' minutes, `pezzi` pieces: every cost centre the
+    // component table holds for the pan, once, at the unit's outer width.
+    void tempiBacinelle(double pezzi) {
+        auto& riga = o.TempiStruttura[10];
         riga.fill(0);
         usata[10] = true;
         double somma = 0;
-        // Every cost centre the component table holds for the pan, once, at
-        // the unit's outer width.
         const QString codice = QStringLiteral("H40297");
-        const int esterna = GetBaseEsterna(99);
+        const int esterna = o.GetBaseEsterna(99);
         std::array<bool, 20> fatto{};
         if (const auto* curve = theCatalogoSezioni().TempiComponenti().Curves(codice)) {
             for (const CTempiComponenti::Curve& curva : *curve) {
                 const int k = curva.idcc;
                 if (k < 1 || k > 20 || fatto[std::size_t(k - 1)]) continue;
                 fatto[std::size_t(k - 1)] = true;
-                const double t = GetTempoComponenteCC(codice, esterna, k) * N;
+                const double t = o.GetTempoComponenteCC(codice, esterna, k) * pezzi;
                 if (!Finito(t)) continue;
                 riga[std::size_t(k - 1)] = t;
                 somma += t;
@@ -292,138 +329,166 @@ QString COffer::CalcolaVociPrezzoCarpenteria() {
                 record.testo = codice;
                 record.centroCosto = k;
                 record.minuti = t;
-                TempiBacinelle.push_back(record);
+                o.TempiBacinelle.push_back(record);
             }
         }
-        MinutiStruttura += somma;
+        o.MinutiStruttura += somma;
     }
 
     // Extras: the extra-price lines and the technical compartment's price,
     // taken before the roof clears the compartment's price.
-    VanoSenzaPrezzo = false;
-    GetTotaleExtraPrezzi(TotaleExtraPrezzi, &VanoSenzaPrezzo);
-    RipExtra = TotaleExtraPrezzi.IsValid() ? CurrencyToDouble(TotaleExtraPrezzi) : 0.0;
+    void extra() {
+        o.VanoSenzaPrezzo = false;
+        o.GetTotaleExtraPrezzi(o.TotaleExtraPrezzi, &o.VanoSenzaPrezzo);
+        o.RipExtra = o.TotaleExtraPrezzi.IsValid() ? CurrencyToDouble(o.TotaleExtraPrezzi) : 0.0;
+    }
 
     // Roof: the modules' cover area, the technical compartment's apart.
-    PesiComponenti[8] = 0;
-    if (Costruzione != 0) {
-        const bool conVano = VanoTecnico != 0;
-        double X = 0, Xv = 0, corsa = 0;
-        for (int i = 0; i < moduli; ++i) {
-            const double a = GetAreaCoperturaModulo(i, corsa);
-            if (conVano && i == moduli - 1)
-                Xv = a;
-            else
-                X += a;
+    void copertura() {
+        o.PesiComponenti[8] = 0;
+        if (o.Costruzione != 0) {
+            const bool conVano = o.VanoTecnico != 0;
+            double X = 0, Xv = 0, corsa = 0;
+            for (int i = 0; i < moduli; ++i) {
+                const double a = o.GetAreaCoperturaModulo(i, corsa);
+                if (conVano && i == moduli - 1)
+                    Xv = a;
+                else
+                    X += a;
+            }
+            if (linea2) X = Xv = 0;
+            o.PesiUnita[8] = 0;
+            const QString codice = o.GetCodiceCopertura(o.Costruzione);
+            aggiungi(o.GetPrezzoLamieraCarpenteria(o.Costruzione, X, true), &S.copertura);
+            Voce(C[9], 155090, "KG", X);
+            minuti(o.SpessoreLamieraCopertura, 9, X, codice);
+            if (conVano && o.CalcLunghezzaVanoTecnico() > 0 && Xv > 0) {
+                aggiungi(o.GetPrezzoLamieraCarpenteria(o.Costruzione, Xv, true), &S.copertura);
+                minuti(o.CalcLunghezzaVanoTecnico(), 9, Xv, codice);
+            }
+            o.PesiComponenti[8] = o.PesiUnita[8];
         }
-        if (linea2) X = Xv = 0;
-        PesiUnita[8] = 0;
-        const QString codice = GetCodiceCopertura(Costruzione);
-        aggiungi(GetPrezzoLamieraCarpenteria(Costruzione, X, true), &S.copertura);
-        Voce(C[9], 155090, "KG", X);
-        minuti(SpessoreLamieraCopertura, 9, X, codice);
-        if (conVano && CalcLunghezzaVanoTecnico() > 0 && Xv > 0) {
-            aggiungi(GetPrezzoLamieraCarpenteria(Costruzione, Xv, true), &S.copertura);
-            minuti(CalcLunghezzaVanoTecnico(), 9, Xv, codice);
-        }
-        PesiComponenti[8] = PesiUnita[8];
+        o.PrezzoVanoTecnico = COleCurrency();
     }
-    PrezzoVanoTecnico = COleCurrency();
 
     // Packing: the two side faces and the top of each module.
-    MinutiImballo = 0;
-    Voce(C[11], 155110, "mq", 0);
-    PesiComponenti[11] = 0;
-    double imballo = 0;
-    if (IMBALLAGGIO) {
-        const double P = GetProfiloSerie(-1);
-        usata[11] = false;
-        for (const infoPannelliSezione& m : Moduli) {
-            const double wb = 2 * P + m.BaseModulo - GetSpessorePareti(-1);
-            const double faccia = (m.LunghezzaInterna + wb) * m.AltezzaModulo;
-            const double a = faccia * 2 / 1e6 + m.LunghezzaInterna * wb / 1e6;
-            imballo += a;
-            const double t = GetTempiComponente(a, TempiStruttura[11].data(), 1.0,
-                                                QStringLiteral("IMBALLOMQ"), !usata[11]);
-            usata[11] = true;
-            if (Finito(t)) MinutiImballo += t;
-            S.imballo += Per(PrezzoImballoMq, a);
+    void imballo() {
+        o.MinutiImballo = 0;
+        Voce(C[11], 155110, "mq", 0);
+        o.PesiComponenti[11] = 0;
+        double area = 0;
+        if (o.IMBALLAGGIO) {
+            const double P = o.GetProfiloSerie(-1);
+            usata[11] = false;
+            for (const infoPannelliSezione& m : o.Moduli) {
+                const double wb = 2 * P + m.BaseModulo - o.GetSpessorePareti(-1);
+                const double faccia = (m.LunghezzaInterna + wb) * m.AltezzaModulo;
+                const double a = faccia * 2 / 1e6 + m.LunghezzaInterna * wb / 1e6;
+                area += a;
+                const double t = o.GetTempiComponente(a, o.TempiStruttura[11].data(), 1.0,
+                                                      QStringLiteral("IMBALLOMQ"), !usata[11]);
+                usata[11] = true;
+                if (Finito(t)) o.MinutiImballo += t;
+                S.imballo += Per(o.PrezzoImballoMq, a);
+            }
         }
+        o.MinutiStruttura += o.MinutiImballo;
+        manca(11, area);
+        C[11].Quantita = area;
+        C[11].Prezzo = o.PrezzoImballoMq;
+        C[11].Peso = o.PesoImballoMq;
+        o.PesiComponenti[11] = area * o.PesoImballoMq;
     }
-    MinutiStruttura += MinutiImballo;
-    manca(11, imballo);
-    C[11].Quantita = imballo;
-    C[11].Prezzo = PrezzoImballoMq;
-    C[11].Peso = PesoImballoMq;
-    PesiComponenti[11] = imballo * PesoImballoMq;
 
     // Screws (ten a panel) and documents from the price list.
-    PesiComponenti[12] = PesiComponenti[13] = 0;
-    if (!linea2) {
-        auto daListino = [&](int k, const QString& codiceInterno, double quantita, COleCurrency& somma) {
-            infoCompStrut& v = C[std::size_t(k)];
-            if (!FindPrezzoCodice(codiceInterno)) return;
-            v.Quantita = quantita;
-            v.UnitaMisura = QStringLiteral("N.");
-            v.Prezzo = PrezzoCodice.prezzo;
-            v.Codice = PrezzoCodice.codice;
-            v.Peso = PrezzoCodice.peso;
-            if (PrezzoCodice.idDescrDiBa > 0)
-                v.Descrizione = theTextTable.Text(PrezzoCodice.idDescrDiBa).trimmed();
-            PesiComponenti[std::size_t(k)] = quantita * v.Peso;
-            somma = Per(v.Prezzo, quantita);
-        };
+    void vitiDocumenti() {
+        o.PesiComponenti[12] = o.PesiComponenti[13] = 0;
+        if (linea2) return;
         daListino(12, QStringLiteral("VITEAP4,8X19"), 10.0 * numeroPannelli, S.viti);
         daListino(13, QStringLiteral("DOC"), 1.0, S.documenti);
     }
+    void daListino(int k, const QString& codiceInterno, double quantita, COleCurrency& somma) {
+        infoCompStrut& v = C[std::size_t(k)];
+        if (!o.FindPrezzoCodice(codiceInterno)) return;
+        v.Quantita = quantita;
+        v.UnitaMisura = QStringLiteral("N.");
+        v.Prezzo = o.PrezzoCodice.prezzo;
+        v.Codice = o.PrezzoCodice.codice;
+        v.Peso = o.PrezzoCodice.peso;
+        if (o.PrezzoCodice.idDescrDiBa > 0)
+            v.Descrizione = theTextTable.Text(o.PrezzoCodice.idDescrDiBa).trimmed();
+        o.PesiComponenti[std::size_t(k)] = quantita * v.Peso;
+        somma = Per(v.Prezzo, quantita);
+    }
 
     // Controls of the structure (pseudo-section 11000).
-    PrezzoRegolazione = COleCurrency();
-    OreRegolazione = 0;
-    GetPrezzoAccessoriRegolazione(11000, LamieratiStrutturaRegolazione, PrezzoRegolazione, OreRegolazione,
-                                  DistintaBase);
-    aggiungi(PrezzoRegolazione, nullptr);
-
-    // The sheet-metal parts of every transport module (pseudo-section 13000).
-    CalcolaLamiereModuli();
-
-    // Controls of the unit: accessories, then control panel and cabling.
-    LamieratiAccessoriRegolazione.clear();
-    LamieratiQuadroRegolazione.clear();
-    if (REGOLAZIONE) {
-        GetPrezzoAccessoriRegolazione(9000, LamieratiAccessoriRegolazione, PrezzoRegolazione, OreRegolazione,
-                                      DistintaBase);
-        aggiungi(PrezzoRegolazione, nullptr);
-        GetPrezzoAccessoriRegolazione(9100, LamieratiQuadroRegolazione, PrezzoRegolazione, OreRegolazione,
-                                      DistintaBase);
-        aggiungi(PrezzoRegolazione, nullptr);
-        GetPrezzoQuadroeCablaggiRegolazione(9100, LamieratiQuadroRegolazione, PrezzoRegolazione,
-                                            OreRegolazione, DistintaBase);
-        aggiungi(PrezzoRegolazione, nullptr);
+    void regolazioneStruttura() {
+        o.PrezzoRegolazione = COleCurrency();
+        o.OreRegolazione = 0;
+        o.GetPrezzoAccessoriRegolazione(11000, o.LamieratiStrutturaRegolazione, o.PrezzoRegolazione,
+                                        o.OreRegolazione, o.DistintaBase);
+        aggiungi(o.PrezzoRegolazione, nullptr);
     }
-    if (!linea2) {
-        aggiungi(S.viti, &S.struttura);
-        aggiungi(S.documenti, nullptr);
+
+    // Controls of the unit: accessories, then control panel and cabling;
+    // then the screws and documents of the price list.
+    void regolazioneUnita() {
+        o.LamieratiAccessoriRegolazione.clear();
+        o.LamieratiQuadroRegolazione.clear();
+        if (o.REGOLAZIONE) {
+            o.GetPrezzoAccessoriRegolazione(9000, o.LamieratiAccessoriRegolazione, o.PrezzoRegolazione,
+                                            o.OreRegolazione, o.DistintaBase);
+            aggiungi(o.PrezzoRegolazione, nullptr);
+            o.GetPrezzoAccessoriRegolazione(9100, o.LamieratiQuadroRegolazione, o.PrezzoRegolazione,
+                                            o.OreRegolazione, o.DistintaBase);
+            aggiungi(o.PrezzoRegolazione, nullptr);
+            o.GetPrezzoQuadroeCablaggiRegolazione(9100, o.LamieratiQuadroRegolazione, o.PrezzoRegolazione,
+                                                  o.OreRegolazione, o.DistintaBase);
+            aggiungi(o.PrezzoRegolazione, nullptr);
+        }
+        if (!linea2) {
+            aggiungi(S.viti, &S.struttura);
+            aggiungi(S.documenti, nullptr);
+        }
     }
 
     // Labour of each transport module (pseudo-section 13000): into the
     // module's own minutes per cost centre, and as casing minutes of cost
     // centre 7.
-    const short moduloCorrente = ModuloCorrente;
-    std::vector<tempi> tempiModulo;
-    if (moduli > 0 && !usata[0]) {
-        TempiStruttura[0].fill(0);
-        usata[0] = true;
+    void tempiModuli() {
+        const short moduloCorrente = o.ModuloCorrente;
+        std::vector<tempi> tempiModulo;
+        if (moduli > 0 && !usata[0]) {
+            o.TempiStruttura[0].fill(0);
+            usata[0] = true;
+        }
+        for (int i = 0; i < moduli; ++i) {
+            o.ModuloCorrente = short(i);
+            const double t = o.GetOreIdSezione(13000, tempiModulo, true, &o.Moduli[std::size_t(i)]);
+            if (!Finito(t)) continue;
+            o.TempiStruttura[0][6] += t;
+            o.MinutiStruttura += t;
+        }
+        o.ModuloCorrente = moduloCorrente;
     }
-    for (int i = 0; i < moduli; ++i) {
-        ModuloCorrente = short(i);
-        const double t = GetOreIdSezione(13000, tempiModulo, true, &Moduli[std::size_t(i)]);
-        if (!Finito(t)) continue;
-        TempiStruttura[0][6] += t;
-        MinutiStruttura += t;
-    }
-    ModuloCorrente = moduloCorrente;
-    return errore;
+
+    COffer& o;
+    std::array<infoCompStrut, 20>& C; // the unit's structure components
+    COffer::SommeCarpenteria& S;      // the casing sums of the breakdown
+    const bool linea2;
+    QString errore;
+    std::array<bool, 20> usata{}; // the time rows this pricing has emptied
+    int moduli = 0;
+    // Pieces and metres of the compartment's (A) and the unit's (B)
+    // structure profiles and of their omegas (C, D).
+    double nA = 0, mA = 0, nB = 0, mB = 0, mC = 0, nC = 0, mD = 0, nD = 0;
+    int numeroPannelli = 0;
+};
+
+} // namespace
+
+QString COffer::CalcolaVociPrezzoCarpenteria() {
+    return VociCarpenteria(*this).esegui();
 }
 
 double COffer::CalcolaLamiereModuli() {

@@ -70,11 +70,264 @@ bool potenzaRiferimento(double pAria, double n, bool mandata, double& kw) {
     return true;
 }
 
+// The unit's flows and face velocities the rating starts from.
+struct FlussiEurovent {
+    double portataS = 0, portataR = 0; // supply and return air flow, m3/h
+    double vS = 0, vR = 0;             // face velocities, m/s
+    double qS = 0, qR = 0;             // air flows, m3/s
+    int nRec = 0;                      // recovery coils (type 29)
+};
+
+FlussiEurovent flussiEurovent(COffer& o) {
+    FlussiEurovent f;
+    f.portataS = o.GetPortata(99);
+    f.portataR = o.GetPortata(-2);
+    auto velocita = [](double portata, double base, double altezza) {
+        const double area = base * altezza / 1000000;
+        return area > 0 && portata > 0 ? portata / area / 3600 : 0;
+    };
+    f.vS = velocita(f.portataS, o.GetBase(99), o.GetAltezzaDouble(99));
+    f.vR = velocita(f.portataR, o.GetBase(-1), o.GetAltezzaDouble(-1));
+    f.qS = std::max(f.portataS, 0.0) / 3600;
+    f.qR = std::max(f.portataR, 0.0) / 3600;
+    if (o.PosRipresa == -1 && !o.HasRipresa()) f.qR = f.vR = 0;
+    for (const CBaseSect* s : o.ListaSezioni)
+        if (s && s->IdSezione == SezBatteriaRecupero) ++f.nRec;
+    return f;
+}
+
 // What the sections give, per season.
 struct Ingressi {
     double dpIntS = 0, dpIntR = 0, dpRecS = 0, dpRecR = 0, ptS = 0, ptR = 0, paS = 0, paR = 0;
     double etaS = 0, etaR = 0, bypS = 0, bypR = 0, quotaS = 0, quotaR = 0, elettrica = 0;
     bool ventilatore = false;
+
+    void ventilatoreDi(const CBaseSect& s) {
+        ventilatore = true;
+        const auto* f = dynamic_cast<const IDatiEuroventVentilatore*>(&s);
+        if (!f) return;
+        const double dp = double(int(f->GetPerditaInterna()));
+        const double pt = std::trunc(f->GetPressioneTotale());
+        if (s.VentilatoreRipresa) {
+            dpIntR = dp, ptR = pt, paR = f->GetPotenzaAssorbita();
+        } else {
+            dpIntS = dp, ptS = pt, paS = f->GetPotenzaAssorbita();
+        }
+    }
+    void recuperatoreDi(CBaseSect& s, int st, const FlussiEurovent& flussi) {
+        const auto* r = dynamic_cast<const IDatiEuroventRecuperatore*>(&s);
+        if (!r) return;
+        etaS = r->GetRendimentoStagione(st, 0);
+        etaR = r->GetRendimentoStagione(st, 1);
+        dpRecS = r->GetPerditaCarico(0, st);
+        dpRecR = r->GetPerditaCarico(1, st);
+        bypS = r->GetPerditaCarico(4, st);
+        bypR = r->GetPerditaCarico(5, st);
+        // 0 when the flows of the selection are the unit's, else the share
+        // of return air that does not reach the exchanger.
+        const double verifica = s.GetLarghezzaSpeciale();
+        quotaS = std::min(verifica, kQuotaMax);
+        quotaR = verifica;
+        if (quotaS < 0) {
+            quotaR = quota(flussi.portataR - r->GetPortataRipresaSelezione(), flussi.portataS);
+            quotaS = std::min(quotaR, kQuotaMax);
+        }
+    }
+    void miscelaDi(CBaseSect& s, const FlussiEurovent& flussi) {
+        const double verifica = s.GetLarghezzaSpeciale();
+        quotaS = std::min(verifica, kQuotaMax);
+        quotaR = verifica;
+        const auto* m = dynamic_cast<const IDatiEuroventMiscela*>(&s);
+        double collegata = 0;
+        if (quotaS < 0 && m && m->GetPortataMiscelaCollegata(collegata)) {
+            quotaR = quota(collegata, flussi.portataS);
+            quotaS = std::min(quotaR, kQuotaMax);
+        }
+        if (s.IdSezione == SezCameraMiscela3) etaS = etaR = 0;
+    }
+    void batteriaRecuperoDi(const CBaseSect& s, int st, const FlussiEurovent& flussi) {
+        const auto* b = dynamic_cast<const IDatiEuroventBatteriaRecupero*>(&s);
+        if (!b || flussi.nRec < 1) return;
+        auto percento = [](double x) { return x <= 1 ? x * 100 : x; };
+        if (b->GetTipoRecupero() == 1) {
+            dpRecR = b->GetPerditaAria();
+            if (flussi.nRec == 1) {
+                etaS = percento(b->GetRendimento());
+                dpRecS = b->GetPerditaAriaCorretta();
+            }
+        } else {
+            etaS = percento(b->GetRendimentoStagione(st, 0));
+            etaR = b->GetRendimentoStagione(st, 1);
+            dpRecS = b->GetPerditaAria();
+            quotaS = std::min(quota(flussi.portataS - b->GetPortataAria(), flussi.portataS), kQuotaMax);
+            if (flussi.nRec == 1) dpRecR = b->GetPerditaAriaCorretta();
+        }
+        bypS = dpRecS;
+        bypR = dpRecR;
+    }
+};
+
+// The inputs of season st, the sections walked in unit order.
+Ingressi raccogliIngressi(COffer& o, const FlussiEurovent& flussi, int st) {
+    Ingressi in;
+    for (CBaseSect* s : o.ListaSezioni) {
+        if (!s) continue;
+        switch (s->IdSezione) {
+        case SezVentilatore:
+            in.ventilatoreDi(*s);
+            break;
+        case SezRecuperatoreStatico:
+        case SezRecuperatoreRotativo:
+            in.recuperatoreDi(*s, st, flussi);
+            break;
+        case SezCameraMiscela2:
+        case SezCameraMiscela3:
+            in.miscelaDi(*s, flussi);
+            break;
+        case SezBatteriaRecupero:
+            in.batteriaRecuperoDi(*s, st, flussi);
+            break;
+        case SezBatteriaElettrica:
+            in.elettrica = 5.0;
+            break;
+        default:
+            break;
+        }
+    }
+    // A share below 0 is the "flows differ" answer of a box without a
+    // linked section: no recirculation is known.
+    in.quotaS = std::max(in.quotaS, 0.0);
+    in.quotaR = std::max(in.quotaR, 0.0);
+    return in;
+}
+
+// The mode of season st: 1 heat recovery counted, 2 not needed, 3 no
+// winter condition.
+int modoEurovent(const COffer& o, bool mancante, int st) {
+    if (st == 0) {
+        int modo = mancante ? 3 : o.TEMPWDRYSUM > 9 ? 2 : 1;
+        if (o.TIPOEUROVENT != 0) modo = o.TIPOEUROVENT;
+        return modo;
+    }
+    const bool caldo = o.TEMPDRYSUM >= 30, umido = o.TEMPDEWSUM >= 17;
+    if (mancante || o.TEMPWDRYSUM >= -3) return caldo || umido ? 1 : 2;
+    return caldo && umido ? 1 : 2;
+}
+
+// The input block of season st, rounded; the summer pass also writes the
+// bypass drops into both blocks' last value.
+void memorizzaIngressi(infoClasseEurovent& ev, const Ingressi& in, const FlussiEurovent& f, double tw,
+                       int st) {
+    double* e = ev.Ingressi[st];
+    const double valori[19] = {in.dpIntS, in.dpIntR,    in.dpRecS,    in.dpRecR, in.ptS, in.ptR, in.paS,
+                               in.paR,    in.etaS,      f.vS,         f.vR,      f.qS,   f.qR,   tw,
+                               in.quotaS, in.elettrica, in.elettrica, in.quotaR, in.etaR};
+    for (int i = 0; i < 19; ++i)
+        e[i] = r2(valori[i]);
+    if (st == 1) {
+        ev.Ingressi[0][19] = r2(in.bypS);
+        ev.Ingressi[1][19] = r2(in.bypR);
+    }
+}
+
+// The corrections of one class row: velocity (dV), recovery pressure drop
+// (X) and recovery efficiency (H), supply and return.
+struct Correzioni {
+    double dVS = 0, dVR = 0, XS = 0, XR = 0, HS = 0, HR = 0;
+};
+
+// One season of a unit with fans rated against the class rows.
+class StagioneEurovent {
+public:
+    StagioneEurovent(const COffer& o, const FlussiEurovent& f, const Ingressi& in, int st, int modo,
+                     double tw)
+        : f_(f), in_(in), st_(st), modo_(modo), fw_(8.1 - (0.0035 * tw + 0.79) * tw) {
+        if (st != 1) return;
+        // Summer weights of the bypass and ordinary drops and the cooling factors.
+        const double r = r2((1.805 * o.TEMPDRYSUM - o.TEMPDEWSUM) / 100);
+        F_ = std::clamp(r > 0 ? 18.6 * std::pow(r, 5.3) : 0.0, 0.15, 1.0);
+        B_ = 1.8 - 0.0322 * o.TEMPDRYSUM;
+        const double t = o.TEMPDRYSUM, x = o.TEMPDEWSUM;
+        cq_ = std::max(0.0002 * t * t * t - 0.0057 * t * t + 0.017 * t, 1.0);
+        cy_ = x > 18 ? 0.8216 * x * x - 26.38 * x + 214.8 : 0.0141 * x * x - 0.0346 * x + 2.2;
+    }
+
+    // The first class row met from A+ down (5 none), its figures stored
+    // with the season's class and mode.
+    void classifica(infoClasseEurovent& ev) const {
+        double* res = ev.Risultati[st_];
+        int classe = 5;
+        for (int c = 0; c < 5; ++c)
+            if (riga(c, ev)) {
+                classe = c;
+                break;
+            }
+        if (classe == 5 && res[12] == 0) res[12] = 1.0;
+        res[12] = std::min(res[12], 1.0);
+        ev.Classe[st_] = classe;
+        res[1] = modo_;
+        res[2] = classe;
+    }
+
+private:
+    Correzioni correzioni(int c) const {
+        Correzioni k;
+        const double vc = st_ == 0 ? kInverno[c].v : kEstate[c][0];
+        if (f_.vS > 0) k.dVS = (1 - std::pow(vc / f_.vS, 1.4)) * (in_.dpIntS - in_.dpRecS);
+        if (f_.vR > 0) k.dVR = (1 - std::pow(vc / f_.vR, 1.4)) * (in_.dpIntR - in_.dpRecR);
+        if (modo_ != 1) return k;
+        if (st_ == 0) {
+            k.XS = in_.dpRecS - kInverno[c].dp;
+            if (f_.vR > 0) k.XR = in_.dpRecR - kInverno[c].dp;
+            k.HS = (kInverno[c].eta - in_.etaS + in_.elettrica) * fw_ * (1 - in_.quotaS);
+            if (f_.vR > 0) k.HR = k.HS;
+            return k;
+        }
+        const double* S = kEstate[c];
+        const double G = 1 - F_;
+        auto W = [&](double p) { return (p - S[5]) * G + (p - S[2]) * F_; };
+        k.XS = W(in_.bypS) * B_ + (1 - B_) * W(in_.dpRecS);
+        if (f_.vR > 0) k.XR = W(in_.bypR) * B_ + (1 - B_) * W(in_.dpRecR);
+        const double A = (S[4] - in_.etaR) * cy_ * (1 - F_) + (S[1] - in_.etaS) * cq_ * F_;
+        k.HS = (A - (1 / F_ - 1) * in_.etaR) * (1 - in_.quotaS);
+        if (f_.vR > 0) k.HR = A * (1 - in_.quotaS);
+        return k;
+    }
+
+    // Class row c: its reference powers and ratio stored when they can be
+    // made; true when the unit's fans absorb no more than the reference.
+    bool riga(int c, infoClasseEurovent& ev) const {
+        const double n = st_ == 0 ? kInverno[c].n : kEstate[c][3];
+        const Correzioni k = correzioni(c);
+        const double pAriaS = (in_.ptS - (k.XS + k.dVS + k.HS)) * f_.qS;
+        double kwS = 0, kwR = 0;
+        if (!(pAriaS / (n / 100) > 0)) return false;
+        if (in_.ptS > 0 && !potenzaRiferimento(pAriaS, n, true, kwS)) return false;
+        if (f_.vR > 0) {
+            const double pAriaR = (in_.ptR - (k.XR + k.dVR + k.HR)) * f_.qR;
+            if (!(pAriaR / (n / 100) > 0)) return false;
+            if (in_.ptR > 0 && !potenzaRiferimento(pAriaR, n, false, kwR)) return false;
+        }
+        const double totale = kwS + kwR;
+        const double rapporto = totale > 0 ? r2((in_.paS + in_.paR) / totale) : 0;
+        double* res = ev.Risultati[st_];
+        ev.PotenzaRiferimento[st_] = totale;
+        res[0] = r2(totale);
+        res[3] = r2(fw_);
+        res[4] = r2(k.dVS), res[5] = r2(k.dVR);
+        res[6] = r2(k.XR), res[7] = r2(k.XS);
+        res[8] = r2(k.HS), res[9] = r2(k.HR);
+        res[10] = r2(kwS), res[11] = r2(kwR);
+        res[12] = rapporto;
+        // Without a reference power (no fan pressure) nothing is met.
+        return totale > 0 && rapporto <= 1.0;
+    }
+
+    const FlussiEurovent& f_;
+    const Ingressi& in_;
+    const int st_, modo_;
+    const double fw_;
+    double F_ = 1, B_ = 0, cq_ = 1, cy_ = 0;
 };
 
 } // namespace
@@ -85,209 +338,24 @@ bool COffer::IsTempInvernaleMancante() const {
 
 void COffer::CalcolaClasseEurovent() {
     Eurovent = infoClasseEurovent();
-    const double portataS = GetPortata(99), portataR = GetPortata(-2);
-    auto velocita = [](double portata, double base, double altezza) {
-        const double area = base * altezza / 1000000;
-        return area > 0 && portata > 0 ? portata / area / 3600 : 0;
-    };
-    const double vS = velocita(portataS, GetBase(99), GetAltezzaDouble(99));
-    double vR = velocita(portataR, GetBase(-1), GetAltezzaDouble(-1));
-    const double qS = std::max(portataS, 0.0) / 3600;
-    double qR = std::max(portataR, 0.0) / 3600;
-    if (PosRipresa == -1 && !HasRipresa()) qR = vR = 0;
-    int nRec = 0;
-    for (const CBaseSect* s : ListaSezioni)
-        if (s && s->IdSezione == SezBatteriaRecupero) ++nRec;
-
+    const FlussiEurovent flussi = flussiEurovent(*this);
     const bool mancante = IsTempInvernaleMancante();
     const double tw = mancante ? 0 : TEMPWDRYSUM;
     const int stagioni = TEMPDRYSUM == -99 ? 1 : 2;
     for (int st = 0; st < stagioni; ++st) {
-        Ingressi in;
-        for (CBaseSect* s : ListaSezioni) {
-            if (!s) continue;
-            switch (s->IdSezione) {
-            case SezVentilatore: {
-                in.ventilatore = true;
-                const auto* f = dynamic_cast<const IDatiEuroventVentilatore*>(s);
-                if (!f) break;
-                const double dp = double(int(f->GetPerditaInterna()));
-                const double pt = std::trunc(f->GetPressioneTotale());
-                if (s->VentilatoreRipresa) {
-                    in.dpIntR = dp, in.ptR = pt, in.paR = f->GetPotenzaAssorbita();
-                } else {
-                    in.dpIntS = dp, in.ptS = pt, in.paS = f->GetPotenzaAssorbita();
-                }
-                break;
-            }
-            case SezRecuperatoreStatico:
-            case SezRecuperatoreRotativo: {
-                const auto* r = dynamic_cast<const IDatiEuroventRecuperatore*>(s);
-                if (!r) break;
-                in.etaS = r->GetRendimentoStagione(st, 0);
-                in.etaR = r->GetRendimentoStagione(st, 1);
-                in.dpRecS = r->GetPerditaCarico(0, st);
-                in.dpRecR = r->GetPerditaCarico(1, st);
-                in.bypS = r->GetPerditaCarico(4, st);
-                in.bypR = r->GetPerditaCarico(5, st);
-                // 0 when the flows of the selection are the unit's, else
-                // the share of return air that does not reach the exchanger.
-                const double verifica = s->GetLarghezzaSpeciale();
-                in.quotaS = std::min(verifica, kQuotaMax);
-                in.quotaR = verifica;
-                if (in.quotaS < 0) {
-                    in.quotaR = quota(portataR - r->GetPortataRipresaSelezione(), portataS);
-                    in.quotaS = std::min(in.quotaR, kQuotaMax);
-                }
-                break;
-            }
-            case SezCameraMiscela2:
-            case SezCameraMiscela3: {
-                const double verifica = s->GetLarghezzaSpeciale();
-                in.quotaS = std::min(verifica, kQuotaMax);
-                in.quotaR = verifica;
-                const auto* m = dynamic_cast<const IDatiEuroventMiscela*>(s);
-                double collegata = 0;
-                if (in.quotaS < 0 && m && m->GetPortataMiscelaCollegata(collegata)) {
-                    in.quotaR = quota(collegata, portataS);
-                    in.quotaS = std::min(in.quotaR, kQuotaMax);
-                }
-                if (s->IdSezione == SezCameraMiscela3) in.etaS = in.etaR = 0;
-                break;
-            }
-            case SezBatteriaRecupero: {
-                const auto* b = dynamic_cast<const IDatiEuroventBatteriaRecupero*>(s);
-                if (!b || nRec < 1) break;
-                auto percento = [](double x) { return x <= 1 ? x * 100 : x; };
-                if (b->GetTipoRecupero() == 1) {
-                    in.dpRecR = b->GetPerditaAria();
-                    if (nRec == 1) {
-                        in.etaS = percento(b->GetRendimento());
-                        in.dpRecS = b->GetPerditaAriaCorretta();
-                    }
-                } else {
-                    in.etaS = percento(b->GetRendimentoStagione(st, 0));
-                    in.etaR = b->GetRendimentoStagione(st, 1);
-                    in.dpRecS = b->GetPerditaAria();
-                    in.quotaS = std::min(quota(portataS - b->GetPortataAria(), portataS), kQuotaMax);
-                    if (nRec == 1) in.dpRecR = b->GetPerditaAriaCorretta();
-                }
-                in.bypS = in.dpRecS;
-                in.bypR = in.dpRecR;
-                break;
-            }
-            case SezBatteriaElettrica:
-                in.elettrica = 5.0;
-                break;
-            default:
-                break;
-            }
-        }
-        // A share below 0 is the "flows differ" answer of a box without a
-        // linked section: no recirculation is known.
-        in.quotaS = std::max(in.quotaS, 0.0);
-        in.quotaR = std::max(in.quotaR, 0.0);
-
-        int modo;
-        if (st == 0) {
-            modo = mancante ? 3 : TEMPWDRYSUM > 9 ? 2 : 1;
-            if (TIPOEUROVENT != 0) modo = TIPOEUROVENT;
-        } else {
-            const bool caldo = TEMPDRYSUM >= 30, umido = TEMPDEWSUM >= 17;
-            if (mancante || TEMPWDRYSUM >= -3)
-                modo = caldo || umido ? 1 : 2;
-            else
-                modo = caldo && umido ? 1 : 2;
-        }
+        Ingressi in = raccogliIngressi(*this, flussi, st);
+        const int modo = modoEurovent(*this, mancante, st);
         if (modo == 2 || modo == 3) in.dpRecS = in.dpRecR = 0;
-
-        double* e = Eurovent.Ingressi[st];
-        const double valori[19] = {in.dpIntS, in.dpIntR,    in.dpRecS,    in.dpRecR, in.ptS, in.ptR, in.paS,
-                                   in.paR,    in.etaS,      vS,           vR,        qS,     qR,     tw,
-                                   in.quotaS, in.elettrica, in.elettrica, in.quotaR, in.etaR};
-        for (int i = 0; i < 19; ++i)
-            e[i] = r2(valori[i]);
-        if (st == 1) {
-            Eurovent.Ingressi[0][19] = r2(in.bypS);
-            Eurovent.Ingressi[1][19] = r2(in.bypR);
-        }
-
-        double* res = Eurovent.Risultati[st];
+        memorizzaIngressi(Eurovent, in, flussi, tw, st);
         Eurovent.Modo[st] = modo;
         if (!in.ventilatore) {
+            double* res = Eurovent.Risultati[st];
             Eurovent.PotenzaRiferimento[st] = 0;
             Eurovent.Classe[st] = 6;
             res[0] = 0, res[1] = modo, res[2] = 6;
             continue;
         }
-
-        const double fw = 8.1 - (0.0035 * tw + 0.79) * tw;
-        // Summer weights of the bypass and ordinary drops and the cooling factors.
-        double F = 1, B = 0, cq = 1, cy = 0;
-        if (st == 1) {
-            const double r = r2((1.805 * TEMPDRYSUM - TEMPDEWSUM) / 100);
-            F = std::clamp(r > 0 ? 18.6 * std::pow(r, 5.3) : 0.0, 0.15, 1.0);
-            B = 1.8 - 0.0322 * TEMPDRYSUM;
-            const double t = TEMPDRYSUM, x = TEMPDEWSUM;
-            cq = std::max(0.0002 * t * t * t - 0.0057 * t * t + 0.017 * t, 1.0);
-            cy = x > 18 ? 0.8216 * x * x - 26.38 * x + 214.8 : 0.0141 * x * x - 0.0346 * x + 2.2;
-        }
-        const double passorbita = in.paS + in.paR;
-        int classe = 5;
-        double rapporto = 0;
-        for (int c = 0; c < 5; ++c) {
-            const double vc = st == 0 ? kInverno[c].v : kEstate[c][0];
-            const double n = st == 0 ? kInverno[c].n : kEstate[c][3];
-            const double dVS = vS > 0 ? (1 - std::pow(vc / vS, 1.4)) * (in.dpIntS - in.dpRecS) : 0;
-            const double dVR = vR > 0 ? (1 - std::pow(vc / vR, 1.4)) * (in.dpIntR - in.dpRecR) : 0;
-            double XS = 0, XR = 0, HS = 0, HR = 0;
-            if (modo == 1) {
-                if (st == 0) {
-                    XS = in.dpRecS - kInverno[c].dp;
-                    if (vR > 0) XR = in.dpRecR - kInverno[c].dp;
-                    HS = (kInverno[c].eta - in.etaS + in.elettrica) * fw * (1 - in.quotaS);
-                    if (vR > 0) HR = HS;
-                } else {
-                    const double* S = kEstate[c];
-                    const double G = 1 - F;
-                    auto W = [&](double p) { return (p - S[5]) * G + (p - S[2]) * F; };
-                    XS = W(in.bypS) * B + (1 - B) * W(in.dpRecS);
-                    if (vR > 0) XR = W(in.bypR) * B + (1 - B) * W(in.dpRecR);
-                    const double A = (S[4] - in.etaR) * cy * (1 - F) + (S[1] - in.etaS) * cq * F;
-                    HS = (A - (1 / F - 1) * in.etaR) * (1 - in.quotaS);
-                    if (vR > 0) HR = A * (1 - in.quotaS);
-                }
-            }
-            const double pAriaS = (in.ptS - (XS + dVS + HS)) * qS;
-            double kwS = 0, kwR = 0;
-            if (!(pAriaS / (n / 100) > 0)) continue;
-            if (in.ptS > 0 && !potenzaRiferimento(pAriaS, n, true, kwS)) continue;
-            if (vR > 0) {
-                const double pAriaR = (in.ptR - (XR + dVR + HR)) * qR;
-                if (!(pAriaR / (n / 100) > 0)) continue;
-                if (in.ptR > 0 && !potenzaRiferimento(pAriaR, n, false, kwR)) continue;
-            }
-            const double totale = kwS + kwR;
-            rapporto = totale > 0 ? r2(passorbita / totale) : 0;
-            Eurovent.PotenzaRiferimento[st] = totale;
-            res[0] = r2(totale);
-            res[3] = r2(fw);
-            res[4] = r2(dVS), res[5] = r2(dVR);
-            res[6] = r2(XR), res[7] = r2(XS);
-            res[8] = r2(HS), res[9] = r2(HR);
-            res[10] = r2(kwS), res[11] = r2(kwR);
-            res[12] = rapporto;
-            // Without a reference power (no fan pressure) nothing is met.
-            if (totale > 0 && rapporto <= 1.0) {
-                classe = c;
-                break;
-            }
-        }
-        if (classe == 5 && res[12] == 0) res[12] = 1.0;
-        res[12] = std::min(res[12], 1.0);
-        Eurovent.Classe[st] = classe;
-        res[1] = modo;
-        res[2] = classe;
+        StagioneEurovent(*this, flussi, in, st, modo, tw).classifica(Eurovent);
     }
 }
 

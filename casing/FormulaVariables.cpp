@@ -160,6 +160,224 @@ CBaseSect* primoRecupero(const infoPannelliSezione& m, bool cameraMiscela) {
     return nullptr;
 }
 
+double flag(bool b) {
+    return b ? 1.0 : 0.0;
+}
+
+// The current module as the module and deck variables read it.
+struct ModuloFormula {
+    const infoPannelliSezione* m = nullptr; // null without a current module inside the list
+    int indice = -1;
+    bool nelVano = false; // one of the technical compartment's modules
+    // With the return line beside the supply line the panels take their
+    // inspection side from the deck, and no module counts as on top.
+    double sopra = 0;
+
+    explicit ModuloFormula(const COffer& o) : indice(o.ModuloCorrente) {
+        const int n = int(o.Moduli.size());
+        if (indice < 0 || indice >= n) return;
+        m = &o.Moduli[size_t(indice)];
+        nelVano = o.VanoTecnico != 0 && o.NumModuliVanoTecnico > 0 && indice >= n - o.NumModuliVanoTecnico;
+        sopra = o.RipresaAffiancata ? 0 : flag(m->OnTopModulo != 0);
+    }
+    // The module's position number; -1 without a module.
+    double posizione() const {
+        if (!m) return -1;
+        return m->TipoModulo >= 1 ? m->TipoModulo : 0;
+    }
+};
+
+// Panel and casing variables.
+double variabilePannello(COffer& o, Variabile v) {
+    const PannelliDim* pannello = o.PannelloCorrente >= 0 && o.PannelloCorrente < int(o.Pannelli.size())
+                                      ? &o.Pannelli[size_t(o.PannelloCorrente)]
+                                      : nullptr;
+    const bool linea2 = GetLineaProdotto() == 2;
+    switch (v) {
+    case vISATEXOFF:
+        for (CBaseSect* s : o.ListaSezioni)
+            if (s && s->GetVariabile(QStringLiteral("ISATEXSEZ")) == 1) return 1;
+        return 0;
+    case vNTOTPANNELLI: {
+        double n = 0;
+        for (const auto& p : o.Pannelli)
+            n += p.quantita;
+        return n;
+    }
+    case vMATCOP:
+        return o.Costruzione;
+    case vLPANN:
+        return pannello ? pannello->luceX : 0;
+    case vHPANN:
+        return pannello ? pannello->luceY : 0;
+    case vSPESPAN:
+        return 0.8;
+    case vPANN:
+        return o.GetSpessorePareti(-1) / 2;
+    case vPANNVT:
+        return 25;
+    case vBASEOMEGA:
+        return o.GetBaseEsterna(99);
+    case vALTOMEGA:
+        return o.GetAltezzaEsterna(99);
+    case vATTACCHI:
+        return o.latoattacchi;
+    case vISPEZIONE:
+        return o.latoispezione;
+    case vTIPOTRASPORTO:
+        return o.TIPOTRASPORTO >= 1 && o.TIPOTRASPORTO <= 3 ? o.TIPOTRASPORTO : 0;
+    case vPIEDINI:
+        return flag(o.PIEDINIREG != 0);
+    case vMACCHINAONTOP:
+        return flag(o.MacchinaOnTop);
+    case vISRIPRESA:
+        return flag(o.PosRipresa != -1);
+    case vISREG:
+        return flag(o.REGOLAZIONE != 0);
+    case vMATCARP:
+        return o.Viteria;
+    case vMATBAC:
+        return o.matBacinella;
+    case vJOVPANN:
+        return linea2 ? flag(o.PANNINOXJov != 0) : -1;
+    case vJOVCARP:
+        return linea2 ? flag(o.CARPINOXJov != 0) : -1;
+    case vUSERLIV:
+        return o.LivelloUtente;
+    default:
+        return -1;
+    }
+}
+
+// Drain-pan variables, in whole millimetres.
+double variabileBacinella(COffer& o, Variabile v) {
+    if (v == vALTBAC) return o.GetAltezzaBacinella();
+    if (v == vTIPOBAC) return o.matBacinella;
+    const int T = o.LunghezzaBacinelle, D = o.LarghezzaBacinella;
+    const int Lmax = o.LunghezzaMaxBacinella, Dmax = o.LarghezzaMaxBacinella;
+    // Pieces cannot be sized without positive maxima.
+    if (Lmax <= 0 || Dmax <= 0) return 0;
+    if (v == vLENBAC) return T / (T / Lmax + 1);
+    if (v == vPROFBAC) return D / (D / Dmax + 1);
+    return double(D / Dmax + 1) * int((T - 40) / double(Lmax) + 1);
+}
+
+// Module variables: 0 without a current module, but for TIPOVANOTEC (which
+// does not look at the module) and POSMODULO (-1).
+double variabileModulo(COffer& o, const ModuloFormula& c, Variabile v) {
+    if (v == vTIPOVANOTEC) {
+        if (o.VanoTecnico == 0) return -1;
+        return COffer::GetCodiceEsecuzioneVano(o.ESECVANOTECNICO);
+    }
+    if (v == vPOSMODULO) return c.posizione();
+    if (!c.m) return 0;
+    const infoPannelliSezione& m = *c.m;
+    const double P = o.GetProfiloSerie(-1);
+    const double lunghezza = m.LunghezzaInterna + 2 * P, base = m.BaseModulo + 2 * P;
+    const auto altezzaBasamento = [&]() -> double {
+        const double H = o.GetAltezzaBasamento(0);
+        if (c.nelVano) return H;
+        if (c.sopra == 1) return 0;
+        if (m.LatiChiusi[5]) return H;                  // the floor (wall 6)
+        if (m.Impilato && c.posizione() == 0) return H; // as the bill of materials' base frame
+        return 0;
+    };
+    switch (v) {
+    case vQTATRASPORTO:
+        return (m.LunghezzaInterna + 2 * P + 200) * (m.BaseModulo + 2 * P + 200) / 1000000;
+    case vQTAPIEDINI:
+        return o.CalcolaPiedini(c.indice);
+    case vVANOTECNICO:
+        return flag(c.nelVano);
+    case vLENMODULO:
+        return lunghezza;
+    case vLENMODULOINT:
+        return m.LunghezzaInterna;
+    case vALTMODULO:
+        return m.AltezzaModulo;
+    case vBASEMODULO:
+        return base;
+    case vONTOPMODULO:
+        return c.sopra;
+    case vPESOMODULO:
+        return m.PesoModulo;
+    case vALTBASMODULO:
+        return altezzaBasamento();
+    default: // VOLMODULO
+        return lunghezza / 1000 * (base / 1000) * (m.AltezzaModulo / 1000 + altezzaBasamento() / 1000);
+    }
+}
+
+// Deck and recovery variables: -1 without a current module (VENTONTOP too,
+// though it counts the unit's fans).
+double variabileRecupero(COffer& o, const ModuloFormula& c, Variabile v) {
+    if (!c.m) return -1;
+    switch (v) {
+    case vVENTONTOP: {
+        int n = 0;
+        for (CBaseSect* s : o.ListaSezioni)
+            if (s && s->IdSezione == SezVentilatore &&
+                (o.Verticale ? s->VentilatoreRipresa != 0 : s->OnTop != 0))
+                ++n;
+        return n;
+    }
+    case vSEZIONEREC: {
+        const CBaseSect* s = primoRecupero(*c.m, true);
+        return s ? s->IdSezione : 0;
+    }
+    case vISVERT:
+        return !c.nelVano && !c.m->Sezioni.empty() ? flag(o.Verticale) : -1;
+    default:
+        break;
+    }
+    if (GetLineaProdotto() != 2) return 0;
+    CBaseSect* s = primoRecupero(*c.m, false);
+    if (!s) return 0;
+    if (v == vRICIRCOLO) {
+        const CBaseSect* serranda = s->GetDatiRecupero();
+        return (serranda ? serranda : s)->GetValoreAccessorio(121) == 316 ? 0 : 1;
+    }
+    const auto* r = dynamic_cast<const IDatiRecupero*>(s);
+    if (!r || r->GetNumeroRisultati() <= 0 || r->GetRisultatoSelezionato() < 0) return 0;
+    return r->GetQuotaRecupero() == 50 ? 50 : 100;
+}
+
+// MANVENTn and RIPVENTn: value n of the first supply (n > 0) or return (n < 0) fan.
+double variabileVentilatore(COffer& o, int n) {
+    const bool ripresa = n < 0;
+    const int quale = ripresa ? -n : n;
+    CBaseSect* fan = nullptr;
+    for (CBaseSect* s : o.ListaSezioni)
+        if (s && s->IdSezione == SezVentilatore && (s->VentilatoreRipresa != 0) == ripresa) {
+            fan = s;
+            break;
+        }
+    if (!fan) return 0;
+    const auto* dati = dynamic_cast<const IDatiVentilatore*>(fan);
+    double v = 0;
+    switch (quale) {
+    case 1:
+        v = dati ? dati->GetPotenzaMotore() : 0;
+        break;
+    case 2:
+        v = dati ? dati->GetPotenzaMotore2() : 0;
+        break;
+    case 3:
+        v = dati ? dati->GetPhifun() : 0;
+        break;
+    case 4:
+        v = fan->GetVariabile(QStringLiteral("NVENT"));
+        break;
+    case 5:
+        v = fan->GetVariabile(QStringLiteral("PRESSSTA"));
+        break;
+    default:
+        v = fan->GetVariabile(QStringLiteral("PRESSAGG"));
+        break;
+    }
+    return RoundTo(v, 2);
+}
+
 } // namespace
 
 double COffer::GetVariabileFormula(const QString& name) {
@@ -169,214 +387,21 @@ double COffer::GetVariabileFormula(const QString& name) {
             return opzioneRegolazione(OpzioniRegolazione, InteroDaTesto(name.mid(6)));
         return -1;
     }
-    const int nModuli = int(Moduli.size());
-    const int im = ModuloCorrente;
-    // Module variables: none without a current module inside the list.
-    const infoPannelliSezione* m = im >= 0 && im < nModuli ? &Moduli[size_t(im)] : nullptr;
-    const bool nelVano =
-        m && VanoTecnico != 0 && NumModuliVanoTecnico > 0 && im >= nModuli - NumModuliVanoTecnico;
-    const double P = GetProfiloSerie(-1);
-    const PannelliDim* pannello = PannelloCorrente >= 0 && PannelloCorrente < int(Pannelli.size())
-                                      ? &Pannelli[size_t(PannelloCorrente)]
-                                      : nullptr;
-    const bool linea2 = GetLineaProdotto() == 2;
-    const auto flag = [](bool b) { return b ? 1.0 : 0.0; };
-    const auto pos = [&]() -> double {
-        if (!m) return -1;
-        return m->TipoModulo >= 1 ? m->TipoModulo : 0;
-    };
-    // With the return line beside the supply line the panels take their
-    // inspection side from the deck, and no module counts as on top.
-    const auto ontop = [&]() -> double { return RipresaAffiancata ? 0 : flag(m->OnTopModulo != 0); };
-
-    switch (it->v) {
-    case vISATEXOFF:
-        for (CBaseSect* s : ListaSezioni)
-            if (s && s->GetVariabile(QStringLiteral("ISATEXSEZ")) == 1) return 1;
-        return 0;
-    case vNTOTPANNELLI: {
-        double n = 0;
-        for (const auto& p : Pannelli)
-            n += p.quantita;
-        return n;
-    }
-    case vMATCOP:
-        return Costruzione;
-    case vLPANN:
-        return pannello ? pannello->luceX : 0;
-    case vHPANN:
-        return pannello ? pannello->luceY : 0;
-    case vSPESPAN:
-        return 0.8;
-    case vPANN:
-        return GetSpessorePareti(-1) / 2;
-    case vPANNVT:
-        return 25;
-    case vBASEOMEGA:
-        return GetBaseEsterna(99);
-    case vALTOMEGA:
-        return GetAltezzaEsterna(99);
-    case vATTACCHI:
-        return latoattacchi;
-    case vISPEZIONE:
-        return latoispezione;
-    case vTIPOTRASPORTO:
-        return TIPOTRASPORTO >= 1 && TIPOTRASPORTO <= 3 ? TIPOTRASPORTO : 0;
-    case vPIEDINI:
-        return flag(PIEDINIREG != 0);
-    case vMACCHINAONTOP:
-        return flag(MacchinaOnTop);
-    case vISRIPRESA:
-        return flag(PosRipresa != -1);
-    case vISREG:
-        return flag(REGOLAZIONE != 0);
-    case vMATCARP:
-        return Viteria;
-    case vMATBAC:
-    case vTIPOBAC:
-        return matBacinella;
-    case vJOVPANN:
-        return linea2 ? flag(PANNINOXJov != 0) : -1;
-    case vJOVCARP:
-        return linea2 ? flag(CARPINOXJov != 0) : -1;
-    case vUSERLIV:
-        return LivelloUtente;
-    case vALTBAC:
-        return GetAltezzaBacinella();
-    case vLENBAC:
-    case vPROFBAC:
-    case vNUMBAC: {
-        const int T = LunghezzaBacinelle, D = LarghezzaBacinella;
-        const int Lmax = LunghezzaMaxBacinella, Dmax = LarghezzaMaxBacinella;
-        // Pieces cannot be sized without positive maxima.
-        if (Lmax <= 0 || Dmax <= 0) return 0;
-        if (it->v == vLENBAC) return T / (T / Lmax + 1);
-        if (it->v == vPROFBAC) return D / (D / Dmax + 1);
-        return double(D / Dmax + 1) * int((T - 40) / double(Lmax) + 1);
-    }
-    case vTIPOVANOTEC:
-        if (VanoTecnico == 0) return -1;
-        return GetCodiceEsecuzioneVano(ESECVANOTECNICO);
-    case vPOSMODULO:
-        return pos();
-    case vQTATRASPORTO:
-    case vQTAPIEDINI:
-    case vVANOTECNICO:
-    case vLENMODULO:
-    case vLENMODULOINT:
-    case vALTMODULO:
-    case vBASEMODULO:
-    case vONTOPMODULO:
-    case vPESOMODULO:
-    case vALTBASMODULO:
-    case vVOLMODULO: {
-        if (!m) return 0;
-        const double lunghezza = m->LunghezzaInterna + 2 * P, base = m->BaseModulo + 2 * P;
-        const auto altezzaBasamento = [&]() -> double {
-            const double H = GetAltezzaBasamento(0);
-            if (nelVano) return H;
-            if (ontop() == 1) return 0;
-            if (m->LatiChiusi[5]) return H;          // the floor (wall 6)
-            if (m->Impilato && pos() == 0) return H; // as the bill of materials' base frame
-            return 0;
-        };
-        switch (it->v) {
-        case vQTATRASPORTO:
-            return (m->LunghezzaInterna + 2 * P + 200) * (m->BaseModulo + 2 * P + 200) / 1000000;
-        case vQTAPIEDINI:
-            return CalcolaPiedini(im);
-        case vVANOTECNICO:
-            return flag(nelVano);
-        case vLENMODULO:
-            return lunghezza;
-        case vLENMODULOINT:
-            return m->LunghezzaInterna;
-        case vALTMODULO:
-            return m->AltezzaModulo;
-        case vBASEMODULO:
-            return base;
-        case vONTOPMODULO:
-            return ontop();
-        case vPESOMODULO:
-            return m->PesoModulo;
-        case vALTBASMODULO:
-            return altezzaBasamento();
-        default: // VOLMODULO
-            return lunghezza / 1000 * (base / 1000) * (m->AltezzaModulo / 1000 + altezzaBasamento() / 1000);
-        }
-    }
-    case vVENTONTOP: {
-        // A deck variable: none without a current module, though it counts
-        // the unit's fans.
-        if (!m) return -1;
-        int n = 0;
-        for (CBaseSect* s : ListaSezioni)
-            if (s && s->IdSezione == SezVentilatore &&
-                (Verticale ? s->VentilatoreRipresa != 0 : s->OnTop != 0))
-                ++n;
-        return n;
-    }
-    case vPORTATAREC:
-    case vRICIRCOLO:
-    case vSEZIONEREC:
-    case vISVERT: {
-        if (!m) return -1;
-        if (it->v == vSEZIONEREC) {
-            const CBaseSect* s = primoRecupero(*m, true);
-            return s ? s->IdSezione : 0;
-        }
-        if (it->v == vISVERT) return !nelVano && !m->Sezioni.empty() ? flag(Verticale) : -1;
-        if (!linea2) return 0;
-        CBaseSect* s = primoRecupero(*m, false);
-        if (!s) return 0;
-        if (it->v == vRICIRCOLO) {
-            const CBaseSect* serranda = s->GetDatiRecupero();
-            return (serranda ? serranda : s)->GetValoreAccessorio(121) == 316 ? 0 : 1;
-        }
-        const auto* r = dynamic_cast<const IDatiRecupero*>(s);
-        if (!r || r->GetNumeroRisultati() <= 0 || r->GetRisultatoSelezionato() < 0) return 0;
-        return r->GetQuotaRecupero() == 50 ? 50 : 100;
-    }
+    // The groups follow each other in the order of the variables.
+    const Variabile v = it->v;
+    if (v <= vUSERLIV) return variabilePannello(*this, v);
+    if (v <= vTIPOBAC) return variabileBacinella(*this, v);
+    const ModuloFormula modulo(*this);
+    if (v <= vPOSMODULO) return variabileModulo(*this, modulo, v);
+    if (v <= vISVERT) return variabileRecupero(*this, modulo, v);
+    switch (v) {
     case vREGOPT:
         return opzioneRegolazione(OpzioniRegolazione, it->n);
     case vPUNTI:
         return GetPuntiRegolazione(it->n);
-    case vVENT: {
-        const bool ripresa = it->n < 0;
-        const int quale = ripresa ? -it->n : it->n;
-        CBaseSect* fan = nullptr;
-        for (CBaseSect* s : ListaSezioni)
-            if (s && s->IdSezione == SezVentilatore && (s->VentilatoreRipresa != 0) == ripresa) {
-                fan = s;
-                break;
-            }
-        if (!fan) return 0;
-        const auto* dati = dynamic_cast<const IDatiVentilatore*>(fan);
-        double v = 0;
-        switch (quale) {
-        case 1:
-            v = dati ? dati->GetPotenzaMotore() : 0;
-            break;
-        case 2:
-            v = dati ? dati->GetPotenzaMotore2() : 0;
-            break;
-        case 3:
-            v = dati ? dati->GetPhifun() : 0;
-            break;
-        case 4:
-            v = fan->GetVariabile(QStringLiteral("NVENT"));
-            break;
-        case 5:
-            v = fan->GetVariabile(QStringLiteral("PRESSSTA"));
-            break;
-        default:
-            v = fan->GetVariabile(QStringLiteral("PRESSAGG"));
-            break;
-        }
-        return RoundTo(v, 2);
+    default:
+        return variabileVentilatore(*this, it->n);
     }
-    }
-    return -1;
 }
 
 int COffer::GetPuntiRegolazione(int kind) const {

@@ -195,74 +195,97 @@ std::unique_ptr<CCoreGrid> COffer::CreaGrigliaPrezzi() {
     return g;
 }
 
-void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
-    if (!griglia.hasParam()) griglia.SetParam(std::make_unique<grid::GridParam>(0, 39));
-    if (griglia.GetColCount() < 39) griglia.SetColCount(39);
-    Righe R(griglia);
-    const auto& C = ComponentiStruttura;
-    const bool linea2 = GetLineaProdotto() == 2;
-    const auto voce = [&](int idTesto, const QString& codice, const QString& quantita,
-                          const COleCurrency& prezzo, int idUnita, const QString& v2 = {},
-                          const QString& v3 = {}) {
+namespace {
+
+// The rows a detailed pricing writes after the section loop, below the
+// grid's last row.
+class ChiusuraGriglia {
+public:
+    ChiusuraGriglia(COffer& offerta, CCoreGrid& griglia)
+        : o(offerta), g(griglia), R(griglia), C(offerta.ComponentiStruttura),
+          linea2(GetLineaProdotto() == 2) {}
+
+    void scrivi() {
+        pesi();
+        vociCarpenteria();
+        vanoTecnico();
+        bacinelle();
+        copertura();
+        lamieratiRegolazione();
+        lamiereModuli();
+        tempiCentri();
+        tempiModuli();
+        riepilogo();
+        energiaRumore();
+    }
+
+private:
+    // An item row: the label with its code and quantity, the amount, the
+    // unit text and two further values.
+    void voce(int idTesto, const QString& codice, const QString& quantita, const COleCurrency& prezzo,
+              int idUnita, const QString& v2 = {}, const QString& v3 = {}) {
         R.nuova();
         R.cella(kLabel, Sostituisci(T(idTesto), codice) + QLatin1Char(' ') + quantita);
         R.cella(kValore, Euro(prezzo));
         if (idUnita > 0) R.cella(kUnita, T(idUnita));
         if (!v2.isEmpty()) R.cella(kValore2, v2);
         if (!v3.isEmpty()) R.cella(kValore3, v3);
-    };
-    const auto prezzoDi = [](const infoCompStrut& c, double quantita) {
+    }
+    static COleCurrency prezzoDi(const infoCompStrut& c, double quantita) {
         COleCurrency r;
         return ScaleCurrency(r, quantita, c.Prezzo);
-    };
+    }
 
     // 1. Weights.
-    R.nuova();
-    R.cella(kLabel, T(70270), true);
-    double struttura = 0;
-    for (int k = 0; k <= 4; ++k)
-        struttura += PesiComponenti[std::size_t(k)];
-    R.nuova();
-    R.cella(kLabel, T(70280));
-    R.cella(kValore, F("%.2f Kg", struttura));
-    R.nuova();
-    R.cella(kLabel, T(70290));
-    R.cella(kValore, F("%.2f Kg", PesiComponenti[4]));
-    if (Basamento != 1) {
+    void pesi() {
         R.nuova();
-        R.cella(kLabel, T(70300));
-        R.cella(kValore, F("%.2f Kg", PesiComponenti[5] + PesiComponenti[6] + PesiComponenti[7]));
+        R.cella(kLabel, T(70270), true);
+        double struttura = 0;
+        for (int k = 0; k <= 4; ++k)
+            struttura += o.PesiComponenti[std::size_t(k)];
+        R.nuova();
+        R.cella(kLabel, T(70280));
+        R.cella(kValore, F("%.2f Kg", struttura));
+        R.nuova();
+        R.cella(kLabel, T(70290));
+        R.cella(kValore, F("%.2f Kg", o.PesiComponenti[4]));
+        if (o.Basamento != 1) {
+            R.nuova();
+            R.cella(kLabel, T(70300));
+            R.cella(kValore, F("%.2f Kg", o.PesiComponenti[5] + o.PesiComponenti[6] + o.PesiComponenti[7]));
+        }
+        R.nuova();
+        R.cella(kLabel, T(70310));
+        R.cella(kValore, F("%.2f Kg", o.PesoSezioni));
+        R.nuova();
+        R.cella(kLabel, T(70320));
+        R.cella(kValore, F("%.2f Kg", o.PESO_UTA));
     }
-    R.nuova();
-    R.cella(kLabel, T(70310));
-    R.cella(kValore, F("%.2f Kg", PesoSezioni));
-    R.nuova();
-    R.cella(kLabel, T(70320));
-    R.cella(kValore, F("%.2f Kg", PESO_UTA));
 
     // 2. Casing items with a quantity.
-    if (ML_PROFILI > 0)
-        voce(70330, C[0].Codice, FormatNumber(ML_PROFILI, 2), prezzoDi(C[0], C[0].Quantita), 70410,
-             F("%.2f", C[0].Quantita));
-    if (ML_OMEGA > 0) {
-        voce(70340, C[1].Codice, FormatNumber(ML_OMEGA, 2), prezzoDi(C[1], C[1].Quantita), 70410,
-             F("%.2f", C[1].Quantita));
-        voce(70350, C[3].Codice, FormatNumber(C[3].Quantita, 0), prezzoDi(C[3], C[3].Quantita), 70430);
-    }
-    if (C[8].Quantita > 0)
-        voce(70360, C[8].Codice, FormatNumber(C[8].Quantita, 1), prezzoDi(C[8], C[8].Quantita), 70420);
-    if (C[2].Quantita > 0)
-        voce(70370, C[2].Codice, FormatNumber(C[2].Quantita, 0), prezzoDi(C[2], C[2].Quantita), 70430);
-    for (const ProfiliDim& d : ProfiliDimensioni) {
-        if (d.Tipo != 5) continue;
-        COleCurrency p;
-        ScaleCurrency(p, d.Valore, d.Prezzo);
-        voce(70380, d.Codice, FormatNumber(d.Valore, 2), p, 70440, QString::number(d.Conta));
-    }
-    if (Basamento != 1) {
+    void vociCarpenteria() {
+        if (o.ML_PROFILI > 0)
+            voce(70330, C[0].Codice, FormatNumber(o.ML_PROFILI, 2), prezzoDi(C[0], C[0].Quantita), 70410,
+                 F("%.2f", C[0].Quantita));
+        if (o.ML_OMEGA > 0) {
+            voce(70340, C[1].Codice, FormatNumber(o.ML_OMEGA, 2), prezzoDi(C[1], C[1].Quantita), 70410,
+                 F("%.2f", C[1].Quantita));
+            voce(70350, C[3].Codice, FormatNumber(C[3].Quantita, 0), prezzoDi(C[3], C[3].Quantita), 70430);
+        }
+        if (C[8].Quantita > 0)
+            voce(70360, C[8].Codice, FormatNumber(C[8].Quantita, 1), prezzoDi(C[8], C[8].Quantita), 70420);
+        if (C[2].Quantita > 0)
+            voce(70370, C[2].Codice, FormatNumber(C[2].Quantita, 0), prezzoDi(C[2], C[2].Quantita), 70430);
+        for (const ProfiliDim& d : o.ProfiliDimensioni) {
+            if (d.Tipo != 5) continue;
+            COleCurrency p;
+            ScaleCurrency(p, d.Valore, d.Prezzo);
+            voce(70380, d.Codice, FormatNumber(d.Valore, 2), p, 70440, QString::number(d.Conta));
+        }
+        if (o.Basamento == 1) return;
         if (C[5].Quantita > 0)
             voce(70390, C[5].Codice, FormatNumber(C[5].Quantita, 2), prezzoDi(C[5], C[5].Quantita), 70410);
-        const double piedini = 4.0 * double(Moduli.size());
+        const double piedini = 4.0 * double(o.Moduli.size());
         if (piedini > 0) voce(70400, C[6].Codice, FormatNumber(piedini, 0), prezzoDi(C[6], piedini), 70430);
         if (C[7].Quantita > 0)
             voce(70450, C[7].Codice, FormatNumber(2 * C[7].Quantita, 0), prezzoDi(C[7], 2 * C[7].Quantita),
@@ -270,79 +293,86 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
     }
 
     // 3. Technical compartment modules.
-    if (VanoTecnico != 0 && !linea2) {
-        for (const infoPannelliSezione& m : Moduli) {
-            if (!IsModuloVanoTecnico(m)) continue;
+    void vanoTecnico() {
+        if (o.VanoTecnico == 0 || linea2) return;
+        for (const infoPannelliSezione& m : o.Moduli)
+            if (o.IsModuloVanoTecnico(m)) moduloVano(m);
+    }
+    void moduloVano(const infoPannelliSezione& m) {
+        R.nuova();
+        R.cella(kLabel, QStringLiteral("Vano tecnico"), true);
+        R.cella(kValore, T(m.LatoRipresa ? 89991 : 89990));
+        R.cella(kUnita, T(m.OnTopModulo ? 89993 : 89992));
+        R.nuova();
+        R.cella(kLabel, QString::asprintf("Larghezza %d mm ", o.GetLunghezzaStdVanoTecnico(o.VanoTecnico)));
+        const double lunghezza =
+            o.CheckEsecuzioneVanoTecnico() ? m.LunghezzaInterna : o.CalcLunghezzaVanoTecnico();
+        R.cella(kValore, F("Lunghezza %.0f mm", lunghezza));
+        R.cella(kUnita, F("Altezza %.0f mm", m.AltezzaModulo));
+        R.cella(kValore2, F("Peso %.1f Kg", m.PesoModulo));
+        R.cella(kValore3, F("Tempo per vano tecnico %.1f ore", 0.0));
+        const auto rigaVano = [&](const char* testo, const infoCompStrut& c, const char* unita, double q) {
             R.nuova();
-            R.cella(kLabel, QStringLiteral("Vano tecnico"), true);
-            R.cella(kValore, T(m.LatoRipresa ? 89991 : 89990));
-            R.cella(kUnita, T(m.OnTopModulo ? 89993 : 89992));
-            R.nuova();
-            R.cella(kLabel, QString::asprintf("Larghezza %d mm ", GetLunghezzaStdVanoTecnico(VanoTecnico)));
-            const double lunghezza =
-                CheckEsecuzioneVanoTecnico() ? m.LunghezzaInterna : CalcLunghezzaVanoTecnico();
-            R.cella(kValore, F("Lunghezza %.0f mm", lunghezza));
-            R.cella(kUnita, F("Altezza %.0f mm", m.AltezzaModulo));
-            R.cella(kValore2, F("Peso %.1f Kg", m.PesoModulo));
-            R.cella(kValore3, F("Tempo per vano tecnico %.1f ore", 0.0));
-            const auto rigaVano = [&](const char* testo, const infoCompStrut& c, const char* unita,
-                                      double q) {
-                R.nuova();
-                R.cella(kLabel, QString::fromLatin1(testo) + QLatin1Char(' ') + c.Codice);
-                COleCurrency p;
-                R.cella(kValore, Euro(ScaleCurrency(p, q, c.Prezzo)));
-                R.cella(kUnita, QString::fromLatin1(unita));
-                R.cella(kValore2, FormatNumber(q, 2));
-            };
-            rigaVano("Profilo vano tecnico", C[15], "Metri", C[15].Quantita);
-            rigaVano("Profili omega vano", C[16], "Metri", C[16].Quantita);
-            rigaVano("Angoli vano", C[17], "N.", C[17].Quantita);
-            rigaVano("Giunti vano", C[18], "N.", C[18].Quantita);
-        }
+            R.cella(kLabel, QString::fromLatin1(testo) + QLatin1Char(' ') + c.Codice);
+            COleCurrency p;
+            R.cella(kValore, Euro(ScaleCurrency(p, q, c.Prezzo)));
+            R.cella(kUnita, QString::fromLatin1(unita));
+            R.cella(kValore2, FormatNumber(q, 2));
+        };
+        rigaVano("Profilo vano tecnico", C[15], "Metri", C[15].Quantita);
+        rigaVano("Profili omega vano", C[16], "Metri", C[16].Quantita);
+        rigaVano("Angoli vano", C[17], "N.", C[17].Quantita);
+        rigaVano("Giunti vano", C[18], "N.", C[18].Quantita);
     }
 
     // 4. Drain pans.
-    R.nuova();
-    R.cella(kLabel, T(70521), true);
-    if (AreaBacinelle != 0 && ESECUZIONE != 1) {
+    void bacinelle() {
         R.nuova();
-        R.cella(kLabel, F("mq %.2f", AreaBacinelle));
-        R.cella(kValore, Euro(SommeVociCarpenteria.bacinelle));
+        R.cella(kLabel, T(70521), true);
+        if (o.AreaBacinelle != 0 && o.ESECUZIONE != 1) {
+            R.nuova();
+            R.cella(kLabel, F("mq %.2f", o.AreaBacinelle));
+            R.cella(kValore, Euro(o.SommeVociCarpenteria.bacinelle));
+        }
     }
 
     // 5. Roof.
-    if (Costruzione != 0) {
+    void copertura() {
+        if (o.Costruzione == 0) return;
         static const char* const nomi[] = {"Lamiera zincata", "Alluminio", "Acciaio Inox 304",
                                            "Lamiera preverniciata"};
-        const int k = Costruzione >= 1 && Costruzione <= 3 ? Costruzione - 1 : 3;
+        const int k = o.Costruzione >= 1 && o.Costruzione <= 3 ? o.Costruzione - 1 : 3;
         R.nuova();
         R.cella(kLabel, QStringLiteral("Copertura in %1").arg(QLatin1String(nomi[k])));
-        R.cella(kValore, Euro(SommeVociCarpenteria.copertura));
+        R.cella(kValore, Euro(o.SommeVociCarpenteria.copertura));
         R.cella(kUnita, F("mq %.2f ", C[9].Quantita));
     }
 
     // 6. Controls sheet parts.
-    const std::vector<CQuotaLamiera>* liste[] = {&LamieratiStrutturaRegolazione,
-                                                 &LamieratiAccessoriRegolazione, &LamieratiQuadroRegolazione};
-    bool regolazione = false;
-    for (auto* l : liste)
-        regolazione = regolazione || !l->empty();
-    if (regolazione) {
+    void lamieratiRegolazione() {
+        const std::vector<CQuotaLamiera>* liste[] = {&o.LamieratiStrutturaRegolazione,
+                                                     &o.LamieratiAccessoriRegolazione,
+                                                     &o.LamieratiQuadroRegolazione};
+        bool regolazione = false;
+        for (auto* l : liste)
+            regolazione = regolazione || !l->empty();
+        if (!regolazione) return;
         R.nuova();
         R.cella(kLabel, T(157371), true);
         for (auto* l : liste) {
             if (l->empty()) continue;
-            FillGrigliaPrezziRegolazione(*griglia.GetParam(), R.riga, *l);
+            o.FillGrigliaPrezziRegolazione(*g.GetParam(), R.riga, *l);
             R.segui();
         }
     }
 
     // 7. The modules' sheet-metal parts, merged by article.
-    if (!LamiereModuli.empty()) {
+    void lamiereModuli() {
+        if (o.LamiereModuli.empty()) return;
         R.nuova();
         R.cella(kLabel, T(157372), true);
         CLanguage& testi = linea2 ? thePrintTextTableEdition : thePrintTextTable;
-        for (const CQuotaLamiera& p : LamiereModuli) {
+        for (const CQuotaLamiera& p : o.LamiereModuli) {
             R.nuova();
             R.cella(kLabel, p.intero8 > 0 ? testi.Text(p.intero8) : p.codice);
             R.cella(13, linea2 ? F("Qty  : %.2f", p.Quantita())
@@ -355,10 +385,9 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
         }
     }
 
-    // 8. Labour times per cost centre.
     // The cost centres' names, then their hourly costs.
-    const CCatalogoSezioni& catalogo = theCatalogoSezioni();
-    const auto intestazione = [&] {
+    void intestazioneTempi() {
+        const CCatalogoSezioni& catalogo = theCatalogoSezioni();
         R.nuova();
         for (int c = 1; c <= kCentriCosto; ++c)
             R.cella(kValore + 2 * (c - 1), T(154100 + c), true);
@@ -367,9 +396,23 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
         R.cella(kLabel, T(154000));
         for (int c = 1; c <= kCentriCosto; ++c)
             R.cella(kValore + 2 * (c - 1), FormatNumber(catalogo.GetCostoCentro(c), 2));
-    };
+    }
+    // A row of minutes per cost centre and in all, added to `somma`.
+    void rigaTempi(const QString& etichetta, const double* minuti, std::array<double, kCentriCosto>& somma) {
+        R.nuova();
+        R.cella(kLabel, etichetta);
+        double tot = 0;
+        for (int c = 0; c < kCentriCosto; ++c) {
+            const double v = minuti[c];
+            R.cella(kValore + 2 * c, FormatNumber(v, 2));
+            somma[std::size_t(c)] += v;
+            tot += v;
+        }
+        R.cella(kTot, FormatNumber(tot, 2));
+    }
     // Minutes per centre and in all; their cost at the centres' rates.
-    const auto totali = [&](const std::array<double, kCentriCosto>& somma) {
+    void totaliTempi(const std::array<double, kCentriCosto>& somma) {
+        const CCatalogoSezioni& catalogo = theCatalogoSezioni();
         double tutto = 0, costo = 0;
         R.nuova();
         R.cella(kLabel, T(153970), true);
@@ -386,112 +429,122 @@ void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
             costo += k;
         }
         R.cella(kTot, Euro(Valuta(costo)));
-    };
-    R.nuova();
-    R.cella(kLabel, T(155150), true);
-    intestazione();
-    std::array<double, kCentriCosto> somma{};
-    for (int i = 0; i <= 11 && i < int(TempiStruttura.size()); ++i) {
-        R.nuova();
-        R.cella(kLabel, T(155000 + 10 * i));
-        double tot = 0;
-        for (int c = 0; c < kCentriCosto; ++c) {
-            const double v = TempiStruttura[std::size_t(i)][std::size_t(c)];
-            R.cella(kValore + 2 * c, FormatNumber(v, 2));
-            somma[std::size_t(c)] += v;
-            tot += v;
-        }
-        R.cella(kTot, FormatNumber(tot, 2));
     }
-    totali(somma);
+
+    // 8. Labour times per cost centre.
+    void tempiCentri() {
+        R.nuova();
+        R.cella(kLabel, T(155150), true);
+        intestazioneTempi();
+        std::array<double, kCentriCosto> somma{};
+        for (int i = 0; i <= 11 && i < int(o.TempiStruttura.size()); ++i)
+            rigaTempi(T(155000 + 10 * i), o.TempiStruttura[std::size_t(i)].data(), somma);
+        totaliTempi(somma);
+    }
 
     // 9. Labour times per module.
-    R.nuova();
-    R.cella(kLabel, T(155155), true);
-    intestazione();
-    somma.fill(0);
-    QString parolaModulo;
-    thePrintTextTable.GetText(31040, parolaModulo);
-    int slotMassimo = 0;
-    for (const infoPannelliSezione& m : Moduli)
-        slotMassimo = std::max(slotMassimo, m.TipoModulo);
-    for (std::size_t i = 0; i < Moduli.size(); ++i) {
-        const infoPannelliSezione& m = Moduli[i];
-        const QChar lettera(QLatin1Char(char('A' + int(i % 26))));
-        QString nome = slotMassimo > 0 ? QStringLiteral("%1 %2 %3/%4")
-                                             .arg(parolaModulo, lettera)
-                                             .arg(m.TipoModulo + 1)
-                                             .arg(slotMassimo + 1)
-                                       : QStringLiteral("%1 %2").arg(parolaModulo, lettera);
-        if (IsModuloVanoTecnico(m)) nome += QStringLiteral(" VTEC");
+    void tempiModuli() {
         R.nuova();
-        R.cella(kLabel, nome);
-        double tot = 0;
-        for (int c = 0; c < kCentriCosto; ++c) {
-            const double v = m.MinutiCentroCosto[std::size_t(c)];
-            R.cella(kValore + 2 * c, FormatNumber(v, 2));
-            somma[std::size_t(c)] += v;
-            tot += v;
+        R.cella(kLabel, T(155155), true);
+        intestazioneTempi();
+        std::array<double, kCentriCosto> somma{};
+        QString parolaModulo;
+        thePrintTextTable.GetText(31040, parolaModulo);
+        int slotMassimo = 0;
+        for (const infoPannelliSezione& m : o.Moduli)
+            slotMassimo = std::max(slotMassimo, m.TipoModulo);
+        for (std::size_t i = 0; i < o.Moduli.size(); ++i) {
+            const infoPannelliSezione& m = o.Moduli[i];
+            const QChar lettera(QLatin1Char(char('A' + int(i % 26))));
+            QString nome = slotMassimo > 0 ? QStringLiteral("%1 %2 %3/%4")
+                                                 .arg(parolaModulo, lettera)
+                                                 .arg(m.TipoModulo + 1)
+                                                 .arg(slotMassimo + 1)
+                                           : QStringLiteral("%1 %2").arg(parolaModulo, lettera);
+            if (o.IsModuloVanoTecnico(m)) nome += QStringLiteral(" VTEC");
+            rigaTempi(nome, m.MinutiCentroCosto.data(), somma);
         }
-        R.cella(kTot, FormatNumber(tot, 2));
+        totaliTempi(somma);
+        o.FillGrigliaTempi(*g.GetParam(), R.riga);
+        R.segui();
     }
-    totali(somma);
-    FillGrigliaTempi(*griglia.GetParam(), R.riga);
-    R.segui();
 
-    // 10. Price summary.
-    R.nuova();
-    R.cella(kLabel, T(70275), true, 8);
-    const auto riepilogo = [&](int idTesto, const QString& valore, int col = 0, const QString& v2 = {},
-                               bool bold = false) {
+    // A summary row: the label, the amount and a further value.
+    void rigaRiepilogo(int idTesto, const QString& valore, int col = 0, const QString& v2 = {},
+                       bool bold = false) {
         R.nuova();
         R.cella(kLabel, T(idTesto), bold);
         R.cella(kValore, valore, bold);
         if (col > 0) R.cella(col, v2);
-    };
-    const COleCurrency documenti = SommeVociCarpenteria.documenti;
-    // What the casing adds to the sections. A section's weight already holds
-    // its sheet-metal parts, so the sheet weight shown above is not taken off
-    // again (that printed a negative casing weight for units with sheets).
-    const double pesoCarpenteria = std::max(0.0, PESO_UTA - PesoSezioni);
-    riepilogo(70530, Euro(Valuta(RipLamiereSezioni)), kPeso, F("Kg %.2f", PESO_CARPENTERIA));
-    riepilogo(70550, Euro(Valuta(RipMaterialiSezioni) - documenti), kPeso, F("Kg %.2f", PesoSezioni));
-    riepilogo(70560, Euro(Valuta(RipManodoperaSezioni)), 26, F("ore %.2f", RipOreSezioni));
-    riepilogo(70540, Euro(Valuta(RipPrezzoCarpenteria)), kPeso, F("Kg %.2f", pesoCarpenteria));
-    riepilogo(70501, Euro(Valuta(RipManodoperaCarpenteria)), 26, F("ore %.2f", RipOreCarpenteria));
-    riepilogo(537810, Euro(documenti));
-    riepilogo(70640, Euro(Valuta(RipPrezzoBase)));
-    R.nuova();
-    R.cella(kValore, Euro(Valuta(RipPrezzoBase)));
-    griglia.SetStyleRange(R.riga, kValore, R.riga, kValore, [] {
-        grid::CellStyle s;
-        s.fontSize = 8;
-        return s;
-    }());
-    R.cella(26, F("ore %.2f", ORE_UTA));
-    R.cella(kPeso, F("Kg %.2f", PESO_UTA));
-    riepilogo(70570, FormatNumber(MoltiplicatoreApplicato, 2));
-    riepilogo(70580, Euro(PrezzoDopoMoltiplicatore), 0, {}, true);
-    riepilogo(70590, QString());
-    for (const PrezzoExtra& e : PrezziExtra) {
-        R.nuova();
-        R.cella(kLabel, e.descrizione);
-        R.cella(kPeso, Euro(e.prezzo));
     }
-    riepilogo(70600, Euro(TotaleExtraPrezzi), 0, {}, true);
-    R.nuova();
-    R.cella(kLabel, QStringLiteral("Prezzo list. macchina/accessori"), true);
-    R.cella(kValore, Euro(PrezzoDopoMoltiplicatore + TotaleExtraPrezzi), true);
-    riepilogo(70610, FormatNumber(Sconto, 2));
-    riepilogo(70620, Euro(PREZZO_LISTINO));
+
+    // 10. Price summary.
+    void riepilogo() {
+        R.nuova();
+        R.cella(kLabel, T(70275), true, 8);
+        const COleCurrency documenti = o.SommeVociCarpenteria.documenti;
+        // What the casing adds to the sections. A section's weight already
+        // holds its sheet-metal parts, so the sheet weight shown above is not
+        // taken off again (that printed a negative casing weight for units
+        // with sheets).
+        const double pesoCarpenteria = std::max(0.0, o.PESO_UTA - o.PesoSezioni);
+        rigaRiepilogo(70530, Euro(Valuta(o.RipLamiereSezioni)), kPeso, F("Kg %.2f", o.PESO_CARPENTERIA));
+        rigaRiepilogo(70550, Euro(Valuta(o.RipMaterialiSezioni) - documenti), kPeso,
+                      F("Kg %.2f", o.PesoSezioni));
+        rigaRiepilogo(70560, Euro(Valuta(o.RipManodoperaSezioni)), 26, F("ore %.2f", o.RipOreSezioni));
+        rigaRiepilogo(70540, Euro(Valuta(o.RipPrezzoCarpenteria)), kPeso, F("Kg %.2f", pesoCarpenteria));
+        rigaRiepilogo(70501, Euro(Valuta(o.RipManodoperaCarpenteria)), 26,
+                      F("ore %.2f", o.RipOreCarpenteria));
+        rigaRiepilogo(537810, Euro(documenti));
+        rigaRiepilogo(70640, Euro(Valuta(o.RipPrezzoBase)));
+        R.nuova();
+        R.cella(kValore, Euro(Valuta(o.RipPrezzoBase)));
+        g.SetStyleRange(R.riga, kValore, R.riga, kValore, [] {
+            grid::CellStyle s;
+            s.fontSize = 8;
+            return s;
+        }());
+        R.cella(26, F("ore %.2f", o.ORE_UTA));
+        R.cella(kPeso, F("Kg %.2f", o.PESO_UTA));
+        rigaRiepilogo(70570, FormatNumber(o.MoltiplicatoreApplicato, 2));
+        rigaRiepilogo(70580, Euro(o.PrezzoDopoMoltiplicatore), 0, {}, true);
+        rigaRiepilogo(70590, QString());
+        for (const PrezzoExtra& e : o.PrezziExtra) {
+            R.nuova();
+            R.cella(kLabel, e.descrizione);
+            R.cella(kPeso, Euro(e.prezzo));
+        }
+        rigaRiepilogo(70600, Euro(o.TotaleExtraPrezzi), 0, {}, true);
+        R.nuova();
+        R.cella(kLabel, QStringLiteral("Prezzo list. macchina/accessori"), true);
+        R.cella(kValore, Euro(o.PrezzoDopoMoltiplicatore + o.TotaleExtraPrezzi), true);
+        rigaRiepilogo(70610, FormatNumber(o.Sconto, 2));
+        rigaRiepilogo(70620, Euro(o.PREZZO_LISTINO));
+    }
 
     // 11. Energy, noise and the casing bill of materials.
-    CalcolaClasseEurovent();
-    FillGrigliaEurovent(*griglia.GetParam(), TEMPDRYSUM != -99 ? 1 : 0);
-    R.segui();
-    FillGrigliaRumore(&griglia, R.riga);
-    R.segui();
-    FillDettaglioCarpenteria(*griglia.GetParam(), griglia.GetRowCount(), false);
+    void energiaRumore() {
+        o.CalcolaClasseEurovent();
+        o.FillGrigliaEurovent(*g.GetParam(), o.TEMPDRYSUM != -99 ? 1 : 0);
+        R.segui();
+        o.FillGrigliaRumore(&g, R.riga);
+        R.segui();
+        o.FillDettaglioCarpenteria(*g.GetParam(), g.GetRowCount(), false);
+    }
+
+    COffer& o;
+    CCoreGrid& g;
+    Righe R;
+    const std::array<infoCompStrut, 20>& C; // the unit's structure components
+    const bool linea2;
+};
+
+} // namespace
+
+void COffer::ChiudiGrigliaPrezzi(CCoreGrid& griglia) {
+    if (!griglia.hasParam()) griglia.SetParam(std::make_unique<grid::GridParam>(0, 39));
+    if (griglia.GetColCount() < 39) griglia.SetColCount(39);
+    ChiusuraGriglia(*this, griglia).scrivi();
 
     // 12. The dumps, each value spread over the empty cells to its right so
     // that it prints whole.

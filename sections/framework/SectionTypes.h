@@ -38,6 +38,7 @@ enum TipoSezione : int {
     SezSerrandaRicircolo = 30,        // a heat-recovery section's recirculation damper (makes no section)
     SezRecuperatoreAdiabatico = 31,   // plate exchanger, indirect adiabatic (its section keeps id 22)
     SezRecuperatoreRigenerativo = 32, // regenerative heat recovery
+    SezModuloProprio = 44,            // not made by the factory: a section with a transport module of its own
     SezRegolazioneExtra = 99,         // the unit's extra controls section
 };
 
