@@ -205,7 +205,8 @@ private:
         // could not be evaluated adds no area.
         S->SuperficieLamiere = S->CalcLamierati();
         const COleCurrency P = S->CalcPrezzo();
-        H += S->GetOre();
+        const double ore = S->GetOre();
+        H += ore;
         o.CostoManodoperaUnita += S->CostoManodopera;
         o.OreMontaggio += S->GetOreMontaggio();
         o.OreExtra += S->GetOreExtra();
@@ -225,6 +226,12 @@ private:
                                 .arg(S->GetNomeSezione(0),
                                      errore.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + errore));
         }
+        // A labour-time formula that failed leaves the section without hours.
+        if (ore < 0)
+            return fallisce(QStringLiteral("Section %1 (%2) has no labour time: Error evaluating variable in "
+                                           "formula %3")
+                                .arg(S->GetPosizione())
+                                .arg(S->GetNomeSezione(0), S->UltimaFormulaErrata()));
         if (S->SuperficieLamiere > 0) A += S->SuperficieLamiere;
         prezzoLamiere += S->PrezzoLamiere;
         o.PREZZO_LISTINO += P;
@@ -244,7 +251,9 @@ private:
         if (o.REGOLAZIONE && o.RegolazioneExtra) {
             const COleCurrency P = o.RegolazioneExtra->CalcPrezzo();
             if (Negativo(P)) return fallisce(QStringLiteral("The unit's extra controls have no price."));
-            H += o.RegolazioneExtra->GetOre();
+            const double ore = o.RegolazioneExtra->GetOre();
+            if (ore < 0) return fallisce(QStringLiteral("The unit's extra controls have no labour time."));
+            H += ore;
             o.PREZZO_LISTINO += P;
         }
         o.PESO_CARPENTERIA = o.GetSezione(0)->CalcPesoLamiera(A, -1, -1, -1);

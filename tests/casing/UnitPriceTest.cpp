@@ -200,6 +200,11 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
          [](COffer& o, UnitPrice&) { Finta(o, 2)->lunghezza = -10; }, "length"},
         {"a section without price",
          [](COffer& o, UnitPrice&) { Finta(o, 2)->prezzo = COleCurrency::FailedPrice(); }, "Section 3"},
+        {"a section whose labour formula cannot be read",
+         [](COffer& o, UnitPrice&) {
+             o.GetSezione(1)->Tempi.push_back(tempi{QStringLiteral("=X+1"), {}, {}, -1, 0, 12, -1, -1, {}});
+         },
+         "no labour time: Error evaluating variable in formula =X+1"},
         {"a section priced below 0",
          [](COffer& o, UnitPrice&) { Finta(o, 2)->prezzo = DoubleToCurrency(-5.0); }, "Section 3"},
         {"the extra controls without price",
