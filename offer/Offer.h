@@ -267,6 +267,12 @@ public:
     int GetAltezzaEsterna(int pos) const;
     double GetBaseConPareti(int pos) const { return GetBase(pos) + GetSpessorePareti(-1); }
     double GetAltezzaConPareti(int pos) const { return GetAltezza(pos) + GetSpessorePareti(-1); }
+    // The air flow of the supply line and of the return line, m3/h.
+    void SetPortataMandata(int flow) { Portata = flow; }
+    void SetPortataRipresa(int flow) { Portatarip = flow; }
+    // The air flow of the line that the section at the 1-based position
+    // `pos` carries; 99 stands for the supply line, -1 and -2 for the return
+    // line (callers that mean a line use the two above).
     void SetPortata(int flow, int pos);
     void SetGrandezza(bool mandata, const QString& sigla, double velocita, short altezza, short base,
                       int numeroMacchina, short alt1, short base1);
