@@ -20,7 +20,8 @@
 namespace {
 
 // The folders of the model.
-const QStringList kModello = {QStringLiteral("sections/"), QStringLiteral("offer/"), QStringLiteral("casing/")};
+const QStringList kModello = {QStringLiteral("sections/"), QStringLiteral("offer/"),
+                              QStringLiteral("casing/")};
 // The one file that gives the ids their numbers.
 const QString kTabellaTipi = QStringLiteral("sections/framework/SectionTypes.h");
 
@@ -170,7 +171,8 @@ std::vector<Riscontro> numeriDiTipo(const QString& sorgente) {
     auto cerca = [&](const QRegularExpression& r, const QString& regola, qsizetype da, qsizetype a) {
         for (auto it = r.globalMatch(t.left(a), da); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            out.push_back({riga(m.capturedStart()), regola + QStringLiteral(": ") + m.captured().simplified()});
+            out.push_back(
+                {riga(m.capturedStart()), regola + QStringLiteral(": ") + m.captured().simplified()});
         }
     };
     const QString confronto = QStringLiteral("a type compared with a number");
@@ -196,11 +198,11 @@ std::vector<Riscontro> numeriDiTipo(const QString& sorgente) {
         const qsizetype open = m.capturedEnd() - 1;
         const qsizetype close = fineParentesi(t, open);
         const QString espressione = t.mid(open + 1, close - open - 2).trimmed();
-        const bool suTipo = tipo.match(espressione).hasMatch() ||
-                            std::any_of(alias.begin(), alias.end(), [&](const Alias& a) {
-                                return a.nome == espressione && m.capturedStart() >= a.da &&
-                                       m.capturedStart() < a.a;
-                            });
+        const bool suTipo =
+            tipo.match(espressione).hasMatch() ||
+            std::any_of(alias.begin(), alias.end(), [&](const Alias& a) {
+                return a.nome == espressione && m.capturedStart() >= a.da && m.capturedStart() < a.a;
+            });
         if (!suTipo) continue;
         const qsizetype corpo = t.indexOf('{', close);
         if (corpo < 0) continue;
@@ -210,8 +212,8 @@ std::vector<Riscontro> numeriDiTipo(const QString& sorgente) {
             if (t[k] == '{') ++depth;
             if (t[k] == '}') --depth;
             if (depth != 0 || t[k] != 'c') continue;
-            const QRegularExpressionMatch c =
-                caso.match(t, k, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            const QRegularExpressionMatch c = caso.match(t, k, QRegularExpression::NormalMatch,
+                                                         QRegularExpression::AnchorAtOffsetMatchOption);
             if (c.hasMatch())
                 out.push_back({riga(k), QStringLiteral("a case of a switch on %1: %2")
                                             .arg(espressione, c.captured().simplified())});
@@ -228,7 +230,8 @@ QString leggi(const QString& file) {
 }
 
 bool delModello(const QString& file) {
-    return std::any_of(kModello.begin(), kModello.end(), [&](const QString& p) { return file.startsWith(p); });
+    return std::any_of(kModello.begin(), kModello.end(),
+                       [&](const QString& p) { return file.startsWith(p); });
 }
 
 TEST(KindIds, TellBareTypeNumbersFromNamedOnes) {
@@ -270,7 +273,8 @@ TEST(KindIds, TellBareTypeNumbersFromNamedOnes) {
         EXPECT_EQ(int(r.size()), c.riscontri) << c.codice << "\n  found: " << visti.join("; ").toStdString();
     }
     // The line of a finding.
-    const std::vector<Riscontro> r = numeriDiTipo(QStringLiteral("int a;\n// x\nbool b =\n  IdSezione == 3;\n"));
+    const std::vector<Riscontro> r =
+        numeriDiTipo(QStringLiteral("int a;\n// x\nbool b =\n  IdSezione == 3;\n"));
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].riga, 4);
 }
@@ -282,7 +286,8 @@ TEST(KindIds, TheModelComparesNoBareTypeNumber) {
         if (!delModello(file) || file == kTabellaTipi || kAncoraDaConvertire.contains(file)) continue;
         for (const Riscontro& r : numeriDiTipo(leggi(file)))
             ADD_FAILURE() << file.toStdString() << ':' << r.riga << ": " << r.regola.toStdString()
-                          << " (use the named id of " << kTabellaTipi.toStdString() << " or the traits table)";
+                          << " (use the named id of " << kTabellaTipi.toStdString()
+                          << " or the traits table)";
     }
 }
 
