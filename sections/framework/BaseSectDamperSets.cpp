@@ -84,7 +84,7 @@ void CBaseSect::AddSerrandeCad(infoPannelliSezione* modulo, CBaseSect* sezione, 
     // The other embedded section of a heat-recovery kind (none in the base).
     const bool s194 = false;
     const short b154 = GetTipoBasamento();
-    const double G = COffer::AltezzaDisegnoProduzione();
+    const double G = o.AltezzaDisegnoProduzione();
     const double vano = o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0;
     const bool swap = o.VisteScambiate != 0;
 
@@ -473,7 +473,7 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
     const int NSERR = r.NSERR;
     const int paio = r.accoppiamento;
     const bool s192 = GetDatiRecupero() == sezione;
-    const double G = COffer::AltezzaDisegnoProduzione();
+    const double G = o.AltezzaDisegnoProduzione();
     const double vano = o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0;
     const bool swap = o.VisteScambiate != 0;
     const double MW = modulo->BaseModulo > 0 && o.SorgenteLarghezza == 0 ? modulo->BaseModulo : SW;
@@ -606,7 +606,7 @@ void CBaseSect::AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* se
     const double B = r.B, H = r.H;
     const bool rot = r.ruotata;
     const bool s192 = GetDatiRecupero() == sezione;
-    const double G = COffer::AltezzaDisegnoProduzione();
+    const double G = o.AltezzaDisegnoProduzione();
     const double vano = o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0;
     const int ispezione = o.latoispezione;
     const RettCad nessuno;

@@ -132,7 +132,7 @@ void CBaseSect::BuildQuoteEsecutive(double x, double, double y, double, int mode
     const double D = u.DampDepth;
     const double Fa = u.TolleranzaFaccia;
     const double K = TolleranzaTelaio;
-    const double G = COffer::OffsetRigaProduzione();
+    const double G = u.OffsetRigaProduzione();
     const int Rs = u.PosRipresa;
     const bool verticale = u.Verticale;
     const bool limitata = R.limitata;
@@ -390,7 +390,7 @@ void CBaseSect::BuildQuoteEsecutive2(double x1, double x2, double, double, int m
         }
         double o = 0;
         if (offsetRiga) {
-            o = COffer::OffsetRigaProduzione() + offsetVano(u);
+            o = u.OffsetRigaProduzione() + offsetVano(u);
             s.Y1 += o;
             s.Y2 += o;
             s.X2 += o;
@@ -469,7 +469,7 @@ int CBaseSect::BuildQuoteEsecutive3(double x, double, double y1, double y2, int 
                      int(R.POSY.size()));
             return 0;
         }
-        double o = offsetRiga ? COffer::OffsetRigaProduzione() + offsetVano(u) : 0;
+        double o = offsetRiga ? u.OffsetRigaProduzione() + offsetVano(u) : 0;
         const double a = GetLunghezzaAccessori(S, true);
         const bool latoIspezione = (u.latoispezione == 0 && !f) || (u.latoispezione == 1 && f);
         const double centro = (DimensioniModulo[0][0] + DimensioniModulo[0][1]) / 2;

@@ -375,6 +375,22 @@ TEST(Offer, UpperDeckSectionsWithoutSplitTakeTheReturnValues) {
     EXPECT_EQ(o.GetBase(2), 1000);
 }
 
+TEST(Offer, EachOfferKeepsItsOwnProductionDrawingValues) {
+    COffer a, b;
+    EXPECT_EQ(a.AltezzaDisegnoProduzione(), 0) << "not computed yet";
+    a.Base = 1000;
+    b.Base = 1400;
+    b.InterlineaPianta = 600;
+    const double ha = a.CalcAltezzaDisegno();
+    const double hb = b.CalcAltezzaDisegno();
+    ASSERT_NE(ha, hb);
+    EXPECT_EQ(a.AltezzaDisegnoProduzione(), ha) << "the other offer's drawing leaves this one's height";
+    EXPECT_EQ(b.AltezzaDisegnoProduzione(), hb);
+    a.OffsetRigaProduzione() = 500;
+    EXPECT_EQ(b.OffsetRigaProduzione(), 0) << "one offer's second row moves nothing of another";
+    EXPECT_EQ(a.OffsetRigaProduzione(), 500);
+}
+
 TEST(Offer, HeightsAndBaseFrame) {
     COffer o;
     o.Verticale = true;
