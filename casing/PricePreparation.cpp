@@ -159,7 +159,8 @@ bool COffer::SetMacchina(int idMacchina, int idAhuRip, int posRipresa) {
         for (int i = 0; i < PosRipresa; ++i) {
             CBaseSect* s = GetSezione(i);
             // A coil before a return part just added must be calculated again.
-            if (RipresaAppenaInserita && s->IdSezione >= 1 && s->IdSezione <= 4) s->Valida = 0;
+            if (RipresaAppenaInserita && s->IdSezione >= SezBatteriaEvap && s->IdSezione <= SezBatteriaCalda)
+                s->Valida = 0;
             if (IDMacchina >= 0) s->SetMacchina(IDMacchina);
         }
         if (IDMacchina >= 0)

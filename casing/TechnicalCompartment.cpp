@@ -99,7 +99,7 @@ int COffer::GetLunghezzaVanoTecnicoMin() {
     int richiesto = 0;
     for (CBaseSect* s : ListaSezioni)
         for (const infoCfgLargVanoMin& r : theCatalogoSezioni().LargVanoMin()) {
-            if (r.IDSEZIONE <= 0 || r.IDSEZIONE != s->IdSezione) continue;
+            if (r.IDSEZIONE <= SezNessuna || r.IDSEZIONE != s->IdSezione) continue;
             const QString cond = r.COND.trimmed();
             if (cond.isEmpty() || EvaluateFormula(cond, s) != 0)
                 richiesto = std::max(richiesto, r.IDCOMBOVANO);

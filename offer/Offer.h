@@ -267,6 +267,12 @@ public:
     int GetAltezzaEsterna(int pos) const;
     double GetBaseConPareti(int pos) const { return GetBase(pos) + GetSpessorePareti(-1); }
     double GetAltezzaConPareti(int pos) const { return GetAltezza(pos) + GetSpessorePareti(-1); }
+    // The air flow of the supply line and of the return line, m3/h.
+    void SetPortataMandata(int flow) { Portata = flow; }
+    void SetPortataRipresa(int flow) { Portatarip = flow; }
+    // The air flow of the line that the section at the 1-based position
+    // `pos` carries; 99 stands for the supply line, -1 and -2 for the return
+    // line (callers that mean a line use the two above).
     void SetPortata(int flow, int pos);
     void SetGrandezza(bool mandata, const QString& sigla, double velocita, short altezza, short base,
                       int numeroMacchina, short alt1, short base1);
@@ -654,8 +660,9 @@ public:
     int LayoutExtra = 0;
 
 private:
-    std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
-    CListaSezioni m_sezioni;                                    // the unit's sections, owned
+    std::shared_ptr<const IImpostazioniOfferta> m_impostazioni;        // profile values, may be null
+    CListaSezioni m_sezioni;                                           // the unit's sections, owned
+    double m_altezzaDisegnoProduzione = 0, m_offsetRigaProduzione = 0; // the production drawing's values
     // Drops a section that leaves the list from the extra junction and inspection lists.
     void dimenticaExtra(const CBaseSect* s);
     // What the renumbering (UpdatePosizioniSezioni, UpdateIspezioni) derives
@@ -1044,8 +1051,8 @@ public:
     // module's width over that outer width.
     double CalcAltezzaDisegno();
     // ---- Module drawing values: flange, doors, drain pans, dimensions -------------
-    // (offer/OfferModuleValues.cpp) What the sections' module drawing reads
-    // of the unit besides the values above.
+    // What the sections' module drawing reads of the unit besides the values
+    // above.
     // Gap between the two lines in the plan view of the production drawing, mm.
     double InterlineaPianta = 1200;
     // Allowance of a face in front of a damper opening, mm.
@@ -1057,11 +1064,14 @@ public:
     // the split drawing value.
     double AltezzaDivisioneMemorizzata = 0, TolleranzaAltezza = 0;
     int ValoreDivisioneDisegno = 0;
-    // The production drawing's values (one for the program): the vertical
-    // extent of the unit's elevation drawing (0 until the drawing computes
-    // it) and the offset of its second row (0 outside that row).
-    static double& AltezzaDisegnoProduzione();
-    static double& OffsetRigaProduzione();
+    // The production drawing's values: the vertical extent of the unit's
+    // elevation drawing (0 until the drawing computes it) and the offset of
+    // its second row (0 outside that row). Each offer keeps its own, so that
+    // two offers, or two units priced on two threads, never share them.
+    double& AltezzaDisegnoProduzione() { return m_altezzaDisegnoProduzione; }
+    double AltezzaDisegnoProduzione() const { return m_altezzaDisegnoProduzione; }
+    double& OffsetRigaProduzione() { return m_offsetRigaProduzione; }
+    double OffsetRigaProduzione() const { return m_offsetRigaProduzione; }
 
     // ---- Sheet-metal parts and door panels of the sections (offer/OfferLamierati.cpp) ----
     // What the sections' sheet-metal totals and door placement read of the

@@ -64,14 +64,8 @@ int COffer::GetAltezzaEsterna(int pos) const {
 }
 
 void COffer::SetPortata(int flow, int pos) {
-    if (pos == 99) {
-        Portata = flow;
-        return;
-    }
-    if (pos == -1 || pos == -2) {
-        Portatarip = flow;
-        return;
-    }
+    if (pos == 99) return SetPortataMandata(flow);
+    if (pos == -1 || pos == -2) return SetPortataRipresa(flow);
     const CBaseSect* split = GetSezione(PosRipresa);
     const bool W = split && split->IdSezione == SezRecuperatoreRotativo;
     const CBaseSect* s = pos >= 1 && pos <= GetNumSezioni() ? ListaSezioni[size_t(pos - 1)] : nullptr;

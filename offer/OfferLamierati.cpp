@@ -10,6 +10,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 #include "sections/framework/StartupTables.h"
 
 #include <cmath>
@@ -18,8 +19,7 @@ namespace zan {
 
 namespace {
 
-constexpr int kTipoComune = 999; // the rows common to every section type
-constexpr int kQuantita = 14;    // the value that holds the quantity
+constexpr int kQuantita = 14; // the value that holds the quantity
 
 // The position code of a section that the parts of product line 2 match:
 // 2 the only section of its deck, 3 the first, 4 the last, 5 any other.

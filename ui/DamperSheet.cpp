@@ -62,10 +62,10 @@ ValoriSerranda GetValoriSerranda(CBaseSect& s, int numero, bool sovrapposta) {
     } else if (tipo == SezCameraMiscela3 || s.IsComeCamera8()) {
         v.opzione = s.GetValoreAccessorio(37);
         v.disposizione = s.GetValoreAccessorioDiretto(41);
-    } else if (tipo == 28) {
+    } else if (tipo == SezCameraRicircolo) {
         v.opzione = -1;
         v.disposizione = 63;
-    } else if (tipo == 27) {
+    } else if (tipo == SezSerrandaRecupero) {
         v.opzione = 1;
         v.disposizione = s.GetValoreAccessorio(-999);
     }

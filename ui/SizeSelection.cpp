@@ -191,7 +191,7 @@ int ControllaLati(int latoIspezione, int latoAttacchi) {
 }
 
 int ApplicaPagina1(COffer& o, const SceltaPagina1& s) {
-    o.SetPortata(s.portata, 99);
+    o.SetPortataMandata(s.portata);
     o.Serie = s.serie;
     o.SpessorePannelli = s.spessorePannelli;
     o.Isolante = s.isolante;
@@ -229,7 +229,7 @@ int ApplicaPagina1(COffer& o, const SceltaPagina1& s) {
         const double area = o.Base1 > 0 && o.Alt1 > 0 ? o.Base1 / 1000.0 * o.Alt1 / 1000.0 : 0;
         const double velocita = area > 0 ? s.portataRipresa / area / 3600.0 : 0;
         o.SetGrandezza(false, QString(), velocita, 0, 0, 0, 0, 0);
-        o.SetPortata(s.portataRipresa, -1);
+        o.SetPortataRipresa(s.portataRipresa);
     }
     o.SETPARAMETRI = s.parametriAvanzati ? 2 : 1;
     if (o.LoadSetParametri() < 0) {

@@ -70,7 +70,7 @@ public:
           E(quotaSupporto(self)), SW(self.GetBaseOmega()), Vert(o.Verticale), UPPER(o.HasSezioniSopra()),
           PR(o.PosRipresa), SPLIT(POS == PR + 1), N(vicina(&self, &sezione)), B(r.B), H(r.H), NSERR(r.NSERR),
           s192(self.GetDatiRecupero() == &sezione), b154(self.GetTipoBasamento()),
-          G(COffer::AltezzaDisegnoProduzione()),
+          G(o.AltezzaDisegnoProduzione()),
           vano(o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0),
           swap(o.VisteScambiate != 0) {}
 
@@ -606,7 +606,7 @@ void CBaseSect::AddSerrandeCadRecupero(infoPannelliSezione* modulo, CBaseSect* s
     const int NSERR = r.NSERR;
     const int paio = r.accoppiamento;
     const bool s192 = GetDatiRecupero() == sezione;
-    const double G = COffer::AltezzaDisegnoProduzione();
+    const double G = o.AltezzaDisegnoProduzione();
     const double vano = o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0;
     const bool swap = o.VisteScambiate != 0;
     const double MW = modulo->BaseModulo > 0 && o.SorgenteLarghezza == 0 ? modulo->BaseModulo : SW;
@@ -739,7 +739,7 @@ void CBaseSect::AddSerrandeCadMiscela(infoPannelliSezione* modulo, CBaseSect* se
     const double B = r.B, H = r.H;
     const bool rot = r.ruotata;
     const bool s192 = GetDatiRecupero() == sezione;
-    const double G = COffer::AltezzaDisegnoProduzione();
+    const double G = o.AltezzaDisegnoProduzione();
     const double vano = o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0;
     const int ispezione = o.latoispezione;
     const RettCad nessuno;

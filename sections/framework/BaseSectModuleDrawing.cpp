@@ -90,7 +90,7 @@ void AddOggettoCadInclinato(COffer* unit, infoPannelliSezione* module, double x,
     // when the compartment lies on side 0, as the production drawing raises
     // its plan (none in product line 2).
     if (vano && !unit->RipresaAffiancata)
-        Y0 += COffer::AltezzaDisegnoProduzione() +
+        Y0 += unit->AltezzaDisegnoProduzione() +
               (unit->IsLatoVanoTecnico(0) ? unit->GetOffsetVanoTecnico() : 0);
     // 10. A lifted plate turns to the other side.
     if (sollevata) lato = lato == 1 ? 0 : 1;

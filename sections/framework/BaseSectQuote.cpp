@@ -75,7 +75,7 @@ public:
         : self(self), S(S), R(S.Serranda), u(*self.Offerta), module(module), x(x), y(y), mode(mode),
           offsetRiga(offsetRiga), pareti(pareti), modric3(modric3), P(self.Posizione), t(self.IdSezione),
           pr(u.GetProfiloSerie(-1)), D(u.DampDepth), Fa(u.TolleranzaFaccia), K(self.TolleranzaTelaio),
-          G(COffer::OffsetRigaProduzione()), Rs(u.PosRipresa), verticale(u.Verticale), limitata(R.limitata),
+          G(u.OffsetRigaProduzione()), Rs(u.PosRipresa), verticale(u.Verticale), limitata(R.limitata),
           fine(self.IsUltimaSezione()),
           mid(!S.IsPrimaSezione() && !S.IsUltimaSezione() && !(verticale && P == Rs + 1)),
           righe(offsetRiga && u.AltezzaFissaDisegno != 1), vano(offsetVano(u)),
@@ -452,7 +452,7 @@ void CBaseSect::BuildQuoteEsecutive2(double x1, double x2, double, double, int m
         }
         double o = 0;
         if (offsetRiga) {
-            o = COffer::OffsetRigaProduzione() + offsetVano(u);
+            o = u.OffsetRigaProduzione() + offsetVano(u);
             s.Y1 += o;
             s.Y2 += o;
             s.X2 += o;
@@ -531,7 +531,7 @@ int CBaseSect::BuildQuoteEsecutive3(double x, double, double y1, double y2, int 
                      int(R.POSY.size()));
             return 0;
         }
-        double o = offsetRiga ? COffer::OffsetRigaProduzione() + offsetVano(u) : 0;
+        double o = offsetRiga ? u.OffsetRigaProduzione() + offsetVano(u) : 0;
         const double a = GetLunghezzaAccessori(S, true);
         const bool latoIspezione = (u.latoispezione == 0 && !f) || (u.latoispezione == 1 && f);
         const double centro = (DimensioniModulo[0][0] + DimensioniModulo[0][1]) / 2;

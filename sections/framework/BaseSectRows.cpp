@@ -92,7 +92,7 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
     bool connessione = true;
     short faccia = 1;
     CBaseSect* P = GetSezionePrecedente(1, false);
-    if (IsUltimaSezione() && IdSezione == 24 && P && P->IdSezione == 21) {
+    if (IsUltimaSezione() && IdSezione == SezPlenumVuoto && P && P->IdSezione == SezVentilatore) {
         const bool U = OnTop != 0, F = P->Orientamento != 0;
         if (P->TipoVentilatore != 3)
             connessione = U != F;
@@ -102,7 +102,7 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
     if (connessione) {
         if (Offerta && Offerta->HasSezioniSopra() && Offerta->TipoCostruzione > 0 && PannelloDiviso) {
             const int p = Posizione;
-            const bool fine = IdSezione == 21 && IsUltimaSezione();
+            const bool fine = IdSezione == SezVentilatore && IsUltimaSezione();
             const bool a =
                 p == Offerta->GetUltimaSottoMandata() + 1 || p == Offerta->GetUltimaSopraMandata() + 1;
             const bool b =
@@ -297,7 +297,7 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         }
         if (infoPareteSezione* p = add && wall < 6 ? module->GetParete(wall) : nullptr) p->Omega.FindOrAdd(o);
     }
-    if (IsPortaRichiesta(true) || IdSezione == 21) {
+    if (IsPortaRichiesta(true) || IdSezione == SezVentilatore) {
         LarghezzaPorta = GetLunghezzaPorta(module);
         AltezzaPorta = GetAltezzaOmega();
     }

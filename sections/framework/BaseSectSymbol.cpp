@@ -321,7 +321,7 @@ void CBaseSect::DrawCuffie(double x1, double x2, double bottom, double top, CDC*
         case SezCameraMiscela:
             rise = deciding->GetValoreAccessorio(21) != 52 || deciding->GetValoreAccessorio(37) != 535;
             break;
-        case 27:
+        case SezSerrandaRecupero:
             rise = deciding->GetValoreAccessorio(197) != 541;
             break;
         default:

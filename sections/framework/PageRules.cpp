@@ -57,17 +57,17 @@ namespace {
 // The options whose change moves the fan's pressure, by filter type.
 bool cambiaVentilatore(int tipo, int accessorio) {
     switch (tipo) {
-    case 9:
+    case SezFiltroCarbone:
         return among(accessorio, {16, 17});
-    case 10:
+    case SezFiltroCella:
         return among(accessorio, {212, 1});
-    case 11:
+    case SezFiltroTasca:
         return among(accessorio, {2, 3, 6, 214});
-    case 12:
+    case SezFiltroCellaTasca:
         return among(accessorio, {7, 8, 11, 215});
-    case 13:
+    case SezFiltroAssoluto:
         return among(accessorio, {12, 13});
-    case 14:
+    case SezFiltroRotativo:
         return accessorio == 19;
     default:
         return false;
@@ -81,7 +81,7 @@ int RegoleGriglia(CBaseSect* S, IGrigliaPagina& griglia, int row, CHintObserver*
     const RigaAccessorio r = LeggiRiga(griglia, row);
     const int V = r.valore, O = r.accessorio;
     if (IsSezioneFiltro(S)) {
-        if (S->IdSezione == 12 && S->GetValoreAccessorio(8) == 20 && V == 900) {
+        if (S->IdSezione == SezFiltroCellaTasca && S->GetValoreAccessorio(8) == 20 && V == 900) {
             griglia.SetValoreAccessorio(8, 434);
             S->UpdateImmagine(8, 434);
         }

@@ -6,6 +6,8 @@
 // option grid behind IGrigliaPagina; the tests call them with a fake grid.
 //
 // The values compared are those of the changed row, whatever option it is.
+#include "sections/framework/SectionTypes.h"
+
 #include <QString>
 #include <functional>
 
@@ -69,7 +71,7 @@ void RegolaCarboniAttivi(CBaseSect* S, IGrigliaPagina& griglia);
 
 // ---- Plenum -------------------------------------------------------------------------
 // Plenums of both types show the options of type 16.
-inline constexpr int TipoOpzioniPlenum = 16;
+inline constexpr int TipoOpzioniPlenum = SezPlenum;
 // After the rows are loaded: a type-24 plenum locks option 210.
 void PlenumDopoCaricamento(CBaseSect* S, IGrigliaPagina& griglia);
 // After the option grid page's rules: 1036 when option 210 changed.

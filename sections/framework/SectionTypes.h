@@ -2,7 +2,9 @@
 // The section type ids: the key of the [SEZIONI] catalogue column IDSEZIONE,
 // of the section factory and of the offers database's section rows. The
 // numbers are stored, so they never change. Ids 27, 28 and 30 make no
-// section; 99 is the unit's extra controls section.
+// section of the unit's list: they are the sub-sections of a heat exchanger
+// (its dampers, all three stored as 27) and of a three-damper mixing box
+// (its recirculation box). 99 is the unit's extra controls section.
 namespace zan {
 
 enum TipoSezione : int {
@@ -33,13 +35,18 @@ enum TipoSezione : int {
     SezPlenumVuoto = 24,              // empty plenum
     SezGiunzione = 25,                // junction
     SezIspezione = 26,                // inspection section
-    SezCameraRicircolo = 28,          // a type-8 box's recirculation sub-box (makes no section)
+    SezSerrandaRecupero = 27,         // a heat exchanger's outdoor-air or exhaust damper
+    SezCameraRicircolo = 28,          // a three-damper mixing box's recirculation box
     SezBatteriaRecupero = 29,         // run-around heat-recovery coil pair
-    SezSerrandaRicircolo = 30,        // a heat-recovery section's recirculation damper (makes no section)
+    SezSerrandaRicircolo = 30,        // a heat exchanger's recirculation damper
     SezRecuperatoreAdiabatico = 31,   // plate exchanger, indirect adiabatic (its section keeps id 22)
     SezRecuperatoreRigenerativo = 32, // regenerative heat recovery
     SezModuloProprio = 44,            // not made by the factory: a section with a transport module of its own
     SezRegolazioneExtra = 99,         // the unit's extra controls section
 };
+
+// The IDSEZIONE of the catalogue rows that hold for every section type
+// (sheet-metal parts read with those of a section's own type).
+inline constexpr int kTipoComune = 999;
 
 } // namespace zan

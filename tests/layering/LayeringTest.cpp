@@ -2,6 +2,7 @@
 // the earlier libraries of its layer and the layers below it. The rule table
 // below and the "Libraries inside each layer" block of ARCHITECTURE.md are one
 // table written twice: change them together (a test compares them).
+#include "tests/layering/SourceTree.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -178,21 +179,7 @@ struct Include {
     bool inTree = false; // the file is in the source tree (not made by the build: moc, uic)
 };
 
-// The top folders of the source tree: those with a CMakeLists.txt (build
-// folders inside the tree have none).
-QStringList sourceFiles() {
-    const QDir root(zantest::source(QString()));
-    QStringList files;
-    for (const QString& top : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!QFileInfo::exists(root.filePath(top + QStringLiteral("/CMakeLists.txt")))) continue;
-        QDirIterator it(root.filePath(top), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << root.relativeFilePath(it.next());
-    }
-    files.sort();
-    return files;
-}
+using layering::sourceFiles;
 
 std::vector<Include> includesOf(const QString& file) {
     static const QRegularExpression re(QStringLiteral(R"(^\s*#\s*include\s*(["<])([^">]+)[">])"));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace zan;
 namespace demo = zantest::demo;
 
@@ -330,6 +332,35 @@ TEST(Offer, SizesOfTheSupplyAndReturnParts) {
     EXPECT_EQ(o.GetPortata(-1), 3000);
 }
 
+TEST(Offer, FlowOfTheSupplyOrTheReturnLine) {
+    // return part: 24, 24; split 8; supply part: 21
+    COffer o;
+    for (TipoSezione t : {SezPlenumVuoto, SezPlenumVuoto, SezCameraMiscela3, SezVentilatore})
+        o.AddSezione(t, -1);
+    o.UpdatePosizioniSezioni(false);
+    struct {
+        const char* how;
+        std::function<void(COffer&, int)> set;
+        bool ripresa;
+    } const cases[] = {
+        {"SetPortataMandata", [](COffer& u, int f) { u.SetPortataMandata(f); }, false},
+        {"SetPortataRipresa", [](COffer& u, int f) { u.SetPortataRipresa(f); }, true},
+        {"SetPortata at 99", [](COffer& u, int f) { u.SetPortata(f, 99); }, false},
+        {"SetPortata at -1", [](COffer& u, int f) { u.SetPortata(f, -1); }, true},
+        {"SetPortata at -2", [](COffer& u, int f) { u.SetPortata(f, -2); }, true},
+    };
+    for (const auto& c : cases) {
+        o.Portata = 9000;
+        o.Portatarip = 3000;
+        c.set(o, 5000);
+        // What the sections of each line read.
+        EXPECT_EQ(o.GetPortata(1), c.ripresa ? 5000 : 3000) << c.how;
+        EXPECT_EQ(o.GetPortata(-1), c.ripresa ? 5000 : 3000) << c.how;
+        EXPECT_EQ(o.GetPortata(4), c.ripresa ? 9000 : 5000) << c.how;
+        EXPECT_EQ(o.GetPortata(99), c.ripresa ? 9000 : 5000) << c.how;
+    }
+}
+
 TEST(Offer, UpperDeckSectionsWithoutSplitTakeTheReturnValues) {
     COffer o;
     o.AddSezione(SezPlenumVuoto, -1);
@@ -342,6 +373,22 @@ TEST(Offer, UpperDeckSectionsWithoutSplitTakeTheReturnValues) {
     EXPECT_EQ(o.GetAltezza(2), 700);
     EXPECT_EQ(o.GetAltezza(1), 900);
     EXPECT_EQ(o.GetBase(2), 1000);
+}
+
+TEST(Offer, EachOfferKeepsItsOwnProductionDrawingValues) {
+    COffer a, b;
+    EXPECT_EQ(a.AltezzaDisegnoProduzione(), 0) << "not computed yet";
+    a.Base = 1000;
+    b.Base = 1400;
+    b.InterlineaPianta = 600;
+    const double ha = a.CalcAltezzaDisegno();
+    const double hb = b.CalcAltezzaDisegno();
+    ASSERT_NE(ha, hb);
+    EXPECT_EQ(a.AltezzaDisegnoProduzione(), ha) << "the other offer's drawing leaves this one's height";
+    EXPECT_EQ(b.AltezzaDisegnoProduzione(), hb);
+    a.OffsetRigaProduzione() = 500;
+    EXPECT_EQ(b.OffsetRigaProduzione(), 0) << "one offer's second row moves nothing of another";
+    EXPECT_EQ(a.OffsetRigaProduzione(), 500);
 }
 
 TEST(Offer, HeightsAndBaseFrame) {

@@ -32,9 +32,9 @@ struct FakeView : I2DDrawingView {
     void OnZoomOut() override { calls << QStringLiteral("zoom out"); }
     void OnZoomIn() override { calls << QStringLiteral("zoom in"); }
     void OnSaveDrawingAs() override { calls << QStringLiteral("save"); }
-    bool Redraw(COffer&, int textHeight) override {
+    bool Redraw(COffer& o, int textHeight) override {
         calls << QStringLiteral("redraw %1").arg(textHeight);
-        drawingHeight = COffer::AltezzaDisegnoProduzione();
+        drawingHeight = o.AltezzaDisegnoProduzione();
         return true;
     }
     double drawingHeight = 0;
@@ -165,12 +165,12 @@ TEST_F(Pane2D, CommandsRedrawOnlyAUnitWithSectionsAndPickTheViewKind) {
     EXPECT_FALSE(offer().DisegnoProduzione) << "the drawing flag is cleared after the redraw";
     {
         // The drawing's height is worked out for the view before it draws.
-        const double kept = COffer::AltezzaDisegnoProduzione();
-        COffer::AltezzaDisegnoProduzione() = -1;
+        const double kept = offer().AltezzaDisegnoProduzione();
+        offer().AltezzaDisegnoProduzione() = -1;
         EXPECT_TRUE(pane->RedrawUnit());
         EXPECT_GT(view->drawingHeight, 0);
         EXPECT_EQ(view->drawingHeight, offer().CalcAltezzaDisegno());
-        COffer::AltezzaDisegnoProduzione() = kept;
+        offer().AltezzaDisegnoProduzione() = kept;
         view->calls.removeLast();
     }
 

@@ -110,7 +110,7 @@ void CDlgDimSerrande::OnInitDialog() {
     almeno(r.POSY, 1);
     m_dOffsetH = r.POSX[0];
     m_dOffsetV = r.POSY[0];
-    if (m_serranda.IdSezione != 27) {
+    if (m_serranda.IdSezione != SezSerrandaRecupero) {
         const bool come8 = m_serranda.IdSezione == SezCameraMiscela3 || m_serranda.IsComeCamera8();
         const int d = m_serranda.GetValoreAccessorio(come8 ? 41 : 26);
         if (d == 62 || d == 94 || d == 473 || d == 474) std::swap(m_dOffsetH, m_dOffsetV);
@@ -242,9 +242,10 @@ void CDlgDimSerrande::OnDimensioneStandard() {
     infoSerranda& r = Record();
     r.PORTATA = m_dPortata;
     r.VELARIA = m_dVelocita;
-    const bool tipo28 = m_serranda.IdSezione == 28;
-    if (!m_sezione.CalcSerrande(&m_serranda, tipo28 ? -1 : m_valori.disposizione,
-                                tipo28 ? -1 : m_valori.opzione, m_nDamper, m_dPortata, false, false, 0, -1)) {
+    const bool ricircolo = m_serranda.IdSezione == SezCameraRicircolo;
+    if (!m_sezione.CalcSerrande(&m_serranda, ricircolo ? -1 : m_valori.disposizione,
+                                ricircolo ? -1 : m_valori.opzione, m_nDamper, m_dPortata, false, false, 0,
+                                -1)) {
         MessageBox(QStringLiteral("No standard damper size fits a flow of %1 m³/h.").arg(numero(m_dPortata)),
                    theTextTable.Text(110090), MsgButtons::Ok, MsgIcon::Warning);
         return;
@@ -309,7 +310,7 @@ bool CDlgDimSerrande::Conferma() {
     }
     posiziona();
     // A junction-side damper over a plate exchanger's base frame at the return split.
-    if (o && m_serranda.IdSezione == 27 && C == 2 && r.TIPOY != 8 && o->PosRipresa >= 0) {
+    if (o && m_serranda.IdSezione == SezSerrandaRecupero && C == 2 && r.TIPOY != 8 && o->PosRipresa >= 0) {
         CBaseSect* split = o->GetSezione(o->PosRipresa);
         if (split && split->IdSezione == SezRecuperatoreStatico && split->GetTipoBasamento() != 0) {
             const double h = o->GetAltezzaEsterna(99);

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionKinds.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/TabFormView.h"
 #include "ui/ZanDoc.h"
@@ -34,15 +35,39 @@ struct ComandoSezione {
     int id, tipo;
 };
 constexpr std::array<ComandoSezione, 28> kComandi{{
-    {31003, 23}, {31007, 17}, {31011, 12}, {31024, 5},  {31004, 22}, {31018, 6},  {31012, 11},
-    {31025, 3},  {31035, 31}, {31019, 7},  {31013, 13}, {31027, 2},  {31036, 32}, {31039, 8},
-    {31014, 14}, {31033, 29}, {31005, 19}, {31009, 9},  {31032, 1},  {31015, 21}, {31006, 18},
-    {31010, 10}, {31031, 4},  {31020, 20}, {31021, 16}, {31023, 15}, {32876, 25}, {32877, 26},
+    {31003, SezRecuperatoreRotativo},
+    {31007, SezUmidifVapore},
+    {31011, SezFiltroCellaTasca},
+    {31024, SezBatteriaElettrica},
+    {31004, SezRecuperatoreStatico},
+    {31018, SezCameraMiscela},
+    {31012, SezFiltroTasca},
+    {31025, SezBatteriaFredda},
+    {31035, SezRecuperatoreAdiabatico},
+    {31019, SezCameraMiscela2},
+    {31013, SezFiltroAssoluto},
+    {31027, SezBatteriaCond},
+    {31036, SezRecuperatoreRigenerativo},
+    {31039, SezCameraMiscela3},
+    {31014, SezFiltroRotativo},
+    {31033, SezBatteriaRecupero},
+    {31005, SezUmidifUgelli},
+    {31009, SezFiltroCarbone},
+    {31032, SezBatteriaEvap},
+    {31015, SezVentilatore},
+    {31006, SezUmidifPacco},
+    {31010, SezFiltroCella},
+    {31031, SezBatteriaCalda},
+    {31020, SezSilenziatore},
+    {31021, SezPlenum},
+    {31023, SezMultizona},
+    {32876, SezGiunzione},
+    {32877, SezIspezione},
 }};
 
 // The kinds that split the unit into its return and supply parts.
 bool divideRipresa(int tipo) {
-    return tipo == 8 || tipo == 22 || tipo == 23 || tipo == 31;
+    return TrattiOVuoti(tipo).divideRipresa;
 }
 
 constexpr WParam kTipoAlto = WParam(0xFFFF0000u);
@@ -77,8 +102,9 @@ void CMainFrame::OnSectionCommand(int id) {
     if (it == kComandi.end()) return;
     int tipo = it->tipo;
     if (ProductLine() == 2) {
-        if (id == 31036) tipo = 29;
-        if (id == 31033) tipo = 32;
+        // Product line 2 swaps the kinds of the two recovery commands.
+        if (id == 31036) tipo = SezBatteriaRecupero;
+        if (id == 31033) tipo = SezRecuperatoreRigenerativo;
     }
     COffer* offer = Offer();
     if (!offer) return;

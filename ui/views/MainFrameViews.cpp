@@ -8,6 +8,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionKinds.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionViewFactory.h"
@@ -24,10 +25,11 @@ namespace {
 constexpr int kPrimoIdVista = 32007;
 constexpr int kTestoRegolazione = 29900;
 
-// Types that have no section view.
+// Types that have no section view: the ids that make no section of the
+// unit's list, and the unit's extra controls.
 bool senzaVista(int tipo) {
-    return tipo < SezBatteriaEvap || tipo == 27 || tipo == 28 || tipo == 30 ||
-           tipo > SezRecuperatoreRigenerativo;
+    const TrattiSezione* t = TrattiDi(tipo);
+    return !t || t->famiglia == FamigliaSezione::Regolazione;
 }
 
 // The first page of a kind. Kinds whose own page is not built yet show the
@@ -56,7 +58,7 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect* section, int index) {
         std::unique_ptr<CTabFormView> view;
         if (m_makeContainer)
             view.reset(m_makeContainer(type, parent));
-        else if (type == 6 || type == 7 || type == 8)
+        else if (TrattiOVuoti(type).famiglia == FamigliaSezione::Miscela)
             view = std::make_unique<CCameraMiscelaView>(parent);
         else
             view = std::make_unique<CTabFormView>(parent);

@@ -763,7 +763,7 @@ QString CZanView::BuildPicture(int kind) {
         int extra = 3;
         for (int i = 0; i < o->GetNumSezioni(); ++i) {
             const CBaseSect* s = o->GetSezione(i);
-            const bool misc = s->IdSezione == 6 || s->IdSezione == 7;
+            const bool misc = s->IdSezione == SezCameraMiscela || s->IdSezione == SezCameraMiscela2;
             const bool allaDivisione = i == o->PosRipresa && (s->IdSezione == SezCameraMiscela3 ||
                                                               s->IdSezione == SezRecuperatoreStatico ||
                                                               s->IdSezione == SezRecuperatoreRotativo);

@@ -8,6 +8,7 @@
 #include "sections/framework/MixingBoxRules.h"
 #include "sections/framework/PageRules.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionKinds.h"
 #include "sections/framework/ViewServices.h"
 #include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionPages.h"
@@ -65,7 +66,7 @@ bool CCameraMiscelaView::InitialUpdate(CBaseSect* box, COffer* doc) {
         nonCreata();
         return false;
     }
-    inizializza(page, box, box->IdSezione == 8 ? 8 : 6);
+    inizializza(page, box, box->IdSezione == SezCameraMiscela3 ? SezCameraMiscela3 : SezCameraMiscela);
 
     if (CBaseSect* prima = srv.GetPrimaSottosezione()) {
         const PaginaSottosezione p = PrimaSottosezione(box);
@@ -116,7 +117,7 @@ LResult CCameraMiscelaView::OnMessage(unsigned code, WParam wParam, LParam lPara
 CTabFormView* CreaVistaSezione(CBaseSect* S, COffer* doc, QWidget* parent) {
     if (!S) return nullptr;
     const int tipo = S->IdSezione;
-    if (tipo == 6 || tipo == 7 || tipo == 8) {
+    if (TrattiOVuoti(tipo).famiglia == FamigliaSezione::Miscela) {
         auto* v = new CCameraMiscelaView(parent);
         S->Vista = v;
         if (!v->InitialUpdate(S, doc)) {

@@ -153,11 +153,10 @@ TEST_F(ModelFixture, PlateOfTheCompartmentRowIsRaised) {
         double offset;
     };
     LineaGuard guard;
-    const double altezza = COffer::AltezzaDisegnoProduzione();
-    COffer::AltezzaDisegnoProduzione() = 3000;
     for (const Case& c : {Case{1, 0, 1400}, Case{1, 1, 0}, Case{2, 0, 0}}) {
         SetLineaProdotto(c.line);
         COffer o;
+        o.AltezzaDisegnoProduzione() = 3000;
         makeUnit(o, {{SezSilenziatore, 1000}});
         o.VanoTecnico = 1;
         o.latoattacchi = c.lato;
@@ -168,7 +167,6 @@ TEST_F(ModelFixture, PlateOfTheCompartmentRowIsRaised) {
         ASSERT_FALSE(m.OggettiCad.empty());
         EXPECT_DOUBLE_EQ(m.OggettiCad[0].Y2, w + 3000 + c.offset + 66.79) << c.line << " " << c.lato;
     }
-    COffer::AltezzaDisegnoProduzione() = altezza;
 }
 
 // A module of its own width stands the plate on that width and its frame:
@@ -212,13 +210,12 @@ TEST_F(ModelFixture, CompartmentPlateRisesWithTheCompartmentRow) {
         double rise;
     };
     LineaGuard guard;
-    const double elevation = COffer::AltezzaDisegnoProduzione();
-    COffer::AltezzaDisegnoProduzione() = 3000;
     for (const Case& c : {Case{1, 1, 0, true, 3000 + 2000}, Case{1, 1, 1, true, 3000},
                           Case{1, 0, 0, true, 3000}, Case{2, 1, 0, true, 3000}, Case{1, 1, 0, false, 0}}) {
         SCOPED_TRACE(testing::Message() << c.line << " " << c.compartment << " " << c.side << " " << c.row);
         SetLineaProdotto(c.line);
         COffer o;
+        o.AltezzaDisegnoProduzione() = 3000;
         makeUnit(o, {{SezSilenziatore, 1000}});
         o.VanoTecnico = c.compartment;
         o.latoattacchi = c.side;
@@ -228,7 +225,6 @@ TEST_F(ModelFixture, CompartmentPlateRisesWithTheCompartmentRow) {
         ASSERT_EQ(m.OggettiCad.size(), 8u);
         EXPECT_DOUBLE_EQ(m.OggettiCad[0].Y1, o.GetBaseConPareti(1) + 66.79 + c.rise);
     }
-    COffer::AltezzaDisegnoProduzione() = elevation;
 }
 
 // The flange connection draws only in product line 2 with a positive

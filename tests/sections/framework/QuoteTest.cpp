@@ -59,7 +59,7 @@ int count(const CArrayCad& cad, int kind) {
     return n;
 }
 
-// Restores a configuration number and the row offset a test changes.
+// Restores a configuration number a test changes.
 class ConfigGuard {
 public:
     explicit ConfigGuard(const QString& key) : key_(key), had_(theConfigNumbers.contains(key)) {
@@ -70,7 +70,6 @@ public:
             theConfigNumbers.insert(key_, value_);
         else
             theConfigNumbers.remove(key_);
-        COffer::OffsetRigaProduzione() = 0;
     }
 
 private:
@@ -262,9 +261,9 @@ TEST_F(ModelFixture, SideWallDimensionAndRowOffset) {
         size_t records;
     };
     ConfigGuard guard(QStringLiteral("MODRIC3SERRORIZ"));
-    COffer::OffsetRigaProduzione() = 500;
     for (const Case& c : {Case{false, 1, 1}, Case{true, 1, 1}, Case{true, 2, 3}}) {
         COffer o;
+        o.OffsetRigaProduzione() = 500;
         zantest::SizeDamperUnit(o);
         CBaseSect* s = addValid(o, SezCameraMiscela, 1000);
         addValid(o, SezSilenziatore, 800);
@@ -295,11 +294,11 @@ TEST_F(ModelFixture, CompartmentRowOffsetOnSide0) {
         double offset;
     };
     ConfigGuard guard(QStringLiteral("MODRIC3SERRORIZ"));
-    COffer::OffsetRigaProduzione() = 500;
     for (const Case& c : {Case{1, 1, 0, 2000}, Case{1, 1, 1, 0}, Case{1, 0, 0, 0}, Case{2, 1, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.line << " " << c.compartment << " " << c.side);
         ASSERT_TRUE(SetLineaProdotto(c.line));
         COffer o;
+        o.OffsetRigaProduzione() = 500;
         zantest::SizeDamperUnit(o);
         o.VanoTecnico = c.compartment;
         o.latoattacchi = c.side;
