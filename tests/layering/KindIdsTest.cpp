@@ -25,18 +25,6 @@ const QStringList kModello = {QStringLiteral("sections/"), QStringLiteral("offer
 // The one file that gives the ids their numbers.
 const QString kTabellaTipi = QStringLiteral("sections/framework/SectionTypes.h");
 
-// TEMPORARY ALLOWANCE. Files that other branches are still splitting or
-// moving, whose kind ids those branches name themselves. Their bare type
-// numbers pass until the branches are merged; the list is emptied then, and
-// a file without bare numbers must leave it (KindIds.AllowedFilesStillNeedIt).
-const QStringList kAncoraDaConvertire = {
-    QStringLiteral("casing/ModuleSplit.cpp"),
-    QStringLiteral("sections/framework/BaseSectDamperSets.cpp"),
-    QStringLiteral("sections/framework/BaseSectDampers.cpp"),
-    QStringLiteral("sections/framework/MixingBoxRules.cpp"),
-    QStringLiteral("sections/framework/SectionCatalogue.cpp"),
-};
-
 struct Riscontro {
     int riga = 0;   // 1-based
     QString regola; // what was found
@@ -283,19 +271,12 @@ TEST(KindIds, TheModelComparesNoBareTypeNumber) {
     const QStringList files = layering::sourceFiles();
     ASSERT_GT(files.size(), 50) << "source tree not found under " << zantest::source(QString()).toStdString();
     for (const QString& file : files) {
-        if (!delModello(file) || file == kTabellaTipi || kAncoraDaConvertire.contains(file)) continue;
+        if (!delModello(file) || file == kTabellaTipi) continue;
         for (const Riscontro& r : numeriDiTipo(leggi(file)))
             ADD_FAILURE() << file.toStdString() << ':' << r.riga << ": " << r.regola.toStdString()
                           << " (use the named id of " << kTabellaTipi.toStdString()
                           << " or the traits table)";
     }
-}
-
-TEST(KindIds, AllowedFilesStillNeedIt) {
-    for (const QString& file : kAncoraDaConvertire)
-        EXPECT_FALSE(numeriDiTipo(leggi(file)).empty())
-            << file.toStdString() << " compares no bare type number any more (or is gone): "
-            << "remove it from kAncoraDaConvertire in tests/layering/KindIdsTest.cpp";
 }
 
 } // namespace
