@@ -36,23 +36,23 @@ std::string FourDigits(double v) {
 
 int BuildSigla(const SiglaArgs& in, int* sizeCode, char* out, int size) {
     SiglaArgs a = in;
-    if (a.a9 == 6 || a.a9 == 8) a.a15 = 1;
-    const double d = a.a4;
-    std::string t = a.a18 == 2 ? "2 x R" : "R";
-    const int steps = a.a6 != 0 ? 12 : 7;
+    if (a.driveCode == 6 || a.driveCode == 8) a.suffixFlag = 1;
+    const double d = a.diameter;
+    std::string t = a.pairFlag == 2 ? "2 x R" : "R";
+    const int steps = a.longForm != 0 ? 12 : 7;
     int s = 1;
     for (int step = 0; step < steps; ++step) {
         switch (step) {
         case 0:
-            t += a.a2 >= 1 && a.a2 <= 28 ? kLetters[a.a2 - 1] : 'X';
+            t += a.letterIndex >= 1 && a.letterIndex <= 28 ? kLetters[a.letterIndex - 1] : 'X';
             t += ' ';
             break;
         case 1: {
             static const char* const kTypes[] = {"AL", "AR", "AT", "AZ", "AC", "AH"};
-            if (a.a3 == 2 && d > 2500)
+            if (a.wheelType == 2 && d > 2500)
                 t += "AZ";
             else
-                t += a.a3 >= 1 && a.a3 <= 6 ? kTypes[a.a3 - 1] : "XX";
+                t += a.wheelType >= 1 && a.wheelType <= 6 ? kTypes[a.wheelType - 1] : "XX";
             t += ' ';
             break;
         }
@@ -62,18 +62,18 @@ int BuildSigla(const SiglaArgs& in, int* sizeCode, char* out, int size) {
             break;
         case 3: {
             static const char* const kExec[] = {"N", "E", "C", "M", "L", "F"};
-            if (a.a5 == 5 && d > 2500)
+            if (a.execution == 5 && d > 2500)
                 t += "W";
             else
-                t += a.a5 >= 1 && a.a5 <= 6 ? kExec[a.a5 - 1] : "XX";
+                t += a.execution >= 1 && a.execution <= 6 ? kExec[a.execution - 1] : "XX";
             t += ' ';
             break;
         }
         case 4:
             if (d > 2500) {
-                s = a.a1;
-                t += Decimal(a.a1);
-            } else if (a.a19 > 0) {
+                s = a.sizeNumber;
+                t += Decimal(a.sizeNumber);
+            } else if (a.sizeOption > 0) {
                 s = d <= 1951 ? 4 : 6;
                 t += Decimal(s);
             } else {
@@ -83,16 +83,18 @@ int BuildSigla(const SiglaArgs& in, int* sizeCode, char* out, int size) {
             break;
         case 5: {
             static const char kCodes[] = "TVZI";
-            t += a.a7 >= 0 && a.a7 <= 3 ? kCodes[a.a7] : 'X';
+            t += a.step5Code >= 0 && a.step5Code <= 3 ? kCodes[a.step5Code] : 'X';
             break;
         }
         case 6: {
-            const bool second = a.a8 == 1;
+            const bool second = a.secondLetterSet == 1;
             if (d <= 2500) {
-                if (a.a6 == 0)
+                if (a.longForm == 0)
                     t += 'N';
-                else if (a.a6 == 1 || a.a6 == 2)
-                    t += a.a19 <= 1 ? (second ? 'P' : 'R') : a.a19 == 2 ? (second ? 'W' : 'U') : 'R';
+                else if (a.longForm == 1 || a.longForm == 2)
+                    t += a.sizeOption <= 1   ? (second ? 'P' : 'R')
+                         : a.sizeOption == 2 ? (second ? 'W' : 'U')
+                                             : 'R';
                 else
                     t += 'X';
             } else if (d <= 4000) {
@@ -105,31 +107,33 @@ int BuildSigla(const SiglaArgs& in, int* sizeCode, char* out, int size) {
         case 7: {
             static const char kDrives[] = "NKRVUEJLO";
             t += ' ';
-            t += a.a9 >= 0 && a.a9 <= 8 ? kDrives[a.a9] : 'X';
+            t += a.driveCode >= 0 && a.driveCode <= 8 ? kDrives[a.driveCode] : 'X';
             t += ' ';
             break;
         }
         case 8:
-            t += FourDigits(a.a10);
+            t += FourDigits(a.number1);
             t += '-';
-            t += FourDigits(a.a11);
+            t += FourDigits(a.number2);
             t += ' ';
             break;
         case 9: {
-            t += a.a12 == 2 ? 'H' : 'V';
-            t += Decimal(a.a13);
-            int second = a.a14;
-            if (a.a16 == 0) second = a.a14 == 1 ? 0 : a.a14 == 5 ? 9 : a.a14;
+            t += a.horizontal == 2 ? 'H' : 'V';
+            t += Decimal(a.step9First);
+            int second = a.step9Second;
+            if (a.step9Verbatim == 0)
+                second = a.step9Second == 1 ? 0 : a.step9Second == 5 ? 9 : a.step9Second;
             t += Decimal(second);
             break;
         }
         case 10:
-            if (a.a15 == 1) t += (a.a9 == 2 || a.a9 == 5 || a.a9 == 6) ? " RC" : " MC";
+            if (a.suffixFlag == 1)
+                t += (a.driveCode == 2 || a.driveCode == 5 || a.driveCode == 6) ? " RC" : " MC";
             break;
         case 11:
-            if (a.a17 == 1) t += " PP";
-            if (a.a17 == 2) t += " VB";
-            if (a.a17 == 3) t += " PB";
+            if (a.step11Suffix == 1) t += " PP";
+            if (a.step11Suffix == 2) t += " VB";
+            if (a.step11Suffix == 3) t += " PB";
             break;
         }
     }
