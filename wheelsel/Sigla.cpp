@@ -19,17 +19,47 @@ std::string Decimal(long long v) {
     return std::string(buf, r.ptr);
 }
 
-// The four-digit form: values are rounded to whole numbers (a designation
-// names whole millimetres); 0 or less, or not a number, gives "0000"; whole
-// values below 10 000 get leading zeros to four digits; larger ones are
-// written with all their digits.
+// The four-digit form: 0 or less, or not a number, gives "0000"; otherwise
+// the value rounded to 2 significant digits below 100, 3 below 1000 and 4
+// above, its whole part written with leading zeros to four digits. From 10 on
+// that is the whole number, with all its digits from 10 000 on; below 10 the
+// digits after the point follow it, trailing zeros dropped (1.5 gives
+// "0001.5", 0.25 gives "0000.25").
 std::string FourDigits(double v) {
     if (!(v > 0)) return "0000";
-    const double r = std::round(v);
-    if (r >= 1e18) return std::string(19, '9');
-    std::string s = Decimal(static_cast<long long>(r));
-    if (s.size() < 4) s.insert(0, 4 - s.size(), '0');
-    return s;
+    std::string whole, fraction;
+    if (v >= 10) {
+        const double r = std::round(v);
+        if (r >= 1e18) return std::string(19, '9');
+        whole = Decimal(static_cast<long long>(r));
+    } else {
+        // Two significant digits m (10 to 99) with k decimals: v is about m / 10^k.
+        auto scaled = [v](int k) {
+            // In two steps past 10^300, so that no power overflows.
+            const double s = k > 300 ? v * 1e300 * std::pow(10.0, k - 300) : v * std::pow(10.0, k);
+            return static_cast<long long>(std::round(s));
+        };
+        int k = 1 - static_cast<int>(std::floor(std::log10(v)));
+        long long m = scaled(k);
+        while (m >= 100)
+            m = scaled(--k);
+        while (m < 10)
+            m = scaled(++k);
+        const std::string digits = Decimal(m);
+        if (k <= 0) {
+            whole = digits; // 9.95 and up round to 10
+        } else if (k == 1) {
+            whole = digits.substr(0, 1);
+            fraction = digits.substr(1);
+        } else {
+            whole = "0";
+            fraction = std::string(std::size_t(k - 2), '0') + digits;
+        }
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+    }
+    if (whole.size() < 4) whole.insert(0, 4 - whole.size(), '0');
+    return fraction.empty() ? whole : whole + "." + fraction;
 }
 
 } // namespace

@@ -241,7 +241,8 @@ WENDRIX_API std::int32_t DiaToDime(double diameter, std::int32_t driveCode, doub
 
 // Designation text, at most 60 bytes with its terminating zero, into the buffer
 // *text points to; the size code through sizeCode. Always 0. A text that would
-// not fit (only numbers of 10 000 or more make it that long) is written empty.
+// not fit (only numbers of 10 000 or more, or numbers below 10 written with
+// their decimals, make it that long) is written empty.
 WENDRIX_API std::int32_t Sigla(std::int32_t sizeNumber, std::int32_t letterIndex, std::int32_t wheelType,
                                double diameter, std::int32_t execution, std::int32_t longForm,
                                std::int32_t step5Code, std::int32_t secondLetterSet, std::int32_t driveCode,
