@@ -76,7 +76,7 @@ enum WendrixCode : std::int32_t {
     WENDRIX_REFUSED_BOTH = 2503,          // sweep: both
     WENDRIX_OACF_LOW_PRESSURE = 100,      // Torna_OACF_EATR: deltaP below -500 Pa
     WENDRIX_OACF_HIGH_PRESSURE = 101,     // Torna_OACF_EATR: deltaP above 500 Pa
-    WENDRIX_OACF_BAD_INPUT = 102,         // Torna_OACF_EATR: diameter or flow not positive or not finite
+    WENDRIX_OACF_BAD_INPUT = 102, // Torna_OACF_EATR: diameter or flow not positive, not finite or too far out
 };
 
 // Fields of a result record (68 doubles per record).
@@ -277,7 +277,8 @@ WENDRIX_API std::int32_t Torna_ClasseEnergetica(
 
 // Outdoor air correction factor and exhaust air transfer ratio (percent):
 // 0, or 100 / 101 for a pressure difference below -500 / above 500 Pa, or 102
-// for a diameter or flow that is not a positive finite number (outputs 0).
+// for a diameter or flow that is not a positive finite number, or so far out
+// that the ratios overflow (outputs 0).
 WENDRIX_API std::int32_t Torna_OACF_EATR(double diameter, double flow, double deltaP, std::int32_t rpm,
                                          std::int32_t purgeFlag, double* oacf, double* eatr);
 
