@@ -234,8 +234,9 @@ WENDRIX_API std::int32_t GeoRotaNew(std::int32_t customerCode, std::int32_t acce
                                     std::int16_t* motorPhases);
 
 // Fit of a wheel through an installation opening: 0 or 1997 to 2001; the
-// largest diameter that fits (0 unless the wheel is too large). Non-finite
-// numbers and a negative diameter give 1998 with a largest diameter of 0.
+// largest diameter that fits (0 unless the wheel is too large, and 0 when no
+// diameter fits the opening). Non-finite numbers and a negative diameter give
+// 1998 with a largest diameter of 0.
 WENDRIX_API std::int32_t DiaToDime(double diameter, std::int32_t driveCode, double openingB, double openingC,
                                    double* largest);
 

@@ -106,6 +106,10 @@ TEST(WendrixOpening, DiaToDime) {
         // A negative diameter is refused, not reported as fitting.
         {-1000, 1, 0, 0, 1998, 0},
         {-1000, 1, 1100, 1100, 1998, 0},
+        // An opening narrower than the margin leaves no diameter that fits.
+        {100, 1, 60, 60, 1998, 0},
+        {100, 1, -500, -500, 1998, 0},
+        {100, 1, -1.7976931348623157e308, -1.7976931348623157e308, 1998, 0},
     };
     for (const Case& c : cases) {
         double largest = -1;
