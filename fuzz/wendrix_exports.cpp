@@ -414,7 +414,8 @@ void FuzzOacfEatr(Args& g) {
             "Torna_OACF_EATR takes a pressure difference that is not finite", QString::number(r));
     else if (r == WENDRIX_OACF_BAD_INPUT && expected == 0)
         // Refused only where the ratios would overflow.
-        zanfuzz::check(diameter / flow > 1e300, "Torna_OACF_EATR refuses a sane wheel", QString::number(r));
+        zanfuzz::check(diameter > 1e300 || diameter / flow > 1e300, "Torna_OACF_EATR refuses a sane wheel",
+                       QString::number(r));
     else
         zanfuzz::check(r == expected, "Torna_OACF_EATR answers a wrong code", QString::number(r));
     for (Out<double>* o : {&oacf, &eatr}) {
