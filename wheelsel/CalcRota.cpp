@@ -433,49 +433,42 @@ struct Rating {
     Drops dp, dpc;
 };
 
+// One air as the result block reports it.
+struct Side {
+    double v, cp, hIn, hOut, xIn, xOut, tIn, tOut, rhOut, rho, dp, dpc;
+};
+
 // Fields 0 to 11, 23 and 24 with the caller's first air first.
 void FillAirFields(const Rating& g, double orientation, double* f) {
     const double vA = g.faces.vA, vB = g.faces.vB, A = g.faces.A;
     const double vmin = std::min(vA, vB);
-    const double t1 = g.t1, t2 = g.t2, t1out = g.out.t1out, t2out = g.out.t2out;
-    const double x1 = g.in.a.x, x2 = g.in.b.x;
     const Moisture& m = g.m;
+    const Side a{vA,   g.in.cpA,    g.in.a.h, m.h1out,    g.in.a.x, m.x1out,
+                 g.t1, g.out.t1out, m.rh1out, g.rho.rhoA, g.dp.dpA, g.dpc.dpA};
+    const Side b{vB,   g.in.cpB,    g.in.b.h, m.h2out,    g.in.b.x, m.x2out,
+                 g.t2, g.out.t2out, m.rh2out, g.rho.rhoB, g.dp.dpB, g.dpc.dpB};
+    const bool firstIsA = orientation == 1;
+    const Side& first = firstIsA ? a : b;
+    const Side& second = firstIsA ? b : a;
     const bool dry = g.dry;
-    const double dx = x2 - x1;
-    if (orientation == 1) {
-        f[1] = std::fabs(vA * A * 1.2 * g.in.cpA * (t1out - t1));
-        f[0] = dry ? f[1] : std::fabs(vA * A * 1.2 * (m.h1out - g.in.a.h));
-        // Equal inlet temperatures: the limit of the ratio, the wheel's own
-        // effectiveness seen from this air.
-        f[2] = t2 != t1 ? std::fabs((t1out - t1) / (t2 - t1)) * 100 : g.effT * vmin / vA;
-        f[3] = dry || dx == 0 ? 0 : std::fabs((m.x1out - x1) * vA * 100 / (dx * vmin));
-        f[4] = t1out;
-        f[5] = dry ? 0 : m.rh1out;
-        f[6] = t2out;
-        f[7] = dry ? 0 : m.rh2out;
-        f[8] = 1.2 * vA / g.rho.rhoA;
-        f[9] = 1.2 * vB / g.rho.rhoB;
-        f[10] = g.dpc.dpA;
-        f[11] = g.dpc.dpB;
-        f[23] = g.dp.dpA;
-        f[24] = g.dp.dpB;
-    } else {
-        f[1] = std::fabs(vB * A * 1.2 * g.in.cpB * (t2out - t2));
-        f[0] = dry ? f[1] : std::fabs(vB * A * 1.2 * (m.h2out - g.in.b.h));
-        f[2] = t2 != t1 ? std::fabs((t2 - t2out) / (t2 - t1)) * 100 : g.effT * vmin / vB;
-        f[3] = dry || dx == 0 ? 0 : std::fabs((m.x2out - x2) * vB * 100 / (dx * vmin));
-        if (f[3] < 0.5) f[3] = 0;
-        f[4] = t2out;
-        f[5] = dry ? 0 : m.rh2out;
-        f[6] = t1out;
-        f[7] = dry ? 0 : m.rh1out;
-        f[8] = 1.2 * vB / g.rho.rhoB;
-        f[9] = 1.2 * vA / g.rho.rhoA;
-        f[10] = g.dpc.dpB;
-        f[11] = g.dpc.dpA;
-        f[23] = g.dp.dpB;
-        f[24] = g.dp.dpA;
-    }
+    const double dx = b.xIn - a.xIn;
+    f[1] = std::fabs(first.v * A * 1.2 * first.cp * (first.tOut - first.tIn));
+    f[0] = dry ? f[1] : std::fabs(first.v * A * 1.2 * (first.hOut - first.hIn));
+    // Equal inlet temperatures: the limit of the ratio, the wheel's own
+    // effectiveness seen from this air.
+    f[2] = g.t2 != g.t1 ? std::fabs((first.tOut - first.tIn) / (g.t2 - g.t1)) * 100 : g.effT * vmin / first.v;
+    f[3] = dry || dx == 0 ? 0 : std::fabs((first.xOut - first.xIn) * first.v * 100 / (dx * vmin));
+    if (!firstIsA && f[3] < 0.5) f[3] = 0;
+    f[4] = first.tOut;
+    f[5] = dry ? 0 : first.rhOut;
+    f[6] = second.tOut;
+    f[7] = dry ? 0 : second.rhOut;
+    f[8] = 1.2 * first.v / first.rho;
+    f[9] = 1.2 * second.v / second.rho;
+    f[10] = first.dpc;
+    f[11] = second.dpc;
+    f[23] = first.dp;
+    f[24] = second.dp;
 }
 
 // Fields 12, 13 and 21: the water carried across, the water left on the
