@@ -208,13 +208,16 @@ void FuzzSeleRota(Args& g, int mode) {
     std::vector<double> records(WENDRIX_RECORDS_BYTES / sizeof(double), kSentinel);
     std::vector<double> rows(WENDRIX_ROWS_BYTES / sizeof(double), kSentinel);
     const std::int32_t r = run(notRead, 0, records, rows);
+    // A sweep that tries no candidate (no diameter up to 4000 mm slow enough)
+    // answers 0, with nothing stored.
     const bool count = r >= 1 && r <= WENDRIX_MAX_RESULTS;
-    zanfuzz::check(count || SelectionCodes().count(r) == 1, "SeleRota answers neither a count nor a code",
-                   QString::number(r));
+    const bool untried = r == 0 && diameter == 0;
+    zanfuzz::check(count || untried || SelectionCodes().count(r) == 1,
+                   "SeleRota answers neither a count nor a code", QString::number(r));
     CheckFinite(records.data(), records.size(), "SeleRota leaves a figure that is not finite in a record");
     CheckFinite(rows.data(), rows.size(), "SeleRota leaves a figure that is not finite in a row");
     const std::size_t filled = count ? std::size_t(r) : 0;
-    if (count || r == WENDRIX_NOTHING_DONE) {
+    if (count || untried || r == WENDRIX_NOTHING_DONE) {
         zanfuzz::check(AllZero(records.data() + filled * WENDRIX_RECORD_FIELDS,
                                records.size() - filled * WENDRIX_RECORD_FIELDS),
                        "SeleRota leaves a record past its count", QString::number(r));
