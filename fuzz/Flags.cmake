@@ -5,6 +5,8 @@
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "ZAN_FUZZ needs clang: configure with CC=clang CXX=clang++ (make fuzz does)")
 endif()
-add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+# float-cast-overflow (a double out of an integer's range converted to it) is
+# named as the test build names it; clang's "undefined" holds it as well.
+add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all
                     -fno-omit-frame-pointer)
-add_link_options(-fsanitize=address,undefined)
+add_link_options(-fsanitize=address,undefined,float-cast-overflow)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the fuzz harnesses of a fuzz build: fuzz/run.sh BUILD [NAME...]
 #
-# Each harness's corpus (BUILD/corpus/NAME) is seeded from data/,
-# fuzz/seeds/NAME and fuzz/regressions/NAME, then the harness runs for
-# FUZZ_SECONDS (60) seconds with its dictionary (fuzz/dicts/NAME.dict) and
-# FUZZ_ARGS. The corpus is kept,
+# Each harness's corpus (BUILD/corpus/NAME) is seeded from data/ (and the
+# plate-exchanger test duties), fuzz/seeds/NAME and fuzz/regressions/NAME,
+# then the harness runs for FUZZ_SECONDS (60) seconds with its dictionary
+# (fuzz/dicts/NAME.dict) and FUZZ_ARGS. The corpus is kept,
 # so later runs start from what earlier ones found. A crash, a leak, a
 # timeout or running out of memory fails the run; the reproducer stays in
 # BUILD/crashes/NAME/ and the log in BUILD/logs/NAME.log.
@@ -71,6 +71,9 @@ seed() {
   formula) formulas | add_lines "$name" seed ;;
   formula_condition)
     formulas | grep -oE '(PR|DB)TABLE\([^;]*;[^;]*' | sed 's/^[^;]*;//' | sort -u | add_lines "$name" seed ;;
+  piastre_dispatch)
+    # The duties of the plate-exchanger tests: Name=value lines, as the harness reads them.
+    add "$name" "$root"/tests/platecalc/harness/duties/*.txt "$root"/tests/platecalc/harness/inputs/*.txt ;;
   pictures)
     # The first byte picks the file name: 0 for .svg.
     mkdir -p "$corpus/$name"

@@ -192,71 +192,80 @@ Moisture Sorption(const MoistureIn& m) {
     return o;
 }
 
-} // namespace
+// The steps of the wheel calculation, in their order.
 
-int ToCode(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 32767) return 32767;
-    if (v <= -32768) return -32768;
-    return static_cast<int>(v);
+// Half the free face area (pi taken as 3.14) and the face velocities.
+struct Faces {
+    double A, vA, vB;
+};
+Faces FaceVelocities(double q1, double q2, double dM, double dhM) {
+    const double A = 3.14 * 0.5 * ((dM / 2) * (dM / 2) - (dhM / 2) * (dhM / 2));
+    return {A, q1 / 3600 / A, q2 / 3600 / A};
 }
 
-void CalcRota(int variantFlag, double q1, double t1, double phi1, double q2, double t2, double phi2,
-              double orientation, double n, double typeValue, double codeValue, double dM, double dhM,
-              double pPa, double* block) {
-    double* f = block;
-    std::fill(f, f + WB_FIELDS, 0.0);
-    const int type = AsInt(typeValue);
-    const int code = AsInt(codeValue);
-    if (code < 1 || code > 5) {
-        f[WB_ERROR] = WENDRIX_ERR_CHANNEL;
-        return;
-    }
-    const int c = code - 1;
-
-    const double A = 3.14 * 0.5 * ((dM / 2) * (dM / 2) - (dhM / 2) * (dhM / 2));
-    const double vB = q2 / 3600 / A;
-    const double vA = q1 / 3600 / A;
-
+// The weight of the effectiveness-NTU correction of unbalanced flows.
+double ImbalanceWeight(int variantFlag, int type, double vA, double vB) {
     double s = 1.4;
     if (variantFlag == 1) {
         s = 0.83;
         if (type == 4 && vA != vB) s = 0.2;
     }
+    return s;
+}
+
+// A humidity of 0 on either side makes both 0.1; true for the dry calculation.
+bool DryCalculation(double& phi1, double& phi2) {
     if (phi1 == 0 || phi2 == 0) {
         phi1 = 0.1;
         phi2 = 0.1;
     }
-    bool dry = phi1 == 0.1 || phi2 == 0.1;
+    return phi1 == 0.1 || phi2 == 0.1;
+}
 
+// False, with the code and the rounded radius in the block, when a face
+// velocity is out of range.
+bool VelocitiesInRange(const Faces& v, double dM, double* f) {
     // A non-positive area (hub as large as the wheel) counts as too fast.
-    if (!(A > 0) || vB > 8 || vA > 8) {
+    if (!(v.A > 0) || v.vB > 8 || v.vA > 8) {
         f[WB_ERROR] = WENDRIX_ERR_VELOCITY_HIGH;
         f[WB_RADIUS] = std::trunc((dM / 2 + 0.05) / 0.05) * 0.05;
-        return;
+        return false;
     }
-    if (vB < 0.5 || vA < 0.5) {
+    if (v.vB < 0.5 || v.vA < 0.5) {
         f[WB_ERROR] = WENDRIX_ERR_VELOCITY_LOW;
         f[WB_RADIUS] = std::trunc((dM / 2) / 0.05) * 0.05;
-        return;
+        return false;
     }
+    return true;
+}
 
-    const AirState inB = AirStateFromRH(pPa, phi2 / 100, t2);
-    const AirState inA = AirStateFromRH(pPa, phi1 / 100, t1);
-    const double x2 = inB.x, h2 = inB.h, td2 = inB.dewPoint;
-    const double x1 = inA.x, h1 = inA.h;
-    const double h1s = AirStateFromRH(pPa, 1, t1).h;
-    const double cpB = 1.005 + 1.85 * x2 / 1000;
-    const double cpA = 1.005 + 1.85 * x1 / 1000;
-    const double tm = (t1 + t2) / 2;
-    bool bounded = inA.bounded || inB.bounded;
+struct Inlets {
+    AirState a, b;
+    double h1s, cpA, cpB, tm;
+};
+Inlets InletStates(double pPa, double t1, double phi1, double t2, double phi2) {
+    Inlets in;
+    in.b = AirStateFromRH(pPa, phi2 / 100, t2);
+    in.a = AirStateFromRH(pPa, phi1 / 100, t1);
+    in.h1s = AirStateFromRH(pPa, 1, t1).h;
+    in.cpB = 1.005 + 1.85 * in.b.x / 1000;
+    in.cpA = 1.005 + 1.85 * in.a.x / 1000;
+    in.tm = (t1 + t2) / 2;
+    return in;
+}
 
+// The efficiency of the type's table at the face velocity, with the type 1
+// and type 3 forms of channel code 2 and the correction of unbalanced flows;
+// r receives the ratio of the corrected to the uncorrected efficiency.
+double BaseEfficiency(int type, int code, const Faces& v, double t1, double tm, double s, double& r) {
+    const double vA = v.vA, vB = v.vB;
     const Quad* table = type == 3 ? kEffType3 : type == 4 ? kEffType4 : type == 5 ? kEffType5 : kEffOther;
+    const int c = code - 1;
     const double vmin = std::min(vA, vB);
     const double vmax = std::max(vA, vB);
     const bool balanced = vA == vB;
     double eff = balanced ? Eval(table[c], vB) : Eval(table[c], vmin);
-    double r = 1;
+    r = 1;
     if (type == 1 && code == 2) {
         if (tm < 18) eff = vB <= 2.8 ? -0.5752 * vB * vB - 2.8754 * vB + 90.091 : 83.797 - 2.3333 * vB;
         if (vB > 2.7) {
@@ -289,15 +298,24 @@ void CalcRota(int variantFlag, double q1, double t1, double phi1, double q2, dou
         }
         eff = fresh;
     }
+    return eff;
+}
 
+// The rotor-speed factor, 1 at 15 rpm and above.
+double SpeedCorrection(double eff, double n) {
     if (n < 7)
         eff = eff * (0.088067 * std::log(n) + 0.565133) / 0.75413;
     else if (n <= 15)
         eff = eff * (0.01021 * n - 0.00034 * n * n + 0.67748) / 0.75413;
+    return eff;
+}
 
-    const double vm = (vA + vB) / 2;
+// The correction by the inlet states: mean temperature, mean velocity and the
+// difference of the wet-bulb temperatures.
+double InletStateCorrection(double eff, int type, int code, const Inlets& in, double vm) {
+    const double tm = in.tm;
     if (type == 3 || type == 5 || (type == 4 && code == 1)) {
-        const double dW = std::min(std::fabs(inB.wetBulb - inA.wetBulb), 10.3);
+        const double dW = std::min(std::fabs(in.b.wetBulb - in.a.wetBulb), 10.3);
         double k = 0;
         if (tm > 30)
             k = (0.0381 - 0.017 * vm) - 0.0044 * dW;
@@ -313,50 +331,62 @@ void CalcRota(int variantFlag, double q1, double t1, double phi1, double q2, dou
         if (code == 3) eff = eff * (1 + k2);
         if (code == 4) eff = eff * (1 + k2 / 2);
     }
+    return eff;
+}
+
+double VariantCorrection(double eff, int variantFlag, int type, int code) {
     if (variantFlag == 1) {
         if (type == 3 && code == 4) eff *= 0.937;
         if (type == 1 && code == 2) eff *= 0.97;
     }
-    const double effT = std::min(eff, 96.5);
+    return eff;
+}
 
-    const double cmin = std::min(1.005 * vA, 1.005 * vB);
-    double t2out = t2 - (effT / 100) * cmin * (t2 - t1) / (1.005 * vB);
-    const double t1out = t1 + (t2 - t2out) * vB / vA;
+struct Outlets {
+    double t1out, t2out;
+};
+Outlets OutletTemperatures(double effT, double t1, double t2, const Faces& v) {
+    const double cmin = std::min(1.005 * v.vA, 1.005 * v.vB);
+    const double t2out = t2 - (effT / 100) * cmin * (t2 - t1) / (1.005 * v.vB);
+    const double t1out = t1 + (t2 - t2out) * v.vB / v.vA;
+    return {t1out, t2out};
+}
 
-    Moisture m;
-    const bool condensing = type == 1 || type == 5;
-    const bool sorbing = type == 2 || type == 3 || type == 4;
-    if (!dry && (condensing || sorbing)) {
-        const MoistureIn in{pPa, type, code, variantFlag, n,   vA,  vB, vmin, vm, A,     r,
-                            x1,  h1,   x2,   h2,          td2, h1s, t1, t2,   tm, t1out, t2out};
-        m = condensing ? Condensation(in) : Sorption(in);
-        t2out = m.t2out;
-        bounded = bounded || m.bounded;
-    }
-    if (!m.transfers) dry = true;
-    if (bounded) {
-        std::fill(f, f + WB_FIELDS, 0.0);
-        f[WB_ERROR] = WENDRIX_ERR_NOT_CONVERGED;
-        return;
-    }
+// Mean temperatures (K) and densities of both airs.
+struct Densities {
+    double TA, TB, rhoA, rhoB;
+};
+Densities MeanDensities(double pPa, double t1, double t2, const Outlets& o, double x1, double x2,
+                        const Moisture& m) {
+    Densities d;
+    d.TB = (o.t2out + t2) / 2 + 273.15;
+    d.TA = (o.t1out + t1) / 2 + 273.15;
+    d.rhoB = pPa / (8.314 * d.TB * ((x2 + m.x2out) / 2 / 1000 / 0.018 + 34.72222222222222));
+    d.rhoA = pPa / (8.314 * d.TA * ((x1 + m.x1out) / 2 / 1000 / 0.018 + 34.72222222222222));
+    return d;
+}
 
-    const double TB = (t2out + t2) / 2 + 273.15;
-    const double TA = (t1out + t1) / 2 + 273.15;
-    const double rhoB = pPa / (8.314 * TB * ((x2 + m.x2out) / 2 / 1000 / 0.018 + 34.72222222222222));
-    const double rhoA = pPa / (8.314 * TA * ((x1 + m.x1out) / 2 / 1000 / 0.018 + 34.72222222222222));
-
-    const double hc = kHc[c];
+double VelocityFactor(int type, int code) {
+    const double hc = kHc[code - 1];
     double fv = 1;
     if (type == 1)
         fv = 0.8397 + 0.0852 * hc - 0.0144 * hc * hc;
     else if (type == 3 || type == 6)
         fv = 0.9155 + 0.0457 * hc - 0.0087 * hc * hc;
-    auto dp = [&](double v) {
-        if (type == 3 && code == 5) return 43.86 * v - 2.866 * v * v - 15.139;
-        return Eval(kDp[c], v);
+    return fv;
+}
+
+// Pressure drops at standard density, Pa.
+struct Drops {
+    double dpA, dpB;
+};
+Drops StandardDrops(int type, int code, int variantFlag, double fv, const Faces& v) {
+    auto dp = [&](double vel) {
+        if (type == 3 && code == 5) return 43.86 * vel - 2.866 * vel * vel - 15.139;
+        return Eval(kDp[code - 1], vel);
     };
-    double dpB = dp(fv * vB);
-    double dpA = dp(fv * vA);
+    double dpB = dp(fv * v.vB);
+    double dpA = dp(fv * v.vA);
     if (type == 5 && code == 4) {
         dpB *= 1.1;
         dpA *= 1.1;
@@ -377,52 +407,145 @@ void CalcRota(int variantFlag, double q1, double t1, double phi1, double q2, dou
             dpA *= 1.1;
         }
     }
-    const double mu = 1.458e-06 * std::pow(TB, 1.5) / (TB + 110.4);
-    const double mu0 = 1.8134058821488238e-05;
-    const double dpBc = (mu / mu0) * 1.2 * dpB / rhoB;
-    const double dpAc = (mu / mu0) * 1.2 * dpA / rhoA;
+    return {dpA, dpB};
+}
 
-    const double dx = x2 - x1;
-    if (orientation == 1) {
-        f[1] = std::fabs(vA * A * 1.2 * cpA * (t1out - t1));
-        f[0] = dry ? f[1] : std::fabs(vA * A * 1.2 * (m.h1out - h1));
-        // Equal inlet temperatures: the limit of the ratio, the wheel's own
-        // effectiveness seen from this air.
-        f[2] = t2 != t1 ? std::fabs((t1out - t1) / (t2 - t1)) * 100 : effT * vmin / vA;
-        f[3] = dry || dx == 0 ? 0 : std::fabs((m.x1out - x1) * vA * 100 / (dx * vmin));
-        f[4] = t1out;
-        f[5] = dry ? 0 : m.rh1out;
-        f[6] = t2out;
-        f[7] = dry ? 0 : m.rh2out;
-        f[8] = 1.2 * vA / rhoA;
-        f[9] = 1.2 * vB / rhoB;
-        f[10] = dpAc;
-        f[11] = dpBc;
-        f[23] = dpA;
-        f[24] = dpB;
-    } else {
-        f[1] = std::fabs(vB * A * 1.2 * cpB * (t2out - t2));
-        f[0] = dry ? f[1] : std::fabs(vB * A * 1.2 * (m.h2out - h2));
-        f[2] = t2 != t1 ? std::fabs((t2 - t2out) / (t2 - t1)) * 100 : effT * vmin / vB;
-        f[3] = dry || dx == 0 ? 0 : std::fabs((m.x2out - x2) * vB * 100 / (dx * vmin));
-        if (f[3] < 0.5) f[3] = 0;
-        f[4] = t2out;
-        f[5] = dry ? 0 : m.rh2out;
-        f[6] = t1out;
-        f[7] = dry ? 0 : m.rh1out;
-        f[8] = 1.2 * vB / rhoB;
-        f[9] = 1.2 * vA / rhoA;
-        f[10] = dpBc;
-        f[11] = dpAc;
-        f[23] = dpB;
-        f[24] = dpA;
-    }
-    const double wA = dry ? 0 : m.wA;
-    const double wB = dry ? 0 : m.wB;
+// The drops corrected for density and for viscosity (Sutherland's law at the
+// mean temperature of air B, against 293.15 K).
+Drops CorrectedDrops(const Drops& standard, const Densities& d) {
+    const double mu = 1.458e-06 * std::pow(d.TB, 1.5) / (d.TB + 110.4);
+    const double mu0 = 1.8134058821488238e-05;
+    const double dpBc = (mu / mu0) * 1.2 * standard.dpB / d.rhoB;
+    const double dpAc = (mu / mu0) * 1.2 * standard.dpA / d.rhoA;
+    return {dpAc, dpBc};
+}
+
+// What the result block reports, for either orientation.
+struct Rating {
+    int type;
+    bool dry;
+    double t1, t2, effT;
+    Faces faces;
+    Inlets in;
+    Outlets out;
+    Moisture m;
+    Densities rho;
+    Drops dp, dpc;
+};
+
+// One air as the result block reports it.
+struct Side {
+    double v, cp, hIn, hOut, xIn, xOut, tIn, tOut, rhOut, rho, dp, dpc;
+};
+
+// Fields 0 to 11, 23 and 24 with the caller's first air first.
+void FillAirFields(const Rating& g, double orientation, double* f) {
+    const double vA = g.faces.vA, vB = g.faces.vB, A = g.faces.A;
+    const double vmin = std::min(vA, vB);
+    const Moisture& m = g.m;
+    const Side a{vA,   g.in.cpA,    g.in.a.h, m.h1out,    g.in.a.x, m.x1out,
+                 g.t1, g.out.t1out, m.rh1out, g.rho.rhoA, g.dp.dpA, g.dpc.dpA};
+    const Side b{vB,   g.in.cpB,    g.in.b.h, m.h2out,    g.in.b.x, m.x2out,
+                 g.t2, g.out.t2out, m.rh2out, g.rho.rhoB, g.dp.dpB, g.dpc.dpB};
+    const bool firstIsA = orientation == 1;
+    const Side& first = firstIsA ? a : b;
+    const Side& second = firstIsA ? b : a;
+    const bool dry = g.dry;
+    const double dx = b.xIn - a.xIn;
+    f[1] = std::fabs(first.v * A * 1.2 * first.cp * (first.tOut - first.tIn));
+    f[0] = dry ? f[1] : std::fabs(first.v * A * 1.2 * (first.hOut - first.hIn));
+    // Equal inlet temperatures: the limit of the ratio, the wheel's own
+    // effectiveness seen from this air.
+    f[2] = g.t2 != g.t1 ? std::fabs((first.tOut - first.tIn) / (g.t2 - g.t1)) * 100 : g.effT * vmin / first.v;
+    f[3] = dry || dx == 0 ? 0 : std::fabs((first.xOut - first.xIn) * first.v * 100 / (dx * vmin));
+    if (!firstIsA && f[3] < 0.5) f[3] = 0;
+    f[4] = first.tOut;
+    f[5] = dry ? 0 : first.rhOut;
+    f[6] = second.tOut;
+    f[7] = dry ? 0 : second.rhOut;
+    f[8] = 1.2 * first.v / first.rho;
+    f[9] = 1.2 * second.v / second.rho;
+    f[10] = first.dpc;
+    f[11] = second.dpc;
+    f[23] = first.dp;
+    f[24] = second.dp;
+}
+
+// Fields 12, 13 and 21: the water carried across, the water left on the
+// wheel and the separation flag (field 6 filled first).
+void SeparationFields(const Rating& g, double* f) {
+    const double wA = g.dry ? 0 : g.m.wA;
+    const double wB = g.dry ? 0 : g.m.wB;
     f[12] = std::min(wA, wB);
     f[13] = std::max(wA, wB) - std::min(wA, wB);
     if (f[13] < 1e-5) f[13] = 0;
-    f[21] = (f[13] > 0 && (f[6] + t1) / 2 < -5 && (m.saturationMark || type == 1)) ? 1 : 0;
+    f[21] = (f[13] > 0 && (f[6] + g.t1) / 2 < -5 && (g.m.saturationMark || g.type == 1)) ? 1 : 0;
+}
+
+} // namespace
+
+int ToCode(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 32767) return 32767;
+    if (v <= -32768) return -32768;
+    return static_cast<int>(v);
+}
+
+void CalcRota(int variantFlag, double q1, double t1, double phi1, double q2, double t2, double phi2,
+              double orientation, double n, double typeValue, double codeValue, double dM, double dhM,
+              double pPa, double* block) {
+    double* f = block;
+    std::fill(f, f + WB_FIELDS, 0.0);
+    const int type = AsInt(typeValue);
+    const int code = AsInt(codeValue);
+    if (code < 1 || code > 5) {
+        f[WB_ERROR] = WENDRIX_ERR_CHANNEL;
+        return;
+    }
+    Rating g{};
+    g.type = type;
+    g.t1 = t1;
+    g.t2 = t2;
+    g.faces = FaceVelocities(q1, q2, dM, dhM);
+    const double vA = g.faces.vA, vB = g.faces.vB;
+    const double s = ImbalanceWeight(variantFlag, type, vA, vB);
+    g.dry = DryCalculation(phi1, phi2);
+    if (!VelocitiesInRange(g.faces, dM, f)) return;
+
+    g.in = InletStates(pPa, t1, phi1, t2, phi2);
+    bool bounded = g.in.a.bounded || g.in.b.bounded;
+    double r = 1;
+    double eff = BaseEfficiency(type, code, g.faces, t1, g.in.tm, s, r);
+    eff = SpeedCorrection(eff, n);
+    const double vm = (vA + vB) / 2;
+    eff = InletStateCorrection(eff, type, code, g.in, vm);
+    eff = VariantCorrection(eff, variantFlag, type, code);
+    g.effT = std::min(eff, 96.5);
+    g.out = OutletTemperatures(g.effT, t1, t2, g.faces);
+
+    const bool condensing = type == 1 || type == 5;
+    const bool sorbing = type == 2 || type == 3 || type == 4;
+    if (!g.dry && (condensing || sorbing)) {
+        const MoistureIn in{
+            pPa,      type,      code, variantFlag, n,           vA,         vB,       std::min(vA, vB),
+            vm,       g.faces.A, r,    g.in.a.x,    g.in.a.h,    g.in.b.x,   g.in.b.h, g.in.b.dewPoint,
+            g.in.h1s, t1,        t2,   g.in.tm,     g.out.t1out, g.out.t2out};
+        g.m = condensing ? Condensation(in) : Sorption(in);
+        g.out.t2out = g.m.t2out;
+        bounded = bounded || g.m.bounded;
+    }
+    if (!g.m.transfers) g.dry = true;
+    if (bounded) {
+        std::fill(f, f + WB_FIELDS, 0.0);
+        f[WB_ERROR] = WENDRIX_ERR_NOT_CONVERGED;
+        return;
+    }
+
+    g.rho = MeanDensities(pPa, t1, t2, g.out, g.in.a.x, g.in.b.x, g.m);
+    g.dp = StandardDrops(type, code, variantFlag, VelocityFactor(type, code), g.faces);
+    g.dpc = CorrectedDrops(g.dp, g.rho);
+    FillAirFields(g, orientation, f);
+    SeparationFields(g, f);
 }
 
 } // namespace wendrix

@@ -19,7 +19,8 @@ int CalcDiaToDime(double d, int driveCode, double b, double c, double* largest) 
     int code = 0;
     const double room = std::min(b, c) - m;
     if (d > room) {
-        *largest = std::min(std::floor(room / 50) * 50, 2500.0);
+        // An opening narrower than the margin leaves no diameter that fits: 0.
+        *largest = std::clamp(std::floor(room / 50) * 50, 0.0, 2500.0);
         code = WENDRIX_ERR_OPENING_SMALL;
     }
     return d > 2500 ? WENDRIX_ERR_OPENING_WHEEL : code;

@@ -105,6 +105,9 @@ int CalcOacfEatr(double d, double q, double deltaP, int rpm, int purgeFlag, doub
         o = (q - ql) / q;
         e = ql / q * 100;
     }
+    // A wheel so large, or a flow so small, that the ratios overflow is no
+    // input the ratios hold for.
+    if (!std::isfinite(o) || !std::isfinite(e)) return WENDRIX_OACF_BAD_INPUT;
     *oacf = o;
     *eatr = e > 0 ? e : 0;
     return 0;

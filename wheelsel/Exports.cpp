@@ -115,57 +115,65 @@ std::int32_t DiaToDime(double diameter, std::int32_t driveCode, double openingB,
                                   largest ? largest : &ignored);
 }
 
-static wendrix::SiglaArgs SiglaOf(std::int32_t a1, std::int32_t a2, std::int32_t a3, double a4,
-                                  std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8,
-                                  std::int32_t a9, double a10, double a11, std::int32_t a12, std::int32_t a13,
-                                  std::int32_t a14, std::int32_t a15, std::int32_t a16, std::int32_t a17,
-                                  std::int32_t a18, std::int32_t a19) {
+static wendrix::SiglaArgs SiglaOf(std::int32_t sizeNumber, std::int32_t letterIndex, std::int32_t wheelType,
+                                  double diameter, std::int32_t execution, std::int32_t longForm,
+                                  std::int32_t step5Code, std::int32_t secondLetterSet,
+                                  std::int32_t driveCode, double number1, double number2,
+                                  std::int32_t horizontal, std::int32_t step9First, std::int32_t step9Second,
+                                  std::int32_t suffixFlag, std::int32_t step9Verbatim,
+                                  std::int32_t step11Suffix, std::int32_t pairFlag, std::int32_t sizeOption) {
     wendrix::SiglaArgs s;
-    s.a1 = Code(a1);
-    s.a2 = Code(a2);
-    s.a3 = Code(a3);
-    s.a4 = a4;
-    s.a5 = Code(a5);
-    s.a6 = Code(a6);
-    s.a7 = Code(a7);
-    s.a8 = Code(a8);
-    s.a9 = Code(a9);
-    s.a10 = a10;
-    s.a11 = a11;
-    s.a12 = Code(a12);
-    s.a13 = Code(a13);
-    s.a14 = Code(a14);
-    s.a15 = a15;
-    s.a16 = Code(a16);
-    s.a17 = Code(a17);
-    s.a18 = Code(a18);
-    s.a19 = Code(a19);
+    s.sizeNumber = Code(sizeNumber);
+    s.letterIndex = Code(letterIndex);
+    s.wheelType = Code(wheelType);
+    s.diameter = diameter;
+    s.execution = Code(execution);
+    s.longForm = Code(longForm);
+    s.step5Code = Code(step5Code);
+    s.secondLetterSet = Code(secondLetterSet);
+    s.driveCode = Code(driveCode);
+    s.number1 = number1;
+    s.number2 = number2;
+    s.horizontal = Code(horizontal);
+    s.step9First = Code(step9First);
+    s.step9Second = Code(step9Second);
+    s.suffixFlag = suffixFlag;
+    s.step9Verbatim = Code(step9Verbatim);
+    s.step11Suffix = Code(step11Suffix);
+    s.pairFlag = Code(pairFlag);
+    s.sizeOption = Code(sizeOption);
     return s;
 }
 
-std::int32_t Sigla(std::int32_t a1, std::int32_t a2, std::int32_t a3, double a4, std::int32_t a5,
-                   std::int32_t a6, std::int32_t a7, std::int32_t a8, std::int32_t a9, double a10, double a11,
-                   std::int32_t a12, std::int32_t a13, std::int32_t a14, std::int32_t a15, std::int32_t a16,
-                   std::int32_t a17, std::int32_t a18, std::int32_t a19, std::int16_t* sizeCode,
-                   char** text) {
+std::int32_t Sigla(std::int32_t sizeNumber, std::int32_t letterIndex, std::int32_t wheelType, double diameter,
+                   std::int32_t execution, std::int32_t longForm, std::int32_t step5Code,
+                   std::int32_t secondLetterSet, std::int32_t driveCode, double number1, double number2,
+                   std::int32_t horizontal, std::int32_t step9First, std::int32_t step9Second,
+                   std::int32_t suffixFlag, std::int32_t step9Verbatim, std::int32_t step11Suffix,
+                   std::int32_t pairFlag, std::int32_t sizeOption, std::int16_t* sizeCode, char** text) {
     int s = 0;
     char* buffer = text != nullptr ? *text : nullptr;
-    wendrix::BuildSigla(
-        SiglaOf(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19), &s,
-        buffer, buffer != nullptr ? WENDRIX_SIGLA_BYTES : 0);
+    wendrix::BuildSigla(SiglaOf(sizeNumber, letterIndex, wheelType, diameter, execution, longForm, step5Code,
+                                secondLetterSet, driveCode, number1, number2, horizontal, step9First,
+                                step9Second, suffixFlag, step9Verbatim, step11Suffix, pairFlag, sizeOption),
+                        &s, buffer, buffer != nullptr ? WENDRIX_SIGLA_BYTES : 0);
     if (sizeCode != nullptr) *sizeCode = static_cast<std::int16_t>(s);
     return 0;
 }
 
-std::int32_t SiglaSized(std::int32_t a1, std::int32_t a2, std::int32_t a3, double a4, std::int32_t a5,
-                        std::int32_t a6, std::int32_t a7, std::int32_t a8, std::int32_t a9, double a10,
-                        double a11, std::int32_t a12, std::int32_t a13, std::int32_t a14, std::int32_t a15,
-                        std::int32_t a16, std::int32_t a17, std::int32_t a18, std::int32_t a19,
+std::int32_t SiglaSized(std::int32_t sizeNumber, std::int32_t letterIndex, std::int32_t wheelType,
+                        double diameter, std::int32_t execution, std::int32_t longForm,
+                        std::int32_t step5Code, std::int32_t secondLetterSet, std::int32_t driveCode,
+                        double number1, double number2, std::int32_t horizontal, std::int32_t step9First,
+                        std::int32_t step9Second, std::int32_t suffixFlag, std::int32_t step9Verbatim,
+                        std::int32_t step11Suffix, std::int32_t pairFlag, std::int32_t sizeOption,
                         std::int16_t* sizeCode, char* buffer, std::int32_t bufferSize) {
     int s = 0;
-    const int needed = wendrix::BuildSigla(
-        SiglaOf(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19), &s,
-        buffer, buffer != nullptr ? bufferSize : 0);
+    const int needed = wendrix::BuildSigla(SiglaOf(sizeNumber, letterIndex, wheelType, diameter, execution,
+                                                   longForm, step5Code, secondLetterSet, driveCode, number1,
+                                                   number2, horizontal, step9First, step9Second, suffixFlag,
+                                                   step9Verbatim, step11Suffix, pairFlag, sizeOption),
+                                           &s, buffer, buffer != nullptr ? bufferSize : 0);
     if (sizeCode != nullptr) *sizeCode = static_cast<std::int16_t>(s);
     return needed <= bufferSize && buffer != nullptr ? 0 : needed;
 }

@@ -66,15 +66,25 @@ struct CheckArgs {
 int CheckRotaDiametro(double d, const CheckArgs& a);
 int CalcDiaToDime(double d, int driveCode, double b, double c, double* largest);
 
-// The designation text; false when it does not fit in size bytes.
+// The arguments of the designation text, as Sigla takes them.
 struct SiglaArgs {
-    int a1 = 0, a2 = 0, a3 = 0;
-    double a4 = 0;
-    int a5 = 0, a6 = 0, a7 = 0, a8 = 0, a9 = 0;
-    double a10 = 0, a11 = 0;
-    int a12 = 0, a13 = 0, a14 = 0;
-    std::int32_t a15 = 0;
-    int a16 = 0, a17 = 0, a18 = 0, a19 = 0;
+    int sizeNumber = 0;  // written in step 4 for wheels over 2500 mm
+    int letterIndex = 0; // 1 to 28 into the letter table
+    int wheelType = 0;
+    double diameter = 0;
+    int execution = 0;
+    int longForm = 0; // 0: steps 0 to 6 only; also picks the letter of step 6
+    int step5Code = 0;
+    int secondLetterSet = 0;         // 1: the second letter set of step 6
+    int driveCode = 0;               // 6 and 8 also set suffixFlag
+    double number1 = 0, number2 = 0; // the two numbers of step 8
+    int horizontal = 0;              // 2: 'H' in place of 'V' in step 9
+    int step9First = 0, step9Second = 0;
+    std::int32_t suffixFlag = 0; // 1 adds the suffix of step 10
+    int step9Verbatim = 0;       // nonzero: step 9 writes step9Second unchanged
+    int step11Suffix = 0;
+    int pairFlag = 0;   // 2 puts "2 x " in front
+    int sizeOption = 0; // size option of step 4, letter choice of step 6
 };
 // Builds the text into out (terminating zero included when it fits); returns
 // the bytes the text needs with its zero.

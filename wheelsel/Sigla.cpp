@@ -19,40 +19,70 @@ std::string Decimal(long long v) {
     return std::string(buf, r.ptr);
 }
 
-// The four-digit form: values are rounded to whole numbers (a designation
-// names whole millimetres); 0 or less, or not a number, gives "0000"; whole
-// values below 10 000 get leading zeros to four digits; larger ones are
-// written with all their digits.
+// The four-digit form: 0 or less, or not a number, gives "0000"; otherwise
+// the value rounded to 2 significant digits below 100, 3 below 1000 and 4
+// above, its whole part written with leading zeros to four digits. From 10 on
+// that is the whole number, with all its digits from 10 000 on; below 10 the
+// digits after the point follow it, trailing zeros dropped (1.5 gives
+// "0001.5", 0.25 gives "0000.25").
 std::string FourDigits(double v) {
     if (!(v > 0)) return "0000";
-    const double r = std::round(v);
-    if (r >= 1e18) return std::string(19, '9');
-    std::string s = Decimal(static_cast<long long>(r));
-    if (s.size() < 4) s.insert(0, 4 - s.size(), '0');
-    return s;
+    std::string whole, fraction;
+    if (v >= 10) {
+        const double r = std::round(v);
+        if (r >= 1e18) return std::string(19, '9');
+        whole = Decimal(static_cast<long long>(r));
+    } else {
+        // Two significant digits m (10 to 99) with k decimals: v is about m / 10^k.
+        auto scaled = [v](int k) {
+            // In two steps past 10^300, so that no power overflows.
+            const double s = k > 300 ? v * 1e300 * std::pow(10.0, k - 300) : v * std::pow(10.0, k);
+            return static_cast<long long>(std::round(s));
+        };
+        int k = 1 - static_cast<int>(std::floor(std::log10(v)));
+        long long m = scaled(k);
+        while (m >= 100)
+            m = scaled(--k);
+        while (m < 10)
+            m = scaled(++k);
+        const std::string digits = Decimal(m);
+        if (k <= 0) {
+            whole = digits; // 9.95 and up round to 10
+        } else if (k == 1) {
+            whole = digits.substr(0, 1);
+            fraction = digits.substr(1);
+        } else {
+            whole = "0";
+            fraction = std::string(std::size_t(k - 2), '0') + digits;
+        }
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+    }
+    if (whole.size() < 4) whole.insert(0, 4 - whole.size(), '0');
+    return fraction.empty() ? whole : whole + "." + fraction;
 }
 
 } // namespace
 
 int BuildSigla(const SiglaArgs& in, int* sizeCode, char* out, int size) {
     SiglaArgs a = in;
-    if (a.a9 == 6 || a.a9 == 8) a.a15 = 1;
-    const double d = a.a4;
-    std::string t = a.a18 == 2 ? "2 x R" : "R";
-    const int steps = a.a6 != 0 ? 12 : 7;
+    if (a.driveCode == 6 || a.driveCode == 8) a.suffixFlag = 1;
+    const double d = a.diameter;
+    std::string t = a.pairFlag == 2 ? "2 x R" : "R";
+    const int steps = a.longForm != 0 ? 12 : 7;
     int s = 1;
     for (int step = 0; step < steps; ++step) {
         switch (step) {
         case 0:
-            t += a.a2 >= 1 && a.a2 <= 28 ? kLetters[a.a2 - 1] : 'X';
+            t += a.letterIndex >= 1 && a.letterIndex <= 28 ? kLetters[a.letterIndex - 1] : 'X';
             t += ' ';
             break;
         case 1: {
             static const char* const kTypes[] = {"AL", "AR", "AT", "AZ", "AC", "AH"};
-            if (a.a3 == 2 && d > 2500)
+            if (a.wheelType == 2 && d > 2500)
                 t += "AZ";
             else
-                t += a.a3 >= 1 && a.a3 <= 6 ? kTypes[a.a3 - 1] : "XX";
+                t += a.wheelType >= 1 && a.wheelType <= 6 ? kTypes[a.wheelType - 1] : "XX";
             t += ' ';
             break;
         }
@@ -62,18 +92,18 @@ int BuildSigla(const SiglaArgs& in, int* sizeCode, char* out, int size) {
             break;
         case 3: {
             static const char* const kExec[] = {"N", "E", "C", "M", "L", "F"};
-            if (a.a5 == 5 && d > 2500)
+            if (a.execution == 5 && d > 2500)
                 t += "W";
             else
-                t += a.a5 >= 1 && a.a5 <= 6 ? kExec[a.a5 - 1] : "XX";
+                t += a.execution >= 1 && a.execution <= 6 ? kExec[a.execution - 1] : "XX";
             t += ' ';
             break;
         }
         case 4:
             if (d > 2500) {
-                s = a.a1;
-                t += Decimal(a.a1);
-            } else if (a.a19 > 0) {
+                s = a.sizeNumber;
+                t += Decimal(a.sizeNumber);
+            } else if (a.sizeOption > 0) {
                 s = d <= 1951 ? 4 : 6;
                 t += Decimal(s);
             } else {
@@ -83,16 +113,18 @@ int BuildSigla(const SiglaArgs& in, int* sizeCode, char* out, int size) {
             break;
         case 5: {
             static const char kCodes[] = "TVZI";
-            t += a.a7 >= 0 && a.a7 <= 3 ? kCodes[a.a7] : 'X';
+            t += a.step5Code >= 0 && a.step5Code <= 3 ? kCodes[a.step5Code] : 'X';
             break;
         }
         case 6: {
-            const bool second = a.a8 == 1;
+            const bool second = a.secondLetterSet == 1;
             if (d <= 2500) {
-                if (a.a6 == 0)
+                if (a.longForm == 0)
                     t += 'N';
-                else if (a.a6 == 1 || a.a6 == 2)
-                    t += a.a19 <= 1 ? (second ? 'P' : 'R') : a.a19 == 2 ? (second ? 'W' : 'U') : 'R';
+                else if (a.longForm == 1 || a.longForm == 2)
+                    t += a.sizeOption <= 1   ? (second ? 'P' : 'R')
+                         : a.sizeOption == 2 ? (second ? 'W' : 'U')
+                                             : 'R';
                 else
                     t += 'X';
             } else if (d <= 4000) {
@@ -105,31 +137,33 @@ int BuildSigla(const SiglaArgs& in, int* sizeCode, char* out, int size) {
         case 7: {
             static const char kDrives[] = "NKRVUEJLO";
             t += ' ';
-            t += a.a9 >= 0 && a.a9 <= 8 ? kDrives[a.a9] : 'X';
+            t += a.driveCode >= 0 && a.driveCode <= 8 ? kDrives[a.driveCode] : 'X';
             t += ' ';
             break;
         }
         case 8:
-            t += FourDigits(a.a10);
+            t += FourDigits(a.number1);
             t += '-';
-            t += FourDigits(a.a11);
+            t += FourDigits(a.number2);
             t += ' ';
             break;
         case 9: {
-            t += a.a12 == 2 ? 'H' : 'V';
-            t += Decimal(a.a13);
-            int second = a.a14;
-            if (a.a16 == 0) second = a.a14 == 1 ? 0 : a.a14 == 5 ? 9 : a.a14;
+            t += a.horizontal == 2 ? 'H' : 'V';
+            t += Decimal(a.step9First);
+            int second = a.step9Second;
+            if (a.step9Verbatim == 0)
+                second = a.step9Second == 1 ? 0 : a.step9Second == 5 ? 9 : a.step9Second;
             t += Decimal(second);
             break;
         }
         case 10:
-            if (a.a15 == 1) t += (a.a9 == 2 || a.a9 == 5 || a.a9 == 6) ? " RC" : " MC";
+            if (a.suffixFlag == 1)
+                t += (a.driveCode == 2 || a.driveCode == 5 || a.driveCode == 6) ? " RC" : " MC";
             break;
         case 11:
-            if (a.a17 == 1) t += " PP";
-            if (a.a17 == 2) t += " VB";
-            if (a.a17 == 3) t += " PB";
+            if (a.step11Suffix == 1) t += " PP";
+            if (a.step11Suffix == 2) t += " VB";
+            if (a.step11Suffix == 3) t += " PB";
             break;
         }
     }

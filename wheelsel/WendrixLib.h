@@ -76,7 +76,7 @@ enum WendrixCode : std::int32_t {
     WENDRIX_REFUSED_BOTH = 2503,          // sweep: both
     WENDRIX_OACF_LOW_PRESSURE = 100,      // Torna_OACF_EATR: deltaP below -500 Pa
     WENDRIX_OACF_HIGH_PRESSURE = 101,     // Torna_OACF_EATR: deltaP above 500 Pa
-    WENDRIX_OACF_BAD_INPUT = 102,         // Torna_OACF_EATR: diameter or flow not positive or not finite
+    WENDRIX_OACF_BAD_INPUT = 102, // Torna_OACF_EATR: diameter or flow not positive, not finite or too far out
 };
 
 // Fields of a result record (68 doubles per record).
@@ -234,14 +234,16 @@ WENDRIX_API std::int32_t GeoRotaNew(std::int32_t customerCode, std::int32_t acce
                                     std::int16_t* motorPhases);
 
 // Fit of a wheel through an installation opening: 0 or 1997 to 2001; the
-// largest diameter that fits (0 unless the wheel is too large). Non-finite
-// numbers and a negative diameter give 1998 with a largest diameter of 0.
+// largest diameter that fits (0 unless the wheel is too large, and 0 when no
+// diameter fits the opening). Non-finite numbers and a negative diameter give
+// 1998 with a largest diameter of 0.
 WENDRIX_API std::int32_t DiaToDime(double diameter, std::int32_t driveCode, double openingB, double openingC,
                                    double* largest);
 
 // Designation text, at most 60 bytes with its terminating zero, into the buffer
 // *text points to; the size code through sizeCode. Always 0. A text that would
-// not fit (only numbers of 10 000 or more make it that long) is written empty.
+// not fit (only numbers of 10 000 or more, or numbers below 10 written with
+// their decimals, make it that long) is written empty.
 WENDRIX_API std::int32_t Sigla(std::int32_t sizeNumber, std::int32_t letterIndex, std::int32_t wheelType,
                                double diameter, std::int32_t execution, std::int32_t longForm,
                                std::int32_t step5Code, std::int32_t secondLetterSet, std::int32_t driveCode,
@@ -276,7 +278,8 @@ WENDRIX_API std::int32_t Torna_ClasseEnergetica(
 
 // Outdoor air correction factor and exhaust air transfer ratio (percent):
 // 0, or 100 / 101 for a pressure difference below -500 / above 500 Pa, or 102
-// for a diameter or flow that is not a positive finite number (outputs 0).
+// for a diameter or flow that is not a positive finite number, or so far out
+// that the ratios overflow (outputs 0).
 WENDRIX_API std::int32_t Torna_OACF_EATR(double diameter, double flow, double deltaP, std::int32_t rpm,
                                          std::int32_t purgeFlag, double* oacf, double* eatr);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +106,10 @@ TEST(WendrixOpening, DiaToDime) {
         // A negative diameter is refused, not reported as fitting.
         {-1000, 1, 0, 0, 1998, 0},
         {-1000, 1, 1100, 1100, 1998, 0},
+        // An opening narrower than the margin leaves no diameter that fits.
+        {100, 1, 60, 60, 1998, 0},
+        {100, 1, -500, -500, 1998, 0},
+        {100, 1, -1.7976931348623157e308, -1.7976931348623157e308, 1998, 0},
     };
     for (const Case& c : cases) {
         double largest = -1;
@@ -157,21 +162,59 @@ TEST(WendrixSigla, Texts) {
     option.d = 1952;
     EXPECT_EQ(SiglaText(option, &size).substr(11, 3), "N 6");
     EXPECT_EQ(size, 6);
-    SiglaIn numbers = s;
-    numbers.n11 = 50;
-    EXPECT_NE(SiglaText(numbers).find("0200-0050"), std::string::npos);
-    numbers.n11 = 0;
-    EXPECT_NE(SiglaText(numbers).find("0200-0000"), std::string::npos);
-    numbers.n11 = 1.5; // whole millimetres
-    EXPECT_NE(SiglaText(numbers).find("0200-0002"), std::string::npos);
     SiglaIn suffix = s;
     suffix.a[9] = 6; // drive 6 adds the suffix of its own
     suffix.a[17] = 2;
     suffix.a[2] = 40; // no letter
     EXPECT_EQ(SiglaText(suffix), "RX AL 1500 N 1 TR J 0200-0200 V123 RC VB");
+}
+
+// The four-digit form of the diameter and of the two numbers: 2 significant
+// digits below 100, 3 below 1000, 4 above, the whole part with leading zeros
+// to four digits; a point only below 10, whatever the locale.
+TEST(WendrixSigla, NumbersInTheFourDigitForm) {
+    struct Case {
+        double v;
+        const char* text;
+    };
+    const Case cases[] = {
+        {50, "0050"},         {0, "0000"},      {-3, "0000"},     {NAN, "0000"},  {5, "0005"},
+        {1.5, "0001.5"},      {1.25, "0001.3"}, {9.94, "0009.9"}, {9.96, "0010"}, {0.25, "0000.25"},
+        {0.0123, "0000.012"}, {0.999, "0001"},  {12.5, "0013"},   {99.4, "0099"}, {99.5, "0100"},
+        {999.5, "1000"},      {1234.4, "1234"}, {9999.4, "9999"}, {200, "0200"},  {800, "0800"},
+    };
     zantest::CommaLocale comma;
-    numbers.n11 = 1234.4;
-    EXPECT_EQ(SiglaText(numbers), "RI AL 1500 N 1 TR K 0200-1234 V123");
+    for (const Case& c : cases) {
+        SiglaIn numbers;
+        numbers.n11 = c.v;
+        EXPECT_EQ(SiglaText(numbers), std::string("RI AL 1500 N 1 TR K 0200-") + c.text + " V123") << c.v;
+        SiglaIn diameter;
+        diameter.d = c.v;
+        diameter.a[6] = 0;
+        EXPECT_EQ(SiglaText(diameter).substr(0, 7 + std::strlen(c.text)),
+                  std::string("RI AL ") + c.text + " ")
+            << c.v;
+    }
+    // The smallest numbers keep their two digits, however far behind the point:
+    // too long for the 60 bytes, written in full by the sized form.
+    const struct {
+        double v;
+        std::string text;
+    } tiny[] = {{1e-300, "0000." + std::string(299, '0') + "1"},
+                {4.9406564584124654e-324, "0000." + std::string(323, '0') + "49"}};
+    for (const auto& c : tiny) {
+        SiglaIn s;
+        s.n11 = c.v;
+        EXPECT_EQ(SiglaText(s), "");
+        const auto& a = s.a;
+        std::int16_t size = 0;
+        std::vector<char> big(512);
+        EXPECT_EQ(api().SiglaSized(a[1], a[2], a[3], s.d, a[5], a[6], a[7], a[8], a[9], s.n10, s.n11, a[12],
+                                   a[13], a[14], a[15], a[16], a[17], a[18], a[19], &size, big.data(),
+                                   int(big.size())),
+                  0);
+        EXPECT_EQ(std::string(big.data()), "RI AL 1500 N 1 TR K 0200-" + c.text + " V123");
+    }
 }
 
 TEST(WendrixSigla, TheLongestTextFillsSixtyBytes) {
@@ -265,6 +308,11 @@ TEST(WendrixEnergy, OacfAndEatr) {
         {1000, 5000, -500.01, 15, 0, 100, 0, 0},
         {1000, 0, 250, 15, 0, 102, 0, 0},
         {NAN, 5000, 250, 15, 0, 102, 0, 0},
+        // So large a wheel, or so small a flow, that the ratios overflow.
+        {1.7976931348623157e308, 5000, 250, 15, 0, 102, 0, 0},
+        {1.7976931348623157e308, 5000, -250, 15, 0, 102, 0, 0},
+        {1000, 4.9406564584124654e-324, 250, 15, 0, 102, 0, 0},
+        {1000, 4.9406564584124654e-324, -250, 15, 0, 102, 0, 0},
     };
     for (const Case& c : cases) {
         double oacf = -1, eatr = -1;
