@@ -217,7 +217,7 @@ bool caricaSezioni(const db::Database& macchine, std::array<infoCfgSezione, 99>&
             qWarning("Section catalogue: row left out: %s", qPrintable(escluse.back()));
             continue;
         }
-        if (c.IDSEZIONE < 1 || c.IDSEZIONE > 99) continue;
+        if (c.IDSEZIONE < kTipoMinimo || c.IDSEZIONE > kTipoMassimo) continue;
         sezioni[size_t(c.IDSEZIONE - 1)] = c;
     }
     return true;

@@ -17,6 +17,7 @@
 #include "foundation/util/Currency.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <QHash>
 #include <QMap>
@@ -165,7 +166,7 @@ public:
 
 private:
     bool caricato_ = false;
-    std::array<infoCfgSezione, 99> sezioni_{};
+    std::array<infoCfgSezione, kTipoMassimo> sezioni_{};
     db::Recordset infoLen_, infoDivisioni_, perdite_, gruppiDettaglio_;
     std::vector<std::array<double, 10>> attenuazioni_;
     QMap<int, std::vector<infoCatalogoAccessorio>> accessori_;

@@ -45,6 +45,9 @@ enum TipoSezione : int {
     SezRegolazioneExtra = 99,         // the unit's extra controls section
 };
 
+// The stored type ids a catalogue row of [SEZIONI] may carry: 1 to 99.
+inline constexpr int kTipoMinimo = 1, kTipoMassimo = 99;
+
 // The IDSEZIONE of the catalogue rows that hold for every section type
 // (sheet-metal parts read with those of a section's own type).
 inline constexpr int kTipoComune = 999;
