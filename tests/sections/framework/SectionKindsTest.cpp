@@ -101,6 +101,22 @@ TEST(SectionKinds, TraitsAnswerWhatTheIdTestsAnswered) {
     EXPECT_FALSE(box.HasPorta());
 }
 
+// The questions the main frame and the view factory ask of a type id (the
+// factory's type, so 31 too) give the sets their id tests gave.
+TEST(SectionKinds, FrameQuestionsAnswerTheIdSetsTheyReplaced) {
+    for (int t = -2; t <= 1000; ++t) {
+        const TrattiSezione& k = TrattiOVuoti(t);
+        EXPECT_EQ(k.divideRipresa, t == 8 || t == 22 || t == 23 || t == 31) << t;
+        EXPECT_EQ(k.famiglia == FamigliaSezione::Miscela, t == 6 || t == 7 || t == 8) << t;
+        EXPECT_EQ(k.famiglia == FamigliaSezione::Filtro, t >= 9 && t <= 14) << t;
+        // No section view: no kind of the unit's list, or the unit's controls.
+        const TrattiSezione* p = TrattiDi(t);
+        EXPECT_EQ(!p || p->famiglia == FamigliaSezione::Regolazione,
+                  t < 1 || t == 27 || t == 28 || t == 30 || t > 32)
+            << t;
+    }
+}
+
 // Three questions with similar names: the kind question (a plate or wheel
 // exchanger), the section's recirculation damper, and the section carrying
 // the recovery data.
