@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -214,6 +215,79 @@ TEST(WendrixSigla, NumbersInTheFourDigitForm) {
                                    int(big.size())),
                   0);
         EXPECT_EQ(std::string(big.data()), "RI AL 1500 N 1 TR K 0200-" + c.text + " V123");
+    }
+}
+
+// The codes of each step, one argument (or two) changed from the example.
+TEST(WendrixSigla, TheCodesOfEachStep) {
+    struct Case {
+        std::vector<std::pair<int, int>> args; // argument number, value
+        double d;
+        int size; // the size code
+        const char* text;
+    };
+    const Case cases[] = {
+        {{{2, 28}}, 1500, 1, "RZ AL 1500 N 1 TR K 0200-0200 V123"},
+        {{{2, 15}}, 1500, 1, "RD AL 1500 N 1 TR K 0200-0200 V123"},
+        {{{3, 3}}, 1500, 1, "RI AT 1500 N 1 TR K 0200-0200 V123"},
+        {{{3, 4}}, 1500, 1, "RI AZ 1500 N 1 TR K 0200-0200 V123"},
+        {{{3, 5}}, 1500, 1, "RI AC 1500 N 1 TR K 0200-0200 V123"},
+        {{{3, 6}}, 1500, 1, "RI AH 1500 N 1 TR K 0200-0200 V123"},
+        {{{3, 7}}, 1500, 1, "RI XX 1500 N 1 TR K 0200-0200 V123"},
+        {{{3, 2}}, 2500, 1, "RI AR 2500 N 1 TR K 0200-0200 V123"},
+        {{{5, 2}}, 1500, 1, "RI AL 1500 E 1 TR K 0200-0200 V123"},
+        {{{5, 3}}, 1500, 1, "RI AL 1500 C 1 TR K 0200-0200 V123"},
+        {{{5, 4}}, 1500, 1, "RI AL 1500 M 1 TR K 0200-0200 V123"},
+        {{{5, 5}}, 2500, 1, "RI AL 2500 L 1 TR K 0200-0200 V123"},
+        {{{5, 6}}, 1500, 1, "RI AL 1500 F 1 TR K 0200-0200 V123"},
+        {{{5, 0}}, 1500, 1, "RI AL 1500 XX 1 TR K 0200-0200 V123"},
+        {{{7, 1}}, 1500, 1, "RI AL 1500 N 1 VR K 0200-0200 V123"},
+        {{{7, 2}}, 1500, 1, "RI AL 1500 N 1 ZR K 0200-0200 V123"},
+        {{{7, 3}}, 1500, 1, "RI AL 1500 N 1 IR K 0200-0200 V123"},
+        {{{7, 4}}, 1500, 1, "RI AL 1500 N 1 XR K 0200-0200 V123"},
+        // Step 6 by argument 6, 8 and 19; argument 19 also sets the size code.
+        {{{8, 1}}, 1500, 1, "RI AL 1500 N 1 TP K 0200-0200 V123"},
+        {{{19, 2}}, 1500, 4, "RI AL 1500 N 4 TU K 0200-0200 V123"},
+        {{{19, 2}, {8, 1}}, 2000, 6, "RI AL 2000 N 6 TW K 0200-0200 V123"},
+        {{{19, 3}, {8, 1}}, 1500, 4, "RI AL 1500 N 4 TR K 0200-0200 V123"},
+        {{{6, 2}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V123"},
+        {{{6, 3}}, 1500, 1, "RI AL 1500 N 1 TX K 0200-0200 V123"},
+        {{{1, 30}}, 4000, 30, "RI AL 4000 N 30 TK K 0200-0200 V123"},
+        {{{1, 30}, {8, 1}}, 3000, 30, "RI AL 3000 N 30 TG K 0200-0200 V123"},
+        {{{1, 45}}, 4001, 45, "RI AL 4001 N 45 TT K 0200-0200 V123"},
+        {{{1, 45}, {8, 1}}, 4500, 45, "RI AL 4500 N 45 TB K 0200-0200 V123"},
+        // Step 7; drive 8 adds the suffix of step 10.
+        {{{9, 0}}, 1500, 1, "RI AL 1500 N 1 TR N 0200-0200 V123"},
+        {{{9, 2}}, 1500, 1, "RI AL 1500 N 1 TR R 0200-0200 V123"},
+        {{{9, 3}}, 1500, 1, "RI AL 1500 N 1 TR V 0200-0200 V123"},
+        {{{9, 4}}, 1500, 1, "RI AL 1500 N 1 TR U 0200-0200 V123"},
+        {{{9, 5}}, 1500, 1, "RI AL 1500 N 1 TR E 0200-0200 V123"},
+        {{{9, 7}}, 1500, 1, "RI AL 1500 N 1 TR L 0200-0200 V123"},
+        {{{9, 8}}, 1500, 1, "RI AL 1500 N 1 TR O 0200-0200 V123 MC"},
+        {{{9, 9}}, 1500, 1, "RI AL 1500 N 1 TR X 0200-0200 V123"},
+        // Step 9.
+        {{{12, 2}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 H123"},
+        {{{14, 1}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V120"},
+        {{{14, 5}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V129"},
+        {{{14, 5}, {16, 1}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V125"},
+        {{{14, 1}, {16, 1}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V121"},
+        // Steps 10 and 11.
+        {{{15, 1}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V123 MC"},
+        {{{15, 1}, {9, 2}}, 1500, 1, "RI AL 1500 N 1 TR R 0200-0200 V123 RC"},
+        {{{15, 1}, {9, 5}}, 1500, 1, "RI AL 1500 N 1 TR E 0200-0200 V123 RC"},
+        {{{15, 2}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V123"},
+        {{{17, 1}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V123 PP"},
+        {{{17, 3}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V123 PB"},
+        {{{17, 4}}, 1500, 1, "RI AL 1500 N 1 TR K 0200-0200 V123"},
+    };
+    for (const Case& c : cases) {
+        SiglaIn s;
+        s.d = c.d;
+        for (const auto& [arg, value] : c.args)
+            s.a[arg] = value;
+        std::int16_t size = 0;
+        EXPECT_EQ(SiglaText(s, &size), c.text);
+        EXPECT_EQ(size, c.size) << c.text;
     }
 }
 
