@@ -194,7 +194,7 @@ bool leggiRighe(const db::Database& d, const QString& sql, const QString& tabell
 // [SEZIONI], by type id. A row with a number that does not fit is left out
 // (and listed), as a row whose type id is outside 1 to 99 is: its type is
 // then not in the catalogue.
-bool caricaSezioni(const db::Database& macchine, std::array<infoCfgSezione, 99>& sezioni,
+bool caricaSezioni(const db::Database& macchine, std::array<infoCfgSezione, kTipoMassimo>& sezioni,
                    QStringList& escluse, QString* error) {
     db::Recordset rs;
     if (!rs.open(macchine, QStringLiteral("SELECT IDSEZIONE, NUMACC, IDPERDITE, LEN, ALLERTVELOCITY, "
