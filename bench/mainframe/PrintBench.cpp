@@ -1,7 +1,8 @@
-// Printing a saved offer of three units to PDF through the complete-offer
-// print command, warm: the print options answered with "Export to PDF", every
-// unit loaded from the offers database, its report built, the PDF written;
-// on a copy of the staged program folder, offscreen.
+// Printing a saved demo offer to PDF through the complete-offer print
+// command, warm: the print options answered with "Export to PDF", every unit
+// loaded from the offers database, its report built, the PDF written; on a
+// copy of the staged program folder, offscreen. Offers of three and of
+// twenty units.
 #include "bench/mainframe/StartedProgram.h"
 #include "offer/DemoOffer.h"
 #include "offer/Offer.h"
@@ -21,31 +22,34 @@ using namespace zan;
 
 namespace {
 
-void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
+// Builds the demo offer of `unita` units and saves it unit by unit as new
+// rows of one offer; false with the reason.
+bool SalvaOffertaDemo(COffer& offer, int unita, QString* why) {
+    SetTestataDemoOfferta(offer, unita);
+    int idOffer = -1;
+    for (int i = 0; i < unita; ++i) {
+        if (!BuildDemoOffertaUnita(offer, i, unita, why)) return false;
+        // The rows stored so far, so that the new row takes the next letter.
+        offer.RigheOfferta.clear();
+        if (i > 0) {
+            offer.IDOffer = idOffer;
+            if (!offer.LoadRigheOfferta(idOffer)) return false;
+            ApplicaSceltaSalvataggio(offer, NuovaRigaScelta);
+        }
+        if (!offer.SaveOfferta()) return false;
+        idOffer = offer.IDOffer;
+    }
+    return offer.LoadRigheOfferta(idOffer) && int(offer.RigheOfferta.size()) == unita;
+}
+
+void StampaOffertaDemo(benchmark::State& state, int unita) {
     zanbench::StartedProgram program(state);
     if (!program.ok()) return;
     {
         CMainFrame& frame = program.frame();
         COffer& offer = program.offer();
-        bool ok = frame.LoadFrame();
         QString why;
-        SetTestataDemoOfferta(offer, 3);
-        int idOffer = -1;
-        for (int i = 0; ok && i < 3; ++i) {
-            ok = BuildDemoOffertaUnita(offer, i, 3, &why);
-            if (!ok) break;
-            // The rows stored so far, so that the new row takes the next letter.
-            offer.RigheOfferta.clear();
-            if (i > 0) {
-                offer.IDOffer = idOffer;
-                if (!offer.LoadRigheOfferta(idOffer)) break;
-                ApplicaSceltaSalvataggio(offer, NuovaRigaScelta);
-            }
-            ok = offer.SaveOfferta();
-            idOffer = offer.IDOffer;
-        }
-        if (ok) ok = offer.LoadRigheOfferta(idOffer) && offer.RigheOfferta.size() == 3;
-        if (!ok) {
+        if (!frame.LoadFrame() || !SalvaOffertaDemo(offer, unita, &why)) {
             state.SkipWithError(qPrintable(QStringLiteral("the offer cannot be saved: ") + why));
             return;
         }
@@ -66,6 +70,15 @@ void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
             QFile::copy(frame.m_strLastOutput, qEnvironmentVariable("ZAN_BENCH_KEEP_PDF"));
     }
 }
+
+void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
+    StampaOffertaDemo(state, 3);
+}
 BENCHMARK(BM_PrintThreeUnitOfferToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrintTwentyUnitOfferToPdf(benchmark::State& state) {
+    StampaOffertaDemo(state, 20);
+}
+BENCHMARK(BM_PrintTwentyUnitOfferToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
