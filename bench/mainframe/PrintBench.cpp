@@ -4,9 +4,8 @@
 // copy of the staged program folder, offscreen. Offers of three and of
 // twenty units.
 #include "bench/mainframe/StartedProgram.h"
-#include "offer/DemoOffer.h"
 #include "offer/Offer.h"
-#include "ui/InfoOffer.h"
+#include "tests/ui/SavedDemoOffer.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
@@ -22,26 +21,6 @@ using namespace zan;
 
 namespace {
 
-// Builds the demo offer of `unita` units and saves it unit by unit as new
-// rows of one offer; false with the reason.
-bool SalvaOffertaDemo(COffer& offer, int unita, QString* why) {
-    SetTestataDemoOfferta(offer, unita);
-    int idOffer = -1;
-    for (int i = 0; i < unita; ++i) {
-        if (!BuildDemoOffertaUnita(offer, i, unita, why)) return false;
-        // The rows stored so far, so that the new row takes the next letter.
-        offer.RigheOfferta.clear();
-        if (i > 0) {
-            offer.IDOffer = idOffer;
-            if (!offer.LoadRigheOfferta(idOffer)) return false;
-            ApplicaSceltaSalvataggio(offer, NuovaRigaScelta);
-        }
-        if (!offer.SaveOfferta()) return false;
-        idOffer = offer.IDOffer;
-    }
-    return offer.LoadRigheOfferta(idOffer) && int(offer.RigheOfferta.size()) == unita;
-}
-
 void StampaOffertaDemo(benchmark::State& state, int unita) {
     zanbench::StartedProgram program(state);
     if (!program.ok()) return;
@@ -49,7 +28,7 @@ void StampaOffertaDemo(benchmark::State& state, int unita) {
         CMainFrame& frame = program.frame();
         COffer& offer = program.offer();
         QString why;
-        if (!frame.LoadFrame() || !SalvaOffertaDemo(offer, unita, &why)) {
+        if (!frame.LoadFrame() || !zantest::SalvaOffertaDemo(offer, unita, &why)) {
             state.SkipWithError(qPrintable(QStringLiteral("the offer cannot be saved: ") + why));
             return;
         }
