@@ -289,6 +289,9 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
             CVentHint ripresa(true);
             m_pDoc->UpdateAllViews(nullptr, hint::SideRefreshAfterLoad, &ripresa);
         }
+        // The upper-deck flags before the groups: an upper-deck section's
+        // group is searched backwards.
+        o->AggiornaSezioniSopra();
         o->CaricaGruppiSezioni();
         o->AggiornaSezioniRipresa();
     } catch (const std::exception&) {
