@@ -1913,9 +1913,9 @@ public:
     std::function<void(bool ripresa, int unused, int value)> InoltroVentViews;
     // ---- Loading a unit row with its sections (offer/UnitRowLoad.h) ----
     // The unit row `idOfferRighe` with its sections, without a window: the
-    // row (LoadRigaOfferta), its sections and their derived data
-    // (CaricaSezioniUnita on cmd), the panel characteristics.
-    EsitoCaricamentoRiga CaricaRigaConSezioni(int idOfferRighe, CDBCmdBase& cmd,
+    // row (LoadRigaOfferta) with its combo text, its sections and their
+    // derived data (CaricaSezioniUnita on cmd), then the panel characteristics.
+    EsitoCaricamentoRiga CaricaRigaConSezioni(int idOfferRighe, const QString& testoRiga, CDBCmdBase& cmd,
                                               IWaitProgress* wait = nullptr);
     // The sections of the current unit row from its section rows on cmd, in
     // position order, with their options, and the unit's derived data; the

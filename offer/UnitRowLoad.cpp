@@ -214,12 +214,14 @@ CBaseSect* CModificaSezioniCaricate::InserisciSezione(int tipo, int index) {
 
 // ---- The load --------------------------------------------------------------------------------
 
-EsitoCaricamentoRiga COffer::CaricaRigaConSezioni(int idOfferRighe, CDBCmdBase& cmd, IWaitProgress* wait) {
+EsitoCaricamentoRiga COffer::CaricaRigaConSezioni(int idOfferRighe, const QString& testoRiga, CDBCmdBase& cmd,
+                                                  IWaitProgress* wait) {
     if (!LoadRigaOfferta(idOfferRighe)) return EsitoCaricamentoRiga::RigaNonLetta;
     IDOfferRighe = idOfferRighe;
-    const bool ok = CaricaSezioniUnita(cmd, wait);
+    TestoRigaCorrente = testoRiga;
+    if (!CaricaSezioniUnita(cmd, wait)) return EsitoCaricamentoRiga::SezioniNonCaricate;
     SetCaratteristichePannelli();
-    return ok ? EsitoCaricamentoRiga::Caricata : EsitoCaricamentoRiga::SezioniNonCaricate;
+    return EsitoCaricamentoRiga::Caricata;
 }
 
 bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCaricamento* seguito) {

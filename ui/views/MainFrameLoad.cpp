@@ -163,6 +163,7 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
     // The views of the unit loaded before belong to sections the unit row's
     // load has already dropped.
     if (!m_arViews.empty()) RemoveSectionViews(0, 0);
+    m_bSenzaViste = false;
     bool riuscito;
     {
         SeguitoFrame seguito(*this, *o, scope);
