@@ -8,7 +8,7 @@
 #include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
-#include "tests/ui/FrameFixture.h"
+#include "tests/ui/StoredUnitFixture.h"
 #include "ui/views/WorkspaceBar.h"
 
 #include <QApplication>
@@ -56,14 +56,11 @@ struct Stored {
     bool sopra; // on the upper deck
 };
 
-class LoadUnit : public FrameFixture {
+class LoadUnit : public StoredUnitFixture {
 public:
     void SetUp() override {
-        FrameFixture::SetUp();
+        StoredUnitFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto& app = *program.app;
-        offer().SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
-        offer().TestMode = true;
         if (!frameBuildsSections())
             GTEST_SKIP() << "the document or the section pane does not make sections yet";
     }

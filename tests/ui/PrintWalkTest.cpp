@@ -8,11 +8,8 @@
 #include "reports/PrnGridView.h"
 #include "reports/ReportDump.h"
 #include "reports/views/ReportPreview.h"
-#include "sections/framework/SectionTypes.h"
-#include "sections/framework/views/SectionViewFactory.h"
-#include "sections/framework/views/TabFormView.h"
-#include "tests/ui/FrameFixture.h"
 #include "tests/ui/SavedDemoOffer.h"
+#include "tests/ui/StoredUnitFixture.h"
 #include "ui/StartWizard.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
@@ -31,27 +28,16 @@ namespace {
 
 using namespace zan;
 
-class PrintWalk : public FrameFixture {
+class PrintWalk : public StoredUnitFixture {
 public:
     void SetUp() override {
-        FrameFixture::SetUp();
+        StoredUnitFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto& app = *program.app;
-        offer().SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
-        offer().TestMode = true;
-        // Every section view the frame makes is counted.
-        frame->m_makeContainer = [this](int type, QWidget* parent) -> CTabFormView* {
-            ++viste;
-            if (type == SezCameraMiscela || type == SezCameraMiscela2 || type == SezCameraMiscela3)
-                return new CCameraMiscelaView(parent);
-            return new CTabFormView(parent);
-        };
         frame->m_startWizard = [](CMainFrame&, bool) { return int(StartAnnullato); };
         SetReportDialogRunner([](QDialog& dialog, const QString& name) { return RunDialog(dialog, name); });
         QString why;
         ASSERT_TRUE(SalvaOffertaDemo(offer(), 3, &why)) << why.toStdString() << said().toStdString();
     }
-    QString said() { return program.messages->texts().join(u'\n'); }
 
     // The complete offer's preview with prices and the price summary; the
     // dump of the report it shows (picture paths without the program's folder).
@@ -87,7 +73,7 @@ public:
         EXPECT_TRUE(offer().HasPrezzo()) << "priced as the walk priced it";
     }
 
-    int viste = 0, visteAllaStampa = -1;
+    int visteAllaStampa = -1; // the section views made when the report was shown
     ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 30))};
 };
 

@@ -10,10 +10,8 @@
 #include "offer/UnitCheck.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
-#include "sections/framework/views/SectionViewFactory.h"
-#include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
-#include "tests/ui/FrameFixture.h"
+#include "tests/ui/StoredUnitFixture.h"
 
 #include <QTextStream>
 
@@ -53,26 +51,7 @@ QString Stato(COffer& o) {
     return testo;
 }
 
-class UnitRowLoad : public FrameFixture {
-public:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        if (HasFatalFailure()) return;
-        auto& app = *program.app;
-        offer().SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
-        offer().TestMode = true;
-        // Every view the frame makes is counted.
-        frame->m_makeContainer = [this](int type, QWidget* parent) -> CTabFormView* {
-            ++viste;
-            if (type == SezCameraMiscela || type == SezCameraMiscela2 || type == SezCameraMiscela3)
-                return new CCameraMiscelaView(parent);
-            return new CTabFormView(parent);
-        };
-    }
-    QString said() { return program.messages->texts().join(u'\n'); }
-
-    int viste = 0;
-};
+using UnitRowLoad = StoredUnitFixture;
 
 // Appends sections of the types to the unit, as the demo units take theirs.
 bool Aggiungi(COffer& o, std::initializer_list<int> tipi) {

@@ -71,10 +71,6 @@ void SelezionaRiga(QComboBox* combo, int idOfferRighe) {
     combo->setCurrentIndex(combo->findData(idOfferRighe));
 }
 
-} // namespace
-
-namespace {
-
 // The frame beside the unit's load: a view for each section as it joins the
 // unit, the status-bar progress, the frame's flags and the views' hints at
 // the load's steps.
@@ -150,7 +146,7 @@ private:
     COffer& m_offer;
     LoadScope& m_scope;
     bool m_iniziato = false;
-    std::optional<FanRefreshScope> m_ventilatori; // off from the first section on, as it was at the end
+    std::optional<FanRefreshScope> m_ventilatori; // off from the first section on, as it was after the load
 };
 
 } // namespace
