@@ -44,6 +44,8 @@ class CCoreGrid;
 class CDBCmdBase;
 class IReportStampa;
 class IWaitProgress;
+class ISeguitoCaricamento;
+enum class EsitoCaricamentoRiga : int;
 class CDataSource;
 class CPrezzi;
 class Worksheet;
@@ -1919,6 +1921,26 @@ public:
     // 1044 go out directly.
     void UpdateVentViewsEx(bool ripresa, int unused, int value);
     std::function<void(bool ripresa, int unused, int value)> InoltroVentViews;
+    // ---- Loading a unit row with its sections (offer/UnitRowLoad.h) ----
+    // The unit row `idOfferRighe` with its sections, without a window: the
+    // row (LoadRigaOfferta) with its combo text, its sections and their
+    // derived data (CaricaSezioniUnita on cmd), then the panel characteristics.
+    EsitoCaricamentoRiga CaricaRigaConSezioni(int idOfferRighe, const QString& testoRiga, CDBCmdBase& cmd,
+                                              IWaitProgress* wait = nullptr);
+    // The sections of the current unit row from its section rows on cmd, in
+    // position order, with their options, and the unit's derived data; the
+    // wait's texts and percentage follow the load, and `seguito` (a window)
+    // each of its steps. False when the rows cannot be opened (the user is
+    // told), a row or a section's options cannot be read, `seguito` refuses a
+    // section (the sections before it stay) or the derived data fail.
+    bool CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait = nullptr,
+                            ISeguitoCaricamento* seguito = nullptr);
+    // A section that joins the unit (loaded or inserted by the check) set up
+    // as its option pages set it up when the main window makes them: the
+    // options of the types they show added to its maps, a plenum's locks,
+    // a mixing box's vertical execution and line-2 locks, its controls
+    // companion; the unit's price dropped.
+    void PreparaSezioneNuova(CBaseSect& section);
     // Whether any fan section of the unit serves the return part.
     bool HasVentilatoreRipresa() const;
     bool HasVentilatore() const;

@@ -1,11 +1,11 @@
-// Printing a saved offer of three units to PDF through the complete-offer
-// print command, warm: the print options answered with "Export to PDF", every
-// unit loaded from the offers database, its report built, the PDF written;
-// on a copy of the staged program folder, offscreen.
+// Printing a saved demo offer to PDF through the complete-offer print
+// command, warm: the print options answered with "Export to PDF", every unit
+// loaded from the offers database, its report built, the PDF written; on a
+// copy of the staged program folder, offscreen. Offers of three and of
+// twenty units.
 #include "bench/mainframe/StartedProgram.h"
-#include "offer/DemoOffer.h"
 #include "offer/Offer.h"
-#include "ui/InfoOffer.h"
+#include "tests/ui/SavedDemoOffer.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
@@ -21,31 +21,14 @@ using namespace zan;
 
 namespace {
 
-void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
+void StampaOffertaDemo(benchmark::State& state, int unita) {
     zanbench::StartedProgram program(state);
     if (!program.ok()) return;
     {
         CMainFrame& frame = program.frame();
         COffer& offer = program.offer();
-        bool ok = frame.LoadFrame();
         QString why;
-        SetTestataDemoOfferta(offer, 3);
-        int idOffer = -1;
-        for (int i = 0; ok && i < 3; ++i) {
-            ok = BuildDemoOffertaUnita(offer, i, 3, &why);
-            if (!ok) break;
-            // The rows stored so far, so that the new row takes the next letter.
-            offer.RigheOfferta.clear();
-            if (i > 0) {
-                offer.IDOffer = idOffer;
-                if (!offer.LoadRigheOfferta(idOffer)) break;
-                ApplicaSceltaSalvataggio(offer, NuovaRigaScelta);
-            }
-            ok = offer.SaveOfferta();
-            idOffer = offer.IDOffer;
-        }
-        if (ok) ok = offer.LoadRigheOfferta(idOffer) && offer.RigheOfferta.size() == 3;
-        if (!ok) {
+        if (!frame.LoadFrame() || !zantest::SalvaOffertaDemo(offer, unita, &why)) {
             state.SkipWithError(qPrintable(QStringLiteral("the offer cannot be saved: ") + why));
             return;
         }
@@ -66,6 +49,15 @@ void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
             QFile::copy(frame.m_strLastOutput, qEnvironmentVariable("ZAN_BENCH_KEEP_PDF"));
     }
 }
+
+void BM_PrintThreeUnitOfferToPdf(benchmark::State& state) {
+    StampaOffertaDemo(state, 3);
+}
 BENCHMARK(BM_PrintThreeUnitOfferToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrintTwentyUnitOfferToPdf(benchmark::State& state) {
+    StampaOffertaDemo(state, 20);
+}
+BENCHMARK(BM_PrintTwentyUnitOfferToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -35,6 +35,8 @@ public:
     ~CReportPreview() override;
 
     int PageCount() const;
+    // The report shown.
+    CPrnGridView& View() const { return m_view; }
     // Page `index` (from 0) as the preview draws it, at `dpi` pixels per inch.
     QImage PageImage(int index, int dpi) const;
     void ZoomIn();

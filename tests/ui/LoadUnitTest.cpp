@@ -8,7 +8,7 @@
 #include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
-#include "tests/ui/FrameFixture.h"
+#include "tests/ui/StoredUnitFixture.h"
 #include "ui/views/WorkspaceBar.h"
 
 #include <QApplication>
@@ -53,16 +53,14 @@ struct Hints : CHintObserver {
 struct Stored {
     int type;
     bool onTop;
+    bool sopra; // on the upper deck
 };
 
-class LoadUnit : public FrameFixture {
+class LoadUnit : public StoredUnitFixture {
 public:
     void SetUp() override {
-        FrameFixture::SetUp();
+        StoredUnitFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto& app = *program.app;
-        offer().SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
-        offer().TestMode = true;
         if (!frameBuildsSections())
             GTEST_SKIP() << "the document or the section pane does not make sections yet";
     }
@@ -83,7 +81,7 @@ public:
     std::vector<Stored> layout() const {
         std::vector<Stored> out;
         for (CBaseSect* s : offer().ListaSezioni)
-            out.push_back({s->IdSezione, s->OnTop != 0});
+            out.push_back({s->IdSezione, s->OnTop != 0, s->Sopra});
         return out;
     }
 
@@ -165,17 +163,24 @@ TEST_F(LoadUnit, ASavedUnitComesBackWithItsSectionsDecksOptionsAndViews) {
             << "section " << i;
     EXPECT_NE(offer().IDMacchina, demo::kMacchina100);
 
-    // A unit whose return line lies on the upper deck.
-    ASSERT_TRUE(BuildDemoUnitRipresaSopra(offer(), demo::kTaglio050, &why)) << why.toStdString();
-    const std::vector<Stored> stacked = layout();
-    ASSERT_TRUE(std::any_of(stacked.begin(), stacked.end(), [](const Stored& x) { return x.onTop; }));
-    ASSERT_TRUE(offer().SaveOfferta());
-    ASSERT_TRUE(reload(offer().IDOffer, offer().IDOfferRighe));
-    ASSERT_EQ(layout().size(), stacked.size());
-    for (size_t i = 0; i < stacked.size(); ++i)
-        EXPECT_EQ(layout()[i].onTop, stacked[i].onTop) << "section " << i;
-    EXPECT_TRUE(offer().LineaRipresa);
-    expectInStep();
+    // A unit whose return line lies on the upper deck, and a stacked unit:
+    // the sections come back on their decks (the built units have theirs).
+    for (const auto build : {&BuildDemoUnitRipresaSopra, &BuildDemoUnitSovrapposta}) {
+        ASSERT_TRUE(build(offer(), demo::kTaglio050, &why)) << why.toStdString();
+        const std::vector<Stored> stacked = layout();
+        ASSERT_TRUE(std::any_of(stacked.begin(), stacked.end(), [](const Stored& x) { return x.sopra; }));
+        const bool onTop =
+            std::any_of(stacked.begin(), stacked.end(), [](const Stored& x) { return x.onTop; });
+        ASSERT_TRUE(offer().SaveOfferta());
+        ASSERT_TRUE(reload(offer().IDOffer, offer().IDOfferRighe));
+        ASSERT_EQ(layout().size(), stacked.size());
+        for (size_t i = 0; i < stacked.size(); ++i) {
+            EXPECT_EQ(layout()[i].onTop, stacked[i].onTop) << "section " << i;
+            EXPECT_EQ(layout()[i].sopra, stacked[i].sopra) << "section " << i;
+        }
+        EXPECT_EQ(offer().LineaRipresa, onTop);
+        expectInStep();
+    }
 }
 
 TEST_F(LoadUnit, RowsComeInPositionOrderAndLinkedOrRefusedRowsMakeNoSection) {

@@ -352,9 +352,17 @@ private:
     bool RunPrintSheet(InfoOfferMode mode, InfoOfferRisultati& risultati);
     void ReopenPrintTexts(const QString& lingua);
     void BuildUnitReport(CPrnGridView& view, int mode, IWaitProgress* wait);
-    // 0 loaded (or already current), 1 its row could not be read, 2 its sections.
+    // A walk's unit loaded without its views: 0 loaded (or already
+    // current), 1 its row could not be read, 2 its sections.
     int LoadMachineForWalk(const RigheOffertaS& riga, const OpzioniStampaSalvate& salvate,
                            IWaitProgress* wait);
+    // The check of a walk's unit (through the frame while the unit has its views).
+    void CheckMachineForWalk();
+    // The unit a walk left without its views loaded again with them; then
+    // checked and priced as the walk did (`controlla`, `prezza`).
+    void ReloadMachineAfterWalk(const OpzioniStampaSalvate& salvate, bool controlla, bool prezza);
+    // The current unit's sections were loaded by a walk without their views.
+    bool m_bSenzaViste = false;
 
 public:
     // -- end print commands --

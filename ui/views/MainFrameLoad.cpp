@@ -4,11 +4,10 @@
 #include "foundation/controls/views/ProgressBar.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
-#include "platform/db/Recordset.h"
+#include "offer/UnitRowLoad.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
-#include "sections/framework/SectionTypes.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/WorkspaceBar.h"
@@ -20,7 +19,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
-#include <set>
+#include <optional>
 
 namespace zan {
 
@@ -66,33 +65,89 @@ private:
     bool m_progress = false;
 };
 
-// One row of the section query, read by column number.
-struct RigaSezione {
-    int idSezOfferta = 0, idOfferRighe = 0, idSezione = 0;
-    short posizione = 0, crea = 0;
-    int moveOnTop = 0;
-    short adiabatico = 0;
-    int noEurovent = 0;
-    bool noEuroventNull = true;
-};
-
-// False when a column does not fit its field (the row is not taken).
-bool LeggiRiga(const db::Recordset& rs, RigaSezione& r) {
-    auto fits = [](db::ColumnStatus s) { return s == db::ColumnStatus::Ok || s == db::ColumnStatus::IsNull; };
-    const bool ok = fits(rs.read(1, r.idSezOfferta)) && fits(rs.read(2, r.idOfferRighe)) &&
-                    fits(rs.read(3, r.idSezione)) && fits(rs.read(4, r.posizione)) &&
-                    fits(rs.read(5, r.crea)) && fits(rs.read(6, r.moveOnTop)) &&
-                    fits(rs.read(7, r.adiabatico));
-    const db::ColumnStatus noEuro = rs.read(8, r.noEurovent);
-    r.noEuroventNull = noEuro != db::ColumnStatus::Ok;
-    return ok && fits(noEuro);
-}
-
 void SelezionaRiga(QComboBox* combo, int idOfferRighe) {
     if (!combo) return;
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(combo->findData(idOfferRighe));
 }
+
+// The frame beside the unit's load: a view for each section as it joins the
+// unit, the status-bar progress, the frame's flags and the views' hints at
+// the load's steps.
+class SeguitoFrame : public ISeguitoCaricamento {
+public:
+    SeguitoFrame(CMainFrame& frame, COffer& offer, LoadScope& scope)
+        : m_frame(frame), m_offer(offer), m_scope(scope) {}
+    // Whatever happens, the frame stays usable once the sections were being made.
+    ~SeguitoFrame() override {
+        if (m_iniziato) m_frame.m_bUnitReady = true;
+    }
+    SeguitoFrame(const SeguitoFrame&) = delete;
+    SeguitoFrame& operator=(const SeguitoFrame&) = delete;
+
+    void RigheDaLeggere(int righe) override { m_scope.BeginProgress(righe); }
+    bool SezioneAggiunta(CBaseSect& s) override {
+        CZanDoc& doc = *m_frame.m_pDoc;
+        doc.SetModifiedFlag();
+        doc.UpdateAllViews(nullptr, hint::SectionListChanged);
+        if (!m_frame.m_pActiveView && m_frame.m_wndWorkspace)
+            m_frame.m_pActiveView = m_frame.m_wndWorkspace->CurrentView();
+        return m_frame.CreateSectionView(s.IdSezione, &s, -1);
+    }
+    void SezioneInLettura(const CBaseSect& s) override { m_scope.ProgressText(s.GetNomeSezione(0)); }
+    void RigaContata() override { m_frame.StepStatusProgress(); }
+    void VentilatoriCambiati(bool ripresa, int valore) override {
+        m_offer.UpdateVentViewsEx(ripresa, 0, valore);
+    }
+    void Passaggio(Passo passo) override {
+        CZanDoc& doc = *m_frame.m_pDoc;
+        switch (passo) {
+        case Passo::Inizio:
+            m_iniziato = true;
+            m_frame.m_bUnitReady = false;
+            m_ventilatori.emplace(false);
+            break;
+        case Passo::RigheLette:
+            theFanRefresh = false;
+            break;
+        case Passo::SezioniCaricate:
+            doc.UpdateAllViews(nullptr, hint::SectionsLoaded);
+            m_frame.m_bAutoRecalc = true;
+            break;
+        case Passo::UnitaRicalcolata: {
+            CHintObj value(1);
+            doc.UpdateAllViews(nullptr, hint::UnitRecalculated, &value);
+            break;
+        }
+        case Passo::UnitaPronta:
+            m_frame.m_bUnitReady = true;
+            break;
+        case Passo::VentilatoriAttivi:
+            theFanRefresh = true;
+            break;
+        case Passo::RecuperoDivisione:
+            doc.UpdateAllViews(nullptr, hint::ReturnFanPlacement);
+            doc.UpdateAllViews(nullptr, hint::SupplyFanPlacement);
+            break;
+        case Passo::LunghezzaCalcolata:
+            m_frame.OnUpdateProperties();
+            break;
+        case Passo::TrattamentiMandata:
+        case Passo::TrattamentiRipresa: {
+            CVentHint lato(passo == Passo::TrattamentiRipresa);
+            doc.UpdateAllViews(nullptr, hint::SideRefreshAfterLoad, &lato);
+            break;
+        }
+        }
+    }
+
+private:
+    CMainFrame& m_frame;
+    COffer& m_offer;
+    LoadScope& m_scope;
+    bool m_iniziato = false;
+    std::optional<FanRefreshScope> m_ventilatori; // off from the first section on, as it was after the load
+};
 
 } // namespace
 
@@ -104,198 +159,12 @@ bool CMainFrame::LoadInfoSezioni(IWaitProgress* wait) {
     // The views of the unit loaded before belong to sections the unit row's
     // load has already dropped.
     if (!m_arViews.empty()) RemoveSectionViews(0, 0);
-
-    CDBOfferte& cmd = OffersDatabase();
-    db::Recordset sezioni;
-    if (!cmd.IsOpen() || !sezioni.open(cmd.Session(), o->GetQuerySezioni(), {o->IDOfferRighe})) {
-        o->LineaRipresa = false;
-        MessageBox(QStringLiteral("Can't open selected offer"));
-        return false;
+    m_bSenzaViste = false;
+    bool riuscito;
+    {
+        SeguitoFrame seguito(*this, *o, scope);
+        riuscito = o->CaricaSezioniUnita(OffersDatabase(), wait, &seguito);
     }
-    o->LineaRipresa = false;
-    const int idMacchina = o->IDMacchina, idAhuRip = o->IDAhuRip;
-    const int righe = sezioni.recordCount();
-    scope.BeginProgress(righe);
-    sezioni.moveFirst();
-
-    // Every option row of the unit, walked forward once while the sections load.
-    db::Recordset accessori;
-    if (!accessori.open(
-            cmd.Session(),
-            QStringLiteral(
-                "SELECT IDAccessorio, IDValAccessorio, OFFERTA_SEZIONI.IDSezOfferta, "
-                "SEZIONE_ACCESSORI.QtyAccessorio FROM OFFERTA_SEZIONI INNER JOIN SEZIONE_ACCESSORI "
-                "ON OFFERTA_SEZIONI.IDSezOfferta=SEZIONE_ACCESSORI.IDSezOfferta WHERE "
-                "OFFERTA_SEZIONI.IDOfferRighe = ? ORDER BY posizione, OFFERTA_SEZIONI.IDSEZOFFERTA"),
-            {o->IDOfferRighe})) {
-        MessageBox(QStringLiteral("Can't open selected offer"));
-        return false;
-    }
-    accessori.moveFirst();
-
-    o->InCaricamento = true;
-    o->SezioniCaricate = false;
-    m_bUnitReady = false;
-    FanRefreshScope fanOff(false);
-    // Whatever happens below, the frame stays usable: the flags of a load are
-    // cleared on every way out.
-    struct Ready {
-        CMainFrame& f;
-        COffer& o;
-        ~Ready() {
-            o.InCaricamento = false;
-            f.m_bUnitReady = true;
-        }
-    } ready{*this, *o};
-
-    const QString testoAttesa = theTextTable.Text(25040) + u' ' + o->TestoRigaCorrente;
-    if (wait) wait->SetMessageText(testoAttesa);
-
-    // The option rows of a section row already passed (a row not made, a
-    // linked row) are skipped, so that each section starts at its own rows.
-    std::set<int> passate;
-    auto saltaPassate = [&](int propria) {
-        while (accessori.hasRow()) {
-            const int id = accessori.toInt(3);
-            if (id != propria && !passate.count(id)) break;
-            accessori.moveNext();
-        }
-    };
-    auto caricaOpzioni = [&](CBaseSect& s, int key) {
-        saltaPassate(-1);
-        const db::Recordset::Bookmark inizio = accessori.bookmark();
-        bool ok = s.LoadSezione(accessori, o->IDOffer, key);
-        // The controls twin keeps its options under its section's row.
-        if (o->REGOLAZIONE && s.Gemella && s.Gemella->IdSezione != -1) {
-            if (inizio != db::Recordset::kNoBookmark) accessori.setBookmark(inizio);
-            s.Gemella->IdSezOfferta = key;
-            ok = s.Gemella->LoadSezione(accessori, o->IDOffer, key) && ok;
-        }
-        saltaPassate(key);
-        return ok;
-    };
-
-    const int posRipresa = o->PosRipresa;
-    // The split the unit row stored holds, not the one the first divider
-    // proposed, while it names a loaded section; else the sections give it.
-    auto fissaRipresa = [&] {
-        if (posRipresa != -1) o->PosRipresa = posRipresa;
-        if (o->PosRipresa >= o->GetNumSezioni()) o->UpdatePosizioniSezioni(false);
-    };
-    bool ventilatore = false, riuscito = true;
-    int contate = 0;
-    for (; sezioni.hasRow(); sezioni.moveNext()) {
-        RigaSezione r;
-        const bool leggibile = LeggiRiga(sezioni, r);
-        if (!leggibile) {
-            MessageBox(QStringLiteral("The section row %1 of the unit cannot be read.").arg(r.idSezOfferta));
-            riuscito = false;
-        } else if (r.crea != 0) {
-            // A linked row: its section makes it.
-        } else if (r.idSezione == 99) {
-            if (o->REGOLAZIONE && o->RegolazioneExtra) {
-                o->RegolazioneExtra->IdSezOfferta = r.idSezOfferta;
-                if (!caricaOpzioni(*o->RegolazioneExtra, r.idSezOfferta)) riuscito = false;
-            }
-        } else {
-            const int tipo = r.idSezione == SezRecuperatoreStatico && r.adiabatico == 1
-                                 ? SezRecuperatoreAdiabatico
-                                 : r.idSezione;
-            if (CBaseSect* s = m_pDoc->AddSezione(tipo, -1)) {
-                if (s->Accessori.isEmpty()) s->CaricaAccessoriCatalogo();
-                if (s->Gemella && s->Gemella->Accessori.isEmpty()) s->Gemella->CaricaAccessoriCatalogo();
-                if (r.idSezione == SezVentilatore) ventilatore = true;
-                if (!m_pActiveView && m_wndWorkspace) m_pActiveView = m_wndWorkspace->CurrentView();
-                if (!CreateSectionView(s->IdSezione, s, -1)) {
-                    // The section without its view leaves the unit: list and views stay in step.
-                    o->RemoveSezione(o->GetNumSezioni() - 1);
-                    fissaRipresa();
-                    sezioni.close();
-                    accessori.close();
-                    return false;
-                }
-                s->SetOnTop(r.moveOnTop != 0);
-                if (!r.noEuroventNull) s->NOEUROVENT = r.noEurovent;
-                scope.ProgressText(s->GetNomeSezione(0));
-                s->IdSezOfferta = r.idSezOfferta;
-                const int indice = o->GetNumSezioni() - 1;
-                if (posRipresa != -1 && indice < posRipresa) {
-                    if (idAhuRip > 0) s->SetMacchina(idAhuRip);
-                } else if (idMacchina > 0) {
-                    s->SetMacchina(idMacchina);
-                }
-                if (!caricaOpzioni(*s, r.idSezOfferta)) {
-                    MessageBox(
-                        QStringLiteral("The options of section row %1 cannot be read.").arg(r.idSezOfferta));
-                    riuscito = false;
-                }
-                if (s->OnTop) o->LineaRipresa = true;
-            }
-        }
-        passate.insert(r.idSezOfferta);
-        ++contate;
-        if (wait && righe > 0) wait->SetPercentComplete(int(double(contate) / righe * 100.0));
-        StepStatusProgress();
-    }
-    fissaRipresa();
-    theFanRefresh = false;
-    sezioni.close();
-    if (wait) wait->SetPercentComplete(93);
-
-    try {
-        o->UpdateIspezioni();
-        m_pDoc->UpdateAllViews(nullptr, hint::SectionsLoaded);
-        o->SezioniCaricate = true;
-        m_bAutoRecalc = true;
-        if (idMacchina != -1 && m_bAutoRecalc) {
-            CHintObj value(1);
-            m_pDoc->UpdateAllViews(nullptr, hint::UnitRecalculated, &value);
-        }
-        m_bUnitReady = true;
-        if (wait) {
-            wait->SetPercentComplete(97);
-            wait->SetPercentComplete(99);
-        }
-        theFanRefresh = true;
-        o->AggiornaSezioniRipresa();
-        if (!ventilatore) {
-            o->PreparaSezioni();
-        } else if (o->PosRipresa != -1) {
-            if (wait) wait->SetPercentComplete(99);
-            if (o->HasVentilatoreRipresa()) {
-                m_pDoc->UpdateSezioni(true, 0, 1);
-                m_pDoc->UpdateSezioni(false, 0, 0);
-            } else {
-                m_pDoc->UpdateSezioni(false, 0, 1);
-                m_pDoc->UpdateSezioni(true, 0, 0);
-            }
-        } else {
-            o->UpdateVentViewsEx(false, 0, 1);
-        }
-        if (const CBaseSect* d = o->PosRipresa != -1 ? o->GetSezione(o->PosRipresa) : nullptr;
-            d && (d->IdSezione == SezRecuperatoreStatico || d->IdSezione == SezRecuperatoreRotativo)) {
-            m_pDoc->UpdateAllViews(nullptr, hint::ReturnFanPlacement);
-            m_pDoc->UpdateAllViews(nullptr, hint::SupplyFanPlacement);
-        }
-        o->InCaricamento = false;
-        o->CalcLunghezzaMacchina();
-        OnUpdateProperties();
-        if (!o->LoadExtraGiunzioniIspezioni(cmd, o->IDOfferRighe)) riuscito = false;
-        if (wait) wait->SetPercentComplete(100);
-        o->CalcTrattamenti();
-        CVentHint mandata(false);
-        m_pDoc->UpdateAllViews(nullptr, hint::SideRefreshAfterLoad, &mandata);
-        if (o->PosRipresa != -1) {
-            CVentHint ripresa(true);
-            m_pDoc->UpdateAllViews(nullptr, hint::SideRefreshAfterLoad, &ripresa);
-        }
-        o->CaricaGruppiSezioni();
-        o->AggiornaSezioniRipresa();
-    } catch (const std::exception&) {
-        MessageBox(QStringLiteral("ERRORE"));
-        riuscito = false;
-    }
-    accessori.close();
     if (riuscito) m_pDoc->SetModifiedFlag(false);
     return riuscito;
 }

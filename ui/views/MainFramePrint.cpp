@@ -9,6 +9,8 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/FileSystem.h"
 #include "offer/Offer.h"
+#include "offer/UnitCheck.h"
+#include "offer/UnitRowLoad.h"
 #include "platform/fileio/AtomicFile.h"
 #include "platform/gdi/Printing.h"
 #include "platform/grid/GridPrinter.h"
@@ -307,12 +309,42 @@ int CMainFrame::LoadMachineForWalk(const RigheOffertaS& riga, const OpzioniStamp
     RemoveSectionViews(0, 0);
     o->InitMacchina(false);
     salvate(*o);
-    if (!o->LoadRigaOfferta(riga.idOfferRighe)) return 1;
+    m_bSenzaViste = false;
+    const EsitoCaricamentoRiga esito =
+        o->CaricaRigaConSezioni(riga.idOfferRighe, riga.testo, OffersDatabase(), wait);
+    if (esito == EsitoCaricamentoRiga::RigaNonLetta) return 1;
+    m_bSenzaViste = true;
+    return esito == EsitoCaricamentoRiga::Caricata ? 0 : 2;
+}
+
+void CMainFrame::CheckMachineForWalk() {
+    if (!m_bSenzaViste) {
+        OnCheckispez(0);
+        return;
+    }
+    COffer* o = Offer();
+    if (!o || !DaControllare(*o)) return;
+    FanRefreshScope fans(false);
+    CModificaSezioniCaricate modifica(*o, ProductLine());
+    ControllaIspezioni(*o, modifica, ProductLine());
+}
+
+void CMainFrame::ReloadMachineAfterWalk(const OpzioniStampaSalvate& salvate, bool controlla, bool prezza) {
+    if (!m_bSenzaViste) return;
+    COffer* o = Offer();
+    RigheOffertaS riga;
+    riga.idOfferRighe = o->IDOfferRighe;
+    riga.testo = o->TestoRigaCorrente;
+    m_bSenzaViste = false;
+    o->InitMacchina(false);
+    salvate(*o);
+    if (!o->LoadRigaOfferta(riga.idOfferRighe)) return;
     o->IDOfferRighe = riga.idOfferRighe;
     o->TestoRigaCorrente = riga.testo;
-    if (!LoadInfoSezioni(wait)) return 2;
+    if (!LoadInfoSezioni(nullptr)) return;
     o->SetCaratteristichePannelli();
-    return 0;
+    if (controlla) OnCheckispez(0);
+    if (prezza) o->GetPrice(false);
 }
 
 bool CMainFrame::PrintAll(bool preview) {
@@ -351,6 +383,13 @@ bool CMainFrame::PrintAll(bool preview) {
     view->m_printJob.wholeOffer = true;
     bool completa = true;
     bool riprezzare = false; // the loaded unit was priced with the print's discount
+    bool prezzata = false;   // the unit the walk is on has its price
+    // The walk loads the units without their views: the unit it leaves the
+    // frame on is loaded again with them at the end, and priced again.
+    const auto fine = [&](bool esito) {
+        ReloadMachineAfterWalk(salvate, false, prezzata);
+        return esito;
+    };
     if (!soloListino) {
         bool avanti = true;
         CWaitDialog wait(&avanti, {}, theTextTable.Text(25020), this);
@@ -367,10 +406,11 @@ bool CMainFrame::PrintAll(bool preview) {
                 applicaSconto();
                 riprezzare = false;
             }
+            if (daCaricare) prezzata = false;
             if (caricata == 1) {
                 MessageBox(theTextTable.Text(220303).arg(NomeMacchina(riga)), {}, MsgButtons::Ok,
                            MsgIcon::Error);
-                return false;
+                return fine(false);
             }
             if (caricata == 2) {
                 m_strExportStop = theTextTable.Text(220303).arg(NomeMacchina(riga));
@@ -389,6 +429,7 @@ bool CMainFrame::PrintAll(bool preview) {
                 completa = false;
                 break;
             }
+            prezzata = true;
             if (o->SalvaFileDwg || o->StampaTavolaCad) SaveProductionDrawing(0);
             if (i + 1 == righe.size()) view->SetReportFooterName(QStringLiteral("repFootT.ogl"));
             BuildUnitReport(*view, 2, &wait);
@@ -400,12 +441,13 @@ bool CMainFrame::PrintAll(bool preview) {
         if (completa && o->StampaRiepilogo) view->AddPriceSummary();
     }
     o->Sconto = scontoUnita;
-    // The unit in memory priced with the print's discount takes its own price back.
-    if (riprezzare) o->GetPrice(false);
+    // The unit in memory priced with the print's discount takes its own price
+    // back (a unit loaded again at the end takes it then).
+    if (riprezzare && !m_bSenzaViste) o->GetPrice(false);
     if (!completa) {
         // Part of the offer is no offer: nothing is printed.
         MessageBox(m_strExportStop, {}, MsgButtons::Ok, MsgIcon::Warning);
-        return false;
+        return fine(false);
     }
     bool ok = true;
     if (!soloListino) {
@@ -417,7 +459,7 @@ bool CMainFrame::PrintAll(bool preview) {
             if (view->m_strPrinterName.isEmpty() && !HasPrinter()) {
                 MessageBox(QStringLiteral("Unable to print. Check for existence of default printer"), {},
                            MsgButtons::Ok, MsgIcon::Error);
-                return false;
+                return fine(false);
             }
             ok = view->Print();
             if (ok) {
@@ -436,7 +478,7 @@ bool CMainFrame::PrintAll(bool preview) {
             QString testo = TestoStampa(25024);
             if (!m_strExportStop.isEmpty()) testo += u'\n' + m_strExportStop;
             MessageBox(testo, {}, MsgButtons::Ok, MsgIcon::Error);
-            return false;
+            return fine(false);
         }
         if (tipoListino == 1) {
             MessageBox(QStringLiteral("%1 %2").arg(TestoStampa(25026), m_listiniScritti.value(0)));
@@ -445,7 +487,7 @@ bool CMainFrame::PrintAll(bool preview) {
             MessageBox(QStringLiteral("%1 %2").arg(TestoStampa(25025), cartella));
         }
     }
-    return ok;
+    return fine(ok);
 }
 
 bool CMainFrame::ExportAllMachines(int kind) {
@@ -474,12 +516,14 @@ bool CMainFrame::ExportAllMachines(int kind) {
     // Kind 1: the price details of every unit, one after the other, in one file.
     grid::LayoutLoad unico;
     bool riuscito = true;
+    bool fatta = false; // the unit the walk is on is checked and priced
     {
         bool avanti = true;
         CWaitDialog wait(&avanti, theTextTable.Text(titolo), {}, this);
         for (size_t i = 0; i < righe.size(); ++i) {
             const RigheOffertaS& riga = righe[i];
             if (kind != 3) {
+                if (riga.idOfferRighe != o->IDOfferRighe) fatta = false;
                 const int caricata = LoadMachineForWalk(riga, salvate, &wait);
                 if (caricata != 0) {
                     m_strExportStop = theTextTable.Text(220303).arg(NomeMacchina(riga));
@@ -492,7 +536,7 @@ bool CMainFrame::ExportAllMachines(int kind) {
                 riuscito = false;
                 break;
             }
-            OnCheckispez(0);
+            CheckMachineForWalk();
             const bool dettaglio = kind == 1 || kind == 3 || kind == 5;
             const COleCurrency prezzo = o->GetPrice(dettaglio);
             if (!prezzo.IsValid() || prezzo < COleCurrency()) {
@@ -500,6 +544,7 @@ bool CMainFrame::ExportAllMachines(int kind) {
                 riuscito = false;
                 break;
             }
+            fatta = true;
             if (kind == 0) {
                 m_bProduzione = false;
                 const bool salvato = SaveProductionDrawing(999);
@@ -574,6 +619,9 @@ bool CMainFrame::ExportAllMachines(int kind) {
             m_listiniScritti << file;
         }
     }
+    // The walk loads the units without their views: the unit it leaves the
+    // frame on is loaded again with them, checked and priced again.
+    ReloadMachineAfterWalk(salvate, fatta, fatta);
     return riuscito;
 }
 
