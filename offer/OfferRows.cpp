@@ -68,6 +68,12 @@ int luogo(Valore& v) {
     return (v.isNull() || d == 0) ? -1 : v.as<int>(-1);
 }
 
+// A column the save writes and the load does not read back.
+Colonna soloScritta(Colonna col) {
+    col.load = {};
+    return col;
+}
+
 } // namespace
 
 RowTable<COffer> OfferRows::creaTestata() {
@@ -132,15 +138,11 @@ RowTable<COffer> OfferRows::creaTestata() {
     return RowTable<COffer>("OFFERTE", std::move(c));
 }
 
-RowTable<COffer> OfferRows::creaRiga() {
+// The unit row's machine, offer and terms, and its supply and return machines.
+void OfferRows::colonneRigaMacchine(std::vector<RowColumn<COffer>>& c) {
     using R = OfferRows;
-    std::vector<Colonna> c;
-    auto solo = [](Colonna col) {
-        col.load = {};
-        return col;
-    };
     c.push_back(ZAN_CAMPO("IDMacchina", IDMacchina));
-    c.push_back(solo(ZAN_CAMPO("IDOffer", IDOffer))); // the offer's load sets it
+    c.push_back(soloScritta(ZAN_CAMPO("IDOffer", IDOffer))); // the offer's load sets it
     c.push_back(testo<&COffer::VALIDITA>("VALIDITA", 80, 0, R::kLetturaOfferta));
     c.push_back(testo<&COffer::RIFERIMENTO>("RIFERIMENTO", 80));
     c.push_back(testo<&COffer::CONSEGNA>("CONSEGNA", 80, 0, R::kLetturaOfferta));
@@ -168,6 +170,11 @@ RowTable<COffer> OfferRows::creaRiga() {
     c.push_back(ZAN_CAMPO("Alt1Rip", Alt1Rip));
     c.push_back(ZAN_CAMPO("Base1Rip", Base1Rip));
     c.push_back(ZAN_CAMPO("Verticale", Verticale));
+}
+
+// The print settings and the casing's construction choices.
+void OfferRows::colonneRigaCostruzione(std::vector<RowColumn<COffer>>& c) {
+    using R = OfferRows;
     c.push_back(ZAN_CAMPO("Zoomfactor", Zoomfactor));
     c.back().load = [](COffer& o, Valore& v) {
         const int z = v.as<int>(0);
@@ -189,12 +196,16 @@ RowTable<COffer> OfferRows::creaRiga() {
     c.push_back(ZAN_CAMPO("Tamponamenti", Tamponamenti));
     c.push_back(ZAN_CAMPO("Serie", Serie));
     // Written for the lists; the load computes the multiplier again.
-    c.push_back(solo(ZAN_CAMPO("Moltiplicatore", Moltiplicatore)));
+    c.push_back(soloScritta(ZAN_CAMPO("Moltiplicatore", Moltiplicatore)));
     c.push_back(testo<&COffer::TRASPORTO>("TRASPORTO", 80, 0, R::kLetturaOfferta));
     c.push_back(ZAN_CAMPO("Velgas", Velgas));
     c.push_back(ZAN_CAMPO("VanoTecnico", VanoTecnico));
     c.push_back(ZAN_CAMPO("Sconto", Sconto));
     c.push_back(ZAN_CAMPO("NMACCHINE", NMACCHINE));
+}
+
+// The unit's place in the offer, its execution and its options.
+void OfferRows::colonneRigaEsecuzione(std::vector<RowColumn<COffer>>& c) {
     c.push_back(ZAN_CAMPO("POSMACCHINA", POSMACCHINA));
     c.back().load = [](COffer& o, Valore& v) { o.POSMACCHINA = std::max(1, v.as<int>(0)); };
     c.push_back(ZAN_CAMPO("ESECUZIONE", ESECUZIONE));
@@ -239,7 +250,10 @@ RowTable<COffer> OfferRows::creaRiga() {
         if (catalogo.IsCaricato() && v.row().number<short>("Base1") > catalogo.GetLarghezzaMaxPiedini())
             o.PIEDINIREG = 0;
     };
-    // The design conditions and calculation switches.
+}
+
+// The design conditions and calculation switches.
+void OfferRows::colonneRigaClima(std::vector<RowColumn<COffer>>& c) {
     c.push_back(clima<&COffer::TEMPESTESTERNA>("TEMPESTESTERNA"));
     c.push_back(clima<&COffer::UMESTESTERNA>("UMESTESTERNA"));
     c.push_back(clima<&COffer::PORTESTESTERNA>("PORTESTESTERNA"));
@@ -265,6 +279,10 @@ RowTable<COffer> OfferRows::creaRiga() {
     c.push_back(clima<&COffer::TLINCALDAVER>("TLINCALDAVER"));
     c.push_back(clima<&COffer::TEMPUSCITAFREDDAVER>("TEMPUSCITAFREDDAVER"));
     c.push_back(clima<&COffer::CALCOLATRATTAMENTI>("CALCOLATRATTAMENTI"));
+}
+
+// The price, sizes, weight and hours the save stores for lists and reports.
+void OfferRows::colonneRigaRisultati(std::vector<RowColumn<COffer>>& c) {
     // The stored price (also kept as the previous price), sizes, weight and
     // hours are for reports and lists only: a loaded unit is computed and
     // priced again.
@@ -273,13 +291,18 @@ RowTable<COffer> OfferRows::creaRiga() {
     c.push_back({"LARGHEZZA_UTA", [](const COffer& o) { return QVariant(double(o.GetLarghezzaUta())); }, {}});
     c.push_back({"ALTEZZA_UTA", [](const COffer& o) { return QVariant(double(o.AltezzaMacchina)); }, {}});
     c.push_back({"LUNGHEZZA_UTA", [](const COffer& o) { return QVariant(double(o.LUNGHEZZA_UTA)); }, {}});
-    c.push_back(solo(ZAN_CAMPO("PESO_UTA", PESO_UTA)));
+    c.push_back(soloScritta(ZAN_CAMPO("PESO_UTA", PESO_UTA)));
     c.push_back({"PREZZO_LISTINO", [](const COffer& o) { return QVariant(valuta(o.PREZZO_LISTINO)); }, {}});
-    c.push_back(solo(ZAN_CAMPO("SUP_PANNELLI", SUP_PANNELLI)));
-    c.push_back(solo(ZAN_CAMPO("ML_PROFILI", ML_PROFILI)));
-    c.push_back(solo(ZAN_CAMPO("ML_OMEGA", ML_OMEGA)));
-    c.push_back(solo(ZAN_CAMPO("PESO_CARPENTERIA", PESO_CARPENTERIA)));
-    c.push_back(solo(ZAN_CAMPO("ORE_UTA", ORE_UTA)));
+    c.push_back(soloScritta(ZAN_CAMPO("SUP_PANNELLI", SUP_PANNELLI)));
+    c.push_back(soloScritta(ZAN_CAMPO("ML_PROFILI", ML_PROFILI)));
+    c.push_back(soloScritta(ZAN_CAMPO("ML_OMEGA", ML_OMEGA)));
+    c.push_back(soloScritta(ZAN_CAMPO("PESO_CARPENTERIA", PESO_CARPENTERIA)));
+    c.push_back(soloScritta(ZAN_CAMPO("ORE_UTA", ORE_UTA)));
+}
+
+// Altitude, Ecodesign, section groups, templates, controls, the summer
+// design point and the stainless options.
+void OfferRows::colonneRigaAggiunte(std::vector<RowColumn<COffer>>& c) {
     c.push_back(ZAN_CAMPO("ALTITUDINE", ALTITUDINE));
     c.back().load = [](COffer& o, Valore& v) { o.ALTITUDINE = v.isNull() ? 0 : v.as<double>(0); };
     c.push_back(ZAN_CAMPO("ECO", ECO));
@@ -347,6 +370,16 @@ RowTable<COffer> OfferRows::creaRiga() {
                      }});
     }
     c.push_back(estate("TEMPWDRYSUM", &COffer::TEMPWDRYSUM));
+}
+
+RowTable<COffer> OfferRows::creaRiga() {
+    std::vector<Colonna> c;
+    colonneRigaMacchine(c);
+    colonneRigaCostruzione(c);
+    colonneRigaEsecuzione(c);
+    colonneRigaClima(c);
+    colonneRigaRisultati(c);
+    colonneRigaAggiunte(c);
     return RowTable<COffer>("OFFERTE_RIGHE", std::move(c));
 }
 

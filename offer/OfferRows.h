@@ -29,6 +29,13 @@ private:
     // Members, so that they may name the offer's private fields.
     static RowTable<COffer> creaTestata();
     static RowTable<COffer> creaRiga();
+    // The unit row's columns, in order, a group of them each.
+    static void colonneRigaMacchine(std::vector<RowColumn<COffer>>& c);
+    static void colonneRigaCostruzione(std::vector<RowColumn<COffer>>& c);
+    static void colonneRigaEsecuzione(std::vector<RowColumn<COffer>>& c);
+    static void colonneRigaClima(std::vector<RowColumn<COffer>>& c);
+    static void colonneRigaRisultati(std::vector<RowColumn<COffer>>& c);
+    static void colonneRigaAggiunte(std::vector<RowColumn<COffer>>& c);
 };
 
 } // namespace zan
