@@ -2,8 +2,8 @@
 // The tables of the offers database that the offer writes and reads, each
 // described once: its columns, each with its kind (the type the offers
 // schema declares), the key it holds and the field it binds to. The
-// bindings serve the save and the load; the kinds and keys say how the
-// transfer file carries the rows.
+// bindings serve the save and the load; the kinds and keys serve the
+// transfer file's writer and reader (offer/TransferTables.h).
 //
 // The columns are listed in table order, but for the offer row (OFFERTE),
 // whose bound columns keep the order of its two statements and whose

@@ -25,7 +25,8 @@ struct ColonnaSchema {
 
 std::vector<ColonnaSchema> schema(const db::Database& db, const QString& tabella) {
     std::vector<ColonnaSchema> out;
-    db::Statement st = db.prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
+    db::Statement st =
+        db.prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
     st.bind(1, tabella);
     while (st.next())
         out.push_back({st.toText(1), st.toText(2), st.toInt(3) > 0});
@@ -39,7 +40,8 @@ TEST(DescribedTables, AgreeWithTheSchemaAndTheTransferFilesTableList) {
     ASSERT_TRUE(dir.isValid());
     const QString percorso = QDir(dir.path()).filePath(QStringLiteral("offerte.mdb"));
     QString error;
-    ASSERT_TRUE(zantest::buildDatabase(percorso, {"data/db/offerte.schema.sql"}, &error)) << error.toStdString();
+    ASSERT_TRUE(zantest::buildDatabase(percorso, {"data/db/offerte.schema.sql"}, &error))
+        << error.toStdString();
     db::Database db;
     ASSERT_TRUE(db.open(percorso));
 
