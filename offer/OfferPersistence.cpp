@@ -121,9 +121,7 @@ CDBCmdBase* COffer::connessioneDelete() const {
 }
 
 QString COffer::GetQuerySezioni() const {
-    return QStringLiteral("SELECT IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, MoveOnTop, "
-                          "IsRecAdiabatico, NOEUROVENT FROM offerta_sezioni WHERE IDOfferRighe = ? "
-                          "ORDER BY Posizione, Crea ASC");
+    return OfferRows::sezioni().descrizione().selectDiUnita({"Posizione", "Crea"});
 }
 
 // ---- Save ------------------------------------------------------------------------------
@@ -165,8 +163,8 @@ bool COffer::writeRiga(CDBCmdBase& cmd, bool insert) {
 bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazione) {
     // The rows of the unit row that the save writes again.
     const QVariantList key = {idOfferRighe};
+    if (!cmd.ExecuteSql(OfferRows::sezioni().descrizione().deleteDiUnita(), key)) return false;
     for (const char* sql : {"DELETE FROM SEZIONE_ACCESSORI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM OFFERTA_SEZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
                             "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
                             "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
@@ -177,16 +175,23 @@ bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazi
 }
 
 bool COffer::saveSezioni(CDBCmdBase& cmd) {
-    const QString insert =
-        QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, "
-                       "MoveOnTop, IsRecAdiabatico, NOEUROVENT) VALUES (?, ?, ?, 0, ?, ?, ?)");
+    const TabellaDi<RigaOffertaSezioni>& t = OfferRows::sezioni();
+    const QString insert = t.insertSql(), tabella = t.descrizione().nome(),
+                  chiave = t.descrizione().colonnaDi(Legame::Propria);
+    // The row of the section at the index; its new key, or -1.
+    auto inserisci = [&](const CBaseSect& s, int indice) {
+        RigaOffertaSezioni r;
+        r.tipo = s.IdSezione;
+        r.posizione = indice;
+        r.onTop = s.OnTop ? 1 : 0;
+        r.adiabatico = (s.IdSezione == SezRecuperatoreStatico && s.RecAdiabatico) ? 1 : 0;
+        r.noEurovent = s.NOEUROVENT;
+        return cmd.InsertAndGetMaxId(insert, tabella, chiave, t.values(r, {.unita = IDOfferRighe}));
+    };
     const int n = GetNumSezioni();
     for (int i = 0; i < n; ++i) {
         CBaseSect* s = GetSezione(i);
-        const int key = cmd.InsertAndGetMaxId(
-            insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-            {IDOfferRighe, s->IdSezione, i, s->OnTop ? 1 : 0,
-             (s->IdSezione == SezRecuperatoreStatico && s->RecAdiabatico) ? 1 : 0, s->NOEUROVENT});
+        const int key = inserisci(*s, i);
         if (key == -1) return false;
         if (!s->SaveSezione(IDOfferRighe, key, i, cmd)) return false;
         if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1 &&
@@ -194,9 +199,7 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
             return false;
     }
     if (REGOLAZIONE && RegolazioneExtra) {
-        const int key =
-            cmd.InsertAndGetMaxId(insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-                                  {IDOfferRighe, RegolazioneExtra->IdSezione, n, 0, 0, 0});
+        const int key = inserisci(*RegolazioneExtra, n);
         if (key == -1 || !RegolazioneExtra->SaveSezione(IDOfferRighe, key, 0, cmd)) return false;
     }
     // Rows of the kind tables under this unit row whose section row this
@@ -377,7 +380,6 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
     const QVariantList key = {idOfferRighe};
     for (const char* sql : {"DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM SEZIONE_ACCESSORI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM OFFERTA_SEZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
                             "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
@@ -386,7 +388,8 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
                             "DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_LAVORAZIONI_PANNELLI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
-    return DeleteKindRows(cmd, idOfferRighe);
+    return cmd.ExecuteSql(OfferRows::sezioni().descrizione().deleteDiUnita(), key) &&
+           DeleteKindRows(cmd, idOfferRighe);
 }
 
 bool COffer::DeleteMacchina() {
@@ -633,29 +636,21 @@ bool COffer::loadRegolazione(int idOfferRighe) {
 bool COffer::LoadSezioniRiga() {
     CDBCmdBase* cmd = GetConnessione();
     if (!cmd || !cmd->OpenQuery(GetQuerySezioni(), {IDOfferRighe})) return false;
-    struct Riga {
-        int key = 0, tipo = 0, onTop = 0, noEurovent = 0;
-        short posizione = 0, crea = 0, adiabatico = 0;
-    };
     // A unit row without any section row is not loaded (a row marked Crea
     // counts, though it makes no section).
     if (!cmd->HasRow()) return false;
     bool ok = true;
-    std::vector<Riga> righe;
+    const TabellaDi<RigaOffertaSezioni>& t = OfferRows::sezioni();
+    std::vector<RigaOffertaSezioni> righe;
     for (; cmd->HasRow(); cmd->MoveNext()) {
-        Lettura l(*cmd);
-        Riga r;
-        r.key = l.n<int>(1);
-        r.tipo = l.n<int>(3);
-        r.posizione = l.n<short>(4);
-        r.crea = l.n<short>(5);
-        r.onTop = l.n<int>(6);
-        r.adiabatico = l.n<short>(7);
-        r.noEurovent = l.n<int>(8);
-        if (l.ok())
+        StoredRow row(cmd->Rows());
+        RigaOffertaSezioni r;
+        if (t.load(r, row)) {
             righe.push_back(r);
-        else
-            ok = l.rifiuta(QStringLiteral("OFFERTA_SEZIONI"), r.key);
+            continue;
+        }
+        fuoriScala(t.descrizione().nome(), row.failedColumn(), row.failedValue(), r.chiave);
+        ok = false;
     }
     InCaricamento = true;
     const int posRipresa = PosRipresa;
@@ -664,19 +659,19 @@ bool COffer::LoadSezioniRiga() {
     // (Crea not 0) that its kind stored after its own row at its position.
     struct Caricata {
         CBaseSect* sezione;
-        short posizione;
+        int posizione;
         std::vector<int> collegate;
     };
     std::vector<Caricata> caricate;
-    for (const Riga& r : righe) {
+    for (const RigaOffertaSezioni& r : righe) {
         if (r.crea != 0) {
             if (!caricate.empty() && caricate.back().posizione == r.posizione &&
-                r.key > caricate.back().sezione->IdSezOfferta)
-                caricate.back().collegate.push_back(r.key);
+                r.chiave > caricate.back().sezione->IdSezOfferta)
+                caricate.back().collegate.push_back(r.chiave);
             continue;
         }
         if (r.tipo == RegolazioneExtra->IdSezione) {
-            RegolazioneExtra->IdSezOfferta = r.key;
+            RegolazioneExtra->IdSezOfferta = r.chiave;
             regolazioneExtra = true;
             continue;
         }
@@ -687,7 +682,7 @@ bool COffer::LoadSezioniRiga() {
             ok = false;
             continue;
         }
-        s->IdSezOfferta = r.key;
+        s->IdSezOfferta = r.chiave;
         s->SetOnTop(r.onTop != 0);
         s->NOEUROVENT = r.noEurovent;
         s->CaricaAccessoriCatalogo();

@@ -1,6 +1,8 @@
 #include "offer/OfferRows.h"
 
 #include "offer/Offer.h"
+#include "platform/db/Database.h"
+#include "sections/framework/Invariants.h"
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDate>
@@ -74,6 +76,30 @@ Colonna soloScritta(Colonna col) {
     return col;
 }
 
+// A column the load reads and the save leaves to the database.
+template <class T> RowColumn<T> soloLettura(RowColumn<T> col) {
+    col.save = {};
+    return col;
+}
+
+TabellaDi<RigaOffertaSezioni> creaSezioni() {
+    using enum txp::TipoColonna;
+    using R = RigaOffertaSezioni;
+    Colonne<R> c;
+    c.aggiungi(Intero, soloLettura(campo<R, &R::chiave>("IDSezOfferta")), Legame::Propria);
+    c.aggiungi(Intero, "IDOfferRighe", Legame::Unita);
+    c.aggiungi(Intero, campo<R, &R::tipo>("IDSezione"));
+    // The index in the unit, as the section list holds it.
+    c.aggiungi(Intero, campo<R, &R::posizione>("Posizione")).load = [](R& r, Valore& v) {
+        r.posizione = v.as<short>(0);
+    };
+    c.aggiungi(Intero, campo<R, &R::crea>("Crea"));
+    c.aggiungi(Intero, campo<R, &R::onTop>("MoveOnTop", OfferRows::kSezioneUnita));
+    c.aggiungi(Intero, campo<R, &R::adiabatico>("IsRecAdiabatico", OfferRows::kSezioneUnita));
+    c.aggiungi(Intero, campo<R, &R::noEurovent>("NOEUROVENT", OfferRows::kSezioneUnita));
+    return TabellaDi<R>("OFFERTA_SEZIONI", c.prendi());
+}
+
 } // namespace
 
 DescrizioneTabella::DescrizioneTabella(const char* nome, std::vector<ColonnaTabella> colonne)
@@ -91,9 +117,30 @@ QString DescrizioneTabella::colonnaDi(Legame legame) const {
     return {};
 }
 
+QString DescrizioneTabella::selectDiUnita(std::initializer_list<const char*> ordine) const {
+    QStringList nomi, ordinate;
+    for (const ColonnaTabella& c : colonne_)
+        nomi << db::Database::quoteIdentifier(QString::fromLatin1(c.nome));
+    for (const char* o : ordine) {
+        ZAN_ASSERT(colonna(QString::fromLatin1(o)));
+        ordinate << db::Database::quoteIdentifier(QString::fromLatin1(o));
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                      .arg(nomi.join(QStringLiteral(", ")), db::Database::quoteIdentifier(nome()),
+                           db::Database::quoteIdentifier(colonnaDi(Legame::Unita)));
+    if (!ordinate.isEmpty()) sql += QStringLiteral(" ORDER BY ") + ordinate.join(QStringLiteral(", "));
+    return sql;
+}
+
+QString DescrizioneTabella::deleteDiUnita() const {
+    return QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+        .arg(db::Database::quoteIdentifier(nome()), db::Database::quoteIdentifier(colonnaDi(Legame::Unita)));
+}
+
 const DescrizioneTabella* TrovaDescrizione(const QString& tabella) {
     for (const DescrizioneTabella* d :
-         {&OfferRows::offerte().descrizione(), &OfferRows::righe().descrizione()})
+         {&OfferRows::offerte().descrizione(), &OfferRows::righe().descrizione(),
+          &OfferRows::sezioni().descrizione()})
         if (tabella.compare(d->nome(), Qt::CaseInsensitive) == 0) return d;
     return nullptr;
 }
@@ -442,6 +489,11 @@ const TabellaDi<COffer>& OfferRows::offerte() {
 
 const TabellaDi<COffer>& OfferRows::righe() {
     static const TabellaDi<COffer> t = creaRiga();
+    return t;
+}
+
+const TabellaDi<RigaOffertaSezioni>& OfferRows::sezioni() {
+    static const TabellaDi<RigaOffertaSezioni> t = creaSezioni();
     return t;
 }
 

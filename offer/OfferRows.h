@@ -46,6 +46,11 @@ public:
     const ColonnaTabella* colonna(QStringView nome) const;
     // The first column that holds the key; empty when none does.
     QString colonnaDi(Legame legame) const;
+    // The statements on the rows of a unit row, names quoted, the unit row's
+    // key bound: every column, in order, with "ORDER BY" the columns named;
+    // and the delete.
+    QString selectDiUnita(std::initializer_list<const char*> ordine = {}) const;
+    QString deleteDiUnita() const;
 
 private:
     const char* nome_;
@@ -55,6 +60,13 @@ private:
 // The described tables the transfer file carries, by name (without regard
 // to case); null for any other table.
 const DescrizioneTabella* TrovaDescrizione(const QString& tabella);
+
+// The keys of the rows a row hangs on, as its save gives them.
+struct ChiaviRiga {
+    int offerta = -1;
+    int unita = -1;
+    int sezione = -1;
+};
 
 // A column of a described table: its binding to the fields of a T (a column
 // bound to nothing is stored by others, or by nobody), its kind and its key.
@@ -87,13 +99,53 @@ private:
 template <class T> class TabellaDi {
 public:
     TabellaDi(const char* nome, std::vector<ColonnaDi<T>> colonne)
-        : descrizione_(nome, tabella(colonne)), campi_(nome, legate(colonne)) {}
+        : colonne_(std::move(colonne)), descrizione_(nome, tabella(colonne_)),
+          campi_(nome, legate(colonne_)) {}
 
     const DescrizioneTabella& descrizione() const { return descrizione_; }
     // The columns bound to T's fields, in order.
     const RowTable<T>& campi() const { return campi_; }
 
+    // The insert of a row ("INSERT INTO "t" ("a", ...) VALUES (?, ...)") and
+    // its values: in table order, every column that a save of the groups in
+    // mask writes, and every column that holds the key of a row this one
+    // hangs on and that no field gives (its value from the keys). The row's
+    // own key is the database's.
+    QString insertSql(unsigned mask = RowTable<T>::kAll) const {
+        QStringList nomi, posti;
+        for (const ColonnaDi<T>& c : colonne_)
+            if (scritta(c, mask)) {
+                nomi << db::Database::quoteIdentifier(QString::fromLatin1(c.campo.name));
+                posti << QStringLiteral("?");
+            }
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(db::Database::quoteIdentifier(descrizione_.nome()), nomi.join(QStringLiteral(", ")),
+                 posti.join(QStringLiteral(", ")));
+    }
+    QVariantList values(const T& riga, const ChiaviRiga& chiavi, unsigned mask = RowTable<T>::kAll) const {
+        QVariantList out;
+        for (const ColonnaDi<T>& c : colonne_) {
+            if (!scritta(c, mask)) continue;
+            if (c.campo.save)
+                out << c.campo.save(riga);
+            else
+                out << (c.legame == Legame::Offerta ? chiavi.offerta
+                        : c.legame == Legame::Unita ? chiavi.unita
+                                                    : chiavi.sezione);
+        }
+        return out;
+    }
+    // Reads a stored row into T (RowTable::load).
+    bool load(T& riga, StoredRow& row, unsigned mask = RowTable<T>::kAll) const {
+        return campi_.load(riga, row, mask);
+    }
+
 private:
+    static bool scritta(const ColonnaDi<T>& c, unsigned mask) {
+        if (c.campo.save) return c.campo.writtenIn == 0 || (c.campo.writtenIn & mask) != 0;
+        return c.legame == Legame::Offerta || c.legame == Legame::Unita || c.legame == Legame::Sezione;
+    }
+
     static std::vector<ColonnaTabella> tabella(const std::vector<ColonnaDi<T>>& colonne) {
         std::vector<ColonnaTabella> out;
         for (const ColonnaDi<T>& c : colonne)
@@ -107,8 +159,21 @@ private:
         return out;
     }
 
+    std::vector<ColonnaDi<T>> colonne_;
     DescrizioneTabella descrizione_;
     RowTable<T> campi_;
+};
+
+// A section row (OFFERTA_SEZIONI): a section of the unit at its index, or a
+// linked section (Crea 1) that a kind stores after its own row.
+struct RigaOffertaSezioni {
+    int chiave = 0; // IDSezOfferta
+    int tipo = 0;
+    int posizione = 0;
+    short crea = 0;
+    int onTop = 0;
+    short adiabatico = 0;
+    int noEurovent = 0;
 };
 
 struct OfferRows {
@@ -129,6 +194,11 @@ struct OfferRows {
     // skips the kLetturaOfferta texts.
     static const TabellaDi<COffer>& righe();
     static const RowTable<COffer>& riga() { return righe().campi(); }
+
+    // OFFERTA_SEZIONI: the row of a section of the unit writes every column,
+    // a linked row only those of no group.
+    enum : unsigned { kSezioneUnita = 16 };
+    static const TabellaDi<RigaOffertaSezioni>& sezioni();
 
 private:
     // Members, so that they may name the offer's private fields.

@@ -39,11 +39,8 @@ std::optional<StrutturaTabella> LeggiStruttura(const db::Database& db, const QSt
     // The offer row's key is its first column.
     const int posizioneChiave = figlia ? figlia->posizioneChiave : 1;
     StrutturaTabella s;
-    s.tabella = descrizione ? descrizione->nome()
-                : figlia    ? QString::fromLatin1(figlia->nome)
-                            : tabella;
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
+    s.tabella = descrizione ? descrizione->nome() : figlia ? QString::fromLatin1(figlia->nome) : tabella;
+    db::Statement st = db.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
     if (!st.isValid() || !st.bind(1, s.tabella)) return std::nullopt;
     while (st.next()) {
         const QString nome = st.toText(1), dichiarato = st.toText(2);

@@ -75,7 +75,8 @@ TEST(DescribedTables, AgreeWithTheSchemaAndTheTransferFilesTableList) {
         EXPECT_EQ(posizioneChiave, figlia->posizioneChiave);
         // The unit row's own key is the key its child rows hang on.
         const Legame riga = figlia == &txp::kTabelleFiglie[0] ? Legame::Propria : Legame::Unita;
-        EXPECT_EQ(d->colonnaDi(riga).toStdString(), figlia->colonnaRiga);
+        EXPECT_EQ(d->colonnaDi(riga).compare(QLatin1String(figlia->colonnaRiga), Qt::CaseInsensitive), 0)
+            << d->colonnaDi(riga).toStdString();
         // The file negates the unit-row column and the columns named as links.
         for (const ColonnaTabella& c : d->colonne()) {
             const QString nome = QString::fromLatin1(c.nome);
