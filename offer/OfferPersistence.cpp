@@ -24,6 +24,7 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/Invariants.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -94,6 +95,26 @@ private:
     QVariant valore_;
 };
 
+// The option rows of a unit row's sections: every column of the option
+// rows, in the order of the sections (position, key) and of their own keys.
+QString queryOpzioniUnita() {
+    const DescrizioneTabella& a = OfferRows::accessori().descrizione();
+    const DescrizioneTabella& s = OfferRows::sezioni().descrizione();
+    auto di = [](const char* alias, const QString& colonna) -> QString {
+        return QLatin1String(alias) + QLatin1Char('.') + db::Database::quoteIdentifier(colonna);
+    };
+    QStringList colonne;
+    for (const ColonnaTabella& c : a.colonne())
+        colonne << di("a", QString::fromLatin1(c.nome));
+    const QString sezione = di("s", s.colonnaDi(Legame::Propria));
+    ZAN_ASSERT(s.colonna(u"Posizione"));
+    return QStringLiteral("SELECT %1 FROM %2 s INNER JOIN %3 a ON %4 = %5 WHERE %6 = ? ORDER BY %7, %4, %8")
+        .arg(colonne.join(QStringLiteral(", ")), db::Database::quoteIdentifier(s.nome()),
+             db::Database::quoteIdentifier(a.nome()), sezione, di("a", a.colonnaDi(Legame::Sezione)),
+             di("s", s.colonnaDi(Legame::Unita)), di("s", QStringLiteral("Posizione")),
+             di("a", a.colonnaDi(Legame::Propria)));
+}
+
 // The state a failed save restores.
 struct Ripristino {
     int idOffer, idOfferRighe, posMacchina;
@@ -163,9 +184,10 @@ bool COffer::writeRiga(CDBCmdBase& cmd, bool insert) {
 bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazione) {
     // The rows of the unit row that the save writes again.
     const QVariantList key = {idOfferRighe};
-    if (!cmd.ExecuteSql(OfferRows::sezioni().descrizione().deleteDiUnita(), key)) return false;
-    for (const char* sql : {"DELETE FROM SEZIONE_ACCESSORI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
+    for (const DescrizioneTabella* d :
+         {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione()})
+        if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
+    for (const char* sql : {"DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
                             "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
                             "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"})
@@ -379,7 +401,6 @@ bool COffer::CopyMacchina() {
 bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
     const QVariantList key = {idOfferRighe};
     for (const char* sql : {"DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM SEZIONE_ACCESSORI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
                             "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
@@ -388,8 +409,10 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
                             "DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_LAVORAZIONI_PANNELLI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
-    return cmd.ExecuteSql(OfferRows::sezioni().descrizione().deleteDiUnita(), key) &&
-           DeleteKindRows(cmd, idOfferRighe);
+    for (const DescrizioneTabella* d :
+         {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione()})
+        if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
+    return DeleteKindRows(cmd, idOfferRighe);
 }
 
 bool COffer::DeleteMacchina() {
@@ -692,15 +715,7 @@ bool COffer::LoadSezioniRiga() {
     UpdatePosizioniSezioni(false);
     if (posRipresa != -1) PosRipresa = posRipresa;
     db::Recordset opzioni;
-    if (!opzioni.open(
-            cmd->Session(),
-            QStringLiteral(
-                "SELECT IDAccessorio, IDValAccessorio, OFFERTA_SEZIONI.IDSezOfferta, "
-                "SEZIONE_ACCESSORI.QtyAccessorio FROM OFFERTA_SEZIONI INNER JOIN "
-                "SEZIONE_ACCESSORI ON OFFERTA_SEZIONI.IDSezOfferta = SEZIONE_ACCESSORI.IDSezOfferta "
-                "WHERE OFFERTA_SEZIONI.IDOfferRighe = ? ORDER BY Posizione, "
-                "OFFERTA_SEZIONI.IDSezOfferta, SEZIONE_ACCESSORI.IDSezAccessorio"),
-            {IDOfferRighe})) {
+    if (!opzioni.open(cmd->Session(), queryOpzioniUnita(), {IDOfferRighe})) {
         InCaricamento = false;
         return false;
     }

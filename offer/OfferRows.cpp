@@ -100,6 +100,23 @@ TabellaDi<RigaOffertaSezioni> creaSezioni() {
     return TabellaDi<R>("OFFERTA_SEZIONI", c.prendi());
 }
 
+TabellaDi<RigaSezioneAccessori> creaAccessori() {
+    using enum txp::TipoColonna;
+    using R = RigaSezioneAccessori;
+    Colonne<R> c;
+    c.aggiungi(Intero, "IDSezAccessorio", Legame::Propria);
+    c.aggiungi(Intero, "IDSezOfferta", Legame::Sezione);
+    c.aggiungi(Intero, "IDOfferRighe", Legame::Unita);
+    c.aggiungi(Intero, campo<R, &R::accessorio>("IDAccessorio"));
+    c.aggiungi(Intero, campo<R, &R::valore>("IDValAccessorio"));
+    // A quantity not stored, or not above 0, is 1.
+    c.aggiungi(Reale, campo<R, &R::quantita>("QtyAccessorio")).load = [](R& r, Valore& v) {
+        const double q = v.as<double>(0);
+        r.quantita = (v.isNull() || q <= 0) ? 1.0 : q;
+    };
+    return TabellaDi<R>("SEZIONE_ACCESSORI", c.prendi());
+}
+
 } // namespace
 
 DescrizioneTabella::DescrizioneTabella(const char* nome, std::vector<ColonnaTabella> colonne)
@@ -494,6 +511,11 @@ const TabellaDi<COffer>& OfferRows::righe() {
 
 const TabellaDi<RigaOffertaSezioni>& OfferRows::sezioni() {
     static const TabellaDi<RigaOffertaSezioni> t = creaSezioni();
+    return t;
+}
+
+const TabellaDi<RigaSezioneAccessori>& OfferRows::accessori() {
+    static const TabellaDi<RigaSezioneAccessori> t = creaAccessori();
     return t;
 }
 

@@ -176,6 +176,14 @@ struct RigaOffertaSezioni {
     int noEurovent = 0;
 };
 
+// An option row (SEZIONE_ACCESSORI): the value chosen for an option of a
+// section, and its quantity.
+struct RigaSezioneAccessori {
+    int accessorio = 0;
+    int valore = 0;
+    double quantita = 1.0;
+};
+
 struct OfferRows {
     // Groups of the offer row's columns.
     enum : unsigned {
@@ -199,6 +207,7 @@ struct OfferRows {
     // a linked row only those of no group.
     enum : unsigned { kSezioneUnita = 16 };
     static const TabellaDi<RigaOffertaSezioni>& sezioni();
+    static const TabellaDi<RigaSezioneAccessori>& accessori();
 
 private:
     // Members, so that they may name the offer's private fields.

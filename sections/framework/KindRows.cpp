@@ -63,9 +63,10 @@ int InsertLinkedSectionRow(CDBCmdBase& cmd, int unitRowId, int idSezione, int po
 }
 
 bool FiltraOpzioniSezione(db::Recordset& view, int sectionRowId, const std::vector<int>& linked) {
-    QStringList keys = {QStringLiteral("IDSezOfferta = %1").arg(sectionRowId)};
+    const QString colonna = OfferRows::accessori().descrizione().colonnaDi(Legame::Sezione);
+    QStringList keys = {QStringLiteral("%1 = %2").arg(colonna).arg(sectionRowId)};
     for (int k : linked)
-        keys << QStringLiteral("IDSezOfferta = %1").arg(k);
+        keys << QStringLiteral("%1 = %2").arg(colonna).arg(k);
     return view.setFilter(keys.join(QStringLiteral(" OR ")));
 }
 
