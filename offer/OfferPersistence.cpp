@@ -95,6 +95,33 @@ private:
     QVariant valore_;
 };
 
+// Writes the rows of a described table that hang on the unit row.
+template <class T, class Righe>
+bool scriviRigheUnita(CDBCmdBase& cmd, const TabellaDi<T>& t, const Righe& righe, int idOfferRighe) {
+    const QString insert = t.insertSql();
+    for (const T& r : righe)
+        if (!cmd.ExecuteSql(insert, t.values(r, {.unita = idOfferRighe}))) return false;
+    return true;
+}
+
+// Reads the rows of a described table that hang on the unit row, each into
+// a fresh record handed to `riga`. False when the query fails or a stored
+// value does not fit its field (reported; the rows after it are not read).
+template <class T, class F>
+bool leggiRigheUnita(CDBCmdBase& cmd, const TabellaDi<T>& t, int idOfferRighe, F riga) {
+    if (!cmd.OpenQuery(t.descrizione().selectDiUnita(), {idOfferRighe})) return false;
+    for (; cmd.HasRow(); cmd.MoveNext()) {
+        StoredRow row(cmd.Rows());
+        T r{};
+        if (!t.load(r, row)) {
+            fuoriScala(t.descrizione().nome(), row.failedColumn(), row.failedValue(), idOfferRighe);
+            return false;
+        }
+        riga(r);
+    }
+    return true;
+}
+
 // The option rows of a unit row's sections: every column of the option
 // rows, in the order of the sections (position, key) and of their own keys.
 QString queryOpzioniUnita() {
@@ -185,10 +212,10 @@ bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazi
     // The rows of the unit row that the save writes again.
     const QVariantList key = {idOfferRighe};
     for (const DescrizioneTabella* d :
-         {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione()})
+         {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione(),
+          &OfferRows::prezziExtra().descrizione()})
         if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
-    for (const char* sql : {"DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
-                            "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
+    for (const char* sql : {"DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
                             "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
@@ -233,11 +260,7 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
 }
 
 bool COffer::saveExtra(CDBCmdBase& cmd) {
-    for (const auto& e : PrezziExtra)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA) VALUES (?, ?, ?)"),
-                {e.descrizione.left(255), currencyValue(e.prezzo), IDOfferRighe}))
-            return false;
+    if (!scriviRigheUnita(cmd, OfferRows::prezziExtra(), PrezziExtra, IDOfferRighe)) return false;
     for (const auto& g : VociGlossario)
         if (!cmd.ExecuteSql(
                 QStringLiteral("INSERT INTO [OFFERTE GLOSSARIO] (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, "
@@ -402,7 +425,6 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
     const QVariantList key = {idOfferRighe};
     for (const char* sql : {"DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
                             "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
                             "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?",
@@ -410,7 +432,8 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
                             "DELETE FROM OFFERTA_LAVORAZIONI_PANNELLI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
     for (const DescrizioneTabella* d :
-         {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione()})
+         {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione(),
+          &OfferRows::prezziExtra().descrizione()})
         if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
     return DeleteKindRows(cmd, idOfferRighe);
 }
@@ -600,15 +623,9 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
 
 bool COffer::loadExtra(CDBCmdBase& cmd, int idOfferRighe) {
     PrezziExtra.clear();
-    if (!cmd.OpenQuery(QStringLiteral("SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"),
-                       {idOfferRighe}))
+    if (!leggiRigheUnita(cmd, OfferRows::prezziExtra(), idOfferRighe,
+                         [&](const PrezzoExtra& p) { PrezziExtra.push_back(p); }))
         return false;
-    for (; cmd.HasRow(); cmd.MoveNext()) {
-        Lettura l(cmd);
-        const COleCurrency prezzo = l.valuta(2);
-        if (!l.ok()) return l.rifiuta(QStringLiteral("EXTRA_PREZZI"), idOfferRighe);
-        PrezziExtra.push_back({cmd.GetText(1), prezzo});
-    }
     VociGlossario.clear();
     if (!cmd.OpenQuery(QStringLiteral("SELECT IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, SCONTO, NUMERO FROM "
                                       "[OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?"),

@@ -23,9 +23,29 @@ double valuta(const COleCurrency& c) {
 }
 
 // A text column cut to the width the save gives it.
+template <class T, auto M>
+RowColumn<T> testoDi(const char* nome, int larghezza, unsigned scritta = 0, unsigned letta = 0) {
+    RowColumn<T> c = campo<T, M>(nome, scritta, letta);
+    c.save = [larghezza](const T& r) { return QVariant((r.*M).left(larghezza)); };
+    return c;
+}
 template <auto M> Colonna testo(const char* nome, int larghezza, unsigned scritta = 0, unsigned letta = 0) {
-    Colonna c = campo<COffer, M>(nome, scritta, letta);
-    c.save = [larghezza](const COffer& o) { return QVariant((o.*M).left(larghezza)); };
+    return testoDi<COffer, M>(nome, larghezza, scritta, letta);
+}
+
+// A currency column: stored as a decimal number of units, read back
+// rounded to ten-thousandths; a stored number beyond the currency's range
+// refuses the row.
+template <class T, auto M> RowColumn<T> valutaDi(const char* nome) {
+    RowColumn<T> c{nome, [](const T& r) { return QVariant(valuta(r.*M)); }, {}};
+    c.load = [](T& r, Valore& v) {
+        const double scaled = std::round(v.as<double>(0) * COleCurrency::Scale);
+        if (!(std::fabs(scaled) < 9.2e18)) {
+            v.refuse();
+            return;
+        }
+        r.*M = COleCurrency::FromRaw(std::int64_t(scaled));
+    };
     return c;
 }
 
@@ -115,6 +135,16 @@ TabellaDi<RigaSezioneAccessori> creaAccessori() {
         r.quantita = (v.isNull() || q <= 0) ? 1.0 : q;
     };
     return TabellaDi<R>("SEZIONE_ACCESSORI", c.prendi());
+}
+
+TabellaDi<PrezzoExtra> creaPrezziExtra() {
+    using enum txp::TipoColonna;
+    using R = PrezzoExtra;
+    Colonne<R> c;
+    c.aggiungi(Testo, testoDi<R, &R::descrizione>("DESCR", 255));
+    c.aggiungi(Valuta, valutaDi<R, &R::prezzo>("PREZZO"));
+    c.aggiungi(Intero, "IDOFFERTA", Legame::Unita);
+    return TabellaDi<R>("EXTRA_PREZZI", c.prendi());
 }
 
 } // namespace
@@ -516,6 +546,11 @@ const TabellaDi<RigaOffertaSezioni>& OfferRows::sezioni() {
 
 const TabellaDi<RigaSezioneAccessori>& OfferRows::accessori() {
     static const TabellaDi<RigaSezioneAccessori> t = creaAccessori();
+    return t;
+}
+
+const TabellaDi<PrezzoExtra>& OfferRows::prezziExtra() {
+    static const TabellaDi<PrezzoExtra> t = creaPrezziExtra();
     return t;
 }
 

@@ -18,6 +18,7 @@
 namespace zan {
 
 class COffer;
+struct PrezzoExtra;
 
 // The key a column holds.
 enum class Legame {
@@ -208,6 +209,8 @@ struct OfferRows {
     enum : unsigned { kSezioneUnita = 16 };
     static const TabellaDi<RigaOffertaSezioni>& sezioni();
     static const TabellaDi<RigaSezioneAccessori>& accessori();
+    // EXTRA_PREZZI: the unit row's additional prices.
+    static const TabellaDi<PrezzoExtra>& prezziExtra();
 
 private:
     // Members, so that they may name the offer's private fields.
