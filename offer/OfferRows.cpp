@@ -185,9 +185,12 @@ QString DescrizioneTabella::deleteDiUnita() const {
 }
 
 const DescrizioneTabella* TrovaDescrizione(const QString& tabella) {
-    for (const DescrizioneTabella* d :
-         {&OfferRows::offerte().descrizione(), &OfferRows::righe().descrizione(),
-          &OfferRows::sezioni().descrizione()})
+    static const DescrizioneTabella* const descritte[] = {
+        &OfferRows::offerte().descrizione(),     &OfferRows::righe().descrizione(),
+        &OfferRows::sezioni().descrizione(),     &OfferRows::accessori().descrizione(),
+        &OfferRows::prezziExtra().descrizione(),
+    };
+    for (const DescrizioneTabella* d : descritte)
         if (tabella.compare(d->nome(), Qt::CaseInsensitive) == 0) return d;
     return nullptr;
 }

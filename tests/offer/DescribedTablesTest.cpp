@@ -1,17 +1,19 @@
 // The described tables of the offers database against the schema the
 // databases are built from: every column described with the schema's
 // spelling and kind, the key where the schema has it, nothing described that
-// the schema lacks; and against the transfer file's table list: the same
-// unit-row column and key position, and link columns where the file writes
-// its keys negated.
+// the schema lacks; and against the transfer file's table list: every table
+// of it described but the section kinds' own, the same unit-row column and
+// key position, and link columns where the file writes its keys negated.
 #include "offer/OfferRows.h"
 #include "offer/TransferFormat.h"
 #include "platform/db/Database.h"
+#include "sections/framework/KindRows.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -48,10 +50,20 @@ TEST(DescribedTables, AgreeWithTheSchemaAndTheTransferFilesTableList) {
     QStringList tabelle = {QStringLiteral("OFFERTE")};
     for (const txp::TabellaFiglia& t : txp::kTabelleFiglie)
         tabelle << QString::fromLatin1(t.nome);
+    const QStringList ancoraDaDescrivere = {"OFFERTE GLOSSARIO", "EXTRA_GIUNZIONI", "EXTRA_ISPEZIONI",
+                                            "OFFERTE_REGOLAZIONE"};
     int descritte = 0;
     for (const QString& tabella : tabelle) {
         const DescrizioneTabella* d = TrovaDescrizione(tabella);
-        if (!d) continue;
+        if (!d) {
+            // The section kinds' own tables are described by the kinds.
+            EXPECT_TRUE(
+                std::any_of(KindTables().begin(), KindTables().end(),
+                            [&](const KindTableName& k) { return tabella == QLatin1String(k.table); }) ||
+                ancoraDaDescrivere.contains(tabella))
+                << tabella.toStdString() << " is not described";
+            continue;
+        }
         ++descritte;
         SCOPED_TRACE(tabella.toStdString());
         const std::vector<ColonnaSchema> colonne = schema(db, tabella);
