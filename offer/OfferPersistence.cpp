@@ -41,10 +41,6 @@ QString testo(int id, const char* fallback) {
     return t.isEmpty() ? QString::fromUtf8(fallback) : t;
 }
 
-double currencyValue(const COleCurrency& c) {
-    return c.IsValid() ? double(c.Raw()) / COleCurrency::Scale : 0.0;
-}
-
 // A stored number that its field cannot hold: the row is not loaded, and
 // the user is told which value it was.
 void fuoriScala(const QString& tabella, const QString& colonna, const QVariant& valore, int chiave) {
@@ -68,19 +64,6 @@ public:
             valore_ = cmd_.GetValue(column);
         }
         return st == db::ColumnStatus::Ok ? v : dflt;
-    }
-    // A currency stored as a decimal number of units.
-    COleCurrency valuta(int column) {
-        const double v = n<double>(column, 0);
-        const double scaled = std::round(v * COleCurrency::Scale);
-        if (!(std::fabs(scaled) < 9.2e18)) {
-            if (colonna_.isEmpty()) {
-                colonna_ = cmd_.GetColumnName(column);
-                valore_ = cmd_.GetValue(column);
-            }
-            return COleCurrency::Invalid();
-        }
-        return COleCurrency::FromRaw(std::int64_t(scaled));
     }
     bool ok() const { return colonna_.isEmpty(); }
     // Reports the value that did not fit (row: the row's key); false.
@@ -213,10 +196,9 @@ bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazi
     const QVariantList key = {idOfferRighe};
     for (const DescrizioneTabella* d :
          {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione(),
-          &OfferRows::prezziExtra().descrizione()})
+          &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione()})
         if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
-    for (const char* sql : {"DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
-                            "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
+    for (const char* sql : {"DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
     return !regolazione ||
@@ -261,13 +243,7 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
 
 bool COffer::saveExtra(CDBCmdBase& cmd) {
     if (!scriviRigheUnita(cmd, OfferRows::prezziExtra(), PrezziExtra, IDOfferRighe)) return false;
-    for (const auto& g : VociGlossario)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO [OFFERTE GLOSSARIO] (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, "
-                               "SCONTO, NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
-                {IDOfferRighe, g.descrizione.left(255), currencyValue(g.prezzo), g.glossario, g.sconto,
-                 g.numero}))
-            return false;
+    if (!scriviRigheUnita(cmd, OfferRows::glossario(), VociGlossario, IDOfferRighe)) return false;
     for (CBaseSect* s : GiunzioniExtra)
         if (!cmd.ExecuteSql(
                 QStringLiteral("INSERT INTO EXTRA_GIUNZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
@@ -425,7 +401,6 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
     const QVariantList key = {idOfferRighe};
     for (const char* sql : {"DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
                             "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
@@ -433,7 +408,7 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
     for (const DescrizioneTabella* d :
          {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione(),
-          &OfferRows::prezziExtra().descrizione()})
+          &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione()})
         if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
     return DeleteKindRows(cmd, idOfferRighe);
 }
@@ -627,18 +602,8 @@ bool COffer::loadExtra(CDBCmdBase& cmd, int idOfferRighe) {
                          [&](const PrezzoExtra& p) { PrezziExtra.push_back(p); }))
         return false;
     VociGlossario.clear();
-    if (!cmd.OpenQuery(QStringLiteral("SELECT IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, SCONTO, NUMERO FROM "
-                                      "[OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?"),
-                       {idOfferRighe}))
-        return false;
-    for (; cmd.HasRow(); cmd.MoveNext()) {
-        Lettura l(cmd);
-        const COleCurrency prezzo = l.valuta(3);
-        const short sconto = l.n<short>(5), numero = l.n<short>(6);
-        if (!l.ok()) return l.rifiuta(QStringLiteral("OFFERTE GLOSSARIO"), idOfferRighe);
-        VociGlossario.push_back({cmd.GetText(2), prezzo, sconto, numero, cmd.GetText(4)});
-    }
-    return true;
+    return leggiRigheUnita(cmd, OfferRows::glossario(), idOfferRighe,
+                           [&](const VoceGlossario& v) { VociGlossario.push_back(v); });
 }
 
 bool COffer::loadRegolazione(int idOfferRighe) {

@@ -147,6 +147,21 @@ TabellaDi<PrezzoExtra> creaPrezziExtra() {
     return TabellaDi<R>("EXTRA_PREZZI", c.prendi());
 }
 
+TabellaDi<VoceGlossario> creaGlossario() {
+    using enum txp::TipoColonna;
+    using R = VoceGlossario;
+    Colonne<R> c;
+    c.aggiungi(Intero, "IDGLOSSARIO", Legame::Propria);
+    // It holds the unit row's key.
+    c.aggiungi(Intero, "IDSEZOFFERTA", Legame::Unita);
+    c.aggiungi(Testo, testoDi<R, &R::descrizione>("DESCR", 255));
+    c.aggiungi(Valuta, valutaDi<R, &R::prezzo>("PREZZO"));
+    c.aggiungi(Memo, campo<R, &R::glossario>("GLOSSARIO"));
+    c.aggiungi(Intero, campo<R, &R::sconto>("SCONTO"));
+    c.aggiungi(Intero, campo<R, &R::numero>("NUMERO"));
+    return TabellaDi<R>("OFFERTE GLOSSARIO", c.prendi());
+}
+
 } // namespace
 
 DescrizioneTabella::DescrizioneTabella(const char* nome, std::vector<ColonnaTabella> colonne)
@@ -188,7 +203,7 @@ const DescrizioneTabella* TrovaDescrizione(const QString& tabella) {
     static const DescrizioneTabella* const descritte[] = {
         &OfferRows::offerte().descrizione(),     &OfferRows::righe().descrizione(),
         &OfferRows::sezioni().descrizione(),     &OfferRows::accessori().descrizione(),
-        &OfferRows::prezziExtra().descrizione(),
+        &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione(),
     };
     for (const DescrizioneTabella* d : descritte)
         if (tabella.compare(d->nome(), Qt::CaseInsensitive) == 0) return d;
@@ -554,6 +569,11 @@ const TabellaDi<RigaSezioneAccessori>& OfferRows::accessori() {
 
 const TabellaDi<PrezzoExtra>& OfferRows::prezziExtra() {
     static const TabellaDi<PrezzoExtra> t = creaPrezziExtra();
+    return t;
+}
+
+const TabellaDi<VoceGlossario>& OfferRows::glossario() {
+    static const TabellaDi<VoceGlossario> t = creaGlossario();
     return t;
 }
 

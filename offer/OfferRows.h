@@ -19,6 +19,7 @@ namespace zan {
 
 class COffer;
 struct PrezzoExtra;
+struct VoceGlossario;
 
 // The key a column holds.
 enum class Legame {
@@ -211,6 +212,8 @@ struct OfferRows {
     static const TabellaDi<RigaSezioneAccessori>& accessori();
     // EXTRA_PREZZI: the unit row's additional prices.
     static const TabellaDi<PrezzoExtra>& prezziExtra();
+    // OFFERTE GLOSSARIO: the unit row's priced glossary items.
+    static const TabellaDi<VoceGlossario>& glossario();
 
 private:
     // Members, so that they may name the offer's private fields.

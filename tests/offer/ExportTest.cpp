@@ -539,14 +539,15 @@ TEST_F(Export, FixtureOfferMatchesItsGoldenFile) {
                                        QStringLiteral("tests/offer/golden/export_fixture.txp")));
 }
 
-// A database that declares the offer date and the unit notes plain TEXT (as
-// older offers databases do) writes the same file: the kinds are the tables'
-// descriptions' (the date went as a text, the notes into the values line).
+// A database that declares the offer date, the unit notes and the glossary
+// text plain TEXT (as older offers databases do) writes the same file: the
+// kinds are the tables' descriptions' (the date went as a text, the memos
+// into the values line).
 TEST_F(Export, DeclarationsThatLagBehindTheDescriptionsWriteTheSameFile) {
     chiudi();
     QString schema =
         QString::fromUtf8(zantest::readAll(zantest::source(QStringLiteral("data/db/offerte.schema.sql"))));
-    for (const char* colonna : {"DataOfferta", "NOTE"}) {
+    for (const char* colonna : {"DataOfferta", "NOTE", "GLOSSARIO"}) {
         const QRegularExpression dichiarata(
             QStringLiteral("(\"%1\"\\s+)(DATE|MEMO) TEXT").arg(QLatin1String(colonna)));
         ASSERT_EQ(schema.count(dichiarata), 1) << colonna;
