@@ -88,21 +88,27 @@ bool scriviRigheUnita(CDBCmdBase& cmd, const TabellaDi<T>& t, const Righe& righe
 }
 
 // Reads the rows of a described table that hang on the unit row, each into
-// a fresh record handed to `riga`. False when the query fails or a stored
-// value does not fit its field (reported; the rows after it are not read).
+// a fresh record handed to `riga`. A stored value that does not fit its
+// field is reported and its row not taken; the rows after it are read only
+// `finoInFondo`.
+enum class EsitoLettura { Letta, QueryFallita, FuoriScala };
 template <class T, class F>
-bool leggiRigheUnita(CDBCmdBase& cmd, const TabellaDi<T>& t, int idOfferRighe, F riga) {
-    if (!cmd.OpenQuery(t.descrizione().selectDiUnita(), {idOfferRighe})) return false;
+EsitoLettura leggiRigheUnita(CDBCmdBase& cmd, const TabellaDi<T>& t, int idOfferRighe, F riga,
+                             bool finoInFondo = false) {
+    if (!cmd.OpenQuery(t.descrizione().selectDiUnita(), {idOfferRighe})) return EsitoLettura::QueryFallita;
+    EsitoLettura esito = EsitoLettura::Letta;
     for (; cmd.HasRow(); cmd.MoveNext()) {
         StoredRow row(cmd.Rows());
         T r{};
         if (!t.load(r, row)) {
             fuoriScala(t.descrizione().nome(), row.failedColumn(), row.failedValue(), idOfferRighe);
-            return false;
+            esito = EsitoLettura::FuoriScala;
+            if (!finoInFondo) break;
+            continue;
         }
         riga(r);
     }
-    return true;
+    return esito;
 }
 
 // The option rows of a unit row's sections: every column of the option
@@ -196,11 +202,9 @@ bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazi
     const QVariantList key = {idOfferRighe};
     for (const DescrizioneTabella* d :
          {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione(),
-          &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione()})
+          &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione(),
+          &OfferRows::giunzioni().descrizione(), &OfferRows::ispezioni().descrizione()})
         if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
-    for (const char* sql : {"DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"})
-        if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
     return !regolazione ||
            cmd.ExecuteSql(QStringLiteral("DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"), key);
 }
@@ -244,17 +248,14 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
 bool COffer::saveExtra(CDBCmdBase& cmd) {
     if (!scriviRigheUnita(cmd, OfferRows::prezziExtra(), PrezziExtra, IDOfferRighe)) return false;
     if (!scriviRigheUnita(cmd, OfferRows::glossario(), VociGlossario, IDOfferRighe)) return false;
+    std::vector<RigaPosizioneExtra> giunzioni;
     for (CBaseSect* s : GiunzioniExtra)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO EXTRA_GIUNZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                {IDOfferRighe, s->GetPosizione()}))
-            return false;
+        giunzioni.push_back({s->GetPosizione()});
+    if (!scriviRigheUnita(cmd, OfferRows::giunzioni(), giunzioni, IDOfferRighe)) return false;
+    std::vector<RigaPosizioneExtra> ispezioni;
     for (CBaseSect* s : IspezioniExtra)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO EXTRA_ISPEZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                {IDOfferRighe, s->GetPosizione()}))
-            return false;
-    return true;
+        ispezioni.push_back({s->GetPosizione()});
+    return scriviRigheUnita(cmd, OfferRows::ispezioni(), ispezioni, IDOfferRighe);
 }
 
 bool COffer::saveRegolazione(CDBCmdBase& cmd) {
@@ -400,17 +401,11 @@ bool COffer::CopyMacchina() {
 bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
     const QVariantList key = {idOfferRighe};
     for (const char* sql : {"DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_LAVORAZIONI_PANNELLI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
-    for (const DescrizioneTabella* d :
-         {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione(),
-          &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione()})
-        if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
-    return DeleteKindRows(cmd, idOfferRighe);
+    // Its rows of the described tables, the controls rows among them.
+    return deleteRigheSezioni(cmd, idOfferRighe, true) && DeleteKindRows(cmd, idOfferRighe);
 }
 
 bool COffer::DeleteMacchina() {
@@ -598,12 +593,13 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
 
 bool COffer::loadExtra(CDBCmdBase& cmd, int idOfferRighe) {
     PrezziExtra.clear();
-    if (!leggiRigheUnita(cmd, OfferRows::prezziExtra(), idOfferRighe,
-                         [&](const PrezzoExtra& p) { PrezziExtra.push_back(p); }))
+    if (leggiRigheUnita(cmd, OfferRows::prezziExtra(), idOfferRighe,
+                        [&](const PrezzoExtra& p) { PrezziExtra.push_back(p); }) != EsitoLettura::Letta)
         return false;
     VociGlossario.clear();
-    return leggiRigheUnita(cmd, OfferRows::glossario(), idOfferRighe,
-                           [&](const VoceGlossario& v) { VociGlossario.push_back(v); });
+    return leggiRigheUnita(cmd, OfferRows::glossario(), idOfferRighe, [&](const VoceGlossario& v) {
+               VociGlossario.push_back(v);
+           }) == EsitoLettura::Letta;
 }
 
 bool COffer::loadRegolazione(int idOfferRighe) {
@@ -732,25 +728,22 @@ bool COffer::LoadSezioniRiga() {
 bool COffer::LoadExtraGiunzioniIspezioni(CDBCmdBase& cmd, int idOfferRighe) {
     GiunzioniExtra.clear();
     IspezioniExtra.clear();
-    if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?"),
-                       {idOfferRighe}))
-        return false;
-    // A stored position is 1-based; one that names no section is skipped.
-    auto sezione = [&](int tipo, const char* tabella, bool& ok) -> CBaseSect* {
-        Lettura l(cmd);
-        const int p = l.n<int>(3);
-        if (!l.ok()) ok = l.rifiuta(QString::fromLatin1(tabella), idOfferRighe);
-        CBaseSect* s = p >= 1 ? GetSezione(p - 1) : nullptr;
-        return s && s->IdSezione == tipo ? s : nullptr;
-    };
+    // A stored position is 1-based; one that names no section of the kind is
+    // skipped, and so is a row that does not fit (the load then fails).
     bool ok = true;
-    for (; cmd.HasRow(); cmd.MoveNext())
-        if (CBaseSect* s = sezione(SezGiunzione, "EXTRA_GIUNZIONI", ok)) GiunzioniExtra.push_back(s);
-    if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"),
-                       {idOfferRighe}))
-        return false;
-    for (; cmd.HasRow(); cmd.MoveNext())
-        if (CBaseSect* s = sezione(SezIspezione, "EXTRA_ISPEZIONI", ok)) IspezioniExtra.push_back(s);
+    auto leggi = [&](const TabellaDi<RigaPosizioneExtra>& t, int tipo, std::vector<CBaseSect*>& sezioni) {
+        const EsitoLettura esito = leggiRigheUnita(
+            cmd, t, idOfferRighe,
+            [&](const RigaPosizioneExtra& r) {
+                CBaseSect* s = r.posizione >= 1 ? GetSezione(r.posizione - 1) : nullptr;
+                if (s && s->IdSezione == tipo) sezioni.push_back(s);
+            },
+            true);
+        if (esito == EsitoLettura::FuoriScala) ok = false;
+        return esito != EsitoLettura::QueryFallita;
+    };
+    if (!leggi(OfferRows::giunzioni(), SezGiunzione, GiunzioniExtra)) return false;
+    if (!leggi(OfferRows::ispezioni(), SezIspezione, IspezioniExtra)) return false;
     UpdateIspezioni();
     return ok;
 }

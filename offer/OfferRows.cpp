@@ -162,6 +162,19 @@ TabellaDi<VoceGlossario> creaGlossario() {
     return TabellaDi<R>("OFFERTE GLOSSARIO", c.prendi());
 }
 
+// The extra junctions and the extra inspections: the same columns under
+// their own names.
+TabellaDi<RigaPosizioneExtra> creaPosizioniExtra(const char* tabella, const char* colonnaRiga,
+                                                 const char* chiave) {
+    using enum txp::TipoColonna;
+    using R = RigaPosizioneExtra;
+    Colonne<R> c;
+    c.aggiungi(Intero, colonnaRiga, Legame::Unita);
+    c.aggiungi(Intero, chiave, Legame::Propria);
+    c.aggiungi(Intero, campo<R, &R::posizione>("POSIZIONE"));
+    return TabellaDi<R>(tabella, c.prendi());
+}
+
 } // namespace
 
 DescrizioneTabella::DescrizioneTabella(const char* nome, std::vector<ColonnaTabella> colonne)
@@ -204,6 +217,7 @@ const DescrizioneTabella* TrovaDescrizione(const QString& tabella) {
         &OfferRows::offerte().descrizione(),     &OfferRows::righe().descrizione(),
         &OfferRows::sezioni().descrizione(),     &OfferRows::accessori().descrizione(),
         &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione(),
+        &OfferRows::giunzioni().descrizione(),   &OfferRows::ispezioni().descrizione(),
     };
     for (const DescrizioneTabella* d : descritte)
         if (tabella.compare(d->nome(), Qt::CaseInsensitive) == 0) return d;
@@ -574,6 +588,18 @@ const TabellaDi<PrezzoExtra>& OfferRows::prezziExtra() {
 
 const TabellaDi<VoceGlossario>& OfferRows::glossario() {
     static const TabellaDi<VoceGlossario> t = creaGlossario();
+    return t;
+}
+
+const TabellaDi<RigaPosizioneExtra>& OfferRows::giunzioni() {
+    static const TabellaDi<RigaPosizioneExtra> t =
+        creaPosizioniExtra("EXTRA_GIUNZIONI", "idofferrighe", "IDEXTRAGIUNZIONE");
+    return t;
+}
+
+const TabellaDi<RigaPosizioneExtra>& OfferRows::ispezioni() {
+    static const TabellaDi<RigaPosizioneExtra> t =
+        creaPosizioniExtra("EXTRA_ISPEZIONI", "IDOFFERRIGHE", "IDEXTRAISPEZIONE");
     return t;
 }
 

@@ -186,6 +186,12 @@ struct RigaSezioneAccessori {
     double quantita = 1.0;
 };
 
+// An extra junction or inspection section (EXTRA_GIUNZIONI,
+// EXTRA_ISPEZIONI): its 1-based position in the unit.
+struct RigaPosizioneExtra {
+    int posizione = 0;
+};
+
 struct OfferRows {
     // Groups of the offer row's columns.
     enum : unsigned {
@@ -214,6 +220,10 @@ struct OfferRows {
     static const TabellaDi<PrezzoExtra>& prezziExtra();
     // OFFERTE GLOSSARIO: the unit row's priced glossary items.
     static const TabellaDi<VoceGlossario>& glossario();
+    // EXTRA_GIUNZIONI, EXTRA_ISPEZIONI: the unit row's extra junctions and
+    // inspections.
+    static const TabellaDi<RigaPosizioneExtra>& giunzioni();
+    static const TabellaDi<RigaPosizioneExtra>& ispezioni();
 
 private:
     // Members, so that they may name the offer's private fields.

@@ -50,7 +50,7 @@ TEST(DescribedTables, AgreeWithTheSchemaAndTheTransferFilesTableList) {
     QStringList tabelle = {QStringLiteral("OFFERTE")};
     for (const txp::TabellaFiglia& t : txp::kTabelleFiglie)
         tabelle << QString::fromLatin1(t.nome);
-    const QStringList ancoraDaDescrivere = {"EXTRA_GIUNZIONI", "EXTRA_ISPEZIONI", "OFFERTE_REGOLAZIONE"};
+    const QStringList ancoraDaDescrivere = {"OFFERTE_REGOLAZIONE"};
     int descritte = 0;
     for (const QString& tabella : tabelle) {
         const DescrizioneTabella* d = TrovaDescrizione(tabella);

@@ -384,6 +384,34 @@ TEST_F(OfferDb, TheExtraControlsSectionKeepsItsOptions) {
         << "a save after the load writes the option again";
 }
 
+// The extra junctions and inspections go with the unit row: the load marks
+// the sections at their stored positions again, and a second save writes
+// each once.
+TEST_F(OfferDb, ExtraJunctionsAndInspectionsComeBackWithTheUnit) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
+    CBaseSect* ispezione = offer_.AddSezione(SezIspezione, 1);
+    CBaseSect* giunzione = offer_.AddSezione(SezGiunzione, -1);
+    ASSERT_TRUE(ispezione && giunzione);
+    offer_.GiunzioniExtra = {giunzione};
+    offer_.IspezioniExtra = {ispezione};
+    ASSERT_TRUE(offer_.SaveOfferta());
+    ASSERT_TRUE(offer_.SaveOfferta());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXTRA_GIUNZIONI WHERE POSIZIONE = ?"),
+                    {giunzione->GetPosizione()}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXTRA_ISPEZIONI")), 1);
+
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    ASSERT_TRUE(loaded.LoadSezioniRiga());
+    ASSERT_EQ(loaded.GiunzioniExtra.size(), 1u);
+    ASSERT_EQ(loaded.IspezioniExtra.size(), 1u);
+    EXPECT_EQ(loaded.GiunzioniExtra[0], loaded.GetSezione(giunzione->GetPosizione() - 1));
+    EXPECT_EQ(loaded.IspezioniExtra[0], loaded.GetSezione(ispezione->GetPosizione() - 1));
+    EXPECT_EQ(loaded.IspezioniExtra[0]->IdSezione, SezIspezione);
+}
+
 TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer) {
     ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     ASSERT_TRUE(offer_.SaveOfferta());
