@@ -205,8 +205,7 @@ bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazi
           &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione(),
           &OfferRows::giunzioni().descrizione(), &OfferRows::ispezioni().descrizione()})
         if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
-    return !regolazione ||
-           cmd.ExecuteSql(QStringLiteral("DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"), key);
+    return !regolazione || cmd.ExecuteSql(OfferRows::regolazione().descrizione().deleteDiUnita(), key);
 }
 
 bool COffer::saveSezioni(CDBCmdBase& cmd) {
@@ -260,15 +259,11 @@ bool COffer::saveExtra(CDBCmdBase& cmd) {
 
 bool COffer::saveRegolazione(CDBCmdBase& cmd) {
     if (!REGOLAZIONE || OpzioniRegolazione.empty()) return true;
+    std::vector<RigaOfferteRegolazione> righe;
     for (const auto& o : OpzioniRegolazione)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO [OFFERTE_REGOLAZIONE] (IDOFFERRIGHE, IDTEMPLATE, IDTEMPLATERIGA, "
-                               "IDCOMBOSELEZIONE, IDACCCOMBO, VALCOMBINAZIONE, DISEGNAACC) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {IDOfferRighe, IDTEMPLATE, IDTEMPLATERIGA, o.idComboSelezione, o.idAccCombo,
-                 o.valCombinazione, o.disegno}))
-            return false;
-    return true;
+        righe.push_back(
+            {IDTEMPLATE, IDTEMPLATERIGA, o.idComboSelezione, o.idAccCombo, o.valCombinazione, o.disegno});
+    return scriviRigheUnita(cmd, OfferRows::regolazione(), righe, IDOfferRighe);
 }
 
 bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
@@ -606,27 +601,20 @@ bool COffer::loadRegolazione(int idOfferRighe) {
     if (!REGOLAZIONE || (ModoTemplate && !DatabaseTest)) return true;
     OpzioniRegolazione.clear();
     CDBCmdBase* cmd = GetConnessione();
-    if (!cmd || !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"),
-                                {idOfferRighe}))
-        return false;
+    if (!cmd) return false;
     bool first = true;
-    for (; cmd->HasRow(); cmd->MoveNext()) {
-        Lettura l(*cmd);
-        auto id = [&](int c) {
-            bool isNull = true;
-            const int v = l.n<int>(c, 0, &isNull);
-            return (isNull || v < 1) ? -1 : v;
-        };
-        const int idTemplate = id(3), idTemplateRiga = id(4);
-        opzioniRegolazione o{id(5), id(6), id(7), cmd->GetText(8).trimmed()};
-        if (!l.ok()) return l.rifiuta(QStringLiteral("OFFERTE_REGOLAZIONE"), idOfferRighe);
-        if (first) {
-            IDTEMPLATE = idTemplate;
-            IDTEMPLATERIGA = idTemplateRiga;
-            first = false;
-        }
-        if (o.idComboSelezione != -1) OpzioniRegolazione.push_back(o);
-    }
+    const EsitoLettura esito =
+        leggiRigheUnita(*cmd, OfferRows::regolazione(), idOfferRighe, [&](const RigaOfferteRegolazione& r) {
+            if (first) {
+                IDTEMPLATE = r.idTemplate;
+                IDTEMPLATERIGA = r.idTemplateRiga;
+                first = false;
+            }
+            if (r.idComboSelezione != -1)
+                OpzioniRegolazione.push_back(
+                    {r.idComboSelezione, r.idAccCombo, r.valCombinazione, r.disegno});
+        });
+    if (esito != EsitoLettura::Letta) return false;
     if (OpzioniRegolazione.empty()) {
         MessageBox(testo(29925, "The unit has controls but no controls options are stored."));
         REGOLAZIONE = 0;

@@ -175,6 +175,30 @@ TabellaDi<RigaPosizioneExtra> creaPosizioniExtra(const char* tabella, const char
     return TabellaDi<R>(tabella, c.prendi());
 }
 
+TabellaDi<RigaOfferteRegolazione> creaRegolazione() {
+    using enum txp::TipoColonna;
+    using R = RigaOfferteRegolazione;
+    Colonne<R> c;
+    c.aggiungi(Intero, "IDREGOLAZIONE", Legame::Propria);
+    c.aggiungi(Intero, "IDOFFERRIGHE", Legame::Unita);
+    // An id not stored, or below 1, is none.
+    for (const auto& [nome, m] :
+         {std::pair{"IDTEMPLATE", &R::idTemplate}, std::pair{"IDTEMPLATERIGA", &R::idTemplateRiga},
+          std::pair{"IDCOMBOSELEZIONE", &R::idComboSelezione}, std::pair{"IDACCCOMBO", &R::idAccCombo},
+          std::pair{"VALCOMBINAZIONE", &R::valCombinazione}}) {
+        int R::*campo = m;
+        c.aggiungi(Intero, {nome, [campo](const R& r) { return QVariant(r.*campo); },
+                            [campo](R& r, Valore& v) {
+                                const int x = v.as<int>(0);
+                                r.*campo = (v.isNull() || x < 1) ? -1 : x;
+                            }});
+    }
+    c.aggiungi(Testo, campo<R, &R::disegno>("DISEGNAACC")).load = [](R& r, Valore& v) {
+        r.disegno = v.text().trimmed();
+    };
+    return TabellaDi<R>("OFFERTE_REGOLAZIONE", c.prendi());
+}
+
 } // namespace
 
 DescrizioneTabella::DescrizioneTabella(const char* nome, std::vector<ColonnaTabella> colonne)
@@ -218,6 +242,7 @@ const DescrizioneTabella* TrovaDescrizione(const QString& tabella) {
         &OfferRows::sezioni().descrizione(),     &OfferRows::accessori().descrizione(),
         &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione(),
         &OfferRows::giunzioni().descrizione(),   &OfferRows::ispezioni().descrizione(),
+        &OfferRows::regolazione().descrizione(),
     };
     for (const DescrizioneTabella* d : descritte)
         if (tabella.compare(d->nome(), Qt::CaseInsensitive) == 0) return d;
@@ -600,6 +625,11 @@ const TabellaDi<RigaPosizioneExtra>& OfferRows::giunzioni() {
 const TabellaDi<RigaPosizioneExtra>& OfferRows::ispezioni() {
     static const TabellaDi<RigaPosizioneExtra> t =
         creaPosizioniExtra("EXTRA_ISPEZIONI", "IDOFFERRIGHE", "IDEXTRAISPEZIONE");
+    return t;
+}
+
+const TabellaDi<RigaOfferteRegolazione>& OfferRows::regolazione() {
+    static const TabellaDi<RigaOfferteRegolazione> t = creaRegolazione();
     return t;
 }
 

@@ -192,6 +192,18 @@ struct RigaPosizioneExtra {
     int posizione = 0;
 };
 
+// A controls row (OFFERTE_REGOLAZIONE): one controls option of the unit row
+// (its three ids and its drawing text) and the template its controls come
+// from; an id that is none is -1.
+struct RigaOfferteRegolazione {
+    int idTemplate = -1;
+    int idTemplateRiga = -1;
+    int idComboSelezione = -1;
+    int idAccCombo = -1;
+    int valCombinazione = -1;
+    QString disegno;
+};
+
 struct OfferRows {
     // Groups of the offer row's columns.
     enum : unsigned {
@@ -224,6 +236,8 @@ struct OfferRows {
     // inspections.
     static const TabellaDi<RigaPosizioneExtra>& giunzioni();
     static const TabellaDi<RigaPosizioneExtra>& ispezioni();
+    // OFFERTE_REGOLAZIONE: the unit row's controls options.
+    static const TabellaDi<RigaOfferteRegolazione>& regolazione();
 
 private:
     // Members, so that they may name the offer's private fields.

@@ -50,20 +50,16 @@ TEST(DescribedTables, AgreeWithTheSchemaAndTheTransferFilesTableList) {
     QStringList tabelle = {QStringLiteral("OFFERTE")};
     for (const txp::TabellaFiglia& t : txp::kTabelleFiglie)
         tabelle << QString::fromLatin1(t.nome);
-    const QStringList ancoraDaDescrivere = {"OFFERTE_REGOLAZIONE"};
-    int descritte = 0;
     for (const QString& tabella : tabelle) {
         const DescrizioneTabella* d = TrovaDescrizione(tabella);
         if (!d) {
             // The section kinds' own tables are described by the kinds.
             EXPECT_TRUE(
                 std::any_of(KindTables().begin(), KindTables().end(),
-                            [&](const KindTableName& k) { return tabella == QLatin1String(k.table); }) ||
-                ancoraDaDescrivere.contains(tabella))
+                            [&](const KindTableName& k) { return tabella == QLatin1String(k.table); }))
                 << tabella.toStdString() << " is not described";
             continue;
         }
-        ++descritte;
         SCOPED_TRACE(tabella.toStdString());
         const std::vector<ColonnaSchema> colonne = schema(db, tabella);
         ASSERT_EQ(colonne.size(), d->colonne().size());
@@ -97,5 +93,4 @@ TEST(DescribedTables, AgreeWithTheSchemaAndTheTransferFilesTableList) {
             EXPECT_EQ(negata, c.legame != Legame::Nessuno && c.legame != Legame::Propria) << c.nome;
         }
     }
-    EXPECT_GE(descritte, 2);
 }
