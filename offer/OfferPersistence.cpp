@@ -598,7 +598,13 @@ bool COffer::loadExtra(CDBCmdBase& cmd, int idOfferRighe) {
 }
 
 bool COffer::loadRegolazione(int idOfferRighe) {
-    if (!REGOLAZIONE || (ModoTemplate && !DatabaseTest)) return true;
+    // A unit row without controls has no controls options (those of a unit
+    // loaded before are not its own).
+    if (!REGOLAZIONE) {
+        OpzioniRegolazione.clear();
+        return true;
+    }
+    if (ModoTemplate && !DatabaseTest) return true;
     OpzioniRegolazione.clear();
     CDBCmdBase* cmd = GetConnessione();
     if (!cmd) return false;

@@ -358,6 +358,31 @@ TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow) {
     EXPECT_EQ(loaded.GetNumSezioni(), 5);
 }
 
+// A unit row without controls keeps no controls options of the unit loaded
+// before it in the offer: its controls formula values are none (they were
+// the other unit's).
+TEST_F(OfferDb, AUnitWithoutControlsKeepsNoControlsOfTheUnitBefore) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
+    offer_.REGOLAZIONE = 1;
+    offer_.OpzioniRegolazione.push_back({3, 4, 5, QString()});
+    ASSERT_TRUE(offer_.SaveOfferta());
+    const int conRegolazione = offer_.IDOfferRighe;
+    offer_.NuovaRiga = true;
+    offer_.REGOLAZIONE = 0;
+    ASSERT_TRUE(offer_.SaveOfferta());
+    const int senza = offer_.IDOfferRighe;
+
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, conRegolazione, true));
+    ASSERT_EQ(loaded.OpzioniRegolazione.size(), 1u);
+    EXPECT_EQ(loaded.GetVariabileFormula(QStringLiteral("RGACCX3")), 5);
+    ASSERT_TRUE(loaded.LoadRigaOfferta(senza));
+    EXPECT_EQ(loaded.REGOLAZIONE, 0);
+    EXPECT_TRUE(loaded.OpzioniRegolazione.empty());
+    EXPECT_EQ(loaded.GetVariabileFormula(QStringLiteral("RGACCX3")), -1);
+}
+
 TEST_F(OfferDb, TheExtraControlsSectionKeepsItsOptions) {
     ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     offer_.REGOLAZIONE = 1;
