@@ -10,8 +10,10 @@
 // are replaced. Any failure rolls everything back and restores the keys the
 // offer had before the save.
 //
-// The columns of the offer row and the unit row, with their load rules, are
-// described once (offer/OfferRows.h); the kinds' own rows likewise
+// The columns of the offer row, the unit row and the rows that hang on it,
+// with their load rules, are described once (offer/OfferRows.h): every
+// statement on them takes its table and column names from the descriptions
+// and binds its values. The kinds' own rows likewise
 // (sections/framework/KindRows.h). Every stored number is read through the
 // checked conversion: one that its field cannot hold refuses the load of
 // its row with a message naming the column and the value.
@@ -77,6 +79,16 @@ private:
     QString colonna_;
     QVariant valore_;
 };
+
+// " WHERE key = ?" of a described table's own key.
+QString perChiave(const DescrizioneTabella& d) {
+    return QStringLiteral(" WHERE %1 = ?").arg(db::Database::quoteIdentifier(d.colonnaDi(Legame::Propria)));
+}
+// The row of a described table by its own key, every column stored (a
+// column the load rules name and the table lacks reads as null).
+QString rigaPerChiave(const DescrizioneTabella& d) {
+    return QStringLiteral("SELECT * FROM %1").arg(db::Database::quoteIdentifier(d.nome())) + perChiave(d);
+}
 
 // Writes the rows of a described table that hang on the unit row.
 template <class T, class Righe>
@@ -165,9 +177,9 @@ QString COffer::GetQuerySezioni() const {
 
 bool COffer::insertOfferta(CDBCmdBase& cmd) {
     const RowTable<COffer>& t = OfferRows::testata();
-    const int id =
-        cmd.InsertAndGetMaxId(t.insertSql(OfferRows::kSoloCreazione), t.table(), QStringLiteral("IDOFFER"),
-                              t.values(*this, OfferRows::kSoloCreazione));
+    const int id = cmd.InsertAndGetMaxId(t.insertSql(OfferRows::kSoloCreazione), t.table(),
+                                         OfferRows::offerte().descrizione().colonnaDi(Legame::Propria),
+                                         t.values(*this, OfferRows::kSoloCreazione));
     IDOffer = id;
     return id != -1;
 }
@@ -176,7 +188,8 @@ bool COffer::updateTestata(CDBCmdBase& cmd) {
     const RowTable<COffer>& t = OfferRows::testata();
     QVariantList values = t.values(*this, OfferRows::kAggiornamento);
     values << IDOffer;
-    return cmd.ExecuteSql(t.updateSql(OfferRows::kAggiornamento) + QStringLiteral(" WHERE IDOFFER = ?"),
+    return cmd.ExecuteSql(t.updateSql(OfferRows::kAggiornamento) +
+                              perChiave(OfferRows::offerte().descrizione()),
                           values) &&
            cmd.Session().changes() == 1;
 }
@@ -186,14 +199,14 @@ bool COffer::writeRiga(CDBCmdBase& cmd, bool insert) {
     // bound as they stand (no text formatting of numbers).
     const RowTable<COffer>& t = OfferRows::riga();
     QVariantList values = t.values(*this);
+    const DescrizioneTabella& d = OfferRows::righe().descrizione();
     if (insert) {
-        const int id =
-            cmd.InsertAndGetMaxId(t.insertSql(), t.table(), QStringLiteral("IDOFFERRIGHE"), values);
+        const int id = cmd.InsertAndGetMaxId(t.insertSql(), t.table(), d.colonnaDi(Legame::Propria), values);
         IDOfferRighe = id;
         return id != -1;
     }
     values << IDOfferRighe;
-    if (!cmd.ExecuteSql(t.updateSql() + QStringLiteral(" WHERE IDOFFERRIGHE = ?"), values)) return false;
+    if (!cmd.ExecuteSql(t.updateSql() + perChiave(d), values)) return false;
     return cmd.Session().changes() == 1;
 }
 
@@ -484,8 +497,7 @@ bool COffer::LoadOfferta(int idOffer, int idOfferRighe, bool reset) {
 bool COffer::LoadTestataOfferta(int idOffer, bool full) {
     RemoveAllSezioni();
     CDBCmdBase* cmd = GetConnessione();
-    if (!cmd || !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE WHERE IDOFFER = ?"), {idOffer}))
-        return false;
+    if (!cmd || !cmd->OpenQuery(rigaPerChiave(OfferRows::offerte().descrizione()), {idOffer})) return false;
     if (!cmd->HasRow()) {
         MessageBox(QStringLiteral("Error loading unit..."));
         return false;
@@ -526,8 +538,7 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
     CDBCmdBase* cmd = GetConnessione();
     RemoveAllSezioni();
     SetCondizioniProgettoDefault();
-    if (!cmd ||
-        !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idOfferRighe}))
+    if (!cmd || !cmd->OpenQuery(rigaPerChiave(OfferRows::righe().descrizione()), {idOfferRighe}))
         return false;
     bool ok = true;
     if (!cmd->HasRow()) {
