@@ -408,8 +408,12 @@ bool COffer::CopyMacchina() {
 
 bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
     const QVariantList key = {idOfferRighe};
-    for (const char* sql : {"DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
+    const DescrizioneTabella& righe = OfferRows::righe().descrizione();
+    if (!cmd.ExecuteSql(QStringLiteral("DELETE FROM %1").arg(db::Database::quoteIdentifier(righe.nome())) +
+                            perChiave(righe),
+                        key))
+        return false;
+    for (const char* sql : {"DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_LAVORAZIONI_PANNELLI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
     // Its rows of the described tables, the controls rows among them.
