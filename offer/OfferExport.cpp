@@ -6,6 +6,7 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "offer/TransferFormat.h"
+#include "offer/TransferTables.h"
 #include "platform/db/Database.h"
 #include "platform/fileio/AtomicFile.h"
 #include "platform/ui/Clock.h"
@@ -46,33 +47,26 @@ struct Struttura {
 // or its query fails), or something the file cannot carry.
 enum class Lettura { Ok, NonLeggibile, Rifiutata };
 
-Lettura leggiStruttura(const db::Database& db, const QString& tabella, int posizioneChiave, Struttura& s,
-                       QString& errore) {
+Lettura leggiStruttura(const db::Database& db, const QString& tabella, Struttura& s, QString& errore) {
     s = Struttura{};
-    db::Statement st =
-        db.prepare(QStringLiteral("PRAGMA table_info(%1)").arg(db::Database::quoteIdentifier(tabella)));
-    if (!st.isValid()) return Lettura::NonLeggibile;
-    int posizione = 0;
-    while (st.next()) {
-        ++posizione;
-        const QString nome = st.toText(2);
-        if (posizione == posizioneChiave) {
-            s.chiave = nome;
-            continue;
-        }
-        const QString dichiarato = st.toText(3);
-        const std::optional<TipoColonna> tipo = txp::TipoDaDichiarazione(dichiarato);
-        if (!tipo) {
+    const std::optional<txp::StrutturaTabella> t = txp::LeggiStruttura(db, tabella);
+    if (!t) return Lettura::NonLeggibile;
+    s.chiave = t->chiave();
+    for (const txp::ColonnaFile& c : t->colonne) {
+        if (c.legame == Legame::Propria) continue;
+        if (!c.tipo) {
             errore = QStringLiteral("%1.%2 is declared \"%3\", a type of no kind the transfer file knows")
-                         .arg(tabella, nome, dichiarato);
+                         .arg(tabella, c.nome, c.dichiarato);
             return Lettura::Rifiutata;
         }
-        const Colonna c{nome, *tipo, txp::IsColonnaLegame(nome)};
-        (*tipo == TipoColonna::Memo ? s.memo : s.portate).push_back(c);
+        const Colonna colonna{c.nome, *c.tipo, c.legame != Legame::Nessuno};
+        (*c.tipo == TipoColonna::Memo ? s.memo : s.portate).push_back(colonna);
     }
-    if (st.failed() || posizione == 0) return Lettura::NonLeggibile;
-    if (posizioneChiave > posizione) {
-        errore = QStringLiteral("%1 has no key column at position %2").arg(tabella).arg(posizioneChiave);
+    const txp::TabellaFiglia* figlia = txp::TrovaTabellaFiglia(tabella);
+    if (s.chiave.isEmpty() && (!figlia || figlia->posizioneChiave > 0)) {
+        errore = QStringLiteral("%1 has no key column at position %2")
+                     .arg(tabella)
+                     .arg(figlia ? figlia->posizioneChiave : 1);
         return Lettura::Rifiutata;
     }
     return Lettura::Ok;
@@ -217,7 +211,7 @@ EsitoEsportazione ScriviFileTrasferimento(const db::Database& db, int idOffer,
     const QString offerte = QStringLiteral("OFFERTE");
     Struttura strutturaOfferta;
     std::vector<Riga> righeOfferta;
-    switch (leggiStruttura(db, offerte, 1, strutturaOfferta, perche)) {
+    switch (leggiStruttura(db, offerte, strutturaOfferta, perche)) {
     case Lettura::Ok:
         break;
     case Lettura::NonLeggibile:
@@ -242,7 +236,7 @@ EsitoEsportazione ScriviFileTrasferimento(const db::Database& db, int idOffer,
     for (std::size_t t = 0; t < txp::kTabelleFiglie.size(); ++t) {
         const txp::TabellaFiglia& tf = txp::kTabelleFiglie[t];
         Struttura s;
-        switch (leggiStruttura(db, QString::fromLatin1(tf.nome), tf.posizioneChiave, s, perche)) {
+        switch (leggiStruttura(db, QString::fromLatin1(tf.nome), s, perche)) {
         case Lettura::Ok:
             strutture[t] = std::move(s);
             break;

@@ -4,9 +4,10 @@
 //
 // Names and values from the file never enter a statement as text: the
 // tables are those of the child-table list, every column name is checked
-// against the table's own columns (the key column is never taken from the
-// file), and every value is typed by its column's declared kind and bound.
-// The keys that link rows (the offer, a unit row, a section row) come negated
+// against the table's own columns and spelled as the table's description
+// spells it (the key column is never taken from the file), and every value
+// is typed by its column's kind (offer/TransferTables.h) and bound. The
+// keys that link rows (the offer, a unit row, a section row) come negated
 // and must name a row the file carries and stores before them; each is
 // replaced by the key that row got when it went in, so no negative key is
 // ever stored. Any failure rolls everything back.
@@ -15,6 +16,7 @@
 #include "foundation/db/DBCmd.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "offer/TransferTables.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
@@ -240,58 +242,6 @@ QString testo(int id, const char* fallback) {
     return t.isEmpty() ? QString::fromUtf8(fallback) : t;
 }
 
-// A column of a table as the offers database declares it.
-struct ColonnaSchema {
-    QString nome;
-    std::optional<TipoColonna> tipo;
-    bool chiave = false;
-};
-
-struct Schema {
-    QString tabella; // quoted, as stored
-    QString nome;    // as stored
-    std::vector<ColonnaSchema> colonne;
-    const ColonnaSchema* trova(const QString& nome) const {
-        for (const auto& c : colonne)
-            if (c.nome.compare(nome, Qt::CaseInsensitive) == 0) return &c;
-        return nullptr;
-    }
-    QString chiave() const {
-        for (const auto& c : colonne)
-            if (c.chiave) return c.nome;
-        return {};
-    }
-};
-
-std::optional<Schema> leggiSchema(db::Database& db, const QString& tabella) {
-    const auto quotata = db.checkedTable(tabella);
-    if (!quotata) return std::nullopt;
-    Schema s;
-    s.tabella = *quotata;
-    s.nome = quotata->mid(1, quotata->size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
-    if (!st.isValid() || !st.bind(1, s.nome)) return std::nullopt;
-    while (st.next())
-        s.colonne.push_back({st.toText(1), TipoDaDichiarazione(st.toText(2)), st.toInt(3) > 0});
-    if (st.failed() || s.colonne.empty()) return std::nullopt;
-    return s;
-}
-
-// What a key value of the file names.
-enum class Legame { Nessuno, Offerta, Unita, Sezione };
-
-// The row a link column names: the table's unit-row column (the glossary's
-// IDSEZOFFERTA among them) a unit row, IDOFFERRIGHE a unit row, IDSezOfferta
-// a section row, IDOFFER and IDOFFERTA elsewhere the offer.
-Legame legameDi(const TabellaFiglia* t, const QString& colonna) {
-    if (t && colonna.compare(QLatin1String(t->colonnaRiga), Qt::CaseInsensitive) == 0) return Legame::Unita;
-    if (!IsColonnaLegame(colonna)) return Legame::Nessuno;
-    if (uguali(colonna, "IDOFFERRIGHE")) return Legame::Unita;
-    if (uguali(colonna, "IDSezOfferta")) return Legame::Sezione;
-    return Legame::Offerta;
-}
-
 // A name that can be a file name in a folder: not empty, no folder
 // separator, no drive, not "." or "..", no control character.
 bool isNomeFileNudo(const QString& nome) {
@@ -390,7 +340,7 @@ public:
                     bp.ruolo = Legame::Sezione;
                 }
                 if (bp.ruolo != Legame::Nessuno && bp.chiave.isEmpty()) return Esito::Database;
-                if (!blocco(b, *s, t, bp)) return Esito::FileNonValido;
+                if (!blocco(b, *s, bp)) return Esito::FileNonValido;
                 if (bp.ruolo == Legame::Sezione) {
                     for (const RigaFile& r : b.righe) {
                         if (r.idValue <= 0 || sezioniViste.contains(r.idValue))
@@ -418,10 +368,10 @@ private:
         return false;
     }
 
-    const Schema* schema(const QString& tabella) {
+    const StrutturaTabella* schema(const QString& tabella) {
         auto it = schemi_.find(tabella);
         if (it == schemi_.end()) {
-            auto s = leggiSchema(db_, tabella);
+            auto s = LeggiStruttura(db_, tabella);
             if (!s) return nullptr;
             it = schemi_.emplace(tabella, std::move(*s)).first;
         }
@@ -429,13 +379,9 @@ private:
     }
 
     // The columns of a block: each one of the table's, not its key, of a
-    // known kind; with the link each one holds.
-    struct ColonnaBlocco {
-        const ColonnaSchema* schema;
-        Legame legame;
-    };
-    bool colonne(const BloccoFile& b, const Schema& s, const TabellaFiglia* t,
-                 std::vector<ColonnaBlocco>& out) {
+    // known kind.
+    bool colonne(const BloccoFile& b, const StrutturaTabella& s, bool rigaOfferta,
+                 std::vector<const ColonnaFile*>& out) {
         // The IDFIELD line stands exactly for a table with a key, and names it.
         const QString chiave = s.chiave();
         if (b.idField.isEmpty() && !chiave.isEmpty())
@@ -444,20 +390,20 @@ private:
             return rifiuta(
                 b.riga, QStringLiteral("IDFIELD %1 is not the key column of %2").arg(b.idField, b.tabella));
         for (const QString& nome : b.colonne) {
-            const ColonnaSchema* c = s.trova(nome);
+            const ColonnaFile* c = s.colonna(nome);
             if (!c) return rifiuta(b.riga, QStringLiteral("%1 has no column %2").arg(b.tabella, nome));
-            if (c->chiave) return rifiuta(b.riga, QStringLiteral("the key column %1 is listed").arg(nome));
+            if (c->legame == Legame::Propria)
+                return rifiuta(b.riga, QStringLiteral("the key column %1 is listed").arg(nome));
             if (!c->tipo)
                 return rifiuta(b.riga, QStringLiteral("the column %1 is of no known kind").arg(nome));
-            const Legame l = legameDi(t, nome);
-            if (!t && l != Legame::Nessuno)
+            if (rigaOfferta && c->legame != Legame::Nessuno)
                 return rifiuta(b.riga, QStringLiteral("the offer row lists the link column %1").arg(nome));
-            out.push_back({c, l});
+            out.push_back(c);
         }
         // A link left out would be stored as NULL: a row hanging on nothing.
-        for (const ColonnaSchema& c : s.colonne) {
-            if (!t || c.chiave || legameDi(t, c.nome) == Legame::Nessuno) continue;
-            if (std::none_of(out.begin(), out.end(), [&](const ColonnaBlocco& x) { return x.schema == &c; }))
+        for (const ColonnaFile& c : s.colonne) {
+            if (rigaOfferta || c.legame == Legame::Propria || c.legame == Legame::Nessuno) continue;
+            if (std::find(out.begin(), out.end(), &c) == out.end())
                 return rifiuta(b.riga,
                                QStringLiteral("%1 does not list its link column %2").arg(b.tabella, c.nome));
         }
@@ -465,15 +411,14 @@ private:
     }
 
     // The typed values of a row, its memos after them.
-    bool valori(const BloccoFile& b, const RigaFile& r, const Schema& s, const std::vector<ColonnaBlocco>& cb,
-                QStringList& nomi, Inserimento& ins) {
+    bool valori(const BloccoFile& b, const RigaFile& r, const StrutturaTabella& s,
+                const std::vector<const ColonnaFile*>& cb, QStringList& nomi, Inserimento& ins) {
         for (size_t i = 0; i < cb.size(); ++i) {
-            const ColonnaBlocco& c = cb[i];
-            nomi << c.schema->nome;
+            const ColonnaFile& c = *cb[i];
+            nomi << c.nome;
             QString perche;
-            const auto v = ValorePerColonna(r.valori[i], *c.schema->tipo, &perche);
-            if (!v)
-                return rifiuta(r.riga, QStringLiteral("%1.%2: %3").arg(b.tabella, c.schema->nome, perche));
+            const auto v = ValorePerColonna(r.valori[i], *c.tipo, &perche);
+            if (!v) return rifiuta(r.riga, QStringLiteral("%1.%2: %3").arg(b.tabella, c.nome, perche));
             if (c.legame == Legame::Nessuno) {
                 ins.valori << *v;
                 continue;
@@ -482,21 +427,22 @@ private:
             const qint64 n = v->isNull() ? 0 : v->toLongLong();
             if (v->isNull() || v->typeId() != QMetaType::LongLong || n >= 0 ||
                 n == std::numeric_limits<qint64>::min())
-                return rifiuta(r.riga,
-                               QStringLiteral("%1.%2 is not a negated key").arg(b.tabella, c.schema->nome));
+                return rifiuta(r.riga, QStringLiteral("%1.%2 is not a negated key").arg(b.tabella, c.nome));
             const qint64 k = -n;
             const bool noto = (c.legame == Legame::Offerta && k == idOfferta_) ||
                               (c.legame == Legame::Unita && k == unita_) ||
                               (c.legame == Legame::Sezione && sezioniUnita_.contains(k));
             if (!noto)
-                return rifiuta(r.riga, QStringLiteral("%1.%2 names no row of the file before it")
-                                           .arg(b.tabella, c.schema->nome));
+                return rifiuta(
+                    r.riga,
+                    QStringLiteral("%1.%2 names no row of the file before it").arg(b.tabella, c.nome));
             ins.legami.push_back({int(ins.valori.size()), c.legame, k});
             ins.valori << QVariant(); // the new key goes here
         }
         for (const auto& [colonna, memo] : r.memo) {
-            const ColonnaSchema* c = s.trova(colonna);
-            if (!c || c->chiave || (c->tipo != TipoColonna::Memo && c->tipo != TipoColonna::Testo))
+            const ColonnaFile* c = s.colonna(colonna);
+            if (!c || c->legame == Legame::Propria ||
+                (c->tipo != TipoColonna::Memo && c->tipo != TipoColonna::Testo))
                 return rifiuta(r.riga, QStringLiteral("%1 has no memo column %2").arg(b.tabella, colonna));
             nomi << c->nome;
             ins.valori << QVariant(memo);
@@ -504,20 +450,20 @@ private:
         return true;
     }
 
-    static QString insert(const Schema& s, const QStringList& nomi) {
+    static QString insert(const StrutturaTabella& s, const QStringList& nomi) {
         QStringList q, posti;
         for (const QString& n : nomi) {
             q << db::Database::quoteIdentifier(n);
             posti << QStringLiteral("?");
         }
-        return QStringLiteral("INSERT INTO ") + s.tabella + QStringLiteral(" (") +
-               q.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+        return QStringLiteral("INSERT INTO ") + db::Database::quoteIdentifier(s.tabella) +
+               QStringLiteral(" (") + q.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                posti.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
 
-    bool blocco(const BloccoFile& b, const Schema& s, const TabellaFiglia* t, BloccoPiano& bp) {
-        std::vector<ColonnaBlocco> cb;
-        if (!colonne(b, s, t, cb)) return false;
+    bool blocco(const BloccoFile& b, const StrutturaTabella& s, BloccoPiano& bp) {
+        std::vector<const ColonnaFile*> cb;
+        if (!colonne(b, s, false, cb)) return false;
         for (const RigaFile& r : b.righe) {
             Inserimento ins;
             QStringList nomi;
@@ -533,11 +479,11 @@ private:
 
     // The offer row: the file's values, with what the importing side gives
     // set by column name.
-    bool bloccoOfferta(const Schema& s, const Contesto& c, Inserimento& ins) {
+    bool bloccoOfferta(const StrutturaTabella& s, const Contesto& c, Inserimento& ins) {
         const BloccoFile& b = f_.offerta;
         const RigaFile& r = b.righe.front();
-        std::vector<ColonnaBlocco> cb;
-        if (!colonne(b, s, nullptr, cb)) return false;
+        std::vector<const ColonnaFile*> cb;
+        if (!colonne(b, s, true, cb)) return false;
         QStringList nomi;
         if (!valori(b, r, s, cb, nomi, ins)) return false;
         auto indice = [&](const char* nome) -> qsizetype {
@@ -557,7 +503,7 @@ private:
             if (i >= 0) {
                 ins.valori[i] = v;
             } else {
-                const ColonnaSchema* sc = s.trova(QLatin1String(nome));
+                const ColonnaFile* sc = s.colonna(QLatin1String(nome));
                 nomi << (sc ? sc->nome : QString::fromLatin1(nome));
                 ins.valori << v;
             }
@@ -582,7 +528,7 @@ private:
 
     db::Database& db_;
     const FileTrasferimento& f_;
-    std::map<QString, Schema> schemi_; // nodes stay put: callers keep pointers
+    std::map<QString, StrutturaTabella> schemi_; // nodes stay put: callers keep pointers
     qint64 idOfferta_ = 0;
     qint64 unita_ = 0;
     QSet<qint64> sezioniUnita_;

@@ -10,8 +10,10 @@
 // are replaced. Any failure rolls everything back and restores the keys the
 // offer had before the save.
 //
-// The columns of the offer row and the unit row, with their load rules, are
-// described once (offer/OfferRows.h); the kinds' own rows likewise
+// The columns of the offer row, the unit row and the rows that hang on it,
+// with their load rules, are described once (offer/OfferRows.h): every
+// statement on them takes its table and column names from the descriptions
+// and binds its values. The kinds' own rows likewise
 // (sections/framework/KindRows.h). Every stored number is read through the
 // checked conversion: one that its field cannot hold refuses the load of
 // its row with a message naming the column and the value.
@@ -26,6 +28,7 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/Invariants.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -40,10 +43,6 @@ namespace {
 QString testo(int id, const char* fallback) {
     const QString t = theTextTable.Text(id).trimmed();
     return t.isEmpty() ? QString::fromUtf8(fallback) : t;
-}
-
-double currencyValue(const COleCurrency& c) {
-    return c.IsValid() ? double(c.Raw()) / COleCurrency::Scale : 0.0;
 }
 
 // A stored number that its field cannot hold: the row is not loaded, and
@@ -70,19 +69,6 @@ public:
         }
         return st == db::ColumnStatus::Ok ? v : dflt;
     }
-    // A currency stored as a decimal number of units.
-    COleCurrency valuta(int column) {
-        const double v = n<double>(column, 0);
-        const double scaled = std::round(v * COleCurrency::Scale);
-        if (!(std::fabs(scaled) < 9.2e18)) {
-            if (colonna_.isEmpty()) {
-                colonna_ = cmd_.GetColumnName(column);
-                valore_ = cmd_.GetValue(column);
-            }
-            return COleCurrency::Invalid();
-        }
-        return COleCurrency::FromRaw(std::int64_t(scaled));
-    }
     bool ok() const { return colonna_.isEmpty(); }
     // Reports the value that did not fit (row: the row's key); false.
     bool rifiuta(const QString& tabella, int chiave) const {
@@ -95,6 +81,69 @@ private:
     QString colonna_;
     QVariant valore_;
 };
+
+// " WHERE key = ?" of a described table's own key.
+QString perChiave(const DescrizioneTabella& d) {
+    return QStringLiteral(" WHERE %1 = ?").arg(db::Database::quoteIdentifier(d.colonnaDi(Legame::Propria)));
+}
+// The row of a described table by its own key, every column stored (a
+// column the load rules name and the table lacks reads as null).
+QString rigaPerChiave(const DescrizioneTabella& d) {
+    return QStringLiteral("SELECT * FROM %1").arg(db::Database::quoteIdentifier(d.nome())) + perChiave(d);
+}
+
+// Writes the rows of a described table that hang on the unit row.
+template <class T, class Righe>
+bool scriviRigheUnita(CDBCmdBase& cmd, const TabellaDi<T>& t, const Righe& righe, int idOfferRighe) {
+    const QString insert = t.insertSql();
+    for (const T& r : righe)
+        if (!cmd.ExecuteSql(insert, t.values(r, {.unita = idOfferRighe}))) return false;
+    return true;
+}
+
+// Reads the rows of a described table that hang on the unit row, each into
+// a fresh record handed to `riga`. A stored value that does not fit its
+// field is reported and its row not taken; the rows after it are read only
+// `finoInFondo`.
+enum class EsitoLettura { Letta, QueryFallita, FuoriScala };
+template <class T, class F>
+EsitoLettura leggiRigheUnita(CDBCmdBase& cmd, const TabellaDi<T>& t, int idOfferRighe, F riga,
+                             bool finoInFondo = false) {
+    if (!cmd.OpenQuery(t.descrizione().selectDiUnita(), {idOfferRighe})) return EsitoLettura::QueryFallita;
+    EsitoLettura esito = EsitoLettura::Letta;
+    for (; cmd.HasRow(); cmd.MoveNext()) {
+        StoredRow row(cmd.Rows());
+        T r{};
+        if (!t.load(r, row)) {
+            fuoriScala(t.descrizione().nome(), row.failedColumn(), row.failedValue(), idOfferRighe);
+            esito = EsitoLettura::FuoriScala;
+            if (!finoInFondo) break;
+            continue;
+        }
+        riga(r);
+    }
+    return esito;
+}
+
+// The option rows of a unit row's sections: every column of the option
+// rows, in the order of the sections (position, key) and of their own keys.
+QString queryOpzioniUnita() {
+    const DescrizioneTabella& a = OfferRows::accessori().descrizione();
+    const DescrizioneTabella& s = OfferRows::sezioni().descrizione();
+    auto di = [](const char* alias, const QString& colonna) -> QString {
+        return QLatin1String(alias) + QLatin1Char('.') + db::Database::quoteIdentifier(colonna);
+    };
+    QStringList colonne;
+    for (const ColonnaTabella& c : a.colonne())
+        colonne << di("a", QString::fromLatin1(c.nome));
+    const QString sezione = di("s", s.colonnaDi(Legame::Propria));
+    ZAN_ASSERT(s.colonna(u"Posizione"));
+    return QStringLiteral("SELECT %1 FROM %2 s INNER JOIN %3 a ON %4 = %5 WHERE %6 = ? ORDER BY %7, %4, %8")
+        .arg(colonne.join(QStringLiteral(", ")), db::Database::quoteIdentifier(s.nome()),
+             db::Database::quoteIdentifier(a.nome()), sezione, di("a", a.colonnaDi(Legame::Sezione)),
+             di("s", s.colonnaDi(Legame::Unita)), di("s", QStringLiteral("Posizione")),
+             di("a", a.colonnaDi(Legame::Propria)));
+}
 
 // The state a failed save restores.
 struct Ripristino {
@@ -123,18 +172,16 @@ CDBCmdBase* COffer::connessioneDelete() const {
 }
 
 QString COffer::GetQuerySezioni() const {
-    return QStringLiteral("SELECT IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, MoveOnTop, "
-                          "IsRecAdiabatico, NOEUROVENT FROM offerta_sezioni WHERE IDOfferRighe = ? "
-                          "ORDER BY Posizione, Crea ASC");
+    return OfferRows::sezioni().descrizione().selectDiUnita({"Posizione", "Crea"});
 }
 
 // ---- Save ------------------------------------------------------------------------------
 
 bool COffer::insertOfferta(CDBCmdBase& cmd) {
     const RowTable<COffer>& t = OfferRows::testata();
-    const int id =
-        cmd.InsertAndGetMaxId(t.insertSql(OfferRows::kSoloCreazione), t.table(), QStringLiteral("IDOFFER"),
-                              t.values(*this, OfferRows::kSoloCreazione));
+    const int id = cmd.InsertAndGetMaxId(t.insertSql(OfferRows::kSoloCreazione), t.table(),
+                                         OfferRows::offerte().descrizione().colonnaDi(Legame::Propria),
+                                         t.values(*this, OfferRows::kSoloCreazione));
     IDOffer = id;
     return id != -1;
 }
@@ -143,7 +190,8 @@ bool COffer::updateTestata(CDBCmdBase& cmd) {
     const RowTable<COffer>& t = OfferRows::testata();
     QVariantList values = t.values(*this, OfferRows::kAggiornamento);
     values << IDOffer;
-    return cmd.ExecuteSql(t.updateSql(OfferRows::kAggiornamento) + QStringLiteral(" WHERE IDOFFER = ?"),
+    return cmd.ExecuteSql(t.updateSql(OfferRows::kAggiornamento) +
+                              perChiave(OfferRows::offerte().descrizione()),
                           values) &&
            cmd.Session().changes() == 1;
 }
@@ -153,42 +201,46 @@ bool COffer::writeRiga(CDBCmdBase& cmd, bool insert) {
     // bound as they stand (no text formatting of numbers).
     const RowTable<COffer>& t = OfferRows::riga();
     QVariantList values = t.values(*this);
+    const DescrizioneTabella& d = OfferRows::righe().descrizione();
     if (insert) {
-        const int id =
-            cmd.InsertAndGetMaxId(t.insertSql(), t.table(), QStringLiteral("IDOFFERRIGHE"), values);
+        const int id = cmd.InsertAndGetMaxId(t.insertSql(), t.table(), d.colonnaDi(Legame::Propria), values);
         IDOfferRighe = id;
         return id != -1;
     }
     values << IDOfferRighe;
-    if (!cmd.ExecuteSql(t.updateSql() + QStringLiteral(" WHERE IDOFFERRIGHE = ?"), values)) return false;
+    if (!cmd.ExecuteSql(t.updateSql() + perChiave(d), values)) return false;
     return cmd.Session().changes() == 1;
 }
 
 bool COffer::deleteRigheSezioni(CDBCmdBase& cmd, int idOfferRighe, bool regolazione) {
     // The rows of the unit row that the save writes again.
     const QVariantList key = {idOfferRighe};
-    for (const char* sql : {"DELETE FROM SEZIONE_ACCESSORI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM OFFERTA_SEZIONI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
-                            "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
-                            "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"})
-        if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
-    return !regolazione ||
-           cmd.ExecuteSql(QStringLiteral("DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"), key);
+    for (const DescrizioneTabella* d :
+         {&OfferRows::accessori().descrizione(), &OfferRows::sezioni().descrizione(),
+          &OfferRows::prezziExtra().descrizione(), &OfferRows::glossario().descrizione(),
+          &OfferRows::giunzioni().descrizione(), &OfferRows::ispezioni().descrizione()})
+        if (!cmd.ExecuteSql(d->deleteDiUnita(), key)) return false;
+    return !regolazione || cmd.ExecuteSql(OfferRows::regolazione().descrizione().deleteDiUnita(), key);
 }
 
 bool COffer::saveSezioni(CDBCmdBase& cmd) {
-    const QString insert =
-        QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, "
-                       "MoveOnTop, IsRecAdiabatico, NOEUROVENT) VALUES (?, ?, ?, 0, ?, ?, ?)");
+    const TabellaDi<RigaOffertaSezioni>& t = OfferRows::sezioni();
+    const QString insert = t.insertSql(), tabella = t.descrizione().nome(),
+                  chiave = t.descrizione().colonnaDi(Legame::Propria);
+    // The row of the section at the index; its new key, or -1.
+    auto inserisci = [&](const CBaseSect& s, int indice) {
+        RigaOffertaSezioni r;
+        r.tipo = s.IdSezione;
+        r.posizione = indice;
+        r.onTop = s.OnTop ? 1 : 0;
+        r.adiabatico = (s.IdSezione == SezRecuperatoreStatico && s.RecAdiabatico) ? 1 : 0;
+        r.noEurovent = s.NOEUROVENT;
+        return cmd.InsertAndGetMaxId(insert, tabella, chiave, t.values(r, {.unita = IDOfferRighe}));
+    };
     const int n = GetNumSezioni();
     for (int i = 0; i < n; ++i) {
         CBaseSect* s = GetSezione(i);
-        const int key = cmd.InsertAndGetMaxId(
-            insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-            {IDOfferRighe, s->IdSezione, i, s->OnTop ? 1 : 0,
-             (s->IdSezione == SezRecuperatoreStatico && s->RecAdiabatico) ? 1 : 0, s->NOEUROVENT});
+        const int key = inserisci(*s, i);
         if (key == -1) return false;
         if (!s->SaveSezione(IDOfferRighe, key, i, cmd)) return false;
         if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1 &&
@@ -196,9 +248,7 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
             return false;
     }
     if (REGOLAZIONE && RegolazioneExtra) {
-        const int key =
-            cmd.InsertAndGetMaxId(insert, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-                                  {IDOfferRighe, RegolazioneExtra->IdSezione, n, 0, 0, 0});
+        const int key = inserisci(*RegolazioneExtra, n);
         if (key == -1 || !RegolazioneExtra->SaveSezione(IDOfferRighe, key, 0, cmd)) return false;
     }
     // Rows of the kind tables under this unit row whose section row this
@@ -210,42 +260,25 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
 }
 
 bool COffer::saveExtra(CDBCmdBase& cmd) {
-    for (const auto& e : PrezziExtra)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA) VALUES (?, ?, ?)"),
-                {e.descrizione.left(255), currencyValue(e.prezzo), IDOfferRighe}))
-            return false;
-    for (const auto& g : VociGlossario)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO [OFFERTE GLOSSARIO] (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, "
-                               "SCONTO, NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
-                {IDOfferRighe, g.descrizione.left(255), currencyValue(g.prezzo), g.glossario, g.sconto,
-                 g.numero}))
-            return false;
+    if (!scriviRigheUnita(cmd, OfferRows::prezziExtra(), PrezziExtra, IDOfferRighe)) return false;
+    if (!scriviRigheUnita(cmd, OfferRows::glossario(), VociGlossario, IDOfferRighe)) return false;
+    std::vector<RigaPosizioneExtra> giunzioni;
     for (CBaseSect* s : GiunzioniExtra)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO EXTRA_GIUNZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                {IDOfferRighe, s->GetPosizione()}))
-            return false;
+        giunzioni.push_back({s->GetPosizione()});
+    if (!scriviRigheUnita(cmd, OfferRows::giunzioni(), giunzioni, IDOfferRighe)) return false;
+    std::vector<RigaPosizioneExtra> ispezioni;
     for (CBaseSect* s : IspezioniExtra)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO EXTRA_ISPEZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                {IDOfferRighe, s->GetPosizione()}))
-            return false;
-    return true;
+        ispezioni.push_back({s->GetPosizione()});
+    return scriviRigheUnita(cmd, OfferRows::ispezioni(), ispezioni, IDOfferRighe);
 }
 
 bool COffer::saveRegolazione(CDBCmdBase& cmd) {
     if (!REGOLAZIONE || OpzioniRegolazione.empty()) return true;
+    std::vector<RigaOfferteRegolazione> righe;
     for (const auto& o : OpzioniRegolazione)
-        if (!cmd.ExecuteSql(
-                QStringLiteral("INSERT INTO [OFFERTE_REGOLAZIONE] (IDOFFERRIGHE, IDTEMPLATE, IDTEMPLATERIGA, "
-                               "IDCOMBOSELEZIONE, IDACCCOMBO, VALCOMBINAZIONE, DISEGNAACC) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {IDOfferRighe, IDTEMPLATE, IDTEMPLATERIGA, o.idComboSelezione, o.idAccCombo,
-                 o.valCombinazione, o.disegno}))
-            return false;
-    return true;
+        righe.push_back(
+            {IDTEMPLATE, IDTEMPLATERIGA, o.idComboSelezione, o.idAccCombo, o.valCombinazione, o.disegno});
+    return scriviRigheUnita(cmd, OfferRows::regolazione(), righe, IDOfferRighe);
 }
 
 bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
@@ -380,18 +413,16 @@ bool COffer::CopyMacchina() {
 
 bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
     const QVariantList key = {idOfferRighe};
-    for (const char* sql : {"DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM SEZIONE_ACCESSORI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM OFFERTA_SEZIONI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM EXTRA_PREZZI WHERE IDOFFERTA = ?",
-                            "DELETE FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?",
-                            "DELETE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?",
-                            "DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
+    const DescrizioneTabella& righe = OfferRows::righe().descrizione();
+    if (!cmd.ExecuteSql(QStringLiteral("DELETE FROM %1").arg(db::Database::quoteIdentifier(righe.nome())) +
+                            perChiave(righe),
+                        key))
+        return false;
+    for (const char* sql : {"DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_LAVORAZIONI_PANNELLI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
-    return DeleteKindRows(cmd, idOfferRighe);
+    // Its rows of the described tables, the controls rows among them.
+    return deleteRigheSezioni(cmd, idOfferRighe, true) && DeleteKindRows(cmd, idOfferRighe);
 }
 
 bool COffer::DeleteMacchina() {
@@ -475,8 +506,7 @@ bool COffer::LoadOfferta(int idOffer, int idOfferRighe, bool reset) {
 bool COffer::LoadTestataOfferta(int idOffer, bool full) {
     RemoveAllSezioni();
     CDBCmdBase* cmd = GetConnessione();
-    if (!cmd || !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE WHERE IDOFFER = ?"), {idOffer}))
-        return false;
+    if (!cmd || !cmd->OpenQuery(rigaPerChiave(OfferRows::offerte().descrizione()), {idOffer})) return false;
     if (!cmd->HasRow()) {
         MessageBox(QStringLiteral("Error loading unit..."));
         return false;
@@ -517,8 +547,7 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
     CDBCmdBase* cmd = GetConnessione();
     RemoveAllSezioni();
     SetCondizioniProgettoDefault();
-    if (!cmd ||
-        !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idOfferRighe}))
+    if (!cmd || !cmd->OpenQuery(rigaPerChiave(OfferRows::righe().descrizione()), {idOfferRighe}))
         return false;
     bool ok = true;
     if (!cmd->HasRow()) {
@@ -579,55 +608,39 @@ bool COffer::LoadRigaOfferta(int idOfferRighe) {
 
 bool COffer::loadExtra(CDBCmdBase& cmd, int idOfferRighe) {
     PrezziExtra.clear();
-    if (!cmd.OpenQuery(QStringLiteral("SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"),
-                       {idOfferRighe}))
+    if (leggiRigheUnita(cmd, OfferRows::prezziExtra(), idOfferRighe,
+                        [&](const PrezzoExtra& p) { PrezziExtra.push_back(p); }) != EsitoLettura::Letta)
         return false;
-    for (; cmd.HasRow(); cmd.MoveNext()) {
-        Lettura l(cmd);
-        const COleCurrency prezzo = l.valuta(2);
-        if (!l.ok()) return l.rifiuta(QStringLiteral("EXTRA_PREZZI"), idOfferRighe);
-        PrezziExtra.push_back({cmd.GetText(1), prezzo});
-    }
     VociGlossario.clear();
-    if (!cmd.OpenQuery(QStringLiteral("SELECT IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, SCONTO, NUMERO FROM "
-                                      "[OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?"),
-                       {idOfferRighe}))
-        return false;
-    for (; cmd.HasRow(); cmd.MoveNext()) {
-        Lettura l(cmd);
-        const COleCurrency prezzo = l.valuta(3);
-        const short sconto = l.n<short>(5), numero = l.n<short>(6);
-        if (!l.ok()) return l.rifiuta(QStringLiteral("OFFERTE GLOSSARIO"), idOfferRighe);
-        VociGlossario.push_back({cmd.GetText(2), prezzo, sconto, numero, cmd.GetText(4)});
-    }
-    return true;
+    return leggiRigheUnita(cmd, OfferRows::glossario(), idOfferRighe, [&](const VoceGlossario& v) {
+               VociGlossario.push_back(v);
+           }) == EsitoLettura::Letta;
 }
 
 bool COffer::loadRegolazione(int idOfferRighe) {
-    if (!REGOLAZIONE || (ModoTemplate && !DatabaseTest)) return true;
+    // A unit row without controls has no controls options (those of a unit
+    // loaded before are not its own).
+    if (!REGOLAZIONE) {
+        OpzioniRegolazione.clear();
+        return true;
+    }
+    if (ModoTemplate && !DatabaseTest) return true;
     OpzioniRegolazione.clear();
     CDBCmdBase* cmd = GetConnessione();
-    if (!cmd || !cmd->OpenQuery(QStringLiteral("SELECT * FROM OFFERTE_REGOLAZIONE WHERE IDOFFERRIGHE = ?"),
-                                {idOfferRighe}))
-        return false;
+    if (!cmd) return false;
     bool first = true;
-    for (; cmd->HasRow(); cmd->MoveNext()) {
-        Lettura l(*cmd);
-        auto id = [&](int c) {
-            bool isNull = true;
-            const int v = l.n<int>(c, 0, &isNull);
-            return (isNull || v < 1) ? -1 : v;
-        };
-        const int idTemplate = id(3), idTemplateRiga = id(4);
-        opzioniRegolazione o{id(5), id(6), id(7), cmd->GetText(8).trimmed()};
-        if (!l.ok()) return l.rifiuta(QStringLiteral("OFFERTE_REGOLAZIONE"), idOfferRighe);
-        if (first) {
-            IDTEMPLATE = idTemplate;
-            IDTEMPLATERIGA = idTemplateRiga;
-            first = false;
-        }
-        if (o.idComboSelezione != -1) OpzioniRegolazione.push_back(o);
-    }
+    const EsitoLettura esito =
+        leggiRigheUnita(*cmd, OfferRows::regolazione(), idOfferRighe, [&](const RigaOfferteRegolazione& r) {
+            if (first) {
+                IDTEMPLATE = r.idTemplate;
+                IDTEMPLATERIGA = r.idTemplateRiga;
+                first = false;
+            }
+            if (r.idComboSelezione != -1)
+                OpzioniRegolazione.push_back(
+                    {r.idComboSelezione, r.idAccCombo, r.valCombinazione, r.disegno});
+        });
+    if (esito != EsitoLettura::Letta) return false;
     if (OpzioniRegolazione.empty()) {
         MessageBox(testo(29925, "The unit has controls but no controls options are stored."));
         REGOLAZIONE = 0;
@@ -638,29 +651,21 @@ bool COffer::loadRegolazione(int idOfferRighe) {
 bool COffer::LoadSezioniRiga() {
     CDBCmdBase* cmd = GetConnessione();
     if (!cmd || !cmd->OpenQuery(GetQuerySezioni(), {IDOfferRighe})) return false;
-    struct Riga {
-        int key = 0, tipo = 0, onTop = 0, noEurovent = 0;
-        short posizione = 0, crea = 0, adiabatico = 0;
-    };
     // A unit row without any section row is not loaded (a row marked Crea
     // counts, though it makes no section).
     if (!cmd->HasRow()) return false;
     bool ok = true;
-    std::vector<Riga> righe;
+    const TabellaDi<RigaOffertaSezioni>& t = OfferRows::sezioni();
+    std::vector<RigaOffertaSezioni> righe;
     for (; cmd->HasRow(); cmd->MoveNext()) {
-        Lettura l(*cmd);
-        Riga r;
-        r.key = l.n<int>(1);
-        r.tipo = l.n<int>(3);
-        r.posizione = l.n<short>(4);
-        r.crea = l.n<short>(5);
-        r.onTop = l.n<int>(6);
-        r.adiabatico = l.n<short>(7);
-        r.noEurovent = l.n<int>(8);
-        if (l.ok())
+        StoredRow row(cmd->Rows());
+        RigaOffertaSezioni r;
+        if (t.load(r, row)) {
             righe.push_back(r);
-        else
-            ok = l.rifiuta(QStringLiteral("OFFERTA_SEZIONI"), r.key);
+            continue;
+        }
+        fuoriScala(t.descrizione().nome(), row.failedColumn(), row.failedValue(), r.chiave);
+        ok = false;
     }
     InCaricamento = true;
     const int posRipresa = PosRipresa;
@@ -669,19 +674,19 @@ bool COffer::LoadSezioniRiga() {
     // (Crea not 0) that its kind stored after its own row at its position.
     struct Caricata {
         CBaseSect* sezione;
-        short posizione;
+        int posizione;
         std::vector<int> collegate;
     };
     std::vector<Caricata> caricate;
-    for (const Riga& r : righe) {
+    for (const RigaOffertaSezioni& r : righe) {
         if (r.crea != 0) {
             if (!caricate.empty() && caricate.back().posizione == r.posizione &&
-                r.key > caricate.back().sezione->IdSezOfferta)
-                caricate.back().collegate.push_back(r.key);
+                r.chiave > caricate.back().sezione->IdSezOfferta)
+                caricate.back().collegate.push_back(r.chiave);
             continue;
         }
         if (r.tipo == RegolazioneExtra->IdSezione) {
-            RegolazioneExtra->IdSezOfferta = r.key;
+            RegolazioneExtra->IdSezOfferta = r.chiave;
             regolazioneExtra = true;
             continue;
         }
@@ -692,7 +697,7 @@ bool COffer::LoadSezioniRiga() {
             ok = false;
             continue;
         }
-        s->IdSezOfferta = r.key;
+        s->IdSezOfferta = r.chiave;
         s->SetOnTop(r.onTop != 0);
         s->NOEUROVENT = r.noEurovent;
         s->CaricaAccessoriCatalogo();
@@ -702,15 +707,7 @@ bool COffer::LoadSezioniRiga() {
     UpdatePosizioniSezioni(false);
     if (posRipresa != -1) PosRipresa = posRipresa;
     db::Recordset opzioni;
-    if (!opzioni.open(
-            cmd->Session(),
-            QStringLiteral(
-                "SELECT IDAccessorio, IDValAccessorio, OFFERTA_SEZIONI.IDSezOfferta, "
-                "SEZIONE_ACCESSORI.QtyAccessorio FROM OFFERTA_SEZIONI INNER JOIN "
-                "SEZIONE_ACCESSORI ON OFFERTA_SEZIONI.IDSezOfferta = SEZIONE_ACCESSORI.IDSezOfferta "
-                "WHERE OFFERTA_SEZIONI.IDOfferRighe = ? ORDER BY Posizione, "
-                "OFFERTA_SEZIONI.IDSezOfferta, SEZIONE_ACCESSORI.IDSezAccessorio"),
-            {IDOfferRighe})) {
+    if (!opzioni.open(cmd->Session(), queryOpzioniUnita(), {IDOfferRighe})) {
         InCaricamento = false;
         return false;
     }
@@ -745,25 +742,22 @@ bool COffer::LoadSezioniRiga() {
 bool COffer::LoadExtraGiunzioniIspezioni(CDBCmdBase& cmd, int idOfferRighe) {
     GiunzioniExtra.clear();
     IspezioniExtra.clear();
-    if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ?"),
-                       {idOfferRighe}))
-        return false;
-    // A stored position is 1-based; one that names no section is skipped.
-    auto sezione = [&](int tipo, const char* tabella, bool& ok) -> CBaseSect* {
-        Lettura l(cmd);
-        const int p = l.n<int>(3);
-        if (!l.ok()) ok = l.rifiuta(QString::fromLatin1(tabella), idOfferRighe);
-        CBaseSect* s = p >= 1 ? GetSezione(p - 1) : nullptr;
-        return s && s->IdSezione == tipo ? s : nullptr;
-    };
+    // A stored position is 1-based; one that names no section of the kind is
+    // skipped, and so is a row that does not fit (the load then fails).
     bool ok = true;
-    for (; cmd.HasRow(); cmd.MoveNext())
-        if (CBaseSect* s = sezione(SezGiunzione, "EXTRA_GIUNZIONI", ok)) GiunzioniExtra.push_back(s);
-    if (!cmd.OpenQuery(QStringLiteral("SELECT * FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ?"),
-                       {idOfferRighe}))
-        return false;
-    for (; cmd.HasRow(); cmd.MoveNext())
-        if (CBaseSect* s = sezione(SezIspezione, "EXTRA_ISPEZIONI", ok)) IspezioniExtra.push_back(s);
+    auto leggi = [&](const TabellaDi<RigaPosizioneExtra>& t, int tipo, std::vector<CBaseSect*>& sezioni) {
+        const EsitoLettura esito = leggiRigheUnita(
+            cmd, t, idOfferRighe,
+            [&](const RigaPosizioneExtra& r) {
+                CBaseSect* s = r.posizione >= 1 ? GetSezione(r.posizione - 1) : nullptr;
+                if (s && s->IdSezione == tipo) sezioni.push_back(s);
+            },
+            true);
+        if (esito == EsitoLettura::FuoriScala) ok = false;
+        return esito != EsitoLettura::QueryFallita;
+    };
+    if (!leggi(OfferRows::giunzioni(), SezGiunzione, GiunzioniExtra)) return false;
+    if (!leggi(OfferRows::ispezioni(), SezIspezione, IspezioniExtra)) return false;
     UpdateIspezioni();
     return ok;
 }

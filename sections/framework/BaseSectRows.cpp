@@ -3,6 +3,7 @@
 #include "foundation/db/DBCmd.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "offer/OfferRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/StoredNumber.h"
 #include "sections/framework/BaseSect.h"
@@ -27,14 +28,14 @@ bool leggiNumeri(const db::Recordset& rs, std::initializer_list<std::pair<int, i
 // ---- Row persistence ------------------------------------------------------------------
 
 bool CBaseSect::SaveSezione(int unitRowId, int sectionRowId, int, CDBCmdBase& command) {
+    const TabellaDi<RigaSezioneAccessori>& t = OfferRows::accessori();
+    const QString insert = t.insertSql();
     // An option at its catalogue default is not stored (the load restores
     // it) unless its quantity is not 1: the load would lose that quantity.
     for (auto it = Accessori.cbegin(); it != Accessori.cend(); ++it) {
         if (it->valore == it->valoreDefault && it->quantita == 1.0) continue;
-        if (!command.ExecuteSql(
-                QStringLiteral("INSERT INTO SEZIONE_ACCESSORI (IDOfferRighe, IDSezOfferta, "
-                               "IDAccessorio, IDValAccessorio, QtyAccessorio) VALUES (?, ?, ?, ?, ?)"),
-                {unitRowId, sectionRowId, it.key(), it->valore, it->quantita}))
+        const RigaSezioneAccessori riga{it.key(), it->valore, it->quantita};
+        if (!command.ExecuteSql(insert, t.values(riga, {.unita = unitRowId, .sezione = sectionRowId})))
             return false;
     }
     IdSezOfferta = sectionRowId;
@@ -55,29 +56,28 @@ bool CBaseSect::LoadSezione(db::Recordset& rowset, int, int sectionRowId) {
     // An option row whose ids or quantity do not fit fails the section's
     // load (the row is skipped; the caller reports the unit as not fully
     // loaded).
+    const TabellaDi<RigaSezioneAccessori>& t = OfferRows::accessori();
+    const int chiave = rowset.fieldNumber(t.descrizione().colonnaDi(Legame::Sezione));
     bool ok = true;
-    while (rowset.hasRow() && rowset.toInt(3) == sectionRowId) {
-        int option = 0, value = 0;
-        double q = 0;
-        const bool ids = rowset.read(1, option) != db::ColumnStatus::DataOverflow &&
-                         rowset.read(2, value) != db::ColumnStatus::DataOverflow;
-        const db::ColumnStatus quantity = rowset.read(4, q);
-        if (!ids || quantity == db::ColumnStatus::DataOverflow) {
+    while (rowset.hasRow() && rowset.toInt(chiave) == sectionRowId) {
+        StoredRow row(rowset);
+        RigaSezioneAccessori r;
+        if (!t.load(r, row)) {
             ok = false;
             if (!rowset.moveNext()) break;
             continue;
         }
-        auto it = Accessori.find(option);
+        auto it = Accessori.find(r.accessorio);
         if (it != Accessori.end()) {
-            it->valore = value;
-            it->quantita = (quantity != db::ColumnStatus::Ok || q <= 0) ? 1.0 : q;
-            const auto v = ValoriAccessori.constFind(value);
+            it->valore = r.valore;
+            it->quantita = r.quantita;
+            const auto v = ValoriAccessori.constFind(r.valore);
             const CValAccessorioInfo fresh = v != ValoriAccessori.constEnd() ? *v : CValAccessorioInfo();
             it->prezzo = fresh.prezzo;
             it->minuti = fresh.minuti;
             it->idDescrDiBa = fresh.idDescrDiBa;
             it->valoreExtra = fresh.val1;
-            UpdateImmagine(option, value);
+            UpdateImmagine(r.accessorio, r.valore);
         }
         if (!rowset.moveNext()) break;
     }

@@ -1,5 +1,6 @@
 #include "sections/framework/KindRows.h"
 
+#include "offer/OfferRows.h"
 #include "platform/db/StoredNumber.h"
 
 namespace zan {
@@ -37,26 +38,35 @@ bool DeleteKindRows(CDBCmdBase& cmd, int unitRowId) {
 }
 
 bool DropKindRowsWithoutSection(CDBCmdBase& cmd, int unitRowId) {
+    const DescrizioneTabella& sezioni = OfferRows::sezioni().descrizione();
+    const QString righe = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                              .arg(db::Database::quoteIdentifier(sezioni.colonnaDi(Legame::Propria)),
+                                   db::Database::quoteIdentifier(sezioni.nome()),
+                                   db::Database::quoteIdentifier(sezioni.colonnaDi(Legame::Unita)));
     return forEachKindTable(cmd, [&](const KindTableName& k) {
-        return cmd.ExecuteSql(
-            QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND IDSEZOFFERTA NOT IN "
-                           "(SELECT IDSezOfferta FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?)")
-                .arg(QString::fromLatin1(k.table), QString::fromLatin1(k.unitKey)),
-            {unitRowId, unitRowId});
+        return cmd.ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND IDSEZOFFERTA NOT IN (%3)")
+                                  .arg(QString::fromLatin1(k.table), QString::fromLatin1(k.unitKey), righe),
+                              {unitRowId, unitRowId});
     });
 }
 
 int InsertLinkedSectionRow(CDBCmdBase& cmd, int unitRowId, int idSezione, int posizione) {
-    return cmd.InsertAndGetMaxId(QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, "
-                                                "Posizione, Crea) VALUES (?, ?, ?, 1)"),
-                                 QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-                                 {unitRowId, idSezione, posizione});
+    const TabellaDi<RigaOffertaSezioni>& t = OfferRows::sezioni();
+    RigaOffertaSezioni r;
+    r.tipo = idSezione;
+    r.posizione = posizione;
+    r.crea = 1;
+    // Only the columns of no group: the linked row has no flags of its own.
+    return cmd.InsertAndGetMaxId(t.insertSql(0), t.descrizione().nome(),
+                                 t.descrizione().colonnaDi(Legame::Propria),
+                                 t.values(r, {.unita = unitRowId}, 0));
 }
 
 bool FiltraOpzioniSezione(db::Recordset& view, int sectionRowId, const std::vector<int>& linked) {
-    QStringList keys = {QStringLiteral("IDSezOfferta = %1").arg(sectionRowId)};
+    const QString colonna = OfferRows::accessori().descrizione().colonnaDi(Legame::Sezione);
+    QStringList keys = {QStringLiteral("%1 = %2").arg(colonna).arg(sectionRowId)};
     for (int k : linked)
-        keys << QStringLiteral("IDSezOfferta = %1").arg(k);
+        keys << QStringLiteral("%1 = %2").arg(colonna).arg(k);
     return view.setFilter(keys.join(QStringLiteral(" OR ")));
 }
 

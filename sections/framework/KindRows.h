@@ -45,7 +45,7 @@ bool DropKindRowsWithoutSection(CDBCmdBase& cmd, int unitRowId);
 // the owner's position; its key, or -1.
 int InsertLinkedSectionRow(CDBCmdBase& cmd, int unitRowId, int idSezione, int posizione);
 
-// Narrows a view of the unit's option rows (column 3 the section row key,
+// Narrows a view of the unit's option rows (the section row key in
 // IDSezOfferta) to the rows a section is handed at the load: its own, then
 // those of its linked section rows, in the view's order (position, key).
 // False when the filter cannot be set.

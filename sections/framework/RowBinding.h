@@ -55,6 +55,9 @@ public:
     }
     QString text(const char* column) const;
 
+    // A load rule's refusal of a stored value that its field cannot hold
+    // (the first failure is kept).
+    void refuse(const char* column) { fail(column, value(column)); }
     bool failed() const { return !failedColumn_.isEmpty(); }
     QString failedColumn() const { return failedColumn_; }
     QVariant failedValue() const { return failedValue_; }
@@ -76,6 +79,7 @@ public:
     bool isNull() const { return row_.isNull(name_); }
     template <class N> N as(N dflt = N{}) { return row_.number<N>(name_, dflt); }
     QString text() const { return row_.text(name_); }
+    void refuse() { row_.refuse(name_); }
     StoredRow& row() { return row_; } // the other columns of the row
 
 private:

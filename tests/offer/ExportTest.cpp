@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -533,6 +534,36 @@ TEST_F(Export, WritesEachRowsMemosWhole) {
 
 // The whole file, byte for byte.
 TEST_F(Export, FixtureOfferMatchesItsGoldenFile) {
+    ASSERT_TRUE(offer_->EsportaOfferta(txp()));
+    EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(txp()),
+                                       QStringLiteral("tests/offer/golden/export_fixture.txp")));
+}
+
+// A database that declares the offer date, the unit notes and the glossary
+// text plain TEXT (as older offers databases do) writes the same file: the
+// kinds are the tables' descriptions' (the date went as a text, the memos
+// into the values line).
+TEST_F(Export, DeclarationsThatLagBehindTheDescriptionsWriteTheSameFile) {
+    chiudi();
+    QString schema =
+        QString::fromUtf8(zantest::readAll(zantest::source(QStringLiteral("data/db/offerte.schema.sql"))));
+    for (const char* colonna : {"DataOfferta", "NOTE", "GLOSSARIO"}) {
+        const QRegularExpression dichiarata(
+            QStringLiteral("(\"%1\"\\s+)(DATE|MEMO) TEXT").arg(QLatin1String(colonna)));
+        ASSERT_EQ(schema.count(dichiarata), 1) << colonna;
+        schema.replace(dichiarata, QStringLiteral("\\1TEXT"));
+    }
+    database_ = path(QStringLiteral("offerte%1.mdb").arg(++numero_));
+    {
+        db::Database db;
+        ASSERT_TRUE(db.open(database_, db::Access::Create));
+        ASSERT_TRUE(db.execScript(schema));
+        ASSERT_TRUE(db.execScript(QString::fromUtf8(kRighe))) << db.lastError().message.toStdString();
+        ASSERT_TRUE(
+            db.exec(QStringLiteral("UPDATE \"OFFERTE GLOSSARIO\" SET GLOSSARIO = ? WHERE IDGLOSSARIO = 504"),
+                    {memoLungo()}));
+    }
+    apri();
     ASSERT_TRUE(offer_->EsportaOfferta(txp()));
     EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(txp()),
                                        QStringLiteral("tests/offer/golden/export_fixture.txp")));

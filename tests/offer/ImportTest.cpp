@@ -858,6 +858,39 @@ TEST_F(Import, ARowTheDatabaseRefusesRollsEverythingBack) {
     EXPECT_EQ(importa(scrivi(fixture(kFile))).esito, 0);
 }
 
+// An offers database that declares the offer date and the unit notes plain
+// TEXT (as older ones do) takes the file as it is: the values are typed by
+// the tables' descriptions (the date was refused as not a text).
+TEST_F(Import, DeclarationsThatLagBehindTheDescriptionsTakeTheFile) {
+    QString schema = QString::fromUtf8(zantest::readAll(zantest::source("data/db/offerte.schema.sql")));
+    for (const char* colonna : {"DataOfferta", "NOTE"}) {
+        const QRegularExpression dichiarata(
+            QStringLiteral("(\"%1\"\\s+)(DATE|MEMO) TEXT").arg(QLatin1String(colonna)));
+        ASSERT_EQ(schema.count(dichiarata), 1) << colonna;
+        schema.replace(dichiarata, QStringLiteral("\\1TEXT"));
+    }
+    {
+        db::Database db;
+        ASSERT_TRUE(db.open(path("vecchio.mdb"), db::Access::Create));
+        ASSERT_TRUE(db.execScript(schema));
+    }
+    CDataSource ds{QStringLiteral("dsOfferteVecchio"), QStringLiteral("offerte.mdb"), db::Access::ReadWrite};
+    CDBOfferte cmd;
+    ASSERT_TRUE(OpenDataSource(path("vecchio.mdb"), ds, {}, {}));
+    ASSERT_TRUE(cmd.OpenConnection(ds));
+    int vecchia = 0, nuova = 0;
+    ASSERT_EQ(offer_->ImportOfferta(scrivi(fixture(kFile)), vecchia, nuova, 33, 44, &cmd), 0)
+        << messaggi().join(QLatin1Char('\n')).toStdString();
+    db::Statement st = cmd.Session().prepare(
+        QStringLiteral("SELECT DataOfferta, NOTE FROM OFFERTE JOIN OFFERTE_RIGHE USING (IDOFFER) "
+                       "WHERE IDOFFER = ? AND NOTE IS NOT NULL"));
+    st.bindAll({nuova});
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st.toText(1), QStringLiteral("2019-12-31"));
+    EXPECT_EQ(st.toText(2), QStringLiteral("Nota: l'unità\nva in copertura'"));
+    ds.Close();
+}
+
 // While ImportSilenzioso is set no message is shown, on success or failure;
 // the reset clears it.
 TEST_F(Import, ASilentImportShowsNoMessageAndTheResetClearsTheFlag) {

@@ -358,6 +358,31 @@ TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow) {
     EXPECT_EQ(loaded.GetNumSezioni(), 5);
 }
 
+// A unit row without controls keeps no controls options of the unit loaded
+// before it in the offer: its controls formula values are none (they were
+// the other unit's).
+TEST_F(OfferDb, AUnitWithoutControlsKeepsNoControlsOfTheUnitBefore) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
+    offer_.REGOLAZIONE = 1;
+    offer_.OpzioniRegolazione.push_back({3, 4, 5, QString()});
+    ASSERT_TRUE(offer_.SaveOfferta());
+    const int conRegolazione = offer_.IDOfferRighe;
+    offer_.NuovaRiga = true;
+    offer_.REGOLAZIONE = 0;
+    ASSERT_TRUE(offer_.SaveOfferta());
+    const int senza = offer_.IDOfferRighe;
+
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, conRegolazione, true));
+    ASSERT_EQ(loaded.OpzioniRegolazione.size(), 1u);
+    EXPECT_EQ(loaded.GetVariabileFormula(QStringLiteral("RGACCX3")), 5);
+    ASSERT_TRUE(loaded.LoadRigaOfferta(senza));
+    EXPECT_EQ(loaded.REGOLAZIONE, 0);
+    EXPECT_TRUE(loaded.OpzioniRegolazione.empty());
+    EXPECT_EQ(loaded.GetVariabileFormula(QStringLiteral("RGACCX3")), -1);
+}
+
 TEST_F(OfferDb, TheExtraControlsSectionKeepsItsOptions) {
     ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
     offer_.REGOLAZIONE = 1;
@@ -382,6 +407,34 @@ TEST_F(OfferDb, TheExtraControlsSectionKeepsItsOptions) {
                     {demo::kOptIgnota}),
               1)
         << "a save after the load writes the option again";
+}
+
+// The extra junctions and inspections go with the unit row: the load marks
+// the sections at their stored positions again, and a second save writes
+// each once.
+TEST_F(OfferDb, ExtraJunctionsAndInspectionsComeBackWithTheUnit) {
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
+    CBaseSect* ispezione = offer_.AddSezione(SezIspezione, 1);
+    CBaseSect* giunzione = offer_.AddSezione(SezGiunzione, -1);
+    ASSERT_TRUE(ispezione && giunzione);
+    offer_.GiunzioniExtra = {giunzione};
+    offer_.IspezioniExtra = {ispezione};
+    ASSERT_TRUE(offer_.SaveOfferta());
+    ASSERT_TRUE(offer_.SaveOfferta());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXTRA_GIUNZIONI WHERE POSIZIONE = ?"),
+                    {giunzione->GetPosizione()}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXTRA_ISPEZIONI")), 1);
+
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    ASSERT_TRUE(loaded.LoadSezioniRiga());
+    ASSERT_EQ(loaded.GiunzioniExtra.size(), 1u);
+    ASSERT_EQ(loaded.IspezioniExtra.size(), 1u);
+    EXPECT_EQ(loaded.GiunzioniExtra[0], loaded.GetSezione(giunzione->GetPosizione() - 1));
+    EXPECT_EQ(loaded.IspezioniExtra[0], loaded.GetSezione(ispezione->GetPosizione() - 1));
+    EXPECT_EQ(loaded.IspezioniExtra[0]->IdSezione, SezIspezione);
 }
 
 TEST_F(OfferDb, DeletingUnitsClosesTheGapAndTheLastDeletesTheOffer) {
