@@ -205,6 +205,7 @@ private:
         // could not be evaluated adds no area.
         S->SuperficieLamiere = S->CalcLamierati();
         const COleCurrency P = S->CalcPrezzo();
+        const int errate = S->FormuleErrate();
         const double ore = S->GetOre();
         H += ore;
         o.CostoManodoperaUnita += S->CostoManodopera;
@@ -226,12 +227,15 @@ private:
                                 .arg(S->GetNomeSezione(0),
                                      errore.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + errore));
         }
-        // A labour-time formula that failed leaves the section without hours.
-        if (ore < 0)
+        // A labour-time formula that failed leaves the section without hours;
+        // the reason names it, the section's own or its controls companion's.
+        if (ore < 0) {
+            const CBaseSect* errata = S->FormuleErrate() == errate && conGemella ? S->Gemella.get() : S;
             return fallisce(QStringLiteral("Section %1 (%2) has no labour time: Error evaluating variable in "
                                            "formula %3")
                                 .arg(S->GetPosizione())
-                                .arg(S->GetNomeSezione(0), S->UltimaFormulaErrata()));
+                                .arg(S->GetNomeSezione(0), errata->UltimaFormulaErrata()));
+        }
         if (S->SuperficieLamiere > 0) A += S->SuperficieLamiere;
         prezzoLamiere += S->PrezzoLamiere;
         o.PREZZO_LISTINO += P;

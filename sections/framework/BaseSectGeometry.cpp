@@ -274,17 +274,20 @@ void CBaseSect::LoadLunghezza(int type) {
         const bool isNull = macSt == db::ColumnStatus::IsNull || macSt == db::ColumnStatus::BadColumn;
         if (!(isNull || mac == 0 || mac == idMacchina)) continue;
         const QString cond = rs.toText(5);
-        if (!cond.isEmpty() && EvalFormula(cond) == 0) continue;
+        const bool salta = !cond.isEmpty() && EvalFormula(cond) == 0;
         const QString text = rs.toText(4);
-        const double v = text.startsWith(u'=') ? EvalFormula(text) : NumeroDaTesto(text);
+        const double v = salta ? 0 : text.startsWith(u'=') ? EvalFormula(text) : NumeroDaTesto(text);
         // A condition or value whose formula failed leaves the section
-        // without a length (-1, as an invalid section's), never -999 added.
+        // without a length (-1, as an invalid section's), never -999 added;
+        // so does a condition that read 0 from a formula that failed inside
+        // one of its variables.
         if (FormuleErrate() != errate) {
             StatoFiltro = db::kFail;
             Lunghezza = -1;
             m_lunghezzaCalcolata = Lunghezza;
             return;
         }
+        if (salta) continue;
         if (sostituisce != 0)
             len = v;
         else

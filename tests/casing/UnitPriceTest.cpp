@@ -205,6 +205,15 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
              o.GetSezione(1)->Tempi.push_back(tempi{QStringLiteral("=X+1"), {}, {}, -1, 0, 12, -1, -1, {}});
          },
          "no labour time: Error evaluating variable in formula =X+1"},
+        {"a controls companion whose labour formula cannot be read",
+         [](COffer& o, UnitPrice&) {
+             o.REGOLAZIONE = 1;
+             CBaseSect* s = o.GetSezione(1);
+             s->Gemella = std::make_unique<SezioneFinta>(SezPlenum);
+             s->Gemella->Offerta = &o;
+             s->Gemella->Tempi.push_back(tempi{QStringLiteral("=Y+1"), {}, {}, -1, 0, 12, -1, -1, {}});
+         },
+         "no labour time: Error evaluating variable in formula =Y+1"},
         {"a section priced below 0",
          [](COffer& o, UnitPrice&) { Finta(o, 2)->prezzo = DoubleToCurrency(-5.0); }, "Section 3"},
         {"the extra controls without price",

@@ -619,12 +619,15 @@ TEST_F(ModelFixture, AFailingPriceFormulaFailsThePrice) {
 }
 
 // A condition or a value of the length rows that cannot be read leaves the
-// section without a length (-1) instead of adding 0 or -999.
+// section without a length (-1) instead of adding 0 or -999; so does a
+// condition that reads 0 from the fold allowance of a sheet-metal part whose
+// material formula cannot be read.
 TEST_F(ModelFixture, AFailingLengthFormulaLeavesNoLength) {
     struct {
         const char* valore;
         const char* condizione;
-    } const cases[] = {{"=X+1", nullptr}, {"100", "X+1"}, {"=@LEN", nullptr}};
+        const char* materiale = nullptr; // of the current sheet-metal part
+    } const cases[] = {{"=X+1", nullptr}, {"100", "X+1"}, {"=@LEN", nullptr}, {"100", "=@PIEGA@*0", "X+1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valore);
         {
@@ -643,6 +646,13 @@ TEST_F(ModelFixture, AFailingLengthFormulaLeavesNoLength) {
         COffer o;
         sizeUnit(o);
         CBaseSect* bag = add(o, SezFiltroTasca);
+        if (c.materiale) {
+            CQuotaLamiera part;
+            part.spessore = -1; // the material's default: PIEGA reads the material formula
+            part.formulaMateriale = QString::fromLatin1(c.materiale);
+            bag->Lamiere.push_back(part);
+            bag->LamieraCorrente = short(bag->Lamiere.size() - 1);
+        }
         bag->LoadLunghezza(-1);
         EXPECT_EQ(bag->Lunghezza, -1);
         EXPECT_EQ(bag->StatoFiltro, db::kFail);
