@@ -104,13 +104,13 @@ function(zan_test)
     # The source and stage folders reach the tests through zantest::source()
     # and zantest::stage() only, so that test objects do not depend on the
     # folder of the clone (and a second clone gets ccache hits).
-    # The leak check at exit does not scan thread storage (use_tls=0): its
-    # walk of the dynamic thread storage of the loaded plugins crashes at
-    # random; an allocation held only there is reported, not hidden.
+    # The test's environment holds one entry: the property list of a
+    # discovered test ends its value at the first semicolon. The sanitizers'
+    # options are compiled into the test support library instead
+    # (tests/support/TestSupport.cpp).
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:use_tls=0;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
   zan_subdirs()
 endfunction()

@@ -6,6 +6,18 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+// The sanitizers' options of every test program, read by the runtimes at
+// start-up (an environment variable of the same name still wins). The leak
+// check at exit does not scan thread storage (use_tls=0): its walk of the
+// dynamic thread storage of the loaded plugins crashes at random; an
+// allocation held only there is reported, not hidden.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZAN_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0:use_tls=0";
+}
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
 namespace zantest {
 
 QString source(const QString& relative) {
