@@ -262,7 +262,7 @@ double COffer::GetOffsetDisegnoRipresa() const {
     return x;
 }
 
-CBaseSect* COffer::GetVentilatorePrecedente(int pos) const {
+CBaseSect* OffertaSezioni::GetVentilatorePrecedente(int pos) const {
     const int n = GetNumSezioni();
     if (pos <= 1 || pos > n) return nullptr;
     const bool livello = GetSezione(pos - 1)->OnTop != 0;

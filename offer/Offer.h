@@ -2,7 +2,9 @@
 // COffer: the offer with its current unit. One per document; reset and
 // reloaded, never replaced. It owns the ordered section list of the unit,
 // the unit's sizes, flows and casing options, and the results the price and
-// casing pipelines write into it. Every section points back to it.
+// casing pipelines write into it. Every section points back to it. Its state is grouped by
+// concern into the parts it derives from (the *State.h headers beside each concern's files), so
+// every field is the offer's own; what serves several concerns stays here.
 //
 // Persistence (OfferPersistence.cpp) writes the offer header, the unit row,
 // its section rows and everything that hangs on the unit row in one
@@ -20,6 +22,7 @@
 #include "foundation/util/Currency.h"
 #include "offer/OfferExport.h"
 #include "offer/OfferSettings.h"
+#include "offer/SectionListState.h"
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionList.h"
@@ -53,16 +56,6 @@ class Database;
 namespace grid {
 class GridParam;
 }
-
-// One row of the inspection or junction list.
-struct cip {
-    int indice = -1;
-    bool standard = true;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int lunghezzaLinea = 0;
-    int lunghezza = 0;
-    bool ponte = false;
-};
 
 // One unit row of the offer.
 struct RigheOffertaS {
@@ -128,7 +121,7 @@ struct infoPiedino {
     int posizione = 0;
 };
 
-class COffer : public IFormulaOffer, public IPuntiDiagrammaOwner {
+class COffer : public IFormulaOffer, public IPuntiDiagrammaOwner, public OffertaSezioni {
 public:
     COffer();
     virtual ~COffer();
@@ -159,63 +152,17 @@ public:
     // changed, for a type that makes no section or an index outside
     // 0..GetNumSezioni().
     CBaseSect* AddSezione(unsigned type, int index);
-    // Inserts a section at a 0-based index (0..GetNumSezioni()); the unit
-    // takes it over. False, and the section deleted, for an index outside
-    // the list or a section the unit holds already (which it then keeps).
-    bool InsertSezione(int index, CBaseSect* section);
-    bool InsertSezione(int index, std::unique_ptr<CBaseSect> section);
-    int GetNumSezioni() const { return m_sezioni.Conta(); }
-    // -1 the last, -2 the first; null outside the list.
-    CBaseSect* GetSezione(int index) const;
-    // Puts a section at a 0-based index and gives it that position.
-    // - A section of this unit (at another index) changes place with the one
-    //   at the index, which takes its old position: two calls swap two
-    //   sections, a run of calls moves one along. Nothing is handed back.
-    // - A section from outside is taken over; the one it replaces leaves the
-    //   unit and is handed back to the caller (dropping it deletes it).
-    // Outside the list or for a null section nothing changes, and a section
-    // from outside stays the caller's.
-    std::unique_ptr<CBaseSect> SetSezione(int index, CBaseSect* section);
-    // Deletes the section at a 0-based index (nothing outside the list).
-    void RemoveSezione(int index);
-    // The sections, in unit order (read only: the list changes through the
-    // operations above).
-    const CListaSezioni& Sezioni() const { return m_sezioni; }
     // Stops the test build when a model invariant is broken: the list owns
     // each section once, positions follow the list, the return split and the
     // deck runs lie in the list (valid after UpdatePosizioniSezioni).
     void VerificaInvarianti() const;
     bool RemoveRipresa(int index, bool enable);
-    CBaseSect* GetSezioneSuccessiva(int pos, int n, bool = false) const;
-    CBaseSect* GetSezionePrecedente(int pos, int n, bool = false) const;
     void UpdatePosizioniSezioni(bool collectTexts = false);
     void UpdateIspezioni();
-    bool HasRipresa() const;
-    bool IsSovrappostaDaPos() const { return PosSovrapposta != -1 && Sovrapposta && !SovrappostaSospesa; }
-    bool IsAffiancataDaPos() const { return PosSovrapposta != -1 && !Sovrapposta; }
     int GetUltimaPosSopra() const;
     int GetUltimaPosSotto() const;
     int GetPrimaPosSopra() const;
     int GetPrimaPosSotto() const;
-    int GetPosDivisione() const { return PosRipresa != -1 ? PosRipresa : UltimaSopraRipresa; }
-    int GetPosDivisioneSotto() const { return PosRipresa != -1 ? PosRipresa : UltimaSottoRipresa; }
-    int GetUltimaPosRipresaSopra() const { return PosRipresa == -1 ? -1 : UltimaSopraRipresa + 1; }
-    int GetUltimaPosRipresaSotto() const { return PosRipresa == -1 ? -1 : UltimaSottoRipresa + 1; }
-    int GetPrimaPosMandataSopra() const { return PosRipresa == -1 ? -1 : PrimaSopraMandata + 1; }
-    int GetPrimaPosMandataSotto() const { return PosRipresa == -1 ? -1 : PrimaSottoMandata + 1; }
-    // The derived values of the last renumbering (see the private fields).
-    bool HasSezioniSopra() const { return SezioniSopra; }
-    int GetPrimaSopraRipresa() const { return PrimaSopraRipresa; }
-    int GetUltimaSopraRipresa() const { return UltimaSopraRipresa; }
-    int GetPrimaSopraMandata() const { return PrimaSopraMandata; }
-    int GetUltimaSopraMandata() const { return UltimaSopraMandata; }
-    int GetPrimaSottoRipresa() const { return PrimaSottoRipresa; }
-    int GetUltimaSottoRipresa() const { return UltimaSottoRipresa; }
-    int GetPrimaSottoMandata() const { return PrimaSottoMandata; }
-    int GetUltimaSottoMandata() const { return UltimaSottoMandata; }
-    const QStringList& GetDescrizioniSezioni() const { return DescrizioniSezioni; }
-    const std::vector<cip>& GetIspezioni() const { return Ispezioni; }
-    const std::vector<cip>& GetGiunzioni() const { return Giunzioni; }
 
     // Section kinds (null gives false), answered by the kind's traits.
     // IsRecuperatore: a plate or wheel heat exchanger (a kind question; the
@@ -248,12 +195,6 @@ public:
     // ---- Geometry by position ------------------------------------------------------
     // kind: 1 velocity, 2 flow, 3 net height, 4 height, 5 side (0 supply, 1 return).
     double GetValoreMandataRipresa(int kind, int pos) const;
-    // A 1-based position lies in the return part when its index is below the
-    // 0-based split index; 99 is the supply line, -1 and -2 the return line.
-    bool IsPosRipresa(int pos) const {
-        if (pos == 99 || PosRipresa == -1) return false;
-        return pos < 0 || pos - 1 < PosRipresa;
-    }
     int GetBase(int pos) const { return IsPosRipresa(pos) ? Baserip : Base; }
     int GetBase1(int pos) const { return IsPosRipresa(pos) ? Base1Rip : Base1; }
     int GetNumeroMacchina(int pos) const { return IsPosRipresa(pos) ? NumeroMacchinaRip : NumeroMacchina; }
@@ -343,8 +284,6 @@ public:
     QString FormatNumeroOrdine(int numero, int, int anno) const;
     // The unit has a price: PREZZO_LISTINO above 0.
     bool HasPrezzo() const { return PREZZO_LISTINO > COleCurrency() && PREZZO_LISTINO.IsValid(); }
-    // The unit has sections and every one of them is valid.
-    bool IsSezioniCalcolate() const;
     // ---- Unit formula variables and formula evaluation (casing/FormulaVariables.cpp)
     // The value of a unit variable (names compared without case); -1 for a
     // name the unit does not know.
@@ -594,7 +533,7 @@ public:
     static QString GetTestoStampa(int id);
 
     // ---- Fields -------------------------------------------------------------------
-    // Identity, links, flags
+    // Identity, links, flags that serve several concerns
     unsigned char AggiornaVisteProduzione = 0;
     int RipresaAffiancata = 0;
     bool UsaModuliMemorizzati = false;
@@ -655,18 +594,6 @@ public:
 
 private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
-    CListaSezioni m_sezioni;                                    // the unit's sections, owned
-    // Drops a section that leaves the list from the extra junction and inspection lists.
-    void dimenticaExtra(const CBaseSect* s);
-    // What the renumbering (UpdatePosizioniSezioni, UpdateIspezioni) derives
-    // from the list: the deck runs (0-based first and last index of each deck
-    // in the return and supply parts, -1 none), whether any section is on the
-    // upper deck, the short descriptions and the inspection and junction rows.
-    bool SezioniSopra = false;
-    int PrimaSopraRipresa = -1, UltimaSopraRipresa = -1, PrimaSopraMandata = -1, UltimaSopraMandata = -1;
-    int PrimaSottoRipresa = -1, UltimaSottoRipresa = -1, PrimaSottoMandata = -1, UltimaSottoMandata = -1;
-    QStringList DescrizioniSezioni;
-    std::vector<cip> Ispezioni, Giunzioni;
     // What CalcLunghezzaMacchina derives: the unit length, each line's length,
     // the running length and module-limit index of each line, the five part lengths.
     int LUNGHEZZA_UTA = 0;
@@ -676,18 +603,6 @@ private:
     double LunghezzeParti[5] = {0, 0, 0, 0, 0};
 
 public:
-    // Section list and positions. ListaSezioni reads the list (the unit owns
-    // it; the operations above change it).
-    const CListaSezioni& ListaSezioni = m_sezioni;
-    int PosRipresa = -1;
-    bool RipresaAppenaInserita = false;
-    // Sections of the list (not owned); one that leaves the list leaves these too.
-    std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra;
-    int PosSovrapposta = -1;
-    bool Sovrapposta = false, SovrappostaSospesa = false;
-    int PosCambioPiano = -1;      // deck-change index (0-based, like PosRipresa; -1 none)
-    int PosDivisionePiastra = -1; // plate split index
-
     // Supply and return
     QString sigla;
     short Base = 0, Altezza = 0, Alt1 = 0, Base1 = 0;
@@ -1592,9 +1507,6 @@ public:
     // The width of the symbols of the sections before the return split,
     // upper-deck ones added and the others subtracted (drawing units).
     double GetOffsetDisegnoRipresa() const;
-    // The fan before a 1-based position on its deck, passing over plenums
-    // and junctions; null at any other section.
-    CBaseSect* GetVentilatorePrecedente(int pos) const;
     // Clears the upper-level flag of every section, of its companion and of
     // the unit (SezioniSopra).
     void ResetMoveOnTop();
@@ -1909,9 +1821,6 @@ public:
     // 1044 go out directly.
     void UpdateVentViewsEx(bool ripresa, int unused, int value);
     std::function<void(bool ripresa, int unused, int value)> InoltroVentViews;
-    // Whether any fan section of the unit serves the return part.
-    bool HasVentilatoreRipresa() const;
-    bool HasVentilatore() const;
     // Set when any section of the loaded unit lies on the upper deck.
     bool LineaRipresa = false;
     // Set once the main window has loaded every section of the unit.
