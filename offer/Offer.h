@@ -23,6 +23,7 @@
 #include "offer/OfferExport.h"
 #include "offer/OfferSettings.h"
 #include "offer/SectionListState.h"
+#include "offer/UnitSizeState.h"
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionList.h"
@@ -121,7 +122,10 @@ struct infoPiedino {
     int posizione = 0;
 };
 
-class COffer : public IFormulaOffer, public IPuntiDiagrammaOwner, public OffertaSezioni {
+class COffer : public IFormulaOffer,
+               public IPuntiDiagrammaOwner,
+               public OffertaSezioni,
+               public OffertaDimensioni {
 public:
     COffer();
     virtual ~COffer();
@@ -226,18 +230,6 @@ public:
     int GetLarghezzaUta() const;
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
-    // The values of the last CalcLunghezzaMacchina.
-    int GetLunghezzaUta() const { return LUNGHEZZA_UTA; }
-    int GetLunghezzaLinea(bool returnLine) const {
-        return returnLine ? LunghezzaLineaRipresa : LunghezzaLineaMandata;
-    }
-    int GetLunghezzaCorrente(bool returnLine) const {
-        return returnLine ? LunghezzaCorrenteRipresa : LunghezzaCorrenteMandata;
-    }
-    int GetIndiceLimite(bool returnLine) const {
-        return returnLine ? IndiceLimiteRipresa : IndiceLimiteMandata;
-    }
-    double GetLunghezzaParte(int part) const { return part >= 0 && part < 5 ? LunghezzeParti[part] : 0; }
     int CalcAltezzaMacchina();
     void SetLimitiModuli(int transportKind);
     bool IsLatoVanoTecnico(int lato) const;
@@ -594,29 +586,8 @@ public:
 
 private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
-    // What CalcLunghezzaMacchina derives: the unit length, each line's length,
-    // the running length and module-limit index of each line, the five part lengths.
-    int LUNGHEZZA_UTA = 0;
-    int LunghezzaLineaMandata = 0, LunghezzaLineaRipresa = 0;
-    int LunghezzaCorrenteMandata = 0, LunghezzaCorrenteRipresa = 0;
-    int IndiceLimiteMandata = -1, IndiceLimiteRipresa = -1;
-    double LunghezzeParti[5] = {0, 0, 0, 0, 0};
 
 public:
-    // Supply and return
-    QString sigla;
-    short Base = 0, Altezza = 0, Alt1 = 0, Base1 = 0;
-    int Portata = 0;
-    QString siglaRip;
-    short Baserip = 0, AltezzaRip = 0, Alt1Rip = 0, Base1Rip = 0;
-    double VelgasRip = 0;
-    int NumeroMacchina = 0;
-    int NumeroMacchinaRip = -12;
-    double Velgas = 2.0;
-    int Portatarip = 0;
-    int IDMacchina = -1, IDAhuRip = -1;
-    bool Verticale = false;
-
     // Offer header and unit-row texts
     int IDOffer = -1;
     short ANNO = -1;
@@ -704,7 +675,6 @@ public:
     int ContatoreGruppiCad = 0;
     int DampDepth = 140;
     double AltezzaTelaio = 120;
-    int AltezzaMacchina = 0;
     double SUP_PANNELLI = 0, ML_PROFILI = 0, ML_OMEGA = 0, PESO_CARPENTERIA = 0, ORE_UTA = 0, PESO_UTA = 0;
     COleCurrency PREZZO_LISTINO, PrezzoLordo, PrezzoNetto;
     double OreMontaggio = 0, OreExtra = 0, MinutiStruttura = 0, CostoManodoperaUnita = 0, OreRegolazione = 0;
