@@ -21,6 +21,7 @@
 #include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
 #include "offer/OfferExport.h"
+#include "offer/OfferPersistenceState.h"
 #include "offer/OfferSettings.h"
 #include "offer/SectionListState.h"
 #include "offer/UnitSizeState.h"
@@ -57,16 +58,6 @@ class Database;
 namespace grid {
 class GridParam;
 }
-
-// One unit row of the offer.
-struct RigheOffertaS {
-    QString riferimento;
-    int idOfferRighe = -1;
-    int posMacchina = -1;
-    QString riferimento2;
-    QString testo;
-    int valore1 = 0, valore2 = 0;
-};
 
 // One additional price of the unit.
 struct PrezzoExtra {
@@ -125,7 +116,8 @@ struct infoPiedino {
 class COffer : public IFormulaOffer,
                public IPuntiDiagrammaOwner,
                public OffertaSezioni,
-               public OffertaDimensioni {
+               public OffertaDimensioni,
+               public OffertaPersistenza {
 public:
     COffer();
     virtual ~COffer();
@@ -340,14 +332,6 @@ public:
     static bool IsFalso() { return false; }
 
     // ---- Persistence ----------------------------------------------------------------
-    // The offers databases. The application sets them after opening its data
-    // sources; each may be null (the operation that needs it then fails).
-    void SetDatabases(CDBCmdBase* offerte, CDBCmdBase* template_, CDBCmdBase* test);
-    // The command object the offer and unit operations use (test, template, offers).
-    CDBCmdBase* GetConnessione() const;
-    // Asks the user for the offer number of a new offer; false cancels the
-    // save. Without a handler the proposed number is taken.
-    std::function<bool(short& progr)> ChiediNumeroOfferta;
 
     bool SaveOfferta();
     bool LoadOfferta(int idOffer, int idOfferRighe, bool reset);
@@ -372,9 +356,6 @@ public:
     // made a file name by CleanNomeFile. Stores the name without ".txp" in
     // NomeFileEsportazione.
     QString GetFileEsportazione();
-    // The transfer file's base name of the last GetFileEsportazione; the
-    // cloud code names the archive with it.
-    QString NomeFileEsportazione;
     // Writes the transfer file of the offer (IDOffer, read on GetConnessione())
     // to `path` through a temporary file renamed into place on success: a
     // failure or a cancel leaves no partial file and an older file as it was.
@@ -388,15 +369,6 @@ public:
                         bool interactive = true, bool* cancelled = nullptr);
 
     // ---- Offer transfer file: import (OfferImport.cpp) ------------------------------
-    // Where an import stands, for a progress display: the 1-based number of
-    // the unit being stored and of its table block in the unit (both 0 while
-    // the offer row is stored), out of the file's units and the unit's
-    // blocks, and the line to show.
-    struct AvanzamentoImport {
-        int unita = 0, numeroUnita = 0;
-        int blocco = 0, numeroBlocchi = 0;
-        QString testo;
-    };
     // Imports an offer transfer file as a new offer with new keys into the
     // offers database of `connessione` (null: the offers connection), in one
     // transaction: 0 on success, -1 with the database unchanged on any
@@ -412,8 +384,6 @@ public:
     int ImportOfferta(const QString& file, int& idOffertaFile, int& idOffertaNuova, short progr,
                       int idAgenzia, CDBCmdBase* connessione = nullptr,
                       const std::function<bool(const AvanzamentoImport&)>& avanzamento = {});
-    // Set while a shared project is opened; cleared by the reset.
-    bool ImportSilenzioso = false;
 
     // ---- IFormulaOffer ---------------------------------------------------------------
     IFormulaSection* FormulaSezioneSuccessiva(int p, int n) override;
@@ -530,14 +500,10 @@ public:
     int RipresaAffiancata = 0;
     bool UsaModuliMemorizzati = false;
     int TipoCostruzione = 0;
-    bool DatabaseTest = false;
     int DivisionePannelli = 1;
     int REGOLAZIONE = 0;
     short ModuloSelezionato = -1, PareteSelezionata = -1;
     std::unique_ptr<CBaseSect> RegolazioneExtra;
-    int IDTEMPLATE = -1, IDTEMPLATERIGA = -1;
-    int TIPO_MACCHINA = 1, DISPOSIZIONE_MACCHINA = 2, TRATTAMENTO_MACCHINA = 1;
-    QString NomeTemporaneo;
     bool TestMode = false;      // no message boxes from the price job
     bool InCaricamento = false; // the sections are being loaded
     bool NoRidisegno = false;
@@ -588,37 +554,6 @@ private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
 
 public:
-    // Offer header and unit-row texts
-    int IDOffer = -1;
-    short ANNO = -1;
-    QDateTime DataOfferta;
-    QString CLIENTE, Localita;
-    int IDCliente = 0;
-    QString RiferimentoCliente, Attenzione, RiferimentoSpv, InCopiaA;
-    int IDOfferRighe = -1;
-    QString VALIDITA, CONSEGNA, PAGAMENTO, RIFERIMENTO, GARANZIA, TRASPORTO, NOTE;
-    int IDValuta = 11;
-    double cambio = 1.0;
-    short PROGR = -1;
-    QString OrigineUtente;
-    short OrigineAnno = 0, OrigineProgr = 0;
-    QString OrigineFile;
-    int LOCKED = -1, EXPORT = -1;
-    short Resa = 1;
-    int IDRegione = -1;
-    short VERSIONE = 2;
-    int VERSIONEOFFERTA = 1;
-    bool NuovaRiga = true, NuovaOfferta = true;
-    // The terms are the language's defaults (a new offer): the information
-    // sheet resets them when the print language changes. A loaded offer keeps its own.
-    bool CondizioniDefault = true;
-    std::vector<RigheOffertaS> RigheOfferta;
-    int POSMACCHINA = 1;
-    short NMACCHINE = 1;
-    double Sconto = 0, Moltiplicatore = 1.0;
-    bool ModoTemplate = false;
-    QString NomeUtente; // the user who saves (column OPER)
-
     // Casing options
     short MatInterno = 1, MatEsterno = 5, Serie = 1, Isolante = 1, SpessorePannelli = 1, Costruzione = 0;
     short Viteria = 1, Tamponamenti = 1, matBacinella = 2;
@@ -1878,13 +1813,6 @@ private:
     QString ErroreModuli;                                // why the last module split failed
     QStringList FormuleErrate;                           // formula texts reported as failed, each once
 
-    struct Connessioni {
-        CDBCmdBase* offerte = nullptr;
-        CDBCmdBase* template_ = nullptr;
-        CDBCmdBase* test = nullptr;
-    } conn_;
-
-    CDBCmdBase* connessioneDelete() const;
     bool insertOfferta(CDBCmdBase& cmd);
     bool updateTestata(CDBCmdBase& cmd);
     bool writeRiga(CDBCmdBase& cmd, bool insert);
