@@ -196,7 +196,7 @@ void COffer::CalcolaVaniTecniciBatterie(bool latoRipresa, bool sopra) {
     }
 }
 
-bool COffer::CheckEsecuzioneVanoTecnico() const {
+bool OffertaCostruzione::CheckEsecuzioneVanoTecnico() const {
     return ESECVANOTECNICO == 1 || ESECVANOTECNICO == 3 || (ESECVANOTECNICO == 2 && GetLineaProdotto() == 1);
 }
 

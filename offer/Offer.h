@@ -11,6 +11,7 @@
 // transaction per save: a save that fails leaves the database as it was.
 #include "airprops/formula/FormulaSection.h"
 #include "airprops/treatment/TreatmentSource.h"
+#include "casing/CasingOptionsState.h"
 #include "casing/ControlsPrices.h"
 #include "casing/EuroventClass.h"
 #include "casing/EuroventCoefficients.h"
@@ -117,7 +118,8 @@ class COffer : public IFormulaOffer,
                public IPuntiDiagrammaOwner,
                public OffertaSezioni,
                public OffertaDimensioni,
-               public OffertaPersistenza {
+               public OffertaPersistenza,
+               public OffertaCostruzione {
 public:
     COffer();
     virtual ~COffer();
@@ -207,15 +209,8 @@ public:
     void SetPortata(int flow, int pos);
     void SetGrandezza(bool mandata, const QString& sigla, double velocita, short altezza, short base,
                       int numeroMacchina, short alt1, short base1);
-    int GetSpessorePareti(int = -1) const;
-    int GetSpessoreParetiDefault() const { return GetSpessorePareti(-1); }
-    int GetProfiloSerie(int = -1) const;
-    int GetProfiloSerieUnita() const { return GetProfiloSerie(-1); }
-    double GetProfiloSeriePiu20(int = -1) const { return GetProfiloSerie(-1) + 20.0; }
     static double GetSpessoreLamiera(int material, int partKind = 1);
     int GetAltezzaBasamento(int = 0) const;
-    QString GetCodiceProfili(bool plain) const;
-    double GetAltezzaBacinella() const;
     // The unit's overall width, mm: twice the width with walls for a return
     // line beside the supply line, else the wider of that width and the
     // widest transport module with its frame profiles.
@@ -225,7 +220,6 @@ public:
     int CalcAltezzaMacchina();
     void SetLimitiModuli(int transportKind);
     bool IsLatoVanoTecnico(int lato) const;
-    int GetLatoAttacchi() const { return latoattacchi; }
 
     // ---- Prices, formulas, times ---------------------------------------------------
     bool FindPrezzoCodice(const QString& code);
@@ -294,20 +288,6 @@ public:
     int GetPuntiRegolazione(int kind) const;
     // The empty code of the code variables and the price pipeline.
     static QString GetCodiceNullo() { return QStringLiteral("-1"); }
-    // The code the formula variables give for the technical compartment's
-    // execution kind (ESECVANOTECNICO 2, 3, 1 give 1, 2, 3; else -1).
-    static int GetCodiceEsecuzioneVano(int esecuzione) {
-        switch (esecuzione) {
-        case 2:
-            return 1;
-        case 3:
-            return 2;
-        case 1:
-            return 3;
-        default:
-            return -1;
-        }
-    }
     // The module and the panel that the module and panel variables read
     // (indices into Moduli and Pannelli; -1 none).
     short ModuloCorrente = -1, PannelloCorrente = -1;
@@ -554,21 +534,6 @@ private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
 
 public:
-    // Casing options
-    short MatInterno = 1, MatEsterno = 5, Serie = 1, Isolante = 1, SpessorePannelli = 1, Costruzione = 0;
-    short Viteria = 1, Tamponamenti = 1, matBacinella = 2;
-    int IDSERIE = 1;
-    short ESECUZIONE = 0, VanoTecnico = 0, ESECVANOTECNICO = 2;
-    int Basamento = 0;
-    int latoispezione = 2, latoattacchi = 2;
-    int AUTOGIUNZIONE = 0, IMBALLAGGIO = 1;
-    double PERCFILTRO = 1.0;
-    int TIPOEUROVENT = 0;
-    short SETPARAMETRI = 1, TIPOTRASPORTO = 1;
-    int PIEDINIREG = 0, PANNINOXJov = 0, CARPINOXJov = 0, ECO = 1, GRUPPISEZIONI = 0, STAMPASFP = 2;
-    int LunghezzaBacinelle = 0, LarghezzaBacinella = 0;
-    int LarghezzaLamieraCopertura = 800, LunghezzaMaxBacinella = 2300, LarghezzaMaxBacinella = 1500;
-
     // Design conditions
     double ALTITUDINE = 0, PressioneAria = 101325;
     double AltitudinePrecedente = 0; // the altitude before the size wizard's last OK
@@ -994,8 +959,6 @@ public:
     // Unit sizes from a stored module (only with UsaModuliMemorizzati): the
     // heights when the flag is clear or the kind is 3, the width always.
     void SetDimensioniDaModulo(bool flag, int tipo, double altezza, double altezzaRip, double base);
-    // "PANN" followed by GetCodiceProfili(false).
-    QString GetCodicePannelloSerie() const;
     // Twice a sheet thickness; -1 the material's default.
     static double GetDoppioSpessoreLamiera(double spessore, int materiale);
     // The deck quadrant of a section: 0 and 1 the lower runs before and from
@@ -1163,11 +1126,6 @@ public:
     // coil, humidifier or filter and the module is not exempt. False, and
     // nothing marked, when a module lacks its six walls.
     bool MarcaPannelliFondo();
-    // The drain pan piece the bottom panels are compared with: the length
-    // and depth of one piece when the unit's drain-pan runs are cut into
-    // equal pieces no larger than the maximum pan length and width.
-    int GetLunghezzaPezzoBacinella() const;
-    int GetProfonditaPezzoBacinella() const;
 
     // ---- Workshop files of the punching cell (casing/WorkshopFiles.cpp) -------------
     // The order reference of the workshop files: "0000" for an empty offer
@@ -1400,8 +1358,6 @@ public:
     // each list.
     double LunghezzaExtraVano = 0, PosizioneVanoBatterie = 0;
     std::vector<double> ExtraVaniBatterie, ValoriVaniBatterie;
-    // ESECVANOTECNICO 1 or 3, or 2 on product line 1.
-    bool CheckEsecuzioneVanoTecnico() const;
     // A compartment module of the upper deck, or (without compartment
     // modules) a coil or humidifier in an upper-deck module.
     bool HasBatterieInModuloSopra() const;
