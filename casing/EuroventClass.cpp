@@ -79,7 +79,7 @@ struct Ingressi {
 
 } // namespace
 
-bool COffer::IsTempInvernaleMancante() const {
+bool OffertaTrattamenti::IsTempInvernaleMancante() const {
     return COUNTRY == -1 || TEMPWDRYSUM == 9999 || TEMPWDRYSUM == -99;
 }
 

@@ -287,7 +287,7 @@ void COffer::ResetMoveOnTop() {
     LineaRipresa = false;
 }
 
-QString COffer::GetTestoAshrae(short tipo) const {
+QString OffertaTrattamenti::GetTestoAshrae(short tipo) const {
     if (COUNTRY == -1) return {};
     const db::Database& dbase = DatabaseAshrae ? *DatabaseAshrae : dsMacchine.Database();
     QString paese, luogo;
