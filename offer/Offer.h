@@ -24,6 +24,7 @@
 #include "offer/OfferExport.h"
 #include "offer/OfferPersistenceState.h"
 #include "offer/OfferSettings.h"
+#include "offer/ParameterState.h"
 #include "offer/SectionListState.h"
 #include "offer/TreatmentState.h"
 #include "offer/UnitSizeState.h"
@@ -121,7 +122,8 @@ class COffer : public IFormulaOffer,
                public OffertaDimensioni,
                public OffertaPersistenza,
                public OffertaCostruzione,
-               public OffertaTrattamenti {
+               public OffertaTrattamenti,
+               public OffertaParametri {
 public:
     COffer();
     virtual ~COffer();
@@ -282,21 +284,10 @@ public:
     // first time it fails on this unit since its reset (nothing while
     // TestMode); true when it was shown.
     bool SegnalaFormulaErrata(const QString& formula);
-    const QStringList& GetFormuleErrate() const { return FormuleErrate; }
-    void AzzeraFormuleErrate() { FormuleErrate.clear(); }
     // The number of control points of a kind (1 AI, 2 AO, 3 DI, 4 DO, 5
     // BUS) of the sections' controls and the extra controls section;
     // product line 2 only, else 0.
     int GetPuntiRegolazione(int kind) const;
-    // The empty code of the code variables and the price pipeline.
-    static QString GetCodiceNullo() { return QStringLiteral("-1"); }
-    // The module and the panel that the module and panel variables read
-    // (indices into Moduli and Pannelli; -1 none).
-    short ModuloCorrente = -1, PannelloCorrente = -1;
-    // The unit is drawn on top of another (MACCHINAONTOP).
-    bool MacchinaOnTop = false;
-    // The user level that formulas may test (USERLIV); the application sets it.
-    int LivelloUtente = 0;
 
     // ---- Utility operations ---------------------------------------------------------
     static QString GetNomePannello(int number) { return QStringLiteral("PANN-%1").arg(number); }
@@ -402,12 +393,6 @@ public:
     std::shared_ptr<const PuntiDiagramma> GetPuntiDiagramma() const override { return PuntiGrafico; }
 
     // ---- Calculation parameters and section groups (OfferParameters.cpp) -------
-    // The company id of a product line (-1 the current one): "135" for line
-    // 2, "72" for any other; stored with every new offer.
-    static QString GetIdCompany(int line = -1);
-    // A named number of the brand configuration (GetConfigNumber); -1 when
-    // it has none.
-    static double GetParametro(const QString& name);
     // Fills ParametriCalcolo from [SET PARAMETRI] of the machines database
     // of the first product line in either line (DatabaseAshrae when set),
     // one value a row in IDPAR order: the first set's column when
@@ -523,7 +508,6 @@ public:
     int NumModuliVanoTecnico = 0;
     infoPrezzoCodice PrezzoCodice;
     std::vector<elemdistbase> DistintaBase;
-    std::vector<double> PercentualiCorrezione;
     std::vector<PrezzoExtra> PrezziExtra;
     std::vector<VoceGlossario> VociGlossario;
     std::vector<opzioniRegolazione> OpzioniRegolazione;
@@ -539,10 +523,6 @@ public:
     double RipLamiereSezioni = 0, RipMaterialiSezioni = 0, RipManodoperaSezioni = 0, RipOreSezioni = 0,
            RipPrezzoCarpenteria = 0, RipManodoperaCarpenteria = 0, RipOreCarpenteria = 0, RipPrezzoBase = 0,
            RipExtra = 0;
-    std::vector<double> ParametriCalcolo;
-    std::array<double, 19> DimensioniRiferimento{};
-    std::array<bool, 19> DimensioniModificate{};
-    unsigned char FlussoInvertito = 0;
     std::array<double, 8> QuoteLavorazione{2.0, 0, 3.0, 3.0, 0, 0, 0, 0};
 
     // ---- Casing records: modules, base frame, structure components, Eurovent rows ----
@@ -1717,7 +1697,6 @@ private:
     QStringList ComponentiMancanti;                      // component codes without a row, each shown once
     std::map<QString, infoCompStrut> ComponentiPannelli; // the panel codes' rows of this run
     QString ErroreModuli;                                // why the last module split failed
-    QStringList FormuleErrate;                           // formula texts reported as failed, each once
 
     bool insertOfferta(CDBCmdBase& cmd);
     bool updateTestata(CDBCmdBase& cmd);
