@@ -18,6 +18,7 @@
 #include "casing/FlowLists.h"
 #include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
+#include "casing/ModuleSplitState.h"
 #include "casing/StructuralCharacteristics.h"
 #include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
@@ -108,14 +109,6 @@ struct opzioniRegolazione {
     QString disegno;
 };
 
-// One extra foot under a module's base frame: the module index and the
-// position in mm from the module's start.
-struct infoPiedino {
-    short modulo = -1;
-    short valore = 0;
-    int posizione = 0;
-};
-
 class COffer : public IFormulaOffer,
                public IPuntiDiagrammaOwner,
                public OffertaSezioni,
@@ -123,7 +116,8 @@ class COffer : public IFormulaOffer,
                public OffertaPersistenza,
                public OffertaCostruzione,
                public OffertaTrattamenti,
-               public OffertaParametri {
+               public OffertaParametri,
+               public OffertaModuli {
 public:
     COffer();
     virtual ~COffer();
@@ -222,7 +216,6 @@ public:
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
     int CalcAltezzaMacchina();
-    void SetLimitiModuli(int transportKind);
     bool IsLatoVanoTecnico(int lato) const;
 
     // ---- Prices, formulas, times ---------------------------------------------------
@@ -433,10 +426,7 @@ public:
 
     // ---- Fields -------------------------------------------------------------------
     // Identity, links, flags that serve several concerns
-    unsigned char AggiornaVisteProduzione = 0;
     int RipresaAffiancata = 0;
-    bool UsaModuliMemorizzati = false;
-    int TipoCostruzione = 0;
     int DivisionePannelli = 1;
     int REGOLAZIONE = 0;
     short ModuloSelezionato = -1, PareteSelezionata = -1;
@@ -491,21 +481,12 @@ private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
 
 public:
-    // Transport and stacking limits
-    short ModoDivisioneMiscela = 2;
-    int AltezzaMaxMonoblocco = 2600, AltezzaMaxTrasporto = 2600, LarghezzaSogliaModulo = 2250;
-    int LunghezzaMaxModulo = -1, LunghezzaMaxModuloStretto = 6000, LunghezzaMaxModuloLargo = 2400;
-    bool ModoEsecutivo = false;
-
     // Unit drawing and print settings stored with the unit row
     int Zoomfactor = 100;
     double Rappyx = 1.0;
     bool PrintScaledPrn = true, DrawXScaledPrn = false;
 
     // Casing working lists and results
-    std::vector<infoPannelliSezione> Moduli;
-    std::vector<int> ListaDivisioni; // split list of module ends (0-based indices)
-    int NumModuliVanoTecnico = 0;
     infoPrezzoCodice PrezzoCodice;
     std::vector<elemdistbase> DistintaBase;
     std::vector<PrezzoExtra> PrezziExtra;
@@ -528,8 +509,6 @@ public:
     // ---- Casing records: modules, base frame, structure components, Eurovent rows ----
     // (casing/ModuleRecords.cpp, BaseFrame.cpp, StructureComponents.cpp,
     // EuroventCoefficients.cpp)
-    // The module sizes the user stored (read when UsaModuliMemorizzati is set).
-    std::vector<infoPannelliSezione> ModuliMemorizzati;
     // The merged base-frame pieces of all modules (CollectBasamentoInfo).
     CSortingBasamentoArray Basamenti;
     // The frame data of a module: both profile sizes, the frame offset 40,
@@ -610,7 +589,6 @@ public:
     // list is shorter than the split asks for; Base, Altezza, AltezzaRip,
     // latoispezione and latoattacchi are as they were on every exit.
     bool DividiInModuli();
-    const QString& GetErroreModuli() const { return ErroreModuli; }
     // Sizes and places a module: length (0 keeps it), height and width (each
     // only while the module's is not positive), sheet-metal sums and the
     // positions of its sections; then its end positions, return side, first
@@ -662,14 +640,9 @@ public:
     double GetPosXVanoTecnico() const;
     void CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra, bool latoRipresa);
     bool CalcolaModuliVanoTecnico();
-    double PosizionePortaVano = 0, InizioVanoTecnico = -1, DistanzaMinPortaVano = 200;
-    std::vector<double> LarghezzePorteVano{500}, AltezzePorteVano{0};
-    // The first module of a deck (0 lower, 1 upper) after index inizio; -1 none.
-    int FindModuloTipo(int inizio, int piano) const;
     // The split list from the module list: the 0-based index of each
     // transport module's last section, ascending, each once.
     void AggiornaListaDivisioni();
-    int ContatoreModuli = 0;
     // The structural-characteristics row of the profile series, panel
     // thickness and insulation (casing/StructuralCharacteristics.cpp): reset,
     // then the first configured row of the casing code and insulation kind;
@@ -1266,30 +1239,17 @@ public:
     static COleCurrency GetPrezzoZero() { return COleCurrency(); }
 
     // ---- Air-flow module lists, coil compartments, small unit operations (casing/FlowLists.cpp) ----
-    // Rebuilds the module lists below from Moduli: modules in air-flow order
+    // Rebuilds the air-flow module lists from Moduli: modules in air-flow order
     // (compartment modules excluded, then appended in ModuliFlussoVano), the
     // return and supply lines, and the return group of the noise print. A
     // line whose fan blows the other way (FlussoInverso) is taken last to first.
     void OrdinaSezioniSecondoFlussoAria();
-    std::vector<infoPannelliSezione> ModuliFlusso, ModuliFlussoVano, ModuliRipresa, ModuliMandata,
-        ModuliRumoreRipresa;
-    unsigned char InvertiRipresa = 0, InvertiMandata = 0;
-    // One compartment beside a chain of coils and humidifiers of a module.
-    struct infoSezioneVano {
-        double Lunghezza = 0, Posizione = 0, LunghezzaExtra = 0;
-        unsigned char OnTop = 0, LatoRipresa = 0;
-    };
     // Marks the coil and humidifier chains of the modules (the return line
     // with latoRipresa, the upper deck with sopra; both 0 first resets the
     // compartment-module count) and appends a compartment module per chain.
     // The module split lays the compartment out with CalcolaModuliVanoTecnico
     // and does not call this: both would build compartment modules.
     void CalcolaVaniTecniciBatterie(bool latoRipresa, bool sopra);
-    // The compartment's extra length (humidifier allowances, mm) and
-    // position of the chain being placed; one 0 per compartment module in
-    // each list.
-    double LunghezzaExtraVano = 0, PosizioneVanoBatterie = 0;
-    std::vector<double> ExtraVaniBatterie, ValoriVaniBatterie;
     // A compartment module of the upper deck, or (without compartment
     // modules) a coil or humidifier in an upper-deck module.
     bool HasBatterieInModuloSopra() const;
@@ -1371,8 +1331,6 @@ public:
     // (casing/ModuleFeet.cpp): 0 outside the module list; the module's
     // extra feet replace its earlier entries in Piedini.
     int CalcolaPiedini(int modulo);
-    // The positions of the extra feet (4.. of each module) under the base frame.
-    std::vector<infoPiedino> Piedini;
 
     // ---- Controls prices (casing/ControlsPrices.cpp) ---------------------------------
     // The control-panel and cabling options of the unit.
@@ -1696,7 +1654,6 @@ private:
 
     QStringList ComponentiMancanti;                      // component codes without a row, each shown once
     std::map<QString, infoCompStrut> ComponentiPannelli; // the panel codes' rows of this run
-    QString ErroreModuli;                                // why the last module split failed
 
     bool insertOfferta(CDBCmdBase& cmd);
     bool updateTestata(CDBCmdBase& cmd);

@@ -207,7 +207,7 @@ int COffer::GetLarghezzaUta() const {
     return int(w);
 }
 
-void COffer::SetLimitiModuli(int transportKind) {
+void OffertaModuli::SetLimitiModuli(int transportKind) {
     struct Limiti {
         int monoblocco, trasporto, soglia, stretto, largo;
     };
