@@ -19,6 +19,7 @@
 #include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
 #include "casing/ModuleSplitState.h"
+#include "casing/PanelState.h"
 #include "casing/StructuralCharacteristics.h"
 #include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
@@ -117,7 +118,8 @@ class COffer : public IFormulaOffer,
                public OffertaCostruzione,
                public OffertaTrattamenti,
                public OffertaParametri,
-               public OffertaModuli {
+               public OffertaModuli,
+               public OffertaPannelli {
 public:
     COffer();
     virtual ~COffer();
@@ -283,7 +285,6 @@ public:
     int GetPuntiRegolazione(int kind) const;
 
     // ---- Utility operations ---------------------------------------------------------
-    static QString GetNomePannello(int number) { return QStringLiteral("PANN-%1").arg(number); }
     static QString GetCartellaCorrente();
     static bool IsFlagDisegnoModulo() { return false; }
     static double GetOffsetDisegnoProduzione() { return 0.0; }
@@ -427,9 +428,7 @@ public:
     // ---- Fields -------------------------------------------------------------------
     // Identity, links, flags that serve several concerns
     int RipresaAffiancata = 0;
-    int DivisionePannelli = 1;
     int REGOLAZIONE = 0;
-    short ModuloSelezionato = -1, PareteSelezionata = -1;
     std::unique_ptr<CBaseSect> RegolazioneExtra;
     bool TestMode = false;      // no message boxes from the price job
     bool InCaricamento = false; // the sections are being loaded
@@ -504,7 +503,6 @@ public:
     double RipLamiereSezioni = 0, RipMaterialiSezioni = 0, RipManodoperaSezioni = 0, RipOreSezioni = 0,
            RipPrezzoCarpenteria = 0, RipManodoperaCarpenteria = 0, RipOreCarpenteria = 0, RipPrezzoBase = 0,
            RipExtra = 0;
-    std::array<double, 8> QuoteLavorazione{2.0, 0, 3.0, 3.0, 0, 0, 0, 0};
 
     // ---- Casing records: modules, base frame, structure components, Eurovent rows ----
     // (casing/ModuleRecords.cpp, BaseFrame.cpp, StructureComponents.cpp,
@@ -791,26 +789,11 @@ public:
 
     // ---- Panel list, drawing folders and casing services ---------------------------
     // (casing/PanelList.cpp, offer/OfferFolders.cpp, casing/CasingServices.cpp)
-    // The unit's panel list: one record per kind of wall panel, equal panels
-    // merged and counted, with the faces and references where they are used.
-    std::vector<PannelliDim> Pannelli;
-    // The code of the technical compartment's panels, "%d-%d-%d-%d" of
-    // MatEsterno, 1, 1 and Isolante (AggiornaCodicePannelloVanoTecnico).
-    QString CodicePannelloVanoTecnico;
     void AggiornaCodicePannelloVanoTecnico();
-    // The default panel code "%d-%d-%d-%d": outer and inner material, thickness code, insulation.
-    static QString CodicePannello(int matEsterno, int matInterno, int spessore, int isolamento);
     // The clearances on the panels of the modules and walls of the range
     // (ModuloSelezionato, 1-based, and PareteSelezionata, or all), empty
     // panels skipped: ApplicaGiochiPorta, then ImpostaPannelloVanoTecnico.
     void OrdinaProfili();
-    // The manufacturing clearances of one wall panel (QuoteLavorazione: door,
-    // panel, second-door and extra width and height): with daLuce the net
-    // size starts from the clear size less the panel clearances; a door
-    // panel loses the door (or second-door) clearances, a door of panel kind
-    // 1 also the extra ones. A linked panel takes the extra pair in place of
-    // the second-door pair and no extra pair. The panel is returned.
-    svilPann& ApplicaGiochiPorta(svilPann& pannello, bool daLuce) const;
     // A panel of a compartment module (module index 0-based; nothing for a
     // module the unit lacks) takes the compartment panel code, thickness
     // code 1 and inner material 1. The panel index is not read.
@@ -829,17 +812,11 @@ public:
     // since AzzeraComponentiPannelli (LoadPrezzoProfilo: a code without a row
     // is marked missing and priced with the not-calculated amount).
     const infoCompStrut& GetComponentePannello(const QString& codice);
-    // Forgets the rows read for the panel codes (at the start of a panel run).
-    void AzzeraComponentiPannelli() { ComponentiPannelli.clear(); }
-    // Marker 1 on every entry of Pannelli.
-    void MarkPannelli();
     // Numbers the standard panel parts of the modules' sections (kind 2,
     // enabled, quantity value 14 above 0) from 1 in module and section order.
     // False, and no number changed, when an enabled kind-2 part has fewer
     // than fifteen values.
     bool ControllaPannelliStd();
-    // Sorts Pannelli with ComparePannelliStd (casing/PanelList.h).
-    void SortPannelliStd();
 
     // Drawing folders (texts as stored, "\" separated): kind 0 the drawings
     // folder (Path\DWGPATH, else Path\INSTALLATION + "\" + the edition
@@ -874,29 +851,10 @@ public:
     bool CheckModuloMiscelaVerticale(const infoPannelliSezione& modulo, int lato) const;
 
     // ---- Panel list and stored executive panels (casing/ExecutivePanels.cpp) --------
-    // A second panel list (the first is Pannelli above).
-    CSortingPannelliArray Pannelli2;
-    // The offer's own maximum panel length and width, used instead of the
-    // panel component row's when LimitiPannelliPropri is set.
-    bool LimitiPannelliPropri = false;
-    int LunghezzaMaxPannelloPropria = 0, LarghezzaMaxPannelloPropria = 0;
-    // The maximum panel length and width of the panel component row.
-    double LunghezzaMaxPannello = 0, LarghezzaMaxPannello = 0;
-    // Compartment-door switch: set by the production-info view, cleared when
-    // the executive panels are loaded.
-    unsigned char PorteVanoEsecutivo = 0;
-    // One statement with its bound values; empty text for nothing to write.
-    struct ComandoSql {
-        QString testo;
-        QVariantList valori;
-    };
     // The INSERT of one wall panel of module `modulo`, wall `parete` (0 to
     // 5) under unit row `idRiga`: doubles taken to two decimals, the code cut
     // to its first 50 characters. Empty for a missing panel.
     ComandoSql GetSqlPannello(const svilPann* pannello, int modulo, int idRiga, int parete) const;
-    // The INSERT of one machining of panel `indicePannello` of that wall.
-    static ComandoSql GetSqlLavorazionePannello(const lavPann* lavorazione, int indicePannello, int idRiga,
-                                                int modulo, int parete);
     // The section of the module at the panel's posx: the module's sections
     // are walked adding their lengths (executive lengths in ModoEsecutivo)
     // until the sum passes posx; the last one visited. Null for an empty
@@ -946,8 +904,6 @@ public:
     bool HasBasamentoModulo(int modulo) const;
 
     // ---- Wall panel layout (casing/WallLayout.cpp) ------------------------------------
-    // Taken off the module height when the walls 1 to 6 are sized, mm.
-    double MargineBordoPannelli = 0;
     // Lays out the panels of wall `parete` of module `modulo` (1-based, -1
     // every module) from the wall's dividing profiles: 1 to 6 one wall (when
     // the module closes it), -1 every closed wall 1 to 6, above 6 an extra
@@ -996,14 +952,8 @@ public:
     // Sets the roof length of the module (0-based index) to 0 and empties
     // its roof wall's panel list; nothing for a module the unit lacks.
     void ResetCoperturaModulo(int modulo);
-    // Why the last panel calculation failed (empty after one that did not).
-    QString ErrorePannelli;
 
     // ---- Roof, door, joint and bottom panels (casing/RoofPanels.cpp) ------------------
-    // The door-drawing switch (a compartment door is also drawn as a CAD
-    // object of its module) and the door-position switch (set: the drawing
-    // takes position code 88, clear: 99).
-    unsigned char DisegnoPorteVano = 0, PorteVanoPosizione88 = 0;
     // The roof length of the module (0-based index): the clear widths of its
     // roof wall's panels that are not empty, each counted once per starting
     // x in list order; -1.0 for a module the unit lacks.
@@ -1288,8 +1238,6 @@ public:
     // The panel division the roof step runs: CalcolaOmegaPareti while
     // DivisionePannelli is set.
     void DividiPannelliFuoriMisura();
-    // The shortest end piece the preliminary roof subdivision leaves, mm.
-    double PezzoMinimoOmega = 80;
     // Droplet separators (casing/Separators.cpp). The bank across the net
     // passage at the section's position: the size of one piece in
     // `larghezza` x `altezza` (mm) and the number of pieces; 0 pieces, sizes
@@ -1652,8 +1600,7 @@ private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
 
-    QStringList ComponentiMancanti;                      // component codes without a row, each shown once
-    std::map<QString, infoCompStrut> ComponentiPannelli; // the panel codes' rows of this run
+    QStringList ComponentiMancanti; // component codes without a row, each shown once
 
     bool insertOfferta(CDBCmdBase& cmd);
     bool updateTestata(CDBCmdBase& cmd);
