@@ -21,6 +21,7 @@
 #include "casing/ModuleSplitState.h"
 #include "casing/PanelState.h"
 #include "casing/StructuralCharacteristics.h"
+#include "casing/StructureState.h"
 #include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
 #include "offer/OfferExport.h"
@@ -119,7 +120,8 @@ class COffer : public IFormulaOffer,
                public OffertaTrattamenti,
                public OffertaParametri,
                public OffertaModuli,
-               public OffertaPannelli {
+               public OffertaPannelli,
+               public OffertaStruttura {
 public:
     COffer();
     virtual ~COffer();
@@ -507,8 +509,6 @@ public:
     // ---- Casing records: modules, base frame, structure components, Eurovent rows ----
     // (casing/ModuleRecords.cpp, BaseFrame.cpp, StructureComponents.cpp,
     // EuroventCoefficients.cpp)
-    // The merged base-frame pieces of all modules (CollectBasamentoInfo).
-    CSortingBasamentoArray Basamenti;
     // The frame data of a module: both profile sizes, the frame offset 40,
     // frame flag 1, panel-thickness code 1, inner material 1 and outer
     // material MatEsterno; width and internal length grow by twice the
@@ -529,9 +529,6 @@ public:
     void SetRinforziBasamento(int modulo, BasamentoInfo& pezzo) const;
     // Appends one piece to a module's base frame; false for a module the unit lacks.
     bool AggiungiPezzoBasamento(double altezza, double lunghezza, int modulo, int rinforzo);
-    // The current row of a [COMPONENTI STRUTTURA] query into the record (by
-    // column number); the query stays on its row.
-    static void ReadComponenteStruttura(const CPrezzi& riga, infoCompStrut& record);
     // The component row of a code (the prices database of the product line)
     // into the record; "-1" (no component) only sets the price to 0. A code
     // without a row, or a query that cannot run, leaves the record without
@@ -539,8 +536,6 @@ public:
     // and answers false; each missing code is shown once until
     // AzzeraComponentiMancanti.
     bool LoadPrezzoProfilo(infoCompStrut& record, const QString& codice);
-    const QStringList& GetComponentiMancanti() const { return ComponentiMancanti; }
-    void AzzeraComponentiMancanti() { ComponentiMancanti.clear(); }
     static QString GetSimboloValuta();
     // "€ 1.234,50": the symbol, a blank and the amount as FormatCurrency writes it.
     static QString FormatPrezzoValuta(const COleCurrency& importo);
@@ -646,7 +641,6 @@ public:
     // then the first configured row of the casing code and insulation kind;
     // reset when none. Run when an offer or a unit row is selected.
     void SetCaratteristichePannelli();
-    infoCfgCaratteristichePann CaratteristicheStrutturali;
     // True when the split section is a mixing box of type 8 in a stacked unit
     // higher than a single-block unit may be (the tall mixing box at the split).
     bool CheckMiscelaRipresaVerticale() const;
@@ -877,22 +871,6 @@ public:
     bool LoadPannelliEsecutivo();
 
     // ---- Casing detail grid (casing/DetailGrid.cpp) -----------------------------------
-    // The unit's profile, corner and omega codes; a module's own code replaces them.
-    QString CodiceProfilo, CodiceAngolo, CodiceOmega;
-    // Corners of each module, and of the base frame.
-    short AngoliModulo = 8, AngoliBasamento = 0;
-    // The omega shortening switch and the length taken off at each end, mm.
-    bool AccorciaOmega = false;
-    double AccorciamentoOmega = 0;
-    // Loss factors of the corner and of the omega profiles (0.05 is 5 %).
-    double PerditaAngolari = 0, PerditaOmega = 0;
-    // The wall-size mode: 1 takes the side and top walls from the unit's outer sizes.
-    short ModoDimensioniPareti = 0;
-    // A unit value that keeps the modules of a unit with a return deck off
-    // the base frame when it is not 0.
-    double ValoreBasamentoRipresa = 0;
-    // The unit's profile summary (corner profiles, omegas, other profiles).
-    std::vector<ProfiliDim> RiepilogoProfili;
     // Writes the casing detail of the unit below row `riga` of the grid:
     // per module its sizes, frame profiles, corners, dividing profiles,
     // panels, base frame and components, then the profile summary, the panel
@@ -1011,34 +989,6 @@ public:
 
     // ---- Carpentry bill of materials, sheet-only panels, module weights --------------
     // (casing/CarpentryBom.cpp, SheetOnlyPanels.cpp, ModuleWeights.cpp)
-    // The unit's structure components by entry (the structure-component load
-    // fills them): 0 frame profile, 1 omega profile, 2 corner piece, 3 omega
-    // bracket, 4 standard panel, 5 base-frame profile, 6 its corner piece, 7
-    // its bracket, 8 gasket, 9 casing sheet, 10 drain-pan sheet, 11 packing,
-    // 15 to 19 the alternative-profile set (frame, omega, corner, bracket,
-    // panel). Peso is the column-7 value (kg per metre, per m2 or per piece),
-    // except for the two sheets, where it is the weight (kg) of the last sheet
-    // price; the base-frame price sets Quantita of 5 to 7. Valore2 of entry 4
-    // (column 13 of the panel row) is the maximum omega span.
-    std::array<infoCompStrut, 20> ComponentiStruttura{};
-    // The gasket code of the unit (GUARN or GUARNTT).
-    QString CodiceGuarnizione = QStringLiteral("GUARN");
-    // The casing sheet's thickness (mm) that the casing sheet price leaves,
-    // and the unit's weight list (5 to 7 the base frame, 8 the casing sheet of
-    // the last price, kg).
-    double SpessoreLamieraCopertura = 0;
-    std::array<double, 10> PesiUnita{};
-    // The drain-pan summary: per section (0-based index) the lengths of its
-    // drain-pan pieces, mm (the price run fills it).
-    std::vector<BacinellaRiep> RiepilogoBacinelle;
-    // The weight of the technical compartment (kg, whole), 0 without one.
-    double PesoVanoTecnico = 0;
-    // The second profile list: the panel areas by code as kind-5 entries
-    // (Valore the area in m2, Conta the panels, Valori[0] the wall index);
-    // and the panels of the sheet-only and extra walls per module, kind 5
-    // (Moduli[0].modulo the module index).
-    std::vector<ProfiliDim> ProfiliDimensioni;
-    std::vector<ProfiliDim> PannelliSoloLamieraModulo;
     // A module's entries of the bill of materials (module ComponentiStruttura
     // 0 to 14, then the sheet entries appended after the hundredth) use the
     // record so: Descrizione the entry text, Testo2 the component's column-16
@@ -1151,23 +1101,9 @@ public:
     // Notes a sheet or structure code without its row once per list of
     // missing components and tells the user (not in TestMode).
     void SegnalaStrutturaMancante(const QString& codice);
-    // The density of sheet material `materiale` (2 aluminium, else steel),
-    // kg/dm3: m2 x mm gives dm3.
-    static double GetDensitaLamiera(int materiale) { return materiale == 2 ? 2.7 : 7.8; }
     // Adds `chiave` to the list of missing components, comparing without
     // case, and shows `testo` (not in TestMode) the first time only.
     void SegnalaMancante(const QString& chiave, const QString& testo);
-    // The base-frame components (TIPOCOMP 12, by code), read once.
-    std::vector<infoCompStrut> ComponentiBasamento;
-    // The component codes the structure load builds besides CodiceProfilo,
-    // CodiceOmega and CodiceAngolo: the omega bracket, the standard panel,
-    // the base frame's profile, corner and bracket, and the alternative
-    // profile set (its panel code is CodicePannelloVanoTecnico).
-    QString CodiceGiunto, CodicePannelloStruttura;
-    QString CodiceProfiloBasamento, CodiceAngoloBasamento, CodiceSquadraBasamento;
-    QString CodiceProfiloVano, CodiceOmegaVano, CodiceAngoloVano, CodiceGiuntoVano;
-    // Set when the standard panel row's FLAG column is 0.
-    bool FlagPannelloComponente = false;
     // Reads the structure components of the unit's profile series, panel
     // build-up and base-frame kind from [COMPONENTI STRUTTURA]: every entry
     // is emptied first and each row placed by its TIPOCOMP (1 to 9 entries
@@ -1259,8 +1195,6 @@ public:
     // material (MATERIALE 0); 0 when the material has no row. False when the
     // table cannot be read.
     static bool GetScontoSeparatore(int materiale, double& sconto);
-    // The separator price rows found missing, each told once.
-    QStringList SeparatoriMancanti;
     // The price of `area` m2 of casing sheet `indice` (1 galvanised, 2
     // aluminium, 3 stainless, 4 and 6 pre-painted, else galvanised) from its
     // [COMPONENTI STRUTTURA] row: the price per kg and text of the row's
@@ -1391,9 +1325,6 @@ public:
     // amount that is not valid or below 0) enters no sum: the reason is
     // returned, empty when every item was priced.
     QString CalcolaVociPrezzoCarpenteria();
-    // The code of the roof sheet of a construction kind (1 galvanised, 2
-    // aluminium, 3 stainless, 4 and above pre-painted).
-    static QString GetCodiceCopertura(int costruzione);
     // The extras total of the last pricing found the technical compartment
     // without a price (GetTotaleExtraPrezzi left it out): the price must fail.
     bool VanoSenzaPrezzo = false;
@@ -1599,8 +1530,6 @@ private:
 private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
-
-    QStringList ComponentiMancanti; // component codes without a row, each shown once
 
     bool insertOfferta(CDBCmdBase& cmd);
     bool updateTestata(CDBCmdBase& cmd);
