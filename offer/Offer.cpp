@@ -551,7 +551,7 @@ bool COffer::FormulaIsPlenum(IFormulaSection* s) {
     return b ? IsTipoPlenum(b) : IFormulaOffer::FormulaIsPlenum(s);
 }
 
-bool COffer::FindPrezzoCodice(const QString& code) {
+bool OffertaPrezzo::FindPrezzoCodice(const QString& code) {
     PrezzoCodice = infoPrezzoCodice();
     auto r = theCatalogoSezioni().FindPrezzo(code);
     if (!r) return false;

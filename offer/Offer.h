@@ -20,6 +20,7 @@
 #include "casing/ModuleRecords.h"
 #include "casing/ModuleSplitState.h"
 #include "casing/PanelState.h"
+#include "casing/PriceState.h"
 #include "casing/StructuralCharacteristics.h"
 #include "casing/StructureState.h"
 #include "casing/TechnicalCompartment.h"
@@ -65,21 +66,6 @@ namespace grid {
 class GridParam;
 }
 
-// One additional price of the unit.
-struct PrezzoExtra {
-    QString descrizione;
-    COleCurrency prezzo;
-};
-
-// One priced glossary item of the unit.
-struct VoceGlossario {
-    QString descrizione;
-    COleCurrency prezzo;
-    short sconto = 0;
-    short numero = 0;
-    QString glossario;
-};
-
 // One line of the offer's price summary, one per printed unit: made by the
 // report build when the unit's pages are complete.
 struct cip1 {
@@ -121,7 +107,8 @@ class COffer : public IFormulaOffer,
                public OffertaParametri,
                public OffertaModuli,
                public OffertaPannelli,
-               public OffertaStruttura {
+               public OffertaStruttura,
+               public OffertaPrezzo {
 public:
     COffer();
     virtual ~COffer();
@@ -222,9 +209,6 @@ public:
     int CalcAltezzaMacchina();
     bool IsLatoVanoTecnico(int lato) const;
 
-    // ---- Prices, formulas, times ---------------------------------------------------
-    bool FindPrezzoCodice(const QString& code);
-    void ResetPrezzo() { PREZZO_LISTINO = COleCurrency(); }
     // ---- Section views: fan refresh and the mixing boxes' vertical execution ----
     // Sends every view the fan hint 1044 for the section at a 1-based
     // position: the hint's flag tells whether the section lies on the return
@@ -261,8 +245,6 @@ public:
     // (2027), so that the code stays one letter wide. The middle argument is
     // not used.
     QString FormatNumeroOrdine(int numero, int, int anno) const;
-    // The unit has a price: PREZZO_LISTINO above 0.
-    bool HasPrezzo() const { return PREZZO_LISTINO > COleCurrency() && PREZZO_LISTINO.IsValid(); }
     // ---- Unit formula variables and formula evaluation (casing/FormulaVariables.cpp)
     // The value of a unit variable (names compared without case); -1 for a
     // name the unit does not know.
@@ -422,8 +404,6 @@ public:
     // changed since (DimensioniModificate).
     void StoreDimensioniRiferimento();
     void CheckDimensioniModificate();
-    COleCurrency GetPrezzoNetto() const { return PrezzoNetto; }
-    COleCurrency GetPrezzoLordo() const { return PrezzoLordo; }
     // A text of the print language.
     static QString GetTestoStampa(int id);
 
@@ -488,23 +468,10 @@ public:
     bool PrintScaledPrn = true, DrawXScaledPrn = false;
 
     // Casing working lists and results
-    infoPrezzoCodice PrezzoCodice;
-    std::vector<elemdistbase> DistintaBase;
-    std::vector<PrezzoExtra> PrezziExtra;
-    std::vector<VoceGlossario> VociGlossario;
     std::vector<opzioniRegolazione> OpzioniRegolazione;
     int ContatoreGruppiCad = 0;
     int DampDepth = 140;
     double AltezzaTelaio = 120;
-    double SUP_PANNELLI = 0, ML_PROFILI = 0, ML_OMEGA = 0, PESO_CARPENTERIA = 0, ORE_UTA = 0, PESO_UTA = 0;
-    COleCurrency PREZZO_LISTINO, PrezzoLordo, PrezzoNetto;
-    double OreMontaggio = 0, OreExtra = 0, MinutiStruttura = 0, CostoManodoperaUnita = 0, OreRegolazione = 0;
-    double PesoSezioni = 0, PesoGuarnizione = 0, MinutiImballo = 0, PesoImballoMq = 0;
-    COleCurrency PrezzoRegolazione, PrezzoVanoTecnico, PrezzoImballoMq;
-    int PortataRiferimento = 0;
-    double RipLamiereSezioni = 0, RipMaterialiSezioni = 0, RipManodoperaSezioni = 0, RipOreSezioni = 0,
-           RipPrezzoCarpenteria = 0, RipManodoperaCarpenteria = 0, RipOreCarpenteria = 0, RipPrezzoBase = 0,
-           RipExtra = 0;
 
     // ---- Casing records: modules, base frame, structure components, Eurovent rows ----
     // (casing/ModuleRecords.cpp, BaseFrame.cpp, StructureComponents.cpp,
@@ -1121,8 +1088,6 @@ public:
     // brackets (2 per cross member); entries 5 to 7, weights 5 to 7 and
     // TempiStruttura rows 5 to 7 set, the minutes added to MinutiStruttura.
     COleCurrency CalcolaPrezzoBasamento();
-    // A zero amount, where the production views compute no price.
-    static COleCurrency GetPrezzoZero() { return COleCurrency(); }
 
     // ---- Air-flow module lists, coil compartments, small unit operations (casing/FlowLists.cpp) ----
     // Rebuilds the air-flow module lists from Moduli: modules in air-flow order
@@ -1290,12 +1255,6 @@ public:
     std::function<std::unique_ptr<CBaseSect>(int tipo)> CreaFiltroErP;
 
     // ---- Casing and structure price items (casing/CasingPriceItems.cpp) ----------
-    // Component weights, kg, by entry: 0 structure profiles, 1 omegas, 2
-    // corners, 3 omega joints, 4 panels, 5 to 7 base frame, 8 roof, 10 drain
-    // pans, 11 packing, 12 screws, 13 documents.
-    std::array<double, 14> PesiComponenti{};
-    // The unit's drain-pan runs, mm (the section loop of the price collects them).
-    std::vector<double> CorseBacinelle;
     // Starts the drain-pan runs of a pricing: the run list emptied, the
     // running length 0, and the largest pan length and width read from the
     // drain-pan sheet's row now, so that every pricing cuts the runs alike.
@@ -1306,14 +1265,6 @@ public:
     // between neighbours that are no coil or humidifier, an electric heater
     // beside it). Each closed run also goes to the section's drain-pan summary.
     void AggiornaCorseBacinelle(int indice, double& corsa);
-    // The drain-pan area of the last pricing, m2.
-    double AreaBacinelle = 0;
-    // The casing sums of the price breakdown; the packing is not in
-    // PREZZO_LISTINO when the items return (the price adds it with the labour).
-    struct SommeCarpenteria {
-        COleCurrency struttura, copertura, imballo, documenti, bacinelle, viti;
-    };
-    SommeCarpenteria SommeVociCarpenteria;
     // Prices the casing item by item after the panel calculation: structure
     // and omega profiles with their joints, gaskets, corners, panels, base
     // frame and feet, drain pans, roof, packing, screws and documents. Each
@@ -1325,16 +1276,6 @@ public:
     // amount that is not valid or below 0) enters no sum: the reason is
     // returned, empty when every item was priced.
     QString CalcolaVociPrezzoCarpenteria();
-    // The extras total of the last pricing found the technical compartment
-    // without a price (GetTotaleExtraPrezzi left it out): the price must fail.
-    bool VanoSenzaPrezzo = false;
-    // The drain pans' production minutes of the last pricing, one record per
-    // cost centre of the pan's component times.
-    std::vector<tempi> TempiBacinelle;
-    // The transport modules' sheet-metal parts merged by article code
-    // (without case): price and quantity summed; their total price.
-    std::vector<CQuotaLamiera> LamiereModuli;
-    COleCurrency PrezzoLamiereModuli;
     // Loads and prices the sheet-metal parts of every module (pseudo-section
     // 13000, each with the formula variables of its module) by their article
     // codes in the price list, merges them into LamiereModuli, appends a
@@ -1366,20 +1307,6 @@ public:
     // again. The grid file is deleted after. Other modes show it through
     // the print view set with SetVistaDettaglioPrezzi (false without one).
     bool SaveDettaglioPrezzi(int mode);
-    // The print view of the report, implemented by the window layer.
-    class IVistaDettaglioPrezzi {
-    public:
-        virtual ~IVistaDettaglioPrezzi() = default;
-        // Shows the print preview or prints the loaded grid; false when nothing was shown.
-        virtual bool Mostra(COffer& unita, grid::GridParam& griglia, bool anteprima) = 0;
-    };
-    static void SetVistaDettaglioPrezzi(std::shared_ptr<IVistaDettaglioPrezzi> vista);
-    QString UltimoPdfDettaglio;
-    // What the last pricing applied and took, for the summary rows: the
-    // price multiplier (line 70570), the price after it (L1), and the
-    // extras total E.
-    double MoltiplicatoreApplicato = 0;
-    COleCurrency PrezzoDopoMoltiplicatore, TotaleExtraPrezzi;
 
     // ---- Unit price pipeline (casing/UnitPrice.cpp) ---------------------------------
     // Prices the current unit: the sections, the casing item by item, the
@@ -1398,20 +1325,6 @@ public:
     // the unit again.
     COleCurrency GetPrice(bool dettaglio, std::function<void(const QString&)> stato = {},
                           bool prepara = true);
-    // The rounding of the list and net prices: whole units, a fraction of
-    // 0.05 or more rounded up (1234.05 gives 1235, 1234.04 gives 1234).
-    static COleCurrency ArrotondaPrezzo(const COleCurrency& importo);
-    // A price of the base currency `importo` in another currency of exchange
-    // rate `cambio` (above 0): rounded to tens, whole units. Invalid when it
-    // leaves the currency's range.
-    static COleCurrency PrezzoInValuta(double importo, double cambio);
-    // Why the last pricing gave no price; empty after a pricing that did.
-    QString MotivoPrezzo;
-    // The per-module labour table of the last pricing: per module 20 values,
-    // the first ten the module's minutes by cost centre 1 to 10.
-    std::vector<std::array<double, 20>> TempiModuli;
-    // The casing hours of the last pricing (the structure minutes / 60).
-    double OreCarpenteria = 0;
 
     // ---- Price preparation and unit model change (casing/PricePreparation.cpp) ------
     // Brings the unit's sizes and sections into line before pricing: the
@@ -1431,11 +1344,6 @@ public:
     // and its controls twin. False, and nothing stored, when the split lies
     // beyond the section list.
     bool SetMacchina(int idMacchina, int idAhuRip, int posRipresa);
-    // The sizes stay as they are; a partial refresh (recovery sections,
-    // silencers, mixing boxes and, with AggiornaFiltri, filters); the
-    // recovery sections, silencers and mixing boxes left out of the refresh.
-    bool DimensioniFisse = false, AggiornamentoParziale = false, AggiornaFiltri = false,
-         SaltaRecuperi = false;
 
     // ---- Main window: loading a unit and its summary (offer/OfferFrameLoad.cpp) ------
     // Renumbers the sections and sets each one's return-part flag
