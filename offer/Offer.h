@@ -16,6 +16,7 @@
 #include "casing/EuroventClass.h"
 #include "casing/EuroventCoefficients.h"
 #include "casing/FlowLists.h"
+#include "casing/LabourTimeState.h"
 #include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
 #include "casing/ModuleSplitState.h"
@@ -108,7 +109,8 @@ class COffer : public IFormulaOffer,
                public OffertaModuli,
                public OffertaPannelli,
                public OffertaStruttura,
-               public OffertaPrezzo {
+               public OffertaPrezzo,
+               public OffertaTempi {
 public:
     COffer();
     virtual ~COffer();
@@ -983,16 +985,6 @@ public:
     void SegnalaComponenteMancante(int indice);
 
     // ---- Labour times (casing/LabourTimes.cpp) ------------------------------------
-    // The offer's own evaluated labour rows and their labour cost.
-    std::vector<tempi> TempiOfferta;
-    double CostoTempiOfferta = 0;
-    // The structure times: per structure-component entry one row of 20
-    // minute values, value c - 1 for cost centre c (the print hours read rows
-    // 0 to 11); the structure components fill them.
-    std::vector<std::array<double, 20>> TempiStruttura = std::vector<std::array<double, 20>>(20);
-    // The minutes of the casing-structure rows (pseudo-section 11000), stored
-    // by the price pipeline; they count for cost centre 7.
-    double MinutiTempiStruttura = 0;
     // Loads the labour rows of (pseudo-)section `id` into `lista` (emptied
     // first; the rows keep 0 minutes). With `valuta` each row whose condition
     // is empty or not 0 is evaluated, and its minutes go into the result and,
@@ -1019,8 +1011,6 @@ public:
     // Writes the labour block below row `riga` of the price-detail grid
     // (growing it as needed); `riga` ends on the last row written.
     void FillGrigliaTempi(grid::GridParam& griglia, int& riga) const;
-    // Failures of labour rows already reported (each is reported once).
-    QStringList TempiSegnalati;
 
     // ---- Unit noise (casing/UnitNoise.cpp) -------------------------------------------
     // The noise table: rows 0 and 1 the supply fan at side A and B, 2 and 3
