@@ -20,6 +20,7 @@
 #include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
 #include "casing/ModuleSplitState.h"
+#include "casing/NoiseEnergyState.h"
 #include "casing/PanelState.h"
 #include "casing/PriceState.h"
 #include "casing/StructuralCharacteristics.h"
@@ -110,7 +111,8 @@ class COffer : public IFormulaOffer,
                public OffertaPannelli,
                public OffertaStruttura,
                public OffertaPrezzo,
-               public OffertaTempi {
+               public OffertaTempi,
+               public OffertaRumoreEnergia {
 public:
     COffer();
     virtual ~COffer();
@@ -531,10 +533,6 @@ public:
     void CalcolaClasseEurovent();
     // The class label beside the price: season 0 winter, 1 summer.
     QString GetTestoClasseEurovent(int stagione) const;
-    // Appends the Eurovent lines below the grid's last row: labels in column
-    // 1, winter figures in column 2, summer ones in column 3 when `estate` is 1.
-    void FillGrigliaEurovent(grid::GridParam& griglia, int estate) const;
-    infoClasseEurovent Eurovent;
 
     // ---- Transport modules ------------------------------------------------------------
     // (casing/ModuleSplit.cpp, ModuleGeometry.cpp; the limits in offer/OfferGeometry.cpp)
@@ -1013,11 +1011,6 @@ public:
     void FillGrigliaTempi(grid::GridParam& griglia, int& riga) const;
 
     // ---- Unit noise (casing/UnitNoise.cpp) -------------------------------------------
-    // The noise table: rows 0 and 1 the supply fan at side A and B, 2 and 3
-    // the return fan, 4 the spectrum the loudest fan radiates, 5 to 11 zero.
-    // Values 0 to 7 of a row are the octave bands 63 Hz to 8 kHz (dB), 8 the
-    // A-weighted total (dB(A)), 9 unused.
-    std::array<std::array<double, 10>, 12> TabellaRumore{};
     // Fills rows 0 to 4 and the fans' accumulators from the fans' sound data
     // and the attenuation of the sections between each fan and the opening,
     // raises them to the minimum levels and forms every row's total.
@@ -1219,9 +1212,6 @@ public:
     // The Ecodesign tiers: each stores its SFPint limit and the SFPint.
     bool CheckErP2016();
     bool CheckErP2018();
-    // 2 when the fan meets the 2018 fan-efficiency target, 1 when it meets
-    // only the 2016 one, 0 otherwise (also without absorbed power).
-    short CheckRendimentoVentilatoreErP(CBaseSect* fan);
     // True once the 2016 tier no longer applies (from 11 November 2017, or
     // from 1 January 2099 with Options\ERP2016VALID = 1), by the injected clock.
     bool IsErP2016Valido() const;
@@ -1230,19 +1220,6 @@ public:
     // The SFP figure (W/(m3/s)) of a kind: 0 to 4 plain sums, 1 and 2 (10
     // and 11 forced) corrected; a fan's own figure at `position` for kinds 0 and 3.
     double CalcolaSFP(int kind, int position);
-    // 0 supply SFP part, 1 return SFP part, 2 and 3 recovery drops (return,
-    // supply), 4 supply internal drop, 5 supply fan system efficiency, 6
-    // supply absorbed power (kW), 7 supply pressure sum, 8 return internal
-    // drop, 9 return efficiency, 10 return absorbed power, 11 return pressure
-    // sum, 12 SFPint (-1 not applicable).
-    std::array<double, 13> DatiErP{};
-    double EfficienzaErP = 0, LimiteSFP2016 = 0, LimiteSFP2018 = 0;
-    int NumBatterieRecuperoErP = 0;
-    double RendimentoTargetErP = 0, RendimentoVentilatoreErP = 0;
-    unsigned char ScambioPortateErP = 0; // the wizard swapped the fans' flows
-    // The maker of the filter corrections' temporary filter section (the
-    // section registry when empty).
-    std::function<std::unique_ptr<CBaseSect>(int tipo)> CreaFiltroErP;
 
     // ---- Casing and structure price items (casing/CasingPriceItems.cpp) ----------
     // Starts the drain-pan runs of a pricing: the run list emptied, the
