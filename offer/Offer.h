@@ -13,6 +13,7 @@
 #include "airprops/treatment/TreatmentSource.h"
 #include "casing/CasingOptionsState.h"
 #include "casing/ControlsPrices.h"
+#include "casing/ControlsState.h"
 #include "casing/EuroventClass.h"
 #include "casing/EuroventCoefficients.h"
 #include "casing/FlowLists.h"
@@ -93,12 +94,6 @@ struct cip1 {
     double QuantitaTrasporto = 0;
 };
 
-// One controls option of the unit.
-struct opzioniRegolazione {
-    int idComboSelezione = -1, idAccCombo = -1, valCombinazione = -1;
-    QString disegno;
-};
-
 class COffer : public IFormulaOffer,
                public IPuntiDiagrammaOwner,
                public OffertaSezioni,
@@ -112,7 +107,8 @@ class COffer : public IFormulaOffer,
                public OffertaStruttura,
                public OffertaPrezzo,
                public OffertaTempi,
-               public OffertaRumoreEnergia {
+               public OffertaRumoreEnergia,
+               public OffertaRegolazione {
 public:
     COffer();
     virtual ~COffer();
@@ -414,8 +410,6 @@ public:
     // ---- Fields -------------------------------------------------------------------
     // Identity, links, flags that serve several concerns
     int RipresaAffiancata = 0;
-    int REGOLAZIONE = 0;
-    std::unique_ptr<CBaseSect> RegolazioneExtra;
     bool TestMode = false;      // no message boxes from the price job
     bool InCaricamento = false; // the sections are being loaded
     bool NoRidisegno = false;
@@ -472,7 +466,6 @@ public:
     bool PrintScaledPrn = true, DrawXScaledPrn = false;
 
     // Casing working lists and results
-    std::vector<opzioniRegolazione> OpzioniRegolazione;
     int ContatoreGruppiCad = 0;
     int DampDepth = 140;
     double AltezzaTelaio = 120;
@@ -620,12 +613,11 @@ public:
     // no section or the unit has no tall mixing box at the split.
     bool GetInfoModulo3D(int modulo) const;
 
-    // ---- Upper deck and controls block ----------------------------------------------
+    // ---- Upper deck -----------------------------------------------------------------
     // Renumbers the sections and sets each one's upper-deck flag (Sopra)
     // from the return split, the stacking, the on-top flags and the fans;
     // the number of sections. Run after the sections of a unit row are made.
     int AggiornaSezioniSopra();
-    BloccoRegolazione BloccoReg; // the unit's controls block, reset with the unit
 
     // Print options (print dialog).
     int StampaSoloRiepilogo = 0, StampaRiepilogo = 0, StampaPrezzi = 1, StampaDiagramma = 0,
@@ -1163,15 +1155,6 @@ public:
     int CalcolaPiedini(int modulo);
 
     // ---- Controls prices (casing/ControlsPrices.cpp) ---------------------------------
-    // The control-panel and cabling options of the unit.
-    std::vector<opzioniQuadroCavi> OpzioniQuadroCavi;
-    // The priced items of the controls pseudo-sections: 11000 (structure),
-    // 9000 (controls accessories) and 9100 (control panel and cabling).
-    std::vector<CQuotaLamiera> LamieratiStrutturaRegolazione, LamieratiAccessoriRegolazione,
-        LamieratiQuadroRegolazione;
-    // With it on, a section that carries a wiring flag gets its cabling only
-    // when it is marked as wired.
-    bool CablaggioForzato = false;
     // Rebuilds OpzioniQuadroCavi from the controls companions of the
     // modules' sections (nothing without REGOLAZIONE); the number of options.
     int CalcolaCablaggioRegolazione();
