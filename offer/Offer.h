@@ -33,6 +33,7 @@
 #include "offer/OfferSettings.h"
 #include "offer/ParameterState.h"
 #include "offer/SectionListState.h"
+#include "offer/SheetMetalState.h"
 #include "offer/TreatmentState.h"
 #include "offer/UnitSizeState.h"
 #include "sections/framework/FormulaText.h"
@@ -108,7 +109,8 @@ class COffer : public IFormulaOffer,
                public OffertaPrezzo,
                public OffertaTempi,
                public OffertaRumoreEnergia,
-               public OffertaRegolazione {
+               public OffertaRegolazione,
+               public OffertaLamierati {
 public:
     COffer();
     virtual ~COffer();
@@ -729,16 +731,6 @@ public:
     // disabled and empty, the parts after it not evaluated).
     double CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuotaLamiera>* lista,
                             bool saltaConteggi);
-    // The unit's own sheet-metal parts.
-    std::vector<CQuotaLamiera> Lamiere;
-    // The parts read per section type, and the machines database they came from.
-    std::map<int, std::vector<CQuotaLamiera>> CacheLamierati;
-    QString CacheLamieratiOrigine;
-    // A wall panel that already holds a door ends that wall's door search
-    // when the section gives a door range and the unit has no transport modules.
-    bool PortaEsistenteFermaParete = true;
-    // The unit stands on an upper level (the door search then takes no extra margin).
-    bool LivelloSuperiore = false;
 
     // ---- Panel list, drawing folders and casing services ---------------------------
     // (casing/PanelList.cpp, offer/OfferFolders.cpp, casing/CasingServices.cpp)
