@@ -35,6 +35,7 @@
 #include "offer/SectionListState.h"
 #include "offer/SheetMetalState.h"
 #include "offer/TreatmentState.h"
+#include "offer/UnitDrawingState.h"
 #include "offer/UnitSizeState.h"
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -110,7 +111,8 @@ class COffer : public IFormulaOffer,
                public OffertaTempi,
                public OffertaRumoreEnergia,
                public OffertaRegolazione,
-               public OffertaLamierati {
+               public OffertaLamierati,
+               public OffertaDisegno {
 public:
     COffer();
     virtual ~COffer();
@@ -417,8 +419,7 @@ public:
     bool NoRidisegno = false;
     bool LunghezzeCustom = false; // custom-length mode
     bool DisegnoProduzione = false;
-    bool DisegnoVersoSinistra = false; // set by the unit drawing for the sections it draws right to left
-    bool NuovaMacchina = false;        // the unit is new and not stored yet
+    bool NuovaMacchina = false; // the unit is new and not stored yet
     // ---- Main window: section editing (ui/views/MainFrameSections.cpp) ----
     // The insertion point: 0-based index of the section selected in the unit
     // view (-1 none); a new section goes behind it.
@@ -438,35 +439,11 @@ public:
     // A section's 12 x 13 status bitmap centred between left and right, 3 to
     // 16 pixels below the line (above it for upper-level symbols).
     void DrawStatoSezione(CDC& dc, int left, int right, int y, CBaseSect* s, int pos, const QRect& area);
-    // What the last drawing left: the rise (largest symbol height, or the
-    // running bottom beside a stacking position), the two measured extents,
-    // the unit outline and the split symbol's box.
-    struct StatoDisegno {
-        int xRiga = 0, xRipresa = 0, xMandata = 0;
-        int offSopraRip = 0, offSopraMand = 0, offSopraRip0 = 0, offSopraMand0 = 0;
-        int estensione1 = 0, estensione2 = 0;
-        int altezza = 0;
-        std::array<int, 4> contorno{};
-        QRect rettDivisione;
-        bool registra = false;
-        int ultimoX = 0, ultimaEstensione = 0;
-    } Disegno;
-    // The upper extent the unit view reads after a drawing (the rise), and
-    // the width of the extra items drawn beside the unit.
-    int GetAltezzaSopra() const { return Disegno.altezza; }
-    int LarghezzaExtra = 0;
-    // A further layout flag: set, the unit view keeps the larger top margin.
-    int LayoutExtra = 0;
 
 private:
     std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
 
 public:
-    // Unit drawing and print settings stored with the unit row
-    int Zoomfactor = 100;
-    double Rappyx = 1.0;
-    bool PrintScaledPrn = true, DrawXScaledPrn = false;
-
     // Casing working lists and results
     int ContatoreGruppiCad = 0;
     int DampDepth = 140;
