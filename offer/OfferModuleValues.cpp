@@ -3,12 +3,12 @@
 
 namespace zan {
 
-double& COffer::AltezzaDisegnoProduzione() {
+double& OffertaDisegnoModuli::AltezzaDisegnoProduzione() {
     static double altezza = 0;
     return altezza;
 }
 
-double& COffer::OffsetRigaProduzione() {
+double& OffertaDisegnoModuli::OffsetRigaProduzione() {
     static double offset = 0;
     return offset;
 }
