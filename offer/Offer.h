@@ -33,6 +33,7 @@
 #include "offer/OfferPersistenceState.h"
 #include "offer/OfferSettings.h"
 #include "offer/ParameterState.h"
+#include "offer/ReportState.h"
 #include "offer/SectionListState.h"
 #include "offer/SheetMetalState.h"
 #include "offer/TreatmentState.h"
@@ -72,31 +73,6 @@ namespace grid {
 class GridParam;
 }
 
-// One line of the offer's price summary, one per printed unit: made by the
-// report build when the unit's pages are complete.
-struct cip1 {
-    int Pagina = 0;          // printed page of the unit's last row, set when the report is paginated
-    int PrimaRigaReport = 0; // the report's row count when the line was made (the unit's last row)
-    std::vector<VoceGlossario> przgloss;
-    std::vector<elemdistbase> distinta;
-    QString testo;
-    int PosRipresa = -1;
-    int LunghezzaLineaRipresa = 0; // the return line of a stacked unit with a return split, else 0
-    int LUNGHEZZA_UTA = 0, AltezzaMacchina = 0, Altezza = 0, AltezzaRip = 0;
-    int IDOfferRighe = -1;
-    std::array<int, 4> Contorno{}; // the unit outline of the last unit drawing (x values)
-    unsigned char Porta = 0;       // the first section's door answer
-    unsigned char Verticale = 0;
-    QString RIFERIMENTO;
-    COleCurrency PREZZO_LISTINO;
-    int IDValuta = 11; // 11 prints as the euro without a lookup
-    QString sigla;     // the model text
-    int POSMACCHINA = 0;
-    double Portata = 0;
-    int NMACCHINE = 1;
-    double QuantitaTrasporto = 0;
-};
-
 class COffer : public IFormulaOffer,
                public IPuntiDiagrammaOwner,
                public OffertaSezioni,
@@ -114,7 +90,8 @@ class COffer : public IFormulaOffer,
                public OffertaRegolazione,
                public OffertaLamierati,
                public OffertaDisegno,
-               public OffertaDisegnoModuli {
+               public OffertaDisegnoModuli,
+               public OffertaStampa {
 public:
     COffer();
     virtual ~COffer();
@@ -593,12 +570,6 @@ public:
     // from the return split, the stacking, the on-top flags and the fans;
     // the number of sections. Run after the sections of a unit row are made.
     int AggiornaSezioniSopra();
-
-    // Print options (print dialog).
-    int StampaSoloRiepilogo = 0, StampaRiepilogo = 0, StampaPrezzi = 1, StampaDiagramma = 0,
-        StampaTavolaCad = 0, SalvaFileDwg = 0;
-    // Display units: flow, length, temperature.
-    int UnitaPortata = 8, UnitaLunghezza = 88, UnitaTemperatura = 1;
 
     // ---- Face accessories and damper sets of the module drawing (OfferFaceValues.cpp) ----
     // Computes, stores (AltezzaDisegnoProduzione) and answers the vertical
@@ -1228,9 +1199,6 @@ public:
     // Builds the printed report of the current unit into `report`. `modo`:
     // 0 print, 1 preview, 2 one unit of a complete offer, 3 PDF price list.
     void BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* wait);
-    // Sets each summary line's page from the first rows of the printed pages
-    // (ascending, closed by the row count plus 1).
-    void AssegnaPagineRighePrezzo(const std::vector<int>& primeRighePagine);
     // ---- Report build (OfferReport.cpp) ----
     // Appends the unit's summary line; `rigaReport` is the report's row count
     // (the unit's last row).
@@ -1241,23 +1209,7 @@ public:
     void RiempiPuntiReport();
     // ---- end of the report build ----
 
-    std::vector<cip1> RighePrezzo; // the price summary, one line per printed unit
-    int IndiceRigaPrezzo = -1;     // the summary line the summary layout fields read
-    int ContatorePesiModuli = 0;   // the module table's weight cells counted so far
-    // The current module's print values (module page head fields).
-    double LunghezzaModuloStampa = 0, PesoModuloStampa = 0, AltezzaModuloStampa = 0, BaseModuloStampa = 0;
-    int NumeroModuloStampa = 0;
-    QString TestoContinuazione; // the rest of a split text, for the next layout cell
-    int IndiceGlossario = -1;   // the glossary entry the glossary layout prints
-    int PaginaCorrente = 0;     // the page being printed
-    bool InStampa = false;      // set while a unit drawing is drawn into a report cell
-
     // ---- Print texts (OfferPrintTexts*.cpp) -------------------------------------------
-    // The transport cost rate of the delivery terms' region (0 for delivery
-    // terms 1) and the transport quantity (0 after a unit reset), both set by
-    // the price dialog; the transport prices are the rate scaled by the quantity.
-    COleCurrency CostoTrasporto;
-    double QuantitaTrasporto = 0;
     // The symbol of a currency: the euro sign for 11 without a look-up, else
     // column 2 of its VALUTE row in the offers database; empty without a row.
     QString GetSimboloValutaId(int idValuta) const;
