@@ -28,6 +28,7 @@
 #include "casing/StructureState.h"
 #include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
+#include "offer/MainWindowState.h"
 #include "offer/ModuleDrawingState.h"
 #include "offer/OfferExport.h"
 #include "offer/OfferPersistenceState.h"
@@ -91,7 +92,8 @@ class COffer : public IFormulaOffer,
                public OffertaLamierati,
                public OffertaDisegno,
                public OffertaDisegnoModuli,
-               public OffertaStampa {
+               public OffertaStampa,
+               public OffertaFinestra {
 public:
     COffer();
     virtual ~COffer();
@@ -398,10 +400,6 @@ public:
     bool NoRidisegno = false;
     bool LunghezzeCustom = false; // custom-length mode
     bool NuovaMacchina = false;   // the unit is new and not stored yet
-    // ---- Main window: section editing (ui/views/MainFrameSections.cpp) ----
-    // The insertion point: 0-based index of the section selected in the unit
-    // view (-1 none); a new section goes behind it.
-    int PuntoInserimento = -1;
     // ---- Unit layout drawing (offer/OfferDraw.cpp) ----
     // Draws the unit's section symbols into dc (null: measures only) in the
     // area (x0, top, right, bottom): one row, two levels, or a stacked unit;
@@ -1170,19 +1168,6 @@ public:
     // document adds its fan-refresh switch). Without it the hints 1114 and
     // 1044 go out directly.
     void UpdateVentViewsEx(bool ripresa, int unused, int value);
-    std::function<void(bool ripresa, int unused, int value)> InoltroVentViews;
-    // Set when any section of the loaded unit lies on the upper deck.
-    bool LineaRipresa = false;
-    // Set once the main window has loaded every section of the unit.
-    bool SezioniCaricate = false;
-    // Set while production data are worked on: no recalculation then.
-    bool BloccoProduzione = false;
-    // Set while the main window applies the machine again to the unit.
-    bool RiapplicaMacchina = false;
-    // The machine combo's text of the current unit row.
-    QString TestoRigaCorrente;
-    // The text that leads the offer's file names and codes.
-    QString PrefissoCodice;
 
     // ---- Printed report (OfferPrintTexts.cpp, OfferReport.cpp) -----------------------------
     // The text of the "/v" field code at `posizione` of a report layout cell
