@@ -4,6 +4,8 @@
 // times, sheet-metal parts, drawing values) and the ordered table of virtual
 // operations through which the unit, the casing and price pipelines, the
 // views, reports and drawings reach any section without knowing its kind.
+// The data of each concern are a part it derives from (the *State.h headers
+// of sections/framework/); what every concern reads stays here.
 //
 // The operations are grouped by concern; each carries its slot number (its
 // place in the original table) as a trailing comment. Operations whose full behaviour belongs to the drawing,
@@ -18,6 +20,7 @@
 #include "foundation/util/Currency.h"
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionKinds.h"
+#include "sections/framework/SectionPriceState.h"
 #include "sections/framework/SectionRecords.h"
 #include "sections/framework/ThreadJob.h"
 
@@ -71,16 +74,7 @@ struct RettCad {
     double X1 = 0, W = 0, Y1 = 0, Y2 = 0;
 };
 
-// Outcome of the last price job of a section.
-enum class StatoPrezzo {
-    NonCalcolato,   // no job has run yet
-    Valido,         // the total is the section's price
-    NonValida,      // the section is not valid: total 0, items kept
-    CodiceMancante, // an item's code is missing from the price list
-    SenzaOfferta,   // the section has no unit (sheet-metal price)
-};
-
-class CBaseSect : public CThreadJob, public IFormulaSection {
+class CBaseSect : public CThreadJob, public IFormulaSection, public SezionePrezzi {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -719,21 +713,14 @@ public:
     virtual bool Riservato251(int, int, int, int) { return false; } // 251
 
     // ---- Fields ------------------------------------------------------------------
+    // Identity, place, length and the fan values; the other data are the parts.
     std::unique_ptr<CBaseSect> Gemella; // controls companion, owned by its section alone
     std::shared_ptr<CEMF> Immagine;     // picture in the unit view
-    COleCurrency Prezzo;
-    std::vector<priceInfo> Prezzi;        // the kind's own price items
-    std::vector<priceInfo> PrezziOpzioni; // options, sheet metal, handles, hinges
-    std::vector<tempi> Tempi;
-    std::vector<tempi> TempiOpzioni;
     unsigned char FlussoInverso = 0;
     unsigned char OnTop = 0;
     unsigned char OnTop2 = 0; // a second on-top flag; with OnTop, groups are searched backwards
     bool Sopra = false;       // lies on the upper deck (COffer::AggiornaSezioniSopra)
     QString NomeFileGriglia;
-    double MinutiTotali = 0;
-    double CostoManodopera = 0;
-    std::vector<elemdistbase> DistintaBase;
     int IdSezione = 0;
     int IdSezOfferta = 0;
     QRect RettSimbolo;
@@ -744,7 +731,6 @@ public:
     int AltezzaForzata = 0;
     short LamieraCorrente = -1;
     std::vector<CQuotaLamiera> Lamiere;
-    COleCurrency PrezzoLamiere;
     double TotaleLamiere = 0;
     infoSerranda Serranda;
     int SerrandaBloccata = 0;
@@ -826,8 +812,6 @@ public:
     unsigned char VelocitaAlta = 0;
     int StatoFiltro = 0;
     int IdPerdite = -1;
-    std::vector<infoEl> RiepilogoLamiere;
-    std::vector<infoEl> RiepilogoLamiere2;
     std::array<int, 2> PerditeAccumulate{};
     unsigned char DisegnaChiusura = 1, DisegnaApertura = 1;
     unsigned char Maniglie = 0, Cerniere = 0;
@@ -891,8 +875,6 @@ private:
                      CBaseSect* companion, COleCurrency& total);
     double evalTesto(const QString& text, bool* isFormula = nullptr);
 
-    StatoPrezzo m_statoPrezzo = StatoPrezzo::NonCalcolato;
-    QString m_errorePrezzo;
     int m_lunghezzaIniziale = 0;   // the length the rows of [INFO LEN SEZIONI] start from
     int m_lunghezzaCalcolata = -1; // what LoadLunghezza last wrote
 };
