@@ -22,6 +22,7 @@
 #include "sections/framework/SectionKinds.h"
 #include "sections/framework/SectionPriceState.h"
 #include "sections/framework/SectionRecords.h"
+#include "sections/framework/SectionSheetState.h"
 #include "sections/framework/ThreadJob.h"
 
 #include <QMap>
@@ -74,7 +75,7 @@ struct RettCad {
     double X1 = 0, W = 0, Y1 = 0, Y2 = 0;
 };
 
-class CBaseSect : public CThreadJob, public IFormulaSection, public SezionePrezzi {
+class CBaseSect : public CThreadJob, public IFormulaSection, public SezionePrezzi, public SezioneScheda {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -720,7 +721,6 @@ public:
     unsigned char OnTop = 0;
     unsigned char OnTop2 = 0; // a second on-top flag; with OnTop, groups are searched backwards
     bool Sopra = false;       // lies on the upper deck (COffer::AggiornaSezioniSopra)
-    QString NomeFileGriglia;
     int IdSezione = 0;
     int IdSezOfferta = 0;
     QRect RettSimbolo;
@@ -749,8 +749,6 @@ public:
     QMap<int, int> DescrizioniValori;
     int PercLarghezzaSimbolo = 0;
     int IdMacchinaDati = -1;
-    QString TestoInfo;
-    int IdMessaggio = 0;
     unsigned char FineGruppo = 0;
     int IdGruppo = -1;
     int IndiceGruppo = -1;
@@ -815,15 +813,9 @@ public:
     std::array<int, 2> PerditeAccumulate{};
     unsigned char DisegnaChiusura = 1, DisegnaApertura = 1;
     unsigned char Maniglie = 0, Cerniere = 0;
-    std::vector<int> RigheGriglia;
-    std::shared_ptr<CCoreGrid> Griglia, Griglia2;
     QString TestoSerranda;
-    QString NomeSezione;
-    int IdDescrizione = -1;
     double QuotaPortaExtra = 0;
     unsigned char IsSezRipresa = 0;
-    std::array<QString, 4> TestiSezione;
-    std::array<QString, 6> TestiModello;
     unsigned char NelVanoTecnico = 0, PrimaNelVano = 0, UltimaNelVano = 0;
     short IndiceVano = -1;
     int Posizione = 0;
