@@ -23,6 +23,7 @@
 #include "sections/framework/SectionPriceState.h"
 #include "sections/framework/SectionRecords.h"
 #include "sections/framework/SectionSheetState.h"
+#include "sections/framework/SectionSymbolState.h"
 #include "sections/framework/ThreadJob.h"
 
 #include <QMap>
@@ -75,7 +76,11 @@ struct RettCad {
     double X1 = 0, W = 0, Y1 = 0, Y2 = 0;
 };
 
-class CBaseSect : public CThreadJob, public IFormulaSection, public SezionePrezzi, public SezioneScheda {
+class CBaseSect : public CThreadJob,
+                  public IFormulaSection,
+                  public SezionePrezzi,
+                  public SezioneScheda,
+                  public SezioneSimbolo {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -716,14 +721,12 @@ public:
     // ---- Fields ------------------------------------------------------------------
     // Identity, place, length and the fan values; the other data are the parts.
     std::unique_ptr<CBaseSect> Gemella; // controls companion, owned by its section alone
-    std::shared_ptr<CEMF> Immagine;     // picture in the unit view
     unsigned char FlussoInverso = 0;
     unsigned char OnTop = 0;
     unsigned char OnTop2 = 0; // a second on-top flag; with OnTop, groups are searched backwards
     bool Sopra = false;       // lies on the upper deck (COffer::AggiornaSezioniSopra)
     int IdSezione = 0;
     int IdSezOfferta = 0;
-    QRect RettSimbolo;
     unsigned char Valida = 0;
     unsigned char DaAggiornare = 1;
     CTabFormView* Vista = nullptr; // the section's tab view (not owned)
@@ -739,15 +742,12 @@ public:
     // The two partner boxes a mixing box keeps (not owned; none for other kinds).
     CBaseSect* PrimaCompagna = nullptr;
     CBaseSect* SecondaCompagna = nullptr;
-    double EstensioneSopra = 0, EstensioneSotto = 0;
     int NumeroManiglie = 0, NumeroCerniere = 0;
     QString CodiceManiglie;
     COffer* Offerta = nullptr;
-    int OffsetImmagineY = 0;
     QMap<int, CAccessorioInfo> Accessori;
     QMap<int, CValAccessorioInfo> ValoriAccessori;
     QMap<int, int> DescrizioniValori;
-    int PercLarghezzaSimbolo = 0;
     int IdMacchinaDati = -1;
     unsigned char FineGruppo = 0;
     int IdGruppo = -1;
@@ -806,12 +806,9 @@ public:
     std::vector<jsonproperty> ProprietaJson;
     double QuotaCustomValore = 0;
     std::array<std::array<double, 4>, 2> DimensioniModulo{{{-1, -1, -1, -1}, {-1, -1, -1, -1}}};
-    unsigned char ErroreCalcolo = 0;
-    unsigned char VelocitaAlta = 0;
     int StatoFiltro = 0;
     int IdPerdite = -1;
     std::array<int, 2> PerditeAccumulate{};
-    unsigned char DisegnaChiusura = 1, DisegnaApertura = 1;
     unsigned char Maniglie = 0, Cerniere = 0;
     QString TestoSerranda;
     double QuotaPortaExtra = 0;
@@ -847,16 +844,6 @@ public:
     int SettaggioRuota = 0;           // rotary exchanger's wheel setting (2: its downstream part in slot 3)
     double OffsetVentilatore = 0;     // fan: where its fan sits along the module
     std::array<int, 2> IndiciProduzione{-1, -1}; // the production views' indices, cleared by the split
-    // The unit view's flags: the section can be dragged, has a context menu,
-    // can be hit (a junction the check inserts has none of them).
-    unsigned char Trascinabile = 1, MenuContestuale = 1, Selezionabile = 1;
-    // ---- unit drawing (offer/OfferDraw.cpp) ----
-    // The section gets a status mark in the unit drawing; the height of its
-    // label above an upper-level symbol; the inspection side (2: an
-    // inspection section attached before it, 3: after it).
-    unsigned char MostraStato = 1;
-    double AltezzaEtichetta = 0;
-    int LatoIspezione = 0;
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).
