@@ -20,6 +20,7 @@
 #include "foundation/util/Currency.h"
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionKinds.h"
+#include "sections/framework/SectionOptionState.h"
 #include "sections/framework/SectionPriceState.h"
 #include "sections/framework/SectionRecords.h"
 #include "sections/framework/SectionSheetState.h"
@@ -80,7 +81,8 @@ class CBaseSect : public CThreadJob,
                   public IFormulaSection,
                   public SezionePrezzi,
                   public SezioneScheda,
-                  public SezioneSimbolo {
+                  public SezioneSimbolo,
+                  public SezioneOpzioni {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -745,9 +747,6 @@ public:
     int NumeroManiglie = 0, NumeroCerniere = 0;
     QString CodiceManiglie;
     COffer* Offerta = nullptr;
-    QMap<int, CAccessorioInfo> Accessori;
-    QMap<int, CValAccessorioInfo> ValoriAccessori;
-    QMap<int, int> DescrizioniValori;
     int IdMacchinaDati = -1;
     unsigned char FineGruppo = 0;
     int IdGruppo = -1;
