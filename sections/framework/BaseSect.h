@@ -19,6 +19,7 @@
 #include "casing/ModuleRecords.h"
 #include "foundation/util/Currency.h"
 #include "sections/framework/FormulaText.h"
+#include "sections/framework/SectionGroupState.h"
 #include "sections/framework/SectionKinds.h"
 #include "sections/framework/SectionOptionState.h"
 #include "sections/framework/SectionPriceState.h"
@@ -82,7 +83,8 @@ class CBaseSect : public CThreadJob,
                   public SezionePrezzi,
                   public SezioneScheda,
                   public SezioneSimbolo,
-                  public SezioneOpzioni {
+                  public SezioneOpzioni,
+                  public SezioneGruppo {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -748,16 +750,6 @@ public:
     QString CodiceManiglie;
     COffer* Offerta = nullptr;
     int IdMacchinaDati = -1;
-    unsigned char FineGruppo = 0;
-    int IdGruppo = -1;
-    int IndiceGruppo = -1;
-    int QuotaLunghezzaGruppo = 0;
-    int QuotaCampata = 0;
-    int LunghezzaGruppo = 0;
-    int ValoreGruppo = 0;
-    QString TestoGruppo;
-    unsigned char MembroGruppo = 0;
-    unsigned char FineGruppoInverso = 0;
     std::array<double, 8> Attenuazioni{};
     double LarghezzaPorta = 0, AltezzaPorta = 0;
     unsigned char TipoPorta = 0;
