@@ -24,6 +24,7 @@
 #include "sections/framework/SectionOptionState.h"
 #include "sections/framework/SectionPriceState.h"
 #include "sections/framework/SectionRecords.h"
+#include "sections/framework/SectionSheetMetalState.h"
 #include "sections/framework/SectionSheetState.h"
 #include "sections/framework/SectionSymbolState.h"
 #include "sections/framework/ThreadJob.h"
@@ -84,7 +85,8 @@ class CBaseSect : public CThreadJob,
                   public SezioneScheda,
                   public SezioneSimbolo,
                   public SezioneOpzioni,
-                  public SezioneGruppo {
+                  public SezioneGruppo,
+                  public SezioneLamiere {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -736,9 +738,6 @@ public:
     CTabFormView* Vista = nullptr; // the section's tab view (not owned)
     int Lunghezza = 0;
     int AltezzaForzata = 0;
-    short LamieraCorrente = -1;
-    std::vector<CQuotaLamiera> Lamiere;
-    double TotaleLamiere = 0;
     infoSerranda Serranda;
     int SerrandaBloccata = 0;
     unsigned char SerrandaVicina = 0;    // near placement: the damper's value was one of the near values
@@ -790,7 +789,6 @@ public:
     unsigned char QuotaCustom = 1;
     double QuotaPorta = -1;
     double InizioNelModulo = 0;
-    unsigned char PannelloDiviso = 0;
     std::vector<double> ValoriBacinella;
     std::vector<connectorinfo> Connettori;
     std::vector<propertyinfo> ProprietaBim;
@@ -816,7 +814,6 @@ public:
     // these again.
     unsigned char Aspirazione = 0;
     QRect Riquadro;
-    double SuperficieLamiere = 0;
     // The unit's one-piece height limit, mm, as the change of model gave it.
     int AltezzaMaxMonoblocco = 2600;
     // Values the fan kind sets (orientation flag, return fan, fan kind) and the rules here read.
