@@ -18,6 +18,7 @@
 #include "airprops/formula/FormulaSection.h"
 #include "casing/ModuleRecords.h"
 #include "foundation/util/Currency.h"
+#include "sections/framework/DamperState.h"
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionGroupState.h"
 #include "sections/framework/SectionKinds.h"
@@ -86,7 +87,8 @@ class CBaseSect : public CThreadJob,
                   public SezioneSimbolo,
                   public SezioneOpzioni,
                   public SezioneGruppo,
-                  public SezioneLamiere {
+                  public SezioneLamiere,
+                  public SezioneSerrande {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -738,13 +740,6 @@ public:
     CTabFormView* Vista = nullptr; // the section's tab view (not owned)
     int Lunghezza = 0;
     int AltezzaForzata = 0;
-    infoSerranda Serranda;
-    int SerrandaBloccata = 0;
-    unsigned char SerrandaVicina = 0;    // near placement: the damper's value was one of the near values
-    unsigned char SenzaProprietario = 0; // the section's CAD objects get no owner (-1)
-    // The two partner boxes a mixing box keeps (not owned; none for other kinds).
-    CBaseSect* PrimaCompagna = nullptr;
-    CBaseSect* SecondaCompagna = nullptr;
     int NumeroManiglie = 0, NumeroCerniere = 0;
     QString CodiceManiglie;
     COffer* Offerta = nullptr;
@@ -766,9 +761,6 @@ public:
     double VelocitaForzata = 0;
     BaricentroInfo Baricentro;
     double OffsetX = 0; // x offset of the section in the unit
-    double LunghezzaAccFine = 0, LunghezzaAccInizio = 0;
-    double AltezzaExtraCad = 0;
-    std::array<double, 2> LarghezzaExtraCad{};
     double LunghezzaProduzione = 0, BaseProduzione = 0, AltezzaProduzione = 0;
     double TipoBacinella = 1;
     unsigned char BacinellaFlag = 0;
@@ -777,12 +769,9 @@ public:
     // (-1: the drain-pan height).
     unsigned char LabbroBacinella = 0;
     double AltezzaLabbroBacinella = 0;
-    unsigned char CameraMiscela = 0; // set by the mixing-box kinds: the section's dampers are a mixing box's
     double LunghezzaCustom = 0, AltezzaCustom = 0;
     double QuotaExtra = 0;
     unsigned char InversioneFlusso = 0;
-    int TelaioSerranda1 = 30, TelaioSerranda2 = 30;
-    int TolleranzaTelaio = 0;
     int LimiteQuote = 2600;
     int Numero = -1;
     int CodicePorta = -1;
@@ -799,7 +788,6 @@ public:
     int IdPerdite = -1;
     std::array<int, 2> PerditeAccumulate{};
     unsigned char Maniglie = 0, Cerniere = 0;
-    QString TestoSerranda;
     double QuotaPortaExtra = 0;
     unsigned char IsSezRipresa = 0;
     unsigned char NelVanoTecnico = 0, PrimaNelVano = 0, UltimaNelVano = 0;
