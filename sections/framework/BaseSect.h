@@ -19,6 +19,7 @@
 #include "casing/ModuleRecords.h"
 #include "foundation/util/Currency.h"
 #include "sections/framework/DamperState.h"
+#include "sections/framework/DoorState.h"
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionGroupState.h"
 #include "sections/framework/SectionKinds.h"
@@ -88,7 +89,8 @@ class CBaseSect : public CThreadJob,
                   public SezioneOpzioni,
                   public SezioneGruppo,
                   public SezioneLamiere,
-                  public SezioneSerrande {
+                  public SezioneSerrande,
+                  public SezionePorte {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -740,24 +742,9 @@ public:
     CTabFormView* Vista = nullptr; // the section's tab view (not owned)
     int Lunghezza = 0;
     int AltezzaForzata = 0;
-    int NumeroManiglie = 0, NumeroCerniere = 0;
-    QString CodiceManiglie;
     COffer* Offerta = nullptr;
     int IdMacchinaDati = -1;
     std::array<double, 8> Attenuazioni{};
-    double LarghezzaPorta = 0, AltezzaPorta = 0;
-    unsigned char TipoPorta = 0;
-    // Door data the stored executive panels carry: the second-door flag, the
-    // door flag and a further one, the door value, the inspection start and
-    // the door side (-1: none).
-    unsigned char PortaSecondaria = 0, PortaEsecutivo = 0, PortaEsecutivoExtra = 0;
-    int ValorePorta = -1;
-    double InizioIspezione = -1;
-    int LatoPortina = -1;
-    // Door switches of the module drawing: doors are drawn (on after the
-    // reset), and kinds other than humidifiers, fan and recovery may draw
-    // them (off after the reset).
-    unsigned char DisegnaPorta = 1, PortaExtra = 0;
     double VelocitaForzata = 0;
     BaricentroInfo Baricentro;
     double OffsetX = 0; // x offset of the section in the unit
@@ -774,9 +761,7 @@ public:
     unsigned char InversioneFlusso = 0;
     int LimiteQuote = 2600;
     int Numero = -1;
-    int CodicePorta = -1;
     unsigned char QuotaCustom = 1;
-    double QuotaPorta = -1;
     double InizioNelModulo = 0;
     std::vector<double> ValoriBacinella;
     std::vector<connectorinfo> Connettori;
@@ -787,8 +772,6 @@ public:
     int StatoFiltro = 0;
     int IdPerdite = -1;
     std::array<int, 2> PerditeAccumulate{};
-    unsigned char Maniglie = 0, Cerniere = 0;
-    double QuotaPortaExtra = 0;
     unsigned char IsSezRipresa = 0;
     unsigned char NelVanoTecnico = 0, PrimaNelVano = 0, UltimaNelVano = 0;
     short IndiceVano = -1;
