@@ -30,6 +30,7 @@
 #include "sections/framework/SectionSheetState.h"
 #include "sections/framework/SectionSymbolState.h"
 #include "sections/framework/ThreadJob.h"
+#include "sections/framework/WeightDropState.h"
 
 #include <QMap>
 #include <QRect>
@@ -90,7 +91,8 @@ class CBaseSect : public CThreadJob,
                   public SezioneGruppo,
                   public SezioneLamiere,
                   public SezioneSerrande,
-                  public SezionePorte {
+                  public SezionePorte,
+                  public SezionePesoPerdite {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -744,10 +746,6 @@ public:
     int AltezzaForzata = 0;
     COffer* Offerta = nullptr;
     int IdMacchinaDati = -1;
-    std::array<double, 8> Attenuazioni{};
-    double VelocitaForzata = 0;
-    BaricentroInfo Baricentro;
-    double OffsetX = 0; // x offset of the section in the unit
     double LunghezzaProduzione = 0, BaseProduzione = 0, AltezzaProduzione = 0;
     double TipoBacinella = 1;
     unsigned char BacinellaFlag = 0;
@@ -770,8 +768,6 @@ public:
     double QuotaCustomValore = 0;
     std::array<std::array<double, 4>, 2> DimensioniModulo{{{-1, -1, -1, -1}, {-1, -1, -1, -1}}};
     int StatoFiltro = 0;
-    int IdPerdite = -1;
-    std::array<int, 2> PerditeAccumulate{};
     unsigned char IsSezRipresa = 0;
     unsigned char NelVanoTecnico = 0, PrimaNelVano = 0, UltimaNelVano = 0;
     short IndiceVano = -1;
