@@ -20,6 +20,7 @@
 #include "foundation/util/Currency.h"
 #include "sections/framework/DamperState.h"
 #include "sections/framework/DoorState.h"
+#include "sections/framework/DrainPanState.h"
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionGroupState.h"
 #include "sections/framework/SectionKinds.h"
@@ -92,7 +93,8 @@ class CBaseSect : public CThreadJob,
                   public SezioneLamiere,
                   public SezioneSerrande,
                   public SezionePorte,
-                  public SezionePesoPerdite {
+                  public SezionePesoPerdite,
+                  public SezioneBacinella {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -747,13 +749,6 @@ public:
     COffer* Offerta = nullptr;
     int IdMacchinaDati = -1;
     double LunghezzaProduzione = 0, BaseProduzione = 0, AltezzaProduzione = 0;
-    double TipoBacinella = 1;
-    unsigned char BacinellaFlag = 0;
-    double BacinellaValore = 0;
-    // The drain pan's lip: drawn when set, at its height over the pan ends
-    // (-1: the drain-pan height).
-    unsigned char LabbroBacinella = 0;
-    double AltezzaLabbroBacinella = 0;
     double LunghezzaCustom = 0, AltezzaCustom = 0;
     double QuotaExtra = 0;
     unsigned char InversioneFlusso = 0;
@@ -761,7 +756,6 @@ public:
     int Numero = -1;
     unsigned char QuotaCustom = 1;
     double InizioNelModulo = 0;
-    std::vector<double> ValoriBacinella;
     std::vector<connectorinfo> Connettori;
     std::vector<propertyinfo> ProprietaBim;
     std::vector<jsonproperty> ProprietaJson;
