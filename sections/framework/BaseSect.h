@@ -24,6 +24,7 @@
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionGroupState.h"
 #include "sections/framework/SectionKinds.h"
+#include "sections/framework/SectionModuleState.h"
 #include "sections/framework/SectionOptionState.h"
 #include "sections/framework/SectionPriceState.h"
 #include "sections/framework/SectionRecords.h"
@@ -94,7 +95,8 @@ class CBaseSect : public CThreadJob,
                   public SezioneSerrande,
                   public SezionePorte,
                   public SezionePesoPerdite,
-                  public SezioneBacinella {
+                  public SezioneBacinella,
+                  public SezioneModuli {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -755,16 +757,12 @@ public:
     int LimiteQuote = 2600;
     int Numero = -1;
     unsigned char QuotaCustom = 1;
-    double InizioNelModulo = 0;
     std::vector<connectorinfo> Connettori;
     std::vector<propertyinfo> ProprietaBim;
     std::vector<jsonproperty> ProprietaJson;
     double QuotaCustomValore = 0;
-    std::array<std::array<double, 4>, 2> DimensioniModulo{{{-1, -1, -1, -1}, {-1, -1, -1, -1}}};
     int StatoFiltro = 0;
     unsigned char IsSezRipresa = 0;
-    unsigned char NelVanoTecnico = 0, PrimaNelVano = 0, UltimaNelVano = 0;
-    short IndiceVano = -1;
     int Posizione = 0;
     // Values the offer stores with the section row.
     int NOEUROVENT = 0;
@@ -786,13 +784,6 @@ public:
     // The fan's two layout codes (3: a module junction of a fan group goes
     // before the fan, not after it).
     std::array<int, 2> CodiciLayout{0, 0};
-    // Values the junction, heat-recovery and fan kinds set and the module split reads.
-    unsigned char GiunzionePonte = 0; // a junction that bridges the two decks after an exchanger
-    double ValoreScambiatore = 0;     // plate exchanger: its upper part has a slot of its own when positive
-    bool ModelloRuota = false;        // rotary exchanger's model hook
-    int SettaggioRuota = 0;           // rotary exchanger's wheel setting (2: its downstream part in slot 3)
-    double OffsetVentilatore = 0;     // fan: where its fan sits along the module
-    std::array<int, 2> IndiciProduzione{-1, -1}; // the production views' indices, cleared by the split
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).
