@@ -28,6 +28,7 @@
 #include "sections/framework/SectionOptionState.h"
 #include "sections/framework/SectionPriceState.h"
 #include "sections/framework/SectionRecords.h"
+#include "sections/framework/SectionRowState.h"
 #include "sections/framework/SectionSheetMetalState.h"
 #include "sections/framework/SectionSheetState.h"
 #include "sections/framework/SectionSymbolState.h"
@@ -96,7 +97,8 @@ class CBaseSect : public CThreadJob,
                   public SezionePorte,
                   public SezionePesoPerdite,
                   public SezioneBacinella,
-                  public SezioneModuli {
+                  public SezioneModuli,
+                  public SezioneRigaOfferta {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -742,7 +744,6 @@ public:
     unsigned char OnTop2 = 0; // a second on-top flag; with OnTop, groups are searched backwards
     bool Sopra = false;       // lies on the upper deck (COffer::AggiornaSezioniSopra)
     int IdSezione = 0;
-    int IdSezOfferta = 0;
     unsigned char Valida = 0;
     unsigned char DaAggiornare = 1;
     CTabFormView* Vista = nullptr; // the section's tab view (not owned)
@@ -757,17 +758,10 @@ public:
     int LimiteQuote = 2600;
     int Numero = -1;
     unsigned char QuotaCustom = 1;
-    std::vector<connectorinfo> Connettori;
-    std::vector<propertyinfo> ProprietaBim;
-    std::vector<jsonproperty> ProprietaJson;
     double QuotaCustomValore = 0;
     int StatoFiltro = 0;
     unsigned char IsSezRipresa = 0;
     int Posizione = 0;
-    // Values the offer stores with the section row.
-    int NOEUROVENT = 0;
-    unsigned char RecAdiabatico = 0;
-    std::array<bool, 2> MarcheExtra{false, false};
     // A type-16 plenum the program placed in front of a fan (on the fan's
     // suction side); the inspection and junction check removes and places
     // these again.
