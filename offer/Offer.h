@@ -119,14 +119,10 @@ public:
     // then deletes every section (offer/OfferFrameEdit.cpp).
     void RemoveAllSezioni();
 
-    // The section factory: a section of the type, made by the kind registered
-    // for it, inserted at a 0-based index (-1 = append). Null, and nothing
-    // changed, for a type that makes no section or an index outside
-    // 0..GetNumSezioni().
+    // The section factory: a section of the type inserted at a 0-based index (-1 append); null, and
+    // nothing changed, for a type without a kind or an index outside 0..GetNumSezioni().
     CBaseSect* AddSezione(unsigned type, int index);
-    // Stops the test build when a model invariant is broken: the list owns
-    // each section once, positions follow the list, the return split and the
-    // deck runs lie in the list (valid after UpdatePosizioniSezioni).
+    // Stops the test build when the list, the positions, the return split or the deck runs are broken.
     void VerificaInvarianti() const;
     bool RemoveRipresa(int index, bool enable);
     void UpdatePosizioniSezioni(bool collectTexts = false);
@@ -144,10 +140,8 @@ public:
     static bool IsFiltro(const CBaseSect* s);
     static bool IsRecuperatore(const CBaseSect* s);
     static bool IsGiunzione(const CBaseSect* s);
-    // Row writers of the price-detail and report grids: the label in column 3
-    // and the value in column 18 (kind 2) or 13; bold rows grow the grid to
-    // the row and take a bold 8-point font. The number is written with two
-    // decimals; the text writer's label is the text of the id.
+    // Row writers of the price-detail and report grids: label in column 3, value in column 18 (kind 2)
+    // or 13, numbers with two decimals; the text writer labels the row with the text of the id.
     static void SetRigaGriglia(CCoreGrid& grid, const QString& label, const QString& value, bool bold,
                                int row, int kind);
     static void SetRigaGrigliaValore(CCoreGrid& grid, int idTesto, double value, bool bold, int row,
@@ -158,10 +152,7 @@ public:
     static bool IsBatteriaOUmidificatore(const CBaseSect* s);
     bool IsGiunzioneInPosizione(int index, const CBaseSect* s) const;
     static bool IsTipoPlenum(const CBaseSect* s);
-    // A drain pan under the section (casing/CasingPredicates.cpp): always for
-    // the evaporator, the cooling coil, the humidifiers and the recovery
-    // coil; never for the electric heater or a section that is no coil or
-    // humidifier; for a heating coil by its neighbours on the same deck.
+    // A drain pan under the section (casing/CasingPredicates.cpp); a heating coil by its neighbours.
     bool NeedsBacinella(const CBaseSect* s) const;
 
     // ---- Geometry by position ------------------------------------------------------
@@ -185,9 +176,7 @@ public:
                       int numeroMacchina, short alt1, short base1);
     static double GetSpessoreLamiera(int material, int partKind = 1);
     int GetAltezzaBasamento(int = 0) const;
-    // The unit's overall width, mm: twice the width with walls for a return
-    // line beside the supply line, else the wider of that width and the
-    // widest transport module with its frame profiles.
+    // The unit's overall width, mm (a return line beside the supply line counts twice).
     int GetLarghezzaUta() const;
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
@@ -195,10 +184,7 @@ public:
     bool IsLatoVanoTecnico(int lato) const;
 
     // ---- Section views: fan refresh and the mixing boxes' vertical execution ----
-    // Sends every view the fan hint 1044 for the section at a 1-based
-    // position: the hint's flag tells whether the section lies on the return
-    // line, its value carries the position (at most 255). Nothing when no
-    // section is there.
+    // Sends every view the fan hint 1044 for the section at a 1-based position (nothing without one).
     void UpdateVentViews(int posizione);
     bool EsecuzioneVerticale = false; // the mixing boxes' vertical execution
     // ---- Unit weight, price multiplier and price state (casing/UnitWeight.cpp) ----
@@ -244,13 +230,9 @@ public:
     double EvaluateFormula(const QString& formula, CBaseSect* section) {
         return ValutaFormula(formula, section).valore;
     }
-    // Shows "Error evaluating variable in formula %s" for a formula text the
-    // first time it fails on this unit since its reset (nothing while
-    // TestMode); true when it was shown.
+    // Shows the formula error once per text since the reset (not in TestMode); true when shown.
     bool SegnalaFormulaErrata(const QString& formula);
-    // The number of control points of a kind (1 AI, 2 AO, 3 DI, 4 DO, 5
-    // BUS) of the sections' controls and the extra controls section;
-    // product line 2 only, else 0.
+    // The control points of a kind (1 AI to 5 BUS) of the controls; product line 2 only, else 0.
     int GetPuntiRegolazione(int kind) const;
 
     // ---- Utility operations ---------------------------------------------------------
@@ -284,13 +266,8 @@ public:
     bool CopyMacchina();
 
     // ---- Offer transfer file: export ------------------------------------------------
-    // The path of the offer's transfer file (offer/OfferExport.cpp): the export
-    // folder of the product line (Path\ExportPathJov in line 2, else
-    // Path\ExportPath; "\" taken as "/", a relative folder taken from the
-    // current directory, so the path is absolute) and the name user + ANNO +
-    // "-" + PROGR + "-Vellit.txp" (line 1), "-Jov.txp" (line 2) or ".txp",
-    // made a file name by CleanNomeFile. Stores the name without ".txp" in
-    // NomeFileEsportazione.
+    // The absolute path of the offer's transfer file in the product line's export folder; keeps its
+    // name without ".txp" in NomeFileEsportazione.
     QString GetFileEsportazione();
     // Writes the transfer file of the offer (IDOffer, read on GetConnessione())
     // to `path` through a temporary file renamed into place on success: a
@@ -336,10 +313,7 @@ public:
     bool FormulaIsPlenum(IFormulaSection* s) override;
 
     // ---- Air-treatment chain (OfferTreatment.cpp) ---------------------------------
-    // The design conditions of the unit: outdoor and recirculation air of a
-    // winter and a summer case, the mixed air entering the treatments and the
-    // states the treatment sections write back. Properties of moist air at
-    // 1.013 bar.
+    // The default design conditions of both seasons (moist air at 1.013 bar).
     void SetCondizioniProgettoDefault();
     // Which treatment of a kind the sections from the return split on perform
     // (0 none): 1 humidifier (2 steam), 2 post-heating, 3 heating, 4 cooling,
@@ -356,34 +330,17 @@ public:
     std::shared_ptr<const PuntiDiagramma> GetPuntiDiagramma() const override { return PuntiGrafico; }
 
     // ---- Calculation parameters and section groups (OfferParameters.cpp) -------
-    // Fills ParametriCalcolo from [SET PARAMETRI] of the machines database
-    // of the first product line in either line (DatabaseAshrae when set),
-    // one value a row in IDPAR order: the first set's column when
-    // SETPARAMETRI is 1, else the second's (a null value is -1, no
-    // parameter). 0; on a failed read the negative code, with the error
-    // records shown and the list empty.
+    // Fills ParametriCalcolo from [SET PARAMETRI] (the set of SETPARAMETRI; null is -1): 0, or the
+    // negative code of a failed read with the list empty.
     int LoadSetParametri();
-    // Moltiplicatore from MOLTIPLICATORI of the prices database: the row of
-    // IDMacchina (up to 9, 10 to 16, 17 on) and the surcharges of the
-    // materials, the insulation and the series with its panel thickness; -1
-    // when it cannot be determined (no machine, no table, row or value).
+    // Moltiplicatore from MOLTIPLICATORI of the prices database; -1 when it cannot be determined.
     void LoadMoltiplicatore();
-    // Joins the section S and the sections that follow it (or precede it,
-    // for a section on the upper deck of a unit that is not stacked) into
-    // the first group of GRUPPI for S's type whose members they match, a
-    // zero-length empty plenum passed over: their group fields, shares and,
-    // on S, the group's total length. The number of places walked to the
-    // last member; -1 when no group applies (GRUPPISEZIONI clear, no row
-    // matches, S's condition fails, the table cannot be read).
+    // Joins the section and its neighbours into the first matching group of GRUPPI: the places walked
+    // to the last member; -1 when no group applies.
     int LoadGruppiSezioni(CBaseSect* section);
-    // The shares of a section at a place of its group (0 the starting
-    // section) from the first GRUPPI_DETTAGLIO row of its group and place
-    // whose condition is empty or holds; all 0 without such a row. Nothing
-    // for no section or a negative place.
+    // A group member's shares from its GRUPPI_DETTAGLIO row (all 0 without one).
     void LoadDettaglioGruppo(CBaseSect* section, int posizione);
-    // Clears every section's group fields, then joins the groups of the
-    // sections in unit order, each section not yet in a group trying its own
-    // (what the main window does when it makes or rechecks a unit's sections).
+    // Clears every section's group fields and joins the groups again in unit order.
     void CaricaGruppiSezioni();
     // The unit's main values (DimensioniRiferimento), and which of them
     // changed since (DimensioniModificate).
@@ -401,16 +358,11 @@ public:
     bool LunghezzeCustom = false; // custom-length mode
     bool NuovaMacchina = false;   // the unit is new and not stored yet
     // ---- Unit layout drawing (offer/OfferDraw.cpp) ----
-    // Draws the unit's section symbols into dc (null: measures only) in the
-    // area (x0, top, right, bottom): one row, two levels, or a stacked unit;
-    // with `stato` each section gets its status mark; with `registra` each
-    // section keeps the box it was drawn in (RettSimbolo). Answers (final x
-    // extent, x0), (0, 0) for a unit without sections.
+    // Draws the unit's section symbols into dc (null: measures) in the area, with status marks (`stato`)
+    // and the boxes recorded (`registra`); (final x extent, x0), (0, 0) without sections.
     std::pair<int, int> DrawMacchina(CDC* dc, int x0, int top, int right, int bottom, bool stato, bool sempre,
                                      bool registra);
-    // Draws the unit picture saved in `file` (SVG for ".emf" names) fitted,
-    // zoomed by Zoomfactor and centred into the area. Answers (final x
-    // extent of the last drawing, 0).
+    // Draws the saved unit picture fitted and zoomed into the area; (final x extent, 0).
     std::pair<int, int> DrawMacchinaEmf(CDC& dc, QRect area, const QString& file);
     // A section's 12 x 13 status bitmap centred between left and right, 3 to
     // 16 pixels below the line (above it for upper-level symbols).
@@ -421,25 +373,16 @@ private:
 
 public:
     // ---- Casing records: modules, base frame, structure components, Eurovent rows ----
-    // (casing/ModuleRecords.cpp, BaseFrame.cpp, StructureComponents.cpp,
-    // EuroventCoefficients.cpp)
-    // The frame data of a module: both profile sizes, the frame offset 40,
-    // frame flag 1, panel-thickness code 1, inner material 1 and outer
-    // material MatEsterno; width and internal length grow by twice the
-    // profile size less 80 mm.
+    // A module's frame data from the unit's profile size and materials.
     void SetTelaioModulo(infoPannelliSezione& modulo) const;
-    // The label ("%d%c") of the n-th (counting from 1; -1 the first) of the
-    // panel references that name an existing panel and carry the label (any
-    // label when it is empty); empty when there is none.
+    // The label of the n-th panel reference (-1 the first) naming a panel with the label; empty if none.
     QString GetTestoPannello(const std::vector<int>& riferimenti, const QString& etichetta, int n) const;
     // The unit height at the last section plus the wall allowance, less twice the profile size.
     double GetAltezzaInternaModulo() const;
     // Rebuilds Basamenti from the modules' pieces: equal pieces are merged,
     // their quantities summed per record and per module.
     void CollectBasamentoInfo();
-    // The reinforcements of the module that hang on a frame profile (not on
-    // a reinforcement): those of the other orientation that start at the
-    // profile's start side or end at its far side.
+    // The module's reinforcements that hang on a frame profile.
     void SetRinforziBasamento(int modulo, BasamentoInfo& pezzo) const;
     // Appends one piece to a module's base frame; false for a module the unit lacks.
     bool AggiungiPezzoBasamento(double altezza, double lunghezza, int modulo, int rinforzo);
@@ -453,19 +396,11 @@ public:
     static QString GetSimboloValuta();
     // "€ 1.234,50": the symbol, a blank and the amount as FormatCurrency writes it.
     static QString FormatPrezzoValuta(const COleCurrency& importo);
-    // Resolves the placeholder codes of a sheet part: material -1 Viteria, -2
-    // matBacinella, -4 MatEsterno, -5 MatInterno; then thickness -1 the
-    // default of the (resolved) material, -2 the drain-pan sheet's, -4 and -5
-    // 0. Both are written back; the material is returned.
+    // Resolves a sheet part's placeholder material (-1, -2, -4, -5) and thickness; the material.
     int RisolviLamiera(double& spessore, int& materiale) const;
-    // The two overall sizes of a sheet part (mm, one decimal): its sides
-    // grown by the thickness for each edge that counts. False, and nothing
-    // written, without a part, with fewer than ten values or when the
-    // thickness or the material cannot be resolved.
+    // A sheet part's two overall sizes, mm; false, nothing written, when they cannot be had.
     bool CalcDimensioniLamiera(double& lato1, double& lato2, const CQuotaLamiera* parte, CBaseSect* sezione);
-    // The Eurovent row of the unit's supply air flow (the first configured
-    // row of the current year whose range holds it); the record stays reset
-    // without one.
+    // The Eurovent row of the supply flow for the current year (the record stays reset without one).
     infoCfgCoeffEurovent& FindCoeffEurovent(infoCfgCoeffEurovent& record) const;
     // The same; false when no row holds the flow.
     bool GetCoeffEurovent(infoCfgCoeffEurovent& record) const;
@@ -478,11 +413,7 @@ public:
     QString GetTestoClasseEurovent(int stagione) const;
 
     // ---- Transport modules ------------------------------------------------------------
-    // (casing/ModuleSplit.cpp, ModuleGeometry.cpp; the limits in offer/OfferGeometry.cpp)
-    // LunghezzaMaxModulo from the transport limits: the wide-module length when
-    // the supply width with its walls exceeds LarghezzaSogliaModulo, else the
-    // narrow one (product line 2 sets both to 0 first). Run on loading a unit
-    // row and before every module split.
+    // LunghezzaMaxModulo from the transport limits by the supply width (on load and before each split).
     void ScegliLunghezzaMaxModulo();
     // Rebuilds Moduli from the sections, deck by deck, and the split list
     // (ListaDivisioni) from it. False, with the reason in GetErroreModuli()
@@ -492,36 +423,22 @@ public:
     // list is shorter than the split asks for; Base, Altezza, AltezzaRip,
     // latoispezione and latoattacchi are as they were on every exit.
     bool DividiInModuli();
-    // Sizes and places a module: length (0 keeps it), height and width (each
-    // only while the module's is not positive), sheet-metal sums and the
-    // positions of its sections; then its end positions, return side, first
-    // section flag and drain-pan lengths.
+    // Sizes and places a module and its sections (a length of 0 keeps the module's).
     void SetGeometriaModulo(infoPannelliSezione& m, double lunghezza, double altezza, double larghezza,
                             double telaio, double somma, double somma2, int prima, int ultima);
     // The return-side flag from the module's first (else last) section.
     void ImpostaLatoRipresa(infoPannelliSezione& m) const;
-    // Joins the module at index sorgente into the one at index destinazione
-    // and removes the source. False, and nothing changed, for an index out
-    // of range or equal indices.
+    // Joins module `sorgente` into `destinazione`; false, nothing changed, for bad indices.
     bool UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo, bool sovrapposto, double extra,
                       bool conProfilo);
-    // The exchanger's module bookkeeping at each module closed (the last of
-    // the list) after section s in the slot: the modules of its upstream and
-    // downstream parts (-1 while none).
+    // The exchanger's upstream and downstream modules (-1 while none) at each module closed.
     void AggiornaModuliScambiatore(int& monte, int& valle, CBaseSect* s, int slot);
-    // The joins after the split around a tall mixing box at the return
-    // split: the upper module at the stacking start joined onto the next
-    // one (its PosX, PosZ and joint profiles set; s a section of its own,
-    // possibly none); the two first modules joined into the first upper and
-    // lower module after them; and, with UnisciModuliMiscelaAlta, the choice
-    // among them and the joins round the exchanger's upstream module.
+    // The joins of the split around a tall mixing box at the return split.
     void UnisciModuliSovrapposti(CBaseSect* s);
     void UnisciModuliMiscela();
     void UnisciModuliMiscelaAlta(int monte, int valle, CBaseSect* proprio);
-    // Construction kind 1: the unit is one module unless it is longer than
-    // MAXLENMODULO2 or higher than ALTMONOBLOCCO (or, with the return line
-    // beside, wider than ALTMONOBLOCCO2), then it is divided at the return
-    // split; the joint profiles where the lines meet go on walls 1 to 4.
+    // Construction kind 1: one module, or two divided at the return split when the unit exceeds the
+    // one-block limits.
     bool CalcolaDimensioniModuli();
     // The technical compartment (casing/TechnicalCompartment.cpp): its
     // standard width by type (600, 800, 1000 mm; 0 in product line 2), its
@@ -531,9 +448,7 @@ public:
     // transport module): one compartment along the unit, or with execution
     // kinds 1 and 3 one per transport module.
     int GetLunghezzaStdVanoTecnico(int tipo) const;
-    // The compartment width: the standard width of VanoTecnico, or of the
-    // larger type a section needs by the [VANO_LARGHEZZA_MIN] rows (the
-    // unit's type is then raised to it); 0 in product line 2.
+    // The compartment width the sections need (the unit's type raised to it); 0 in product line 2.
     int GetLunghezzaVanoTecnicoMin();
     int CalcLunghezzaVanoTecnico();
     // Product line 2's compartment length and door offset.
@@ -546,34 +461,22 @@ public:
     // The split list from the module list: the 0-based index of each
     // transport module's last section, ascending, each once.
     void AggiornaListaDivisioni();
-    // The structural-characteristics row of the profile series, panel
-    // thickness and insulation (casing/StructuralCharacteristics.cpp): reset,
-    // then the first configured row of the casing code and insulation kind;
-    // reset when none. Run when an offer or a unit row is selected.
+    // Loads CaratteristicheStrutturali for the series, panel thickness and insulation (reset if none).
     void SetCaratteristichePannelli();
     // True when the split section is a mixing box of type 8 in a stacked unit
     // higher than a single-block unit may be (the tall mixing box at the split).
     bool CheckMiscelaRipresaVerticale() const;
-    // The part codes and figures of the module's profile size (its
-    // ProfiloIniziale, else the unit's) for the 3D export; a size without a
-    // code set, or an index outside the module list, leaves info unchanged.
+    // The 3D export's part codes of the module's profile size (info unchanged without them).
     void GetCodiciPannelli3D(CModuleInfo& info, int modulo) const;
-    // The 3D export's upper-placement flag of a module: a stacked unit's
-    // upper or return-side module, unless it holds the split section and has
-    // no section or the unit has no tall mixing box at the split.
+    // The 3D export's upper-placement flag of a module.
     bool GetInfoModulo3D(int modulo) const;
 
     // ---- Upper deck -----------------------------------------------------------------
-    // Renumbers the sections and sets each one's upper-deck flag (Sopra)
-    // from the return split, the stacking, the on-top flags and the fans;
-    // the number of sections. Run after the sections of a unit row are made.
+    // Renumbers the sections and sets their upper-deck flags (Sopra); the number of sections.
     int AggiornaSezioniSopra();
 
     // ---- Face accessories and damper sets of the module drawing (OfferFaceValues.cpp) ----
-    // Computes, stores (AltezzaDisegnoProduzione) and answers the vertical
-    // extent of the elevation drawing: the plan-view line gap, the outer supply
-    // width, twice the profile size and the largest excess of a lower-deck
-    // module's width over that outer width.
+    // Computes, stores (AltezzaDisegnoProduzione) and answers the height of the elevation drawing.
     double CalcAltezzaDisegno();
 
     // ---- Sheet-metal parts and door panels of the sections (offer/OfferLamierati.cpp) ----
@@ -592,53 +495,30 @@ public:
     // and kept. The number of parts appended; -1 when the rows cannot be read.
     int LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QString& filtro,
                       std::vector<CQuotaLamiera>* lista);
-    // Evaluates part `indice` (-1: every part) of `lista` (null: the
-    // section's list, else the unit's own) with the section's formulas:
-    // enabled flag, values, quantity, developed sizes and area; counted
-    // items (kind 1) are skipped with saltaConteggi. The total area of the
-    // sheet blanks in m2; -999 when a formula cannot be evaluated, divides
-    // by 0 or gives no finite value (reported or logged; that part left
-    // disabled and empty, the parts after it not evaluated).
+    // Evaluates part `indice` (-1 all) with the section's formulas; the blank area, m2, or -999 when a
+    // formula fails (the parts after it not evaluated).
     double CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuotaLamiera>* lista,
                             bool saltaConteggi);
 
     // ---- Panel list, drawing folders and casing services ---------------------------
     // (casing/PanelList.cpp, offer/OfferFolders.cpp, casing/CasingServices.cpp)
     void AggiornaCodicePannelloVanoTecnico();
-    // The clearances on the panels of the modules and walls of the range
-    // (ModuloSelezionato, 1-based, and PareteSelezionata, or all), empty
-    // panels skipped: ApplicaGiochiPorta, then ImpostaPannelloVanoTecnico.
+    // The clearances on the panels of the selected modules and walls (ApplicaGiochiPorta and the
+    // compartment code).
     void OrdinaProfili();
-    // A panel of a compartment module (module index 0-based; nothing for a
-    // module the unit lacks) takes the compartment panel code, thickness
-    // code 1 and inner material 1. The panel index is not read.
+    // A panel of a compartment module takes the compartment's panel code, thickness and material.
     void ImpostaPannelloVanoTecnico(svilPann& pannello, int indice, int modulo) const;
-    // Adds the non-empty panels of a wall (module and wall index 0-based) to
-    // Pannelli: a panel equal to an entry (PannelliDim::IsEqualSvilPann and
-    // the same machinings) counts into it, with its face label and its
-    // reference (-1 when the reference cannot hold the indices); any other
-    // becomes a new entry, its code defaulted when blank, priced from its
-    // [COMPONENTI STRUTTURA] row (read once per code, GetComponentePannello).
-    // With aggiungi clear nothing is added and no row read. The wall's net
-    // panel area in m2.
+    // Adds a wall's panels to Pannelli, equal ones counted into their entry (with `aggiungi` clear
+    // nothing is added); the wall's net panel area, m2.
     double AggiungiPannelliParete(const infoPareteSezione& parete, short modulo, short indiceParete,
                                   bool aggiungi);
-    // The component row of a panel code, read at the first call for the code
-    // since AzzeraComponentiPannelli (LoadPrezzoProfilo: a code without a row
-    // is marked missing and priced with the not-calculated amount).
+    // A panel code's component row, read once per code since AzzeraComponentiPannelli.
     const infoCompStrut& GetComponentePannello(const QString& codice);
-    // Numbers the standard panel parts of the modules' sections (kind 2,
-    // enabled, quantity value 14 above 0) from 1 in module and section order.
-    // False, and no number changed, when an enabled kind-2 part has fewer
-    // than fifteen values.
+    // Numbers the sections' standard panel parts; false, nothing numbered, for a part too short.
     bool ControllaPannelliStd();
 
-    // Drawing folders (texts as stored, "\" separated): kind 0 the drawings
-    // folder (Path\DWGPATH, else Path\INSTALLATION + "\" + the edition
-    // folder), 1 the temporary drawing-document folder (Path\DWGDOCPATH,
-    // default the edition folder, + "TEMP\"), 2 the drawing-document folder;
-    // any other kind an empty text. The edition folder is "DWG\Jov\" in
-    // product line 2, else "DWG\".
+    // Drawing folders: 0 the drawings folder, 1 the temporary and 2 the drawing-document folder; any
+    // other kind an empty text.
     QString GetPathDwg(int tipo) const;
     // Path\DocPath with a closing "\", then the edition folder.
     QString GetPathDwgDoc() const;
@@ -658,22 +538,15 @@ public:
     void SetDimensioniDaModulo(bool flag, int tipo, double altezza, double altezzaRip, double base);
     // Twice a sheet thickness; -1 the material's default.
     static double GetDoppioSpessoreLamiera(double spessore, int materiale);
-    // The deck quadrant of a section: 0 and 1 the lower runs before and from
-    // the split, 2 and 3 the upper ones (see CasingServices.cpp); -1 for a
-    // section the runs do not hold.
+    // The deck quadrant of a section (0, 1 lower, 2, 3 upper; -1 outside the runs).
     short GetQuadranteSezione(const CBaseSect* sezione) const;
     // The production test of a module beside a tall mixing box of a stacked unit.
     bool CheckModuloMiscelaVerticale(const infoPannelliSezione& modulo, int lato) const;
 
     // ---- Panel list and stored executive panels (casing/ExecutivePanels.cpp) --------
-    // The INSERT of one wall panel of module `modulo`, wall `parete` (0 to
-    // 5) under unit row `idRiga`: doubles taken to two decimals, the code cut
-    // to its first 50 characters. Empty for a missing panel.
+    // The INSERT of one wall panel (empty for a missing panel).
     ComandoSql GetSqlPannello(const svilPann* pannello, int modulo, int idRiga, int parete) const;
-    // The section of the module at the panel's posx: the module's sections
-    // are walked adding their lengths (executive lengths in ModoEsecutivo)
-    // until the sum passes posx; the last one visited. Null for an empty
-    // module or a missing argument.
+    // The module's section at the panel's posx; null for an empty module or a missing argument.
     CBaseSect* FindSezioneAQuota(const svilPann* pannello, const infoPannelliSezione* modulo) const;
     // Replaces the unit row's stored panels and machinings with every wall
     // panel (walls 1 to 6) of every module, in one transaction on the offers
@@ -692,11 +565,7 @@ public:
     bool LoadPannelliEsecutivo();
 
     // ---- Casing detail grid (casing/DetailGrid.cpp) -----------------------------------
-    // Writes the casing detail of the unit below row `riga` of the grid:
-    // per module its sizes, frame profiles, corners, dividing profiles,
-    // panels, base frame and components, then the profile summary, the panel
-    // list and the profile totals. `singola`: quantities for one unit, else
-    // for NMACCHINE units. The rows it needs are added to the grid. The last
+    // Writes the casing detail below row `riga` (for one unit with `singola`, else NMACCHINE); the last
     // row written.
     int FillDettaglioCarpenteria(grid::GridParam& griglia, int riga, bool singola) const;
     // Whether module `modulo`'s base frame is listed.
@@ -713,24 +582,12 @@ public:
     // wall as it was, for a module the unit lacks, a module without its six
     // walls or without the extra wall asked for, or another wall number.
     bool CalcolaPannelliParete(int modulo, int parete, bool ricostruisci);
-    // The extent of wall `parete` of module `modulo` (1-based) along x, or
-    // along y with `lungoY`: walls 1 and 3 width by height, 2 and 4 length
-    // by height, 5 and 6 length by width; an extra wall (above 6) and the
-    // roof (-2) the sizes their records hold. -1.0 for a module or wall the
-    // unit lacks.
+    // A wall's extent along x, or y with `lungoY`; -1.0 for a module or wall the unit lacks.
     double GetDimensioniParete(int modulo, int parete, bool lungoY) const;
-    // Lays out one wall of `dimX` by `dimY` from its dividing profiles: each
-    // panel is the area between a profile and the nearest parallel profile
-    // (or the wall edge) over the profile's span; a wall without profiles is
-    // one panel.
+    // Lays out one wall's panels between its dividing profiles.
     void DisponiPannelliParete(double dimX, double dimY, infoPareteSezione& parete, bool ricostruisci);
-    // Adds one panel of clear size `larghezza` x `altezza` at (x, y) to the
-    // wall, its net size less the panel clearances, or, with `sostituisci` a
-    // panel index of the wall, puts it in that slot keeping the slot's empty
-    // flag. Thickness below 0: the unit's SpessorePannelli; an empty code:
-    // the default panel code. Profile `profilo` (index in the wall's list,
-    // -1 none) counts the panel. The panel's index; -1, and nothing changed,
-    // when a net size is below 0.
+    // Adds a panel of a clear size to the wall (or into slot `sostituisci`); its index, -1 when a net
+    // size is below 0.
     int AggiungiPannello(double larghezza, double altezza, infoPareteSezione& parete, int profilo, double x,
                          double y, double larghezzaExtra, int sostituisci, double spessore,
                          const QString& codice, int link);
@@ -753,32 +610,15 @@ public:
     void ResetCoperturaModulo(int modulo);
 
     // ---- Roof, door, joint and bottom panels (casing/RoofPanels.cpp) ------------------
-    // The roof length of the module (0-based index): the clear widths of its
-    // roof wall's panels that are not empty, each counted once per starting
-    // x in list order; -1.0 for a module the unit lacks.
+    // The roof length of a module; -1.0 for a module the unit lacks.
     double GetLunghezzaCopertura(int modulo) const;
-    // The roof step: with DivisionePannelli set, the panel division run once
-    // for every wall position of the modules of the range (the roof counted
-    // when the module has one, open walls 1 to 6 passed over). The argument
-    // is not read.
+    // The roof step: the panel division on every wall of the selected modules. The argument is not read.
     void CalcolaPannelliCopertura(bool ignorato = true);
-    // The doors of the technical-compartment modules: with the compartment
-    // door switch set, the first panel of each compartment module's
-    // connection wall whose clear size is that module's door size (either
-    // way round) becomes a door, drawn with every door of the wall when
-    // DisegnoPorteVano is set. False, and nothing changed for it, for a
-    // compartment module without door sizes or one the unit lacks.
+    // The compartment modules' doors; false for a compartment module without door sizes.
     bool CalcolaPannelliSoloLamiera();
-    // The joint faces: where a module of the range meets the next one with a
-    // larger height or width, the first panel of the joining end wall as big
-    // as the smaller cross-section is marked empty. Nothing for a unit with a
-    // return split or stacked. The arguments are not read.
+    // The joint faces between modules of different cross-sections. The arguments are not read.
     void CalcolaInfoVanoTecnico(int ignorato1 = 0, int ignorato2 = 0);
-    // The bottom panels (wall 6) that are not made: all of them for
-    // execution kind 1, else the first one of each module that has the size
-    // of the unit's drain pan piece, when the module's first section is a
-    // coil, humidifier or filter and the module is not exempt. False, and
-    // nothing marked, when a module lacks its six walls.
+    // Marks the bottom panels that are not made; false when a module lacks its six walls.
     bool MarcaPannelliFondo();
 
     // ---- Workshop files of the punching cell (casing/WorkshopFiles.cpp) -------------
@@ -793,9 +633,7 @@ public:
     // a file that cannot be written is reported; each file is replaced whole
     // or not at all. True when all four were written.
     bool ExportInfoPannelli(const QString& cartellaBase = QString());
-    // One punching list (`interni`: the inner skins, else the outer ones),
-    // and the profile and omega list; false, and nothing written, for an
-    // empty name or a failed write.
+    // One punching list (inner or outer skins), and the profile and omega list; false on a failed write.
     bool ExportListaPannelliS4(const QString& file, bool interni);
     bool ExportListaProfiliOmega(const QString& file);
     // The machining options of a panel, short form (label file) or long form
@@ -803,37 +641,19 @@ public:
     QString GetOpzioniLavorazionePannello(const svilPann& pannello, bool estesa) const;
     // The punching cell's name of a sheet material code; empty for other codes.
     static QString GetNomeMaterialeLamiera(int materiale);
-    // The sizes of the first eleven openings of the panels not excluded into
-    // cells B108 to B129; the openings that do not fit are reported. False
-    // when some did not fit.
+    // The first eleven panel openings into cells B108 to B129; false when some did not fit.
     bool ExportAperturePannelliExcel(Worksheet& foglio) const;
 
     // ---- Carpentry bill of materials, sheet-only panels, module weights --------------
-    // (casing/CarpentryBom.cpp, SheetOnlyPanels.cpp, ModuleWeights.cpp)
-    // A module's entries of the bill of materials (module ComponentiStruttura
-    // 0 to 14, then the sheet entries appended after the hundredth) use the
-    // record so: Descrizione the entry text, Testo2 the component's column-16
-    // text, Codice, Testo3 and Figure[0] the component's, UnitaMisura the
-    // unit, Quantita the quantity, Valore1 the priced amount, Peso the
-    // factor, Prezzo the unit price, Prezzo2 the total price, Tipo the
-    // profile kind.
-    //
-    // The cover-sheet area (m2) of module `modulo` (0-based); `corsa` is the
-    // upper run of a vertical unit, grown by the upper modules in turn (start
-    // it at 0 before the first module).
+    // The cover-sheet area (m2) of a module; `corsa` the upper run of a vertical unit (start it at 0).
     double GetAreaCoperturaModulo(int modulo, double& corsa);
     // The drain-pan area (m2) of a module, with its pieces and their total
     // length (mm); 0 in product line 2.
     double GetAreaBacinellaModulo(const infoPannelliSezione& modulo, int* pezzi, double* lunghezza) const;
-    // The labour minutes of `codice` at `dimensione` times `quantita`, per
-    // cost centre 1 to 20 added into `buffer` (20 values, index = cost
-    // centre - 1; cleared first with `azzera`); null only sums. The sum, of
-    // every row of the code (casing/StructureComponents.cpp).
+    // The labour minutes of a component, per cost centre added into `buffer` (20 values; null sums).
     double GetTempiComponente(double dimensione, double* buffer, double quantita, const QString& codice,
                               bool azzera = false) const;
-    // Notes a unit component the bill of materials needs but the unit lacks
-    // (an empty code, or a code without its row) once per code in the
-    // missing-component list, and tells the user unless TestMode.
+    // Notes a missing unit component once and tells the user unless TestMode.
     void SegnalaComponenteMancante(int indice);
 
     // ---- Labour times (casing/LabourTimes.cpp) ------------------------------------
@@ -850,9 +670,7 @@ public:
     // Minutes per unit of a component at a size value for one cost centre;
     // 0 without a row for the code and the centre.
     double GetTempoComponenteCC(const QString& codice, double valore, int idcc) const;
-    // The summary of the labour rows of the section at 0-based `posizione`:
-    // merged by phase (`perFase`) or by cost centre, sorted by phase (rows
-    // of one phase keep their order). Empty for a position the unit lacks.
+    // The labour summary of a section by phase or cost centre; empty for a position the unit lacks.
     void FillRiepilogoTempiSezione(int posizione, CSortingTempiRiepilogoArray& lista, bool perFase) const;
     // Adds the section minutes of every module, per cost centre, to the
     // module's minutes; stacked modules share them (divided by 2 or 4).
@@ -865,42 +683,23 @@ public:
     void FillGrigliaTempi(grid::GridParam& griglia, int& riga) const;
 
     // ---- Unit noise (casing/UnitNoise.cpp) -------------------------------------------
-    // Fills rows 0 to 4 and the fans' accumulators from the fans' sound data
-    // and the attenuation of the sections between each fan and the opening,
-    // raises them to the minimum levels and forms every row's total.
+    // The noise table from the fans' sound data and the sections' attenuations.
     void CalcolaRumore();
-    // Raises rows 0 to 4 (2 and 3 only with a return split) band by band to
-    // the minimum-level row (ATTENUAZIONI_SEZ 390); only with a fan section;
-    // nothing when the row cannot be read.
+    // Raises the fan rows to the minimum-level row (ATTENUAZIONI_SEZ 390).
     void ApplicaRumoreMinimo();
-    // Appends the noise lines of the price detail after `riga` (which ends
-    // on the last line written): the table, the casing and face-area rows and
-    // every section's attenuation, grouped by line.
+    // Appends the noise lines of the price detail after `riga`, which ends on the last line written
+    // (modules in the order of the air-flow module lists).
     void FillGrigliaRumore(CCoreGrid* griglia, int& riga);
-    // It prints the modules of ModuliMandata and ModuliRumoreRipresa in unit
-    // order, from last to first where InvertiMandata/InvertiRipresa say so
-    // (the air-flow module lists fill them).
 
     // ---- Sheet materials and structure components (casing/SheetPrices.cpp, StructureComponents.cpp) ----
-    // The sheet materials of the price list, by kind and thickness (mm):
-    // kinds 1 (galvanised), 3 (stainless) and 7 (stainless 316) at 1, 1.5
-    // and 2 mm, kind 2 (aluminium), 4 (plastic-coated) and 5 or 6
-    // (pre-painted) at any thickness; kind -1 stands for Viteria, -2 for
-    // matBacinella. The article code; "NOCODE" for a kind and thickness
-    // without a material or a material the price list lacks.
+    // The article code of a sheet material and thickness (-1 Viteria, -2 matBacinella); "NOCODE" when
+    // there is none.
     QString GetCodiceLamiera(int materiale, double spessore);
-    // The price per kg; -1 for a kind and thickness without a material and
-    // for a material the price list lacks (the price code is reported once,
-    // as a missing component).
+    // The price per kg; -1 without a material or its price (reported once).
     COleCurrency GetPrezzoKgLamiera(int materiale, double spessore);
-    // The price of a blank of `area` m2: 0 for an area not above 0;
-    // thickness -1 the material's default; price per kg x area x thickness x
-    // density (2.7 kg/dm3 aluminium, else 7.8). The not-calculated amount
-    // when the material has no price.
+    // The price of a blank of `area` m2; not calculated when the material has no price.
     COleCurrency GetPrezzoPesoLamiera(int materiale, double area, double spessore);
-    // The price-list row of the sheet material of a kind and thickness;
-    // none for a kind and thickness without a material, or (reported) a
-    // material the price list lacks.
+    // The price-list row of a sheet material; none without one.
     std::optional<infoPrezzoCodice> GetRigaLamiera(int materiale, double spessore);
     // Notes a sheet or structure code without its row once per list of
     // missing components and tells the user (not in TestMode).
@@ -920,23 +719,13 @@ public:
     // entry keeps the row loaded before, or, never loaded, stays empty with
     // zero prices, its code set and marked Mancante.
     bool LoadComponentiStruttura();
-    // The price of the unit's base frame from the modules' base-frame
-    // pieces: profile, corner pieces (4 for every module with pieces) and
-    // brackets (2 per cross member); entries 5 to 7, weights 5 to 7 and
-    // TempiStruttura rows 5 to 7 set, the minutes added to MinutiStruttura.
+    // The price of the unit's base frame (entries, weights and times 5 to 7).
     COleCurrency CalcolaPrezzoBasamento();
 
     // ---- Air-flow module lists, coil compartments, small unit operations (casing/FlowLists.cpp) ----
-    // Rebuilds the air-flow module lists from Moduli: modules in air-flow order
-    // (compartment modules excluded, then appended in ModuliFlussoVano), the
-    // return and supply lines, and the return group of the noise print. A
-    // line whose fan blows the other way (FlussoInverso) is taken last to first.
+    // Rebuilds the air-flow module lists from Moduli.
     void OrdinaSezioniSecondoFlussoAria();
-    // Marks the coil and humidifier chains of the modules (the return line
-    // with latoRipresa, the upper deck with sopra; both 0 first resets the
-    // compartment-module count) and appends a compartment module per chain.
-    // The module split lays the compartment out with CalcolaModuliVanoTecnico
-    // and does not call this: both would build compartment modules.
+    // A compartment module per coil and humidifier chain (not called by the module split).
     void CalcolaVaniTecniciBatterie(bool latoRipresa, bool sopra);
     // A compartment module of the upper deck, or (without compartment
     // modules) a coil or humidifier in an upper-deck module.
@@ -960,75 +749,40 @@ public:
     void SetPannelliSoloLamiera();
     // The modules' casing weights, roof and drain-pan items (casing/ModuleWeights.cpp).
     void OrdinaPannelliPerDimensione();
-    // Wall omega stiffeners and the division of oversize panels
-    // (casing/WallOmegas.cpp). Adds omega `lunghezza` long (nothing when it
-    // is not above 0) at (pos1, pos2) to wall `parete` of the module at the
-    // 0-based index `modulo`; `orientamento` 0 vertical, 1 horizontal.
+    // Wall omegas and oversize panels (casing/WallOmegas.cpp): adds an omega to a wall of a module.
     void AggiungiOmega(int orientamento, double pos1, double pos2, double riserva, double lunghezza,
                        int parete, int modulo);
-    // Places the omegas of every wall of every module: the stiffeners of
-    // the open end walls of a module wider than the maximum panel span, and
-    // on the walls closed by sheet (LatiChiusi) and the extra walls the
-    // omegas that split every oversize sheet (each such wall laid out again,
-    // at most four passes). Nothing without the panel limits of the panel
-    // component row.
+    // The omegas of every wall; nothing without the panel component row's limits.
     void CalcolaOmegaPareti();
-    // The panel division the roof step runs: CalcolaOmegaPareti while
-    // DivisionePannelli is set.
+    // CalcolaOmegaPareti while DivisionePannelli is set.
     void DividiPannelliFuoriMisura();
-    // Droplet separators (casing/Separators.cpp). The bank across the net
-    // passage at the section's position: the size of one piece in
-    // `larghezza` x `altezza` (mm) and the number of pieces; 0 pieces, sizes
-    // 0, without a section.
+    // Droplet separators (casing/Separators.cpp): the piece size and the number of pieces of the bank
+    // (0 without a section).
     int CalcolaDimSeparatore(CBaseSect* sezione, int& larghezza, int& altezza) const;
-    // The price of one piece of kind `tipo` (1, 3 or 6) and material
-    // `materiale` from [PREZZI SEPARATORI], less the material's discount.
-    // FailedPrice() without a separator (material -1, another kind), and,
-    // told through the notifier once per row, for a missing price row or
-    // height column or a price list that cannot be read.
+    // The price of one piece less the discount; FailedPrice() without a separator or a price row.
     COleCurrency GetPrezzoSeparatore(CBaseSect* sezione, int tipo, int materiale);
     // The weight of one piece (`perPezzo`) or of the whole bank, kg; 0
     // without a separator.
     double GetPesoSeparatore(CBaseSect* sezione, int tipo, int materiale, bool perPezzo);
     // The air velocity through the bank, m/s (2 decimals); 0 without a face area.
     double GetVelocitaSeparatore(CBaseSect* sezione) const;
-    // The separator discount of a material (0.3 is 30 %) from [SCONTI
-    // SEPARATORI]: material 2, material 3, or the row of every other
-    // material (MATERIALE 0); 0 when the material has no row. False when the
-    // table cannot be read.
+    // The separator discount of a material (0 without a row); false when the table cannot be read.
     static bool GetScontoSeparatore(int materiale, double& sconto);
-    // The price of `area` m2 of casing sheet `indice` (1 galvanised, 2
-    // aluminium, 3 stainless, 4 and 6 pre-painted, else galvanised) from its
-    // [COMPONENTI STRUTTURA] row: the price per kg and text of the row's
-    // narrow or wide column pair by the unit width, the thickness left in
-    // SpessoreLamieraCopertura, the weight in PesiUnita[8] (added with
-    // `aggiungi`) and in component 9. A code without a row is reported
-    // once and gives weight and price 0 (the sheet width stays).
+    // The price of `area` m2 of casing sheet `indice`, its thickness and weight kept; 0 without a row.
     COleCurrency GetPrezzoLamieraCarpenteria(int indice, double area, bool aggiungi);
-    // The price of `area` m2 of drain-pan sheet `indice` (1 galvanised, 2
-    // aluminium, 3 stainless, else galvanised); its weight in `peso` and in
-    // component 10. The row's sizes are the maximum drain-pan piece length
-    // and depth (LunghezzaMaxBacinella, LarghezzaMaxBacinella); without a
-    // row they stay, weight and price are 0 (reported once).
+    // The price of `area` m2 of drain-pan sheet `indice`, its weight in `peso`; 0 without a row.
     COleCurrency GetPrezzoLamieraBacinella(int indice, double area, double* peso);
-    // The number of feet of the module at 0-based index `modulo`
-    // (casing/ModuleFeet.cpp): 0 outside the module list; the module's
-    // extra feet replace its earlier entries in Piedini.
+    // The number of feet of a module (casing/ModuleFeet.cpp); 0 outside the module list.
     int CalcolaPiedini(int modulo);
 
     // ---- Controls prices (casing/ControlsPrices.cpp) ---------------------------------
     // Rebuilds OpzioniQuadroCavi from the controls companions of the
     // modules' sections (nothing without REGOLAZIONE); the number of options.
     int CalcolaCablaggioRegolazione();
-    // Loads the items of pseudo-section `id` into `lista` and prices those
-    // whose conditions hold by their codes in the price list; the sum in
-    // `totale`, `ore` 0, a bill-of-materials element per priced item.
-    // False (nothing priced) when the items cannot be read or evaluated.
+    // Loads and prices the items of pseudo-section `id`; false when they cannot be read or evaluated.
     bool GetPrezzoAccessoriRegolazione(int id, std::vector<CQuotaLamiera>& lista, COleCurrency& totale,
                                        double& ore, std::vector<elemdistbase>& distinta);
-    // Appends an item per gated control-panel and cabling option whose code
-    // the price list knows, priced at unit price x quantity; the sum in
-    // `totale`, `ore` 0.
+    // Prices the control-panel and cabling options the price list knows.
     void GetPrezzoQuadroeCablaggiRegolazione(int id, std::vector<CQuotaLamiera>& lista, COleCurrency& totale,
                                              double& ore, std::vector<elemdistbase>& distinta);
     // Two lines per valid item of `lista` from the row after `riga` on
@@ -1067,15 +821,9 @@ public:
     double CalcolaSFP(int kind, int position);
 
     // ---- Casing and structure price items (casing/CasingPriceItems.cpp) ----------
-    // Starts the drain-pan runs of a pricing: the run list emptied, the
-    // running length 0, and the largest pan length and width read from the
-    // drain-pan sheet's row now, so that every pricing cuts the runs alike.
+    // Starts the drain-pan runs of a pricing.
     void IniziaCorseBacinelle(double& corsa);
-    // Adds section `indice` (0-based) to the drain-pan runs: its length
-    // joins the running length `corsa`, and a run is closed where the pans
-    // must end (the largest pan length, a neighbour without a pan, a section
-    // between neighbours that are no coil or humidifier, an electric heater
-    // beside it). Each closed run also goes to the section's drain-pan summary.
+    // Adds a section to the drain-pan runs, closing a run where the pans must end.
     void AggiornaCorseBacinelle(int indice, double& corsa);
     // Prices the casing item by item after the panel calculation: structure
     // and omega profiles with their joints, gaskets, corners, panels, base
@@ -1088,13 +836,8 @@ public:
     // amount that is not valid or below 0) enters no sum: the reason is
     // returned, empty when every item was priced.
     QString CalcolaVociPrezzoCarpenteria();
-    // Loads and prices the sheet-metal parts of every module (pseudo-section
-    // 13000, each with the formula variables of its module) by their article
-    // codes in the price list, merges them into LamiereModuli, appends a
-    // bill-of-materials element each, adds the weights to the modules, and
-    // adds the price to PREZZO_LISTINO and the weight to PESO_UTA. A part
-    // whose article the list lacks (or holds without a price) is left out.
-    // The weight.
+    // Loads and prices the modules' sheet-metal parts (pseudo-section 13000) into LamiereModuli,
+    // PREZZO_LISTINO and PESO_UTA; the weight.
     double CalcolaLamiereModuli();
 
     // ---- Price detail grid and dump files (casing/PriceDetail.cpp) ---------------
@@ -1109,9 +852,7 @@ public:
     QString GetNomeFileDump(bool gridFile) const;
     // The dump folder: the profile's PathProgramDataClient followed by dmp/.
     QString GetCartellaDump() const;
-    // Writes the text copy of the grid (DumpTestoGriglia) through a temporary
-    // file renamed into place; false, with "File %s could not be opened!",
-    // when it cannot be written.
+    // Writes the text copy of the grid through a temporary file; false, with a message, on failure.
     bool SaveDettaglioDump(CCoreGrid& griglia);
     // Previews (mode 1) or prints the report of the grid file that a
     // detailed pricing (GetPrice(true)) writes first; mode 4 prints the last
@@ -1139,34 +880,20 @@ public:
                           bool prepara = true);
 
     // ---- Price preparation and unit model change (casing/PricePreparation.cpp) ------
-    // Brings the unit's sizes and sections into line before pricing: the
-    // sizes from the passage sizes, the outer sizes the sections need, and a
-    // refresh of every section. False in the template database (outside the
-    // regression test), for a missing section or a refresh that fails; the
-    // sizes already changed stay changed.
+    // Brings the unit's sizes and sections into line before pricing; false in the template database
+    // (outside the regression test), for a missing section or a refresh that fails.
     bool PreparaSezioni();
-    // The outer sizes from the sections' extra heights and widths, the
-    // profile size, the wall allowance and the panel thickness, rounded up
-    // to whole tens of the outer size; stops at the first section that is
-    // not valid.
+    // The outer sizes from the sections' extras and the casing (up to the first invalid section).
     void CalcolaDimensioniEsterne();
-    // A change of model: the supply machine id, the return machine id and
-    // the return split (99 leaves a value as it is), the design flows that
-    // followed the reference flow, and the machine applied to every section
-    // and its controls twin. False, and nothing stored, when the split lies
-    // beyond the section list.
+    // A change of model (99 keeps a value); false, nothing stored, for a split beyond the list.
     bool SetMacchina(int idMacchina, int idAhuRip, int posRipresa);
 
     // ---- Main window: loading a unit and its summary (offer/OfferFrameLoad.cpp) ------
     // Renumbers the sections and sets each one's return-part flag
     // (IsSezRipresa, its controls twin's too): 1 before the return split.
     void AggiornaSezioniRipresa();
-    // Tells the views that the unit's sections changed and, unless only the
-    // return side is concerned and the unit has no return split, sends the
-    // fan hint for that side: what the document's UpdateSezioni does, which
-    // it is forwarded to when the document has set InoltroVentViews (the
-    // document adds its fan-refresh switch). Without it the hints 1114 and
-    // 1044 go out directly.
+    // Tells the views that the sections changed and sends the fan hint of the side (through
+    // InoltroVentViews when the document set it).
     void UpdateVentViewsEx(bool ripresa, int unused, int value);
 
     // ---- Printed report (OfferPrintTexts.cpp, OfferReport.cpp) -----------------------------
@@ -1188,9 +915,7 @@ public:
     // Appends the unit's summary line; `rigaReport` is the report's row count
     // (the unit's last row).
     void AggiungiRigaPrezzo(int rigaReport);
-    // The report's chart: the air states of the treatment sections from the
-    // return split on, and each season's mixing points (PuntiLavoro, copied
-    // into the chart point list that the report's chart cells draw).
+    // The report's chart points (PuntiLavoro copied into the chart list).
     void RiempiPuntiReport();
     // ---- end of the report build ----
 
@@ -1231,9 +956,7 @@ private:
     bool saveInTransazione(CDBCmdBase& cmd, bool asTemplate);
 };
 
-// The bitmap folder the unit drawing reads its status marks from ("/"
-// separators, trailing "/"; "bmp/" of the working folder until the main
-// window sets it).
+// The bitmap folder of the status marks ("/" separated, trailing "/"; "bmp/" until set).
 QString& theCartellaBmp();
 
 } // namespace zan
