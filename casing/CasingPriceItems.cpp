@@ -38,7 +38,7 @@ bool Finito(double x) {
 
 } // namespace
 
-QString COffer::GetCodiceCopertura(int costruzione) {
+QString OffertaStruttura::GetCodiceCopertura(int costruzione) {
     switch (costruzione) {
     case 1:
         return QStringLiteral("LAMZN");

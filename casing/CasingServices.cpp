@@ -53,7 +53,7 @@ void COffer::SetDimensioniDaModulo(bool flag, int tipo, double altezza, double a
     tronca(base, Base, "Base");
 }
 
-QString COffer::GetCodicePannelloSerie() const {
+QString OffertaCostruzione::GetCodicePannelloSerie() const {
     return QStringLiteral("PANN%1").arg(GetCodiceProfili(false));
 }
 

@@ -293,7 +293,7 @@ bool COffer::CheckErP2018() {
     return controllaLivello(*this, k2018, false, LimiteSFP2018);
 }
 
-short COffer::CheckRendimentoVentilatoreErP(CBaseSect* fan) {
+short OffertaRumoreEnergia::CheckRendimentoVentilatoreErP(CBaseSect* fan) {
     RendimentoTargetErP = 0;
     RendimentoVentilatoreErP = 0;
     const auto* f = dynamic_cast<const IVentilatoreErP*>(fan);

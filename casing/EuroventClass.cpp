@@ -332,7 +332,7 @@ private:
 
 } // namespace
 
-bool COffer::IsTempInvernaleMancante() const {
+bool OffertaTrattamenti::IsTempInvernaleMancante() const {
     return COUNTRY == -1 || TEMPWDRYSUM == 9999 || TEMPWDRYSUM == -99;
 }
 
@@ -388,7 +388,7 @@ QString testo(int id) {
 
 } // namespace
 
-void COffer::FillGrigliaEurovent(grid::GridParam& griglia, int estate) const {
+void OffertaRumoreEnergia::FillGrigliaEurovent(grid::GridParam& griglia, int estate) const {
     const int stagioni = estate == 1 ? 2 : 1;
     if (griglia.colCount() < 1 + stagioni) griglia.SetColCount(1 + stagioni);
     int riga = griglia.rowCount();

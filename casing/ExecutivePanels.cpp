@@ -156,8 +156,8 @@ COffer::ComandoSql COffer::GetSqlPannello(const svilPann* p, int modulo, int idR
     return c;
 }
 
-COffer::ComandoSql COffer::GetSqlLavorazionePannello(const lavPann* l, int indicePannello, int idRiga,
-                                                     int modulo, int parete) {
+COffer::ComandoSql OffertaPannelli::GetSqlLavorazionePannello(const lavPann* l, int indicePannello,
+                                                              int idRiga, int modulo, int parete) {
     ComandoSql c;
     if (!l) return c;
     c.testo =

@@ -196,7 +196,7 @@ void COffer::CalcolaVaniTecniciBatterie(bool latoRipresa, bool sopra) {
     }
 }
 
-bool COffer::CheckEsecuzioneVanoTecnico() const {
+bool OffertaCostruzione::CheckEsecuzioneVanoTecnico() const {
     return ESECVANOTECNICO == 1 || ESECVANOTECNICO == 3 || (ESECVANOTECNICO == 2 && GetLineaProdotto() == 1);
 }
 
@@ -262,7 +262,7 @@ double COffer::GetOffsetDisegnoRipresa() const {
     return x;
 }
 
-CBaseSect* COffer::GetVentilatorePrecedente(int pos) const {
+CBaseSect* OffertaSezioni::GetVentilatorePrecedente(int pos) const {
     const int n = GetNumSezioni();
     if (pos <= 1 || pos > n) return nullptr;
     const bool livello = GetSezione(pos - 1)->OnTop != 0;
@@ -287,7 +287,7 @@ void COffer::ResetMoveOnTop() {
     LineaRipresa = false;
 }
 
-QString COffer::GetTestoAshrae(short tipo) const {
+QString OffertaTrattamenti::GetTestoAshrae(short tipo) const {
     if (COUNTRY == -1) return {};
     const db::Database& dbase = DatabaseAshrae ? *DatabaseAshrae : dsMacchine.Database();
     QString paese, luogo;

@@ -98,7 +98,7 @@ void COffer::ImpostaLatoRipresa(infoPannelliSezione& m) const {
     m.LatoRipresa = m.Sezioni.front() ? m.Sezioni.front()->IsSezRipresa : m.Sezioni.back()->IsSezRipresa;
 }
 
-int COffer::FindModuloTipo(int inizio, int piano) const {
+int OffertaModuli::FindModuloTipo(int inizio, int piano) const {
     for (int i = std::max(0, inizio + 1); i < int(Moduli.size()); ++i)
         if (Moduli[size_t(i)].OnTopModulo == piano && !Moduli[size_t(i)].IsVanoTecnico) return i;
     return -1;

@@ -60,7 +60,7 @@ void SortPannelliDim(std::vector<PannelliDim>& lista) {
 
 // ---- The offer's panel list ------------------------------------------------------------
 
-QString COffer::CodicePannello(int matEsterno, int matInterno, int spessore, int isolamento) {
+QString OffertaPannelli::CodicePannello(int matEsterno, int matInterno, int spessore, int isolamento) {
     return QStringLiteral("%1-%2-%3-%4").arg(matEsterno).arg(matInterno).arg(spessore).arg(isolamento);
 }
 
@@ -88,7 +88,7 @@ void COffer::OrdinaProfili() {
     }
 }
 
-svilPann& COffer::ApplicaGiochiPorta(svilPann& p, bool daLuce) const {
+svilPann& OffertaPannelli::ApplicaGiochiPorta(svilPann& p, bool daLuce) const {
     // Door width and height, panel width and height, second door, extra.
     std::array<double, 8> C = QuoteLavorazione;
     if (p.link != -1) {
@@ -188,7 +188,7 @@ double COffer::AggiungiPannelliParete(const infoPareteSezione& parete, short m, 
     return area;
 }
 
-void COffer::MarkPannelli() {
+void OffertaPannelli::MarkPannelli() {
     for (PannelliDim& p : Pannelli)
         p.marcatore = 1;
 }
@@ -215,7 +215,7 @@ bool COffer::ControllaPannelliStd() {
     return true;
 }
 
-void COffer::SortPannelliStd() {
+void OffertaPannelli::SortPannelliStd() {
     SortPannelliDim(Pannelli);
 }
 

@@ -125,7 +125,7 @@ void FileNonAperto(const QString& path) {
 
 } // namespace
 
-void COffer::SetVistaDettaglioPrezzi(std::shared_ptr<COffer::IVistaDettaglioPrezzi> vista) {
+void OffertaPrezzo::SetVistaDettaglioPrezzi(std::shared_ptr<COffer::IVistaDettaglioPrezzi> vista) {
     vistaDettaglio() = std::move(vista);
 }
 

@@ -27,11 +27,11 @@ int Pezzo(int totale, int massimo) {
 
 } // namespace
 
-int COffer::GetLunghezzaPezzoBacinella() const {
+int OffertaCostruzione::GetLunghezzaPezzoBacinella() const {
     return Pezzo(LunghezzaBacinelle, LunghezzaMaxBacinella);
 }
 
-int COffer::GetProfonditaPezzoBacinella() const {
+int OffertaCostruzione::GetProfonditaPezzoBacinella() const {
     return Pezzo(LarghezzaBacinella, LarghezzaMaxBacinella);
 }
 

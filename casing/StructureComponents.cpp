@@ -13,7 +13,7 @@
 
 namespace zan {
 
-void COffer::ReadComponenteStruttura(const CPrezzi& riga, infoCompStrut& r) {
+void OffertaStruttura::ReadComponenteStruttura(const CPrezzi& riga, infoCompStrut& r) {
     r.Tipo = riga.GetShort(2);
     r.Codice = riga.GetString(3);
     for (int i = 0; i < 3; ++i)

@@ -471,11 +471,11 @@ private:
 
 } // namespace
 
-COleCurrency COffer::ArrotondaPrezzo(const COleCurrency& importo) {
+COleCurrency OffertaPrezzo::ArrotondaPrezzo(const COleCurrency& importo) {
     return DoubleToCurrency(RoundTo(CurrencyToDouble(importo) + 0.45, 0));
 }
 
-COleCurrency COffer::PrezzoInValuta(double importo, double cambio) {
+COleCurrency OffertaPrezzo::PrezzoInValuta(double importo, double cambio) {
     // The rounded figure becomes an amount before its whole units are taken,
     // so that 10.2 x 100 (1019.99... in binary) gives 1020, not 1019.
     const COleCurrency c = DoubleToCurrency(RoundTo(importo / cambio / 100, 1) * 100);

@@ -117,7 +117,7 @@ QString COffer::FormatNumeroOrdine(int numero, int, int anno) const {
     return QString::asprintf("D%c%04d", char('A' + lettera), numero) + QStringLiteral("00000000");
 }
 
-bool COffer::IsSezioniCalcolate() const {
+bool OffertaSezioni::IsSezioniCalcolate() const {
     if (ListaSezioni.empty()) return false;
     for (CBaseSect* s : ListaSezioni)
         if (!s->IsValida()) return false;

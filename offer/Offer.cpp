@@ -257,22 +257,22 @@ CBaseSect* COffer::AddSezione(unsigned type, int index) {
     return s;
 }
 
-bool COffer::InsertSezione(int index, CBaseSect* section) {
+bool OffertaSezioni::InsertSezione(int index, CBaseSect* section) {
     if (m_sezioni.Contiene(section)) return false; // the unit keeps it where it is
     return InsertSezione(index, std::unique_ptr<CBaseSect>(section));
 }
 
-bool COffer::InsertSezione(int index, std::unique_ptr<CBaseSect> section) {
+bool OffertaSezioni::InsertSezione(int index, std::unique_ptr<CBaseSect> section) {
     return m_sezioni.Inserisci(index, std::move(section));
 }
 
-CBaseSect* COffer::GetSezione(int index) const {
+CBaseSect* OffertaSezioni::GetSezione(int index) const {
     if (index == -1) return m_sezioni.back();
     if (index == -2) return m_sezioni.front();
     return m_sezioni.At(index);
 }
 
-std::unique_ptr<CBaseSect> COffer::SetSezione(int index, CBaseSect* section) {
+std::unique_ptr<CBaseSect> OffertaSezioni::SetSezione(int index, CBaseSect* section) {
     if (index < 0 || index >= GetNumSezioni() || !section) return nullptr;
     std::unique_ptr<CBaseSect> out;
     if (const int from = m_sezioni.IndiceDi(section); from != -1) {
@@ -287,12 +287,12 @@ std::unique_ptr<CBaseSect> COffer::SetSezione(int index, CBaseSect* section) {
     return out;
 }
 
-void COffer::RemoveSezione(int index) {
+void OffertaSezioni::RemoveSezione(int index) {
     if (const CBaseSect* s = m_sezioni.At(index)) dimenticaExtra(s);
     m_sezioni.Togli(index);
 }
 
-void COffer::dimenticaExtra(const CBaseSect* s) {
+void OffertaSezioni::dimenticaExtra(const CBaseSect* s) {
     std::erase(GiunzioniExtra, s);
     std::erase(IspezioniExtra, s);
 }
@@ -315,7 +315,7 @@ bool COffer::RemoveRipresa(int index, bool enable) {
     return true;
 }
 
-CBaseSect* COffer::GetSezioneSuccessiva(int pos, int n, bool) const {
+CBaseSect* OffertaSezioni::GetSezioneSuccessiva(int pos, int n, bool) const {
     if (pos < 1 || pos > GetNumSezioni() || n < 1) return nullptr;
     const CBaseSect* from = ListaSezioni[size_t(pos - 1)];
     const bool top = from->OnTop != 0;
@@ -330,7 +330,7 @@ CBaseSect* COffer::GetSezioneSuccessiva(int pos, int n, bool) const {
     return nullptr;
 }
 
-CBaseSect* COffer::GetSezionePrecedente(int pos, int n, bool) const {
+CBaseSect* OffertaSezioni::GetSezionePrecedente(int pos, int n, bool) const {
     if (pos < 1 || pos > GetNumSezioni() || n < 1) return nullptr;
     const CBaseSect* from = ListaSezioni[size_t(pos - 1)];
     const bool top = from->OnTop != 0;
@@ -451,7 +451,7 @@ void COffer::UpdateIspezioni() {
     }
 }
 
-bool COffer::HasRipresa() const {
+bool OffertaSezioni::HasRipresa() const {
     if (!SezioniSopra) return false;
     const CBaseSect* s = GetSezione(PosRipresa);
     if (!s) return true;
@@ -551,7 +551,7 @@ bool COffer::FormulaIsPlenum(IFormulaSection* s) {
     return b ? IsTipoPlenum(b) : IFormulaOffer::FormulaIsPlenum(s);
 }
 
-bool COffer::FindPrezzoCodice(const QString& code) {
+bool OffertaPrezzo::FindPrezzoCodice(const QString& code) {
     PrezzoCodice = infoPrezzoCodice();
     auto r = theCatalogoSezioni().FindPrezzo(code);
     if (!r) return false;

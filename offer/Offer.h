@@ -2,24 +2,44 @@
 // COffer: the offer with its current unit. One per document; reset and
 // reloaded, never replaced. It owns the ordered section list of the unit,
 // the unit's sizes, flows and casing options, and the results the price and
-// casing pipelines write into it. Every section points back to it.
+// casing pipelines write into it. Every section points back to it. Its state is grouped by
+// concern into the parts it derives from (the *State.h headers beside each concern's files), so
+// every field is the offer's own; what serves several concerns stays here.
 //
 // Persistence (OfferPersistence.cpp) writes the offer header, the unit row,
 // its section rows and everything that hangs on the unit row in one
 // transaction per save: a save that fails leaves the database as it was.
 #include "airprops/formula/FormulaSection.h"
 #include "airprops/treatment/TreatmentSource.h"
+#include "casing/CasingOptionsState.h"
 #include "casing/ControlsPrices.h"
+#include "casing/ControlsState.h"
 #include "casing/EuroventClass.h"
 #include "casing/EuroventCoefficients.h"
 #include "casing/FlowLists.h"
+#include "casing/LabourTimeState.h"
 #include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
+#include "casing/ModuleSplitState.h"
+#include "casing/NoiseEnergyState.h"
+#include "casing/PanelState.h"
+#include "casing/PriceState.h"
 #include "casing/StructuralCharacteristics.h"
+#include "casing/StructureState.h"
 #include "casing/TechnicalCompartment.h"
 #include "foundation/util/Currency.h"
+#include "offer/MainWindowState.h"
+#include "offer/ModuleDrawingState.h"
 #include "offer/OfferExport.h"
+#include "offer/OfferPersistenceState.h"
 #include "offer/OfferSettings.h"
+#include "offer/ParameterState.h"
+#include "offer/ReportState.h"
+#include "offer/SectionListState.h"
+#include "offer/SheetMetalState.h"
+#include "offer/TreatmentState.h"
+#include "offer/UnitDrawingState.h"
+#include "offer/UnitSizeState.h"
 #include "sections/framework/FormulaText.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionList.h"
@@ -56,81 +76,26 @@ namespace grid {
 class GridParam;
 }
 
-// One row of the inspection or junction list.
-struct cip {
-    int indice = -1;
-    bool standard = true;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int lunghezzaLinea = 0;
-    int lunghezza = 0;
-    bool ponte = false;
-};
-
-// One unit row of the offer.
-struct RigheOffertaS {
-    QString riferimento;
-    int idOfferRighe = -1;
-    int posMacchina = -1;
-    QString riferimento2;
-    QString testo;
-    int valore1 = 0, valore2 = 0;
-};
-
-// One additional price of the unit.
-struct PrezzoExtra {
-    QString descrizione;
-    COleCurrency prezzo;
-};
-
-// One priced glossary item of the unit.
-struct VoceGlossario {
-    QString descrizione;
-    COleCurrency prezzo;
-    short sconto = 0;
-    short numero = 0;
-    QString glossario;
-};
-
-// One line of the offer's price summary, one per printed unit: made by the
-// report build when the unit's pages are complete.
-struct cip1 {
-    int Pagina = 0;          // printed page of the unit's last row, set when the report is paginated
-    int PrimaRigaReport = 0; // the report's row count when the line was made (the unit's last row)
-    std::vector<VoceGlossario> przgloss;
-    std::vector<elemdistbase> distinta;
-    QString testo;
-    int PosRipresa = -1;
-    int LunghezzaLineaRipresa = 0; // the return line of a stacked unit with a return split, else 0
-    int LUNGHEZZA_UTA = 0, AltezzaMacchina = 0, Altezza = 0, AltezzaRip = 0;
-    int IDOfferRighe = -1;
-    std::array<int, 4> Contorno{}; // the unit outline of the last unit drawing (x values)
-    unsigned char Porta = 0;       // the first section's door answer
-    unsigned char Verticale = 0;
-    QString RIFERIMENTO;
-    COleCurrency PREZZO_LISTINO;
-    int IDValuta = 11; // 11 prints as the euro without a lookup
-    QString sigla;     // the model text
-    int POSMACCHINA = 0;
-    double Portata = 0;
-    int NMACCHINE = 1;
-    double QuantitaTrasporto = 0;
-};
-
-// One controls option of the unit.
-struct opzioniRegolazione {
-    int idComboSelezione = -1, idAccCombo = -1, valCombinazione = -1;
-    QString disegno;
-};
-
-// One extra foot under a module's base frame: the module index and the
-// position in mm from the module's start.
-struct infoPiedino {
-    short modulo = -1;
-    short valore = 0;
-    int posizione = 0;
-};
-
-class COffer : public IFormulaOffer, public IPuntiDiagrammaOwner {
+class COffer : public IFormulaOffer,
+               public IPuntiDiagrammaOwner,
+               public OffertaSezioni,
+               public OffertaDimensioni,
+               public OffertaPersistenza,
+               public OffertaCostruzione,
+               public OffertaTrattamenti,
+               public OffertaParametri,
+               public OffertaModuli,
+               public OffertaPannelli,
+               public OffertaStruttura,
+               public OffertaPrezzo,
+               public OffertaTempi,
+               public OffertaRumoreEnergia,
+               public OffertaRegolazione,
+               public OffertaLamierati,
+               public OffertaDisegno,
+               public OffertaDisegnoModuli,
+               public OffertaStampa,
+               public OffertaFinestra {
 public:
     COffer();
     virtual ~COffer();
@@ -156,68 +121,18 @@ public:
     // then deletes every section (offer/OfferFrameEdit.cpp).
     void RemoveAllSezioni();
 
-    // The section factory: a section of the type, made by the kind registered
-    // for it, inserted at a 0-based index (-1 = append). Null, and nothing
-    // changed, for a type that makes no section or an index outside
-    // 0..GetNumSezioni().
+    // The section factory: a section of the type inserted at a 0-based index (-1 append); null, and
+    // nothing changed, for a type without a kind or an index outside 0..GetNumSezioni().
     CBaseSect* AddSezione(unsigned type, int index);
-    // Inserts a section at a 0-based index (0..GetNumSezioni()); the unit
-    // takes it over. False, and the section deleted, for an index outside
-    // the list or a section the unit holds already (which it then keeps).
-    bool InsertSezione(int index, CBaseSect* section);
-    bool InsertSezione(int index, std::unique_ptr<CBaseSect> section);
-    int GetNumSezioni() const { return m_sezioni.Conta(); }
-    // -1 the last, -2 the first; null outside the list.
-    CBaseSect* GetSezione(int index) const;
-    // Puts a section at a 0-based index and gives it that position.
-    // - A section of this unit (at another index) changes place with the one
-    //   at the index, which takes its old position: two calls swap two
-    //   sections, a run of calls moves one along. Nothing is handed back.
-    // - A section from outside is taken over; the one it replaces leaves the
-    //   unit and is handed back to the caller (dropping it deletes it).
-    // Outside the list or for a null section nothing changes, and a section
-    // from outside stays the caller's.
-    std::unique_ptr<CBaseSect> SetSezione(int index, CBaseSect* section);
-    // Deletes the section at a 0-based index (nothing outside the list).
-    void RemoveSezione(int index);
-    // The sections, in unit order (read only: the list changes through the
-    // operations above).
-    const CListaSezioni& Sezioni() const { return m_sezioni; }
-    // Stops the test build when a model invariant is broken: the list owns
-    // each section once, positions follow the list, the return split and the
-    // deck runs lie in the list (valid after UpdatePosizioniSezioni).
+    // Stops the test build when the list, the positions, the return split or the deck runs are broken.
     void VerificaInvarianti() const;
     bool RemoveRipresa(int index, bool enable);
-    CBaseSect* GetSezioneSuccessiva(int pos, int n, bool = false) const;
-    CBaseSect* GetSezionePrecedente(int pos, int n, bool = false) const;
     void UpdatePosizioniSezioni(bool collectTexts = false);
     void UpdateIspezioni();
-    bool HasRipresa() const;
-    bool IsSovrappostaDaPos() const { return PosSovrapposta != -1 && Sovrapposta && !SovrappostaSospesa; }
-    bool IsAffiancataDaPos() const { return PosSovrapposta != -1 && !Sovrapposta; }
     int GetUltimaPosSopra() const;
     int GetUltimaPosSotto() const;
     int GetPrimaPosSopra() const;
     int GetPrimaPosSotto() const;
-    int GetPosDivisione() const { return PosRipresa != -1 ? PosRipresa : UltimaSopraRipresa; }
-    int GetPosDivisioneSotto() const { return PosRipresa != -1 ? PosRipresa : UltimaSottoRipresa; }
-    int GetUltimaPosRipresaSopra() const { return PosRipresa == -1 ? -1 : UltimaSopraRipresa + 1; }
-    int GetUltimaPosRipresaSotto() const { return PosRipresa == -1 ? -1 : UltimaSottoRipresa + 1; }
-    int GetPrimaPosMandataSopra() const { return PosRipresa == -1 ? -1 : PrimaSopraMandata + 1; }
-    int GetPrimaPosMandataSotto() const { return PosRipresa == -1 ? -1 : PrimaSottoMandata + 1; }
-    // The derived values of the last renumbering (see the private fields).
-    bool HasSezioniSopra() const { return SezioniSopra; }
-    int GetPrimaSopraRipresa() const { return PrimaSopraRipresa; }
-    int GetUltimaSopraRipresa() const { return UltimaSopraRipresa; }
-    int GetPrimaSopraMandata() const { return PrimaSopraMandata; }
-    int GetUltimaSopraMandata() const { return UltimaSopraMandata; }
-    int GetPrimaSottoRipresa() const { return PrimaSottoRipresa; }
-    int GetUltimaSottoRipresa() const { return UltimaSottoRipresa; }
-    int GetPrimaSottoMandata() const { return PrimaSottoMandata; }
-    int GetUltimaSottoMandata() const { return UltimaSottoMandata; }
-    const QStringList& GetDescrizioniSezioni() const { return DescrizioniSezioni; }
-    const std::vector<cip>& GetIspezioni() const { return Ispezioni; }
-    const std::vector<cip>& GetGiunzioni() const { return Giunzioni; }
 
     // Section kinds (null gives false), answered by the kind's traits.
     // IsRecuperatore: a plate or wheel heat exchanger (a kind question; the
@@ -227,10 +142,8 @@ public:
     static bool IsFiltro(const CBaseSect* s);
     static bool IsRecuperatore(const CBaseSect* s);
     static bool IsGiunzione(const CBaseSect* s);
-    // Row writers of the price-detail and report grids: the label in column 3
-    // and the value in column 18 (kind 2) or 13; bold rows grow the grid to
-    // the row and take a bold 8-point font. The number is written with two
-    // decimals; the text writer's label is the text of the id.
+    // Row writers of the price-detail and report grids: label in column 3, value in column 18 (kind 2)
+    // or 13, numbers with two decimals; the text writer labels the row with the text of the id.
     static void SetRigaGriglia(CCoreGrid& grid, const QString& label, const QString& value, bool bold,
                                int row, int kind);
     static void SetRigaGrigliaValore(CCoreGrid& grid, int idTesto, double value, bool bold, int row,
@@ -241,21 +154,12 @@ public:
     static bool IsBatteriaOUmidificatore(const CBaseSect* s);
     bool IsGiunzioneInPosizione(int index, const CBaseSect* s) const;
     static bool IsTipoPlenum(const CBaseSect* s);
-    // A drain pan under the section (casing/CasingPredicates.cpp): always for
-    // the evaporator, the cooling coil, the humidifiers and the recovery
-    // coil; never for the electric heater or a section that is no coil or
-    // humidifier; for a heating coil by its neighbours on the same deck.
+    // A drain pan under the section (casing/CasingPredicates.cpp); a heating coil by its neighbours.
     bool NeedsBacinella(const CBaseSect* s) const;
 
     // ---- Geometry by position ------------------------------------------------------
     // kind: 1 velocity, 2 flow, 3 net height, 4 height, 5 side (0 supply, 1 return).
     double GetValoreMandataRipresa(int kind, int pos) const;
-    // A 1-based position lies in the return part when its index is below the
-    // 0-based split index; 99 is the supply line, -1 and -2 the return line.
-    bool IsPosRipresa(int pos) const {
-        if (pos == 99 || PosRipresa == -1) return false;
-        return pos < 0 || pos - 1 < PosRipresa;
-    }
     int GetBase(int pos) const { return IsPosRipresa(pos) ? Baserip : Base; }
     int GetBase1(int pos) const { return IsPosRipresa(pos) ? Base1Rip : Base1; }
     int GetNumeroMacchina(int pos) const { return IsPosRipresa(pos) ? NumeroMacchinaRip : NumeroMacchina; }
@@ -278,46 +182,17 @@ public:
     void SetPortata(int flow, int pos);
     void SetGrandezza(bool mandata, const QString& sigla, double velocita, short altezza, short base,
                       int numeroMacchina, short alt1, short base1);
-    int GetSpessorePareti(int = -1) const;
-    int GetSpessoreParetiDefault() const { return GetSpessorePareti(-1); }
-    int GetProfiloSerie(int = -1) const;
-    int GetProfiloSerieUnita() const { return GetProfiloSerie(-1); }
-    double GetProfiloSeriePiu20(int = -1) const { return GetProfiloSerie(-1) + 20.0; }
     static double GetSpessoreLamiera(int material, int partKind = 1);
     int GetAltezzaBasamento(int = 0) const;
-    QString GetCodiceProfili(bool plain) const;
-    double GetAltezzaBacinella() const;
-    // The unit's overall width, mm: twice the width with walls for a return
-    // line beside the supply line, else the wider of that width and the
-    // widest transport module with its frame profiles.
+    // The unit's overall width, mm (a return line beside the supply line counts twice).
     int GetLarghezzaUta() const;
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
-    // The values of the last CalcLunghezzaMacchina.
-    int GetLunghezzaUta() const { return LUNGHEZZA_UTA; }
-    int GetLunghezzaLinea(bool returnLine) const {
-        return returnLine ? LunghezzaLineaRipresa : LunghezzaLineaMandata;
-    }
-    int GetLunghezzaCorrente(bool returnLine) const {
-        return returnLine ? LunghezzaCorrenteRipresa : LunghezzaCorrenteMandata;
-    }
-    int GetIndiceLimite(bool returnLine) const {
-        return returnLine ? IndiceLimiteRipresa : IndiceLimiteMandata;
-    }
-    double GetLunghezzaParte(int part) const { return part >= 0 && part < 5 ? LunghezzeParti[part] : 0; }
     int CalcAltezzaMacchina();
-    void SetLimitiModuli(int transportKind);
     bool IsLatoVanoTecnico(int lato) const;
-    int GetLatoAttacchi() const { return latoattacchi; }
 
-    // ---- Prices, formulas, times ---------------------------------------------------
-    bool FindPrezzoCodice(const QString& code);
-    void ResetPrezzo() { PREZZO_LISTINO = COleCurrency(); }
     // ---- Section views: fan refresh and the mixing boxes' vertical execution ----
-    // Sends every view the fan hint 1044 for the section at a 1-based
-    // position: the hint's flag tells whether the section lies on the return
-    // line, its value carries the position (at most 255). Nothing when no
-    // section is there.
+    // Sends every view the fan hint 1044 for the section at a 1-based position (nothing without one).
     void UpdateVentViews(int posizione);
     bool EsecuzioneVerticale = false; // the mixing boxes' vertical execution
     // ---- Unit weight, price multiplier and price state (casing/UnitWeight.cpp) ----
@@ -349,10 +224,6 @@ public:
     // (2027), so that the code stays one letter wide. The middle argument is
     // not used.
     QString FormatNumeroOrdine(int numero, int, int anno) const;
-    // The unit has a price: PREZZO_LISTINO above 0.
-    bool HasPrezzo() const { return PREZZO_LISTINO > COleCurrency() && PREZZO_LISTINO.IsValid(); }
-    // The unit has sections and every one of them is valid.
-    bool IsSezioniCalcolate() const;
     // ---- Unit formula variables and formula evaluation (casing/FormulaVariables.cpp)
     // The value of a unit variable (names compared without case); -1 for a
     // name the unit does not know.
@@ -367,42 +238,12 @@ public:
     double EvaluateFormula(const QString& formula, CBaseSect* section) {
         return ValutaFormula(formula, section).valore;
     }
-    // Shows "Error evaluating variable in formula %s" for a formula text the
-    // first time it fails on this unit since its reset (nothing while
-    // TestMode); true when it was shown.
+    // Shows the formula error once per text since the reset (not in TestMode); true when shown.
     bool SegnalaFormulaErrata(const QString& formula);
-    const QStringList& GetFormuleErrate() const { return FormuleErrate; }
-    void AzzeraFormuleErrate() { FormuleErrate.clear(); }
-    // The number of control points of a kind (1 AI, 2 AO, 3 DI, 4 DO, 5
-    // BUS) of the sections' controls and the extra controls section;
-    // product line 2 only, else 0.
+    // The control points of a kind (1 AI to 5 BUS) of the controls; product line 2 only, else 0.
     int GetPuntiRegolazione(int kind) const;
-    // The empty code of the code variables and the price pipeline.
-    static QString GetCodiceNullo() { return QStringLiteral("-1"); }
-    // The code the formula variables give for the technical compartment's
-    // execution kind (ESECVANOTECNICO 2, 3, 1 give 1, 2, 3; else -1).
-    static int GetCodiceEsecuzioneVano(int esecuzione) {
-        switch (esecuzione) {
-        case 2:
-            return 1;
-        case 3:
-            return 2;
-        case 1:
-            return 3;
-        default:
-            return -1;
-        }
-    }
-    // The module and the panel that the module and panel variables read
-    // (indices into Moduli and Pannelli; -1 none).
-    short ModuloCorrente = -1, PannelloCorrente = -1;
-    // The unit is drawn on top of another (MACCHINAONTOP).
-    bool MacchinaOnTop = false;
-    // The user level that formulas may test (USERLIV); the application sets it.
-    int LivelloUtente = 0;
 
     // ---- Utility operations ---------------------------------------------------------
-    static QString GetNomePannello(int number) { return QStringLiteral("PANN-%1").arg(number); }
     static QString GetCartellaCorrente();
     static bool IsFlagDisegnoModulo() { return false; }
     static double GetOffsetDisegnoProduzione() { return 0.0; }
@@ -417,14 +258,6 @@ public:
     static bool IsFalso() { return false; }
 
     // ---- Persistence ----------------------------------------------------------------
-    // The offers databases. The application sets them after opening its data
-    // sources; each may be null (the operation that needs it then fails).
-    void SetDatabases(CDBCmdBase* offerte, CDBCmdBase* template_, CDBCmdBase* test);
-    // The command object the offer and unit operations use (test, template, offers).
-    CDBCmdBase* GetConnessione() const;
-    // Asks the user for the offer number of a new offer; false cancels the
-    // save. Without a handler the proposed number is taken.
-    std::function<bool(short& progr)> ChiediNumeroOfferta;
 
     bool SaveOfferta();
     bool LoadOfferta(int idOffer, int idOfferRighe, bool reset);
@@ -441,17 +274,9 @@ public:
     bool CopyMacchina();
 
     // ---- Offer transfer file: export ------------------------------------------------
-    // The path of the offer's transfer file (offer/OfferExport.cpp): the export
-    // folder of the product line (Path\ExportPathJov in line 2, else
-    // Path\ExportPath; "\" taken as "/", a relative folder taken from the
-    // current directory, so the path is absolute) and the name user + ANNO +
-    // "-" + PROGR + "-Vellit.txp" (line 1), "-Jov.txp" (line 2) or ".txp",
-    // made a file name by CleanNomeFile. Stores the name without ".txp" in
-    // NomeFileEsportazione.
+    // The absolute path of the offer's transfer file in the product line's export folder; keeps its
+    // name without ".txp" in NomeFileEsportazione.
     QString GetFileEsportazione();
-    // The transfer file's base name of the last GetFileEsportazione; the
-    // cloud code names the archive with it.
-    QString NomeFileEsportazione;
     // Writes the transfer file of the offer (IDOffer, read on GetConnessione())
     // to `path` through a temporary file renamed into place on success: a
     // failure or a cancel leaves no partial file and an older file as it was.
@@ -465,15 +290,6 @@ public:
                         bool interactive = true, bool* cancelled = nullptr);
 
     // ---- Offer transfer file: import (OfferImport.cpp) ------------------------------
-    // Where an import stands, for a progress display: the 1-based number of
-    // the unit being stored and of its table block in the unit (both 0 while
-    // the offer row is stored), out of the file's units and the unit's
-    // blocks, and the line to show.
-    struct AvanzamentoImport {
-        int unita = 0, numeroUnita = 0;
-        int blocco = 0, numeroBlocchi = 0;
-        QString testo;
-    };
     // Imports an offer transfer file as a new offer with new keys into the
     // offers database of `connessione` (null: the offers connection), in one
     // transaction: 0 on success, -1 with the database unchanged on any
@@ -489,8 +305,6 @@ public:
     int ImportOfferta(const QString& file, int& idOffertaFile, int& idOffertaNuova, short progr,
                       int idAgenzia, CDBCmdBase* connessione = nullptr,
                       const std::function<bool(const AvanzamentoImport&)>& avanzamento = {});
-    // Set while a shared project is opened; cleared by the reset.
-    bool ImportSilenzioso = false;
 
     // ---- IFormulaOffer ---------------------------------------------------------------
     IFormulaSection* FormulaSezioneSuccessiva(int p, int n) override;
@@ -507,16 +321,8 @@ public:
     bool FormulaIsPlenum(IFormulaSection* s) override;
 
     // ---- Air-treatment chain (OfferTreatment.cpp) ---------------------------------
-    // The design conditions of the unit: outdoor and recirculation air of a
-    // winter and a summer case, the mixed air entering the treatments and the
-    // states the treatment sections write back. Properties of moist air at
-    // 1.013 bar.
+    // The default design conditions of both seasons (moist air at 1.013 bar).
     void SetCondizioniProgettoDefault();
-    void ResetTrattamenti();
-    // The ASHRAE design temperatures of the place named by the calculation
-    // parameters COUNTRYASHRAE and PLACEASHRAE. TEMPDRYSUM stays -99 without
-    // a place; all four are 0 when the row cannot be read.
-    void LoadCondizioniASHRAE();
     // Which treatment of a kind the sections from the return split on perform
     // (0 none): 1 humidifier (2 steam), 2 post-heating, 3 heating, 4 cooling,
     // 5 mixing or heat recovery, 6 kind of heat recovery (1 plate, 2 wheel),
@@ -531,319 +337,63 @@ public:
     void FillPuntiDiagramma() override;
     std::shared_ptr<const PuntiDiagramma> GetPuntiDiagramma() const override { return PuntiGrafico; }
 
-    // The machines database of the first product line, which holds the
-    // ASHRAE table and the parameter sets (null: the application's).
-    const db::Database* DatabaseAshrae = nullptr;
-
-    // The working point list the sections' SalvaStato appends to (scratch
-    // between a section and its reader), and the chart point list.
-    PuntiDiagramma PuntiLavoro;
-    std::shared_ptr<PuntiDiagramma> PuntiGrafico = std::make_shared<PuntiDiagramma>();
-    // Mixed air entering the treatments and air leaving the unit (computed).
-    double TEMPINVMISCELA = 0, UMINVMISCELA = 0, PORTINVMISCELA = 0;
-    double TEMPESTMISCELA = 0, UMESTMISCELA = 0, PORTESTMISCELA = 0;
-    double TEMPINVUSCITA = 0, UMINVUSCITA = 0, TEMPESTUSCITA = 0, UMESTUSCITA = 0;
-    // Outlet temperature and power of the heating coil, of the second heating
-    // stage and of the cooling coil (written by the coils).
-    double TEMPCALDA = 0, POTCALDA = 0, TEMPCALDA2 = 0, POTCALDA2 = 0, TEMPFREDDA = 0, POTFREDDA = 0;
-    // Humidification asked of the winter humidifier, g/kg.
-    double UMIDIFICAZIONE = 5;
-    // Second temperatures beside the winter recirculation and the summer
-    // outdoor and recirculation ones (the run-around coil reads the last).
-    double TEMPINVRICIR2 = 0, TEMPESTESTERNA2 = 0, TEMPESTRICIR2 = 0;
-    // The design location text of the unit's ASHRAE row (its COUNTRY and
-    // PLACE texts); empty without a row. The kind is the caller's and does
-    // not change the text.
-    void GetLocalitaProgetto(QString& testo, int kind = 0) const;
-
     // ---- Calculation parameters and section groups (OfferParameters.cpp) -------
-    // The company id of a product line (-1 the current one): "135" for line
-    // 2, "72" for any other; stored with every new offer.
-    static QString GetIdCompany(int line = -1);
-    // A named number of the brand configuration (GetConfigNumber); -1 when
-    // it has none.
-    static double GetParametro(const QString& name);
-    // Fills ParametriCalcolo from [SET PARAMETRI] of the machines database
-    // of the first product line in either line (DatabaseAshrae when set),
-    // one value a row in IDPAR order: the first set's column when
-    // SETPARAMETRI is 1, else the second's (a null value is -1, no
-    // parameter). 0; on a failed read the negative code, with the error
-    // records shown and the list empty.
+    // Fills ParametriCalcolo from [SET PARAMETRI] (the set of SETPARAMETRI; null is -1): 0, or the
+    // negative code of a failed read with the list empty.
     int LoadSetParametri();
-    // Moltiplicatore from MOLTIPLICATORI of the prices database: the row of
-    // IDMacchina (up to 9, 10 to 16, 17 on) and the surcharges of the
-    // materials, the insulation and the series with its panel thickness; -1
-    // when it cannot be determined (no machine, no table, row or value).
+    // Moltiplicatore from MOLTIPLICATORI of the prices database; -1 when it cannot be determined.
     void LoadMoltiplicatore();
-    // Joins the section S and the sections that follow it (or precede it,
-    // for a section on the upper deck of a unit that is not stacked) into
-    // the first group of GRUPPI for S's type whose members they match, a
-    // zero-length empty plenum passed over: their group fields, shares and,
-    // on S, the group's total length. The number of places walked to the
-    // last member; -1 when no group applies (GRUPPISEZIONI clear, no row
-    // matches, S's condition fails, the table cannot be read).
+    // Joins the section and its neighbours into the first matching group of GRUPPI: the places walked
+    // to the last member; -1 when no group applies.
     int LoadGruppiSezioni(CBaseSect* section);
-    // The shares of a section at a place of its group (0 the starting
-    // section) from the first GRUPPI_DETTAGLIO row of its group and place
-    // whose condition is empty or holds; all 0 without such a row. Nothing
-    // for no section or a negative place.
+    // A group member's shares from its GRUPPI_DETTAGLIO row (all 0 without one).
     void LoadDettaglioGruppo(CBaseSect* section, int posizione);
-    // Clears every section's group fields, then joins the groups of the
-    // sections in unit order, each section not yet in a group trying its own
-    // (what the main window does when it makes or rechecks a unit's sections).
+    // Clears every section's group fields and joins the groups again in unit order.
     void CaricaGruppiSezioni();
     // The unit's main values (DimensioniRiferimento), and which of them
     // changed since (DimensioniModificate).
     void StoreDimensioniRiferimento();
     void CheckDimensioniModificate();
-    COleCurrency GetPrezzoNetto() const { return PrezzoNetto; }
-    COleCurrency GetPrezzoLordo() const { return PrezzoLordo; }
     // A text of the print language.
     static QString GetTestoStampa(int id);
 
     // ---- Fields -------------------------------------------------------------------
-    // Identity, links, flags
-    unsigned char AggiornaVisteProduzione = 0;
+    // Identity, links, flags that serve several concerns
     int RipresaAffiancata = 0;
-    bool UsaModuliMemorizzati = false;
-    int TipoCostruzione = 0;
-    bool DatabaseTest = false;
-    int DivisionePannelli = 1;
-    int REGOLAZIONE = 0;
-    short ModuloSelezionato = -1, PareteSelezionata = -1;
-    std::unique_ptr<CBaseSect> RegolazioneExtra;
-    int IDTEMPLATE = -1, IDTEMPLATERIGA = -1;
-    int TIPO_MACCHINA = 1, DISPOSIZIONE_MACCHINA = 2, TRATTAMENTO_MACCHINA = 1;
-    QString NomeTemporaneo;
     bool TestMode = false;      // no message boxes from the price job
     bool InCaricamento = false; // the sections are being loaded
     bool NoRidisegno = false;
     bool LunghezzeCustom = false; // custom-length mode
-    bool DisegnoProduzione = false;
-    bool DisegnoVersoSinistra = false; // set by the unit drawing for the sections it draws right to left
-    bool NuovaMacchina = false;        // the unit is new and not stored yet
-    // ---- Main window: section editing (ui/views/MainFrameSections.cpp) ----
-    // The insertion point: 0-based index of the section selected in the unit
-    // view (-1 none); a new section goes behind it.
-    int PuntoInserimento = -1;
+    bool NuovaMacchina = false;   // the unit is new and not stored yet
     // ---- Unit layout drawing (offer/OfferDraw.cpp) ----
-    // Draws the unit's section symbols into dc (null: measures only) in the
-    // area (x0, top, right, bottom): one row, two levels, or a stacked unit;
-    // with `stato` each section gets its status mark; with `registra` each
-    // section keeps the box it was drawn in (RettSimbolo). Answers (final x
-    // extent, x0), (0, 0) for a unit without sections.
+    // Draws the unit's section symbols into dc (null: measures) in the area, with status marks (`stato`)
+    // and the boxes recorded (`registra`); (final x extent, x0), (0, 0) without sections.
     std::pair<int, int> DrawMacchina(CDC* dc, int x0, int top, int right, int bottom, bool stato, bool sempre,
                                      bool registra);
-    // Draws the unit picture saved in `file` (SVG for ".emf" names) fitted,
-    // zoomed by Zoomfactor and centred into the area. Answers (final x
-    // extent of the last drawing, 0).
+    // Draws the saved unit picture fitted and zoomed into the area; (final x extent, 0).
     std::pair<int, int> DrawMacchinaEmf(CDC& dc, QRect area, const QString& file);
     // A section's 12 x 13 status bitmap centred between left and right, 3 to
     // 16 pixels below the line (above it for upper-level symbols).
     void DrawStatoSezione(CDC& dc, int left, int right, int y, CBaseSect* s, int pos, const QRect& area);
-    // What the last drawing left: the rise (largest symbol height, or the
-    // running bottom beside a stacking position), the two measured extents,
-    // the unit outline and the split symbol's box.
-    struct StatoDisegno {
-        int xRiga = 0, xRipresa = 0, xMandata = 0;
-        int offSopraRip = 0, offSopraMand = 0, offSopraRip0 = 0, offSopraMand0 = 0;
-        int estensione1 = 0, estensione2 = 0;
-        int altezza = 0;
-        std::array<int, 4> contorno{};
-        QRect rettDivisione;
-        bool registra = false;
-        int ultimoX = 0, ultimaEstensione = 0;
-    } Disegno;
-    // The upper extent the unit view reads after a drawing (the rise), and
-    // the width of the extra items drawn beside the unit.
-    int GetAltezzaSopra() const { return Disegno.altezza; }
-    int LarghezzaExtra = 0;
-    // A further layout flag: set, the unit view keeps the larger top margin.
-    int LayoutExtra = 0;
 
 private:
-    std::shared_ptr<const IImpostazioniOfferta> m_impostazioni;        // profile values, may be null
-    CListaSezioni m_sezioni;                                           // the unit's sections, owned
-    double m_altezzaDisegnoProduzione = 0, m_offsetRigaProduzione = 0; // the production drawing's values
-    // Drops a section that leaves the list from the extra junction and inspection lists.
-    void dimenticaExtra(const CBaseSect* s);
-    // What the renumbering (UpdatePosizioniSezioni, UpdateIspezioni) derives
-    // from the list: the deck runs (0-based first and last index of each deck
-    // in the return and supply parts, -1 none), whether any section is on the
-    // upper deck, the short descriptions and the inspection and junction rows.
-    bool SezioniSopra = false;
-    int PrimaSopraRipresa = -1, UltimaSopraRipresa = -1, PrimaSopraMandata = -1, UltimaSopraMandata = -1;
-    int PrimaSottoRipresa = -1, UltimaSottoRipresa = -1, PrimaSottoMandata = -1, UltimaSottoMandata = -1;
-    QStringList DescrizioniSezioni;
-    std::vector<cip> Ispezioni, Giunzioni;
-    // What CalcLunghezzaMacchina derives: the unit length, each line's length,
-    // the running length and module-limit index of each line, the five part lengths.
-    int LUNGHEZZA_UTA = 0;
-    int LunghezzaLineaMandata = 0, LunghezzaLineaRipresa = 0;
-    int LunghezzaCorrenteMandata = 0, LunghezzaCorrenteRipresa = 0;
-    int IndiceLimiteMandata = -1, IndiceLimiteRipresa = -1;
-    double LunghezzeParti[5] = {0, 0, 0, 0, 0};
+    std::shared_ptr<const IImpostazioniOfferta> m_impostazioni; // profile values, may be null
 
 public:
-    // Section list and positions. ListaSezioni reads the list (the unit owns
-    // it; the operations above change it).
-    const CListaSezioni& ListaSezioni = m_sezioni;
-    int PosRipresa = -1;
-    bool RipresaAppenaInserita = false;
-    // Sections of the list (not owned); one that leaves the list leaves these too.
-    std::vector<CBaseSect*> GiunzioniExtra, IspezioniExtra;
-    int PosSovrapposta = -1;
-    bool Sovrapposta = false, SovrappostaSospesa = false;
-    int PosCambioPiano = -1;      // deck-change index (0-based, like PosRipresa; -1 none)
-    int PosDivisionePiastra = -1; // plate split index
-
-    // Supply and return
-    QString sigla;
-    short Base = 0, Altezza = 0, Alt1 = 0, Base1 = 0;
-    int Portata = 0;
-    QString siglaRip;
-    short Baserip = 0, AltezzaRip = 0, Alt1Rip = 0, Base1Rip = 0;
-    double VelgasRip = 0;
-    int NumeroMacchina = 0;
-    int NumeroMacchinaRip = -12;
-    double Velgas = 2.0;
-    int Portatarip = 0;
-    int IDMacchina = -1, IDAhuRip = -1;
-    bool Verticale = false;
-
-    // Offer header and unit-row texts
-    int IDOffer = -1;
-    short ANNO = -1;
-    QDateTime DataOfferta;
-    QString CLIENTE, Localita;
-    int IDCliente = 0;
-    QString RiferimentoCliente, Attenzione, RiferimentoSpv, InCopiaA;
-    int IDOfferRighe = -1;
-    QString VALIDITA, CONSEGNA, PAGAMENTO, RIFERIMENTO, GARANZIA, TRASPORTO, NOTE;
-    int IDValuta = 11;
-    double cambio = 1.0;
-    short PROGR = -1;
-    QString OrigineUtente;
-    short OrigineAnno = 0, OrigineProgr = 0;
-    QString OrigineFile;
-    int LOCKED = -1, EXPORT = -1;
-    short Resa = 1;
-    int IDRegione = -1;
-    short VERSIONE = 2;
-    int VERSIONEOFFERTA = 1;
-    bool NuovaRiga = true, NuovaOfferta = true;
-    // The terms are the language's defaults (a new offer): the information
-    // sheet resets them when the print language changes. A loaded offer keeps its own.
-    bool CondizioniDefault = true;
-    std::vector<RigheOffertaS> RigheOfferta;
-    int POSMACCHINA = 1;
-    short NMACCHINE = 1;
-    double Sconto = 0, Moltiplicatore = 1.0;
-    bool ModoTemplate = false;
-    QString NomeUtente; // the user who saves (column OPER)
-
-    // Casing options
-    short MatInterno = 1, MatEsterno = 5, Serie = 1, Isolante = 1, SpessorePannelli = 1, Costruzione = 0;
-    short Viteria = 1, Tamponamenti = 1, matBacinella = 2;
-    int IDSERIE = 1;
-    short ESECUZIONE = 0, VanoTecnico = 0, ESECVANOTECNICO = 2;
-    int Basamento = 0;
-    int latoispezione = 2, latoattacchi = 2;
-    int AUTOGIUNZIONE = 0, IMBALLAGGIO = 1;
-    double PERCFILTRO = 1.0;
-    int TIPOEUROVENT = 0;
-    short SETPARAMETRI = 1, TIPOTRASPORTO = 1;
-    int PIEDINIREG = 0, PANNINOXJov = 0, CARPINOXJov = 0, ECO = 1, GRUPPISEZIONI = 0, STAMPASFP = 2;
-    int LunghezzaBacinelle = 0, LarghezzaBacinella = 0;
-    int LarghezzaLamieraCopertura = 800, LunghezzaMaxBacinella = 2300, LarghezzaMaxBacinella = 1500;
-
-    // Design conditions
-    double ALTITUDINE = 0, PressioneAria = 101325;
-    double AltitudinePrecedente = 0; // the altitude before the size wizard's last OK
-    // The upper section's height reduction, mm: kept by the size wizard's
-    // treatments page (its edit is hidden there); not stored with the unit row.
-    short RiduzioneAltezzaSopra = 0;
-    int CALCOLATRATTAMENTI = 0, CALCOLOPOST = 0, CALCOLOREC = 0, VERIFICAPOST = 0, CALCOLOPOST2 = 0,
-        VERIFICAFREDDA = 0;
-    double TEMPINVESTERNA = -5.0, UMINVESTERNA = 0, PORTINVESTERNA = 0, TEMPINVRICIR = 0, UMINVRICIR = 0,
-           PORTINVRICIR = 0;
-    double TEMPESTESTERNA = 0, UMESTESTERNA = 0, PORTESTESTERNA = 0, TEMPESTRICIR = 0, UMESTRICIR = 0,
-           PORTESTRICIR = 0;
-    double TEMPPOST = 0, POTPOST = 0, TEMPPOST2 = 0, POTPOST2 = 0, TLINFREDDAVER = 0, TLINCALDAVER = 0,
-           TEMPUSCITAFREDDAVER = 0;
-    double TEMPDRYSUM = -99, TEMPWETSUM = 0, TEMPDEWSUM = 0, TEMPWDRYSUM = 0;
-    int COUNTRY = -1, PLACE = -1;
-
-    // Transport and stacking limits
-    short ModoDivisioneMiscela = 2;
-    int AltezzaMaxMonoblocco = 2600, AltezzaMaxTrasporto = 2600, LarghezzaSogliaModulo = 2250;
-    int LunghezzaMaxModulo = -1, LunghezzaMaxModuloStretto = 6000, LunghezzaMaxModuloLargo = 2400;
-    bool ModoEsecutivo = false;
-
-    // Unit drawing and print settings stored with the unit row
-    int Zoomfactor = 100;
-    double Rappyx = 1.0;
-    bool PrintScaledPrn = true, DrawXScaledPrn = false;
-
-    // Casing working lists and results
-    std::vector<infoPannelliSezione> Moduli;
-    std::vector<int> ListaDivisioni; // split list of module ends (0-based indices)
-    int NumModuliVanoTecnico = 0;
-    infoPrezzoCodice PrezzoCodice;
-    std::vector<elemdistbase> DistintaBase;
-    std::vector<double> PercentualiCorrezione;
-    std::vector<PrezzoExtra> PrezziExtra;
-    std::vector<VoceGlossario> VociGlossario;
-    std::vector<opzioniRegolazione> OpzioniRegolazione;
-    int ContatoreGruppiCad = 0;
-    int DampDepth = 140;
-    double AltezzaTelaio = 120;
-    int AltezzaMacchina = 0;
-    double SUP_PANNELLI = 0, ML_PROFILI = 0, ML_OMEGA = 0, PESO_CARPENTERIA = 0, ORE_UTA = 0, PESO_UTA = 0;
-    COleCurrency PREZZO_LISTINO, PrezzoLordo, PrezzoNetto;
-    double OreMontaggio = 0, OreExtra = 0, MinutiStruttura = 0, CostoManodoperaUnita = 0, OreRegolazione = 0;
-    double PesoSezioni = 0, PesoGuarnizione = 0, MinutiImballo = 0, PesoImballoMq = 0;
-    COleCurrency PrezzoRegolazione, PrezzoVanoTecnico, PrezzoImballoMq;
-    int PortataRiferimento = 0;
-    double RipLamiereSezioni = 0, RipMaterialiSezioni = 0, RipManodoperaSezioni = 0, RipOreSezioni = 0,
-           RipPrezzoCarpenteria = 0, RipManodoperaCarpenteria = 0, RipOreCarpenteria = 0, RipPrezzoBase = 0,
-           RipExtra = 0;
-    std::vector<double> ParametriCalcolo;
-    std::array<double, 19> DimensioniRiferimento{};
-    std::array<bool, 19> DimensioniModificate{};
-    unsigned char FlussoInvertito = 0;
-    std::array<double, 8> QuoteLavorazione{2.0, 0, 3.0, 3.0, 0, 0, 0, 0};
-
     // ---- Casing records: modules, base frame, structure components, Eurovent rows ----
-    // (casing/ModuleRecords.cpp, BaseFrame.cpp, StructureComponents.cpp,
-    // EuroventCoefficients.cpp)
-    // The module sizes the user stored (read when UsaModuliMemorizzati is set).
-    std::vector<infoPannelliSezione> ModuliMemorizzati;
-    // The merged base-frame pieces of all modules (CollectBasamentoInfo).
-    CSortingBasamentoArray Basamenti;
-    // The frame data of a module: both profile sizes, the frame offset 40,
-    // frame flag 1, panel-thickness code 1, inner material 1 and outer
-    // material MatEsterno; width and internal length grow by twice the
-    // profile size less 80 mm.
+    // A module's frame data from the unit's profile size and materials.
     void SetTelaioModulo(infoPannelliSezione& modulo) const;
-    // The label ("%d%c") of the n-th (counting from 1; -1 the first) of the
-    // panel references that name an existing panel and carry the label (any
-    // label when it is empty); empty when there is none.
+    // The label of the n-th panel reference (-1 the first) naming a panel with the label; empty if none.
     QString GetTestoPannello(const std::vector<int>& riferimenti, const QString& etichetta, int n) const;
     // The unit height at the last section plus the wall allowance, less twice the profile size.
     double GetAltezzaInternaModulo() const;
     // Rebuilds Basamenti from the modules' pieces: equal pieces are merged,
     // their quantities summed per record and per module.
     void CollectBasamentoInfo();
-    // The reinforcements of the module that hang on a frame profile (not on
-    // a reinforcement): those of the other orientation that start at the
-    // profile's start side or end at its far side.
+    // The module's reinforcements that hang on a frame profile.
     void SetRinforziBasamento(int modulo, BasamentoInfo& pezzo) const;
     // Appends one piece to a module's base frame; false for a module the unit lacks.
     bool AggiungiPezzoBasamento(double altezza, double lunghezza, int modulo, int rinforzo);
-    // The current row of a [COMPONENTI STRUTTURA] query into the record (by
-    // column number); the query stays on its row.
-    static void ReadComponenteStruttura(const CPrezzi& riga, infoCompStrut& record);
     // The component row of a code (the prices database of the product line)
     // into the record; "-1" (no component) only sets the price to 0. A code
     // without a row, or a query that cannot run, leaves the record without
@@ -851,24 +401,14 @@ public:
     // and answers false; each missing code is shown once until
     // AzzeraComponentiMancanti.
     bool LoadPrezzoProfilo(infoCompStrut& record, const QString& codice);
-    const QStringList& GetComponentiMancanti() const { return ComponentiMancanti; }
-    void AzzeraComponentiMancanti() { ComponentiMancanti.clear(); }
     static QString GetSimboloValuta();
     // "€ 1.234,50": the symbol, a blank and the amount as FormatCurrency writes it.
     static QString FormatPrezzoValuta(const COleCurrency& importo);
-    // Resolves the placeholder codes of a sheet part: material -1 Viteria, -2
-    // matBacinella, -4 MatEsterno, -5 MatInterno; then thickness -1 the
-    // default of the (resolved) material, -2 the drain-pan sheet's, -4 and -5
-    // 0. Both are written back; the material is returned.
+    // Resolves a sheet part's placeholder material (-1, -2, -4, -5) and thickness; the material.
     int RisolviLamiera(double& spessore, int& materiale) const;
-    // The two overall sizes of a sheet part (mm, one decimal): its sides
-    // grown by the thickness for each edge that counts. False, and nothing
-    // written, without a part, with fewer than ten values or when the
-    // thickness or the material cannot be resolved.
+    // A sheet part's two overall sizes, mm; false, nothing written, when they cannot be had.
     bool CalcDimensioniLamiera(double& lato1, double& lato2, const CQuotaLamiera* parte, CBaseSect* sezione);
-    // The Eurovent row of the unit's supply air flow (the first configured
-    // row of the current year whose range holds it); the record stays reset
-    // without one.
+    // The Eurovent row of the supply flow for the current year (the record stays reset without one).
     infoCfgCoeffEurovent& FindCoeffEurovent(infoCfgCoeffEurovent& record) const;
     // The same; false when no row holds the flow.
     bool GetCoeffEurovent(infoCfgCoeffEurovent& record) const;
@@ -879,20 +419,9 @@ public:
     void CalcolaClasseEurovent();
     // The class label beside the price: season 0 winter, 1 summer.
     QString GetTestoClasseEurovent(int stagione) const;
-    // Appends the Eurovent lines below the grid's last row: labels in column
-    // 1, winter figures in column 2, summer ones in column 3 when `estate` is 1.
-    void FillGrigliaEurovent(grid::GridParam& griglia, int estate) const;
-    // Whether the winter design temperature is missing (no design place, the
-    // 9999 marker or the -99 of a stored row without it).
-    bool IsTempInvernaleMancante() const;
-    infoClasseEurovent Eurovent;
 
     // ---- Transport modules ------------------------------------------------------------
-    // (casing/ModuleSplit.cpp, ModuleGeometry.cpp; the limits in offer/OfferGeometry.cpp)
-    // LunghezzaMaxModulo from the transport limits: the wide-module length when
-    // the supply width with its walls exceeds LarghezzaSogliaModulo, else the
-    // narrow one (product line 2 sets both to 0 first). Run on loading a unit
-    // row and before every module split.
+    // LunghezzaMaxModulo from the transport limits by the supply width (on load and before each split).
     void ScegliLunghezzaMaxModulo();
     // Rebuilds Moduli from the sections, deck by deck, and the split list
     // (ListaDivisioni) from it. False, with the reason in GetErroreModuli()
@@ -902,37 +431,22 @@ public:
     // list is shorter than the split asks for; Base, Altezza, AltezzaRip,
     // latoispezione and latoattacchi are as they were on every exit.
     bool DividiInModuli();
-    const QString& GetErroreModuli() const { return ErroreModuli; }
-    // Sizes and places a module: length (0 keeps it), height and width (each
-    // only while the module's is not positive), sheet-metal sums and the
-    // positions of its sections; then its end positions, return side, first
-    // section flag and drain-pan lengths.
+    // Sizes and places a module and its sections (a length of 0 keeps the module's).
     void SetGeometriaModulo(infoPannelliSezione& m, double lunghezza, double altezza, double larghezza,
                             double telaio, double somma, double somma2, int prima, int ultima);
     // The return-side flag from the module's first (else last) section.
     void ImpostaLatoRipresa(infoPannelliSezione& m) const;
-    // Joins the module at index sorgente into the one at index destinazione
-    // and removes the source. False, and nothing changed, for an index out
-    // of range or equal indices.
+    // Joins module `sorgente` into `destinazione`; false, nothing changed, for bad indices.
     bool UnisciModuli(int sorgente, int destinazione, bool correzioneProfilo, bool sovrapposto, double extra,
                       bool conProfilo);
-    // The exchanger's module bookkeeping at each module closed (the last of
-    // the list) after section s in the slot: the modules of its upstream and
-    // downstream parts (-1 while none).
+    // The exchanger's upstream and downstream modules (-1 while none) at each module closed.
     void AggiornaModuliScambiatore(int& monte, int& valle, CBaseSect* s, int slot);
-    // The joins after the split around a tall mixing box at the return
-    // split: the upper module at the stacking start joined onto the next
-    // one (its PosX, PosZ and joint profiles set; s a section of its own,
-    // possibly none); the two first modules joined into the first upper and
-    // lower module after them; and, with UnisciModuliMiscelaAlta, the choice
-    // among them and the joins round the exchanger's upstream module.
+    // The joins of the split around a tall mixing box at the return split.
     void UnisciModuliSovrapposti(CBaseSect* s);
     void UnisciModuliMiscela();
     void UnisciModuliMiscelaAlta(int monte, int valle, CBaseSect* proprio);
-    // Construction kind 1: the unit is one module unless it is longer than
-    // MAXLENMODULO2 or higher than ALTMONOBLOCCO (or, with the return line
-    // beside, wider than ALTMONOBLOCCO2), then it is divided at the return
-    // split; the joint profiles where the lines meet go on walls 1 to 4.
+    // Construction kind 1: one module, or two divided at the return split when the unit exceeds the
+    // one-block limits.
     bool CalcolaDimensioniModuli();
     // The technical compartment (casing/TechnicalCompartment.cpp): its
     // standard width by type (600, 800, 1000 mm; 0 in product line 2), its
@@ -942,9 +456,7 @@ public:
     // transport module): one compartment along the unit, or with execution
     // kinds 1 and 3 one per transport module.
     int GetLunghezzaStdVanoTecnico(int tipo) const;
-    // The compartment width: the standard width of VanoTecnico, or of the
-    // larger type a section needs by the [VANO_LARGHEZZA_MIN] rows (the
-    // unit's type is then raised to it); 0 in product line 2.
+    // The compartment width the sections need (the unit's type raised to it); 0 in product line 2.
     int GetLunghezzaVanoTecnicoMin();
     int CalcLunghezzaVanoTecnico();
     // Product line 2's compartment length and door offset.
@@ -954,126 +466,26 @@ public:
     double GetPosXVanoTecnico() const;
     void CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra, bool latoRipresa);
     bool CalcolaModuliVanoTecnico();
-    double PosizionePortaVano = 0, InizioVanoTecnico = -1, DistanzaMinPortaVano = 200;
-    std::vector<double> LarghezzePorteVano{500}, AltezzePorteVano{0};
-    // The first module of a deck (0 lower, 1 upper) after index inizio; -1 none.
-    int FindModuloTipo(int inizio, int piano) const;
     // The split list from the module list: the 0-based index of each
     // transport module's last section, ascending, each once.
     void AggiornaListaDivisioni();
-    int ContatoreModuli = 0;
-    // The structural-characteristics row of the profile series, panel
-    // thickness and insulation (casing/StructuralCharacteristics.cpp): reset,
-    // then the first configured row of the casing code and insulation kind;
-    // reset when none. Run when an offer or a unit row is selected.
+    // Loads CaratteristicheStrutturali for the series, panel thickness and insulation (reset if none).
     void SetCaratteristichePannelli();
-    infoCfgCaratteristichePann CaratteristicheStrutturali;
     // True when the split section is a mixing box of type 8 in a stacked unit
     // higher than a single-block unit may be (the tall mixing box at the split).
     bool CheckMiscelaRipresaVerticale() const;
-    // The part codes and figures of the module's profile size (its
-    // ProfiloIniziale, else the unit's) for the 3D export; a size without a
-    // code set, or an index outside the module list, leaves info unchanged.
+    // The 3D export's part codes of the module's profile size (info unchanged without them).
     void GetCodiciPannelli3D(CModuleInfo& info, int modulo) const;
-    // The 3D export's upper-placement flag of a module: a stacked unit's
-    // upper or return-side module, unless it holds the split section and has
-    // no section or the unit has no tall mixing box at the split.
+    // The 3D export's upper-placement flag of a module.
     bool GetInfoModulo3D(int modulo) const;
 
-    // ---- Upper deck and controls block ----------------------------------------------
-    // Renumbers the sections and sets each one's upper-deck flag (Sopra)
-    // from the return split, the stacking, the on-top flags and the fans;
-    // the number of sections. Run after the sections of a unit row are made.
+    // ---- Upper deck -----------------------------------------------------------------
+    // Renumbers the sections and sets their upper-deck flags (Sopra); the number of sections.
     int AggiornaSezioniSopra();
-    BloccoRegolazione BloccoReg; // the unit's controls block, reset with the unit
-
-    // Print options (print dialog).
-    int StampaSoloRiepilogo = 0, StampaRiepilogo = 0, StampaPrezzi = 1, StampaDiagramma = 0,
-        StampaTavolaCad = 0, SalvaFileDwg = 0;
-    // Display units: flow, length, temperature.
-    int UnitaPortata = 8, UnitaLunghezza = 88, UnitaTemperatura = 1;
-    // Damper sizing parameters, in their order. The two maximum damper
-    // widths are the two size limits (LarghezzaMassima, LarghezzaMassimaAlt).
-    struct ParametriSerrandeInfo {
-        double RapportoMassimo = 4.0; // width : height when no limits row gives one
-        double b = 5.0, c = 8.0, d = 4.0;
-        double MargineMinimo = 300.0; // side margin a limited opening keeps, mm
-        double LimiteA = 3000.0;      // size limit of one damper, mm
-        double LimiteB = 1800.0;      // second size limit, mm
-        int PassoDimensioni = 100;    // grid of the damper sizes, mm
-        int i = 1;
-        double j = 80.0;
-        int k = 100;
-        double LarghezzaMassima() const { return LimiteA; }
-        double LarghezzaMassimaAlt() const { return LimiteB; }
-    } ParametriSerrande;
-    // The CAD group counter of the module drawings: the next group number.
-    int GetNuovoGruppoCad() { return ++GruppoCad; }
-    int GruppoCad = 0;
-    // Damper blades of the drawings: pitch and width, mm.
-    double PassoAlette = 100, LarghezzaAletta = 74.6938;
-
-    // ---- Drawing entries (OfferDrawing.cpp) -------------------------------------------
-    // The blades of inclined dampers (0: the blade width), the blade offset,
-    // the turn of every second blade and the suffix of the blade block's name.
-    double LarghezzaAlettaInclinata = 0, OffsetAletta = 74.6938, RotazioneAletta = 1.5707963267948966;
-    QString SuffissoAletta;
-    // The blades of one damper as "Aletta" entries of the module's drawing
-    // list: n = lunghezza / pitch of them across the damper depth at x,
-    // spaced by the pitch and centred along the length from y. The count
-    // added; 0, and nothing added, without a module, a positive pitch or a
-    // blade.
-    int AddDwgAletteSerranda(double x, double y, short vista, double lunghezza, infoPannelliSezione* modulo,
-                             int proprietario, int gruppo, const QString& layer);
-    // The same blades laid along a line at angolo degrees (0: along X from
-    // x); 225 lays the 45-degree line from its other end.
-    int AddDwgAletteSerrandaInclinate(double x, double y, short vista, double lunghezza,
-                                      infoPannelliSezione* modulo, int proprietario, int gruppo,
-                                      const QString& layer, double angolo);
 
     // ---- Face accessories and damper sets of the module drawing (OfferFaceValues.cpp) ----
-    // Set: the production drawing exchanges the elevation and plan views
-    // (1 and 4, 3 and 5) of the objects it draws.
-    int VisteScambiate = 0;
-    // The technical compartment's offset in the drawing, mm: 2000 in a new
-    // offer, 1400 after a unit reset; GetOffsetVanoTecnico answers 0 in
-    // product line 2.
-    double OffsetVanoTecnico = 2000;
-    double GetOffsetVanoTecnico() const;
-    // The margin a second damper keeps in a side wall, mm (80 after a unit reset).
-    double MargineSerrande = 80;
-    // 0 lets the damper sets use the module width; otherwise the section width.
-    int SorgenteLarghezza = 0;
-    // The height up to which a type-8 mixing box at the split is raised in the
-    // plan with its damper (the split code is ModoDivisioneMiscela), mm.
-    double LimiteAltezzaMiscela2 = 2600;
-    // Computes, stores (AltezzaDisegnoProduzione) and answers the vertical
-    // extent of the elevation drawing: the plan-view line gap, the outer supply
-    // width, twice the profile size and the largest excess of a lower-deck
-    // module's width over that outer width.
+    // Computes, stores (AltezzaDisegnoProduzione) and answers the height of the elevation drawing.
     double CalcAltezzaDisegno();
-    // ---- Module drawing values: flange, doors, drain pans, dimensions -------------
-    // What the sections' module drawing reads of the unit besides the values
-    // above.
-    // Gap between the two lines in the plan view of the production drawing, mm.
-    double InterlineaPianta = 1200;
-    // Allowance of a face in front of a damper opening, mm.
-    double TolleranzaFaccia = 0;
-    // 1: the production drawing keeps fixed heights (no row offset; upper-deck
-    // drain pans at a fixed height).
-    int AltezzaFissaDisegno = 0;
-    // Stacked units: the stored split height and the height allowance, mm;
-    // the split drawing value.
-    double AltezzaDivisioneMemorizzata = 0, TolleranzaAltezza = 0;
-    int ValoreDivisioneDisegno = 0;
-    // The production drawing's values: the vertical extent of the unit's
-    // elevation drawing (0 until the drawing computes it) and the offset of
-    // its second row (0 outside that row). Each offer keeps its own, so that
-    // two offers, or two units priced on two threads, never share them.
-    double& AltezzaDisegnoProduzione() { return m_altezzaDisegnoProduzione; }
-    double AltezzaDisegnoProduzione() const { return m_altezzaDisegnoProduzione; }
-    double& OffsetRigaProduzione() { return m_offsetRigaProduzione; }
-    double OffsetRigaProduzione() const { return m_offsetRigaProduzione; }
 
     // ---- Sheet-metal parts and door panels of the sections (offer/OfferLamierati.cpp) ----
     // What the sections' sheet-metal totals and door placement read of the
@@ -1091,84 +503,30 @@ public:
     // and kept. The number of parts appended; -1 when the rows cannot be read.
     int LoadLamierati(CBaseSect* sezione, int tipo, bool svuota, const QString& filtro,
                       std::vector<CQuotaLamiera>* lista);
-    // Evaluates part `indice` (-1: every part) of `lista` (null: the
-    // section's list, else the unit's own) with the section's formulas:
-    // enabled flag, values, quantity, developed sizes and area; counted
-    // items (kind 1) are skipped with saltaConteggi. The total area of the
-    // sheet blanks in m2; -999 when a formula cannot be evaluated, divides
-    // by 0 or gives no finite value (reported or logged; that part left
-    // disabled and empty, the parts after it not evaluated).
+    // Evaluates part `indice` (-1 all) with the section's formulas; the blank area, m2, or -999 when a
+    // formula fails (the parts after it not evaluated).
     double CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuotaLamiera>* lista,
                             bool saltaConteggi);
-    // The unit's own sheet-metal parts.
-    std::vector<CQuotaLamiera> Lamiere;
-    // The parts read per section type, and the machines database they came from.
-    std::map<int, std::vector<CQuotaLamiera>> CacheLamierati;
-    QString CacheLamieratiOrigine;
-    // A wall panel that already holds a door ends that wall's door search
-    // when the section gives a door range and the unit has no transport modules.
-    bool PortaEsistenteFermaParete = true;
-    // The unit stands on an upper level (the door search then takes no extra margin).
-    bool LivelloSuperiore = false;
 
     // ---- Panel list, drawing folders and casing services ---------------------------
     // (casing/PanelList.cpp, offer/OfferFolders.cpp, casing/CasingServices.cpp)
-    // The unit's panel list: one record per kind of wall panel, equal panels
-    // merged and counted, with the faces and references where they are used.
-    std::vector<PannelliDim> Pannelli;
-    // The code of the technical compartment's panels, "%d-%d-%d-%d" of
-    // MatEsterno, 1, 1 and Isolante (AggiornaCodicePannelloVanoTecnico).
-    QString CodicePannelloVanoTecnico;
     void AggiornaCodicePannelloVanoTecnico();
-    // The default panel code "%d-%d-%d-%d": outer and inner material, thickness code, insulation.
-    static QString CodicePannello(int matEsterno, int matInterno, int spessore, int isolamento);
-    // The clearances on the panels of the modules and walls of the range
-    // (ModuloSelezionato, 1-based, and PareteSelezionata, or all), empty
-    // panels skipped: ApplicaGiochiPorta, then ImpostaPannelloVanoTecnico.
+    // The clearances on the panels of the selected modules and walls (ApplicaGiochiPorta and the
+    // compartment code).
     void OrdinaProfili();
-    // The manufacturing clearances of one wall panel (QuoteLavorazione: door,
-    // panel, second-door and extra width and height): with daLuce the net
-    // size starts from the clear size less the panel clearances; a door
-    // panel loses the door (or second-door) clearances, a door of panel kind
-    // 1 also the extra ones. A linked panel takes the extra pair in place of
-    // the second-door pair and no extra pair. The panel is returned.
-    svilPann& ApplicaGiochiPorta(svilPann& pannello, bool daLuce) const;
-    // A panel of a compartment module (module index 0-based; nothing for a
-    // module the unit lacks) takes the compartment panel code, thickness
-    // code 1 and inner material 1. The panel index is not read.
+    // A panel of a compartment module takes the compartment's panel code, thickness and material.
     void ImpostaPannelloVanoTecnico(svilPann& pannello, int indice, int modulo) const;
-    // Adds the non-empty panels of a wall (module and wall index 0-based) to
-    // Pannelli: a panel equal to an entry (PannelliDim::IsEqualSvilPann and
-    // the same machinings) counts into it, with its face label and its
-    // reference (-1 when the reference cannot hold the indices); any other
-    // becomes a new entry, its code defaulted when blank, priced from its
-    // [COMPONENTI STRUTTURA] row (read once per code, GetComponentePannello).
-    // With aggiungi clear nothing is added and no row read. The wall's net
-    // panel area in m2.
+    // Adds a wall's panels to Pannelli, equal ones counted into their entry (with `aggiungi` clear
+    // nothing is added); the wall's net panel area, m2.
     double AggiungiPannelliParete(const infoPareteSezione& parete, short modulo, short indiceParete,
                                   bool aggiungi);
-    // The component row of a panel code, read at the first call for the code
-    // since AzzeraComponentiPannelli (LoadPrezzoProfilo: a code without a row
-    // is marked missing and priced with the not-calculated amount).
+    // A panel code's component row, read once per code since AzzeraComponentiPannelli.
     const infoCompStrut& GetComponentePannello(const QString& codice);
-    // Forgets the rows read for the panel codes (at the start of a panel run).
-    void AzzeraComponentiPannelli() { ComponentiPannelli.clear(); }
-    // Marker 1 on every entry of Pannelli.
-    void MarkPannelli();
-    // Numbers the standard panel parts of the modules' sections (kind 2,
-    // enabled, quantity value 14 above 0) from 1 in module and section order.
-    // False, and no number changed, when an enabled kind-2 part has fewer
-    // than fifteen values.
+    // Numbers the sections' standard panel parts; false, nothing numbered, for a part too short.
     bool ControllaPannelliStd();
-    // Sorts Pannelli with ComparePannelliStd (casing/PanelList.h).
-    void SortPannelliStd();
 
-    // Drawing folders (texts as stored, "\" separated): kind 0 the drawings
-    // folder (Path\DWGPATH, else Path\INSTALLATION + "\" + the edition
-    // folder), 1 the temporary drawing-document folder (Path\DWGDOCPATH,
-    // default the edition folder, + "TEMP\"), 2 the drawing-document folder;
-    // any other kind an empty text. The edition folder is "DWG\Jov\" in
-    // product line 2, else "DWG\".
+    // Drawing folders: 0 the drawings folder, 1 the temporary and 2 the drawing-document folder; any
+    // other kind an empty text.
     QString GetPathDwg(int tipo) const;
     // Path\DocPath with a closing "\", then the edition folder.
     QString GetPathDwgDoc() const;
@@ -1186,45 +544,17 @@ public:
     // Unit sizes from a stored module (only with UsaModuliMemorizzati): the
     // heights when the flag is clear or the kind is 3, the width always.
     void SetDimensioniDaModulo(bool flag, int tipo, double altezza, double altezzaRip, double base);
-    // "PANN" followed by GetCodiceProfili(false).
-    QString GetCodicePannelloSerie() const;
     // Twice a sheet thickness; -1 the material's default.
     static double GetDoppioSpessoreLamiera(double spessore, int materiale);
-    // The deck quadrant of a section: 0 and 1 the lower runs before and from
-    // the split, 2 and 3 the upper ones (see CasingServices.cpp); -1 for a
-    // section the runs do not hold.
+    // The deck quadrant of a section (0, 1 lower, 2, 3 upper; -1 outside the runs).
     short GetQuadranteSezione(const CBaseSect* sezione) const;
     // The production test of a module beside a tall mixing box of a stacked unit.
     bool CheckModuloMiscelaVerticale(const infoPannelliSezione& modulo, int lato) const;
 
     // ---- Panel list and stored executive panels (casing/ExecutivePanels.cpp) --------
-    // A second panel list (the first is Pannelli above).
-    CSortingPannelliArray Pannelli2;
-    // The offer's own maximum panel length and width, used instead of the
-    // panel component row's when LimitiPannelliPropri is set.
-    bool LimitiPannelliPropri = false;
-    int LunghezzaMaxPannelloPropria = 0, LarghezzaMaxPannelloPropria = 0;
-    // The maximum panel length and width of the panel component row.
-    double LunghezzaMaxPannello = 0, LarghezzaMaxPannello = 0;
-    // Compartment-door switch: set by the production-info view, cleared when
-    // the executive panels are loaded.
-    unsigned char PorteVanoEsecutivo = 0;
-    // One statement with its bound values; empty text for nothing to write.
-    struct ComandoSql {
-        QString testo;
-        QVariantList valori;
-    };
-    // The INSERT of one wall panel of module `modulo`, wall `parete` (0 to
-    // 5) under unit row `idRiga`: doubles taken to two decimals, the code cut
-    // to its first 50 characters. Empty for a missing panel.
+    // The INSERT of one wall panel (empty for a missing panel).
     ComandoSql GetSqlPannello(const svilPann* pannello, int modulo, int idRiga, int parete) const;
-    // The INSERT of one machining of panel `indicePannello` of that wall.
-    static ComandoSql GetSqlLavorazionePannello(const lavPann* lavorazione, int indicePannello, int idRiga,
-                                                int modulo, int parete);
-    // The section of the module at the panel's posx: the module's sections
-    // are walked adding their lengths (executive lengths in ModoEsecutivo)
-    // until the sum passes posx; the last one visited. Null for an empty
-    // module or a missing argument.
+    // The module's section at the panel's posx; null for an empty module or a missing argument.
     CBaseSect* FindSezioneAQuota(const svilPann* pannello, const infoPannelliSezione* modulo) const;
     // Replaces the unit row's stored panels and machinings with every wall
     // panel (walls 1 to 6) of every module, in one transaction on the offers
@@ -1243,35 +573,13 @@ public:
     bool LoadPannelliEsecutivo();
 
     // ---- Casing detail grid (casing/DetailGrid.cpp) -----------------------------------
-    // The unit's profile, corner and omega codes; a module's own code replaces them.
-    QString CodiceProfilo, CodiceAngolo, CodiceOmega;
-    // Corners of each module, and of the base frame.
-    short AngoliModulo = 8, AngoliBasamento = 0;
-    // The omega shortening switch and the length taken off at each end, mm.
-    bool AccorciaOmega = false;
-    double AccorciamentoOmega = 0;
-    // Loss factors of the corner and of the omega profiles (0.05 is 5 %).
-    double PerditaAngolari = 0, PerditaOmega = 0;
-    // The wall-size mode: 1 takes the side and top walls from the unit's outer sizes.
-    short ModoDimensioniPareti = 0;
-    // A unit value that keeps the modules of a unit with a return deck off
-    // the base frame when it is not 0.
-    double ValoreBasamentoRipresa = 0;
-    // The unit's profile summary (corner profiles, omegas, other profiles).
-    std::vector<ProfiliDim> RiepilogoProfili;
-    // Writes the casing detail of the unit below row `riga` of the grid:
-    // per module its sizes, frame profiles, corners, dividing profiles,
-    // panels, base frame and components, then the profile summary, the panel
-    // list and the profile totals. `singola`: quantities for one unit, else
-    // for NMACCHINE units. The rows it needs are added to the grid. The last
+    // Writes the casing detail below row `riga` (for one unit with `singola`, else NMACCHINE); the last
     // row written.
     int FillDettaglioCarpenteria(grid::GridParam& griglia, int riga, bool singola) const;
     // Whether module `modulo`'s base frame is listed.
     bool HasBasamentoModulo(int modulo) const;
 
     // ---- Wall panel layout (casing/WallLayout.cpp) ------------------------------------
-    // Taken off the module height when the walls 1 to 6 are sized, mm.
-    double MargineBordoPannelli = 0;
     // Lays out the panels of wall `parete` of module `modulo` (1-based, -1
     // every module) from the wall's dividing profiles: 1 to 6 one wall (when
     // the module closes it), -1 every closed wall 1 to 6, above 6 an extra
@@ -1282,24 +590,12 @@ public:
     // wall as it was, for a module the unit lacks, a module without its six
     // walls or without the extra wall asked for, or another wall number.
     bool CalcolaPannelliParete(int modulo, int parete, bool ricostruisci);
-    // The extent of wall `parete` of module `modulo` (1-based) along x, or
-    // along y with `lungoY`: walls 1 and 3 width by height, 2 and 4 length
-    // by height, 5 and 6 length by width; an extra wall (above 6) and the
-    // roof (-2) the sizes their records hold. -1.0 for a module or wall the
-    // unit lacks.
+    // A wall's extent along x, or y with `lungoY`; -1.0 for a module or wall the unit lacks.
     double GetDimensioniParete(int modulo, int parete, bool lungoY) const;
-    // Lays out one wall of `dimX` by `dimY` from its dividing profiles: each
-    // panel is the area between a profile and the nearest parallel profile
-    // (or the wall edge) over the profile's span; a wall without profiles is
-    // one panel.
+    // Lays out one wall's panels between its dividing profiles.
     void DisponiPannelliParete(double dimX, double dimY, infoPareteSezione& parete, bool ricostruisci);
-    // Adds one panel of clear size `larghezza` x `altezza` at (x, y) to the
-    // wall, its net size less the panel clearances, or, with `sostituisci` a
-    // panel index of the wall, puts it in that slot keeping the slot's empty
-    // flag. Thickness below 0: the unit's SpessorePannelli; an empty code:
-    // the default panel code. Profile `profilo` (index in the wall's list,
-    // -1 none) counts the panel. The panel's index; -1, and nothing changed,
-    // when a net size is below 0.
+    // Adds a panel of a clear size to the wall (or into slot `sostituisci`); its index, -1 when a net
+    // size is below 0.
     int AggiungiPannello(double larghezza, double altezza, infoPareteSezione& parete, int profilo, double x,
                          double y, double larghezzaExtra, int sostituisci, double spessore,
                          const QString& codice, int link);
@@ -1320,46 +616,18 @@ public:
     // Sets the roof length of the module (0-based index) to 0 and empties
     // its roof wall's panel list; nothing for a module the unit lacks.
     void ResetCoperturaModulo(int modulo);
-    // Why the last panel calculation failed (empty after one that did not).
-    QString ErrorePannelli;
 
     // ---- Roof, door, joint and bottom panels (casing/RoofPanels.cpp) ------------------
-    // The door-drawing switch (a compartment door is also drawn as a CAD
-    // object of its module) and the door-position switch (set: the drawing
-    // takes position code 88, clear: 99).
-    unsigned char DisegnoPorteVano = 0, PorteVanoPosizione88 = 0;
-    // The roof length of the module (0-based index): the clear widths of its
-    // roof wall's panels that are not empty, each counted once per starting
-    // x in list order; -1.0 for a module the unit lacks.
+    // The roof length of a module; -1.0 for a module the unit lacks.
     double GetLunghezzaCopertura(int modulo) const;
-    // The roof step: with DivisionePannelli set, the panel division run once
-    // for every wall position of the modules of the range (the roof counted
-    // when the module has one, open walls 1 to 6 passed over). The argument
-    // is not read.
+    // The roof step: the panel division on every wall of the selected modules. The argument is not read.
     void CalcolaPannelliCopertura(bool ignorato = true);
-    // The doors of the technical-compartment modules: with the compartment
-    // door switch set, the first panel of each compartment module's
-    // connection wall whose clear size is that module's door size (either
-    // way round) becomes a door, drawn with every door of the wall when
-    // DisegnoPorteVano is set. False, and nothing changed for it, for a
-    // compartment module without door sizes or one the unit lacks.
+    // The compartment modules' doors; false for a compartment module without door sizes.
     bool CalcolaPannelliSoloLamiera();
-    // The joint faces: where a module of the range meets the next one with a
-    // larger height or width, the first panel of the joining end wall as big
-    // as the smaller cross-section is marked empty. Nothing for a unit with a
-    // return split or stacked. The arguments are not read.
+    // The joint faces between modules of different cross-sections. The arguments are not read.
     void CalcolaInfoVanoTecnico(int ignorato1 = 0, int ignorato2 = 0);
-    // The bottom panels (wall 6) that are not made: all of them for
-    // execution kind 1, else the first one of each module that has the size
-    // of the unit's drain pan piece, when the module's first section is a
-    // coil, humidifier or filter and the module is not exempt. False, and
-    // nothing marked, when a module lacks its six walls.
+    // Marks the bottom panels that are not made; false when a module lacks its six walls.
     bool MarcaPannelliFondo();
-    // The drain pan piece the bottom panels are compared with: the length
-    // and depth of one piece when the unit's drain-pan runs are cut into
-    // equal pieces no larger than the maximum pan length and width.
-    int GetLunghezzaPezzoBacinella() const;
-    int GetProfonditaPezzoBacinella() const;
 
     // ---- Workshop files of the punching cell (casing/WorkshopFiles.cpp) -------------
     // The order reference of the workshop files: "0000" for an empty offer
@@ -1373,9 +641,7 @@ public:
     // a file that cannot be written is reported; each file is replaced whole
     // or not at all. True when all four were written.
     bool ExportInfoPannelli(const QString& cartellaBase = QString());
-    // One punching list (`interni`: the inner skins, else the outer ones),
-    // and the profile and omega list; false, and nothing written, for an
-    // empty name or a failed write.
+    // One punching list (inner or outer skins), and the profile and omega list; false on a failed write.
     bool ExportListaPannelliS4(const QString& file, bool interni);
     bool ExportListaProfiliOmega(const QString& file);
     // The machining options of a panel, short form (label file) or long form
@@ -1383,78 +649,22 @@ public:
     QString GetOpzioniLavorazionePannello(const svilPann& pannello, bool estesa) const;
     // The punching cell's name of a sheet material code; empty for other codes.
     static QString GetNomeMaterialeLamiera(int materiale);
-    // The sizes of the first eleven openings of the panels not excluded into
-    // cells B108 to B129; the openings that do not fit are reported. False
-    // when some did not fit.
+    // The first eleven panel openings into cells B108 to B129; false when some did not fit.
     bool ExportAperturePannelliExcel(Worksheet& foglio) const;
 
     // ---- Carpentry bill of materials, sheet-only panels, module weights --------------
-    // (casing/CarpentryBom.cpp, SheetOnlyPanels.cpp, ModuleWeights.cpp)
-    // The unit's structure components by entry (the structure-component load
-    // fills them): 0 frame profile, 1 omega profile, 2 corner piece, 3 omega
-    // bracket, 4 standard panel, 5 base-frame profile, 6 its corner piece, 7
-    // its bracket, 8 gasket, 9 casing sheet, 10 drain-pan sheet, 11 packing,
-    // 15 to 19 the alternative-profile set (frame, omega, corner, bracket,
-    // panel). Peso is the column-7 value (kg per metre, per m2 or per piece),
-    // except for the two sheets, where it is the weight (kg) of the last sheet
-    // price; the base-frame price sets Quantita of 5 to 7. Valore2 of entry 4
-    // (column 13 of the panel row) is the maximum omega span.
-    std::array<infoCompStrut, 20> ComponentiStruttura{};
-    // The gasket code of the unit (GUARN or GUARNTT).
-    QString CodiceGuarnizione = QStringLiteral("GUARN");
-    // The casing sheet's thickness (mm) that the casing sheet price leaves,
-    // and the unit's weight list (5 to 7 the base frame, 8 the casing sheet of
-    // the last price, kg).
-    double SpessoreLamieraCopertura = 0;
-    std::array<double, 10> PesiUnita{};
-    // The drain-pan summary: per section (0-based index) the lengths of its
-    // drain-pan pieces, mm (the price run fills it).
-    std::vector<BacinellaRiep> RiepilogoBacinelle;
-    // The weight of the technical compartment (kg, whole), 0 without one.
-    double PesoVanoTecnico = 0;
-    // The second profile list: the panel areas by code as kind-5 entries
-    // (Valore the area in m2, Conta the panels, Valori[0] the wall index);
-    // and the panels of the sheet-only and extra walls per module, kind 5
-    // (Moduli[0].modulo the module index).
-    std::vector<ProfiliDim> ProfiliDimensioni;
-    std::vector<ProfiliDim> PannelliSoloLamieraModulo;
-    // A module's entries of the bill of materials (module ComponentiStruttura
-    // 0 to 14, then the sheet entries appended after the hundredth) use the
-    // record so: Descrizione the entry text, Testo2 the component's column-16
-    // text, Codice, Testo3 and Figure[0] the component's, UnitaMisura the
-    // unit, Quantita the quantity, Valore1 the priced amount, Peso the
-    // factor, Prezzo the unit price, Prezzo2 the total price, Tipo the
-    // profile kind.
-    //
-    // The cover-sheet area (m2) of module `modulo` (0-based); `corsa` is the
-    // upper run of a vertical unit, grown by the upper modules in turn (start
-    // it at 0 before the first module).
+    // The cover-sheet area (m2) of a module; `corsa` the upper run of a vertical unit (start it at 0).
     double GetAreaCoperturaModulo(int modulo, double& corsa);
     // The drain-pan area (m2) of a module, with its pieces and their total
     // length (mm); 0 in product line 2.
     double GetAreaBacinellaModulo(const infoPannelliSezione& modulo, int* pezzi, double* lunghezza) const;
-    // The labour minutes of `codice` at `dimensione` times `quantita`, per
-    // cost centre 1 to 20 added into `buffer` (20 values, index = cost
-    // centre - 1; cleared first with `azzera`); null only sums. The sum, of
-    // every row of the code (casing/StructureComponents.cpp).
+    // The labour minutes of a component, per cost centre added into `buffer` (20 values; null sums).
     double GetTempiComponente(double dimensione, double* buffer, double quantita, const QString& codice,
                               bool azzera = false) const;
-    // Notes a unit component the bill of materials needs but the unit lacks
-    // (an empty code, or a code without its row) once per code in the
-    // missing-component list, and tells the user unless TestMode.
+    // Notes a missing unit component once and tells the user unless TestMode.
     void SegnalaComponenteMancante(int indice);
 
     // ---- Labour times (casing/LabourTimes.cpp) ------------------------------------
-    // The offer's own evaluated labour rows and their labour cost.
-    std::vector<tempi> TempiOfferta;
-    double CostoTempiOfferta = 0;
-    // The structure times: per structure-component entry one row of 20
-    // minute values, value c - 1 for cost centre c (the print hours read rows
-    // 0 to 11); the structure components fill them.
-    std::vector<std::array<double, 20>> TempiStruttura = std::vector<std::array<double, 20>>(20);
-    // The minutes of the casing-structure rows (pseudo-section 11000), stored
-    // by the price pipeline; they count for cost centre 7.
-    double MinutiTempiStruttura = 0;
     // Loads the labour rows of (pseudo-)section `id` into `lista` (emptied
     // first; the rows keep 0 minutes). With `valuta` each row whose condition
     // is empty or not 0 is evaluated, and its minutes go into the result and,
@@ -1468,9 +678,7 @@ public:
     // Minutes per unit of a component at a size value for one cost centre;
     // 0 without a row for the code and the centre.
     double GetTempoComponenteCC(const QString& codice, double valore, int idcc) const;
-    // The summary of the labour rows of the section at 0-based `posizione`:
-    // merged by phase (`perFase`) or by cost centre, sorted by phase (rows
-    // of one phase keep their order). Empty for a position the unit lacks.
+    // The labour summary of a section by phase or cost centre; empty for a position the unit lacks.
     void FillRiepilogoTempiSezione(int posizione, CSortingTempiRiepilogoArray& lista, bool perFase) const;
     // Adds the section minutes of every module, per cost centre, to the
     // module's minutes; stacked modules share them (divided by 2 or 4).
@@ -1481,72 +689,32 @@ public:
     // Writes the labour block below row `riga` of the price-detail grid
     // (growing it as needed); `riga` ends on the last row written.
     void FillGrigliaTempi(grid::GridParam& griglia, int& riga) const;
-    // Failures of labour rows already reported (each is reported once).
-    QStringList TempiSegnalati;
 
     // ---- Unit noise (casing/UnitNoise.cpp) -------------------------------------------
-    // The noise table: rows 0 and 1 the supply fan at side A and B, 2 and 3
-    // the return fan, 4 the spectrum the loudest fan radiates, 5 to 11 zero.
-    // Values 0 to 7 of a row are the octave bands 63 Hz to 8 kHz (dB), 8 the
-    // A-weighted total (dB(A)), 9 unused.
-    std::array<std::array<double, 10>, 12> TabellaRumore{};
-    // Fills rows 0 to 4 and the fans' accumulators from the fans' sound data
-    // and the attenuation of the sections between each fan and the opening,
-    // raises them to the minimum levels and forms every row's total.
+    // The noise table from the fans' sound data and the sections' attenuations.
     void CalcolaRumore();
-    // Raises rows 0 to 4 (2 and 3 only with a return split) band by band to
-    // the minimum-level row (ATTENUAZIONI_SEZ 390); only with a fan section;
-    // nothing when the row cannot be read.
+    // Raises the fan rows to the minimum-level row (ATTENUAZIONI_SEZ 390).
     void ApplicaRumoreMinimo();
-    // Appends the noise lines of the price detail after `riga` (which ends
-    // on the last line written): the table, the casing and face-area rows and
-    // every section's attenuation, grouped by line.
+    // Appends the noise lines of the price detail after `riga`, which ends on the last line written
+    // (modules in the order of the air-flow module lists).
     void FillGrigliaRumore(CCoreGrid* griglia, int& riga);
-    // It prints the modules of ModuliMandata and ModuliRumoreRipresa in unit
-    // order, from last to first where InvertiMandata/InvertiRipresa say so
-    // (the air-flow module lists fill them).
 
     // ---- Sheet materials and structure components (casing/SheetPrices.cpp, StructureComponents.cpp) ----
-    // The sheet materials of the price list, by kind and thickness (mm):
-    // kinds 1 (galvanised), 3 (stainless) and 7 (stainless 316) at 1, 1.5
-    // and 2 mm, kind 2 (aluminium), 4 (plastic-coated) and 5 or 6
-    // (pre-painted) at any thickness; kind -1 stands for Viteria, -2 for
-    // matBacinella. The article code; "NOCODE" for a kind and thickness
-    // without a material or a material the price list lacks.
+    // The article code of a sheet material and thickness (-1 Viteria, -2 matBacinella); "NOCODE" when
+    // there is none.
     QString GetCodiceLamiera(int materiale, double spessore);
-    // The price per kg; -1 for a kind and thickness without a material and
-    // for a material the price list lacks (the price code is reported once,
-    // as a missing component).
+    // The price per kg; -1 without a material or its price (reported once).
     COleCurrency GetPrezzoKgLamiera(int materiale, double spessore);
-    // The price of a blank of `area` m2: 0 for an area not above 0;
-    // thickness -1 the material's default; price per kg x area x thickness x
-    // density (2.7 kg/dm3 aluminium, else 7.8). The not-calculated amount
-    // when the material has no price.
+    // The price of a blank of `area` m2; not calculated when the material has no price.
     COleCurrency GetPrezzoPesoLamiera(int materiale, double area, double spessore);
-    // The price-list row of the sheet material of a kind and thickness;
-    // none for a kind and thickness without a material, or (reported) a
-    // material the price list lacks.
+    // The price-list row of a sheet material; none without one.
     std::optional<infoPrezzoCodice> GetRigaLamiera(int materiale, double spessore);
     // Notes a sheet or structure code without its row once per list of
     // missing components and tells the user (not in TestMode).
     void SegnalaStrutturaMancante(const QString& codice);
-    // The density of sheet material `materiale` (2 aluminium, else steel),
-    // kg/dm3: m2 x mm gives dm3.
-    static double GetDensitaLamiera(int materiale) { return materiale == 2 ? 2.7 : 7.8; }
     // Adds `chiave` to the list of missing components, comparing without
     // case, and shows `testo` (not in TestMode) the first time only.
     void SegnalaMancante(const QString& chiave, const QString& testo);
-    // The base-frame components (TIPOCOMP 12, by code), read once.
-    std::vector<infoCompStrut> ComponentiBasamento;
-    // The component codes the structure load builds besides CodiceProfilo,
-    // CodiceOmega and CodiceAngolo: the omega bracket, the standard panel,
-    // the base frame's profile, corner and bracket, and the alternative
-    // profile set (its panel code is CodicePannelloVanoTecnico).
-    QString CodiceGiunto, CodicePannelloStruttura;
-    QString CodiceProfiloBasamento, CodiceAngoloBasamento, CodiceSquadraBasamento;
-    QString CodiceProfiloVano, CodiceOmegaVano, CodiceAngoloVano, CodiceGiuntoVano;
-    // Set when the standard panel row's FLAG column is 0.
-    bool FlagPannelloComponente = false;
     // Reads the structure components of the unit's profile series, panel
     // build-up and base-frame kind from [COMPONENTI STRUTTURA]: every entry
     // is emptied first and each row placed by its TIPOCOMP (1 to 9 entries
@@ -1559,41 +727,14 @@ public:
     // entry keeps the row loaded before, or, never loaded, stays empty with
     // zero prices, its code set and marked Mancante.
     bool LoadComponentiStruttura();
-    // The price of the unit's base frame from the modules' base-frame
-    // pieces: profile, corner pieces (4 for every module with pieces) and
-    // brackets (2 per cross member); entries 5 to 7, weights 5 to 7 and
-    // TempiStruttura rows 5 to 7 set, the minutes added to MinutiStruttura.
+    // The price of the unit's base frame (entries, weights and times 5 to 7).
     COleCurrency CalcolaPrezzoBasamento();
-    // A zero amount, where the production views compute no price.
-    static COleCurrency GetPrezzoZero() { return COleCurrency(); }
 
     // ---- Air-flow module lists, coil compartments, small unit operations (casing/FlowLists.cpp) ----
-    // Rebuilds the module lists below from Moduli: modules in air-flow order
-    // (compartment modules excluded, then appended in ModuliFlussoVano), the
-    // return and supply lines, and the return group of the noise print. A
-    // line whose fan blows the other way (FlussoInverso) is taken last to first.
+    // Rebuilds the air-flow module lists from Moduli.
     void OrdinaSezioniSecondoFlussoAria();
-    std::vector<infoPannelliSezione> ModuliFlusso, ModuliFlussoVano, ModuliRipresa, ModuliMandata,
-        ModuliRumoreRipresa;
-    unsigned char InvertiRipresa = 0, InvertiMandata = 0;
-    // One compartment beside a chain of coils and humidifiers of a module.
-    struct infoSezioneVano {
-        double Lunghezza = 0, Posizione = 0, LunghezzaExtra = 0;
-        unsigned char OnTop = 0, LatoRipresa = 0;
-    };
-    // Marks the coil and humidifier chains of the modules (the return line
-    // with latoRipresa, the upper deck with sopra; both 0 first resets the
-    // compartment-module count) and appends a compartment module per chain.
-    // The module split lays the compartment out with CalcolaModuliVanoTecnico
-    // and does not call this: both would build compartment modules.
+    // A compartment module per coil and humidifier chain (not called by the module split).
     void CalcolaVaniTecniciBatterie(bool latoRipresa, bool sopra);
-    // The compartment's extra length (humidifier allowances, mm) and
-    // position of the chain being placed; one 0 per compartment module in
-    // each list.
-    double LunghezzaExtraVano = 0, PosizioneVanoBatterie = 0;
-    std::vector<double> ExtraVaniBatterie, ValoriVaniBatterie;
-    // ESECVANOTECNICO 1 or 3, or 2 on product line 1.
-    bool CheckEsecuzioneVanoTecnico() const;
     // A compartment module of the upper deck, or (without compartment
     // modules) a coil or humidifier in an upper-deck module.
     bool HasBatterieInModuloSopra() const;
@@ -1604,14 +745,9 @@ public:
     // The width of the symbols of the sections before the return split,
     // upper-deck ones added and the others subtracted (drawing units).
     double GetOffsetDisegnoRipresa() const;
-    // The fan before a 1-based position on its deck, passing over plenums
-    // and junctions; null at any other section.
-    CBaseSect* GetVentilatorePrecedente(int pos) const;
     // Clears the upper-level flag of every section, of its companion and of
     // the unit (SezioniSopra).
     void ResetMoveOnTop();
-    // The ASHRAE country (1), place (2) or "country (place)" (3) of COUNTRY.
-    QString GetTestoAshrae(short tipo) const;
 
     // ---- Casing steps run by the panel driver --------------------------------------
     // Carpentry bill of materials of the casing (casing/CarpentryBom.cpp).
@@ -1621,90 +757,40 @@ public:
     void SetPannelliSoloLamiera();
     // The modules' casing weights, roof and drain-pan items (casing/ModuleWeights.cpp).
     void OrdinaPannelliPerDimensione();
-    // Wall omega stiffeners and the division of oversize panels
-    // (casing/WallOmegas.cpp). Adds omega `lunghezza` long (nothing when it
-    // is not above 0) at (pos1, pos2) to wall `parete` of the module at the
-    // 0-based index `modulo`; `orientamento` 0 vertical, 1 horizontal.
+    // Wall omegas and oversize panels (casing/WallOmegas.cpp): adds an omega to a wall of a module.
     void AggiungiOmega(int orientamento, double pos1, double pos2, double riserva, double lunghezza,
                        int parete, int modulo);
-    // Places the omegas of every wall of every module: the stiffeners of
-    // the open end walls of a module wider than the maximum panel span, and
-    // on the walls closed by sheet (LatiChiusi) and the extra walls the
-    // omegas that split every oversize sheet (each such wall laid out again,
-    // at most four passes). Nothing without the panel limits of the panel
-    // component row.
+    // The omegas of every wall; nothing without the panel component row's limits.
     void CalcolaOmegaPareti();
-    // The panel division the roof step runs: CalcolaOmegaPareti while
-    // DivisionePannelli is set.
+    // CalcolaOmegaPareti while DivisionePannelli is set.
     void DividiPannelliFuoriMisura();
-    // The shortest end piece the preliminary roof subdivision leaves, mm.
-    double PezzoMinimoOmega = 80;
-    // Droplet separators (casing/Separators.cpp). The bank across the net
-    // passage at the section's position: the size of one piece in
-    // `larghezza` x `altezza` (mm) and the number of pieces; 0 pieces, sizes
-    // 0, without a section.
+    // Droplet separators (casing/Separators.cpp): the piece size and the number of pieces of the bank
+    // (0 without a section).
     int CalcolaDimSeparatore(CBaseSect* sezione, int& larghezza, int& altezza) const;
-    // The price of one piece of kind `tipo` (1, 3 or 6) and material
-    // `materiale` from [PREZZI SEPARATORI], less the material's discount.
-    // FailedPrice() without a separator (material -1, another kind), and,
-    // told through the notifier once per row, for a missing price row or
-    // height column or a price list that cannot be read.
+    // The price of one piece less the discount; FailedPrice() without a separator or a price row.
     COleCurrency GetPrezzoSeparatore(CBaseSect* sezione, int tipo, int materiale);
     // The weight of one piece (`perPezzo`) or of the whole bank, kg; 0
     // without a separator.
     double GetPesoSeparatore(CBaseSect* sezione, int tipo, int materiale, bool perPezzo);
     // The air velocity through the bank, m/s (2 decimals); 0 without a face area.
     double GetVelocitaSeparatore(CBaseSect* sezione) const;
-    // The separator discount of a material (0.3 is 30 %) from [SCONTI
-    // SEPARATORI]: material 2, material 3, or the row of every other
-    // material (MATERIALE 0); 0 when the material has no row. False when the
-    // table cannot be read.
+    // The separator discount of a material (0 without a row); false when the table cannot be read.
     static bool GetScontoSeparatore(int materiale, double& sconto);
-    // The separator price rows found missing, each told once.
-    QStringList SeparatoriMancanti;
-    // The price of `area` m2 of casing sheet `indice` (1 galvanised, 2
-    // aluminium, 3 stainless, 4 and 6 pre-painted, else galvanised) from its
-    // [COMPONENTI STRUTTURA] row: the price per kg and text of the row's
-    // narrow or wide column pair by the unit width, the thickness left in
-    // SpessoreLamieraCopertura, the weight in PesiUnita[8] (added with
-    // `aggiungi`) and in component 9. A code without a row is reported
-    // once and gives weight and price 0 (the sheet width stays).
+    // The price of `area` m2 of casing sheet `indice`, its thickness and weight kept; 0 without a row.
     COleCurrency GetPrezzoLamieraCarpenteria(int indice, double area, bool aggiungi);
-    // The price of `area` m2 of drain-pan sheet `indice` (1 galvanised, 2
-    // aluminium, 3 stainless, else galvanised); its weight in `peso` and in
-    // component 10. The row's sizes are the maximum drain-pan piece length
-    // and depth (LunghezzaMaxBacinella, LarghezzaMaxBacinella); without a
-    // row they stay, weight and price are 0 (reported once).
+    // The price of `area` m2 of drain-pan sheet `indice`, its weight in `peso`; 0 without a row.
     COleCurrency GetPrezzoLamieraBacinella(int indice, double area, double* peso);
-    // The number of feet of the module at 0-based index `modulo`
-    // (casing/ModuleFeet.cpp): 0 outside the module list; the module's
-    // extra feet replace its earlier entries in Piedini.
+    // The number of feet of a module (casing/ModuleFeet.cpp); 0 outside the module list.
     int CalcolaPiedini(int modulo);
-    // The positions of the extra feet (4.. of each module) under the base frame.
-    std::vector<infoPiedino> Piedini;
 
     // ---- Controls prices (casing/ControlsPrices.cpp) ---------------------------------
-    // The control-panel and cabling options of the unit.
-    std::vector<opzioniQuadroCavi> OpzioniQuadroCavi;
-    // The priced items of the controls pseudo-sections: 11000 (structure),
-    // 9000 (controls accessories) and 9100 (control panel and cabling).
-    std::vector<CQuotaLamiera> LamieratiStrutturaRegolazione, LamieratiAccessoriRegolazione,
-        LamieratiQuadroRegolazione;
-    // With it on, a section that carries a wiring flag gets its cabling only
-    // when it is marked as wired.
-    bool CablaggioForzato = false;
     // Rebuilds OpzioniQuadroCavi from the controls companions of the
     // modules' sections (nothing without REGOLAZIONE); the number of options.
     int CalcolaCablaggioRegolazione();
-    // Loads the items of pseudo-section `id` into `lista` and prices those
-    // whose conditions hold by their codes in the price list; the sum in
-    // `totale`, `ore` 0, a bill-of-materials element per priced item.
-    // False (nothing priced) when the items cannot be read or evaluated.
+    // Loads and prices the items of pseudo-section `id`; false when they cannot be read or evaluated.
     bool GetPrezzoAccessoriRegolazione(int id, std::vector<CQuotaLamiera>& lista, COleCurrency& totale,
                                        double& ore, std::vector<elemdistbase>& distinta);
-    // Appends an item per gated control-panel and cabling option whose code
-    // the price list knows, priced at unit price x quantity; the sum in
-    // `totale`, `ore` 0.
+    // Prices the control-panel and cabling options the price list knows.
     void GetPrezzoQuadroeCablaggiRegolazione(int id, std::vector<CQuotaLamiera>& lista, COleCurrency& totale,
                                              double& ore, std::vector<elemdistbase>& distinta);
     // Two lines per valid item of `lista` from the row after `riga` on
@@ -1733,9 +819,6 @@ public:
     // The Ecodesign tiers: each stores its SFPint limit and the SFPint.
     bool CheckErP2016();
     bool CheckErP2018();
-    // 2 when the fan meets the 2018 fan-efficiency target, 1 when it meets
-    // only the 2016 one, 0 otherwise (also without absorbed power).
-    short CheckRendimentoVentilatoreErP(CBaseSect* fan);
     // True once the 2016 tier no longer applies (from 11 November 2017, or
     // from 1 January 2099 with Options\ERP2016VALID = 1), by the injected clock.
     bool IsErP2016Valido() const;
@@ -1744,45 +827,12 @@ public:
     // The SFP figure (W/(m3/s)) of a kind: 0 to 4 plain sums, 1 and 2 (10
     // and 11 forced) corrected; a fan's own figure at `position` for kinds 0 and 3.
     double CalcolaSFP(int kind, int position);
-    // 0 supply SFP part, 1 return SFP part, 2 and 3 recovery drops (return,
-    // supply), 4 supply internal drop, 5 supply fan system efficiency, 6
-    // supply absorbed power (kW), 7 supply pressure sum, 8 return internal
-    // drop, 9 return efficiency, 10 return absorbed power, 11 return pressure
-    // sum, 12 SFPint (-1 not applicable).
-    std::array<double, 13> DatiErP{};
-    double EfficienzaErP = 0, LimiteSFP2016 = 0, LimiteSFP2018 = 0;
-    int NumBatterieRecuperoErP = 0;
-    double RendimentoTargetErP = 0, RendimentoVentilatoreErP = 0;
-    unsigned char ScambioPortateErP = 0; // the wizard swapped the fans' flows
-    // The maker of the filter corrections' temporary filter section (the
-    // section registry when empty).
-    std::function<std::unique_ptr<CBaseSect>(int tipo)> CreaFiltroErP;
 
     // ---- Casing and structure price items (casing/CasingPriceItems.cpp) ----------
-    // Component weights, kg, by entry: 0 structure profiles, 1 omegas, 2
-    // corners, 3 omega joints, 4 panels, 5 to 7 base frame, 8 roof, 10 drain
-    // pans, 11 packing, 12 screws, 13 documents.
-    std::array<double, 14> PesiComponenti{};
-    // The unit's drain-pan runs, mm (the section loop of the price collects them).
-    std::vector<double> CorseBacinelle;
-    // Starts the drain-pan runs of a pricing: the run list emptied, the
-    // running length 0, and the largest pan length and width read from the
-    // drain-pan sheet's row now, so that every pricing cuts the runs alike.
+    // Starts the drain-pan runs of a pricing.
     void IniziaCorseBacinelle(double& corsa);
-    // Adds section `indice` (0-based) to the drain-pan runs: its length
-    // joins the running length `corsa`, and a run is closed where the pans
-    // must end (the largest pan length, a neighbour without a pan, a section
-    // between neighbours that are no coil or humidifier, an electric heater
-    // beside it). Each closed run also goes to the section's drain-pan summary.
+    // Adds a section to the drain-pan runs, closing a run where the pans must end.
     void AggiornaCorseBacinelle(int indice, double& corsa);
-    // The drain-pan area of the last pricing, m2.
-    double AreaBacinelle = 0;
-    // The casing sums of the price breakdown; the packing is not in
-    // PREZZO_LISTINO when the items return (the price adds it with the labour).
-    struct SommeCarpenteria {
-        COleCurrency struttura, copertura, imballo, documenti, bacinelle, viti;
-    };
-    SommeCarpenteria SommeVociCarpenteria;
     // Prices the casing item by item after the panel calculation: structure
     // and omega profiles with their joints, gaskets, corners, panels, base
     // frame and feet, drain pans, roof, packing, screws and documents. Each
@@ -1794,26 +844,8 @@ public:
     // amount that is not valid or below 0) enters no sum: the reason is
     // returned, empty when every item was priced.
     QString CalcolaVociPrezzoCarpenteria();
-    // The code of the roof sheet of a construction kind (1 galvanised, 2
-    // aluminium, 3 stainless, 4 and above pre-painted).
-    static QString GetCodiceCopertura(int costruzione);
-    // The extras total of the last pricing found the technical compartment
-    // without a price (GetTotaleExtraPrezzi left it out): the price must fail.
-    bool VanoSenzaPrezzo = false;
-    // The drain pans' production minutes of the last pricing, one record per
-    // cost centre of the pan's component times.
-    std::vector<tempi> TempiBacinelle;
-    // The transport modules' sheet-metal parts merged by article code
-    // (without case): price and quantity summed; their total price.
-    std::vector<CQuotaLamiera> LamiereModuli;
-    COleCurrency PrezzoLamiereModuli;
-    // Loads and prices the sheet-metal parts of every module (pseudo-section
-    // 13000, each with the formula variables of its module) by their article
-    // codes in the price list, merges them into LamiereModuli, appends a
-    // bill-of-materials element each, adds the weights to the modules, and
-    // adds the price to PREZZO_LISTINO and the weight to PESO_UTA. A part
-    // whose article the list lacks (or holds without a price) is left out.
-    // The weight.
+    // Loads and prices the modules' sheet-metal parts (pseudo-section 13000) into LamiereModuli,
+    // PREZZO_LISTINO and PESO_UTA; the weight.
     double CalcolaLamiereModuli();
 
     // ---- Price detail grid and dump files (casing/PriceDetail.cpp) ---------------
@@ -1828,9 +860,7 @@ public:
     QString GetNomeFileDump(bool gridFile) const;
     // The dump folder: the profile's PathProgramDataClient followed by dmp/.
     QString GetCartellaDump() const;
-    // Writes the text copy of the grid (DumpTestoGriglia) through a temporary
-    // file renamed into place; false, with "File %s could not be opened!",
-    // when it cannot be written.
+    // Writes the text copy of the grid through a temporary file; false, with a message, on failure.
     bool SaveDettaglioDump(CCoreGrid& griglia);
     // Previews (mode 1) or prints the report of the grid file that a
     // detailed pricing (GetPrice(true)) writes first; mode 4 prints the last
@@ -1838,20 +868,6 @@ public:
     // again. The grid file is deleted after. Other modes show it through
     // the print view set with SetVistaDettaglioPrezzi (false without one).
     bool SaveDettaglioPrezzi(int mode);
-    // The print view of the report, implemented by the window layer.
-    class IVistaDettaglioPrezzi {
-    public:
-        virtual ~IVistaDettaglioPrezzi() = default;
-        // Shows the print preview or prints the loaded grid; false when nothing was shown.
-        virtual bool Mostra(COffer& unita, grid::GridParam& griglia, bool anteprima) = 0;
-    };
-    static void SetVistaDettaglioPrezzi(std::shared_ptr<IVistaDettaglioPrezzi> vista);
-    QString UltimoPdfDettaglio;
-    // What the last pricing applied and took, for the summary rows: the
-    // price multiplier (line 70570), the price after it (L1), and the
-    // extras total E.
-    double MoltiplicatoreApplicato = 0;
-    COleCurrency PrezzoDopoMoltiplicatore, TotaleExtraPrezzi;
 
     // ---- Unit price pipeline (casing/UnitPrice.cpp) ---------------------------------
     // Prices the current unit: the sections, the casing item by item, the
@@ -1870,57 +886,23 @@ public:
     // the unit again.
     COleCurrency GetPrice(bool dettaglio, std::function<void(const QString&)> stato = {},
                           bool prepara = true);
-    // The rounding of the list and net prices: whole units, a fraction of
-    // 0.05 or more rounded up (1234.05 gives 1235, 1234.04 gives 1234).
-    static COleCurrency ArrotondaPrezzo(const COleCurrency& importo);
-    // A price of the base currency `importo` in another currency of exchange
-    // rate `cambio` (above 0): rounded to tens, whole units. Invalid when it
-    // leaves the currency's range.
-    static COleCurrency PrezzoInValuta(double importo, double cambio);
-    // Why the last pricing gave no price; empty after a pricing that did.
-    QString MotivoPrezzo;
-    // The per-module labour table of the last pricing: per module 20 values,
-    // the first ten the module's minutes by cost centre 1 to 10.
-    std::vector<std::array<double, 20>> TempiModuli;
-    // The casing hours of the last pricing (the structure minutes / 60).
-    double OreCarpenteria = 0;
 
     // ---- Price preparation and unit model change (casing/PricePreparation.cpp) ------
-    // Brings the unit's sizes and sections into line before pricing: the
-    // sizes from the passage sizes, the outer sizes the sections need, and a
-    // refresh of every section. False in the template database (outside the
-    // regression test), for a missing section or a refresh that fails; the
-    // sizes already changed stay changed.
+    // Brings the unit's sizes and sections into line before pricing; false in the template database
+    // (outside the regression test), for a missing section or a refresh that fails.
     bool PreparaSezioni();
-    // The outer sizes from the sections' extra heights and widths, the
-    // profile size, the wall allowance and the panel thickness, rounded up
-    // to whole tens of the outer size; stops at the first section that is
-    // not valid.
+    // The outer sizes from the sections' extras and the casing (up to the first invalid section).
     void CalcolaDimensioniEsterne();
-    // A change of model: the supply machine id, the return machine id and
-    // the return split (99 leaves a value as it is), the design flows that
-    // followed the reference flow, and the machine applied to every section
-    // and its controls twin. False, and nothing stored, when the split lies
-    // beyond the section list.
+    // A change of model (99 keeps a value); false, nothing stored, for a split beyond the list.
     bool SetMacchina(int idMacchina, int idAhuRip, int posRipresa);
-    // The sizes stay as they are; a partial refresh (recovery sections,
-    // silencers, mixing boxes and, with AggiornaFiltri, filters); the
-    // recovery sections, silencers and mixing boxes left out of the refresh.
-    bool DimensioniFisse = false, AggiornamentoParziale = false, AggiornaFiltri = false,
-         SaltaRecuperi = false;
 
     // ---- Main window: loading a unit and its summary (offer/OfferFrameLoad.cpp) ------
     // Renumbers the sections and sets each one's return-part flag
     // (IsSezRipresa, its controls twin's too): 1 before the return split.
     void AggiornaSezioniRipresa();
-    // Tells the views that the unit's sections changed and, unless only the
-    // return side is concerned and the unit has no return split, sends the
-    // fan hint for that side: what the document's UpdateSezioni does, which
-    // it is forwarded to when the document has set InoltroVentViews (the
-    // document adds its fan-refresh switch). Without it the hints 1114 and
-    // 1044 go out directly.
+    // Tells the views that the sections changed and sends the fan hint of the side (through
+    // InoltroVentViews when the document set it).
     void UpdateVentViewsEx(bool ripresa, int unused, int value);
-    std::function<void(bool ripresa, int unused, int value)> InoltroVentViews;
     // ---- Loading a unit row with its sections (offer/UnitRowLoad.h) ----
     // The unit row `idOfferRighe` with its sections, without a window: the
     // row (LoadRigaOfferta) with its combo text, its sections and their
@@ -1941,21 +923,6 @@ public:
     // a mixing box's vertical execution and line-2 locks, its controls
     // companion; the unit's price dropped.
     void PreparaSezioneNuova(CBaseSect& section);
-    // Whether any fan section of the unit serves the return part.
-    bool HasVentilatoreRipresa() const;
-    bool HasVentilatore() const;
-    // Set when any section of the loaded unit lies on the upper deck.
-    bool LineaRipresa = false;
-    // Set once the main window has loaded every section of the unit.
-    bool SezioniCaricate = false;
-    // Set while production data are worked on: no recalculation then.
-    bool BloccoProduzione = false;
-    // Set while the main window applies the machine again to the unit.
-    bool RiapplicaMacchina = false;
-    // The machine combo's text of the current unit row.
-    QString TestoRigaCorrente;
-    // The text that leads the offer's file names and codes.
-    QString PrefissoCodice;
 
     // ---- Printed report (OfferPrintTexts.cpp, OfferReport.cpp) -----------------------------
     // The text of the "/v" field code at `posizione` of a report layout cell
@@ -1972,36 +939,15 @@ public:
     // Builds the printed report of the current unit into `report`. `modo`:
     // 0 print, 1 preview, 2 one unit of a complete offer, 3 PDF price list.
     void BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* wait);
-    // Sets each summary line's page from the first rows of the printed pages
-    // (ascending, closed by the row count plus 1).
-    void AssegnaPagineRighePrezzo(const std::vector<int>& primeRighePagine);
     // ---- Report build (OfferReport.cpp) ----
     // Appends the unit's summary line; `rigaReport` is the report's row count
     // (the unit's last row).
     void AggiungiRigaPrezzo(int rigaReport);
-    // The report's chart: the air states of the treatment sections from the
-    // return split on, and each season's mixing points (PuntiLavoro, copied
-    // into the chart point list that the report's chart cells draw).
+    // The report's chart points (PuntiLavoro copied into the chart list).
     void RiempiPuntiReport();
     // ---- end of the report build ----
 
-    std::vector<cip1> RighePrezzo; // the price summary, one line per printed unit
-    int IndiceRigaPrezzo = -1;     // the summary line the summary layout fields read
-    int ContatorePesiModuli = 0;   // the module table's weight cells counted so far
-    // The current module's print values (module page head fields).
-    double LunghezzaModuloStampa = 0, PesoModuloStampa = 0, AltezzaModuloStampa = 0, BaseModuloStampa = 0;
-    int NumeroModuloStampa = 0;
-    QString TestoContinuazione; // the rest of a split text, for the next layout cell
-    int IndiceGlossario = -1;   // the glossary entry the glossary layout prints
-    int PaginaCorrente = 0;     // the page being printed
-    bool InStampa = false;      // set while a unit drawing is drawn into a report cell
-
     // ---- Print texts (OfferPrintTexts*.cpp) -------------------------------------------
-    // The transport cost rate of the delivery terms' region (0 for delivery
-    // terms 1) and the transport quantity (0 after a unit reset), both set by
-    // the price dialog; the transport prices are the rate scaled by the quantity.
-    COleCurrency CostoTrasporto;
-    double QuantitaTrasporto = 0;
     // The symbol of a currency: the euro sign for 11 without a look-up, else
     // column 2 of its VALUTE row in the offers database; empty without a row.
     QString GetSimboloValutaId(int idValuta) const;
@@ -2026,18 +972,6 @@ private:
     // The stored columns of the offer row and the unit row (offer/OfferRows.h).
     friend struct OfferRows;
 
-    QStringList ComponentiMancanti;                      // component codes without a row, each shown once
-    std::map<QString, infoCompStrut> ComponentiPannelli; // the panel codes' rows of this run
-    QString ErroreModuli;                                // why the last module split failed
-    QStringList FormuleErrate;                           // formula texts reported as failed, each once
-
-    struct Connessioni {
-        CDBCmdBase* offerte = nullptr;
-        CDBCmdBase* template_ = nullptr;
-        CDBCmdBase* test = nullptr;
-    } conn_;
-
-    CDBCmdBase* connessioneDelete() const;
     bool insertOfferta(CDBCmdBase& cmd);
     bool updateTestata(CDBCmdBase& cmd);
     bool writeRiga(CDBCmdBase& cmd, bool insert);
@@ -2050,9 +984,7 @@ private:
     bool saveInTransazione(CDBCmdBase& cmd, bool asTemplate);
 };
 
-// The bitmap folder the unit drawing reads its status marks from ("/"
-// separators, trailing "/"; "bmp/" of the working folder until the main
-// window sets it).
+// The bitmap folder of the status marks ("/" separated, trailing "/"; "bmp/" until set).
 QString& theCartellaBmp();
 
 } // namespace zan

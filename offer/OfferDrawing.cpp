@@ -39,9 +39,9 @@ infoDwg aletta(const QString& suffisso, const QString& layer, short vista, int p
 
 } // namespace
 
-int COffer::AddDwgAletteSerranda(double x, double y, short vista, double lunghezza,
-                                 infoPannelliSezione* modulo, int proprietario, int gruppo,
-                                 const QString& layer) {
+int OffertaDisegnoModuli::AddDwgAletteSerranda(double x, double y, short vista, double lunghezza,
+                                               infoPannelliSezione* modulo, int proprietario, int gruppo,
+                                               const QString& layer) {
     if (!modulo) return 0;
     const double p = PassoAlette, w = LarghezzaAletta, t = OffsetAletta, D = DampDepth;
     const int n = numeroAlette(lunghezza, p);
@@ -59,9 +59,9 @@ int COffer::AddDwgAletteSerranda(double x, double y, short vista, double lunghez
     return n;
 }
 
-int COffer::AddDwgAletteSerrandaInclinate(double x, double y, short vista, double lunghezza,
-                                          infoPannelliSezione* modulo, int proprietario, int gruppo,
-                                          const QString& layer, double angolo) {
+int OffertaDisegnoModuli::AddDwgAletteSerrandaInclinate(double x, double y, short vista, double lunghezza,
+                                                        infoPannelliSezione* modulo, int proprietario,
+                                                        int gruppo, const QString& layer, double angolo) {
     if (!modulo) return 0;
     const double p = PassoAlette, w = LarghezzaAletta, t = OffsetAletta, D = DampDepth;
     const double wi = LarghezzaAlettaInclinata > 0 ? LarghezzaAlettaInclinata : w;

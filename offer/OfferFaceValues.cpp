@@ -7,7 +7,7 @@
 
 namespace zan {
 
-double COffer::GetOffsetVanoTecnico() const {
+double OffertaDisegnoModuli::GetOffsetVanoTecnico() const {
     return GetLineaProdotto() == 2 ? 0.0 : OffsetVanoTecnico;
 }
 

@@ -33,13 +33,13 @@ void COffer::UpdateVentViewsEx(bool ripresa, int unused, int value) {
     updateHints().UpdateAllViews(nullptr, hint::RecalcFan, &payload);
 }
 
-bool COffer::HasVentilatore() const {
+bool OffertaSezioni::HasVentilatore() const {
     for (const CBaseSect* s : ListaSezioni)
         if (s->IdSezione == SezVentilatore) return true;
     return false;
 }
 
-bool COffer::HasVentilatoreRipresa() const {
+bool OffertaSezioni::HasVentilatoreRipresa() const {
     for (const CBaseSect* s : ListaSezioni)
         if (s->IdSezione == SezVentilatore && s->VentilatoreRipresa) return true;
     return false;

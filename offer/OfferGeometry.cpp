@@ -109,7 +109,7 @@ void COffer::SetGrandezza(bool mandata, const QString& s, double velocita, short
     LoadComponentiStruttura();
 }
 
-int COffer::GetSpessorePareti(int) const {
+int OffertaCostruzione::GetSpessorePareti(int) const {
     switch (SpessorePannelli) {
     case 2:
         return 84;
@@ -124,7 +124,7 @@ int COffer::GetSpessorePareti(int) const {
     }
 }
 
-int COffer::GetProfiloSerie(int) const {
+int OffertaCostruzione::GetProfiloSerie(int) const {
     if (Serie <= 0 || Serie > 7) return 0;
     if (Serie <= 3) return 40;
     return GetLineaProdotto() == 2 ? 50 : 60;
@@ -142,7 +142,7 @@ int COffer::GetAltezzaBasamento(int) const {
     return (Basamento == 2 ? 150 : 100) + (PIEDINIREG ? 200 : 0);
 }
 
-QString COffer::GetCodiceProfili(bool plain) const {
+QString OffertaCostruzione::GetCodiceProfili(bool plain) const {
     if (GetLineaProdotto() == 2) return {};
     QString code;
     switch (Serie) {
@@ -179,7 +179,7 @@ QString COffer::GetCodiceProfili(bool plain) const {
     return QStringLiteral("-") + code;
 }
 
-double COffer::GetAltezzaBacinella() const {
+double OffertaCostruzione::GetAltezzaBacinella() const {
     const bool small = Serie >= 1 && Serie <= 3;
     if (ESECUZIONE == 1) return small ? 25 : 46;
     return small ? 80 : 100;
@@ -201,7 +201,7 @@ int COffer::GetLarghezzaUta() const {
     return int(w);
 }
 
-void COffer::SetLimitiModuli(int transportKind) {
+void OffertaModuli::SetLimitiModuli(int transportKind) {
     struct Limiti {
         int monoblocco, trasporto, soglia, stretto, largo;
     };

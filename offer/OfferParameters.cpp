@@ -93,12 +93,12 @@ const db::Database& macchinePrimaLinea(const COffer& o) {
 
 } // namespace
 
-QString COffer::GetIdCompany(int line) {
+QString OffertaParametri::GetIdCompany(int line) {
     const int l = line == -1 ? GetLineaProdotto() : line;
     return l == 2 ? QStringLiteral("135") : QStringLiteral("72");
 }
 
-double COffer::GetParametro(const QString& name) {
+double OffertaParametri::GetParametro(const QString& name) {
     return GetConfigNumber(name);
 }
 

@@ -155,19 +155,19 @@ struct Ripristino {
 
 } // namespace
 
-void COffer::SetDatabases(CDBCmdBase* offerte, CDBCmdBase* template_, CDBCmdBase* test) {
+void OffertaPersistenza::SetDatabases(CDBCmdBase* offerte, CDBCmdBase* template_, CDBCmdBase* test) {
     conn_.offerte = offerte;
     conn_.template_ = template_;
     conn_.test = test;
 }
 
-CDBCmdBase* COffer::GetConnessione() const {
+CDBCmdBase* OffertaPersistenza::GetConnessione() const {
     if (DatabaseTest) return conn_.test;
     if (ModoTemplate) return conn_.template_;
     return conn_.offerte;
 }
 
-CDBCmdBase* COffer::connessioneDelete() const {
+CDBCmdBase* OffertaPersistenza::connessioneDelete() const {
     return ModoTemplate ? conn_.template_ : conn_.offerte;
 }
 

@@ -5,7 +5,7 @@
 
 namespace zan {
 
-void COffer::AssegnaPagineRighePrezzo(const std::vector<int>& primeRighePagine) {
+void OffertaStampa::AssegnaPagineRighePrezzo(const std::vector<int>& primeRighePagine) {
     // The page (from 1) that holds the line's row: the position of the first
     // page start beyond it. A row beyond every start keeps its page.
     for (cip1& riga : RighePrezzo) {

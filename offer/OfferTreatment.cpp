@@ -88,7 +88,7 @@ void COffer::SetCondizioniProgettoDefault() {
     TEMPUSCITAFREDDAVER = 0;
 }
 
-void COffer::ResetTrattamenti() {
+void OffertaTrattamenti::ResetTrattamenti() {
     PuntiLavoro.clear();
     CALCOLATRATTAMENTI = 1;
     TEMPESTMISCELA = UMESTMISCELA = PORTESTMISCELA = 0;
@@ -96,7 +96,7 @@ void COffer::ResetTrattamenti() {
     TEMPESTUSCITA = UMESTUSCITA = TEMPINVUSCITA = UMINVUSCITA = 0;
 }
 
-void COffer::LoadCondizioniASHRAE() {
+void OffertaTrattamenti::LoadCondizioniASHRAE() {
     COUNTRY = PLACE = -1;
     TEMPDRYSUM = -99;
     TEMPWETSUM = TEMPDEWSUM = TEMPWDRYSUM = 0;
@@ -113,7 +113,7 @@ void COffer::LoadCondizioniASHRAE() {
     TEMPWDRYSUM = t->seccoInverno;
 }
 
-void COffer::GetLocalitaProgetto(QString& testo, int) const {
+void OffertaTrattamenti::GetLocalitaProgetto(QString& testo, int) const {
     testo.clear();
     if (COUNTRY == -1) return;
     const db::Database& dbase = DatabaseAshrae ? *DatabaseAshrae : dsMacchine.Database();

@@ -4,6 +4,8 @@
 // times, sheet-metal parts, drawing values) and the ordered table of virtual
 // operations through which the unit, the casing and price pipelines, the
 // views, reports and drawings reach any section without knowing its kind.
+// The data of each concern are a part it derives from (the *State.h headers
+// of sections/framework/); what every concern reads stays here.
 //
 // The operations are grouped by concern; each carries its slot number (its
 // place in the original table) as a trailing comment. Operations whose full behaviour belongs to the drawing,
@@ -16,10 +18,22 @@
 #include "airprops/formula/FormulaSection.h"
 #include "casing/ModuleRecords.h"
 #include "foundation/util/Currency.h"
+#include "sections/framework/DamperState.h"
+#include "sections/framework/DoorState.h"
+#include "sections/framework/DrainPanState.h"
 #include "sections/framework/FormulaText.h"
+#include "sections/framework/SectionGroupState.h"
 #include "sections/framework/SectionKinds.h"
+#include "sections/framework/SectionModuleState.h"
+#include "sections/framework/SectionOptionState.h"
+#include "sections/framework/SectionPriceState.h"
 #include "sections/framework/SectionRecords.h"
+#include "sections/framework/SectionRowState.h"
+#include "sections/framework/SectionSheetMetalState.h"
+#include "sections/framework/SectionSheetState.h"
+#include "sections/framework/SectionSymbolState.h"
 #include "sections/framework/ThreadJob.h"
+#include "sections/framework/WeightDropState.h"
 
 #include <QMap>
 #include <QRect>
@@ -71,17 +85,20 @@ struct RettCad {
     double X1 = 0, W = 0, Y1 = 0, Y2 = 0;
 };
 
-// Outcome of the last price job of a section.
-enum class StatoPrezzo {
-    NonCalcolato,   // no job has run yet
-    Valido,         // the total is the section's price
-    NonValida,      // the section is not valid: total 0, items kept
-    CodiceMancante, // an item's code is missing from the price list
-    FormulaErrata,  // a formula of the price could not be evaluated
-    SenzaOfferta,   // the section has no unit (sheet-metal price)
-};
-
-class CBaseSect : public CThreadJob, public IFormulaSection {
+class CBaseSect : public CThreadJob,
+                  public IFormulaSection,
+                  public SezionePrezzi,
+                  public SezioneScheda,
+                  public SezioneSimbolo,
+                  public SezioneOpzioni,
+                  public SezioneGruppo,
+                  public SezioneLamiere,
+                  public SezioneSerrande,
+                  public SezionePorte,
+                  public SezionePesoPerdite,
+                  public SezioneBacinella,
+                  public SezioneModuli,
+                  public SezioneRigaOfferta {
 public:
     CBaseSect();
     ~CBaseSect() override; // slot 1
@@ -727,140 +744,36 @@ public:
     virtual bool Riservato251(int, int, int, int) { return false; } // 251
 
     // ---- Fields ------------------------------------------------------------------
+    // Identity, place, length and the fan values; the other data are the parts.
     std::unique_ptr<CBaseSect> Gemella; // controls companion, owned by its section alone
-    std::shared_ptr<CEMF> Immagine;     // picture in the unit view
-    COleCurrency Prezzo;
-    std::vector<priceInfo> Prezzi;        // the kind's own price items
-    std::vector<priceInfo> PrezziOpzioni; // options, sheet metal, handles, hinges
-    std::vector<tempi> Tempi;
-    std::vector<tempi> TempiOpzioni;
     unsigned char FlussoInverso = 0;
     unsigned char OnTop = 0;
     unsigned char OnTop2 = 0; // a second on-top flag; with OnTop, groups are searched backwards
     bool Sopra = false;       // lies on the upper deck (COffer::AggiornaSezioniSopra)
-    QString NomeFileGriglia;
-    double MinutiTotali = 0;
-    double CostoManodopera = 0;
-    std::vector<elemdistbase> DistintaBase;
     int IdSezione = 0;
-    int IdSezOfferta = 0;
-    QRect RettSimbolo;
     unsigned char Valida = 0;
     unsigned char DaAggiornare = 1;
     CTabFormView* Vista = nullptr; // the section's tab view (not owned)
     int Lunghezza = 0;
     int AltezzaForzata = 0;
-    short LamieraCorrente = -1;
-    std::vector<CQuotaLamiera> Lamiere;
-    COleCurrency PrezzoLamiere;
-    double TotaleLamiere = 0;
-    infoSerranda Serranda;
-    int SerrandaBloccata = 0;
-    unsigned char SerrandaVicina = 0;    // near placement: the damper's value was one of the near values
-    unsigned char SenzaProprietario = 0; // the section's CAD objects get no owner (-1)
-    // The two partner boxes a mixing box keeps (not owned; none for other kinds).
-    CBaseSect* PrimaCompagna = nullptr;
-    CBaseSect* SecondaCompagna = nullptr;
-    double EstensioneSopra = 0, EstensioneSotto = 0;
-    int NumeroManiglie = 0, NumeroCerniere = 0;
-    QString CodiceManiglie;
     COffer* Offerta = nullptr;
-    int OffsetImmagineY = 0;
-    QMap<int, CAccessorioInfo> Accessori;
-    QMap<int, CValAccessorioInfo> ValoriAccessori;
-    QMap<int, int> DescrizioniValori;
-    int PercLarghezzaSimbolo = 0;
     int IdMacchinaDati = -1;
-    QString TestoInfo;
-    int IdMessaggio = 0;
-    unsigned char FineGruppo = 0;
-    int IdGruppo = -1;
-    int IndiceGruppo = -1;
-    int QuotaLunghezzaGruppo = 0;
-    int QuotaCampata = 0;
-    int LunghezzaGruppo = 0;
-    int ValoreGruppo = 0;
-    QString TestoGruppo;
-    unsigned char MembroGruppo = 0;
-    unsigned char FineGruppoInverso = 0;
-    std::array<double, 8> Attenuazioni{};
-    double LarghezzaPorta = 0, AltezzaPorta = 0;
-    unsigned char TipoPorta = 0;
-    // Door data the stored executive panels carry: the second-door flag, the
-    // door flag and a further one, the door value, the inspection start and
-    // the door side (-1: none).
-    unsigned char PortaSecondaria = 0, PortaEsecutivo = 0, PortaEsecutivoExtra = 0;
-    int ValorePorta = -1;
-    double InizioIspezione = -1;
-    int LatoPortina = -1;
-    // Door switches of the module drawing: doors are drawn (on after the
-    // reset), and kinds other than humidifiers, fan and recovery may draw
-    // them (off after the reset).
-    unsigned char DisegnaPorta = 1, PortaExtra = 0;
-    double VelocitaForzata = 0;
-    BaricentroInfo Baricentro;
-    double OffsetX = 0; // x offset of the section in the unit
-    double LunghezzaAccFine = 0, LunghezzaAccInizio = 0;
-    double AltezzaExtraCad = 0;
-    std::array<double, 2> LarghezzaExtraCad{};
     double LunghezzaProduzione = 0, BaseProduzione = 0, AltezzaProduzione = 0;
-    double TipoBacinella = 1;
-    unsigned char BacinellaFlag = 0;
-    double BacinellaValore = 0;
-    // The drain pan's lip: drawn when set, at its height over the pan ends
-    // (-1: the drain-pan height).
-    unsigned char LabbroBacinella = 0;
-    double AltezzaLabbroBacinella = 0;
-    unsigned char CameraMiscela = 0; // set by the mixing-box kinds: the section's dampers are a mixing box's
     double LunghezzaCustom = 0, AltezzaCustom = 0;
     double QuotaExtra = 0;
     unsigned char InversioneFlusso = 0;
-    int TelaioSerranda1 = 30, TelaioSerranda2 = 30;
-    int TolleranzaTelaio = 0;
     int LimiteQuote = 2600;
     int Numero = -1;
-    int CodicePorta = -1;
     unsigned char QuotaCustom = 1;
-    double QuotaPorta = -1;
-    double InizioNelModulo = 0;
-    unsigned char PannelloDiviso = 0;
-    std::vector<double> ValoriBacinella;
-    std::vector<connectorinfo> Connettori;
-    std::vector<propertyinfo> ProprietaBim;
-    std::vector<jsonproperty> ProprietaJson;
     double QuotaCustomValore = 0;
-    std::array<std::array<double, 4>, 2> DimensioniModulo{{{-1, -1, -1, -1}, {-1, -1, -1, -1}}};
-    unsigned char ErroreCalcolo = 0;
-    unsigned char VelocitaAlta = 0;
     int StatoFiltro = 0;
-    int IdPerdite = -1;
-    std::vector<infoEl> RiepilogoLamiere;
-    std::vector<infoEl> RiepilogoLamiere2;
-    std::array<int, 2> PerditeAccumulate{};
-    unsigned char DisegnaChiusura = 1, DisegnaApertura = 1;
-    unsigned char Maniglie = 0, Cerniere = 0;
-    std::vector<int> RigheGriglia;
-    std::shared_ptr<CCoreGrid> Griglia, Griglia2;
-    QString TestoSerranda;
-    QString NomeSezione;
-    int IdDescrizione = -1;
-    double QuotaPortaExtra = 0;
     unsigned char IsSezRipresa = 0;
-    std::array<QString, 4> TestiSezione;
-    std::array<QString, 6> TestiModello;
-    unsigned char NelVanoTecnico = 0, PrimaNelVano = 0, UltimaNelVano = 0;
-    short IndiceVano = -1;
     int Posizione = 0;
-    // Values the offer stores with the section row.
-    int NOEUROVENT = 0;
-    unsigned char RecAdiabatico = 0;
-    std::array<bool, 2> MarcheExtra{false, false};
     // A type-16 plenum the program placed in front of a fan (on the fan's
     // suction side); the inspection and junction check removes and places
     // these again.
     unsigned char Aspirazione = 0;
     QRect Riquadro;
-    double SuperficieLamiere = 0;
     // The unit's one-piece height limit, mm, as the change of model gave it.
     int AltezzaMaxMonoblocco = 2600;
     // Values the fan kind sets (orientation flag, return fan, fan kind) and the rules here read.
@@ -872,23 +785,6 @@ public:
     // The fan's two layout codes (3: a module junction of a fan group goes
     // before the fan, not after it).
     std::array<int, 2> CodiciLayout{0, 0};
-    // Values the junction, heat-recovery and fan kinds set and the module split reads.
-    unsigned char GiunzionePonte = 0; // a junction that bridges the two decks after an exchanger
-    double ValoreScambiatore = 0;     // plate exchanger: its upper part has a slot of its own when positive
-    bool ModelloRuota = false;        // rotary exchanger's model hook
-    int SettaggioRuota = 0;           // rotary exchanger's wheel setting (2: its downstream part in slot 3)
-    double OffsetVentilatore = 0;     // fan: where its fan sits along the module
-    std::array<int, 2> IndiciProduzione{-1, -1}; // the production views' indices, cleared by the split
-    // The unit view's flags: the section can be dragged, has a context menu,
-    // can be hit (a junction the check inserts has none of them).
-    unsigned char Trascinabile = 1, MenuContestuale = 1, Selezionabile = 1;
-    // ---- unit drawing (offer/OfferDraw.cpp) ----
-    // The section gets a status mark in the unit drawing; the height of its
-    // label above an upper-level symbol; the inspection side (2: an
-    // inspection section attached before it, 3: after it).
-    unsigned char MostraStato = 1;
-    double AltezzaEtichetta = 0;
-    int LatoIspezione = 0;
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).
@@ -899,10 +795,6 @@ private:
                      CBaseSect* companion, COleCurrency& total);
     double evalTesto(const QString& text, bool* isFormula = nullptr);
 
-    StatoPrezzo m_statoPrezzo = StatoPrezzo::NonCalcolato;
-    int m_formuleErrate = 0;
-    QString m_ultimaFormulaErrata;
-    QString m_errorePrezzo;
     int m_lunghezzaIniziale = 0;   // the length the rows of [INFO LEN SEZIONI] start from
     int m_lunghezzaCalcolata = -1; // what LoadLunghezza last wrote
 };
