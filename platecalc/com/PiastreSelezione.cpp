@@ -216,11 +216,13 @@ short CalcSelezione(CPiastre& o) {
             o.LimiteLunghezzaEsterna, o.GruppoCommerciale, o.LatoByPass, o.DataLunghezzaByPass,
             o.OpzioneOspedale, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS, o.OpzionePV, o.OpzioneAZ,
             o.OpzioneCP, o.OpzioneCS, o.OpzioneNS, o.TipoRendimentoMin, o.RendimentoMinimo,
-            o.MaxPerditaCaricoAmmessa, 0, pressure, 1.0, o.ModoCalcolo, o.PortataAriaRinnovo,
-            o.TempInAriaRinnovo, o.UmidRelRinnovoIN, o.PortataAriaEspulsa, coolTemp, coolUmid, safety,
-            results, 20, o.OpzioneFiancoCliente, o.FiancoForzato, af, 1, twoModules, 0.0,
-            o.ApparecchiModulari, o.ScMo, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10],
-            o.CodiceCliente, o.f_trsp, o.f_cambio);
+            o.MaxPerditaCaricoAmmessa, 0,
+            Duty{pressure,
+                 {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
+                 {o.PortataAriaEspulsa, coolTemp, coolUmid}},
+            1.0, o.ModoCalcolo, safety, results, 20, o.OpzioneFiancoCliente, o.FiancoForzato, af, 1,
+            twoModules, 0.0, o.ApparecchiModulari, o.ScMo, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7],
+            d[8], d[9], d[10], o.CodiceCliente, o.f_trsp, o.f_cambio);
     } else if (verification) {
         if (o.OpzioneAZ == 1 && o.ModelloScelto > 6) {
             o.OpzioneAZ = 0;
@@ -259,30 +261,30 @@ short CalcSelezione(CPiastre& o) {
                                         ? o.DataLunghezzaByPass / n
                                         : o.DataLunghezzaByPass;
         byPassCode = EffectiveByPassCode(o.CodiceTipoByPass, n);
+        const Duty perUnit{pressure, {qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN}, {qe, coolTemp, coolUmid}};
 
         if (series == 3) {
-            count = VerifyModelloSerie3(
-                o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange, o.NumeroApparecchiInSerie,
-                o.GruppoCommerciale, o.LatoByPass, byPassLength, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF,
-                o.OpzioneXS, o.OpzioneAZ, o.OpzioneFiancoCliente, 1.0, factor, pressure, o.ModoCalcolo, qr,
-                o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp, coolUmid, o.SerrandaVerniciata, safety,
-                results, o.FiancoForzato, twoModules, af, o.Taglio, o.f_trsp, o.f_cambio);
+            count = VerifyModelloSerie3(o.Precision, o.Materiale, series, o.ModelloScelto,
+                                        o.CodiceDelPassoScelto, o.TipoLunghezzaScelta, length, byPassCode,
+                                        o.TemperatureRange, o.NumeroApparecchiInSerie, o.GruppoCommerciale,
+                                        o.LatoByPass, byPassLength, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF,
+                                        o.OpzioneXS, o.OpzioneAZ, o.OpzioneFiancoCliente, 1.0, factor,
+                                        perUnit, o.ModoCalcolo, o.SerrandaVerniciata, safety, results,
+                                        o.FiancoForzato, twoModules, af, o.Taglio, o.f_trsp, o.f_cambio);
         } else if (series == 10 || series == 11) {
-            count = VerifyModelloSerie10(
-                o.Precision, series, o.ModelloScelto, o.CodiceDelPassoScelto, o.TipoLunghezzaScelta, length,
-                o.NumeroApparecchiInSerie, o.GruppoCommerciale, 1.0, factor, pressure, o.ModoCalcolo, qr,
-                o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp, coolUmid, safety, results, o.Materiale,
-                o.OpzioneTV, o.OpzioneFiancoCliente, byPassCode, o.LatoByPass, byPassLength,
-                o.SerrandaVerniciata, twoModules, o.ApparecchiModulari, o.OpzioneSC, o.f_trsp, o.f_cambio);
+            count = VerifyModelloSerie10(o.Precision, series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                                         o.TipoLunghezzaScelta, length, o.NumeroApparecchiInSerie,
+                                         o.GruppoCommerciale, 1.0, factor, perUnit, o.ModoCalcolo, safety,
+                                         results, o.Materiale, o.OpzioneTV, o.OpzioneFiancoCliente,
+                                         byPassCode, o.LatoByPass, byPassLength, o.SerrandaVerniciata,
+                                         twoModules, o.ApparecchiModulari, o.OpzioneSC, o.f_trsp, o.f_cambio);
         } else {
             count = VerifyModello(o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
                                   o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange,
                                   o.NumeroApparecchiInSerie, o.GruppoCommerciale, o.LatoByPass, byPassLength,
                                   o.OpzioneOspedale, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS,
                                   o.OpzionePV, o.OpzioneAZ, o.OpzioneCP, o.OpzioneCS, o.OpzioneNS,
-                                  o.OpzioneFiancoCliente, 0, factor, pressure, 1.0, o.ModoCalcolo, qr,
-                                  o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp, coolUmid, safety,
+                                  o.OpzioneFiancoCliente, 0, factor, perUnit, 1.0, o.ModoCalcolo, safety,
                                   results, o.FiancoForzato, af, twoModules, o.ScMo, o.f_trsp, o.f_cambio);
         }
 

@@ -202,15 +202,16 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
                           short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
                           short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
                           double requiredEfficiency, double priceFactor, double allowedDrop, double discount,
-                          double totalLength, double /*maxPackLength*/, double portataRinnovo,
-                          double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
-                          double umidEspulsa, double pressure, PiastreResult* results, short& lastIndex,
-                          short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                          double /*unused*/, short apparecchiModulari, double fTrsp, double fCambio) {
+                          double totalLength, double /*maxPackLength*/, const Duty& duty,
+                          PiastreResult* results, short& lastIndex, short opzioneFiancoCliente,
+                          short fiancoForzato, short opzioneAF, short twoModules, double /*unused*/,
+                          short apparecchiModulari, double fTrsp, double fCambio) {
     if (!AllFinite({plateSize, pitch, byPassLength, requiredEfficiency, priceFactor, allowedDrop, discount,
-                    totalLength, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                    umidEspulsa, pressure, fTrsp, fCambio}) ||
-        !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0) || !(totalLength > 0.0)) {
+                    totalLength, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
+                    duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, duty.pressure, fTrsp,
+                    fCambio}) ||
+        !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
+        !(totalLength > 0.0)) {
         return kFixedLengthNoArrangement;
     }
     const EngineState& st = State();
@@ -219,7 +220,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     double tempStartFrost = kFrostStartNotSearched;
     const short release = GroupReleaseCode(gruppoCommerciale);
     short effAz = sideCode == 1 ? 1 : opzioneAZ;
-    const double moduleFlow = latoByPass == 0 ? portataRinnovo : portataEspulsa;
+    const double moduleFlow = latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
     short side = sideCode;
     short kind = byPassKind;
 
@@ -291,13 +292,13 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
 
     // 6, 7. Rating.
     auto rate = [&](double q1, double t1, double rh1, double q2, double t2, double rh2) {
-        return RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, q1, t1, rh1, q2, t2,
-                         rh2, release);
+        return RatePacks(duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack, q1, t1, rh1, q2,
+                         t2, rh2, release);
     };
     const bool fixedPoint = tipoRendimentoMin == 5;
-    PackRating r =
-        fixedPoint ? rate(portataRinnovo, 5.0, 80.0, portataRinnovo, 25.0, 60.0)
-                   : rate(portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa);
+    PackRating r = fixedPoint ? rate(duty.rinnovo.portata, 5.0, 80.0, duty.rinnovo.portata, 25.0, 60.0)
+                              : rate(duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
+                                     duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid);
 
     // 8. Acceptance; a figure that is not a number fails both tests.
     const double dropLimit = allowedDrop * (modules == 2 ? 1.1 : 1.02);
@@ -311,7 +312,8 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
 
     // 9. The record holds the design-point figures.
     if (fixedPoint) {
-        r = rate(portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa);
+        r = rate(duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
+                 duty.espulsa.temp, duty.espulsa.umid);
     }
 
     // 10. Price.
@@ -357,9 +359,10 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     const double dpByPass =
         kind > 0 ? ByPassPressureDrop(series, effRf, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
     if (r.frostShare > 0.0) {
-        tempStartFrost = FrostStartSearch(pressure, series, model, release, plateSize, pitchCode, pitch, n,
-                                          pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
-                                          tempEspulsa, umidEspulsa, st.SafetyMultiplier);
+        tempStartFrost =
+            FrostStartSearch(duty.pressure, series, model, release, plateSize, pitchCode, pitch, n, pack,
+                             duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
+                             duty.espulsa.temp, duty.espulsa.umid, st.SafetyMultiplier);
     }
     const double lengthPerExchanger = totalLength / n;
     const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, materiale, effAz, rfState,
@@ -382,12 +385,12 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     fig.discount = discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
-    fig.velocityFresh = PackFaceVelocity(series, effRf, model, portataRinnovo / (n * 3600.0), pack);
-    fig.velocityExhaust = PackFaceVelocity(series, effRf, model, portataEspulsa / (n * 3600.0), pack);
+    fig.velocityFresh = PackFaceVelocity(series, effRf, model, duty.rinnovo.portata / (n * 3600.0), pack);
+    fig.velocityExhaust = PackFaceVelocity(series, effRf, model, duty.espulsa.portata / (n * 3600.0), pack);
     if (!CandidateFiguresFinite(fig, r)) {
         return kFixedLengthDone;
     }
-    WriteCandidateRecord(results[index], fig, r, tempRinnovo, tempEspulsa);
+    WriteCandidateRecord(results[index], fig, r, duty.rinnovo.temp, duty.espulsa.temp);
 
     // 13.
     lastIndex = index;

@@ -8,6 +8,7 @@
 // Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
 // percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/Duty.h"
 #include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PiastreResult.h"
 
@@ -46,11 +47,10 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
                           short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
                           short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
                           double requiredEfficiency, double priceFactor, double allowedDrop, double discount,
-                          double totalLength, double maxPackLength, double portataRinnovo, double tempRinnovo,
-                          double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                          double pressure, PiastreResult* results, short& lastIndex,
-                          short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                          double unused, short apparecchiModulari, double fTrsp, double fCambio);
+                          double totalLength, double maxPackLength, const Duty& duty, PiastreResult* results,
+                          short& lastIndex, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
+                          short twoModules, double unused, short apparecchiModulari, double fTrsp,
+                          double fCambio);
 
 // Inputs of the price of a candidate. rf and az are the RF and AZ the pack
 // list price and the by-pass price take; totalLength is the length the

@@ -43,9 +43,8 @@ struct Run {
     short tipoRendimentoMin;
     double requiredEfficiency;
     double allowedDrop;
-    double pressure;
     double priceFactor;
-    double qr, tr, ur, qe, te, ue;
+    Duty duty;
     double safetyMultiplier;
     double maxPower;
     PiastreResult* results;
@@ -114,9 +113,9 @@ short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p,
     return EvaluateFixedLength(s, m, plateSize, p, pitch, r.temperatureRange, r.materiale, side, r.group,
                                r.latoByPass, r.byPassKind, byPassLength, r.sc, r.tv, rf, r.xs, r.pv, az, r.cp,
                                r.cs, r.ns, r.tipoRendimentoMin, r.requiredEfficiency, r.priceFactor,
-                               r.allowedDrop, discount, r.limit, maximum, r.qr, r.tr, r.ur, r.qe, r.te, r.ue,
-                               r.pressure, r.results, lastIndex, r.fiancoCliente, r.fiancoForzato, r.af,
-                               r.twoModules, r.passedOn, r.modular, r.fTrsp, r.fCambio);
+                               r.allowedDrop, discount, r.limit, maximum, r.duty, r.results, lastIndex,
+                               r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular,
+                               r.fTrsp, r.fCambio);
 }
 
 // Fixed-length evaluation of a general candidate (positive length limit),
@@ -177,19 +176,18 @@ short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, do
     return EvaluateSizing(r.maxPower, r.materiale, s, m, plateSize, r.temperatureRange, p, pitch, r.group,
                           r.latoByPass, r.byPassKind, maximum, r.dataByPass, r.limit, r.kind, r.priceFactor,
                           r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor, discount,
-                          r.pressure, r.qr, r.tr, r.ur, r.qe, r.te, r.ue, r.sc, r.tv, r.rf, r.xs, r.pv, az,
-                          r.cp, r.cs, r.ns, r.results, lastIndex, bestLength, modelMark, r.lengthStep,
-                          r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular,
-                          r.fTrsp, r.fCambio);
+                          r.duty, r.sc, r.tv, r.rf, r.xs, r.pv, az, r.cp, r.cs, r.ns, r.results, lastIndex,
+                          bestLength, modelMark, r.lengthStep, r.fiancoCliente, r.fiancoForzato, r.af,
+                          r.twoModules, r.passedOn, r.modular, r.fTrsp, r.fCambio);
 }
 
 short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, short& lastIndex) {
-    return TryCandidateSerie3(
-        r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.kind, r.limit, r.latoByPass,
-        r.byPassKind, r.dataByPass, r.qr, r.tr, r.ur, r.qe, r.te, r.ue, r.pressure, r.sc, r.tv, r.rf, r.xs,
-        r.az, r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor, discount,
-        State().SerrandaVerniciataSetting, r.safetyMultiplier, r.results, lastIndex, r.lengthStep,
-        r.fiancoForzato, r.twoModules, r.passedOn, cut, r.customer, r.fTrsp, r.fCambio);
+    return TryCandidateSerie3(r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.kind, r.limit,
+                              r.latoByPass, r.byPassKind, r.dataByPass, r.duty, r.sc, r.tv, r.rf, r.xs, r.az,
+                              r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor,
+                              discount, State().SerrandaVerniciataSetting, r.safetyMultiplier, r.results,
+                              lastIndex, r.lengthStep, r.fiancoForzato, r.twoModules, r.passedOn, cut,
+                              r.customer, r.fTrsp, r.fCambio);
 }
 
 bool EndsPitchSweep(short code) {
@@ -223,18 +221,16 @@ void RateResultAtReference(const Run& r, PiastreResult& res) {
         // sizes above 14.
         SetSplitPackForCut(0, model, 1);
     }
-    double qr = r.qr;
-    double qe = r.qe;
+    Duty duty = r.duty;
     if (res.SplitPackFlag == 1) {
         SetSplitPackForCut(0, model, 2);
         plateSize = SplitPackPlateSide(model, plateSize);
         series = 3;
-        qr /= 2.0;
-        qe /= 2.0;
+        duty = SharedBy(r.duty, 2.0);
     }
     const ReferenceFigures ref =
         RateReferenceFigures(res.GruppoCommerciale, series, model, pitch, res.LunghezzaAlettata, plateSize,
-                             qr, qe, r.ur, r.ue, r.pressure, r.safetyMultiplier, n, mode, r.tr, r.te);
+                             duty, r.safetyMultiplier, n, mode);
     // The post-pass leaves the dry efficiency at balanced exhaust flow as
     // the record had it.
     const double balancedExhaust = res.Eta_dry_Qae_bal;
@@ -304,15 +300,14 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                        short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
                        short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
                        double rendimentoMinimo, double maxPerditaCarico, short /*modularCopy*/,
-                       double pressure, double priceFactor, short /*modoCalcolo*/, double portataRinnovo,
-                       double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
-                       double umidEspulsa, double safetyMultiplier, PiastreResult* results, short lengthStep,
-                       short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short /*unusedFlag*/,
-                       short twoModules, double passedOn, short apparecchiModulari, short scMo,
-                       double scontoF07_12, double scontoF14_16, double scontoF18_24, double scontoB03_06,
-                       double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
-                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
-                       double scontoA03_06, short codiceCliente, double fTrsp, double fCambio) {
+                       const Duty& duty, double priceFactor, short /*modoCalcolo*/, double safetyMultiplier,
+                       PiastreResult* results, short lengthStep, short opzioneFiancoCliente,
+                       short fiancoForzato, short opzioneAF, short /*unusedFlag*/, short twoModules,
+                       double passedOn, short apparecchiModulari, short scMo, double scontoF07_12,
+                       double scontoF14_16, double scontoF18_24, double scontoB03_06, double scontoZ07_12,
+                       double scontoE0706_1211, double scontoZ14_17, double scontoE1413_1614,
+                       double scontoZ18_24, double scontoE1816_2422, double scontoA03_06, short codiceCliente,
+                       double fTrsp, double fCambio) {
     EngineState& st = State();
     st.ScMoMarker = scMo == 3078 ? 3078 : 0;
     if (results == nullptr) {
@@ -386,18 +381,11 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     r.tipoRendimentoMin = tipoRendimentoMin;
     r.requiredEfficiency = tipoRendimentoMin == 5 ? (kind == 1 ? 72.955 : 73.2) : rendimentoMinimo / 1.01;
     r.allowedDrop = maxPerditaCarico * 1.03;
-    r.pressure = pressure;
+    r.duty = duty;
     r.priceFactor = priceFactor;
-    r.qr = portataRinnovo;
-    r.tr = tempRinnovo;
-    r.ur = umidRinnovo;
-    r.qe = portataEspulsa;
-    r.te = tempEspulsa;
-    r.ue = umidEspulsa;
     r.safetyMultiplier = safetyMultiplier;
-    const short direction = tempEspulsa > tempRinnovo ? short{1} : short{-1};
-    r.maxPower = MaxExchangePower(pressure, portataRinnovo, portataEspulsa, direction, tempRinnovo,
-                                  umidRinnovo, tempEspulsa, umidEspulsa);
+    const short direction = duty.espulsa.temp > duty.rinnovo.temp ? short{1} : short{-1};
+    r.maxPower = MaxExchangePower(duty, direction);
     r.results = results;
     r.lengthStep = lengthStep;
     r.fiancoCliente = opzioneFiancoCliente;

@@ -6,6 +6,7 @@
 // reference conditions. Lengths in mm, flows in m3/h, temperatures in
 // deg C, relative humidity in percent, pressure in atm, pressure drops in Pa.
 #include "platecalc/engine/Admissibility.h"
+#include "platecalc/engine/Duty.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
@@ -40,14 +41,12 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                        short latoByPass, double dataLunghezzaByPass, short opzioneOspedale, short opzioneSC,
                        short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
                        short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
-                       double rendimentoMinimo, double maxPerditaCarico, short modularCopy, double pressure,
-                       double priceFactor, short modoCalcolo, double portataRinnovo, double tempRinnovo,
-                       double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                       double safetyMultiplier, PiastreResult* results, short lengthStep,
-                       short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short unusedFlag,
-                       short twoModules, double passedOn, short apparecchiModulari, short scMo,
-                       double scontoF07_12, double scontoF14_16, double scontoF18_24, double scontoB03_06,
-                       double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
+                       double rendimentoMinimo, double maxPerditaCarico, short modularCopy, const Duty& duty,
+                       double priceFactor, short modoCalcolo, double safetyMultiplier, PiastreResult* results,
+                       short lengthStep, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
+                       short unusedFlag, short twoModules, double passedOn, short apparecchiModulari,
+                       short scMo, double scontoF07_12, double scontoF14_16, double scontoF18_24,
+                       double scontoB03_06, double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
                        double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
                        double scontoA03_06, short codiceCliente, double fTrsp, double fCambio);
 

@@ -37,7 +37,7 @@ double GridPackEvaluation(short series, short model, short pitch, double packLen
     const double cellHeight = plateSize / 1000.0 / st.GridColumns;
     // 0 for a series without a wet factor (11 included): its cells stay dry.
     const double seriesFactor = WetFactor(series, model, pitch);
-    const double qmax = MaxExchangePower(pressure, q1, q2, direction, t1, rh1, t2, rh2);
+    const double qmax = MaxExchangePower(Duty{pressure, {q1, t1, rh1}, {q2, t2, rh2}}, direction);
     const double plates = PackPlateCount(packLength, series, model, pitch);
     const double area0 = CellArea(cellWidth, cellHeight, plates, 0, series, st.SafetyMultiplier);
     const double area1 = CellArea(cellWidth, cellHeight, plates, 1, series, st.SafetyMultiplier);

@@ -72,12 +72,10 @@ short NetEfficiencyClass(double e) {
 }
 
 short RateAtReference(short group, short serie, short modello, short passo, double length, double plateSize,
-                      double portataRinnovo, double portataEspulsa, double umidRinnovo, double umidEspulsa,
-                      double pressure, double safetyMultiplier, double& power, double& ratio,
+                      const Duty& duty, double safetyMultiplier, double& power, double& ratio,
                       double& fanPower, double& pressureDrop, double& netEfficiency, double& dryEfficiency,
-                      short packs, short modoCalcolo, double tempRinnovo, double tempEspulsa,
-                      double& dryEfficiencyBalancedFresh, double& dryEfficiencyBalancedExhaust,
-                      double& wetEfficiencyBalancedFresh) {
+                      short packs, short modoCalcolo, double& dryEfficiencyBalancedFresh,
+                      double& dryEfficiencyBalancedExhaust, double& wetEfficiencyBalancedFresh) {
     power = 0.0;
     ratio = 0.0;
     fanPower = 0.0;
@@ -87,22 +85,23 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
     dryEfficiencyBalancedFresh = 0.0;
     dryEfficiencyBalancedExhaust = 0.0;
     wetEfficiencyBalancedFresh = 0.0;
-    if (!UsableFlows(portataRinnovo, portataEspulsa, packs) ||
-        !AllFinite({length, plateSize, umidRinnovo, umidEspulsa, pressure, safetyMultiplier, tempRinnovo,
-                    tempEspulsa})) {
+    if (!UsableFlows(duty.rinnovo.portata, duty.espulsa.portata, packs) ||
+        !AllFinite({length, plateSize, duty.rinnovo.umid, duty.espulsa.umid, duty.pressure, safetyMultiplier,
+                    duty.rinnovo.temp, duty.espulsa.temp})) {
         return 0;
     }
 
     EngineState& st = State();
-    const double tFresh = tempRinnovo;
+    const double tFresh = duty.rinnovo.temp;
     // Equal design temperatures would leave the wet efficiency without a
     // temperature difference to refer to.
-    const double tExhaust = tempEspulsa == tempRinnovo ? tempEspulsa + 0.01 : tempEspulsa;
+    const double tExhaust =
+        duty.espulsa.temp == duty.rinnovo.temp ? duty.espulsa.temp + 0.01 : duty.espulsa.temp;
     const short s = serie == 12 ? 3 : serie;
     const short releaseCode = GroupReleaseCode(group);
 
-    double qr = portataRinnovo;
-    double qe = portataEspulsa;
+    double qr = duty.rinnovo.portata;
+    double qe = duty.espulsa.portata;
     if (modoCalcolo == 1) {
         qr /= packs;
         qe /= packs;
@@ -120,24 +119,26 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
     const short direction = ExchangeDirection(tExhaust, tFresh);
     if (s == 2 || s == 3 || s == 10 || s == 11) {
         double dryRatio = 0.0;
-        eta = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, pressure, qr,
+        eta = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, duty.pressure, qr,
                                 kRefFreshTemp, kRefFreshUmid, qr, kRefExhaustTemp, kRefExhaustUmid, dryRatio);
-        etaFresh = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, pressure, qr,
-                                     tFresh, umidRinnovo, qr, tExhaust, umidEspulsa, dryRatio);
-        etaExhaust = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, pressure, qe,
-                                       tFresh, umidRinnovo, qe, tExhaust, umidEspulsa, dryRatio);
+        etaFresh =
+            CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, duty.pressure, qr,
+                              tFresh, duty.rinnovo.umid, qr, tExhaust, duty.espulsa.umid, dryRatio);
+        etaExhaust =
+            CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, duty.pressure, qe,
+                              tFresh, duty.rinnovo.umid, qe, tExhaust, duty.espulsa.umid, dryRatio);
         ts = eta * kRefDifference / 100.0 + kRefFreshTemp;
         te = kRefExhaustTemp - (ts - kRefFreshTemp);
         heat = RecoveryPower(qr, ts - kRefFreshTemp);
         supplyUmid = RelHumidityFromHumidityRatio(
-            pressure, ts, HumidityRatio(pressure, kRefFreshTemp, umidRinnovo / 100.0));
+            duty.pressure, ts, HumidityRatio(duty.pressure, kRefFreshTemp, duty.rinnovo.umid / 100.0));
         exhaustOutUmid = RelHumidityFromHumidityRatio(
-            pressure, te, HumidityRatio(pressure, kRefExhaustTemp, umidEspulsa / 100.0));
+            duty.pressure, te, HumidityRatio(duty.pressure, kRefExhaustTemp, duty.espulsa.umid / 100.0));
 
         // The cell model takes the colder air first.
         const ColdFirstCells cells =
-            CalcCellModel5FreshExhaust(0, pressure, s, modello, plateSize, passo, length, qr, tFresh,
-                                       umidRinnovo, qr, tExhaust, umidEspulsa, safetyMultiplier);
+            CalcCellModel5FreshExhaust(0, duty.pressure, s, modello, plateSize, passo, length, qr, tFresh,
+                                       duty.rinnovo.umid, qr, tExhaust, duty.espulsa.umid, safetyMultiplier);
         wet = (cells.coldOutTemp - cells.coldTemp) / (cells.warmTemp - cells.coldTemp) * 100.0;
     } else {
         const short plates = PackPlateCount(length, s, modello, passo);
@@ -147,7 +148,7 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
         double phi2Out = 0.0;
         double powerKw = 0.0;
         double sideRatio = 0.0;
-        const DryPackInput reference{pressure,
+        const DryPackInput reference{duty.pressure,
                                      s,
                                      modello,
                                      passo,
@@ -167,9 +168,23 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
         eta = DryPackExchange(reference, t1Out, phi1Out, t2Out, phi2Out, powerKw, sideRatio);
         heat = powerKw * 1000.0;
         double unusedKw = 0.0;
-        DryPackInput balanced{pressure,    s,      modello,     passo,     direction, tExhaust,
-                              umidEspulsa, tFresh, umidRinnovo, plateSize, length,    plates,
-                              releaseCode, qr,     qr,          0.0,       0.0};
+        DryPackInput balanced{duty.pressure,
+                              s,
+                              modello,
+                              passo,
+                              direction,
+                              tExhaust,
+                              duty.espulsa.umid,
+                              tFresh,
+                              duty.rinnovo.umid,
+                              plateSize,
+                              length,
+                              plates,
+                              releaseCode,
+                              qr,
+                              qr,
+                              0.0,
+                              0.0};
         etaFresh = DryPackExchange(balanced, t1Out, phi1Out, t2Out, phi2Out, unusedKw, sideRatio);
         balanced.q1 = qe;
         balanced.q2 = qe;
@@ -178,11 +193,12 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
         double frostShare = 0.0;
         double totalKw = 0.0;
         double sensibleKw = 0.0;
-        wet = WetPackExchange(pressure, s, modello, passo, qr, tFresh, umidRinnovo, qr, tExhaust, umidEspulsa,
-                              0.0, 0.0, plateSize, length, plates, releaseCode, direction, t1Out, phi1Out,
-                              t2Out, phi2Out, condensate, frostShare, sideRatio, totalKw, sensibleKw);
+        wet = WetPackExchange(duty.pressure, s, modello, passo, qr, tFresh, duty.rinnovo.umid, qr, tExhaust,
+                              duty.espulsa.umid, 0.0, 0.0, plateSize, length, plates, releaseCode, direction,
+                              t1Out, phi1Out, t2Out, phi2Out, condensate, frostShare, sideRatio, totalKw,
+                              sensibleKw);
         // Outlets of the reference exchange for the mean temperatures of the
-        // pressure drop.
+        // duty.pressure drop.
         ts = eta * kRefDifference / 100.0 + kRefFreshTemp;
         te = kRefExhaustTemp - (ts - kRefFreshTemp);
     }
@@ -192,25 +208,25 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
     double drop = 0.0;
     if (s == 1 || s == 2) {
         const double pitch = PlatePitchValue(s, modello, passo);
-        drop = PackPressureDrop(s, modello, plateSize, pitch, qr, length, pressure,
+        drop = PackPressureDrop(s, modello, plateSize, pitch, qr, length, duty.pressure,
                                 (ts + kRefFreshTemp) / 2.0, releaseCode) *
                    kMmWaterToPa +
-               PackPressureDrop(s, modello, plateSize, pitch, qr, length, pressure,
+               PackPressureDrop(s, modello, plateSize, pitch, qr, length, duty.pressure,
                                 (te + kRefExhaustTemp) / 2.0, releaseCode) *
                    kMmWaterToPa;
     } else if (s == 3) {
-        drop = CalcChannelPressureDrop(modello, passo, pressure, kRefFreshTemp, umidRinnovo, ts, supplyUmid,
-                                       qr, length, plateSize, 0.0) +
-               CalcChannelPressureDrop(modello, passo, pressure, kRefExhaustTemp, umidEspulsa, te,
+        drop = CalcChannelPressureDrop(modello, passo, duty.pressure, kRefFreshTemp, duty.rinnovo.umid, ts,
+                                       supplyUmid, qr, length, plateSize, 0.0) +
+               CalcChannelPressureDrop(modello, passo, duty.pressure, kRefExhaustTemp, duty.espulsa.umid, te,
                                        exhaustOutUmid, qr, length, plateSize, 0.0);
     } else if (s == 10 || s == 11) {
         // The channel length is the plate size of the series and size.
         SetChannelGeometry(s, modello);
         const double channelLength = st.ChPlateSize;
-        drop = ChannelPressureDrop(s, modello, passo, pressure, kRefFreshTemp, umidRinnovo, ts, umidRinnovo,
-                                   qr, channelLength, length) +
-               ChannelPressureDrop(s, modello, passo, pressure, kRefExhaustTemp, umidEspulsa, te, umidEspulsa,
-                                   qr, channelLength, length);
+        drop = ChannelPressureDrop(s, modello, passo, duty.pressure, kRefFreshTemp, duty.rinnovo.umid, ts,
+                                   duty.rinnovo.umid, qr, channelLength, length) +
+               ChannelPressureDrop(s, modello, passo, duty.pressure, kRefExhaustTemp, duty.espulsa.umid, te,
+                                   duty.espulsa.umid, qr, channelLength, length);
     }
 
     if (modoCalcolo == 1) {
@@ -232,7 +248,7 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
         fan *= 2.0;
         pMax *= 2.0;
     }
-    // Without fan power (no pressure drop) there is no ratio to give.
+    // Without fan power (no duty.pressure drop) there is no ratio to give.
     const double cop = fan > 0.0 ? heat / fan : 0.0;
     const double e = RoundTo2((heat - fan) / pMax);
     const short cls = ClassOfRounded(e);
@@ -346,19 +362,16 @@ void ReferenceFigures::WriteTo(PiastreResult& r) const {
 }
 
 ReferenceFigures RateReferenceFigures(short group, short serie, short modello, short passo, double length,
-                                      double plateSize, double portataRinnovo, double portataEspulsa,
-                                      double umidRinnovo, double umidEspulsa, double pressure,
-                                      double safetyMultiplier, short packs, short modoCalcolo,
-                                      double tempRinnovo, double tempEspulsa) {
+                                      double plateSize, const Duty& duty, double safetyMultiplier,
+                                      short packs, short modoCalcolo) {
     ReferenceFigures f;
     f.classCode =
-        RateAtReference(group, serie, modello, passo, length, plateSize, portataRinnovo, portataEspulsa,
-                        umidRinnovo, umidEspulsa, pressure, safetyMultiplier, f.power, f.ratio, f.fanPower,
-                        f.drop, f.netEfficiency, f.dryEfficiency, packs, modoCalcolo, tempRinnovo,
-                        tempEspulsa, f.dryBalancedFresh, f.dryBalancedExhaust, f.wetBalancedFresh);
+        RateAtReference(group, serie, modello, passo, length, plateSize, duty, safetyMultiplier, f.power,
+                        f.ratio, f.fanPower, f.drop, f.netEfficiency, f.dryEfficiency, packs, modoCalcolo,
+                        f.dryBalancedFresh, f.dryBalancedExhaust, f.wetBalancedFresh);
     f.freshStdDrop =
-        ReferencePressureDrops(group, serie, modello, passo, length, plateSize, portataRinnovo,
-                               portataEspulsa, safetyMultiplier, f.exhaustStdDrop, packs, modoCalcolo);
+        ReferencePressureDrops(group, serie, modello, passo, length, plateSize, duty.rinnovo.portata,
+                               duty.espulsa.portata, safetyMultiplier, f.exhaustStdDrop, packs, modoCalcolo);
     return f;
 }
 

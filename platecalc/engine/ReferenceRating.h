@@ -12,6 +12,7 @@
 // (both flows shared), 2 two packs in series, 3 the fresh air through n packs
 // in series with the exhaust shared, 4 the reverse.
 
+#include "platecalc/engine/Duty.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
@@ -22,12 +23,10 @@ namespace ostrel {
 // pressure drop (other than 1, 2, 3, 10, 11, 12) rates with a drop and a fan
 // power of 0; the ratio of the powers is 0 whenever there is no fan power.
 short RateAtReference(short group, short serie, short modello, short passo, double length, double plateSize,
-                      double portataRinnovo, double portataEspulsa, double umidRinnovo, double umidEspulsa,
-                      double pressure, double safetyMultiplier, double& power, double& ratio,
+                      const Duty& duty, double safetyMultiplier, double& power, double& ratio,
                       double& fanPower, double& pressureDrop, double& netEfficiency, double& dryEfficiency,
-                      short packs, short modoCalcolo, double tempRinnovo, double tempEspulsa,
-                      double& dryEfficiencyBalancedFresh, double& dryEfficiencyBalancedExhaust,
-                      double& wetEfficiencyBalancedFresh);
+                      short packs, short modoCalcolo, double& dryEfficiencyBalancedFresh,
+                      double& dryEfficiencyBalancedExhaust, double& wetEfficiencyBalancedFresh);
 
 // Returns the fresh-side drop and writes the exhaust-side drop (Pa), both
 // with standard air. safetyMultiplier is not used. Bad input as for
@@ -60,10 +59,8 @@ struct ReferenceFigures {
 };
 
 ReferenceFigures RateReferenceFigures(short group, short serie, short modello, short passo, double length,
-                                      double plateSize, double portataRinnovo, double portataEspulsa,
-                                      double umidRinnovo, double umidEspulsa, double pressure,
-                                      double safetyMultiplier, short packs, short modoCalcolo,
-                                      double tempRinnovo, double tempEspulsa);
+                                      double plateSize, const Duty& duty, double safetyMultiplier,
+                                      short packs, short modoCalcolo);
 
 // Class of a net efficiency e (fraction) once rounded to two decimals: 1 from
 // 0.74, 2 from 0.70, 3 from 0.65, 4 from 0.60, 5 below.

@@ -77,6 +77,13 @@ bool StepTotal(double exact, double shortest, double step, double limit, double&
     return total <= limit;
 }
 
+// The duty an efficiency of kind 5 is rated at: the fresh flow on both
+// sides, fresh air at 5 deg C and exhaust air at 25 deg C with the given
+// relative humidities.
+Duty Kind5Duty(const Duty& d, double freshUmid, double exhaustUmid) {
+    return Duty{d.pressure, {d.rinnovo.portata, 5.0, freshUmid}, {d.rinnovo.portata, 25.0, exhaustUmid}};
+}
+
 // Codes of the evaluation the candidate passes on; any other refusal gives
 // no rated pack, so the required efficiency is not reached.
 short EvaluationFailure(short code) {
@@ -89,45 +96,41 @@ short IsFiancoCodeCD(short fianco) {
     return (fianco == 1 || fianco == 2) ? 1 : 0;
 }
 
-double SideByPassLength(short model, short pitch, double pressure, double freshFlow, double freshTemp,
-                        double exhaustFlow, double exhaustTemp, short byPassCode, short byPassSide,
+double SideByPassLength(short model, short pitch, const Duty& duty, short byPassCode, short byPassSide,
                         double packLength) {
     const bool exhaust = byPassSide != 0;
-    return PackByPassLengthSearch(pressure, exhaust ? exhaustTemp : freshTemp, model, pitch, packLength,
-                                  byPassCode, exhaust ? exhaustFlow : freshFlow, State().HydraulicDiameter);
+    return PackByPassLengthSearch(
+        duty.pressure, exhaust ? duty.espulsa.temp : duty.rinnovo.temp, model, pitch, packLength, byPassCode,
+        exhaust ? duty.espulsa.portata : duty.rinnovo.portata, State().HydraulicDiameter);
 }
 
 short TryCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
                          short pitch, short lengthLimitKind, double lengthLimit, short byPassSide,
-                         short byPassCode, double givenByPassLength, double freshFlow, double freshTemp,
-                         double freshHumidity, double exhaustFlow, double exhaustTemp, double exhaustHumidity,
-                         double pressure, short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
-                         short opzioneAZ, short efficiencyKind, double minimumEfficiency,
-                         double pressureDropLimit, double priceMultiplier, double discountMultiplier,
-                         short paintedDamper, double safetyMultiplier, PiastreResult* results,
-                         short& lastIndex, short lengthStep, short forcedSidePanel, short twoModuleSplit,
-                         double secondMinimum, double cut, short customer, double transportFactor,
-                         double exchangeFactor) {
+                         short byPassCode, double givenByPassLength, const Duty& duty, short opzioneSC,
+                         short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
+                         short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
+                         double priceMultiplier, double discountMultiplier, short paintedDamper,
+                         double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
+                         short forcedSidePanel, short twoModuleSplit, double secondMinimum, double cut,
+                         short customer, double transportFactor, double exchangeFactor) {
     State().CurrentTaglio = (cut >= 50.0 && cut <= 250.0) ? cut : 0.0;
 
     if (lengthLimitKind != 1) {
         return SizeCandidateSerie3(
             precision, group, material, temperatureRange, model, pitch, std::fabs(lengthLimit), byPassSide,
-            byPassCode, givenByPassLength, freshFlow, freshTemp, freshHumidity, exhaustFlow, exhaustTemp,
-            exhaustHumidity, pressure, opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzioneAZ, efficiencyKind,
-            minimumEfficiency, pressureDropLimit, priceMultiplier, discountMultiplier, paintedDamper,
-            safetyMultiplier, results, lastIndex, lengthStep, forcedSidePanel, twoModuleSplit, secondMinimum,
-            transportFactor, exchangeFactor);
+            byPassCode, givenByPassLength, duty, opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzioneAZ,
+            efficiencyKind, minimumEfficiency, pressureDropLimit, priceMultiplier, discountMultiplier,
+            paintedDamper, safetyMultiplier, results, lastIndex, lengthStep, forcedSidePanel, twoModuleSplit,
+            secondMinimum, transportFactor, exchangeFactor);
     }
 
     auto atLength = [&](double byPassLength) {
         return TryCandidateSerie3AtLength(
             precision, group, material, temperatureRange, model, pitch, lengthLimit, byPassSide, byPassCode,
-            byPassLength, freshFlow, freshTemp, freshHumidity, exhaustFlow, exhaustTemp, exhaustHumidity,
-            pressure, efficiencyKind, minimumEfficiency, pressureDropLimit, opzioneSC, opzioneTV, opzioneRF,
-            opzioneXS, opzioneAZ, priceMultiplier, discountMultiplier, paintedDamper, safetyMultiplier,
-            results, lastIndex, forcedSidePanel, twoModuleSplit, secondMinimum, transportFactor,
-            exchangeFactor);
+            byPassLength, duty, efficiencyKind, minimumEfficiency, pressureDropLimit, opzioneSC, opzioneTV,
+            opzioneRF, opzioneXS, opzioneAZ, priceMultiplier, discountMultiplier, paintedDamper,
+            safetyMultiplier, results, lastIndex, forcedSidePanel, twoModuleSplit, secondMinimum,
+            transportFactor, exchangeFactor);
     };
 
     if (givenByPassLength > 0.0 || byPassCode == 0 || efficiencyKind != 5 ||
@@ -161,14 +164,13 @@ short TryCandidateSerie3(short precision, short group, short material, short tem
 
 short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
                           short pitch, double lengthLimit, short byPassSide, short byPassCode,
-                          double givenByPassLength, double freshFlow, double freshTemp, double freshHumidity,
-                          double exhaustFlow, double exhaustTemp, double exhaustHumidity, double pressure,
-                          short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
-                          short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
-                          double priceMultiplier, double discountMultiplier, short paintedDamper,
-                          double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
-                          short forcedSidePanel, short twoModuleSplit, double secondMinimum,
-                          double transportFactor, double exchangeFactor) {
+                          double givenByPassLength, const Duty& duty, short opzioneSC, short opzioneTV,
+                          short opzioneRF, short opzioneXS, short opzioneAZ, short efficiencyKind,
+                          double minimumEfficiency, double pressureDropLimit, double priceMultiplier,
+                          double discountMultiplier, short paintedDamper, double safetyMultiplier,
+                          PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
+                          short twoModuleSplit, double secondMinimum, double transportFactor,
+                          double exchangeFactor) {
     if (!PricedTemperatureRange(temperatureRange)) {
         return kSelectionOtherFailure;
     }
@@ -202,18 +204,18 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     }
 
     // Feasibility at the whole available length.
-    if (!CheckMinimumEfficiency(precision, model, pitch, available, 1, pressure, opzioneRF, opzioneXS,
-                                opzioneAZ, freshFlow, kind5 ? 5.0 : freshTemp, kind5 ? 80.0 : freshHumidity,
-                                kind5 ? freshFlow : exhaustFlow, kind5 ? 25.0 : exhaustTemp,
-                                kind5 ? 10.0 : exhaustHumidity, efficiencyKind, safetyMultiplier,
-                                minimumEfficiency, secondMinimum)) {
+    if (!CheckMinimumEfficiency(precision, model, pitch, available, 1, duty.pressure, opzioneRF, opzioneXS,
+                                opzioneAZ, duty.rinnovo.portata, kind5 ? 5.0 : duty.rinnovo.temp,
+                                kind5 ? 80.0 : duty.rinnovo.umid,
+                                kind5 ? duty.rinnovo.portata : duty.espulsa.portata,
+                                kind5 ? 25.0 : duty.espulsa.temp, kind5 ? 10.0 : duty.espulsa.umid,
+                                efficiencyKind, safetyMultiplier, minimumEfficiency, secondMinimum)) {
         return 2;
     }
 
-    // Shortest pack within the pressure-drop limit.
+    // Shortest pack within the duty.pressure-drop limit.
     const double minPack =
-        MinPackLengthForDrop(model, pitch, pressure, freshFlow, exhaustFlow, freshTemp, freshHumidity,
-                             exhaustTemp, exhaustHumidity, pressureDropLimit, minimumEfficiency, available);
+        MinPackLengthForDrop(model, pitch, duty, pressureDropLimit, minimumEfficiency, available);
     if (!(minPack <= available)) {
         return 1;
     }
@@ -224,9 +226,8 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     double total = 0.0;
     bool ok = true;
     for (int i = 0; i < kMaxLengthSteps; ++i) {
-        total = CandidateTotalLength(model, pitch, material, pressure, freshFlow, freshTemp, exhaustFlow,
-                                     exhaustTemp, opzioneAZ, opzioneRF, opzioneXS, byPassCode, byPassSide,
-                                     givenByPassLength, pack, step, frameA, frameB);
+        total = CandidateTotalLength(model, pitch, material, duty, opzioneAZ, opzioneRF, opzioneXS,
+                                     byPassCode, byPassSide, givenByPassLength, pack, step, frameA, frameB);
         if (!(total <= limit)) {
             break;
         }
@@ -234,10 +235,10 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         double tempRatio = 0.0;
         double dryTempRatio = 0.0;
         const double effectiveness = CalcEfficienciesSerie3(
-            precision, model, pitch, pack, 1, pressure, opzioneRF, opzioneXS, opzioneAZ, freshFlow,
-            kind5 ? 5.0 : freshTemp, kind5 ? 80.0 : freshHumidity, kind5 ? freshFlow : exhaustFlow,
-            kind5 ? 25.0 : exhaustTemp, kind5 ? 50.0 : exhaustHumidity, safetyMultiplier, dryEffectiveness,
-            tempRatio, dryTempRatio);
+            precision, model, pitch, pack, 1, duty.pressure, opzioneRF, opzioneXS, opzioneAZ,
+            duty.rinnovo.portata, kind5 ? 5.0 : duty.rinnovo.temp, kind5 ? 80.0 : duty.rinnovo.umid,
+            kind5 ? duty.rinnovo.portata : duty.espulsa.portata, kind5 ? 25.0 : duty.espulsa.temp,
+            kind5 ? 50.0 : duty.espulsa.umid, safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
         if (kind5 && model == 7 &&
             (total <= 900.0 || (total <= 1100.0 && byPassCode > 0) ||
              (total <= 2100.0 && IsOneOf(byPassCode, {3, 4, 6, 7, 21, 22, 25})))) {
@@ -246,9 +247,10 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         ok = MeetsMinimumEfficiency(efficiencyKind, minimum, tempRatio, dryTempRatio, effectiveness,
                                     dryEffectiveness);
         if (ok) {
-            const double erp = CalcEfficienciesSerie3(
-                precision, model, pitch, pack, 1, pressure, opzioneRF, opzioneXS, opzioneAZ, freshFlow, 5.0,
-                0.0, freshFlow, 25.0, 0.0, safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
+            const double erp =
+                CalcEfficienciesSerie3(precision, model, pitch, pack, 1, duty.pressure, opzioneRF, opzioneXS,
+                                       opzioneAZ, duty.rinnovo.portata, 5.0, 0.0, duty.rinnovo.portata, 25.0,
+                                       0.0, safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
             ok = secondMinimum <= erp;
         }
         if (ok) {
@@ -285,12 +287,10 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         }
     } else {
         const bool exhaust = byPassSide != 0;
-        const double sideFlow = exhaust ? exhaustFlow : freshFlow;
-        const double sideTemp = exhaust ? exhaustTemp : freshTemp;
-        byPass = givenByPassLength > 0.0
-                     ? givenByPassLength
-                     : SideByPassLength(model, pitch, pressure, freshFlow, freshTemp, exhaustFlow,
-                                        exhaustTemp, byPassCode, byPassSide, pack);
+        const double sideFlow = exhaust ? duty.espulsa.portata : duty.rinnovo.portata;
+        const double sideTemp = exhaust ? duty.espulsa.temp : duty.rinnovo.temp;
+        byPass = givenByPassLength > 0.0 ? givenByPassLength
+                                         : SideByPassLength(model, pitch, duty, byPassCode, byPassSide, pack);
         sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, opzioneAZ, opzioneRF, opzioneXS,
                                byPassCode, ConvertLength(0, pack, byPassCode, byPass, frameA, frameB));
         SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
@@ -308,7 +308,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
                 byPass = givenByPassLength / 2.0;
             } else {
                 double halfPack = 0.0;
-                byPass = ByPassLengthForTotal(pressure, sideTemp, total, model, pitch, byPassCode,
+                byPass = ByPassLengthForTotal(duty.pressure, sideTemp, total, model, pitch, byPassCode,
                                               sideFlow / 2.0, st.HydraulicDiameter, halfPack);
             }
         }
@@ -319,9 +319,8 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     PiastreResult local;
     auto evaluate = [&](short lengthKind, double length, short kind, double byPassLength) {
         return EvaluateCandidateSerie3(group, precision, model, pitch, lengthKind, length, kind, n,
-                                       byPassSide, byPassLength, opzioneAZ, opzioneRF, opzioneXS, 0, pressure,
-                                       safetyMultiplier, freshFlow, freshTemp, freshHumidity, exhaustFlow,
-                                       exhaustTemp, exhaustHumidity, 0, &local, sideCode, 0, forcedSidePanel,
+                                       byPassSide, byPassLength, opzioneAZ, opzioneRF, opzioneXS, 0, duty,
+                                       safetyMultiplier, 0, &local, sideCode, 0, forcedSidePanel,
                                        twoModuleSplit, 0, opzioneSC);
     };
     short code = evaluate(1, total, byPassCode, byPass);
@@ -378,9 +377,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
 
 short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
                                  short model, short pitch, double length, short byPassSide, short byPassCode,
-                                 double givenByPassLength, double freshFlow, double freshTemp,
-                                 double freshHumidity, double exhaustFlow, double exhaustTemp,
-                                 double exhaustHumidity, double pressure, short efficiencyKind,
+                                 double givenByPassLength, const Duty& duty, short efficiencyKind,
                                  double minimumEfficiency, double pressureDropLimit, short opzioneSC,
                                  short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
                                  double priceMultiplier, double discountMultiplier, short paintedDamper,
@@ -420,13 +417,14 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
             return 3;
         }
         const bool exhaust = byPassSide != 0;
-        const double sideFlow = (exhaust ? exhaustFlow : freshFlow) / n;
+        const double sideFlow = (exhaust ? duty.espulsa.portata : duty.rinnovo.portata) / n;
         if (givenByPassLength > 0.0) {
             pack = ConvertLength(1, length, byPassCode, givenByPassLength, frameA, frameB);
             byPass = givenByPassLength;
         } else {
-            byPass = ByPassLengthForTotalFullSize(pressure, exhaust ? exhaustTemp : freshTemp, length, model,
-                                                  pitch, byPassCode, sideFlow, st.HydraulicDiameter, pack);
+            byPass = ByPassLengthForTotalFullSize(
+                duty.pressure, exhaust ? duty.espulsa.temp : duty.rinnovo.temp, length, model, pitch,
+                byPassCode, sideFlow, st.HydraulicDiameter, pack);
         }
         byPass = byPass / n;
         moduleLength = length / n;
@@ -442,10 +440,8 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
     auto evaluate = [&](bool rating) {
         const bool k5 = rating && kind5;
         return EvaluateCandidateSerie3(group, precision, model, pitch, 1, moduleLength, byPassCode, n,
-                                       byPassSide, byPass, opzioneAZ, opzioneRF, opzioneXS, 0, pressure,
-                                       safetyMultiplier, freshFlow, k5 ? 5.0 : freshTemp,
-                                       k5 ? 80.0 : freshHumidity, k5 ? freshFlow : exhaustFlow,
-                                       k5 ? 25.0 : exhaustTemp, k5 ? 50.0 : exhaustHumidity, 0, &local,
+                                       byPassSide, byPass, opzioneAZ, opzioneRF, opzioneXS, 0,
+                                       k5 ? Kind5Duty(duty, 80.0, 50.0) : duty, safetyMultiplier, 0, &local,
                                        sideCode, 0, forcedSidePanel, twoModuleSplit, 0, opzioneSC);
     };
     short code = evaluate(true);
@@ -465,9 +461,10 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
     double dryEffectiveness = 0.0;
     double tempRatio = 0.0;
     double dryTempRatio = 0.0;
-    const double erp = CalcEfficienciesSerie3(
-        precision, model, pitch, pack, n, pressure, opzioneRF, opzioneXS, opzioneAZ, freshFlow, 5.0, 50.0,
-        freshFlow, 25.0, 5.0, safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
+    const double erp =
+        CalcEfficienciesSerie3(precision, model, pitch, pack, n, duty.pressure, opzioneRF, opzioneXS,
+                               opzioneAZ, duty.rinnovo.portata, 5.0, 50.0, duty.rinnovo.portata, 25.0, 5.0,
+                               safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
     if (!(erp >= secondMinimum)) {
         return 2;
     }

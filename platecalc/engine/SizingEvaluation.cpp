@@ -35,17 +35,18 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
                      short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
                      double externalLimit, short limitKind, double /*unused*/, short tipoRendimentoMin,
                      double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
-                     double pressure, double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                     double portataEspulsa, double tempEspulsa, double umidEspulsa, short opzioneSC,
-                     short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                     short opzioneCP, short opzioneCS, short opzioneNS, PiastreResult* results,
-                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
-                     short opzioneFiancoCliente, short /*fiancoForzato*/, short opzioneAF, short twoModules,
-                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio) {
+                     const Duty& duty, short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
+                     short opzionePV, short opzioneAZ, short opzioneCP, short opzioneCS, short opzioneNS,
+                     PiastreResult* results, short& lastIndex, double& bestLength, short& modelMark,
+                     short roundingStep, short opzioneFiancoCliente, short /*fiancoForzato*/, short opzioneAF,
+                     short twoModules, double referenceRequirement, short apparecchiModulari, double fTrsp,
+                     double fCambio) {
     if (!AllFinite({plateSize, pitch, maxPackLength, byPassLength, externalLimit, requiredEfficiency,
-                    allowedDrop, priceFactor, discount, pressure, portataRinnovo, tempRinnovo, umidRinnovo,
-                    portataEspulsa, tempEspulsa, umidEspulsa, referenceRequirement, fTrsp, fCambio}) ||
-        !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0) || roundingStep <= 0) {
+                    allowedDrop, priceFactor, discount, duty.pressure, duty.rinnovo.portata,
+                    duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
+                    duty.espulsa.umid, referenceRequirement, fTrsp, fCambio}) ||
+        !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
+        roundingStep <= 0) {
         return kSizingNoArrangement;
     }
     // One rule for every path: an efficiency kind outside 1 to 5 is never met.
@@ -57,22 +58,24 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     // 1. Working values.
     double tempStartFrost = kFrostStartNotSearched;
     const short release = GroupReleaseCode(gruppoCommerciale);
-    const double moduleFlow = latoByPass == 0 ? portataRinnovo : portataEspulsa;
+    const double moduleFlow = latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
     short rfFlag = opzioneRF;
     const short startSide = (series == 5 || byPassKind > 0) ? 3 : 1;
     const double s = roundingStep;
     short kind = byPassKind;
 
-    // 2. Shortest pack the allowed pressure drop admits. The series-10
+    // 2. Shortest pack the allowed duty.pressure drop admits. The series-10
     // search reaches 1800 mm when the maximum pack is longer than 1000 mm.
     double lower = 0.0;
     if (series == 10) {
-        lower = Series10MinLengthByPressure(pressure, series, model, pitchCode, portataRinnovo,
-                                            portataEspulsa, plateSize, allowedDrop, tempRinnovo, tempEspulsa,
-                                            requiredEfficiency, maxPackLength > 1000.0 ? 1 : 0);
+        lower = Series10MinLengthByPressure(duty.pressure, series, model, pitchCode, duty.rinnovo.portata,
+                                            duty.espulsa.portata, plateSize, allowedDrop, duty.rinnovo.temp,
+                                            duty.espulsa.temp, requiredEfficiency,
+                                            maxPackLength > 1000.0 ? 1 : 0);
     } else {
-        lower = MinimumPackLength(series, model, plateSize, pitch, pressure, portataRinnovo, portataEspulsa,
-                                  tempRinnovo, tempEspulsa, allowedDrop, requiredEfficiency, release);
+        lower = MinimumPackLength(series, model, plateSize, pitch, duty.pressure, duty.rinnovo.portata,
+                                  duty.espulsa.portata, duty.rinnovo.temp, duty.espulsa.temp, allowedDrop,
+                                  requiredEfficiency, release);
     }
 
     // 3. The lower bound must fit an arrangement.
@@ -91,12 +94,13 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     double length =
         fixedPoint
             ? SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength, externalLimit,
-                             release, portataRinnovo, 5.0, 0.0, portataRinnovo, 25.0, 0.0, tipoRendimentoMin,
-                             requiredEfficiency, pressure, status, referenceRequirement)
+                             release, duty.rinnovo.portata, 5.0, 0.0, duty.rinnovo.portata, 25.0, 0.0,
+                             tipoRendimentoMin, requiredEfficiency, duty.pressure, status,
+                             referenceRequirement)
             : SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength, externalLimit,
-                             release, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                             umidEspulsa, tipoRendimentoMin, requiredEfficiency, pressure, status,
-                             referenceRequirement);
+                             release, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
+                             duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, tipoRendimentoMin,
+                             requiredEfficiency, duty.pressure, status, referenceRequirement);
     if (status == 0 || !Positive(length)) {
         return kSizingNotReachable;
     }
@@ -228,9 +232,9 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     }
 
     // 10, 11. Rating at the design point.
-    const PackRating r =
-        RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo, tempRinnovo,
-                  umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release);
+    const PackRating r = RatePacks(duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack,
+                                   duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
+                                   duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, release);
 
     // 12. Side code of the price; side code 1 takes the AZ frames, and a
     // division keeps its lengthening.
@@ -306,9 +310,10 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     const double dpByPass =
         kind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
     if (r.frostShare > 0.0) {
-        tempStartFrost = FrostStartSearch(pressure, series, model, release, plateSize, pitchCode, pitch, n,
-                                          pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
-                                          tempEspulsa, umidEspulsa, st.SafetyMultiplier);
+        tempStartFrost =
+            FrostStartSearch(duty.pressure, series, model, release, plateSize, pitchCode, pitch, n, pack,
+                             duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
+                             duty.espulsa.temp, duty.espulsa.umid, st.SafetyMultiplier);
     }
     CandidateRecordFigures fig;
     fig.exchangers = n;
@@ -328,14 +333,15 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     fig.discount = discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
-    fig.velocityFresh = PackFaceVelocity(series, opzioneRF, model, portataRinnovo / (n * 3600.0), pack);
-    fig.velocityExhaust = PackFaceVelocity(series, opzioneRF, model, portataEspulsa / (n * 3600.0), pack);
+    fig.velocityFresh = PackFaceVelocity(series, opzioneRF, model, duty.rinnovo.portata / (n * 3600.0), pack);
+    fig.velocityExhaust =
+        PackFaceVelocity(series, opzioneRF, model, duty.espulsa.portata / (n * 3600.0), pack);
     if (!CandidateFiguresFinite(fig, r)) {
         return kSizingDone;
     }
 
     modelMark = index;
-    WriteCandidateRecord(results[index], fig, r, tempRinnovo, tempEspulsa);
+    WriteCandidateRecord(results[index], fig, r, duty.rinnovo.temp, duty.espulsa.temp);
 
     // 16.
     lastIndex = index;

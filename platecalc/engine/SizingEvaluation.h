@@ -10,6 +10,7 @@
 // Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
 // percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/Duty.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
@@ -37,12 +38,11 @@ short EvaluateSizing(double maxPower, short materiale, short series, short model
                      short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
                      double externalLimit, short limitKind, double unused, short tipoRendimentoMin,
                      double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
-                     double pressure, double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                     double portataEspulsa, double tempEspulsa, double umidEspulsa, short opzioneSC,
-                     short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                     short opzioneCP, short opzioneCS, short opzioneNS, PiastreResult* results,
-                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
-                     short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio);
+                     const Duty& duty, short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
+                     short opzionePV, short opzioneAZ, short opzioneCP, short opzioneCS, short opzioneNS,
+                     PiastreResult* results, short& lastIndex, double& bestLength, short& modelMark,
+                     short roundingStep, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
+                     short twoModules, double referenceRequirement, short apparecchiModulari, double fTrsp,
+                     double fCambio);
 
 } // namespace ostrel

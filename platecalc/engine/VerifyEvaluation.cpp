@@ -36,11 +36,9 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
                            short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
                            short opzionePV, short az, short opzioneCP, short opzioneCS, short opzioneNS,
                            short rfState, double priceFactor, double discount, double packLength,
-                           double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                           double portataEspulsa, double tempEspulsa, double umidEspulsa, double pressure,
-                           PiastreResult* results, short sideCode, short tipoLunghezzaScelta,
-                           short fiancoForzato, short opzioneAF, short twoModules, double fTrsp,
-                           double fCambio) {
+                           const Duty& duty, PiastreResult* results, short sideCode,
+                           short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF, short twoModules,
+                           double fTrsp, double fCambio) {
     // Refusals: nothing is rated and record 0 stays as it is.
     const bool staged = modoCalcolo >= 3;
     const short maxStages = MaxStagedRunPacks(series);
@@ -48,9 +46,10 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
         (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1)) {
         return kVerificationRefused;
     }
-    if (!AllFinite({plateSize, pitch, byPassLength, priceFactor, discount, portataRinnovo, tempRinnovo,
-                    umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, pressure, fTrsp, fCambio}) ||
-        !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0)) {
+    if (!AllFinite({plateSize, pitch, byPassLength, priceFactor, discount, duty.rinnovo.portata,
+                    duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
+                    duty.espulsa.umid, duty.pressure, fTrsp, fCambio}) ||
+        !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0)) {
         return kVerificationRefused;
     }
 
@@ -64,7 +63,8 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     }
     const EngineState& st = State();
     const short release = GroupReleaseCode(gruppoCommerciale);
-    const double byPassFlow = ByPassSideFlow(modoCalcolo, latoByPass, portataRinnovo, portataEspulsa, n);
+    const double byPassFlow =
+        ByPassSideFlow(modoCalcolo, latoByPass, duty.rinnovo.portata, duty.espulsa.portata, n);
     double pack = packLength;
 
     // 2. Total and by-pass length, frame allowance.
@@ -128,20 +128,23 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     // 4. Rating.
     PackRating r;
     if (!staged) {
-        r = RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
-                      tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release);
+        r = RatePacks(duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack,
+                      duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
+                      duty.espulsa.temp, duty.espulsa.umid, release);
         if (r.frostShare > 0.0) {
-            tempStartFrost = FrostStartSearch(pressure, series, model, release, plateSize, pitchCode, pitch,
-                                              n, pack, portataRinnovo, tempRinnovo, umidRinnovo,
-                                              portataEspulsa, tempEspulsa, umidEspulsa, st.SafetyMultiplier);
+            tempStartFrost = FrostStartSearch(duty.pressure, series, model, release, plateSize, pitchCode,
+                                              pitch, n, pack, duty.rinnovo.portata, duty.rinnovo.temp,
+                                              duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
+                                              duty.espulsa.umid, st.SafetyMultiplier);
         }
     } else {
         if (IsLumpedSeries(series)) {
-            r.efficiency = RunPackStages(modoCalcolo, pressure, series, model, plateSize, pitchCode, pitch, n,
-                                         pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
-                                         tempEspulsa, umidEspulsa, release, r.ratio, r.t1Out, r.rh1Out,
-                                         r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2,
-                                         r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+            r.efficiency =
+                RunPackStages(modoCalcolo, duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack,
+                              duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
+                              duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, release, r.ratio,
+                              r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2,
+                              r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
         } else {
             // The grid a staged run leaves is that of its last pack, but the
             // pack that frosts most stands at either end of the series
@@ -151,30 +154,31 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
             // exactly the first stage of the run.
             double firstPackFrost = 0.0;
             if (n > 1) {
-                const double q1First = modoCalcolo == 3 ? portataRinnovo : portataRinnovo / n;
-                const double q2First = modoCalcolo == 3 ? portataEspulsa / n : portataEspulsa;
+                const double q1First = modoCalcolo == 3 ? duty.rinnovo.portata : duty.rinnovo.portata / n;
+                const double q2First = modoCalcolo == 3 ? duty.espulsa.portata / n : duty.espulsa.portata;
                 PackRating first;
-                RunCellGridStages(modoCalcolo, pressure, series, model, plateSize, pitchCode, pitch, 1, pack,
-                                  q1First, tempRinnovo, umidRinnovo, q2First, tempEspulsa, umidEspulsa,
-                                  release, first.ratio, first.t1Out, first.rh1Out, first.t2Out, first.rh2Out,
-                                  first.drop1, first.drop2, first.power1, first.power2, first.dryEfficiency,
-                                  first.dryRatio);
+                RunCellGridStages(modoCalcolo, duty.pressure, series, model, plateSize, pitchCode, pitch, 1,
+                                  pack, q1First, duty.rinnovo.temp, duty.rinnovo.umid, q2First,
+                                  duty.espulsa.temp, duty.espulsa.umid, release, first.ratio, first.t1Out,
+                                  first.rh1Out, first.t2Out, first.rh2Out, first.drop1, first.drop2,
+                                  first.power1, first.power2, first.dryEfficiency, first.dryRatio);
                 firstPackFrost = GridFrostShare();
             }
-            r.efficiency =
-                RunCellGridStages(modoCalcolo, pressure, series, model, plateSize, pitchCode, pitch, n, pack,
-                                  portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                                  umidEspulsa, release, r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out,
-                                  r.drop1, r.drop2, r.power1, r.power2, r.dryEfficiency, r.dryRatio);
-            r.condensate =
-                CondensateFlow(portataRinnovo, tempRinnovo, umidRinnovo, r.t1Out, r.rh1Out, portataEspulsa,
-                               tempEspulsa, umidEspulsa, r.t2Out, r.rh2Out, pressure);
+            r.efficiency = RunCellGridStages(
+                modoCalcolo, duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack,
+                duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
+                duty.espulsa.temp, duty.espulsa.umid, release, r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out,
+                r.drop1, r.drop2, r.power1, r.power2, r.dryEfficiency, r.dryRatio);
+            r.condensate = CondensateFlow(duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, r.t1Out,
+                                          r.rh1Out, duty.espulsa.portata, duty.espulsa.temp,
+                                          duty.espulsa.umid, r.t2Out, r.rh2Out, duty.pressure);
             r.frostShare = r.condensate > 0.0 ? std::max(GridFrostShare(), firstPackFrost) : 0.0;
         }
         if (r.frostShare > 0.0) {
-            tempStartFrost = FrostStartSearchStages(
-                modoCalcolo, pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo,
-                tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release);
+            tempStartFrost =
+                FrostStartSearchStages(modoCalcolo, duty.pressure, series, model, plateSize, pitchCode, n,
+                                       pack, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
+                                       duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, release);
         }
     }
 
@@ -213,9 +217,8 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     const double price = CandidatePrice(priceIn);
 
     // 6. Reference figures.
-    const ReferenceFigures ref = RateReferenceFigures(
-        gruppoCommerciale, series, model, pitchCode, pack, plateSize, portataRinnovo, portataEspulsa,
-        umidRinnovo, umidEspulsa, pressure, st.SafetyMultiplier, n, modoCalcolo, tempRinnovo, tempEspulsa);
+    const ReferenceFigures ref = RateReferenceFigures(gruppoCommerciale, series, model, pitchCode, pack,
+                                                      plateSize, duty, st.SafetyMultiplier, n, modoCalcolo);
 
     // 7. By-pass drop.
     const double dpByPass = byPassKind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize,
@@ -227,9 +230,9 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     const bool freshShared = modoCalcolo == 1 || modoCalcolo == 4;
     const bool exhaustShared = modoCalcolo == 1 || modoCalcolo == 3;
     const double v1 =
-        PackFaceVelocity(series, opzioneRF, model, portataRinnovo / (freshShared ? t : 3600.0), pack);
+        PackFaceVelocity(series, opzioneRF, model, duty.rinnovo.portata / (freshShared ? t : 3600.0), pack);
     const double v2 =
-        PackFaceVelocity(series, opzioneRF, model, portataEspulsa / (exhaustShared ? t : 3600.0), pack);
+        PackFaceVelocity(series, opzioneRF, model, duty.espulsa.portata / (exhaustShared ? t : 3600.0), pack);
 
     // 9. Record 0, written whole or not at all. It keeps its
     // TipoFiancoChanged unless the division changed the side code.
@@ -257,7 +260,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
         return kVerificationRefused;
     }
     PiastreResult& rec = results[0];
-    WriteCandidateRecord(rec, fig, r, tempRinnovo, tempEspulsa);
+    WriteCandidateRecord(rec, fig, r, duty.rinnovo.temp, duty.espulsa.temp);
     ref.WriteTo(rec);
     rec.P_mm = pitch;
 

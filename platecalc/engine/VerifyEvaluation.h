@@ -7,6 +7,7 @@
 // Lengths in mm, flows in m3/h per module, temperatures in deg C, relative
 // humidity in percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/Duty.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
@@ -35,10 +36,8 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
                            short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
                            short opzionePV, short az, short opzioneCP, short opzioneCS, short opzioneNS,
                            short rfState, double priceFactor, double discount, double packLength,
-                           double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                           double portataEspulsa, double tempEspulsa, double umidEspulsa, double pressure,
-                           PiastreResult* results, short sideCode, short tipoLunghezzaScelta,
-                           short fiancoForzato, short opzioneAF, short twoModules, double fTrsp,
-                           double fCambio);
+                           const Duty& duty, PiastreResult* results, short sideCode,
+                           short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF, short twoModules,
+                           double fTrsp, double fCambio);
 
 } // namespace ostrel

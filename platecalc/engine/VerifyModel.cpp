@@ -28,13 +28,12 @@ constexpr double kPartition = 20.0;
 constexpr short kScMoOwnFactor = 3078;
 
 bool BadInput(short series, short tipoLunghezzaScelta, double length, short modoCalcolo, short n,
-              std::initializer_list<double> values, double portataRinnovo, double portataEspulsa,
-              double pressure, const PiastreResult* results) {
+              std::initializer_list<double> values, const Duty& duty, const PiastreResult* results) {
     const short maxStages = MaxStagedRunPacks(series);
     return results == nullptr || series < 1 || series > 12 ||
            (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1) || modoCalcolo < 0 || modoCalcolo > 4 ||
            n < 1 || (modoCalcolo >= 3 && n > maxStages) || !AllFinite(values) || !(length > 0.0) ||
-           !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0);
+           !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0);
 }
 
 } // namespace
@@ -45,16 +44,15 @@ short VerifyModello(short precision, short materiale, short series, short modell
                     short latoByPass, double byPassLength, short opzioneOspedale, short opzioneSC,
                     short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
                     short opzioneCP, short opzioneCS, short opzioneNS, short opzioneFiancoCliente,
-                    short /*modular*/, double discount, double pressure, double priceFactor,
-                    short modoCalcolo, double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                    double portataEspulsa, double tempEspulsa, double umidEspulsa, double safetyMultiplier,
-                    PiastreResult* results, short fiancoForzato, short opzioneAF, short twoModules,
-                    short scMo, double fTrsp, double fCambio) {
+                    short /*modular*/, double discount, const Duty& duty, double priceFactor,
+                    short modoCalcolo, double safetyMultiplier, PiastreResult* results, short fiancoForzato,
+                    short opzioneAF, short twoModules, short scMo, double fTrsp, double fCambio) {
     const short n = numeroApparecchiInSerie;
     if (BadInput(series, tipoLunghezzaScelta, length, modoCalcolo, n,
-                 {length, byPassLength, discount, pressure, priceFactor, portataRinnovo, tempRinnovo,
-                  umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, safetyMultiplier, fTrsp, fCambio},
-                 portataRinnovo, portataEspulsa, pressure, results)) {
+                 {length, byPassLength, discount, duty.pressure, priceFactor, duty.rinnovo.portata,
+                  duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
+                  duty.espulsa.umid, safetyMultiplier, fTrsp, fCambio},
+                 duty, results)) {
         return kVerifyRefused;
     }
     const short entrySideChanged = results[0].TipoFiancoChanged;
@@ -70,7 +68,8 @@ short VerifyModello(short precision, short materiale, short series, short modell
     // 2. The by-pass side flow; a stream that runs through the packs in
     // series is not shared by them.
     const short release = GroupReleaseCode(gruppoCommerciale);
-    const double byPassFlow = ByPassSideFlow(modoCalcolo, latoByPass, portataRinnovo, portataEspulsa, n);
+    const double byPassFlow =
+        ByPassSideFlow(modoCalcolo, latoByPass, duty.rinnovo.portata, duty.espulsa.portata, n);
 
     // 3. Admissibility, with the chosen model's height as the height it must
     // have.
@@ -136,9 +135,8 @@ short VerifyModello(short precision, short materiale, short series, short modell
         modoCalcolo, series, modelloScelto, ModelGeometry(series, modelloScelto, opzioneRF, 0),
         codiceDelPassoScelto, pitch, temperatureRange, n, materiale, gruppoCommerciale, latoByPass,
         byPassKind, b, opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzionePV, az, opzioneCP, opzioneCS,
-        opzioneNS, rfState, priceFactor, discount, pack, portataRinnovo, tempRinnovo, umidRinnovo,
-        portataEspulsa, tempEspulsa, umidEspulsa, pressure, results, side, tipoLunghezzaScelta, fiancoForzato,
-        opzioneAF, twoModules, fTrsp, fCambio);
+        opzioneNS, rfState, priceFactor, discount, pack, duty, results, side, tipoLunghezzaScelta,
+        fiancoForzato, opzioneAF, twoModules, fTrsp, fCambio);
     if (code == kVerificationRefused) {
         results[0].TipoFiancoChanged = entrySideChanged;
     }

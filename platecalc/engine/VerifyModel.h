@@ -9,6 +9,7 @@
 // Flows in m3/h per module, temperatures in deg C, relative humidity in
 // percent, lengths in mm per module, pressure in atm.
 
+#include "platecalc/engine/Duty.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
@@ -41,10 +42,8 @@ short VerifyModello(short precision, short materiale, short series, short modell
                     short latoByPass, double byPassLength, short opzioneOspedale, short opzioneSC,
                     short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
                     short opzioneCP, short opzioneCS, short opzioneNS, short opzioneFiancoCliente,
-                    short modular, double discount, double pressure, double priceFactor, short modoCalcolo,
-                    double portataRinnovo, double tempRinnovo, double umidRinnovo, double portataEspulsa,
-                    double tempEspulsa, double umidEspulsa, double safetyMultiplier, PiastreResult* results,
-                    short fiancoForzato, short opzioneAF, short twoModules, short scMo, double fTrsp,
-                    double fCambio);
+                    short modular, double discount, const Duty& duty, double priceFactor, short modoCalcolo,
+                    double safetyMultiplier, PiastreResult* results, short fiancoForzato, short opzioneAF,
+                    short twoModules, short scMo, double fTrsp, double fCambio);
 
 } // namespace ostrel

@@ -40,29 +40,27 @@ bool HasChannelLaw(short series, short model) {
 }
 
 // Inputs shared by the verification and its evaluation step.
-bool OperatingPointValid(short packs, short modoCalcolo, double pressure, double safetyMultiplier, double q1,
-                         double t1, double rh1, double q2, double t2, double rh2) {
+bool OperatingPointValid(short packs, short modoCalcolo, const Duty& duty, double safetyMultiplier) {
     if (modoCalcolo < 0 || modoCalcolo > 4 || packs < 1) {
         return false;
     }
     if ((modoCalcolo == 3 || modoCalcolo == 4) && packs > kMaxStagedPacks) {
         return false;
     }
-    return AllFinite({t1, rh1, t2, rh2, safetyMultiplier}) && Positive(pressure) && Positive(q1) &&
-           Positive(q2);
+    return AllFinite({duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.temp, duty.espulsa.umid,
+                      safetyMultiplier}) &&
+           Positive(duty.pressure) && Positive(duty.rinnovo.portata) && Positive(duty.espulsa.portata);
 }
 
 } // namespace
 
 short EvaluateSerie10Candidate(short group, short precision, short series, short model, short pitch,
                                double packLength, double totalLength, short packs, short modoCalcolo,
-                               double pressure, double safetyMultiplier, double portataRinnovo,
-                               double tempRinnovo, double umidRinnovo, double portataEspulsa,
-                               double tempEspulsa, double umidEspulsa, short index, PiastreResult* results) {
+                               const Duty& duty, double safetyMultiplier, short index,
+                               PiastreResult* results) {
     if (results == nullptr || index < 0 || index >= kPiastreResultCount || (series != 10 && series != 11) ||
         !Positive(packLength) || !Positive(totalLength) ||
-        !OperatingPointValid(packs, modoCalcolo, pressure, safetyMultiplier, portataRinnovo, tempRinnovo,
-                             umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa)) {
+        !OperatingPointValid(packs, modoCalcolo, duty, safetyMultiplier)) {
         return kVerifySerie10Refused;
     }
 
@@ -76,22 +74,22 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
     // 7. Thermal rating.
     // The frost start of series 11 is searched as of series 10.
     double frostStart = kFrostStartNotSearched;
-    const PackRating rt =
-        RatePacksInMode(modoCalcolo, pressure, series, model, st.ChPlateSize, pitch, st.ChPitchMm, packs,
-                        packLength, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                        umidEspulsa, 0, safetyMultiplier, 10, safetyMultiplier, frostStart);
+    const PackRating rt = RatePacksInMode(
+        modoCalcolo, duty.pressure, series, model, st.ChPlateSize, pitch, st.ChPitchMm, packs, packLength,
+        duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
+        duty.espulsa.umid, 0, safetyMultiplier, 10, safetyMultiplier, frostStart);
 
     // 9. Face velocities: the stream that crosses the packs in series keeps
     // its whole flow, a divided stream the flow of one pack.
-    double v1 = portataRinnovo / 3600.0;
-    double v2 = portataEspulsa / 3600.0;
+    double v1 = duty.rinnovo.portata / 3600.0;
+    double v2 = duty.espulsa.portata / 3600.0;
     if (modoCalcolo == 1) {
-        v1 = portataRinnovo / (3600.0 * packs);
-        v2 = portataEspulsa / (3600.0 * packs);
+        v1 = duty.rinnovo.portata / (3600.0 * packs);
+        v2 = duty.espulsa.portata / (3600.0 * packs);
     } else if (modoCalcolo == 3) {
-        v2 = portataEspulsa / (3600.0 * packs);
+        v2 = duty.espulsa.portata / (3600.0 * packs);
     } else if (modoCalcolo == 4) {
-        v1 = portataRinnovo / (3600.0 * packs);
+        v1 = duty.rinnovo.portata / (3600.0 * packs);
     }
     const double face = st.ChNetWidth / 1000.0 * (packLength / 1000.0);
     const double freshVelocity = v1 / face;
@@ -113,7 +111,7 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
     r.CodicePasso = pitch;
     r.CodiceSerie = series;
     r.NumeroRecuperatori = packs;
-    WriteRatingFigures(r, rt, tempRinnovo, tempEspulsa);
+    WriteRatingFigures(r, rt, duty.rinnovo.temp, duty.espulsa.temp);
     r.OpzRFselected = 0;
     r.OpzAZselected = 0;
     r.VelocitaFrontaleRinnovo = freshVelocity;
@@ -123,13 +121,12 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
 
 short VerifyModelloSerie10(short precision, short series, short modelloScelto, short passoScelto,
                            short lengthKind, double chosenLength, short numeroApparecchiInSerie,
-                           short gruppoCommerciale, double damperFactor, double discount, double pressure,
-                           short modoCalcolo, double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                           double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                           double safetyMultiplier, PiastreResult* results, short materiale, short opzioneTV,
-                           short opzioneFiancoCliente, short byPassKind, short latoByPass,
-                           double givenByPassLength, short serrandaVerniciata, short /*divisioneDueModuli*/,
-                           short apparecchiModulari, short opzioneSC, double fTrsp, double fCambio) {
+                           short gruppoCommerciale, double damperFactor, double discount, const Duty& duty,
+                           short modoCalcolo, double safetyMultiplier, PiastreResult* results,
+                           short materiale, short opzioneTV, short opzioneFiancoCliente, short byPassKind,
+                           short latoByPass, double givenByPassLength, short serrandaVerniciata,
+                           short /*divisioneDueModuli*/, short apparecchiModulari, short opzioneSC,
+                           double fTrsp, double fCambio) {
     if (results == nullptr) {
         return kVerifySerie10Refused;
     }
@@ -149,8 +146,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     if ((series != 10 && series != 11) || (lengthKind != 0 && lengthKind != 1) || kind < 0 ||
         !AllFinite({chosenLength, damperFactor, discount, givenByPassLength, fTrsp, fCambio}) ||
         !Positive(chosenLength) || givenByPassLength < 0.0 || (damper && !Positive(fTrsp * fCambio)) ||
-        !OperatingPointValid(n, modoCalcolo, pressure, safetyMultiplier, portataRinnovo, tempRinnovo,
-                             umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa)) {
+        !OperatingPointValid(n, modoCalcolo, duty, safetyMultiplier)) {
         return refuse(kVerifySerie10Refused);
     }
     // The channel geometry of a size without channel law would be the one
@@ -160,7 +156,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     }
 
     // 1. Flow of the by-pass side, per module.
-    const double byPassFlow = byPass ? (latoByPass == 0 ? portataRinnovo : portataEspulsa) : 0.0;
+    const double byPassFlow = byPass ? (latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata) : 0.0;
 
     // 2. AZ state and side-panel change.
     const short az = ((!byPass && opzioneFiancoCliente != 3) || series == 11) ? 1 : 0;
@@ -203,8 +199,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     work.TipoFiancoChanged = sideChanged;
     const short code =
         EvaluateSerie10Candidate(gruppoCommerciale, precision, series, model, pitch, packLength, totalLength,
-                                 n, modoCalcolo, pressure, safetyMultiplier, portataRinnovo, tempRinnovo,
-                                 umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 0, &work);
+                                 n, modoCalcolo, duty, safetyMultiplier, 0, &work);
     if (code == kVerifySerie10Refused) {
         return refuse(kVerifySerie10Refused);
     }
@@ -291,10 +286,9 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     double dryBalancedExhaust = 0.0;
     double wetBalancedFresh = 0.0;
     const short referenceClass =
-        RateAtReference(gruppoCommerciale, series, model, pitch, packLength, st.ChPlateSize, portataRinnovo,
-                        portataEspulsa, umidRinnovo, umidEspulsa, pressure, safetyMultiplier, power, ratio,
-                        fanPower, referenceDrop, netEfficiency, referenceDry, k, modoCalcolo, tempRinnovo,
-                        tempEspulsa, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
+        RateAtReference(gruppoCommerciale, series, model, pitch, packLength, st.ChPlateSize, duty,
+                        safetyMultiplier, power, ratio, fanPower, referenceDrop, netEfficiency, referenceDry,
+                        k, modoCalcolo, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
     work.CalcCOP_Pot = power;
     work.CalcCOP = ratio;
     work.CalcCOP_Potv = fanPower;
@@ -307,11 +301,11 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     work.Eta_wet_Qar_bal_designT = wetBalancedFresh;
     work.NumeroModuli = 1;
 
-    // 17. Standard pressure drops.
+    // 17. Standard duty.pressure drops.
     double exhaustStd = 0.0;
-    work.DPr_std =
-        ReferencePressureDrops(gruppoCommerciale, series, model, pitch, packLength, st.ChPlateSize,
-                               portataRinnovo, portataEspulsa, safetyMultiplier, exhaustStd, k, modoCalcolo);
+    work.DPr_std = ReferencePressureDrops(gruppoCommerciale, series, model, pitch, packLength, st.ChPlateSize,
+                                          duty.rinnovo.portata, duty.espulsa.portata, safetyMultiplier,
+                                          exhaustStd, k, modoCalcolo);
     work.DPe_std = exhaustStd;
 
     // 18. By-pass fields and pitch.

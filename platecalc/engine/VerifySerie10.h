@@ -10,6 +10,8 @@
 // humidity in percent, lengths in mm, pressure in atm, pressure drops in Pa.
 // Side 1 is the fresh air, side 2 the exhaust air.
 
+#include "platecalc/engine/Duty.h"
+
 namespace ostrel {
 
 struct PiastreResult;
@@ -39,13 +41,12 @@ inline constexpr short kVerifySerie10Refused = -1;
 // used.
 short VerifyModelloSerie10(short precision, short series, short modelloScelto, short passoScelto,
                            short lengthKind, double chosenLength, short numeroApparecchiInSerie,
-                           short gruppoCommerciale, double damperFactor, double discount, double pressure,
-                           short modoCalcolo, double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                           double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                           double safetyMultiplier, PiastreResult* results, short materiale, short opzioneTV,
-                           short opzioneFiancoCliente, short byPassKind, short latoByPass,
-                           double givenByPassLength, short serrandaVerniciata, short divisioneDueModuli,
-                           short apparecchiModulari, short opzioneSC, double fTrsp, double fCambio);
+                           short gruppoCommerciale, double damperFactor, double discount, const Duty& duty,
+                           short modoCalcolo, double safetyMultiplier, PiastreResult* results,
+                           short materiale, short opzioneTV, short opzioneFiancoCliente, short byPassKind,
+                           short latoByPass, double givenByPassLength, short serrandaVerniciata,
+                           short divisioneDueModuli, short apparecchiModulari, short opzioneSC, double fTrsp,
+                           double fCambio);
 
 // Rating of the pack into results[index]: sets the grid size, rates the pack
 // on the channel geometry already set for the size, searches the frost
@@ -58,8 +59,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
 // give -1 with nothing written.
 short EvaluateSerie10Candidate(short group, short precision, short series, short model, short pitch,
                                double packLength, double totalLength, short packs, short modoCalcolo,
-                               double pressure, double safetyMultiplier, double portataRinnovo,
-                               double tempRinnovo, double umidRinnovo, double portataEspulsa,
-                               double tempEspulsa, double umidEspulsa, short index, PiastreResult* results);
+                               const Duty& duty, double safetyMultiplier, short index,
+                               PiastreResult* results);
 
 } // namespace ostrel

@@ -22,22 +22,17 @@ namespace ostrel {
 namespace {
 
 ReferenceFigures RateRecord(const PiastreResult& r, short gruppo, short serie, short modello, short passo,
-                            double portataRinnovo, double portataEspulsa, double umidRinnovo,
-                            double umidEspulsa, double pressure, double safetyMultiplier, short packs,
-                            short modoCalcolo, double tempRinnovo, double tempEspulsa) {
+                            const Duty& duty, double safetyMultiplier, short packs, short modoCalcolo) {
     const EngineState& st = State();
     double plateSide = st.PlateSide;
-    double qr = portataRinnovo;
-    double qe = portataEspulsa;
+    Duty rated = duty;
     // A split pack is rated as one of its halves with half the flows.
     if (st.SplitPackFlag == 1) {
         plateSide = SplitPackPlateSide(modello, st.PlateSide);
-        qr = qr / 2.0;
-        qe = qe / 2.0;
+        rated = SharedBy(duty, 2.0);
     }
-    return RateReferenceFigures(gruppo, serie, modello, passo, r.LunghezzaAlettata, plateSide, qr, qe,
-                                umidRinnovo, umidEspulsa, pressure, safetyMultiplier, packs, modoCalcolo,
-                                tempRinnovo, tempEspulsa);
+    return RateReferenceFigures(gruppo, serie, modello, passo, r.LunghezzaAlettata, plateSide, rated,
+                                safetyMultiplier, packs, modoCalcolo);
 }
 
 } // namespace
@@ -46,22 +41,22 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
                           short lengthKind, double length, short byPassKind, short temperatureRange,
                           short packs, short gruppo, short byPassSide, double givenByPassLength, short opzSC,
                           short opzTV, short opzRF, short opzXS, short opzAZ, short fianco, double baseFactor,
-                          double multiplier, double pressure, short modoCalcolo, double portataRinnovo,
-                          double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
-                          double umidEspulsa, short serrandaVerniciata, double safetyMultiplier,
-                          PiastreResult* records, short fiancoForzato, short divideTwo, short opzAF,
-                          double taglio, double transportFactor, double exchangeFactor) {
+                          double multiplier, const Duty& duty, short modoCalcolo, short serrandaVerniciata,
+                          double safetyMultiplier, PiastreResult* records, short fiancoForzato,
+                          short divideTwo, short opzAF, double taglio, double transportFactor,
+                          double exchangeFactor) {
     EngineState& st = State();
 
     // A configuration that cannot be verified is refused before anything is
     // written.
-    const bool usable =
-        records != nullptr && (lengthKind == 0 || lengthKind == 1) && Positive(length) && packs >= 1 &&
-        modoCalcolo >= 0 && modoCalcolo <= 4 &&
-        !((modoCalcolo == 3 || modoCalcolo == 4) && packs > kMaxStagedPacks) && temperatureRange >= 0 &&
-        temperatureRange <= 2 && Positive(pressure) && Positive(portataRinnovo) && Positive(portataEspulsa) &&
-        AllFinite({givenByPassLength, baseFactor, multiplier, tempRinnovo, umidRinnovo, tempEspulsa,
-                   umidEspulsa, safetyMultiplier, taglio, transportFactor, exchangeFactor});
+    const bool usable = records != nullptr && (lengthKind == 0 || lengthKind == 1) && Positive(length) &&
+                        packs >= 1 && modoCalcolo >= 0 && modoCalcolo <= 4 &&
+                        !((modoCalcolo == 3 || modoCalcolo == 4) && packs > kMaxStagedPacks) &&
+                        temperatureRange >= 0 && temperatureRange <= 2 && Positive(duty.pressure) &&
+                        Positive(duty.rinnovo.portata) && Positive(duty.espulsa.portata) &&
+                        AllFinite({givenByPassLength, baseFactor, multiplier, duty.rinnovo.temp,
+                                   duty.rinnovo.umid, duty.espulsa.temp, duty.espulsa.umid, safetyMultiplier,
+                                   taglio, transportFactor, exchangeFactor});
     if (!usable) {
         st.CurrentTaglio = 0.0;
         return kVerifySerie3Refused;
@@ -92,9 +87,8 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
                     byPass = givenByPassLength;
                 } else {
                     SetPlateGeometry(modello, passo, opzXS);
-                    byPass =
-                        SideByPassLength(modello, passo, pressure, portataRinnovo / packs, tempRinnovo,
-                                         portataEspulsa / packs, tempEspulsa, byPassKind, byPassSide, length);
+                    byPass = SideByPassLength(modello, passo, SharedBy(duty, packs), byPassKind, byPassSide,
+                                              length);
                 }
             }
             total = ConvertLength(0, length, byPassKind, byPass, st.FrameWidth, st.ByPassFrameWidth);
@@ -108,11 +102,10 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
         }
     }
 
-    const short code = EvaluateCandidateSerie3(
-        gruppo, precision, modello, passo, lengthKind, length, byPassKind, packs, byPassSide,
-        givenByPassLength, opzAZ, opzRF, opzXS, modoCalcolo, pressure, safetyMultiplier, portataRinnovo,
-        tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 0, records, side, 0,
-        fiancoForzato, divideTwo, opzAF, opzSC);
+    const short code = EvaluateCandidateSerie3(gruppo, precision, modello, passo, lengthKind, length,
+                                               byPassKind, packs, byPassSide, givenByPassLength, opzAZ, opzRF,
+                                               opzXS, modoCalcolo, duty, safetyMultiplier, 0, records, side,
+                                               0, fiancoForzato, divideTwo, opzAF, opzSC);
     if (code == kCandidateRefused) {
         return withdraw(kVerifySerie3Refused);
     }
@@ -123,8 +116,7 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
     const bool rated = code == kCandidateWritten;
 
     const ReferenceFigures reference =
-        RateRecord(r, gruppo, serie, modello, passo, portataRinnovo, portataEspulsa, umidRinnovo, umidEspulsa,
-                   pressure, safetyMultiplier, packs, modoCalcolo, tempRinnovo, tempEspulsa);
+        RateRecord(r, gruppo, serie, modello, passo, duty, safetyMultiplier, packs, modoCalcolo);
 
     const Series3PriceTerms terms{modello,
                                   passo,

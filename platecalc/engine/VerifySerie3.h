@@ -8,6 +8,8 @@
 // Flows in m3/h (already per unit), temperatures in deg C, relative humidity
 // in percent, lengths in mm (per unit), pressure in atm.
 
+#include "platecalc/engine/Duty.h"
+
 namespace ostrel {
 
 struct PiastreResult;
@@ -38,10 +40,9 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
                           short lengthKind, double length, short byPassKind, short temperatureRange,
                           short packs, short gruppo, short byPassSide, double givenByPassLength, short opzSC,
                           short opzTV, short opzRF, short opzXS, short opzAZ, short fianco, double baseFactor,
-                          double multiplier, double pressure, short modoCalcolo, double portataRinnovo,
-                          double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
-                          double umidEspulsa, short serrandaVerniciata, double safetyMultiplier,
-                          PiastreResult* records, short fiancoForzato, short divideTwo, short opzAF,
-                          double taglio, double transportFactor, double exchangeFactor);
+                          double multiplier, const Duty& duty, short modoCalcolo, short serrandaVerniciata,
+                          double safetyMultiplier, PiastreResult* records, short fiancoForzato,
+                          short divideTwo, short opzAF, double taglio, double transportFactor,
+                          double exchangeFactor);
 
 } // namespace ostrel

@@ -69,9 +69,9 @@ struct Design {
 Reference Rate(const Pack& k, double side, const Design& d, short n = 1, short mode = 0, double safety = 1.0,
                double pressure = kP) {
     Reference r;
-    r.cls = RateAtReference(kGroup, k.serie, k.modello, k.passo, k.length, side, d.qr, d.qe, d.ur, d.ue,
-                            pressure, safety, r.power, r.ratio, r.fan, r.drop, r.net, r.dry, n, mode, d.tr,
-                            d.te, r.dryFresh, r.dryExhaust, r.wet);
+    r.cls = RateAtReference(kGroup, k.serie, k.modello, k.passo, k.length, side,
+                            Duty{pressure, {d.qr, d.tr, d.ur}, {d.qe, d.te, d.ue}}, safety, r.power, r.ratio,
+                            r.fan, r.drop, r.net, r.dry, n, mode, r.dryFresh, r.dryExhaust, r.wet);
     return r;
 }
 
@@ -356,9 +356,10 @@ TEST_F(ReferenceRatingTest, BadInputRatesNothing) {
         SCOPED_TRACE(c.name);
         for (short mode : {0, 1}) {
             Reference r;
-            r.cls = RateAtReference(kGroup, 3, 9, 4, c.length, side, c.qr, c.qe, c.ur, c.ue, c.pressure,
-                                    c.safety, r.power, r.ratio, r.fan, r.drop, r.net, r.dry, c.n, mode, c.tr,
-                                    c.te, r.dryFresh, r.dryExhaust, r.wet);
+            r.cls = RateAtReference(kGroup, 3, 9, 4, c.length, side,
+                                    Duty{c.pressure, {c.qr, c.tr, c.ur}, {c.qe, c.te, c.ue}}, c.safety,
+                                    r.power, r.ratio, r.fan, r.drop, r.net, r.dry, c.n, mode, r.dryFresh,
+                                    r.dryExhaust, r.wet);
             ExpectAllZero(r);
             double exhaust = 777.0;
             const double fresh = ReferencePressureDrops(kGroup, 3, 9, 4, c.length, side, c.qr, c.qe, c.safety,

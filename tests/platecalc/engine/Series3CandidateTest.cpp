@@ -44,9 +44,9 @@ void Load(const Candidate& c, double cut = 0.0) {
 
 short Evaluate(const Candidate& c, PiastreResult& record) {
     return EvaluateCandidateSerie3(7, 1, c.model, c.pitch, c.lengthKind, c.length, c.byPassKind, c.packs,
-                                   c.byPassSide, c.byPassLength, 0, 0, 0, c.modo, 1.0, 1.0, c.qf, c.tf, c.uf,
-                                   c.qe, c.te, c.ue, 0, &record, c.fianco, c.skipLengthCheck, c.fiancoForzato,
-                                   c.divideTwo, 0, 0);
+                                   c.byPassSide, c.byPassLength, 0, 0, 0, c.modo,
+                                   Duty{1.0, {c.qf, c.tf, c.uf}, {c.qe, c.te, c.ue}}, 1.0, 0, &record,
+                                   c.fianco, c.skipLengthCheck, c.fiancoForzato, c.divideTwo, 0, 0);
 }
 
 bool Untouched(const PiastreResult& r) {
@@ -319,8 +319,9 @@ TEST(Series3CandidateTest, RefusalsLeaveTheRecordUntouched) {
     // A record index outside the result array is not written.
     Candidate c;
     Load(c);
-    EXPECT_EQ(EvaluateCandidateSerie3(1, 1, 9, 4, 0, 1000.0, 0, 1, 0, 0.0, 0, 0, 0, 0, 1.0, 1.0, 5000, -5, 80,
-                                      5000, 22, 40, kPiastreResultCount, PiastreResults, 3, 0, 0, 0, 0, 0),
+    EXPECT_EQ(EvaluateCandidateSerie3(1, 1, 9, 4, 0, 1000.0, 0, 1, 0, 0.0, 0, 0, 0, 0,
+                                      Duty{1.0, {5000, -5, 80}, {5000, 22, 40}}, 1.0, kPiastreResultCount,
+                                      PiastreResults, 3, 0, 0, 0, 0, 0),
               kCandidateRefused);
 }
 

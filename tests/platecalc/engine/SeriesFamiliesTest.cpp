@@ -60,7 +60,7 @@ const Family kFamilies[] = {
 
 enum class Season { Winter, DrySummer, HumidSummer };
 
-struct Duty {
+struct Inlets {
     const char* name;
     Season season;
     double t1, rh1, t2, rh2;
@@ -69,7 +69,7 @@ struct Duty {
 // Winter: the exhaust air condenses and the cold corner frosts. Dry summer:
 // the fresh air (dew point about 17 C) stays above its dew point on a plate
 // near 28 C. Humid summer: the fresh air (dew point about 28 C) condenses.
-const Duty kDuties[] = {
+const Inlets kDuties[] = {
     {"winter", Season::Winter, -15.0, 80.0, 22.0, 50.0},
     {"dry summer", Season::DrySummer, 32.0, 40.0, 24.0, 50.0},
     {"humid summer", Season::HumidSummer, 32.0, 80.0, 22.0, 50.0},
@@ -156,7 +156,7 @@ Result Rate(const Family& f, short mode, double q1, double t1, double rh1, doubl
     return r;
 }
 
-Result Rate(const Family& f, short mode, const Duty& d) {
+Result Rate(const Family& f, short mode, const Inlets& d) {
     return Rate(f, mode, f.q1, d.t1, d.rh1, f.q2, d.t2, d.rh2);
 }
 
@@ -196,7 +196,7 @@ double Cap(const Family& f, short mode) {
 TEST(SeriesFamilies, EveryFamilyInWinterAndSummer) {
     for (const Family& f : kFamilies) {
         for (short mode : kModes) {
-            for (const Duty& d : kDuties) {
+            for (const Inlets& d : kDuties) {
                 SCOPED_TRACE(testing::Message() << f.name << ", mode " << mode << ", " << d.name);
                 const Result r = Rate(f, mode, d);
                 ASSERT_TRUE(AllFinite(r));
@@ -286,7 +286,7 @@ TEST(SeriesFamilies, EveryFamilyInWinterAndSummer) {
 // series the stream that crosses every pack changes sides with them, so
 // mode 3 answers as mode 4 of the swapped duty.
 TEST(SeriesFamilies, SwappedSidesExchangeTheOutlets) {
-    const Duty& d = kDuties[1];
+    const Inlets& d = kDuties[1];
     for (const Family& f : kFamilies) {
         for (short mode : kModes) {
             SCOPED_TRACE(testing::Message() << f.name << ", mode " << mode);
@@ -321,7 +321,7 @@ TEST(SeriesFamilies, SwappedSidesCondenseTheSameAir) {
             continue;
         }
         for (short mode : kModes) {
-            for (const Duty* d : {&kDuties[0], &kDuties[2]}) {
+            for (const Inlets* d : {&kDuties[0], &kDuties[2]}) {
                 SCOPED_TRACE(testing::Message() << f.name << ", mode " << mode << ", " << d->name);
                 const Result a = Rate(f, mode, f.q1, d->t1, d->rh1, f.q2, d->t2, d->rh2);
                 const short swappedMode = mode == 0 ? 0 : static_cast<short>(7 - mode);
@@ -346,7 +346,7 @@ TEST(SeriesFamilies, SwappedSidesCondenseTheSameAir) {
 // with its share of the exhaust flow, frosts.
 TEST(SeriesFamilies, FirstPackOfTheSeries2InstallationFrosts) {
     const Family& f = kFamilies[2];
-    const Duty& d = kDuties[0];
+    const Inlets& d = kDuties[0];
     const Result first = Rate(f, 3, f.q1, d.t1, d.rh1, f.q2 / 2.0, d.t2, d.rh2, 1);
     ASSERT_GT(first.water, 0.0);
     EXPECT_GT(first.frost, 0.0);

@@ -88,12 +88,12 @@ protected:
     }
 
     short Evaluate(const Config& c) {
-        return EvaluateVerification(c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
-                                    c.temperatureRange, c.n, c.materiale, c.gruppo, c.latoByPass,
-                                    c.byPassKind, c.byPassLength, c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp,
-                                    c.cs, c.ns, c.rfState, c.priceFactor, c.discount, c.pack, c.q1, c.t1,
-                                    c.rh1, c.q2, c.t2, c.rh2, c.pressure, results.data(), c.side,
-                                    c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules, c.fTrsp, c.fCambio);
+        return EvaluateVerification(
+            c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.temperatureRange, c.n,
+            c.materiale, c.gruppo, c.latoByPass, c.byPassKind, c.byPassLength, c.sc, c.tv, c.rf, c.xs, c.pv,
+            c.az, c.cp, c.cs, c.ns, c.rfState, c.priceFactor, c.discount, c.pack,
+            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), c.side,
+            c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules, c.fTrsp, c.fCambio);
     }
 
     // The rating of the installation by the routine its mode calls, on the
@@ -253,9 +253,9 @@ TEST_F(VerifyEvaluation, EveryModeOfBothSeriesWithAndWithoutByPass) {
                 double pw = 0, ratio = 0, fan = 0, dp = 0, net = 0, dry = 0, balFresh = 0, balExh = 0,
                        wet = 0;
                 const short cls =
-                    RateAtReference(c.gruppo, c.series, c.model, c.pitchCode, c.pack, c.plateSize, c.q1, c.q2,
-                                    c.rh1, c.rh2, c.pressure, 1.0, pw, ratio, fan, dp, net, dry, c.n, modo,
-                                    c.t1, c.t2, balFresh, balExh, wet);
+                    RateAtReference(c.gruppo, c.series, c.model, c.pitchCode, c.pack, c.plateSize,
+                                    Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, 1.0, pw,
+                                    ratio, fan, dp, net, dry, c.n, modo, balFresh, balExh, wet);
                 EXPECT_EQ(r.CalcCOP_H, cls);
                 EXPECT_DOUBLE_EQ(r.CalcCOP_Pot, pw);
                 EXPECT_DOUBLE_EQ(r.CalcCOP, ratio);
@@ -601,8 +601,9 @@ TEST_F(VerifyEvaluation, RefusalsWriteNothing) {
     // No result array.
     const Config c = Series1();
     EXPECT_EQ(EvaluateVerification(c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0, 1, 1, 1,
-                                   0, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0, 0.9, 1140.0, c.q1, c.t1,
-                                   c.rh1, c.q2, c.t2, c.rh2, 1.0, nullptr, 3, 0, 0, 0, 0, 1.0, 1.0),
+                                   0, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0, 0.9, 1140.0,
+                                   Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, nullptr, 3, 0, 0, 0,
+                                   0, 1.0, 1.0),
               kVerificationRefused);
 }
 

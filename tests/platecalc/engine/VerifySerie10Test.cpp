@@ -61,11 +61,11 @@ struct Inputs {
 class VerifySerie10 : public RecordsTest {
 protected:
     short Run(const Inputs& in) {
-        return VerifyModelloSerie10(in.precision, in.series, in.model, in.pitch, in.lengthKind, in.length,
-                                    in.packs, in.gruppo, in.q, in.discount, in.pressure, in.modo, in.q1,
-                                    in.t1, in.rh1, in.q2, in.t2, in.rh2, in.safety, results.data(),
-                                    in.materiale, in.tv, in.fianco, in.kind, in.lato, in.byPassLength,
-                                    in.serranda, in.dueModuli, in.modulari, in.sc, in.fTrsp, in.fCambio);
+        return VerifyModelloSerie10(
+            in.precision, in.series, in.model, in.pitch, in.lengthKind, in.length, in.packs, in.gruppo, in.q,
+            in.discount, Duty{in.pressure, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}}, in.modo,
+            in.safety, results.data(), in.materiale, in.tv, in.fianco, in.kind, in.lato, in.byPassLength,
+            in.serranda, in.dueModuli, in.modulari, in.sc, in.fTrsp, in.fCambio);
     }
 };
 
@@ -220,9 +220,9 @@ TEST_F(VerifySerie10, RatesAsTheCalledRoutines) {
 
         // Reference figures for k = 2 modules of the price.
         double pot, cop, potv, dpa, effNet, dryRef, balFresh, balExhaust, wetBal;
-        const short cls = RateAtReference(1, c.series, 5, 1, 800.0, 500.0, in.q1, in.q2, in.rh1, in.rh2, 1.0,
-                                          0.95, pot, cop, potv, dpa, effNet, dryRef, 2, c.modo, in.t1, in.t2,
-                                          balFresh, balExhaust, wetBal);
+        const short cls = RateAtReference(
+            1, c.series, 5, 1, 800.0, 500.0, Duty{1.0, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}}, 0.95,
+            pot, cop, potv, dpa, effNet, dryRef, 2, c.modo, balFresh, balExhaust, wetBal);
         EXPECT_EQ(r.CalcCOP_H, cls);
         EXPECT_EQ(r.CalcCOP_Pot, pot);
         EXPECT_EQ(r.CalcCOP, cop);
@@ -325,8 +325,8 @@ TEST_F(VerifySerie10, HandCheckLengthsModulesAndPrice) {
     // The reference rating counts the three sections as packs.
     double pot, cop, potv, dpa, effNet, dryRef, balFresh, balExhaust, wetBal;
     const short cls =
-        RateAtReference(1, 10, 6, 1, 1040.0, 600.0, 3000.0, 3000.0, 80.0, 40.0, 1.0, 0.95, pot, cop, potv,
-                        dpa, effNet, dryRef, 3, 0, -5.0, 22.0, balFresh, balExhaust, wetBal);
+        RateAtReference(1, 10, 6, 1, 1040.0, 600.0, Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 40.0}},
+                        0.95, pot, cop, potv, dpa, effNet, dryRef, 3, 0, balFresh, balExhaust, wetBal);
     EXPECT_EQ(r.CalcCOP_H, cls);
     EXPECT_EQ(r.CalcCOP_Pot, pot);
 }
@@ -554,19 +554,22 @@ TEST_F(VerifySerie10, AcceptsTheLimits) {
 // index outside the array -1, both with nothing written.
 TEST_F(VerifySerie10, EvaluationCodes) {
     // Nothing loaded the channel geometry since the reset: no pitch.
-    EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0, 1.0, 1.0, 2000.0, -5.0, 80.0,
-                                       2000.0, 22.0, 40.0, 3, results.data()),
+    EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0,
+                                       Duty{1.0, {2000.0, -5.0, 80.0}, {2000.0, 22.0, 40.0}}, 1.0, 3,
+                                       results.data()),
               kVerifySerie10NoPitch);
     EXPECT_TRUE(IsCleared(results[3]));
 
     SetChannelGeometry(10, 5);
     for (short index : {-1, 500}) {
-        EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0, 1.0, 1.0, 2000.0, -5.0, 80.0,
-                                           2000.0, 22.0, 40.0, index, results.data()),
+        EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0,
+                                           Duty{1.0, {2000.0, -5.0, 80.0}, {2000.0, 22.0, 40.0}}, 1.0, index,
+                                           results.data()),
                   kVerifySerie10Refused);
     }
-    EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0, 1.0, 1.0, 2000.0, -5.0, 80.0,
-                                       2000.0, 22.0, 40.0, 3, results.data()),
+    EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0,
+                                       Duty{1.0, {2000.0, -5.0, 80.0}, {2000.0, 22.0, 40.0}}, 1.0, 3,
+                                       results.data()),
               kVerifySerie10Rated);
     EXPECT_EQ(results[3].LunghezzaTotale, 802.0);
     EXPECT_GT(results[3].Rendimento, 50.0);

@@ -53,9 +53,9 @@ protected:
     short Verify(const Verification& v, PiastreResult* out) {
         return VerifyModelloSerie3(1, v.materiale, 3, v.model, v.pitch, v.lengthKind, v.length, v.byPassKind,
                                    v.temperatureRange, v.packs, v.gruppo, v.byPassSide, v.byPassLength,
-                                   v.opzSC, 0, 0, 0, 0, v.fianco, v.baseFactor, v.multiplier, v.pressure,
-                                   v.modo, v.qf, v.tf, v.uf, v.qe, v.te, v.ue, 0, 1.0, out, 0, 0, 0, v.cut,
-                                   v.transport, v.exchange);
+                                   v.opzSC, 0, 0, 0, 0, v.fianco, v.baseFactor, v.multiplier,
+                                   Duty{v.pressure, {v.qf, v.tf, v.uf}, {v.qe, v.te, v.ue}}, v.modo, 0, 1.0,
+                                   out, 0, 0, 0, v.cut, v.transport, v.exchange);
     }
 
     const PiastreResult& R() const { return records[0]; }
@@ -133,8 +133,9 @@ TEST_F(VerifySerie3Test, ByPassInTwoModulesAssembledByHand) {
     // 9 (805 mm) with both full flows; the plate pitch 1000 / 252 mm.
     double power = 0.0, ratio = 0.0, fan = 0.0, drop = 0.0, net = 0.0, dry = 0.0, balFresh = 0.0,
            balExhaust = 0.0, wet = 0.0;
-    const short h = RateAtReference(1, 3, 9, 4, 1150.0, 805.0, 5000.0, 5000.0, 80.0, 40.0, 1.0, 1.0, power,
-                                    ratio, fan, drop, net, dry, 1, 0, -5.0, 22.0, balFresh, balExhaust, wet);
+    const short h =
+        RateAtReference(1, 3, 9, 4, 1150.0, 805.0, Duty{1.0, {5000.0, -5.0, 80.0}, {5000.0, 22.0, 40.0}}, 1.0,
+                        power, ratio, fan, drop, net, dry, 1, 0, balFresh, balExhaust, wet);
     double exhaustStd = 0.0;
     const double freshStd =
         ReferencePressureDrops(1, 3, 9, 4, 1150.0, 805.0, 5000.0, 5000.0, 1.0, exhaustStd, 1, 0);
@@ -281,8 +282,9 @@ TEST_F(VerifySerie3Test, NoByPassWithAndWithoutCut) {
 
         double power = 0.0, ratio = 0.0, fan = 0.0, drop = 0.0, net = 0.0, dry = 0.0, balFresh = 0.0,
                balExhaust = 0.0, wet = 0.0;
-        const short h = RateAtReference(1, 3, 16, 4, 1000.0, side, q, q, 80.0, 40.0, 1.0, 1.0, power, ratio,
-                                        fan, drop, net, dry, 1, 0, -5.0, 22.0, balFresh, balExhaust, wet);
+        const short h =
+            RateAtReference(1, 3, 16, 4, 1000.0, side, Duty{1.0, {q, -5.0, 80.0}, {q, 22.0, 40.0}}, 1.0,
+                            power, ratio, fan, drop, net, dry, 1, 0, balFresh, balExhaust, wet);
         double exhaustStd = 0.0;
         const double freshStd =
             ReferencePressureDrops(1, 3, 16, 4, 1000.0, side, q, q, 1.0, exhaustStd, 1, 0);
