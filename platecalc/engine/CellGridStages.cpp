@@ -220,8 +220,9 @@ double RunCellGridStages(short mode, double p, short series, short model, double
         st.StageMeans[4][k + 1] = GridOutletMean(5);
         st.StageMeans[5][k + 1] = GridOutletMean(6);
         const double tSeriesOut = g.freshInSeries ? st.StageMeans[0][k + 1] : st.StageMeans[2][k + 1];
-        dpSeries += PackPressureDrop(series, model, plateSide, pitchMm, g.freshInSeries ? g.q1s : g.q2s,
-                                     packLength, p, (tSeries + tSeriesOut) / 2.0, releaseCode);
+        dpSeries +=
+            PackPressureDrop(PackGeometry{series, model, plateSide, pitchCode, pitchMm, packLength},
+                             g.freshInSeries ? g.q1s : g.q2s, p, (tSeries + tSeriesOut) / 2.0, releaseCode);
         tSeries = tSeriesOut;
     }
 
@@ -235,8 +236,9 @@ double RunCellGridStages(short mode, double p, short series, short model, double
         phi2Out = GridStageMean(3, stages);
         dryExhaust = GridStageMean(5, stages);
         dp1 = ConvertPressureUnit(1, dpSeries);
-        dp2 = ConvertPressureUnit(1, PackPressureDrop(series, model, plateSide, pitchMm, g.q2s, packLength, p,
-                                                      (t2 + t2Out) / 2.0, releaseCode));
+        dp2 = ConvertPressureUnit(
+            1, PackPressureDrop(PackGeometry{series, model, plateSide, pitchCode, pitchMm, packLength}, g.q2s,
+                                p, (t2 + t2Out) / 2.0, releaseCode));
     } else {
         t1Out = GridStageMean(0, stages);
         phi1Out = GridStageMean(1, stages);
@@ -244,8 +246,9 @@ double RunCellGridStages(short mode, double p, short series, short model, double
         t2Out = st.StageMeans[2][stages];
         phi2Out = st.StageMeans[3][stages];
         dryExhaust = st.StageMeans[5][stages];
-        dp1 = ConvertPressureUnit(1, PackPressureDrop(series, model, plateSide, pitchMm, g.q1s, packLength, p,
-                                                      (t1 + t1Out) / 2.0, releaseCode));
+        dp1 = ConvertPressureUnit(
+            1, PackPressureDrop(PackGeometry{series, model, plateSide, pitchCode, pitchMm, packLength}, g.q1s,
+                                p, (t1 + t1Out) / 2.0, releaseCode));
         dp2 = ConvertPressureUnit(1, dpSeries);
     }
 

@@ -21,6 +21,14 @@ struct Duty {
     AirState espulsa;
 };
 
+// The duty with the fresh air entering at temperature t (a trial of a frost
+// search).
+inline Duty WithFreshTemp(const Duty& d, double t) {
+    Duty trial = d;
+    trial.rinnovo.temp = t;
+    return trial;
+}
+
 // The duty of one of n packs that share both streams: both flows divided by n.
 inline Duty SharedBy(const Duty& d, double n) {
     Duty one = d;

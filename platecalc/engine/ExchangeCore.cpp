@@ -65,8 +65,12 @@ double CappedEfficiency(short sideFlag, double q1, double t1, double t1Out, doub
     return capped ? 0.965 : h;
 }
 
-double PackEffectiveness(short series, short model, short pitch, double plateSide, double packLength,
-                         double c, double q, short releaseCode) {
+double PackEffectiveness(const PackGeometry& pack, double c, double q, short releaseCode) {
+    const short series = pack.series;
+    const short model = pack.model;
+    const short pitch = pack.pitchCode;
+    const double plateSide = pack.plateSide;
+    const double packLength = pack.length;
     if (!(q > 0.0) || !std::isfinite(q) || !(c >= 0.0) || !std::isfinite(c)) {
         return 0.0;
     }
@@ -98,12 +102,34 @@ double PackEffectiveness(short series, short model, short pitch, double plateSid
     return std::isfinite(e) && e > 0.0 ? e : 0.0;
 }
 
-double WetPackExchange(double p, short series, short model, short pitch, double q1, double t1, double rh1,
-                       double q2, double t2, double rh2, double /*alpha1*/, double /*alpha2*/,
-                       double plateSide, double packLength, short /*plates*/, short releaseCode,
-                       short direction, double& t1Out, double& rh1Out, double& t2Out, double& rh2Out,
-                       double& condensate, double& frostShare, double& ratio, double& totalPower,
-                       double& sensiblePower) {
+PackRating WetPackExchange(const Duty& duty, const PackGeometry& pack, short releaseCode, short direction) {
+    const double p = duty.pressure;
+    const short series = pack.series;
+    const short model = pack.model;
+    const short pitch = pack.pitchCode;
+    const double plateSide = pack.plateSide;
+    const double packLength = pack.length;
+    const double q1 = duty.rinnovo.portata;
+    const double t1 = duty.rinnovo.temp;
+    const double rh1 = duty.rinnovo.umid;
+    const double q2 = duty.espulsa.portata;
+    const double t2 = duty.espulsa.temp;
+    const double rh2 = duty.espulsa.umid;
+    PackRating out;
+    double& t1Out = out.t1Out;
+    double& rh1Out = out.rh1Out;
+    double& t2Out = out.t2Out;
+    double& rh2Out = out.rh2Out;
+    double& condensate = out.condensate;
+    double& frostShare = out.frostShare;
+    double& ratio = out.ratio;
+    double& totalPower = out.power1;
+    double& sensiblePower = out.power2;
+    const auto rated = [&out](double efficiency) {
+        out.efficiency = efficiency;
+        return out;
+    };
+
     // Side a is the colder stream, side b the warmer one.
     const bool aIsSide1 = direction == 1;
     const double qa = aIsSide1 ? q1 : q2;
@@ -138,7 +164,7 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
         tbOut = std::isfinite(tb) ? tb : 0.0;
         rhbOut = std::isfinite(rhb) ? rhb : 0.0;
         writeSides();
-        return 0.0;
+        return rated(0.0);
     }
 
     double c = qa / qb;
@@ -170,7 +196,7 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
     const double d = ModelGeometry(series, model, 0, 0) / 1000.0;
     if (!(a0 > 0.0) || !(k > 0.0) || !(b > 0.0) || !(d > 0.0) || !(v > 0.0) || !std::isfinite(v)) {
         writeSides();
-        return 0.0;
+        return rated(0.0);
     }
 
     const double u = a0 / 1036.8;
@@ -226,12 +252,12 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
     const short check = CondensationCheck(p, ta, rha, tb, rhb, v, n, x, c, ntot, u);
     if (check == 201) {
         const bool undo = series == 1 && model == 4 && pitch == 8;
-        return keepDry(dry(undo ? n * 1.045 : n, undo ? dryTerm * 0.93 : dryTerm));
+        return rated(keepDry(dry(undo ? n * 1.045 : n, undo ? dryTerm * 0.93 : dryTerm)));
     }
     if (check != 0) {
         // 203 and 204: no usable onset point; the inlets stand.
         writeSides();
-        return 0.0;
+        return rated(0.0);
     }
 
     double wetRatio = 0.0;
@@ -251,7 +277,7 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
     if (wetCondensate == 0.0 && code != 206) {
         const DryOutcome d = dry(n, dryTerm);
         if (d.efficiency >= wetEfficiency) {
-            return keepDry(d);
+            return rated(keepDry(d));
         }
     }
     taOut = wetTa;
@@ -262,13 +288,13 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
     sensiblePower = wetSensible;
     if (code == 206) {
         writeSides();
-        return 0.0;
+        return rated(0.0);
     }
     condensate = wetCondensate;
     frostShare = wetFrost;
     ratio = wetRatio;
     writeSides();
-    return wetEfficiency;
+    return rated(wetEfficiency);
 }
 
 } // namespace ostrel

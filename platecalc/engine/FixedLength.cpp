@@ -41,22 +41,16 @@ short KindForSeveralExchangers(short kind) {
 
 } // namespace
 
-PackRating RatePacks(double pressure, short series, short model, double plateSize, short pitchCode,
-                     double pitch, short n, double pack, double portataRinnovo, double tempRinnovo,
-                     double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                     short release) {
+PackRating RatePacks(const Duty& duty, const PackGeometry& pack, short n, short release) {
     const EngineState& st = State();
     PackRating r;
-    if (series == 1 || series == 5) {
-        r.efficiency =
-            PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
-                            tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
-                            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
-                            r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+    if (pack.series == 1 || pack.series == 5) {
+        r = PackPerformance(duty, pack, n, release);
         r.condensate *= n;
     } else {
-        r = CalcPackRating(pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo,
-                           tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
+        r = CalcPackRating(duty.pressure, pack.series, pack.model, pack.plateSide, pack.pitchCode, n,
+                           pack.length, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
+                           duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, release,
                            st.ModuleSettingZero, st.SafetyMultiplier, true);
     }
     r.power1 *= n;
@@ -290,15 +284,13 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
         return code;
     }
 
-    // 6, 7. Rating.
-    auto rate = [&](double q1, double t1, double rh1, double q2, double t2, double rh2) {
-        return RatePacks(duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack, q1, t1, rh1, q2,
-                         t2, rh2, release);
-    };
+    // 6, 7. Rating; kind 5 at balanced flows, fresh air 5 deg C 80 %, exhaust
+    // air 25 deg C 60 %.
+    const PackGeometry rated{series, model, plateSize, pitchCode, pitch, pack};
     const bool fixedPoint = tipoRendimentoMin == 5;
-    PackRating r = fixedPoint ? rate(duty.rinnovo.portata, 5.0, 80.0, duty.rinnovo.portata, 25.0, 60.0)
-                              : rate(duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
-                                     duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid);
+    const Duty fixedDuty{
+        duty.pressure, {duty.rinnovo.portata, 5.0, 80.0}, {duty.rinnovo.portata, 25.0, 60.0}};
+    PackRating r = RatePacks(fixedPoint ? fixedDuty : duty, rated, n, release);
 
     // 8. Acceptance; a figure that is not a number fails both tests.
     const double dropLimit = allowedDrop * (modules == 2 ? 1.1 : 1.02);
@@ -312,8 +304,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
 
     // 9. The record holds the design-point figures.
     if (fixedPoint) {
-        r = rate(duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
-                 duty.espulsa.temp, duty.espulsa.umid);
+        r = RatePacks(duty, rated, n, release);
     }
 
     // 10. Price.
@@ -359,10 +350,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     const double dpByPass =
         kind > 0 ? ByPassPressureDrop(series, effRf, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
     if (r.frostShare > 0.0) {
-        tempStartFrost =
-            FrostStartSearch(duty.pressure, series, model, release, plateSize, pitchCode, pitch, n, pack,
-                             duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
-                             duty.espulsa.temp, duty.espulsa.umid, st.SafetyMultiplier);
+        tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
     }
     const double lengthPerExchanger = totalLength / n;
     const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, materiale, effAz, rfState,

@@ -9,6 +9,7 @@
 // percent, pressure in atm, pressure drops in Pa.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PiastreResult.h"
 
@@ -17,10 +18,7 @@ namespace ostrel {
 // Rates n packs of one length side by side: the pack-level model for series
 // 1 and 5, the channel model with the module-wide settings for the others.
 // Powers and (series 1 and 5) condensate are multiplied by n.
-PackRating RatePacks(double pressure, short series, short model, double plateSize, short pitchCode,
-                     double pitch, short n, double pack, double portataRinnovo, double tempRinnovo,
-                     double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                     short release);
+PackRating RatePacks(const Duty& duty, const PackGeometry& pack, short n, short release);
 
 // Writes the figures of a rating into a record: pressure drops, efficiency,
 // ratios, powers and outlet states, and the condensate and frosted share on

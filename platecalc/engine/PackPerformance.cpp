@@ -189,12 +189,13 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
     switch (serie) {
     case 2: {
         const double pitch = PlatePitchValue(serie, modello, passo);
-        freshDrop = PackPressureDrop(serie, modello, plateSide, pitch, freshFlow, length, pressure,
-                                     (tempRinnovo + freshOutTemp) / 2.0, lawSelector) *
+        freshDrop = PackPressureDrop(PackGeometry{serie, modello, plateSide, passo, pitch, length}, freshFlow,
+                                     pressure, (tempRinnovo + freshOutTemp) / 2.0, lawSelector) *
                     kMmWaterToPa;
-        exhaustDrop = PackPressureDrop(serie, modello, plateSide, pitch, exhaustFlow, length, pressure,
-                                       (tempEspulsa + exhaustOutTemp) / 2.0, lawSelector) *
-                      kMmWaterToPa;
+        exhaustDrop =
+            PackPressureDrop(PackGeometry{serie, modello, plateSide, passo, pitch, length}, exhaustFlow,
+                             pressure, (tempEspulsa + exhaustOutTemp) / 2.0, lawSelector) *
+            kMmWaterToPa;
         break;
     }
     case 3:

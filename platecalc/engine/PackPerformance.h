@@ -8,25 +8,9 @@
 // in deg C, relative humidity in percent, lengths in mm, pressure in atm,
 // powers in kW, condensate in kg/h, pressure drops in Pa.
 
-namespace ostrel {
+#include "platecalc/engine/PackRating.h"
 
-// Figures of one pack rating, in the order CalcPackPerformance writes them.
-struct PackRating {
-    double efficiency = 0.0;
-    double ratio = 0.0;
-    double t1Out = 0.0;
-    double rh1Out = 0.0;
-    double t2Out = 0.0;
-    double rh2Out = 0.0;
-    double drop1 = 0.0;
-    double drop2 = 0.0;
-    double power1 = 0.0;
-    double power2 = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double dryEfficiency = 0.0;
-    double dryRatio = 0.0;
-};
+namespace ostrel {
 
 // Returns the effectiveness (percent). freshDrop is an input as well: -1
 // skips the pressure drops, powers, condensate and frosted share (it then

@@ -141,64 +141,22 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
                                        duty.rinnovo.umid, qr, tExhaust, duty.espulsa.umid, safetyMultiplier);
         wet = (cells.coldOutTemp - cells.coldTemp) / (cells.warmTemp - cells.coldTemp) * 100.0;
     } else {
-        const short plates = PackPlateCount(length, s, modello, passo);
-        double t1Out = 0.0;
-        double phi1Out = 0.0;
-        double t2Out = 0.0;
-        double phi2Out = 0.0;
-        double powerKw = 0.0;
-        double sideRatio = 0.0;
-        const DryPackInput reference{duty.pressure,
-                                     s,
-                                     modello,
-                                     passo,
-                                     1,
-                                     kRefExhaustTemp,
-                                     kRefExhaustUmid,
-                                     kRefFreshTemp,
-                                     kRefFreshUmid,
-                                     plateSize,
-                                     length,
-                                     plates,
-                                     releaseCode,
-                                     qr,
-                                     qr,
-                                     0.0,
-                                     0.0};
-        eta = DryPackExchange(reference, t1Out, phi1Out, t2Out, phi2Out, powerKw, sideRatio);
-        heat = powerKw * 1000.0;
-        double unusedKw = 0.0;
-        DryPackInput balanced{duty.pressure,
-                              s,
-                              modello,
-                              passo,
-                              direction,
-                              tExhaust,
-                              duty.espulsa.umid,
-                              tFresh,
-                              duty.rinnovo.umid,
-                              plateSize,
-                              length,
-                              plates,
-                              releaseCode,
-                              qr,
-                              qr,
-                              0.0,
-                              0.0};
-        etaFresh = DryPackExchange(balanced, t1Out, phi1Out, t2Out, phi2Out, unusedKw, sideRatio);
-        balanced.q1 = qe;
-        balanced.q2 = qe;
-        etaExhaust = DryPackExchange(balanced, t1Out, phi1Out, t2Out, phi2Out, unusedKw, sideRatio);
-        double condensate = 0.0;
-        double frostShare = 0.0;
-        double totalKw = 0.0;
-        double sensibleKw = 0.0;
-        wet = WetPackExchange(duty.pressure, s, modello, passo, qr, tFresh, duty.rinnovo.umid, qr, tExhaust,
-                              duty.espulsa.umid, 0.0, 0.0, plateSize, length, plates, releaseCode, direction,
-                              t1Out, phi1Out, t2Out, phi2Out, condensate, frostShare, sideRatio, totalKw,
-                              sensibleKw);
+        const PackGeometry pack{s, modello, plateSize, passo, 0.0, length};
+        const Duty reference{
+            duty.pressure, {qr, kRefFreshTemp, kRefFreshUmid}, {qr, kRefExhaustTemp, kRefExhaustUmid}};
+        const PackRating referenceRating = DryPackExchange(reference, pack, 1, releaseCode);
+        eta = referenceRating.efficiency;
+        heat = referenceRating.power1 * 1000.0;
+        const Duty balancedFresh{
+            duty.pressure, {qr, tFresh, duty.rinnovo.umid}, {qr, tExhaust, duty.espulsa.umid}};
+        Duty balancedExhaust = balancedFresh;
+        balancedExhaust.rinnovo.portata = qe;
+        balancedExhaust.espulsa.portata = qe;
+        etaFresh = DryPackExchange(balancedFresh, pack, direction, releaseCode).efficiency;
+        etaExhaust = DryPackExchange(balancedExhaust, pack, direction, releaseCode).efficiency;
+        wet = WetPackExchange(balancedFresh, pack, releaseCode, direction).efficiency;
         // Outlets of the reference exchange for the mean temperatures of the
-        // duty.pressure drop.
+        // pressure drop.
         ts = eta * kRefDifference / 100.0 + kRefFreshTemp;
         te = kRefExhaustTemp - (ts - kRefFreshTemp);
     }
@@ -208,11 +166,10 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
     double drop = 0.0;
     if (s == 1 || s == 2) {
         const double pitch = PlatePitchValue(s, modello, passo);
-        drop = PackPressureDrop(s, modello, plateSize, pitch, qr, length, duty.pressure,
-                                (ts + kRefFreshTemp) / 2.0, releaseCode) *
+        const PackGeometry pack{s, modello, plateSize, passo, pitch, length};
+        drop = PackPressureDrop(pack, qr, duty.pressure, (ts + kRefFreshTemp) / 2.0, releaseCode) *
                    kMmWaterToPa +
-               PackPressureDrop(s, modello, plateSize, pitch, qr, length, duty.pressure,
-                                (te + kRefExhaustTemp) / 2.0, releaseCode) *
+               PackPressureDrop(pack, qr, duty.pressure, (te + kRefExhaustTemp) / 2.0, releaseCode) *
                    kMmWaterToPa;
     } else if (s == 3) {
         drop = CalcChannelPressureDrop(modello, passo, duty.pressure, kRefFreshTemp, duty.rinnovo.umid, ts,
@@ -248,7 +205,7 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
         fan *= 2.0;
         pMax *= 2.0;
     }
-    // Without fan power (no duty.pressure drop) there is no ratio to give.
+    // Without fan power (no pressure drop) there is no ratio to give.
     const double cop = fan > 0.0 ? heat / fan : 0.0;
     const double e = RoundTo2((heat - fan) / pMax);
     const short cls = ClassOfRounded(e);
@@ -299,12 +256,9 @@ double ReferencePressureDrops(short group, short serie, short modello, short pas
     if (s == 1 || s == 2) {
         const short releaseCode = GroupReleaseCode(group);
         const double pitch = PlatePitchValue(s, modello, passo);
-        fresh =
-            PackPressureDrop(s, modello, plateSize, pitch, qr, length, kStdPressure, kStdTemp, releaseCode) *
-            kMmWaterToPa;
-        exhaust =
-            PackPressureDrop(s, modello, plateSize, pitch, qe, length, kStdPressure, kStdTemp, releaseCode) *
-            kMmWaterToPa;
+        const PackGeometry pack{s, modello, plateSize, passo, pitch, length};
+        fresh = PackPressureDrop(pack, qr, kStdPressure, kStdTemp, releaseCode) * kMmWaterToPa;
+        exhaust = PackPressureDrop(pack, qe, kStdPressure, kStdTemp, releaseCode) * kMmWaterToPa;
     } else if (s == 3) {
         fresh = CalcChannelPressureDrop(modello, passo, kStdPressure, kStdTemp, kStdUmid, kStdTemp, kStdUmid,
                                         qr, length, plateSize, 0.0);

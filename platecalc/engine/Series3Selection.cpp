@@ -213,7 +213,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         return 2;
     }
 
-    // Shortest pack within the duty.pressure-drop limit.
+    // Shortest pack within the pressure-drop limit.
     const double minPack =
         MinPackLengthForDrop(model, pitch, duty, pressureDropLimit, minimumEfficiency, available);
     if (!(minPack <= available)) {

@@ -64,7 +64,7 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     const double s = roundingStep;
     short kind = byPassKind;
 
-    // 2. Shortest pack the allowed duty.pressure drop admits. The series-10
+    // 2. Shortest pack the allowed pressure drop admits. The series-10
     // search reaches 1800 mm when the maximum pack is longer than 1000 mm.
     double lower = 0.0;
     if (series == 10) {
@@ -232,9 +232,8 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     }
 
     // 10, 11. Rating at the design point.
-    const PackRating r = RatePacks(duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack,
-                                   duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
-                                   duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, release);
+    const PackGeometry rated{series, model, plateSize, pitchCode, pitch, pack};
+    const PackRating r = RatePacks(duty, rated, n, release);
 
     // 12. Side code of the price; side code 1 takes the AZ frames, and a
     // division keeps its lengthening.
@@ -310,10 +309,7 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     const double dpByPass =
         kind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
     if (r.frostShare > 0.0) {
-        tempStartFrost =
-            FrostStartSearch(duty.pressure, series, model, release, plateSize, pitchCode, pitch, n, pack,
-                             duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
-                             duty.espulsa.temp, duty.espulsa.umid, st.SafetyMultiplier);
+        tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
     }
     CandidateRecordFigures fig;
     fig.exchangers = n;

@@ -490,8 +490,9 @@ PackRating RatePacksInMode(short modoCalcolo, double pressure, short serie, shor
     r.power1 = r.power1 * packs;
     r.power2 = r.power2 * packs;
     if (r.frostShare > 0.0) {
-        frostStart = FrostStartSearch(pressure, frostSeries, modello, 1, plateSide, passo, pitchMm, packs,
-                                      length, q1, t1, rh1, q2, t2, rh2, frostMultiplier);
+        frostStart = FrostStartSearch(Duty{pressure, {q1, t1, rh1}, {q2, t2, rh2}},
+                                      PackGeometry{frostSeries, modello, plateSide, passo, pitchMm, length},
+                                      1, packs, frostMultiplier);
     }
     return r;
 }

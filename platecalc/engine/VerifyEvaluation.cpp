@@ -126,25 +126,16 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     }
 
     // 4. Rating.
+    const PackGeometry rated{series, model, plateSize, pitchCode, pitch, pack};
     PackRating r;
     if (!staged) {
-        r = RatePacks(duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack,
-                      duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
-                      duty.espulsa.temp, duty.espulsa.umid, release);
+        r = RatePacks(duty, rated, n, release);
         if (r.frostShare > 0.0) {
-            tempStartFrost = FrostStartSearch(duty.pressure, series, model, release, plateSize, pitchCode,
-                                              pitch, n, pack, duty.rinnovo.portata, duty.rinnovo.temp,
-                                              duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-                                              duty.espulsa.umid, st.SafetyMultiplier);
+            tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
         }
     } else {
         if (IsLumpedSeries(series)) {
-            r.efficiency =
-                RunPackStages(modoCalcolo, duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack,
-                              duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
-                              duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, release, r.ratio,
-                              r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2,
-                              r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+            r = RunPackStages(modoCalcolo, duty, rated, n, release);
         } else {
             // The grid a staged run leaves is that of its last pack, but the
             // pack that frosts most stands at either end of the series
@@ -175,10 +166,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
             r.frostShare = r.condensate > 0.0 ? std::max(GridFrostShare(), firstPackFrost) : 0.0;
         }
         if (r.frostShare > 0.0) {
-            tempStartFrost =
-                FrostStartSearchStages(modoCalcolo, duty.pressure, series, model, plateSize, pitchCode, n,
-                                       pack, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
-                                       duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, release);
+            tempStartFrost = FrostStartSearchStages(modoCalcolo, duty, rated, n, release);
         }
     }
 

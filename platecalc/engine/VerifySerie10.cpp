@@ -301,7 +301,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     work.Eta_wet_Qar_bal_designT = wetBalancedFresh;
     work.NumeroModuli = 1;
 
-    // 17. Standard duty.pressure drops.
+    // 17. Standard pressure drops.
     double exhaustStd = 0.0;
     work.DPr_std = ReferencePressureDrops(gruppoCommerciale, series, model, pitch, packLength, st.ChPlateSize,
                                           duty.rinnovo.portata, duty.espulsa.portata, safetyMultiplier,

@@ -91,11 +91,13 @@ protected:
     };
     static Figures Rate1(const Candidate& c, double pack, short n, double q1, double t1, double rh1,
                          double q2, double t2, double rh2) {
-        Figures f{};
-        f.eff = PackPerformance(c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, n, pack, q1,
-                                t1, rh1, q2, t2, rh2, GroupReleaseCode(c.gruppo), f.ratio, f.t1o, f.rh1o,
-                                f.t2o, f.rh2o, f.d1, f.d2, f.p1, f.p2, f.cond, f.frost, f.dryEff, f.dryRatio);
-        return f;
+        const PackRating r =
+            PackPerformance(Duty{c.pressure, {q1, t1, rh1}, {q2, t2, rh2}},
+                            PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, pack}, n,
+                            GroupReleaseCode(c.gruppo));
+        return Figures{r.efficiency, r.ratio,      r.t1Out,         r.rh1Out,  r.t2Out,
+                       r.rh2Out,     r.drop1,      r.drop2,         r.power1,  r.power2,
+                       r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio};
     }
 
     short last = -1;
@@ -155,8 +157,9 @@ TEST_F(FixedLength, Series1CandidateWrittenAsWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.DxRinnovo, 0.0);
     EXPECT_DOUBLE_EQ(r.PercentFrostRinnovo, 0.0);
     if (f.frost > 0.0) {
-        EXPECT_DOUBLE_EQ(r.TempStartFrost, FrostStartSearch(c.pressure, 1, 5, 1, 800.0, 2, c.pitch, 1, 1140.0,
-                                                            c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, 1.0));
+        EXPECT_DOUBLE_EQ(r.TempStartFrost,
+                         FrostStartSearch(Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
+                                          PackGeometry{1, 5, 800.0, 2, c.pitch, 1140.0}, 1, 1, 1.0));
     } else {
         EXPECT_DOUBLE_EQ(r.TempStartFrost, kFrostStartNotSearched);
     }

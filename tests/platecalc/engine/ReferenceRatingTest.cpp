@@ -217,12 +217,11 @@ TEST_F(ReferenceRatingTest, EachFamilyWinterAndSummer) {
             if (k.serie == 1) {
                 // The power is that of the sensible pack exchange, kW x 1000.
                 Load(k);
-                const DryPackInput in{kP,       1,      5,      4,     1,     25.0,
-                                      60.0,     5.0,    80.0,   800.0, 800.0, PackPlateCount(800.0, 1, 5, 4),
-                                      kRelease, 3000.0, 3000.0, 0.0,   0.0};
-                double t1 = 0, u1 = 0, t2 = 0, u2 = 0, kw = 0, sideRatio = 0;
-                EXPECT_DOUBLE_EQ(r.dry, DryPackExchange(in, t1, u1, t2, u2, kw, sideRatio));
-                EXPECT_DOUBLE_EQ(r.power, kw * 1000.0);
+                const PackRating pack =
+                    DryPackExchange(Duty{kP, {3000.0, 5.0, 80.0}, {3000.0, 25.0, 60.0}},
+                                    PackGeometry{1, 5, 800.0, 4, 0.0, 800.0}, 1, kRelease);
+                EXPECT_DOUBLE_EQ(r.dry, pack.efficiency);
+                EXPECT_DOUBLE_EQ(r.power, pack.power1 * 1000.0);
             } else {
                 EXPECT_DOUBLE_EQ(r.power, twice * Recovery(3000.0, r.dry * 20.0 / 100.0));
             }
@@ -416,10 +415,12 @@ TEST_F(ReferenceRatingTest, StandardDropsOfThePackAndChannelLaws) {
     const double pitch = PlatePitchValue(1, 5, 4);
     const double fresh =
         ReferencePressureDrops(kGroup, 1, 5, 4, 800.0, 800.0, 3000.0, 2000.0, 1.0, exhaust, 1, 0);
-    EXPECT_DOUBLE_EQ(fresh,
-                     PackPressureDrop(1, 5, 800.0, pitch, 3000.0, 800.0, 1.0, 20.0, kRelease) * 9.80638);
-    EXPECT_DOUBLE_EQ(exhaust,
-                     PackPressureDrop(1, 5, 800.0, pitch, 2000.0, 800.0, 1.0, 20.0, kRelease) * 9.80638);
+    EXPECT_DOUBLE_EQ(
+        fresh,
+        PackPressureDrop(PackGeometry{1, 5, 800.0, 0, pitch, 800.0}, 3000.0, 1.0, 20.0, kRelease) * 9.80638);
+    EXPECT_DOUBLE_EQ(
+        exhaust,
+        PackPressureDrop(PackGeometry{1, 5, 800.0, 0, pitch, 800.0}, 2000.0, 1.0, 20.0, kRelease) * 9.80638);
     EXPECT_GT(fresh, exhaust);
 
     ResetEngineState();

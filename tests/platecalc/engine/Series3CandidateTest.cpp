@@ -248,8 +248,9 @@ TEST(Series3CandidateTest, FrostStartAndStagedRating) {
     ASSERT_EQ(Evaluate(c, r), kCandidateWritten);
     ASSERT_GT(r.PercentFrostEspulsa, 0.0);
     EXPECT_DOUBLE_EQ(r.TempStartFrost,
-                     FrostStartSearch(1.0, 3, 16, 1, State().PlateSide, 4, State().PlatePitch, 1, 1000.0,
-                                      c.qf, c.tf, c.uf, c.qe, c.te, c.ue, 1.0));
+                     FrostStartSearch(Duty{1.0, {c.qf, c.tf, c.uf}, {c.qe, c.te, c.ue}},
+                                      PackGeometry{3, 16, State().PlateSide, 4, State().PlatePitch, 1000.0},
+                                      1, 1, 1.0));
     EXPECT_GT(r.TempStartFrost, -5.0);
     EXPECT_LT(r.TempStartFrost, 0.0);
 

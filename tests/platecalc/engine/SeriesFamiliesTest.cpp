@@ -84,6 +84,12 @@ struct Result {
            powerB = 0, water = 0, frost = 0, dryEff = 0, dryRatio = 0, frostStart = 0;
 };
 
+// A pack rating in the figures of a result.
+Result FromRating(const PackRating& p) {
+    return Result{p.efficiency, p.ratio,  p.t1Out,  p.rh1Out,     p.t2Out,      p.rh2Out,        p.drop1,
+                  p.drop2,      p.power1, p.power2, p.condensate, p.frostShare, p.dryEfficiency, p.dryRatio};
+}
+
 void Load(const Family& f) {
     ResetEngineState();
     SetGridSize(1);
@@ -129,18 +135,16 @@ Result Rate(const Family& f, short mode, double q1, double t1, double rh1, doubl
     Result r;
     const double w = Side(f);
     const double pitchMm = PitchMm(f);
+    const Duty duty{kP, {q1, t1, rh1}, {q2, t2, rh2}};
+    const PackGeometry pack{f.serie, f.modello, w, f.passo, pitchMm, f.length};
     if (mode == 0 && f.road == Road::Lumped) {
-        r.eff = PackPerformance(kP, f.serie, f.modello, w, f.passo, pitchMm, 1, f.length, q1, t1, rh1, q2, t2,
-                                rh2, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2, r.powerA,
-                                r.powerB, r.water, r.frost, r.dryEff, r.dryRatio);
+        r = FromRating(PackPerformance(duty, pack, 1, 1));
     } else if (mode == 0) {
         r.eff = CalcPackPerformance(kP, f.serie, f.modello, w, f.passo, 1, f.length, q1, t1, rh1, q2, t2, rh2,
                                     1, 0, 1.0, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2,
                                     r.powerA, r.powerB, r.water, r.frost, r.dryEff, r.dryRatio);
     } else if (f.road == Road::Lumped) {
-        r.eff = RunPackStages(mode, kP, f.serie, f.modello, w, f.passo, pitchMm, n, f.length, q1, t1, rh1, q2,
-                              t2, rh2, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2, r.powerA,
-                              r.powerB, r.water, r.frost, r.dryEff, r.dryRatio);
+        r = FromRating(RunPackStages(mode, duty, pack, n, 1));
     } else if (f.road == Road::CellGrid) {
         r.eff = RunCellGridStages(mode, kP, f.serie, f.modello, w, f.passo, pitchMm, n, f.length, q1, t1, rh1,
                                   q2, t2, rh2, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2,

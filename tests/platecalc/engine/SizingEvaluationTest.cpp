@@ -180,8 +180,9 @@ TEST_F(SizingEvaluation, Series2CandidateSizedIntoTwoExchangersAsWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.PercentFrostEspulsa, frost);
     EXPECT_DOUBLE_EQ(r.DxRinnovo, 0.0);
     EXPECT_DOUBLE_EQ(r.TempStartFrost,
-                     frost > 0.0 ? FrostStartSearch(1.0, 2, 4, GroupReleaseCode(2), 400.0, 2, c.pitch, 2,
-                                                    840.0, 1500.0, -5.0, 80.0, 1400.0, 22.0, 50.0, 1.0)
+                     frost > 0.0 ? FrostStartSearch(Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}},
+                                                    PackGeometry{2, 4, 400.0, 2, c.pitch, 840.0},
+                                                    GroupReleaseCode(2), 2, 1.0)
                                  : kFrostStartNotSearched);
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleRinnovo, PackFaceVelocity(2, 0, 4, 1500.0 / 7200.0, 840.0));
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleEspulsa, PackFaceVelocity(2, 0, 4, 1400.0 / 7200.0, 840.0));

@@ -79,6 +79,11 @@ struct Figures {
            frost = 0, dryEff = 0, dryRatio = 0;
 };
 
+Figures FromRating(const PackRating& r) {
+    return Figures{r.efficiency, r.ratio,  r.t1Out,  r.rh1Out,     r.t2Out,      r.rh2Out,        r.drop1,
+                   r.drop2,      r.power1, r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio};
+}
+
 class VerifyEvaluation : public RecordsTest {
 protected:
     void SetUp() override {
@@ -102,21 +107,17 @@ protected:
         Figures f;
         const short release = GroupReleaseCode(c.gruppo);
         const bool lumped = c.series == 1 || c.series == 5;
+        const Duty duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}};
+        const PackGeometry geometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, pack};
         if (c.modo < 3 && lumped) {
-            f.eff =
-                PackPerformance(c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.n, pack,
-                                c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, release, f.ratio, f.t1o, f.rh1o, f.t2o,
-                                f.rh2o, f.d1, f.d2, f.p1, f.p2, f.cond, f.frost, f.dryEff, f.dryRatio);
+            f = FromRating(PackPerformance(duty, geometry, c.n, release));
         } else if (c.modo < 3) {
             f.eff = CalcPackPerformance(c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.n, pack,
                                         c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, release, 0, 1.0, f.ratio, f.t1o,
                                         f.rh1o, f.t2o, f.rh2o, f.d1, f.d2, f.p1, f.p2, f.cond, f.frost,
                                         f.dryEff, f.dryRatio);
         } else if (lumped) {
-            f.eff =
-                RunPackStages(c.modo, c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.n,
-                              pack, c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, release, f.ratio, f.t1o, f.rh1o,
-                              f.t2o, f.rh2o, f.d1, f.d2, f.p1, f.p2, f.cond, f.frost, f.dryEff, f.dryRatio);
+            f = FromRating(RunPackStages(c.modo, duty, geometry, c.n, release));
         } else {
             f.eff =
                 RunCellGridStages(c.modo, c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
@@ -327,8 +328,9 @@ TEST_F(VerifyEvaluation, FrostStartIsSearchedOnlyForAFrostingInstallation) {
     ASSERT_EQ(Evaluate(c), kVerificationWritten);
     ASSERT_GT(results[0].PercentFrostEspulsa, 0.0);
     EXPECT_DOUBLE_EQ(results[0].TempStartFrost,
-                     FrostStartSearch(1.0, 1, 5, GroupReleaseCode(1), 800.0, 2, c.pitch, 1, 1140.0, c.q1,
-                                      c.t1, c.rh1, c.q2, c.t2, c.rh2, 1.0));
+                     FrostStartSearch(Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
+                                      PackGeometry{1, 5, 800.0, 2, c.pitch, 1140.0}, GroupReleaseCode(1), 1,
+                                      1.0));
     EXPECT_GT(results[0].TempStartFrost, c.t1);
 
     // Packs in series: the staged search.
@@ -337,8 +339,9 @@ TEST_F(VerifyEvaluation, FrostStartIsSearchedOnlyForAFrostingInstallation) {
     ASSERT_EQ(Evaluate(c), kVerificationWritten);
     ASSERT_GT(results[0].PercentFrostEspulsa, 0.0);
     EXPECT_DOUBLE_EQ(results[0].TempStartFrost,
-                     FrostStartSearchStages(4, 1.0, 1, 5, 800.0, 2, 2, 1140.0, c.q1, c.t1, c.rh1, c.q2, c.t2,
-                                            c.rh2, GroupReleaseCode(1)));
+                     FrostStartSearchStages(4, Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
+                                            PackGeometry{1, 5, 800.0, 2, 0.0, 1140.0}, 2,
+                                            GroupReleaseCode(1)));
 
     // Summer: the fresh air is the warmer one and carries the condensate;
     // nothing frosts and no search runs.
@@ -385,8 +388,8 @@ TEST_F(VerifyEvaluation, StagedSeries2FrostComesFromThePackThatMeetsTheColdAir) 
     ASSERT_EQ(Evaluate(c), kVerificationWritten);
     EXPECT_DOUBLE_EQ(results[0].PercentFrostEspulsa, firstPackFrost);
     EXPECT_DOUBLE_EQ(results[0].TempStartFrost,
-                     FrostStartSearchStages(3, 1.0, 2, 4, 400.0, 2, 2, 1000.0, 800.0, -15.0, 80.0, 600.0,
-                                            22.0, 50.0, release));
+                     FrostStartSearchStages(3, Duty{1.0, {800.0, -15.0, 80.0}, {600.0, 22.0, 50.0}},
+                                            PackGeometry{2, 4, 400.0, 2, 0.0, 1000.0}, 2, release));
     EXPECT_GT(results[0].TempStartFrost, -15.0);
 
     // Exhaust in series: the last pack meets the coldest exhaust air, and

@@ -145,8 +145,9 @@ Rating RateAsCalled(const Inputs& in, double pack) {
         r.pc *= in.packs;
         r.pw *= in.packs;
         if (r.frost > 0.0) {
-            r.frostStart = FrostStartSearch(in.pressure, 10, in.model, 1, side, in.pitch, 0.0, in.packs, pack,
-                                            in.q1, in.t1, in.rh1, in.q2, in.t2, in.rh2, in.safety);
+            r.frostStart = FrostStartSearch(Duty{in.pressure, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}},
+                                            PackGeometry{10, in.model, side, in.pitch, 0.0, pack}, 1,
+                                            in.packs, in.safety);
         }
     }
     return r;
