@@ -164,9 +164,7 @@ double FrostStartSearchStages(short mode, const Duty& duty, const PackGeometry& 
         return kFrostStartNotSearched;
     }
     return FrostStepSearch(duty.rinnovo.temp, 4, [&](double t) {
-        return CellGridFrostTest(mode, duty.pressure, pack.series, pack.model, pack.plateSide, pack.pitchCode,
-                                 stages, pack.length, duty.rinnovo.portata, t, duty.rinnovo.umid,
-                                 duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, release) == 1;
+        return CellGridFrostTest(mode, WithFreshTemp(duty, t), pack, stages, release) == 1;
     });
 }
 

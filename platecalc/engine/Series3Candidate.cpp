@@ -153,10 +153,9 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
     }
 
     double frostStart = kFrostStartNotSearched;
-    const PackRating rt = RatePacksInMode(
-        modoCalcolo, duty.pressure, 3, modello, st.PlateSide, passo, st.PlatePitch, packs, pack,
-        duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-        duty.espulsa.umid, st.AreaRatingMode, areaFactor, 3, st.SafetyMultiplier, frostStart);
+    const PackRating rt =
+        RatePacksInMode(modoCalcolo, duty, PackGeometry{3, modello, st.PlateSide, passo, st.PlatePitch, pack},
+                        packs, st.AreaRatingMode, areaFactor, 3, st.SafetyMultiplier, frostStart);
 
     const double byPassDrop =
         byPassKind > 0 ? ByPassPathPressureDrop(byPassFlow, byPass, modello, byPassKind) : 0.0;

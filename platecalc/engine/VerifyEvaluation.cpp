@@ -145,24 +145,14 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
             // exactly the first stage of the run.
             double firstPackFrost = 0.0;
             if (n > 1) {
-                const double q1First = modoCalcolo == 3 ? duty.rinnovo.portata : duty.rinnovo.portata / n;
-                const double q2First = modoCalcolo == 3 ? duty.espulsa.portata / n : duty.espulsa.portata;
-                PackRating first;
-                RunCellGridStages(modoCalcolo, duty.pressure, series, model, plateSize, pitchCode, pitch, 1,
-                                  pack, q1First, duty.rinnovo.temp, duty.rinnovo.umid, q2First,
-                                  duty.espulsa.temp, duty.espulsa.umid, release, first.ratio, first.t1Out,
-                                  first.rh1Out, first.t2Out, first.rh2Out, first.drop1, first.drop2,
-                                  first.power1, first.power2, first.dryEfficiency, first.dryRatio);
+                Duty first = duty;
+                first.rinnovo.portata = modoCalcolo == 3 ? duty.rinnovo.portata : duty.rinnovo.portata / n;
+                first.espulsa.portata = modoCalcolo == 3 ? duty.espulsa.portata / n : duty.espulsa.portata;
+                RunCellGridStages(modoCalcolo, first, rated, 1, release);
                 firstPackFrost = GridFrostShare();
             }
-            r.efficiency = RunCellGridStages(
-                modoCalcolo, duty.pressure, series, model, plateSize, pitchCode, pitch, n, pack,
-                duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
-                duty.espulsa.temp, duty.espulsa.umid, release, r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out,
-                r.drop1, r.drop2, r.power1, r.power2, r.dryEfficiency, r.dryRatio);
-            r.condensate = CondensateFlow(duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, r.t1Out,
-                                          r.rh1Out, duty.espulsa.portata, duty.espulsa.temp,
-                                          duty.espulsa.umid, r.t2Out, r.rh2Out, duty.pressure);
+            r = RunCellGridStages(modoCalcolo, duty, rated, n, release);
+            r.condensate = CondensateFlow(duty, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out);
             r.frostShare = r.condensate > 0.0 ? std::max(GridFrostShare(), firstPackFrost) : 0.0;
         }
         if (r.frostShare > 0.0) {

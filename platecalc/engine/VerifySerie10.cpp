@@ -75,9 +75,8 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
     // The frost start of series 11 is searched as of series 10.
     double frostStart = kFrostStartNotSearched;
     const PackRating rt = RatePacksInMode(
-        modoCalcolo, duty.pressure, series, model, st.ChPlateSize, pitch, st.ChPitchMm, packs, packLength,
-        duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-        duty.espulsa.umid, 0, safetyMultiplier, 10, safetyMultiplier, frostStart);
+        modoCalcolo, duty, PackGeometry{series, model, st.ChPlateSize, pitch, st.ChPitchMm, packLength},
+        packs, 0, safetyMultiplier, 10, safetyMultiplier, frostStart);
 
     // 9. Face velocities: the stream that crosses the packs in series keeps
     // its whole flow, a divided stream the flow of one pack.

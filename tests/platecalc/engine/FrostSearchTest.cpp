@@ -391,7 +391,8 @@ TEST_F(FrostSearchTest, StagedSearchThroughTheCellGrid) {
     ResetEngineState();
     SetGridSize(1);
     const auto grid = [](short mode, double t) {
-        return CellGridFrostTest(mode, kP, 2, 4, 500.0, 2, 2, 600.0, 2000.0, t, 80.0, 2000.0, 22.0, 50.0, 1);
+        return CellGridFrostTest(mode, Duty{kP, {2000.0, t, 80.0}, {2000.0, 22.0, 50.0}},
+                                 PackGeometry{2, 4, 500.0, 2, 0.0, 600.0}, 2, 1);
     };
     const auto search = [](short mode, short series, short n) {
         return FrostStartSearchStages(mode, Duty{kP, {2000.0, -15.0, 80.0}, {2000.0, 22.0, 50.0}},

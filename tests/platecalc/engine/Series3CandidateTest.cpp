@@ -260,13 +260,13 @@ TEST(Series3CandidateTest, FrostStartAndStagedRating) {
     Load(c);
     PiastreResult staged;
     ASSERT_EQ(Evaluate(c, staged), kCandidateWritten);
-    double ratio, t1, rh1, t2, rh2, dp1, dp2, pc, pw, dryEff, dryRatio, water, frost, start;
-    const double eff = CalcStagedPackPerformance(
-        3, 1.0, 3, 9, State().PlateSide, 4, State().PlatePitch, 2, 1000.0, c.qf, c.tf, c.uf, c.qe, c.te, c.ue,
-        1, ratio, t1, rh1, t2, rh2, dp1, dp2, pc, pw, dryEff, dryRatio, water, frost, start);
-    EXPECT_DOUBLE_EQ(staged.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(staged.Potenza, pc);
-    EXPECT_DOUBLE_EQ(staged.DPaRinnovo, dp1);
+    double start = 0.0;
+    const PackRating rated = CalcStagedPackPerformance(
+        3, Duty{1.0, {c.qf, c.tf, c.uf}, {c.qe, c.te, c.ue}},
+        PackGeometry{3, 9, State().PlateSide, 4, State().PlatePitch, 1000.0}, 2, start);
+    EXPECT_DOUBLE_EQ(staged.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(staged.Potenza, rated.power1);
+    EXPECT_DOUBLE_EQ(staged.DPaRinnovo, rated.drop1);
     EXPECT_DOUBLE_EQ(staged.TempStartFrost, start);
 }
 

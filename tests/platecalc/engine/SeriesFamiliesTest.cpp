@@ -146,16 +146,13 @@ Result Rate(const Family& f, short mode, double q1, double t1, double rh1, doubl
     } else if (f.road == Road::Lumped) {
         r = FromRating(RunPackStages(mode, duty, pack, n, 1));
     } else if (f.road == Road::CellGrid) {
-        r.eff = RunCellGridStages(mode, kP, f.serie, f.modello, w, f.passo, pitchMm, n, f.length, q1, t1, rh1,
-                                  q2, t2, rh2, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2,
-                                  r.powerA, r.powerB, r.dryEff, r.dryRatio);
-        r.water = CondensateFlow(q1, t1, rh1, r.t1o, r.phi1o, q2, t2, rh2, r.t2o, r.phi2o, kP);
+        r = FromRating(RunCellGridStages(mode, duty, pack, n, 1));
+        r.water = CondensateFlow(duty, r.t1o, r.phi1o, r.t2o, r.phi2o);
         r.frost = r.water > 0.0 ? GridFrostShare() : 0.0;
     } else {
-        r.eff = CalcStagedPackPerformance(mode, kP, f.serie, f.modello, w, f.passo, pitchMm, n, f.length, q1,
-                                          t1, rh1, q2, t2, rh2, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o,
-                                          r.dp1, r.dp2, r.powerA, r.powerB, r.dryEff, r.dryRatio, r.water,
-                                          r.frost, r.frostStart);
+        double frostStart = 0.0;
+        r = FromRating(CalcStagedPackPerformance(mode, duty, pack, n, frostStart));
+        r.frostStart = frostStart;
     }
     return r;
 }

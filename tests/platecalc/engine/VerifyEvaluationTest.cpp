@@ -119,12 +119,8 @@ protected:
         } else if (lumped) {
             f = FromRating(RunPackStages(c.modo, duty, geometry, c.n, release));
         } else {
-            f.eff =
-                RunCellGridStages(c.modo, c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
-                                  c.n, pack, c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, release, f.ratio, f.t1o,
-                                  f.rh1o, f.t2o, f.rh2o, f.d1, f.d2, f.p1, f.p2, f.dryEff, f.dryRatio);
-            f.cond = CondensateFlow(c.q1, c.t1, c.rh1, f.t1o, f.rh1o, c.q2, c.t2, c.rh2, f.t2o, f.rh2o,
-                                    c.pressure);
+            f = FromRating(RunCellGridStages(c.modo, duty, geometry, c.n, release));
+            f.cond = CondensateFlow(duty, f.t1o, f.rh1o, f.t2o, f.rh2o);
             f.frost = -1.0; // read from the grids: see the staged frost test
         }
         return f;
@@ -367,10 +363,8 @@ TEST_F(VerifyEvaluation, StagedSeries2FrostComesFromThePackThatMeetsTheColdAir) 
 
     // The first pack alone with half the exhaust flow is the first stage of
     // the staged run: the same stage outlets, to the last digit.
-    Figures one;
-    RunCellGridStages(3, 1.0, 2, 4, 400.0, 2, c.pitch, 1, 1000.0, 800.0, -15.0, 80.0, 300.0, 22.0, 50.0,
-                      release, one.ratio, one.t1o, one.rh1o, one.t2o, one.rh2o, one.d1, one.d2, one.p1,
-                      one.p2, one.dryEff, one.dryRatio);
+    RunCellGridStages(3, Duty{1.0, {800.0, -15.0, 80.0}, {300.0, 22.0, 50.0}},
+                      PackGeometry{2, 4, 400.0, 2, c.pitch, 1000.0}, 1, release);
     const double firstPackFrost = GridFrostShare();
     double firstStage[6];
     for (int q = 0; q < 6; ++q) {

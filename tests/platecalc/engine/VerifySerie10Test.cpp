@@ -133,10 +133,14 @@ Rating RateAsCalled(const Inputs& in, double pack) {
     const double side = State().ChPlateSize;
     Rating r;
     if (in.modo == 3 || in.modo == 4) {
-        r.eff = CalcStagedPackPerformance(
-            in.modo, in.pressure, in.series, in.model, side, in.pitch, State().ChPitchMm, in.packs, pack,
-            in.q1, in.t1, in.rh1, in.q2, in.t2, in.rh2, 1, r.ratio, r.t1o, r.rh1o, r.t2o, r.rh2o, r.dp1,
-            r.dp2, r.pc, r.pw, r.dry, r.dryRatio, r.cond, r.frost, r.frostStart);
+        const PackRating p = CalcStagedPackPerformance(
+            in.modo, Duty{in.pressure, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}},
+            PackGeometry{in.series, in.model, side, in.pitch, State().ChPitchMm, pack}, in.packs,
+            r.frostStart);
+        const double frostStart = r.frostStart;
+        r = Rating{p.efficiency, p.ratio,      p.t1Out,         p.rh1Out,   p.t2Out,
+                   p.rh2Out,     p.drop1,      p.drop2,         p.power1,   p.power2,
+                   p.condensate, p.frostShare, p.dryEfficiency, p.dryRatio, frostStart};
     } else {
         r.eff =
             CalcPackPerformance(in.pressure, in.series, in.model, side, in.pitch, in.packs, pack, in.q1,
