@@ -25,8 +25,8 @@ constexpr double kWetExhaustUmid = 60.0;
 // Efficiency of the series-2 pack at flow q on both sides.
 double RateSerie2(short model, double w, short pitch, double q, double freshUmid, double exhaustUmid,
                   short law) {
-    return CalcPackRating(1.0, 2, model, w, pitch, 1, kPackLength, q, kFreshTemp, freshUmid, q, kExhaustTemp,
-                          exhaustUmid, law, 0, 1.0, true)
+    return CalcPackPerformance(Duty{1.0, {q, kFreshTemp, freshUmid}, {q, kExhaustTemp, exhaustUmid}},
+                               PackGeometry{2, model, w, pitch, 0.0, kPackLength}, 1, law, 0, 1.0, true)
         .efficiency;
 }
 

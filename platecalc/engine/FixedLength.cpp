@@ -48,10 +48,7 @@ PackRating RatePacks(const Duty& duty, const PackGeometry& pack, short n, short 
         r = PackPerformance(duty, pack, n, release);
         r.condensate *= n;
     } else {
-        r = CalcPackRating(duty.pressure, pack.series, pack.model, pack.plateSide, pack.pitchCode, n,
-                           pack.length, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
-                           duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, release,
-                           st.ModuleSettingZero, st.SafetyMultiplier, true);
+        r = CalcPackPerformance(duty, pack, n, release, st.ModuleSettingZero, st.SafetyMultiplier, true);
     }
     r.power1 *= n;
     r.power2 *= n;

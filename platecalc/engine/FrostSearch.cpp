@@ -23,10 +23,7 @@ namespace {
 // reaches at least 9 percent of the cells.
 bool FrostInCells(const Duty& duty, const PackGeometry& pack, double areaFactor) {
     const short mode = pack.model < 7 ? 2 : 0;
-    const ColdFirstCells cells = CalcCellModel5FreshExhaust(
-        mode, duty.pressure, pack.series, pack.model, pack.plateSide, pack.pitchCode, pack.length,
-        duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-        duty.espulsa.umid, areaFactor);
+    const ColdFirstCells cells = CalcCellModel5FreshExhaust(mode, duty, pack, areaFactor);
     if (pack.model < 7) {
         return cells.frost != 0;
     }

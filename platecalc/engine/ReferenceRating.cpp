@@ -117,16 +117,21 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
     double supplyUmid = 0.0;
     double exhaustOutUmid = 0.0;
     const short direction = ExchangeDirection(tExhaust, tFresh);
+    // The pack, the reference duty and the duties at the design temperatures
+    // with balanced fresh and balanced exhaust flows.
+    const PackGeometry pack{s, modello, plateSize, passo, 0.0, length};
+    const Duty reference{
+        duty.pressure, {qr, kRefFreshTemp, kRefFreshUmid}, {qr, kRefExhaustTemp, kRefExhaustUmid}};
+    const Duty balancedFresh{
+        duty.pressure, {qr, tFresh, duty.rinnovo.umid}, {qr, tExhaust, duty.espulsa.umid}};
+    Duty balancedExhaust = balancedFresh;
+    balancedExhaust.rinnovo.portata = qe;
+    balancedExhaust.espulsa.portata = qe;
     if (s == 2 || s == 3 || s == 10 || s == 11) {
         double dryRatio = 0.0;
-        eta = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, duty.pressure, qr,
-                                kRefFreshTemp, kRefFreshUmid, qr, kRefExhaustTemp, kRefExhaustUmid, dryRatio);
-        etaFresh =
-            CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, duty.pressure, qr,
-                              tFresh, duty.rinnovo.umid, qr, tExhaust, duty.espulsa.umid, dryRatio);
-        etaExhaust =
-            CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, duty.pressure, qe,
-                              tFresh, duty.rinnovo.umid, qe, tExhaust, duty.espulsa.umid, dryRatio);
+        eta = CalcDryEfficiency(reference, pack, safetyMultiplier, dryRatio);
+        etaFresh = CalcDryEfficiency(balancedFresh, pack, safetyMultiplier, dryRatio);
+        etaExhaust = CalcDryEfficiency(balancedExhaust, pack, safetyMultiplier, dryRatio);
         ts = eta * kRefDifference / 100.0 + kRefFreshTemp;
         te = kRefExhaustTemp - (ts - kRefFreshTemp);
         heat = RecoveryPower(qr, ts - kRefFreshTemp);
@@ -136,22 +141,12 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
             duty.pressure, te, HumidityRatio(duty.pressure, kRefExhaustTemp, duty.espulsa.umid / 100.0));
 
         // The cell model takes the colder air first.
-        const ColdFirstCells cells =
-            CalcCellModel5FreshExhaust(0, duty.pressure, s, modello, plateSize, passo, length, qr, tFresh,
-                                       duty.rinnovo.umid, qr, tExhaust, duty.espulsa.umid, safetyMultiplier);
+        const ColdFirstCells cells = CalcCellModel5FreshExhaust(0, balancedFresh, pack, safetyMultiplier);
         wet = (cells.coldOutTemp - cells.coldTemp) / (cells.warmTemp - cells.coldTemp) * 100.0;
     } else {
-        const PackGeometry pack{s, modello, plateSize, passo, 0.0, length};
-        const Duty reference{
-            duty.pressure, {qr, kRefFreshTemp, kRefFreshUmid}, {qr, kRefExhaustTemp, kRefExhaustUmid}};
         const PackRating referenceRating = DryPackExchange(reference, pack, 1, releaseCode);
         eta = referenceRating.efficiency;
         heat = referenceRating.power1 * 1000.0;
-        const Duty balancedFresh{
-            duty.pressure, {qr, tFresh, duty.rinnovo.umid}, {qr, tExhaust, duty.espulsa.umid}};
-        Duty balancedExhaust = balancedFresh;
-        balancedExhaust.rinnovo.portata = qe;
-        balancedExhaust.espulsa.portata = qe;
         etaFresh = DryPackExchange(balancedFresh, pack, direction, releaseCode).efficiency;
         etaExhaust = DryPackExchange(balancedExhaust, pack, direction, releaseCode).efficiency;
         wet = WetPackExchange(balancedFresh, pack, releaseCode, direction).efficiency;

@@ -77,9 +77,9 @@ bool StepTotal(double exact, double shortest, double step, double limit, double&
     return total <= limit;
 }
 
-// The duty an efficiency of kind 5 is rated at: the fresh flow on both
-// sides, fresh air at 5 deg C and exhaust air at 25 deg C with the given
-// relative humidities.
+// The duty an efficiency of kind 5 (and the ErP figure) is rated at: the
+// fresh flow on both sides, fresh air at 5 deg C and exhaust air at 25 deg C
+// with the given relative humidities.
 Duty Kind5Duty(const Duty& d, double freshUmid, double exhaustUmid) {
     return Duty{d.pressure, {d.rinnovo.portata, 5.0, freshUmid}, {d.rinnovo.portata, 25.0, exhaustUmid}};
 }
@@ -204,12 +204,9 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     }
 
     // Feasibility at the whole available length.
-    if (!CheckMinimumEfficiency(precision, model, pitch, available, 1, duty.pressure, opzioneRF, opzioneXS,
-                                opzioneAZ, duty.rinnovo.portata, kind5 ? 5.0 : duty.rinnovo.temp,
-                                kind5 ? 80.0 : duty.rinnovo.umid,
-                                kind5 ? duty.rinnovo.portata : duty.espulsa.portata,
-                                kind5 ? 25.0 : duty.espulsa.temp, kind5 ? 10.0 : duty.espulsa.umid,
-                                efficiencyKind, safetyMultiplier, minimumEfficiency, secondMinimum)) {
+    if (!CheckMinimumEfficiency(model, pitch, available, 1, kind5 ? Kind5Duty(duty, 80.0, 10.0) : duty,
+                                opzioneXS, efficiencyKind, safetyMultiplier, minimumEfficiency,
+                                secondMinimum)) {
         return 2;
     }
 
@@ -231,26 +228,19 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         if (!(total <= limit)) {
             break;
         }
-        double dryEffectiveness = 0.0;
-        double tempRatio = 0.0;
-        double dryTempRatio = 0.0;
-        const double effectiveness = CalcEfficienciesSerie3(
-            precision, model, pitch, pack, 1, duty.pressure, opzioneRF, opzioneXS, opzioneAZ,
-            duty.rinnovo.portata, kind5 ? 5.0 : duty.rinnovo.temp, kind5 ? 80.0 : duty.rinnovo.umid,
-            kind5 ? duty.rinnovo.portata : duty.espulsa.portata, kind5 ? 25.0 : duty.espulsa.temp,
-            kind5 ? 50.0 : duty.espulsa.umid, safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
+        const PackRating r = CalcEfficienciesSerie3(
+            model, pitch, pack, 1, kind5 ? Kind5Duty(duty, 80.0, 50.0) : duty, opzioneXS, safetyMultiplier);
         if (kind5 && model == 7 &&
             (total <= 900.0 || (total <= 1100.0 && byPassCode > 0) ||
              (total <= 2100.0 && IsOneOf(byPassCode, {3, 4, 6, 7, 21, 22, 25})))) {
             minimum = 72.955;
         }
-        ok = MeetsMinimumEfficiency(efficiencyKind, minimum, tempRatio, dryTempRatio, effectiveness,
-                                    dryEffectiveness);
+        ok = MeetsMinimumEfficiency(efficiencyKind, minimum, r.ratio, r.dryRatio, r.efficiency,
+                                    r.dryEfficiency);
         if (ok) {
-            const double erp =
-                CalcEfficienciesSerie3(precision, model, pitch, pack, 1, duty.pressure, opzioneRF, opzioneXS,
-                                       opzioneAZ, duty.rinnovo.portata, 5.0, 0.0, duty.rinnovo.portata, 25.0,
-                                       0.0, safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
+            const double erp = CalcEfficienciesSerie3(model, pitch, pack, 1, Kind5Duty(duty, 0.0, 0.0),
+                                                      opzioneXS, safetyMultiplier)
+                                   .efficiency;
             ok = secondMinimum <= erp;
         }
         if (ok) {
@@ -458,13 +448,9 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
                                 local.Rendimento, local.EtaDry)) {
         return 2;
     }
-    double dryEffectiveness = 0.0;
-    double tempRatio = 0.0;
-    double dryTempRatio = 0.0;
     const double erp =
-        CalcEfficienciesSerie3(precision, model, pitch, pack, n, duty.pressure, opzioneRF, opzioneXS,
-                               opzioneAZ, duty.rinnovo.portata, 5.0, 50.0, duty.rinnovo.portata, 25.0, 5.0,
-                               safetyMultiplier, dryEffectiveness, tempRatio, dryTempRatio);
+        CalcEfficienciesSerie3(model, pitch, pack, n, Kind5Duty(duty, 50.0, 5.0), opzioneXS, safetyMultiplier)
+            .efficiency;
     if (!(erp >= secondMinimum)) {
         return 2;
     }

@@ -498,10 +498,7 @@ PackRating RatePacksInMode(short modoCalcolo, const Duty& duty, const PackGeomet
     if (modoCalcolo == 3 || modoCalcolo == 4) {
         return CalcStagedPackPerformance(modoCalcolo, duty, pack, packs, frostStart);
     }
-    PackRating r = CalcPackRating(duty.pressure, pack.series, pack.model, pack.plateSide, pack.pitchCode,
-                                  packs, pack.length, duty.rinnovo.portata, duty.rinnovo.temp,
-                                  duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-                                  duty.espulsa.umid, 1, ratingMode, areaFactor, true);
+    PackRating r = CalcPackPerformance(duty, pack, packs, 1, ratingMode, areaFactor, true);
     r.power1 = r.power1 * packs;
     r.power2 = r.power2 * packs;
     if (r.frostShare > 0.0) {

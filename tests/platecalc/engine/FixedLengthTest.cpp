@@ -209,17 +209,15 @@ TEST_F(FixedLength, Series2CandidateWithByPassWrittenAsWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.Prezzo, RoundPrice(pack + byPass + damper));
 
     // The rating is the series-2 pack's.
-    double ratio = 0, t1o = 0, rh1o = 0, t2o = 0, rh2o = 0, d1 = 0, d2 = 0, p1 = 0, p2 = 0, cond = 0,
-           frost = 0, dryEff = 0, dryRatio = 0;
-    const double eff = CalcPackPerformance(1.0, 2, 4, 400.0, 1, 1, 740.0, 1500.0, -5.0, 80.0, 1400.0, 22.0,
-                                           50.0, GroupReleaseCode(2), 0, 1.0, ratio, t1o, rh1o, t2o, rh2o, d1,
-                                           d2, p1, p2, cond, frost, dryEff, dryRatio);
-    EXPECT_DOUBLE_EQ(r.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(r.DPaRinnovo, d1);
-    EXPECT_DOUBLE_EQ(r.DPaEspulsa, d2);
-    EXPECT_DOUBLE_EQ(r.Potenza, p1);
-    EXPECT_DOUBLE_EQ(r.DxEspulsa, cond);
-    EXPECT_DOUBLE_EQ(r.EtaDry, dryEff);
+    const PackRating rated =
+        CalcPackPerformance(Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}},
+                            PackGeometry{2, 4, 400.0, 1, 0.0, 740.0}, 1, GroupReleaseCode(2), 0, 1.0, true);
+    EXPECT_DOUBLE_EQ(r.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(r.DPaRinnovo, rated.drop1);
+    EXPECT_DOUBLE_EQ(r.DPaEspulsa, rated.drop2);
+    EXPECT_DOUBLE_EQ(r.Potenza, rated.power1);
+    EXPECT_DOUBLE_EQ(r.DxEspulsa, rated.condensate);
+    EXPECT_DOUBLE_EQ(r.EtaDry, rated.dryEfficiency);
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleRinnovo, PackFaceVelocity(2, 0, 4, 1500.0 / 3600.0, 740.0));
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleEspulsa, PackFaceVelocity(2, 0, 4, 1400.0 / 3600.0, 740.0));
 }

@@ -83,10 +83,10 @@ protected:
     // the first frosted cell, larger ones need 9 percent of the cells.
     static bool CellsFrost(short series, short model, short pitch, double side, double length, double q,
                            double t, double t2) {
-        double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, share = 0;
-        const short flag = CalcCellModel5(model < 7 ? 2 : 0, kP, series, model, side, pitch, length, q, t,
-                                          80.0, q, t2, 50.0, 1.0, a, b, c, d, e, f, g, share);
-        return flag == 1 && (model < 7 || share >= 9.0);
+        const ColdFirstCells cells =
+            CalcCellModel5(model < 7 ? 2 : 0, kP, PackGeometry{series, model, side, pitch, 0.0, length},
+                           AirState{q, t, 80.0}, AirState{q, t2, 50.0}, 1.0);
+        return cells.frost == 1 && (model < 7 || cells.frostShare >= 9.0);
     }
     bool CellsFrost(double t) const { return CellsFrost(3, 9, 4, plate, 1000.0, 4000.0, t, 22.0); }
 

@@ -136,10 +136,10 @@ TEST_F(ReferenceRatingTest, Serie3RatingByHand) {
 
     Load(kSerie3);
     double dryRatio = 0.0;
-    const double eta =
-        CalcDryEfficiency(3, 9, side, 4, 1000.0, 1.0, kP, 3000.0, 5.0, 80.0, 3000.0, 25.0, 60.0, dryRatio);
-    const double etaFresh =
-        CalcDryEfficiency(3, 9, side, 4, 1000.0, 1.0, kP, 3000.0, -5.0, 80.0, 3000.0, 22.0, 50.0, dryRatio);
+    const double eta = CalcDryEfficiency(Duty{kP, {3000.0, 5.0, 80.0}, {3000.0, 25.0, 60.0}},
+                                         PackGeometry{3, 9, side, 4, 0.0, 1000.0}, 1.0, dryRatio);
+    const double etaFresh = CalcDryEfficiency(Duty{kP, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                              PackGeometry{3, 9, side, 4, 0.0, 1000.0}, 1.0, dryRatio);
     const double ts = eta * 20.0 / 100.0 + 5.0;
     const double te = 25.0 - (ts - 5.0);
     const double power = Recovery(3000.0, ts - 5.0);
@@ -153,9 +153,9 @@ TEST_F(ReferenceRatingTest, Serie3RatingByHand) {
     const double e = RoundTo2((power - fan) / pMax);
     // The wet efficiency: the cell model at the design inlets, fresh air the
     // colder side.
-    double to = 0, uo = 0, tw = 0, uw = 0, h = 0, hs = 0, water = 0, frost = 0;
-    CalcCellModel5(0, kP, 3, 9, side, 4, 1000.0, 3000.0, -5.0, 80.0, 3000.0, 22.0, 50.0, 1.0, to, uo, tw, uw,
-                   h, hs, water, frost);
+    const double to = CalcCellModel5(0, kP, PackGeometry{3, 9, side, 4, 0.0, 1000.0},
+                                     AirState{3000.0, -5.0, 80.0}, AirState{3000.0, 22.0, 50.0}, 1.0)
+                          .coldOutTemp;
     const double wet = (to + 5.0) / 27.0 * 100.0;
 
     ASSERT_GT(eta, 50.0);

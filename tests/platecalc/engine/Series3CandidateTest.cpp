@@ -90,18 +90,17 @@ TEST(Series3CandidateTest, PackGivenRecordCheckedByHand) {
     EXPECT_NEAR(r.DP_ByPass, 0.1776 * std::pow(vb, 2.27) + 0.6 * vf * vf, 1e-9);
 
     // The rating is the pack rating of the same pack (one pack, powers x 1).
-    double ratio, tfo, ufo, teo, ueo, dpf = 0.0, dpe, pc, pw, water, frost, dryEff, dryRatio;
-    const double eff = CalcPackPerformance(1.0, 3, 9, State().PlateSide, 4, 1, 1000.0, c.qf, c.tf, c.uf, c.qe,
-                                           c.te, c.ue, 1, State().AreaRatingMode, 1.0, ratio, tfo, ufo, teo,
-                                           ueo, dpf, dpe, pc, pw, water, frost, dryEff, dryRatio);
-    EXPECT_DOUBLE_EQ(r.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(r.TemperatureRatio, ratio);
-    EXPECT_DOUBLE_EQ(r.DPaRinnovo, dpf);
-    EXPECT_DOUBLE_EQ(r.DPaEspulsa, dpe);
-    EXPECT_DOUBLE_EQ(r.PerditaCarico, std::max(dpf, dpe));
-    EXPECT_DOUBLE_EQ(r.Potenza, pc);
+    const PackRating rated = CalcPackPerformance(Duty{1.0, {c.qf, c.tf, c.uf}, {c.qe, c.te, c.ue}},
+                                                 PackGeometry{3, 9, State().PlateSide, 4, 0.0, 1000.0}, 1, 1,
+                                                 State().AreaRatingMode, 1.0, true);
+    EXPECT_DOUBLE_EQ(r.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(r.TemperatureRatio, rated.ratio);
+    EXPECT_DOUBLE_EQ(r.DPaRinnovo, rated.drop1);
+    EXPECT_DOUBLE_EQ(r.DPaEspulsa, rated.drop2);
+    EXPECT_DOUBLE_EQ(r.PerditaCarico, std::max(rated.drop1, rated.drop2));
+    EXPECT_DOUBLE_EQ(r.Potenza, rated.power1);
     // Winter: the exhaust air is the warmer one and carries the condensate.
-    EXPECT_DOUBLE_EQ(r.DxEspulsa, water);
+    EXPECT_DOUBLE_EQ(r.DxEspulsa, rated.condensate);
     EXPECT_EQ(r.DxRinnovo, 0.0);
     EXPECT_GT(r.DxEspulsa, 0.0);
     EXPECT_EQ(r.TempStartFrost, -99.9);

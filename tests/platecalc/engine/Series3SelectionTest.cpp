@@ -264,9 +264,9 @@ TEST_F(Series3SelectionTest, SizingFindsTheFirstLengthThatMeetsTheMinimum) {
     ASSERT_EQ(r.NumeroModuli, 2);
     EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, total - 60.0);
     auto efficiency = [&](double pack) {
-        double dry, ratio, dryRatio;
-        return CalcEfficienciesSerie3(1, 9, 4, pack, 1, 1.0, 0, 0, 0, d.qf, d.tf, d.uf, d.qe, d.te, d.ue, 1.0,
-                                      dry, ratio, dryRatio);
+        return CalcEfficienciesSerie3(9, 4, pack, 1, Duty{1.0, {d.qf, d.tf, d.uf}, {d.qe, d.te, d.ue}}, 0,
+                                      1.0)
+            .efficiency;
     };
     EXPECT_GE(efficiency(total - 50.0), 75.0);
     EXPECT_LT(efficiency(total - 90.0), 75.0);

@@ -140,9 +140,7 @@ Result Rate(const Family& f, short mode, double q1, double t1, double rh1, doubl
     if (mode == 0 && f.road == Road::Lumped) {
         r = FromRating(PackPerformance(duty, pack, 1, 1));
     } else if (mode == 0) {
-        r.eff = CalcPackPerformance(kP, f.serie, f.modello, w, f.passo, 1, f.length, q1, t1, rh1, q2, t2, rh2,
-                                    1, 0, 1.0, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2,
-                                    r.powerA, r.powerB, r.water, r.frost, r.dryEff, r.dryRatio);
+        r = FromRating(CalcPackPerformance(duty, pack, 1, 1, 0, 1.0, true));
     } else if (f.road == Road::Lumped) {
         r = FromRating(RunPackStages(mode, duty, pack, n, 1));
     } else if (f.road == Road::CellGrid) {

@@ -158,32 +158,31 @@ TEST_F(SizingEvaluation, Series2CandidateSizedIntoTwoExchangersAsWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.Prezzo, 1426.0);
 
     // Rating: two packs of 840 mm at the design point, powers doubled.
-    double ratio = 0, t1o = 0, rh1o = 0, t2o = 0, rh2o = 0, d1 = 0, d2 = 0, p1 = 0, p2 = 0, cond = 0,
-           frost = 0, dryEff = 0, dryRatio = 0;
-    const double eff = CalcPackPerformance(1.0, 2, 4, 400.0, 2, 2, 840.0, 1500.0, -5.0, 80.0, 1400.0, 22.0,
-                                           50.0, GroupReleaseCode(2), 0, 1.0, ratio, t1o, rh1o, t2o, rh2o, d1,
-                                           d2, p1, p2, cond, frost, dryEff, dryRatio);
-    EXPECT_DOUBLE_EQ(r.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(r.TemperatureRatio, ratio);
-    EXPECT_DOUBLE_EQ(r.TempRinnovoOut, t1o);
-    EXPECT_DOUBLE_EQ(r.UReEspulsaOut, rh2o);
-    EXPECT_DOUBLE_EQ(r.DPaRinnovo, d1);
-    EXPECT_DOUBLE_EQ(r.DPaEspulsa, d2);
-    EXPECT_DOUBLE_EQ(r.PerditaCarico, std::max(d1, d2));
-    EXPECT_DOUBLE_EQ(r.Potenza, 2.0 * p1);
-    EXPECT_DOUBLE_EQ(r.PotenzaSensibile, 2.0 * p2);
-    EXPECT_DOUBLE_EQ(r.EtaDry, dryEff);
-    EXPECT_DOUBLE_EQ(r.RTdry, dryRatio);
+    const PackRating rated =
+        CalcPackPerformance(Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}},
+                            PackGeometry{2, 4, 400.0, 2, 0.0, 840.0}, 2, GroupReleaseCode(2), 0, 1.0, true);
+    EXPECT_DOUBLE_EQ(r.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(r.TemperatureRatio, rated.ratio);
+    EXPECT_DOUBLE_EQ(r.TempRinnovoOut, rated.t1Out);
+    EXPECT_DOUBLE_EQ(r.UReEspulsaOut, rated.rh2Out);
+    EXPECT_DOUBLE_EQ(r.DPaRinnovo, rated.drop1);
+    EXPECT_DOUBLE_EQ(r.DPaEspulsa, rated.drop2);
+    EXPECT_DOUBLE_EQ(r.PerditaCarico, std::max(rated.drop1, rated.drop2));
+    EXPECT_DOUBLE_EQ(r.Potenza, 2.0 * rated.power1);
+    EXPECT_DOUBLE_EQ(r.PotenzaSensibile, 2.0 * rated.power2);
+    EXPECT_DOUBLE_EQ(r.EtaDry, rated.dryEfficiency);
+    EXPECT_DOUBLE_EQ(r.RTdry, rated.dryRatio);
     // Winter: the exhaust is the warmer air; series 2 condensate is not
     // doubled.
-    EXPECT_DOUBLE_EQ(r.DxEspulsa, cond);
-    EXPECT_DOUBLE_EQ(r.PercentFrostEspulsa, frost);
+    EXPECT_DOUBLE_EQ(r.DxEspulsa, rated.condensate);
+    EXPECT_DOUBLE_EQ(r.PercentFrostEspulsa, rated.frostShare);
     EXPECT_DOUBLE_EQ(r.DxRinnovo, 0.0);
     EXPECT_DOUBLE_EQ(r.TempStartFrost,
-                     frost > 0.0 ? FrostStartSearch(Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}},
-                                                    PackGeometry{2, 4, 400.0, 2, c.pitch, 840.0},
-                                                    GroupReleaseCode(2), 2, 1.0)
-                                 : kFrostStartNotSearched);
+                     rated.frostShare > 0.0
+                         ? FrostStartSearch(Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}},
+                                            PackGeometry{2, 4, 400.0, 2, c.pitch, 840.0}, GroupReleaseCode(2),
+                                            2, 1.0)
+                         : kFrostStartNotSearched);
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleRinnovo, PackFaceVelocity(2, 0, 4, 1500.0 / 7200.0, 840.0));
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleEspulsa, PackFaceVelocity(2, 0, 4, 1400.0 / 7200.0, 840.0));
 }
@@ -409,14 +408,12 @@ TEST_F(SizingEvaluation, KindFiveSizesAtTheFixedDryPointAndRecordsTheDesignPoint
     const PiastreResult& r = results[0];
     ASSERT_EQ(r.NumeroRecuperatori, 1);
     EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, RoundToStep(fixed, 20.0));
-    double ratio = 0, t1o = 0, rh1o = 0, t2o = 0, rh2o = 0, d1 = 0, d2 = 0, p1 = 0, p2 = 0, cond = 0,
-           frost = 0, dryEff = 0, dryRatio = 0;
-    const double eff = CalcPackPerformance(1.0, 2, 4, c.plateSize, 1, 1, r.LunghezzaAlettata, c.q1, c.t1,
-                                           c.rh1, c.q2, c.t2, c.rh2, release, 0, 1.0, ratio, t1o, rh1o, t2o,
-                                           rh2o, d1, d2, p1, p2, cond, frost, dryEff, dryRatio);
-    EXPECT_DOUBLE_EQ(r.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(r.EtaDry, dryEff);
-    EXPECT_DOUBLE_EQ(r.DPaEspulsa, d2);
+    const PackRating rated = CalcPackPerformance(Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
+                                                 PackGeometry{2, 4, c.plateSize, 1, 0.0, r.LunghezzaAlettata},
+                                                 1, release, 0, 1.0, true);
+    EXPECT_DOUBLE_EQ(r.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(r.EtaDry, rated.dryEfficiency);
+    EXPECT_DOUBLE_EQ(r.DPaEspulsa, rated.drop2);
 }
 
 TEST_F(SizingEvaluation, ModuleCount) {

@@ -112,10 +112,7 @@ protected:
         if (c.modo < 3 && lumped) {
             f = FromRating(PackPerformance(duty, geometry, c.n, release));
         } else if (c.modo < 3) {
-            f.eff = CalcPackPerformance(c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.n, pack,
-                                        c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, release, 0, 1.0, f.ratio, f.t1o,
-                                        f.rh1o, f.t2o, f.rh2o, f.d1, f.d2, f.p1, f.p2, f.cond, f.frost,
-                                        f.dryEff, f.dryRatio);
+            f = FromRating(CalcPackPerformance(duty, geometry, c.n, release, 0, 1.0, true));
         } else if (lumped) {
             f = FromRating(RunPackStages(c.modo, duty, geometry, c.n, release));
         } else {

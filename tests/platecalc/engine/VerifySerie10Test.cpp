@@ -142,10 +142,12 @@ Rating RateAsCalled(const Inputs& in, double pack) {
                    p.rh2Out,     p.drop1,      p.drop2,         p.power1,   p.power2,
                    p.condensate, p.frostShare, p.dryEfficiency, p.dryRatio, frostStart};
     } else {
-        r.eff =
-            CalcPackPerformance(in.pressure, in.series, in.model, side, in.pitch, in.packs, pack, in.q1,
-                                in.t1, in.rh1, in.q2, in.t2, in.rh2, 1, 0, in.safety, r.ratio, r.t1o, r.rh1o,
-                                r.t2o, r.rh2o, r.dp1, r.dp2, r.pc, r.pw, r.cond, r.frost, r.dry, r.dryRatio);
+        const PackRating p = CalcPackPerformance(
+            Duty{in.pressure, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}},
+            PackGeometry{in.series, in.model, side, in.pitch, 0.0, pack}, in.packs, 1, 0, in.safety, true);
+        r = Rating{p.efficiency, p.ratio,      p.t1Out,         p.rh1Out,   p.t2Out,
+                   p.rh2Out,     p.drop1,      p.drop2,         p.power1,   p.power2,
+                   p.condensate, p.frostShare, p.dryEfficiency, p.dryRatio, kFrostStartNotSearched};
         r.pc *= in.packs;
         r.pw *= in.packs;
         if (r.frost > 0.0) {
