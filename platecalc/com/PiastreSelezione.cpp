@@ -87,6 +87,12 @@ void ResetOutputItem(CPiastre& o, short item) {
     }
 }
 
+// The option switches as the object holds them now.
+OptionSwitches OptionsOf(const CPiastre& o) {
+    return OptionSwitches{o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS, o.OpzionePV,
+                          o.OpzioneAZ, o.OpzioneCP, o.OpzioneCS, o.OpzioneNS};
+}
+
 std::array<double, 11> SizeBandDiscounts(const CPiastre& o) {
     return {o.Sconto_F07_12, o.Sconto_F14_16,     o.Sconto_F18_24, o.Sconto_B03_06,
             o.Sconto_Z07_12, o.Sconto_E0706_1211, o.Sconto_Z14_17, o.Sconto_E1413_1614,
@@ -210,19 +216,18 @@ short CalcSelezione(CPiastre& o) {
     short byPassCode = o.CodiceTipoByPass;
     if (freeSelection) {
         o.NrApp_AHU = 1;
-        count = SelectExchangers(
-            o.Precision, o.Materiale, series, o.CodiceTipoByPass, o.TemperatureRange, o.TipoAltezzaLimite,
-            o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
-            o.LimiteLunghezzaEsterna, o.GruppoCommerciale, o.LatoByPass, o.DataLunghezzaByPass,
-            o.OpzioneOspedale, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS, o.OpzionePV, o.OpzioneAZ,
-            o.OpzioneCP, o.OpzioneCS, o.OpzioneNS, o.TipoRendimentoMin, o.RendimentoMinimo,
-            o.MaxPerditaCaricoAmmessa, 0,
-            Duty{pressure,
-                 {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
-                 {o.PortataAriaEspulsa, coolTemp, coolUmid}},
-            1.0, o.ModoCalcolo, safety, results, 20, o.OpzioneFiancoCliente, o.FiancoForzato, af, 1,
-            twoModules, 0.0, o.ApparecchiModulari, o.ScMo, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7],
-            d[8], d[9], d[10], o.CodiceCliente, o.f_trsp, o.f_cambio);
+        count = SelectExchangers(o.Precision, o.Materiale, series, o.CodiceTipoByPass, o.TemperatureRange,
+                                 o.TipoAltezzaLimite, o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto,
+                                 o.PermessoPassiEstesi, o.LimiteLunghezzaEsterna, o.GruppoCommerciale,
+                                 o.LatoByPass, o.DataLunghezzaByPass, o.OpzioneOspedale, OptionsOf(o),
+                                 o.TipoRendimentoMin, o.RendimentoMinimo, o.MaxPerditaCaricoAmmessa, 0,
+                                 Duty{pressure,
+                                      {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
+                                      {o.PortataAriaEspulsa, coolTemp, coolUmid}},
+                                 1.0, o.ModoCalcolo, safety, results, 20, o.OpzioneFiancoCliente,
+                                 o.FiancoForzato, af, 1, twoModules, 0.0, o.ApparecchiModulari, o.ScMo, d[0],
+                                 d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], o.CodiceCliente,
+                                 o.f_trsp, o.f_cambio);
     } else if (verification) {
         if (o.OpzioneAZ == 1 && o.ModelloScelto > 6) {
             o.OpzioneAZ = 0;
@@ -267,9 +272,8 @@ short CalcSelezione(CPiastre& o) {
             count = VerifyModelloSerie3(o.Precision, o.Materiale, series, o.ModelloScelto,
                                         o.CodiceDelPassoScelto, o.TipoLunghezzaScelta, length, byPassCode,
                                         o.TemperatureRange, o.NumeroApparecchiInSerie, o.GruppoCommerciale,
-                                        o.LatoByPass, byPassLength, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF,
-                                        o.OpzioneXS, o.OpzioneAZ, o.OpzioneFiancoCliente, 1.0, factor,
-                                        perUnit, o.ModoCalcolo, o.SerrandaVerniciata, safety, results,
+                                        o.LatoByPass, byPassLength, OptionsOf(o), o.OpzioneFiancoCliente, 1.0,
+                                        factor, perUnit, o.ModoCalcolo, o.SerrandaVerniciata, safety, results,
                                         o.FiancoForzato, twoModules, af, o.Taglio, o.f_trsp, o.f_cambio);
         } else if (series == 10 || series == 11) {
             count = VerifyModelloSerie10(o.Precision, series, o.ModelloScelto, o.CodiceDelPassoScelto,
@@ -282,10 +286,9 @@ short CalcSelezione(CPiastre& o) {
             count = VerifyModello(o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
                                   o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange,
                                   o.NumeroApparecchiInSerie, o.GruppoCommerciale, o.LatoByPass, byPassLength,
-                                  o.OpzioneOspedale, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS,
-                                  o.OpzionePV, o.OpzioneAZ, o.OpzioneCP, o.OpzioneCS, o.OpzioneNS,
-                                  o.OpzioneFiancoCliente, 0, factor, perUnit, 1.0, o.ModoCalcolo, safety,
-                                  results, o.FiancoForzato, af, twoModules, o.ScMo, o.f_trsp, o.f_cambio);
+                                  o.OpzioneOspedale, OptionsOf(o), o.OpzioneFiancoCliente, 0, factor, perUnit,
+                                  1.0, o.ModoCalcolo, safety, results, o.FiancoForzato, af, twoModules,
+                                  o.ScMo, o.f_trsp, o.f_cambio);
         }
 
         if (o.ModoCalcolo == 2) {

@@ -189,14 +189,13 @@ double CandidatePrice(const CandidatePriceInput& in) {
 
 short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
                           short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
-                          short latoByPass, short byPassKind, double byPassLength, short opzioneSC,
-                          short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                          short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
-                          double requiredEfficiency, double priceFactor, double allowedDrop, double discount,
-                          double totalLength, double /*maxPackLength*/, const Duty& duty,
-                          PiastreResult* results, short& lastIndex, short opzioneFiancoCliente,
-                          short fiancoForzato, short opzioneAF, short twoModules, double /*unused*/,
-                          short apparecchiModulari, double fTrsp, double fCambio) {
+                          short latoByPass, short byPassKind, double byPassLength,
+                          const OptionSwitches& options, short tipoRendimentoMin, double requiredEfficiency,
+                          double priceFactor, double allowedDrop, double discount, double totalLength,
+                          double /*maxPackLength*/, const Duty& duty, PiastreResult* results,
+                          short& lastIndex, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
+                          short twoModules, double /*unused*/, short apparecchiModulari, double fTrsp,
+                          double fCambio) {
     if (!AllFinite({plateSize, pitch, byPassLength, requiredEfficiency, priceFactor, allowedDrop, discount,
                     totalLength, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
                     duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, duty.pressure, fTrsp,
@@ -210,7 +209,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     // 1. Working values.
     double tempStartFrost = kFrostStartNotSearched;
     const short release = GroupReleaseCode(gruppoCommerciale);
-    short effAz = sideCode == 1 ? 1 : opzioneAZ;
+    short effAz = sideCode == 1 ? 1 : options.opzioneAZ;
     const double moduleFlow = latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
     short side = sideCode;
     short kind = byPassKind;
@@ -219,30 +218,32 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     double bpLength = 0.0;
     double pack = 0.0;
     short rfState = 0;
-    short n = ArrangeTotalLength(model, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV,
-                                 side, pitchCode, pitch, moduleFlow, kind, byPassLength, totalLength, release,
-                                 bpLength, pack, rfState, opzioneAF, apparecchiModulari);
+    short n =
+        ArrangeTotalLength(model, plateSize, series, materiale, options.opzioneRF, effAz, options.opzioneXS,
+                           options.opzionePV, side, pitchCode, pitch, moduleFlow, kind, byPassLength,
+                           totalLength, release, bpLength, pack, rfState, opzioneAF, apparecchiModulari);
     // 915 (a pack longer than allowed) is no count of exchangers: it ends the
     // evaluation at step 4 and changes neither the kind nor the side code.
     const auto several = [](short count) { return count > 1 && count != 915; };
     if (several(n) && kind > 0) {
         kind = KindForSeveralExchangers(kind);
-        n = ArrangeTotalLength(model, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV,
-                               side, pitchCode, pitch, moduleFlow, kind, byPassLength, totalLength, release,
-                               bpLength, pack, rfState, opzioneAF, apparecchiModulari);
+        n = ArrangeTotalLength(model, plateSize, series, materiale, options.opzioneRF, effAz,
+                               options.opzioneXS, options.opzionePV, side, pitchCode, pitch, moduleFlow, kind,
+                               byPassLength, totalLength, release, bpLength, pack, rfState, opzioneAF,
+                               apparecchiModulari);
     }
-    const short effRf = rfState == 1 ? 1 : opzioneRF;
+    const short effRf = rfState == 1 ? 1 : options.opzioneRF;
 
     // 3. Model 3 split into several exchangers with the customer's side code 3.
     if (model == 3 && opzioneFiancoCliente == 3 && several(n) && kind <= 0) {
-        side =
-            MinSideCode(1, 3, series, 3, pitchCode, materiale, effAz, effRf, opzioneXS, 0, totalLength / n);
+        side = MinSideCode(1, 3, series, 3, pitchCode, materiale, effAz, effRf, options.opzioneXS, 0,
+                           totalLength / n);
         if (side == 1) {
             effAz = 1;
         }
-        n = ArrangeTotalLength(3, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV, side,
-                               pitchCode, pitch, 0.0, 0, 0.0, totalLength, release, bpLength, pack, rfState,
-                               opzioneAF, apparecchiModulari);
+        n = ArrangeTotalLength(3, plateSize, series, materiale, options.opzioneRF, effAz, options.opzioneXS,
+                               options.opzionePV, side, pitchCode, pitch, 0.0, 0, 0.0, totalLength, release,
+                               bpLength, pack, rfState, opzioneAF, apparecchiModulari);
     }
 
     // 4. No exchanger, or no positive pack left: nothing to write. A count
@@ -259,8 +260,9 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     short modules = 1;
     short tipoFiancoChanged = 0;
     auto divide = [&](short sideCode5, short forced) {
-        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, effAz, 0, opzioneXS, h, h,
-                                   pack, 1, sideCode5, opzioneAF, forced, opzioneSC, opzioneTV);
+        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, effAz, 0, options.opzioneXS,
+                                   h, h, pack, 1, sideCode5, opzioneAF, forced, options.opzioneSC,
+                                   options.opzioneTV);
     };
     if (effRf != 0 || rfState != 0) {
         modules = 1;
@@ -315,15 +317,15 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     priceIn.gruppoCommerciale = gruppoCommerciale;
     priceIn.byPassKind = kind;
     priceIn.byPassLength = bpLength;
-    priceIn.opzioneSC = opzioneSC;
-    priceIn.opzioneTV = opzioneTV;
+    priceIn.opzioneSC = options.opzioneSC;
+    priceIn.opzioneTV = options.opzioneTV;
     priceIn.rf = effRf;
-    priceIn.opzioneXS = opzioneXS;
-    priceIn.opzionePV = opzionePV;
+    priceIn.opzioneXS = options.opzioneXS;
+    priceIn.opzionePV = options.opzionePV;
     priceIn.az = effAz;
-    priceIn.opzioneCP = opzioneCP;
-    priceIn.opzioneCS = opzioneCS;
-    priceIn.opzioneNS = opzioneNS;
+    priceIn.opzioneCP = options.opzioneCP;
+    priceIn.opzioneCS = options.opzioneCS;
+    priceIn.opzioneNS = options.opzioneNS;
     priceIn.priceFactor = priceFactor;
     priceIn.discount = discount;
     priceIn.totalLength = totalLength;
@@ -351,7 +353,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     }
     const double lengthPerExchanger = totalLength / n;
     const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, materiale, effAz, rfState,
-                                           opzioneXS, kind, lengthPerExchanger);
+                                           options.opzioneXS, kind, lengthPerExchanger);
     CandidateRecordFigures fig;
     fig.exchangers = n;
     fig.series = series;

@@ -9,6 +9,7 @@
 // percent, pressure in atm, pressure drops in Pa.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PiastreResult.h"
@@ -41,14 +42,12 @@ inline constexpr short kFixedLengthArrayFull = 4;     // no further record can b
 // maxPackLength and unused are not read.
 short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
                           short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
-                          short latoByPass, short byPassKind, double byPassLength, short opzioneSC,
-                          short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                          short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
-                          double requiredEfficiency, double priceFactor, double allowedDrop, double discount,
-                          double totalLength, double maxPackLength, const Duty& duty, PiastreResult* results,
-                          short& lastIndex, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                          short twoModules, double unused, short apparecchiModulari, double fTrsp,
-                          double fCambio);
+                          short latoByPass, short byPassKind, double byPassLength,
+                          const OptionSwitches& options, short tipoRendimentoMin, double requiredEfficiency,
+                          double priceFactor, double allowedDrop, double discount, double totalLength,
+                          double maxPackLength, const Duty& duty, PiastreResult* results, short& lastIndex,
+                          short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
+                          double unused, short apparecchiModulari, double fTrsp, double fCambio);
 
 // Inputs of the price of a candidate. rf and az are the RF and AZ the pack
 // list price and the by-pass price take; totalLength is the length the

@@ -39,7 +39,7 @@ struct Run {
     short group;
     short latoByPass;
     double dataByPass;
-    short sc, tv, rf, xs, pv, az, cp, cs, ns;
+    OptionSwitches options;
     short tipoRendimentoMin;
     double requiredEfficiency;
     double allowedDrop;
@@ -103,6 +103,14 @@ double ModularMaximum(const Run& r, short m, double maximum) {
     return 0.0;
 }
 
+// The option switches of a candidate: the RF and AZ it is evaluated with.
+OptionSwitches CandidateOptions(const Run& r, short rf, short az) {
+    OptionSwitches o = r.options;
+    o.opzioneRF = rf;
+    o.opzioneAZ = az;
+    return o;
+}
+
 short GeneralSideForMaximum(const Run& r, short s) {
     return (s == 10 && r.byPassKind == 0) ? 1 : 3;
 }
@@ -110,12 +118,11 @@ short GeneralSideForMaximum(const Run& r, short s) {
 short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p, double pitch, short side,
                       short rf, short az, double discount, double byPassLength, double maximum,
                       short& lastIndex) {
-    return EvaluateFixedLength(s, m, plateSize, p, pitch, r.temperatureRange, r.materiale, side, r.group,
-                               r.latoByPass, r.byPassKind, byPassLength, r.sc, r.tv, rf, r.xs, r.pv, az, r.cp,
-                               r.cs, r.ns, r.tipoRendimentoMin, r.requiredEfficiency, r.priceFactor,
-                               r.allowedDrop, discount, r.limit, maximum, r.duty, r.results, lastIndex,
-                               r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular,
-                               r.fTrsp, r.fCambio);
+    return EvaluateFixedLength(
+        s, m, plateSize, p, pitch, r.temperatureRange, r.materiale, side, r.group, r.latoByPass, r.byPassKind,
+        byPassLength, CandidateOptions(r, rf, az), r.tipoRendimentoMin, r.requiredEfficiency, r.priceFactor,
+        r.allowedDrop, discount, r.limit, maximum, r.duty, r.results, lastIndex, r.fiancoCliente,
+        r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular, r.fTrsp, r.fCambio);
 }
 
 // Fixed-length evaluation of a general candidate (positive length limit),
@@ -123,16 +130,16 @@ short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p,
 short EvaluateAtLength(const Run& r, short s, short m, double plateSize, short p, double pitch, short az,
                        double discount, short& lastIndex) {
     short rf = 0;
-    double maximum =
-        MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.rf, r.xs, GeneralSideForMaximum(r, s));
+    double maximum = MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.options.opzioneRF,
+                                   r.options.opzioneXS, GeneralSideForMaximum(r, s));
     if (!(maximum > r.limit / 2.0) && s != 10) {
         rf = 1;
-        maximum =
-            MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, rf, r.xs, GeneralSideForMaximum(r, s));
+        maximum = MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, rf, r.options.opzioneXS,
+                                GeneralSideForMaximum(r, s));
     }
-    const short side = r.fiancoCliente == 3
-                           ? short{3}
-                           : MinSideCode(1, 3, s, m, p, r.materiale, az, rf, r.xs, r.byPassKind, r.limit);
+    const short side = r.fiancoCliente == 3 ? short{3}
+                                            : MinSideCode(1, 3, s, m, p, r.materiale, az, rf,
+                                                          r.options.opzioneXS, r.byPassKind, r.limit);
     if (s == 1 && m == 2) {
         maximum = 0.0;
     }
@@ -170,20 +177,20 @@ short EvaluateAtLength(const Run& r, short s, short m, double plateSize, short p
 
 short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, double pitch, short az,
                    double discount, short& lastIndex, double& bestLength, short& modelMark) {
-    double maximum =
-        MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.rf, r.xs, GeneralSideForMaximum(r, s));
+    double maximum = MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.options.opzioneRF,
+                                   r.options.opzioneXS, GeneralSideForMaximum(r, s));
     maximum = ModularMaximum(r, m, maximum);
     return EvaluateSizing(r.maxPower, r.materiale, s, m, plateSize, r.temperatureRange, p, pitch, r.group,
                           r.latoByPass, r.byPassKind, maximum, r.dataByPass, r.limit, r.kind, r.priceFactor,
                           r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor, discount,
-                          r.duty, r.sc, r.tv, r.rf, r.xs, r.pv, az, r.cp, r.cs, r.ns, r.results, lastIndex,
+                          r.duty, CandidateOptions(r, r.options.opzioneRF, az), r.results, lastIndex,
                           bestLength, modelMark, r.lengthStep, r.fiancoCliente, r.fiancoForzato, r.af,
                           r.twoModules, r.passedOn, r.modular, r.fTrsp, r.fCambio);
 }
 
 short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, short& lastIndex) {
     return TryCandidateSerie3(r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.kind, r.limit,
-                              r.latoByPass, r.byPassKind, r.dataByPass, r.duty, r.sc, r.tv, r.rf, r.xs, r.az,
+                              r.latoByPass, r.byPassKind, r.dataByPass, r.duty, r.options,
                               r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor,
                               discount, State().SerrandaVerniciataSetting, r.safetyMultiplier, r.results,
                               lastIndex, r.lengthStep, r.fiancoForzato, r.twoModules, r.passedOn, cut,
@@ -209,7 +216,7 @@ void RateResultAtReference(const Run& r, PiastreResult& res) {
     if (series == 3 || series == 12) {
         SetTaglio(res.TaglioDimensionamento);
         SetModelGeometry(model);
-        SetPlateGeometry(model, pitch, r.xs);
+        SetPlateGeometry(model, pitch, r.options.opzioneXS);
         plateSize = PlateSideOf(model);
         if (model >= 14) {
             plateSize *= 2.0;
@@ -296,18 +303,16 @@ short SelectionResultCode(short lastIndex, short code, short kind) {
 short SelectExchangers(short precision, short materiale, short series, short byPassKind,
                        short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
                        short passoScelto, short passiEstesi, double limiteLunghezza, short gruppoCommerciale,
-                       short latoByPass, double dataLunghezzaByPass, short opzioneOspedale, short opzioneSC,
-                       short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                       short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
-                       double rendimentoMinimo, double maxPerditaCarico, short /*modularCopy*/,
-                       const Duty& duty, double priceFactor, short /*modoCalcolo*/, double safetyMultiplier,
-                       PiastreResult* results, short lengthStep, short opzioneFiancoCliente,
-                       short fiancoForzato, short opzioneAF, short /*unusedFlag*/, short twoModules,
-                       double passedOn, short apparecchiModulari, short scMo, double scontoF07_12,
-                       double scontoF14_16, double scontoF18_24, double scontoB03_06, double scontoZ07_12,
-                       double scontoE0706_1211, double scontoZ14_17, double scontoE1413_1614,
-                       double scontoZ18_24, double scontoE1816_2422, double scontoA03_06, short codiceCliente,
-                       double fTrsp, double fCambio) {
+                       short latoByPass, double dataLunghezzaByPass, short opzioneOspedale,
+                       const OptionSwitches& options, short tipoRendimentoMin, double rendimentoMinimo,
+                       double maxPerditaCarico, short /*modularCopy*/, const Duty& duty, double priceFactor,
+                       short /*modoCalcolo*/, double safetyMultiplier, PiastreResult* results,
+                       short lengthStep, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
+                       short /*unusedFlag*/, short twoModules, double passedOn, short apparecchiModulari,
+                       short scMo, double scontoF07_12, double scontoF14_16, double scontoF18_24,
+                       double scontoB03_06, double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
+                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
+                       double scontoA03_06, short codiceCliente, double fTrsp, double fCambio) {
     EngineState& st = State();
     st.ScMoMarker = scMo == 3078 ? 3078 : 0;
     if (results == nullptr) {
@@ -321,11 +326,12 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     short kind = LengthLimitKind(limiteLunghezza);
 
     // 2. Admitted series and their model ranges.
-    short code = SeriesAdmissibility(materiale, series, temperatureRange, tipoAltezzaLimite, limiteAltezza,
-                                     byPassKind, opzioneRF, opzioneXS, opzioneOspedale, opzionePV, opzioneAZ,
-                                     opzioneCS, opzioneCP, table, passoScelto)
-                     ? short{1}
-                     : short{0};
+    short code =
+        SeriesAdmissibility(materiale, series, temperatureRange, tipoAltezzaLimite, limiteAltezza, byPassKind,
+                            options.opzioneRF, options.opzioneXS, opzioneOspedale, options.opzionePV,
+                            options.opzioneAZ, options.opzioneCS, options.opzioneCP, table, passoScelto)
+            ? short{1}
+            : short{0};
     if (code == 0) {
         return kSelectionNoSeries;
     }
@@ -369,19 +375,11 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     r.group = gruppoCommerciale;
     r.latoByPass = latoByPass;
     r.dataByPass = dataLunghezzaByPass;
-    r.sc = opzioneSC;
-    r.tv = opzioneTV;
-    r.rf = opzioneRF;
-    r.xs = opzioneXS;
-    r.pv = opzionePV;
-    r.az = opzioneAZ;
-    r.cp = opzioneCP;
-    r.cs = opzioneCS;
-    r.ns = opzioneNS;
     r.tipoRendimentoMin = tipoRendimentoMin;
     r.requiredEfficiency = tipoRendimentoMin == 5 ? (kind == 1 ? 72.955 : 73.2) : rendimentoMinimo / 1.01;
     r.allowedDrop = maxPerditaCarico * 1.03;
     r.duty = duty;
+    r.options = options;
     r.priceFactor = priceFactor;
     r.safetyMultiplier = safetyMultiplier;
     const short direction = duty.espulsa.temp > duty.rinnovo.temp ? short{1} : short{-1};
@@ -463,10 +461,10 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                     if (seriesVar == 3 || s == 12) {
                         plateSize = PlateSideOf(m);
                     } else {
-                        plateSize = ModelGeometry(seriesVar, m, opzioneRF, 0);
+                        plateSize = ModelGeometry(seriesVar, m, options.opzioneRF, 0);
                     }
-                    short az = opzioneAZ;
-                    if (seriesVar == 2 && (m == 1 || m == 2) && byPassKind == 0 && opzionePV == 0) {
+                    short az = options.opzioneAZ;
+                    if (seriesVar == 2 && (m == 1 || m == 2) && byPassKind == 0 && options.opzionePV == 0) {
                         az = 1;
                     }
                     double bestLength = 12000.0;

@@ -7,6 +7,7 @@
 // deg C, relative humidity in percent, pressure in atm, pressure drops in Pa.
 #include "platecalc/engine/Admissibility.h"
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
@@ -38,15 +39,14 @@ short SelectionResultCode(short lastIndex, short code, short kind);
 short SelectExchangers(short precision, short materiale, short series, short byPassKind,
                        short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
                        short passoScelto, short passiEstesi, double limiteLunghezza, short gruppoCommerciale,
-                       short latoByPass, double dataLunghezzaByPass, short opzioneOspedale, short opzioneSC,
-                       short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                       short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
-                       double rendimentoMinimo, double maxPerditaCarico, short modularCopy, const Duty& duty,
-                       double priceFactor, short modoCalcolo, double safetyMultiplier, PiastreResult* results,
-                       short lengthStep, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                       short unusedFlag, short twoModules, double passedOn, short apparecchiModulari,
-                       short scMo, double scontoF07_12, double scontoF14_16, double scontoF18_24,
-                       double scontoB03_06, double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
+                       short latoByPass, double dataLunghezzaByPass, short opzioneOspedale,
+                       const OptionSwitches& options, short tipoRendimentoMin, double rendimentoMinimo,
+                       double maxPerditaCarico, short modularCopy, const Duty& duty, double priceFactor,
+                       short modoCalcolo, double safetyMultiplier, PiastreResult* results, short lengthStep,
+                       short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short unusedFlag,
+                       short twoModules, double passedOn, short apparecchiModulari, short scMo,
+                       double scontoF07_12, double scontoF14_16, double scontoF18_24, double scontoB03_06,
+                       double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
                        double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
                        double scontoA03_06, short codiceCliente, double fTrsp, double fCambio);
 

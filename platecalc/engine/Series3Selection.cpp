@@ -106,31 +106,30 @@ double SideByPassLength(short model, short pitch, const Duty& duty, short byPass
 
 short TryCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
                          short pitch, short lengthLimitKind, double lengthLimit, short byPassSide,
-                         short byPassCode, double givenByPassLength, const Duty& duty, short opzioneSC,
-                         short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
-                         short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
-                         double priceMultiplier, double discountMultiplier, short paintedDamper,
-                         double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
-                         short forcedSidePanel, short twoModuleSplit, double secondMinimum, double cut,
-                         short customer, double transportFactor, double exchangeFactor) {
+                         short byPassCode, double givenByPassLength, const Duty& duty,
+                         const OptionSwitches& options, short efficiencyKind, double minimumEfficiency,
+                         double pressureDropLimit, double priceMultiplier, double discountMultiplier,
+                         short paintedDamper, double safetyMultiplier, PiastreResult* results,
+                         short& lastIndex, short lengthStep, short forcedSidePanel, short twoModuleSplit,
+                         double secondMinimum, double cut, short customer, double transportFactor,
+                         double exchangeFactor) {
     State().CurrentTaglio = (cut >= 50.0 && cut <= 250.0) ? cut : 0.0;
 
     if (lengthLimitKind != 1) {
-        return SizeCandidateSerie3(
-            precision, group, material, temperatureRange, model, pitch, std::fabs(lengthLimit), byPassSide,
-            byPassCode, givenByPassLength, duty, opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzioneAZ,
-            efficiencyKind, minimumEfficiency, pressureDropLimit, priceMultiplier, discountMultiplier,
-            paintedDamper, safetyMultiplier, results, lastIndex, lengthStep, forcedSidePanel, twoModuleSplit,
-            secondMinimum, transportFactor, exchangeFactor);
+        return SizeCandidateSerie3(precision, group, material, temperatureRange, model, pitch,
+                                   std::fabs(lengthLimit), byPassSide, byPassCode, givenByPassLength, duty,
+                                   options, efficiencyKind, minimumEfficiency, pressureDropLimit,
+                                   priceMultiplier, discountMultiplier, paintedDamper, safetyMultiplier,
+                                   results, lastIndex, lengthStep, forcedSidePanel, twoModuleSplit,
+                                   secondMinimum, transportFactor, exchangeFactor);
     }
 
     auto atLength = [&](double byPassLength) {
         return TryCandidateSerie3AtLength(
             precision, group, material, temperatureRange, model, pitch, lengthLimit, byPassSide, byPassCode,
-            byPassLength, duty, efficiencyKind, minimumEfficiency, pressureDropLimit, opzioneSC, opzioneTV,
-            opzioneRF, opzioneXS, opzioneAZ, priceMultiplier, discountMultiplier, paintedDamper,
-            safetyMultiplier, results, lastIndex, forcedSidePanel, twoModuleSplit, secondMinimum,
-            transportFactor, exchangeFactor);
+            byPassLength, duty, efficiencyKind, minimumEfficiency, pressureDropLimit, options,
+            priceMultiplier, discountMultiplier, paintedDamper, safetyMultiplier, results, lastIndex,
+            forcedSidePanel, twoModuleSplit, secondMinimum, transportFactor, exchangeFactor);
     };
 
     if (givenByPassLength > 0.0 || byPassCode == 0 || efficiencyKind != 5 ||
@@ -164,13 +163,12 @@ short TryCandidateSerie3(short precision, short group, short material, short tem
 
 short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
                           short pitch, double lengthLimit, short byPassSide, short byPassCode,
-                          double givenByPassLength, const Duty& duty, short opzioneSC, short opzioneTV,
-                          short opzioneRF, short opzioneXS, short opzioneAZ, short efficiencyKind,
-                          double minimumEfficiency, double pressureDropLimit, double priceMultiplier,
-                          double discountMultiplier, short paintedDamper, double safetyMultiplier,
-                          PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
-                          short twoModuleSplit, double secondMinimum, double transportFactor,
-                          double exchangeFactor) {
+                          double givenByPassLength, const Duty& duty, const OptionSwitches& options,
+                          short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
+                          double priceMultiplier, double discountMultiplier, short paintedDamper,
+                          double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
+                          short forcedSidePanel, short twoModuleSplit, double secondMinimum,
+                          double transportFactor, double exchangeFactor) {
     if (!PricedTemperatureRange(temperatureRange)) {
         return kSelectionOtherFailure;
     }
@@ -187,11 +185,11 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
 
     // Frames and limits.
     const double step = model == 7 ? 5.0 : lengthStep;
-    SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, 3, 0);
+    SetFrameConstants(model, options.opzioneAZ, options.opzioneRF, options.opzioneXS, 3, 0);
     const double frameA = st.FrameWidth;
     const double frameB = st.ByPassFrameWidth;
-    const double maxPack =
-        MaxPackLength(3, material, model, pitch, byPassCode, opzioneAZ, opzioneRF, opzioneXS, 3);
+    const double maxPack = MaxPackLength(3, material, model, pitch, byPassCode, options.opzioneAZ,
+                                         options.opzioneRF, options.opzioneXS, 3);
     double limit = lengthLimit;
     if (!(limit > 0.0)) {
         limit = 2.0 * maxPack;
@@ -205,7 +203,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
 
     // Feasibility at the whole available length.
     if (!CheckMinimumEfficiency(model, pitch, available, 1, kind5 ? Kind5Duty(duty, 80.0, 10.0) : duty,
-                                opzioneXS, efficiencyKind, safetyMultiplier, minimumEfficiency,
+                                options.opzioneXS, efficiencyKind, safetyMultiplier, minimumEfficiency,
                                 secondMinimum)) {
         return 2;
     }
@@ -223,13 +221,15 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     double total = 0.0;
     bool ok = true;
     for (int i = 0; i < kMaxLengthSteps; ++i) {
-        total = CandidateTotalLength(model, pitch, material, duty, opzioneAZ, opzioneRF, opzioneXS,
-                                     byPassCode, byPassSide, givenByPassLength, pack, step, frameA, frameB);
+        total = CandidateTotalLength(model, pitch, material, duty, options.opzioneAZ, options.opzioneRF,
+                                     options.opzioneXS, byPassCode, byPassSide, givenByPassLength, pack, step,
+                                     frameA, frameB);
         if (!(total <= limit)) {
             break;
         }
-        const PackRating r = CalcEfficienciesSerie3(
-            model, pitch, pack, 1, kind5 ? Kind5Duty(duty, 80.0, 50.0) : duty, opzioneXS, safetyMultiplier);
+        const PackRating r =
+            CalcEfficienciesSerie3(model, pitch, pack, 1, kind5 ? Kind5Duty(duty, 80.0, 50.0) : duty,
+                                   options.opzioneXS, safetyMultiplier);
         if (kind5 && model == 7 &&
             (total <= 900.0 || (total <= 1100.0 && byPassCode > 0) ||
              (total <= 2100.0 && IsOneOf(byPassCode, {3, 4, 6, 7, 21, 22, 25})))) {
@@ -239,7 +239,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
                                     r.dryEfficiency);
         if (ok) {
             const double erp = CalcEfficienciesSerie3(model, pitch, pack, 1, Kind5Duty(duty, 0.0, 0.0),
-                                                      opzioneXS, safetyMultiplier)
+                                                      options.opzioneXS, safetyMultiplier)
                                    .efficiency;
             ok = secondMinimum <= erp;
         }
@@ -261,16 +261,16 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     double byPass = 0.0;
     const short firstSide = model <= 6 ? 1 : (byPassCode > 0 ? 2 : 3);
     if (byPassCode <= 0) {
-        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, opzioneAZ, opzioneRF, opzioneXS, 0,
-                               ConvertLength(0, pack, 0, 0.0, frameA, frameB));
-        SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
+        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, options.opzioneAZ, options.opzioneRF,
+                               options.opzioneXS, 0, ConvertLength(0, pack, 0, 0.0, frameA, frameB));
+        SetFrameConstants(model, options.opzioneAZ, options.opzioneRF, options.opzioneXS, sideCode, 0);
         if (!StepTotal(ConvertLength(0, pack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth),
                        ConvertLength(0, minPack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth), step, limit,
                        total)) {
             return 1;
         }
-        const double maxPackSide =
-            MaxPackLength(3, material, model, pitch, 0, opzioneAZ, opzioneRF, opzioneXS, sideCode);
+        const double maxPackSide = MaxPackLength(3, material, model, pitch, 0, options.opzioneAZ,
+                                                 options.opzioneRF, options.opzioneXS, sideCode);
         if (!(maxPackSide >= total)) {
             n = 2;
             total = total / 2.0;
@@ -281,16 +281,17 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         const double sideTemp = exhaust ? duty.espulsa.temp : duty.rinnovo.temp;
         byPass = givenByPassLength > 0.0 ? givenByPassLength
                                          : SideByPassLength(model, pitch, duty, byPassCode, byPassSide, pack);
-        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, opzioneAZ, opzioneRF, opzioneXS,
-                               byPassCode, ConvertLength(0, pack, byPassCode, byPass, frameA, frameB));
-        SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
+        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, options.opzioneAZ, options.opzioneRF,
+                               options.opzioneXS, byPassCode,
+                               ConvertLength(0, pack, byPassCode, byPass, frameA, frameB));
+        SetFrameConstants(model, options.opzioneAZ, options.opzioneRF, options.opzioneXS, sideCode, 0);
         if (!StepTotal(ConvertLength(0, pack, byPassCode, byPass, st.FrameWidth, st.ByPassFrameWidth),
                        ConvertLength(0, minPack, byPassCode, byPass, st.FrameWidth, st.ByPassFrameWidth),
                        step, limit, total)) {
             return 1;
         }
-        const double maxPackSide =
-            MaxPackLength(3, material, model, pitch, byPassCode, opzioneAZ, opzioneRF, opzioneXS, sideCode);
+        const double maxPackSide = MaxPackLength(3, material, model, pitch, byPassCode, options.opzioneAZ,
+                                                 options.opzioneRF, options.opzioneXS, sideCode);
         if (!(maxPackSide >= total)) {
             n = 2;
             total = total / 2.0;
@@ -309,9 +310,9 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     PiastreResult local;
     auto evaluate = [&](short lengthKind, double length, short kind, double byPassLength) {
         return EvaluateCandidateSerie3(group, precision, model, pitch, lengthKind, length, kind, n,
-                                       byPassSide, byPassLength, opzioneAZ, opzioneRF, opzioneXS, 0, duty,
-                                       safetyMultiplier, 0, &local, sideCode, 0, forcedSidePanel,
-                                       twoModuleSplit, 0, opzioneSC);
+                                       byPassSide, byPassLength, options.opzioneAZ, options.opzioneRF,
+                                       options.opzioneXS, 0, duty, safetyMultiplier, 0, &local, sideCode, 0,
+                                       forcedSidePanel, twoModuleSplit, 0, options.opzioneSC);
     };
     short code = evaluate(1, total, byPassCode, byPass);
     if (code != kCandidateWritten) {
@@ -352,11 +353,11 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
                                   byPassSide,
                                   0,
                                   n,
-                                  opzioneSC,
-                                  opzioneTV,
-                                  opzioneRF,
-                                  opzioneXS,
-                                  opzioneAZ,
+                                  options.opzioneSC,
+                                  options.opzioneTV,
+                                  options.opzioneRF,
+                                  options.opzioneXS,
+                                  options.opzioneAZ,
                                   priceMultiplier,
                                   discountMultiplier,
                                   paintedDamper,
@@ -368,24 +369,24 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
 short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
                                  short model, short pitch, double length, short byPassSide, short byPassCode,
                                  double givenByPassLength, const Duty& duty, short efficiencyKind,
-                                 double minimumEfficiency, double pressureDropLimit, short opzioneSC,
-                                 short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
-                                 double priceMultiplier, double discountMultiplier, short paintedDamper,
-                                 double safetyMultiplier, PiastreResult* results, short& lastIndex,
-                                 short forcedSidePanel, short twoModuleSplit, double secondMinimum,
-                                 double transportFactor, double exchangeFactor) {
+                                 double minimumEfficiency, double pressureDropLimit,
+                                 const OptionSwitches& options, double priceMultiplier,
+                                 double discountMultiplier, short paintedDamper, double safetyMultiplier,
+                                 PiastreResult* results, short& lastIndex, short forcedSidePanel,
+                                 short twoModuleSplit, double secondMinimum, double transportFactor,
+                                 double exchangeFactor) {
     if (!PricedTemperatureRange(temperatureRange)) {
         return kSelectionOtherFailure;
     }
     EngineState& st = State();
 
     // Side panel and frames.
-    const short sideCode = MinSideCode(model <= 6 ? 1 : 3, 3, 3, model, pitch, material, opzioneAZ, opzioneRF,
-                                       opzioneXS, byPassCode, length);
-    SetFrameConstants(model, opzioneAZ, opzioneRF, opzioneXS, sideCode, 0);
+    const short sideCode = MinSideCode(model <= 6 ? 1 : 3, 3, 3, model, pitch, material, options.opzioneAZ,
+                                       options.opzioneRF, options.opzioneXS, byPassCode, length);
+    SetFrameConstants(model, options.opzioneAZ, options.opzioneRF, options.opzioneXS, sideCode, 0);
     const double frameA = st.FrameWidth;
     const double frameB = st.ByPassFrameWidth;
-    SetPlateGeometry(model, pitch, opzioneXS);
+    SetPlateGeometry(model, pitch, options.opzioneXS);
 
     // Modules and lengths.
     short n = 1;
@@ -430,9 +431,10 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
     auto evaluate = [&](bool rating) {
         const bool k5 = rating && kind5;
         return EvaluateCandidateSerie3(group, precision, model, pitch, 1, moduleLength, byPassCode, n,
-                                       byPassSide, byPass, opzioneAZ, opzioneRF, opzioneXS, 0,
-                                       k5 ? Kind5Duty(duty, 80.0, 50.0) : duty, safetyMultiplier, 0, &local,
-                                       sideCode, 0, forcedSidePanel, twoModuleSplit, 0, opzioneSC);
+                                       byPassSide, byPass, options.opzioneAZ, options.opzioneRF,
+                                       options.opzioneXS, 0, k5 ? Kind5Duty(duty, 80.0, 50.0) : duty,
+                                       safetyMultiplier, 0, &local, sideCode, 0, forcedSidePanel,
+                                       twoModuleSplit, 0, options.opzioneSC);
     };
     short code = evaluate(true);
     if (code != kCandidateWritten) {
@@ -448,9 +450,9 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
                                 local.Rendimento, local.EtaDry)) {
         return 2;
     }
-    const double erp =
-        CalcEfficienciesSerie3(model, pitch, pack, n, Kind5Duty(duty, 50.0, 5.0), opzioneXS, safetyMultiplier)
-            .efficiency;
+    const double erp = CalcEfficienciesSerie3(model, pitch, pack, n, Kind5Duty(duty, 50.0, 5.0),
+                                              options.opzioneXS, safetyMultiplier)
+                           .efficiency;
     if (!(erp >= secondMinimum)) {
         return 2;
     }
@@ -469,11 +471,11 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
                                   byPassSide,
                                   0,
                                   n,
-                                  opzioneSC,
-                                  opzioneTV,
-                                  opzioneRF,
-                                  opzioneXS,
-                                  opzioneAZ,
+                                  options.opzioneSC,
+                                  options.opzioneTV,
+                                  options.opzioneRF,
+                                  options.opzioneXS,
+                                  options.opzioneAZ,
                                   priceMultiplier,
                                   discountMultiplier,
                                   paintedDamper,

@@ -21,6 +21,7 @@
 // (no record). Nothing is written on any code but 0.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
 
 namespace ostrel {
 
@@ -43,36 +44,35 @@ double SideByPassLength(short model, short pitch, const Duty& duty, short byPass
 // 20 from the free selection.
 short TryCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
                          short pitch, short lengthLimitKind, double lengthLimit, short byPassSide,
-                         short byPassCode, double givenByPassLength, const Duty& duty, short opzioneSC,
-                         short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
-                         short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
-                         double priceMultiplier, double discountMultiplier, short paintedDamper,
-                         double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
-                         short forcedSidePanel, short twoModuleSplit, double secondMinimum, double cut,
-                         short customer, double transportFactor, double exchangeFactor);
+                         short byPassCode, double givenByPassLength, const Duty& duty,
+                         const OptionSwitches& options, short efficiencyKind, double minimumEfficiency,
+                         double pressureDropLimit, double priceMultiplier, double discountMultiplier,
+                         short paintedDamper, double safetyMultiplier, PiastreResult* results,
+                         short& lastIndex, short lengthStep, short forcedSidePanel, short twoModuleSplit,
+                         double secondMinimum, double cut, short customer, double transportFactor,
+                         double exchangeFactor);
 
 // The length search: codes 0, 1, 2 (and the refusals above). A length limit
 // of 0 or below is no limit: twice the longest plate pack of the size, as
 // for a limit above that. A limit that is not a number gives 2.
 short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
                           short pitch, double lengthLimit, short byPassSide, short byPassCode,
-                          double givenByPassLength, const Duty& duty, short opzioneSC, short opzioneTV,
-                          short opzioneRF, short opzioneXS, short opzioneAZ, short efficiencyKind,
-                          double minimumEfficiency, double pressureDropLimit, double priceMultiplier,
-                          double discountMultiplier, short paintedDamper, double safetyMultiplier,
-                          PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
-                          short twoModuleSplit, double secondMinimum, double transportFactor,
-                          double exchangeFactor);
+                          double givenByPassLength, const Duty& duty, const OptionSwitches& options,
+                          short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
+                          double priceMultiplier, double discountMultiplier, short paintedDamper,
+                          double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
+                          short forcedSidePanel, short twoModuleSplit, double secondMinimum,
+                          double transportFactor, double exchangeFactor);
 
 // The candidate at the given external length (positive, mm).
 short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
                                  short model, short pitch, double length, short byPassSide, short byPassCode,
                                  double givenByPassLength, const Duty& duty, short efficiencyKind,
-                                 double minimumEfficiency, double pressureDropLimit, short opzioneSC,
-                                 short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
-                                 double priceMultiplier, double discountMultiplier, short paintedDamper,
-                                 double safetyMultiplier, PiastreResult* results, short& lastIndex,
-                                 short forcedSidePanel, short twoModuleSplit, double secondMinimum,
-                                 double transportFactor, double exchangeFactor);
+                                 double minimumEfficiency, double pressureDropLimit,
+                                 const OptionSwitches& options, double priceMultiplier,
+                                 double discountMultiplier, short paintedDamper, double safetyMultiplier,
+                                 PiastreResult* results, short& lastIndex, short forcedSidePanel,
+                                 short twoModuleSplit, double secondMinimum, double transportFactor,
+                                 double exchangeFactor);
 
 } // namespace ostrel

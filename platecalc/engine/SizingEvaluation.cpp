@@ -35,12 +35,10 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
                      short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
                      double externalLimit, short limitKind, double /*unused*/, short tipoRendimentoMin,
                      double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
-                     const Duty& duty, short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
-                     short opzionePV, short opzioneAZ, short opzioneCP, short opzioneCS, short opzioneNS,
-                     PiastreResult* results, short& lastIndex, double& bestLength, short& modelMark,
-                     short roundingStep, short opzioneFiancoCliente, short /*fiancoForzato*/, short opzioneAF,
-                     short twoModules, double referenceRequirement, short apparecchiModulari, double fTrsp,
-                     double fCambio) {
+                     const Duty& duty, const OptionSwitches& options, PiastreResult* results,
+                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
+                     short opzioneFiancoCliente, short /*fiancoForzato*/, short opzioneAF, short twoModules,
+                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio) {
     if (!AllFinite({plateSize, pitch, maxPackLength, byPassLength, externalLimit, requiredEfficiency,
                     allowedDrop, priceFactor, discount, duty.pressure, duty.rinnovo.portata,
                     duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
@@ -59,7 +57,7 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     double tempStartFrost = kFrostStartNotSearched;
     const short release = GroupReleaseCode(gruppoCommerciale);
     const double moduleFlow = latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
-    short rfFlag = opzioneRF;
+    short rfFlag = options.opzioneRF;
     const short startSide = (series == 5 || byPassKind > 0) ? 3 : 1;
     const double s = roundingStep;
     short kind = byPassKind;
@@ -81,9 +79,9 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     // 3. The lower bound must fit an arrangement.
     double bpLength = 0.0;
     double total = 0.0;
-    if (ArrangePackLength(series, opzioneRF, opzioneAZ, opzionePV, model, plateSize, pitch, moduleFlow, kind,
-                          byPassLength, limitKind, lower, maxPackLength, externalLimit, release, bpLength,
-                          total, rfFlag, opzioneAF) == 0) {
+    if (ArrangePackLength(series, options.opzioneRF, options.opzioneAZ, options.opzionePV, model, plateSize,
+                          pitch, moduleFlow, kind, byPassLength, limitKind, lower, maxPackLength,
+                          externalLimit, release, bpLength, total, rfFlag, opzioneAF) == 0) {
         return kSizingNoArrangement;
     }
 
@@ -133,9 +131,10 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     if (modelMark >= 3 && !(length < bestLength)) {
         return kSizingNotShorter;
     }
-    const short n = ArrangePackLength(series, opzioneRF, opzioneAZ, opzionePV, model, plateSize, pitch,
-                                      moduleFlow, kind, byPassLength, limitKind, length, maxPackLength,
-                                      externalLimit, release, bpLength, total, rfFlag, opzioneAF);
+    const short n =
+        ArrangePackLength(series, options.opzioneRF, options.opzioneAZ, options.opzionePV, model, plateSize,
+                          pitch, moduleFlow, kind, byPassLength, limitKind, length, maxPackLength,
+                          externalLimit, release, bpLength, total, rfFlag, opzioneAF);
 
     // 7.
     if (n <= 0) {
@@ -165,8 +164,9 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     short rfCondition = 0;
     if (n == 1) {
         bestLength = length;
-        h = ModuleAllowance(series, model, opzioneRF, opzioneAZ, opzionePV, opzioneAF);
-        rfCondition = (opzioneRF != 0 || rfFlag != 0) ? 1 : 0;
+        h = ModuleAllowance(series, model, options.opzioneRF, options.opzioneAZ, options.opzionePV,
+                            opzioneAF);
+        rfCondition = (options.opzioneRF != 0 || rfFlag != 0) ? 1 : 0;
     } else {
         if (kind == 3) {
             kind = 2;
@@ -181,9 +181,10 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
         const double half = series == 10 ? series10Step(length / 2.0) : RoundToStep(length / 2.0, s);
         bestLength = 2.0 * half;
         auto lengths = [&](short rf, double& exchanger, double& byPassPart) {
-            exchanger = PackLengthWithFrames(series, model, rf, opzioneAZ, opzionePV, kind, half, opzioneAF);
-            byPassPart =
-                LengthConversion(1, series, model, rf, opzioneAZ, opzionePV, bpLength, kind, opzioneAF);
+            exchanger = PackLengthWithFrames(series, model, rf, options.opzioneAZ, options.opzionePV, kind,
+                                             half, opzioneAF);
+            byPassPart = LengthConversion(1, series, model, rf, options.opzioneAZ, options.opzionePV,
+                                          bpLength, kind, opzioneAF);
         };
         if (kind <= 0) {
             bpLength = 0.0;
@@ -191,7 +192,7 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
         double exchanger = 0.0;
         double byPassPart = 0.0;
         lengths(rfFlag, exchanger, byPassPart);
-        if (opzioneRF == 1 && series != 10) {
+        if (options.opzioneRF == 1 && series != 10) {
             lengths(0, exchanger, byPassPart);
         }
         rfFlag = 0;
@@ -200,8 +201,8 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
             return code;
         }
         pack = half;
-        h = ModuleAllowance(series, model, 0, opzioneAZ, opzionePV, opzioneAF);
-        rfCondition = opzioneRF != 0 ? 1 : 0;
+        h = ModuleAllowance(series, model, 0, options.opzioneAZ, options.opzionePV, opzioneAF);
+        rfCondition = options.opzioneRF != 0 ? 1 : 0;
     }
     // A division keeps the sized pack, which meets the drop and the
     // efficiency, and lengthens each exchanger by what the division costs.
@@ -212,8 +213,9 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     short modules = 1;
     auto divide = [&](short side, short forced) {
         divisionSide = side;
-        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, opzioneAZ, 0, opzioneXS, h,
-                                   h, pack, 0, side, opzioneAF, forced, opzioneSC, opzioneTV);
+        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, options.opzioneAZ, 0,
+                                   options.opzioneXS, h, h, pack, 0, side, opzioneAF, forced,
+                                   options.opzioneSC, options.opzioneTV);
     };
     if (rfCondition != 0) {
         modules = 1;
@@ -239,14 +241,16 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     // division keeps its lengthening.
     auto withAzFrames = [&]() {
         const double t =
-            PackLengthWithFrames(series, model, rfFlag, 1, opzionePV, kind, pack, opzioneAF) + divisionGrowth;
+            PackLengthWithFrames(series, model, rfFlag, 1, options.opzionePV, kind, pack, opzioneAF) +
+            divisionGrowth;
         return n > 1 ? t * n : t;
     };
     short priceAz = 0;
     if (opzioneFiancoCliente != 3) {
-        const short side = modules == 1 ? MinSideCode(startSide, 3, series, model, pitchCode, materiale,
-                                                      opzioneAZ, rfFlag, opzioneXS, kind, total / n)
-                                        : divisionSide;
+        const short side = modules == 1
+                               ? MinSideCode(startSide, 3, series, model, pitchCode, materiale,
+                                             options.opzioneAZ, rfFlag, options.opzioneXS, kind, total / n)
+                               : divisionSide;
         if (side == 1) {
             total = withAzFrames();
             priceAz = 1;
@@ -264,15 +268,15 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     priceIn.gruppoCommerciale = gruppoCommerciale;
     priceIn.byPassKind = kind;
     priceIn.byPassLength = bpLength;
-    priceIn.opzioneSC = opzioneSC;
-    priceIn.opzioneTV = opzioneTV;
-    priceIn.rf = opzioneRF;
-    priceIn.opzioneXS = opzioneXS;
-    priceIn.opzionePV = opzionePV;
+    priceIn.opzioneSC = options.opzioneSC;
+    priceIn.opzioneTV = options.opzioneTV;
+    priceIn.rf = options.opzioneRF;
+    priceIn.opzioneXS = options.opzioneXS;
+    priceIn.opzionePV = options.opzionePV;
     priceIn.az = priceAz;
-    priceIn.opzioneCP = opzioneCP;
-    priceIn.opzioneCS = opzioneCS;
-    priceIn.opzioneNS = opzioneNS;
+    priceIn.opzioneCP = options.opzioneCP;
+    priceIn.opzioneCS = options.opzioneCS;
+    priceIn.opzioneNS = options.opzioneNS;
     priceIn.priceFactor = priceFactor;
     priceIn.discount = discount;
     priceIn.totalLength = total;
@@ -299,15 +303,16 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     // 15. The record's figures.
     short sideSelected = 3;
     if (opzioneFiancoCliente != 3) {
-        sideSelected = MinSideCode(startSide, 3, series, model, pitchCode, materiale, opzioneAZ, rfFlag,
-                                   opzioneXS, kind, total / n);
+        sideSelected = MinSideCode(startSide, 3, series, model, pitchCode, materiale, options.opzioneAZ,
+                                   rfFlag, options.opzioneXS, kind, total / n);
         if (sideSelected == 1) {
             total = withAzFrames();
         }
     }
     const double lengthPerExchanger = total / n;
     const double dpByPass =
-        kind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
+        kind > 0 ? ByPassPressureDrop(series, options.opzioneRF, model, plateSize, kind, moduleFlow, bpLength)
+                 : 0.0;
     if (r.frostShare > 0.0) {
         tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
     }
@@ -323,15 +328,16 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     fig.tipoFiancoChanged = 0;
     fig.sideSelected = sideSelected;
     fig.rfSelected = rfFlag;
-    fig.azSelected = opzioneAZ;
+    fig.azSelected = options.opzioneAZ;
     fig.modules = modules;
     fig.price = price;
     fig.discount = discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
-    fig.velocityFresh = PackFaceVelocity(series, opzioneRF, model, duty.rinnovo.portata / (n * 3600.0), pack);
+    fig.velocityFresh =
+        PackFaceVelocity(series, options.opzioneRF, model, duty.rinnovo.portata / (n * 3600.0), pack);
     fig.velocityExhaust =
-        PackFaceVelocity(series, opzioneRF, model, duty.espulsa.portata / (n * 3600.0), pack);
+        PackFaceVelocity(series, options.opzioneRF, model, duty.espulsa.portata / (n * 3600.0), pack);
     if (!CandidateFiguresFinite(fig, r)) {
         return kSizingDone;
     }

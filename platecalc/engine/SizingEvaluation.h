@@ -11,6 +11,7 @@
 // percent, pressure in atm, pressure drops in Pa.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
@@ -38,11 +39,9 @@ short EvaluateSizing(double maxPower, short materiale, short series, short model
                      short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
                      double externalLimit, short limitKind, double unused, short tipoRendimentoMin,
                      double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
-                     const Duty& duty, short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
-                     short opzionePV, short opzioneAZ, short opzioneCP, short opzioneCS, short opzioneNS,
-                     PiastreResult* results, short& lastIndex, double& bestLength, short& modelMark,
-                     short roundingStep, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                     short twoModules, double referenceRequirement, short apparecchiModulari, double fTrsp,
-                     double fCambio);
+                     const Duty& duty, const OptionSwitches& options, PiastreResult* results,
+                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
+                     short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
+                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio);
 
 } // namespace ostrel

@@ -33,10 +33,8 @@ bool IsLumpedSeries(short series) {
 short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
                            double pitch, short temperatureRange, short n, short materiale,
                            short gruppoCommerciale, short latoByPass, short byPassKind, double byPassLength,
-                           short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
-                           short opzionePV, short az, short opzioneCP, short opzioneCS, short opzioneNS,
-                           short rfState, double priceFactor, double discount, double packLength,
-                           const Duty& duty, PiastreResult* results, short sideCode,
+                           const OptionSwitches& options, short rfState, double priceFactor, double discount,
+                           double packLength, const Duty& duty, PiastreResult* results, short sideCode,
                            short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF, short twoModules,
                            double fTrsp, double fCambio) {
     // Refusals: nothing is rated and record 0 stays as it is.
@@ -69,9 +67,10 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
 
     // 2. Total and by-pass length, frame allowance.
     double bpLength = 0.0;
-    double total = TotalLengthForPack(series, az, opzionePV, model, pack, byPassKind, byPassLength,
-                                      byPassFlow, pitch, release, bpLength, rfState, opzioneAF);
-    const double h = ModuleAllowance(series, model, opzioneRF, az, opzionePV, opzioneAF);
+    double total = TotalLengthForPack(series, options.opzioneAZ, options.opzionePV, model, pack, byPassKind,
+                                      byPassLength, byPassFlow, pitch, release, bpLength, rfState, opzioneAF);
+    const double h =
+        ModuleAllowance(series, model, options.opzioneRF, options.opzioneAZ, options.opzionePV, opzioneAF);
 
     // 3. Module count. A given plate-pack length (m = 0) lengthens the total,
     // a given total length (m = 1) shortens the plate pack.
@@ -79,12 +78,13 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     bool sideChanged = false;
     auto divide = [&](double& lengthPerExchanger, double& packLength3, short sideCode3, double hA, double hB,
                       short forced) {
-        return ModuleDivisionCheck(series, model, pitchCode, byPassKind, lengthPerExchanger, az, 0, opzioneXS,
-                                   hA, hB, packLength3, tipoLunghezzaScelta, sideCode3, opzioneAF, forced,
-                                   opzioneSC, opzioneTV);
+        return ModuleDivisionCheck(series, model, pitchCode, byPassKind, lengthPerExchanger,
+                                   options.opzioneAZ, 0, options.opzioneXS, hA, hB, packLength3,
+                                   tipoLunghezzaScelta, sideCode3, opzioneAF, forced, options.opzioneSC,
+                                   options.opzioneTV);
     };
     short modules = 1;
-    if (opzioneRF != 0 || rfState != 0) {
+    if (options.opzioneRF != 0 || rfState != 0) {
         modules = 1;
     } else if (twoModules == 1) {
         modules = divide(total, pack, side, h, h, 1);
@@ -101,7 +101,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
             // worked out again without it.
             double h3 = h;
             if (side == 1) {
-                h3 = ModuleAllowance(series, model, 0, 0, opzionePV, opzioneAF);
+                h3 = ModuleAllowance(series, model, 0, 0, options.opzionePV, opzioneAF);
                 pack = pack + 2.0 * h - 2.0 * h3;
             }
             modules = divide(total, pack, 3, h3, h3, 0);
@@ -113,8 +113,8 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
                 pack = packCopy;
             }
         }
-    } else if (!IsOneOf(byPassKind, {3, 4, 6}) && opzioneAF != 1 && opzioneSC != 3 && opzioneSC != 6 &&
-               opzioneTV <= 1) {
+    } else if (!IsOneOf(byPassKind, {3, 4, 6}) && opzioneAF != 1 && options.opzioneSC != 3 &&
+               options.opzioneSC != 6 && options.opzioneTV <= 1) {
         modules = 1;
     } else {
         modules = divide(total, pack, side, h, h, 0);
@@ -171,15 +171,15 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     priceIn.gruppoCommerciale = gruppoCommerciale;
     priceIn.byPassKind = byPassKind;
     priceIn.byPassLength = bpLength;
-    priceIn.opzioneSC = opzioneSC;
-    priceIn.opzioneTV = opzioneTV;
-    priceIn.rf = opzioneRF;
-    priceIn.opzioneXS = opzioneXS;
-    priceIn.opzionePV = opzionePV;
-    priceIn.az = az;
-    priceIn.opzioneCP = opzioneCP;
-    priceIn.opzioneCS = opzioneCS;
-    priceIn.opzioneNS = opzioneNS;
+    priceIn.opzioneSC = options.opzioneSC;
+    priceIn.opzioneTV = options.opzioneTV;
+    priceIn.rf = options.opzioneRF;
+    priceIn.opzioneXS = options.opzioneXS;
+    priceIn.opzionePV = options.opzionePV;
+    priceIn.az = options.opzioneAZ;
+    priceIn.opzioneCP = options.opzioneCP;
+    priceIn.opzioneCS = options.opzioneCS;
+    priceIn.opzioneNS = options.opzioneNS;
     priceIn.priceFactor = priceFactor;
     priceIn.discount = discount;
     priceIn.lengthPerExchanger = total;
@@ -199,7 +199,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
                                                       plateSize, duty, st.SafetyMultiplier, n, modoCalcolo);
 
     // 7. By-pass drop.
-    const double dpByPass = byPassKind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize,
+    const double dpByPass = byPassKind > 0 ? ByPassPressureDrop(series, options.opzioneRF, model, plateSize,
                                                                 byPassKind, byPassFlow, bpLength)
                                            : 0.0;
 
@@ -207,10 +207,10 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     const double t = n * 3600.0;
     const bool freshShared = modoCalcolo == 1 || modoCalcolo == 4;
     const bool exhaustShared = modoCalcolo == 1 || modoCalcolo == 3;
-    const double v1 =
-        PackFaceVelocity(series, opzioneRF, model, duty.rinnovo.portata / (freshShared ? t : 3600.0), pack);
-    const double v2 =
-        PackFaceVelocity(series, opzioneRF, model, duty.espulsa.portata / (exhaustShared ? t : 3600.0), pack);
+    const double v1 = PackFaceVelocity(series, options.opzioneRF, model,
+                                       duty.rinnovo.portata / (freshShared ? t : 3600.0), pack);
+    const double v2 = PackFaceVelocity(series, options.opzioneRF, model,
+                                       duty.espulsa.portata / (exhaustShared ? t : 3600.0), pack);
 
     // 9. Record 0, written whole or not at all. It keeps its
     // TipoFiancoChanged unless the division changed the side code.
@@ -226,7 +226,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     fig.tipoFiancoChanged = sideChanged ? 1 : results[0].TipoFiancoChanged;
     fig.sideSelected = side;
     fig.rfSelected = rfState;
-    fig.azSelected = az;
+    fig.azSelected = options.opzioneAZ;
     fig.modules = modules;
     fig.price = price;
     fig.discount = discount;

@@ -8,6 +8,7 @@
 // humidity in percent, pressure in atm, pressure drops in Pa.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
@@ -33,10 +34,8 @@ inline constexpr short kVerificationRefused = -1; // bad input, or a figure that
 short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
                            double pitch, short temperatureRange, short n, short materiale,
                            short gruppoCommerciale, short latoByPass, short byPassKind, double byPassLength,
-                           short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
-                           short opzionePV, short az, short opzioneCP, short opzioneCS, short opzioneNS,
-                           short rfState, double priceFactor, double discount, double packLength,
-                           const Duty& duty, PiastreResult* results, short sideCode,
+                           const OptionSwitches& options, short rfState, double priceFactor, double discount,
+                           double packLength, const Duty& duty, PiastreResult* results, short sideCode,
                            short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF, short twoModules,
                            double fTrsp, double fCambio);
 

@@ -41,12 +41,11 @@ bool BadInput(short series, short tipoLunghezzaScelta, double length, short modo
 short VerifyModello(short precision, short materiale, short series, short modelloScelto,
                     short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
                     short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
-                    short latoByPass, double byPassLength, short opzioneOspedale, short opzioneSC,
-                    short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                    short opzioneCP, short opzioneCS, short opzioneNS, short opzioneFiancoCliente,
-                    short /*modular*/, double discount, const Duty& duty, double priceFactor,
-                    short modoCalcolo, double safetyMultiplier, PiastreResult* results, short fiancoForzato,
-                    short opzioneAF, short twoModules, short scMo, double fTrsp, double fCambio) {
+                    short latoByPass, double byPassLength, short opzioneOspedale,
+                    const OptionSwitches& options, short opzioneFiancoCliente, short /*modular*/,
+                    double discount, const Duty& duty, double priceFactor, short modoCalcolo,
+                    double safetyMultiplier, PiastreResult* results, short fiancoForzato, short opzioneAF,
+                    short twoModules, short scMo, double fTrsp, double fCambio) {
     const short n = numeroApparecchiInSerie;
     if (BadInput(series, tipoLunghezzaScelta, length, modoCalcolo, n,
                  {length, byPassLength, discount, duty.pressure, priceFactor, duty.rinnovo.portata,
@@ -73,10 +72,10 @@ short VerifyModello(short precision, short materiale, short series, short modell
 
     // 3. Admissibility, with the chosen model's height as the height it must
     // have.
-    const bool admitted = SeriesAdmissibility(materiale, series, temperatureRange, 0,
-                                              ModelGeometry(series, modelloScelto, opzioneRF, 1), byPassKind,
-                                              opzioneRF, opzioneXS, opzioneOspedale, opzionePV, opzioneAZ,
-                                              opzioneCS, opzioneCP, table, codiceDelPassoScelto);
+    const bool admitted = SeriesAdmissibility(
+        materiale, series, temperatureRange, 0, ModelGeometry(series, modelloScelto, options.opzioneRF, 1),
+        byPassKind, options.opzioneRF, options.opzioneXS, opzioneOspedale, options.opzionePV,
+        options.opzioneAZ, options.opzioneCS, options.opzioneCP, table, codiceDelPassoScelto);
     if (!admitted || table[series].admitted != 1) {
         return kVerifyNotAdmitted;
     }
@@ -86,8 +85,8 @@ short VerifyModello(short precision, short materiale, short series, short modell
     if (!(pitch > 0.0)) {
         return kVerifyNoSuchPitch;
     }
-    short rfState = opzioneRF;
-    short az = opzioneAZ;
+    short rfState = options.opzioneRF;
+    short az = options.opzioneAZ;
 
     // 5. Plate-pack, by-pass and total length. The frames are worked out
     // again on their own once the side code gives the AZ frames.
@@ -95,16 +94,18 @@ short VerifyModello(short precision, short materiale, short series, short modell
     double total = length;
     auto frameLengths = [&]() {
         if (tipoLunghezzaScelta == 0) {
-            const double h = ModuleAllowance(series, modelloScelto, rfState, az, opzionePV, opzioneAF);
+            const double h =
+                ModuleAllowance(series, modelloScelto, rfState, az, options.opzionePV, opzioneAF);
             total = ConvertLength(0, pack, byPassKind, b, h, kPartition);
         } else {
-            b = SplitTotalLength(series, modelloScelto, opzioneRF, az, opzionePV, pitch, byPassFlow,
-                                 byPassKind, givenByPass, length, release, pack, rfState, opzioneAF);
+            b = SplitTotalLength(series, modelloScelto, options.opzioneRF, az, options.opzionePV, pitch,
+                                 byPassFlow, byPassKind, givenByPass, length, release, pack, rfState,
+                                 opzioneAF);
         }
     };
     if (tipoLunghezzaScelta == 0 && byPassKind > 0) {
-        b = ByPassLengthForPack(series, opzioneRF, az, opzionePV, modelloScelto, pack, byPassKind,
-                                givenByPass, byPassFlow, pitch, release, rfState, opzioneAF);
+        b = ByPassLengthForPack(series, options.opzioneRF, az, options.opzionePV, modelloScelto, pack,
+                                byPassKind, givenByPass, byPassFlow, pitch, release, rfState, opzioneAF);
     }
     frameLengths();
 
@@ -113,7 +114,7 @@ short VerifyModello(short precision, short materiale, short series, short modell
     short side = opzioneFiancoCliente;
     if (opzioneFiancoCliente < 3) {
         const short smallest = MinSideCode(1, 3, series, modelloScelto, codiceDelPassoScelto, materiale, az,
-                                           rfState, opzioneXS, byPassKind, total);
+                                           rfState, options.opzioneXS, byPassKind, total);
         if (smallest > opzioneFiancoCliente) {
             side = smallest;
             results[0].TipoFiancoChanged = 1;
@@ -126,17 +127,19 @@ short VerifyModello(short precision, short materiale, short series, short modell
 
     // 7.
     if (total > MaxPackLength(series, materiale, modelloScelto, codiceDelPassoScelto, byPassKind, az, rfState,
-                              opzioneXS, side)) {
+                              options.opzioneXS, side)) {
         return kVerifyTooLong;
     }
 
     // 8.
     const short code = EvaluateVerification(
-        modoCalcolo, series, modelloScelto, ModelGeometry(series, modelloScelto, opzioneRF, 0),
+        modoCalcolo, series, modelloScelto, ModelGeometry(series, modelloScelto, options.opzioneRF, 0),
         codiceDelPassoScelto, pitch, temperatureRange, n, materiale, gruppoCommerciale, latoByPass,
-        byPassKind, b, opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzionePV, az, opzioneCP, opzioneCS,
-        opzioneNS, rfState, priceFactor, discount, pack, duty, results, side, tipoLunghezzaScelta,
-        fiancoForzato, opzioneAF, twoModules, fTrsp, fCambio);
+        byPassKind, b,
+        OptionSwitches{options.opzioneSC, options.opzioneTV, options.opzioneRF, options.opzioneXS,
+                       options.opzionePV, az, options.opzioneCP, options.opzioneCS, options.opzioneNS},
+        rfState, priceFactor, discount, pack, duty, results, side, tipoLunghezzaScelta, fiancoForzato,
+        opzioneAF, twoModules, fTrsp, fCambio);
     if (code == kVerificationRefused) {
         results[0].TipoFiancoChanged = entrySideChanged;
     }

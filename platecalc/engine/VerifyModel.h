@@ -10,6 +10,7 @@
 // percent, lengths in mm per module, pressure in atm.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
@@ -39,11 +40,10 @@ inline constexpr short kVerifyRefused = -1;      // bad input: nothing written, 
 short VerifyModello(short precision, short materiale, short series, short modelloScelto,
                     short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
                     short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
-                    short latoByPass, double byPassLength, short opzioneOspedale, short opzioneSC,
-                    short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                    short opzioneCP, short opzioneCS, short opzioneNS, short opzioneFiancoCliente,
-                    short modular, double discount, const Duty& duty, double priceFactor, short modoCalcolo,
-                    double safetyMultiplier, PiastreResult* results, short fiancoForzato, short opzioneAF,
-                    short twoModules, short scMo, double fTrsp, double fCambio);
+                    short latoByPass, double byPassLength, short opzioneOspedale,
+                    const OptionSwitches& options, short opzioneFiancoCliente, short modular, double discount,
+                    const Duty& duty, double priceFactor, short modoCalcolo, double safetyMultiplier,
+                    PiastreResult* results, short fiancoForzato, short opzioneAF, short twoModules,
+                    short scMo, double fTrsp, double fCambio);
 
 } // namespace ostrel

@@ -39,9 +39,9 @@ ReferenceFigures RateRecord(const PiastreResult& r, short gruppo, short serie, s
 
 short VerifyModelloSerie3(short precision, short materiale, short serie, short modello, short passo,
                           short lengthKind, double length, short byPassKind, short temperatureRange,
-                          short packs, short gruppo, short byPassSide, double givenByPassLength, short opzSC,
-                          short opzTV, short opzRF, short opzXS, short opzAZ, short fianco, double baseFactor,
-                          double multiplier, const Duty& duty, short modoCalcolo, short serrandaVerniciata,
+                          short packs, short gruppo, short byPassSide, double givenByPassLength,
+                          const OptionSwitches& options, short fianco, double baseFactor, double multiplier,
+                          const Duty& duty, short modoCalcolo, short serrandaVerniciata,
                           double safetyMultiplier, PiastreResult* records, short fiancoForzato,
                           short divideTwo, short opzAF, double taglio, double transportFactor,
                           double exchangeFactor) {
@@ -73,7 +73,7 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
     // The cut in force, the size and the frames of the requested side panel.
     SetTaglio(taglio);
     SetModelGeometry(modello);
-    SetFrameConstants(modello, opzAZ, opzRF, opzXS, fianco, opzAF);
+    SetFrameConstants(modello, options.opzioneAZ, options.opzioneRF, options.opzioneXS, fianco, opzAF);
     r.TipoFiancoChanged = 0;
 
     // The side panel is raised when the exchanger is too long for it.
@@ -86,26 +86,26 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
                 if (givenByPassLength > 0.0) {
                     byPass = givenByPassLength;
                 } else {
-                    SetPlateGeometry(modello, passo, opzXS);
+                    SetPlateGeometry(modello, passo, options.opzioneXS);
                     byPass = SideByPassLength(modello, passo, SharedBy(duty, packs), byPassKind, byPassSide,
                                               length);
                 }
             }
             total = ConvertLength(0, length, byPassKind, byPass, st.FrameWidth, st.ByPassFrameWidth);
         }
-        const short code =
-            MinSideCode(1, 3, serie, modello, passo, materiale, opzAZ, opzRF, opzXS, byPassKind, total);
+        const short code = MinSideCode(1, 3, serie, modello, passo, materiale, options.opzioneAZ,
+                                       options.opzioneRF, options.opzioneXS, byPassKind, total);
         if (code > fianco) {
             r.TipoFiancoChanged = 1;
-            SetFrameConstants(modello, opzAZ, opzRF, opzXS, code, opzAF);
+            SetFrameConstants(modello, options.opzioneAZ, options.opzioneRF, options.opzioneXS, code, opzAF);
             side = code;
         }
     }
 
-    const short code = EvaluateCandidateSerie3(gruppo, precision, modello, passo, lengthKind, length,
-                                               byPassKind, packs, byPassSide, givenByPassLength, opzAZ, opzRF,
-                                               opzXS, modoCalcolo, duty, safetyMultiplier, 0, records, side,
-                                               0, fiancoForzato, divideTwo, opzAF, opzSC);
+    const short code = EvaluateCandidateSerie3(
+        gruppo, precision, modello, passo, lengthKind, length, byPassKind, packs, byPassSide,
+        givenByPassLength, options.opzioneAZ, options.opzioneRF, options.opzioneXS, modoCalcolo, duty,
+        safetyMultiplier, 0, records, side, 0, fiancoForzato, divideTwo, opzAF, options.opzioneSC);
     if (code == kCandidateRefused) {
         return withdraw(kVerifySerie3Refused);
     }
@@ -127,11 +127,11 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
                                   byPassSide,
                                   modoCalcolo,
                                   packs,
-                                  opzSC,
-                                  opzTV,
-                                  opzRF,
-                                  opzXS,
-                                  opzAZ,
+                                  options.opzioneSC,
+                                  options.opzioneTV,
+                                  options.opzioneRF,
+                                  options.opzioneXS,
+                                  options.opzioneAZ,
                                   baseFactor,
                                   multiplier,
                                   serrandaVerniciata,

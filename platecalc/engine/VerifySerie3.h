@@ -9,6 +9,7 @@
 // in percent, lengths in mm (per unit), pressure in atm.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
 
 namespace ostrel {
 
@@ -38,9 +39,9 @@ inline constexpr short kVerifySerie3Refused = -1;
 // none; it is cleared again on return.
 short VerifyModelloSerie3(short precision, short materiale, short serie, short modello, short passo,
                           short lengthKind, double length, short byPassKind, short temperatureRange,
-                          short packs, short gruppo, short byPassSide, double givenByPassLength, short opzSC,
-                          short opzTV, short opzRF, short opzXS, short opzAZ, short fianco, double baseFactor,
-                          double multiplier, const Duty& duty, short modoCalcolo, short serrandaVerniciata,
+                          short packs, short gruppo, short byPassSide, double givenByPassLength,
+                          const OptionSwitches& options, short fianco, double baseFactor, double multiplier,
+                          const Duty& duty, short modoCalcolo, short serrandaVerniciata,
                           double safetyMultiplier, PiastreResult* records, short fiancoForzato,
                           short divideTwo, short opzAF, double taglio, double transportFactor,
                           double exchangeFactor);

@@ -77,10 +77,10 @@ protected:
     static short Verify(const Config& c, PiastreResult* r) {
         return VerifyModello(
             c.precision, c.materiale, c.series, c.model, c.pitchCode, c.tipoLunghezza, c.length, c.byPassKind,
-            c.temperatureRange, c.n, c.gruppo, c.latoByPass, c.byPassLength, c.ospedale, c.sc, c.tv, c.rf,
-            c.xs, c.pv, c.az, c.cp, c.cs, c.ns, c.fiancoCliente, c.modular, c.discount,
-            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.priceFactor, c.modo, c.safety, r,
-            c.fiancoForzato, c.af, c.twoModules, c.scMo, c.fTrsp, c.fCambio);
+            c.temperatureRange, c.n, c.gruppo, c.latoByPass, c.byPassLength, c.ospedale,
+            OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns}, c.fiancoCliente, c.modular,
+            c.discount, Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.priceFactor, c.modo,
+            c.safety, r, c.fiancoForzato, c.af, c.twoModules, c.scMo, c.fTrsp, c.fCambio);
     }
 
     // The evaluation called directly, from a fresh state, with what the
@@ -92,9 +92,10 @@ protected:
         code = EvaluateVerification(
             c.modo, c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0), c.pitchCode,
             PlatePitchValue(c.series, c.model, c.pitchCode), c.temperatureRange, c.n, c.materiale, c.gruppo,
-            c.latoByPass, c.byPassKind, s.byPass, c.sc, c.tv, c.rf, c.xs, c.pv, s.az, c.cp, c.cs, c.ns, c.rf,
-            c.priceFactor, c.discount, s.pack, Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
-            r.data(), s.side, c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules, c.fTrsp, c.fCambio);
+            c.latoByPass, c.byPassKind, s.byPass,
+            OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, s.az, c.cp, c.cs, c.ns}, c.rf, c.priceFactor,
+            c.discount, s.pack, Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, r.data(), s.side,
+            c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules, c.fTrsp, c.fCambio);
         return r;
     }
 
