@@ -224,10 +224,10 @@ short CalcSelezione(CPiastre& o) {
                                  Duty{pressure,
                                       {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
                                       {o.PortataAriaEspulsa, coolTemp, coolUmid}},
-                                 1.0, o.ModoCalcolo, safety, results, 20, o.OpzioneFiancoCliente,
-                                 o.FiancoForzato, af, 1, twoModules, 0.0, o.ApparecchiModulari, o.ScMo, d[0],
-                                 d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], o.CodiceCliente,
-                                 o.f_trsp, o.f_cambio);
+                                 PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, o.ModoCalcolo, safety, results,
+                                 20, o.OpzioneFiancoCliente, o.FiancoForzato, af, 1, twoModules, 0.0,
+                                 o.ApparecchiModulari, o.ScMo, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7],
+                                 d[8], d[9], d[10], o.CodiceCliente);
     } else if (verification) {
         if (o.OpzioneAZ == 1 && o.ModelloScelto > 6) {
             o.OpzioneAZ = 0;
@@ -269,26 +269,26 @@ short CalcSelezione(CPiastre& o) {
         const Duty perUnit{pressure, {qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN}, {qe, coolTemp, coolUmid}};
 
         if (series == 3) {
-            count = VerifyModelloSerie3(o.Precision, o.Materiale, series, o.ModelloScelto,
-                                        o.CodiceDelPassoScelto, o.TipoLunghezzaScelta, length, byPassCode,
-                                        o.TemperatureRange, o.NumeroApparecchiInSerie, o.GruppoCommerciale,
-                                        o.LatoByPass, byPassLength, OptionsOf(o), o.OpzioneFiancoCliente, 1.0,
-                                        factor, perUnit, o.ModoCalcolo, o.SerrandaVerniciata, safety, results,
-                                        o.FiancoForzato, twoModules, af, o.Taglio, o.f_trsp, o.f_cambio);
+            count = VerifyModelloSerie3(
+                o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange, o.NumeroApparecchiInSerie,
+                o.GruppoCommerciale, o.LatoByPass, byPassLength, OptionsOf(o), o.OpzioneFiancoCliente,
+                PriceFactors{1.0, factor, o.f_trsp, o.f_cambio}, perUnit, o.ModoCalcolo, o.SerrandaVerniciata,
+                safety, results, o.FiancoForzato, twoModules, af, o.Taglio);
         } else if (series == 10 || series == 11) {
             count = VerifyModelloSerie10(o.Precision, series, o.ModelloScelto, o.CodiceDelPassoScelto,
                                          o.TipoLunghezzaScelta, length, o.NumeroApparecchiInSerie,
-                                         o.GruppoCommerciale, 1.0, factor, perUnit, o.ModoCalcolo, safety,
-                                         results, o.Materiale, o.OpzioneTV, o.OpzioneFiancoCliente,
-                                         byPassCode, o.LatoByPass, byPassLength, o.SerrandaVerniciata,
-                                         twoModules, o.ApparecchiModulari, o.OpzioneSC, o.f_trsp, o.f_cambio);
+                                         o.GruppoCommerciale, PriceFactors{1.0, factor, o.f_trsp, o.f_cambio},
+                                         perUnit, o.ModoCalcolo, safety, results, o.Materiale, o.OpzioneTV,
+                                         o.OpzioneFiancoCliente, byPassCode, o.LatoByPass, byPassLength,
+                                         o.SerrandaVerniciata, twoModules, o.ApparecchiModulari, o.OpzioneSC);
         } else {
             count = VerifyModello(o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
                                   o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange,
                                   o.NumeroApparecchiInSerie, o.GruppoCommerciale, o.LatoByPass, byPassLength,
-                                  o.OpzioneOspedale, OptionsOf(o), o.OpzioneFiancoCliente, 0, factor, perUnit,
-                                  1.0, o.ModoCalcolo, safety, results, o.FiancoForzato, af, twoModules,
-                                  o.ScMo, o.f_trsp, o.f_cambio);
+                                  o.OpzioneOspedale, OptionsOf(o), o.OpzioneFiancoCliente, 0,
+                                  PriceFactors{1.0, factor, o.f_trsp, o.f_cambio}, perUnit, o.ModoCalcolo,
+                                  safety, results, o.FiancoForzato, af, twoModules, o.ScMo);
         }
 
         if (o.ModoCalcolo == 2) {

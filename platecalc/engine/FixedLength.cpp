@@ -191,15 +191,14 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
                           short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
                           short latoByPass, short byPassKind, double byPassLength,
                           const OptionSwitches& options, short tipoRendimentoMin, double requiredEfficiency,
-                          double priceFactor, double allowedDrop, double discount, double totalLength,
+                          const PriceFactors& prices, double allowedDrop, double totalLength,
                           double /*maxPackLength*/, const Duty& duty, PiastreResult* results,
                           short& lastIndex, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                          short twoModules, double /*unused*/, short apparecchiModulari, double fTrsp,
-                          double fCambio) {
-    if (!AllFinite({plateSize, pitch, byPassLength, requiredEfficiency, priceFactor, allowedDrop, discount,
-                    totalLength, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
-                    duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, duty.pressure, fTrsp,
-                    fCambio}) ||
+                          short twoModules, double /*unused*/, short apparecchiModulari) {
+    if (!AllFinite({plateSize, pitch, byPassLength, requiredEfficiency, prices.priceFactor, allowedDrop,
+                    prices.discount, totalLength, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
+                    duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, duty.pressure, prices.fTrsp,
+                    prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
         !(totalLength > 0.0)) {
         return kFixedLengthNoArrangement;
@@ -326,8 +325,8 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     priceIn.opzioneCP = options.opzioneCP;
     priceIn.opzioneCS = options.opzioneCS;
     priceIn.opzioneNS = options.opzioneNS;
-    priceIn.priceFactor = priceFactor;
-    priceIn.discount = discount;
+    priceIn.priceFactor = prices.priceFactor;
+    priceIn.discount = prices.discount;
     priceIn.totalLength = totalLength;
     priceIn.lengthPerExchanger = perExchanger;
     priceIn.packLength = pack;
@@ -335,8 +334,8 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     priceIn.exchangers = n;
     priceIn.modules = modules;
     priceIn.apparecchiModulari = apparecchiModulari;
-    priceIn.fTrsp = fTrsp;
-    priceIn.fCambio = fCambio;
+    priceIn.fTrsp = prices.fTrsp;
+    priceIn.fCambio = prices.fCambio;
     const double price = CandidatePrice(priceIn);
 
     // 11. The array holds 500 records; the last index never passes 499.
@@ -369,7 +368,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     fig.azSelected = effAz;
     fig.modules = modules;
     fig.price = price;
-    fig.discount = discount;
+    fig.discount = prices.discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
     fig.velocityFresh = PackFaceVelocity(series, effRf, model, duty.rinnovo.portata / (n * 3600.0), pack);

@@ -13,6 +13,7 @@
 #include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -44,10 +45,10 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
                           short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
                           short latoByPass, short byPassKind, double byPassLength,
                           const OptionSwitches& options, short tipoRendimentoMin, double requiredEfficiency,
-                          double priceFactor, double allowedDrop, double discount, double totalLength,
+                          const PriceFactors& prices, double allowedDrop, double totalLength,
                           double maxPackLength, const Duty& duty, PiastreResult* results, short& lastIndex,
                           short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                          double unused, short apparecchiModulari, double fTrsp, double fCambio);
+                          double unused, short apparecchiModulari);
 
 // Inputs of the price of a candidate. rf and az are the RF and AZ the pack
 // list price and the by-pass price take; totalLength is the length the

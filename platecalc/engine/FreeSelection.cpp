@@ -43,7 +43,7 @@ struct Run {
     short tipoRendimentoMin;
     double requiredEfficiency;
     double allowedDrop;
-    double priceFactor;
+    PriceFactors prices;
     Duty duty;
     double safetyMultiplier;
     double maxPower;
@@ -58,8 +58,6 @@ struct Run {
     short scMo;
     std::array<double, 11> discounts;
     short customer;
-    double fTrsp;
-    double fCambio;
 };
 
 double CandidateDiscount(const Run& r, short s, short m, double cut) {
@@ -103,6 +101,14 @@ double ModularMaximum(const Run& r, short m, double maximum) {
     return 0.0;
 }
 
+// The price factors of a candidate: the selection's with the candidate's
+// discount.
+PriceFactors CandidatePrices(const Run& r, double discount) {
+    PriceFactors f = r.prices;
+    f.discount = discount;
+    return f;
+}
+
 // The option switches of a candidate: the RF and AZ it is evaluated with.
 OptionSwitches CandidateOptions(const Run& r, short rf, short az) {
     OptionSwitches o = r.options;
@@ -118,11 +124,11 @@ short GeneralSideForMaximum(const Run& r, short s) {
 short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p, double pitch, short side,
                       short rf, short az, double discount, double byPassLength, double maximum,
                       short& lastIndex) {
-    return EvaluateFixedLength(
-        s, m, plateSize, p, pitch, r.temperatureRange, r.materiale, side, r.group, r.latoByPass, r.byPassKind,
-        byPassLength, CandidateOptions(r, rf, az), r.tipoRendimentoMin, r.requiredEfficiency, r.priceFactor,
-        r.allowedDrop, discount, r.limit, maximum, r.duty, r.results, lastIndex, r.fiancoCliente,
-        r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular, r.fTrsp, r.fCambio);
+    return EvaluateFixedLength(s, m, plateSize, p, pitch, r.temperatureRange, r.materiale, side, r.group,
+                               r.latoByPass, r.byPassKind, byPassLength, CandidateOptions(r, rf, az),
+                               r.tipoRendimentoMin, r.requiredEfficiency, CandidatePrices(r, discount),
+                               r.allowedDrop, r.limit, maximum, r.duty, r.results, lastIndex, r.fiancoCliente,
+                               r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular);
 }
 
 // Fixed-length evaluation of a general candidate (positive length limit),
@@ -181,20 +187,19 @@ short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, do
                                    r.options.opzioneXS, GeneralSideForMaximum(r, s));
     maximum = ModularMaximum(r, m, maximum);
     return EvaluateSizing(r.maxPower, r.materiale, s, m, plateSize, r.temperatureRange, p, pitch, r.group,
-                          r.latoByPass, r.byPassKind, maximum, r.dataByPass, r.limit, r.kind, r.priceFactor,
-                          r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor, discount,
-                          r.duty, CandidateOptions(r, r.options.opzioneRF, az), r.results, lastIndex,
-                          bestLength, modelMark, r.lengthStep, r.fiancoCliente, r.fiancoForzato, r.af,
-                          r.twoModules, r.passedOn, r.modular, r.fTrsp, r.fCambio);
+                          r.latoByPass, r.byPassKind, maximum, r.dataByPass, r.limit, r.kind,
+                          r.prices.priceFactor, r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop,
+                          CandidatePrices(r, discount), r.duty, CandidateOptions(r, r.options.opzioneRF, az),
+                          r.results, lastIndex, bestLength, modelMark, r.lengthStep, r.fiancoCliente,
+                          r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular);
 }
 
 short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, short& lastIndex) {
-    return TryCandidateSerie3(r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.kind, r.limit,
-                              r.latoByPass, r.byPassKind, r.dataByPass, r.duty, r.options,
-                              r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop, r.priceFactor,
-                              discount, State().SerrandaVerniciataSetting, r.safetyMultiplier, r.results,
-                              lastIndex, r.lengthStep, r.fiancoForzato, r.twoModules, r.passedOn, cut,
-                              r.customer, r.fTrsp, r.fCambio);
+    return TryCandidateSerie3(
+        r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.kind, r.limit, r.latoByPass,
+        r.byPassKind, r.dataByPass, r.duty, r.options, r.tipoRendimentoMin, r.requiredEfficiency,
+        r.allowedDrop, CandidatePrices(r, discount), State().SerrandaVerniciataSetting, r.safetyMultiplier,
+        r.results, lastIndex, r.lengthStep, r.fiancoForzato, r.twoModules, r.passedOn, cut, r.customer);
 }
 
 bool EndsPitchSweep(short code) {
@@ -305,14 +310,15 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                        short passoScelto, short passiEstesi, double limiteLunghezza, short gruppoCommerciale,
                        short latoByPass, double dataLunghezzaByPass, short opzioneOspedale,
                        const OptionSwitches& options, short tipoRendimentoMin, double rendimentoMinimo,
-                       double maxPerditaCarico, short /*modularCopy*/, const Duty& duty, double priceFactor,
-                       short /*modoCalcolo*/, double safetyMultiplier, PiastreResult* results,
-                       short lengthStep, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                       short /*unusedFlag*/, short twoModules, double passedOn, short apparecchiModulari,
-                       short scMo, double scontoF07_12, double scontoF14_16, double scontoF18_24,
-                       double scontoB03_06, double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
-                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
-                       double scontoA03_06, short codiceCliente, double fTrsp, double fCambio) {
+                       double maxPerditaCarico, short /*modularCopy*/, const Duty& duty,
+                       const PriceFactors& prices, short /*modoCalcolo*/, double safetyMultiplier,
+                       PiastreResult* results, short lengthStep, short opzioneFiancoCliente,
+                       short fiancoForzato, short opzioneAF, short /*unusedFlag*/, short twoModules,
+                       double passedOn, short apparecchiModulari, short scMo, double scontoF07_12,
+                       double scontoF14_16, double scontoF18_24, double scontoB03_06, double scontoZ07_12,
+                       double scontoE0706_1211, double scontoZ14_17, double scontoE1413_1614,
+                       double scontoZ18_24, double scontoE1816_2422, double scontoA03_06,
+                       short codiceCliente) {
     EngineState& st = State();
     st.ScMoMarker = scMo == 3078 ? 3078 : 0;
     if (results == nullptr) {
@@ -380,7 +386,7 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     r.allowedDrop = maxPerditaCarico * 1.03;
     r.duty = duty;
     r.options = options;
-    r.priceFactor = priceFactor;
+    r.prices = prices;
     r.safetyMultiplier = safetyMultiplier;
     const short direction = duty.espulsa.temp > duty.rinnovo.temp ? short{1} : short{-1};
     r.maxPower = MaxExchangePower(duty, direction);
@@ -397,8 +403,6 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                    scontoZ07_12, scontoE0706_1211, scontoZ14_17, scontoE1413_1614,
                    scontoZ18_24, scontoE1816_2422, scontoA03_06};
     r.customer = codiceCliente;
-    r.fTrsp = fTrsp;
-    r.fCambio = fCambio;
 
     short lastIndex = -1;
     bool geometryLoaded = false;

@@ -108,28 +108,26 @@ short TryCandidateSerie3(short precision, short group, short material, short tem
                          short pitch, short lengthLimitKind, double lengthLimit, short byPassSide,
                          short byPassCode, double givenByPassLength, const Duty& duty,
                          const OptionSwitches& options, short efficiencyKind, double minimumEfficiency,
-                         double pressureDropLimit, double priceMultiplier, double discountMultiplier,
-                         short paintedDamper, double safetyMultiplier, PiastreResult* results,
-                         short& lastIndex, short lengthStep, short forcedSidePanel, short twoModuleSplit,
-                         double secondMinimum, double cut, short customer, double transportFactor,
-                         double exchangeFactor) {
+                         double pressureDropLimit, const PriceFactors& prices, short paintedDamper,
+                         double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
+                         short forcedSidePanel, short twoModuleSplit, double secondMinimum, double cut,
+                         short customer) {
     State().CurrentTaglio = (cut >= 50.0 && cut <= 250.0) ? cut : 0.0;
 
     if (lengthLimitKind != 1) {
         return SizeCandidateSerie3(precision, group, material, temperatureRange, model, pitch,
                                    std::fabs(lengthLimit), byPassSide, byPassCode, givenByPassLength, duty,
-                                   options, efficiencyKind, minimumEfficiency, pressureDropLimit,
-                                   priceMultiplier, discountMultiplier, paintedDamper, safetyMultiplier,
-                                   results, lastIndex, lengthStep, forcedSidePanel, twoModuleSplit,
-                                   secondMinimum, transportFactor, exchangeFactor);
+                                   options, efficiencyKind, minimumEfficiency, pressureDropLimit, prices,
+                                   paintedDamper, safetyMultiplier, results, lastIndex, lengthStep,
+                                   forcedSidePanel, twoModuleSplit, secondMinimum);
     }
 
     auto atLength = [&](double byPassLength) {
-        return TryCandidateSerie3AtLength(
-            precision, group, material, temperatureRange, model, pitch, lengthLimit, byPassSide, byPassCode,
-            byPassLength, duty, efficiencyKind, minimumEfficiency, pressureDropLimit, options,
-            priceMultiplier, discountMultiplier, paintedDamper, safetyMultiplier, results, lastIndex,
-            forcedSidePanel, twoModuleSplit, secondMinimum, transportFactor, exchangeFactor);
+        return TryCandidateSerie3AtLength(precision, group, material, temperatureRange, model, pitch,
+                                          lengthLimit, byPassSide, byPassCode, byPassLength, duty,
+                                          efficiencyKind, minimumEfficiency, pressureDropLimit, options,
+                                          prices, paintedDamper, safetyMultiplier, results, lastIndex,
+                                          forcedSidePanel, twoModuleSplit, secondMinimum);
     };
 
     if (givenByPassLength > 0.0 || byPassCode == 0 || efficiencyKind != 5 ||
@@ -165,10 +163,9 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
                           short pitch, double lengthLimit, short byPassSide, short byPassCode,
                           double givenByPassLength, const Duty& duty, const OptionSwitches& options,
                           short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
-                          double priceMultiplier, double discountMultiplier, short paintedDamper,
-                          double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
-                          short forcedSidePanel, short twoModuleSplit, double secondMinimum,
-                          double transportFactor, double exchangeFactor) {
+                          const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
+                          PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
+                          short twoModuleSplit, double secondMinimum) {
     if (!PricedTemperatureRange(temperatureRange)) {
         return kSelectionOtherFailure;
     }
@@ -358,11 +355,11 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
                                   options.opzioneRF,
                                   options.opzioneXS,
                                   options.opzioneAZ,
-                                  priceMultiplier,
-                                  discountMultiplier,
+                                  prices.priceFactor,
+                                  prices.discount,
                                   paintedDamper,
-                                  transportFactor,
-                                  exchangeFactor};
+                                  prices.fTrsp,
+                                  prices.fCambio};
     return PriceAndAppend(local, terms, sideCode, false, results, lastIndex);
 }
 
@@ -370,11 +367,10 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
                                  short model, short pitch, double length, short byPassSide, short byPassCode,
                                  double givenByPassLength, const Duty& duty, short efficiencyKind,
                                  double minimumEfficiency, double pressureDropLimit,
-                                 const OptionSwitches& options, double priceMultiplier,
-                                 double discountMultiplier, short paintedDamper, double safetyMultiplier,
-                                 PiastreResult* results, short& lastIndex, short forcedSidePanel,
-                                 short twoModuleSplit, double secondMinimum, double transportFactor,
-                                 double exchangeFactor) {
+                                 const OptionSwitches& options, const PriceFactors& prices,
+                                 short paintedDamper, double safetyMultiplier, PiastreResult* results,
+                                 short& lastIndex, short forcedSidePanel, short twoModuleSplit,
+                                 double secondMinimum) {
     if (!PricedTemperatureRange(temperatureRange)) {
         return kSelectionOtherFailure;
     }
@@ -476,11 +472,11 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
                                   options.opzioneRF,
                                   options.opzioneXS,
                                   options.opzioneAZ,
-                                  priceMultiplier,
-                                  discountMultiplier,
+                                  prices.priceFactor,
+                                  prices.discount,
                                   paintedDamper,
-                                  transportFactor,
-                                  exchangeFactor};
+                                  prices.fTrsp,
+                                  prices.fCambio};
     return PriceAndAppend(local, terms, sideCode, true, results, lastIndex);
 }
 

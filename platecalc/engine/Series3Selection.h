@@ -22,6 +22,7 @@
 
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -46,11 +47,10 @@ short TryCandidateSerie3(short precision, short group, short material, short tem
                          short pitch, short lengthLimitKind, double lengthLimit, short byPassSide,
                          short byPassCode, double givenByPassLength, const Duty& duty,
                          const OptionSwitches& options, short efficiencyKind, double minimumEfficiency,
-                         double pressureDropLimit, double priceMultiplier, double discountMultiplier,
-                         short paintedDamper, double safetyMultiplier, PiastreResult* results,
-                         short& lastIndex, short lengthStep, short forcedSidePanel, short twoModuleSplit,
-                         double secondMinimum, double cut, short customer, double transportFactor,
-                         double exchangeFactor);
+                         double pressureDropLimit, const PriceFactors& prices, short paintedDamper,
+                         double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
+                         short forcedSidePanel, short twoModuleSplit, double secondMinimum, double cut,
+                         short customer);
 
 // The length search: codes 0, 1, 2 (and the refusals above). A length limit
 // of 0 or below is no limit: twice the longest plate pack of the size, as
@@ -59,20 +59,18 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
                           short pitch, double lengthLimit, short byPassSide, short byPassCode,
                           double givenByPassLength, const Duty& duty, const OptionSwitches& options,
                           short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
-                          double priceMultiplier, double discountMultiplier, short paintedDamper,
-                          double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
-                          short forcedSidePanel, short twoModuleSplit, double secondMinimum,
-                          double transportFactor, double exchangeFactor);
+                          const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
+                          PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
+                          short twoModuleSplit, double secondMinimum);
 
 // The candidate at the given external length (positive, mm).
 short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
                                  short model, short pitch, double length, short byPassSide, short byPassCode,
                                  double givenByPassLength, const Duty& duty, short efficiencyKind,
                                  double minimumEfficiency, double pressureDropLimit,
-                                 const OptionSwitches& options, double priceMultiplier,
-                                 double discountMultiplier, short paintedDamper, double safetyMultiplier,
-                                 PiastreResult* results, short& lastIndex, short forcedSidePanel,
-                                 short twoModuleSplit, double secondMinimum, double transportFactor,
-                                 double exchangeFactor);
+                                 const OptionSwitches& options, const PriceFactors& prices,
+                                 short paintedDamper, double safetyMultiplier, PiastreResult* results,
+                                 short& lastIndex, short forcedSidePanel, short twoModuleSplit,
+                                 double secondMinimum);
 
 } // namespace ostrel

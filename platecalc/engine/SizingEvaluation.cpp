@@ -34,15 +34,15 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
                      short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
                      short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
                      double externalLimit, short limitKind, double /*unused*/, short tipoRendimentoMin,
-                     double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
+                     double requiredEfficiency, double allowedDrop, const PriceFactors& prices,
                      const Duty& duty, const OptionSwitches& options, PiastreResult* results,
                      short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
                      short opzioneFiancoCliente, short /*fiancoForzato*/, short opzioneAF, short twoModules,
-                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio) {
+                     double referenceRequirement, short apparecchiModulari) {
     if (!AllFinite({plateSize, pitch, maxPackLength, byPassLength, externalLimit, requiredEfficiency,
-                    allowedDrop, priceFactor, discount, duty.pressure, duty.rinnovo.portata,
+                    allowedDrop, prices.priceFactor, prices.discount, duty.pressure, duty.rinnovo.portata,
                     duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-                    duty.espulsa.umid, referenceRequirement, fTrsp, fCambio}) ||
+                    duty.espulsa.umid, referenceRequirement, prices.fTrsp, prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
         roundingStep <= 0) {
         return kSizingNoArrangement;
@@ -277,8 +277,8 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     priceIn.opzioneCP = options.opzioneCP;
     priceIn.opzioneCS = options.opzioneCS;
     priceIn.opzioneNS = options.opzioneNS;
-    priceIn.priceFactor = priceFactor;
-    priceIn.discount = discount;
+    priceIn.priceFactor = prices.priceFactor;
+    priceIn.discount = prices.discount;
     priceIn.totalLength = total;
     priceIn.lengthPerExchanger = total / n;
     priceIn.packLength = pack;
@@ -286,8 +286,8 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     priceIn.exchangers = n;
     priceIn.modules = modules;
     priceIn.apparecchiModulari = apparecchiModulari;
-    priceIn.fTrsp = fTrsp;
-    priceIn.fCambio = fCambio;
+    priceIn.fTrsp = prices.fTrsp;
+    priceIn.fCambio = prices.fCambio;
     const double price = CandidatePrice(priceIn);
 
     // 14. The array holds 500 records; the last index never passes 499.
@@ -331,7 +331,7 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     fig.azSelected = options.opzioneAZ;
     fig.modules = modules;
     fig.price = price;
-    fig.discount = discount;
+    fig.discount = prices.discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
     fig.velocityFresh =

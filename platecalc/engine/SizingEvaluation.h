@@ -13,6 +13,7 @@
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -38,10 +39,10 @@ short EvaluateSizing(double maxPower, short materiale, short series, short model
                      short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
                      short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
                      double externalLimit, short limitKind, double unused, short tipoRendimentoMin,
-                     double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
+                     double requiredEfficiency, double allowedDrop, const PriceFactors& prices,
                      const Duty& duty, const OptionSwitches& options, PiastreResult* results,
                      short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
                      short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio);
+                     double referenceRequirement, short apparecchiModulari);
 
 } // namespace ostrel

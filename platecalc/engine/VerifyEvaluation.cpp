@@ -33,10 +33,10 @@ bool IsLumpedSeries(short series) {
 short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
                            double pitch, short temperatureRange, short n, short materiale,
                            short gruppoCommerciale, short latoByPass, short byPassKind, double byPassLength,
-                           const OptionSwitches& options, short rfState, double priceFactor, double discount,
+                           const OptionSwitches& options, short rfState, const PriceFactors& prices,
                            double packLength, const Duty& duty, PiastreResult* results, short sideCode,
-                           short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF, short twoModules,
-                           double fTrsp, double fCambio) {
+                           short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF,
+                           short twoModules) {
     // Refusals: nothing is rated and record 0 stays as it is.
     const bool staged = modoCalcolo >= 3;
     const short maxStages = MaxStagedRunPacks(series);
@@ -44,9 +44,9 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
         (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1)) {
         return kVerificationRefused;
     }
-    if (!AllFinite({plateSize, pitch, byPassLength, priceFactor, discount, duty.rinnovo.portata,
+    if (!AllFinite({plateSize, pitch, byPassLength, prices.priceFactor, prices.discount, duty.rinnovo.portata,
                     duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-                    duty.espulsa.umid, duty.pressure, fTrsp, fCambio}) ||
+                    duty.espulsa.umid, duty.pressure, prices.fTrsp, prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0)) {
         return kVerificationRefused;
     }
@@ -180,15 +180,15 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     priceIn.opzioneCP = options.opzioneCP;
     priceIn.opzioneCS = options.opzioneCS;
     priceIn.opzioneNS = options.opzioneNS;
-    priceIn.priceFactor = priceFactor;
-    priceIn.discount = discount;
+    priceIn.priceFactor = prices.priceFactor;
+    priceIn.discount = prices.discount;
     priceIn.lengthPerExchanger = total;
     priceIn.packLength = pack;
     priceIn.allowance = h;
     priceIn.exchangers = n;
     priceIn.modules = modules;
-    priceIn.fTrsp = fTrsp;
-    priceIn.fCambio = fCambio;
+    priceIn.fTrsp = prices.fTrsp;
+    priceIn.fCambio = prices.fCambio;
     priceIn.verification = true;
     priceIn.modoCalcolo = modoCalcolo;
     priceIn.latoByPass = latoByPass;
@@ -229,7 +229,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     fig.azSelected = options.opzioneAZ;
     fig.modules = modules;
     fig.price = price;
-    fig.discount = discount;
+    fig.discount = prices.discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
     fig.velocityFresh = v1;

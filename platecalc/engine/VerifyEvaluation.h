@@ -10,6 +10,7 @@
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -34,9 +35,8 @@ inline constexpr short kVerificationRefused = -1; // bad input, or a figure that
 short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
                            double pitch, short temperatureRange, short n, short materiale,
                            short gruppoCommerciale, short latoByPass, short byPassKind, double byPassLength,
-                           const OptionSwitches& options, short rfState, double priceFactor, double discount,
+                           const OptionSwitches& options, short rfState, const PriceFactors& prices,
                            double packLength, const Duty& duty, PiastreResult* results, short sideCode,
-                           short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF, short twoModules,
-                           double fTrsp, double fCambio);
+                           short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF, short twoModules);
 
 } // namespace ostrel

@@ -43,14 +43,14 @@ short VerifyModello(short precision, short materiale, short series, short modell
                     short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
                     short latoByPass, double byPassLength, short opzioneOspedale,
                     const OptionSwitches& options, short opzioneFiancoCliente, short /*modular*/,
-                    double discount, const Duty& duty, double priceFactor, short modoCalcolo,
-                    double safetyMultiplier, PiastreResult* results, short fiancoForzato, short opzioneAF,
-                    short twoModules, short scMo, double fTrsp, double fCambio) {
+                    const PriceFactors& prices, const Duty& duty, short modoCalcolo, double safetyMultiplier,
+                    PiastreResult* results, short fiancoForzato, short opzioneAF, short twoModules,
+                    short scMo) {
     const short n = numeroApparecchiInSerie;
     if (BadInput(series, tipoLunghezzaScelta, length, modoCalcolo, n,
-                 {length, byPassLength, discount, duty.pressure, priceFactor, duty.rinnovo.portata,
-                  duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-                  duty.espulsa.umid, safetyMultiplier, fTrsp, fCambio},
+                 {length, byPassLength, prices.discount, duty.pressure, prices.priceFactor,
+                  duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
+                  duty.espulsa.temp, duty.espulsa.umid, safetyMultiplier, prices.fTrsp, prices.fCambio},
                  duty, results)) {
         return kVerifyRefused;
     }
@@ -138,8 +138,8 @@ short VerifyModello(short precision, short materiale, short series, short modell
         byPassKind, b,
         OptionSwitches{options.opzioneSC, options.opzioneTV, options.opzioneRF, options.opzioneXS,
                        options.opzionePV, az, options.opzioneCP, options.opzioneCS, options.opzioneNS},
-        rfState, priceFactor, discount, pack, duty, results, side, tipoLunghezzaScelta, fiancoForzato,
-        opzioneAF, twoModules, fTrsp, fCambio);
+        rfState, prices, pack, duty, results, side, tipoLunghezzaScelta, fiancoForzato, opzioneAF,
+        twoModules);
     if (code == kVerificationRefused) {
         results[0].TipoFiancoChanged = entrySideChanged;
     }

@@ -12,6 +12,7 @@
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -41,9 +42,9 @@ short VerifyModello(short precision, short materiale, short series, short modell
                     short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
                     short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
                     short latoByPass, double byPassLength, short opzioneOspedale,
-                    const OptionSwitches& options, short opzioneFiancoCliente, short modular, double discount,
-                    const Duty& duty, double priceFactor, short modoCalcolo, double safetyMultiplier,
+                    const OptionSwitches& options, short opzioneFiancoCliente, short modular,
+                    const PriceFactors& prices, const Duty& duty, short modoCalcolo, double safetyMultiplier,
                     PiastreResult* results, short fiancoForzato, short opzioneAF, short twoModules,
-                    short scMo, double fTrsp, double fCambio);
+                    short scMo);
 
 } // namespace ostrel

@@ -120,12 +120,11 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
 
 short VerifyModelloSerie10(short precision, short series, short modelloScelto, short passoScelto,
                            short lengthKind, double chosenLength, short numeroApparecchiInSerie,
-                           short gruppoCommerciale, double damperFactor, double discount, const Duty& duty,
+                           short gruppoCommerciale, const PriceFactors& prices, const Duty& duty,
                            short modoCalcolo, double safetyMultiplier, PiastreResult* results,
                            short materiale, short opzioneTV, short opzioneFiancoCliente, short byPassKind,
                            short latoByPass, double givenByPassLength, short serrandaVerniciata,
-                           short /*divisioneDueModuli*/, short apparecchiModulari, short opzioneSC,
-                           double fTrsp, double fCambio) {
+                           short /*divisioneDueModuli*/, short apparecchiModulari, short opzioneSC) {
     if (results == nullptr) {
         return kVerifySerie10Refused;
     }
@@ -143,8 +142,10 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     // is divided by the transport and exchange factors.
     const bool damper = byPass && !IsOneOf(kind, {1, 4, 11});
     if ((series != 10 && series != 11) || (lengthKind != 0 && lengthKind != 1) || kind < 0 ||
-        !AllFinite({chosenLength, damperFactor, discount, givenByPassLength, fTrsp, fCambio}) ||
-        !Positive(chosenLength) || givenByPassLength < 0.0 || (damper && !Positive(fTrsp * fCambio)) ||
+        !AllFinite({chosenLength, prices.priceFactor, prices.discount, givenByPassLength, prices.fTrsp,
+                    prices.fCambio}) ||
+        !Positive(chosenLength) || givenByPassLength < 0.0 ||
+        (damper && !Positive(prices.fTrsp * prices.fCambio)) ||
         !OperatingPointValid(n, modoCalcolo, duty, safetyMultiplier)) {
         return refuse(kVerifySerie10Refused);
     }
@@ -211,7 +212,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     // 11. Modules priced: a modular exchanger is priced in sections of at
     // most 600 mm (model 6) or 500 mm.
     short k = modoCalcolo == 2 ? 2 : n;
-    double factor = discount;
+    double factor = prices.discount;
     double pricedLength = packLength;
     if (apparecchiModulari == 1) {
         const std::optional<short> sections =
@@ -240,9 +241,10 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     if (byPass) {
         damperCount = DamperCounts(k, modoCalcolo, kind, latoByPass, flag, byPassCount);
         if (byPassCount > 0) {
-            byPassPrice = byPassCount * ByPassAndDamperPrice(gruppoCommerciale, 2, model, st.ChPlateSize,
-                                                             packLength, byPassLength, 0, 1,
-                                                             serrandaVerniciata, damperFactor, factor, flag);
+            byPassPrice =
+                byPassCount * ByPassAndDamperPrice(gruppoCommerciale, 2, model, st.ChPlateSize, packLength,
+                                                   byPassLength, 0, 1, serrandaVerniciata, prices.priceFactor,
+                                                   factor, flag);
         }
     }
 
@@ -253,11 +255,11 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
         auto damperPrice = [&](double length) {
             double v = DamperPrice(gruppoCommerciale, 2, model, st.ChPlateSize, length, byPassLength, kind,
                                    serrandaVerniciata) *
-                       damperFactor;
-            if (damperFactor > 1.0) {
+                       prices.priceFactor;
+            if (prices.priceFactor > 1.0) {
                 v = v * factor;
             }
-            return v * damperCount / (fTrsp * fCambio);
+            return v * damperCount / (prices.fTrsp * prices.fCambio);
         };
         damper1 = damperPrice(packLength);
         if (kind >= 20 && kind <= 22) {

@@ -11,6 +11,7 @@
 // Side 1 is the fresh air, side 2 the exhaust air.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -41,12 +42,11 @@ inline constexpr short kVerifySerie10Refused = -1;
 // used.
 short VerifyModelloSerie10(short precision, short series, short modelloScelto, short passoScelto,
                            short lengthKind, double chosenLength, short numeroApparecchiInSerie,
-                           short gruppoCommerciale, double damperFactor, double discount, const Duty& duty,
+                           short gruppoCommerciale, const PriceFactors& prices, const Duty& duty,
                            short modoCalcolo, double safetyMultiplier, PiastreResult* results,
                            short materiale, short opzioneTV, short opzioneFiancoCliente, short byPassKind,
                            short latoByPass, double givenByPassLength, short serrandaVerniciata,
-                           short divisioneDueModuli, short apparecchiModulari, short opzioneSC, double fTrsp,
-                           double fCambio);
+                           short divisioneDueModuli, short apparecchiModulari, short opzioneSC);
 
 // Rating of the pack into results[index]: sets the grid size, rates the pack
 // on the channel geometry already set for the size, searches the frost

@@ -40,11 +40,10 @@ ReferenceFigures RateRecord(const PiastreResult& r, short gruppo, short serie, s
 short VerifyModelloSerie3(short precision, short materiale, short serie, short modello, short passo,
                           short lengthKind, double length, short byPassKind, short temperatureRange,
                           short packs, short gruppo, short byPassSide, double givenByPassLength,
-                          const OptionSwitches& options, short fianco, double baseFactor, double multiplier,
+                          const OptionSwitches& options, short fianco, const PriceFactors& prices,
                           const Duty& duty, short modoCalcolo, short serrandaVerniciata,
                           double safetyMultiplier, PiastreResult* records, short fiancoForzato,
-                          short divideTwo, short opzAF, double taglio, double transportFactor,
-                          double exchangeFactor) {
+                          short divideTwo, short opzAF, double taglio) {
     EngineState& st = State();
 
     // A configuration that cannot be verified is refused before anything is
@@ -54,9 +53,9 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
                         !((modoCalcolo == 3 || modoCalcolo == 4) && packs > kMaxStagedPacks) &&
                         temperatureRange >= 0 && temperatureRange <= 2 && Positive(duty.pressure) &&
                         Positive(duty.rinnovo.portata) && Positive(duty.espulsa.portata) &&
-                        AllFinite({givenByPassLength, baseFactor, multiplier, duty.rinnovo.temp,
+                        AllFinite({givenByPassLength, prices.priceFactor, prices.discount, duty.rinnovo.temp,
                                    duty.rinnovo.umid, duty.espulsa.temp, duty.espulsa.umid, safetyMultiplier,
-                                   taglio, transportFactor, exchangeFactor});
+                                   taglio, prices.fTrsp, prices.fCambio});
     if (!usable) {
         st.CurrentTaglio = 0.0;
         return kVerifySerie3Refused;
@@ -132,11 +131,11 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
                                   options.opzioneRF,
                                   options.opzioneXS,
                                   options.opzioneAZ,
-                                  baseFactor,
-                                  multiplier,
+                                  prices.priceFactor,
+                                  prices.discount,
                                   serrandaVerniciata,
-                                  transportFactor,
-                                  exchangeFactor};
+                                  prices.fTrsp,
+                                  prices.fCambio};
     bool packsPriced = true;
     const double price = Series3ExchangerPrice(r, terms, Series3PriceRule::Verification, packsPriced);
 

@@ -10,6 +10,7 @@
 
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -40,10 +41,9 @@ inline constexpr short kVerifySerie3Refused = -1;
 short VerifyModelloSerie3(short precision, short materiale, short serie, short modello, short passo,
                           short lengthKind, double length, short byPassKind, short temperatureRange,
                           short packs, short gruppo, short byPassSide, double givenByPassLength,
-                          const OptionSwitches& options, short fianco, double baseFactor, double multiplier,
+                          const OptionSwitches& options, short fianco, const PriceFactors& prices,
                           const Duty& duty, short modoCalcolo, short serrandaVerniciata,
                           double safetyMultiplier, PiastreResult* records, short fiancoForzato,
-                          short divideTwo, short opzAF, double taglio, double transportFactor,
-                          double exchangeFactor);
+                          short divideTwo, short opzAF, double taglio);
 
 } // namespace ostrel

@@ -49,11 +49,12 @@ protected:
     // candidate of a model.
     short Try(const SelectionCase& d) {
         SetModelGeometry(d.model);
-        return TryCandidateSerie3(
-            1, 1, 1, d.temperatureRange, d.model, d.pitch, d.limitKind, d.limit, d.byPassSide, d.byPassCode,
-            d.byPassLength, Duty{1.0, {d.qf, d.tf, d.uf}, {d.qe, d.te, d.ue}},
-            OptionSwitches{d.opzioneSC, 0, 0, 0, 0, 0, 0, 0, 0}, d.efficiencyKind, d.minimum, d.dropLimit,
-            1.0, d.discount, 0, 1.0, results.data(), last, d.step, 0, 0, 0.0, d.cut, d.customer, 1.0, 1.0);
+        return TryCandidateSerie3(1, 1, 1, d.temperatureRange, d.model, d.pitch, d.limitKind, d.limit,
+                                  d.byPassSide, d.byPassCode, d.byPassLength,
+                                  Duty{1.0, {d.qf, d.tf, d.uf}, {d.qe, d.te, d.ue}},
+                                  OptionSwitches{d.opzioneSC, 0, 0, 0, 0, 0, 0, 0, 0}, d.efficiencyKind,
+                                  d.minimum, d.dropLimit, PriceFactors{1.0, d.discount, 1.0, 1.0}, 0, 1.0,
+                                  results.data(), last, d.step, 0, 0, 0.0, d.cut, d.customer);
     }
 
     short last = -1;

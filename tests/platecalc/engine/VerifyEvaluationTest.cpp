@@ -96,9 +96,10 @@ protected:
         return EvaluateVerification(
             c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.temperatureRange, c.n,
             c.materiale, c.gruppo, c.latoByPass, c.byPassKind, c.byPassLength,
-            OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns}, c.rfState, c.priceFactor,
-            c.discount, c.pack, Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(),
-            c.side, c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules, c.fTrsp, c.fCambio);
+            OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns}, c.rfState,
+            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio}, c.pack,
+            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), c.side,
+            c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules);
     }
 
     // The rating of the installation by the routine its mode calls, on the
@@ -595,9 +596,9 @@ TEST_F(VerifyEvaluation, RefusalsWriteNothing) {
     // No result array.
     const Config c = Series1();
     EXPECT_EQ(EvaluateVerification(c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0, 1, 1, 1,
-                                   0, 0, 0.0, OptionSwitches{}, 0, 1.0, 0.9, 1140.0,
+                                   0, 0, 0.0, OptionSwitches{}, 0, PriceFactors{1.0, 0.9, 1.0, 1.0}, 1140.0,
                                    Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, nullptr, 3, 0, 0, 0,
-                                   0, 1.0, 1.0),
+                                   0),
               kVerificationRefused);
 }
 

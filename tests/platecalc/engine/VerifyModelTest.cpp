@@ -79,8 +79,9 @@ protected:
             c.precision, c.materiale, c.series, c.model, c.pitchCode, c.tipoLunghezza, c.length, c.byPassKind,
             c.temperatureRange, c.n, c.gruppo, c.latoByPass, c.byPassLength, c.ospedale,
             OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns}, c.fiancoCliente, c.modular,
-            c.discount, Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.priceFactor, c.modo,
-            c.safety, r, c.fiancoForzato, c.af, c.twoModules, c.scMo, c.fTrsp, c.fCambio);
+            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
+            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.modo, c.safety, r, c.fiancoForzato,
+            c.af, c.twoModules, c.scMo);
     }
 
     // The evaluation called directly, from a fresh state, with what the
@@ -89,13 +90,14 @@ protected:
         ResetEngineState();
         SetGridSize(c.precision);
         std::vector<PiastreResult> r(kPiastreResultCount);
-        code = EvaluateVerification(
-            c.modo, c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0), c.pitchCode,
-            PlatePitchValue(c.series, c.model, c.pitchCode), c.temperatureRange, c.n, c.materiale, c.gruppo,
-            c.latoByPass, c.byPassKind, s.byPass,
-            OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, s.az, c.cp, c.cs, c.ns}, c.rf, c.priceFactor,
-            c.discount, s.pack, Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, r.data(), s.side,
-            c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules, c.fTrsp, c.fCambio);
+        code = EvaluateVerification(c.modo, c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0),
+                                    c.pitchCode, PlatePitchValue(c.series, c.model, c.pitchCode),
+                                    c.temperatureRange, c.n, c.materiale, c.gruppo, c.latoByPass,
+                                    c.byPassKind, s.byPass,
+                                    OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, s.az, c.cp, c.cs, c.ns},
+                                    c.rf, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio}, s.pack,
+                                    Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, r.data(),
+                                    s.side, c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules);
         return r;
     }
 
