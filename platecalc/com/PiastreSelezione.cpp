@@ -216,18 +216,18 @@ short CalcSelezione(CPiastre& o) {
     short byPassCode = o.CodiceTipoByPass;
     if (freeSelection) {
         o.NrApp_AHU = 1;
-        count = SelectExchangers(o.Precision, o.Materiale, series, o.CodiceTipoByPass, o.TemperatureRange,
-                                 o.TipoAltezzaLimite, o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto,
-                                 o.PermessoPassiEstesi, o.LimiteLunghezzaEsterna, o.GruppoCommerciale,
-                                 o.LatoByPass, o.DataLunghezzaByPass, o.OpzioneOspedale, OptionsOf(o),
-                                 o.TipoRendimentoMin, o.RendimentoMinimo, o.MaxPerditaCaricoAmmessa, 0,
-                                 Duty{pressure,
-                                      {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
-                                      {o.PortataAriaEspulsa, coolTemp, coolUmid}},
-                                 PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, o.ModoCalcolo, safety, results,
-                                 20, o.OpzioneFiancoCliente, o.FiancoForzato, af, 1, twoModules, 0.0,
-                                 o.ApparecchiModulari, o.ScMo, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7],
-                                 d[8], d[9], d[10], o.CodiceCliente);
+        count = SelectExchangers(
+            o.Precision, o.Materiale, series, o.CodiceTipoByPass, o.TemperatureRange, o.TipoAltezzaLimite,
+            o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
+            Requirement{o.TipoRendimentoMin, o.RendimentoMinimo, 0.0, o.MaxPerditaCaricoAmmessa,
+                        o.LimiteLunghezzaEsterna, 0},
+            o.GruppoCommerciale, o.LatoByPass, o.DataLunghezzaByPass, o.OpzioneOspedale, OptionsOf(o), 0,
+            Duty{pressure,
+                 {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
+                 {o.PortataAriaEspulsa, coolTemp, coolUmid}},
+            PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, o.ModoCalcolo, safety, results, 20,
+            o.OpzioneFiancoCliente, o.FiancoForzato, af, 1, twoModules, o.ApparecchiModulari, o.ScMo, d[0],
+            d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], o.CodiceCliente);
     } else if (verification) {
         if (o.OpzioneAZ == 1 && o.ModelloScelto > 6) {
             o.OpzioneAZ = 0;

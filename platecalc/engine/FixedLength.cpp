@@ -190,17 +190,17 @@ double CandidatePrice(const CandidatePriceInput& in) {
 short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
                           short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
                           short latoByPass, short byPassKind, double byPassLength,
-                          const OptionSwitches& options, short tipoRendimentoMin, double requiredEfficiency,
-                          const PriceFactors& prices, double allowedDrop, double totalLength,
-                          double /*maxPackLength*/, const Duty& duty, PiastreResult* results,
-                          short& lastIndex, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                          short twoModules, double /*unused*/, short apparecchiModulari) {
-    if (!AllFinite({plateSize, pitch, byPassLength, requiredEfficiency, prices.priceFactor, allowedDrop,
-                    prices.discount, totalLength, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
-                    duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, duty.pressure, prices.fTrsp,
-                    prices.fCambio}) ||
+                          const OptionSwitches& options, const Requirement& requirement,
+                          const PriceFactors& prices, double /*maxPackLength*/, const Duty& duty,
+                          PiastreResult* results, short& lastIndex, short opzioneFiancoCliente,
+                          short fiancoForzato, short opzioneAF, short twoModules, double /*unused*/,
+                          short apparecchiModulari) {
+    if (!AllFinite({plateSize, pitch, byPassLength, requirement.requiredEfficiency, prices.priceFactor,
+                    requirement.allowedDrop, prices.discount, requirement.lengthLimit, duty.rinnovo.portata,
+                    duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
+                    duty.espulsa.umid, duty.pressure, prices.fTrsp, prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
-        !(totalLength > 0.0)) {
+        !(requirement.lengthLimit > 0.0)) {
         return kFixedLengthNoArrangement;
     }
     const EngineState& st = State();
@@ -217,10 +217,10 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     double bpLength = 0.0;
     double pack = 0.0;
     short rfState = 0;
-    short n =
-        ArrangeTotalLength(model, plateSize, series, materiale, options.opzioneRF, effAz, options.opzioneXS,
-                           options.opzionePV, side, pitchCode, pitch, moduleFlow, kind, byPassLength,
-                           totalLength, release, bpLength, pack, rfState, opzioneAF, apparecchiModulari);
+    short n = ArrangeTotalLength(model, plateSize, series, materiale, options.opzioneRF, effAz,
+                                 options.opzioneXS, options.opzionePV, side, pitchCode, pitch, moduleFlow,
+                                 kind, byPassLength, requirement.lengthLimit, release, bpLength, pack,
+                                 rfState, opzioneAF, apparecchiModulari);
     // 915 (a pack longer than allowed) is no count of exchangers: it ends the
     // evaluation at step 4 and changes neither the kind nor the side code.
     const auto several = [](short count) { return count > 1 && count != 915; };
@@ -228,21 +228,22 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
         kind = KindForSeveralExchangers(kind);
         n = ArrangeTotalLength(model, plateSize, series, materiale, options.opzioneRF, effAz,
                                options.opzioneXS, options.opzionePV, side, pitchCode, pitch, moduleFlow, kind,
-                               byPassLength, totalLength, release, bpLength, pack, rfState, opzioneAF,
-                               apparecchiModulari);
+                               byPassLength, requirement.lengthLimit, release, bpLength, pack, rfState,
+                               opzioneAF, apparecchiModulari);
     }
     const short effRf = rfState == 1 ? 1 : options.opzioneRF;
 
     // 3. Model 3 split into several exchangers with the customer's side code 3.
     if (model == 3 && opzioneFiancoCliente == 3 && several(n) && kind <= 0) {
         side = MinSideCode(1, 3, series, 3, pitchCode, materiale, effAz, effRf, options.opzioneXS, 0,
-                           totalLength / n);
+                           requirement.lengthLimit / n);
         if (side == 1) {
             effAz = 1;
         }
         n = ArrangeTotalLength(3, plateSize, series, materiale, options.opzioneRF, effAz, options.opzioneXS,
-                               options.opzionePV, side, pitchCode, pitch, 0.0, 0, 0.0, totalLength, release,
-                               bpLength, pack, rfState, opzioneAF, apparecchiModulari);
+                               options.opzionePV, side, pitchCode, pitch, 0.0, 0, 0.0,
+                               requirement.lengthLimit, release, bpLength, pack, rfState, opzioneAF,
+                               apparecchiModulari);
     }
 
     // 4. No exchanger, or no positive pack left: nothing to write. A count
@@ -253,7 +254,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     if (n < 1 || n > 3 || !(pack > 0.0)) {
         return code;
     }
-    double perExchanger = totalLength / n;
+    double perExchanger = requirement.lengthLimit / n;
 
     // 5. Module count.
     short modules = 1;
@@ -285,18 +286,18 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     // 6, 7. Rating; kind 5 at balanced flows, fresh air 5 deg C 80 %, exhaust
     // air 25 deg C 60 %.
     const PackGeometry rated{series, model, plateSize, pitchCode, pitch, pack};
-    const bool fixedPoint = tipoRendimentoMin == 5;
+    const bool fixedPoint = requirement.tipoRendimentoMin == 5;
     const Duty fixedDuty{
         duty.pressure, {duty.rinnovo.portata, 5.0, 80.0}, {duty.rinnovo.portata, 25.0, 60.0}};
     PackRating r = RatePacks(fixedPoint ? fixedDuty : duty, rated, n, release);
 
     // 8. Acceptance; a figure that is not a number fails both tests.
-    const double dropLimit = allowedDrop * (modules == 2 ? 1.1 : 1.02);
+    const double dropLimit = requirement.allowedDrop * (modules == 2 ? 1.1 : 1.02);
     if (!(r.drop1 <= dropLimit && r.drop2 <= dropLimit)) {
         return kFixedLengthDropTooHigh;
     }
-    if (!MeetsMinimumEfficiency(tipoRendimentoMin, requiredEfficiency, r.ratio, r.dryRatio, r.efficiency,
-                                r.dryEfficiency)) {
+    if (!MeetsMinimumEfficiency(requirement.tipoRendimentoMin, requirement.requiredEfficiency, r.ratio,
+                                r.dryRatio, r.efficiency, r.dryEfficiency)) {
         return kFixedLengthEfficiencyLow;
     }
 
@@ -327,7 +328,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     priceIn.opzioneNS = options.opzioneNS;
     priceIn.priceFactor = prices.priceFactor;
     priceIn.discount = prices.discount;
-    priceIn.totalLength = totalLength;
+    priceIn.totalLength = requirement.lengthLimit;
     priceIn.lengthPerExchanger = perExchanger;
     priceIn.packLength = pack;
     priceIn.allowance = h;
@@ -350,7 +351,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     if (r.frostShare > 0.0) {
         tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
     }
-    const double lengthPerExchanger = totalLength / n;
+    const double lengthPerExchanger = requirement.lengthLimit / n;
     const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, materiale, effAz, rfState,
                                            options.opzioneXS, kind, lengthPerExchanger);
     CandidateRecordFigures fig;

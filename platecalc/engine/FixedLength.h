@@ -14,6 +14,7 @@
 #include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PriceFactors.h"
+#include "platecalc/engine/Requirement.h"
 
 namespace ostrel {
 
@@ -44,11 +45,11 @@ inline constexpr short kFixedLengthArrayFull = 4;     // no further record can b
 short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
                           short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
                           short latoByPass, short byPassKind, double byPassLength,
-                          const OptionSwitches& options, short tipoRendimentoMin, double requiredEfficiency,
-                          const PriceFactors& prices, double allowedDrop, double totalLength,
-                          double maxPackLength, const Duty& duty, PiastreResult* results, short& lastIndex,
-                          short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                          double unused, short apparecchiModulari);
+                          const OptionSwitches& options, const Requirement& requirement,
+                          const PriceFactors& prices, double maxPackLength, const Duty& duty,
+                          PiastreResult* results, short& lastIndex, short opzioneFiancoCliente,
+                          short fiancoForzato, short opzioneAF, short twoModules, double unused,
+                          short apparecchiModulari);
 
 // Inputs of the price of a candidate. rf and az are the RF and AZ the pack
 // list price and the by-pass price take; totalLength is the length the

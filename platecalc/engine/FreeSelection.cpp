@@ -34,15 +34,12 @@ struct Run {
     short byPassKind;
     short temperatureRange;
     short passoScelto;
-    double limit;
-    short kind;
+    // What the candidates must meet, as the run derives it from the request.
+    Requirement requirement;
     short group;
     short latoByPass;
     double dataByPass;
     OptionSwitches options;
-    short tipoRendimentoMin;
-    double requiredEfficiency;
-    double allowedDrop;
     PriceFactors prices;
     Duty duty;
     double safetyMultiplier;
@@ -53,7 +50,6 @@ struct Run {
     short fiancoForzato;
     short af;
     short twoModules;
-    double passedOn;
     short modular;
     short scMo;
     std::array<double, 11> discounts;
@@ -126,9 +122,9 @@ short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p,
                       short& lastIndex) {
     return EvaluateFixedLength(s, m, plateSize, p, pitch, r.temperatureRange, r.materiale, side, r.group,
                                r.latoByPass, r.byPassKind, byPassLength, CandidateOptions(r, rf, az),
-                               r.tipoRendimentoMin, r.requiredEfficiency, CandidatePrices(r, discount),
-                               r.allowedDrop, r.limit, maximum, r.duty, r.results, lastIndex, r.fiancoCliente,
-                               r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular);
+                               r.requirement, CandidatePrices(r, discount), maximum, r.duty, r.results,
+                               lastIndex, r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules,
+                               r.requirement.referenceRequirement, r.modular);
 }
 
 // Fixed-length evaluation of a general candidate (positive length limit),
@@ -138,20 +134,21 @@ short EvaluateAtLength(const Run& r, short s, short m, double plateSize, short p
     short rf = 0;
     double maximum = MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.options.opzioneRF,
                                    r.options.opzioneXS, GeneralSideForMaximum(r, s));
-    if (!(maximum > r.limit / 2.0) && s != 10) {
+    if (!(maximum > r.requirement.lengthLimit / 2.0) && s != 10) {
         rf = 1;
         maximum = MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, rf, r.options.opzioneXS,
                                 GeneralSideForMaximum(r, s));
     }
-    const short side = r.fiancoCliente == 3 ? short{3}
-                                            : MinSideCode(1, 3, s, m, p, r.materiale, az, rf,
-                                                          r.options.opzioneXS, r.byPassKind, r.limit);
+    const short side = r.fiancoCliente == 3
+                           ? short{3}
+                           : MinSideCode(1, 3, s, m, p, r.materiale, az, rf, r.options.opzioneXS,
+                                         r.byPassKind, r.requirement.lengthLimit);
     if (s == 1 && m == 2) {
         maximum = 0.0;
     }
     maximum = ModularMaximum(r, m, maximum);
 
-    const bool search = !(r.dataByPass > 0.0) && r.byPassKind != 0 && r.tipoRendimentoMin == 5 &&
+    const bool search = !(r.dataByPass > 0.0) && r.byPassKind != 0 && r.requirement.tipoRendimentoMin == 5 &&
                         r.customer == kLongestByPassCustomer;
     if (!search) {
         return FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, r.dataByPass, maximum,
@@ -187,19 +184,19 @@ short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, do
                                    r.options.opzioneXS, GeneralSideForMaximum(r, s));
     maximum = ModularMaximum(r, m, maximum);
     return EvaluateSizing(r.maxPower, r.materiale, s, m, plateSize, r.temperatureRange, p, pitch, r.group,
-                          r.latoByPass, r.byPassKind, maximum, r.dataByPass, r.limit, r.kind,
-                          r.prices.priceFactor, r.tipoRendimentoMin, r.requiredEfficiency, r.allowedDrop,
-                          CandidatePrices(r, discount), r.duty, CandidateOptions(r, r.options.opzioneRF, az),
-                          r.results, lastIndex, bestLength, modelMark, r.lengthStep, r.fiancoCliente,
-                          r.fiancoForzato, r.af, r.twoModules, r.passedOn, r.modular);
+                          r.latoByPass, r.byPassKind, maximum, r.dataByPass, r.requirement,
+                          r.prices.priceFactor, CandidatePrices(r, discount), r.duty,
+                          CandidateOptions(r, r.options.opzioneRF, az), r.results, lastIndex, bestLength,
+                          modelMark, r.lengthStep, r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules,
+                          r.modular);
 }
 
 short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, short& lastIndex) {
-    return TryCandidateSerie3(
-        r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.kind, r.limit, r.latoByPass,
-        r.byPassKind, r.dataByPass, r.duty, r.options, r.tipoRendimentoMin, r.requiredEfficiency,
-        r.allowedDrop, CandidatePrices(r, discount), State().SerrandaVerniciataSetting, r.safetyMultiplier,
-        r.results, lastIndex, r.lengthStep, r.fiancoForzato, r.twoModules, r.passedOn, cut, r.customer);
+    return TryCandidateSerie3(r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.requirement,
+                              r.latoByPass, r.byPassKind, r.dataByPass, r.duty, r.options,
+                              CandidatePrices(r, discount), State().SerrandaVerniciataSetting,
+                              r.safetyMultiplier, r.results, lastIndex, r.lengthStep, r.fiancoForzato,
+                              r.twoModules, cut, r.customer);
 }
 
 bool EndsPitchSweep(short code) {
@@ -307,14 +304,13 @@ short SelectionResultCode(short lastIndex, short code, short kind) {
 
 short SelectExchangers(short precision, short materiale, short series, short byPassKind,
                        short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
-                       short passoScelto, short passiEstesi, double limiteLunghezza, short gruppoCommerciale,
-                       short latoByPass, double dataLunghezzaByPass, short opzioneOspedale,
-                       const OptionSwitches& options, short tipoRendimentoMin, double rendimentoMinimo,
-                       double maxPerditaCarico, short /*modularCopy*/, const Duty& duty,
-                       const PriceFactors& prices, short /*modoCalcolo*/, double safetyMultiplier,
-                       PiastreResult* results, short lengthStep, short opzioneFiancoCliente,
-                       short fiancoForzato, short opzioneAF, short /*unusedFlag*/, short twoModules,
-                       double passedOn, short apparecchiModulari, short scMo, double scontoF07_12,
+                       short passoScelto, short passiEstesi, const Requirement& asked,
+                       short gruppoCommerciale, short latoByPass, double dataLunghezzaByPass,
+                       short opzioneOspedale, const OptionSwitches& options, short /*modularCopy*/,
+                       const Duty& duty, const PriceFactors& prices, short /*modoCalcolo*/,
+                       double safetyMultiplier, PiastreResult* results, short lengthStep,
+                       short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short /*unusedFlag*/,
+                       short twoModules, short apparecchiModulari, short scMo, double scontoF07_12,
                        double scontoF14_16, double scontoF18_24, double scontoB03_06, double scontoZ07_12,
                        double scontoE0706_1211, double scontoZ14_17, double scontoE1413_1614,
                        double scontoZ18_24, double scontoE1816_2422, double scontoA03_06,
@@ -329,7 +325,7 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     SeriesRangeTable table{};
     ClearSeriesRangeTable(table);
     SetGridSize(precision);
-    short kind = LengthLimitKind(limiteLunghezza);
+    short kind = LengthLimitKind(asked.lengthLimit);
 
     // 2. Admitted series and their model ranges.
     short code =
@@ -376,14 +372,15 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     r.byPassKind = byPassKind;
     r.temperatureRange = temperatureRange;
     r.passoScelto = passoScelto;
-    r.limit = limiteLunghezza;
-    r.kind = kind;
+    r.requirement.lengthLimit = asked.lengthLimit;
+    r.requirement.limitKind = kind;
     r.group = gruppoCommerciale;
     r.latoByPass = latoByPass;
     r.dataByPass = dataLunghezzaByPass;
-    r.tipoRendimentoMin = tipoRendimentoMin;
-    r.requiredEfficiency = tipoRendimentoMin == 5 ? (kind == 1 ? 72.955 : 73.2) : rendimentoMinimo / 1.01;
-    r.allowedDrop = maxPerditaCarico * 1.03;
+    r.requirement.tipoRendimentoMin = asked.tipoRendimentoMin;
+    r.requirement.requiredEfficiency =
+        asked.tipoRendimentoMin == 5 ? (kind == 1 ? 72.955 : 73.2) : asked.requiredEfficiency / 1.01;
+    r.requirement.allowedDrop = asked.allowedDrop * 1.03;
     r.duty = duty;
     r.options = options;
     r.prices = prices;
@@ -396,7 +393,7 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     r.fiancoForzato = fiancoForzato;
     r.af = opzioneAF;
     r.twoModules = twoModules;
-    r.passedOn = passedOn;
+    r.requirement.referenceRequirement = asked.referenceRequirement;
     r.modular = apparecchiModulari;
     r.scMo = scMo;
     r.discounts = {scontoF07_12, scontoF14_16,     scontoF18_24, scontoB03_06,
@@ -585,7 +582,7 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     }
 
     // 12. The count or the code of the last step.
-    if (std::fabs(limiteLunghezza) >= 12000.0) {
+    if (std::fabs(asked.lengthLimit) >= 12000.0) {
         kind = 0;
     }
     return SelectionResultCode(lastIndex, code, kind);

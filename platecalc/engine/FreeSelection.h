@@ -10,6 +10,7 @@
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PriceFactors.h"
+#include "platecalc/engine/Requirement.h"
 
 namespace ostrel {
 
@@ -39,14 +40,13 @@ short SelectionResultCode(short lastIndex, short code, short kind);
 // to the 500 records the caller has cleared. A missing array gives -1.
 short SelectExchangers(short precision, short materiale, short series, short byPassKind,
                        short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
-                       short passoScelto, short passiEstesi, double limiteLunghezza, short gruppoCommerciale,
-                       short latoByPass, double dataLunghezzaByPass, short opzioneOspedale,
-                       const OptionSwitches& options, short tipoRendimentoMin, double rendimentoMinimo,
-                       double maxPerditaCarico, short modularCopy, const Duty& duty,
-                       const PriceFactors& prices, short modoCalcolo, double safetyMultiplier,
-                       PiastreResult* results, short lengthStep, short opzioneFiancoCliente,
-                       short fiancoForzato, short opzioneAF, short unusedFlag, short twoModules,
-                       double passedOn, short apparecchiModulari, short scMo, double scontoF07_12,
+                       short passoScelto, short passiEstesi, const Requirement& asked,
+                       short gruppoCommerciale, short latoByPass, double dataLunghezzaByPass,
+                       short opzioneOspedale, const OptionSwitches& options, short modularCopy,
+                       const Duty& duty, const PriceFactors& prices, short modoCalcolo,
+                       double safetyMultiplier, PiastreResult* results, short lengthStep,
+                       short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short unusedFlag,
+                       short twoModules, short apparecchiModulari, short scMo, double scontoF07_12,
                        double scontoF14_16, double scontoF18_24, double scontoB03_06, double scontoZ07_12,
                        double scontoE0706_1211, double scontoZ14_17, double scontoE1413_1614,
                        double scontoZ18_24, double scontoE1816_2422, double scontoA03_06,

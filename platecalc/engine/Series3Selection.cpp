@@ -105,32 +105,31 @@ double SideByPassLength(short model, short pitch, const Duty& duty, short byPass
 }
 
 short TryCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                         short pitch, short lengthLimitKind, double lengthLimit, short byPassSide,
-                         short byPassCode, double givenByPassLength, const Duty& duty,
-                         const OptionSwitches& options, short efficiencyKind, double minimumEfficiency,
-                         double pressureDropLimit, const PriceFactors& prices, short paintedDamper,
-                         double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
-                         short forcedSidePanel, short twoModuleSplit, double secondMinimum, double cut,
-                         short customer) {
+                         short pitch, const Requirement& requirement, short byPassSide, short byPassCode,
+                         double givenByPassLength, const Duty& duty, const OptionSwitches& options,
+                         const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
+                         PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
+                         short twoModuleSplit, double cut, short customer) {
     State().CurrentTaglio = (cut >= 50.0 && cut <= 250.0) ? cut : 0.0;
 
-    if (lengthLimitKind != 1) {
-        return SizeCandidateSerie3(precision, group, material, temperatureRange, model, pitch,
-                                   std::fabs(lengthLimit), byPassSide, byPassCode, givenByPassLength, duty,
-                                   options, efficiencyKind, minimumEfficiency, pressureDropLimit, prices,
+    if (requirement.limitKind != 1) {
+        // Sized on the absolute limit.
+        Requirement within = requirement;
+        within.lengthLimit = std::fabs(requirement.lengthLimit);
+        return SizeCandidateSerie3(precision, group, material, temperatureRange, model, pitch, within,
+                                   byPassSide, byPassCode, givenByPassLength, duty, options, prices,
                                    paintedDamper, safetyMultiplier, results, lastIndex, lengthStep,
-                                   forcedSidePanel, twoModuleSplit, secondMinimum);
+                                   forcedSidePanel, twoModuleSplit);
     }
 
     auto atLength = [&](double byPassLength) {
         return TryCandidateSerie3AtLength(precision, group, material, temperatureRange, model, pitch,
-                                          lengthLimit, byPassSide, byPassCode, byPassLength, duty,
-                                          efficiencyKind, minimumEfficiency, pressureDropLimit, options,
+                                          requirement, byPassSide, byPassCode, byPassLength, duty, options,
                                           prices, paintedDamper, safetyMultiplier, results, lastIndex,
-                                          forcedSidePanel, twoModuleSplit, secondMinimum);
+                                          forcedSidePanel, twoModuleSplit);
     };
 
-    if (givenByPassLength > 0.0 || byPassCode == 0 || efficiencyKind != 5 ||
+    if (givenByPassLength > 0.0 || byPassCode == 0 || requirement.tipoRendimentoMin != 5 ||
         customer != kLongestByPassCustomer) {
         return atLength(givenByPassLength);
     }
@@ -160,12 +159,11 @@ short TryCandidateSerie3(short precision, short group, short material, short tem
 }
 
 short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                          short pitch, double lengthLimit, short byPassSide, short byPassCode,
+                          short pitch, const Requirement& requirement, short byPassSide, short byPassCode,
                           double givenByPassLength, const Duty& duty, const OptionSwitches& options,
-                          short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
                           const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
                           PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
-                          short twoModuleSplit, double secondMinimum) {
+                          short twoModuleSplit) {
     if (!PricedTemperatureRange(temperatureRange)) {
         return kSelectionOtherFailure;
     }
@@ -174,11 +172,11 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         return 2;
     }
     // A limit that is not a number is none to size within.
-    if (std::isnan(lengthLimit)) {
+    if (std::isnan(requirement.lengthLimit)) {
         return 2;
     }
     EngineState& st = State();
-    const bool kind5 = efficiencyKind == 5;
+    const bool kind5 = requirement.tipoRendimentoMin == 5;
 
     // Frames and limits.
     const double step = model == 7 ? 5.0 : lengthStep;
@@ -187,7 +185,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     const double frameB = st.ByPassFrameWidth;
     const double maxPack = MaxPackLength(3, material, model, pitch, byPassCode, options.opzioneAZ,
                                          options.opzioneRF, options.opzioneXS, 3);
-    double limit = lengthLimit;
+    double limit = requirement.lengthLimit;
     if (!(limit > 0.0)) {
         limit = 2.0 * maxPack;
     } else if (limit >= maxPack) {
@@ -200,20 +198,20 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
 
     // Feasibility at the whole available length.
     if (!CheckMinimumEfficiency(model, pitch, available, 1, kind5 ? Kind5Duty(duty, 80.0, 10.0) : duty,
-                                options.opzioneXS, efficiencyKind, safetyMultiplier, minimumEfficiency,
-                                secondMinimum)) {
+                                options.opzioneXS, requirement.tipoRendimentoMin, safetyMultiplier,
+                                requirement.requiredEfficiency, requirement.referenceRequirement)) {
         return 2;
     }
 
     // Shortest pack within the pressure-drop limit.
-    const double minPack =
-        MinPackLengthForDrop(model, pitch, duty, pressureDropLimit, minimumEfficiency, available);
+    const double minPack = MinPackLengthForDrop(model, pitch, duty, requirement.allowedDrop,
+                                                requirement.requiredEfficiency, available);
     if (!(minPack <= available)) {
         return 1;
     }
 
     // Length loop: the first pack, in steps, that reaches the minimum.
-    double minimum = minimumEfficiency;
+    double minimum = requirement.requiredEfficiency;
     double pack = minPack;
     double total = 0.0;
     bool ok = true;
@@ -232,13 +230,13 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
              (total <= 2100.0 && IsOneOf(byPassCode, {3, 4, 6, 7, 21, 22, 25})))) {
             minimum = 72.955;
         }
-        ok = MeetsMinimumEfficiency(efficiencyKind, minimum, r.ratio, r.dryRatio, r.efficiency,
+        ok = MeetsMinimumEfficiency(requirement.tipoRendimentoMin, minimum, r.ratio, r.dryRatio, r.efficiency,
                                     r.dryEfficiency);
         if (ok) {
             const double erp = CalcEfficienciesSerie3(model, pitch, pack, 1, Kind5Duty(duty, 0.0, 0.0),
                                                       options.opzioneXS, safetyMultiplier)
                                    .efficiency;
-            ok = secondMinimum <= erp;
+            ok = requirement.referenceRequirement <= erp;
         }
         if (ok) {
             break;
@@ -364,21 +362,20 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
 }
 
 short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
-                                 short model, short pitch, double length, short byPassSide, short byPassCode,
-                                 double givenByPassLength, const Duty& duty, short efficiencyKind,
-                                 double minimumEfficiency, double pressureDropLimit,
+                                 short model, short pitch, const Requirement& requirement, short byPassSide,
+                                 short byPassCode, double givenByPassLength, const Duty& duty,
                                  const OptionSwitches& options, const PriceFactors& prices,
                                  short paintedDamper, double safetyMultiplier, PiastreResult* results,
-                                 short& lastIndex, short forcedSidePanel, short twoModuleSplit,
-                                 double secondMinimum) {
+                                 short& lastIndex, short forcedSidePanel, short twoModuleSplit) {
     if (!PricedTemperatureRange(temperatureRange)) {
         return kSelectionOtherFailure;
     }
     EngineState& st = State();
 
     // Side panel and frames.
-    const short sideCode = MinSideCode(model <= 6 ? 1 : 3, 3, 3, model, pitch, material, options.opzioneAZ,
-                                       options.opzioneRF, options.opzioneXS, byPassCode, length);
+    const short sideCode =
+        MinSideCode(model <= 6 ? 1 : 3, 3, 3, model, pitch, material, options.opzioneAZ, options.opzioneRF,
+                    options.opzioneXS, byPassCode, requirement.lengthLimit);
     SetFrameConstants(model, options.opzioneAZ, options.opzioneRF, options.opzioneXS, sideCode, 0);
     const double frameA = st.FrameWidth;
     const double frameB = st.ByPassFrameWidth;
@@ -386,12 +383,12 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
 
     // Modules and lengths.
     short n = 1;
-    double moduleLength = length;
+    double moduleLength = requirement.lengthLimit;
     double byPass = 0.0;
     double pack = 0.0;
     if (byPassCode <= 0) {
-        if (length > kModuleLimitSingle) {
-            n = SplitIntoModules(model, length, moduleLength);
+        if (requirement.lengthLimit > kModuleLimitSingle) {
+            n = SplitIntoModules(model, requirement.lengthLimit, moduleLength);
         }
         if (n < 1 || n > 2) {
             return 3;
@@ -399,22 +396,22 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
         pack = ConvertLength(1, moduleLength, byPassCode, 0.0, frameA, frameB);
     } else {
         double ignored = 0.0;
-        n = SplitIntoModules(model, length, ignored);
+        n = SplitIntoModules(model, requirement.lengthLimit, ignored);
         if (n < 1 || n > 2) {
             return 3;
         }
         const bool exhaust = byPassSide != 0;
         const double sideFlow = (exhaust ? duty.espulsa.portata : duty.rinnovo.portata) / n;
         if (givenByPassLength > 0.0) {
-            pack = ConvertLength(1, length, byPassCode, givenByPassLength, frameA, frameB);
+            pack = ConvertLength(1, requirement.lengthLimit, byPassCode, givenByPassLength, frameA, frameB);
             byPass = givenByPassLength;
         } else {
             byPass = ByPassLengthForTotalFullSize(
-                duty.pressure, exhaust ? duty.espulsa.temp : duty.rinnovo.temp, length, model, pitch,
-                byPassCode, sideFlow, st.HydraulicDiameter, pack);
+                duty.pressure, exhaust ? duty.espulsa.temp : duty.rinnovo.temp, requirement.lengthLimit,
+                model, pitch, byPassCode, sideFlow, st.HydraulicDiameter, pack);
         }
         byPass = byPass / n;
-        moduleLength = length / n;
+        moduleLength = requirement.lengthLimit / n;
     }
     // A by-pass that takes the whole length leaves no pack to rate.
     if (!(pack > 0.0) || !std::isfinite(pack)) {
@@ -422,7 +419,7 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
     }
 
     // The record: at the rating states for kind 5, else at the design states.
-    const bool kind5 = efficiencyKind == 5;
+    const bool kind5 = requirement.tipoRendimentoMin == 5;
     PiastreResult local;
     auto evaluate = [&](bool rating) {
         const bool k5 = rating && kind5;
@@ -438,18 +435,18 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
     }
 
     // Pressure drop: two modules are allowed 10 % more.
-    const double dropLimit = local.NumeroModuli > 1 ? pressureDropLimit * 1.1 : pressureDropLimit;
+    const double dropLimit = local.NumeroModuli > 1 ? requirement.allowedDrop * 1.1 : requirement.allowedDrop;
     if (!(local.DPaRinnovo <= dropLimit && local.DPaEspulsa <= dropLimit)) {
         return 1;
     }
-    if (!MeetsMinimumEfficiency(efficiencyKind, minimumEfficiency, local.TemperatureRatio, local.RTdry,
-                                local.Rendimento, local.EtaDry)) {
+    if (!MeetsMinimumEfficiency(requirement.tipoRendimentoMin, requirement.requiredEfficiency,
+                                local.TemperatureRatio, local.RTdry, local.Rendimento, local.EtaDry)) {
         return 2;
     }
     const double erp = CalcEfficienciesSerie3(model, pitch, pack, n, Kind5Duty(duty, 50.0, 5.0),
                                               options.opzioneXS, safetyMultiplier)
                            .efficiency;
-    if (!(erp >= secondMinimum)) {
+    if (!(erp >= requirement.referenceRequirement)) {
         return 2;
     }
     if (kind5) {

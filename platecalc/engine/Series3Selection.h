@@ -23,6 +23,7 @@
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PriceFactors.h"
+#include "platecalc/engine/Requirement.h"
 
 namespace ostrel {
 
@@ -44,33 +45,28 @@ double SideByPassLength(short model, short pitch, const Duty& duty, short byPass
 // limit) or evaluates it at the given length (kind 1). The length step is
 // 20 from the free selection.
 short TryCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                         short pitch, short lengthLimitKind, double lengthLimit, short byPassSide,
-                         short byPassCode, double givenByPassLength, const Duty& duty,
-                         const OptionSwitches& options, short efficiencyKind, double minimumEfficiency,
-                         double pressureDropLimit, const PriceFactors& prices, short paintedDamper,
-                         double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
-                         short forcedSidePanel, short twoModuleSplit, double secondMinimum, double cut,
-                         short customer);
+                         short pitch, const Requirement& requirement, short byPassSide, short byPassCode,
+                         double givenByPassLength, const Duty& duty, const OptionSwitches& options,
+                         const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
+                         PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
+                         short twoModuleSplit, double cut, short customer);
 
 // The length search: codes 0, 1, 2 (and the refusals above). A length limit
 // of 0 or below is no limit: twice the longest plate pack of the size, as
 // for a limit above that. A limit that is not a number gives 2.
 short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                          short pitch, double lengthLimit, short byPassSide, short byPassCode,
+                          short pitch, const Requirement& requirement, short byPassSide, short byPassCode,
                           double givenByPassLength, const Duty& duty, const OptionSwitches& options,
-                          short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
                           const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
                           PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
-                          short twoModuleSplit, double secondMinimum);
+                          short twoModuleSplit);
 
 // The candidate at the given external length (positive, mm).
 short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
-                                 short model, short pitch, double length, short byPassSide, short byPassCode,
-                                 double givenByPassLength, const Duty& duty, short efficiencyKind,
-                                 double minimumEfficiency, double pressureDropLimit,
+                                 short model, short pitch, const Requirement& requirement, short byPassSide,
+                                 short byPassCode, double givenByPassLength, const Duty& duty,
                                  const OptionSwitches& options, const PriceFactors& prices,
                                  short paintedDamper, double safetyMultiplier, PiastreResult* results,
-                                 short& lastIndex, short forcedSidePanel, short twoModuleSplit,
-                                 double secondMinimum);
+                                 short& lastIndex, short forcedSidePanel, short twoModuleSplit);
 
 } // namespace ostrel

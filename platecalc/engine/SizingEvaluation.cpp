@@ -33,22 +33,22 @@ bool IsDividingPitch(short pitchCode) {
 short EvaluateSizing(double /*maxPower*/, short materiale, short series, short model, double plateSize,
                      short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
                      short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
-                     double externalLimit, short limitKind, double /*unused*/, short tipoRendimentoMin,
-                     double requiredEfficiency, double allowedDrop, const PriceFactors& prices,
+                     const Requirement& requirement, double /*unused*/, const PriceFactors& prices,
                      const Duty& duty, const OptionSwitches& options, PiastreResult* results,
                      short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
                      short opzioneFiancoCliente, short /*fiancoForzato*/, short opzioneAF, short twoModules,
-                     double referenceRequirement, short apparecchiModulari) {
-    if (!AllFinite({plateSize, pitch, maxPackLength, byPassLength, externalLimit, requiredEfficiency,
-                    allowedDrop, prices.priceFactor, prices.discount, duty.pressure, duty.rinnovo.portata,
-                    duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-                    duty.espulsa.umid, referenceRequirement, prices.fTrsp, prices.fCambio}) ||
+                     short apparecchiModulari) {
+    if (!AllFinite({plateSize, pitch, maxPackLength, byPassLength, requirement.lengthLimit,
+                    requirement.requiredEfficiency, requirement.allowedDrop, prices.priceFactor,
+                    prices.discount, duty.pressure, duty.rinnovo.portata, duty.rinnovo.temp,
+                    duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid,
+                    requirement.referenceRequirement, prices.fTrsp, prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
         roundingStep <= 0) {
         return kSizingNoArrangement;
     }
     // One rule for every path: an efficiency kind outside 1 to 5 is never met.
-    if (tipoRendimentoMin < 1 || tipoRendimentoMin > 5) {
+    if (requirement.tipoRendimentoMin < 1 || requirement.tipoRendimentoMin > 5) {
         return kSizingNotReachable;
     }
     const EngineState& st = State();
@@ -67,38 +67,40 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     double lower = 0.0;
     if (series == 10) {
         lower = Series10MinLengthByPressure(duty.pressure, series, model, pitchCode, duty.rinnovo.portata,
-                                            duty.espulsa.portata, plateSize, allowedDrop, duty.rinnovo.temp,
-                                            duty.espulsa.temp, requiredEfficiency,
-                                            maxPackLength > 1000.0 ? 1 : 0);
+                                            duty.espulsa.portata, plateSize, requirement.allowedDrop,
+                                            duty.rinnovo.temp, duty.espulsa.temp,
+                                            requirement.requiredEfficiency, maxPackLength > 1000.0 ? 1 : 0);
     } else {
         lower = MinimumPackLength(series, model, plateSize, pitch, duty.pressure, duty.rinnovo.portata,
-                                  duty.espulsa.portata, duty.rinnovo.temp, duty.espulsa.temp, allowedDrop,
-                                  requiredEfficiency, release);
+                                  duty.espulsa.portata, duty.rinnovo.temp, duty.espulsa.temp,
+                                  requirement.allowedDrop, requirement.requiredEfficiency, release);
     }
 
     // 3. The lower bound must fit an arrangement.
     double bpLength = 0.0;
     double total = 0.0;
     if (ArrangePackLength(series, options.opzioneRF, options.opzioneAZ, options.opzionePV, model, plateSize,
-                          pitch, moduleFlow, kind, byPassLength, limitKind, lower, maxPackLength,
-                          externalLimit, release, bpLength, total, rfFlag, opzioneAF) == 0) {
+                          pitch, moduleFlow, kind, byPassLength, requirement.limitKind, lower, maxPackLength,
+                          requirement.lengthLimit, release, bpLength, total, rfFlag, opzioneAF) == 0) {
         return kSizingNoArrangement;
     }
 
     // 4. Length that just meets the figure; kind 5 is sized at the fixed
     // dry point with balanced flows.
     short status = 0;
-    const bool fixedPoint = tipoRendimentoMin == 5;
+    const bool fixedPoint = requirement.tipoRendimentoMin == 5;
     double length =
         fixedPoint
-            ? SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength, externalLimit,
-                             release, duty.rinnovo.portata, 5.0, 0.0, duty.rinnovo.portata, 25.0, 0.0,
-                             tipoRendimentoMin, requiredEfficiency, duty.pressure, status,
-                             referenceRequirement)
-            : SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength, externalLimit,
-                             release, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
-                             duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, tipoRendimentoMin,
-                             requiredEfficiency, duty.pressure, status, referenceRequirement);
+            ? SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength,
+                             requirement.lengthLimit, release, duty.rinnovo.portata, 5.0, 0.0,
+                             duty.rinnovo.portata, 25.0, 0.0, requirement.tipoRendimentoMin,
+                             requirement.requiredEfficiency, duty.pressure, status,
+                             requirement.referenceRequirement)
+            : SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength,
+                             requirement.lengthLimit, release, duty.rinnovo.portata, duty.rinnovo.temp,
+                             duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid,
+                             requirement.tipoRendimentoMin, requirement.requiredEfficiency, duty.pressure,
+                             status, requirement.referenceRequirement);
     if (status == 0 || !Positive(length)) {
         return kSizingNotReachable;
     }
@@ -133,8 +135,8 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     }
     const short n =
         ArrangePackLength(series, options.opzioneRF, options.opzioneAZ, options.opzionePV, model, plateSize,
-                          pitch, moduleFlow, kind, byPassLength, limitKind, length, maxPackLength,
-                          externalLimit, release, bpLength, total, rfFlag, opzioneAF);
+                          pitch, moduleFlow, kind, byPassLength, requirement.limitKind, length, maxPackLength,
+                          requirement.lengthLimit, release, bpLength, total, rfFlag, opzioneAF);
 
     // 7.
     if (n <= 0) {
@@ -149,7 +151,7 @@ short EvaluateSizing(double /*maxPower*/, short materiale, short series, short m
     // is not a number fails them.
     auto lengthTests = [&](double t) {
         short code = kSizingDone;
-        if (limitKind == 2 && !(t <= std::fabs(externalLimit))) {
+        if (requirement.limitKind == 2 && !(t <= std::fabs(requirement.lengthLimit))) {
             code = kSizingNotReachable;
         }
         if (n == 2 && !(t <= 2.0 * maxPackLength)) {

@@ -14,6 +14,7 @@
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PriceFactors.h"
+#include "platecalc/engine/Requirement.h"
 
 namespace ostrel {
 
@@ -38,11 +39,10 @@ inline constexpr short kSizingNotShorter = -99;  // not shorter than the model's
 short EvaluateSizing(double maxPower, short materiale, short series, short model, double plateSize,
                      short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
                      short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
-                     double externalLimit, short limitKind, double unused, short tipoRendimentoMin,
-                     double requiredEfficiency, double allowedDrop, const PriceFactors& prices,
+                     const Requirement& requirement, double unused, const PriceFactors& prices,
                      const Duty& duty, const OptionSwitches& options, PiastreResult* results,
                      short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
                      short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                     double referenceRequirement, short apparecchiModulari);
+                     short apparecchiModulari);
 
 } // namespace ostrel

@@ -72,9 +72,9 @@ TEST_F(HandCheck, VerificationOfASeries1ExchangerInTwoModules) {
 // 1200 mm with a side by-pass of kind 2 and 250 mm, side code 3 asked.
 TEST_F(HandCheck, FixedLengthSelectionOfASeries2Exchanger) {
     const short count = SelectExchangers(
-        1, 1, 2, 2, 0, 0, 400.0, 1, 0, 1200.0, 1, 0, 250.0, 0, OptionSwitches{}, 1, 30.0, 500.0, 0,
-        Duty{1.0, {1500.0, -5.0, 80.0}, {1500.0, 22.0, 40.0}}, PriceFactors{}, 0, 1.0, records, 20, 3, 0, 0,
-        1, 0, 0.0, 0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0);
+        1, 1, 2, 2, 0, 0, 400.0, 1, 0, Requirement{1, 30.0, 0.0, 500.0, 1200.0, 0}, 1, 0, 250.0, 0,
+        OptionSwitches{}, 0, Duty{1.0, {1500.0, -5.0, 80.0}, {1500.0, 22.0, 40.0}}, PriceFactors{}, 0, 1.0,
+        records, 20, 3, 0, 0, 1, 0, 0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0);
     ASSERT_EQ(count, 1);
     const PiastreResult& r = records[0];
     EXPECT_EQ(r.CodiceSerie, 2);
