@@ -221,13 +221,13 @@ short CalcSelezione(CPiastre& o) {
             o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
             Requirement{o.TipoRendimentoMin, o.RendimentoMinimo, 0.0, o.MaxPerditaCaricoAmmessa,
                         o.LimiteLunghezzaEsterna, 0},
-            o.GruppoCommerciale, o.LatoByPass, o.DataLunghezzaByPass, o.OpzioneOspedale, OptionsOf(o), 0,
+            o.GruppoCommerciale, o.LatoByPass, o.DataLunghezzaByPass, o.OpzioneOspedale, OptionsOf(o),
             Duty{pressure,
                  {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
                  {o.PortataAriaEspulsa, coolTemp, coolUmid}},
-            PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, o.ModoCalcolo, safety, results, 20,
-            o.OpzioneFiancoCliente, o.FiancoForzato, af, 1, twoModules, o.ApparecchiModulari, o.ScMo, d[0],
-            d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], o.CodiceCliente);
+            PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, safety, results, 20, o.OpzioneFiancoCliente,
+            o.FiancoForzato, af, twoModules, o.ApparecchiModulari, o.ScMo, d[0], d[1], d[2], d[3], d[4], d[5],
+            d[6], d[7], d[8], d[9], d[10], o.CodiceCliente);
     } else if (verification) {
         if (o.OpzioneAZ == 1 && o.ModelloScelto > 6) {
             o.OpzioneAZ = 0;
@@ -281,12 +281,12 @@ short CalcSelezione(CPiastre& o) {
                                          o.GruppoCommerciale, PriceFactors{1.0, factor, o.f_trsp, o.f_cambio},
                                          perUnit, o.ModoCalcolo, safety, results, o.Materiale, o.OpzioneTV,
                                          o.OpzioneFiancoCliente, byPassCode, o.LatoByPass, byPassLength,
-                                         o.SerrandaVerniciata, twoModules, o.ApparecchiModulari, o.OpzioneSC);
+                                         o.SerrandaVerniciata, o.ApparecchiModulari, o.OpzioneSC);
         } else {
             count = VerifyModello(o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
                                   o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange,
                                   o.NumeroApparecchiInSerie, o.GruppoCommerciale, o.LatoByPass, byPassLength,
-                                  o.OpzioneOspedale, OptionsOf(o), o.OpzioneFiancoCliente, 0,
+                                  o.OpzioneOspedale, OptionsOf(o), o.OpzioneFiancoCliente,
                                   PriceFactors{1.0, factor, o.f_trsp, o.f_cambio}, perUnit, o.ModoCalcolo,
                                   safety, results, o.FiancoForzato, af, twoModules, o.ScMo);
         }

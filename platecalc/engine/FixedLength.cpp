@@ -191,10 +191,9 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
                           short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
                           short latoByPass, short byPassKind, double byPassLength,
                           const OptionSwitches& options, const Requirement& requirement,
-                          const PriceFactors& prices, double /*maxPackLength*/, const Duty& duty,
-                          PiastreResult* results, short& lastIndex, short opzioneFiancoCliente,
-                          short fiancoForzato, short opzioneAF, short twoModules, double /*unused*/,
-                          short apparecchiModulari) {
+                          const PriceFactors& prices, const Duty& duty, PiastreResult* results,
+                          short& lastIndex, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
+                          short twoModules, short apparecchiModulari) {
     if (!AllFinite({plateSize, pitch, byPassLength, requirement.requiredEfficiency, prices.priceFactor,
                     requirement.allowedDrop, prices.discount, requirement.lengthLimit, duty.rinnovo.portata,
                     duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,

@@ -41,15 +41,14 @@ inline constexpr short kFixedLengthArrayFull = 4;     // no further record can b
 // the array is full (lastIndex then stays, at most 499) or when a figure of
 // the record would not be finite. Inputs that are not finite, or a flow,
 // pressure or total length at or below 0, give 3 with nothing written.
-// maxPackLength and unused are not read.
+
 short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
                           short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
                           short latoByPass, short byPassKind, double byPassLength,
                           const OptionSwitches& options, const Requirement& requirement,
-                          const PriceFactors& prices, double maxPackLength, const Duty& duty,
-                          PiastreResult* results, short& lastIndex, short opzioneFiancoCliente,
-                          short fiancoForzato, short opzioneAF, short twoModules, double unused,
-                          short apparecchiModulari);
+                          const PriceFactors& prices, const Duty& duty, PiastreResult* results,
+                          short& lastIndex, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
+                          short twoModules, short apparecchiModulari);
 
 // Inputs of the price of a candidate. rf and az are the RF and AZ the pack
 // list price and the by-pass price take; totalLength is the length the

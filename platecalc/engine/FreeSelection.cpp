@@ -43,7 +43,6 @@ struct Run {
     PriceFactors prices;
     Duty duty;
     double safetyMultiplier;
-    double maxPower;
     PiastreResult* results;
     short lengthStep;
     short fiancoCliente;
@@ -122,9 +121,8 @@ short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p,
                       short& lastIndex) {
     return EvaluateFixedLength(s, m, plateSize, p, pitch, r.temperatureRange, r.materiale, side, r.group,
                                r.latoByPass, r.byPassKind, byPassLength, CandidateOptions(r, rf, az),
-                               r.requirement, CandidatePrices(r, discount), maximum, r.duty, r.results,
-                               lastIndex, r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules,
-                               r.requirement.referenceRequirement, r.modular);
+                               r.requirement, CandidatePrices(r, discount), r.duty, r.results, lastIndex,
+                               r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules, r.modular);
 }
 
 // Fixed-length evaluation of a general candidate (positive length limit),
@@ -183,11 +181,10 @@ short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, do
     double maximum = MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.options.opzioneRF,
                                    r.options.opzioneXS, GeneralSideForMaximum(r, s));
     maximum = ModularMaximum(r, m, maximum);
-    return EvaluateSizing(r.maxPower, r.materiale, s, m, plateSize, r.temperatureRange, p, pitch, r.group,
-                          r.latoByPass, r.byPassKind, maximum, r.dataByPass, r.requirement,
-                          r.prices.priceFactor, CandidatePrices(r, discount), r.duty,
-                          CandidateOptions(r, r.options.opzioneRF, az), r.results, lastIndex, bestLength,
-                          modelMark, r.lengthStep, r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules,
+    return EvaluateSizing(r.materiale, s, m, plateSize, r.temperatureRange, p, pitch, r.group, r.latoByPass,
+                          r.byPassKind, maximum, r.dataByPass, r.requirement, CandidatePrices(r, discount),
+                          r.duty, CandidateOptions(r, r.options.opzioneRF, az), r.results, lastIndex,
+                          bestLength, modelMark, r.lengthStep, r.fiancoCliente, r.af, r.twoModules,
                           r.modular);
 }
 
@@ -306,10 +303,9 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                        short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
                        short passoScelto, short passiEstesi, const Requirement& asked,
                        short gruppoCommerciale, short latoByPass, double dataLunghezzaByPass,
-                       short opzioneOspedale, const OptionSwitches& options, short /*modularCopy*/,
-                       const Duty& duty, const PriceFactors& prices, short /*modoCalcolo*/,
-                       double safetyMultiplier, PiastreResult* results, short lengthStep,
-                       short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short /*unusedFlag*/,
+                       short opzioneOspedale, const OptionSwitches& options, const Duty& duty,
+                       const PriceFactors& prices, double safetyMultiplier, PiastreResult* results,
+                       short lengthStep, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
                        short twoModules, short apparecchiModulari, short scMo, double scontoF07_12,
                        double scontoF14_16, double scontoF18_24, double scontoB03_06, double scontoZ07_12,
                        double scontoE0706_1211, double scontoZ14_17, double scontoE1413_1614,
@@ -385,8 +381,6 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     r.options = options;
     r.prices = prices;
     r.safetyMultiplier = safetyMultiplier;
-    const short direction = duty.espulsa.temp > duty.rinnovo.temp ? short{1} : short{-1};
-    r.maxPower = MaxExchangePower(duty, direction);
     r.results = results;
     r.lengthStep = lengthStep;
     r.fiancoCliente = opzioneFiancoCliente;

@@ -30,14 +30,13 @@ bool IsDividingPitch(short pitchCode) {
 
 } // namespace
 
-short EvaluateSizing(double /*maxPower*/, short materiale, short series, short model, double plateSize,
-                     short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
-                     short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
-                     const Requirement& requirement, double /*unused*/, const PriceFactors& prices,
-                     const Duty& duty, const OptionSwitches& options, PiastreResult* results,
-                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
-                     short opzioneFiancoCliente, short /*fiancoForzato*/, short opzioneAF, short twoModules,
-                     short apparecchiModulari) {
+short EvaluateSizing(short materiale, short series, short model, double plateSize, short temperatureRange,
+                     short pitchCode, double pitch, short gruppoCommerciale, short latoByPass,
+                     short byPassKind, double maxPackLength, double byPassLength,
+                     const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                     const OptionSwitches& options, PiastreResult* results, short& lastIndex,
+                     double& bestLength, short& modelMark, short roundingStep, short opzioneFiancoCliente,
+                     short opzioneAF, short twoModules, short apparecchiModulari) {
     if (!AllFinite({plateSize, pitch, maxPackLength, byPassLength, requirement.lengthLimit,
                     requirement.requiredEfficiency, requirement.allowedDrop, prices.priceFactor,
                     prices.discount, duty.pressure, duty.rinnovo.portata, duty.rinnovo.temp,

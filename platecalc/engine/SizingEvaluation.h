@@ -34,15 +34,13 @@ inline constexpr short kSizingNotShorter = -99;  // not shorter than the model's
 // stays, at most 499, and the code is 0) or when a figure of the record
 // would not be finite. Inputs that are not finite, a flow or pressure at or
 // below 0 and a rounding step at or below 0 give 1 with nothing written; a
-// tipoRendimentoMin outside 1 to 5 gives 2. maxPower, unused and
-// fiancoForzato are not read.
-short EvaluateSizing(double maxPower, short materiale, short series, short model, double plateSize,
-                     short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
-                     short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
-                     const Requirement& requirement, double unused, const PriceFactors& prices,
-                     const Duty& duty, const OptionSwitches& options, PiastreResult* results,
-                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
-                     short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                     short apparecchiModulari);
+// tipoRendimentoMin outside 1 to 5 gives 2.
+short EvaluateSizing(short materiale, short series, short model, double plateSize, short temperatureRange,
+                     short pitchCode, double pitch, short gruppoCommerciale, short latoByPass,
+                     short byPassKind, double maxPackLength, double byPassLength,
+                     const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                     const OptionSwitches& options, PiastreResult* results, short& lastIndex,
+                     double& bestLength, short& modelMark, short roundingStep, short opzioneFiancoCliente,
+                     short opzioneAF, short twoModules, short apparecchiModulari);
 
 } // namespace ostrel

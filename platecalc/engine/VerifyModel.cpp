@@ -42,10 +42,9 @@ short VerifyModello(short precision, short materiale, short series, short modell
                     short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
                     short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
                     short latoByPass, double byPassLength, short opzioneOspedale,
-                    const OptionSwitches& options, short opzioneFiancoCliente, short /*modular*/,
-                    const PriceFactors& prices, const Duty& duty, short modoCalcolo, double safetyMultiplier,
-                    PiastreResult* results, short fiancoForzato, short opzioneAF, short twoModules,
-                    short scMo) {
+                    const OptionSwitches& options, short opzioneFiancoCliente, const PriceFactors& prices,
+                    const Duty& duty, short modoCalcolo, double safetyMultiplier, PiastreResult* results,
+                    short fiancoForzato, short opzioneAF, short twoModules, short scMo) {
     const short n = numeroApparecchiInSerie;
     if (BadInput(series, tipoLunghezzaScelta, length, modoCalcolo, n,
                  {length, byPassLength, prices.discount, duty.pressure, prices.priceFactor,

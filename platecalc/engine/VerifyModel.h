@@ -35,16 +35,15 @@ inline constexpr short kVerifyRefused = -1;      // bad input: nothing written, 
 // below 0. A refusal of the evaluation leaves record 0 as it was on entry.
 //
 // tipoLunghezzaScelta 0: length is the plate-pack length; 1: the total
-// length. byPassLength 0 or less sizes the by-pass. modular and
-// safetyMultiplier are not read (the rating takes the module-wide safety
+// length. byPassLength 0 or less sizes the by-pass. safetyMultiplier is
+// only tested for a finite number (the rating takes the module-wide safety
 // multiplier).
 short VerifyModello(short precision, short materiale, short series, short modelloScelto,
                     short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
                     short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
                     short latoByPass, double byPassLength, short opzioneOspedale,
-                    const OptionSwitches& options, short opzioneFiancoCliente, short modular,
-                    const PriceFactors& prices, const Duty& duty, short modoCalcolo, double safetyMultiplier,
-                    PiastreResult* results, short fiancoForzato, short opzioneAF, short twoModules,
-                    short scMo);
+                    const OptionSwitches& options, short opzioneFiancoCliente, const PriceFactors& prices,
+                    const Duty& duty, short modoCalcolo, double safetyMultiplier, PiastreResult* results,
+                    short fiancoForzato, short opzioneAF, short twoModules, short scMo);
 
 } // namespace ostrel

@@ -124,7 +124,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
                            short modoCalcolo, double safetyMultiplier, PiastreResult* results,
                            short materiale, short opzioneTV, short opzioneFiancoCliente, short byPassKind,
                            short latoByPass, double givenByPassLength, short serrandaVerniciata,
-                           short /*divisioneDueModuli*/, short apparecchiModulari, short opzioneSC) {
+                           short apparecchiModulari, short opzioneSC) {
     if (results == nullptr) {
         return kVerifySerie10Refused;
     }

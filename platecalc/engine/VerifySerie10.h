@@ -38,15 +38,14 @@ inline constexpr short kVerifySerie10Refused = -1;
 // refusal (-1, or 913 for a size without channel law) record 0 is cleared
 // and nothing else is written to it. lengthKind 0: the chosen length is the
 // pack length, 1: the total length. givenByPassLength 0 sizes the by-pass.
-// damperFactor is the damper quantity factor; divisioneDueModuli is not
-// used.
+// The price factor of the prices is the damper quantity factor.
 short VerifyModelloSerie10(short precision, short series, short modelloScelto, short passoScelto,
                            short lengthKind, double chosenLength, short numeroApparecchiInSerie,
                            short gruppoCommerciale, const PriceFactors& prices, const Duty& duty,
                            short modoCalcolo, double safetyMultiplier, PiastreResult* results,
                            short materiale, short opzioneTV, short opzioneFiancoCliente, short byPassKind,
                            short latoByPass, double givenByPassLength, short serrandaVerniciata,
-                           short divisioneDueModuli, short apparecchiModulari, short opzioneSC);
+                           short apparecchiModulari, short opzioneSC);
 
 // Rating of the pack into results[index]: sets the grid size, rates the pack
 // on the channel geometry already set for the size, searches the frost

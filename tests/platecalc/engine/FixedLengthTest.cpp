@@ -81,9 +81,9 @@ protected:
             c.gruppo, c.latoByPass, c.byPassKind, c.byPassLength,
             OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
             Requirement{c.tipoRendimentoMin, c.requiredEfficiency, 0.0, c.allowedDrop, c.totalLength, 0},
-            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio}, 0.0,
+            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
             Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), last, c.fiancoCliente,
-            c.fiancoForzato, c.af, c.twoModules, 0.0, c.modulari);
+            c.fiancoForzato, c.af, c.twoModules, c.modulari);
     }
 
     // Everything a series-1 pack rating gives, at the given pack length,
@@ -530,8 +530,8 @@ TEST_F(FixedLength, ResultArrayBound) {
     last = -1;
     EXPECT_EQ(EvaluateFixedLength(
                   1, 5, 800.0, 2, c.pitch, 0, 1, 3, 1, 0, 0, 0.0, OptionSwitches{},
-                  Requirement{3, 30.0, 0.0, 1000.0, 1200.0, 0}, PriceFactors{1.0, 0.9, 1.0, 1.0}, 0.0,
-                  Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}}, nullptr, last, 0, 0, 0, 0, 0.0, 0),
+                  Requirement{3, 30.0, 0.0, 1000.0, 1200.0, 0}, PriceFactors{1.0, 0.9, 1.0, 1.0},
+                  Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}}, nullptr, last, 0, 0, 0, 0, 0),
               kFixedLengthArrayFull);
     EXPECT_EQ(last, -1);
 }

@@ -72,10 +72,10 @@ short RunSelection(const Inputs& in, std::vector<PiastreResult>& results) {
         in.limiteAltezza, in.passoScelto, in.passiEstesi,
         Requirement{in.tipoRendimentoMin, in.rendimentoMinimo, 0.0, in.maxDrop, in.limiteLunghezza, 0},
         in.gruppo, in.latoByPass, in.dataByPass, in.ospedale,
-        OptionSwitches{in.sc, in.tv, in.rf, in.xs, in.pv, in.az, in.cp, in.cs, in.ns}, 0,
+        OptionSwitches{in.sc, in.tv, in.rf, in.xs, in.pv, in.az, in.cp, in.cs, in.ns},
         Duty{in.pressure, {in.qr, in.tr, in.ur}, {in.qe, in.te, in.ue}},
-        PriceFactors{1.0, 1.0, in.fTrsp, in.fCambio}, 0, in.safety, results.data(), 20, in.fiancoCliente,
-        in.fiancoForzato, in.af, 1, in.twoModules, in.modulari, in.scMo, d, d, d, d, d, d, d, d, d, d, d,
+        PriceFactors{1.0, 1.0, in.fTrsp, in.fCambio}, in.safety, results.data(), 20, in.fiancoCliente,
+        in.fiancoForzato, in.af, in.twoModules, in.modulari, in.scMo, d, d, d, d, d, d, d, d, d, d, d,
         in.cliente);
 }
 
@@ -187,16 +187,15 @@ TEST_F(FreeSelection, RecordMatchesDirectEvaluation) {
     SetGridSize(1);
     std::vector<PiastreResult> direct(kSelectionMaxResults);
     const std::array<double, 11> ones = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    const double maxPower = MaxExchangePower(Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, 1);
     short last = -1;
     double best = 12000.0;
     short mark = 0;
-    const short code = EvaluateSizing(
-        maxPower, 1, 1, 4, ModelGeometry(1, 4, 0, 0), 0, 3, PlatePitchValue(1, 4, 3), 2, 0, 0,
-        MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3), 0.0, Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
-        1.0, PriceFactors{1.0, SizeBandDiscount(1, 4, 0.0, ones), 1.0, 1.0},
-        Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, OptionSwitches{}, direct.data(), last, best,
-        mark, 20, 0, 0, 0, 1, 0);
+    const short code = EvaluateSizing(1, 1, 4, ModelGeometry(1, 4, 0, 0), 0, 3, PlatePitchValue(1, 4, 3), 2,
+                                      0, 0, MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3), 0.0,
+                                      Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
+                                      PriceFactors{1.0, SizeBandDiscount(1, 4, 0.0, ones), 1.0, 1.0},
+                                      Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, OptionSwitches{},
+                                      direct.data(), last, best, mark, 20, 0, 0, 1, 0);
     ASSERT_EQ(code, kSizingDone);
     ASSERT_EQ(last, 0);
     const PiastreResult& d = direct[0];
@@ -392,9 +391,9 @@ TEST(FreeSelectionCodes, SmallRoutines) {
 TEST_F(FreeSelection, NoResultWithoutArray) {
     Inputs in;
     EXPECT_EQ(SelectExchangers(1, 1, 0, 0, 0, 0, 0.0, 0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0}, 2, 0,
-                               0.0, 0, OptionSwitches{}, 0,
-                               Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 0, 1.0,
-                               nullptr, 20, 0, 0, 0, 1, 1, 0, 3078, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0),
+                               0.0, 0, OptionSwitches{},
+                               Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0,
+                               nullptr, 20, 0, 0, 0, 1, 0, 3078, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0),
               kSelectionOtherFailure);
     EXPECT_EQ(State().ScMoMarker, 3078);
     in.series = 1;

@@ -75,13 +75,13 @@ class VerifyModel : public RecordsTest {
 protected:
     short Verify(const Config& c) { return Verify(c, results.data()); }
     static short Verify(const Config& c, PiastreResult* r) {
-        return VerifyModello(
-            c.precision, c.materiale, c.series, c.model, c.pitchCode, c.tipoLunghezza, c.length, c.byPassKind,
-            c.temperatureRange, c.n, c.gruppo, c.latoByPass, c.byPassLength, c.ospedale,
-            OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns}, c.fiancoCliente, c.modular,
-            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.modo, c.safety, r, c.fiancoForzato,
-            c.af, c.twoModules, c.scMo);
+        return VerifyModello(c.precision, c.materiale, c.series, c.model, c.pitchCode, c.tipoLunghezza,
+                             c.length, c.byPassKind, c.temperatureRange, c.n, c.gruppo, c.latoByPass,
+                             c.byPassLength, c.ospedale,
+                             OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
+                             c.fiancoCliente, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
+                             Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.modo, c.safety, r,
+                             c.fiancoForzato, c.af, c.twoModules, c.scMo);
     }
 
     // The evaluation called directly, from a fresh state, with what the
