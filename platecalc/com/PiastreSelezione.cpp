@@ -93,6 +93,27 @@ OptionSwitches OptionsOf(const CPiastre& o) {
                           o.OpzioneAZ, o.OpzioneCP, o.OpzioneCS, o.OpzioneNS};
 }
 
+// The construction as the object holds it now, with the by-pass code and
+// length of the call, the AF option in force and the two-module flag.
+Construction ConstructionOf(const CPiastre& o, short byPassCode, double byPassLength, short af, short twoModules) {
+    Construction c;
+    c.materiale = o.Materiale;
+    c.temperatureRange = o.TemperatureRange;
+    c.gruppoCommerciale = o.GruppoCommerciale;
+    c.byPassKind = byPassCode;
+    c.latoByPass = o.LatoByPass;
+    c.byPassLength = byPassLength;
+    c.options = OptionsOf(o);
+    c.opzioneFiancoCliente = o.OpzioneFiancoCliente;
+    c.fiancoForzato = o.FiancoForzato;
+    c.opzioneAF = af;
+    c.twoModules = twoModules;
+    c.apparecchiModulari = o.ApparecchiModulari;
+    c.lengthStep = 20;
+    c.serrandaVerniciata = o.SerrandaVerniciata;
+    return c;
+}
+
 std::array<double, 11> SizeBandDiscounts(const CPiastre& o) {
     return {o.Sconto_F07_12, o.Sconto_F14_16,     o.Sconto_F18_24, o.Sconto_B03_06,
             o.Sconto_Z07_12, o.Sconto_E0706_1211, o.Sconto_Z14_17, o.Sconto_E1413_1614,
@@ -217,17 +238,18 @@ short CalcSelezione(CPiastre& o) {
     if (freeSelection) {
         o.NrApp_AHU = 1;
         count = SelectExchangers(
-            o.Precision, o.Materiale, series, o.CodiceTipoByPass, o.TemperatureRange, o.TipoAltezzaLimite,
-            o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
+            o.Precision,
+            ConstructionOf(o, o.CodiceTipoByPass, o.DataLunghezzaByPass, af, twoModules),
+            series, o.TipoAltezzaLimite, o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto,
+            o.PermessoPassiEstesi,
             Requirement{o.TipoRendimentoMin, o.RendimentoMinimo, 0.0, o.MaxPerditaCaricoAmmessa,
                         o.LimiteLunghezzaEsterna, 0},
-            o.GruppoCommerciale, o.LatoByPass, o.DataLunghezzaByPass, o.OpzioneOspedale, OptionsOf(o),
+            o.OpzioneOspedale,
             Duty{pressure,
                  {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
                  {o.PortataAriaEspulsa, coolTemp, coolUmid}},
-            PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, safety, results, 20, o.OpzioneFiancoCliente,
-            o.FiancoForzato, af, twoModules, o.ApparecchiModulari, o.ScMo, d[0], d[1], d[2], d[3], d[4], d[5],
-            d[6], d[7], d[8], d[9], d[10], o.CodiceCliente);
+            PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, safety, results, o.ScMo, d[0], d[1], d[2], d[3],
+            d[4], d[5], d[6], d[7], d[8], d[9], d[10], o.CodiceCliente);
     } else if (verification) {
         if (o.OpzioneAZ == 1 && o.ModelloScelto > 6) {
             o.OpzioneAZ = 0;
@@ -270,25 +292,24 @@ short CalcSelezione(CPiastre& o) {
 
         if (series == 3) {
             count = VerifyModelloSerie3(
-                o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange, o.NumeroApparecchiInSerie,
-                o.GruppoCommerciale, o.LatoByPass, byPassLength, OptionsOf(o), o.OpzioneFiancoCliente,
-                PriceFactors{1.0, factor, o.f_trsp, o.f_cambio}, perUnit, o.ModoCalcolo, o.SerrandaVerniciata,
-                safety, results, o.FiancoForzato, twoModules, af, o.Taglio);
+                o.Precision,
+                ConstructionOf(o, byPassCode, byPassLength, af, twoModules),
+                series, o.ModelloScelto, o.CodiceDelPassoScelto, o.TipoLunghezzaScelta, length,
+                o.NumeroApparecchiInSerie, PriceFactors{1.0, factor, o.f_trsp, o.f_cambio}, perUnit,
+                o.ModoCalcolo, safety, results, o.Taglio);
         } else if (series == 10 || series == 11) {
-            count = VerifyModelloSerie10(o.Precision, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                                         o.TipoLunghezzaScelta, length, o.NumeroApparecchiInSerie,
-                                         o.GruppoCommerciale, PriceFactors{1.0, factor, o.f_trsp, o.f_cambio},
-                                         perUnit, o.ModoCalcolo, safety, results, o.Materiale, o.OpzioneTV,
-                                         o.OpzioneFiancoCliente, byPassCode, o.LatoByPass, byPassLength,
-                                         o.SerrandaVerniciata, o.ApparecchiModulari, o.OpzioneSC);
+            count = VerifyModelloSerie10(
+                o.Precision, series, o.ModelloScelto, o.CodiceDelPassoScelto, o.TipoLunghezzaScelta, length,
+                o.NumeroApparecchiInSerie,
+                ConstructionOf(o, byPassCode, byPassLength, af, twoModules),
+                PriceFactors{1.0, factor, o.f_trsp, o.f_cambio}, perUnit, o.ModoCalcolo, safety, results);
         } else {
-            count = VerifyModello(o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                                  o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange,
-                                  o.NumeroApparecchiInSerie, o.GruppoCommerciale, o.LatoByPass, byPassLength,
-                                  o.OpzioneOspedale, OptionsOf(o), o.OpzioneFiancoCliente,
-                                  PriceFactors{1.0, factor, o.f_trsp, o.f_cambio}, perUnit, o.ModoCalcolo,
-                                  safety, results, o.FiancoForzato, af, twoModules, o.ScMo);
+            count = VerifyModello(
+                o.Precision,
+                ConstructionOf(o, byPassCode, byPassLength, af, twoModules),
+                series, o.ModelloScelto, o.CodiceDelPassoScelto, o.TipoLunghezzaScelta, length,
+                o.NumeroApparecchiInSerie, o.OpzioneOspedale, PriceFactors{1.0, factor, o.f_trsp, o.f_cambio},
+                perUnit, o.ModoCalcolo, safety, results, o.ScMo);
         }
 
         if (o.ModoCalcolo == 2) {

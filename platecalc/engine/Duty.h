@@ -17,8 +17,8 @@ struct AirState {
 // the exhaust air.
 struct Duty {
     double pressure = 0.0;
-    AirState rinnovo;
-    AirState espulsa;
+    AirState rinnovo{};
+    AirState espulsa{};
 };
 
 // The duty with the fresh air entering at temperature t (a trial of a frost

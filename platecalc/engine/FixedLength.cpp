@@ -188,16 +188,13 @@ double CandidatePrice(const CandidatePriceInput& in) {
 }
 
 short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
-                          short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
-                          short latoByPass, short byPassKind, double byPassLength,
-                          const OptionSwitches& options, const Requirement& requirement,
+                          const Construction& construction, short sideCode, const Requirement& requirement,
                           const PriceFactors& prices, const Duty& duty, PiastreResult* results,
-                          short& lastIndex, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                          short twoModules, short apparecchiModulari) {
-    if (!AllFinite({plateSize, pitch, byPassLength, requirement.requiredEfficiency, prices.priceFactor,
-                    requirement.allowedDrop, prices.discount, requirement.lengthLimit, duty.rinnovo.portata,
-                    duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-                    duty.espulsa.umid, duty.pressure, prices.fTrsp, prices.fCambio}) ||
+                          short& lastIndex) {
+    if (!AllFinite({plateSize, pitch, construction.byPassLength, requirement.requiredEfficiency,
+                    prices.priceFactor, requirement.allowedDrop, prices.discount, requirement.lengthLimit,
+                    duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
+                    duty.espulsa.temp, duty.espulsa.umid, duty.pressure, prices.fTrsp, prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
         !(requirement.lengthLimit > 0.0)) {
         return kFixedLengthNoArrangement;
@@ -206,50 +203,52 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
 
     // 1. Working values.
     double tempStartFrost = kFrostStartNotSearched;
-    const short release = GroupReleaseCode(gruppoCommerciale);
-    short effAz = sideCode == 1 ? 1 : options.opzioneAZ;
-    const double moduleFlow = latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
+    const short release = GroupReleaseCode(construction.gruppoCommerciale);
+    short effAz = sideCode == 1 ? 1 : construction.options.opzioneAZ;
+    const double moduleFlow = construction.latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
     short side = sideCode;
-    short kind = byPassKind;
+    short kind = construction.byPassKind;
 
     // 2. Exchanger arrangement of the total length.
     double bpLength = 0.0;
     double pack = 0.0;
     short rfState = 0;
-    short n = ArrangeTotalLength(model, plateSize, series, materiale, options.opzioneRF, effAz,
-                                 options.opzioneXS, options.opzionePV, side, pitchCode, pitch, moduleFlow,
-                                 kind, byPassLength, requirement.lengthLimit, release, bpLength, pack,
-                                 rfState, opzioneAF, apparecchiModulari);
+    short n = ArrangeTotalLength(model, plateSize, series, construction.materiale,
+                                 construction.options.opzioneRF, effAz, construction.options.opzioneXS,
+                                 construction.options.opzionePV, side, pitchCode, pitch, moduleFlow, kind,
+                                 construction.byPassLength, requirement.lengthLimit, release, bpLength, pack,
+                                 rfState, construction.opzioneAF, construction.apparecchiModulari);
     // 915 (a pack longer than allowed) is no count of exchangers: it ends the
     // evaluation at step 4 and changes neither the kind nor the side code.
     const auto several = [](short count) { return count > 1 && count != 915; };
     if (several(n) && kind > 0) {
         kind = KindForSeveralExchangers(kind);
-        n = ArrangeTotalLength(model, plateSize, series, materiale, options.opzioneRF, effAz,
-                               options.opzioneXS, options.opzionePV, side, pitchCode, pitch, moduleFlow, kind,
-                               byPassLength, requirement.lengthLimit, release, bpLength, pack, rfState,
-                               opzioneAF, apparecchiModulari);
+        n = ArrangeTotalLength(model, plateSize, series, construction.materiale,
+                               construction.options.opzioneRF, effAz, construction.options.opzioneXS,
+                               construction.options.opzionePV, side, pitchCode, pitch, moduleFlow, kind,
+                               construction.byPassLength, requirement.lengthLimit, release, bpLength, pack,
+                               rfState, construction.opzioneAF, construction.apparecchiModulari);
     }
-    const short effRf = rfState == 1 ? 1 : options.opzioneRF;
+    const short effRf = rfState == 1 ? 1 : construction.options.opzioneRF;
 
     // 3. Model 3 split into several exchangers with the customer's side code 3.
-    if (model == 3 && opzioneFiancoCliente == 3 && several(n) && kind <= 0) {
-        side = MinSideCode(1, 3, series, 3, pitchCode, materiale, effAz, effRf, options.opzioneXS, 0,
-                           requirement.lengthLimit / n);
+    if (model == 3 && construction.opzioneFiancoCliente == 3 && several(n) && kind <= 0) {
+        side = MinSideCode(1, 3, series, 3, pitchCode, construction.materiale, effAz, effRf,
+                           construction.options.opzioneXS, 0, requirement.lengthLimit / n);
         if (side == 1) {
             effAz = 1;
         }
-        n = ArrangeTotalLength(3, plateSize, series, materiale, options.opzioneRF, effAz, options.opzioneXS,
-                               options.opzionePV, side, pitchCode, pitch, 0.0, 0, 0.0,
-                               requirement.lengthLimit, release, bpLength, pack, rfState, opzioneAF,
-                               apparecchiModulari);
+        n = ArrangeTotalLength(3, plateSize, series, construction.materiale, construction.options.opzioneRF,
+                               effAz, construction.options.opzioneXS, construction.options.opzionePV, side,
+                               pitchCode, pitch, 0.0, 0, 0.0, requirement.lengthLimit, release, bpLength,
+                               pack, rfState, construction.opzioneAF, construction.apparecchiModulari);
     }
 
     // 4. No exchanger, or no positive pack left: nothing to write. A count
     // outside 1 to 3 (915, or more exchangers than an arrangement makes)
     // carries no pack of its own either.
     const short code = n == 0 ? kFixedLengthNoArrangement : kFixedLengthDone;
-    const double h = ModuleAllowance(series, model, effRf, effAz, 0, opzioneAF);
+    const double h = ModuleAllowance(series, model, effRf, effAz, 0, construction.opzioneAF);
     if (n < 1 || n > 3 || !(pack > 0.0)) {
         return code;
     }
@@ -259,18 +258,19 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     short modules = 1;
     short tipoFiancoChanged = 0;
     auto divide = [&](short sideCode5, short forced) {
-        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, effAz, 0, options.opzioneXS,
-                                   h, h, pack, 1, sideCode5, opzioneAF, forced, options.opzioneSC,
-                                   options.opzioneTV);
+        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, effAz, 0,
+                                   construction.options.opzioneXS, h, h, pack, 1, sideCode5,
+                                   construction.opzioneAF, forced, construction.options.opzioneSC,
+                                   construction.options.opzioneTV);
     };
     if (effRf != 0 || rfState != 0) {
         modules = 1;
-    } else if (twoModules == 1) {
+    } else if (construction.twoModules == 1) {
         modules = divide(side, 1);
     } else if (IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
         const double undivided = pack;
         modules = divide(side, 0);
-        if (modules == 2 && fiancoForzato == 0) {
+        if (modules == 2 && construction.fiancoForzato == 0) {
             pack = undivided;
             modules = divide(3, 0);
             tipoFiancoChanged = 1;
@@ -311,20 +311,20 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     priceIn.model = model;
     priceIn.plateSize = plateSize;
     priceIn.pitchCode = pitchCode;
-    priceIn.temperatureRange = temperatureRange;
-    priceIn.materiale = materiale;
-    priceIn.gruppoCommerciale = gruppoCommerciale;
+    priceIn.temperatureRange = construction.temperatureRange;
+    priceIn.materiale = construction.materiale;
+    priceIn.gruppoCommerciale = construction.gruppoCommerciale;
     priceIn.byPassKind = kind;
     priceIn.byPassLength = bpLength;
-    priceIn.opzioneSC = options.opzioneSC;
-    priceIn.opzioneTV = options.opzioneTV;
+    priceIn.opzioneSC = construction.options.opzioneSC;
+    priceIn.opzioneTV = construction.options.opzioneTV;
     priceIn.rf = effRf;
-    priceIn.opzioneXS = options.opzioneXS;
-    priceIn.opzionePV = options.opzionePV;
+    priceIn.opzioneXS = construction.options.opzioneXS;
+    priceIn.opzionePV = construction.options.opzionePV;
     priceIn.az = effAz;
-    priceIn.opzioneCP = options.opzioneCP;
-    priceIn.opzioneCS = options.opzioneCS;
-    priceIn.opzioneNS = options.opzioneNS;
+    priceIn.opzioneCP = construction.options.opzioneCP;
+    priceIn.opzioneCS = construction.options.opzioneCS;
+    priceIn.opzioneNS = construction.options.opzioneNS;
     priceIn.priceFactor = prices.priceFactor;
     priceIn.discount = prices.discount;
     priceIn.totalLength = requirement.lengthLimit;
@@ -333,7 +333,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     priceIn.allowance = h;
     priceIn.exchangers = n;
     priceIn.modules = modules;
-    priceIn.apparecchiModulari = apparecchiModulari;
+    priceIn.apparecchiModulari = construction.apparecchiModulari;
     priceIn.fTrsp = prices.fTrsp;
     priceIn.fCambio = prices.fCambio;
     const double price = CandidatePrice(priceIn);
@@ -351,12 +351,12 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
         tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
     }
     const double lengthPerExchanger = requirement.lengthLimit / n;
-    const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, materiale, effAz, rfState,
-                                           options.opzioneXS, kind, lengthPerExchanger);
+    const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, construction.materiale, effAz,
+                                           rfState, construction.options.opzioneXS, kind, lengthPerExchanger);
     CandidateRecordFigures fig;
     fig.exchangers = n;
     fig.series = series;
-    fig.gruppoCommerciale = gruppoCommerciale;
+    fig.gruppoCommerciale = construction.gruppoCommerciale;
     fig.model = model;
     fig.pitchCode = pitchCode;
     fig.packLength = pack;

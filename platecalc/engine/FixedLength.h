@@ -8,6 +8,7 @@
 // Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
 // percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/Construction.h"
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PackGeometry.h"
@@ -43,12 +44,9 @@ inline constexpr short kFixedLengthArrayFull = 4;     // no further record can b
 // pressure or total length at or below 0, give 3 with nothing written.
 
 short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
-                          short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
-                          short latoByPass, short byPassKind, double byPassLength,
-                          const OptionSwitches& options, const Requirement& requirement,
+                          const Construction& construction, short sideCode, const Requirement& requirement,
                           const PriceFactors& prices, const Duty& duty, PiastreResult* results,
-                          short& lastIndex, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                          short twoModules, short apparecchiModulari);
+                          short& lastIndex);
 
 // Inputs of the price of a candidate. rf and az are the RF and AZ the pack
 // list price and the by-pass price take; totalLength is the length the

@@ -30,26 +30,14 @@ constexpr double kSecondPassCut = 230.0;
 // Everything the sweep passes on unchanged, gathered once.
 struct Run {
     short precision;
-    short materiale;
-    short byPassKind;
-    short temperatureRange;
+    Construction construction;
     short passoScelto;
     // What the candidates must meet, as the run derives it from the request.
     Requirement requirement;
-    short group;
-    short latoByPass;
-    double dataByPass;
-    OptionSwitches options;
     PriceFactors prices;
     Duty duty;
     double safetyMultiplier;
     PiastreResult* results;
-    short lengthStep;
-    short fiancoCliente;
-    short fiancoForzato;
-    short af;
-    short twoModules;
-    short modular;
     short scMo;
     std::array<double, 11> discounts;
     short customer;
@@ -57,10 +45,10 @@ struct Run {
 
 double CandidateDiscount(const Run& r, short s, short m, double cut) {
     double f = SizeBandDiscount(s, m, cut, r.discounts);
-    if (s == 10 && r.group == 3) {
+    if (s == 10 && r.construction.gruppoCommerciale == 3) {
         f /= 1.12;
     }
-    if (f <= 1.0 && r.materiale != 1) {
+    if (f <= 1.0 && r.construction.materiale != 1) {
         f *= 1.026;
     }
     if (r.scMo == 3519) {
@@ -84,7 +72,7 @@ double CandidateDiscount(const Run& r, short s, short m, double cut) {
 // The plate-pack maximum of the general evaluations, with the modular
 // exchanger's fixed lengths in its place.
 double ModularMaximum(const Run& r, short m, double maximum) {
-    if (r.modular != 1) {
+    if (r.construction.apparecchiModulari != 1) {
         return maximum;
     }
     if (m == 4 || m == 5) {
@@ -104,25 +92,33 @@ PriceFactors CandidatePrices(const Run& r, double discount) {
     return f;
 }
 
-// The option switches of a candidate: the RF and AZ it is evaluated with.
-OptionSwitches CandidateOptions(const Run& r, short rf, short az) {
-    OptionSwitches o = r.options;
-    o.opzioneRF = rf;
-    o.opzioneAZ = az;
-    return o;
+// The construction a candidate is evaluated with: the run's, with the RF
+// and AZ of the candidate and the given by-pass length.
+Construction CandidateConstruction(const Run& r, short rf, short az, double byPassLength) {
+    Construction c = WithByPassLength(r.construction, byPassLength);
+    c.options.opzioneRF = rf;
+    c.options.opzioneAZ = az;
+    return c;
+}
+
+// The construction of a series-3 candidate, with the painted damper of the
+// module-wide setting.
+Construction Serie3Construction(const Run& r) {
+    Construction c = r.construction;
+    c.serrandaVerniciata = State().SerrandaVerniciataSetting;
+    return c;
 }
 
 short GeneralSideForMaximum(const Run& r, short s) {
-    return (s == 10 && r.byPassKind == 0) ? 1 : 3;
+    return (s == 10 && r.construction.byPassKind == 0) ? 1 : 3;
 }
 
 short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p, double pitch, short side,
                       short rf, short az, double discount, double byPassLength, double maximum,
                       short& lastIndex) {
-    return EvaluateFixedLength(s, m, plateSize, p, pitch, r.temperatureRange, r.materiale, side, r.group,
-                               r.latoByPass, r.byPassKind, byPassLength, CandidateOptions(r, rf, az),
-                               r.requirement, CandidatePrices(r, discount), r.duty, r.results, lastIndex,
-                               r.fiancoCliente, r.fiancoForzato, r.af, r.twoModules, r.modular);
+    return EvaluateFixedLength(s, m, plateSize, p, pitch, CandidateConstruction(r, rf, az, byPassLength),
+                               side, r.requirement, CandidatePrices(r, discount), r.duty, r.results,
+                               lastIndex);
 }
 
 // Fixed-length evaluation of a general candidate (positive length limit),
@@ -130,27 +126,29 @@ short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p,
 short EvaluateAtLength(const Run& r, short s, short m, double plateSize, short p, double pitch, short az,
                        double discount, short& lastIndex) {
     short rf = 0;
-    double maximum = MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.options.opzioneRF,
-                                   r.options.opzioneXS, GeneralSideForMaximum(r, s));
+    double maximum = MaxPackLength(s, r.construction.materiale, m, p, r.construction.byPassKind, az,
+                                   r.construction.options.opzioneRF, r.construction.options.opzioneXS,
+                                   GeneralSideForMaximum(r, s));
     if (!(maximum > r.requirement.lengthLimit / 2.0) && s != 10) {
         rf = 1;
-        maximum = MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, rf, r.options.opzioneXS,
-                                GeneralSideForMaximum(r, s));
+        maximum = MaxPackLength(s, r.construction.materiale, m, p, r.construction.byPassKind, az, rf,
+                                r.construction.options.opzioneXS, GeneralSideForMaximum(r, s));
     }
-    const short side = r.fiancoCliente == 3
-                           ? short{3}
-                           : MinSideCode(1, 3, s, m, p, r.materiale, az, rf, r.options.opzioneXS,
-                                         r.byPassKind, r.requirement.lengthLimit);
+    const short side =
+        r.construction.opzioneFiancoCliente == 3
+            ? short{3}
+            : MinSideCode(1, 3, s, m, p, r.construction.materiale, az, rf, r.construction.options.opzioneXS,
+                          r.construction.byPassKind, r.requirement.lengthLimit);
     if (s == 1 && m == 2) {
         maximum = 0.0;
     }
     maximum = ModularMaximum(r, m, maximum);
 
-    const bool search = !(r.dataByPass > 0.0) && r.byPassKind != 0 && r.requirement.tipoRendimentoMin == 5 &&
-                        r.customer == kLongestByPassCustomer;
+    const bool search = !(r.construction.byPassLength > 0.0) && r.construction.byPassKind != 0 &&
+                        r.requirement.tipoRendimentoMin == 5 && r.customer == kLongestByPassCustomer;
     if (!search) {
-        return FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, r.dataByPass, maximum,
-                               lastIndex);
+        return FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount,
+                               r.construction.byPassLength, maximum, lastIndex);
     }
     // Grow the by-pass in 10 mm steps while a record results; keep the
     // record of the longest length that passed.
@@ -178,22 +176,20 @@ short EvaluateAtLength(const Run& r, short s, short m, double plateSize, short p
 
 short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, double pitch, short az,
                    double discount, short& lastIndex, double& bestLength, short& modelMark) {
-    double maximum = MaxPackLength(s, r.materiale, m, p, r.byPassKind, az, r.options.opzioneRF,
-                                   r.options.opzioneXS, GeneralSideForMaximum(r, s));
+    double maximum = MaxPackLength(s, r.construction.materiale, m, p, r.construction.byPassKind, az,
+                                   r.construction.options.opzioneRF, r.construction.options.opzioneXS,
+                                   GeneralSideForMaximum(r, s));
     maximum = ModularMaximum(r, m, maximum);
-    return EvaluateSizing(r.materiale, s, m, plateSize, r.temperatureRange, p, pitch, r.group, r.latoByPass,
-                          r.byPassKind, maximum, r.dataByPass, r.requirement, CandidatePrices(r, discount),
-                          r.duty, CandidateOptions(r, r.options.opzioneRF, az), r.results, lastIndex,
-                          bestLength, modelMark, r.lengthStep, r.fiancoCliente, r.af, r.twoModules,
-                          r.modular);
+    return EvaluateSizing(
+        CandidateConstruction(r, r.construction.options.opzioneRF, az, r.construction.byPassLength), s, m,
+        plateSize, p, pitch, maximum, r.requirement, CandidatePrices(r, discount), r.duty, r.results,
+        lastIndex, bestLength, modelMark);
 }
 
 short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, short& lastIndex) {
-    return TryCandidateSerie3(r.precision, r.group, r.materiale, r.temperatureRange, m, p, r.requirement,
-                              r.latoByPass, r.byPassKind, r.dataByPass, r.duty, r.options,
-                              CandidatePrices(r, discount), State().SerrandaVerniciataSetting,
-                              r.safetyMultiplier, r.results, lastIndex, r.lengthStep, r.fiancoForzato,
-                              r.twoModules, cut, r.customer);
+    return TryCandidateSerie3(r.precision, Serie3Construction(r), m, p, r.requirement, r.duty,
+                              CandidatePrices(r, discount), r.safetyMultiplier, r.results, lastIndex, cut,
+                              r.customer);
 }
 
 bool EndsPitchSweep(short code) {
@@ -215,7 +211,7 @@ void RateResultAtReference(const Run& r, PiastreResult& res) {
     if (series == 3 || series == 12) {
         SetTaglio(res.TaglioDimensionamento);
         SetModelGeometry(model);
-        SetPlateGeometry(model, pitch, r.options.opzioneXS);
+        SetPlateGeometry(model, pitch, r.construction.options.opzioneXS);
         plateSize = PlateSideOf(model);
         if (model >= 14) {
             plateSize *= 2.0;
@@ -299,18 +295,14 @@ short SelectionResultCode(short lastIndex, short code, short kind) {
     return kSelectionOtherFailure;
 }
 
-short SelectExchangers(short precision, short materiale, short series, short byPassKind,
-                       short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
-                       short passoScelto, short passiEstesi, const Requirement& asked,
-                       short gruppoCommerciale, short latoByPass, double dataLunghezzaByPass,
-                       short opzioneOspedale, const OptionSwitches& options, const Duty& duty,
+short SelectExchangers(short precision, const Construction& construction, short series,
+                       short tipoAltezzaLimite, double limiteAltezza, short passoScelto, short passiEstesi,
+                       const Requirement& asked, short opzioneOspedale, const Duty& duty,
                        const PriceFactors& prices, double safetyMultiplier, PiastreResult* results,
-                       short lengthStep, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                       short twoModules, short apparecchiModulari, short scMo, double scontoF07_12,
-                       double scontoF14_16, double scontoF18_24, double scontoB03_06, double scontoZ07_12,
-                       double scontoE0706_1211, double scontoZ14_17, double scontoE1413_1614,
-                       double scontoZ18_24, double scontoE1816_2422, double scontoA03_06,
-                       short codiceCliente) {
+                       short scMo, double scontoF07_12, double scontoF14_16, double scontoF18_24,
+                       double scontoB03_06, double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
+                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
+                       double scontoA03_06, short codiceCliente) {
     EngineState& st = State();
     st.ScMoMarker = scMo == 3078 ? 3078 : 0;
     if (results == nullptr) {
@@ -325,9 +317,11 @@ short SelectExchangers(short precision, short materiale, short series, short byP
 
     // 2. Admitted series and their model ranges.
     short code =
-        SeriesAdmissibility(materiale, series, temperatureRange, tipoAltezzaLimite, limiteAltezza, byPassKind,
-                            options.opzioneRF, options.opzioneXS, opzioneOspedale, options.opzionePV,
-                            options.opzioneAZ, options.opzioneCS, options.opzioneCP, table, passoScelto)
+        SeriesAdmissibility(construction.materiale, series, construction.temperatureRange, tipoAltezzaLimite,
+                            limiteAltezza, construction.byPassKind, construction.options.opzioneRF,
+                            construction.options.opzioneXS, opzioneOspedale, construction.options.opzionePV,
+                            construction.options.opzioneAZ, construction.options.opzioneCS,
+                            construction.options.opzioneCP, table, passoScelto)
             ? short{1}
             : short{0};
     if (code == 0) {
@@ -336,7 +330,7 @@ short SelectExchangers(short precision, short materiale, short series, short byP
     if (table[1].firstModel == 3) {
         table[1].firstModel = 4;
     }
-    if (table[2].firstModel == 2 && opzioneFiancoCliente == 3) {
+    if (table[2].firstModel == 2 && construction.opzioneFiancoCliente == 3) {
         table[2].firstModel = 3;
     }
 
@@ -363,32 +357,20 @@ short SelectExchangers(short precision, short materiale, short series, short byP
 
     // 4-5. Duty values passed on.
     Run r{};
+    r.construction = construction;
     r.precision = precision;
-    r.materiale = materiale;
-    r.byPassKind = byPassKind;
-    r.temperatureRange = temperatureRange;
     r.passoScelto = passoScelto;
     r.requirement.lengthLimit = asked.lengthLimit;
     r.requirement.limitKind = kind;
-    r.group = gruppoCommerciale;
-    r.latoByPass = latoByPass;
-    r.dataByPass = dataLunghezzaByPass;
     r.requirement.tipoRendimentoMin = asked.tipoRendimentoMin;
     r.requirement.requiredEfficiency =
         asked.tipoRendimentoMin == 5 ? (kind == 1 ? 72.955 : 73.2) : asked.requiredEfficiency / 1.01;
     r.requirement.allowedDrop = asked.allowedDrop * 1.03;
     r.duty = duty;
-    r.options = options;
     r.prices = prices;
     r.safetyMultiplier = safetyMultiplier;
     r.results = results;
-    r.lengthStep = lengthStep;
-    r.fiancoCliente = opzioneFiancoCliente;
-    r.fiancoForzato = fiancoForzato;
-    r.af = opzioneAF;
-    r.twoModules = twoModules;
     r.requirement.referenceRequirement = asked.referenceRequirement;
-    r.modular = apparecchiModulari;
     r.scMo = scMo;
     r.discounts = {scontoF07_12, scontoF14_16,     scontoF18_24, scontoB03_06,
                    scontoZ07_12, scontoE0706_1211, scontoZ14_17, scontoE1413_1614,
@@ -421,7 +403,7 @@ short SelectExchangers(short precision, short materiale, short series, short byP
             if (s == 12) {
                 firstModel = pass12 == 1 ? range.firstModel : range.secondFirstModel;
                 lastModel = pass12 == 1 ? range.lastModel : range.secondLastModel;
-            } else if (apparecchiModulari == 1) {
+            } else if (construction.apparecchiModulari == 1) {
                 firstModel = 4;
             }
             const double cut = s == 12 ? (pass12 == 1 ? kFirstPassCut : kSecondPassCut) : 0.0;
@@ -456,10 +438,11 @@ short SelectExchangers(short precision, short materiale, short series, short byP
                     if (seriesVar == 3 || s == 12) {
                         plateSize = PlateSideOf(m);
                     } else {
-                        plateSize = ModelGeometry(seriesVar, m, options.opzioneRF, 0);
+                        plateSize = ModelGeometry(seriesVar, m, construction.options.opzioneRF, 0);
                     }
-                    short az = options.opzioneAZ;
-                    if (seriesVar == 2 && (m == 1 || m == 2) && byPassKind == 0 && options.opzionePV == 0) {
+                    short az = construction.options.opzioneAZ;
+                    if (seriesVar == 2 && (m == 1 || m == 2) && construction.byPassKind == 0 &&
+                        construction.options.opzionePV == 0) {
                         az = 1;
                     }
                     double bestLength = 12000.0;

@@ -6,6 +6,7 @@
 // reference conditions. Lengths in mm, flows in m3/h, temperatures in
 // deg C, relative humidity in percent, pressure in atm, pressure drops in Pa.
 #include "platecalc/engine/Admissibility.h"
+#include "platecalc/engine/Construction.h"
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
@@ -38,17 +39,13 @@ short SelectionResultCode(short lastIndex, short code, short kind);
 
 // Returns the number of results (1 to 500) or an error code. results points
 // to the 500 records the caller has cleared. A missing array gives -1.
-short SelectExchangers(short precision, short materiale, short series, short byPassKind,
-                       short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
-                       short passoScelto, short passiEstesi, const Requirement& asked,
-                       short gruppoCommerciale, short latoByPass, double dataLunghezzaByPass,
-                       short opzioneOspedale, const OptionSwitches& options, const Duty& duty,
+short SelectExchangers(short precision, const Construction& construction, short series,
+                       short tipoAltezzaLimite, double limiteAltezza, short passoScelto, short passiEstesi,
+                       const Requirement& asked, short opzioneOspedale, const Duty& duty,
                        const PriceFactors& prices, double safetyMultiplier, PiastreResult* results,
-                       short lengthStep, short opzioneFiancoCliente, short fiancoForzato, short opzioneAF,
-                       short twoModules, short apparecchiModulari, short scMo, double scontoF07_12,
-                       double scontoF14_16, double scontoF18_24, double scontoB03_06, double scontoZ07_12,
-                       double scontoE0706_1211, double scontoZ14_17, double scontoE1413_1614,
-                       double scontoZ18_24, double scontoE1816_2422, double scontoA03_06,
-                       short codiceCliente);
+                       short scMo, double scontoF07_12, double scontoF14_16, double scontoF18_24,
+                       double scontoB03_06, double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
+                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
+                       double scontoA03_06, short codiceCliente);
 
 } // namespace ostrel

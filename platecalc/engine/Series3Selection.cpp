@@ -104,34 +104,29 @@ double SideByPassLength(short model, short pitch, const Duty& duty, short byPass
         exhaust ? duty.espulsa.portata : duty.rinnovo.portata, State().HydraulicDiameter);
 }
 
-short TryCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                         short pitch, const Requirement& requirement, short byPassSide, short byPassCode,
-                         double givenByPassLength, const Duty& duty, const OptionSwitches& options,
-                         const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
-                         PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
-                         short twoModuleSplit, double cut, short customer) {
+short TryCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
+                         const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
+                         double safetyMultiplier, PiastreResult* results, short& lastIndex, double cut,
+                         short customer) {
     State().CurrentTaglio = (cut >= 50.0 && cut <= 250.0) ? cut : 0.0;
 
     if (requirement.limitKind != 1) {
         // Sized on the absolute limit.
         Requirement within = requirement;
         within.lengthLimit = std::fabs(requirement.lengthLimit);
-        return SizeCandidateSerie3(precision, group, material, temperatureRange, model, pitch, within,
-                                   byPassSide, byPassCode, givenByPassLength, duty, options, prices,
-                                   paintedDamper, safetyMultiplier, results, lastIndex, lengthStep,
-                                   forcedSidePanel, twoModuleSplit);
+        return SizeCandidateSerie3(precision, construction, model, pitch, within, duty, prices,
+                                   safetyMultiplier, results, lastIndex);
     }
 
     auto atLength = [&](double byPassLength) {
-        return TryCandidateSerie3AtLength(precision, group, material, temperatureRange, model, pitch,
-                                          requirement, byPassSide, byPassCode, byPassLength, duty, options,
-                                          prices, paintedDamper, safetyMultiplier, results, lastIndex,
-                                          forcedSidePanel, twoModuleSplit);
+        return TryCandidateSerie3AtLength(precision, WithByPassLength(construction, byPassLength), model,
+                                          pitch, requirement, duty, prices, safetyMultiplier, results,
+                                          lastIndex);
     };
 
-    if (givenByPassLength > 0.0 || byPassCode == 0 || requirement.tipoRendimentoMin != 5 ||
-        customer != kLongestByPassCustomer) {
-        return atLength(givenByPassLength);
+    if (construction.byPassLength > 0.0 || construction.byPassKind == 0 ||
+        requirement.tipoRendimentoMin != 5 || customer != kLongestByPassCustomer) {
+        return atLength(construction.byPassLength);
     }
 
     // The longest by-pass that still gives a record: each record found is
@@ -158,17 +153,14 @@ short TryCandidateSerie3(short precision, short group, short material, short tem
     }
 }
 
-short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                          short pitch, const Requirement& requirement, short byPassSide, short byPassCode,
-                          double givenByPassLength, const Duty& duty, const OptionSwitches& options,
-                          const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
-                          PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
-                          short twoModuleSplit) {
-    if (!PricedTemperatureRange(temperatureRange)) {
+short SizeCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
+                          const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
+                          double safetyMultiplier, PiastreResult* results, short& lastIndex) {
+    if (!PricedTemperatureRange(construction.temperatureRange)) {
         return kSelectionOtherFailure;
     }
     // Without a positive step the search would not move on.
-    if (lengthStep <= 0) {
+    if (construction.lengthStep <= 0) {
         return 2;
     }
     // A limit that is not a number is none to size within.
@@ -179,27 +171,31 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     const bool kind5 = requirement.tipoRendimentoMin == 5;
 
     // Frames and limits.
-    const double step = model == 7 ? 5.0 : lengthStep;
-    SetFrameConstants(model, options.opzioneAZ, options.opzioneRF, options.opzioneXS, 3, 0);
+    const double step = model == 7 ? 5.0 : construction.lengthStep;
+    SetFrameConstants(model, construction.options.opzioneAZ, construction.options.opzioneRF,
+                      construction.options.opzioneXS, 3, 0);
     const double frameA = st.FrameWidth;
     const double frameB = st.ByPassFrameWidth;
-    const double maxPack = MaxPackLength(3, material, model, pitch, byPassCode, options.opzioneAZ,
-                                         options.opzioneRF, options.opzioneXS, 3);
+    const double maxPack = MaxPackLength(3, construction.materiale, model, pitch, construction.byPassKind,
+                                         construction.options.opzioneAZ, construction.options.opzioneRF,
+                                         construction.options.opzioneXS, 3);
     double limit = requirement.lengthLimit;
     if (!(limit > 0.0)) {
         limit = 2.0 * maxPack;
     } else if (limit >= maxPack) {
         limit = std::min(limit, 2.0 * maxPack);
     }
-    const double available = ConvertLength(1, limit, byPassCode, givenByPassLength, frameA, frameB);
+    const double available =
+        ConvertLength(1, limit, construction.byPassKind, construction.byPassLength, frameA, frameB);
     if (!(available > 0.0)) {
         return 2;
     }
 
     // Feasibility at the whole available length.
     if (!CheckMinimumEfficiency(model, pitch, available, 1, kind5 ? Kind5Duty(duty, 80.0, 10.0) : duty,
-                                options.opzioneXS, requirement.tipoRendimentoMin, safetyMultiplier,
-                                requirement.requiredEfficiency, requirement.referenceRequirement)) {
+                                construction.options.opzioneXS, requirement.tipoRendimentoMin,
+                                safetyMultiplier, requirement.requiredEfficiency,
+                                requirement.referenceRequirement)) {
         return 2;
     }
 
@@ -216,25 +212,26 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     double total = 0.0;
     bool ok = true;
     for (int i = 0; i < kMaxLengthSteps; ++i) {
-        total = CandidateTotalLength(model, pitch, material, duty, options.opzioneAZ, options.opzioneRF,
-                                     options.opzioneXS, byPassCode, byPassSide, givenByPassLength, pack, step,
-                                     frameA, frameB);
+        total = CandidateTotalLength(
+            model, pitch, construction.materiale, duty, construction.options.opzioneAZ,
+            construction.options.opzioneRF, construction.options.opzioneXS, construction.byPassKind,
+            construction.latoByPass, construction.byPassLength, pack, step, frameA, frameB);
         if (!(total <= limit)) {
             break;
         }
         const PackRating r =
             CalcEfficienciesSerie3(model, pitch, pack, 1, kind5 ? Kind5Duty(duty, 80.0, 50.0) : duty,
-                                   options.opzioneXS, safetyMultiplier);
+                                   construction.options.opzioneXS, safetyMultiplier);
         if (kind5 && model == 7 &&
-            (total <= 900.0 || (total <= 1100.0 && byPassCode > 0) ||
-             (total <= 2100.0 && IsOneOf(byPassCode, {3, 4, 6, 7, 21, 22, 25})))) {
+            (total <= 900.0 || (total <= 1100.0 && construction.byPassKind > 0) ||
+             (total <= 2100.0 && IsOneOf(construction.byPassKind, {3, 4, 6, 7, 21, 22, 25})))) {
             minimum = 72.955;
         }
         ok = MeetsMinimumEfficiency(requirement.tipoRendimentoMin, minimum, r.ratio, r.dryRatio, r.efficiency,
                                     r.dryEfficiency);
         if (ok) {
             const double erp = CalcEfficienciesSerie3(model, pitch, pack, 1, Kind5Duty(duty, 0.0, 0.0),
-                                                      options.opzioneXS, safetyMultiplier)
+                                                      construction.options.opzioneXS, safetyMultiplier)
                                    .efficiency;
             ok = requirement.referenceRequirement <= erp;
         }
@@ -254,48 +251,60 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     short n = 1;
     short sideCode = 3;
     double byPass = 0.0;
-    const short firstSide = model <= 6 ? 1 : (byPassCode > 0 ? 2 : 3);
-    if (byPassCode <= 0) {
-        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, options.opzioneAZ, options.opzioneRF,
-                               options.opzioneXS, 0, ConvertLength(0, pack, 0, 0.0, frameA, frameB));
-        SetFrameConstants(model, options.opzioneAZ, options.opzioneRF, options.opzioneXS, sideCode, 0);
+    const short firstSide = model <= 6 ? 1 : (construction.byPassKind > 0 ? 2 : 3);
+    if (construction.byPassKind <= 0) {
+        sideCode =
+            MinSideCode(firstSide, 3, 3, model, pitch, construction.materiale, construction.options.opzioneAZ,
+                        construction.options.opzioneRF, construction.options.opzioneXS, 0,
+                        ConvertLength(0, pack, 0, 0.0, frameA, frameB));
+        SetFrameConstants(model, construction.options.opzioneAZ, construction.options.opzioneRF,
+                          construction.options.opzioneXS, sideCode, 0);
         if (!StepTotal(ConvertLength(0, pack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth),
                        ConvertLength(0, minPack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth), step, limit,
                        total)) {
             return 1;
         }
-        const double maxPackSide = MaxPackLength(3, material, model, pitch, 0, options.opzioneAZ,
-                                                 options.opzioneRF, options.opzioneXS, sideCode);
+        const double maxPackSide =
+            MaxPackLength(3, construction.materiale, model, pitch, 0, construction.options.opzioneAZ,
+                          construction.options.opzioneRF, construction.options.opzioneXS, sideCode);
         if (!(maxPackSide >= total)) {
             n = 2;
             total = total / 2.0;
         }
     } else {
-        const bool exhaust = byPassSide != 0;
+        const bool exhaust = construction.latoByPass != 0;
         const double sideFlow = exhaust ? duty.espulsa.portata : duty.rinnovo.portata;
         const double sideTemp = exhaust ? duty.espulsa.temp : duty.rinnovo.temp;
-        byPass = givenByPassLength > 0.0 ? givenByPassLength
-                                         : SideByPassLength(model, pitch, duty, byPassCode, byPassSide, pack);
-        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, material, options.opzioneAZ, options.opzioneRF,
-                               options.opzioneXS, byPassCode,
-                               ConvertLength(0, pack, byPassCode, byPass, frameA, frameB));
-        SetFrameConstants(model, options.opzioneAZ, options.opzioneRF, options.opzioneXS, sideCode, 0);
-        if (!StepTotal(ConvertLength(0, pack, byPassCode, byPass, st.FrameWidth, st.ByPassFrameWidth),
-                       ConvertLength(0, minPack, byPassCode, byPass, st.FrameWidth, st.ByPassFrameWidth),
-                       step, limit, total)) {
+        byPass = construction.byPassLength > 0.0
+                     ? construction.byPassLength
+                     : SideByPassLength(model, pitch, duty, construction.byPassKind, construction.latoByPass,
+                                        pack);
+        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, construction.materiale,
+                               construction.options.opzioneAZ, construction.options.opzioneRF,
+                               construction.options.opzioneXS, construction.byPassKind,
+                               ConvertLength(0, pack, construction.byPassKind, byPass, frameA, frameB));
+        SetFrameConstants(model, construction.options.opzioneAZ, construction.options.opzioneRF,
+                          construction.options.opzioneXS, sideCode, 0);
+        if (!StepTotal(
+                ConvertLength(0, pack, construction.byPassKind, byPass, st.FrameWidth, st.ByPassFrameWidth),
+                ConvertLength(0, minPack, construction.byPassKind, byPass, st.FrameWidth,
+                              st.ByPassFrameWidth),
+                step, limit, total)) {
             return 1;
         }
-        const double maxPackSide = MaxPackLength(3, material, model, pitch, byPassCode, options.opzioneAZ,
-                                                 options.opzioneRF, options.opzioneXS, sideCode);
+        const double maxPackSide = MaxPackLength(
+            3, construction.materiale, model, pitch, construction.byPassKind, construction.options.opzioneAZ,
+            construction.options.opzioneRF, construction.options.opzioneXS, sideCode);
         if (!(maxPackSide >= total)) {
             n = 2;
             total = total / 2.0;
-            if (givenByPassLength > 0.0) {
-                byPass = givenByPassLength / 2.0;
+            if (construction.byPassLength > 0.0) {
+                byPass = construction.byPassLength / 2.0;
             } else {
                 double halfPack = 0.0;
-                byPass = ByPassLengthForTotal(duty.pressure, sideTemp, total, model, pitch, byPassCode,
-                                              sideFlow / 2.0, st.HydraulicDiameter, halfPack);
+                byPass = ByPassLengthForTotal(duty.pressure, sideTemp, total, model, pitch,
+                                              construction.byPassKind, sideFlow / 2.0, st.HydraulicDiameter,
+                                              halfPack);
             }
         }
     }
@@ -304,12 +313,14 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     // pack length (kind 0).
     PiastreResult local;
     auto evaluate = [&](short lengthKind, double length, short kind, double byPassLength) {
-        return EvaluateCandidateSerie3(group, precision, model, pitch, lengthKind, length, kind, n,
-                                       byPassSide, byPassLength, options.opzioneAZ, options.opzioneRF,
-                                       options.opzioneXS, 0, duty, safetyMultiplier, 0, &local, sideCode, 0,
-                                       forcedSidePanel, twoModuleSplit, 0, options.opzioneSC);
+        return EvaluateCandidateSerie3(construction.gruppoCommerciale, precision, model, pitch, lengthKind,
+                                       length, kind, n, construction.latoByPass, byPassLength,
+                                       construction.options.opzioneAZ, construction.options.opzioneRF,
+                                       construction.options.opzioneXS, 0, duty, safetyMultiplier, 0, &local,
+                                       sideCode, 0, construction.fiancoForzato, construction.twoModules, 0,
+                                       construction.options.opzioneSC);
     };
-    short code = evaluate(1, total, byPassCode, byPass);
+    short code = evaluate(1, total, construction.byPassKind, byPass);
     if (code != kCandidateWritten) {
         return EvaluationFailure(code);
     }
@@ -318,7 +329,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         if (!(total2 <= limit)) {
             return 1;
         }
-        code = evaluate(1, total2, byPassCode, byPass);
+        code = evaluate(1, total2, construction.byPassKind, byPass);
         if (code != kCandidateWritten) {
             return EvaluationFailure(code);
         }
@@ -327,7 +338,7 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
         // module's frames after its drop and efficiency were found. The pack
         // of that total is rated again as given: the division lengthens the
         // total instead, which must stay within the limit.
-        const short kind = byPassCode > 0 ? byPassCode : 0;
+        const short kind = construction.byPassKind > 0 ? construction.byPassKind : 0;
         const double sizedByPass = local.LunghezzaByPass;
         const double sizedPack =
             ConvertLength(1, local.LunghezzaTotale, kind, sizedByPass, st.FrameWidth, st.ByPassFrameWidth);
@@ -341,74 +352,74 @@ short SizeCandidateSerie3(short precision, short group, short material, short te
     }
     const Series3PriceTerms terms{model,
                                   pitch,
-                                  material,
-                                  temperatureRange,
-                                  group,
-                                  byPassCode,
-                                  byPassSide,
+                                  construction.materiale,
+                                  construction.temperatureRange,
+                                  construction.gruppoCommerciale,
+                                  construction.byPassKind,
+                                  construction.latoByPass,
                                   0,
                                   n,
-                                  options.opzioneSC,
-                                  options.opzioneTV,
-                                  options.opzioneRF,
-                                  options.opzioneXS,
-                                  options.opzioneAZ,
+                                  construction.options.opzioneSC,
+                                  construction.options.opzioneTV,
+                                  construction.options.opzioneRF,
+                                  construction.options.opzioneXS,
+                                  construction.options.opzioneAZ,
                                   prices.priceFactor,
                                   prices.discount,
-                                  paintedDamper,
+                                  construction.serrandaVerniciata,
                                   prices.fTrsp,
                                   prices.fCambio};
     return PriceAndAppend(local, terms, sideCode, false, results, lastIndex);
 }
 
-short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
-                                 short model, short pitch, const Requirement& requirement, short byPassSide,
-                                 short byPassCode, double givenByPassLength, const Duty& duty,
-                                 const OptionSwitches& options, const PriceFactors& prices,
-                                 short paintedDamper, double safetyMultiplier, PiastreResult* results,
-                                 short& lastIndex, short forcedSidePanel, short twoModuleSplit) {
-    if (!PricedTemperatureRange(temperatureRange)) {
+short TryCandidateSerie3AtLength(short precision, const Construction& construction, short model, short pitch,
+                                 const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
+                                 double safetyMultiplier, PiastreResult* results, short& lastIndex) {
+    if (!PricedTemperatureRange(construction.temperatureRange)) {
         return kSelectionOtherFailure;
     }
     EngineState& st = State();
 
     // Side panel and frames.
     const short sideCode =
-        MinSideCode(model <= 6 ? 1 : 3, 3, 3, model, pitch, material, options.opzioneAZ, options.opzioneRF,
-                    options.opzioneXS, byPassCode, requirement.lengthLimit);
-    SetFrameConstants(model, options.opzioneAZ, options.opzioneRF, options.opzioneXS, sideCode, 0);
+        MinSideCode(model <= 6 ? 1 : 3, 3, 3, model, pitch, construction.materiale,
+                    construction.options.opzioneAZ, construction.options.opzioneRF,
+                    construction.options.opzioneXS, construction.byPassKind, requirement.lengthLimit);
+    SetFrameConstants(model, construction.options.opzioneAZ, construction.options.opzioneRF,
+                      construction.options.opzioneXS, sideCode, 0);
     const double frameA = st.FrameWidth;
     const double frameB = st.ByPassFrameWidth;
-    SetPlateGeometry(model, pitch, options.opzioneXS);
+    SetPlateGeometry(model, pitch, construction.options.opzioneXS);
 
     // Modules and lengths.
     short n = 1;
     double moduleLength = requirement.lengthLimit;
     double byPass = 0.0;
     double pack = 0.0;
-    if (byPassCode <= 0) {
+    if (construction.byPassKind <= 0) {
         if (requirement.lengthLimit > kModuleLimitSingle) {
             n = SplitIntoModules(model, requirement.lengthLimit, moduleLength);
         }
         if (n < 1 || n > 2) {
             return 3;
         }
-        pack = ConvertLength(1, moduleLength, byPassCode, 0.0, frameA, frameB);
+        pack = ConvertLength(1, moduleLength, construction.byPassKind, 0.0, frameA, frameB);
     } else {
         double ignored = 0.0;
         n = SplitIntoModules(model, requirement.lengthLimit, ignored);
         if (n < 1 || n > 2) {
             return 3;
         }
-        const bool exhaust = byPassSide != 0;
+        const bool exhaust = construction.latoByPass != 0;
         const double sideFlow = (exhaust ? duty.espulsa.portata : duty.rinnovo.portata) / n;
-        if (givenByPassLength > 0.0) {
-            pack = ConvertLength(1, requirement.lengthLimit, byPassCode, givenByPassLength, frameA, frameB);
-            byPass = givenByPassLength;
+        if (construction.byPassLength > 0.0) {
+            pack = ConvertLength(1, requirement.lengthLimit, construction.byPassKind,
+                                 construction.byPassLength, frameA, frameB);
+            byPass = construction.byPassLength;
         } else {
             byPass = ByPassLengthForTotalFullSize(
                 duty.pressure, exhaust ? duty.espulsa.temp : duty.rinnovo.temp, requirement.lengthLimit,
-                model, pitch, byPassCode, sideFlow, st.HydraulicDiameter, pack);
+                model, pitch, construction.byPassKind, sideFlow, st.HydraulicDiameter, pack);
         }
         byPass = byPass / n;
         moduleLength = requirement.lengthLimit / n;
@@ -423,11 +434,12 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
     PiastreResult local;
     auto evaluate = [&](bool rating) {
         const bool k5 = rating && kind5;
-        return EvaluateCandidateSerie3(group, precision, model, pitch, 1, moduleLength, byPassCode, n,
-                                       byPassSide, byPass, options.opzioneAZ, options.opzioneRF,
-                                       options.opzioneXS, 0, k5 ? Kind5Duty(duty, 80.0, 50.0) : duty,
-                                       safetyMultiplier, 0, &local, sideCode, 0, forcedSidePanel,
-                                       twoModuleSplit, 0, options.opzioneSC);
+        return EvaluateCandidateSerie3(
+            construction.gruppoCommerciale, precision, model, pitch, 1, moduleLength, construction.byPassKind,
+            n, construction.latoByPass, byPass, construction.options.opzioneAZ,
+            construction.options.opzioneRF, construction.options.opzioneXS, 0,
+            k5 ? Kind5Duty(duty, 80.0, 50.0) : duty, safetyMultiplier, 0, &local, sideCode, 0,
+            construction.fiancoForzato, construction.twoModules, 0, construction.options.opzioneSC);
     };
     short code = evaluate(true);
     if (code != kCandidateWritten) {
@@ -444,7 +456,7 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
         return 2;
     }
     const double erp = CalcEfficienciesSerie3(model, pitch, pack, n, Kind5Duty(duty, 50.0, 5.0),
-                                              options.opzioneXS, safetyMultiplier)
+                                              construction.options.opzioneXS, safetyMultiplier)
                            .efficiency;
     if (!(erp >= requirement.referenceRequirement)) {
         return 2;
@@ -457,21 +469,21 @@ short TryCandidateSerie3AtLength(short precision, short group, short material, s
     }
     const Series3PriceTerms terms{model,
                                   pitch,
-                                  material,
-                                  temperatureRange,
-                                  group,
-                                  byPassCode,
-                                  byPassSide,
+                                  construction.materiale,
+                                  construction.temperatureRange,
+                                  construction.gruppoCommerciale,
+                                  construction.byPassKind,
+                                  construction.latoByPass,
                                   0,
                                   n,
-                                  options.opzioneSC,
-                                  options.opzioneTV,
-                                  options.opzioneRF,
-                                  options.opzioneXS,
-                                  options.opzioneAZ,
+                                  construction.options.opzioneSC,
+                                  construction.options.opzioneTV,
+                                  construction.options.opzioneRF,
+                                  construction.options.opzioneXS,
+                                  construction.options.opzioneAZ,
                                   prices.priceFactor,
                                   prices.discount,
-                                  paintedDamper,
+                                  construction.serrandaVerniciata,
                                   prices.fTrsp,
                                   prices.fCambio};
     return PriceAndAppend(local, terms, sideCode, true, results, lastIndex);

@@ -20,6 +20,7 @@
 // temperature class outside 0 to 2 or a pack whose price cannot be made
 // (no record). Nothing is written on any code but 0.
 
+#include "platecalc/engine/Construction.h"
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PriceFactors.h"
@@ -44,29 +45,21 @@ double SideByPassLength(short model, short pitch, const Duty& duty, short byPass
 // 0), then sizes the candidate (length-limit kind 0 or 2, on the absolute
 // limit) or evaluates it at the given length (kind 1). The length step is
 // 20 from the free selection.
-short TryCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                         short pitch, const Requirement& requirement, short byPassSide, short byPassCode,
-                         double givenByPassLength, const Duty& duty, const OptionSwitches& options,
-                         const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
-                         PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
-                         short twoModuleSplit, double cut, short customer);
+short TryCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
+                         const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
+                         double safetyMultiplier, PiastreResult* results, short& lastIndex, double cut,
+                         short customer);
 
 // The length search: codes 0, 1, 2 (and the refusals above). A length limit
 // of 0 or below is no limit: twice the longest plate pack of the size, as
 // for a limit above that. A limit that is not a number gives 2.
-short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                          short pitch, const Requirement& requirement, short byPassSide, short byPassCode,
-                          double givenByPassLength, const Duty& duty, const OptionSwitches& options,
-                          const PriceFactors& prices, short paintedDamper, double safetyMultiplier,
-                          PiastreResult* results, short& lastIndex, short lengthStep, short forcedSidePanel,
-                          short twoModuleSplit);
+short SizeCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
+                          const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
+                          double safetyMultiplier, PiastreResult* results, short& lastIndex);
 
 // The candidate at the given external length (positive, mm).
-short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
-                                 short model, short pitch, const Requirement& requirement, short byPassSide,
-                                 short byPassCode, double givenByPassLength, const Duty& duty,
-                                 const OptionSwitches& options, const PriceFactors& prices,
-                                 short paintedDamper, double safetyMultiplier, PiastreResult* results,
-                                 short& lastIndex, short forcedSidePanel, short twoModuleSplit);
+short TryCandidateSerie3AtLength(short precision, const Construction& construction, short model, short pitch,
+                                 const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
+                                 double safetyMultiplier, PiastreResult* results, short& lastIndex);
 
 } // namespace ostrel

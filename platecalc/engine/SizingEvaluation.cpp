@@ -30,20 +30,17 @@ bool IsDividingPitch(short pitchCode) {
 
 } // namespace
 
-short EvaluateSizing(short materiale, short series, short model, double plateSize, short temperatureRange,
-                     short pitchCode, double pitch, short gruppoCommerciale, short latoByPass,
-                     short byPassKind, double maxPackLength, double byPassLength,
-                     const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
-                     const OptionSwitches& options, PiastreResult* results, short& lastIndex,
-                     double& bestLength, short& modelMark, short roundingStep, short opzioneFiancoCliente,
-                     short opzioneAF, short twoModules, short apparecchiModulari) {
-    if (!AllFinite({plateSize, pitch, maxPackLength, byPassLength, requirement.lengthLimit,
+short EvaluateSizing(const Construction& construction, short series, short model, double plateSize,
+                     short pitchCode, double pitch, double maxPackLength, const Requirement& requirement,
+                     const PriceFactors& prices, const Duty& duty, PiastreResult* results, short& lastIndex,
+                     double& bestLength, short& modelMark) {
+    if (!AllFinite({plateSize, pitch, maxPackLength, construction.byPassLength, requirement.lengthLimit,
                     requirement.requiredEfficiency, requirement.allowedDrop, prices.priceFactor,
                     prices.discount, duty.pressure, duty.rinnovo.portata, duty.rinnovo.temp,
                     duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid,
                     requirement.referenceRequirement, prices.fTrsp, prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
-        roundingStep <= 0) {
+        construction.lengthStep <= 0) {
         return kSizingNoArrangement;
     }
     // One rule for every path: an efficiency kind outside 1 to 5 is never met.
@@ -54,12 +51,12 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
 
     // 1. Working values.
     double tempStartFrost = kFrostStartNotSearched;
-    const short release = GroupReleaseCode(gruppoCommerciale);
-    const double moduleFlow = latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
-    short rfFlag = options.opzioneRF;
-    const short startSide = (series == 5 || byPassKind > 0) ? 3 : 1;
-    const double s = roundingStep;
-    short kind = byPassKind;
+    const short release = GroupReleaseCode(construction.gruppoCommerciale);
+    const double moduleFlow = construction.latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
+    short rfFlag = construction.options.opzioneRF;
+    const short startSide = (series == 5 || construction.byPassKind > 0) ? 3 : 1;
+    const double s = construction.lengthStep;
+    short kind = construction.byPassKind;
 
     // 2. Shortest pack the allowed pressure drop admits. The series-10
     // search reaches 1800 mm when the maximum pack is longer than 1000 mm.
@@ -78,9 +75,11 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
     // 3. The lower bound must fit an arrangement.
     double bpLength = 0.0;
     double total = 0.0;
-    if (ArrangePackLength(series, options.opzioneRF, options.opzioneAZ, options.opzionePV, model, plateSize,
-                          pitch, moduleFlow, kind, byPassLength, requirement.limitKind, lower, maxPackLength,
-                          requirement.lengthLimit, release, bpLength, total, rfFlag, opzioneAF) == 0) {
+    if (ArrangePackLength(series, construction.options.opzioneRF, construction.options.opzioneAZ,
+                          construction.options.opzionePV, model, plateSize, pitch, moduleFlow, kind,
+                          construction.byPassLength, requirement.limitKind, lower, maxPackLength,
+                          requirement.lengthLimit, release, bpLength, total, rfFlag,
+                          construction.opzioneAF) == 0) {
         return kSizingNoArrangement;
     }
 
@@ -105,7 +104,7 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
     }
 
     // 5. Production step.
-    if (apparecchiModulari == 1) {
+    if (construction.apparecchiModulari == 1) {
         length = RoundToStep(length, 100.0);
         if (model == 6 && length == 700.0) {
             length = 800.0;
@@ -123,7 +122,7 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
     // A step rounded down never leaves the pack shorter than the allowed
     // drop admits: the next step up is taken instead.
     if (length < lower) {
-        const double unit = series == 10 ? 20.0 : (apparecchiModulari == 1 ? 100.0 : s);
+        const double unit = series == 10 ? 20.0 : (construction.apparecchiModulari == 1 ? 100.0 : s);
         length += unit * std::ceil((lower - length) / unit);
     }
 
@@ -133,9 +132,10 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
         return kSizingNotShorter;
     }
     const short n =
-        ArrangePackLength(series, options.opzioneRF, options.opzioneAZ, options.opzionePV, model, plateSize,
-                          pitch, moduleFlow, kind, byPassLength, requirement.limitKind, length, maxPackLength,
-                          requirement.lengthLimit, release, bpLength, total, rfFlag, opzioneAF);
+        ArrangePackLength(series, construction.options.opzioneRF, construction.options.opzioneAZ,
+                          construction.options.opzionePV, model, plateSize, pitch, moduleFlow, kind,
+                          construction.byPassLength, requirement.limitKind, length, maxPackLength,
+                          requirement.lengthLimit, release, bpLength, total, rfFlag, construction.opzioneAF);
 
     // 7.
     if (n <= 0) {
@@ -165,9 +165,9 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
     short rfCondition = 0;
     if (n == 1) {
         bestLength = length;
-        h = ModuleAllowance(series, model, options.opzioneRF, options.opzioneAZ, options.opzionePV,
-                            opzioneAF);
-        rfCondition = (options.opzioneRF != 0 || rfFlag != 0) ? 1 : 0;
+        h = ModuleAllowance(series, model, construction.options.opzioneRF, construction.options.opzioneAZ,
+                            construction.options.opzionePV, construction.opzioneAF);
+        rfCondition = (construction.options.opzioneRF != 0 || rfFlag != 0) ? 1 : 0;
     } else {
         if (kind == 3) {
             kind = 2;
@@ -176,16 +176,18 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
         } else if (kind == 6) {
             kind = 5;
         }
-        if (apparecchiModulari == 1) {
+        if (construction.apparecchiModulari == 1) {
             return kSizingNotReachable;
         }
         const double half = series == 10 ? series10Step(length / 2.0) : RoundToStep(length / 2.0, s);
         bestLength = 2.0 * half;
         auto lengths = [&](short rf, double& exchanger, double& byPassPart) {
-            exchanger = PackLengthWithFrames(series, model, rf, options.opzioneAZ, options.opzionePV, kind,
-                                             half, opzioneAF);
-            byPassPart = LengthConversion(1, series, model, rf, options.opzioneAZ, options.opzionePV,
-                                          bpLength, kind, opzioneAF);
+            exchanger =
+                PackLengthWithFrames(series, model, rf, construction.options.opzioneAZ,
+                                     construction.options.opzionePV, kind, half, construction.opzioneAF);
+            byPassPart =
+                LengthConversion(1, series, model, rf, construction.options.opzioneAZ,
+                                 construction.options.opzionePV, bpLength, kind, construction.opzioneAF);
         };
         if (kind <= 0) {
             bpLength = 0.0;
@@ -193,7 +195,7 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
         double exchanger = 0.0;
         double byPassPart = 0.0;
         lengths(rfFlag, exchanger, byPassPart);
-        if (options.opzioneRF == 1 && series != 10) {
+        if (construction.options.opzioneRF == 1 && series != 10) {
             lengths(0, exchanger, byPassPart);
         }
         rfFlag = 0;
@@ -202,25 +204,27 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
             return code;
         }
         pack = half;
-        h = ModuleAllowance(series, model, 0, options.opzioneAZ, options.opzionePV, opzioneAF);
-        rfCondition = options.opzioneRF != 0 ? 1 : 0;
+        h = ModuleAllowance(series, model, 0, construction.options.opzioneAZ, construction.options.opzionePV,
+                            construction.opzioneAF);
+        rfCondition = construction.options.opzioneRF != 0 ? 1 : 0;
     }
     // A division keeps the sized pack, which meets the drop and the
     // efficiency, and lengthens each exchanger by what the division costs.
     double perExchanger = total / n;
     const double undivided = perExchanger;
-    const short splitSide = opzioneFiancoCliente != 0 ? opzioneFiancoCliente : 3;
+    const short splitSide = construction.opzioneFiancoCliente != 0 ? construction.opzioneFiancoCliente : 3;
     short divisionSide = splitSide;
     short modules = 1;
     auto divide = [&](short side, short forced) {
         divisionSide = side;
-        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, options.opzioneAZ, 0,
-                                   options.opzioneXS, h, h, pack, 0, side, opzioneAF, forced,
-                                   options.opzioneSC, options.opzioneTV);
+        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger,
+                                   construction.options.opzioneAZ, 0, construction.options.opzioneXS, h, h,
+                                   pack, 0, side, construction.opzioneAF, forced,
+                                   construction.options.opzioneSC, construction.options.opzioneTV);
     };
     if (rfCondition != 0) {
         modules = 1;
-    } else if (twoModules == 1) {
+    } else if (construction.twoModules == 1) {
         modules = divide(splitSide, 1);
     } else if (IsDividingPitch(pitchCode)) {
         modules = divide(splitSide, 0);
@@ -241,17 +245,17 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
     // 12. Side code of the price; side code 1 takes the AZ frames, and a
     // division keeps its lengthening.
     auto withAzFrames = [&]() {
-        const double t =
-            PackLengthWithFrames(series, model, rfFlag, 1, options.opzionePV, kind, pack, opzioneAF) +
-            divisionGrowth;
+        const double t = PackLengthWithFrames(series, model, rfFlag, 1, construction.options.opzionePV, kind,
+                                              pack, construction.opzioneAF) +
+                         divisionGrowth;
         return n > 1 ? t * n : t;
     };
     short priceAz = 0;
-    if (opzioneFiancoCliente != 3) {
-        const short side = modules == 1
-                               ? MinSideCode(startSide, 3, series, model, pitchCode, materiale,
-                                             options.opzioneAZ, rfFlag, options.opzioneXS, kind, total / n)
-                               : divisionSide;
+    if (construction.opzioneFiancoCliente != 3) {
+        const short side = modules == 1 ? MinSideCode(startSide, 3, series, model, pitchCode,
+                                                      construction.materiale, construction.options.opzioneAZ,
+                                                      rfFlag, construction.options.opzioneXS, kind, total / n)
+                                        : divisionSide;
         if (side == 1) {
             total = withAzFrames();
             priceAz = 1;
@@ -264,20 +268,20 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
     priceIn.model = model;
     priceIn.plateSize = plateSize;
     priceIn.pitchCode = pitchCode;
-    priceIn.temperatureRange = temperatureRange;
-    priceIn.materiale = materiale;
-    priceIn.gruppoCommerciale = gruppoCommerciale;
+    priceIn.temperatureRange = construction.temperatureRange;
+    priceIn.materiale = construction.materiale;
+    priceIn.gruppoCommerciale = construction.gruppoCommerciale;
     priceIn.byPassKind = kind;
     priceIn.byPassLength = bpLength;
-    priceIn.opzioneSC = options.opzioneSC;
-    priceIn.opzioneTV = options.opzioneTV;
-    priceIn.rf = options.opzioneRF;
-    priceIn.opzioneXS = options.opzioneXS;
-    priceIn.opzionePV = options.opzionePV;
+    priceIn.opzioneSC = construction.options.opzioneSC;
+    priceIn.opzioneTV = construction.options.opzioneTV;
+    priceIn.rf = construction.options.opzioneRF;
+    priceIn.opzioneXS = construction.options.opzioneXS;
+    priceIn.opzionePV = construction.options.opzionePV;
     priceIn.az = priceAz;
-    priceIn.opzioneCP = options.opzioneCP;
-    priceIn.opzioneCS = options.opzioneCS;
-    priceIn.opzioneNS = options.opzioneNS;
+    priceIn.opzioneCP = construction.options.opzioneCP;
+    priceIn.opzioneCS = construction.options.opzioneCS;
+    priceIn.opzioneNS = construction.options.opzioneNS;
     priceIn.priceFactor = prices.priceFactor;
     priceIn.discount = prices.discount;
     priceIn.totalLength = total;
@@ -286,7 +290,7 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
     priceIn.allowance = h;
     priceIn.exchangers = n;
     priceIn.modules = modules;
-    priceIn.apparecchiModulari = apparecchiModulari;
+    priceIn.apparecchiModulari = construction.apparecchiModulari;
     priceIn.fTrsp = prices.fTrsp;
     priceIn.fCambio = prices.fCambio;
     const double price = CandidatePrice(priceIn);
@@ -303,24 +307,25 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
 
     // 15. The record's figures.
     short sideSelected = 3;
-    if (opzioneFiancoCliente != 3) {
-        sideSelected = MinSideCode(startSide, 3, series, model, pitchCode, materiale, options.opzioneAZ,
-                                   rfFlag, options.opzioneXS, kind, total / n);
+    if (construction.opzioneFiancoCliente != 3) {
+        sideSelected = MinSideCode(startSide, 3, series, model, pitchCode, construction.materiale,
+                                   construction.options.opzioneAZ, rfFlag, construction.options.opzioneXS,
+                                   kind, total / n);
         if (sideSelected == 1) {
             total = withAzFrames();
         }
     }
     const double lengthPerExchanger = total / n;
-    const double dpByPass =
-        kind > 0 ? ByPassPressureDrop(series, options.opzioneRF, model, plateSize, kind, moduleFlow, bpLength)
-                 : 0.0;
+    const double dpByPass = kind > 0 ? ByPassPressureDrop(series, construction.options.opzioneRF, model,
+                                                          plateSize, kind, moduleFlow, bpLength)
+                                     : 0.0;
     if (r.frostShare > 0.0) {
         tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
     }
     CandidateRecordFigures fig;
     fig.exchangers = n;
     fig.series = series;
-    fig.gruppoCommerciale = gruppoCommerciale;
+    fig.gruppoCommerciale = construction.gruppoCommerciale;
     fig.model = model;
     fig.pitchCode = pitchCode;
     fig.packLength = pack;
@@ -329,16 +334,16 @@ short EvaluateSizing(short materiale, short series, short model, double plateSiz
     fig.tipoFiancoChanged = 0;
     fig.sideSelected = sideSelected;
     fig.rfSelected = rfFlag;
-    fig.azSelected = options.opzioneAZ;
+    fig.azSelected = construction.options.opzioneAZ;
     fig.modules = modules;
     fig.price = price;
     fig.discount = prices.discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
-    fig.velocityFresh =
-        PackFaceVelocity(series, options.opzioneRF, model, duty.rinnovo.portata / (n * 3600.0), pack);
-    fig.velocityExhaust =
-        PackFaceVelocity(series, options.opzioneRF, model, duty.espulsa.portata / (n * 3600.0), pack);
+    fig.velocityFresh = PackFaceVelocity(series, construction.options.opzioneRF, model,
+                                         duty.rinnovo.portata / (n * 3600.0), pack);
+    fig.velocityExhaust = PackFaceVelocity(series, construction.options.opzioneRF, model,
+                                           duty.espulsa.portata / (n * 3600.0), pack);
     if (!CandidateFiguresFinite(fig, r)) {
         return kSizingDone;
     }

@@ -10,6 +10,7 @@
 // Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
 // percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/Construction.h"
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
@@ -35,12 +36,9 @@ inline constexpr short kSizingNotShorter = -99;  // not shorter than the model's
 // would not be finite. Inputs that are not finite, a flow or pressure at or
 // below 0 and a rounding step at or below 0 give 1 with nothing written; a
 // tipoRendimentoMin outside 1 to 5 gives 2.
-short EvaluateSizing(short materiale, short series, short model, double plateSize, short temperatureRange,
-                     short pitchCode, double pitch, short gruppoCommerciale, short latoByPass,
-                     short byPassKind, double maxPackLength, double byPassLength,
-                     const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
-                     const OptionSwitches& options, PiastreResult* results, short& lastIndex,
-                     double& bestLength, short& modelMark, short roundingStep, short opzioneFiancoCliente,
-                     short opzioneAF, short twoModules, short apparecchiModulari);
+short EvaluateSizing(const Construction& construction, short series, short model, double plateSize,
+                     short pitchCode, double pitch, double maxPackLength, const Requirement& requirement,
+                     const PriceFactors& prices, const Duty& duty, PiastreResult* results, short& lastIndex,
+                     double& bestLength, short& modelMark);
 
 } // namespace ostrel

@@ -31,12 +31,9 @@ bool IsLumpedSeries(short series) {
 } // namespace
 
 short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
-                           double pitch, short temperatureRange, short n, short materiale,
-                           short gruppoCommerciale, short latoByPass, short byPassKind, double byPassLength,
-                           const OptionSwitches& options, short rfState, const PriceFactors& prices,
-                           double packLength, const Duty& duty, PiastreResult* results, short sideCode,
-                           short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF,
-                           short twoModules) {
+                           double pitch, const Construction& construction, short n, short rfState,
+                           const PriceFactors& prices, double packLength, const Duty& duty,
+                           PiastreResult* results, short sideCode, short tipoLunghezzaScelta) {
     // Refusals: nothing is rated and record 0 stays as it is.
     const bool staged = modoCalcolo >= 3;
     const short maxStages = MaxStagedRunPacks(series);
@@ -44,9 +41,9 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
         (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1)) {
         return kVerificationRefused;
     }
-    if (!AllFinite({plateSize, pitch, byPassLength, prices.priceFactor, prices.discount, duty.rinnovo.portata,
-                    duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
-                    duty.espulsa.umid, duty.pressure, prices.fTrsp, prices.fCambio}) ||
+    if (!AllFinite({plateSize, pitch, construction.byPassLength, prices.priceFactor, prices.discount,
+                    duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
+                    duty.espulsa.temp, duty.espulsa.umid, duty.pressure, prices.fTrsp, prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0)) {
         return kVerificationRefused;
     }
@@ -60,17 +57,19 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
         return kVerificationRefused;
     }
     const EngineState& st = State();
-    const short release = GroupReleaseCode(gruppoCommerciale);
+    const short release = GroupReleaseCode(construction.gruppoCommerciale);
     const double byPassFlow =
-        ByPassSideFlow(modoCalcolo, latoByPass, duty.rinnovo.portata, duty.espulsa.portata, n);
+        ByPassSideFlow(modoCalcolo, construction.latoByPass, duty.rinnovo.portata, duty.espulsa.portata, n);
     double pack = packLength;
 
     // 2. Total and by-pass length, frame allowance.
     double bpLength = 0.0;
-    double total = TotalLengthForPack(series, options.opzioneAZ, options.opzionePV, model, pack, byPassKind,
-                                      byPassLength, byPassFlow, pitch, release, bpLength, rfState, opzioneAF);
+    double total = TotalLengthForPack(series, construction.options.opzioneAZ, construction.options.opzionePV,
+                                      model, pack, construction.byPassKind, construction.byPassLength,
+                                      byPassFlow, pitch, release, bpLength, rfState, construction.opzioneAF);
     const double h =
-        ModuleAllowance(series, model, options.opzioneRF, options.opzioneAZ, options.opzionePV, opzioneAF);
+        ModuleAllowance(series, model, construction.options.opzioneRF, construction.options.opzioneAZ,
+                        construction.options.opzionePV, construction.opzioneAF);
 
     // 3. Module count. A given plate-pack length (m = 0) lengthens the total,
     // a given total length (m = 1) shortens the plate pack.
@@ -78,21 +77,21 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     bool sideChanged = false;
     auto divide = [&](double& lengthPerExchanger, double& packLength3, short sideCode3, double hA, double hB,
                       short forced) {
-        return ModuleDivisionCheck(series, model, pitchCode, byPassKind, lengthPerExchanger,
-                                   options.opzioneAZ, 0, options.opzioneXS, hA, hB, packLength3,
-                                   tipoLunghezzaScelta, sideCode3, opzioneAF, forced, options.opzioneSC,
-                                   options.opzioneTV);
+        return ModuleDivisionCheck(series, model, pitchCode, construction.byPassKind, lengthPerExchanger,
+                                   construction.options.opzioneAZ, 0, construction.options.opzioneXS, hA, hB,
+                                   packLength3, tipoLunghezzaScelta, sideCode3, construction.opzioneAF,
+                                   forced, construction.options.opzioneSC, construction.options.opzioneTV);
     };
     short modules = 1;
-    if (options.opzioneRF != 0 || rfState != 0) {
+    if (construction.options.opzioneRF != 0 || rfState != 0) {
         modules = 1;
-    } else if (twoModules == 1) {
+    } else if (construction.twoModules == 1) {
         modules = divide(total, pack, side, h, h, 1);
     } else if (IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
         double totalCopy = total;
         double packCopy = pack;
         modules = divide(totalCopy, packCopy, side, h, h, 0);
-        if (fiancoForzato != 0 || modules == 1 || side >= 3) {
+        if (construction.fiancoForzato != 0 || modules == 1 || side >= 3) {
             total = totalCopy;
             pack = packCopy;
         } else {
@@ -101,7 +100,8 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
             // worked out again without it.
             double h3 = h;
             if (side == 1) {
-                h3 = ModuleAllowance(series, model, 0, 0, options.opzionePV, opzioneAF);
+                h3 = ModuleAllowance(series, model, 0, 0, construction.options.opzionePV,
+                                     construction.opzioneAF);
                 pack = pack + 2.0 * h - 2.0 * h3;
             }
             modules = divide(total, pack, 3, h3, h3, 0);
@@ -113,8 +113,9 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
                 pack = packCopy;
             }
         }
-    } else if (!IsOneOf(byPassKind, {3, 4, 6}) && opzioneAF != 1 && options.opzioneSC != 3 &&
-               options.opzioneSC != 6 && options.opzioneTV <= 1) {
+    } else if (!IsOneOf(construction.byPassKind, {3, 4, 6}) && construction.opzioneAF != 1 &&
+               construction.options.opzioneSC != 3 && construction.options.opzioneSC != 6 &&
+               construction.options.opzioneTV <= 1) {
         modules = 1;
     } else {
         modules = divide(total, pack, side, h, h, 0);
@@ -166,20 +167,20 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     priceIn.model = model;
     priceIn.plateSize = plateSize;
     priceIn.pitchCode = pitchCode;
-    priceIn.temperatureRange = temperatureRange;
-    priceIn.materiale = materiale;
-    priceIn.gruppoCommerciale = gruppoCommerciale;
-    priceIn.byPassKind = byPassKind;
+    priceIn.temperatureRange = construction.temperatureRange;
+    priceIn.materiale = construction.materiale;
+    priceIn.gruppoCommerciale = construction.gruppoCommerciale;
+    priceIn.byPassKind = construction.byPassKind;
     priceIn.byPassLength = bpLength;
-    priceIn.opzioneSC = options.opzioneSC;
-    priceIn.opzioneTV = options.opzioneTV;
-    priceIn.rf = options.opzioneRF;
-    priceIn.opzioneXS = options.opzioneXS;
-    priceIn.opzionePV = options.opzionePV;
-    priceIn.az = options.opzioneAZ;
-    priceIn.opzioneCP = options.opzioneCP;
-    priceIn.opzioneCS = options.opzioneCS;
-    priceIn.opzioneNS = options.opzioneNS;
+    priceIn.opzioneSC = construction.options.opzioneSC;
+    priceIn.opzioneTV = construction.options.opzioneTV;
+    priceIn.rf = construction.options.opzioneRF;
+    priceIn.opzioneXS = construction.options.opzioneXS;
+    priceIn.opzionePV = construction.options.opzionePV;
+    priceIn.az = construction.options.opzioneAZ;
+    priceIn.opzioneCP = construction.options.opzioneCP;
+    priceIn.opzioneCS = construction.options.opzioneCS;
+    priceIn.opzioneNS = construction.options.opzioneNS;
     priceIn.priceFactor = prices.priceFactor;
     priceIn.discount = prices.discount;
     priceIn.lengthPerExchanger = total;
@@ -191,25 +192,27 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     priceIn.fCambio = prices.fCambio;
     priceIn.verification = true;
     priceIn.modoCalcolo = modoCalcolo;
-    priceIn.latoByPass = latoByPass;
+    priceIn.latoByPass = construction.latoByPass;
     const double price = CandidatePrice(priceIn);
 
     // 6. Reference figures.
-    const ReferenceFigures ref = RateReferenceFigures(gruppoCommerciale, series, model, pitchCode, pack,
-                                                      plateSize, duty, st.SafetyMultiplier, n, modoCalcolo);
+    const ReferenceFigures ref =
+        RateReferenceFigures(construction.gruppoCommerciale, series, model, pitchCode, pack, plateSize, duty,
+                             st.SafetyMultiplier, n, modoCalcolo);
 
     // 7. By-pass drop.
-    const double dpByPass = byPassKind > 0 ? ByPassPressureDrop(series, options.opzioneRF, model, plateSize,
-                                                                byPassKind, byPassFlow, bpLength)
-                                           : 0.0;
+    const double dpByPass = construction.byPassKind > 0
+                                ? ByPassPressureDrop(series, construction.options.opzioneRF, model, plateSize,
+                                                     construction.byPassKind, byPassFlow, bpLength)
+                                : 0.0;
 
     // 8. Face velocities: a stream shared by the n packs is divided by n.
     const double t = n * 3600.0;
     const bool freshShared = modoCalcolo == 1 || modoCalcolo == 4;
     const bool exhaustShared = modoCalcolo == 1 || modoCalcolo == 3;
-    const double v1 = PackFaceVelocity(series, options.opzioneRF, model,
+    const double v1 = PackFaceVelocity(series, construction.options.opzioneRF, model,
                                        duty.rinnovo.portata / (freshShared ? t : 3600.0), pack);
-    const double v2 = PackFaceVelocity(series, options.opzioneRF, model,
+    const double v2 = PackFaceVelocity(series, construction.options.opzioneRF, model,
                                        duty.espulsa.portata / (exhaustShared ? t : 3600.0), pack);
 
     // 9. Record 0, written whole or not at all. It keeps its
@@ -217,7 +220,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     CandidateRecordFigures fig;
     fig.exchangers = n;
     fig.series = series;
-    fig.gruppoCommerciale = gruppoCommerciale;
+    fig.gruppoCommerciale = construction.gruppoCommerciale;
     fig.model = model;
     fig.pitchCode = pitchCode;
     fig.packLength = pack;
@@ -226,7 +229,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     fig.tipoFiancoChanged = sideChanged ? 1 : results[0].TipoFiancoChanged;
     fig.sideSelected = side;
     fig.rfSelected = rfState;
-    fig.azSelected = options.opzioneAZ;
+    fig.azSelected = construction.options.opzioneAZ;
     fig.modules = modules;
     fig.price = price;
     fig.discount = prices.discount;

@@ -7,6 +7,7 @@
 // Lengths in mm, flows in m3/h per module, temperatures in deg C, relative
 // humidity in percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/Construction.h"
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
@@ -33,10 +34,8 @@ inline constexpr short kVerificationRefused = -1; // bad input, or a figure that
 // below 0 gives kVerificationNoPack, nothing written. Record 0 keeps its
 // TipoFiancoChanged unless the module division changes the side code.
 short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
-                           double pitch, short temperatureRange, short n, short materiale,
-                           short gruppoCommerciale, short latoByPass, short byPassKind, double byPassLength,
-                           const OptionSwitches& options, short rfState, const PriceFactors& prices,
-                           double packLength, const Duty& duty, PiastreResult* results, short sideCode,
-                           short tipoLunghezzaScelta, short fiancoForzato, short opzioneAF, short twoModules);
+                           double pitch, const Construction& construction, short n, short rfState,
+                           const PriceFactors& prices, double packLength, const Duty& duty,
+                           PiastreResult* results, short sideCode, short tipoLunghezzaScelta);
 
 } // namespace ostrel

@@ -38,16 +38,14 @@ bool BadInput(short series, short tipoLunghezzaScelta, double length, short modo
 
 } // namespace
 
-short VerifyModello(short precision, short materiale, short series, short modelloScelto,
-                    short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
-                    short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
-                    short latoByPass, double byPassLength, short opzioneOspedale,
-                    const OptionSwitches& options, short opzioneFiancoCliente, const PriceFactors& prices,
+short VerifyModello(short precision, const Construction& construction, short series, short modelloScelto,
+                    short codiceDelPassoScelto, short tipoLunghezzaScelta, double length,
+                    short numeroApparecchiInSerie, short opzioneOspedale, const PriceFactors& prices,
                     const Duty& duty, short modoCalcolo, double safetyMultiplier, PiastreResult* results,
-                    short fiancoForzato, short opzioneAF, short twoModules, short scMo) {
+                    short scMo) {
     const short n = numeroApparecchiInSerie;
     if (BadInput(series, tipoLunghezzaScelta, length, modoCalcolo, n,
-                 {length, byPassLength, prices.discount, duty.pressure, prices.priceFactor,
+                 {length, construction.byPassLength, prices.discount, duty.pressure, prices.priceFactor,
                   duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
                   duty.espulsa.temp, duty.espulsa.umid, safetyMultiplier, prices.fTrsp, prices.fCambio},
                  duty, results)) {
@@ -59,22 +57,24 @@ short VerifyModello(short precision, short materiale, short series, short modell
     State().ScMoMarker = scMo == kScMoOwnFactor ? kScMoOwnFactor : 0;
     SeriesRangeTable table{};
     SetGridSize(precision);
-    double b = std::max(byPassLength, 0.0);
+    double b = std::max(construction.byPassLength, 0.0);
     const double givenByPass = b;
     results[0].TipoFiancoChanged = 0;
 
     // 2. The by-pass side flow; a stream that runs through the packs in
     // series is not shared by them.
-    const short release = GroupReleaseCode(gruppoCommerciale);
+    const short release = GroupReleaseCode(construction.gruppoCommerciale);
     const double byPassFlow =
-        ByPassSideFlow(modoCalcolo, latoByPass, duty.rinnovo.portata, duty.espulsa.portata, n);
+        ByPassSideFlow(modoCalcolo, construction.latoByPass, duty.rinnovo.portata, duty.espulsa.portata, n);
 
     // 3. Admissibility, with the chosen model's height as the height it must
     // have.
     const bool admitted = SeriesAdmissibility(
-        materiale, series, temperatureRange, 0, ModelGeometry(series, modelloScelto, options.opzioneRF, 1),
-        byPassKind, options.opzioneRF, options.opzioneXS, opzioneOspedale, options.opzionePV,
-        options.opzioneAZ, options.opzioneCS, options.opzioneCP, table, codiceDelPassoScelto);
+        construction.materiale, series, construction.temperatureRange, 0,
+        ModelGeometry(series, modelloScelto, construction.options.opzioneRF, 1), construction.byPassKind,
+        construction.options.opzioneRF, construction.options.opzioneXS, opzioneOspedale,
+        construction.options.opzionePV, construction.options.opzioneAZ, construction.options.opzioneCS,
+        construction.options.opzioneCP, table, codiceDelPassoScelto);
     if (!admitted || table[series].admitted != 1) {
         return kVerifyNotAdmitted;
     }
@@ -84,8 +84,8 @@ short VerifyModello(short precision, short materiale, short series, short modell
     if (!(pitch > 0.0)) {
         return kVerifyNoSuchPitch;
     }
-    short rfState = options.opzioneRF;
-    short az = options.opzioneAZ;
+    short rfState = construction.options.opzioneRF;
+    short az = construction.options.opzioneAZ;
 
     // 5. Plate-pack, by-pass and total length. The frames are worked out
     // again on their own once the side code gives the AZ frames.
@@ -93,28 +93,30 @@ short VerifyModello(short precision, short materiale, short series, short modell
     double total = length;
     auto frameLengths = [&]() {
         if (tipoLunghezzaScelta == 0) {
-            const double h =
-                ModuleAllowance(series, modelloScelto, rfState, az, options.opzionePV, opzioneAF);
-            total = ConvertLength(0, pack, byPassKind, b, h, kPartition);
+            const double h = ModuleAllowance(series, modelloScelto, rfState, az,
+                                             construction.options.opzionePV, construction.opzioneAF);
+            total = ConvertLength(0, pack, construction.byPassKind, b, h, kPartition);
         } else {
-            b = SplitTotalLength(series, modelloScelto, options.opzioneRF, az, options.opzionePV, pitch,
-                                 byPassFlow, byPassKind, givenByPass, length, release, pack, rfState,
-                                 opzioneAF);
+            b = SplitTotalLength(series, modelloScelto, construction.options.opzioneRF, az,
+                                 construction.options.opzionePV, pitch, byPassFlow, construction.byPassKind,
+                                 givenByPass, length, release, pack, rfState, construction.opzioneAF);
         }
     };
-    if (tipoLunghezzaScelta == 0 && byPassKind > 0) {
-        b = ByPassLengthForPack(series, options.opzioneRF, az, options.opzionePV, modelloScelto, pack,
-                                byPassKind, givenByPass, byPassFlow, pitch, release, rfState, opzioneAF);
+    if (tipoLunghezzaScelta == 0 && construction.byPassKind > 0) {
+        b = ByPassLengthForPack(series, construction.options.opzioneRF, az, construction.options.opzionePV,
+                                modelloScelto, pack, construction.byPassKind, givenByPass, byPassFlow, pitch,
+                                release, rfState, construction.opzioneAF);
     }
     frameLengths();
 
     // 6. Side code: raised to the smallest that holds the exchanger; side
     // code 1 has the AZ frames.
-    short side = opzioneFiancoCliente;
-    if (opzioneFiancoCliente < 3) {
-        const short smallest = MinSideCode(1, 3, series, modelloScelto, codiceDelPassoScelto, materiale, az,
-                                           rfState, options.opzioneXS, byPassKind, total);
-        if (smallest > opzioneFiancoCliente) {
+    short side = construction.opzioneFiancoCliente;
+    if (construction.opzioneFiancoCliente < 3) {
+        const short smallest =
+            MinSideCode(1, 3, series, modelloScelto, codiceDelPassoScelto, construction.materiale, az,
+                        rfState, construction.options.opzioneXS, construction.byPassKind, total);
+        if (smallest > construction.opzioneFiancoCliente) {
             side = smallest;
             results[0].TipoFiancoChanged = 1;
             if (side == 1) {
@@ -125,20 +127,18 @@ short VerifyModello(short precision, short materiale, short series, short modell
     }
 
     // 7.
-    if (total > MaxPackLength(series, materiale, modelloScelto, codiceDelPassoScelto, byPassKind, az, rfState,
-                              options.opzioneXS, side)) {
+    if (total > MaxPackLength(series, construction.materiale, modelloScelto, codiceDelPassoScelto,
+                              construction.byPassKind, az, rfState, construction.options.opzioneXS, side)) {
         return kVerifyTooLong;
     }
 
-    // 8.
+    // 8. The construction as the verification settled it.
+    Construction settled = WithByPassLength(construction, b);
+    settled.options.opzioneAZ = az;
     const short code = EvaluateVerification(
-        modoCalcolo, series, modelloScelto, ModelGeometry(series, modelloScelto, options.opzioneRF, 0),
-        codiceDelPassoScelto, pitch, temperatureRange, n, materiale, gruppoCommerciale, latoByPass,
-        byPassKind, b,
-        OptionSwitches{options.opzioneSC, options.opzioneTV, options.opzioneRF, options.opzioneXS,
-                       options.opzionePV, az, options.opzioneCP, options.opzioneCS, options.opzioneNS},
-        rfState, prices, pack, duty, results, side, tipoLunghezzaScelta, fiancoForzato, opzioneAF,
-        twoModules);
+        modoCalcolo, series, modelloScelto,
+        ModelGeometry(series, modelloScelto, construction.options.opzioneRF, 0), codiceDelPassoScelto, pitch,
+        settled, n, rfState, prices, pack, duty, results, side, tipoLunghezzaScelta);
     if (code == kVerificationRefused) {
         results[0].TipoFiancoChanged = entrySideChanged;
     }

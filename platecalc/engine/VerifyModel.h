@@ -9,6 +9,7 @@
 // Flows in m3/h per module, temperatures in deg C, relative humidity in
 // percent, lengths in mm per module, pressure in atm.
 
+#include "platecalc/engine/Construction.h"
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
@@ -38,12 +39,10 @@ inline constexpr short kVerifyRefused = -1;      // bad input: nothing written, 
 // length. byPassLength 0 or less sizes the by-pass. safetyMultiplier is
 // only tested for a finite number (the rating takes the module-wide safety
 // multiplier).
-short VerifyModello(short precision, short materiale, short series, short modelloScelto,
-                    short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
-                    short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
-                    short latoByPass, double byPassLength, short opzioneOspedale,
-                    const OptionSwitches& options, short opzioneFiancoCliente, const PriceFactors& prices,
+short VerifyModello(short precision, const Construction& construction, short series, short modelloScelto,
+                    short codiceDelPassoScelto, short tipoLunghezzaScelta, double length,
+                    short numeroApparecchiInSerie, short opzioneOspedale, const PriceFactors& prices,
                     const Duty& duty, short modoCalcolo, double safetyMultiplier, PiastreResult* results,
-                    short fiancoForzato, short opzioneAF, short twoModules, short scMo);
+                    short scMo);
 
 } // namespace ostrel

@@ -120,11 +120,8 @@ short EvaluateSerie10Candidate(short group, short precision, short series, short
 
 short VerifyModelloSerie10(short precision, short series, short modelloScelto, short passoScelto,
                            short lengthKind, double chosenLength, short numeroApparecchiInSerie,
-                           short gruppoCommerciale, const PriceFactors& prices, const Duty& duty,
-                           short modoCalcolo, double safetyMultiplier, PiastreResult* results,
-                           short materiale, short opzioneTV, short opzioneFiancoCliente, short byPassKind,
-                           short latoByPass, double givenByPassLength, short serrandaVerniciata,
-                           short apparecchiModulari, short opzioneSC) {
+                           const Construction& construction, const PriceFactors& prices, const Duty& duty,
+                           short modoCalcolo, double safetyMultiplier, PiastreResult* results) {
     if (results == nullptr) {
         return kVerifySerie10Refused;
     }
@@ -136,15 +133,15 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     const short model = modelloScelto;
     const short pitch = passoScelto;
     const short n = numeroApparecchiInSerie;
-    const short kind = byPassKind;
+    const short kind = construction.byPassKind;
     const bool byPass = kind > 0;
     // Dampers are priced for every by-pass kind but 1, 4 and 11; their price
     // is divided by the transport and exchange factors.
     const bool damper = byPass && !IsOneOf(kind, {1, 4, 11});
     if ((series != 10 && series != 11) || (lengthKind != 0 && lengthKind != 1) || kind < 0 ||
-        !AllFinite({chosenLength, prices.priceFactor, prices.discount, givenByPassLength, prices.fTrsp,
-                    prices.fCambio}) ||
-        !Positive(chosenLength) || givenByPassLength < 0.0 ||
+        !AllFinite({chosenLength, prices.priceFactor, prices.discount, construction.byPassLength,
+                    prices.fTrsp, prices.fCambio}) ||
+        !Positive(chosenLength) || construction.byPassLength < 0.0 ||
         (damper && !Positive(prices.fTrsp * prices.fCambio)) ||
         !OperatingPointValid(n, modoCalcolo, duty, safetyMultiplier)) {
         return refuse(kVerifySerie10Refused);
@@ -156,11 +153,12 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     }
 
     // 1. Flow of the by-pass side, per module.
-    const double byPassFlow = byPass ? (latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata) : 0.0;
+    const double byPassFlow =
+        byPass ? (construction.latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata) : 0.0;
 
     // 2. AZ state and side-panel change.
-    const short az = ((!byPass && opzioneFiancoCliente != 3) || series == 11) ? 1 : 0;
-    const short sideChanged = az == 1 ? 1 : (opzioneFiancoCliente == 1 ? 1 : 0);
+    const short az = ((!byPass && construction.opzioneFiancoCliente != 3) || series == 11) ? 1 : 0;
+    const short sideChanged = az == 1 ? 1 : (construction.opzioneFiancoCliente == 1 ? 1 : 0);
 
     // 3. Channel geometry of the size.
     SetChannelGeometry(series, model);
@@ -175,18 +173,18 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
         packLength = chosenLength;
         double partition = 0.0;
         if (byPass) {
-            byPassLength = ByPassLengthForPack(series, 0, az, 0, model, packLength, kind, givenByPassLength,
-                                               byPassFlow, 1.0, 0, rfState, 0);
+            byPassLength = ByPassLengthForPack(series, 0, az, 0, model, packLength, kind,
+                                               construction.byPassLength, byPassFlow, 1.0, 0, rfState, 0);
             partition = 20.0;
         }
         const double allowance = ModuleAllowance(series, model, rfState, az, 0, 0);
         totalLength = ConvertLength(0, packLength, kind, byPassLength, allowance, partition);
-        keptByPassLength = givenByPassLength;
+        keptByPassLength = construction.byPassLength;
     } else {
-        byPassLength = SplitTotalLength(series, model, 0, az, 0, 1.0, byPassFlow, kind, givenByPassLength,
-                                        chosenLength, 0, packLength, rfState, 0);
+        byPassLength = SplitTotalLength(series, model, 0, az, 0, 1.0, byPassFlow, kind,
+                                        construction.byPassLength, chosenLength, 0, packLength, rfState, 0);
         totalLength = chosenLength;
-        keptByPassLength = givenByPassLength != 0.0 ? givenByPassLength : byPassLength;
+        keptByPassLength = construction.byPassLength != 0.0 ? construction.byPassLength : byPassLength;
     }
     // A total length that leaves no plate pack cannot be rated.
     if (!Positive(packLength) || !Positive(totalLength) || !NonNegative(byPassLength)) {
@@ -198,8 +196,8 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     PiastreResult work = results[0];
     work.TipoFiancoChanged = sideChanged;
     const short code =
-        EvaluateSerie10Candidate(gruppoCommerciale, precision, series, model, pitch, packLength, totalLength,
-                                 n, modoCalcolo, duty, safetyMultiplier, 0, &work);
+        EvaluateSerie10Candidate(construction.gruppoCommerciale, precision, series, model, pitch, packLength,
+                                 totalLength, n, modoCalcolo, duty, safetyMultiplier, 0, &work);
     if (code == kVerifySerie10Refused) {
         return refuse(kVerifySerie10Refused);
     }
@@ -214,7 +212,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     short k = modoCalcolo == 2 ? 2 : n;
     double factor = prices.discount;
     double pricedLength = packLength;
-    if (apparecchiModulari == 1) {
+    if (construction.apparecchiModulari == 1) {
         const std::optional<short> sections =
             ShortIntegerPart(std::ceil(totalLength / (model == 6 ? 600.0 : 500.0)));
         if (!sections || *sections < 1) {
@@ -226,7 +224,8 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     }
 
     // 12. Pack price.
-    double packPrice = Series10PackPrice(1, series, model, pitch, pricedLength, materiale, opzioneTV) *
+    double packPrice = Series10PackPrice(1, series, model, pitch, pricedLength, construction.materiale,
+                                         construction.options.opzioneTV) *
                        GroupSeriesFactor(1, 2, 0) * factor;
     if (k > 1) {
         packPrice = packPrice * k;
@@ -239,12 +238,12 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     short flag = 0;
     double byPassPrice = 0.0;
     if (byPass) {
-        damperCount = DamperCounts(k, modoCalcolo, kind, latoByPass, flag, byPassCount);
+        damperCount = DamperCounts(k, modoCalcolo, kind, construction.latoByPass, flag, byPassCount);
         if (byPassCount > 0) {
-            byPassPrice =
-                byPassCount * ByPassAndDamperPrice(gruppoCommerciale, 2, model, st.ChPlateSize, packLength,
-                                                   byPassLength, 0, 1, serrandaVerniciata, prices.priceFactor,
-                                                   factor, flag);
+            byPassPrice = byPassCount * ByPassAndDamperPrice(construction.gruppoCommerciale, 2, model,
+                                                             st.ChPlateSize, packLength, byPassLength, 0, 1,
+                                                             construction.serrandaVerniciata,
+                                                             prices.priceFactor, factor, flag);
         }
     }
 
@@ -253,8 +252,8 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     double damper2 = 0.0;
     if (damper) {
         auto damperPrice = [&](double length) {
-            double v = DamperPrice(gruppoCommerciale, 2, model, st.ChPlateSize, length, byPassLength, kind,
-                                   serrandaVerniciata) *
+            double v = DamperPrice(construction.gruppoCommerciale, 2, model, st.ChPlateSize, length,
+                                   byPassLength, kind, construction.serrandaVerniciata) *
                        prices.priceFactor;
             if (prices.priceFactor > 1.0) {
                 v = v * factor;
@@ -271,8 +270,8 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
 
     // 15. Price.
     double sum = packPrice + byPassPrice;
-    if (opzioneSC > 1) {
-        sum = PriceOptionAdjustment(series, model, opzioneSC, 1, sum, k);
+    if (construction.options.opzioneSC > 1) {
+        sum = PriceOptionAdjustment(series, model, construction.options.opzioneSC, 1, sum, k);
     }
     work.Prezzo = RoundPrice(damper1 + sum + damper2);
 
@@ -287,9 +286,9 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
     double dryBalancedExhaust = 0.0;
     double wetBalancedFresh = 0.0;
     const short referenceClass =
-        RateAtReference(gruppoCommerciale, series, model, pitch, packLength, st.ChPlateSize, duty,
-                        safetyMultiplier, power, ratio, fanPower, referenceDrop, netEfficiency, referenceDry,
-                        k, modoCalcolo, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
+        RateAtReference(construction.gruppoCommerciale, series, model, pitch, packLength, st.ChPlateSize,
+                        duty, safetyMultiplier, power, ratio, fanPower, referenceDrop, netEfficiency,
+                        referenceDry, k, modoCalcolo, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
     work.CalcCOP_Pot = power;
     work.CalcCOP = ratio;
     work.CalcCOP_Potv = fanPower;
@@ -304,9 +303,9 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
 
     // 17. Standard pressure drops.
     double exhaustStd = 0.0;
-    work.DPr_std = ReferencePressureDrops(gruppoCommerciale, series, model, pitch, packLength, st.ChPlateSize,
-                                          duty.rinnovo.portata, duty.espulsa.portata, safetyMultiplier,
-                                          exhaustStd, k, modoCalcolo);
+    work.DPr_std = ReferencePressureDrops(construction.gruppoCommerciale, series, model, pitch, packLength,
+                                          st.ChPlateSize, duty.rinnovo.portata, duty.espulsa.portata,
+                                          safetyMultiplier, exhaustStd, k, modoCalcolo);
     work.DPe_std = exhaustStd;
 
     // 18. By-pass fields and pitch.

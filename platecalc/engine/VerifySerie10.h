@@ -10,6 +10,7 @@
 // humidity in percent, lengths in mm, pressure in atm, pressure drops in Pa.
 // Side 1 is the fresh air, side 2 the exhaust air.
 
+#include "platecalc/engine/Construction.h"
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/PriceFactors.h"
 
@@ -41,11 +42,8 @@ inline constexpr short kVerifySerie10Refused = -1;
 // The price factor of the prices is the damper quantity factor.
 short VerifyModelloSerie10(short precision, short series, short modelloScelto, short passoScelto,
                            short lengthKind, double chosenLength, short numeroApparecchiInSerie,
-                           short gruppoCommerciale, const PriceFactors& prices, const Duty& duty,
-                           short modoCalcolo, double safetyMultiplier, PiastreResult* results,
-                           short materiale, short opzioneTV, short opzioneFiancoCliente, short byPassKind,
-                           short latoByPass, double givenByPassLength, short serrandaVerniciata,
-                           short apparecchiModulari, short opzioneSC);
+                           const Construction& construction, const PriceFactors& prices, const Duty& duty,
+                           short modoCalcolo, double safetyMultiplier, PiastreResult* results);
 
 // Rating of the pack into results[index]: sets the grid size, rates the pack
 // on the channel geometry already set for the size, searches the frost

@@ -37,13 +37,10 @@ ReferenceFigures RateRecord(const PiastreResult& r, short gruppo, short serie, s
 
 } // namespace
 
-short VerifyModelloSerie3(short precision, short materiale, short serie, short modello, short passo,
-                          short lengthKind, double length, short byPassKind, short temperatureRange,
-                          short packs, short gruppo, short byPassSide, double givenByPassLength,
-                          const OptionSwitches& options, short fianco, const PriceFactors& prices,
-                          const Duty& duty, short modoCalcolo, short serrandaVerniciata,
-                          double safetyMultiplier, PiastreResult* records, short fiancoForzato,
-                          short divideTwo, short opzAF, double taglio) {
+short VerifyModelloSerie3(short precision, const Construction& construction, short serie, short modello,
+                          short passo, short lengthKind, double length, short packs,
+                          const PriceFactors& prices, const Duty& duty, short modoCalcolo,
+                          double safetyMultiplier, PiastreResult* records, double taglio) {
     EngineState& st = State();
 
     // A configuration that cannot be verified is refused before anything is
@@ -51,11 +48,12 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
     const bool usable = records != nullptr && (lengthKind == 0 || lengthKind == 1) && Positive(length) &&
                         packs >= 1 && modoCalcolo >= 0 && modoCalcolo <= 4 &&
                         !((modoCalcolo == 3 || modoCalcolo == 4) && packs > kMaxStagedPacks) &&
-                        temperatureRange >= 0 && temperatureRange <= 2 && Positive(duty.pressure) &&
-                        Positive(duty.rinnovo.portata) && Positive(duty.espulsa.portata) &&
-                        AllFinite({givenByPassLength, prices.priceFactor, prices.discount, duty.rinnovo.temp,
-                                   duty.rinnovo.umid, duty.espulsa.temp, duty.espulsa.umid, safetyMultiplier,
-                                   taglio, prices.fTrsp, prices.fCambio});
+                        construction.temperatureRange >= 0 && construction.temperatureRange <= 2 &&
+                        Positive(duty.pressure) && Positive(duty.rinnovo.portata) &&
+                        Positive(duty.espulsa.portata) &&
+                        AllFinite({construction.byPassLength, prices.priceFactor, prices.discount,
+                                   duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.temp, duty.espulsa.umid,
+                                   safetyMultiplier, taglio, prices.fTrsp, prices.fCambio});
     if (!usable) {
         st.CurrentTaglio = 0.0;
         return kVerifySerie3Refused;
@@ -72,39 +70,46 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
     // The cut in force, the size and the frames of the requested side panel.
     SetTaglio(taglio);
     SetModelGeometry(modello);
-    SetFrameConstants(modello, options.opzioneAZ, options.opzioneRF, options.opzioneXS, fianco, opzAF);
+    SetFrameConstants(modello, construction.options.opzioneAZ, construction.options.opzioneRF,
+                      construction.options.opzioneXS, construction.opzioneFiancoCliente,
+                      construction.opzioneAF);
     r.TipoFiancoChanged = 0;
 
     // The side panel is raised when the exchanger is too long for it.
-    short side = fianco;
-    if (fianco < 3) {
+    short side = construction.opzioneFiancoCliente;
+    if (construction.opzioneFiancoCliente < 3) {
         double total = length;
         if (lengthKind == 0) {
             double byPass = 0.0;
-            if (byPassKind > 0) {
-                if (givenByPassLength > 0.0) {
-                    byPass = givenByPassLength;
+            if (construction.byPassKind > 0) {
+                if (construction.byPassLength > 0.0) {
+                    byPass = construction.byPassLength;
                 } else {
-                    SetPlateGeometry(modello, passo, options.opzioneXS);
-                    byPass = SideByPassLength(modello, passo, SharedBy(duty, packs), byPassKind, byPassSide,
-                                              length);
+                    SetPlateGeometry(modello, passo, construction.options.opzioneXS);
+                    byPass = SideByPassLength(modello, passo, SharedBy(duty, packs), construction.byPassKind,
+                                              construction.latoByPass, length);
                 }
             }
-            total = ConvertLength(0, length, byPassKind, byPass, st.FrameWidth, st.ByPassFrameWidth);
+            total =
+                ConvertLength(0, length, construction.byPassKind, byPass, st.FrameWidth, st.ByPassFrameWidth);
         }
-        const short code = MinSideCode(1, 3, serie, modello, passo, materiale, options.opzioneAZ,
-                                       options.opzioneRF, options.opzioneXS, byPassKind, total);
-        if (code > fianco) {
+        const short code = MinSideCode(1, 3, serie, modello, passo, construction.materiale,
+                                       construction.options.opzioneAZ, construction.options.opzioneRF,
+                                       construction.options.opzioneXS, construction.byPassKind, total);
+        if (code > construction.opzioneFiancoCliente) {
             r.TipoFiancoChanged = 1;
-            SetFrameConstants(modello, options.opzioneAZ, options.opzioneRF, options.opzioneXS, code, opzAF);
+            SetFrameConstants(modello, construction.options.opzioneAZ, construction.options.opzioneRF,
+                              construction.options.opzioneXS, code, construction.opzioneAF);
             side = code;
         }
     }
 
     const short code = EvaluateCandidateSerie3(
-        gruppo, precision, modello, passo, lengthKind, length, byPassKind, packs, byPassSide,
-        givenByPassLength, options.opzioneAZ, options.opzioneRF, options.opzioneXS, modoCalcolo, duty,
-        safetyMultiplier, 0, records, side, 0, fiancoForzato, divideTwo, opzAF, options.opzioneSC);
+        construction.gruppoCommerciale, precision, modello, passo, lengthKind, length,
+        construction.byPassKind, packs, construction.latoByPass, construction.byPassLength,
+        construction.options.opzioneAZ, construction.options.opzioneRF, construction.options.opzioneXS,
+        modoCalcolo, duty, safetyMultiplier, 0, records, side, 0, construction.fiancoForzato,
+        construction.twoModules, construction.opzioneAF, construction.options.opzioneSC);
     if (code == kCandidateRefused) {
         return withdraw(kVerifySerie3Refused);
     }
@@ -114,26 +119,26 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
     }
     const bool rated = code == kCandidateWritten;
 
-    const ReferenceFigures reference =
-        RateRecord(r, gruppo, serie, modello, passo, duty, safetyMultiplier, packs, modoCalcolo);
+    const ReferenceFigures reference = RateRecord(r, construction.gruppoCommerciale, serie, modello, passo,
+                                                  duty, safetyMultiplier, packs, modoCalcolo);
 
     const Series3PriceTerms terms{modello,
                                   passo,
-                                  materiale,
-                                  temperatureRange,
-                                  gruppo,
-                                  byPassKind,
-                                  byPassSide,
+                                  construction.materiale,
+                                  construction.temperatureRange,
+                                  construction.gruppoCommerciale,
+                                  construction.byPassKind,
+                                  construction.latoByPass,
                                   modoCalcolo,
                                   packs,
-                                  options.opzioneSC,
-                                  options.opzioneTV,
-                                  options.opzioneRF,
-                                  options.opzioneXS,
-                                  options.opzioneAZ,
+                                  construction.options.opzioneSC,
+                                  construction.options.opzioneTV,
+                                  construction.options.opzioneRF,
+                                  construction.options.opzioneXS,
+                                  construction.options.opzioneAZ,
                                   prices.priceFactor,
                                   prices.discount,
-                                  serrandaVerniciata,
+                                  construction.serrandaVerniciata,
                                   prices.fTrsp,
                                   prices.fCambio};
     bool packsPriced = true;

@@ -77,13 +77,23 @@ protected:
 
     short Evaluate(const Candidate& c) {
         return EvaluateFixedLength(
-            c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.temperatureRange, c.materiale, c.sideCode,
-            c.gruppo, c.latoByPass, c.byPassKind, c.byPassLength,
-            OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
+            c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
+            Construction{.materiale = c.materiale,
+                         .temperatureRange = c.temperatureRange,
+                         .gruppoCommerciale = c.gruppo,
+                         .byPassKind = c.byPassKind,
+                         .latoByPass = c.latoByPass,
+                         .byPassLength = c.byPassLength,
+                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
+                         .opzioneFiancoCliente = c.fiancoCliente,
+                         .fiancoForzato = c.fiancoForzato,
+                         .opzioneAF = c.af,
+                         .twoModules = c.twoModules,
+                         .apparecchiModulari = c.modulari},
+            c.sideCode,
             Requirement{c.tipoRendimentoMin, c.requiredEfficiency, 0.0, c.allowedDrop, c.totalLength, 0},
             PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), last, c.fiancoCliente,
-            c.fiancoForzato, c.af, c.twoModules, c.modulari);
+            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), last);
     }
 
     // Everything a series-1 pack rating gives, at the given pack length,
@@ -528,11 +538,11 @@ TEST_F(FixedLength, ResultArrayBound) {
         EXPECT_EQ(last, bad);
     }
     last = -1;
-    EXPECT_EQ(EvaluateFixedLength(
-                  1, 5, 800.0, 2, c.pitch, 0, 1, 3, 1, 0, 0, 0.0, OptionSwitches{},
-                  Requirement{3, 30.0, 0.0, 1000.0, 1200.0, 0}, PriceFactors{1.0, 0.9, 1.0, 1.0},
-                  Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}}, nullptr, last, 0, 0, 0, 0, 0),
-              kFixedLengthArrayFull);
+    EXPECT_EQ(
+        EvaluateFixedLength(1, 5, 800.0, 2, c.pitch, Construction{.materiale = 1, .gruppoCommerciale = 1}, 3,
+                            Requirement{3, 30.0, 0.0, 1000.0, 1200.0, 0}, PriceFactors{1.0, 0.9, 1.0, 1.0},
+                            Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}}, nullptr, last),
+        kFixedLengthArrayFull);
     EXPECT_EQ(last, -1);
 }
 

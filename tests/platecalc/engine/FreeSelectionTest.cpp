@@ -68,15 +68,25 @@ short RunSelection(const Inputs& in, std::vector<PiastreResult>& results) {
     results.assign(kSelectionMaxResults, PiastreResult{});
     const double d = in.discount;
     return SelectExchangers(
-        in.precision, in.materiale, in.series, in.byPassKind, in.temperatureRange, in.tipoAltezzaLimite,
-        in.limiteAltezza, in.passoScelto, in.passiEstesi,
+        in.precision,
+        Construction{.materiale = in.materiale,
+                     .temperatureRange = in.temperatureRange,
+                     .gruppoCommerciale = in.gruppo,
+                     .byPassKind = in.byPassKind,
+                     .latoByPass = in.latoByPass,
+                     .byPassLength = in.dataByPass,
+                     .options = OptionSwitches{in.sc, in.tv, in.rf, in.xs, in.pv, in.az, in.cp, in.cs, in.ns},
+                     .opzioneFiancoCliente = in.fiancoCliente,
+                     .fiancoForzato = in.fiancoForzato,
+                     .opzioneAF = in.af,
+                     .twoModules = in.twoModules,
+                     .apparecchiModulari = in.modulari,
+                     .lengthStep = 20},
+        in.series, in.tipoAltezzaLimite, in.limiteAltezza, in.passoScelto, in.passiEstesi,
         Requirement{in.tipoRendimentoMin, in.rendimentoMinimo, 0.0, in.maxDrop, in.limiteLunghezza, 0},
-        in.gruppo, in.latoByPass, in.dataByPass, in.ospedale,
-        OptionSwitches{in.sc, in.tv, in.rf, in.xs, in.pv, in.az, in.cp, in.cs, in.ns},
-        Duty{in.pressure, {in.qr, in.tr, in.ur}, {in.qe, in.te, in.ue}},
-        PriceFactors{1.0, 1.0, in.fTrsp, in.fCambio}, in.safety, results.data(), 20, in.fiancoCliente,
-        in.fiancoForzato, in.af, in.twoModules, in.modulari, in.scMo, d, d, d, d, d, d, d, d, d, d, d,
-        in.cliente);
+        in.ospedale, Duty{in.pressure, {in.qr, in.tr, in.ur}, {in.qe, in.te, in.ue}},
+        PriceFactors{1.0, 1.0, in.fTrsp, in.fCambio}, in.safety, results.data(), in.scMo, d, d, d, d, d, d, d,
+        d, d, d, d, in.cliente);
 }
 
 class FreeSelection : public EngineTest {
@@ -190,12 +200,12 @@ TEST_F(FreeSelection, RecordMatchesDirectEvaluation) {
     short last = -1;
     double best = 12000.0;
     short mark = 0;
-    const short code = EvaluateSizing(1, 1, 4, ModelGeometry(1, 4, 0, 0), 0, 3, PlatePitchValue(1, 4, 3), 2,
-                                      0, 0, MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3), 0.0,
-                                      Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
-                                      PriceFactors{1.0, SizeBandDiscount(1, 4, 0.0, ones), 1.0, 1.0},
-                                      Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, OptionSwitches{},
-                                      direct.data(), last, best, mark, 20, 0, 0, 1, 0);
+    const short code = EvaluateSizing(
+        Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20}, 1, 4,
+        ModelGeometry(1, 4, 0, 0), 3, PlatePitchValue(1, 4, 3), MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3),
+        Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
+        PriceFactors{1.0, SizeBandDiscount(1, 4, 0.0, ones), 1.0, 1.0},
+        Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, direct.data(), last, best, mark);
     ASSERT_EQ(code, kSizingDone);
     ASSERT_EQ(last, 0);
     const PiastreResult& d = direct[0];
@@ -390,10 +400,11 @@ TEST(FreeSelectionCodes, SmallRoutines) {
 
 TEST_F(FreeSelection, NoResultWithoutArray) {
     Inputs in;
-    EXPECT_EQ(SelectExchangers(1, 1, 0, 0, 0, 0, 0.0, 0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0}, 2, 0,
-                               0.0, 0, OptionSwitches{},
-                               Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0,
-                               nullptr, 20, 0, 0, 0, 1, 0, 3078, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0),
+    EXPECT_EQ(SelectExchangers(
+                  1, Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20},
+                  0, 0, 0.0, 0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0}, 0,
+                  Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, nullptr, 3078,
+                  1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0),
               kSelectionOtherFailure);
     EXPECT_EQ(State().ScMoMarker, 3078);
     in.series = 1;
@@ -428,10 +439,17 @@ TEST_F(FreeSelection, Series12SizeLoadedWithItsCut) {
         SetModelGeometry(12);
         std::vector<PiastreResult> direct(kSelectionMaxResults);
         short last = -1;
-        const short code = TryCandidateSerie3(
-            1, 2, 1, 0, 12, got.CodicePasso, Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0}, 0,
-            byPass, 0.0, Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, OptionSwitches{},
-            PriceFactors{}, State().SerrandaVerniciataSetting, 1.0, direct.data(), last, 20, 0, 1, 134.0, 0);
+        const short code =
+            TryCandidateSerie3(1,
+                               Construction{.materiale = 1,
+                                            .gruppoCommerciale = 2,
+                                            .byPassKind = byPass,
+                                            .twoModules = 1,
+                                            .lengthStep = 20,
+                                            .serrandaVerniciata = State().SerrandaVerniciataSetting},
+                               12, got.CodicePasso, Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
+                               Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0,
+                               direct.data(), last, 134.0, 0);
         ASSERT_EQ(code, 0);
         ASSERT_EQ(last, 0);
         const PiastreResult& d = direct[0];

@@ -70,15 +70,24 @@ Candidate Series2(short model, short pitchCode, short byPassKind = 0) {
 class SizingEvaluation : public RecordsTest {
 protected:
     short Evaluate(const Candidate& c) {
-        return EvaluateSizing(c.materiale, c.series, c.model, c.plateSize, c.temperatureRange, c.pitchCode,
-                              c.pitch, c.gruppo, c.latoByPass, c.byPassKind, c.maxPackLength, c.byPassLength,
-                              Requirement{c.tipoRendimentoMin, c.required, c.reference, c.allowedDrop,
-                                          c.externalLimit, c.limitKind},
-                              PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-                              Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
-                              OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
-                              results.data(), last, best, mark, c.step, c.fiancoCliente, c.af, c.twoModules,
-                              c.modulari);
+        return EvaluateSizing(
+            Construction{.materiale = c.materiale,
+                         .temperatureRange = c.temperatureRange,
+                         .gruppoCommerciale = c.gruppo,
+                         .byPassKind = c.byPassKind,
+                         .latoByPass = c.latoByPass,
+                         .byPassLength = c.byPassLength,
+                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
+                         .opzioneFiancoCliente = c.fiancoCliente,
+                         .opzioneAF = c.af,
+                         .twoModules = c.twoModules,
+                         .apparecchiModulari = c.modulari,
+                         .lengthStep = c.step},
+            c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.maxPackLength,
+            Requirement{c.tipoRendimentoMin, c.required, c.reference, c.allowedDrop, c.externalLimit,
+                        c.limitKind},
+            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
+            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), last, best, mark);
     }
 
     // Fresh start of a model: no record, best length 12000 mm, mark 0.
@@ -543,9 +552,10 @@ TEST_F(SizingEvaluation, TwoModuleRequestKeepsTheSizedPacksOfAFreeSelection) {
     const short release = GroupReleaseCode(2);
     results.assign(kSelectionMaxResults, PiastreResult{});
     const short n = SelectExchangers(
-        1, 1, 1, 0, 0, 0, 0.0, 0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0}, 2, 0, 0.0, 0, OptionSwitches{},
-        Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, results.data(), 20, 0, 0,
-        0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0);
+        1, Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20}, 1, 0, 0.0,
+        0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0}, 0,
+        Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, results.data(), 0, 1, 1,
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 0);
     ASSERT_GT(n, 0);
     ASSERT_LE(n, kSelectionMaxResults);
     for (short i = 0; i < n; ++i) {
@@ -657,12 +667,12 @@ TEST_F(SizingEvaluation, ResultArrayBound) {
     }
     last = -1;
     mark = 0;
-    EXPECT_EQ(EvaluateSizing(1, 2, 3, 300.0, 0, 1, c.pitch, 2, 0, 0, c.maxPackLength, 0.0,
-                             Requirement{3, c.required, 0.0, c.allowedDrop, 0.0, 0},
-                             PriceFactors{1.0, 0.9, 1.0, 1.0},
-                             Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}}, OptionSwitches{}, nullptr,
-                             last, best, mark, 20, 0, 0, 0, 0),
-              kSizingDone);
+    EXPECT_EQ(
+        EvaluateSizing(Construction{.materiale = 1, .gruppoCommerciale = 2, .lengthStep = 20}, 2, 3, 300.0, 1,
+                       c.pitch, c.maxPackLength, Requirement{3, c.required, 0.0, c.allowedDrop, 0.0, 0},
+                       PriceFactors{1.0, 0.9, 1.0, 1.0},
+                       Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}}, nullptr, last, best, mark),
+        kSizingDone);
     EXPECT_EQ(last, -1);
 }
 

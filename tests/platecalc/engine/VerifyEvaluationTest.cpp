@@ -94,12 +94,20 @@ protected:
 
     short Evaluate(const Config& c) {
         return EvaluateVerification(
-            c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.temperatureRange, c.n,
-            c.materiale, c.gruppo, c.latoByPass, c.byPassKind, c.byPassLength,
-            OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns}, c.rfState,
-            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio}, c.pack,
+            c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
+            Construction{.materiale = c.materiale,
+                         .temperatureRange = c.temperatureRange,
+                         .gruppoCommerciale = c.gruppo,
+                         .byPassKind = c.byPassKind,
+                         .latoByPass = c.latoByPass,
+                         .byPassLength = c.byPassLength,
+                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
+                         .fiancoForzato = c.fiancoForzato,
+                         .opzioneAF = c.af,
+                         .twoModules = c.twoModules},
+            c.n, c.rfState, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio}, c.pack,
             Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), c.side,
-            c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules);
+            c.tipoLunghezza);
     }
 
     // The rating of the installation by the routine its mode calls, on the
@@ -595,10 +603,10 @@ TEST_F(VerifyEvaluation, RefusalsWriteNothing) {
     }
     // No result array.
     const Config c = Series1();
-    EXPECT_EQ(EvaluateVerification(c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0, 1, 1, 1,
-                                   0, 0, 0.0, OptionSwitches{}, 0, PriceFactors{1.0, 0.9, 1.0, 1.0}, 1140.0,
-                                   Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, nullptr, 3, 0, 0, 0,
-                                   0),
+    EXPECT_EQ(EvaluateVerification(c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
+                                   Construction{.materiale = 1, .gruppoCommerciale = 1}, 1, 0,
+                                   PriceFactors{1.0, 0.9, 1.0, 1.0}, 1140.0,
+                                   Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, nullptr, 3, 0),
               kVerificationRefused);
 }
 

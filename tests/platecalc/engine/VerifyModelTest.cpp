@@ -75,13 +75,22 @@ class VerifyModel : public RecordsTest {
 protected:
     short Verify(const Config& c) { return Verify(c, results.data()); }
     static short Verify(const Config& c, PiastreResult* r) {
-        return VerifyModello(c.precision, c.materiale, c.series, c.model, c.pitchCode, c.tipoLunghezza,
-                             c.length, c.byPassKind, c.temperatureRange, c.n, c.gruppo, c.latoByPass,
-                             c.byPassLength, c.ospedale,
-                             OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
-                             c.fiancoCliente, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-                             Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.modo, c.safety, r,
-                             c.fiancoForzato, c.af, c.twoModules, c.scMo);
+        return VerifyModello(
+            c.precision,
+            Construction{.materiale = c.materiale,
+                         .temperatureRange = c.temperatureRange,
+                         .gruppoCommerciale = c.gruppo,
+                         .byPassKind = c.byPassKind,
+                         .latoByPass = c.latoByPass,
+                         .byPassLength = c.byPassLength,
+                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
+                         .opzioneFiancoCliente = c.fiancoCliente,
+                         .fiancoForzato = c.fiancoForzato,
+                         .opzioneAF = c.af,
+                         .twoModules = c.twoModules},
+            c.series, c.model, c.pitchCode, c.tipoLunghezza, c.length, c.n, c.ospedale,
+            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
+            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.modo, c.safety, r, c.scMo);
     }
 
     // The evaluation called directly, from a fresh state, with what the
@@ -90,14 +99,21 @@ protected:
         ResetEngineState();
         SetGridSize(c.precision);
         std::vector<PiastreResult> r(kPiastreResultCount);
-        code = EvaluateVerification(c.modo, c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0),
-                                    c.pitchCode, PlatePitchValue(c.series, c.model, c.pitchCode),
-                                    c.temperatureRange, c.n, c.materiale, c.gruppo, c.latoByPass,
-                                    c.byPassKind, s.byPass,
-                                    OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, s.az, c.cp, c.cs, c.ns},
-                                    c.rf, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio}, s.pack,
-                                    Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, r.data(),
-                                    s.side, c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules);
+        code = EvaluateVerification(
+            c.modo, c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0), c.pitchCode,
+            PlatePitchValue(c.series, c.model, c.pitchCode),
+            Construction{.materiale = c.materiale,
+                         .temperatureRange = c.temperatureRange,
+                         .gruppoCommerciale = c.gruppo,
+                         .byPassKind = c.byPassKind,
+                         .latoByPass = c.latoByPass,
+                         .byPassLength = s.byPass,
+                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, s.az, c.cp, c.cs, c.ns},
+                         .fiancoForzato = c.fiancoForzato,
+                         .opzioneAF = c.af,
+                         .twoModules = c.twoModules},
+            c.n, c.rf, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio}, s.pack,
+            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, r.data(), s.side, c.tipoLunghezza);
         return r;
     }
 

@@ -62,11 +62,19 @@ class VerifySerie10 : public RecordsTest {
 protected:
     short Run(const Inputs& in) {
         return VerifyModelloSerie10(in.precision, in.series, in.model, in.pitch, in.lengthKind, in.length,
-                                    in.packs, in.gruppo,
+                                    in.packs,
+                                    Construction{.materiale = in.materiale,
+                                                 .gruppoCommerciale = in.gruppo,
+                                                 .byPassKind = in.kind,
+                                                 .latoByPass = in.lato,
+                                                 .byPassLength = in.byPassLength,
+                                                 .options = OptionSwitches{in.sc, in.tv, 0, 0, 0, 0, 0, 0, 0},
+                                                 .opzioneFiancoCliente = in.fianco,
+                                                 .apparecchiModulari = in.modulari,
+                                                 .serrandaVerniciata = in.serranda},
                                     PriceFactors{in.q, in.discount, in.fTrsp, in.fCambio},
                                     Duty{in.pressure, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}},
-                                    in.modo, in.safety, results.data(), in.materiale, in.tv, in.fianco,
-                                    in.kind, in.lato, in.byPassLength, in.serranda, in.modulari, in.sc);
+                                    in.modo, in.safety, results.data());
     }
 };
 

@@ -51,11 +51,19 @@ class VerifySerie3Test : public EngineTest {
 protected:
     short Verify(const Verification& v) { return Verify(v, records.data()); }
     short Verify(const Verification& v, PiastreResult* out) {
-        return VerifyModelloSerie3(
-            1, v.materiale, 3, v.model, v.pitch, v.lengthKind, v.length, v.byPassKind, v.temperatureRange,
-            v.packs, v.gruppo, v.byPassSide, v.byPassLength, OptionSwitches{v.opzSC, 0, 0, 0, 0, 0, 0, 0, 0},
-            v.fianco, PriceFactors{v.baseFactor, v.multiplier, v.transport, v.exchange},
-            Duty{v.pressure, {v.qf, v.tf, v.uf}, {v.qe, v.te, v.ue}}, v.modo, 0, 1.0, out, 0, 0, 0, v.cut);
+        return VerifyModelloSerie3(1,
+                                   Construction{.materiale = v.materiale,
+                                                .temperatureRange = v.temperatureRange,
+                                                .gruppoCommerciale = v.gruppo,
+                                                .byPassKind = v.byPassKind,
+                                                .latoByPass = v.byPassSide,
+                                                .byPassLength = v.byPassLength,
+                                                .options = OptionSwitches{v.opzSC, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                .opzioneFiancoCliente = v.fianco},
+                                   3, v.model, v.pitch, v.lengthKind, v.length, v.packs,
+                                   PriceFactors{v.baseFactor, v.multiplier, v.transport, v.exchange},
+                                   Duty{v.pressure, {v.qf, v.tf, v.uf}, {v.qe, v.te, v.ue}}, v.modo, 1.0, out,
+                                   v.cut);
     }
 
     const PiastreResult& R() const { return records[0]; }
