@@ -187,14 +187,14 @@ double CandidatePrice(const CandidatePriceInput& in) {
     return RoundPrice(sum + d + e);
 }
 
-short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
-                          const Construction& construction, short sideCode, const Requirement& requirement,
-                          const PriceFactors& prices, const Duty& duty, PiastreResult* results,
-                          short& lastIndex) {
-    if (!AllFinite({plateSize, pitch, construction.byPassLength, requirement.requiredEfficiency,
-                    prices.priceFactor, requirement.allowedDrop, prices.discount, requirement.lengthLimit,
-                    duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
-                    duty.espulsa.temp, duty.espulsa.umid, duty.pressure, prices.fTrsp, prices.fCambio}) ||
+short EvaluateFixedLength(const PackGeometry& candidate, const Construction& construction, short sideCode,
+                          const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                          PiastreResult* results, short& lastIndex) {
+    if (!AllFinite({candidate.plateSide, candidate.pitchMm, construction.byPassLength,
+                    requirement.requiredEfficiency, prices.priceFactor, requirement.allowedDrop,
+                    prices.discount, requirement.lengthLimit, duty.rinnovo.portata, duty.rinnovo.temp,
+                    duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid,
+                    duty.pressure, prices.fTrsp, prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
         !(requirement.lengthLimit > 0.0)) {
         return kFixedLengthNoArrangement;
@@ -213,42 +213,46 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     double bpLength = 0.0;
     double pack = 0.0;
     short rfState = 0;
-    short n = ArrangeTotalLength(model, plateSize, series, construction.materiale,
-                                 construction.options.opzioneRF, effAz, construction.options.opzioneXS,
-                                 construction.options.opzionePV, side, pitchCode, pitch, moduleFlow, kind,
-                                 construction.byPassLength, requirement.lengthLimit, release, bpLength, pack,
-                                 rfState, construction.opzioneAF, construction.apparecchiModulari);
+    short n =
+        ArrangeTotalLength(candidate.model, candidate.plateSide, candidate.series, construction.materiale,
+                           construction.options.opzioneRF, effAz, construction.options.opzioneXS,
+                           construction.options.opzionePV, side, candidate.pitchCode, candidate.pitchMm,
+                           moduleFlow, kind, construction.byPassLength, requirement.lengthLimit, release,
+                           bpLength, pack, rfState, construction.opzioneAF, construction.apparecchiModulari);
     // 915 (a pack longer than allowed) is no count of exchangers: it ends the
     // evaluation at step 4 and changes neither the kind nor the side code.
     const auto several = [](short count) { return count > 1 && count != 915; };
     if (several(n) && kind > 0) {
         kind = KindForSeveralExchangers(kind);
-        n = ArrangeTotalLength(model, plateSize, series, construction.materiale,
+        n = ArrangeTotalLength(candidate.model, candidate.plateSide, candidate.series, construction.materiale,
                                construction.options.opzioneRF, effAz, construction.options.opzioneXS,
-                               construction.options.opzionePV, side, pitchCode, pitch, moduleFlow, kind,
-                               construction.byPassLength, requirement.lengthLimit, release, bpLength, pack,
-                               rfState, construction.opzioneAF, construction.apparecchiModulari);
+                               construction.options.opzionePV, side, candidate.pitchCode, candidate.pitchMm,
+                               moduleFlow, kind, construction.byPassLength, requirement.lengthLimit, release,
+                               bpLength, pack, rfState, construction.opzioneAF,
+                               construction.apparecchiModulari);
     }
     const short effRf = rfState == 1 ? 1 : construction.options.opzioneRF;
 
     // 3. Model 3 split into several exchangers with the customer's side code 3.
-    if (model == 3 && construction.opzioneFiancoCliente == 3 && several(n) && kind <= 0) {
-        side = MinSideCode(1, 3, series, 3, pitchCode, construction.materiale, effAz, effRf,
-                           construction.options.opzioneXS, 0, requirement.lengthLimit / n);
+    if (candidate.model == 3 && construction.opzioneFiancoCliente == 3 && several(n) && kind <= 0) {
+        side = MinSideCode(1, 3, candidate.series, 3, candidate.pitchCode, construction.materiale, effAz,
+                           effRf, construction.options.opzioneXS, 0, requirement.lengthLimit / n);
         if (side == 1) {
             effAz = 1;
         }
-        n = ArrangeTotalLength(3, plateSize, series, construction.materiale, construction.options.opzioneRF,
-                               effAz, construction.options.opzioneXS, construction.options.opzionePV, side,
-                               pitchCode, pitch, 0.0, 0, 0.0, requirement.lengthLimit, release, bpLength,
-                               pack, rfState, construction.opzioneAF, construction.apparecchiModulari);
+        n = ArrangeTotalLength(3, candidate.plateSide, candidate.series, construction.materiale,
+                               construction.options.opzioneRF, effAz, construction.options.opzioneXS,
+                               construction.options.opzionePV, side, candidate.pitchCode, candidate.pitchMm,
+                               0.0, 0, 0.0, requirement.lengthLimit, release, bpLength, pack, rfState,
+                               construction.opzioneAF, construction.apparecchiModulari);
     }
 
     // 4. No exchanger, or no positive pack left: nothing to write. A count
     // outside 1 to 3 (915, or more exchangers than an arrangement makes)
     // carries no pack of its own either.
     const short code = n == 0 ? kFixedLengthNoArrangement : kFixedLengthDone;
-    const double h = ModuleAllowance(series, model, effRf, effAz, 0, construction.opzioneAF);
+    const double h =
+        ModuleAllowance(candidate.series, candidate.model, effRf, effAz, 0, construction.opzioneAF);
     if (n < 1 || n > 3 || !(pack > 0.0)) {
         return code;
     }
@@ -258,8 +262,8 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     short modules = 1;
     short tipoFiancoChanged = 0;
     auto divide = [&](short sideCode5, short forced) {
-        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, effAz, 0,
-                                   construction.options.opzioneXS, h, h, pack, 1, sideCode5,
+        return ModuleDivisionCheck(candidate.series, candidate.model, candidate.pitchCode, kind, perExchanger,
+                                   effAz, 0, construction.options.opzioneXS, h, h, pack, 1, sideCode5,
                                    construction.opzioneAF, forced, construction.options.opzioneSC,
                                    construction.options.opzioneTV);
     };
@@ -267,7 +271,7 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
         modules = 1;
     } else if (construction.twoModules == 1) {
         modules = divide(side, 1);
-    } else if (IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
+    } else if (IsOneOf(candidate.pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
         const double undivided = pack;
         modules = divide(side, 0);
         if (modules == 2 && construction.fiancoForzato == 0) {
@@ -284,7 +288,8 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
 
     // 6, 7. Rating; kind 5 at balanced flows, fresh air 5 deg C 80 %, exhaust
     // air 25 deg C 60 %.
-    const PackGeometry rated{series, model, plateSize, pitchCode, pitch, pack};
+    PackGeometry rated = candidate;
+    rated.length = pack;
     const bool fixedPoint = requirement.tipoRendimentoMin == 5;
     const Duty fixedDuty{
         duty.pressure, {duty.rinnovo.portata, 5.0, 80.0}, {duty.rinnovo.portata, 25.0, 60.0}};
@@ -307,10 +312,10 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
 
     // 10. Price.
     CandidatePriceInput priceIn;
-    priceIn.series = series;
-    priceIn.model = model;
-    priceIn.plateSize = plateSize;
-    priceIn.pitchCode = pitchCode;
+    priceIn.series = candidate.series;
+    priceIn.model = candidate.model;
+    priceIn.plateSize = candidate.plateSide;
+    priceIn.pitchCode = candidate.pitchCode;
     priceIn.temperatureRange = construction.temperatureRange;
     priceIn.materiale = construction.materiale;
     priceIn.gruppoCommerciale = construction.gruppoCommerciale;
@@ -345,20 +350,22 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     const short index = static_cast<short>(lastIndex + 1);
 
     // 12. The record's figures.
-    const double dpByPass =
-        kind > 0 ? ByPassPressureDrop(series, effRf, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
+    const double dpByPass = kind > 0 ? ByPassPressureDrop(candidate.series, effRf, candidate.model,
+                                                          candidate.plateSide, kind, moduleFlow, bpLength)
+                                     : 0.0;
     if (r.frostShare > 0.0) {
         tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
     }
     const double lengthPerExchanger = requirement.lengthLimit / n;
-    const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, construction.materiale, effAz,
-                                           rfState, construction.options.opzioneXS, kind, lengthPerExchanger);
+    const short sideSelected =
+        MinSideCode(1, 3, candidate.series, candidate.model, candidate.pitchCode, construction.materiale,
+                    effAz, rfState, construction.options.opzioneXS, kind, lengthPerExchanger);
     CandidateRecordFigures fig;
     fig.exchangers = n;
-    fig.series = series;
+    fig.series = candidate.series;
     fig.gruppoCommerciale = construction.gruppoCommerciale;
-    fig.model = model;
-    fig.pitchCode = pitchCode;
+    fig.model = candidate.model;
+    fig.pitchCode = candidate.pitchCode;
     fig.packLength = pack;
     fig.byPassLength = bpLength;
     fig.lengthPerExchanger = lengthPerExchanger;
@@ -371,8 +378,10 @@ short EvaluateFixedLength(short series, short model, double plateSize, short pit
     fig.discount = prices.discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
-    fig.velocityFresh = PackFaceVelocity(series, effRf, model, duty.rinnovo.portata / (n * 3600.0), pack);
-    fig.velocityExhaust = PackFaceVelocity(series, effRf, model, duty.espulsa.portata / (n * 3600.0), pack);
+    fig.velocityFresh =
+        PackFaceVelocity(candidate.series, effRf, candidate.model, duty.rinnovo.portata / (n * 3600.0), pack);
+    fig.velocityExhaust =
+        PackFaceVelocity(candidate.series, effRf, candidate.model, duty.espulsa.portata / (n * 3600.0), pack);
     if (!CandidateFiguresFinite(fig, r)) {
         return kFixedLengthDone;
     }

@@ -43,10 +43,9 @@ inline constexpr short kFixedLengthArrayFull = 4;     // no further record can b
 // the record would not be finite. Inputs that are not finite, or a flow,
 // pressure or total length at or below 0, give 3 with nothing written.
 
-short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
-                          const Construction& construction, short sideCode, const Requirement& requirement,
-                          const PriceFactors& prices, const Duty& duty, PiastreResult* results,
-                          short& lastIndex);
+short EvaluateFixedLength(const PackGeometry& candidate, const Construction& construction, short sideCode,
+                          const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                          PiastreResult* results, short& lastIndex);
 
 // Inputs of the price of a candidate. rf and az are the RF and AZ the pack
 // list price and the by-pass price take; totalLength is the length the

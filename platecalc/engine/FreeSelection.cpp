@@ -116,9 +116,9 @@ short GeneralSideForMaximum(const Run& r, short s) {
 short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p, double pitch, short side,
                       short rf, short az, double discount, double byPassLength, double maximum,
                       short& lastIndex) {
-    return EvaluateFixedLength(s, m, plateSize, p, pitch, CandidateConstruction(r, rf, az, byPassLength),
-                               side, r.requirement, CandidatePrices(r, discount), r.duty, r.results,
-                               lastIndex);
+    return EvaluateFixedLength(PackGeometry{s, m, plateSize, p, pitch, 0.0},
+                               CandidateConstruction(r, rf, az, byPassLength), side, r.requirement,
+                               CandidatePrices(r, discount), r.duty, r.results, lastIndex);
 }
 
 // Fixed-length evaluation of a general candidate (positive length limit),
@@ -181,9 +181,9 @@ short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, do
                                    GeneralSideForMaximum(r, s));
     maximum = ModularMaximum(r, m, maximum);
     return EvaluateSizing(
-        CandidateConstruction(r, r.construction.options.opzioneRF, az, r.construction.byPassLength), s, m,
-        plateSize, p, pitch, maximum, r.requirement, CandidatePrices(r, discount), r.duty, r.results,
-        lastIndex, bestLength, modelMark);
+        CandidateConstruction(r, r.construction.options.opzioneRF, az, r.construction.byPassLength),
+        PackGeometry{s, m, plateSize, p, pitch, 0.0}, maximum, r.requirement, CandidatePrices(r, discount),
+        r.duty, r.results, lastIndex, bestLength, modelMark);
 }
 
 short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, short& lastIndex) {

@@ -30,15 +30,14 @@ bool IsDividingPitch(short pitchCode) {
 
 } // namespace
 
-short EvaluateSizing(const Construction& construction, short series, short model, double plateSize,
-                     short pitchCode, double pitch, double maxPackLength, const Requirement& requirement,
-                     const PriceFactors& prices, const Duty& duty, PiastreResult* results, short& lastIndex,
-                     double& bestLength, short& modelMark) {
-    if (!AllFinite({plateSize, pitch, maxPackLength, construction.byPassLength, requirement.lengthLimit,
-                    requirement.requiredEfficiency, requirement.allowedDrop, prices.priceFactor,
-                    prices.discount, duty.pressure, duty.rinnovo.portata, duty.rinnovo.temp,
-                    duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid,
-                    requirement.referenceRequirement, prices.fTrsp, prices.fCambio}) ||
+short EvaluateSizing(const Construction& construction, const PackGeometry& candidate, double maxPackLength,
+                     const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                     PiastreResult* results, short& lastIndex, double& bestLength, short& modelMark) {
+    if (!AllFinite({candidate.plateSide, candidate.pitchMm, maxPackLength, construction.byPassLength,
+                    requirement.lengthLimit, requirement.requiredEfficiency, requirement.allowedDrop,
+                    prices.priceFactor, prices.discount, duty.pressure, duty.rinnovo.portata,
+                    duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
+                    duty.espulsa.umid, requirement.referenceRequirement, prices.fTrsp, prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
         construction.lengthStep <= 0) {
         return kSizingNoArrangement;
@@ -54,32 +53,33 @@ short EvaluateSizing(const Construction& construction, short series, short model
     const short release = GroupReleaseCode(construction.gruppoCommerciale);
     const double moduleFlow = construction.latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
     short rfFlag = construction.options.opzioneRF;
-    const short startSide = (series == 5 || construction.byPassKind > 0) ? 3 : 1;
+    const short startSide = (candidate.series == 5 || construction.byPassKind > 0) ? 3 : 1;
     const double s = construction.lengthStep;
     short kind = construction.byPassKind;
 
     // 2. Shortest pack the allowed pressure drop admits. The series-10
     // search reaches 1800 mm when the maximum pack is longer than 1000 mm.
     double lower = 0.0;
-    if (series == 10) {
-        lower = Series10MinLengthByPressure(duty.pressure, series, model, pitchCode, duty.rinnovo.portata,
-                                            duty.espulsa.portata, plateSize, requirement.allowedDrop,
-                                            duty.rinnovo.temp, duty.espulsa.temp,
-                                            requirement.requiredEfficiency, maxPackLength > 1000.0 ? 1 : 0);
+    if (candidate.series == 10) {
+        lower = Series10MinLengthByPressure(
+            duty.pressure, candidate.series, candidate.model, candidate.pitchCode, duty.rinnovo.portata,
+            duty.espulsa.portata, candidate.plateSide, requirement.allowedDrop, duty.rinnovo.temp,
+            duty.espulsa.temp, requirement.requiredEfficiency, maxPackLength > 1000.0 ? 1 : 0);
     } else {
-        lower = MinimumPackLength(series, model, plateSize, pitch, duty.pressure, duty.rinnovo.portata,
-                                  duty.espulsa.portata, duty.rinnovo.temp, duty.espulsa.temp,
-                                  requirement.allowedDrop, requirement.requiredEfficiency, release);
+        lower = MinimumPackLength(candidate.series, candidate.model, candidate.plateSide, candidate.pitchMm,
+                                  duty.pressure, duty.rinnovo.portata, duty.espulsa.portata,
+                                  duty.rinnovo.temp, duty.espulsa.temp, requirement.allowedDrop,
+                                  requirement.requiredEfficiency, release);
     }
 
     // 3. The lower bound must fit an arrangement.
     double bpLength = 0.0;
     double total = 0.0;
-    if (ArrangePackLength(series, construction.options.opzioneRF, construction.options.opzioneAZ,
-                          construction.options.opzionePV, model, plateSize, pitch, moduleFlow, kind,
-                          construction.byPassLength, requirement.limitKind, lower, maxPackLength,
-                          requirement.lengthLimit, release, bpLength, total, rfFlag,
-                          construction.opzioneAF) == 0) {
+    if (ArrangePackLength(candidate.series, construction.options.opzioneRF, construction.options.opzioneAZ,
+                          construction.options.opzionePV, candidate.model, candidate.plateSide,
+                          candidate.pitchMm, moduleFlow, kind, construction.byPassLength,
+                          requirement.limitKind, lower, maxPackLength, requirement.lengthLimit, release,
+                          bpLength, total, rfFlag, construction.opzioneAF) == 0) {
         return kSizingNoArrangement;
     }
 
@@ -89,16 +89,16 @@ short EvaluateSizing(const Construction& construction, short series, short model
     const bool fixedPoint = requirement.tipoRendimentoMin == 5;
     double length =
         fixedPoint
-            ? SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength,
-                             requirement.lengthLimit, release, duty.rinnovo.portata, 5.0, 0.0,
-                             duty.rinnovo.portata, 25.0, 0.0, requirement.tipoRendimentoMin,
+            ? SizePackLength(candidate.series, candidate.model, candidate.pitchCode, candidate.plateSide, 0.0,
+                             lower, maxPackLength, requirement.lengthLimit, release, duty.rinnovo.portata,
+                             5.0, 0.0, duty.rinnovo.portata, 25.0, 0.0, requirement.tipoRendimentoMin,
                              requirement.requiredEfficiency, duty.pressure, status,
                              requirement.referenceRequirement)
-            : SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength,
-                             requirement.lengthLimit, release, duty.rinnovo.portata, duty.rinnovo.temp,
-                             duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid,
-                             requirement.tipoRendimentoMin, requirement.requiredEfficiency, duty.pressure,
-                             status, requirement.referenceRequirement);
+            : SizePackLength(candidate.series, candidate.model, candidate.pitchCode, candidate.plateSide, 0.0,
+                             lower, maxPackLength, requirement.lengthLimit, release, duty.rinnovo.portata,
+                             duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp,
+                             duty.espulsa.umid, requirement.tipoRendimentoMin, requirement.requiredEfficiency,
+                             duty.pressure, status, requirement.referenceRequirement);
     if (status == 0 || !Positive(length)) {
         return kSizingNotReachable;
     }
@@ -106,7 +106,7 @@ short EvaluateSizing(const Construction& construction, short series, short model
     // 5. Production step.
     if (construction.apparecchiModulari == 1) {
         length = RoundToStep(length, 100.0);
-        if (model == 6 && length == 700.0) {
+        if (candidate.model == 6 && length == 700.0) {
             length = 800.0;
         }
     } else {
@@ -116,13 +116,14 @@ short EvaluateSizing(const Construction& construction, short series, short model
         x = RoundToStep(x, 20.0);
         return kind > 0 ? x : x - 2.0;
     };
-    if (series == 10) {
+    if (candidate.series == 10) {
         length = series10Step(length);
     }
     // A step rounded down never leaves the pack shorter than the allowed
     // drop admits: the next step up is taken instead.
     if (length < lower) {
-        const double unit = series == 10 ? 20.0 : (construction.apparecchiModulari == 1 ? 100.0 : s);
+        const double unit =
+            candidate.series == 10 ? 20.0 : (construction.apparecchiModulari == 1 ? 100.0 : s);
         length += unit * std::ceil((lower - length) / unit);
     }
 
@@ -131,11 +132,11 @@ short EvaluateSizing(const Construction& construction, short series, short model
     if (modelMark >= 3 && !(length < bestLength)) {
         return kSizingNotShorter;
     }
-    const short n =
-        ArrangePackLength(series, construction.options.opzioneRF, construction.options.opzioneAZ,
-                          construction.options.opzionePV, model, plateSize, pitch, moduleFlow, kind,
-                          construction.byPassLength, requirement.limitKind, length, maxPackLength,
-                          requirement.lengthLimit, release, bpLength, total, rfFlag, construction.opzioneAF);
+    const short n = ArrangePackLength(
+        candidate.series, construction.options.opzioneRF, construction.options.opzioneAZ,
+        construction.options.opzionePV, candidate.model, candidate.plateSide, candidate.pitchMm, moduleFlow,
+        kind, construction.byPassLength, requirement.limitKind, length, maxPackLength,
+        requirement.lengthLimit, release, bpLength, total, rfFlag, construction.opzioneAF);
 
     // 7.
     if (n <= 0) {
@@ -165,8 +166,9 @@ short EvaluateSizing(const Construction& construction, short series, short model
     short rfCondition = 0;
     if (n == 1) {
         bestLength = length;
-        h = ModuleAllowance(series, model, construction.options.opzioneRF, construction.options.opzioneAZ,
-                            construction.options.opzionePV, construction.opzioneAF);
+        h = ModuleAllowance(candidate.series, candidate.model, construction.options.opzioneRF,
+                            construction.options.opzioneAZ, construction.options.opzionePV,
+                            construction.opzioneAF);
         rfCondition = (construction.options.opzioneRF != 0 || rfFlag != 0) ? 1 : 0;
     } else {
         if (kind == 3) {
@@ -179,14 +181,15 @@ short EvaluateSizing(const Construction& construction, short series, short model
         if (construction.apparecchiModulari == 1) {
             return kSizingNotReachable;
         }
-        const double half = series == 10 ? series10Step(length / 2.0) : RoundToStep(length / 2.0, s);
+        const double half =
+            candidate.series == 10 ? series10Step(length / 2.0) : RoundToStep(length / 2.0, s);
         bestLength = 2.0 * half;
         auto lengths = [&](short rf, double& exchanger, double& byPassPart) {
             exchanger =
-                PackLengthWithFrames(series, model, rf, construction.options.opzioneAZ,
+                PackLengthWithFrames(candidate.series, candidate.model, rf, construction.options.opzioneAZ,
                                      construction.options.opzionePV, kind, half, construction.opzioneAF);
             byPassPart =
-                LengthConversion(1, series, model, rf, construction.options.opzioneAZ,
+                LengthConversion(1, candidate.series, candidate.model, rf, construction.options.opzioneAZ,
                                  construction.options.opzionePV, bpLength, kind, construction.opzioneAF);
         };
         if (kind <= 0) {
@@ -195,7 +198,7 @@ short EvaluateSizing(const Construction& construction, short series, short model
         double exchanger = 0.0;
         double byPassPart = 0.0;
         lengths(rfFlag, exchanger, byPassPart);
-        if (construction.options.opzioneRF == 1 && series != 10) {
+        if (construction.options.opzioneRF == 1 && candidate.series != 10) {
             lengths(0, exchanger, byPassPart);
         }
         rfFlag = 0;
@@ -204,8 +207,8 @@ short EvaluateSizing(const Construction& construction, short series, short model
             return code;
         }
         pack = half;
-        h = ModuleAllowance(series, model, 0, construction.options.opzioneAZ, construction.options.opzionePV,
-                            construction.opzioneAF);
+        h = ModuleAllowance(candidate.series, candidate.model, 0, construction.options.opzioneAZ,
+                            construction.options.opzionePV, construction.opzioneAF);
         rfCondition = construction.options.opzioneRF != 0 ? 1 : 0;
     }
     // A division keeps the sized pack, which meets the drop and the
@@ -217,7 +220,7 @@ short EvaluateSizing(const Construction& construction, short series, short model
     short modules = 1;
     auto divide = [&](short side, short forced) {
         divisionSide = side;
-        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger,
+        return ModuleDivisionCheck(candidate.series, candidate.model, candidate.pitchCode, kind, perExchanger,
                                    construction.options.opzioneAZ, 0, construction.options.opzioneXS, h, h,
                                    pack, 0, side, construction.opzioneAF, forced,
                                    construction.options.opzioneSC, construction.options.opzioneTV);
@@ -226,7 +229,7 @@ short EvaluateSizing(const Construction& construction, short series, short model
         modules = 1;
     } else if (construction.twoModules == 1) {
         modules = divide(splitSide, 1);
-    } else if (IsDividingPitch(pitchCode)) {
+    } else if (IsDividingPitch(candidate.pitchCode)) {
         modules = divide(splitSide, 0);
     } else if (IsOneOf(kind, {3, 4, 6})) {
         modules = divide(3, 0);
@@ -239,23 +242,26 @@ short EvaluateSizing(const Construction& construction, short series, short model
     }
 
     // 10, 11. Rating at the design point.
-    const PackGeometry rated{series, model, plateSize, pitchCode, pitch, pack};
+    PackGeometry rated = candidate;
+    rated.length = pack;
     const PackRating r = RatePacks(duty, rated, n, release);
 
     // 12. Side code of the price; side code 1 takes the AZ frames, and a
     // division keeps its lengthening.
     auto withAzFrames = [&]() {
-        const double t = PackLengthWithFrames(series, model, rfFlag, 1, construction.options.opzionePV, kind,
-                                              pack, construction.opzioneAF) +
-                         divisionGrowth;
+        const double t =
+            PackLengthWithFrames(candidate.series, candidate.model, rfFlag, 1, construction.options.opzionePV,
+                                 kind, pack, construction.opzioneAF) +
+            divisionGrowth;
         return n > 1 ? t * n : t;
     };
     short priceAz = 0;
     if (construction.opzioneFiancoCliente != 3) {
-        const short side = modules == 1 ? MinSideCode(startSide, 3, series, model, pitchCode,
-                                                      construction.materiale, construction.options.opzioneAZ,
-                                                      rfFlag, construction.options.opzioneXS, kind, total / n)
-                                        : divisionSide;
+        const short side =
+            modules == 1 ? MinSideCode(startSide, 3, candidate.series, candidate.model, candidate.pitchCode,
+                                       construction.materiale, construction.options.opzioneAZ, rfFlag,
+                                       construction.options.opzioneXS, kind, total / n)
+                         : divisionSide;
         if (side == 1) {
             total = withAzFrames();
             priceAz = 1;
@@ -264,10 +270,10 @@ short EvaluateSizing(const Construction& construction, short series, short model
 
     // 13. Price.
     CandidatePriceInput priceIn;
-    priceIn.series = series;
-    priceIn.model = model;
-    priceIn.plateSize = plateSize;
-    priceIn.pitchCode = pitchCode;
+    priceIn.series = candidate.series;
+    priceIn.model = candidate.model;
+    priceIn.plateSize = candidate.plateSide;
+    priceIn.pitchCode = candidate.pitchCode;
     priceIn.temperatureRange = construction.temperatureRange;
     priceIn.materiale = construction.materiale;
     priceIn.gruppoCommerciale = construction.gruppoCommerciale;
@@ -308,26 +314,27 @@ short EvaluateSizing(const Construction& construction, short series, short model
     // 15. The record's figures.
     short sideSelected = 3;
     if (construction.opzioneFiancoCliente != 3) {
-        sideSelected = MinSideCode(startSide, 3, series, model, pitchCode, construction.materiale,
-                                   construction.options.opzioneAZ, rfFlag, construction.options.opzioneXS,
-                                   kind, total / n);
+        sideSelected = MinSideCode(startSide, 3, candidate.series, candidate.model, candidate.pitchCode,
+                                   construction.materiale, construction.options.opzioneAZ, rfFlag,
+                                   construction.options.opzioneXS, kind, total / n);
         if (sideSelected == 1) {
             total = withAzFrames();
         }
     }
     const double lengthPerExchanger = total / n;
-    const double dpByPass = kind > 0 ? ByPassPressureDrop(series, construction.options.opzioneRF, model,
-                                                          plateSize, kind, moduleFlow, bpLength)
-                                     : 0.0;
+    const double dpByPass =
+        kind > 0 ? ByPassPressureDrop(candidate.series, construction.options.opzioneRF, candidate.model,
+                                      candidate.plateSide, kind, moduleFlow, bpLength)
+                 : 0.0;
     if (r.frostShare > 0.0) {
         tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
     }
     CandidateRecordFigures fig;
     fig.exchangers = n;
-    fig.series = series;
+    fig.series = candidate.series;
     fig.gruppoCommerciale = construction.gruppoCommerciale;
-    fig.model = model;
-    fig.pitchCode = pitchCode;
+    fig.model = candidate.model;
+    fig.pitchCode = candidate.pitchCode;
     fig.packLength = pack;
     fig.byPassLength = bpLength;
     fig.lengthPerExchanger = lengthPerExchanger;
@@ -340,9 +347,9 @@ short EvaluateSizing(const Construction& construction, short series, short model
     fig.discount = prices.discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
-    fig.velocityFresh = PackFaceVelocity(series, construction.options.opzioneRF, model,
+    fig.velocityFresh = PackFaceVelocity(candidate.series, construction.options.opzioneRF, candidate.model,
                                          duty.rinnovo.portata / (n * 3600.0), pack);
-    fig.velocityExhaust = PackFaceVelocity(series, construction.options.opzioneRF, model,
+    fig.velocityExhaust = PackFaceVelocity(candidate.series, construction.options.opzioneRF, candidate.model,
                                            duty.espulsa.portata / (n * 3600.0), pack);
     if (!CandidateFiguresFinite(fig, r)) {
         return kSizingDone;

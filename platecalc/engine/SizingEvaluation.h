@@ -13,6 +13,7 @@
 #include "platecalc/engine/Construction.h"
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
+#include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PriceFactors.h"
 #include "platecalc/engine/Requirement.h"
@@ -36,9 +37,8 @@ inline constexpr short kSizingNotShorter = -99;  // not shorter than the model's
 // would not be finite. Inputs that are not finite, a flow or pressure at or
 // below 0 and a rounding step at or below 0 give 1 with nothing written; a
 // tipoRendimentoMin outside 1 to 5 gives 2.
-short EvaluateSizing(const Construction& construction, short series, short model, double plateSize,
-                     short pitchCode, double pitch, double maxPackLength, const Requirement& requirement,
-                     const PriceFactors& prices, const Duty& duty, PiastreResult* results, short& lastIndex,
-                     double& bestLength, short& modelMark);
+short EvaluateSizing(const Construction& construction, const PackGeometry& candidate, double maxPackLength,
+                     const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                     PiastreResult* results, short& lastIndex, double& bestLength, short& modelMark);
 
 } // namespace ostrel

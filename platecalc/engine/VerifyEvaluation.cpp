@@ -30,46 +30,47 @@ bool IsLumpedSeries(short series) {
 
 } // namespace
 
-short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
-                           double pitch, const Construction& construction, short n, short rfState,
-                           const PriceFactors& prices, double packLength, const Duty& duty,
+short EvaluateVerification(short modoCalcolo, const PackGeometry& candidate, const Construction& construction,
+                           short n, short rfState, const PriceFactors& prices, const Duty& duty,
                            PiastreResult* results, short sideCode, short tipoLunghezzaScelta) {
     // Refusals: nothing is rated and record 0 stays as it is.
     const bool staged = modoCalcolo >= 3;
-    const short maxStages = MaxStagedRunPacks(series);
+    const short maxStages = MaxStagedRunPacks(candidate.series);
     if (results == nullptr || modoCalcolo < 0 || modoCalcolo > 4 || n < 1 || (staged && n > maxStages) ||
         (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1)) {
         return kVerificationRefused;
     }
-    if (!AllFinite({plateSize, pitch, construction.byPassLength, prices.priceFactor, prices.discount,
-                    duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
-                    duty.espulsa.temp, duty.espulsa.umid, duty.pressure, prices.fTrsp, prices.fCambio}) ||
+    if (!AllFinite({candidate.plateSide, candidate.pitchMm, construction.byPassLength, prices.priceFactor,
+                    prices.discount, duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid,
+                    duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid, duty.pressure, prices.fTrsp,
+                    prices.fCambio}) ||
         !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0)) {
         return kVerificationRefused;
     }
 
     // 1.
     double tempStartFrost = kFrostStartNotSearched;
-    if (!(packLength > 0.0)) {
+    if (!(candidate.length > 0.0)) {
         return kVerificationNoPack;
     }
-    if (!Finite(packLength)) {
+    if (!Finite(candidate.length)) {
         return kVerificationRefused;
     }
     const EngineState& st = State();
     const short release = GroupReleaseCode(construction.gruppoCommerciale);
     const double byPassFlow =
         ByPassSideFlow(modoCalcolo, construction.latoByPass, duty.rinnovo.portata, duty.espulsa.portata, n);
-    double pack = packLength;
+    double pack = candidate.length;
 
     // 2. Total and by-pass length, frame allowance.
     double bpLength = 0.0;
-    double total = TotalLengthForPack(series, construction.options.opzioneAZ, construction.options.opzionePV,
-                                      model, pack, construction.byPassKind, construction.byPassLength,
-                                      byPassFlow, pitch, release, bpLength, rfState, construction.opzioneAF);
-    const double h =
-        ModuleAllowance(series, model, construction.options.opzioneRF, construction.options.opzioneAZ,
-                        construction.options.opzionePV, construction.opzioneAF);
+    double total =
+        TotalLengthForPack(candidate.series, construction.options.opzioneAZ, construction.options.opzionePV,
+                           candidate.model, pack, construction.byPassKind, construction.byPassLength,
+                           byPassFlow, candidate.pitchMm, release, bpLength, rfState, construction.opzioneAF);
+    const double h = ModuleAllowance(candidate.series, candidate.model, construction.options.opzioneRF,
+                                     construction.options.opzioneAZ, construction.options.opzionePV,
+                                     construction.opzioneAF);
 
     // 3. Module count. A given plate-pack length (m = 0) lengthens the total,
     // a given total length (m = 1) shortens the plate pack.
@@ -77,7 +78,8 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     bool sideChanged = false;
     auto divide = [&](double& lengthPerExchanger, double& packLength3, short sideCode3, double hA, double hB,
                       short forced) {
-        return ModuleDivisionCheck(series, model, pitchCode, construction.byPassKind, lengthPerExchanger,
+        return ModuleDivisionCheck(candidate.series, candidate.model, candidate.pitchCode,
+                                   construction.byPassKind, lengthPerExchanger,
                                    construction.options.opzioneAZ, 0, construction.options.opzioneXS, hA, hB,
                                    packLength3, tipoLunghezzaScelta, sideCode3, construction.opzioneAF,
                                    forced, construction.options.opzioneSC, construction.options.opzioneTV);
@@ -87,7 +89,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
         modules = 1;
     } else if (construction.twoModules == 1) {
         modules = divide(total, pack, side, h, h, 1);
-    } else if (IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
+    } else if (IsOneOf(candidate.pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
         double totalCopy = total;
         double packCopy = pack;
         modules = divide(totalCopy, packCopy, side, h, h, 0);
@@ -100,7 +102,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
             // worked out again without it.
             double h3 = h;
             if (side == 1) {
-                h3 = ModuleAllowance(series, model, 0, 0, construction.options.opzionePV,
+                h3 = ModuleAllowance(candidate.series, candidate.model, 0, 0, construction.options.opzionePV,
                                      construction.opzioneAF);
                 pack = pack + 2.0 * h - 2.0 * h3;
             }
@@ -127,7 +129,8 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     }
 
     // 4. Rating.
-    const PackGeometry rated{series, model, plateSize, pitchCode, pitch, pack};
+    PackGeometry rated = candidate;
+    rated.length = pack;
     PackRating r;
     if (!staged) {
         r = RatePacks(duty, rated, n, release);
@@ -135,7 +138,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
             tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
         }
     } else {
-        if (IsLumpedSeries(series)) {
+        if (IsLumpedSeries(candidate.series)) {
             r = RunPackStages(modoCalcolo, duty, rated, n, release);
         } else {
             // The grid a staged run leaves is that of its last pack, but the
@@ -163,10 +166,10 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
 
     // 5. Price: the pack sections with their by-pass, the dampers.
     CandidatePriceInput priceIn;
-    priceIn.series = series;
-    priceIn.model = model;
-    priceIn.plateSize = plateSize;
-    priceIn.pitchCode = pitchCode;
+    priceIn.series = candidate.series;
+    priceIn.model = candidate.model;
+    priceIn.plateSize = candidate.plateSide;
+    priceIn.pitchCode = candidate.pitchCode;
     priceIn.temperatureRange = construction.temperatureRange;
     priceIn.materiale = construction.materiale;
     priceIn.gruppoCommerciale = construction.gruppoCommerciale;
@@ -196,33 +199,34 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     const double price = CandidatePrice(priceIn);
 
     // 6. Reference figures.
-    const ReferenceFigures ref =
-        RateReferenceFigures(construction.gruppoCommerciale, series, model, pitchCode, pack, plateSize, duty,
-                             st.SafetyMultiplier, n, modoCalcolo);
+    const ReferenceFigures ref = RateReferenceFigures(
+        construction.gruppoCommerciale, candidate.series, candidate.model, candidate.pitchCode, pack,
+        candidate.plateSide, duty, st.SafetyMultiplier, n, modoCalcolo);
 
     // 7. By-pass drop.
-    const double dpByPass = construction.byPassKind > 0
-                                ? ByPassPressureDrop(series, construction.options.opzioneRF, model, plateSize,
-                                                     construction.byPassKind, byPassFlow, bpLength)
-                                : 0.0;
+    const double dpByPass =
+        construction.byPassKind > 0
+            ? ByPassPressureDrop(candidate.series, construction.options.opzioneRF, candidate.model,
+                                 candidate.plateSide, construction.byPassKind, byPassFlow, bpLength)
+            : 0.0;
 
     // 8. Face velocities: a stream shared by the n packs is divided by n.
     const double t = n * 3600.0;
     const bool freshShared = modoCalcolo == 1 || modoCalcolo == 4;
     const bool exhaustShared = modoCalcolo == 1 || modoCalcolo == 3;
-    const double v1 = PackFaceVelocity(series, construction.options.opzioneRF, model,
+    const double v1 = PackFaceVelocity(candidate.series, construction.options.opzioneRF, candidate.model,
                                        duty.rinnovo.portata / (freshShared ? t : 3600.0), pack);
-    const double v2 = PackFaceVelocity(series, construction.options.opzioneRF, model,
+    const double v2 = PackFaceVelocity(candidate.series, construction.options.opzioneRF, candidate.model,
                                        duty.espulsa.portata / (exhaustShared ? t : 3600.0), pack);
 
     // 9. Record 0, written whole or not at all. It keeps its
     // TipoFiancoChanged unless the division changed the side code.
     CandidateRecordFigures fig;
     fig.exchangers = n;
-    fig.series = series;
+    fig.series = candidate.series;
     fig.gruppoCommerciale = construction.gruppoCommerciale;
-    fig.model = model;
-    fig.pitchCode = pitchCode;
+    fig.model = candidate.model;
+    fig.pitchCode = candidate.pitchCode;
     fig.packLength = pack;
     fig.byPassLength = bpLength;
     fig.lengthPerExchanger = total;
@@ -243,7 +247,7 @@ short EvaluateVerification(short modoCalcolo, short series, short model, double 
     PiastreResult& rec = results[0];
     WriteCandidateRecord(rec, fig, r, duty.rinnovo.temp, duty.espulsa.temp);
     ref.WriteTo(rec);
-    rec.P_mm = pitch;
+    rec.P_mm = candidate.pitchMm;
 
     // 10.
     return kVerificationWritten;

@@ -10,6 +10,7 @@
 #include "platecalc/engine/Construction.h"
 #include "platecalc/engine/Duty.h"
 #include "platecalc/engine/OptionSwitches.h"
+#include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PriceFactors.h"
 
@@ -33,9 +34,8 @@ inline constexpr short kVerificationRefused = -1; // bad input, or a figure that
 // figure of the record that would not be finite. A plate-pack length at or
 // below 0 gives kVerificationNoPack, nothing written. Record 0 keeps its
 // TipoFiancoChanged unless the module division changes the side code.
-short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
-                           double pitch, const Construction& construction, short n, short rfState,
-                           const PriceFactors& prices, double packLength, const Duty& duty,
+short EvaluateVerification(short modoCalcolo, const PackGeometry& candidate, const Construction& construction,
+                           short n, short rfState, const PriceFactors& prices, const Duty& duty,
                            PiastreResult* results, short sideCode, short tipoLunghezzaScelta);
 
 } // namespace ostrel

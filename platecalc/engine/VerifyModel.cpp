@@ -136,9 +136,11 @@ short VerifyModello(short precision, const Construction& construction, short ser
     Construction settled = WithByPassLength(construction, b);
     settled.options.opzioneAZ = az;
     const short code = EvaluateVerification(
-        modoCalcolo, series, modelloScelto,
-        ModelGeometry(series, modelloScelto, construction.options.opzioneRF, 0), codiceDelPassoScelto, pitch,
-        settled, n, rfState, prices, pack, duty, results, side, tipoLunghezzaScelta);
+        modoCalcolo,
+        PackGeometry{series, modelloScelto,
+                     ModelGeometry(series, modelloScelto, construction.options.opzioneRF, 0),
+                     codiceDelPassoScelto, pitch, pack},
+        settled, n, rfState, prices, duty, results, side, tipoLunghezzaScelta);
     if (code == kVerificationRefused) {
         results[0].TipoFiancoChanged = entrySideChanged;
     }

@@ -77,7 +77,7 @@ protected:
 
     short Evaluate(const Candidate& c) {
         return EvaluateFixedLength(
-            c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
+            PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0},
             Construction{.materiale = c.materiale,
                          .temperatureRange = c.temperatureRange,
                          .gruppoCommerciale = c.gruppo,
@@ -538,11 +538,12 @@ TEST_F(FixedLength, ResultArrayBound) {
         EXPECT_EQ(last, bad);
     }
     last = -1;
-    EXPECT_EQ(
-        EvaluateFixedLength(1, 5, 800.0, 2, c.pitch, Construction{.materiale = 1, .gruppoCommerciale = 1}, 3,
-                            Requirement{3, 30.0, 0.0, 1000.0, 1200.0, 0}, PriceFactors{1.0, 0.9, 1.0, 1.0},
-                            Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}}, nullptr, last),
-        kFixedLengthArrayFull);
+    EXPECT_EQ(EvaluateFixedLength(PackGeometry{1, 5, 800.0, 2, c.pitch, 0.0},
+                                  Construction{.materiale = 1, .gruppoCommerciale = 1}, 3,
+                                  Requirement{3, 30.0, 0.0, 1000.0, 1200.0, 0},
+                                  PriceFactors{1.0, 0.9, 1.0, 1.0},
+                                  Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}}, nullptr, last),
+              kFixedLengthArrayFull);
     EXPECT_EQ(last, -1);
 }
 

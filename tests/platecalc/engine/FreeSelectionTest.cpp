@@ -201,9 +201,9 @@ TEST_F(FreeSelection, RecordMatchesDirectEvaluation) {
     double best = 12000.0;
     short mark = 0;
     const short code = EvaluateSizing(
-        Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20}, 1, 4,
-        ModelGeometry(1, 4, 0, 0), 3, PlatePitchValue(1, 4, 3), MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3),
-        Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
+        Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20},
+        PackGeometry{1, 4, ModelGeometry(1, 4, 0, 0), 3, PlatePitchValue(1, 4, 3), 0.0},
+        MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3), Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
         PriceFactors{1.0, SizeBandDiscount(1, 4, 0.0, ones), 1.0, 1.0},
         Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, direct.data(), last, best, mark);
     ASSERT_EQ(code, kSizingDone);

@@ -83,7 +83,7 @@ protected:
                          .twoModules = c.twoModules,
                          .apparecchiModulari = c.modulari,
                          .lengthStep = c.step},
-            c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.maxPackLength,
+            PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0}, c.maxPackLength,
             Requirement{c.tipoRendimentoMin, c.required, c.reference, c.allowedDrop, c.externalLimit,
                         c.limitKind},
             PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
@@ -667,12 +667,12 @@ TEST_F(SizingEvaluation, ResultArrayBound) {
     }
     last = -1;
     mark = 0;
-    EXPECT_EQ(
-        EvaluateSizing(Construction{.materiale = 1, .gruppoCommerciale = 2, .lengthStep = 20}, 2, 3, 300.0, 1,
-                       c.pitch, c.maxPackLength, Requirement{3, c.required, 0.0, c.allowedDrop, 0.0, 0},
-                       PriceFactors{1.0, 0.9, 1.0, 1.0},
-                       Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}}, nullptr, last, best, mark),
-        kSizingDone);
+    EXPECT_EQ(EvaluateSizing(
+                  Construction{.materiale = 1, .gruppoCommerciale = 2, .lengthStep = 20},
+                  PackGeometry{2, 3, 300.0, 1, c.pitch, 0.0}, c.maxPackLength,
+                  Requirement{3, c.required, 0.0, c.allowedDrop, 0.0, 0}, PriceFactors{1.0, 0.9, 1.0, 1.0},
+                  Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}}, nullptr, last, best, mark),
+              kSizingDone);
     EXPECT_EQ(last, -1);
 }
 

@@ -94,7 +94,7 @@ protected:
 
     short Evaluate(const Config& c) {
         return EvaluateVerification(
-            c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
+            c.modo, PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.pack},
             Construction{.materiale = c.materiale,
                          .temperatureRange = c.temperatureRange,
                          .gruppoCommerciale = c.gruppo,
@@ -105,7 +105,7 @@ protected:
                          .fiancoForzato = c.fiancoForzato,
                          .opzioneAF = c.af,
                          .twoModules = c.twoModules},
-            c.n, c.rfState, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio}, c.pack,
+            c.n, c.rfState, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
             Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), c.side,
             c.tipoLunghezza);
     }
@@ -603,9 +603,10 @@ TEST_F(VerifyEvaluation, RefusalsWriteNothing) {
     }
     // No result array.
     const Config c = Series1();
-    EXPECT_EQ(EvaluateVerification(c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
+    EXPECT_EQ(EvaluateVerification(c.modo,
+                                   PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 1140.0},
                                    Construction{.materiale = 1, .gruppoCommerciale = 1}, 1, 0,
-                                   PriceFactors{1.0, 0.9, 1.0, 1.0}, 1140.0,
+                                   PriceFactors{1.0, 0.9, 1.0, 1.0},
                                    Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, nullptr, 3, 0),
               kVerificationRefused);
 }

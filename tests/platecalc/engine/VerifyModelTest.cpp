@@ -100,8 +100,9 @@ protected:
         SetGridSize(c.precision);
         std::vector<PiastreResult> r(kPiastreResultCount);
         code = EvaluateVerification(
-            c.modo, c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0), c.pitchCode,
-            PlatePitchValue(c.series, c.model, c.pitchCode),
+            c.modo,
+            PackGeometry{c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0), c.pitchCode,
+                         PlatePitchValue(c.series, c.model, c.pitchCode), s.pack},
             Construction{.materiale = c.materiale,
                          .temperatureRange = c.temperatureRange,
                          .gruppoCommerciale = c.gruppo,
@@ -112,7 +113,7 @@ protected:
                          .fiancoForzato = c.fiancoForzato,
                          .opzioneAF = c.af,
                          .twoModules = c.twoModules},
-            c.n, c.rf, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio}, s.pack,
+            c.n, c.rf, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
             Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, r.data(), s.side, c.tipoLunghezza);
         return r;
     }
