@@ -189,7 +189,7 @@ double CandidatePrice(const CandidatePriceInput& in) {
 
 short EvaluateFixedLength(const PackGeometry& candidate, const Construction& construction, short sideCode,
                           const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
-                          PiastreResult* results, short& lastIndex) {
+                          ResultArray& list) {
     if (!AllFinite({candidate.plateSide, candidate.pitchMm, construction.byPassLength,
                     requirement.requiredEfficiency, prices.priceFactor, requirement.allowedDrop,
                     prices.discount, requirement.lengthLimit, duty.rinnovo.portata, duty.rinnovo.temp,
@@ -344,10 +344,10 @@ short EvaluateFixedLength(const PackGeometry& candidate, const Construction& con
     const double price = CandidatePrice(priceIn);
 
     // 11. The array holds 500 records; the last index never passes 499.
-    if (results == nullptr || lastIndex < -1 || lastIndex >= kPiastreResultCount - 1) {
+    if (list.records == nullptr || list.lastIndex < -1 || list.lastIndex >= kPiastreResultCount - 1) {
         return kFixedLengthArrayFull;
     }
-    const short index = static_cast<short>(lastIndex + 1);
+    const short index = static_cast<short>(list.lastIndex + 1);
 
     // 12. The record's figures.
     const double dpByPass = kind > 0 ? ByPassPressureDrop(candidate.series, effRf, candidate.model,
@@ -385,10 +385,10 @@ short EvaluateFixedLength(const PackGeometry& candidate, const Construction& con
     if (!CandidateFiguresFinite(fig, r)) {
         return kFixedLengthDone;
     }
-    WriteCandidateRecord(results[index], fig, r, duty.rinnovo.temp, duty.espulsa.temp);
+    WriteCandidateRecord(list.records[index], fig, r, duty.rinnovo.temp, duty.espulsa.temp);
 
     // 13.
-    lastIndex = index;
+    list.lastIndex = index;
     return code;
 }
 

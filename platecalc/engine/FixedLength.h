@@ -16,6 +16,7 @@
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PriceFactors.h"
 #include "platecalc/engine/Requirement.h"
+#include "platecalc/engine/ResultArray.h"
 
 namespace ostrel {
 
@@ -45,7 +46,7 @@ inline constexpr short kFixedLengthArrayFull = 4;     // no further record can b
 
 short EvaluateFixedLength(const PackGeometry& candidate, const Construction& construction, short sideCode,
                           const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
-                          PiastreResult* results, short& lastIndex);
+                          ResultArray& list);
 
 // Inputs of the price of a candidate. rf and az are the RF and AZ the pack
 // list price and the by-pass price take; totalLength is the length the

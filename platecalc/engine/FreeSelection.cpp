@@ -37,7 +37,6 @@ struct Run {
     PriceFactors prices;
     Duty duty;
     double safetyMultiplier;
-    PiastreResult* results;
     short scMo;
     std::array<double, 11> discounts;
     short customer;
@@ -114,68 +113,57 @@ short GeneralSideForMaximum(const Run& r, short s) {
 }
 
 short FixedLengthOnce(const Run& r, short s, short m, double plateSize, short p, double pitch, short side,
-                      short rf, short az, double discount, double byPassLength, double maximum,
-                      short& lastIndex) {
+                      short rf, short az, double discount, double byPassLength, ResultArray& list) {
     return EvaluateFixedLength(PackGeometry{s, m, plateSize, p, pitch, 0.0},
                                CandidateConstruction(r, rf, az, byPassLength), side, r.requirement,
-                               CandidatePrices(r, discount), r.duty, r.results, lastIndex);
+                               CandidatePrices(r, discount), r.duty, list);
 }
 
 // Fixed-length evaluation of a general candidate (positive length limit),
 // with the longest by-pass search of the customer that asks for it.
 short EvaluateAtLength(const Run& r, short s, short m, double plateSize, short p, double pitch, short az,
-                       double discount, short& lastIndex) {
-    short rf = 0;
-    double maximum = MaxPackLength(s, r.construction.materiale, m, p, r.construction.byPassKind, az,
-                                   r.construction.options.opzioneRF, r.construction.options.opzioneXS,
-                                   GeneralSideForMaximum(r, s));
-    if (!(maximum > r.requirement.lengthLimit / 2.0) && s != 10) {
-        rf = 1;
-        maximum = MaxPackLength(s, r.construction.materiale, m, p, r.construction.byPassKind, az, rf,
-                                r.construction.options.opzioneXS, GeneralSideForMaximum(r, s));
-    }
+                       double discount, ResultArray& list) {
+    // RF takes the length when the plate pack would not reach half of it
+    // (never for series 10).
+    const double maximum = MaxPackLength(s, r.construction.materiale, m, p, r.construction.byPassKind, az,
+                                         r.construction.options.opzioneRF, r.construction.options.opzioneXS,
+                                         GeneralSideForMaximum(r, s));
+    const short rf = !(maximum > r.requirement.lengthLimit / 2.0) && s != 10 ? 1 : 0;
     const short side =
         r.construction.opzioneFiancoCliente == 3
             ? short{3}
             : MinSideCode(1, 3, s, m, p, r.construction.materiale, az, rf, r.construction.options.opzioneXS,
                           r.construction.byPassKind, r.requirement.lengthLimit);
-    if (s == 1 && m == 2) {
-        maximum = 0.0;
-    }
-    maximum = ModularMaximum(r, m, maximum);
 
     const bool search = !(r.construction.byPassLength > 0.0) && r.construction.byPassKind != 0 &&
                         r.requirement.tipoRendimentoMin == 5 && r.customer == kLongestByPassCustomer;
     if (!search) {
         return FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount,
-                               r.construction.byPassLength, maximum, lastIndex);
+                               r.construction.byPassLength, list);
     }
     // Grow the by-pass in 10 mm steps while a record results; keep the
     // record of the longest length that passed.
-    const short start = lastIndex;
-    short code =
-        FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, 0.0, maximum, lastIndex);
-    if (lastIndex == start) {
+    const short start = list.lastIndex;
+    short code = FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, 0.0, list);
+    if (list.lastIndex == start) {
         return code;
     }
     for (int retry = 0;; ++retry) {
-        const double next = r.results[lastIndex].LunghezzaByPass + 10.0;
-        r.results[lastIndex] = PiastreResult{};
-        lastIndex = start;
+        const double next = list.records[list.lastIndex].LunghezzaByPass + 10.0;
+        list.records[list.lastIndex] = PiastreResult{};
+        list.lastIndex = start;
         if (retry >= kSelectionMaxByPassRetries || !std::isfinite(next)) {
             return kSelectionOtherFailure;
         }
-        code =
-            FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, next, maximum, lastIndex);
-        if (lastIndex == start) {
-            return FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, next - 10.0, maximum,
-                                   lastIndex);
+        code = FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, next, list);
+        if (list.lastIndex == start) {
+            return FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount, next - 10.0, list);
         }
     }
 }
 
 short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, double pitch, short az,
-                   double discount, short& lastIndex, double& bestLength, short& modelMark) {
+                   double discount, ResultArray& list, double& bestLength, short& modelMark) {
     double maximum = MaxPackLength(s, r.construction.materiale, m, p, r.construction.byPassKind, az,
                                    r.construction.options.opzioneRF, r.construction.options.opzioneXS,
                                    GeneralSideForMaximum(r, s));
@@ -183,13 +171,12 @@ short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, do
     return EvaluateSizing(
         CandidateConstruction(r, r.construction.options.opzioneRF, az, r.construction.byPassLength),
         PackGeometry{s, m, plateSize, p, pitch, 0.0}, maximum, r.requirement, CandidatePrices(r, discount),
-        r.duty, r.results, lastIndex, bestLength, modelMark);
+        r.duty, list, bestLength, modelMark);
 }
 
-short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, short& lastIndex) {
+short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, ResultArray& list) {
     return TryCandidateSerie3(r.precision, Serie3Construction(r), m, p, r.requirement, r.duty,
-                              CandidatePrices(r, discount), r.safetyMultiplier, r.results, lastIndex, cut,
-                              r.customer);
+                              CandidatePrices(r, discount), r.safetyMultiplier, list, cut, r.customer);
 }
 
 bool EndsPitchSweep(short code) {
@@ -369,7 +356,6 @@ short SelectExchangers(short precision, const Construction& construction, short 
     r.duty = duty;
     r.prices = prices;
     r.safetyMultiplier = safetyMultiplier;
-    r.results = results;
     r.requirement.referenceRequirement = asked.referenceRequirement;
     r.scMo = scMo;
     r.discounts = {scontoF07_12, scontoF14_16,     scontoF18_24, scontoB03_06,
@@ -377,7 +363,7 @@ short SelectExchangers(short precision, const Construction& construction, short 
                    scontoZ18_24, scontoE1816_2422, scontoA03_06};
     r.customer = codiceCliente;
 
-    short lastIndex = -1;
+    ResultArray list{results, -1};
     bool geometryLoaded = false;
     bool extraPitchDone = false;
 
@@ -521,15 +507,15 @@ short SelectExchangers(short precision, const Construction& construction, short 
                                 if (s == 12 && pass12 == 2 && m > 14) {
                                     SetSplitPackForCut(pass12, m, 1);
                                 }
-                                code = EvaluateSerie3(r, m, pitchCode, discount, cut, lastIndex);
+                                code = EvaluateSerie3(r, m, pitchCode, discount, cut, list);
                                 continue;
                             }
                             if (kind == 1) {
                                 code = EvaluateAtLength(r, seriesVar, m, plateSize, pitchCode, pitch, az,
-                                                        discount, lastIndex);
+                                                        discount, list);
                             } else {
                                 code = EvaluateFree(r, seriesVar, m, plateSize, pitchCode, pitch, az,
-                                                    discount, lastIndex, bestLength, modelMark);
+                                                    discount, list, bestLength, modelMark);
                             }
                             endSweep = EndsPitchSweep(code);
                         }
@@ -553,7 +539,7 @@ short SelectExchangers(short precision, const Construction& construction, short 
 
     // 11. Reference figures of every result.
     const short last =
-        lastIndex < kSelectionMaxResults ? lastIndex : static_cast<short>(kSelectionMaxResults - 1);
+        list.lastIndex < kSelectionMaxResults ? list.lastIndex : static_cast<short>(kSelectionMaxResults - 1);
     for (short i = 0; i <= last; ++i) {
         RateResultAtReference(r, results[i]);
     }
@@ -562,7 +548,7 @@ short SelectExchangers(short precision, const Construction& construction, short 
     if (std::fabs(asked.lengthLimit) >= 12000.0) {
         kind = 0;
     }
-    return SelectionResultCode(lastIndex, code, kind);
+    return SelectionResultCode(list.lastIndex, code, kind);
 }
 
 } // namespace ostrel

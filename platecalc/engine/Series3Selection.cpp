@@ -106,8 +106,7 @@ double SideByPassLength(short model, short pitch, const Duty& duty, short byPass
 
 short TryCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
                          const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
-                         double safetyMultiplier, PiastreResult* results, short& lastIndex, double cut,
-                         short customer) {
+                         double safetyMultiplier, ResultArray& list, double cut, short customer) {
     State().CurrentTaglio = (cut >= 50.0 && cut <= 250.0) ? cut : 0.0;
 
     if (requirement.limitKind != 1) {
@@ -115,13 +114,12 @@ short TryCandidateSerie3(short precision, const Construction& construction, shor
         Requirement within = requirement;
         within.lengthLimit = std::fabs(requirement.lengthLimit);
         return SizeCandidateSerie3(precision, construction, model, pitch, within, duty, prices,
-                                   safetyMultiplier, results, lastIndex);
+                                   safetyMultiplier, list);
     }
 
     auto atLength = [&](double byPassLength) {
         return TryCandidateSerie3AtLength(precision, WithByPassLength(construction, byPassLength), model,
-                                          pitch, requirement, duty, prices, safetyMultiplier, results,
-                                          lastIndex);
+                                          pitch, requirement, duty, prices, safetyMultiplier, list);
     };
 
     if (construction.byPassLength > 0.0 || construction.byPassKind == 0 ||
@@ -138,16 +136,16 @@ short TryCandidateSerie3(short precision, const Construction& construction, shor
     double trial = 0.0;
     bool retried = false;
     for (int retry = 0;; ++retry) {
-        const short before = lastIndex;
+        const short before = list.lastIndex;
         const short code = atLength(trial);
-        if (lastIndex == before) {
+        if (list.lastIndex == before) {
             return retried ? atLength(trial - kLongestByPassStep) : code;
         }
-        const double next = results[lastIndex].LunghezzaByPass + kLongestByPassStep;
+        const double next = list.records[list.lastIndex].LunghezzaByPass + kLongestByPassStep;
         if (retry + 1 >= kSelectionMaxByPassRetries || !(next > trial)) {
             return code;
         }
-        lastIndex = static_cast<short>(lastIndex - 1);
+        list.lastIndex = static_cast<short>(list.lastIndex - 1);
         trial = next;
         retried = true;
     }
@@ -155,7 +153,7 @@ short TryCandidateSerie3(short precision, const Construction& construction, shor
 
 short SizeCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
                           const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
-                          double safetyMultiplier, PiastreResult* results, short& lastIndex) {
+                          double safetyMultiplier, ResultArray& list) {
     if (!PricedTemperatureRange(construction.temperatureRange)) {
         return kSelectionOtherFailure;
     }
@@ -369,12 +367,12 @@ short SizeCandidateSerie3(short precision, const Construction& construction, sho
                                   construction.serrandaVerniciata,
                                   prices.fTrsp,
                                   prices.fCambio};
-    return PriceAndAppend(local, terms, sideCode, false, results, lastIndex);
+    return PriceAndAppend(local, terms, sideCode, false, list.records, list.lastIndex);
 }
 
 short TryCandidateSerie3AtLength(short precision, const Construction& construction, short model, short pitch,
                                  const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
-                                 double safetyMultiplier, PiastreResult* results, short& lastIndex) {
+                                 double safetyMultiplier, ResultArray& list) {
     if (!PricedTemperatureRange(construction.temperatureRange)) {
         return kSelectionOtherFailure;
     }
@@ -486,7 +484,7 @@ short TryCandidateSerie3AtLength(short precision, const Construction& constructi
                                   construction.serrandaVerniciata,
                                   prices.fTrsp,
                                   prices.fCambio};
-    return PriceAndAppend(local, terms, sideCode, true, results, lastIndex);
+    return PriceAndAppend(local, terms, sideCode, true, list.records, list.lastIndex);
 }
 
 } // namespace ostrel

@@ -25,6 +25,7 @@
 #include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PriceFactors.h"
 #include "platecalc/engine/Requirement.h"
+#include "platecalc/engine/ResultArray.h"
 
 namespace ostrel {
 
@@ -47,19 +48,18 @@ double SideByPassLength(short model, short pitch, const Duty& duty, short byPass
 // 20 from the free selection.
 short TryCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
                          const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
-                         double safetyMultiplier, PiastreResult* results, short& lastIndex, double cut,
-                         short customer);
+                         double safetyMultiplier, ResultArray& list, double cut, short customer);
 
 // The length search: codes 0, 1, 2 (and the refusals above). A length limit
 // of 0 or below is no limit: twice the longest plate pack of the size, as
 // for a limit above that. A limit that is not a number gives 2.
 short SizeCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
                           const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
-                          double safetyMultiplier, PiastreResult* results, short& lastIndex);
+                          double safetyMultiplier, ResultArray& list);
 
 // The candidate at the given external length (positive, mm).
 short TryCandidateSerie3AtLength(short precision, const Construction& construction, short model, short pitch,
                                  const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
-                                 double safetyMultiplier, PiastreResult* results, short& lastIndex);
+                                 double safetyMultiplier, ResultArray& list);
 
 } // namespace ostrel

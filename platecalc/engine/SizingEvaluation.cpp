@@ -32,7 +32,7 @@ bool IsDividingPitch(short pitchCode) {
 
 short EvaluateSizing(const Construction& construction, const PackGeometry& candidate, double maxPackLength,
                      const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
-                     PiastreResult* results, short& lastIndex, double& bestLength, short& modelMark) {
+                     ResultArray& list, double& bestLength, short& modelMark) {
     if (!AllFinite({candidate.plateSide, candidate.pitchMm, maxPackLength, construction.byPassLength,
                     requirement.lengthLimit, requirement.requiredEfficiency, requirement.allowedDrop,
                     prices.priceFactor, prices.discount, duty.pressure, duty.rinnovo.portata,
@@ -302,10 +302,10 @@ short EvaluateSizing(const Construction& construction, const PackGeometry& candi
     const double price = CandidatePrice(priceIn);
 
     // 14. The array holds 500 records; the last index never passes 499.
-    if (results == nullptr || lastIndex < -1 || lastIndex >= kPiastreResultCount) {
+    if (list.records == nullptr || list.lastIndex < -1 || list.lastIndex >= kPiastreResultCount) {
         return kSizingDone;
     }
-    const short index = static_cast<short>(lastIndex + 1);
+    const short index = static_cast<short>(list.lastIndex + 1);
     if (index >= kPiastreResultCount) {
         modelMark = index;
         return kSizingDone;
@@ -356,10 +356,10 @@ short EvaluateSizing(const Construction& construction, const PackGeometry& candi
     }
 
     modelMark = index;
-    WriteCandidateRecord(results[index], fig, r, duty.rinnovo.temp, duty.espulsa.temp);
+    WriteCandidateRecord(list.records[index], fig, r, duty.rinnovo.temp, duty.espulsa.temp);
 
     // 16.
-    lastIndex = index;
+    list.lastIndex = index;
     return kSizingDone;
 }
 

@@ -17,6 +17,7 @@
 #include "platecalc/engine/PiastreResult.h"
 #include "platecalc/engine/PriceFactors.h"
 #include "platecalc/engine/Requirement.h"
+#include "platecalc/engine/ResultArray.h"
 
 namespace ostrel {
 
@@ -39,6 +40,6 @@ inline constexpr short kSizingNotShorter = -99;  // not shorter than the model's
 // tipoRendimentoMin outside 1 to 5 gives 2.
 short EvaluateSizing(const Construction& construction, const PackGeometry& candidate, double maxPackLength,
                      const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
-                     PiastreResult* results, short& lastIndex, double& bestLength, short& modelMark);
+                     ResultArray& list, double& bestLength, short& modelMark);
 
 } // namespace ostrel

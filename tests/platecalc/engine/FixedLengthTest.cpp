@@ -76,24 +76,26 @@ protected:
     }
 
     short Evaluate(const Candidate& c) {
-        return EvaluateFixedLength(
-            PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0},
-            Construction{.materiale = c.materiale,
-                         .temperatureRange = c.temperatureRange,
-                         .gruppoCommerciale = c.gruppo,
-                         .byPassKind = c.byPassKind,
-                         .latoByPass = c.latoByPass,
-                         .byPassLength = c.byPassLength,
-                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
-                         .opzioneFiancoCliente = c.fiancoCliente,
-                         .fiancoForzato = c.fiancoForzato,
-                         .opzioneAF = c.af,
-                         .twoModules = c.twoModules,
-                         .apparecchiModulari = c.modulari},
-            c.sideCode,
-            Requirement{c.tipoRendimentoMin, c.requiredEfficiency, 0.0, c.allowedDrop, c.totalLength, 0},
-            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), last);
+        return OnRecords(results.data(), last, [&](ResultArray& list) {
+            return EvaluateFixedLength(
+                PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0},
+                Construction{.materiale = c.materiale,
+                             .temperatureRange = c.temperatureRange,
+                             .gruppoCommerciale = c.gruppo,
+                             .byPassKind = c.byPassKind,
+                             .latoByPass = c.latoByPass,
+                             .byPassLength = c.byPassLength,
+                             .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
+                             .opzioneFiancoCliente = c.fiancoCliente,
+                             .fiancoForzato = c.fiancoForzato,
+                             .opzioneAF = c.af,
+                             .twoModules = c.twoModules,
+                             .apparecchiModulari = c.modulari},
+                c.sideCode,
+                Requirement{c.tipoRendimentoMin, c.requiredEfficiency, 0.0, c.allowedDrop, c.totalLength, 0},
+                PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
+                Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, list);
+        });
     }
 
     // Everything a series-1 pack rating gives, at the given pack length,
@@ -538,11 +540,15 @@ TEST_F(FixedLength, ResultArrayBound) {
         EXPECT_EQ(last, bad);
     }
     last = -1;
-    EXPECT_EQ(EvaluateFixedLength(PackGeometry{1, 5, 800.0, 2, c.pitch, 0.0},
-                                  Construction{.materiale = 1, .gruppoCommerciale = 1}, 3,
-                                  Requirement{3, 30.0, 0.0, 1000.0, 1200.0, 0},
-                                  PriceFactors{1.0, 0.9, 1.0, 1.0},
-                                  Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}}, nullptr, last),
+    EXPECT_EQ(OnRecords(nullptr, last,
+                        [&](ResultArray& list) {
+                            return EvaluateFixedLength(PackGeometry{1, 5, 800.0, 2, c.pitch, 0.0},
+                                                       Construction{.materiale = 1, .gruppoCommerciale = 1},
+                                                       3, Requirement{3, 30.0, 0.0, 1000.0, 1200.0, 0},
+                                                       PriceFactors{1.0, 0.9, 1.0, 1.0},
+                                                       Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                                       list);
+                        }),
               kFixedLengthArrayFull);
     EXPECT_EQ(last, -1);
 }

@@ -200,12 +200,14 @@ TEST_F(FreeSelection, RecordMatchesDirectEvaluation) {
     short last = -1;
     double best = 12000.0;
     short mark = 0;
-    const short code = EvaluateSizing(
-        Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20},
-        PackGeometry{1, 4, ModelGeometry(1, 4, 0, 0), 3, PlatePitchValue(1, 4, 3), 0.0},
-        MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3), Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
-        PriceFactors{1.0, SizeBandDiscount(1, 4, 0.0, ones), 1.0, 1.0},
-        Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, direct.data(), last, best, mark);
+    const short code = OnRecords(direct.data(), last, [&](ResultArray& list) {
+        return EvaluateSizing(
+            Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20},
+            PackGeometry{1, 4, ModelGeometry(1, 4, 0, 0), 3, PlatePitchValue(1, 4, 3), 0.0},
+            MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3), Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
+            PriceFactors{1.0, SizeBandDiscount(1, 4, 0.0, ones), 1.0, 1.0},
+            Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, list, best, mark);
+    });
     ASSERT_EQ(code, kSizingDone);
     ASSERT_EQ(last, 0);
     const PiastreResult& d = direct[0];
@@ -439,17 +441,18 @@ TEST_F(FreeSelection, Series12SizeLoadedWithItsCut) {
         SetModelGeometry(12);
         std::vector<PiastreResult> direct(kSelectionMaxResults);
         short last = -1;
-        const short code =
-            TryCandidateSerie3(1,
-                               Construction{.materiale = 1,
-                                            .gruppoCommerciale = 2,
-                                            .byPassKind = byPass,
-                                            .twoModules = 1,
-                                            .lengthStep = 20,
-                                            .serrandaVerniciata = State().SerrandaVerniciataSetting},
-                               12, got.CodicePasso, Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
-                               Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0,
-                               direct.data(), last, 134.0, 0);
+        const short code = OnRecords(direct.data(), last, [&](ResultArray& list) {
+            return TryCandidateSerie3(
+                1,
+                Construction{.materiale = 1,
+                             .gruppoCommerciale = 2,
+                             .byPassKind = byPass,
+                             .twoModules = 1,
+                             .lengthStep = 20,
+                             .serrandaVerniciata = State().SerrandaVerniciataSetting},
+                12, got.CodicePasso, Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
+                Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, list, 134.0, 0);
+        });
         ASSERT_EQ(code, 0);
         ASSERT_EQ(last, 0);
         const PiastreResult& d = direct[0];

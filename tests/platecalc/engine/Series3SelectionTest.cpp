@@ -49,20 +49,22 @@ protected:
     // candidate of a model.
     short Try(const SelectionCase& d) {
         SetModelGeometry(d.model);
-        return TryCandidateSerie3(
-            1,
-            Construction{.materiale = 1,
-                         .temperatureRange = d.temperatureRange,
-                         .gruppoCommerciale = 1,
-                         .byPassKind = d.byPassCode,
-                         .latoByPass = d.byPassSide,
-                         .byPassLength = d.byPassLength,
-                         .options = OptionSwitches{d.opzioneSC, 0, 0, 0, 0, 0, 0, 0, 0},
-                         .lengthStep = d.step},
-            d.model, d.pitch,
-            Requirement{d.efficiencyKind, d.minimum, 0.0, d.dropLimit, d.limit, d.limitKind},
-            Duty{1.0, {d.qf, d.tf, d.uf}, {d.qe, d.te, d.ue}}, PriceFactors{1.0, d.discount, 1.0, 1.0}, 1.0,
-            results.data(), last, d.cut, d.customer);
+        return OnRecords(results.data(), last, [&](ResultArray& list) {
+            return TryCandidateSerie3(
+                1,
+                Construction{.materiale = 1,
+                             .temperatureRange = d.temperatureRange,
+                             .gruppoCommerciale = 1,
+                             .byPassKind = d.byPassCode,
+                             .latoByPass = d.byPassSide,
+                             .byPassLength = d.byPassLength,
+                             .options = OptionSwitches{d.opzioneSC, 0, 0, 0, 0, 0, 0, 0, 0},
+                             .lengthStep = d.step},
+                d.model, d.pitch,
+                Requirement{d.efficiencyKind, d.minimum, 0.0, d.dropLimit, d.limit, d.limitKind},
+                Duty{1.0, {d.qf, d.tf, d.uf}, {d.qe, d.te, d.ue}}, PriceFactors{1.0, d.discount, 1.0, 1.0},
+                1.0, list, d.cut, d.customer);
+        });
     }
 
     short last = -1;

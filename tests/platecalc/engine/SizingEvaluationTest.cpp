@@ -70,24 +70,26 @@ Candidate Series2(short model, short pitchCode, short byPassKind = 0) {
 class SizingEvaluation : public RecordsTest {
 protected:
     short Evaluate(const Candidate& c) {
-        return EvaluateSizing(
-            Construction{.materiale = c.materiale,
-                         .temperatureRange = c.temperatureRange,
-                         .gruppoCommerciale = c.gruppo,
-                         .byPassKind = c.byPassKind,
-                         .latoByPass = c.latoByPass,
-                         .byPassLength = c.byPassLength,
-                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
-                         .opzioneFiancoCliente = c.fiancoCliente,
-                         .opzioneAF = c.af,
-                         .twoModules = c.twoModules,
-                         .apparecchiModulari = c.modulari,
-                         .lengthStep = c.step},
-            PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0}, c.maxPackLength,
-            Requirement{c.tipoRendimentoMin, c.required, c.reference, c.allowedDrop, c.externalLimit,
-                        c.limitKind},
-            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), last, best, mark);
+        return OnRecords(results.data(), last, [&](ResultArray& list) {
+            return EvaluateSizing(
+                Construction{.materiale = c.materiale,
+                             .temperatureRange = c.temperatureRange,
+                             .gruppoCommerciale = c.gruppo,
+                             .byPassKind = c.byPassKind,
+                             .latoByPass = c.latoByPass,
+                             .byPassLength = c.byPassLength,
+                             .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
+                             .opzioneFiancoCliente = c.fiancoCliente,
+                             .opzioneAF = c.af,
+                             .twoModules = c.twoModules,
+                             .apparecchiModulari = c.modulari,
+                             .lengthStep = c.step},
+                PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0}, c.maxPackLength,
+                Requirement{c.tipoRendimentoMin, c.required, c.reference, c.allowedDrop, c.externalLimit,
+                            c.limitKind},
+                PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
+                Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, list, best, mark);
+        });
     }
 
     // Fresh start of a model: no record, best length 12000 mm, mark 0.
@@ -667,11 +669,15 @@ TEST_F(SizingEvaluation, ResultArrayBound) {
     }
     last = -1;
     mark = 0;
-    EXPECT_EQ(EvaluateSizing(
-                  Construction{.materiale = 1, .gruppoCommerciale = 2, .lengthStep = 20},
-                  PackGeometry{2, 3, 300.0, 1, c.pitch, 0.0}, c.maxPackLength,
-                  Requirement{3, c.required, 0.0, c.allowedDrop, 0.0, 0}, PriceFactors{1.0, 0.9, 1.0, 1.0},
-                  Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}}, nullptr, last, best, mark),
+    EXPECT_EQ(OnRecords(nullptr, last,
+                        [&](ResultArray& list) {
+                            return EvaluateSizing(
+                                Construction{.materiale = 1, .gruppoCommerciale = 2, .lengthStep = 20},
+                                PackGeometry{2, 3, 300.0, 1, c.pitch, 0.0}, c.maxPackLength,
+                                Requirement{3, c.required, 0.0, c.allowedDrop, 0.0, 0},
+                                PriceFactors{1.0, 0.9, 1.0, 1.0},
+                                Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}}, list, best, mark);
+                        }),
               kSizingDone);
     EXPECT_EQ(last, -1);
 }
