@@ -227,6 +227,278 @@ void RateResultAtReference(const Run& r, PiastreResult& res) {
     res.Eta_dry_Qae_bal = balancedExhaust;
 }
 
+// The model being swept: the series it runs as, its pass of series 12 with
+// the cut and discount, its plate size and AZ option, the pitch ranks it runs
+// over and the shortest length of the model so far with its record mark.
+struct SweptModel {
+    short s = 0;
+    short pass12 = 0;
+    short seriesVar = 0;
+    short m = 0;
+    double cut = 0.0;
+    double discount = 0.0;
+    double plateSize = 0.0;
+    short az = 0;
+    short high = 0;
+    short low = 0;
+    double bestLength = 12000.0;
+    short modelMark = 0;
+};
+
+// The sweep of the free selection over series, models and pitches with the
+// running code and the records it appends.
+class Sweep {
+public:
+    Sweep(const Run& r, const SeriesRangeTable& table, short code, short askedSeries, short passiEstesi,
+          PiastreResult* results)
+        : r_(r), table_(table), list_{results, -1}, code_(code), askedSeries_(askedSeries),
+          chosen_(r.passoScelto > 0) {
+        SetPitchBounds(passiEstesi);
+    }
+
+    void Series();
+    const ResultArray& List() const { return list_; }
+    short Code() const { return code_; }
+
+private:
+    void SetPitchBounds(short passiEstesi);
+    void Models(short s, short pass12, short firstModel, short lastModel, short& seriesVar);
+    void ModelPitchBounds(SweptModel& sm) const;
+    void Pitches(SweptModel& sm);
+    bool Evaluate(SweptModel& sm, short pitchCode, bool asSerie3);
+
+    const Run& r_;
+    const SeriesRangeTable& table_;
+    ResultArray list_;
+    short code_;
+    const short askedSeries_;
+    const bool chosen_;
+    short rankHigh_ = 0;
+    short rankLow_ = 0;
+    short secondLow_ = 0;
+    bool geometryLoaded_ = false;
+    bool extraPitchDone_ = false;
+};
+
+// 3. Pitch-rank bounds, and the second low bound of series 3 model 9.
+void Sweep::SetPitchBounds(short passiEstesi) {
+    const short passoScelto = r_.passoScelto;
+    if (askedSeries_ == 5) {
+        rankHigh_ = 2;
+        rankLow_ = 2;
+    } else if (chosen_) {
+        rankHigh_ = PitchCodeToRank(passoScelto);
+        rankLow_ = rankHigh_;
+    } else if (passiEstesi == 0) {
+        rankHigh_ = 9;
+        rankLow_ = 7;
+    } else {
+        rankHigh_ = 11;
+        rankLow_ = 3;
+    }
+    secondLow_ = chosen_ ? PitchCodeToRank(passoScelto) : passiEstesi == 0 ? short{7} : short{4};
+}
+
+// 6, 10. Series loop; series 11 runs as series 12, which runs in two passes.
+void Sweep::Series() {
+    const short firstSeries = askedSeries_ != 0 ? askedSeries_ : short{1};
+    const short lastSeries = askedSeries_ != 0 ? askedSeries_ : short{12};
+    short s = firstSeries;
+    short pass12 = 0;
+    for (;;) {
+        if (pass12 == 0 && s > lastSeries) {
+            break;
+        }
+        if (s == 11) {
+            s = 12;
+        }
+        if (s == 12 && pass12 == 0) {
+            pass12 = 1;
+        }
+        short seriesVar = s;
+        if (s >= 1 && s <= 12 && table_[static_cast<std::size_t>(s)].admitted == 1) {
+            const SeriesRange& range = table_[static_cast<std::size_t>(s)];
+            short firstModel = range.firstModel;
+            short lastModel = range.lastModel;
+            if (s == 12) {
+                firstModel = pass12 == 1 ? range.firstModel : range.secondFirstModel;
+                lastModel = pass12 == 1 ? range.lastModel : range.secondLastModel;
+            } else if (r_.construction.apparecchiModulari == 1) {
+                firstModel = 4;
+            }
+            if (firstModel <= 0 && lastModel <= 0) {
+                code_ = kSelectionNoModels;
+            } else {
+                Models(s, pass12, firstModel, lastModel, seriesVar);
+            }
+        }
+        // 10. Next series.
+        if (s == 12) {
+            if (pass12 == 1) {
+                pass12 = 2;
+                continue;
+            }
+            break;
+        }
+        s = static_cast<short>(seriesVar + 1);
+    }
+}
+
+// 7. Model loop of series s (its table series); seriesVar turns to 3 from
+// the large series-2 models on.
+void Sweep::Models(short s, short pass12, short firstModel, short lastModel, short& seriesVar) {
+    const short tableSeries = s;
+    const double cut = s == 12 ? (pass12 == 1 ? kFirstPassCut : kSecondPassCut) : 0.0;
+    const double discountCut = s == 12 ? static_cast<double>(pass12) : 0.0;
+    const Construction& c = r_.construction;
+    for (short m = firstModel; m <= lastModel; ++m) {
+        if (s == 12) {
+            if (m == 10 || m == 15 || m == 17) {
+                continue;
+            }
+            if (m == 14) {
+                ++m;
+                continue;
+            }
+        }
+        if ((tableSeries == 2 || tableSeries == 3 || tableSeries == 10 || tableSeries == 12) &&
+            (m == 7 || m == 14)) {
+            continue;
+        }
+        if (tableSeries == 2 && m >= 7 && m <= 20 && seriesVar != 3) {
+            seriesVar = 3;
+        }
+        // The geometry of a model is loaded at its first series-3 evaluation.
+        geometryLoaded_ = false;
+        SweptModel sm;
+        sm.s = s;
+        sm.pass12 = pass12;
+        sm.seriesVar = seriesVar;
+        sm.m = m;
+        sm.cut = cut;
+        // Series 12 is priced as series 3 with the cut of its pass.
+        sm.discount = CandidateDiscount(r_, s == 12 ? short{3} : seriesVar, m, discountCut);
+        if (seriesVar == 3 || s == 12) {
+            sm.plateSize = PlateSideOf(m);
+        } else {
+            sm.plateSize = ModelGeometry(seriesVar, m, c.options.opzioneRF, 0);
+        }
+        sm.az = c.options.opzioneAZ;
+        if (seriesVar == 2 && (m == 1 || m == 2) && c.byPassKind == 0 && c.options.opzionePV == 0) {
+            sm.az = 1;
+        }
+        ModelPitchBounds(sm);
+        Pitches(sm);
+    }
+}
+
+// 7. Pitch bounds of the model, only when no pitch is chosen; with a chosen
+// pitch the sweep runs once, on the chosen code.
+void Sweep::ModelPitchBounds(SweptModel& sm) const {
+    const short s = sm.s;
+    const short seriesVar = sm.seriesVar;
+    const short m = sm.m;
+    sm.high = rankHigh_;
+    sm.low = rankLow_;
+    if (!chosen_ && askedSeries_ != 5) {
+        if (s == 12) {
+            sm.high = 7;
+            sm.low = 4;
+        } else if (seriesVar == 5) {
+            // Series 5 has one pitch: one evaluation per model.
+            sm.high = 2;
+            sm.low = 2;
+        } else if (seriesVar == 10) {
+            sm.high = 7;
+            sm.low = 7;
+        }
+        if (seriesVar == 3 && m == 9) {
+            sm.low = secondLow_;
+        } else if (seriesVar == 3 && m == 14) {
+            sm.low = 4;
+        } else if (seriesVar == 1 && m == 5) {
+            sm.low = 4;
+        } else if (seriesVar == 1 && m == 8) {
+            sm.low = 2;
+        } else if (seriesVar == 1 && m > 8) {
+            sm.low = 1;
+        }
+    }
+    if (chosen_) {
+        sm.low = sm.high;
+    }
+}
+
+// 8. Pitch loop of the model.
+void Sweep::Pitches(SweptModel& sm) {
+    const short seriesVar = sm.seriesVar;
+    const short m = sm.m;
+    for (short rank = sm.high; rank >= sm.low; --rank) {
+        short p = seriesVar == 5 ? short{2} : chosen_ ? r_.passoScelto : PitchRankToCode(rank);
+        bool asSerie3 = seriesVar == 3 || sm.s == 12;
+        if (seriesVar == 10 && m > 7) {
+            p = 8;
+            asSerie3 = true;
+        }
+        if (seriesVar == 2 && m == 6 && (p == 3 || p == 6 || p == 7)) {
+            asSerie3 = true;
+        }
+        if (seriesVar == 1 && m == 9) {
+            p = p == 8 ? short{10} : p == 10 ? short{8} : p;
+        }
+        // Series 1 model 10 at pitch 10 is tried at pitch 12 first.
+        const int steps = (seriesVar == 1 && m == 10 && p == 10 && !extraPitchDone_) ? 2 : 1;
+        bool endSweep = false;
+        for (int step = 0; step < steps && !endSweep; ++step) {
+            short pitchCode = p;
+            if (steps == 2) {
+                pitchCode = step == 0 ? short{12} : short{10};
+                if (step == 1) {
+                    extraPitchDone_ = true;
+                }
+            }
+            endSweep = Evaluate(sm, pitchCode, asSerie3);
+        }
+        if (endSweep) {
+            break;
+        }
+    }
+}
+
+// 9. Evaluation of a candidate at a pitch code: the series-3 evaluation, or
+// the general one by kind of length limit. Whether the pitch sweep of the
+// model ends.
+bool Sweep::Evaluate(SweptModel& sm, short pitchCode, bool asSerie3) {
+    const short m = sm.m;
+    const double pitch = asSerie3 ? PlatePitchOf(m, pitchCode) : PlatePitchValue(sm.seriesVar, m, pitchCode);
+    if (!(pitch > 0.0)) {
+        code_ = kSelectionNoPitch;
+        return false;
+    }
+    if (asSerie3) {
+        if (!geometryLoaded_) {
+            // The size's frames and plate side depend on the cut: put the
+            // candidate's cut in force first.
+            SetTaglio(sm.cut);
+            SetModelGeometry(m);
+            geometryLoaded_ = true;
+        }
+        if (sm.s == 12 && sm.pass12 == 2 && m > 14) {
+            SetSplitPackForCut(sm.pass12, m, 1);
+        }
+        code_ = EvaluateSerie3(r_, m, pitchCode, sm.discount, sm.cut, list_);
+        return false;
+    }
+    if (r_.requirement.limitKind == 1) {
+        code_ =
+            EvaluateAtLength(r_, sm.seriesVar, m, sm.plateSize, pitchCode, pitch, sm.az, sm.discount, list_);
+    } else {
+        code_ = EvaluateFree(r_, sm.seriesVar, m, sm.plateSize, pitchCode, pitch, sm.az, sm.discount, list_,
+                             sm.bestLength, sm.modelMark);
+    }
+    return EndsPitchSweep(code_);
+}
+
 } // namespace
 
 void ClearSeriesRangeTable(SeriesRangeTable& table) {
@@ -321,27 +593,6 @@ short SelectExchangers(short precision, const Construction& construction, short 
         table[2].firstModel = 3;
     }
 
-    // 3. Series and pitch-rank bounds.
-    const short firstSeries = series != 0 ? series : short{1};
-    const short lastSeries = series != 0 ? series : short{12};
-    const bool chosen = passoScelto > 0;
-    short rankHigh = 0;
-    short rankLow = 0;
-    if (series == 5) {
-        rankHigh = 2;
-        rankLow = 2;
-    } else if (chosen) {
-        rankHigh = PitchCodeToRank(passoScelto);
-        rankLow = rankHigh;
-    } else if (passiEstesi == 0) {
-        rankHigh = 9;
-        rankLow = 7;
-    } else {
-        rankHigh = 11;
-        rankLow = 3;
-    }
-    const short secondLow = chosen ? PitchCodeToRank(passoScelto) : passiEstesi == 0 ? short{7} : short{4};
-
     // 4-5. Duty values passed on.
     Run r{};
     r.construction = construction;
@@ -363,179 +614,11 @@ short SelectExchangers(short precision, const Construction& construction, short 
                    scontoZ18_24, scontoE1816_2422, scontoA03_06};
     r.customer = codiceCliente;
 
-    ResultArray list{results, -1};
-    bool geometryLoaded = false;
-    bool extraPitchDone = false;
-
-    // 6. Series loop; series 11 runs as series 12, which runs in two passes.
-    short s = firstSeries;
-    short pass12 = 0;
-    for (;;) {
-        if (pass12 == 0 && s > lastSeries) {
-            break;
-        }
-        if (s == 11) {
-            s = 12;
-        }
-        if (s == 12 && pass12 == 0) {
-            pass12 = 1;
-        }
-        const short tableSeries = s;
-        short seriesVar = s;
-        if (s >= 1 && s <= 12 && table[static_cast<std::size_t>(s)].admitted == 1) {
-            const SeriesRange& range = table[static_cast<std::size_t>(s)];
-            short firstModel = range.firstModel;
-            short lastModel = range.lastModel;
-            if (s == 12) {
-                firstModel = pass12 == 1 ? range.firstModel : range.secondFirstModel;
-                lastModel = pass12 == 1 ? range.lastModel : range.secondLastModel;
-            } else if (construction.apparecchiModulari == 1) {
-                firstModel = 4;
-            }
-            const double cut = s == 12 ? (pass12 == 1 ? kFirstPassCut : kSecondPassCut) : 0.0;
-            const double discountCut = s == 12 ? static_cast<double>(pass12) : 0.0;
-            if (firstModel <= 0 && lastModel <= 0) {
-                code = kSelectionNoModels;
-            } else {
-                // 7. Model loop.
-                for (short m = firstModel; m <= lastModel; ++m) {
-                    if (s == 12) {
-                        if (m == 10 || m == 15 || m == 17) {
-                            continue;
-                        }
-                        if (m == 14) {
-                            ++m;
-                            continue;
-                        }
-                    }
-                    if ((tableSeries == 2 || tableSeries == 3 || tableSeries == 10 || tableSeries == 12) &&
-                        (m == 7 || m == 14)) {
-                        continue;
-                    }
-                    if (tableSeries == 2 && m >= 7 && m <= 20 && seriesVar != 3) {
-                        seriesVar = 3;
-                    }
-                    // The geometry of a model is loaded at its first series-3 evaluation.
-                    geometryLoaded = false;
-                    // Series 12 is priced as series 3 with the cut of its pass.
-                    const double discount =
-                        CandidateDiscount(r, s == 12 ? short{3} : seriesVar, m, discountCut);
-                    double plateSize = 0.0;
-                    if (seriesVar == 3 || s == 12) {
-                        plateSize = PlateSideOf(m);
-                    } else {
-                        plateSize = ModelGeometry(seriesVar, m, construction.options.opzioneRF, 0);
-                    }
-                    short az = construction.options.opzioneAZ;
-                    if (seriesVar == 2 && (m == 1 || m == 2) && construction.byPassKind == 0 &&
-                        construction.options.opzionePV == 0) {
-                        az = 1;
-                    }
-                    double bestLength = 12000.0;
-                    short modelMark = 0;
-
-                    short high = rankHigh;
-                    short low = rankLow;
-                    if (!chosen && series != 5) {
-                        if (s == 12) {
-                            high = 7;
-                            low = 4;
-                        } else if (seriesVar == 5) {
-                            // Series 5 has one pitch: one evaluation per model.
-                            high = 2;
-                            low = 2;
-                        } else if (seriesVar == 10) {
-                            high = 7;
-                            low = 7;
-                        }
-                        if (seriesVar == 3 && m == 9) {
-                            low = secondLow;
-                        } else if (seriesVar == 3 && m == 14) {
-                            low = 4;
-                        } else if (seriesVar == 1 && m == 5) {
-                            low = 4;
-                        } else if (seriesVar == 1 && m == 8) {
-                            low = 2;
-                        } else if (seriesVar == 1 && m > 8) {
-                            low = 1;
-                        }
-                    }
-                    if (chosen) {
-                        low = high;
-                    }
-
-                    // 8. Pitch loop.
-                    for (short rank = high; rank >= low; --rank) {
-                        short p = seriesVar == 5 ? short{2} : chosen ? passoScelto : PitchRankToCode(rank);
-                        bool asSerie3 = seriesVar == 3 || s == 12;
-                        if (seriesVar == 10 && m > 7) {
-                            p = 8;
-                            asSerie3 = true;
-                        }
-                        if (seriesVar == 2 && m == 6 && (p == 3 || p == 6 || p == 7)) {
-                            asSerie3 = true;
-                        }
-                        if (seriesVar == 1 && m == 9) {
-                            p = p == 8 ? short{10} : p == 10 ? short{8} : p;
-                        }
-                        // Series 1 model 10 at pitch 10 is tried at pitch 12 first.
-                        const int steps = (seriesVar == 1 && m == 10 && p == 10 && !extraPitchDone) ? 2 : 1;
-                        bool endSweep = false;
-                        for (int step = 0; step < steps && !endSweep; ++step) {
-                            short pitchCode = p;
-                            if (steps == 2) {
-                                pitchCode = step == 0 ? short{12} : short{10};
-                                if (step == 1) {
-                                    extraPitchDone = true;
-                                }
-                            }
-                            const double pitch = asSerie3 ? PlatePitchOf(m, pitchCode)
-                                                          : PlatePitchValue(seriesVar, m, pitchCode);
-                            if (!(pitch > 0.0)) {
-                                code = kSelectionNoPitch;
-                                continue;
-                            }
-                            // 9. Evaluation.
-                            if (asSerie3) {
-                                if (!geometryLoaded) {
-                                    // The size's frames and plate side depend on the cut:
-                                    // put the candidate's cut in force first.
-                                    SetTaglio(cut);
-                                    SetModelGeometry(m);
-                                    geometryLoaded = true;
-                                }
-                                if (s == 12 && pass12 == 2 && m > 14) {
-                                    SetSplitPackForCut(pass12, m, 1);
-                                }
-                                code = EvaluateSerie3(r, m, pitchCode, discount, cut, list);
-                                continue;
-                            }
-                            if (kind == 1) {
-                                code = EvaluateAtLength(r, seriesVar, m, plateSize, pitchCode, pitch, az,
-                                                        discount, list);
-                            } else {
-                                code = EvaluateFree(r, seriesVar, m, plateSize, pitchCode, pitch, az,
-                                                    discount, list, bestLength, modelMark);
-                            }
-                            endSweep = EndsPitchSweep(code);
-                        }
-                        if (endSweep) {
-                            break;
-                        }
-                    }
-                }
-            }
-        }
-        // 10. Next series.
-        if (s == 12) {
-            if (pass12 == 1) {
-                pass12 = 2;
-                continue;
-            }
-            break;
-        }
-        s = static_cast<short>(seriesVar + 1);
-    }
+    // 3, 6-10. The sweep over series, models and pitches.
+    Sweep sweep(r, table, code, series, passiEstesi, results);
+    sweep.Series();
+    const ResultArray& list = sweep.List();
+    code = sweep.Code();
 
     // 11. Reference figures of every result.
     const short last =
