@@ -65,11 +65,37 @@ void SaturationTemperatureCoefficients(double h, double& a0, double& a1, double&
     }
 }
 
-short CondensingExchange(short mode, short side, double p, double q1, double t1, double rh1, double q2,
-                         double t2, double rh2, double v, double alpha, double n, double x, double r,
-                         double ntot, double u, double vs, double& t1Out, double& rh1Out, double& t2Out,
-                         double& rh2Out, double& condensate, double& ratio, double& efficiency,
-                         double& frostShare, double& totalPower, double& sensiblePower) {
+CondensingOutcome CondensingExchange(short mode, short side, double p, const AirState& cold,
+                                     const AirState& warm, const TransferTerms& terms) {
+    const double q1 = cold.portata;
+    const double t1 = cold.temp;
+    const double rh1 = cold.umid;
+    const double q2 = warm.portata;
+    const double t2 = warm.temp;
+    const double rh2 = warm.umid;
+    const double v = terms.v;
+    const double alpha = terms.alpha;
+    const double n = terms.n;
+    const double x = terms.x;
+    const double r = terms.r;
+    const double ntot = terms.ntot;
+    const double u = terms.u;
+    const double vs = terms.vs;
+    CondensingOutcome out;
+    double& t1Out = out.t1Out;
+    double& rh1Out = out.rh1Out;
+    double& t2Out = out.t2Out;
+    double& rh2Out = out.rh2Out;
+    double& condensate = out.condensate;
+    double& ratio = out.ratio;
+    double& efficiency = out.efficiency;
+    double& frostShare = out.frostShare;
+    double& totalPower = out.totalPower;
+    double& sensiblePower = out.sensiblePower;
+    const auto finished = [&out](short code) {
+        out.code = code;
+        return out;
+    };
     // Set-up and tolerances.
     const double td = DewPointFromRelHumidity(p, t2, rh2 / 100.0);
     const double eps = DryPackEffectiveness(v, n, x, r);
@@ -261,7 +287,7 @@ short CondensingExchange(short mode, short side, double p, double q1, double t1,
     // Frost share: the march replayed over its increments.
     frostShare = 0.0;
     if (!(t1 < 0.0) || condensate == 0.0) {
-        return 0;
+        return finished(0);
     }
     const double g = u / std::pow(v / r, 1.0 - n);
     const double dh = 0.48 * r;
@@ -285,7 +311,7 @@ short CondensingExchange(short mode, short side, double p, double q1, double t1,
         }
         const double hWall = dh * fraction / (std::exp(-g * inc[m]) - 1.0) + hw;
         if (hWall > 5440.0) {
-            return 206;
+            return finished(206);
         }
         const double tWall = SaturationTemperature(hWall);
         double z = (tWall - warmT) / (hWall - hw) * 0.24;
@@ -307,10 +333,10 @@ short CondensingExchange(short mode, short side, double p, double q1, double t1,
     const double share = sumZ != 0.0 ? sumFrost / ntot * 100.0 : 0.0;
     if (!std::isfinite(share)) {
         // Increments without a finite sum: the wall cannot be placed.
-        return 206;
+        return finished(206);
     }
     frostShare = share;
-    return 0;
+    return finished(0);
 }
 
 } // namespace ostrel

@@ -168,21 +168,11 @@ double DefrostFrostFigure(const DefrostRecordA& rec, double luAl, double qx, dou
         outletTemp = kDefrostNoCondensation;
         return 0.0;
     }
-    double t1Out = in.tr;
-    double rh1Out = in.rhr;
-    double t2Out = in.te;
-    double rh2Out = in.rhe;
-    double condensate = 0.0;
-    double ratio = 0.0;
-    double efficiency = 0.0;
-    double frostShare = 0.0;
-    double totalPower = 0.0;
-    double sensiblePower = 0.0;
-    CondensingExchange(2, rec.direction, rec.p, qx, in.tr, in.rhr, qae, in.te, in.rhe, x, rec.c, rec.n,
-                       rec.gfPrime, rec.r, rec.fPrime, rec.g, rec.area, t1Out, rh1Out, t2Out, rh2Out,
-                       condensate, ratio, efficiency, frostShare, totalPower, sensiblePower);
-    outletTemp = t1Out;
-    return frostShare;
+    const CondensingOutcome out =
+        CondensingExchange(2, rec.direction, rec.p, AirState{qx, in.tr, in.rhr}, AirState{qae, in.te, in.rhe},
+                           TransferTerms{x, rec.c, rec.n, rec.gfPrime, rec.r, rec.fPrime, rec.g, rec.area});
+    outletTemp = out.t1Out;
+    return out.frostShare;
 }
 
 void GridSizeForCode(short code, short& rows, short& columns) {

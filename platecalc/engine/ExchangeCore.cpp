@@ -260,20 +260,20 @@ PackRating WetPackExchange(const Duty& duty, const PackGeometry& pack, short rel
         return rated(0.0);
     }
 
-    double wetRatio = 0.0;
-    double wetEfficiency = 0.0;
-    double wetFrost = 0.0;
-    double wetCondensate = 0.0;
-    double wetTotal = 0.0;
-    double wetSensible = 0.0;
-    double wetTa = ta;
-    double wetRha = rha;
-    double wetTb = tb;
-    double wetRhb = rhb;
-    const short code =
-        CondensingExchange(2, direction, p, qa, ta, rha, qb, tb, rhb, v, a0, n, x, c, ntot, u,
-                           surface * packLength / 1000.0, wetTa, wetRha, wetTb, wetRhb, wetCondensate,
-                           wetRatio, wetEfficiency, wetFrost, wetTotal, wetSensible);
+    const CondensingOutcome wetOut =
+        CondensingExchange(2, direction, p, AirState{qa, ta, rha}, AirState{qb, tb, rhb},
+                           TransferTerms{v, a0, n, x, c, ntot, u, surface * packLength / 1000.0});
+    const short code = wetOut.code;
+    const double wetRatio = wetOut.ratio;
+    const double wetEfficiency = wetOut.efficiency;
+    const double wetFrost = wetOut.frostShare;
+    const double wetCondensate = wetOut.condensate;
+    const double wetTotal = wetOut.totalPower;
+    const double wetSensible = wetOut.sensiblePower;
+    const double wetTa = wetOut.t1Out;
+    const double wetRha = wetOut.rh1Out;
+    const double wetTb = wetOut.t2Out;
+    const double wetRhb = wetOut.rh2Out;
     if (wetCondensate == 0.0 && code != 206) {
         const DryOutcome d = dry(n, dryTerm);
         if (d.efficiency >= wetEfficiency) {

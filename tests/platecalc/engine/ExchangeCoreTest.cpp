@@ -176,16 +176,15 @@ TEST_F(WetPack, CondensingBranchWithFrost) {
     const double a0 = 0.975 * 14.965;
     const double u = a0 / 1036.8;
     const double s = 1.1475 * 1.038 * 0.64 * 220.0;
-    double t1 = 0, rh1 = 0, t2 = 0, rh2 = 0, cond = 0, ratio = 0, e = 0, frost = 0, total = 0, sensible = 0;
-    ASSERT_EQ(CondensingExchange(2, 1, 1.0, 3000, -20, 80, 3000, 22, 50, 3000.0 / 1152.0, a0, 0.7075,
-                                 u * (s / 0.4), 1.0001, s / 0.4, u, s * 0.8, t1, rh1, t2, rh2, cond, ratio, e,
-                                 frost, total, sensible),
-              0);
-    EXPECT_NEAR(eff, e, 1e-9);
-    EXPECT_NEAR(o.t1, t1, 1e-9);
-    EXPECT_NEAR(o.t2, t2, 1e-9);
-    EXPECT_NEAR(o.condensate, cond, 1e-9);
-    EXPECT_NEAR(o.frost, frost, 1e-9);
+    const CondensingOutcome c = CondensingExchange(
+        2, 1, 1.0, AirState{3000, -20, 80}, AirState{3000, 22, 50},
+        TransferTerms{3000.0 / 1152.0, a0, 0.7075, u * (s / 0.4), 1.0001, s / 0.4, u, s * 0.8});
+    ASSERT_EQ(c.code, 0);
+    EXPECT_NEAR(eff, c.efficiency, 1e-9);
+    EXPECT_NEAR(o.t1, c.t1Out, 1e-9);
+    EXPECT_NEAR(o.t2, c.t2Out, 1e-9);
+    EXPECT_NEAR(o.condensate, c.condensate, 1e-9);
+    EXPECT_NEAR(o.frost, c.frostShare, 1e-9);
     EXPECT_GT(o.frost, 0.0);
     EXPECT_GT(o.condensate, 0.0);
     EXPECT_GT(o.total, o.sensible);
