@@ -90,6 +90,245 @@ short EvaluationFailure(short code) {
     return (code == kCandidateTooLong || code == kCandidateNoPitch) ? code : 2;
 }
 
+// The record of a sized candidate was made (no code of the search).
+constexpr short kRecordMade = -32768;
+
+// The length search of a series-3 candidate, step by step: each step works
+// on the values the steps before it left. Codes as SizeCandidateSerie3's.
+class Serie3Sizing {
+public:
+    Serie3Sizing(short precision, const Construction& construction, short model, short pitch,
+                 const Requirement& requirement, const Duty& duty, double safetyMultiplier)
+        : precision_(precision), c_(construction), model_(model), pitch_(pitch), req_(requirement),
+          duty_(duty), safety_(safetyMultiplier), kind5_(requirement.tipoRendimentoMin == 5) {}
+
+    short Evaluate(const PriceFactors& prices, ResultArray& list);
+
+private:
+    bool FramesAndLimits();
+    bool Feasible() const;
+    bool LengthLoop();
+    bool ModulesAndSidePanel();
+    short EvaluateRecord(short lengthKind, double length, short kind, double byPassLength);
+    short Record();
+
+    const short precision_;
+    const Construction& c_;
+    const short model_;
+    const short pitch_;
+    const Requirement& req_;
+    const Duty& duty_;
+    const double safety_;
+    const bool kind5_;
+
+    double step_ = 0.0;
+    double frameA_ = 0.0;
+    double frameB_ = 0.0;
+    double limit_ = 0.0;
+    double available_ = 0.0;
+    double minPack_ = 0.0;
+    double pack_ = 0.0;
+    double total_ = 0.0;
+    short n_ = 1;
+    short sideCode_ = 3;
+    double byPass_ = 0.0;
+    PiastreResult local_;
+};
+
+// Frames and limits: the frame constants of side panel 3, the length limit
+// (twice the longest pack when there is none) and the length it leaves for
+// the pack; false when it leaves none.
+bool Serie3Sizing::FramesAndLimits() {
+    const EngineState& st = State();
+    const OptionSwitches& o = c_.options;
+    step_ = model_ == 7 ? 5.0 : c_.lengthStep;
+    SetFrameConstants(model_, o.opzioneAZ, o.opzioneRF, o.opzioneXS, 3, 0);
+    frameA_ = st.FrameWidth;
+    frameB_ = st.ByPassFrameWidth;
+    const double maxPack = MaxPackLength(3, c_.materiale, model_, pitch_, c_.byPassKind, o.opzioneAZ,
+                                         o.opzioneRF, o.opzioneXS, 3);
+    limit_ = req_.lengthLimit;
+    if (!(limit_ > 0.0)) {
+        limit_ = 2.0 * maxPack;
+    } else if (limit_ >= maxPack) {
+        limit_ = std::min(limit_, 2.0 * maxPack);
+    }
+    available_ = ConvertLength(1, limit_, c_.byPassKind, c_.byPassLength, frameA_, frameB_);
+    return available_ > 0.0;
+}
+
+// Feasibility at the whole available length.
+bool Serie3Sizing::Feasible() const {
+    return CheckMinimumEfficiency(
+        model_, pitch_, available_, 1, kind5_ ? Kind5Duty(duty_, 80.0, 10.0) : duty_, c_.options.opzioneXS,
+        req_.tipoRendimentoMin, safety_, req_.requiredEfficiency, req_.referenceRequirement);
+}
+
+// Length loop: the first pack, in steps from the shortest the drop admits,
+// that reaches the minimum within the limit.
+bool Serie3Sizing::LengthLoop() {
+    const OptionSwitches& o = c_.options;
+    double minimum = req_.requiredEfficiency;
+    pack_ = minPack_;
+    total_ = 0.0;
+    bool ok = true;
+    for (int i = 0; i < kMaxLengthSteps; ++i) {
+        total_ = CandidateTotalLength(model_, pitch_, c_.materiale, duty_, o.opzioneAZ, o.opzioneRF,
+                                      o.opzioneXS, c_.byPassKind, c_.latoByPass, c_.byPassLength, pack_,
+                                      step_, frameA_, frameB_);
+        if (!(total_ <= limit_)) {
+            break;
+        }
+        const PackRating r = CalcEfficienciesSerie3(
+            model_, pitch_, pack_, 1, kind5_ ? Kind5Duty(duty_, 80.0, 50.0) : duty_, o.opzioneXS, safety_);
+        if (kind5_ && model_ == 7 &&
+            (total_ <= 900.0 || (total_ <= 1100.0 && c_.byPassKind > 0) ||
+             (total_ <= 2100.0 && IsOneOf(c_.byPassKind, {3, 4, 6, 7, 21, 22, 25})))) {
+            minimum = 72.955;
+        }
+        ok = MeetsMinimumEfficiency(req_.tipoRendimentoMin, minimum, r.ratio, r.dryRatio, r.efficiency,
+                                    r.dryEfficiency);
+        if (ok) {
+            const double erp = CalcEfficienciesSerie3(model_, pitch_, pack_, 1, Kind5Duty(duty_, 0.0, 0.0),
+                                                      o.opzioneXS, safety_)
+                                   .efficiency;
+            ok = req_.referenceRequirement <= erp;
+        }
+        if (ok) {
+            break;
+        }
+        pack_ = pack_ + step_;
+        if (!(limit_ > total_)) {
+            break;
+        }
+    }
+    return total_ <= limit_ && ok;
+}
+
+// Modules, side panel and by-pass length; false when the stepped total no
+// longer fits the limit.
+bool Serie3Sizing::ModulesAndSidePanel() {
+    const EngineState& st = State();
+    const OptionSwitches& o = c_.options;
+    const short kind = c_.byPassKind;
+    const short firstSide = model_ <= 6 ? 1 : (kind > 0 ? 2 : 3);
+    if (kind <= 0) {
+        sideCode_ = MinSideCode(firstSide, 3, 3, model_, pitch_, c_.materiale, o.opzioneAZ, o.opzioneRF,
+                                o.opzioneXS, 0, ConvertLength(0, pack_, 0, 0.0, frameA_, frameB_));
+        SetFrameConstants(model_, o.opzioneAZ, o.opzioneRF, o.opzioneXS, sideCode_, 0);
+        if (!StepTotal(ConvertLength(0, pack_, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth),
+                       ConvertLength(0, minPack_, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth), step_, limit_,
+                       total_)) {
+            return false;
+        }
+        const double maxPackSide = MaxPackLength(3, c_.materiale, model_, pitch_, 0, o.opzioneAZ, o.opzioneRF,
+                                                 o.opzioneXS, sideCode_);
+        if (!(maxPackSide >= total_)) {
+            n_ = 2;
+            total_ = total_ / 2.0;
+        }
+        return true;
+    }
+    const bool exhaust = c_.latoByPass != 0;
+    const double sideFlow = exhaust ? duty_.espulsa.portata : duty_.rinnovo.portata;
+    const double sideTemp = exhaust ? duty_.espulsa.temp : duty_.rinnovo.temp;
+    byPass_ = c_.byPassLength > 0.0 ? c_.byPassLength
+                                    : SideByPassLength(model_, pitch_, duty_, kind, c_.latoByPass, pack_);
+    sideCode_ = MinSideCode(firstSide, 3, 3, model_, pitch_, c_.materiale, o.opzioneAZ, o.opzioneRF,
+                            o.opzioneXS, kind, ConvertLength(0, pack_, kind, byPass_, frameA_, frameB_));
+    SetFrameConstants(model_, o.opzioneAZ, o.opzioneRF, o.opzioneXS, sideCode_, 0);
+    if (!StepTotal(ConvertLength(0, pack_, kind, byPass_, st.FrameWidth, st.ByPassFrameWidth),
+                   ConvertLength(0, minPack_, kind, byPass_, st.FrameWidth, st.ByPassFrameWidth), step_,
+                   limit_, total_)) {
+        return false;
+    }
+    const double maxPackSide = MaxPackLength(3, c_.materiale, model_, pitch_, kind, o.opzioneAZ, o.opzioneRF,
+                                             o.opzioneXS, sideCode_);
+    if (!(maxPackSide >= total_)) {
+        n_ = 2;
+        total_ = total_ / 2.0;
+        if (c_.byPassLength > 0.0) {
+            byPass_ = c_.byPassLength / 2.0;
+        } else {
+            double halfPack = 0.0;
+            byPass_ = ByPassLengthForTotal(duty_.pressure, sideTemp, total_, model_, pitch_, kind,
+                                           sideFlow / 2.0, st.HydraulicDiameter, halfPack);
+        }
+    }
+    return true;
+}
+
+// The record of the candidate, of the total length (kind 1) or of the pack
+// length (kind 0).
+short Serie3Sizing::EvaluateRecord(short lengthKind, double length, short kind, double byPassLength) {
+    const OptionSwitches& o = c_.options;
+    return EvaluateCandidateSerie3(c_.gruppoCommerciale, precision_, model_, pitch_, lengthKind, length, kind,
+                                   n_, c_.latoByPass, byPassLength, o.opzioneAZ, o.opzioneRF, o.opzioneXS, 0,
+                                   duty_, safety_, 0, &local_, sideCode_, 0, c_.fiancoForzato, c_.twoModules,
+                                   0, o.opzioneSC);
+}
+
+// The record at the sized total; a division into two modules is rated
+// again so that the total keeps the second module's frames. kRecordMade,
+// or the code of the search.
+short Serie3Sizing::Record() {
+    const EngineState& st = State();
+    short code = EvaluateRecord(1, total_, c_.byPassKind, byPass_);
+    if (code != kCandidateWritten) {
+        return EvaluationFailure(code);
+    }
+    if (local_.NumeroModuli > 1 && kind5_) {
+        const double total2 = total_ + 2.0 * st.FrameWidth;
+        if (!(total2 <= limit_)) {
+            return 1;
+        }
+        code = EvaluateRecord(1, total2, c_.byPassKind, byPass_);
+        if (code != kCandidateWritten) {
+            return EvaluationFailure(code);
+        }
+    } else if (local_.NumeroModuli > 1) {
+        // Divided at the sized total, the pack would lose the second
+        // module's frames after its drop and efficiency were found. The pack
+        // of that total is rated again as given: the division lengthens the
+        // total instead, which must stay within the limit.
+        const short kind = c_.byPassKind > 0 ? c_.byPassKind : 0;
+        const double sizedByPass = local_.LunghezzaByPass;
+        const double sizedPack =
+            ConvertLength(1, local_.LunghezzaTotale, kind, sizedByPass, st.FrameWidth, st.ByPassFrameWidth);
+        code = EvaluateRecord(0, sizedPack, kind, sizedByPass);
+        if (code != kCandidateWritten) {
+            return EvaluationFailure(code);
+        }
+        if (!(local_.LunghezzaTotale <= limit_)) {
+            return 1;
+        }
+    }
+    return kRecordMade;
+}
+
+short Serie3Sizing::Evaluate(const PriceFactors& prices, ResultArray& list) {
+    if (!FramesAndLimits() || !Feasible()) {
+        return 2;
+    }
+    // Shortest pack within the pressure-drop limit.
+    minPack_ =
+        MinPackLengthForDrop(model_, pitch_, duty_, req_.allowedDrop, req_.requiredEfficiency, available_);
+    if (!(minPack_ <= available_)) {
+        return 1;
+    }
+    if (!LengthLoop()) {
+        return 2;
+    }
+    if (!ModulesAndSidePanel()) {
+        return 1;
+    }
+    if (const short code = Record(); code != kRecordMade) {
+        return code;
+    }
+    return PriceAndAppend(local_, Series3Terms(c_, model_, pitch_, 0, n_, prices), sideCode_, false,
+                          list.records, list.lastIndex);
+}
+
 } // namespace
 
 short IsFiancoCodeCD(short fianco) {
@@ -165,209 +404,8 @@ short SizeCandidateSerie3(short precision, const Construction& construction, sho
     if (std::isnan(requirement.lengthLimit)) {
         return 2;
     }
-    EngineState& st = State();
-    const bool kind5 = requirement.tipoRendimentoMin == 5;
-
-    // Frames and limits.
-    const double step = model == 7 ? 5.0 : construction.lengthStep;
-    SetFrameConstants(model, construction.options.opzioneAZ, construction.options.opzioneRF,
-                      construction.options.opzioneXS, 3, 0);
-    const double frameA = st.FrameWidth;
-    const double frameB = st.ByPassFrameWidth;
-    const double maxPack = MaxPackLength(3, construction.materiale, model, pitch, construction.byPassKind,
-                                         construction.options.opzioneAZ, construction.options.opzioneRF,
-                                         construction.options.opzioneXS, 3);
-    double limit = requirement.lengthLimit;
-    if (!(limit > 0.0)) {
-        limit = 2.0 * maxPack;
-    } else if (limit >= maxPack) {
-        limit = std::min(limit, 2.0 * maxPack);
-    }
-    const double available =
-        ConvertLength(1, limit, construction.byPassKind, construction.byPassLength, frameA, frameB);
-    if (!(available > 0.0)) {
-        return 2;
-    }
-
-    // Feasibility at the whole available length.
-    if (!CheckMinimumEfficiency(model, pitch, available, 1, kind5 ? Kind5Duty(duty, 80.0, 10.0) : duty,
-                                construction.options.opzioneXS, requirement.tipoRendimentoMin,
-                                safetyMultiplier, requirement.requiredEfficiency,
-                                requirement.referenceRequirement)) {
-        return 2;
-    }
-
-    // Shortest pack within the pressure-drop limit.
-    const double minPack = MinPackLengthForDrop(model, pitch, duty, requirement.allowedDrop,
-                                                requirement.requiredEfficiency, available);
-    if (!(minPack <= available)) {
-        return 1;
-    }
-
-    // Length loop: the first pack, in steps, that reaches the minimum.
-    double minimum = requirement.requiredEfficiency;
-    double pack = minPack;
-    double total = 0.0;
-    bool ok = true;
-    for (int i = 0; i < kMaxLengthSteps; ++i) {
-        total = CandidateTotalLength(
-            model, pitch, construction.materiale, duty, construction.options.opzioneAZ,
-            construction.options.opzioneRF, construction.options.opzioneXS, construction.byPassKind,
-            construction.latoByPass, construction.byPassLength, pack, step, frameA, frameB);
-        if (!(total <= limit)) {
-            break;
-        }
-        const PackRating r =
-            CalcEfficienciesSerie3(model, pitch, pack, 1, kind5 ? Kind5Duty(duty, 80.0, 50.0) : duty,
-                                   construction.options.opzioneXS, safetyMultiplier);
-        if (kind5 && model == 7 &&
-            (total <= 900.0 || (total <= 1100.0 && construction.byPassKind > 0) ||
-             (total <= 2100.0 && IsOneOf(construction.byPassKind, {3, 4, 6, 7, 21, 22, 25})))) {
-            minimum = 72.955;
-        }
-        ok = MeetsMinimumEfficiency(requirement.tipoRendimentoMin, minimum, r.ratio, r.dryRatio, r.efficiency,
-                                    r.dryEfficiency);
-        if (ok) {
-            const double erp = CalcEfficienciesSerie3(model, pitch, pack, 1, Kind5Duty(duty, 0.0, 0.0),
-                                                      construction.options.opzioneXS, safetyMultiplier)
-                                   .efficiency;
-            ok = requirement.referenceRequirement <= erp;
-        }
-        if (ok) {
-            break;
-        }
-        pack = pack + step;
-        if (!(limit > total)) {
-            break;
-        }
-    }
-    if (!(total <= limit) || !ok) {
-        return 2;
-    }
-
-    // Modules, side panel and by-pass length.
-    short n = 1;
-    short sideCode = 3;
-    double byPass = 0.0;
-    const short firstSide = model <= 6 ? 1 : (construction.byPassKind > 0 ? 2 : 3);
-    if (construction.byPassKind <= 0) {
-        sideCode =
-            MinSideCode(firstSide, 3, 3, model, pitch, construction.materiale, construction.options.opzioneAZ,
-                        construction.options.opzioneRF, construction.options.opzioneXS, 0,
-                        ConvertLength(0, pack, 0, 0.0, frameA, frameB));
-        SetFrameConstants(model, construction.options.opzioneAZ, construction.options.opzioneRF,
-                          construction.options.opzioneXS, sideCode, 0);
-        if (!StepTotal(ConvertLength(0, pack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth),
-                       ConvertLength(0, minPack, 0, 0.0, st.FrameWidth, st.ByPassFrameWidth), step, limit,
-                       total)) {
-            return 1;
-        }
-        const double maxPackSide =
-            MaxPackLength(3, construction.materiale, model, pitch, 0, construction.options.opzioneAZ,
-                          construction.options.opzioneRF, construction.options.opzioneXS, sideCode);
-        if (!(maxPackSide >= total)) {
-            n = 2;
-            total = total / 2.0;
-        }
-    } else {
-        const bool exhaust = construction.latoByPass != 0;
-        const double sideFlow = exhaust ? duty.espulsa.portata : duty.rinnovo.portata;
-        const double sideTemp = exhaust ? duty.espulsa.temp : duty.rinnovo.temp;
-        byPass = construction.byPassLength > 0.0
-                     ? construction.byPassLength
-                     : SideByPassLength(model, pitch, duty, construction.byPassKind, construction.latoByPass,
-                                        pack);
-        sideCode = MinSideCode(firstSide, 3, 3, model, pitch, construction.materiale,
-                               construction.options.opzioneAZ, construction.options.opzioneRF,
-                               construction.options.opzioneXS, construction.byPassKind,
-                               ConvertLength(0, pack, construction.byPassKind, byPass, frameA, frameB));
-        SetFrameConstants(model, construction.options.opzioneAZ, construction.options.opzioneRF,
-                          construction.options.opzioneXS, sideCode, 0);
-        if (!StepTotal(
-                ConvertLength(0, pack, construction.byPassKind, byPass, st.FrameWidth, st.ByPassFrameWidth),
-                ConvertLength(0, minPack, construction.byPassKind, byPass, st.FrameWidth,
-                              st.ByPassFrameWidth),
-                step, limit, total)) {
-            return 1;
-        }
-        const double maxPackSide = MaxPackLength(
-            3, construction.materiale, model, pitch, construction.byPassKind, construction.options.opzioneAZ,
-            construction.options.opzioneRF, construction.options.opzioneXS, sideCode);
-        if (!(maxPackSide >= total)) {
-            n = 2;
-            total = total / 2.0;
-            if (construction.byPassLength > 0.0) {
-                byPass = construction.byPassLength / 2.0;
-            } else {
-                double halfPack = 0.0;
-                byPass = ByPassLengthForTotal(duty.pressure, sideTemp, total, model, pitch,
-                                              construction.byPassKind, sideFlow / 2.0, st.HydraulicDiameter,
-                                              halfPack);
-            }
-        }
-    }
-
-    // The record of the candidate, of the total length (kind 1) or of the
-    // pack length (kind 0).
-    PiastreResult local;
-    auto evaluate = [&](short lengthKind, double length, short kind, double byPassLength) {
-        return EvaluateCandidateSerie3(construction.gruppoCommerciale, precision, model, pitch, lengthKind,
-                                       length, kind, n, construction.latoByPass, byPassLength,
-                                       construction.options.opzioneAZ, construction.options.opzioneRF,
-                                       construction.options.opzioneXS, 0, duty, safetyMultiplier, 0, &local,
-                                       sideCode, 0, construction.fiancoForzato, construction.twoModules, 0,
-                                       construction.options.opzioneSC);
-    };
-    short code = evaluate(1, total, construction.byPassKind, byPass);
-    if (code != kCandidateWritten) {
-        return EvaluationFailure(code);
-    }
-    if (local.NumeroModuli > 1 && kind5) {
-        const double total2 = total + 2.0 * st.FrameWidth;
-        if (!(total2 <= limit)) {
-            return 1;
-        }
-        code = evaluate(1, total2, construction.byPassKind, byPass);
-        if (code != kCandidateWritten) {
-            return EvaluationFailure(code);
-        }
-    } else if (local.NumeroModuli > 1) {
-        // Divided at the sized total, the pack would lose the second
-        // module's frames after its drop and efficiency were found. The pack
-        // of that total is rated again as given: the division lengthens the
-        // total instead, which must stay within the limit.
-        const short kind = construction.byPassKind > 0 ? construction.byPassKind : 0;
-        const double sizedByPass = local.LunghezzaByPass;
-        const double sizedPack =
-            ConvertLength(1, local.LunghezzaTotale, kind, sizedByPass, st.FrameWidth, st.ByPassFrameWidth);
-        code = evaluate(0, sizedPack, kind, sizedByPass);
-        if (code != kCandidateWritten) {
-            return EvaluationFailure(code);
-        }
-        if (!(local.LunghezzaTotale <= limit)) {
-            return 1;
-        }
-    }
-    const Series3PriceTerms terms{model,
-                                  pitch,
-                                  construction.materiale,
-                                  construction.temperatureRange,
-                                  construction.gruppoCommerciale,
-                                  construction.byPassKind,
-                                  construction.latoByPass,
-                                  0,
-                                  n,
-                                  construction.options.opzioneSC,
-                                  construction.options.opzioneTV,
-                                  construction.options.opzioneRF,
-                                  construction.options.opzioneXS,
-                                  construction.options.opzioneAZ,
-                                  prices.priceFactor,
-                                  prices.discount,
-                                  construction.serrandaVerniciata,
-                                  prices.fTrsp,
-                                  prices.fCambio};
-    return PriceAndAppend(local, terms, sideCode, false, list.records, list.lastIndex);
+    return Serie3Sizing(precision, construction, model, pitch, requirement, duty, safetyMultiplier)
+        .Evaluate(prices, list);
 }
 
 short TryCandidateSerie3AtLength(short precision, const Construction& construction, short model, short pitch,
@@ -465,25 +503,7 @@ short TryCandidateSerie3AtLength(short precision, const Construction& constructi
             return EvaluationFailure(code);
         }
     }
-    const Series3PriceTerms terms{model,
-                                  pitch,
-                                  construction.materiale,
-                                  construction.temperatureRange,
-                                  construction.gruppoCommerciale,
-                                  construction.byPassKind,
-                                  construction.latoByPass,
-                                  0,
-                                  n,
-                                  construction.options.opzioneSC,
-                                  construction.options.opzioneTV,
-                                  construction.options.opzioneRF,
-                                  construction.options.opzioneXS,
-                                  construction.options.opzioneAZ,
-                                  prices.priceFactor,
-                                  prices.discount,
-                                  construction.serrandaVerniciata,
-                                  prices.fTrsp,
-                                  prices.fCambio};
+    const Series3PriceTerms terms = Series3Terms(construction, model, pitch, 0, n, prices);
     return PriceAndAppend(local, terms, sideCode, true, list.records, list.lastIndex);
 }
 

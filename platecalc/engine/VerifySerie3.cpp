@@ -122,25 +122,7 @@ short VerifyModelloSerie3(short precision, const Construction& construction, sho
     const ReferenceFigures reference = RateRecord(r, construction.gruppoCommerciale, serie, modello, passo,
                                                   duty, safetyMultiplier, packs, modoCalcolo);
 
-    const Series3PriceTerms terms{modello,
-                                  passo,
-                                  construction.materiale,
-                                  construction.temperatureRange,
-                                  construction.gruppoCommerciale,
-                                  construction.byPassKind,
-                                  construction.latoByPass,
-                                  modoCalcolo,
-                                  packs,
-                                  construction.options.opzioneSC,
-                                  construction.options.opzioneTV,
-                                  construction.options.opzioneRF,
-                                  construction.options.opzioneXS,
-                                  construction.options.opzioneAZ,
-                                  prices.priceFactor,
-                                  prices.discount,
-                                  construction.serrandaVerniciata,
-                                  prices.fTrsp,
-                                  prices.fCambio};
+    const Series3PriceTerms terms = Series3Terms(construction, modello, passo, modoCalcolo, packs, prices);
     bool packsPriced = true;
     const double price = Series3ExchangerPrice(r, terms, Series3PriceRule::Verification, packsPriced);
 
