@@ -187,6 +187,234 @@ double CandidatePrice(const CandidatePriceInput& in) {
     return RoundPrice(sum + d + e);
 }
 
+namespace {
+
+// One fixed-length evaluation, step by step: the arrangement of the length
+// into exchangers, the module count, the rating and its acceptance, the
+// price and the record.
+class FixedLengthEvaluation {
+public:
+    FixedLengthEvaluation(const PackGeometry& candidate, const Construction& construction,
+                          const Requirement& requirement, const Duty& duty)
+        : k_(candidate), c_(construction), req_(requirement), duty_(duty) {}
+
+    void Arrange(short sideCode);
+    void Modules();
+    short RateAndAccept();
+    double Price(const PriceFactors& prices) const;
+    short Append(double price, double discount, ResultArray& list) const;
+
+    // The exchangers the length holds, 915 for a pack longer than allowed.
+    short Exchangers() const { return n_; }
+    double Pack() const { return pack_; }
+
+private:
+    short Arrangement(short model, double flow, short kind, double byPassLength);
+
+    const PackGeometry& k_;
+    const Construction& c_;
+    const Requirement& req_;
+    const Duty& duty_;
+
+    short release_ = 0;
+    short effAz_ = 0;
+    double moduleFlow_ = 0.0;
+    short side_ = 0;
+    short kind_ = 0;
+    double bpLength_ = 0.0;
+    double pack_ = 0.0;
+    short rfState_ = 0;
+    short n_ = 0;
+    short effRf_ = 0;
+    double h_ = 0.0;
+    double perExchanger_ = 0.0;
+    short modules_ = 1;
+    short tipoFiancoChanged_ = 0;
+    PackGeometry rated_;
+    PackRating r_;
+};
+
+short FixedLengthEvaluation::Arrangement(short model, double flow, short kind, double byPassLength) {
+    return ArrangeTotalLength(model, k_.plateSide, k_.series, c_.materiale, c_.options.opzioneRF, effAz_,
+                              c_.options.opzioneXS, c_.options.opzionePV, side_, k_.pitchCode, k_.pitchMm,
+                              flow, kind, byPassLength, req_.lengthLimit, release_, bpLength_, pack_,
+                              rfState_, c_.opzioneAF, c_.apparecchiModulari);
+}
+
+// 1.-3. Working values and the arrangement of the total length, then the
+// module allowance.
+void FixedLengthEvaluation::Arrange(short sideCode) {
+    // 1. Working values.
+    release_ = GroupReleaseCode(c_.gruppoCommerciale);
+    effAz_ = sideCode == 1 ? 1 : c_.options.opzioneAZ;
+    moduleFlow_ = c_.latoByPass == 0 ? duty_.rinnovo.portata : duty_.espulsa.portata;
+    side_ = sideCode;
+    kind_ = c_.byPassKind;
+
+    // 2. Exchanger arrangement of the total length.
+    n_ = Arrangement(k_.model, moduleFlow_, kind_, c_.byPassLength);
+    // 915 (a pack longer than allowed) is no count of exchangers: it ends the
+    // evaluation at step 4 and changes neither the kind nor the side code.
+    const auto several = [](short count) { return count > 1 && count != 915; };
+    if (several(n_) && kind_ > 0) {
+        kind_ = KindForSeveralExchangers(kind_);
+        n_ = Arrangement(k_.model, moduleFlow_, kind_, c_.byPassLength);
+    }
+    effRf_ = rfState_ == 1 ? 1 : c_.options.opzioneRF;
+
+    // 3. Model 3 split into several exchangers with the customer's side code 3.
+    if (k_.model == 3 && c_.opzioneFiancoCliente == 3 && several(n_) && kind_ <= 0) {
+        side_ = MinSideCode(1, 3, k_.series, 3, k_.pitchCode, c_.materiale, effAz_, effRf_,
+                            c_.options.opzioneXS, 0, req_.lengthLimit / n_);
+        if (side_ == 1) {
+            effAz_ = 1;
+        }
+        n_ = Arrangement(3, 0.0, 0, 0.0);
+    }
+    h_ = ModuleAllowance(k_.series, k_.model, effRf_, effAz_, 0, c_.opzioneAF);
+}
+
+// 5. Module count.
+void FixedLengthEvaluation::Modules() {
+    perExchanger_ = req_.lengthLimit / n_;
+    auto divide = [&](short sideCode, short forced) {
+        return ModuleDivisionCheck(k_.series, k_.model, k_.pitchCode, kind_, perExchanger_, effAz_, 0,
+                                   c_.options.opzioneXS, h_, h_, pack_, 1, sideCode, c_.opzioneAF, forced,
+                                   c_.options.opzioneSC, c_.options.opzioneTV);
+    };
+    if (effRf_ != 0 || rfState_ != 0) {
+        modules_ = 1;
+    } else if (c_.twoModules == 1) {
+        modules_ = divide(side_, 1);
+    } else if (IsOneOf(k_.pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
+        const double undivided = pack_;
+        modules_ = divide(side_, 0);
+        if (modules_ == 2 && c_.fiancoForzato == 0) {
+            pack_ = undivided;
+            modules_ = divide(3, 0);
+            tipoFiancoChanged_ = 1;
+        }
+    } else if (IsOneOf(kind_, {3, 4, 6})) {
+        modules_ = divide(side_, 0);
+    }
+}
+
+// 6.-9. Rating and acceptance; kind 5 is rated at balanced flows, fresh air
+// 5 deg C 80 %, exhaust air 25 deg C 60 %, and the record then holds the
+// design-point figures. Returns the code of a rejection, else done.
+short FixedLengthEvaluation::RateAndAccept() {
+    rated_ = k_;
+    rated_.length = pack_;
+    const bool fixedPoint = req_.tipoRendimentoMin == 5;
+    const Duty fixedDuty{
+        duty_.pressure, {duty_.rinnovo.portata, 5.0, 80.0}, {duty_.rinnovo.portata, 25.0, 60.0}};
+    r_ = RatePacks(fixedPoint ? fixedDuty : duty_, rated_, n_, release_);
+
+    // 8. Acceptance; a figure that is not a number fails both tests.
+    const double dropLimit = req_.allowedDrop * (modules_ == 2 ? 1.1 : 1.02);
+    if (!(r_.drop1 <= dropLimit && r_.drop2 <= dropLimit)) {
+        return kFixedLengthDropTooHigh;
+    }
+    if (!MeetsMinimumEfficiency(req_.tipoRendimentoMin, req_.requiredEfficiency, r_.ratio, r_.dryRatio,
+                                r_.efficiency, r_.dryEfficiency)) {
+        return kFixedLengthEfficiencyLow;
+    }
+
+    // 9. The record holds the design-point figures.
+    if (fixedPoint) {
+        r_ = RatePacks(duty_, rated_, n_, release_);
+    }
+    return kFixedLengthDone;
+}
+
+// 10. Price.
+double FixedLengthEvaluation::Price(const PriceFactors& prices) const {
+    CandidatePriceInput in;
+    in.series = k_.series;
+    in.model = k_.model;
+    in.plateSize = k_.plateSide;
+    in.pitchCode = k_.pitchCode;
+    in.temperatureRange = c_.temperatureRange;
+    in.materiale = c_.materiale;
+    in.gruppoCommerciale = c_.gruppoCommerciale;
+    in.byPassKind = kind_;
+    in.byPassLength = bpLength_;
+    in.opzioneSC = c_.options.opzioneSC;
+    in.opzioneTV = c_.options.opzioneTV;
+    in.rf = effRf_;
+    in.opzioneXS = c_.options.opzioneXS;
+    in.opzionePV = c_.options.opzionePV;
+    in.az = effAz_;
+    in.opzioneCP = c_.options.opzioneCP;
+    in.opzioneCS = c_.options.opzioneCS;
+    in.opzioneNS = c_.options.opzioneNS;
+    in.priceFactor = prices.priceFactor;
+    in.discount = prices.discount;
+    in.totalLength = req_.lengthLimit;
+    in.lengthPerExchanger = perExchanger_;
+    in.packLength = pack_;
+    in.allowance = h_;
+    in.exchangers = n_;
+    in.modules = modules_;
+    in.apparecchiModulari = c_.apparecchiModulari;
+    in.fTrsp = prices.fTrsp;
+    in.fCambio = prices.fCambio;
+    return CandidatePrice(in);
+}
+
+// 11.-13. The record's figures, appended to the array.
+short FixedLengthEvaluation::Append(double price, double discount, ResultArray& list) const {
+    // 11. The array holds 500 records; the last index never passes 499.
+    if (list.records == nullptr || list.lastIndex < -1 || list.lastIndex >= kPiastreResultCount - 1) {
+        return kFixedLengthArrayFull;
+    }
+    const short index = static_cast<short>(list.lastIndex + 1);
+
+    // 12. The record's figures.
+    const double dpByPass = kind_ > 0 ? ByPassPressureDrop(k_.series, effRf_, k_.model, k_.plateSide, kind_,
+                                                           moduleFlow_, bpLength_)
+                                      : 0.0;
+    double tempStartFrost = kFrostStartNotSearched;
+    if (r_.frostShare > 0.0) {
+        tempStartFrost = FrostStartSearch(duty_, rated_, release_, n_, State().SafetyMultiplier);
+    }
+    const double lengthPerExchanger = req_.lengthLimit / n_;
+    const short sideSelected = MinSideCode(1, 3, k_.series, k_.model, k_.pitchCode, c_.materiale, effAz_,
+                                           rfState_, c_.options.opzioneXS, kind_, lengthPerExchanger);
+    CandidateRecordFigures fig;
+    fig.exchangers = n_;
+    fig.series = k_.series;
+    fig.gruppoCommerciale = c_.gruppoCommerciale;
+    fig.model = k_.model;
+    fig.pitchCode = k_.pitchCode;
+    fig.packLength = pack_;
+    fig.byPassLength = bpLength_;
+    fig.lengthPerExchanger = lengthPerExchanger;
+    fig.tipoFiancoChanged = tipoFiancoChanged_;
+    fig.sideSelected = sideSelected;
+    fig.rfSelected = rfState_;
+    fig.azSelected = effAz_;
+    fig.modules = modules_;
+    fig.price = price;
+    fig.discount = discount;
+    fig.dpByPass = dpByPass;
+    fig.tempStartFrost = tempStartFrost;
+    fig.velocityFresh =
+        PackFaceVelocity(k_.series, effRf_, k_.model, duty_.rinnovo.portata / (n_ * 3600.0), pack_);
+    fig.velocityExhaust =
+        PackFaceVelocity(k_.series, effRf_, k_.model, duty_.espulsa.portata / (n_ * 3600.0), pack_);
+    if (!CandidateFiguresFinite(fig, r_)) {
+        return kFixedLengthDone;
+    }
+    WriteCandidateRecord(list.records[index], fig, r_, duty_.rinnovo.temp, duty_.espulsa.temp);
+
+    // 13.
+    list.lastIndex = index;
+    return kFixedLengthDone;
+}
+
+} // namespace
+
 short EvaluateFixedLength(const PackGeometry& candidate, const Construction& construction, short sideCode,
                           const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
                           ResultArray& list) {
@@ -199,197 +427,28 @@ short EvaluateFixedLength(const PackGeometry& candidate, const Construction& con
         !(requirement.lengthLimit > 0.0)) {
         return kFixedLengthNoArrangement;
     }
-    const EngineState& st = State();
 
-    // 1. Working values.
-    double tempStartFrost = kFrostStartNotSearched;
-    const short release = GroupReleaseCode(construction.gruppoCommerciale);
-    short effAz = sideCode == 1 ? 1 : construction.options.opzioneAZ;
-    const double moduleFlow = construction.latoByPass == 0 ? duty.rinnovo.portata : duty.espulsa.portata;
-    short side = sideCode;
-    short kind = construction.byPassKind;
-
-    // 2. Exchanger arrangement of the total length.
-    double bpLength = 0.0;
-    double pack = 0.0;
-    short rfState = 0;
-    short n =
-        ArrangeTotalLength(candidate.model, candidate.plateSide, candidate.series, construction.materiale,
-                           construction.options.opzioneRF, effAz, construction.options.opzioneXS,
-                           construction.options.opzionePV, side, candidate.pitchCode, candidate.pitchMm,
-                           moduleFlow, kind, construction.byPassLength, requirement.lengthLimit, release,
-                           bpLength, pack, rfState, construction.opzioneAF, construction.apparecchiModulari);
-    // 915 (a pack longer than allowed) is no count of exchangers: it ends the
-    // evaluation at step 4 and changes neither the kind nor the side code.
-    const auto several = [](short count) { return count > 1 && count != 915; };
-    if (several(n) && kind > 0) {
-        kind = KindForSeveralExchangers(kind);
-        n = ArrangeTotalLength(candidate.model, candidate.plateSide, candidate.series, construction.materiale,
-                               construction.options.opzioneRF, effAz, construction.options.opzioneXS,
-                               construction.options.opzionePV, side, candidate.pitchCode, candidate.pitchMm,
-                               moduleFlow, kind, construction.byPassLength, requirement.lengthLimit, release,
-                               bpLength, pack, rfState, construction.opzioneAF,
-                               construction.apparecchiModulari);
-    }
-    const short effRf = rfState == 1 ? 1 : construction.options.opzioneRF;
-
-    // 3. Model 3 split into several exchangers with the customer's side code 3.
-    if (candidate.model == 3 && construction.opzioneFiancoCliente == 3 && several(n) && kind <= 0) {
-        side = MinSideCode(1, 3, candidate.series, 3, candidate.pitchCode, construction.materiale, effAz,
-                           effRf, construction.options.opzioneXS, 0, requirement.lengthLimit / n);
-        if (side == 1) {
-            effAz = 1;
-        }
-        n = ArrangeTotalLength(3, candidate.plateSide, candidate.series, construction.materiale,
-                               construction.options.opzioneRF, effAz, construction.options.opzioneXS,
-                               construction.options.opzionePV, side, candidate.pitchCode, candidate.pitchMm,
-                               0.0, 0, 0.0, requirement.lengthLimit, release, bpLength, pack, rfState,
-                               construction.opzioneAF, construction.apparecchiModulari);
-    }
+    FixedLengthEvaluation e(candidate, construction, requirement, duty);
+    e.Arrange(sideCode);
 
     // 4. No exchanger, or no positive pack left: nothing to write. A count
     // outside 1 to 3 (915, or more exchangers than an arrangement makes)
     // carries no pack of its own either.
+    const short n = e.Exchangers();
     const short code = n == 0 ? kFixedLengthNoArrangement : kFixedLengthDone;
-    const double h =
-        ModuleAllowance(candidate.series, candidate.model, effRf, effAz, 0, construction.opzioneAF);
-    if (n < 1 || n > 3 || !(pack > 0.0)) {
+    if (n < 1 || n > 3 || !(e.Pack() > 0.0)) {
         return code;
     }
-    double perExchanger = requirement.lengthLimit / n;
-
-    // 5. Module count.
-    short modules = 1;
-    short tipoFiancoChanged = 0;
-    auto divide = [&](short sideCode5, short forced) {
-        return ModuleDivisionCheck(candidate.series, candidate.model, candidate.pitchCode, kind, perExchanger,
-                                   effAz, 0, construction.options.opzioneXS, h, h, pack, 1, sideCode5,
-                                   construction.opzioneAF, forced, construction.options.opzioneSC,
-                                   construction.options.opzioneTV);
-    };
-    if (effRf != 0 || rfState != 0) {
-        modules = 1;
-    } else if (construction.twoModules == 1) {
-        modules = divide(side, 1);
-    } else if (IsOneOf(candidate.pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
-        const double undivided = pack;
-        modules = divide(side, 0);
-        if (modules == 2 && construction.fiancoForzato == 0) {
-            pack = undivided;
-            modules = divide(3, 0);
-            tipoFiancoChanged = 1;
-        }
-    } else if (IsOneOf(kind, {3, 4, 6})) {
-        modules = divide(side, 0);
-    }
-    if (!(pack > 0.0)) {
+    e.Modules();
+    if (!(e.Pack() > 0.0)) {
         return code;
     }
-
-    // 6, 7. Rating; kind 5 at balanced flows, fresh air 5 deg C 80 %, exhaust
-    // air 25 deg C 60 %.
-    PackGeometry rated = candidate;
-    rated.length = pack;
-    const bool fixedPoint = requirement.tipoRendimentoMin == 5;
-    const Duty fixedDuty{
-        duty.pressure, {duty.rinnovo.portata, 5.0, 80.0}, {duty.rinnovo.portata, 25.0, 60.0}};
-    PackRating r = RatePacks(fixedPoint ? fixedDuty : duty, rated, n, release);
-
-    // 8. Acceptance; a figure that is not a number fails both tests.
-    const double dropLimit = requirement.allowedDrop * (modules == 2 ? 1.1 : 1.02);
-    if (!(r.drop1 <= dropLimit && r.drop2 <= dropLimit)) {
-        return kFixedLengthDropTooHigh;
+    const short accepted = e.RateAndAccept();
+    if (accepted != kFixedLengthDone) {
+        return accepted;
     }
-    if (!MeetsMinimumEfficiency(requirement.tipoRendimentoMin, requirement.requiredEfficiency, r.ratio,
-                                r.dryRatio, r.efficiency, r.dryEfficiency)) {
-        return kFixedLengthEfficiencyLow;
-    }
-
-    // 9. The record holds the design-point figures.
-    if (fixedPoint) {
-        r = RatePacks(duty, rated, n, release);
-    }
-
-    // 10. Price.
-    CandidatePriceInput priceIn;
-    priceIn.series = candidate.series;
-    priceIn.model = candidate.model;
-    priceIn.plateSize = candidate.plateSide;
-    priceIn.pitchCode = candidate.pitchCode;
-    priceIn.temperatureRange = construction.temperatureRange;
-    priceIn.materiale = construction.materiale;
-    priceIn.gruppoCommerciale = construction.gruppoCommerciale;
-    priceIn.byPassKind = kind;
-    priceIn.byPassLength = bpLength;
-    priceIn.opzioneSC = construction.options.opzioneSC;
-    priceIn.opzioneTV = construction.options.opzioneTV;
-    priceIn.rf = effRf;
-    priceIn.opzioneXS = construction.options.opzioneXS;
-    priceIn.opzionePV = construction.options.opzionePV;
-    priceIn.az = effAz;
-    priceIn.opzioneCP = construction.options.opzioneCP;
-    priceIn.opzioneCS = construction.options.opzioneCS;
-    priceIn.opzioneNS = construction.options.opzioneNS;
-    priceIn.priceFactor = prices.priceFactor;
-    priceIn.discount = prices.discount;
-    priceIn.totalLength = requirement.lengthLimit;
-    priceIn.lengthPerExchanger = perExchanger;
-    priceIn.packLength = pack;
-    priceIn.allowance = h;
-    priceIn.exchangers = n;
-    priceIn.modules = modules;
-    priceIn.apparecchiModulari = construction.apparecchiModulari;
-    priceIn.fTrsp = prices.fTrsp;
-    priceIn.fCambio = prices.fCambio;
-    const double price = CandidatePrice(priceIn);
-
-    // 11. The array holds 500 records; the last index never passes 499.
-    if (list.records == nullptr || list.lastIndex < -1 || list.lastIndex >= kPiastreResultCount - 1) {
-        return kFixedLengthArrayFull;
-    }
-    const short index = static_cast<short>(list.lastIndex + 1);
-
-    // 12. The record's figures.
-    const double dpByPass = kind > 0 ? ByPassPressureDrop(candidate.series, effRf, candidate.model,
-                                                          candidate.plateSide, kind, moduleFlow, bpLength)
-                                     : 0.0;
-    if (r.frostShare > 0.0) {
-        tempStartFrost = FrostStartSearch(duty, rated, release, n, st.SafetyMultiplier);
-    }
-    const double lengthPerExchanger = requirement.lengthLimit / n;
-    const short sideSelected =
-        MinSideCode(1, 3, candidate.series, candidate.model, candidate.pitchCode, construction.materiale,
-                    effAz, rfState, construction.options.opzioneXS, kind, lengthPerExchanger);
-    CandidateRecordFigures fig;
-    fig.exchangers = n;
-    fig.series = candidate.series;
-    fig.gruppoCommerciale = construction.gruppoCommerciale;
-    fig.model = candidate.model;
-    fig.pitchCode = candidate.pitchCode;
-    fig.packLength = pack;
-    fig.byPassLength = bpLength;
-    fig.lengthPerExchanger = lengthPerExchanger;
-    fig.tipoFiancoChanged = tipoFiancoChanged;
-    fig.sideSelected = sideSelected;
-    fig.rfSelected = rfState;
-    fig.azSelected = effAz;
-    fig.modules = modules;
-    fig.price = price;
-    fig.discount = prices.discount;
-    fig.dpByPass = dpByPass;
-    fig.tempStartFrost = tempStartFrost;
-    fig.velocityFresh =
-        PackFaceVelocity(candidate.series, effRf, candidate.model, duty.rinnovo.portata / (n * 3600.0), pack);
-    fig.velocityExhaust =
-        PackFaceVelocity(candidate.series, effRf, candidate.model, duty.espulsa.portata / (n * 3600.0), pack);
-    if (!CandidateFiguresFinite(fig, r)) {
-        return kFixedLengthDone;
-    }
-    WriteCandidateRecord(list.records[index], fig, r, duty.rinnovo.temp, duty.espulsa.temp);
-
-    // 13.
-    list.lastIndex = index;
-    return code;
+    const double price = e.Price(prices);
+    return e.Append(price, prices.discount, list);
 }
 
 } // namespace ostrel
