@@ -217,9 +217,9 @@ void RateResultAtReference(const Run& r, PiastreResult& res) {
         series = 3;
         duty = SharedBy(r.duty, 2.0);
     }
-    const ReferenceFigures ref =
-        RateReferenceFigures(res.GruppoCommerciale, series, model, pitch, res.LunghezzaAlettata, plateSize,
-                             duty, r.safetyMultiplier, n, mode);
+    const ReferenceFigures ref = RateReferenceFigures(
+        res.GruppoCommerciale, PackGeometry{series, model, plateSize, pitch, 0.0, res.LunghezzaAlettata},
+        duty, r.safetyMultiplier, n, mode);
     // The post-pass leaves the dry efficiency at balanced exhaust flow as
     // the record had it.
     const double balancedExhaust = res.Eta_dry_Qae_bal;

@@ -71,24 +71,17 @@ short NetEfficiencyClass(double e) {
     return ClassOfRounded(RoundTo2(e));
 }
 
-short RateAtReference(short group, short serie, short modello, short passo, double length, double plateSize,
-                      const Duty& duty, double safetyMultiplier, double& power, double& ratio,
-                      double& fanPower, double& pressureDrop, double& netEfficiency, double& dryEfficiency,
-                      short packs, short modoCalcolo, double& dryEfficiencyBalancedFresh,
-                      double& dryEfficiencyBalancedExhaust, double& wetEfficiencyBalancedFresh) {
-    power = 0.0;
-    ratio = 0.0;
-    fanPower = 0.0;
-    pressureDrop = 0.0;
-    netEfficiency = 0.0;
-    dryEfficiency = 0.0;
-    dryEfficiencyBalancedFresh = 0.0;
-    dryEfficiencyBalancedExhaust = 0.0;
-    wetEfficiencyBalancedFresh = 0.0;
+ReferenceRating RateAtReference(short group, const PackGeometry& geometry, const Duty& duty,
+                                double safetyMultiplier, short packs, short modoCalcolo) {
+    const short serie = geometry.series;
+    const short modello = geometry.model;
+    const short passo = geometry.pitchCode;
+    const double length = geometry.length;
+    const double plateSize = geometry.plateSide;
     if (!UsableFlows(duty.rinnovo.portata, duty.espulsa.portata, packs) ||
         !AllFinite({length, plateSize, duty.rinnovo.umid, duty.espulsa.umid, duty.pressure, safetyMultiplier,
                     duty.rinnovo.temp, duty.espulsa.temp})) {
-        return 0;
+        return ReferenceRating{};
     }
 
     EngineState& st = State();
@@ -206,27 +199,20 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
     const short cls = ClassOfRounded(e);
 
     if (cls == 0 || !AllFinite({heat, cop, fan, drop, e, eta, etaFresh, etaExhaust, wet})) {
-        return 0;
+        return ReferenceRating{};
     }
-    power = heat;
-    ratio = cop;
-    fanPower = fan;
-    pressureDrop = drop;
-    netEfficiency = e * 100.0;
-    dryEfficiency = eta;
-    dryEfficiencyBalancedFresh = etaFresh;
-    dryEfficiencyBalancedExhaust = etaExhaust;
-    wetEfficiencyBalancedFresh = wet;
-    return cls;
+    return ReferenceRating{cls, heat, cop, fan, drop, e * 100.0, eta, etaFresh, etaExhaust, wet};
 }
 
-double ReferencePressureDrops(short group, short serie, short modello, short passo, double length,
-                              double plateSize, double portataRinnovo, double portataEspulsa,
-                              double safetyMultiplier, double& exhaustDrop, short packs, short modoCalcolo) {
-    (void)safetyMultiplier;
-    exhaustDrop = 0.0;
+StandardDrops ReferencePressureDrops(short group, const PackGeometry& geometry, double portataRinnovo,
+                                     double portataEspulsa, short packs, short modoCalcolo) {
+    const short serie = geometry.series;
+    const short modello = geometry.model;
+    const short passo = geometry.pitchCode;
+    const double length = geometry.length;
+    const double plateSize = geometry.plateSide;
     if (!UsableFlows(portataRinnovo, portataEspulsa, packs) || !AllFinite({length, plateSize})) {
-        return 0.0;
+        return StandardDrops{};
     }
     const short s = serie == 12 ? 3 : serie;
     double qr = portataRinnovo;
@@ -284,44 +270,38 @@ double ReferencePressureDrops(short group, short serie, short modello, short pas
         break;
     }
     if (!AllFinite({fresh, exhaust})) {
-        return 0.0;
+        return StandardDrops{};
     }
-    exhaustDrop = exhaust;
-    return fresh;
+    return StandardDrops{fresh, exhaust};
 }
 
 bool ReferenceFigures::Finite() const {
-    return AllFinite({power, ratio, fanPower, drop, netEfficiency, dryEfficiency, dryBalancedFresh,
-                      dryBalancedExhaust, wetBalancedFresh, freshStdDrop, exhaustStdDrop});
+    const ReferenceRating& f = rating;
+    return AllFinite({f.power, f.ratio, f.fanPower, f.drop, f.netEfficiency, f.dryEfficiency,
+                      f.dryBalancedFresh, f.dryBalancedExhaust, f.wetBalancedFresh, standard.fresh,
+                      standard.exhaust});
 }
 
 void ReferenceFigures::WriteTo(PiastreResult& r) const {
-    r.CalcCOP_H = classCode;
-    r.CalcCOP_Pot = power;
-    r.CalcCOP = ratio;
-    r.CalcCOP_Potv = fanPower;
-    r.CalcCOP_DPa = drop;
-    r.CalcCOP_Eff = netEfficiency;
-    r.CalcCOP_DryEta = dryEfficiency;
-    r.Calc_DryEta_bal_designT = dryBalancedFresh;
-    r.Eta_dry_Qae_bal = dryBalancedExhaust;
-    r.Eta_wet_Qar_bal_designT = wetBalancedFresh;
-    r.DPr_std = freshStdDrop;
-    r.DPe_std = exhaustStdDrop;
+    r.CalcCOP_H = rating.classCode;
+    r.CalcCOP_Pot = rating.power;
+    r.CalcCOP = rating.ratio;
+    r.CalcCOP_Potv = rating.fanPower;
+    r.CalcCOP_DPa = rating.drop;
+    r.CalcCOP_Eff = rating.netEfficiency;
+    r.CalcCOP_DryEta = rating.dryEfficiency;
+    r.Calc_DryEta_bal_designT = rating.dryBalancedFresh;
+    r.Eta_dry_Qae_bal = rating.dryBalancedExhaust;
+    r.Eta_wet_Qar_bal_designT = rating.wetBalancedFresh;
+    r.DPr_std = standard.fresh;
+    r.DPe_std = standard.exhaust;
 }
 
-ReferenceFigures RateReferenceFigures(short group, short serie, short modello, short passo, double length,
-                                      double plateSize, const Duty& duty, double safetyMultiplier,
-                                      short packs, short modoCalcolo) {
-    ReferenceFigures f;
-    f.classCode =
-        RateAtReference(group, serie, modello, passo, length, plateSize, duty, safetyMultiplier, f.power,
-                        f.ratio, f.fanPower, f.drop, f.netEfficiency, f.dryEfficiency, packs, modoCalcolo,
-                        f.dryBalancedFresh, f.dryBalancedExhaust, f.wetBalancedFresh);
-    f.freshStdDrop =
-        ReferencePressureDrops(group, serie, modello, passo, length, plateSize, duty.rinnovo.portata,
-                               duty.espulsa.portata, safetyMultiplier, f.exhaustStdDrop, packs, modoCalcolo);
-    return f;
+ReferenceFigures RateReferenceFigures(short group, const PackGeometry& pack, const Duty& duty,
+                                      double safetyMultiplier, short packs, short modoCalcolo) {
+    return ReferenceFigures{
+        RateAtReference(group, pack, duty, safetyMultiplier, packs, modoCalcolo),
+        ReferencePressureDrops(group, pack, duty.rinnovo.portata, duty.espulsa.portata, packs, modoCalcolo)};
 }
 
 } // namespace ostrel

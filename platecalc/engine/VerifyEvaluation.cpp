@@ -228,9 +228,9 @@ double Verification::Price(const PriceFactors& prices) const {
 // division changed the side code.
 short Verification::WriteRecord(const PriceFactors& prices, PiastreResult* results) const {
     const double price = Price(prices);
-    const ReferenceFigures ref =
-        RateReferenceFigures(c_.gruppoCommerciale, k_.series, k_.model, k_.pitchCode, pack_, k_.plateSide,
-                             duty_, State().SafetyMultiplier, n_, modo_);
+    const ReferenceFigures ref = RateReferenceFigures(
+        c_.gruppoCommerciale, PackGeometry{k_.series, k_.model, k_.plateSide, k_.pitchCode, 0.0, pack_},
+        duty_, State().SafetyMultiplier, n_, modo_);
     const double dpByPass = c_.byPassKind > 0
                                 ? ByPassPressureDrop(k_.series, c_.options.opzioneRF, k_.model, k_.plateSide,
                                                      c_.byPassKind, byPassFlow_, bpLength_)

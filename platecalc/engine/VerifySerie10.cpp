@@ -134,7 +134,7 @@ public:
     short Rate(short precision, PiastreResult& work) const;
     bool Modules(double discount);
     double Price(const PriceFactors& prices) const;
-    void ReferenceFigures(PiastreResult& work) const;
+    void WriteReference(PiastreResult& work) const;
     void WriteByPass(PiastreResult& work) const;
 
 private:
@@ -287,38 +287,10 @@ double Serie10Verification::Price(const PriceFactors& prices) const {
 }
 
 // 16.-17. Reference-condition rating and standard pressure drops.
-void Serie10Verification::ReferenceFigures(PiastreResult& work) const {
-    const EngineState& st = State();
-    double power = 0.0;
-    double ratio = 0.0;
-    double fanPower = 0.0;
-    double referenceDrop = 0.0;
-    double netEfficiency = 0.0;
-    double referenceDry = 0.0;
-    double dryBalancedFresh = 0.0;
-    double dryBalancedExhaust = 0.0;
-    double wetBalancedFresh = 0.0;
-    const short referenceClass =
-        RateAtReference(c_.gruppoCommerciale, series_, model_, pitch_, packLength_, st.ChPlateSize, duty_,
-                        safety_, power, ratio, fanPower, referenceDrop, netEfficiency, referenceDry, k_,
-                        modo_, dryBalancedFresh, dryBalancedExhaust, wetBalancedFresh);
-    work.CalcCOP_Pot = power;
-    work.CalcCOP = ratio;
-    work.CalcCOP_Potv = fanPower;
-    work.CalcCOP_DPa = referenceDrop;
-    work.CalcCOP_Eff = netEfficiency;
-    work.CalcCOP_DryEta = referenceDry;
-    work.CalcCOP_H = referenceClass;
-    work.Calc_DryEta_bal_designT = dryBalancedFresh;
-    work.Eta_dry_Qae_bal = dryBalancedExhaust;
-    work.Eta_wet_Qar_bal_designT = wetBalancedFresh;
+void Serie10Verification::WriteReference(PiastreResult& work) const {
+    const PackGeometry pack{series_, model_, State().ChPlateSize, pitch_, 0.0, packLength_};
+    RateReferenceFigures(c_.gruppoCommerciale, pack, duty_, safety_, k_, modo_).WriteTo(work);
     work.NumeroModuli = 1;
-
-    double exhaustStd = 0.0;
-    work.DPr_std =
-        ReferencePressureDrops(c_.gruppoCommerciale, series_, model_, pitch_, packLength_, st.ChPlateSize,
-                               duty_.rinnovo.portata, duty_.espulsa.portata, safety_, exhaustStd, k_, modo_);
-    work.DPe_std = exhaustStd;
 }
 
 // 18. By-pass fields and pitch.
@@ -374,7 +346,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
         return refuse(kVerifySerie10Refused);
     }
     work.Prezzo = v.Price(prices);
-    v.ReferenceFigures(work);
+    v.WriteReference(work);
     v.WriteByPass(work);
     if (!RecordFiguresFinite(work) || !std::isfinite(work.Prezzo)) {
         return refuse(kVerifySerie10Refused);

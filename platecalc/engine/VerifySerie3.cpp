@@ -31,8 +31,9 @@ ReferenceFigures RateRecord(const PiastreResult& r, short gruppo, short serie, s
         plateSide = SplitPackPlateSide(modello, st.PlateSide);
         rated = SharedBy(duty, 2.0);
     }
-    return RateReferenceFigures(gruppo, serie, modello, passo, r.LunghezzaAlettata, plateSide, rated,
-                                safetyMultiplier, packs, modoCalcolo);
+    return RateReferenceFigures(gruppo,
+                                PackGeometry{serie, modello, plateSide, passo, 0.0, r.LunghezzaAlettata},
+                                rated, safetyMultiplier, packs, modoCalcolo);
 }
 
 } // namespace

@@ -217,15 +217,12 @@ TEST_F(FreeSelection, RecordMatchesDirectEvaluation) {
     EXPECT_EQ(got.DPaRinnovo, d.DPaRinnovo);
     EXPECT_EQ(got.Prezzo, d.Prezzo);
 
-    double power = 0, ratio = 0, fan = 0, drop = 0, net = 0, dry = 0, bf = 0, be = 0, wf = 0;
-    const short cls =
-        RateAtReference(d.GruppoCommerciale, 1, 4, 3, d.LunghezzaAlettata, ModelGeometry(1, 4, 0, 0),
-                        Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, 1.0, power, ratio, fan, drop,
-                        net, dry, d.NumeroRecuperatori, 0, bf, be, wf);
-    double exhaustStd = 0.0;
-    const double freshStd =
-        ReferencePressureDrops(d.GruppoCommerciale, 1, 4, 3, d.LunghezzaAlettata, ModelGeometry(1, 4, 0, 0),
-                               3000.0, 2800.0, 1.0, exhaustStd, d.NumeroRecuperatori, 0);
+    const PackGeometry pack{1, 4, ModelGeometry(1, 4, 0, 0), 3, 0.0, d.LunghezzaAlettata};
+    const auto [cls, power, ratio, fan, drop, net, dry, bf, be, wf] =
+        RateAtReference(d.GruppoCommerciale, pack, Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, 1.0,
+                        d.NumeroRecuperatori, 0);
+    const auto [freshStd, exhaustStd] =
+        ReferencePressureDrops(d.GruppoCommerciale, pack, 3000.0, 2800.0, d.NumeroRecuperatori, 0);
     EXPECT_EQ(got.CalcCOP_H, cls);
     EXPECT_EQ(got.CalcCOP, ratio);
     EXPECT_EQ(got.CalcCOP_Pot, power);
@@ -487,12 +484,12 @@ TEST_F(FreeSelection, Series1ReferenceAfterSplitPacks) {
         SCOPED_TRACE(r.CodiceModello);
         ++checked;
         ResetEngineState();
-        double power = 0, ratio = 0, fan = 0, drop = 0, net = 0, dry = 0, bf = 0, be = 0, wf = 0;
-        const short cls = RateAtReference(
-            r.GruppoCommerciale, 1, r.CodiceModello, r.CodicePasso, r.LunghezzaAlettata,
-            ModelGeometry(1, r.CodiceModello, r.OpzRFselected, 0),
-            Duty{1.0, {in.qr, in.tr, in.ur}, {in.qe, in.te, in.ue}}, 1.0, power, ratio, fan, drop, net, dry,
-            r.NumeroRecuperatori, r.NumeroRecuperatori > 1 ? 1 : 0, bf, be, wf);
+        const auto [cls, power, ratio, fan, drop, net, dry, bf, be, wf] = RateAtReference(
+            r.GruppoCommerciale,
+            PackGeometry{1, r.CodiceModello, ModelGeometry(1, r.CodiceModello, r.OpzRFselected, 0),
+                         r.CodicePasso, 0.0, r.LunghezzaAlettata},
+            Duty{1.0, {in.qr, in.tr, in.ur}, {in.qe, in.te, in.ue}}, 1.0, r.NumeroRecuperatori,
+            r.NumeroRecuperatori > 1 ? 1 : 0);
         EXPECT_EQ(r.CalcCOP_H, cls);
         EXPECT_EQ(r.CalcCOP_Pot, power);
         EXPECT_EQ(r.CalcCOP_Potv, fan);

@@ -68,11 +68,19 @@ struct Design {
 
 Reference Rate(const Pack& k, double side, const Design& d, short n = 1, short mode = 0, double safety = 1.0,
                double pressure = kP) {
-    Reference r;
-    r.cls = RateAtReference(kGroup, k.serie, k.modello, k.passo, k.length, side,
-                            Duty{pressure, {d.qr, d.tr, d.ur}, {d.qe, d.te, d.ue}}, safety, r.power, r.ratio,
-                            r.fan, r.drop, r.net, r.dry, n, mode, r.dryFresh, r.dryExhaust, r.wet);
-    return r;
+    const ReferenceRating f =
+        RateAtReference(kGroup, PackGeometry{k.serie, k.modello, side, k.passo, 0.0, k.length},
+                        Duty{pressure, {d.qr, d.tr, d.ur}, {d.qe, d.te, d.ue}}, safety, n, mode);
+    return Reference{f.classCode,
+                     f.power,
+                     f.ratio,
+                     f.fanPower,
+                     f.drop,
+                     f.netEfficiency,
+                     f.dryEfficiency,
+                     f.dryBalancedFresh,
+                     f.dryBalancedExhaust,
+                     f.wetBalancedFresh};
 }
 
 bool AllFinite(const Reference& r) {
@@ -325,9 +333,10 @@ TEST_F(ReferenceRatingTest, SeriesWithoutReferenceDrop) {
     EXPECT_DOUBLE_EQ(r.net, RoundTo2(r.power / 20080.0) * 100.0);
     EXPECT_GE(r.cls, 1);
 
-    double exhaust = 777.0;
-    EXPECT_EQ(ReferencePressureDrops(kGroup, 5, 5, 2, 800.0, 800.0, 3000.0, 3000.0, 1.0, exhaust, 1, 0), 0.0);
-    EXPECT_EQ(exhaust, 0.0);
+    const StandardDrops drops =
+        ReferencePressureDrops(kGroup, PackGeometry{5, 5, 800.0, 2, 0.0, 800.0}, 3000.0, 3000.0, 1, 0);
+    EXPECT_EQ(drops.fresh, 0.0);
+    EXPECT_EQ(drops.exhaust, 0.0);
 }
 
 // Flows that are not positive, numbers that are not finite and a pack count
@@ -354,17 +363,13 @@ TEST_F(ReferenceRatingTest, BadInputRatesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (short mode : {0, 1}) {
-            Reference r;
-            r.cls = RateAtReference(kGroup, 3, 9, 4, c.length, side,
-                                    Duty{c.pressure, {c.qr, c.tr, c.ur}, {c.qe, c.te, c.ue}}, c.safety,
-                                    r.power, r.ratio, r.fan, r.drop, r.net, r.dry, c.n, mode, r.dryFresh,
-                                    r.dryExhaust, r.wet);
-            ExpectAllZero(r);
-            double exhaust = 777.0;
-            const double fresh = ReferencePressureDrops(kGroup, 3, 9, 4, c.length, side, c.qr, c.qe, c.safety,
-                                                        exhaust, c.n, mode);
-            EXPECT_TRUE(std::isfinite(fresh));
-            EXPECT_TRUE(std::isfinite(exhaust));
+            const Pack k{"", 3, 9, 4, side, c.length};
+            ExpectAllZero(
+                Rate(k, side, Design{c.qr, c.qe, c.tr, c.ur, c.te, c.ue}, c.n, mode, c.safety, c.pressure));
+            const StandardDrops drops = ReferencePressureDrops(
+                kGroup, PackGeometry{3, 9, side, 4, 0.0, c.length}, c.qr, c.qe, c.n, mode);
+            EXPECT_TRUE(std::isfinite(drops.fresh));
+            EXPECT_TRUE(std::isfinite(drops.exhaust));
         }
     }
     // A pack without length gives no finite figure: refused the same way.
@@ -395,15 +400,15 @@ TEST_F(ReferenceRatingTest, StandardDropsByInstallation) {
     ASSERT_GT(drop(qr), drop(qe));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        double exhaust = 0.0;
-        EXPECT_DOUBLE_EQ(
-            ReferencePressureDrops(kGroup, 3, 9, 4, 1000.0, side, qr, qe, 1.0, exhaust, 3, c.mode), c.fresh);
-        EXPECT_DOUBLE_EQ(exhaust, c.exhaust);
+        const StandardDrops drops =
+            ReferencePressureDrops(kGroup, PackGeometry{3, 9, side, 4, 0.0, 1000.0}, qr, qe, 3, c.mode);
+        EXPECT_DOUBLE_EQ(drops.fresh, c.fresh);
+        EXPECT_DOUBLE_EQ(drops.exhaust, c.exhaust);
         // Series 12 is series 3.
-        double exhaust12 = 0.0;
-        EXPECT_EQ(ReferencePressureDrops(kGroup, 12, 9, 4, 1000.0, side, qr, qe, 1.0, exhaust12, 3, c.mode),
-                  ReferencePressureDrops(kGroup, 3, 9, 4, 1000.0, side, qr, qe, 1.0, exhaust, 3, c.mode));
-        EXPECT_EQ(exhaust12, exhaust);
+        const StandardDrops drops12 =
+            ReferencePressureDrops(kGroup, PackGeometry{12, 9, side, 4, 0.0, 1000.0}, qr, qe, 3, c.mode);
+        EXPECT_EQ(drops12.fresh, drops.fresh);
+        EXPECT_EQ(drops12.exhaust, drops.exhaust);
     }
 }
 
@@ -411,10 +416,9 @@ TEST_F(ReferenceRatingTest, StandardDropsByInstallation) {
 // takes its channel law with the plate size of the size (400 mm for size 4)
 // as channel length, even when no channel geometry was loaded before.
 TEST_F(ReferenceRatingTest, StandardDropsOfThePackAndChannelLaws) {
-    double exhaust = 0.0;
     const double pitch = PlatePitchValue(1, 5, 4);
-    const double fresh =
-        ReferencePressureDrops(kGroup, 1, 5, 4, 800.0, 800.0, 3000.0, 2000.0, 1.0, exhaust, 1, 0);
+    const auto [fresh, exhaust] =
+        ReferencePressureDrops(kGroup, PackGeometry{1, 5, 800.0, 4, 0.0, 800.0}, 3000.0, 2000.0, 1, 0);
     EXPECT_DOUBLE_EQ(
         fresh,
         PackPressureDrop(PackGeometry{1, 5, 800.0, 0, pitch, 800.0}, 3000.0, 1.0, 20.0, kRelease) * 9.80638);
@@ -424,12 +428,12 @@ TEST_F(ReferenceRatingTest, StandardDropsOfThePackAndChannelLaws) {
     EXPECT_GT(fresh, exhaust);
 
     ResetEngineState();
-    const double fresh10 =
-        ReferencePressureDrops(kGroup, 10, 4, 1, 600.0, 400.0, 3000.0, 2000.0, 1.0, exhaust, 1, 0);
+    const auto [fresh10, exhaust10] =
+        ReferencePressureDrops(kGroup, PackGeometry{10, 4, 400.0, 1, 0.0, 600.0}, 3000.0, 2000.0, 1, 0);
     EXPECT_GT(fresh10, 0.0);
     EXPECT_DOUBLE_EQ(fresh10,
                      ChannelPressureDrop(10, 4, 1, 1.0, 20.0, 50.0, 20.0, 50.0, 3000.0, 400.0, 600.0));
-    EXPECT_DOUBLE_EQ(exhaust,
+    EXPECT_DOUBLE_EQ(exhaust10,
                      ChannelPressureDrop(10, 4, 1, 1.0, 20.0, 50.0, 20.0, 50.0, 2000.0, 400.0, 600.0));
 }
 

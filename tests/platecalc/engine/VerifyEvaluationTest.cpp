@@ -253,12 +253,10 @@ TEST_F(VerifyEvaluation, EveryModeOfBothSeriesWithAndWithoutByPass) {
                 }
 
                 // Reference figures for the installation.
-                double pw = 0, ratio = 0, fan = 0, dp = 0, net = 0, dry = 0, balFresh = 0, balExh = 0,
-                       wet = 0;
-                const short cls =
-                    RateAtReference(c.gruppo, c.series, c.model, c.pitchCode, c.pack, c.plateSize,
-                                    Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, 1.0, pw,
-                                    ratio, fan, dp, net, dry, c.n, modo, balFresh, balExh, wet);
+                const PackGeometry pack{c.series, c.model, c.plateSize, c.pitchCode, 0.0, c.pack};
+                const auto [cls, pw, ratio, fan, dp, net, dry, balFresh, balExh, wet] = RateAtReference(
+                    c.gruppo, pack, Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, 1.0, c.n,
+                    modo);
                 EXPECT_EQ(r.CalcCOP_H, cls);
                 EXPECT_DOUBLE_EQ(r.CalcCOP_Pot, pw);
                 EXPECT_DOUBLE_EQ(r.CalcCOP, ratio);
@@ -269,10 +267,7 @@ TEST_F(VerifyEvaluation, EveryModeOfBothSeriesWithAndWithoutByPass) {
                 EXPECT_DOUBLE_EQ(r.Calc_DryEta_bal_designT, balFresh);
                 EXPECT_DOUBLE_EQ(r.Eta_dry_Qae_bal, balExh);
                 EXPECT_DOUBLE_EQ(r.Eta_wet_Qar_bal_designT, wet);
-                double exhStd = 0.0;
-                const double freshStd =
-                    ReferencePressureDrops(c.gruppo, c.series, c.model, c.pitchCode, c.pack, c.plateSize,
-                                           c.q1, c.q2, 1.0, exhStd, c.n, modo);
+                const auto [freshStd, exhStd] = ReferencePressureDrops(c.gruppo, pack, c.q1, c.q2, c.n, modo);
                 EXPECT_DOUBLE_EQ(r.DPr_std, freshStd);
                 EXPECT_DOUBLE_EQ(r.DPe_std, exhStd);
 

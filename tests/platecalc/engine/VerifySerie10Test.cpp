@@ -235,10 +235,9 @@ TEST_F(VerifySerie10, RatesAsTheCalledRoutines) {
         EXPECT_GT(r.Rendimento, 50.0);
 
         // Reference figures for k = 2 modules of the price.
-        double pot, cop, potv, dpa, effNet, dryRef, balFresh, balExhaust, wetBal;
-        const short cls = RateAtReference(
-            1, c.series, 5, 1, 800.0, 500.0, Duty{1.0, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}}, 0.95,
-            pot, cop, potv, dpa, effNet, dryRef, 2, c.modo, balFresh, balExhaust, wetBal);
+        const PackGeometry pack{c.series, 5, 500.0, 1, 0.0, 800.0};
+        const auto [cls, pot, cop, potv, dpa, effNet, dryRef, balFresh, balExhaust, wetBal] = RateAtReference(
+            1, pack, Duty{1.0, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}}, 0.95, 2, c.modo);
         EXPECT_EQ(r.CalcCOP_H, cls);
         EXPECT_EQ(r.CalcCOP_Pot, pot);
         EXPECT_EQ(r.CalcCOP, cop);
@@ -249,10 +248,9 @@ TEST_F(VerifySerie10, RatesAsTheCalledRoutines) {
         EXPECT_EQ(r.Calc_DryEta_bal_designT, balFresh);
         EXPECT_EQ(r.Eta_dry_Qae_bal, balExhaust);
         EXPECT_EQ(r.Eta_wet_Qar_bal_designT, wetBal);
-        double dpe = 0.0;
-        EXPECT_EQ(r.DPr_std, ReferencePressureDrops(1, c.series, 5, 1, 800.0, 500.0, in.q1, in.q2, 0.95, dpe,
-                                                    2, c.modo));
-        EXPECT_EQ(r.DPe_std, dpe);
+        const StandardDrops drops = ReferencePressureDrops(1, pack, in.q1, in.q2, 2, c.modo);
+        EXPECT_EQ(r.DPr_std, drops.fresh);
+        EXPECT_EQ(r.DPe_std, drops.exhaust);
         EXPECT_EQ(r.DP_ByPass, c.kind == 0 ? 0.0 : ByPassPressureDrop(c.series, 0, 5, 500.0, 2, in.q1, b));
         SetChannelGeometry(c.series, 5);
         EXPECT_EQ(r.P_mm, State().ChPitchMm);
@@ -339,12 +337,11 @@ TEST_F(VerifySerie10, HandCheckLengthsModulesAndPrice) {
     EXPECT_EQ(r.Prezzo, std::trunc(r.Prezzo));
 
     // The reference rating counts the three sections as packs.
-    double pot, cop, potv, dpa, effNet, dryRef, balFresh, balExhaust, wetBal;
-    const short cls =
-        RateAtReference(1, 10, 6, 1, 1040.0, 600.0, Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 40.0}},
-                        0.95, pot, cop, potv, dpa, effNet, dryRef, 3, 0, balFresh, balExhaust, wetBal);
-    EXPECT_EQ(r.CalcCOP_H, cls);
-    EXPECT_EQ(r.CalcCOP_Pot, pot);
+    const ReferenceRating f =
+        RateAtReference(1, PackGeometry{10, 6, 600.0, 1, 0.0, 1040.0},
+                        Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 40.0}}, 0.95, 3, 0);
+    EXPECT_EQ(r.CalcCOP_H, f.classCode);
+    EXPECT_EQ(r.CalcCOP_Pot, f.power);
 }
 
 // The damper paths: kind 21 has a second damper on a pack length of 0,
