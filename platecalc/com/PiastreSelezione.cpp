@@ -216,20 +216,19 @@ double WriteModuleSettings(CPiastre& o) {
 
 // 11. Free selection.
 short FreeSelectionCount(CPiastre& o, const CallValues& v) {
-    const std::array<double, 11>& d = v.discounts;
     o.NrApp_AHU = 1;
-    return SelectExchangers(
-        o.Precision, ConstructionOf(o, o.CodiceTipoByPass, o.DataLunghezzaByPass, v.af, v.twoModules),
-        v.series, o.TipoAltezzaLimite, o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto,
-        o.PermessoPassiEstesi,
-        Requirement{o.TipoRendimentoMin, o.RendimentoMinimo, 0.0, o.MaxPerditaCaricoAmmessa,
-                    o.LimiteLunghezzaEsterna, 0},
-        o.OpzioneOspedale,
-        Duty{v.pressure,
-             {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
-             {o.PortataAriaEspulsa, v.coolTemp, v.coolUmid}},
-        PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, v.safety, PiastreResults, o.ScMo, d[0], d[1], d[2],
-        d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], o.CodiceCliente);
+    return SelectExchangers(o.Precision,
+                            ConstructionOf(o, o.CodiceTipoByPass, o.DataLunghezzaByPass, v.af, v.twoModules),
+                            v.series, o.TipoAltezzaLimite, o.LimiteAltezzaRecuperatore,
+                            o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
+                            Requirement{o.TipoRendimentoMin, o.RendimentoMinimo, 0.0,
+                                        o.MaxPerditaCaricoAmmessa, o.LimiteLunghezzaEsterna, 0},
+                            o.OpzioneOspedale,
+                            Duty{v.pressure,
+                                 {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
+                                 {o.PortataAriaEspulsa, v.coolTemp, v.coolUmid}},
+                            PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, v.safety, PiastreResults,
+                            CustomerTerms{o.ScMo, v.discounts, o.CodiceCliente});
 }
 
 // 17. The frost start of record 0 of a pair of packs in series (ModoCalcolo

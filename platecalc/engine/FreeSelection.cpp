@@ -37,20 +37,18 @@ struct Run {
     PriceFactors prices;
     Duty duty;
     double safetyMultiplier;
-    short scMo;
-    std::array<double, 11> discounts;
-    short customer;
+    CustomerTerms customer;
 };
 
 double CandidateDiscount(const Run& r, short s, short m, double cut) {
-    double f = SizeBandDiscount(s, m, cut, r.discounts);
+    double f = SizeBandDiscount(s, m, cut, r.customer.discounts);
     if (s == 10 && r.construction.gruppoCommerciale == 3) {
         f /= 1.12;
     }
     if (f <= 1.0 && r.construction.materiale != 1) {
         f *= 1.026;
     }
-    if (r.scMo == 3519) {
+    if (r.customer.scMo == 3519) {
         if (s == 3 && m == 13) {
             f *= 0.9266;
         } else if (s == 1) {
@@ -136,7 +134,8 @@ short EvaluateAtLength(const Run& r, short s, short m, double plateSize, short p
                           r.construction.byPassKind, r.requirement.lengthLimit);
 
     const bool search = !(r.construction.byPassLength > 0.0) && r.construction.byPassKind != 0 &&
-                        r.requirement.tipoRendimentoMin == 5 && r.customer == kLongestByPassCustomer;
+                        r.requirement.tipoRendimentoMin == 5 &&
+                        r.customer.codiceCliente == kLongestByPassCustomer;
     if (!search) {
         return FixedLengthOnce(r, s, m, plateSize, p, pitch, side, rf, az, discount,
                                r.construction.byPassLength, list);
@@ -176,7 +175,8 @@ short EvaluateFree(const Run& r, short s, short m, double plateSize, short p, do
 
 short EvaluateSerie3(const Run& r, short m, short p, double discount, double cut, ResultArray& list) {
     return TryCandidateSerie3(r.precision, Serie3Construction(r), m, p, r.requirement, r.duty,
-                              CandidatePrices(r, discount), r.safetyMultiplier, list, cut, r.customer);
+                              CandidatePrices(r, discount), r.safetyMultiplier, list, cut,
+                              r.customer.codiceCliente);
 }
 
 bool EndsPitchSweep(short code) {
@@ -558,12 +558,9 @@ short SelectExchangers(short precision, const Construction& construction, short 
                        short tipoAltezzaLimite, double limiteAltezza, short passoScelto, short passiEstesi,
                        const Requirement& asked, short opzioneOspedale, const Duty& duty,
                        const PriceFactors& prices, double safetyMultiplier, PiastreResult* results,
-                       short scMo, double scontoF07_12, double scontoF14_16, double scontoF18_24,
-                       double scontoB03_06, double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
-                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
-                       double scontoA03_06, short codiceCliente) {
+                       const CustomerTerms& customer) {
     EngineState& st = State();
-    st.ScMoMarker = scMo == 3078 ? 3078 : 0;
+    st.ScMoMarker = customer.scMo == 3078 ? 3078 : 0;
     if (results == nullptr) {
         return kSelectionOtherFailure;
     }
@@ -608,11 +605,7 @@ short SelectExchangers(short precision, const Construction& construction, short 
     r.prices = prices;
     r.safetyMultiplier = safetyMultiplier;
     r.requirement.referenceRequirement = asked.referenceRequirement;
-    r.scMo = scMo;
-    r.discounts = {scontoF07_12, scontoF14_16,     scontoF18_24, scontoB03_06,
-                   scontoZ07_12, scontoE0706_1211, scontoZ14_17, scontoE1413_1614,
-                   scontoZ18_24, scontoE1816_2422, scontoA03_06};
-    r.customer = codiceCliente;
+    r.customer = customer;
 
     // 3, 6-10. The sweep over series, models and pitches.
     Sweep sweep(r, table, code, series, passiEstesi, results);

@@ -13,6 +13,8 @@
 #include "platecalc/engine/PriceFactors.h"
 #include "platecalc/engine/Requirement.h"
 
+#include <array>
+
 namespace ostrel {
 
 // Codes of the run besides the count of results.
@@ -37,15 +39,21 @@ short PitchCodeToRank(short code);
 // code of the last step by kind of length limit.
 short SelectionResultCode(short lastIndex, short code, short kind);
 
+// The terms of the customer: the special-terms code (ScMo), the eleven
+// size-band discounts in interface order (Sconto_F07_12 .. Sconto_A03_06) and
+// the customer code.
+struct CustomerTerms {
+    short scMo = 0;
+    std::array<double, 11> discounts{};
+    short codiceCliente = 0;
+};
+
 // Returns the number of results (1 to 500) or an error code. results points
 // to the 500 records the caller has cleared. A missing array gives -1.
 short SelectExchangers(short precision, const Construction& construction, short series,
                        short tipoAltezzaLimite, double limiteAltezza, short passoScelto, short passiEstesi,
                        const Requirement& asked, short opzioneOspedale, const Duty& duty,
                        const PriceFactors& prices, double safetyMultiplier, PiastreResult* results,
-                       short scMo, double scontoF07_12, double scontoF14_16, double scontoF18_24,
-                       double scontoB03_06, double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
-                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
-                       double scontoA03_06, short codiceCliente);
+                       const CustomerTerms& customer);
 
 } // namespace ostrel

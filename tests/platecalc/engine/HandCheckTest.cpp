@@ -83,7 +83,7 @@ TEST_F(HandCheck, FixedLengthSelectionOfASeries2Exchanger) {
                                       .lengthStep = 20},
                          2, 0, 400.0, 1, 0, Requirement{1, 30.0, 0.0, 500.0, 1200.0, 0}, 0,
                          Duty{1.0, {1500.0, -5.0, 80.0}, {1500.0, 22.0, 40.0}}, PriceFactors{}, 1.0, records,
-                         0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0);
+                         CustomerTerms{0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0});
     ASSERT_EQ(count, 1);
     const PiastreResult& r = records[0];
     EXPECT_EQ(r.CodiceSerie, 2);
