@@ -112,6 +112,7 @@ Construction ConstructionOf(const CPiastre& o, short byPassCode, double byPassLe
     c.apparecchiModulari = o.ApparecchiModulari;
     c.lengthStep = 20;
     c.serrandaVerniciata = o.SerrandaVerniciata;
+    c.opzioneOspedale = o.OpzioneOspedale;
     return c;
 }
 
@@ -223,7 +224,6 @@ short FreeSelectionCount(CPiastre& o, const CallValues& v) {
                             o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
                             Requirement{o.TipoRendimentoMin, o.RendimentoMinimo, 0.0,
                                         o.MaxPerditaCaricoAmmessa, o.LimiteLunghezzaEsterna, 0},
-                            o.OpzioneOspedale,
                             Duty{v.pressure,
                                  {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
                                  {o.PortataAriaEspulsa, v.coolTemp, v.coolUmid}},
@@ -326,8 +326,8 @@ short VerificationCount(CPiastre& o, const CallValues& v, short& byPassCode) {
                                      prices, perUnit, o.ModoCalcolo, v.safety, results);
     } else {
         count = VerifyModello(o.Precision, construction, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                              o.TipoLunghezzaScelta, length, o.NumeroApparecchiInSerie, o.OpzioneOspedale,
-                              prices, perUnit, o.ModoCalcolo, v.safety, results, o.ScMo);
+                              o.TipoLunghezzaScelta, length, o.NumeroApparecchiInSerie, prices, perUnit,
+                              o.ModoCalcolo, v.safety, results, o.ScMo);
     }
 
     if (o.ModoCalcolo == 2) {

@@ -5,7 +5,7 @@
 // found; mm), the option switches, the side panel (the customer's code, 3
 // fixing it, and whether it is forced), the AF option in force, the division
 // into two modules, modular exchangers, the production step of the
-// plate-pack length (mm) and the painted damper.
+// plate-pack length (mm), the painted damper and the hospital version.
 
 #include "platecalc/engine/OptionSwitches.h"
 
@@ -26,6 +26,7 @@ struct Construction {
     short apparecchiModulari = 0;
     short lengthStep = 0;
     short serrandaVerniciata = 0;
+    short opzioneOspedale = 0;
 };
 
 // The construction with another by-pass length.

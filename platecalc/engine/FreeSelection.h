@@ -52,8 +52,7 @@ struct CustomerTerms {
 // to the 500 records the caller has cleared. A missing array gives -1.
 short SelectExchangers(short precision, const Construction& construction, short series,
                        short tipoAltezzaLimite, double limiteAltezza, short passoScelto, short passiEstesi,
-                       const Requirement& asked, short opzioneOspedale, const Duty& duty,
-                       const PriceFactors& prices, double safetyMultiplier, PiastreResult* results,
-                       const CustomerTerms& customer);
+                       const Requirement& asked, const Duty& duty, const PriceFactors& prices,
+                       double safetyMultiplier, PiastreResult* results, const CustomerTerms& customer);
 
 } // namespace ostrel

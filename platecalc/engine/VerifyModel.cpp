@@ -40,9 +40,8 @@ bool BadInput(short series, short tipoLunghezzaScelta, double length, short modo
 
 short VerifyModello(short precision, const Construction& construction, short series, short modelloScelto,
                     short codiceDelPassoScelto, short tipoLunghezzaScelta, double length,
-                    short numeroApparecchiInSerie, short opzioneOspedale, const PriceFactors& prices,
-                    const Duty& duty, short modoCalcolo, double safetyMultiplier, PiastreResult* results,
-                    short scMo) {
+                    short numeroApparecchiInSerie, const PriceFactors& prices, const Duty& duty,
+                    short modoCalcolo, double safetyMultiplier, PiastreResult* results, short scMo) {
     const short n = numeroApparecchiInSerie;
     if (BadInput(series, tipoLunghezzaScelta, length, modoCalcolo, n,
                  {length, construction.byPassLength, prices.discount, duty.pressure, prices.priceFactor,
@@ -72,7 +71,7 @@ short VerifyModello(short precision, const Construction& construction, short ser
     const bool admitted = SeriesAdmissibility(
         construction.materiale, series, construction.temperatureRange, 0,
         ModelGeometry(series, modelloScelto, construction.options.opzioneRF, 1), construction.byPassKind,
-        construction.options.opzioneRF, construction.options.opzioneXS, opzioneOspedale,
+        construction.options.opzioneRF, construction.options.opzioneXS, construction.opzioneOspedale,
         construction.options.opzionePV, construction.options.opzioneAZ, construction.options.opzioneCS,
         construction.options.opzioneCP, table, codiceDelPassoScelto);
     if (!admitted || table[series].admitted != 1) {

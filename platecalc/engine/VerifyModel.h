@@ -41,8 +41,7 @@ inline constexpr short kVerifyRefused = -1;      // bad input: nothing written, 
 // multiplier).
 short VerifyModello(short precision, const Construction& construction, short series, short modelloScelto,
                     short codiceDelPassoScelto, short tipoLunghezzaScelta, double length,
-                    short numeroApparecchiInSerie, short opzioneOspedale, const PriceFactors& prices,
-                    const Duty& duty, short modoCalcolo, double safetyMultiplier, PiastreResult* results,
-                    short scMo);
+                    short numeroApparecchiInSerie, const PriceFactors& prices, const Duty& duty,
+                    short modoCalcolo, double safetyMultiplier, PiastreResult* results, short scMo);
 
 } // namespace ostrel

@@ -40,7 +40,7 @@ TEST_F(HandCheck, VerificationOfASeries1ExchangerInTwoModules) {
         1,
         Construction{
             .materiale = 1, .gruppoCommerciale = 1, .byPassKind = 2, .byPassLength = 600.0 / modules},
-        1, 5, 3, 1, 4000.0 / modules, 1, 0, PriceFactors{},
+        1, 5, 3, 1, 4000.0 / modules, 1, PriceFactors{},
         Duty{1.0, {6000.0 / modules, -5.0, 80.0}, {6000.0 / modules, 22.0, 40.0}}, 0, 1.0, records, 0);
     ASSERT_EQ(code, 1);
     const PiastreResult r = records[0];
@@ -81,7 +81,7 @@ TEST_F(HandCheck, FixedLengthSelectionOfASeries2Exchanger) {
                                       .byPassLength = 250.0,
                                       .opzioneFiancoCliente = 3,
                                       .lengthStep = 20},
-                         2, 0, 400.0, 1, 0, Requirement{1, 30.0, 0.0, 500.0, 1200.0, 0}, 0,
+                         2, 0, 400.0, 1, 0, Requirement{1, 30.0, 0.0, 500.0, 1200.0, 0},
                          Duty{1.0, {1500.0, -5.0, 80.0}, {1500.0, 22.0, 40.0}}, PriceFactors{}, 1.0, records,
                          CustomerTerms{0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0});
     ASSERT_EQ(count, 1);

@@ -87,8 +87,9 @@ protected:
                          .opzioneFiancoCliente = c.fiancoCliente,
                          .fiancoForzato = c.fiancoForzato,
                          .opzioneAF = c.af,
-                         .twoModules = c.twoModules},
-            c.series, c.model, c.pitchCode, c.tipoLunghezza, c.length, c.n, c.ospedale,
+                         .twoModules = c.twoModules,
+                         .opzioneOspedale = c.ospedale},
+            c.series, c.model, c.pitchCode, c.tipoLunghezza, c.length, c.n,
             PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
             Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.modo, c.safety, r, c.scMo);
     }
