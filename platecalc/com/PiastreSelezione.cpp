@@ -220,7 +220,7 @@ short FreeSelectionCount(CPiastre& o, const CallValues& v) {
     o.NrApp_AHU = 1;
     return SelectExchangers(o.Precision,
                             ConstructionOf(o, o.CodiceTipoByPass, o.DataLunghezzaByPass, v.af, v.twoModules),
-                            v.series, o.TipoAltezzaLimite, o.LimiteAltezzaRecuperatore,
+                            v.series, HeightLimit{o.TipoAltezzaLimite, o.LimiteAltezzaRecuperatore},
                             o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
                             Requirement{o.TipoRendimentoMin, o.RendimentoMinimo, 0.0,
                                         o.MaxPerditaCaricoAmmessa, o.LimiteLunghezzaEsterna, 0},

@@ -555,7 +555,7 @@ short SelectionResultCode(short lastIndex, short code, short kind) {
 }
 
 short SelectExchangers(short precision, const Construction& construction, short series,
-                       short tipoAltezzaLimite, double limiteAltezza, short passoScelto, short passiEstesi,
+                       const HeightLimit& height, short passoScelto, short passiEstesi,
                        const Requirement& asked, const Duty& duty, const PriceFactors& prices,
                        double safetyMultiplier, PiastreResult* results, const CustomerTerms& customer) {
     EngineState& st = State();
@@ -571,14 +571,7 @@ short SelectExchangers(short precision, const Construction& construction, short 
     short kind = LengthLimitKind(asked.lengthLimit);
 
     // 2. Admitted series and their model ranges.
-    short code = SeriesAdmissibility(construction.materiale, series, construction.temperatureRange,
-                                     tipoAltezzaLimite, limiteAltezza, construction.byPassKind,
-                                     construction.options.opzioneRF, construction.options.opzioneXS,
-                                     construction.opzioneOspedale, construction.options.opzionePV,
-                                     construction.options.opzioneAZ, construction.options.opzioneCS,
-                                     construction.options.opzioneCP, table, passoScelto)
-                     ? short{1}
-                     : short{0};
+    short code = SeriesAdmissibility(construction, series, height, table, passoScelto) ? short{1} : short{0};
     if (code == 0) {
         return kSelectionNoSeries;
     }

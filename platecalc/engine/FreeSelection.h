@@ -51,7 +51,7 @@ struct CustomerTerms {
 // Returns the number of results (1 to 500) or an error code. results points
 // to the 500 records the caller has cleared. A missing array gives -1.
 short SelectExchangers(short precision, const Construction& construction, short series,
-                       short tipoAltezzaLimite, double limiteAltezza, short passoScelto, short passiEstesi,
+                       const HeightLimit& height, short passoScelto, short passiEstesi,
                        const Requirement& asked, const Duty& duty, const PriceFactors& prices,
                        double safetyMultiplier, PiastreResult* results, const CustomerTerms& customer);
 

@@ -68,12 +68,8 @@ short VerifyModello(short precision, const Construction& construction, short ser
 
     // 3. Admissibility, with the chosen model's height as the height it must
     // have.
-    const bool admitted = SeriesAdmissibility(
-        construction.materiale, series, construction.temperatureRange, 0,
-        ModelGeometry(series, modelloScelto, construction.options.opzioneRF, 1), construction.byPassKind,
-        construction.options.opzioneRF, construction.options.opzioneXS, construction.opzioneOspedale,
-        construction.options.opzionePV, construction.options.opzioneAZ, construction.options.opzioneCS,
-        construction.options.opzioneCP, table, codiceDelPassoScelto);
+    const HeightLimit height{0, ModelGeometry(series, modelloScelto, construction.options.opzioneRF, 1)};
+    const bool admitted = SeriesAdmissibility(construction, series, height, table, codiceDelPassoScelto);
     if (!admitted || table[series].admitted != 1) {
         return kVerifyNotAdmitted;
     }

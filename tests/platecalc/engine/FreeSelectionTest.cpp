@@ -83,7 +83,7 @@ short RunSelection(const Inputs& in, std::vector<PiastreResult>& results) {
                      .apparecchiModulari = in.modulari,
                      .lengthStep = 20,
                      .opzioneOspedale = in.ospedale},
-        in.series, in.tipoAltezzaLimite, in.limiteAltezza, in.passoScelto, in.passiEstesi,
+        in.series, HeightLimit{in.tipoAltezzaLimite, in.limiteAltezza}, in.passoScelto, in.passiEstesi,
         Requirement{in.tipoRendimentoMin, in.rendimentoMinimo, 0.0, in.maxDrop, in.limiteLunghezza, 0},
         Duty{in.pressure, {in.qr, in.tr, in.ur}, {in.qe, in.te, in.ue}},
         PriceFactors{1.0, 1.0, in.fTrsp, in.fCambio}, in.safety, results.data(),
@@ -402,7 +402,7 @@ TEST_F(FreeSelection, NoResultWithoutArray) {
     Inputs in;
     EXPECT_EQ(SelectExchangers(
                   1, Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20},
-                  0, 0, 0.0, 0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0},
+                  0, HeightLimit{}, 0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0},
                   Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, nullptr,
                   CustomerTerms{3078, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0}),
               kSelectionOtherFailure);

@@ -81,7 +81,7 @@ TEST_F(HandCheck, FixedLengthSelectionOfASeries2Exchanger) {
                                       .byPassLength = 250.0,
                                       .opzioneFiancoCliente = 3,
                                       .lengthStep = 20},
-                         2, 0, 400.0, 1, 0, Requirement{1, 30.0, 0.0, 500.0, 1200.0, 0},
+                         2, HeightLimit{0, 400.0}, 1, 0, Requirement{1, 30.0, 0.0, 500.0, 1200.0, 0},
                          Duty{1.0, {1500.0, -5.0, 80.0}, {1500.0, 22.0, 40.0}}, PriceFactors{}, 1.0, records,
                          CustomerTerms{0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0});
     ASSERT_EQ(count, 1);

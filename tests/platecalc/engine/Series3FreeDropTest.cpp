@@ -21,7 +21,7 @@ short RunWinter(short twoModules, std::vector<PiastreResult>& results, short ser
     results.assign(kSelectionMaxResults, PiastreResult{});
     return SelectExchangers(
         1, Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = twoModules, .lengthStep = 20},
-        series, 0, 0.0, 0, 1, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0},
+        series, HeightLimit{}, 0, 1, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0},
         Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, results.data(),
         CustomerTerms{0, {d, d, d, d, d, d, d, d, d, d, d}, 0});
 }

@@ -554,9 +554,10 @@ TEST_F(SizingEvaluation, TwoModuleRequestKeepsTheSizedPacksOfAFreeSelection) {
     const short release = GroupReleaseCode(2);
     results.assign(kSelectionMaxResults, PiastreResult{});
     const short n = SelectExchangers(
-        1, Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20}, 1, 0, 0.0,
-        0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0}, Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}},
-        PriceFactors{}, 1.0, results.data(), CustomerTerms{0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0});
+        1, Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20}, 1,
+        HeightLimit{}, 0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0},
+        Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, results.data(),
+        CustomerTerms{0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0});
     ASSERT_GT(n, 0);
     ASSERT_LE(n, kSelectionMaxResults);
     for (short i = 0; i < n; ++i) {
