@@ -263,15 +263,11 @@ PackRating RunCellGridStages(short mode, const Duty& duty, const PackGeometry& p
     if (out.efficiency > 96.5) {
         // The capped outlets are those of the whole installation: the flows
         // are the whole flows, on which the efficiency above is referred.
-        const short condensing = out.dryEfficiency < out.efficiency ? 1 : 0;
-        double condensate = 0.0;
-        if (g.s == 1) {
-            out.power1 = CappedExchange(condensing, p, q1, t1, phi1, out.t1Out, out.rh1Out, q2, t2, phi2,
-                                        out.t2Out, out.rh2Out, condensate, out.efficiency);
-        } else {
-            out.power1 = CappedExchange(condensing, p, q2, t2, phi2, out.t2Out, out.rh2Out, q1, t1, phi1,
-                                        out.t1Out, out.rh1Out, condensate, out.efficiency);
-        }
+        const bool condensing = out.dryEfficiency < out.efficiency;
+        const AirState s1{q1, t1, phi1};
+        const AirState s2{q2, t2, phi2};
+        const bool one = g.s == 1;
+        TakeExchange(out, CappedExchange(condensing, p, one ? s1 : s2, one ? s2 : s1), one);
     }
     return out;
 }

@@ -12,6 +12,7 @@
 // routines' inputs are fractions, all outputs are percent.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OutletStates.h"
 #include "platecalc/engine/PackGeometry.h"
 
 namespace ostrel {
@@ -41,6 +42,19 @@ struct ColdFirstCells {
     double FreshOutUmid() const { return freshIsCold ? coldOutUmid : warmOutUmid; }
     double ExhaustOutTemp() const { return freshIsCold ? warmOutTemp : coldOutTemp; }
     double ExhaustOutUmid() const { return freshIsCold ? warmOutUmid : coldOutUmid; }
+
+    // The colder and the warmer inlet.
+    AirState Cold() const { return AirState{coldFlow, coldTemp, coldUmid}; }
+    AirState Warm() const { return AirState{warmFlow, warmTemp, warmUmid}; }
+    // Replaces the outlets and the condensate by those of an exchange of the
+    // colder with the warmer inlet.
+    void TakeOutlets(const ExchangeOutlets& x) {
+        coldOutTemp = x.t1Out;
+        coldOutUmid = x.rh1Out;
+        warmOutTemp = x.t2Out;
+        warmOutUmid = x.rh2Out;
+        condensate = x.condensate;
+    }
 };
 
 // The pack between the colder and the warmer stream. Mode 0 rates the whole

@@ -401,9 +401,14 @@ CondensingOutcome CondensingExchange(short mode, short side, double p, const Air
 
     // 6. Outlet states and efficiencies.
     CondensingOutcome out;
-    OutletStates(p, effectiveness, cold.portata, cold.temp, cold.umid, warm.portata, warm.temp, warm.umid,
-                 terms.v, terms.alpha, terms.n, terms.vs, terms.r, out.t1Out, out.rh1Out, out.t2Out,
-                 out.rh2Out, out.condensate, out.totalPower, out.sensiblePower);
+    const ExchangeOutlets x = OutletStates(p, effectiveness, cold, warm, terms);
+    out.t1Out = x.t1Out;
+    out.rh1Out = x.rh1Out;
+    out.t2Out = x.t2Out;
+    out.rh2Out = x.rh2Out;
+    out.condensate = x.condensate;
+    out.totalPower = x.power;
+    out.sensiblePower = x.sensiblePower;
     double sideRatio = 0.0;
     out.efficiency = CappedEfficiency(side, cold.portata, cold.temp, out.t1Out, warm.portata, warm.temp,
                                       out.t2Out, sideRatio) *

@@ -7,25 +7,9 @@
 // in percent, enthalpy in kcal/kg of dry air, pressure in atm.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OutletStates.h"
 
 namespace ostrel {
-
-// The transfer terms of a pack for the condensing exchange: v the face
-// velocity of the colder stream (m/s), alpha and n the transfer coefficient
-// factor and its velocity exponent, x the transfer number of the dry
-// effectiveness, r = Q1 / Q2 (not exactly 1), ntot the total transfer number,
-// u the transfer number per unit of the dry-zone formula and vs the surface
-// term of the outlet step.
-struct TransferTerms {
-    double v = 0.0;
-    double alpha = 0.0;
-    double n = 0.0;
-    double x = 0.0;
-    double r = 0.0;
-    double ntot = 0.0;
-    double u = 0.0;
-    double vs = 0.0;
-};
 
 // What the condensing exchange gives: its code, the outlets of both
 // streams, the condensate (kg/h), the temperature ratio of the side

@@ -247,14 +247,10 @@ PackRating DryPackExchange(const Duty& duty, const PackGeometry& pack, short dir
     double twOut = 0.0;
     double q = 0.0;
     if (u > 0.965) {
-        double phicOut = 0.0;
-        double phiwOut = 0.0;
-        double condensate = 0.0;
-        double efficiency = 0.0;
-        const double kw =
-            CappedExchange(0, p, cold.portata, cold.temp, cold.umid, tcOut, phicOut, warm.portata, warm.temp,
-                           warm.umid, twOut, phiwOut, condensate, efficiency);
-        q = kw * 1000.0 / 1.16222;
+        const ExchangeOutlets x = CappedExchange(false, p, cold, warm);
+        tcOut = x.t1Out;
+        twOut = x.t2Out;
+        q = x.power * 1000.0 / 1.16222;
     } else {
         q = u * cmin * dT;
         tcOut = cold.temp + q / (kCapacity * cold.portata);
@@ -337,17 +333,14 @@ PackRating PackPerformance(const Duty& duty, const PackGeometry& pack, short u, 
     if (State().OrigineCliente840 == 1) {
         const double factor = 0.98;
         const double value = out.efficiency / 100.0;
-        const double q1u = one.rinnovo.portata;
-        const double q2u = one.espulsa.portata;
-        if (s == 1) {
-            out.power1 =
-                CorrectedExchange(s, p, q1u, t1, phi1, out.t1Out, out.rh1Out, q2u, t2, phi2, out.t2Out,
-                                  out.rh2Out, out.condensate, out.efficiency, out.ratio, value, factor);
-        } else {
-            out.power1 =
-                CorrectedExchange(s, p, q2u, t2, phi2, out.t2Out, out.rh2Out, q1u, t1, phi1, out.t1Out,
-                                  out.rh1Out, out.condensate, out.efficiency, out.ratio, value, factor);
-        }
+        const AirState s1{one.rinnovo.portata, t1, phi1};
+        const AirState s2{one.espulsa.portata, t2, phi2};
+        const bool sideOne = s == 1;
+        const SideOutlets x =
+            CorrectedExchange(s, p, sideOne ? s1 : s2, sideOne ? s2 : s1, out.condensate, value, factor);
+        TakeExchange(out, x, sideOne);
+        out.condensate = x.condensate;
+        out.ratio = x.sideRatio;
         out.dryEfficiency *= 0.98;
         out.dryRatio *= 0.98;
     }
@@ -455,14 +448,13 @@ PackRating RunPackStages(short mode, const Duty& duty, const PackGeometry& pack,
         // The capped outlets are those of the whole installation: the whole
         // flows, on which the efficiency above is referred (with one stream's
         // share of the flow the two streams' heat would not balance).
-        const short condensing = out.condensate > 0.0 ? 1 : 0;
-        if (s == 1) {
-            out.power1 = CappedExchange(condensing, p, q1, t1, phi1, out.t1Out, out.rh1Out, q2, t2, phi2,
-                                        out.t2Out, out.rh2Out, out.condensate, out.efficiency);
-        } else {
-            out.power1 = CappedExchange(condensing, p, q2, t2, phi2, out.t2Out, out.rh2Out, q1, t1, phi1,
-                                        out.t1Out, out.rh1Out, out.condensate, out.efficiency);
-        }
+        const AirState s1{q1, t1, phi1};
+        const AirState s2{q2, t2, phi2};
+        const bool sideOne = s == 1;
+        const ExchangeOutlets x =
+            CappedExchange(out.condensate > 0.0, p, sideOne ? s1 : s2, sideOne ? s2 : s1);
+        TakeExchange(out, x, sideOne);
+        out.condensate = x.condensate;
     }
     out.power2 = Kw(heat2);
     out.frostShare = StageMean(5, n);

@@ -157,12 +157,9 @@ PackRating CalcPackPerformance(const Duty& duty, const PackGeometry& pack, short
     const Duty one{pressure, {freshFlow, tempRinnovo, umidRinnovo}, {exhaustFlow, tempEspulsa, umidEspulsa}};
     ColdFirstCells cells = CalcCellModel5FreshExhaust(0, one, pack, areaFactor);
 
-    double capEfficiency = 0.0;
     if (VolumeEffectiveness(cells.coldFlow, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, minFlow) >
         kCap) {
-        CappedExchange(cells.condensate > 0.0 ? 1 : 0, pressure, cells.coldFlow, cells.coldTemp,
-                       cells.coldUmid, cells.coldOutTemp, cells.coldOutUmid, cells.warmFlow, cells.warmTemp,
-                       cells.warmUmid, cells.warmOutTemp, cells.warmOutUmid, cells.condensate, capEfficiency);
+        cells.TakeOutlets(CappedExchange(cells.condensate > 0.0, pressure, cells.Cold(), cells.Warm()));
         if (st.SplitPackFlag == 1) {
             cells.condensate *= 2.0;
         }
@@ -174,12 +171,8 @@ PackRating CalcPackPerformance(const Duty& duty, const PackGeometry& pack, short
         const double f = Origin840Factor(serie, modello, passo);
         const double current =
             VolumeEffectiveness(cells.coldFlow, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, minFlow);
-        double efficiency = 0.0;
-        double sideRatio = 0.0;
-        CorrectedExchange(1, pressure, cells.coldFlow, cells.coldTemp, cells.coldUmid, cells.coldOutTemp,
-                          cells.coldOutUmid, cells.warmFlow, cells.warmTemp, cells.warmUmid,
-                          cells.warmOutTemp, cells.warmOutUmid, cells.condensate, efficiency, sideRatio,
-                          current, f);
+        cells.TakeOutlets(
+            CorrectedExchange(1, pressure, cells.Cold(), cells.Warm(), cells.condensate, current, f));
         // The exchange was recalculated on the flows of one half of a split
         // pack: count the condensate of both halves, as after the cap.
         if (st.SplitPackFlag == 1) {

@@ -245,10 +245,7 @@ double Series10Effectiveness(short model, double plateSize, short pitch, double 
         SideOneChange(sideOneCold, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, cells.warmOutTemp);
     double e = d * flow1 / (cmin * dTmax);
     if (e > 0.965) {
-        double efficiency = 0.0;
-        CappedExchange(cells.condensate > 0.0 ? 1 : 0, pressure, cells.coldFlow, cells.coldTemp,
-                       cells.coldUmid, cells.coldOutTemp, cells.coldOutUmid, cells.warmFlow, cells.warmTemp,
-                       cells.warmUmid, cells.warmOutTemp, cells.warmOutUmid, cells.condensate, efficiency);
+        cells.TakeOutlets(CappedExchange(cells.condensate > 0.0, pressure, cells.Cold(), cells.Warm()));
         d = SideOneChange(sideOneCold, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, cells.warmOutTemp);
         e = 0.965;
     }
