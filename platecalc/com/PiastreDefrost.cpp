@@ -54,17 +54,14 @@ bool FrostsA(const DefrostCall& c, DefrostRecordA& rec, double qx, double& outle
     }
     const double share = DefrostFrostFigure(rec, c.luAl, qx, c.qae, c.in, outlet);
     if (outlet == kDefrostNoCondensation) {
-        double rh1 = 0.0;
-        double t2 = 0.0;
-        double rh2 = 0.0;
-        double efficiency = 0.0;
-        double total = 0.0;
-        double sensible = 0.0;
-        double zero1 = 0.0;
-        double zero2 = 0.0;
-        DryExchangeOutlets(0, 1, c.p, qx, c.in.tr, c.in.rhr, c.qae, c.in.te, c.in.rhe,
-                           HalfFaceVelocity(rec.w, c.luAl, qx), rec.n, rec.gfPrime, rec.r, outlet, rh1, t2,
-                           rh2, efficiency, total, sensible, zero1, zero2);
+        TransferTerms terms;
+        terms.v = HalfFaceVelocity(rec.w, c.luAl, qx);
+        terms.n = rec.n;
+        terms.x = rec.gfPrime;
+        terms.r = rec.r;
+        outlet = DryExchangeOutlets(0, 1, c.p, AirState{qx, c.in.tr, c.in.rhr},
+                                    AirState{c.qae, c.in.te, c.in.rhe}, terms)
+                     .t1Out;
     }
     return share > 0.0;
 }

@@ -162,15 +162,15 @@ double DefrostFrostFigure(const DefrostRecordA& rec, double luAl, double qx, dou
         return 0.0;
     }
     const double x = HalfFaceVelocity(rec.w, luAl, qx);
-    const short k = CondensationCheck(rec.p, in.tr, in.rhr, in.te, in.rhe, x, rec.n, rec.gfPrime, rec.r,
-                                      rec.fPrime, rec.g);
+    const AirState cold{qx, in.tr, in.rhr};
+    const AirState warm{qae, in.te, in.rhe};
+    const TransferTerms terms{x, rec.c, rec.n, rec.gfPrime, rec.r, rec.fPrime, rec.g, rec.area};
+    const short k = CondensationCheck(rec.p, cold, warm, terms);
     if (k == 201 || k == 203 || k == 204) {
         outletTemp = kDefrostNoCondensation;
         return 0.0;
     }
-    const CondensingOutcome out =
-        CondensingExchange(2, rec.direction, rec.p, AirState{qx, in.tr, in.rhr}, AirState{qae, in.te, in.rhe},
-                           TransferTerms{x, rec.c, rec.n, rec.gfPrime, rec.r, rec.fPrime, rec.g, rec.area});
+    const CondensingOutcome out = CondensingExchange(2, rec.direction, rec.p, cold, warm, terms);
     outletTemp = out.t1Out;
     return out.frostShare;
 }

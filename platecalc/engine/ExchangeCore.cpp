@@ -217,39 +217,31 @@ PackRating WetPackExchange(const Duty& duty, const PackGeometry& pack, short rel
     const double x = u * ntot;
     const short kind = ModelArrangement(series, model);
 
+    const AirState sideA{qa, ta, rha};
+    const AirState sideB{qb, tb, rhb};
+    const TransferTerms terms{v, a0, n, x, c, ntot, u, surface * packLength / 1000.0};
+
     // The dry calculation on the colder / warmer streams, and its outlets,
     // ratio and power kept as the pack's (nothing condenses).
-    struct DryOutcome {
-        double ta;
-        double rha;
-        double tb;
-        double rhb;
-        double ratio = 0.0;
-        double power = 0.0;
-        double efficiency = 0.0;
-    };
     const auto dry = [&](double nDry, double termDry) {
-        DryOutcome o{ta, rha, tb, rhb};
-        double sensible = 0.0;
-        double zero1 = 0.0;
-        double zero2 = 0.0;
-        o.efficiency = DryExchangeOutlets(kind, direction, p, qa, ta, rha, qb, tb, rhb, v, nDry, termDry, c,
-                                          o.ta, o.rha, o.tb, o.rhb, o.ratio, o.power, sensible, zero1, zero2);
-        return o;
+        TransferTerms dryTerms = terms;
+        dryTerms.n = nDry;
+        dryTerms.x = termDry;
+        return DryExchangeOutlets(kind, direction, p, sideA, sideB, dryTerms);
     };
-    const auto keepDry = [&](const DryOutcome& o) {
-        taOut = o.ta;
-        rhaOut = o.rha;
-        tbOut = o.tb;
-        rhbOut = o.rhb;
-        ratio = o.ratio;
+    const auto keepDry = [&](const DryOutlets& o) {
+        taOut = o.t1Out;
+        rhaOut = o.rh1Out;
+        tbOut = o.t2Out;
+        rhbOut = o.rh2Out;
+        ratio = o.efficiency;
         totalPower = o.power;
         sensiblePower = o.power;
         writeSides();
-        return o.efficiency;
+        return o.referredEfficiency;
     };
 
-    const short check = CondensationCheck(p, ta, rha, tb, rhb, v, n, x, c, ntot, u);
+    const short check = CondensationCheck(p, sideA, sideB, terms);
     if (check == 201) {
         const bool undo = series == 1 && model == 4 && pitch == 8;
         return rated(keepDry(dry(undo ? n * 1.045 : n, undo ? dryTerm * 0.93 : dryTerm)));
@@ -260,9 +252,7 @@ PackRating WetPackExchange(const Duty& duty, const PackGeometry& pack, short rel
         return rated(0.0);
     }
 
-    const CondensingOutcome wetOut =
-        CondensingExchange(2, direction, p, AirState{qa, ta, rha}, AirState{qb, tb, rhb},
-                           TransferTerms{v, a0, n, x, c, ntot, u, surface * packLength / 1000.0});
+    const CondensingOutcome wetOut = CondensingExchange(2, direction, p, sideA, sideB, terms);
     const short code = wetOut.code;
     const double wetRatio = wetOut.ratio;
     const double wetEfficiency = wetOut.efficiency;
@@ -275,8 +265,8 @@ PackRating WetPackExchange(const Duty& duty, const PackGeometry& pack, short rel
     const double wetTb = wetOut.t2Out;
     const double wetRhb = wetOut.rh2Out;
     if (wetCondensate == 0.0 && code != 206) {
-        const DryOutcome d = dry(n, dryTerm);
-        if (d.efficiency >= wetEfficiency) {
+        const DryOutlets d = dry(n, dryTerm);
+        if (d.referredEfficiency >= wetEfficiency) {
             return rated(keepDry(d));
         }
     }

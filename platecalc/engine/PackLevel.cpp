@@ -143,12 +143,23 @@ double DryPackEffectiveness(double v, double n, double x, double r) {
     return (std::exp(a) - 1.0) / (std::exp(a) - r);
 }
 
-double DryExchangeOutlets(short a, short b, double p, double q1, double t1, double phi1, double q2, double t2,
-                          double phi2, double v, double n, double x, double r, double& t1Out, double& phi1Out,
-                          double& t2Out, double& phi2Out, double& efficiency, double& totalPower,
-                          double& sensiblePower, double& zero1, double& zero2) {
-    zero1 = 0.0;
-    zero2 = 0.0;
+DryOutlets DryExchangeOutlets(short a, short b, double p, const AirState& s1, const AirState& s2,
+                              const TransferTerms& terms) {
+    const double q1 = s1.portata;
+    const double t1 = s1.temp;
+    const double phi1 = s1.umid;
+    const double q2 = s2.portata;
+    const double t2 = s2.temp;
+    const double phi2 = s2.umid;
+    const double v = terms.v;
+    const double n = terms.n;
+    const double x = terms.x;
+    const double r = terms.r;
+    DryOutlets out;
+    double& t1Out = out.t1Out;
+    double& phi1Out = out.rh1Out;
+    double& t2Out = out.t2Out;
+    double& phi2Out = out.rh2Out;
     const double c1 = kCapacity * q1;
     const double c2 = kCapacity * q2;
     const double cmin = std::min(c1, c2);
@@ -172,10 +183,9 @@ double DryExchangeOutlets(short a, short b, double p, double q1, double t1, doub
     }
     if (power == 0.0) {
         InletsAsOutlets(t1, phi1, t2, phi2, t1Out, phi1Out, t2Out, phi2Out);
-        efficiency = 100.0 * e;
-        totalPower = 0.0;
-        sensiblePower = 0.0;
-        return 100.0 * d;
+        out.efficiency = 100.0 * e;
+        out.referredEfficiency = 100.0 * d;
+        return out;
     }
     t1Out = t1 + power / c1;
     phi1Out = OutletRelHumidity(1, 1, p, t1, phi1, t1Out, power, q1);
@@ -186,14 +196,23 @@ double DryExchangeOutlets(short a, short b, double p, double q1, double t1, doub
         t2Out = SatTempAboveEnthalpy(p, t1, t2, h);
         phi2Out = 100.0;
     }
-    totalPower = Kw(power);
-    sensiblePower = Kw(power);
-    efficiency = 100.0 * e;
-    return 100.0 * d;
+    out.power = Kw(power);
+    out.sensiblePower = Kw(power);
+    out.efficiency = 100.0 * e;
+    out.referredEfficiency = 100.0 * d;
+    return out;
 }
 
-short CondensationCheck(double p, double t1, double /*phi1*/, double t2, double phi2, double v, double n,
-                        double x, double r, double ntot, double u) {
+short CondensationCheck(double p, const AirState& cold, const AirState& warm, const TransferTerms& terms) {
+    const double t1 = cold.temp;
+    const double t2 = warm.temp;
+    const double phi2 = warm.umid;
+    const double v = terms.v;
+    const double n = terms.n;
+    const double x = terms.x;
+    const double r = terms.r;
+    const double ntot = terms.ntot;
+    const double u = terms.u;
     if (phi2 == 0.0) {
         return 201;
     }

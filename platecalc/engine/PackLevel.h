@@ -11,6 +11,7 @@
 // atm, powers in kW and pressure drops in Pa at the outputs.
 
 #include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OutletStates.h"
 #include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PackRating.h"
 
@@ -76,24 +77,28 @@ PackRating PackPerformance(const Duty& duty, const PackGeometry& pack, short u, 
 // arrays untouched.
 PackRating RunPackStages(short mode, const Duty& duty, const PackGeometry& pack, short n, short releaseCode);
 
-// Outlets of a pack without condensation, side 1 the colder stream. a = 1
-// rates the pack as two segments; b is the reference side of the temperature
-// efficiency (1, or any other value for side 2). Writes both outlets, the
-// temperature efficiency (percent), the total and the sensible power (kW,
-// equal here) and two values that are always 0; returns the efficiency
-// referred to the smaller capacity rate (percent). Equal inlet temperatures
-// give 0 with the outlets equal to the inlets; so do flows that are not
-// positive or a failed segment conversion.
-double DryExchangeOutlets(short a, short b, double p, double q1, double t1, double phi1, double q2, double t2,
-                          double phi2, double v, double n, double x, double r, double& t1Out, double& phi1Out,
-                          double& t2Out, double& phi2Out, double& efficiency, double& totalPower,
-                          double& sensiblePower, double& zero1, double& zero2);
+// The outlets of a pack without condensation (no condensate; the total and
+// the sensible power are equal) and its efficiency referred to the smaller
+// capacity rate (percent).
+struct DryOutlets : ExchangeOutlets {
+    double referredEfficiency = 0.0;
+};
+
+// Outlets of a pack without condensation, stream 1 the colder one, with the
+// face velocity v, the velocity exponent n, the transfer number x and the
+// flow ratio r of the transfer terms. a = 1 rates the pack as two segments;
+// b is the reference side of the temperature efficiency (1, or any other
+// value for side 2). Equal inlet temperatures give no power and a referred
+// efficiency of 0 with the outlets equal to the inlets; so do flows that
+// are not positive or a failed segment conversion.
+DryOutlets DryExchangeOutlets(short a, short b, double p, const AirState& s1, const AirState& s2,
+                              const TransferTerms& terms);
 
 // 201: the warm stream does not condense in the pack; 203: no onset point
 // exists; 204: the onset point lies beyond the pack; 0: the warm stream
-// starts to condense inside the pack. T1 is the colder stream's inlet
-// (phi1 is not used), T2 and phi2 the warmer stream's.
-short CondensationCheck(double p, double t1, double phi1, double t2, double phi2, double v, double n,
-                        double x, double r, double ntot, double u);
+// starts to condense inside the pack. Of the colder stream only the inlet
+// temperature is read, of the warmer one temperature and humidity; of the
+// transfer terms v, n, x, r, ntot and u.
+short CondensationCheck(double p, const AirState& cold, const AirState& warm, const TransferTerms& terms);
 
 } // namespace ostrel

@@ -123,46 +123,54 @@ TEST_F(PackLevel, DryPackEffectiveness) {
     EXPECT_TRUE(std::isfinite(DryPackEffectiveness(2.5, 0.7, 6.0, 1.0)));
 }
 
+// The dry-law terms of the tests: face velocity 2.5, exponent 0.7, transfer
+// number 6 and the flow ratio r.
+TransferTerms DryTerms(double r) {
+    TransferTerms t;
+    t.v = 2.5;
+    t.n = 0.7;
+    t.x = 6.0;
+    t.r = r;
+    return t;
+}
+
 TEST_F(PackLevel, DryExchangeOutlets) {
-    double t1o = 0, phi1o = 0, t2o = 0, phi2o = 0, eff = 0, total = 0, sensible = 0, z1 = 7, z2 = 7;
     // Equal inlet temperatures: nothing exchanged, outlets are the inlets.
-    EXPECT_EQ(DryExchangeOutlets(0, 1, 1.0, 3000, 15, 40, 3000, 15, 60, 2.5, 0.7, 6.0, 1.0001, t1o, phi1o,
-                                 t2o, phi2o, eff, total, sensible, z1, z2),
-              0.0);
-    EXPECT_EQ(t1o, 15.0);
-    EXPECT_EQ(t2o, 15.0);
-    EXPECT_EQ(phi2o, 60.0);
-    EXPECT_EQ(total, 0.0);
-    EXPECT_EQ(z1, 0.0);
-    EXPECT_EQ(z2, 0.0);
+    const DryOutlets same =
+        DryExchangeOutlets(0, 1, 1.0, AirState{3000, 15, 40}, AirState{3000, 15, 60}, DryTerms(1.0001));
+    EXPECT_EQ(same.referredEfficiency, 0.0);
+    EXPECT_EQ(same.t1Out, 15.0);
+    EXPECT_EQ(same.t2Out, 15.0);
+    EXPECT_EQ(same.rh2Out, 60.0);
+    EXPECT_EQ(same.power, 0.0);
 
     // Q1 = 3000, Q2 = 2400 (R 1.25), T1 0, T2 25: P = e x 25 x 864.
     const double r = 1.25;
     const double e = DryPackEffectiveness(2.5, 0.7, 6.0, r);
-    const double result = DryExchangeOutlets(0, 1, 1.0, 3000, 0, 50, 2400, 25, 10, 2.5, 0.7, 6.0, r, t1o,
-                                             phi1o, t2o, phi2o, eff, total, sensible, z1, z2);
+    const AirState cold{3000, 0, 50};
+    const AirState warm{2400, 25, 10};
+    const DryOutlets o = DryExchangeOutlets(0, 1, 1.0, cold, warm, DryTerms(r));
     const double p = e * 25.0 * 864.0;
-    EXPECT_NEAR(t1o, p / 864.0, 1e-12);
-    EXPECT_NEAR(t2o, 25.0 - p / 691.2, 1e-12);
-    EXPECT_NEAR(eff, 100.0 * e, 1e-12);
-    EXPECT_NEAR(result, 100.0 * e * 1.25, 1e-12); // referred to the smaller stream
-    EXPECT_NEAR(total, p * 1.16222 / 1000.0, 1e-12);
-    EXPECT_EQ(total, sensible);
+    EXPECT_NEAR(o.t1Out, p / 864.0, 1e-12);
+    EXPECT_NEAR(o.t2Out, 25.0 - p / 691.2, 1e-12);
+    EXPECT_NEAR(o.efficiency, 100.0 * e, 1e-12);
+    EXPECT_NEAR(o.referredEfficiency, 100.0 * e * 1.25, 1e-12); // referred to the smaller stream
+    EXPECT_NEAR(o.power, p * 1.16222 / 1000.0, 1e-12);
+    EXPECT_EQ(o.power, o.sensiblePower);
     // Reference side 2: the ratio of the warm stream, the same result.
-    const double result2 = DryExchangeOutlets(0, 2, 1.0, 3000, 0, 50, 2400, 25, 10, 2.5, 0.7, 6.0, r, t1o,
-                                              phi1o, t2o, phi2o, eff, total, sensible, z1, z2);
-    EXPECT_NEAR(eff, 100.0 * e * r, 1e-12);
-    EXPECT_NEAR(result2, result, 1e-12);
+    const DryOutlets o2 = DryExchangeOutlets(0, 2, 1.0, cold, warm, DryTerms(r));
+    EXPECT_NEAR(o2.efficiency, 100.0 * e * r, 1e-12);
+    EXPECT_NEAR(o2.referredEfficiency, o.referredEfficiency, 1e-12);
 
     // A humid warm stream that the sensible cooling would take above 100 %:
     // saturated at the temperature of the reduced enthalpy.
-    DryExchangeOutlets(0, 1, 1.0, 3000, -10, 50, 3000, 22, 90, 2.5, 0.7, 6.0, 1.0001, t1o, phi1o, t2o, phi2o,
-                       eff, total, sensible, z1, z2);
-    EXPECT_EQ(phi2o, 100.0);
-    const double heat = total * 1000.0 / 1.16222;
+    const DryOutlets h90 =
+        DryExchangeOutlets(0, 1, 1.0, AirState{3000, -10, 50}, AirState{3000, 22, 90}, DryTerms(1.0001));
+    EXPECT_EQ(h90.rh2Out, 100.0);
+    const double heat = h90.power * 1000.0 / 1.16222;
     const double h = Enthalpy(1.0, 22.0, 0.9) - heat / (1.2 * 3000.0);
-    EXPECT_NEAR(Enthalpy(1.0, t2o, 1.0), h, 0.05);
-    EXPECT_GT(t2o, 22.0 - heat / 864.0); // warmer than the sensible outlet
+    EXPECT_NEAR(Enthalpy(1.0, h90.t2Out, 1.0), h, 0.05);
+    EXPECT_GT(h90.t2Out, 22.0 - heat / 864.0); // warmer than the sensible outlet
 }
 
 TEST_F(PackLevel, CondensationCheckCodes) {
@@ -179,7 +187,14 @@ TEST_F(PackLevel, CondensationCheckCodes) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.t1 << " " << k.phi2 << " " << k.ntot);
-        EXPECT_EQ(CondensationCheck(1.0, k.t1, 80.0, 22.0, k.phi2, 2.0, 0.7, 6.0, 1.0001, k.ntot, 0.014),
+        TransferTerms t;
+        t.v = 2.0;
+        t.n = 0.7;
+        t.x = 6.0;
+        t.r = 1.0001;
+        t.ntot = k.ntot;
+        t.u = 0.014;
+        EXPECT_EQ(CondensationCheck(1.0, AirState{3000.0, k.t1, 80.0}, AirState{3000.0, 22.0, k.phi2}, t),
                   k.code);
     }
 }
