@@ -82,6 +82,36 @@ void WriteRatingFigures(PiastreResult& rec, const PackRating& r, double tempRinn
     }
 }
 
+CandidatePriceInput PriceInputOf(const PackGeometry& candidate, const Construction& construction,
+                                 const PriceFactors& prices) {
+    const OptionSwitches& o = construction.options;
+    CandidatePriceInput in;
+    in.series = candidate.series;
+    in.model = candidate.model;
+    in.plateSize = candidate.plateSide;
+    in.pitchCode = candidate.pitchCode;
+    in.temperatureRange = construction.temperatureRange;
+    in.materiale = construction.materiale;
+    in.gruppoCommerciale = construction.gruppoCommerciale;
+    in.byPassKind = construction.byPassKind;
+    in.byPassLength = construction.byPassLength;
+    in.opzioneSC = o.opzioneSC;
+    in.opzioneTV = o.opzioneTV;
+    in.rf = o.opzioneRF;
+    in.opzioneXS = o.opzioneXS;
+    in.opzionePV = o.opzionePV;
+    in.az = o.opzioneAZ;
+    in.opzioneCP = o.opzioneCP;
+    in.opzioneCS = o.opzioneCS;
+    in.opzioneNS = o.opzioneNS;
+    in.priceFactor = prices.priceFactor;
+    in.discount = prices.discount;
+    in.apparecchiModulari = construction.apparecchiModulari;
+    in.fTrsp = prices.fTrsp;
+    in.fCambio = prices.fCambio;
+    return in;
+}
+
 double CandidatePrice(const CandidatePriceInput& in) {
     const short kind = in.byPassKind;
     const short n = in.exchangers;
@@ -329,36 +359,17 @@ short FixedLengthEvaluation::RateAndAccept() {
 
 // 10. Price.
 double FixedLengthEvaluation::Price(const PriceFactors& prices) const {
-    CandidatePriceInput in;
-    in.series = k_.series;
-    in.model = k_.model;
-    in.plateSize = k_.plateSide;
-    in.pitchCode = k_.pitchCode;
-    in.temperatureRange = c_.temperatureRange;
-    in.materiale = c_.materiale;
-    in.gruppoCommerciale = c_.gruppoCommerciale;
+    CandidatePriceInput in = PriceInputOf(k_, c_, prices);
     in.byPassKind = kind_;
     in.byPassLength = bpLength_;
-    in.opzioneSC = c_.options.opzioneSC;
-    in.opzioneTV = c_.options.opzioneTV;
     in.rf = effRf_;
-    in.opzioneXS = c_.options.opzioneXS;
-    in.opzionePV = c_.options.opzionePV;
     in.az = effAz_;
-    in.opzioneCP = c_.options.opzioneCP;
-    in.opzioneCS = c_.options.opzioneCS;
-    in.opzioneNS = c_.options.opzioneNS;
-    in.priceFactor = prices.priceFactor;
-    in.discount = prices.discount;
     in.totalLength = req_.lengthLimit;
     in.lengthPerExchanger = perExchanger_;
     in.packLength = pack_;
     in.allowance = h_;
     in.exchangers = n_;
     in.modules = modules_;
-    in.apparecchiModulari = c_.apparecchiModulari;
-    in.fTrsp = prices.fTrsp;
-    in.fCambio = prices.fCambio;
     return CandidatePrice(in);
 }
 

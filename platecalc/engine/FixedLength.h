@@ -93,6 +93,12 @@ struct CandidatePriceInput {
     short latoByPass = 0;
 };
 
+// The price input of a candidate of the construction at the prices: its
+// size, the construction's by-pass and options, the price factors; the
+// lengths, counts and modules are left to the caller.
+CandidatePriceInput PriceInputOf(const PackGeometry& candidate, const Construction& construction,
+                                 const PriceFactors& prices);
+
 // Price of one candidate or of a verified configuration: the pack sections
 // of the two-module split with their by-pass, the option adjustment of SC,
 // rounded, plus the dampers.

@@ -316,36 +316,16 @@ void Sizing::PriceSideCode() {
 
 // 13. Price.
 double Sizing::Price() const {
-    CandidatePriceInput priceIn;
-    priceIn.series = k_.series;
-    priceIn.model = k_.model;
-    priceIn.plateSize = k_.plateSide;
-    priceIn.pitchCode = k_.pitchCode;
-    priceIn.temperatureRange = c_.temperatureRange;
-    priceIn.materiale = c_.materiale;
-    priceIn.gruppoCommerciale = c_.gruppoCommerciale;
+    CandidatePriceInput priceIn = PriceInputOf(k_, c_, prices_);
     priceIn.byPassKind = kind_;
     priceIn.byPassLength = bpLength_;
-    priceIn.opzioneSC = c_.options.opzioneSC;
-    priceIn.opzioneTV = c_.options.opzioneTV;
-    priceIn.rf = c_.options.opzioneRF;
-    priceIn.opzioneXS = c_.options.opzioneXS;
-    priceIn.opzionePV = c_.options.opzionePV;
     priceIn.az = priceAz_;
-    priceIn.opzioneCP = c_.options.opzioneCP;
-    priceIn.opzioneCS = c_.options.opzioneCS;
-    priceIn.opzioneNS = c_.options.opzioneNS;
-    priceIn.priceFactor = prices_.priceFactor;
-    priceIn.discount = prices_.discount;
     priceIn.totalLength = total_;
     priceIn.lengthPerExchanger = total_ / n_;
     priceIn.packLength = pack_;
     priceIn.allowance = h_;
     priceIn.exchangers = n_;
     priceIn.modules = modules_;
-    priceIn.apparecchiModulari = c_.apparecchiModulari;
-    priceIn.fTrsp = prices_.fTrsp;
-    priceIn.fCambio = prices_.fCambio;
     return CandidatePrice(priceIn);
 }
 

@@ -189,34 +189,13 @@ void Verification::Rate() {
 
 // 5. Price: the pack sections with their by-pass, the dampers.
 double Verification::Price(const PriceFactors& prices) const {
-    CandidatePriceInput priceIn;
-    priceIn.series = k_.series;
-    priceIn.model = k_.model;
-    priceIn.plateSize = k_.plateSide;
-    priceIn.pitchCode = k_.pitchCode;
-    priceIn.temperatureRange = c_.temperatureRange;
-    priceIn.materiale = c_.materiale;
-    priceIn.gruppoCommerciale = c_.gruppoCommerciale;
-    priceIn.byPassKind = c_.byPassKind;
+    CandidatePriceInput priceIn = PriceInputOf(k_, c_, prices);
     priceIn.byPassLength = bpLength_;
-    priceIn.opzioneSC = c_.options.opzioneSC;
-    priceIn.opzioneTV = c_.options.opzioneTV;
-    priceIn.rf = c_.options.opzioneRF;
-    priceIn.opzioneXS = c_.options.opzioneXS;
-    priceIn.opzionePV = c_.options.opzionePV;
-    priceIn.az = c_.options.opzioneAZ;
-    priceIn.opzioneCP = c_.options.opzioneCP;
-    priceIn.opzioneCS = c_.options.opzioneCS;
-    priceIn.opzioneNS = c_.options.opzioneNS;
-    priceIn.priceFactor = prices.priceFactor;
-    priceIn.discount = prices.discount;
     priceIn.lengthPerExchanger = total_;
     priceIn.packLength = pack_;
     priceIn.allowance = h_;
     priceIn.exchangers = n_;
     priceIn.modules = modules_;
-    priceIn.fTrsp = prices.fTrsp;
-    priceIn.fCambio = prices.fCambio;
     priceIn.verification = true;
     priceIn.modoCalcolo = modo_;
     priceIn.latoByPass = c_.latoByPass;
