@@ -220,13 +220,8 @@ HRESULT CPiastre::CalcolaPeso(SHORT Index, SHORT NrApparecchi, double* Peso) {
         return hr;
     }
     const PiastreResult& r = PiastreResults[Index];
-    Construction c;
-    c.materiale = Materiale;
-    c.byPassKind = CodiceTipoByPass;
-    c.options.opzioneSC = OpzioneSC;
-    c.options.opzioneTV = OpzioneTV;
-    c.options.opzioneXS = OpzioneXS;
-    c.opzioneAF = Opz_AF;
+    Construction c =
+        WeighedConstruction(Opz_AF, OpzioneXS, OpzioneSC, OpzioneTV, CodiceTipoByPass, Materiale);
     c.twoModules = DivisioneDueModuli;
     std::optional<RecordFrames> frames;
     if (WeightSeriesOf(r.CodiceSerie, r.CodiceModello, Materiale, WeightReading::kWeightMethod).t == 3) {

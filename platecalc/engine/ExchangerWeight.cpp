@@ -210,12 +210,8 @@ double RecordWeight(const PiastreResult& r, short n, const Construction& constru
     return std::isfinite(weight) ? weight : 0.0;
 }
 
-double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreResultCount], short opzAF,
-                    short opzioneXS, short opzioneSC, short opzioneTV, short codiceTipoByPass,
-                    short materiale) {
-    if (i < 0 || i >= kPiastreResultCount) {
-        return 0.0;
-    }
+Construction WeighedConstruction(short opzAF, short opzioneXS, short opzioneSC, short opzioneTV,
+                                 short codiceTipoByPass, short materiale) {
     Construction c;
     c.materiale = materiale;
     c.byPassKind = codiceTipoByPass;
@@ -223,7 +219,19 @@ double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreRes
     c.options.opzioneTV = opzioneTV;
     c.options.opzioneXS = opzioneXS;
     c.opzioneAF = opzAF;
-    return RecordWeight(results[i], n, c, WeightReading::kSelection);
+    return c;
+}
+
+double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreResultCount], short opzAF,
+                    short opzioneXS, short opzioneSC, short opzioneTV, short codiceTipoByPass,
+                    short materiale) {
+    if (i < 0 || i >= kPiastreResultCount) {
+        return 0.0;
+    }
+    return RecordWeight(
+        results[i], n,
+        WeighedConstruction(opzAF, opzioneXS, opzioneSC, opzioneTV, codiceTipoByPass, materiale),
+        WeightReading::kSelection);
 }
 
 } // namespace ostrel

@@ -37,6 +37,11 @@ WeightSeries WeightSeriesOf(short s, short m, short materiale, WeightReading rea
 // constants; the module-wide flag is unchanged on return.
 double RecordWeight(const PiastreResult& r, short n, const Construction& construction, WeightReading reading);
 
+// The construction as the weight reads it: the AF, XS, SC and TV options,
+// the by-pass type code and the material; nothing else set.
+Construction WeighedConstruction(short opzAF, short opzioneXS, short opzioneSC, short opzioneTV,
+                                 short codiceTipoByPass, short materiale);
+
 // Weight of the n exchangers of record i as the selection stores it (the
 // default reading). 0 also for an index outside the records.
 double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreResultCount], short opzAF,
