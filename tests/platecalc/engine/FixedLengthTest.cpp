@@ -76,25 +76,16 @@ protected:
     }
 
     short Evaluate(const Candidate& c) {
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.opzioneFiancoCliente = c.fiancoCliente;
+        k.fiancoForzato = c.fiancoForzato;
+        k.apparecchiModulari = c.modulari;
         return OnRecords(results.data(), last, [&](ResultArray& list) {
             return EvaluateFixedLength(
-                PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0},
-                Construction{.materiale = c.materiale,
-                             .temperatureRange = c.temperatureRange,
-                             .gruppoCommerciale = c.gruppo,
-                             .byPassKind = c.byPassKind,
-                             .latoByPass = c.latoByPass,
-                             .byPassLength = c.byPassLength,
-                             .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
-                             .opzioneFiancoCliente = c.fiancoCliente,
-                             .fiancoForzato = c.fiancoForzato,
-                             .opzioneAF = c.af,
-                             .twoModules = c.twoModules,
-                             .apparecchiModulari = c.modulari},
-                c.sideCode,
+                PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0}, k, c.sideCode,
                 Requirement{c.tipoRendimentoMin, c.requiredEfficiency, 0.0, c.allowedDrop, c.totalLength, 0},
-                PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-                Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, list);
+                c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, list);
         });
     }
 

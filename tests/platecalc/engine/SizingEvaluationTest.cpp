@@ -70,25 +70,17 @@ Candidate Series2(short model, short pitchCode, short byPassKind = 0) {
 class SizingEvaluation : public RecordsTest {
 protected:
     short Evaluate(const Candidate& c) {
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.opzioneFiancoCliente = c.fiancoCliente;
+        k.apparecchiModulari = c.modulari;
+        k.lengthStep = c.step;
         return OnRecords(results.data(), last, [&](ResultArray& list) {
             return EvaluateSizing(
-                Construction{.materiale = c.materiale,
-                             .temperatureRange = c.temperatureRange,
-                             .gruppoCommerciale = c.gruppo,
-                             .byPassKind = c.byPassKind,
-                             .latoByPass = c.latoByPass,
-                             .byPassLength = c.byPassLength,
-                             .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
-                             .opzioneFiancoCliente = c.fiancoCliente,
-                             .opzioneAF = c.af,
-                             .twoModules = c.twoModules,
-                             .apparecchiModulari = c.modulari,
-                             .lengthStep = c.step},
-                PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0}, c.maxPackLength,
+                k, PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0}, c.maxPackLength,
                 Requirement{c.tipoRendimentoMin, c.required, c.reference, c.allowedDrop, c.externalLimit,
                             c.limitKind},
-                PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-                Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, list, best, mark);
+                c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, list, best, mark);
         });
     }
 

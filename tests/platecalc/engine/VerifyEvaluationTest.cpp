@@ -93,21 +93,13 @@ protected:
     }
 
     short Evaluate(const Config& c) {
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.fiancoForzato = c.fiancoForzato;
         return EvaluateVerification(
-            c.modo, PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.pack},
-            Construction{.materiale = c.materiale,
-                         .temperatureRange = c.temperatureRange,
-                         .gruppoCommerciale = c.gruppo,
-                         .byPassKind = c.byPassKind,
-                         .latoByPass = c.latoByPass,
-                         .byPassLength = c.byPassLength,
-                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
-                         .fiancoForzato = c.fiancoForzato,
-                         .opzioneAF = c.af,
-                         .twoModules = c.twoModules},
-            c.n, c.rfState, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(), c.side,
-            c.tipoLunghezza);
+            c.modo, PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.pack}, k, c.n,
+            c.rfState, c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(),
+            c.side, c.tipoLunghezza);
     }
 
     // The rating of the installation by the routine its mode calls, on the

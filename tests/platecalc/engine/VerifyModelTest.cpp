@@ -75,23 +75,14 @@ class VerifyModel : public RecordsTest {
 protected:
     short Verify(const Config& c) { return Verify(c, results.data()); }
     static short Verify(const Config& c, PiastreResult* r) {
-        return VerifyModello(
-            c.precision,
-            Construction{.materiale = c.materiale,
-                         .temperatureRange = c.temperatureRange,
-                         .gruppoCommerciale = c.gruppo,
-                         .byPassKind = c.byPassKind,
-                         .latoByPass = c.latoByPass,
-                         .byPassLength = c.byPassLength,
-                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns},
-                         .opzioneFiancoCliente = c.fiancoCliente,
-                         .fiancoForzato = c.fiancoForzato,
-                         .opzioneAF = c.af,
-                         .twoModules = c.twoModules,
-                         .opzioneOspedale = c.ospedale},
-            c.series, c.model, c.pitchCode, c.tipoLunghezza, c.length, c.n,
-            PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.modo, c.safety, r, c.scMo);
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.opzioneFiancoCliente = c.fiancoCliente;
+        k.fiancoForzato = c.fiancoForzato;
+        k.opzioneOspedale = c.ospedale;
+        return VerifyModello(c.precision, k, c.series, c.model, c.pitchCode, c.tipoLunghezza, c.length, c.n,
+                             c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.modo,
+                             c.safety, r, c.scMo);
     }
 
     // The evaluation called directly, from a fresh state, with what the
@@ -100,22 +91,17 @@ protected:
         ResetEngineState();
         SetGridSize(c.precision);
         std::vector<PiastreResult> r(kPiastreResultCount);
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.byPassLength = s.byPass;
+        k.options.opzioneAZ = s.az;
+        k.fiancoForzato = c.fiancoForzato;
         code = EvaluateVerification(
             c.modo,
             PackGeometry{c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0), c.pitchCode,
                          PlatePitchValue(c.series, c.model, c.pitchCode), s.pack},
-            Construction{.materiale = c.materiale,
-                         .temperatureRange = c.temperatureRange,
-                         .gruppoCommerciale = c.gruppo,
-                         .byPassKind = c.byPassKind,
-                         .latoByPass = c.latoByPass,
-                         .byPassLength = s.byPass,
-                         .options = OptionSwitches{c.sc, c.tv, c.rf, c.xs, c.pv, s.az, c.cp, c.cs, c.ns},
-                         .fiancoForzato = c.fiancoForzato,
-                         .opzioneAF = c.af,
-                         .twoModules = c.twoModules},
-            c.n, c.rf, PriceFactors{c.priceFactor, c.discount, c.fTrsp, c.fCambio},
-            Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, r.data(), s.side, c.tipoLunghezza);
+            k, c.n, c.rf, c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, r.data(),
+            s.side, c.tipoLunghezza);
         return r;
     }
 
