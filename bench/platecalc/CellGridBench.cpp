@@ -24,10 +24,11 @@ void BM_CalcCellModel5Serie3(benchmark::State& state) {
     ostrel::ResetEngineState();
     ostrel::SetModelGeometry(9);
     ostrel::SetPlateGeometry(9, 4, 0);
-    double a = 0, b = 0, c = 0, d = 0, q = 0, qs = 0, w = 0, s = 0;
+    const ostrel::PackGeometry pack{3, 9, 805.0, 4, 0.0, 1000.0};
+    const ostrel::AirState cold{4000.0, -20.0, 80.0};
+    const ostrel::AirState warm{4000.0, 22.0, 50.0};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrel::CalcCellModel5(0, 1.0, 3, 9, 805.0, 4, 1000.0, 4000.0, -20.0, 80.0,
-                                                        4000.0, 22.0, 50.0, 1.0, a, b, c, d, q, qs, w, s));
+        benchmark::DoNotOptimize(ostrel::CalcCellModel5(0, 1.0, pack, cold, warm, 1.0));
     }
 }
 BENCHMARK(BM_CalcCellModel5Serie3);

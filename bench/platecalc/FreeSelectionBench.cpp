@@ -18,10 +18,12 @@ void BM_FreeSelectionAllSeries(benchmark::State& state) {
     short count = 0;
     for (auto _ : state) {
         results.assign(ostrel::kSelectionMaxResults, ostrel::PiastreResult{});
-        count = ostrel::SelectExchangers(1, 1, 0, 0, 0, 0, 0.0, 0, 1, 0.0, 2, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                         0, 0, 3, 60.0, 150.0, 0, 1.0, 1.0, 0, 3000.0, -5.0, 80.0, 2800.0,
-                                         22.0, 50.0, 1.0, results.data(), 20, 0, 0, 0, 1, 1, 0.0, 0, 0, 1.0,
-                                         1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 1.0, 1.0);
+        count = ostrel::SelectExchangers(
+            1,
+            ostrel::Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20},
+            0, ostrel::HeightLimit{}, 0, 1, ostrel::Requirement{3, 60.0, 0.0, 150.0, 0.0, 0},
+            ostrel::Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, ostrel::PriceFactors{}, 1.0,
+            results.data(), ostrel::CustomerTerms{0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0});
         benchmark::DoNotOptimize(count);
         benchmark::ClobberMemory();
     }

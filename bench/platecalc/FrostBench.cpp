@@ -14,8 +14,9 @@ void BM_FrostStartSearchSerie3(benchmark::State& state) {
     ostrel::SetPlateGeometry(9, 4, 0);
     const double side = ostrel::State().PlateSide;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrel::FrostStartSearch(1.0, 3, 9, 1, side, 4, 5.0, 1, 1000.0, 4000.0,
-                                                          -15.0, 80.0, 4000.0, 22.0, 50.0, 1.0));
+        benchmark::DoNotOptimize(
+            ostrel::FrostStartSearch(ostrel::Duty{1.0, {4000.0, -15.0, 80.0}, {4000.0, 22.0, 50.0}},
+                                     ostrel::PackGeometry{3, 9, side, 4, 5.0, 1000.0}, 1, 1, 1.0));
     }
 }
 BENCHMARK(BM_FrostStartSearchSerie3);

@@ -11,23 +11,20 @@ namespace {
 
 void BM_WetPackExchangeWinter(benchmark::State& state) {
     ostrel::ResetEngineState();
-    double t1o = 0, rh1o = 0, t2o = 0, rh2o = 0, cond = 0, frost = 0, ratio = 0, total = 0, sensible = 0;
+    const ostrel::Duty duty{1.0, {3000.0, -15.0, 80.0}, {3000.0, 22.0, 50.0}};
+    const ostrel::PackGeometry pack{1, 5, 800.0, 4, 0.0, 800.0};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrel::WetPackExchange(1.0, 1, 5, 4, 3000.0, -15.0, 80.0, 3000.0, 22.0,
-                                                         50.0, 0.0, 0.0, 800.0, 800.0, 0, 1, 1, t1o, rh1o,
-                                                         t2o, rh2o, cond, frost, ratio, total, sensible));
+        benchmark::DoNotOptimize(ostrel::WetPackExchange(duty, pack, 1, 1));
     }
 }
 BENCHMARK(BM_WetPackExchangeWinter);
 
 void BM_PackPerformanceSerie2(benchmark::State& state) {
     ostrel::ResetEngineState();
-    const double pitchMm = ostrel::PlatePitchValue(2, 6, 3);
-    double o[13] = {};
+    const ostrel::Duty duty{1.0, {3000.0, -10.0, 80.0}, {3000.0, 22.0, 50.0}};
+    const ostrel::PackGeometry pack{2, 6, 600.0, 3, ostrel::PlatePitchValue(2, 6, 3), 600.0};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrel::PackPerformance(
-            1.0, 2, 6, 600.0, 3, pitchMm, 1, 600.0, 3000.0, -10.0, 80.0, 3000.0, 22.0, 50.0, 1, o[0], o[1],
-            o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12]));
+        benchmark::DoNotOptimize(ostrel::PackPerformance(duty, pack, 1, 1));
     }
 }
 BENCHMARK(BM_PackPerformanceSerie2);

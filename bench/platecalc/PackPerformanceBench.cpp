@@ -9,16 +9,10 @@
 
 namespace {
 
-struct Outputs {
-    double ratio = 0, tf = 0, uf = 0, te = 0, ue = 0, dpf = 0, dpe = 0, pc = 0, pw = 0, water = 0, frost = 0,
-           dryEff = 0, dryRatio = 0;
-};
-
-double Rate(short serie, short modello, double side, short passo, double length, Outputs& o) {
-    o.dpf = 0.0;
-    return ostrel::CalcPackPerformance(1.0, serie, modello, side, passo, 1, length, 3000.0, -15.0, 80.0,
-                                       3000.0, 22.0, 50.0, 1, 0, 1.0, o.ratio, o.tf, o.uf, o.te, o.ue, o.dpf,
-                                       o.dpe, o.pc, o.pw, o.water, o.frost, o.dryEff, o.dryRatio);
+ostrel::PackRating Rate(short serie, short modello, double side, short passo, double length) {
+    return ostrel::CalcPackPerformance(ostrel::Duty{1.0, {3000.0, -15.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                       ostrel::PackGeometry{serie, modello, side, passo, 0.0, length}, 1, 1,
+                                       0, 1.0, true);
 }
 
 void BM_CalcPackPerformanceSerie3(benchmark::State& state) {
@@ -26,10 +20,8 @@ void BM_CalcPackPerformanceSerie3(benchmark::State& state) {
     ostrel::SetModelGeometry(9);
     ostrel::SetPlateGeometry(9, 4, 0);
     const double side = ostrel::State().PlateSide;
-    Outputs o;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Rate(3, 9, side, 4, 1000.0, o));
-        benchmark::DoNotOptimize(o.water);
+        benchmark::DoNotOptimize(Rate(3, 9, side, 4, 1000.0));
     }
 }
 BENCHMARK(BM_CalcPackPerformanceSerie3);
@@ -37,10 +29,8 @@ BENCHMARK(BM_CalcPackPerformanceSerie3);
 void BM_CalcPackPerformanceSerie10(benchmark::State& state) {
     ostrel::ResetEngineState();
     ostrel::SetChannelGeometry(10, 4);
-    Outputs o;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Rate(10, 4, 400.0, 1, 600.0, o));
-        benchmark::DoNotOptimize(o.water);
+        benchmark::DoNotOptimize(Rate(10, 4, 400.0, 1, 600.0));
     }
 }
 BENCHMARK(BM_CalcPackPerformanceSerie10);

@@ -15,12 +15,10 @@ namespace {
 void BM_RunCellGridStages10x10(benchmark::State& state) {
     ostrel::ResetEngineState();
     ostrel::SetGridSize(2);
-    const double pitch = ostrel::PlatePitchValue(2, 4, 2);
-    double r[11] = {};
+    const ostrel::Duty duty{1.0, {2000.0, -5.0, 80.0}, {2000.0, 22.0, 50.0}};
+    const ostrel::PackGeometry pack{2, 4, 500.0, 2, ostrel::PlatePitchValue(2, 4, 2), 600.0};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrel::RunCellGridStages(
-            3, 1.0, 2, 4, 500.0, 2, pitch, 5, 600.0, 2000.0, -5.0, 80.0, 2000.0, 22.0, 50.0, 1, r[0], r[1],
-            r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10]));
+        benchmark::DoNotOptimize(ostrel::RunCellGridStages(3, duty, pack, 5, 1));
     }
 }
 BENCHMARK(BM_RunCellGridStages10x10);
@@ -35,11 +33,11 @@ void BM_CalcStagedPackPerformanceSerie3(benchmark::State& state) {
     ostrel::SetModelGeometry(5);
     ostrel::SetPlateGeometry(5, 2, 0);
     const double side = ostrel::State().PlateSide;
-    double o[14] = {};
+    const ostrel::Duty duty{1.0, {3000.0, t1, rh1}, {3000.0, t2, 50.0}};
+    const ostrel::PackGeometry pack{3, 5, side, 2, 0.0, 600.0};
+    double frostStart = 0.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ostrel::CalcStagedPackPerformance(
-            4, 1.0, 3, 5, side, 2, 0.0, 3, 600.0, 3000.0, t1, rh1, 3000.0, t2, 50.0, 1, o[0], o[1], o[2],
-            o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12], o[13]));
+        benchmark::DoNotOptimize(ostrel::CalcStagedPackPerformance(4, duty, pack, 3, frostStart));
     }
 }
 BENCHMARK(BM_CalcStagedPackPerformanceSerie3)->Arg(1)->Arg(0);

@@ -54,17 +54,14 @@ bool FrostsA(const DefrostCall& c, DefrostRecordA& rec, double qx, double& outle
     }
     const double share = DefrostFrostFigure(rec, c.luAl, qx, c.qae, c.in, outlet);
     if (outlet == kDefrostNoCondensation) {
-        double rh1 = 0.0;
-        double t2 = 0.0;
-        double rh2 = 0.0;
-        double efficiency = 0.0;
-        double total = 0.0;
-        double sensible = 0.0;
-        double zero1 = 0.0;
-        double zero2 = 0.0;
-        DryExchangeOutlets(0, 1, c.p, qx, c.in.tr, c.in.rhr, c.qae, c.in.te, c.in.rhe,
-                           HalfFaceVelocity(rec.w, c.luAl, qx), rec.n, rec.gfPrime, rec.r, outlet, rh1, t2,
-                           rh2, efficiency, total, sensible, zero1, zero2);
+        TransferTerms terms;
+        terms.v = HalfFaceVelocity(rec.w, c.luAl, qx);
+        terms.n = rec.n;
+        terms.x = rec.gfPrime;
+        terms.r = rec.r;
+        outlet = DryExchangeOutlets(0, 1, c.p, AirState{qx, c.in.tr, c.in.rhr},
+                                    AirState{c.qae, c.in.te, c.in.rhe}, terms)
+                     .t1Out;
     }
     return share > 0.0;
 }
@@ -73,18 +70,11 @@ double TotalArea(const DefrostRecordBC& rec) {
     return rec.rows * rec.columns * rec.cellArea;
 }
 
-// Cell model of the pack: returns the frost flag and writes the fresh outlet
-// and the frosted share.
-short CellFrost(const DefrostCall& c, short mode, short series, double w, double qx, double safety,
-                double& outlet, double& share) {
-    double rh1 = 0.0;
-    double t2 = 0.0;
-    double rh2 = 0.0;
-    double heat = 0.0;
-    double sensible = 0.0;
-    double condensate = 0.0;
-    return CalcCellModel5(mode, c.p, series, c.model, w, c.pitch, c.luAl, qx, c.in.tr, c.in.rhr, c.qae,
-                          c.in.te, c.in.rhe, safety, outlet, rh1, t2, rh2, heat, sensible, condensate, share);
+// Cell model of the pack with the fresh flow qx as its colder side: the
+// frost flag, the fresh outlet and the frosted share.
+ColdFirstCells CellFrost(const DefrostCall& c, short mode, short series, double w, double qx, double safety) {
+    return CalcCellModel5(mode, c.p, PackGeometry{series, c.model, w, c.pitch, 0.0, c.luAl},
+                          AirState{qx, c.in.tr, c.in.rhr}, AirState{c.qae, c.in.te, c.in.rhe}, safety);
 }
 
 bool FrostsB(const DefrostCall& c, const DefrostRecordBC& rec, double safety, double qx, double& outlet) {
@@ -92,8 +82,9 @@ bool FrostsB(const DefrostCall& c, const DefrostRecordBC& rec, double safety, do
         const double e = DefrostPackEfficiencyByArea(rec.w, c.luAl, qx, c.qae, TotalArea(rec), c.model);
         return PairedFrost(c, c.series, e, qx, outlet) != 0;
     }
-    double share = 0.0;
-    return CellFrost(c, 1, c.series, rec.w, qx, safety, outlet, share) == 1;
+    const ColdFirstCells cells = CellFrost(c, 1, c.series, rec.w, qx, safety);
+    outlet = cells.coldOutTemp;
+    return cells.frost == 1;
 }
 
 bool FrostsC(const DefrostCall& c, const DefrostRecordBC& rec, short opzioneXS, double safety, double qx,
@@ -104,13 +95,13 @@ bool FrostsC(const DefrostCall& c, const DefrostRecordBC& rec, short opzioneXS, 
                                                    c.in.tr, c.in.rhr, c.qae, c.in.te, c.in.rhe);
         return PairedFrost(c, 3, e, qx, outlet) != 0;
     }
-    double share = 0.0;
+    const ColdFirstCells cells = CellFrost(c, c.model >= 7 ? 0 : 1, 3, rec.w, qx, safety);
+    outlet = cells.coldOutTemp;
     if (c.model >= 7) {
         // A frosted share below 9 % on a large pack is accepted.
-        const short flag = CellFrost(c, 0, 3, rec.w, qx, safety, outlet, share);
-        return flag != 0 && !(flag == 1 && share < 9.0);
+        return cells.frost != 0 && !(cells.frost == 1 && cells.frostShare < 9.0);
     }
-    return CellFrost(c, 1, 3, rec.w, qx, safety, outlet, share) == 1;
+    return cells.frost == 1;
 }
 
 // Clears the module-wide cut when the call returns, as a selection does at

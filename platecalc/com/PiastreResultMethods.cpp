@@ -220,21 +220,14 @@ HRESULT CPiastre::CalcolaPeso(SHORT Index, SHORT NrApparecchi, double* Peso) {
         return hr;
     }
     const PiastreResult& r = PiastreResults[Index];
-    // The method weighs material 4 as series 5 in every series, series 12
-    // with the size's frame strip, follows the forced division and passes no
-    // TV option to it; only lengths that are not numbers give no weight.
-    WeightReading reading;
-    reading.material4AllSeries = true;
-    reading.series12FrameStrip = true;
-    reading.forcedDivision = DivisioneDueModuli == 1;
-    reading.divisionWithTV = false;
-    reading.usableLengthsOnly = false;
+    Construction c =
+        WeighedConstruction(Opz_AF, OpzioneXS, OpzioneSC, OpzioneTV, CodiceTipoByPass, Materiale);
+    c.twoModules = DivisioneDueModuli;
     std::optional<RecordFrames> frames;
-    if (WeightSeriesOf(r.CodiceSerie, r.CodiceModello, Materiale, reading).t == 3) {
+    if (WeightSeriesOf(r.CodiceSerie, r.CodiceModello, Materiale, WeightReading::kWeightMethod).t == 3) {
         frames.emplace(r.CodiceModello, r.OpzioneFiancoSelected, r.OpzRFselected, r.OpzAZselected, OpzioneXS);
     }
-    *Peso = RecordWeight(r, NrApparecchi, Opz_AF, OpzioneXS, OpzioneSC, OpzioneTV, CodiceTipoByPass,
-                         Materiale, reading);
+    *Peso = RecordWeight(r, NrApparecchi, c, WeightReading::kWeightMethod);
     return S_OK;
 }
 

@@ -87,6 +87,35 @@ void ResetOutputItem(CPiastre& o, short item) {
     }
 }
 
+// The option switches as the object holds them now.
+OptionSwitches OptionsOf(const CPiastre& o) {
+    return OptionSwitches{o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS, o.OpzionePV,
+                          o.OpzioneAZ, o.OpzioneCP, o.OpzioneCS, o.OpzioneNS};
+}
+
+// The construction as the object holds it now, with the by-pass code and
+// length of the call, the AF option in force and the two-module flag.
+Construction ConstructionOf(const CPiastre& o, short byPassCode, double byPassLength, short af,
+                            short twoModules) {
+    Construction c;
+    c.materiale = o.Materiale;
+    c.temperatureRange = o.TemperatureRange;
+    c.gruppoCommerciale = o.GruppoCommerciale;
+    c.byPassKind = byPassCode;
+    c.latoByPass = o.LatoByPass;
+    c.byPassLength = byPassLength;
+    c.options = OptionsOf(o);
+    c.opzioneFiancoCliente = o.OpzioneFiancoCliente;
+    c.fiancoForzato = o.FiancoForzato;
+    c.opzioneAF = af;
+    c.twoModules = twoModules;
+    c.apparecchiModulari = o.ApparecchiModulari;
+    c.lengthStep = 20;
+    c.serrandaVerniciata = o.SerrandaVerniciata;
+    c.opzioneOspedale = o.OpzioneOspedale;
+    return c;
+}
+
 std::array<double, 11> SizeBandDiscounts(const CPiastre& o) {
     return {o.Sconto_F07_12, o.Sconto_F14_16,     o.Sconto_F18_24, o.Sconto_B03_06,
             o.Sconto_Z07_12, o.Sconto_E0706_1211, o.Sconto_Z14_17, o.Sconto_E1413_1614,
@@ -151,10 +180,25 @@ short Refuse(CPiastre& o, short code) {
     return code;
 }
 
-short CalcSelezione(CPiastre& o) {
-    PiastreResult* const results = PiastreResults;
-    EngineState& st = State();
+// What a call derives from the inputs before it runs (steps 4, 7, 9): the
+// effective series, the safety multiplier, the pressure in atm, the exhaust
+// after the humidifier, the AF option in force, the two-module flag and the
+// size-band discounts.
+struct CallValues {
+    short series = 0;
+    double safety = 1.0;
+    double pressure = 0.0;
+    double coolTemp = 0.0;
+    double coolUmid = 0.0;
+    short af = 0;
+    short twoModules = 0;
+    std::array<double, 11> discounts{};
+};
 
+// 1, 2. The release date and the module-wide settings; returns the safety
+// multiplier.
+double WriteModuleSettings(CPiastre& o) {
+    const EngineState& st = State();
     // Series L and A are never permitted (PermessoSerieLeA always reads 0),
     // so there is no setting of theirs to write.
     o.giorno_DLL = st.ReleaseDay;
@@ -168,173 +212,138 @@ short CalcSelezione(CPiastre& o) {
     const unsigned char origin840 = o.OrigineCliente == 840 ? 1 : 0;
     SetOrigineCliente840(origin840);
     SetOrigin840Flag(origin840);
+    return safety;
+}
 
-    if (o.OpzioneFiancoCliente == 0) {
-        o.FiancoForzato = 0;
+// 11. Free selection.
+short FreeSelectionCount(CPiastre& o, const CallValues& v) {
+    o.NrApp_AHU = 1;
+    return SelectExchangers(o.Precision,
+                            ConstructionOf(o, o.CodiceTipoByPass, o.DataLunghezzaByPass, v.af, v.twoModules),
+                            v.series, HeightLimit{o.TipoAltezzaLimite, o.LimiteAltezzaRecuperatore},
+                            o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
+                            Requirement{o.TipoRendimentoMin, o.RendimentoMinimo, 0.0,
+                                        o.MaxPerditaCaricoAmmessa, o.LimiteLunghezzaEsterna, 0},
+                            Duty{v.pressure,
+                                 {o.PortataAriaRinnovo, o.TempInAriaRinnovo, o.UmidRelRinnovoIN},
+                                 {o.PortataAriaEspulsa, v.coolTemp, v.coolUmid}},
+                            PriceFactors{1.0, 1.0, o.f_trsp, o.f_cambio}, v.safety, PiastreResults,
+                            CustomerTerms{o.ScMo, v.discounts, o.CodiceCliente});
+}
+
+// 17. The frost start of record 0 of a pair of packs in series (ModoCalcolo
+// 2), on the flows of one unit.
+void PairedPackFrostStart(CPiastre& o, const CallValues& v, short count, const Duty& perUnit) {
+    PiastreResult* const results = PiastreResults;
+    PiastreResult& r = results[0];
+    const short last = static_cast<short>(count - 1);
+    const double qr = perUnit.rinnovo.portata;
+    const double qe = perUnit.espulsa.portata;
+    double scratch = 0.0;
+    // One pack's dry efficiency, for the pair and for its frost search: the
+    // pair's rating writes its own into the record it reads it from, and the
+    // search would rate a pair of packs each as efficient as the pair.
+    const double etaDry = r.EtaDry;
+    // The pair is rated on the exhaust as the humidifier leaves it: its
+    // cooled temperature with its raised humidity. The inlet temperature with
+    // the raised humidity is a state the air never has, and rated so the
+    // fresh air came out warmer than the exhaust that heats it.
+    const short k = TemperatureOrder(v.coolTemp, o.TempInAriaRinnovo);
+    if (k == 1) {
+        const short frost =
+            PairedPackExchange(1, v.series, o.ModelloScelto, o.CodiceDelPassoScelto, r.LunghezzaAlettata,
+                               etaDry, v.pressure, 1, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe,
+                               v.coolTemp, o.UmidRelEspulsaIn, results, last, scratch);
+        r.TempStartFrost = frost == 1
+                               ? FrostStartSearchResult(v.series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                                                        r.LunghezzaAlettata, 1, etaDry, v.pressure, qr,
+                                                        o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe,
+                                                        v.coolTemp, o.UmidRelEspulsaIn, results, last)
+                               : kFrostStartNotSearched;
+    } else {
+        PairedPackExchange(1, v.series, o.ModelloScelto, o.CodiceDelPassoScelto, r.LunghezzaAlettata, etaDry,
+                           v.pressure, k, qe, v.coolTemp, o.UmidRelEspulsaIn, qr, o.TempInAriaRinnovo,
+                           o.UmidRelRinnovoIN, results, last, scratch);
+        r.TempStartFrost = kFrostStartNotSearched;
     }
+}
 
-    const bool freeSelection = o.SelezioneVerifica == 1;
-    const bool verification = o.SelezioneVerifica == 2;
-    const short series = EffectiveSeriesCode(o.Materiale, o.SerieScelta, o.SelezioneVerifica, o.ModelloScelto,
-                                             o.CodiceDelPassoScelto);
-
-    for (short item = 0; item < kPiastreResultCount; ++item) {
-        ResetOutputItem(o, item);
-    }
-    CPiastre::ClearResults();
-
-    o.Precision = 1;
-
-    // Nothing further is written for inputs that cannot be calculated.
-    if ((freeSelection || verification) && !InputsUsable(o, verification)) {
-        return Refuse(o, kSelectionOtherFailure);
-    }
-
-    const short af = AfOptionInForce(freeSelection, series, o.ModelloScelto, o.Opz_AF);
-    if (af == 1) {
-        o.OpzioneFiancoCliente = 3;
-        o.FiancoForzato = 1;
-    }
-    if (o.CodiceTipoByPass > 0) {
+// 12-17. Verification of the chosen series, model and pitch; writes the
+// effective by-pass code.
+short VerificationCount(CPiastre& o, const CallValues& v, short& byPassCode) {
+    PiastreResult* const results = PiastreResults;
+    const short series = v.series;
+    if (o.OpzioneAZ == 1 && o.ModelloScelto > 6) {
         o.OpzioneAZ = 0;
     }
+    o.NrApp_AHU =
+        CalcNumeroModuli(series, o.Materiale, o.ModelloScelto, o.CodiceDelPassoScelto, o.CodiceTipoByPass,
+                         o.OpzioneAZ, 0, o.OpzioneXS, o.OpzioneFiancoCliente, o.LunghezzaScelta);
+    // No module (or no count) leaves nothing to divide the duty by.
+    if (o.NrApp_AHU < 1) {
+        return kSelectionOtherFailure;
+    }
+    if (o.NrApp_AHU > 1 && o.ModoCalcolo == 1) {
+        return kNeedsModules;
+    }
 
-    const double pressure = o.PressioneAtmosferica / 1013.25;
-    double coolUmid = 0.0;
-    const double coolTemp =
-        AdiabaticCoolingState(pressure, o.EffUmid, o.TempInAriaEspulsa, o.UmidRelEspulsaIn, coolUmid);
-    const short twoModules = o.DivisioneDueModuli == 1 ? 1 : 0;
-    const std::array<double, 11> d = SizeBandDiscounts(o);
+    const double factor = VerificationPriceFactor(series, o.ModelloScelto, o.Taglio, v.discounts,
+                                                  o.GruppoCommerciale, o.Materiale, o.ScMo);
+
+    if (o.ModoCalcolo == 2) {
+        o.NumeroApparecchiInSerie = 1;
+    }
+    if (!(series == 1 && o.ModelloScelto >= 4)) {
+        o.OpzioneRF = 0;
+    }
+    const double keptUmidRinnovo = o.UmidRelRinnovoIN;
+    if (o.ModoCalcolo == 2) {
+        o.UmidRelRinnovoIN = 0;
+        o.UmidRelEspulsaIn = 0;
+    }
+
+    const short n = o.NrApp_AHU;
+    const double qr = o.PortataAriaRinnovo / n;
+    const double qe = o.PortataAriaEspulsa / n;
+    const double length = o.LunghezzaScelta / n;
+    const double byPassLength = (o.CodiceTipoByPass > 0 && o.DataLunghezzaByPass > 0.0)
+                                    ? o.DataLunghezzaByPass / n
+                                    : o.DataLunghezzaByPass;
+    byPassCode = EffectiveByPassCode(o.CodiceTipoByPass, n);
+    const Duty perUnit{
+        v.pressure, {qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN}, {qe, v.coolTemp, v.coolUmid}};
+    const Construction construction = ConstructionOf(o, byPassCode, byPassLength, v.af, v.twoModules);
+    const PriceFactors prices{1.0, factor, o.f_trsp, o.f_cambio};
 
     short count = 0;
-    short byPassCode = o.CodiceTipoByPass;
-    if (freeSelection) {
-        o.NrApp_AHU = 1;
-        count = SelectExchangers(
-            o.Precision, o.Materiale, series, o.CodiceTipoByPass, o.TemperatureRange, o.TipoAltezzaLimite,
-            o.LimiteAltezzaRecuperatore, o.CodiceDelPassoScelto, o.PermessoPassiEstesi,
-            o.LimiteLunghezzaEsterna, o.GruppoCommerciale, o.LatoByPass, o.DataLunghezzaByPass,
-            o.OpzioneOspedale, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS, o.OpzionePV, o.OpzioneAZ,
-            o.OpzioneCP, o.OpzioneCS, o.OpzioneNS, o.TipoRendimentoMin, o.RendimentoMinimo,
-            o.MaxPerditaCaricoAmmessa, 0, pressure, 1.0, o.ModoCalcolo, o.PortataAriaRinnovo,
-            o.TempInAriaRinnovo, o.UmidRelRinnovoIN, o.PortataAriaEspulsa, coolTemp, coolUmid, safety,
-            results, 20, o.OpzioneFiancoCliente, o.FiancoForzato, af, 1, twoModules, 0.0,
-            o.ApparecchiModulari, o.ScMo, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10],
-            o.CodiceCliente, o.f_trsp, o.f_cambio);
-    } else if (verification) {
-        if (o.OpzioneAZ == 1 && o.ModelloScelto > 6) {
-            o.OpzioneAZ = 0;
-        }
-        o.NrApp_AHU =
-            CalcNumeroModuli(series, o.Materiale, o.ModelloScelto, o.CodiceDelPassoScelto, o.CodiceTipoByPass,
-                             o.OpzioneAZ, 0, o.OpzioneXS, o.OpzioneFiancoCliente, o.LunghezzaScelta);
-        // No module (or no count) leaves nothing to divide the duty by.
-        if (o.NrApp_AHU < 1) {
-            return Refuse(o, kSelectionOtherFailure);
-        }
-        if (o.NrApp_AHU > 1 && o.ModoCalcolo == 1) {
-            return Refuse(o, kNeedsModules);
-        }
-
-        const double factor = VerificationPriceFactor(series, o.ModelloScelto, o.Taglio, d,
-                                                      o.GruppoCommerciale, o.Materiale, o.ScMo);
-
-        if (o.ModoCalcolo == 2) {
-            o.NumeroApparecchiInSerie = 1;
-        }
-        if (!(series == 1 && o.ModelloScelto >= 4)) {
-            o.OpzioneRF = 0;
-        }
-        const double keptUmidRinnovo = o.UmidRelRinnovoIN;
-        if (o.ModoCalcolo == 2) {
-            o.UmidRelRinnovoIN = 0;
-            o.UmidRelEspulsaIn = 0;
-        }
-
-        const short n = o.NrApp_AHU;
-        const double qr = o.PortataAriaRinnovo / n;
-        const double qe = o.PortataAriaEspulsa / n;
-        const double length = o.LunghezzaScelta / n;
-        const double byPassLength = (o.CodiceTipoByPass > 0 && o.DataLunghezzaByPass > 0.0)
-                                        ? o.DataLunghezzaByPass / n
-                                        : o.DataLunghezzaByPass;
-        byPassCode = EffectiveByPassCode(o.CodiceTipoByPass, n);
-
-        if (series == 3) {
-            count = VerifyModelloSerie3(
-                o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange, o.NumeroApparecchiInSerie,
-                o.GruppoCommerciale, o.LatoByPass, byPassLength, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF,
-                o.OpzioneXS, o.OpzioneAZ, o.OpzioneFiancoCliente, 1.0, factor, pressure, o.ModoCalcolo, qr,
-                o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp, coolUmid, o.SerrandaVerniciata, safety,
-                results, o.FiancoForzato, twoModules, af, o.Taglio, o.f_trsp, o.f_cambio);
-        } else if (series == 10 || series == 11) {
-            count = VerifyModelloSerie10(
-                o.Precision, series, o.ModelloScelto, o.CodiceDelPassoScelto, o.TipoLunghezzaScelta, length,
-                o.NumeroApparecchiInSerie, o.GruppoCommerciale, 1.0, factor, pressure, o.ModoCalcolo, qr,
-                o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp, coolUmid, safety, results, o.Materiale,
-                o.OpzioneTV, o.OpzioneFiancoCliente, byPassCode, o.LatoByPass, byPassLength,
-                o.SerrandaVerniciata, twoModules, o.ApparecchiModulari, o.OpzioneSC, o.f_trsp, o.f_cambio);
-        } else {
-            count = VerifyModello(o.Precision, o.Materiale, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                                  o.TipoLunghezzaScelta, length, byPassCode, o.TemperatureRange,
-                                  o.NumeroApparecchiInSerie, o.GruppoCommerciale, o.LatoByPass, byPassLength,
-                                  o.OpzioneOspedale, o.OpzioneSC, o.OpzioneTV, o.OpzioneRF, o.OpzioneXS,
-                                  o.OpzionePV, o.OpzioneAZ, o.OpzioneCP, o.OpzioneCS, o.OpzioneNS,
-                                  o.OpzioneFiancoCliente, 0, factor, pressure, 1.0, o.ModoCalcolo, qr,
-                                  o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp, coolUmid, safety,
-                                  results, o.FiancoForzato, af, twoModules, o.ScMo, o.f_trsp, o.f_cambio);
-        }
-
-        if (o.ModoCalcolo == 2) {
-            o.UmidRelRinnovoIN = keptUmidRinnovo;
-            o.UmidRelEspulsaIn = coolUmid;
-            if (count >= 1 && count <= 899) {
-                PiastreResult& r = results[0];
-                const short last = static_cast<short>(count - 1);
-                double scratch = 0.0;
-                // One pack's dry efficiency, for the pair and for its frost
-                // search: the pair's rating writes its own into the record it
-                // reads it from, and the search would rate a pair of packs
-                // each as efficient as the pair.
-                const double etaDry = r.EtaDry;
-                // The pair is rated on the exhaust as the humidifier leaves it:
-                // its cooled temperature with its raised humidity. The inlet
-                // temperature with the raised humidity is a state the air never
-                // has, and rated so the fresh air came out warmer than the
-                // exhaust that heats it.
-                const short k = TemperatureOrder(coolTemp, o.TempInAriaRinnovo);
-                if (k == 1) {
-                    const short frost = PairedPackExchange(
-                        1, series, o.ModelloScelto, o.CodiceDelPassoScelto, r.LunghezzaAlettata, etaDry,
-                        pressure, 1, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe, coolTemp,
-                        o.UmidRelEspulsaIn, results, last, scratch);
-                    r.TempStartFrost =
-                        frost == 1 ? FrostStartSearchResult(series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                                                            r.LunghezzaAlettata, 1, etaDry, pressure, qr,
-                                                            o.TempInAriaRinnovo, o.UmidRelRinnovoIN, qe,
-                                                            coolTemp, o.UmidRelEspulsaIn, results, last)
-                                   : kFrostStartNotSearched;
-                } else {
-                    PairedPackExchange(1, series, o.ModelloScelto, o.CodiceDelPassoScelto,
-                                       r.LunghezzaAlettata, etaDry, pressure, k, qe, coolTemp,
-                                       o.UmidRelEspulsaIn, qr, o.TempInAriaRinnovo, o.UmidRelRinnovoIN,
-                                       results, last, scratch);
-                    r.TempStartFrost = kFrostStartNotSearched;
-                }
-            }
-        }
+    if (series == 3) {
+        count = VerifyModelloSerie3(
+            o.Precision, construction, series, o.ModelloScelto, o.CodiceDelPassoScelto, o.TipoLunghezzaScelta,
+            length, o.NumeroApparecchiInSerie, prices, perUnit, o.ModoCalcolo, v.safety, results, o.Taglio);
+    } else if (series == 10 || series == 11) {
+        count = VerifyModelloSerie10(o.Precision, series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                                     o.TipoLunghezzaScelta, length, o.NumeroApparecchiInSerie, construction,
+                                     prices, perUnit, o.ModoCalcolo, v.safety, results);
+    } else {
+        count = VerifyModello(o.Precision, construction, series, o.ModelloScelto, o.CodiceDelPassoScelto,
+                              o.TipoLunghezzaScelta, length, o.NumeroApparecchiInSerie, prices, perUnit,
+                              o.ModoCalcolo, v.safety, results, o.ScMo);
     }
 
-    if (count == kUntouchedCode) {
-        return count;
+    if (o.ModoCalcolo == 2) {
+        o.UmidRelRinnovoIN = keptUmidRinnovo;
+        o.UmidRelEspulsaIn = v.coolUmid;
+        if (count >= 1 && count <= 899) {
+            PairedPackFrostStart(o, v, count, perUnit);
+        }
     }
-    // A code above 900, and the refusal of the engine routines (-1), which
-    // would otherwise be completed as a count.
-    if (count > kUntouchedCode || count < 0) {
-        return Refuse(o, count);
-    }
+    return count;
+}
 
+// 20. Completion of the records: totals, weights and differential
+// pressures, the cut cleared and the balanced efficiencies copied.
+void CompleteRecords(CPiastre& o, short count, bool verification, short byPassCode) {
+    PiastreResult* const results = PiastreResults;
     if (verification) {
         PiastreResult& r = results[0];
         if (o.ModoCalcolo == 1) {
@@ -364,6 +373,73 @@ short CalcSelezione(CPiastre& o) {
     SetTaglio(0.0);
     o.Eta_dry_Qae_bal = results[0].Eta_dry_Qae_bal;
     o.Eta_wet_Qar_bal_designT[0] = results[0].Eta_wet_Qar_bal_designT;
+}
+
+short CalcSelezione(CPiastre& o) {
+    CallValues v;
+    v.safety = WriteModuleSettings(o);
+
+    // 3.
+    if (o.OpzioneFiancoCliente == 0) {
+        o.FiancoForzato = 0;
+    }
+
+    // 4. Effective series.
+    const bool freeSelection = o.SelezioneVerifica == 1;
+    const bool verification = o.SelezioneVerifica == 2;
+    v.series = EffectiveSeriesCode(o.Materiale, o.SerieScelta, o.SelezioneVerifica, o.ModelloScelto,
+                                   o.CodiceDelPassoScelto);
+
+    // 5, 6. Results cleared.
+    for (short item = 0; item < kPiastreResultCount; ++item) {
+        ResetOutputItem(o, item);
+    }
+    CPiastre::ClearResults();
+    o.Precision = 1;
+
+    // Nothing further is written for inputs that cannot be calculated.
+    if ((freeSelection || verification) && !InputsUsable(o, verification)) {
+        return Refuse(o, kSelectionOtherFailure);
+    }
+
+    // 7, 8. The AF option in force and the AZ option with a by-pass.
+    v.af = AfOptionInForce(freeSelection, v.series, o.ModelloScelto, o.Opz_AF);
+    if (v.af == 1) {
+        o.OpzioneFiancoCliente = 3;
+        o.FiancoForzato = 1;
+    }
+    if (o.CodiceTipoByPass > 0) {
+        o.OpzioneAZ = 0;
+    }
+
+    // 9. The exhaust after the humidifier.
+    v.pressure = o.PressioneAtmosferica / 1013.25;
+    v.coolTemp =
+        AdiabaticCoolingState(v.pressure, o.EffUmid, o.TempInAriaEspulsa, o.UmidRelEspulsaIn, v.coolUmid);
+    v.twoModules = o.DivisioneDueModuli == 1 ? 1 : 0;
+    v.discounts = SizeBandDiscounts(o);
+
+    // 10-17.
+    short count = 0;
+    short byPassCode = o.CodiceTipoByPass;
+    if (freeSelection) {
+        count = FreeSelectionCount(o, v);
+    } else if (verification) {
+        count = VerificationCount(o, v, byPassCode);
+    }
+
+    // 18, 19.
+    if (count == kUntouchedCode) {
+        return count;
+    }
+    // A code above 900, and the refusal of the engine routines (-1), which
+    // would otherwise be completed as a count.
+    if (count > kUntouchedCode || count < 0) {
+        return Refuse(o, count);
+    }
+
+    // 20.
+    CompleteRecords(o, count, verification, byPassCode);
     return count;
 }
 

@@ -130,10 +130,20 @@ bool Serie12Allowed(short opzioneAZ, short opzionePV, short opzioneCS, short opz
     return Serie3Allowed(opzioneAZ, opzionePV, opzioneCS, opzioneRF, opzioneXS, opzioneOspedale);
 }
 
-bool SeriesAdmissibility(short materiale, short series, short temperatureRange, short limitKind,
-                         double heightLimit, short byPassKind, short opzioneRF, short opzioneXS,
-                         short opzioneOspedale, short opzionePV, short opzioneAZ, short opzioneCS,
-                         short opzioneCP, SeriesRangeTable& table, short pitch) {
+bool SeriesAdmissibility(const Construction& construction, short series, const HeightLimit& height,
+                         SeriesRangeTable& table, short pitch) {
+    const short materiale = construction.materiale;
+    const short temperatureRange = construction.temperatureRange;
+    const short byPassKind = construction.byPassKind;
+    const short opzioneRF = construction.options.opzioneRF;
+    const short opzioneXS = construction.options.opzioneXS;
+    const short opzionePV = construction.options.opzionePV;
+    const short opzioneAZ = construction.options.opzioneAZ;
+    const short opzioneCS = construction.options.opzioneCS;
+    const short opzioneCP = construction.options.opzioneCP;
+    const short opzioneOspedale = construction.opzioneOspedale;
+    const short limitKind = height.kind;
+    const double heightLimit = height.limit;
     const bool positiveLimit = heightLimit > 0.0;
     const double x = std::fabs(heightLimit);
     for (short s = 1; s <= 12; ++s) {

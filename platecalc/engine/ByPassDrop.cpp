@@ -150,22 +150,21 @@ double PackByPassLengthSearch(double pressure, double temperature, short modello
     return DecimalByPassLength([&](double t) { return PathDrop(flow, t, m, byPassKind) <= dp; });
 }
 
-double MinPackLengthForDrop(short modello, short passo, double pressure, double flow1, double flow2,
-                            double temp1, double umid1, double temp2, double umid2, double maxDrop,
-                            double efficiency, double coarseStep) {
-    const bool first = flow1 > flow2;
-    double flow = first ? flow1 : flow2;
-    const double t = first ? temp1 : temp2;
-    const double phi = first ? umid1 : umid2;
-    const double other = first ? temp2 : temp1;
+double MinPackLengthForDrop(short modello, short passo, const Duty& duty, double maxDrop, double efficiency,
+                            double coarseStep) {
+    const bool first = duty.rinnovo.portata > duty.espulsa.portata;
+    double flow = first ? duty.rinnovo.portata : duty.espulsa.portata;
+    const double t = first ? duty.rinnovo.temp : duty.espulsa.temp;
+    const double phi = first ? duty.rinnovo.umid : duty.espulsa.umid;
+    const double other = first ? duty.espulsa.temp : duty.rinnovo.temp;
     const double tOut = t + (other - t) * efficiency / 100.0;
     const double phiOut =
-        RelHumidityFromHumidityRatio(pressure, tOut, HumidityRatio(pressure, t, phi / 100.0));
+        RelHumidityFromHumidityRatio(duty.pressure, tOut, HumidityRatio(duty.pressure, t, phi / 100.0));
     if (State().SplitPackFlag == 1) {
         flow /= 2.0;
     }
     auto within = [&](double length) {
-        const double dp = CalcChannelPressureDrop(modello, passo, pressure, t, phi, tOut, phiOut, flow,
+        const double dp = CalcChannelPressureDrop(modello, passo, duty.pressure, t, phi, tOut, phiOut, flow,
                                                   length, State().PlateSide, State().HydraulicDiameter);
         return dp <= maxDrop;
     };
@@ -189,20 +188,19 @@ double ChannelFlowForPressureDrop(short modello, short passo, double pressure, d
     });
 }
 
-double CandidateTotalLength(short modello, short passo, short materiale, double pressure,
-                            double portataRinnovo, double tempRinnovo, double portataEspulsa,
-                            double tempEspulsa, short opzAZ, short opzRF, short opzXS, short byPassKind,
-                            short byPassSide, double givenByPassLength, double packLength,
-                            double roundingStep, double frameWidth, double byPassFrameWidth) {
+double CandidateTotalLength(short modello, short passo, short materiale, const Duty& duty, short opzAZ,
+                            short opzRF, short opzXS, short byPassKind, short byPassSide,
+                            double givenByPassLength, double packLength, double roundingStep,
+                            double frameWidth, double byPassFrameWidth) {
     double b = 0.0;
     if (byPassKind != 0) {
         if (givenByPassLength > 0.0) {
             b = givenByPassLength;
         } else {
             const bool exhaust = byPassSide != 0;
-            b = PackByPassLengthSearch(pressure, exhaust ? tempEspulsa : tempRinnovo, modello, passo,
-                                       packLength, byPassKind, exhaust ? portataEspulsa : portataRinnovo,
-                                       State().HydraulicDiameter);
+            b = PackByPassLengthSearch(
+                duty.pressure, exhaust ? duty.espulsa.temp : duty.rinnovo.temp, modello, passo, packLength,
+                byPassKind, exhaust ? duty.espulsa.portata : duty.rinnovo.portata, State().HydraulicDiameter);
         }
     }
     const double total = ConvertLength(0, packLength, byPassKind, b, frameWidth, byPassFrameWidth);

@@ -4,6 +4,8 @@
 // total exchanger length, and the split of a length into modules. Lengths in
 // mm.
 
+#include "platecalc/engine/Duty.h"
+
 namespace ostrel {
 
 // Loads the first set of by-pass frame values for selector 1, the second set
@@ -47,9 +49,8 @@ double PackByPassLengthSearch(double pressure, double temperature, short modello
 // (Pa). The coarse search tries coarseStep, the available length of the
 // caller; when that misses the limit the answer is longer than it (twice
 // coarseStep, or 200 mm for a step of 100 mm or less).
-double MinPackLengthForDrop(short modello, short passo, double pressure, double flow1, double flow2,
-                            double temp1, double umid1, double temp2, double umid2, double maxDrop,
-                            double efficiency, double coarseStep);
+double MinPackLengthForDrop(short modello, short passo, const Duty& duty, double maxDrop, double efficiency,
+                            double coarseStep);
 // Flow (m3/h, at most 100000) of dry air at 20 deg C whose channel drop just
 // exceeds targetDrop (Pa).
 double ChannelFlowForPressureDrop(short modello, short passo, double pressure, double length,
@@ -57,11 +58,10 @@ double ChannelFlowForPressureDrop(short modello, short passo, double pressure, d
 
 // Rounded total length of a series-3 candidate with its by-pass; reloads the
 // frame constants of the side-panel code that the length needs.
-double CandidateTotalLength(short modello, short passo, short materiale, double pressure,
-                            double portataRinnovo, double tempRinnovo, double portataEspulsa,
-                            double tempEspulsa, short opzAZ, short opzRF, short opzXS, short byPassKind,
-                            short byPassSide, double givenByPassLength, double packLength,
-                            double roundingStep, double frameWidth, double byPassFrameWidth);
+double CandidateTotalLength(short modello, short passo, short materiale, const Duty& duty, short opzAZ,
+                            short opzRF, short opzXS, short byPassKind, short byPassSide,
+                            double givenByPassLength, double packLength, double roundingStep,
+                            double frameWidth, double byPassFrameWidth);
 
 // Smallest count n with length / n at most 1440 mm (modello 6) or 2000 mm;
 // writes length / n. A length that no count up to 32767 divides that far (not

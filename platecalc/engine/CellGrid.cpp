@@ -228,25 +228,25 @@ double SweepCellGrid(short s, double p, double areaDry, double areaWet, double a
     return 100.0 * std::min(0.99, total / referencePower);
 }
 
-double MaxExchangePower(double p, double q1, double q2, short s, double t1, double phi1, double t2,
-                        double phi2) {
-    const double c1 = 0.288 * q1;
-    const double c2 = 0.288 * q2;
+double MaxExchangePower(const Duty& duty, short s) {
+    const double c1 = 0.288 * duty.rinnovo.portata;
+    const double c2 = 0.288 * duty.espulsa.portata;
     const double cmin = std::min(c1, c2);
-    const double span = std::fabs(t2 - t1);
+    const double span = std::fabs(duty.espulsa.temp - duty.rinnovo.temp);
     const double pmax = span * cmin;
     const double g = cmin / 0.24;
-    const double x1 = HumidityRatio(p, t1, phi1 / 100.0);
-    const double x2 = HumidityRatio(p, t2, phi2 / 100.0);
-    const double dh = std::fabs(Enthalpy(p, t2, phi2 / 100.0) - Enthalpy(p, t1, phi1 / 100.0));
+    const double x1 = HumidityRatio(duty.pressure, duty.rinnovo.temp, duty.rinnovo.umid / 100.0);
+    const double x2 = HumidityRatio(duty.pressure, duty.espulsa.temp, duty.espulsa.umid / 100.0);
+    const double dh = std::fabs(Enthalpy(duty.pressure, duty.espulsa.temp, duty.espulsa.umid / 100.0) -
+                                Enthalpy(duty.pressure, duty.rinnovo.temp, duty.rinnovo.umid / 100.0));
     if (s <= 0) {
-        if (phi1 > 0.0 && x2 < x1) {
-            return t1 < dh * g / c2 + t2 ? span * c2 : dh * g;
+        if (duty.rinnovo.umid > 0.0 && x2 < x1) {
+            return duty.rinnovo.temp < dh * g / c2 + duty.espulsa.temp ? span * c2 : dh * g;
         }
         return pmax;
     }
-    if (phi2 > 0.0 && x2 > x1) {
-        return t2 < dh * g / c1 + t1 ? span * c1 : dh * g;
+    if (duty.espulsa.umid > 0.0 && x2 > x1) {
+        return duty.espulsa.temp < dh * g / c1 + duty.rinnovo.temp ? span * c1 : dh * g;
     }
     return pmax;
 }

@@ -14,6 +14,8 @@
 // A cell outside the current grid size is not rated: the step writes nothing
 // and returns 0.
 
+#include "platecalc/engine/Duty.h"
+
 namespace ostrel {
 
 // Precision 1: 5 x 5, 2: 10 x 10, any other value 2 x 2.
@@ -43,7 +45,6 @@ double SweepCellGrid(short s, double p, double areaDry, double areaWet, double a
                      double c1, double c2, double kc, double kw, double referencePower);
 
 // Largest power (kcal/h) the two inlet streams can exchange.
-double MaxExchangePower(double p, double q1, double q2, short s, double t1, double phi1, double t2,
-                        double phi2);
+double MaxExchangePower(const Duty& duty, short s);
 
 } // namespace ostrel

@@ -38,29 +38,34 @@ struct GridStagePack {
 };
 
 // False when the inputs cannot be rated (see the header).
-bool SetUpGridStages(short mode, double p, short series, short model, double plateSide, short pitchCode,
-                     short stages, double packLength, double q1, double t1, double phi1, double q2, double t2,
-                     double phi2, short releaseCode, bool wholePackArea, GridStagePack& g) {
+bool SetUpGridStages(short mode, const Duty& duty, const PackGeometry& pack, short stages, short releaseCode,
+                     bool wholePackArea, GridStagePack& g) {
     const EngineState& st = State();
     const short rows = st.GridRows;
     const short columns = st.GridColumns;
     if (stages < 1 || stages > kMaxGridStages || rows < 1 || rows > 11 || columns < 1 || columns > 11) {
         return false;
     }
-    if (!(q1 > 0.0) || !(q2 > 0.0) || !Finite(q1) || !Finite(q2) || !Finite(t1) || !Finite(t2) ||
-        !Finite(phi1) || !Finite(phi2) || !Finite(p) || !Finite(plateSide) || !Finite(packLength)) {
+    const double q1 = duty.rinnovo.portata;
+    const double q2 = duty.espulsa.portata;
+    if (!(q1 > 0.0) || !(q2 > 0.0) || !Finite(q1) || !Finite(q2) || !Finite(duty.rinnovo.temp) ||
+        !Finite(duty.espulsa.temp) || !Finite(duty.rinnovo.umid) || !Finite(duty.espulsa.umid) ||
+        !Finite(duty.pressure) || !Finite(pack.plateSide) || !Finite(pack.length)) {
         return false;
     }
+    const double plateSide = pack.plateSide;
     g.freshInSeries = mode == 3;
-    g.s = t1 < t2 ? 1 : -1;
+    g.s = duty.rinnovo.temp < duty.espulsa.temp ? 1 : -1;
     g.q1s = g.freshInSeries ? q1 : q1 / stages;
     g.q2s = g.freshInSeries ? q2 / stages : q2;
-    const double plates = PackPlateCount(packLength, series, model, pitchCode);
+    const double plates = PackPlateCount(pack.length, pack.series, pack.model, pack.pitchCode);
     g.area = wholePackArea ? CellTransferArea(plateSide, plateSide, plates, releaseCode, st.SafetyMultiplier)
                            : CellTransferArea(plateSide / rows, plateSide / columns, plates, releaseCode,
                                               st.SafetyMultiplier);
-    g.alpha1 = HeatTransferCoefficient(series, model, pitchCode, g.q1s, plateSide, packLength);
-    g.alpha2 = HeatTransferCoefficient(series, model, pitchCode, g.q2s, plateSide, packLength);
+    g.alpha1 =
+        HeatTransferCoefficient(pack.series, pack.model, pack.pitchCode, g.q1s, plateSide, pack.length);
+    g.alpha2 =
+        HeatTransferCoefficient(pack.series, pack.model, pack.pitchCode, g.q2s, plateSide, pack.length);
     g.c1 = 0.288 * g.q1s / rows;
     g.c2 = 0.288 * g.q2s / columns;
     return plates > 0.0 && g.area > 0.0 && Finite(g.area) && g.alpha1 > 0.0 && Finite(g.alpha1) &&
@@ -154,42 +159,41 @@ double DryEfficiency(double q1, double t1, double t1x, double q2, double t2, dou
     return 100.0 * d1 * c1 / (cmin * d);
 }
 
-double CondensateFlow(double q1, double t1, double phi1, double t1o, double phi1o, double q2, double t2,
-                      double phi2, double t2o, double phi2o, double p) {
-    const bool freshWarm = t1 > t2;
-    const double q = freshWarm ? q1 : q2;
-    const double dx = freshWarm ? HumidityRatio(p, t1, phi1 / 100.0) - HumidityRatio(p, t1o, phi1o / 100.0)
-                                : HumidityRatio(p, t2, phi2 / 100.0) - HumidityRatio(p, t2o, phi2o / 100.0);
+double CondensateFlow(const Duty& duty, double t1o, double phi1o, double t2o, double phi2o) {
+    const double p = duty.pressure;
+    const AirState& fresh = duty.rinnovo;
+    const AirState& exhaust = duty.espulsa;
+    const bool freshWarm = fresh.temp > exhaust.temp;
+    const double q = freshWarm ? fresh.portata : exhaust.portata;
+    const double dx =
+        freshWarm
+            ? HumidityRatio(p, fresh.temp, fresh.umid / 100.0) - HumidityRatio(p, t1o, phi1o / 100.0)
+            : HumidityRatio(p, exhaust.temp, exhaust.umid / 100.0) - HumidityRatio(p, t2o, phi2o / 100.0);
     return dx > 0.00001 ? 1.2 * q * dx : 0.0;
 }
 
-void StagedOutputsAtInlets(double t1, double phi1, double t2, double phi2, double& ratio, double& t1Out,
-                           double& phi1Out, double& t2Out, double& phi2Out, double& dp1, double& dp2,
-                           double& powerCold, double& powerWarm, double& dryEfficiency, double& dryRatio) {
-    ratio = 0.0;
-    t1Out = t1;
-    phi1Out = phi1;
-    t2Out = t2;
-    phi2Out = phi2;
-    dp1 = 0.0;
-    dp2 = 0.0;
-    powerCold = 0.0;
-    powerWarm = 0.0;
-    dryEfficiency = 0.0;
-    dryRatio = 0.0;
+PackRating StagedOutputsAtInlets(const Duty& duty) {
+    PackRating out;
+    out.t1Out = duty.rinnovo.temp;
+    out.rh1Out = duty.rinnovo.umid;
+    out.t2Out = duty.espulsa.temp;
+    out.rh2Out = duty.espulsa.umid;
+    return out;
 }
 
-double RunCellGridStages(short mode, double p, short series, short model, double plateSide, short pitchCode,
-                         double pitchMm, short stages, double packLength, double q1, double t1, double phi1,
-                         double q2, double t2, double phi2, short releaseCode, double& ratio, double& t1Out,
-                         double& phi1Out, double& t2Out, double& phi2Out, double& dp1, double& dp2,
-                         double& powerCold, double& powerWarm, double& dryEfficiency, double& dryRatio) {
-    StagedOutputsAtInlets(t1, phi1, t2, phi2, ratio, t1Out, phi1Out, t2Out, phi2Out, dp1, dp2, powerCold,
-                          powerWarm, dryEfficiency, dryRatio);
+PackRating RunCellGridStages(short mode, const Duty& duty, const PackGeometry& pack, short stages,
+                             short releaseCode) {
+    const double p = duty.pressure;
+    const double q1 = duty.rinnovo.portata;
+    const double t1 = duty.rinnovo.temp;
+    const double phi1 = duty.rinnovo.umid;
+    const double q2 = duty.espulsa.portata;
+    const double t2 = duty.espulsa.temp;
+    const double phi2 = duty.espulsa.umid;
+    PackRating out = StagedOutputsAtInlets(duty);
     GridStagePack g;
-    if (!Finite(pitchMm) || !SetUpGridStages(mode, p, series, model, plateSide, pitchCode, stages, packLength,
-                                             q1, t1, phi1, q2, t2, phi2, releaseCode, false, g)) {
-        return 0.0;
+    if (!Finite(pack.pitchMm) || !SetUpGridStages(mode, duty, pack, stages, releaseCode, false, g)) {
+        return out;
     }
     EngineState& st = State();
     const short n = st.GridRows;
@@ -220,64 +224,64 @@ double RunCellGridStages(short mode, double p, short series, short model, double
         st.StageMeans[4][k + 1] = GridOutletMean(5);
         st.StageMeans[5][k + 1] = GridOutletMean(6);
         const double tSeriesOut = g.freshInSeries ? st.StageMeans[0][k + 1] : st.StageMeans[2][k + 1];
-        dpSeries += PackPressureDrop(series, model, plateSide, pitchMm, g.freshInSeries ? g.q1s : g.q2s,
-                                     packLength, p, (tSeries + tSeriesOut) / 2.0, releaseCode);
+        dpSeries += PackPressureDrop(pack, g.freshInSeries ? g.q1s : g.q2s, p, (tSeries + tSeriesOut) / 2.0,
+                                     releaseCode);
         tSeries = tSeriesOut;
     }
 
     double dryFresh = 0.0;
     double dryExhaust = 0.0;
     if (g.freshInSeries) {
-        t1Out = st.StageMeans[0][stages];
-        phi1Out = st.StageMeans[1][stages];
+        out.t1Out = st.StageMeans[0][stages];
+        out.rh1Out = st.StageMeans[1][stages];
         dryFresh = st.StageMeans[4][stages];
-        t2Out = GridStageMean(2, stages);
-        phi2Out = GridStageMean(3, stages);
+        out.t2Out = GridStageMean(2, stages);
+        out.rh2Out = GridStageMean(3, stages);
         dryExhaust = GridStageMean(5, stages);
-        dp1 = ConvertPressureUnit(1, dpSeries);
-        dp2 = ConvertPressureUnit(1, PackPressureDrop(series, model, plateSide, pitchMm, g.q2s, packLength, p,
-                                                      (t2 + t2Out) / 2.0, releaseCode));
+        out.drop1 = ConvertPressureUnit(1, dpSeries);
+        out.drop2 =
+            ConvertPressureUnit(1, PackPressureDrop(pack, g.q2s, p, (t2 + out.t2Out) / 2.0, releaseCode));
     } else {
-        t1Out = GridStageMean(0, stages);
-        phi1Out = GridStageMean(1, stages);
+        out.t1Out = GridStageMean(0, stages);
+        out.rh1Out = GridStageMean(1, stages);
         dryFresh = GridStageMean(4, stages);
-        t2Out = st.StageMeans[2][stages];
-        phi2Out = st.StageMeans[3][stages];
+        out.t2Out = st.StageMeans[2][stages];
+        out.rh2Out = st.StageMeans[3][stages];
         dryExhaust = st.StageMeans[5][stages];
-        dp1 = ConvertPressureUnit(1, PackPressureDrop(series, model, plateSide, pitchMm, g.q1s, packLength, p,
-                                                      (t1 + t1Out) / 2.0, releaseCode));
-        dp2 = ConvertPressureUnit(1, dpSeries);
+        out.drop1 =
+            ConvertPressureUnit(1, PackPressureDrop(pack, g.q1s, p, (t1 + out.t1Out) / 2.0, releaseCode));
+        out.drop2 = ConvertPressureUnit(1, dpSeries);
     }
 
     double cold = 0.0;
     double warm = 0.0;
-    double efficiency = EfficiencyFromTemperatures(g.s, t1, t1Out, q1, t2, t2Out, q2, ratio, cold, warm);
-    dryEfficiency = DryEfficiency(q1, t1, dryFresh, q2, t2, dryExhaust, dryRatio);
-    powerCold = KcalToKw(cold);
-    powerWarm = KcalToKw(warm);
-    if (efficiency > 96.5) {
+    out.efficiency =
+        EfficiencyFromTemperatures(g.s, t1, out.t1Out, q1, t2, out.t2Out, q2, out.ratio, cold, warm);
+    out.dryEfficiency = DryEfficiency(q1, t1, dryFresh, q2, t2, dryExhaust, out.dryRatio);
+    out.power1 = KcalToKw(cold);
+    out.power2 = KcalToKw(warm);
+    if (out.efficiency > 96.5) {
         // The capped outlets are those of the whole installation: the flows
         // are the whole flows, on which the efficiency above is referred.
-        const short condensing = dryEfficiency < efficiency ? 1 : 0;
-        double condensate = 0.0;
-        if (g.s == 1) {
-            powerCold = CappedExchange(condensing, p, q1, t1, phi1, t1Out, phi1Out, q2, t2, phi2, t2Out,
-                                       phi2Out, condensate, efficiency);
-        } else {
-            powerCold = CappedExchange(condensing, p, q2, t2, phi2, t2Out, phi2Out, q1, t1, phi1, t1Out,
-                                       phi1Out, condensate, efficiency);
-        }
+        const bool condensing = out.dryEfficiency < out.efficiency;
+        const AirState s1{q1, t1, phi1};
+        const AirState s2{q2, t2, phi2};
+        const bool one = g.s == 1;
+        TakeExchange(out, CappedExchange(condensing, p, one ? s1 : s2, one ? s2 : s1), one);
     }
-    return efficiency;
+    return out;
 }
 
-short CellGridFrostTest(short mode, double p, short series, short model, double plateSide, short pitchCode,
-                        short stages, double packLength, double q1, double t1, double phi1, double q2,
-                        double t2, double phi2, short releaseCode) {
+short CellGridFrostTest(short mode, const Duty& duty, const PackGeometry& pack, short stages,
+                        short releaseCode) {
+    const double t1 = duty.rinnovo.temp;
+    const double phi1 = duty.rinnovo.umid;
+    const double t2 = duty.espulsa.temp;
+    const double phi2 = duty.espulsa.umid;
+    const double p = duty.pressure;
     GridStagePack g;
     // The cell steps take the area of the whole pack here.
-    if (!SetUpGridStages(mode, p, series, model, plateSide, pitchCode, stages, packLength, q1, t1, phi1, q2,
-                         t2, phi2, releaseCode, true, g)) {
+    if (!SetUpGridStages(mode, duty, pack, stages, releaseCode, true, g)) {
         return 0;
     }
     EngineState& st = State();

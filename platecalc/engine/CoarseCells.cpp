@@ -35,9 +35,19 @@ struct CellSetup {
     double plates = 0.0;
 };
 
-bool SetUpCells(double pressure, short serie, short modello, double plateSide, short passo, double length,
-                double coldFlow, double coldTemp, double coldUmid, double warmFlow, double warmTemp,
-                double warmUmid, double areaFactor, CellSetup& c) {
+bool SetUpCells(double pressure, const PackGeometry& pack, const AirState& cold, const AirState& warm,
+                double areaFactor, CellSetup& c) {
+    const short serie = pack.series;
+    const short modello = pack.model;
+    const double plateSide = pack.plateSide;
+    const short passo = pack.pitchCode;
+    const double length = pack.length;
+    const double coldFlow = cold.portata;
+    const double coldTemp = cold.temp;
+    const double coldUmid = cold.umid;
+    const double warmFlow = warm.portata;
+    const double warmTemp = warm.temp;
+    const double warmUmid = warm.umid;
     EngineState& st = State();
     const double r = plateSide / 5.0 / 1000.0;
     // Series 11 shares the channels of series 10 but has no wet factor: its
@@ -230,34 +240,44 @@ double CondensedWaterSum5() {
     return sum;
 }
 
-short CalcCellModel5(short mode, double pressure, short serie, short modello, double plateSide, short passo,
-                     double length, double coldFlow, double coldTemp, double coldUmid, double warmFlow,
-                     double warmTemp, double warmUmid, double areaFactor, double& coldOutTemp,
-                     double& coldOutUmid, double& warmOutTemp, double& warmOutUmid, double& heatSum,
-                     double& sensibleSum, double& condensate, double& frostShare) {
-    coldOutTemp = 0.0;
-    coldOutUmid = 0.0;
-    warmOutTemp = 0.0;
-    warmOutUmid = 0.0;
-    heatSum = 0.0;
-    sensibleSum = 0.0;
-    condensate = 0.0;
-    frostShare = 0.0;
+ColdFirstCells CalcCellModel5(short mode, double pressure, const PackGeometry& pack, const AirState& cold,
+                              const AirState& warm, double areaFactor) {
+    const short modello = pack.model;
+    const double plateSide = pack.plateSide;
+    const double coldFlow = cold.portata;
+    const double coldTemp = cold.temp;
+    const double coldUmid = cold.umid;
+    const double warmFlow = warm.portata;
+    const double warmTemp = warm.temp;
+    const double warmUmid = warm.umid;
+    ColdFirstCells out;
+    out.coldFlow = coldFlow;
+    out.coldTemp = coldTemp;
+    out.coldUmid = coldUmid;
+    out.warmFlow = warmFlow;
+    out.warmTemp = warmTemp;
+    out.warmUmid = warmUmid;
+    double& coldOutTemp = out.coldOutTemp;
+    double& coldOutUmid = out.coldOutUmid;
+    double& warmOutTemp = out.warmOutTemp;
+    double& warmOutUmid = out.warmOutUmid;
+    double& heatSum = out.heatSum;
+    double& sensibleSum = out.sensibleSum;
+    double& condensate = out.condensate;
+    double& frostShare = out.frostShare;
     CellSetup c;
     const bool rateable = coldFlow > 0.0 && warmFlow > 0.0 && std::isfinite(coldFlow) &&
                           std::isfinite(warmFlow) && std::isfinite(coldTemp) && std::isfinite(warmTemp) &&
                           std::isfinite(coldUmid) && std::isfinite(warmUmid);
     // A pack without plates (a size or pitch without plates per metre) has
     // no transfer area to rate.
-    if (!rateable ||
-        !SetUpCells(pressure, serie, modello, plateSide, passo, length, coldFlow, coldTemp, coldUmid,
-                    warmFlow, warmTemp, warmUmid, areaFactor, c) ||
-        !(c.plates > 0.0) || !(c.dryArea > 0.0) || !(c.wetArea > 0.0)) {
+    if (!rateable || !SetUpCells(pressure, pack, cold, warm, areaFactor, c) || !(c.plates > 0.0) ||
+        !(c.dryArea > 0.0) || !(c.wetArea > 0.0)) {
         coldOutTemp = coldTemp;
         coldOutUmid = coldUmid;
         warmOutTemp = warmTemp;
         warmOutUmid = warmUmid;
-        return 0;
+        return out;
     }
 
     InitCell5Grids(pressure, coldTemp, coldUmid, warmTemp, warmUmid);
@@ -350,7 +370,7 @@ short CalcCellModel5(short mode, double pressure, short serie, short modello, do
             warmOutUmid = uwOut;
             condensate = 0.0;
             frostShare = 0.0;
-            return 0;
+            return out;
         }
     }
     if (st.SplitPackFlag == 1) {
@@ -358,25 +378,16 @@ short CalcCellModel5(short mode, double pressure, short serie, short modello, do
         sensibleSum *= 2.0;
         condensate *= 2.0;
     }
-    return flag;
+    out.frost = flag;
+    return out;
 }
 
-ColdFirstCells CalcCellModel5FreshExhaust(short mode, double pressure, short serie, short modello,
-                                          double plateSide, short passo, double length, double freshFlow,
-                                          double freshTemp, double freshUmid, double exhaustFlow,
-                                          double exhaustTemp, double exhaustUmid, double areaFactor) {
-    ColdFirstCells r;
-    r.freshIsCold = exhaustTemp > freshTemp;
-    r.coldFlow = r.freshIsCold ? freshFlow : exhaustFlow;
-    r.coldTemp = r.freshIsCold ? freshTemp : exhaustTemp;
-    r.coldUmid = r.freshIsCold ? freshUmid : exhaustUmid;
-    r.warmFlow = r.freshIsCold ? exhaustFlow : freshFlow;
-    r.warmTemp = r.freshIsCold ? exhaustTemp : freshTemp;
-    r.warmUmid = r.freshIsCold ? exhaustUmid : freshUmid;
-    r.frost = CalcCellModel5(mode, pressure, serie, modello, plateSide, passo, length, r.coldFlow, r.coldTemp,
-                             r.coldUmid, r.warmFlow, r.warmTemp, r.warmUmid, areaFactor, r.coldOutTemp,
-                             r.coldOutUmid, r.warmOutTemp, r.warmOutUmid, r.heatSum, r.sensibleSum,
-                             r.condensate, r.frostShare);
+ColdFirstCells CalcCellModel5FreshExhaust(short mode, const Duty& duty, const PackGeometry& pack,
+                                          double areaFactor) {
+    const bool freshIsCold = duty.espulsa.temp > duty.rinnovo.temp;
+    ColdFirstCells r = CalcCellModel5(mode, duty.pressure, pack, freshIsCold ? duty.rinnovo : duty.espulsa,
+                                      freshIsCold ? duty.espulsa : duty.rinnovo, areaFactor);
+    r.freshIsCold = freshIsCold;
     return r;
 }
 

@@ -11,23 +11,14 @@
 // lengths in mm, pressure in atm. The relative humidities of the cell
 // routines' inputs are fractions, all outputs are percent.
 
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OutletStates.h"
+#include "platecalc/engine/PackGeometry.h"
+
 namespace ostrel {
 
-// Mode 0 rates the whole pack; modes 1 and 2 stop at the first frosted cell
-// (mode 1 writes only the cold outlet temperature, mode 2 only the flag).
-// Returns 1 when a frosted cell was met and kept. A series without a cell
-// rule, a pack without plates, a flow that is not positive or an inlet that
-// is not a number rates
-// nothing: the outlets are the inlets and every figure is 0.
-short CalcCellModel5(short mode, double pressure, short serie, short modello, double plateSide, short passo,
-                     double length, double coldFlow, double coldTemp, double coldUmid, double warmFlow,
-                     double warmTemp, double warmUmid, double areaFactor, double& coldOutTemp,
-                     double& coldOutUmid, double& warmOutTemp, double& warmOutUmid, double& heatSum,
-                     double& sensibleSum, double& condensate, double& frostShare);
-
-// CalcCellModel5 of a fresh and an exhaust stream: the colder air (the fresh
-// air when the exhaust air is warmer) as its first side. Holds the inlets in
-// the order the cell model took them and everything it wrote.
+// The coarse cell model's inlets, in the order it takes them (the colder air
+// first), and everything it gives.
 struct ColdFirstCells {
     bool freshIsCold = false;
     double coldFlow = 0.0;
@@ -51,11 +42,35 @@ struct ColdFirstCells {
     double FreshOutUmid() const { return freshIsCold ? coldOutUmid : warmOutUmid; }
     double ExhaustOutTemp() const { return freshIsCold ? warmOutTemp : coldOutTemp; }
     double ExhaustOutUmid() const { return freshIsCold ? warmOutUmid : coldOutUmid; }
+
+    // The colder and the warmer inlet.
+    AirState Cold() const { return AirState{coldFlow, coldTemp, coldUmid}; }
+    AirState Warm() const { return AirState{warmFlow, warmTemp, warmUmid}; }
+    // Replaces the outlets and the condensate by those of an exchange of the
+    // colder with the warmer inlet.
+    void TakeOutlets(const ExchangeOutlets& x) {
+        coldOutTemp = x.t1Out;
+        coldOutUmid = x.rh1Out;
+        warmOutTemp = x.t2Out;
+        warmOutUmid = x.rh2Out;
+        condensate = x.condensate;
+    }
 };
-ColdFirstCells CalcCellModel5FreshExhaust(short mode, double pressure, short serie, short modello,
-                                          double plateSide, short passo, double length, double freshFlow,
-                                          double freshTemp, double freshUmid, double exhaustFlow,
-                                          double exhaustTemp, double exhaustUmid, double areaFactor);
+
+// The pack between the colder and the warmer stream. Mode 0 rates the whole
+// pack; modes 1 and 2 stop at the first frosted cell (mode 1 gives only the
+// cold outlet temperature, mode 2 only the flag). The frost flag is 1 when a
+// frosted cell was met and kept. A series without a cell rule, a pack
+// without plates, a flow that is not positive or an inlet that is not a
+// number rates nothing: the outlets are the inlets and every figure is 0.
+// freshIsCold is left false.
+ColdFirstCells CalcCellModel5(short mode, double pressure, const PackGeometry& pack, const AirState& cold,
+                              const AirState& warm, double areaFactor);
+
+// CalcCellModel5 of the fresh and the exhaust stream of the duty: the colder
+// air (the fresh air when the exhaust air is warmer) as its first side.
+ColdFirstCells CalcCellModel5FreshExhaust(short mode, const Duty& duty, const PackGeometry& pack,
+                                          double areaFactor);
 
 // Sensible exchange of a cell with the counter-flow share; returns the heat.
 // A stream cooled below its dew point leaves saturated at the enthalpy it

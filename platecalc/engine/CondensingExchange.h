@@ -6,25 +6,36 @@
 // colder, stream 2 the warmer one; temperatures in deg C, relative humidity
 // in percent, enthalpy in kcal/kg of dry air, pressure in atm.
 
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OutletStates.h"
+
 namespace ostrel {
 
+// What the condensing exchange gives: its code, the outlets of both
+// streams, the condensate (kg/h), the temperature ratio of the side
+// (percent), the efficiency (percent, capped at 96.5), the frost share
+// (percent) and the total and sensible power (kW).
+struct CondensingOutcome {
+    short code = 0;
+    double t1Out = 0.0;
+    double rh1Out = 0.0;
+    double t2Out = 0.0;
+    double rh2Out = 0.0;
+    double condensate = 0.0;
+    double ratio = 0.0;
+    double efficiency = 0.0;
+    double frostShare = 0.0;
+    double totalPower = 0.0;
+    double sensiblePower = 0.0;
+};
+
 // mode: the callers pass 2; side: which stream is the fresh air, passed on
-// to the efficiency step. v is the face velocity of the colder stream (m/s),
-// alpha and n the transfer coefficient factor and its velocity exponent, X
-// the transfer number of the dry effectiveness, R = Q1 / Q2 (not exactly 1),
-// Ntot the total transfer number, U the transfer number per unit of the
-// dry-zone formula and Vs the surface term of the outlet step.
-// Writes the outlets of both streams, the condensate (kg/h), the temperature
-// ratio of the side (percent), the efficiency (percent, capped at 96.5), the
-// frost share (percent) and the total and sensible power (kW). Returns 0, or
-// 206 when the frost step meets a wall enthalpy above 5440 kcal/kg (or its
-// increments have no finite sum): the outlets, the efficiencies and the
-// powers are then written, the frost share is 0.
-short CondensingExchange(short mode, short side, double p, double q1, double t1, double rh1, double q2,
-                         double t2, double rh2, double v, double alpha, double n, double x, double r,
-                         double ntot, double u, double vs, double& t1Out, double& rh1Out, double& t2Out,
-                         double& rh2Out, double& condensate, double& ratio, double& efficiency,
-                         double& frostShare, double& totalPower, double& sensiblePower);
+// to the efficiency step. The code is 0, or 206 when the frost step meets a
+// wall enthalpy above 5440 kcal/kg (or its increments have no finite sum):
+// the outlets, the efficiencies and the powers are then given, the frost
+// share is 0.
+CondensingOutcome CondensingExchange(short mode, short side, double p, const AirState& cold,
+                                     const AirState& warm, const TransferTerms& terms);
 
 // Coefficients of the cubic T = a0 + a1 h + a2 h^2 + a3 h^3 (deg C) that gives
 // the saturation temperature of moist air from its enthalpy h (kcal/kg).

@@ -162,27 +162,17 @@ double DefrostFrostFigure(const DefrostRecordA& rec, double luAl, double qx, dou
         return 0.0;
     }
     const double x = HalfFaceVelocity(rec.w, luAl, qx);
-    const short k = CondensationCheck(rec.p, in.tr, in.rhr, in.te, in.rhe, x, rec.n, rec.gfPrime, rec.r,
-                                      rec.fPrime, rec.g);
+    const AirState cold{qx, in.tr, in.rhr};
+    const AirState warm{qae, in.te, in.rhe};
+    const TransferTerms terms{x, rec.c, rec.n, rec.gfPrime, rec.r, rec.fPrime, rec.g, rec.area};
+    const short k = CondensationCheck(rec.p, cold, warm, terms);
     if (k == 201 || k == 203 || k == 204) {
         outletTemp = kDefrostNoCondensation;
         return 0.0;
     }
-    double t1Out = in.tr;
-    double rh1Out = in.rhr;
-    double t2Out = in.te;
-    double rh2Out = in.rhe;
-    double condensate = 0.0;
-    double ratio = 0.0;
-    double efficiency = 0.0;
-    double frostShare = 0.0;
-    double totalPower = 0.0;
-    double sensiblePower = 0.0;
-    CondensingExchange(2, rec.direction, rec.p, qx, in.tr, in.rhr, qae, in.te, in.rhe, x, rec.c, rec.n,
-                       rec.gfPrime, rec.r, rec.fPrime, rec.g, rec.area, t1Out, rh1Out, t2Out, rh2Out,
-                       condensate, ratio, efficiency, frostShare, totalPower, sensiblePower);
-    outletTemp = t1Out;
-    return frostShare;
+    const CondensingOutcome out = CondensingExchange(2, rec.direction, rec.p, cold, warm, terms);
+    outletTemp = out.t1Out;
+    return out.frostShare;
 }
 
 void GridSizeForCode(short code, short& rows, short& columns) {

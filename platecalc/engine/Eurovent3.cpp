@@ -24,8 +24,9 @@ constexpr double kWetExhaustUmid = 60.0;
 // Effectiveness of the 1000 mm pack with flow q on both sides; only the
 // effectiveness is needed, so the drops, powers and condensate are skipped.
 double RatingEffectiveness(short modello, short passo, double q, double exhaustUmid, short law) {
-    return CalcPackRating(kRatingPressure, 3, modello, State().PlateSide, passo, 1, kRatingLength, q,
-                          kFreshTemp, kFreshUmid, q, kExhaustTemp, exhaustUmid, law, 0, 1.0, false)
+    return CalcPackPerformance(
+               Duty{kRatingPressure, {q, kFreshTemp, kFreshUmid}, {q, kExhaustTemp, exhaustUmid}},
+               PackGeometry{3, modello, State().PlateSide, passo, 0.0, kRatingLength}, 1, law, 0, 1.0, false)
         .efficiency;
 }
 

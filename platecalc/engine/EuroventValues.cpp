@@ -25,25 +25,23 @@ constexpr double kWetExhaustUmid = 60.0;
 // Efficiency of the series-2 pack at flow q on both sides.
 double RateSerie2(short model, double w, short pitch, double q, double freshUmid, double exhaustUmid,
                   short law) {
-    return CalcPackRating(1.0, 2, model, w, pitch, 1, kPackLength, q, kFreshTemp, freshUmid, q, kExhaustTemp,
-                          exhaustUmid, law, 0, 1.0, true)
+    return CalcPackPerformance(Duty{1.0, {q, kFreshTemp, freshUmid}, {q, kExhaustTemp, exhaustUmid}},
+                               PackGeometry{2, model, w, pitch, 0.0, kPackLength}, 1, law, 0, 1.0, true)
         .efficiency;
 }
 
 // Efficiency of the series-1 pack at flow q on both sides.
 double RateSerie1(short model, double w, short pitch, double p, double q, double exhaustUmid, short law) {
-    return RatePacks(1.0, 1, model, w, pitch, p, 1, kPackLength, q, kFreshTemp, 90.0, q, kExhaustTemp,
-                     exhaustUmid, law)
+    return RatePacks(Duty{1.0, {q, kFreshTemp, 90.0}, {q, kExhaustTemp, exhaustUmid}},
+                     PackGeometry{1, model, w, pitch, p, kPackLength}, 1, law)
         .efficiency;
 }
 
 } // namespace
 
-double EuroventFlowSearch(double pressure, double length, short series, short model, short releaseCode,
-                          double plateSide, double pitch, double target) {
+double EuroventFlowSearch(double pressure, const PackGeometry& pack, short releaseCode, double target) {
     return DecimalFlowSearch([&](double q) {
-        const double d =
-            PackPressureDrop(series, model, plateSide, pitch, q, length, pressure, 20.0, releaseCode);
+        const double d = PackPressureDrop(pack, q, pressure, 20.0, releaseCode);
         return ConvertPressureUnit(1, d) > target;
     });
 }
@@ -61,7 +59,8 @@ double EuroventValuesSerie12(short series, short model, short pitch, double targ
     if (!(w > 0.0) || !(p > 0.0) || !std::isfinite(target)) {
         return 0.0;
     }
-    const double q = EuroventFlowSearch(1.0, kPackLength, series, model, c, w, p, target);
+    const double q =
+        EuroventFlowSearch(1.0, PackGeometry{series, model, w, pitch, p, kPackLength}, c, target);
     if (series == 2) {
         dryEfficiency = RateSerie2(model, w, pitch, q, 80.0, kDryExhaustUmid, c);
         wetEfficiency = RateSerie2(model, w, pitch, q, 90.0, kWetExhaustUmid, c);

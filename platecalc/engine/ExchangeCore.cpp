@@ -65,8 +65,12 @@ double CappedEfficiency(short sideFlag, double q1, double t1, double t1Out, doub
     return capped ? 0.965 : h;
 }
 
-double PackEffectiveness(short series, short model, short pitch, double plateSide, double packLength,
-                         double c, double q, short releaseCode) {
+double PackEffectiveness(const PackGeometry& pack, double c, double q, short releaseCode) {
+    const short series = pack.series;
+    const short model = pack.model;
+    const short pitch = pack.pitchCode;
+    const double plateSide = pack.plateSide;
+    const double packLength = pack.length;
     if (!(q > 0.0) || !std::isfinite(q) || !(c >= 0.0) || !std::isfinite(c)) {
         return 0.0;
     }
@@ -98,12 +102,34 @@ double PackEffectiveness(short series, short model, short pitch, double plateSid
     return std::isfinite(e) && e > 0.0 ? e : 0.0;
 }
 
-double WetPackExchange(double p, short series, short model, short pitch, double q1, double t1, double rh1,
-                       double q2, double t2, double rh2, double /*alpha1*/, double /*alpha2*/,
-                       double plateSide, double packLength, short /*plates*/, short releaseCode,
-                       short direction, double& t1Out, double& rh1Out, double& t2Out, double& rh2Out,
-                       double& condensate, double& frostShare, double& ratio, double& totalPower,
-                       double& sensiblePower) {
+PackRating WetPackExchange(const Duty& duty, const PackGeometry& pack, short releaseCode, short direction) {
+    const double p = duty.pressure;
+    const short series = pack.series;
+    const short model = pack.model;
+    const short pitch = pack.pitchCode;
+    const double plateSide = pack.plateSide;
+    const double packLength = pack.length;
+    const double q1 = duty.rinnovo.portata;
+    const double t1 = duty.rinnovo.temp;
+    const double rh1 = duty.rinnovo.umid;
+    const double q2 = duty.espulsa.portata;
+    const double t2 = duty.espulsa.temp;
+    const double rh2 = duty.espulsa.umid;
+    PackRating out;
+    double& t1Out = out.t1Out;
+    double& rh1Out = out.rh1Out;
+    double& t2Out = out.t2Out;
+    double& rh2Out = out.rh2Out;
+    double& condensate = out.condensate;
+    double& frostShare = out.frostShare;
+    double& ratio = out.ratio;
+    double& totalPower = out.power1;
+    double& sensiblePower = out.power2;
+    const auto rated = [&out](double efficiency) {
+        out.efficiency = efficiency;
+        return out;
+    };
+
     // Side a is the colder stream, side b the warmer one.
     const bool aIsSide1 = direction == 1;
     const double qa = aIsSide1 ? q1 : q2;
@@ -138,7 +164,7 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
         tbOut = std::isfinite(tb) ? tb : 0.0;
         rhbOut = std::isfinite(rhb) ? rhb : 0.0;
         writeSides();
-        return 0.0;
+        return rated(0.0);
     }
 
     double c = qa / qb;
@@ -170,7 +196,7 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
     const double d = ModelGeometry(series, model, 0, 0) / 1000.0;
     if (!(a0 > 0.0) || !(k > 0.0) || !(b > 0.0) || !(d > 0.0) || !(v > 0.0) || !std::isfinite(v)) {
         writeSides();
-        return 0.0;
+        return rated(0.0);
     }
 
     const double u = a0 / 1036.8;
@@ -191,67 +217,57 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
     const double x = u * ntot;
     const short kind = ModelArrangement(series, model);
 
+    const AirState sideA{qa, ta, rha};
+    const AirState sideB{qb, tb, rhb};
+    const TransferTerms terms{v, a0, n, x, c, ntot, u, surface * packLength / 1000.0};
+
     // The dry calculation on the colder / warmer streams, and its outlets,
     // ratio and power kept as the pack's (nothing condenses).
-    struct DryOutcome {
-        double ta;
-        double rha;
-        double tb;
-        double rhb;
-        double ratio = 0.0;
-        double power = 0.0;
-        double efficiency = 0.0;
-    };
     const auto dry = [&](double nDry, double termDry) {
-        DryOutcome o{ta, rha, tb, rhb};
-        double sensible = 0.0;
-        double zero1 = 0.0;
-        double zero2 = 0.0;
-        o.efficiency = DryExchangeOutlets(kind, direction, p, qa, ta, rha, qb, tb, rhb, v, nDry, termDry, c,
-                                          o.ta, o.rha, o.tb, o.rhb, o.ratio, o.power, sensible, zero1, zero2);
-        return o;
+        TransferTerms dryTerms = terms;
+        dryTerms.n = nDry;
+        dryTerms.x = termDry;
+        return DryExchangeOutlets(kind, direction, p, sideA, sideB, dryTerms);
     };
-    const auto keepDry = [&](const DryOutcome& o) {
-        taOut = o.ta;
-        rhaOut = o.rha;
-        tbOut = o.tb;
-        rhbOut = o.rhb;
-        ratio = o.ratio;
+    const auto keepDry = [&](const DryOutlets& o) {
+        taOut = o.t1Out;
+        rhaOut = o.rh1Out;
+        tbOut = o.t2Out;
+        rhbOut = o.rh2Out;
+        ratio = o.efficiency;
         totalPower = o.power;
         sensiblePower = o.power;
         writeSides();
-        return o.efficiency;
+        return o.referredEfficiency;
     };
 
-    const short check = CondensationCheck(p, ta, rha, tb, rhb, v, n, x, c, ntot, u);
+    const short check = CondensationCheck(p, sideA, sideB, terms);
     if (check == 201) {
         const bool undo = series == 1 && model == 4 && pitch == 8;
-        return keepDry(dry(undo ? n * 1.045 : n, undo ? dryTerm * 0.93 : dryTerm));
+        return rated(keepDry(dry(undo ? n * 1.045 : n, undo ? dryTerm * 0.93 : dryTerm)));
     }
     if (check != 0) {
         // 203 and 204: no usable onset point; the inlets stand.
         writeSides();
-        return 0.0;
+        return rated(0.0);
     }
 
-    double wetRatio = 0.0;
-    double wetEfficiency = 0.0;
-    double wetFrost = 0.0;
-    double wetCondensate = 0.0;
-    double wetTotal = 0.0;
-    double wetSensible = 0.0;
-    double wetTa = ta;
-    double wetRha = rha;
-    double wetTb = tb;
-    double wetRhb = rhb;
-    const short code =
-        CondensingExchange(2, direction, p, qa, ta, rha, qb, tb, rhb, v, a0, n, x, c, ntot, u,
-                           surface * packLength / 1000.0, wetTa, wetRha, wetTb, wetRhb, wetCondensate,
-                           wetRatio, wetEfficiency, wetFrost, wetTotal, wetSensible);
+    const CondensingOutcome wetOut = CondensingExchange(2, direction, p, sideA, sideB, terms);
+    const short code = wetOut.code;
+    const double wetRatio = wetOut.ratio;
+    const double wetEfficiency = wetOut.efficiency;
+    const double wetFrost = wetOut.frostShare;
+    const double wetCondensate = wetOut.condensate;
+    const double wetTotal = wetOut.totalPower;
+    const double wetSensible = wetOut.sensiblePower;
+    const double wetTa = wetOut.t1Out;
+    const double wetRha = wetOut.rh1Out;
+    const double wetTb = wetOut.t2Out;
+    const double wetRhb = wetOut.rh2Out;
     if (wetCondensate == 0.0 && code != 206) {
-        const DryOutcome d = dry(n, dryTerm);
-        if (d.efficiency >= wetEfficiency) {
-            return keepDry(d);
+        const DryOutlets d = dry(n, dryTerm);
+        if (d.referredEfficiency >= wetEfficiency) {
+            return rated(keepDry(d));
         }
     }
     taOut = wetTa;
@@ -262,13 +278,13 @@ double WetPackExchange(double p, short series, short model, short pitch, double 
     sensiblePower = wetSensible;
     if (code == 206) {
         writeSides();
-        return 0.0;
+        return rated(0.0);
     }
     condensate = wetCondensate;
     frostShare = wetFrost;
     ratio = wetRatio;
     writeSides();
-    return wetEfficiency;
+    return rated(wetEfficiency);
 }
 
 } // namespace ostrel

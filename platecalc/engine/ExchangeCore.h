@@ -4,6 +4,10 @@
 // exchange. C is the capacity ratio, NTU the number of transfer units;
 // effectivenesses are fractions.
 
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/PackGeometry.h"
+#include "platecalc/engine/PackRating.h"
+
 namespace ostrel {
 
 // Counter flow; C of exactly 1 is taken as 1.0001.
@@ -25,25 +29,20 @@ double CappedEfficiency(short sideFlag, double q1, double t1, double t1Out, doub
 // velocity is taken. A flow that is not positive, a ratio below 0, a pack
 // face without a finite positive face velocity, a pack without plates or
 // transfer law, or a failed segment conversion gives 0.
-double PackEffectiveness(short series, short model, short pitch, double plateSide, double packLength,
-                         double c, double q, short releaseCode);
+double PackEffectiveness(const PackGeometry& pack, double c, double q, short releaseCode);
 
-// Lumped exchange of one pack between two air streams, condensation and
-// frost included. direction is +1 when side 1 is the colder stream, -1
-// otherwise; alpha1, alpha2 and plates are accepted and not used (the pack's
-// own transfer terms are built here). Writes the outlets of side 1 and side
-// 2, the condensate (kg/h), the frost share (percent of the transfer
-// surface), the temperature ratio of side 1 (percent) and the total and
-// sensible power (kW); returns the efficiency (percent). An efficiency of 0
-// marks an unusable pack: no onset point, an onset beyond the pack or a
-// failed frost step (the outlets then are the inlets, or for a failed frost
-// step those of the condensing exchange, and the powers 0 or those written);
-// so do flows that are not positive, inputs that are not numbers and a pack
-// without plates or transfer law.
-double WetPackExchange(double p, short series, short model, short pitch, double q1, double t1, double rh1,
-                       double q2, double t2, double rh2, double alpha1, double alpha2, double plateSide,
-                       double packLength, short plates, short releaseCode, short direction, double& t1Out,
-                       double& rh1Out, double& t2Out, double& rh2Out, double& condensate, double& frostShare,
-                       double& ratio, double& totalPower, double& sensiblePower);
+// Lumped exchange of one pack between the two air streams of the duty (the
+// flows of this pack), condensation and frost included. direction is +1 when
+// side 1 is the colder stream, -1 otherwise; the pack's transfer terms are
+// built here. Gives the outlets of side 1 and side 2, the condensate (kg/h),
+// the frost share (percent of the transfer surface), the temperature ratio of
+// side 1 (percent), the total and the sensible power (kW, as power1 and
+// power2) and the efficiency (percent); the pressure drops and dry figures
+// are 0. An efficiency of 0 marks an unusable pack: no onset point, an onset
+// beyond the pack or a failed frost step (the outlets then are the inlets, or
+// for a failed frost step those of the condensing exchange, and the powers 0
+// or those written); so do flows that are not positive, inputs that are not
+// numbers and a pack without plates or transfer law.
+PackRating WetPackExchange(const Duty& duty, const PackGeometry& pack, short releaseCode, short direction);
 
 } // namespace ostrel

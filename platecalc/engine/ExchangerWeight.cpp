@@ -96,23 +96,30 @@ double ByPassModuleWeight(short t, short m, double lp, double lb) {
     return ByPassModuleWeightOfSizeRow(t, m, DamperSizeIndex(t, m), lp, lb);
 }
 
-WeightSeries WeightSeriesOf(short s, short m, short materiale, const WeightReading& reading) {
+WeightSeries WeightSeriesOf(short s, short m, short materiale, WeightReading reading) {
     // Series 1 in material 4 is series 5, whose records carry series 1; the
     // weight method weighs every series of material 4 as series 5.
     WeightSeries w;
     w.e = ((s == 2 && m > 7 && m != 14) || s == 12) ? 3 : s;
-    if (materiale == 4 && (s == 1 || reading.material4AllSeries)) {
+    if (materiale == 4 && (s == 1 || reading == WeightReading::kWeightMethod)) {
         w.e = 5;
     }
     w.t = (IsSerie2Large(w.e, m) == 1 || w.e == 3) ? 3 : w.e;
     return w;
 }
 
-double RecordWeight(const PiastreResult& r, short n, short opzAF, short opzioneXS, short opzioneSC,
-                    short opzioneTV, short codiceTipoByPass, short materiale, const WeightReading& reading) {
+double RecordWeight(const PiastreResult& r, short n, const Construction& construction,
+                    WeightReading reading) {
     if (n < 1) {
         return 0.0;
     }
+    const bool selection = reading == WeightReading::kSelection;
+    const short opzAF = construction.opzioneAF;
+    const short opzioneXS = construction.options.opzioneXS;
+    const short opzioneSC = construction.options.opzioneSC;
+    const short opzioneTV = construction.options.opzioneTV;
+    const short codiceTipoByPass = construction.byPassKind;
+    const short materiale = construction.materiale;
     const short s = r.CodiceSerie;
     const short m = r.CodiceModello;
     const short pitch = r.CodicePasso;
@@ -122,8 +129,7 @@ double RecordWeight(const PiastreResult& r, short n, short opzAF, short opzioneX
     const double lp = r.LunghezzaAlettata;
     const double lb = r.LunghezzaByPass;
     double lx = r.LunghezzaTotale / n;
-    const bool usable =
-        reading.usableLengthsOnly ? Positive(lp) && Positive(lx) && NonNegative(lb) : AllFinite({lp, lb, lx});
+    const bool usable = selection ? Positive(lp) && Positive(lx) && NonNegative(lb) : AllFinite({lp, lb, lx});
     if (!usable) {
         return 0.0;
     }
@@ -134,7 +140,7 @@ double RecordWeight(const PiastreResult& r, short n, short opzAF, short opzioneX
 
     double a = 0.0;
     if (t == 3) {
-        a = s == 12 && !reading.series12FrameStrip ? 30.0 : FrameStripWidth(m);
+        a = s == 12 && selection ? 30.0 : FrameStripWidth(m);
     } else if (t == 10 && codiceTipoByPass == 0) {
         a = 1.0;
     } else {
@@ -145,9 +151,9 @@ double RecordWeight(const PiastreResult& r, short n, short opzAF, short opzioneX
     // by-pass; the weight does not read it.
     short flag = 0;
     double packCopy = lp;
-    const short modules = ModuleDivisionCheck(t, m, pitch, codiceTipoByPass, lx, az, rf, opzioneXS, a, a,
-                                              packCopy, 1, side, opzAF, reading.forcedDivision ? ws.e : 0, 0,
-                                              reading.divisionWithTV ? opzioneTV : 0);
+    const short modules = ModuleDivisionCheck(
+        t, m, pitch, codiceTipoByPass, lx, az, rf, opzioneXS, a, a, packCopy, 1, side, opzAF,
+        !selection && construction.twoModules == 1 ? ws.e : 0, 0, selection ? opzioneTV : 0);
     TwoModuleRecord rows;
     SplitIntoTwoModules(rows, lx, lp, a, codiceTipoByPass, flag, modules);
 
@@ -156,7 +162,7 @@ double RecordWeight(const PiastreResult& r, short n, short opzAF, short opzioneX
     for (int j = 0; j < modules && j < 2; ++j) {
         const double moduleLength = rows.part[j][0];
         const double pj = rows.part[j][1];
-        if (reading.usableLengthsOnly && !NonNegative(pj)) {
+        if (selection && !NonNegative(pj)) {
             return 0.0;
         }
         // The split writes the by-pass kind, 0 or 1 as the mark.
@@ -204,14 +210,28 @@ double RecordWeight(const PiastreResult& r, short n, short opzAF, short opzioneX
     return std::isfinite(weight) ? weight : 0.0;
 }
 
+Construction WeighedConstruction(short opzAF, short opzioneXS, short opzioneSC, short opzioneTV,
+                                 short codiceTipoByPass, short materiale) {
+    Construction c;
+    c.materiale = materiale;
+    c.byPassKind = codiceTipoByPass;
+    c.options.opzioneSC = opzioneSC;
+    c.options.opzioneTV = opzioneTV;
+    c.options.opzioneXS = opzioneXS;
+    c.opzioneAF = opzAF;
+    return c;
+}
+
 double ResultWeight(short i, short n, const PiastreResult (&results)[kPiastreResultCount], short opzAF,
                     short opzioneXS, short opzioneSC, short opzioneTV, short codiceTipoByPass,
                     short materiale) {
     if (i < 0 || i >= kPiastreResultCount) {
         return 0.0;
     }
-    return RecordWeight(results[i], n, opzAF, opzioneXS, opzioneSC, opzioneTV, codiceTipoByPass, materiale,
-                        WeightReading{});
+    return RecordWeight(
+        results[i], n,
+        WeighedConstruction(opzAF, opzioneXS, opzioneSC, opzioneTV, codiceTipoByPass, materiale),
+        WeightReading::kSelection);
 }
 
 } // namespace ostrel

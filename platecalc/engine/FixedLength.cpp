@@ -41,23 +41,14 @@ short KindForSeveralExchangers(short kind) {
 
 } // namespace
 
-PackRating RatePacks(double pressure, short series, short model, double plateSize, short pitchCode,
-                     double pitch, short n, double pack, double portataRinnovo, double tempRinnovo,
-                     double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                     short release) {
+PackRating RatePacks(const Duty& duty, const PackGeometry& pack, short n, short release) {
     const EngineState& st = State();
     PackRating r;
-    if (series == 1 || series == 5) {
-        r.efficiency =
-            PackPerformance(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo,
-                            tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
-                            r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1,
-                            r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
+    if (pack.series == 1 || pack.series == 5) {
+        r = PackPerformance(duty, pack, n, release);
         r.condensate *= n;
     } else {
-        r = CalcPackRating(pressure, series, model, plateSize, pitchCode, n, pack, portataRinnovo,
-                           tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release,
-                           st.ModuleSettingZero, st.SafetyMultiplier, true);
+        r = CalcPackPerformance(duty, pack, n, release, st.ModuleSettingZero, st.SafetyMultiplier, true);
     }
     r.power1 *= n;
     r.power2 *= n;
@@ -89,6 +80,36 @@ void WriteRatingFigures(PiastreResult& rec, const PackRating& r, double tempRinn
         rec.DxEspulsa = 0.0;
         rec.PercentFrostEspulsa = 0.0;
     }
+}
+
+CandidatePriceInput PriceInputOf(const PackGeometry& candidate, const Construction& construction,
+                                 const PriceFactors& prices) {
+    const OptionSwitches& o = construction.options;
+    CandidatePriceInput in;
+    in.series = candidate.series;
+    in.model = candidate.model;
+    in.plateSize = candidate.plateSide;
+    in.pitchCode = candidate.pitchCode;
+    in.temperatureRange = construction.temperatureRange;
+    in.materiale = construction.materiale;
+    in.gruppoCommerciale = construction.gruppoCommerciale;
+    in.byPassKind = construction.byPassKind;
+    in.byPassLength = construction.byPassLength;
+    in.opzioneSC = o.opzioneSC;
+    in.opzioneTV = o.opzioneTV;
+    in.rf = o.opzioneRF;
+    in.opzioneXS = o.opzioneXS;
+    in.opzionePV = o.opzionePV;
+    in.az = o.opzioneAZ;
+    in.opzioneCP = o.opzioneCP;
+    in.opzioneCS = o.opzioneCS;
+    in.opzioneNS = o.opzioneNS;
+    in.priceFactor = prices.priceFactor;
+    in.discount = prices.discount;
+    in.apparecchiModulari = construction.apparecchiModulari;
+    in.fTrsp = prices.fTrsp;
+    in.fCambio = prices.fCambio;
+    return in;
 }
 
 double CandidatePrice(const CandidatePriceInput& in) {
@@ -196,202 +217,249 @@ double CandidatePrice(const CandidatePriceInput& in) {
     return RoundPrice(sum + d + e);
 }
 
-short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
-                          short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
-                          short latoByPass, short byPassKind, double byPassLength, short opzioneSC,
-                          short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                          short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
-                          double requiredEfficiency, double priceFactor, double allowedDrop, double discount,
-                          double totalLength, double /*maxPackLength*/, double portataRinnovo,
-                          double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
-                          double umidEspulsa, double pressure, PiastreResult* results, short& lastIndex,
-                          short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                          double /*unused*/, short apparecchiModulari, double fTrsp, double fCambio) {
-    if (!AllFinite({plateSize, pitch, byPassLength, requiredEfficiency, priceFactor, allowedDrop, discount,
-                    totalLength, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                    umidEspulsa, pressure, fTrsp, fCambio}) ||
-        !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0) || !(totalLength > 0.0)) {
-        return kFixedLengthNoArrangement;
-    }
-    const EngineState& st = State();
+namespace {
 
+// One fixed-length evaluation, step by step: the arrangement of the length
+// into exchangers, the module count, the rating and its acceptance, the
+// price and the record.
+class FixedLengthEvaluation {
+public:
+    FixedLengthEvaluation(const PackGeometry& candidate, const Construction& construction,
+                          const Requirement& requirement, const Duty& duty)
+        : k_(candidate), c_(construction), req_(requirement), duty_(duty) {}
+
+    void Arrange(short sideCode);
+    void Modules();
+    short RateAndAccept();
+    double Price(const PriceFactors& prices) const;
+    short Append(double price, double discount, ResultArray& list) const;
+
+    // The exchangers the length holds, 915 for a pack longer than allowed.
+    short Exchangers() const { return n_; }
+    double Pack() const { return pack_; }
+
+private:
+    short Arrangement(short model, double flow, short kind, double byPassLength);
+
+    const PackGeometry& k_;
+    const Construction& c_;
+    const Requirement& req_;
+    const Duty& duty_;
+
+    short release_ = 0;
+    short effAz_ = 0;
+    double moduleFlow_ = 0.0;
+    short side_ = 0;
+    short kind_ = 0;
+    double bpLength_ = 0.0;
+    double pack_ = 0.0;
+    short rfState_ = 0;
+    short n_ = 0;
+    short effRf_ = 0;
+    double h_ = 0.0;
+    double perExchanger_ = 0.0;
+    short modules_ = 1;
+    short tipoFiancoChanged_ = 0;
+    PackGeometry rated_;
+    PackRating r_;
+};
+
+short FixedLengthEvaluation::Arrangement(short model, double flow, short kind, double byPassLength) {
+    return ArrangeTotalLength(model, k_.plateSide, k_.series, c_.materiale, c_.options.opzioneRF, effAz_,
+                              c_.options.opzioneXS, c_.options.opzionePV, side_, k_.pitchCode, k_.pitchMm,
+                              flow, kind, byPassLength, req_.lengthLimit, release_, bpLength_, pack_,
+                              rfState_, c_.opzioneAF, c_.apparecchiModulari);
+}
+
+// 1.-3. Working values and the arrangement of the total length, then the
+// module allowance.
+void FixedLengthEvaluation::Arrange(short sideCode) {
     // 1. Working values.
-    double tempStartFrost = kFrostStartNotSearched;
-    const short release = GroupReleaseCode(gruppoCommerciale);
-    short effAz = sideCode == 1 ? 1 : opzioneAZ;
-    const double moduleFlow = latoByPass == 0 ? portataRinnovo : portataEspulsa;
-    short side = sideCode;
-    short kind = byPassKind;
+    release_ = GroupReleaseCode(c_.gruppoCommerciale);
+    effAz_ = sideCode == 1 ? 1 : c_.options.opzioneAZ;
+    moduleFlow_ = c_.latoByPass == 0 ? duty_.rinnovo.portata : duty_.espulsa.portata;
+    side_ = sideCode;
+    kind_ = c_.byPassKind;
 
     // 2. Exchanger arrangement of the total length.
-    double bpLength = 0.0;
-    double pack = 0.0;
-    short rfState = 0;
-    short n = ArrangeTotalLength(model, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV,
-                                 side, pitchCode, pitch, moduleFlow, kind, byPassLength, totalLength, release,
-                                 bpLength, pack, rfState, opzioneAF, apparecchiModulari);
+    n_ = Arrangement(k_.model, moduleFlow_, kind_, c_.byPassLength);
     // 915 (a pack longer than allowed) is no count of exchangers: it ends the
     // evaluation at step 4 and changes neither the kind nor the side code.
     const auto several = [](short count) { return count > 1 && count != 915; };
-    if (several(n) && kind > 0) {
-        kind = KindForSeveralExchangers(kind);
-        n = ArrangeTotalLength(model, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV,
-                               side, pitchCode, pitch, moduleFlow, kind, byPassLength, totalLength, release,
-                               bpLength, pack, rfState, opzioneAF, apparecchiModulari);
+    if (several(n_) && kind_ > 0) {
+        kind_ = KindForSeveralExchangers(kind_);
+        n_ = Arrangement(k_.model, moduleFlow_, kind_, c_.byPassLength);
     }
-    const short effRf = rfState == 1 ? 1 : opzioneRF;
+    effRf_ = rfState_ == 1 ? 1 : c_.options.opzioneRF;
 
     // 3. Model 3 split into several exchangers with the customer's side code 3.
-    if (model == 3 && opzioneFiancoCliente == 3 && several(n) && kind <= 0) {
-        side =
-            MinSideCode(1, 3, series, 3, pitchCode, materiale, effAz, effRf, opzioneXS, 0, totalLength / n);
-        if (side == 1) {
-            effAz = 1;
+    if (k_.model == 3 && c_.opzioneFiancoCliente == 3 && several(n_) && kind_ <= 0) {
+        side_ = MinSideCode(1, 3, k_.series, 3, k_.pitchCode, c_.materiale, effAz_, effRf_,
+                            c_.options.opzioneXS, 0, req_.lengthLimit / n_);
+        if (side_ == 1) {
+            effAz_ = 1;
         }
-        n = ArrangeTotalLength(3, plateSize, series, materiale, opzioneRF, effAz, opzioneXS, opzionePV, side,
-                               pitchCode, pitch, 0.0, 0, 0.0, totalLength, release, bpLength, pack, rfState,
-                               opzioneAF, apparecchiModulari);
+        n_ = Arrangement(3, 0.0, 0, 0.0);
     }
+    h_ = ModuleAllowance(k_.series, k_.model, effRf_, effAz_, 0, c_.opzioneAF);
+}
 
-    // 4. No exchanger, or no positive pack left: nothing to write. A count
-    // outside 1 to 3 (915, or more exchangers than an arrangement makes)
-    // carries no pack of its own either.
-    const short code = n == 0 ? kFixedLengthNoArrangement : kFixedLengthDone;
-    const double h = ModuleAllowance(series, model, effRf, effAz, 0, opzioneAF);
-    if (n < 1 || n > 3 || !(pack > 0.0)) {
-        return code;
-    }
-    double perExchanger = totalLength / n;
-
-    // 5. Module count.
-    short modules = 1;
-    short tipoFiancoChanged = 0;
-    auto divide = [&](short sideCode5, short forced) {
-        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, effAz, 0, opzioneXS, h, h,
-                                   pack, 1, sideCode5, opzioneAF, forced, opzioneSC, opzioneTV);
+// 5. Module count.
+void FixedLengthEvaluation::Modules() {
+    perExchanger_ = req_.lengthLimit / n_;
+    auto divide = [&](short sideCode, short forced) {
+        return ModuleDivisionCheck(k_.series, k_.model, k_.pitchCode, kind_, perExchanger_, effAz_, 0,
+                                   c_.options.opzioneXS, h_, h_, pack_, 1, sideCode, c_.opzioneAF, forced,
+                                   c_.options.opzioneSC, c_.options.opzioneTV);
     };
-    if (effRf != 0 || rfState != 0) {
-        modules = 1;
-    } else if (twoModules == 1) {
-        modules = divide(side, 1);
-    } else if (IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
-        const double undivided = pack;
-        modules = divide(side, 0);
-        if (modules == 2 && fiancoForzato == 0) {
-            pack = undivided;
-            modules = divide(3, 0);
-            tipoFiancoChanged = 1;
+    if (effRf_ != 0 || rfState_ != 0) {
+        modules_ = 1;
+    } else if (c_.twoModules == 1) {
+        modules_ = divide(side_, 1);
+    } else if (IsOneOf(k_.pitchCode, {4, 5, 8, 9, 10, 11, 12})) {
+        const double undivided = pack_;
+        modules_ = divide(side_, 0);
+        if (modules_ == 2 && c_.fiancoForzato == 0) {
+            pack_ = undivided;
+            modules_ = divide(3, 0);
+            tipoFiancoChanged_ = 1;
         }
-    } else if (IsOneOf(kind, {3, 4, 6})) {
-        modules = divide(side, 0);
+    } else if (IsOneOf(kind_, {3, 4, 6})) {
+        modules_ = divide(side_, 0);
     }
-    if (!(pack > 0.0)) {
-        return code;
-    }
+}
 
-    // 6, 7. Rating.
-    auto rate = [&](double q1, double t1, double rh1, double q2, double t2, double rh2) {
-        return RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, q1, t1, rh1, q2, t2,
-                         rh2, release);
-    };
-    const bool fixedPoint = tipoRendimentoMin == 5;
-    PackRating r =
-        fixedPoint ? rate(portataRinnovo, 5.0, 80.0, portataRinnovo, 25.0, 60.0)
-                   : rate(portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa);
+// 6.-9. Rating and acceptance; kind 5 is rated at balanced flows, fresh air
+// 5 deg C 80 %, exhaust air 25 deg C 60 %, and the record then holds the
+// design-point figures. Returns the code of a rejection, else done.
+short FixedLengthEvaluation::RateAndAccept() {
+    rated_ = k_;
+    rated_.length = pack_;
+    const bool fixedPoint = req_.tipoRendimentoMin == 5;
+    const Duty fixedDuty{
+        duty_.pressure, {duty_.rinnovo.portata, 5.0, 80.0}, {duty_.rinnovo.portata, 25.0, 60.0}};
+    r_ = RatePacks(fixedPoint ? fixedDuty : duty_, rated_, n_, release_);
 
     // 8. Acceptance; a figure that is not a number fails both tests.
-    const double dropLimit = allowedDrop * (modules == 2 ? 1.1 : 1.02);
-    if (!(r.drop1 <= dropLimit && r.drop2 <= dropLimit)) {
+    const double dropLimit = req_.allowedDrop * (modules_ == 2 ? 1.1 : 1.02);
+    if (!(r_.drop1 <= dropLimit && r_.drop2 <= dropLimit)) {
         return kFixedLengthDropTooHigh;
     }
-    if (!MeetsMinimumEfficiency(tipoRendimentoMin, requiredEfficiency, r.ratio, r.dryRatio, r.efficiency,
-                                r.dryEfficiency)) {
+    if (!MeetsMinimumEfficiency(req_.tipoRendimentoMin, req_.requiredEfficiency, r_.ratio, r_.dryRatio,
+                                r_.efficiency, r_.dryEfficiency)) {
         return kFixedLengthEfficiencyLow;
     }
 
     // 9. The record holds the design-point figures.
     if (fixedPoint) {
-        r = rate(portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa);
+        r_ = RatePacks(duty_, rated_, n_, release_);
     }
+    return kFixedLengthDone;
+}
 
-    // 10. Price.
-    CandidatePriceInput priceIn;
-    priceIn.series = series;
-    priceIn.model = model;
-    priceIn.plateSize = plateSize;
-    priceIn.pitchCode = pitchCode;
-    priceIn.temperatureRange = temperatureRange;
-    priceIn.materiale = materiale;
-    priceIn.gruppoCommerciale = gruppoCommerciale;
-    priceIn.byPassKind = kind;
-    priceIn.byPassLength = bpLength;
-    priceIn.opzioneSC = opzioneSC;
-    priceIn.opzioneTV = opzioneTV;
-    priceIn.rf = effRf;
-    priceIn.opzioneXS = opzioneXS;
-    priceIn.opzionePV = opzionePV;
-    priceIn.az = effAz;
-    priceIn.opzioneCP = opzioneCP;
-    priceIn.opzioneCS = opzioneCS;
-    priceIn.opzioneNS = opzioneNS;
-    priceIn.priceFactor = priceFactor;
-    priceIn.discount = discount;
-    priceIn.totalLength = totalLength;
-    priceIn.lengthPerExchanger = perExchanger;
-    priceIn.packLength = pack;
-    priceIn.allowance = h;
-    priceIn.exchangers = n;
-    priceIn.modules = modules;
-    priceIn.apparecchiModulari = apparecchiModulari;
-    priceIn.fTrsp = fTrsp;
-    priceIn.fCambio = fCambio;
-    const double price = CandidatePrice(priceIn);
+// 10. Price.
+double FixedLengthEvaluation::Price(const PriceFactors& prices) const {
+    CandidatePriceInput in = PriceInputOf(k_, c_, prices);
+    in.byPassKind = kind_;
+    in.byPassLength = bpLength_;
+    in.rf = effRf_;
+    in.az = effAz_;
+    in.totalLength = req_.lengthLimit;
+    in.lengthPerExchanger = perExchanger_;
+    in.packLength = pack_;
+    in.allowance = h_;
+    in.exchangers = n_;
+    in.modules = modules_;
+    return CandidatePrice(in);
+}
 
+// 11.-13. The record's figures, appended to the array.
+short FixedLengthEvaluation::Append(double price, double discount, ResultArray& list) const {
     // 11. The array holds 500 records; the last index never passes 499.
-    if (results == nullptr || lastIndex < -1 || lastIndex >= kPiastreResultCount - 1) {
+    if (list.records == nullptr || list.lastIndex < -1 || list.lastIndex >= kPiastreResultCount - 1) {
         return kFixedLengthArrayFull;
     }
-    const short index = static_cast<short>(lastIndex + 1);
+    const short index = static_cast<short>(list.lastIndex + 1);
 
     // 12. The record's figures.
-    const double dpByPass =
-        kind > 0 ? ByPassPressureDrop(series, effRf, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
-    if (r.frostShare > 0.0) {
-        tempStartFrost = FrostStartSearch(pressure, series, model, release, plateSize, pitchCode, pitch, n,
-                                          pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
-                                          tempEspulsa, umidEspulsa, st.SafetyMultiplier);
+    const double dpByPass = kind_ > 0 ? ByPassPressureDrop(k_.series, effRf_, k_.model, k_.plateSide, kind_,
+                                                           moduleFlow_, bpLength_)
+                                      : 0.0;
+    double tempStartFrost = kFrostStartNotSearched;
+    if (r_.frostShare > 0.0) {
+        tempStartFrost = FrostStartSearch(duty_, rated_, release_, n_, State().SafetyMultiplier);
     }
-    const double lengthPerExchanger = totalLength / n;
-    const short sideSelected = MinSideCode(1, 3, series, model, pitchCode, materiale, effAz, rfState,
-                                           opzioneXS, kind, lengthPerExchanger);
+    const double lengthPerExchanger = req_.lengthLimit / n_;
+    const short sideSelected = MinSideCode(1, 3, k_.series, k_.model, k_.pitchCode, c_.materiale, effAz_,
+                                           rfState_, c_.options.opzioneXS, kind_, lengthPerExchanger);
     CandidateRecordFigures fig;
-    fig.exchangers = n;
-    fig.series = series;
-    fig.gruppoCommerciale = gruppoCommerciale;
-    fig.model = model;
-    fig.pitchCode = pitchCode;
-    fig.packLength = pack;
-    fig.byPassLength = bpLength;
+    fig.exchangers = n_;
+    fig.series = k_.series;
+    fig.gruppoCommerciale = c_.gruppoCommerciale;
+    fig.model = k_.model;
+    fig.pitchCode = k_.pitchCode;
+    fig.packLength = pack_;
+    fig.byPassLength = bpLength_;
     fig.lengthPerExchanger = lengthPerExchanger;
-    fig.tipoFiancoChanged = tipoFiancoChanged;
+    fig.tipoFiancoChanged = tipoFiancoChanged_;
     fig.sideSelected = sideSelected;
-    fig.rfSelected = rfState;
-    fig.azSelected = effAz;
-    fig.modules = modules;
+    fig.rfSelected = rfState_;
+    fig.azSelected = effAz_;
+    fig.modules = modules_;
     fig.price = price;
     fig.discount = discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
-    fig.velocityFresh = PackFaceVelocity(series, effRf, model, portataRinnovo / (n * 3600.0), pack);
-    fig.velocityExhaust = PackFaceVelocity(series, effRf, model, portataEspulsa / (n * 3600.0), pack);
-    if (!CandidateFiguresFinite(fig, r)) {
+    fig.velocityFresh =
+        PackFaceVelocity(k_.series, effRf_, k_.model, duty_.rinnovo.portata / (n_ * 3600.0), pack_);
+    fig.velocityExhaust =
+        PackFaceVelocity(k_.series, effRf_, k_.model, duty_.espulsa.portata / (n_ * 3600.0), pack_);
+    if (!CandidateFiguresFinite(fig, r_)) {
         return kFixedLengthDone;
     }
-    WriteCandidateRecord(results[index], fig, r, tempRinnovo, tempEspulsa);
+    WriteCandidateRecord(list.records[index], fig, r_, duty_.rinnovo.temp, duty_.espulsa.temp);
 
     // 13.
-    lastIndex = index;
-    return code;
+    list.lastIndex = index;
+    return kFixedLengthDone;
+}
+
+} // namespace
+
+short EvaluateFixedLength(const PackGeometry& candidate, const Construction& construction, short sideCode,
+                          const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                          ResultArray& list) {
+    if (!AllFinite({candidate.plateSide, candidate.pitchMm, construction.byPassLength,
+                    requirement.requiredEfficiency, prices.priceFactor, requirement.allowedDrop,
+                    prices.discount, requirement.lengthLimit, duty.rinnovo.portata, duty.rinnovo.temp,
+                    duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid,
+                    duty.pressure, prices.fTrsp, prices.fCambio}) ||
+        !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0) ||
+        !(requirement.lengthLimit > 0.0)) {
+        return kFixedLengthNoArrangement;
+    }
+
+    FixedLengthEvaluation e(candidate, construction, requirement, duty);
+    e.Arrange(sideCode);
+
+    // 4. No exchanger, or no positive pack left: nothing to write. A count
+    // outside 1 to 3 (915, or more exchangers than an arrangement makes)
+    // carries no pack of its own either.
+    const short n = e.Exchangers();
+    const short code = n == 0 ? kFixedLengthNoArrangement : kFixedLengthDone;
+    if (n < 1 || n > 3 || !(e.Pack() > 0.0)) {
+        return code;
+    }
+    e.Modules();
+    if (!(e.Pack() > 0.0)) {
+        return code;
+    }
+    const short accepted = e.RateAndAccept();
+    if (accepted != kFixedLengthDone) {
+        return accepted;
+    }
+    const double price = e.Price(prices);
+    return e.Append(price, prices.discount, list);
 }
 
 } // namespace ostrel

@@ -8,18 +8,22 @@
 // Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
 // percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/Construction.h"
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
+#include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PackPerformance.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
+#include "platecalc/engine/Requirement.h"
+#include "platecalc/engine/ResultArray.h"
 
 namespace ostrel {
 
 // Rates n packs of one length side by side: the pack-level model for series
 // 1 and 5, the channel model with the module-wide settings for the others.
 // Powers and (series 1 and 5) condensate are multiplied by n.
-PackRating RatePacks(double pressure, short series, short model, double plateSize, short pitchCode,
-                     double pitch, short n, double pack, double portataRinnovo, double tempRinnovo,
-                     double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                     short release);
+PackRating RatePacks(const Duty& duty, const PackGeometry& pack, short n, short release);
 
 // Writes the figures of a rating into a record: pressure drops, efficiency,
 // ratios, powers and outlet states, and the condensate and frosted share on
@@ -39,18 +43,10 @@ inline constexpr short kFixedLengthArrayFull = 4;     // no further record can b
 // the array is full (lastIndex then stays, at most 499) or when a figure of
 // the record would not be finite. Inputs that are not finite, or a flow,
 // pressure or total length at or below 0, give 3 with nothing written.
-// maxPackLength and unused are not read.
-short EvaluateFixedLength(short series, short model, double plateSize, short pitchCode, double pitch,
-                          short temperatureRange, short materiale, short sideCode, short gruppoCommerciale,
-                          short latoByPass, short byPassKind, double byPassLength, short opzioneSC,
-                          short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                          short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
-                          double requiredEfficiency, double priceFactor, double allowedDrop, double discount,
-                          double totalLength, double maxPackLength, double portataRinnovo, double tempRinnovo,
-                          double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                          double pressure, PiastreResult* results, short& lastIndex,
-                          short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                          double unused, short apparecchiModulari, double fTrsp, double fCambio);
+
+short EvaluateFixedLength(const PackGeometry& candidate, const Construction& construction, short sideCode,
+                          const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                          ResultArray& list);
 
 // Inputs of the price of a candidate. rf and az are the RF and AZ the pack
 // list price and the by-pass price take; totalLength is the length the
@@ -96,6 +92,12 @@ struct CandidatePriceInput {
     short modoCalcolo = 0;
     short latoByPass = 0;
 };
+
+// The price input of a candidate of the construction at the prices: its
+// size, the construction's by-pass and options, the price factors; the
+// lengths, counts and modules are left to the caller.
+CandidatePriceInput PriceInputOf(const PackGeometry& candidate, const Construction& construction,
+                                 const PriceFactors& prices);
 
 // Price of one candidate or of a verified configuration: the pack sections
 // of the two-module split with their by-pass, the option adjustment of SC,

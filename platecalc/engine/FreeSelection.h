@@ -6,7 +6,14 @@
 // reference conditions. Lengths in mm, flows in m3/h, temperatures in
 // deg C, relative humidity in percent, pressure in atm, pressure drops in Pa.
 #include "platecalc/engine/Admissibility.h"
+#include "platecalc/engine/Construction.h"
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
+#include "platecalc/engine/Requirement.h"
+
+#include <array>
 
 namespace ostrel {
 
@@ -32,23 +39,20 @@ short PitchCodeToRank(short code);
 // code of the last step by kind of length limit.
 short SelectionResultCode(short lastIndex, short code, short kind);
 
+// The terms of the customer: the special-terms code (ScMo), the eleven
+// size-band discounts in interface order (Sconto_F07_12 .. Sconto_A03_06) and
+// the customer code.
+struct CustomerTerms {
+    short scMo = 0;
+    std::array<double, 11> discounts{};
+    short codiceCliente = 0;
+};
+
 // Returns the number of results (1 to 500) or an error code. results points
 // to the 500 records the caller has cleared. A missing array gives -1.
-short SelectExchangers(short precision, short materiale, short series, short byPassKind,
-                       short temperatureRange, short tipoAltezzaLimite, double limiteAltezza,
-                       short passoScelto, short passiEstesi, double limiteLunghezza, short gruppoCommerciale,
-                       short latoByPass, double dataLunghezzaByPass, short opzioneOspedale, short opzioneSC,
-                       short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                       short opzioneCP, short opzioneCS, short opzioneNS, short tipoRendimentoMin,
-                       double rendimentoMinimo, double maxPerditaCarico, short modularCopy, double pressure,
-                       double priceFactor, short modoCalcolo, double portataRinnovo, double tempRinnovo,
-                       double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                       double safetyMultiplier, PiastreResult* results, short lengthStep,
-                       short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short unusedFlag,
-                       short twoModules, double passedOn, short apparecchiModulari, short scMo,
-                       double scontoF07_12, double scontoF14_16, double scontoF18_24, double scontoB03_06,
-                       double scontoZ07_12, double scontoE0706_1211, double scontoZ14_17,
-                       double scontoE1413_1614, double scontoZ18_24, double scontoE1816_2422,
-                       double scontoA03_06, short codiceCliente, double fTrsp, double fCambio);
+short SelectExchangers(short precision, const Construction& construction, short series,
+                       const HeightLimit& height, short passoScelto, short passiEstesi,
+                       const Requirement& asked, const Duty& duty, const PriceFactors& prices,
+                       double safetyMultiplier, PiastreResult* results, const CustomerTerms& customer);
 
 } // namespace ostrel

@@ -21,13 +21,10 @@ namespace {
 // colder air as its first side. Sizes below 7 stop at the first frosted
 // cell; from 7 on the whole pack is rated and frost counts only when it
 // reaches at least 9 percent of the cells.
-bool FrostInCells(double pressure, short series, short model, double plateSize, short pitch,
-                  double packLength, double q1, double t, double rh1, double q2, double t2, double rh2,
-                  double areaFactor) {
-    const short mode = model < 7 ? 2 : 0;
-    const ColdFirstCells cells = CalcCellModel5FreshExhaust(mode, pressure, series, model, plateSize, pitch,
-                                                            packLength, q1, t, rh1, q2, t2, rh2, areaFactor);
-    if (model < 7) {
+bool FrostInCells(const Duty& duty, const PackGeometry& pack, double areaFactor) {
+    const short mode = pack.model < 7 ? 2 : 0;
+    const ColdFirstCells cells = CalcCellModel5FreshExhaust(mode, duty, pack, areaFactor);
+    if (pack.model < 7) {
         return cells.frost != 0;
     }
     return cells.frost != 0 && cells.frostShare >= 9.0;
@@ -35,29 +32,24 @@ bool FrostInCells(double pressure, short series, short model, double plateSize, 
 
 } // namespace
 
-double FrostStartSearch(double pressure, short series, short model, short release, double plateSize,
-                        short pitch, double pitchMm, short modules, double packLength, double q1, double t1,
-                        double rh1, double q2, double t2, double rh2, double safetyMultiplier) {
-    if (modules < 1 || !std::isfinite(t1)) {
+double FrostStartSearch(const Duty& duty, const PackGeometry& pack, short release, short modules,
+                        double safetyMultiplier) {
+    if (modules < 1 || !std::isfinite(duty.rinnovo.temp)) {
         return kFrostStartNotSearched;
     }
-    if (series == 1 || series == 5) {
-        return FrostStepSearch(t1, 3, [&](double t) {
-            return FrostInPack(pressure, series, model, release, plateSize, pitch, pitchMm, modules,
-                               packLength, q1, t, rh1, q2, t2, rh2, safetyMultiplier);
+    if (pack.series == 1 || pack.series == 5) {
+        return FrostStepSearch(duty.rinnovo.temp, 3, [&](double t) {
+            return FrostInPack(WithFreshTemp(duty, t), pack, release, modules, safetyMultiplier);
         });
     }
     // The flows of one module, halved again for a pack rated as two packs
     // side by side, as the pack rating takes them.
-    double f1 = q1 / modules;
-    double f2 = q2 / modules;
+    Duty module = SharedBy(duty, modules);
     if (State().SplitPackFlag == 1) {
-        f1 = f1 / 2.0;
-        f2 = f2 / 2.0;
+        module = SharedBy(module, 2.0);
     }
-    return FrostStepSearch(t1, 3, [&](double t) {
-        return FrostInCells(pressure, series, model, plateSize, pitch, packLength, f1, t, rh1, f2, t2, rh2,
-                            safetyMultiplier);
+    return FrostStepSearch(duty.rinnovo.temp, 3, [&](double t) {
+        return FrostInCells(WithFreshTemp(module, t), pack, safetyMultiplier);
     });
 }
 
@@ -74,45 +66,27 @@ double FrostStartSearchResult(short series, short model, short pitch, double pac
     });
 }
 
-bool FrostInPack(double pressure, short series, short model, short release, double plateSize, short pitch,
-                 double pitchMm, short modules, double packLength, double q1, double t1, double rh1,
-                 double q2, double t2, double rh2, double safetyMultiplier) {
-    static_cast<void>(pitchMm);
+bool FrostInPack(const Duty& duty, const PackGeometry& pack, short release, short modules,
+                 double safetyMultiplier) {
     static_cast<void>(safetyMultiplier);
     if (modules < 1) {
         return false;
     }
-    const short direction = t2 > t1 ? 1 : -1;
-    const double f1 = q1 / modules;
-    const double f2 = q2 / modules;
-    const short plates = PackPlateCount(packLength, series, model, pitch);
-    const double alpha1 = HeatTransferCoefficient(series, model, pitch, f1, plateSize, packLength);
-    const double alpha2 = HeatTransferCoefficient(series, model, pitch, f2, plateSize, packLength);
-    if (!WarmStreamHumid(t1, rh1, t2, rh2)) {
+    const short direction = duty.espulsa.temp > duty.rinnovo.temp ? 1 : -1;
+    if (!WarmStreamHumid(duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.temp, duty.espulsa.umid)) {
         return false;
     }
-    double t1Out = 0.0;
-    double rh1Out = 0.0;
-    double t2Out = 0.0;
-    double rh2Out = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double ratio = 0.0;
-    double totalPower = 0.0;
-    double sensiblePower = 0.0;
-    WetPackExchange(pressure, series, model, pitch, f1, t1, rh1, f2, t2, rh2, alpha1, alpha2, plateSize,
-                    packLength, plates, release, direction, t1Out, rh1Out, t2Out, rh2Out, condensate,
-                    frostShare, ratio, totalPower, sensiblePower);
-    return frostShare > 0.0;
+    return WetPackExchange(SharedBy(duty, modules), pack, release, direction).frostShare > 0.0;
 }
 
 namespace {
 
-bool UsableStageInputs(double pressure, short stages, short maxStages, double q1, double t1, double rh1,
-                       double q2, double t2, double rh2) {
-    return stages >= 1 && stages <= maxStages && q1 > 0.0 && q2 > 0.0 && std::isfinite(q1) &&
-           std::isfinite(q2) && std::isfinite(t1) && std::isfinite(rh1) && std::isfinite(t2) &&
-           std::isfinite(rh2) && std::isfinite(pressure);
+bool UsableStageInputs(const Duty& duty, short stages, short maxStages) {
+    return stages >= 1 && stages <= maxStages && duty.rinnovo.portata > 0.0 && duty.espulsa.portata > 0.0 &&
+           std::isfinite(duty.rinnovo.portata) && std::isfinite(duty.espulsa.portata) &&
+           std::isfinite(duty.rinnovo.temp) && std::isfinite(duty.rinnovo.umid) &&
+           std::isfinite(duty.espulsa.temp) && std::isfinite(duty.espulsa.umid) &&
+           std::isfinite(duty.pressure);
 }
 
 // The staged cell-grid run's stages are StageMeans index 1..9; rows or
@@ -123,91 +97,71 @@ constexpr short kMaxGridCells =
 
 // Whether the staged grid has what it rates a pack with: plates, a transfer
 // area of the whole pack and both sides' coefficients on the stage flows.
-bool GridPackRated(short mode, short series, short model, double plateSize, short pitch, short stages,
-                   double packLength, double q1, double q2, short release) {
+bool GridPackRated(short mode, const PackGeometry& pack, short stages, double q1, double q2, short release) {
     const bool freshInSeries = mode == 3;
     const double q1s = freshInSeries ? q1 : q1 / stages;
     const double q2s = freshInSeries ? q2 / stages : q2;
-    const short plates = PackPlateCount(packLength, series, model, pitch);
-    const double area = CellTransferArea(plateSize, plateSize, plates, release, State().SafetyMultiplier);
-    const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1s, plateSize, packLength);
-    const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2s, plateSize, packLength);
+    const short plates = PackPlateCount(pack.length, pack.series, pack.model, pack.pitchCode);
+    const double area =
+        CellTransferArea(pack.plateSide, pack.plateSide, plates, release, State().SafetyMultiplier);
+    const double alpha1 =
+        HeatTransferCoefficient(pack.series, pack.model, pack.pitchCode, q1s, pack.plateSide, pack.length);
+    const double alpha2 =
+        HeatTransferCoefficient(pack.series, pack.model, pack.pitchCode, q2s, pack.plateSide, pack.length);
     return plates > 0 && area > 0.0 && std::isfinite(area) && alpha1 > 0.0 && std::isfinite(alpha1) &&
            alpha2 > 0.0 && std::isfinite(alpha2);
 }
 
 } // namespace
 
-bool FrostInStages(short mode, double pressure, short series, short model, double plateSize, short pitch,
-                   short stages, double packLength, double q1, double t1, double rh1, double q2, double t2,
-                   double rh2, short release) {
-    if (!UsableStageInputs(pressure, stages, kMaxFrostStages, q1, t1, rh1, q2, t2, rh2)) {
+bool FrostInStages(short mode, const Duty& duty, const PackGeometry& pack, short stages, short release) {
+    if (!UsableStageInputs(duty, stages, kMaxFrostStages)) {
         return false;
     }
     EngineState& st = State();
     const bool freshInSeries = mode == 3;
-    const short direction = t2 > t1 ? 1 : -1;
-    const double q1s = freshInSeries ? q1 : q1 / stages;
-    const double q2s = freshInSeries ? q2 / stages : q2;
-    const short plates = PackPlateCount(packLength, series, model, pitch);
-    const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1s, plateSize, packLength);
-    const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2s, plateSize, packLength);
+    const short direction = duty.espulsa.temp > duty.rinnovo.temp ? 1 : -1;
+    const double q1s = freshInSeries ? duty.rinnovo.portata : duty.rinnovo.portata / stages;
+    const double q2s = freshInSeries ? duty.espulsa.portata / stages : duty.espulsa.portata;
+    Duty stage = duty;
+    stage.rinnovo.portata = q1s;
+    stage.espulsa.portata = q2s;
 
     for (short k = 1; k <= stages; ++k) {
-        double freshT = 0.0;
-        double freshRh = 0.0;
-        double exhT = 0.0;
-        double exhRh = 0.0;
-        StageInlets(k, freshInSeries, t1, rh1, t2, rh2, freshT, freshRh, exhT, exhRh);
-
-        double outFreshT = 0.0;
-        double outFreshRh = 0.0;
-        double outExhT = 0.0;
-        double outExhRh = 0.0;
-        double condensate = 0.0;
-        double frostShare = 0.0;
-        double ratio = 0.0;
-        double totalPower = 0.0;
-        double sensiblePower = 0.0;
-        const DryPackInput in{pressure, series, model,   pitch,     direction,  exhT,
-                              exhRh,    freshT, freshRh, plateSize, packLength, plates,
-                              release,  q1s,    q2s,     alpha1,    alpha2};
-        PackExchange(in, WarmStreamHumid(freshT, freshRh, exhT, exhRh), outFreshT, outFreshRh, outExhT,
-                     outExhRh, condensate, frostShare, ratio, totalPower, sensiblePower);
-        st.StageOut[0][k] = outFreshT;
-        st.StageOut[1][k] = outFreshRh;
-        st.StageOut[2][k] = outExhT;
-        st.StageOut[3][k] = outExhRh;
+        const Duty in = StageInlets(k, freshInSeries, stage);
+        const PackRating r =
+            PackExchange(in, pack, direction, release,
+                         WarmStreamHumid(in.rinnovo.temp, in.rinnovo.umid, in.espulsa.temp, in.espulsa.umid));
+        st.StageOut[0][k] = r.t1Out;
+        st.StageOut[1][k] = r.rh1Out;
+        st.StageOut[2][k] = r.t2Out;
+        st.StageOut[3][k] = r.rh2Out;
         st.StageOut[4][k] = 0.0;
-        st.StageOut[5][k] = frostShare;
+        st.StageOut[5][k] = r.frostShare;
     }
     return StageMean(5, stages) > 0.0;
 }
 
-double FrostStartSearchStages(short mode, double pressure, short series, short model, double plateSize,
-                              short pitch, short stages, double packLength, double q1, double t1, double rh1,
-                              double q2, double t2, double rh2, short release) {
-    if (series == 1 || series == 5) {
-        if (!UsableStageInputs(pressure, stages, kMaxFrostStages, q1, t1, rh1, q2, t2, rh2)) {
+double FrostStartSearchStages(short mode, const Duty& duty, const PackGeometry& pack, short stages,
+                              short release) {
+    if (pack.series == 1 || pack.series == 5) {
+        if (!UsableStageInputs(duty, stages, kMaxFrostStages)) {
             return kFrostStartNotSearched;
         }
-        return FrostStepSearch(t1, 4, [&](double t) {
-            return FrostInStages(mode, pressure, series, model, plateSize, pitch, stages, packLength, q1, t,
-                                 rh1, q2, t2, rh2, release);
+        return FrostStepSearch(duty.rinnovo.temp, 4, [&](double t) {
+            return FrostInStages(mode, WithFreshTemp(duty, t), pack, stages, release);
         });
     }
     // The grid test answers 0 both for no frost and for a pack it refuses:
     // a refused pack is caught here, so that it never reads as a result.
     const EngineState& st = State();
-    if (!UsableStageInputs(pressure, stages, kMaxCellGridStages, q1, t1, rh1, q2, t2, rh2) ||
-        st.GridRows < 1 || st.GridRows > kMaxGridCells || st.GridColumns < 1 ||
-        st.GridColumns > kMaxGridCells ||
-        !GridPackRated(mode, series, model, plateSize, pitch, stages, packLength, q1, q2, release)) {
+    if (!UsableStageInputs(duty, stages, kMaxCellGridStages) || st.GridRows < 1 ||
+        st.GridRows > kMaxGridCells || st.GridColumns < 1 || st.GridColumns > kMaxGridCells ||
+        !GridPackRated(mode, pack, stages, duty.rinnovo.portata, duty.espulsa.portata, release)) {
         return kFrostStartNotSearched;
     }
-    return FrostStepSearch(t1, 4, [&](double t) {
-        return CellGridFrostTest(mode, pressure, series, model, plateSize, pitch, stages, packLength, q1, t,
-                                 rh1, q2, t2, rh2, release) == 1;
+    return FrostStepSearch(duty.rinnovo.temp, 4, [&](double t) {
+        return CellGridFrostTest(mode, WithFreshTemp(duty, t), pack, stages, release) == 1;
     });
 }
 

@@ -6,6 +6,9 @@
 // Temperatures in deg C, relative humidities in percent, flows in m3/h,
 // pressure in atm, lengths in mm.
 
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/PackGeometry.h"
+
 namespace ostrel {
 
 struct PiastreResult;
@@ -43,9 +46,8 @@ template <class Frosts> double FrostStepSearch(double start, int passes, Frosts 
 // for a split pack, as the pack rating takes them), the colder air as its
 // first side. A module count below 1 or a start that is not a number give
 // kFrostStartNotSearched.
-double FrostStartSearch(double pressure, short series, short model, short release, double plateSize,
-                        short pitch, double pitchMm, short modules, double packLength, double q1, double t1,
-                        double rh1, double q2, double t2, double rh2, double safetyMultiplier);
+double FrostStartSearch(const Duty& duty, const PackGeometry& pack, short release, short modules,
+                        double safetyMultiplier);
 
 // Frost start of a pair of packs in series, four passes from t1, each trial
 // the pair's exchange in its computing mode (the records are not written).
@@ -70,9 +72,8 @@ inline constexpr short MaxStagedRunPacks(short series) {
 // module frosts when its frost share is above 0. A dry warmer stream, or a
 // module count below 1, does not frost. The pitch in mm and the multiplier
 // are not used (the exchange reads the module-wide multiplier itself).
-bool FrostInPack(double pressure, short series, short model, short release, double plateSize, short pitch,
-                 double pitchMm, short modules, double packLength, double q1, double t1, double rh1,
-                 double q2, double t2, double rh2, double safetyMultiplier);
+bool FrostInPack(const Duty& duty, const PackGeometry& pack, short release, short modules,
+                 double safetyMultiplier);
 
 // Frost test of packs of series 1 or 5 in series, one stage per pack. In
 // mode 3 the fresh air crosses every pack in turn and the exhaust air is
@@ -83,9 +84,7 @@ bool FrostInPack(double pressure, short series, short model, short release, doub
 // mean frost share of the stages is above 0. A stage count outside
 // 1..kMaxFrostStages, a flow that is not positive or an input that is not a
 // number does not frost and writes nothing.
-bool FrostInStages(short mode, double pressure, short series, short model, double plateSize, short pitch,
-                   short stages, double packLength, double q1, double t1, double rh1, double q2, double t2,
-                   double rh2, short release);
+bool FrostInStages(short mode, const Duty& duty, const PackGeometry& pack, short stages, short release);
 
 // Frost start of packs in series, four passes from the fresh temperature
 // t1: FrostInStages for series 1 and 5, the staged cell-grid frost test on
@@ -94,8 +93,7 @@ bool FrostInStages(short mode, double pressure, short series, short model, doubl
 // cell grid), a grid outside 1..11 rows or columns, a pack the grid cannot
 // rate (no plates, transfer area or coefficients), a flow that is not
 // positive or an input that is not a number give kFrostStartNotSearched.
-double FrostStartSearchStages(short mode, double pressure, short series, short model, double plateSize,
-                              short pitch, short stages, double packLength, double q1, double t1, double rh1,
-                              double q2, double t2, double rh2, short release);
+double FrostStartSearchStages(short mode, const Duty& duty, const PackGeometry& pack, short stages,
+                              short release);
 
 } // namespace ostrel

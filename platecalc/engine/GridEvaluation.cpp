@@ -37,7 +37,7 @@ double GridPackEvaluation(short series, short model, short pitch, double packLen
     const double cellHeight = plateSize / 1000.0 / st.GridColumns;
     // 0 for a series without a wet factor (11 included): its cells stay dry.
     const double seriesFactor = WetFactor(series, model, pitch);
-    const double qmax = MaxExchangePower(pressure, q1, q2, direction, t1, rh1, t2, rh2);
+    const double qmax = MaxExchangePower(Duty{pressure, {q1, t1, rh1}, {q2, t2, rh2}}, direction);
     const double plates = PackPlateCount(packLength, series, model, pitch);
     const double area0 = CellArea(cellWidth, cellHeight, plates, 0, series, st.SafetyMultiplier);
     const double area1 = CellArea(cellWidth, cellHeight, plates, 1, series, st.SafetyMultiplier);
@@ -148,25 +148,12 @@ double StageMean(short row, short stages) {
     return sum / stages;
 }
 
-double PackPerformanceAtLength(short series, short model, short pitch, double plateSide, double packLength,
-                               double pressure, double q1, double t1, double rh1, double q2, double t2,
-                               double rh2, short releaseCode, double& ratio) {
-    const short plates = PackPlateCount(packLength, series, model, pitch);
-    const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1, plateSide, packLength);
-    const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2, plateSide, packLength);
+PackRating PackPerformanceAtLength(const Duty& duty, const PackGeometry& pack, short releaseCode) {
+    const double t1 = duty.rinnovo.temp;
+    const double t2 = duty.espulsa.temp;
     const short direction = t2 > t1 ? 1 : -1;
-    const DryPackInput in{pressure,  series,     model,  pitch,       direction, t2, rh2,    t1,    rh1,
-                          plateSide, packLength, plates, releaseCode, q1,        q2, alpha1, alpha2};
-    double t1Out = 0.0;
-    double rh1Out = 0.0;
-    double t2Out = 0.0;
-    double rh2Out = 0.0;
-    double condensate = 0.0;
-    double frostShare = 0.0;
-    double totalPower = 0.0;
-    double sensiblePower = 0.0;
-    return PackExchange(in, WarmStreamHumid(t1, rh1, t2, rh2), t1Out, rh1Out, t2Out, rh2Out, condensate,
-                        frostShare, ratio, totalPower, sensiblePower);
+    return PackExchange(duty, pack, direction, releaseCode,
+                        WarmStreamHumid(t1, duty.rinnovo.umid, t2, duty.espulsa.umid));
 }
 
 double FrostShareByWall(short series, short model, short pitch, double q1, double t1, double x1, double q2,

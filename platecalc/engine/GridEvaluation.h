@@ -8,6 +8,10 @@
 // powers in kcal/h. The direction is 1 when the fresh air enters colder, -1
 // otherwise.
 
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/PackGeometry.h"
+#include "platecalc/engine/PackRating.h"
+
 namespace ostrel {
 
 // Efficiency (percent) of the pack; writes the temperature ratio of side 1.
@@ -35,13 +39,12 @@ double GridFrostShare();
 // or a stage count outside the table.
 double StageMean(short row, short stages);
 
-// Efficiency (percent) of a pack of series 1 or 5 at the trial length L:
+// Rating of a pack of series 1 or 5 at the trial length of the geometry:
 // the lumped exchange with condensation when the warmer stream carries
-// humidity, else the sensible exchange of one pack; writes the temperature
-// ratio of side 1 (percent). An unusable pack gives 0 and a ratio of 0.
-double PackPerformanceAtLength(short series, short model, short pitch, double plateSide, double packLength,
-                               double pressure, double q1, double t1, double rh1, double q2, double t2,
-                               double rh2, short releaseCode, double& ratio);
+// humidity, else the sensible exchange of one pack (efficiency and
+// temperature ratio of side 1 in percent). An unusable pack gives 0 and a
+// ratio of 0.
+PackRating PackPerformanceAtLength(const Duty& duty, const PackGeometry& pack, short releaseCode);
 
 // Frost share (percent) of a pack of series 1, 2 or 5 from its wall
 // temperatures; 0 for any other series.

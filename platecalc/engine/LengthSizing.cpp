@@ -26,8 +26,11 @@ struct PackRater {
                 double& ratio) const {
         ratio = 0.0;
         if (series == 1 || series == 5) {
-            return PackPerformanceAtLength(series, model, pitch, plateSize, length, pressure, q1, t1, rh1, q2,
-                                           t2, rh2, releaseCode, ratio);
+            const PackRating r = PackPerformanceAtLength(
+                Duty{pressure, {q1, t1, rh1}, {q2, t2, rh2}},
+                PackGeometry{series, model, plateSize, pitch, 0.0, length}, releaseCode);
+            ratio = r.ratio;
+            return r.efficiency;
         }
         if (series == 10) {
             return Series10Effectiveness(model, plateSize, pitch, length, q1, t1, rh1, q2, t2, rh2, pressure,

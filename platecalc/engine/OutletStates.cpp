@@ -23,27 +23,42 @@ bool BothFlow(double q1, double q2) {
     return q1 > 0.0 && q2 > 0.0;
 }
 
-void NoExchange(double t1, double rh1, double t2, double rh2, double& t1Out, double& rh1Out, double& t2Out,
-                double& rh2Out, double& condensate) {
-    t1Out = t1;
-    rh1Out = rh1;
-    t2Out = t2;
-    rh2Out = rh2;
-    condensate = 0.0;
+// The outlets are the inlets; every figure 0.
+ExchangeOutlets NoExchange(const AirState& s1, const AirState& s2) {
+    ExchangeOutlets x;
+    x.t1Out = s1.temp;
+    x.rh1Out = s1.umid;
+    x.t2Out = s2.temp;
+    x.rh2Out = s2.umid;
+    return x;
 }
 
 } // namespace
 
-void OutletStates(double p, double e, double q1, double t1, double rh1, double q2, double t2, double rh2,
-                  double v, double alpha, double n, double vs, double r, double& t1Out, double& rh1Out,
-                  double& t2Out, double& rh2Out, double& condensate, double& totalPower,
-                  double& sensiblePower) {
-    if (!BothFlow(q1, q2)) {
-        NoExchange(t1, rh1, t2, rh2, t1Out, rh1Out, t2Out, rh2Out, condensate);
-        totalPower = 0.0;
-        sensiblePower = 0.0;
-        return;
+ExchangeOutlets OutletStates(double p, double e, const AirState& s1, const AirState& s2,
+                             const TransferTerms& terms) {
+    if (!BothFlow(s1.portata, s2.portata)) {
+        return NoExchange(s1, s2);
     }
+    const double q1 = s1.portata;
+    const double t1 = s1.temp;
+    const double rh1 = s1.umid;
+    const double q2 = s2.portata;
+    const double t2 = s2.temp;
+    const double rh2 = s2.umid;
+    const double v = terms.v;
+    const double alpha = terms.alpha;
+    const double n = terms.n;
+    const double vs = terms.vs;
+    const double r = terms.r;
+    ExchangeOutlets x;
+    double& t1Out = x.t1Out;
+    double& rh1Out = x.rh1Out;
+    double& t2Out = x.t2Out;
+    double& rh2Out = x.rh2Out;
+    double& condensate = x.condensate;
+    double& totalPower = x.power;
+    double& sensiblePower = x.sensiblePower;
     const double h1 = Enthalpy(p, t1, rh1 / 100.0);
     const double h2 = Enthalpy(p, t2, rh2 / 100.0);
 
@@ -83,7 +98,7 @@ void OutletStates(double p, double e, double q1, double t1, double rh1, double q
             condensate = 0.0;
             totalPower = sensiblePower;
         }
-        return;
+        return x;
     }
 
     condensate = 0.0;
@@ -96,16 +111,26 @@ void OutletStates(double p, double e, double q1, double t1, double rh1, double q
     }
     totalPower = Kw(q);
     sensiblePower = totalPower;
+    return x;
 }
 
-double ExchangeAtEfficiency(short condensing, double p, double q1, double t1, double rh1, double& t1Out,
-                            double& rh1Out, double q2, double t2, double rh2, double& t2Out, double& rh2Out,
-                            double& condensate, double& efficiency, double efficiencyValue, double factor) {
-    if (!BothFlow(q1, q2)) {
-        NoExchange(t1, rh1, t2, rh2, t1Out, rh1Out, t2Out, rh2Out, condensate);
-        efficiency = 0.0;
-        return 0.0;
+ExchangeOutlets ExchangeAtEfficiency(bool condensing, double p, const AirState& s1, const AirState& s2,
+                                     double efficiencyValue, double factor) {
+    if (!BothFlow(s1.portata, s2.portata)) {
+        return NoExchange(s1, s2);
     }
+    const double q1 = s1.portata;
+    const double t1 = s1.temp;
+    const double rh1 = s1.umid;
+    const double q2 = s2.portata;
+    const double t2 = s2.temp;
+    const double rh2 = s2.umid;
+    ExchangeOutlets x;
+    double& t1Out = x.t1Out;
+    double& rh1Out = x.rh1Out;
+    double& t2Out = x.t2Out;
+    double& rh2Out = x.rh2Out;
+    double& condensate = x.condensate;
     const double h2 = Enthalpy(p, t2, rh2 / 100.0);
     const double x2 = HumidityRatio(p, t2, rh2 / 100.0);
     const double x1 = HumidityRatio(p, t1, rh1 / 100.0);
@@ -124,7 +149,7 @@ double ExchangeAtEfficiency(short condensing, double p, double q1, double t1, do
     const double t2Sensible = t2 - q / c2;
     bool wet = false;
     double ts = 0.0;
-    if (condensing != 0) {
+    if (condensing) {
         const double td = DewPoint(p, t2, x2);
         ts = SatTempBelowEnthalpy(p, t2, t1, h2 - q / (kMass * q2));
         wet = !(td <= ts);
@@ -140,33 +165,43 @@ double ExchangeAtEfficiency(short condensing, double p, double q1, double t1, do
     }
 
     const double possible = (t2 - t1) * cmin;
-    efficiency = possible != 0.0 ? q / possible * 100.0 : 0.0;
-    return Kw(q);
+    x.efficiency = possible != 0.0 ? q / possible * 100.0 : 0.0;
+    x.power = Kw(q);
+    return x;
 }
 
-double CappedExchange(short condensing, double p, double q1, double t1, double rh1, double& t1Out,
-                      double& rh1Out, double q2, double t2, double rh2, double& t2Out, double& rh2Out,
-                      double& condensate, double& efficiency) {
-    return ExchangeAtEfficiency(condensing, p, q1, t1, rh1, t1Out, rh1Out, q2, t2, rh2, t2Out, rh2Out,
-                                condensate, efficiency, 0.965, 1.0);
+ExchangeOutlets CappedExchange(bool condensing, double p, const AirState& s1, const AirState& s2) {
+    return ExchangeAtEfficiency(condensing, p, s1, s2, 0.965, 1.0);
 }
 
-double CorrectedExchange(short side, double p, double q1, double t1, double rh1, double& t1Out,
-                         double& rh1Out, double q2, double t2, double rh2, double& t2Out, double& rh2Out,
-                         double& condensate, double& efficiency, double& sideRatio, double efficiencyValue,
-                         const double& factor) {
-    const short condensing = condensate > 0.0 ? 1 : 0;
-    const double power = ExchangeAtEfficiency(condensing, p, q1, t1, rh1, t1Out, rh1Out, q2, t2, rh2, t2Out,
-                                              rh2Out, condensate, efficiency, efficiencyValue, factor);
-    const double span = t2 - t1;
+SideOutlets CorrectedExchange(short side, double p, const AirState& s1, const AirState& s2, double condensate,
+                              double efficiencyValue, double factor) {
+    SideOutlets x{ExchangeAtEfficiency(condensate > 0.0, p, s1, s2, efficiencyValue, factor)};
+    const double span = s2.temp - s1.temp;
     if (span == 0.0) {
-        sideRatio = 0.0;
+        x.sideRatio = 0.0;
     } else if (side == 1) {
-        sideRatio = (t1Out - t1) / span * 100.0;
+        x.sideRatio = (x.t1Out - s1.temp) / span * 100.0;
     } else {
-        sideRatio = (t2 - t2Out) / span * 100.0;
+        x.sideRatio = (s2.temp - x.t2Out) / span * 100.0;
     }
-    return power;
+    return x;
+}
+
+void TakeExchange(PackRating& rating, const ExchangeOutlets& x, bool streamOneIsSide1) {
+    if (streamOneIsSide1) {
+        rating.t1Out = x.t1Out;
+        rating.rh1Out = x.rh1Out;
+        rating.t2Out = x.t2Out;
+        rating.rh2Out = x.rh2Out;
+    } else {
+        rating.t2Out = x.t1Out;
+        rating.rh2Out = x.rh1Out;
+        rating.t1Out = x.t2Out;
+        rating.rh1Out = x.rh2Out;
+    }
+    rating.efficiency = x.efficiency;
+    rating.power1 = x.power;
 }
 
 double OutletRelHumidity(short direction, short side, double p, double t, double rh, double tOut,

@@ -30,8 +30,12 @@ double PackCap(short series, short materiale, short model, short pitchCode, shor
 
 } // namespace
 
-double PackPressureDrop(short series, short model, double plateSide, double pitch, double flow,
-                        double packLength, double p, double t, short releaseCode) {
+double PackPressureDrop(const PackGeometry& pack, double flow, double p, double t, short releaseCode) {
+    const short series = pack.series;
+    const short model = pack.model;
+    const double plateSide = pack.plateSide;
+    const double pitch = pack.pitchMm;
+    const double packLength = pack.length;
     const double v = 2.0 * (flow / 3600.0) / ((plateSide / 1000.0) * (packLength / 1000.0));
     const double n = PressureDropExponent(series, model, pitch);
     double k = PressureDropCoefficient(series, model, plateSide, releaseCode, pitch);

@@ -4,11 +4,13 @@
 // arrangement of a total or a plate-pack length into exchangers. Lengths in
 // mm, flows in m3/h unless stated, pressure in atm.
 
+#include "platecalc/engine/PackGeometry.h"
+
 namespace ostrel {
 
-// Pressure drop of one side of a plate pack, mm of water column.
-double PackPressureDrop(short series, short model, double plateSide, double pitch, double flow,
-                        double packLength, double p, double t, short releaseCode);
+// Pressure drop of one side of a plate pack (by its pitch value), mm of
+// water column.
+double PackPressureDrop(const PackGeometry& pack, double flow, double p, double t, short releaseCode);
 // Factor on a pressure drop at 15 deg C and 1 atm for the air at p and t.
 double AirPropertyCorrection(double p, double t);
 // Factor of the series-1 pressure-drop law by plate pitch (mm).

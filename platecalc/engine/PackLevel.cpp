@@ -39,6 +39,11 @@ bool UsableInlets(double q1, double t1, double phi1, double q2, double t2, doubl
            std::isfinite(t2) && std::isfinite(phi1) && std::isfinite(phi2);
 }
 
+bool UsableInlets(const Duty& d) {
+    return UsableInlets(d.rinnovo.portata, d.rinnovo.temp, d.rinnovo.umid, d.espulsa.portata, d.espulsa.temp,
+                        d.espulsa.umid);
+}
+
 // A value written for a refused call: the inlet itself when it is a number.
 double FiniteOrZero(double x) {
     return std::isfinite(x) ? x : 0.0;
@@ -57,6 +62,13 @@ void InletsAsOutlets(double t1, double phi1, double t2, double phi2, double& t1O
     phi1Out = FiniteOrZero(phi1);
     t2Out = FiniteOrZero(t2);
     phi2Out = FiniteOrZero(phi2);
+}
+
+// The rating of a pack that exchanges nothing: the inlets as outlets, every
+// other figure 0.
+void InletsAsOutlets(const Duty& d, PackRating& out) {
+    InletsAsOutlets(d.rinnovo.temp, d.rinnovo.umid, d.espulsa.temp, d.espulsa.umid, out.t1Out, out.rh1Out,
+                    out.t2Out, out.rh2Out);
 }
 
 } // namespace
@@ -131,12 +143,23 @@ double DryPackEffectiveness(double v, double n, double x, double r) {
     return (std::exp(a) - 1.0) / (std::exp(a) - r);
 }
 
-double DryExchangeOutlets(short a, short b, double p, double q1, double t1, double phi1, double q2, double t2,
-                          double phi2, double v, double n, double x, double r, double& t1Out, double& phi1Out,
-                          double& t2Out, double& phi2Out, double& efficiency, double& totalPower,
-                          double& sensiblePower, double& zero1, double& zero2) {
-    zero1 = 0.0;
-    zero2 = 0.0;
+DryOutlets DryExchangeOutlets(short a, short b, double p, const AirState& s1, const AirState& s2,
+                              const TransferTerms& terms) {
+    const double q1 = s1.portata;
+    const double t1 = s1.temp;
+    const double phi1 = s1.umid;
+    const double q2 = s2.portata;
+    const double t2 = s2.temp;
+    const double phi2 = s2.umid;
+    const double v = terms.v;
+    const double n = terms.n;
+    const double x = terms.x;
+    const double r = terms.r;
+    DryOutlets out;
+    double& t1Out = out.t1Out;
+    double& phi1Out = out.rh1Out;
+    double& t2Out = out.t2Out;
+    double& phi2Out = out.rh2Out;
     const double c1 = kCapacity * q1;
     const double c2 = kCapacity * q2;
     const double cmin = std::min(c1, c2);
@@ -160,10 +183,9 @@ double DryExchangeOutlets(short a, short b, double p, double q1, double t1, doub
     }
     if (power == 0.0) {
         InletsAsOutlets(t1, phi1, t2, phi2, t1Out, phi1Out, t2Out, phi2Out);
-        efficiency = 100.0 * e;
-        totalPower = 0.0;
-        sensiblePower = 0.0;
-        return 100.0 * d;
+        out.efficiency = 100.0 * e;
+        out.referredEfficiency = 100.0 * d;
+        return out;
     }
     t1Out = t1 + power / c1;
     phi1Out = OutletRelHumidity(1, 1, p, t1, phi1, t1Out, power, q1);
@@ -174,14 +196,23 @@ double DryExchangeOutlets(short a, short b, double p, double q1, double t1, doub
         t2Out = SatTempAboveEnthalpy(p, t1, t2, h);
         phi2Out = 100.0;
     }
-    totalPower = Kw(power);
-    sensiblePower = Kw(power);
-    efficiency = 100.0 * e;
-    return 100.0 * d;
+    out.power = Kw(power);
+    out.sensiblePower = Kw(power);
+    out.efficiency = 100.0 * e;
+    out.referredEfficiency = 100.0 * d;
+    return out;
 }
 
-short CondensationCheck(double p, double t1, double /*phi1*/, double t2, double phi2, double v, double n,
-                        double x, double r, double ntot, double u) {
+short CondensationCheck(double p, const AirState& cold, const AirState& warm, const TransferTerms& terms) {
+    const double t1 = cold.temp;
+    const double t2 = warm.temp;
+    const double phi2 = warm.umid;
+    const double v = terms.v;
+    const double n = terms.n;
+    const double x = terms.x;
+    const double r = terms.r;
+    const double ntot = terms.ntot;
+    const double u = terms.u;
     if (phi2 == 0.0) {
         return 201;
     }
@@ -210,287 +241,244 @@ short CondensationCheck(double p, double t1, double /*phi1*/, double t2, double 
     return j >= 0.0 ? 204 : 0;
 }
 
-double DryPackExchange(const DryPackInput& in, double& t1Out, double& phi1Out, double& t2Out, double& phi2Out,
-                       double& power, double& ratio) {
-    const double c1 = kCapacity * in.q1;
-    const double c2 = kCapacity * in.q2;
+PackRating DryPackExchange(const Duty& duty, const PackGeometry& pack, short direction, short releaseCode) {
+    const double p = duty.pressure;
+    const AirState& s1 = duty.rinnovo;
+    const AirState& s2 = duty.espulsa;
+    PackRating out;
+    const double c1 = kCapacity * s1.portata;
+    const double c2 = kCapacity * s2.portata;
     const double cmin = std::min(c1, c2);
-    const double dT = (in.t2 - in.t1) * in.direction;
-    const bool coldIsSide1 = in.direction == 1;
-    const double e1 =
-        dT != 0.0 && std::isfinite(in.p) && UsableInlets(in.q1, in.t1, in.phi1, in.q2, in.t2, in.phi2)
-            ? PackEffectiveness(in.series, in.model, in.pitch, in.plateSide, in.packLength, in.q1 / in.q2,
-                                in.q1, in.releaseCode)
-            : 0.0;
+    const double dT = (s2.temp - s1.temp) * direction;
+    const bool coldIsSide1 = direction == 1;
+    const double e1 = dT != 0.0 && std::isfinite(p) && UsableInlets(duty)
+                          ? PackEffectiveness(pack, s1.portata / s2.portata, s1.portata, releaseCode)
+                          : 0.0;
     if (!(e1 > 0.0)) {
-        InletsAsOutlets(in.t1, in.phi1, in.t2, in.phi2, t1Out, phi1Out, t2Out, phi2Out);
-        power = 0.0;
-        ratio = 0.0;
-        return 0.0;
+        InletsAsOutlets(duty, out);
+        return out;
     }
     const double u = e1 * c1 / cmin;
 
-    const double qc = coldIsSide1 ? in.q1 : in.q2;
-    const double tc = coldIsSide1 ? in.t1 : in.t2;
-    const double phic = coldIsSide1 ? in.phi1 : in.phi2;
-    const double qw = coldIsSide1 ? in.q2 : in.q1;
-    const double tw = coldIsSide1 ? in.t2 : in.t1;
-    const double phiw = coldIsSide1 ? in.phi2 : in.phi1;
+    const AirState& cold = coldIsSide1 ? s1 : s2;
+    const AirState& warm = coldIsSide1 ? s2 : s1;
     double tcOut = 0.0;
     double twOut = 0.0;
-    double p = 0.0;
+    double q = 0.0;
     if (u > 0.965) {
-        double phicOut = 0.0;
-        double phiwOut = 0.0;
-        double condensate = 0.0;
-        double efficiency = 0.0;
-        const double kw = CappedExchange(0, in.p, qc, tc, phic, tcOut, phicOut, qw, tw, phiw, twOut, phiwOut,
-                                         condensate, efficiency);
-        p = kw * 1000.0 / 1.16222;
+        const ExchangeOutlets x = CappedExchange(false, p, cold, warm);
+        tcOut = x.t1Out;
+        twOut = x.t2Out;
+        q = x.power * 1000.0 / 1.16222;
     } else {
-        p = u * cmin * dT;
-        tcOut = tc + p / (kCapacity * qc);
-        twOut = tw - p / (kCapacity * qw);
+        q = u * cmin * dT;
+        tcOut = cold.temp + q / (kCapacity * cold.portata);
+        twOut = warm.temp - q / (kCapacity * warm.portata);
     }
-    t1Out = coldIsSide1 ? tcOut : twOut;
-    t2Out = coldIsSide1 ? twOut : tcOut;
-    phi1Out = in.phi1 > 0.0 ? OutletRelHumidity(in.direction, 1, in.p, in.t1, in.phi1, t1Out, p, in.q1) : 0.0;
-    phi2Out = in.phi2 > 0.0 ? OutletRelHumidity(in.direction, 2, in.p, in.t2, in.phi2, t2Out, p, in.q2) : 0.0;
+    out.t1Out = coldIsSide1 ? tcOut : twOut;
+    out.t2Out = coldIsSide1 ? twOut : tcOut;
+    out.rh1Out =
+        s1.umid > 0.0 ? OutletRelHumidity(direction, 1, p, s1.temp, s1.umid, out.t1Out, q, s1.portata) : 0.0;
+    out.rh2Out =
+        s2.umid > 0.0 ? OutletRelHumidity(direction, 2, p, s2.temp, s2.umid, out.t2Out, q, s2.portata) : 0.0;
 
-    power = Kw(p);
-    const double g = (t1Out - in.t1) * in.direction / dT;
-    ratio = 100.0 * g;
-    return 100.0 * g * c1 / cmin;
+    out.power1 = Kw(q);
+    out.power2 = out.power1;
+    const double g = (out.t1Out - s1.temp) * direction / dT;
+    out.ratio = 100.0 * g;
+    out.efficiency = 100.0 * g * c1 / cmin;
+    return out;
 }
 
-double PackExchange(const DryPackInput& in, bool wet, double& t1Out, double& phi1Out, double& t2Out,
-                    double& phi2Out, double& condensate, double& frostShare, double& ratio,
-                    double& totalPower, double& sensiblePower) {
+PackRating PackExchange(const Duty& duty, const PackGeometry& pack, short direction, short releaseCode,
+                        bool wet) {
     if (wet) {
-        return WetPackExchange(in.p, in.series, in.model, in.pitch, in.q1, in.t1, in.phi1, in.q2, in.t2,
-                               in.phi2, in.alpha1, in.alpha2, in.plateSide, in.packLength, in.plates,
-                               in.releaseCode, in.direction, t1Out, phi1Out, t2Out, phi2Out, condensate,
-                               frostShare, ratio, totalPower, sensiblePower);
+        return WetPackExchange(duty, pack, releaseCode, direction);
     }
-    double power = 0.0;
-    const double efficiency = DryPackExchange(in, t1Out, phi1Out, t2Out, phi2Out, power, ratio);
-    totalPower = power;
-    sensiblePower = power;
-    condensate = 0.0;
-    frostShare = 0.0;
-    return efficiency;
+    return DryPackExchange(duty, pack, direction, releaseCode);
 }
 
-void StageInlets(short k, bool freshInSeries, double t1, double phi1, double t2, double phi2, double& freshT,
-                 double& freshPhi, double& exhT, double& exhPhi) {
+Duty StageInlets(short k, bool freshInSeries, const Duty& stage) {
     EngineState& st = State();
-    freshT = t1;
-    freshPhi = phi1;
-    exhT = t2;
-    exhPhi = phi2;
+    Duty in = stage;
     if (k > 1) {
         if (freshInSeries) {
-            freshT = st.StageOut[0][k - 1];
-            freshPhi = st.StageOut[1][k - 1];
+            in.rinnovo.temp = st.StageOut[0][k - 1];
+            in.rinnovo.umid = st.StageOut[1][k - 1];
         } else {
-            exhT = st.StageOut[2][k - 1];
-            exhPhi = st.StageOut[3][k - 1];
+            in.espulsa.temp = st.StageOut[2][k - 1];
+            in.espulsa.umid = st.StageOut[3][k - 1];
         }
     }
-    st.StageInTempRinnovo[k - 1] = freshT;
-    st.StageInUmidRinnovo[k - 1] = freshPhi;
-    st.StageInTempEspulsa[k - 1] = exhT;
-    st.StageInUmidEspulsa[k - 1] = exhPhi;
+    st.StageInTempRinnovo[k - 1] = in.rinnovo.temp;
+    st.StageInUmidRinnovo[k - 1] = in.rinnovo.umid;
+    st.StageInTempEspulsa[k - 1] = in.espulsa.temp;
+    st.StageInUmidEspulsa[k - 1] = in.espulsa.umid;
+    return in;
 }
 
-double PackPerformance(double p, short series, short model, double plateSide, short pitch, double pitchMm,
-                       short u, double packLength, double q1, double t1, double phi1, double q2, double t2,
-                       double phi2, short releaseCode, double& ratio, double& t1Out, double& phi1Out,
-                       double& t2Out, double& phi2Out, double& drop1, double& drop2, double& totalPower,
-                       double& sensiblePower, double& condensate, double& frostShare, double& dryEfficiency,
-                       double& dryRatio) {
+PackRating PackPerformance(const Duty& duty, const PackGeometry& pack, short u, short releaseCode) {
+    const double p = duty.pressure;
+    const double t1 = duty.rinnovo.temp;
+    const double phi1 = duty.rinnovo.umid;
+    const double t2 = duty.espulsa.temp;
+    const double phi2 = duty.espulsa.umid;
+    PackRating out;
     // A pack without plates (a pitch code the model does not have) exchanges
     // nothing and has no pressure drop to report.
-    const short plates = PackPlateCount(packLength, series, model, pitch);
-    if (u < 1 || plates < 1 || !UsableSizes(p, plateSide, pitchMm) ||
-        !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
-        InletsAsOutlets(t1, phi1, t2, phi2, t1Out, phi1Out, t2Out, phi2Out);
-        ratio = drop1 = drop2 = totalPower = sensiblePower = condensate = frostShare = 0.0;
-        dryEfficiency = dryRatio = 0.0;
-        return 0.0;
+    const short plates = PackPlateCount(pack.length, pack.series, pack.model, pack.pitchCode);
+    if (u < 1 || plates < 1 || !UsableSizes(p, pack.plateSide, pack.pitchMm) || !UsableInlets(duty)) {
+        InletsAsOutlets(duty, out);
+        return out;
     }
-    const double q1u = q1 / u;
-    const double q2u = q2 / u;
-    const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1u, plateSide, packLength);
-    const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2u, plateSide, packLength);
+    // The flows of one of the u packs.
+    const Duty one = SharedBy(duty, u);
     const short s = t2 > t1 ? 1 : -1;
 
-    const DryPackInput in{p,         series,     model,  pitch,       s,   t2,  phi2,   t1,    phi1,
-                          plateSide, packLength, plates, releaseCode, q1u, q2u, alpha1, alpha2};
     const bool wet = WarmStreamHumid(t1, phi1, t2, phi2);
-    double efficiency = PackExchange(in, wet, t1Out, phi1Out, t2Out, phi2Out, condensate, frostShare, ratio,
-                                     totalPower, sensiblePower);
+    out = PackExchange(one, pack, s, releaseCode, wet);
     if (!wet) {
-        dryEfficiency = efficiency;
-        dryRatio = ratio;
+        out.dryEfficiency = out.efficiency;
+        out.dryRatio = out.ratio;
     } else {
-        DryPackInput dry = in;
-        dry.phi1 = 0.0;
-        dry.phi2 = 0.0;
-        double dryT1 = 0.0;
-        double dryPhi1 = 0.0;
-        double dryT2 = 0.0;
-        double dryPhi2 = 0.0;
-        double dryPower = 0.0;
-        dryEfficiency = DryPackExchange(dry, dryT1, dryPhi1, dryT2, dryPhi2, dryPower, dryRatio);
+        Duty dry = one;
+        dry.rinnovo.umid = 0.0;
+        dry.espulsa.umid = 0.0;
+        const PackRating d = DryPackExchange(dry, pack, s, releaseCode);
+        out.dryEfficiency = d.efficiency;
+        out.dryRatio = d.ratio;
     }
 
     if (State().OrigineCliente840 == 1) {
         const double factor = 0.98;
-        const double value = efficiency / 100.0;
-        if (s == 1) {
-            totalPower = CorrectedExchange(s, p, q1u, t1, phi1, t1Out, phi1Out, q2u, t2, phi2, t2Out, phi2Out,
-                                           condensate, efficiency, ratio, value, factor);
-        } else {
-            totalPower = CorrectedExchange(s, p, q2u, t2, phi2, t2Out, phi2Out, q1u, t1, phi1, t1Out, phi1Out,
-                                           condensate, efficiency, ratio, value, factor);
-        }
-        dryEfficiency *= 0.98;
-        dryRatio *= 0.98;
+        const double value = out.efficiency / 100.0;
+        const AirState s1{one.rinnovo.portata, t1, phi1};
+        const AirState s2{one.espulsa.portata, t2, phi2};
+        const bool sideOne = s == 1;
+        const SideOutlets x =
+            CorrectedExchange(s, p, sideOne ? s1 : s2, sideOne ? s2 : s1, out.condensate, value, factor);
+        TakeExchange(out, x, sideOne);
+        out.condensate = x.condensate;
+        out.ratio = x.sideRatio;
+        out.dryEfficiency *= 0.98;
+        out.dryRatio *= 0.98;
     }
 
-    drop1 = ConvertPressureUnit(1, PackPressureDrop(series, model, plateSide, pitchMm, q1u, packLength, p,
-                                                    (t1 + t1Out) / 2.0, releaseCode));
-    drop2 = ConvertPressureUnit(1, PackPressureDrop(series, model, plateSide, pitchMm, q2u, packLength, p,
-                                                    (t2 + t2Out) / 2.0, releaseCode));
-    return efficiency;
+    out.drop1 = ConvertPressureUnit(
+        1, PackPressureDrop(pack, one.rinnovo.portata, p, (t1 + out.t1Out) / 2.0, releaseCode));
+    out.drop2 = ConvertPressureUnit(
+        1, PackPressureDrop(pack, one.espulsa.portata, p, (t2 + out.t2Out) / 2.0, releaseCode));
+    return out;
 }
 
-double RunPackStages(short mode, double p, short series, short model, double plateSide, short pitch,
-                     double pitchMm, short n, double packLength, double q1, double t1, double phi1, double q2,
-                     double t2, double phi2, short releaseCode, double& ratio, double& t1Out, double& phi1Out,
-                     double& t2Out, double& phi2Out, double& drop1, double& drop2, double& power1,
-                     double& power2, double& condensate, double& frostShare, double& dryEfficiency,
-                     double& dryRatio) {
-    const short plates = PackPlateCount(packLength, series, model, pitch);
-    if (n < 1 || n > kMaxStages || plates < 1 || !UsableSizes(p, plateSide, pitchMm) ||
-        !UsableInlets(q1, t1, phi1, q2, t2, phi2)) {
-        InletsAsOutlets(t1, phi1, t2, phi2, t1Out, phi1Out, t2Out, phi2Out);
-        ratio = drop1 = drop2 = power1 = power2 = condensate = frostShare = 0.0;
-        dryEfficiency = dryRatio = 0.0;
-        return 0.0;
+PackRating RunPackStages(short mode, const Duty& duty, const PackGeometry& pack, short n, short releaseCode) {
+    const double p = duty.pressure;
+    const double q1 = duty.rinnovo.portata;
+    const double t1 = duty.rinnovo.temp;
+    const double phi1 = duty.rinnovo.umid;
+    const double q2 = duty.espulsa.portata;
+    const double t2 = duty.espulsa.temp;
+    const double phi2 = duty.espulsa.umid;
+    PackRating out;
+    const short plates = PackPlateCount(pack.length, pack.series, pack.model, pack.pitchCode);
+    if (n < 1 || n > kMaxStages || plates < 1 || !UsableSizes(p, pack.plateSide, pack.pitchMm) ||
+        !UsableInlets(duty)) {
+        InletsAsOutlets(duty, out);
+        return out;
     }
     EngineState& st = State();
     const bool freshInSeries = mode == 3;
     const short s = t2 > t1 ? 1 : -1;
-    const double q1s = freshInSeries ? q1 : q1 / n;
-    const double q2s = freshInSeries ? q2 / n : q2;
-    const double alpha1 = HeatTransferCoefficient(series, model, pitch, q1s, plateSide, packLength);
-    const double alpha2 = HeatTransferCoefficient(series, model, pitch, q2s, plateSide, packLength);
+    // The stream in series keeps its flow, the other is divided by the packs.
+    Duty stage = duty;
+    stage.rinnovo.portata = freshInSeries ? q1 : q1 / n;
+    stage.espulsa.portata = freshInSeries ? q2 / n : q2;
 
     double seriesDrop = 0.0;
     for (short k = 1; k <= n; ++k) {
-        double freshT = 0.0;
-        double freshPhi = 0.0;
-        double exhT = 0.0;
-        double exhPhi = 0.0;
-        StageInlets(k, freshInSeries, t1, phi1, t2, phi2, freshT, freshPhi, exhT, exhPhi);
+        const Duty in = StageInlets(k, freshInSeries, stage);
         // The dry reference runs through the stages on its own outlets.
         const double dryFreshT = k > 1 && freshInSeries ? st.StageOut[6][k - 1] : t1;
         const double dryExhT = k > 1 && !freshInSeries ? st.StageOut[7][k - 1] : t2;
 
-        double outFreshT = 0.0;
-        double outFreshPhi = 0.0;
-        double outExhT = 0.0;
-        double outExhPhi = 0.0;
-        double stageCondensate = 0.0;
-        double stageFrost = 0.0;
-        double stageRatio = 0.0;
-        double total = 0.0;
-        double sensible = 0.0;
-        const DryPackInput in{p,         series,     model,  pitch,       s,   exhT, exhPhi, freshT, freshPhi,
-                              plateSide, packLength, plates, releaseCode, q1s, q2s,  alpha1, alpha2};
-        const bool wet = WarmStreamHumid(freshT, freshPhi, exhT, exhPhi);
-        PackExchange(in, wet, outFreshT, outFreshPhi, outExhT, outExhPhi, stageCondensate, stageFrost,
-                     stageRatio, total, sensible);
-        double outDryFreshT = outFreshT;
-        double outDryExhT = outExhT;
+        const bool wet = WarmStreamHumid(in.rinnovo.temp, in.rinnovo.umid, in.espulsa.temp, in.espulsa.umid);
+        const PackRating r = PackExchange(in, pack, s, releaseCode, wet);
+        double outDryFreshT = r.t1Out;
+        double outDryExhT = r.t2Out;
         if (wet) {
-            DryPackInput dry = in;
-            dry.t1 = dryFreshT;
-            dry.phi1 = 0.0;
-            dry.t2 = dryExhT;
-            dry.phi2 = 0.0;
-            double phiA = 0.0;
-            double phiB = 0.0;
-            double power = 0.0;
-            double dryStageRatio = 0.0;
-            DryPackExchange(dry, outDryFreshT, phiA, outDryExhT, phiB, power, dryStageRatio);
+            Duty dry = in;
+            dry.rinnovo.temp = dryFreshT;
+            dry.rinnovo.umid = 0.0;
+            dry.espulsa.temp = dryExhT;
+            dry.espulsa.umid = 0.0;
+            const PackRating d = DryPackExchange(dry, pack, s, releaseCode);
+            outDryFreshT = d.t1Out;
+            outDryExhT = d.t2Out;
         }
-        st.StageOut[0][k] = outFreshT;
-        st.StageOut[1][k] = outFreshPhi;
-        st.StageOut[2][k] = outExhT;
-        st.StageOut[3][k] = outExhPhi;
-        st.StageOut[4][k] = stageCondensate;
-        st.StageOut[5][k] = stageFrost;
+        st.StageOut[0][k] = r.t1Out;
+        st.StageOut[1][k] = r.rh1Out;
+        st.StageOut[2][k] = r.t2Out;
+        st.StageOut[3][k] = r.rh2Out;
+        st.StageOut[4][k] = r.condensate;
+        st.StageOut[5][k] = r.frostShare;
         st.StageOut[6][k] = outDryFreshT;
         st.StageOut[7][k] = outDryExhT;
 
         if (freshInSeries) {
-            seriesDrop += PackPressureDrop(series, model, plateSide, pitchMm, q1s, packLength, p,
-                                           (freshT + outFreshT) / 2.0, releaseCode);
+            seriesDrop += PackPressureDrop(pack, stage.rinnovo.portata, p, (in.rinnovo.temp + r.t1Out) / 2.0,
+                                           releaseCode);
         } else {
-            seriesDrop += PackPressureDrop(series, model, plateSide, pitchMm, q2s, packLength, p,
-                                           (exhT + outExhT) / 2.0, releaseCode);
+            seriesDrop += PackPressureDrop(pack, stage.espulsa.portata, p, (in.espulsa.temp + r.t2Out) / 2.0,
+                                           releaseCode);
         }
     }
 
     double dryFreshOut = 0.0;
     double dryExhOut = 0.0;
     if (freshInSeries) {
-        t1Out = st.StageOut[0][n];
-        phi1Out = st.StageOut[1][n];
-        t2Out = StageMean(2, n);
-        phi2Out = StageMean(3, n);
+        out.t1Out = st.StageOut[0][n];
+        out.rh1Out = st.StageOut[1][n];
+        out.t2Out = StageMean(2, n);
+        out.rh2Out = StageMean(3, n);
         dryFreshOut = st.StageOut[6][n];
         dryExhOut = StageMean(7, n);
-        drop1 = ConvertPressureUnit(1, seriesDrop);
-        drop2 = ConvertPressureUnit(1, PackPressureDrop(series, model, plateSide, pitchMm, q2s, packLength, p,
-                                                        (t2 + t2Out) / 2.0, releaseCode));
+        out.drop1 = ConvertPressureUnit(1, seriesDrop);
+        out.drop2 = ConvertPressureUnit(
+            1, PackPressureDrop(pack, stage.espulsa.portata, p, (t2 + out.t2Out) / 2.0, releaseCode));
     } else {
-        t1Out = StageMean(0, n);
-        phi1Out = StageMean(1, n);
-        t2Out = st.StageOut[2][n];
-        phi2Out = st.StageOut[3][n];
+        out.t1Out = StageMean(0, n);
+        out.rh1Out = StageMean(1, n);
+        out.t2Out = st.StageOut[2][n];
+        out.rh2Out = st.StageOut[3][n];
         dryFreshOut = StageMean(6, n);
         dryExhOut = st.StageOut[7][n];
-        drop1 = ConvertPressureUnit(1, PackPressureDrop(series, model, plateSide, pitchMm, q1s, packLength, p,
-                                                        (t1 + t1Out) / 2.0, releaseCode));
-        drop2 = ConvertPressureUnit(1, seriesDrop);
+        out.drop1 = ConvertPressureUnit(
+            1, PackPressureDrop(pack, stage.rinnovo.portata, p, (t1 + out.t1Out) / 2.0, releaseCode));
+        out.drop2 = ConvertPressureUnit(1, seriesDrop);
     }
 
-    condensate = StageSum(4, n);
+    out.condensate = StageSum(4, n);
     double heat1 = 0.0;
     double heat2 = 0.0;
-    double efficiency = EfficiencyFromTemperatures(s, t1, t1Out, q1, t2, t2Out, q2, ratio, heat1, heat2);
-    power1 = Kw(heat1);
-    if (efficiency > 96.5) {
+    out.efficiency =
+        EfficiencyFromTemperatures(s, t1, out.t1Out, q1, t2, out.t2Out, q2, out.ratio, heat1, heat2);
+    out.power1 = Kw(heat1);
+    if (out.efficiency > 96.5) {
         // The capped outlets are those of the whole installation: the whole
         // flows, on which the efficiency above is referred (with one stream's
         // share of the flow the two streams' heat would not balance).
-        const short condensing = condensate > 0.0 ? 1 : 0;
-        if (s == 1) {
-            power1 = CappedExchange(condensing, p, q1, t1, phi1, t1Out, phi1Out, q2, t2, phi2, t2Out, phi2Out,
-                                    condensate, efficiency);
-        } else {
-            power1 = CappedExchange(condensing, p, q2, t2, phi2, t2Out, phi2Out, q1, t1, phi1, t1Out, phi1Out,
-                                    condensate, efficiency);
-        }
+        const AirState s1{q1, t1, phi1};
+        const AirState s2{q2, t2, phi2};
+        const bool sideOne = s == 1;
+        const ExchangeOutlets x =
+            CappedExchange(out.condensate > 0.0, p, sideOne ? s1 : s2, sideOne ? s2 : s1);
+        TakeExchange(out, x, sideOne);
+        out.condensate = x.condensate;
     }
-    power2 = Kw(heat2);
-    frostShare = StageMean(5, n);
-    dryEfficiency = DryEfficiency(q1, t1, dryFreshOut, q2, t2, dryExhOut, dryRatio);
-    return efficiency;
+    out.power2 = Kw(heat2);
+    out.frostShare = StageMean(5, n);
+    out.dryEfficiency = DryEfficiency(q1, t1, dryFreshOut, q2, t2, dryExhOut, out.dryRatio);
+    return out;
 }
 
 } // namespace ostrel

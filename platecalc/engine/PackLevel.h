@@ -10,6 +10,11 @@
 // relative humidity in percent, flows in m3/h, lengths in mm, pressure in
 // atm, powers in kW and pressure drops in Pa at the outputs.
 
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OutletStates.h"
+#include "platecalc/engine/PackGeometry.h"
+#include "platecalc/engine/PackRating.h"
+
 namespace ostrel {
 
 // Effectiveness relations; C is the capacity ratio, effectivenesses are
@@ -29,99 +34,71 @@ double SegmentedCrossFlowEffectiveness(double e, double c, short k);
 // ratio of exactly 1 is taken as 1.0001).
 double DryPackEffectiveness(double v, double n, double x, double r);
 
-// Inputs of the sensible exchange of one pack, in this order. direction is
-// +1 when T1 < T2, else -1. plates, alpha1 and alpha2 are carried along and
-// not used.
-struct DryPackInput {
-    double p;
-    short series;
-    short model;
-    short pitch;
-    short direction;
-    double t2;
-    double phi2;
-    double t1;
-    double phi1;
-    double plateSide;
-    double packLength;
-    short plates;
-    short releaseCode;
-    double q1;
-    double q2;
-    double alpha1;
-    double alpha2;
-};
+// Sensible exchange of one pack on the flows of the duty, with the 96.5 %
+// cap. direction is +1 when side 1 (the fresh air) is the colder stream,
+// else -1. Gives the outlets of both sides, the power (as power1 and power2)
+// and the temperature ratio of side 1 (percent), and the efficiency referred
+// to the smaller capacity rate (percent). Equal inlet temperatures, flows
+// that are not positive, inputs that are not numbers or a pack without
+// effectiveness exchange nothing: outlets equal to the inlets, power, ratio
+// and efficiency 0.
+PackRating DryPackExchange(const Duty& duty, const PackGeometry& pack, short direction, short releaseCode);
 
-// Sensible exchange of one pack with the 96.5 % cap: writes the outlets of
-// both sides, the power and the temperature ratio of side 1 (percent);
-// returns the efficiency referred to the smaller capacity rate (percent).
-// Equal inlet temperatures, flows that are not positive, inputs that are not
-// numbers or a pack without effectiveness exchange nothing: outlets equal to
-// the inlets, power, ratio and result 0.
-double DryPackExchange(const DryPackInput& in, double& t1Out, double& phi1Out, double& t2Out, double& phi2Out,
-                       double& power, double& ratio);
+// One pack on the flows of the duty: the sensible exchange when wet is
+// false, the exchange with condensation on the warm side otherwise. Gives the
+// outlets, condensate, frosted share, temperature ratio, the total and the
+// sensible power (power1 and power2) and the efficiency (percent); a dry pack
+// has no condensate or frost, and both powers are its power.
+PackRating PackExchange(const Duty& duty, const PackGeometry& pack, short direction, short releaseCode,
+                        bool wet);
 
-// One pack on the inputs of in: the sensible exchange when wet is false,
-// the exchange with condensation on the warm side otherwise. Writes the
-// outlets, condensate, frosted share, temperature ratio and the total and
-// sensible power (a dry pack has no condensate or frost, and both powers are
-// its power); returns the efficiency (percent).
-double PackExchange(const DryPackInput& in, bool wet, double& t1Out, double& phi1Out, double& t2Out,
-                    double& phi2Out, double& condensate, double& frostShare, double& ratio,
-                    double& totalPower, double& sensiblePower);
-
-// Inlets of stage k (from 1) of packs in series: the stream in series
-// enters at the outlets of stage k - 1 (stage rows 0 to 3), the other at the
-// inlets of the installation. Also written to the stage inlet arrays.
-void StageInlets(short k, bool freshInSeries, double t1, double phi1, double t2, double phi2, double& freshT,
-                 double& freshPhi, double& exhT, double& exhPhi);
+// Inlets of stage k (from 1) of packs in series: stage carries the flows of
+// one stage and the inlets of the installation. The stream in series enters
+// at the outlets of stage k - 1 (stage rows 0 to 3), the other at the inlets
+// of the installation. Also written to the stage inlet arrays.
+Duty StageInlets(short k, bool freshInSeries, const Duty& stage);
 
 // One pack, or u identical packs side by side each taking 1/u of both
-// flows, with condensation on the warm side. Returns the efficiency
-// (percent); an unusable configuration (u below 1, a pack without plates, a
-// plate side, plate pitch, pressure or flow that is not positive, inputs that
-// are not numbers) gives 0 with the inlets as outlets and every other figure
-// 0.
-double PackPerformance(double p, short series, short model, double plateSide, short pitch, double pitchMm,
-                       short u, double packLength, double q1, double t1, double phi1, double q2, double t2,
-                       double phi2, short releaseCode, double& ratio, double& t1Out, double& phi1Out,
-                       double& t2Out, double& phi2Out, double& drop1, double& drop2, double& totalPower,
-                       double& sensiblePower, double& condensate, double& frostShare, double& dryEfficiency,
-                       double& dryRatio);
+// flows, with condensation on the warm side. Gives the efficiency (percent),
+// the outlets, the pressure drops, the total and the sensible power (power1
+// and power2), condensate, frosted share and the dry figures. An unusable
+// configuration (u below 1, a pack without plates, a plate side, plate
+// pitch, pressure or flow that is not positive, inputs that are not numbers)
+// gives 0 with the inlets as outlets and every other figure 0.
+PackRating PackPerformance(const Duty& duty, const PackGeometry& pack, short u, short releaseCode);
 
 // n packs in series (1 to 10): mode 3 leads the fresh air through all of
 // them and splits the exhaust air among them, any other mode the reverse.
-// Outputs as PackPerformance's; here the two powers are those of side 1 and
+// Figures as PackPerformance's; here the two powers are those of side 1 and
 // side 2 and the frost share is the mean over the stages. Keeps the stage
 // inlets and outlets in the stage arrays of the engine state. A count
 // outside 1 to 10 (or an unusable configuration as for PackPerformance) is
 // refused: 0 with the inlets as outlets and every other figure 0, the stage
 // arrays untouched.
-double RunPackStages(short mode, double p, short series, short model, double plateSide, short pitch,
-                     double pitchMm, short n, double packLength, double q1, double t1, double phi1, double q2,
-                     double t2, double phi2, short releaseCode, double& ratio, double& t1Out, double& phi1Out,
-                     double& t2Out, double& phi2Out, double& drop1, double& drop2, double& power1,
-                     double& power2, double& condensate, double& frostShare, double& dryEfficiency,
-                     double& dryRatio);
+PackRating RunPackStages(short mode, const Duty& duty, const PackGeometry& pack, short n, short releaseCode);
 
-// Outlets of a pack without condensation, side 1 the colder stream. a = 1
-// rates the pack as two segments; b is the reference side of the temperature
-// efficiency (1, or any other value for side 2). Writes both outlets, the
-// temperature efficiency (percent), the total and the sensible power (kW,
-// equal here) and two values that are always 0; returns the efficiency
-// referred to the smaller capacity rate (percent). Equal inlet temperatures
-// give 0 with the outlets equal to the inlets; so do flows that are not
-// positive or a failed segment conversion.
-double DryExchangeOutlets(short a, short b, double p, double q1, double t1, double phi1, double q2, double t2,
-                          double phi2, double v, double n, double x, double r, double& t1Out, double& phi1Out,
-                          double& t2Out, double& phi2Out, double& efficiency, double& totalPower,
-                          double& sensiblePower, double& zero1, double& zero2);
+// The outlets of a pack without condensation (no condensate; the total and
+// the sensible power are equal) and its efficiency referred to the smaller
+// capacity rate (percent).
+struct DryOutlets : ExchangeOutlets {
+    double referredEfficiency = 0.0;
+};
+
+// Outlets of a pack without condensation, stream 1 the colder one, with the
+// face velocity v, the velocity exponent n, the transfer number x and the
+// flow ratio r of the transfer terms. a = 1 rates the pack as two segments;
+// b is the reference side of the temperature efficiency (1, or any other
+// value for side 2). Equal inlet temperatures give no power and a referred
+// efficiency of 0 with the outlets equal to the inlets; so do flows that
+// are not positive or a failed segment conversion.
+DryOutlets DryExchangeOutlets(short a, short b, double p, const AirState& s1, const AirState& s2,
+                              const TransferTerms& terms);
 
 // 201: the warm stream does not condense in the pack; 203: no onset point
 // exists; 204: the onset point lies beyond the pack; 0: the warm stream
-// starts to condense inside the pack. T1 is the colder stream's inlet
-// (phi1 is not used), T2 and phi2 the warmer stream's.
-short CondensationCheck(double p, double t1, double phi1, double t2, double phi2, double v, double n,
-                        double x, double r, double ntot, double u);
+// starts to condense inside the pack. Of the colder stream only the inlet
+// temperature is read, of the warmer one temperature and humidity; of the
+// transfer terms v, n, x, r, ntot and u.
+short CondensationCheck(double p, const AirState& cold, const AirState& warm, const TransferTerms& terms);
 
 } // namespace ostrel

@@ -80,14 +80,39 @@ double FiniteOr0(double x) {
 
 } // namespace
 
-double CalcPackPerformance(double pressure, short serie, short modello, double plateSide, short passo,
-                           short packsInParallel, double length, double portataRinnovo, double tempRinnovo,
-                           double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                           short lawSelector, short ratingMode, double areaFactor, double& tempRatio,
-                           double& freshOutTemp, double& freshOutUmid, double& exhaustOutTemp,
-                           double& exhaustOutUmid, double& freshDrop, double& exhaustDrop, double& coldPower,
-                           double& warmPower, double& condensate, double& frostShare,
-                           double& dryEffectiveness, double& dryTempRatio) {
+PackRating CalcPackPerformance(const Duty& duty, const PackGeometry& pack, short packsInParallel,
+                               short lawSelector, short ratingMode, double areaFactor, bool withDrops) {
+    const double pressure = duty.pressure;
+    const double portataRinnovo = duty.rinnovo.portata;
+    const double tempRinnovo = duty.rinnovo.temp;
+    const double umidRinnovo = duty.rinnovo.umid;
+    const double portataEspulsa = duty.espulsa.portata;
+    const double tempEspulsa = duty.espulsa.temp;
+    const double umidEspulsa = duty.espulsa.umid;
+    const short serie = pack.series;
+    const short modello = pack.model;
+    const double plateSide = pack.plateSide;
+    const short passo = pack.pitchCode;
+    const double length = pack.length;
+    PackRating out;
+    out.drop1 = withDrops ? 0.0 : -1.0;
+    double& tempRatio = out.ratio;
+    double& freshOutTemp = out.t1Out;
+    double& freshOutUmid = out.rh1Out;
+    double& exhaustOutTemp = out.t2Out;
+    double& exhaustOutUmid = out.rh2Out;
+    double& freshDrop = out.drop1;
+    double& exhaustDrop = out.drop2;
+    double& coldPower = out.power1;
+    double& warmPower = out.power2;
+    double& condensate = out.condensate;
+    double& frostShare = out.frostShare;
+    double& dryEffectiveness = out.dryEfficiency;
+    double& dryTempRatio = out.dryRatio;
+    const auto rated = [&out](double efficiency) {
+        out.efficiency = efficiency;
+        return out;
+    };
     EngineState& st = State();
     st.AreaRatingMode = ratingMode;
     exhaustDrop = 0.0;
@@ -95,7 +120,7 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
     warmPower = 0.0;
     condensate = 0.0;
     frostShare = 0.0;
-    const bool skipDrops = freshDrop == -1.0;
+    const bool skipDrops = !withDrops;
 
     const bool rateable = packsInParallel >= 1 && portataRinnovo > 0.0 && portataEspulsa > 0.0 &&
                           std::isfinite(portataRinnovo) && std::isfinite(portataEspulsa) &&
@@ -115,7 +140,7 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
         }
         dryEffectiveness = 0.0;
         dryTempRatio = 0.0;
-        return 0.0;
+        return rated(0.0);
     }
 
     double freshFlow = portataRinnovo / packsInParallel;
@@ -128,35 +153,26 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
 
     // The cell model takes the colder air first.
     const short direction = ExchangeDirection(tempEspulsa, tempRinnovo);
-    ColdFirstCells cells = CalcCellModel5FreshExhaust(0, pressure, serie, modello, plateSide, passo, length,
-                                                      freshFlow, tempRinnovo, umidRinnovo, exhaustFlow,
-                                                      tempEspulsa, umidEspulsa, areaFactor);
+    // The flows of one pack, as the pack rates them.
+    const Duty one{pressure, {freshFlow, tempRinnovo, umidRinnovo}, {exhaustFlow, tempEspulsa, umidEspulsa}};
+    ColdFirstCells cells = CalcCellModel5FreshExhaust(0, one, pack, areaFactor);
 
-    double capEfficiency = 0.0;
     if (VolumeEffectiveness(cells.coldFlow, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, minFlow) >
         kCap) {
-        CappedExchange(cells.condensate > 0.0 ? 1 : 0, pressure, cells.coldFlow, cells.coldTemp,
-                       cells.coldUmid, cells.coldOutTemp, cells.coldOutUmid, cells.warmFlow, cells.warmTemp,
-                       cells.warmUmid, cells.warmOutTemp, cells.warmOutUmid, cells.condensate, capEfficiency);
+        cells.TakeOutlets(CappedExchange(cells.condensate > 0.0, pressure, cells.Cold(), cells.Warm()));
         if (st.SplitPackFlag == 1) {
             cells.condensate *= 2.0;
         }
     }
 
-    dryEffectiveness =
-        CalcDryEfficiency(serie, modello, plateSide, passo, length, areaFactor, pressure, freshFlow,
-                          tempRinnovo, umidRinnovo, exhaustFlow, tempEspulsa, umidEspulsa, dryTempRatio);
+    dryEffectiveness = CalcDryEfficiency(one, pack, areaFactor, dryTempRatio);
 
     if (st.Origin840Flag == 1) {
         const double f = Origin840Factor(serie, modello, passo);
         const double current =
             VolumeEffectiveness(cells.coldFlow, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, minFlow);
-        double efficiency = 0.0;
-        double sideRatio = 0.0;
-        CorrectedExchange(1, pressure, cells.coldFlow, cells.coldTemp, cells.coldUmid, cells.coldOutTemp,
-                          cells.coldOutUmid, cells.warmFlow, cells.warmTemp, cells.warmUmid,
-                          cells.warmOutTemp, cells.warmOutUmid, cells.condensate, efficiency, sideRatio,
-                          current, f);
+        cells.TakeOutlets(
+            CorrectedExchange(1, pressure, cells.Cold(), cells.Warm(), cells.condensate, current, f));
         // The exchange was recalculated on the flows of one half of a split
         // pack: count the condensate of both halves, as after the cap.
         if (st.SplitPackFlag == 1) {
@@ -182,19 +198,20 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
     }
 
     if (skipDrops) {
-        return effectiveness;
+        return rated(effectiveness);
     }
     condensate = packsInParallel * cells.condensate;
     frostShare = condensate > 0.0 ? cells.frostShare : 0.0;
     switch (serie) {
     case 2: {
         const double pitch = PlatePitchValue(serie, modello, passo);
-        freshDrop = PackPressureDrop(serie, modello, plateSide, pitch, freshFlow, length, pressure,
-                                     (tempRinnovo + freshOutTemp) / 2.0, lawSelector) *
+        freshDrop = PackPressureDrop(PackGeometry{serie, modello, plateSide, passo, pitch, length}, freshFlow,
+                                     pressure, (tempRinnovo + freshOutTemp) / 2.0, lawSelector) *
                     kMmWaterToPa;
-        exhaustDrop = PackPressureDrop(serie, modello, plateSide, pitch, exhaustFlow, length, pressure,
-                                       (tempEspulsa + exhaustOutTemp) / 2.0, lawSelector) *
-                      kMmWaterToPa;
+        exhaustDrop =
+            PackPressureDrop(PackGeometry{serie, modello, plateSide, passo, pitch, length}, exhaustFlow,
+                             pressure, (tempEspulsa + exhaustOutTemp) / 2.0, lawSelector) *
+            kMmWaterToPa;
         break;
     }
     case 3:
@@ -217,13 +234,23 @@ double CalcPackPerformance(double pressure, short serie, short modello, double p
     }
     coldPower = Kw(power1);
     warmPower = Kw(power2);
-    return effectiveness;
+    return rated(effectiveness);
 }
 
-double CalcDryEfficiency(short serie, short modello, double plateSide, short passo, double length,
-                         double areaFactor, double pressure, double portataRinnovo, double tempRinnovo,
-                         double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
+double CalcDryEfficiency(const Duty& duty, const PackGeometry& pack, double areaFactor,
                          double& dryTempRatio) {
+    const double pressure = duty.pressure;
+    const double portataRinnovo = duty.rinnovo.portata;
+    const double tempRinnovo = duty.rinnovo.temp;
+    const double umidRinnovo = duty.rinnovo.umid;
+    const double portataEspulsa = duty.espulsa.portata;
+    const double tempEspulsa = duty.espulsa.temp;
+    const double umidEspulsa = duty.espulsa.umid;
+    const short serie = pack.series;
+    const short modello = pack.model;
+    const double plateSide = pack.plateSide;
+    const short passo = pack.pitchCode;
+    const double length = pack.length;
     EngineState& st = State();
     dryTempRatio = 0.0;
     // Without flow, or with an inlet that is not a number, nothing is rated.
@@ -314,68 +341,32 @@ double CalcDryEfficiency(short serie, short modello, double plateSide, short pas
     return cmin > 0.0 ? dryTempRatio * cFresh / cmin : 0.0;
 }
 
-PackRating CalcPackRating(double pressure, short serie, short modello, double plateSide, short passo,
-                          short packsInParallel, double length, double portataRinnovo, double tempRinnovo,
-                          double umidRinnovo, double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                          short lawSelector, short ratingMode, double areaFactor, bool withDrops) {
-    PackRating r;
-    r.drop1 = withDrops ? 0.0 : -1.0;
-    r.efficiency = CalcPackPerformance(pressure, serie, modello, plateSide, passo, packsInParallel, length,
-                                       portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                                       umidEspulsa, lawSelector, ratingMode, areaFactor, r.ratio, r.t1Out,
-                                       r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2,
-                                       r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio);
-    return r;
-}
-
-double CalcEfficienciesSerie3(short precision, short modello, short passo, double length,
-                              short packsInParallel, double pressure, short opzRF, short opzXS, short opzAZ,
-                              double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                              double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                              double areaFactor, double& dryEffectiveness, double& tempRatio,
-                              double& dryTempRatio) {
-    (void)precision;
-    (void)opzRF;
-    (void)opzAZ;
-    dryEffectiveness = 0.0;
-    tempRatio = 0.0;
-    dryTempRatio = 0.0;
+PackRating CalcEfficienciesSerie3(short modello, short passo, double length, short packsInParallel,
+                                  const Duty& duty, short opzXS, double areaFactor) {
     const EngineState& st = State();
     if (SetPlateGeometry(modello, passo, opzXS) == 0 || !(st.PlatePitch > 0.0)) {
-        return 0.0;
+        return PackRating{};
     }
-    const PackRating r = CalcPackRating(pressure, 3, modello, st.PlateSide, passo, packsInParallel, length,
-                                        portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                                        umidEspulsa, 0, st.AreaRatingMode, areaFactor, false);
-    dryEffectiveness = r.dryEfficiency;
-    tempRatio = r.ratio;
-    dryTempRatio = r.dryRatio;
-    return r.efficiency;
+    return CalcPackPerformance(duty, PackGeometry{3, modello, st.PlateSide, passo, 0.0, length},
+                               packsInParallel, 0, st.AreaRatingMode, areaFactor, false);
 }
 
-bool CheckMinimumEfficiency(short precision, short modello, short passo, double length, short packsInParallel,
-                            double pressure, short opzRF, short opzXS, short opzAZ, double portataRinnovo,
-                            double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
-                            double umidEspulsa, short kind, double areaFactor, double minimum,
+bool CheckMinimumEfficiency(short modello, short passo, double length, short packsInParallel,
+                            const Duty& duty, short opzXS, short kind, double areaFactor, double minimum,
                             double erpMinimum) {
     // A size or pitch the geometry does not know fails whatever the minimum.
     if (SetPlateGeometry(modello, passo, opzXS) == 0 || !(State().PlatePitch > 0.0)) {
         return false;
     }
-    double dryEffectiveness = 0.0;
-    double tempRatio = 0.0;
-    double dryTempRatio = 0.0;
-    const double effectiveness =
-        CalcEfficienciesSerie3(precision, modello, passo, length, packsInParallel, pressure, opzRF, opzXS,
-                               opzAZ, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                               umidEspulsa, areaFactor, dryEffectiveness, tempRatio, dryTempRatio);
-    if (!MeetsMinimumEfficiency(kind, minimum, tempRatio, dryTempRatio, effectiveness, dryEffectiveness)) {
+    const PackRating r =
+        CalcEfficienciesSerie3(modello, passo, length, packsInParallel, duty, opzXS, areaFactor);
+    if (!MeetsMinimumEfficiency(kind, minimum, r.ratio, r.dryRatio, r.efficiency, r.dryEfficiency)) {
         return false;
     }
-    CalcEfficienciesSerie3(precision, modello, passo, length, packsInParallel, pressure, opzRF, opzXS, opzAZ,
-                           portataRinnovo, 5.0, 50.0, portataRinnovo, 25.0, 5.0, areaFactor, dryEffectiveness,
-                           tempRatio, dryTempRatio);
-    return erpMinimum <= dryEffectiveness;
+    const Duty erp{duty.pressure, {duty.rinnovo.portata, 5.0, 50.0}, {duty.rinnovo.portata, 25.0, 5.0}};
+    return erpMinimum <=
+           CalcEfficienciesSerie3(modello, passo, length, packsInParallel, erp, opzXS, areaFactor)
+               .dryEfficiency;
 }
 
 bool MeetsMinimumEfficiency(short kind, double minimum, double tempRatio, double dryTempRatio,

@@ -133,8 +133,15 @@ short PairedPackExchange(short mode, short series, short model, short pitch, dou
         // rated at the cap, as a single pack is, so that the cold outlet stays
         // below the warm inlet.
         if (eW > 96.5) {
-            p = CappedExchange(dc > 0.0 ? 1 : 0, pressure, q1, t1, phi1, t1o, phi1o, q2, t2, phi2, tX, phi2o,
-                               dc, eW);
+            const ExchangeOutlets x =
+                CappedExchange(dc > 0.0, pressure, AirState{q1, t1, phi1}, AirState{q2, t2, phi2});
+            t1o = x.t1Out;
+            phi1o = x.rh1Out;
+            tX = x.t2Out;
+            phi2o = x.rh2Out;
+            dc = x.condensate;
+            eW = x.efficiency;
+            p = x.power;
         }
 
         double share = 0.0;

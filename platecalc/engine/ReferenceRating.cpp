@@ -71,38 +71,30 @@ short NetEfficiencyClass(double e) {
     return ClassOfRounded(RoundTo2(e));
 }
 
-short RateAtReference(short group, short serie, short modello, short passo, double length, double plateSize,
-                      double portataRinnovo, double portataEspulsa, double umidRinnovo, double umidEspulsa,
-                      double pressure, double safetyMultiplier, double& power, double& ratio,
-                      double& fanPower, double& pressureDrop, double& netEfficiency, double& dryEfficiency,
-                      short packs, short modoCalcolo, double tempRinnovo, double tempEspulsa,
-                      double& dryEfficiencyBalancedFresh, double& dryEfficiencyBalancedExhaust,
-                      double& wetEfficiencyBalancedFresh) {
-    power = 0.0;
-    ratio = 0.0;
-    fanPower = 0.0;
-    pressureDrop = 0.0;
-    netEfficiency = 0.0;
-    dryEfficiency = 0.0;
-    dryEfficiencyBalancedFresh = 0.0;
-    dryEfficiencyBalancedExhaust = 0.0;
-    wetEfficiencyBalancedFresh = 0.0;
-    if (!UsableFlows(portataRinnovo, portataEspulsa, packs) ||
-        !AllFinite({length, plateSize, umidRinnovo, umidEspulsa, pressure, safetyMultiplier, tempRinnovo,
-                    tempEspulsa})) {
-        return 0;
+ReferenceRating RateAtReference(short group, const PackGeometry& geometry, const Duty& duty,
+                                double safetyMultiplier, short packs, short modoCalcolo) {
+    const short serie = geometry.series;
+    const short modello = geometry.model;
+    const short passo = geometry.pitchCode;
+    const double length = geometry.length;
+    const double plateSize = geometry.plateSide;
+    if (!UsableFlows(duty.rinnovo.portata, duty.espulsa.portata, packs) ||
+        !AllFinite({length, plateSize, duty.rinnovo.umid, duty.espulsa.umid, duty.pressure, safetyMultiplier,
+                    duty.rinnovo.temp, duty.espulsa.temp})) {
+        return ReferenceRating{};
     }
 
     EngineState& st = State();
-    const double tFresh = tempRinnovo;
+    const double tFresh = duty.rinnovo.temp;
     // Equal design temperatures would leave the wet efficiency without a
     // temperature difference to refer to.
-    const double tExhaust = tempEspulsa == tempRinnovo ? tempEspulsa + 0.01 : tempEspulsa;
+    const double tExhaust =
+        duty.espulsa.temp == duty.rinnovo.temp ? duty.espulsa.temp + 0.01 : duty.espulsa.temp;
     const short s = serie == 12 ? 3 : serie;
     const short releaseCode = GroupReleaseCode(group);
 
-    double qr = portataRinnovo;
-    double qe = portataEspulsa;
+    double qr = duty.rinnovo.portata;
+    double qe = duty.espulsa.portata;
     if (modoCalcolo == 1) {
         qr /= packs;
         qe /= packs;
@@ -118,69 +110,39 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
     double supplyUmid = 0.0;
     double exhaustOutUmid = 0.0;
     const short direction = ExchangeDirection(tExhaust, tFresh);
+    // The pack, the reference duty and the duties at the design temperatures
+    // with balanced fresh and balanced exhaust flows.
+    const PackGeometry pack{s, modello, plateSize, passo, 0.0, length};
+    const Duty reference{
+        duty.pressure, {qr, kRefFreshTemp, kRefFreshUmid}, {qr, kRefExhaustTemp, kRefExhaustUmid}};
+    const Duty balancedFresh{
+        duty.pressure, {qr, tFresh, duty.rinnovo.umid}, {qr, tExhaust, duty.espulsa.umid}};
+    Duty balancedExhaust = balancedFresh;
+    balancedExhaust.rinnovo.portata = qe;
+    balancedExhaust.espulsa.portata = qe;
     if (s == 2 || s == 3 || s == 10 || s == 11) {
         double dryRatio = 0.0;
-        eta = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, pressure, qr,
-                                kRefFreshTemp, kRefFreshUmid, qr, kRefExhaustTemp, kRefExhaustUmid, dryRatio);
-        etaFresh = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, pressure, qr,
-                                     tFresh, umidRinnovo, qr, tExhaust, umidEspulsa, dryRatio);
-        etaExhaust = CalcDryEfficiency(s, modello, plateSize, passo, length, safetyMultiplier, pressure, qe,
-                                       tFresh, umidRinnovo, qe, tExhaust, umidEspulsa, dryRatio);
+        eta = CalcDryEfficiency(reference, pack, safetyMultiplier, dryRatio);
+        etaFresh = CalcDryEfficiency(balancedFresh, pack, safetyMultiplier, dryRatio);
+        etaExhaust = CalcDryEfficiency(balancedExhaust, pack, safetyMultiplier, dryRatio);
         ts = eta * kRefDifference / 100.0 + kRefFreshTemp;
         te = kRefExhaustTemp - (ts - kRefFreshTemp);
         heat = RecoveryPower(qr, ts - kRefFreshTemp);
         supplyUmid = RelHumidityFromHumidityRatio(
-            pressure, ts, HumidityRatio(pressure, kRefFreshTemp, umidRinnovo / 100.0));
+            duty.pressure, ts, HumidityRatio(duty.pressure, kRefFreshTemp, duty.rinnovo.umid / 100.0));
         exhaustOutUmid = RelHumidityFromHumidityRatio(
-            pressure, te, HumidityRatio(pressure, kRefExhaustTemp, umidEspulsa / 100.0));
+            duty.pressure, te, HumidityRatio(duty.pressure, kRefExhaustTemp, duty.espulsa.umid / 100.0));
 
         // The cell model takes the colder air first.
-        const ColdFirstCells cells =
-            CalcCellModel5FreshExhaust(0, pressure, s, modello, plateSize, passo, length, qr, tFresh,
-                                       umidRinnovo, qr, tExhaust, umidEspulsa, safetyMultiplier);
+        const ColdFirstCells cells = CalcCellModel5FreshExhaust(0, balancedFresh, pack, safetyMultiplier);
         wet = (cells.coldOutTemp - cells.coldTemp) / (cells.warmTemp - cells.coldTemp) * 100.0;
     } else {
-        const short plates = PackPlateCount(length, s, modello, passo);
-        double t1Out = 0.0;
-        double phi1Out = 0.0;
-        double t2Out = 0.0;
-        double phi2Out = 0.0;
-        double powerKw = 0.0;
-        double sideRatio = 0.0;
-        const DryPackInput reference{pressure,
-                                     s,
-                                     modello,
-                                     passo,
-                                     1,
-                                     kRefExhaustTemp,
-                                     kRefExhaustUmid,
-                                     kRefFreshTemp,
-                                     kRefFreshUmid,
-                                     plateSize,
-                                     length,
-                                     plates,
-                                     releaseCode,
-                                     qr,
-                                     qr,
-                                     0.0,
-                                     0.0};
-        eta = DryPackExchange(reference, t1Out, phi1Out, t2Out, phi2Out, powerKw, sideRatio);
-        heat = powerKw * 1000.0;
-        double unusedKw = 0.0;
-        DryPackInput balanced{pressure,    s,      modello,     passo,     direction, tExhaust,
-                              umidEspulsa, tFresh, umidRinnovo, plateSize, length,    plates,
-                              releaseCode, qr,     qr,          0.0,       0.0};
-        etaFresh = DryPackExchange(balanced, t1Out, phi1Out, t2Out, phi2Out, unusedKw, sideRatio);
-        balanced.q1 = qe;
-        balanced.q2 = qe;
-        etaExhaust = DryPackExchange(balanced, t1Out, phi1Out, t2Out, phi2Out, unusedKw, sideRatio);
-        double condensate = 0.0;
-        double frostShare = 0.0;
-        double totalKw = 0.0;
-        double sensibleKw = 0.0;
-        wet = WetPackExchange(pressure, s, modello, passo, qr, tFresh, umidRinnovo, qr, tExhaust, umidEspulsa,
-                              0.0, 0.0, plateSize, length, plates, releaseCode, direction, t1Out, phi1Out,
-                              t2Out, phi2Out, condensate, frostShare, sideRatio, totalKw, sensibleKw);
+        const PackRating referenceRating = DryPackExchange(reference, pack, 1, releaseCode);
+        eta = referenceRating.efficiency;
+        heat = referenceRating.power1 * 1000.0;
+        etaFresh = DryPackExchange(balancedFresh, pack, direction, releaseCode).efficiency;
+        etaExhaust = DryPackExchange(balancedExhaust, pack, direction, releaseCode).efficiency;
+        wet = WetPackExchange(balancedFresh, pack, releaseCode, direction).efficiency;
         // Outlets of the reference exchange for the mean temperatures of the
         // pressure drop.
         ts = eta * kRefDifference / 100.0 + kRefFreshTemp;
@@ -192,25 +154,24 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
     double drop = 0.0;
     if (s == 1 || s == 2) {
         const double pitch = PlatePitchValue(s, modello, passo);
-        drop = PackPressureDrop(s, modello, plateSize, pitch, qr, length, pressure,
-                                (ts + kRefFreshTemp) / 2.0, releaseCode) *
+        const PackGeometry pack{s, modello, plateSize, passo, pitch, length};
+        drop = PackPressureDrop(pack, qr, duty.pressure, (ts + kRefFreshTemp) / 2.0, releaseCode) *
                    kMmWaterToPa +
-               PackPressureDrop(s, modello, plateSize, pitch, qr, length, pressure,
-                                (te + kRefExhaustTemp) / 2.0, releaseCode) *
+               PackPressureDrop(pack, qr, duty.pressure, (te + kRefExhaustTemp) / 2.0, releaseCode) *
                    kMmWaterToPa;
     } else if (s == 3) {
-        drop = CalcChannelPressureDrop(modello, passo, pressure, kRefFreshTemp, umidRinnovo, ts, supplyUmid,
-                                       qr, length, plateSize, 0.0) +
-               CalcChannelPressureDrop(modello, passo, pressure, kRefExhaustTemp, umidEspulsa, te,
+        drop = CalcChannelPressureDrop(modello, passo, duty.pressure, kRefFreshTemp, duty.rinnovo.umid, ts,
+                                       supplyUmid, qr, length, plateSize, 0.0) +
+               CalcChannelPressureDrop(modello, passo, duty.pressure, kRefExhaustTemp, duty.espulsa.umid, te,
                                        exhaustOutUmid, qr, length, plateSize, 0.0);
     } else if (s == 10 || s == 11) {
         // The channel length is the plate size of the series and size.
         SetChannelGeometry(s, modello);
         const double channelLength = st.ChPlateSize;
-        drop = ChannelPressureDrop(s, modello, passo, pressure, kRefFreshTemp, umidRinnovo, ts, umidRinnovo,
-                                   qr, channelLength, length) +
-               ChannelPressureDrop(s, modello, passo, pressure, kRefExhaustTemp, umidEspulsa, te, umidEspulsa,
-                                   qr, channelLength, length);
+        drop = ChannelPressureDrop(s, modello, passo, duty.pressure, kRefFreshTemp, duty.rinnovo.umid, ts,
+                                   duty.rinnovo.umid, qr, channelLength, length) +
+               ChannelPressureDrop(s, modello, passo, duty.pressure, kRefExhaustTemp, duty.espulsa.umid, te,
+                                   duty.espulsa.umid, qr, channelLength, length);
     }
 
     if (modoCalcolo == 1) {
@@ -238,27 +199,20 @@ short RateAtReference(short group, short serie, short modello, short passo, doub
     const short cls = ClassOfRounded(e);
 
     if (cls == 0 || !AllFinite({heat, cop, fan, drop, e, eta, etaFresh, etaExhaust, wet})) {
-        return 0;
+        return ReferenceRating{};
     }
-    power = heat;
-    ratio = cop;
-    fanPower = fan;
-    pressureDrop = drop;
-    netEfficiency = e * 100.0;
-    dryEfficiency = eta;
-    dryEfficiencyBalancedFresh = etaFresh;
-    dryEfficiencyBalancedExhaust = etaExhaust;
-    wetEfficiencyBalancedFresh = wet;
-    return cls;
+    return ReferenceRating{cls, heat, cop, fan, drop, e * 100.0, eta, etaFresh, etaExhaust, wet};
 }
 
-double ReferencePressureDrops(short group, short serie, short modello, short passo, double length,
-                              double plateSize, double portataRinnovo, double portataEspulsa,
-                              double safetyMultiplier, double& exhaustDrop, short packs, short modoCalcolo) {
-    (void)safetyMultiplier;
-    exhaustDrop = 0.0;
+StandardDrops ReferencePressureDrops(short group, const PackGeometry& geometry, double portataRinnovo,
+                                     double portataEspulsa, short packs, short modoCalcolo) {
+    const short serie = geometry.series;
+    const short modello = geometry.model;
+    const short passo = geometry.pitchCode;
+    const double length = geometry.length;
+    const double plateSize = geometry.plateSide;
     if (!UsableFlows(portataRinnovo, portataEspulsa, packs) || !AllFinite({length, plateSize})) {
-        return 0.0;
+        return StandardDrops{};
     }
     const short s = serie == 12 ? 3 : serie;
     double qr = portataRinnovo;
@@ -283,12 +237,9 @@ double ReferencePressureDrops(short group, short serie, short modello, short pas
     if (s == 1 || s == 2) {
         const short releaseCode = GroupReleaseCode(group);
         const double pitch = PlatePitchValue(s, modello, passo);
-        fresh =
-            PackPressureDrop(s, modello, plateSize, pitch, qr, length, kStdPressure, kStdTemp, releaseCode) *
-            kMmWaterToPa;
-        exhaust =
-            PackPressureDrop(s, modello, plateSize, pitch, qe, length, kStdPressure, kStdTemp, releaseCode) *
-            kMmWaterToPa;
+        const PackGeometry pack{s, modello, plateSize, passo, pitch, length};
+        fresh = PackPressureDrop(pack, qr, kStdPressure, kStdTemp, releaseCode) * kMmWaterToPa;
+        exhaust = PackPressureDrop(pack, qe, kStdPressure, kStdTemp, releaseCode) * kMmWaterToPa;
     } else if (s == 3) {
         fresh = CalcChannelPressureDrop(modello, passo, kStdPressure, kStdTemp, kStdUmid, kStdTemp, kStdUmid,
                                         qr, length, plateSize, 0.0);
@@ -319,47 +270,38 @@ double ReferencePressureDrops(short group, short serie, short modello, short pas
         break;
     }
     if (!AllFinite({fresh, exhaust})) {
-        return 0.0;
+        return StandardDrops{};
     }
-    exhaustDrop = exhaust;
-    return fresh;
+    return StandardDrops{fresh, exhaust};
 }
 
 bool ReferenceFigures::Finite() const {
-    return AllFinite({power, ratio, fanPower, drop, netEfficiency, dryEfficiency, dryBalancedFresh,
-                      dryBalancedExhaust, wetBalancedFresh, freshStdDrop, exhaustStdDrop});
+    const ReferenceRating& f = rating;
+    return AllFinite({f.power, f.ratio, f.fanPower, f.drop, f.netEfficiency, f.dryEfficiency,
+                      f.dryBalancedFresh, f.dryBalancedExhaust, f.wetBalancedFresh, standard.fresh,
+                      standard.exhaust});
 }
 
 void ReferenceFigures::WriteTo(PiastreResult& r) const {
-    r.CalcCOP_H = classCode;
-    r.CalcCOP_Pot = power;
-    r.CalcCOP = ratio;
-    r.CalcCOP_Potv = fanPower;
-    r.CalcCOP_DPa = drop;
-    r.CalcCOP_Eff = netEfficiency;
-    r.CalcCOP_DryEta = dryEfficiency;
-    r.Calc_DryEta_bal_designT = dryBalancedFresh;
-    r.Eta_dry_Qae_bal = dryBalancedExhaust;
-    r.Eta_wet_Qar_bal_designT = wetBalancedFresh;
-    r.DPr_std = freshStdDrop;
-    r.DPe_std = exhaustStdDrop;
+    r.CalcCOP_H = rating.classCode;
+    r.CalcCOP_Pot = rating.power;
+    r.CalcCOP = rating.ratio;
+    r.CalcCOP_Potv = rating.fanPower;
+    r.CalcCOP_DPa = rating.drop;
+    r.CalcCOP_Eff = rating.netEfficiency;
+    r.CalcCOP_DryEta = rating.dryEfficiency;
+    r.Calc_DryEta_bal_designT = rating.dryBalancedFresh;
+    r.Eta_dry_Qae_bal = rating.dryBalancedExhaust;
+    r.Eta_wet_Qar_bal_designT = rating.wetBalancedFresh;
+    r.DPr_std = standard.fresh;
+    r.DPe_std = standard.exhaust;
 }
 
-ReferenceFigures RateReferenceFigures(short group, short serie, short modello, short passo, double length,
-                                      double plateSize, double portataRinnovo, double portataEspulsa,
-                                      double umidRinnovo, double umidEspulsa, double pressure,
-                                      double safetyMultiplier, short packs, short modoCalcolo,
-                                      double tempRinnovo, double tempEspulsa) {
-    ReferenceFigures f;
-    f.classCode =
-        RateAtReference(group, serie, modello, passo, length, plateSize, portataRinnovo, portataEspulsa,
-                        umidRinnovo, umidEspulsa, pressure, safetyMultiplier, f.power, f.ratio, f.fanPower,
-                        f.drop, f.netEfficiency, f.dryEfficiency, packs, modoCalcolo, tempRinnovo,
-                        tempEspulsa, f.dryBalancedFresh, f.dryBalancedExhaust, f.wetBalancedFresh);
-    f.freshStdDrop =
-        ReferencePressureDrops(group, serie, modello, passo, length, plateSize, portataRinnovo,
-                               portataEspulsa, safetyMultiplier, f.exhaustStdDrop, packs, modoCalcolo);
-    return f;
+ReferenceFigures RateReferenceFigures(short group, const PackGeometry& pack, const Duty& duty,
+                                      double safetyMultiplier, short packs, short modoCalcolo) {
+    return ReferenceFigures{
+        RateAtReference(group, pack, duty, safetyMultiplier, packs, modoCalcolo),
+        ReferencePressureDrops(group, pack, duty.rinnovo.portata, duty.espulsa.portata, packs, modoCalcolo)};
 }
 
 } // namespace ostrel

@@ -12,34 +12,17 @@
 // (both flows shared), 2 two packs in series, 3 the fresh air through n packs
 // in series with the exhaust shared, 4 the reverse.
 
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PiastreResult.h"
 
 namespace ostrel {
 
-// Returns the class 1 to 5 of the net efficiency. Flows that are not
-// positive, inputs that are not numbers or a pack count below 1 rate
-// nothing: class 0 and every figure 0. A series without a reference
-// pressure drop (other than 1, 2, 3, 10, 11, 12) rates with a drop and a fan
-// power of 0; the ratio of the powers is 0 whenever there is no fan power.
-short RateAtReference(short group, short serie, short modello, short passo, double length, double plateSize,
-                      double portataRinnovo, double portataEspulsa, double umidRinnovo, double umidEspulsa,
-                      double pressure, double safetyMultiplier, double& power, double& ratio,
-                      double& fanPower, double& pressureDrop, double& netEfficiency, double& dryEfficiency,
-                      short packs, short modoCalcolo, double tempRinnovo, double tempEspulsa,
-                      double& dryEfficiencyBalancedFresh, double& dryEfficiencyBalancedExhaust,
-                      double& wetEfficiencyBalancedFresh);
-
-// Returns the fresh-side drop and writes the exhaust-side drop (Pa), both
-// with standard air. safetyMultiplier is not used. Bad input as for
-// RateAtReference, and a series without a reference drop, give 0 on both
-// sides.
-double ReferencePressureDrops(short group, short serie, short modello, short passo, double length,
-                              double plateSize, double portataRinnovo, double portataEspulsa,
-                              double safetyMultiplier, double& exhaustDrop, short packs, short modoCalcolo);
-
-// The reference figures of one result: RateAtReference and
-// ReferencePressureDrops for the same pack and installation.
-struct ReferenceFigures {
+// The figures of the reference-condition rating: the class 1 to 5 of the net
+// efficiency, the heat-recovery power, its ratio to the fan power, the fan
+// power, the pressure drop, the net and dry efficiencies and the balanced-flow
+// efficiencies at the design temperatures.
+struct ReferenceRating {
     short classCode = 0;
     double power = 0.0;
     double ratio = 0.0;
@@ -50,8 +33,34 @@ struct ReferenceFigures {
     double dryBalancedFresh = 0.0;
     double dryBalancedExhaust = 0.0;
     double wetBalancedFresh = 0.0;
-    double freshStdDrop = 0.0;
-    double exhaustStdDrop = 0.0;
+};
+
+// Rates the pack at the reference conditions; its pitch is the value of its
+// pitch code (the pitch in mm of the geometry is not read). Flows that are
+// not positive, inputs that are not numbers or a pack count below 1 rate
+// nothing: class 0 and every figure 0. A series without a reference
+// pressure drop (other than 1, 2, 3, 10, 11, 12) rates with a drop and a fan
+// power of 0; the ratio of the powers is 0 whenever there is no fan power.
+ReferenceRating RateAtReference(short group, const PackGeometry& pack, const Duty& duty,
+                                double safetyMultiplier, short packs, short modoCalcolo);
+
+// The pressure drops of the fresh and the exhaust side with standard air, Pa.
+struct StandardDrops {
+    double fresh = 0.0;
+    double exhaust = 0.0;
+};
+
+// Standard drops of the pack at the two flows. Bad input as for
+// RateAtReference, and a series without a reference drop, give 0 on both
+// sides.
+StandardDrops ReferencePressureDrops(short group, const PackGeometry& pack, double portataRinnovo,
+                                     double portataEspulsa, short packs, short modoCalcolo);
+
+// The reference figures of one result: RateAtReference and
+// ReferencePressureDrops for the same pack and installation.
+struct ReferenceFigures {
+    ReferenceRating rating;
+    StandardDrops standard;
 
     bool Finite() const;
     // Writes CalcCOP_H, the COP block, the balanced-flow efficiencies and the
@@ -59,11 +68,8 @@ struct ReferenceFigures {
     void WriteTo(PiastreResult& r) const;
 };
 
-ReferenceFigures RateReferenceFigures(short group, short serie, short modello, short passo, double length,
-                                      double plateSize, double portataRinnovo, double portataEspulsa,
-                                      double umidRinnovo, double umidEspulsa, double pressure,
-                                      double safetyMultiplier, short packs, short modoCalcolo,
-                                      double tempRinnovo, double tempEspulsa);
+ReferenceFigures RateReferenceFigures(short group, const PackGeometry& pack, const Duty& duty,
+                                      double safetyMultiplier, short packs, short modoCalcolo);
 
 // Class of a net efficiency e (fraction) once rounded to two decimals: 1 from
 // 0.74, 2 from 0.70, 3 from 0.65, 4 from 0.60, 5 below.

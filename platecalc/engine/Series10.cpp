@@ -235,8 +235,9 @@ double Series10Effectiveness(short model, double plateSize, short pitch, double 
     const double cmin = std::min(flow1, flow2);
     // Equal inlet temperatures are refused above: side 1 is the cold side
     // exactly when side 2 is warmer.
-    ColdFirstCells cells = CalcCellModel5FreshExhaust(0, pressure, 10, model, plateSize, pitch, length, flow1,
-                                                      temp1, umid1, flow2, temp2, umid2, 1.0);
+    ColdFirstCells cells =
+        CalcCellModel5FreshExhaust(0, Duty{pressure, {flow1, temp1, umid1}, {flow2, temp2, umid2}},
+                                   PackGeometry{10, model, plateSize, pitch, 0.0, length}, 1.0);
     const bool sideOneCold = cells.freshIsCold;
     const double dTmax = cells.warmTemp - cells.coldTemp;
 
@@ -244,10 +245,7 @@ double Series10Effectiveness(short model, double plateSize, short pitch, double 
         SideOneChange(sideOneCold, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, cells.warmOutTemp);
     double e = d * flow1 / (cmin * dTmax);
     if (e > 0.965) {
-        double efficiency = 0.0;
-        CappedExchange(cells.condensate > 0.0 ? 1 : 0, pressure, cells.coldFlow, cells.coldTemp,
-                       cells.coldUmid, cells.coldOutTemp, cells.coldOutUmid, cells.warmFlow, cells.warmTemp,
-                       cells.warmUmid, cells.warmOutTemp, cells.warmOutUmid, cells.condensate, efficiency);
+        cells.TakeOutlets(CappedExchange(cells.condensate > 0.0, pressure, cells.Cold(), cells.Warm()));
         d = SideOneChange(sideOneCold, cells.coldTemp, cells.coldOutTemp, cells.warmTemp, cells.warmOutTemp);
         e = 0.965;
     }
@@ -293,8 +291,9 @@ double Series10EuroventValues(short model, short pitch, double targetDrop, doubl
     const double q = FlowForPressureDrop(model, pitch, 1.0, 1000.0, plateSize, targetDrop);
     const short law = GroupReleaseCode(6);
     auto rate = [&](double exhaustUmid) {
-        return CalcPackRating(1.0, 10, model, plateSize, pitch, 1, 1000.0, q, -3.0, 90.0, q, 25.0,
-                              exhaustUmid, law, 0, 1.0, true)
+        return CalcPackPerformance(Duty{1.0, {q, -3.0, 90.0}, {q, 25.0, exhaustUmid}},
+                                   PackGeometry{10, model, plateSize, pitch, 0.0, 1000.0}, 1, law, 0, 1.0,
+                                   true)
             .efficiency;
     };
     dryEfficiency = rate(1.0);

@@ -50,17 +50,15 @@ double SplitPackPlateSide(short modello, double plateSide) {
 short EvaluateCandidateSerie3(short gruppo, short precision, short modello, short passo, short lengthKind,
                               double length, short byPassKind, short packs, short byPassSide,
                               double givenByPassLength, short opzAZ, short opzRF, short opzXS,
-                              short modoCalcolo, double pressure, double areaFactor, double portataRinnovo,
-                              double tempRinnovo, double umidRinnovo, double portataEspulsa,
-                              double tempEspulsa, double umidEspulsa, short index, PiastreResult* records,
-                              short fianco, short skipLengthCheck, short fiancoForzato, short divideTwo,
-                              short opzAF, short opzSC) {
+                              short modoCalcolo, const Duty& duty, double areaFactor, short index,
+                              PiastreResult* records, short fianco, short skipLengthCheck,
+                              short fiancoForzato, short divideTwo, short opzAF, short opzSC) {
     // Without a record to write, a length of a known kind, a pack to rate or
     // inputs that are numbers there is nothing to evaluate.
     if (records == nullptr || index < 0 || index >= kPiastreResultCount ||
         (lengthKind != 0 && lengthKind != 1) || packs < 1 ||
-        !AllFinite({length, pressure, areaFactor, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
-                    tempEspulsa, umidEspulsa})) {
+        !AllFinite({length, duty.pressure, areaFactor, duty.rinnovo.portata, duty.rinnovo.temp,
+                    duty.rinnovo.umid, duty.espulsa.portata, duty.espulsa.temp, duty.espulsa.umid})) {
         return kCandidateRefused;
     }
     EngineState& st = State();
@@ -71,8 +69,8 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
     }
 
     const bool exhaustSide = byPassSide != 0;
-    double byPassFlow = (exhaustSide ? portataEspulsa : portataRinnovo) / packs;
-    const double byPassTemp = exhaustSide ? tempEspulsa : tempRinnovo;
+    double byPassFlow = (exhaustSide ? duty.espulsa.portata : duty.rinnovo.portata) / packs;
+    const double byPassTemp = exhaustSide ? duty.espulsa.temp : duty.rinnovo.temp;
     if (st.SplitPackFlag == 1) {
         byPassFlow = byPassFlow / 2.0;
     }
@@ -95,7 +93,7 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
                 byPass = givenByPassLength;
                 pack = ConvertLength(1, total, byPassKind, byPass, f, g);
             } else {
-                byPass = ByPassLengthForTotal(pressure, byPassTemp, total, modello, passo, byPassKind,
+                byPass = ByPassLengthForTotal(duty.pressure, byPassTemp, total, modello, passo, byPassKind,
                                               byPassFlow, hd, pack);
             }
         } else {
@@ -104,9 +102,10 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
     } else {
         pack = length;
         if (byPassKind > 0) {
-            byPass = givenByPassLength > 0.0 ? givenByPassLength
-                                             : PackByPassLengthSearch(pressure, byPassTemp, modello, passo,
-                                                                      pack, byPassKind, byPassFlow, hd);
+            byPass = givenByPassLength > 0.0
+                         ? givenByPassLength
+                         : PackByPassLengthSearch(duty.pressure, byPassTemp, modello, passo, pack, byPassKind,
+                                                  byPassFlow, hd);
         }
         total = ConvertLength(0, pack, byPassKind, byPass, f, g);
     }
@@ -155,9 +154,8 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
 
     double frostStart = kFrostStartNotSearched;
     const PackRating rt =
-        RatePacksInMode(modoCalcolo, pressure, 3, modello, st.PlateSide, passo, st.PlatePitch, packs, pack,
-                        portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa,
-                        st.AreaRatingMode, areaFactor, 3, st.SafetyMultiplier, frostStart);
+        RatePacksInMode(modoCalcolo, duty, PackGeometry{3, modello, st.PlateSide, passo, st.PlatePitch, pack},
+                        packs, st.AreaRatingMode, areaFactor, 3, st.SafetyMultiplier, frostStart);
 
     const double byPassDrop =
         byPassKind > 0 ? ByPassPathPressureDrop(byPassFlow, byPass, modello, byPassKind) : 0.0;
@@ -166,8 +164,10 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
     const double split = st.SplitPackFlag == 1 ? 0.5 : 1.0;
     const double face = st.FaceHeight / 1000.0 * pack / 1000.0;
     const double netSide = st.PlateSide - st.CurrentTaglio;
-    const double freshVelocity = portataRinnovo / packs / 3600.0 / face / netSide * st.PlateSide * split;
-    const double exhaustVelocity = portataEspulsa / packs / 3600.0 / face / netSide * st.PlateSide * split;
+    const double freshVelocity =
+        duty.rinnovo.portata / packs / 3600.0 / face / netSide * st.PlateSide * split;
+    const double exhaustVelocity =
+        duty.espulsa.portata / packs / 3600.0 / face / netSide * st.PlateSide * split;
 
     if (!AllFinite({rt.efficiency, rt.ratio, rt.t1Out, rt.rh1Out, rt.t2Out, rt.rh2Out, rt.drop1, rt.drop2,
                     rt.power1, rt.power2, rt.condensate, rt.frostShare, rt.dryEfficiency, rt.dryRatio,
@@ -191,7 +191,7 @@ short EvaluateCandidateSerie3(short gruppo, short precision, short modello, shor
         r.TipoFiancoChanged = 1;
     }
     r.NumeroModuli = modules;
-    WriteRatingFigures(r, rt, tempRinnovo, tempEspulsa);
+    WriteRatingFigures(r, rt, duty.rinnovo.temp, duty.espulsa.temp);
     r.VelocitaFrontaleRinnovo = freshVelocity;
     r.VelocitaFrontaleEspulsa = exhaustVelocity;
     r.TempStartFrost = frostStart;

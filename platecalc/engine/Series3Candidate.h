@@ -10,6 +10,8 @@
 // Flows in m3/h (already per exchanger), temperatures in deg C, relative
 // humidity in percent, lengths in mm, pressure in atm.
 
+#include "platecalc/engine/Duty.h"
+
 namespace ostrel {
 
 struct PiastreResult;
@@ -33,11 +35,9 @@ inline constexpr short kCandidateRefused = -1;
 short EvaluateCandidateSerie3(short gruppo, short precision, short modello, short passo, short lengthKind,
                               double length, short byPassKind, short packs, short byPassSide,
                               double givenByPassLength, short opzAZ, short opzRF, short opzXS,
-                              short modoCalcolo, double pressure, double areaFactor, double portataRinnovo,
-                              double tempRinnovo, double umidRinnovo, double portataEspulsa,
-                              double tempEspulsa, double umidEspulsa, short index, PiastreResult* records,
-                              short fianco, short skipLengthCheck, short fiancoForzato, short divideTwo,
-                              short opzAF, short opzSC);
+                              short modoCalcolo, const Duty& duty, double areaFactor, short index,
+                              PiastreResult* records, short fianco, short skipLengthCheck,
+                              short fiancoForzato, short divideTwo, short opzAF, short opzSC);
 
 // Plate side (mm) of one half of a split pack of size 16, 18, 19 or 20, the
 // side a split pack is rated with; plateSide for any other size.

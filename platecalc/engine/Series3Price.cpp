@@ -140,4 +140,28 @@ double Series3ExchangerPrice(const PiastreResult& r, const Series3PriceTerms& p,
     return RoundPrice(sum + damper + second);
 }
 
+Series3PriceTerms Series3Terms(const Construction& c, short model, short pitch, short modoCalcolo,
+                               short packs, const PriceFactors& prices) {
+    const OptionSwitches& o = c.options;
+    return Series3PriceTerms{model,
+                             pitch,
+                             c.materiale,
+                             c.temperatureRange,
+                             c.gruppoCommerciale,
+                             c.byPassKind,
+                             c.latoByPass,
+                             modoCalcolo,
+                             packs,
+                             o.opzioneSC,
+                             o.opzioneTV,
+                             o.opzioneRF,
+                             o.opzioneXS,
+                             o.opzioneAZ,
+                             prices.priceFactor,
+                             prices.discount,
+                             c.serrandaVerniciata,
+                             prices.fTrsp,
+                             prices.fCambio};
+}
+
 } // namespace ostrel

@@ -5,7 +5,9 @@
 // verification price alike but for the rules they keep apart
 // (Series3PriceRule). Lengths in mm.
 
+#include "platecalc/engine/Construction.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -31,6 +33,11 @@ struct Series3PriceTerms {
     double transportFactor = 1.0;
     double exchangeFactor = 1.0;
 };
+
+// The terms of the exchanger of the construction with the size and pitch
+// codes, the calculation mode and the packs priced.
+Series3PriceTerms Series3Terms(const Construction& c, short model, short pitch, short modoCalcolo,
+                               short packs, const PriceFactors& prices);
 
 // Where the free selection and the verification price apart:
 // - size 6: the free selection takes the list price with option SC 1 and

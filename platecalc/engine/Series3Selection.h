@@ -20,6 +20,13 @@
 // temperature class outside 0 to 2 or a pack whose price cannot be made
 // (no record). Nothing is written on any code but 0.
 
+#include "platecalc/engine/Construction.h"
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
+#include "platecalc/engine/PriceFactors.h"
+#include "platecalc/engine/Requirement.h"
+#include "platecalc/engine/ResultArray.h"
+
 namespace ostrel {
 
 struct PiastreResult;
@@ -32,51 +39,27 @@ inline constexpr short kLongestByPassCustomer = 2516;
 short IsFiancoCodeCD(short fianco);
 
 // The by-pass length of the by-pass side for a given pack length.
-double SideByPassLength(short model, short pitch, double pressure, double freshFlow, double freshTemp,
-                        double exhaustFlow, double exhaustTemp, short byPassCode, short byPassSide,
+double SideByPassLength(short model, short pitch, const Duty& duty, short byPassCode, short byPassSide,
                         double packLength);
 
 // Entry point: sets CurrentTaglio (the cut when within 50 to 250 mm, else
 // 0), then sizes the candidate (length-limit kind 0 or 2, on the absolute
 // limit) or evaluates it at the given length (kind 1). The length step is
 // 20 from the free selection.
-short TryCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                         short pitch, short lengthLimitKind, double lengthLimit, short byPassSide,
-                         short byPassCode, double givenByPassLength, double freshFlow, double freshTemp,
-                         double freshHumidity, double exhaustFlow, double exhaustTemp, double exhaustHumidity,
-                         double pressure, short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
-                         short opzioneAZ, short efficiencyKind, double minimumEfficiency,
-                         double pressureDropLimit, double priceMultiplier, double discountMultiplier,
-                         short paintedDamper, double safetyMultiplier, PiastreResult* results,
-                         short& lastIndex, short lengthStep, short forcedSidePanel, short twoModuleSplit,
-                         double secondMinimum, double cut, short customer, double transportFactor,
-                         double exchangeFactor);
+short TryCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
+                         const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
+                         double safetyMultiplier, ResultArray& list, double cut, short customer);
 
 // The length search: codes 0, 1, 2 (and the refusals above). A length limit
 // of 0 or below is no limit: twice the longest plate pack of the size, as
 // for a limit above that. A limit that is not a number gives 2.
-short SizeCandidateSerie3(short precision, short group, short material, short temperatureRange, short model,
-                          short pitch, double lengthLimit, short byPassSide, short byPassCode,
-                          double givenByPassLength, double freshFlow, double freshTemp, double freshHumidity,
-                          double exhaustFlow, double exhaustTemp, double exhaustHumidity, double pressure,
-                          short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
-                          short efficiencyKind, double minimumEfficiency, double pressureDropLimit,
-                          double priceMultiplier, double discountMultiplier, short paintedDamper,
-                          double safetyMultiplier, PiastreResult* results, short& lastIndex, short lengthStep,
-                          short forcedSidePanel, short twoModuleSplit, double secondMinimum,
-                          double transportFactor, double exchangeFactor);
+short SizeCandidateSerie3(short precision, const Construction& construction, short model, short pitch,
+                          const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
+                          double safetyMultiplier, ResultArray& list);
 
 // The candidate at the given external length (positive, mm).
-short TryCandidateSerie3AtLength(short precision, short group, short material, short temperatureRange,
-                                 short model, short pitch, double length, short byPassSide, short byPassCode,
-                                 double givenByPassLength, double freshFlow, double freshTemp,
-                                 double freshHumidity, double exhaustFlow, double exhaustTemp,
-                                 double exhaustHumidity, double pressure, short efficiencyKind,
-                                 double minimumEfficiency, double pressureDropLimit, short opzioneSC,
-                                 short opzioneTV, short opzioneRF, short opzioneXS, short opzioneAZ,
-                                 double priceMultiplier, double discountMultiplier, short paintedDamper,
-                                 double safetyMultiplier, PiastreResult* results, short& lastIndex,
-                                 short forcedSidePanel, short twoModuleSplit, double secondMinimum,
-                                 double transportFactor, double exchangeFactor);
+short TryCandidateSerie3AtLength(short precision, const Construction& construction, short model, short pitch,
+                                 const Requirement& requirement, const Duty& duty, const PriceFactors& prices,
+                                 double safetyMultiplier, ResultArray& list);
 
 } // namespace ostrel

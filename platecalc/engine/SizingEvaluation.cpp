@@ -28,318 +28,409 @@ bool IsDividingPitch(short pitchCode) {
     return IsOneOf(pitchCode, {4, 5, 8, 9, 10, 11, 12});
 }
 
-} // namespace
+// A step that lets the evaluation go on to the next one.
+constexpr short kNextStep = -32768;
 
-short EvaluateSizing(double /*maxPower*/, short materiale, short series, short model, double plateSize,
-                     short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
-                     short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
-                     double externalLimit, short limitKind, double /*unused*/, short tipoRendimentoMin,
-                     double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
-                     double pressure, double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                     double portataEspulsa, double tempEspulsa, double umidEspulsa, short opzioneSC,
-                     short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                     short opzioneCP, short opzioneCS, short opzioneNS, PiastreResult* results,
-                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
-                     short opzioneFiancoCliente, short /*fiancoForzato*/, short opzioneAF, short twoModules,
-                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio) {
-    if (!AllFinite({plateSize, pitch, maxPackLength, byPassLength, externalLimit, requiredEfficiency,
-                    allowedDrop, priceFactor, discount, pressure, portataRinnovo, tempRinnovo, umidRinnovo,
-                    portataEspulsa, tempEspulsa, umidEspulsa, referenceRequirement, fTrsp, fCambio}) ||
-        !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0) || roundingStep <= 0) {
-        return kSizingNoArrangement;
-    }
-    // One rule for every path: an efficiency kind outside 1 to 5 is never met.
-    if (tipoRendimentoMin < 1 || tipoRendimentoMin > 5) {
-        return kSizingNotReachable;
-    }
-    const EngineState& st = State();
+// The sizing evaluation of one candidate, step by step: each step works on
+// the values the steps before it left.
+class Sizing {
+public:
+    Sizing(const Construction& construction, const PackGeometry& candidate, double maxPackLength,
+           const Requirement& requirement, const PriceFactors& prices, const Duty& duty)
+        : c_(construction), k_(candidate), maxPack_(maxPackLength), req_(requirement), prices_(prices),
+          duty_(duty) {}
 
-    // 1. Working values.
-    double tempStartFrost = kFrostStartNotSearched;
-    const short release = GroupReleaseCode(gruppoCommerciale);
-    const double moduleFlow = latoByPass == 0 ? portataRinnovo : portataEspulsa;
-    short rfFlag = opzioneRF;
-    const short startSide = (series == 5 || byPassKind > 0) ? 3 : 1;
-    const double s = roundingStep;
-    short kind = byPassKind;
+    short Evaluate(ResultArray& list, double& bestLength, short& modelMark);
 
-    // 2. Shortest pack the allowed pressure drop admits. The series-10
-    // search reaches 1800 mm when the maximum pack is longer than 1000 mm.
-    double lower = 0.0;
-    if (series == 10) {
-        lower = Series10MinLengthByPressure(pressure, series, model, pitchCode, portataRinnovo,
-                                            portataEspulsa, plateSize, allowedDrop, tempRinnovo, tempEspulsa,
-                                            requiredEfficiency, maxPackLength > 1000.0 ? 1 : 0);
+private:
+    bool Usable() const;
+    void WorkingValues();
+    void LowerBound();
+    bool LowerBoundArranges();
+    bool SizeLength();
+    void RoundToProductionStep();
+    short Arrange(double bestLength, short modelMark);
+    short OneOrTwoExchangers(double& bestLength);
+    short DivideIntoModules();
+    short LengthTests(double t) const;
+    double Series10Step(double x) const;
+    double WithAzFrames() const;
+    void PriceSideCode();
+    double Price() const;
+    short WriteRecord(const PackRating& r, ResultArray& list, short& modelMark);
+
+    const Construction& c_;
+    const PackGeometry& k_;
+    const double maxPack_;
+    const Requirement& req_;
+    const PriceFactors& prices_;
+    const Duty& duty_;
+
+    short release_ = 0;
+    double moduleFlow_ = 0.0;
+    short rfFlag_ = 0;
+    short startSide_ = 1;
+    double step_ = 0.0;
+    short kind_ = 0;
+    double lower_ = 0.0;
+    double bpLength_ = 0.0;
+    double total_ = 0.0;
+    double length_ = 0.0;
+    short n_ = 0;
+    double pack_ = 0.0;
+    double h_ = 0.0;
+    short rfCondition_ = 0;
+    short divisionSide_ = 3;
+    short modules_ = 1;
+    double divisionGrowth_ = 0.0;
+    short priceAz_ = 0;
+    PackGeometry rated_;
+};
+
+// Inputs that are not finite, a flow or pressure at or below 0 and a
+// rounding step at or below 0 cannot be sized.
+bool Sizing::Usable() const {
+    return AllFinite({k_.plateSide, k_.pitchMm, maxPack_, c_.byPassLength, req_.lengthLimit,
+                      req_.requiredEfficiency, req_.allowedDrop, prices_.priceFactor, prices_.discount,
+                      duty_.pressure, duty_.rinnovo.portata, duty_.rinnovo.temp, duty_.rinnovo.umid,
+                      duty_.espulsa.portata, duty_.espulsa.temp, duty_.espulsa.umid,
+                      req_.referenceRequirement, prices_.fTrsp, prices_.fCambio}) &&
+           duty_.rinnovo.portata > 0.0 && duty_.espulsa.portata > 0.0 && duty_.pressure > 0.0 &&
+           c_.lengthStep > 0;
+}
+
+// 1. Working values.
+void Sizing::WorkingValues() {
+    release_ = GroupReleaseCode(c_.gruppoCommerciale);
+    moduleFlow_ = c_.latoByPass == 0 ? duty_.rinnovo.portata : duty_.espulsa.portata;
+    rfFlag_ = c_.options.opzioneRF;
+    startSide_ = (k_.series == 5 || c_.byPassKind > 0) ? 3 : 1;
+    step_ = c_.lengthStep;
+    kind_ = c_.byPassKind;
+}
+
+// 2. Shortest pack the allowed pressure drop admits. The series-10 search
+// reaches 1800 mm when the maximum pack is longer than 1000 mm.
+void Sizing::LowerBound() {
+    if (k_.series == 10) {
+        lower_ = Series10MinLengthByPressure(duty_.pressure, k_.series, k_.model, k_.pitchCode,
+                                             duty_.rinnovo.portata, duty_.espulsa.portata, k_.plateSide,
+                                             req_.allowedDrop, duty_.rinnovo.temp, duty_.espulsa.temp,
+                                             req_.requiredEfficiency, maxPack_ > 1000.0 ? 1 : 0);
     } else {
-        lower = MinimumPackLength(series, model, plateSize, pitch, pressure, portataRinnovo, portataEspulsa,
-                                  tempRinnovo, tempEspulsa, allowedDrop, requiredEfficiency, release);
+        lower_ = MinimumPackLength(k_.series, k_.model, k_.plateSide, k_.pitchMm, duty_.pressure,
+                                   duty_.rinnovo.portata, duty_.espulsa.portata, duty_.rinnovo.temp,
+                                   duty_.espulsa.temp, req_.allowedDrop, req_.requiredEfficiency, release_);
     }
+}
 
-    // 3. The lower bound must fit an arrangement.
-    double bpLength = 0.0;
-    double total = 0.0;
-    if (ArrangePackLength(series, opzioneRF, opzioneAZ, opzionePV, model, plateSize, pitch, moduleFlow, kind,
-                          byPassLength, limitKind, lower, maxPackLength, externalLimit, release, bpLength,
-                          total, rfFlag, opzioneAF) == 0) {
-        return kSizingNoArrangement;
-    }
+// 3. The lower bound must fit an arrangement.
+bool Sizing::LowerBoundArranges() {
+    return ArrangePackLength(k_.series, c_.options.opzioneRF, c_.options.opzioneAZ, c_.options.opzionePV,
+                             k_.model, k_.plateSide, k_.pitchMm, moduleFlow_, kind_, c_.byPassLength,
+                             req_.limitKind, lower_, maxPack_, req_.lengthLimit, release_, bpLength_, total_,
+                             rfFlag_, c_.opzioneAF) != 0;
+}
 
-    // 4. Length that just meets the figure; kind 5 is sized at the fixed
-    // dry point with balanced flows.
+// 4. Length that just meets the figure; kind 5 is sized at the fixed dry
+// point with balanced flows.
+bool Sizing::SizeLength() {
     short status = 0;
-    const bool fixedPoint = tipoRendimentoMin == 5;
-    double length =
+    const bool fixedPoint = req_.tipoRendimentoMin == 5;
+    const Duty& d = duty_;
+    length_ =
         fixedPoint
-            ? SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength, externalLimit,
-                             release, portataRinnovo, 5.0, 0.0, portataRinnovo, 25.0, 0.0, tipoRendimentoMin,
-                             requiredEfficiency, pressure, status, referenceRequirement)
-            : SizePackLength(series, model, pitchCode, plateSize, 0.0, lower, maxPackLength, externalLimit,
-                             release, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa,
-                             umidEspulsa, tipoRendimentoMin, requiredEfficiency, pressure, status,
-                             referenceRequirement);
-    if (status == 0 || !Positive(length)) {
-        return kSizingNotReachable;
-    }
+            ? SizePackLength(k_.series, k_.model, k_.pitchCode, k_.plateSide, 0.0, lower_, maxPack_,
+                             req_.lengthLimit, release_, d.rinnovo.portata, 5.0, 0.0, d.rinnovo.portata, 25.0,
+                             0.0, req_.tipoRendimentoMin, req_.requiredEfficiency, d.pressure, status,
+                             req_.referenceRequirement)
+            : SizePackLength(k_.series, k_.model, k_.pitchCode, k_.plateSide, 0.0, lower_, maxPack_,
+                             req_.lengthLimit, release_, d.rinnovo.portata, d.rinnovo.temp, d.rinnovo.umid,
+                             d.espulsa.portata, d.espulsa.temp, d.espulsa.umid, req_.tipoRendimentoMin,
+                             req_.requiredEfficiency, d.pressure, status, req_.referenceRequirement);
+    return status != 0 && Positive(length_);
+}
 
-    // 5. Production step.
-    if (apparecchiModulari == 1) {
-        length = RoundToStep(length, 100.0);
-        if (model == 6 && length == 700.0) {
-            length = 800.0;
+double Sizing::Series10Step(double x) const {
+    x = RoundToStep(x, 20.0);
+    return kind_ > 0 ? x : x - 2.0;
+}
+
+// 5. Production step.
+void Sizing::RoundToProductionStep() {
+    if (c_.apparecchiModulari == 1) {
+        length_ = RoundToStep(length_, 100.0);
+        if (k_.model == 6 && length_ == 700.0) {
+            length_ = 800.0;
         }
     } else {
-        length = RoundToStep(length, s);
+        length_ = RoundToStep(length_, step_);
     }
-    auto series10Step = [&](double x) {
-        x = RoundToStep(x, 20.0);
-        return kind > 0 ? x : x - 2.0;
-    };
-    if (series == 10) {
-        length = series10Step(length);
+    if (k_.series == 10) {
+        length_ = Series10Step(length_);
     }
     // A step rounded down never leaves the pack shorter than the allowed
     // drop admits: the next step up is taken instead.
-    if (length < lower) {
-        const double unit = series == 10 ? 20.0 : (apparecchiModulari == 1 ? 100.0 : s);
-        length += unit * std::ceil((lower - length) / unit);
+    if (length_ < lower_) {
+        const double unit = k_.series == 10 ? 20.0 : (c_.apparecchiModulari == 1 ? 100.0 : step_);
+        length_ += unit * std::ceil((lower_ - length_) / unit);
     }
+}
 
-    // 6. Within a model, from its fourth record on, only a shorter length
-    // is of interest.
-    if (modelMark >= 3 && !(length < bestLength)) {
+// 6, 7. Within a model, from its fourth record on, only a shorter length is
+// of interest; the length is arranged into exchangers.
+short Sizing::Arrange(double bestLength, short modelMark) {
+    if (modelMark >= 3 && !(length_ < bestLength)) {
         return kSizingNotShorter;
     }
-    const short n = ArrangePackLength(series, opzioneRF, opzioneAZ, opzionePV, model, plateSize, pitch,
-                                      moduleFlow, kind, byPassLength, limitKind, length, maxPackLength,
-                                      externalLimit, release, bpLength, total, rfFlag, opzioneAF);
-
-    // 7.
-    if (n <= 0) {
+    n_ = ArrangePackLength(k_.series, c_.options.opzioneRF, c_.options.opzioneAZ, c_.options.opzionePV,
+                           k_.model, k_.plateSide, k_.pitchMm, moduleFlow_, kind_, c_.byPassLength,
+                           req_.limitKind, length_, maxPack_, req_.lengthLimit, release_, bpLength_, total_,
+                           rfFlag_, c_.opzioneAF);
+    if (n_ <= 0) {
         return kSizingNotReachable;
     }
-    if (n >= 3) {
-        return n;
+    if (n_ >= 3) {
+        return n_;
     }
+    return kNextStep;
+}
 
-    // Length tests of a total: the ceiling and, for two exchangers, twice
-    // the maximum pack length. Both are made, the second wins; a length that
-    // is not a number fails them.
-    auto lengthTests = [&](double t) {
-        short code = kSizingDone;
-        if (limitKind == 2 && !(t <= std::fabs(externalLimit))) {
-            code = kSizingNotReachable;
-        }
-        if (n == 2 && !(t <= 2.0 * maxPackLength)) {
-            code = kSizingNoArrangement;
-        }
-        return code;
+// Length tests of a total: the ceiling and, for two exchangers, twice the
+// maximum pack length. Both are made, the second wins; a length that is not
+// a number fails them.
+short Sizing::LengthTests(double t) const {
+    short code = kSizingDone;
+    if (req_.limitKind == 2 && !(t <= std::fabs(req_.lengthLimit))) {
+        code = kSizingNotReachable;
+    }
+    if (n_ == 2 && !(t <= 2.0 * maxPack_)) {
+        code = kSizingNoArrangement;
+    }
+    return code;
+}
+
+// 8, 9. One exchanger of the sized length, or two of half of it each.
+short Sizing::OneOrTwoExchangers(double& bestLength) {
+    pack_ = length_;
+    if (n_ == 1) {
+        bestLength = length_;
+        h_ = ModuleAllowance(k_.series, k_.model, c_.options.opzioneRF, c_.options.opzioneAZ,
+                             c_.options.opzionePV, c_.opzioneAF);
+        rfCondition_ = (c_.options.opzioneRF != 0 || rfFlag_ != 0) ? 1 : 0;
+        return kNextStep;
+    }
+    if (kind_ == 3) {
+        kind_ = 2;
+    } else if (kind_ == 4) {
+        kind_ = 1;
+    } else if (kind_ == 6) {
+        kind_ = 5;
+    }
+    if (c_.apparecchiModulari == 1) {
+        return kSizingNotReachable;
+    }
+    const double half = k_.series == 10 ? Series10Step(length_ / 2.0) : RoundToStep(length_ / 2.0, step_);
+    bestLength = 2.0 * half;
+    auto lengths = [&](short rf, double& exchanger, double& byPassPart) {
+        exchanger = PackLengthWithFrames(k_.series, k_.model, rf, c_.options.opzioneAZ, c_.options.opzionePV,
+                                         kind_, half, c_.opzioneAF);
+        byPassPart = LengthConversion(1, k_.series, k_.model, rf, c_.options.opzioneAZ, c_.options.opzionePV,
+                                      bpLength_, kind_, c_.opzioneAF);
     };
-
-    // 8, 9. One or two exchangers and their modules.
-    double pack = length;
-    double h = 0.0;
-    short rfCondition = 0;
-    if (n == 1) {
-        bestLength = length;
-        h = ModuleAllowance(series, model, opzioneRF, opzioneAZ, opzionePV, opzioneAF);
-        rfCondition = (opzioneRF != 0 || rfFlag != 0) ? 1 : 0;
-    } else {
-        if (kind == 3) {
-            kind = 2;
-        } else if (kind == 4) {
-            kind = 1;
-        } else if (kind == 6) {
-            kind = 5;
-        }
-        if (apparecchiModulari == 1) {
-            return kSizingNotReachable;
-        }
-        const double half = series == 10 ? series10Step(length / 2.0) : RoundToStep(length / 2.0, s);
-        bestLength = 2.0 * half;
-        auto lengths = [&](short rf, double& exchanger, double& byPassPart) {
-            exchanger = PackLengthWithFrames(series, model, rf, opzioneAZ, opzionePV, kind, half, opzioneAF);
-            byPassPart =
-                LengthConversion(1, series, model, rf, opzioneAZ, opzionePV, bpLength, kind, opzioneAF);
-        };
-        if (kind <= 0) {
-            bpLength = 0.0;
-        }
-        double exchanger = 0.0;
-        double byPassPart = 0.0;
-        lengths(rfFlag, exchanger, byPassPart);
-        if (opzioneRF == 1 && series != 10) {
-            lengths(0, exchanger, byPassPart);
-        }
-        rfFlag = 0;
-        total = 2.0 * (exchanger + byPassPart);
-        if (const short code = lengthTests(total); code != kSizingDone) {
-            return code;
-        }
-        pack = half;
-        h = ModuleAllowance(series, model, 0, opzioneAZ, opzionePV, opzioneAF);
-        rfCondition = opzioneRF != 0 ? 1 : 0;
+    if (kind_ <= 0) {
+        bpLength_ = 0.0;
     }
-    // A division keeps the sized pack, which meets the drop and the
-    // efficiency, and lengthens each exchanger by what the division costs.
-    double perExchanger = total / n;
+    double exchanger = 0.0;
+    double byPassPart = 0.0;
+    lengths(rfFlag_, exchanger, byPassPart);
+    if (c_.options.opzioneRF == 1 && k_.series != 10) {
+        lengths(0, exchanger, byPassPart);
+    }
+    rfFlag_ = 0;
+    total_ = 2.0 * (exchanger + byPassPart);
+    if (const short code = LengthTests(total_); code != kSizingDone) {
+        return code;
+    }
+    pack_ = half;
+    h_ = ModuleAllowance(k_.series, k_.model, 0, c_.options.opzioneAZ, c_.options.opzionePV, c_.opzioneAF);
+    rfCondition_ = c_.options.opzioneRF != 0 ? 1 : 0;
+    return kNextStep;
+}
+
+// 8, 9. The modules of each exchanger. A division keeps the sized pack,
+// which meets the drop and the efficiency, and lengthens each exchanger by
+// what the division costs; the grown exchangers must still meet the length
+// tests.
+short Sizing::DivideIntoModules() {
+    double perExchanger = total_ / n_;
     const double undivided = perExchanger;
-    const short splitSide = opzioneFiancoCliente != 0 ? opzioneFiancoCliente : 3;
-    short divisionSide = splitSide;
-    short modules = 1;
+    const short splitSide = c_.opzioneFiancoCliente != 0 ? c_.opzioneFiancoCliente : 3;
+    divisionSide_ = splitSide;
+    modules_ = 1;
     auto divide = [&](short side, short forced) {
-        divisionSide = side;
-        return ModuleDivisionCheck(series, model, pitchCode, kind, perExchanger, opzioneAZ, 0, opzioneXS, h,
-                                   h, pack, 0, side, opzioneAF, forced, opzioneSC, opzioneTV);
+        divisionSide_ = side;
+        return ModuleDivisionCheck(k_.series, k_.model, k_.pitchCode, kind_, perExchanger,
+                                   c_.options.opzioneAZ, 0, c_.options.opzioneXS, h_, h_, pack_, 0, side,
+                                   c_.opzioneAF, forced, c_.options.opzioneSC, c_.options.opzioneTV);
     };
-    if (rfCondition != 0) {
-        modules = 1;
-    } else if (twoModules == 1) {
-        modules = divide(splitSide, 1);
-    } else if (IsDividingPitch(pitchCode)) {
-        modules = divide(splitSide, 0);
-    } else if (IsOneOf(kind, {3, 4, 6})) {
-        modules = divide(3, 0);
+    if (rfCondition_ != 0) {
+        modules_ = 1;
+    } else if (c_.twoModules == 1) {
+        modules_ = divide(splitSide, 1);
+    } else if (IsDividingPitch(k_.pitchCode)) {
+        modules_ = divide(splitSide, 0);
+    } else if (IsOneOf(kind_, {3, 4, 6})) {
+        modules_ = divide(3, 0);
     }
-    const double divisionGrowth = perExchanger - undivided;
-    total = perExchanger * n;
-    // The grown exchangers must still meet the length tests.
-    if (const short code = lengthTests(total); code != kSizingDone) {
-        return code;
+    divisionGrowth_ = perExchanger - undivided;
+    total_ = perExchanger * n_;
+    const short code = LengthTests(total_);
+    return code != kSizingDone ? code : kNextStep;
+}
+
+// The total with the AZ frames of side code 1; a division keeps its
+// lengthening.
+double Sizing::WithAzFrames() const {
+    const double t = PackLengthWithFrames(k_.series, k_.model, rfFlag_, 1, c_.options.opzionePV, kind_, pack_,
+                                          c_.opzioneAF) +
+                     divisionGrowth_;
+    return n_ > 1 ? t * n_ : t;
+}
+
+// 12. Side code of the price; side code 1 takes the AZ frames.
+void Sizing::PriceSideCode() {
+    priceAz_ = 0;
+    if (c_.opzioneFiancoCliente == 3) {
+        return;
     }
-
-    // 10, 11. Rating at the design point.
-    const PackRating r =
-        RatePacks(pressure, series, model, plateSize, pitchCode, pitch, n, pack, portataRinnovo, tempRinnovo,
-                  umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, release);
-
-    // 12. Side code of the price; side code 1 takes the AZ frames, and a
-    // division keeps its lengthening.
-    auto withAzFrames = [&]() {
-        const double t =
-            PackLengthWithFrames(series, model, rfFlag, 1, opzionePV, kind, pack, opzioneAF) + divisionGrowth;
-        return n > 1 ? t * n : t;
-    };
-    short priceAz = 0;
-    if (opzioneFiancoCliente != 3) {
-        const short side = modules == 1 ? MinSideCode(startSide, 3, series, model, pitchCode, materiale,
-                                                      opzioneAZ, rfFlag, opzioneXS, kind, total / n)
-                                        : divisionSide;
-        if (side == 1) {
-            total = withAzFrames();
-            priceAz = 1;
-        }
+    const short side =
+        modules_ == 1 ? MinSideCode(startSide_, 3, k_.series, k_.model, k_.pitchCode, c_.materiale,
+                                    c_.options.opzioneAZ, rfFlag_, c_.options.opzioneXS, kind_, total_ / n_)
+                      : divisionSide_;
+    if (side == 1) {
+        total_ = WithAzFrames();
+        priceAz_ = 1;
     }
+}
 
-    // 13. Price.
-    CandidatePriceInput priceIn;
-    priceIn.series = series;
-    priceIn.model = model;
-    priceIn.plateSize = plateSize;
-    priceIn.pitchCode = pitchCode;
-    priceIn.temperatureRange = temperatureRange;
-    priceIn.materiale = materiale;
-    priceIn.gruppoCommerciale = gruppoCommerciale;
-    priceIn.byPassKind = kind;
-    priceIn.byPassLength = bpLength;
-    priceIn.opzioneSC = opzioneSC;
-    priceIn.opzioneTV = opzioneTV;
-    priceIn.rf = opzioneRF;
-    priceIn.opzioneXS = opzioneXS;
-    priceIn.opzionePV = opzionePV;
-    priceIn.az = priceAz;
-    priceIn.opzioneCP = opzioneCP;
-    priceIn.opzioneCS = opzioneCS;
-    priceIn.opzioneNS = opzioneNS;
-    priceIn.priceFactor = priceFactor;
-    priceIn.discount = discount;
-    priceIn.totalLength = total;
-    priceIn.lengthPerExchanger = total / n;
-    priceIn.packLength = pack;
-    priceIn.allowance = h;
-    priceIn.exchangers = n;
-    priceIn.modules = modules;
-    priceIn.apparecchiModulari = apparecchiModulari;
-    priceIn.fTrsp = fTrsp;
-    priceIn.fCambio = fCambio;
-    const double price = CandidatePrice(priceIn);
+// 13. Price.
+double Sizing::Price() const {
+    CandidatePriceInput priceIn = PriceInputOf(k_, c_, prices_);
+    priceIn.byPassKind = kind_;
+    priceIn.byPassLength = bpLength_;
+    priceIn.az = priceAz_;
+    priceIn.totalLength = total_;
+    priceIn.lengthPerExchanger = total_ / n_;
+    priceIn.packLength = pack_;
+    priceIn.allowance = h_;
+    priceIn.exchangers = n_;
+    priceIn.modules = modules_;
+    return CandidatePrice(priceIn);
+}
 
-    // 14. The array holds 500 records; the last index never passes 499.
-    if (results == nullptr || lastIndex < -1 || lastIndex >= kPiastreResultCount) {
+// 14, 15, 16. The record's figures at the next index; the array holds 500
+// records and the last index never passes 499.
+short Sizing::WriteRecord(const PackRating& r, ResultArray& list, short& modelMark) {
+    const double price = Price();
+    if (list.records == nullptr || list.lastIndex < -1 || list.lastIndex >= kPiastreResultCount) {
         return kSizingDone;
     }
-    const short index = static_cast<short>(lastIndex + 1);
+    const short index = static_cast<short>(list.lastIndex + 1);
     if (index >= kPiastreResultCount) {
         modelMark = index;
         return kSizingDone;
     }
 
-    // 15. The record's figures.
     short sideSelected = 3;
-    if (opzioneFiancoCliente != 3) {
-        sideSelected = MinSideCode(startSide, 3, series, model, pitchCode, materiale, opzioneAZ, rfFlag,
-                                   opzioneXS, kind, total / n);
+    if (c_.opzioneFiancoCliente != 3) {
+        sideSelected = MinSideCode(startSide_, 3, k_.series, k_.model, k_.pitchCode, c_.materiale,
+                                   c_.options.opzioneAZ, rfFlag_, c_.options.opzioneXS, kind_, total_ / n_);
         if (sideSelected == 1) {
-            total = withAzFrames();
+            total_ = WithAzFrames();
         }
     }
-    const double lengthPerExchanger = total / n;
-    const double dpByPass =
-        kind > 0 ? ByPassPressureDrop(series, opzioneRF, model, plateSize, kind, moduleFlow, bpLength) : 0.0;
+    const double lengthPerExchanger = total_ / n_;
+    const double dpByPass = kind_ > 0 ? ByPassPressureDrop(k_.series, c_.options.opzioneRF, k_.model,
+                                                           k_.plateSide, kind_, moduleFlow_, bpLength_)
+                                      : 0.0;
+    double tempStartFrost = kFrostStartNotSearched;
     if (r.frostShare > 0.0) {
-        tempStartFrost = FrostStartSearch(pressure, series, model, release, plateSize, pitchCode, pitch, n,
-                                          pack, portataRinnovo, tempRinnovo, umidRinnovo, portataEspulsa,
-                                          tempEspulsa, umidEspulsa, st.SafetyMultiplier);
+        tempStartFrost = FrostStartSearch(duty_, rated_, release_, n_, State().SafetyMultiplier);
     }
     CandidateRecordFigures fig;
-    fig.exchangers = n;
-    fig.series = series;
-    fig.gruppoCommerciale = gruppoCommerciale;
-    fig.model = model;
-    fig.pitchCode = pitchCode;
-    fig.packLength = pack;
-    fig.byPassLength = bpLength;
+    fig.exchangers = n_;
+    fig.series = k_.series;
+    fig.gruppoCommerciale = c_.gruppoCommerciale;
+    fig.model = k_.model;
+    fig.pitchCode = k_.pitchCode;
+    fig.packLength = pack_;
+    fig.byPassLength = bpLength_;
     fig.lengthPerExchanger = lengthPerExchanger;
     fig.tipoFiancoChanged = 0;
     fig.sideSelected = sideSelected;
-    fig.rfSelected = rfFlag;
-    fig.azSelected = opzioneAZ;
-    fig.modules = modules;
+    fig.rfSelected = rfFlag_;
+    fig.azSelected = c_.options.opzioneAZ;
+    fig.modules = modules_;
     fig.price = price;
-    fig.discount = discount;
+    fig.discount = prices_.discount;
     fig.dpByPass = dpByPass;
     fig.tempStartFrost = tempStartFrost;
-    fig.velocityFresh = PackFaceVelocity(series, opzioneRF, model, portataRinnovo / (n * 3600.0), pack);
-    fig.velocityExhaust = PackFaceVelocity(series, opzioneRF, model, portataEspulsa / (n * 3600.0), pack);
+    fig.velocityFresh = PackFaceVelocity(k_.series, c_.options.opzioneRF, k_.model,
+                                         duty_.rinnovo.portata / (n_ * 3600.0), pack_);
+    fig.velocityExhaust = PackFaceVelocity(k_.series, c_.options.opzioneRF, k_.model,
+                                           duty_.espulsa.portata / (n_ * 3600.0), pack_);
     if (!CandidateFiguresFinite(fig, r)) {
         return kSizingDone;
     }
 
     modelMark = index;
-    WriteCandidateRecord(results[index], fig, r, tempRinnovo, tempEspulsa);
-
-    // 16.
-    lastIndex = index;
+    WriteCandidateRecord(list.records[index], fig, r, duty_.rinnovo.temp, duty_.espulsa.temp);
+    list.lastIndex = index;
     return kSizingDone;
+}
+
+short Sizing::Evaluate(ResultArray& list, double& bestLength, short& modelMark) {
+    if (!Usable()) {
+        return kSizingNoArrangement;
+    }
+    // One rule for every path: an efficiency kind outside 1 to 5 is never met.
+    if (req_.tipoRendimentoMin < 1 || req_.tipoRendimentoMin > 5) {
+        return kSizingNotReachable;
+    }
+    WorkingValues();
+    LowerBound();
+    if (!LowerBoundArranges()) {
+        return kSizingNoArrangement;
+    }
+    if (!SizeLength()) {
+        return kSizingNotReachable;
+    }
+    RoundToProductionStep();
+    if (const short code = Arrange(bestLength, modelMark); code != kNextStep) {
+        return code;
+    }
+    if (const short code = OneOrTwoExchangers(bestLength); code != kNextStep) {
+        return code;
+    }
+    if (const short code = DivideIntoModules(); code != kNextStep) {
+        return code;
+    }
+    // 10, 11. Rating at the design point.
+    rated_ = k_;
+    rated_.length = pack_;
+    const PackRating r = RatePacks(duty_, rated_, n_, release_);
+    PriceSideCode();
+    return WriteRecord(r, list, modelMark);
+}
+
+} // namespace
+
+short EvaluateSizing(const Construction& construction, const PackGeometry& candidate, double maxPackLength,
+                     const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                     ResultArray& list, double& bestLength, short& modelMark) {
+    return Sizing(construction, candidate, maxPackLength, requirement, prices, duty)
+        .Evaluate(list, bestLength, modelMark);
 }
 
 } // namespace ostrel

@@ -10,7 +10,14 @@
 // Lengths in mm, flows in m3/h, temperatures in deg C, relative humidity in
 // percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/Construction.h"
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
+#include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
+#include "platecalc/engine/Requirement.h"
+#include "platecalc/engine/ResultArray.h"
 
 namespace ostrel {
 
@@ -30,19 +37,9 @@ inline constexpr short kSizingNotShorter = -99;  // not shorter than the model's
 // stays, at most 499, and the code is 0) or when a figure of the record
 // would not be finite. Inputs that are not finite, a flow or pressure at or
 // below 0 and a rounding step at or below 0 give 1 with nothing written; a
-// tipoRendimentoMin outside 1 to 5 gives 2. maxPower, unused and
-// fiancoForzato are not read.
-short EvaluateSizing(double maxPower, short materiale, short series, short model, double plateSize,
-                     short temperatureRange, short pitchCode, double pitch, short gruppoCommerciale,
-                     short latoByPass, short byPassKind, double maxPackLength, double byPassLength,
-                     double externalLimit, short limitKind, double unused, short tipoRendimentoMin,
-                     double requiredEfficiency, double allowedDrop, double priceFactor, double discount,
-                     double pressure, double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                     double portataEspulsa, double tempEspulsa, double umidEspulsa, short opzioneSC,
-                     short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                     short opzioneCP, short opzioneCS, short opzioneNS, PiastreResult* results,
-                     short& lastIndex, double& bestLength, short& modelMark, short roundingStep,
-                     short opzioneFiancoCliente, short fiancoForzato, short opzioneAF, short twoModules,
-                     double referenceRequirement, short apparecchiModulari, double fTrsp, double fCambio);
+// tipoRendimentoMin outside 1 to 5 gives 2.
+short EvaluateSizing(const Construction& construction, const PackGeometry& candidate, double maxPackLength,
+                     const Requirement& requirement, const PriceFactors& prices, const Duty& duty,
+                     ResultArray& list, double& bestLength, short& modelMark);
 
 } // namespace ostrel

@@ -43,8 +43,11 @@ struct Stage5Pack {
 };
 
 // False for a series without a cell rule or a pack without transfer area.
-bool SetUpStage5Pack(short serie, short modello, double plateSide, short passo, double length,
-                     double areaFactor, Stage5Pack& k) {
+bool SetUpStage5Pack(const PackGeometry& pack, double areaFactor, Stage5Pack& k) {
+    const short serie = pack.series;
+    const short modello = pack.model;
+    const short passo = pack.pitchCode;
+    const double length = pack.length;
     EngineState& st = State();
     if (serie == 3) {
         if (st.HydraulicDiameter == 0.0) {
@@ -58,7 +61,7 @@ bool SetUpStage5Pack(short serie, short modello, double plateSide, short passo, 
     } else {
         return false;
     }
-    const double r = plateSide / 5.0 / 1000.0;
+    const double r = pack.plateSide / 5.0 / 1000.0;
     k.dryArea = CellArea(r, r, k.plates, 0, serie, areaFactor);
     k.wetArea = CellArea(r, r, k.plates, 1, serie, areaFactor);
     // 0 for series 11: its cells are rated dry.
@@ -161,23 +164,26 @@ double MeanOverPacks(short q, short n) {
 
 // Pressure drops (Pa) of pack k of both sides, each from the installation's
 // inlet state of the side to the pack's mean outlet.
-void PackStageDrops(short k, double pressure, short serie, short modello, double plateSide, short passo,
-                    double length, double f1, double t1, double rh1, double f2, double t2, double rh2,
-                    double& dp1, double& dp2) {
+void PackStageDrops(short k, const Duty& stage, const PackGeometry& pack, double& dp1, double& dp2) {
     const EngineState& st = State();
     const double(&m)[6][10] = st.Stage5Means;
-    if (serie == 3) {
-        dp1 = CalcChannelPressureDrop(modello, passo, pressure, t1, rh1, m[0][k], m[1][k], f1, length,
-                                      st.PlateSide, st.HydraulicDiameter);
-        dp2 = CalcChannelPressureDrop(modello, passo, pressure, t2, rh2, m[2][k], m[3][k], f2, length,
-                                      st.PlateSide, st.HydraulicDiameter);
+    const double pressure = stage.pressure;
+    const AirState& fresh = stage.rinnovo;
+    const AirState& exhaust = stage.espulsa;
+    if (pack.series == 3) {
+        dp1 =
+            CalcChannelPressureDrop(pack.model, pack.pitchCode, pressure, fresh.temp, fresh.umid, m[0][k],
+                                    m[1][k], fresh.portata, pack.length, st.PlateSide, st.HydraulicDiameter);
+        dp2 = CalcChannelPressureDrop(pack.model, pack.pitchCode, pressure, exhaust.temp, exhaust.umid,
+                                      m[2][k], m[3][k], exhaust.portata, pack.length, st.PlateSide,
+                                      st.HydraulicDiameter);
         return;
     }
     // Series 10 and 11: the channel model's drop of the series.
-    dp1 = ChannelPressureDrop(serie, modello, passo, pressure, t1, rh1, m[0][k], m[1][k], f1, plateSide,
-                              length);
-    dp2 = ChannelPressureDrop(serie, modello, passo, pressure, t2, rh2, m[2][k], m[3][k], f2, plateSide,
-                              length);
+    dp1 = ChannelPressureDrop(pack.series, pack.model, pack.pitchCode, pressure, fresh.temp, fresh.umid,
+                              m[0][k], m[1][k], fresh.portata, pack.plateSide, pack.length);
+    dp2 = ChannelPressureDrop(pack.series, pack.model, pack.pitchCode, pressure, exhaust.temp, exhaust.umid,
+                              m[2][k], m[3][k], exhaust.portata, pack.plateSide, pack.length);
 }
 
 } // namespace
@@ -219,13 +225,12 @@ void AddStage5Means(short k) {
     }
 }
 
-void MarchStage5(double pressure, short serie, short modello, double plateSide, short passo, double length,
-                 double f1, double f2, double areaFactor, double h1, double h2, double& waterSum,
-                 double& frostShare) {
+void MarchStage5(double pressure, const PackGeometry& pack, double f1, double f2, double areaFactor,
+                 double h1, double h2, double& waterSum, double& frostShare) {
     waterSum = 0.0;
     frostShare = 0.0;
     Stage5Pack k;
-    if (!SetUpStage5Pack(serie, modello, plateSide, passo, length, areaFactor, k)) {
+    if (!SetUpStage5Pack(pack, areaFactor, k)) {
         return;
     }
     EngineState& st = State();
@@ -267,9 +272,19 @@ void MarchStage5(double pressure, short serie, short modello, double plateSide, 
     frostShare = waterSum > 0.0 ? frosted / 25.0 * 100.0 : 0.0;
 }
 
-double StagedFrostStartSearch(short mode, double t1, double t2, double rh1, double rh2, double f1, double f2,
-                              double pressure, short serie, short modello, double plateSide, short passo,
-                              double length, double areaFactor, double h2, short n) {
+double StagedFrostStartSearch(short mode, const Duty& stage, const PackGeometry& pack, double areaFactor,
+                              double h2, short n) {
+    const double t1 = stage.rinnovo.temp;
+    const double t2 = stage.espulsa.temp;
+    const double rh1 = stage.rinnovo.umid;
+    const double rh2 = stage.espulsa.umid;
+    const double f1 = stage.rinnovo.portata;
+    const double f2 = stage.espulsa.portata;
+    const double pressure = stage.pressure;
+    const short serie = pack.series;
+    const short modello = pack.model;
+    const short passo = pack.pitchCode;
+    const double length = pack.length;
     if (n < 1 || n > kMaxStagedPacks || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) ||
         !Positive(f1) || !Positive(f2) || !Finite(pressure) || !Positive(h2)) {
         return 0.0;
@@ -279,7 +294,7 @@ double StagedFrostStartSearch(short mode, double t1, double t2, double rh1, doub
     // crosses them all.
     const short packs = mode == 3 ? 1 : n;
     Stage5Pack k;
-    if (!SetUpStage5Pack(serie, modello, plateSide, passo, length, areaFactor, k)) {
+    if (!SetUpStage5Pack(pack, areaFactor, k)) {
         return 0.0;
     }
     EngineState& st = State();
@@ -341,22 +356,25 @@ double StagedFrostStartSearch(short mode, double t1, double t2, double rh1, doub
     return t + step;
 }
 
-double CalcStagedPackPerformance(short mode, double pressure, short serie, short modello, double plateSide,
-                                 short passo, double /*pitchMm*/, short n, double length, double q1,
-                                 double t1, double rh1, double q2, double t2, double rh2, short /*unused*/,
-                                 double& ratio, double& t1Out, double& rh1Out, double& t2Out, double& rh2Out,
-                                 double& dp1, double& dp2, double& powerCold, double& powerWarm,
-                                 double& dryEfficiency, double& dryRatio, double& condensate,
-                                 double& frostShare, double& frostStart) {
-    StagedOutputsAtInlets(t1, rh1, t2, rh2, ratio, t1Out, rh1Out, t2Out, rh2Out, dp1, dp2, powerCold,
-                          powerWarm, dryEfficiency, dryRatio);
-    condensate = 0.0;
-    frostShare = 0.0;
+PackRating CalcStagedPackPerformance(short mode, const Duty& duty, const PackGeometry& pack, short n,
+                                     double& frostStart) {
+    const double pressure = duty.pressure;
+    const double q1 = duty.rinnovo.portata;
+    const double t1 = duty.rinnovo.temp;
+    const double rh1 = duty.rinnovo.umid;
+    const double q2 = duty.espulsa.portata;
+    const double t2 = duty.espulsa.temp;
+    const double rh2 = duty.espulsa.umid;
+    const short serie = pack.series;
+    const short modello = pack.model;
+    const short passo = pack.pitchCode;
+    const double length = pack.length;
+    PackRating out = StagedOutputsAtInlets(duty);
     frostStart = 0.0;
     if (n < 1 || n > kMaxStagedPacks || (serie != 3 && serie != 10 && serie != 11) || !Positive(q1) ||
         !Positive(q2) || !Finite(t1) || !Finite(t2) || !Finite(rh1) || !Finite(rh2) || !Finite(pressure) ||
-        !Finite(plateSide) || !Finite(length)) {
-        return 0.0;
+        !Finite(pack.plateSide) || !Finite(length)) {
+        return out;
     }
     EngineState& st = State();
     const short s = ExchangeDirection(t2, t1);
@@ -376,10 +394,9 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
             ? ChannelHeatTransferPair(serie, modello, passo, pressure, length, f1, t1, rh1, f2, t2, rh2, h2)
             : CalcSideCoefficients(modello, passo, pressure, length, f1, t1, rh1, f2, t2, rh2,
                                    st.HydraulicDiameter, h2);
-    Stage5Pack pack;
-    if (!Positive(h1) || !Positive(h2) ||
-        !SetUpStage5Pack(serie, modello, plateSide, passo, length, 1.0, pack)) {
-        return 0.0;
+    Stage5Pack stage5;
+    if (!Positive(h1) || !Positive(h2) || !SetUpStage5Pack(pack, 1.0, stage5)) {
+        return out;
     }
 
     for (int c = 0; c < 6; ++c) {
@@ -395,12 +412,14 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
 
     double water = 0.0;
     double share = 0.0;
-    MarchStage5(pressure, serie, modello, plateSide, passo, length, f1, f2, 1.0, h1, h2, water, share);
+    MarchStage5(pressure, pack, f1, f2, 1.0, h1, h2, water, share);
     double frostSum = share;
     AddStage5Means(0);
+    // The stage flows at the installation's inlet states.
+    const Duty stage{pressure, {f1, t1, rh1}, {f2, t2, rh2}};
     double s1 = 0.0;
     double s2 = 0.0;
-    PackStageDrops(0, pressure, serie, modello, plateSide, passo, length, f1, t1, rh1, f2, t2, rh2, s1, s2);
+    PackStageDrops(0, stage, pack, s1, s2);
 
     for (short k = 1; k < n; ++k) {
         if (freshInSeries) {
@@ -416,13 +435,12 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
                 st.Stage5TempEspulsa[0][c] = st.Stage5TempEspulsa[5][c];
             }
         }
-        MarchStage5(pressure, serie, modello, plateSide, passo, length, f1, f2, 1.0, h1, h2, water, share);
+        MarchStage5(pressure, pack, f1, f2, 1.0, h1, h2, water, share);
         frostSum += share;
         AddStage5Means(k);
         double d1 = 0.0;
         double d2 = 0.0;
-        PackStageDrops(k, pressure, serie, modello, plateSide, passo, length, f1, t1, rh1, f2, t2, rh2, d1,
-                       d2);
+        PackStageDrops(k, stage, pack, d1, d2);
         s1 += d1;
         s2 += d2;
     }
@@ -432,66 +450,61 @@ double CalcStagedPackPerformance(short mode, double pressure, short serie, short
     double dryFresh = 0.0;
     double dryExhaust = 0.0;
     if (freshInSeries) {
-        t1Out = m[0][last];
-        rh1Out = m[1][last];
+        out.t1Out = m[0][last];
+        out.rh1Out = m[1][last];
         dryFresh = m[4][last];
-        t2Out = MeanOverPacks(2, n);
-        rh2Out = MeanOverPacks(3, n);
+        out.t2Out = MeanOverPacks(2, n);
+        out.rh2Out = MeanOverPacks(3, n);
         dryExhaust = MeanOverPacks(5, n);
-        dp1 = s1;
-        dp2 = s2 / n;
+        out.drop1 = s1;
+        out.drop2 = s2 / n;
     } else {
-        t1Out = MeanOverPacks(0, n);
-        rh1Out = MeanOverPacks(1, n);
+        out.t1Out = MeanOverPacks(0, n);
+        out.rh1Out = MeanOverPacks(1, n);
         dryFresh = MeanOverPacks(4, n);
-        t2Out = m[2][last];
-        rh2Out = m[3][last];
+        out.t2Out = m[2][last];
+        out.rh2Out = m[3][last];
         dryExhaust = m[5][last];
-        dp1 = s1 / n;
-        dp2 = s2;
+        out.drop1 = s1 / n;
+        out.drop2 = s2;
     }
-    frostShare = frostSum / n;
+    out.frostShare = frostSum / n;
 
     double p1 = 0.0;
     double p2 = 0.0;
-    const double e = EfficiencyFromTemperatures(s, t1, t1Out, q1, t2, t2Out, q2, ratio, p1, p2);
-    powerCold = KcalToKw(p1);
-    powerWarm = KcalToKw(p2);
-    dryEfficiency = std::min(DryEfficiency(q1, t1, dryFresh, q2, t2, dryExhaust, dryRatio), kEfficiencyCap);
-    const double result = std::min(e, kEfficiencyCap);
+    const double e = EfficiencyFromTemperatures(s, t1, out.t1Out, q1, t2, out.t2Out, q2, out.ratio, p1, p2);
+    out.power1 = KcalToKw(p1);
+    out.power2 = KcalToKw(p2);
+    out.dryEfficiency =
+        std::min(DryEfficiency(q1, t1, dryFresh, q2, t2, dryExhaust, out.dryRatio), kEfficiencyCap);
+    out.efficiency = std::min(e, kEfficiencyCap);
 
-    const double dx =
-        s == 1 ? HumidityRatio(pressure, t2, rh2 / 100.0) - HumidityRatio(pressure, t2Out, rh2Out / 100.0)
-               : HumidityRatio(pressure, t1, rh1 / 100.0) - HumidityRatio(pressure, t1Out, rh1Out / 100.0);
-    condensate = std::max(0.0, dx * (s == 1 ? q2 : q1) * 1.2);
+    const double dx = s == 1 ? HumidityRatio(pressure, t2, rh2 / 100.0) -
+                                   HumidityRatio(pressure, out.t2Out, out.rh2Out / 100.0)
+                             : HumidityRatio(pressure, t1, rh1 / 100.0) -
+                                   HumidityRatio(pressure, out.t1Out, out.rh1Out / 100.0);
+    out.condensate = std::max(0.0, dx * (s == 1 ? q2 : q1) * 1.2);
 
-    if (frostShare > 0.0 && s == 1) {
-        frostStart = StagedFrostStartSearch(mode, t1, t2, rh1, rh2, f1, f2, pressure, serie, modello,
-                                            plateSide, passo, length, 1.0, h2, n);
+    if (out.frostShare > 0.0 && s == 1) {
+        frostStart = StagedFrostStartSearch(mode, stage, pack, 1.0, h2, n);
     }
-    return result;
+    return out;
 }
 
-PackRating RatePacksInMode(short modoCalcolo, double pressure, short serie, short modello, double plateSide,
-                           short passo, double pitchMm, short packs, double length, double q1, double t1,
-                           double rh1, double q2, double t2, double rh2, short ratingMode, double areaFactor,
-                           short frostSeries, double frostMultiplier, double& frostStart) {
-    PackRating r;
+PackRating RatePacksInMode(short modoCalcolo, const Duty& duty, const PackGeometry& pack, short packs,
+                           short ratingMode, double areaFactor, short frostSeries, double frostMultiplier,
+                           double& frostStart) {
     frostStart = kFrostStartNotSearched;
     if (modoCalcolo == 3 || modoCalcolo == 4) {
-        r.efficiency = CalcStagedPackPerformance(
-            modoCalcolo, pressure, serie, modello, plateSide, passo, pitchMm, packs, length, q1, t1, rh1, q2,
-            t2, rh2, 1, r.ratio, r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.drop1, r.drop2, r.power1, r.power2,
-            r.dryEfficiency, r.dryRatio, r.condensate, r.frostShare, frostStart);
-        return r;
+        return CalcStagedPackPerformance(modoCalcolo, duty, pack, packs, frostStart);
     }
-    r = CalcPackRating(pressure, serie, modello, plateSide, passo, packs, length, q1, t1, rh1, q2, t2, rh2, 1,
-                       ratingMode, areaFactor, true);
+    PackRating r = CalcPackPerformance(duty, pack, packs, 1, ratingMode, areaFactor, true);
     r.power1 = r.power1 * packs;
     r.power2 = r.power2 * packs;
     if (r.frostShare > 0.0) {
-        frostStart = FrostStartSearch(pressure, frostSeries, modello, 1, plateSide, passo, pitchMm, packs,
-                                      length, q1, t1, rh1, q2, t2, rh2, frostMultiplier);
+        PackGeometry frost = pack;
+        frost.series = frostSeries;
+        frostStart = FrostStartSearch(duty, frost, 1, packs, frostMultiplier);
     }
     return r;
 }

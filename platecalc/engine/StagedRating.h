@@ -18,47 +18,43 @@
 // search. Air its dry cells cool below the dew point leaves saturated, and
 // the condensate taken from the outlet states shows the water it lost.
 
-namespace ostrel {
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/PackGeometry.h"
+#include "platecalc/engine/PackRating.h"
 
-struct PackRating;
+namespace ostrel {
 
 // Packs in series the staged rating holds (its stage tables keep stages 0
 // to 9); the staged calculation modes refuse more.
 inline constexpr short kMaxStagedPacks = 10;
 
 // Mode 3: the fresh air crosses the packs in series and the exhaust air is
-// divided between them; any other mode the reverse. Writes the fresh
+// divided between them; any other mode the reverse. Gives the fresh
 // temperature ratio, both outlet states, both pressure drops, the powers of
 // the colder and the warmer air, the dry effectiveness (at most 98.7) and the
 // dry temperature ratio, the condensate (kg/h), the frosted share (percent)
-// and the frost start temperature (0 when no search is made); returns the
-// effectiveness in percent, at most 98.7. The geometry of the size and pitch
+// and the effectiveness in percent, at most 98.7; writes the frost start
+// temperature (0 when no search is made). The geometry of the size and pitch
 // code must be set before (series 3).
 //
 // A pack count outside 1..10, a series other than 3, 10 and 11, a flow that
 // is not positive, an input that is not a number, or a pack without plates or
 // side coefficients is not rated: the outlets are the inlets and every other
-// figure, the result included, is 0 (the verification turns the
-// effectiveness of 0 into an error code).
-double CalcStagedPackPerformance(short mode, double pressure, short serie, short modello, double plateSide,
-                                 short passo, double pitchMm, short n, double length, double q1, double t1,
-                                 double rh1, double q2, double t2, double rh2, short unused, double& ratio,
-                                 double& t1Out, double& rh1Out, double& t2Out, double& rh2Out, double& dp1,
-                                 double& dp2, double& powerCold, double& powerWarm, double& dryEfficiency,
-                                 double& dryRatio, double& condensate, double& frostShare,
-                                 double& frostStart);
+// figure is 0 (the verification turns the effectiveness of 0 into an error
+// code).
+PackRating CalcStagedPackPerformance(short mode, const Duty& duty, const PackGeometry& pack, short n,
+                                     double& frostStart);
 
 // Packs of series 3, 10 or 11 in a calculation mode: modes 3 and 4 the
 // staged rating with its frost search; any other mode one pack by
 // CalcPackRating (lawSelector 1, with pressure drops) with its powers
 // multiplied by the packs, and, when a share of it frosts, the frost start
 // of FrostStartSearch rated as series frostSeries with the multiplier
-// frostMultiplier (else kFrostStartNotSearched). pitchMm is passed to both
-// searches; ratingMode and areaFactor go to CalcPackRating only.
-PackRating RatePacksInMode(short modoCalcolo, double pressure, short serie, short modello, double plateSide,
-                           short passo, double pitchMm, short packs, double length, double q1, double t1,
-                           double rh1, double q2, double t2, double rh2, short ratingMode, double areaFactor,
-                           short frostSeries, double frostMultiplier, double& frostStart);
+// frostMultiplier (else kFrostStartNotSearched). ratingMode and areaFactor go
+// to CalcPackRating only.
+PackRating RatePacksInMode(short modoCalcolo, const Duty& duty, const PackGeometry& pack, short packs,
+                           short ratingMode, double areaFactor, short frostSeries, double frostMultiplier,
+                           double& frostStart);
 
 // One pack on the staged grids with stage flows f1, f2 and side coefficients
 // h1 (fresh), h2 (exhaust); the inlet column and row must be filled. Each
@@ -67,9 +63,8 @@ PackRating RatePacksInMode(short modoCalcolo, double pressure, short serie, shor
 // lanes, and the fresh lanes where the fresh air is the warmer) and the
 // frosted share (percent, 0 when no water was lost). A pack without plates or
 // a series without a cell rule rates nothing and writes 0 and 0.
-void MarchStage5(double pressure, short serie, short modello, double plateSide, short passo, double length,
-                 double f1, double f2, double areaFactor, double h1, double h2, double& waterSum,
-                 double& frostShare);
+void MarchStage5(double pressure, const PackGeometry& pack, double f1, double f2, double areaFactor,
+                 double h1, double h2, double& waterSum, double& frostShare);
 
 // Cell (row, column) of the dry reference march with lane flows f1, f2.
 void Stage5DryCellStep(short row, short column, double area, double h1, double h2, double f1, double f2);
@@ -79,13 +74,12 @@ void Stage5DryCellStep(short row, short column, double area, double h1, double h
 void AddStage5Means(short k);
 
 // Fresh inlet temperature at which frost begins, by decimal steps from T1
-// towards 0 deg C (four passes of up to ten trials). Every trial starts from
-// the exhaust inlet state T2, RH2, so that its answer depends only on its
-// temperature. A pack count outside 1..10, an input that is not a number, an
-// exhaust coefficient that is not positive or a pack without plates gives 0,
+// towards 0 deg C (four passes of up to ten trials); stage holds the inlet
+// states and the flows of one pack. Every trial starts from the exhaust
+// inlet state T2, RH2, so that its answer depends only on its temperature. A pack count outside 1..10, an
+// input that is not a number, an exhaust coefficient that is not positive or a pack without plates gives 0,
 // the figure of no search.
-double StagedFrostStartSearch(short mode, double t1, double t2, double rh1, double rh2, double f1, double f2,
-                              double pressure, short serie, short modello, double plateSide, short passo,
-                              double length, double areaFactor, double h2, short n);
+double StagedFrostStartSearch(short mode, const Duty& stage, const PackGeometry& pack, double areaFactor,
+                              double h2, short n);
 
 } // namespace ostrel

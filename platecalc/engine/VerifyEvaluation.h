@@ -7,7 +7,12 @@
 // Lengths in mm, flows in m3/h per module, temperatures in deg C, relative
 // humidity in percent, pressure in atm, pressure drops in Pa.
 
+#include "platecalc/engine/Construction.h"
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
+#include "platecalc/engine/PackGeometry.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -29,16 +34,8 @@ inline constexpr short kVerificationRefused = -1; // bad input, or a figure that
 // figure of the record that would not be finite. A plate-pack length at or
 // below 0 gives kVerificationNoPack, nothing written. Record 0 keeps its
 // TipoFiancoChanged unless the module division changes the side code.
-short EvaluateVerification(short modoCalcolo, short series, short model, double plateSize, short pitchCode,
-                           double pitch, short temperatureRange, short n, short materiale,
-                           short gruppoCommerciale, short latoByPass, short byPassKind, double byPassLength,
-                           short opzioneSC, short opzioneTV, short opzioneRF, short opzioneXS,
-                           short opzionePV, short az, short opzioneCP, short opzioneCS, short opzioneNS,
-                           short rfState, double priceFactor, double discount, double packLength,
-                           double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                           double portataEspulsa, double tempEspulsa, double umidEspulsa, double pressure,
-                           PiastreResult* results, short sideCode, short tipoLunghezzaScelta,
-                           short fiancoForzato, short opzioneAF, short twoModules, double fTrsp,
-                           double fCambio);
+short EvaluateVerification(short modoCalcolo, const PackGeometry& candidate, const Construction& construction,
+                           short n, short rfState, const PriceFactors& prices, const Duty& duty,
+                           PiastreResult* results, short sideCode, short tipoLunghezzaScelta);
 
 } // namespace ostrel

@@ -28,33 +28,26 @@ constexpr double kPartition = 20.0;
 constexpr short kScMoOwnFactor = 3078;
 
 bool BadInput(short series, short tipoLunghezzaScelta, double length, short modoCalcolo, short n,
-              std::initializer_list<double> values, double portataRinnovo, double portataEspulsa,
-              double pressure, const PiastreResult* results) {
+              std::initializer_list<double> values, const Duty& duty, const PiastreResult* results) {
     const short maxStages = MaxStagedRunPacks(series);
     return results == nullptr || series < 1 || series > 12 ||
            (tipoLunghezzaScelta != 0 && tipoLunghezzaScelta != 1) || modoCalcolo < 0 || modoCalcolo > 4 ||
            n < 1 || (modoCalcolo >= 3 && n > maxStages) || !AllFinite(values) || !(length > 0.0) ||
-           !(portataRinnovo > 0.0) || !(portataEspulsa > 0.0) || !(pressure > 0.0);
+           !(duty.rinnovo.portata > 0.0) || !(duty.espulsa.portata > 0.0) || !(duty.pressure > 0.0);
 }
 
 } // namespace
 
-short VerifyModello(short precision, short materiale, short series, short modelloScelto,
-                    short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
-                    short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
-                    short latoByPass, double byPassLength, short opzioneOspedale, short opzioneSC,
-                    short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                    short opzioneCP, short opzioneCS, short opzioneNS, short opzioneFiancoCliente,
-                    short /*modular*/, double discount, double pressure, double priceFactor,
-                    short modoCalcolo, double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                    double portataEspulsa, double tempEspulsa, double umidEspulsa, double safetyMultiplier,
-                    PiastreResult* results, short fiancoForzato, short opzioneAF, short twoModules,
-                    short scMo, double fTrsp, double fCambio) {
+short VerifyModello(short precision, const Construction& construction, short series, short modelloScelto,
+                    short codiceDelPassoScelto, short tipoLunghezzaScelta, double length,
+                    short numeroApparecchiInSerie, const PriceFactors& prices, const Duty& duty,
+                    short modoCalcolo, double safetyMultiplier, PiastreResult* results, short scMo) {
     const short n = numeroApparecchiInSerie;
     if (BadInput(series, tipoLunghezzaScelta, length, modoCalcolo, n,
-                 {length, byPassLength, discount, pressure, priceFactor, portataRinnovo, tempRinnovo,
-                  umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, safetyMultiplier, fTrsp, fCambio},
-                 portataRinnovo, portataEspulsa, pressure, results)) {
+                 {length, construction.byPassLength, prices.discount, duty.pressure, prices.priceFactor,
+                  duty.rinnovo.portata, duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.portata,
+                  duty.espulsa.temp, duty.espulsa.umid, safetyMultiplier, prices.fTrsp, prices.fCambio},
+                 duty, results)) {
         return kVerifyRefused;
     }
     const short entrySideChanged = results[0].TipoFiancoChanged;
@@ -63,21 +56,20 @@ short VerifyModello(short precision, short materiale, short series, short modell
     State().ScMoMarker = scMo == kScMoOwnFactor ? kScMoOwnFactor : 0;
     SeriesRangeTable table{};
     SetGridSize(precision);
-    double b = std::max(byPassLength, 0.0);
+    double b = std::max(construction.byPassLength, 0.0);
     const double givenByPass = b;
     results[0].TipoFiancoChanged = 0;
 
     // 2. The by-pass side flow; a stream that runs through the packs in
     // series is not shared by them.
-    const short release = GroupReleaseCode(gruppoCommerciale);
-    const double byPassFlow = ByPassSideFlow(modoCalcolo, latoByPass, portataRinnovo, portataEspulsa, n);
+    const short release = GroupReleaseCode(construction.gruppoCommerciale);
+    const double byPassFlow =
+        ByPassSideFlow(modoCalcolo, construction.latoByPass, duty.rinnovo.portata, duty.espulsa.portata, n);
 
     // 3. Admissibility, with the chosen model's height as the height it must
     // have.
-    const bool admitted = SeriesAdmissibility(materiale, series, temperatureRange, 0,
-                                              ModelGeometry(series, modelloScelto, opzioneRF, 1), byPassKind,
-                                              opzioneRF, opzioneXS, opzioneOspedale, opzionePV, opzioneAZ,
-                                              opzioneCS, opzioneCP, table, codiceDelPassoScelto);
+    const HeightLimit height{0, ModelGeometry(series, modelloScelto, construction.options.opzioneRF, 1)};
+    const bool admitted = SeriesAdmissibility(construction, series, height, table, codiceDelPassoScelto);
     if (!admitted || table[series].admitted != 1) {
         return kVerifyNotAdmitted;
     }
@@ -87,8 +79,8 @@ short VerifyModello(short precision, short materiale, short series, short modell
     if (!(pitch > 0.0)) {
         return kVerifyNoSuchPitch;
     }
-    short rfState = opzioneRF;
-    short az = opzioneAZ;
+    short rfState = construction.options.opzioneRF;
+    short az = construction.options.opzioneAZ;
 
     // 5. Plate-pack, by-pass and total length. The frames are worked out
     // again on their own once the side code gives the AZ frames.
@@ -96,26 +88,30 @@ short VerifyModello(short precision, short materiale, short series, short modell
     double total = length;
     auto frameLengths = [&]() {
         if (tipoLunghezzaScelta == 0) {
-            const double h = ModuleAllowance(series, modelloScelto, rfState, az, opzionePV, opzioneAF);
-            total = ConvertLength(0, pack, byPassKind, b, h, kPartition);
+            const double h = ModuleAllowance(series, modelloScelto, rfState, az,
+                                             construction.options.opzionePV, construction.opzioneAF);
+            total = ConvertLength(0, pack, construction.byPassKind, b, h, kPartition);
         } else {
-            b = SplitTotalLength(series, modelloScelto, opzioneRF, az, opzionePV, pitch, byPassFlow,
-                                 byPassKind, givenByPass, length, release, pack, rfState, opzioneAF);
+            b = SplitTotalLength(series, modelloScelto, construction.options.opzioneRF, az,
+                                 construction.options.opzionePV, pitch, byPassFlow, construction.byPassKind,
+                                 givenByPass, length, release, pack, rfState, construction.opzioneAF);
         }
     };
-    if (tipoLunghezzaScelta == 0 && byPassKind > 0) {
-        b = ByPassLengthForPack(series, opzioneRF, az, opzionePV, modelloScelto, pack, byPassKind,
-                                givenByPass, byPassFlow, pitch, release, rfState, opzioneAF);
+    if (tipoLunghezzaScelta == 0 && construction.byPassKind > 0) {
+        b = ByPassLengthForPack(series, construction.options.opzioneRF, az, construction.options.opzionePV,
+                                modelloScelto, pack, construction.byPassKind, givenByPass, byPassFlow, pitch,
+                                release, rfState, construction.opzioneAF);
     }
     frameLengths();
 
     // 6. Side code: raised to the smallest that holds the exchanger; side
     // code 1 has the AZ frames.
-    short side = opzioneFiancoCliente;
-    if (opzioneFiancoCliente < 3) {
-        const short smallest = MinSideCode(1, 3, series, modelloScelto, codiceDelPassoScelto, materiale, az,
-                                           rfState, opzioneXS, byPassKind, total);
-        if (smallest > opzioneFiancoCliente) {
+    short side = construction.opzioneFiancoCliente;
+    if (construction.opzioneFiancoCliente < 3) {
+        const short smallest =
+            MinSideCode(1, 3, series, modelloScelto, codiceDelPassoScelto, construction.materiale, az,
+                        rfState, construction.options.opzioneXS, construction.byPassKind, total);
+        if (smallest > construction.opzioneFiancoCliente) {
             side = smallest;
             results[0].TipoFiancoChanged = 1;
             if (side == 1) {
@@ -126,19 +122,20 @@ short VerifyModello(short precision, short materiale, short series, short modell
     }
 
     // 7.
-    if (total > MaxPackLength(series, materiale, modelloScelto, codiceDelPassoScelto, byPassKind, az, rfState,
-                              opzioneXS, side)) {
+    if (total > MaxPackLength(series, construction.materiale, modelloScelto, codiceDelPassoScelto,
+                              construction.byPassKind, az, rfState, construction.options.opzioneXS, side)) {
         return kVerifyTooLong;
     }
 
-    // 8.
+    // 8. The construction as the verification settled it.
+    Construction settled = WithByPassLength(construction, b);
+    settled.options.opzioneAZ = az;
     const short code = EvaluateVerification(
-        modoCalcolo, series, modelloScelto, ModelGeometry(series, modelloScelto, opzioneRF, 0),
-        codiceDelPassoScelto, pitch, temperatureRange, n, materiale, gruppoCommerciale, latoByPass,
-        byPassKind, b, opzioneSC, opzioneTV, opzioneRF, opzioneXS, opzionePV, az, opzioneCP, opzioneCS,
-        opzioneNS, rfState, priceFactor, discount, pack, portataRinnovo, tempRinnovo, umidRinnovo,
-        portataEspulsa, tempEspulsa, umidEspulsa, pressure, results, side, tipoLunghezzaScelta, fiancoForzato,
-        opzioneAF, twoModules, fTrsp, fCambio);
+        modoCalcolo,
+        PackGeometry{series, modelloScelto,
+                     ModelGeometry(series, modelloScelto, construction.options.opzioneRF, 0),
+                     codiceDelPassoScelto, pitch, pack},
+        settled, n, rfState, prices, duty, results, side, tipoLunghezzaScelta);
     if (code == kVerificationRefused) {
         results[0].TipoFiancoChanged = entrySideChanged;
     }

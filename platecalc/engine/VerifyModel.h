@@ -9,7 +9,11 @@
 // Flows in m3/h per module, temperatures in deg C, relative humidity in
 // percent, lengths in mm per module, pressure in atm.
 
+#include "platecalc/engine/Construction.h"
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/PriceFactors.h"
 
 namespace ostrel {
 
@@ -32,19 +36,12 @@ inline constexpr short kVerifyRefused = -1;      // bad input: nothing written, 
 // below 0. A refusal of the evaluation leaves record 0 as it was on entry.
 //
 // tipoLunghezzaScelta 0: length is the plate-pack length; 1: the total
-// length. byPassLength 0 or less sizes the by-pass. modular and
-// safetyMultiplier are not read (the rating takes the module-wide safety
+// length. byPassLength 0 or less sizes the by-pass. safetyMultiplier is
+// only tested for a finite number (the rating takes the module-wide safety
 // multiplier).
-short VerifyModello(short precision, short materiale, short series, short modelloScelto,
-                    short codiceDelPassoScelto, short tipoLunghezzaScelta, double length, short byPassKind,
-                    short temperatureRange, short numeroApparecchiInSerie, short gruppoCommerciale,
-                    short latoByPass, double byPassLength, short opzioneOspedale, short opzioneSC,
-                    short opzioneTV, short opzioneRF, short opzioneXS, short opzionePV, short opzioneAZ,
-                    short opzioneCP, short opzioneCS, short opzioneNS, short opzioneFiancoCliente,
-                    short modular, double discount, double pressure, double priceFactor, short modoCalcolo,
-                    double portataRinnovo, double tempRinnovo, double umidRinnovo, double portataEspulsa,
-                    double tempEspulsa, double umidEspulsa, double safetyMultiplier, PiastreResult* results,
-                    short fiancoForzato, short opzioneAF, short twoModules, short scMo, double fTrsp,
-                    double fCambio);
+short VerifyModello(short precision, const Construction& construction, short series, short modelloScelto,
+                    short codiceDelPassoScelto, short tipoLunghezzaScelta, double length,
+                    short numeroApparecchiInSerie, const PriceFactors& prices, const Duty& duty,
+                    short modoCalcolo, double safetyMultiplier, PiastreResult* results, short scMo);
 
 } // namespace ostrel

@@ -10,6 +10,10 @@
 // humidity in percent, lengths in mm, pressure in atm, pressure drops in Pa.
 // Side 1 is the fresh air, side 2 the exhaust air.
 
+#include "platecalc/engine/Construction.h"
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/PriceFactors.h"
+
 namespace ostrel {
 
 struct PiastreResult;
@@ -35,17 +39,11 @@ inline constexpr short kVerifySerie10Refused = -1;
 // refusal (-1, or 913 for a size without channel law) record 0 is cleared
 // and nothing else is written to it. lengthKind 0: the chosen length is the
 // pack length, 1: the total length. givenByPassLength 0 sizes the by-pass.
-// damperFactor is the damper quantity factor; divisioneDueModuli is not
-// used.
+// The price factor of the prices is the damper quantity factor.
 short VerifyModelloSerie10(short precision, short series, short modelloScelto, short passoScelto,
                            short lengthKind, double chosenLength, short numeroApparecchiInSerie,
-                           short gruppoCommerciale, double damperFactor, double discount, double pressure,
-                           short modoCalcolo, double portataRinnovo, double tempRinnovo, double umidRinnovo,
-                           double portataEspulsa, double tempEspulsa, double umidEspulsa,
-                           double safetyMultiplier, PiastreResult* results, short materiale, short opzioneTV,
-                           short opzioneFiancoCliente, short byPassKind, short latoByPass,
-                           double givenByPassLength, short serrandaVerniciata, short divisioneDueModuli,
-                           short apparecchiModulari, short opzioneSC, double fTrsp, double fCambio);
+                           const Construction& construction, const PriceFactors& prices, const Duty& duty,
+                           short modoCalcolo, double safetyMultiplier, PiastreResult* results);
 
 // Rating of the pack into results[index]: sets the grid size, rates the pack
 // on the channel geometry already set for the size, searches the frost
@@ -58,8 +56,7 @@ short VerifyModelloSerie10(short precision, short series, short modelloScelto, s
 // give -1 with nothing written.
 short EvaluateSerie10Candidate(short group, short precision, short series, short model, short pitch,
                                double packLength, double totalLength, short packs, short modoCalcolo,
-                               double pressure, double safetyMultiplier, double portataRinnovo,
-                               double tempRinnovo, double umidRinnovo, double portataEspulsa,
-                               double tempEspulsa, double umidEspulsa, short index, PiastreResult* results);
+                               const Duty& duty, double safetyMultiplier, short index,
+                               PiastreResult* results);
 
 } // namespace ostrel

@@ -22,46 +22,39 @@ namespace ostrel {
 namespace {
 
 ReferenceFigures RateRecord(const PiastreResult& r, short gruppo, short serie, short modello, short passo,
-                            double portataRinnovo, double portataEspulsa, double umidRinnovo,
-                            double umidEspulsa, double pressure, double safetyMultiplier, short packs,
-                            short modoCalcolo, double tempRinnovo, double tempEspulsa) {
+                            const Duty& duty, double safetyMultiplier, short packs, short modoCalcolo) {
     const EngineState& st = State();
     double plateSide = st.PlateSide;
-    double qr = portataRinnovo;
-    double qe = portataEspulsa;
+    Duty rated = duty;
     // A split pack is rated as one of its halves with half the flows.
     if (st.SplitPackFlag == 1) {
         plateSide = SplitPackPlateSide(modello, st.PlateSide);
-        qr = qr / 2.0;
-        qe = qe / 2.0;
+        rated = SharedBy(duty, 2.0);
     }
-    return RateReferenceFigures(gruppo, serie, modello, passo, r.LunghezzaAlettata, plateSide, qr, qe,
-                                umidRinnovo, umidEspulsa, pressure, safetyMultiplier, packs, modoCalcolo,
-                                tempRinnovo, tempEspulsa);
+    return RateReferenceFigures(gruppo,
+                                PackGeometry{serie, modello, plateSide, passo, 0.0, r.LunghezzaAlettata},
+                                rated, safetyMultiplier, packs, modoCalcolo);
 }
 
 } // namespace
 
-short VerifyModelloSerie3(short precision, short materiale, short serie, short modello, short passo,
-                          short lengthKind, double length, short byPassKind, short temperatureRange,
-                          short packs, short gruppo, short byPassSide, double givenByPassLength, short opzSC,
-                          short opzTV, short opzRF, short opzXS, short opzAZ, short fianco, double baseFactor,
-                          double multiplier, double pressure, short modoCalcolo, double portataRinnovo,
-                          double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
-                          double umidEspulsa, short serrandaVerniciata, double safetyMultiplier,
-                          PiastreResult* records, short fiancoForzato, short divideTwo, short opzAF,
-                          double taglio, double transportFactor, double exchangeFactor) {
+short VerifyModelloSerie3(short precision, const Construction& construction, short serie, short modello,
+                          short passo, short lengthKind, double length, short packs,
+                          const PriceFactors& prices, const Duty& duty, short modoCalcolo,
+                          double safetyMultiplier, PiastreResult* records, double taglio) {
     EngineState& st = State();
 
     // A configuration that cannot be verified is refused before anything is
     // written.
-    const bool usable =
-        records != nullptr && (lengthKind == 0 || lengthKind == 1) && Positive(length) && packs >= 1 &&
-        modoCalcolo >= 0 && modoCalcolo <= 4 &&
-        !((modoCalcolo == 3 || modoCalcolo == 4) && packs > kMaxStagedPacks) && temperatureRange >= 0 &&
-        temperatureRange <= 2 && Positive(pressure) && Positive(portataRinnovo) && Positive(portataEspulsa) &&
-        AllFinite({givenByPassLength, baseFactor, multiplier, tempRinnovo, umidRinnovo, tempEspulsa,
-                   umidEspulsa, safetyMultiplier, taglio, transportFactor, exchangeFactor});
+    const bool usable = records != nullptr && (lengthKind == 0 || lengthKind == 1) && Positive(length) &&
+                        packs >= 1 && modoCalcolo >= 0 && modoCalcolo <= 4 &&
+                        !((modoCalcolo == 3 || modoCalcolo == 4) && packs > kMaxStagedPacks) &&
+                        construction.temperatureRange >= 0 && construction.temperatureRange <= 2 &&
+                        Positive(duty.pressure) && Positive(duty.rinnovo.portata) &&
+                        Positive(duty.espulsa.portata) &&
+                        AllFinite({construction.byPassLength, prices.priceFactor, prices.discount,
+                                   duty.rinnovo.temp, duty.rinnovo.umid, duty.espulsa.temp, duty.espulsa.umid,
+                                   safetyMultiplier, taglio, prices.fTrsp, prices.fCambio});
     if (!usable) {
         st.CurrentTaglio = 0.0;
         return kVerifySerie3Refused;
@@ -78,41 +71,46 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
     // The cut in force, the size and the frames of the requested side panel.
     SetTaglio(taglio);
     SetModelGeometry(modello);
-    SetFrameConstants(modello, opzAZ, opzRF, opzXS, fianco, opzAF);
+    SetFrameConstants(modello, construction.options.opzioneAZ, construction.options.opzioneRF,
+                      construction.options.opzioneXS, construction.opzioneFiancoCliente,
+                      construction.opzioneAF);
     r.TipoFiancoChanged = 0;
 
     // The side panel is raised when the exchanger is too long for it.
-    short side = fianco;
-    if (fianco < 3) {
+    short side = construction.opzioneFiancoCliente;
+    if (construction.opzioneFiancoCliente < 3) {
         double total = length;
         if (lengthKind == 0) {
             double byPass = 0.0;
-            if (byPassKind > 0) {
-                if (givenByPassLength > 0.0) {
-                    byPass = givenByPassLength;
+            if (construction.byPassKind > 0) {
+                if (construction.byPassLength > 0.0) {
+                    byPass = construction.byPassLength;
                 } else {
-                    SetPlateGeometry(modello, passo, opzXS);
-                    byPass =
-                        SideByPassLength(modello, passo, pressure, portataRinnovo / packs, tempRinnovo,
-                                         portataEspulsa / packs, tempEspulsa, byPassKind, byPassSide, length);
+                    SetPlateGeometry(modello, passo, construction.options.opzioneXS);
+                    byPass = SideByPassLength(modello, passo, SharedBy(duty, packs), construction.byPassKind,
+                                              construction.latoByPass, length);
                 }
             }
-            total = ConvertLength(0, length, byPassKind, byPass, st.FrameWidth, st.ByPassFrameWidth);
+            total =
+                ConvertLength(0, length, construction.byPassKind, byPass, st.FrameWidth, st.ByPassFrameWidth);
         }
-        const short code =
-            MinSideCode(1, 3, serie, modello, passo, materiale, opzAZ, opzRF, opzXS, byPassKind, total);
-        if (code > fianco) {
+        const short code = MinSideCode(1, 3, serie, modello, passo, construction.materiale,
+                                       construction.options.opzioneAZ, construction.options.opzioneRF,
+                                       construction.options.opzioneXS, construction.byPassKind, total);
+        if (code > construction.opzioneFiancoCliente) {
             r.TipoFiancoChanged = 1;
-            SetFrameConstants(modello, opzAZ, opzRF, opzXS, code, opzAF);
+            SetFrameConstants(modello, construction.options.opzioneAZ, construction.options.opzioneRF,
+                              construction.options.opzioneXS, code, construction.opzioneAF);
             side = code;
         }
     }
 
     const short code = EvaluateCandidateSerie3(
-        gruppo, precision, modello, passo, lengthKind, length, byPassKind, packs, byPassSide,
-        givenByPassLength, opzAZ, opzRF, opzXS, modoCalcolo, pressure, safetyMultiplier, portataRinnovo,
-        tempRinnovo, umidRinnovo, portataEspulsa, tempEspulsa, umidEspulsa, 0, records, side, 0,
-        fiancoForzato, divideTwo, opzAF, opzSC);
+        construction.gruppoCommerciale, precision, modello, passo, lengthKind, length,
+        construction.byPassKind, packs, construction.latoByPass, construction.byPassLength,
+        construction.options.opzioneAZ, construction.options.opzioneRF, construction.options.opzioneXS,
+        modoCalcolo, duty, safetyMultiplier, 0, records, side, 0, construction.fiancoForzato,
+        construction.twoModules, construction.opzioneAF, construction.options.opzioneSC);
     if (code == kCandidateRefused) {
         return withdraw(kVerifySerie3Refused);
     }
@@ -122,29 +120,10 @@ short VerifyModelloSerie3(short precision, short materiale, short serie, short m
     }
     const bool rated = code == kCandidateWritten;
 
-    const ReferenceFigures reference =
-        RateRecord(r, gruppo, serie, modello, passo, portataRinnovo, portataEspulsa, umidRinnovo, umidEspulsa,
-                   pressure, safetyMultiplier, packs, modoCalcolo, tempRinnovo, tempEspulsa);
+    const ReferenceFigures reference = RateRecord(r, construction.gruppoCommerciale, serie, modello, passo,
+                                                  duty, safetyMultiplier, packs, modoCalcolo);
 
-    const Series3PriceTerms terms{modello,
-                                  passo,
-                                  materiale,
-                                  temperatureRange,
-                                  gruppo,
-                                  byPassKind,
-                                  byPassSide,
-                                  modoCalcolo,
-                                  packs,
-                                  opzSC,
-                                  opzTV,
-                                  opzRF,
-                                  opzXS,
-                                  opzAZ,
-                                  baseFactor,
-                                  multiplier,
-                                  serrandaVerniciata,
-                                  transportFactor,
-                                  exchangeFactor};
+    const Series3PriceTerms terms = Series3Terms(construction, modello, passo, modoCalcolo, packs, prices);
     bool packsPriced = true;
     const double price = Series3ExchangerPrice(r, terms, Series3PriceRule::Verification, packsPriced);
 

@@ -8,6 +8,11 @@
 // Flows in m3/h (already per unit), temperatures in deg C, relative humidity
 // in percent, lengths in mm (per unit), pressure in atm.
 
+#include "platecalc/engine/Construction.h"
+#include "platecalc/engine/Duty.h"
+#include "platecalc/engine/OptionSwitches.h"
+#include "platecalc/engine/PriceFactors.h"
+
 namespace ostrel {
 
 struct PiastreResult;
@@ -34,14 +39,9 @@ inline constexpr short kVerifySerie3Refused = -1;
 // scale every price; transportFactor and exchangeFactor divide the damper
 // price of size 6. The cut (mm) applies within 50 to 250 mm, else there is
 // none; it is cleared again on return.
-short VerifyModelloSerie3(short precision, short materiale, short serie, short modello, short passo,
-                          short lengthKind, double length, short byPassKind, short temperatureRange,
-                          short packs, short gruppo, short byPassSide, double givenByPassLength, short opzSC,
-                          short opzTV, short opzRF, short opzXS, short opzAZ, short fianco, double baseFactor,
-                          double multiplier, double pressure, short modoCalcolo, double portataRinnovo,
-                          double tempRinnovo, double umidRinnovo, double portataEspulsa, double tempEspulsa,
-                          double umidEspulsa, short serrandaVerniciata, double safetyMultiplier,
-                          PiastreResult* records, short fiancoForzato, short divideTwo, short opzAF,
-                          double taglio, double transportFactor, double exchangeFactor);
+short VerifyModelloSerie3(short precision, const Construction& construction, short serie, short modello,
+                          short passo, short lengthKind, double length, short packs,
+                          const PriceFactors& prices, const Duty& duty, short modoCalcolo,
+                          double safetyMultiplier, PiastreResult* records, double taglio);
 
 } // namespace ostrel

@@ -28,8 +28,17 @@ protected:
     }
 
     bool Admit(short series, double limit, Options o = {}) {
-        return SeriesAdmissibility(o.materiale, series, o.tr, o.limitKind, limit, o.byPass, o.rf, o.xs, o.osp,
-                                   o.pv, o.az, o.cs, o.cp, table, o.pitch);
+        const Construction c{.materiale = o.materiale,
+                             .temperatureRange = o.tr,
+                             .byPassKind = o.byPass,
+                             .options = OptionSwitches{.opzioneRF = o.rf,
+                                                       .opzioneXS = o.xs,
+                                                       .opzionePV = o.pv,
+                                                       .opzioneAZ = o.az,
+                                                       .opzioneCP = o.cp,
+                                                       .opzioneCS = o.cs},
+                             .opzioneOspedale = o.osp};
+        return SeriesAdmissibility(c, series, HeightLimit{o.limitKind, limit}, table, o.pitch);
     }
     // Admitted flag and first range of a series, as "a:first..last".
     std::string Range(short s) const {

@@ -138,25 +138,27 @@ TEST_F(ByPassSearchTest, MinPackLengthForDrop) {
         return CalcChannelPressureDrop(8, 1, 1.0, t, 40.0, tOut, phiOut, 5000, l, State().PlateSide,
                                        State().HydraulicDiameter);
     };
-    EXPECT_EQ(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, drop(100.0), 70, 2000), 100.0);
+    EXPECT_EQ(MinPackLengthForDrop(8, 1, Duty{1.0, {4000, -5, 80}, {5000, 25, 40}}, drop(100.0), 70, 2000),
+              100.0);
     const double limit = drop(900.0);
-    const double l = MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, limit, 70, 2000);
+    const double l = MinPackLengthForDrop(8, 1, Duty{1.0, {4000, -5, 80}, {5000, 25, 40}}, limit, 70, 2000);
     EXPECT_LE(drop(l), limit);
     EXPECT_GT(drop(l - 1900.0 / 10000.0), limit);
     EXPECT_NEAR(l, 900.0, 0.2);
     // A split pack rates half the flow.
     State().SplitPackFlag = 1;
-    EXPECT_LT(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, limit, 70, 2000), l);
+    EXPECT_LT(MinPackLengthForDrop(8, 1, Duty{1.0, {4000, -5, 80}, {5000, 25, 40}}, limit, 70, 2000), l);
     State().SplitPackFlag = 0;
     // Limits no length within the available one reaches: an answer the
     // caller refuses (above the available length), at once.
     const auto start = std::chrono::steady_clock::now();
     for (double bad : {0.0, -10.0, drop(2100.0), std::nan("")}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, bad, 70, 2000), 4000.0);
+        EXPECT_EQ(MinPackLengthForDrop(8, 1, Duty{1.0, {4000, -5, 80}, {5000, 25, 40}}, bad, 70, 2000),
+                  4000.0);
     }
-    EXPECT_EQ(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, 0.0, 70, 80), 200.0);
-    EXPECT_EQ(MinPackLengthForDrop(8, 1, 1.0, 4000, 5000, -5, 80, 25, 40, 0.0, 70, 0), 200.0);
+    EXPECT_EQ(MinPackLengthForDrop(8, 1, Duty{1.0, {4000, -5, 80}, {5000, 25, 40}}, 0.0, 70, 80), 200.0);
+    EXPECT_EQ(MinPackLengthForDrop(8, 1, Duty{1.0, {4000, -5, 80}, {5000, 25, 40}}, 0.0, 70, 0), 200.0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
@@ -181,8 +183,8 @@ TEST_F(ByPassSearchTest, CandidateTotalLength) {
     // to 50 mm with the frame widths of the side-panel code reloaded.
     for (short kind : {0, 3}) {
         SCOPED_TRACE(kind);
-        const double total =
-            CandidateTotalLength(8, 1, 1, 1.0, 4000, -5, 5000, 25, 0, 0, 0, kind, 1, 300, 1234, 50, 10, 10);
+        const double total = CandidateTotalLength(8, 1, 1, Duty{1.0, {4000, -5, 0.0}, {5000, 25, 0.0}}, 0, 0,
+                                                  0, kind, 1, 300, 1234, 50, 10, 10);
         const double b = kind == 0 ? 0.0 : 300.0;
         EXPECT_EQ(total, 50.0 * std::trunc((ConvertLength(0, 1234, kind, b, State().FrameWidth,
                                                           State().ByPassFrameWidth) +
@@ -191,8 +193,8 @@ TEST_F(ByPassSearchTest, CandidateTotalLength) {
     }
     // The by-pass side's flow and temperature size a missing by-pass.
     const double b = PackByPassLengthSearch(1.0, 25, 8, 1, 1234, 1, 5000, State().HydraulicDiameter);
-    const double total =
-        CandidateTotalLength(8, 1, 1, 1.0, 4000, -5, 5000, 25, 0, 0, 0, 1, 1, 0, 1234, 1, 10, 10);
+    const double total = CandidateTotalLength(8, 1, 1, Duty{1.0, {4000, -5, 0.0}, {5000, 25, 0.0}}, 0, 0, 0,
+                                              1, 1, 0, 1234, 1, 10, 10);
     EXPECT_EQ(total,
               std::trunc(ConvertLength(0, 1234, 1, b, State().FrameWidth, State().ByPassFrameWidth) + 0.5));
 }

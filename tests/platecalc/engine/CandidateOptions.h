@@ -4,6 +4,9 @@
 // them: material 1, temperature class 0, no by-pass and no accessory options,
 // list factors 1 and the 0.9 discount, one atmosphere, one module allowed.
 
+#include "platecalc/engine/Construction.h"
+#include "platecalc/engine/PriceFactors.h"
+
 namespace ostreltest {
 
 struct CandidateOptions {
@@ -19,6 +22,24 @@ struct CandidateOptions {
     short af = 0;
     short twoModules = 0;
     double fTrsp = 1.0, fCambio = 1.0;
+
+    // The construction of these options; a case sets what it carries beside
+    // them (group, side panel, modular exchangers, ...).
+    ostrel::Construction BaseConstruction() const {
+        ostrel::Construction k;
+        k.materiale = materiale;
+        k.temperatureRange = temperatureRange;
+        k.byPassKind = byPassKind;
+        k.latoByPass = latoByPass;
+        k.byPassLength = byPassLength;
+        k.options = ostrel::OptionSwitches{sc, tv, rf, xs, pv, az, cp, cs, ns};
+        k.opzioneAF = af;
+        k.twoModules = twoModules;
+        return k;
+    }
+    ostrel::PriceFactors Prices() const {
+        return ostrel::PriceFactors{priceFactor, discount, fTrsp, fCambio};
+    }
 };
 
 } // namespace ostreltest

@@ -53,14 +53,16 @@ TEST_F(CellGridStagesTest, CondensateFlowOfTheWarmStreamAboveTheThreshold) {
     const double p = 1.0;
     // Exhaust warmer: it goes from 24 C 60 % to saturation at 10 C.
     const double dx = HumidityRatio(p, 24.0, 0.6) - HumidityRatio(p, 10.0, 1.0);
-    EXPECT_DOUBLE_EQ(CondensateFlow(800.0, 0.0, 80.0, 15.0, 20.0, 2000.0, 24.0, 60.0, 10.0, 100.0, p),
-                     1.2 * 2000.0 * dx);
+    EXPECT_DOUBLE_EQ(
+        CondensateFlow(Duty{p, {800.0, 0.0, 80.0}, {2000.0, 24.0, 60.0}}, 15.0, 20.0, 10.0, 100.0),
+        1.2 * 2000.0 * dx);
     // Fresh air warmer: its own flow counts.
-    EXPECT_DOUBLE_EQ(CondensateFlow(800.0, 24.0, 60.0, 10.0, 100.0, 2000.0, 0.0, 80.0, 15.0, 20.0, p),
-                     1.2 * 800.0 * dx);
+    EXPECT_DOUBLE_EQ(
+        CondensateFlow(Duty{p, {800.0, 24.0, 60.0}, {2000.0, 0.0, 80.0}}, 10.0, 100.0, 15.0, 20.0),
+        1.2 * 800.0 * dx);
     // No drop of humidity ratio, or a rise: nothing condenses.
-    EXPECT_EQ(CondensateFlow(800.0, 0.0, 80.0, 15.0, 20.0, 2000.0, 24.0, 60.0, 24.0, 60.0, p), 0.0);
-    EXPECT_EQ(CondensateFlow(800.0, 0.0, 80.0, 15.0, 20.0, 2000.0, 24.0, 60.0, 24.0, 80.0, p), 0.0);
+    EXPECT_EQ(CondensateFlow(Duty{p, {800.0, 0.0, 80.0}, {2000.0, 24.0, 60.0}}, 15.0, 20.0, 24.0, 60.0), 0.0);
+    EXPECT_EQ(CondensateFlow(Duty{p, {800.0, 0.0, 80.0}, {2000.0, 24.0, 60.0}}, 15.0, 20.0, 24.0, 80.0), 0.0);
 }
 
 // The eleven outputs and the result of one staged run.
@@ -68,6 +70,11 @@ struct StagedRun {
     double ratio = 0, t1o = 0, phi1o = 0, t2o = 0, phi2o = 0, dp1 = 0, dp2 = 0, pc = 0, pw = 0, dry = 0,
            dryRatio = 0, eff = 0;
 };
+
+StagedRun FromRating(const PackRating& r) {
+    return StagedRun{r.ratio, r.t1Out,  r.rh1Out, r.t2Out,         r.rh2Out,   r.drop1,
+                     r.drop2, r.power1, r.power2, r.dryEfficiency, r.dryRatio, r.efficiency};
+}
 
 // A series-2 pack of size 4 (500 mm plates), pitch code 2, 600 mm long, on
 // the 5 x 5 grid, release code 1.
@@ -79,12 +86,10 @@ struct Pack {
 
 StagedRun RunStages(short mode, short stages, double q1, double t1, double phi1, double q2, double t2,
                     double phi2, const Pack& k = Pack{}) {
-    StagedRun r;
-    r.eff = RunCellGridStages(mode, 1.0, k.series, k.model, k.side, k.pitch,
-                              PlatePitchValue(k.series, k.model, k.pitch), stages, k.length, q1, t1, phi1, q2,
-                              t2, phi2, k.release, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2,
-                              r.pc, r.pw, r.dry, r.dryRatio);
-    return r;
+    return FromRating(RunCellGridStages(mode, Duty{1.0, {q1, t1, phi1}, {q2, t2, phi2}},
+                                        PackGeometry{k.series, k.model, k.side, k.pitch,
+                                                     PlatePitchValue(k.series, k.model, k.pitch), k.length},
+                                        stages, k.release));
 }
 
 void ExpectSameRun(const StagedRun& a, const StagedRun& b) {
@@ -235,9 +240,9 @@ TEST_F(CellGridStagesTest, StageCountsOutsideTheTableAreRefused) {
         EXPECT_EQ(r.dp2, 0.0);
         EXPECT_EQ(r.pc, 0.0);
         EXPECT_EQ(r.dry, 0.0);
-        EXPECT_EQ(
-            CellGridFrostTest(3, 1.0, 2, 4, 500.0, 2, n, 600.0, 2000.0, -20.0, 80.0, 2000.0, 22.0, 50.0, 1),
-            0);
+        EXPECT_EQ(CellGridFrostTest(3, Duty{1.0, {2000.0, -20.0, 80.0}, {2000.0, 22.0, 50.0}},
+                                    PackGeometry{2, 4, 500.0, 2, 0.0, 600.0}, n, 1),
+                  0);
     }
     // Nine stages fit the table.
     EXPECT_GT(RunStages(4, 9, 2000.0, -5.0, 80.0, 2000.0, 22.0, 50.0).eff, 0.0);
@@ -259,10 +264,9 @@ TEST_F(CellGridStagesTest, APressureOrPitchThatIsNotANumberIsNotRated) {
     // NaN; a pitch that is not a number made the drops NaN.
     const double inputs[][2] = {{nan, 6.25}, {1.0, nan}, {nan, nan}};
     for (const auto& in : inputs) {
-        StagedRun r;
-        r.eff = RunCellGridStages(3, in[0], 2, 4, 500.0, 2, in[1], 2, 600.0, 2000.0, -5.0, 80.0, 2000.0, 22.0,
-                                  50.0, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2, r.pc, r.pw,
-                                  r.dry, r.dryRatio);
+        const StagedRun r =
+            FromRating(RunCellGridStages(3, Duty{in[0], {2000.0, -5.0, 80.0}, {2000.0, 22.0, 50.0}},
+                                         PackGeometry{2, 4, 500.0, 2, in[1], 600.0}, 2, 1));
         EXPECT_EQ(r.eff, 0.0) << in[0] << " " << in[1];
         EXPECT_EQ(r.t1o, -5.0);
         EXPECT_EQ(r.phi1o, 80.0);
@@ -273,12 +277,14 @@ TEST_F(CellGridStagesTest, APressureOrPitchThatIsNotANumberIsNotRated) {
         EXPECT_EQ(r.pc, 0.0);
         EXPECT_EQ(r.dry, 0.0);
     }
-    EXPECT_EQ(CellGridFrostTest(3, nan, 2, 4, 500.0, 2, 2, 600.0, 2000.0, -20.0, 80.0, 2000.0, 22.0, 50.0, 1),
+    EXPECT_EQ(CellGridFrostTest(3, Duty{nan, {2000.0, -20.0, 80.0}, {2000.0, 22.0, 50.0}},
+                                PackGeometry{2, 4, 500.0, 2, 0.0, 600.0}, 2, 1),
               0);
 }
 
 short FrostTest(short mode, short n, double t1, double phi1, double t2, double phi2) {
-    return CellGridFrostTest(mode, 1.0, 2, 4, 500.0, 2, n, 600.0, 2000.0, t1, phi1, 2000.0, t2, phi2, 1);
+    return CellGridFrostTest(mode, Duty{1.0, {2000.0, t1, phi1}, {2000.0, t2, phi2}},
+                             PackGeometry{2, 4, 500.0, 2, 0.0, 600.0}, n, 1);
 }
 
 TEST_F(CellGridStagesTest, FrostTestStopsAtTheFirstCondensingCellBelowTheLimit) {

@@ -272,7 +272,7 @@ TEST_F(CellGridTest, SweepMarchesTheWholeGridAndCapsAt99) {
     const double q = 1000.0;
     const double c = 0.288 * q / 10.0;
     InitCellGrids(-5.0, 80.0, 22.0, 50.0);
-    const double qmax = MaxExchangePower(kP, q, q, 1, -5.0, 80.0, 22.0, 50.0);
+    const double qmax = MaxExchangePower(Duty{kP, {q, -5.0, 80.0}, {q, 22.0, 50.0}}, 1);
     const double eff = SweepCellGrid(1, kP, 0.05, 0.05, 30.0, 30.0, c, c, 1.0, 1.22, qmax);
     EXPECT_GT(eff, 0.0);
     EXPECT_LT(eff, 99.0);
@@ -294,20 +294,20 @@ TEST_F(CellGridTest, SweepMarchesTheWholeGridAndCapsAt99) {
 TEST_F(CellGridTest, MaxExchangePowerCases) {
     const double c1 = 0.288 * 1000.0, c2 = 0.288 * 800.0;
     // Dry streams: the sensible span on the smaller capacity.
-    EXPECT_NEAR(MaxExchangePower(kP, 1000.0, 800.0, 1, 0.0, 0.0, 20.0, 0.0), 20.0 * c2, 1e-9);
-    EXPECT_NEAR(MaxExchangePower(kP, 1000.0, 800.0, -1, 20.0, 0.0, 0.0, 0.0), 20.0 * c2, 1e-9);
+    EXPECT_NEAR(MaxExchangePower(Duty{kP, {1000.0, 0.0, 0.0}, {800.0, 20.0, 0.0}}, 1), 20.0 * c2, 1e-9);
+    EXPECT_NEAR(MaxExchangePower(Duty{kP, {1000.0, 20.0, 0.0}, {800.0, 0.0, 0.0}}, -1), 20.0 * c2, 1e-9);
     // A humid exhaust above the fresh humidity ratio: the enthalpy limit.
     const double dh = Enthalpy(kP, 22.0, 0.6) - Enthalpy(kP, 0.0, 0.5);
     const double g = c2 / 0.24;
     const double expected = 22.0 < dh * g / c1 + 0.0 ? 22.0 * c1 : dh * g;
-    EXPECT_NEAR(MaxExchangePower(kP, 1000.0, 800.0, 1, 0.0, 50.0, 22.0, 60.0), expected, 1e-9);
+    EXPECT_NEAR(MaxExchangePower(Duty{kP, {1000.0, 0.0, 50.0}, {800.0, 22.0, 60.0}}, 1), expected, 1e-9);
     EXPECT_GT(expected, 22.0 * c2);
     // Fresh air warmer and more humid.
     const double dh2 = Enthalpy(kP, 30.0, 0.6) - Enthalpy(kP, 10.0, 0.3);
     const double expected2 = 30.0 < dh2 * g / c2 + 10.0 ? 20.0 * c2 : dh2 * g;
-    EXPECT_NEAR(MaxExchangePower(kP, 1000.0, 800.0, -1, 30.0, 60.0, 10.0, 30.0), expected2, 1e-9);
+    EXPECT_NEAR(MaxExchangePower(Duty{kP, {1000.0, 30.0, 60.0}, {800.0, 10.0, 30.0}}, -1), expected2, 1e-9);
     // Fresh air warmer but drier than the exhaust: the sensible span.
-    EXPECT_NEAR(MaxExchangePower(kP, 1000.0, 800.0, -1, 30.0, 10.0, 25.0, 90.0), 5.0 * c2, 1e-9);
+    EXPECT_NEAR(MaxExchangePower(Duty{kP, {1000.0, 30.0, 10.0}, {800.0, 25.0, 90.0}}, -1), 5.0 * c2, 1e-9);
 }
 
 } // namespace

@@ -26,10 +26,11 @@ protected:
     };
     static Run Model(short mode, short serie, short modello, double side, short passo, double length,
                      double qc, double tc, double uc, double qw, double tw, double uw) {
-        Run r;
-        r.flag = CalcCellModel5(mode, kP, serie, modello, side, passo, length, qc, tc, uc, qw, tw, uw, 1.0,
-                                r.tc, r.uc, r.tw, r.uw, r.q, r.qs, r.water, r.share);
-        return r;
+        const ColdFirstCells c =
+            CalcCellModel5(mode, kP, PackGeometry{serie, modello, side, passo, 0.0, length},
+                           AirState{qc, tc, uc}, AirState{qw, tw, uw}, 1.0);
+        return Run{c.frost,   c.coldOutTemp, c.coldOutUmid, c.warmOutTemp, c.warmOutUmid,
+                   c.heatSum, c.sensibleSum, c.condensate,  c.frostShare};
     }
     static int FrostedCells() {
         int n = 0;

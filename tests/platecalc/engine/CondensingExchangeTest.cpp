@@ -37,15 +37,15 @@ struct Result {
 
 Result Exchange(double t1, double rh1, double t2, double rh2, const Pack& k = Pack{}, double q1 = 3000.0,
                 double q2 = 3000.0) {
-    Result r;
     double ratio = q1 / q2;
     if (ratio == 1.0) {
         ratio = 1.0001;
     }
-    r.code = CondensingExchange(2, 1, 1.0, q1, t1, rh1, q2, t2, rh2, k.v, k.a0, k.n, k.x, ratio, k.ntot, k.u,
-                                k.vs, r.t1, r.rh1, r.t2, r.rh2, r.condensate, r.ratio, r.efficiency, r.frost,
-                                r.total, r.sensible);
-    return r;
+    const CondensingOutcome o =
+        CondensingExchange(2, 1, 1.0, AirState{q1, t1, rh1}, AirState{q2, t2, rh2},
+                           TransferTerms{k.v, k.a0, k.n, k.x, ratio, k.ntot, k.u, k.vs});
+    return Result{o.code,  o.t1Out,      o.rh1Out,     o.t2Out,      o.rh2Out,       o.condensate,
+                  o.ratio, o.efficiency, o.frostShare, o.totalPower, o.sensiblePower};
 }
 
 TEST(CondensingExchange, SaturationTemperatureCubic) {

@@ -3,6 +3,7 @@
 // module's state at load, and the inputs that are not numbers.
 #include "platecalc/engine/EngineState.h"
 #include "platecalc/engine/PiastreResult.h"
+#include "platecalc/engine/ResultArray.h"
 
 #include <gtest/gtest.h>
 
@@ -29,5 +30,15 @@ protected:
     }
     std::vector<ostrel::PiastreResult> results;
 };
+
+// Runs an evaluation that appends to the records with the given last index
+// and keeps the last index it leaves.
+template <class Evaluation>
+short OnRecords(ostrel::PiastreResult* records, short& last, Evaluation evaluate) {
+    ostrel::ResultArray list{records, last};
+    const short code = evaluate(list);
+    last = list.lastIndex;
+    return code;
+}
 
 } // namespace ostreltest

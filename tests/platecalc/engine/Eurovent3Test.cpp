@@ -22,11 +22,10 @@ class Eurovent3Test : public EngineTest {};
 // air -3 deg C 90 %, exhaust 25 deg C at the given humidity, release code of
 // group 6, rating mode 0, area factor 1: the rating conditions written out.
 double RatingAt(short modello, short passo, double q, double exhaustUmid) {
-    double t = 0, fT = 0, fU = 0, eT = 0, eU = 0, fD = 0, eD = 0, cP = 0, wP = 0, c = 0, s = 0, dE = 0,
-           dT = 0;
-    return CalcPackPerformance(1.0, 3, modello, State().PlateSide, passo, 1, 1000.0, q, -3.0, 90.0, q, 25.0,
-                               exhaustUmid, GroupReleaseCode(6), 0, 1.0, t, fT, fU, eT, eU, fD, eD, cP, wP, c,
-                               s, dE, dT);
+    return CalcPackPerformance(Duty{1.0, {q, -3.0, 90.0}, {q, 25.0, exhaustUmid}},
+                               PackGeometry{3, modello, State().PlateSide, passo, 0.0, 1000.0}, 1,
+                               GroupReleaseCode(6), 0, 1.0, true)
+        .efficiency;
 }
 
 double Drop(short modello, short passo, double q) {

@@ -94,8 +94,11 @@ struct WetOuts {
 
 double Wet(double q1, double t1, double rh1, double q2, double t2, double rh2, short s, WetOuts& o,
            short model = 5, short pitch = 4, double w = 800.0) {
-    return WetPackExchange(1.0, 1, model, pitch, q1, t1, rh1, q2, t2, rh2, 0.0, 0.0, w, 800.0, 0, 1, s, o.t1,
-                           o.rh1, o.t2, o.rh2, o.condensate, o.frost, o.ratio, o.total, o.sensible);
+    const PackRating r = WetPackExchange(Duty{1.0, {q1, t1, rh1}, {q2, t2, rh2}},
+                                         PackGeometry{1, model, w, pitch, 0.0, 800.0}, 1, s);
+    o = WetOuts{r.t1Out,      r.rh1Out, r.t2Out,  r.rh2Out, r.condensate,
+                r.frostShare, r.ratio,  r.power1, r.power2};
+    return r.efficiency;
 }
 
 class WetPack : public EngineTest {};
@@ -104,27 +107,31 @@ TEST_F(WetPack, PackEffectivenessByHand) {
     // python from the relation: a0 = 0.975 x 14.965, n = 0.7075, k = 220,
     // B = 1.1475, v = 3000 / 1152, m = a0 / 1036.8 x 220 / 16.25 x B x 26,
     // C = 1 taken as 1.0001.
-    EXPECT_NEAR(PackEffectiveness(1, 5, 4, 800, 800, 1.0, 3000, 1), 0.682324172047786, 1e-12);
-    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, 1.0, 3000, 1),
-              PackEffectiveness(1, 5, 4, 800, 800, 1.0001, 3000, 1));
+    EXPECT_NEAR(PackEffectiveness(PackGeometry{1, 5, 800, 4, 0.0, 800}, 1.0, 3000, 1), 0.682324172047786,
+                1e-12);
+    EXPECT_EQ(PackEffectiveness(PackGeometry{1, 5, 800, 4, 0.0, 800}, 1.0, 3000, 1),
+              PackEffectiveness(PackGeometry{1, 5, 800, 4, 0.0, 800}, 1.0001, 3000, 1));
     // Model 9 is arranged two by two: the segmented relation with k = 1
     // (python, 160 plates a metre, W 1400, L 1000, Q 6000, C 0.8).
-    EXPECT_NEAR(PackEffectiveness(1, 9, 4, 1400, 1000, 0.8, 6000, 1), 0.7689377309784884, 1e-9);
+    EXPECT_NEAR(PackEffectiveness(PackGeometry{1, 9, 1400, 4, 0.0, 1000}, 0.8, 6000, 1), 0.7689377309784884,
+                1e-9);
     // A zero ratio is a figure: 1 - exp(-NTU).
-    const double zero = PackEffectiveness(1, 5, 4, 800, 800, 0.0, 3000, 1);
+    const double zero = PackEffectiveness(PackGeometry{1, 5, 800, 4, 0.0, 800}, 0.0, 3000, 1);
     EXPECT_GT(zero, 0.682324172047786);
     EXPECT_LT(zero, 1.0);
     // Nothing to rate: no flow, a negative ratio, a pitch without plates, no release class.
-    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, 1.0, 0.0, 1), 0.0);
-    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, -1.0, 3000, 1), 0.0);
-    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, std::numeric_limits<double>::quiet_NaN(), 3000, 1), 0.0);
-    EXPECT_EQ(PackEffectiveness(1, 3, 9, 600, 800, 1.0, 3000, 1), 0.0);
-    EXPECT_EQ(PackEffectiveness(1, 5, 4, 800, 800, 1.0, 3000, 0), 0.0);
+    EXPECT_EQ(PackEffectiveness(PackGeometry{1, 5, 800, 4, 0.0, 800}, 1.0, 0.0, 1), 0.0);
+    EXPECT_EQ(PackEffectiveness(PackGeometry{1, 5, 800, 4, 0.0, 800}, -1.0, 3000, 1), 0.0);
+    EXPECT_EQ(PackEffectiveness(PackGeometry{1, 5, 800, 4, 0.0, 800},
+                                std::numeric_limits<double>::quiet_NaN(), 3000, 1),
+              0.0);
+    EXPECT_EQ(PackEffectiveness(PackGeometry{1, 3, 600, 9, 0.0, 800}, 1.0, 3000, 1), 0.0);
+    EXPECT_EQ(PackEffectiveness(PackGeometry{1, 5, 800, 4, 0.0, 800}, 1.0, 3000, 0), 0.0);
     // A pack face without a face velocity: no size, or one that is not finite.
     const double inf = std::numeric_limits<double>::infinity();
     for (const auto& [w, l] : {std::pair{inf, 800.0}, {800.0, inf}, {0.0, 800.0}, {-800.0, 800.0}}) {
         SCOPED_TRACE(testing::Message() << w << " " << l);
-        EXPECT_EQ(PackEffectiveness(1, 5, 4, w, l, 1.0, 3000, 1), 0.0);
+        EXPECT_EQ(PackEffectiveness(PackGeometry{1, 5, w, 4, 0.0, l}, 1.0, 3000, 1), 0.0);
     }
 }
 
@@ -155,7 +162,8 @@ TEST_F(WetPack, Model4Pitch8DryBranchUsesTheLawItself) {
         const double w = model == 4 ? 700.0 : 800.0;
         WetOuts o;
         const double eff = Wet(3000, -10, 80, 3000, 22, 0, 1, o, model, 8, w);
-        EXPECT_NEAR(eff, 100.0 * PackEffectiveness(1, model, 8, w, 800, 1.0, 3000, 1), 1e-9);
+        EXPECT_NEAR(eff, 100.0 * PackEffectiveness(PackGeometry{1, model, w, 8, 0.0, 800}, 1.0, 3000, 1),
+                    1e-9);
     }
 }
 
@@ -168,16 +176,15 @@ TEST_F(WetPack, CondensingBranchWithFrost) {
     const double a0 = 0.975 * 14.965;
     const double u = a0 / 1036.8;
     const double s = 1.1475 * 1.038 * 0.64 * 220.0;
-    double t1 = 0, rh1 = 0, t2 = 0, rh2 = 0, cond = 0, ratio = 0, e = 0, frost = 0, total = 0, sensible = 0;
-    ASSERT_EQ(CondensingExchange(2, 1, 1.0, 3000, -20, 80, 3000, 22, 50, 3000.0 / 1152.0, a0, 0.7075,
-                                 u * (s / 0.4), 1.0001, s / 0.4, u, s * 0.8, t1, rh1, t2, rh2, cond, ratio, e,
-                                 frost, total, sensible),
-              0);
-    EXPECT_NEAR(eff, e, 1e-9);
-    EXPECT_NEAR(o.t1, t1, 1e-9);
-    EXPECT_NEAR(o.t2, t2, 1e-9);
-    EXPECT_NEAR(o.condensate, cond, 1e-9);
-    EXPECT_NEAR(o.frost, frost, 1e-9);
+    const CondensingOutcome c = CondensingExchange(
+        2, 1, 1.0, AirState{3000, -20, 80}, AirState{3000, 22, 50},
+        TransferTerms{3000.0 / 1152.0, a0, 0.7075, u * (s / 0.4), 1.0001, s / 0.4, u, s * 0.8});
+    ASSERT_EQ(c.code, 0);
+    EXPECT_NEAR(eff, c.efficiency, 1e-9);
+    EXPECT_NEAR(o.t1, c.t1Out, 1e-9);
+    EXPECT_NEAR(o.t2, c.t2Out, 1e-9);
+    EXPECT_NEAR(o.condensate, c.condensate, 1e-9);
+    EXPECT_NEAR(o.frost, c.frostShare, 1e-9);
     EXPECT_GT(o.frost, 0.0);
     EXPECT_GT(o.condensate, 0.0);
     EXPECT_GT(o.total, o.sensible);

@@ -76,12 +76,17 @@ protected:
     }
 
     short Evaluate(const Candidate& c) {
-        return EvaluateFixedLength(
-            c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.temperatureRange, c.materiale, c.sideCode,
-            c.gruppo, c.latoByPass, c.byPassKind, c.byPassLength, c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp,
-            c.cs, c.ns, c.tipoRendimentoMin, c.requiredEfficiency, c.priceFactor, c.allowedDrop, c.discount,
-            c.totalLength, 0.0, c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, c.pressure, results.data(), last,
-            c.fiancoCliente, c.fiancoForzato, c.af, c.twoModules, 0.0, c.modulari, c.fTrsp, c.fCambio);
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.opzioneFiancoCliente = c.fiancoCliente;
+        k.fiancoForzato = c.fiancoForzato;
+        k.apparecchiModulari = c.modulari;
+        return OnRecords(results.data(), last, [&](ResultArray& list) {
+            return EvaluateFixedLength(
+                PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0}, k, c.sideCode,
+                Requirement{c.tipoRendimentoMin, c.requiredEfficiency, 0.0, c.allowedDrop, c.totalLength, 0},
+                c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, list);
+        });
     }
 
     // Everything a series-1 pack rating gives, at the given pack length,
@@ -91,11 +96,13 @@ protected:
     };
     static Figures Rate1(const Candidate& c, double pack, short n, double q1, double t1, double rh1,
                          double q2, double t2, double rh2) {
-        Figures f{};
-        f.eff = PackPerformance(c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, n, pack, q1,
-                                t1, rh1, q2, t2, rh2, GroupReleaseCode(c.gruppo), f.ratio, f.t1o, f.rh1o,
-                                f.t2o, f.rh2o, f.d1, f.d2, f.p1, f.p2, f.cond, f.frost, f.dryEff, f.dryRatio);
-        return f;
+        const PackRating r =
+            PackPerformance(Duty{c.pressure, {q1, t1, rh1}, {q2, t2, rh2}},
+                            PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, pack}, n,
+                            GroupReleaseCode(c.gruppo));
+        return Figures{r.efficiency, r.ratio,      r.t1Out,         r.rh1Out,  r.t2Out,
+                       r.rh2Out,     r.drop1,      r.drop2,         r.power1,  r.power2,
+                       r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio};
     }
 
     short last = -1;
@@ -155,8 +162,9 @@ TEST_F(FixedLength, Series1CandidateWrittenAsWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.DxRinnovo, 0.0);
     EXPECT_DOUBLE_EQ(r.PercentFrostRinnovo, 0.0);
     if (f.frost > 0.0) {
-        EXPECT_DOUBLE_EQ(r.TempStartFrost, FrostStartSearch(c.pressure, 1, 5, 1, 800.0, 2, c.pitch, 1, 1140.0,
-                                                            c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, 1.0));
+        EXPECT_DOUBLE_EQ(r.TempStartFrost,
+                         FrostStartSearch(Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
+                                          PackGeometry{1, 5, 800.0, 2, c.pitch, 1140.0}, 1, 1, 1.0));
     } else {
         EXPECT_DOUBLE_EQ(r.TempStartFrost, kFrostStartNotSearched);
     }
@@ -206,17 +214,15 @@ TEST_F(FixedLength, Series2CandidateWithByPassWrittenAsWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.Prezzo, RoundPrice(pack + byPass + damper));
 
     // The rating is the series-2 pack's.
-    double ratio = 0, t1o = 0, rh1o = 0, t2o = 0, rh2o = 0, d1 = 0, d2 = 0, p1 = 0, p2 = 0, cond = 0,
-           frost = 0, dryEff = 0, dryRatio = 0;
-    const double eff = CalcPackPerformance(1.0, 2, 4, 400.0, 1, 1, 740.0, 1500.0, -5.0, 80.0, 1400.0, 22.0,
-                                           50.0, GroupReleaseCode(2), 0, 1.0, ratio, t1o, rh1o, t2o, rh2o, d1,
-                                           d2, p1, p2, cond, frost, dryEff, dryRatio);
-    EXPECT_DOUBLE_EQ(r.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(r.DPaRinnovo, d1);
-    EXPECT_DOUBLE_EQ(r.DPaEspulsa, d2);
-    EXPECT_DOUBLE_EQ(r.Potenza, p1);
-    EXPECT_DOUBLE_EQ(r.DxEspulsa, cond);
-    EXPECT_DOUBLE_EQ(r.EtaDry, dryEff);
+    const PackRating rated =
+        CalcPackPerformance(Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}},
+                            PackGeometry{2, 4, 400.0, 1, 0.0, 740.0}, 1, GroupReleaseCode(2), 0, 1.0, true);
+    EXPECT_DOUBLE_EQ(r.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(r.DPaRinnovo, rated.drop1);
+    EXPECT_DOUBLE_EQ(r.DPaEspulsa, rated.drop2);
+    EXPECT_DOUBLE_EQ(r.Potenza, rated.power1);
+    EXPECT_DOUBLE_EQ(r.DxEspulsa, rated.condensate);
+    EXPECT_DOUBLE_EQ(r.EtaDry, rated.dryEfficiency);
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleRinnovo, PackFaceVelocity(2, 0, 4, 1500.0 / 3600.0, 740.0));
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleEspulsa, PackFaceVelocity(2, 0, 4, 1400.0 / 3600.0, 740.0));
 }
@@ -525,9 +531,15 @@ TEST_F(FixedLength, ResultArrayBound) {
         EXPECT_EQ(last, bad);
     }
     last = -1;
-    EXPECT_EQ(EvaluateFixedLength(1, 5, 800.0, 2, c.pitch, 0, 1, 3, 1, 0, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                  3, 30.0, 1.0, 1000.0, 0.9, 1200.0, 0.0, 3000.0, -5.0, 80.0, 3000.0, 22.0,
-                                  50.0, 1.0, nullptr, last, 0, 0, 0, 0, 0.0, 0, 1.0, 1.0),
+    EXPECT_EQ(OnRecords(nullptr, last,
+                        [&](ResultArray& list) {
+                            return EvaluateFixedLength(PackGeometry{1, 5, 800.0, 2, c.pitch, 0.0},
+                                                       Construction{.materiale = 1, .gruppoCommerciale = 1},
+                                                       3, Requirement{3, 30.0, 0.0, 1000.0, 1200.0, 0},
+                                                       PriceFactors{1.0, 0.9, 1.0, 1.0},
+                                                       Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                                       list);
+                        }),
               kFixedLengthArrayFull);
     EXPECT_EQ(last, -1);
 }

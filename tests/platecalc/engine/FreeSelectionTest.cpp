@@ -67,14 +67,27 @@ struct Inputs {
 short RunSelection(const Inputs& in, std::vector<PiastreResult>& results) {
     results.assign(kSelectionMaxResults, PiastreResult{});
     const double d = in.discount;
-    return SelectExchangers(in.precision, in.materiale, in.series, in.byPassKind, in.temperatureRange,
-                            in.tipoAltezzaLimite, in.limiteAltezza, in.passoScelto, in.passiEstesi,
-                            in.limiteLunghezza, in.gruppo, in.latoByPass, in.dataByPass, in.ospedale, in.sc,
-                            in.tv, in.rf, in.xs, in.pv, in.az, in.cp, in.cs, in.ns, in.tipoRendimentoMin,
-                            in.rendimentoMinimo, in.maxDrop, 0, in.pressure, 1.0, 0, in.qr, in.tr, in.ur,
-                            in.qe, in.te, in.ue, in.safety, results.data(), 20, in.fiancoCliente,
-                            in.fiancoForzato, in.af, 1, in.twoModules, 0.0, in.modulari, in.scMo, d, d, d, d,
-                            d, d, d, d, d, d, d, in.cliente, in.fTrsp, in.fCambio);
+    return SelectExchangers(
+        in.precision,
+        Construction{.materiale = in.materiale,
+                     .temperatureRange = in.temperatureRange,
+                     .gruppoCommerciale = in.gruppo,
+                     .byPassKind = in.byPassKind,
+                     .latoByPass = in.latoByPass,
+                     .byPassLength = in.dataByPass,
+                     .options = OptionSwitches{in.sc, in.tv, in.rf, in.xs, in.pv, in.az, in.cp, in.cs, in.ns},
+                     .opzioneFiancoCliente = in.fiancoCliente,
+                     .fiancoForzato = in.fiancoForzato,
+                     .opzioneAF = in.af,
+                     .twoModules = in.twoModules,
+                     .apparecchiModulari = in.modulari,
+                     .lengthStep = 20,
+                     .opzioneOspedale = in.ospedale},
+        in.series, HeightLimit{in.tipoAltezzaLimite, in.limiteAltezza}, in.passoScelto, in.passiEstesi,
+        Requirement{in.tipoRendimentoMin, in.rendimentoMinimo, 0.0, in.maxDrop, in.limiteLunghezza, 0},
+        Duty{in.pressure, {in.qr, in.tr, in.ur}, {in.qe, in.te, in.ue}},
+        PriceFactors{1.0, 1.0, in.fTrsp, in.fCambio}, in.safety, results.data(),
+        CustomerTerms{in.scMo, {d, d, d, d, d, d, d, d, d, d, d}, in.cliente});
 }
 
 class FreeSelection : public EngineTest {
@@ -185,15 +198,17 @@ TEST_F(FreeSelection, RecordMatchesDirectEvaluation) {
     SetGridSize(1);
     std::vector<PiastreResult> direct(kSelectionMaxResults);
     const std::array<double, 11> ones = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    const double maxPower = MaxExchangePower(1.0, 3000.0, 2800.0, 1, -5.0, 80.0, 22.0, 50.0);
     short last = -1;
     double best = 12000.0;
     short mark = 0;
-    const short code = EvaluateSizing(
-        maxPower, 1, 1, 4, ModelGeometry(1, 4, 0, 0), 0, 3, PlatePitchValue(1, 4, 3), 2, 0, 0,
-        MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3), 0.0, 0.0, 0, 1.0, 3, 60.0 / 1.01, 150.0 * 1.03, 1.0,
-        SizeBandDiscount(1, 4, 0.0, ones), 1.0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, direct.data(), last, best, mark, 20, 0, 0, 0, 1, 0.0, 0, 1.0, 1.0);
+    const short code = OnRecords(direct.data(), last, [&](ResultArray& list) {
+        return EvaluateSizing(
+            Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20},
+            PackGeometry{1, 4, ModelGeometry(1, 4, 0, 0), 3, PlatePitchValue(1, 4, 3), 0.0},
+            MaxPackLength(1, 1, 4, 3, 0, 0, 0, 0, 3), Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
+            PriceFactors{1.0, SizeBandDiscount(1, 4, 0.0, ones), 1.0, 1.0},
+            Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, list, best, mark);
+    });
     ASSERT_EQ(code, kSizingDone);
     ASSERT_EQ(last, 0);
     const PiastreResult& d = direct[0];
@@ -203,14 +218,12 @@ TEST_F(FreeSelection, RecordMatchesDirectEvaluation) {
     EXPECT_EQ(got.DPaRinnovo, d.DPaRinnovo);
     EXPECT_EQ(got.Prezzo, d.Prezzo);
 
-    double power = 0, ratio = 0, fan = 0, drop = 0, net = 0, dry = 0, bf = 0, be = 0, wf = 0;
-    const short cls = RateAtReference(
-        d.GruppoCommerciale, 1, 4, 3, d.LunghezzaAlettata, ModelGeometry(1, 4, 0, 0), 3000.0, 2800.0, 80.0,
-        50.0, 1.0, 1.0, power, ratio, fan, drop, net, dry, d.NumeroRecuperatori, 0, -5.0, 22.0, bf, be, wf);
-    double exhaustStd = 0.0;
-    const double freshStd =
-        ReferencePressureDrops(d.GruppoCommerciale, 1, 4, 3, d.LunghezzaAlettata, ModelGeometry(1, 4, 0, 0),
-                               3000.0, 2800.0, 1.0, exhaustStd, d.NumeroRecuperatori, 0);
+    const PackGeometry pack{1, 4, ModelGeometry(1, 4, 0, 0), 3, 0.0, d.LunghezzaAlettata};
+    const auto [cls, power, ratio, fan, drop, net, dry, bf, be, wf] =
+        RateAtReference(d.GruppoCommerciale, pack, Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, 1.0,
+                        d.NumeroRecuperatori, 0);
+    const auto [freshStd, exhaustStd] =
+        ReferencePressureDrops(d.GruppoCommerciale, pack, 3000.0, 2800.0, d.NumeroRecuperatori, 0);
     EXPECT_EQ(got.CalcCOP_H, cls);
     EXPECT_EQ(got.CalcCOP, ratio);
     EXPECT_EQ(got.CalcCOP_Pot, power);
@@ -387,10 +400,11 @@ TEST(FreeSelectionCodes, SmallRoutines) {
 
 TEST_F(FreeSelection, NoResultWithoutArray) {
     Inputs in;
-    EXPECT_EQ(SelectExchangers(1, 1, 0, 0, 0, 0, 0.0, 0, 0, 0.0, 2, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3,
-                               60.0, 150.0, 0, 1.0, 1.0, 0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0, 1.0,
-                               nullptr, 20, 0, 0, 0, 1, 1, 0.0, 0, 3078, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0,
-                               1.0, 1.0),
+    EXPECT_EQ(SelectExchangers(
+                  1, Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20},
+                  0, HeightLimit{}, 0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0},
+                  Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, nullptr,
+                  CustomerTerms{3078, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0}),
               kSelectionOtherFailure);
     EXPECT_EQ(State().ScMoMarker, 3078);
     in.series = 1;
@@ -425,10 +439,18 @@ TEST_F(FreeSelection, Series12SizeLoadedWithItsCut) {
         SetModelGeometry(12);
         std::vector<PiastreResult> direct(kSelectionMaxResults);
         short last = -1;
-        const short code = TryCandidateSerie3(
-            1, 2, 1, 0, 12, got.CodicePasso, 0, 0.0, 0, byPass, 0.0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0,
-            1.0, 0, 0, 0, 0, 0, 3, 60.0 / 1.01, 150.0 * 1.03, 1.0, 1.0, State().SerrandaVerniciataSetting,
-            1.0, direct.data(), last, 20, 0, 1, 0.0, 134.0, 0, 1.0, 1.0);
+        const short code = OnRecords(direct.data(), last, [&](ResultArray& list) {
+            return TryCandidateSerie3(
+                1,
+                Construction{.materiale = 1,
+                             .gruppoCommerciale = 2,
+                             .byPassKind = byPass,
+                             .twoModules = 1,
+                             .lengthStep = 20,
+                             .serrandaVerniciata = State().SerrandaVerniciataSetting},
+                12, got.CodicePasso, Requirement{3, 60.0 / 1.01, 0.0, 150.0 * 1.03, 0.0, 0},
+                Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, list, 134.0, 0);
+        });
         ASSERT_EQ(code, 0);
         ASSERT_EQ(last, 0);
         const PiastreResult& d = direct[0];
@@ -463,12 +485,12 @@ TEST_F(FreeSelection, Series1ReferenceAfterSplitPacks) {
         SCOPED_TRACE(r.CodiceModello);
         ++checked;
         ResetEngineState();
-        double power = 0, ratio = 0, fan = 0, drop = 0, net = 0, dry = 0, bf = 0, be = 0, wf = 0;
-        const short cls =
-            RateAtReference(r.GruppoCommerciale, 1, r.CodiceModello, r.CodicePasso, r.LunghezzaAlettata,
-                            ModelGeometry(1, r.CodiceModello, r.OpzRFselected, 0), in.qr, in.qe, in.ur, in.ue,
-                            1.0, 1.0, power, ratio, fan, drop, net, dry, r.NumeroRecuperatori,
-                            r.NumeroRecuperatori > 1 ? 1 : 0, in.tr, in.te, bf, be, wf);
+        const auto [cls, power, ratio, fan, drop, net, dry, bf, be, wf] = RateAtReference(
+            r.GruppoCommerciale,
+            PackGeometry{1, r.CodiceModello, ModelGeometry(1, r.CodiceModello, r.OpzRFselected, 0),
+                         r.CodicePasso, 0.0, r.LunghezzaAlettata},
+            Duty{1.0, {in.qr, in.tr, in.ur}, {in.qe, in.te, in.ue}}, 1.0, r.NumeroRecuperatori,
+            r.NumeroRecuperatori > 1 ? 1 : 0);
         EXPECT_EQ(r.CalcCOP_H, cls);
         EXPECT_EQ(r.CalcCOP_Pot, power);
         EXPECT_EQ(r.CalcCOP_Potv, fan);

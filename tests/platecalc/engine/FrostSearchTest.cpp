@@ -83,10 +83,10 @@ protected:
     // the first frosted cell, larger ones need 9 percent of the cells.
     static bool CellsFrost(short series, short model, short pitch, double side, double length, double q,
                            double t, double t2) {
-        double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, share = 0;
-        const short flag = CalcCellModel5(model < 7 ? 2 : 0, kP, series, model, side, pitch, length, q, t,
-                                          80.0, q, t2, 50.0, 1.0, a, b, c, d, e, f, g, share);
-        return flag == 1 && (model < 7 || share >= 9.0);
+        const ColdFirstCells cells =
+            CalcCellModel5(model < 7 ? 2 : 0, kP, PackGeometry{series, model, side, pitch, 0.0, length},
+                           AirState{q, t, 80.0}, AirState{q, t2, 50.0}, 1.0);
+        return cells.frost == 1 && (model < 7 || cells.frostShare >= 9.0);
     }
     bool CellsFrost(double t) const { return CellsFrost(3, 9, 4, plate, 1000.0, 4000.0, t, 22.0); }
 
@@ -107,8 +107,8 @@ TEST_F(FrostSearchTest, RefusalsGiveTheNotSearchedFigure) {
         {"start not a number", 3, 1, std::nan("")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FrostStartSearch(kP, c.series, 9, 1, plate, 4, 5.0, c.modules, 1000.0, 4000.0, c.start,
-                                   80.0, 4000.0, 22.0, 50.0, 1.0),
+        EXPECT_EQ(FrostStartSearch(Duty{kP, {4000.0, c.start, 80.0}, {4000.0, 22.0, 50.0}},
+                                   PackGeometry{c.series, 9, plate, 4, 5.0, 1000.0}, 1, c.modules, 1.0),
                   kFrostStartNotSearched)
             << c.name;
     }
@@ -123,17 +123,17 @@ TEST_F(FrostSearchTest, RefusalsGiveTheNotSearchedFigure) {
 // 0.015 K step above the last at which it did.
 TEST_F(FrostSearchTest, Serie3PackFromMinusFifteen) {
     ASSERT_TRUE(CellsFrost(-15.0));
-    const double t =
-        FrostStartSearch(kP, 3, 9, 1, plate, 4, 5.0, 1, 1000.0, 4000.0, -15.0, 80.0, 4000.0, 22.0, 50.0, 1.0);
+    const double t = FrostStartSearch(Duty{kP, {4000.0, -15.0, 80.0}, {4000.0, 22.0, 50.0}},
+                                      PackGeometry{3, 9, plate, 4, 5.0, 1000.0}, 1, 1, 1.0);
     EXPECT_GT(t, -15.0);
     EXPECT_LT(t, 0.0);
     EXPECT_FALSE(CellsFrost(t));
     EXPECT_TRUE(CellsFrost(t - 0.015));
 
     // The flows are those of one module.
-    EXPECT_EQ(
-        FrostStartSearch(kP, 3, 9, 1, plate, 4, 5.0, 2, 1000.0, 8000.0, -15.0, 80.0, 8000.0, 22.0, 50.0, 1.0),
-        t);
+    EXPECT_EQ(FrostStartSearch(Duty{kP, {8000.0, -15.0, 80.0}, {8000.0, 22.0, 50.0}},
+                               PackGeometry{3, 9, plate, 4, 5.0, 1000.0}, 1, 2, 1.0),
+              t);
 }
 
 // A series-2 pack of size 4 is tested by the cells up to the first frosted
@@ -141,8 +141,8 @@ TEST_F(FrostSearchTest, Serie3PackFromMinusFifteen) {
 TEST_F(FrostSearchTest, SmallSizeStopsAtTheFirstFrostedCell) {
     ResetEngineState();
     ASSERT_TRUE(CellsFrost(2, 4, 2, 500.0, 600.0, 2000.0, -20.0, 20.0));
-    const double t =
-        FrostStartSearch(kP, 2, 4, 1, 500.0, 2, 5.0, 1, 600.0, 2000.0, -20.0, 80.0, 2000.0, 20.0, 50.0, 1.0);
+    const double t = FrostStartSearch(Duty{kP, {2000.0, -20.0, 80.0}, {2000.0, 20.0, 50.0}},
+                                      PackGeometry{2, 4, 500.0, 2, 5.0, 600.0}, 1, 1, 1.0);
     EXPECT_GT(t, -20.0);
     EXPECT_LT(t, 0.0);
     EXPECT_FALSE(CellsFrost(2, 4, 2, 500.0, 600.0, 2000.0, t, 20.0));
@@ -182,13 +182,15 @@ constexpr double kFlatPlate = 800.0;
 constexpr double kFlatLength = 800.0;
 
 bool PackFrosts(const FlatPack& k, short modules, double q, double t, double rh2 = 50.0) {
-    return FrostInPack(kP, k.series, k.model, 1, kFlatPlate, k.pitch, 5.0, modules, kFlatLength, q, t, 80.0,
-                       q, 22.0, rh2, 1.0);
+    return FrostInPack(Duty{kP, {q, t, 80.0}, {q, 22.0, rh2}},
+                       PackGeometry{k.series, k.model, kFlatPlate, k.pitch, 5.0, kFlatLength}, 1, modules,
+                       1.0);
 }
 
 double PackSearch(const FlatPack& k, short modules, double q, double rh2 = 50.0) {
-    return FrostStartSearch(kP, k.series, k.model, 1, kFlatPlate, k.pitch, 5.0, modules, kFlatLength, q,
-                            -15.0, 80.0, q, 22.0, rh2, 1.0);
+    return FrostStartSearch(Duty{kP, {q, -15.0, 80.0}, {q, 22.0, rh2}},
+                            PackGeometry{k.series, k.model, kFlatPlate, k.pitch, 5.0, kFlatLength}, 1,
+                            modules, 1.0);
 }
 
 // Winter, 3000 m3/h each way, exhaust at 22 C and 50 %: the answer is the
@@ -205,10 +207,10 @@ TEST_F(FrostSearchTest, Serie1And5PacksFromMinusFifteen) {
         EXPECT_TRUE(PackFrosts(k, 1, 3000.0, t - 0.015)) << k.name;
 
         // The predicate is the frost share of the wet pack exchange.
-        double a = 0, b = 0, c = 0, d = 0, e = 0, share = 0, f = 0, g = 0, h = 0;
-        WetPackExchange(kP, k.series, k.model, k.pitch, 3000.0, t - 0.015, 80.0, 3000.0, 22.0, 50.0, 0.0, 0.0,
-                        kFlatPlate, kFlatLength, PackPlateCount(kFlatLength, k.series, k.model, k.pitch), 1,
-                        1, a, b, c, d, e, share, f, g, h);
+        const double share =
+            WetPackExchange(Duty{kP, {3000.0, t - 0.015, 80.0}, {3000.0, 22.0, 50.0}},
+                            PackGeometry{k.series, k.model, kFlatPlate, k.pitch, 0.0, kFlatLength}, 1, 1)
+                .frostShare;
         EXPECT_GT(share, 0.0) << k.name;
 
         // Two modules take half of each flow: the same answer.
@@ -238,8 +240,8 @@ protected:
     }
 
     static bool Stages(short mode, short n, double t1, double rh2 = 50.0) {
-        return FrostInStages(mode, kP, 1, 5, kFlatPlate, 4, n, kFlatLength, 3000.0, t1, 80.0, 2400.0, 22.0,
-                             rh2, 1);
+        return FrostInStages(mode, Duty{kP, {3000.0, t1, 80.0}, {2400.0, 22.0, rh2}},
+                             PackGeometry{1, 5, kFlatPlate, 4, 0.0, kFlatLength}, n, 1);
     }
 
     // The wet pack exchange of one stage on the given flows and inlets.
@@ -247,12 +249,10 @@ protected:
         double t1 = 0, rh1 = 0, t2 = 0, rh2 = 0, frost = 0;
     };
     static StageOuts Wet(double q1, double t1, double rh1, double q2, double t2, double rh2) {
-        StageOuts o;
-        double condensate = 0, ratio = 0, total = 0, sensible = 0;
-        WetPackExchange(kP, 1, 5, 4, q1, t1, rh1, q2, t2, rh2, 0.0, 0.0, kFlatPlate, kFlatLength,
-                        PackPlateCount(kFlatLength, 1, 5, 4), 1, t2 > t1 ? 1 : -1, o.t1, o.rh1, o.t2, o.rh2,
-                        condensate, o.frost, ratio, total, sensible);
-        return o;
+        const PackRating r =
+            WetPackExchange(Duty{kP, {q1, t1, rh1}, {q2, t2, rh2}},
+                            PackGeometry{1, 5, kFlatPlate, 4, 0.0, kFlatLength}, 1, t2 > t1 ? 1 : -1);
+        return StageOuts{r.t1Out, r.rh1Out, r.t2Out, r.rh2Out, r.frostShare};
     }
 
     static void ExpectStage(short k, const StageOuts& o) {
@@ -322,16 +322,13 @@ TEST_F(FrostStagesTest, Mode4SplitsTheFreshAirAndPassesTheExhaust) {
 TEST_F(FrostStagesTest, DryWarmStreamGivesNoFrost) {
     const EngineState& st = State();
     EXPECT_FALSE(Stages(3, 2, -15.0, 0.0));
-    const DryPackInput in{kP,  1,      5,      4,          1,           22.0,
-                          0.0, -15.0,  80.0,   kFlatPlate, kFlatLength, PackPlateCount(kFlatLength, 1, 5, 4),
-                          1,   3000.0, 1200.0, 0.0,        0.0};
-    double t1 = 0, rh1 = 0, t2 = 0, rh2 = 0, power = 0, ratio = 0;
-    DryPackExchange(in, t1, rh1, t2, rh2, power, ratio);
-    EXPECT_EQ(st.StageOut[0][1], t1);
-    EXPECT_EQ(st.StageOut[2][1], t2);
+    const PackRating dry = DryPackExchange(Duty{kP, {3000.0, -15.0, 80.0}, {1200.0, 22.0, 0.0}},
+                                           PackGeometry{1, 5, kFlatPlate, 4, 0.0, kFlatLength}, 1, 1);
+    EXPECT_EQ(st.StageOut[0][1], dry.t1Out);
+    EXPECT_EQ(st.StageOut[2][1], dry.t2Out);
     EXPECT_EQ(st.StageOut[5][1], 0.0);
     EXPECT_EQ(st.StageOut[5][2], 0.0);
-    EXPECT_EQ(st.StageInTempRinnovo[1], t1);
+    EXPECT_EQ(st.StageInTempRinnovo[1], dry.t1Out);
 }
 
 // Stage counts outside the tables (and unusable inputs) are refused: no
@@ -341,15 +338,15 @@ TEST_F(FrostStagesTest, RefusedStageCounts) {
     for (short n : {0, -1, 11, 40}) {
         EXPECT_FALSE(Stages(3, n, -15.0)) << n;
         EXPECT_FALSE(Stages(4, n, -15.0)) << n;
-        EXPECT_EQ(FrostStartSearchStages(3, kP, 1, 5, kFlatPlate, 4, n, kFlatLength, 3000.0, -15.0, 80.0,
-                                         2400.0, 22.0, 50.0, 1),
+        EXPECT_EQ(FrostStartSearchStages(3, Duty{kP, {3000.0, -15.0, 80.0}, {2400.0, 22.0, 50.0}},
+                                         PackGeometry{1, 5, kFlatPlate, 4, 0.0, kFlatLength}, n, 1),
                   kFrostStartNotSearched)
             << n;
     }
-    EXPECT_FALSE(
-        FrostInStages(3, kP, 1, 5, kFlatPlate, 4, 2, kFlatLength, 0.0, -15.0, 80.0, 2400.0, 22.0, 50.0, 1));
-    EXPECT_FALSE(FrostInStages(3, kP, 1, 5, kFlatPlate, 4, 2, kFlatLength, 3000.0, -15.0, 80.0, 2400.0,
-                               std::nan(""), 50.0, 1));
+    EXPECT_FALSE(FrostInStages(3, Duty{kP, {0.0, -15.0, 80.0}, {2400.0, 22.0, 50.0}},
+                               PackGeometry{1, 5, kFlatPlate, 4, 0.0, kFlatLength}, 2, 1));
+    EXPECT_FALSE(FrostInStages(3, Duty{kP, {3000.0, -15.0, 80.0}, {2400.0, std::nan(""), 50.0}},
+                               PackGeometry{1, 5, kFlatPlate, 4, 0.0, kFlatLength}, 2, 1));
     for (const auto& row : st.StageOut) {
         for (double v : row) {
             EXPECT_EQ(v, kMark);
@@ -362,8 +359,8 @@ TEST_F(FrostStagesTest, RefusedStageCounts) {
         double t1;
     } bad[] = {{"no fresh flow", 0.0, -15.0}, {"negative flow", -3000.0, -15.0}, {"start NaN", 3000.0, NAN}};
     for (const auto& c : bad) {
-        EXPECT_EQ(FrostStartSearchStages(3, kP, 1, 5, kFlatPlate, 4, 2, kFlatLength, c.q1, c.t1, 80.0, 2400.0,
-                                         22.0, 50.0, 1),
+        EXPECT_EQ(FrostStartSearchStages(3, Duty{kP, {c.q1, c.t1, 80.0}, {2400.0, 22.0, 50.0}},
+                                         PackGeometry{1, 5, kFlatPlate, 4, 0.0, kFlatLength}, 2, 1),
                   kFrostStartNotSearched)
             << c.name;
     }
@@ -379,8 +376,8 @@ TEST_F(FrostStagesTest, RefusedStageCounts) {
 TEST_F(FrostStagesTest, Serie1SearchInBothModes) {
     for (short mode : {3, 4}) {
         ASSERT_TRUE(Stages(mode, 2, -15.0)) << mode;
-        const double t = FrostStartSearchStages(mode, kP, 1, 5, kFlatPlate, 4, 2, kFlatLength, 3000.0, -15.0,
-                                                80.0, 2400.0, 22.0, 50.0, 1);
+        const double t = FrostStartSearchStages(mode, Duty{kP, {3000.0, -15.0, 80.0}, {2400.0, 22.0, 50.0}},
+                                                PackGeometry{1, 5, kFlatPlate, 4, 0.0, kFlatLength}, 2, 1);
         EXPECT_GT(t, -15.0) << mode;
         EXPECT_LT(t, 0.0) << mode;
         EXPECT_FALSE(Stages(mode, 2, t)) << mode;
@@ -394,11 +391,12 @@ TEST_F(FrostSearchTest, StagedSearchThroughTheCellGrid) {
     ResetEngineState();
     SetGridSize(1);
     const auto grid = [](short mode, double t) {
-        return CellGridFrostTest(mode, kP, 2, 4, 500.0, 2, 2, 600.0, 2000.0, t, 80.0, 2000.0, 22.0, 50.0, 1);
+        return CellGridFrostTest(mode, Duty{kP, {2000.0, t, 80.0}, {2000.0, 22.0, 50.0}},
+                                 PackGeometry{2, 4, 500.0, 2, 0.0, 600.0}, 2, 1);
     };
     const auto search = [](short mode, short series, short n) {
-        return FrostStartSearchStages(mode, kP, series, 4, 500.0, 2, n, 600.0, 2000.0, -15.0, 80.0, 2000.0,
-                                      22.0, 50.0, 1);
+        return FrostStartSearchStages(mode, Duty{kP, {2000.0, -15.0, 80.0}, {2000.0, 22.0, 50.0}},
+                                      PackGeometry{series, 4, 500.0, 2, 0.0, 600.0}, n, 1);
     };
     for (short mode : {3, 4}) {
         ASSERT_EQ(grid(mode, -15.0), 1) << mode;
@@ -415,9 +413,9 @@ TEST_F(FrostSearchTest, StagedSearchThroughTheCellGrid) {
     // series 3 has no plates per metre of its own here, release code 0 no
     // transfer factor, and a grid never set up has no cells.
     EXPECT_EQ(search(3, 3, 2), kFrostStartNotSearched);
-    EXPECT_EQ(
-        FrostStartSearchStages(3, kP, 2, 4, 500.0, 2, 2, 600.0, 2000.0, -15.0, 80.0, 2000.0, 22.0, 50.0, 0),
-        kFrostStartNotSearched);
+    EXPECT_EQ(FrostStartSearchStages(3, Duty{kP, {2000.0, -15.0, 80.0}, {2000.0, 22.0, 50.0}},
+                                     PackGeometry{2, 4, 500.0, 2, 0.0, 600.0}, 2, 0),
+              kFrostStartNotSearched);
     State().GridRows = 0;
     EXPECT_EQ(search(3, 2, 2), kFrostStartNotSearched);
 }

@@ -178,30 +178,30 @@ TEST_F(GridEvaluationTest, Series11HasNoWetFactor) {
 
 TEST_F(GridEvaluationTest, PackPerformanceAtLengthPicksTheModel) {
     // Series 1, model 5 (800 mm plates), pitch code 4, 800 mm, release code 1.
-    const double l = 800.0;
-    const short plates = PackPlateCount(l, 1, 5, 4);
-    double ratio = -1.0;
+    const PackGeometry pack{1, 5, 800, 4, 0.0, 800.0};
+    const Duty winter{1.0, {3000, -10, 80}, {3000, 22, 50}};
+    const Duty summer{1.0, {3000, 32, 85}, {3000, 24, 50}};
     // Humid exhaust in winter: the lumped exchange with condensation.
-    double t1o = 0, rh1o = 0, t2o = 0, rh2o = 0, cond = 0, frost = 0, wetRatio = 0, total = 0, sensible = 0;
-    const double wet = WetPackExchange(1.0, 1, 5, 4, 3000, -10, 80, 3000, 22, 50, 0, 0, 800, l, plates, 1, 1,
-                                       t1o, rh1o, t2o, rh2o, cond, frost, wetRatio, total, sensible);
-    EXPECT_EQ(PackPerformanceAtLength(1, 5, 4, 800, l, 1.0, 3000, -10, 80, 3000, 22, 50, 1, ratio), wet);
-    EXPECT_EQ(ratio, wetRatio);
-    EXPECT_GT(cond, 0.0);
+    const PackRating wet = WetPackExchange(winter, pack, 1, 1);
+    PackRating r = PackPerformanceAtLength(winter, pack, 1);
+    EXPECT_EQ(r.efficiency, wet.efficiency);
+    EXPECT_EQ(r.ratio, wet.ratio);
+    EXPECT_GT(wet.condensate, 0.0);
     // Summer with the warm fresh air humid: the same routine, turned round.
-    const double summer = PackPerformanceAtLength(1, 5, 4, 800, l, 1.0, 3000, 32, 85, 3000, 24, 50, 1, ratio);
-    EXPECT_EQ(summer, WetPackExchange(1.0, 1, 5, 4, 3000, 32, 85, 3000, 24, 50, 0, 0, 800, l, plates, 1, -1,
-                                      t1o, rh1o, t2o, rh2o, cond, frost, wetRatio, total, sensible));
-    EXPECT_EQ(ratio, wetRatio);
-    EXPECT_GT(cond, 0.0);
+    const PackRating summerWet = WetPackExchange(summer, pack, 1, -1);
+    r = PackPerformanceAtLength(summer, pack, 1);
+    EXPECT_EQ(r.efficiency, summerWet.efficiency);
+    EXPECT_EQ(r.ratio, summerWet.ratio);
+    EXPECT_GT(summerWet.condensate, 0.0);
     // The warmer stream dry: the sensible exchange of one pack (python figures
     // of the pack effectiveness and the sensible balance, Q2 = 2500).
-    EXPECT_NEAR(PackPerformanceAtLength(1, 5, 4, 800, l, 1.0, 3000, -10, 80, 2500, 22, 0, 1, ratio),
-                74.80176489381408, 1e-9);
-    EXPECT_NEAR(ratio, 62.33480407817841, 1e-9);
+    r = PackPerformanceAtLength(Duty{1.0, {3000, -10, 80}, {2500, 22, 0}}, pack, 1);
+    EXPECT_NEAR(r.efficiency, 74.80176489381408, 1e-9);
+    EXPECT_NEAR(r.ratio, 62.33480407817841, 1e-9);
     // No flow: nothing rated.
-    EXPECT_EQ(PackPerformanceAtLength(1, 5, 4, 800, l, 1.0, 0, -10, 80, 3000, 22, 50, 1, ratio), 0.0);
-    EXPECT_EQ(ratio, 0.0);
+    r = PackPerformanceAtLength(Duty{1.0, {0, -10, 80}, {3000, 22, 50}}, pack, 1);
+    EXPECT_EQ(r.efficiency, 0.0);
+    EXPECT_EQ(r.ratio, 0.0);
 }
 
 } // namespace

@@ -36,9 +36,12 @@ TEST_F(HandCheck, VerificationOfASeries1ExchangerInTwoModules) {
     // 4000 / 2800 = 1.43, so 2 modules of 2000 mm, by-pass 300 mm each.
     const short modules = CalcNumeroModuli(1, 1, 5, 3, 2, 0, 0, 0, 0, 4000.0);
     ASSERT_EQ(modules, 2);
-    const short code = VerifyModello(1, 1, 1, 5, 3, 1, 4000.0 / modules, 2, 0, 1, 1, 0, 600.0 / modules, 0, 0,
-                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1.0, 1.0, 0, 6000.0 / modules, -5.0,
-                                     80.0, 6000.0 / modules, 22.0, 40.0, 1.0, records, 0, 0, 0, 0, 1.0, 1.0);
+    const short code = VerifyModello(
+        1,
+        Construction{
+            .materiale = 1, .gruppoCommerciale = 1, .byPassKind = 2, .byPassLength = 600.0 / modules},
+        1, 5, 3, 1, 4000.0 / modules, 1, PriceFactors{},
+        Duty{1.0, {6000.0 / modules, -5.0, 80.0}, {6000.0 / modules, 22.0, 40.0}}, 0, 1.0, records, 0);
     ASSERT_EQ(code, 1);
     const PiastreResult r = records[0];
     // Pack = 2000 - (300 + 30) - 2 x 30; one module per exchanger (pitch code
@@ -70,10 +73,17 @@ TEST_F(HandCheck, VerificationOfASeries1ExchangerInTwoModules) {
 // height of 400 mm, pitch code 1 (240 plates/m), an external length of
 // 1200 mm with a side by-pass of kind 2 and 250 mm, side code 3 asked.
 TEST_F(HandCheck, FixedLengthSelectionOfASeries2Exchanger) {
-    const short count = SelectExchangers(1, 1, 2, 2, 0, 0, 400.0, 1, 0, 1200.0, 1, 0, 250.0, 0, 0, 0, 0, 0, 0,
-                                         0, 0, 0, 0, 1, 30.0, 500.0, 0, 1.0, 1.0, 0, 1500.0, -5.0, 80.0,
-                                         1500.0, 22.0, 40.0, 1.0, records, 20, 3, 0, 0, 1, 0, 0.0, 0, 0, 1.0,
-                                         1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 1.0, 1.0);
+    const short count =
+        SelectExchangers(1,
+                         Construction{.materiale = 1,
+                                      .gruppoCommerciale = 1,
+                                      .byPassKind = 2,
+                                      .byPassLength = 250.0,
+                                      .opzioneFiancoCliente = 3,
+                                      .lengthStep = 20},
+                         2, HeightLimit{0, 400.0}, 1, 0, Requirement{1, 30.0, 0.0, 500.0, 1200.0, 0},
+                         Duty{1.0, {1500.0, -5.0, 80.0}, {1500.0, 22.0, 40.0}}, PriceFactors{}, 1.0, records,
+                         CustomerTerms{0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0});
     ASSERT_EQ(count, 1);
     const PiastreResult& r = records[0];
     EXPECT_EQ(r.CodiceSerie, 2);

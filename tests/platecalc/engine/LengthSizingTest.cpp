@@ -17,7 +17,7 @@ using namespace ostreltest;
 
 // One candidate duty: a pack, its bounds and inlets; Size() runs the sizing
 // with the given kind, figure and reference requirement.
-struct Duty {
+struct SizingCase {
     short series;
     short model;
     short pitch;
@@ -48,8 +48,8 @@ struct Duty {
         double ratio = 0.0;
         return Rate(length, ratio, rh1, rh2);
     }
-    Duty Dry() const {
-        Duty d = *this;
+    SizingCase Dry() const {
+        SizingCase d = *this;
         d.rh1 = 0.0;
         d.rh2 = 0.0;
         return d;
@@ -59,10 +59,10 @@ struct Duty {
 // Series 2 size 5 (500 mm plates, pitch code 2) between 300 mm and its
 // maximum pack of 1340 mm; winter, more fresh air than exhaust, so the
 // efficiency (referred to the exhaust flow) is 1.2 x the temperature ratio.
-constexpr Duty kSeries2{2, 5, 2, 500.0, 300.0, 1340.0, 2400.0, -5.0, 80.0, 2000.0, 22.0, 50.0};
+constexpr SizingCase kSeries2{2, 5, 2, 500.0, 300.0, 1340.0, 2400.0, -5.0, 80.0, 2000.0, 22.0, 50.0};
 // Series 10 size 4 (400 mm plates) between 100 mm and its maximum of 740 mm,
 // 5000 m3/h each side.
-constexpr Duty kSeries10{10, 4, 1, 400.0, 100.0, 740.0, 5000.0, -5.0, 80.0, 5000.0, 22.0, 50.0};
+constexpr SizingCase kSeries10{10, 4, 1, 400.0, 100.0, 740.0, 5000.0, -5.0, 80.0, 5000.0, 22.0, 50.0};
 
 class LengthSizing : public EngineTest {};
 
@@ -124,8 +124,9 @@ TEST_F(LengthSizing, Series1RatesWithTheLumpedPack) {
     //   Y 825:   76.37, a = -0.82 -> e = 825
     //   Y 887.5: 76.87, a = -0.17 -> e; |a| <= 0.4 ends below: 887.5 mm.
     const auto eff = [](double length) {
-        double ratio = 0.0;
-        return PackPerformanceAtLength(1, 5, 4, 800.0, length, 1.0, 3000, -10, 80, 3000, 22, 50, 1, ratio);
+        return PackPerformanceAtLength(Duty{1.0, {3000, -10, 80}, {3000, 22, 50}},
+                                       PackGeometry{1, 5, 800.0, 4, 0.0, length}, 1)
+            .efficiency;
     };
     const struct {
         double length;
@@ -153,7 +154,7 @@ TEST_F(LengthSizing, UpperBoundRaisedOnceAndCeiling) {
     EXPECT_EQ(status, 1);
     // A ceiling of 800 mm leaves the raised lower bound of 740 below it; the
     // sized length is not held to it.
-    Duty ceiling = kSeries10;
+    SizingCase ceiling = kSeries10;
     ceiling.limit = -800.0;
     EXPECT_EQ(ceiling.Size(3, 75.0, status), 995.0);
     EXPECT_EQ(status, 1);
@@ -164,7 +165,7 @@ TEST_F(LengthSizing, UpperBoundRaisedOnceAndCeiling) {
     EXPECT_EQ(status, 0);
     // A ceiling shorter than the lower bound itself, and a positive limit,
     // which is no ceiling.
-    Duty s2 = kSeries2;
+    SizingCase s2 = kSeries2;
     s2.limit = -250.0;
     EXPECT_EQ(s2.Size(1, 56.0, status), 0.0);
     EXPECT_EQ(status, 0);
@@ -195,7 +196,7 @@ TEST_F(LengthSizing, TenRoundsReturnTheLastMidpoint) {
     // 40 mm the midpoints are 35, 32.5, 31.25 (met, status 1), then 30.625,
     // 30.9375, 31.09375, 31.171875, 31.2109375, 31.23046875 and the tenth
     // 31.240234375, all below: the tenth is returned whatever its figure.
-    Duty d = kSeries2;
+    SizingCase d = kSeries2;
     d.lower = 30.0;
     d.upper = 40.0;
     for (double y : {35.0, 32.5, 31.25}) {
@@ -225,12 +226,12 @@ TEST_F(LengthSizing, DryKindsSizeWithoutHumidity) {
     // 1 and 3 keep them. The dry rating is below the humid one here, so the
     // two differ.
     ASSERT_LT(kSeries2.Dry().Ratio(1000.0), kSeries2.Ratio(1000.0) - 1.0);
-    const Duty dry = kSeries2.Dry();
+    const SizingCase dry = kSeries2.Dry();
     const struct {
-        Duty duty;
+        SizingCase duty;
         short kind;
         double required;
-        Duty same;
+        SizingCase same;
         short sameKind;
     } cases[] = {
         {kSeries2, 2, 46.0, dry, 1},
@@ -262,7 +263,7 @@ TEST_F(LengthSizing, ReferenceRequirementSteersTheSearch) {
     //   Y 925:    ref 66.80, not met; b = -0.59 -> e = 925
     //   Y 1062.5: ref 67.60, met, status 1; b = +0.59 -> f = 1062.5
     //   Y 993.75: ref 67.23, met; b = +0.04 -> f, |b| <= 0.4 ends: 993.75 mm.
-    Duty d = kSeries10;
+    SizingCase d = kSeries10;
     d.upper = 1200.0;
     short status = 7;
     EXPECT_EQ(d.Size(3, 60.0, status, 67.2), 993.75);
@@ -270,7 +271,7 @@ TEST_F(LengthSizing, ReferenceRequirementSteersTheSearch) {
     // The reference is rated with the exhaust flow equal to the fresh flow:
     // less exhaust air changes the figure (still met at every trial) but not
     // the reference, nor therefore the search.
-    Duty lessExhaust = d;
+    SizingCase lessExhaust = d;
     lessExhaust.q2 = 4000.0;
     ASSERT_GE(lessExhaust.Efficiency(650.0), 60.0);
     status = 7;
@@ -293,7 +294,7 @@ TEST_F(LengthSizing, UnreachableTargetsEndWithTheirFailure) {
     // at 1.7 times it; a reference requirement of 99 % is met nowhere, so
     // all ten rounds run without a success.
     const auto start = std::chrono::steady_clock::now();
-    for (const Duty& d : {kSeries2, kSeries10}) {
+    for (const SizingCase& d : {kSeries2, kSeries10}) {
         for (short kind = 1; kind <= 5; ++kind) {
             short status = 7;
             EXPECT_EQ(d.Size(kind, 99.0, status), 0.0) << d.series << " " << kind;

@@ -40,7 +40,7 @@ TEST_F(PackArrangementTest, PackPressureDropCorrectionsByModelAndPitch) {
         State().OrigineCliente840 = c.origin840;
         const double k = PressureDropCoefficient(c.series, c.model, w, 2, c.pitch);
         const double n = PressureDropExponent(c.series, c.model, c.pitch);
-        EXPECT_DOUBLE_EQ(PackPressureDrop(c.series, c.model, w, c.pitch, q, l, 1.0, 15.0, 2),
+        EXPECT_DOUBLE_EQ(PackPressureDrop(PackGeometry{c.series, c.model, w, 0, c.pitch, l}, q, 1.0, 15.0, 2),
                          std::pow(v, n) * (k * c.factor));
     }
 }

@@ -40,17 +40,28 @@ struct Outs {
     double condensate = 0, frost = 0, dryEff = 0, dryRatio = 0;
 };
 
+// The rating's figures in the outputs of these cases; returns the efficiency.
+double Unpack(const PackRating& r, Outs& o) {
+    o = Outs{r.ratio,  r.t1Out,  r.rh1Out,     r.t2Out,      r.rh2Out,        r.drop1,   r.drop2,
+             r.power1, r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio};
+    return r.efficiency;
+}
+
 double Perform(double q1, double t1, double phi1, double q2, double t2, double phi2, Outs& o, short u = 1) {
-    return PackPerformance(1.0, kSeries, kModel, kW, kPitch, PlatePitchValue(kSeries, kModel, kPitch), u, kL,
-                           q1, t1, phi1, q2, t2, phi2, 1, o.ratio, o.t1, o.phi1, o.t2, o.phi2, o.drop1,
-                           o.drop2, o.power1, o.power2, o.condensate, o.frost, o.dryEff, o.dryRatio);
+    return Unpack(PackPerformance(
+                      Duty{1.0, {q1, t1, phi1}, {q2, t2, phi2}},
+                      PackGeometry{kSeries, kModel, kW, kPitch, PlatePitchValue(kSeries, kModel, kPitch), kL},
+                      u, 1),
+                  o);
 }
 
 double Stages(short mode, short n, double q1, double t1, double phi1, double q2, double t2, double phi2,
               Outs& o) {
-    return RunPackStages(mode, 1.0, kSeries, kModel, kW, kPitch, PlatePitchValue(kSeries, kModel, kPitch), n,
-                         kL, q1, t1, phi1, q2, t2, phi2, 1, o.ratio, o.t1, o.phi1, o.t2, o.phi2, o.drop1,
-                         o.drop2, o.power1, o.power2, o.condensate, o.frost, o.dryEff, o.dryRatio);
+    return Unpack(
+        RunPackStages(mode, Duty{1.0, {q1, t1, phi1}, {q2, t2, phi2}},
+                      PackGeometry{kSeries, kModel, kW, kPitch, PlatePitchValue(kSeries, kModel, kPitch), kL},
+                      n, 1),
+        o);
 }
 
 TEST_F(PackLevel, CounterFlowConversions) {
@@ -112,46 +123,54 @@ TEST_F(PackLevel, DryPackEffectiveness) {
     EXPECT_TRUE(std::isfinite(DryPackEffectiveness(2.5, 0.7, 6.0, 1.0)));
 }
 
+// The dry-law terms of the tests: face velocity 2.5, exponent 0.7, transfer
+// number 6 and the flow ratio r.
+TransferTerms DryTerms(double r) {
+    TransferTerms t;
+    t.v = 2.5;
+    t.n = 0.7;
+    t.x = 6.0;
+    t.r = r;
+    return t;
+}
+
 TEST_F(PackLevel, DryExchangeOutlets) {
-    double t1o = 0, phi1o = 0, t2o = 0, phi2o = 0, eff = 0, total = 0, sensible = 0, z1 = 7, z2 = 7;
     // Equal inlet temperatures: nothing exchanged, outlets are the inlets.
-    EXPECT_EQ(DryExchangeOutlets(0, 1, 1.0, 3000, 15, 40, 3000, 15, 60, 2.5, 0.7, 6.0, 1.0001, t1o, phi1o,
-                                 t2o, phi2o, eff, total, sensible, z1, z2),
-              0.0);
-    EXPECT_EQ(t1o, 15.0);
-    EXPECT_EQ(t2o, 15.0);
-    EXPECT_EQ(phi2o, 60.0);
-    EXPECT_EQ(total, 0.0);
-    EXPECT_EQ(z1, 0.0);
-    EXPECT_EQ(z2, 0.0);
+    const DryOutlets same =
+        DryExchangeOutlets(0, 1, 1.0, AirState{3000, 15, 40}, AirState{3000, 15, 60}, DryTerms(1.0001));
+    EXPECT_EQ(same.referredEfficiency, 0.0);
+    EXPECT_EQ(same.t1Out, 15.0);
+    EXPECT_EQ(same.t2Out, 15.0);
+    EXPECT_EQ(same.rh2Out, 60.0);
+    EXPECT_EQ(same.power, 0.0);
 
     // Q1 = 3000, Q2 = 2400 (R 1.25), T1 0, T2 25: P = e x 25 x 864.
     const double r = 1.25;
     const double e = DryPackEffectiveness(2.5, 0.7, 6.0, r);
-    const double result = DryExchangeOutlets(0, 1, 1.0, 3000, 0, 50, 2400, 25, 10, 2.5, 0.7, 6.0, r, t1o,
-                                             phi1o, t2o, phi2o, eff, total, sensible, z1, z2);
+    const AirState cold{3000, 0, 50};
+    const AirState warm{2400, 25, 10};
+    const DryOutlets o = DryExchangeOutlets(0, 1, 1.0, cold, warm, DryTerms(r));
     const double p = e * 25.0 * 864.0;
-    EXPECT_NEAR(t1o, p / 864.0, 1e-12);
-    EXPECT_NEAR(t2o, 25.0 - p / 691.2, 1e-12);
-    EXPECT_NEAR(eff, 100.0 * e, 1e-12);
-    EXPECT_NEAR(result, 100.0 * e * 1.25, 1e-12); // referred to the smaller stream
-    EXPECT_NEAR(total, p * 1.16222 / 1000.0, 1e-12);
-    EXPECT_EQ(total, sensible);
+    EXPECT_NEAR(o.t1Out, p / 864.0, 1e-12);
+    EXPECT_NEAR(o.t2Out, 25.0 - p / 691.2, 1e-12);
+    EXPECT_NEAR(o.efficiency, 100.0 * e, 1e-12);
+    EXPECT_NEAR(o.referredEfficiency, 100.0 * e * 1.25, 1e-12); // referred to the smaller stream
+    EXPECT_NEAR(o.power, p * 1.16222 / 1000.0, 1e-12);
+    EXPECT_EQ(o.power, o.sensiblePower);
     // Reference side 2: the ratio of the warm stream, the same result.
-    const double result2 = DryExchangeOutlets(0, 2, 1.0, 3000, 0, 50, 2400, 25, 10, 2.5, 0.7, 6.0, r, t1o,
-                                              phi1o, t2o, phi2o, eff, total, sensible, z1, z2);
-    EXPECT_NEAR(eff, 100.0 * e * r, 1e-12);
-    EXPECT_NEAR(result2, result, 1e-12);
+    const DryOutlets o2 = DryExchangeOutlets(0, 2, 1.0, cold, warm, DryTerms(r));
+    EXPECT_NEAR(o2.efficiency, 100.0 * e * r, 1e-12);
+    EXPECT_NEAR(o2.referredEfficiency, o.referredEfficiency, 1e-12);
 
     // A humid warm stream that the sensible cooling would take above 100 %:
     // saturated at the temperature of the reduced enthalpy.
-    DryExchangeOutlets(0, 1, 1.0, 3000, -10, 50, 3000, 22, 90, 2.5, 0.7, 6.0, 1.0001, t1o, phi1o, t2o, phi2o,
-                       eff, total, sensible, z1, z2);
-    EXPECT_EQ(phi2o, 100.0);
-    const double heat = total * 1000.0 / 1.16222;
+    const DryOutlets h90 =
+        DryExchangeOutlets(0, 1, 1.0, AirState{3000, -10, 50}, AirState{3000, 22, 90}, DryTerms(1.0001));
+    EXPECT_EQ(h90.rh2Out, 100.0);
+    const double heat = h90.power * 1000.0 / 1.16222;
     const double h = Enthalpy(1.0, 22.0, 0.9) - heat / (1.2 * 3000.0);
-    EXPECT_NEAR(Enthalpy(1.0, t2o, 1.0), h, 0.05);
-    EXPECT_GT(t2o, 22.0 - heat / 864.0); // warmer than the sensible outlet
+    EXPECT_NEAR(Enthalpy(1.0, h90.t2Out, 1.0), h, 0.05);
+    EXPECT_GT(h90.t2Out, 22.0 - heat / 864.0); // warmer than the sensible outlet
 }
 
 TEST_F(PackLevel, CondensationCheckCodes) {
@@ -168,7 +187,14 @@ TEST_F(PackLevel, CondensationCheckCodes) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.t1 << " " << k.phi2 << " " << k.ntot);
-        EXPECT_EQ(CondensationCheck(1.0, k.t1, 80.0, 22.0, k.phi2, 2.0, 0.7, 6.0, 1.0001, k.ntot, 0.014),
+        TransferTerms t;
+        t.v = 2.0;
+        t.n = 0.7;
+        t.x = 6.0;
+        t.r = 1.0001;
+        t.ntot = k.ntot;
+        t.u = 0.014;
+        EXPECT_EQ(CondensationCheck(1.0, AirState{3000.0, k.t1, 80.0}, AirState{3000.0, 22.0, k.phi2}, t),
                   k.code);
     }
 }
@@ -184,52 +210,51 @@ TEST_F(PackLevel, DryPackExchangeByHand) {
     // Winter, exhaust dry (RH 0), Q1 3000 at -10, Q2 2500 at 22. Figures from a
     // python run of the pack effectiveness and the sensible balance: e1 for
     // C = 1.2, u = e1 C1 / Cmin = 0.74802, P = u Cmin dT.
-    const DryPackInput in{1.0, kSeries, kModel, kPitch, 1,      22.0,   0.0, -10.0, 80.0,
-                          kW,  kL,      0,      1,      3000.0, 2500.0, 0.0, 0.0};
-    double t1o = 0, phi1o = 0, t2o = 0, phi2o = 0, power = 0, ratio = 0;
-    const double eff = DryPackExchange(in, t1o, phi1o, t2o, phi2o, power, ratio);
-    EXPECT_NEAR(eff, 74.80176489381408, 1e-9);
-    EXPECT_NEAR(ratio, 62.33480407817841, 1e-9);
-    EXPECT_NEAR(t1o, 9.94713730501709, 1e-9);
-    EXPECT_NEAR(t2o, -1.9365647660205063, 1e-9);
-    EXPECT_NEAR(power, 20.030079097702334, 1e-9);
-    EXPECT_EQ(phi2o, 0.0);
-    EXPECT_GT(phi1o, 0.0);
-    EXPECT_LT(phi1o, 80.0); // warmed at the same moisture
+    const Duty duty{1.0, {3000.0, -10.0, 80.0}, {2500.0, 22.0, 0.0}};
+    const PackGeometry pack{kSeries, kModel, kW, kPitch, 0.0, kL};
+    PackRating r = DryPackExchange(duty, pack, 1, 1);
+    EXPECT_NEAR(r.efficiency, 74.80176489381408, 1e-9);
+    EXPECT_NEAR(r.ratio, 62.33480407817841, 1e-9);
+    EXPECT_NEAR(r.t1Out, 9.94713730501709, 1e-9);
+    EXPECT_NEAR(r.t2Out, -1.9365647660205063, 1e-9);
+    EXPECT_NEAR(r.power1, 20.030079097702334, 1e-9);
+    EXPECT_EQ(r.rh2Out, 0.0);
+    EXPECT_GT(r.rh1Out, 0.0);
+    EXPECT_LT(r.rh1Out, 80.0); // warmed at the same moisture
 
     // Equal inlet temperatures: inlets copied, all figures 0.
-    DryPackInput same = in;
-    same.t1 = 22.0;
-    EXPECT_EQ(DryPackExchange(same, t1o, phi1o, t2o, phi2o, power, ratio), 0.0);
-    EXPECT_EQ(t1o, 22.0);
-    EXPECT_EQ(phi1o, 80.0);
-    EXPECT_EQ(t2o, 22.0);
-    EXPECT_EQ(power, 0.0);
-    EXPECT_EQ(ratio, 0.0);
+    Duty same = duty;
+    same.rinnovo.temp = 22.0;
+    r = DryPackExchange(same, pack, 1, 1);
+    EXPECT_EQ(r.efficiency, 0.0);
+    EXPECT_EQ(r.t1Out, 22.0);
+    EXPECT_EQ(r.rh1Out, 80.0);
+    EXPECT_EQ(r.t2Out, 22.0);
+    EXPECT_EQ(r.power1, 0.0);
+    EXPECT_EQ(r.ratio, 0.0);
 
     // No flow on one side: refused the same way.
-    DryPackInput noFlow = in;
-    noFlow.q2 = 0.0;
-    EXPECT_EQ(DryPackExchange(noFlow, t1o, phi1o, t2o, phi2o, power, ratio), 0.0);
-    EXPECT_EQ(t1o, -10.0);
-    EXPECT_EQ(power, 0.0);
+    Duty noFlow = duty;
+    noFlow.espulsa.portata = 0.0;
+    r = DryPackExchange(noFlow, pack, 1, 1);
+    EXPECT_EQ(r.efficiency, 0.0);
+    EXPECT_EQ(r.t1Out, -10.0);
+    EXPECT_EQ(r.power1, 0.0);
 }
 
 TEST_F(PackLevel, DryPackExchangeCapsAt965) {
     // A small fresh flow against a five times larger exhaust: u = e1 is
     // 0.995, above 0.965, so the capped exchange sets the outlets: the fresh
     // (smaller) stream changes by 96.5 % of the inlet difference, 30.88 K.
-    const DryPackInput in{1.0, kSeries, kModel, kPitch, 1,     22.0,   0.0, -10.0, 0.0,
-                          kW,  kL,      0,      1,      300.0, 1500.0, 0.0, 0.0};
-    ASSERT_GT(PackEffectiveness(kSeries, kModel, kPitch, kW, kL, 0.2, 300.0, 1), 0.965);
-    double t1o = 0, phi1o = 0, t2o = 0, phi2o = 0, power = 0, ratio = 0;
-    const double eff = DryPackExchange(in, t1o, phi1o, t2o, phi2o, power, ratio);
-    EXPECT_NEAR(eff, 96.5, 1e-9);
-    EXPECT_NEAR(ratio, 96.5, 1e-9);
-    EXPECT_NEAR(t1o, 20.88, 1e-9);
-    EXPECT_NEAR(t2o, 22.0 - 30.88 * 300.0 / 1500.0, 1e-9);
-    EXPECT_NEAR(power, 30.88 * 0.288 * 300.0 * 1.16222 / 1000.0, 1e-9);
-    EXPECT_EQ(phi1o, 0.0);
+    const PackGeometry pack{kSeries, kModel, kW, kPitch, 0.0, kL};
+    ASSERT_GT(PackEffectiveness(pack, 0.2, 300.0, 1), 0.965);
+    const PackRating r = DryPackExchange(Duty{1.0, {300.0, -10.0, 0.0}, {1500.0, 22.0, 0.0}}, pack, 1, 1);
+    EXPECT_NEAR(r.efficiency, 96.5, 1e-9);
+    EXPECT_NEAR(r.ratio, 96.5, 1e-9);
+    EXPECT_NEAR(r.t1Out, 20.88, 1e-9);
+    EXPECT_NEAR(r.t2Out, 22.0 - 30.88 * 300.0 / 1500.0, 1e-9);
+    EXPECT_NEAR(r.power1, 30.88 * 0.288 * 300.0 * 1.16222 / 1000.0, 1e-9);
+    EXPECT_EQ(r.rh1Out, 0.0);
 }
 
 TEST_F(PackLevel, PackPerformanceOrientations) {
@@ -288,9 +313,9 @@ TEST_F(PackLevel, PackPerformanceDryCase) {
     EXPECT_EQ(o.condensate, 0.0);
     EXPECT_EQ(o.frost, 0.0);
     const double pitchMm = PlatePitchValue(kSeries, kModel, kPitch);
-    EXPECT_DOUBLE_EQ(o.drop1,
-                     PackPressureDrop(kSeries, kModel, kW, pitchMm, 3000, kL, 1.0, (-10.0 + o.t1) / 2.0, 1) *
-                         9.80638);
+    EXPECT_DOUBLE_EQ(o.drop1, PackPressureDrop(PackGeometry{kSeries, kModel, kW, 0, pitchMm, kL}, 3000, 1.0,
+                                               (-10.0 + o.t1) / 2.0, 1) *
+                                  9.80638);
 }
 
 TEST_F(PackLevel, PackPerformanceTwoPacksSeeHalfTheFlow) {
@@ -334,9 +359,9 @@ TEST_F(PackLevel, PackWithoutPlatesIsRefused) {
     ASSERT_EQ(PlatesPerMetre(5, 5, 4), 0);
     const double pitchMm = PlatePitchValue(5, 5, 4);
     Outs o;
-    EXPECT_EQ(PackPerformance(1.0, 5, 5, 1000.0, 4, pitchMm, 1, 700.0, 3000, -10, 80, 3000, 22, 50, 1,
-                              o.ratio, o.t1, o.phi1, o.t2, o.phi2, o.drop1, o.drop2, o.power1, o.power2,
-                              o.condensate, o.frost, o.dryEff, o.dryRatio),
+    EXPECT_EQ(Unpack(PackPerformance(Duty{1.0, {3000, -10, 80}, {3000, 22, 50}},
+                                     PackGeometry{5, 5, 1000.0, 4, pitchMm, 700.0}, 1, 1),
+                     o),
               0.0);
     EXPECT_EQ(o.t1, -10.0);
     EXPECT_EQ(o.t2, 22.0);
@@ -346,9 +371,9 @@ TEST_F(PackLevel, PackWithoutPlatesIsRefused) {
     for (short mode : {3, 4}) {
         SCOPED_TRACE(mode);
         Outs s;
-        EXPECT_EQ(RunPackStages(mode, 1.0, 5, 5, 1000.0, 4, pitchMm, 2, 700.0, 3000, -10, 80, 3000, 22, 50, 1,
-                                s.ratio, s.t1, s.phi1, s.t2, s.phi2, s.drop1, s.drop2, s.power1, s.power2,
-                                s.condensate, s.frost, s.dryEff, s.dryRatio),
+        EXPECT_EQ(Unpack(RunPackStages(mode, Duty{1.0, {3000, -10, 80}, {3000, 22, 50}},
+                                       PackGeometry{5, 5, 1000.0, 4, pitchMm, 700.0}, 2, 1),
+                         s),
                   0.0);
         EXPECT_EQ(s.t1, -10.0);
         EXPECT_EQ(s.t2, 22.0);
@@ -373,18 +398,18 @@ TEST_F(PackLevel, PackRatingsRefuseSizesWithoutPressureDrop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p << " " << c.w << " " << c.pitchMm);
         Outs o;
-        EXPECT_EQ(PackPerformance(c.p, kSeries, kModel, c.w, kPitch, c.pitchMm, 1, kL, 3000, -10, 80, 3000,
-                                  22, 50, 1, o.ratio, o.t1, o.phi1, o.t2, o.phi2, o.drop1, o.drop2, o.power1,
-                                  o.power2, o.condensate, o.frost, o.dryEff, o.dryRatio),
+        EXPECT_EQ(Unpack(PackPerformance(Duty{c.p, {3000, -10, 80}, {3000, 22, 50}},
+                                         PackGeometry{kSeries, kModel, c.w, kPitch, c.pitchMm, kL}, 1, 1),
+                         o),
                   0.0);
         EXPECT_EQ(o.t1, -10.0);
         EXPECT_EQ(o.drop1, 0.0);
         EXPECT_EQ(o.drop2, 0.0);
         for (short mode : {3, 4}) {
             Outs s;
-            EXPECT_EQ(RunPackStages(mode, c.p, kSeries, kModel, c.w, kPitch, c.pitchMm, 2, kL, 3000, -10, 80,
-                                    3000, 22, 50, 1, s.ratio, s.t1, s.phi1, s.t2, s.phi2, s.drop1, s.drop2,
-                                    s.power1, s.power2, s.condensate, s.frost, s.dryEff, s.dryRatio),
+            EXPECT_EQ(Unpack(RunPackStages(mode, Duty{c.p, {3000, -10, 80}, {3000, 22, 50}},
+                                           PackGeometry{kSeries, kModel, c.w, kPitch, c.pitchMm, kL}, 2, 1),
+                             s),
                       0.0);
             EXPECT_EQ(s.t2, 22.0);
             EXPECT_EQ(s.drop1, 0.0);
@@ -452,8 +477,9 @@ TEST_F(PackLevel, RunPackStagesFreshAirInSeries) {
     EXPECT_LE(eff, 96.5);
     // The split stream's drop is one pack's at a third of the flow.
     const double pitchMm = PlatePitchValue(kSeries, kModel, kPitch);
-    EXPECT_DOUBLE_EQ(o.drop2, ConvertPressureUnit(1, PackPressureDrop(kSeries, kModel, kW, pitchMm, 1000.0,
-                                                                      kL, 1.0, (22.0 + o.t2) / 2.0, 1)));
+    EXPECT_DOUBLE_EQ(
+        o.drop2, ConvertPressureUnit(1, PackPressureDrop(PackGeometry{kSeries, kModel, kW, 0, pitchMm, kL},
+                                                         1000.0, 1.0, (22.0 + o.t2) / 2.0, 1)));
     // The origin flag plays no part here.
     State().OrigineCliente840 = 1;
     Outs again;

@@ -27,6 +27,11 @@ struct Rating {
            frost = 0, dryEff = 0, dryRatio = 0;
 };
 
+Rating FromRating(const PackRating& p) {
+    return Rating{p.efficiency, p.ratio,  p.t1Out,  p.rh1Out,     p.t2Out,      p.rh2Out,        p.drop1,
+                  p.drop2,      p.power1, p.power2, p.condensate, p.frostShare, p.dryEfficiency, p.dryRatio};
+}
+
 // A pack of one series family with the geometry it needs loaded.
 struct Pack {
     std::string name;
@@ -48,15 +53,13 @@ void Load(const Pack& k) {
     }
 }
 
+// A fresh drop of -1 passed in skips the drops.
 Rating Rate(const Pack& k, short packs, double qf, double tf, double uf, double qe, double te, double ue,
             double dpIn = 0.0) {
-    Rating r;
-    r.dpf = dpIn;
     const double side = k.serie == 3 ? State().PlateSide : k.side;
-    r.eff = CalcPackPerformance(kP, k.serie, k.modello, side, k.passo, packs, k.length, qf, tf, uf, qe, te,
-                                ue, 1, 0, 1.0, r.ratio, r.tf, r.uf, r.te, r.ue, r.dpf, r.dpe, r.pc, r.pw,
-                                r.water, r.frost, r.dryEff, r.dryRatio);
-    return r;
+    return FromRating(CalcPackPerformance(Duty{kP, {qf, tf, uf}, {qe, te, ue}},
+                                          PackGeometry{k.serie, k.modello, side, k.passo, 0.0, k.length},
+                                          packs, 1, 0, 1.0, dpIn != -1.0));
 }
 
 bool AllFinite(const Rating& r) {
@@ -253,9 +256,9 @@ TEST_F(PackPerformanceTest, SplitPackPowersCountBothHalves) {
     // cell model itself) and not again.
     Load(k);
     const Rating wet = Rate(k, 1, 4000.0, -5.0, 80.0, 4000.0, 22.0, 60.0);
-    double a = 0, b = 0, c = 0, d = 0, q = 0, qs = 0, water = 0, share = 0;
-    CalcCellModel5(0, kP, 3, 16, State().PlateSide, 4, 1200.0, 2000.0, -5.0, 80.0, 2000.0, 22.0, 60.0, 1.0, a,
-                   b, c, d, q, qs, water, share);
+    const double water = CalcCellModel5(0, kP, PackGeometry{3, 16, State().PlateSide, 4, 0.0, 1200.0},
+                                        AirState{2000.0, -5.0, 80.0}, AirState{2000.0, 22.0, 60.0}, 1.0)
+                             .condensate;
     ASSERT_GT(water, 0.0);
     EXPECT_EQ(wet.water, water);
 }
@@ -265,11 +268,9 @@ TEST_F(PackPerformanceTest, SplitPackPowersCountBothHalves) {
 TEST_F(PackPerformanceTest, RatingModeStoredFirst) {
     const Pack& k = kFamilies[0];
     const auto rate = [&](short mode, double areaFactor) {
-        Rating r;
-        r.eff = CalcPackPerformance(kP, 2, 4, 500.0, 2, 1, 600.0, 2000.0, -5.0, 0.0, 2000.0, 22.0, 0.0, 1,
-                                    mode, areaFactor, r.ratio, r.tf, r.uf, r.te, r.ue, r.dpf, r.dpe, r.pc,
-                                    r.pw, r.water, r.frost, r.dryEff, r.dryRatio);
-        return r;
+        return FromRating(CalcPackPerformance(Duty{kP, {2000.0, -5.0, 0.0}, {2000.0, 22.0, 0.0}},
+                                              PackGeometry{2, 4, 500.0, 2, 0.0, 600.0}, 1, 1, mode,
+                                              areaFactor, true));
     };
     Load(k);
     const Rating m1 = rate(1, 1.0);
@@ -303,8 +304,9 @@ TEST_F(PackPerformanceTest, DryEfficiencyByHand) {
         SCOPED_TRACE(c.serie);
         ResetEngineState();
         double ratio = 0.0;
-        const double e = CalcDryEfficiency(c.serie, c.modello, c.side, c.passo, 600.0, 1.0, kP, 2000.0, -5.0,
-                                           80.0, 1500.0, 22.0, 50.0, ratio);
+        const double e =
+            CalcDryEfficiency(Duty{kP, {2000.0, -5.0, 80.0}, {1500.0, 22.0, 50.0}},
+                              PackGeometry{c.serie, c.modello, c.side, c.passo, 0.0, 600.0}, 1.0, ratio);
         EXPECT_NEAR(e, c.eff, 1e-9);
         EXPECT_NEAR(ratio, c.ratio, 1e-9);
     }
@@ -323,8 +325,8 @@ TEST_F(PackPerformanceTest, DryEfficiencyByHand) {
         SetPlateGeometry(9, 4, 0);
         State().CurrentTaglio = c.cut;
         double ratio = 0.0;
-        const double e = CalcDryEfficiency(3, 9, State().PlateSide, 4, 1000.0, 1.0, kP, 3000.0, -5.0, 0.0,
-                                           2500.0, 22.0, 0.0, ratio);
+        const double e = CalcDryEfficiency(Duty{kP, {3000.0, -5.0, 0.0}, {2500.0, 22.0, 0.0}},
+                                           PackGeometry{3, 9, State().PlateSide, 4, 0.0, 1000.0}, 1.0, ratio);
         EXPECT_NEAR(e, c.eff, 1e-9);
         EXPECT_NEAR(ratio, c.ratio, 1e-9);
         EXPECT_EQ(State().PlateCount, 252);
@@ -343,8 +345,9 @@ TEST_F(PackPerformanceTest, DryEfficiencyByHand) {
         SetPlateGeometry(b.modello, b.passo, 0);
         const EngineState& st = State();
         double ratio = 0.0;
-        const double e = CalcDryEfficiency(3, b.modello, st.PlateSide, b.passo, 1000.0, b.areaFactor, kP,
-                                           3000.0, -5.0, 0.0, 2500.0, 22.0, 0.0, ratio);
+        const double e = CalcDryEfficiency(Duty{kP, {3000.0, -5.0, 0.0}, {2500.0, 22.0, 0.0}},
+                                           PackGeometry{3, b.modello, st.PlateSide, b.passo, 0.0, 1000.0},
+                                           b.areaFactor, ratio);
         const double side = st.PlateSide / 1000.0;
         const double plates = PlateCountOf(b.modello, b.passo, 1000.0);
         const double area = 1.05 * b.areaFactor * (side * side) * plates;
@@ -371,8 +374,8 @@ TEST_F(PackPerformanceTest, DryEfficiencyByHand) {
     for (const auto& n : none) {
         ResetEngineState();
         double ratio = 1.0;
-        EXPECT_EQ(CalcDryEfficiency(n.serie, 5, 500.0, 1, 600.0, 1.0, kP, n.qf, n.tf, 50.0, 2000.0, n.te,
-                                    50.0, ratio),
+        EXPECT_EQ(CalcDryEfficiency(Duty{kP, {n.qf, n.tf, 50.0}, {2000.0, n.te, 50.0}},
+                                    PackGeometry{n.serie, 5, 500.0, 1, 0.0, 600.0}, 1.0, ratio),
                   0.0)
             << n.serie;
         EXPECT_EQ(ratio, 0.0);
@@ -446,12 +449,13 @@ TEST_F(PackPerformanceTest, BadInputIsNotRated) {
     EXPECT_GT(dry.eff, 0.0);
 }
 
-// A series without a rule: the drop passed in stays, the exhaust drop is 0.
+// A series without a rule: the fresh drop stays as the rating starts it (0
+// with drops), the exhaust drop is 0.
 TEST_F(PackPerformanceTest, OtherSeriesKeepTheDropPassedIn) {
     const Pack k{"serie 5", 5, 4, 2, 500.0, 600.0};
-    const Rating r = Rate(k, 1, 2000.0, -5.0, 80.0, 2000.0, 22.0, 50.0, 12.5);
+    const Rating r = Rate(k, 1, 2000.0, -5.0, 80.0, 2000.0, 22.0, 50.0);
     ASSERT_TRUE(AllFinite(r));
-    EXPECT_EQ(r.dpf, 12.5);
+    EXPECT_EQ(r.dpf, 0.0);
     EXPECT_EQ(r.dpe, 0.0);
     EXPECT_EQ(r.tf, -5.0);
     EXPECT_EQ(r.eff, 0.0);
@@ -525,23 +529,19 @@ TEST_F(PackPerformanceTest, EfficienciesSerie3) {
     const Rating full = Rate(k, 2, 6000.0, -10.0, 80.0, 6000.0, 22.0, 50.0);
     ResetEngineState();
     SetModelGeometry(9);
-    double dryEff = 0.0;
-    double ratio = 0.0;
-    double dryRatio = 0.0;
-    const double e = CalcEfficienciesSerie3(0, 9, 4, 1000.0, 2, kP, 0, 0, 0, 6000.0, -10.0, 80.0, 6000.0,
-                                            22.0, 50.0, 1.0, dryEff, ratio, dryRatio);
-    EXPECT_EQ(e, full.eff);
-    EXPECT_EQ(dryEff, full.dryEff);
-    EXPECT_EQ(ratio, full.ratio);
-    EXPECT_EQ(dryRatio, full.dryRatio);
-    // A size the geometry does not know: 0 and outputs 0.
-    dryEff = ratio = dryRatio = 5.0;
-    EXPECT_EQ(CalcEfficienciesSerie3(0, 25, 4, 1000.0, 1, kP, 0, 0, 0, 3000.0, -10.0, 80.0, 3000.0, 22.0,
-                                     50.0, 1.0, dryEff, ratio, dryRatio),
-              0.0);
-    EXPECT_EQ(dryEff, 0.0);
-    EXPECT_EQ(ratio, 0.0);
-    EXPECT_EQ(dryRatio, 0.0);
+    const PackRating r = CalcEfficienciesSerie3(
+        9, 4, 1000.0, 2, Duty{kP, {6000.0, -10.0, 80.0}, {6000.0, 22.0, 50.0}}, 0, 1.0);
+    EXPECT_EQ(r.efficiency, full.eff);
+    EXPECT_EQ(r.dryEfficiency, full.dryEff);
+    EXPECT_EQ(r.ratio, full.ratio);
+    EXPECT_EQ(r.dryRatio, full.dryRatio);
+    // A size the geometry does not know: 0 and figures 0.
+    const PackRating unknown = CalcEfficienciesSerie3(
+        25, 4, 1000.0, 1, Duty{kP, {3000.0, -10.0, 80.0}, {3000.0, 22.0, 50.0}}, 0, 1.0);
+    EXPECT_EQ(unknown.efficiency, 0.0);
+    EXPECT_EQ(unknown.dryEfficiency, 0.0);
+    EXPECT_EQ(unknown.ratio, 0.0);
+    EXPECT_EQ(unknown.dryRatio, 0.0);
 }
 
 TEST_F(PackPerformanceTest, MeetsMinimumEfficiencyKinds) {
@@ -566,32 +566,28 @@ TEST_F(PackPerformanceTest, MeetsMinimumEfficiencyKinds) {
 TEST_F(PackPerformanceTest, CheckMinimumEfficiencyKindsAndErp) {
     ResetEngineState();
     SetModelGeometry(9);
-    double dryEff = 0.0;
-    double ratio = 0.0;
-    double dryRatio = 0.0;
-    const double eff = CalcEfficienciesSerie3(0, 9, 4, 1000.0, 1, kP, 0, 0, 0, 3000.0, -10.0, 80.0, 2500.0,
-                                              22.0, 50.0, 1.0, dryEff, ratio, dryRatio);
-    double erpDry = 0.0;
-    double r1 = 0.0;
-    double r2 = 0.0;
-    CalcEfficienciesSerie3(0, 9, 4, 1000.0, 1, kP, 0, 0, 0, 3000.0, 5.0, 50.0, 3000.0, 25.0, 5.0, 1.0, erpDry,
-                           r1, r2);
+    const PackRating r = CalcEfficienciesSerie3(
+        9, 4, 1000.0, 1, Duty{kP, {3000.0, -10.0, 80.0}, {2500.0, 22.0, 50.0}}, 0, 1.0);
+    const double erpDry =
+        CalcEfficienciesSerie3(9, 4, 1000.0, 1, Duty{kP, {3000.0, 5.0, 50.0}, {3000.0, 25.0, 5.0}}, 0, 1.0)
+            .dryEfficiency;
     ASSERT_GT(erpDry, 0.0);
-    const double figure[] = {0.0, ratio, dryRatio, eff, dryEff, dryEff};
+    const double figure[] = {0.0, r.ratio, r.dryRatio, r.efficiency, r.dryEfficiency, r.dryEfficiency};
     for (short kind = 1; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);
         const auto check = [&](double minimum, double erp) {
-            return CheckMinimumEfficiency(0, 9, 4, 1000.0, 1, kP, 0, 0, 0, 3000.0, -10.0, 80.0, 2500.0, 22.0,
-                                          50.0, kind, 1.0, minimum, erp);
+            return CheckMinimumEfficiency(9, 4, 1000.0, 1,
+                                          Duty{kP, {3000.0, -10.0, 80.0}, {2500.0, 22.0, 50.0}}, 0, kind, 1.0,
+                                          minimum, erp);
         };
         EXPECT_TRUE(check(figure[kind], erpDry));
         EXPECT_FALSE(check(figure[kind] + 0.01, 0.0));
         EXPECT_FALSE(check(figure[kind] - 1.0, erpDry + 0.01));
     }
-    EXPECT_FALSE(CheckMinimumEfficiency(0, 9, 4, 1000.0, 1, kP, 0, 0, 0, 3000.0, -10.0, 80.0, 2500.0, 22.0,
-                                        50.0, 7, 1.0, 0.0, 0.0));
-    EXPECT_FALSE(CheckMinimumEfficiency(0, 25, 4, 1000.0, 1, kP, 0, 0, 0, 3000.0, -10.0, 80.0, 2500.0, 22.0,
-                                        50.0, 1, 1.0, 0.0, 0.0));
+    EXPECT_FALSE(CheckMinimumEfficiency(
+        9, 4, 1000.0, 1, Duty{kP, {3000.0, -10.0, 80.0}, {2500.0, 22.0, 50.0}}, 0, 7, 1.0, 0.0, 0.0));
+    EXPECT_FALSE(CheckMinimumEfficiency(
+        25, 4, 1000.0, 1, Duty{kP, {3000.0, -10.0, 80.0}, {2500.0, 22.0, 50.0}}, 0, 1, 1.0, 0.0, 0.0));
 }
 
 } // namespace

@@ -68,11 +68,19 @@ struct Design {
 
 Reference Rate(const Pack& k, double side, const Design& d, short n = 1, short mode = 0, double safety = 1.0,
                double pressure = kP) {
-    Reference r;
-    r.cls = RateAtReference(kGroup, k.serie, k.modello, k.passo, k.length, side, d.qr, d.qe, d.ur, d.ue,
-                            pressure, safety, r.power, r.ratio, r.fan, r.drop, r.net, r.dry, n, mode, d.tr,
-                            d.te, r.dryFresh, r.dryExhaust, r.wet);
-    return r;
+    const ReferenceRating f =
+        RateAtReference(kGroup, PackGeometry{k.serie, k.modello, side, k.passo, 0.0, k.length},
+                        Duty{pressure, {d.qr, d.tr, d.ur}, {d.qe, d.te, d.ue}}, safety, n, mode);
+    return Reference{f.classCode,
+                     f.power,
+                     f.ratio,
+                     f.fanPower,
+                     f.drop,
+                     f.netEfficiency,
+                     f.dryEfficiency,
+                     f.dryBalancedFresh,
+                     f.dryBalancedExhaust,
+                     f.wetBalancedFresh};
 }
 
 bool AllFinite(const Reference& r) {
@@ -136,10 +144,10 @@ TEST_F(ReferenceRatingTest, Serie3RatingByHand) {
 
     Load(kSerie3);
     double dryRatio = 0.0;
-    const double eta =
-        CalcDryEfficiency(3, 9, side, 4, 1000.0, 1.0, kP, 3000.0, 5.0, 80.0, 3000.0, 25.0, 60.0, dryRatio);
-    const double etaFresh =
-        CalcDryEfficiency(3, 9, side, 4, 1000.0, 1.0, kP, 3000.0, -5.0, 80.0, 3000.0, 22.0, 50.0, dryRatio);
+    const double eta = CalcDryEfficiency(Duty{kP, {3000.0, 5.0, 80.0}, {3000.0, 25.0, 60.0}},
+                                         PackGeometry{3, 9, side, 4, 0.0, 1000.0}, 1.0, dryRatio);
+    const double etaFresh = CalcDryEfficiency(Duty{kP, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                              PackGeometry{3, 9, side, 4, 0.0, 1000.0}, 1.0, dryRatio);
     const double ts = eta * 20.0 / 100.0 + 5.0;
     const double te = 25.0 - (ts - 5.0);
     const double power = Recovery(3000.0, ts - 5.0);
@@ -153,9 +161,9 @@ TEST_F(ReferenceRatingTest, Serie3RatingByHand) {
     const double e = RoundTo2((power - fan) / pMax);
     // The wet efficiency: the cell model at the design inlets, fresh air the
     // colder side.
-    double to = 0, uo = 0, tw = 0, uw = 0, h = 0, hs = 0, water = 0, frost = 0;
-    CalcCellModel5(0, kP, 3, 9, side, 4, 1000.0, 3000.0, -5.0, 80.0, 3000.0, 22.0, 50.0, 1.0, to, uo, tw, uw,
-                   h, hs, water, frost);
+    const double to = CalcCellModel5(0, kP, PackGeometry{3, 9, side, 4, 0.0, 1000.0},
+                                     AirState{3000.0, -5.0, 80.0}, AirState{3000.0, 22.0, 50.0}, 1.0)
+                          .coldOutTemp;
     const double wet = (to + 5.0) / 27.0 * 100.0;
 
     ASSERT_GT(eta, 50.0);
@@ -217,12 +225,11 @@ TEST_F(ReferenceRatingTest, EachFamilyWinterAndSummer) {
             if (k.serie == 1) {
                 // The power is that of the sensible pack exchange, kW x 1000.
                 Load(k);
-                const DryPackInput in{kP,       1,      5,      4,     1,     25.0,
-                                      60.0,     5.0,    80.0,   800.0, 800.0, PackPlateCount(800.0, 1, 5, 4),
-                                      kRelease, 3000.0, 3000.0, 0.0,   0.0};
-                double t1 = 0, u1 = 0, t2 = 0, u2 = 0, kw = 0, sideRatio = 0;
-                EXPECT_DOUBLE_EQ(r.dry, DryPackExchange(in, t1, u1, t2, u2, kw, sideRatio));
-                EXPECT_DOUBLE_EQ(r.power, kw * 1000.0);
+                const PackRating pack =
+                    DryPackExchange(Duty{kP, {3000.0, 5.0, 80.0}, {3000.0, 25.0, 60.0}},
+                                    PackGeometry{1, 5, 800.0, 4, 0.0, 800.0}, 1, kRelease);
+                EXPECT_DOUBLE_EQ(r.dry, pack.efficiency);
+                EXPECT_DOUBLE_EQ(r.power, pack.power1 * 1000.0);
             } else {
                 EXPECT_DOUBLE_EQ(r.power, twice * Recovery(3000.0, r.dry * 20.0 / 100.0));
             }
@@ -326,9 +333,10 @@ TEST_F(ReferenceRatingTest, SeriesWithoutReferenceDrop) {
     EXPECT_DOUBLE_EQ(r.net, RoundTo2(r.power / 20080.0) * 100.0);
     EXPECT_GE(r.cls, 1);
 
-    double exhaust = 777.0;
-    EXPECT_EQ(ReferencePressureDrops(kGroup, 5, 5, 2, 800.0, 800.0, 3000.0, 3000.0, 1.0, exhaust, 1, 0), 0.0);
-    EXPECT_EQ(exhaust, 0.0);
+    const StandardDrops drops =
+        ReferencePressureDrops(kGroup, PackGeometry{5, 5, 800.0, 2, 0.0, 800.0}, 3000.0, 3000.0, 1, 0);
+    EXPECT_EQ(drops.fresh, 0.0);
+    EXPECT_EQ(drops.exhaust, 0.0);
 }
 
 // Flows that are not positive, numbers that are not finite and a pack count
@@ -355,16 +363,13 @@ TEST_F(ReferenceRatingTest, BadInputRatesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (short mode : {0, 1}) {
-            Reference r;
-            r.cls = RateAtReference(kGroup, 3, 9, 4, c.length, side, c.qr, c.qe, c.ur, c.ue, c.pressure,
-                                    c.safety, r.power, r.ratio, r.fan, r.drop, r.net, r.dry, c.n, mode, c.tr,
-                                    c.te, r.dryFresh, r.dryExhaust, r.wet);
-            ExpectAllZero(r);
-            double exhaust = 777.0;
-            const double fresh = ReferencePressureDrops(kGroup, 3, 9, 4, c.length, side, c.qr, c.qe, c.safety,
-                                                        exhaust, c.n, mode);
-            EXPECT_TRUE(std::isfinite(fresh));
-            EXPECT_TRUE(std::isfinite(exhaust));
+            const Pack k{"", 3, 9, 4, side, c.length};
+            ExpectAllZero(
+                Rate(k, side, Design{c.qr, c.qe, c.tr, c.ur, c.te, c.ue}, c.n, mode, c.safety, c.pressure));
+            const StandardDrops drops = ReferencePressureDrops(
+                kGroup, PackGeometry{3, 9, side, 4, 0.0, c.length}, c.qr, c.qe, c.n, mode);
+            EXPECT_TRUE(std::isfinite(drops.fresh));
+            EXPECT_TRUE(std::isfinite(drops.exhaust));
         }
     }
     // A pack without length gives no finite figure: refused the same way.
@@ -395,15 +400,15 @@ TEST_F(ReferenceRatingTest, StandardDropsByInstallation) {
     ASSERT_GT(drop(qr), drop(qe));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        double exhaust = 0.0;
-        EXPECT_DOUBLE_EQ(
-            ReferencePressureDrops(kGroup, 3, 9, 4, 1000.0, side, qr, qe, 1.0, exhaust, 3, c.mode), c.fresh);
-        EXPECT_DOUBLE_EQ(exhaust, c.exhaust);
+        const StandardDrops drops =
+            ReferencePressureDrops(kGroup, PackGeometry{3, 9, side, 4, 0.0, 1000.0}, qr, qe, 3, c.mode);
+        EXPECT_DOUBLE_EQ(drops.fresh, c.fresh);
+        EXPECT_DOUBLE_EQ(drops.exhaust, c.exhaust);
         // Series 12 is series 3.
-        double exhaust12 = 0.0;
-        EXPECT_EQ(ReferencePressureDrops(kGroup, 12, 9, 4, 1000.0, side, qr, qe, 1.0, exhaust12, 3, c.mode),
-                  ReferencePressureDrops(kGroup, 3, 9, 4, 1000.0, side, qr, qe, 1.0, exhaust, 3, c.mode));
-        EXPECT_EQ(exhaust12, exhaust);
+        const StandardDrops drops12 =
+            ReferencePressureDrops(kGroup, PackGeometry{12, 9, side, 4, 0.0, 1000.0}, qr, qe, 3, c.mode);
+        EXPECT_EQ(drops12.fresh, drops.fresh);
+        EXPECT_EQ(drops12.exhaust, drops.exhaust);
     }
 }
 
@@ -411,23 +416,24 @@ TEST_F(ReferenceRatingTest, StandardDropsByInstallation) {
 // takes its channel law with the plate size of the size (400 mm for size 4)
 // as channel length, even when no channel geometry was loaded before.
 TEST_F(ReferenceRatingTest, StandardDropsOfThePackAndChannelLaws) {
-    double exhaust = 0.0;
     const double pitch = PlatePitchValue(1, 5, 4);
-    const double fresh =
-        ReferencePressureDrops(kGroup, 1, 5, 4, 800.0, 800.0, 3000.0, 2000.0, 1.0, exhaust, 1, 0);
-    EXPECT_DOUBLE_EQ(fresh,
-                     PackPressureDrop(1, 5, 800.0, pitch, 3000.0, 800.0, 1.0, 20.0, kRelease) * 9.80638);
-    EXPECT_DOUBLE_EQ(exhaust,
-                     PackPressureDrop(1, 5, 800.0, pitch, 2000.0, 800.0, 1.0, 20.0, kRelease) * 9.80638);
+    const auto [fresh, exhaust] =
+        ReferencePressureDrops(kGroup, PackGeometry{1, 5, 800.0, 4, 0.0, 800.0}, 3000.0, 2000.0, 1, 0);
+    EXPECT_DOUBLE_EQ(
+        fresh,
+        PackPressureDrop(PackGeometry{1, 5, 800.0, 0, pitch, 800.0}, 3000.0, 1.0, 20.0, kRelease) * 9.80638);
+    EXPECT_DOUBLE_EQ(
+        exhaust,
+        PackPressureDrop(PackGeometry{1, 5, 800.0, 0, pitch, 800.0}, 2000.0, 1.0, 20.0, kRelease) * 9.80638);
     EXPECT_GT(fresh, exhaust);
 
     ResetEngineState();
-    const double fresh10 =
-        ReferencePressureDrops(kGroup, 10, 4, 1, 600.0, 400.0, 3000.0, 2000.0, 1.0, exhaust, 1, 0);
+    const auto [fresh10, exhaust10] =
+        ReferencePressureDrops(kGroup, PackGeometry{10, 4, 400.0, 1, 0.0, 600.0}, 3000.0, 2000.0, 1, 0);
     EXPECT_GT(fresh10, 0.0);
     EXPECT_DOUBLE_EQ(fresh10,
                      ChannelPressureDrop(10, 4, 1, 1.0, 20.0, 50.0, 20.0, 50.0, 3000.0, 400.0, 600.0));
-    EXPECT_DOUBLE_EQ(exhaust,
+    EXPECT_DOUBLE_EQ(exhaust10,
                      ChannelPressureDrop(10, 4, 1, 1.0, 20.0, 50.0, 20.0, 50.0, 2000.0, 400.0, 600.0));
 }
 

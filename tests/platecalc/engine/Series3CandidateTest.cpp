@@ -44,9 +44,9 @@ void Load(const Candidate& c, double cut = 0.0) {
 
 short Evaluate(const Candidate& c, PiastreResult& record) {
     return EvaluateCandidateSerie3(7, 1, c.model, c.pitch, c.lengthKind, c.length, c.byPassKind, c.packs,
-                                   c.byPassSide, c.byPassLength, 0, 0, 0, c.modo, 1.0, 1.0, c.qf, c.tf, c.uf,
-                                   c.qe, c.te, c.ue, 0, &record, c.fianco, c.skipLengthCheck, c.fiancoForzato,
-                                   c.divideTwo, 0, 0);
+                                   c.byPassSide, c.byPassLength, 0, 0, 0, c.modo,
+                                   Duty{1.0, {c.qf, c.tf, c.uf}, {c.qe, c.te, c.ue}}, 1.0, 0, &record,
+                                   c.fianco, c.skipLengthCheck, c.fiancoForzato, c.divideTwo, 0, 0);
 }
 
 bool Untouched(const PiastreResult& r) {
@@ -90,18 +90,17 @@ TEST(Series3CandidateTest, PackGivenRecordCheckedByHand) {
     EXPECT_NEAR(r.DP_ByPass, 0.1776 * std::pow(vb, 2.27) + 0.6 * vf * vf, 1e-9);
 
     // The rating is the pack rating of the same pack (one pack, powers x 1).
-    double ratio, tfo, ufo, teo, ueo, dpf = 0.0, dpe, pc, pw, water, frost, dryEff, dryRatio;
-    const double eff = CalcPackPerformance(1.0, 3, 9, State().PlateSide, 4, 1, 1000.0, c.qf, c.tf, c.uf, c.qe,
-                                           c.te, c.ue, 1, State().AreaRatingMode, 1.0, ratio, tfo, ufo, teo,
-                                           ueo, dpf, dpe, pc, pw, water, frost, dryEff, dryRatio);
-    EXPECT_DOUBLE_EQ(r.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(r.TemperatureRatio, ratio);
-    EXPECT_DOUBLE_EQ(r.DPaRinnovo, dpf);
-    EXPECT_DOUBLE_EQ(r.DPaEspulsa, dpe);
-    EXPECT_DOUBLE_EQ(r.PerditaCarico, std::max(dpf, dpe));
-    EXPECT_DOUBLE_EQ(r.Potenza, pc);
+    const PackRating rated = CalcPackPerformance(Duty{1.0, {c.qf, c.tf, c.uf}, {c.qe, c.te, c.ue}},
+                                                 PackGeometry{3, 9, State().PlateSide, 4, 0.0, 1000.0}, 1, 1,
+                                                 State().AreaRatingMode, 1.0, true);
+    EXPECT_DOUBLE_EQ(r.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(r.TemperatureRatio, rated.ratio);
+    EXPECT_DOUBLE_EQ(r.DPaRinnovo, rated.drop1);
+    EXPECT_DOUBLE_EQ(r.DPaEspulsa, rated.drop2);
+    EXPECT_DOUBLE_EQ(r.PerditaCarico, std::max(rated.drop1, rated.drop2));
+    EXPECT_DOUBLE_EQ(r.Potenza, rated.power1);
     // Winter: the exhaust air is the warmer one and carries the condensate.
-    EXPECT_DOUBLE_EQ(r.DxEspulsa, water);
+    EXPECT_DOUBLE_EQ(r.DxEspulsa, rated.condensate);
     EXPECT_EQ(r.DxRinnovo, 0.0);
     EXPECT_GT(r.DxEspulsa, 0.0);
     EXPECT_EQ(r.TempStartFrost, -99.9);
@@ -248,8 +247,9 @@ TEST(Series3CandidateTest, FrostStartAndStagedRating) {
     ASSERT_EQ(Evaluate(c, r), kCandidateWritten);
     ASSERT_GT(r.PercentFrostEspulsa, 0.0);
     EXPECT_DOUBLE_EQ(r.TempStartFrost,
-                     FrostStartSearch(1.0, 3, 16, 1, State().PlateSide, 4, State().PlatePitch, 1, 1000.0,
-                                      c.qf, c.tf, c.uf, c.qe, c.te, c.ue, 1.0));
+                     FrostStartSearch(Duty{1.0, {c.qf, c.tf, c.uf}, {c.qe, c.te, c.ue}},
+                                      PackGeometry{3, 16, State().PlateSide, 4, State().PlatePitch, 1000.0},
+                                      1, 1, 1.0));
     EXPECT_GT(r.TempStartFrost, -5.0);
     EXPECT_LT(r.TempStartFrost, 0.0);
 
@@ -259,13 +259,13 @@ TEST(Series3CandidateTest, FrostStartAndStagedRating) {
     Load(c);
     PiastreResult staged;
     ASSERT_EQ(Evaluate(c, staged), kCandidateWritten);
-    double ratio, t1, rh1, t2, rh2, dp1, dp2, pc, pw, dryEff, dryRatio, water, frost, start;
-    const double eff = CalcStagedPackPerformance(
-        3, 1.0, 3, 9, State().PlateSide, 4, State().PlatePitch, 2, 1000.0, c.qf, c.tf, c.uf, c.qe, c.te, c.ue,
-        1, ratio, t1, rh1, t2, rh2, dp1, dp2, pc, pw, dryEff, dryRatio, water, frost, start);
-    EXPECT_DOUBLE_EQ(staged.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(staged.Potenza, pc);
-    EXPECT_DOUBLE_EQ(staged.DPaRinnovo, dp1);
+    double start = 0.0;
+    const PackRating rated = CalcStagedPackPerformance(
+        3, Duty{1.0, {c.qf, c.tf, c.uf}, {c.qe, c.te, c.ue}},
+        PackGeometry{3, 9, State().PlateSide, 4, State().PlatePitch, 1000.0}, 2, start);
+    EXPECT_DOUBLE_EQ(staged.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(staged.Potenza, rated.power1);
+    EXPECT_DOUBLE_EQ(staged.DPaRinnovo, rated.drop1);
     EXPECT_DOUBLE_EQ(staged.TempStartFrost, start);
 }
 
@@ -319,8 +319,9 @@ TEST(Series3CandidateTest, RefusalsLeaveTheRecordUntouched) {
     // A record index outside the result array is not written.
     Candidate c;
     Load(c);
-    EXPECT_EQ(EvaluateCandidateSerie3(1, 1, 9, 4, 0, 1000.0, 0, 1, 0, 0.0, 0, 0, 0, 0, 1.0, 1.0, 5000, -5, 80,
-                                      5000, 22, 40, kPiastreResultCount, PiastreResults, 3, 0, 0, 0, 0, 0),
+    EXPECT_EQ(EvaluateCandidateSerie3(1, 1, 9, 4, 0, 1000.0, 0, 1, 0, 0.0, 0, 0, 0, 0,
+                                      Duty{1.0, {5000, -5, 80}, {5000, 22, 40}}, 1.0, kPiastreResultCount,
+                                      PiastreResults, 3, 0, 0, 0, 0, 0),
               kCandidateRefused);
 }
 

@@ -19,10 +19,11 @@ using namespace ostrel;
 short RunWinter(short twoModules, std::vector<PiastreResult>& results, short series = 0, double d = 1.0) {
     ResetEngineState();
     results.assign(kSelectionMaxResults, PiastreResult{});
-    return SelectExchangers(1, 1, series, 0, 0, 0, 0.0, 0, 1, 0.0, 2, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3,
-                            60.0, 150.0, 0, 1.0, 1.0, 0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0, 1.0,
-                            results.data(), 20, 0, 0, 0, 1, twoModules, 0.0, 0, 0, d, d, d, d, d, d, d, d, d,
-                            d, d, 0, 1.0, 1.0);
+    return SelectExchangers(
+        1, Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = twoModules, .lengthStep = 20},
+        series, HeightLimit{}, 0, 1, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0},
+        Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, results.data(),
+        CustomerTerms{0, {d, d, d, d, d, d, d, d, d, d, d}, 0});
 }
 
 // Family-3 records: series 2 from size 7 on, series 12 (with a cut).

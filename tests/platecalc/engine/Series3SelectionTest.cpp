@@ -28,7 +28,7 @@ using namespace ostreltest;
 // One free-selection candidate of series 3; a winter duty by default (fresh
 // air -5 deg C 80 %, exhaust 22 deg C 40 %, 5000 m3/h each, 1 atm), priced
 // with price row and group 1.
-struct Duty : Series3Duty {
+struct SelectionCase : Series3Duty {
     short temperatureRange = 0;
     short limitKind = 1;
     double limit = 1500.0;
@@ -47,13 +47,24 @@ class Series3SelectionTest : public RecordsTest {
 protected:
     // The per-model setter the free selection calls before the first
     // candidate of a model.
-    short Try(const Duty& d) {
+    short Try(const SelectionCase& d) {
         SetModelGeometry(d.model);
-        return TryCandidateSerie3(1, 1, 1, d.temperatureRange, d.model, d.pitch, d.limitKind, d.limit,
-                                  d.byPassSide, d.byPassCode, d.byPassLength, d.qf, d.tf, d.uf, d.qe, d.te,
-                                  d.ue, 1.0, d.opzioneSC, 0, 0, 0, 0, d.efficiencyKind, d.minimum,
-                                  d.dropLimit, 1.0, d.discount, 0, 1.0, results.data(), last, d.step, 0, 0,
-                                  0.0, d.cut, d.customer, 1.0, 1.0);
+        return OnRecords(results.data(), last, [&](ResultArray& list) {
+            return TryCandidateSerie3(
+                1,
+                Construction{.materiale = 1,
+                             .temperatureRange = d.temperatureRange,
+                             .gruppoCommerciale = 1,
+                             .byPassKind = d.byPassCode,
+                             .latoByPass = d.byPassSide,
+                             .byPassLength = d.byPassLength,
+                             .options = OptionSwitches{d.opzioneSC, 0, 0, 0, 0, 0, 0, 0, 0},
+                             .lengthStep = d.step},
+                d.model, d.pitch,
+                Requirement{d.efficiencyKind, d.minimum, 0.0, d.dropLimit, d.limit, d.limitKind},
+                Duty{1.0, {d.qf, d.tf, d.uf}, {d.qe, d.te, d.ue}}, PriceFactors{1.0, d.discount, 1.0, 1.0},
+                1.0, list, d.cut, d.customer);
+        });
     }
 
     short last = -1;
@@ -69,7 +80,7 @@ protected:
 // frame of the second row (kind 1: the row's mark is 1), the damper of the
 // whole pack (one damper, one by-pass for kind 2), rounded.
 TEST_F(Series3SelectionTest, GivenLengthPriceAssembledByHand) {
-    Duty d;
+    SelectionCase d;
     d.byPassCode = 2;
     d.byPassLength = 200.0;
     ASSERT_EQ(Try(d), 0);
@@ -99,7 +110,7 @@ TEST_F(Series3SelectionTest, GivenLengthPriceAssembledByHand) {
 // whose limit (1440 mm) holds the length, so option CD is set; one module,
 // priced from the list price of family 2 times the discount.
 TEST_F(Series3SelectionTest, GivenLengthSizeSixFromTheListPrice) {
-    Duty d;
+    SelectionCase d;
     d.model = 6;
     d.pitch = 1;
     d.limit = 1000.0;
@@ -119,7 +130,7 @@ TEST_F(Series3SelectionTest, GivenLengthSizeSixFromTheListPrice) {
 // By-pass code 12 prices half the pack between two frames, twice; it has
 // neither a by-pass channel nor a damper to add.
 TEST_F(Series3SelectionTest, ByPassTwelvePricesHalfPacksTwice) {
-    Duty d;
+    SelectionCase d;
     d.limit = 1000.0;
     d.byPassCode = 12;
     d.byPassLength = 200.0;
@@ -152,7 +163,7 @@ TEST_F(Series3SelectionTest, GivenLengthSplitIntoExchangers) {
     for (const Case& k : cases) {
         ResetEngineState();
         last = -1;
-        Duty d;
+        SelectionCase d;
         d.model = k.model;
         d.pitch = k.model == 6 ? 1 : 4;
         d.limit = k.length;
@@ -176,7 +187,7 @@ TEST_F(Series3SelectionTest, TwoModulesAllowedTenPercentMoreDrop) {
     for (double length : {1000.0, 1500.0}) {
         ResetEngineState();
         last = -1;
-        Duty d;
+        SelectionCase d;
         d.limit = length;
         ASSERT_EQ(Try(d), 0);
         const PiastreResult r = results[0];
@@ -195,7 +206,7 @@ TEST_F(Series3SelectionTest, TwoModulesAllowedTenPercentMoreDrop) {
 // Kind 5 tests the limits on the rating run (balanced flows, 5 deg C 80 %
 // against 25 deg C 50 %) and stores the design run.
 TEST_F(Series3SelectionTest, KindFiveStoresTheDesignRun) {
-    Duty d;
+    SelectionCase d;
     d.efficiencyKind = 5;
     d.minimum = 50.0;
     d.qe = 4000.0;
@@ -204,8 +215,9 @@ TEST_F(Series3SelectionTest, KindFiveStoresTheDesignRun) {
     PiastreResult design;
     SetModelGeometry(9);
     SetFrameConstants(9, 0, 0, 0, 3, 0);
-    ASSERT_EQ(EvaluateCandidateSerie3(1, 1, 9, 4, 1, 1500.0, 0, 1, 0, 0.0, 0, 0, 0, 0, 1.0, 1.0, d.qf, d.tf,
-                                      d.uf, d.qe, d.te, d.ue, 0, &design, 3, 0, 0, 0, 0, 0),
+    ASSERT_EQ(EvaluateCandidateSerie3(1, 1, 9, 4, 1, 1500.0, 0, 1, 0, 0.0, 0, 0, 0, 0,
+                                      Duty{1.0, {d.qf, d.tf, d.uf}, {d.qe, d.te, d.ue}}, 1.0, 0, &design, 3,
+                                      0, 0, 0, 0, 0),
               kCandidateWritten);
     EXPECT_DOUBLE_EQ(stored.TempRinnovoOut, design.TempRinnovoOut);
     EXPECT_DOUBLE_EQ(stored.Rendimento, design.Rendimento);
@@ -224,7 +236,7 @@ TEST_F(Series3SelectionTest, EfficiencyKindOutsideTheTableFails) {
         for (short kind : {0, 6}) {
             ResetEngineState();
             last = -1;
-            Duty d;
+            SelectionCase d;
             d.limitKind = limitKind;
             d.limit = limitKind == 1 ? 1500.0 : 0.0;
             d.efficiencyKind = kind;
@@ -232,7 +244,7 @@ TEST_F(Series3SelectionTest, EfficiencyKindOutsideTheTableFails) {
             EXPECT_EQ(Try(d), 2) << limitKind << " " << kind;
             EXPECT_EQ(last, -1);
         }
-        Duty d;
+        SelectionCase d;
         d.limitKind = limitKind;
         d.limit = limitKind == 1 ? 1500.0 : 0.0;
         d.minimum = std::numeric_limits<double>::quiet_NaN();
@@ -245,7 +257,7 @@ TEST_F(Series3SelectionTest, EfficiencyKindOutsideTheTableFails) {
 // within the drop limit, that meets the minimum; its total is rounded to
 // the step.
 TEST_F(Series3SelectionTest, SizingFindsTheFirstLengthThatMeetsTheMinimum) {
-    Duty d;
+    SelectionCase d;
     d.limitKind = 0;
     d.limit = 0.0;
     d.minimum = 75.0;
@@ -263,15 +275,15 @@ TEST_F(Series3SelectionTest, SizingFindsTheFirstLengthThatMeetsTheMinimum) {
     ASSERT_EQ(r.NumeroModuli, 2);
     EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, total - 60.0);
     auto efficiency = [&](double pack) {
-        double dry, ratio, dryRatio;
-        return CalcEfficienciesSerie3(1, 9, 4, pack, 1, 1.0, 0, 0, 0, d.qf, d.tf, d.uf, d.qe, d.te, d.ue, 1.0,
-                                      dry, ratio, dryRatio);
+        return CalcEfficienciesSerie3(9, 4, pack, 1, Duty{1.0, {d.qf, d.tf, d.uf}, {d.qe, d.te, d.ue}}, 0,
+                                      1.0)
+            .efficiency;
     };
     EXPECT_GE(efficiency(total - 50.0), 75.0);
     EXPECT_LT(efficiency(total - 90.0), 75.0);
     // The divided total must keep within a ceiling: 20 mm below it (the
     // sized total within) gives 1 and writes nothing; at it, the record.
-    Duty c = d;
+    SelectionCase c = d;
     c.limitKind = 2;
     c.limit = -(r.LunghezzaTotale - 20.0);
     const PiastreResult kept = r;
@@ -305,7 +317,7 @@ TEST_F(Series3SelectionTest, LengthLimitsOfTheSizing) {
     auto sized = [&](short kind, double limit, double minimum) {
         ResetEngineState();
         last = -1;
-        Duty d;
+        SelectionCase d;
         d.limitKind = kind;
         d.limit = limit;
         d.minimum = minimum;
@@ -339,7 +351,7 @@ TEST_F(Series3SelectionTest, CutInForceOnlyFromFiftyToTwoHundredFifty) {
         double inForce;
     };
     for (const Case& k : {Case{49.9, 0.0}, Case{50.0, 50.0}, Case{250.0, 250.0}, Case{250.1, 0.0}}) {
-        Duty d;
+        SelectionCase d;
         d.cut = k.cut;
         d.temperatureRange = 3; // refused after the cut is set
         EXPECT_EQ(Try(d), -1);
@@ -352,7 +364,7 @@ TEST_F(Series3SelectionTest, CutInForceOnlyFromFiftyToTwoHundredFifty) {
 TEST_F(Series3SelectionTest, TemperatureClassOutsideThePriceTablesIsRefused) {
     for (short limitKind : {0, 1}) {
         for (short range : {-1, 3}) {
-            Duty d;
+            SelectionCase d;
             d.limitKind = limitKind;
             d.temperatureRange = range;
             EXPECT_EQ(Try(d), -1);
@@ -366,7 +378,7 @@ TEST_F(Series3SelectionTest, TemperatureClassOutsideThePriceTablesIsRefused) {
 TEST_F(Series3SelectionTest, FullArrayReturnsFour) {
     for (short limitKind : {0, 1}) {
         ResetEngineState();
-        Duty d;
+        SelectionCase d;
         d.limitKind = limitKind;
         d.limit = limitKind == 1 ? 1500.0 : 0.0;
         last = 498;
@@ -388,7 +400,7 @@ TEST_F(Series3SelectionTest, NothingAppendedFromFiguresThatAreNotNumbers) {
         for (int which = 0; which < 3; ++which) {
             ResetEngineState();
             last = -1;
-            Duty d;
+            SelectionCase d;
             d.limitKind = limitKind;
             d.limit = limitKind == 1 ? 1500.0 : 0.0;
             d.minimum = 0.0;
@@ -402,7 +414,7 @@ TEST_F(Series3SelectionTest, NothingAppendedFromFiguresThatAreNotNumbers) {
     for (short limitKind : {0, 2}) {
         ResetEngineState();
         last = -1;
-        Duty d;
+        SelectionCase d;
         d.limitKind = limitKind;
         d.limit = nan;
         d.minimum = 0.0;
@@ -419,7 +431,7 @@ TEST_F(Series3SelectionTest, NothingAppendedFromFiguresThatAreNotNumbers) {
 // 3000 mm makes two exchangers whose by-pass settles at a fixed length,
 // where the retries stop. Both end at once, with one record.
 TEST_F(Series3SelectionTest, LongestByPassRetriesEnd) {
-    Duty d;
+    SelectionCase d;
     d.byPassCode = 3;
     d.efficiencyKind = 5;
     d.minimum = 0.0;

@@ -60,7 +60,7 @@ const Family kFamilies[] = {
 
 enum class Season { Winter, DrySummer, HumidSummer };
 
-struct Duty {
+struct Inlets {
     const char* name;
     Season season;
     double t1, rh1, t2, rh2;
@@ -69,7 +69,7 @@ struct Duty {
 // Winter: the exhaust air condenses and the cold corner frosts. Dry summer:
 // the fresh air (dew point about 17 C) stays above its dew point on a plate
 // near 28 C. Humid summer: the fresh air (dew point about 28 C) condenses.
-const Duty kDuties[] = {
+const Inlets kDuties[] = {
     {"winter", Season::Winter, -15.0, 80.0, 22.0, 50.0},
     {"dry summer", Season::DrySummer, 32.0, 40.0, 24.0, 50.0},
     {"humid summer", Season::HumidSummer, 32.0, 80.0, 22.0, 50.0},
@@ -83,6 +83,12 @@ struct Result {
     double eff = 0, ratio = 0, t1o = 0, phi1o = 0, t2o = 0, phi2o = 0, dp1 = 0, dp2 = 0, powerA = 0,
            powerB = 0, water = 0, frost = 0, dryEff = 0, dryRatio = 0, frostStart = 0;
 };
+
+// A pack rating in the figures of a result.
+Result FromRating(const PackRating& p) {
+    return Result{p.efficiency, p.ratio,  p.t1Out,  p.rh1Out,     p.t2Out,      p.rh2Out,        p.drop1,
+                  p.drop2,      p.power1, p.power2, p.condensate, p.frostShare, p.dryEfficiency, p.dryRatio};
+}
 
 void Load(const Family& f) {
     ResetEngineState();
@@ -129,34 +135,27 @@ Result Rate(const Family& f, short mode, double q1, double t1, double rh1, doubl
     Result r;
     const double w = Side(f);
     const double pitchMm = PitchMm(f);
+    const Duty duty{kP, {q1, t1, rh1}, {q2, t2, rh2}};
+    const PackGeometry pack{f.serie, f.modello, w, f.passo, pitchMm, f.length};
     if (mode == 0 && f.road == Road::Lumped) {
-        r.eff = PackPerformance(kP, f.serie, f.modello, w, f.passo, pitchMm, 1, f.length, q1, t1, rh1, q2, t2,
-                                rh2, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2, r.powerA,
-                                r.powerB, r.water, r.frost, r.dryEff, r.dryRatio);
+        r = FromRating(PackPerformance(duty, pack, 1, 1));
     } else if (mode == 0) {
-        r.eff = CalcPackPerformance(kP, f.serie, f.modello, w, f.passo, 1, f.length, q1, t1, rh1, q2, t2, rh2,
-                                    1, 0, 1.0, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2,
-                                    r.powerA, r.powerB, r.water, r.frost, r.dryEff, r.dryRatio);
+        r = FromRating(CalcPackPerformance(duty, pack, 1, 1, 0, 1.0, true));
     } else if (f.road == Road::Lumped) {
-        r.eff = RunPackStages(mode, kP, f.serie, f.modello, w, f.passo, pitchMm, n, f.length, q1, t1, rh1, q2,
-                              t2, rh2, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2, r.powerA,
-                              r.powerB, r.water, r.frost, r.dryEff, r.dryRatio);
+        r = FromRating(RunPackStages(mode, duty, pack, n, 1));
     } else if (f.road == Road::CellGrid) {
-        r.eff = RunCellGridStages(mode, kP, f.serie, f.modello, w, f.passo, pitchMm, n, f.length, q1, t1, rh1,
-                                  q2, t2, rh2, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o, r.dp1, r.dp2,
-                                  r.powerA, r.powerB, r.dryEff, r.dryRatio);
-        r.water = CondensateFlow(q1, t1, rh1, r.t1o, r.phi1o, q2, t2, rh2, r.t2o, r.phi2o, kP);
+        r = FromRating(RunCellGridStages(mode, duty, pack, n, 1));
+        r.water = CondensateFlow(duty, r.t1o, r.phi1o, r.t2o, r.phi2o);
         r.frost = r.water > 0.0 ? GridFrostShare() : 0.0;
     } else {
-        r.eff = CalcStagedPackPerformance(mode, kP, f.serie, f.modello, w, f.passo, pitchMm, n, f.length, q1,
-                                          t1, rh1, q2, t2, rh2, 1, r.ratio, r.t1o, r.phi1o, r.t2o, r.phi2o,
-                                          r.dp1, r.dp2, r.powerA, r.powerB, r.dryEff, r.dryRatio, r.water,
-                                          r.frost, r.frostStart);
+        double frostStart = 0.0;
+        r = FromRating(CalcStagedPackPerformance(mode, duty, pack, n, frostStart));
+        r.frostStart = frostStart;
     }
     return r;
 }
 
-Result Rate(const Family& f, short mode, const Duty& d) {
+Result Rate(const Family& f, short mode, const Inlets& d) {
     return Rate(f, mode, f.q1, d.t1, d.rh1, f.q2, d.t2, d.rh2);
 }
 
@@ -196,7 +195,7 @@ double Cap(const Family& f, short mode) {
 TEST(SeriesFamilies, EveryFamilyInWinterAndSummer) {
     for (const Family& f : kFamilies) {
         for (short mode : kModes) {
-            for (const Duty& d : kDuties) {
+            for (const Inlets& d : kDuties) {
                 SCOPED_TRACE(testing::Message() << f.name << ", mode " << mode << ", " << d.name);
                 const Result r = Rate(f, mode, d);
                 ASSERT_TRUE(AllFinite(r));
@@ -286,7 +285,7 @@ TEST(SeriesFamilies, EveryFamilyInWinterAndSummer) {
 // series the stream that crosses every pack changes sides with them, so
 // mode 3 answers as mode 4 of the swapped duty.
 TEST(SeriesFamilies, SwappedSidesExchangeTheOutlets) {
-    const Duty& d = kDuties[1];
+    const Inlets& d = kDuties[1];
     for (const Family& f : kFamilies) {
         for (short mode : kModes) {
             SCOPED_TRACE(testing::Message() << f.name << ", mode " << mode);
@@ -321,7 +320,7 @@ TEST(SeriesFamilies, SwappedSidesCondenseTheSameAir) {
             continue;
         }
         for (short mode : kModes) {
-            for (const Duty* d : {&kDuties[0], &kDuties[2]}) {
+            for (const Inlets* d : {&kDuties[0], &kDuties[2]}) {
                 SCOPED_TRACE(testing::Message() << f.name << ", mode " << mode << ", " << d->name);
                 const Result a = Rate(f, mode, f.q1, d->t1, d->rh1, f.q2, d->t2, d->rh2);
                 const short swappedMode = mode == 0 ? 0 : static_cast<short>(7 - mode);
@@ -346,7 +345,7 @@ TEST(SeriesFamilies, SwappedSidesCondenseTheSameAir) {
 // with its share of the exhaust flow, frosts.
 TEST(SeriesFamilies, FirstPackOfTheSeries2InstallationFrosts) {
     const Family& f = kFamilies[2];
-    const Duty& d = kDuties[0];
+    const Inlets& d = kDuties[0];
     const Result first = Rate(f, 3, f.q1, d.t1, d.rh1, f.q2 / 2.0, d.t2, d.rh2, 1);
     ASSERT_GT(first.water, 0.0);
     EXPECT_GT(first.frost, 0.0);

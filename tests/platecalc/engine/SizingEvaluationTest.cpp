@@ -70,13 +70,18 @@ Candidate Series2(short model, short pitchCode, short byPassKind = 0) {
 class SizingEvaluation : public RecordsTest {
 protected:
     short Evaluate(const Candidate& c) {
-        return EvaluateSizing(0.0, c.materiale, c.series, c.model, c.plateSize, c.temperatureRange,
-                              c.pitchCode, c.pitch, c.gruppo, c.latoByPass, c.byPassKind, c.maxPackLength,
-                              c.byPassLength, c.externalLimit, c.limitKind, 0.0, c.tipoRendimentoMin,
-                              c.required, c.allowedDrop, c.priceFactor, c.discount, c.pressure, c.q1, c.t1,
-                              c.rh1, c.q2, c.t2, c.rh2, c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns,
-                              results.data(), last, best, mark, c.step, c.fiancoCliente, 0, c.af,
-                              c.twoModules, c.reference, c.modulari, c.fTrsp, c.fCambio);
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.opzioneFiancoCliente = c.fiancoCliente;
+        k.apparecchiModulari = c.modulari;
+        k.lengthStep = c.step;
+        return OnRecords(results.data(), last, [&](ResultArray& list) {
+            return EvaluateSizing(
+                k, PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0.0}, c.maxPackLength,
+                Requirement{c.tipoRendimentoMin, c.required, c.reference, c.allowedDrop, c.externalLimit,
+                            c.limitKind},
+                c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, list, best, mark);
+        });
     }
 
     // Fresh start of a model: no record, best length 12000 mm, mark 0.
@@ -158,31 +163,31 @@ TEST_F(SizingEvaluation, Series2CandidateSizedIntoTwoExchangersAsWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.Prezzo, 1426.0);
 
     // Rating: two packs of 840 mm at the design point, powers doubled.
-    double ratio = 0, t1o = 0, rh1o = 0, t2o = 0, rh2o = 0, d1 = 0, d2 = 0, p1 = 0, p2 = 0, cond = 0,
-           frost = 0, dryEff = 0, dryRatio = 0;
-    const double eff = CalcPackPerformance(1.0, 2, 4, 400.0, 2, 2, 840.0, 1500.0, -5.0, 80.0, 1400.0, 22.0,
-                                           50.0, GroupReleaseCode(2), 0, 1.0, ratio, t1o, rh1o, t2o, rh2o, d1,
-                                           d2, p1, p2, cond, frost, dryEff, dryRatio);
-    EXPECT_DOUBLE_EQ(r.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(r.TemperatureRatio, ratio);
-    EXPECT_DOUBLE_EQ(r.TempRinnovoOut, t1o);
-    EXPECT_DOUBLE_EQ(r.UReEspulsaOut, rh2o);
-    EXPECT_DOUBLE_EQ(r.DPaRinnovo, d1);
-    EXPECT_DOUBLE_EQ(r.DPaEspulsa, d2);
-    EXPECT_DOUBLE_EQ(r.PerditaCarico, std::max(d1, d2));
-    EXPECT_DOUBLE_EQ(r.Potenza, 2.0 * p1);
-    EXPECT_DOUBLE_EQ(r.PotenzaSensibile, 2.0 * p2);
-    EXPECT_DOUBLE_EQ(r.EtaDry, dryEff);
-    EXPECT_DOUBLE_EQ(r.RTdry, dryRatio);
+    const PackRating rated =
+        CalcPackPerformance(Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}},
+                            PackGeometry{2, 4, 400.0, 2, 0.0, 840.0}, 2, GroupReleaseCode(2), 0, 1.0, true);
+    EXPECT_DOUBLE_EQ(r.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(r.TemperatureRatio, rated.ratio);
+    EXPECT_DOUBLE_EQ(r.TempRinnovoOut, rated.t1Out);
+    EXPECT_DOUBLE_EQ(r.UReEspulsaOut, rated.rh2Out);
+    EXPECT_DOUBLE_EQ(r.DPaRinnovo, rated.drop1);
+    EXPECT_DOUBLE_EQ(r.DPaEspulsa, rated.drop2);
+    EXPECT_DOUBLE_EQ(r.PerditaCarico, std::max(rated.drop1, rated.drop2));
+    EXPECT_DOUBLE_EQ(r.Potenza, 2.0 * rated.power1);
+    EXPECT_DOUBLE_EQ(r.PotenzaSensibile, 2.0 * rated.power2);
+    EXPECT_DOUBLE_EQ(r.EtaDry, rated.dryEfficiency);
+    EXPECT_DOUBLE_EQ(r.RTdry, rated.dryRatio);
     // Winter: the exhaust is the warmer air; series 2 condensate is not
     // doubled.
-    EXPECT_DOUBLE_EQ(r.DxEspulsa, cond);
-    EXPECT_DOUBLE_EQ(r.PercentFrostEspulsa, frost);
+    EXPECT_DOUBLE_EQ(r.DxEspulsa, rated.condensate);
+    EXPECT_DOUBLE_EQ(r.PercentFrostEspulsa, rated.frostShare);
     EXPECT_DOUBLE_EQ(r.DxRinnovo, 0.0);
     EXPECT_DOUBLE_EQ(r.TempStartFrost,
-                     frost > 0.0 ? FrostStartSearch(1.0, 2, 4, GroupReleaseCode(2), 400.0, 2, c.pitch, 2,
-                                                    840.0, 1500.0, -5.0, 80.0, 1400.0, 22.0, 50.0, 1.0)
-                                 : kFrostStartNotSearched);
+                     rated.frostShare > 0.0
+                         ? FrostStartSearch(Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}},
+                                            PackGeometry{2, 4, 400.0, 2, c.pitch, 840.0}, GroupReleaseCode(2),
+                                            2, 1.0)
+                         : kFrostStartNotSearched);
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleRinnovo, PackFaceVelocity(2, 0, 4, 1500.0 / 7200.0, 840.0));
     EXPECT_DOUBLE_EQ(r.VelocitaFrontaleEspulsa, PackFaceVelocity(2, 0, 4, 1400.0 / 7200.0, 840.0));
 }
@@ -408,14 +413,12 @@ TEST_F(SizingEvaluation, KindFiveSizesAtTheFixedDryPointAndRecordsTheDesignPoint
     const PiastreResult& r = results[0];
     ASSERT_EQ(r.NumeroRecuperatori, 1);
     EXPECT_DOUBLE_EQ(r.LunghezzaAlettata, RoundToStep(fixed, 20.0));
-    double ratio = 0, t1o = 0, rh1o = 0, t2o = 0, rh2o = 0, d1 = 0, d2 = 0, p1 = 0, p2 = 0, cond = 0,
-           frost = 0, dryEff = 0, dryRatio = 0;
-    const double eff = CalcPackPerformance(1.0, 2, 4, c.plateSize, 1, 1, r.LunghezzaAlettata, c.q1, c.t1,
-                                           c.rh1, c.q2, c.t2, c.rh2, release, 0, 1.0, ratio, t1o, rh1o, t2o,
-                                           rh2o, d1, d2, p1, p2, cond, frost, dryEff, dryRatio);
-    EXPECT_DOUBLE_EQ(r.Rendimento, eff);
-    EXPECT_DOUBLE_EQ(r.EtaDry, dryEff);
-    EXPECT_DOUBLE_EQ(r.DPaEspulsa, d2);
+    const PackRating rated = CalcPackPerformance(Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
+                                                 PackGeometry{2, 4, c.plateSize, 1, 0.0, r.LunghezzaAlettata},
+                                                 1, release, 0, 1.0, true);
+    EXPECT_DOUBLE_EQ(r.Rendimento, rated.efficiency);
+    EXPECT_DOUBLE_EQ(r.EtaDry, rated.dryEfficiency);
+    EXPECT_DOUBLE_EQ(r.DPaEspulsa, rated.drop2);
 }
 
 TEST_F(SizingEvaluation, ModuleCount) {
@@ -542,10 +545,11 @@ TEST_F(SizingEvaluation, TwoModuleRequestKeepsTheSizedPacksOfAFreeSelection) {
     const double allowed = 150.0 * 1.03;
     const short release = GroupReleaseCode(2);
     results.assign(kSelectionMaxResults, PiastreResult{});
-    const short n =
-        SelectExchangers(1, 1, 1, 0, 0, 0, 0.0, 0, 0, 0.0, 2, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 60.0,
-                         150.0, 0, 1.0, 1.0, 0, 3000.0, -5.0, 80.0, 2800.0, 22.0, 50.0, 1.0, results.data(),
-                         20, 0, 0, 0, 1, 1, 0.0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1.0, 1.0);
+    const short n = SelectExchangers(
+        1, Construction{.materiale = 1, .gruppoCommerciale = 2, .twoModules = 1, .lengthStep = 20}, 1,
+        HeightLimit{}, 0, 0, Requirement{3, 60.0, 0.0, 150.0, 0.0, 0},
+        Duty{1.0, {3000.0, -5.0, 80.0}, {2800.0, 22.0, 50.0}}, PriceFactors{}, 1.0, results.data(),
+        CustomerTerms{0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0});
     ASSERT_GT(n, 0);
     ASSERT_LE(n, kSelectionMaxResults);
     for (short i = 0; i < n; ++i) {
@@ -657,10 +661,15 @@ TEST_F(SizingEvaluation, ResultArrayBound) {
     }
     last = -1;
     mark = 0;
-    EXPECT_EQ(EvaluateSizing(0.0, 1, 2, 3, 300.0, 0, 1, c.pitch, 2, 0, 0, c.maxPackLength, 0.0, 0.0, 0, 0.0,
-                             3, c.required, c.allowedDrop, 1.0, 0.9, 1.0, 1500.0, -5.0, 80.0, 1400.0, 22.0,
-                             50.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, last, best, mark, 20, 0, 0, 0, 0, 0.0,
-                             0, 1.0, 1.0),
+    EXPECT_EQ(OnRecords(nullptr, last,
+                        [&](ResultArray& list) {
+                            return EvaluateSizing(
+                                Construction{.materiale = 1, .gruppoCommerciale = 2, .lengthStep = 20},
+                                PackGeometry{2, 3, 300.0, 1, c.pitch, 0.0}, c.maxPackLength,
+                                Requirement{3, c.required, 0.0, c.allowedDrop, 0.0, 0},
+                                PriceFactors{1.0, 0.9, 1.0, 1.0},
+                                Duty{1.0, {1500.0, -5.0, 80.0}, {1400.0, 22.0, 50.0}}, list, best, mark);
+                        }),
               kSizingDone);
     EXPECT_EQ(last, -1);
 }

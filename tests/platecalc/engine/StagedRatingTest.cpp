@@ -47,9 +47,23 @@ void SetGeometry(const Pack& k) {
 Rating Rate(const Pack& k, short mode, short n, double q1, double t1, double rh1, double q2, double t2,
             double rh2) {
     Rating r;
-    r.eff = CalcStagedPackPerformance(mode, kP, k.serie, k.modello, k.side, k.passo, 0.0, n, k.length, q1, t1,
-                                      rh1, q2, t2, rh2, 1, r.ratio, r.t1o, r.rh1o, r.t2o, r.rh2o, r.dp1,
-                                      r.dp2, r.pc, r.pw, r.dry, r.dryRatio, r.water, r.frost, r.frostStart);
+    const PackRating p = CalcStagedPackPerformance(
+        mode, Duty{kP, {q1, t1, rh1}, {q2, t2, rh2}},
+        PackGeometry{k.serie, k.modello, k.side, k.passo, 0.0, k.length}, n, r.frostStart);
+    r.eff = p.efficiency;
+    r.ratio = p.ratio;
+    r.t1o = p.t1Out;
+    r.rh1o = p.rh1Out;
+    r.t2o = p.t2Out;
+    r.rh2o = p.rh2Out;
+    r.dp1 = p.drop1;
+    r.dp2 = p.drop2;
+    r.pc = p.power1;
+    r.pw = p.power2;
+    r.dry = p.dryEfficiency;
+    r.dryRatio = p.dryRatio;
+    r.water = p.condensate;
+    r.frost = p.frostShare;
     return r;
 }
 
@@ -92,7 +106,7 @@ TEST_F(StagedRatingTest, DryPackMarchByHand) {
     SetChannelGeometry(10, 5);
     FillInlets(0.0, 0.0, 20.0, 0.0);
     double water = -1.0, frost = -1.0;
-    MarchStage5(kP, 10, 5, 500.0, 1, 500.0, 2000.0, 1500.0, 1.0, 30.0, 20.0, water, frost);
+    MarchStage5(kP, PackGeometry{10, 5, 500.0, 1, 0.0, 500.0}, 2000.0, 1500.0, 1.0, 30.0, 20.0, water, frost);
     const EngineState& st = State();
     EXPECT_NEAR(st.Stage5TempRinnovo[0][1], 3.1812073766434739, 1e-12);
     EXPECT_NEAR(st.Stage5TempEspulsa[1][0], 15.758390164475369, 1e-12);
@@ -119,7 +133,8 @@ TEST_F(StagedRatingTest, CondensingCellClampedToSaturation) {
     SetChannelGeometry(10, 4);
     FillInlets(-10.0, 80.0, 22.0, 98.0);
     double water = 0.0, frost = 0.0;
-    MarchStage5(kP, 10, 4, 400.0, 1, 1400.0, 1000.0, 1000.0, 1.0, 30.0, 30.0, water, frost);
+    MarchStage5(kP, PackGeometry{10, 4, 400.0, 1, 0.0, 1400.0}, 1000.0, 1000.0, 1.0, 30.0, 30.0, water,
+                frost);
 
     const double area = 0.08 * 0.08 * 622.0;
     const double c = 57.6;
@@ -158,7 +173,8 @@ TEST_F(StagedRatingTest, CondensingCellClampedToSaturation) {
     SetChannelGeometry(10, 4);
     FillInlets(22.0, 98.0, -10.0, 80.0);
     double water2 = 0.0, frost2 = 0.0;
-    MarchStage5(kP, 10, 4, 400.0, 1, 1400.0, 1000.0, 1000.0, 1.0, 30.0, 30.0, water2, frost2);
+    MarchStage5(kP, PackGeometry{10, 4, 400.0, 1, 0.0, 1400.0}, 1000.0, 1000.0, 1.0, 30.0, 30.0, water2,
+                frost2);
     EXPECT_EQ(st.Stage5TempRinnovo[0][1], tw);
     EXPECT_EQ(st.Stage5UmidRinnovo[0][1], 100.0);
     for (int j = 0; j < 5; ++j) {
@@ -195,14 +211,14 @@ TEST_F(StagedRatingTest, FrostedCellsCountOnlyWhenTheExhaustLostWater) {
     // Humid exhaust air: wet and dry cells below the limit all count.
     FillInlets(-20.0, 80.0, 22.0, 50.0);
     double water = 0.0, frost = 0.0;
-    MarchStage5(kP, 10, 5, 500.0, 1, 600.0, 2000.0, 2000.0, 1.0, h1, h2, water, frost);
+    MarchStage5(kP, PackGeometry{10, 5, 500.0, 1, 0.0, 600.0}, 2000.0, 2000.0, 1.0, h1, h2, water, frost);
     ASSERT_GT(water, 0.0);
     const int counted = frostedCells();
     ASSERT_GT(counted, 0);
     EXPECT_DOUBLE_EQ(frost, counted / 25.0 * 100.0);
     // Dry exhaust air: cells as cold, but no water lost, no frosted share.
     FillInlets(-20.0, 80.0, 22.0, 0.0);
-    MarchStage5(kP, 10, 5, 500.0, 1, 600.0, 2000.0, 2000.0, 1.0, h1, h2, water, frost);
+    MarchStage5(kP, PackGeometry{10, 5, 500.0, 1, 0.0, 600.0}, 2000.0, 2000.0, 1.0, h1, h2, water, frost);
     EXPECT_GT(frostedCells(), 0);
     EXPECT_EQ(water, 0.0);
     EXPECT_EQ(frost, 0.0);
@@ -359,8 +375,8 @@ TEST_F(StagedRatingTest, FrostStartSearchAnswersFromTheTrialTemperatureOnly) {
     CalcSideCoefficients(5, 2, kP, 600.0, 1000.0, -15.0, 80.0, 3000.0, 22.0, 50.0, State().HydraulicDiameter,
                          h2);
     auto search = [&] {
-        return StagedFrostStartSearch(4, -15.0, 22.0, 80.0, 50.0, 1000.0, 3000.0, kP, 3, 5, 500.0, 2, 600.0,
-                                      1.0, h2, 3);
+        return StagedFrostStartSearch(4, Duty{kP, {1000.0, -15.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                      PackGeometry{3, 5, 500.0, 2, 0.0, 600.0}, 1.0, h2, 3);
     };
     const double first = search();
     EXPECT_GT(first, -15.0);
@@ -377,8 +393,8 @@ TEST_F(StagedRatingTest, FrostStartSearchAnswersFromTheTrialTemperatureOnly) {
     EXPECT_EQ(search(), first);
     // Started lower, the search passes other trials on its way but finds
     // the same frost start, within its finest step (|T1| / 10000).
-    const double fromLower = StagedFrostStartSearch(4, -18.0, 22.0, 80.0, 50.0, 1000.0, 3000.0, kP, 3, 5,
-                                                    500.0, 2, 600.0, 1.0, h2, 3);
+    const double fromLower = StagedFrostStartSearch(4, Duty{kP, {1000.0, -18.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                                    PackGeometry{3, 5, 500.0, 2, 0.0, 600.0}, 1.0, h2, 3);
     EXPECT_NEAR(fromLower, first, 0.0018);
     // The staged rating reports the same search.
     const Rating r = Rate(k, 4, 3, 3000.0, -15.0, 80.0, 3000.0, 22.0, 50.0);
@@ -387,20 +403,20 @@ TEST_F(StagedRatingTest, FrostStartSearchAnswersFromTheTrialTemperatureOnly) {
 
     // A start of 0 C has a step of 0 and returns 0; a count outside the
     // table is no search.
-    EXPECT_EQ(StagedFrostStartSearch(4, 0.0, 22.0, 80.0, 50.0, 1000.0, 3000.0, kP, 3, 5, 500.0, 2, 600.0, 1.0,
-                                     h2, 3),
+    EXPECT_EQ(StagedFrostStartSearch(4, Duty{kP, {1000.0, 0.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                     PackGeometry{3, 5, 500.0, 2, 0.0, 600.0}, 1.0, h2, 3),
               0.0);
-    EXPECT_EQ(StagedFrostStartSearch(4, -15.0, 22.0, 80.0, 50.0, 1000.0, 3000.0, kP, 3, 5, 500.0, 2, 600.0,
-                                     1.0, h2, 11),
+    EXPECT_EQ(StagedFrostStartSearch(4, Duty{kP, {1000.0, -15.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                     PackGeometry{3, 5, 500.0, 2, 0.0, 600.0}, 1.0, h2, 11),
               0.0);
     // A pressure or exhaust coefficient that is not a number is no search
     // either (it found no frost in any trial and answered -14.9985).
     const double nan = std::nan("");
-    EXPECT_EQ(StagedFrostStartSearch(4, -15.0, 22.0, 80.0, 50.0, 1000.0, 3000.0, nan, 3, 5, 500.0, 2, 600.0,
-                                     1.0, h2, 3),
+    EXPECT_EQ(StagedFrostStartSearch(4, Duty{nan, {1000.0, -15.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                     PackGeometry{3, 5, 500.0, 2, 0.0, 600.0}, 1.0, h2, 3),
               0.0);
-    EXPECT_EQ(StagedFrostStartSearch(4, -15.0, 22.0, 80.0, 50.0, 1000.0, 3000.0, kP, 3, 5, 500.0, 2, 600.0,
-                                     1.0, nan, 3),
+    EXPECT_EQ(StagedFrostStartSearch(4, Duty{kP, {1000.0, -15.0, 80.0}, {3000.0, 22.0, 50.0}},
+                                     PackGeometry{3, 5, 500.0, 2, 0.0, 600.0}, 1.0, nan, 3),
               0.0);
 }
 

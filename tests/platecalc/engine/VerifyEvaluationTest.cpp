@@ -79,6 +79,11 @@ struct Figures {
            frost = 0, dryEff = 0, dryRatio = 0;
 };
 
+Figures FromRating(const PackRating& r) {
+    return Figures{r.efficiency, r.ratio,  r.t1Out,  r.rh1Out,     r.t2Out,      r.rh2Out,        r.drop1,
+                   r.drop2,      r.power1, r.power2, r.condensate, r.frostShare, r.dryEfficiency, r.dryRatio};
+}
+
 class VerifyEvaluation : public RecordsTest {
 protected:
     void SetUp() override {
@@ -88,12 +93,13 @@ protected:
     }
 
     short Evaluate(const Config& c) {
-        return EvaluateVerification(c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
-                                    c.temperatureRange, c.n, c.materiale, c.gruppo, c.latoByPass,
-                                    c.byPassKind, c.byPassLength, c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp,
-                                    c.cs, c.ns, c.rfState, c.priceFactor, c.discount, c.pack, c.q1, c.t1,
-                                    c.rh1, c.q2, c.t2, c.rh2, c.pressure, results.data(), c.side,
-                                    c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules, c.fTrsp, c.fCambio);
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.fiancoForzato = c.fiancoForzato;
+        return EvaluateVerification(
+            c.modo, PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.pack}, k, c.n,
+            c.rfState, c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, results.data(),
+            c.side, c.tipoLunghezza);
     }
 
     // The rating of the installation by the routine its mode calls, on the
@@ -102,28 +108,17 @@ protected:
         Figures f;
         const short release = GroupReleaseCode(c.gruppo);
         const bool lumped = c.series == 1 || c.series == 5;
+        const Duty duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}};
+        const PackGeometry geometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, pack};
         if (c.modo < 3 && lumped) {
-            f.eff =
-                PackPerformance(c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.n, pack,
-                                c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, release, f.ratio, f.t1o, f.rh1o, f.t2o,
-                                f.rh2o, f.d1, f.d2, f.p1, f.p2, f.cond, f.frost, f.dryEff, f.dryRatio);
+            f = FromRating(PackPerformance(duty, geometry, c.n, release));
         } else if (c.modo < 3) {
-            f.eff = CalcPackPerformance(c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.n, pack,
-                                        c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, release, 0, 1.0, f.ratio, f.t1o,
-                                        f.rh1o, f.t2o, f.rh2o, f.d1, f.d2, f.p1, f.p2, f.cond, f.frost,
-                                        f.dryEff, f.dryRatio);
+            f = FromRating(CalcPackPerformance(duty, geometry, c.n, release, 0, 1.0, true));
         } else if (lumped) {
-            f.eff =
-                RunPackStages(c.modo, c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, c.n,
-                              pack, c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, release, f.ratio, f.t1o, f.rh1o,
-                              f.t2o, f.rh2o, f.d1, f.d2, f.p1, f.p2, f.cond, f.frost, f.dryEff, f.dryRatio);
+            f = FromRating(RunPackStages(c.modo, duty, geometry, c.n, release));
         } else {
-            f.eff =
-                RunCellGridStages(c.modo, c.pressure, c.series, c.model, c.plateSize, c.pitchCode, c.pitch,
-                                  c.n, pack, c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, release, f.ratio, f.t1o,
-                                  f.rh1o, f.t2o, f.rh2o, f.d1, f.d2, f.p1, f.p2, f.dryEff, f.dryRatio);
-            f.cond = CondensateFlow(c.q1, c.t1, c.rh1, f.t1o, f.rh1o, c.q2, c.t2, c.rh2, f.t2o, f.rh2o,
-                                    c.pressure);
+            f = FromRating(RunCellGridStages(c.modo, duty, geometry, c.n, release));
+            f.cond = CondensateFlow(duty, f.t1o, f.rh1o, f.t2o, f.rh2o);
             f.frost = -1.0; // read from the grids: see the staged frost test
         }
         return f;
@@ -250,12 +245,10 @@ TEST_F(VerifyEvaluation, EveryModeOfBothSeriesWithAndWithoutByPass) {
                 }
 
                 // Reference figures for the installation.
-                double pw = 0, ratio = 0, fan = 0, dp = 0, net = 0, dry = 0, balFresh = 0, balExh = 0,
-                       wet = 0;
-                const short cls =
-                    RateAtReference(c.gruppo, c.series, c.model, c.pitchCode, c.pack, c.plateSize, c.q1, c.q2,
-                                    c.rh1, c.rh2, c.pressure, 1.0, pw, ratio, fan, dp, net, dry, c.n, modo,
-                                    c.t1, c.t2, balFresh, balExh, wet);
+                const PackGeometry pack{c.series, c.model, c.plateSize, c.pitchCode, 0.0, c.pack};
+                const auto [cls, pw, ratio, fan, dp, net, dry, balFresh, balExh, wet] = RateAtReference(
+                    c.gruppo, pack, Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, 1.0, c.n,
+                    modo);
                 EXPECT_EQ(r.CalcCOP_H, cls);
                 EXPECT_DOUBLE_EQ(r.CalcCOP_Pot, pw);
                 EXPECT_DOUBLE_EQ(r.CalcCOP, ratio);
@@ -266,10 +259,7 @@ TEST_F(VerifyEvaluation, EveryModeOfBothSeriesWithAndWithoutByPass) {
                 EXPECT_DOUBLE_EQ(r.Calc_DryEta_bal_designT, balFresh);
                 EXPECT_DOUBLE_EQ(r.Eta_dry_Qae_bal, balExh);
                 EXPECT_DOUBLE_EQ(r.Eta_wet_Qar_bal_designT, wet);
-                double exhStd = 0.0;
-                const double freshStd =
-                    ReferencePressureDrops(c.gruppo, c.series, c.model, c.pitchCode, c.pack, c.plateSize,
-                                           c.q1, c.q2, 1.0, exhStd, c.n, modo);
+                const auto [freshStd, exhStd] = ReferencePressureDrops(c.gruppo, pack, c.q1, c.q2, c.n, modo);
                 EXPECT_DOUBLE_EQ(r.DPr_std, freshStd);
                 EXPECT_DOUBLE_EQ(r.DPe_std, exhStd);
 
@@ -327,8 +317,9 @@ TEST_F(VerifyEvaluation, FrostStartIsSearchedOnlyForAFrostingInstallation) {
     ASSERT_EQ(Evaluate(c), kVerificationWritten);
     ASSERT_GT(results[0].PercentFrostEspulsa, 0.0);
     EXPECT_DOUBLE_EQ(results[0].TempStartFrost,
-                     FrostStartSearch(1.0, 1, 5, GroupReleaseCode(1), 800.0, 2, c.pitch, 1, 1140.0, c.q1,
-                                      c.t1, c.rh1, c.q2, c.t2, c.rh2, 1.0));
+                     FrostStartSearch(Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
+                                      PackGeometry{1, 5, 800.0, 2, c.pitch, 1140.0}, GroupReleaseCode(1), 1,
+                                      1.0));
     EXPECT_GT(results[0].TempStartFrost, c.t1);
 
     // Packs in series: the staged search.
@@ -337,8 +328,9 @@ TEST_F(VerifyEvaluation, FrostStartIsSearchedOnlyForAFrostingInstallation) {
     ASSERT_EQ(Evaluate(c), kVerificationWritten);
     ASSERT_GT(results[0].PercentFrostEspulsa, 0.0);
     EXPECT_DOUBLE_EQ(results[0].TempStartFrost,
-                     FrostStartSearchStages(4, 1.0, 1, 5, 800.0, 2, 2, 1140.0, c.q1, c.t1, c.rh1, c.q2, c.t2,
-                                            c.rh2, GroupReleaseCode(1)));
+                     FrostStartSearchStages(4, Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}},
+                                            PackGeometry{1, 5, 800.0, 2, 0.0, 1140.0}, 2,
+                                            GroupReleaseCode(1)));
 
     // Summer: the fresh air is the warmer one and carries the condensate;
     // nothing frosts and no search runs.
@@ -364,10 +356,8 @@ TEST_F(VerifyEvaluation, StagedSeries2FrostComesFromThePackThatMeetsTheColdAir) 
 
     // The first pack alone with half the exhaust flow is the first stage of
     // the staged run: the same stage outlets, to the last digit.
-    Figures one;
-    RunCellGridStages(3, 1.0, 2, 4, 400.0, 2, c.pitch, 1, 1000.0, 800.0, -15.0, 80.0, 300.0, 22.0, 50.0,
-                      release, one.ratio, one.t1o, one.rh1o, one.t2o, one.rh2o, one.d1, one.d2, one.p1,
-                      one.p2, one.dryEff, one.dryRatio);
+    RunCellGridStages(3, Duty{1.0, {800.0, -15.0, 80.0}, {300.0, 22.0, 50.0}},
+                      PackGeometry{2, 4, 400.0, 2, c.pitch, 1000.0}, 1, release);
     const double firstPackFrost = GridFrostShare();
     double firstStage[6];
     for (int q = 0; q < 6; ++q) {
@@ -385,8 +375,8 @@ TEST_F(VerifyEvaluation, StagedSeries2FrostComesFromThePackThatMeetsTheColdAir) 
     ASSERT_EQ(Evaluate(c), kVerificationWritten);
     EXPECT_DOUBLE_EQ(results[0].PercentFrostEspulsa, firstPackFrost);
     EXPECT_DOUBLE_EQ(results[0].TempStartFrost,
-                     FrostStartSearchStages(3, 1.0, 2, 4, 400.0, 2, 2, 1000.0, 800.0, -15.0, 80.0, 600.0,
-                                            22.0, 50.0, release));
+                     FrostStartSearchStages(3, Duty{1.0, {800.0, -15.0, 80.0}, {600.0, 22.0, 50.0}},
+                                            PackGeometry{2, 4, 400.0, 2, 0.0, 1000.0}, 2, release));
     EXPECT_GT(results[0].TempStartFrost, -15.0);
 
     // Exhaust in series: the last pack meets the coldest exhaust air, and
@@ -600,9 +590,11 @@ TEST_F(VerifyEvaluation, RefusalsWriteNothing) {
     }
     // No result array.
     const Config c = Series1();
-    EXPECT_EQ(EvaluateVerification(c.modo, c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 0, 1, 1, 1,
-                                   0, 0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0, 0.9, 1140.0, c.q1, c.t1,
-                                   c.rh1, c.q2, c.t2, c.rh2, 1.0, nullptr, 3, 0, 0, 0, 0, 1.0, 1.0),
+    EXPECT_EQ(EvaluateVerification(c.modo,
+                                   PackGeometry{c.series, c.model, c.plateSize, c.pitchCode, c.pitch, 1140.0},
+                                   Construction{.materiale = 1, .gruppoCommerciale = 1}, 1, 0,
+                                   PriceFactors{1.0, 0.9, 1.0, 1.0},
+                                   Duty{1.0, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, nullptr, 3, 0),
               kVerificationRefused);
 }
 

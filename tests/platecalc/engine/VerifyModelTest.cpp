@@ -75,12 +75,14 @@ class VerifyModel : public RecordsTest {
 protected:
     short Verify(const Config& c) { return Verify(c, results.data()); }
     static short Verify(const Config& c, PiastreResult* r) {
-        return VerifyModello(c.precision, c.materiale, c.series, c.model, c.pitchCode, c.tipoLunghezza,
-                             c.length, c.byPassKind, c.temperatureRange, c.n, c.gruppo, c.latoByPass,
-                             c.byPassLength, c.ospedale, c.sc, c.tv, c.rf, c.xs, c.pv, c.az, c.cp, c.cs, c.ns,
-                             c.fiancoCliente, c.modular, c.discount, c.pressure, c.priceFactor, c.modo, c.q1,
-                             c.t1, c.rh1, c.q2, c.t2, c.rh2, c.safety, r, c.fiancoForzato, c.af, c.twoModules,
-                             c.scMo, c.fTrsp, c.fCambio);
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.opzioneFiancoCliente = c.fiancoCliente;
+        k.fiancoForzato = c.fiancoForzato;
+        k.opzioneOspedale = c.ospedale;
+        return VerifyModello(c.precision, k, c.series, c.model, c.pitchCode, c.tipoLunghezza, c.length, c.n,
+                             c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, c.modo,
+                             c.safety, r, c.scMo);
     }
 
     // The evaluation called directly, from a fresh state, with what the
@@ -89,12 +91,17 @@ protected:
         ResetEngineState();
         SetGridSize(c.precision);
         std::vector<PiastreResult> r(kPiastreResultCount);
+        Construction k = c.BaseConstruction();
+        k.gruppoCommerciale = c.gruppo;
+        k.byPassLength = s.byPass;
+        k.options.opzioneAZ = s.az;
+        k.fiancoForzato = c.fiancoForzato;
         code = EvaluateVerification(
-            c.modo, c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0), c.pitchCode,
-            PlatePitchValue(c.series, c.model, c.pitchCode), c.temperatureRange, c.n, c.materiale, c.gruppo,
-            c.latoByPass, c.byPassKind, s.byPass, c.sc, c.tv, c.rf, c.xs, c.pv, s.az, c.cp, c.cs, c.ns, c.rf,
-            c.priceFactor, c.discount, s.pack, c.q1, c.t1, c.rh1, c.q2, c.t2, c.rh2, c.pressure, r.data(),
-            s.side, c.tipoLunghezza, c.fiancoForzato, c.af, c.twoModules, c.fTrsp, c.fCambio);
+            c.modo,
+            PackGeometry{c.series, c.model, ModelGeometry(c.series, c.model, c.rf, 0), c.pitchCode,
+                         PlatePitchValue(c.series, c.model, c.pitchCode), s.pack},
+            k, c.n, c.rf, c.Prices(), Duty{c.pressure, {c.q1, c.t1, c.rh1}, {c.q2, c.t2, c.rh2}}, r.data(),
+            s.side, c.tipoLunghezza);
         return r;
     }
 

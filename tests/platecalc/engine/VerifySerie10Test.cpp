@@ -62,10 +62,19 @@ class VerifySerie10 : public RecordsTest {
 protected:
     short Run(const Inputs& in) {
         return VerifyModelloSerie10(in.precision, in.series, in.model, in.pitch, in.lengthKind, in.length,
-                                    in.packs, in.gruppo, in.q, in.discount, in.pressure, in.modo, in.q1,
-                                    in.t1, in.rh1, in.q2, in.t2, in.rh2, in.safety, results.data(),
-                                    in.materiale, in.tv, in.fianco, in.kind, in.lato, in.byPassLength,
-                                    in.serranda, in.dueModuli, in.modulari, in.sc, in.fTrsp, in.fCambio);
+                                    in.packs,
+                                    Construction{.materiale = in.materiale,
+                                                 .gruppoCommerciale = in.gruppo,
+                                                 .byPassKind = in.kind,
+                                                 .latoByPass = in.lato,
+                                                 .byPassLength = in.byPassLength,
+                                                 .options = OptionSwitches{in.sc, in.tv, 0, 0, 0, 0, 0, 0, 0},
+                                                 .opzioneFiancoCliente = in.fianco,
+                                                 .apparecchiModulari = in.modulari,
+                                                 .serrandaVerniciata = in.serranda},
+                                    PriceFactors{in.q, in.discount, in.fTrsp, in.fCambio},
+                                    Duty{in.pressure, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}},
+                                    in.modo, in.safety, results.data());
     }
 };
 
@@ -133,20 +142,27 @@ Rating RateAsCalled(const Inputs& in, double pack) {
     const double side = State().ChPlateSize;
     Rating r;
     if (in.modo == 3 || in.modo == 4) {
-        r.eff = CalcStagedPackPerformance(
-            in.modo, in.pressure, in.series, in.model, side, in.pitch, State().ChPitchMm, in.packs, pack,
-            in.q1, in.t1, in.rh1, in.q2, in.t2, in.rh2, 1, r.ratio, r.t1o, r.rh1o, r.t2o, r.rh2o, r.dp1,
-            r.dp2, r.pc, r.pw, r.dry, r.dryRatio, r.cond, r.frost, r.frostStart);
+        const PackRating p = CalcStagedPackPerformance(
+            in.modo, Duty{in.pressure, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}},
+            PackGeometry{in.series, in.model, side, in.pitch, State().ChPitchMm, pack}, in.packs,
+            r.frostStart);
+        const double frostStart = r.frostStart;
+        r = Rating{p.efficiency, p.ratio,      p.t1Out,         p.rh1Out,   p.t2Out,
+                   p.rh2Out,     p.drop1,      p.drop2,         p.power1,   p.power2,
+                   p.condensate, p.frostShare, p.dryEfficiency, p.dryRatio, frostStart};
     } else {
-        r.eff =
-            CalcPackPerformance(in.pressure, in.series, in.model, side, in.pitch, in.packs, pack, in.q1,
-                                in.t1, in.rh1, in.q2, in.t2, in.rh2, 1, 0, in.safety, r.ratio, r.t1o, r.rh1o,
-                                r.t2o, r.rh2o, r.dp1, r.dp2, r.pc, r.pw, r.cond, r.frost, r.dry, r.dryRatio);
+        const PackRating p = CalcPackPerformance(
+            Duty{in.pressure, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}},
+            PackGeometry{in.series, in.model, side, in.pitch, 0.0, pack}, in.packs, 1, 0, in.safety, true);
+        r = Rating{p.efficiency, p.ratio,      p.t1Out,         p.rh1Out,   p.t2Out,
+                   p.rh2Out,     p.drop1,      p.drop2,         p.power1,   p.power2,
+                   p.condensate, p.frostShare, p.dryEfficiency, p.dryRatio, kFrostStartNotSearched};
         r.pc *= in.packs;
         r.pw *= in.packs;
         if (r.frost > 0.0) {
-            r.frostStart = FrostStartSearch(in.pressure, 10, in.model, 1, side, in.pitch, 0.0, in.packs, pack,
-                                            in.q1, in.t1, in.rh1, in.q2, in.t2, in.rh2, in.safety);
+            r.frostStart = FrostStartSearch(Duty{in.pressure, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}},
+                                            PackGeometry{10, in.model, side, in.pitch, 0.0, pack}, 1,
+                                            in.packs, in.safety);
         }
     }
     return r;
@@ -219,10 +235,9 @@ TEST_F(VerifySerie10, RatesAsTheCalledRoutines) {
         EXPECT_GT(r.Rendimento, 50.0);
 
         // Reference figures for k = 2 modules of the price.
-        double pot, cop, potv, dpa, effNet, dryRef, balFresh, balExhaust, wetBal;
-        const short cls = RateAtReference(1, c.series, 5, 1, 800.0, 500.0, in.q1, in.q2, in.rh1, in.rh2, 1.0,
-                                          0.95, pot, cop, potv, dpa, effNet, dryRef, 2, c.modo, in.t1, in.t2,
-                                          balFresh, balExhaust, wetBal);
+        const PackGeometry pack{c.series, 5, 500.0, 1, 0.0, 800.0};
+        const auto [cls, pot, cop, potv, dpa, effNet, dryRef, balFresh, balExhaust, wetBal] = RateAtReference(
+            1, pack, Duty{1.0, {in.q1, in.t1, in.rh1}, {in.q2, in.t2, in.rh2}}, 0.95, 2, c.modo);
         EXPECT_EQ(r.CalcCOP_H, cls);
         EXPECT_EQ(r.CalcCOP_Pot, pot);
         EXPECT_EQ(r.CalcCOP, cop);
@@ -233,10 +248,9 @@ TEST_F(VerifySerie10, RatesAsTheCalledRoutines) {
         EXPECT_EQ(r.Calc_DryEta_bal_designT, balFresh);
         EXPECT_EQ(r.Eta_dry_Qae_bal, balExhaust);
         EXPECT_EQ(r.Eta_wet_Qar_bal_designT, wetBal);
-        double dpe = 0.0;
-        EXPECT_EQ(r.DPr_std, ReferencePressureDrops(1, c.series, 5, 1, 800.0, 500.0, in.q1, in.q2, 0.95, dpe,
-                                                    2, c.modo));
-        EXPECT_EQ(r.DPe_std, dpe);
+        const StandardDrops drops = ReferencePressureDrops(1, pack, in.q1, in.q2, 2, c.modo);
+        EXPECT_EQ(r.DPr_std, drops.fresh);
+        EXPECT_EQ(r.DPe_std, drops.exhaust);
         EXPECT_EQ(r.DP_ByPass, c.kind == 0 ? 0.0 : ByPassPressureDrop(c.series, 0, 5, 500.0, 2, in.q1, b));
         SetChannelGeometry(c.series, 5);
         EXPECT_EQ(r.P_mm, State().ChPitchMm);
@@ -323,12 +337,11 @@ TEST_F(VerifySerie10, HandCheckLengthsModulesAndPrice) {
     EXPECT_EQ(r.Prezzo, std::trunc(r.Prezzo));
 
     // The reference rating counts the three sections as packs.
-    double pot, cop, potv, dpa, effNet, dryRef, balFresh, balExhaust, wetBal;
-    const short cls =
-        RateAtReference(1, 10, 6, 1, 1040.0, 600.0, 3000.0, 3000.0, 80.0, 40.0, 1.0, 0.95, pot, cop, potv,
-                        dpa, effNet, dryRef, 3, 0, -5.0, 22.0, balFresh, balExhaust, wetBal);
-    EXPECT_EQ(r.CalcCOP_H, cls);
-    EXPECT_EQ(r.CalcCOP_Pot, pot);
+    const ReferenceRating f =
+        RateAtReference(1, PackGeometry{10, 6, 600.0, 1, 0.0, 1040.0},
+                        Duty{1.0, {3000.0, -5.0, 80.0}, {3000.0, 22.0, 40.0}}, 0.95, 3, 0);
+    EXPECT_EQ(r.CalcCOP_H, f.classCode);
+    EXPECT_EQ(r.CalcCOP_Pot, f.power);
 }
 
 // The damper paths: kind 21 has a second damper on a pack length of 0,
@@ -554,19 +567,22 @@ TEST_F(VerifySerie10, AcceptsTheLimits) {
 // index outside the array -1, both with nothing written.
 TEST_F(VerifySerie10, EvaluationCodes) {
     // Nothing loaded the channel geometry since the reset: no pitch.
-    EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0, 1.0, 1.0, 2000.0, -5.0, 80.0,
-                                       2000.0, 22.0, 40.0, 3, results.data()),
+    EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0,
+                                       Duty{1.0, {2000.0, -5.0, 80.0}, {2000.0, 22.0, 40.0}}, 1.0, 3,
+                                       results.data()),
               kVerifySerie10NoPitch);
     EXPECT_TRUE(IsCleared(results[3]));
 
     SetChannelGeometry(10, 5);
     for (short index : {-1, 500}) {
-        EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0, 1.0, 1.0, 2000.0, -5.0, 80.0,
-                                           2000.0, 22.0, 40.0, index, results.data()),
+        EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0,
+                                           Duty{1.0, {2000.0, -5.0, 80.0}, {2000.0, 22.0, 40.0}}, 1.0, index,
+                                           results.data()),
                   kVerifySerie10Refused);
     }
-    EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0, 1.0, 1.0, 2000.0, -5.0, 80.0,
-                                       2000.0, 22.0, 40.0, 3, results.data()),
+    EXPECT_EQ(EvaluateSerie10Candidate(1, 1, 10, 5, 1, 800.0, 802.0, 1, 0,
+                                       Duty{1.0, {2000.0, -5.0, 80.0}, {2000.0, 22.0, 40.0}}, 1.0, 3,
+                                       results.data()),
               kVerifySerie10Rated);
     EXPECT_EQ(results[3].LunghezzaTotale, 802.0);
     EXPECT_GT(results[3].Rendimento, 50.0);

@@ -51,11 +51,19 @@ class VerifySerie3Test : public EngineTest {
 protected:
     short Verify(const Verification& v) { return Verify(v, records.data()); }
     short Verify(const Verification& v, PiastreResult* out) {
-        return VerifyModelloSerie3(1, v.materiale, 3, v.model, v.pitch, v.lengthKind, v.length, v.byPassKind,
-                                   v.temperatureRange, v.packs, v.gruppo, v.byPassSide, v.byPassLength,
-                                   v.opzSC, 0, 0, 0, 0, v.fianco, v.baseFactor, v.multiplier, v.pressure,
-                                   v.modo, v.qf, v.tf, v.uf, v.qe, v.te, v.ue, 0, 1.0, out, 0, 0, 0, v.cut,
-                                   v.transport, v.exchange);
+        return VerifyModelloSerie3(1,
+                                   Construction{.materiale = v.materiale,
+                                                .temperatureRange = v.temperatureRange,
+                                                .gruppoCommerciale = v.gruppo,
+                                                .byPassKind = v.byPassKind,
+                                                .latoByPass = v.byPassSide,
+                                                .byPassLength = v.byPassLength,
+                                                .options = OptionSwitches{v.opzSC, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                .opzioneFiancoCliente = v.fianco},
+                                   3, v.model, v.pitch, v.lengthKind, v.length, v.packs,
+                                   PriceFactors{v.baseFactor, v.multiplier, v.transport, v.exchange},
+                                   Duty{v.pressure, {v.qf, v.tf, v.uf}, {v.qe, v.te, v.ue}}, v.modo, 1.0, out,
+                                   v.cut);
     }
 
     const PiastreResult& R() const { return records[0]; }
@@ -131,13 +139,10 @@ TEST_F(VerifySerie3Test, ByPassInTwoModulesAssembledByHand) {
 
     // Reference figures: the pack of 1150 mm on the full plate side of size
     // 9 (805 mm) with both full flows; the plate pitch 1000 / 252 mm.
-    double power = 0.0, ratio = 0.0, fan = 0.0, drop = 0.0, net = 0.0, dry = 0.0, balFresh = 0.0,
-           balExhaust = 0.0, wet = 0.0;
-    const short h = RateAtReference(1, 3, 9, 4, 1150.0, 805.0, 5000.0, 5000.0, 80.0, 40.0, 1.0, 1.0, power,
-                                    ratio, fan, drop, net, dry, 1, 0, -5.0, 22.0, balFresh, balExhaust, wet);
-    double exhaustStd = 0.0;
-    const double freshStd =
-        ReferencePressureDrops(1, 3, 9, 4, 1150.0, 805.0, 5000.0, 5000.0, 1.0, exhaustStd, 1, 0);
+    const PackGeometry pack{3, 9, 805.0, 4, 0.0, 1150.0};
+    const auto [h, power, ratio, fan, drop, net, dry, balFresh, balExhaust, wet] =
+        RateAtReference(1, pack, Duty{1.0, {5000.0, -5.0, 80.0}, {5000.0, 22.0, 40.0}}, 1.0, 1, 0);
+    const auto [freshStd, exhaustStd] = ReferencePressureDrops(1, pack, 5000.0, 5000.0, 1, 0);
     EXPECT_EQ(r.CalcCOP_H, h);
     EXPECT_DOUBLE_EQ(r.CalcCOP_Pot, power);
     EXPECT_DOUBLE_EQ(r.CalcCOP, ratio);
@@ -279,13 +284,10 @@ TEST_F(VerifySerie3Test, NoByPassWithAndWithoutCut) {
         ASSERT_GT(pack, 0.0);
         EXPECT_DOUBLE_EQ(r.Prezzo, pack) << k.cut;
 
-        double power = 0.0, ratio = 0.0, fan = 0.0, drop = 0.0, net = 0.0, dry = 0.0, balFresh = 0.0,
-               balExhaust = 0.0, wet = 0.0;
-        const short h = RateAtReference(1, 3, 16, 4, 1000.0, side, q, q, 80.0, 40.0, 1.0, 1.0, power, ratio,
-                                        fan, drop, net, dry, 1, 0, -5.0, 22.0, balFresh, balExhaust, wet);
-        double exhaustStd = 0.0;
-        const double freshStd =
-            ReferencePressureDrops(1, 3, 16, 4, 1000.0, side, q, q, 1.0, exhaustStd, 1, 0);
+        const PackGeometry rated{3, 16, side, 4, 0.0, 1000.0};
+        const auto [h, power, ratio, fan, drop, net, dry, balFresh, balExhaust, wet] =
+            RateAtReference(1, rated, Duty{1.0, {q, -5.0, 80.0}, {q, 22.0, 40.0}}, 1.0, 1, 0);
+        const auto [freshStd, exhaustStd] = ReferencePressureDrops(1, rated, q, q, 1, 0);
         EXPECT_EQ(r.CalcCOP_H, h) << k.cut;
         EXPECT_DOUBLE_EQ(r.CalcCOP_Pot, power) << k.cut;
         EXPECT_DOUBLE_EQ(r.CalcCOP_Eff, net) << k.cut;
