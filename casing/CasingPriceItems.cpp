@@ -36,6 +36,19 @@ bool Finito(double x) {
     return std::isfinite(x);
 }
 
+// "Error evaluating variable in formula ..." for the first labour row that
+// GetOreIdSezione could not evaluate (listed with -1 minutes): its condition
+// when the unit reported that as failed, else its minutes formula.
+QString RigaTempoErrata(const COffer& o, const std::vector<tempi>& righe) {
+    for (const tempi& t : righe) {
+        if (t.minuti >= 0) continue;
+        const bool condizione = !t.condizione.isEmpty() && o.GetFormuleErrate().contains(t.condizione);
+        return QStringLiteral("Error evaluating variable in formula %1")
+            .arg(condizione ? t.condizione : t.formulaMinuti);
+    }
+    return QStringLiteral("a formula cannot be evaluated.");
+}
+
 // The reason a list of parts failed its evaluation: the first of their
 // formula texts the unit reported as failed, else `altrimenti`.
 QString FormulaErrata(const COffer& o, const std::vector<CQuotaLamiera>& parti, const QString& altrimenti) {
@@ -494,6 +507,15 @@ private:
         for (int i = 0; i < moduli; ++i) {
             o.ModuloCorrente = short(i);
             const double t = o.GetOreIdSezione(13000, tempiModulo, true, &o.Moduli[std::size_t(i)]);
+            // A row that cannot be evaluated leaves the module, and so the
+            // unit, without labour time.
+            if (t < 0) {
+                if (errore.isEmpty())
+                    errore = QStringLiteral("The labour rows of module %1 have no labour time: %2")
+                                 .arg(i + 1)
+                                 .arg(RigaTempoErrata(o, tempiModulo));
+                break;
+            }
             if (!Finito(t)) continue;
             o.TempiStruttura[0][6] += t;
             o.MinutiStruttura += t;

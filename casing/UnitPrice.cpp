@@ -49,6 +49,19 @@ qint16 Intero16(double v) {
     return qint16(qint64(std::trunc(std::clamp(v, -1e15, 1e15))));
 }
 
+// "Error evaluating variable in formula ..." for the first labour row that
+// GetOreIdSezione could not evaluate (listed with -1 minutes): its condition
+// when the unit reported that as failed, else its minutes formula.
+QString RigaTempoErrata(const COffer& o, const std::vector<tempi>& righe) {
+    for (const tempi& t : righe) {
+        if (t.minuti >= 0) continue;
+        const bool condizione = !t.condizione.isEmpty() && o.GetFormuleErrate().contains(t.condizione);
+        return QStringLiteral("Error evaluating variable in formula %1")
+            .arg(condizione ? t.condizione : t.formulaMinuti);
+    }
+    return QStringLiteral("a formula cannot be evaluated.");
+}
+
 bool Negativo(const COleCurrency& p) {
     return !p.IsValid() || p < COleCurrency();
 }
@@ -76,7 +89,7 @@ public:
         if (auto r = dopoSezioni()) return r;
         if (auto r = manodopera()) return r;
         if (auto r = carpenteria()) return r;
-        tempiLavoro();
+        if (auto r = tempiLavoro()) return r;
         pesoUnita();
         if (auto r = prezzo()) return r;
         ripartizione();
@@ -306,13 +319,18 @@ private:
 
     // 17. Labour times. The controls labour rows and the structure rows hold
     // minutes, like every labour row: they enter the hours / 60 and the cost
-    // at their cost centre's hourly rate / 60.
-    void tempiLavoro() {
+    // at their cost centre's hourly rate / 60. A row that cannot be
+    // evaluated leaves the unit without labour time, and so without a price.
+    Esito tempiLavoro() {
         const CCatalogoSezioni& cat = theCatalogoSezioni();
         o.OreRegolazione = 0;
         for (int id : kTempiRegolazione) {
             std::vector<tempi> righe;
             const double minuti = o.GetOreIdSezione(id, righe, true, nullptr);
+            if (minuti < 0)
+                return fallisce(QStringLiteral("The labour rows %1 have no labour time: %2")
+                                    .arg(id)
+                                    .arg(RigaTempoErrata(o, righe)));
             if (id == 11000) o.MinutiTempiStruttura = minuti;
             o.OreRegolazione = minuti / 60.0;
             o.CostoManodoperaUnita += minuti * cat.GetCostoCentro(kCentroRegolazione) / 60.0;
@@ -336,6 +354,7 @@ private:
         H += sommaT / 60.0;
         C = RoundTo(RoundTo(o.MinutiStruttura / 60.0, 2), 2);
         o.OreCarpenteria = C;
+        return {};
     }
 
     // 18. The unit weight.

@@ -276,6 +276,51 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
     }
 }
 
+// A labour row of the unit's own (the controls of the structure, the
+// transport modules) whose condition or minutes formula cannot be read
+// leaves the unit without labour time: no price, the formula the reason.
+TEST_F(UnitPrice, AnOfferLabourRowThatCannotBeReadFailsThePrice) {
+    const struct {
+        int id;
+        const char* condizione; // SQL
+        const char* minuti;
+        const char* motivo;
+    } casi[] = {
+        {11000, "NULL", "=X+1",
+         "The labour rows 11000 have no labour time: Error evaluating variable in formula =X+1"},
+        {11000, "'=Y+1'", "10",
+         "The labour rows 11000 have no labour time: Error evaluating variable in formula =Y+1"},
+        {13000, "NULL", "=@LENMODULO",
+         "The labour rows of module 1 have no labour time: Error evaluating variable in formula =@LENMODULO"},
+    };
+    const auto righe = [&](const QString& sql) {
+        db::Database rw;
+        ASSERT_TRUE(rw.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(rw.execScript(sql));
+        rw.close();
+        ASSERT_TRUE(theCatalogoSezioni().Svuota());
+        QString error;
+        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.motivo);
+        righe(QStringLiteral(
+                  "INSERT INTO \"TEMPI MANODOPERA\" (\"IDSEZIONE\", \"FASE\", \"TEMPO\", "
+                  "\"CONDIZIONE\", \"ORDINE\", \"DESCRIZIONE\") VALUES (%1, 7, '%2', %3, 99, 'Rotta');")
+                  .arg(c.id)
+                  .arg(QString::fromLatin1(c.minuti), QString::fromLatin1(c.condizione)));
+        COffer o;
+        ASSERT_TRUE(Costruisci(o));
+        EXPECT_TRUE(o.GetPrice(false, {}, true).IsFailedPrice());
+        NonCalcolato(o);
+        EXPECT_EQ(o.MotivoPrezzo, QString::fromLatin1(c.motivo));
+        righe(QStringLiteral("DELETE FROM \"TEMPI MANODOPERA\" WHERE \"ORDINE\" = 99;"));
+    }
+    COffer o;
+    ASSERT_TRUE(Costruisci(o));
+    EXPECT_FALSE(o.GetPrice(false, {}, true).IsFailedPrice()) << o.MotivoPrezzo.toStdString();
+}
+
 // Product line 2 cannot roof a unit with controls and no compartment: the
 // message, then no price.
 TEST_F(UnitPrice, RoofedUnitWithControlsWithoutCompartmentInProductLine2) {
