@@ -215,8 +215,22 @@ private:
         if (corsa != prima || o.CorseBacinelle.size() != corse) ultimaInCorsa = corsa > 0 ? i : -1;
         if (stato_) stato_(S->GetNomeSezione(0));
         // The sheet total is kept as the section's sheet area; a total that
-        // could not be evaluated adds no area.
+        // could not be evaluated (-999) gives the unit no price, naming the
+        // formula of the section or of its controls companion that failed.
+        const bool conGemella = o.REGOLAZIONE && S->Gemella && S->Gemella->IdSezione != -1;
+        const int primaLamiere = S->FormuleErrate();
+        const int primaGemella = conGemella ? S->Gemella->FormuleErrate() : 0;
         S->SuperficieLamiere = S->CalcLamierati();
+        QString lamieraErrata;
+        if (S->SuperficieLamiere == -999) {
+            const CBaseSect* errata = S->FormuleErrate() != primaLamiere ? S
+                                      : conGemella && S->Gemella->FormuleErrate() != primaGemella
+                                          ? S->Gemella.get()
+                                          : nullptr;
+            lamieraErrata = errata ? QStringLiteral("Error evaluating variable in formula %1")
+                                         .arg(errata->UltimaFormulaErrata())
+                                   : QStringLiteral("a part gives no usable value.");
+        }
         const COleCurrency P = S->CalcPrezzo();
         const int errate = S->FormuleErrate();
         const double ore = S->GetOre();
@@ -226,7 +240,6 @@ private:
         o.OreExtra += S->GetOreExtra();
         if (senzaVentilatore) S->GetPerditaCarico(0);
         S->AddDistBaseUnita();
-        const bool conGemella = o.REGOLAZIONE && S->Gemella && S->Gemella->IdSezione != -1;
         CCoreGrid* g = griglia.get();
         if (Negativo(P)) {
             if (g) {
@@ -249,6 +262,10 @@ private:
                                 .arg(S->GetPosizione())
                                 .arg(S->GetNomeSezione(0), errata->UltimaFormulaErrata()));
         }
+        if (!lamieraErrata.isEmpty())
+            return fallisce(QStringLiteral("Section %1 (%2) has no sheet-metal parts: %3")
+                                .arg(S->GetPosizione())
+                                .arg(S->GetNomeSezione(0), lamieraErrata));
         if (S->SuperficieLamiere > 0) A += S->SuperficieLamiere;
         prezzoLamiere += S->PrezzoLamiere;
         o.PREZZO_LISTINO += P;

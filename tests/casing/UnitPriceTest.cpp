@@ -214,6 +214,16 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
              s->Gemella->Tempi.push_back(tempi{QStringLiteral("=Y+1"), {}, {}, -1, 0, 12, -1, -1, {}});
          },
          "no labour time: Error evaluating variable in formula =Y+1"},
+        {"a section whose sheet-metal part formula cannot be read",
+         [](COffer& o, UnitPrice&) {
+             CQuotaLamiera p;
+             p.tipo = 2;
+             p.formule[0] = QStringLiteral("=Z+1");
+             p.formulaMateriale = QStringLiteral("1");
+             o.GetSezione(1)->Lamiere.push_back(p);
+         },
+         "no sheet-metal parts: Error evaluating variable in formula =Z+1", COleCurrency::FailedPrice(),
+         false},
         {"a section priced below 0",
          [](COffer& o, UnitPrice&) { Finta(o, 2)->prezzo = DoubleToCurrency(-5.0); }, "Section 3"},
         {"the extra controls without price",
