@@ -147,6 +147,22 @@ TEST_F(Vano, ARowWithoutASectionTypeAppliesToNone) {
     EXPECT_EQ(o.GetLunghezzaVanoTecnicoMin(), 600);
 }
 
+// A row's condition that cannot be read answers -999, which is not 0: the
+// row applies (the evaluator's own value for "=X+1" is 0), and the section
+// records the failed formula.
+TEST_F(Vano, ARowWhoseConditionCannotBeReadApplies) {
+    esegui(QStringLiteral("INSERT INTO VANO_LARGHEZZA_MIN VALUES (6, %1, '=X+1', 3, 1)").arg(SezFiltroCella));
+    QString error;
+    theCatalogoSezioni().Svuota();
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    COffer o;
+    Componi(o, {{SezFiltroCella, 200}});
+    o.VanoTecnico = 1;
+    EXPECT_EQ(o.GetLunghezzaVanoTecnicoMin(), 1000);
+    EXPECT_EQ(o.GetSezione(0)->FormuleErrate(), 1);
+    EXPECT_EQ(o.GetSezione(0)->UltimaFormulaErrata(), QStringLiteral("=X+1"));
+}
+
 // The door moves past a humidifier by its own allowance.
 TEST_F(Vano, TheHumidifierMovesTheDoor) {
     struct Case {
