@@ -36,6 +36,35 @@ bool Finito(double x) {
     return std::isfinite(x);
 }
 
+// "Error evaluating variable in formula ..." for the first labour row that
+// GetOreIdSezione could not evaluate (listed with -1 minutes): its condition
+// when the unit reported that as failed, else its minutes formula.
+QString RigaTempoErrata(const COffer& o, const std::vector<tempi>& righe) {
+    for (const tempi& t : righe) {
+        if (t.minuti >= 0) continue;
+        const bool condizione = !t.condizione.isEmpty() && o.GetFormuleErrate().contains(t.condizione);
+        return QStringLiteral("Error evaluating variable in formula %1")
+            .arg(condizione ? t.condizione : t.formulaMinuti);
+    }
+    return QStringLiteral("a formula cannot be evaluated.");
+}
+
+// The reason a list of parts failed its evaluation: the first of their
+// formula texts the unit reported as failed, else `altrimenti`.
+QString FormulaErrata(const COffer& o, const std::vector<CQuotaLamiera>& parti, const QString& altrimenti) {
+    const QStringList& errate = o.GetFormuleErrate();
+    for (const CQuotaLamiera& p : parti) {
+        QStringList testi{p.condizione1, p.condizione2, p.formulaMateriale};
+        for (const QString& f : p.formule)
+            testi << f;
+        testi << p.codice.trimmed().mid(1);
+        for (const QString& t : testi)
+            if (!t.isEmpty() && errate.contains(t))
+                return QStringLiteral("Error evaluating variable in formula %1").arg(t);
+    }
+    return altrimenti;
+}
+
 } // namespace
 
 QString OffertaStruttura::GetCodiceCopertura(int costruzione) {
@@ -78,8 +107,15 @@ public:
         imballo();
         vitiDocumenti();
         regolazioneStruttura();
-        // The sheet-metal parts of every transport module (pseudo-section 13000).
-        o.CalcolaLamiereModuli();
+        // The sheet-metal parts of every transport module (pseudo-section
+        // 13000); a formula that fails there gives the unit no price.
+        if (o.CalcolaLamiereModuli() < 0 && errore.isEmpty()) {
+            std::vector<CQuotaLamiera> parti;
+            for (const infoPannelliSezione& m : o.Moduli)
+                parti.insert(parti.end(), m.Lamiere.begin(), m.Lamiere.end());
+            errore = QStringLiteral("The sheet-metal parts of the modules have no price: %1")
+                         .arg(FormulaErrata(o, parti, QStringLiteral("they cannot be evaluated.")));
+        }
         regolazioneUnita();
         tempiModuli();
         return errore;
@@ -421,13 +457,23 @@ private:
         somma = Per(v.Prezzo, quantita);
     }
 
+    // The controls items of pseudo-section `id`; items that cannot be read or
+    // evaluated give the unit no price.
+    void regolazione(int id, std::vector<CQuotaLamiera>& lista) {
+        if (!o.GetPrezzoAccessoriRegolazione(id, lista, o.PrezzoRegolazione, o.OreRegolazione,
+                                             o.DistintaBase) &&
+            errore.isEmpty())
+            errore = QStringLiteral("The controls items %1 have no price: %2")
+                         .arg(id)
+                         .arg(FormulaErrata(o, lista, QStringLiteral("they cannot be read or evaluated.")));
+        aggiungi(o.PrezzoRegolazione, nullptr);
+    }
+
     // Controls of the structure (pseudo-section 11000).
     void regolazioneStruttura() {
         o.PrezzoRegolazione = COleCurrency();
         o.OreRegolazione = 0;
-        o.GetPrezzoAccessoriRegolazione(11000, o.LamieratiStrutturaRegolazione, o.PrezzoRegolazione,
-                                        o.OreRegolazione, o.DistintaBase);
-        aggiungi(o.PrezzoRegolazione, nullptr);
+        regolazione(11000, o.LamieratiStrutturaRegolazione);
     }
 
     // Controls of the unit: accessories, then control panel and cabling;
@@ -436,12 +482,8 @@ private:
         o.LamieratiAccessoriRegolazione.clear();
         o.LamieratiQuadroRegolazione.clear();
         if (o.REGOLAZIONE) {
-            o.GetPrezzoAccessoriRegolazione(9000, o.LamieratiAccessoriRegolazione, o.PrezzoRegolazione,
-                                            o.OreRegolazione, o.DistintaBase);
-            aggiungi(o.PrezzoRegolazione, nullptr);
-            o.GetPrezzoAccessoriRegolazione(9100, o.LamieratiQuadroRegolazione, o.PrezzoRegolazione,
-                                            o.OreRegolazione, o.DistintaBase);
-            aggiungi(o.PrezzoRegolazione, nullptr);
+            regolazione(9000, o.LamieratiAccessoriRegolazione);
+            regolazione(9100, o.LamieratiQuadroRegolazione);
             o.GetPrezzoQuadroeCablaggiRegolazione(9100, o.LamieratiQuadroRegolazione, o.PrezzoRegolazione,
                                                   o.OreRegolazione, o.DistintaBase);
             aggiungi(o.PrezzoRegolazione, nullptr);
@@ -465,6 +507,15 @@ private:
         for (int i = 0; i < moduli; ++i) {
             o.ModuloCorrente = short(i);
             const double t = o.GetOreIdSezione(13000, tempiModulo, true, &o.Moduli[std::size_t(i)]);
+            // A row that cannot be evaluated leaves the module, and so the
+            // unit, without labour time.
+            if (t < 0) {
+                if (errore.isEmpty())
+                    errore = QStringLiteral("The labour rows of module %1 have no labour time: %2")
+                                 .arg(i + 1)
+                                 .arg(RigaTempoErrata(o, tempiModulo));
+                break;
+            }
             if (!Finito(t)) continue;
             o.TempiStruttura[0][6] += t;
             o.MinutiStruttura += t;
@@ -500,18 +551,25 @@ double COffer::CalcolaLamiereModuli() {
         infoPannelliSezione& m = Moduli[i];
         ModuloCorrente = short(i);
         LoadLamierati(nullptr, 13000, true, QString(), &m.Lamiere);
-        // A formula that cannot be evaluated (reported there) prices none of
-        // the module's parts: those after it hold no quantity.
-        if (CalcolaLamierati(nullptr, -1, &m.Lamiere, false) == -999) {
+        // A formula that cannot be evaluated (reported there), a condition or
+        // an article formula among them, prices no module: the unit has no
+        // price, and the module's parts are left disabled.
+        const auto fallisce = [&] {
             for (CQuotaLamiera& p : m.Lamiere)
                 p.abilitata = false;
-            continue;
-        }
+            ModuloCorrente = moduloCorrente;
+            return -999.0;
+        };
+        if (CalcolaLamierati(nullptr, -1, &m.Lamiere, false) == -999) return fallisce();
         for (CQuotaLamiera& p : m.Lamiere) {
             if (p.tipo == 2) continue;
-            bool abilitata = p.condizione1.isEmpty() || EvaluateFormula(p.condizione1, nullptr) != 0;
-            if (abilitata && !p.condizione2.isEmpty())
-                abilitata = EvaluateFormula(p.condizione2, nullptr) != 0;
+            bool abilitata = true;
+            for (const QString* c : {&p.condizione1, &p.condizione2}) {
+                if (!abilitata || c->isEmpty()) continue;
+                const EsitoFormula e = ValutaFormula(*c, nullptr);
+                if (!e.valida) return fallisce();
+                abilitata = e.valore != 0;
+            }
             p.abilitata = abilitata;
             if (!abilitata) continue;
             QString articolo = p.codice.trimmed();
@@ -519,8 +577,8 @@ double COffer::CalcolaLamiereModuli() {
                 const QString resto = articolo.mid(1);
                 if (resto.contains(u'@') || resto.contains(u'(')) {
                     const EsitoFormula e = ValutaFormula(resto, nullptr);
-                    articolo =
-                        e.valida && Finito(e.valore) ? QString::number(e.valore, 'g', 15) : GetCodiceNullo();
+                    if (!e.valida) return fallisce();
+                    articolo = Finito(e.valore) ? QString::number(e.valore, 'g', 15) : GetCodiceNullo();
                 } else {
                     articolo = resto.trimmed();
                 }

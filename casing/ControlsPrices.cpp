@@ -89,12 +89,20 @@ bool COffer::GetPrezzoAccessoriRegolazione(int id, std::vector<CQuotaLamiera>& l
             p.abilitata = false;
         return false;
     }
+    // So does a condition that cannot be evaluated: nothing is priced.
     for (CQuotaLamiera& p : lista) {
         if (p.tipo == 2) continue;
-        bool valida = true;
-        if (!p.condizione1.isEmpty()) valida = EvaluateFormula(p.condizione1, nullptr) != 0;
-        if (valida && !p.condizione2.isEmpty()) valida = EvaluateFormula(p.condizione2, nullptr) != 0;
-        p.abilitata = valida;
+        p.abilitata = true;
+        for (const QString* c : {&p.condizione1, &p.condizione2}) {
+            if (!p.abilitata || c->isEmpty()) continue;
+            const EsitoFormula e = ValutaFormula(*c, nullptr);
+            if (!e.valida) {
+                for (CQuotaLamiera& q : lista)
+                    q.abilitata = false;
+                return false;
+            }
+            p.abilitata = e.valore != 0;
+        }
     }
     for (CQuotaLamiera& p : lista) {
         if (p.tipo == 2 || !p.abilitata) continue;

@@ -420,12 +420,20 @@ int COffer::GetPuntiRegolazione(int kind) const {
 }
 
 EsitoFormula COffer::ValutaFormula(const QString& formula, CBaseSect* section) {
-    if (section) return section->ValutaFormula(formula);
-    SorgentiFormula sorgenti;
-    sorgenti.variabile = [this](const QString& name) { return GetVariabileFormula(name); };
-    sorgenti.codice = [](const QString&) { return GetCodiceNullo(); };
-    sorgenti.espressione = CalcolaEspressione;
-    return ValutaTestoFormula(formula, sorgenti, nullptr, this);
+    EsitoFormula esito;
+    if (section) {
+        esito = section->ValutaFormula(formula);
+    } else {
+        SorgentiFormula sorgenti;
+        sorgenti.variabile = [this](const QString& name) { return GetVariabileFormula(name); };
+        sorgenti.codice = [](const QString&) { return GetCodiceNullo(); };
+        sorgenti.espressione = CalcolaEspressione;
+        esito = ValutaTestoFormula(formula, sorgenti, nullptr, this);
+    }
+    // A text that cannot be read never passes for a figure: whatever value
+    // the evaluator reached, the unit's callers see -999.
+    if (!esito.valida) esito.valore = -999;
+    return esito;
 }
 
 bool COffer::SegnalaFormulaErrata(const QString& formula) {

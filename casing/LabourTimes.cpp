@@ -180,6 +180,7 @@ double COffer::GetOreIdSezione(int id, std::vector<tempi>& lista, bool valuta, i
     const CCatalogoSezioni& cat = theCatalogoSezioni();
     lista.clear();
     double totale = 0;
+    bool fallita = false;
     for (const CCatalogoSezioni::RigaTempo& r : cat.GetTempi(id)) {
         tempi t;
         t.formulaMinuti = r.minuti;
@@ -196,31 +197,38 @@ double COffer::GetOreIdSezione(int id, std::vector<tempi>& lista, bool valuta, i
             continue;
         }
         if (!valuta) continue;
-        // A row whose condition does not hold has no minutes; so has one
-        // whose formula cannot be evaluated (the evaluator reports it),
-        // whatever value it reached.
+        // A row whose condition does not hold has no minutes. One whose
+        // condition or minutes formula cannot be evaluated (the evaluator
+        // reports it) leaves the id without a labour time: it adds nothing,
+        // the listed row shows -1 minutes, and the sum is -1.
         bool conta = true;
+        bool letta = true;
         if (!t.condizione.trimmed().isEmpty()) {
             const EsitoFormula c = ValutaFormula(t.condizione, nullptr);
+            letta = c.valida;
             conta = c.valida && c.valore != 0;
         }
         if (conta) {
             const EsitoFormula esito = ValutaFormula(t.formulaMinuti, nullptr);
+            letta = esito.valida;
             if (esito.valida) t.minuti = esito.valore;
         }
+        if (!letta) {
+            fallita = true;
+            t.minuti = lista.back().minuti = -1;
+        }
+        // The offer's own list keeps every evaluated row.
+        if (id == -1) TempiOfferta.push_back(t);
+        if (!letta) continue;
         const double minuti = t.minuti;
         totale += minuti;
-        // The offer's own list keeps every evaluated row.
-        if (id == -1) {
-            TempiOfferta.push_back(t);
-            CostoTempiOfferta += cat.GetCostoOrario(fase) * minuti / 60.0;
-        }
+        if (id == -1) CostoTempiOfferta += cat.GetCostoOrario(fase) * minuti / 60.0;
         if (modulo) {
             const int centro = cat.GetCentroFase(fase);
             if (CentroValido(centro)) modulo->MinutiCentroCosto[size_t(centro - 1)] += minuti;
         }
     }
-    return totale;
+    return fallita ? -1 : totale;
 }
 
 void COffer::FillRiepilogoTempiSezione(int posizione, CSortingTempiRiepilogoArray& lista,

@@ -473,7 +473,8 @@ bool COffer::CalcolaDimensioniModuli() {
                 alzaOmega = elevazione - offsetSopra;
             }
         }
-        area += s->CalcLamierati();
+        // A sheet total that could not be evaluated (-999) adds no area.
+        if (const double lamiere = s->CalcLamierati(); lamiere >= 0) area += lamiere;
         if (RipresaAffiancata) latoispezione = s->Sopra ? 0 : 1;
         int omegaPrima[4];
         for (int w = 0; w < 4; ++w)

@@ -212,8 +212,12 @@ private:
         D.L += x.len;
         D.altezza = std::max(D.altezza, double(x.S->GetAltezza()));
         D.base = std::max(D.base, double(x.S->GetBaseSeValida()));
-        D.peso += x.S->GetPeso();
-        D.area += x.S->CalcLamierati();
+        // A weight (-1) or sheet total (-999) that could not be evaluated is
+        // no figure: it is not added (the section's price fails on it).
+        const double peso = x.S->GetPeso();
+        if (peso >= 0) D.peso += peso;
+        const double area = x.S->CalcLamierati();
+        if (area >= 0) D.area += area;
         D.ultima = x.p;
         return {};
     }
@@ -420,7 +424,8 @@ private:
     // the mixing-box term), unless it has a length of its own.
     void geometriaSlot0(const Passo& x, infoPannelliSezione& R) {
         const Piano& D = *x.D;
-        R.PesoModulo = D.peso + (x.T == SezGiunzione ? x.S->GetPeso() : 0);
+        const double giunzione = x.T == SezGiunzione ? x.S->GetPeso() : 0;
+        R.PesoModulo = D.peso + std::max(giunzione, 0.0);
         const double M = (!stacked && x.T == SezCameraMiscela3 && tipo3 == 1 && D.L > x.len)
                              ? R.LunghezzaInterna + (D.L - x.len)
                              : 0;

@@ -98,8 +98,10 @@ bool COffer::CalcDimensioniLamiera(double& lato1, double& lato2, const CQuotaLam
     if (!parte || parte->valori.size() < 10) return false;
     const std::vector<double>& s = parte->valori;
     double t = parte->spessore;
-    const double materiale = EvaluateFormula(parte->formulaMateriale, sezione);
-    if (!(std::fabs(materiale) < 2147483648.0)) return false; // no material code
+    // A material formula that cannot be evaluated sizes nothing.
+    const EsitoFormula esito = ValutaFormula(parte->formulaMateriale, sezione);
+    const double materiale = esito.valore;
+    if (!esito.valida || !(std::fabs(materiale) < 2147483648.0)) return false; // no material code
     int m = int(materiale);
     RisolviLamiera(t, m);
     if (t < 0) return false; // a placeholder no value resolves

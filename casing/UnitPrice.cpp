@@ -49,6 +49,19 @@ qint16 Intero16(double v) {
     return qint16(qint64(std::trunc(std::clamp(v, -1e15, 1e15))));
 }
 
+// "Error evaluating variable in formula ..." for the first labour row that
+// GetOreIdSezione could not evaluate (listed with -1 minutes): its condition
+// when the unit reported that as failed, else its minutes formula.
+QString RigaTempoErrata(const COffer& o, const std::vector<tempi>& righe) {
+    for (const tempi& t : righe) {
+        if (t.minuti >= 0) continue;
+        const bool condizione = !t.condizione.isEmpty() && o.GetFormuleErrate().contains(t.condizione);
+        return QStringLiteral("Error evaluating variable in formula %1")
+            .arg(condizione ? t.condizione : t.formulaMinuti);
+    }
+    return QStringLiteral("a formula cannot be evaluated.");
+}
+
 bool Negativo(const COleCurrency& p) {
     return !p.IsValid() || p < COleCurrency();
 }
@@ -76,7 +89,7 @@ public:
         if (auto r = dopoSezioni()) return r;
         if (auto r = manodopera()) return r;
         if (auto r = carpenteria()) return r;
-        tempiLavoro();
+        if (auto r = tempiLavoro()) return r;
         pesoUnita();
         if (auto r = prezzo()) return r;
         ripartizione();
@@ -202,8 +215,22 @@ private:
         if (corsa != prima || o.CorseBacinelle.size() != corse) ultimaInCorsa = corsa > 0 ? i : -1;
         if (stato_) stato_(S->GetNomeSezione(0));
         // The sheet total is kept as the section's sheet area; a total that
-        // could not be evaluated adds no area.
+        // could not be evaluated (-999) gives the unit no price, naming the
+        // formula of the section or of its controls companion that failed.
+        const bool conGemella = o.REGOLAZIONE && S->Gemella && S->Gemella->IdSezione != -1;
+        const int primaLamiere = S->FormuleErrate();
+        const int primaGemella = conGemella ? S->Gemella->FormuleErrate() : 0;
         S->SuperficieLamiere = S->CalcLamierati();
+        QString lamieraErrata;
+        if (S->SuperficieLamiere == -999) {
+            const CBaseSect* errata = S->FormuleErrate() != primaLamiere ? S
+                                      : conGemella && S->Gemella->FormuleErrate() != primaGemella
+                                          ? S->Gemella.get()
+                                          : nullptr;
+            lamieraErrata = errata ? QStringLiteral("Error evaluating variable in formula %1")
+                                         .arg(errata->UltimaFormulaErrata())
+                                   : QStringLiteral("a part gives no usable value.");
+        }
         const COleCurrency P = S->CalcPrezzo();
         const int errate = S->FormuleErrate();
         const double ore = S->GetOre();
@@ -213,7 +240,6 @@ private:
         o.OreExtra += S->GetOreExtra();
         if (senzaVentilatore) S->GetPerditaCarico(0);
         S->AddDistBaseUnita();
-        const bool conGemella = o.REGOLAZIONE && S->Gemella && S->Gemella->IdSezione != -1;
         CCoreGrid* g = griglia.get();
         if (Negativo(P)) {
             if (g) {
@@ -236,6 +262,10 @@ private:
                                 .arg(S->GetPosizione())
                                 .arg(S->GetNomeSezione(0), errata->UltimaFormulaErrata()));
         }
+        if (!lamieraErrata.isEmpty())
+            return fallisce(QStringLiteral("Section %1 (%2) has no sheet-metal parts: %3")
+                                .arg(S->GetPosizione())
+                                .arg(S->GetNomeSezione(0), lamieraErrata));
         if (S->SuperficieLamiere > 0) A += S->SuperficieLamiere;
         prezzoLamiere += S->PrezzoLamiere;
         o.PREZZO_LISTINO += P;
@@ -306,13 +336,18 @@ private:
 
     // 17. Labour times. The controls labour rows and the structure rows hold
     // minutes, like every labour row: they enter the hours / 60 and the cost
-    // at their cost centre's hourly rate / 60.
-    void tempiLavoro() {
+    // at their cost centre's hourly rate / 60. A row that cannot be
+    // evaluated leaves the unit without labour time, and so without a price.
+    Esito tempiLavoro() {
         const CCatalogoSezioni& cat = theCatalogoSezioni();
         o.OreRegolazione = 0;
         for (int id : kTempiRegolazione) {
             std::vector<tempi> righe;
             const double minuti = o.GetOreIdSezione(id, righe, true, nullptr);
+            if (minuti < 0)
+                return fallisce(QStringLiteral("The labour rows %1 have no labour time: %2")
+                                    .arg(id)
+                                    .arg(RigaTempoErrata(o, righe)));
             if (id == 11000) o.MinutiTempiStruttura = minuti;
             o.OreRegolazione = minuti / 60.0;
             o.CostoManodoperaUnita += minuti * cat.GetCostoCentro(kCentroRegolazione) / 60.0;
@@ -336,6 +371,7 @@ private:
         H += sommaT / 60.0;
         C = RoundTo(RoundTo(o.MinutiStruttura / 60.0, 2), 2);
         o.OreCarpenteria = C;
+        return {};
     }
 
     // 18. The unit weight.

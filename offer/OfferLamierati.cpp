@@ -204,7 +204,8 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
     for (size_t i = da; i < a && !fallita; ++i) {
         CQuotaLamiera& p = parti[i];
         if (proprie) sezione->LamieraCorrente = short(i);
-        const int materiale = int(EvaluateFormula(p.formulaMateriale, sezione));
+        const EsitoFormula codiceMateriale = ValutaFormula(p.formulaMateriale, sezione);
+        const int materiale = codiceMateriale.valida ? int(codiceMateriale.valore) : 0;
         const double piega = 2 * (p.spessore == -1 ? GetSpessoreLamiera(materiale, p.tipo) : p.spessore);
         // One formula's value; false (reported) for a malformed allowance
         // mark or a value that is not finite.
@@ -217,7 +218,9 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
                 MessageBox(QStringLiteral("Error evaluating variable in formula %1").arg(formula));
                 return false;
             }
-            const double v = EvaluateFormula(f, sezione);
+            const EsitoFormula e = ValutaFormula(f, sezione);
+            if (!e.valida) return false; // reported by the evaluation
+            const double v = e.valore;
             // A division by 0 (a divisor of 0 from the data) keeps the
             // language's value; a part is not sized by it.
             if (!std::isfinite(v) || theFormulaParser.HasDiagnostics()) {
@@ -238,8 +241,8 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
         p.baseSviluppo = p.altezzaSviluppo = 0;
         p.abilitata = true;
         double c = 0;
-        bool ok = true;
-        if (!p.condizione1.isEmpty()) {
+        bool ok = codiceMateriale.valida; // a part without its material is not sized
+        if (ok && !p.condizione1.isEmpty()) {
             ok = valuta(p.condizione1, c);
             p.abilitata = c != 0;
         }

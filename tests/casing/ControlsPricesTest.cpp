@@ -120,16 +120,59 @@ TEST_F(ControlsPrices, OnlyValidItemsWithAKnownPriceArePriced) {
     EXPECT_EQ(Euro(totale_), 0);
 }
 
-// A quantity formula that cannot be evaluated prices nothing.
+// A quantity or a condition that cannot be evaluated prices nothing: no
+// item is left enabled, the total is 0 and the answer false. A condition
+// the evaluator cannot read is a failure, not the value it reached.
 TEST_F(ControlsPrices, AnItemThatCannotBeEvaluatedPricesNothing) {
-    ASSERT_TRUE(macchineRw().exec(
-        QStringLiteral("INSERT INTO [LAMIERATI] (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA) VALUES "
-                       "(8001, 701, 1, 'REGCTRL', '1/0'), (8002, 701, 1, 'REGTERM', '1')")));
+    ASSERT_TRUE(macchineRw().exec(QStringLiteral(
+        "INSERT INTO [LAMIERATI] (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA, CONDIZIONE1, CONDIZIONE2) "
+        "VALUES (8001, 701, 1, 'REGCTRL', '1/0', NULL, NULL), (8002, 701, 1, 'REGTERM', '1', NULL, NULL), "
+        "(8011, 702, 1, 'REGTERM', '1', NULL, NULL), (8012, 702, 1, 'REGCTRL', '1', '=X+1', NULL), "
+        "(8021, 703, 1, 'REGTERM', '1', NULL, NULL), (8022, 703, 1, 'REGCTRL', '1', '1', '=2)')")));
     ricarica();
-    std::vector<CQuotaLamiera> lista;
-    EXPECT_FALSE(o_.GetPrezzoAccessoriRegolazione(701, lista, totale_, ore_, distinta_));
-    EXPECT_EQ(Euro(totale_), 0);
-    EXPECT_TRUE(distinta_.empty());
+    for (int id : {701, 702, 703}) {
+        std::vector<CQuotaLamiera> lista;
+        distinta_.clear();
+        totale_ = COleCurrency(5, 0);
+        EXPECT_FALSE(o_.GetPrezzoAccessoriRegolazione(id, lista, totale_, ore_, distinta_)) << id;
+        EXPECT_EQ(Euro(totale_), 0) << id;
+        EXPECT_TRUE(distinta_.empty()) << id;
+        ASSERT_EQ(lista.size(), 2u) << id;
+        EXPECT_FALSE(lista[0].abilitata || lista[1].abilitata) << id;
+    }
+}
+
+// The casing pricing names the formula that left the controls items or the
+// modules' sheet-metal parts without a price.
+TEST_F(ControlsPrices, TheCasingPricingNamesTheFormulaThatFailed) {
+    const struct {
+        int idSezione;
+        const char* formula;
+        const char* motivo;
+    } casi[] = {
+        {9000, "=X+1", "The controls items 9000 have no price: Error evaluating variable in formula =X+1"},
+        {13000, "=X+2",
+         "The sheet-metal parts of the modules have no price: Error evaluating variable in formula =X+2"},
+    };
+    int id = 8100;
+    for (const auto& c : casi)
+        ASSERT_TRUE(macchineRw().exec(
+            QStringLiteral(
+                "INSERT INTO [LAMIERATI] (IDLAMIERATO, IDSEZIONE, TIPO, NOME, QUANTITA, CONDIZIONE1) "
+                "VALUES (%1, %2, 1, 'REGCTRL', '1', '%3')")
+                .arg(id++)
+                .arg(c.idSezione)
+                .arg(QString::fromLatin1(c.formula))));
+    ricarica();
+    o_.Moduli = {infoPannelliSezione()};
+    const QString motivo = o_.CalcolaVociPrezzoCarpenteria();
+    EXPECT_EQ(motivo, QString::fromLatin1(casi[1].motivo)) << "the modules' parts come first";
+    EXPECT_LT(o_.CalcolaLamiereModuli(), 0);
+    for (const CQuotaLamiera& p : o_.Moduli[0].Lamiere)
+        EXPECT_FALSE(p.abilitata);
+    ASSERT_TRUE(macchineRw().exec(QStringLiteral("DELETE FROM [LAMIERATI] WHERE IDSEZIONE = 13000")));
+    ricarica();
+    EXPECT_EQ(o_.CalcolaVociPrezzoCarpenteria(), QString::fromLatin1(casi[0].motivo));
 }
 
 // Cables are priced per metre: 12.5 m of control cable at 2.40 is 30.00.

@@ -25,7 +25,7 @@ public:
     int GetLunghezza() override { return len_; }
     int GetAltezza() override { return h_; }
     double GetPeso() override { return peso_; }
-    double CalcLamierati() override { return 1.5; }
+    double CalcLamierati() override { return lamiere; }
     bool IsValida() override { return true; }
     double GetAltezzaOmegaUnita() const override {
         return altezzaOmega >= 0 ? altezzaOmega : CBaseSect::GetAltezzaOmegaUnita();
@@ -33,6 +33,7 @@ public:
     int len_, h_;
     double peso_;
     double altezzaOmega = -1; // the omega height the section needs; -1 the base section's
+    double lamiere = 1.5;     // the sheet total; -999 as one that could not be evaluated
 };
 
 // A section that keeps further slot records of the split valid: bit k of

@@ -101,10 +101,12 @@ TEST(FormulaText, ReadingGoesOnAfterTheReplacedText) {
     EXPECT_EQ(t, QStringLiteral("3*3"));
 }
 
-// A malformed formula fails with -999 (placeholders) or the evaluator's
-// value (a sub-expression it cannot read enters the formula with that
-// value), is reported once per formula text, and an unknown name is not a
-// failure.
+// A malformed formula fails and is reported once per formula text, and an
+// unknown name is not a failure. The section's own evaluation keeps the
+// evaluator's value (-999 for a placeholder; a sub-expression it cannot read
+// enters the formula with that value); the unit's answers -999 for every
+// failure, with a section or without, so that no caller takes it for a
+// figure.
 TEST_F(FormulaVariables, AMalformedFormulaFailsAndIsReportedOnce) {
     const struct {
         const char* formula;
@@ -115,10 +117,14 @@ TEST_F(FormulaVariables, AMalformedFormulaFailsAndIsReportedOnce) {
     for (const auto& c : cases) {
         const QString f = QString::fromLatin1(c.formula);
         notes->clear();
+        const EsitoFormula propria = s->ValutaFormula(f);
+        EXPECT_FALSE(propria.valida) << c.formula;
+        EXPECT_EQ(propria.valore, c.value) << c.formula;
         for (CBaseSect* sezione : {static_cast<CBaseSect*>(s), static_cast<CBaseSect*>(nullptr)}) {
             const EsitoFormula e = o.ValutaFormula(f, sezione);
             EXPECT_FALSE(e.valida) << c.formula;
-            EXPECT_EQ(e.valore, c.value) << c.formula;
+            EXPECT_EQ(e.valore, -999) << c.formula;
+            EXPECT_EQ(o.EvaluateFormula(f, sezione), -999) << c.formula;
         }
         EXPECT_EQ(notes->texts(), QStringList{QStringLiteral("Error evaluating variable in formula ") + f})
             << c.formula;

@@ -247,17 +247,18 @@ TEST_F(LabourTimes, RowsAreLoadedWithNoMinutesAndEvaluatedIntoTheModuleCentres) 
 }
 
 // Every evaluated row joins the offer's own list: one whose condition does
-// not hold, or whose formula fails, with no minutes.
+// not hold with no minutes, one whose formula fails with -1 minutes and no
+// cost (the offer's rows then have no labour time).
 TEST_F(LabourTimes, TheOffersOwnRowsKeepTheirMinutesAndCost) {
     AggiungiRighe(QStringLiteral("(-1, 1, '30', NULL, 1, 'Uno'), (-1, 7, '=@X@*0+60', NULL, 2, 'Due'), "
                                  "(-1, 4, '25', '0', 3, 'Tre'), (-1, 4, '=25)', NULL, 4, 'Quattro')"));
     std::vector<tempi> lista;
-    EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(-1, lista, true), 90);
+    EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(-1, lista, true), -1);
     ASSERT_EQ(o_.TempiOfferta.size(), 4u);
     const struct {
         const char* testo;
         double minuti;
-    } attesi[] = {{"Uno", 30}, {"Due", 60}, {"Tre", 0}, {"Quattro", 0}};
+    } attesi[] = {{"Uno", 30}, {"Due", 60}, {"Tre", 0}, {"Quattro", -1}};
     for (size_t i = 0; i < std::size(attesi); ++i) {
         EXPECT_EQ(o_.TempiOfferta[i].testo, QString::fromUtf8(attesi[i].testo));
         EXPECT_EQ(o_.TempiOfferta[i].minuti, attesi[i].minuti) << attesi[i].testo;
@@ -267,8 +268,10 @@ TEST_F(LabourTimes, TheOffersOwnRowsKeepTheirMinutesAndCost) {
 }
 
 // A phase outside 1 to 20 has no centre and no cost: the row is reported
-// once and adds nothing; so does a row whose formula cannot be evaluated.
-TEST_F(LabourTimes, BadPhasesAreReportedOnceAndFailedFormulasAddNothing) {
+// once and adds nothing. A row whose formula cannot be evaluated adds
+// nothing either, and leaves the id without a labour time (-1), listed with
+// -1 minutes.
+TEST_F(LabourTimes, BadPhasesAreReportedOnceAndFailedFormulasLeaveNoLabourTime) {
     AggiungiRighe(
         QStringLiteral("(900, 0, '10', NULL, 1, 'Fase zero'), (900, 21, '10', NULL, 2, 'Fase 21'), "
                        "(900, 3, '15', NULL, 3, 'Buona'), (900, 3, '=@LENMODULO', NULL, 4, 'Rotta'), "
@@ -276,8 +279,10 @@ TEST_F(LabourTimes, BadPhasesAreReportedOnceAndFailedFormulasAddNothing) {
                        "(900, NULL, '10', NULL, 7, 'Senza fase')"));
     infoPannelliSezione modulo;
     std::vector<tempi> lista;
-    EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(900, lista, true, &modulo), 15);
+    EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(900, lista, true, &modulo), -1);
     EXPECT_EQ(lista.size(), 7u) << "every row is listed";
+    for (size_t i = 0; i < lista.size(); ++i)
+        EXPECT_EQ(lista[i].minuti, i == 3 || i == 4 ? -1 : 0) << lista[i].testo.toStdString();
     EXPECT_EQ(modulo.MinutiCentroCosto[0], 15);
     for (size_t c = 1; c < modulo.MinutiCentroCosto.size(); ++c)
         EXPECT_EQ(modulo.MinutiCentroCosto[c], 0) << c + 1;
@@ -288,7 +293,7 @@ TEST_F(LabourTimes, BadPhasesAreReportedOnceAndFailedFormulasAddNothing) {
     EXPECT_EQ(Messaggi("Error evaluating variable in formula").size(), 2);
 
     // Loading the rows again (also without evaluating) reports nothing new.
-    EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(900, lista, true, &modulo), 15);
+    EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(900, lista, true, &modulo), -1);
     o_.GetOreIdSezione(900, lista, false);
     EXPECT_EQ(Messaggi("is not one of 1 to 20").size(), 3);
 
@@ -296,20 +301,23 @@ TEST_F(LabourTimes, BadPhasesAreReportedOnceAndFailedFormulasAddNothing) {
     COffer prova;
     prova.TestMode = true;
     notes_->clear();
-    EXPECT_DOUBLE_EQ(prova.GetOreIdSezione(900, lista, true), 15);
+    EXPECT_DOUBLE_EQ(prova.GetOreIdSezione(900, lista, true), -1);
     EXPECT_TRUE(Messaggi("is not one of 1 to 20").isEmpty());
 }
 
 // Whether a row counts follows the evaluator's outcome, not its value: a
-// condition that reads -999 holds, a text the evaluator stops in counts for
-// nothing whatever value it reached.
+// condition that reads -999 holds, a text the evaluator stops in adds
+// nothing to the module whatever value it reached and leaves the id without
+// a labour time (-1).
 TEST_F(LabourTimes, RowsCountByTheOutcomeOfTheirFormulas) {
     const struct {
         const char* condizione;
         const char* minuti;
         double atteso;
+        double modulo;
     } casi[] = {
-        {"=0-999", "20", 20}, {"=1)", "20", 0}, {"", "=30)", 0}, {"=2*3", "=5+5", 10}, {"=1-1", "20", 0},
+        {"=0-999", "20", 20, 20}, {"=1)", "20", -1, 0}, {"", "=30)", -1, 0},
+        {"=2*3", "=5+5", 10, 10}, {"=1-1", "20", 0, 0}, {"=1-1", "=30)", 0, 0},
     };
     QString righe;
     for (size_t i = 0; i < std::size(casi); ++i) {
@@ -326,7 +334,7 @@ TEST_F(LabourTimes, RowsCountByTheOutcomeOfTheirFormulas) {
         std::vector<tempi> lista;
         EXPECT_DOUBLE_EQ(o_.GetOreIdSezione(920 + int(i), lista, true, &modulo), casi[i].atteso)
             << casi[i].condizione << " / " << casi[i].minuti;
-        EXPECT_DOUBLE_EQ(modulo.MinutiCentroCosto[0], casi[i].atteso);
+        EXPECT_DOUBLE_EQ(modulo.MinutiCentroCosto[0], casi[i].modulo);
     }
 }
 

@@ -213,6 +213,29 @@ TEST_F(Split, TheJunctionWeighsInTheModuleItCloses) {
     EXPECT_EQ(o.ListaDivisioni, (std::vector<int>{0, 2}));
 }
 
+// A weight (-1) or sheet total (-999) that could not be evaluated is not
+// added into its module's figures.
+TEST_F(Split, AFailedWeightOrSheetTotalIsNotAddedToTheModule) {
+    COffer o;
+    Componi(o, {{SezFiltroCella, 200}, {SezBatteriaFredda, 600}, {SezVentilatore, 400}});
+    auto* rotta = dynamic_cast<Fissa*>(o.GetSezione(1));
+    ASSERT_TRUE(rotta);
+    rotta->peso_ = -1;
+    rotta->lamiere = -999;
+    ASSERT_TRUE(o.DividiInModuli());
+    ASSERT_EQ(o.Moduli.size(), 1u);
+    EXPECT_EQ(o.Moduli[0].PesoModulo, 20);
+    EXPECT_EQ(o.Moduli[0].SommaSezioni, 3);
+
+    // The junction that closes a module weighs in it only with a weight.
+    COffer j;
+    Componi(j, {{SezFiltroCella, 200}, {SezGiunzione, 100}, {SezBatteriaFredda, 600}});
+    dynamic_cast<Fissa*>(j.GetSezione(1))->peso_ = -1;
+    ASSERT_TRUE(j.DividiInModuli());
+    ASSERT_EQ(j.Moduli.size(), 2u);
+    EXPECT_EQ(j.Moduli[0].PesoModulo, 10);
+}
+
 // Every failure answers false with its reason, leaves no module and gives
 // the unit its sizes and sides back.
 TEST_F(Split, BadInputIsAReportedFailureWithTheSizesRestored) {
@@ -847,6 +870,18 @@ TEST_F(UnPezzo, TheReturnSectionsStandOnTheSupplyLine) {
         EXPECT_EQ(cad[2].Y1, 100);
         EXPECT_EQ(cad[3].controllo, 0);
     }
+}
+
+// A sheet total that could not be evaluated (-999) adds no area to the
+// single block.
+TEST_F(UnPezzo, AFailedSheetTotalAddsNoArea) {
+    COffer o;
+    o.TipoCostruzione = 1;
+    ComponiDivise(o, {{SezFiltroCella, 200}, {SezBatteriaFredda, 600}, {SezVentilatore, 1000}});
+    ComeDivisa(o, 1)->lamiere = -999;
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    ASSERT_EQ(o.Moduli.size(), 1u);
+    EXPECT_EQ(o.Moduli[0].SommaSezioni, 3);
 }
 
 // A stacked unit in one piece: the return part's profiles of walls 2 and 4

@@ -294,14 +294,15 @@ TEST_F(StructureComponents, ASheetPartsThicknessComesFromItsMaterial) {
         bool ok;
         double lato1;
     } cases[] = {
-        {-1, "2", true, 502.0},   // aluminium 2.0 mm
-        {-1, "1", true, 501.5},   // steel 1.5 mm
-        {-1, "", true, 501.5},    // no formula: material 0
-        {-1, "-1", true, 502.0},  // the unit's carpentry material, aluminium here
-        {-1, "2.9", true, 502.0}, // cut to 2
-        {-4, "1", true, 500.0},   // no thickness
-        {-3, "1", false, -7},     // a placeholder nothing supplies
-        {0.8, "1", true, 500.8},
+        {-1, "2", true, 502.0},                             // aluminium 2.0 mm
+        {-1, "1", true, 501.5},                             // steel 1.5 mm
+        {-1, "", true, 501.5},                              // no formula: material 0
+        {-1, "-1", true, 502.0},                            // the unit's carpentry material, aluminium here
+        {-1, "2.9", true, 502.0},                           // cut to 2
+        {-4, "1", true, 500.0},                             // no thickness
+        {-3, "1", false, -7},                               // a placeholder nothing supplies
+        {0.8, "1", true, 500.8},  {0.8, "=X+1", false, -7}, // a material formula that cannot be read
+        {-1, "@MAT", false, -7},
     };
     o_.Viteria = 2;
     for (const Case& c : cases) {

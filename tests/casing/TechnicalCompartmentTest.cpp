@@ -27,6 +27,16 @@ protected:
         ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
         ASSERT_TRUE(d.exec(sql)) << sql.toStdString();
     }
+    // Minimum-width rows added, the catalogue loaded again, and a unit of
+    // one filter with a compartment of type 1.
+    void unitaConRighe(COffer& o, const QString& valori) {
+        esegui(QStringLiteral("INSERT INTO VANO_LARGHEZZA_MIN VALUES ") + valori);
+        QString error;
+        theCatalogoSezioni().Svuota();
+        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        Componi(o, {{SezFiltroCella, 200}});
+        o.VanoTecnico = 1;
+    }
     ScopedConfigNumbers config_{{"NUM_MASSIMO_MODULI", 2}};
 };
 
@@ -137,14 +147,20 @@ TEST_F(Vano, TheWidthIsTheLargerOfTheTypeAndWhatASectionNeeds) {
 }
 
 TEST_F(Vano, ARowWithoutASectionTypeAppliesToNone) {
-    esegui(QStringLiteral("INSERT INTO VANO_LARGHEZZA_MIN VALUES (4, 0, NULL, 3, 1), (5, NULL, NULL, 3, 1)"));
-    QString error;
-    theCatalogoSezioni().Svuota();
-    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
     COffer o;
-    Componi(o, {{SezFiltroCella, 200}});
-    o.VanoTecnico = 1;
+    unitaConRighe(o, QStringLiteral("(4, 0, NULL, 3, 1), (5, NULL, NULL, 3, 1)"));
     EXPECT_EQ(o.GetLunghezzaVanoTecnicoMin(), 600);
+}
+
+// A row's condition that cannot be read answers -999, which is not 0: the
+// row applies (the evaluator's own value for "=X+1" is 0), and the section
+// records the failed formula.
+TEST_F(Vano, ARowWhoseConditionCannotBeReadApplies) {
+    COffer o;
+    unitaConRighe(o, QStringLiteral("(6, %1, '=X+1', 3, 1)").arg(SezFiltroCella));
+    EXPECT_EQ(o.GetLunghezzaVanoTecnicoMin(), 1000);
+    EXPECT_EQ(o.GetSezione(0)->FormuleErrate(), 1);
+    EXPECT_EQ(o.GetSezione(0)->UltimaFormulaErrata(), QStringLiteral("=X+1"));
 }
 
 // The door moves past a humidifier by its own allowance.

@@ -214,6 +214,16 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
              s->Gemella->Tempi.push_back(tempi{QStringLiteral("=Y+1"), {}, {}, -1, 0, 12, -1, -1, {}});
          },
          "no labour time: Error evaluating variable in formula =Y+1"},
+        {"a section whose sheet-metal part formula cannot be read",
+         [](COffer& o, UnitPrice&) {
+             CQuotaLamiera p;
+             p.tipo = 2;
+             p.formule[0] = QStringLiteral("=Z+1");
+             p.formulaMateriale = QStringLiteral("1");
+             o.GetSezione(1)->Lamiere.push_back(p);
+         },
+         "no sheet-metal parts: Error evaluating variable in formula =Z+1", COleCurrency::FailedPrice(),
+         false},
         {"a section priced below 0",
          [](COffer& o, UnitPrice&) { Finta(o, 2)->prezzo = DoubleToCurrency(-5.0); }, "Section 3"},
         {"the extra controls without price",
@@ -274,6 +284,51 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
         EXPECT_TRUE(o.MotivoPrezzo.contains(QLatin1String(c.motivo))) << o.MotivoPrezzo.toStdString();
         CPrezzi::SetDatabases(prezzi_, macchine_);
     }
+}
+
+// A labour row of the unit's own (the controls of the structure, the
+// transport modules) whose condition or minutes formula cannot be read
+// leaves the unit without labour time: no price, the formula the reason.
+TEST_F(UnitPrice, AnOfferLabourRowThatCannotBeReadFailsThePrice) {
+    const struct {
+        int id;
+        const char* condizione; // SQL
+        const char* minuti;
+        const char* motivo;
+    } casi[] = {
+        {11000, "NULL", "=X+1",
+         "The labour rows 11000 have no labour time: Error evaluating variable in formula =X+1"},
+        {11000, "'=Y+1'", "10",
+         "The labour rows 11000 have no labour time: Error evaluating variable in formula =Y+1"},
+        {13000, "NULL", "=@LENMODULO",
+         "The labour rows of module 1 have no labour time: Error evaluating variable in formula =@LENMODULO"},
+    };
+    const auto righe = [&](const QString& sql) {
+        db::Database rw;
+        ASSERT_TRUE(rw.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(rw.execScript(sql));
+        rw.close();
+        ASSERT_TRUE(theCatalogoSezioni().Svuota());
+        QString error;
+        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.motivo);
+        righe(QStringLiteral(
+                  "INSERT INTO \"TEMPI MANODOPERA\" (\"IDSEZIONE\", \"FASE\", \"TEMPO\", "
+                  "\"CONDIZIONE\", \"ORDINE\", \"DESCRIZIONE\") VALUES (%1, 7, '%2', %3, 99, 'Rotta');")
+                  .arg(c.id)
+                  .arg(QString::fromLatin1(c.minuti), QString::fromLatin1(c.condizione)));
+        COffer o;
+        ASSERT_TRUE(Costruisci(o));
+        EXPECT_TRUE(o.GetPrice(false, {}, true).IsFailedPrice());
+        NonCalcolato(o);
+        EXPECT_EQ(o.MotivoPrezzo, QString::fromLatin1(c.motivo));
+        righe(QStringLiteral("DELETE FROM \"TEMPI MANODOPERA\" WHERE \"ORDINE\" = 99;"));
+    }
+    COffer o;
+    ASSERT_TRUE(Costruisci(o));
+    EXPECT_FALSE(o.GetPrice(false, {}, true).IsFailedPrice()) << o.MotivoPrezzo.toStdString();
 }
 
 // Product line 2 cannot roof a unit with controls and no compartment: the

@@ -866,6 +866,21 @@ TEST_F(ParametriJov, AConditionOfBlanksIsEvaluated) {
     EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'|').toStdString();
 }
 
+// A detail row's condition that cannot be read answers -999, which is not 0:
+// the row holds (the evaluator's own value for "=X+1" is 0).
+TEST_F(ParametriJov, ADetailConditionThatCannotBeReadHolds) {
+    esegui("macchine-Jov.mdb",
+           QStringLiteral("INSERT INTO GRUPPI_DETTAGLIO (IDGRUPPO, IDSEZ, COND, LUNGHEZZA, VALOREB, VALOREC) "
+                          "VALUES (43, 1, '=X+1', 5, 6, 7), (43, 1, NULL, 2, 3, 4)"));
+    ricarica();
+    unita({SezBatteriaFredda, SezVentilatore});
+    CBaseSect* s = sez(0);
+    s->IdGruppo = 43;
+    offer_->LoadDettaglioGruppo(s, 0);
+    EXPECT_EQ(std::tuple(s->QuotaLunghezzaGruppo, s->QuotaCampata, s->ValoreGruppo), std::tuple(5, 6, 7));
+    EXPECT_EQ(s->FormuleErrate(), 1);
+}
+
 // A new offer stores the company of its line.
 TEST_F(ParametriJov, ANewOfferStoresTheCompanyOfItsLine) {
     ASSERT_TRUE(BuildDemoUnit(*offer_, demo::kTaglio050, 5));

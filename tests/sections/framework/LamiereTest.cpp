@@ -805,6 +805,34 @@ TEST_F(Lamiere, ADivisorOfZeroFromTheDataFailsThePart) {
     EXPECT_EQ(list[0].Quantita(), 0);
 }
 
+// A formula text the evaluator cannot read (its value would be 0 or a
+// number it reached) fails the part whichever of its formulas it is: a
+// size, the quantity, a condition or the material.
+TEST_F(Lamiere, AFormulaThatCannotBeReadFailsThePart) {
+    CBaseSect* s = add(21);
+    const struct {
+        const char* where;
+        CQuotaLamiera part;
+    } cases[] = {
+        {"size", blank({"=X+1", "500"}, "1", 1.5)},
+        {"quantity", blank({"1000", "500"}, "=2)", 1.5)},
+        {"condition",
+         [] {
+             CQuotaLamiera p = blank({"1000", "500"}, "1", 1.5);
+             p.condizione1 = QStringLiteral("=X+1");
+             return p;
+         }()},
+        {"material", blank({"1000", "500"}, "1", -1, "=X+1")},
+    };
+    for (const auto& c : cases) {
+        std::vector<CQuotaLamiera> list{c.part, blank({"1000", "500"}, "1", 1.5)};
+        EXPECT_EQ(o.CalcolaLamierati(s, -1, &list, false), -999) << c.where;
+        EXPECT_FALSE(list[0].abilitata) << c.where;
+        EXPECT_EQ(list[0].area, 0) << c.where;
+        EXPECT_EQ(list[0].Quantita(), 0) << c.where;
+    }
+}
+
 TEST_F(Lamiere, AFailedPartFailsTheSectionTotal) {
     CBaseSect* fan = add(21);
     fan->Lamiere = {blank({"1000", "500"}, "1", 1.5), blank({"=10+@PG"}, "1", 1.5)};
