@@ -2,6 +2,7 @@
 // omegas, joints, gaskets, corners, panels, base frame and feet, drain pans,
 // roof, packing, screws and documents.
 #include "airprops/formula/TempiComponenti.h"
+#include "casing/LabourTimes.h"
 #include "casing/ModuleRecords.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
@@ -34,19 +35,6 @@ void Voce(infoCompStrut& voce, int idTesto, const char* unita, double quantita) 
 
 bool Finito(double x) {
     return std::isfinite(x);
-}
-
-// "Error evaluating variable in formula ..." for the first labour row that
-// GetOreIdSezione could not evaluate (listed with -1 minutes): its condition
-// when the unit reported that as failed, else its minutes formula.
-QString RigaTempoErrata(const COffer& o, const std::vector<tempi>& righe) {
-    for (const tempi& t : righe) {
-        if (t.minuti >= 0) continue;
-        const bool condizione = !t.condizione.isEmpty() && o.GetFormuleErrate().contains(t.condizione);
-        return QStringLiteral("Error evaluating variable in formula %1")
-            .arg(condizione ? t.condizione : t.formulaMinuti);
-    }
-    return QStringLiteral("a formula cannot be evaluated.");
 }
 
 // The reason a list of parts failed its evaluation: the first of their

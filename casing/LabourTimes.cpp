@@ -383,4 +383,14 @@ void COffer::FillGrigliaTempi(grid::GridParam& griglia, int& riga) const {
     cella(kColonnaCentri, Euro(CostoManodoperaUnita));
 }
 
+QString RigaTempoErrata(const COffer& o, const std::vector<tempi>& righe) {
+    for (const tempi& t : righe) {
+        if (t.minuti >= 0) continue;
+        const bool condizione = !t.condizione.isEmpty() && o.GetFormuleErrate().contains(t.condizione);
+        return QStringLiteral("Error evaluating variable in formula %1")
+            .arg(condizione ? t.condizione : t.formulaMinuti);
+    }
+    return QStringLiteral("a formula cannot be evaluated.");
+}
+
 } // namespace zan

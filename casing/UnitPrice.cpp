@@ -2,6 +2,7 @@
 // item by item, the labour times valued at the cost-centre rates, then the
 // multiplier, the extra-price lines, the discount, the rounding and the
 // currency; then the noise, the Eurovent class and the Ecodesign checks.
+#include "casing/LabourTimes.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
@@ -47,19 +48,6 @@ COleCurrency Scala(const COleCurrency& importo, double fattore) {
 qint16 Intero16(double v) {
     if (!std::isfinite(v)) return 0;
     return qint16(qint64(std::trunc(std::clamp(v, -1e15, 1e15))));
-}
-
-// "Error evaluating variable in formula ..." for the first labour row that
-// GetOreIdSezione could not evaluate (listed with -1 minutes): its condition
-// when the unit reported that as failed, else its minutes formula.
-QString RigaTempoErrata(const COffer& o, const std::vector<tempi>& righe) {
-    for (const tempi& t : righe) {
-        if (t.minuti >= 0) continue;
-        const bool condizione = !t.condizione.isEmpty() && o.GetFormuleErrate().contains(t.condizione);
-        return QStringLiteral("Error evaluating variable in formula %1")
-            .arg(condizione ? t.condizione : t.formulaMinuti);
-    }
-    return QStringLiteral("a formula cannot be evaluated.");
 }
 
 bool Negativo(const COleCurrency& p) {

@@ -230,10 +230,10 @@ public:
     double GetVariabileFormula(const QString& name);
     // Evaluates a formula text: with a section its placeholders are that
     // section's variables and codes (CBaseSect::ValutaFormula), without one
-    // the unit's variables and the empty code. The value is -999 after a
-    // placeholder without its closing character; the outcome says whether
-    // the text could be read at all, and a failure is reported once per
-    // formula text (SegnalaFormulaErrata).
+    // the unit's variables and the empty code. A formula that cannot be read
+    // (a placeholder without its closing character, or a text the evaluator
+    // cannot read) answers -999 and is not valid; a failure is reported once
+    // per formula text (SegnalaFormulaErrata).
     EsitoFormula ValutaFormula(const QString& formula, CBaseSect* section);
     double EvaluateFormula(const QString& formula, CBaseSect* section) {
         return ValutaFormula(formula, section).valore;
@@ -671,8 +671,10 @@ public:
     // with a module, into the module's minutes of the phase's cost centre; id
     // -1 also keeps every evaluated row (0 minutes when its condition does not
     // hold) in TempiOfferta, and their cost. A row whose phase is outside 1 to
-    // 20 (reported once, also when not evaluating) or whose formula fails
-    // adds nothing. The sum of the evaluated minutes.
+    // 20 (reported once, also when not evaluating) adds nothing; a row whose
+    // condition or minutes formula fails is listed with -1 minutes and the
+    // result is -1 (RigaTempoErrata names the formula). The sum of the
+    // evaluated minutes.
     double GetOreIdSezione(int id, std::vector<tempi>& lista, bool valuta = false,
                            infoPannelliSezione* modulo = nullptr);
     // Minutes per unit of a component at a size value for one cost centre;
@@ -845,7 +847,8 @@ public:
     // returned, empty when every item was priced.
     QString CalcolaVociPrezzoCarpenteria();
     // Loads and prices the modules' sheet-metal parts (pseudo-section 13000) into LamiereModuli,
-    // PREZZO_LISTINO and PESO_UTA; the weight.
+    // PREZZO_LISTINO and PESO_UTA; the weight, -999 when a formula of the
+    // parts cannot be evaluated.
     double CalcolaLamiereModuli();
 
     // ---- Price detail grid and dump files (casing/PriceDetail.cpp) ---------------
