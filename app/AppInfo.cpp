@@ -47,7 +47,7 @@ QString withProductLine(QString value, int productLine) {
 } // namespace
 
 bool LoadStartup(const QString& programFolder, const QStringList& args, StartupInfo& info, QString& errorText,
-                 QString* detail) {
+                 QString* detail, std::shared_ptr<Profile> held) {
     info = StartupInfo{};
     info.programFolder = programFolder;
 
@@ -139,7 +139,8 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
     info.dbVerLan = GetConfigString(QStringLiteral("DBVERLAN"));
 
     // The profile, read only: writing the defaults back is start-up's work.
-    info.profile = std::make_shared<Profile>(info.profilePath);
+    info.profile = held && held->filePath() == info.profilePath ? std::move(held)
+                                                                : std::make_shared<Profile>(info.profilePath);
     const Profile& p = *info.profile;
     const QString path = QStringLiteral("Path");
     auto add = [&](const QString& key, const QString& value, bool isDefault) {

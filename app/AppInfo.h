@@ -44,9 +44,12 @@ struct StartupInfo {
 // are the command-line arguments after the program name (the product line
 // where the brand configuration leaves it open). On failure returns false and
 // sets errorText to the start-up error text the user must see; details that
-// help a developer (never the pass phrase) go to detail.
+// help a developer (never the pass phrase) go to detail. `held` is the
+// profile start-up already holds: when it is that file's, the folders are
+// read from it (its writes may not have reached the file yet) and it becomes
+// info.profile; otherwise the file is read.
 bool LoadStartup(const QString& programFolder, const QStringList& args, StartupInfo& info, QString& errorText,
-                 QString* detail = nullptr);
+                 QString* detail = nullptr, std::shared_ptr<Profile> held = {});
 
 // Writes what was loaded, for people: names, product line, versions,
 // folders. Customer codes, accounts and the pass phrase are never written.

@@ -112,7 +112,7 @@ bool CZanStartup::stop(const QString& text, const QString& title, MsgIcon icon) 
 // the profile now holds (the archive dialog's among them).
 bool CZanStartup::reloadStartup() {
     QString errorText;
-    if (!LoadStartup(m_programFolder, m_args, m_info, errorText)) return stop(errorText);
+    if (!LoadStartup(m_programFolder, m_args, m_info, errorText, nullptr, m_profile)) return stop(errorText);
     m_info.profile = m_profile;
     return true;
 }
@@ -154,6 +154,9 @@ bool CZanStartup::InitInstance() {
     m_commandLine = m_args;
     if (GetConfigNumber(QStringLiteral("BRAND")) == 3 && m_args.size() == 1) m_commandLine.clear();
     Profile& p = *m_profile;
+    // Start-up's steps each write what they need; the file is written once,
+    // at the end, and only when a value changed.
+    ProfileWriteBatch batch(p);
 
     m_strPrevExeVer = p.GetProfileString(kSettings, QStringLiteral("ExeVer"));
     p.WriteProfileString(kSettings, QStringLiteral("ExeVer"), kVersion4);
@@ -437,6 +440,7 @@ int CZanStartup::ExitInstance() {
     if (m_bFanLibraryLoaded) m_components.closeFanLibrary();
     m_bFanLibraryLoaded = false;
     if (m_bDatabasesOpen && dsOfferte.IsOpen() && m_profile) {
+        ProfileWriteBatch batch(*m_profile);
         auto count = [](const QString& sql) {
             db::Statement q = dsOfferte.Database().prepare(sql);
             if (!q.isValid() || !q.next()) return -1;

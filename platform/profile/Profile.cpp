@@ -58,7 +58,14 @@ Profile::Profile(const QString& filePath) : path_(filePath) {
 
 bool Profile::save() {
     // New profiles are private: they may hold the brand's settings.
-    return WriteFileAtomically(path_, doc_.serialize(), nullptr, NewFileMode::Private);
+    if (!WriteFileAtomically(path_, doc_.serialize(), nullptr, NewFileMode::Private)) return false;
+    unsaved_ = false;
+    ++fileWrites_;
+    return true;
+}
+
+bool Profile::Flush() {
+    return !unsaved_ || save();
 }
 
 bool Profile::HasProfileValue(const QString& section, const QString& entry) const {
@@ -77,8 +84,11 @@ int Profile::GetProfileInt(const QString& section, const QString& entry, int def
 }
 
 bool Profile::WriteProfileString(const QString& section, const QString& entry, const QString& value) {
-    if (!doc_.setValue(section, entry, value)) return false;
-    return save();
+    if (doc_.value(section, entry) != value) {
+        if (!doc_.setValue(section, entry, value)) return false;
+        unsaved_ = true;
+    }
+    return batches_ > 0 || Flush();
 }
 
 bool Profile::WriteProfileInt(const QString& section, const QString& entry, int value) {
@@ -99,6 +109,21 @@ int Profile::GetProfileIntOrWrite(const QString& section, const QString& entry, 
         if (const auto n = parseInt(*v)) return *n;
     WriteProfileInt(section, entry, defaultValue);
     return defaultValue;
+}
+
+ProfileWriteBatch::ProfileWriteBatch(Profile& profile) : profile_(&profile) {
+    ++profile_->batches_;
+}
+
+ProfileWriteBatch::~ProfileWriteBatch() {
+    Commit();
+}
+
+bool ProfileWriteBatch::Commit() {
+    if (!profile_) return true;
+    Profile& p = *profile_;
+    profile_ = nullptr;
+    return --p.batches_ > 0 || p.Flush();
 }
 
 UiSettingsStore::UiSettingsStore() : UiSettingsStore(defaultPath()) {}

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace zan;
 namespace fs = std::filesystem;
@@ -92,7 +93,11 @@ public:
 } // namespace
 
 TEST_F(ZanApp, TheFirstRunWritesTheProfileAndASecondRunNothingNew) {
-    ASSERT_TRUE(run()) << shown_.join(u'\n').toStdString();
+    // Start-up writes the file once, whatever number of values it sets.
+    int startWrites = -1;
+    const auto countWrites = [&startWrites](CZanStartup& app) { startWrites = app.profile().fileWrites(); };
+    ASSERT_TRUE(run({}, countWrites)) << shown_.join(u'\n').toStdString();
+    EXPECT_EQ(startWrites, 1);
     // No archive folder stored yet: the fallback, with its message, serves.
     ASSERT_EQ(shown_.size(), 1);
     EXPECT_TRUE(shown_[0].startsWith(QStringLiteral("Impossibile accedere agli archivi al percorso: ")));
@@ -106,8 +111,18 @@ TEST_F(ZanApp, TheFirstRunWritesTheProfileAndASecondRunNothingNew) {
     EXPECT_TRUE(thePdfPrinterReady);
     EXPECT_TRUE(theFanSelectReady);
 
-    ASSERT_TRUE(run());
+    // The values in use are the file's by now: a second start and its
+    // shut-down leave the file untouched (the same file, never rewritten).
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::stat(QFile::encodeName(profilePath()).constData(), &before), 0);
+    ASSERT_TRUE(run({}, countWrites));
+    EXPECT_EQ(startWrites, 0);
     EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'\n').toStdString();
+    ASSERT_EQ(::stat(QFile::encodeName(profilePath()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     EXPECT_EQ(zantest::readAll(profilePath()), first);
 }
 

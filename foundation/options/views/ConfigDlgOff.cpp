@@ -91,6 +91,9 @@ void CConfigDlgOff::OnOK() {
         written =
             m_ctx.profile->WriteProfileString(path, QStringLiteral("SharedMDBPathOff"), m_strOffersFolder) &&
             written;
+        // Start-up holds its writes until it ends: the folders are stored now,
+        // so the message below tells whether they were.
+        written = m_ctx.profile->Flush() && written;
     }
     if (!written) {
         // The folders hold for this run; the user is told they were not saved.

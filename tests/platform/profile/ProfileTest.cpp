@@ -11,6 +11,7 @@
 #include <iterator>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using zan::IniDocument;
@@ -242,6 +243,128 @@ TEST(Profile, AReadOnlyFolderLeavesTheOldFileIntact) {
         p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"), QStringLiteral("7")));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(zantest::readAll(profileFile(home)), good);
+}
+
+namespace {
+
+// What changes whenever the file is written: a new file renamed into place.
+struct FileStamp {
+    ino_t inode = 0;
+    timespec modified{}, changed{};
+    bool operator==(const FileStamp& o) const {
+        return inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+FileStamp stampOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return {st.st_ino, st.st_mtim, st.st_ctim};
+}
+
+} // namespace
+
+TEST(Profile, AValueItAlreadyHoldsWritesNothing) {
+    zantest::ScopedConfigHome home;
+    const QString file = profileFile(home);
+    Profile p(file);
+    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath"),
+                                     QStringLiteral(".\\rpt\\")));
+    ASSERT_TRUE(p.WriteProfileString(QStringLiteral("Options"), QStringLiteral("UserEMail"), QString()));
+    ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 1));
+    EXPECT_EQ(p.fileWrites(), 3);
+    const FileStamp before = stampOf(file);
+    const QByteArray bytes = zantest::readAll(file);
+
+    // The same values again, under names of another case, and as defaults
+    // that are already there: nothing reaches the file.
+    EXPECT_TRUE(p.WriteProfileString(QStringLiteral("PATH"), QStringLiteral("reportpath"),
+                                     QStringLiteral(".\\rpt\\")));
+    EXPECT_TRUE(p.WriteProfileString(QStringLiteral("Options"), QStringLiteral("UserEMail"), QString()));
+    EXPECT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 1));
+    EXPECT_EQ(p.GetProfileIntOrWrite(QStringLiteral("Options"), QStringLiteral("Valuta"), 7), 1);
+    EXPECT_TRUE(p.Flush());
+    EXPECT_EQ(p.fileWrites(), 3);
+    EXPECT_EQ(stampOf(file), before);
+    EXPECT_EQ(zantest::readAll(file), bytes);
+    // Another profile object of the same file finds nothing to write either.
+    Profile again(file);
+    EXPECT_TRUE(again.WriteProfileInt(QStringLiteral("options"), QStringLiteral("VALUTA"), 1));
+    EXPECT_EQ(again.fileWrites(), 0);
+    EXPECT_EQ(stampOf(file), before);
+
+    // A changed value is written, and a value that was absent too, even empty.
+    EXPECT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 2));
+    EXPECT_TRUE(p.WriteProfileString(QStringLiteral("Options"), QStringLiteral("Company"), QString()));
+    EXPECT_EQ(p.fileWrites(), 5);
+    EXPECT_TRUE(Profile(file).HasProfileValue(QStringLiteral("Options"), QStringLiteral("Company")));
+}
+
+TEST(Profile, ABatchWritesTheFileOnceAtItsEndAndOnlyWhenAValueChanged) {
+    zantest::ScopedConfigHome home;
+    const QString file = profileFile(home);
+    Profile p(file);
+    const QString o = QStringLiteral("Options");
+    {
+        zan::ProfileWriteBatch batch(p);
+        EXPECT_TRUE(p.WriteProfileInt(o, QStringLiteral("PrintScaled"), 1));
+        {
+            zan::ProfileWriteBatch inner(p);
+            EXPECT_TRUE(p.WriteProfileString(o, QStringLiteral("Language"), QStringLiteral("Italiano")));
+        }
+        EXPECT_EQ(p.GetProfileStringOrWrite(o, QStringLiteral("StampaLang"), QStringLiteral("Italiano")),
+                  QStringLiteral("Italiano"));
+        // Held in memory only, and read back from there.
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(p.GetProfileInt(o, QStringLiteral("PrintScaled"), 99), 1);
+        EXPECT_EQ(p.fileWrites(), 0);
+    }
+    EXPECT_EQ(p.fileWrites(), 1);
+    Profile read(file);
+    EXPECT_EQ(read.GetProfileInt(o, QStringLiteral("PrintScaled"), 99), 1);
+    EXPECT_EQ(read.GetProfileString(o, QStringLiteral("Language")), QStringLiteral("Italiano"));
+    EXPECT_EQ(read.GetProfileString(o, QStringLiteral("StampaLang")), QStringLiteral("Italiano"));
+
+    const FileStamp before = stampOf(file);
+    {
+        zan::ProfileWriteBatch batch(p);
+        p.WriteProfileInt(o, QStringLiteral("PrintScaled"), 1);
+        p.GetProfileStringOrWrite(o, QStringLiteral("Language"), QStringLiteral("English"));
+        EXPECT_TRUE(batch.Commit());
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(p.fileWrites(), 1);
+    EXPECT_EQ(stampOf(file), before);
+
+    // Flush() stores a batch's values so far; its end writes only what came after.
+    {
+        zan::ProfileWriteBatch batch(p);
+        p.WriteProfileInt(o, QStringLiteral("DrawScaled"), 1);
+        EXPECT_TRUE(p.Flush());
+        EXPECT_EQ(Profile(file).GetProfileInt(o, QStringLiteral("DrawScaled"), 99), 1);
+    }
+    EXPECT_EQ(p.fileWrites(), 2);
+}
+
+TEST(Profile, ABatchThatCannotWriteKeepsItsValuesForTheNextWrite) {
+    zantest::ScopedConfigHome home;
+    const QString file = profileFile(home);
+    Profile p(file);
+    ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 1));
+    const QByteArray good = zantest::readAll(file);
+    {
+        ScopedFileSizeLimit limit(512);
+        zan::ProfileWriteBatch batch(p);
+        EXPECT_TRUE(
+            p.WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Big"), QString(4096, u'x')));
+        EXPECT_FALSE(batch.Commit());
+    }
+    EXPECT_EQ(zantest::readAll(file), good);
+    // Writing a value it already holds still stores what the file lacks.
+    EXPECT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Valuta"), 1));
+    EXPECT_EQ(Profile(file).GetProfileString(QStringLiteral("Settings"), QStringLiteral("Big")).size(), 4096);
 }
 
 TEST(Profile, FilesLiveUnderTheConfigHome) {
