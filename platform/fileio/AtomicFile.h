@@ -56,6 +56,8 @@ public:
     QString temporaryPath() const;
     // Bytes written since open().
     qint64 written() const { return written_; }
+    // True once a write has failed (failure() says why).
+    bool failed() const { return failed_; }
     // Why the last open, write or commit failed.
     const QString& failure() const { return failure_; }
 

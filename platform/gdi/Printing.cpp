@@ -33,6 +33,13 @@ bool PdfOutput::Commit(QString* error) {
         return false;
     }
     writer_.reset();
+    // A write that failed (a full disk) is named first: the pages were drawn
+    // even when not one byte of them reached the file.
+    if (file_->failed()) {
+        if (error) *error = file_->failure();
+        file_.reset();
+        return false;
+    }
     // A writer on which nothing was ever drawn wrote nothing: an empty file
     // must not replace a PDF.
     if (file_->written() == 0) {

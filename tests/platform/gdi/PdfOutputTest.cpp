@@ -119,6 +119,28 @@ TEST(PdfOutput, AWriteCutShortLeavesTheOldFile) {
     EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("Offer.PDF")});
 }
 
+TEST(PdfOutput, AFullDiskIsNamedAsTheWriteFailureNotAsNothingDrawn) {
+    // Not a byte reaches the file (as on a full disk): five pages drawn, and
+    // the reason is the write that failed.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Offer.PDF"));
+    ASSERT_TRUE(zantest::writeAll(path, kOld));
+    QString error;
+    bool committed = true;
+    {
+        ScopedFileSizeLimit limit(0);
+        auto out = OpenPdfOutput(path, QPageLayout::Portrait, 300, &error);
+        ASSERT_TRUE(out) << error.toStdString();
+        drawPages(out->writer(), 5);
+        committed = out->Commit(&error);
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to write ") + path)) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("Nothing was drawn"))) << error.toStdString();
+    EXPECT_EQ(zantest::readAll(path), kOld);
+    EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("Offer.PDF")});
+}
+
 TEST(PdfOutput, TheFolderIsMadeAndANameIsRequired) {
     QTemporaryDir dir;
     QString error;
