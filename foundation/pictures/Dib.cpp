@@ -23,7 +23,7 @@ bool CDib::Load(const QString& fileName) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly) || !BitmapHoldsItsPixels(f.read(64), f.size())) return false;
     }
-    QImage img = reader.read();
+    QImage img = ReadWithinDeclaredSize(reader, declared);
     if (img.isNull() || !PictureSizeAllowed(QSizeF(img.size()))) return false;
     return Attach(img);
 }

@@ -14,6 +14,7 @@
 #include <QPicture>
 #include <QSvgRenderer>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -80,7 +81,7 @@ std::shared_ptr<PictureData> decode(const QByteArray& bytes, const QString& suff
     const QSize declared = reader.size();
     if (declared.isValid() && !PictureSizeAllowed(QSizeF(declared))) return nullptr;
     if (!BitmapHoldsItsPixels(bytes, bytes.size())) return nullptr;
-    QImage img = reader.read();
+    QImage img = ReadWithinDeclaredSize(reader, declared);
     if (img.isNull() || img.width() <= 0 || img.height() <= 0 || !PictureSizeAllowed(QSizeF(img.size())))
         return nullptr;
     d->kind = PictureData::Kind::Raster;
@@ -118,6 +119,21 @@ bool BitmapHoldsItsPixels(const QByteArray& bytes, qint64 fileSize) {
     const qint64 offset = u32(10);
     // stride * height may pass 2^63: compare per row instead.
     return fileSize >= offset && stride <= (fileSize - offset) / height;
+}
+
+QImage ReadWithinDeclaredSize(QImageReader& reader, const QSize& declared) {
+    constexpr qint64 kMiB = 1024 * 1024;
+    // Eight bytes a pixel for a declared size (16-bit PNGs decode to 64-bit
+    // pixels), four for the largest picture when none is declared.
+    const qint64 bytes = declared.isValid() && !declared.isEmpty()
+                             ? qint64(declared.width()) * declared.height() * 8
+                             : kMaxPicturePixels * 4;
+    const int limit = int(std::max<qint64>(1, (bytes + kMiB - 1) / kMiB));
+    const int before = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(limit);
+    QImage img = reader.read();
+    QImageReader::setAllocationLimit(before);
+    return img;
 }
 
 QString DrawingsFolder(const QString& configured, int productLine) {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <memory>
 
+class QImageReader;
 class QPicture;
 
 namespace zan {
@@ -38,6 +39,13 @@ bool PictureSizeAllowed(const QSizeF& size);
 // and the file (`fileSize` bytes in all) is too short to hold them; true for
 // every other file.
 bool BitmapHoldsItsPixels(const QByteArray& bytes, qint64 fileSize);
+// Decodes with the reader, which may allocate no more than the size its
+// header declares (`declared`; the largest picture above when it declares
+// none) can take: a decoder that finds a larger picture in the file (a GIF
+// whose screen is wider than the size it reports) gives a null image before
+// its pixels are allocated. The limit is Qt's, one for the process, and is
+// put back afterwards: use from one thread.
+QImage ReadWithinDeclaredSize(QImageReader& reader, const QSize& declared);
 
 class CPictureImage {
 public:

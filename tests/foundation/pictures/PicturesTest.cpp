@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPicture>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -454,6 +456,97 @@ TEST_F(Pictures, ABitmapWhoseRowsOverflowAnyFileSizeIsRefused) {
         CDib dib;
         EXPECT_EQ(dib.Load(path(QString::fromLatin1(c.name))), c.holds);
     }
+}
+
+namespace {
+
+// A GIF of a logical screen of sw x sh pixels holding one w x h frame of
+// two colours (its pixel data a clear code and the end code).
+QByteArray gifOf(quint16 sw, quint16 sh, quint16 w, quint16 h) {
+    QByteArray b("GIF89a");
+    put16(b, sw);
+    put16(b, sh);
+    b.append("\x80\x00\x00", 3);             // a global table of two colours
+    b.append("\x00\x00\x00\xff\xff\xff", 6); // black, white
+    b.append('\x2c');                        // the frame at 0, 0
+    put16(b, 0);
+    put16(b, 0);
+    put16(b, w);
+    put16(b, h);
+    b.append('\x00');
+    b.append("\x02\x01\x44\x00", 4); // code size 2, one sub-block, its end
+    b.append('\x3b');
+    return b;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The largest block allocated while watched, through the sanitizer's hooks.
+std::atomic<bool> g_watching{false};
+std::atomic<size_t> g_largest{0};
+void onMalloc(const volatile void*, size_t size) {
+    if (!g_watching) return;
+    size_t seen = g_largest;
+    while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
+    }
+}
+void onFree(const volatile void*) {}
+#endif
+
+} // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
+TEST_F(Pictures, AGifThatDecodesLargerThanItDeclaresIsRefusedBeforeItsPixelsAreAllocated) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the allocations are watched through the address sanitizer";
+#else
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+    ASSERT_TRUE(hooked);
+    const int limitBefore = QImageReader::allocationLimit();
+    // Found by fuzzing: the reader reports the frame's 272 x 770, the decoder
+    // allocates the screen's 39435 x 770 (121 MB) before the size check after
+    // decoding refuses it. A screen of 16384 was even accepted, within the
+    // limits but 60 times the size declared.
+    const QByteArray found = QByteArray::fromHex("04") + gifOf(39435, 770, 272, 770);
+    EXPECT_EQ(zantest::readAll(zantest::source(
+                  QStringLiteral("fuzz/regressions/pictures/gif-screen-wider-than-its-size"))),
+              found);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"found.gif", found.mid(1), false, {}},
+        {"edge.gif", gifOf(16384, 770, 272, 770), false, {}},
+        // A frame smaller than its screen is the usual thing: the picture is the screen.
+        {"frame.gif", gifOf(1000, 1000, 100, 100), true, {1000, 1000}},
+        {"whole.gif", gifOf(272, 770, 272, 770), true, {272, 770}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(zantest::writeAll(path(QString::fromLatin1(c.name)), c.bytes));
+        CPictureImage picture;
+        g_largest = 0;
+        g_watching = true;
+        const bool loaded = picture.LoadFile(path(QString::fromLatin1(c.name)));
+        g_watching = false;
+        EXPECT_EQ(loaded, c.loads);
+        // Nothing near the screen's pixels was ever allocated.
+        EXPECT_LT(g_largest.load(), size_t(8) * 1024 * 1024);
+        // Bitmaps measure as their pixels at 96 to the inch.
+        if (c.loads) {
+            EXPECT_EQ(picture.himetricSize(), QSize(int(std::lround(c.size.width() * 2540 / 96.0)),
+                                                    int(std::lround(c.size.height() * 2540 / 96.0))));
+        }
+    }
+    // The readers' own limit is put back.
+    EXPECT_EQ(QImageReader::allocationLimit(), limitBefore);
+#endif
 }
 
 TEST(PictureLimits, SidesAndAreaAreBounded) {
