@@ -331,6 +331,11 @@ bool COffer::EsportaOfferta(const QString& path, const ProgressoEsportazione& pr
     if (!QFileInfo(cartella).isDir())
         return fallita(QStringLiteral("the folder %1 does not exist").arg(cartella));
 
+    // What exports killed while they wrote left beside their files: temporary
+    // files untouched for ten minutes, so that an export running at the same
+    // time, which writes its file as it goes, keeps its own.
+    RemoveStaleTemporaryFiles(cartella, {QStringLiteral(".txp"), QStringLiteral(".zip")}, 10 * 60);
+
     const IntestazioneEsportazione intestazione{GetIdCompany(-1).toInt(), NomeUtente};
     EsitoEsportazione esito;
     if (interactive) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,7 +46,47 @@ QString reason(const QString& what, int err) {
     return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
 }
 
+// "<target>.XXXXXX": the six characters mkstemp puts in place of the X's.
+bool isTemporaryName(const QByteArray& name, const QStringList& endings) {
+    constexpr int kSuffix = 7; // the dot and six characters
+    if (name.size() <= kSuffix || name[name.size() - kSuffix] != '.') return false;
+    for (qsizetype i = name.size() - kSuffix + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    const QString target = QFile::decodeName(name.left(name.size() - kSuffix));
+    for (const QString& ending : endings)
+        if (target.size() > ending.size() && target.endsWith(ending, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 } // namespace
+
+int RemoveStaleTemporaryFiles(const QString& folder, const QStringList& targetEndings,
+                              int minimumAgeSeconds) {
+    const QByteArray dirName = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const int dirFd = ::open(dirName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return 0;
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return 0;
+    }
+    const time_t now = ::time(nullptr);
+    const uid_t me = ::geteuid();
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!isTemporaryName(name, targetEndings)) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != me) continue;
+        if (now - st.st_mtime < minimumAgeSeconds) continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir); // closes dirFd too
+    return removed;
+}
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
                          NewFileMode newFileMode) {

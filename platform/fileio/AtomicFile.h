@@ -16,8 +16,19 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 namespace zan {
+
+// Removes from `folder` the temporary files of writes that never ended (a
+// process killed while it wrote): files named after a target ending in one
+// of `targetEndings` (compared without case), a dot and six letters or
+// digits, as open() below names them ("offer.txp.Ab12Cd" for ".txp"). Only
+// regular files of this user, neither links nor folders, that nobody has
+// written for `minimumAge`: a write still running keeps its file newer than
+// that, since it writes the file as it goes and ends within seconds. Returns
+// the number removed.
+int RemoveStaleTemporaryFiles(const QString& folder, const QStringList& targetEndings, int minimumAgeSeconds);
 
 enum class NewFileMode {
     Shared,  // what creating the file with open() gives: 0666 less the umask

@@ -22,6 +22,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace zan;
 
 // Texts in failure messages as themselves.
@@ -673,6 +678,63 @@ TEST_F(Export, AsksTheProgressBeforeEveryTable) {
     ASSERT_EQ(chiamate.size(), 42u);
     for (std::size_t k = 0; k < chiamate.size(); ++k)
         EXPECT_EQ(chiamate[k], (std::array<int, 4>{int(k / 21) + 1, 2, int(k % 21) + 1, 21})) << k;
+}
+
+// The temporary files that exports killed while they wrote left behind go
+// when the next export to the folder starts; a temporary file written in the
+// last minutes (an export running beside this one) stays, and so does every
+// file of another naming, a folder and a link.
+TEST_F(Export, TheNextExportRemovesWhatKilledExportsLeftAndNothingElse) {
+    const QString folder = path(QStringLiteral("EXPORT"));
+    const QString outside = path(QStringLiteral("outside.txt"));
+    auto age = [](const QString& file, int seconds) {
+        const timespec t[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), t, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    const QStringList stale = {QStringLiteral("Anna2019-5-Vellit.txp.Ab12Cd"),
+                               QStringLiteral("Anna2019-5-Vellit.zip.x9Y8z7"),
+                               QStringLiteral("Piero2020-11-Jov.TXP.000000")};
+    QStringList kept = {
+        QStringLiteral("Anna2019-5-Vellit.txp.Qw3Er4"), // written a minute ago
+        QStringLiteral("notes.txt.Ab12Cd"),             // not a transfer file's
+        QStringLiteral("Anna2019-5-Vellit.txp.Ab12C"),  // five characters
+        QStringLiteral("Anna2019-5-Vellit.txp.Ab-2Cd"),
+        QStringLiteral("Anna2019-5-Vellit.txp.Ab12Cd.bak"),
+        QStringLiteral(".txp.Ab12Cd"), // no target name
+        QStringLiteral("Folder.txp.Ab12Cd"),
+        QStringLiteral("Link.txp.Ab12Cd"),
+    };
+    // Another user's (only root can give a file away).
+    const bool root = ::geteuid() == 0;
+    if (root) kept << QStringLiteral("Other2019-1-Vellit.txp.Ab12Cd");
+    for (bool interattiva : {true, false}) {
+        SCOPED_TRACE(interattiva ? "interactive" : "zip");
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(zantest::writeAll(outside, "someone's file"));
+        for (const QString& name : stale + kept) {
+            const QString file = QDir(folder).filePath(name);
+            if (name.startsWith(QLatin1String("Folder"))) {
+                ASSERT_TRUE(QDir().mkpath(file));
+            } else if (name.startsWith(QLatin1String("Link"))) {
+                ASSERT_TRUE(QFile::link(outside, file));
+            } else {
+                ASSERT_TRUE(zantest::writeAll(file, "part of an export"));
+            }
+            if (name.startsWith(QLatin1String("Other"))) {
+                ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+            }
+            ASSERT_TRUE(age(file, name.contains(QLatin1String("Qw3Er4")) ? 60 : 3600)) << name.toStdString();
+        }
+        ASSERT_TRUE(offer_->EsportaOfferta(txp(), {}, interattiva));
+        QStringList atteso = kept;
+        atteso << QFileInfo(interattiva ? txp() : PercorsoArchivioEsportazione(txp())).fileName();
+        atteso.sort();
+        QStringList trovati = cartella();
+        trovati.sort();
+        EXPECT_EQ(trovati, atteso);
+        EXPECT_EQ(zantest::readAll(outside), QByteArray("someone's file"));
+    }
 }
 
 // A cancel leaves no file (and no temporary one), keeps an older file as it
