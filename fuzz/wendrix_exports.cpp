@@ -211,7 +211,7 @@ void FuzzSeleRota(Args& g, int mode) {
     // A sweep that tries no candidate (no diameter up to 4000 mm slow enough)
     // answers 0, with nothing stored.
     const bool count = r >= 1 && r <= WENDRIX_MAX_RESULTS;
-    const bool untried = r == 0 && diameter == 0;
+    const bool untried = r == WENDRIX_NO_CANDIDATE && diameter == 0;
     zanfuzz::check(count || untried || SelectionCodes().count(r) == 1,
                    "SeleRota answers neither a count nor a code", QString::number(r));
     CheckFinite(records.data(), records.size(), "SeleRota leaves a figure that is not finite in a record");

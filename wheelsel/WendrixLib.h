@@ -52,6 +52,8 @@ typedef std::int32_t (*WendrixRotorEntry)(char** inputTexts, double* inputNumber
 // Codes of SeleRota and of the checks.
 enum WendrixCode : std::int32_t {
     WENDRIX_NOTHING_DONE = -1,            // bad input or unknown installation; buffers cleared
+    WENDRIX_NO_CANDIDATE = 0,             // sweep: no wheel tried, the flows too large for every
+                                          // diameter (see SeleRota); buffers cleared
     WENDRIX_ERR_NOT_CONVERGED = 1001,     // a bounded search or the series iteration did not end;
                                           // from the stand-in rotor component: input it refuses
     WENDRIX_ERR_SPACE = 1104,             // casing does not fit; failed large-wheel verification
@@ -202,13 +204,20 @@ enum WendrixBlockField {
 extern "C" {
 
 // Sweep (diameter 0) or verification of a given diameter. Returns the number
-// of results (1 to 100), or a code; -1 (buffers cleared) for bad input: null
-// buffers, non-finite numbers, negative flows or diameter, a pressure of 0 or
-// below, a temperature outside -100 to 150 deg C, a relative humidity outside
-// 0 to 100, an installation other than 0, 1, 2 for a given diameter. A given
-// diameter above 2500 mm that the rotor component does not verify returns the
-// component's own result (1104 for 0); the stand-in's are codes of this
-// header with the same reason (1001, 1105, 1106, 1201, 1203, 1207).
+// of results (1 to 100), or a code. A sweep answers 0 (WENDRIX_NO_CANDIDATE)
+// when it tried no wheel at all: the sweep starts at the first diameter
+// whose face velocity, with the larger flow through one wheel, lies between
+// 0.5 and 8 m/s, and tries the diameters above it up to 4000 mm, for one
+// wheel and for two in parallel; when no diameter below 4000 mm brings the
+// velocity under 8 m/s (200 000 m3/h on both sides, say), there is none to
+// try, two wheels included, and nothing is stored. -1 (buffers cleared) for
+// bad input: null buffers, non-finite numbers, negative flows or diameter, a
+// pressure of 0 or below, a temperature outside -100 to 150 deg C, a relative
+// humidity outside 0 to 100, an installation other than 0, 1, 2 for a given
+// diameter. A given diameter above 2500 mm that the rotor component does not
+// verify returns the component's own result (1104 for 0); the stand-in's are
+// codes of this header with the same reason (1001, 1105, 1106, 1201, 1203,
+// 1207).
 WENDRIX_API std::int32_t
 SeleRota(double deltaP, std::int32_t customerCode, const char* keyText, std::int32_t optionCodeA,
          std::int32_t optionB, std::int32_t optionC, std::int32_t variantFlag, std::int32_t accessoryCode,

@@ -291,9 +291,12 @@ TEST_F(WendrixSelection, SweepLimitsAndCodes) {
     EXPECT_EQ(Call(none).result, 1106);
     none.flowSupply = none.flowExtract = 100;
     EXPECT_EQ(Call(none).result, 1106);
-    // Flows too large for 4000 mm: no candidate is tried.
-    none.flowSupply = none.flowExtract = 400000;
-    EXPECT_EQ(Call(none).result, 0);
+    // Flows too large for every diameter below 4000 mm: no candidate is
+    // tried, not even two wheels, and nothing is stored.
+    for (double flow : {200000.0, 400000.0}) {
+        none.flowSupply = none.flowExtract = flow;
+        EXPECT_EQ(Call(none).result, 0) << flow; // the header's WENDRIX_NO_CANDIDATE
+    }
 }
 
 TEST_F(WendrixSelection, SweepRaisesTheSpeedGivenDiameterKeepsIt) {
