@@ -15,10 +15,12 @@ namespace zan {
 std::vector<DemoSize> DemoSizes() {
     std::vector<DemoSize> sizes;
     db::Recordset rs;
+    // The model code of a size: its series, a blank, its designation.
     if (!rs.open(
             theCatalogoSezioni().Macchine(),
-            QStringLiteral("SELECT IDMACCHINA, SIGLA, B1, H1, PORTATANOM FROM MACCHINE ORDER BY IDSERIE, "
-                           "NUMEROMACCHINA")))
+            QStringLiteral("SELECT M.IDMACCHINA, M.SIGLA, M.B1, M.H1, M.PORTATANOM, S.SIGLA FROM MACCHINE M "
+                           "LEFT JOIN [SERIE MACCHINE] S ON S.IDSERIE = M.IDSERIE ORDER BY M.IDSERIE, "
+                           "M.NUMEROMACCHINA")))
         return sizes;
     // A size whose machine id, net passage or nominal flow does not fit its
     // field is no size of the series.
@@ -33,7 +35,9 @@ std::vector<DemoSize> DemoSizes() {
                 qWarning("MACCHINE: a size left out: %s", qPrintable(info->description));
             continue;
         }
-        sizes.push_back({rs.toText(2), base1, alt1, portata, idMacchina});
+        const QString serie = rs.toText(6);
+        sizes.push_back({serie.isEmpty() ? rs.toText(2) : serie + QLatin1Char(' ') + rs.toText(2), base1,
+                         alt1, portata, idMacchina});
     }
     return sizes;
 }

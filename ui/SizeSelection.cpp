@@ -1,5 +1,6 @@
 #include "ui/SizeSelection.h"
 
+#include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
@@ -9,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -59,21 +61,86 @@ QString Candidato::TestoImballo() const {
     return QString::asprintf("%.1f", macchina.col17);
 }
 
+namespace {
+
+double velocitaPassaggio(int portata, const RigaMacchina& m) {
+    return double(portata) / (m.b1 / 1000.0 * m.h1 / 1000.0) / 3600.0;
+}
+
+// The velocity as the grid shows it: its two-decimal text read back.
+double velocitaGriglia(double velocita) {
+    return QString::asprintf("%.2f", velocita).toDouble();
+}
+
+} // namespace
+
+ControlloPortata ControllaPortata(const std::vector<RigaMacchina>& macchine, int portata,
+                                  double velocitaMax) {
+    ControlloPortata c;
+    if (portata == 0) {
+        c.esito = ControlloPortata::Nulla;
+        return c;
+    }
+    if (portata < 0) {
+        c.esito = ControlloPortata::Negativa;
+        return c;
+    }
+    const RigaMacchina* massima = nullptr;
+    for (const RigaMacchina& m : macchine)
+        if (m.b1 > 0 && m.h1 > 0 && (!massima || double(m.b1) * m.h1 > double(massima->b1) * massima->h1))
+            massima = &m;
+    // A series without a passage proposes nothing: the search finds no size.
+    if (!massima) return c;
+    const auto oltre = [&](int q) { return velocitaGriglia(velocitaPassaggio(q, *massima)) > velocitaMax; };
+    if (!oltre(portata)) return c;
+    c.esito = ControlloPortata::OltreGamma;
+    c.massima = *massima;
+    // The largest flow whose shown velocity stays within the maximum.
+    const double area = massima->b1 / 1000.0 * massima->h1 / 1000.0;
+    const double stima = std::floor((velocitaMax + 0.005) * area * 3600.0);
+    int q = int(std::clamp(stima, 0.0, double(portata - 1)));
+    for (int i = 0; i < 8 && q > 0 && oltre(q); ++i)
+        --q;
+    for (int i = 0; i < 8 && q + 1 < portata && !oltre(q + 1); ++i)
+        ++q;
+    c.portataMassima = q > 0 && !oltre(q) ? q : 0;
+    return c;
+}
+
+QString TestoPortataRifiutata(const ControlloPortata& c, const QString& didascalia, int portata,
+                              double velocitaMax, const QString& siglaSerie) {
+    QString t;
+    if (c.esito == ControlloPortata::Negativa) {
+        t = theTextTable.Text(37300);
+    } else if (c.esito == ControlloPortata::OltreGamma && c.massima) {
+        t = theTextTable.Text(37301);
+        t.replace(QStringLiteral("(V3)"), QString::asprintf("%.2f", velocitaMax));
+        t.replace(QStringLiteral("(V4)"),
+                  siglaSerie.isEmpty() ? c.massima->sigla : siglaSerie + QLatin1Char(' ') + c.massima->sigla);
+        t.replace(QStringLiteral("(V5)"), QString::number(c.portataMassima));
+    } else {
+        return {};
+    }
+    t.replace(QStringLiteral("(V1)"), didascalia);
+    t.replace(QStringLiteral("(V2)"), QString::number(portata));
+    return t;
+}
+
 Finestra CercaGrandezze(const std::vector<RigaMacchina>& macchine, int portata, double velocitaMax,
                         const QString& siglaSerie, const QString& codiceProfili) {
     Finestra f;
-    if (portata <= 0) return f;
+    if (ControllaPortata(macchine, portata, velocitaMax).esito != ControlloPortata::Valida) return f;
     int letti = 0;
     for (const RigaMacchina& m : macchine) {
         if (m.b1 <= 0 || m.h1 <= 0) continue;
-        const double velocita = double(portata) / (m.b1 / 1000.0 * m.h1 / 1000.0) / 3600.0;
+        const double velocita = velocitaPassaggio(portata, m);
         f[0] = std::move(f[1]);
         f[1] = std::move(f[2]);
         Candidato c;
         c.macchina = m;
         c.designazione = siglaSerie + QLatin1Char(' ') + m.sigla + codiceProfili;
         // The grid keeps the text; every later use reads it back.
-        c.velocita = QString::asprintf("%.2f", velocita).toDouble();
+        c.velocita = velocitaGriglia(velocita);
         f[2] = std::move(c);
         if (velocitaMax > velocita && letti >= 2) break;
         ++letti;

@@ -56,11 +56,29 @@ struct Candidato {
 // Rows 1 to 3 of the grid (index 0 is row 1); an empty row has no value.
 using Finestra = std::array<std::optional<Candidato>, 3>;
 
+// A flow against the sizes of a series: 0 asks for no size (the grid is
+// emptied), below 0 it is refused, and so it is when even the largest
+// passage of the series would carry it faster than the maximum face
+// velocity, as the grid shows velocities (two decimals). The largest size
+// and the largest flow it takes within the maximum come with that refusal.
+struct ControlloPortata {
+    enum Esito { Valida, Nulla, Negativa, OltreGamma };
+    Esito esito = Valida;
+    std::optional<RigaMacchina> massima; // OltreGamma: the largest passage of the series
+    int portataMassima = 0;              // OltreGamma: the largest flow it takes, m3/h
+    bool Rifiutata() const { return esito == Negativa || esito == OltreGamma; }
+};
+ControlloPortata ControllaPortata(const std::vector<RigaMacchina>& macchine, int portata, double velocitaMax);
+// The message of a refused flow (texts 37300 and 37301 with the flow's
+// caption); empty when the flow is not refused.
+QString TestoPortataRifiutata(const ControlloPortata& controllo, const QString& didascalia, int portata,
+                              double velocitaMax, const QString& siglaSerie);
+
 // The search: each machine read enters at row 3 and moves the earlier ones
 // up; it stops after a machine whose velocity lies strictly below the
-// maximum once at least two machines were read before it. A supply flow of
-// 0 or below gives an empty grid. A machine without a passage (B1 or H1
-// not above 0) cannot fit and is passed over.
+// maximum once at least two machines were read before it. A flow that
+// ControllaPortata does not take as valid gives an empty grid. A machine
+// without a passage (B1 or H1 not above 0) cannot fit and is passed over.
 Finestra CercaGrandezze(const std::vector<RigaMacchina>& macchine, int portata, double velocitaMax,
                         const QString& siglaSerie, const QString& codiceProfili);
 // The grid row (1..3) of a machine id; 0 when none holds it.

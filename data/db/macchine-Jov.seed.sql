@@ -13,10 +13,10 @@ INSERT INTO "SERIE MACCHINE" ("IDSERIE", "SIGLA") VALUES (7, 'JOV');
 INSERT INTO "MACCHINE" ("IDMACCHINA", "NUMEROMACCHINA", "SIGLA", "HMacchina", "BMacchina", "IDSERIE", "PORTATANOM",
                         "B1", "H1", "DIFFXFILTRI", "DIFFYFILTRI", "DIFFSIL", "BSTATICO", "LSTATICO", "BASE", "ALTEZZA",
                         "TEMPOIMBALLO") VALUES
-    (5,  5,  'JOV 025',  600,  800, 7,  2500,  640,  440, 20, 20, 0, 0, 0,  700,  500, 30),
-    (9,  9,  'JOV 050',  800, 1100, 7,  5000,  940,  600, 20, 20, 0, 0, 0, 1000,  700, 40),
-    (13, 13, 'JOV 100', 1100, 1500, 7, 10000, 1340,  840, 20, 20, 0, 0, 0, 1400, 1000, 55),
-    (17, 17, 'JOV 200', 1500, 2000, 7, 20000, 1840, 1210, 20, 20, 0, 0, 0, 1900, 1400, 75);
+    (5,  5,  '025',  600,  800, 7,  2500,  640,  440, 20, 20, 0, 0, 0,  700,  500, 30),
+    (9,  9,  '050',  800, 1100, 7,  5000,  940,  600, 20, 20, 0, 0, 0, 1000,  700, 40),
+    (13, 13, '100', 1100, 1500, 7, 10000, 1340,  840, 20, 20, 0, 0, 0, 1400, 1000, 55),
+    (17, 17, '200', 1500, 2000, 7, 20000, 1840, 1210, 20, 20, 0, 0, 0, 1900, 1400, 75);
 
 -- Section groups, tried in ORDGRUPPO order for a starting section type:
 -- a fan with the plenum after it, and a mixing box with the panel filter

@@ -37,7 +37,7 @@ CREATE TABLE "SERIE MACCHINE" (
 CREATE TABLE "MACCHINE" (
     "IDMACCHINA"     INTEGER NOT NULL PRIMARY KEY, -- 1 machine id
     "NUMEROMACCHINA" INTEGER,             -- 2 size number
-    "SIGLA"          TEXT COLLATE NOCASE, -- 3 designation
+    "SIGLA"          TEXT COLLATE NOCASE, -- 3 designation within the series ("050")
     "HMacchina"      INTEGER,             -- 4 outer height, mm
     "BMacchina"      INTEGER,             -- 5 outer width, mm
     "IDSERIE"        INTEGER,             -- 6

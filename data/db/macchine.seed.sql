@@ -50,16 +50,18 @@ INSERT INTO "SEZIONI" ("IDSEZIONE", "NUMACC", "IDPERDITE", "LEN", "ALLERTVELOCIT
     (22, 2,  22, 1000, 3.0, NULL), -- cross-flow plate heat exchanger
     (25, 1,  0,  100, 4.0, NULL);  -- junction between two transport modules
 
--- The series and its sizes. Outer sizes = internal sizes + 100 mm.
+-- The series and its sizes. Outer sizes = internal sizes + 100 mm. A size's
+-- SIGLA is its designation within the series: the model code puts the
+-- series before it ("ZHA 050").
 INSERT INTO "SERIE MACCHINE" ("IDSERIE", "SIGLA") VALUES (1, 'ZHA');
 
 INSERT INTO "MACCHINE" ("IDMACCHINA", "NUMEROMACCHINA", "SIGLA", "HMacchina", "BMacchina", "IDSERIE", "PORTATANOM",
                         "B1", "H1", "DIFFXFILTRI", "DIFFYFILTRI", "DIFFSIL", "BSTATICO", "LSTATICO", "BASE", "ALTEZZA",
                         "TEMPOIMBALLO") VALUES
-    (5,  5,  'ZHA 025',  550,  750, 1,  2500,  640,  440, 20, 20, 0, 0, 0,  700,  500, 30),
-    (9,  9,  'ZHA 050',  750, 1050, 1,  5000,  940,  600, 20, 20, 0, 0, 0, 1000,  700, 40),
-    (13, 13, 'ZHA 100', 1050, 1450, 1, 10000, 1340,  840, 20, 20, 0, 0, 0, 1400, 1000, 55),
-    (17, 17, 'ZHA 200', 1450, 1950, 1, 20000, 1840, 1210, 20, 20, 0, 0, 0, 1900, 1400, 75);
+    (5,  5,  '025',  550,  750, 1,  2500,  640,  440, 20, 20, 0, 0, 0,  700,  500, 30),
+    (9,  9,  '050',  750, 1050, 1,  5000,  940,  600, 20, 20, 0, 0, 0, 1000,  700, 40),
+    (13, 13, '100', 1050, 1450, 1, 10000, 1340,  840, 20, 20, 0, 0, 0, 1400, 1000, 55),
+    (17, 17, '200', 1450, 1950, 1, 20000, 1840, 1210, 20, 20, 0, 0, 0, 1900, 1400, 75);
 
 -- Section lengths (mm). Each type begins with a replacing row; adding rows
 -- follow. The fan length goes with the size (impeller diameter); a fan of

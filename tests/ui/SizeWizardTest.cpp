@@ -106,7 +106,7 @@ TEST(SizeRules, TheSearchWindowHoldsTheLastThreeMachinesRead) {
             CercaGrandezze(c.righe, c.portata, c.velMax, QStringLiteral("ZHA"), QStringLiteral("/P"));
         EXPECT_EQ(ids(f), c.attesi) << c.what;
     }
-    const Finestra f = CercaGrandezze({kQuattro[1]}, 3600, 1, QStringLiteral("ZHA"), QStringLiteral("/P"));
+    const Finestra f = CercaGrandezze({kQuattro[1]}, 3600, 2, QStringLiteral("ZHA"), QStringLiteral("/P"));
     ASSERT_TRUE(f[2]);
     EXPECT_EQ(f[2]->designazione, QStringLiteral("ZHA M2/P"));
     EXPECT_EQ(f[2]->TestoVelocita(), QStringLiteral("2.00"));
@@ -314,7 +314,8 @@ TEST_F(SizeWizard, SearchChooseAndOkGiveTheUnitTheChosenSize) {
         EXPECT_EQ(cella(p, 2, 4), QStringLiteral("13"));
         EXPECT_EQ(cella(p, 3, 4), QStringLiteral("17"));
         EXPECT_EQ(cella(p, 3, 3), QStringLiteral("1.25"));
-        EXPECT_TRUE(cella(p, 3, 2).startsWith(QStringLiteral("ZHA ZHA 200"))) << cella(p, 3, 2).toStdString();
+        EXPECT_EQ(cella(p, 3, 2), QStringLiteral("ZHA 200") + offer().GetCodiceProfili(false))
+            << "the series once, then the size and the profile code";
         p.Griglia()->OnSelezioneRiga(2, 1);
         p.Griglia()->OnSelezioneRiga(3, 1);
         EXPECT_EQ(cella(p, 2, 1), QStringLiteral("0")) << "one row marked at a time";
@@ -679,7 +680,7 @@ TEST_F(SizeWizard, LineTwoSearchesTheJovSeries) {
         EXPECT_EQ(static_cast<QComboBox*>(p.Controllo(1022))->count(), 2);
         EXPECT_EQ(static_cast<QComboBox*>(p.Controllo(1218))->count(), 3);
         compila(p, 10000, 3);
-        EXPECT_TRUE(cella(p, 3, 2).startsWith(QStringLiteral("JOV JOV 200")));
+        EXPECT_EQ(cella(p, 3, 2), QStringLiteral("JOV 200")) << "line 2 has no profile code";
         auto* inox = static_cast<QCheckBox*>(p.Controllo(1278));
         inox->click();
         EXPECT_TRUE(inox->isChecked()) << "the stainless boxes work on line 2";

@@ -20,6 +20,8 @@ void CGrid1::SegnaRiga(int row) {
     grid::GridParam& g = param();
     m_bInAggiornamento = true;
     for (int r = 1; r <= g.rowCount(); ++r) {
+        // A row without a size has no check box and shows no mark.
+        if (g.style(r, 1).control.value_or(0) != grid::kControlCheckBox) continue;
         const bool scelta = r == row;
         g.SetValue(r, 1, scelta ? QStringLiteral("1") : QStringLiteral("0"));
         for (int c = 1; c <= 3 && c <= g.colCount(); ++c) {
@@ -38,6 +40,7 @@ void CGrid1::SegnaRiga(int row) {
 
 void CGrid1::OnSelezioneRiga(int row, int stato) {
     if (stato != 1 || row < 1 || row > param().rowCount()) return;
+    if (param().style(row, 1).control.value_or(0) != grid::kControlCheckBox) return; // no size there
     SegnaRiga(row);
     SendMessage(m_pDestinatario, msg::WizardRowChosen, row, 1);
     viewport()->update();

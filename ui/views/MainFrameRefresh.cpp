@@ -178,14 +178,20 @@ std::vector<std::pair<int, QString>> CMainFrame::TestiBarraDialogo(const COffer&
     testi.emplace_back(1081,
                        o.GetNumeroMacchina(99) >= 1 ? (o.PosRipresa > 99 ? o.siglaRip : o.sigla) : QString());
     testi.emplace_back(1002, o.PrefissoCodice);
-    testi.emplace_back(1160, o.IDMacchina > 0 ? QStringLiteral("%1x%2x%3 mm")
-                                                    .arg(o.GetLarghezzaUta())
-                                                    .arg(o.AltezzaMacchina)
-                                                    .arg(o.GetLunghezzaUta())
-                                              : QString());
+    // A section without a valid length leaves the unit's length unknown (-1):
+    // "?" in its place, never a number.
+    const int lunghezza = o.GetLunghezzaUta();
+    testi.emplace_back(1160, o.IDMacchina > 0
+                                 ? QStringLiteral("%1x%2x%3 mm")
+                                       .arg(o.GetLarghezzaUta())
+                                       .arg(o.AltezzaMacchina)
+                                       .arg(lunghezza < 0 ? QStringLiteral("?") : QString::number(lunghezza))
+                                 : QString());
     if (usoInterno >= 10)
         testi.emplace_back(1161, o.IDMacchina > 0 ? QString::asprintf("%.1f h", o.ORE_UTA) : QString());
-    testi.emplace_back(1162, QString::asprintf("%.0fkg", o.PESO_UTA));
+    // The price calculation weighs the unit: until then (or when it could
+    // not) there is no weight to show.
+    testi.emplace_back(1162, o.PESO_UTA > 0 ? QString::asprintf("%.0fkg", o.PESO_UTA) : QString());
     // Text 102710 is the quantity label: the number of units of the row.
     testi.emplace_back(
         1163, QStringLiteral("%1 N°%2").arg(theTextTable.Text(102710), QString::number(o.NMACCHINE)));

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -201,6 +202,7 @@ void CSelAHUDlgPage1::creaControlli() {
     m_grid->setObjectName(QStringLiteral("1064"));
     m_ctl[1064] = m_grid;
     m_grid->SetDestinatario(this);
+    m_grid->viewport()->installEventFilter(this);
 
     QHBoxLayout* serie = creaSerie();
     QGroupBox* opzioni = creaOpzioni();
@@ -657,13 +659,35 @@ void CSelAHUDlgPage1::aggiornaGriglia() {
 
 void CSelAHUDlgPage1::adattaColonne() {
     // Column 1 is 40 pixels wide; the designation takes two thirds of the
-    // rest, the velocity one third.
+    // rest, the velocity one third, and each at least the width of its
+    // texts. The widths live in the grid, so that every redraw keeps them.
+    grid::GridParam& g = m_grid->param();
+    const auto larghezzaTesti = [&](int col) {
+        int w = QFontMetrics(m_grid->horizontalHeader()->font()).horizontalAdvance(g.value(0, col));
+        for (int r = 1; r <= g.rowCount(); ++r) {
+            const QVariant f = m_grid->model()->index(r - 1, col - 1).data(Qt::FontRole);
+            const QFontMetrics fm(f.isValid() ? f.value<QFont>() : m_grid->font());
+            w = std::max(w, fm.horizontalAdvance(g.value(r, col)));
+        }
+        return w + 16; // the cell's text margins and grid line
+    };
+    // When a third is too narrow for the velocity texts, the designation
+    // gives up the difference as long as its own texts still fit; the grid
+    // never gets narrower than both.
+    const int minDesignazione = larghezzaTesti(2), minVelocita = larghezzaTesti(3);
+    const int cornice = m_grid->width() - m_grid->viewport()->width();
+    m_grid->setMinimumWidth(40 + minDesignazione + minVelocita + cornice);
     const int resto = std::max(0, m_grid->viewport()->width() - 40);
-    m_grid->setColumnWidth(0, 40);
-    m_grid->setColumnWidth(1, resto * 2 / 3);
-    m_grid->setColumnWidth(2, resto - resto * 2 / 3);
+    int designazione = resto * 2 / 3;
+    if (resto - designazione < minVelocita) designazione = resto - minVelocita;
+    designazione = std::max(designazione, minDesignazione);
+    const int velocita = std::max(resto - designazione, minVelocita);
+    g.SetColWidth(1, 40);
+    g.SetColWidth(2, designazione);
+    g.SetColWidth(3, velocita);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->Redraw();
 }
 
 void CSelAHUDlgPage1::resizeEvent(QResizeEvent* event) {
@@ -676,15 +700,36 @@ void CSelAHUDlgPage1::showEvent(QShowEvent* event) {
     adattaColonne();
 }
 
+bool CSelAHUDlgPage1::eventFilter(QObject* watched, QEvent* event) {
+    if (m_grid && watched == m_grid->viewport() && event->type() == QEvent::Resize) adattaColonne();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CSelAHUDlgPage1::svuotaGriglia() {
+    m_finestra = {};
+    m_nRigaScelta = 0;
+    aggiornaGriglia();
+    m_grid->param().SetRowCount(0);
+    m_grid->Redraw();
+}
+
+void CSelAHUDlgPage1::rifiutaPortata(const ControlloPortata& controllo, bool ripresa, int portata) {
+    // The checks of the opening stay silent: the page is not shown yet.
+    if (m_inAggiornamento) return;
+    const QString serie = static_cast<CDAOCombo*>(Controllo(1048))->GetSelectedText();
+    MessageBox(TestoPortataRifiutata(controllo, testo(ripresa ? 26010 : 26000), portata, m_velMax, serie), {},
+               MsgButtons::Ok, MsgIcon::Warning);
+    if (QWidget* e = Controllo(ripresa ? 1026 : 1009)) e->setFocus();
+}
+
 void CSelAHUDlgPage1::Cerca(bool daBottone) {
     leggiControlli();
     const double areaPrima = m_nRigaScelta > 0 ? areaScelta() : 0;
-    if (m_portata == 0) {
-        m_finestra = {};
-        m_nRigaScelta = 0;
-        aggiornaGriglia();
-        m_grid->param().SetRowCount(0);
-        m_grid->Redraw();
+    // 0 asks for no size; a flow below 0 is refused. Either way the unit
+    // keeps its flow.
+    if (m_portata <= 0) {
+        svuotaGriglia();
+        if (m_portata < 0) rifiutaPortata(ControllaPortata({}, m_portata, m_velMax), false, m_portata);
         return;
     }
     if (!m_ctx.macchine) return;
@@ -692,6 +737,11 @@ void CSelAHUDlgPage1::Cerca(bool daBottone) {
     const std::optional<std::vector<RigaMacchina>> righe =
         LeggiMacchine(*m_ctx.macchine, serie->GetSelectedId());
     if (!righe) return; // the grid keeps its rows
+    if (const ControlloPortata c = ControllaPortata(*righe, m_portata, m_velMax); c.Rifiutata()) {
+        svuotaGriglia();
+        rifiutaPortata(c, false, m_portata);
+        return;
+    }
     m_finestra =
         CercaGrandezze(*righe, m_portata, m_velMax, serie->GetSelectedText(), m_o.GetCodiceProfili(false));
     m_o.SetPortata(m_portata, 99);
@@ -898,6 +948,25 @@ bool CSelAHUDlgPage1::Valida() {
     if (const int t = ControllaLati(m_o.latoispezione, m_o.latoattacchi)) {
         MessageBox(theTextTable.Text(t), {}, MsgButtons::Ok, MsgIcon::Warning);
         return false;
+    }
+    return controllaPortate();
+}
+
+bool CSelAHUDlgPage1::controllaPortate() {
+    std::vector<RigaMacchina> righe;
+    if (m_ctx.macchine)
+        if (auto r =
+                LeggiMacchine(*m_ctx.macchine, static_cast<CDAOCombo*>(Controllo(1048))->GetSelectedId()))
+            righe = std::move(*r);
+    // The return flow counts only where OK writes it.
+    const bool ripresaScritta = m_portataRip != 0 && haRipresa();
+    for (const bool ripresa : {false, true}) {
+        if (ripresa && !ripresaScritta) continue;
+        const int portata = ripresa ? m_portataRip : m_portata;
+        if (const ControlloPortata c = ControllaPortata(righe, portata, m_velMax); c.Rifiutata()) {
+            rifiutaPortata(c, ripresa, portata);
+            return false;
+        }
     }
     return true;
 }

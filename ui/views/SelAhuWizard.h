@@ -80,6 +80,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The grid's columns follow the width of its own viewport.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The opening, in its steps.
@@ -117,6 +119,12 @@ private:
     void regolaVano();
     void mostraNascondi();
     void leggiControlli();
+    // The grid without rows and without a chosen row.
+    void svuotaGriglia();
+    // The message of a refused supply or return flow, the focus on its edit.
+    void rifiutaPortata(const selezione::ControlloPortata& controllo, bool ripresa, int portata);
+    // OK's check of the flows it writes.
+    bool controllaPortate();
     double areaScelta() const;
     void suSupplyEdit(int id);
     void suRipresaEdit(int id);
