@@ -45,14 +45,21 @@ int CWorkspacePropsBar::FitWidth(int column) const {
 
 // The names are shown whole, and so are the values: the value column takes
 // the rest of the width, and a pane too narrow for both scrolls sideways.
+// The view's own measure of the rows it shows (with the style's margins)
+// counts too.
 void CWorkspacePropsBar::FitColumns() {
-    const int names = std::max(60, FitWidth(0));
+    const QAbstractItemView* view = m_list;
+    const int names = std::max({60, FitWidth(0), view->sizeHintForColumn(0)});
     m_list->setColumnWidth(0, names);
-    m_list->setColumnWidth(1, std::max(FitWidth(1), m_list->viewport()->width() - names));
+    m_list->setColumnWidth(
+        1, std::max({FitWidth(1), view->sizeHintForColumn(1), m_list->viewport()->width() - names}));
 }
 
 bool CWorkspacePropsBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list->viewport() && event->type() == QEvent::Resize) FitColumns();
+    const bool resized = watched == m_list->viewport() && event->type() == QEvent::Resize;
+    const bool restyled =
+        watched == m_list && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange);
+    if (resized || restyled) FitColumns();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -73,6 +80,8 @@ CWorkspacePropsBar::CWorkspacePropsBar(int productLine, QWidget* parent)
     m_list->header()->setStretchLastSection(false);
     m_list->setIndentation(12);
     m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
+    connect(m_list, &QTreeWidget::itemExpanded, this, [this] { FitColumns(); });
     layout->addWidget(m_list);
 
     QTreeWidgetItem* first = addGroup(m_list, theTextTable.Text(31000));
