@@ -39,10 +39,13 @@ TEST(QtTranslations, TheStandardButtonsSpeakTheProgramsLanguage) {
     if (!QDir(folder).exists(QStringLiteral("qtbase_it.qm")))
         GTEST_SKIP() << "Qt's Italian translation is not installed in " << folder.toStdString();
     const QStringList english = standardButtons();
-    ASSERT_EQ(english, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Close"), QStringLiteral("Yes"), QStringLiteral("No")}));
+    ASSERT_EQ(english, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Close"),
+                                    QStringLiteral("Yes"), QStringLiteral("No")}));
 
     ASSERT_TRUE(InstallQtTranslations(QStringLiteral("Italiano")));
-    EXPECT_EQ(standardButtons(), (QStringList{QStringLiteral("OK"), QStringLiteral("Annulla"), QStringLiteral("Chiudi"), QStringLiteral("Sì"), QStringLiteral("No")}));
+    EXPECT_EQ(standardButtons(),
+              (QStringList{QStringLiteral("OK"), QStringLiteral("Annulla"), QStringLiteral("Chiudi"),
+                           QStringLiteral("Sì"), QStringLiteral("No")}));
 
     // Another language replaces it; one Qt cannot translate leaves English.
     InstallQtTranslations(QStringLiteral("English"));

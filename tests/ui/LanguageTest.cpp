@@ -84,9 +84,9 @@ TEST_F(Language, AFolderThatCannotBeMadeIsToldInItalian) {
 TEST_F(Language, TheProgramsOwnTextsAreInBothLanguages) {
     CLanguage english;
     ASSERT_TRUE(english.Open(QStringLiteral("English"), -1));
-    const int ids[] = {12700, 25130, 29925, 30000, 97120, 37500, 37501, 37503, 37504, 37505, 37506,
-                       37507, 37508, 37509, 37513, 37514, 37515, 37516, 37517, 37518, 37519, 37520, 37521,
-                       37522, 37523, 37524, 37525, 37526, 37527, 37528, 37529, 37530, 37531, 37532};
+    const int ids[] = {12700, 25130, 29925, 30000, 97120, 37500, 37501, 37503, 37504, 37505, 37506, 37507,
+                       37508, 37509, 37513, 37514, 37515, 37516, 37517, 37518, 37519, 37520, 37521, 37522,
+                       37523, 37524, 37525, 37526, 37527, 37528, 37529, 37530, 37531, 37532};
     for (int id : ids) {
         const QString it = T(id), en = english.Text(id).trimmed();
         EXPECT_FALSE(it.isEmpty()) << id;
