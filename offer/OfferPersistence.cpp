@@ -320,7 +320,7 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
         const qint64 progr = ProgrNuovaOfferta(massimo);
         if (progr > std::numeric_limits<short>::max()) {
             restore();
-            MessageBox(testo(30000, "The year has no offer number left."));
+            MessageBox(testo(37533, "The year has no offer number left."));
             return false;
         }
         PROGR = short(progr);

@@ -55,6 +55,8 @@ INSERT INTO "L37" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 37529, 'Impossibile leggere le opzioni della riga di sezione %1.',
     'The options of section row %1 cannot be read.'),
 (11, 37530, 'Lamiera %1 fuori misura: %2 x %3 mm', 'Sheet-metal part %1 out of size: %2 x %3 mm'),
+-- the offer's save
+(11, 37533, 'L''anno non ha più numeri di offerta liberi.', 'The year has no offer number left.'),
 -- the file writes' failures
 (11, 37531, 'Impossibile creare la cartella %1', 'Unable to create the folder %1'),
 (11, 37532, 'Impossibile scrivere %1', 'Unable to write %1'),
