@@ -3,6 +3,7 @@
 #include "app/Databases.h"
 #include "app/MessageBoxNotifier.h"
 #include "app/ProgramFolders.h"
+#include "app/QtTranslations.h"
 #include "app/VersionCheck.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/controls/DbErrors.h"
@@ -300,6 +301,9 @@ bool CZanStartup::InitApplication() {
     m_strLanguage =
         p.GetProfileStringOrWrite(kOptions, QStringLiteral("Language"), QStringLiteral("Italiano"));
     const bool italian = m_strLanguage == QLatin1String("Italiano");
+    // Qt's own buttons and dialogs in the same language (English without a
+    // translation).
+    InstallQtTranslations(m_strLanguage);
     if (p.GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 99) == 99)
         p.WriteProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);
     m_nSkipDefval = p.GetProfileInt(kOptions, QStringLiteral("Skip defval on reports"), 0);

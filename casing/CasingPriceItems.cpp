@@ -101,8 +101,11 @@ public:
             std::vector<CQuotaLamiera> parti;
             for (const infoPannelliSezione& m : o.Moduli)
                 parti.insert(parti.end(), m.Lamiere.begin(), m.Lamiere.end());
-            errore = QStringLiteral("The sheet-metal parts of the modules have no price: %1")
-                         .arg(FormulaErrata(o, parti, QStringLiteral("they cannot be evaluated.")));
+            errore =
+                theTextTable
+                    .TextOr(37562, QStringLiteral("The sheet-metal parts of the modules have no price: %1"))
+                    .arg(FormulaErrata(
+                        o, parti, theTextTable.TextOr(37563, QStringLiteral("they cannot be evaluated."))));
         }
         regolazioneUnita();
         tempiModuli();
@@ -126,11 +129,13 @@ private:
         const infoCompStrut& r = C[std::size_t(k)];
         if (linea2 || !r.Mancante || !(quantita > 0) || !errore.isEmpty()) return;
         const QString nome = r.Codice.isEmpty() ? QStringLiteral("#%1").arg(k) : r.Codice;
-        errore = QStringLiteral("The structure component %1 has no price row.").arg(nome);
+        errore = theTextTable.TextOr(37564, QStringLiteral("The structure component %1 has no price row."))
+                     .arg(nome);
     }
     void aggiungi(const COleCurrency& prezzo, COleCurrency* somma) {
         if (!prezzo.IsValid() || prezzo < COleCurrency()) {
-            if (errore.isEmpty()) errore = QStringLiteral("A casing item has no price.");
+            if (errore.isEmpty())
+                errore = theTextTable.TextOr(37556, QStringLiteral("A casing item has no price."));
             return;
         }
         o.PREZZO_LISTINO += prezzo;
@@ -252,8 +257,12 @@ private:
             // the sum. Product line 2 prices no panel.
             if (!linea2 && (!p.prezzo.IsValid() || p.prezzo < COleCurrency())) {
                 if (errore.isEmpty())
-                    errore = QStringLiteral("The panel %1 has no price: its code has no structure component.")
-                                 .arg(codice);
+                    errore =
+                        theTextTable
+                            .TextOr(37565,
+                                    QStringLiteral(
+                                        "The panel %1 has no price: its code has no structure component."))
+                            .arg(codice);
             } else {
                 prezzoPannelli += Per(p.prezzo, a);
             }
@@ -451,9 +460,11 @@ private:
         if (!o.GetPrezzoAccessoriRegolazione(id, lista, o.PrezzoRegolazione, o.OreRegolazione,
                                              o.DistintaBase) &&
             errore.isEmpty())
-            errore = QStringLiteral("The controls items %1 have no price: %2")
+            errore = theTextTable.TextOr(37566, QStringLiteral("The controls items %1 have no price: %2"))
                          .arg(id)
-                         .arg(FormulaErrata(o, lista, QStringLiteral("they cannot be read or evaluated.")));
+                         .arg(FormulaErrata(o, lista,
+                                            theTextTable.TextOr(
+                                                37567, QStringLiteral("they cannot be read or evaluated."))));
         aggiungi(o.PrezzoRegolazione, nullptr);
     }
 
@@ -499,9 +510,12 @@ private:
             // unit, without labour time.
             if (t < 0) {
                 if (errore.isEmpty())
-                    errore = QStringLiteral("The labour rows of module %1 have no labour time: %2")
-                                 .arg(i + 1)
-                                 .arg(RigaTempoErrata(o, tempiModulo));
+                    errore =
+                        theTextTable
+                            .TextOr(37568,
+                                    QStringLiteral("The labour rows of module %1 have no labour time: %2"))
+                            .arg(i + 1)
+                            .arg(RigaTempoErrata(o, tempiModulo));
                 break;
             }
             if (!Finito(t)) continue;

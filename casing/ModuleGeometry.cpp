@@ -1,4 +1,5 @@
 // Module sizes and places, the return-side flag, joining two modules.
+#include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -404,13 +405,16 @@ bool COffer::CalcolaDimensioniModuli() {
     ContatoreModuli = 0;
     const int n = GetNumSezioni();
     if (n == 0) {
-        ErroreModuli = QStringLiteral("The unit has no section to lay out.");
+        ErroreModuli = theTextTable.TextOr(37590, QStringLiteral("The unit has no section to lay out."));
         return false;
     }
     for (const CBaseSect* s : ListaSezioni)
         if (!s->Valida) {
-            ErroreModuli = QStringLiteral("Section %1 is not calculated: the unit cannot be laid out.")
-                               .arg(s->Posizione);
+            ErroreModuli =
+                theTextTable
+                    .TextOr(37591,
+                            QStringLiteral("Section %1 is not calculated: the unit cannot be laid out."))
+                    .arg(s->Posizione);
             return false;
         }
     const double maxLen = GetParametro(QStringLiteral("MAXLENMODULO2"));

@@ -1,6 +1,7 @@
 // The transport module split: the unit's sections walked once, deck by
 // deck, into the modules the casing steps work on.
 #include "casing/PanelList.h"
+#include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
@@ -146,8 +147,10 @@ private:
         return linea2 && s->IdSezione == SezCameraMiscela && l == 0 ? 1.0 : double(l);
     }
     static QString senzaLunghezza(int p) {
-        return QStringLiteral(
-                   "Section %1 has no valid length: the unit cannot be divided into transport modules.")
+        return theTextTable
+            .TextOr(37581,
+                    QStringLiteral(
+                        "Section %1 has no valid length: the unit cannot be divided into transport modules."))
             .arg(p);
     }
     void ripristinaMisure() {
@@ -201,7 +204,9 @@ private:
     // The section into each slot record of its deck, then into the deck figures.
     std::optional<QString> riempiSlot(Passo& x) {
         if (o.UsaModuliMemorizzati && o.Moduli.size() >= o.ModuliMemorizzati.size()) {
-            return QStringLiteral("The stored module sizes hold %1 modules: section %2 lies beyond them.")
+            return theTextTable
+                .TextOr(37580, QStringLiteral(
+                                   "The stored module sizes hold %1 modules: section %2 lies beyond them."))
                 .arg(o.ModuliMemorizzati.size())
                 .arg(x.p);
         }
@@ -758,15 +763,20 @@ bool COffer::DividiInModuli() {
     };
 
     if (GetNumSezioni() == 0)
-        return fallisce(QStringLiteral("The unit has no section to divide into transport modules."));
+        return fallisce(theTextTable.TextOr(
+            37582, QStringLiteral("The unit has no section to divide into transport modules.")));
     for (const CBaseSect* s : ListaSezioni)
         if (!s->Valida)
-            return fallisce(QStringLiteral("Section %1 is not calculated: the unit cannot be divided into "
-                                           "transport modules.")
-                                .arg(s->Posizione));
+            return fallisce(
+                theTextTable
+                    .TextOr(37583,
+                            QStringLiteral("Section %1 is not calculated: the unit cannot be divided into "
+                                           "transport modules."))
+                    .arg(s->Posizione));
     const double numero = GetParametro(QStringLiteral("NUM_MASSIMO_MODULI"));
     if (!(numero >= 1))
-        return fallisce(QStringLiteral("The parameter NUM_MASSIMO_MODULI is missing or not positive."));
+        return fallisce(theTextTable.TextOr(
+            37584, QStringLiteral("The parameter NUM_MASSIMO_MODULI is missing or not positive.")));
     // The working area holds five slot pairs (slot 0 the ordinary module).
     if (const auto errore = DivisioneModuli(*this, std::min(int(numero), 5)).esegui())
         return fallisce(*errore);

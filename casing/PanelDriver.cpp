@@ -5,6 +5,7 @@
 // category "zan.casing.pannelli" (debug lines, off unless enabled).
 #include "casing/ModuleRecords.h"
 #include "casing/PanelList.h"
+#include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 
@@ -43,41 +44,53 @@ bool COffer::CalcolaPannelli(bool resplit, int) {
         if (resplit) {
             Passo("Divisione in moduli");
             if (!(TipoCostruzione == 1 ? CalcolaDimensioniModuli() : DividiInModuli()))
-                return fallisce(QStringLiteral("The unit could not be split into modules."));
+                return fallisce(
+                    theTextTable.TextOr(37569, QStringLiteral("The unit could not be split into modules.")));
         }
 
         // Bad input is refused before any wall is touched.
         const int nModuli = int(Moduli.size());
         for (int m = 0; m < nModuli; ++m)
             if (Moduli[size_t(m)].Pareti.size() < 6)
-                return fallisce(QStringLiteral("Module %1 has %2 walls; six are needed.")
-                                    .arg(m + 1)
-                                    .arg(Moduli[size_t(m)].Pareti.size()));
+                return fallisce(
+                    theTextTable.TextOr(37570, QStringLiteral("Module %1 has %2 walls; six are needed."))
+                        .arg(m + 1)
+                        .arg(Moduli[size_t(m)].Pareti.size()));
         if (ModuloSelezionato != -1 && (ModuloSelezionato < 1 || ModuloSelezionato > nModuli))
-            return fallisce(QStringLiteral("The selected module %1 is not one of the %2 modules.")
-                                .arg(ModuloSelezionato)
-                                .arg(nModuli));
+            return fallisce(
+                theTextTable
+                    .TextOr(37571, QStringLiteral("The selected module %1 is not one of the %2 modules."))
+                    .arg(ModuloSelezionato)
+                    .arg(nModuli));
         if (PareteSelezionata < -1)
-            return fallisce(QStringLiteral("The selected wall %1 does not exist.").arg(PareteSelezionata));
+            return fallisce(theTextTable.TextOr(37572, QStringLiteral("The selected wall %1 does not exist."))
+                                .arg(PareteSelezionata));
         const int primo = ModuloSelezionato != -1 ? ModuloSelezionato - 1 : 0;
         const int ultimo = ModuloSelezionato != -1 ? ModuloSelezionato - 1 : nModuli - 1;
         for (int m = primo; m <= ultimo && PareteSelezionata != -1; ++m)
             if (PareteSelezionata >= int(Moduli[size_t(m)].Pareti.size()))
-                return fallisce(
-                    QStringLiteral("Module %1 has no wall %2.").arg(m + 1).arg(PareteSelezionata + 1));
+                return fallisce(theTextTable.TextOr(37573, QStringLiteral("Module %1 has no wall %2."))
+                                    .arg(m + 1)
+                                    .arg(PareteSelezionata + 1));
         if (VanoTecnico && nModuli > 0 && PorteVanoEsecutivo && !LarghezzePorteVano.empty() &&
             !AltezzePorteVano.empty()) {
             const size_t nVano = size_t(std::max(NumModuliVanoTecnico, 0));
             const size_t porte = std::min(LarghezzePorteVano.size(), AltezzePorteVano.size());
             const bool usate = nVano >= LarghezzePorteVano.size() && nVano >= AltezzePorteVano.size();
             if (usate && porte < nVano)
-                return fallisce(QStringLiteral("Door sizes are given for %1 of the %2 compartment modules.")
-                                    .arg(porte)
-                                    .arg(nVano));
+                return fallisce(
+                    theTextTable
+                        .TextOr(37574,
+                                QStringLiteral("Door sizes are given for %1 of the %2 compartment modules."))
+                        .arg(porte)
+                        .arg(nVano));
             if (usate && int(nVano) > nModuli)
-                return fallisce(QStringLiteral("The unit has %1 compartment modules but only %2 modules.")
-                                    .arg(nVano)
-                                    .arg(nModuli));
+                return fallisce(
+                    theTextTable
+                        .TextOr(37575,
+                                QStringLiteral("The unit has %1 compartment modules but only %2 modules."))
+                        .arg(nVano)
+                        .arg(nModuli));
         }
 
         // The panel codes' component rows are read once per run.
@@ -129,7 +142,8 @@ bool COffer::CalcolaPannelli(bool resplit, int) {
 
         Passo("Calcolo pannelli solo lamiera");
         if (!CalcolaPannelliSoloLamiera())
-            ErrorePannelli = QStringLiteral("A compartment module's door could not be placed.");
+            ErrorePannelli = theTextTable.TextOr(
+                37576, QStringLiteral("A compartment module's door could not be placed."));
         Passo("Calcolo pannelli info vano tecnico");
         CalcolaInfoVanoTecnico();
         Passo("Calcolo pannelli copertura");
@@ -142,7 +156,8 @@ bool COffer::CalcolaPannelli(bool resplit, int) {
             for (size_t w = 0; w < 6 && w < Moduli[size_t(m)].Pareti.size(); ++w)
                 OrdinaOmega(Moduli[size_t(m)].Pareti[w].Omega);
 
-        if (!MarcaPannelliFondo()) return fallisce(QStringLiteral("A module lost its six walls."));
+        if (!MarcaPannelliFondo())
+            return fallisce(theTextTable.TextOr(37577, QStringLiteral("A module lost its six walls.")));
         CalcolaDistintaCarpenteria();
         Passo("ORdina profili");
         OrdinaProfili();
@@ -153,11 +168,13 @@ bool COffer::CalcolaPannelli(bool resplit, int) {
         MarkPannelli();
         Passo("Controllo pannelli std");
         if (!ControllaPannelliStd())
-            ErrorePannelli = QStringLiteral("A standard panel part has fewer than fifteen values.");
+            ErrorePannelli = theTextTable.TextOr(
+                37578, QStringLiteral("A standard panel part has fewer than fifteen values."));
         Passo("Sort pannelli std");
         SortPannelliStd();
     } catch (const std::exception& e) {
-        return fallisce(QStringLiteral("Panel calculation failed: %1").arg(QString::fromUtf8(e.what())));
+        return fallisce(theTextTable.TextOr(37579, QStringLiteral("Panel calculation failed: %1"))
+                            .arg(QString::fromUtf8(e.what())));
     }
     if (!ErrorePannelli.isEmpty()) {
         qCWarning(lcPannelli).noquote() << ErrorePannelli;

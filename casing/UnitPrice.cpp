@@ -107,7 +107,8 @@ private:
         o.PREZZO_LISTINO = o.PrezzoNetto = o.PrezzoLordo = COleCurrency::FailedPrice();
         if (linea2 && o.REGOLAZIONE && o.Costruzione != 0 && o.VanoTecnico == 0) {
             MessageBox(theTextTable.Text(105700), QString(), MsgButtons::Ok, MsgIcon::Warning);
-            return fallisce(QStringLiteral("A roofed unit with controls needs a technical compartment."));
+            return fallisce(theTextTable.TextOr(
+                37540, QStringLiteral("A roofed unit with controls needs a technical compartment.")));
         }
         return {};
     }
@@ -115,14 +116,16 @@ private:
     // 3, 4. The unit refreshed and every section calculated.
     Esito preparaSezioni(bool prepara) {
         if (prepara && !o.ModoEsecutivo && !o.PreparaSezioni())
-            return fallisce(QStringLiteral("The sections could not be prepared for pricing."));
+            return fallisce(theTextTable.TextOr(
+                37541, QStringLiteral("The sections could not be prepared for pricing.")));
         if (o.ListaSezioni.empty()) {
             o.PREZZO_LISTINO = COleCurrency();
-            o.MotivoPrezzo = QStringLiteral("The unit has no sections.");
+            o.MotivoPrezzo = theTextTable.TextOr(37542, QStringLiteral("The unit has no sections."));
             return o.PREZZO_LISTINO;
         }
         if (!o.IsSezioniCalcolate())
-            return fallisce(QStringLiteral("A section of the unit is not calculated."));
+            return fallisce(
+                theTextTable.TextOr(37543, QStringLiteral("A section of the unit is not calculated.")));
         o.PREZZO_LISTINO = COleCurrency();
         return {};
     }
@@ -143,8 +146,9 @@ private:
                                                   Intero16(f1->GetVariabile(QStringLiteral("ECBLUE"))) ==
                                                       Intero16(f2->GetVariabile(QStringLiteral("ECBLUE"))));
         if (accettata) return {};
-        o.MotivoPrezzo = QStringLiteral("The supply and return fans have different motor drives: "
-                                        "the unit with controls cannot be priced.");
+        o.MotivoPrezzo = theTextTable.TextOr(
+            37544, QStringLiteral("The supply and return fans have different motor drives: "
+                                  "the unit with controls cannot be priced."));
         informa(o.MotivoPrezzo);
         return o.PREZZO_LISTINO; // 0, as the callers test it
     }
@@ -236,7 +240,7 @@ private:
                 S->GetTestoLamiere(g);
             }
             const QString errore = S->GetErrorePrezzo();
-            return fallisce(QStringLiteral("Section %1 (%2) has no price%3")
+            return fallisce(theTextTable.TextOr(37545, QStringLiteral("Section %1 (%2) has no price%3"))
                                 .arg(S->GetPosizione())
                                 .arg(S->GetNomeSezione(0),
                                      errore.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + errore));
@@ -245,15 +249,19 @@ private:
         // the reason names it, the section's own or its controls companion's.
         if (ore < 0) {
             const CBaseSect* errata = S->FormuleErrate() == errate && conGemella ? S->Gemella.get() : S;
-            return fallisce(QStringLiteral("Section %1 (%2) has no labour time: Error evaluating variable in "
-                                           "formula %3")
-                                .arg(S->GetPosizione())
-                                .arg(S->GetNomeSezione(0), errata->UltimaFormulaErrata()));
+            return fallisce(
+                theTextTable
+                    .TextOr(37546,
+                            QStringLiteral("Section %1 (%2) has no labour time: Error evaluating variable in "
+                                           "formula %3"))
+                    .arg(S->GetPosizione())
+                    .arg(S->GetNomeSezione(0), errata->UltimaFormulaErrata()));
         }
         if (!lamieraErrata.isEmpty())
-            return fallisce(QStringLiteral("Section %1 (%2) has no sheet-metal parts: %3")
-                                .arg(S->GetPosizione())
-                                .arg(S->GetNomeSezione(0), lamieraErrata));
+            return fallisce(
+                theTextTable.TextOr(37547, QStringLiteral("Section %1 (%2) has no sheet-metal parts: %3"))
+                    .arg(S->GetPosizione())
+                    .arg(S->GetNomeSezione(0), lamieraErrata));
         if (S->SuperficieLamiere > 0) A += S->SuperficieLamiere;
         prezzoLamiere += S->PrezzoLamiere;
         o.PREZZO_LISTINO += P;
@@ -272,15 +280,20 @@ private:
     Esito dopoSezioni() {
         if (o.REGOLAZIONE && o.RegolazioneExtra) {
             const COleCurrency P = o.RegolazioneExtra->CalcPrezzo();
-            if (Negativo(P)) return fallisce(QStringLiteral("The unit's extra controls have no price."));
+            if (Negativo(P))
+                return fallisce(
+                    theTextTable.TextOr(37548, QStringLiteral("The unit's extra controls have no price.")));
             const double ore = o.RegolazioneExtra->GetOre();
-            if (ore < 0) return fallisce(QStringLiteral("The unit's extra controls have no labour time."));
+            if (ore < 0)
+                return fallisce(theTextTable.TextOr(
+                    37549, QStringLiteral("The unit's extra controls have no labour time.")));
             H += ore;
             o.PREZZO_LISTINO += P;
         }
         o.PESO_CARPENTERIA = o.GetSezione(0)->CalcPesoLamiera(A, -1, -1, -1);
         if (senzaVentilatore && !o.IsSezioniCalcolate())
-            return fallisce(QStringLiteral("A section of the unit is no longer calculated after its price."));
+            return fallisce(theTextTable.TextOr(
+                37550, QStringLiteral("A section of the unit is no longer calculated after its price.")));
         double corseTotale = 0;
         for (double L : o.CorseBacinelle)
             corseTotale += L;
@@ -294,11 +307,15 @@ private:
         CPrezzi prezzi;
         if (!prezzi.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = ?"), 1,
                          {QStringLiteral("MDP")}))
-            return fallisce(QStringLiteral("The labour rate (MDP) cannot be read from the price list."));
+            return fallisce(theTextTable.TextOr(
+                37551, QStringLiteral("The labour rate (MDP) cannot be read from the price list.")));
         if (prezzi.MoveFirst() != db::kOk)
-            return fallisce(QStringLiteral("The price list has no labour rate (MDP)."));
+            return fallisce(
+                theTextTable.TextOr(37552, QStringLiteral("The price list has no labour rate (MDP).")));
         MDP = prezzi.GetCurrency(4);
-        if (Negativo(MDP)) return fallisce(QStringLiteral("The labour rate (MDP) is not a valid amount."));
+        if (Negativo(MDP))
+            return fallisce(
+                theTextTable.TextOr(37553, QStringLiteral("The labour rate (MDP) is not a valid amount.")));
         o.PesiComponenti.fill(0);
         return {};
     }
@@ -310,15 +327,19 @@ private:
     Esito carpenteria() {
         const double W = o.ComputePeso(false);
         if (W < 0)
-            return fallisce(QStringLiteral("A section of the unit has no valid weight."),
-                            COleCurrency(-1, 0));
+            return fallisce(
+                theTextTable.TextOr(37554, QStringLiteral("A section of the unit has no valid weight.")),
+                COleCurrency(-1, 0));
         if (!o.CalcolaPannelli(false)) return fallisce(o.ErrorePannelli);
         // The items take the extras E (TotaleExtraPrezzi, RipExtra) before the roof.
         const QString erroreVoci = o.CalcolaVociPrezzoCarpenteria();
-        if (o.VanoSenzaPrezzo) return fallisce(QStringLiteral("The technical compartment has no price."));
+        if (o.VanoSenzaPrezzo)
+            return fallisce(
+                theTextTable.TextOr(37555, QStringLiteral("The technical compartment has no price.")));
         if (!erroreVoci.isEmpty()) return fallisce(erroreVoci);
         E = o.TotaleExtraPrezzi;
-        if (Negativo(o.PREZZO_LISTINO)) return fallisce(QStringLiteral("A casing item has no price."));
+        if (Negativo(o.PREZZO_LISTINO))
+            return fallisce(theTextTable.TextOr(37556, QStringLiteral("A casing item has no price.")));
         return {};
     }
 
@@ -333,9 +354,10 @@ private:
             std::vector<tempi> righe;
             const double minuti = o.GetOreIdSezione(id, righe, true, nullptr);
             if (minuti < 0)
-                return fallisce(QStringLiteral("The labour rows %1 have no labour time: %2")
-                                    .arg(id)
-                                    .arg(RigaTempoErrata(o, righe)));
+                return fallisce(
+                    theTextTable.TextOr(37557, QStringLiteral("The labour rows %1 have no labour time: %2"))
+                        .arg(id)
+                        .arg(RigaTempoErrata(o, righe)));
             if (id == 11000) o.MinutiTempiStruttura = minuti;
             o.OreRegolazione = minuti / 60.0;
             o.CostoManodoperaUnita += minuti * cat.GetCostoCentro(kCentroRegolazione) / 60.0;
@@ -395,18 +417,21 @@ private:
         o.PrezzoLordo = COffer::ArrotondaPrezzo(o.PREZZO_LISTINO);
         if (o.Sconto > 100) {
             o.Sconto = 0;
-            informa(QStringLiteral(
-                "A discount above 100 % is not possible: the unit is priced without discount."));
+            informa(theTextTable.TextOr(
+                37558, QStringLiteral(
+                           "A discount above 100 % is not possible: the unit is priced without discount.")));
         }
         D *= 1 - o.Sconto / 100;
         o.PREZZO_LISTINO = COffer::ArrotondaPrezzo(Scala(o.PREZZO_LISTINO, 1 - o.Sconto / 100));
         o.PrezzoNetto = o.PREZZO_LISTINO;
         if (o.IDValuta != kValutaBase) {
             if (!(o.cambio > 0) || !std::isfinite(o.cambio))
-                return fallisce(QStringLiteral("The exchange rate of the offer currency is not above 0."));
+                return fallisce(theTextTable.TextOr(
+                    37559, QStringLiteral("The exchange rate of the offer currency is not above 0.")));
             o.PREZZO_LISTINO = COffer::PrezzoInValuta(D, o.cambio);
             if (!o.PREZZO_LISTINO.IsValid())
-                return fallisce(QStringLiteral("The price in the offer currency is out of range."));
+                return fallisce(theTextTable.TextOr(
+                    37560, QStringLiteral("The price in the offer currency is out of range.")));
         } else {
             o.PREZZO_LISTINO = o.PrezzoNetto;
         }
@@ -471,8 +496,9 @@ private:
                 QFile::remove(cartella + o.GetNomeFileDump(true));
                 QFile::remove(cartella + o.GetNomeFileDump(false));
             }
-            return fallisce(QStringLiteral("A transport module weighs more than 2000 kg and the "
-                                           "heavy base frame was declined."));
+            return fallisce(theTextTable.TextOr(
+                37561, QStringLiteral("A transport module weighs more than 2000 kg and the "
+                                      "heavy base frame was declined.")));
         }
         o.Basamento = 2;
         o.LoadComponentiStruttura();

@@ -1,5 +1,6 @@
 // The unit's section weight, the price multiplier by face area, the total of
 // the extra-price lines, the order-number text and the price state.
+#include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
 #include "platform/ui/Clock.h"
@@ -71,27 +72,34 @@ double COffer::GetMoltiplicatorePrezzo(QString* perche) {
         return -1.0;
     };
     if (perche) perche->clear();
-    if (IDMacchina < 0) return manca(QStringLiteral("The unit has no size."));
+    if (IDMacchina < 0) return manca(theTextTable.TextOr(37585, QStringLiteral("The unit has no size.")));
     const int colonna = colonnaMoltiplicatore(Serie, SpessorePannelli);
     if (colonna == 0)
-        return manca(QStringLiteral("No price multiplier for profile series %1 with panel code %2.")
+        return manca(theTextTable
+                         .TextOr(37586, QStringLiteral(
+                                            "No price multiplier for profile series %1 with panel code %2."))
                          .arg(Serie)
                          .arg(SpessorePannelli));
     CPrezzi prezzi;
     // rowid: the table's own order, which the face-area classes follow.
     if (!prezzi.Open(QStringLiteral("SELECT * FROM MOLTIPLICATORI_PREZZO ORDER BY rowid"), 1))
-        return manca(QStringLiteral("The price multipliers cannot be read."));
+        return manca(theTextTable.TextOr(37587, QStringLiteral("The price multipliers cannot be read.")));
     const double area = double(Alt1) * double(Base1) / 1e6;
     const int riga = area > 2.92 ? 3 : area > 0.825 ? 2 : 1;
     bool ok = prezzi.MoveFirst() == db::kOk;
     for (int r = 1; ok && r < riga; ++r)
         ok = prezzi.MoveNext() == db::kOk;
-    if (!ok) return manca(QStringLiteral("The price multipliers have no row %1.").arg(riga));
+    if (!ok)
+        return manca(
+            theTextTable.TextOr(37588, QStringLiteral("The price multipliers have no row %1.")).arg(riga));
     const double m = prezzi.GetString(colonna).isEmpty() ? 0 : prezzi.GetDouble(colonna);
     if (!(m > 0) || !std::isfinite(m))
-        return manca(QStringLiteral("The price multiplier of row %1, column %2 is not a positive number.")
-                         .arg(riga)
-                         .arg(colonna));
+        return manca(
+            theTextTable
+                .TextOr(37589,
+                        QStringLiteral("The price multiplier of row %1, column %2 is not a positive number."))
+                .arg(riga)
+                .arg(colonna));
     return m;
 }
 

@@ -2,6 +2,7 @@
 // [LAMIERATI] and evaluating their formulas.
 #include "airprops/formula/FormulaParser.h"
 #include "foundation/db/OleDbErrors.h"
+#include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/LamieratiRow.h"
 #include "offer/Offer.h"
@@ -272,9 +273,10 @@ double COffer::CalcolaLamierati(CBaseSect* sezione, int indice, std::vector<CQuo
                     const bool baseOk = dividiBlank(p, piega, 0, kBaseMaxLamiera);
                     const bool altezzaOk = dividiBlank(p, piega, 1, kAltezzaMaxLamiera);
                     if (!baseOk || !altezzaOk)
-                        MessageBox(QStringLiteral("Lamiera %1 fuori misura: %2 x %3 mm")
-                                       .arg(p.codice, FormatNumber(p.baseSviluppo, 1),
-                                            FormatNumber(p.altezzaSviluppo, 1)));
+                        MessageBox(
+                            theTextTable.TextOr(37530, QStringLiteral("Lamiera %1 fuori misura: %2 x %3 mm"))
+                                .arg(p.codice, FormatNumber(p.baseSviluppo, 1),
+                                     FormatNumber(p.altezzaSviluppo, 1)));
                     p.area = p.baseSviluppo * p.altezzaSviluppo * q / 1000000.0;
                     ok = std::isfinite(p.area);
                     if (ok) totale += p.area;

@@ -49,7 +49,9 @@ QString testo(int id, const char* fallback) {
 // the user is told which value it was.
 void fuoriScala(const QString& tabella, const QString& colonna, const QVariant& valore, int chiave) {
     db::clearErrorInfo();
-    MessageBox(QStringLiteral("The stored value %1 of %2.%3 (row %4) is out of range: the row is not loaded.")
+    MessageBox(theTextTable
+                   .TextOr(37527, QStringLiteral("The stored value %1 of %2.%3 (row %4) is out of range: the "
+                                                 "row is not loaded."))
                    .arg(db::storedText(valore), tabella, colonna, QString::number(chiave)));
 }
 
@@ -318,7 +320,7 @@ bool COffer::saveInTransazione(CDBCmdBase& cmd, bool asTemplate) {
         const qint64 progr = ProgrNuovaOfferta(massimo);
         if (progr > std::numeric_limits<short>::max()) {
             restore();
-            MessageBox(testo(30000, "The year has no offer number left."));
+            MessageBox(testo(37533, "The year has no offer number left."));
             return false;
         }
         PROGR = short(progr);

@@ -302,7 +302,9 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
     for (; sezioni.hasRow(); sezioni.moveNext()) {
         RigaSezione r;
         if (!LeggiRiga(sezioni, r)) {
-            MessageBox(QStringLiteral("The section row %1 of the unit cannot be read.").arg(r.idSezOfferta));
+            MessageBox(
+                theTextTable.TextOr(37528, QStringLiteral("The section row %1 of the unit cannot be read."))
+                    .arg(r.idSezOfferta));
             riuscito = false;
         } else if (r.crea != 0) {
             // A linked row: its section makes it.
@@ -341,7 +343,9 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
                 }
                 if (!caricaOpzioni(*s, r.idSezOfferta)) {
                     MessageBox(
-                        QStringLiteral("The options of section row %1 cannot be read.").arg(r.idSezOfferta));
+                        theTextTable
+                            .TextOr(37529, QStringLiteral("The options of section row %1 cannot be read."))
+                            .arg(r.idSezOfferta));
                     riuscito = false;
                 }
                 if (s->OnTop) LineaRipresa = true;

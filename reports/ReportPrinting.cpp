@@ -2,6 +2,7 @@
 // the page footer and the output on a printer or as a PDF.
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/grid/GridPrint.h"
+#include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/gdi/Printing.h"
 #include "platform/gdi/ShippedFiles.h"
@@ -268,7 +269,8 @@ bool CPrnGridView::Print() {
     m_strLastPdf.clear();
     grid::GridParam* g = m_report.GetParam();
     if (!g) {
-        MessageBox(QStringLiteral("The report is empty"), {}, MsgButtons::Ok, MsgIcon::Error);
+        MessageBox(theTextTable.TextOr(37521, QStringLiteral("The report is empty")), {}, MsgButtons::Ok,
+                   MsgIcon::Error);
         return false;
     }
     if (m_strPrinterName.isEmpty()) {

@@ -239,3 +239,8 @@ QString CLanguage::Text(qint32 id) {
     QString out;
     return GetText(id, out);
 }
+
+QString CLanguage::TextOr(qint32 id, const QString& fallback) {
+    const QString t = Text(id).trimmed();
+    return t.isEmpty() ? fallback : t;
+}

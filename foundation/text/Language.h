@@ -62,6 +62,10 @@ public:
     // Convenience for callers that keep no text of their own: the looked-up
     // text, a single blank while closed, empty when missing.
     QString Text(qint32 id);
+    // The text of an id without its surrounding blanks, or the fallback
+    // when the table has none (closed, missing or blank): the program's own
+    // texts keep their English wording only for a table that lacks them.
+    QString TextOr(qint32 id, const QString& fallback);
 
     bool IsOpen() const;
     const QString& TableName() const { return m_strTable; }

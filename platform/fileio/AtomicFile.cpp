@@ -1,5 +1,6 @@
 #include "platform/fileio/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,12 @@ mode_t modeFor(const QByteArray& target, NewFileMode newFileMode) {
     struct stat st {};
     if (::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
     return newFileMode == NewFileMode::Private ? mode_t(0600) : mode_t(0666 & ~currentUmask());
+}
+
+// The failures a user reads, through Qt's translation (context
+// "AtomicFile"): the program gives them in its language.
+QString text(const char* source) {
+    return QCoreApplication::translate("AtomicFile", source);
 }
 
 QString reason(const QString& what, int err) {
@@ -123,7 +130,7 @@ bool AtomicFile::open(OpenMode mode) {
     failure_.clear();
     const QFileInfo info(path_);
     if (!QDir().mkpath(info.absolutePath())) {
-        failure_ = QStringLiteral("Unable to create the folder %1").arg(info.absolutePath());
+        failure_ = text("Unable to create the folder %1").arg(info.absolutePath());
         return false;
     }
     // The target as it is named now: a later change of the current folder
@@ -133,12 +140,12 @@ bool AtomicFile::open(OpenMode mode) {
     temp_ = target_ + ".XXXXXX";
     fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
     if (fd_ < 0) {
-        fail(QStringLiteral("Unable to write %1").arg(path_), errno);
+        fail(text("Unable to write %1").arg(path_), errno);
         temp_.clear();
         return false;
     }
     if (::fchmod(fd_, modeFor(target_, newFileMode_)) != 0) {
-        fail(QStringLiteral("Unable to write %1").arg(path_), errno);
+        fail(text("Unable to write %1").arg(path_), errno);
         discard();
         return false;
     }
@@ -156,7 +163,7 @@ qint64 AtomicFile::writeData(const char* data, qint64 len) {
             continue;
         } else {
             // A short write that makes no progress (a full disk, a size limit).
-            fail(QStringLiteral("Unable to write %1").arg(path_), n < 0 ? errno : ENOSPC);
+            fail(text("Unable to write %1").arg(path_), n < 0 ? errno : ENOSPC);
             return -1;
         }
     }
@@ -173,7 +180,7 @@ bool AtomicFile::commit() {
         discard();
         return false;
     }
-    const QString what = QStringLiteral("Unable to write %1").arg(path_);
+    const QString what = text("Unable to write %1").arg(path_);
     const int fd = fd_;
     fd_ = -1;
     QIODevice::close();

@@ -1,5 +1,6 @@
 #include "reports/views/ReportPreview.h"
 
+#include "foundation/text/Language.h"
 #include "platform/ui/Notifier.h"
 #include "reports/PrnGridView.h"
 
@@ -35,7 +36,7 @@ bool withoutDisplay() {
 bool printOn(CPrnGridView& view, QPrinter& printer, QString* error, int fromPage = 0, int toPage = 0) {
     grid::GridParam* g = view.Report().GetParam();
     if (!g) {
-        if (error) *error = QStringLiteral("The report is empty");
+        if (error) *error = theTextTable.TextOr(37521, QStringLiteral("The report is empty"));
         return false;
     }
     const grid::PrintHooks hooks = view.PrintHooks();
@@ -150,9 +151,12 @@ CReportPreview::CReportPreview(CPrnGridView& view, QWidget* parent) : QDialog(pa
     m_scroll->setBackgroundRole(QPalette::Dark);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* print = buttons->addButton(QStringLiteral("Print..."), QDialogButtonBox::ActionRole);
-    QPushButton* zoomIn = buttons->addButton(QStringLiteral("Zoom In"), QDialogButtonBox::ActionRole);
-    QPushButton* zoomOut = buttons->addButton(QStringLiteral("Zoom Out"), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(theTextTable.TextOr(37522, QStringLiteral("Print...")),
+                                            QDialogButtonBox::ActionRole);
+    QPushButton* zoomIn = buttons->addButton(theTextTable.TextOr(37519, QStringLiteral("Zoom In")),
+                                             QDialogButtonBox::ActionRole);
+    QPushButton* zoomOut = buttons->addButton(theTextTable.TextOr(37518, QStringLiteral("Zoom Out")),
+                                              QDialogButtonBox::ActionRole);
     connect(print, &QPushButton::clicked, this, [this] {
         if (PrintReport()) accept();
     });

@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -40,6 +41,26 @@ const UnitPropertyRow* find(const UnitPropertyGroup& g, const QString& name) {
     for (const UnitPropertyRow& r : g.rows)
         if (r.name == name) return &r;
     return nullptr;
+}
+
+// Every row's name fits the name column (with the tree's indentation and
+// the item's margins) and its value the value column: nothing is cut.
+void expectWhole(const QTreeWidget& list) {
+    const int margin = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    int rows = 0;
+    for (int g = 0; g < list.topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = list.topLevelItem(g);
+        for (int i = 0; i < group->childCount(); ++i, ++rows) {
+            const QTreeWidgetItem* row = group->child(i);
+            const QFontMetrics metrics(list.font());
+            EXPECT_GE(list.columnWidth(0),
+                      2 * list.indentation() + metrics.horizontalAdvance(row->text(0)) + margin)
+                << row->text(0).toStdString();
+            EXPECT_GE(list.columnWidth(1), metrics.horizontalAdvance(row->text(1)) + margin)
+                << row->text(1).toStdString();
+        }
+    }
+    EXPECT_GT(rows, 0);
 }
 
 class PropsPane : public FrameFixture {
@@ -209,19 +230,22 @@ TEST_F(PropsPane, APricedDemoUnitWithRecoveryShowsItsEcodesignAndEveryModule) {
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_TRUE(modules->isExpanded());
 
-    // At the frame's pane width the values have room enough: the module
-    // lengths are read whole.
+    // At the frame's pane width every name and every value is read whole,
+    // those of a folded group too (the pane scrolls sideways when it must).
     CWorkspacePropsBar shot(1);
     shot.FillUnitProperties(&offer());
     shot.resize(250, 300);
     shot.show();
     QCoreApplication::processEvents();
-    const int width = shot.List()->viewport()->width();
-    EXPECT_EQ(shot.List()->columnWidth(0), width * 45 / 100);
-    const QFontMetrics metrics(shot.List()->font());
-    for (const QString& row : shown)
-        EXPECT_LT(metrics.horizontalAdvance(row.section(u'=', 1)), width - width * 45 / 100 - 10)
-            << row.toStdString();
+    shot.List()->topLevelItem(1)->setExpanded(false);
+    QCoreApplication::processEvents();
+    expectWhole(*shot.List());
+    shot.List()->topLevelItem(1)->setExpanded(true);
+    shot.resize(600, 300);
+    QCoreApplication::processEvents();
+    expectWhole(*shot.List());
+    // A wide pane gives the values the rest of its width.
+    EXPECT_EQ(shot.List()->columnWidth(0) + shot.List()->columnWidth(1), shot.List()->viewport()->width());
     EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-demo-unit.png")));
 }
 

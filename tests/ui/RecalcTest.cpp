@@ -183,13 +183,26 @@ TEST_F(Recalc, TheMachineComboIsRefilledAndSelectsTheCurrentRow) {
     offer().PrefissoCodice = QStringLiteral("VX");
     const QString pane = CMainFrame::TestoStatoOfferta(offer());
     EXPECT_TRUE(pane.contains(QStringLiteral("26-0042 VX"))) << pane.toStdString();
-    // A new offer has no year and number yet (-1): zeros pad after the sign,
-    // as printf does.
+    // A new offer has no year and number yet (-1): the pane shows none.
     offer().ANNO = -1;
     offer().PROGR = -1;
-    offer().PrefissoCodice.clear();
-    EXPECT_TRUE(CMainFrame::TestoStatoOfferta(offer()).contains(QStringLiteral("-2001--001")))
+    EXPECT_EQ(CMainFrame::TestoStatoOfferta(offer()), QString());
+    offer().ANNO = 2026;
+    EXPECT_EQ(CMainFrame::TestoStatoOfferta(offer()), QString());
+    offer().PROGR = 0;
+    EXPECT_TRUE(CMainFrame::TestoStatoOfferta(offer()).contains(QStringLiteral("26-0000 VX")))
         << CMainFrame::TestoStatoOfferta(offer()).toStdString();
+}
+
+TEST_F(Recalc, ANewOfferShowsNoNumberInTheStatusBar) {
+    ASSERT_EQ(offer().ANNO, -1);
+    ASSERT_EQ(offer().PROGR, -1);
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(frame->PaneText(0), QString());
+    offer().ANNO = 2026;
+    offer().PROGR = 7;
+    frame->UpdateStatusPanes();
+    EXPECT_TRUE(frame->PaneText(0).contains(QStringLiteral("26-0007"))) << frame->PaneText(0).toStdString();
 }
 
 TEST_F(Recalc, TheSummaryIsWrittenToTheDialogBarAndTheStatusPanes) {

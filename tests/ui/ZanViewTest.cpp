@@ -11,6 +11,8 @@
 
 #include "tests/ui/FrameFixture.h"
 
+#include "foundation/text/Language.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -274,6 +276,10 @@ TEST_F(UnitView, TheContextMenuOffersDeleteAndTheDeckMoves) {
         << items[0]->text().toStdString();
     EXPECT_EQ(items[1]->data().toInt(), 130);
     EXPECT_TRUE(items[1]->isEnabled());
+    // The deck moves speak the program's language.
+    EXPECT_EQ(items[1]->text(), theTextTable.Text(37500).trimmed());
+    EXPECT_EQ(items[2]->text(), theTextTable.Text(37501).trimmed());
+    EXPECT_NE(items[1]->text(), QStringLiteral("Move on &top")) << "the Italian program";
     EXPECT_EQ(items[2]->data().toInt(), 32887);
     EXPECT_FALSE(items[2]->isEnabled()) << "a lower-deck section cannot move on bottom";
     view->ContextMenu()->close();

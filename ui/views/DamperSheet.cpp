@@ -246,8 +246,10 @@ void CDlgDimSerrande::OnDimensioneStandard() {
     if (!m_sezione.CalcSerrande(&m_serranda, ricircolo ? -1 : m_valori.disposizione,
                                 ricircolo ? -1 : m_valori.opzione, m_nDamper, m_dPortata, false, false, 0,
                                 -1)) {
-        MessageBox(QStringLiteral("No standard damper size fits a flow of %1 m³/h.").arg(numero(m_dPortata)),
-                   theTextTable.Text(110090), MsgButtons::Ok, MsgIcon::Warning);
+        MessageBox(
+            theTextTable.TextOr(37503, QStringLiteral("No standard damper size fits a flow of %1 m³/h."))
+                .arg(numero(m_dPortata)),
+            theTextTable.Text(110090), MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
     m_dLarghezza = Record().B;

@@ -120,8 +120,10 @@ bool CDlgImportOfferta::OnOK() {
     bool ok = false;
     const int n = numero->text().trimmed().toInt(&ok);
     if (!ok || n < 0 || n > 32767) {
-        MessageBox(QStringLiteral("Inserire un numero intero tra 0 e 32767."), {}, MsgButtons::Ok,
-                   MsgIcon::Warning);
+        MessageBox(theTextTable.TextOr(37509, QStringLiteral("Inserire un numero intero tra %1 e %2."))
+                       .arg(0)
+                       .arg(32767),
+                   {}, MsgButtons::Ok, MsgIcon::Warning);
         numero->setFocus();
         return false;
     }

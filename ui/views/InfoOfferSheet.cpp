@@ -129,7 +129,8 @@ CInfoOfferPage1::CInfoOfferPage1(CInfoOfferSheet& sheet) : QWidget(nullptr), m_s
             auto* v = new QVBoxLayout;
             for (auto [id, t] : column) {
                 auto* b = crea<QCheckBox>(this, id);
-                b->setText(t ? theTextTable.Text(t) : QStringLiteral("Salva file CAD"));
+                b->setText(t ? theTextTable.Text(t)
+                             : theTextTable.TextOr(37507, QStringLiteral("Salva file CAD")));
                 v->addWidget(b);
             }
             v->addStretch(1);
@@ -384,7 +385,8 @@ bool CInfoOfferPage1::UpdateData() {
     COffer& o = m_sheet.Offer();
     const QDate data = Control<controls::CDateEdit>(1009)->GetDate();
     if (!data.isValid()) {
-        MessageBox(QStringLiteral("Data non valida."), {}, MsgButtons::Ok, MsgIcon::Warning);
+        MessageBox(theTextTable.TextOr(37508, QStringLiteral("Data non valida.")), {}, MsgButtons::Ok,
+                   MsgIcon::Warning);
         Control(1009)->setFocus();
         return false;
     }
@@ -394,8 +396,10 @@ bool CInfoOfferPage1::UpdateData() {
     if (editQuantita->isEnabled() && !editQuantita->isHidden()) {
         quantita = editQuantita->GetNumber();
         if (!quantita || *quantita < 1 || *quantita > 32767) {
-            MessageBox(QStringLiteral("Inserire un numero intero tra 1 e 32767."), {}, MsgButtons::Ok,
-                       MsgIcon::Warning);
+            MessageBox(theTextTable.TextOr(37509, QStringLiteral("Inserire un numero intero tra %1 e %2."))
+                           .arg(1)
+                           .arg(32767),
+                       {}, MsgButtons::Ok, MsgIcon::Warning);
             editQuantita->setFocus();
             return false;
         }

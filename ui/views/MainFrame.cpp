@@ -286,7 +286,8 @@ void CMainFrame::ApplyMenuTextList(QMenu* menu, const std::vector<int>& texts) {
     if (texts.front() != -1) menu->setTitle(screenText(texts.front()));
     size_t next = 1;
     for (QAction* item : menu->actions()) {
-        if (item->isSeparator()) continue;
+        // The entries the frame adds to a menu are not in the list.
+        if (item->isSeparator() || item->property(kAddedMenuEntry).toBool()) continue;
         if (next >= texts.size() || texts[next] == -1) break;
         const QString t = screenText(texts[next++]);
         if (!t.isEmpty()) item->setText(t);

@@ -67,6 +67,9 @@ struct OptionsContext;
 // the frame exists (the 2D module pane redraws on resize only then).
 extern bool theHighColour;
 extern bool theFrameCreated;
+// The property of a menu entry the frame adds to a menu of the menu bar:
+// the menu's text list does not count it.
+inline constexpr char kAddedMenuEntry[] = "addedMenuEntry";
 
 // What the application's worker job may ask of the frame.
 class CMyMainFrame {

@@ -67,8 +67,9 @@ public:
         grid::GridPrinter gp(griglia);
         QString errore;
         if (!gp.PrintTo(printer, DcKind::Printer, &errore)) {
-            MessageBox(QStringLiteral("The price detail was not printed: %1").arg(errore), {}, MsgButtons::Ok,
-                       MsgIcon::Error);
+            MessageBox(theTextTable.TextOr(37513, QStringLiteral("The price detail was not printed: %1"))
+                           .arg(errore),
+                       {}, MsgButtons::Ok, MsgIcon::Error);
             return false;
         }
         return true;
@@ -122,6 +123,7 @@ void CMainFrame::AddToolbarCommandsToMenus() {
     // preview on the File menu, where the toolbars have no button for it.
     QMenu* file = m_topMenus.at(0);
     QAction* stampa = m_commands->Action(57607);
+    stampa->setProperty(kAddedMenuEntry, true);
     if (stampa->text().isEmpty()) stampa->setText(theTextTable.Text(220603).trimmed());
     QAction* dopo = m_commands->Action(57606);
     file->insertAction(file->actions().contains(dopo) ? dopo : nullptr, stampa);
@@ -139,7 +141,7 @@ void CMainFrame::AddToolbarCommandsToMenus() {
     for (int id : machine)
         add(menu, id);
     if (internal && ProductLine() == 2) {
-        QMenu* templates = menu->addMenu(QStringLiteral("Template"));
+        QMenu* templates = menu->addMenu(theTextTable.TextOr(12511, QStringLiteral("Template")));
         for (int id : {32965, 32967, 32966, 32959, 32968})
             add(templates, id);
         connect(templates, &QMenu::aboutToShow, this, [this, templates] { OnShowPopupMenu(templates); });
@@ -202,8 +204,9 @@ bool CMainFrame::OnPriceDetailDump() {
     CCoreGrid griglia;
     QString errore;
     if (!griglia.LoadLayout(theCartellaReport(), QStringLiteral("emptydmp.ogl"), &errore)) {
-        MessageBox(QStringLiteral("The price detail cannot be shown: %1").arg(errore), {}, MsgButtons::Ok,
-                   MsgIcon::Error);
+        MessageBox(
+            theTextTable.TextOr(37514, QStringLiteral("The price detail cannot be shown: %1")).arg(errore),
+            {}, MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
     griglia.SetValueRange(1, 1, QStringLiteral("Tavio Spa"));

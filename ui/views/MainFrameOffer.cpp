@@ -2,6 +2,7 @@
 // and the offer tools: size selection, price calculation, options, archives,
 // glossary, company update, import and export.
 #include "app/ProgramFolders.h"
+#include "app/QtTranslations.h"
 #include "app/ZanApp.h"
 #include "foundation/options/OptionsSettings.h"
 #include "foundation/options/views/ConfigSheet.h"
@@ -358,7 +359,10 @@ void CMainFrame::OnConfigurazione() {
         const int r = RunDialog(sheet, QStringLiteral("CConfigSheet"));
         if (r == QDialog::Accepted && sheet.result() != QDialog::Accepted) sheet.OnOK();
     }
-    if (options::NotifyLanguageChange(before, ctx.language())) ApplyMenuTexts();
+    if (options::NotifyLanguageChange(before, ctx.language())) {
+        InstallQtTranslations(ctx.language());
+        ApplyMenuTexts();
+    }
 }
 
 void CMainFrame::OnArchivi() {

@@ -200,6 +200,9 @@ std::vector<std::pair<int, QString>> CMainFrame::TestiBarraDialogo(const COffer&
 }
 
 QString CMainFrame::TestoStatoOfferta(const COffer& o) {
+    // An offer gets its year and number when it is first saved; until then
+    // (-1) the pane shows no number, as the offer-id pane shows no id.
+    if (o.ANNO < 0 || o.PROGR < 0) return {};
     return FormatStored(theTextTable.Text(28030), {int(o.ANNO) - 2000, int(o.PROGR), o.PrefissoCodice});
 }
 

@@ -53,17 +53,21 @@ CWorkspace2DBar::CWorkspace2DBar(std::function<COffer*()> offer, std::unique_ptr
     struct Comando {
         int id;
         QStyle::StandardPixmap icon;
+        int text;
         const char* tip;
     };
     const Comando comandi[] = {
-        {32900, QStyle::SP_BrowserReload, "Redraw"},     {32901, QStyle::SP_FileDialogDetailedView, "View"},
-        {32902, QStyle::SP_ArrowDown, "Zoom out"},       {32903, QStyle::SP_ArrowUp, "Zoom in"},
-        {32904, QStyle::SP_DialogSaveButton, "Save as"},
+        {32900, QStyle::SP_BrowserReload, 37516, "Redraw"},
+        {32901, QStyle::SP_FileDialogDetailedView, 37517, "View"},
+        {32902, QStyle::SP_ArrowDown, 37518, "Zoom out"},
+        {32903, QStyle::SP_ArrowUp, 37519, "Zoom in"},
+        {32904, QStyle::SP_DialogSaveButton, 37520, "Save as"},
     };
     for (const Comando& c : comandi) {
-        QAction* a = m_toolBar->addAction(style()->standardIcon(c.icon), QString::fromLatin1(c.tip));
+        const QString tip = theTextTable.TextOr(c.text, QString::fromLatin1(c.tip));
+        QAction* a = m_toolBar->addAction(style()->standardIcon(c.icon), tip);
         a->setObjectName(QStringLiteral("cmd%1").arg(c.id));
-        a->setToolTip(QString::fromLatin1(c.tip));
+        a->setToolTip(tip);
         const int id = c.id;
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }

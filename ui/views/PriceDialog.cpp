@@ -261,9 +261,9 @@ bool CDlgPrezzi::UpdateData(bool salva) {
         const std::optional<double> m = moltiplicatore->GetNumber();
         if (!c || !m) {
             auto* sbagliato = !c ? static_cast<QWidget*>(cambio) : moltiplicatore;
-            MessageBox(
-                QStringLiteral("\"%1\" is not a number.").arg(static_cast<QLineEdit*>(sbagliato)->text()),
-                theTextTable.Text(17130), MsgButtons::Ok, MsgIcon::Warning);
+            MessageBox(theTextTable.TextOr(37504, QStringLiteral("\"%1\" is not a number."))
+                           .arg(static_cast<QLineEdit*>(sbagliato)->text()),
+                       theTextTable.Text(17130), MsgButtons::Ok, MsgIcon::Warning);
             sbagliato->setFocus();
             return false;
         }

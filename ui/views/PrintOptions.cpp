@@ -116,7 +116,7 @@ void CDlgStampaTutti::OnInitDialog() {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(theTextTable.Text(testo));
         if (auto* l = qobject_cast<QLabel*>(w)) l->setText(theTextTable.Text(testo));
     }
-    Control<QCheckBox>(1174)->setText(QStringLiteral("Salva file DWG"));
+    Control<QCheckBox>(1174)->setText(theTextTable.TextOr(37505, QStringLiteral("Salva file DWG")));
     Control<QPushButton>(2)->setText(theTextTable.Text(40000));
     auto* tipo = Control<controls::CDAOCombo>(1295);
     tipo->clear();
@@ -247,7 +247,9 @@ void CDlgStampaTutti::OnScontoKillFocus() {
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v)) {
-        MessageBox(QStringLiteral("\"%1\" is not a discount: enter a number of per cent.").arg(e->text()),
+        MessageBox(theTextTable
+                       .TextOr(37506, QStringLiteral("\"%1\" is not a discount: enter a number of per cent."))
+                       .arg(e->text()),
                    windowTitle(), MsgButtons::Ok, MsgIcon::Warning);
         e->setText(QString::number(m_dSconto, 'g', 10));
         return;

@@ -5,34 +5,61 @@
 #include "ui/UnitProperties.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace zan {
 
 namespace {
 constexpr int kErpRole = Qt::UserRole + 1; // marks the Ecodesign group
-
-// Names too long for their column lose their middle, since their ends tell
-// them apart ("... F7", "... M5"); values lose their end.
-class CEllissiProprieta : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->textElideMode = index.column() == 0 ? Qt::ElideMiddle : Qt::ElideRight;
-    }
-};
 } // namespace
 
+// The width a column needs to show the texts of every row whole, the
+// rows of folded groups too: the text, the indentation of the tree column
+// and the item's margins.
+int CWorkspacePropsBar::FitWidth(int column) const {
+    const int margin = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    int widest = 0;
+    std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item, int depth) {
+        // Group names span the whole row: they need no room in a column.
+        if (item->childCount() == 0 || !item->isFirstColumnSpanned()) {
+            const QVariant font = item->data(column, Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_list->font());
+            int w = metrics.horizontalAdvance(item->text(column)) + margin;
+            if (column == 0) w += m_list->indentation() * (depth + (m_list->rootIsDecorated() ? 1 : 0));
+            widest = std::max(widest, w);
+        }
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        walk(m_list->topLevelItem(i), 0);
+    return widest;
+}
+
+// The names are shown whole, and so are the values: the value column takes
+// the rest of the width, and a pane too narrow for both scrolls sideways.
+// The view's own measure of the rows it shows (with the style's margins)
+// counts too.
+void CWorkspacePropsBar::FitColumns() {
+    const QAbstractItemView* view = m_list;
+    const int names = std::max({60, FitWidth(0), view->sizeHintForColumn(0)});
+    m_list->setColumnWidth(0, names);
+    m_list->setColumnWidth(
+        1, std::max({FitWidth(1), view->sizeHintForColumn(1), m_list->viewport()->width() - names}));
+}
+
 bool CWorkspacePropsBar::eventFilter(QObject* watched, QEvent* event) {
-    // The names take 45 % of the width, the values (lengths, texts) the rest.
-    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
-        m_list->setColumnWidth(0, std::max(60, m_list->viewport()->width() * 45 / 100));
+    const bool resized = watched == m_list->viewport() && event->type() == QEvent::Resize;
+    const bool restyled =
+        watched == m_list && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange);
+    if (resized || restyled) FitColumns();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -49,18 +76,19 @@ CWorkspacePropsBar::CWorkspacePropsBar(int productLine, QWidget* parent)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setFocusPolicy(Qt::StrongFocus);
     m_list->setAlternatingRowColors(false);
-    m_list->setItemDelegate(new CEllissiProprieta(m_list));
     m_list->header()->setSectionResizeMode(0, QHeaderView::Interactive);
-    m_list->header()->setStretchLastSection(true);
-    m_list->setColumnWidth(0, 150);
+    m_list->header()->setStretchLastSection(false);
     m_list->setIndentation(12);
     m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
+    connect(m_list, &QTreeWidget::itemExpanded, this, [this] { FitColumns(); });
     layout->addWidget(m_list);
 
     QTreeWidgetItem* first = addGroup(m_list, theTextTable.Text(31000));
     for (int id : {31010, 31020})
         first->addChild(new QTreeWidgetItem(QStringList{theTextTable.Text(id), QString()}));
     first->setExpanded(true);
+    FitColumns();
 }
 
 QTreeWidgetItem* CWorkspacePropsBar::addGroup(QTreeWidget* list, const QString& name) {
@@ -111,6 +139,7 @@ void CWorkspacePropsBar::FillUnitProperties(COffer* offer) {
         }
         item->setExpanded(gi == 0 || g.expanded);
     }
+    FitColumns();
     m_list->viewport()->update();
 }
 

@@ -21,12 +21,15 @@ public:
     void FillUnitProperties(COffer* offer);
 
     QTreeWidget* List() const { return m_list; }
+    // The width that shows a column's texts whole (0 names, 1 values).
+    int FitWidth(int column) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QTreeWidgetItem* addGroup(QTreeWidget* list, const QString& name);
+    void FitColumns();
 
     int m_productLine;
     QTreeWidget* m_list = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/views/Splash.h"
 
 #include "app/ZanApp.h"
+#include "foundation/text/Language.h"
 #include "platform/profile/Profile.h"
 
 #include <QApplication>
@@ -57,7 +58,8 @@ QPixmap CSplashWindow::Picture(int productLine) {
                jov ? QStringLiteral("Zan Jov") : QStringLiteral("Zan"));
     QFont sub(QStringLiteral("Verdana"), 11);
     p.setFont(sub);
-    p.drawText(QRect(0, 100, size.width(), 30), Qt::AlignCenter, QStringLiteral("Unità di trattamento aria"));
+    p.drawText(QRect(0, 100, size.width(), 30), Qt::AlignCenter,
+               theTextTable.TextOr(37515, QStringLiteral("Unità di trattamento aria")));
     return pix;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/views/WaitDialog.h"
+#include "foundation/text/Language.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ CWaitDialog::CWaitDialog(bool* continueFlag, const QString& caption, const QStri
         bar->setValue(0);
         bar->setMinimumWidth(320);
     }
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancel = new QPushButton(theTextTable.TextOr(26005, QStringLiteral("Cancel")));
     cancel->setObjectName(QStringLiteral("2"));
     layout->addWidget(line300);
     layout->addWidget(bar201);

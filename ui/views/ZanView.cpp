@@ -605,8 +605,8 @@ bool CZanView::OpenContextMenu(int index) {
         connect(a, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
     };
     voce(kCmdDelete, testo(25140, "Delete section"));
-    voce(kCmdOnTop, QStringLiteral("Move on &top"));
-    voce(kCmdOnBottom, QStringLiteral("Move on &bottom"));
+    voce(kCmdOnTop, testo(37500, "Move on &top"));
+    voce(kCmdOnBottom, testo(37501, "Move on &bottom"));
     const QRect r = ordinato(s->RettSimbolo);
     const double scale = FitScale();
     const int scroll = horizontalScrollBar()->value();

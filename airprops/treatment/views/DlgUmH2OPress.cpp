@@ -43,7 +43,9 @@ QString numberText(double v) {
 }
 
 // The framework's message for a field that is not a number.
-const QString kEnterNumber = QStringLiteral("Please enter a number.");
+QString enterNumber() {
+    return theTextTable.TextOr(37525, QStringLiteral("Please enter a number."));
+}
 
 // Edits in the order of the reading exchange, with their ids.
 enum Edit { TempIn, RhIn, Safety, Overlap, Dx, Water };
@@ -230,7 +232,7 @@ bool CDlgUmH2OPress::ReadControls() {
         bool ok = false;
         const double v = edit->text().trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(v)) {
-            zan::MessageBox(kEnterNumber, {}, zan::MsgButtons::Ok, zan::MsgIcon::Warning);
+            zan::MessageBox(enterNumber(), {}, zan::MsgButtons::Ok, zan::MsgIcon::Warning);
             edit->setFocus();
             edit->selectAll();
             return false;

@@ -115,7 +115,7 @@ bool CDlgVentGraph::Print(int kind) {
     }
     const PrintHandler& handler = m_printHandler ? m_printHandler : defaultPrintHandler();
     if (!handler) {
-        zan::MessageBox(QStringLiteral("The fan chart cannot be printed here"));
+        zan::MessageBox(theTextTable.TextOr(37526, QStringLiteral("The fan chart cannot be printed here")));
         return false;
     }
     PrintRequest request;

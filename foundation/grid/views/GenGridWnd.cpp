@@ -1,6 +1,7 @@
 #include "foundation/grid/views/GenGridWnd.h"
 
 #include "foundation/grid/GridSort.h"
+#include "foundation/text/Language.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -43,8 +44,9 @@ bool CGenGridWnd::SortByColumn(int col) {
 
 void CGenGridWnd::OnEditFind() {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(this, tr("Find"), tr("Find what:"), QLineEdit::Normal, {}, &ok);
+    const QString text = QInputDialog::getText(this, theTextTable.TextOr(37523, QStringLiteral("Find")),
+                                               theTextTable.TextOr(37524, QStringLiteral("Find what:")),
+                                               QLineEdit::Normal, {}, &ok);
     if (ok && !text.isEmpty()) FindText(text);
 }
 
