@@ -92,9 +92,12 @@ void BM_ReportBuild20Units(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportBuild20Units)->Unit(benchmark::kMillisecond);
 
-// The report build of the demo offer of 1, 5 and 20 units: "per_row" is the
-// time of the build over its rows, the same for every size when the build
-// is linear in its rows.
+// The report build of 1, 5 and 20 units: "per_row" is the time of the
+// build over its rows, the same for every size when the build is linear in
+// its rows. Second argument 0: the units of the demo offer of that size (its
+// first unit is the single-deck one, lighter a row than the stacked and
+// compartment units after it); 1: the first demo unit again and again, so
+// that every size has the same rows.
 void BM_ReportBuildPerRow(benchmark::State& state) {
     COffer offer;
     if (!world().ok) {
@@ -102,9 +105,19 @@ void BM_ReportBuildPerRow(benchmark::State& state) {
         return;
     }
     const int units = int(state.range(0));
+    const bool sameUnit = state.range(1) != 0;
     int rows = 0;
     for (auto _ : state) {
-        auto view = CReportDriver::Build(offer, job20(offer, state, false, units), world().settings());
+        ReportJob job = job20(offer, state, false, units);
+        if (sameUnit)
+            job.selectUnit = [&offer, &state](int i) {
+                state.PauseTiming();
+                const bool ok = BuildDemoOffertaUnita(offer, 0, 3);
+                offer.POSMACCHINA = i + 1; // its own letters in the summary
+                state.ResumeTiming();
+                return ok;
+            };
+        auto view = CReportDriver::Build(offer, job, world().settings());
         rows = view->GetRowCount();
         benchmark::DoNotOptimize(rows);
     }
@@ -112,7 +125,10 @@ void BM_ReportBuildPerRow(benchmark::State& state) {
     state.counters["per_row"] =
         benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ReportBuildPerRow)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportBuildPerRow)
+    ->ArgsProduct({{1, 5, 20}, {0, 1}})
+    ->ArgNames({"units", "same"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReportPdf20Units(benchmark::State& state) {
     COffer offer;
