@@ -1,8 +1,8 @@
 // Printing a saved demo offer to PDF through the complete-offer print
 // command, warm: the print options answered with "Export to PDF", every unit
 // loaded from the offers database, its report built, the PDF written; on a
-// copy of the staged program folder, offscreen. Offers of three and of
-// twenty units.
+// copy of the staged program folder, offscreen, with the main window shown.
+// Offers of three and of twenty units. Target: below 0.5 s for twenty.
 #include "bench/mainframe/StartedProgram.h"
 #include "offer/Offer.h"
 #include "tests/ui/SavedDemoOffer.h"
@@ -32,6 +32,9 @@ void StampaOffertaDemo(benchmark::State& state, int unita) {
             state.SkipWithError(qPrintable(QStringLiteral("the offer cannot be saved: ") + why));
             return;
         }
+        // Shown as the program shows it: the wait dialog and the status
+        // bar's progress bar paint while the print runs.
+        frame.ActivateFrame(1);
         ScopedDialogScript script([](QDialog& d, const QString&) {
             if (auto* options = qobject_cast<CDlgStampaTutti*>(&d))
                 options->Control<QCheckBox>(1169)->setChecked(true);

@@ -1,14 +1,20 @@
 // The staged program started on a private copy of its folder, with a new
 // document, its main window and the offer bound to the program's databases in
-// test mode: what the load, reopen and print benchmarks start from. The window
-// is left to load by the benchmark, as part of what it sets up.
+// test mode: what the load, reopen and print benchmarks start from. The
+// folders, the status bar's progress bar and the report settings are set up
+// as the program's frame step does, so that the sections find their
+// pictures and data sheets. The window is left to load (and show) by the
+// benchmark, as part of what it sets up.
 #pragma once
 
 #include "app/ZanApp.h"
 #include "bench/support/BenchPaths.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
+#include "platform/ui/WaitProgress.h"
+#include "reports/PrnGridView.h"
 #include "ui/ZanDoc.h"
+#include "ui/views/FrameStep.h"
 #include "ui/views/MainFrame.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +38,7 @@ public:
             m_app.reset();
             return;
         }
+        zan::SetUpFrameServices(*m_app);
         m_doc = std::make_unique<zan::CZanDoc>();
         m_doc->OnNewDocument(m_app->OfferSettings());
         m_frame = std::make_unique<zan::CMainFrame>(*m_app, *m_doc);
@@ -43,6 +50,9 @@ public:
     ~StartedProgram() {
         m_frame.reset();
         m_doc.reset();
+        // The services set up point at this program's profile and folders.
+        zan::ReportSettings::SetProfile(nullptr);
+        zan::SetStatusProgressMaker({});
         if (m_app) m_app->ExitInstance();
     }
     StartedProgram(const StartedProgram&) = delete;

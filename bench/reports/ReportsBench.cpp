@@ -1,7 +1,8 @@
 // Printing the demo offer of 20 units to PDF: the report build alone, and
 // the build with pagination and the PDF file, on the demo catalogue built
 // from data/db/ in a temporary folder, the shipped brand configuration and
-// the staged layouts and texts.
+// the staged layouts and texts; and the report build of 1, 5 and 20 units,
+// whose time a row stays the same when the build is linear in its rows.
 // Target: below 0.5 s for the PDF of 20 units.
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
@@ -53,17 +54,18 @@ World& world() {
     return w;
 }
 
-// The demo offer of 20 units with prices and the price summary, each unit
-// built as its row is loaded; building and pricing a unit is not timed.
-ReportJob job20(COffer& offer, benchmark::State& state, bool pdf) {
+// The demo offer of `units` units (20 by default) with prices and the price
+// summary, each unit built as its row is loaded; building and pricing a
+// unit is not timed.
+ReportJob job20(COffer& offer, benchmark::State& state, bool pdf, int units = 20) {
     offer.TestMode = true;
     offer.StampaPrezzi = 1;
     offer.StampaRiepilogo = 1;
     ReportJob job;
-    job.units = 20;
-    job.selectUnit = [&offer, &state](int i) {
+    job.units = units;
+    job.selectUnit = [&offer, &state, units](int i) {
         state.PauseTiming();
-        const bool ok = BuildDemoOffertaUnita(offer, i, 20);
+        const bool ok = BuildDemoOffertaUnita(offer, i, units);
         state.ResumeTiming();
         return ok;
     };
@@ -89,6 +91,44 @@ void BM_ReportBuild20Units(benchmark::State& state) {
     state.counters["units"] = double(offer.RighePrezzo.size());
 }
 BENCHMARK(BM_ReportBuild20Units)->Unit(benchmark::kMillisecond);
+
+// The report build of 1, 5 and 20 units: "per_row" is the time of the
+// build over its rows, the same for every size when the build is linear in
+// its rows. Second argument 0: the units of the demo offer of that size (its
+// first unit is the single-deck one, lighter a row than the stacked and
+// compartment units after it); 1: the first demo unit again and again, so
+// that every size has the same rows.
+void BM_ReportBuildPerRow(benchmark::State& state) {
+    COffer offer;
+    if (!world().ok) {
+        state.SkipWithError("demo catalogue not built");
+        return;
+    }
+    const int units = int(state.range(0));
+    const bool sameUnit = state.range(1) != 0;
+    int rows = 0;
+    for (auto _ : state) {
+        ReportJob job = job20(offer, state, false, units);
+        if (sameUnit)
+            job.selectUnit = [&offer, &state](int i) {
+                state.PauseTiming();
+                const bool ok = BuildDemoOffertaUnita(offer, 0, 3);
+                offer.POSMACCHINA = i + 1; // its own letters in the summary
+                state.ResumeTiming();
+                return ok;
+            };
+        auto view = CReportDriver::Build(offer, job, world().settings());
+        rows = view->GetRowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = rows;
+    state.counters["per_row"] =
+        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReportBuildPerRow)
+    ->ArgsProduct({{1, 5, 20}, {0, 1}})
+    ->ArgNames({"units", "same"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReportPdf20Units(benchmark::State& state) {
     COffer offer;

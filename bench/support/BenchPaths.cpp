@@ -26,6 +26,16 @@ StagedProgram::StagedProgram() {
             fs::copy_file(from / f, to / f);
         for (const char* d : {"archivi", "rpt", "disegni", "bmp"})
             if (fs::exists(from / d)) fs::copy(from / d, to / d, fs::copy_options::recursive);
+        // The shipped folders keep their times, as an installed program's
+        // folders keep those of its package: a folder copied a moment ago
+        // would look as if it had just changed.
+        for (const char* d : {"rpt", "disegni", "bmp"}) {
+            if (!fs::exists(to / d)) continue;
+            fs::last_write_time(to / d, fs::last_write_time(from / d));
+            for (const fs::directory_entry& e : fs::recursive_directory_iterator(to / d))
+                if (e.is_directory())
+                    fs::last_write_time(e.path(), fs::last_write_time(from / fs::relative(e.path(), to)));
+        }
         m_ok = true;
     } catch (const fs::filesystem_error&) {
         m_ok = false;

@@ -3,7 +3,6 @@
 #include "foundation/pictures/PictureImage.h"
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/ShippedFiles.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -12,7 +11,7 @@ namespace zan {
 
 bool CDib::Load(const QString& fileName) {
     if (!m_image.isNull()) return false;
-    const QString path = ResolvePathNoCase(fileName);
+    const QString path = FindFileNoCase(fileName);
     if (path.isEmpty()) return false;
     QImageReader reader(path, "bmp");
     reader.setDecideFormatFromContent(false);

@@ -72,6 +72,7 @@ bool sameCell(const Cell& a, const Cell& b) {
 
 GridParam::GridParam(int rows, int cols) {
     rows_.assign(1, std::vector<Cell>(1));
+    coveredRows_.assign(1, {});
     rowHeights_.assign(1, -1);
     colWidths_.assign(1, -1);
     SetColCount(cols);
@@ -95,20 +96,32 @@ bool GridParam::InsertRows(int before, int count) {
     if (count < 0 || before < 1 || before > rowCount() + 1 || rowCount() + count > kMaxRows) return false;
     rows_.insert(rows_.begin() + before, std::size_t(count), std::vector<Cell>(std::size_t(cols_) + 1));
     rowHeights_.insert(rowHeights_.begin() + before, std::size_t(count), -1);
-    for (CoveredRange& c : covered_) {
-        if (c.top >= before) {
-            c.top += count;
-            c.bottom += count;
-        } else if (c.bottom >= before) {
-            c.bottom += count; // a block the rows go into grows
+    // The row lists move with their rows; rows appended below every block
+    // (a report growing at its end) change no block.
+    coveredRows_.insert(coveredRows_.begin() + before, std::size_t(count), std::vector<int>());
+    if (before <= coveredBottom_) {
+        for (int id = 0; id < int(covered_.size()); ++id) {
+            if (!covered_[std::size_t(id)]) continue;
+            CoveredRange& c = *covered_[std::size_t(id)];
+            if (c.top >= before) {
+                c.top += count;
+                c.bottom += count;
+            } else if (c.bottom >= before) {
+                c.bottom += count; // a block the rows go into grows
+                for (int r = before; r < before + count; ++r)
+                    insertById(coveredRows_[std::size_t(r)], id);
+            }
         }
+        coveredBottom_ += count; // the lowest block moved down or grew
     }
     // A break at the insertion point stays there: the inserted rows start
     // that page (a report forces a break at row count + 1 and then appends).
-    std::set<int> breaks;
-    for (int b : print_.rowBreaks)
-        breaks.insert(b > before ? b + count : b);
-    print_.rowBreaks = std::move(breaks);
+    if (!print_.rowBreaks.empty() && *print_.rowBreaks.rbegin() > before) {
+        std::set<int> breaks;
+        for (int b : print_.rowBreaks)
+            breaks.insert(b > before ? b + count : b);
+        print_.rowBreaks = std::move(breaks);
+    }
     return true;
 }
 
@@ -117,27 +130,25 @@ bool GridParam::RemoveRows(int from, int to) {
     const int n = to - from + 1;
     rows_.erase(rows_.begin() + from, rows_.begin() + to + 1);
     rowHeights_.erase(rowHeights_.begin() + from, rowHeights_.begin() + to + 1);
-    std::vector<CoveredRange> kept;
-    for (CoveredRange c : covered_) {
-        if (c.bottom < from) {
-            kept.push_back(c);
-            continue;
+    coveredRows_.erase(coveredRows_.begin() + from, coveredRows_.begin() + to + 1);
+    if (from <= coveredBottom_) {
+        for (std::optional<CoveredRange>& slot : covered_) {
+            if (!slot || slot->bottom < from) continue;
+            CoveredRange& c = *slot;
+            if (c.top > to) {
+                c.top -= n;
+                c.bottom -= n;
+                continue;
+            }
+            // The block loses the removed rows and keeps the others.
+            const int overlap = std::min(c.bottom, to) - std::max(c.top, from) + 1;
+            const int remaining = c.bottom - c.top + 1 - overlap;
+            c.top = std::min(c.top, from);
+            c.bottom = c.top + remaining - 1;
+            if (remaining <= 0 || (c.bottom == c.top && c.right == c.left)) slot.reset();
         }
-        if (c.top > to) {
-            c.top -= n;
-            c.bottom -= n;
-            kept.push_back(c);
-            continue;
-        }
-        // The block loses the removed rows and keeps the others.
-        const int overlap = std::min(c.bottom, to) - std::max(c.top, from) + 1;
-        const int remaining = c.bottom - c.top + 1 - overlap;
-        if (remaining <= 0) continue;
-        c.top = std::min(c.top, from);
-        c.bottom = c.top + remaining - 1;
-        if (c.bottom > c.top || c.right > c.left) kept.push_back(c);
+        ReindexCovered(true);
     }
-    covered_ = std::move(kept);
     std::set<int> breaks;
     for (int b : print_.rowBreaks) {
         if (b < from)
@@ -156,7 +167,10 @@ bool GridParam::InsertCols(int before, int count) {
         row.insert(row.begin() + before, std::size_t(count), Cell{});
     colWidths_.insert(colWidths_.begin() + before, std::size_t(count), -1);
     cols_ += count;
-    for (CoveredRange& c : covered_) {
+    // Column moves keep each row's blocks in their order: the lists stay.
+    for (std::optional<CoveredRange>& slot : covered_) {
+        if (!slot) continue;
+        CoveredRange& c = *slot;
         if (c.left >= before) {
             c.left += count;
             c.right += count;
@@ -174,8 +188,10 @@ bool GridParam::RemoveCols(int from, int to) {
         row.erase(row.begin() + from, row.begin() + to + 1);
     colWidths_.erase(colWidths_.begin() + from, colWidths_.begin() + to + 1);
     cols_ -= n;
-    std::vector<CoveredRange> kept;
-    for (CoveredRange c : covered_) {
+    bool dropped = false;
+    for (std::optional<CoveredRange>& slot : covered_) {
+        if (!slot) continue;
+        CoveredRange& c = *slot;
         if (c.right < from) {
         } else if (c.left > to) {
             c.left -= n;
@@ -185,11 +201,13 @@ bool GridParam::RemoveCols(int from, int to) {
             const int right = c.right > to ? c.right - n : from - 1;
             c.left = left;
             c.right = right;
-            if (c.right < c.left) continue;
         }
-        if (c.bottom > c.top || c.right > c.left) kept.push_back(c);
+        if (c.right < c.left || (c.bottom == c.top && c.right == c.left)) {
+            slot.reset();
+            dropped = true;
+        }
     }
-    covered_ = std::move(kept);
+    if (dropped) ReindexCovered(true);
     return true;
 }
 
@@ -295,25 +313,110 @@ bool GridParam::hasOwnColWidth(int col) const {
     return col >= 0 && col <= cols_ && colWidths_[std::size_t(col)] >= 0;
 }
 
+int GridParam::coveredIdAt(int row, int col) const {
+    if (row < 1 || row > rowCount() || col < 1 || col > cols_) return -1;
+    const std::vector<int>& list = coveredRows_[std::size_t(row)];
+    auto it = std::upper_bound(list.begin(), list.end(), col,
+                               [this](int c, int id) { return c < covered_[std::size_t(id)]->left; });
+    if (it == list.begin()) return -1;
+    const int id = *std::prev(it);
+    return covered_[std::size_t(id)]->right >= col ? id : -1;
+}
+
+void GridParam::insertById(std::vector<int>& list, int id) const {
+    const int left = covered_[std::size_t(id)]->left;
+    list.insert(std::upper_bound(list.begin(), list.end(), left,
+                                 [this](int l, int other) { return l < covered_[std::size_t(other)]->left; }),
+                id);
+}
+
+void GridParam::IndexCovered(int id) {
+    const CoveredRange& c = *covered_[std::size_t(id)];
+    for (int r = c.top; r <= c.bottom; ++r)
+        insertById(coveredRows_[std::size_t(r)], id);
+    coveredBottom_ = std::max(coveredBottom_, c.bottom);
+}
+
+void GridParam::RemoveCovered(int id) {
+    const CoveredRange c = *covered_[std::size_t(id)];
+    for (int r = c.top; r <= c.bottom; ++r)
+        std::erase(coveredRows_[std::size_t(r)], id);
+    covered_[std::size_t(id)].reset();
+    --coveredLive_;
+    // The empty slots are given up once they outnumber the blocks.
+    if (covered_.size() > 2 * std::size_t(coveredLive_) + 16) ReindexCovered(true);
+}
+
+void GridParam::ReindexCovered(bool compact) {
+    const std::size_t stale = std::min(coveredRows_.size(), std::size_t(coveredBottom_) + 1);
+    for (std::size_t r = 0; r < stale; ++r)
+        coveredRows_[r].clear();
+    if (compact) std::erase_if(covered_, [](const std::optional<CoveredRange>& c) { return !c; });
+    coveredBottom_ = 0;
+    coveredLive_ = 0;
+    for (int id = 0; id < int(covered_.size()); ++id)
+        if (covered_[std::size_t(id)]) {
+            IndexCovered(id);
+            ++coveredLive_;
+        }
+}
+
 bool GridParam::SetCovered(int top, int left, int bottom, int right) {
     if (top < 1 || left < 1 || bottom < top || right < left || bottom > rowCount() || right > cols_)
         return false;
-    const CoveredRange block{top, left, bottom, right};
-    if (top == bottom && left == right) {
-        std::erase_if(covered_, [&](const CoveredRange& c) { return c.top == top && c.left == left; });
-        return true;
+    if (const int old = coveredIdAt(top, left); old >= 0) {
+        const CoveredRange& c = *covered_[std::size_t(old)];
+        if (c.top == top && c.left == left) RemoveCovered(old);
     }
-    std::erase_if(covered_, [&](const CoveredRange& c) { return c.top == top && c.left == left; });
-    for (const CoveredRange& c : covered_)
-        if (c.left <= right && c.right >= left && c.top <= bottom && c.bottom >= top) return false;
-    covered_.push_back(block);
+    if (top == bottom && left == right) return true;
+    // The blocks of a row lie side by side: the last one starting at or left
+    // of `right` is the only one that can reach into the new block.
+    for (int r = top; r <= bottom; ++r) {
+        const std::vector<int>& list = coveredRows_[std::size_t(r)];
+        auto it = std::upper_bound(list.begin(), list.end(), right,
+                                   [this](int c, int id) { return c < covered_[std::size_t(id)]->left; });
+        if (it != list.begin() && covered_[std::size_t(*std::prev(it))]->right >= left) return false;
+    }
+    covered_.push_back(CoveredRange{top, left, bottom, right});
+    ++coveredLive_;
+    IndexCovered(int(covered_.size()) - 1);
     return true;
 }
 
 std::optional<CoveredRange> GridParam::coveredAt(int row, int col) const {
-    for (const CoveredRange& c : covered_)
-        if (c.contains(row, col)) return c;
-    return std::nullopt;
+    const int id = coveredIdAt(row, col);
+    if (id < 0) return std::nullopt;
+    return covered_[std::size_t(id)];
+}
+
+std::vector<CoveredRange> GridParam::coveredRanges() const {
+    std::vector<CoveredRange> out;
+    out.reserve(std::size_t(coveredLive_));
+    for (const std::optional<CoveredRange>& c : covered_)
+        if (c) out.push_back(*c);
+    return out;
+}
+
+std::vector<CoveredRange> GridParam::coveredInRows(int top, int bottom) const {
+    top = std::max(top, 1);
+    bottom = std::min(bottom, std::min(rowCount(), coveredBottom_));
+    std::vector<int> ids;
+    for (int r = top; r <= bottom; ++r)
+        for (int id : coveredRows_[std::size_t(r)])
+            // A block is listed in each of its rows: taken at its first one here.
+            if (covered_[std::size_t(id)]->top >= r || r == top) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<CoveredRange> out;
+    out.reserve(ids.size());
+    for (int id : ids)
+        out.push_back(*covered_[std::size_t(id)]);
+    return out;
+}
+
+void GridParam::ClearCovered() {
+    covered_.clear();
+    ReindexCovered(false);
 }
 
 void GridParam::RegisterControl(int id, std::shared_ptr<CellControl> control) {
@@ -339,7 +442,7 @@ bool GridParam::sameContent(const GridParam& o) const {
         });
         return v;
     };
-    if (sorted(covered_) != sorted(o.covered_)) return false;
+    if (sorted(coveredRanges()) != sorted(o.coveredRanges())) return false;
     for (std::size_t r = 0; r < rows_.size(); ++r)
         for (std::size_t c = 0; c < rows_[r].size(); ++c)
             if (!sameCell(rows_[r][c], o.rows_[r][c])) return false;

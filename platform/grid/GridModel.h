@@ -182,11 +182,19 @@ public:
     bool hasOwnColWidth(int col) const;
 
     // Covers a block (it must lie inside the grid and not overlap another;
-    // a 1x1 block removes the covering at that cell).
+    // a 1x1 block removes the covering at that cell). A block already
+    // starting at (top, left) is removed first, also when the new one is
+    // then refused.
     bool SetCovered(int top, int left, int bottom, int right);
+    // The block that covers the cell; found among the blocks of the cell's
+    // row, so a report of thousands of blocks answers as fast as a sheet.
     std::optional<CoveredRange> coveredAt(int row, int col) const;
-    const std::vector<CoveredRange>& coveredRanges() const { return covered_; }
-    void ClearCovered() { covered_.clear(); }
+    // Every block, in the order they were covered.
+    std::vector<CoveredRange> coveredRanges() const;
+    // The blocks that cross one of the rows top..bottom, in the order they
+    // were covered (a page of a long report, without a walk over all).
+    std::vector<CoveredRange> coveredInRows(int top, int bottom) const;
+    void ClearCovered();
 
     PrintProperties& print() { return print_; }
     const PrintProperties& print() const { return print_; }
@@ -206,7 +214,19 @@ private:
     int defaultColWidth_ = 64;
     std::vector<int> rowHeights_; // -1: default
     std::vector<int> colWidths_;
-    std::vector<CoveredRange> covered_;
+    // The covered blocks by id, in the order they were covered (an empty
+    // slot for a block removed since), and for each row the ids of the
+    // blocks that cross it, by their left column: the blocks of a row never
+    // overlap, so a cell's block is the last one starting at or left of it.
+    std::vector<std::optional<CoveredRange>> covered_;
+    int coveredLive_ = 0;
+    std::vector<std::vector<int>> coveredRows_; // rowCount()+1 lists
+    int coveredBottom_ = 0;                     // no block reaches below this row
+    int coveredIdAt(int row, int col) const;    // -1: none
+    void insertById(std::vector<int>& list, int id) const;
+    void IndexCovered(int id);
+    void RemoveCovered(int id);
+    void ReindexCovered(bool compact); // rebuilds the row lists (dropping empty slots)
     PrintProperties print_;
     std::map<int, std::shared_ptr<CellControl>> controls_;
 };

@@ -83,10 +83,11 @@ QSize DrawCells(CDC& dc, const GridParam& g, int r1, int r2, int c1, int c2, QPo
     auto xOf = [&](int c) { return xs[std::size_t(std::clamp(c, c1, c2 + 1) - c1)]; };
     auto yOf = [&](int r) { return ys[std::size_t(std::clamp(r, r1, r2 + 1) - r1)]; };
 
-    // The covered blocks of this range, by cell: one pass over the blocks.
+    // The covered blocks of this range, by cell: one pass over the blocks
+    // of its rows.
     const int bandCols = c2 - c1 + 1;
     std::vector<int> blockAt(std::size_t(r2 - r1 + 1) * std::size_t(bandCols), -1);
-    const std::vector<CoveredRange>& blocks = g.coveredRanges();
+    const std::vector<CoveredRange> blocks = g.coveredInRows(r1, r2);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const CoveredRange& b = blocks[i];
         if (b.bottom < r1 || b.top > r2 || b.right < c1 || b.left > c2) continue;

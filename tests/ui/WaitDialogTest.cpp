@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -101,6 +104,37 @@ TEST_F(WaitDialogTest, EscapeActsAsCancel) {
     EXPECT_FALSE(goOn);
     EXPECT_EQ(wait.Window(), nullptr);
     EXPECT_TRUE(main.isEnabled());
+}
+
+// A loader sets the bars for every section it reads without returning to
+// the event loop: they are painted at once at a bounded rate, and Pump
+// paints the figure they end on.
+TEST_F(WaitDialogTest, ManyFiguresPaintTheBarsAtABoundedRate) {
+    CWaitDialog wait(&goOn, {}, {}, &main);
+    QProgressBar* bar = wait.Bar(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wait.Window()));
+    QApplication::processEvents();
+    struct Counter : QObject {
+        int paints = 0, lastValue = -1;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                ++paints;
+                lastValue = static_cast<QProgressBar*>(o)->value();
+            }
+            return false;
+        }
+    } counter;
+    bar->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 2000; ++i)
+        wait.SetPercentComplete(i % 101);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_LE(counter.paints, elapsed / RepaintPacer::kInterval.count() + 2) << elapsed << " ms";
+    EXPECT_EQ(bar->value(), 1999 % 101);
+    EXPECT_TRUE(wait.Pump());
+    EXPECT_EQ(counter.lastValue, 1999 % 101);
+    bar->removeEventFilter(&counter);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ Window& window() {
 }
 } // namespace
 
-bool RunFrameStep(CZanStartup& app) {
+void SetUpFrameServices(CZanStartup& app) {
     // The chart printouts take their logo from the program's bitmap folder.
     CGXMollierControl::SetBitmapFolder(resolveFolder(app.m_strBmpPath, app.ProgramFolder()));
     // The sections take their symbols from the drawings folder and their data-sheet
@@ -58,6 +58,10 @@ bool RunFrameStep(CZanStartup& app) {
     InstallReportPrintDialog();
     controls::InstallStatusProgressBar();
     ReportSettings::SetProfile(std::shared_ptr<const Profile>(&app.profile(), [](const Profile*) {}));
+}
+
+bool RunFrameStep(CZanStartup& app) {
+    SetUpFrameServices(app);
     // The fan chart dialog prints on the document's offer.
     CDlgVentGraph::SetDefaultPrintHandler([](const CDlgVentGraph::PrintRequest& request, QString* pdf) {
         return PrintVentGraph(request, window().doc ? window().doc->GetOffer() : nullptr, pdf);

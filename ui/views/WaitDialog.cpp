@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace zan {
 
@@ -121,8 +122,21 @@ void CWaitDialog::SetMessageText(const QString& first, const QString& second) {
 
 void CWaitDialog::SetPercentComplete(int first, int second) {
     if (!m_dlg) return;
-    if (first >= 0 && first <= 100) Bar(201)->setValue(first);
-    Bar(200)->setValue(std::clamp(second, 0, 100));
+    QProgressBar* top = Bar(201);
+    QProgressBar* bottom = Bar(200);
+    const int a = first >= 0 && first <= 100 ? first : top->value();
+    const int b = std::clamp(second, 0, 100);
+    if (a == top->value() && b == bottom->value()) return;
+    // A bar repaints itself at once on a visible change; at a bounded rate
+    // here, the changes in between painted by the event loop (Pump).
+    const bool atOnce = m_pacer.Due();
+    for (auto [bar, value] : {std::pair{top, a}, std::pair{bottom, b}}) {
+        if (bar->value() == value) continue;
+        const bool enabled = bar->updatesEnabled();
+        if (!atOnce) bar->setUpdatesEnabled(false);
+        bar->setValue(value);
+        if (!atOnce) bar->setUpdatesEnabled(enabled);
+    }
 }
 
 bool CWaitDialog::Pump() {

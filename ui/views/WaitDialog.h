@@ -3,6 +3,7 @@
 // two progress bars (0 to 100) and Cancel. While it shows, the main window
 // is disabled; the operation's loop keeps the interface alive with Pump and
 // stops when Pump answers false or the continue flag was cleared by Cancel.
+#include "platform/ui/RepaintPacer.h"
 #include "ui/views/MainFrame.h"
 
 #include <QDialog>
@@ -31,6 +32,7 @@ public:
     void SetMessageText(const QString& first, const QString& second = {}) override;
     // Bar 201 takes first only when it is 0..100 (-1 leaves it alone); bar
     // 200 takes second clamped to 0..100. Nothing once the window is gone.
+    // The bars paint at once at a bounded rate (RepaintPacer).
     void SetPercentComplete(int first, int second);
     // The loader's single figure: the second bar (the first left alone).
     void SetPercentComplete(int percent) override { SetPercentComplete(-1, percent); }
@@ -56,6 +58,7 @@ private:
     QPointer<QDialog> m_closed; // closed, not yet deleted
     QPointer<QWidget> m_mainWindow;
     bool m_bQuitting = false;
+    RepaintPacer m_pacer; // the bars' immediate paints
 };
 
 } // namespace zan

@@ -80,21 +80,33 @@ QRect CProgressBar::PaneRect() const {
     return area;
 }
 
+template <class Change> void CProgressBar::Paced(QWidget* w, Change&& change) {
+    const bool atOnce = m_pacer.Due();
+    const bool enabled = w->updatesEnabled();
+    // With updates off, the widgets' own immediate repaints wait too;
+    // turning them on again marks the widget for the event loop.
+    w->setUpdatesEnabled(false);
+    change();
+    w->setUpdatesEnabled(enabled);
+    if (atOnce && enabled) w->repaint();
+}
+
 void CProgressBar::Resize() {
     if (!HasWindow() || !m_status) return;
-    if (!m_bar->isHidden()) {
-        m_status->showMessage(m_strMessage);
-        m_status->repaint();
-    }
+    const bool text = !m_bar->isHidden() && m_status->currentMessage() != m_strMessage;
     const QFontMetrics fm(m_status->font());
     const int w = fm.horizontalAdvance(m_strMessage);
     const int s = fm.horizontalAdvance(QLatin1Char(' '));
     const QRect area = ProgressBarArea(PaneRect(), !m_strMessage.isEmpty(), w, s, m_nSize);
-    if (area != m_rcOld) {
-        m_bar->setGeometry(area);
-        m_bar->repaint();
-        m_rcOld = area;
-    }
+    const bool move = area != m_rcOld;
+    if (!text && !move) return; // nothing shown changes
+    Paced(m_status, [&] {
+        if (text) m_status->showMessage(m_strMessage);
+        if (move) {
+            m_bar->setGeometry(area);
+            m_rcOld = area;
+        }
+    });
 }
 
 bool CProgressBar::eventFilter(QObject* watched, QEvent* event) {
@@ -131,8 +143,8 @@ void CProgressBar::StepIt() {
     const int hi = m_bar->maximum();
     long long v = static_cast<long long>(std::max(m_bar->value(), lo)) + m_nStep;
     if (v > hi) v = hi > lo ? lo + (v - lo) % (static_cast<long long>(hi) - lo) : lo;
-    m_bar->setValue(static_cast<int>(v));
-    m_bar->repaint();
+    if (v == m_bar->value()) return;
+    Paced(m_bar, [&] { m_bar->setValue(static_cast<int>(v)); });
 }
 
 void CProgressBar::Clear() {
@@ -142,6 +154,7 @@ void CProgressBar::Clear() {
         m_status->showMessage(m_nPane == 0 ? IdleMessage() : m_strPrevText);
         m_status->repaint();
     }
+    m_pacer.Reset(); // shown again, the bar paints its first change at once
 }
 
 } // namespace zan::controls

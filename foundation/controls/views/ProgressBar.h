@@ -3,7 +3,10 @@
 // area) of the main window's status bar for its duration. Made on the stack
 // of the operation; its destruction hides the bar and puts the pane's text
 // back. Without a main window or status bar it has no window and every call
-// does nothing.
+// does nothing. Its steps and texts are painted at once at a bounded rate
+// (RepaintPacer); a change in between is painted by the event loop.
+#include "platform/ui/RepaintPacer.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QProgressBar>
@@ -43,6 +46,9 @@ protected:
 private:
     void Resize();
     QRect PaneRect() const;
+    // Makes the change on `w` and paints it at once when the pacer allows;
+    // otherwise the change is marked for the event loop to paint.
+    template <class Change> void Paced(QWidget* w, Change&& change);
 
     QPointer<QStatusBar> m_status;
     QPointer<QProgressBar> m_bar;
@@ -52,6 +58,7 @@ private:
     QString m_strMessage;
     QString m_strPrevText;
     QRect m_rcOld;
+    RepaintPacer m_pacer;
 };
 
 } // namespace zan::controls

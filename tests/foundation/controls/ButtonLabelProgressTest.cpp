@@ -6,6 +6,9 @@
 #include "foundation/controls/views/ProgressBar.h"
 #include "foundation/controls/views/StatusProgress.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -256,4 +259,53 @@ TEST_F(MainWindowFixture, InstalledMakerGivesTheStatusBarsProgressBar) {
     zan::SetStatusProgressMaker({});
     EXPECT_EQ(status->findChildren<QProgressBar*>().size(), 0);
     EXPECT_EQ(status->currentMessage(), CProgressBar::IdleMessage());
+}
+
+namespace {
+// Counts the paints of a widget and the bar value each one showed.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* w) : widget(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget && e->type() == QEvent::Paint) {
+            ++paints;
+            if (auto* bar = qobject_cast<QProgressBar*>(widget)) lastValue = bar->value();
+        }
+        return false;
+    }
+    QWidget* widget;
+    int paints = 0;
+    int lastValue = -1;
+};
+} // namespace
+
+// A report steps its bar and changes its text hundreds of times a second
+// without returning to the event loop: the bar and the pane are painted at
+// once at a bounded rate, and the event loop paints the state they end in.
+TEST_F(MainWindowFixture, ManyStepsAndTextsPaintAtABoundedRate) {
+    main.resize(600, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    CProgressBar bar;
+    ASSERT_TRUE(bar.HasWindow());
+    QApplication::processEvents();
+    PaintCounter barPaints(bar.Bar()), panePaints(status);
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int kSteps = 3000;
+    for (int i = 0; i < kSteps; ++i) {
+        bar.SetText(i % 2 ? QStringLiteral("Pag. 1") : QStringLiteral("Sezione %1").arg(i));
+        bar.SetStep(i % 2 ? 15 : 20);
+        bar.StepIt();
+    }
+    const qint64 elapsed = clock.elapsed();
+    // One paint at once per interval that passed, and one for the first change.
+    const qint64 bound = elapsed / zan::RepaintPacer::kInterval.count() + 2;
+    EXPECT_LE(barPaints.paints, bound) << elapsed << " ms";
+    EXPECT_LE(panePaints.paints, bound) << elapsed << " ms";
+    // What the loop ended in is painted once the event loop runs.
+    const int shown = bar.Bar()->value();
+    QApplication::processEvents();
+    EXPECT_EQ(barPaints.lastValue, shown);
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Pag. 1"));
+    EXPECT_GT(panePaints.paints, 0);
 }
