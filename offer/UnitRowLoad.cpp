@@ -336,17 +336,25 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
                 s->IdSezOfferta = r.idSezOfferta;
                 // The return part's sections take the return machine, the others the supply machine.
                 const int indice = GetNumSezioni() - 1;
-                if (posRipresa != -1 && indice < posRipresa) {
-                    if (idAhuRip > 0) s->SetMacchina(idAhuRip);
-                } else if (idMacchina > 0) {
-                    s->SetMacchina(idMacchina);
-                }
+                const int macchina = posRipresa != -1 && indice < posRipresa ? idAhuRip : idMacchina;
+                if (macchina > 0) s->SetMacchina(macchina);
                 if (!caricaOpzioni(*s, r.idSezOfferta)) {
                     MessageBox(
                         theTextTable
                             .TextOr(37529, QStringLiteral("The options of section row %1 cannot be read."))
                             .arg(r.idSezOfferta));
                     riuscito = false;
+                }
+                // The machine's data that follow the options (the length rows
+                // read them) taken again now that the options are the stored
+                // ones, as the recalculation after an edit applies the machine
+                // again: the unit has the lengths, and so the casing, weight
+                // and price, it was saved with.
+                if (macchina > 0) {
+                    const bool prima = RiapplicaMacchina;
+                    RiapplicaMacchina = true;
+                    s->SetMacchina(macchina);
+                    RiapplicaMacchina = prima;
                 }
                 if (s->OnTop) LineaRipresa = true;
             }

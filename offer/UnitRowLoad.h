@@ -3,11 +3,12 @@
 // (COffer::CaricaRigaConSezioni, COffer::CaricaSezioniUnita): the sections
 // made by the factory in the stored order, each set up as its option pages
 // set it up (COffer::PreparaSezioneNuova), then given its deck, machine and
-// options; then the unit's derived data in the main window's order: the
-// inspections, the pages' rules once the sections are loaded, the
-// return-part flags, the fans or the section preparation, the length, the
-// extra junctions and inspections, the air treatment, the upper-deck flags
-// and the section groups.
+// options, and its machine again over those options; then the unit's
+// derived data in the main window's order: the inspections, the pages'
+// rules once the sections are loaded, the return-part flags, the fans or
+// the section preparation, the length, the extra junctions and
+// inspections, the air treatment, the upper-deck flags and the section
+// groups.
 //
 // The main window loads through the same operation and follows it
 // (ISeguitoCaricamento): a view for each section as it joins the unit, the

@@ -28,6 +28,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QSet>
 #include <QStatusBar>
 #include <QToolBar>
@@ -142,6 +145,14 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterTemplateCommands();
     RegisterPrintCommands();
     RegisterDwgCommands();
+#if QT_CONFIG(sessionmanager)
+    // The desktop's logout asks the save question as every other way out;
+    // Cancel asks the session to go on.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+            if (!OnQueryEndSession(session.allowsInteraction())) session.cancel();
+        });
+#endif
 }
 
 CMainFrame::~CMainFrame() {
@@ -380,8 +391,18 @@ void CMainFrame::OnToolbarReset(int toolbarId) {
 void CMainFrame::SyncRemoteProject() {}
 
 void CMainFrame::OnUpdate(CHintObserver*, long, CHintObj*) {
-    // Every change of the unit: the commands' states follow it.
+    // Every change of the unit: the commands' states follow it, and an
+    // answer given at the session's end no longer covers it.
+    m_bRispostaFineSessione = false;
     m_commands->UpdateAll();
+}
+
+bool CMainFrame::OnQueryEndSession(bool mayAsk) {
+    // Without the session's leave to ask, the program cannot ask (the
+    // session would wait on it) and lets the session end.
+    if (mayAsk && m_pDoc && !m_pDoc->SaveModified()) return false;
+    m_bRispostaFineSessione = true;
+    return true;
 }
 
 void CMainFrame::FillThemeHooks(options::OptionsContext& ctx) {
@@ -390,7 +411,9 @@ void CMainFrame::FillThemeHooks(options::OptionsContext& ctx) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (m_pDoc && !m_pDoc->SaveModified()) {
+    // The session's end closes the window after its own question.
+    const bool risposta = std::exchange(m_bRispostaFineSessione, false);
+    if (!risposta && m_pDoc && !m_pDoc->SaveModified()) {
         event->ignore();
         return;
     }

@@ -118,6 +118,12 @@ public:
     void OnToolbarReset(int toolbarId);
     void SyncRemoteProject() override;
     void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override;
+    // The desktop's session is ending (logout, shut-down): the document's
+    // save question when the session lets the program ask (mayAsk). False
+    // when the answer stops it (the session is asked to go on); otherwise
+    // the answer also holds for the window's close that ends the session,
+    // which then does not ask again unless the unit changes first.
+    bool OnQueryEndSession(bool mayAsk);
 
     // ---- bars (MainFrameCreate.cpp) ----
     int OnCreate();
@@ -383,6 +389,9 @@ public:
     bool m_bProduzione = false;
     bool m_bSilentNewOffer = false;
     int m_nOpenOfferId = -1;
+    // The save question was answered for the session's end and the unit has
+    // not changed since: the close that follows goes on without asking.
+    bool m_bRispostaFineSessione = false;
 
     CWorkspaceBar* m_wndWorkspace = nullptr; // section pane
     QDockWidget* m_wndWorkspace1 = nullptr;  // palette pane

@@ -138,6 +138,9 @@ void CMainFrame::BuildCommandActions() {
         c.Action(id)->setShortcutContext(Qt::WindowShortcut);
         addAction(c.Action(id));
     }
+    // Exit is Ctrl+Q on every desktop: the platform's own quit key is none
+    // under some key schemes.
+    c.Action(57665)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // F10: the keyboard into the ribbon's tabs or the menu bar.
     auto* f10 = new QAction(this);

@@ -25,8 +25,14 @@ namespace zan {
 
 void CMainFrame::RegisterTemplateCommands() {
     CCommandTable& c = Commands();
-    c.SetHandler(32965, [this] { OnTemplateNew(); });
-    c.SetHandler(32967, [this] { OnTemplateEdit(); });
+    // A new template unit replaces the unit being edited: the save question
+    // first (a deleted template unit's replacement asks nothing).
+    c.SetHandler(32965, [this] {
+        if (m_pDoc->SaveModifiedOffer()) OnTemplateNew();
+    });
+    c.SetHandler(32967, [this] {
+        if (m_pDoc->SaveModifiedOffer()) OnTemplateEdit();
+    });
     c.SetHandler(32966, [this] { OnTemplateOpen(); });
     c.SetHandler(32959, [this] { OnTemplateSave(); });
     c.SetHandler(32968, [this] { OnTemplateDelete(); });
@@ -85,6 +91,9 @@ void CMainFrame::OnTemplateOpen() {
     COffer* o = Offer();
     if (!o) return;
     EnsureOfferDatabases();
+    // The unit being edited is replaced: the save question first, while the
+    // offer still saves where it was loaded from.
+    if (!m_pDoc->SaveModifiedOffer()) return;
     o->ModoTemplate = true;
     const int id =
         SelezionaOfferta(ContestoSelOffertaDalProgramma(m_app), COffer::GetIdCompany().toInt(), true, -1);
