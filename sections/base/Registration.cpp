@@ -3,7 +3,9 @@
 // (a grid-based section where the kind has a data-grid layout), loading the
 // data sheet its kind names where the table gives one. The indirect
 // adiabatic plate exchanger carries the plate exchanger's id with its
-// adiabatic flag set.
+// adiabatic flag set. Each carries the name of its kind: its description id
+// and the name text of the program's language.
+#include "foundation/text/Language.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionKinds.h"
 
@@ -21,6 +23,10 @@ std::unique_ptr<CBaseSect> creaBase(const TrattiSezione& t) {
     }
     if (t.scheda) s->NomeFileGriglia = QString::fromLatin1(t.scheda);
     if (t.tipo == SezRecuperatoreAdiabatico) s->RecAdiabatico = 1;
+    if (t.testoNome > 0) {
+        s->IdDescrizione = t.testoNome;
+        s->NomeSezione = theTextTable.Text(t.testoNome).trimmed();
+    }
     const QString picture = NomeImmagineBase(t.idSezione);
     if (!picture.isEmpty()) s->CaricaImmagine(picture);
     return s;

@@ -86,6 +86,36 @@ QString NomeImmagineBase(int type) {
         return QStringLiteral("calda.emf");
     case SezVentilatore:
         return QStringLiteral("Vent1A.emf");
+    case SezSilenziatore:
+        return QStringLiteral("sl.emf");
+    // The kinds whose own sections are not built yet draw the picture their
+    // kind shows without its options (no drop eliminator, no pre-filter).
+    case SezBatteriaEvap:
+        return QStringLiteral("ed.emf");
+    case SezBatteriaCond:
+        return QStringLiteral("battcond.emf");
+    case SezBatteriaElettrica:
+        return QStringLiteral("battElet.emf");
+    case SezBatteriaRecupero:
+        return QStringLiteral("freddarec.emf");
+    case SezFiltroCarbone:
+        return QStringLiteral("carboni.emf");
+    case SezFiltroCellaTasca:
+        return QStringLiteral("rigidapre.emf");
+    case SezFiltroAssoluto:
+        return QStringLiteral("assoluto.emf");
+    case SezFiltroRotativo:
+        return QStringLiteral("rotativo.emf");
+    case SezMultizona:
+        return QStringLiteral("multizona2.emf");
+    case SezUmidifVapore:
+        return QStringLiteral("vapore1000.emf");
+    case SezUmidifPacco:
+        return QStringLiteral("paccoperdere.emf");
+    case SezUmidifUgelli:
+        return QStringLiteral("ugelliperdere.emf");
+    case SezIspezione:
+        return QStringLiteral("ispezione.emf");
     case SezRecuperatoreStatico:
         return QStringLiteral("stat1.emf");
     case SezRecuperatoreRotativo:

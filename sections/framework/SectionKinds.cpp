@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace zan {
 
@@ -129,6 +130,40 @@ std::vector<TrattiSezione> costruisciTabella() {
     }
     add(riga(SezRecuperatoreRigenerativo, F::Recuperatore, "regenerative heat recovery"));
     add(riga(SezRegolazioneExtra, F::Regolazione, "controls section")).gemella = false;
+
+    // The name text of each kind: the title its section carries.
+    for (auto [tipo, testo] : {std::pair{SezBatteriaEvap, 10200},
+                               std::pair{SezBatteriaCond, 10210},
+                               std::pair{SezBatteriaFredda, 10220},
+                               std::pair{SezBatteriaCalda, 10230},
+                               std::pair{SezBatteriaElettrica, 10240},
+                               std::pair{SezCameraMiscela, 10250},
+                               std::pair{SezCameraMiscela2, 10260},
+                               std::pair{SezCameraMiscela3, 10270},
+                               std::pair{SezFiltroCarbone, 10280},
+                               std::pair{SezFiltroCella, 10290},
+                               std::pair{SezFiltroTasca, 10310},
+                               std::pair{SezFiltroCellaTasca, 10300},
+                               std::pair{SezFiltroAssoluto, 10320},
+                               std::pair{SezFiltroRotativo, 10330},
+                               std::pair{SezMultizona, 10340},
+                               std::pair{SezPlenum, 10350},
+                               std::pair{SezUmidifVapore, 10360},
+                               std::pair{SezUmidifPacco, 10370},
+                               std::pair{SezUmidifUgelli, 10380},
+                               std::pair{SezSilenziatore, 10390},
+                               std::pair{SezVentilatore, 10400},
+                               std::pair{SezRecuperatoreStatico, 10410},
+                               std::pair{SezRecuperatoreRotativo, 10415},
+                               std::pair{SezPlenumVuoto, 10355},
+                               std::pair{SezGiunzione, 10420},
+                               std::pair{SezIspezione, 10430},
+                               std::pair{SezBatteriaRecupero, 10440},
+                               std::pair{SezRecuperatoreAdiabatico, 10409},
+                               std::pair{SezRecuperatoreRigenerativo, 10441},
+                               std::pair{SezRegolazioneExtra, 10445}})
+        for (TrattiSezione& t : v)
+            if (t.tipo == tipo) t.testoNome = testo;
     return v;
 }
 } // namespace

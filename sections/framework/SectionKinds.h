@@ -52,6 +52,7 @@ struct TrattiSezione {
     TipoSezione idSezione = SezNessuna; // the id the section carries (31 keeps 22)
     FamigliaSezione famiglia = FamigliaSezione::Nessuna;
     const char* nome = "";      // the kind's developer name
+    int testoNome = -1;         // text id of the kind's name (the section's title), -1 none
     bool divideRipresa = false; // return-split kind: records the unit's return split
     bool scambiatore = false;   // plate or wheel heat exchanger (COffer::IsRecuperatore)
     bool riscalda = false;      // a coil that heats (COffer::IsBatteriaCalda)

@@ -628,6 +628,17 @@ TEST_P(Catalogue, TheLoaderReadsTheDemoRange) {
             EXPECT_EQ(cfg->IDSEZREGOLAZIONE, p->regolazione) << type;
             continue;
         }
+        if (const auto r = std::find_if(demo::kTypesRowOnly.begin(), demo::kTypesRowOnly.end(),
+                                        [&](const demo::TypeRowOnly& t) { return t.tipo == type; });
+            r != demo::kTypesRowOnly.end()) {
+            ASSERT_NE(cfg, nullptr) << type;
+            EXPECT_EQ(cfg->NUMACC, 0) << type;
+            EXPECT_EQ(cfg->IDPERDITE, 0) << type;
+            EXPECT_EQ(cfg->LEN, r->len) << type;
+            EXPECT_EQ(cfg->IDSEZREGOLAZIONE, -1) << type;
+            EXPECT_TRUE(cat().GetAccessori(type).empty()) << type;
+            continue;
+        }
         if (it == demo::kTypes.end()) {
             EXPECT_EQ(cfg, nullptr) << type;
             EXPECT_TRUE(cat().GetAccessori(type).empty()) << type;

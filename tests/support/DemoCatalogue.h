@@ -77,6 +77,28 @@ inline constexpr std::array<Type, 12> kTypes = {{
     {zan::SezRecuperatoreStatico, 2, 22, 1000},
     {zan::SezGiunzione, 1, 0, 100},
 }};
+// The kinds the section commands offer that have only their type row (no
+// options, pressure-drop row or controls companion): a section of each is
+// valid for a machine with its default length (mm).
+struct TypeRowOnly {
+    TipoSezione tipo;
+    int len;
+};
+inline constexpr std::array<TypeRowOnly, 13> kTypesRowOnly = {{
+    {zan::SezBatteriaCond, 300},
+    {zan::SezBatteriaElettrica, 300},
+    {zan::SezFiltroCarbone, 600},
+    {zan::SezFiltroCellaTasca, 900},
+    {zan::SezFiltroAssoluto, 600},
+    {zan::SezFiltroRotativo, 600},
+    {zan::SezMultizona, 100},
+    {zan::SezUmidifUgelli, 1200},
+    {zan::SezSilenziatore, 1000},
+    {zan::SezRecuperatoreRotativo, 600},
+    {zan::SezIspezione, 400},
+    {zan::SezBatteriaRecupero, 400},
+    {zan::SezRecuperatoreRigenerativo, 1000},
+}};
 // The first type of the catalogue in catalogue order.
 inline constexpr TipoSezione kPrimoTipo = zan::SezBatteriaFredda;
 // Section lengths: the cooling coil's 600 mm and its droplet eliminator's

@@ -245,8 +245,11 @@ TEST_F(LoadUnit, TheStatusProgressNamesEachSectionAndTheSectionPaneKeepsAnActive
         Connection c = updateHints().attach(this);
         explicit Namer(COffer* offer) : o(offer) {}
         void OnUpdate(CHintObserver*, long h, CHintObj*) override {
-            if (h == hint::SectionListChanged && o->GetNumSezioni() > 0)
-                o->ListaSezioni.back()->NomeSezione = QStringLiteral("Loaded %1").arg(o->GetNumSezioni());
+            if (h == hint::SectionListChanged && o->GetNumSezioni() > 0) {
+                CBaseSect* s = o->ListaSezioni.back();
+                s->IdDescrizione = -1; // the name is the section's own text
+                s->NomeSezione = QStringLiteral("Loaded %1").arg(o->GetNumSezioni());
+            }
         }
     } namer(&offer());
     QStringList shown;

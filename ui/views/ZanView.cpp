@@ -659,7 +659,13 @@ void CZanView::keyPressEvent(QKeyEvent* event) {
             const int id = event->key() == Qt::Key_Up ? kCmdOnTop : kCmdOnBottom;
             bool enabled = false, checked = false;
             OnUpdateCommand(id, enabled, checked);
-            if (enabled) OnCmdMsg(id);
+            if (!enabled) return;
+            // The move clears the selection; from the keyboard the moved
+            // section is selected again, so that the other key takes it back.
+            const CBaseSect* mossa = sezioneAt(o, cur);
+            OnCmdMsg(id);
+            for (int i = 0; i < o->GetNumSezioni(); ++i)
+                if (o->GetSezione(i) == mossa) SelectIndex(i);
             return;
         }
         break;

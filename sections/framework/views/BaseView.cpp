@@ -93,7 +93,7 @@ CBaseGrid::CBaseGrid(Dialogo d, QWidget* parent) : CPaginaGriglia(parent) {
     auto* form = new QFormLayout;
     m_testoLunghezza = aggiungi(1082, new QLabel(QStringLiteral("Lunghezza sezione"), this));
     m_lunghezza = aggiungi(1009, new QLineEdit(this));
-    m_lunghezza->setReadOnly(true);
+    SoloLettura(m_lunghezza);
     m_lunghezza->setMaximumWidth(90);
     form->addRow(m_testoLunghezza, m_lunghezza);
     auto* view = aggiungi(1157, new QPushButton(QStringLiteral("View"), this));

@@ -62,6 +62,13 @@ CPaginaGriglia::CPaginaGriglia(QWidget* parent) : CPaginaSezione(parent), m_layo
 
 CPaginaGriglia::~CPaginaGriglia() = default;
 
+void CPaginaGriglia::SoloLettura(QLineEdit* field) {
+    field->setReadOnly(true);
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    field->setPalette(p);
+}
+
 QWidget* CPaginaGriglia::Control(int id) const {
     const auto it = m_controlli.find(id);
     return it == m_controlli.end() ? nullptr : it->second;
@@ -104,7 +111,7 @@ CBaseGridRT::CBaseGridRT(QWidget* parent) : CPaginaGriglia(parent) {
     auto* form = new QFormLayout;
     m_testoLunghezza = aggiungi(1082, new QLabel(QStringLiteral("Lunghezza sezione"), this));
     m_lunghezza = aggiungi(1009, new QLineEdit(this));
-    m_lunghezza->setReadOnly(true);
+    SoloLettura(m_lunghezza);
     form->addRow(m_testoLunghezza, m_lunghezza);
     m_testoPortata = aggiungi(1083, new QLabel(QStringLiteral("Portata aria"), this));
     m_portata = aggiungi(1010, new QLineEdit(this));

@@ -48,6 +48,9 @@ public:
 protected:
     virtual int OnCambioAccessorio(int row, int column) = 0;
     virtual void OnHint(long hint, CHintObj* payload) = 0;
+    // A field the page shows and never reads back (the section length):
+    // read-only, on the window's colour, so that it reads as a display.
+    static void SoloLettura(QLineEdit* field);
     template <class W> W* aggiungi(int id, W* w) {
         m_controlli[id] = w;
         w->setObjectName(QStringLiteral("ctl%1").arg(id));

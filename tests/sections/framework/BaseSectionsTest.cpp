@@ -1,0 +1,117 @@
+// The base sections the factory makes for the kinds not built yet, on the
+// demo catalogue: each is valid for a machine of the range, carries the name
+// of its kind and draws the picture of its kind.
+#include "foundation/pictures/EMF.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "platform/gdi/DeviceContext.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionKinds.h"
+#include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
+
+#include <QImage>
+
+namespace zantest {
+namespace {
+
+using namespace zan;
+
+class BaseSections : public ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        text::SetArchiveFolder(zantest::stage("archivi"));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("Italiano"), 0));
+        disegni_ = theCartellaDisegni();
+        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
+    }
+    void TearDown() override {
+        theCartellaDisegni() = disegni_;
+        thePrintTextTable.Close();
+        theTextTable.Close();
+        text::SetArchiveFolder(QString());
+        ModelFixture::TearDown();
+    }
+    // The kinds a unit's section list holds (the controls sections are
+    // companions or the unit's own).
+    static std::vector<const TrattiSezione*> tipiDellUnita() {
+        std::vector<const TrattiSezione*> out;
+        for (const TrattiSezione& t : TabellaTratti())
+            if (t.famiglia != FamigliaSezione::Regolazione) out.push_back(&t);
+        return out;
+    }
+    QString disegni_;
+};
+
+TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
+    for (const TrattiSezione* t : tipiDellUnita()) {
+        SCOPED_TRACE(t->nome);
+        COffer o;
+        o.TestMode = true;
+        CBaseSect* s = o.AddSezione(unsigned(t->tipo), -1);
+        ASSERT_NE(s, nullptr);
+        s->SetMacchina(demo::kMacchina050);
+        o.UpdatePosizioniSezioni(false);
+        EXPECT_TRUE(s->IsValida());
+        EXPECT_GT(s->GetLunghezza(), -1);
+    }
+}
+
+TEST_F(BaseSections, EveryKindCarriesTheNameOfItsKind) {
+    // Some names as the palette shows them, in the program's language.
+    const std::pair<TipoSezione, const char*> nomi[] = {
+        {SezBatteriaCalda, "Batteria di riscaldamento"},
+        {SezSilenziatore, "Silenziatore"},
+        {SezUmidifVapore, "Umidificatore a vapore"},
+        {SezUmidifPacco, "Umidificatore a pacco evaporante"},
+        {SezRecuperatoreStatico, "Recuperatore a piastre"},
+        {SezRecuperatoreRotativo, "Recuperatore rotativo"},
+        {SezFiltroCellaTasca, "Filtro a celle e tasche"},
+        {SezPlenumVuoto, "Plenum di mandata"},
+    };
+    for (auto [tipo, nome] : nomi) {
+        COffer o;
+        const CBaseSect* s = o.AddSezione(unsigned(tipo), -1);
+        ASSERT_NE(s, nullptr) << tipo;
+        EXPECT_EQ(s->NomeSezione.toStdString(), nome) << tipo;
+        EXPECT_EQ(s->GetNomeSezione(0).toStdString(), nome) << tipo;
+    }
+    for (const TrattiSezione* t : tipiDellUnita()) {
+        COffer o;
+        const CBaseSect* s = o.AddSezione(unsigned(t->tipo), -1);
+        ASSERT_NE(s, nullptr) << t->nome;
+        EXPECT_GT(s->IdDescrizione, 0) << t->nome;
+        EXPECT_FALSE(s->NomeSezione.isEmpty()) << t->nome;
+        EXPECT_FALSE(s->GetNomeSezione(1).isEmpty()) << t->nome;
+    }
+}
+
+TEST_F(BaseSections, ASilencerIsDrawnAsItsPicture) {
+    COffer o;
+    o.TestMode = true;
+    CBaseSect* s = o.AddSezione(unsigned(SezSilenziatore), -1);
+    ASSERT_NE(s, nullptr);
+    s->SetMacchina(demo::kMacchina050);
+    o.UpdatePosizioniSezioni(false);
+    ASSERT_TRUE(s->Immagine);
+    EXPECT_GT(s->Immagine->GetAspectRatio(), 0) << "the picture loaded";
+    QImage img(300, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    int larghezza = 0;
+    {
+        CImageDC dc(&img, 96);
+        larghezza = s->DrawSimbolo(&dc, 10, 40, 0, 160, true);
+    }
+    EXPECT_GT(larghezza, 10);
+    int scuri = 0;
+    for (int y = 40; y < 160; ++y)
+        for (int x = 10; x < 10 + larghezza; ++x)
+            if (qGray(img.pixel(x, y)) < 128) ++scuri;
+    EXPECT_GT(scuri, 100) << "its baffles and outline are drawn";
+}
+
+} // namespace
+} // namespace zantest

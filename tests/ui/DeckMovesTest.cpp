@@ -1,0 +1,225 @@
+// The deck moves and pricing in the window of the program's own start, as a
+// user makes them: a unit built from the palette, sized in the size wizard
+// and priced in the price dialog; a section put on the upper deck with
+// Ctrl+Up and back with Ctrl+Down; a unit of the kinds whose own sections
+// are not built yet priced, saved and printed like the others.
+#include "foundation/controls/views/DAOCombo.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/BaseSect.h"
+#include "tests/support/DemoCatalogue.h"
+#include "tests/ui/FrameFixture.h"
+#include "ui/views/CommandTable.h"
+#include "ui/views/DialogRunner.h"
+#include "ui/views/FrameStep.h"
+#include "ui/views/Grid1.h"
+#include "ui/views/MainFrame.h"
+#include "ui/views/PriceDialog.h"
+#include "ui/views/SectionPalette.h"
+#include "ui/views/SelAhuWizard.h"
+#include "ui/views/Splash.h"
+#include "ui/views/ZanView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace zantest {
+namespace {
+
+using namespace zan;
+
+// Palette buttons: mixing box, panel filter, cooling coil, heating coil,
+// electric heater, silencer, fan.
+constexpr int kMiscela = 1089, kFiltro = 1092, kFredda = 1147, kCalda = 1081, kElettrica = 1085,
+              kSilenziatore = 1096, kVentilatore = 1094;
+// Commands: price, save, print.
+constexpr int kPrezzo = 32778, kSalva = 32776, kStampa = 32822;
+
+// A section's place in the unit: its kind, on which deck. (The plenum the
+// program places in front of a fan is made again by each check.)
+using Posto = std::pair<int, bool>;
+
+class DeckMoves : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(program.start()) << said().toStdString();
+        ASSERT_TRUE(RunFrameStep(*program.app)) << said().toStdString();
+        frame = FrameOfStep();
+        ASSERT_NE(frame, nullptr);
+        if (CSplashWindow* splash = CSplashWindow::Current()) splash->HideSplashScreen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        program.messages->clear();
+    }
+    void TearDown() override { EndFrameStep(); }
+
+    QString said() { return program.messages->texts().join(u'\n'); }
+    COffer& offer() const { return *frame->Offer(); }
+    CZanView* view() const { return frame->findChild<CZanView*>(); }
+    bool enabled(int id) {
+        frame->Commands().UpdateAll();
+        return frame->Commands().Action(id)->isEnabled();
+    }
+    std::vector<Posto> posti() const {
+        std::vector<Posto> p;
+        for (const CBaseSect* s : offer().ListaSezioni)
+            p.push_back({s->IdSezione, s->OnTop != 0});
+        return p;
+    }
+    int indice(int tipo) const {
+        for (int i = 0; i < offer().GetNumSezioni(); ++i)
+            if (offer().GetSezione(i)->IdSezione == tipo) return i;
+        return -1;
+    }
+
+    // The sections from the palette's buttons, then the size wizard: the
+    // flow, the two sides, the search, the second size (050) ticked, OK.
+    void build(std::initializer_list<int> buttons) {
+        auto* palette = frame->m_wndWorkspace1->findChild<CSelSectionView*>();
+        ASSERT_NE(palette, nullptr);
+        for (int b : buttons) {
+            QTest::mouseClick(palette->Button(b), Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        ScopedDialogScript script([&](QDialog& d, const QString&) {
+            auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
+            CSelAHUDlgPage1& p = *sheet.Pagina1();
+            sheet.show();
+            QApplication::processEvents();
+            auto* flow = qobject_cast<QLineEdit*>(p.Controllo(1009));
+            flow->selectAll();
+            QTest::keyClicks(flow, QStringLiteral("5000"));
+            Q_EMIT flow->editingFinished();
+            for (auto [id, value] : {std::pair{1211, 1}, std::pair{1212, 0}}) {
+                auto* c = qobject_cast<QComboBox*>(p.Controllo(id));
+                controls::CDAOCombo::SelectById(c, value);
+                Q_EMIT c->activated(c->currentIndex());
+            }
+            QTest::mouseClick(static_cast<QPushButton*>(p.Controllo(1080)), Qt::LeftButton);
+            p.Griglia()->OnSelezioneRiga(2, 1);
+            sheet.accept();
+            return sheet.result();
+        });
+        QTest::mouseClick(palette->WizardButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(offer().IDMacchina, demo::kMacchina050) << said().toStdString();
+    }
+    // The price dialog from the toolbar: calculate, then OK.
+    void price() {
+        ASSERT_TRUE(enabled(kPrezzo));
+        ScopedDialogScript script([&](QDialog& d, const QString&) {
+            auto& sheet = static_cast<CDlgPrezziSheet&>(d);
+            sheet.show();
+            QApplication::processEvents();
+            QTest::mouseClick(sheet.Page()->Control<QPushButton>(1141), Qt::LeftButton);
+            QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+            return sheet.result();
+        });
+        QTest::mouseClick(frame->m_wndToolBar->widgetForAction(frame->Commands().Action(kPrezzo)),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // A click on a section in the unit view.
+    void select(int index) {
+        CZanView* v = view();
+        v->viewport()->repaint();
+        const QRect r = offer().GetSezione(index)->RettSimbolo.normalized();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                          r.center() - QPoint(v->horizontalScrollBar()->value(), 0));
+        QApplication::processEvents();
+        ASSERT_EQ(offer().PuntoInserimento, index);
+    }
+    void key(Qt::Key k) {
+        QTest::keyClick(view(), k, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+
+    StartedProgram program;
+    QStringList unscripted;
+    ScopedDialogScript dialogs{FailUnscriptedDialogs(unscripted)};
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(DeckMoves, ACoilPutOnTopIsPricedAgainAndCtrlDownBringsItBack) {
+    build({kMiscela, kFiltro, kFredda, kCalda, kVentilatore});
+    price();
+    ASSERT_TRUE(offer().HasPrezzo()) << said().toStdString();
+    const std::vector<Posto> prima = posti();
+
+    for (const int tipo : {SezBatteriaCalda, SezBatteriaFredda}) {
+        SCOPED_TRACE(tipo);
+        const int i = indice(tipo);
+        ASSERT_NE(i, -1);
+        const CBaseSect* coil = offer().GetSezione(i);
+        select(i);
+        key(Qt::Key_Up);
+        ASSERT_TRUE(coil->OnTop) << "on the upper deck";
+        // The moved section stays selected: Ctrl+Down takes it back at once.
+        EXPECT_EQ(offer().GetSezione(offer().PuntoInserimento), coil);
+        key(Qt::Key_Down);
+        EXPECT_EQ(posti(), prima) << "the section list as it was";
+
+        // Up again: a unit the move made is one that can be priced, and save
+        // and print follow its price.
+        select(indice(tipo));
+        key(Qt::Key_Up);
+        ASSERT_TRUE(coil->OnTop);
+        EXPECT_TRUE(offer().IsSezioniCalcolate());
+        EXPECT_TRUE(enabled(kPrezzo));
+        EXPECT_EQ(enabled(kSalva), offer().HasPrezzo());
+        EXPECT_EQ(enabled(kStampa), offer().HasPrezzo());
+        price();
+        EXPECT_TRUE(offer().HasPrezzo()) << said().toStdString();
+        EXPECT_TRUE(enabled(kSalva));
+        EXPECT_TRUE(enabled(kStampa));
+        // Once priced, the coil selected on its deck comes back down.
+        int sopra = -1;
+        for (int k = 0; k < offer().GetNumSezioni(); ++k)
+            if (offer().GetSezione(k) == coil) sopra = k;
+        select(sopra);
+        key(Qt::Key_Down);
+        EXPECT_EQ(posti(), prima) << "the section list as it was";
+        EXPECT_TRUE(enabled(kPrezzo));
+    }
+    EXPECT_TRUE(unscripted.isEmpty()) << unscripted.join(u',').toStdString();
+}
+
+TEST_F(DeckMoves, AUnitOfKindsNotBuiltYetIsPricedSavedAndPrinted) {
+    build({kMiscela, kFiltro, kCalda, kElettrica, kSilenziatore, kVentilatore});
+    ASSERT_NE(indice(SezBatteriaElettrica), -1);
+    ASSERT_NE(indice(SezSilenziatore), -1);
+    for (const CBaseSect* s : offer().ListaSezioni)
+        EXPECT_TRUE(const_cast<CBaseSect*>(s)->IsValida()) << s->IdSezione;
+    EXPECT_GT(offer().CalcLunghezzaMacchina(), 0);
+    EXPECT_TRUE(enabled(kPrezzo));
+    price();
+    EXPECT_TRUE(offer().HasPrezzo()) << said().toStdString();
+    EXPECT_TRUE(enabled(kSalva));
+    EXPECT_TRUE(enabled(kStampa));
+
+    // The electric heater goes up and comes back the same way.
+    const std::vector<Posto> prima = posti();
+    select(indice(SezBatteriaElettrica));
+    key(Qt::Key_Up);
+    EXPECT_TRUE(offer().GetSezione(offer().PuntoInserimento)->OnTop);
+    EXPECT_TRUE(enabled(kPrezzo));
+    key(Qt::Key_Down);
+    EXPECT_EQ(posti(), prima);
+    EXPECT_TRUE(unscripted.isEmpty()) << unscripted.join(u',').toStdString();
+}
+
+} // namespace
+} // namespace zantest
