@@ -357,8 +357,11 @@ bool CZanStartup::InitApplication() {
     // The databases and the start-up tables of the line.
     if (!reloadStartup()) return false;
     QString dbError;
-    if (!OpenApplicationDatabases(m_info, dbError)) return stop(dbError);
+    const bool opened = OpenApplicationDatabases(m_info, dbError);
+    // Also when one of them failed: shut-down closes those that opened and
+    // counts the offers when theirs is among them.
     m_bDatabasesOpen = true;
+    if (!opened) return stop(dbError);
     m_bTestDbOpen = dsOfferteTest.IsOpen();
     const std::pair<CDBCmdBase*, CDataSource*> commands[] = {{&m_dbMacchine, &dsMacchine},
                                                              {&m_dbMacchineEdition, &dsMacchineJov},

@@ -174,7 +174,7 @@ public:
     QString m_strArchivePath;
     int m_nSkipDefval = 0;
     bool m_bTestDbOpen = false;
-    bool m_bDatabasesOpen = false;
+    bool m_bDatabasesOpen = false; // opened (all, or those before the one that failed): closed at shut-down
     bool m_bFanLibraryLoaded = false;
     bool m_bUpdateDue = false; // Options\Overwritten 1 and Updated 0: reset after the version check
 

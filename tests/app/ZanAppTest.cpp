@@ -4,6 +4,7 @@
 #include "app/views/StartupDialogs.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/controls/DbErrors.h"
+#include "foundation/db/DataSource.h"
 #include "foundation/options/views/ConfigDlgOff.h"
 #include "foundation/options/views/FolderEdit.h"
 #include "foundation/options/views/Themes.h"
@@ -230,6 +231,45 @@ TEST_F(ZanApp, ShutDownEmptiesTheScratchFolderAndCountsTheOffers) {
                 program_().filePath(QStringLiteral("bmp/Z")));
     ASSERT_TRUE(run());
     EXPECT_TRUE(QFile::exists(program_().filePath(QStringLiteral("elsewhere/b.bmp"))));
+}
+
+TEST_F(ZanApp, AStartUpStoppedAfterTheOffersDatabaseOpenedStillCountsItsOffers) {
+    struct Case {
+        const char* name;
+        const char* removed; // the database file taken away
+        std::function<void(CZanStartup&)> prepare;
+        bool counted; // else the counts stored before stay
+    };
+    const Case cases[] = {
+        {"the prices database missing", "archivi/prezzi.mdb", {}, true},
+        {"the language database missing", "archivi/language-Jov.mdb", {}, true},
+        {"the machines database missing", "archivi/macchine-Jov.mdb", {}, false},
+        {"the fan library", nullptr,
+         [](CZanStartup& a) { a.m_components.loadFanLibrary = [] { return false; }; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        setProfile(QStringLiteral("Options"), QStringLiteral("NOFFERTE"), QStringLiteral("-7"));
+        setProfile(QStringLiteral("Options"), QStringLiteral("NMACCHINE"), QStringLiteral("-7"));
+        if (c.removed) {
+            ASSERT_TRUE(QFile::remove(program_().filePath(QLatin1String(c.removed))));
+        }
+        EXPECT_FALSE(run(c.prepare));
+        const Profile p(profilePath());
+        const int offers = p.GetProfileInt(QStringLiteral("Options"), QStringLiteral("NOFFERTE"), -2);
+        const int rows = p.GetProfileInt(QStringLiteral("Options"), QStringLiteral("NMACCHINE"), -2);
+        if (c.counted) {
+            EXPECT_GE(offers, 0);
+            EXPECT_GE(rows, 0);
+        } else {
+            EXPECT_EQ(offers, -7);
+            EXPECT_EQ(rows, -7);
+        }
+        // What opened before the failure is closed again.
+        EXPECT_FALSE(dsOfferte.IsOpen());
+        EXPECT_FALSE(dsMacchine.IsOpen());
+    }
 }
 
 TEST_F(ZanApp, TheStoreKeysAreReadWhateverTheirCaseAndTheChosenThemeIsApplied) {
