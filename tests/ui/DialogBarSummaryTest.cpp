@@ -100,11 +100,11 @@ TEST_F(DialogBarAfterWizard, ShowsTheModelCodeSizesAndWeightOfTheUnit) {
     ASSERT_GT(offer().PESO_UTA, 0);
     EXPECT_EQ(frame->DialogBarText(1162), QString::asprintf("%.0fkg", offer().PESO_UTA));
 
-    // A section of a kind the catalogue holds no row for has no length.
+    // The electric heater has its type row: the unit keeps a length the bar shows.
     ASSERT_EQ(insert(SezBatteriaElettrica), 1);
-    ASSERT_EQ(offer().GetLunghezzaUta(), -1);
-    EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^\\d+x\\d+x\\? mm$")).match(frame->DialogBarText(1160)).hasMatch())
+    ASSERT_GT(offer().GetLunghezzaUta(), 0);
+    EXPECT_TRUE(frame->DialogBarText(1160).endsWith(QString::number(offer().GetLunghezzaUta()) +
+                                                    QStringLiteral(" mm")))
         << frame->DialogBarText(1160).toStdString();
 }
 
