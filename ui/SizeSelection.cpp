@@ -128,8 +128,15 @@ QString TestoPortataRifiutata(const ControlloPortata& c, const QString& didascal
 
 Finestra CercaGrandezze(const std::vector<RigaMacchina>& macchine, int portata, double velocitaMax,
                         const QString& siglaSerie, const QString& codiceProfili) {
+    if (ControllaPortata(macchine, portata, velocitaMax).esito != ControlloPortata::Valida) return {};
+    return CercaGrandezzeSenzaControllo(macchine, portata, velocitaMax, siglaSerie, codiceProfili);
+}
+
+Finestra CercaGrandezzeSenzaControllo(const std::vector<RigaMacchina>& macchine, int portata,
+                                      double velocitaMax, const QString& siglaSerie,
+                                      const QString& codiceProfili) {
     Finestra f;
-    if (ControllaPortata(macchine, portata, velocitaMax).esito != ControlloPortata::Valida) return f;
+    if (portata <= 0) return f;
     int letti = 0;
     for (const RigaMacchina& m : macchine) {
         if (m.b1 <= 0 || m.h1 <= 0) continue;

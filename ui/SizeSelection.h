@@ -81,6 +81,12 @@ QString TestoPortataRifiutata(const ControlloPortata& controllo, const QString& 
 // without a passage (B1 or H1 not above 0) cannot fit and is passed over.
 Finestra CercaGrandezze(const std::vector<RigaMacchina>& macchine, int portata, double velocitaMax,
                         const QString& siglaSerie, const QString& codiceProfili);
+// The same search without the range check (a flow of 0 or below still
+// gives an empty grid): the page's opening looks for the unit's own size
+// with the unit's own flow and maximum, which the unit keeps as they are.
+Finestra CercaGrandezzeSenzaControllo(const std::vector<RigaMacchina>& macchine, int portata,
+                                      double velocitaMax, const QString& siglaSerie,
+                                      const QString& codiceProfili);
 // The grid row (1..3) of a machine id; 0 when none holds it.
 int RigaDellaMacchina(const Finestra& finestra, int idMacchina);
 // The maximum face velocity of the second search at opening, when the

@@ -55,6 +55,14 @@ TEST_F(DialogBarAfterWizard, AnUnknownLengthAndAMissingWeightAreNoNumbers) {
         EXPECT_FALSE(m.at(1160).contains(QLatin1String("-1"))) << m.at(1160).toStdString();
         EXPECT_EQ(m.at(1162), QLatin1String(c.pesoAtteso)) << c.peso;
     }
+    // A weighed unit shows its weight as it is, however small, and with no
+    // size chosen still shows it beside empty dimensions.
+    o.PESO_UTA = 0.4;
+    EXPECT_EQ(Barra(o).at(1162), QStringLiteral("0kg"));
+    o.PESO_UTA = 812.6;
+    o.IDMacchina = -1;
+    EXPECT_TRUE(Barra(o).at(1160).isEmpty());
+    EXPECT_EQ(Barra(o).at(1162), QStringLiteral("813kg"));
 }
 
 TEST_F(DialogBarAfterWizard, ShowsTheModelCodeSizesAndWeightOfTheUnit) {

@@ -456,6 +456,21 @@ TEST_F(PrintCommands, InternalCommandsNeedTheirSwitches) {
     EXPECT_EQ(frame->m_pTrattSheet, nullptr) << "a closed sheet is not kept";
 }
 
+// The machine step reads the net passage as the size wizard does: B1 the
+// width, H1 the height, and the model text of the row.
+TEST_F(PrintCommands, F11TakesTheNextMachinesPassageWidthAndHeight) {
+    frame->profile().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 1);
+    offer().IDMacchina = demo::kMacchina025 - 1;
+    frame->OnF11();
+    COffer& o = offer();
+    ASSERT_EQ(o.IDMacchina, demo::kMacchina025);
+    EXPECT_EQ(o.Base1, 640) << "B1 of the row";
+    EXPECT_EQ(o.Alt1, 440) << "H1 of the row";
+    EXPECT_GT(o.Base, o.Altezza);
+    EXPECT_EQ(o.sigla, QStringLiteral("025"));
+    EXPECT_EQ(o.Portata, 2534); // 2.5 m/s through 0.640 x 0.440 m
+}
+
 TEST_F(PrintCommands, F11BeyondTheLastMachineKeepsItsIdAndOnlyResetsThePrice) {
     frame->profile().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 1);
     offer().IDMacchina = 1000000;

@@ -191,6 +191,40 @@ TEST_F(SizeWizardRefusals, TheVelocityShownIsTheOneTheUnitKeeps) {
     EXPECT_NE(stampata, QStringLiteral("4.93")) << "the internal section is larger than the net passage";
 }
 
+// A unit whose own flow lies beyond its stored maximum (20000 m³/h on the
+// largest size kept at 2.40 m/s, as a template may hold it) opens on its own
+// size, checked, without a message: the opening only shows the unit. OK
+// refuses that flow at that maximum and takes it, with the unit's size, once
+// the maximum allows it.
+TEST_F(SizeWizardRefusals, TheOpeningShowsTheUnitsOwnSizeBeyondItsMaximum) {
+    COffer& o = offer();
+    o.IDMacchina = demo::kMacchina200;
+    o.SetGrandezza(true, QStringLiteral("ZHA 200") + o.GetCodiceProfili(false), 2.4, 1450, 1950,
+                   demo::kMacchina200, 1210, 1840);
+    o.Portata = 20000;
+    program.messages->clear();
+    ScopedDialogScript script([&](QDialog& d, const QString&) -> int {
+        auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
+        CSelAHUDlgPage1& p = *sheet.Pagina1();
+        EXPECT_TRUE(detti().isEmpty()) << detti().join(u'\n').toStdString();
+        EXPECT_EQ(righe(p), 3);
+        EXPECT_EQ(p.RigaScelta(), 3);
+        EXPECT_EQ(cella(p, 3, 4), QString::number(demo::kMacchina200));
+        EXPECT_EQ(cella(p, 3, 1), QStringLiteral("1"));
+        EXPECT_EQ(cella(p, 3, 3), QStringLiteral("2.50"));
+        lati(p);
+        sheet.accept();
+        EXPECT_NE(sheet.result(), int(QDialog::Accepted)) << "20000 m³/h is beyond every size at 2.40 m/s";
+        EXPECT_EQ(detti().size(), 1);
+        scrivi(p.Controllo(1011), QStringLiteral("2.50"));
+        sheet.accept();
+        return sheet.result();
+    });
+    EXPECT_EQ(EseguiSelezioneGrandezza(contesto()), std::optional<int>(demo::kMacchina200));
+    EXPECT_EQ(o.IDMacchina, demo::kMacchina200);
+    EXPECT_EQ(o.Portata, 20000);
+}
+
 // The designation column keeps the width of its texts through every redraw
 // (a row chosen redraws the grid).
 TEST_F(SizeWizardRefusals, TheSizeColumnFitsItsText) {

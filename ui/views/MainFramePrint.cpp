@@ -654,7 +654,9 @@ void CMainFrame::OnF11() {
     const QString sigla = macchine.GetText(3);
     const short v2 = short(macchine.GetInt(2)), v4 = short(macchine.GetInt(4)),
                 v5 = short(macchine.GetInt(5));
-    const int alt1 = macchine.GetInt(8), base1 = macchine.GetInt(9);
+    // The net passage as the size wizard reads it: B1 (column 8) the width,
+    // H1 (column 9) the height.
+    const int base1 = macchine.GetInt(8), alt1 = macchine.GetInt(9);
     const int idRiga = macchine.GetInt(1);
     // The flow at 2.5 m/s through the passage (mm), in m3/h.
     const int portata = int(double(base1) * 9000.0 * double(alt1) / 1000000.0);

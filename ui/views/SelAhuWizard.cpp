@@ -737,13 +737,18 @@ void CSelAHUDlgPage1::Cerca(bool daBottone) {
     const std::optional<std::vector<RigaMacchina>> righe =
         LeggiMacchine(*m_ctx.macchine, serie->GetSelectedId());
     if (!righe) return; // the grid keeps its rows
-    if (const ControlloPortata c = ControllaPortata(*righe, m_portata, m_velMax); c.Rifiutata()) {
+    // The opening shows the unit as it is: its own flow and maximum find its
+    // size even where that maximum would refuse the flow. What the user asks
+    // for afterwards is checked.
+    const bool apertura = m_inAggiornamento;
+    if (const ControlloPortata c = ControllaPortata(*righe, m_portata, m_velMax);
+        c.Rifiutata() && !apertura) {
         svuotaGriglia();
         rifiutaPortata(c, false, m_portata);
         return;
     }
-    m_finestra =
-        CercaGrandezze(*righe, m_portata, m_velMax, serie->GetSelectedText(), m_o.GetCodiceProfili(false));
+    m_finestra = CercaGrandezzeSenzaControllo(*righe, m_portata, m_velMax, serie->GetSelectedText(),
+                                              m_o.GetCodiceProfili(false));
     m_o.SetPortata(m_portata, 99);
     if (m_nRigaScelta > 0 && !m_finestra[size_t(m_nRigaScelta - 1)]) m_nRigaScelta = 0;
     aggiornaGriglia();
