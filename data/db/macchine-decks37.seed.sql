@@ -16,7 +16,7 @@ INSERT INTO "SEZIONI" ("IDSEZIONE", "NUMACC", "IDPERDITE", "LEN", "ALLERTVELOCIT
     (19, 0, 0, 1200, 3.0, NULL),  -- spray nozzle humidifier
     (20, 0, 0, 1000, 4.0, NULL),  -- silencer
     (23, 0, 0,  600, 4.5, NULL),  -- rotary heat wheel
-    (26, 0, 0,  400, 4.0, NULL),  -- inspection section
+    (26, 0, 0,  500, 4.0, NULL),  -- inspection section
     (29, 0, 0,  400, 3.0, NULL),  -- run-around heat-recovery coil
     (32, 0, 0, 1000, 4.0, NULL);  -- regenerative heat recovery
 

@@ -89,7 +89,9 @@ QString NomeImmagineBase(int type) {
     case SezSilenziatore:
         return QStringLiteral("sl.emf");
     // The kinds whose own sections are not built yet draw the picture their
-    // kind shows without its options (no drop eliminator, no pre-filter).
+    // kind's rule gives a section without options: no drop eliminator, no
+    // pump; the panel and bag filter shows its pre-filter (the plain bags
+    // only when its pre-filter option says none).
     case SezBatteriaEvap:
         return QStringLiteral("ed.emf");
     case SezBatteriaCond:

@@ -95,7 +95,7 @@ inline constexpr std::array<TypeRowOnly, 13> kTypesRowOnly = {{
     {zan::SezUmidifUgelli, 1200},
     {zan::SezSilenziatore, 1000},
     {zan::SezRecuperatoreRotativo, 600},
-    {zan::SezIspezione, 400},
+    {zan::SezIspezione, 500},
     {zan::SezBatteriaRecupero, 400},
     {zan::SezRecuperatoreRigenerativo, 1000},
 }};

@@ -60,6 +60,18 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
     }
 }
 
+TEST_F(BaseSections, AnInspectionSectionIsFiveHundredMillimetresLong) {
+    // The length the inspection section has by itself, with no fan or
+    // carbon filter beside it.
+    COffer o;
+    o.TestMode = true;
+    CBaseSect* s = o.AddSezione(unsigned(SezIspezione), -1);
+    ASSERT_NE(s, nullptr);
+    s->SetMacchina(demo::kMacchina050);
+    o.UpdatePosizioniSezioni(false);
+    EXPECT_EQ(s->GetLunghezza(), 500);
+}
+
 TEST_F(BaseSections, EveryKindCarriesTheNameOfItsKind) {
     // Some names as the palette shows them, in the program's language.
     const std::pair<TipoSezione, const char*> nomi[] = {
