@@ -23,6 +23,10 @@ struct TestoTradotto {
 constexpr TestoTradotto kTestiTradotti[] = {
     {"AtomicFile", "Unable to create the folder %1", 37531},
     {"AtomicFile", "Unable to write %1", 37532},
+    {"AtomicFile", "Read-only file system", 37592},
+    {"AtomicFile", "Disk quota exceeded", 37593},
+    {"AtomicFile", "File too large", 37594},
+    {"AtomicFile", "Input/output error", 37595},
 };
 
 class CTextTableTranslator : public QTranslator {

@@ -26,7 +26,6 @@ INSERT INTO "L37" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 37503, 'Nessuna serranda standard è adatta a una portata di %1 m³/h.',
     'No standard damper size fits a flow of %1 m³/h.'),
 (11, 37504, '"%1" non è un numero.', '"%1" is not a number.'),
-(11, 37505, 'Salva file DWG', 'Save DWG file'),
 (11, 37506, '"%1" non è uno sconto: inserire una percentuale.',
     '"%1" is not a discount: enter a number of per cent.'),
 (11, 37507, 'Salva file CAD', 'Save CAD file'),

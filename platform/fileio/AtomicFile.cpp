@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -50,7 +50,7 @@ QString text(const char* source) {
 }
 
 QString reason(const QString& what, int err) {
-    return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
+    return what + QStringLiteral(": ") + FileErrorText(err);
 }
 
 // "<target>.XXXXXX": the six characters mkstemp puts in place of the X's.
@@ -68,6 +68,27 @@ bool isTemporaryName(const QByteArray& name, const QStringList& endings) {
 }
 
 } // namespace
+
+QString FileErrorText(int err) {
+    // The reasons of a failed write that Qt's own texts leave out; the C
+    // library's text would follow the desktop's locale, not the program's
+    // language.
+    switch (err) {
+    case EROFS:
+        return text("Read-only file system");
+    case EDQUOT:
+        return text("Disk quota exceeded");
+    case EFBIG:
+        return text("File too large");
+    case EIO:
+        return text("Input/output error");
+    default:
+        // Qt's texts of the usual ones (a full disk, a refused access, a
+        // missing folder) come with its translation; the rest are the C
+        // library's.
+        return qt_error_string(err);
+    }
+}
 
 int RemoveStaleTemporaryFiles(const QString& folder, const QStringList& targetEndings,
                               int minimumAgeSeconds) {

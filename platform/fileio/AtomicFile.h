@@ -30,6 +30,11 @@ namespace zan {
 // the number removed.
 int RemoveStaleTemporaryFiles(const QString& folder, const QStringList& targetEndings, int minimumAgeSeconds);
 
+// The reason a file operation failed (an errno value) as the user reads it:
+// through Qt's translation, so in the program's language where one has it
+// (a full disk, a refused access, a read-only or full quota file system).
+QString FileErrorText(int err);
+
 enum class NewFileMode {
     Shared,  // what creating the file with open() gives: 0666 less the umask
     Private, // 0600: readable by its owner only

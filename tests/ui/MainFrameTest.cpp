@@ -317,6 +317,39 @@ TEST_F(FrameWith, PopupMenusLoseTheCommandsTheProductLineDoesNotOffer) {
     }
 }
 
+// The menu texts go to the entries of the menu resource by their places
+// there: after the pop-ups lost the commands the line does not offer, a
+// change of language gives every entry its own text again, and the entries
+// the frame added to the menus keep theirs.
+TEST_F(FrameWith, MenuTextsAppliedAgainAfterPruningKeepTheirEntries) {
+    for (int line : {1, 2}) {
+        SCOPED_TRACE(line);
+        fresh();
+        make({.line = line});
+        const std::pair<int, int> texts[] = {
+            {32777, 12500}, {32775, 12510}, {32776, 12520},
+            {32828, 12530}, {32823, 12540}, {32822, 12550},
+            {57606, 12560}, {57665, 12570}, {32774, 12590},
+            {32778, 12600}, {32831, 12555}, {32834, 12655},
+            {32838, 12750}, {32839, 12760}, {31031, 10230},
+            {31024, 10240}, {31025, 10220}, {31033, line == 2 ? 10441 : 10440},
+            {31010, 10290}, {31011, 10300}, {31012, 10310},
+            {31006, 10370}, {31007, 10360}, {31018, 10250},
+            {31019, 10260}, {31039, 10270}, {31004, 10410},
+            {31003, 10415}, {31021, 10350}, {31020, 10390},
+            {31015, 10400}, {32876, 10420}, {32773, 12670},
+            {59392, 12620}, {59393, 12630}, {57664, 12640}};
+        zan::CCommandTable& c = frame->Commands();
+        const QString added = c.Action(32833)->text().remove(u'&');
+        for (QMenu* menu : frame->findChildren<QMenu*>())
+            Q_EMIT menu->aboutToShow();
+        frame->ApplyMenuTexts();
+        for (auto [command, id] : texts)
+            EXPECT_EQ(c.Action(command)->text().remove(u'&'), text(id)) << command;
+        EXPECT_EQ(c.Action(32833)->text().remove(u'&'), added);
+    }
+}
+
 TEST_F(FrameWith, MenuTextListsStopAtTheirEndOrAtMinusOne) {
     make({});
     QMenu menu(QStringLiteral("Res"));

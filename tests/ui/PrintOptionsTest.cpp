@@ -138,6 +138,8 @@ TEST_F(PrintOptions, TheLanguageListAndCancelLeaveTheOfferAsItWas) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Opzioni di stampa"));
     for (int id : {1228, 1229, 1173, 1174})
         EXPECT_TRUE(d->Control(id)->isHidden()) << id;
+    // The DWG box has no text number: its own text, in every language.
+    EXPECT_EQ(box(*d, 1174)->text(), QStringLiteral("Salva file dwg"));
     auto* lingua = d->Control<zan::controls::CDAOCombo>(1023);
     ASSERT_GE(lingua->count(), 2);
     lingua->SelectByText(QStringLiteral("English"));

@@ -293,12 +293,20 @@ void CMainFrame::OnUpdateFrameTitle() {
 }
 
 void CMainFrame::ApplyMenuTextList(QMenu* menu, const std::vector<int>& texts) {
+    if (!menu) return;
+    QList<QAction*> entries;
+    for (QAction* item : menu->actions())
+        // The entries the frame adds to a menu are not in the list.
+        if (!item->isSeparator() && !item->property(kAddedMenuEntry).toBool()) entries << item;
+    ApplyMenuTextList(menu, entries, texts);
+}
+
+void CMainFrame::ApplyMenuTextList(QMenu* menu, const QList<QAction*>& entries,
+                                   const std::vector<int>& texts) {
     if (!menu || texts.empty()) return;
     if (texts.front() != -1) menu->setTitle(screenText(texts.front()));
     size_t next = 1;
-    for (QAction* item : menu->actions()) {
-        // The entries the frame adds to a menu are not in the list.
-        if (item->isSeparator() || item->property(kAddedMenuEntry).toBool()) continue;
+    for (QAction* item : entries) {
         if (next >= texts.size() || texts[next] == -1) break;
         const QString t = screenText(texts[next++]);
         if (!t.isEmpty()) item->setText(t);
@@ -328,7 +336,14 @@ void CMainFrame::ApplyMenuTexts() {
             const auto items = menu->actions();
             menu = l.submenu < items.size() ? items.at(l.submenu)->menu() : nullptr;
         }
-        ApplyMenuTextList(menu, l.texts);
+        // A pop-up that opened lost the commands the line does not offer,
+        // and the frame added entries to some: the list goes to the
+        // entries the menu was built with.
+        const auto built = m_menuEntries.constFind(menu);
+        if (built != m_menuEntries.constEnd())
+            ApplyMenuTextList(menu, *built, l.texts);
+        else
+            ApplyMenuTextList(menu, l.texts);
     }
     // Keyboard access: a mnemonic on every menu title and item.
     addMnemonics(menuBar()->actions());

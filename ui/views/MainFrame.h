@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/WaitProgress.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -421,6 +422,9 @@ public:
     // Applies a text list to a menu: the caption (-1 keeps it), then the
     // items in order, separators skipped; -1 ends the list.
     static void ApplyMenuTextList(QMenu* menu, const std::vector<int>& texts);
+    // The same with the menu's entries given: the items of the list are
+    // those entries, in their order.
+    static void ApplyMenuTextList(QMenu* menu, const QList<QAction*>& entries, const std::vector<int>& texts);
     // The menu bar's top-level menus (menu mode; empty in ribbon mode).
     QList<QMenu*> TopMenus() const { return m_topMenus; }
     QToolBar* m_wndTemplateBar = nullptr;
@@ -453,6 +457,9 @@ private:
     void OnSize();
     double Scale() const;
     QList<QMenu*> m_topMenus;
+    // The entries each menu of the menu bar was built with, separators left
+    // out: the text lists count these, whatever a pop-up lost since.
+    QHash<QMenu*, QList<QAction*>> m_menuEntries;
     QList<QLabel*> m_paneLabels; // panes 0..3 (0 is the message area's)
     int m_nUsoInterno = 0;
     bool m_bCloud = false;

@@ -204,6 +204,7 @@ void CMainFrame::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
     auto fill = [this](QMenu* menu, const std::vector<MenuItem>& items) {
+        QList<QAction*>& entries = m_menuEntries[menu];
         for (const MenuItem& item : items) {
             if (!item.command) {
                 menu->addSeparator();
@@ -212,6 +213,7 @@ void CMainFrame::BuildMenus() {
             QAction* a = m_commands->Action(item.command);
             if (a->text().isEmpty()) a->setText(QString::fromUtf8(item.text));
             menu->addAction(a);
+            entries << a;
         }
     };
     auto top = [&](const char* title, const std::vector<MenuItem>& items) {

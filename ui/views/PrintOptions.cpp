@@ -116,7 +116,8 @@ void CDlgStampaTutti::OnInitDialog() {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(theTextTable.Text(testo));
         if (auto* l = qobject_cast<QLabel*>(w)) l->setText(theTextTable.Text(testo));
     }
-    Control<QCheckBox>(1174)->setText(theTextTable.TextOr(37505, QStringLiteral("Salva file DWG")));
+    // The DWG box has no text number: it keeps its own text.
+    Control<QCheckBox>(1174)->setText(QStringLiteral("Salva file dwg"));
     Control<QPushButton>(2)->setText(theTextTable.Text(40000));
     auto* tipo = Control<controls::CDAOCombo>(1295);
     tipo->clear();
