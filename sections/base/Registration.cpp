@@ -4,6 +4,7 @@
 // data sheet its kind names where the table gives one. The indirect
 // adiabatic plate exchanger carries the plate exchanger's id with its
 // adiabatic flag set.
+#include "foundation/text/Language.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionKinds.h"
 
@@ -20,6 +21,12 @@ std::unique_ptr<CBaseSect> creaBase(const TrattiSezione& t) {
         s->IdSezione = t.idSezione;
     }
     if (t.scheda) s->NomeFileGriglia = QString::fromLatin1(t.scheda);
+    // The kind's name: its text id, and its screen text as the section's name.
+    s->IdDescrizione = t.testoNome;
+    if (t.testoNome >= 0) {
+        const QString nome = theTextTable.Text(t.testoNome);
+        if (!nome.trimmed().isEmpty()) s->NomeSezione = nome;
+    }
     if (t.tipo == SezRecuperatoreAdiabatico) s->RecAdiabatico = 1;
     const QString picture = NomeImmagineBase(t.idSezione);
     if (!picture.isEmpty()) s->CaricaImmagine(picture);

@@ -129,6 +129,52 @@ std::vector<TrattiSezione> costruisciTabella() {
     }
     add(riga(SezRecuperatoreRigenerativo, F::Recuperatore, "regenerative heat recovery"));
     add(riga(SezRegolazioneExtra, F::Regolazione, "controls section")).gemella = false;
+
+    // Each kind's name text and the data sheet it names: its base section
+    // carries the name and loads that sheet until the kind is built.
+    struct NomeScheda {
+        TipoSezione tipo;
+        int testo;
+        const char* scheda;
+    };
+    static const NomeScheda kNomi[] = {
+        {SezBatteriaEvap, 10200, "BatteriaRaffreddamentoEspDiretta.ogl"},
+        {SezBatteriaCond, 10210, "BattRiscCondensaz.ogl"},
+        {SezBatteriaFredda, 10220, "bRaffreddamento.ogl"},
+        {SezBatteriaCalda, 10230, "bRiscaldamento.ogl"},
+        {SezBatteriaElettrica, 10240, "BattElet.ogl"},
+        {SezCameraMiscela, 10250, "CamereMiscela1.ogl"},
+        {SezCameraMiscela2, 10260, "CamereMiscela2.ogl"},
+        {SezCameraMiscela3, 10270, "CamereMiscela.ogl"},
+        {SezFiltroCarbone, 10280, "FiltroGenerico.ogl"},
+        {SezFiltroCella, 10290, "FiltroGenerico.ogl"},
+        {SezFiltroTasca, 10310, "FiltroGenerico.ogl"},
+        {SezFiltroCellaTasca, 10300, "FiltroGenerico.ogl"},
+        {SezFiltroAssoluto, 10320, "FiltroGenerico.ogl"},
+        {SezFiltroRotativo, 10330, "FiltroRotativo.ogl"},
+        {SezMultizona, 10340, "multizona.ogl"},
+        {SezPlenum, 10350, "Plenum.ogl"},
+        {SezUmidifVapore, 10360, "umidifvapore.ogl"},
+        {SezUmidifPacco, 10370, "umidifpacco.ogl"},
+        {SezUmidifUgelli, 10380, "UmidifUgelli.ogl"},
+        {SezSilenziatore, 10390, "Silenziatore.ogl"},
+        {SezVentilatore, 10400, "ventilatore.ogl"},
+        {SezRecuperatoreStatico, 10410, "RecStatico.ogl"},
+        {SezRecuperatoreRotativo, 10415, "RecRotativo.ogl"},
+        {SezPlenumVuoto, 10355, "plenum.ogl"},
+        {SezGiunzione, 10420, "Giunzione.ogl"},
+        {SezIspezione, 10430, "Ispezione.ogl"},
+        {SezBatteriaRecupero, 10440, "BRecupero.ogl"},
+        {SezRecuperatoreAdiabatico, 10409, "RecStatico.ogl"},
+        {SezRecuperatoreRigenerativo, 10441, "RecRigenerativo.ogl"},
+        {SezRegolazioneExtra, 10445, nullptr},
+    };
+    for (const NomeScheda& n : kNomi)
+        for (TrattiSezione& t : v)
+            if (t.tipo == n.tipo) {
+                t.testoNome = n.testo;
+                if (n.scheda) t.scheda = n.scheda;
+            }
     return v;
 }
 } // namespace

@@ -62,8 +62,11 @@ struct TrattiSezione {
     bool gemella = true;           // may take a controls companion when its type row names one
     const char* griglia = nullptr; // data-grid layout of the base section, or none
     // The data-sheet layout the kind names, which its base section loads
-    // instead (set for the kinds of the demo unit); none keeps the above.
+    // instead; none keeps the above.
     const char* scheda = nullptr;
+    // The text id of the kind's name (the section's IdDescrizione): the
+    // screen text names the section, the print text heads its data sheet.
+    int testoNome = -1;
 };
 
 // The traits of a type id; null for an id that names no kind (0, 27, 28, 30,

@@ -245,8 +245,11 @@ TEST_F(LoadUnit, TheStatusProgressNamesEachSectionAndTheSectionPaneKeepsAnActive
         Connection c = updateHints().attach(this);
         explicit Namer(COffer* offer) : o(offer) {}
         void OnUpdate(CHintObserver*, long h, CHintObj*) override {
-            if (h == hint::SectionListChanged && o->GetNumSezioni() > 0)
+            if (h == hint::SectionListChanged && o->GetNumSezioni() > 0) {
+                // A name of its own, in place of its kind's.
+                o->ListaSezioni.back()->IdDescrizione = -1;
                 o->ListaSezioni.back()->NomeSezione = QStringLiteral("Loaded %1").arg(o->GetNumSezioni());
+            }
         }
     } namer(&offer());
     QStringList shown;
