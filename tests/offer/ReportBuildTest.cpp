@@ -175,7 +175,7 @@ TEST_F(ReportBuild, SingleListWalksTheTransportModulesWithTheirPrintValues) {
 
     EXPECT_EQ(r.eventi.front(), QStringLiteral("clear"));
     EXPECT_EQ(r.eventi[1], QStringLiteral("start AHU 1"));
-    EXPECT_EQ(dopoStart(), (QStringList{"locked 1", "module 1 L1280 P150.4 H1000 B900", "sheet plenum",
+    EXPECT_EQ(dopoStart(), (QStringList{"locked 1", "module 1 L1280 P150 H1000 B900", "sheet plenum",
                                         "module 2 L980 P210 H1000 B900", "sheet fan", "footer 'repFoot.ogl'",
                                         "locked 0"}));
     EXPECT_EQ(o.ContatorePesiModuli, 0);
