@@ -741,7 +741,7 @@ TEST_F(PrintTexts, EcodesignSheetOfTheRecord) {
               {9107, "/"},
               {9200, "/"},
               {9106, "/"},
-              {9103, "Yes;No"},
+              {9103, "NRVU;UVU"},
               {9108, "/"},
               {9211, "Yes"},
               {9210, "Yes"},
