@@ -262,7 +262,9 @@ QString CPrnGridView::RecordUnitDrawing() {
     QPicture recorded;
     {
         CPictureDC dc(&recorded, 96);
-        o.DrawMacchina(&dc, x0, top, x0 + width, top + 100, true, true, false);
+        // Without the status marks: they tell the user on screen which
+        // sections are calculated; the customer's document does not show them.
+        o.DrawMacchina(&dc, x0, top, x0 + width, top + 100, false, true, false);
     }
     // The symbols as drawn (door pictures, labels, marks) may stand outside
     // the measured layout: the picture's frame takes them in.
