@@ -155,15 +155,21 @@ private:
 
     // 6. Transport modules and the controls cabling; 7. the price-detail grid.
     Esito moduli() {
-        if (!o.DividiInModuli()) return fallisce(o.GetErroreModuli());
-        for (infoPannelliSezione& m : o.Moduli) {
-            m.ComponentiStruttura.clear();
-            m.ComponentiStruttura.resize(15);
-        }
+        if (auto r = dividi()) return r;
         o.CalcolaCablaggioRegolazione();
         if (dettaglio_) {
             o.UpdatePosizioniSezioni();
             griglia = o.CreaGrigliaPrezzi();
+        }
+        return {};
+    }
+
+    // The transport modules, each with empty structure-component rows.
+    Esito dividi() {
+        if (!o.DividiInModuli()) return fallisce(o.GetErroreModuli());
+        for (infoPannelliSezione& m : o.Moduli) {
+            m.ComponentiStruttura.clear();
+            m.ComponentiStruttura.resize(15);
         }
         return {};
     }
@@ -320,16 +326,19 @@ private:
         return {};
     }
 
-    // 15. The sections' weight. The modules of step 6 still hold (no section
-    // changed since), so the weight does not split again, and the panels are
-    // laid out once, below. 16. The casing, item by item, on the panels of
-    // these modules.
+    // 15. The sections' weight, and the split again: the modules of step 6
+    // were made before the sections were priced, so their weights lacked
+    // the sections' (a module's weight is its sections' and its casing's).
+    // The panels are laid out once, below. 16. The casing, item by item, on
+    // the panels of these modules.
     Esito carpenteria() {
         const double W = o.ComputePeso(false);
         if (W < 0)
             return fallisce(
                 theTextTable.TextOr(37554, QStringLiteral("A section of the unit has no valid weight.")),
                 COleCurrency(-1, 0));
+        if (!o.ModoEsecutivo)
+            if (auto r = dividi()) return r;
         if (!o.CalcolaPannelli(false)) return fallisce(o.ErrorePannelli);
         // The items take the extras E (TotaleExtraPrezzi, RipExtra) before the roof.
         const QString erroreVoci = o.CalcolaVociPrezzoCarpenteria();

@@ -1,5 +1,6 @@
 #include "offer/DemoOffer.h"
 
+#include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/Clock.h"
@@ -22,21 +23,27 @@ int forma(const char* nome) {
 }
 
 constexpr int kNumeroOfferta = 42;
+
+// A text of the demo offer in the document's language (the print texts).
+QString testoDemo(int id) {
+    return thePrintTextTable.Text(id).trimmed();
+}
 constexpr int kPrimaRiga = 101; // unit-row id of the first unit
 
 } // namespace
 
 std::vector<DemoOffertaRiga> DemoOffertaRighe(int unita) {
     unita = std::max(unita, 3);
+    // The references are the customer's words in the document's language.
     std::vector<DemoOffertaRiga> righe = {
-        {forma("single_deck"), 1, 2, QStringLiteral("AHU 01 - Offices, floors 1 and 2")},
-        {forma("stacked"), 2, 1, QStringLiteral("AHU 02 - Conference hall")},
-        {forma("technical_compartment"), 1, 1, QStringLiteral("AHU 03 - Laboratories")},
+        {forma("single_deck"), 1, 2, testoDemo(37414)},
+        {forma("stacked"), 2, 1, testoDemo(37415)},
+        {forma("technical_compartment"), 1, 1, testoDemo(37416)},
     };
     const int forme = int(DemoUnitForme().size());
     for (int i = 3; i < unita; ++i)
         righe.push_back({i % forme, 1 + i % 2, short(1 + i % 3 / 2),
-                         QStringLiteral("AHU %1").arg(i + 1, 2, 10, QLatin1Char('0'))});
+                         QStringLiteral("%1 %2").arg(testoDemo(37417)).arg(i + 1, 2, 10, QLatin1Char('0'))});
     return righe;
 }
 
@@ -48,16 +55,16 @@ void SetTestataDemoOfferta(COffer& o, int unita) {
     o.DataOfferta = quando;
     o.CLIENTE = QStringLiteral("Officine Meridiane S.p.A.");
     o.Localita = QStringLiteral("Bologna");
-    o.RiferimentoCliente = QStringLiteral("New research centre, building B");
-    o.Attenzione = QStringLiteral("Technical office");
-    o.RiferimentoSpv = QStringLiteral("Plant design: Studio Alfa");
-    o.VALIDITA = QStringLiteral("60 days from the offer date");
-    o.CONSEGNA = QStringLiteral("8 to 10 weeks from the order confirmation");
-    o.PAGAMENTO = QStringLiteral("Bank transfer, 30 days end of month");
-    o.GARANZIA = QStringLiteral("24 months from delivery");
-    o.TRASPORTO = QStringLiteral("Ex works");
-    o.NOTE = QStringLiteral(
-        "Prices without VAT. Units delivered in transport modules, assembly on site excluded.");
+    o.RiferimentoCliente = testoDemo(37412);
+    o.Attenzione = testoDemo(37410);
+    o.RiferimentoSpv = testoDemo(37411);
+    // The default terms of supply and the notes, in the document's language.
+    o.VALIDITA = testoDemo(25060);
+    o.GARANZIA = testoDemo(25070);
+    o.TRASPORTO = testoDemo(25080);
+    o.CONSEGNA = testoDemo(25090);
+    o.PAGAMENTO = testoDemo(25100);
+    o.NOTE = testoDemo(37413);
     o.CondizioniDefault = false;
     o.IDValuta = 11;
     o.Sconto = 0;
@@ -112,6 +119,8 @@ bool BuildDemoOffertaUnita(COffer& o, int indice, int unita, QString* error) {
         o.PORTINVESTERNA = o.PORTESTESTERNA = o.Portata - o.PORTINVRICIR;
     }
     o.CalcTrattamenti();
+    // A loaded unit row takes the casing's characteristics.
+    o.SetCaratteristichePannelli();
 
     o.LoadComponentiStruttura();
     o.GetPrice(false, {}, true);

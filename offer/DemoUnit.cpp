@@ -121,7 +121,6 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
             *why = QStringLiteral("the factory makes no section of type %1").arg(k->tipo);
             return false;
         }
-        s->NomeSezione = QStringLiteral("Section %1").arg(k->tipo);
         s->OnTop = p.sopra ? 1 : 0;
         if (!s->CaricaAccessoriCatalogo()) {
             *why = QStringLiteral("the catalogue has no options for type %1").arg(k->tipo);

@@ -959,6 +959,12 @@ public:
     // The model text the printed offer shows: siglaRip for a unit with a
     // return split, else sigla (the price summary's line takes the same).
     const QString& GetSiglaStampa() const { return PosRipresa != -1 ? siglaRip : sigla; }
+    // The weight the printed offer gives a transport module (a record of
+    // Moduli or a copy of one), the same on every page: rounded to whole
+    // kilograms, and on one module the rest of the unit's rounded weight, so
+    // that the printed weights add up to it (the last compartment module,
+    // else the last module in air-flow order).
+    double PesoModuloStampato(const infoPannelliSezione& modulo) const;
 
 private:
     // The field codes of one topic: true when the code is theirs (valore set).

@@ -2,8 +2,8 @@
 // the token, and each topic (identity and sizes here, construction, prices,
 // module table and summary, sound and Ecodesign in the other
 // OfferPrintTexts*.cpp files) answers the codes it knows. Texts are print
-// texts by number, fixed literals or numbers in the C locale; amounts follow
-// the user's locale (FormatCurrency).
+// texts by number, fixed literals or numbers in the C locale; amounts take
+// the separators of the document's language (FormatCurrency).
 #include "offer/OfferPrintTexts.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/db/DBCmd.h"
@@ -48,6 +48,33 @@ bool LinguaItaliana() {
     return theProgramLanguage.isEmpty() || theProgramLanguage == QLatin1String("Italiano");
 }
 
+QLocale LocaleLingua(const QString& lingua) {
+    const QString nome = lingua.trimmed();
+    if (nome.isEmpty()) return QLocale();
+    for (int l = QLocale::AnyLanguage + 1; l <= QLocale::LastLanguage; ++l) {
+        const auto language = QLocale::Language(l);
+        if (QLocale::languageToString(language).compare(nome, Qt::CaseInsensitive) == 0)
+            return QLocale(language);
+        const QLocale locale(language);
+        if (locale.language() == language &&
+            locale.nativeLanguageName().compare(nome, Qt::CaseInsensitive) == 0)
+            return locale;
+    }
+    return QLocale();
+}
+
+QLocale LocaleDocumento() {
+    if (!thePrintTextTable.IsOpen()) return QLocale();
+    // The table's language is looked up once while it stays the same.
+    thread_local QString lingua;
+    thread_local QLocale locale;
+    if (lingua != thePrintTextTable.TableName() || lingua.isEmpty()) {
+        lingua = thePrintTextTable.TableName();
+        locale = LocaleLingua(lingua);
+    }
+    return locale;
+}
+
 } // namespace stampa
 
 using namespace stampa;
@@ -81,7 +108,8 @@ QString COffer::GetSimboloValutaId(int idValuta) const {
 }
 
 QString COffer::FormatPrezzoValutaId(const COleCurrency& importo, int idValuta) const {
-    return QStringLiteral("%1 %2").arg(GetSimboloValutaId(idValuta), FormatCurrency(importo));
+    return QStringLiteral("%1 %2").arg(GetSimboloValutaId(idValuta),
+                                       FormatCurrency(importo, LocaleDocumento()));
 }
 
 void COffer::DividiTestoStampa(QString& valore, int lunghezza) {

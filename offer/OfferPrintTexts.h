@@ -1,6 +1,7 @@
 #pragma once
 // What the print-text files of the offer share: the text tables and the
 // number formats of the field codes.
+#include <QLocale>
 #include <QString>
 
 namespace zan::stampa {
@@ -16,5 +17,10 @@ QString F0(double v);
 QString F0Arrotondato(double v);
 // The screen language is Italian (Options\Language, "Italiano" when unset).
 bool LinguaItaliana();
+// The locale of the document's language, the print texts' table (a
+// language named in its own words or in English: "Italiano", "English");
+// the user's locale when the table is closed or names no known language.
+QLocale LocaleDocumento();
+QLocale LocaleLingua(const QString& lingua);
 
 } // namespace zan::stampa

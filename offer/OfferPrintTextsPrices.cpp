@@ -6,6 +6,8 @@
 #include "offer/OfferPrintTexts.h"
 #include "sections/framework/SectionCatalogue.h"
 
+#include <algorithm>
+
 namespace zan {
 
 using namespace stampa;
@@ -101,13 +103,43 @@ bool COffer::TestiStampaPrezzi(int codice, QString& v) {
     return false;
 }
 
+namespace {
+
+// The same transport module: a copy holds the same sections; a module
+// without sections is known by its sizes and place.
+bool stessoModulo(const infoPannelliSezione& a, const infoPannelliSezione& b) {
+    if (!a.Sezioni.empty() || !b.Sezioni.empty()) return a.Sezioni == b.Sezioni;
+    return a.LunghezzaInterna == b.LunghezzaInterna && a.BaseModulo == b.BaseModulo &&
+           a.AltezzaModulo == b.AltezzaModulo && a.OnTopModulo == b.OnTopModulo && a.Flag1 == b.Flag1 &&
+           a.Flag2 == b.Flag2 && a.PosX == b.PosX && a.PosY == b.PosY;
+}
+
+} // namespace
+
+double COffer::PesoModuloStampato(const infoPannelliSezione& modulo) const {
+    const double peso = RoundTo(modulo.PesoModulo, 0);
+    // A unit not weighed yet has no rest to share.
+    if (Moduli.empty() || !(PESO_UTA > 0)) return peso;
+    // The module that takes the rest: the compartment's last, else the last
+    // one the air meets.
+    const bool vani = VanoTecnico != 0 && NumModuliVanoTecnico > 0;
+    const infoPannelliSezione* resto = &Moduli.back();
+    if (!vani && !ModuliFlusso.empty())
+        for (const infoPannelliSezione& m : Moduli)
+            if (stessoModulo(m, ModuliFlusso.back())) resto = &m;
+    if (!stessoModulo(modulo, *resto)) return peso;
+    double somma = 0;
+    for (const infoPannelliSezione& m : Moduli)
+        somma += RoundTo(m.PesoModulo, 0);
+    return peso + RoundTo(PESO_UTA, 0) - somma;
+}
+
 bool COffer::TestiStampaModuli(int codice, QString& v) {
     if (codice < 200 || codice > 229) return false;
     const std::vector<infoPannelliSezione>& moduli = ModuliFlusso; // air-flow order, no compartment
     const int n = int(moduli.size());
     const bool vani = VanoTecnico != 0 && NumModuliVanoTecnico > 0;
     const int i = codice % 10;
-    const auto pesoArrotondato = [](const infoPannelliSezione& m) { return RoundTo(m.PesoModulo, 0); };
     if (codice < 210) {
         if (i < n)
             v = QStringLiteral("%1 %2").arg(Testo(90998)).arg(i + 1);
@@ -119,24 +151,14 @@ bool COffer::TestiStampaModuli(int codice, QString& v) {
         if (i < n) {
             if (ContatorePesiModuli >= n) return true;
             ++ContatorePesiModuli;
-            double peso = pesoArrotondato(moduli[size_t(i)]);
-            // The last module takes the rounding rest, so that the printed
-            // weights add up to the unit's.
-            if (i == n - 1 && !vani) {
-                double somma = 0;
-                for (const auto& m : moduli)
-                    somma += pesoArrotondato(m);
-                peso += RoundTo(PESO_UTA, 0) - somma;
-            }
-            v = F0(peso) + QStringLiteral(" kg");
+            v = F0(PesoModuloStampato(moduli[size_t(i)])) + QStringLiteral(" kg");
         } else if (i == n && vani) {
-            // The compartment column carries the compartment and the rest:
-            // what the printed modules leave of the unit weight, so that the
-            // printed weights add up to it.
-            double somma = 0;
-            for (const auto& m : moduli)
-                somma += pesoArrotondato(m);
-            v = F0(RoundTo(PESO_UTA, 0) - somma) + QStringLiteral(" kg");
+            // The compartment column: its modules together (the rest among them).
+            const int m = int(Moduli.size());
+            double peso = 0;
+            for (int k = std::max(0, m - NumModuliVanoTecnico); k < m; ++k)
+                peso += PesoModuloStampato(Moduli[size_t(k)]);
+            v = F0(peso) + QStringLiteral(" kg");
         }
         return true;
     }

@@ -59,7 +59,7 @@ void COffer::BuildReportStampa(IReportStampa* report, int modo, IWaitProgress* w
             ++NumeroModuloStampa;
             LunghezzaModuloStampa =
                 (linea2 && m.LunghezzaInterna <= 0) ? 0.0 : m.LunghezzaInterna + 2.0 * profilo;
-            PesoModuloStampa = m.PesoModulo;
+            PesoModuloStampa = PesoModuloStampato(m); // as the module table and the module list print it
             AltezzaModuloStampa = m.AltezzaModulo;
             BaseModuloStampa = m.BaseModulo;
             report->AddModuleHeader(this, progress.get());

@@ -262,7 +262,9 @@ QString CPrnGridView::RecordUnitDrawing() {
     QPicture recorded;
     {
         CPictureDC dc(&recorded, 96);
-        o.DrawMacchina(&dc, x0, top, x0 + width, top + 100, true, true, false);
+        // Without the status marks: they tell the user on screen which
+        // sections are calculated; the customer's document does not show them.
+        o.DrawMacchina(&dc, x0, top, x0 + width, top + 100, false, true, false);
     }
     // The symbols as drawn (door pictures, labels, marks) may stand outside
     // the measured layout: the picture's frame takes them in.
@@ -531,12 +533,6 @@ void CPrnGridView::AddModuleList() {
     const int total = int(o.Moduli.size());
     const int compartment = std::clamp(o.NumModuliVanoTecnico, 0, total);
     const double profile = o.GetProfiloSerie();
-    // The module weights are printed rounded; the last one takes what the
-    // rounding lost or added, so that they add up to the unit's weight.
-    double sumRounded = 0;
-    for (const infoPannelliSezione& m : o.Moduli)
-        sumRounded += RoundTo(m.PesoModulo, 0);
-    const double difference = RoundTo(o.PESO_UTA, 0) - sumRounded;
     // A text in a block of cells up to `last`, so that it is not cut at one
     // narrow column.
     const auto cellText = [&](int row, int col, int last, const QString& text, bool bold) {
@@ -561,8 +557,8 @@ void CPrnGridView::AddModuleList() {
         cellText(title, 1, std::max(g.colCount(), 1), heading, true);
         const int data = title + 1;
         const double length = m.LunghezzaInterna + 2 * profile;
-        double weight = RoundTo(m.PesoModulo, 0);
-        if (i == total - 1) weight += difference;
+        // The module's weight as every page of the offer prints it.
+        const double weight = o.PesoModuloStampato(m);
         const int shift = line == 2 ? 1 : 0;
         const QString lengthText =
             line == 2 && length > 0

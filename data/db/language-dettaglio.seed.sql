@@ -56,8 +56,8 @@ INSERT INTO "TD" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 -- technical compartment
 (8, 89990, 'Lato ispezione', 'Inspection side'),
 (8, 89991, 'Lato ripresa', 'Return-air side'),
-(8, 89992, 'Piano inferiore', 'Lower deck'),
-(8, 89993, 'Piano superiore', 'Upper deck'),
+(8, 89992, ', piano inferiore', ', lower deck'),
+(8, 89993, ', piano superiore', ', upper deck'),
 -- labour-time blocks
 (8, 155050, 'Basamento', 'Base frame'),
 (8, 155060, 'Piedini', 'Feet'),

@@ -120,6 +120,10 @@ QString FormatNumber(double value, int n) {
 }
 
 QString FormatCurrency(const COleCurrency& amount) {
+    return FormatCurrency(amount, QLocale());
+}
+
+QString FormatCurrency(const COleCurrency& amount, const QLocale& locale) {
     if (!amount.IsValid()) return {};
     const std::int64_t raw = amount.Raw();
     if (raw == 0) return QStringLiteral("0.00");
@@ -136,7 +140,6 @@ QString FormatCurrency(const COleCurrency& amount) {
     const QString digits = QString::number(magnitude / 100);
     const std::uint64_t fraction = magnitude % 100;
 
-    const QLocale locale;
     const QString group = locale.groupSeparator();
     QString text;
     text.reserve(digits.size() + digits.size() / 3 + 5);

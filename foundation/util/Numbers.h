@@ -7,6 +7,7 @@
 // FormatCurrency, which a person reads, follows QLocale().
 #include "foundation/util/Currency.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace zan {
@@ -33,6 +34,9 @@ QString FormatNumber(double value, int n);
 // A zero amount is "0.00" in every locale. Non-valid amounts give an empty
 // text.
 QString FormatCurrency(const COleCurrency& amount);
+// The same with the separators of a given locale (a printed document's
+// language, which need not be the user's).
+QString FormatCurrency(const COleCurrency& amount, const QLocale& locale);
 
 // The exact amount as a double; NaN for an amount that is not valid.
 double CurrencyToDouble(const COleCurrency& amount);

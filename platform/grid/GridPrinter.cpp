@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Printing.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <algorithm>
@@ -11,14 +12,20 @@ namespace zan::grid {
 
 namespace {
 
-QFont fontOf(const CellStyle& s) {
-    QFont f(s.fontFace.value_or(QStringLiteral("Arial")));
-    f.setPointSizeF(s.fontSize.value_or(8));
-    const int w = s.fontWeight.value_or(400);
-    f.setWeight(w >= 700 ? QFont::Bold : w >= 600 ? QFont::DemiBold : QFont::Normal);
-    f.setItalic(s.italic.value_or(false));
-    f.setUnderline(s.underline.value_or(false));
-    return f;
+// The text area inside a cell's rectangle.
+QRect textArea(const QRect& cell) {
+    return cell.adjusted(2, 1, -2, -1);
+}
+
+// Text metrics in layout units (a device of kLayoutDpi).
+const QPaintDevice& layoutDevice() {
+    thread_local QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(int(std::lround(kLayoutDpi / 0.0254)));
+        img.setDotsPerMeterY(int(std::lround(kLayoutDpi / 0.0254)));
+        return img;
+    }();
+    return device;
 }
 
 unsigned textFlags(const CellStyle& s) {
@@ -49,16 +56,80 @@ unsigned textFlags(const CellStyle& s) {
     return f;
 }
 
-void drawText(CDC& dc, const QString& text, const QRect& r, const CellStyle& s) {
-    if (text.isEmpty()) return;
-    dc.SelectFont(fontOf(s));
-    dc.SetTextColor(s.textColor.value_or(QColor(Qt::black)));
+QString shownText(const QString& text) {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    dc.DrawText(shown, r.adjusted(2, 1, -2, -1), textFlags(s));
+    return shown;
+}
+
+void drawText(CDC& dc, const QString& text, const QRect& r, const CellStyle& s) {
+    if (text.isEmpty()) return;
+    const QString shown = shownText(text);
+    const TextFit fit = FitCellText(shown, r, s);
+    dc.SelectFont(fit.font);
+    dc.SetTextColor(s.textColor.value_or(QColor(Qt::black)));
+    unsigned flags = textFlags(s);
+    if (fit.wrap) flags |= DT_WORDBREAK;
+    dc.DrawText(shown, textArea(r), flags);
 }
 
 } // namespace
+
+QFont CellFont(const CellStyle& s) {
+    QFont f(s.fontFace.value_or(QStringLiteral("Arial")));
+    f.setPointSizeF(s.fontSize.value_or(8));
+    const int w = s.fontWeight.value_or(400);
+    f.setWeight(w >= 700 ? QFont::Bold : w >= 600 ? QFont::DemiBold : QFont::Normal);
+    f.setItalic(s.italic.value_or(false));
+    f.setUnderline(s.underline.value_or(false));
+    return f;
+}
+
+TextFit FitCellText(const QString& text, const QRect& cell, const CellStyle& style) {
+    TextFit fit;
+    fit.font = CellFont(style);
+    const QString shown = shownText(text);
+    const QRectF area = textArea(cell);
+    if (shown.isEmpty() || area.width() <= 0 || area.height() <= 0) {
+        fit.fits = shown.isEmpty();
+        return fit;
+    }
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    const double size = fit.font.pointSizeF();
+    // Rounding and the devices' hinting differ by a little: a text that
+    // fits measures within a small margin of the width.
+    const double width = area.width() - 0.5;
+    const auto tryAt = [&](double scale) {
+        QFont f = fit.font;
+        f.setPointSizeF(size * scale);
+        const QFontMetricsF fm(f, &layoutDevice());
+        double widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        // One line is drawn centred in its row whatever the row's height (the
+        // font's line height holds more than its glyphs); several lines need
+        // their height.
+        if (widest <= width && (lines.size() == 1 || fm.height() * lines.size() <= area.height() + 0.5)) {
+            fit = {f, false, true, scale};
+            return true;
+        }
+        const QRectF wrapped =
+            fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, shown);
+        if (wrapped.width() <= width && wrapped.height() <= area.height() + 0.5) {
+            fit = {f, true, true, scale};
+            return true;
+        }
+        return false;
+    };
+    // Sizes in steps of a twentieth, down to the smallest.
+    for (int k = 20; k >= int(std::lround(kMinScalaTesto * 20)); --k)
+        if (tryAt(k / 20.0)) return fit;
+    fit.font.setPointSizeF(size * kMinScalaTesto);
+    fit.wrap = true;
+    fit.fits = false;
+    fit.scale = kMinScalaTesto;
+    return fit;
+}
 
 QSize PageFormat::pageSize(QPageLayout::Orientation o) const {
     const double w = paperMm.width() / 25.4 * kLayoutDpi, h = paperMm.height() / 25.4 * kLayoutDpi;

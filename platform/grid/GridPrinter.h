@@ -52,6 +52,23 @@ struct PrintHooks {
         headerFooter;
 };
 
+// How a cell's text is drawn within its cell (layout units): as it stands
+// when every line fits the cell's width (and several lines its height); else
+// wrapped at blanks when the cell is tall enough for the wrapped lines; else in the largest smaller
+// size (down to kMinScalaTesto of the style's size) at which it fits on its
+// lines or wrapped. A text that fits in no way gets the smallest size,
+// wrapped, and is clipped to the cell: no text is drawn beyond its cell.
+inline constexpr double kMinScalaTesto = 0.6;
+struct TextFit {
+    QFont font;         // the font to draw with
+    bool wrap = false;  // wrapped at blanks
+    bool fits = false;  // the whole text lies within the cell
+    double scale = 1.0; // the font's size against the style's
+};
+TextFit FitCellText(const QString& text, const QRect& cell, const CellStyle& style);
+// The font of a cell style (face, size in points, weight, italic, underline).
+QFont CellFont(const CellStyle& style);
+
 // Draws the cells rows r1..r2, columns c1..c2 with their top-left corner at
 // `origin`; returns the size drawn.
 QSize DrawCells(CDC& dc, const GridParam& grid, int r1, int r2, int c1, int c2, QPoint origin,

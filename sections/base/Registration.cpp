@@ -22,11 +22,13 @@ std::unique_ptr<CBaseSect> creaBase(const TrattiSezione& t) {
         s->IdSezione = t.idSezione;
     }
     if (t.scheda) s->NomeFileGriglia = QString::fromLatin1(t.scheda);
-    if (t.tipo == SezRecuperatoreAdiabatico) s->RecAdiabatico = 1;
-    if (t.testoNome > 0) {
-        s->IdDescrizione = t.testoNome;
-        s->NomeSezione = theTextTable.Text(t.testoNome).trimmed();
+    // The kind's name: its text id, and its screen text as the section's name.
+    s->IdDescrizione = t.testoNome;
+    if (t.testoNome >= 0) {
+        const QString nome = theTextTable.Text(t.testoNome);
+        if (!nome.trimmed().isEmpty()) s->NomeSezione = nome;
     }
+    if (t.tipo == SezRecuperatoreAdiabatico) s->RecAdiabatico = 1;
     const QString picture = NomeImmagineBase(t.idSezione);
     if (!picture.isEmpty()) s->CaricaImmagine(picture);
     return s;

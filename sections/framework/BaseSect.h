@@ -688,7 +688,7 @@ public:
     virtual void AddToStampa(IStampaReport* report);                                                    // 51
     virtual void GetDescrizioneBreve(QStringList& lines) { lines.append(QString()); }                   // 52
     virtual void GetEtichetta(int id, const QString& cell, QString& out);                               // 54
-    virtual void GetDescrizioneTecnica(int, const QString&, QString& out) { out.clear(); }              // 55
+    virtual void GetDescrizioneTecnica(int id, const QString& cell, QString& out);                      // 55
     virtual void GetTestoTokenA(int, const QString&, QString& out) const { out = QStringLiteral(" "); } // 56
     virtual QString GetNomeSezione(int mode) const;                                                     // 57
     virtual void GetTestoTokenT(int, const QString&, QString& out) { out = GetNomeSezione(0); }         // 58
@@ -699,7 +699,10 @@ public:
     virtual void FillRigaRumore(CCoreGrid* grid, int& row, bool altLabel);                              // 66
     virtual void FillGrigliaAccessori(int textId, int count);                                           // 68
     virtual QString GetTestoDimensioni();                                                               // 99
-    virtual int GetRigheExtraStampa() const { return 0; }                                               // 255
+    // The width the section's sheets print: the supply line's inner width
+    // with the walls, or a fan's own.
+    double LarghezzaScheda() const;
+    virtual int GetRigheExtraStampa() const { return 0; } // 255
     // Copies the section's specification text for the offer document: the
     // given specification document, or the one of the section's type that
     // the word processor opens, with its placeholders filled for the

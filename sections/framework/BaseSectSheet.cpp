@@ -94,6 +94,44 @@ void CBaseSect::FillGriglia(CCoreGrid* grid) {
     FillTokens(*g, source);
 }
 
+void CBaseSect::GetDescrizioneTecnica(int id, const QString&, QString& out) {
+    // The figures every section has, for the rows its data sheet gives
+    // them; a figure the section does not have stays empty (the row may go).
+    out.clear();
+    switch (id) {
+    case 70000:
+        if (GetLunghezza() > 0) out = QString::asprintf("%d mm", GetLunghezza());
+        break;
+    case 70010: {
+        const int width = int(LarghezzaScheda()), height = GetAltezza();
+        if (width > 0 && height > 0) out = QString::asprintf("%d x %d mm", width, height);
+        break;
+    }
+    case 70020: {
+        const double peso = GetPeso();
+        if (peso > 0 && std::isfinite(peso)) out = FormatNumber(RoundTo(peso, 1), 1) + QStringLiteral(" kg");
+        break;
+    }
+    case 70060: {
+        const double perdita = GetPerditaCarico(0);
+        if (perdita >= 0 && std::isfinite(perdita)) out = FormatNumber(perdita, 1) + QStringLiteral(" Pa");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+double CBaseSect::LarghezzaScheda() const {
+    // The supply line's inner width with the walls; a fan answers its own.
+    double width = Offerta ? Offerta->GetBaseConPareti(99) : 0;
+    if (IdSezione == SezVentilatore) {
+        double own = 0;
+        if (GetQuotaVentilatore(&own)) width = own;
+    }
+    return width;
+}
+
 void CBaseSect::GetEtichetta(int id, const QString&, QString& out) {
     if (id == 0)
         out = QString::asprintf("%d", Posizione);
@@ -197,13 +235,8 @@ void CBaseSect::FillGrigliaDimensioni(CCoreGrid* grid) {
     COffer::SetRigaGriglia(*grid, GetNomeSezione(0), OnTop ? QStringLiteral("Top") : QString(), false, head,
                            1);
     COffer::SetRigaGrigliaValore(*grid, 70000, GetLunghezza(), false, nextRow(), 1);
-    // The supply line's inner width with the walls; a fan answers its own.
-    double width = Offerta ? Offerta->GetBaseConPareti(99) : 0;
-    if (IdSezione == SezVentilatore) {
-        double own = 0;
-        if (GetQuotaVentilatore(&own)) width = own;
-    }
-    COffer::SetRigaGrigliaTesto(*grid, 70010, QString::asprintf("%d x %d", int(width), GetAltezza()), false,
+    COffer::SetRigaGrigliaTesto(*grid, 70010,
+                                QString::asprintf("%d x %d", int(LarghezzaScheda()), GetAltezza()), false,
                                 nextRow(), 1);
     COffer::SetRigaGrigliaValore(*grid, 70020, RoundTo(GetPeso(), 1), false, nextRow(), 1);
     COffer::SetRigaGrigliaValore(*grid, 70050, MinutiTotali / 60.0, false, nextRow(), 1);

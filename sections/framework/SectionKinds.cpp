@@ -131,39 +131,51 @@ std::vector<TrattiSezione> costruisciTabella() {
     add(riga(SezRecuperatoreRigenerativo, F::Recuperatore, "regenerative heat recovery"));
     add(riga(SezRegolazioneExtra, F::Regolazione, "controls section")).gemella = false;
 
-    // The name text of each kind: the title its section carries.
-    for (auto [tipo, testo] : {std::pair{SezBatteriaEvap, 10200},
-                               std::pair{SezBatteriaCond, 10210},
-                               std::pair{SezBatteriaFredda, 10220},
-                               std::pair{SezBatteriaCalda, 10230},
-                               std::pair{SezBatteriaElettrica, 10240},
-                               std::pair{SezCameraMiscela, 10250},
-                               std::pair{SezCameraMiscela2, 10260},
-                               std::pair{SezCameraMiscela3, 10270},
-                               std::pair{SezFiltroCarbone, 10280},
-                               std::pair{SezFiltroCella, 10290},
-                               std::pair{SezFiltroTasca, 10310},
-                               std::pair{SezFiltroCellaTasca, 10300},
-                               std::pair{SezFiltroAssoluto, 10320},
-                               std::pair{SezFiltroRotativo, 10330},
-                               std::pair{SezMultizona, 10340},
-                               std::pair{SezPlenum, 10350},
-                               std::pair{SezUmidifVapore, 10360},
-                               std::pair{SezUmidifPacco, 10370},
-                               std::pair{SezUmidifUgelli, 10380},
-                               std::pair{SezSilenziatore, 10390},
-                               std::pair{SezVentilatore, 10400},
-                               std::pair{SezRecuperatoreStatico, 10410},
-                               std::pair{SezRecuperatoreRotativo, 10415},
-                               std::pair{SezPlenumVuoto, 10355},
-                               std::pair{SezGiunzione, 10420},
-                               std::pair{SezIspezione, 10430},
-                               std::pair{SezBatteriaRecupero, 10440},
-                               std::pair{SezRecuperatoreAdiabatico, 10409},
-                               std::pair{SezRecuperatoreRigenerativo, 10441},
-                               std::pair{SezRegolazioneExtra, 10445}})
+    // Each kind's name text and the data sheet it names: its base section
+    // carries the name and loads that sheet until the kind is built.
+    struct NomeScheda {
+        TipoSezione tipo;
+        int testo;
+        const char* scheda;
+    };
+    static const NomeScheda kNomi[] = {
+        {SezBatteriaEvap, 10200, "BatteriaRaffreddamentoEspDiretta.ogl"},
+        {SezBatteriaCond, 10210, "BattRiscCondensaz.ogl"},
+        {SezBatteriaFredda, 10220, "bRaffreddamento.ogl"},
+        {SezBatteriaCalda, 10230, "bRiscaldamento.ogl"},
+        {SezBatteriaElettrica, 10240, "BattElet.ogl"},
+        {SezCameraMiscela, 10250, "CamereMiscela1.ogl"},
+        {SezCameraMiscela2, 10260, "CamereMiscela2.ogl"},
+        {SezCameraMiscela3, 10270, "CamereMiscela.ogl"},
+        {SezFiltroCarbone, 10280, "FiltroGenerico.ogl"},
+        {SezFiltroCella, 10290, "FiltroGenerico.ogl"},
+        {SezFiltroTasca, 10310, "FiltroGenerico.ogl"},
+        {SezFiltroCellaTasca, 10300, "FiltroGenerico.ogl"},
+        {SezFiltroAssoluto, 10320, "FiltroGenerico.ogl"},
+        {SezFiltroRotativo, 10330, "FiltroRotativo.ogl"},
+        {SezMultizona, 10340, "multizona.ogl"},
+        {SezPlenum, 10350, "Plenum.ogl"},
+        {SezUmidifVapore, 10360, "umidifvapore.ogl"},
+        {SezUmidifPacco, 10370, "umidifpacco.ogl"},
+        {SezUmidifUgelli, 10380, "UmidifUgelli.ogl"},
+        {SezSilenziatore, 10390, "Silenziatore.ogl"},
+        {SezVentilatore, 10400, "ventilatore.ogl"},
+        {SezRecuperatoreStatico, 10410, "RecStatico.ogl"},
+        {SezRecuperatoreRotativo, 10415, "RecRotativo.ogl"},
+        {SezPlenumVuoto, 10355, "plenum.ogl"},
+        {SezGiunzione, 10420, "Giunzione.ogl"},
+        {SezIspezione, 10430, "Ispezione.ogl"},
+        {SezBatteriaRecupero, 10440, "BRecupero.ogl"},
+        {SezRecuperatoreAdiabatico, 10409, "RecStatico.ogl"},
+        {SezRecuperatoreRigenerativo, 10441, "RecRigenerativo.ogl"},
+        {SezRegolazioneExtra, 10445, nullptr},
+    };
+    for (const NomeScheda& n : kNomi)
         for (TrattiSezione& t : v)
-            if (t.tipo == tipo) t.testoNome = testo;
+            if (t.tipo == n.tipo) {
+                t.testoNome = n.testo;
+                if (n.scheda) t.scheda = n.scheda;
+            }
     return v;
 }
 } // namespace

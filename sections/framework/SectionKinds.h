@@ -52,7 +52,7 @@ struct TrattiSezione {
     TipoSezione idSezione = SezNessuna; // the id the section carries (31 keeps 22)
     FamigliaSezione famiglia = FamigliaSezione::Nessuna;
     const char* nome = "";      // the kind's developer name
-    int testoNome = -1;         // text id of the kind's name (the section's title), -1 none
+    int testoNome = -1;         // text id of the kind's name: the screen text names the section, the print text heads its data sheet; -1 none
     bool divideRipresa = false; // return-split kind: records the unit's return split
     bool scambiatore = false;   // plate or wheel heat exchanger (COffer::IsRecuperatore)
     bool riscalda = false;      // a coil that heats (COffer::IsBatteriaCalda)
@@ -63,7 +63,7 @@ struct TrattiSezione {
     bool gemella = true;           // may take a controls companion when its type row names one
     const char* griglia = nullptr; // data-grid layout of the base section, or none
     // The data-sheet layout the kind names, which its base section loads
-    // instead (set for the kinds of the demo unit); none keeps the above.
+    // instead; none keeps the above.
     const char* scheda = nullptr;
 };
 

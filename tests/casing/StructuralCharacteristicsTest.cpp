@@ -99,12 +99,8 @@ TEST_F(Caratteristiche, TheUnitKeepsTheRowOfItsSeriesThicknessAndInsulation) {
         int isolamento;    // the row's insulation id
         const char* testo; // its panel text
     } cases[] = {
-        {4, 5, 1, 13, 0, "Pannello sandwich 46 mm, lamiera interna ed esterna"},
-        {4, 5, 2, 13, 1, "Pannello sandwich 46 mm, lamiera interna ed esterna"},
-        {1, 1, 3, 1, 0, "Pannello sandwich 25 mm, lamiera interna ed esterna"},
-        {6, 6, 2, 11, 1, "Pannello sandwich 63 mm, lamiera interna ed esterna"},
-        {3, 2, 1, -1, -1, ""},
-        {5, 5, 2, -1, -1, ""},
+        {4, 5, 1, 13, 0, "46 mm"}, {4, 5, 2, 13, 1, "46 mm"}, {1, 1, 3, 1, 0, "25 mm"},
+        {6, 6, 2, 11, 1, "63 mm"}, {3, 2, 1, -1, -1, ""},     {5, 5, 2, -1, -1, ""},
     };
     for (const Case& c : cases) {
         COffer o;

@@ -569,7 +569,8 @@ TEST_F(PrintTexts, ModuleTablePrintsWeightsOnceAndAddsUp) {
         o.ModuliFlusso[i].PesoModulo = pesi[i];
         o.ModuliFlusso[i].LunghezzaInterna = lunghezze[i];
     }
-    o.PESO_UTA = 599.2; // one less than the rounded weights: the rest is -1
+    o.Moduli = o.ModuliFlusso; // the flow list holds copies of the unit's modules
+    o.PESO_UTA = 599.2;        // one less than the rounded weights: the rest is -1
     const int p = 2 * o.GetProfiloSerie(-1);
     o.ContatorePesiModuli = 0;
     Verifica([&](int c) { return campo(c); },
@@ -740,7 +741,7 @@ TEST_F(PrintTexts, EcodesignSheetOfTheRecord) {
               {9107, "/"},
               {9200, "/"},
               {9106, "/"},
-              {9103, "Yes;No"},
+              {9103, "NRVU;UVU"},
               {9108, "/"},
               {9211, "Yes"},
               {9210, "Yes"},

@@ -175,7 +175,7 @@ TEST_F(ReportBuild, SingleListWalksTheTransportModulesWithTheirPrintValues) {
 
     EXPECT_EQ(r.eventi.front(), QStringLiteral("clear"));
     EXPECT_EQ(r.eventi[1], QStringLiteral("start AHU 1"));
-    EXPECT_EQ(dopoStart(), (QStringList{"locked 1", "module 1 L1280 P150.4 H1000 B900", "sheet plenum",
+    EXPECT_EQ(dopoStart(), (QStringList{"locked 1", "module 1 L1280 P150 H1000 B900", "sheet plenum",
                                         "module 2 L980 P210 H1000 B900", "sheet fan", "footer 'repFoot.ogl'",
                                         "locked 0"}));
     EXPECT_EQ(o.ContatorePesiModuli, 0);
@@ -479,6 +479,14 @@ protected:
     void SetUp() override {
         ModelFixture::SetUp();
         ASSERT_TRUE(config_.ok);
+        // The demo offer's texts are the document's, in its language.
+        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("Italiano"), 0));
+    }
+    void TearDown() override {
+        thePrintTextTable.Close();
+        text::SetArchiveFolder(QString());
+        ModelFixture::TearDown();
     }
     zantest::ShippedConfiguration config_;
 };
@@ -496,7 +504,7 @@ TEST_F(DemoOfferReport, TheDemoOfferPrintsItsUnitsIntoOneReport) {
         QString why;
         ASSERT_TRUE(BuildDemoOffertaUnita(o, i, 3, &why)) << why.toStdString();
         EXPECT_FALSE(o.CLIENTE.isEmpty());
-        EXPECT_FALSE(o.PAGAMENTO.isEmpty());
+        EXPECT_EQ(o.PAGAMENTO, thePrintTextTable.Text(25100)) << "the terms in the document's language";
         EXPECT_EQ(o.POSMACCHINA, i + 1);
         EXPECT_EQ(o.RigheOfferta.size(), 3u);
         EXPECT_GT(o.Moduli.size(), 0u);

@@ -91,9 +91,8 @@ TEST_F(DamperSheet, ShowsTheRecordAndWritesItBackAsWidthByHeight) {
     CDlgDimSerrandeSheet s(*box, *box);
     s.Inizializza();
     ASSERT_EQ(s.Tabs()->count(), 1);
-    // The box's kind names the tab in the screen language, not its stored name.
+    // The box's kind names the tab in the screen language.
     EXPECT_EQ(s.Tabs()->tabText(0), ::theTextTable.Text(10250).trimmed());
-    EXPECT_NE(s.Tabs()->tabText(0), box->NomeSezione) << box->NomeSezione.toStdString();
     EXPECT_EQ(edit(s, 12530)->text(), QStringLiteral("800"));
     EXPECT_EQ(edit(s, 12520)->text(), QStringLiteral("600"));
     EXPECT_FALSE(edit(s, 12531)->isEnabled());

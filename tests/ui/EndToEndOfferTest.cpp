@@ -6,6 +6,7 @@
 #include "foundation/controls/views/DAOCombo.h"
 #include "foundation/grid/views/OfferWnd.h"
 #include "offer/Offer.h"
+#include "offer/OfferPrintTexts.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
@@ -268,8 +269,9 @@ TEST_F(EndToEndOffer, AUnitBuiltFromThePaletteIsSavedAsANewOfferAndReopenedTheSa
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QString::number(number))) << text.left(3000).toStdString();
     EXPECT_TRUE(text.contains(offer().sigla)) << offer().sigla.toStdString();
-    EXPECT_TRUE(text.contains(FormatCurrency(offer().PREZZO_LISTINO)))
-        << FormatCurrency(offer().PREZZO_LISTINO).toStdString() << text.toStdString();
+    // The amount with the separators of the document's language.
+    const QString prezzo = FormatCurrency(offer().PREZZO_LISTINO, zan::stampa::LocaleDocumento());
+    EXPECT_TRUE(text.contains(prezzo)) << prezzo.toStdString() << text.toStdString();
 
     // 6. A new offer (Ctrl+N): the unit is empty.
     // The save question is asked whatever; the user answers No.

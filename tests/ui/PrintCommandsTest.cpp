@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -113,6 +114,10 @@ public:
             return int(QDialog::Accepted);
         };
     }
+    // What the frame tells when the offer's PDF is written: where it is.
+    static QString pdfScritto(const QString& pdf) {
+        return QStringLiteral("%1 %2").arg(theTextTable.Text(37400).trimmed(), QDir::toNativeSeparators(pdf));
+    }
     // Saves the unit once more as a new row of the stored offer.
     void saveAsNewRow() {
         ApplicaSceltaSalvataggio(offer(), NuovaRigaScelta);
@@ -132,6 +137,7 @@ TEST_F(PrintCommands, PrintToPdfWritesTheTechnicalOfferAndFilePrintRepeatsIt) {
     const QString pdf = frame->m_strLastOutput;
     ASSERT_FALSE(pdf.isEmpty()) << said().toStdString();
     ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(program.messages->texts().contains(pdfScritto(pdf))) << said().toStdString();
     const QString text = pdfText(pdf);
     if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(text.contains(QString::number(offer().PROGR))) << text.left(2000).toStdString();
@@ -330,6 +336,8 @@ TEST_F(PrintCommands, ACompleteOfferToPdfHoldsEveryUnit) {
     ScopedDialogScript script(optionsWith(true, 0));
     ASSERT_TRUE(frame->PrintAll(false)) << said().toStdString();
     ASSERT_TRUE(QFileInfo::exists(frame->m_strLastOutput));
+    EXPECT_TRUE(program.messages->texts().contains(pdfScritto(frame->m_strLastOutput)))
+        << said().toStdString();
 }
 
 TEST_F(PrintCommands, AUnitWithoutAPriceStopsTheCompleteOfferAndIsNamed) {

@@ -73,6 +73,12 @@ QString TestoStampa(int id) {
     return thePrintTextTable.Text(id);
 }
 
+// Where the offer's PDF was written: the user is told the file.
+void DiciDovePdf(const QString& path) {
+    MessageBox(
+        QStringLiteral("%1 %2").arg(theTextTable.Text(37400).trimmed(), QDir::toNativeSeparators(path)));
+}
+
 // A produced file is opened on a desktop, never under test or headless.
 void ApriFile(const QString& path) {
     if (!DialogsScripted() && QFileInfo::exists(path)) ShellOpen(path);
@@ -297,6 +303,7 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
     const bool ok = view->Print();
     if (ok && !view->LastPdf().isEmpty()) {
         m_strLastOutput = view->LastPdf();
+        DiciDovePdf(m_strLastOutput);
         ApriFile(m_strLastOutput);
     }
     return ok;
@@ -464,6 +471,7 @@ bool CMainFrame::PrintAll(bool preview) {
             ok = view->Print();
             if (ok) {
                 m_strLastOutput = view->LastPdf();
+                if (!m_strLastOutput.isEmpty()) DiciDovePdf(m_strLastOutput);
                 ApriFile(m_strLastOutput);
             }
         }
