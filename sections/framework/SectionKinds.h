@@ -51,8 +51,9 @@ struct TrattiSezione {
     TipoSezione tipo = SezNessuna;      // the id asked for (the factory's type)
     TipoSezione idSezione = SezNessuna; // the id the section carries (31 keeps 22)
     FamigliaSezione famiglia = FamigliaSezione::Nessuna;
-    const char* nome = "";      // the kind's developer name
-    int testoNome = -1;         // text id of the kind's name: the screen text names the section, the print text heads its data sheet; -1 none
+    const char* nome = ""; // the kind's developer name
+    int testoNome = -1; // text id of the kind's name: the screen text names the section, the print text heads
+                        // its data sheet; -1 none
     bool divideRipresa = false; // return-split kind: records the unit's return split
     bool scambiatore = false;   // plate or wheel heat exchanger (COffer::IsRecuperatore)
     bool riscalda = false;      // a coil that heats (COffer::IsBatteriaCalda)
