@@ -61,8 +61,9 @@ struct FolderListing {
 
 constexpr int kListingLimit = 64;
 // A listing taken this soon after the folder's last change may miss a change
-// made in the same tick of the file system's clock: it is used once, not kept.
-constexpr auto kSettledAfter = std::chrono::seconds(1);
+// made in the same tick of the file system's clock (two seconds on FAT): it is
+// used once, not kept.
+constexpr auto kSettledAfter = std::chrono::seconds(2);
 
 QMutex g_listingsLock;
 

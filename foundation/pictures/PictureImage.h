@@ -98,8 +98,9 @@ private:
 // nothing matches. The listing of a folder is kept and taken again only once
 // the folder has changed (a file added, removed or renamed in it), so that
 // the pictures of one folder are looked up with one listing; a listing taken
-// within a second of the folder's last change is not kept, since a change in
-// that second may leave the folder's time as it was.
+// within two seconds of the folder's last change is not kept, since a change
+// in the same tick of the file system's clock (two seconds on FAT) may leave
+// the folder's time as it was.
 QString FindFileNoCase(const QString& path);
 
 // The drawings folder: the configured value (".\disegni\" when empty) with

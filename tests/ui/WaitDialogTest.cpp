@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace zan {
 namespace {
 
@@ -135,6 +137,42 @@ TEST_F(WaitDialogTest, ManyFiguresPaintTheBarsAtABoundedRate) {
     EXPECT_TRUE(wait.Pump());
     EXPECT_EQ(counter.lastValue, 1999 % 101);
     bar->removeEventFilter(&counter);
+}
+
+// A figure left for a later paint is painted by the next call that paints at
+// once, also when that call changes nothing or only the other bar: a load
+// keeps the thread busy for long after its last figures.
+TEST_F(WaitDialogTest, APaintAtOnceShowsTheFiguresLeftForIt) {
+    CWaitDialog wait(&goOn, {}, {}, &main);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wait.Window()));
+    QApplication::processEvents();
+    struct Painted : QObject {
+        std::map<QObject*, int> value;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) value[o] = static_cast<QProgressBar*>(o)->value();
+            return false;
+        }
+    } painted;
+    QProgressBar* top = wait.Bar(201);
+    QProgressBar* bottom = wait.Bar(200);
+    top->installEventFilter(&painted);
+    bottom->installEventFilter(&painted);
+    const int pause = int(RepaintPacer::kInterval.count()) + 10;
+
+    QTest::qSleep(pause);
+    wait.SetPercentComplete(97); // painted at once
+    wait.SetPercentComplete(99); // left for the next paint
+    QTest::qSleep(pause);
+    wait.SetPercentComplete(99);
+    EXPECT_EQ(painted.value[bottom], 99);
+
+    wait.SetPercentComplete(40, 50); // left for the next paint
+    QTest::qSleep(pause);
+    wait.SetPercentComplete(-1, 60);
+    EXPECT_EQ(painted.value[top], 40);
+    EXPECT_EQ(painted.value[bottom], 60);
+    top->removeEventFilter(&painted);
+    bottom->removeEventFilter(&painted);
 }
 
 } // namespace

@@ -122,21 +122,23 @@ void CWaitDialog::SetMessageText(const QString& first, const QString& second) {
 
 void CWaitDialog::SetPercentComplete(int first, int second) {
     if (!m_dlg) return;
-    QProgressBar* top = Bar(201);
-    QProgressBar* bottom = Bar(200);
-    const int a = first >= 0 && first <= 100 ? first : top->value();
-    const int b = std::clamp(second, 0, 100);
-    if (a == top->value() && b == bottom->value()) return;
-    // A bar repaints itself at once on a visible change; at a bounded rate
-    // here, the changes in between painted by the event loop (Pump).
-    const bool atOnce = m_pacer.Due();
-    for (auto [bar, value] : {std::pair{top, a}, std::pair{bottom, b}}) {
-        if (bar->value() == value) continue;
-        const bool enabled = bar->updatesEnabled();
-        if (!atOnce) bar->setUpdatesEnabled(false);
-        bar->setValue(value);
-        if (!atOnce) bar->setUpdatesEnabled(enabled);
+    QProgressBar* const bars[] = {Bar(201), Bar(200)};
+    const int values[] = {first >= 0 && first <= 100 ? first : bars[0]->value(), std::clamp(second, 0, 100)};
+    // A bar repaints itself at once on a visible change; here it is only
+    // marked, and painted at once at a bounded rate. A figure left marked is
+    // painted by the event loop (Pump) or by the next call that may paint,
+    // also one that changes nothing.
+    for (int i = 0; i < 2; ++i) {
+        if (bars[i]->value() == values[i]) continue;
+        const bool enabled = bars[i]->updatesEnabled();
+        bars[i]->setUpdatesEnabled(false);
+        bars[i]->setValue(values[i]);
+        bars[i]->setUpdatesEnabled(enabled);
+        m_barPending[i] = true;
     }
+    if ((!m_barPending[0] && !m_barPending[1]) || !m_pacer.Due()) return;
+    for (int i = 0; i < 2; ++i)
+        if (std::exchange(m_barPending[i], false)) bars[i]->repaint();
 }
 
 bool CWaitDialog::Pump() {
@@ -148,6 +150,7 @@ bool CWaitDialog::Pump() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     app->removeEventFilter(&watch);
+    m_barPending[0] = m_barPending[1] = false; // the event loop painted them
     if (watch.seen) m_bQuitting = true;
     return !m_bQuitting;
 }

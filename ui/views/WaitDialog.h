@@ -58,7 +58,8 @@ private:
     QPointer<QDialog> m_closed; // closed, not yet deleted
     QPointer<QWidget> m_mainWindow;
     bool m_bQuitting = false;
-    RepaintPacer m_pacer; // the bars' immediate paints
+    RepaintPacer m_pacer;                  // the bars' immediate paints
+    bool m_barPending[2] = {false, false}; // bars 201 and 200 changed since they were painted
 };
 
 } // namespace zan

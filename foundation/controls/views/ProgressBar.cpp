@@ -81,14 +81,23 @@ QRect CProgressBar::PaneRect() const {
 }
 
 template <class Change> void CProgressBar::Paced(QWidget* w, Change&& change) {
-    const bool atOnce = m_pacer.Due();
     const bool enabled = w->updatesEnabled();
     // With updates off, the widgets' own immediate repaints wait too;
     // turning them on again marks the widget for the event loop.
     w->setUpdatesEnabled(false);
     change();
     w->setUpdatesEnabled(enabled);
-    if (atOnce && enabled) w->repaint();
+    (w == m_bar.data() ? m_barPending : m_statusPending) = true;
+    PaintPending();
+}
+
+void CProgressBar::PaintPending() {
+    if (!m_statusPending && !m_barPending) return;
+    // The status bar's paint takes in the bar on it.
+    QWidget* w = m_statusPending ? static_cast<QWidget*>(m_status.data()) : m_bar.data();
+    if (!w || !w->updatesEnabled() || !m_pacer.Due()) return;
+    m_statusPending = m_barPending = false;
+    w->repaint();
 }
 
 void CProgressBar::Resize() {
@@ -99,7 +108,10 @@ void CProgressBar::Resize() {
     const int s = fm.horizontalAdvance(QLatin1Char(' '));
     const QRect area = ProgressBarArea(PaneRect(), !m_strMessage.isEmpty(), w, s, m_nSize);
     const bool move = area != m_rcOld;
-    if (!text && !move) return; // nothing shown changes
+    if (!text && !move) {
+        PaintPending(); // nothing shown changes, but an earlier change may wait
+        return;
+    }
     Paced(m_status, [&] {
         if (text) m_status->showMessage(m_strMessage);
         if (move) {
@@ -143,7 +155,10 @@ void CProgressBar::StepIt() {
     const int hi = m_bar->maximum();
     long long v = static_cast<long long>(std::max(m_bar->value(), lo)) + m_nStep;
     if (v > hi) v = hi > lo ? lo + (v - lo) % (static_cast<long long>(hi) - lo) : lo;
-    if (v == m_bar->value()) return;
+    if (v == m_bar->value()) {
+        PaintPending();
+        return;
+    }
     Paced(m_bar, [&] { m_bar->setValue(static_cast<int>(v)); });
 }
 
@@ -154,6 +169,7 @@ void CProgressBar::Clear() {
         m_status->showMessage(m_nPane == 0 ? IdleMessage() : m_strPrevText);
         m_status->repaint();
     }
+    m_statusPending = m_barPending = false;
     m_pacer.Reset(); // shown again, the bar paints its first change at once
 }
 

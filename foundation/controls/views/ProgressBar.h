@@ -4,7 +4,8 @@
 // of the operation; its destruction hides the bar and puts the pane's text
 // back. Without a main window or status bar it has no window and every call
 // does nothing. Its steps and texts are painted at once at a bounded rate
-// (RepaintPacer); a change in between is painted by the event loop.
+// (RepaintPacer); a change in between is painted by the event loop or by the
+// next call that may paint at once, also one that changes nothing.
 #include "platform/ui/RepaintPacer.h"
 
 #include <QObject>
@@ -49,6 +50,8 @@ private:
     // Makes the change on `w` and paints it at once when the pacer allows;
     // otherwise the change is marked for the event loop to paint.
     template <class Change> void Paced(QWidget* w, Change&& change);
+    // Paints the changes not painted yet, when the pacer allows.
+    void PaintPending();
 
     QPointer<QStatusBar> m_status;
     QPointer<QProgressBar> m_bar;
@@ -59,6 +62,7 @@ private:
     QString m_strPrevText;
     QRect m_rcOld;
     RepaintPacer m_pacer;
+    bool m_statusPending = false, m_barPending = false; // changed since their last paint at once
 };
 
 } // namespace zan::controls

@@ -309,3 +309,56 @@ TEST_F(MainWindowFixture, ManyStepsAndTextsPaintAtABoundedRate) {
     EXPECT_EQ(status->currentMessage(), QStringLiteral("Pag. 1"));
     EXPECT_GT(panePaints.paints, 0);
 }
+
+namespace {
+// The pane text each paint of the status bar's message area showed.
+struct TextPaints : QObject {
+    explicit TextPaints(QStatusBar* s) : status(s) { s->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == status && e->type() == QEvent::Paint) {
+            const QRect area = status->contentsRect();
+            // The message is drawn at the pane's left, left of the bar.
+            if (static_cast<QPaintEvent*>(e)->region().contains(QPoint(area.left() + 2, area.center().y())))
+                shown = status->currentMessage();
+        }
+        return false;
+    }
+    QStatusBar* status;
+    QString shown;
+};
+} // namespace
+
+// A unit's load sets each section's name and steps the bar once it is read,
+// without returning to the event loop: a paint at once shows every change
+// made since the last one, the text as well as the bar, also when the call
+// that paints changes nothing itself.
+TEST_F(MainWindowFixture, APaintAtOnceShowsEveryChangeLeftForIt) {
+    main.resize(600, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    CProgressBar bar;
+    ASSERT_TRUE(bar.HasWindow());
+    QApplication::processEvents();
+    TextPaints text(status);
+    PaintCounter barPaints(bar.Bar());
+    const int wait = int(zan::RepaintPacer::kInterval.count()) + 10;
+
+    QTest::qSleep(wait);
+    bar.StepIt();                             // painted at once
+    bar.SetText(QStringLiteral("Sezione 2")); // left for the next paint
+    QTest::qSleep(wait);                      // the section is read
+    bar.StepIt();
+    EXPECT_EQ(text.shown, QStringLiteral("Sezione 2"));
+
+    bar.SetText(QStringLiteral("Sezione 3")); // left for the next paint
+    QTest::qSleep(wait);
+    bar.SetText(QStringLiteral("Sezione 3"));
+    EXPECT_EQ(text.shown, QStringLiteral("Sezione 3"));
+    EXPECT_EQ(barPaints.lastValue, bar.Bar()->value());
+
+    bar.StepIt(); // left for the next paint
+    QTest::qSleep(wait);
+    bar.SetStep(0);
+    bar.StepIt(); // moves it no further
+    EXPECT_EQ(barPaints.lastValue, bar.Bar()->value());
+}

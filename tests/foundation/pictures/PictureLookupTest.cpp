@@ -71,6 +71,19 @@ TEST_F(PictureLookup, APictureAddedAfterTheFirstLookUpIsFound) {
     }
 }
 
+// A folder on a file system whose clock ticks in two seconds (FAT) keeps
+// the time it had when a picture is added in the same tick.
+TEST_F(PictureLookup, APictureAddedInTheSameTwoSecondTickIsFound) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dir.path().toStdString();
+    const fs::file_time_type tick = fs::file_time_type::clock::now() - std::chrono::milliseconds(1200);
+    fs::last_write_time(folder, tick);
+    EXPECT_TRUE(CPictureImage::ResolvePictureFile(path("vent1a.emf")).isEmpty());
+    ASSERT_TRUE(zantest::writeAll(path("Vent1A.svg"), kSvg));
+    fs::last_write_time(folder, tick);
+    EXPECT_EQ(CPictureImage::ResolvePictureFile(path("vent1a.emf")), path("Vent1A.svg"));
+}
+
 TEST_F(PictureLookup, APictureRemovedOrRenamedIsNoLongerFound) {
     settle();
     ASSERT_EQ(CPictureImage::ResolvePictureFile(path("CALDA.emf")), path("calda.svg"));
