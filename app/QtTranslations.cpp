@@ -27,6 +27,7 @@ constexpr TestoTradotto kTestiTradotti[] = {
     {"AtomicFile", "Disk quota exceeded", 37593},
     {"AtomicFile", "File too large", 37594},
     {"AtomicFile", "Input/output error", 37595},
+    {"CProgressBar", "Ready", 37596},
 };
 
 class CTextTableTranslator : public QTranslator {

@@ -164,7 +164,8 @@ INSERT INTO "L37" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (11, 37590, 'La macchina non ha sezioni da disporre.',
     'The unit has no section to lay out.'),
 (11, 37591, 'La sezione %1 non è calcolata: la macchina non può essere disposta.',
-    'Section %1 is not calculated: the unit cannot be laid out.');
+    'Section %1 is not calculated: the unit cannot be laid out.'),
+(11, 37596, 'Pronto', 'Ready');
 
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
     SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "L37";

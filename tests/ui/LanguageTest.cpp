@@ -3,6 +3,7 @@
 // texts that the code once held in one language are in both tables.
 #include "tests/ui/FrameFixture.h"
 
+#include "foundation/controls/views/ProgressBar.h"
 #include "foundation/text/Language.h"
 #include "platform/fileio/AtomicFile.h"
 #include "tests/support/FileSizeLimit.h"
@@ -105,20 +106,26 @@ TEST_F(Language, AWriteFailureGivesItsReasonInItalian) {
     EXPECT_EQ(error, QStringLiteral("Impossibile scrivere %1: %2").arg(path, T(37594)));
 }
 
+// The status bar's idle text after a progress bar is the program's own.
+TEST_F(Language, TheStatusBarsIdleTextIsItalian) {
+    EXPECT_EQ(controls::CProgressBar::IdleMessage(), T(37596));
+    EXPECT_EQ(T(37596), QStringLiteral("Pronto"));
+}
+
 // Every text the code once held in one language, and those the offer's
 // save and load and the frame show by number: present and not blank in
 // both languages, Italian and English told apart where the words differ.
 TEST_F(Language, TheProgramsOwnTextsAreInBothLanguages) {
     CLanguage english;
     ASSERT_TRUE(english.Open(QStringLiteral("English"), -1));
-    std::vector<int> ids{12700, 25130, 29925, 30000, 97120, 37500, 37501, 37503, 37504, 37506, 37507, 37508,
-                         37509, 37513, 37514, 37515, 37516, 37517, 37518, 37519, 37520, 37521, 37522, 37523,
-                         37524, 37525, 37526, 37527, 37528, 37529, 37530, 37531, 37532, 37533, 37540, 37541,
-                         37542, 37543, 37544, 37545, 37546, 37547, 37548, 37549, 37550, 37551, 37552, 37553,
-                         37554, 37555, 37556, 37557, 37558, 37559, 37560, 37561, 37562, 37563, 37564, 37565,
-                         37566, 37567, 37568, 37569, 37570, 37571, 37572, 37573, 37574, 37575, 37576, 37577,
-                         37578, 37579, 37580, 37581, 37582, 37583, 37584, 37585, 37586, 37587, 37588, 37589,
-                         37590, 37591, 37592, 37593, 37594, 37595};
+    std::vector<int> ids{12700, 25130, 29925, 30000, 97120, 37596, 37500, 37501, 37503, 37504, 37506, 37507,
+                         37508, 37509, 37513, 37514, 37515, 37516, 37517, 37518, 37519, 37520, 37521, 37522,
+                         37523, 37524, 37525, 37526, 37527, 37528, 37529, 37530, 37531, 37532, 37533, 37540,
+                         37541, 37542, 37543, 37544, 37545, 37546, 37547, 37548, 37549, 37550, 37551, 37552,
+                         37553, 37554, 37555, 37556, 37557, 37558, 37559, 37560, 37561, 37562, 37563, 37564,
+                         37565, 37566, 37567, 37568, 37569, 37570, 37571, 37572, 37573, 37574, 37575, 37576,
+                         37577, 37578, 37579, 37580, 37581, 37582, 37583, 37584, 37585, 37586, 37587, 37588,
+                         37589, 37590, 37591, 37592, 37593, 37594, 37595};
     for (int id : ids) {
         const QString it = T(id), en = english.Text(id).trimmed();
         EXPECT_FALSE(it.isEmpty()) << id;

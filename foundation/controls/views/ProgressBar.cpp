@@ -3,6 +3,7 @@
 #include "foundation/controls/ProgressLayout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -30,7 +31,9 @@ QStatusBar* mainStatusBar() {
 } // namespace
 
 QString CProgressBar::IdleMessage() {
-    return QStringLiteral("Ready");
+    // The status bar's idle text, in the program's language once its
+    // translator is installed.
+    return QCoreApplication::translate("CProgressBar", "Ready");
 }
 
 CProgressBar::CProgressBar(const QString& text, int size, int maxValue, bool smooth, int pane,
