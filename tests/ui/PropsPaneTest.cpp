@@ -187,6 +187,28 @@ TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
     EXPECT_EQ(list->topLevelItem(1)->text(0), T(31030));
 }
 
+// A new offer's empty unit shows the empty unit's rows, not the customer
+// and modules of the unit it replaced.
+TEST_F(PropsPane, ANewOfferShowsNoRowOfTheUnitItReplaced) {
+    offer().CLIENTE = QStringLiteral("Rossi Impianti");
+    if (!buildUnit()) GTEST_SKIP() << "the demo unit does not calculate yet";
+    frame->OnUpdateProperties();
+    QTreeWidget* list = pane()->List();
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    ASSERT_EQ(list->topLevelItem(0)->child(0)->text(1), QStringLiteral("Rossi Impianti"));
+
+    offer().InitMacchina(true);
+    ASSERT_EQ(offer().GetNumSezioni(), 0);
+    frame->OnUpdateProperties();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* g = list->topLevelItem(0);
+    EXPECT_EQ(g->text(0), T(31000));
+    ASSERT_EQ(g->childCount(), 2);
+    EXPECT_EQ(g->child(0)->text(0), T(31010));
+    EXPECT_TRUE(g->child(0)->text(1).isEmpty());
+    EXPECT_EQ(g->child(1)->text(0), T(31020));
+}
+
 TEST_F(PropsPane, APricedDemoUnitWithRecoveryShowsItsEcodesignAndEveryModule) {
     QString why;
     ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();

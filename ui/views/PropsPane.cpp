@@ -84,6 +84,11 @@ CWorkspacePropsBar::CWorkspacePropsBar(int productLine, QWidget* parent)
     connect(m_list, &QTreeWidget::itemExpanded, this, [this] { FitColumns(); });
     layout->addWidget(m_list);
 
+    ShowEmptyUnit();
+}
+
+void CWorkspacePropsBar::ShowEmptyUnit() {
+    m_list->clear();
     QTreeWidgetItem* first = addGroup(m_list, theTextTable.Text(31000));
     for (int id : {31010, 31020})
         first->addChild(new QTreeWidgetItem(QStringList{theTextTable.Text(id), QString()}));
@@ -111,7 +116,13 @@ void CWorkspacePropsBar::FillUnitProperties(COffer* offer) {
         if (const QTreeWidgetItem* g = m_list->topLevelItem(i); g->data(0, kErpRole).toBool())
             erpExpanded = g->isExpanded();
     const auto groups = UnitPropertyGroups(*offer, m_productLine, erpExpanded);
-    if (!groups) return;
+    if (!groups) {
+        // A unit without sections (a new offer, a unit deleted) shows the
+        // empty unit's rows, not those of the unit it replaced; a unit being
+        // edited keeps its last rows until it is calculated again.
+        if (offer->GetNumSezioni() == 0) ShowEmptyUnit();
+        return;
+    }
 
     while (m_list->topLevelItemCount() > 1)
         delete m_list->takeTopLevelItem(m_list->topLevelItemCount() - 1);

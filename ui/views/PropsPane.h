@@ -28,6 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowEmptyUnit();
     static QTreeWidgetItem* addGroup(QTreeWidget* list, const QString& name);
     void FitColumns();
 
