@@ -9,6 +9,7 @@
 #include "sections/framework/BaseSect.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "tests/ui/SizeWizardScript.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/FrameStep.h"
@@ -93,25 +94,8 @@ public:
             QTest::mouseClick(palette->Button(b), Qt::LeftButton);
             QApplication::processEvents();
         }
-        ScopedDialogScript script([&](QDialog& d, const QString&) {
-            auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
-            CSelAHUDlgPage1& p = *sheet.Pagina1();
-            sheet.show();
-            QApplication::processEvents();
-            auto* flow = qobject_cast<QLineEdit*>(p.Controllo(1009));
-            flow->selectAll();
-            QTest::keyClicks(flow, QStringLiteral("5000"));
-            Q_EMIT flow->editingFinished();
-            for (auto [id, value] : {std::pair{1211, 1}, std::pair{1212, 0}}) {
-                auto* c = qobject_cast<QComboBox*>(p.Controllo(id));
-                controls::CDAOCombo::SelectById(c, value);
-                Q_EMIT c->activated(c->currentIndex());
-            }
-            QTest::mouseClick(static_cast<QPushButton*>(p.Controllo(1080)), Qt::LeftButton);
-            p.Griglia()->OnSelezioneRiga(2, 1);
-            sheet.accept();
-            return sheet.result();
-        });
+        ScopedDialogScript script(
+            [](QDialog& d, const QString&) { return AnswerSizeWizard(d, QStringLiteral("5000"), 2); });
         QTest::mouseClick(palette->WizardButton(), Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_EQ(offer().IDMacchina, demo::kMacchina050) << said().toStdString();

@@ -12,6 +12,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/ui/FrameFixture.h"
+#include "tests/ui/SizeWizardScript.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/FrameStep.h"
@@ -177,23 +178,7 @@ TEST_F(EndToEndOffer, AUnitBuiltFromThePaletteIsSavedAsANewOfferAndReopenedTheSa
     QStringList shown;
     auto wizard = [&](QDialog& d, const QString& name) {
         shown << name;
-        auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
-        CSelAHUDlgPage1& p = *sheet.Pagina1();
-        sheet.show();
-        QApplication::processEvents();
-        auto* flow = qobject_cast<QLineEdit*>(p.Controllo(1009));
-        flow->selectAll();
-        QTest::keyClicks(flow, QStringLiteral("10000"));
-        Q_EMIT flow->editingFinished();
-        for (auto [id, value] : {std::pair{1211, 1}, std::pair{1212, 0}}) {
-            auto* c = qobject_cast<QComboBox*>(p.Controllo(id));
-            controls::CDAOCombo::SelectById(c, value);
-            Q_EMIT c->activated(c->currentIndex());
-        }
-        QTest::mouseClick(static_cast<QPushButton*>(p.Controllo(1080)), Qt::LeftButton);
-        p.Griglia()->OnSelezioneRiga(3, 1);
-        sheet.accept();
-        return sheet.result();
+        return AnswerSizeWizard(d, QStringLiteral("10000"), 3);
     };
     {
         ScopedDialogScript script(wizard);
