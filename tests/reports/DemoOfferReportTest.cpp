@@ -15,6 +15,7 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/casing/ShippedConfiguration.h"
+#include "tests/reports/DemoReportSettings.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -53,13 +54,7 @@ protected:
     // The priced print shows the DataVersFix stamp in the footer, the
     // technical one the version.
     ReportSettings settings(bool dataVersFix) const {
-        ReportSettings s;
-        s.reportFolder = theCartellaReport();
-        s.pictureFolder = zantest::stage(QStringLiteral("bmp")) + QLatin1Char('/');
-        s.docFolder = docs_.path() + QLatin1Char('/');
-        s.installationFolder = zantest::stage(QString()) + QLatin1Char('/');
-        s.userName = QStringLiteral("demo");
-        s.version = QStringLiteral("5.2");
+        ReportSettings s = zantest::DemoReportSettings(docs_.path());
         if (dataVersFix) s.dataVersFix = QStringLiteral("2026-03-01");
         return s;
     }

@@ -16,6 +16,7 @@
 #include "sections/framework/SectionKinds.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/casing/ShippedConfiguration.h"
+#include "tests/reports/DemoReportSettings.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -58,16 +59,7 @@ protected:
         ModelFixture::TearDown();
     }
     bool italiano() const { return QLatin1String(GetParam()) == QLatin1String("Italiano"); }
-    ReportSettings settings() const {
-        ReportSettings s;
-        s.reportFolder = theCartellaReport();
-        s.pictureFolder = zantest::stage(QStringLiteral("bmp")) + QLatin1Char('/');
-        s.docFolder = docs_.path() + QLatin1Char('/');
-        s.installationFolder = zantest::stage(QString()) + QLatin1Char('/');
-        s.userName = QStringLiteral("demo");
-        s.version = QStringLiteral("5.2");
-        return s;
-    }
+    ReportSettings settings() const { return zantest::DemoReportSettings(docs_.path()); }
     // The demo offer of three units, with or without prices.
     std::unique_ptr<CPrnGridView> build(bool prezzi) {
         o_.TestMode = true;
