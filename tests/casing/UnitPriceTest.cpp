@@ -37,6 +37,7 @@ public:
     COleCurrency CalcPrezzo(bool) override {
         Prezzo = prezzo;
         if (invalidaDopoPrezzo) Valida = 0;
+        if (pesoDopoPrezzo >= 0) peso = pesoDopoPrezzo;
         return prezzo;
     }
     double GetPeso() override { return peso; }
@@ -45,6 +46,7 @@ public:
     COleCurrency prezzo = DoubleToCurrency(250.0);
     double peso = 60;
     bool invalidaDopoPrezzo = false;
+    double pesoDopoPrezzo = -1; // the weight its price gives it (-1: unchanged)
 };
 
 // Everything a pricing leaves that a document or a save reads.
@@ -353,6 +355,31 @@ TEST_F(UnitPrice, WithoutSectionsThePriceIsZero) {
     EXPECT_EQ(o.GetPrice(false, {}, true), COleCurrency());
     EXPECT_EQ(o.PREZZO_LISTINO, COleCurrency());
     EXPECT_FALSE(o.HasPrezzo());
+}
+
+// A section knows its weight once it is priced: outside executive mode its
+// transport module weighs it (the modules are made again after the sections
+// are weighed); in executive mode the modules of the first split stand.
+TEST_F(UnitPrice, AModuleWeighsItsSectionsOnceTheyArePriced) {
+    for (const bool esecutivo : {false, true}) {
+        COffer o;
+        ASSERT_TRUE(Costruisci(o));
+        o.GetPrice(false, {}, true); // the modules' casing, as a unit has it
+        SezioneFinta* f = Finta(o, 2);
+        f->peso = 0;
+        f->pesoDopoPrezzo = 5000;
+        o.ModoEsecutivo = esecutivo;
+        o.GetPrice(false, {}, false);
+        EXPECT_GE(o.PesoSezioni, 5000) << esecutivo;
+        const infoPannelliSezione* modulo = nullptr;
+        for (const infoPannelliSezione& m : o.Moduli)
+            if (m.Contiene(f)) modulo = &m;
+        ASSERT_NE(modulo, nullptr) << esecutivo;
+        if (esecutivo)
+            EXPECT_LT(modulo->PesoModulo, 5000) << "the split before the prices stands";
+        else
+            EXPECT_GT(modulo->PesoModulo, 5000) << "its sections with its casing";
+    }
 }
 
 // The preparation is skipped without `prepara`: a unit of the template
