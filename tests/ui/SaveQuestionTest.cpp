@@ -181,5 +181,30 @@ TEST_F(SaveQuestionAtLogout, YesSavesTheUnitBeforeTheSessionEnds) {
     EXPECT_FALSE(frame->isVisible());
 }
 
+using SaveQuestionAfterDelete = SaveQuestionFixture;
+
+TEST_F(SaveQuestionAfterDelete, TheUnitThatTakesADeletedUnitsPlaceAsksNothing) {
+    // Two stored units of one offer, the current one priced.
+    doc->m_saveSheet = [](CZanDoc&, int) { return true; };
+    frame->OnSaveOffer();
+    const int idOffer = offer().IDOffer;
+    ASSERT_NE(idOffer, -1) << program.messages->texts().join(u'\n').toStdString();
+    offer().NuovaOfferta = false;
+    offer().NuovaRiga = true;
+    frame->OnSaveOffer();
+    ASSERT_EQ(offer().RigheOfferta.size(), 2u);
+    ASSERT_TRUE(offer().HasPrezzo());
+    program.messages->clear();
+
+    // Yes to the delete: the unit is gone, and nothing asks to save it.
+    program.messages->scriptAnswer(IDYES);
+    frame->OnDeleteMachine();
+    EXPECT_EQ(questions(), 0) << program.messages->texts().join(u'\n').toStdString();
+    EXPECT_EQ(offer().IDOffer, idOffer);
+    EXPECT_EQ(offer().RigheOfferta.size(), 1u);
+    EXPECT_EQ(offer().GetNumSezioni(), 0) << "a new unit of the offer";
+    EXPECT_EQ(offer().IDOfferRighe, -1);
+}
+
 } // namespace
 } // namespace zantest

@@ -232,6 +232,9 @@ public:
     LResult OnOpenOfferById(WParam wParam, LParam lParam); // 1121
     void OnNewOffer();
     void OnNewMachine();
+    // The new unit of the offer without the save question: the new-unit
+    // command after it, and the unit that takes a deleted unit's place.
+    void NuovaMacchina();
     void OnSaveOffer();
     void OnDeleteMachine();
     // After the start wizard loaded a template row: loads its sections
