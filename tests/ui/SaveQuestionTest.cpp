@@ -9,9 +9,11 @@
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/PriceDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -204,6 +206,37 @@ TEST_F(SaveQuestionAfterDelete, TheUnitThatTakesADeletedUnitsPlaceAsksNothing) {
     EXPECT_EQ(offer().RigheOfferta.size(), 1u);
     EXPECT_EQ(offer().GetNumSezioni(), 0) << "a new unit of the offer";
     EXPECT_EQ(offer().IDOfferRighe, -1);
+}
+
+using SaveQuestionAfterPriceEdit = SaveQuestionFixture;
+
+TEST_F(SaveQuestionAfterPriceEdit, YesSavesWhatThePriceDialogChanged) {
+    // A unit as it was opened or saved: nothing to save yet.
+    doc->SetModifiedFlag(false);
+    const int sections = offer().GetNumSezioni();
+    // The price dialog confirmed with another exchange rate.
+    {
+        ScopedDialogScript price([](QDialog& d, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("CDlgPrezziSheet"));
+            static_cast<CDlgPrezziSheet&>(d).Page()->Control<QLineEdit>(1010)->setText(
+                QStringLiteral("1.16"));
+            return int(QDialog::Accepted);
+        });
+        frame->Commands().Execute(32778);
+    }
+    ASSERT_EQ(offer().GetNumSezioni(), sections) << "the check left the unit as it was";
+    ASSERT_DOUBLE_EQ(offer().cambio, 1.16);
+    ASSERT_TRUE(offer().HasPrezzo());
+
+    // Yes on the way out saves it, rather than finding nothing to save.
+    doc->m_saveSheet = [](CZanDoc&, int) { return true; };
+    program.messages->scriptAnswer(IDYES);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(questions(), 1);
+    EXPECT_FALSE(program.messages->texts().contains(testoSchermo(47840)))
+        << program.messages->texts().join(u'\n').toStdString();
+    EXPECT_NE(offer().IDOffer, -1) << "saved";
+    EXPECT_FALSE(frame->isVisible());
 }
 
 } // namespace
