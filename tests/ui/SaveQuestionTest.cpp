@@ -172,6 +172,22 @@ TEST_F(SaveQuestionAtLogout, WithoutLeaveToAskTheSessionEndsWithoutTheQuestion) 
     EXPECT_FALSE(frame->isVisible());
 }
 
+TEST_F(SaveQuestionAtLogout, ASessionThatGoesOnLeavesTheNextWayOutToAsk) {
+    // The session saves without leave to ask (a checkpoint), or after a No
+    // its end is cancelled elsewhere: the user goes on working, and the
+    // next way out asks.
+    for (bool mayAsk : {false, true}) {
+        program.messages->clear();
+        if (mayAsk) program.messages->scriptAnswer(IDNO);
+        EXPECT_TRUE(frame->OnQueryEndSession(mayAsk));
+        EXPECT_EQ(questions(), mayAsk ? 1 : 0);
+        program.messages->scriptAnswer(IDCANCEL);
+        key(Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(questions(), mayAsk ? 2 : 1) << "may ask: " << mayAsk;
+        EXPECT_TRUE(frame->isVisible());
+    }
+}
+
 TEST_F(SaveQuestionAtLogout, YesSavesTheUnitBeforeTheSessionEnds) {
     doc->m_saveSheet = [](CZanDoc&, int) { return true; };
     program.messages->scriptAnswer(IDYES);
