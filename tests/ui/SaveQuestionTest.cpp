@@ -9,9 +9,11 @@
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/PriceDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -170,6 +172,22 @@ TEST_F(SaveQuestionAtLogout, WithoutLeaveToAskTheSessionEndsWithoutTheQuestion) 
     EXPECT_FALSE(frame->isVisible());
 }
 
+TEST_F(SaveQuestionAtLogout, ASessionThatGoesOnLeavesTheNextWayOutToAsk) {
+    // The session saves without leave to ask (a checkpoint), or after a No
+    // its end is cancelled elsewhere: the user goes on working, and the
+    // next way out asks.
+    for (bool mayAsk : {false, true}) {
+        program.messages->clear();
+        if (mayAsk) program.messages->scriptAnswer(IDNO);
+        EXPECT_TRUE(frame->OnQueryEndSession(mayAsk));
+        EXPECT_EQ(questions(), mayAsk ? 1 : 0);
+        program.messages->scriptAnswer(IDCANCEL);
+        key(Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(questions(), mayAsk ? 2 : 1) << "may ask: " << mayAsk;
+        EXPECT_TRUE(frame->isVisible());
+    }
+}
+
 TEST_F(SaveQuestionAtLogout, YesSavesTheUnitBeforeTheSessionEnds) {
     doc->m_saveSheet = [](CZanDoc&, int) { return true; };
     program.messages->scriptAnswer(IDYES);
@@ -178,6 +196,62 @@ TEST_F(SaveQuestionAtLogout, YesSavesTheUnitBeforeTheSessionEnds) {
     EXPECT_FALSE(doc->IsModified());
     QApplication::closeAllWindows();
     EXPECT_EQ(questions(), 1);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+using SaveQuestionAfterDelete = SaveQuestionFixture;
+
+TEST_F(SaveQuestionAfterDelete, TheUnitThatTakesADeletedUnitsPlaceAsksNothing) {
+    // Two stored units of one offer, the current one priced.
+    doc->m_saveSheet = [](CZanDoc&, int) { return true; };
+    frame->OnSaveOffer();
+    const int idOffer = offer().IDOffer;
+    ASSERT_NE(idOffer, -1) << program.messages->texts().join(u'\n').toStdString();
+    offer().NuovaOfferta = false;
+    offer().NuovaRiga = true;
+    frame->OnSaveOffer();
+    ASSERT_EQ(offer().RigheOfferta.size(), 2u);
+    ASSERT_TRUE(offer().HasPrezzo());
+    program.messages->clear();
+
+    // Yes to the delete: the unit is gone, and nothing asks to save it.
+    program.messages->scriptAnswer(IDYES);
+    frame->OnDeleteMachine();
+    EXPECT_EQ(questions(), 0) << program.messages->texts().join(u'\n').toStdString();
+    EXPECT_EQ(offer().IDOffer, idOffer);
+    EXPECT_EQ(offer().RigheOfferta.size(), 1u);
+    EXPECT_EQ(offer().GetNumSezioni(), 0) << "a new unit of the offer";
+    EXPECT_EQ(offer().IDOfferRighe, -1);
+}
+
+using SaveQuestionAfterPriceEdit = SaveQuestionFixture;
+
+TEST_F(SaveQuestionAfterPriceEdit, YesSavesWhatThePriceDialogChanged) {
+    // A unit as it was opened or saved: nothing to save yet.
+    doc->SetModifiedFlag(false);
+    const int sections = offer().GetNumSezioni();
+    // The price dialog confirmed with another exchange rate.
+    {
+        ScopedDialogScript price([](QDialog& d, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("CDlgPrezziSheet"));
+            static_cast<CDlgPrezziSheet&>(d).Page()->Control<QLineEdit>(1010)->setText(
+                QStringLiteral("1.16"));
+            return int(QDialog::Accepted);
+        });
+        frame->Commands().Execute(32778);
+    }
+    ASSERT_EQ(offer().GetNumSezioni(), sections) << "the check left the unit as it was";
+    ASSERT_DOUBLE_EQ(offer().cambio, 1.16);
+    ASSERT_TRUE(offer().HasPrezzo());
+
+    // Yes on the way out saves it, rather than finding nothing to save.
+    doc->m_saveSheet = [](CZanDoc&, int) { return true; };
+    program.messages->scriptAnswer(IDYES);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(questions(), 1);
+    EXPECT_FALSE(program.messages->texts().contains(testoSchermo(47840)))
+        << program.messages->texts().join(u'\n').toStdString();
+    EXPECT_NE(offer().IDOffer, -1) << "saved";
     EXPECT_FALSE(frame->isVisible());
 }
 

@@ -408,7 +408,7 @@ void CMainFrame::SyncRemoteProject() {}
 void CMainFrame::OnUpdate(CHintObserver*, long, CHintObj*) {
     // Every change of the unit: the commands' states follow it, and an
     // answer given at the session's end no longer covers it.
-    m_bRispostaFineSessione = false;
+    SetRispostaFineSessione(false);
     m_commands->UpdateAll();
 }
 
@@ -416,8 +416,33 @@ bool CMainFrame::OnQueryEndSession(bool mayAsk) {
     // Without the session's leave to ask, the program cannot ask (the
     // session would wait on it) and lets the session end.
     if (mayAsk && m_pDoc && !m_pDoc->SaveModified()) return false;
-    m_bRispostaFineSessione = true;
+    SetRispostaFineSessione(true);
     return true;
+}
+
+void CMainFrame::SetRispostaFineSessione(bool holds) {
+    if (holds == m_bRispostaFineSessione) return;
+    m_bRispostaFineSessione = holds;
+    // A session that only saved (a checkpoint), or whose end another
+    // program cancelled, goes on: the user's next key or click shows it.
+    if (holds)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        SetRispostaFineSessione(false);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::FillThemeHooks(options::OptionsContext& ctx) {
@@ -427,7 +452,8 @@ void CMainFrame::FillThemeHooks(options::OptionsContext& ctx) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // The session's end closes the window after its own question.
-    const bool risposta = std::exchange(m_bRispostaFineSessione, false);
+    const bool risposta = m_bRispostaFineSessione;
+    SetRispostaFineSessione(false);
     if (!risposta && m_pDoc && !m_pDoc->SaveModified()) {
         event->ignore();
         return;

@@ -123,7 +123,8 @@ public:
     // save question when the session lets the program ask (mayAsk). False
     // when the answer stops it (the session is asked to go on); otherwise
     // the answer also holds for the window's close that ends the session,
-    // which then does not ask again unless the unit changes first.
+    // which then does not ask again unless the unit changes or the user
+    // goes on working (a key or a click) first.
     bool OnQueryEndSession(bool mayAsk);
 
     // ---- bars (MainFrameCreate.cpp) ----
@@ -233,6 +234,9 @@ public:
     LResult OnOpenOfferById(WParam wParam, LParam lParam); // 1121
     void OnNewOffer();
     void OnNewMachine();
+    // The new unit of the offer without the save question: the new-unit
+    // command after it, and the unit that takes a deleted unit's place.
+    void NuovaMacchina();
     void OnSaveOffer();
     void OnDeleteMachine();
     // After the start wizard loaded a template row: loads its sections
@@ -390,8 +394,9 @@ public:
     bool m_bProduzione = false;
     bool m_bSilentNewOffer = false;
     int m_nOpenOfferId = -1;
-    // The save question was answered for the session's end and the unit has
-    // not changed since: the close that follows goes on without asking.
+    // The session's end was told (and asked about where it allowed it),
+    // and since then the unit has not changed nor the user pressed a key or
+    // a button: the close that follows goes on without asking.
     bool m_bRispostaFineSessione = false;
 
     CWorkspaceBar* m_wndWorkspace = nullptr; // section pane
@@ -447,8 +452,12 @@ protected:
     // Closing the window (also the exit command) asks the save question
     // first; the window stays when the answer stops it.
     void closeEvent(QCloseEvent* event) override;
+    // While the session's answer holds: the user's first key or button
+    // press ends it (the session went on).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetRispostaFineSessione(bool holds);
     void BuildMenus();
     void BuildCommandActions();
     QToolBar* MakeToolBar(const QString& objectName, const QString& caption, const std::vector<int>& buttons,

@@ -123,10 +123,16 @@ void CMainFrame::OnNewOffer() {
 }
 
 void CMainFrame::OnNewMachine() {
+    if (!Offer()) return;
+    EnsureOfferDatabases();
+    if (!m_pDoc->SaveModifiedOffer()) return;
+    NuovaMacchina();
+}
+
+void CMainFrame::NuovaMacchina() {
     COffer* o = Offer();
     if (!o) return;
     EnsureOfferDatabases();
-    if (!m_pDoc->SaveModifiedOffer()) return;
     o->ModoTemplate = false;
     const int idOffer = o->IDOffer;
     const int pos = o->POSMACCHINA;
@@ -212,8 +218,9 @@ void CMainFrame::OnDeleteMachine() {
     const bool unitsLeft = o->LoadRigheOfferta(o->IDOffer) && !o->RigheOfferta.empty();
     if (unitsLeft) {
         if (m_bCloud) SyncRemoteProject();
+        // The deleted unit is not asked about: its place goes to a new unit.
         m_pDoc->SetModifiedFlag(false);
-        OnNewMachine();
+        NuovaMacchina();
     } else {
         // The shared offer's removal from the cloud store belongs to the
         // cloud synchronisation, off in this build.

@@ -433,7 +433,10 @@ bool CDlgPrezziSheet::OnOK() {
     if (!m_page->UpdateData(true)) return false;
     m_page->StoreExtraPrices();
     m_doc.GetOffer()->GetPrice(false);
-    m_copia.reset(); // kept
+    // Kept: the currency, rate, packing and extra prices are the unit's, and
+    // a changed one is to be saved (the save question's Yes saves it).
+    if (m_copia && m_copia->Diversa(*m_doc.GetOffer())) m_doc.SetModifiedFlag();
+    m_copia.reset();
     QDialog::done(QDialog::Accepted);
     return true;
 }
