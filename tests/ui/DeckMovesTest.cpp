@@ -51,23 +51,8 @@ constexpr int kPrezzo = 32778, kSalva = 32776, kStampa = 32822;
 // program places in front of a fan is made again by each check.)
 using Posto = std::pair<int, bool>;
 
-class DeckMoves : public ::testing::Test {
+class DeckMoves : public ShownFrameFixture {
 public:
-    void SetUp() override {
-        ASSERT_TRUE(program.start()) << said().toStdString();
-        ASSERT_TRUE(RunFrameStep(*program.app)) << said().toStdString();
-        frame = FrameOfStep();
-        ASSERT_NE(frame, nullptr);
-        if (CSplashWindow* splash = CSplashWindow::Current()) splash->HideSplashScreen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
-        program.messages->clear();
-    }
-    void TearDown() override { EndFrameStep(); }
-
-    QString said() { return program.messages->texts().join(u'\n'); }
-    COffer& offer() const { return *frame->Offer(); }
     CZanView* view() const { return frame->findChild<CZanView*>(); }
     bool enabled(int id) {
         frame->Commands().UpdateAll();
@@ -130,11 +115,6 @@ public:
         QTest::keyClick(view(), k, Qt::ControlModifier);
         QApplication::processEvents();
     }
-
-    StartedProgram program;
-    QStringList unscripted;
-    ScopedDialogScript dialogs{FailUnscriptedDialogs(unscripted)};
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(DeckMoves, ACoilPutOnTopIsPricedAgainAndCtrlDownBringsItBack) {

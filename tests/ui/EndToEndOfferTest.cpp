@@ -85,31 +85,14 @@ Unit unitOf(const COffer& o) {
     return u;
 }
 
-class EndToEndOffer : public ::testing::Test {
+class EndToEndOffer : public ShownFrameFixture {
 public:
-    void SetUp() override {
-        ASSERT_TRUE(program.start()) << said().toStdString();
-        // The window as the program shows it: document, frame, hooks.
-        ASSERT_TRUE(RunFrameStep(*program.app)) << said().toStdString();
-        frame = FrameOfStep();
-        ASSERT_NE(frame, nullptr);
-        // The start's splash would take the first click.
-        if (CSplashWindow* splash = CSplashWindow::Current()) splash->HideSplashScreen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
-        program.messages->clear(); // start-up's first-run notes
-    }
-    void TearDown() override { EndFrameStep(); }
-
-    QString said() { return program.messages->texts().join(u'\n'); }
     QStringList errors() {
         QStringList out;
         for (const Message& m : program.messages->messages())
             if (m.icon == MsgIcon::Error || m.icon == MsgIcon::Warning) out << m.text;
         return out;
     }
-    COffer& offer() const { return *frame->Offer(); }
     // A key as the user presses it, to the widget with the focus.
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         // A dialog that was shown may have left the window inactive.
@@ -152,11 +135,6 @@ public:
         EXPECT_EQ(shown, QStringList{QStringLiteral("CDlgPrezziSheet")});
     }
     CSelSectionView* palette() const { return frame->m_wndWorkspace1->findChild<CSelSectionView*>(); }
-
-    StartedProgram program;
-    QStringList unscripted;
-    ScopedDialogScript dialogs{FailUnscriptedDialogs(unscripted)};
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(EndToEndOffer, AUnitBuiltFromThePaletteIsSavedAsANewOfferAndReopenedTheSame) {

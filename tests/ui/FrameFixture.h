@@ -10,12 +10,16 @@
 #include "tests/support/TestSupport.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
+#include "ui/views/FrameStep.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/Splash.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <filesystem>
 #include <functional>
@@ -99,6 +103,33 @@ public:
     zan::ScopedDialogScript dialogs{FailUnscriptedDialogs(unscriptedDialogs)};
     std::unique_ptr<zan::CZanDoc> doc;
     std::unique_ptr<zan::CMainFrame> frame;
+};
+
+// The program as it starts: the frame step's document and frame, shown and
+// active, the splash gone, start-up's first-run notes cleared.
+class ShownFrameFixture : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(program.start()) << said().toStdString();
+        ASSERT_TRUE(zan::RunFrameStep(*program.app)) << said().toStdString();
+        frame = zan::FrameOfStep();
+        ASSERT_NE(frame, nullptr);
+        // The start's splash would take the first click.
+        if (zan::CSplashWindow* splash = zan::CSplashWindow::Current()) splash->HideSplashScreen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        program.messages->clear();
+    }
+    void TearDown() override { zan::EndFrameStep(); }
+
+    QString said() { return program.messages->texts().join(u'\n'); }
+    zan::COffer& offer() const { return *frame->Offer(); }
+
+    StartedProgram program;
+    QStringList unscripted;
+    zan::ScopedDialogScript dialogs{FailUnscriptedDialogs(unscripted)};
+    zan::CMainFrame* frame = nullptr;
 };
 
 } // namespace zantest
