@@ -8,6 +8,7 @@
 #include "offer/DemoUnit.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "tests/ui/SizeWizardScript.h"
 #include "ui/SizeSelection.h"
 #include "ui/views/Grid1.h"
 #include "ui/views/SelAhuWizard.h"
@@ -30,13 +31,6 @@ class SizeWizardRefusals : public FrameFixture {
 public:
     ContestoWizard contesto() { return ContestoDalProgramma(*program.app, offer()); }
 
-    static void scrivi(QWidget* w, const QString& testo) {
-        auto* e = qobject_cast<controls::CEditHNum*>(w);
-        ASSERT_NE(e, nullptr);
-        e->setText(testo);
-        Q_EMIT e->textEdited(testo);
-        Q_EMIT e->editingFinished();
-    }
     static void lati(CSelAHUDlgPage1& p) {
         for (auto [id, value] : {std::pair{1211, 1}, std::pair{1212, 0}}) {
             auto* c = qobject_cast<QComboBox*>(p.Controllo(id));
@@ -45,7 +39,7 @@ public:
         }
     }
     static void cerca(CSelAHUDlgPage1& p, int portata) {
-        scrivi(p.Controllo(1009), QString::number(portata));
+        ScriviNelCampo(p.Controllo(1009), QString::number(portata));
         static_cast<QPushButton*>(p.Controllo(1080))->click();
     }
     static QString cella(CSelAHUDlgPage1& p, int r, int c) { return p.Griglia()->param().value(r, c); }
@@ -115,8 +109,8 @@ TEST_F(SizeWizardRefusals, OkRefusesTheFlowsItWouldWriteAndStaysOpen) {
             {5000, -4000, 1026, negativa(-4000, 26010)},
         };
         for (const Case& c : cases) {
-            scrivi(p.Controllo(1009), QString::number(c.mandata));
-            scrivi(p.Controllo(1026), QString::number(c.ripresa));
+            ScriviNelCampo(p.Controllo(1009), QString::number(c.mandata));
+            ScriviNelCampo(p.Controllo(1026), QString::number(c.ripresa));
             program.messages->clear();
             sheet.accept();
             EXPECT_NE(sheet.result(), int(QDialog::Accepted)) << c.mandata << " " << c.ripresa;
@@ -124,8 +118,8 @@ TEST_F(SizeWizardRefusals, OkRefusesTheFlowsItWouldWriteAndStaysOpen) {
             EXPECT_EQ(offer().Portata, 5000) << "nothing written";
             EXPECT_EQ(offer().Portatarip, 5000);
         }
-        scrivi(p.Controllo(1009), QStringLiteral("6000"));
-        scrivi(p.Controllo(1026), QStringLiteral("5500"));
+        ScriviNelCampo(p.Controllo(1009), QStringLiteral("6000"));
+        ScriviNelCampo(p.Controllo(1026), QStringLiteral("5500"));
         program.messages->clear();
         sheet.accept();
         EXPECT_TRUE(detti().isEmpty()) << detti().join(u'\n').toStdString();
@@ -216,7 +210,7 @@ TEST_F(SizeWizardRefusals, TheOpeningShowsTheUnitsOwnSizeBeyondItsMaximum) {
         sheet.accept();
         EXPECT_NE(sheet.result(), int(QDialog::Accepted)) << "20000 m³/h is beyond every size at 2.40 m/s";
         EXPECT_EQ(detti().size(), 1);
-        scrivi(p.Controllo(1011), QStringLiteral("2.50"));
+        ScriviNelCampo(p.Controllo(1011), QStringLiteral("2.50"));
         sheet.accept();
         return sheet.result();
     });

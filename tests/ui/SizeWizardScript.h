@@ -3,6 +3,7 @@
 // sides chosen, the search pressed, one proposed size ticked, OK.
 
 #include "foundation/controls/views/DAOCombo.h"
+#include "foundation/controls/views/EditH.h"
 #include "ui/views/Grid1.h"
 #include "ui/views/SelAhuWizard.h"
 
@@ -12,9 +13,20 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <utility>
 
 namespace zantest {
+
+// A number typed into one of the wizard's edits, as the edit tells it.
+inline void ScriviNelCampo(QWidget* w, const QString& testo) {
+    auto* e = qobject_cast<zan::controls::CEditHNum*>(w);
+    ASSERT_NE(e, nullptr);
+    e->setText(testo);
+    Q_EMIT e->textEdited(testo);
+    Q_EMIT e->editingFinished();
+}
 
 inline int AnswerSizeWizard(QDialog& d, const QString& flow, int row) {
     using namespace zan;

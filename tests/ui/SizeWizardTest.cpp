@@ -12,6 +12,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "tests/ui/SizeWizardScript.h"
 #include "ui/SizeSelection.h"
 #include "ui/views/Grid1.h"
 #include "ui/views/Prompts.h"
@@ -277,13 +278,6 @@ class SizeWizard : public FrameFixture {
 public:
     ContestoWizard contesto() { return ContestoDalProgramma(*program.app, offer()); }
 
-    static void scrivi(QWidget* w, const QString& testo) {
-        auto* e = qobject_cast<controls::CEditHNum*>(w);
-        ASSERT_NE(e, nullptr);
-        e->setText(testo);
-        Q_EMIT e->textEdited(testo);
-        Q_EMIT e->editingFinished();
-    }
     static void scegli(QWidget* w, int valore) {
         auto* c = qobject_cast<QComboBox*>(w);
         ASSERT_NE(c, nullptr);
@@ -292,7 +286,7 @@ public:
     }
     // Page 1 filled in: flow, sides, search, a row chosen.
     static void compila(CSelAHUDlgPage1& p, int portata, int riga) {
-        scrivi(p.Controllo(1009), QString::number(portata));
+        ScriviNelCampo(p.Controllo(1009), QString::number(portata));
         scegli(p.Controllo(1211), 1);
         scegli(p.Controllo(1212), 0);
         static_cast<QPushButton*>(p.Controllo(1080))->click();
@@ -308,7 +302,7 @@ TEST_F(SizeWizard, SearchChooseAndOkGiveTheUnitTheChosenSize) {
         auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
         CSelAHUDlgPage1& p = *sheet.Pagina1();
         compila(p, 10000, 0);
-        scrivi(p.Controllo(1050), QStringLiteral("1000"));
+        ScriviNelCampo(p.Controllo(1050), QStringLiteral("1000"));
         // 10000 m³/h at 2 m/s at most: ZHA 050 and 100 above it, ZHA 200 the first below.
         EXPECT_EQ(cella(p, 1, 4), QStringLiteral("9"));
         EXPECT_EQ(cella(p, 2, 4), QStringLiteral("13"));
@@ -368,7 +362,7 @@ TEST_F(SizeWizard, OkWithoutARowGivesMinusOneAndCancelPutsTheUnitBack) {
         CSelAHUDlgPage1& p = *sheet.Pagina1();
         compila(p, 10000, 3);
         scegli(p.Controllo(1014), 4); // profile changes go into the unit at once
-        scrivi(p.Controllo(1050), QStringLiteral("800"));
+        ScriviNelCampo(p.Controllo(1050), QStringLiteral("800"));
         EXPECT_EQ(offer().Portata, 10000) << "the search writes the flow at once";
         return int(QDialog::Rejected);
     });
@@ -405,7 +399,7 @@ TEST_F(SizeWizard, OkRefusesUndecidedSidesAndFlowZeroEmptiesTheGrid) {
         auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
         CSelAHUDlgPage1& p = *sheet.Pagina1();
         compila(p, 10000, 3);
-        scrivi(p.Controllo(1009), QString());
+        ScriviNelCampo(p.Controllo(1009), QString());
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1043))->text(), QStringLiteral("0.00"));
         static_cast<QPushButton*>(p.Controllo(1080))->click();
         EXPECT_EQ(p.Griglia()->param().rowCount(), 0);
@@ -431,18 +425,18 @@ TEST_F(SizeWizard, CoilEditsAndFlowUnits) {
     ScopedDialogScript script([&](QDialog& d, const QString&) {
         auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
         CSelAHUDlgPage1& p = *sheet.Pagina1();
-        scrivi(p.Controllo(1010), QStringLiteral("5886"));
+        ScriviNelCampo(p.Controllo(1010), QStringLiteral("5886"));
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1009))->text(), QStringLiteral("10000"));
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1043))->text(), QStringLiteral("2.78"));
-        scrivi(p.Controllo(1043), QStringLiteral("1"));
+        ScriviNelCampo(p.Controllo(1043), QStringLiteral("1"));
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1009))->text(), QStringLiteral("3600"));
         program.messages->clear();
-        scrivi(p.Controllo(1041), QStringLiteral("2500"));
+        ScriviNelCampo(p.Controllo(1041), QStringLiteral("2500"));
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1041))->text(), QStringLiteral("2400"));
         EXPECT_EQ(program.messages->texts(), QStringList{theTextTable.Text(1000002)});
-        scrivi(p.Controllo(1040), QStringLiteral("1000"));
+        ScriviNelCampo(p.Controllo(1040), QStringLiteral("1000"));
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1202))->text(), QStringLiteral("0.42"));
-        scrivi(p.Controllo(1040), QString());
+        ScriviNelCampo(p.Controllo(1040), QString());
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1040))->text(), QStringLiteral("0"));
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1202))->text(), QStringLiteral("0.00"));
         // On line 1 the stainless boxes are undone at once.
@@ -553,10 +547,10 @@ TEST_F(SizeWizard, PageTwoTakesThePlaceAndItsDesignConditions) {
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1022))->text(), QStringLiteral("33.5"));
         EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1025))->text(), QStringLiteral("-1"));
         program.messages->clear();
-        scrivi(p.Controllo(1011), QStringLiteral("7000"));
+        ScriviNelCampo(p.Controllo(1011), QStringLiteral("7000"));
         EXPECT_EQ(program.messages->texts(), QStringList{theTextTable.Text(26491)});
         EXPECT_EQ(offer().PORTESTESTERNA, 2000);
-        scrivi(p.Controllo(1011), QStringLiteral("2500"));
+        ScriviNelCampo(p.Controllo(1011), QStringLiteral("2500"));
         EXPECT_EQ(offer().PORTESTRICIR, 3500);
         // The demo's row 4 links the design weather data.
         auto* link = static_cast<QToolButton*>(p.Controllo(1379));
@@ -588,7 +582,7 @@ TEST_F(SizeWizard, AFlowEditKeepsWhatWasTypedInTheOtherEdits) {
     sheet.Schede()->setCurrentIndex(1);
     CSelAHUDlgPageTrat& p = *sheet.PaginaTrat();
     static_cast<QLineEdit*>(p.Controllo(1009))->setText(QStringLiteral("35"));
-    scrivi(p.Controllo(1011), QStringLiteral("2500"));
+    ScriviNelCampo(p.Controllo(1011), QStringLiteral("2500"));
     EXPECT_EQ(static_cast<QLineEdit*>(p.Controllo(1009))->text(), QStringLiteral("35"));
     EXPECT_EQ(offer().TEMPESTESTERNA, 35);
     EXPECT_EQ(offer().PORTESTRICIR, 3500);
