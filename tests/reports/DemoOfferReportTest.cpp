@@ -60,20 +60,7 @@ protected:
     }
     // The demo offer of three units, every unit built as its row is loaded.
     std::unique_ptr<CPrnGridView> build(bool prezzi) {
-        o_.TestMode = true;
-        o_.StampaPrezzi = prezzi ? 1 : 0;
-        o_.StampaRiepilogo = prezzi ? 1 : 0;
-        ReportJob job;
-        job.units = int(DemoOffertaRighe().size());
-        job.wholeOffer = true;
-        job.priceSummary = prezzi;
-        job.selectUnit = [this](int i) {
-            QString why;
-            const bool ok = BuildDemoOffertaUnita(o_, i, 3, &why);
-            EXPECT_TRUE(ok) << i << ": " << why.toStdString();
-            return ok;
-        };
-        return CReportDriver::Build(o_, job, settings(prezzi));
+        return CReportDriver::Build(o_, zantest::DemoOfferJob(o_, prezzi), settings(prezzi));
     }
     // The grid dump, then the printed pages; picture paths without the
     // build's folder.

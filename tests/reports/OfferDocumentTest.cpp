@@ -62,21 +62,8 @@ protected:
     ReportSettings settings() const { return zantest::DemoReportSettings(docs_.path()); }
     // The demo offer of three units, with or without prices.
     std::unique_ptr<CPrnGridView> build(bool prezzi) {
-        o_.TestMode = true;
-        o_.StampaPrezzi = prezzi ? 1 : 0;
-        o_.StampaRiepilogo = prezzi ? 1 : 0;
-        ReportJob job;
-        job.units = int(DemoOffertaRighe().size());
-        job.wholeOffer = true;
-        job.priceSummary = prezzi;
-        job.selectUnit = [this](int i) {
-            QString why;
-            const bool ok = BuildDemoOffertaUnita(o_, i, 3, &why);
-            EXPECT_TRUE(ok) << i << ": " << why.toStdString();
-            if (ok) pesi_.push_back(pesiModuli());
-            return ok;
-        };
-        return CReportDriver::Build(o_, job, settings());
+        return CReportDriver::Build(
+            o_, zantest::DemoOfferJob(o_, prezzi, [this] { pesi_.push_back(pesiModuli()); }), settings());
     }
     // The printed weight of each module of the current unit (all, those in
     // air-flow order, the compartment's together), and the unit's.
