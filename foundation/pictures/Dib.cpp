@@ -3,6 +3,7 @@
 #include "foundation/pictures/PictureImage.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/ShippedFiles.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -11,7 +12,7 @@ namespace zan {
 
 bool CDib::Load(const QString& fileName) {
     if (!m_image.isNull()) return false;
-    const QString path = FindFileNoCase(fileName);
+    const QString path = ResolvePathNoCase(fileName);
     if (path.isEmpty()) return false;
     QImageReader reader(path, "bmp");
     reader.setDecideFormatFromContent(false);

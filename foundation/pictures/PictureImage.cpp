@@ -10,18 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
-#include <QMutex>
 #include <QPicture>
-#include <QStringList>
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 
 namespace zan {
@@ -39,7 +34,6 @@ namespace {
 
 constexpr int kCacheLimit = 256;
 int g_decodes = 0;
-int g_listings = 0;
 
 struct CacheEntry {
     QDateTime modified;
@@ -50,64 +44,6 @@ struct CacheEntry {
 std::map<QString, CacheEntry>& cache() {
     static std::map<QString, CacheEntry> c;
     return c;
-}
-
-// --- folder listings -------------------------------------------------------
-
-struct FolderListing {
-    std::filesystem::file_time_type modified; // the folder's time when listed
-    QHash<QString, QString> byFoldedName;     // the first entry of each name without case
-};
-
-constexpr int kListingLimit = 64;
-// A listing taken this soon after the folder's last change may miss a change
-// made in the same tick of the file system's clock (two seconds on FAT): it is
-// used once, not kept.
-constexpr auto kSettledAfter = std::chrono::seconds(2);
-
-QMutex g_listingsLock;
-
-std::map<QString, FolderListing>& listings() {
-    static std::map<QString, FolderListing> l;
-    return l;
-}
-
-QString joinPath(const QString& folder, const QString& name) {
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
-// The entry of `folder` (as spelled on disk) named `name` without case, in
-// the order QDir lists the folder; empty when there is none.
-QString entryNoCase(const QString& folder, const QString& name) {
-    namespace fs = std::filesystem;
-    const QString dir = folder.isEmpty() ? QStringLiteral(".") : folder;
-    std::error_code ec;
-    const fs::file_time_type modified = fs::last_write_time(fs::path(dir.toStdString()), ec);
-    if (ec) return {};
-    const QString key = QFileInfo(dir).absoluteFilePath();
-    const QString folded = name.toCaseFolded();
-    QMutexLocker lock(&g_listingsLock);
-    auto& all = listings();
-    if (auto it = all.find(key); it != all.end()) {
-        if (it->second.modified == modified) return it->second.byFoldedName.value(folded);
-        all.erase(it);
-    }
-    FolderListing listing;
-    listing.modified = modified;
-    ++g_listings;
-    const QStringList entries =
-        QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& e : entries) {
-        const QString k = e.toCaseFolded();
-        if (!listing.byFoldedName.contains(k)) listing.byFoldedName.insert(k, e);
-    }
-    const QString found = listing.byFoldedName.value(folded);
-    if (fs::file_time_type::clock::now() - modified >= kSettledAfter) {
-        if (int(all.size()) >= kListingLimit) all.clear();
-        all.emplace(key, std::move(listing));
-    }
-    return found;
 }
 
 int toHimetric(int pixels, int dpi) {
@@ -212,31 +148,9 @@ CPictureImage::~CPictureImage() = default;
 CPictureImage::CPictureImage(const CPictureImage&) = default;
 CPictureImage& CPictureImage::operator=(const CPictureImage&) = default;
 
-QString FindFileNoCase(const QString& input) {
-    const QString path = NormalizeSeparators(input);
-    if (path.isEmpty()) return {};
-    if (QFileInfo::exists(path)) return path;
-    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
-    const QString name = path.mid(slash + 1);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return ResolvePathNoCase(path);
-    QString folder;
-    if (slash >= 0) {
-        folder = slash == 0 ? QStringLiteral("/") : path.left(slash);
-        if (!QFileInfo::exists(folder)) {
-            // The folder spelled otherwise on disk; the name may then be exact.
-            folder = ResolvePathNoCase(folder);
-            if (folder.isEmpty()) return {};
-            if (QFileInfo::exists(joinPath(folder, name))) return joinPath(folder, name);
-        }
-    }
-    const QString entry = entryNoCase(folder, name);
-    return entry.isEmpty() ? QString() : joinPath(folder, entry);
-}
-
 QString CPictureImage::ResolvePictureFile(const QString& fileName) {
     if (fileName.isEmpty()) return {};
-    QString found = FindFileNoCase(fileName);
+    QString found = ResolvePathNoCase(fileName);
     if (!found.isEmpty() && QFileInfo(found).isFile() &&
         !found.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive))
         return found;
@@ -245,7 +159,7 @@ QString CPictureImage::ResolvePictureFile(const QString& fileName) {
     const int dot = norm.lastIndexOf(QLatin1Char('.'));
     const int slash = norm.lastIndexOf(QLatin1Char('/'));
     if (dot > slash && norm.mid(dot + 1).compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0) {
-        const QString svg = FindFileNoCase(norm.left(dot) + QStringLiteral(".svg"));
+        const QString svg = ResolvePathNoCase(norm.left(dot) + QStringLiteral(".svg"));
         if (!svg.isEmpty() && QFileInfo(svg).isFile()) return svg;
     }
     return found.isEmpty() || !QFileInfo(found).isFile() ? QString() : found;
@@ -369,15 +283,13 @@ bool CPictureImage::Render(CDC& dc, const QRect& destIn, int offsetX, int offset
 
 void CPictureImage::ClearCache() {
     cache().clear();
-    QMutexLocker lock(&g_listingsLock);
-    listings().clear();
+    ForgetFolderListings();
 }
 int CPictureImage::decodeCount() {
     return g_decodes;
 }
 int CPictureImage::folderListingCount() {
-    QMutexLocker lock(&g_listingsLock);
-    return g_listings;
+    return FolderListingCount();
 }
 
 // --- BMP writer -------------------------------------------------------------

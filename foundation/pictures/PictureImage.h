@@ -85,23 +85,12 @@ public:
     static void ClearCache();
     // Number of files decoded since start (for tests of the cache).
     static int decodeCount();
-    // Number of folder listings taken since start (for tests of FindFileNoCase).
+    // Number of folder listings taken since start (for tests of the look-up).
     static int folderListingCount();
 
 private:
     std::shared_ptr<PictureData> data_;
 };
-
-// The file `path` names, found without regard to the case of its name: the
-// path itself when it exists, else the entry of its folder (found as
-// ResolvePathNoCase finds it) whose name matches without case. Empty when
-// nothing matches. The listing of a folder is kept and taken again only once
-// the folder has changed (a file added, removed or renamed in it), so that
-// the pictures of one folder are looked up with one listing; a listing taken
-// within two seconds of the folder's last change is not kept, since a change
-// in the same tick of the file system's clock (two seconds on FAT) may leave
-// the folder's time as it was.
-QString FindFileNoCase(const QString& path);
 
 // The drawings folder: the configured value (".\disegni\" when empty) with
 // "/" separators and a trailing "/", and "Jov/" added for product line 2.

@@ -5,6 +5,7 @@
 // loads from the shipped drawings folders of both product lines.
 #include "foundation/pictures/EMF.h"
 #include "foundation/pictures/PictureImage.h"
+#include "platform/gdi/ShippedFiles.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -99,10 +100,10 @@ TEST_F(PictureLookup, APictureRemovedOrRenamedIsNoLongerFound) {
 TEST_F(PictureLookup, AFolderSpelledOtherwiseOnDiskIsFoundWithoutCase) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Jov")));
     ASSERT_TRUE(zantest::writeAll(path("Jov/calda.svg"), kSvg));
-    EXPECT_EQ(FindFileNoCase(path("JOV/calda.svg")), path("Jov/calda.svg"));
+    EXPECT_EQ(ResolvePathNoCase(path("JOV/calda.svg")), path("Jov/calda.svg"));
     EXPECT_EQ(CPictureImage::ResolvePictureFile(path("jov/CALDA.emf")), path("Jov/calda.svg"));
-    EXPECT_TRUE(FindFileNoCase(path("nofolder/calda.svg")).isEmpty());
-    EXPECT_TRUE(FindFileNoCase(QString()).isEmpty());
+    EXPECT_TRUE(ResolvePathNoCase(path("nofolder/calda.svg")).isEmpty());
+    EXPECT_TRUE(ResolvePathNoCase(QString()).isEmpty());
 }
 
 // The pictures the base sections, the door pictures and the section palette
