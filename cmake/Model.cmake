@@ -50,4 +50,6 @@ if(ZAN_MODEL_SOURCES)
   target_link_libraries(zan_model PUBLIC zan_foundation_grid zan_foundation_pictures zan_platform_gdi zan_airprops_charts)
   # The workshop export writes the panel openings into a worksheet.
   target_link_libraries(zan_model PUBLIC zan_platform_office)
+  # The coils rate, select and price through the coil component.
+  target_link_libraries(zan_model PUBLIC zan_components_coilcalc)
 endif()

@@ -3,8 +3,12 @@
 
 namespace zan {
 
-bool CBatteriaSect::BuildDisegnoModulo(infoPannelliSezione* module) { return CBaseSect::BuildDisegnoModulo(module); }
+bool CBatteriaSect::BuildDisegnoModulo(infoPannelliSezione* module) {
+    return CBaseSect::BuildDisegnoModulo(module);
+}
 
-bool CBatteriaSect::DisegnaBatteria(infoPannelliSezione*, int, double) { return false; }
+bool CBatteriaSect::DisegnaBatteria(infoPannelliSezione*, int, double) {
+    return false;
+}
 
 } // namespace zan

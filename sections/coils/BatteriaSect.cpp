@@ -81,19 +81,32 @@ void CBatteriaSect::SetTipoBatteria(int tipo) {
     }
 }
 
+bool CBatteriaSect::ApplyCoeffEurovent(bool, CBaseSect*, CBaseSect*) {
+    return false;
+}
 
-bool CBatteriaSect::ApplyCoeffEurovent(bool, CBaseSect*, CBaseSect*) { return false; }
+bool CBatteriaSect::NoVentilatorePrima() const {
+    return true;
+}
 
-bool CBatteriaSect::NoVentilatorePrima() const { return true; }
+void CBatteriaSect::SetOnTop(bool onTop) {
+    CBaseSect::SetOnTop(onTop);
+}
 
-void CBatteriaSect::SetOnTop(bool onTop) { CBaseSect::SetOnTop(onTop); }
+void CBatteriaSect::SetMacchina(int machineId) {
+    CBaseSect::SetMacchina(machineId);
+}
 
-void CBatteriaSect::SetMacchina(int machineId) { CBaseSect::SetMacchina(machineId); }
+bool CBatteriaSect::IsValida() {
+    return CBaseSect::IsValida();
+}
 
-bool CBatteriaSect::IsValida() { return CBaseSect::IsValida(); }
+QString CBatteriaSect::GetTestoRegolazione1() const {
+    return {};
+}
 
-QString CBatteriaSect::GetTestoRegolazione1() const { return {}; }
-
-QString CBatteriaSect::GetTestoRegolazione2() const { return {}; }
+QString CBatteriaSect::GetTestoRegolazione2() const {
+    return {};
+}
 
 } // namespace zan

@@ -39,9 +39,9 @@ class CCoreGrid;
 // of this session (a loaded coil keeps its rows but not its price, weight
 // and finned sizes until it is calculated again).
 enum class StatoPrezzoBatteria {
-    Calcolato,       // priced from the last calculation
-    NonCalcolato,    // loaded or never calculated: price, weight and finned sizes unknown
-    PrezzoFallito,   // the component price failed (the element carries 0.01)
+    Calcolato,     // priced from the last calculation
+    NonCalcolato,  // loaded or never calculated: price, weight and finned sizes unknown
+    PrezzoFallito, // the component price failed (the element carries 0.01)
 };
 
 // One entry of a tube or fin list of the coil views: material or kind code

@@ -7,13 +7,21 @@ int CBatteriaSect::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
     return CBaseSect::DrawSimbolo(dc, l, t, r, b, draw);
 }
 
-bool CBatteriaSect::LoadGriglia(bool sopra, int tipoModulo) { return CBaseSect::LoadGriglia(sopra, tipoModulo); }
+bool CBatteriaSect::LoadGriglia(bool sopra, int tipoModulo) {
+    return CBaseSect::LoadGriglia(sopra, tipoModulo);
+}
 
-void CBatteriaSect::FillGriglia(CCoreGrid* grid) { CBaseSect::FillGriglia(grid); }
+void CBatteriaSect::FillGriglia(CCoreGrid* grid) {
+    CBaseSect::FillGriglia(grid);
+}
 
-void CBatteriaSect::AddToStampa(IStampaReport* report) { CBaseSect::AddToStampa(report); }
+void CBatteriaSect::AddToStampa(IStampaReport* report) {
+    CBaseSect::AddToStampa(report);
+}
 
-void CBatteriaSect::GetDescrizioneBreve(QStringList& lines) { CBaseSect::GetDescrizioneBreve(lines); }
+void CBatteriaSect::GetDescrizioneBreve(QStringList& lines) {
+    CBaseSect::GetDescrizioneBreve(lines);
+}
 
 void CBatteriaSect::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
     CBaseSect::GetDescrizioneTecnica(id, cell, out);
@@ -25,6 +33,8 @@ bool CBatteriaSect::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocument
     return CBaseSect::FillSchedaTecnica(documento, word, tipo);
 }
 
-void CBatteriaSect::OnCodiceDiBa(CBaseSect* section) { CBaseSect::OnCodiceDiBa(section); }
+void CBatteriaSect::OnCodiceDiBa(CBaseSect* section) {
+    CBaseSect::OnCodiceDiBa(section);
+}
 
 } // namespace zan

@@ -45,7 +45,7 @@ const std::vector<Layer>& layers() {
           "options"},
          {}},
         {"airprops", {"gas", "formula", "charts", "treatment"}, {}},
-        {"components", {"humidifier"}, {}},
+        {"components", {"humidifier", "coilcalc"}, {}},
         {"model", {}, {"sections", "offer", "casing"}},
         {"reports", {}, {}},
         {"production", {}, {}},

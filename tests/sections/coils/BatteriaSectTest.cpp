@@ -13,7 +13,8 @@ TEST(BatteriaSect, TypeGivesItsDefaults) {
         double tgin, tlin, tlout, dpmax;
         int inverno;
     };
-    for (const Caso& c : {Caso{4, 1, -5, 80, 70, 20, 1}, Caso{3, 2, 32, 7, 12, 35, 0}, Caso{7, 2, 32, 7, 12, 35, 0}}) {
+    for (const Caso& c :
+         {Caso{4, 1, -5, 80, 70, 20, 1}, Caso{3, 2, 32, 7, 12, 35, 0}, Caso{7, 2, 32, 7, 12, 35, 0}}) {
         CBatteriaSect s;
         EXPECT_EQ(s.CIRCUITIDPMAX, 30);
         const QString griglia = s.NomeFileGriglia;
