@@ -67,9 +67,9 @@ void PresetMancanti(Risultati& risultati);
 void PresetMancanti(RisultatiCoppia& risultati);
 
 // Failures of the price entry (a price is above 0).
-inline constexpr double kPrezzoSenzaLibreria = -1;  // the price copy does not load
-inline constexpr double kPrezzoSenzaPercorso = -2;  // no SetPricePath entry
-inline constexpr double kPrezzoSenzaFunzione = -3;  // no GetPriceDBMCoilExt entry
+inline constexpr double kPrezzoSenzaLibreria = -1; // the price copy does not load
+inline constexpr double kPrezzoSenzaPercorso = -2; // no SetPricePath entry
+inline constexpr double kPrezzoSenzaFunzione = -3; // no GetPriceDBMCoilExt entry
 
 class ICoilComponent {
 public:
