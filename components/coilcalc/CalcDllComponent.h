@@ -4,12 +4,14 @@
 // through its exported entries, its result values converted to and from
 // Valore with their tags (texts copied, then given back to the library to
 // free). Its price copy, "<program folder>/DBM DLL PREZZI/libcalcdll.so", is
-// loaded by absolute path on its first price and kept loaded: a load and a
-// release for every price would cost more than the whole price of a coil.
+// loaded by absolute path at its first price and kept loaded for the
+// component's life: a load and a release for each price costs some 55 us
+// even for a small library, more than a coil's whole price may take.
 // The process's current folder is never changed.
 //
 // The component keeps no state of its own between calls but the loaded
-// price copies (under a lock): calls may come from several threads at once.
+// price copies: calls may come from several threads at once. Prices are
+// taken one at a time, each copy told its folder right before its price.
 #include "components/coilcalc/CalcDllAbi.h"
 #include "components/coilcalc/CoilComponent.h"
 

@@ -87,8 +87,10 @@ public:
     virtual int CasoEstivoCoppia(double& zero, RisultatiCoppia& risultati) = 0;
 
     // The coil price of the price copy of the component in the folder (an
-    // absolute path): loaded for the call, told its folder, asked, released.
-    // The price (0.01 or less counts as 0.01), or one of the failures above.
+    // absolute path): loaded (at its first price, then kept), told its
+    // folder, asked. The price (0.01 or less counts as 0.01), or one of the
+    // failures above. The caller presets the results to missing and zeroes
+    // the work block.
     virtual double PrezzoBatteria(const QString& cartellaPrezzi, const Richiesta& richiesta,
                                   Risultati& risultati, BloccoLavoroPrezzo& lavoro) = 0;
 

@@ -198,7 +198,7 @@ TEST(CalcDllComponent, ThePriceCopy) {
         {"zero", prezzi, Scenario(0), 0.01},
         {"negative", prezzi, Scenario(-4), 0.01},
         {"not a number", prezzi, Scenario(nan), 0.01},
-        {"the copy throws", prezzi, Scenario(50, 1), -1},
+        {"the copy throws", prezzi, Scenario(50, -7), -1},
         {"no library", vuota.path(), Scenario(50), -1},
         {"a relative folder", QStringLiteral("coilcalc/completa/DBM DLL PREZZI"), Scenario(50), -1},
         {"no SetPricePath", Cartella("senzapercorso"), Scenario(50), -2},

@@ -113,9 +113,9 @@ FAKE_EXPORT int SetPricePath(const char* cartella) {
 #endif
 
 #ifndef FAKE_SENZA_PREZZO
-// The price is r[0]; r[1] 1 throws. Result 0 tells the folder it was given.
+// The price is r[0]; r[1] -7 throws. Result 0 tells the folder it was given.
 FAKE_EXPORT double GetPriceDBMCoilExt(const double* r, CalcDllValore* v, unsigned char* lavoro) {
-    if (r[1] == 1) throw std::runtime_error("scripted");
+    if (r[1] == -7) throw std::runtime_error("scripted");
     Testo(v[0], cartellaPrezzi.c_str());
     Numero(v[1], lavoro[1199]);
     return r[0];
