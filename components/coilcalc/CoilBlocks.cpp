@@ -72,6 +72,21 @@ bool IsChiamataFallita(const Risultati& risultati) {
     return risultati[ris::Prezzo].Numero() == kPrezzoChiamataFallita;
 }
 
+EsitoCoppia EsitoDellaCoppia(int codice) {
+    switch (codice) {
+    case 0:
+    case kCodiceFineSilenziosa:
+    case 41100:
+    case 41110:
+    case 41120:
+        return EsitoCoppia::Riuscita;
+    case kCodiceAvvisoCategoria2:
+        return EsitoCoppia::RiuscitaConAvviso;
+    default:
+        return codice < 0 ? EsitoCoppia::FallitaNegativa : EsitoCoppia::Fallita;
+    }
+}
+
 double PortataAriaComponente(double portataM3h, double pressionePa) {
     return portataM3h * (pressionePa / kRTAriaStandard) / kDensitaAriaStandard;
 }

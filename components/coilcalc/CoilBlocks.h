@@ -107,6 +107,58 @@ inline constexpr int DpAriaSecco = 73;
 inline constexpr int Aggiuntivi2 = 78, Aggiuntivi3 = 79, Aggiuntivi4 = 80, Aggiuntivi5 = 81;
 } // namespace ris
 
+// Request positions of the pair's call 6 (80 doubles). Coil A is the coil of
+// the calculating section, coil B the other one; coil B's positions are coil
+// A's + 10.
+namespace ricCoppia {
+inline constexpr int kPosizioniAUno[] = {3, 5, 77}; // always 1.0
+inline constexpr int Glicole13 = 4, Glicole02 = 6, TipoGlicole = 7;
+inline constexpr int DpFluidoMaxA = 8;
+inline constexpr int PortataAriaA = 9, PortataAriaB = 19; // converted (PortataAriaComponente)
+inline constexpr int TempAriaA = 10, UmiditaA = 11, LarghezzaA = 12, AltezzaA = 13, RanghiA = 14,
+                     CircuitiA = 15, PassoAletteA = 16, PortataFluidoA = 17;
+inline constexpr int GeometriaA = 29, MaterialeAletteA = 30, SpessoreAletteA = 31, MaterialeTuboA = 32,
+                     SpessoreTuboA = 33, TelaioA = 35;
+inline constexpr int kPosizioniZeroDimensioniInterne[] = {46, 47, 66, 67}; // 0 in the internal-size mode
+inline constexpr int MoltiplicatorePrezzo = 51, FattoreSicurezza = 52, Tolleranza = 53;
+inline constexpr int VerificaEstiva = 60, EfficienzaMinima = 61,
+                     DimensioniInterne = 65; // 1.0 in the internal-size mode
+inline constexpr int EstateTempAriaA = 71, EstateUmiditaA = 72, EstateTempAriaB = 73, EstateUmiditaB = 74;
+inline constexpr int Separatore = 76;
+inline constexpr int kScartoB = 10; // coil B's position = coil A's + 10
+} // namespace ricCoppia
+
+// Result positions of the pair's calls 7 and 11 (0 to 71 of 200 values).
+// Coil B's 20 to 38 mirror coil A's 1 to 18 at +19, 49 to 58 mirror 39 to 48
+// at +10.
+namespace risCoppia {
+inline constexpr int Efficienza = 0;
+inline constexpr int PotenzaKwA = 1, RanghiA = 2, CircuitiA = 3, VelocitaFluidoA = 4, DpFluidoA = 5,
+                     PortataFluidoA = 6, TempIngressoFluidoA = 7, TempUscitaFluidoA = 8, TempUscitaAriaA = 9,
+                     UmiditaUscitaA = 10, DpAriaA = 11, PrezzoA = 12, CondensaA = 13, SuperficieA = 14,
+                     RapportoSensibileA = 15, SiglaA = 16, Aggiuntivi0A = 17, Aggiuntivi1A = 18;
+inline constexpr int EfficienzaAltra = 19;
+inline constexpr int kScartoB1 = 19; // 1..16 -> 20..35; 17, 18 -> 37, 38
+inline constexpr int AttaccoA = 39, ProfonditaPaccoA = 40, SecondaProfonditaA = 41, ProfonditaA = 42,
+                     SpessoreAletteA = 43, SpessoreTuboA = 44, SpessoreTelaioA = 45, PesoA = 46,
+                     ValoreAriaA = 47, AttaccoTestoA = 48;
+inline constexpr int kScartoB2 = 10; // 39..48 -> 49..58
+inline constexpr int AltezzaAlettataB = 62, AltezzaAlettataA = 63, LunghezzaAlettataB = 64,
+                     LunghezzaAlettataA = 65, DpAriaSeccoA = 66, DpAriaSeccoB = 67;
+inline constexpr int EfficienzaErP = 69, DpAriaLato0 = 70, DpAriaLato1 = 71;
+// The summer case (call 11): its efficiency at 0 and the outlet air of both coils.
+inline constexpr int EstateTempAriaA = 9, EstateUmiditaA = 10, EstateTempAriaB = 28, EstateUmiditaB = 29;
+} // namespace risCoppia
+
+// What the pair's request (call 6) answered.
+enum class EsitoCoppia {
+    Riuscita,          // 0, and the codes accepted silently (2101, 41100, 41110, 41120)
+    RiuscitaConAvviso, // 2008: the category-2 box, then the results
+    Fallita,           // a failure shown by its code (150 as 15000)
+    FallitaNegativa,   // below 0: a failure shown with text 47400
+};
+EsitoCoppia EsitoDellaCoppia(int codice);
+
 // Codes with a handling of their own.
 inline constexpr int kCodiceSenzaCodice = 0; // a failure that gave no code
 inline constexpr int kCodiceFineSilenziosa = 2101;

@@ -45,6 +45,23 @@ TEST(CoilCodeTable, CodesAsTheCallersShowThem) {
     EXPECT_EQ(Categoria(2008), 2);
 }
 
+TEST(CoilCodeTable, WhatThePairsRequestAnswered) {
+    struct Case {
+        int codice;
+        EsitoCoppia esito;
+    };
+    const Case cases[] = {
+        {0, EsitoCoppia::Riuscita},         {2101, EsitoCoppia::Riuscita},
+        {41100, EsitoCoppia::Riuscita},     {41110, EsitoCoppia::Riuscita},
+        {41120, EsitoCoppia::Riuscita},     {2008, EsitoCoppia::RiuscitaConAvviso},
+        {150, EsitoCoppia::Fallita},        {41140, EsitoCoppia::Fallita},
+        {11490, EsitoCoppia::Fallita},      {1, EsitoCoppia::Fallita},
+        {-1, EsitoCoppia::FallitaNegativa}, {-99, EsitoCoppia::FallitaNegativa},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EsitoDellaCoppia(c.codice), c.esito) << c.codice;
+}
+
 TEST(CoilResults, WarningOfResult70AndErrorOfResult24) {
     struct Case {
         const char* name;
