@@ -238,6 +238,8 @@ int CompareVersionNumbers(const QString& a, const QString& b) {
 
 QStringList DllFilesOfKind(int kind) {
     switch (kind) {
+    case 0:
+        return {QStringLiteral("libcalcdll.so")};
     case 1:
         return {QStringLiteral("libostrel.so")};
     case 2:

@@ -5,6 +5,7 @@
 #include "app/ProgramFolders.h"
 #include "app/QtTranslations.h"
 #include "app/VersionCheck.h"
+#include "components/coilcalc/CoilComponent.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/controls/DbErrors.h"
 #include "foundation/datasources/DataSourceSurvey.h"
@@ -238,6 +239,19 @@ bool CZanStartup::InitApplication() {
     auto answered = [this](const char* name, const QString& answer) {
         m_bound.push_back({QString::fromLatin1(name), answer});
     };
+    // The coil calculation library first: nothing calculates a coil without it.
+    QString coilReason;
+    m_bCoilComponentBound = m_components.bindCoilComponent(m_programFolder, coilReason);
+    if (!m_bCoilComponentBound) {
+        answered("coil calculation component", QStringLiteral("failed"));
+        return stop(
+            QStringLiteral("Could not load the coil calculation library libcalcdll.so\n%1").arg(coilReason),
+            QString::fromLatin1(kCoilComponentBoxTitle), MsgIcon::Error);
+    }
+    const QString coilVersion = coilcalc::theCoilComponent().Versione();
+    answered("coil calculation component",
+             QStringLiteral("libcalcdll.so %1")
+                 .arg(coilVersion.isEmpty() ? QStringLiteral("(no version)") : coilVersion));
     const bool fanLibrary = m_components.loadFanLibrary();
     m_bFanLibraryLoaded = fanLibrary;
     answered("fan library", fanLibrary ? QStringLiteral("loaded") : QStringLiteral("failed"));
@@ -446,6 +460,8 @@ int CZanStartup::ExitInstance() {
     }
     if (m_bFanLibraryLoaded) m_components.closeFanLibrary();
     m_bFanLibraryLoaded = false;
+    if (m_bCoilComponentBound) coilcalc::SetCoilComponent(nullptr);
+    m_bCoilComponentBound = false;
     if (m_bDatabasesOpen && dsOfferte.IsOpen() && m_profile) {
         ProfileWriteBatch batch(*m_profile);
         auto count = [](const QString& sql) {

@@ -74,10 +74,23 @@ private:
     static inline bool s_enabled = false;
 };
 
-// The outside calculation components bound at start-up. Their stand-in
-// answers success (0, true); the fan and heat-recovery code bind theirs.
-// Customer codes passed here are never logged.
+// Binds the coil calculation component: the library of the folder
+// (libcalcdll.so, loaded by its absolute path) becomes the component every
+// coil calculation and price calls. False, with the reason, when it does not
+// load or lacks an entry.
+bool BindCoilComponent(const QString& folder, QString& reason);
+// The title of the box that stops start-up when it fails: the program and
+// the component.
+inline constexpr const char* kCoilComponentBoxTitle = "Zan - libcalcdll.so";
+
+// The outside calculation components bound at start-up. The coil component
+// is the library of the program folder, which the program needs to start;
+// the others' stand-in answers success (0, true) until the fan and
+// heat-recovery code bind theirs. Customer codes passed here are never
+// logged.
 struct OutsideComponents {
+    // The program folder's coil calculation library (BindCoilComponent).
+    std::function<bool(const QString& programFolder, QString& reason)> bindCoilComponent = BindCoilComponent;
     std::function<bool()> loadFanLibrary = [] { return true; };
     std::function<int(const QString& customerCode)> bindHumidifier = [](const QString&) { return 0; };
     std::function<int(const QString& mainCode, const QString& ptCode, const QString& folder,
@@ -176,7 +189,8 @@ public:
     bool m_bTestDbOpen = false;
     bool m_bDatabasesOpen = false; // opened (all, or those before the one that failed): closed at shut-down
     bool m_bFanLibraryLoaded = false;
-    bool m_bUpdateDue = false; // Options\Overwritten 1 and Updated 0: reset after the version check
+    bool m_bCoilComponentBound = false; // released at shut-down
+    bool m_bUpdateDue = false;          // Options\Overwritten 1 and Updated 0: reset after the version check
 
     CDBMacchine m_dbMacchine, m_dbMacchineEdition;
     CDBLanguage m_dbLanguage, m_dbLanguageEdition;

@@ -33,6 +33,10 @@ public:
         }
         m_app = std::make_unique<zan::CZanStartup>(m_program.folder(), QStringList{});
         m_app->m_strProgramFile = stage(QStringLiteral("zan"));
+        // The coil calculation library of the staged program, beside its own files.
+        m_app->m_components.bindCoilComponent = [](const QString&, QString& reason) {
+            return zan::BindCoilComponent(stage(QString()), reason);
+        };
         if (!m_app->InitInstance()) {
             state.SkipWithError(qPrintable(m_app->m_strLastError));
             m_app.reset();

@@ -27,6 +27,10 @@ void BM_StartupToReady(benchmark::State& state) {
         CZanStartup app(program.folder(), {});
         InstallStartupDialogs(app);
         app.m_strProgramFile = zanbench::stage(QStringLiteral("zan"));
+        // The coil calculation library of the staged program, beside its own files.
+        app.m_components.bindCoilComponent = [](const QString&, QString& reason) {
+            return BindCoilComponent(zanbench::stage(QString()), reason);
+        };
         if (!app.InitInstance()) {
             state.SkipWithError(qPrintable(app.m_strLastError));
             break;

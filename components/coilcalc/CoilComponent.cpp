@@ -26,11 +26,17 @@ std::unique_ptr<ICoilComponent>& componente() {
 
 } // namespace
 
-void PresetMancanti(Risultati& risultati) { risultati.fill(Valore::Mancante()); }
+void PresetMancanti(Risultati& risultati) {
+    risultati.fill(Valore::Mancante());
+}
 
-void PresetMancanti(RisultatiCoppia& risultati) { risultati.fill(Valore::Mancante()); }
+void PresetMancanti(RisultatiCoppia& risultati) {
+    risultati.fill(Valore::Mancante());
+}
 
-ICoilComponent& theCoilComponent() { return *componente(); }
+ICoilComponent& theCoilComponent() {
+    return *componente();
+}
 
 std::unique_ptr<ICoilComponent> SetCoilComponent(std::unique_ptr<ICoilComponent> component) {
     std::unique_ptr<ICoilComponent> previous = std::move(componente());

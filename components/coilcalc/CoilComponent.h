@@ -67,9 +67,9 @@ void PresetMancanti(Risultati& risultati);
 void PresetMancanti(RisultatiCoppia& risultati);
 
 // Failures of the price entry (a price is above 0).
-inline constexpr double kPrezzoSenzaLibreria = -1;  // the price copy does not load
-inline constexpr double kPrezzoSenzaPercorso = -2;  // no SetPricePath entry
-inline constexpr double kPrezzoSenzaFunzione = -3;  // no GetPriceDBMCoilExt entry
+inline constexpr double kPrezzoSenzaLibreria = -1; // the price copy does not load
+inline constexpr double kPrezzoSenzaPercorso = -2; // no SetPricePath entry
+inline constexpr double kPrezzoSenzaFunzione = -3; // no GetPriceDBMCoilExt entry
 
 class ICoilComponent {
 public:
@@ -87,8 +87,10 @@ public:
     virtual int CasoEstivoCoppia(double& zero, RisultatiCoppia& risultati) = 0;
 
     // The coil price of the price copy of the component in the folder (an
-    // absolute path): loaded for the call, told its folder, asked, released.
-    // The price (0.01 or less counts as 0.01), or one of the failures above.
+    // absolute path): loaded (at its first price, then kept), told its
+    // folder, asked. The price (0.01 or less counts as 0.01), or one of the
+    // failures above. The caller presets the results to missing and zeroes
+    // the work block.
     virtual double PrezzoBatteria(const QString& cartellaPrezzi, const Richiesta& richiesta,
                                   Risultati& risultati, BloccoLavoroPrezzo& lavoro) = 0;
 

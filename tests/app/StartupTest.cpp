@@ -8,6 +8,7 @@
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -140,6 +141,7 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
     // What start-up bound, the version rows and the start-up tables.
     for (const char* line :
          {"Outside components \\(answer\\)\n  PDF printer +ready \\(PDF files written directly\\)\n"
+          "  coil calculation component +libcalcdll\\.so \\d+\\.\\d+\\.\\d+\\.\\d+\n"
           "  fan library +loaded\n  humidifier component +0\n  heat-exchanger selection +0\n"
           "  FANselect start request +0\n",
           "Versions \\(VERSIONE\\)\n  machines +\\d+\\.\\d+\\.\\d+\\.\\d+\n  machines Jov +\\d+\\.",
@@ -225,9 +227,14 @@ TEST_F(Startup, MissingOrUnreadableConfiguration) {
     qputenv("ZAN_CONFIG_PASSPHRASE", "overriding pass phrase");
     EXPECT_EQ(run(ok.path()), 1);
     EXPECT_EQ(shown_, QStringList{e06});
-    // With the right pass phrase the start gets past the configuration; this
-    // folder has no databases, so the archive folders are what fails (the
-    // archive-path dialog counts as cancelled headless).
+    // With the right pass phrase (and a coil calculation library, the
+    // scripted one of the coil component's tests) the start gets past the
+    // configuration and the outside components; this folder has no
+    // databases, so the archive folders are what fails (the archive-path
+    // dialog counts as cancelled headless).
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/coilcalc/completa/libcalcdll.so"),
+                            ok.file(QStringLiteral("libcalcdll.so"))));
     qputenv("ZAN_CONFIG_PASSPHRASE", kPass);
     EXPECT_EQ(run(ok.path()), 1);
     ASSERT_EQ(shown_.size(), 2) << shown_.join(u'\n').toStdString();

@@ -493,12 +493,15 @@ TEST_F(VersionFixture, DllVersionsByKind) {
     profile_->WriteProfileString("Path", "INSTALLATION", install);
     auto check = Check();
     const QString cwd = QDir::currentPath();
+    EXPECT_EQ(check->GetDllVersion(0), QStringLiteral("N.A."));
     EXPECT_EQ(check->GetDllVersion(1), QStringLiteral("N.A."));
+    ASSERT_TRUE(zantest::writeAll(install + "/libcalcdll.so", marker));
     ASSERT_TRUE(zantest::writeAll(install + "/files.dll/libostrel.so", marker));
     ASSERT_TRUE(zantest::writeAll(install + "/libwendrix.so", marker));
+    EXPECT_EQ(check->GetDllVersion(0), QStringLiteral("3.1.4.1")); // the coil calculation library
     EXPECT_EQ(check->GetDllVersion(1), QStringLiteral("3.1.4.1"));
     EXPECT_EQ(check->GetDllVersion(2), QStringLiteral("3.1.4.1"));
-    for (int kind : {0, 3, 4, 5, 6, 7, 8, 42})
+    for (int kind : {3, 4, 5, 6, 7, 8, 42})
         EXPECT_EQ(check->GetDllVersion(kind), QStringLiteral("N.A.")) << kind;
     EXPECT_EQ(QDir::currentPath(), cwd);
 }

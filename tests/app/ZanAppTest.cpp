@@ -2,6 +2,7 @@
 // configuration, data and home folders.
 #include "app/ZanApp.h"
 #include "app/views/StartupDialogs.h"
+#include "components/coilcalc/CoilComponent.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/controls/DbErrors.h"
 #include "foundation/db/DataSource.h"
@@ -13,6 +14,7 @@
 #include "sections/framework/StartupTables.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -56,6 +58,10 @@ public:
         CZanStartup app(program_().path(), {});
         InstallStartupDialogs(app, std::move(script));
         app.m_strProgramFile = zantest::stage(QStringLiteral("zan"));
+        // The coil calculation library of the staged program, beside its own files.
+        app.m_components.bindCoilComponent = [](const QString&, QString& reason) {
+            return BindCoilComponent(zantest::stage(QString()), reason);
+        };
         if (prepare) prepare(app);
         const bool ok = app.InitInstance();
         numbers_ = theConfigNumbers;
@@ -396,6 +402,64 @@ TEST_F(ZanApp, TheArchiveDialogRepairsTheOffersFolderOrStopsStartUp) {
                       data_.filePath("none/"));
         }
     }
+}
+
+TEST_F(ZanApp, StartsOnlyWithTheCoilLibraryOfItsFolder) {
+    // The scripted libraries of the coil component's tests.
+    const QString scripted = QCoreApplication::applicationDirPath() + QStringLiteral("/coilcalc/");
+    const auto fromTheProgramFolder = [](CZanStartup& a) {
+        a.m_components.bindCoilComponent = BindCoilComponent;
+    };
+    struct Case {
+        const char* name;
+        const char* library; // the scripted library copied into the program folder
+        const char* reason;
+    };
+    const Case failing[] = {
+        {"no library", nullptr, "libcalcdll.so: cannot open shared object file"},
+        {"an entry missing", "senzacalcolo", "libcalcdll.so: no entry calcdll_2"},
+    };
+    for (const Case& c : failing) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        if (c.library) {
+            ASSERT_TRUE(QFile::copy(scripted + QLatin1String(c.library) + QStringLiteral("/libcalcdll.so"),
+                                    program_().filePath(QStringLiteral("libcalcdll.so"))));
+        }
+        std::vector<BoundComponent> bound;
+        EXPECT_FALSE(run(fromTheProgramFolder, [&bound](CZanStartup& a) { bound = a.BoundComponents(); }));
+        ASSERT_FALSE(messages_.empty());
+        const Message& m = messages_.back();
+        EXPECT_EQ(m.title, QStringLiteral("Zan - libcalcdll.so"));
+        EXPECT_EQ(m.icon, MsgIcon::Error);
+        EXPECT_TRUE(
+            m.text.startsWith(QStringLiteral("Could not load the coil calculation library libcalcdll.so\n")))
+            << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(program_().filePath(QStringLiteral("libcalcdll.so"))))
+            << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QLatin1String(c.reason))) << m.text.toStdString();
+        ASSERT_FALSE(bound.empty());
+        EXPECT_EQ(bound.back().name, QStringLiteral("coil calculation component"));
+        EXPECT_EQ(bound.back().answer, QStringLiteral("failed"));
+        EXPECT_TRUE(coilcalc::theCoilComponent().Versione().isEmpty());
+    }
+
+    // With its library the program binds it, says which version, and
+    // releases it at shut-down.
+    fresh();
+    ASSERT_TRUE(QFile::copy(scripted + QStringLiteral("completa/libcalcdll.so"),
+                            program_().filePath(QStringLiteral("libcalcdll.so"))));
+    std::vector<BoundComponent> bound;
+    QString version;
+    ASSERT_TRUE(run(fromTheProgramFolder, [&](CZanStartup& a) {
+        bound = a.BoundComponents();
+        version = coilcalc::theCoilComponent().Versione();
+    })) << shown_.join(u'\n').toStdString();
+    EXPECT_EQ(version, QStringLiteral("2.1.0.7"));
+    ASSERT_GE(bound.size(), 2u);
+    EXPECT_EQ(bound[1].name, QStringLiteral("coil calculation component"));
+    EXPECT_EQ(bound[1].answer, QStringLiteral("libcalcdll.so 2.1.0.7"));
+    EXPECT_TRUE(coilcalc::theCoilComponent().Versione().isEmpty());
 }
 
 TEST_F(ZanApp, TheOutsideComponentBoxesCarryTheirTitleAndIcon) {

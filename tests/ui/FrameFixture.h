@@ -52,6 +52,10 @@ public:
         app = std::make_unique<zan::CZanStartup>(program_.path(), args);
         zan::InstallStartupDialogs(*app);
         app->m_strProgramFile = zantest::stage(QStringLiteral("zan"));
+        // The coil calculation library of the staged program, beside its own files.
+        app->m_components.bindCoilComponent = [](const QString&, QString& reason) {
+            return zan::BindCoilComponent(zantest::stage(QString()), reason);
+        };
         if (prepare) prepare(*app);
         return app->InitInstance();
     }

@@ -1,0 +1,90 @@
+-- Texts of the coil calculation component's codes: the category texts of a
+-- code the code table does not hold, and the code table's texts (the first
+-- 65 rows of every coil, the 66th of the recovery pair). Each names the
+-- cause of a coil calculation failure or warning. Group 6: coils.
+
+CREATE TEMP TABLE "C38" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
+
+INSERT INTO "C38" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
+-- categories (code / 1000)
+(6, 47400, 'Calcolo batteria non riuscito: il componente non ha potuto calcolare una batteria con questi dati.', 'Coil calculation failed: the component could not calculate a coil for these data.'),
+(6, 47410, 'Calcolo batteria: dati di ingresso fuori dai limiti ammessi.', 'Coil calculation: input data out of the permitted range.'),
+(6, 47415, 'Nessuna batteria raggiunge la potenza o la temperatura di uscita richiesta entro 12 ranghi.', 'No coil meets the requested capacity or outlet temperature within 12 rows.'),
+(6, 47420, 'Perdita di carico del fluido superiore al massimo ammesso.', 'Fluid pressure drop above the permitted maximum.'),
+(6, 47430, 'Attenzione: il punto di lavoro è fuori dal campo di validità del metodo di calcolo; i risultati sono estrapolati.', 'Warning: the operating point lies outside the validity range of the calculation method; the results are extrapolated.'),
+(6, 47440, 'Velocità frontale dell''aria fuori dai limiti ammessi.', 'Air face velocity out of the permitted range.'),
+(6, 47450, 'Velocità del fluido nei tubi fuori dai limiti ammessi.', 'Fluid velocity in the tubes out of the permitted range.'),
+(6, 47460, 'Dimensioni della batteria non valide per la geometria scelta.', 'Coil dimensions not valid for the chosen geometry.'),
+-- the code table
+(6, 1140000, 'Calcolo impossibile: nella richiesta mancano la geometria o la famiglia della batteria.', 'Calculation not possible: the request lacks the coil geometry or the coil family.'),
+(6, 1140640, 'Temperatura dell''aria in ingresso fuori campo (da -40 a 60 °C).', 'Air inlet temperature out of range (-40 to 60 °C).'),
+(6, 1140650, 'Umidità dell''aria in ingresso fuori campo (umidità relativa da 0 a 100 %, bulbo umido non sopra il bulbo secco).', 'Air inlet humidity out of range (relative humidity 0 to 100 %, wet bulb not above dry bulb).'),
+(6, 1140660, 'Nessuna batteria raggiunge la prestazione richiesta entro 12 ranghi: è stata presa la più grande.', 'No coil meets the requested duty within 12 rows: the largest coil was taken.'),
+(6, 1140670, 'La temperatura di uscita o la potenza richiesta non è raggiungibile con questa temperatura di ingresso del fluido.', 'The requested outlet temperature or capacity cannot be reached with this fluid inlet temperature.'),
+(6, 1140680, 'Codice di geometria della batteria sconosciuto.', 'Unknown coil geometry code.'),
+(6, 1140690, 'Lunghezza alettata fuori dal campo della geometria (da 200 a 4000 mm).', 'Finned length out of the range of the geometry (200 to 4000 mm).'),
+(6, 1140700, 'Altezza alettata fuori dal campo della geometria.', 'Finned height out of the range of the geometry.'),
+(6, 1140710, 'Altezza alettata oltre 2400 mm: la batteria va divisa in due.', 'Finned height above 2400 mm: the coil must be split in two.'),
+(6, 1140720, 'Altezza alettata inferiore a due passi tubo.', 'Finned height below two tube pitches.'),
+(6, 1140730, 'Numero di ranghi fuori campo (da 1 a 12).', 'Number of rows out of range (1 to 12).'),
+(6, 1140740, 'Passo alette fuori dal campo della geometria.', 'Fin pitch out of the range of the geometry.'),
+(6, 1140750, 'Numero di circuiti fuori campo: nessun circuito, o più circuiti dei tubi di un rango.', 'Number of circuits out of range: none, or more circuits than tubes in a row.'),
+(6, 1140760, 'Codice tubo non disponibile per questa geometria.', 'Tube code not available for this geometry.'),
+(6, 1140770, 'Spessore del tubo non disponibile per questo tubo.', 'Tube wall thickness not available for this tube.'),
+(6, 1140780, 'Materiale o spessore delle alette non disponibile per questa geometria.', 'Fin material or fin thickness not available for this geometry.'),
+(6, 1140790, 'Temperatura di ingresso del fluido fuori campo.', 'Fluid inlet temperature out of range.'),
+(6, 1140800, 'Temperatura di uscita del fluido dalla parte sbagliata rispetto all''ingresso.', 'Fluid outlet temperature on the wrong side of the inlet temperature.'),
+(6, 1140810, 'Portata del fluido nulla o troppo bassa.', 'Fluid flow zero or too low.'),
+(6, 1140820, 'Percentuale di glicole fuori campo (da 0 a 60 %).', 'Glycol percentage out of range (0 to 60 %).'),
+(6, 1140830, 'Tipo di glicole sconosciuto.', 'Unknown glycol kind.'),
+(6, 1140840, 'Rischio di gelo: la temperatura del fluido è sotto il punto di congelamento della miscela.', 'Freezing risk: the fluid temperature is below the freezing point of the mixture.'),
+(6, 1140850, 'Velocità del fluido nei tubi sotto il minimo: moto laminare, scambio termico ridotto.', 'Fluid velocity in the tubes below the minimum: laminar flow, low heat transfer.'),
+(6, 1140860, 'Velocità del fluido nei tubi sopra il massimo: rischio di erosione.', 'Fluid velocity in the tubes above the maximum: erosion risk.'),
+(6, 1140870, 'Perdita di carico lato fluido oltre il massimo ammesso.', 'Fluid-side pressure drop beyond the permitted maximum.'),
+(6, 1140880, 'Nessuna circuitazione mantiene la perdita di carico del fluido sotto il massimo.', 'No circuiting keeps the fluid pressure drop under the maximum.'),
+(6, 1140890, 'La potenza richiesta non è raggiunta con i ranghi dati.', 'The requested capacity is not reached with the given rows.'),
+(6, 1140900, 'La temperatura di uscita dell''aria richiesta non è raggiunta con i ranghi dati.', 'The requested air outlet temperature is not reached with the given rows.'),
+(6, 1140910, 'Velocità frontale dell''aria oltre 2,5 m/s: trascinamento di condensa, serve un separatore di gocce.', 'Air face velocity above 2.5 m/s: condensate carry-over, a droplet separator is needed.'),
+(6, 1140920, 'Pressione del vapore fuori campo (da 0,2 a 85,88 bar).', 'Steam pressure out of range (0.2 to 85.88 bar).'),
+(6, 1140930, 'Temperatura del vapore fuori campo (da 100 a 300 °C).', 'Steam temperature out of range (100 to 300 °C).'),
+(6, 1140940, 'La temperatura dell''aria in ingresso non è inferiore a quella del vapore.', 'The air inlet temperature is not below the steam temperature.'),
+(6, 1140950, 'Sottoraffreddamento della condensa fuori campo (da 0 a 20 K).', 'Condensate subcooling out of range (0 to 20 K).'),
+(6, 1140960, 'Refrigerante sconosciuto.', 'Unknown refrigerant.'),
+(6, 1140970, 'Temperatura di evaporazione fuori dal campo del refrigerante.', 'Evaporating temperature out of the range of the refrigerant.'),
+(6, 1140980, 'Temperatura di condensazione fuori dal campo del refrigerante.', 'Condensing temperature out of the range of the refrigerant.'),
+(6, 1140990, 'Surriscaldamento fuori campo (da 2 a 15 K).', 'Superheat out of range (2 to 15 K).'),
+(6, 1141000, 'La temperatura di evaporazione non è inferiore alla temperatura dell''aria in ingresso.', 'The evaporating temperature is not below the air inlet temperature.'),
+(6, 1141010, 'Perdita di carico del refrigerante troppo alta: usare più circuiti.', 'Refrigerant pressure drop too high: use more circuits.'),
+(6, 1141020, 'Rischio di brina sulle alette: la superficie scende sotto 0 °C.', 'Frost risk on the fins: the fin surface falls below 0 °C.'),
+(6, 1141030, 'Potenza fuori dal campo del distributore del refrigerante.', 'Capacity outside the range of the refrigerant distributor.'),
+(6, 1141040, 'Nessun ugello del distributore adatto alla potenza.', 'No distributor nozzle fits the capacity.'),
+(6, 1141050, 'Velocità del refrigerante troppo bassa per il ritorno dell''olio.', 'Refrigerant velocity too low for oil return.'),
+(6, 1141060, 'Velocità del refrigerante nei tubi troppo alta.', 'Refrigerant velocity in the tubes too high.'),
+(6, 1141070, 'Sottoraffreddamento del liquido troppo basso per la valvola di espansione.', 'Liquid subcooling too low for the expansion valve.'),
+(6, 1141080, 'L''altezza della batteria non è un numero intero di passi tubo.', 'The face height is not a whole number of tube pitches.'),
+(6, 1141090, 'Tubi lisci non disponibili per questa geometria.', 'Smooth tubes are not available for this geometry.'),
+(6, 1141100, 'Batteria a tutta sezione senza larghezza e altezza dell''unità.', 'Full-size coil without the unit width and height.'),
+(6, 1141110, 'Batteria divisa: ogni metà richiede almeno due tubi per rango.', 'Split coil: each half needs at least two tubes per row.'),
+(6, 1141120, 'Materiale del telaio non disponibile.', 'Frame material not available.'),
+(6, 1141130, 'Tipo di calcolo sconosciuto.', 'Unknown calculation kind.'),
+(6, 1141140, 'Ranghi dispari: gli attacchi escono su lati opposti.', 'Odd rows: the connections come out on opposite sides.'),
+(6, 1141150, 'Nessuna dimensione di attacco adatta alla portata del fluido.', 'No connection size fits the fluid flow.'),
+(6, 1141160, 'Il calcolo non è arrivato a convergenza.', 'The calculation did not converge.'),
+(6, 1141170, 'Recupero a batterie: portata del fluido del circuito non data o nulla.', 'Recovery pair: loop fluid flow not given or zero.'),
+(6, 1141180, 'Recupero a batterie: portate d''aria delle due batterie troppo diverse (rapporto fuori da 0,5 a 2).', 'Recovery pair: the air flows of the two coils are too different (ratio beyond 0.5 to 2).'),
+(6, 1141190, 'Recupero a batterie: l''efficienza minima richiesta non è raggiunta.', 'Recovery pair: the requested minimum efficiency is not reached.'),
+(6, 1141200, 'Recupero a batterie: rischio di gelo sulla batteria dell''aria espulsa.', 'Recovery pair: frost risk on the exhaust-air coil.'),
+(6, 1141210, 'Recupero a batterie: i ranghi delle due batterie non sono compatibili.', 'Recovery pair: the rows of the two coils are not compatible.'),
+(6, 1141220, 'Recupero a batterie: nessuna differenza di temperatura tra i due flussi d''aria, nulla da recuperare.', 'Recovery pair: no temperature difference between the two air streams, nothing to recover.'),
+(6, 1141230, 'Recupero a batterie: l''efficienza minima non è raggiungibile nemmeno con 12 ranghi.', 'Recovery pair: the minimum efficiency cannot be reached even with 12 rows.'),
+(6, 1141240, 'Recupero a batterie: manca l''aria in ingresso del caso estivo.', 'Recovery pair: summer case inlet air missing.'),
+(6, 1141250, 'Recupero a batterie: perdita di carico del fluido del circuito oltre il massimo ammesso.', 'Recovery pair: loop fluid pressure drop above the permitted maximum.'),
+(6, 1141260, 'Recupero a batterie: manca la geometria della seconda batteria.', 'Recovery pair: the geometry of the second coil is missing.'),
+(6, 1141270, 'Recupero a batterie: efficienza sotto il minimo Ecodesign del 68 %.', 'Recovery pair: the efficiency is below the Ecodesign minimum of 68 %.'),
+(6, 1141290, 'Recupero a batterie: velocità frontale della seconda batteria fuori dai limiti.', 'Recovery pair: face velocity of the second coil out of limits.');
+
+INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "C38";
+INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "C38";
+DROP TABLE "C38";
