@@ -286,7 +286,8 @@ Esito PortataPerUscita(const Pacco& p, int file, double ho, double frazione, dou
             return MarciaGruppo(s, file, n, aria, tUscita, fluido.portata * fluido.prop.cp).tEntra - fluido.t;
         }
         const Esito r = RisolviZona(p, file, ho, frazione, portataAriaSecca, ingresso, fluido, calcolo);
-        return r.ok ? (fluido.t - r.tFluido) - (fluido.t - tUscita) + 0.0 : 0.0;
+        // A flow too small to solve leaves at the air's temperature.
+        return tUscita - (r.ok ? r.tFluido : ingresso.t);
     };
     // For one group the residual is the computed inlet minus the real one; for
     // several, the computed outlet's distance from the target (sign alike: it

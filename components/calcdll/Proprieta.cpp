@@ -53,13 +53,27 @@ double EntalpiaSatura(double t, double p) {
 }
 
 double TemperaturaSaturaDaEntalpia(double h, double p) {
-    // Newton from a first guess, kept inside [-60, 100].
-    double t = 15;
-    for (int i = 0; i < 30; ++i) {
+    // A first guess from the saturation enthalpies at 1 K steps (at the
+    // standard pressure), then Newton.
+    static const std::array<double, 161> tabella = [] {
+        std::array<double, 161> v{};
+        for (int i = 0; i <= 160; ++i) v[size_t(i)] = EntalpiaSatura(i - 60.0, kPressioneNormale);
+        return v;
+    }();
+    double t;
+    if (h <= tabella.front()) {
+        t = -60;
+    } else if (h >= tabella.back()) {
+        t = 100;
+    } else {
+        const size_t i = size_t(std::upper_bound(tabella.begin(), tabella.end(), h) - tabella.begin()) - 1;
+        t = double(i) - 60 + (h - tabella[i]) / (tabella[i + 1] - tabella[i]);
+    }
+    for (int i = 0; i < 20; ++i) {
         const double f = EntalpiaSatura(t, p) - h;
-        const double d = (EntalpiaSatura(t + 0.01, p) - EntalpiaSatura(t - 0.01, p)) / 0.02;
+        const double d = (EntalpiaSatura(t + 0.01, p) - f - h) / 0.01;
         const double nuovo = std::clamp(t - f / d, -60.0, 100.0);
-        if (std::abs(nuovo - t) < 1e-7) return nuovo;
+        if (std::abs(nuovo - t) < 1e-6) return nuovo;
         t = nuovo;
     }
     return t;

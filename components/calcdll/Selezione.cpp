@@ -210,7 +210,7 @@ Prova AcquaRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi) {
         return r;
     }
     // Outlet temperature given: the flow follows the duty, the circuits the flow.
-    int c = std::max(1, CircuitiMassimi(p, ranghi) / 2);
+    int c = std::max(1, std::min(p.tubiPerFila, CircuitiMassimi(p, ranghi)) / 2);
     Prova r;
     for (int giro = 0; giro < 4; ++giro) {
         r = AcquaFissa(d, t, p, ranghi, c, 0);
@@ -508,17 +508,17 @@ Prova Seleziona(const Dati& d, const Tabelle& t, const Pacco& p) {
     };
     auto buona = [&](size_t i) { return prova(i).codice == 0 && Raggiunto(d, prova(i)); };
     size_t lo = 0, hi = ammessi.size() - 1;
-    if (!buona(hi)) {
-        Prova r = prova(hi);
-        if (r.codice == 0) r.codice = codice::ObiettivoNonRaggiunto;
-        return r;
-    }
     while (lo < hi) {
         const size_t m = (lo + hi) / 2;
         if (buona(m))
             hi = m;
         else
             lo = m + 1;
+    }
+    if (!buona(lo)) {
+        Prova r = prova(lo);
+        if (r.codice == 0) r.codice = codice::ObiettivoNonRaggiunto;
+        return r;
     }
     return prova(lo);
 }
@@ -631,6 +631,9 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     else if (telaio == 25) d.materialeTelaio = 2;
     else if (telaio == 15) d.materialeTelaio = 3;
     else return codice::Telaio;
+    // Water coils of copper tubes have steel headers (threaded connections) in a
+    // galvanised frame, stainless ones in any other.
+    if (d.famiglia == Acqua && d.matTubo <= 1) d.materialeCollettori = d.materialeTelaio == 0 ? 6 : 17;
     if (!Intero(q[77]) || q[77] < 0 || q[77] > 2) return codice::TipoCalcolo;
     d.tipoCalcolo = int(q[77]);
     d.soloPari = q[43] >= 5;
