@@ -37,7 +37,8 @@ const Api& Libreria() {
 
 std::vector<double> Richiesta(const std::map<int, double>& valori) {
     std::vector<double> q(100, 0.0);
-    for (const auto& [i, v] : valori) q[size_t(i)] = v;
+    for (const auto& [i, v] : valori)
+        q[size_t(i)] = v;
     return q;
 }
 
@@ -45,7 +46,8 @@ void Chiama(benchmark::State& state, const std::vector<double>& q) {
     std::vector<CalcDllValore> v(100);
     unsigned char errore[12] = {};
     for (auto _ : state) {
-        for (CalcDllValore& x : v) x = {}, x.tag = 10, x.codice = std::int32_t(0x80020004u);
+        for (CalcDllValore& x : v)
+            x = {}, x.tag = 10, x.codice = std::int32_t(0x80020004u);
         if (Libreria().calcola(q.data(), v.data(), errore) != 1) state.SkipWithError("the call failed");
         for (CalcDllValore& x : v)
             if (x.tag == 8) Libreria().libera(x.testo);
@@ -53,8 +55,8 @@ void Chiama(benchmark::State& state, const std::vector<double>& q) {
     }
 }
 
-const std::map<int, double> kRaffreddamento = {{0, 94},  {1, 30},   {2, 50},    {5, 9000}, {16, 2.5}, {18, 1000},
-                                               {19, 1000}, {26, 7},  {45, 1},   {50, 11},  {59, 1},   {60, 1}};
+const std::map<int, double> kRaffreddamento = {{0, 94},    {1, 30}, {2, 50}, {5, 9000}, {16, 2.5}, {18, 1000},
+                                               {19, 1000}, {26, 7}, {45, 1}, {50, 11},  {59, 1},   {60, 1}};
 
 void BM_Rating(benchmark::State& state) {
     auto q = kRaffreddamento;
@@ -78,22 +80,50 @@ void BM_RowsAndCircuitsFine(benchmark::State& state) {
 BENCHMARK(BM_RowsAndCircuitsFine)->Unit(benchmark::kMicrosecond);
 
 void BM_Steam(benchmark::State& state) {
-    Chiama(state, Richiesta({{0, 94}, {1, -5}, {2, 80}, {5, 9000}, {14, 2}, {16, 2.5}, {18, 1000}, {19, 1000},
-                             {53, 6}, {45, 9}, {64, 4}, {50, 11}, {59, 3}, {60, 1}}));
+    Chiama(state, Richiesta({{0, 94},
+                             {1, -5},
+                             {2, 80},
+                             {5, 9000},
+                             {14, 2},
+                             {16, 2.5},
+                             {18, 1000},
+                             {19, 1000},
+                             {53, 6},
+                             {45, 9},
+                             {64, 4},
+                             {50, 11},
+                             {59, 3},
+                             {60, 1}}));
 }
 BENCHMARK(BM_Steam)->Unit(benchmark::kMicrosecond);
 
 void BM_Evaporator(benchmark::State& state) {
-    Chiama(state, Richiesta({{0, 2}, {1, 30}, {2, 50}, {5, 9000}, {14, 4}, {16, 2.5}, {18, 1000}, {19, 990},
-                             {45, 16}, {54, 45}, {56, 7}, {57, 2}, {58, 5}, {50, 11}, {59, 2}, {60, 1}}));
+    Chiama(state, Richiesta({{0, 2},
+                             {1, 30},
+                             {2, 50},
+                             {5, 9000},
+                             {14, 4},
+                             {16, 2.5},
+                             {18, 1000},
+                             {19, 990},
+                             {45, 16},
+                             {54, 45},
+                             {56, 7},
+                             {57, 2},
+                             {58, 5},
+                             {50, 11},
+                             {59, 2},
+                             {60, 1}}));
 }
 BENCHMARK(BM_Evaporator)->Unit(benchmark::kMicrosecond);
 
 void BM_Price(benchmark::State& state) {
     const std::string cartella = zanbench::stage("DBM DLL PREZZI").toStdString();
     std::vector<double> q(100, 0.0);
-    q[0] = 94, q[1] = 1, q[2] = 0.12, q[4] = 0.4, q[5] = 11, q[6] = q[8] = q[10] = q[12] = 6, q[7] = 1, q[9] = 6;
-    q[11] = q[13] = q[14] = q[15] = 1, q[16] = 1000, q[17] = 1000, q[18] = 2.5, q[19] = 9, q[20] = 4, q[21] = 180;
+    q[0] = 94, q[1] = 1, q[2] = 0.12, q[4] = 0.4, q[5] = 11, q[6] = q[8] = q[10] = q[12] = 6, q[7] = 1,
+    q[9] = 6;
+    q[11] = q[13] = q[14] = q[15] = 1, q[16] = 1000, q[17] = 1000, q[18] = 2.5, q[19] = 9, q[20] = 4,
+    q[21] = 180;
     q[22] = 1.0001, q[23] = 1, q[90] = 1;
     std::vector<CalcDllValore> v(100);
     std::vector<unsigned char> lavoro(1200);
@@ -105,3 +135,4 @@ void BM_Price(benchmark::State& state) {
 BENCHMARK(BM_Price)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+BENCHMARK_MAIN();

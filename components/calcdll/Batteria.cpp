@@ -22,7 +22,7 @@ struct Segmento {
 };
 
 struct Passo {
-    double q = 0;     // W, air to fluid
+    double q = 0;      // W, air to fluid
     double tEntra = 0; // fluid entering the segment, C
     StatoAria uscita;
     bool bagnato = false;
@@ -70,7 +70,8 @@ Passo Calcola(const Segmento& s, const StatoAria& a, double tEsce, double cFluid
     const double ri = s.rw + 1 / s.hiAi;
     const double tf = isotermo ? tEsce : 0.5 * (tEsce + secco.tEntra);
     secco.tSuperficie = tf + (a.t - tf) * ri / (ri + 1 / (s.etaSecca * s.hoAo));
-    if (secco.q <= 0 || a.x <= UmiditaSatura(secco.tSuperficie - 2.0)) return secco; // surface well above the dew point
+    if (secco.q <= 0 || a.x <= UmiditaSatura(secco.tSuperficie - 2.0))
+        return secco; // surface well above the dew point
 
     // Wet: Braun, Mitchell and Klein's enthalpy-potential effectiveness.
     const double ha = Entalpia(a.t, a.x);
@@ -173,7 +174,8 @@ bool Radice(F f, double a, double fa, double b, double fb, double tol, int itera
     return false;
 }
 
-Segmento SegmentoDi(const Pacco& p, double ho, double frazione, double portataAriaSecca, double hiAiFila, int segmenti) {
+Segmento SegmentoDi(const Pacco& p, double ho, double frazione, double portataAriaSecca, double hiAiFila,
+                    int segmenti) {
     Segmento s;
     const double q = frazione / segmenti;
     s.p = &p;
@@ -233,8 +235,11 @@ Esito RisolviZona(const Pacco& p, int file, double ho, double frazione, double p
             const Tubi t = CalcolaTubi(p, file, fluido.prop, fluido.portata, fluido.circuiti);
             const Segmento s = SegmentoDi(p, ho, frazione, portataAriaSecca, t.hiAi, n);
             const double cf = portata * fluido.prop.cp;
-            for (const StatoAria& a : aria) tMin = std::min(tMin, a.t), tMax = std::max(tMax, a.t);
-            auto residuo = [&](double tEsce) { return MarciaGruppo(s, righe, n, aria, tEsce, cf).tEntra - fluido.t; };
+            for (const StatoAria& a : aria)
+                tMin = std::min(tMin, a.t), tMax = std::max(tMax, a.t);
+            auto residuo = [&](double tEsce) {
+                return MarciaGruppo(s, righe, n, aria, tEsce, cf).tEntra - fluido.t;
+            };
             // The fluid leaves between its inlet temperature and the air's.
             const double lo = std::min(fluido.t, tMin), hi = std::max(fluido.t, tMax);
             const double a = fluido.t < tMax ? fluido.t : lo;
@@ -257,7 +262,8 @@ Esito RisolviZona(const Pacco& p, int file, double ho, double frazione, double p
     }
     // The air leaving: the segment columns mixed.
     double h = 0, x = 0;
-    for (const StatoAria& a : aria) h += Entalpia(a.t, a.x), x += a.x;
+    for (const StatoAria& a : aria)
+        h += Entalpia(a.t, a.x), x += a.x;
     h /= n, x /= n;
     double t = TemperaturaDaEntalpia(h, x);
     if (x > UmiditaSatura(t)) {

@@ -19,28 +19,28 @@ struct StatoAria {
 
 // The fluid side of one zone of the coil.
 struct LatoFluido {
-    bool isotermo = false; // condensing steam, evaporating refrigerant: at `t` throughout
-    double t = 0;          // inlet temperature (or the fixed temperature), C
-    double portata = 0;    // kg/s, all circuits together (single phase)
-    Liquido prop;          // single phase: the fluid's properties at its mean temperature
-    int circuiti = 1;      // single phase: parallel circuits
-    double hiAi = 0;       // isothermal: inside coefficient x inside surface of one row, W/K
+    bool isotermo = false;  // condensing steam, evaporating refrigerant: at `t` throughout
+    double t = 0;           // inlet temperature (or the fixed temperature), C
+    double portata = 0;     // kg/s, all circuits together (single phase)
+    Liquido prop;           // single phase: the fluid's properties at its mean temperature
+    int circuiti = 1;       // single phase: parallel circuits
+    double hiAi = 0;        // isothermal: inside coefficient x inside surface of one row, W/K
     int righePerGruppo = 0; // rows one circuit runs through (the groups of rows fed in parallel)
 };
 
 struct Calcolo {
-    int segmenti = 1;        // segments per row along the tubes
+    int segmenti = 1;         // segments per row along the tubes
     double tolleranza = 0.01; // K
 };
 
 struct Esito {
     bool ok = false;
-    double q = 0;          // W, from the air to the fluid
-    StatoAria uscita;      // mixed air leaving the zone
-    double tFluido = 0;    // fluid leaving (mixed), C
-    double condensa = 0;   // kg/s
+    double q = 0;        // W, from the air to the fluid
+    StatoAria uscita;    // mixed air leaving the zone
+    double tFluido = 0;  // fluid leaving (mixed), C
+    double condensa = 0; // kg/s
     double frazioneBagnata = 0;
-    double ua = 0;         // dry conductance of the zone, W/K
+    double ua = 0;             // dry conductance of the zone, W/K
     double tSuperficieMin = 0; // lowest outside surface temperature, C
 };
 

@@ -24,17 +24,18 @@ struct Misura {
 // by the size texts and indexes of the program's connection tables.
 const std::vector<Misura>& Misure(Forma f) {
     static const std::vector<Misura> pollici = {
-        {"3/4\"", 26.9, 2.6, 3, 2},  {"1\"", 33.7, 3.2, 4, 3},       {"1 1/4\"", 42.4, 3.2, 5, 4},
-        {"1 1/2\"", 48.3, 3.2, 6, 5}, {"2\"", 60.3, 3.6, 7, 6},       {"2 1/2\"", 76.1, 3.6, 8, 7},
-        {"3\"", 88.9, 4.0, 9, 8},     {"4\"", 114.3, 4.5, 10, 9},     {"5\"", 141.3, 5.0, 11, 10}};
-    static const std::vector<Misura> dn = {
-        {"DN15", 21.3, 2.0, 2, 2}, {"DN20", 26.9, 2.3, 3, 2},  {"DN25", 33.7, 2.6, 4, 3},
-        {"DN32", 42.4, 2.6, 5, 4}, {"DN40", 48.3, 2.6, 6, 5},  {"DN50", 60.3, 2.9, 7, 6},
-        {"DN65", 76.1, 2.9, 8, 7}, {"DN80", 88.9, 3.2, 9, 8},  {"DN100", 114.3, 3.6, 10, 9},
-        {"DN125", 141.3, 4.0, 11, 10}};
-    static const std::vector<Misura> mm = {
-        {"18 mm", 18, 1.0, 1, 2}, {"22 mm", 22, 1.0, 2, 2}, {"28 mm", 28, 1.0, 3, 2},   {"35 mm", 35, 1.2, 4, 3},
-        {"42 mm", 42, 1.2, 5, 4}, {"54 mm", 54, 1.5, 7, 6}, {"76 mm", 76, 2.0, 8, 6},   {"108 mm", 108, 2.5, 10, 9}};
+        {"3/4\"", 26.9, 2.6, 3, 2},   {"1\"", 33.7, 3.2, 4, 3},   {"1 1/4\"", 42.4, 3.2, 5, 4},
+        {"1 1/2\"", 48.3, 3.2, 6, 5}, {"2\"", 60.3, 3.6, 7, 6},   {"2 1/2\"", 76.1, 3.6, 8, 7},
+        {"3\"", 88.9, 4.0, 9, 8},     {"4\"", 114.3, 4.5, 10, 9}, {"5\"", 141.3, 5.0, 11, 10}};
+    static const std::vector<Misura> dn = {{"DN15", 21.3, 2.0, 2, 2},    {"DN20", 26.9, 2.3, 3, 2},
+                                           {"DN25", 33.7, 2.6, 4, 3},    {"DN32", 42.4, 2.6, 5, 4},
+                                           {"DN40", 48.3, 2.6, 6, 5},    {"DN50", 60.3, 2.9, 7, 6},
+                                           {"DN65", 76.1, 2.9, 8, 7},    {"DN80", 88.9, 3.2, 9, 8},
+                                           {"DN100", 114.3, 3.6, 10, 9}, {"DN125", 141.3, 4.0, 11, 10}};
+    static const std::vector<Misura> mm = {{"18 mm", 18, 1.0, 1, 2}, {"22 mm", 22, 1.0, 2, 2},
+                                           {"28 mm", 28, 1.0, 3, 2}, {"35 mm", 35, 1.2, 4, 3},
+                                           {"42 mm", 42, 1.2, 5, 4}, {"54 mm", 54, 1.5, 7, 6},
+                                           {"76 mm", 76, 2.0, 8, 6}, {"108 mm", 108, 2.5, 10, 9}};
     return f == Forma::Pollici ? pollici : f == Forma::DN ? dn : mm;
 }
 
@@ -100,12 +101,23 @@ Prezzo PrezzoBatteria(const Tabelle& t, const Costruzione& c) {
     // Geometry: tube pitch, row pitch and diameter, mm.
     double pt = 0, pl = 0, d = 0;
     switch (c.geometria) {
-    case 1: pt = 60, pl = 52, d = 16; break;
-    case 2: pt = 30, pl = 26, d = 12; break;
-    case 13: pt = 30, pl = 26, d = 16; break;
-    case 94: pt = 40, pl = 34.64, d = 16; break;
-    case 113: pt = 25, pl = 21.65, d = 10; break;
-    default: return out;
+    case 1:
+        pt = 60, pl = 52, d = 16;
+        break;
+    case 2:
+        pt = 30, pl = 26, d = 12;
+        break;
+    case 13:
+        pt = 30, pl = 26, d = 16;
+        break;
+    case 94:
+        pt = 40, pl = 34.64, d = 16;
+        break;
+    case 113:
+        pt = 25, pl = 21.65, d = 10;
+        break;
+    default:
+        return out;
     }
     if (c.lunghezza <= 0 || c.altezza <= 0 || c.ranghi <= 0 || c.circuiti <= 0 || c.parete <= 0 ||
         !std::isfinite(c.lunghezza + c.altezza + c.parete + c.profondita + c.moltiplicatore))
@@ -135,17 +147,18 @@ Prezzo PrezzoBatteria(const Tabelle& t, const Costruzione& c) {
     const double kgCollettori = c.coppieCollettori * (H + 0.1) * kPi * pareteColl *
                                 ((dIn - pareteColl) + (dOut - pareteColl)) * Valore(t, collettore, 1, &ok);
     if (!ok) return out;
-    const double euro = kgTubi * Valore(t, tubo, 0, &ok) +
-                        kgAlette * (c.materialeAletta > 0
-                                        ? Valore(t, "aletta " + std::to_string(c.materialeAletta), 0, &ok)
-                                        : 0) +
-                        kgTelaio * Valore(t, telaio, 1, &ok) + kgCollettori * Valore(t, collettore, 0, &ok);
-    const double lavoro = Valore(t, "lavoro fisso", 0, &ok) + tubi * Valore(t, "lavoro tubo", 0, &ok) +
-                          curve * Valore(t, "lavoro curva", 0, &ok) + c.circuiti * Valore(t, "lavoro circuito", 0, &ok) +
-                          c.coppieCollettori * (Valore(t, "lavoro collettore", 0, &ok) +
-                                                2 * Valore(t, "lavoro attacco", 0, &ok) +
-                                                (std::max(c.indiceIngresso, 1) + std::max(c.indiceUscita, 1)) *
-                                                    Valore(t, "lavoro attacco", 1, &ok));
+    const double euro =
+        kgTubi * Valore(t, tubo, 0, &ok) +
+        kgAlette *
+            (c.materialeAletta > 0 ? Valore(t, "aletta " + std::to_string(c.materialeAletta), 0, &ok) : 0) +
+        kgTelaio * Valore(t, telaio, 1, &ok) + kgCollettori * Valore(t, collettore, 0, &ok);
+    const double lavoro =
+        Valore(t, "lavoro fisso", 0, &ok) + tubi * Valore(t, "lavoro tubo", 0, &ok) +
+        curve * Valore(t, "lavoro curva", 0, &ok) + c.circuiti * Valore(t, "lavoro circuito", 0, &ok) +
+        c.coppieCollettori *
+            (Valore(t, "lavoro collettore", 0, &ok) + 2 * Valore(t, "lavoro attacco", 0, &ok) +
+             (std::max(c.indiceIngresso, 1) + std::max(c.indiceUscita, 1)) *
+                 Valore(t, "lavoro attacco", 1, &ok));
     const double distributori = c.distributori * Valore(t, "distributore", 0, &ok) +
                                 c.usciteDistributori * Valore(t, "distributore", 1, &ok);
     if (!ok) return out;

@@ -12,7 +12,7 @@ namespace calcdll {
 enum class Forma { Pollici, Millimetri, DN };
 
 struct Attacco {
-    std::string testo;  // "1 1/2\"", "42 mm", "DN50"; "2x" in front for two connections
+    std::string testo;   // "1 1/2\"", "42 mm", "DN50"; "2x" in front for two connections
     double diametro = 0; // outside diameter, mm
     int indice = 0;      // size index of the pipe-size table (1 to 12)
     bool ok = false;
@@ -28,18 +28,18 @@ double DiametroDiIndice(int indice);
 // What prices and weighs a coil.
 struct Costruzione {
     int geometria = 0;
-    int materialeAletta = 1; // 0 smooth tubes
-    double spessoreAletta = 0; // mm
-    int materialeTubo = 0;   // 0 copper, 1 tinned copper, 2 stainless 304, 3 stainless 316, 4 steel
-    double parete = 0;       // mm
-    int codiceTelaio = 11;   // frame code (material and thickness)
+    int materialeAletta = 1;     // 0 smooth tubes
+    double spessoreAletta = 0;   // mm
+    int materialeTubo = 0;       // 0 copper, 1 tinned copper, 2 stainless 304, 3 stainless 316, 4 steel
+    double parete = 0;           // mm
+    int codiceTelaio = 11;       // frame code (material and thickness)
     int materialeCollettori = 1; // 1 copper, 6 steel, 3 stainless 304, 17 stainless 316
     int indiceIngresso = 0, indiceUscita = 0; // size indexes (0 none)
     int coppieCollettori = 1;
     double lunghezza = 0, altezza = 0; // finned, mm
     double passoAlette = 0;            // mm
     int circuiti = 0, ranghi = 0;
-    double profondita = 0;  // coil depth, mm
+    double profondita = 0; // coil depth, mm
     double moltiplicatore = 1;
     int distributori = 0, usciteDistributori = 0; // evaporators
 };

@@ -103,7 +103,8 @@ int calcdll_11(double* /*zero*/, CalcDllValore* /*risultati*/) {
 
 int SetPricePath(const char* cartella) {
     cartellaPrezzi = cartella ? cartella : "";
-    while (cartellaPrezzi.size() > 1 && cartellaPrezzi.back() == '/') cartellaPrezzi.pop_back();
+    while (cartellaPrezzi.size() > 1 && cartellaPrezzi.back() == '/')
+        cartellaPrezzi.pop_back();
     return cartellaPrezzi.empty() || cartellaPrezzi[0] != '/' ? 0 : 1;
 }
 

@@ -32,24 +32,32 @@ const Geometria* GeometriaDiCodice(int codice) {
 
 double ConduttivitaTubo(int materiale) {
     switch (materiale) {
-    case 1: return 370; // tinned copper (the tin layer is thin)
+    case 1:
+        return 370; // tinned copper (the tin layer is thin)
     case 2:
-    case 3: return 16;  // austenitic stainless steel
-    case 4: return 50;  // carbon steel
-    default: return 390; // copper
+    case 3:
+        return 16; // austenitic stainless steel
+    case 4:
+        return 50; // carbon steel
+    default:
+        return 390; // copper
     }
 }
 
 double ConduttivitaAletta(int materiale) {
     switch (materiale) {
-    case 3: return 390; // copper
-    case 4: return 370; // tinned copper
-    default: return 204; // aluminium, bare or pre-painted (the lacquer is neglected)
+    case 3:
+        return 390; // copper
+    case 4:
+        return 370; // tinned copper
+    default:
+        return 204; // aluminium, bare or pre-painted (the lacquer is neglected)
     }
 }
 
-bool CostruisciPacco(const Geometria& g, double lunghezza, double altezza, double passoAlette, double spessoreAletta,
-                     double parete, bool liscio, int materialeTubo, int materialeAletta, Pacco& out) {
+bool CostruisciPacco(const Geometria& g, double lunghezza, double altezza, double passoAlette,
+                     double spessoreAletta, double parete, bool liscio, int materialeTubo,
+                     int materialeAletta, Pacco& out) {
     Pacco p;
     p.g = &g;
     p.lunghezza = lunghezza;
@@ -86,7 +94,8 @@ bool CostruisciPacco(const Geometria& g, double lunghezza, double altezza, doubl
     const double xl = std::sqrt(xm * xm + g.passoL * g.passoL) / 2;
     const double r = p.dc / 2;
     p.raggioEquivalente = 1.27 * (xm / r) * std::sqrt(std::max(xl / xm - 0.3, 0.05));
-    p.resistenzaParete = std::log(g.diametro / p.di) / (2 * kPi * ConduttivitaTubo(materialeTubo) * lunghezza * nt);
+    p.resistenzaParete =
+        std::log(g.diametro / p.di) / (2 * kPi * ConduttivitaTubo(materialeTubo) * lunghezza * nt);
     if (p.areaMinima <= 0 || p.areaEsterna <= 0 || p.areaInterna <= 0) return false;
     out = p;
     return true;
@@ -109,8 +118,8 @@ LatoAria CalcolaLatoAria(const Pacco& p, int file, double portataMassa, double t
         double c = 0.35 * std::pow(g.passoT / g.passoL, 0.2), m = 0.6;
         if (re < 1000) c = 0.51, m = 0.5;
         if (re < 100) c = 0.90, m = 0.4;
-        static const double correzione[] = {0, 0.64, 0.76, 0.84, 0.89, 0.92, 0.935, 0.95, 0.96, 0.965, 0.97,
-                                            0.975, 0.98, 0.98, 0.985, 0.985, 0.99};
+        static const double correzione[] = {0,     0.64, 0.76,  0.84, 0.89, 0.92,  0.935, 0.95, 0.96,
+                                            0.965, 0.97, 0.975, 0.98, 0.98, 0.985, 0.985, 0.99};
         const double fila = correzione[std::clamp(file, 1, 16)];
         const double nu = fila * c * std::pow(re, m) * std::pow(pr, 0.36);
         a.re = re;
@@ -138,8 +147,8 @@ LatoAria CalcolaLatoAria(const Pacco& p, int file, double portataMassa, double t
     if (n == 1) {
         const double p1 = 1.9 - 0.23 * lnr;
         const double p2 = -0.236 + 0.126 * lnr;
-        j = 0.108 * std::pow(re, -0.29) * std::pow(ptpl, p1) * std::pow(fpdc, -1.084) * std::pow(fpdh, -0.786) *
-            std::pow(fppt, p2);
+        j = 0.108 * std::pow(re, -0.29) * std::pow(ptpl, p1) * std::pow(fpdc, -1.084) *
+            std::pow(fpdh, -0.786) * std::pow(fppt, p2);
     } else {
         const double p3 = -0.361 - 0.042 * n / lnr + 0.158 * std::log(n * std::pow(fpdc, 0.41));
         const double p4 = -1.224 - 0.076 * std::pow(g.passoL / p.diametroIdraulico, 1.42) / lnr;

@@ -8,17 +8,17 @@ namespace calcdll {
 
 struct Geometria {
     int codice;
-    const char* nome;  // "P40"
-    double passoT;     // tube pitch across the air flow, m
-    double passoL;     // row pitch along the air flow, m
-    double diametro;   // tube outside diameter, m
-    double alettaMin;  // fin pitch range, m
+    const char* nome; // "P40"
+    double passoT;    // tube pitch across the air flow, m
+    double passoL;    // row pitch along the air flow, m
+    double diametro;  // tube outside diameter, m
+    double alettaMin; // fin pitch range, m
     double alettaMax;
-    double spessoreAletta; // fin thickness when none is asked, m
+    double spessoreAletta;    // fin thickness when none is asked, m
     double paretePredefinita; // copper tube wall when none is asked, m
-    bool tuboLiscio;   // smooth tubes available
-    bool acciaio;      // steel tubes available
-    bool inox;         // stainless tubes available
+    bool tuboLiscio;          // smooth tubes available
+    bool acciaio;             // steel tubes available
+    bool inox;                // stainless tubes available
 };
 // The geometry of a code (1, 2, 13, 94, 113), or null.
 const Geometria* GeometriaDiCodice(int codice);
@@ -32,24 +32,24 @@ double ConduttivitaAletta(int materiale);
 // One coil's pack: sizes and the surfaces of one row.
 struct Pacco {
     const Geometria* g = nullptr;
-    double lunghezza = 0;     // finned length along the tubes, m
-    double altezza = 0;       // finned height, m (tubes per row x tube pitch)
+    double lunghezza = 0; // finned length along the tubes, m
+    double altezza = 0;   // finned height, m (tubes per row x tube pitch)
     int tubiPerFila = 0;
-    double passoAlette = 0;   // m
+    double passoAlette = 0;    // m
     double spessoreAletta = 0; // m
-    double parete = 0;        // tube wall, m
-    bool liscio = false;      // smooth tubes (no fins)
+    double parete = 0;         // tube wall, m
+    bool liscio = false;       // smooth tubes (no fins)
     int materialeTubo = 0;
     int materialeAletta = 1;
 
-    double dc = 0;        // fin collar diameter, m
-    double di = 0;        // tube inside diameter, m
+    double dc = 0; // fin collar diameter, m
+    double di = 0; // tube inside diameter, m
     double areaFrontale = 0;
-    double areaMinima = 0; // free flow area, m2
-    double sigma = 0;      // areaMinima / areaFrontale
-    double areaEsterna = 0; // outside surface of one row, m2
-    double areaAlette = 0;  // fin part of it
-    double areaInterna = 0; // inside surface of one row, m2
+    double areaMinima = 0;        // free flow area, m2
+    double sigma = 0;             // areaMinima / areaFrontale
+    double areaEsterna = 0;       // outside surface of one row, m2
+    double areaAlette = 0;        // fin part of it
+    double areaInterna = 0;       // inside surface of one row, m2
     double diametroIdraulico = 0; // Wang, Chi and Chang's Dh for the pack, m (per row depth)
     double raggioEquivalente = 0; // Schmidt's equivalent fin radius over the collar radius
     double resistenzaParete = 0;  // of one row, K/W
@@ -57,16 +57,17 @@ struct Pacco {
 
 // The pack from the sizes (m) and the tube and fin choices; false when a size
 // makes no pack (no tubes, no free area).
-bool CostruisciPacco(const Geometria& g, double lunghezza, double altezza, double passoAlette, double spessoreAletta,
-                     double parete, bool liscio, int materialeTubo, int materialeAletta, Pacco& out);
+bool CostruisciPacco(const Geometria& g, double lunghezza, double altezza, double passoAlette,
+                     double spessoreAletta, double parete, bool liscio, int materialeTubo,
+                     int materialeAletta, Pacco& out);
 
 // The air side of the whole pack for a moist-air mass flow (kg/s) at a mean
 // temperature and humidity ratio.
 struct LatoAria {
-    double re = 0;      // Reynolds number on the collar diameter and the free-area velocity
+    double re = 0; // Reynolds number on the collar diameter and the free-area velocity
     double j = 0, f = 0;
-    double h = 0;       // W/(m2 K)
-    double dpSecco = 0; // dry pressure drop of all rows, Pa
+    double h = 0;            // W/(m2 K)
+    double dpSecco = 0;      // dry pressure drop of all rows, Pa
     bool fuoriCampo = false; // outside the correlation's range (results extrapolated)
 };
 LatoAria CalcolaLatoAria(const Pacco& p, int file, double portataMassa, double t, double x);

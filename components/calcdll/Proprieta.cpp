@@ -57,7 +57,8 @@ double TemperaturaSaturaDaEntalpia(double h, double p) {
     // standard pressure), then Newton.
     static const std::array<double, 161> tabella = [] {
         std::array<double, 161> v{};
-        for (int i = 0; i <= 160; ++i) v[size_t(i)] = EntalpiaSatura(i - 60.0, kPressioneNormale);
+        for (int i = 0; i <= 160; ++i)
+            v[size_t(i)] = EntalpiaSatura(i - 60.0, kPressioneNormale);
         return v;
     }();
     double t;
@@ -154,7 +155,8 @@ std::array<double, N> Interpola(const std::vector<std::array<double, N>>& righe,
     const auto& a = *(it - 1);
     const double f = (x - a[0]) / (b[0] - a[0]);
     std::array<double, N> out{};
-    for (size_t i = 0; i < N; ++i) out[i] = a[i] + f * (b[i] - a[i]);
+    for (size_t i = 0; i < N; ++i)
+        out[i] = a[i] + f * (b[i] - a[i]);
     return out;
 }
 
@@ -174,7 +176,8 @@ std::vector<double> Numeri(const std::string& riga, size_t da, bool* ok) {
     const char* fine = riga.data() + riga.size();
     *ok = true;
     while (p < fine) {
-        while (p < fine && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
+        while (p < fine && (*p == ' ' || *p == '\t' || *p == '\r'))
+            ++p;
         if (p >= fine || *p == '#') break;
         if (*p == '+') ++p;
         double v = 0;
@@ -214,7 +217,8 @@ bool LeggiRefrigerante(const std::string& file, Refrigerante& r, std::string* er
         bool ok = true;
         if (s.rfind("fluido ", 0) == 0) {
             r.nome = s.substr(7);
-            while (!r.nome.empty() && (r.nome.back() == ' ' || r.nome.back() == '\r')) r.nome.pop_back();
+            while (!r.nome.empty() && (r.nome.back() == ' ' || r.nome.back() == '\r'))
+                r.nome.pop_back();
             continue;
         }
         if (s.rfind("codice ", 0) == 0) {
@@ -237,7 +241,8 @@ bool LeggiRefrigerante(const std::string& file, Refrigerante& r, std::string* er
         }
         const auto v = Numeri(s, 0, &ok);
         if (!ok || v.size() != 8) return Fallisce(errore, file + ": bad line " + s);
-        r.righe.push_back({v[0], v[1] * 1000, v[2] * 1000, v[3], v[4], v[5] * 1000, v[6] * 1000, v[7] * 1000});
+        r.righe.push_back(
+            {v[0], v[1] * 1000, v[2] * 1000, v[3], v[4], v[5] * 1000, v[6] * 1000, v[7] * 1000});
         if (r.righe.size() > 1 && !(r.righe.back().t > r.righe[r.righe.size() - 2].t))
             return Fallisce(errore, file + ": temperatures not increasing");
     }
@@ -251,7 +256,8 @@ bool LeggiRefrigerante(const std::string& file, Refrigerante& r, std::string* er
 RigaRefrigerante Refrigerante::A(double t) const {
     t = std::clamp(t, TMin(), TMax());
     size_t i = 0;
-    while (i + 2 < righe.size() && righe[i + 1].t < t) ++i;
+    while (i + 2 < righe.size() && righe[i + 1].t < t)
+        ++i;
     const RigaRefrigerante& a = righe[i];
     const RigaRefrigerante& b = righe[i + 1];
     const double f = (t - a.t) / (b.t - a.t);
@@ -288,7 +294,8 @@ double Refrigerante::TBollaDaP(double p) const {
         } else {
             const RigaRefrigerante& a = righe[0];
             const RigaRefrigerante& b = righe[1];
-            pb = std::exp(std::log(a.pBolla) + (m - a.t) / (b.t - a.t) * (std::log(b.pBolla) - std::log(a.pBolla)));
+            pb = std::exp(std::log(a.pBolla) +
+                          (m - a.t) / (b.t - a.t) * (std::log(b.pBolla) - std::log(a.pBolla)));
         }
         (pb < p ? lo : hi) = m;
     }
@@ -331,7 +338,8 @@ RigaVapore Tabelle::Vapore(double t) const {
     if (t <= vapore.front().t) return vapore.front();
     if (t >= vapore.back().t) return vapore.back();
     size_t i = 0;
-    while (vapore[i + 1].t < t) ++i;
+    while (vapore[i + 1].t < t)
+        ++i;
     const RigaVapore& a = vapore[i];
     const RigaVapore& b = vapore[i + 1];
     const double f = (t - a.t) / (b.t - a.t);
@@ -362,7 +370,8 @@ bool LeggiTabelleCalcolo(const std::string& cartella, Tabelle& out, std::string*
         bool ok = true;
         if (s.rfind("congelamento ", 0) == 0) {
             const auto v = Numeri(s, 13, &ok);
-            if (!ok || v.size() != 3 || (v[0] != 1 && v[0] != 2) || int(v[1]) % 10 != 0 || v[1] < 10 || v[1] > 60)
+            if (!ok || v.size() != 3 || (v[0] != 1 && v[0] != 2) || int(v[1]) % 10 != 0 || v[1] < 10 ||
+                v[1] > 60)
                 return Fallisce(errore, glicole + ": bad line " + s);
             out.congelamento[size_t(v[0] - 1)][size_t(v[1] / 10 - 1)] = v[2];
             continue;
@@ -370,7 +379,8 @@ bool LeggiTabelleCalcolo(const std::string& cartella, Tabelle& out, std::string*
         const auto v = Numeri(s, 0, &ok);
         if (!ok || v.size() != 7 || (v[0] != 1 && v[0] != 2) || int(v[1]) % 10 != 0 || v[1] < 10 || v[1] > 60)
             return Fallisce(errore, glicole + ": bad line " + s);
-        out.glicole[size_t(v[0] - 1)][size_t(v[1] / 10 - 1)].push_back({v[2], v[3], v[4] * 1000, v[5], v[6] * 1e-3});
+        out.glicole[size_t(v[0] - 1)][size_t(v[1] / 10 - 1)].push_back(
+            {v[2], v[3], v[4] * 1000, v[5], v[6] * 1e-3});
     }
     for (const auto& g : out.glicole)
         for (const auto& c : g)
@@ -389,7 +399,8 @@ bool LeggiTabelleCalcolo(const std::string& cartella, Tabelle& out, std::string*
         if (!LeggiRefrigerante(cartella + "/" + nome + ".txt", r, errore)) return false;
         out.refrigeranti.push_back(std::move(r));
     }
-    if (out.acqua.size() < 2 || out.vapore.size() < 2) return Fallisce(errore, cartella + ": incomplete tables");
+    if (out.acqua.size() < 2 || out.vapore.size() < 2)
+        return Fallisce(errore, cartella + ": incomplete tables");
     return LeggiPrezzi(cartella, out, errore);
 }
 
@@ -403,12 +414,14 @@ bool LeggiPrezzi(const std::string& cartella, Tabelle& out, std::string* errore)
         std::string chiave;
         size_t p = 0;
         while (p < s.size()) {
-            while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
+            while (p < s.size() && (s[p] == ' ' || s[p] == '\t'))
+                ++p;
             if (p >= s.size() || s[p] == '#') break;
             const char c = s[p];
             if ((c >= '0' && c <= '9') || c == '-' || c == '.' || c == '+') break;
             const size_t q = s.find_first_of(" \t\r", p);
-            chiave += (chiave.empty() ? "" : " ") + s.substr(p, q == std::string::npos ? std::string::npos : q - p);
+            chiave +=
+                (chiave.empty() ? "" : " ") + s.substr(p, q == std::string::npos ? std::string::npos : q - p);
             p = q == std::string::npos ? s.size() : q;
         }
         bool ok = true;
@@ -437,7 +450,8 @@ const Tabelle* TabelleLibreria() {
     static const Tabelle* tabelle = [] {
         static Tabelle t;
         const std::string cartella = CartellaLibreria();
-        if (cartella.empty() || !LeggiTabelleCalcolo(cartella + "/calcdll", t)) return static_cast<Tabelle*>(nullptr);
+        if (cartella.empty() || !LeggiTabelleCalcolo(cartella + "/calcdll", t))
+            return static_cast<Tabelle*>(nullptr);
         return &t;
     }();
     return tabelle;

@@ -35,7 +35,7 @@ struct Liquido {
 };
 
 // Saturated steam: IAPWS-IF97's saturation line (region 4).
-double PressioneVaporeSaturo(double t); // Pa
+double PressioneVaporeSaturo(double t);   // Pa
 double TemperaturaVaporeSaturo(double p); // C
 
 struct RigaVapore {
@@ -51,7 +51,7 @@ struct Refrigerante {
     int codice = 0;
     double tCritica = 0, pCritica = 0;
     double muL = 0, kL = 0, muV = 0, kV = 0; // at 0 C
-    std::vector<RigaRefrigerante> righe;      // by temperature, 5 K apart
+    std::vector<RigaRefrigerante> righe;     // by temperature, 5 K apart
 
     double TMin() const { return righe.front().t; }
     double TMax() const { return righe.back().t; }

@@ -73,9 +73,9 @@ struct Prova {
     double velocita = 0; // m/s
     double dpAria = 0, dpSecca = 0;
     // steam and refrigerant
-    double calore = 0;     // J/kg of fluid
-    double dpLiquido = 0;  // Pa
-    double hIngresso = 0;  // refrigerant entering, J/kg
+    double calore = 0;    // J/kg of fluid
+    double dpLiquido = 0; // Pa
+    double hIngresso = 0; // refrigerant entering, J/kg
     double rhoV = 0;
     int ugello = 0;
     bool raggiunge = false;
@@ -87,9 +87,12 @@ bool Intero(double v) {
 
 Calcolo CalcoloDi(int tipo) {
     switch (tipo) {
-    case 1: return {3, 0.002};
-    case 2: return {8, 0.0005};
-    default: return {1, 0.01};
+    case 1:
+        return {3, 0.002};
+    case 2:
+        return {8, 0.0005};
+    default:
+        return {1, 0.01};
     }
 }
 
@@ -144,7 +147,8 @@ Prova AcquaFissa(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi, in
         f.righePerGruppo = RighePerGruppo(p, ranghi, circuiti);
         if (d.secondo == Secondo::Uscita && portata <= 0) {
             double m = 0;
-            r.e = PortataPerUscita(p, ranghi, r.aria.h, 1.0, d.portataSecca, d.aria, f, d.tUscitaFluido, calc, &m);
+            r.e = PortataPerUscita(p, ranghi, r.aria.h, 1.0, d.portataSecca, d.aria, f, d.tUscitaFluido, calc,
+                                   &m);
             r.portata = m;
         } else {
             f.portata = portata > 0 ? portata : d.portataFluido;
@@ -169,7 +173,8 @@ Prova AcquaFissa(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi, in
 
 // The fewest circuits (the fastest fluid, the best heat transfer) whose drop
 // stays under the maximum, for a flow (kg/s) at a fluid temperature.
-int CircuitiPerPerdita(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi, double portata, double tMedia) {
+int CircuitiPerPerdita(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi, double portata,
+                       double tMedia) {
     const Liquido l = t.Fluido(d.glicole, d.frazione, tMedia);
     const int massimo = CircuitiMassimi(p, ranghi);
     if (CalcolaTubi(p, ranghi, l, portata, massimo).perdita > d.dpMax) return 0;
@@ -295,15 +300,17 @@ Prova VaporeRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi) 
 // Evaporation inside tubes, Gungor and Winterton (1986): h = E h_l, h_l by
 // Dittus-Boelter on the liquid fraction, E = 1 + 24000 Bo^1.16 + 1.37 (1/Xtt)^0.86,
 // at the mean quality.
-double CoefficienteEvaporazione(const Refrigerante& ref, const Pacco& p, double portata, int circuiti, double titolo,
-                                double flusso, double hfg, double cpL, const RigaRefrigerante& s) {
+double CoefficienteEvaporazione(const Refrigerante& ref, const Pacco& p, double portata, int circuiti,
+                                double titolo, double flusso, double hfg, double cpL,
+                                const RigaRefrigerante& s) {
     const double area = kPi * p.di * p.di / 4;
     const double G = portata / (area * circuiti);
     const double x = std::clamp(titolo, 0.05, 0.95);
     const double reL = G * (1 - x) * p.di / ref.muL;
     const double prL = ref.muL * cpL / ref.kL;
     const double hL = 0.023 * std::pow(std::max(reL, 100.0), 0.8) * std::pow(prL, 0.4) * ref.kL / p.di;
-    const double xtt = std::pow((1 - x) / x, 0.9) * std::sqrt(s.rhoV / s.rhoL) * std::pow(ref.muL / ref.muV, 0.1);
+    const double xtt =
+        std::pow((1 - x) / x, 0.9) * std::sqrt(s.rhoV / s.rhoL) * std::pow(ref.muL / ref.muV, 0.1);
     const double bo = flusso / std::max(G * hfg, 1e-9);
     const double E = 1 + 24000 * std::pow(std::max(bo, 0.0), 1.16) + 1.37 * std::pow(1 / xtt, 0.86);
     return E * hL;
@@ -399,14 +406,16 @@ Prova EvaporatoreCircuiti(const Dati& d, const Tabelle&, const Pacco& p, int ran
         }
         portataStima = std::max(bifase.q, 0.0) / hfg;
         const double flusso = bifase.q / (p.areaInterna * ranghi * (1 - fi));
-        hi = CoefficienteEvaporazione(ref, p, portataStima, circuiti, 0.5 * (titolo + 1), flusso, hfg, cpL, s);
+        hi =
+            CoefficienteEvaporazione(ref, p, portataStima, circuiti, 0.5 * (titolo + 1), flusso, hfg, cpL, s);
         tMediaAria = 0.5 * (d.aria.t + bifase.uscita.t);
     }
     // The two zones' air mixed.
     Esito e;
     e.ok = true;
     e.q = bifase.q + surr.q;
-    const double h = (1 - fi) * Entalpia(bifase.uscita.t, bifase.uscita.x) + fi * Entalpia(surr.uscita.t, surr.uscita.x);
+    const double h =
+        (1 - fi) * Entalpia(bifase.uscita.t, bifase.uscita.x) + fi * Entalpia(surr.uscita.t, surr.uscita.x);
     const double x = (1 - fi) * bifase.uscita.x + fi * surr.uscita.x;
     double tOut = TemperaturaDaEntalpia(h, x), xOut = x;
     if (xOut > UmiditaSatura(tOut)) tOut = TemperaturaSaturaDaEntalpia(h), xOut = UmiditaSatura(tOut);
@@ -457,7 +466,8 @@ Prova EvaporatoreRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ran
                                          0.0, 1.0);
         auto caduta = [&](int k) {
             const double tubi = double(p.tubiPerFila) * ranghi / k;
-            return CadutaTemperatura(*d.ref, d.tEvap, PerditaBifase(*d.ref, p, r.portata, k, titolo, tubi * p.lunghezza, s));
+            return CadutaTemperatura(*d.ref, d.tEvap,
+                                     PerditaBifase(*d.ref, p, r.portata, k, titolo, tubi * p.lunghezza, s));
         };
         int lo = 1, hi = massimo;
         if (caduta(massimo) > 1.0) {
@@ -481,9 +491,12 @@ Prova EvaporatoreRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ran
 
 Prova ValutaRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi) {
     switch (d.famiglia) {
-    case Vapore: return VaporeRanghi(d, t, p, ranghi);
-    case Evaporatore: return EvaporatoreRanghi(d, t, p, ranghi);
-    default: return AcquaRanghi(d, t, p, ranghi);
+    case Vapore:
+        return VaporeRanghi(d, t, p, ranghi);
+    case Evaporatore:
+        return EvaporatoreRanghi(d, t, p, ranghi);
+    default:
+        return AcquaRanghi(d, t, p, ranghi);
     }
 }
 
@@ -493,7 +506,8 @@ Prova Seleziona(const Dati& d, const Tabelle& t, const Pacco& p) {
         if (d.soloPari && n > 6 && n % 2 == 1) n = std::min(n + 1, 12);
         Prova r = ValutaRanghi(d, t, p, n);
         if (r.codice == 0 && d.obiettivo != Obiettivo::Ranghi && !Raggiunto(d, r))
-            r.codice = d.obiettivo == Obiettivo::Potenza ? codice::PotenzaNonRaggiunta : codice::UscitaNonRaggiunta;
+            r.codice =
+                d.obiettivo == Obiettivo::Potenza ? codice::PotenzaNonRaggiunta : codice::UscitaNonRaggiunta;
         return r;
     }
     // The fewest rows that meet the target (the duty grows with the rows).
@@ -529,7 +543,8 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     for (int i = 0; i < 100; ++i)
         if (!std::isfinite(q[i])) return codice::SenzaGeometriaOFamiglia;
     bool tutto0 = true;
-    for (int i = 0; i < 100; ++i) tutto0 = tutto0 && q[i] == 0;
+    for (int i = 0; i < 100; ++i)
+        tutto0 = tutto0 && q[i] == 0;
     if (tutto0) return codice::NienteDaCalcolare;
     if (q[0] == 0 || q[59] == 0) return codice::SenzaGeometriaOFamiglia;
     if (!Intero(q[59]) || q[59] < 1 || q[59] > 3) return codice::SenzaGeometriaOFamiglia;
@@ -599,7 +614,8 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
         d.matAletta = 0;
     } else {
         d.passoAlette = q[16] / 1000;
-        if (d.passoAlette < g.alettaMin - 1e-9 || d.passoAlette > g.alettaMax + 1e-9) return codice::PassoAlette;
+        if (d.passoAlette < g.alettaMin - 1e-9 || d.passoAlette > g.alettaMax + 1e-9)
+            return codice::PassoAlette;
         if (!Intero(q[60]) || q[60] < 1 || q[60] > 4) return codice::Aletta;
         d.matAletta = int(q[60]);
         d.spessoreAletta = q[61] == 0 ? g.spessoreAletta : q[61] / 1000;
@@ -626,11 +642,16 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
 
     // Frame, calculation kind, row parity, calculation percentage, price multiplier.
     const double telaio = q[50] == 0 ? 11 : q[50];
-    if (telaio == 11) d.materialeTelaio = 0;
-    else if (telaio == 16) d.materialeTelaio = 1;
-    else if (telaio == 25) d.materialeTelaio = 2;
-    else if (telaio == 15) d.materialeTelaio = 3;
-    else return codice::Telaio;
+    if (telaio == 11)
+        d.materialeTelaio = 0;
+    else if (telaio == 16)
+        d.materialeTelaio = 1;
+    else if (telaio == 25)
+        d.materialeTelaio = 2;
+    else if (telaio == 15)
+        d.materialeTelaio = 3;
+    else
+        return codice::Telaio;
     // Water coils of copper tubes have steel headers (threaded connections) in a
     // galvanised frame, stainless ones in any other.
     if (d.famiglia == Acqua && d.matTubo <= 1) d.materialeCollettori = d.materialeTelaio == 0 ? 6 : 17;
@@ -667,7 +688,9 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
         double uscita = 0;
         bool haUscita = false;
         if (q[29] != 0 || q[28] != 0 || q[31] != 0) {
-            const double m = q[29] != 0 ? q[29] / 3.6e6 * l.rho : q[28] != 0 ? q[28] / 3600 * l.rho : q[31] / 3600;
+            const double m = q[29] != 0   ? q[29] / 3.6e6 * l.rho
+                             : q[28] != 0 ? q[28] / 3600 * l.rho
+                                          : q[31] / 3600;
             if (m <= 0) return codice::PortataFluido;
             d.secondo = Secondo::Portata, d.portataFluido = m;
         } else if (q[27] != 0) {
@@ -711,7 +734,8 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
         d.tEvap = q[56];
         if (d.tEvap < d.ref->TMin() || d.tEvap > 20) return codice::Evaporazione;
         d.tCond = q[54];
-        if (d.tCond < d.tEvap + 10 || d.tCond > std::min(d.ref->TMax(), d.ref->tCritica - 10)) return codice::Condensazione;
+        if (d.tCond < d.tEvap + 10 || d.tCond > std::min(d.ref->TMax(), d.ref->tCritica - 10))
+            return codice::Condensazione;
         d.surrisc = q[58];
         if (d.surrisc < 2 || d.surrisc > 15) return codice::Surriscaldamento;
         d.sottoraff = q[57];
@@ -722,7 +746,8 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     }
     // An air outlet target on the wrong side of the air or beyond the fluid.
     if (d.obiettivo == Obiettivo::UscitaAria) {
-        if (d.raffredda ? (d.valore >= d.aria.t || d.valore <= d.tFluido) : (d.valore <= d.aria.t || d.valore >= d.tFluido))
+        if (d.raffredda ? (d.valore >= d.aria.t || d.valore <= d.tFluido)
+                        : (d.valore <= d.aria.t || d.valore >= d.tFluido))
             return codice::ObiettivoImpossibile;
     }
     return 0;
@@ -765,7 +790,8 @@ int Scrivi(const Dati& d, const Tabelle& t, const Prova& r, Uscite& u) {
     if (ingresso.testo.rfind("2x", 0) == 0 || uscita.testo.rfind("2x", 0) == 0) coppie = std::max(coppie, 2);
 
     // Frame sheet by the face size.
-    const double spessoreTelaio = d.materialeTelaio == 3 ? 2.0 : (p.altezza > 1.5 || p.lunghezza > 2.5 ? 2.0 : 1.5);
+    const double spessoreTelaio =
+        d.materialeTelaio == 3 ? 2.0 : (p.altezza > 1.5 || p.lunghezza > 2.5 ? 2.0 : 1.5);
     Costruzione c;
     c.geometria = g.codice;
     c.materialeAletta = d.liscio ? 0 : d.matAletta;
@@ -789,16 +815,26 @@ int Scrivi(const Dati& d, const Tabelle& t, const Prova& r, Uscite& u) {
     // Warnings, the first that applies.
     int avviso = 0;
     const double sensibile = d.portataSecca * CalorespecificoAria(d.aria.x) * (d.aria.t - tOut);
-    if (d.famiglia != Vapore && d.raffredda && r.e.tSuperficieMin < 0 && r.e.condensa > 0) avviso = codice::Brina;
-    else if (d.famiglia == Acqua && r.velocita > 3.0) avviso = codice::VelocitaAlta;
-    else if (d.famiglia == Acqua && d.circuiti > 0 && d.dpMax > 0 && r.dpFluido > d.dpMax) avviso = codice::PerditaOltreMassimo;
-    else if (d.famiglia == Acqua && r.velocita < 0.2) avviso = codice::VelocitaBassa;
-    else if (d.famiglia == Evaporatore && CadutaTemperatura(*d.ref, d.tEvap, r.dpFluido) > 1.5) avviso = codice::PerditaRefrigerante;
-    else if (d.famiglia == Evaporatore && r.velocita < 2.5) avviso = codice::VelocitaRefrigeranteBassa;
-    else if (d.famiglia == Evaporatore && r.velocita > 20) avviso = codice::VelocitaRefrigeranteAlta;
-    else if (d.famiglia == Evaporatore && d.sottoraff < 1) avviso = codice::SottoraffreddamentoBasso;
-    else if (r.e.condensa > 0 && faccia > 2.505) avviso = codice::VelocitaFrontale;
-    else if (r.ranghi >= 3 && r.ranghi % 2 == 1) avviso = codice::RanghiDispari;
+    if (d.famiglia != Vapore && d.raffredda && r.e.tSuperficieMin < 0 && r.e.condensa > 0)
+        avviso = codice::Brina;
+    else if (d.famiglia == Acqua && r.velocita > 3.0)
+        avviso = codice::VelocitaAlta;
+    else if (d.famiglia == Acqua && d.circuiti > 0 && d.dpMax > 0 && r.dpFluido > d.dpMax)
+        avviso = codice::PerditaOltreMassimo;
+    else if (d.famiglia == Acqua && r.velocita < 0.2)
+        avviso = codice::VelocitaBassa;
+    else if (d.famiglia == Evaporatore && CadutaTemperatura(*d.ref, d.tEvap, r.dpFluido) > 1.5)
+        avviso = codice::PerditaRefrigerante;
+    else if (d.famiglia == Evaporatore && r.velocita < 2.5)
+        avviso = codice::VelocitaRefrigeranteBassa;
+    else if (d.famiglia == Evaporatore && r.velocita > 20)
+        avviso = codice::VelocitaRefrigeranteAlta;
+    else if (d.famiglia == Evaporatore && d.sottoraff < 1)
+        avviso = codice::SottoraffreddamentoBasso;
+    else if (r.e.condensa > 0 && faccia > 2.505)
+        avviso = codice::VelocitaFrontale;
+    else if (r.ranghi >= 3 && r.ranghi % 2 == 1)
+        avviso = codice::RanghiDispari;
 
     u.N(1, kw * 860);
     u.N(2, tOut);
@@ -821,10 +857,14 @@ int Scrivi(const Dati& d, const Tabelle& t, const Prova& r, Uscite& u) {
     u.N(28, prezzo.peso);
     // The model code: family and duty, geometry, rows, tubes per row, finned
     // length x height, fin pitch (TL: smooth tubes), circuits.
-    const char* sigla = d.famiglia == Vapore ? "BV" : d.famiglia == Evaporatore ? "BE" : d.raffredda ? "BF" : "BC";
+    const char* sigla = d.famiglia == Vapore        ? "BV"
+                        : d.famiglia == Evaporatore ? "BE"
+                        : d.raffredda               ? "BF"
+                                                    : "BC";
     u.T(29, std::string(sigla) + " " + g.nome + " " + std::to_string(r.ranghi) + "R " +
-                std::to_string(p.tubiPerFila) + "T " + Numero(p.lunghezza * mm, 0) + "x" + Numero(p.altezza * mm, 0) +
-                " " + (d.liscio ? std::string("TL") : Numero(p.passoAlette * mm, 1)) + " " +
+                std::to_string(p.tubiPerFila) + "T " + Numero(p.lunghezza * mm, 0) + "x" +
+                Numero(p.altezza * mm, 0) + " " +
+                (d.liscio ? std::string("TL") : Numero(p.passoAlette * mm, 1)) + " " +
                 std::to_string(r.circuiti) + "C");
     u.T(33, ingresso.testo);
     u.T(34, uscita.testo);
@@ -875,7 +915,8 @@ int Scrivi(const Dati& d, const Tabelle& t, const Prova& r, Uscite& u) {
             const double dia = (1.0 + 1.0 * k) / 1000;
             const double a = kPi * dia * dia / 4 * 0.65;
             const double dp = (perDistr / a) * (perDistr / a) / (2 * r.rhoFluido);
-            if (std::abs(std::log(dp / 2e5)) < migliore) migliore = std::abs(std::log(dp / 2e5)), ugello = k, dpUgello = dp;
+            if (std::abs(std::log(dp / 2e5)) < migliore)
+                migliore = std::abs(std::log(dp / 2e5)), ugello = k, dpUgello = dp;
         }
         if (avviso == 0 && (dpUgello < 0.5e5 || dpUgello > 5e5)) u.N(70, codice::Distributore);
         const int base = r.circuiti / coppie, resto = r.circuiti % coppie;
@@ -913,8 +954,8 @@ void Uscite::T(int i, std::string s) {
     haTesto[size_t(i)] = true;
 }
 
-double EffettoFrigorifero(const Refrigerante& r, double tEvaporazione, double tCondensazione, double surriscaldamento,
-                          double sottoraffreddamento) {
+double EffettoFrigorifero(const Refrigerante& r, double tEvaporazione, double tCondensazione,
+                          double surriscaldamento, double sottoraffreddamento) {
     const RigaRefrigerante s = r.A(tEvaporazione);
     return s.hV + s.cpV * surriscaldamento - r.A(tCondensazione - sottoraffreddamento).hL;
 }
@@ -923,8 +964,8 @@ int CalcolaBatteria(const double* richiesta, const Tabelle& t, Uscite& u) {
     Dati d;
     if (const int c = Leggi(richiesta, t, d)) return c;
     Pacco p;
-    if (!CostruisciPacco(*d.g, d.lunghezza, d.altezza, d.passoAlette, d.spessoreAletta, d.parete, d.liscio, d.matTubo,
-                         d.matAletta, p))
+    if (!CostruisciPacco(*d.g, d.lunghezza, d.altezza, d.passoAlette, d.spessoreAletta, d.parete, d.liscio,
+                         d.matTubo, d.matAletta, p))
         return codice::Altezza;
     const Prova r = Seleziona(d, t, p);
     if (r.codice != 0) return r.codice;

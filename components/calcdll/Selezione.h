@@ -29,7 +29,7 @@ double PrezzoDaRichiesta(const double* richiesta, const Tabelle& t, Uscite& u);
 // The refrigerating effect of a cycle (J/kg): the vapour leaving the
 // evaporator at the dew temperature plus the superheat, the liquid at the
 // condensing (bubble) temperature less the subcooling.
-double EffettoFrigorifero(const Refrigerante& r, double tEvaporazione, double tCondensazione, double surriscaldamento,
-                          double sottoraffreddamento);
+double EffettoFrigorifero(const Refrigerante& r, double tEvaporazione, double tCondensazione,
+                          double surriscaldamento, double sottoraffreddamento);
 
 } // namespace calcdll

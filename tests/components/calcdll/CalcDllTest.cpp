@@ -18,12 +18,14 @@ namespace {
 using namespace calcdlltest;
 
 Richiesta Con(Richiesta r, std::initializer_list<std::pair<const int, double>> cambi) {
-    for (const auto& [i, v] : cambi) r[i] = v;
+    for (const auto& [i, v] : cambi)
+        r[i] = v;
     return r;
 }
 
 Richiesta Senza(Richiesta r, std::initializer_list<int> posizioni) {
-    for (int i : posizioni) r.erase(i);
+    for (int i : posizioni)
+        r.erase(i);
     return r;
 }
 
@@ -43,7 +45,8 @@ TEST(CalcDll, LoadsWithItsCallsAndVersion) {
     const Libreria& l = Principale();
     ASSERT_NE(l.handle, nullptr) << dlerror();
     ASSERT_TRUE(l.calcola && l.percorso && l.prezzo && l.libera);
-    for (const char* nome : {"calcdll_6", "calcdll_7", "calcdll_11"}) EXPECT_NE(dlsym(l.handle, nome), nullptr) << nome;
+    for (const char* nome : {"calcdll_6", "calcdll_7", "calcdll_11"})
+        EXPECT_NE(dlsym(l.handle, nome), nullptr) << nome;
     // Only the calls are exported.
     EXPECT_EQ(dlsym(l.handle, "_ZN7calcdll15TabelleLibreriaEv"), nullptr);
     std::ifstream in(Stage("libcalcdll.so"), std::ios::binary);
@@ -232,7 +235,8 @@ TEST(CalcDll, DutyRisesWithRowsVelocityAndFlow) {
 TEST(CalcDll, DesignModes) {
     const Richiesta q = Raffreddamento();
     // A capacity target met with the fewest rows.
-    for (const auto& [pos, valore] : std::vector<std::pair<int, double>>{{21, 60}, {20, 60 * 860}, {21, 40}}) {
+    for (const auto& [pos, valore] :
+         std::vector<std::pair<int, double>>{{21, 60}, {20, 60 * 860}, {21, 40}}) {
         SCOPED_TRACE(valore);
         const Risposta r = Chiama(Con(Senza(q, {14}), {{pos, valore}}));
         ASSERT_EQ(r.ritorno, 1) << r.codice();
@@ -343,7 +347,8 @@ TEST(CalcDll, RefusesBadInputWithItsCode) {
         EXPECT_EQ(r.codice(), c.codice) << c.nome;
         // A failure writes its code only: every other value stays missing.
         int scritti = 0;
-        for (int i = 0; i < 100; ++i) scritti += r.tag[size_t(i)] != 10;
+        for (int i = 0; i < 100; ++i)
+            scritti += r.tag[size_t(i)] != 10;
         EXPECT_EQ(scritti, 1) << c.nome;
     }
 }
@@ -353,7 +358,8 @@ TEST(CalcDll, TwoThreadsAgree) {
     const std::vector<Richiesta> richieste = {Raffreddamento(), Riscaldamento(), VaporeBase(), Espansione(),
                                               Con(Senza(Raffreddamento(), {14}), {{21, 60}})};
     std::vector<Risposta> attese;
-    for (const Richiesta& q : richieste) attese.push_back(Chiama(q));
+    for (const Richiesta& q : richieste)
+        attese.push_back(Chiama(q));
     auto corsa = [&](int giri, bool* ok) {
         *ok = true;
         for (int g = 0; g < giri; ++g)
@@ -419,8 +425,8 @@ TEST(CalcDll, PriceEntryReadsTheFolderItIsGiven) {
     l.percorso(vuota.path().toStdString().c_str());
     EXPECT_EQ(l.prezzo(q.data(), v.data(), lavoro.data()), 0);
     l.percorso(cartella.c_str());
-    for (const auto& [pos, valore, codice] :
-         std::vector<std::tuple<int, double, int>>{{0, 3, 10100}, {5, -1, 11450}, {16, 0, 10200}, {20, 0, 10310}}) {
+    for (const auto& [pos, valore, codice] : std::vector<std::tuple<int, double, int>>{
+             {0, 3, 10100}, {5, -1, 11450}, {16, 0, 10200}, {20, 0, 10310}}) {
         std::vector<double> b = q;
         b[size_t(pos)] = valore;
         EXPECT_EQ(l.prezzo(b.data(), v.data(), lavoro.data()), 0) << pos;

@@ -19,7 +19,8 @@ std::string Fisso(double v, int decimali) {
 }
 
 Richiesta Con(Richiesta r, std::initializer_list<std::pair<const int, double>> cambi) {
-    for (const auto& [i, v] : cambi) r[i] = v;
+    for (const auto& [i, v] : cambi)
+        r[i] = v;
     return r;
 }
 
@@ -69,7 +70,7 @@ TEST(CalcDllGolden, ResultBlocks) {
         }
     }
     EXPECT_TRUE(zantest::matchesGolden(QByteArray::fromStdString(out),
-                                        QStringLiteral("tests/components/calcdll/golden/blocchi.txt")));
+                                       QStringLiteral("tests/components/calcdll/golden/blocchi.txt")));
 }
 
 } // namespace
