@@ -62,7 +62,8 @@ const std::vector<Layer>& layers() {
 const QStringList kFreeFolders = {"tests", "bench", "fuzz"};
 // Folders that build on their own: they include only their own files, and
 // nothing else includes them.
-const QStringList kSeparateFolders = {"platecalc", "wheelsel", "components/rotorverify"};
+const QStringList kSeparateFolders = {"platecalc", "wheelsel", "components/rotorverify",
+                                      "components/calcdll"};
 // The one public contract of a separate folder: the COM-style types, the
 // identifiers and the client kit of libostrel. It includes only itself, and
 // the tools and components that load the library include it.
@@ -245,6 +246,10 @@ TEST(LayeringRules, TellAllowedIncludesFromBreaches) {
         {"components/rotorverify/A.cpp", "components/humidifier/B.h", false},
         {"components/humidifier/A.cpp", "components/rotorverify/B.h", false},
         {"wheelsel/A.cpp", "components/rotorverify/B.h", false}, // loaded by path, never included
+        {"components/calcdll/A.cpp", "components/calcdll/B.h", true},
+        {"components/calcdll/A.cpp", "foundation/util/B.h", false},
+        {"components/coilcalc/A.cpp", "components/calcdll/B.h", false}, // the binding redeclares the contract
+        {"tests/x/A.cpp", "components/calcdll/B.h", true},
         {"foundation/util/A.cpp", "tests/support/TestSupport.h", false},
         {"tests/x/A.cpp", "ui/B.h", true},
         {"bench/x/A.cpp", "offer/B.h", true},
