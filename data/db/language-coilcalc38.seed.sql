@@ -28,7 +28,7 @@ INSERT INTO "C38" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (6, 1140720, 'Altezza alettata inferiore a due passi tubo.', 'Finned height below two tube pitches.'),
 (6, 1140730, 'Numero di ranghi fuori campo (da 1 a 12).', 'Number of rows out of range (1 to 12).'),
 (6, 1140740, 'Passo alette fuori dal campo della geometria.', 'Fin pitch out of the range of the geometry.'),
-(6, 1140750, 'Numero di circuiti fuori campo: nessun circuito, o più circuiti dei tubi di un rango.', 'Number of circuits out of range: none, or more circuits than tubes in a row.'),
+(6, 1140750, 'Numero di circuiti fuori campo: nessun circuito, o più della metà dei tubi della batteria.', 'Number of circuits out of range: none, or more than half the tubes of the coil.'),
 (6, 1140760, 'Codice tubo non disponibile per questa geometria.', 'Tube code not available for this geometry.'),
 (6, 1140770, 'Spessore del tubo non disponibile per questo tubo.', 'Tube wall thickness not available for this tube.'),
 (6, 1140780, 'Materiale o spessore delle alette non disponibile per questa geometria.', 'Fin material or fin thickness not available for this geometry.'),
