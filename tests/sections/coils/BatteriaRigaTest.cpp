@@ -3,8 +3,10 @@
 // save and read back by its load rules, a failed read that leaves the coil
 // as it was, and the golden dump of a calculated coil and its row.
 #include "offer/TransferFormat.h"
+#include "offer/UnitRowLoad.h"
 #include "sections/coils/BatteriaColonne.h"
 #include "sections/framework/KindRows.h"
+#include "sections/framework/SectionKinds.h"
 #include "tests/sections/coils/BatteriaDump.h"
 #include "tests/sections/coils/CoilUnit.h"
 #include "tests/support/TestSupport.h"
@@ -343,4 +345,35 @@ TEST_F(CoilRow, ACalculatedCoilAndItsStoredRowMatchTheirGoldenDump) {
                          zantest::DumpCampiBatteria(*letta);
     EXPECT_TRUE(
         zantest::matchesGolden(dump.toUtf8(), QStringLiteral("tests/sections/coils/golden/coil_row.txt")));
+}
+
+TEST_F(CoilRow, AUnitLoadedAtItsAltitudeKeepsItsCoilsSelection) {
+    // The unit load makes the water coils (the kind's own registration comes
+    // with its views).
+    CRegistroSezioni::Istanza().Registra(SezBatteriaFredda, [](const TrattiSezione& t) {
+        auto s = std::make_unique<CBatteriaSect>();
+        s->SetTipoBatteria(t.tipo);
+        return std::unique_ptr<CBaseSect>(std::move(s));
+    });
+    Calcolata(*coil_);
+    offer_.ALTITUDINE = 850;
+    offer_.AltitudinePrecedente = 850;
+    const int key = salva();
+
+    COffer loaded;
+    loaded.SetDatabases(&offerte_, nullptr, nullptr);
+    loaded.TestMode = true;
+    // As the main window loads a unit row.
+    ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+    ASSERT_EQ(loaded.CaricaRigaConSezioni(offer_.IDOfferRighe, QString(), offerte_),
+              EsitoCaricamentoRiga::Caricata)
+        << notes_->texts().join(u'\n').toStdString();
+    EXPECT_EQ(loaded.ALTITUDINE, 850);
+    auto* c = dynamic_cast<CBatteriaSect*>(loaded.GetSezione(kIndice));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Ranghi, 4) << "the machine taken again at the load keeps the stored rows";
+    EXPECT_EQ(c->Potenza, 45678);
+    EXPECT_TRUE(c->IsValida());
+    EXPECT_EQ(c->IdSezOfferta, key);
+    EXPECT_EQ(c->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::NonCalcolato);
 }
