@@ -377,3 +377,27 @@ TEST_F(CoilRow, AUnitLoadedAtItsAltitudeKeepsItsCoilsSelection) {
     EXPECT_EQ(c->IdSezOfferta, key);
     EXPECT_EQ(c->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::NonCalcolato);
 }
+
+TEST_F(CoilRow, TheDemoOffersCoilRowsLoad) {
+    QString error;
+    const QString demo = path(QStringLiteral("offerteDemo.mdb"));
+    ASSERT_TRUE(
+        zantest::buildDatabase(demo, {"data/db/offerte.schema.sql", "data/db/offerteDemo.seed.sql"}, &error))
+        << error.toStdString();
+    CDataSource ds{QStringLiteral("dsOfferteDemoCoil"), QStringLiteral("offerteDemo.mdb"),
+                   db::Access::ReadOnly};
+    ASSERT_TRUE(OpenDataSource(demo, ds, {}, {}));
+    CDBOfferte cmd;
+    ASSERT_TRUE(cmd.OpenConnection(ds));
+    offer_.SetDatabases(&cmd, nullptr, nullptr);
+    for (const auto& [key, tipo, ranghi] :
+         {std::tuple(305, 3, 4), std::tuple(318, 4, 2), std::tuple(319, 3, 6)}) {
+        std::unique_ptr<CBatteriaSect> letta = nuova(tipo);
+        db::Recordset nessuna = db::Recordset::fromRows({}, {});
+        ASSERT_TRUE(letta->LoadSezione(nessuna, 0, key)) << key;
+        EXPECT_EQ(letta->Ranghi, ranghi) << key;
+        EXPECT_TRUE(letta->IsValida()) << key;
+    }
+    offer_.SetDatabases(&offerte_, nullptr, nullptr);
+    ds.Close();
+}
