@@ -10,6 +10,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/KindRows.h"
 
+#include <climits>
 #include <cmath>
 #include <type_traits>
 
@@ -56,7 +57,10 @@ template <auto M> Regola come(const char* nome, int decimali = 2) {
         c.save = [](const CBatteriaSect& o) { return storedValue(o.*M); };
     c.load = [](CBatteriaSect& o, StoredColumn& s) {
         if constexpr (std::is_same_v<F, QString>) {
-            if (!s.isNull()) o.*M = s.text().left(caratteri(s.name()));
+            if (s.isNull()) return;
+            QString t = s.text();
+            if (const int n = caratteri(s.name()); n > 0) t.truncate(n);
+            o.*M = t;
         } else {
             o.*M = s.template as<F>(o.*M);
         }
@@ -64,7 +68,9 @@ template <auto M> Regola come(const char* nome, int decimali = 2) {
     return Regola{std::move(c), &copiaCampo<M>};
 }
 
-// An integer column whose null, or a value below `minimo`, reads as 0.
+// An integer column whose null, or a value below `minimo`, reads as 0
+// (kSoloNullo: only a null).
+constexpr int kSoloNullo = INT_MIN;
 template <auto M> Regola zeroSotto(const char* nome, int minimo) {
     Regola r = come<M>(nome);
     r.colonna.load = [minimo](CBatteriaSect& o, StoredColumn& s) {
@@ -121,7 +127,7 @@ const std::vector<RegolaRigaBatteria>& CBatteriaSect::RegoleRiga() {
             come<&S::TLOUT1>("TLOUT1"),
             come<&S::MATBAC>("MATBAC"),
             come<&S::TIPOSELEZIONE>("TIPOSELEZIONE"),
-            zeroSotto<&S::PREDISP>("PREDISP", INT_MIN),
+            zeroSotto<&S::PREDISP>("PREDISP", kSoloNullo),
             zeroSotto<&S::DISTANZIALE>("DISTANZIALE", 0),
             come<&S::LENDISTANZIALE>("LENDISTANZIALE"),
             come<&S::TIPOPOTENZAVER>("TIPOPOTENZAVER"),
@@ -137,7 +143,7 @@ const std::vector<RegolaRigaBatteria>& CBatteriaSect::RegoleRiga() {
             come<&S::UMGINVER>("UMGINVER"),
             come<&S::UMGOUTVER>("UMGOUTVER"),
             come<&S::TEMPUSCITAFREDDAVER>("TEMPUSCITAFREDDAVER"),
-            zeroSotto<&S::MATTELAIO>("MATTELAIO", INT_MIN),
+            zeroSotto<&S::MATTELAIO>("MATTELAIO", kSoloNullo),
             zeroSotto<&S::TIPOCALCOLO>("TIPOCALCOLO", 0),
             zeroSotto<&S::TUBOLISCIO>("TUBOLISCIO", 1),
         };
