@@ -127,6 +127,7 @@ TEST_F(CoilRow, EverySaveWritesTheRowAndALoadTakesItBackNotPriced) {
     // A non-default option goes with the coil's row.
     ASSERT_FALSE(coil_->Accessori.isEmpty());
     const int opzione = coil_->Accessori.firstKey();
+    coil_->Accessori[opzione].quantita = 2.5; // stored though at its default value
     for (int save = 0; save < 2; ++save) {
         const int key = salva();
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTERIE")), 1) << "one row, every save";
@@ -144,6 +145,7 @@ TEST_F(CoilRow, EverySaveWritesTheRowAndALoadTakesItBackNotPriced) {
         << "every stored column, as the row keeps it";
     EXPECT_EQ(letta->IdSezOfferta, key);
     EXPECT_EQ(letta->Accessori.value(opzione).valore, coil_->Accessori.value(opzione).valore);
+    EXPECT_EQ(letta->Accessori.value(opzione).quantita, 2.5) << "the coil's options go with its row";
     EXPECT_EQ(letta->ValoreRichiesto, letta->Tgout);
     EXPECT_EQ(letta->PiegaSeparatore, 3);
     EXPECT_EQ(letta->PortataVerKg, 1);
