@@ -501,7 +501,13 @@ void OfferRows::colonneRigaRisultati(Colonne<COffer>& c) {
 void OfferRows::colonneRigaAggiunte(Colonne<COffer>& c) {
     using enum txp::TipoColonna;
     c.aggiungi(Reale, ZAN_CAMPO("ALTITUDINE", ALTITUDINE));
-    c.back().load = [](COffer& o, Valore& v) { o.ALTITUDINE = v.isNull() ? 0 : v.as<double>(0); };
+    // A loaded unit was calculated at its stored altitude: the sections that
+    // compare the altitude with the last calculation's (the coils) keep their
+    // selection.
+    c.back().load = [](COffer& o, Valore& v) {
+        o.ALTITUDINE = v.isNull() ? 0 : v.as<double>(0);
+        o.AltitudinePrecedente = o.ALTITUDINE;
+    };
     c.aggiungi(Intero, ZAN_CAMPO("ECO", ECO));
     c.back().load = [](COffer& o, Valore& v) { o.ECO = (!v.isNull() && v.as<int>(0) >= 1) ? 1 : 0; };
     c.aggiungi(Intero, ZAN_CAMPO("GRUPPISEZIONI", GRUPPISEZIONI));

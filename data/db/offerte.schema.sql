@@ -324,26 +324,177 @@ CREATE TABLE "SEZIONE_BATTELETTRICA" (
 CREATE INDEX "SEZIONE_BATTELETTRICA_IDOFFER" ON "SEZIONE_BATTELETTRICA" ("IDOFFER");
 CREATE INDEX "SEZIONE_BATTELETTRICA_IDSEZOFFERTA" ON "SEZIONE_BATTELETTRICA" ("IDSEZOFFERTA");
 
+-- The coil kinds' tables: the columns in their stored order, as
+-- sections/coils/BatteriaColonne.cpp lists them (a text longer than its
+-- length is read cut to it).
 CREATE TABLE "SEZIONE_BATTERIE" (
-    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDOFFER"      INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "ID"                  INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"             INTEGER,  -- 2
+    "IDSEZOFFERTA"        INTEGER,  -- 3
+    "Ranghi"              INTEGER,  -- 4
+    "DpAir"               REAL,     -- 5
+    "DpLiq"               REAL,     -- 6
+    "PortataLiq"          REAL,     -- 7
+    "TipoLiq"             INTEGER,  -- 8
+    "PercGlicole"         REAL,     -- 9
+    "Tgin"                REAL,     -- 10
+    "Umgin"               REAL,     -- 11
+    "TipoUmgin"           INTEGER,  -- 12
+    "TipoPortLiq"         INTEGER,  -- 13
+    "Potenza"             INTEGER,  -- 14
+    "Sigla"               TEXT,     -- 15 text, up to 50 characters
+    "Tlin"                REAL,     -- 16
+    "Tlout"               REAL,     -- 17
+    "Tgout"               REAL,     -- 18
+    "Umgout"              REAL,     -- 19
+    "TipoBatt"            INTEGER,  -- 20
+    "PassoAlette"         REAL,     -- 21
+    "TipoTubo"            INTEGER,  -- 22
+    "TipoAletta"          INTEGER,  -- 23
+    "TipoPotenza"         INTEGER,  -- 24
+    "Velliq"              REAL,     -- 25
+    "Velgas"              REAL,     -- 26
+    "TipoGlic"            INTEGER,  -- 27
+    "CIRCUITIDPMAX"       REAL,     -- 28
+    "TipoCircuiti"        INTEGER,  -- 29
+    "Condensa"            REAL,     -- 30
+    "RappST"              REAL,     -- 31
+    "NBatt"               INTEGER,  -- 32
+    "Spessore"            INTEGER,  -- 33
+    "Separatore"          INTEGER,  -- 34
+    "Collin"              TEXT,     -- 35 text, up to 10 characters
+    "NCircuiti"           INTEGER,  -- 36
+    "Superficie"          REAL,     -- 37
+    "PORTATALIQKG"        REAL,     -- 38
+    "safety"              REAL,     -- 39
+    "TERMOSTATO"          INTEGER,  -- 40
+    "UMGIN1"              REAL,     -- 41
+    "TLOUT1"              REAL,     -- 42
+    "MATBAC"              INTEGER,  -- 43
+    "TIPOSELEZIONE"       INTEGER,  -- 44
+    "PREDISP"             INTEGER,  -- 45
+    "DISTANZIALE"         INTEGER,  -- 46
+    "LENDISTANZIALE"      REAL,     -- 47
+    "TIPOPOTENZAVER"      INTEGER,  -- 48
+    "STAMPAVERIFICA"      INTEGER,  -- 49
+    "TRATINVERNO"         INTEGER,  -- 50
+    "VERIFICA"            INTEGER,  -- 51
+    "PORTATALIQVER"       REAL,     -- 52
+    "POTENZAVER"          REAL,     -- 53
+    "TGINVER"             REAL,     -- 54
+    "TGOUTVER"            REAL,     -- 55
+    "TLINVER"             REAL,     -- 56
+    "TLOUTVER"            REAL,     -- 57
+    "UMGINVER"            REAL,     -- 58
+    "UMGOUTVER"           REAL,     -- 59
+    "TEMPUSCITAFREDDAVER" REAL,     -- 60
+    "MATTELAIO"           INTEGER,  -- 61
+    "TIPOCALCOLO"         INTEGER,  -- 62
+    "TUBOLISCIO"          INTEGER,  -- 63
+    "SELALETTA"           INTEGER   -- 64
 );
 CREATE INDEX "SEZIONE_BATTERIE_IDOFFER" ON "SEZIONE_BATTERIE" ("IDOFFER");
 CREATE INDEX "SEZIONE_BATTERIE_IDSEZOFFERTA" ON "SEZIONE_BATTERIE" ("IDSEZOFFERTA");
 
 CREATE TABLE "SEZIONE_BATTERIECOND" (
-    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDOFFER"      INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "ID"             INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"        INTEGER,  -- 2
+    "IDSEZOFFERTA"   INTEGER,  -- 3
+    "Ranghi"         INTEGER,  -- 4
+    "DpAir"          REAL,     -- 5
+    "DpLiq"          REAL,     -- 6
+    "PortataLiq"     REAL,     -- 7
+    "TipoLiq"        INTEGER,  -- 8
+    "Tgin"           REAL,     -- 9
+    "Umgin"          REAL,     -- 10
+    "TipoUmgin"      INTEGER,  -- 11
+    "TipoPortLiq"    INTEGER,  -- 12
+    "Potenza"        INTEGER,  -- 13
+    "Sigla"          TEXT,     -- 14 text, up to 50 characters
+    "Tlin"           REAL,     -- 15
+    "Tlout"          REAL,     -- 16
+    "Tgout"          REAL,     -- 17
+    "Umgout"         REAL,     -- 18
+    "TipoBatt"       INTEGER,  -- 19
+    "PassoAlette"    REAL,     -- 20
+    "TipoTubo"       INTEGER,  -- 21
+    "TipoAletta"     INTEGER,  -- 22
+    "TipoPotenza"    INTEGER,  -- 23
+    "Velliq"         REAL,     -- 24
+    "Velgas"         REAL,     -- 25
+    "NBatt"          INTEGER,  -- 26
+    "TempCond"       REAL,     -- 27
+    "Superficie"     REAL,     -- 28
+    "NCircuiti"      INTEGER,  -- 29
+    "Surrisc"        REAL,     -- 30
+    "Sottoraff"      REAL,     -- 31
+    "Dpliqc"         REAL,     -- 32
+    "Safety"         REAL,     -- 33
+    "NCimp"          INTEGER,  -- 34
+    "CollIn"         TEXT,     -- 35 text, up to 15 characters
+    "CollOut"        TEXT,     -- 36 text, up to 15 characters
+    "TIPOSELEZIONE"  INTEGER,  -- 37
+    "PREDISP"        INTEGER,  -- 38
+    "DISTANZIALE"    INTEGER,  -- 39
+    "LENDISTANZIALE" REAL,     -- 40
+    "MATTELAIO"      INTEGER,  -- 41
+    "AGGBATT"        INTEGER,  -- 42
+    "TIPOCALCOLO"    INTEGER,  -- 43
+    "SELALETTA"      INTEGER   -- 44
 );
 CREATE INDEX "SEZIONE_BATTERIECOND_IDOFFER" ON "SEZIONE_BATTERIECOND" ("IDOFFER");
 CREATE INDEX "SEZIONE_BATTERIECOND_IDSEZOFFERTA" ON "SEZIONE_BATTERIECOND" ("IDSEZOFFERTA");
 
 CREATE TABLE "SEZIONE_BATTERIEEVAP" (
-    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDOFFER"      INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "ID"             INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"        INTEGER,  -- 2
+    "IDSEZOFFERTA"   INTEGER,  -- 3
+    "Ranghi"         INTEGER,  -- 4
+    "DpAir"          REAL,     -- 5
+    "DpLiq"          REAL,     -- 6
+    "PortataLiq"     REAL,     -- 7
+    "TipoLiq"        INTEGER,  -- 8
+    "Tgin"           REAL,     -- 9
+    "Umgin"          REAL,     -- 10
+    "TipoUmgin"      INTEGER,  -- 11
+    "TipoPortLiq"    INTEGER,  -- 12
+    "Potenza"        INTEGER,  -- 13
+    "Sigla"          TEXT,     -- 14 text, up to 50 characters
+    "Tlin"           REAL,     -- 15
+    "Tlout"          REAL,     -- 16
+    "Tgout"          REAL,     -- 17
+    "Umgout"         REAL,     -- 18
+    "TipoBatt"       INTEGER,  -- 19
+    "PassoAlette"    REAL,     -- 20
+    "TipoTubo"       INTEGER,  -- 21
+    "TipoAletta"     INTEGER,  -- 22
+    "TipoPotenza"    INTEGER,  -- 23
+    "Velliq"         REAL,     -- 24
+    "Velgas"         REAL,     -- 25
+    "PresCond"       REAL,     -- 26
+    "PresEvap"       REAL,     -- 27
+    "Condensa"       REAL,     -- 28
+    "RappST"         REAL,     -- 29
+    "NBatt"          INTEGER,  -- 30
+    "Separatore"     INTEGER,  -- 31
+    "Superficie"     REAL,     -- 32
+    "Ncircuiti"      INTEGER,  -- 33
+    "RISERVA34"      TEXT,     -- 34 neither written nor read
+    "Surrisc"        REAL,     -- 35
+    "Sottoraff"      REAL,     -- 36
+    "DiametroDistr"  REAL,     -- 37
+    "DPLIQC"         REAL,     -- 38
+    "SAFETY"         REAL,     -- 39
+    "COLLOUT"        TEXT,     -- 40 text, up to 15 characters
+    "MATBAC"         INTEGER,  -- 41
+    "TIPOSELEZIONE"  INTEGER,  -- 42
+    "PREDISP"        INTEGER,  -- 43
+    "NFRIGO"         INTEGER,  -- 44
+    "DISTANZIALE"    INTEGER,  -- 45
+    "LENDISTANZIALE" REAL,     -- 46
+    "MATTELAIO"      INTEGER,  -- 47
+    "TIPOCALCOLO"    INTEGER,  -- 48
+    "SELALETTA"      INTEGER   -- 49
 );
 CREATE INDEX "SEZIONE_BATTERIEEVAP_IDOFFER" ON "SEZIONE_BATTERIEEVAP" ("IDOFFER");
 CREATE INDEX "SEZIONE_BATTERIEEVAP_IDSEZOFFERTA" ON "SEZIONE_BATTERIEEVAP" ("IDSEZOFFERTA");
@@ -397,9 +548,62 @@ CREATE INDEX "SEZIONE_VENTILATORI_IDOFFERRIGHE" ON "SEZIONE_VENTILATORI" ("IDOFF
 CREATE INDEX "SEZIONE_VENTILATORI_IDSEZOFFERTA" ON "SEZIONE_VENTILATORI" ("IDSEZOFFERTA");
 
 CREATE TABLE "SEZIONE_BATTERIERECUPERO" (
-    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDOFFER"      INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "ID"               INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"          INTEGER,  -- 2
+    "IDSEZOFFERTA"     INTEGER,  -- 3
+    "Ranghi"           INTEGER,  -- 4
+    "TipoBatt"         INTEGER,  -- 5
+    "PassoAlette"      REAL,     -- 6
+    "TipoTubo"         INTEGER,  -- 7
+    "TipoAletta"       INTEGER,  -- 8
+    "TipoRecupero"     INTEGER,  -- 9
+    "NBatt"            INTEGER,  -- 10
+    "Predisp"          INTEGER,  -- 11
+    "tgin"             REAL,     -- 12
+    "umgin"            REAL,     -- 13
+    "RISERVA14"        INTEGER,  -- 14 read, not used
+    "TIPOSELEZIONE"    INTEGER,  -- 15
+    "tipoglic"         INTEGER,  -- 16
+    "PERCGLICOLE2"     REAL,     -- 17 a second glycol share, %: read, not written
+    "RISERVA18"        REAL,     -- 18 read, not used
+    "base"             INTEGER,  -- 19
+    "alt"              INTEGER,  -- 20
+    "port"             REAL,     -- 21
+    "telaio"           INTEGER,  -- 22
+    "marca"            INTEGER,  -- 23
+    "tipoliq"          INTEGER,  -- 24
+    "percglicole"      REAL,     -- 25
+    "TIPOCIRCUITI"     INTEGER,  -- 26
+    "DPMAX"            REAL,     -- 27
+    "RANGHI1"          INTEGER,  -- 28
+    "TIPOBATT1"        INTEGER,  -- 29
+    "PASSOALETTE1"     REAL,     -- 30
+    "TIPOTUBO1"        INTEGER,  -- 31
+    "TIPOALETTA1"      INTEGER,  -- 32
+    "TGIN1"            REAL,     -- 33
+    "UMGIN1"           REAL,     -- 34
+    "PORTATA1"         REAL,     -- 35
+    "BASE1"            REAL,     -- 36
+    "ALTEZZA1"         REAL,     -- 37
+    "telaioRec"        INTEGER,  -- 38
+    "TOLLERANZA"       INTEGER,  -- 39
+    "NCMANDATA"        INTEGER,  -- 40
+    "NCRIPRESA"        INTEGER,  -- 41
+    "PORTATA"          REAL,     -- 42
+    "SEPARATORE"       INTEGER,  -- 43
+    "CONVASCA"         INTEGER,  -- 44
+    "APPSPEC"          TEXT,     -- 45 text, up to 255 characters
+    "APPSPEC1"         TEXT,     -- 46 text, up to 255 characters
+    "SELTUBO"          INTEGER,  -- 47
+    "SELALETTA"        INTEGER,  -- 48
+    "SELTUBOREC"       INTEGER,  -- 49
+    "SELALETTAREC"     INTEGER,  -- 50
+    "SELAHU"           INTEGER,  -- 51
+    "TERMOSTATO"       INTEGER,  -- 52
+    "FUORITUTTO"       INTEGER,  -- 53
+    "EFFMIN"           REAL,     -- 54
+    "SELBATTABELLA"    INTEGER,  -- 55
+    "SELBATTABELLAREC" INTEGER   -- 56
 );
 CREATE INDEX "SEZIONE_BATTERIERECUPERO_IDOFFER" ON "SEZIONE_BATTERIERECUPERO" ("IDOFFER");
 CREATE INDEX "SEZIONE_BATTERIERECUPERO_IDSEZOFFERTA" ON "SEZIONE_BATTERIERECUPERO" ("IDSEZOFFERTA");

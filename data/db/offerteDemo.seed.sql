@@ -171,10 +171,26 @@ INSERT INTO "SEZIONE_ACCESSORI" ("IDSezAccessorio", "IDSezOfferta", "IDOfferRigh
 
 -- The kinds' own rows: the row key, the unit row key and the section row.
 INSERT INTO "SEZIONE_BATTELETTRICA" ("ID", "IDOFFER", "IDSEZOFFERTA") VALUES (1501, 58, 315);
-INSERT INTO "SEZIONE_BATTERIE" ("ID", "IDOFFER", "IDSEZOFFERTA") VALUES
-    (1601, 57, 305),
-    (1604, 58, 318),
-    (1605, 58, 319);
+-- The coils: figures of a calculation, as the coil row keeps them (the
+-- model code is written empty).
+INSERT INTO "SEZIONE_BATTERIE" ("ID", "IDOFFER", "IDSEZOFFERTA", "Ranghi", "DpAir", "DpLiq", "PortataLiq",
+    "TipoLiq", "PercGlicole", "Tgin", "Umgin", "TipoUmgin", "TipoPortLiq", "Potenza", "Sigla", "Tlin",
+    "Tlout", "Tgout", "Umgout", "TipoBatt", "PassoAlette", "TipoTubo", "TipoAletta", "TipoPotenza", "Velliq",
+    "Velgas", "TipoGlic", "CIRCUITIDPMAX", "TipoCircuiti", "Condensa", "RappST", "NBatt", "Spessore",
+    "Separatore", "Collin", "NCircuiti", "Superficie", "PORTATALIQKG", "safety", "TERMOSTATO", "UMGIN1",
+    "TLOUT1", "MATBAC", "TIPOSELEZIONE", "PREDISP", "DISTANZIALE", "LENDISTANZIALE", "TIPOPOTENZAVER",
+    "STAMPAVERIFICA", "TRATINVERNO", "VERIFICA", "PORTATALIQVER", "POTENZAVER", "TGINVER", "TGOUTVER",
+    "TLINVER", "TLOUTVER", "UMGINVER", "UMGOUTVER", "TEMPUSCITAFREDDAVER", "MATTELAIO", "TIPOCALCOLO",
+    "TUBOLISCIO", "SELALETTA") VALUES
+    (1601, 57, 305, 4, 118.34, 31.26, 9134.57, 1, 0, 30, 50, 1, 0, 45678, '', 7, 12, 15.6, 93.2, 94, 2.5,
+     2, 1, 3, 1.21, 2.46, 0, 35, 0, 18.42, 0.64, 1, 160, 6, 'DN50', 12, 41.235, 9121.457, 1, 1, 50, 12.04,
+     2, 1, 0, 1, 150, 3, 1, 0, 1, 2500, 21500.5, -5, 18.25, 45, 38.5, 80, 17.5, -99, 1, 2, 0, 65537),
+    (1604, 58, 318, 2, 38.5, 8.45, 2410.0, 1, 0, -5, 80, 1, 0, 24100, '', 80, 70, 32, 8.3, 94, 2.5, 1, 0,
+     3, 0.62, 2.46, 0, 20, 0, 0, 1, 1, 110, 0, '1 1/2"', 6, 9.812, 2398.3, 1, 0, 80, 70, -1, 1, 0, 0, 0,
+     0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -99, 0, 2, 0, 65537),
+    (1605, 58, 319, 6, 162.8, 42.1, 7620.0, 1, 25, 28, 55, 1, 0, 32900, '', 7, 12, 14.2, 94.5, 94, 2.5, 1,
+     0, 3, 1.02, 2.46, 1, 35, 0, 14.1, 0.61, 1, 210, 2, 'DN40', 10, 55.47, 7988.2, 1, 0, 55, 11.8, -1, 1,
+     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -99, 0, 2, 0, 65537);
 INSERT INTO "SEZIONE_BATTERIECOND" ("ID", "IDOFFER", "IDSEZOFFERTA") VALUES (1701, 58, 320);
 INSERT INTO "SEZIONE_BATTERIEEVAP" ("ID", "IDOFFER", "IDSEZOFFERTA") VALUES (1801, 58, 321);
 INSERT INTO "SEZIONE_CAMEREMISCELA" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA") VALUES (1901, 57, 302);

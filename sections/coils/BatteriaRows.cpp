@@ -1,14 +1,284 @@
-// The coil's row of SEZIONE_BATTERIE.
+// The coil's row of SEZIONE_BATTERIE: its columns described once for the
+// save and the load, the load's rules, and the not-priced state of a loaded
+// coil.
+#include "foundation/db/DBCmd.h"
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
+#include "sections/coils/BatteriaColonne.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/framework/KindRows.h"
+
+#include <climits>
+#include <cmath>
+#include <type_traits>
 
 namespace zan {
 
-bool CBatteriaSect::LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) {
-    return CBaseSect::LoadSezione(rowset, ignored, sectionRowId);
+using Colonna = RowColumn<CBatteriaSect>;
+
+// One column of the row: how it is written and read, and how the value read
+// into the scratch coil is taken into the section (no copy: not taken).
+struct RegolaRigaBatteria {
+    Colonna colonna;
+    void (*copia)(CBatteriaSect& a, const CBatteriaSect& da) = nullptr;
+    bool verifica = false; // the check values: taken only when the row holds them
+};
+
+namespace {
+
+using Regola = RegolaRigaBatteria;
+
+// A real as its column stores it: rounded to the decimals the row has
+// always held; a value that is not finite is stored as null.
+QVariant reale(double v, int decimali) {
+    return std::isfinite(v) ? QVariant(RoundTo(v, decimali)) : QVariant();
+}
+
+// The length of a text column (the schema's list says it).
+int caratteri(const char* nome) {
+    const ColonnaBatteria* c = ColonneBatterie().colonna(nome);
+    return c ? c->caratteri : 0;
+}
+
+template <auto M> void copiaCampo(CBatteriaSect& a, const CBatteriaSect& da) {
+    a.*M = da.*M;
+}
+
+// A column read as stored: a null leaves the scratch coil's default (its
+// constructor's); reals are written with `decimali` decimals.
+template <auto M> Regola come(const char* nome, int decimali = 2) {
+    using F = std::remove_cvref_t<decltype(std::declval<CBatteriaSect&>().*M)>;
+    Colonna c{nome, {}, {}};
+    if constexpr (std::is_same_v<F, double>)
+        c.save = [decimali](const CBatteriaSect& o) { return reale(o.*M, decimali); };
+    else
+        c.save = [](const CBatteriaSect& o) { return storedValue(o.*M); };
+    c.load = [](CBatteriaSect& o, StoredColumn& s) {
+        if constexpr (std::is_same_v<F, QString>) {
+            if (s.isNull()) return;
+            QString t = s.text();
+            if (const int n = caratteri(s.name()); n > 0) t.truncate(n);
+            o.*M = t;
+        } else {
+            o.*M = s.template as<F>(o.*M);
+        }
+    };
+    return Regola{std::move(c), &copiaCampo<M>};
+}
+
+// An integer column whose null, or a value below `minimo`, reads as 0
+// (kSoloNullo: only a null).
+constexpr int kSoloNullo = INT_MIN;
+template <auto M> Regola zeroSotto(const char* nome, int minimo) {
+    Regola r = come<M>(nome);
+    r.colonna.load = [minimo](CBatteriaSect& o, StoredColumn& s) {
+        const auto v = s.template as<std::remove_cvref_t<decltype(o.*M)>>(0);
+        o.*M = v < minimo ? 0 : v;
+    };
+    return r;
+}
+
+} // namespace
+
+const std::vector<RegolaRigaBatteria>& CBatteriaSect::RegoleRiga() {
+    using S = CBatteriaSect;
+    static const std::vector<Regola> regole = [] {
+        std::vector<Regola> r = {
+            come<&S::Ranghi>("Ranghi"),
+            come<&S::DpAir>("DpAir"),
+            come<&S::DpLiq>("DpLiq"),
+            come<&S::PortataLiq>("PortataLiq"),
+            come<&S::TipoLiq>("TipoLiq"),
+            come<&S::PercGlicole>("PercGlicole"),
+            come<&S::Tgin>("Tgin"),
+            come<&S::Umgin>("Umgin"),
+            come<&S::TipoUmgin>("TipoUmgin"),
+            come<&S::TipoPortLiq>("TipoPortLiq"),
+            come<&S::Potenza>("Potenza"),
+            come<&S::Sigla>("Sigla"),
+            come<&S::Tlin>("Tlin"),
+            come<&S::Tlout>("Tlout"),
+            come<&S::Tgout>("Tgout"),
+            come<&S::Umgout>("Umgout"),
+            come<&S::TipoBatt>("TipoBatt"),
+            come<&S::PassoAlette>("PassoAlette"),
+            come<&S::TipoTubo>("TipoTubo"),
+            come<&S::TipoAletta>("TipoAletta"),
+            come<&S::TipoPotenza>("TipoPotenza"),
+            come<&S::Velliq>("Velliq"),
+            come<&S::Velgas>("Velgas"),
+            come<&S::TipoGlic>("TipoGlic"),
+            come<&S::CIRCUITIDPMAX>("CIRCUITIDPMAX"),
+            come<&S::TipoCircuiti>("TipoCircuiti"),
+            come<&S::Condensa>("Condensa"),
+            come<&S::RappST>("RappST"),
+            come<&S::NBatt>("NBatt"),
+            come<&S::Spessore>("Spessore"),
+            come<&S::Separatore>("Separatore"),
+            come<&S::Collin>("Collin"),
+            come<&S::NCircuiti>("NCircuiti"),
+            come<&S::Superficie>("Superficie", 3),
+            come<&S::PORTATALIQKG>("PORTATALIQKG", 3),
+            come<&S::safety>("safety"),
+            zeroSotto<&S::TERMOSTATO>("TERMOSTATO", 1),
+            come<&S::UMGIN1>("UMGIN1"),
+            come<&S::TLOUT1>("TLOUT1"),
+            come<&S::MATBAC>("MATBAC"),
+            come<&S::TIPOSELEZIONE>("TIPOSELEZIONE"),
+            zeroSotto<&S::PREDISP>("PREDISP", kSoloNullo),
+            zeroSotto<&S::DISTANZIALE>("DISTANZIALE", 0),
+            come<&S::LENDISTANZIALE>("LENDISTANZIALE"),
+            come<&S::TIPOPOTENZAVER>("TIPOPOTENZAVER"),
+            come<&S::STAMPAVERIFICA>("STAMPAVERIFICA"),
+            come<&S::TRATINVERNO>("TRATINVERNO"),
+            come<&S::VERIFICA>("VERIFICA"),
+            come<&S::PORTATALIQVER>("PORTATALIQVER"),
+            come<&S::POTENZAVER>("POTENZAVER"),
+            come<&S::TGINVER>("TGINVER"),
+            come<&S::TGOUTVER>("TGOUTVER"),
+            come<&S::TLINVER>("TLINVER"),
+            come<&S::TLOUTVER>("TLOUTVER"),
+            come<&S::UMGINVER>("UMGINVER"),
+            come<&S::UMGOUTVER>("UMGOUTVER"),
+            come<&S::TEMPUSCITAFREDDAVER>("TEMPUSCITAFREDDAVER"),
+            zeroSotto<&S::MATTELAIO>("MATTELAIO", kSoloNullo),
+            zeroSotto<&S::TIPOCALCOLO>("TIPOCALCOLO", 0),
+            zeroSotto<&S::TUBOLISCIO>("TUBOLISCIO", 1),
+        };
+        auto regola = [&r](const char* nome) -> Regola& {
+            for (Regola& x : r)
+                if (qstrcmp(x.colonna.name, nome) == 0) return x;
+            std::abort(); // a name of the list above
+        };
+        // The stored model code is always empty: a loaded coil shows none
+        // until it is calculated again.
+        regola("Sigla").colonna.save = [](const S&) { return QVariant(QString()); };
+        // The fin pitch of a P30 coil is at most 5 mm (TipoBatt is read first).
+        regola("PassoAlette").colonna.load = [](S& o, StoredColumn& s) {
+            const double v = s.as<double>(o.PassoAlette);
+            o.PassoAlette = o.TipoBatt == 13 && v > 5.0 ? 5.0 : v;
+        };
+        // The spacer length: 0 without a spacer, else the stored length, or
+        // 100 mm when none is stored (DISTANZIALE is read first).
+        regola("LENDISTANZIALE").colonna.load = [](S& o, StoredColumn& s) {
+            const double v = s.as<double>(0);
+            o.LENDISTANZIALE = o.DISTANZIALE == 0 ? 0 : (!s.isNull() && v > 0 ? v : 100);
+        };
+        // The check values count only when the row holds STAMPAVERIFICA.
+        regola("STAMPAVERIFICA").colonna.load = [](S& o, StoredColumn& s) {
+            o.m_verificaLetta = !s.isNull();
+            o.STAMPAVERIFICA = s.as<int>(o.STAMPAVERIFICA);
+        };
+        for (const char* n :
+             {"TIPOPOTENZAVER", "STAMPAVERIFICA", "VERIFICA", "PORTATALIQVER", "POTENZAVER", "TGINVER",
+              "TGOUTVER", "TLINVER", "TLOUTVER", "UMGINVER", "UMGOUTVER", "TEMPUSCITAFREDDAVER"})
+            regola(n).verifica = true;
+        // The winter flag follows the coil's duty at the load, not the column.
+        regola("TRATINVERNO").copia = nullptr;
+        regola("TRATINVERNO").colonna.load = {};
+        // The fin choice and material as one value: the material in the
+        // high 16 bits, stored as the signed 32-bit value; null or 0: none.
+        Colonna sel{"SELALETTA", {}, {}};
+        sel.save = [](const S& o) {
+            const quint32 v = (quint32(quint16(o.TipoAl)) << 16) | quint16(o.SelAletta);
+            return QVariant(qint32(v));
+        };
+        sel.load = [](S& o, StoredColumn& s) {
+            const qint64 v = s.as<qint64>(0);
+            if (v < INT32_MIN || v > qint64(UINT32_MAX)) {
+                s.refuse();
+                return;
+            }
+            const quint32 u = quint32(v);
+            o.SelAletta = u == 0 ? short(-1) : short(qint16(u & 0xFFFF));
+            o.TipoAl = u == 0 ? short(-1) : short(qint16(u >> 16));
+        };
+        r.push_back(Regola{std::move(sel), [](S& a, const S& da) {
+                               a.SelAletta = da.SelAletta;
+                               a.TipoAl = da.TipoAl;
+                           }});
+        return r;
+    }();
+    return regole;
+}
+
+const KindRowTable<CBatteriaSect>& CBatteriaSect::TabellaRiga() {
+    static const KindRowTable<CBatteriaSect> t = [] {
+        std::vector<Colonna> colonne;
+        for (const RegolaRigaBatteria& r : RegoleRiga())
+            colonne.push_back(r.colonna);
+        const TabellaColonneBatteria& d = ColonneBatterie();
+        return KindRowTable<CBatteriaSect>(d.tabella, d.chiaveUnita, std::move(colonne));
+    }();
+    return t;
 }
 
 bool CBatteriaSect::SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command) {
-    return CBaseSect::SaveSezione(unitRowId, sectionRowId, index, command);
+    // The options first (the base stores the new section row key), then the
+    // row, whatever the coil's validity: Ranghi 0 is the not-calculated state.
+    if (!CBaseSect::SaveSezione(unitRowId, sectionRowId, index, command)) return false;
+    return TabellaRiga().save(command, *this, unitRowId, sectionRowId);
+}
+
+bool CBatteriaSect::LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) {
+    const bool opzioni = CBaseSect::LoadSezione(rowset, ignored, sectionRowId);
+
+    // The row is read into a fresh coil: a null keeps its constructor's
+    // default, and a row that does not read whole leaves this one as it was.
+    CBatteriaSect letta;
+    QString perche;
+    CDBCmdBase* cmd = Offerta ? Offerta->GetConnessione() : nullptr;
+    if (TabellaRiga().load(cmd, letta, sectionRowId, &perche) != KindLoad::Loaded) {
+        if (!Offerta || !Offerta->TestMode)
+            MessageBox(theTextTable
+                           .TextOr(38101, QStringLiteral("The coil row of section row %1 cannot be read: %2"))
+                           .arg(sectionRowId)
+                           .arg(perche));
+        return false;
+    }
+    const bool verifica = letta.m_verificaLetta && !(Offerta && Offerta->ModoTemplate);
+    for (const RegolaRigaBatteria& r : RegoleRiga())
+        if (r.copia && (!r.verifica || verifica)) r.copia(*this, letta);
+    IdSezOfferta = sectionRowId;
+
+    if ((UMGIN1 <= 0 || UMGIN1 > 100) && TipoUmgin == 1) UMGIN1 = Umgin;
+    switch (TipoPotenza) {
+    case 1:
+        ValoreRichiesto = Potenza;
+        break;
+    case 2:
+        ValoreRichiesto = RoundTo(Potenza / 860.0, 2);
+        break;
+    case 3:
+        ValoreRichiesto = Tgout;
+        break;
+    case 4:
+        ValoreRichiesto = Ranghi;
+        break;
+    default:
+        break;
+    }
+    if (verifica) {
+        PortataVerKg = PORTATALIQVER >= 100 ? 1 : 0;
+        // The check's inlet air becomes the unit's winter mixed air.
+        if (Offerta) {
+            Offerta->TEMPINVMISCELA = TGINVER;
+            Offerta->UMINVMISCELA = UMGINVER;
+        }
+    }
+    TRATINVERNO = ModoBatteria == 1 ? 1 : 0;
+    PiegaSeparatore = Separatore >= 5 && Separatore <= 8 ? 3 : 1;
+    if (TipoBatt == 1 && TIPOSELEZIONE != 1) TipoBatt = -1;
+
+    // The row keeps the selection but not its price, weight and finned
+    // sizes: the coil is not priced until it is calculated again.
+    m_statoPrezzoBatteria = StatoPrezzoBatteria::NonCalcolato;
+    m_motivoPrezzoBatteria = theTextTable.TextOr(
+        38100, QStringLiteral("The coil was loaded from the offer: its price, weight and finned sizes are "
+                              "known again once it is calculated."));
+    return opzioni;
 }
 
 } // namespace zan

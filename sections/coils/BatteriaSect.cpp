@@ -1,8 +1,15 @@
-// The coil section: construction, type and defaults.
+// The coil section: construction, type and defaults, validity, machine and
+// deck change, the Eurovent scaling and the services of the views.
 #include "sections/coils/BatteriaSect.h"
 
+#include "casing/EuroventCoefficients.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "sections/framework/SectionTypes.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zan {
 
@@ -81,32 +88,99 @@ void CBatteriaSect::SetTipoBatteria(int tipo) {
     }
 }
 
-bool CBatteriaSect::ApplyCoeffEurovent(bool, CBaseSect*, CBaseSect*) {
-    return false;
+bool CBatteriaSect::ApplyCoeffEurovent(bool flag, CBaseSect*, CBaseSect*) {
+    infoCfgCoeffEurovent c;
+    if (!Offerta || !Offerta->GetCoeffEurovent(c)) return false;
+    double dpAir = 0, dpLiq = 0, pot = 0, portLiq = 0;
+    if (IdSezione == SezBatteriaCalda) {
+        dpAir = c.DPAIR_BC, dpLiq = c.DPLIQ_BC, pot = c.POT_BC, portLiq = c.PORTLIQ_BC;
+    } else if (IdSezione == SezBatteriaFredda) {
+        dpAir = c.DPAIR_BF, dpLiq = c.DPLIQ_BF, pot = c.POT_BF, portLiq = c.PORTLIQ_BF;
+    } else {
+        return true;
+    }
+    DpAir *= dpAir;
+    DpAirSecco *= dpAir;
+    DpLiq *= dpLiq;
+    // The capacity stays a whole number of kcal/h: rounded, so that a factor
+    // of 0.97 on 100000 gives 97000 and not the 96999 of a truncation.
+    if (!flag) Potenza = int(std::lround(Potenza * pot));
+    if (TipoPortLiq == 0) {
+        PortataLiq *= portLiq;
+    } else if (pot != 1 && PortataLiq > 0) {
+        // The fluid flow is given: the outlet follows from the scaled capacity
+        // (kcal/h over l/h is K for water). Without a flow it stays as it is.
+        const double salto = Potenza / PortataLiq;
+        TLOUT1 = IdSezione == SezBatteriaCalda ? Tlin - salto : salto + Tlin;
+    }
+    return true;
 }
 
 bool CBatteriaSect::NoVentilatorePrima() const {
+    if (!Offerta) return true;
+    // Backwards from the coil's own place; the walk ends once it has passed
+    // the heat-recovery position (the return split), or at the start.
+    for (int i = std::min(Posizione - 1, Offerta->GetNumSezioni() - 1); i >= 0; --i) {
+        const CBaseSect* s = Offerta->GetSezione(i);
+        if (s && s->IdSezione == SezVentilatore) return false;
+        if (i == Offerta->PosRipresa) break;
+    }
     return true;
 }
 
 void CBatteriaSect::SetOnTop(bool onTop) {
-    CBaseSect::SetOnTop(onTop);
+    CBaseSect::SetOnTop(onTop); // the deck flag, also the twin's
+    if (Offerta) PortataAria = Offerta->GetPortata(Posizione);
+    Ranghi = 0;
 }
 
 void CBatteriaSect::SetMacchina(int machineId) {
+    COffer* o = Offerta;
+    if (o) {
+        const int base = o->GetBase1(Posizione), alt = o->GetAlt1(Posizione);
+        if (base != Base1 || alt != Alt1) {
+            Base1 = short(base);
+            Alt1 = short(alt);
+            Ranghi = 0;
+        }
+        // The unit's flows changed since the last reference (entries 4 and 5
+        // of its changed-value flags): the coil takes the flow again.
+        if (!o->InCaricamento && (o->DimensioniModificate[4] || o->DimensioniModificate[5])) {
+            PortataAria = o->GetPortata(Posizione);
+            Ranghi = 0;
+        }
+        if (o->ALTITUDINE != o->AltitudinePrecedente) Ranghi = 0;
+    }
+    if (machineId == IdMacchinaDati && Valida) return;
+    if (o) o->LoadLamierati(this, -1, true, QString(), nullptr);
+    // The base binding: the type row's length and length rows, the times,
+    // the machine stored and the section valid (not without a type row).
     CBaseSect::SetMacchina(machineId);
+    if (o) {
+        PortataAria = o->GetPortata(Posizione);
+        Base1 = short(o->GetBase1(Posizione));
+        Alt1 = short(o->GetAlt1(Posizione));
+    }
+    Ranghi = 0;
+    if (double(Base1) * double(Alt1) < 1) Valida = 0;
 }
 
 bool CBatteriaSect::IsValida() {
-    return CBaseSect::IsValida();
+    if (!Valida) return false;
+    if (Ranghi < 1 || Ranghi > 12) return false;
+    if (IsErroreCalcolo()) return false;
+    if (!CheckVelocita(false)) return false;
+    if (TipoBatt == -1 || TipoBatt == 1) return false;
+    if (IdSezione == SezBatteriaEvap && TipoBatt == 2 && TipoTubo != 3 && TipoTubo != 6) return false;
+    return true;
 }
 
 QString CBatteriaSect::GetTestoRegolazione1() const {
-    return {};
+    return TestoValvola;
 }
 
 QString CBatteriaSect::GetTestoRegolazione2() const {
-    return {};
+    return TestoPerditaValvola;
 }
 
 } // namespace zan

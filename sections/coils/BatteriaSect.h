@@ -34,6 +34,8 @@
 namespace zan {
 
 class CCoreGrid;
+template <class S> class KindRowTable;
+struct RegolaRigaBatteria;
 
 // The state of a coil's price: whether its figures come from a calculation
 // of this session (a loaded coil keeps its rows but not its price, weight
@@ -96,8 +98,16 @@ public:
     QString GetTestoRegolazione2() const override;
 
     // ---- Row (BatteriaRows.cpp) ------------------------------------------------
+    // The options and the SEZIONE_BATTERIE row, written at every save
+    // (Ranghi 0 is the not-calculated state). The load reads the row into a
+    // fresh coil and takes it only when it reads whole: a missing or
+    // unreadable row answers false, reported, the section as it was. A
+    // loaded coil is not priced until it is calculated again.
     bool LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) override;
     bool SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command) override;
+    // The row's own columns (Ranghi on, in their stored order), described
+    // once for the save and the load.
+    static const KindRowTable<CBatteriaSect>& TabellaRiga();
 
     // ---- Formula variables and connection sizes (BatteriaVariabili.cpp) ---------
     double GetVariabile(const QString& name) override;
@@ -277,6 +287,12 @@ public:
 protected:
     StatoPrezzoBatteria m_statoPrezzoBatteria = StatoPrezzoBatteria::NonCalcolato;
     QString m_motivoPrezzoBatteria;
+
+private:
+    // Row (BatteriaRows.cpp): how each column is taken into the section, and
+    // whether the row read held the check values (STAMPAVERIFICA not null).
+    static const std::vector<RegolaRigaBatteria>& RegoleRiga();
+    bool m_verificaLetta = false;
 };
 
 // The tube pitch across the face of a coil geometry (60 P60, 40 P40, 25 P25, else 30).
