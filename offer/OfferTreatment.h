@@ -37,6 +37,17 @@ public:
     virtual StatoAria GetUscitaCalcolo() const = 0;
     // The supply outlet of the check for the other season, as stored.
     virtual StatoAria GetUscitaVerifica() const = 0;
+    // The summer results are printed ("Stampa Estiva"): the check of the
+    // other season is valid for the coils after it.
+    virtual bool IsStampaEstiva() const { return false; }
+};
+
+// A humidifier section (types 17, 18, 19).
+class IUmidificatoreTrattamento {
+public:
+    virtual ~IUmidificatoreTrattamento() = default;
+    // The air leaving the humidifier, as stored.
+    virtual StatoAria GetUscitaUmidificatore() const = 0;
 };
 
 } // namespace zan
