@@ -85,7 +85,8 @@ std::vector<infoOggettiCad> Oggetti(const COffer& o, int posizione, short vista,
     std::vector<infoOggettiCad> out;
     for (const infoPannelliSezione& m : o.Moduli)
         for (const infoOggettiCad& c : m.OggettiCad)
-            if (c.proprietario == posizione && c.vista == vista && (tipo == -1 || c.tipo == tipo)) out.push_back(c);
+            if (c.proprietario == posizione && c.vista == vista && (tipo == -1 || c.tipo == tipo))
+                out.push_back(c);
     return out;
 }
 
@@ -146,12 +147,12 @@ TEST_F(CoilDrawing, BodiesLieAcrossTheHeightAndFromTheConnectionSide) {
                 for (size_t i = 0; i < oggetti.size(); ++i)
                     for (size_t j = i + 1; j < oggetti.size(); ++j) {
                         const infoOggettiCad &a = oggetti[i], &c = oggetti[j];
-                        const bool uguali = a.tipo == c.tipo && a.X1 == c.X1 && a.X2 == c.X2 && a.Y1 == c.Y1 &&
-                                            a.Y2 == c.Y2;
+                        const bool uguali =
+                            a.tipo == c.tipo && a.X1 == c.X1 && a.X2 == c.X2 && a.Y1 == c.Y1 && a.Y2 == c.Y2;
                         const bool rovescio = a.tipo == 1 && c.tipo == 1 && a.X1 == c.X2 && a.X2 == c.X1 &&
                                               a.Y1 == c.Y2 && a.Y2 == c.Y1;
-                        EXPECT_FALSE(uguali || rovescio) << "section " << pos << " view " << v << ": "
-                                                         << DumpOggettoCad(a).toStdString();
+                        EXPECT_FALSE(uguali || rovescio)
+                            << "section " << pos << " view " << v << ": " << DumpOggettoCad(a).toStdString();
                     }
             }
         // The heating coil follows the cooling coil's room after it.

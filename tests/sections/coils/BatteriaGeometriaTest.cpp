@@ -45,7 +45,9 @@ TEST_F(CoilGeometry, LengthOfTheCoilInItsUnit) {
         {"cooling, no separator: 150", {{Fan, 800}, {Cool, 200}, {Fan, 800}}, 1, 430},
         // the profile of the upstream division that the plenum lacks
         {"cooling after a plenum", {{Plenum, 500}, {Cool, 200}, {Fan, 800}}, 1, 470},
-        {"cooling after two plenums: the profile again", {{Plenum, 500}, {Plenum, 500}, {Cool, 200}, {Fan, 800}}, 2,
+        {"cooling after two plenums: the profile again",
+         {{Plenum, 500}, {Plenum, 500}, {Cool, 200}, {Fan, 800}},
+         2,
          510},
         // a heating coil after it that no humidifier follows still needs the room
         {"cooling before heating", {{Fan, 800}, {Cool, 200, 1}, {Heat, 100}, {Fan, 800}}, 1, 480},
@@ -58,22 +60,37 @@ TEST_F(CoilGeometry, LengthOfTheCoilInItsUnit) {
         {"cooling ending the run", {{Fan, 800}, {Cool, 200}}, 1, 390},
         {"cooling before a junction", {{Fan, 800}, {Cool, 200}, {SezGiunzione, 100}, {Fan, 800}}, 1, 390},
         // from -1, which the rounding makes 0: the separator and the end allowance
-        {"cooling not valid", {{Fan, 800}, {Cool, 200, 1}, {Fan, 800}}, 1, 160,
+        {"cooling not valid",
+         {{Fan, 800}, {Cool, 200, 1}, {Fan, 800}},
+         1,
+         160,
          [](COffer&, CBatteriaSect& b) { b.Valida = 0; }},
-        {"spacer not a number", {{Fan, 800}, {Cool, 200}, {Fan, 800}}, 1, 430,
+        {"spacer not a number",
+         {{Fan, 800}, {Cool, 200}, {Fan, 800}},
+         1,
+         430,
          [](COffer&, CBatteriaSect& b) { b.LENDISTANZIALE = NaN; }},
-        {"custom length", {{Fan, 800}, {Cool, 200}, {Fan, 800}}, 1, 777,
+        {"custom length",
+         {{Fan, 800}, {Cool, 200}, {Fan, 800}},
+         1,
+         777,
          [](COffer& o, CBatteriaSect& b) {
              o.LunghezzeCustom = true;
              b.LunghezzaCustom = 777.9;
          }},
-        {"spacing at the heat recovery", {{Fan, 800}, {Cool, 200}, {Fan, 800}}, 1, 630,
+        {"spacing at the heat recovery",
+         {{Fan, 800}, {Cool, 200}, {Fan, 800}},
+         1,
+         630,
          [](COffer& o, CBatteriaSect&) {
              o.DistanziaRecupero = true;
              o.PosRipresa = 0;
          },
          true},
-        {"spacing before a humidifier", {{Fan, 800}, {Cool, 200, 1}, {Pack, 600}, {Fan, 800}}, 1, 480,
+        {"spacing before a humidifier",
+         {{Fan, 800}, {Cool, 200, 1}, {Pack, 600}, {Fan, 800}},
+         1,
+         480,
          [](COffer& o, CBatteriaSect&) {
              o.DistanziaRecupero = true;
              o.PosRipresa = 0;
@@ -83,10 +100,16 @@ TEST_F(CoilGeometry, LengthOfTheCoilInItsUnit) {
         {"heating between two fans", {{Fan, 800}, {Heat, 100}, {Fan, 800}}, 1, 280},
         // no 100 after it; the spacer before a coil is at least 100
         {"heating before cooling", {{Fan, 800}, {Heat, 100}, {Cool, 200}, {Fan, 800}}, 1, 280},
-        {"heating before cooling, spacer 150", {{Fan, 800}, {Heat, 100}, {Cool, 200}, {Fan, 800}}, 1, 330,
+        {"heating before cooling, spacer 150",
+         {{Fan, 800}, {Heat, 100}, {Cool, 200}, {Fan, 800}},
+         1,
+         330,
          [](COffer&, CBatteriaSect& b) { b.LENDISTANZIALE = 150; }},
         // the post-heater shares the cooling coil's division: nothing after it
-        {"post-heater after cooling", {{Fan, 800}, {Cool, 200}, {Heat, 100}, {Fan, 800}}, 2, 160,
+        {"post-heater after cooling",
+         {{Fan, 800}, {Cool, 200}, {Heat, 100}, {Fan, 800}},
+         2,
+         160,
          [](COffer&, CBatteriaSect& b) { b.PostRiscaldamento = 1; }},
         {"heating after cooling", {{Fan, 800}, {Cool, 200}, {Heat, 100}, {Fan, 800}}, 2, 260},
     };
@@ -108,8 +131,8 @@ TEST_F(CoilGeometry, SeparatorLengthAndFold) {
         int separatore;
         double lunghezza;
     };
-    for (const Caso& c : {Caso{0, 100}, Caso{1, 100}, Caso{4, 100}, Caso{5, 155}, Caso{6, 165}, Caso{7, 165},
-                          Caso{8, 165}}) {
+    for (const Caso& c :
+         {Caso{0, 100}, Caso{1, 100}, Caso{4, 100}, Caso{5, 155}, Caso{6, 165}, Caso{7, 165}, Caso{8, 165}}) {
         CBatteriaSect b;
         b.Separatore = c.separatore;
         EXPECT_EQ(b.GetLunghezzaSeparatore(), c.lunghezza) << c.separatore;
@@ -228,9 +251,9 @@ TEST_F(CoilGeometry, LargestConnectionOffsetOfTheUnit) {
         int attesa;
         short quotaD;
     };
-    for (const Caso& c : {Caso{100, 60, false, 190, 100}, Caso{60, 100, false, 190, 100},
-                          Caso{0, 0, false, 90, 0}, Caso{104, 0, false, 190, 104}, Caso{105, 0, false, 200, 105},
-                          Caso{100, 60, true, 0, 60}}) {
+    for (const Caso& c :
+         {Caso{100, 60, false, 190, 100}, Caso{60, 100, false, 190, 100}, Caso{0, 0, false, 90, 0},
+          Caso{104, 0, false, 190, 104}, Caso{105, 0, false, 200, 105}, Caso{100, 60, true, 0, 60}}) {
         COffer o;
         ASSERT_TRUE(ComponiBatterie(o, {{Cool, 200}, {Heat, 100}}));
         BatteriaIn(o, 0)->QuotaD = c.a;
@@ -313,7 +336,8 @@ TEST_F(CoilGeometry, DepthRoomForTheConnections) {
 
 // The shipped rows, ordered by diameter, as start-up reads them.
 TEST_F(CoilGeometry, ShippedMinimumDistancesCoverTheConnections) {
-    db::Statement st = macchine_.prepare(QStringLiteral("SELECT DIAMCOLL,DMIN FROM [DISTANZA_MIN_TELCOL] ORDER BY DIAMCOLL"));
+    db::Statement st = macchine_.prepare(
+        QStringLiteral("SELECT DIAMCOLL,DMIN FROM [DISTANZA_MIN_TELCOL] ORDER BY DIAMCOLL"));
     ASSERT_TRUE(st.isValid());
     std::vector<infoCfgDistanzaMinCollTel> tabella;
     while (st.next())
@@ -344,7 +368,9 @@ TEST_F(CoilGeometry, DepthRuleOnlyForWaterAndRecoveryCoilsOfLineOne) {
 // The tube and fin choices follow the thicknesses a calculation returned:
 // the chosen material where it has that thickness, else the first that has.
 TEST_F(CoilGeometry, TubeAndFinChoicesFollowTheCalculatedThickness) {
-    const auto voce = [](int materiale, int millesimi) { return VoceTuboAletta{unsigned(materiale << 16 | millesimi)}; };
+    const auto voce = [](int materiale, int millesimi) {
+        return VoceTuboAletta{unsigned(materiale << 16 | millesimi)};
+    };
     struct Caso {
         const char* nome;
         int sceltaTubo;
@@ -369,7 +395,8 @@ TEST_F(CoilGeometry, TubeAndFinChoicesFollowTheCalculatedThickness) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        ListaVoci tubi{{voce(1, 350), voce(2, 350), voce(1, 400), voce(3, 500), VoceTuboAletta{0}}, c.sceltaTubo};
+        ListaVoci tubi{{voce(1, 350), voce(2, 350), voce(1, 400), voce(3, 500), VoceTuboAletta{0}},
+                       c.sceltaTubo};
         ListaVoci alette{{voce(1, 100), voce(1, 120), voce(2, 120), voce(1, 150)}, 0};
         CBatteriaSect b;
         b.TipoTubo = 1;
@@ -412,15 +439,18 @@ TEST_F(CoilValve, TextsOfTheChosenValve) {
     // 2000 l/h: Q 2 m3/h; kv 4: 25 kPa; the coil's own 20 kPa; the control
     // set 2 x 2 x 1.5 = 6 kPa.
     const Caso casi[] = {
-        {"702 with its control set", 227, 702, 4, 25, 0, 0, 1.5, "Valve pressure drop 51 KPa", "Valve DN25 kv4"},
+        {"702 with its control set", 227, 702, 4, 25, 0, 0, 1.5, "Valve pressure drop 51 KPa",
+         "Valve DN25 kv4"},
         {"707 the same on the heating option", 229, 707, 4, 25, 0, 0, 1.5, "Valve pressure drop 51 KPa",
          "Valve DN25 kv4"},
-        {"747: family A without extra", 227, 747, 4, 25, 0, 0, 1.5, "Valve pressure drop 45 KPa", "Valve DN25 kv4"},
+        {"747: family A without extra", 227, 747, 4, 25, 0, 0, 1.5, "Valve pressure drop 45 KPa",
+         "Valve DN25 kv4"},
         {"708: family B", 229, 708, 4, 25, 8, 32, 1.5, "Valve pressure drop 26 KPa", "Valve DN32 kv8"},
         {"702 with kvA 0", 227, 702, 0, 25, 0, 0, 1.5, "Valve pressure drop 0 Pa", "Valve not available"},
         {"702 with a negative coefficient", 227, 702, 4, 25, 0, 0, -1, "Valve pressure drop 0 Pa",
          "Valve not available"},
-        {"703 without its family", 227, 703, 4, 25, 0, 0, 0, "Valve pressure drop 0 Pa", "Valve not available"},
+        {"703 without its family", 227, 703, 4, 25, 0, 0, 0, "Valve pressure drop 0 Pa",
+         "Valve not available"},
         {"no valve", 227, 7, 4, 25, 8, 32, 0, "", ""},
         {"a coil not valid", 227, 702, 4, 25, 0, 0, 1.5, "", "", false},
         {"another option", 840, 702, 4, 25, 0, 0, 1.5, "old", "old"},

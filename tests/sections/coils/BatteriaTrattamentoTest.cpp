@@ -7,8 +7,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <vector>
 #include <memory>
+#include <vector>
 
 namespace zan {
 namespace {
@@ -47,7 +47,8 @@ struct Unita {
             if (t >= SezBatteriaEvap && t <= SezBatteriaElettrica) {
                 auto c = std::make_unique<Coil>();
                 c->SetTipoBatteria(t);
-                if (t == SezBatteriaCond || t == SezBatteriaCalda || t == SezBatteriaElettrica) c->ModoBatteria = 1;
+                if (t == SezBatteriaCond || t == SezBatteriaCalda || t == SezBatteriaElettrica)
+                    c->ModoBatteria = 1;
                 s = std::move(c);
             } else if (t == SezRecuperatoreStatico || t == SezRecuperatoreRotativo) {
                 s = std::make_unique<Recupero>();
@@ -94,9 +95,21 @@ TEST(CoilTreatment, PostHeatingFollowsTheSectionsBefore) {
         {"after a humidifier", {17, 4}, 1, -1, 1, 0, 0},
         {"after a heating coil", {4, 4}, 1, -1, 0, 0, 0},
         {"a cooling coil after a cooling coil", {3, 3}, 1, -1, 0, 0, 0},
-        {"after a post-heating electric heater", {5, 4}, 1, -1, 0, 1, 0,
+        {"after a post-heating electric heater",
+         {5, 4},
+         1,
+         -1,
+         0,
+         1,
+         0,
          [](Unita& u) { u.coil(0)->PostRiscaldamento = 1; }},
-        {"after cooling and a post-heater", {3, 5, 4}, 2, -1, 1, 1, 0,
+        {"after cooling and a post-heater",
+         {3, 5, 4},
+         2,
+         -1,
+         1,
+         1,
+         0,
          [](Unita& u) { u.coil(1)->PostRiscaldamento = 1; }},
         {"cooling on the other side of the return split", {3, 8, 4}, 2, 1, 0, 0, 0},
         {"cooling on the coil's side of the split", {8, 3, 4}, 2, 0, 1, 0, 0},
@@ -168,50 +181,134 @@ TEST(CoilTreatment, InletAndTargetOfHeatingAndCoolingCoils) {
     };
     const Caso casi[] = {
         {"heating first: winter mixed air, the heating target", {4}, 0, -1, false, 5.5555, 60.666, 30},
-        {"heating after an electric heater: its outlet, the second target", {5, 4}, 1, -1, false, 20, 40, 35,
+        {"heating after an electric heater: its outlet, the second target",
+         {5, 4},
+         1,
+         -1,
+         false,
+         20,
+         40,
+         35,
          uscita(0, 20, 40)},
-        {"the heater's outlet warmer than the target: winter mixed air", {5, 4}, 1, -1, false, 5.5555, 60.666, 35,
+        {"the heater's outlet warmer than the target: winter mixed air",
+         {5, 4},
+         1,
+         -1,
+         false,
+         5.5555,
+         60.666,
+         35,
          uscita(0, 36, 40)},
-        {"a capacity target keeps the heater's outlet", {5, 4}, 1, -1, false, 36, 40, 50,
+        {"a capacity target keeps the heater's outlet",
+         {5, 4},
+         1,
+         -1,
+         false,
+         36,
+         40,
+         50,
          [&](Unita& u) {
              uscita(0, 36, 40)(u);
              u.o.POTCALDA2 = 50;
          }},
-        {"an invalid heater gives nothing", {5, 4}, 1, -1, false, 5.5555, 60.666, 35,
+        {"an invalid heater gives nothing",
+         {5, 4},
+         1,
+         -1,
+         false,
+         5.5555,
+         60.666,
+         35,
          [&](Unita& u) {
              uscita(0, 20, 40)(u);
              u.coil(0)->valida = false;
          }},
-        {"heating behind a plate exchanger: its winter outlet", {22, 4}, 1, 0, false, 18.456, 41.24, 30,
+        {"heating behind a plate exchanger: its winter outlet",
+         {22, 4},
+         1,
+         0,
+         false,
+         18.456,
+         41.24,
+         30,
          [](Unita& u) { u.o.CALCOLOREC = 1; }},
-        {"behind an exchanger calculated for summer: its check", {22, 4}, 1, 0, false, 24.567, 55.56, 30,
+        {"behind an exchanger calculated for summer: its check",
+         {22, 4},
+         1,
+         0,
+         false,
+         24.567,
+         55.56,
+         30,
          [](Unita& u) {
              u.o.CALCOLOREC = 1;
              u.at<Recupero>(0)->estate = true;
          }},
-        {"winter recirculation: winter mixed air", {22, 4}, 1, 0, false, 5.5555, 60.666, 30,
+        {"winter recirculation: winter mixed air",
+         {22, 4},
+         1,
+         0,
+         false,
+         5.5555,
+         60.666,
+         30,
          [](Unita& u) {
              u.o.CALCOLOREC = 1;
              u.o.PORTINVRICIR = 1000;
          }},
-        {"behind a splitting mixing box: the coils before", {8, 5, 4}, 2, 0, false, 20, 40, 35,
+        {"behind a splitting mixing box: the coils before",
+         {8, 5, 4},
+         2,
+         0,
+         false,
+         20,
+         40,
+         35,
          uscita(1, 20, 40)},
         {"cooling: summer mixed air, the cooling target", {3}, 0, -1, true, 29.999, 52.222, 14},
-        {"cooling behind an exchanger printing summer: its summer check", {22, 3}, 1, 0, true, 24.57, 55.56, 14,
+        {"cooling behind an exchanger printing summer: its summer check",
+         {22, 3},
+         1,
+         0,
+         true,
+         24.57,
+         55.56,
+         14,
          [](Unita& u) {
              u.o.CALCOLOREC = 1;
              u.at<Recupero>(0)->stampa = true;
          }},
-        {"cooling behind an exchanger calculated for summer: its outlet", {22, 3}, 1, 0, true, 18.456, 41.24, 14,
+        {"cooling behind an exchanger calculated for summer: its outlet",
+         {22, 3},
+         1,
+         0,
+         true,
+         18.456,
+         41.24,
+         14,
          [](Unita& u) {
              u.o.CALCOLOREC = 1;
              u.at<Recupero>(0)->stampa = true;
              u.at<Recupero>(0)->estate = true;
          }},
-        {"cooling behind an exchanger not printing summer", {22, 3}, 1, 0, true, 29.999, 52.222, 14,
+        {"cooling behind an exchanger not printing summer",
+         {22, 3},
+         1,
+         0,
+         true,
+         29.999,
+         52.222,
+         14,
          [](Unita& u) { u.o.CALCOLOREC = 1; }},
         {"a capacity target", {3}, 0, -1, true, 29.999, 52.222, 60, [](Unita& u) { u.o.POTFREDDA = 60; }},
-        {"a typed value survives", {3}, 0, -1, true, 29.999, 52.222, 9,
+        {"a typed value survives",
+         {3},
+         0,
+         -1,
+         true,
+         29.999,
+         52.222,
+         9,
          [](Unita& u) { u.coil(0)->ValoreRichiesto = 9; }},
     };
     for (const Caso& c : casi) {
@@ -271,34 +368,83 @@ TEST(CoilTreatment, InletOfPostHeaters) {
         f->STAMPAVERIFICA = stampa;
     };
     const Caso casi[] = {
-        {"sized with the winter chain: the cooling coil's check outlet", {3, 4}, 1, false, false, 8.77, 70.11, 22,
+        {"sized with the winter chain: the cooling coil's check outlet",
+         {3, 4},
+         1,
+         false,
+         false,
+         8.77,
+         70.11,
+         22,
          [&](Unita& u) {
              u.o.CALCOLOPOST = 1;
              fredda(u, 0, 1);
          }},
-        {"sized, the cooling coil not checked: winter mixed air", {3, 4}, 1, false, false, 5.56, 60.67, 22,
+        {"sized, the cooling coil not checked: winter mixed air",
+         {3, 4},
+         1,
+         false,
+         false,
+         5.56,
+         60.67,
+         22,
          [&](Unita& u) {
              u.o.CALCOLOPOST = 1;
              fredda(u, 0, 0);
          }},
-        {"not sized: the cooling coil just before", {3, 4}, 1, false, false, 12.35, 90.12, 22,
+        {"not sized: the cooling coil just before",
+         {3, 4},
+         1,
+         false,
+         false,
+         12.35,
+         90.12,
+         22,
          [&](Unita& u) { fredda(u, 0, 0); }},
-        {"the capacity target", {3, 4}, 1, false, false, 12.35, 90.12, 7,
+        {"the capacity target",
+         {3, 4},
+         1,
+         false,
+         false,
+         12.35,
+         90.12,
+         7,
          [&](Unita& u) {
              fredda(u, 0, 0);
              u.o.POTPOST = 7;
          }},
-        {"checked and sized: winter mixed air, then the cooling outlet", {3, 4}, 1, false, true, 12.35, 90.12, 0,
+        {"checked and sized: winter mixed air, then the cooling outlet",
+         {3, 4},
+         1,
+         false,
+         true,
+         12.35,
+         90.12,
+         0,
          [&](Unita& u) {
              u.o.CALCOLOPOST = 1;
              fredda(u, 0, 0);
          }},
-        {"summer, sized, not checked: the inlet stays", {3, 4}, 1, true, false, 3.33, 4.44, 22,
+        {"summer, sized, not checked: the inlet stays",
+         {3, 4},
+         1,
+         true,
+         false,
+         3.33,
+         4.44,
+         22,
          [&](Unita& u) {
              u.o.CALCOLOPOST = 1;
              fredda(u, 0, 0);
          }},
-        {"summer, checked post: the cooling coil just before", {3, 4}, 1, true, false, 12.35, 90.12, 22,
+        {"summer, checked post: the cooling coil just before",
+         {3, 4},
+         1,
+         true,
+         false,
+         12.35,
+         90.12,
+         22,
          [&](Unita& u) {
              u.o.CALCOLOPOST = 1;
              u.o.VERIFICAPOST = 1;
@@ -306,10 +452,24 @@ TEST(CoilTreatment, InletOfPostHeaters) {
          }},
         {"after a humidifier, winter: its outlet", {17, 4}, 1, false, false, 14.12, 88.89, 22},
         {"after a humidifier, summer: summer mixed air", {17, 4}, 1, true, false, 30, 52.22, 22},
-        {"after cooling and a humidifier, summer: the cooling outlet", {3, 17, 4}, 2, true, false, 12.35, 90.12, 22,
+        {"after cooling and a humidifier, summer: the cooling outlet",
+         {3, 17, 4},
+         2,
+         true,
+         false,
+         12.35,
+         90.12,
+         22,
          [&](Unita& u) { fredda(u, 0, 0); }},
         // after the post-heater, winter: the chain sizes it with winter air
-        {"after a post-heater, winter", {5, 4}, 1, false, false, 3.333, 4.444, 24,
+        {"after a post-heater, winter",
+         {5, 4},
+         1,
+         false,
+         false,
+         3.333,
+         4.444,
+         24,
          [](Unita& u) { u.coil(0)->PostRiscaldamento = 1; }},
     };
     for (const Caso& c : casi) {
@@ -379,10 +539,10 @@ TEST(CoilTreatment, SelectionResetByThePostHeatingSettings) {
         bool flag, azzera;
     };
     const Caso casi[] = {
-        {1, 0, 0, 0, 0, false, true},  {1, 1, 0, 1, 0, false, true}, {1, 1, 0, 0, 0, false, false},
-        {1, 0, 1, 1, 0, false, true},  {1, 0, 0, 0, 0, true, false}, {1, 1, 0, 0, 0, true, true},
-        {1, 1, 0, 1, 0, true, false},  {1, 0, 1, 0, 0, true, true},  {1, 0, 1, 0, 1, true, false},
-        {1, 1, 1, 1, 0, true, true},   {2, 0, 0, 0, 0, true, true},  {2, 1, 0, 1, 0, false, false},
+        {1, 0, 0, 0, 0, false, true}, {1, 1, 0, 1, 0, false, true}, {1, 1, 0, 0, 0, false, false},
+        {1, 0, 1, 1, 0, false, true}, {1, 0, 0, 0, 0, true, false}, {1, 1, 0, 0, 0, true, true},
+        {1, 1, 0, 1, 0, true, false}, {1, 0, 1, 0, 0, true, true},  {1, 0, 1, 0, 1, true, false},
+        {1, 1, 1, 1, 0, true, true},  {2, 0, 0, 0, 0, true, true},  {2, 1, 0, 1, 0, false, false},
     };
     for (const Caso& c : casi) {
         COffer o;
@@ -397,7 +557,8 @@ TEST(CoilTreatment, SelectionResetByThePostHeatingSettings) {
         b.Ranghi = 4;
         b.SetFlagCalcolo(c.flag);
         const bool azzerata = b.ValoreRichiesto == 0 && b.Ranghi == 0;
-        EXPECT_EQ(azzerata, c.azzera) << c.modo << c.post << c.post2 << c.calcoloPost << c.calcoloPost2 << c.flag;
+        EXPECT_EQ(azzerata, c.azzera)
+            << c.modo << c.post << c.post2 << c.calcoloPost << c.calcoloPost2 << c.flag;
         if (!c.azzera) {
             EXPECT_EQ(b.Ranghi, 4);
         }

@@ -21,7 +21,8 @@ struct Pezzo {
 };
 
 // A calculated water coil: valid, 4 rows, the given depth and separator.
-inline std::unique_ptr<zan::CBatteriaSect> NuovaBatteria(zan::COffer& o, int tipo, int spessore, int separatore) {
+inline std::unique_ptr<zan::CBatteriaSect> NuovaBatteria(zan::COffer& o, int tipo, int spessore,
+                                                         int separatore) {
     auto b = std::make_unique<zan::CBatteriaSect>();
     b->SetTipoBatteria(tipo);
     b->Offerta = &o;
