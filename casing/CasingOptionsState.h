@@ -16,6 +16,9 @@ struct OffertaCostruzione {
     short ESECUZIONE = 0, VanoTecnico = 0, ESECVANOTECNICO = 2;
     int Basamento = 0;
     int latoispezione = 2, latoattacchi = 2;
+    // 100 mm of spacing beside the coils and humidifiers from the heat-recovery
+    // position on (the coil lengths and drawings add it).
+    bool DistanziaRecupero = false;
     int AUTOGIUNZIONE = 0, IMBALLAGGIO = 1;
     double PERCFILTRO = 1.0;
     int TIPOEUROVENT = 0;

@@ -70,6 +70,9 @@ struct OffertaDisegnoModuli {
     // the split drawing value.
     double AltezzaDivisioneMemorizzata = 0, TolleranzaAltezza = 0;
     int ValoreDivisioneDisegno = 0;
+    // The largest connection diameter of the unit's coils, mm (0 none): the
+    // coils' module drawing raises it, the production spreadsheet reads it.
+    double DiametroMaxAttacchi = 0;
 
     // The blades of one damper as "Aletta" entries of the module's drawing
     // list: n = lunghezza / pitch of them across the damper depth at x,

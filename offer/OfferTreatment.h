@@ -1,9 +1,10 @@
 #pragma once
-// What the unit's air-treatment chain asks of its coil and heat-recovery
-// sections. The section kinds implement these beside CBaseSect; the unit
-// finds them with dynamic_cast. A heating coil without them counts as a
-// plain heating coil (no post-heating), a heat-recovery section without
-// them gives no outlet state (the outdoor air stays the fresh air).
+// What the unit's air-treatment chain asks of its coil, heat-recovery and
+// humidifier sections. The section kinds implement these beside CBaseSect;
+// the unit and the coils find them with dynamic_cast. A heating coil without
+// them counts as a plain heating coil (no post-heating), a heat-recovery
+// section without them gives no outlet state (the outdoor air stays the
+// fresh air), a humidifier without them leaves a post-heater's inlet as it was.
 
 namespace zan {
 
@@ -37,6 +38,17 @@ public:
     virtual StatoAria GetUscitaCalcolo() const = 0;
     // The supply outlet of the check for the other season, as stored.
     virtual StatoAria GetUscitaVerifica() const = 0;
+    // The summer results are printed ("Stampa Estiva"): the check of the
+    // other season is valid for the coils after it.
+    virtual bool IsStampaEstiva() const { return false; }
+};
+
+// A humidifier section (types 17, 18, 19).
+class IUmidificatoreTrattamento {
+public:
+    virtual ~IUmidificatoreTrattamento() = default;
+    // The air leaving the humidifier, as stored.
+    virtual StatoAria GetUscitaUmidificatore() const = 0;
 };
 
 } // namespace zan

@@ -24,6 +24,7 @@
 //                            chart points
 #include "offer/OfferTreatment.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/ConfigRecords.h"
 #include "sections/framework/ViewServices.h"
 
 #include <QString>
@@ -162,6 +163,12 @@ public:
     // The coil depth after a calculation: at least the minimum, with room
     // for the connections' minimum distance from the frame.
     double CalcolaSpessore(double minimo, double pacco, const QString& ingresso, const QString& uscita);
+    // The rule of CalcolaSpessore on two diameters (mm; 0 or -1 missing) and
+    // the minimum-distance rows ordered by diameter: the larger of the
+    // minimum and twice the distance plus the mean diameter plus the pack,
+    // truncated to 10 mm.
+    static double SpessoreMinimoAttacchi(double minimo, double pacco, double dIn, double dOut,
+                                         const std::vector<infoCfgDistanzaMinCollTel>& tabella);
     // Aligns the tube and fin choices with the thicknesses a calculation
     // returned (mode 1); answers 0 when the tube choice carries nothing, else
     // 1. The lists are the views' item data; the new choices are written back.

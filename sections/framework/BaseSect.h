@@ -785,6 +785,9 @@ public:
     int TipoVentilatore = 0;    // 3 changes the connection rule of a plenum after the fan
     int InvertiVentilatore = 0; // the fan is reversed (the symbol mirror rules read it)
     int TipoGrafico = 0;        // the fan's chart kind; 3: a chart given as a picture file
+    // The layout flag the fan section's layout pass sets (the coil length
+    // and spacer rules read it).
+    unsigned char FlagLivello = 0;
     // The fan's two layout codes (3: a module junction of a fan group goes
     // before the fan, not after it).
     std::array<int, 2> CodiciLayout{0, 0};

@@ -64,8 +64,8 @@ struct Type {
     int len;       // LEN: default length, mm
 };
 inline constexpr std::array<Type, 12> kTypes = {{
-    {zan::SezBatteriaFredda, 3, 3, 600},
-    {zan::SezBatteriaCalda, 2, 4, 400},
+    {zan::SezBatteriaFredda, 4, 3, 600},
+    {zan::SezBatteriaCalda, 3, 4, 400},
     {zan::SezCameraMiscela, 4, 6, 700},
     {zan::SezFiltroCella, 4, 10, 200},
     {zan::SezFiltroTasca, 4, 11, 700},
