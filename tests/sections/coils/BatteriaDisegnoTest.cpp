@@ -147,6 +147,12 @@ TEST_F(CoilDrawing, BodiesLieAcrossTheHeightAndFromTheConnectionSide) {
                 for (size_t i = 0; i < oggetti.size(); ++i)
                     for (size_t j = i + 1; j < oggetti.size(); ++j) {
                         const infoOggettiCad &a = oggetti[i], &c = oggetti[j];
+                        // The inlet and outlet headers lie one above the other: in the
+                        // plan the connections of equal size coincide.
+                        const CBatteriaSect* b = zantest::BatteriaIn(o, pos - 1);
+                        if (v == 4 && a.tipo == 2 && a.X2 != b->Spessore &&
+                            a.X2 != b->GetLunghezzaSeparatore())
+                            continue;
                         const bool uguali =
                             a.tipo == c.tipo && a.X1 == c.X1 && a.X2 == c.X2 && a.Y1 == c.Y1 && a.Y2 == c.Y2;
                         const bool rovescio = a.tipo == 1 && c.tipo == 1 && a.X1 == c.X2 && a.X2 == c.X1 &&
