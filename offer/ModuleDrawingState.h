@@ -59,6 +59,9 @@ struct OffertaDisegnoModuli {
     // The height up to which a type-8 mixing box at the split is raised in the
     // plan with its damper (the split code is ModoDivisioneMiscela), mm.
     double LimiteAltezzaMiscela2 = 2600;
+    // The largest connection diameter of the unit's coils, mm (0: none), which
+    // the coils' module drawing raises and their production cells read.
+    double DiametroMaxBatterie = 0;
     // Gap between the two lines in the plan view of the production drawing, mm.
     double InterlineaPianta = 1200;
     // Allowance of a face in front of a damper opening, mm.

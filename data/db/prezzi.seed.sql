@@ -52,7 +52,10 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     -- area, of the order of 1,300 to 1,600 euro for 5,000 m3/h, about
     -- 150 kg per m2 of face with 2.5 mm plate spacing
     (30, 'REC-AL-M2',   'RECPIAL',    2400.00,  9, 150.0, 0, 0, 'Recuperatore a piastre in alluminio, al m2', 161030),
-    (31, 'REC-EP-M2',   'RECPIEP',    2900.00,  9, 155.0, 0, 0, 'Recuperatore a piastre in alluminio epossidico, al m2', 161031);
+    (31, 'REC-EP-M2',   'RECPIEP',    2900.00,  9, 155.0, 0, 0, 'Recuperatore a piastre in alluminio epossidico, al m2', 161031),
+    -- the factor the coil price list of the coil calculation component
+    -- applies to its prices (1: the maker's list as it stands)
+    (32, 'MOLTBATTDBM', 'MOLTBATTDBM',   1.00,  3, 0,     0, 0, 'Fattore del listino batterie', NULL);
 
 -- Price multipliers: rows for machine ids up to 9, 10 to 16, 17 and above.
 -- Column 1 is the base; the others are surcharges added for the
