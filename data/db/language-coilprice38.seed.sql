@@ -127,6 +127,8 @@ INSERT INTO "F" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (38, 38336, 'Temperatura fluido in ingresso [°C]', 'Fluid inlet temperature [°C]'),
 (38, 38337, 'Temperatura fluido in uscita [°C]', 'Fluid outlet temperature [°C]'),
 (38, 38338, 'Quota Y [mm]', 'Y offset [mm]'),
+-- the coil price list's factor of the price list
+(38, 38350, 'Fattore del listino batterie', 'Coil price list factor'),
 -- reasons of a coil without a price
 (38, 38340, 'Batteria non calcolata: prezzo, peso e dimensioni alettate non sono noti', 'Coil not calculated: its price, weight and finned sizes are not known'),
 (38, 38341, 'Nessun codice telaio per il materiale %1 con spessore %2 mm', 'No frame code for frame material %1, %2 mm thick'),
