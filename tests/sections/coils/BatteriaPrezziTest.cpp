@@ -33,10 +33,10 @@ TEST(CoilCodes, FrameCodeByMaterialAndThickness) {
         short codice;
     };
     const Caso casi[] = {
-        {0, 1.5, 11}, {0, 2.0, 12}, {0, 2.5, 13}, {0, 3.0, 14}, {0, 4.0, 43}, {1, 1.5, 16}, {1, 2.0, 17},
-        {1, 2.5, 18}, {1, 3.0, 39}, {1, 4.0, 41}, {2, 1.5, 25}, {2, 2.0, 36}, {2, 2.5, 37}, {2, 3.0, 38},
-        {2, 4.0, 42}, {3, 2.0, 15}, {3, 2.5, 40}, {3, 1.5, -1}, {3, 3.0, -1}, {3, 4.0, -1}, {0, 1.7, -1},
-        {4, 2.0, -1}, {-1, 2.0, -1}, {0, std::nan(""), -1},
+        {0, 1.5, 11}, {0, 2.0, 12}, {0, 2.5, 13}, {0, 3.0, 14}, {0, 4.0, 43},  {1, 1.5, 16},
+        {1, 2.0, 17}, {1, 2.5, 18}, {1, 3.0, 39}, {1, 4.0, 41}, {2, 1.5, 25},  {2, 2.0, 36},
+        {2, 2.5, 37}, {2, 3.0, 38}, {2, 4.0, 42}, {3, 2.0, 15}, {3, 2.5, 40},  {3, 1.5, -1},
+        {3, 3.0, -1}, {3, 4.0, -1}, {0, 1.7, -1}, {4, 2.0, -1}, {-1, 2.0, -1}, {0, std::nan(""), -1},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(CBatteriaSect::CodiceTelaio(c.materiale, c.spessore), c.codice)
@@ -79,23 +79,22 @@ TEST_F(Coils, ArticleAndProductionCodes) {
     const Caso casi[] = {
         {"the calculated coil", [](CBatteriaSect&) {}, QStringLiteral("BAT P4016A04R20T130025D012C NR"),
          QStringLiteral("040CU12AL15FZ 1x1.50-1.50CU S=200,X=90,Y=35;")},
-        {"steam letter S whatever the type",
-         [](CBatteriaSect& c) {
-             c.Tlin = 120;
-         },
-         QStringLiteral("BAT P4016S04R20T130025D012C NR"), QStringLiteral("040CU12AL15FZ 1x1.50-1.50CU S=200,X=90,Y=35;")},
+        {"steam letter S whatever the type", [](CBatteriaSect& c) { c.Tlin = 120; },
+         QStringLiteral("BAT P4016S04R20T130025D012C NR"),
+         QStringLiteral("040CU12AL15FZ 1x1.50-1.50CU S=200,X=90,Y=35;")},
         {"smooth tubes: dashes for the fin pitch, thickness and material",
          [](CBatteriaSect& c) { c.TUBOLISCIO = 1; }, QStringLiteral("BAT P4016A04R20T1300--D012C NR"),
          QStringLiteral("040CU----15FZ 1x1.50-1.50CU S=200,X=90,Y=35;")},
-        {"P25: 25 mm tube pitch, 0.30 copper wall",
-         [](CBatteriaSect& c) { c.TipoBatt = 113; }, QStringLiteral("BAT P2510A04R32T130025D012C NR"),
+        {"P25: 25 mm tube pitch, 0.30 copper wall", [](CBatteriaSect& c) { c.TipoBatt = 113; },
+         QStringLiteral("BAT P2510A04R32T130025D012C NR"),
          QStringLiteral("030CU12AL15FZ 1x1.50-1.50CU S=200,X=90,Y=35;")},
         {"P3012, stainless 316 tubes: special execution",
          [](CBatteriaSect& c) {
              c.TipoBatt = 2;
              c.TipoTubo = 11;
          },
-         QStringLiteral("BAT P3012A04R26T130025D012C SP"), QStringLiteral("100I612AL15FZ 1x1.50-1.50I6 S=200,X=90,Y=35;")},
+         QStringLiteral("BAT P3012A04R26T130025D012C SP"),
+         QStringLiteral("100I612AL15FZ 1x1.50-1.50I6 S=200,X=90,Y=35;")},
         {"stainless 316L frame 2 mm, copper fins",
          [](CBatteriaSect& c) {
              c.MATTELAIO = 2;
@@ -103,15 +102,18 @@ TEST_F(Coils, ArticleAndProductionCodes) {
              c.TipoAl = 3;
              c.SpessoreAletta = 0.145;
          },
-         QStringLiteral("BAT P4016A04R20T130025D012C SP"), QStringLiteral("040CU15CU20I6 1x1.50-1.50CU S=200,X=90,Y=35;")},
+         QStringLiteral("BAT P4016A04R20T130025D012C SP"),
+         QStringLiteral("040CU15CU20I6 1x1.50-1.50CU S=200,X=90,Y=35;")},
         {"two headers: the size after the x",
          [](CBatteriaSect& c) {
              c.Collin = QStringLiteral("2x1 1/4\"");
              c.Collout = QStringLiteral("2x1\"");
          },
-         QStringLiteral("BAT P4016A04R20T130025D012C NR"), QStringLiteral("040CU12AL15FZ 2x1.25-1.00CU S=200,X=90,Y=35;")},
+         QStringLiteral("BAT P4016A04R20T130025D012C NR"),
+         QStringLiteral("040CU12AL15FZ 2x1.25-1.00CU S=200,X=90,Y=35;")},
         {"left-hand unit: connection side S", [](CBatteriaSect& c) { c.Offerta->latoattacchi = 0; },
-         QStringLiteral("BAT P4016A04R20T130025S012C NR"), QStringLiteral("040CU12AL15FZ 1x1.50-1.50CU S=200,X=90,Y=35;")},
+         QStringLiteral("BAT P4016A04R20T130025S012C NR"),
+         QStringLiteral("040CU12AL15FZ 1x1.50-1.50CU S=200,X=90,Y=35;")},
     };
     for (const Caso& c : casi) {
         BatteriaProva b;
@@ -192,11 +194,14 @@ TEST_F(Coils, SeparatorItemByKind) {
         EXPECT_EQ(e.unitaMisura, QStringLiteral("NR"));
         EXPECT_EQ(e.idOfferRighe, 57);
         EXPECT_EQ(e.quantita, 1);
-        EXPECT_EQ(e.descrizione,
-                  QStringLiteral("Droplet eliminator in %1, folds: %2, 1340X 840 mm;%3;Droplet eliminator of a cooling coil")
-                      .arg(QLatin1String(c.materiale))
-                      .arg(c.piega)
-                      .arg(c.piega == 3 ? QStringLiteral("Three-fold blades") : QStringLiteral("Single-fold blades")));
+        EXPECT_EQ(
+            e.descrizione,
+            QStringLiteral(
+                "Droplet eliminator in %1, folds: %2, 1340X 840 mm;%3;Droplet eliminator of a cooling coil")
+                .arg(QLatin1String(c.materiale))
+                .arg(c.piega)
+                .arg(c.piega == 3 ? QStringLiteral("Three-fold blades")
+                                  : QStringLiteral("Single-fold blades")));
     }
 }
 
@@ -270,7 +275,8 @@ TEST_F(Coils, FailedComponentPrice) {
     };
     const Caso casi[] = {
         {"a price", [](CBatteriaSect&) {}, 812.4, 812.4, true, StatoPrezzoBatteria::Calcolato},
-        {"a price below the minimum", [](CBatteriaSect&) {}, 0.004, 0.01, true, StatoPrezzoBatteria::Calcolato},
+        {"a price below the minimum", [](CBatteriaSect&) {}, 0.004, 0.01, true,
+         StatoPrezzoBatteria::Calcolato},
         {"no price copy", [](CBatteriaSect&) {}, coilcalc::kPrezzoSenzaLibreria, -1, true,
          StatoPrezzoBatteria::PrezzoFallito},
         {"no SetPricePath", [](CBatteriaSect&) {}, coilcalc::kPrezzoSenzaPercorso, -2, true,
@@ -382,7 +388,8 @@ TEST_F(Coils, PriceFactorFromThePriceList) {
     {
         db::Database d;
         ASSERT_TRUE(d.open(path("prezzi.mdb"), db::Access::ReadWrite));
-        ASSERT_TRUE(d.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = 1.25 WHERE CODINTERNO = 'MOLTBATTDBM'")));
+        ASSERT_TRUE(
+            d.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = 1.25 WHERE CODINTERNO = 'MOLTBATTDBM'")));
     }
     ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_));
     c_.GetPrezzoComponente();
@@ -408,7 +415,8 @@ TEST_F(Coils, PriceFolderBelowTheProgramFolder) {
     conProfilo.Alt1 = 840;
     c_.Offerta = &conProfilo;
     c_.GetPrezzoComponente();
-    EXPECT_EQ(prezzo_->ultimaCartella, QDir(path(QStringLiteral("prog"))).filePath(QStringLiteral("DBM DLL PREZZI")));
+    EXPECT_EQ(prezzo_->ultimaCartella,
+              QDir(path(QStringLiteral("prog"))).filePath(QStringLiteral("DBM DLL PREZZI")));
     EXPECT_EQ(QDir::currentPath(), corrente);
     c_.Offerta = &o_;
 }
@@ -422,9 +430,15 @@ TEST_F(Coils, DistributorValuesOfTheEvaporator) {
         int A, B, C, D; // A distributors of ValoreC / 10 + B, then C of ValoreC / 10 + D
     };
     const Caso casi[] = {
-        {"", true, 0, 0, 0, 0},         {"4x2", true, 4, 2, 0, 0},       {"4 x 2 + 3 x 5", true, 4, 2, 3, 5},
-        {"59x1", true, 59, 1, 0, 0},    {"60x1", false, 0, 0, 0, 0},     {"50x1+10x2", false, 0, 0, 0, 0},
-        {"30x1+29x2", true, 30, 1, 29, 2}, {"4x", false, 0, 0, 0, 0},   {"-4x2", false, 0, 0, 0, 0},
+        {"", true, 0, 0, 0, 0},
+        {"4x2", true, 4, 2, 0, 0},
+        {"4 x 2 + 3 x 5", true, 4, 2, 3, 5},
+        {"59x1", true, 59, 1, 0, 0},
+        {"60x1", false, 0, 0, 0, 0},
+        {"50x1+10x2", false, 0, 0, 0, 0},
+        {"30x1+29x2", true, 30, 1, 29, 2},
+        {"4x", false, 0, 0, 0, 0},
+        {"-4x2", false, 0, 0, 0, 0},
         {"99999x1", false, 0, 0, 0, 0},
     };
     for (const Caso& c : casi) {

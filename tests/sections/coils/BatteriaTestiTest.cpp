@@ -81,7 +81,8 @@ TEST_F(CoilTexts, ValueTokens) {
         {"unknown geometry", [](CBatteriaSect& c) { c.TipoBatt = -1; }, 1, QStringLiteral("Sconosciuto")},
         {"capacity in kW", [](CBatteriaSect&) {}, 4, QStringLiteral("32.6")},
         {"inlet size without its inch mark", [](CBatteriaSect&) {}, 11, QStringLiteral("1 1/2")},
-        {"a one-character inlet size", [](CBatteriaSect& c) { c.Collin = QStringLiteral("2"); }, 11, QString()},
+        {"a one-character inlet size", [](CBatteriaSect& c) { c.Collin = QStringLiteral("2"); }, 11,
+         QString()},
         {"fluid temperatures", [](CBatteriaSect&) {}, 13, QStringLiteral("7/12.3")},
         {"no glycol: no percentage", [](CBatteriaSect&) {}, 15, QString()},
         {"glycol percentage", [](CBatteriaSect& c) { c.PercGlicole = 30.04; }, 15, QStringLiteral("30.0")},
@@ -104,7 +105,8 @@ TEST_F(CoilTexts, ValueTokens) {
         {"no thermostat: a blank", [](CBatteriaSect&) {}, 101, QStringLiteral(" ")},
         {"drain pan", [](CBatteriaSect& c) { c.MATBAC = 3; }, 102,
          QStringLiteral("Condensate drain pan in Stainless steel")},
-        {"frame", [](CBatteriaSect& c) { c.MATTELAIO = 2; }, 185, QStringLiteral("AISI 316L stainless steel frame")},
+        {"frame", [](CBatteriaSect& c) { c.MATTELAIO = 2; }, 185,
+         QStringLiteral("AISI 316L stainless steel frame")},
         {"connection offset", [](CBatteriaSect&) {}, 189, QStringLiteral("100")},
         {"check values hidden", [](CBatteriaSect& c) { c.POTENZAVER = 31500; }, 212, QString()},
         {"check capacity",
@@ -127,11 +129,13 @@ TEST_F(CoilTexts, ValueTokens) {
              c.POTENZAVER = 0;
          },
          222, QStringLiteral("2 x 0")},
-        {"superheated water", [](CBatteriaSect& c) {
+        {"superheated water",
+         [](CBatteriaSect& c) {
              c.SetTipoBatteria(4);
              c.Tlin = 120;
          },
-         225, QStringLiteral("Maximum operating pressure 16 bar, maximum temperature 150 °C (superheated water)")},
+         225,
+         QStringLiteral("Maximum operating pressure 16 bar, maximum temperature 150 °C (superheated water)")},
         {"component results", [](CBatteriaSect&) {}, 227, QStringLiteral("Tubes per row / circuits: 20/12")},
         {"a figure that is not a number", [](CBatteriaSect& c) { c.Tgin = std::nan(""); }, 5, QString()},
         {"an infinite air drop", [](CBatteriaSect& c) { c.DpAir = INFINITY; }, 8, QString()},
@@ -165,27 +169,37 @@ TEST_F(CoilTexts, ShortDescription) {
         QStringList righe;
     };
     const Caso casi[] = {
-        {"one row", 3, [](CBatteriaSect& c) {
+        {"one row",
+         3,
+         [](CBatteriaSect& c) {
              c.Ranghi = 1;
              c.Separatore = 0;
          },
          {QStringLiteral("Chilled water cooling coil 1 row")}},
-        {"with its separator", 3, [](CBatteriaSect&) {},
+        {"with its separator",
+         3,
+         [](CBatteriaSect&) {},
          {QStringLiteral("Chilled water cooling coil 4 rows"),
           QStringLiteral("Droplet eliminator in Aluminium, single-fold blades")}},
-        {"three-fold separator", 3, [](CBatteriaSect& c) {
+        {"three-fold separator",
+         3,
+         [](CBatteriaSect& c) {
              c.Separatore = 6;
              c.PiegaSeparatore = 3;
          },
          {QStringLiteral("Chilled water cooling coil 4 rows"),
           QStringLiteral("Droplet eliminator in Stainless steel, three-fold blades")}},
-        {"provision only", 3, [](CBatteriaSect& c) {
+        {"provision only",
+         3,
+         [](CBatteriaSect& c) {
              c.PREDISP = 1;
              c.Separatore = 0;
          },
          {QStringLiteral("Provision for a chilled water cooling coil 4 rows")}},
         {"heating", 4, [](CBatteriaSect&) {}, {QStringLiteral("Hot water heating coil 4 rows")}},
-        {"heating provision", 4, [](CBatteriaSect& c) { c.PREDISP = 1; },
+        {"heating provision",
+         4,
+         [](CBatteriaSect& c) { c.PREDISP = 1; },
          {QStringLiteral("Provision for a hot water heating coil 4 rows")}},
     };
     for (const Caso& c : casi) {
@@ -212,7 +226,8 @@ TEST_F(CoilTexts, Grids) {
         {"cooling", 3, [](CBatteriaSect&) {}, false, true, "bRaffreddamento.ogl"},
         {"cooling with its check", 3, [](CBatteriaSect& c) { c.VERIFICA = c.STAMPAVERIFICA = 1; }, true, true,
          "bRaffreddamento.ogl"},
-        {"check not printed", 3, [](CBatteriaSect& c) { c.VERIFICA = 1; }, false, true, "bRaffreddamento.ogl"},
+        {"check not printed", 3, [](CBatteriaSect& c) { c.VERIFICA = 1; }, false, true,
+         "bRaffreddamento.ogl"},
         {"heating", 4, [](CBatteriaSect& c) { c.VERIFICA = c.STAMPAVERIFICA = 1; }, false, false,
          "BRiscaldamento.ogl"},
     };
@@ -246,7 +261,8 @@ TEST_F(CoilTexts, Symbols) {
         int tipo, separatore;
         const char* nome;
     };
-    const Caso casi[] = {{4, 0, "calda.emf"}, {4, 3, "calda.emf"}, {3, 0, "fredda.emf"}, {3, 4, "freddasep.emf"}};
+    const Caso casi[] = {
+        {4, 0, "calda.emf"}, {4, 3, "calda.emf"}, {3, 0, "fredda.emf"}, {3, 4, "freddasep.emf"}};
     theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
     for (const Caso& c : casi) {
         BatteriaProva b;
@@ -347,8 +363,8 @@ TEST_F(CoilTexts, GoldenDumpOfACalculatedCoil) {
         for (size_t i = 0; i < c.Prezzi.size(); ++i) {
             const priceInfo& p = c.Prezzi[i];
             t << "item " << i << ": price " << FormatNumber(CurrencyToDouble(p.prezzoUnitario), 4) << " qty "
-              << FormatNumber(p.quantita, 4) << " unit weight " << FormatNumber(p.pesoUnitario, 4) << " code '"
-              << p.codice << "' text '" << p.testo << "'\n";
+              << FormatNumber(p.quantita, 4) << " unit weight " << FormatNumber(p.pesoUnitario, 4)
+              << " code '" << p.codice << "' text '" << p.testo << "'\n";
         }
         for (const elemdistbase& e : c.DistintaBase)
             t << "element: group " << e.tipoPrezzo << " flag " << int(e.byte33) << " '" << e.descrizione
@@ -394,7 +410,8 @@ TEST_F(CoilTexts, GoldenDumpOfACalculatedCoil) {
     calda.Tlout = 60;
     calda.TLOUT1 = 60.4;
     dumpCoil(calda, "heating coil with glycol");
-    EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/coils/golden/batteria_calcolata.txt")));
+    EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
+                                       QStringLiteral("tests/sections/coils/golden/batteria_calcolata.txt")));
 }
 
 } // namespace

@@ -20,14 +20,16 @@ namespace zantest {
 // keeps the last request and folder.
 class PrezzoRegistrato : public zan::coilcalc::ICoilComponent {
 public:
-    int Calcola(const zan::coilcalc::Richiesta&, zan::coilcalc::Risultati&, zan::coilcalc::BloccoErrore&) override {
+    int Calcola(const zan::coilcalc::Richiesta&, zan::coilcalc::Risultati&,
+                zan::coilcalc::BloccoErrore&) override {
         return 0;
     }
     int CalcolaCoppia(const zan::coilcalc::RichiestaCoppia&) override { return -1; }
     int RisultatiDellaCoppia(double&, zan::coilcalc::RisultatiCoppia&) override { return 0; }
     int CasoEstivoCoppia(double&, zan::coilcalc::RisultatiCoppia&) override { return 0; }
     double PrezzoBatteria(const QString& cartella, const zan::coilcalc::Richiesta& richiesta,
-                          zan::coilcalc::Risultati& risultati, zan::coilcalc::BloccoLavoroPrezzo& lavoro) override {
+                          zan::coilcalc::Risultati& risultati,
+                          zan::coilcalc::BloccoLavoroPrezzo& lavoro) override {
         ++chiamate;
         ultimaCartella = cartella;
         ultima = richiesta;
@@ -52,7 +54,7 @@ public:
     explicit ImpostazioniInstallazione(QString installazione) : installazione_(std::move(installazione)) {}
     QString Cartella(const QString& entry, const QString& defaultValue) const override {
         return entry.compare(QLatin1String("Installation"), Qt::CaseInsensitive) == 0 ? installazione_
-                                                                                       : defaultValue;
+                                                                                      : defaultValue;
     }
 
 private:
