@@ -4,12 +4,15 @@
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/pictures/EMF.h"
 #include "foundation/util/Numbers.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/office/Worksheet.h"
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/ReportSheet.h"
 
 #include "tests/sections/coils/CoilFixture.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -272,6 +275,21 @@ TEST_F(CoilTexts, Symbols) {
         b.DrawSimbolo(nullptr, 0, 0, 0, 100, false);
         ASSERT_TRUE(b.Immagine);
         EXPECT_GT(b.Immagine->GetAspectRatio(), 0) << c.nome << " loaded";
+        // Drawn on a sheet through the unit drawing's device context; the
+        // pictures stay in the test folder's "render" subfolder for a look.
+        QImage foglio(300, 360, QImage::Format_RGB32);
+        foglio.fill(Qt::white);
+        {
+            CImageDC dc(&foglio);
+            b.DrawSimbolo(&dc, 20, 40, 0, 320, true);
+        }
+        int disegnati = 0;
+        for (int y = 0; y < foglio.height(); ++y)
+            for (int x = 0; x < foglio.width(); ++x)
+                disegnati += foglio.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(disegnati, 2000) << c.nome << " drawn";
+        QDir().mkpath(QStringLiteral("render"));
+        foglio.save(QStringLiteral("render/%1.png").arg(QString::fromLatin1(c.nome).section(u'.', 0, 0)));
     }
     BatteriaProva r;
     Riempi(r, 3);
