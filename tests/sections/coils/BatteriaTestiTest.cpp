@@ -157,6 +157,10 @@ TEST_F(CoilTexts, ValueTokens) {
 // weight, drop), not the coil's own tokens.
 TEST_F(CoilTexts, TheSectionFiguresAreTheBaseOnes) {
     EXPECT_EQ(s(Token(c_, 70060)), "136 Pa") << "the coil's drop with its separator's";
+    // The weight is that of the price items: the coil's and the separator's.
+    c_.Valida = 1;
+    c_.BuildPrezzi();
+    EXPECT_EQ(s(Token(c_, 70020)), "114 kg");
     o_.Base = 1340;
     o_.Altezza = 840;
     QString dimensioni;
