@@ -54,7 +54,7 @@ const std::vector<DemoKind>& demoKinds() {
         {SezCameraMiscela, {{22, 53}}},         // mixing box, damper with a protection grille
         {SezFiltroCella, {{127, 677}}},         // panel filter G4 with a manometer
         {SezFiltroTasca, {{6, 812}, {3, 436}}}, // bag filter F9 with pre-filter
-        {SezBatteriaFredda, {{840, 842}}},      // cooling coil with coated fins
+        {SezBatteriaFredda, {}},                // cooling coil
         {SezVentilatore, {{57, 816}}},          // fan with an outlet damper
         {SezPlenum, {{853, 855}}},              // outlet plenum with a lamp
     };
@@ -122,7 +122,8 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
             return false;
         }
         s->OnTop = p.sopra ? 1 : 0;
-        if (!s->CaricaAccessoriCatalogo()) {
+        // A kind without options of its own (the water coils) takes none.
+        if (!s->CaricaAccessoriCatalogo() && !k->opzioni.empty()) {
             *why = QStringLiteral("the catalogue has no options for type %1").arg(k->tipo);
             return false;
         }

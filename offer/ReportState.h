@@ -43,6 +43,8 @@ struct OffertaStampa {
     // Print options (print dialog).
     int StampaSoloRiepilogo = 0, StampaRiepilogo = 0, StampaPrezzi = 1, StampaDiagramma = 0,
         StampaTavolaCad = 0, SalvaFileDwg = 0;
+    // The coils print their valve texts (value tokens 183 and 184).
+    int StampaValvole = 1;
     // Display units: flow, length, temperature.
     int UnitaPortata = 8, UnitaLunghezza = 88, UnitaTemperatura = 1;
 

@@ -9,7 +9,7 @@ INSERT INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZION
     "F4", "F5", "F6", "F7", "QUANTITA", "MATERIALE", "SPESSORE", "CONDIZIONE1") VALUES
     (101, 3,  2, 'COPRIBATT',   'Coil side cover',           '=@ALT1@', '=@LEN@-40', '20', '20', NULL, NULL, NULL, NULL, '2', '-1', -1, NULL),
     (102, 3,  2, 'SUPPBATT',    'Coil support rail',         '=@BASE1@', '80', NULL, NULL, NULL, NULL, '30', '30', '2', '-1', 2.0, NULL),
-    (103, 3,  2, 'TELAIOSEP',   'Droplet eliminator frame',  '=@BASE1@', '=@ALT1@/2', '25', '25', NULL, NULL, NULL, NULL, '2', '-1', -1, '@ACC847@=849'),
+    (103, 3,  2, 'TELAIOSEP',   'Droplet eliminator frame',  '=@BASE1@', '=@ALT1@/2', '25', '25', NULL, NULL, NULL, NULL, '2', '-1', -1, '@TIPOSEP@>0'),
     (104, 4,  2, 'COPRIBATT',   'Coil side cover',           '=@ALT1@', '=@LEN@-40', '20', '20', NULL, NULL, NULL, NULL, '2', '-1', -1, NULL),
     (105, 6,  2, 'TELAIOSERR',  'Damper frame support',      '=@BASE1@-100', '150', '25', '25', NULL, NULL, NULL, NULL, '1', '-1', -1, NULL),
     (106, 8,  2, 'TELAIOSERR',  'Damper frame support',      '=@BASE1@-100', '150', '25', '25', NULL, NULL, NULL, NULL, '2', '-1', -1, NULL),

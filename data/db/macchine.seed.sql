@@ -37,8 +37,8 @@
 -- Section types: options, pressure-drop row, default length (mm),
 -- face-velocity alert (m/s), no controls companion.
 INSERT INTO "SEZIONI" ("IDSEZIONE", "NUMACC", "IDPERDITE", "LEN", "ALLERTVELOCITY", "IDSEZREGOLAZIONE") VALUES
-    (3,  3,  3,  600, 2.8, NULL),  -- cooling water coil
-    (4,  2,  4,  400, 3.5, NULL),  -- heating water coil
+    (3,  0,  3,  600, 2.8, NULL),  -- cooling water coil (fins, frame and separator are the coil's own)
+    (4,  0,  4,  400, 3.5, NULL),  -- heating water coil
     (6,  4,  6,  700, 3.0, NULL),  -- mixing box with one damper
     (10, 4,  10, 200, 3.0, NULL),  -- panel filter
     (11, 4,  11, 700, 3.0, NULL),  -- bag filter
@@ -68,7 +68,7 @@ INSERT INTO "MACCHINE" ("IDMACCHINA", "NUMEROMACCHINA", "SIGLA", "HMacchina", "B
 -- an unknown size keeps 1000 mm.
 INSERT INTO "INFO LEN SEZIONI" ("IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "ORDER", "INCREMENTO") VALUES
     (3, NULL, '600', NULL, 1, 1),
-    (3, NULL, '150', '@ACC847@=849', 2, 0),  -- droplet eliminator
+    (3, NULL, '150', '@TIPOSEP@>0', 2, 0),   -- droplet eliminator (the coil's separator kind)
     (4, NULL, '400', NULL, 1, 1),
     (6, NULL, '=INT(@ALT1@/2)+190', NULL, 1, 1),  -- damper height + frame and clearance
     (10, NULL, '200', NULL, 1, 1),
@@ -142,10 +142,10 @@ INSERT INTO "ATTENUAZIONI_SEZ" ("IDSEZIONE", "B63", "B125", "B250", "B500", "B10
     (17,   0, 0, 1, 1, 1, 1, 1, 1, NULL, NULL),
     (22,   1, 2, 2, 3, 3, 4, 4, 4, NULL, NULL);
 
--- Options of each section type, in grid order.
+-- Options of each section type, in grid order. The water coils (3, 4) have
+-- none here: their fins, frame and droplet eliminator are the coil's own
+-- fields, priced by the coil price list and the separator price list.
 INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
-    (3,  840, 1, 1, 0, 0, 1), (3,  844, 2, 0, 0, 0, 1), (3,  847, 3, 1, 0, 0, 1),
-    (4,  840, 1, 1, 0, 0, 1), (4,  844, 2, 0, 0, 0, 1),
     (6,  26,  1, 1, 0, 0, 1), (6,  21,  2, 1, 0, 0, 1), (6,  22,  3, 0, 0, 0, 1), (6,  23, 4, 0, 0, 0, 1),
     (10, 1,   1, 1, 0, 0, 1), (10, 212, 2, 0, 0, 0, 1), (10, 5,   3, 0, 0, 0, 1), (10, 127, 4, 0, 0, 0, 1),
     (11, 6,   1, 1, 0, 0, 1), (11, 3,   2, 1, 0, 0, 1), (11, 5,   3, 0, 0, 0, 1), (11, 131, 4, 0, 0, 0, 1),
@@ -216,16 +216,6 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     -- fan outlet damper (160 none)
     (57, 160, 1, 160, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (57, 816, 0, 816, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''SERRVENT'';4;2)*@BASE1@*@ALT1@/2000000', 20, 161015, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    -- coil fins
-    (840, 841, 1, 841, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (840, 842, 0, 842, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''ALPREV'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161016, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (840, 843, 0, 843, 1, 3, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''ALCU'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161017, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    -- coil frame
-    (844, 845, 1, 845, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (844, 846, 0, 846, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''TELBATINOX'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161018, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    -- droplet eliminator of the cooling coil (849 fitted)
-    (847, 848, 0, 848, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (847, 849, 1, 849, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''SEPGOCCE'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161019, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- plenum: inspection door, lamp, porthole
     (850, 851, 1, 851, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (850, 852, 0, 852, 1, 2, NULL, NULL, 'PORTAISP', 30, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
@@ -250,7 +240,7 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
 INSERT INTO "TEMPI MANODOPERA" ("IDSEZIONE", "FASE", "TEMPO", "CONDIZIONE", "ORDINE", "DESCRIZIONE") VALUES
     (3,  7,  '=30+@BASE@*@ALT@/1000000*20', NULL, 1, 'Montaggio batteria'),
     (3,  15, '=20+@BASE@/100', NULL, 2, 'Bacinella raccolta condensa'),
-    (3,  7,  '15', '@ACC847@=849', 3, 'Separatore di gocce'),
+    (3,  7,  '15', '@TIPOSEP@>0', 3, 'Separatore di gocce'),
     (4,  7,  '=25+@BASE@*@ALT@/1000000*15', NULL, 1, 'Montaggio batteria'),
     (6,  11, '=TMTABLE(SERRANDA;(@BASE@);5)', '@ACC21@#52', 1, 'Montaggio serranda'),
     (6,  6,  '=10+@BASE@/200', NULL, 2, 'Pannellatura camera di miscela'),

@@ -155,15 +155,14 @@ INSERT INTO "OFFERTE GLOSSARIO" ("IDGLOSSARIO", "IDSEZOFFERTA", "DESCR", "PREZZO
     (815, 58, 'Voce senza testo', NULL, NULL, NULL, NULL);
 
 -- The options of the sections. Unit 57: the demo unit's choices, and a
--- quantity other than 1 on the coil's fins.
+-- quantity other than 1 on the bag filter's pre-filter.
 INSERT INTO "SEZIONE_ACCESSORI" ("IDSezAccessorio", "IDSezOfferta", "IDOfferRighe", "IDAccessorio",
                                  "IDValAccessorio", "QtyAccessorio") VALUES
     (4001, 301, 57, 850, 852, 1.0),  -- inspection door
     (4002, 302, 57, 22, 53, 1.0),    -- protection grille
     (4003, 303, 57, 127, 677, 1.0),  -- manometer
-    (4004, 304, 57, 3, 436, 1.0),    -- pre-filter G4
+    (4004, 304, 57, 3, 436, 2.5),    -- pre-filter G4
     (4005, 304, 57, 6, 812, 1.0),    -- bag filter F9
-    (4006, 305, 57, 840, 842, 2.5),  -- coated fins
     (4007, 306, 57, 57, 816, 1.0),   -- outlet damper
     (4008, 307, 57, 853, 855, 1.0),  -- lamp
     (4021, 316, 58, 901, 902, NULL),

@@ -29,11 +29,6 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     -- fan accessories (category 4)
     (14, 'GNT-V-ML',    'GIUNTOVENT',   28.00,  4, 1.0,   0, 0, 'Giunto antivibrante di mandata, al metro', 161014),
     (15, 'SER-V-M2',    'SERRVENT',    210.00,  4, 15.0,  0, 0, 'Serranda di mandata, al m2', 161015),
-    -- coil options (category 3), per m2 of face area
-    (16, 'BAT-PREV-M2', 'ALPREV',       85.00,  3, 0,     0, 0, 'Alette preverniciate, al m2', 161016),
-    (17, 'BAT-CU-M2',   'ALCU',        230.00,  3, 8.0,   0, 0, 'Alette in rame, al m2', 161017),
-    (18, 'BAT-INOX-M2', 'TELBATINOX',  175.00,  3, 0,     0, 0, 'Telaio batteria in acciaio inox AISI 304, al m2', 161018),
-    (19, 'SEP-M2',      'SEPGOCCE',    150.00,  3, 7.0,   0, 0, 'Separatore di gocce, al m2', 161019),
     -- doors and hardware (category 5)
     (20, 'POR-ISP',     'PORTAISP',    120.00,  5, 9.0,   0, 0, 'Porta d''ispezione incernierata', 161020),
     (21, 'LAMP-LED',    'LAMPADA',      48.00,  5, 0.8,   0, 0, 'Lampada LED stagna con interruttore', 161021),
@@ -52,7 +47,10 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     -- area, of the order of 1,300 to 1,600 euro for 5,000 m3/h, about
     -- 150 kg per m2 of face with 2.5 mm plate spacing
     (30, 'REC-AL-M2',   'RECPIAL',    2400.00,  9, 150.0, 0, 0, 'Recuperatore a piastre in alluminio, al m2', 161030),
-    (31, 'REC-EP-M2',   'RECPIEP',    2900.00,  9, 155.0, 0, 0, 'Recuperatore a piastre in alluminio epossidico, al m2', 161031);
+    (31, 'REC-EP-M2',   'RECPIEP',    2900.00,  9, 155.0, 0, 0, 'Recuperatore a piastre in alluminio epossidico, al m2', 161031),
+    -- the factor the coil price list of the coil calculation component
+    -- applies to its prices (1: the maker's list as it stands)
+    (32, 'MOLTBATTDBM', 'MOLTBATTDBM',   1.00,  3, 0,     0, 0, 'Fattore del listino batterie', 38350);
 
 -- Price multipliers: rows for machine ids up to 9, 10 to 16, 17 and above.
 -- Column 1 is the base; the others are surcharges added for the

@@ -124,15 +124,28 @@ public:
 
     // ---- Price items and codes (BatteriaPrezzi.cpp) ------------------------------
     void BuildPrezzi() override;
-    // The coil's price from the component's price entry, or a negative failure.
+    // The coil's price from the component's price entry, or a negative failure
+    // (the state then says PrezzoFallito and why, unless the coil is not calculated).
     double GetPrezzoComponente();
     static void CodiceTubo(int indiceTubo, int tipoSezione, int& tipo, double& spessore);
     static short CodiceTelaio(int materiale, double spessore);
-    // The article code and the production code of the coil.
+    // The article code and the production code of the coil. The production
+    // code reads the connection diameters, which give an empty Collout the
+    // inlet's size.
     QString CodiceArticolo() const;
-    QString CodiceProduzione() const;
+    QString CodiceProduzione();
     StatoPrezzoBatteria GetStatoPrezzoBatteria() const { return m_statoPrezzoBatteria; }
     const QString& GetMotivoPrezzoBatteria() const { return m_motivoPrezzoBatteria; }
+    // A calculation sets Calcolato; a load leaves the figures unknown
+    // (NonCalcolato, with the reason the price names).
+    void SetStatoPrezzoBatteria(StatoPrezzoBatteria stato, const QString& motivo = {}) {
+        m_statoPrezzoBatteria = stato;
+        m_motivoPrezzoBatteria = motivo;
+    }
+    // The separator's price-list material (3 stainless 304 for kinds 2 and 6,
+    // 1 galvanised for 3 and 7, 2 aluminium for 4 and 8); 0 for none and the
+    // polypropylene kinds 1 and 5, -1 for a kind that names none.
+    static int MaterialeSeparatore(int separatore);
 
     // ---- Texts, grids, sheets (BatteriaTesti.cpp) --------------------------------
     int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;
@@ -143,7 +156,13 @@ public:
     void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override;
     void FillDatiComponenti(CCoreGrid* grid) override;
     bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) override;
-    void OnCodiceDiBa(CBaseSect* section) override;
+    void OnCodiceDiBa(Worksheet* foglio) override;
+    // The symbol picture the coil draws ("calda.emf", "fredda.emf", "freddasep.emf", ...).
+    QString NomeSimbolo() const;
+    // The separator's text of the descriptions (empty without one) and the
+    // value of a sheet placeholder (empty for a key the coil does not fill).
+    QString TestoSeparatore(bool conPerdita);
+    QString ValoreScheda(int chiave);
 
     // ---- Length, drop, sound, connections (BatteriaGeometria.cpp) ----------------
     int GetLunghezza() override;
@@ -300,7 +319,12 @@ private:
     // whether the row read held the check values (STAMPAVERIFICA not null).
     static const std::vector<RegolaRigaBatteria>& RegoleRiga();
     bool m_verificaLetta = false;
+    QString m_simboloCaricato; // the picture DrawSimbolo loaded last
 };
+
+// The decimal inch text of an inch connection size ("1 1/2" gives "1.50");
+// empty for a size that is not one of the fourteen.
+QString PolliciInDecimali(const QString& pollici);
 
 // The tube pitch across the face of a coil geometry (60 P60, 40 P40, 25 P25, else 30).
 int PassoTubi(int tipoBatt);

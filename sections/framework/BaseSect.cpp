@@ -217,9 +217,7 @@ void CBaseSect::FillInfoPannello(svilPann& panel) {
     panel.inc = short(CodicePorta);
 }
 
-void CBaseSect::OnCodiceDiBa(CBaseSect* section) {
-    if (section) section->Serialize();
-}
+void CBaseSect::OnCodiceDiBa(Worksheet*) {}
 
 double CBaseSect::GetSporgenza() const {
     return 55.0 - (Offerta ? Offerta->GetProfiloSerie(-1) : 0);

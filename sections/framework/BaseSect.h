@@ -52,6 +52,7 @@ class CDBCmdBase;
 class CDC;
 class CCoreGrid;
 class CEMF;
+class Worksheet; // platform/office: the production spreadsheet's worksheet
 // Defined by the views and documents that use the model: the section's tab
 // view, the report print view, and the specification document and the
 // word processor the specification text is written into
@@ -503,8 +504,10 @@ public:
     virtual double GetOreExtra() { return 0.0; }
 
     // -- Bill of materials and times
-    virtual void AddDistBaseUnita();               // 18
-    virtual void OnCodiceDiBa(CBaseSect* section); // 105
+    virtual void AddDistBaseUnita(); // 18
+    // Writes the section's production figures into the production
+    // spreadsheet's worksheet (nothing for none); the base writes nothing.
+    virtual void OnCodiceDiBa(Worksheet* foglio); // 105
 
     // -- Sheet-metal parts, panels and dampers
     // The total area (m2) of the section's sheet-metal parts (and of its

@@ -23,6 +23,9 @@ public:
     virtual void CopiaTutto() = 0;
     // Closes the document without saving it; the document is then gone.
     virtual void ChiudiSenzaSalvare() = 0;
+    // Replaces the placeholder "[key]" of the document by the value (the
+    // placeholders a section fills itself, beside those of the text rows).
+    virtual void SostituisciSegnaposto(int chiave, const QString& valore) = 0;
 };
 
 // The word processor holding the offer document.

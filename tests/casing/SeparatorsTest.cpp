@@ -77,8 +77,8 @@ TEST(SeparatorDivision, ThePassageIsDividedIntoPieces) {
 }
 
 // Demo prices: 35 + rate x LEN x column height (kind 1: 95, 3: 140, 6: 185
-// euro/m2; material 3 x 0.8, 4 x 1.7), less 30 % (material 2), 25 % (3) or
-// 20 % (others).
+// euro/m2; material 1 x 0.8, 3 x 1.7), less 30 % (material 2), 20 % (3) or
+// 25 % (others).
 TEST_F(Separators, PriceByWidthStepHeightColumnAndDiscount) {
     struct Caso {
         std::string nome;
@@ -90,8 +90,8 @@ TEST_F(Separators, PriceByWidthStepHeightColumnAndDiscount) {
         {"480 high: column 5", 1000, 480, 3, 2, (35 + 140 * 0.5) * 0.7},
         {"520 high: column 6 (550)", 1000, 520, 3, 2, (35 + 140 * 0.55) * 0.7},
         {"1010 wide: the 1250 row", 1010, 520, 3, 2, (35 + 140 * 1.25 * 0.55) * 0.7},
-        {"material 3", 1000, 1000, 1, 3, (35 + 95 * 0.8) * 0.75},
-        {"material 4: the others' discount", 2000, 2000, 6, 4, (35 + 185 * 1.7 * 4) * 0.8},
+        {"material 1: the others' discount", 1000, 1000, 1, 1, (35 + 95 * 0.8) * 0.75},
+        {"material 3", 2000, 2000, 6, 3, (35 + 185 * 1.7 * 4) * 0.8},
         {"one piece 2500 x 2420: column 44 (2450)", 2500, 2420, 1, 2, (35 + 95 * 2.5 * 2.45) * 0.7},
         {"3000 x 1800: pieces of 1460 x 1800", 3000, 1800, 1, 2, (35 + 95 * 1.5 * 1.8) * 0.7},
     };
@@ -106,7 +106,7 @@ TEST_F(Separators, PriceByWidthStepHeightColumnAndDiscount) {
     ASSERT_TRUE(COffer::GetScontoSeparatore(2, sconto));
     EXPECT_EQ(sconto, 0.30);
     ASSERT_TRUE(COffer::GetScontoSeparatore(7, sconto));
-    EXPECT_EQ(sconto, 0.20);
+    EXPECT_EQ(sconto, 0.25);
 }
 
 // No separator: no price and no message. A missing row or height column:
@@ -121,8 +121,8 @@ TEST_F(Separators, NoPriceWithoutASeparatorOrItsRow) {
     EXPECT_TRUE(messaggi().isEmpty());
 
     Passaggio(1000, 1000);
-    EXPECT_TRUE(o_.GetPrezzoSeparatore(&s_, 3, 1).IsFailedPrice()) << "material 1 has no rows";
-    EXPECT_TRUE(o_.GetPrezzoSeparatore(&s_, 3, 1).IsFailedPrice());
+    EXPECT_TRUE(o_.GetPrezzoSeparatore(&s_, 3, 4).IsFailedPrice()) << "material 4 has no rows";
+    EXPECT_TRUE(o_.GetPrezzoSeparatore(&s_, 3, 4).IsFailedPrice());
     EXPECT_EQ(messaggi().size(), 1);
 
     {
@@ -131,7 +131,7 @@ TEST_F(Separators, NoPriceWithoutASeparatorOrItsRow) {
                                           "VALUES (1, 9, 3000, 50)")));
     }
     Passaggio(1000, 500);
-    EXPECT_NEAR(CurrencyToDouble(o_.GetPrezzoSeparatore(&s_, 1, 9)), 40, 1e-9);
+    EXPECT_NEAR(CurrencyToDouble(o_.GetPrezzoSeparatore(&s_, 1, 9)), 50 * 0.75, 1e-9);
     Passaggio(1000, 1000);
     EXPECT_TRUE(o_.GetPrezzoSeparatore(&s_, 1, 9).IsFailedPrice()) << "an empty height column";
     EXPECT_EQ(messaggi().size(), 2);

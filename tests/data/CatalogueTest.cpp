@@ -193,7 +193,8 @@ public:
         if (!zan::BuildDemoUnit(offer_, sizeIndex, 1, why)) return false;
         for (const demo::Type& t : demo::kTypes) {
             CBaseSect* s = offer_.AddSezione(unsigned(t.tipo), -1);
-            if (!s || !s->CaricaAccessoriCatalogo()) {
+            // A type without options (the water coils) has none to load.
+            if (!s || (!s->CaricaAccessoriCatalogo() && t.numAcc > 0)) {
                 *why = QStringLiteral("type %1 cannot be made").arg(int(t.tipo));
                 return false;
             }
@@ -650,10 +651,12 @@ TEST_P(Catalogue, TheLoaderReadsTheDemoRange) {
         EXPECT_EQ(cfg->LEN, it->len) << type;
         EXPECT_EQ(cfg->IDSEZREGOLAZIONE, -1) << type << ": no controls companion";
     }
-    const auto first = cat().GetAccessori(demo::kPrimoTipo);
+    // The water coils have no options; the mixing box's first is its damper position.
+    EXPECT_TRUE(cat().GetAccessori(demo::kPrimoTipo).empty());
+    const auto first = cat().GetAccessori(zan::SezCameraMiscela);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first[0].IDAccessorio, demo::kOptAlette);
-    EXPECT_EQ(first[0].IDValAccessorio, demo::kValAletteAl);
+    EXPECT_EQ(first[0].IDAccessorio, demo::kOptPosizioneSerranda);
+    EXPECT_EQ(first[0].IDValAccessorio, demo::kValSerrandaTesta);
     EXPECT_TRUE(first[0].Default);
 
     // Sizes as the demo unit reads them.
@@ -1158,11 +1161,10 @@ TEST_P(Catalogue, EveryTypeHasALengthForEverySize) {
             EXPECT_EQ(json[1].formato, 2) << "whole number";
             EXPECT_EQ(json[2].testo2, QLatin1String(demo::kJsonChiavi[2].data()));
         }
-        // Lengths that hang on options and sizes: the cooling coil with its
-        // default droplet eliminator, the bag filter without its pre-filter,
-        // the fan by size.
-        EXPECT_EQ(unit.Section(zan::SezBatteriaFredda)->GetLunghezza(),
-                  demo::kLenBatteriaFredda + demo::kLenSeparatore);
+        // Lengths that hang on options and sizes: the cooling coil without a
+        // droplet eliminator, the bag filter without its pre-filter, the fan
+        // by size.
+        EXPECT_EQ(unit.Section(zan::SezBatteriaFredda)->GetLunghezza(), demo::kLenBatteriaFredda);
         EXPECT_EQ(unit.Section(zan::SezFiltroTasca)->GetLunghezza(), demo::kLenFiltroTasca);
         EXPECT_EQ(unit.Section(zan::SezVentilatore)->GetLunghezza(), demo::kLenVentilatore[size].second);
         ASSERT_EQ(demo::kLenVentilatore[size].first, machine);

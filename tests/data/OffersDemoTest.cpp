@@ -292,7 +292,8 @@ TEST_F(DemoOfferLoad, TheFirstUnitLoadsAsTheDemoUnit) {
     QString why;
     ASSERT_TRUE(zan::BuildDemoUnit(built, offerta::kTaglioRiga1, offerta::kSezioniRiga1, &why))
         << why.toStdString();
-    built.GetSezione(demo::kPosBatteria)->Accessori[demo::kOptAlette].quantita = offerta::kQuantitaAlette;
+    built.GetSezione(demo::kPosFiltroTasca)->Accessori[demo::kOptPrefiltro].quantita =
+        offerta::kQuantitaPrefiltro;
 
     zan::COffer o;
     prepare(o);

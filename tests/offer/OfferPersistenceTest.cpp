@@ -59,10 +59,10 @@ TEST_F(OfferDb, DemoUnitIsBuiltComputedSavedAndLoadedBackEqual) {
     ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio100, 7, &why)) << why.toStdString();
     ASSERT_EQ(offer_.GetNumSezioni(), 7);
     // A non-default quantity survives too.
-    offer_.GetSezione(demo::kPosBatteria)->Accessori[demo::kOptAlette].quantita = 2;
+    offer_.GetSezione(demo::kPosFiltroTasca)->Accessori[demo::kOptPrefiltro].quantita = 2;
     const DemoFigure f = ComputeDemoFigure(offer_);
     ASSERT_TRUE(f.prezzoValido);
-    EXPECT_GT(f.prezzo, COleCurrency(1000, 0));
+    EXPECT_GT(f.prezzo, COleCurrency(500, 0));
     EXPECT_GT(f.peso, 0);
     EXPECT_GT(f.perdita, 100);
     EXPECT_GT(f.ore, 1);

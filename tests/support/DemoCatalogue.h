@@ -64,8 +64,8 @@ struct Type {
     int len;       // LEN: default length, mm
 };
 inline constexpr std::array<Type, 12> kTypes = {{
-    {zan::SezBatteriaFredda, 4, 3, 600},
-    {zan::SezBatteriaCalda, 3, 4, 400},
+    {zan::SezBatteriaFredda, 1, 3, 600},
+    {zan::SezBatteriaCalda, 1, 4, 400},
     {zan::SezCameraMiscela, 4, 6, 700},
     {zan::SezFiltroCella, 4, 10, 200},
     {zan::SezFiltroTasca, 4, 11, 700},
@@ -114,10 +114,8 @@ inline constexpr double kLenMin = 100, kLenMax = 2400;
 
 // ---- Options and their values (ACCESSORI, ACCESSORI_PER_SEZIONE) ----
 
-// Coils.
-inline constexpr int kOptAlette = 840, kValAletteAl = 841, kValAlettePreverniciate = 842, kValAletteCu = 843;
-inline constexpr int kOptTelaioBatteria = 844, kValTelaioZn = 845, kValTelaioInox = 846;
-inline constexpr int kOptSeparatore = 847, kValSeparatoreNo = 848, kValSeparatoreSi = 849;
+// The water coils have no options: fins, frame and droplet eliminator are
+// the coil's own fields.
 // Panel filter.
 inline constexpr int kOptEfficienzaCelle = 1, kValCelleG4 = 801, kValCelleM5 = 802;
 inline constexpr int kOptCelle = 212, kValCelleStandard = 622, kValCellePieghettate = 623;
@@ -159,7 +157,7 @@ struct Price {
     double peso;              // PESO
     int idDescrDb;            // IDDESCRDB
 };
-inline constexpr std::array<Price, 31> kPrices = {{
+inline constexpr std::array<Price, 28> kPrices = {{
     {"FCG4", "FIL-G4-M2", 35.00, 2.5, 161001},
     {"FCM5", "FIL-M5-M2", 48.00, 3.0, 161002},
     {"FTF7", "FIL-F7-M2", 95.00, 4.5, 161003},
@@ -175,10 +173,6 @@ inline constexpr std::array<Price, 31> kPrices = {{
     {"GIUNTOANT", "GNT-ML", 24.00, 0.9, 161013},
     {"GIUNTOVENT", "GNT-V-ML", 28.00, 1.0, 161014},
     {"SERRVENT", "SER-V-M2", 210.00, 15.0, 161015},
-    {"ALPREV", "BAT-PREV-M2", 85.00, 0, 161016},
-    {"ALCU", "BAT-CU-M2", 230.00, 8.0, 161017},
-    {"TELBATINOX", "BAT-INOX-M2", 175.00, 0, 161018},
-    {"SEPGOCCE", "SEP-M2", 150.00, 7.0, 161019},
     {"PORTAISP", "POR-ISP", 120.00, 9.0, 161020},
     {"LAMPADA", "LAMP-LED", 48.00, 0.8, 161021},
     {"OBLO", "OBL-300", 55.00, 1.5, 161022},
@@ -191,6 +185,7 @@ inline constexpr std::array<Price, 31> kPrices = {{
     {"DISTRVAPML", "DST-VAPML-M2", 650.00, 9.0, 161029},
     {"RECPIAL", "REC-AL-M2", 2400.00, 150.0, 161030},
     {"RECPIEP", "REC-EP-M2", 2900.00, 155.0, 161031},
+    {"MOLTBATTDBM", "MOLTBATTDBM", 1.00, 0, 38350},
 }};
 // The labour rate's price code; its price is the hourly labour cost of both lines.
 inline constexpr std::string_view kCodiceManodopera = "MDP";
@@ -458,7 +453,7 @@ inline constexpr const Type* RigaTipo(TipoSezione tipo) {
 namespace offerta {
 
 // The offer and its two unit rows. The first is the demo unit of size
-// kTaglio050 with seven sections (BuildDemoUnit), its coil's fins at a
+// kTaglio050 with seven sections (BuildDemoUnit), its bag filter's pre-filter at a
 // quantity of 2.5; the second has a section of every other kind with a
 // table and no mixing box.
 inline constexpr int kIdOfferta = 7;
@@ -466,7 +461,7 @@ inline constexpr int kRiga1 = 57, kRiga2 = 58;
 inline constexpr short kAnno = 2019, kProgr = 42;
 inline constexpr std::string_view kCliente = "L'unità, sala 2";
 inline constexpr int kTaglioRiga1 = kTaglio050, kSezioniRiga1 = 7;
-inline constexpr double kQuantitaAlette = 2.5;
+inline constexpr double kQuantitaPrefiltro = 2.5;
 // The first section row key of each unit (the keys of a unit follow in
 // position order).
 inline constexpr int kPrimaSezioneRiga1 = 301, kPrimaSezioneRiga2 = 311;
@@ -485,7 +480,7 @@ inline constexpr std::array<Righe, 21> kRighe = {{
     {"EXTRA_ISPEZIONI", "IDOFFERRIGHE", 0, 1},
     {"EXTRA_PREZZI", "IDOFFERTA", 2, 1},
     {"OFFERTE GLOSSARIO", "IDSEZOFFERTA", 2, 1},
-    {"SEZIONE_ACCESSORI", "IDOFFERRIGHE", 8, 2},
+    {"SEZIONE_ACCESSORI", "IDOFFERRIGHE", 7, 2},
     {"SEZIONE_BATTELETTRICA", "IDOFFER", 0, 1},
     {"SEZIONE_BATTERIE", "IDOFFER", 1, 2},
     {"SEZIONE_BATTERIECOND", "IDOFFER", 0, 1},

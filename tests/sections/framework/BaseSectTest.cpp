@@ -843,13 +843,13 @@ TEST_F(ModelFixture, LoadingOptionRowsOfConsecutiveSections) {
     COffer o;
     sizeUnit(o);
     CBaseSect* fan = add(o, SezVentilatore);
-    CBaseSect* coil = add(o, SezBatteriaFredda);
+    CBaseSect* filtro = add(o, SezFiltroCella);
     db::Recordset rs = db::Recordset::fromRows(
         {"IDAccessorio", "IDValAccessorio", "IDSezOfferta", "QtyAccessorio"},
         {{qint64(demo::kOptSerrandaMandata), qint64(demo::kValSerrandaMandata), qint64(10), QVariant()},
          {qint64(demo::kOptGiuntoVentilatore), qint64(demo::kValGiuntoVentilatoreNo), qint64(10), 0.0},
          {qint64(demo::kOptIgnota), qint64(1), qint64(10), 1.0},
-         {qint64(demo::kOptAlette), qint64(demo::kValAlettePreverniciate), qint64(11), 3.0}});
+         {qint64(demo::kOptTelaioFiltri), qint64(demo::kValTelaioFiltriInox), qint64(11), 3.0}});
     fan->SetValoreAccessorio(demo::kOptTipoVentilatore, demo::kValCentrifugo);
     EXPECT_TRUE(fan->LoadSezione(rs, 0, 10));
     EXPECT_EQ(fan->GetValoreAccessorio(demo::kOptTipoVentilatore), demo::kValPlugFan)
@@ -860,9 +860,9 @@ TEST_F(ModelFixture, LoadingOptionRowsOfConsecutiveSections) {
     EXPECT_TRUE(fan->Accessori[demo::kOptGiuntoVentilatore].prezzo.isEmpty())
         << "the copies follow the loaded value";
     EXPECT_EQ(rs.toInt(3), 11) << "the rowset stands on the next section";
-    EXPECT_TRUE(coil->LoadSezione(rs, 0, 11));
-    EXPECT_EQ(coil->GetValoreAccessorio(demo::kOptAlette), demo::kValAlettePreverniciate);
-    EXPECT_EQ(coil->Accessori[demo::kOptAlette].quantita, 3.0);
+    EXPECT_TRUE(filtro->LoadSezione(rs, 0, 11));
+    EXPECT_EQ(filtro->GetValoreAccessorio(demo::kOptTelaioFiltri), demo::kValTelaioFiltriInox);
+    EXPECT_EQ(filtro->Accessori[demo::kOptTelaioFiltri].quantita, 3.0);
     CBaseSect* plenum = add(o, SezPlenumVuoto);
     plenum->SetValoreAccessorio(demo::kOptPorta, demo::kValPorta);
     EXPECT_TRUE(plenum->LoadSezione(rs, 0, 12));

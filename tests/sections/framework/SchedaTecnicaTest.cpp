@@ -19,6 +19,9 @@ public:
     void AzzeraFormatoRicerca() override { log_ << QStringLiteral("clear find formatting"); }
     void CopiaTutto() override { log_ << QStringLiteral("copy all"); }
     void ChiudiSenzaSalvare() override { log_ << QStringLiteral("close unsaved"); }
+    void SostituisciSegnaposto(int chiave, const QString& valore) override {
+        log_ << QStringLiteral("[%1] = %2").arg(chiave).arg(valore);
+    }
 
 private:
     QStringList& log_;

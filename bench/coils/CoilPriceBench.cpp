@@ -1,0 +1,87 @@
+// The price items of a calculated cooling coil (separator, coil with its
+// codes and the component's price entry, sheet parts) on the demo
+// catalogue, with a price entry that answers at once: what the coil's own
+// code costs on every price run.
+#include "bench/support/BenchDatabases.h"
+#include "components/coilcalc/CoilComponent.h"
+#include "offer/Offer.h"
+#include "offer/Prezzi.h"
+#include "sections/coils/BatteriaSect.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace zan;
+
+namespace {
+
+class PrezzoFisso : public coilcalc::ICoilComponent {
+public:
+    int Calcola(const coilcalc::Richiesta&, coilcalc::Risultati&, coilcalc::BloccoErrore&) override { return 0; }
+    int CalcolaCoppia(const coilcalc::RichiestaCoppia&) override { return -1; }
+    int RisultatiDellaCoppia(double&, coilcalc::RisultatiCoppia&) override { return 0; }
+    int CasoEstivoCoppia(double&, coilcalc::RisultatiCoppia&) override { return 0; }
+    double PrezzoBatteria(const QString&, const coilcalc::Richiesta& r, coilcalc::Risultati&,
+                          coilcalc::BloccoLavoroPrezzo&) override {
+        return 800 + r[16] * r[17] / 10000;
+    }
+    QString Versione() const override { return QStringLiteral("2.1.0.0"); }
+};
+
+struct World {
+    zanbench::DemoCatalogue catalogo;
+    World() {
+        if (catalogo.ok) CPrezzi::SetDatabases(catalogo.prezzi, catalogo.macchine);
+        coilcalc::SetCoilComponent(std::make_unique<PrezzoFisso>());
+    }
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+void Riempi(CBatteriaSect& c, COffer& o, int separatore) {
+    o.Base1 = 1340;
+    o.Alt1 = 840;
+    c.SetTipoBatteria(3);
+    c.Offerta = &o;
+    c.Posizione = 1;
+    c.Ranghi = 4;
+    c.TipoAl = 1;
+    c.SpessoreAletta = 0.12;
+    c.SpessoreTubo = 0.4;
+    c.SpessoreTelaio = 1.5;
+    c.NCircuiti = 12;
+    c.Spessore = 200;
+    c.LunghezzaAlettata = 1300;
+    c.AltezzaAlettata = 800;
+    c.ProfonditaPacco = 90;
+    c.QuotaY = 35;
+    c.Collin = QStringLiteral("1 1/2\"");
+    c.PrezzoBatteria = 1850.5;
+    c.PesoBatteria = 96.4;
+    c.Separatore = separatore;
+    c.SetStatoPrezzoBatteria(StatoPrezzoBatteria::Calcolato);
+}
+
+// Argument: the separator kind (0 none, 4 aluminium from the separator price list).
+void BM_BuildPrezziBatteria(benchmark::State& state) {
+    if (!world().catalogo.ok) {
+        state.SkipWithError("demo catalogue not built");
+        return;
+    }
+    COffer o;
+    o.TestMode = true;
+    CBatteriaSect c;
+    Riempi(c, o, int(state.range(0)));
+    for (auto _ : state) {
+        c.DistintaBase.clear();
+        c.BuildPrezzi();
+        benchmark::DoNotOptimize(c.Prezzi.data());
+    }
+    if (c.DistintaBase.empty()) state.SkipWithError("no coil element");
+}
+BENCHMARK(BM_BuildPrezziBatteria)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
