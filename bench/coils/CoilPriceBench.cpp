@@ -16,7 +16,9 @@ namespace {
 
 class PrezzoFisso : public coilcalc::ICoilComponent {
 public:
-    int Calcola(const coilcalc::Richiesta&, coilcalc::Risultati&, coilcalc::BloccoErrore&) override { return 0; }
+    int Calcola(const coilcalc::Richiesta&, coilcalc::Risultati&, coilcalc::BloccoErrore&) override {
+        return 0;
+    }
     int CalcolaCoppia(const coilcalc::RichiestaCoppia&) override { return -1; }
     int RisultatiDellaCoppia(double&, coilcalc::RisultatiCoppia&) override { return 0; }
     int CasoEstivoCoppia(double&, coilcalc::RisultatiCoppia&) override { return 0; }
@@ -84,4 +86,3 @@ void BM_BuildPrezziBatteria(benchmark::State& state) {
 BENCHMARK(BM_BuildPrezziBatteria)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

@@ -651,8 +651,12 @@ TEST_P(Catalogue, TheLoaderReadsTheDemoRange) {
         EXPECT_EQ(cfg->LEN, it->len) << type;
         EXPECT_EQ(cfg->IDSEZREGOLAZIONE, -1) << type << ": no controls companion";
     }
-    // The water coils have no options; the mixing box's first is its damper position.
-    EXPECT_TRUE(cat().GetAccessori(demo::kPrimoTipo).empty());
+    // The water coils' one option is the valve (227 on the cooling coil); the
+    // mixing box's first is its damper position.
+    const auto valvola = cat().GetAccessori(demo::kPrimoTipo);
+    ASSERT_FALSE(valvola.empty());
+    for (const auto& v : valvola)
+        EXPECT_EQ(v.IDAccessorio, 227);
     const auto first = cat().GetAccessori(zan::SezCameraMiscela);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first[0].IDAccessorio, demo::kOptPosizioneSerranda);
