@@ -4,6 +4,8 @@
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "platform/db/Recordset.h"
+#include "sections/coils/BatteriaDemo.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
@@ -147,6 +149,17 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
             return false;
         }
     }
+    // The water coils take the demo selection of one call of the coil component.
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* b = dynamic_cast<CBatteriaSect*>(s)) {
+            QString motivo;
+            if (!SelezioneDemoBatteria(*b, &motivo)) {
+                *why = QStringLiteral("the coil at position %1 has no selection: %2")
+                           .arg(s->Posizione)
+                           .arg(motivo);
+                return false;
+            }
+        }
     return true;
 }
 

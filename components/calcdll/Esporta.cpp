@@ -4,8 +4,12 @@
 #include "components/calcdll/Selezione.h"
 
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 
 // The version marker the program reads from the file.
 [[gnu::used]] static const char calcdllVersionMarker[] = "ZANVERSION:2.1.0.0";
@@ -36,33 +40,46 @@ void Scrivi(const Uscite& u, CalcDllValore* risultati) {
     }
 }
 
-// The folder SetPricePath gave this thread (the price copy is loaded, told its
-// folder and asked on one thread).
-thread_local std::string cartellaPrezzi;
-
-// The price tables of the last folder this thread read, kept while the file
-// is unchanged.
-struct CachePrezzi {
-    std::string cartella;
+// The folder SetPricePath gave each thread (the price copy is loaded, told
+// its folder and asked on one thread), and the price tables of each folder
+// read, kept while its file is unchanged. Held by the process under one lock:
+// no thread storage, which a library loaded at run time should not keep.
+struct VocePrezzi {
     struct timespec modifica {};
     off_t dimensione = -1;
-    calcdll::Tabelle tabelle;
-    bool ok = false;
+    std::shared_ptr<const calcdll::Tabelle> tabelle; // null: the file does not read
 };
-thread_local CachePrezzi cache;
+struct StatoPrezzi {
+    std::mutex blocco;
+    std::map<std::thread::id, std::string> cartelle;
+    std::map<std::string, VocePrezzi> tabelle;
+};
+StatoPrezzi& statoPrezzi() {
+    static StatoPrezzi s;
+    return s;
+}
 
-const calcdll::Tabelle* TabellePrezzi(const std::string& cartella) {
+std::string CartellaPrezzi() {
+    StatoPrezzi& s = statoPrezzi();
+    std::lock_guard<std::mutex> lock(s.blocco);
+    const auto it = s.cartelle.find(std::this_thread::get_id());
+    return it == s.cartelle.end() ? std::string() : it->second;
+}
+
+std::shared_ptr<const calcdll::Tabelle> TabellePrezzi(const std::string& cartella) {
     struct stat st {};
     if (::stat((cartella + "/prezzi.txt").c_str(), &st) != 0) return nullptr;
-    if (!cache.ok || cache.cartella != cartella || cache.dimensione != st.st_size ||
-        cache.modifica.tv_sec != st.st_mtim.tv_sec || cache.modifica.tv_nsec != st.st_mtim.tv_nsec) {
-        cache = {};
-        cache.cartella = cartella;
-        cache.modifica = st.st_mtim;
-        cache.dimensione = st.st_size;
-        cache.ok = calcdll::LeggiPrezzi(cartella, cache.tabelle);
+    StatoPrezzi& s = statoPrezzi();
+    std::lock_guard<std::mutex> lock(s.blocco);
+    VocePrezzi& v = s.tabelle[cartella];
+    if (v.dimensione != st.st_size || v.modifica.tv_sec != st.st_mtim.tv_sec ||
+        v.modifica.tv_nsec != st.st_mtim.tv_nsec) {
+        auto t = std::make_shared<calcdll::Tabelle>();
+        v.modifica = st.st_mtim;
+        v.dimensione = st.st_size;
+        v.tabelle = calcdll::LeggiPrezzi(cartella, *t) ? std::move(t) : nullptr;
     }
-    return cache.ok ? &cache.tabelle : nullptr;
+    return v.tabelle;
 }
 
 } // namespace
@@ -102,18 +119,22 @@ int calcdll_11(double* /*zero*/, CalcDllValore* /*risultati*/) {
 }
 
 int SetPricePath(const char* cartella) {
-    cartellaPrezzi = cartella ? cartella : "";
-    while (cartellaPrezzi.size() > 1 && cartellaPrezzi.back() == '/')
-        cartellaPrezzi.pop_back();
-    return cartellaPrezzi.empty() || cartellaPrezzi[0] != '/' ? 0 : 1;
+    std::string c = cartella ? cartella : "";
+    while (c.size() > 1 && c.back() == '/')
+        c.pop_back();
+    const bool assoluta = !c.empty() && c[0] == '/';
+    StatoPrezzi& s = statoPrezzi();
+    std::lock_guard<std::mutex> lock(s.blocco);
+    s.cartelle[std::this_thread::get_id()] = std::move(c);
+    return assoluta ? 1 : 0;
 }
 
 double GetPriceDBMCoilExt(const double* richiesta, CalcDllValore* risultati, unsigned char* /*lavoro*/) {
     if (!richiesta) return 0;
     // The folder given (absolute), else the library's own folder.
-    const std::string cartella =
-        !cartellaPrezzi.empty() && cartellaPrezzi[0] == '/' ? cartellaPrezzi : calcdll::CartellaLibreria();
-    const calcdll::Tabelle* t = TabellePrezzi(cartella);
+    const std::string data = CartellaPrezzi();
+    const std::string cartella = !data.empty() && data[0] == '/' ? data : calcdll::CartellaLibreria();
+    const std::shared_ptr<const calcdll::Tabelle> t = TabellePrezzi(cartella);
     Uscite u;
     double prezzo = 0;
     if (!t)

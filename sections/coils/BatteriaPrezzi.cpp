@@ -312,6 +312,12 @@ QString CBatteriaSect::CodiceProduzione() {
                              qPrintable(QString::asprintf(" S=%d", int(Spessore))), qPrintable(quote));
 }
 
+double CBatteriaSect::FattorePrezzoBatteria() {
+    const auto riga = theCatalogoSezioni().FindPrezzo(QStringLiteral("MOLTBATTDBM"));
+    const double fattore = riga ? CurrencyToDouble(riga->prezzo) : kFattoreSenzaRiga;
+    return std::isfinite(fattore) ? fattore : kFattoreSenzaRiga;
+}
+
 double CBatteriaSect::GetPrezzoComponente() {
     // A coil that is not calculated keeps that state whatever the price
     // entry answers; a calculated one records how its price went.
@@ -354,9 +360,7 @@ double CBatteriaSect::GetPrezzoComponente() {
     r[19] = NCircuiti;
     r[20] = Ranghi;
     r[21] = Spessore;
-    const auto riga = theCatalogoSezioni().FindPrezzo(QStringLiteral("MOLTBATTDBM"));
-    const double fattore = riga ? CurrencyToDouble(riga->prezzo) : kFattoreSenzaRiga;
-    r[22] = std::isfinite(fattore) ? fattore : kFattoreSenzaRiga;
+    r[22] = FattorePrezzoBatteria();
     r[23] = acqua ? 1 : evaporatore ? 2 : 3;
     r[kPosizioneFissa] = 1.0;
     if (telaio == -1)

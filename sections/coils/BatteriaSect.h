@@ -22,6 +22,7 @@
 //   BatteriaDisegno.cpp      the coil's objects of the module drawing
 //   BatteriaTrattamento.cpp  inlet air from the treatment chain, post-heating,
 //                            chart points
+#include "components/coilcalc/CoilComponent.h"
 #include "offer/OfferTreatment.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/ConfigRecords.h"
@@ -142,10 +143,22 @@ public:
         m_statoPrezzoBatteria = stato;
         m_motivoPrezzoBatteria = motivo;
     }
+    // The coil price factor of the price list (MOLTBATTDBM; 1.0001 without
+    // its row), which the price entry and the calculation requests carry.
+    static double FattorePrezzoBatteria();
     // The separator's price-list material (3 stainless 304 for kinds 2 and 6,
     // 1 galvanised for 3 and 7, 2 aluminium for 4 and 8); 0 for none and the
     // polypropylene kinds 1 and 5, -1 for a kind that names none.
     static int MaterialeSeparatore(int separatore);
+
+    // ---- Results of the coil component (BatteriaRisultati.cpp) -------------------
+    // Stores a result of the coil calculation (a direct calculation, or a
+    // catalogue candidate with catalogo): rows, circuits, capacities, drops,
+    // sizes, connections, price, weight and model code. A result that lacks
+    // a number the coil keeps is refused whole (the first such position in
+    // posizioneMancante) and the coil is left as it was.
+    bool MemorizzaRisultato(const coilcalc::Risultati& risultati, bool catalogo,
+                            int* posizioneMancante = nullptr);
 
     // ---- Texts, grids, sheets (BatteriaTesti.cpp) --------------------------------
     int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;

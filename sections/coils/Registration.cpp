@@ -6,6 +6,13 @@
 
 namespace zan {
 
-void RegistraSezioni_coils(CRegistroSezioni&) {}
+void RegistraSezioni_coils(CRegistroSezioni& registro) {
+    for (int tipo : {int(SezBatteriaFredda), int(SezBatteriaCalda)})
+        registro.Registra(tipo, [](const TrattiSezione& t) -> std::unique_ptr<CBaseSect> {
+            auto s = std::make_unique<CBatteriaSect>();
+            s->SetTipoBatteria(t.idSezione);
+            return s;
+        });
+}
 
 } // namespace zan

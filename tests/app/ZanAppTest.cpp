@@ -405,6 +405,12 @@ TEST_F(ZanApp, TheArchiveDialogRepairsTheOffersFolderOrStopsStartUp) {
 }
 
 TEST_F(ZanApp, StartsOnlyWithTheCoilLibraryOfItsFolder) {
+    // Each start binds (or fails to bind) its own component and shut-down
+    // releases it: the test program's component is put back at the end.
+    struct Ripristino {
+        std::unique_ptr<coilcalc::ICoilComponent> prima = coilcalc::SetCoilComponent(nullptr);
+        ~Ripristino() { coilcalc::SetCoilComponent(std::move(prima)); }
+    } ripristino;
     // The scripted libraries of the coil component's tests.
     const QString scripted = QCoreApplication::applicationDirPath() + QStringLiteral("/coilcalc/");
     const auto fromTheProgramFolder = [](CZanStartup& a) {

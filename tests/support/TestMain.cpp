@@ -1,5 +1,10 @@
 // Test entry point: window code needs an application object; tests run on
 // the offscreen platform and in the C locale unless a test says otherwise.
+// The coil calculation component is the staged program's library, as
+// start-up binds it (tests that script the component install their fakes).
+#include "components/coilcalc/CalcDllComponent.h"
+#include "tests/support/TestSupport.h"
+
 #include <QApplication>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -9,5 +14,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "C");
+    QString reason;
+    if (auto coil = zan::coilcalc::CCalcDllComponent::Carica(zantest::stage(QString()), reason))
+        zan::coilcalc::SetCoilComponent(std::move(coil));
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,8 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/gdi/DeviceContext.h"
+#include "sections/coils/BatteriaDemo.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionKinds.h"
 #include "tests/sections/ModelFixture.h"
@@ -55,6 +57,12 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
         ASSERT_NE(s, nullptr);
         s->SetMacchina(demo::kMacchina050);
         o.UpdatePosizioniSezioni(false);
+        // A water coil is valid once it has a selection.
+        if (auto* b = dynamic_cast<CBatteriaSect*>(s)) {
+            EXPECT_FALSE(s->IsValida()) << "not calculated yet";
+            QString why;
+            EXPECT_TRUE(SelezioneDemoBatteria(*b, &why)) << why.toStdString();
+        }
         EXPECT_TRUE(s->IsValida());
         EXPECT_GT(s->GetLunghezza(), -1);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <set>
 
 using namespace zan;
@@ -23,6 +24,16 @@ public:
 };
 } // namespace
 
+// The kinds whose own class the factory makes, with their data-grid layout.
+struct Propria {
+    const char* classe;
+    const char* griglia;
+};
+const std::map<int, Propria> kTipiPropri = {
+    {3, {"CBatteriaSect", "bRaffreddamento.ogl"}},
+    {4, {"CBatteriaSect", "bRiscaldamento.ogl"}},
+};
+
 TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry) {
     const std::vector<int> tipi = CRegistroSezioni::Istanza().Tipi();
     EXPECT_EQ(std::set<int>(tipi.begin(), tipi.end()), kTipiFabbrica);
@@ -32,13 +43,20 @@ TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry
         ASSERT_NE(s, nullptr) << tipo;
         EXPECT_EQ(s->IdSezione, tipo == 31 ? 22 : tipo) << tipo;
         EXPECT_EQ(s->RecAdiabatico, tipo == 31 ? 1 : 0) << tipo;
-        // The demo kinds' base sections load the data sheet their kind names.
-        const char* scheda = TrattiDi(tipo)->scheda;
-        EXPECT_EQ(s->GetNomeFileGriglia(), scheda                     ? QString::fromLatin1(scheda)
-                                           : kTipiGriglia.count(tipo) ? QStringLiteral("%1.ogl").arg(tipo)
-                                                                      : QString())
-            << tipo;
-        EXPECT_STREQ(s->GetRuntimeClass(), kTipiGriglia.count(tipo) ? "CBaseSectGrid" : "CBaseSect") << tipo;
+        // The kinds built so far make their own class with their own layout;
+        // the others' base sections load the data sheet their kind names.
+        if (const auto propria = kTipiPropri.find(tipo); propria != kTipiPropri.end()) {
+            EXPECT_STREQ(s->GetRuntimeClass(), propria->second.classe) << tipo;
+            EXPECT_EQ(s->GetNomeFileGriglia(), QString::fromLatin1(propria->second.griglia)) << tipo;
+        } else {
+            const char* scheda = TrattiDi(tipo)->scheda;
+            EXPECT_EQ(s->GetNomeFileGriglia(), scheda                     ? QString::fromLatin1(scheda)
+                                               : kTipiGriglia.count(tipo) ? QStringLiteral("%1.ogl").arg(tipo)
+                                                                          : QString())
+                << tipo;
+            EXPECT_STREQ(s->GetRuntimeClass(), kTipiGriglia.count(tipo) ? "CBaseSectGrid" : "CBaseSect")
+                << tipo;
+        }
         EXPECT_EQ(s->Offerta, &o);
         EXPECT_EQ(o.PosRipresa, (tipo == 8 || tipo == 22 || tipo == 23 || tipo == 31) ? 0 : -1) << tipo;
     }

@@ -1,0 +1,97 @@
+#include "sections/coils/BatteriaDemo.h"
+
+#include "components/coilcalc/CoilBlocks.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "sections/coils/BatteriaSect.h"
+
+#include <cmath>
+
+namespace zan {
+
+namespace {
+
+// The frame material code of the request (galvanised 11, stainless 304 16,
+// stainless 316L 25, aluminium 15).
+int CodiceTelaioRichiesta(int materiale) {
+    switch (materiale) {
+    case 0:
+        return 11;
+    case 1:
+        return 16;
+    case 2:
+        return 25;
+    default:
+        return 15;
+    }
+}
+
+// The face height sent: half of it above 2400 mm, whole tube pitches for P40
+// and P25.
+double AltezzaRichiesta(const CBatteriaSect& b) {
+    double h = b.Alt1;
+    if (h > 2400) h /= 2;
+    if (b.TipoBatt == 94) h = std::floor(h / 40) * 40;
+    if (b.TipoBatt == 113) h = std::floor(h / 25) * 25;
+    return h;
+}
+
+} // namespace
+
+bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
+    using namespace coilcalc;
+    auto fallisce = [&](const QString& motivo) {
+        b.Ranghi = 0;
+        if (why) *why = motivo;
+        return false;
+    };
+    COffer* o = b.Offerta;
+    if (!o) return fallisce(QStringLiteral("the coil belongs to no unit"));
+    if (b.Base1 <= 0 || b.Alt1 <= 0) return fallisce(QStringLiteral("the coil has no face"));
+    if (!(b.PortataAria > 0)) return fallisce(QStringLiteral("the coil has no air flow"));
+
+    b.TipoPotenza = 4;
+    b.ValoreRichiesto = b.IsRiscaldamento() ? kRanghiDemoCalda : kRanghiDemoFredda;
+    Richiesta r{};
+    r[ric::Geometria] = b.TipoBatt;
+    r[ric::TempAria] = b.Tgin;
+    r[ric::UmiditaRelativa] = b.Umgin;
+    const double portata = b.NBatt == 2 ? b.PortataAria / 2 : b.PortataAria;
+    r[ric::PortataAria] = PortataAriaComponente(portata, o->PressioneAria);
+    r[ric::CodiceTubo] = 1;
+    r[ric::Ranghi] = b.ValoreRichiesto;
+    r[ric::PassoAlette] = b.PassoAlette;
+    r[ric::Larghezza] = b.Base1;
+    r[ric::Altezza] = AltezzaRichiesta(b);
+    r[ric::TempIngressoFluido] = b.Tlin;
+    r[ric::TempUscitaFluido] = b.Tlout;
+    r[ric::DpFluidoMax] = b.CIRCUITIDPMAX;
+    r[ric::ParametroCalcolo] = !o->ParametriCalcolo.empty() && o->ParametriCalcolo[0] > 0 ? o->ParametriCalcolo[0] : 100;
+    r[ric::Fluido] = 1;
+    r[ric::Telaio] = CodiceTelaioRichiesta(b.MATTELAIO);
+    r[ric::MoltiplicatorePrezzo] = CBatteriaSect::FattorePrezzoBatteria();
+    r[ric::Famiglia] = 1;
+    r[ric::MaterialeAlette] = b.TipoAl > 0 ? b.TipoAl : 1;
+    r[ric::TipoCalcolo] = b.TIPOCALCOLO;
+
+    Risultati risultati;
+    PresetMancanti(risultati);
+    BloccoErrore errore{};
+    b.Ranghi = 0;
+    if (theCoilComponent().Calcola(r, risultati, errore) == 0) {
+        const int codice = CodiceErrore(risultati);
+        const int testo = TestoDelCodice(codice);
+        return fallisce(QStringLiteral("the coil component refused the coil (code %1%2)")
+                            .arg(codice)
+                            .arg(testo > 0 ? QStringLiteral(": ") + thePrintTextTable.Text(testo) : QString()));
+    }
+    int mancante = -1;
+    if (!b.MemorizzaRisultato(risultati, false, &mancante))
+        return fallisce(QStringLiteral("the coil component's result lacks position %1").arg(mancante));
+    if (b.TipoAl <= 0) b.TipoAl = 1;
+    b.Spessore = short(b.CalcolaSpessore(b.Spessore, b.ProfonditaPacco, QString(), QString()));
+    b.ApplyCoeffEurovent(false, nullptr, nullptr);
+    return true;
+}
+
+} // namespace zan
