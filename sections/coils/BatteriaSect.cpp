@@ -103,7 +103,8 @@ bool CBatteriaSect::ApplyCoeffEurovent(bool flag, CBaseSect*, CBaseSect*) {
     DpAirSecco *= dpAir;
     DpLiq *= dpLiq;
     // The capacity stays a whole number of kcal/h: rounded, so that a factor
-    // of 0.97 on 100000 gives 97000 and not the 96999 of a truncation.
+    // of 0.815 on 1200 gives 978 and not the 977 a truncation makes of the
+    // product's 977.9999999999999.
     if (!flag) Potenza = int(std::lround(Potenza * pot));
     if (TipoPortLiq == 0) {
         PortataLiq *= portLiq;

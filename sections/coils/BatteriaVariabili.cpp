@@ -37,11 +37,13 @@ double CBatteriaSect::GetVariabile(const QString& name) {
     if (is(name, "DISTVT")) return DistVT ? 1 : 0;
     if (is(name, "QUOTAD")) {
         if (IdSezione == SezBatteriaElettrica) {
-            // The largest connection dimension of the unit's coils, at least 100.
+            // The largest connection dimension of the unit's coils, at least
+            // 100. The heaters are no coils here: their own dimension is the
+            // largest of an earlier run (GetAttributoMaxBatterie).
             short massimo = 100;
             if (Offerta)
                 for (const CBaseSect* s : Offerta->ListaSezioni)
-                    if (COffer::IsBatteria(s, 1))
+                    if (COffer::IsBatteria(s, 0))
                         massimo = std::max(massimo,
                                            short(std::clamp(s->GetAttributoBatteria(), -32768.0, 32767.0)));
             QuotaD2 = massimo;

@@ -196,6 +196,15 @@ TEST_F(CoilVariables, AnElectricHeaterTakesTheLargestConnectionDimensionOfTheUni
         EXPECT_EQ(riscaldatore->GetVariabile(QStringLiteral("QUOTAD")), attesa);
         EXPECT_EQ(riscaldatore->QuotaD2, attesa);
     }
+    // The heaters' own dimensions (the unit's largest of an earlier run) are
+    // not the coils': a coil calculated smaller since counts as it is now.
+    CBatteriaSect* secondo = mettiBatteria(SezBatteriaCalda, 0);
+    secondo->IdSezione = SezBatteriaElettrica;
+    secondo->QuotaD = 260;
+    riscaldatore->QuotaD = 300;
+    coil_->QuotaD = 140;
+    EXPECT_EQ(riscaldatore->GetVariabile(QStringLiteral("QUOTAD")), 140);
+    EXPECT_EQ(riscaldatore->QuotaD2, 140);
 }
 
 TEST_F(CoilVariables, ASmallCoilCountsWithTheCoilTwoBeforeIt) {
