@@ -223,6 +223,34 @@ TEST_F(CoilDrawing, ProvisionOnlyUnknownConnectionsAndOtherSlots) {
     EXPECT_TRUE(slot.OggettiCad.empty());
 }
 
+// The unit's largest connection is that of the drawing made last: the
+// production drawing and the module split start it again, so a coil that no
+// longer draws its connections leaves no trace of them.
+TEST_F(CoilDrawing, LargestConnectionOfTheLastDrawing) {
+    COffer o;
+    ASSERT_TRUE(UnitaBatterie(o));
+    CBatteriaSect* fredda = zantest::BatteriaIn(o, 1);
+    const double dn50 = fredda->DiametroAttacco(true);
+    const double pollici = zantest::BatteriaIn(o, 2)->DiametroAttacco(true);
+    ASSERT_GT(dn50, pollici);
+    ASSERT_GT(pollici, 0);
+    ASSERT_TRUE(CostruisciRecordModuli(o));
+    EXPECT_EQ(o.DiametroMaxAttacchi, dn50);
+    // The cooling coil becomes a provision only.
+    fredda->PREDISP = 1;
+    DisegnaModuli(o);
+    EXPECT_EQ(o.DiametroMaxAttacchi, pollici) << "the production drawing";
+    fredda->PREDISP = 0;
+    ASSERT_TRUE(CostruisciRecordModuli(o));
+    fredda->PREDISP = 1;
+    o.ModoEsecutivo = true;
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    EXPECT_EQ(o.DiametroMaxAttacchi, pollici) << "the split's own drawing";
+    o.ModoEsecutivo = false;
+    ASSERT_TRUE(o.DividiInModuli());
+    EXPECT_EQ(o.DiametroMaxAttacchi, 0) << "modules split without a drawing";
+}
+
 // A coil not calculated yet (no finned sizes) is drawn on its face; every
 // group number is new.
 TEST_F(CoilDrawing, UncalculatedCoilOnItsFaceAndNewGroups) {
