@@ -251,6 +251,45 @@ TEST_F(CoilDrawing, LargestConnectionOfTheLastDrawing) {
     EXPECT_EQ(o.DiametroMaxAttacchi, 0) << "modules split without a drawing";
 }
 
+// The five marks of the drain pan shared with a short heating coil before
+// the coil: the two lengths under 200 mm and the heating coil's face (its
+// face size, which a loaded coil keeps, not its finned size) under 1.5 m2.
+TEST_F(CoilDrawing, SharedDrainPanMarksAfterAShortSmallHeatingCoil) {
+    struct Caso {
+        const char* nome;
+        double lunghezzaCalda, lunghezzaAlettata, altezzaAlettata;
+        short base, altezza;
+        bool segni;
+    };
+    const Caso casi[] = {
+        {"short and small", 80, 1050, 760, 1200, 800, true},
+        {"not calculated: no finned size", 80, 0, 0, 1200, 800, true},
+        {"a finned size above the face's", 80, 1600, 1000, 1200, 800, true},
+        {"a large face", 80, 1050, 760, 2000, 1000, false},
+        {"too long together", 100, 1050, 760, 1200, 800, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        ASSERT_TRUE(zantest::ComponiBatterie(o, {{Fan, 800}, {Heat, 100}, {Cool, 200}, {Fan, 800}}));
+        o.LunghezzeCustom = true;
+        CBatteriaSect* calda = zantest::BatteriaIn(o, 1);
+        CBatteriaSect* fredda = zantest::BatteriaIn(o, 2);
+        calda->LunghezzaCustom = c.lunghezzaCalda;
+        calda->LunghezzaAlettata = c.lunghezzaAlettata;
+        calda->AltezzaAlettata = c.altezzaAlettata;
+        calda->Base1 = c.base;
+        calda->Alt1 = c.altezza;
+        fredda->LunghezzaCustom = 100;
+        infoPannelliSezione m;
+        ASSERT_TRUE(fredda->DisegnaBatteria(&m, 1, 760));
+        int segni = 0;
+        for (const infoOggettiCad& x : m.OggettiCad)
+            segni += x.vista == 1 && x.tipo == 1 && x.X1 == x.X2 && x.Y2 - x.Y1 == 10;
+        EXPECT_EQ(segni, c.segni ? 5 : 0);
+    }
+}
+
 // A coil not calculated yet (no finned sizes) is drawn on its face; every
 // group number is new.
 TEST_F(CoilDrawing, UncalculatedCoilOnItsFaceAndNewGroups) {
