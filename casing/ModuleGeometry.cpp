@@ -403,6 +403,8 @@ bool COffer::CalcolaDimensioniModuli() {
     Moduli.clear();
     NumModuliVanoTecnico = 0;
     ContatoreModuli = 0;
+    // The largest coil connection belongs to the drawing of these modules.
+    DiametroMaxAttacchi = 0;
     const int n = GetNumSezioni();
     if (n == 0) {
         ErroreModuli = theTextTable.TextOr(37590, QStringLiteral("The unit has no section to lay out."));

@@ -741,6 +741,8 @@ bool COffer::DividiInModuli() {
     Moduli.clear();
     NumModuliVanoTecnico = 0;
     ContatoreModuli = 0;
+    // The largest coil connection belongs to the drawing of these modules.
+    DiametroMaxAttacchi = 0;
 
     // What the walk changes for a while and gives back on every exit.
     const short base0 = Base, altezza0 = Altezza, altezzaRip0 = AltezzaRip;

@@ -71,7 +71,8 @@ struct OffertaDisegnoModuli {
     double AltezzaDivisioneMemorizzata = 0, TolleranzaAltezza = 0;
     int ValoreDivisioneDisegno = 0;
     // The largest connection diameter of the unit's coils, mm (0 none): the
-    // coils' module drawing raises it, the production spreadsheet reads it.
+    // module split and the production drawing start it at 0, the coils'
+    // module drawing raises it, the production spreadsheet reads it.
     double DiametroMaxAttacchi = 0;
 
     // The blades of one damper as "Aletta" entries of the module's drawing

@@ -160,6 +160,8 @@ void DisegnaSezioneNelModulo(COffer& o, CBaseSect& s, infoPannelliSezione& m) {
 
 void DisegnaModuli(COffer& o) {
     FlagProduzione flag(o);
+    // The coils raise the unit's largest connection again as they draw.
+    o.DiametroMaxAttacchi = 0;
     for (infoPannelliSezione& m : o.Moduli) {
         // The running length: each section's start in the module while it
         // draws, the module's length at the end.

@@ -196,10 +196,10 @@ bool CBatteriaSect::DisegnaBatteria(infoPannelliSezione* module, int vista, doub
         linea(xLink, y1 - M, xLink, bordoBasso);
         linea(xLink, y2 + M, xLink, bordoAlto);
     }
-    // The drain pan shared with a short heating coil before it.
+    // The drain pan shared with a short heating coil of a small face before it.
     if (elevazione && prima && prima->IdSezione == SezBatteriaCalda) {
         const auto* calda = dynamic_cast<const CBatteriaSect*>(prima);
-        const double faccia = calda ? calda->LunghezzaAlettata * calda->AltezzaAlettata / 1000000.0 : 0;
+        const double faccia = calda ? double(calda->Base1) * double(calda->Alt1) / 1000000.0 : 0;
         if (calda && prima->GetLunghezza() + GetLunghezza() < 200 && faccia < 1.5) {
             const double yp = y1 - M;
             for (int i = 0; i < 5; ++i) {

@@ -343,8 +343,9 @@ int allinea(ListaVoci& lista, double t, bool includiLimite, int minimoMillesimi)
 int CBatteriaSect::AllineaTubo(int modo, ListaVoci* tubi, ListaVoci* alette, double spessoreTubo,
                                double spessoreAletta) {
     // A tube choice that carries nothing answers 0; otherwise 1, even when
-    // nothing is done.
-    if (!tubi || tubi->scelta < 0 || tubi->scelta >= int(tubi->voci.size()) ||
+    // nothing is done (no list, or a mode other than 1).
+    if (!tubi) return 1;
+    if (tubi->scelta < 0 || tubi->scelta >= int(tubi->voci.size()) ||
         tubi->voci[size_t(tubi->scelta)].id == 0)
         return 0;
     if (!alette || modo != 1) return 1;

@@ -223,6 +223,73 @@ TEST_F(CoilDrawing, ProvisionOnlyUnknownConnectionsAndOtherSlots) {
     EXPECT_TRUE(slot.OggettiCad.empty());
 }
 
+// The unit's largest connection is that of the drawing made last: the
+// production drawing and the module split start it again, so a coil that no
+// longer draws its connections leaves no trace of them.
+TEST_F(CoilDrawing, LargestConnectionOfTheLastDrawing) {
+    COffer o;
+    ASSERT_TRUE(UnitaBatterie(o));
+    CBatteriaSect* fredda = zantest::BatteriaIn(o, 1);
+    const double dn50 = fredda->DiametroAttacco(true);
+    const double pollici = zantest::BatteriaIn(o, 2)->DiametroAttacco(true);
+    ASSERT_GT(dn50, pollici);
+    ASSERT_GT(pollici, 0);
+    ASSERT_TRUE(CostruisciRecordModuli(o));
+    EXPECT_EQ(o.DiametroMaxAttacchi, dn50);
+    // The cooling coil becomes a provision only.
+    fredda->PREDISP = 1;
+    DisegnaModuli(o);
+    EXPECT_EQ(o.DiametroMaxAttacchi, pollici) << "the production drawing";
+    fredda->PREDISP = 0;
+    ASSERT_TRUE(CostruisciRecordModuli(o));
+    fredda->PREDISP = 1;
+    o.ModoEsecutivo = true;
+    ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
+    EXPECT_EQ(o.DiametroMaxAttacchi, pollici) << "the split's own drawing";
+    o.ModoEsecutivo = false;
+    ASSERT_TRUE(o.DividiInModuli());
+    EXPECT_EQ(o.DiametroMaxAttacchi, 0) << "modules split without a drawing";
+}
+
+// The five marks of the drain pan shared with a short heating coil before
+// the coil: the two lengths under 200 mm and the heating coil's face (its
+// face size, which a loaded coil keeps, not its finned size) under 1.5 m2.
+TEST_F(CoilDrawing, SharedDrainPanMarksAfterAShortSmallHeatingCoil) {
+    struct Caso {
+        const char* nome;
+        double lunghezzaCalda, lunghezzaAlettata, altezzaAlettata;
+        short base, altezza;
+        bool segni;
+    };
+    const Caso casi[] = {
+        {"short and small", 80, 1050, 760, 1200, 800, true},
+        {"not calculated: no finned size", 80, 0, 0, 1200, 800, true},
+        {"a finned size above the face's", 80, 1600, 1000, 1200, 800, true},
+        {"a large face", 80, 1050, 760, 2000, 1000, false},
+        {"too long together", 100, 1050, 760, 1200, 800, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        ASSERT_TRUE(zantest::ComponiBatterie(o, {{Fan, 800}, {Heat, 100}, {Cool, 200}, {Fan, 800}}));
+        o.LunghezzeCustom = true;
+        CBatteriaSect* calda = zantest::BatteriaIn(o, 1);
+        CBatteriaSect* fredda = zantest::BatteriaIn(o, 2);
+        calda->LunghezzaCustom = c.lunghezzaCalda;
+        calda->LunghezzaAlettata = c.lunghezzaAlettata;
+        calda->AltezzaAlettata = c.altezzaAlettata;
+        calda->Base1 = c.base;
+        calda->Alt1 = c.altezza;
+        fredda->LunghezzaCustom = 100;
+        infoPannelliSezione m;
+        ASSERT_TRUE(fredda->DisegnaBatteria(&m, 1, 760));
+        int segni = 0;
+        for (const infoOggettiCad& x : m.OggettiCad)
+            segni += x.vista == 1 && x.tipo == 1 && x.X1 == x.X2 && x.Y2 - x.Y1 == 10;
+        EXPECT_EQ(segni, c.segni ? 5 : 0);
+    }
+}
+
 // A coil not calculated yet (no finned sizes) is drawn on its face; every
 // group number is new.
 TEST_F(CoilDrawing, UncalculatedCoilOnItsFaceAndNewGroups) {

@@ -409,7 +409,7 @@ TEST_F(CoilGeometry, TubeAndFinChoicesFollowTheCalculatedThickness) {
     }
     CBatteriaSect b;
     ListaVoci tubi{{voce(1, 350)}, 0};
-    EXPECT_EQ(b.AllineaTubo(1, nullptr, &tubi, 0.4, 0.1), 0);
+    EXPECT_EQ(b.AllineaTubo(1, nullptr, &tubi, 0.4, 0.1), 1) << "no tube list: nothing done";
     EXPECT_EQ(b.AllineaTubo(1, &tubi, nullptr, 0.4, 0.1), 1);
 }
 
