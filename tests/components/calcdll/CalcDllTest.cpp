@@ -4,6 +4,10 @@
 #include "tests/components/calcdll/CalcDllClient.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <cstring>
 #include <dlfcn.h>
@@ -56,6 +60,28 @@ TEST(CalcDll, LoadsWithItsCallsAndVersion) {
     auto c6 = reinterpret_cast<int (*)(const double*)>(dlsym(l.handle, "calcdll_6"));
     std::vector<double> q(80, 0.0);
     EXPECT_EQ(c6(q.data()), -1);
+}
+
+// Reached through a symbolic link, the library finds its tables beside the
+// file it really is, not beside the link.
+TEST(CalcDll, FindsItsTablesThroughASymbolicLink) {
+    QTemporaryDir vera, collegamento;
+    const std::string file = vera.path().toStdString() + "/libcalcdll.so";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Stage("libcalcdll.so")), QString::fromStdString(file)));
+    ASSERT_TRUE(QDir(vera.path()).mkdir(QStringLiteral("calcdll")));
+    const QDir tabelle(QString::fromStdString(Stage("calcdll")));
+    for (const QString& f : tabelle.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(tabelle.filePath(f), vera.filePath(QStringLiteral("calcdll/") + f)));
+    const std::string link = collegamento.path().toStdString() + "/libcalcdll.so";
+    ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+    Libreria l;
+    l.handle = dlopen(link.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(l.handle, nullptr) << dlerror();
+    l.calcola = reinterpret_cast<Calcolo2>(dlsym(l.handle, "calcdll_2"));
+    l.libera = reinterpret_cast<Libera>(dlsym(l.handle, "calcdll_libera_testo"));
+    const Risposta r = Chiama(Raffreddamento(), l);
+    EXPECT_EQ(r.ritorno, 1) << r.codice();
+    dlclose(l.handle);
 }
 
 // A 4-row plain-fin cooling coil at 2.5 m/s, water 7/12, air 30 C 50 %. The
