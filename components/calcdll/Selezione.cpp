@@ -572,8 +572,10 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     d.portataSecca = d.portataMassa / (1 + d.aria.x);
 
     // Sizes: the face, or the unit's section for a full-size coil.
+    // A full-size coil sends no finned length (the evaporator still sends its
+    // face height, the water coil none) and the unit's width and height.
     double L = q[18], H = q[19];
-    const bool fuoriTutto = L == 0 && H == 0;
+    const bool fuoriTutto = L == 0 && (H == 0 || (q[69] > 0 && q[74] > 0));
     if (fuoriTutto) {
         if (q[69] <= 0 || q[74] <= 0) return codice::FuoriTuttoSenzaMisure;
         // The coil fills the section less its frame and headers (100 mm in

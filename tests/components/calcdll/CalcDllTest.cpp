@@ -294,10 +294,14 @@ TEST(CalcDll, DesignModes) {
     // Circuits given are kept.
     EXPECT_EQ(Chiama(Con(q, {{17, 20}})).N(26), 20);
     // Full size: the unit's section less 100 mm, in whole tube pitches.
-    const Risposta f = Chiama(Con(Senza(q, {18, 19}), {{69, 1380}, {74, 1150}}));
-    ASSERT_EQ(f.ritorno, 1) << f.codice();
-    EXPECT_EQ(f.N(55), 1280);
-    EXPECT_EQ(f.N(13), 1040);
+    // The evaporator sends its face height (rounded to the tube pitch) with
+    // a full-size coil: no finned length names the full size just the same.
+    for (const Richiesta& pieno : {Senza(q, {18, 19}), Con(Senza(q, {18}), {{19, 1000}})}) {
+        const Risposta f = Chiama(Con(pieno, {{69, 1380}, {74, 1150}}));
+        ASSERT_EQ(f.ritorno, 1) << f.codice();
+        EXPECT_EQ(f.N(55), 1280);
+        EXPECT_EQ(f.N(13), 1040);
+    }
     // Smooth tubes: no fins, a smaller duty and price.
     const Risposta l = Chiama(Con(q, {{71, 1}, {60, 0}, {61, 0}, {17, 10}}));
     ASSERT_EQ(l.ritorno, 1) << l.codice();
