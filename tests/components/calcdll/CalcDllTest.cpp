@@ -321,6 +321,28 @@ TEST(CalcDll, DesignModes) {
     EXPECT_EQ(Chiama(Con(q, {{64, 2}, {62, 0.6}, {8, 3}, {50, 16}})).testo[33].rfind("DN", 0), 0u);
 }
 
+// Every fin pitch the coil views offer for a geometry is rated: 2 to 6 mm for
+// all of them, P40 up to 12 mm and P60 up to 10 mm.
+TEST(CalcDll, RatesTheFinPitchesTheViewsOffer) {
+    struct Caso {
+        int geometria;
+        double altezza;
+        std::vector<double> passi;
+    };
+    const std::vector<double> comuni = {2, 2.5, 3, 4, 5, 6};
+    const std::vector<Caso> casi = {
+        {1, 960, {7, 8, 10}}, {2, 990, {}}, {13, 990, {}}, {94, 1000, {7, 8, 10, 12}}, {113, 1000, {}}};
+    for (const Caso& c : casi) {
+        std::vector<double> passi = comuni;
+        passi.insert(passi.end(), c.passi.begin(), c.passi.end());
+        for (double passo : passi) {
+            const Risposta r =
+                Chiama(Con(Raffreddamento(), {{0, c.geometria}, {19, c.altezza}, {16, passo}, {61, 0.1}}));
+            EXPECT_EQ(r.ritorno, 1) << c.geometria << " at " << passo << " mm: " << r.codice();
+        }
+    }
+}
+
 TEST(CalcDll, RefusesBadInputWithItsCode) {
     const Richiesta q = Raffreddamento();
     struct Caso {
