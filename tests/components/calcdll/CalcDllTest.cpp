@@ -392,6 +392,10 @@ TEST(CalcDll, RefusesBadInputWithItsCode) {
         {"condensing at 70 C", Con(Espansione(), {{54, 70}}), 11360},
         {"superheat 1 K", Con(Espansione(), {{58, 1}}), 11370},
         {"evaporating above the air", Con(Espansione(), {{1, 5}}), 11380},
+        // whole numbers beyond any code or count
+        {"geometry 1e300", Con(q, {{0, 1e300}}), 10100},
+        {"circuits 1e300", Con(q, {{17, 1e300}}), 10500},
+        {"refrigerant -1e300", Con(Espansione(), {{45, -1e300}}), 11340},
     };
     for (const Caso& c : casi) {
         const Risposta r = Chiama(c.r);
@@ -477,8 +481,15 @@ TEST(CalcDll, PriceEntryReadsTheFolderItIsGiven) {
     l.percorso(vuota.path().toStdString().c_str());
     EXPECT_EQ(l.prezzo(q.data(), v.data(), lavoro.data()), 0);
     l.percorso(cartella.c_str());
-    for (const auto& [pos, valore, codice] : std::vector<std::tuple<int, double, int>>{
-             {0, 3, 10100}, {5, -1, 11450}, {16, 0, 10200}, {20, 0, 10310}}) {
+    for (const auto& [pos, valore, codice] : std::vector<std::tuple<int, double, int>>{{0, 3, 10100},
+                                                                                       {5, -1, 11450},
+                                                                                       {16, 0, 10200},
+                                                                                       {20, 0, 10310},
+                                                                                       {0, 1e300, 10100},
+                                                                                       {1, 1e300, 10750},
+                                                                                       {3, -1e300, 10600},
+                                                                                       {5, 1e300, 11450},
+                                                                                       {20, 1e300, 10310}}) {
         std::vector<double> b = q;
         b[size_t(pos)] = valore;
         EXPECT_EQ(l.prezzo(b.data(), v.data(), lavoro.data()), 0) << pos;
