@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
 
@@ -441,7 +442,13 @@ bool LeggiPrezzi(const std::string& cartella, Tabelle& out, std::string* errore)
 std::string CartellaLibreria() {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&CartellaLibreria), &info) || !info.dli_fname) return {};
+    // The folder of the file itself: a library reached through a symbolic
+    // link keeps its tables beside the file it links to.
     std::string f = info.dli_fname;
+    if (char* vero = ::realpath(info.dli_fname, nullptr)) {
+        f = vero;
+        std::free(vero);
+    }
     const size_t slash = f.rfind('/');
     return slash == std::string::npos ? std::string(".") : f.substr(0, slash);
 }

@@ -85,6 +85,12 @@ bool Intero(double v) {
     return std::abs(v - std::round(v)) < 1e-9;
 }
 
+// A position read as a whole number (truncated); a value beyond any code or
+// count stays beyond them without leaving the range of int.
+int ComeIntero(double v) {
+    return int(std::clamp(v, -1e9, 1e9));
+}
+
 Calcolo CalcoloDi(int tipo) {
     switch (tipo) {
     case 1:
@@ -279,7 +285,7 @@ Prova VaporeRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi) 
         r.codice = codice::Circuiti;
         return r;
     }
-    if (c <= 0) c = std::clamp(int(std::ceil(r.portata / (v.rhov * area * 25.0))), 1, massimo);
+    if (c <= 0) c = int(std::clamp(std::ceil(r.portata / (v.rhov * area * 25.0)), 1.0, double(massimo)));
     r.circuiti = c;
     r.velocita = r.portata / (v.rhov * area * c);
     // The steam's drop: its friction falls with the vapour left along the
@@ -548,8 +554,8 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     if (tutto0) return codice::NienteDaCalcolare;
     if (q[0] == 0 || q[59] == 0) return codice::SenzaGeometriaOFamiglia;
     if (!Intero(q[59]) || q[59] < 1 || q[59] > 3) return codice::SenzaGeometriaOFamiglia;
-    d.famiglia = int(q[59]);
-    if (!Intero(q[0]) || !(d.g = GeometriaDiCodice(int(q[0])))) return codice::Geometria;
+    d.famiglia = ComeIntero(q[59]);
+    if (!Intero(q[0]) || !(d.g = GeometriaDiCodice(ComeIntero(q[0])))) return codice::Geometria;
     const Geometria& g = *d.g;
 
     // Air entering.
@@ -572,8 +578,10 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     d.portataSecca = d.portataMassa / (1 + d.aria.x);
 
     // Sizes: the face, or the unit's section for a full-size coil.
+    // A full-size coil sends no finned length (the evaporator still sends its
+    // face height, the water coil none) and the unit's width and height.
     double L = q[18], H = q[19];
-    const bool fuoriTutto = L == 0 && H == 0;
+    const bool fuoriTutto = L == 0 && (H == 0 || (q[69] > 0 && q[74] > 0));
     if (fuoriTutto) {
         if (q[69] <= 0 || q[74] <= 0) return codice::FuoriTuttoSenzaMisure;
         // The coil fills the section less its frame and headers (100 mm in
@@ -592,7 +600,7 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     // Rows, target, circuits.
     if (q[14] != 0) {
         if (!Intero(q[14]) || q[14] < 1 || q[14] > 12) return codice::Ranghi;
-        d.ranghi = int(q[14]);
+        d.ranghi = ComeIntero(q[14]);
     }
     if (q[20] > 0) {
         d.obiettivo = Obiettivo::Potenza, d.valore = q[20] / 860 * 1000;
@@ -604,7 +612,7 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
         return codice::Ranghi;
     }
     if (q[17] < 0 || !Intero(q[17])) return codice::Circuiti;
-    d.circuiti = int(q[17]);
+    d.circuiti = ComeIntero(q[17]);
     d.dpMax = q[32] * 1000;
 
     // Fins and tubes.
@@ -617,7 +625,7 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
         if (d.passoAlette < g.alettaMin - 1e-9 || d.passoAlette > g.alettaMax + 1e-9)
             return codice::PassoAlette;
         if (!Intero(q[60]) || q[60] < 1 || q[60] > 4) return codice::Aletta;
-        d.matAletta = int(q[60]);
+        d.matAletta = ComeIntero(q[60]);
         d.spessoreAletta = q[61] == 0 ? g.spessoreAletta : q[61] / 1000;
         if (d.spessoreAletta < 0.00008 - 1e-12 || d.spessoreAletta > 0.0005 + 1e-12 ||
             d.spessoreAletta >= d.passoAlette / 2)
@@ -625,7 +633,7 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     }
     if (q[8] != 0 && q[8] != 1 && q[8] != 3 && q[8] != 6 && q[8] != 17) return codice::Tubo;
     if (!Intero(q[64]) || q[64] < 0 || q[64] > 4) return codice::Tubo;
-    d.matTubo = int(q[64]);
+    d.matTubo = ComeIntero(q[64]);
     if (d.famiglia == Vapore) {
         if (d.matTubo == 0 || d.matTubo == 1) d.matTubo = 4; // steam coils have steel or stainless tubes
     }
@@ -638,7 +646,7 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     if (parete < pMin - 1e-12 || parete > pMax + 1e-12 || parete >= g.diametro / 4) return codice::ParetTubo;
     d.parete = parete;
     d.materialeCollettori = d.matTubo == 4 ? 6 : d.matTubo == 2 ? 3 : d.matTubo == 3 ? 17 : 1;
-    if (q[8] != 0) d.materialeCollettori = int(q[8]);
+    if (q[8] != 0) d.materialeCollettori = ComeIntero(q[8]);
 
     // Frame, calculation kind, row parity, calculation percentage, price multiplier.
     const double telaio = q[50] == 0 ? 11 : q[50];
@@ -656,11 +664,11 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
     // galvanised frame, stainless ones in any other.
     if (d.famiglia == Acqua && d.matTubo <= 1) d.materialeCollettori = d.materialeTelaio == 0 ? 6 : 17;
     if (!Intero(q[77]) || q[77] < 0 || q[77] > 2) return codice::TipoCalcolo;
-    d.tipoCalcolo = int(q[77]);
+    d.tipoCalcolo = ComeIntero(q[77]);
     d.soloPari = q[43] >= 5;
     d.fattore = q[44] > 0 ? std::clamp(q[44], 50.0, 150.0) / 100 : 1.0;
     d.moltiplicatore = q[51] > 0 ? q[51] : 1.0;
-    if (q[78] >= 200 && q[78] < 300) d.codiceAttacco = int(q[78]) - 200;
+    if (q[78] >= 200 && q[78] < 300) d.codiceAttacco = ComeIntero(q[78]) - 200;
 
     if (d.famiglia == Acqua) {
         if (q[45] != 0 && q[45] != 1) return codice::SenzaGeometriaOFamiglia;
@@ -668,7 +676,7 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
         if (perc < 0 || perc > 60) return codice::PercentualeGlicole;
         if (perc > 0) {
             if (q[40] != 1 && q[40] != 2) return codice::TipoGlicole;
-            d.glicole = int(q[40]);
+            d.glicole = ComeIntero(q[40]);
             if (q[42] != 0) {
                 d.frazione = perc / 100;
             } else { // by volume: the pure glycol's density at 20 C (1113 and 1036 kg/m3)
@@ -730,7 +738,8 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
         d.raffredda = false;
         d.tFluido = d.tVapore;
     } else {
-        if (!Intero(q[45]) || !(d.ref = t.RefrigeranteDiCodice(int(q[45])))) return codice::Refrigerante;
+        if (!Intero(q[45]) || !(d.ref = t.RefrigeranteDiCodice(ComeIntero(q[45]))))
+            return codice::Refrigerante;
         d.tEvap = q[56];
         if (d.tEvap < d.ref->TMin() || d.tEvap > 20) return codice::Evaporazione;
         d.tCond = q[54];
@@ -979,39 +988,39 @@ double PrezzoDaRichiesta(const double* q, const Tabelle& t, Uscite& u) {
             return 0;
         }
     Costruzione c;
-    c.geometria = int(q[0]);
+    c.geometria = ComeIntero(q[0]);
     if (!GeometriaDiCodice(c.geometria) || !Intero(q[0])) {
         u.N(24, codice::Geometria);
         return 0;
     }
-    c.materialeAletta = int(q[1]);
+    c.materialeAletta = ComeIntero(q[1]);
     if (!Intero(q[1]) || c.materialeAletta < 0 || c.materialeAletta > 4) {
         u.N(24, codice::Aletta);
         return 0;
     }
     c.spessoreAletta = q[2] > 0 ? q[2] : GeometriaDiCodice(c.geometria)->spessoreAletta * 1000;
-    c.materialeTubo = int(q[3]);
+    c.materialeTubo = ComeIntero(q[3]);
     if (!Intero(q[3]) || c.materialeTubo < 0 || c.materialeTubo > 4) {
         u.N(24, codice::Tubo);
         return 0;
     }
     c.parete = q[4] > 0 ? q[4] : GeometriaDiCodice(c.geometria)->paretePredefinita * 1000;
-    c.codiceTelaio = int(q[5]);
+    c.codiceTelaio = ComeIntero(q[5]);
     if (!t.Prezzo("telaio " + std::to_string(c.codiceTelaio)) || !Intero(q[5])) {
         u.N(24, codice::Telaio);
         return 0;
     }
-    c.indiceIngresso = q[6] >= 0 ? int(q[6]) + 1 : 0;
-    c.indiceUscita = q[10] >= 0 ? int(q[10]) + 1 : 0;
-    c.materialeCollettori = int(q[9]);
+    c.indiceIngresso = q[6] >= 0 ? ComeIntero(q[6]) + 1 : 0;
+    c.indiceUscita = q[10] >= 0 ? ComeIntero(q[10]) + 1 : 0;
+    c.materialeCollettori = ComeIntero(q[9]);
     if (!t.Prezzo("collettore " + std::to_string(c.materialeCollettori))) c.materialeCollettori = 1;
     c.coppieCollettori = q[15] >= 2 ? 2 : 1;
     c.lunghezza = q[16], c.altezza = q[17], c.passoAlette = q[18];
-    c.circuiti = int(q[19]), c.ranghi = int(q[20]);
+    c.circuiti = ComeIntero(q[19]), c.ranghi = ComeIntero(q[20]);
     c.profondita = q[21];
     c.moltiplicatore = q[22] > 0 ? q[22] : 1.0;
     if (q[23] == 2) {
-        c.coppieCollettori = std::max(1, int(q[29]));
+        c.coppieCollettori = std::max(1, ComeIntero(q[29]));
         c.distributori = c.coppieCollettori;
         c.usciteDistributori = c.circuiti;
     }

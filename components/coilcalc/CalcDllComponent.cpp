@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <cstring>
 #include <dlfcn.h>
 #include <unordered_set>
@@ -223,8 +224,8 @@ double CCalcDllComponent::PrezzoBatteria(const QString& cartellaPrezzi, const Ri
         return 1;
     });
     if (!riuscito) return kPrezzoSenzaLibreria;
-    // A price of 0.01 or less (or no number at all) counts as 0.01.
-    return prezzo > 0.01 ? prezzo : 0.01;
+    // A price of 0.01 or less (or no finite number at all) counts as 0.01.
+    return std::isfinite(prezzo) && prezzo > 0.01 ? prezzo : 0.01;
 }
 
 } // namespace zan::coilcalc

@@ -88,9 +88,9 @@ public:
 
     // The coil price of the price copy of the component in the folder (an
     // absolute path): loaded (at its first price, then kept), told its
-    // folder, asked. The price (0.01 or less counts as 0.01), or one of the
-    // failures above. The caller presets the results to missing and zeroes
-    // the work block.
+    // folder, asked. The price (0.01 or less, or not finite, counts as
+    // 0.01), or one of the failures above. The caller presets the results to
+    // missing and zeroes the work block.
     virtual double PrezzoBatteria(const QString& cartellaPrezzi, const Richiesta& richiesta,
                                   Risultati& risultati, BloccoLavoroPrezzo& lavoro) = 0;
 

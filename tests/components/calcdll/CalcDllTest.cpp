@@ -4,6 +4,10 @@
 #include "tests/components/calcdll/CalcDllClient.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <cstring>
 #include <dlfcn.h>
@@ -56,6 +60,28 @@ TEST(CalcDll, LoadsWithItsCallsAndVersion) {
     auto c6 = reinterpret_cast<int (*)(const double*)>(dlsym(l.handle, "calcdll_6"));
     std::vector<double> q(80, 0.0);
     EXPECT_EQ(c6(q.data()), -1);
+}
+
+// Reached through a symbolic link, the library finds its tables beside the
+// file it really is, not beside the link.
+TEST(CalcDll, FindsItsTablesThroughASymbolicLink) {
+    QTemporaryDir vera, collegamento;
+    const std::string file = vera.path().toStdString() + "/libcalcdll.so";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Stage("libcalcdll.so")), QString::fromStdString(file)));
+    ASSERT_TRUE(QDir(vera.path()).mkdir(QStringLiteral("calcdll")));
+    const QDir tabelle(QString::fromStdString(Stage("calcdll")));
+    for (const QString& f : tabelle.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(tabelle.filePath(f), vera.filePath(QStringLiteral("calcdll/") + f)));
+    const std::string link = collegamento.path().toStdString() + "/libcalcdll.so";
+    ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+    Libreria l;
+    l.handle = dlopen(link.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(l.handle, nullptr) << dlerror();
+    l.calcola = reinterpret_cast<Calcolo2>(dlsym(l.handle, "calcdll_2"));
+    l.libera = reinterpret_cast<Libera>(dlsym(l.handle, "calcdll_libera_testo"));
+    const Risposta r = Chiama(Raffreddamento(), l);
+    EXPECT_EQ(r.ritorno, 1) << r.codice();
+    dlclose(l.handle);
 }
 
 // A 4-row plain-fin cooling coil at 2.5 m/s, water 7/12, air 30 C 50 %. The
@@ -268,10 +294,14 @@ TEST(CalcDll, DesignModes) {
     // Circuits given are kept.
     EXPECT_EQ(Chiama(Con(q, {{17, 20}})).N(26), 20);
     // Full size: the unit's section less 100 mm, in whole tube pitches.
-    const Risposta f = Chiama(Con(Senza(q, {18, 19}), {{69, 1380}, {74, 1150}}));
-    ASSERT_EQ(f.ritorno, 1) << f.codice();
-    EXPECT_EQ(f.N(55), 1280);
-    EXPECT_EQ(f.N(13), 1040);
+    // The evaporator sends its face height (rounded to the tube pitch) with
+    // a full-size coil: no finned length names the full size just the same.
+    for (const Richiesta& pieno : {Senza(q, {18, 19}), Con(Senza(q, {18}), {{19, 1000}})}) {
+        const Risposta f = Chiama(Con(pieno, {{69, 1380}, {74, 1150}}));
+        ASSERT_EQ(f.ritorno, 1) << f.codice();
+        EXPECT_EQ(f.N(55), 1280);
+        EXPECT_EQ(f.N(13), 1040);
+    }
     // Smooth tubes: no fins, a smaller duty and price.
     const Risposta l = Chiama(Con(q, {{71, 1}, {60, 0}, {61, 0}, {17, 10}}));
     ASSERT_EQ(l.ritorno, 1) << l.codice();
@@ -289,6 +319,28 @@ TEST(CalcDll, DesignModes) {
     // Connections: inch sizes with their mark for copper, DN for stainless.
     EXPECT_EQ(c.testo[33].back(), '"');
     EXPECT_EQ(Chiama(Con(q, {{64, 2}, {62, 0.6}, {8, 3}, {50, 16}})).testo[33].rfind("DN", 0), 0u);
+}
+
+// Every fin pitch the coil views offer for a geometry is rated: 2 to 6 mm for
+// all of them, P40 up to 12 mm and P60 up to 10 mm.
+TEST(CalcDll, RatesTheFinPitchesTheViewsOffer) {
+    struct Caso {
+        int geometria;
+        double altezza;
+        std::vector<double> passi;
+    };
+    const std::vector<double> comuni = {2, 2.5, 3, 4, 5, 6};
+    const std::vector<Caso> casi = {
+        {1, 960, {7, 8, 10}}, {2, 990, {}}, {13, 990, {}}, {94, 1000, {7, 8, 10, 12}}, {113, 1000, {}}};
+    for (const Caso& c : casi) {
+        std::vector<double> passi = comuni;
+        passi.insert(passi.end(), c.passi.begin(), c.passi.end());
+        for (double passo : passi) {
+            const Risposta r =
+                Chiama(Con(Raffreddamento(), {{0, c.geometria}, {19, c.altezza}, {16, passo}, {61, 0.1}}));
+            EXPECT_EQ(r.ritorno, 1) << c.geometria << " at " << passo << " mm: " << r.codice();
+        }
+    }
 }
 
 TEST(CalcDll, RefusesBadInputWithItsCode) {
@@ -340,6 +392,10 @@ TEST(CalcDll, RefusesBadInputWithItsCode) {
         {"condensing at 70 C", Con(Espansione(), {{54, 70}}), 11360},
         {"superheat 1 K", Con(Espansione(), {{58, 1}}), 11370},
         {"evaporating above the air", Con(Espansione(), {{1, 5}}), 11380},
+        // whole numbers beyond any code or count
+        {"geometry 1e300", Con(q, {{0, 1e300}}), 10100},
+        {"circuits 1e300", Con(q, {{17, 1e300}}), 10500},
+        {"refrigerant -1e300", Con(Espansione(), {{45, -1e300}}), 11340},
     };
     for (const Caso& c : casi) {
         const Risposta r = Chiama(c.r);
@@ -425,8 +481,15 @@ TEST(CalcDll, PriceEntryReadsTheFolderItIsGiven) {
     l.percorso(vuota.path().toStdString().c_str());
     EXPECT_EQ(l.prezzo(q.data(), v.data(), lavoro.data()), 0);
     l.percorso(cartella.c_str());
-    for (const auto& [pos, valore, codice] : std::vector<std::tuple<int, double, int>>{
-             {0, 3, 10100}, {5, -1, 11450}, {16, 0, 10200}, {20, 0, 10310}}) {
+    for (const auto& [pos, valore, codice] : std::vector<std::tuple<int, double, int>>{{0, 3, 10100},
+                                                                                       {5, -1, 11450},
+                                                                                       {16, 0, 10200},
+                                                                                       {20, 0, 10310},
+                                                                                       {0, 1e300, 10100},
+                                                                                       {1, 1e300, 10750},
+                                                                                       {3, -1e300, 10600},
+                                                                                       {5, 1e300, 11450},
+                                                                                       {20, 1e300, 10310}}) {
         std::vector<double> b = q;
         b[size_t(pos)] = valore;
         EXPECT_EQ(l.prezzo(b.data(), v.data(), lavoro.data()), 0) << pos;

@@ -198,6 +198,7 @@ TEST(CalcDllComponent, ThePriceCopy) {
         {"zero", prezzi, Scenario(0), 0.01},
         {"negative", prezzi, Scenario(-4), 0.01},
         {"not a number", prezzi, Scenario(nan), 0.01},
+        {"infinite", prezzi, Scenario(std::numeric_limits<double>::infinity()), 0.01},
         {"the copy throws", prezzi, Scenario(50, -7), -1},
         {"no library", vuota.path(), Scenario(50), -1},
         {"a relative folder", QStringLiteral("coilcalc/completa/DBM DLL PREZZI"), Scenario(50), -1},
