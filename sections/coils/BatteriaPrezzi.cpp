@@ -5,6 +5,7 @@
 #include "foundation/util/Text.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
+#include "sections/coils/BatteriaAttacchi.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
@@ -190,18 +191,6 @@ QString CartellaProgramma(const COffer* offerta) {
 
 } // namespace
 
-QString PolliciInDecimali(const QString& pollici) {
-    static const char* const kCoppie[][2] = {
-        {"1/4", "0.25"},   {"1/2", "0.50"}, {"3/4", "0.75"},   {"1", "1.00"},   {"1 1/4", "1.25"},
-        {"1 1/2", "1.50"}, {"2", "2.00"},   {"2 1/2", "2.50"}, {"3", "3.00"},   {"4", "4.00"},
-        {"5", "5.00"},     {"6", "6.00"},   {"1 ½", "1.50"},   {"2 ½", "2.50"},
-    };
-    const QString t = pollici.trimmed();
-    for (const auto& c : kCoppie)
-        if (t == QString::fromUtf8(c[0])) return QString::fromLatin1(c[1]);
-    return {};
-}
-
 int CBatteriaSect::MaterialeSeparatore(int separatore) {
     switch (separatore) {
     case 0:
@@ -292,11 +281,8 @@ QString CBatteriaSect::CodiceProduzione() {
         QString t = ingresso || Collout.isEmpty() ? Collin : Collout;
         const qsizetype x = t.indexOf(u'x');
         if (x >= 0) t = t.mid(x + 1);
-        const qsizetype pollice = t.indexOf(u'"');
-        if (pollice >= 0) {
-            const QString decimale = PolliciInDecimali(t.left(pollice));
-            if (!decimale.isEmpty()) return decimale;
-        }
+        if (const qsizetype pollice = t.indexOf(u'"'); pollice >= 0)
+            if (const auto decimale = PolliciDecimali(QStringView(t).left(pollice))) return *decimale;
         return QString::asprintf("%04d", Tronca(DiametroAttacco(ingresso)));
     };
     const QString ingresso = codiceAttacco(true), uscita = codiceAttacco(false);

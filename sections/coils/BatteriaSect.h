@@ -335,10 +335,6 @@ private:
     QString m_simboloCaricato; // the picture DrawSimbolo loaded last
 };
 
-// The decimal inch text of an inch connection size ("1 1/2" gives "1.50");
-// empty for a size that is not one of the fourteen.
-QString PolliciInDecimali(const QString& pollici);
-
 // The tube pitch across the face of a coil geometry (60 P60, 40 P40, 25 P25, else 30).
 int PassoTubi(int tipoBatt);
 // The geometry name ("P60", "P3012", "P30", "P40", "P25"; empty for none).

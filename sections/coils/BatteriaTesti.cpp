@@ -323,7 +323,9 @@ void CBatteriaSect::GetDescrizioneTecnica(int id, const QString& cell, QString& 
         out = QString::number(Ranghi);
         break;
     case 11:
-        if (Collin.size() >= 2) out = Collin.chopped(1);
+        // The inlet size without its inch mark; a DN or metric size whole.
+        if (Collin.size() >= 2)
+            out = Collin.endsWith(u'"') || Collin.endsWith(u'\'') ? Collin.chopped(1) : Collin;
         break;
     case 12:
         out = QString::number(NCircuiti);
@@ -598,8 +600,12 @@ void CBatteriaSect::FillDatiComponenti(CCoreGrid* grid) {
         riga(QStringLiteral("Perdita di carico separatore"),
              Fmt("%.2f Pa", std::isfinite(PerditaSeparatore) ? PerditaSeparatore : 0.0));
     }
-    riga(TestoStampa(79200), Fmt("%.0f mm", ProfonditaPacco));
-    riga(TestoStampa(79210), Fmt("%.0f mm", QuotaY));
+    riga(QString::asprintf("%s %.0f mm", qUtf8Printable(TestoStampa(79200)),
+                           std::isfinite(ProfonditaPacco) ? ProfonditaPacco : 0.0),
+         QString());
+    riga(QString::asprintf("%s %.0f mm", qUtf8Printable(TestoStampa(79210)),
+                           std::isfinite(QuotaY) ? QuotaY : 0.0),
+         QString());
     const double lamiere = CalcLamierati();
     riga(Fmt("Carp. interna mq %.2f", lamiere), euro(voce(2).prezzoUnitario));
     if (DISTANZIALE == 1) riga(QStringLiteral("Con distanziale"), QString());

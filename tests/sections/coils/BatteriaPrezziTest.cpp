@@ -61,12 +61,30 @@ TEST(CoilCodes, TubeKindOfThePriceRequest) {
     }
 }
 
-TEST(CoilCodes, InchSizesAsDecimals) {
-    EXPECT_EQ(PolliciInDecimali(QStringLiteral("1 1/2")), QStringLiteral("1.50"));
-    EXPECT_EQ(PolliciInDecimali(QStringLiteral("2 ½")), QStringLiteral("2.50"));
-    EXPECT_EQ(PolliciInDecimali(QStringLiteral("1/4")), QStringLiteral("0.25"));
-    EXPECT_EQ(PolliciInDecimali(QStringLiteral("7")), QString());
-    EXPECT_EQ(PolliciInDecimali(QStringLiteral("DN50")), QString());
+// The connection pieces of the production code convert the sizes as the
+// formula variables do: an inch size by the one table of inch pairs, any
+// other by its outer diameter.
+TEST_F(Coils, ConnectionCodesAsTheFormulaVariables) {
+    struct Caso {
+        const char* collin;
+        const char* codice; // connections, inlet and outlet of the production code
+        double diametro;    // DIAMCOLLIN
+    };
+    const Caso casi[] = {
+        {"1 1/2\"", "1x1.50-1.50", 1.5},    {"2 \u00BD\"", "1x2.50-2.50", 2.5},
+        {"2x1 1/4\"", "2x1.25-1.25", 1.25}, {"DN50", "1x0060-0060", 60},
+        {"42 mm", "1x0042-0042", 42},       {"7/8\"", "1x-001--001", -1},
+        {"2x 1 1/4\"", "2x-001--001", -1},
+    };
+    for (const Caso& c : casi) {
+        BatteriaProva b;
+        Riempi(b, 3);
+        b.Collin = QString::fromUtf8(c.collin);
+        EXPECT_EQ(b.GetVariabile(QStringLiteral("DIAMCOLLIN")), c.diametro) << c.collin;
+        const QString codice = b.CodiceProduzione();
+        EXPECT_TRUE(codice.contains(QStringLiteral("FZ %1CU").arg(QLatin1String(c.codice))))
+            << c.collin << ": " << codice.toStdString();
+    }
 }
 
 // The codes of one coil and of the variations that change a piece.

@@ -86,6 +86,12 @@ TEST_F(CoilTexts, ValueTokens) {
         {"inlet size without its inch mark", [](CBatteriaSect&) {}, 11, QStringLiteral("1 1/2")},
         {"a one-character inlet size", [](CBatteriaSect& c) { c.Collin = QStringLiteral("2"); }, 11,
          QString()},
+        {"a DN inlet size whole", [](CBatteriaSect& c) { c.Collin = QStringLiteral("DN50"); }, 11,
+         QStringLiteral("DN50")},
+        {"a metric inlet size whole", [](CBatteriaSect& c) { c.Collin = QStringLiteral("42 mm"); }, 11,
+         QStringLiteral("42 mm")},
+        {"two inch headers without the mark",
+         [](CBatteriaSect& c) { c.Collin = QStringLiteral("2x1 1/4\""); }, 11, QStringLiteral("2x1 1/4")},
         {"fluid temperatures", [](CBatteriaSect&) {}, 13, QStringLiteral("7/12.3")},
         {"no glycol: no percentage", [](CBatteriaSect&) {}, 15, QString()},
         {"glycol percentage", [](CBatteriaSect& c) { c.PercGlicole = 30.04; }, 15, QStringLiteral("30.0")},
@@ -151,6 +157,20 @@ TEST_F(CoilTexts, ValueTokens) {
         b.quotaD = 99.6;
         EXPECT_EQ(s(Token(b, c.token)), s(c.atteso)) << c.nome;
     }
+}
+
+// The component data's pack rows carry their figure in the row's text, as
+// the fin, frame and sheet rows do.
+TEST_F(CoilTexts, ComponentDataPackRows) {
+    CCoreGrid dati;
+    dati.SetParam(std::make_unique<grid::GridParam>());
+    dati.SetColCount(40);
+    c_.FillDatiComponenti(&dati);
+    QStringList righe;
+    for (int r = 1; r <= dati.GetRowCount(); ++r)
+        righe << dati.GetValueRowCol(r, 3) + QLatin1Char('|') + dati.GetValueRowCol(r, 13);
+    EXPECT_TRUE(righe.contains(QStringLiteral("Finned pack depth 90 mm|"))) << s(righe.join(u'\n'));
+    EXPECT_TRUE(righe.contains(QStringLiteral("Connection offset (Y) 35 mm|"))) << s(righe.join(u'\n'));
 }
 
 // The figures every section has come from the base rules (length, size,
