@@ -23,7 +23,8 @@ extern "C" const char* __lsan_default_options() {
 // Without that walk, the system libraries' per-thread allocations (Qt's and
 // their own) look lost; they are not the program's (the tests' list).
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libQt6Gui\nleak:libQt6Core\nleak:libglib\nleak:libEGL\nleak:libGLX\nleak:libcups\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:libQt6Gui\nleak:libQt6Core\nleak:libglib\nleak:"
+           "libEGL\nleak:libGLX\nleak:libcups\n";
 }
 #endif
 

@@ -66,7 +66,8 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     r[ric::TempIngressoFluido] = b.Tlin;
     r[ric::TempUscitaFluido] = b.Tlout;
     r[ric::DpFluidoMax] = b.CIRCUITIDPMAX;
-    r[ric::ParametroCalcolo] = !o->ParametriCalcolo.empty() && o->ParametriCalcolo[0] > 0 ? o->ParametriCalcolo[0] : 100;
+    r[ric::ParametroCalcolo] =
+        !o->ParametriCalcolo.empty() && o->ParametriCalcolo[0] > 0 ? o->ParametriCalcolo[0] : 100;
     r[ric::Fluido] = 1;
     r[ric::Telaio] = CodiceTelaioRichiesta(b.MATTELAIO);
     r[ric::MoltiplicatorePrezzo] = CBatteriaSect::FattorePrezzoBatteria();
@@ -81,9 +82,10 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     if (theCoilComponent().Calcola(r, risultati, errore) == 0) {
         const int codice = CodiceErrore(risultati);
         const int testo = TestoDelCodice(codice);
-        return fallisce(QStringLiteral("the coil component refused the coil (code %1%2)")
-                            .arg(codice)
-                            .arg(testo > 0 ? QStringLiteral(": ") + thePrintTextTable.Text(testo) : QString()));
+        return fallisce(
+            QStringLiteral("the coil component refused the coil (code %1%2)")
+                .arg(codice)
+                .arg(testo > 0 ? QStringLiteral(": ") + thePrintTextTable.Text(testo) : QString()));
     }
     int mancante = -1;
     if (!b.MemorizzaRisultato(risultati, false, &mancante))

@@ -44,12 +44,13 @@ template <class T> T intero(double v) {
 
 } // namespace
 
-bool CBatteriaSect::MemorizzaRisultato(const coilcalc::Risultati& risultati, bool catalogo, int* posizioneMancante) {
+bool CBatteriaSect::MemorizzaRisultato(const coilcalc::Risultati& risultati, bool catalogo,
+                                       int* posizioneMancante) {
     LettoreRisultati n(risultati);
     const double ranghi = n(25), circuiti = n(26), superficie = n(49), dpAir = n(10), tgout = n(2),
-                 umgout = n(3), portataLiq = n(6), portataKg = n(8), dpLiq = n(11), velliq = n(17), potenza = n(1),
-                 prezzo = n(27), condensa = n(23), rappST = n(22), spessore = n(14), tlout1 = n(5), peso = n(28),
-                 quotaD = n(15), altezza = n(13), lunghezza = n(55);
+                 umgout = n(3), portataLiq = n(6), portataKg = n(8), dpLiq = n(11), velliq = n(17),
+                 potenza = n(1), prezzo = n(27), condensa = n(23), rappST = n(22), spessore = n(14),
+                 tlout1 = n(5), peso = n(28), quotaD = n(15), altezza = n(13), lunghezza = n(55);
     // Figures of the texts and sheets only.
     const double dpAirSecco = n.facoltativo(73), umgin1 = n.facoltativo(51), valoreAria = n.facoltativo(52),
                  pacco = n.facoltativo(65), quotaY = n.facoltativo(66), telaio = n.facoltativo(69),
@@ -96,7 +97,8 @@ bool CBatteriaSect::MemorizzaRisultato(const coilcalc::Risultati& risultati, boo
     RisultatiAggiuntivi = aggiuntivi;
     const int avviso = coilcalc::IdAvvisoCalcolo(risultati);
     if (avviso > 0) IdAvvisoCalcolo = avviso;
-    if (ProfonditaPacco == 0) ProfonditaPacco = (Ranghi - 1) * (TipoBatt == 2 ? 26 : TipoBatt == 113 ? 22 : 30);
+    if (ProfonditaPacco == 0)
+        ProfonditaPacco = (Ranghi - 1) * (TipoBatt == 2 ? 26 : TipoBatt == 113 ? 22 : 30);
     SetStatoPrezzoBatteria(StatoPrezzoBatteria::Calcolato);
     return true;
 }

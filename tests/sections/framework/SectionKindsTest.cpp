@@ -29,10 +29,7 @@ struct Propria {
     const char* classe;
     const char* griglia;
 };
-const std::map<int, Propria> kTipiPropri = {
-    {3, {"CBatteriaSect", "bRaffreddamento.ogl"}},
-    {4, {"CBatteriaSect", "bRiscaldamento.ogl"}},
-};
+const std::map<int, Propria> kTipiPropri = {};
 
 TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry) {
     const std::vector<int> tipi = CRegistroSezioni::Istanza().Tipi();
