@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "sections/framework/KindRows.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/support/SchemaColumns.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -20,20 +21,8 @@ using namespace zan;
 
 namespace {
 
-struct ColonnaSchema {
-    QString nome, tipo;
-    bool chiave;
-};
-
-std::vector<ColonnaSchema> schema(const db::Database& db, const QString& tabella) {
-    std::vector<ColonnaSchema> out;
-    db::Statement st =
-        db.prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
-    st.bind(1, tabella);
-    while (st.next())
-        out.push_back({st.toText(1), st.toText(2), st.toInt(3) > 0});
-    return out;
-}
+using zantest::ColonnaSchema;
+using zantest::schema;
 
 } // namespace
 
