@@ -1,7 +1,7 @@
 -- Texts of the water coils' prices, descriptions, data sheets and
--- specification texts: the short descriptions of the offer, the value
+-- technical-sheet texts: the short descriptions of the offer, the value
 -- tokens' texts, the droplet eliminator's bill-of-materials description,
--- the labels of the coil layouts (38300 on), the specification-text
+-- the labels of the coil layouts (38300 on), the technical-sheet
 -- placeholders and the reasons of a coil without a price (38340 on).
 -- Group 38.
 
@@ -60,7 +60,7 @@ INSERT INTO "F" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (38, 506751, 'acciaio zincato', 'galvanised steel'),
 (38, 506752, 'alluminio', 'aluminium'),
 (38, 506753, 'acciaio inox AISI 304', 'AISI 304 stainless steel'),
--- specification text placeholders
+-- technical-sheet placeholders
 (38, 103420, 'Predisposizione per la batteria (batteria esclusa dalla fornitura)', 'Provision for the coil (coil not supplied)'),
 (38, 47201, 'acciaio', 'steel'),
 (38, 47202, 'rame stagnato', 'tinned copper'),

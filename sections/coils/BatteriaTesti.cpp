@@ -119,7 +119,7 @@ QString RigaTubo(int tipoSezione, int tipoTubo, int tipoBatt) {
     return voce(kAltre, 11);
 }
 
-// The separator of the component data, by kind: "%d" pieces, "%d" folds, "%s" size.
+// The separator of the component data, by kind: "%d" count, "%d" folds, "%s" size.
 const char* RigaSeparatore(int separatore) {
     switch (separatore) {
     case 3:

@@ -15,7 +15,7 @@
 #include "tests/platform/cad/DxfLettura.h"
 #include "tests/production/DrawingScenarios.h"
 #include "tests/sections/ModelFixture.h"
-#include "tests/sections/coils/CoilPieces.h"
+#include "tests/sections/coils/CoilTestSections.h"
 
 #include <QDir>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "foundation/text/Language.h"
 #include "sections/coils/BatteriaSect.h"
 #include "tests/sections/ModelFixture.h"
-#include "tests/sections/coils/CoilPieces.h"
+#include "tests/sections/coils/CoilTestSections.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -61,7 +61,7 @@ TEST(CoilCodes, TubeKindOfThePriceRequest) {
     }
 }
 
-// The connection pieces of the production code convert the sizes as the
+// The connection parts of the production code convert the sizes as the
 // formula variables do: an inch size by the one table of inch pairs, any
 // other by its outer diameter.
 TEST_F(Coils, ConnectionCodesAsTheFormulaVariables) {

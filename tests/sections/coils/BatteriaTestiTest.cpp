@@ -38,7 +38,7 @@ QString Token(CBatteriaSect& c, int id) {
     return out;
 }
 
-// A specification document that records its placeholders.
+// A technical-sheet document that records its placeholders.
 class DocumentoSegnaposti : public CDocumentoCapitolato {
 public:
     void Attiva() override { passi << QStringLiteral("activate"); }
@@ -323,9 +323,9 @@ TEST_F(CoilTexts, Symbols) {
     EXPECT_EQ(s(r.NomeSimbolo()), "freddarec.emf");
 }
 
-// The specification text's placeholders; keys the coil has no text for get
+// The technical sheet's placeholders; keys the coil has no text for get
 // an empty value, never the previous one.
-TEST_F(CoilTexts, SpecificationPlaceholders) {
+TEST_F(CoilTexts, TechnicalSheetPlaceholders) {
     WordSegnaposti word;
     ASSERT_TRUE(c_.FillSchedaTecnica(nullptr, &word, 3));
     EXPECT_EQ(word.inserito, 3);
