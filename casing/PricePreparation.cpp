@@ -2,6 +2,7 @@
 // from the sections, every section refreshed) and the change of model.
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
@@ -171,6 +172,8 @@ bool COffer::SetMacchina(int idMacchina, int idAhuRip, int posRipresa) {
         for (CBaseSect* s : ListaSezioni)
             applica(s, IDMacchina);
     }
+    // The coils the machine left without a selection take the stand-in's.
+    CalcolaBatterieDellUnita(*this);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
 #include "platform/ui/Notifier.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
@@ -542,6 +543,8 @@ COleCurrency OffertaPrezzo::PrezzoInValuta(double importo, double cambio) {
 }
 
 COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)> stato, bool prepara) {
+    // Coils without a selection of this session take the stand-in's.
+    CalcolaBatterieDellUnita(*this);
     // A pass that takes the heavy base frame prices the unit again on it.
     for (;;)
         if (const Esito prezzo = CalcoloPrezzo(*this, dettaglio, stato).esegui(prepara)) return *prezzo;

@@ -27,6 +27,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
+#include "sections/coils/BatteriaDemo.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/Invariants.h"
 #include "sections/framework/KindRows.h"
@@ -722,12 +724,16 @@ bool COffer::LoadSezioniRiga() {
     };
     for (const Caricata& c : caricate) {
         CBaseSect* s = c.sezione;
+        // The machine first, as the unit row's load takes it: a stored
+        // selection read after it is not cleared by it.
+        s->SetMacchina(IDMacchina);
         if (!load(s, c.collegate)) ok = false;
         if (s->Gemella) {
             s->Gemella->IdSezOfferta = s->IdSezOfferta;
             if (!load(s->Gemella.get(), {})) ok = false;
         }
         s->SetMacchina(IDMacchina);
+        if (auto* b = dynamic_cast<CBatteriaSect*>(s)) RicalcolaBatteriaCaricata(*b);
     }
     // The extra controls section's options, so that the next save writes them again.
     if (regolazioneExtra && !load(RegolazioneExtra.get(), {})) ok = false;

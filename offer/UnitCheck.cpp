@@ -1,6 +1,7 @@
 #include "offer/UnitCheck.h"
 
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -545,6 +546,9 @@ bool DaControllare(const COffer& offer) {
 }
 
 EsitoControllo ControllaIspezioni(COffer& offer, IModificaSezioni& modifica, int lineaProdotto) {
+    // The check runs on a calculated unit: coils an edit left without a
+    // selection take the stand-in's first.
+    CalcolaBatterieDellUnita(offer);
     return Controllo(offer, modifica, lineaProdotto).Esegui();
 }
 

@@ -11,6 +11,8 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "platform/ui/WaitProgress.h"
+#include "sections/coils/BatteriaDemo.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/MixingBoxRules.h"
 #include "sections/framework/PageRules.h"
@@ -356,6 +358,9 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
                     s->SetMacchina(macchina);
                     RiapplicaMacchina = prima;
                 }
+                // A coil keeps its selection but not its figures: until its own
+                // calculation runs on the load, the stand-in rates it again.
+                if (auto* b = dynamic_cast<CBatteriaSect*>(s)) RicalcolaBatteriaCaricata(*b);
                 if (s->OnTop) LineaRipresa = true;
             }
         }

@@ -36,12 +36,11 @@ double AltezzaRichiesta(const CBatteriaSect& b) {
     return h;
 }
 
-} // namespace
-
-bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
+// One call of the coil component with the coil's inputs, the rows and the
+// circuits (0: chosen under the maximum fluid drop); the result stored.
+bool CalcolaUnaVolta(CBatteriaSect& b, int ranghi, int circuiti, QString* why) {
     using namespace coilcalc;
     auto fallisce = [&](const QString& motivo) {
-        b.Ranghi = 0;
         if (why) *why = motivo;
         return false;
     };
@@ -50,8 +49,6 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     if (b.Base1 <= 0 || b.Alt1 <= 0) return fallisce(QStringLiteral("the coil has no face"));
     if (!(b.PortataAria > 0)) return fallisce(QStringLiteral("the coil has no air flow"));
 
-    b.TipoPotenza = 4;
-    b.ValoreRichiesto = b.IsRiscaldamento() ? kRanghiDemoCalda : kRanghiDemoFredda;
     Richiesta r{};
     r[ric::Geometria] = b.TipoBatt;
     r[ric::TempAria] = b.Tgin;
@@ -59,13 +56,18 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     const double portata = b.NBatt == 2 ? b.PortataAria / 2 : b.PortataAria;
     r[ric::PortataAria] = PortataAriaComponente(portata, o->PressioneAria);
     r[ric::CodiceTubo] = 1;
-    r[ric::Ranghi] = b.ValoreRichiesto;
+    r[ric::Ranghi] = ranghi;
+    r[ric::Circuiti] = circuiti;
     r[ric::PassoAlette] = b.PassoAlette;
     r[ric::Larghezza] = b.Base1;
     r[ric::Altezza] = AltezzaRichiesta(b);
     r[ric::TempIngressoFluido] = b.Tlin;
     r[ric::TempUscitaFluido] = b.Tlout;
     r[ric::DpFluidoMax] = b.CIRCUITIDPMAX;
+    if (b.PercGlicole > 0) {
+        r[ric::TipoGlicole] = b.TipoGlic >= 2 ? 2 : 1;
+        r[b.TipoGlic == 1 || b.TipoGlic == 3 ? ric::Glicole13 : ric::Glicole02] = b.PercGlicole;
+    }
     r[ric::ParametroCalcolo] =
         !o->ParametriCalcolo.empty() && o->ParametriCalcolo[0] > 0 ? o->ParametriCalcolo[0] : 100;
     r[ric::Fluido] = 1;
@@ -78,7 +80,6 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     Risultati risultati;
     PresetMancanti(risultati);
     BloccoErrore errore{};
-    b.Ranghi = 0;
     if (theCoilComponent().Calcola(r, risultati, errore) == 0) {
         const int codice = CodiceErrore(risultati);
         const int testo = TestoDelCodice(codice);
@@ -94,6 +95,36 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     b.Spessore = short(b.CalcolaSpessore(b.Spessore, b.ProfonditaPacco, QString(), QString()));
     b.ApplyCoeffEurovent(false, nullptr, nullptr);
     return true;
+}
+
+} // namespace
+
+bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
+    b.TipoPotenza = 4;
+    b.ValoreRichiesto = b.IsRiscaldamento() ? kRanghiDemoCalda : kRanghiDemoFredda;
+    b.Ranghi = 0;
+    if (CalcolaUnaVolta(b, int(b.ValoreRichiesto), 0, why)) return true;
+    b.Ranghi = 0;
+    return false;
+}
+
+bool RicalcolaBatteriaCaricata(CBatteriaSect& b, QString* why) {
+    if (b.Ranghi <= 0) {
+        if (why) *why = QStringLiteral("the coil has no rows");
+        return false;
+    }
+    return CalcolaUnaVolta(b, b.Ranghi, b.NCircuiti > 0 ? b.NCircuiti : 0, why);
+}
+
+void CalcolaBatterieDellUnita(COffer& unita) {
+    for (CBaseSect* s : unita.ListaSezioni) {
+        auto* b = dynamic_cast<CBatteriaSect*>(s);
+        if (!b || (b->Ranghi > 0 && b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato)) continue;
+        if (b->Ranghi > 0)
+            RicalcolaBatteriaCaricata(*b);
+        else
+            SelezioneDemoBatteria(*b);
+    }
 }
 
 } // namespace zan

@@ -1,12 +1,15 @@
 #pragma once
-// The demo units' coil selection: until the water coil's own calculation
-// exists, a demo coil takes the selection of one call of the coil
-// component (rows given, circuits chosen under the maximum fluid drop).
+// The coils' stand-in calculations until the water coil's own calculation
+// exists: a demo unit's coil takes the selection of one call of the coil
+// component (rows given, circuits chosen under the maximum fluid drop), and a
+// loaded coil, which keeps its rows and circuits but not its figures, is
+// rated again by one call with them.
 #include <QString>
 
 namespace zan {
 
 class CBatteriaSect;
+class COffer;
 
 // The rows the demo selection gives a cooling and a heating coil.
 inline constexpr int kRanghiDemoFredda = 4, kRanghiDemoCalda = 2;
@@ -16,5 +19,16 @@ inline constexpr int kRanghiDemoFredda = 4, kRanghiDemoCalda = 2;
 // demo selection. False, with the reason (the coil not calculated), when the
 // coil has no unit, no face or no air flow, or the call fails.
 bool SelezioneDemoBatteria(CBatteriaSect& batteria, QString* why = nullptr);
+
+// Rates a loaded coil again with its stored rows and circuits and stores the
+// result. A coil without rows stays not calculated; on a failed call too,
+// with its rows kept (false, with the reason).
+bool RicalcolaBatteriaCaricata(CBatteriaSect& batteria, QString* why = nullptr);
+
+// Before a price run: every coil of the unit without a selection of this
+// session takes one (a loaded coil rated again on its rows, a coil without
+// rows the demo selection), so that a unit edited without the coil's own
+// calculation is priced. A coil the component refuses stays not calculated.
+void CalcolaBatterieDellUnita(COffer& unita);
 
 } // namespace zan

@@ -339,13 +339,6 @@ TEST_F(CoilRow, ACalculatedCoilAndItsStoredRowMatchTheirGoldenDump) {
 }
 
 TEST_F(CoilRow, AUnitLoadedAtItsAltitudeKeepsItsCoilsSelection) {
-    // The unit load makes the water coils (the kind's own registration comes
-    // with its views).
-    CRegistroSezioni::Istanza().Registra(SezBatteriaFredda, [](const TrattiSezione& t) {
-        auto s = std::make_unique<CBatteriaSect>();
-        s->SetTipoBatteria(t.tipo);
-        return std::unique_ptr<CBaseSect>(std::move(s));
-    });
     Calcolata(*coil_);
     offer_.ALTITUDINE = 850;
     offer_.AltitudinePrecedente = 850;
@@ -363,10 +356,13 @@ TEST_F(CoilRow, AUnitLoadedAtItsAltitudeKeepsItsCoilsSelection) {
     auto* c = dynamic_cast<CBatteriaSect*>(loaded.GetSezione(kIndice));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->Ranghi, 4) << "the machine taken again at the load keeps the stored rows";
-    EXPECT_EQ(c->Potenza, 45678);
+    EXPECT_EQ(c->NCircuiti, 12);
     EXPECT_TRUE(c->IsValida());
     EXPECT_EQ(c->IdSezOfferta, key);
-    EXPECT_EQ(c->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::NonCalcolato);
+    // Rated again on its rows and circuits, the coil has its figures and a price.
+    EXPECT_EQ(c->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::Calcolato);
+    EXPECT_GT(c->Potenza, 0);
+    EXPECT_GT(c->PrezzoBatteria, 0);
 }
 
 TEST_F(CoilRow, TheDemoOffersCoilRowsLoad) {

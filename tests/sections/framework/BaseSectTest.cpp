@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "platform/db/Recordset.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/framework/DamperUnit.h"
 #include "tests/support/DemoCatalogue.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +20,7 @@ namespace {
 // A unit of the demo size with sections of the given types, each with its
 // catalogue options and machine data.
 CBaseSect* add(COffer& o, int type) {
-    CBaseSect* s = o.AddSezione(unsigned(type), -1);
+    CBaseSect* s = zantest::SezioneBase(o, o.AddSezione(unsigned(type), -1));
     if (s) {
         s->CaricaAccessoriCatalogo();
         s->SetMacchina(o.IDMacchina);

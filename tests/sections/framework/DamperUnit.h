@@ -2,13 +2,26 @@
 // A unit of the damper tests: sections added at the end and renumbered, and
 // a size outside the demo range with a known net passage and flow.
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/support/DemoCatalogue.h"
 
 namespace zantest {
 
+// The framework's rules on a section of a coil's type are the base section's:
+// the tests of the framework put a base section of the type in place of the
+// water coil the factory makes.
+inline zan::CBaseSect* SezioneBase(zan::COffer& o, zan::CBaseSect* s) {
+    if (!dynamic_cast<zan::CBatteriaSect*>(s)) return s;
+    auto* b = new zan::CBaseSect;
+    b->IdSezione = s->IdSezione;
+    b->Offerta = &o;
+    o.SetSezione(o.GetNumSezioni() - 1, b);
+    return b;
+}
+
 inline zan::CBaseSect* AddDamperSection(zan::COffer& o, int type) {
-    zan::CBaseSect* s = o.AddSezione(unsigned(type), -1);
+    zan::CBaseSect* s = SezioneBase(o, o.AddSezione(unsigned(type), -1));
     if (s) s->SetMacchina(o.IDMacchina);
     o.UpdatePosizioniSezioni(false);
     return s;

@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/framework/DamperUnit.h"
 #include "tests/support/DemoCatalogue.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ protected:
         o.Portata = 8640;
     }
     CBaseSect* add(int type) {
-        CBaseSect* s = o.AddSezione(unsigned(type), -1);
+        CBaseSect* s = zantest::SezioneBase(o, o.AddSezione(unsigned(type), -1));
         if (s) {
             s->CaricaAccessoriCatalogo();
             s->SetMacchina(o.IDMacchina);
