@@ -218,11 +218,12 @@ private:
         D.altezza = std::max(D.altezza, double(x.S->GetAltezza()));
         D.base = std::max(D.base, double(x.S->GetBaseSeValida()));
         // A weight (-1) or sheet total (-999) that could not be evaluated is
-        // no figure: it is not added (the section's price fails on it).
-        const double peso = x.S->GetPeso();
-        if (peso >= 0) D.peso += peso;
+        // no figure: it is not added (the section's price fails on it). The
+        // sheet parts come first: their weight is part of the section's.
         const double area = x.S->CalcLamierati();
         if (area >= 0) D.area += area;
+        const double peso = x.S->GetPeso();
+        if (peso >= 0) D.peso += peso;
         D.ultima = x.p;
         return {};
     }

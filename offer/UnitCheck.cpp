@@ -541,14 +541,15 @@ bool Controllo::GiunzioneNelModulo(const infoMod& m, int k) {
 
 } // namespace
 
-bool DaControllare(const COffer& offer) {
+bool DaControllare(COffer& offer) {
+    // The check runs on a calculated unit: coils an edit (a move to the
+    // other deck, a new size) left without a selection take the stand-in's
+    // first.
+    CalcolaBatterieDellUnita(offer);
     return offer.GetNumSezioni() != 0 && offer.IsSezioniCalcolate();
 }
 
 EsitoControllo ControllaIspezioni(COffer& offer, IModificaSezioni& modifica, int lineaProdotto) {
-    // The check runs on a calculated unit: coils an edit left without a
-    // selection take the stand-in's first.
-    CalcolaBatterieDellUnita(offer);
     return Controllo(offer, modifica, lineaProdotto).Esegui();
 }
 

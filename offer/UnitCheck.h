@@ -53,8 +53,9 @@ enum class EsitoControllo {
     Completato,  // the unit's length is computed again
 };
 
-// A unit the check runs on: it has sections and every one is calculated.
-bool DaControllare(const COffer& offer);
+// A unit the check runs on: it has sections and every one is calculated
+// (coils without a selection are calculated first).
+bool DaControllare(COffer& offer);
 
 // The check of the current unit (the caller keeps automatic recalculation
 // off while it runs).

@@ -1,12 +1,18 @@
-// The coil kinds: the water coils (3 cooling, 4 heating). Until the units
-// that hold them are priced, loaded and edited with their selection, the
-// factory keeps making base sections of these types; the creator that
-// gives the section its type comes with that step.
+// The coil kinds: the water coils (3 cooling, 4 heating). The creator gives
+// the section its type, so a unit built or loaded without views has the
+// type's defaults.
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionKinds.h"
 
 namespace zan {
 
-void RegistraSezioni_coils(CRegistroSezioni&) {}
+void RegistraSezioni_coils(CRegistroSezioni& registro) {
+    for (int tipo : {int(SezBatteriaFredda), int(SezBatteriaCalda)})
+        registro.Registra(tipo, [](const TrattiSezione& t) -> std::unique_ptr<CBaseSect> {
+            auto s = std::make_unique<CBatteriaSect>();
+            s->SetTipoBatteria(t.idSezione);
+            return s;
+        });
+}
 
 } // namespace zan

@@ -27,13 +27,7 @@ void Verifica(COffer& o, const QString& nome) {
     ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
     const QString dump = DumpModuli(o);
     ASSERT_TRUE(o.DividiInModuli());
-    const QString seconda = DumpModuli(o);
-    EXPECT_EQ(seconda, dump) << "the split run twice";
-    if (seconda != dump) {
-        QFile a(QStringLiteral("/tmp/split1.txt")), b(QStringLiteral("/tmp/split2.txt"));
-        if (a.open(QIODevice::WriteOnly)) a.write(dump.toUtf8());
-        if (b.open(QIODevice::WriteOnly)) b.write(seconda.toUtf8());
-    }
+    EXPECT_EQ(DumpModuli(o), dump) << "the split run twice";
     EXPECT_EQ(o.Base, base);
     EXPECT_EQ(o.Altezza, altezza);
     EXPECT_EQ(o.AltezzaRip, altezzaRip);

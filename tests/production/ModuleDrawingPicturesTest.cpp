@@ -10,6 +10,7 @@
 #include "production/ModuleDrawingRecords.h"
 
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "tests/offer/ScopedConfigNumbers.h"
 #include "tests/platform/cad/DxfLettura.h"
 #include "tests/production/DrawingScenarios.h"
@@ -115,6 +116,8 @@ TEST_F(ModuleDrawingPictures, CoilFacesWithDrainPans) {
     ASSERT_TRUE(AggiungiSezione(o, SezBatteriaCalda));
     ASSERT_TRUE(AggiungiSezione(o, SezVentilatore));
     zantest::FinisciUnita(o, false);
+    // The coils' selection, as the program makes it before a check or a price.
+    CalcolaBatterieDellUnita(o);
     const auto layers = disegna(o, QStringLiteral("coils"));
     EXPECT_GT(layers.count("BACINELLE") ? layers.at("BACINELLE") : 0, 0);
 }

@@ -29,7 +29,10 @@ struct Propria {
     const char* classe;
     const char* griglia;
 };
-const std::map<int, Propria> kTipiPropri = {};
+const std::map<int, Propria> kTipiPropri = {
+    {3, {"CBatteriaSect", "bRaffreddamento.ogl"}},
+    {4, {"CBatteriaSect", "bRiscaldamento.ogl"}},
+};
 
 TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry) {
     const std::vector<int> tipi = CRegistroSezioni::Istanza().Tipi();
