@@ -15,6 +15,7 @@
 #include "platform/profile/Profile.h"
 #include "production/DemoUnitFiles.h"
 #include "reports/ReportDriver.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
@@ -313,6 +314,8 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     out << "Demo unit\n";
     const DemoFigure figura = ComputeDemoFigure(offer);
     PrintDemoFigure(offer, figura, out);
+    out << "Coils (selected by the stand-in coil component until the water coil calculation)\n";
+    PrintBatterieUnita(offer, out);
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
     out << "Panels\n";

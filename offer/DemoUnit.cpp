@@ -269,6 +269,8 @@ DemoFigure ComputeDemoFigure(COffer& o) {
         r.posizione = s->GetPosizione();
         r.tipo = s->IdSezione;
         r.lunghezza = s->GetLunghezza();
+        // As the price run: the sheet parts first, their price and weight are the section's.
+        s->SuperficieLamiere = s->CalcLamierati();
         r.prezzo = s->CalcPrezzo(false);
         r.prezzoValido = s->GetStatoPrezzo() == StatoPrezzo::Valido;
         r.peso = s->GetPeso();

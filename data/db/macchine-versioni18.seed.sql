@@ -5,7 +5,7 @@
 -- version and date the program expects: column 2 the file name, 3 the
 -- version, 4 the date (0 or NULL: no date). The rows named RELEASE,
 -- EXEVERSION and DBVERSION are records of the release, not files, and are
--- skipped by the check; no library file ships with the demo yet.
+-- skipped by the check. The coil calculation library ships with the program.
 CREATE TABLE IF NOT EXISTS "VERSIONE" (
     "VERSIONE" TEXT
 );
@@ -20,4 +20,5 @@ CREATE TABLE IF NOT EXISTS "VERSIONE DLL" (
 INSERT INTO "VERSIONE DLL" ("IDDLL", "NOMEDLL", "VERSIONE", "DATA") VALUES
 (1, 'RELEASE', '0.1.0', '0'),
 (2, 'EXEVERSION', '0.1.0.0', '0'),
-(3, 'DBVERSION', '0.1.0.0', '0');
+(3, 'DBVERSION', '0.1.0.0', '0'),
+(4, 'libcalcdll.so', '2.1.0.0', '0');

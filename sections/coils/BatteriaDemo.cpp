@@ -2,9 +2,11 @@
 
 #include "components/coilcalc/CoilBlocks.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaSect.h"
 
+#include <QTextStream>
 #include <cmath>
 
 namespace zan {
@@ -124,6 +126,34 @@ void CalcolaBatterieDellUnita(COffer& unita) {
             RicalcolaBatteriaCaricata(*b);
         else
             SelezioneDemoBatteria(*b);
+    }
+}
+
+void PrintBatterieUnita(COffer& unita, QTextStream& out) {
+    const auto n = [](double v, int decimali) { return FormatNumber(v, decimali); };
+    for (CBaseSect* s : unita.ListaSezioni) {
+        auto* b = dynamic_cast<CBatteriaSect*>(s);
+        if (!b) continue;
+        out << "pos " << b->Posizione << " " << b->GetNomeSezione(0) << ": ";
+        if (b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::NonCalcolato || b->Ranghi < 1) {
+            out << "not calculated (" << b->GetMotivoPrezzoBatteria() << ")\n";
+            continue;
+        }
+        out << b->Sigla << "\n";
+        out << "  " << b->Ranghi << " rows, " << b->NCircuiti << " circuits, finned "
+            << n(b->LunghezzaAlettata, 0) << " x " << n(b->AltezzaAlettata, 0) << " mm, fins "
+            << n(b->PassoAlette, 1) << " mm, length " << b->GetLunghezza() << " mm\n";
+        out << "  air " << n(b->PortataAria, 0) << " m3/h " << n(b->Tgin, 1) << " C " << n(b->Umgin, 0)
+            << " % -> " << n(b->Tgout, 1) << " C " << n(b->Umgout, 0) << " %, " << n(b->Potenza / 859.845, 2)
+            << " kW, drop " << n(b->GetPerditaCarico(0), 1) << " Pa\n";
+        out << "  water " << n(b->Tlin, 1) << " -> " << n(b->Tlout, 1) << " C, " << n(b->PortataLiq, 0)
+            << " l/h, drop " << n(b->DpLiq, 1) << " kPa\n";
+        out << "  article " << b->CodiceArticolo() << ", coil price " << n(b->PrezzoBatteria, 2)
+            << " EUR, weight " << n(b->PesoBatteria, 1) << " kg"
+            << (b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::PrezzoFallito
+                    ? QStringLiteral(" (price failed: %1)").arg(b->GetMotivoPrezzoBatteria())
+                    : QString())
+            << "\n";
     }
 }
 

@@ -6,6 +6,8 @@
 // rated again by one call with them.
 #include <QString>
 
+class QTextStream;
+
 namespace zan {
 
 class CBatteriaSect;
@@ -30,5 +32,10 @@ bool RicalcolaBatteriaCaricata(CBatteriaSect& batteria, QString* why = nullptr);
 // rows the demo selection), so that a unit edited without the coil's own
 // calculation is priced. A coil the component refuses stays not calculated.
 void CalcolaBatterieDellUnita(COffer& unita);
+
+// The coils of the unit as the headless run lists them: rows, circuits,
+// finned face, air and fluid figures, drops, length, model and article code,
+// price and weight; a coil not calculated with its reason.
+void PrintBatterieUnita(COffer& unita, QTextStream& out);
 
 } // namespace zan

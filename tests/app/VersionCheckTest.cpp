@@ -517,6 +517,32 @@ TEST(VersionCheckStage, StagedDatabasesCarryTheProgramVersion) {
         EXPECT_EQ(GetDbVersion(zantest::stage(QStringLiteral("archivi/") + db), 0), version) << db;
 }
 
+TEST(VersionCheckStage, StagedLibrariesCarryTheVersionsTheMachinesDatabaseExpects) {
+    // Every library row of the staged machines database names a file of the
+    // program folder with the version the row expects (the version grid's tick).
+    db::Database macchine;
+    ASSERT_TRUE(macchine.open(zantest::stage("archivi/macchine.mdb"), db::Access::ReadOnly));
+    db::Statement st = macchine.prepare(QStringLiteral("SELECT NOMEDLL, VERSIONE FROM [VERSIONE DLL]"));
+    ASSERT_TRUE(st.isValid());
+    const QStringList records = {"RELEASE", "EXEVERSION", "DBVERSION"};
+    QStringList files;
+    while (st.next()) {
+        const QString name = st.toText(1);
+        if (records.contains(name)) continue;
+        files << name;
+        CModuleVersion version;
+        ASSERT_TRUE(version.GetFileVersionInfo(zantest::stage(name))) << name.toStdString();
+        EXPECT_EQ(QStringLiteral("%1.%2.%3.%4")
+                      .arg(version.major())
+                      .arg(version.minor())
+                      .arg(version.build())
+                      .arg(version.revision()),
+                  st.toText(2))
+            << name.toStdString();
+    }
+    EXPECT_EQ(files, QStringList{QStringLiteral("libcalcdll.so")});
+}
+
 TEST(VersionCheckStage, ShippedEmptyOffersDatabase) {
     // The update's template: every table and column of the offers schema, no
     // rows but its version, found where the check looks for it.

@@ -6,7 +6,9 @@
 #include "foundation/controls/views/DAOCombo.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/SizeWizardScript.h"
@@ -158,6 +160,62 @@ TEST_F(DeckMoves, ACoilPutOnTopIsPricedAgainAndCtrlDownBringsItBack) {
         EXPECT_EQ(posti(), prima) << "the section list as it was";
         EXPECT_TRUE(enabled(kPrezzo));
     }
+    EXPECT_TRUE(unscripted.isEmpty()) << unscripted.join(u',').toStdString();
+}
+
+// The two coils of the palette are the coil kind: named in their tabs,
+// drawn with their symbols in their colours, described in the tool-tip,
+// then weighed and priced with the unit.
+TEST_F(DeckMoves, TheCoilsOfThePaletteAreNamedDrawnWeighedAndPriced) {
+    build({kFredda, kCalda, kVentilatore});
+    struct Atteso {
+        int tipo;
+        const char* nome;
+        bool blu; // the cooling coil's symbol is blue, the heating coil's red
+    };
+    for (const Atteso& a : {Atteso{SezBatteriaFredda, "Batteria di raffreddamento", true},
+                            Atteso{SezBatteriaCalda, "Batteria di riscaldamento", false}}) {
+        SCOPED_TRACE(a.nome);
+        const int i = indice(a.tipo);
+        ASSERT_NE(i, -1);
+        auto* b = dynamic_cast<CBatteriaSect*>(offer().GetSezione(i));
+        ASSERT_NE(b, nullptr) << "the coil kind, not a base section";
+        EXPECT_EQ(b->GetNomeSezione(0), QString::fromLatin1(a.nome));
+        ASSERT_LT(size_t(i), frame->m_arViews.size());
+        EXPECT_EQ(frame->m_arViews[size_t(i)]->GetLabel(0), QString::fromLatin1(a.nome));
+        // Its symbol, in its colour.
+        CZanView* v = view();
+        v->viewport()->repaint();
+        const QRect r = b->RettSimbolo.normalized();
+        ASSERT_FALSE(r.isEmpty());
+        const QPoint scroll(v->horizontalScrollBar()->value(), 0);
+        const QImage picture = v->viewport()->grab(r.translated(-scroll)).toImage();
+        int colorati = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (a.blu ? c.blue() > c.red() + 60 : c.red() > c.blue() + 60) ++colorati;
+            }
+        EXPECT_GT(colorati, 20);
+        const QString tip = v->ToolTipText(r.center() - scroll);
+        EXPECT_FALSE(tip.isEmpty());
+        EXPECT_EQ(tip, b->GetTestoDimensioni().left(80));
+        EXPECT_FALSE(tip.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << tip.toStdString();
+    }
+    price();
+    ASSERT_TRUE(offer().HasPrezzo()) << said().toStdString();
+    for (const int tipo : {SezBatteriaFredda, SezBatteriaCalda}) {
+        SCOPED_TRACE(tipo);
+        auto* b = dynamic_cast<CBatteriaSect*>(offer().GetSezione(indice(tipo)));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::Calcolato)
+            << b->GetMotivoPrezzoBatteria().toStdString();
+        EXPECT_GE(b->Ranghi, 1);
+        EXPECT_GT(b->PrezzoBatteria, 0);
+        EXPECT_GT(b->Prezzo, COleCurrency());
+        EXPECT_GT(b->GetPeso(), 10) << "a coil weighs more than its sheet parts";
+    }
+    EXPECT_EQ(frame->DialogBarText(1162), QString::asprintf("%.0fkg", offer().PESO_UTA));
     EXPECT_TRUE(unscripted.isEmpty()) << unscripted.join(u',').toStdString();
 }
 

@@ -37,7 +37,7 @@ public:
         const fs::path program = program_.path().toStdString();
         for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
             fs::copy_file(stage / f, program / f);
-        for (const char* d : {"archivi", "rpt", "disegni"})
+        for (const char* d : {"archivi", "rpt", "disegni", "DBM DLL PREZZI"})
             fs::copy(stage / d, program / d, fs::copy_options::recursive);
         if (fs::exists(stage / "bmp")) fs::copy(stage / "bmp", program / "bmp", fs::copy_options::recursive);
         ::theConfigNumbers.clear();
