@@ -1,13 +1,17 @@
 // The price items of a calculated cooling coil (separator, coil with its
 // codes and the component's price entry, sheet parts) on the demo
-// catalogue, with a price entry that answers at once: what the coil's own
-// code costs on every price run.
+// catalogue: with a price entry that answers at once (what the coil's own
+// code costs on every price run), and with the staged coil calculation
+// library's price entry reading its price list.
 #include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchPaths.h"
+#include "components/coilcalc/CalcDllComponent.h"
 #include "components/coilcalc/CoilComponent.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
 #include "sections/coils/BatteriaSect.h"
 
+#include <QDir>
 #include <benchmark/benchmark.h>
 
 using namespace zan;
@@ -84,5 +88,38 @@ void BM_BuildPrezziBatteria(benchmark::State& state) {
     if (c.DistintaBase.empty()) state.SkipWithError("no coil element");
 }
 BENCHMARK(BM_BuildPrezziBatteria)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// The same with the staged library bound, its price list below the program folder.
+void BM_BuildPrezziBatteriaLibreria(benchmark::State& state) {
+    if (!world().catalogo.ok) {
+        state.SkipWithError("demo catalogue not built");
+        return;
+    }
+    QString errore;
+    std::unique_ptr<coilcalc::CCalcDllComponent> libreria =
+        coilcalc::CCalcDllComponent::Carica(zanbench::stage(QString()), errore);
+    if (!libreria) {
+        state.SkipWithError(errore.toStdString().c_str());
+        return;
+    }
+    coilcalc::SetCoilComponent(std::move(libreria));
+    // The price list lies below the program folder, the current folder of a run.
+    const QString corrente = QDir::currentPath();
+    QDir::setCurrent(zanbench::stage(QString()));
+    COffer o;
+    o.TestMode = true;
+    CBatteriaSect c;
+    Riempi(c, o, int(state.range(0)));
+    for (auto _ : state) {
+        c.DistintaBase.clear();
+        c.BuildPrezzi();
+        benchmark::DoNotOptimize(c.Prezzi.data());
+    }
+    if (c.GetStatoPrezzoBatteria() != StatoPrezzoBatteria::Calcolato)
+        state.SkipWithError(c.GetMotivoPrezzoBatteria().toStdString().c_str());
+    QDir::setCurrent(corrente);
+    coilcalc::SetCoilComponent(std::make_unique<PrezzoFisso>());
+}
+BENCHMARK(BM_BuildPrezziBatteriaLibreria)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

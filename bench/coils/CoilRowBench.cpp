@@ -3,6 +3,8 @@
 // temporary folder: inside an open transaction, as the unit save writes
 // it, and each with its own commit.
 #include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchPaths.h"
+#include "components/coilcalc/CalcDllComponent.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
 #include "offer/DemoUnit.h"
@@ -31,6 +33,10 @@ struct World {
              OpenDataSource(file, ds, {}, {}) && cmd.OpenConnection(ds);
         offer.TestMode = true;
         offer.SetDatabases(&cmd, nullptr, nullptr);
+        // The demo unit's coils take their selection from the staged coil calculation library.
+        QString errore;
+        auto libreria = coilcalc::CCalcDllComponent::Carica(zanbench::stage(QString()), errore);
+        if (libreria) coilcalc::SetCoilComponent(std::move(libreria));
         ok = ok && BuildDemoUnit(offer, 2, 7);
         if (!ok) return;
         coil = new CBatteriaSect;
