@@ -70,12 +70,9 @@ void Riempi(CBatteriaSect& c, COffer& o, int separatore) {
     c.SetStatoPrezzoBatteria(StatoPrezzoBatteria::Calcolato);
 }
 
-// Argument: the separator kind (0 none, 4 aluminium from the separator price list).
-void BM_BuildPrezziBatteria(benchmark::State& state) {
-    if (!world().catalogo.ok) {
-        state.SkipWithError("demo catalogue not built");
-        return;
-    }
+// The price items of the filled coil built once per iteration; the state
+// argument is the separator kind. A coil left without a priced element is an error.
+void MisuraPrezzi(benchmark::State& state) {
     COffer o;
     o.TestMode = true;
     CBatteriaSect c;
@@ -85,7 +82,19 @@ void BM_BuildPrezziBatteria(benchmark::State& state) {
         c.BuildPrezzi();
         benchmark::DoNotOptimize(c.Prezzi.data());
     }
-    if (c.DistintaBase.empty()) state.SkipWithError("no coil element");
+    if (c.DistintaBase.empty())
+        state.SkipWithError("no coil element");
+    else if (c.GetStatoPrezzoBatteria() != StatoPrezzoBatteria::Calcolato)
+        state.SkipWithError(c.GetMotivoPrezzoBatteria().toStdString().c_str());
+}
+
+// Argument: the separator kind (0 none, 4 aluminium from the separator price list).
+void BM_BuildPrezziBatteria(benchmark::State& state) {
+    if (!world().catalogo.ok) {
+        state.SkipWithError("demo catalogue not built");
+        return;
+    }
+    MisuraPrezzi(state);
 }
 BENCHMARK(BM_BuildPrezziBatteria)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
@@ -106,17 +115,7 @@ void BM_BuildPrezziBatteriaLibreria(benchmark::State& state) {
     // The price list lies below the program folder, the current folder of a run.
     const QString corrente = QDir::currentPath();
     QDir::setCurrent(zanbench::stage(QString()));
-    COffer o;
-    o.TestMode = true;
-    CBatteriaSect c;
-    Riempi(c, o, int(state.range(0)));
-    for (auto _ : state) {
-        c.DistintaBase.clear();
-        c.BuildPrezzi();
-        benchmark::DoNotOptimize(c.Prezzi.data());
-    }
-    if (c.GetStatoPrezzoBatteria() != StatoPrezzoBatteria::Calcolato)
-        state.SkipWithError(c.GetMotivoPrezzoBatteria().toStdString().c_str());
+    MisuraPrezzi(state);
     QDir::setCurrent(corrente);
     coilcalc::SetCoilComponent(std::make_unique<PrezzoFisso>());
 }
