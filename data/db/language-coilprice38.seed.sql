@@ -47,7 +47,7 @@ INSERT INTO "F" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (38, 102908, 'Batteria collaudata in fabbrica con aria secca a 30 bar', 'Coil tested in the factory with dry air at 30 bar'),
 (38, 102909, 'Pressione massima di esercizio 16 bar, temperatura massima 110 °C', 'Maximum operating pressure 16 bar, maximum temperature 110 °C'),
 (38, 102910, 'Pressione massima di esercizio 16 bar, temperatura massima 150 °C (acqua surriscaldata)', 'Maximum operating pressure 16 bar, maximum temperature 150 °C (superheated water)'),
-(38, 102911, 'Pressione di progetto lato fluido: (V1) bar', 'Design pressure, fluid side: (V1) bar'),
+(38, 102911, 'Pressione di progetto: (V1) bar', 'Design pressure: (V1) bar'),
 (38, 102912, 'Temperature di progetto min/max: (V1) °C', 'Design temperatures min/max: (V1) °C'),
 -- component data
 (38, 79200, 'Profondità del pacco alettato', 'Finned pack depth'),

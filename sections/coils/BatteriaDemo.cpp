@@ -38,12 +38,40 @@ double AltezzaRichiesta(const CBatteriaSect& b) {
     return h;
 }
 
-// One call of the coil component with the coil's inputs, the rows and the
-// circuits (0: chosen under the maximum fluid drop); the result stored.
-bool CalcolaUnaVolta(CBatteriaSect& b, int ranghi, int circuiti, QString* why) {
+// The design target of a coil without rows that the component can meet
+// with the fewest rows: its request position and value; none (-1) for a
+// coil whose design gives no target.
+struct Obiettivo {
+    int posizione = -1;
+    double valore = 0;
+};
+Obiettivo ObiettivoDiProgetto(const CBatteriaSect& b) {
+    const double v = b.ValoreRichiesto;
+    if (!std::isfinite(v)) return {};
+    switch (b.TipoPotenza) {
+    case 1:
+        return v > 0 ? Obiettivo{coilcalc::ric::PotenzaKcalh, v} : Obiettivo{};
+    case 2:
+        return v > 0 ? Obiettivo{coilcalc::ric::PotenzaKw, v} : Obiettivo{};
+    case 3:
+        return v != 0 ? Obiettivo{coilcalc::ric::TempUscitaAria, v} : Obiettivo{};
+    default:
+        return {};
+    }
+}
+
+// One call of the coil component with the coil's inputs, the rows (0: the
+// fewest that meet the target) and the circuits (0: chosen under the
+// maximum fluid drop); the result stored. A coil the call leaves without a
+// selection is not calculated, with the reason its price names.
+bool CalcolaUnaVolta(CBatteriaSect& b, int ranghi, int circuiti, QString* why, Obiettivo obiettivo = {}) {
     using namespace coilcalc;
-    auto fallisce = [&](const QString& motivo) {
+    auto fallisce = [&](const QString& motivo, const QString& testoCodice = {}) {
         if (why) *why = motivo;
+        QString perche = theTextTable.TextOr(
+            38340, QStringLiteral("Coil not calculated: its price, weight and finned sizes are not known"));
+        if (!testoCodice.isEmpty()) perche += QStringLiteral(": ") + testoCodice;
+        b.SetStatoPrezzoBatteria(StatoPrezzoBatteria::NonCalcolato, perche);
         return false;
     };
     COffer* o = b.Offerta;
@@ -59,6 +87,7 @@ bool CalcolaUnaVolta(CBatteriaSect& b, int ranghi, int circuiti, QString* why) {
     r[ric::PortataAria] = PortataAriaComponente(portata, o->PressioneAria);
     r[ric::CodiceTubo] = 1;
     r[ric::Ranghi] = ranghi;
+    if (obiettivo.posizione >= 0) r[size_t(obiettivo.posizione)] = obiettivo.valore;
     r[ric::Circuiti] = circuiti;
     r[ric::PassoAlette] = b.PassoAlette;
     r[ric::Larghezza] = b.Base1;
@@ -85,10 +114,11 @@ bool CalcolaUnaVolta(CBatteriaSect& b, int ranghi, int circuiti, QString* why) {
     if (theCoilComponent().Calcola(r, risultati, errore) == 0) {
         const int codice = CodiceErrore(risultati);
         const int testo = TestoDelCodice(codice);
-        return fallisce(
-            QStringLiteral("the coil component refused the coil (code %1%2)")
-                .arg(codice)
-                .arg(testo > 0 ? QStringLiteral(": ") + thePrintTextTable.Text(testo) : QString()));
+        const QString testoCodice = testo > 0 ? thePrintTextTable.Text(testo) : QString();
+        return fallisce(QStringLiteral("the coil component refused the coil (code %1%2)")
+                            .arg(codice)
+                            .arg(testo > 0 ? QStringLiteral(": ") + testoCodice : QString()),
+                        testoCodice);
     }
     int mancante = -1;
     if (!b.MemorizzaRisultato(risultati, false, &mancante))
@@ -122,10 +152,21 @@ void CalcolaBatterieDellUnita(COffer& unita) {
     for (CBaseSect* s : unita.ListaSezioni) {
         auto* b = dynamic_cast<CBatteriaSect*>(s);
         if (!b || (b->Ranghi > 0 && b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato)) continue;
-        if (b->Ranghi > 0)
+        if (b->Ranghi > 0) {
             RicalcolaBatteriaCaricata(*b);
-        else
+            continue;
+        }
+        // A coil an edit left without rows keeps its design: its rows when
+        // they are given, else its target met with the fewest rows; only a
+        // coil whose design names neither takes the demo selection.
+        const double v = b->ValoreRichiesto;
+        if (b->TipoPotenza == 4 && v >= 1 && v <= 12) {
+            if (!CalcolaUnaVolta(*b, int(v), 0, nullptr)) b->Ranghi = 0;
+        } else if (const Obiettivo o = ObiettivoDiProgetto(*b); o.posizione >= 0) {
+            if (!CalcolaUnaVolta(*b, 0, 0, nullptr, o)) b->Ranghi = 0;
+        } else {
             SelezioneDemoBatteria(*b);
+        }
     }
 }
 

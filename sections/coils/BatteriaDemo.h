@@ -28,9 +28,11 @@ bool SelezioneDemoBatteria(CBatteriaSect& batteria, QString* why = nullptr);
 bool RicalcolaBatteriaCaricata(CBatteriaSect& batteria, QString* why = nullptr);
 
 // Before a price run: every coil of the unit without a selection of this
-// session takes one (a loaded coil rated again on its rows, a coil without
-// rows the demo selection), so that a unit edited without the coil's own
-// calculation is priced. A coil the component refuses stays not calculated.
+// session takes one (a loaded coil rated again on its rows; a coil an edit
+// left without rows on its design, its rows or target kept; a coil whose
+// design names neither the demo selection), so that a unit edited without
+// the coil's own calculation is priced. A coil the component refuses stays
+// not calculated, with the reason its price names.
 void CalcolaBatterieDellUnita(COffer& unita);
 
 // The coils of the unit as the headless run lists them: rows, circuits,

@@ -1,0 +1,168 @@
+// The coils' stand-in calculations in a unit without views: the figures of
+// the stand-in printed under the labels of what they are, a coil the
+// component refuses left not calculated with the component's reason, and a
+// coil an edit left without rows rated on its own design.
+#include "sections/coils/BatteriaDemo.h"
+#include "foundation/text/Language.h"
+#include "offer/UnitRowLoad.h"
+#include "tests/sections/coils/CoilUnit.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+class CoilStandIn : public zantest::CoilUnit {
+protected:
+    // The texts in English, as the customer's documents print them.
+    void SetUp() override {
+        zantest::CoilUnit::SetUp();
+        if (HasFatalFailure()) return;
+        zan::text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+    }
+    void TearDown() override {
+        theTextTable.Close();
+        thePrintTextTable.Close();
+        zan::text::SetArchiveFolder(QString());
+        zantest::CoilUnit::TearDown();
+    }
+    QString token(int id) {
+        QString out;
+        coil_->GetDescrizioneTecnica(id, QString(), out);
+        return out;
+    }
+    // The unit saved and loaded again as the main window loads a unit row;
+    // its coil.
+    CBatteriaSect* salvaECarica(COffer& loaded) {
+        EXPECT_TRUE(offer_.SaveOfferta());
+        loaded.SetDatabases(&offerte_, nullptr, nullptr);
+        loaded.TestMode = true;
+        EXPECT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+        EXPECT_EQ(loaded.CaricaRigaConSezioni(offer_.IDOfferRighe, QString(), offerte_),
+                  EsitoCaricamentoRiga::Caricata);
+        return dynamic_cast<CBatteriaSect*>(loaded.GetSezione(kIndice));
+    }
+    static QString testoNonCalcolato() {
+        return theTextTable.TextOr(38340, QStringLiteral("Coil not calculated: its price, weight and finned "
+                                                         "sizes are not known"));
+    }
+};
+
+} // namespace
+
+// The stand-in reports the design pressure (79) and the highest and lowest
+// design temperatures (80, 81); the value tokens name them so.
+TEST_F(CoilStandIn, ItsDesignFiguresPrintUnderTheirOwnLabels) {
+    QString why;
+    ASSERT_TRUE(SelezioneDemoBatteria(*coil_, &why)) << why.toStdString();
+    const auto& r = coil_->RisultatiAggiuntivi;
+    EXPECT_EQ(r[3], 16) << "a water coil of P40 is designed for 16 bar";
+    EXPECT_LT(r[5], coil_->Tlin) << "the lowest design temperature";
+    EXPECT_GT(r[4], coil_->Tgin) << "the highest design temperature";
+    EXPECT_EQ(token(226), QStringLiteral("Design pressure: 16 bar"));
+    EXPECT_EQ(token(227),
+              QStringLiteral("Design temperatures min/max: %1/%2 °C").arg(int(r[5])).arg(int(r[4])));
+}
+
+// A fin pitch the component refuses, on a coil loaded with its rows and on
+// a calculated coil an edit left without rows: not calculated, its reason
+// the component's, its price unknown, no weight and no figure that is not a
+// number.
+TEST_F(CoilStandIn, ACoilTheComponentRefusesIsNotCalculatedWithItsReason) {
+    struct Caso {
+        const char* nome;
+        std::function<CBatteriaSect*(COffer&)> prepara;
+        int ranghi;
+    };
+    const Caso casi[] = {
+        {"loaded with its rows",
+         [this](COffer& loaded) {
+             Calcolata(*coil_);
+             coil_->PassoAlette = 1.0;
+             return salvaECarica(loaded);
+         },
+         4},
+        {"calculated, then moved to the other deck",
+         [this](COffer&) {
+             EXPECT_TRUE(SelezioneDemoBatteria(*coil_));
+             coil_->PassoAlette = 1.0;
+             coil_->SetOnTop(false);
+             CalcolaBatterieDellUnita(offer_);
+             return coil_;
+         },
+         0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        coil_ = mettiBatteria(SezBatteriaFredda, kIndice);
+        COffer loaded;
+        CBatteriaSect* b = c.prepara(loaded);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->Ranghi, c.ranghi);
+        EXPECT_EQ(b->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::NonCalcolato);
+        const QString motivo = b->GetMotivoPrezzoBatteria();
+        EXPECT_TRUE(motivo.startsWith(testoNonCalcolato() + QStringLiteral(": "))) << motivo.toStdString();
+        EXPECT_GT(motivo.size(), testoNonCalcolato().size() + 2) << "the component's text of its code";
+        b->BuildPrezzi();
+        ASSERT_EQ(b->Prezzi.size(), 4u);
+        EXPECT_EQ(b->Prezzi[1].prezzoUnitario, priceInfo::PrezzoSconosciuto());
+        EXPECT_EQ(b->Prezzi[1].testo, motivo);
+        EXPECT_EQ(b->Prezzi[1].pesoUnitario, 0);
+        for (int id = 0; id < 230; ++id) {
+            QString out;
+            b->GetDescrizioneTecnica(id, QString(), out);
+            EXPECT_FALSE(out.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+                         out.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                << id << " " << out.toStdString();
+        }
+    }
+}
+
+// A coil without rows is rated on its own design: its rows when they are
+// given, else its capacity or outlet target met with the fewest rows (the
+// capacity then scaled by the unit's coefficient row); the design stays as
+// the user left it. Only a coil whose design names neither
+// takes the demo selection.
+TEST_F(CoilStandIn, ACoilWithoutRowsIsRatedOnItsDesign) {
+    struct Caso {
+        const char* nome;
+        short tipoPotenza;
+        double valore;
+        std::function<void(const CBatteriaSect&)> verifica;
+    };
+    const Caso casi[] = {
+        {"six rows given", 4, 6, [](const CBatteriaSect& b) { EXPECT_EQ(b.Ranghi, 6); }},
+        {"an outlet temperature", 3, 17,
+         [](const CBatteriaSect& b) {
+             EXPECT_LE(b.Tgout, 17.05);
+             EXPECT_GT(b.Ranghi, kRanghiDemoFredda) << "the demo's rows do not reach it";
+         }},
+        {"a capacity in kcal/h", 1, 20000,
+         [](const CBatteriaSect& b) { EXPECT_GE(b.Potenza, 20000 * 0.95); }},
+        {"a capacity in kW", 2, 22.5,
+         [](const CBatteriaSect& b) { EXPECT_GE(b.Potenza / 860.0, 22.5 * 0.95); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        coil_ = mettiBatteria(SezBatteriaFredda, kIndice);
+        coil_->TipoPotenza = c.tipoPotenza;
+        coil_->ValoreRichiesto = c.valore;
+        CalcolaBatterieDellUnita(offer_);
+        EXPECT_EQ(coil_->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::Calcolato)
+            << coil_->GetMotivoPrezzoBatteria().toStdString();
+        EXPECT_TRUE(coil_->IsValida());
+        EXPECT_EQ(coil_->TipoPotenza, c.tipoPotenza);
+        EXPECT_EQ(coil_->ValoreRichiesto, c.valore);
+        c.verifica(*coil_);
+    }
+    // A new coil's design (an outlet temperature not given yet).
+    coil_ = mettiBatteria(SezBatteriaFredda, kIndice);
+    CalcolaBatterieDellUnita(offer_);
+    EXPECT_EQ(coil_->Ranghi, kRanghiDemoFredda);
+    EXPECT_EQ(coil_->TipoPotenza, 4);
+}
