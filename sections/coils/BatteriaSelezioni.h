@@ -52,6 +52,9 @@ SelezioniBatteria SelezioniDaSezione(const CBatteriaSect& sezione);
 // TipoUmgin, TipoPotenza, TipoPortLiq, TipoCircuiti, TIPOSELEZIONE,
 // TIPOCALCOLO.
 void ApplicaSelezioni(const SelezioniBatteria& selezioni, CBatteriaSect& sezione);
+// The other way (the list part of the exchange towards the controls): the
+// record follows the section's geometry, pitch, tube, fin index and kinds.
+void RiportaSelezioni(const CBatteriaSect& sezione, SelezioniBatteria& selezioni);
 
 // What a calculation asks of the view. The defaults are those of a run
 // without a view.
@@ -96,6 +99,7 @@ enum class EsitoCalcoloBatteria {
     NessunCandidato,  // catalogue: no candidate met the design (147410)
     SenzaCatalogo,    // catalogue: the machine has no coils of this type; only the common tail ran
     Invalidata,       // stored, then refused (header 102915): Ranghi 0
+    ErroreDatabase,   // catalogue: the query could not run (reported)
 };
 
 // What a run may be told besides the view.
