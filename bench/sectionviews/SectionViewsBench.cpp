@@ -48,8 +48,9 @@ void BM_MixingBoxType8TabView(benchmark::State& state) {
     for (Camera* c : {&box, &f, &s})
         c->Offerta = &o;
     for (auto _ : state) {
-        std::unique_ptr<CTabFormView> v(CreaVistaSezione(&box, &o));
-        if (!v || v->GetNumViste() != 3) {
+        std::unique_ptr<CTabFormView> v(CRegistroViste::Istanza().CreaContenitore(box.IdSezione, nullptr));
+        auto* c = dynamic_cast<IContenitorePagine*>(v.get());
+        if (!c || !c->InitialUpdate(&box, &o) || v->GetNumViste() != 3) {
             state.SkipWithError("the tab view has not three pages");
             return;
         }

@@ -1,11 +1,9 @@
 -- Texts of the section pages: the options and values of the mixing boxes,
--- the pack humidifier, the controls section and the plenum lock, and the
--- tab of the controls page.
+-- the pack humidifier, the controls section and the plenum lock.
 
 CREATE TEMP TABLE "T17" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "T17" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
-(6, 15050, 'Regolazione', 'Controls'),
 (9, 24, 'Tenuta serranda', 'Damper seal'),
 (9, 58, 'Standard', 'Standard'),
 (9, 425, 'Senza serranda', 'Without damper'),

@@ -2,8 +2,8 @@
 
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
-#include "platform/ui/MessageCodes.h"
 #include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -40,7 +40,9 @@ ListeGeometria FillListeBatteria(int tipoBatt, int linea, int passoMostrato, int
     static const std::vector<int> kTubiP25{155314, 155315};
     static const std::vector<int> kTubi{47220, 47225, 47227, 47211, 47212, 47213,
                                         47210, 47214, 47215, 47216, 47217};
-    const std::vector<int>& tubi = tipoBatt == GeomP3012 ? kTubiP3012 : tipoBatt == GeomP25 ? kTubiP25 : kTubi;
+    const std::vector<int>& tubi = tipoBatt == GeomP3012 ? kTubiP3012
+                                   : tipoBatt == GeomP25 ? kTubiP25
+                                                         : kTubi;
     for (size_t i = 0; i < tubi.size(); ++i) {
         int codice = 0;
         double parete = 0;
@@ -52,13 +54,14 @@ ListeGeometria FillListeBatteria(int tipoBatt, int linea, int passoMostrato, int
 
     // Fins.
     if (tipoBatt == GeomP25) {
-        for (const Aletta& a : {Aletta{155501, 1, 100}, Aletta{155502, 2, 100}, Aletta{155503, 3, 100},
-                                Aletta{155501, 1, 200}})
+        for (const Aletta& a :
+             {Aletta{155501, 1, 100}, Aletta{155502, 2, 100}, Aletta{155503, 3, 100}, Aletta{155501, 1, 200}})
             l.alette.push_back(voceAletta(a));
     } else {
         const int spesso = tipoBatt == GeomP40 && passoMostrato > 6 ? 250 : 200;
-        const Aletta alette[] = {{155501, 1, 110}, {155502, 2, 110}, {155503, 3, 100}, {155504, 4, 100},
-                                 {155501, 1, spesso}, {155502, 2, spesso}, {155503, 3, 200}, {155504, 4, 200}};
+        const Aletta alette[] = {{155501, 1, 110}, {155502, 2, 110},    {155503, 3, 100},
+                                 {155504, 4, 100}, {155501, 1, spesso}, {155502, 2, spesso},
+                                 {155503, 3, 200}, {155504, 4, 200}};
         const int n = linea == 2 ? 3 : 8;
         for (int i = 0; i < n; ++i)
             l.alette.push_back(voceAletta(alette[i]));
@@ -190,7 +193,8 @@ void MemorizzaAletta(CBatteriaSect& b, unsigned int dati) {
 
 bool AvvisiVelocita(CBatteriaSect& b, bool solo102750) {
     const CBaseSect* dopo = b.GetSezioneSuccessiva(1, false);
-    const bool umidificatore = dopo && dopo->IdSezione >= SezUmidifVapore && dopo->IdSezione <= SezUmidifUgelli;
+    const bool umidificatore =
+        dopo && dopo->IdSezione >= SezUmidifVapore && dopo->IdSezione <= SezUmidifUgelli;
     const bool esposta = b.IdSezione == SezBatteriaFredda && b.Separatore == 0 && !umidificatore;
     const bool attacco5 = !solo102750 && b.Collin == QStringLiteral("5\"");
     if (b.IdAvvisoCalcolo == 0) {

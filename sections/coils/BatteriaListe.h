@@ -54,8 +54,8 @@ int IndicePasso(const ListaBatteria& passi, double passo);
 // every change of geometry, fin pitch, tube or fin and before each
 // calculation).
 struct SceltaAletta {
-    int aletta = -1;    // fin index (unchanged when no entry fits)
-    int passo = -1;     // fin-pitch index (unchanged unless the rule sets it)
+    int aletta = -1;       // fin index (unchanged when no entry fits)
+    int passo = -1;        // fin-pitch index (unchanged unless the rule sets it)
     bool cambiata = false; // the fin index changed (its data go into SelAletta/TipoAl)
 };
 SceltaAletta RegolaAletta(int tipoBatt, const ListeGeometria& liste, int aletta, int passo, int tubo);

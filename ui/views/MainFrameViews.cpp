@@ -32,19 +32,14 @@ bool senzaVista(int tipo) {
     return !t || t->famiglia == FamigliaSezione::Regolazione;
 }
 
-// The first page of a kind. Kinds whose own page is not built yet show the
-// option grid page.
-CPaginaSezione* nuovaPagina(int tipo) {
-    switch (tipo) {
-    case SezPlenum:
-    case SezPlenumVuoto:
-        return new CPlenumView;
-    case SezUmidifPacco:
-    case SezUmidifUgelli:
-        return new CUmidificatoriView;
-    default:
-        return new CBaseGrid;
-    }
+// The registry of the types' views with every kind's views registered.
+const CRegistroViste& registroViste() {
+    static const bool registrate = [] {
+        RegistraTutteLeViste(CRegistroViste::Istanza());
+        return true;
+    }();
+    (void)registrate;
+    return CRegistroViste::Istanza();
 }
 
 } // namespace
@@ -55,13 +50,9 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect* section, int index) {
     COffer* offer = Offer();
     try {
         // The container of the kind.
-        std::unique_ptr<CTabFormView> view;
-        if (m_makeContainer)
-            view.reset(m_makeContainer(type, parent));
-        else if (TrattiOVuoti(type).famiglia == FamigliaSezione::Miscela)
-            view = std::make_unique<CCameraMiscelaView>(parent);
-        else
-            view = std::make_unique<CTabFormView>(parent);
+        const CRegistroViste& registro = registroViste();
+        std::unique_ptr<CTabFormView> view(m_makeContainer ? m_makeContainer(type, parent)
+                                                           : registro.CreaContenitore(type, parent));
         if (!view) {
             MessageBox(QStringLiteral("Unable to create window"));
             return false;
@@ -80,17 +71,17 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect* section, int index) {
         view->tipoSezione = type;
         view->documento = offer;
 
-        if (auto* camera = dynamic_cast<CCameraMiscelaView*>(view.get())) {
-            // A mixing box builds its own pages (one per box).
-            section->Vista = camera;
-            if (!camera->InitialUpdate(section, offer)) {
+        if (auto* contenitore = dynamic_cast<IContenitorePagine*>(view.get())) {
+            // A container of its own pages (the mixing boxes, the cooling coil).
+            section->Vista = view.get();
+            if (!contenitore->InitialUpdate(section, offer)) {
                 section->Vista = nullptr;
                 return false;
             }
         } else {
             const QString label = section->GetNomeSezione(0);
-            auto crea = [this, type]() -> CPaginaSezione* {
-                return m_makePage ? m_makePage(type) : nuovaPagina(type);
+            auto crea = [this, type, &registro]() -> CPaginaSezione* {
+                return m_makePage ? m_makePage(type) : registro.CreaPagina(type);
             };
             CPaginaSezione* page = view->AddVista(label, crea, offer, label, false);
             if (!page) {

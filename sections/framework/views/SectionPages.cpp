@@ -215,18 +215,4 @@ void CBaseGridRT::OnHint(long hint, CHintObj*) {
         ApplicaControlloPortate(section, [this](int mode, bool on) { Aggiorna(mode, on); });
 }
 
-// ---- Placeholder page ------------------------------------------------------------------------
-
-CPaginaProvvisoria::CPaginaProvvisoria(QWidget* parent) : CPaginaGriglia(parent) {
-    m_nome = aggiungi(1082, new QLabel(this));
-    m_layout->addWidget(m_nome);
-    m_layout->addWidget(m_label);
-    m_layout->addStretch(1);
-}
-
-void CPaginaProvvisoria::OnInitialUpdate() {
-    colora(m_label, RossoScuro, true);
-    if (section) m_nome->setText(section->GetNomeSezione(0));
-}
-
 } // namespace zan

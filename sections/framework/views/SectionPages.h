@@ -1,7 +1,7 @@
 #pragma once
-// The pages of the section tab views: what the pages share, the mixing-box
-// page (dialog 210) and the page shown for the kinds whose own page is not
-// built yet (the option grid pages are in BaseView.h). Every control is reachable by its dialog id.
+// The pages of the section tab views: what the pages share and the
+// mixing-box page (dialog 210) (the option grid pages are in BaseView.h). Every control is reachable by its
+// dialog id.
 //
 // The option grid of a page is the section accessory grid; a page reaches
 // it through IGrigliaPagina (SetGriglia), and control 1004 is the place the
@@ -97,22 +97,6 @@ private:
     QLabel* m_testoPortata;
     bool m_portataErrata = false;
     bool m_caricando = false;
-};
-
-// The page of a section kind whose own page is not built yet: the section's
-// name and the message label.
-class CPaginaProvvisoria : public CPaginaGriglia {
-    Q_OBJECT
-public:
-    explicit CPaginaProvvisoria(QWidget* parent = nullptr);
-
-protected:
-    void OnInitialUpdate() override;
-    int OnCambioAccessorio(int, int) override { return 0; }
-    void OnHint(long, CHintObj*) override {}
-
-private:
-    QLabel* m_nome;
 };
 
 } // namespace zan

@@ -16,18 +16,6 @@
 namespace zan {
 
 namespace {
-// The tab of the controls page.
-constexpr int TestoRegolazione = 15050;
-
-// The first page of a section that is not a mixing box: the option grid
-// page of its kind, or the placeholder page of the kinds whose page is not
-// built yet.
-CTabFormView::CreaPagina primaPagina(int tipo) {
-    if (tipo == SezPlenum || tipo == SezPlenumVuoto) return [] { return new CPlenumView; };
-    if (tipo >= SezFiltroCarbone && tipo <= SezFiltroRotativo) return [] { return new CBaseGrid; };
-    if (tipo == SezUmidifPacco || tipo == SezUmidifUgelli) return [] { return new CUmidificatoriView; };
-    return [] { return new CPaginaProvvisoria; };
-}
 
 void nonCreata() {
     MessageBox(QStringLiteral("Unable to create tabview"), {}, MsgButtons::Ok);
@@ -112,48 +100,61 @@ LResult CCameraMiscelaView::OnMessage(unsigned code, WParam wParam, LParam lPara
     return CTabFormView::OnMessage(code, wParam, lParam);
 }
 
-// ---- Factory -------------------------------------------------------------------------------------
+// ---- Registry ------------------------------------------------------------------------------------
 
-CTabFormView* CreaVistaSezione(CBaseSect* S, COffer* doc, QWidget* parent) {
-    if (!S) return nullptr;
-    const int tipo = S->IdSezione;
-    if (TrattiOVuoti(tipo).famiglia == FamigliaSezione::Miscela) {
-        auto* v = new CCameraMiscelaView(parent);
-        S->Vista = v;
-        if (!v->InitialUpdate(S, doc)) {
-            S->Vista = nullptr;
-            delete v;
-            return nullptr;
-        }
-        return v;
-    }
-    auto* v = new CTabFormView(parent);
-    v->section = S;
-    v->tipoSezione = tipo;
-    v->documento = doc;
-    S->Vista = v;
-    const QString nome = S->GetNomeSezione(0);
-    CPaginaSezione* page = v->AddVista(nome, primaPagina(tipo), doc, nome, false);
-    if (!page) {
-        nonCreata();
-        S->Vista = nullptr;
-        delete v;
-        return nullptr;
-    }
-    inizializza(page, S, tipo);
-    const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(tipo);
-    if (cfg && cfg->IDSEZREGOLAZIONE != -1) {
-        S->CreaGemella(cfg->IDSEZREGOLAZIONE);
-        const QString l = theTextTable.Text(TestoRegolazione);
-        CPaginaSezione* controls = v->AddVista(
-            l, [] { return new CRegolazioneTabView; }, doc, l, false);
-        if (!controls) {
-            nonCreata();
-            return v;
-        }
-        inizializza(controls, S->Gemella.get(), cfg->IDSEZREGOLAZIONE);
-    }
-    return v;
+CRegistroViste& CRegistroViste::Istanza() {
+    static CRegistroViste* registro = [] {
+        auto* r = new CRegistroViste;
+        const auto pagina = [r](int tipo, std::function<CPaginaSezione*()> crea) {
+            r->RegistraBase(tipo, {nullptr, std::move(crea)});
+        };
+        for (int tipo : {int(SezPlenum), int(SezPlenumVuoto)})
+            pagina(tipo, [] { return new CPlenumView; });
+        for (int tipo = SezFiltroCarbone; tipo <= SezFiltroRotativo; ++tipo)
+            pagina(tipo, [] { return new CBaseGrid; });
+        for (int tipo : {int(SezUmidifPacco), int(SezUmidifUgelli)})
+            pagina(tipo, [] { return new CUmidificatoriView; });
+        for (const TrattiSezione& t : TabellaTratti())
+            if (t.famiglia == FamigliaSezione::Miscela)
+                r->RegistraBase(t.tipo,
+                                {[](QWidget* parent) { return new CCameraMiscelaView(parent); }, nullptr});
+        return r;
+    }();
+    return *registro;
+}
+
+bool CRegistroViste::Registra(int tipo, VistaDelTipo vista) {
+    if (!TrattiDi(tipo) || (!vista.contenitore && !vista.pagina)) return false;
+    Voce& v = voci_[tipo];
+    if (v.haKind) return false;
+    v.kind = std::move(vista);
+    v.haKind = true;
+    return true;
+}
+
+bool CRegistroViste::RegistraBase(int tipo, VistaDelTipo vista) {
+    if (!TrattiDi(tipo) || (!vista.contenitore && !vista.pagina)) return false;
+    Voce& v = voci_[tipo];
+    if (v.haBase) return false;
+    v.base = std::move(vista);
+    v.haBase = true;
+    return true;
+}
+
+const VistaDelTipo* CRegistroViste::Trova(int tipo) const {
+    const auto it = voci_.find(tipo);
+    if (it == voci_.end()) return nullptr;
+    return it->second.haKind ? &it->second.kind : it->second.haBase ? &it->second.base : nullptr;
+}
+
+CTabFormView* CRegistroViste::CreaContenitore(int tipo, QWidget* parent) const {
+    const VistaDelTipo* v = Trova(tipo);
+    return v && v->contenitore ? v->contenitore(parent) : new CTabFormView(parent);
+}
+
+CPaginaSezione* CRegistroViste::CreaPagina(int tipo) const {
+    const VistaDelTipo* v = Trova(tipo);
+    return v && v->pagina ? v->pagina() : new CBaseGrid;
 }
 
 } // namespace zan

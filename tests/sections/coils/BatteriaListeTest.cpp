@@ -2,9 +2,9 @@
 // geometry, the fin-kind rule, the automatic selection's hidden controls,
 // the fin index of coils stored before the fin items, the face-velocity
 // warnings and the not-calculated mark.
+#include "sections/coils/BatteriaListe.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
-#include "sections/coils/BatteriaListe.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/sections/coils/CoilFixture.h"
 
@@ -49,7 +49,8 @@ TEST_F(BatteriaListe, EachGeometryOffersItsTubesFinsAndPitches) {
     }
     // The fin thickness is in the text and in the data.
     const ListeGeometria p25 = FillListeBatteria(GeomP25, 1, 1, SezBatteriaFredda);
-    EXPECT_TRUE(p25.alette[3].testo.contains(QLatin1String("0.20"))) << testi(p25.alette).join(' ').toStdString();
+    EXPECT_TRUE(p25.alette[3].testo.contains(QLatin1String("0.20")))
+        << testi(p25.alette).join(' ').toStdString();
     EXPECT_EQ(p25.alette[3].dati, (1u << 16) | 200u);
 }
 
@@ -136,10 +137,10 @@ TEST_F(BatteriaListe, StoredFinIndexesOfTheOldListsMoveToTheirThickEntries) {
         int tubo, voci, atteso;
     };
     const Caso casi[] = {
-        {GeomP40, 2, 5, 1, 8, 6},    {GeomP40, 0, 2.5, 7, 8, 4},  {GeomP40, 3, 2.5, 1, 8, 3},
-        {GeomP40, 5, 5, 1, 8, 5},    {GeomP3012, 0, 5, 1, 8, 4},  {GeomP3012, 0, 2.5, 8, 8, 4},
+        {GeomP40, 2, 5, 1, 8, 6},     {GeomP40, 0, 2.5, 7, 8, 4},   {GeomP40, 3, 2.5, 1, 8, 3},
+        {GeomP40, 5, 5, 1, 8, 5},     {GeomP3012, 0, 5, 1, 8, 4},   {GeomP3012, 0, 2.5, 8, 8, 4},
         {GeomP3012, 1, 2.5, 8, 8, 1}, {GeomP3012, 2, 2.5, 8, 8, 6}, {GeomP60, 2, 2.5, 7, 8, 2},
-        {GeomP60, 0, 2.5, 7, 8, 4},  {GeomP25, 0, 5, 1, 4, 0},    {GeomP3012, 2, 5, 1, 3, 2},
+        {GeomP60, 0, 2.5, 7, 8, 4},   {GeomP25, 0, 5, 1, 4, 0},     {GeomP3012, 2, 5, 1, 3, 2},
         {GeomP40, 0, 5, 1, 0, -1},
     };
     for (const Caso& c : casi)

@@ -12,6 +12,7 @@
 #include "sections/framework/views/SectionViewFactory.h"
 #include "tests/sections/framework/PageFakes.h"
 #include "tests/sections/framework/views/StagedPagesFixture.h"
+#include "tests/sections/framework/views/VistaRegistrata.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ TEST_F(GridPages, PlenumOfType24ShowsTheRowsOfType16WithTheLockLocked) {
         SCOPED_TRACE(tipo);
         SezioneProva plenum(tipo);
         plenum.Offerta = &o;
-        std::unique_ptr<CTabFormView> v(CreaVistaSezione(&plenum, &o));
+        std::unique_ptr<CTabFormView> v(zantest::VistaRegistrata(&plenum, &o));
         ASSERT_NE(v, nullptr);
         ASSERT_NE(dynamic_cast<CPlenumView*>(v->GetVista(0)), nullptr);
         CSectionGridModel& m = griglia(*v)->model();
@@ -77,7 +78,7 @@ TEST_F(GridPages, FilterPageTicksItsCheckBoxAndRaisesTheForcedWarning) {
     SezioneProva filtro(10);
     filtro.Offerta = &o;
     filtro.avviso = true;
-    std::unique_ptr<CTabFormView> v(CreaVistaSezione(&filtro, &o));
+    std::unique_ptr<CTabFormView> v(zantest::VistaRegistrata(&filtro, &o));
     ASSERT_NE(v, nullptr);
     auto* page = static_cast<CBaseGrid*>(v->GetVista(0));
     auto* check = qobject_cast<QCheckBox*>(page->Control(1099));
@@ -98,7 +99,7 @@ TEST_F(GridPages, FilterPageTicksItsCheckBoxAndRaisesTheForcedWarning) {
 TEST_F(GridPages, HumidifierPageRunsTheOutletCalculation) {
     SezioneProva umid(18);
     umid.Offerta = &o;
-    std::unique_ptr<CTabFormView> v(CreaVistaSezione(&umid, &o));
+    std::unique_ptr<CTabFormView> v(zantest::VistaRegistrata(&umid, &o));
     ASSERT_NE(v, nullptr);
     auto* page = dynamic_cast<CUmidificatoriView*>(v->GetVista(0));
     ASSERT_NE(page, nullptr);
@@ -122,7 +123,7 @@ TEST_F(GridPages, ControlsPageShowsTheCoilsTexts) {
     coil.Offerta = &o;
     coil.testo1 = QStringLiteral("Valve model: VX 3-way DN 25");
     coil.testo2 = QStringLiteral("Room sensor pressure drop: 12 kPa");
-    std::unique_ptr<CTabFormView> v(CreaVistaSezione(&coil, &o));
+    std::unique_ptr<CTabFormView> v(zantest::VistaRegistrata(&coil, &o));
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->GetNumViste(), 2);
     auto* controls = dynamic_cast<CRegolazioneTabView*>(v->GetVista(1));
@@ -146,7 +147,7 @@ TEST_F(GridPages, CaptionLeavesOutWhatTheSectionHasNot) {
     QLabel target;
     SezioneProva filtro(10);
     filtro.Offerta = &o;
-    std::unique_ptr<CTabFormView> v(CreaVistaSezione(&filtro, &o));
+    std::unique_ptr<CTabFormView> v(zantest::VistaRegistrata(&filtro, &o));
     EXPECT_EQ(SendMessage(v->GetVista(0), msg::SectionCaption, reinterpret_cast<WParam>(&target)), 1);
     EXPECT_EQ(target.text(), TestoRiepilogo(&filtro));
 }
@@ -243,7 +244,7 @@ TEST_F(GridPages, PicturesOfEveryPageAt96And120PixelsPerInch) {
             ASSERT_NE(cfg->IDSEZREGOLAZIONE, -1);
             CTabFormView v;
             aggiungiPagina(
-                v, &coil, coil.NomeSezione, [] { return new CPaginaProvvisoria; }, &o);
+                v, &coil, coil.NomeSezione, [] { return new CBaseGrid; }, &o);
             // The controls section points to the coil that owns it.
             SezioneProva regolazione(cfg->IDSEZREGOLAZIONE);
             dimensiona(regolazione, o, QStringLiteral("Controls"), 0);

@@ -11,6 +11,7 @@
 #include "sections/framework/views/TabFormView.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/sections/framework/PageFakes.h"
+#include "tests/sections/framework/views/VistaRegistrata.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -270,22 +271,53 @@ TEST_F(TabViewFixture, APageThatCannotBeCreatedStopsTheTabView) {
     EXPECT_EQ(notes->texts(), QStringList({"Unable to create tabview"}));
 }
 
-TEST_F(TabViewFixture, FactoryMakesTheViewOfAnySection) {
+// The registry of the types' views: the framework's pages, the option grid
+// page for a type without one, a kind's view over the framework's, one
+// kind per type.
+TEST_F(TabViewFixture, RegistryGivesEachTypeItsView) {
+    const CRegistroViste& programma = CRegistroViste::Istanza();
+    std::unique_ptr<CPaginaSezione> plenum(programma.CreaPagina(24));
+    EXPECT_NE(dynamic_cast<CPlenumView*>(plenum.get()), nullptr);
+    std::unique_ptr<CPaginaSezione> giunzione(programma.CreaPagina(25));
+    EXPECT_NE(dynamic_cast<CBaseGrid*>(giunzione.get()), nullptr) << "no page of its own: the option grid";
+    std::unique_ptr<CTabFormView> box(programma.CreaContenitore(7, nullptr));
+    EXPECT_NE(dynamic_cast<CCameraMiscelaView*>(box.get()), nullptr);
+    std::unique_ptr<CTabFormView> semplice(programma.CreaContenitore(25, nullptr));
+    EXPECT_EQ(dynamic_cast<IContenitorePagine*>(semplice.get()), nullptr);
+
+    CRegistroViste r;
+    int fatte = 0;
+    const VistaDelTipo propria{nullptr, [&] {
+                                   ++fatte;
+                                   return new CBaseGridRT;
+                               }};
+    EXPECT_TRUE(r.RegistraBase(16, {nullptr, [] { return new CPlenumView; }}));
+    EXPECT_TRUE(r.Registra(16, propria));
+    EXPECT_FALSE(r.Registra(16, propria)) << "one kind per type";
+    EXPECT_FALSE(r.Registra(30, propria)) << "no such kind";
+    EXPECT_FALSE(r.Registra(17, {})) << "neither container nor page";
+    std::unique_ptr<CPaginaSezione> p(r.CreaPagina(16));
+    EXPECT_NE(dynamic_cast<CBaseGridRT*>(p.get()), nullptr) << "the kind's over the framework's";
+    EXPECT_EQ(fatte, 1);
+    EXPECT_EQ(r.Trova(17), nullptr);
+}
+
+TEST_F(TabViewFixture, RegisteredViewsOfAnySection) {
     Unita8 u;
-    std::unique_ptr<CTabFormView> box(CreaVistaSezione(&u.box, &u.o));
+    std::unique_ptr<CTabFormView> box(zantest::VistaRegistrata(&u.box, &u.o));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(u.box.Vista, box.get());
     EXPECT_EQ(box->GetNumViste(), 3);
     EXPECT_NE(dynamic_cast<CBaseGridRT*>(box->GetVista(0)), nullptr);
 
     SezioneProva plenum(16);
-    std::unique_ptr<CTabFormView> v(CreaVistaSezione(&plenum, &u.o));
+    std::unique_ptr<CTabFormView> v(zantest::VistaRegistrata(&plenum, &u.o));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(plenum.Vista, v.get());
     ASSERT_EQ(v->GetNumViste(), 1);
     EXPECT_EQ(v->GetVista(0)->section, &plenum);
     EXPECT_TRUE(v->GetVista(0)->IsInizializzata());
-    EXPECT_EQ(CreaVistaSezione(nullptr, &u.o), nullptr);
+    EXPECT_EQ(zantest::VistaRegistrata(nullptr, &u.o), nullptr);
 }
 
 // The pages as a sales engineer sees them: the type-8 tab view with a flow
@@ -327,7 +359,7 @@ TEST_F(TabViewFixture, FactoryAddsTheControlsPageOfACoilWithControls) {
     COffer o;
     SezioneProva coil(SezBatteriaEvap);
     coil.Offerta = &o;
-    std::unique_ptr<CTabFormView> v(CreaVistaSezione(&coil, &o));
+    std::unique_ptr<CTabFormView> v(zantest::VistaRegistrata(&coil, &o));
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->GetNumViste(), 2);
     ASSERT_NE(coil.Gemella, nullptr);

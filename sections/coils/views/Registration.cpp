@@ -1,0 +1,15 @@
+// The coil kinds' views: the cooling coil's tab view with its coil and
+// check pages, the heating coil's coil page in a plain tab view.
+#include "sections/coils/views/BatteriaBaseView.h"
+#include "sections/coils/views/BatteriaTabView.h"
+#include "sections/framework/SectionTypes.h"
+#include "sections/framework/views/SectionViewFactory.h"
+
+namespace zan {
+
+void RegistraViste_coils(CRegistroViste& registro) {
+    registro.Registra(SezBatteriaFredda, {[](QWidget* parent) { return new CBatteriaTabView(parent); }, nullptr});
+    registro.Registra(SezBatteriaCalda, {nullptr, [] { return new CBatteriaBaseView; }});
+}
+
+} // namespace zan
