@@ -133,6 +133,8 @@ QComboBox* CBatteriaBaseView::combo(int id) {
     auto* c = new QComboBox(m_modulo);
     c->setObjectName(QStringLiteral("ctl%1").arg(id));
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as its longest entry: the form scrolls rather than cut a text.
+    c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_controlli[id] = c;
     return c;
 }
@@ -156,8 +158,18 @@ void CBatteriaBaseView::costruisci() {
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    // Two columns of groups: the inputs on the left, the coil and its results on the right.
-    int r = 0;
+    // One column of groups, scrolled: air, fluid, options, the coil, its results.
+    // The warnings first, over both columns, where a small pane still shows them.
+    QLabel* limiti = label(1380);
+    QLabel* messaggio = label(1152);
+    for (QLabel* l : {messaggio, limiti})
+        l->setWordWrap(true);
+    grid->addWidget(messaggio, 0, 0, 1, 4);
+    grid->addWidget(limiti, 1, 0, 1, 4);
+    messaggio->hide();
+    limiti->hide();
+    constexpr int kPrimaRiga = 2;
+    int r = kPrimaRiga;
     const auto riga = [&](int col, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr, int row = -1) {
         const int at = row < 0 ? r++ : row;
         if (a) grid->addWidget(a, at, col);
@@ -179,7 +191,12 @@ void CBatteriaBaseView::costruisci() {
     riga(0, combo(1044), edit(1032));
     // Options
     riga(0, label(1206, 47780), combo(1161));
-    riga(0, caption(39406), combo(1162));
+    {
+        QLabel* termostato = caption(39406);
+        QComboBox* c = combo(1162);
+        riga(0, termostato, c);
+        c->setProperty("didascalia", QVariant::fromValue(static_cast<QObject*>(termostato)));
+    }
     riga(0, label(1208, 47790), combo(1164));
     riga(0, label(1200, 47825), combo(1021));
     {
@@ -197,15 +214,15 @@ void CBatteriaBaseView::costruisci() {
     const int finoSinistra = r;
 
     // Coil
-    r = 0;
-    riga(3, label(1251, 47730));
-    riga(3, label(1030, 10670), combo(1199));
-    riga(3, caption(39405), combo(1020));
-    riga(3, label(1023, 47000), combo(1014));
-    riga(3, label(1024, 47010), combo(1015));
-    riga(3, label(1025, 47020), combo(1016));
-    riga(3, label(1026, 47030), combo(1027));
-    riga(3, label(1254, 147021), combo(10191));
+    r = finoSinistra;
+    riga(0, label(1251, 47730));
+    riga(0, label(1030, 10670), combo(1199));
+    riga(0, caption(39405), combo(1020));
+    riga(0, label(1023, 47000), combo(1014));
+    riga(0, label(1024, 47010), combo(1015));
+    riga(0, label(1025, 47020), combo(1016));
+    riga(0, label(1026, 47030), combo(1027));
+    riga(0, label(1254, 147021), combo(10191));
     {
         auto* calcola = new QPushButton(m_modulo);
         calcola->setObjectName(QStringLiteral("ctl1045"));
@@ -215,41 +232,34 @@ void CBatteriaBaseView::costruisci() {
         tratt->setObjectName(QStringLiteral("ctl1050"));
         tratt->setProperty("testo", 148140);
         m_controlli[1050] = tratt;
-        riga(3, calcola, tratt);
+        riga(0, calcola, tratt);
     }
     // Results
-    riga(3, label(1205, 47770));
+    riga(0, label(1205, 47770));
     {
         QLabel* sigla = label(1046);
         sigla->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        grid->addWidget(caption(39417), r, 3);
-        grid->addWidget(sigla, r++, 4, 1, 2);
+        grid->addWidget(caption(39417), r, 0);
+        grid->addWidget(sigla, r++, 1, 1, 2);
     }
-    riga(3, caption(39409), label(1068), label(1034, 47257));
-    riga(3, caption(39410), label(1052), label(1236, 47255));
-    riga(3, caption(39411), label(1146));
-    riga(3, caption(39412), label(1069));
-    riga(3, caption(39413), label(1070));
-    riga(3, caption(39408), label(1110), label(1235, 47256));
-    riga(3, label(1568, 47750), label(1111));
-    riga(3, label(1182, 47760), label(1075), label(1239, 47259));
-    riga(3, caption(39414), label(1112), label(1040, 47255));
-    riga(3, label(1179, 47750), label(1108));
-    riga(3, label(1180, 47760), label(1109), label(1037, 47258));
-    riga(3, caption(39407), label(1107), label(1038, 47256));
+    riga(0, caption(39409), label(1068), label(1034, 47257));
+    riga(0, caption(39410), label(1052), label(1236, 47255));
+    riga(0, caption(39411), label(1146));
+    riga(0, caption(39412), label(1069));
+    riga(0, caption(39413), label(1070));
+    riga(0, caption(39408), label(1110), label(1235, 47256));
+    riga(0, label(1568, 47750), label(1111));
+    riga(0, label(1182, 47760), label(1075), label(1239, 47259));
+    riga(0, caption(39414), label(1112), label(1040, 47255));
+    riga(0, label(1179, 47750), label(1108));
+    riga(0, label(1180, 47760), label(1109), label(1037, 47258));
+    riga(0, caption(39407), label(1107), label(1038, 47256));
     // kW of the design target in the coil's own unit list; kept for its id.
     label(1039, 47257)->hide();
 
-    // The warnings under both columns.
     r = std::max(r, finoSinistra);
-    QLabel* limiti = label(1380);
-    QLabel* messaggio = label(1152);
-    for (QLabel* l : {limiti, messaggio}) {
-        l->setWordWrap(true);
-        grid->addWidget(l, r++, 0, 1, 6);
-    }
     grid->setColumnMinimumWidth(2, 8);
-    grid->setColumnStretch(6, 1);
+    grid->setColumnStretch(3, 1);
     grid->setRowStretch(r, 1);
     for (int id : {1009, 1010, 1011, 1012, 1013, 1017, 1032})
         static_cast<QLineEdit*>(Control(id))->setMinimumWidth(70);
@@ -290,12 +300,6 @@ void CBatteriaBaseView::collega() {
         if (b->Offerta) b->Offerta->UpdateVentViews(b->Posizione);
         AvvisiVelocita(*b, true);
         aggiornaMessaggio();
-    });
-    lista(1163, [this] {
-        CBatteriaSect* b = Batteria();
-        if (b->Offerta) b->Offerta->ResetPrezzo();
-        SendMessage(msg::RefreshUnitView);
-        if (b->Offerta) b->Offerta->UpdateVentViews(b->Posizione);
     });
     lista(1164, [this] {
         CBatteriaSect* b = Batteria();
@@ -372,7 +376,8 @@ void CBatteriaBaseView::OnInitialUpdate() {
     for (int id : {1034, 1039, 1235, 1038})
         colora(static_cast<QLabel*>(Control(id)), kRossoScuro, false);
     CBatteriaSect* b = Batteria();
-    if (b && b->IdSezione == SezBatteriaFredda) colora(static_cast<QLabel*>(Control(1152)), kRossoScuro, true);
+    if (b && b->IdSezione == SezBatteriaFredda)
+        colora(static_cast<QLabel*>(Control(1152)), kRossoScuro, true);
     colora(static_cast<QLabel*>(Control(1380)), kRossoScuro, true);
     // The model code: bold on yellow, as the coil's code reads elsewhere.
     auto* sigla = static_cast<QLabel*>(Control(1046));
@@ -384,19 +389,26 @@ void CBatteriaBaseView::OnInitialUpdate() {
     sigla->setContentsMargins(4, 1, 4, 1);
     // The calculate button: white on red.
     auto* calcola = static_cast<QPushButton*>(Control(1045));
-    calcola->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: rgb(220, 0, 0); "
-                                          "font-weight: bold; padding: 3px 12px; border: 1px solid rgb(128, 0, 0); }"
-                                          "QPushButton:disabled { background-color: rgb(200, 150, 150); }"));
+    calcola->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background-color: rgb(220, 0, 0); "
+                       "font-weight: bold; padding: 3px 12px; border: 1px solid rgb(128, 0, 0); }"
+                       "QPushButton:disabled { background-color: rgb(200, 150, 150); }"));
     FillControlli();
     Control(1228)->setVisible(b && b->IdSezione == SezBatteriaCalda);
+    // The thermostat list with its caption.
+    const auto termostato = [this](bool on) {
+        Control(1162)->setVisible(on);
+        if (auto* d = qobject_cast<QWidget*>(Control(1162)->property("didascalia").value<QObject*>()))
+            d->setVisible(on);
+    };
     if (GetLineaProdotto() == 2) {
         Control(1164)->hide();
         Control(1208)->hide();
-        Control(1162)->show();
+        termostato(true);
         Control(1044)->setEnabled(true);
         Control(1227)->hide();
     } else {
-        Control(1162)->hide();
+        termostato(false);
     }
     if (b) DoDataExchange(false);
     m_inizializzato = true;
@@ -426,7 +438,14 @@ void CBatteriaBaseView::FillControlli() {
         testi(1161, {{18000, 0}, {18028, 1}, {18020, 2}}, 0);
     else
         testi(1161,
-              {{18000, 0}, {18028, 1}, {18027, 3}, {18023, 4}, {18020, 2}, {18018, 5}, {18017, 7}, {18016, 8},
+              {{18000, 0},
+               {18028, 1},
+               {18027, 3},
+               {18023, 4},
+               {18020, 2},
+               {18018, 5},
+               {18017, 7},
+               {18016, 8},
                {18015, 6}},
               0);
     testi(1162, {{18030, 0}, {18040, 1}}, 0);
@@ -510,8 +529,8 @@ void CBatteriaBaseView::OnSelchangeTipoAletta() {
 
 void CBatteriaBaseView::ShowControlliSelezione() {
     CBatteriaSect* b = Batteria();
-    const ControlliSelezione c = zan::ShowControlliSelezione(b ? b->TIPOSELEZIONE != 0 : true, GetLineaProdotto(),
-                                                        UsoInterno() != 0, b && b->DISTANZIALE);
+    const ControlliSelezione c = zan::ShowControlliSelezione(
+        b ? b->TIPOSELEZIONE != 0 : true, GetLineaProdotto(), UsoInterno() != 0, b && b->DISTANZIALE);
     for (int id : {1014, 1023})
         Control(id)->setVisible(c.geometria);
     Control(1015)->setVisible(c.passo);
@@ -533,6 +552,7 @@ void CBatteriaBaseView::aggiornaMessaggio() {
     auto* l = static_cast<QLabel*>(Control(1152));
     const QString t = b && b->IdMessaggio ? theTextTable.Text(b->IdMessaggio).trimmed() : QString();
     if (l->text() != t) l->setText(t);
+    l->setVisible(!t.isEmpty());
 }
 
 void CBatteriaBaseView::ShowRisultati() {
@@ -553,7 +573,7 @@ void CBatteriaBaseView::ShowRisultati() {
     testo(1069, fmt("%.1f", b->RappST));
     testo(1070, fmt("%.1f", b->Superficie));
     testo(1112, fmt("%.2f", arrotonda(b->TLOUT1, 2)));
-    testo(1380, b->MessaggioLimiti);
+    MostraMessaggioLimiti(b->MessaggioLimiti);
     AvvisiVelocita(*b, false);
     aggiornaMessaggio();
 }
@@ -725,12 +745,11 @@ void CBatteriaBaseView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
         const bool senzaDati = b->SelAletta == -1;
         if (senzaDati) {
             FillListeBatteria();
-            b->TipoAletta = short(ConvertiIndiceAletta(b->TipoBatt, b->TipoAletta, b->PassoAlette, b->TipoTubo,
-                                                       int(zan::FillListeBatteria(b->TipoBatt, GetLineaProdotto(),
-                                                                                  IndicePasso(m_liste.passi,
-                                                                                              b->PassoAlette),
-                                                                                  b->IdSezione)
-                                                               .alette.size())));
+            b->TipoAletta = short(ConvertiIndiceAletta(
+                b->TipoBatt, b->TipoAletta, b->PassoAlette, b->TipoTubo,
+                int(zan::FillListeBatteria(b->TipoBatt, GetLineaProdotto(),
+                                           IndicePasso(m_liste.passi, b->PassoAlette), b->IdSezione)
+                        .alette.size())));
         }
         DoDataExchange(false);
         FillListeBatteria();
@@ -788,6 +807,7 @@ void CBatteriaBaseView::RegolaAlette(SelezioniBatteria& selezioni, CBatteriaSect
 
 void CBatteriaBaseView::MostraMessaggioLimiti(const QString& testo) {
     static_cast<QLabel*>(Control(1380))->setText(testo);
+    Control(1380)->setVisible(!testo.isEmpty());
 }
 
 void CBatteriaBaseView::PulisciSigla() {

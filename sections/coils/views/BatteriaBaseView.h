@@ -25,7 +25,10 @@ class QScrollArea;
 
 namespace zan {
 
-class CBatteriaBaseView : public CPaginaSezione, public CBaseView, public CHintObserver, public IVistaBatteria {
+class CBatteriaBaseView : public CPaginaSezione,
+                          public CBaseView,
+                          public CHintObserver,
+                          public IVistaBatteria {
     Q_OBJECT
 public:
     explicit CBatteriaBaseView(QWidget* parent = nullptr);

@@ -8,7 +8,8 @@
 namespace zan {
 
 void RegistraViste_coils(CRegistroViste& registro) {
-    registro.Registra(SezBatteriaFredda, {[](QWidget* parent) { return new CBatteriaTabView(parent); }, nullptr});
+    registro.Registra(SezBatteriaFredda,
+                      {[](QWidget* parent) { return new CBatteriaTabView(parent); }, nullptr});
     registro.Registra(SezBatteriaCalda, {nullptr, [] { return new CBatteriaBaseView; }});
 }
 

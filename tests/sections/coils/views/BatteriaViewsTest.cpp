@@ -1,0 +1,276 @@
+// The water coil pages in the main window's section pane, offscreen: the
+// cooling coil's tab view with its coil and check pages, the heating coil's
+// coil page, the inputs and their rules, the page scrolling in the pane
+// the frame first opens with, and the pictures a sales engineer looks at
+// (written to the folder ZAN_SCREENSHOTS names).
+#include "foundation/text/Language.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/views/BatteriaBaseView.h"
+#include "sections/coils/views/BatteriaTabView.h"
+#include "tests/support/TestSupport.h"
+#include "tests/ui/FrameFixture.h"
+#include "ui/views/MainFrame.h"
+#include "ui/views/WorkspaceBar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+// A stand-in for the check page: it records the messages it gets.
+class PaginaVerificaProva : public CPaginaSezione {
+public:
+    LResult OnMessage(unsigned code, WParam, LParam) override {
+        ricevuti.push_back(code);
+        return 0;
+    }
+    std::vector<unsigned> ricevuti;
+};
+
+class CoilPages : public zantest::ShownFrameFixture {
+protected:
+    void SetUp() override {
+        ShownFrameFixture::SetUp();
+        if (HasFatalFailure()) return;
+        CBatteriaTabView::SetCreaPaginaVerifica([] { return new PaginaVerificaProva; });
+        CTabFormView::SetCartellaStrisce(zantest::stage("disegni/tabs"));
+    }
+    void TearDown() override {
+        CTabFormView::SetCartellaStrisce(QString());
+        CBatteriaTabView::SetCreaPaginaVerifica(nullptr);
+        ShownFrameFixture::TearDown();
+    }
+    // Appends a coil of the type and shows its view in the pane.
+    CTabFormView* aggiungi(int tipo) {
+        SendMessage(msg::InsertSection, WParam(0xFFFF0000u) | WParam(tipo), 0);
+        const int n = offer().GetNumSezioni();
+        if (n == 0 || offer().GetSezione(n - 1)->IdSezione != tipo) return nullptr;
+        SendMessage(msg::ShowSectionView, WParam(n - 1), 0);
+        QApplication::processEvents();
+        return frame->m_arViews[size_t(n - 1)];
+    }
+    static CBatteriaBaseView* pagina(CTabFormView* v) {
+        return dynamic_cast<CBatteriaBaseView*>(v->GetVista(0));
+    }
+    template <class W> static W* ctl(CBatteriaBaseView* p, int id) {
+        return qobject_cast<W*>(p->Control(id));
+    }
+    void foto(const QString& nome) {
+        QApplication::processEvents();
+        const QImage img = frame->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
+        if (!folder.isEmpty())
+            img.save(QDir(folder).filePath(
+                nome + QStringLiteral("-%1dpi.png").arg(frame->logicalDpiX() * frame->devicePixelRatio())));
+    }
+};
+
+} // namespace
+
+TEST_F(CoilPages, CoolingCoilOpensItsTabViewWithCoilAndCheckPages) {
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr) << said().toStdString();
+    auto* tab = dynamic_cast<CBatteriaTabView*>(v);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(v->GetNumViste(), 2);
+    EXPECT_EQ(v->GetLabel(0), ::theTextTable.Text(10220).trimmed());
+    EXPECT_EQ(v->GetLabel(1), ::theTextTable.Text(99310).trimmed()) << "before the first refill";
+    EXPECT_EQ(v->GetTabAttiva(), 0);
+    EXPECT_FALSE(v->Barra()->tabIcon(0).isNull());
+    EXPECT_FALSE(v->Barra()->tabIcon(1).isNull());
+    CBatteriaBaseView* p = pagina(v);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->IsInizializzato());
+    EXPECT_TRUE(p->InVistaConVerifica());
+    auto* verifica = static_cast<PaginaVerificaProva*>(v->GetVista(1));
+    EXPECT_EQ(verifica->section, offer().GetSezione(offer().GetNumSezioni() - 1));
+
+    // The pane's caption names the coil; the page answers 1145 with 0.
+    EXPECT_TRUE(frame->m_wndWorkspace->windowTitle().startsWith(::theTextTable.Text(10220).trimmed()))
+        << frame->m_wndWorkspace->windowTitle().toStdString();
+    EXPECT_EQ(SendMessage(p, msg::TabPageActivate), 0);
+    // 1144 reaches the check page as 1034; the caption of the check page follows CALCOLOPOST.
+    verifica->ricevuti.clear();
+    EXPECT_EQ(SendMessage(v, msg::TabPageLeave), -1);
+    ASSERT_EQ(verifica->ricevuti.size(), 1u);
+    EXPECT_EQ(verifica->ricevuti[0], msg::ViewHidden);
+    offer().CALCOLOPOST = 0;
+    SendMessage(v, msg::FillView);
+    EXPECT_EQ(v->GetLabel(1), ::theTextTable.Text(99300).trimmed());
+    offer().CALCOLOPOST = 1;
+    SendMessage(v, msg::FillView);
+    EXPECT_EQ(v->GetLabel(1), ::theTextTable.Text(99310).trimmed());
+    // Switching to the check page and back.
+    QTest::mouseClick(v->Barra(), Qt::LeftButton, {}, v->Barra()->tabRect(1).center());
+    EXPECT_EQ(v->GetTabAttiva(), 1);
+    QTest::mouseClick(v->Barra(), Qt::LeftButton, {}, v->Barra()->tabRect(0).center());
+    EXPECT_EQ(v->GetTabAttiva(), 0);
+    foto(QStringLiteral("coil-cooling-tabview"));
+}
+
+TEST_F(CoilPages, ACheckPageThatCannotBeMadeIsTriedAgainOnEveryRefill) {
+    CBatteriaTabView::SetCreaPaginaVerifica(nullptr);
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->GetNumViste(), 1);
+    EXPECT_TRUE(said().contains(QStringLiteral("Unable to create tabview 2"))) << said().toStdString();
+    CBatteriaTabView::SetCreaPaginaVerifica([] { return new PaginaVerificaProva; });
+    SendMessage(v, msg::FillView);
+    ASSERT_EQ(v->GetNumViste(), 2);
+    EXPECT_EQ(v->GetLabel(1), ::theTextTable.Text(10238).trimmed());
+}
+
+TEST_F(CoilPages, HeatingCoilShowsItsCoilPageWithSmoothTubes) {
+    CTabFormView* v = aggiungi(SezBatteriaCalda);
+    ASSERT_NE(v, nullptr) << said().toStdString();
+    EXPECT_EQ(dynamic_cast<CBatteriaTabView*>(v), nullptr) << "a plain tab view";
+    CBatteriaBaseView* p = pagina(v);
+    ASSERT_NE(p, nullptr);
+    auto* b = p->Batteria();
+    ASSERT_NE(b, nullptr);
+    auto* liscio = ctl<QCheckBox>(p, 1228);
+    ASSERT_NE(liscio, nullptr);
+    EXPECT_FALSE(liscio->isHidden()) << "heating coils only";
+    EXPECT_FALSE(p->Control(1161)->isEnabled()) << "no droplet eliminator on a heating coil";
+    ctl<QComboBox>(p, 1015)->setCurrentIndex(3);
+    b->Ranghi = 3;
+    liscio->click();
+    EXPECT_TRUE(b->TUBOLISCIO);
+    EXPECT_FALSE(p->Control(1015)->isEnabled());
+    EXPECT_FALSE(p->Control(1027)->isEnabled());
+    EXPECT_DOUBLE_EQ(b->PassoAlette, 2.5);
+    EXPECT_EQ(ctl<QComboBox>(p, 1015)->currentIndex(), 1);
+    EXPECT_EQ(b->TipoAletta, 0);
+    EXPECT_EQ(b->Ranghi, 0);
+    foto(QStringLiteral("coil-heating-smooth"));
+}
+
+TEST_F(CoilPages, InputsFollowTheirRules) {
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    CBatteriaSect* b = p->Batteria();
+    ASSERT_NE(b, nullptr);
+    // An edit refuses a text that is not a number; a change leaves the coil not calculated, once.
+    int avvisi = 0;
+    Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+        ++avvisi;
+        return 1;
+    });
+    b->Ranghi = 4;
+    auto* tgin = ctl<QLineEdit>(p, 1009);
+    tgin->setFocus();
+    tgin->selectAll();
+    QTest::keyClicks(tgin, QStringLiteral("x"));
+    EXPECT_NE(tgin->text(), QStringLiteral("x"));
+    QTest::keyClicks(tgin, QStringLiteral("30.5"));
+    EXPECT_EQ(b->Ranghi, 0);
+    EXPECT_EQ(avvisi, 1);
+    QTest::keyClicks(tgin, QStringLiteral("1"));
+    EXPECT_EQ(avvisi, 1) << "already not calculated";
+    p->DoDataExchange(true);
+    EXPECT_DOUBLE_EQ(b->Tgin, 30.51);
+
+    // The automatic selection hides the geometry choices; the manual one shows them.
+    auto* tipoSel = ctl<QComboBox>(p, 1020);
+    EXPECT_TRUE(p->Control(1014)->isHidden());
+    tipoSel->setCurrentIndex(0);
+    Q_EMIT tipoSel->activated(0);
+    EXPECT_EQ(b->TIPOSELEZIONE, 0);
+    for (int id : {1014, 1015, 1016, 1027, 10191})
+        EXPECT_FALSE(p->Control(id)->isHidden()) << id;
+
+    // Geometry P25: its lists; 5 mm with aluminium takes the 0.20 fin.
+    auto* geom = ctl<QComboBox>(p, 1014);
+    geom->setCurrentIndex(geom->findData(int(GeomP25)));
+    Q_EMIT geom->activated(geom->currentIndex());
+    EXPECT_EQ(ctl<QComboBox>(p, 1016)->count(), 2);
+    EXPECT_EQ(ctl<QComboBox>(p, 1027)->count(), 4);
+    auto* passo = ctl<QComboBox>(p, 1015);
+    passo->setCurrentIndex(4);
+    Q_EMIT passo->activated(4);
+    EXPECT_EQ(ctl<QComboBox>(p, 1027)->currentIndex(), 3);
+    EXPECT_EQ(b->SelAletta, 200);
+    EXPECT_EQ(b->TipoAl, 1);
+    EXPECT_EQ(b->TipoBatt, GeomP25);
+
+    // The calculate button is red with white text; the warnings are dark red.
+    auto* calcola = ctl<QPushButton>(p, 1045);
+    const QImage img = calcola->grab().toImage();
+    const QColor centro = img.pixelColor(img.width() / 2, 2);
+    EXPECT_GT(centro.red(), 150);
+    EXPECT_LT(centro.green(), 80);
+    EXPECT_EQ(ctl<QLabel>(p, 1152)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_TRUE(ctl<QLabel>(p, 1152)->font().bold());
+}
+
+TEST_F(CoilPages, FaceVelocityWarningShowsOnTheCoilPage) {
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    CBatteriaSect* b = p->Batteria();
+    b->Separatore = 0;
+    b->Velgas = 2.8;
+    b->Ranghi = 4;
+    b->Potenza = 21500;
+    b->Tgout = 13.2;
+    b->Sigla = QStringLiteral("P40 4R 24T(960) 1200A p.a.2.5 12C");
+    b->IdAvvisoCalcolo = 0;
+    SendMessage(v, msg::FillView);
+    EXPECT_EQ(b->IdMessaggio, 102750);
+    EXPECT_EQ(ctl<QLabel>(p, 1152)->text(), ::theTextTable.Text(102750).trimmed());
+    EXPECT_EQ(ctl<QLabel>(p, 1046)->text(), b->Sigla);
+    EXPECT_EQ(ctl<QLabel>(p, 1068)->text(), QStringLiteral("25.00"));
+    foto(QStringLiteral("coil-cooling-warning102750"));
+}
+
+// The frame opens at 900 x 580 with the pane in its lower half: the coil
+// page scrolls there and keeps every control at its size.
+TEST_F(CoilPages, TheCoilPageScrollsInTheSmallPane) {
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    QApplication::processEvents();
+    QScrollArea* s = p->Scorrimento();
+    ASSERT_NE(s, nullptr);
+    QWidget* modulo = s->widget();
+    EXPECT_LT(s->viewport()->height(), modulo->sizeHint().height()) << "the pane is smaller than the form";
+    EXPECT_GT(s->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(modulo->height(), modulo->minimumSizeHint().height()) << "nothing squeezed";
+    EXPECT_GE(modulo->width(), modulo->minimumSizeHint().width());
+    // The warning line stays on top; the last result is reached by scrolling.
+    EXPECT_LT(ctl<QLabel>(p, 1152)->y(), s->viewport()->height());
+    s->ensureWidgetVisible(p->Control(1107));
+    EXPECT_GT(s->verticalScrollBar()->value(), 0);
+}
+
+// Both pages made offscreen: the time of the whole tab view, without the pane.
+TEST_F(CoilPages, TabViewWithBothPagesIsQuickToMake) {
+    CBatteriaSect b;
+    b.SetTipoBatteria(SezBatteriaFredda);
+    b.Offerta = &offer();
+    QElapsedTimer t;
+    t.start();
+    constexpr int kGiri = 5;
+    for (int i = 0; i < kGiri; ++i) {
+        CBatteriaTabView v;
+        ASSERT_TRUE(v.InitialUpdate(&b, &offer()));
+        ASSERT_EQ(v.GetNumViste(), 2);
+    }
+    std::printf("coil tab view with both pages: %.1f ms\n", double(t.elapsed()) / kGiri);
+}
