@@ -22,7 +22,6 @@ TEST_F(SectionPage, ThePageCarriesTheKindsNameAndShowsTheLengthItDoesNotRead) {
         bool griglia; // the kind has options in the demo range
     };
     const Caso casi[] = {
-        {SezBatteriaCalda, 10230, false}, // the coil's choices are its own fields
         {SezFiltroCella, 10290, true},
         {SezSilenziatore, 10390, false},
         {SezPlenum, 10350, true},

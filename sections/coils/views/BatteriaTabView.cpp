@@ -77,7 +77,8 @@ bool CBatteriaTabView::InitialUpdate(CBaseSect* s, COffer* doc) {
     SetupTab(107, 16, QColor(0, 255, 0));
     SetTabAttiva(0);
     b->CheckPostRiscaldamento();
-    if (!aggiungiVerifica(99310)) avvisa("Unable to create tabview 2");
+    // Without a check page bound (a build without it) the coil page stands alone.
+    if (creaVerifica() && !aggiungiVerifica(99310)) avvisa("Unable to create tabview 2");
     SetupTab(107, 16, QColor(0, 255, 0));
     return true;
 }
@@ -89,7 +90,7 @@ void CBatteriaTabView::AggiornaTitoli() {
 }
 
 void CBatteriaTabView::VerificaPagine() {
-    if (GetNumViste() != 1) return;
+    if (GetNumViste() != 1 || !creaVerifica()) return;
     if (!aggiungiVerifica(10238))
         avvisa("Unable to create tabview");
     else

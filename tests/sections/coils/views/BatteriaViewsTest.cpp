@@ -124,7 +124,7 @@ TEST_F(CoilPages, CoolingCoilOpensItsTabViewWithCoilAndCheckPages) {
 }
 
 TEST_F(CoilPages, ACheckPageThatCannotBeMadeIsTriedAgainOnEveryRefill) {
-    CBatteriaTabView::SetCreaPaginaVerifica(nullptr);
+    CBatteriaTabView::SetCreaPaginaVerifica([]() -> CPaginaSezione* { return nullptr; });
     CTabFormView* v = aggiungi(SezBatteriaFredda);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->GetNumViste(), 1);
@@ -139,6 +139,10 @@ TEST_F(CoilPages, HeatingCoilShowsItsCoilPageWithSmoothTubes) {
     CTabFormView* v = aggiungi(SezBatteriaCalda);
     ASSERT_NE(v, nullptr) << said().toStdString();
     EXPECT_EQ(dynamic_cast<CBatteriaTabView*>(v), nullptr) << "a plain tab view";
+    ASSERT_EQ(v->GetNumViste(), 1);
+    EXPECT_EQ(v->GetLabel(0), offer().GetSezione(offer().GetNumSezioni() - 1)->GetNomeSezione(0));
+    EXPECT_TRUE(frame->m_wndWorkspace->windowTitle().startsWith(::theTextTable.Text(10230).trimmed()))
+        << "the caption names the coil";
     CBatteriaBaseView* p = pagina(v);
     ASSERT_NE(p, nullptr);
     auto* b = p->Batteria();
