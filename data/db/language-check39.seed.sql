@@ -1,5 +1,5 @@
 -- Texts of the coil check page (dialog 309): its labels and lists, its note
--- and design-limit texts, the prefix and category 11 of its error box, the
+-- and design-limit caption, the prefix and category 11 of its error box, the
 -- captions of its result labels (39201 on) and the message of a cooling
 -- check whose target cannot be reached (39200).
 -- Group 39.
@@ -45,32 +45,10 @@ INSERT INTO "F" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (39, 39209, 'Portata fluido [dm³/h]', 'Fluid flow [dm³/h]'),
 (39, 39210, 'Perdita di carico aria [Pa]', 'Air pressure drop [Pa]'),
 (39, 39211, 'Perdita di carico fluido [kPa]', 'Fluid pressure drop [kPa]'),
-(39, 39212, 'Velocità fluido nei tubi [m/s]', 'Fluid velocity in the tubes [m/s]'),
-(39, 39213, 'Modello', 'Model');
-
--- Texts the coil's design checks share with the check page: taken once,
--- whichever seed brings them first.
-CREATE TEMP TABLE "G" (
-    "IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY,
-    "IT" TEXT, "EN" TEXT
-);
-INSERT INTO "G" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
-(39, 102900, 'Temperatura aria ingresso inferiore al limite di progetto di (V1) °C', 'Air inlet temperature below the design limit of (V1) °C'),
-(39, 102901, 'Temperatura aria ingresso superiore al limite di progetto di (V1) °C', 'Air inlet temperature above the design limit of (V1) °C'),
-(39, 102902, 'Temperatura fluido ingresso inferiore al limite di progetto di (V1) °C', 'Fluid inlet temperature below the design limit of (V1) °C'),
-(39, 102903, 'Temperatura fluido ingresso superiore al limite di progetto di (V1) °C', 'Fluid inlet temperature above the design limit of (V1) °C'),
-(39, 47490, 'Temperatura del fluido o dell''aria fuori dai limiti dei tubi della batteria.', 'Fluid or air temperature outside the limits of the coil''s tubes.'),
-(39, 30120, 'Aria in uscita a 60 °C o più senza un ventilatore di mandata prima della batteria.', 'Outlet air at 60 °C or more with no supply fan before the coil.'),
-(39, 30130, 'Aria in ingresso a 60 °C o più senza un ventilatore di mandata prima della batteria.', 'Inlet air at 60 °C or more with no supply fan before the coil.'),
-(39, 30200, 'La batteria ha più ranghi di quanti la geometria ne ammetta.', 'The coil has more rows than its geometry allows.');
+(39, 39212, 'Velocità fluido nei tubi [m/s]', 'Fluid velocity in the tubes [m/s]');
 
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
     SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "F";
 INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
     SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "F";
-INSERT OR IGNORE INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
-    SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "G";
-INSERT OR IGNORE INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
-    SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "G";
 DROP TABLE "F";
-DROP TABLE "G";

@@ -46,7 +46,8 @@ void Alette(Richiesta& r, int geometria, double passo, unsigned int voce) {
     const double spessore = RoundTo(double(voce & 0xFFFF) / 1000.0, 2);
     r[ric::MaterialeAlette] = materiale;
     r[ric::SpessoreAlette] = spessore;
-    if (geometria == kP40 && ((materiale == 1 && passo > 7) || (materiale == 2 && (spessore >= 0.2 || passo > 4))))
+    if (geometria == kP40 &&
+        ((materiale == 1 && passo > 7) || (materiale == 2 && (spessore >= 0.2 || passo > 4))))
         r[ric::SpessoreAlette] = 0.25;
 }
 
@@ -58,8 +59,8 @@ void Glicole(Richiesta& r, double percentuale, int tipo) {
 
 // The check's own design-limit lines: the bound of each failed test in
 // its text, one paragraph each.
-void AggiungiLimite(QString& messaggio, int testo, double limite) {
-    QString riga = theTextTable.Text(testo);
+void AggiungiLimite(QString& messaggio, int testo, const char* inglese, double limite) {
+    QString riga = theTextTable.TextOr(testo, QString::fromUtf8(inglese));
     ReplaceText(QStringLiteral("(V1)"), riga, QString::asprintf("%.2f", limite));
     if (!messaggio.isEmpty()) messaggio += QStringLiteral(" \n\n");
     messaggio += riga;
@@ -117,7 +118,8 @@ Richiesta RichiestaVerificaCoil(CBatteriaSect& b, const SceltaVerifica& scelta) 
     return r;
 }
 
-RisultatoVerificaCoil CalcolaVerificaCoil(CBatteriaSect& b, const SceltaVerifica& scelta, bool mantieniPortata) {
+RisultatoVerificaCoil CalcolaVerificaCoil(CBatteriaSect& b, const SceltaVerifica& scelta,
+                                          bool mantieniPortata) {
     RisultatoVerificaCoil esito;
     // The design inlet state comes back as it was, whatever the check does.
     b.TginSalvata = b.Tgin;
@@ -255,7 +257,8 @@ bool CVerificaBatteria::OnCalcola(EsitoPagina* esito) {
     if (!m_batteria || !m_batteria->IsValida()) return false;
     CBatteriaSect& b = *m_batteria;
     EsitoPagina e;
-    if (b.TEMPUSCITAFREDDAVER != kNessunObiettivo && b.TIPOPOTENZAVER == 2 && b.TGINVER > b.TEMPUSCITAFREDDAVER) {
+    if (b.TEMPUSCITAFREDDAVER != kNessunObiettivo && b.TIPOPOTENZAVER == 2 &&
+        b.TGINVER > b.TEMPUSCITAFREDDAVER) {
         // The page rates the coil as a heater: an outlet below the inlet is not its case.
         // Outputs of 0 are no check result: the check is not valid either.
         AzzeraUscite();
@@ -273,10 +276,14 @@ void CVerificaBatteria::ControllaLimiti() {
     const std::vector<infoCfgLimiteCoil>& righe = limiti ? *limiti : theTabelleAvvio().LimitiCoil();
     for (const infoCfgLimiteCoil& l : righe) {
         if (l.SEZIONE != 4) continue;
-        if (b.TGINVER < l.TAMIN) AggiungiLimite(b.MessaggioLimiti2, 102900, l.TAMIN);
-        if (b.TGINVER > l.TAMAX) AggiungiLimite(b.MessaggioLimiti2, 102901, l.TAMAX);
-        if (b.TLINVER < l.TFINMIN) AggiungiLimite(b.MessaggioLimiti2, 102902, l.TFINMIN);
-        if (b.TLINVER > l.TFINMAX) AggiungiLimite(b.MessaggioLimiti2, 102903, l.TFINMAX);
+        if (b.TGINVER < l.TAMIN)
+            AggiungiLimite(b.MessaggioLimiti2, 102900, "Air inlet temperature below (V1) °C", l.TAMIN);
+        if (b.TGINVER > l.TAMAX)
+            AggiungiLimite(b.MessaggioLimiti2, 102901, "Air inlet temperature above (V1) °C", l.TAMAX);
+        if (b.TLINVER < l.TFINMIN)
+            AggiungiLimite(b.MessaggioLimiti2, 102902, "Fluid inlet temperature below (V1) °C", l.TFINMIN);
+        if (b.TLINVER > l.TFINMAX)
+            AggiungiLimite(b.MessaggioLimiti2, 102903, "Fluid inlet temperature above (V1) °C", l.TFINMAX);
         break;
     }
 }
@@ -300,14 +307,16 @@ Richiesta CVerificaBatteria::Richiesta() {
     r[b.PortataVerKg == 0 ? ric::TempUscitaFluido : ric::PortataFluido] = b.PORTATALIQVER;
     Glicole(r, b.PercGlicole, b.TipoGlic);
     r[ric::ParitaRanghi] = 0;
-    r[ric::ParametroCalcolo] = b.Offerta && !b.Offerta->ParametriCalcolo.empty() ? b.Offerta->ParametriCalcolo[0] : 100;
+    r[ric::ParametroCalcolo] =
+        b.Offerta && !b.Offerta->ParametriCalcolo.empty() ? b.Offerta->ParametriCalcolo[0] : 100;
     r[ric::Fluido] = 1.0;
     r[ric::Telaio] = 11.0;
     r[ric::MoltiplicatorePrezzo] = CBatteriaSect::FattorePrezzoBatteria();
     r[ric::Famiglia] = 1.0;
     r[ric::MaterialeAlette] = b.TipoAl;
     double spessore = RoundTo(b.SelAletta / 1000.0, 2);
-    if (g == kP40 && ((b.TipoAl == 1 && b.PassoAlette > 7) || (b.TipoAl == 2 && (spessore >= 0.2 || b.PassoAlette > 4))))
+    if (g == kP40 &&
+        ((b.TipoAl == 1 && b.PassoAlette > 7) || (b.TipoAl == 2 && (spessore >= 0.2 || b.PassoAlette > 4))))
         spessore = 0.25;
     r[ric::SpessoreAlette] = spessore;
     switch (t) {
@@ -333,7 +342,11 @@ Richiesta CVerificaBatteria::Richiesta() {
     default:
         break;
     }
-    r[ric::MaterialeTubo] = t >= 4 && t <= 6 ? 1.0 : t == 7 ? 4.0 : t == 8 || t == 9 ? 2.0 : t == 10 || t == 11 ? 3.0 : 0;
+    r[ric::MaterialeTubo] = t >= 4 && t <= 6     ? 1.0
+                            : t == 7             ? 4.0
+                            : t == 8 || t == 9   ? 2.0
+                            : t == 10 || t == 11 ? 3.0
+                                                 : 0;
     r[ric::TipoCalcolo] = b.TIPOCALCOLO;
     if (t == 8 || t == 9) b.MATTELAIO = 1;
     if (t == 10 || t == 11) b.MATTELAIO = 2;
@@ -355,7 +368,11 @@ EsitoPagina CVerificaBatteria::CalcolaVerifica() {
     // 5. The hot fluid the tubes take.
     const double tl = b.TLINVER;
     if ((tl > 90 && tl <= 140 && b.TipoTubo < 2) || (tl > 140 && tl <= 180 && b.TipoTubo != 4) || tl > 180) {
-        if (!ModoTest(b)) MessageBox(theTextTable.Text(kTestoFluidoOltreLimite), {}, MsgButtons::Ok, MsgIcon::Warning);
+        if (!ModoTest(b))
+            MessageBox(theTextTable.TextOr(
+                           kTestoFluidoOltreLimite,
+                           QStringLiteral("Fluid temperature outside the limits of the coil's tubes")),
+                       {}, MsgButtons::Ok, MsgIcon::Warning);
         b.SetErroreCalcolo(false);
         return EsitoPagina::FluidoOltreLimite;
     }
@@ -405,15 +422,16 @@ EsitoPagina CVerificaBatteria::CalcolaVerifica() {
         velocitaFluido = kVelocitaNonValida;
         return e;
     };
-    const bool raggiunto = (k == 2 && tempUscitaAria >= T) || (k == 0 && potenza >= T) ||
-                           (k == 1 && KcalhInKw(potenza) >= T);
+    const bool raggiunto =
+        (k == 2 && tempUscitaAria >= T) || (k == 0 && potenza >= T) || (k == 1 && KcalhInKw(potenza) >= T);
     if (!raggiunto) return nonValida(EsitoPagina::ObiettivoMancato);
 
     // The fluid's specific heat, kcal/(kg K), as the rating itself gives it.
     const double salto = b.TLINVER - tempUscitaFluido;
     const double cFluido = m8 > 0 && salto != 0 ? potenza / (m8 * salto) : 0;
     const double V = b.Offerta ? b.Offerta->GetPortata(99) : 0;
-    if (!(cFluido > 0) || !std::isfinite(cFluido) || !(V > 0)) return nonValida(EsitoPagina::CalcoloImpossibile);
+    if (!(cFluido > 0) || !std::isfinite(cFluido) || !(V > 0))
+        return nonValida(EsitoPagina::CalcoloImpossibile);
 
     const CGas gas;
     const double p = 1.013;

@@ -80,24 +80,25 @@ RisultatoVerificaCoil CalcolaVerificaCoil(CBatteriaSect& batteria, const SceltaV
 // ---- The check page's model --------------------------------------------------------------
 
 // The texts of the page's note (label 1499) and of its design-limit label.
-inline constexpr int kTestoNotaVerifica = 157290;       // the check's note for internal users
-inline constexpr int kTestoLimitiVerifica = 157295;     // the design-limit label's caption
-inline constexpr int kTestoVerificaNonValida = 157300;  // target missed, flow above design, velocity out of range
-inline constexpr int kTestoFluidoOltreLimite = 47490;   // the fluid is too hot for the tubes
-inline constexpr double kNessunObiettivo = -99;         // TEMPUSCITAFREDDAVER without a target
+inline constexpr int kTestoNotaVerifica = 157290;   // the check's note for internal users
+inline constexpr int kTestoLimitiVerifica = 157295; // the design-limit label's caption
+inline constexpr int kTestoVerificaNonValida =
+    157300; // target missed, flow above design, velocity out of range
+inline constexpr int kTestoFluidoOltreLimite = 47490; // the fluid is too hot for the tubes
+inline constexpr double kNessunObiettivo = -99;       // TEMPUSCITAFREDDAVER without a target
 inline constexpr double kVelocitaFluidoMin = 0.5, kVelocitaFluidoMax = 2.0; // m/s
-inline constexpr double kVelocitaNonValida = 99;        // set so that the next display shows zeros
+inline constexpr double kVelocitaNonValida = 99; // set so that the next display shows zeros
 
 enum class EsitoPagina {
-    NonCalcolata,        // the air is not colder than the fluid: nothing calculated
-    FluidoOltreLimite,   // box 47490: nothing calculated
-    ErroreComponente,    // the call failed (its box by category, none for 0 and 2101)
-    Valida,              // a rating without a target
-    ObiettivoRaggiunto,  // the check fields hold the state at the target
-    ObiettivoMancato,    // the coil cannot reach the target: not valid
-    PortataOltreProgetto, // the flow the target needs is above the design flow: not valid
+    NonCalcolata,            // the air is not colder than the fluid: nothing calculated
+    FluidoOltreLimite,       // box 47490: nothing calculated
+    ErroreComponente,        // the call failed (its box by category, none for 0 and 2101)
+    Valida,                  // a rating without a target
+    ObiettivoRaggiunto,      // the check fields hold the state at the target
+    ObiettivoMancato,        // the coil cannot reach the target: not valid
+    PortataOltreProgetto,    // the flow the target needs is above the design flow: not valid
     ObiettivoRaffreddamento, // an air outlet target below the inlet: the outputs 0, nothing calculated
-    CalcoloImpossibile,  // the rating gives no fluid specific heat (no flow or no temperature drop)
+    CalcoloImpossibile,      // the rating gives no fluid specific heat (no flow or no temperature drop)
 };
 const char* NomeEsitoPagina(EsitoPagina e);
 

@@ -154,12 +154,8 @@ CBatteriaVerificaPage::CBatteriaVerificaPage(QWidget* parent) : CPaginaSezione(p
                                      {1108, 39209},
                                      {1054, 39210},
                                      {1148, 39211}}));
-    layout->addWidget(gruppo(39202, {{1147, 39212},
-                                     {1149, 39208},
-                                     {1109, 39209},
-                                     {1184, 39203},
-                                     {1069, 39204},
-                                     {1055, 39205}}));
+    layout->addWidget(gruppo(
+        39202, {{1147, 39212}, {1149, 39208}, {1109, 39209}, {1184, 39203}, {1069, 39204}, {1055, 39205}}));
     m_velocita = static_cast<controls::CLabel*>(Control(1147));
     layout->addStretch(1);
 
@@ -198,7 +194,8 @@ void CBatteriaVerificaPage::OnInitialUpdate() {
     m_calcola->SetColors(Bianco, Rosso);
     m_limiti->SetTextColor(RossoScuro);
     m_limiti->SetFontBold(true);
-    for (const auto& [id, testo] : {std::pair{1033, 10530}, {1030, 10535}, {1032, 10540}, {1207, 10545}, {1206, 10550}})
+    for (const auto& [id, testo] :
+         {std::pair{1033, 10530}, {1030, 10535}, {1032, 10540}, {1207, 10545}, {1206, 10550}})
         static_cast<QLabel*>(Control(id))->setText(theTextTable.Text(testo));
     m_stampa->setText(theTextTable.Text(10555));
     m_calcola->setText(theTextTable.Text(10560));
@@ -229,7 +226,8 @@ void CBatteriaVerificaPage::DoDataExchange(bool salva) {
         b->TEMPUSCITAFREDDAVER = Numero(m_obiettivo, b->TEMPUSCITAFREDDAVER);
         b->TLINVER = Numero(m_tlin, b->TLINVER);
     } else {
-        m_tipoObiettivo->setCurrentIndex(b->TIPOPOTENZAVER >= 0 && b->TIPOPOTENZAVER <= 2 ? b->TIPOPOTENZAVER : 2);
+        m_tipoObiettivo->setCurrentIndex(b->TIPOPOTENZAVER >= 0 && b->TIPOPOTENZAVER <= 2 ? b->TIPOPOTENZAVER
+                                                                                          : 2);
         m_tipoFluido->setCurrentIndex(b->PortataVerKg == 0 ? 0 : 1);
         m_stampa->setChecked(b->STAMPAVERIFICA != 0);
         m_tgin->setText(TestoNumero(b->TGINVER));
@@ -269,7 +267,8 @@ void CBatteriaVerificaPage::ScriviRisultati() {
             scrivi(id, QStringLiteral("0"));
     m_nota->setText(m_modello.notaTesto ? theTextTable.Text(m_modello.notaTesto) : QString());
     if (m_modello.limitiEvidenziati)
-        m_limiti->setText(b.MessaggioLimiti2.isEmpty() ? theTextTable.Text(kTestoLimitiVerifica) : b.MessaggioLimiti2);
+        m_limiti->setText(b.MessaggioLimiti2.isEmpty() ? theTextTable.Text(kTestoLimitiVerifica)
+                                                       : b.MessaggioLimiti2);
     else
         m_limiti->clear();
 }

@@ -74,7 +74,7 @@ private:
     QCheckBox* m_stampa;
     controls::CClrButton* m_calcola;
     controls::CLabel *m_sigla, *m_limiti, *m_nota, *m_velocita;
-    QLabel *m_testoObiettivo;
+    QLabel* m_testoObiettivo;
     Connection m_hints;
 };
 

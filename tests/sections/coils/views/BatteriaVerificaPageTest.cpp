@@ -8,6 +8,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "tests/sections/coils/VerificaFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -50,7 +51,8 @@ protected:
         tab_ = std::make_unique<CTabFormView>();
         tab_->resize(900, 420);
         tab_->section = &b_;
-        tab_->AddVista(QStringLiteral("Coil"), [] { return new CPaginaSezione; }, &o_, {}, true);
+        tab_->AddVista(
+            QStringLiteral("Coil"), [] { return new CPaginaSezione; }, &o_, {}, true);
         auto* p = static_cast<CBatteriaVerificaPage*>(tab_->AddVista(
             QStringLiteral("Check"),
             [this, usoInterno] {
@@ -79,6 +81,7 @@ protected:
     void Foto(const QString& nome) {
         const QString dir = qEnvironmentVariable("ZAN_SHOT_DIR");
         if (dir.isEmpty()) return;
+        QApplication::processEvents();
         const int dpi = int(96 * tab_->devicePixelRatioF());
         tab_->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2dpi.png").arg(nome).arg(dpi)));
     }
@@ -89,9 +92,9 @@ protected:
 
 TEST_F(PaginaVerificaVista, ControlsTextsAndColours) {
     CBatteriaVerificaPage* p = Crea(0);
-    for (int id : {1009, 1010, 1011, 1013, 1034, 1029, 1018, 1208, 1045, 1046, 1381, 1499, 1033, 1030, 1032,
-                   1207, 1206, 1067, 1068, 1052, 1144, 1053, 1146, 1108, 1054, 1148, 1147, 1149, 1109, 1184, 1069,
-                   1055})
+    for (int id :
+         {1009, 1010, 1011, 1013, 1034, 1029, 1018, 1208, 1045, 1046, 1381, 1499, 1033, 1030, 1032, 1207,
+          1206, 1067, 1068, 1052, 1144, 1053, 1146, 1108, 1054, 1148, 1147, 1149, 1109, 1184, 1069, 1055})
         EXPECT_TRUE(p->Control(id)) << id;
     EXPECT_EQ(T(p, 1033), QStringLiteral("Air inlet temperature [°C]"));
     EXPECT_EQ(C<QPushButton>(p, 1045)->text(), QStringLiteral("Calculate check"));
@@ -135,8 +138,8 @@ TEST_F(PaginaVerificaVista, TypedCheckAndTabMessages) {
     EXPECT_EQ(p->UltimoEsito(), EsitoPagina::Valida);
     EXPECT_EQ(b_.VERIFICA, 1);
     const std::pair<int, const char*> attesi[] = {
-        {1067, "10320"}, {1068, "12.00"}, {1052, "18.5"}, {1144, "33.3"},  {1053, "50.00"},
-        {1146, "46.56"}, {1108, "3000"},  {1054, "44.4"}, {1148, "12.3"},  {1147, "1.21"},
+        {1067, "10320"}, {1068, "12.00"},  {1052, "18.5"},    {1144, "33.3"}, {1053, "50.00"},
+        {1146, "46.56"}, {1108, "3000"},   {1054, "44.4"},    {1148, "12.3"}, {1147, "1.21"},
         {1149, "46.6"},  {1109, "3000.0"}, {1184, "10320.0"}, {1069, "12.0"}, {1055, "18.5"},
     };
     for (const auto& [id, testo] : attesi)
