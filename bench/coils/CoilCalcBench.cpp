@@ -24,7 +24,8 @@ public:
     int Calcola(const coilcalc::Richiesta& r, coilcalc::Risultati& ris, coilcalc::BloccoErrore&) override {
         coilcalc::PresetMancanti(ris);
         const auto n = [&](int p, double v) { ris[size_t(p)] = coilcalc::Valore::DiNumero(v); };
-        for (int p : {3, 5, 6, 8, 10, 13, 14, 15, 17, 22, 23, 28, 49, 55}) n(p, 10);
+        for (int p : {3, 5, 6, 8, 10, 13, 14, 15, 17, 22, 23, 28, 49, 55})
+            n(p, 10);
         const int ranghi = r[coilcalc::ric::Ranghi] > 0 ? int(r[coilcalc::ric::Ranghi]) : dispari ? 7 : 4;
         n(1, 40000);
         n(2, tgout);

@@ -14,9 +14,11 @@ using namespace zantest;
 namespace {
 
 QString Campi(const CBatteriaSect& b) {
-    return QStringLiteral("stored: geometry %1 rows %2 circuits %3 kcal/h %4 outlet %5 C %6 % fluid %7 l/h drop %8 kPa "
-                          "price %9 weight %10 code %11 design %12/%13 max %14 kind %15 circuits kind %16 face %17 x %18 "
-                          "model '%19'")
+    return QStringLiteral(
+               "stored: geometry %1 rows %2 circuits %3 kcal/h %4 outlet %5 C %6 % fluid %7 l/h drop %8 kPa "
+               "price %9 weight %10 code %11 design %12/%13 max %14 kind %15 circuits kind %16 face %17 x "
+               "%18 "
+               "model '%19'")
         .arg(b.TipoBatt)
         .arg(b.Ranghi)
         .arg(b.NCircuiti)
@@ -44,8 +46,10 @@ TEST(GeometriaAutomatica, FaceHeightGivesTheGeometry) {
     const struct {
         int altezza;
         std::optional<int> geometria;
-    } casi[] = {{1200, 2}, {1230, 2}, {1240, 94}, {1250, std::nullopt}, {0, std::nullopt}, {-120, std::nullopt}};
-    for (const auto& c : casi) EXPECT_EQ(GeometriaAutomatica(c.altezza), c.geometria) << c.altezza;
+    } casi[] = {{1200, 2},         {1230, 2},           {1240, 94}, {1250, std::nullopt},
+                {0, std::nullopt}, {-120, std::nullopt}};
+    for (const auto& c : casi)
+        EXPECT_EQ(GeometriaAutomatica(c.altezza), c.geometria) << c.altezza;
 }
 
 TEST(CandidatoAccettato, TargetsAtTheirEdges) {
@@ -57,10 +61,12 @@ TEST(CandidatoAccettato, TargetsAtTheirEdges) {
         int potenza;
         bool atteso;
     } casi[] = {
-        {3, 12, true, 12.29, 0, true},   {3, 12, true, 12.31, 0, false},  {3, 12, true, 12.304, 0, true},
-        {3, 30, false, 29.70, 0, true},  {3, 30, false, 29.69, 0, false}, {2, 10, true, 0, 8351, true}, // 9.71 kW
-        {2, 10, true, 0, 8342, false},                                                                  // 9.70 kW
-        {1, 10000, true, 0, 9709, true}, {1, 10000, true, 0, 9708, false}, {4, 6, true, 99, 0, true},
+        {3, 12, true, 12.29, 0, true},   {3, 12, true, 12.31, 0, false},
+        {3, 12, true, 12.304, 0, true},  {3, 30, false, 29.70, 0, true},
+        {3, 30, false, 29.69, 0, false}, {2, 10, true, 0, 8351, true}, // 9.71 kW
+        {2, 10, true, 0, 8342, false},                                 // 9.70 kW
+        {1, 10000, true, 0, 9709, true}, {1, 10000, true, 0, 9708, false},
+        {4, 6, true, 99, 0, true},
     };
     for (const auto& c : casi)
         EXPECT_EQ(CandidatoAccettato(c.tipo, c.T, c.freddo, c.tgout, c.potenza), c.atteso)
@@ -110,12 +116,12 @@ TEST_F(Calcolo, P3012AgainstP40KeepsTheGeometryOfTheResult) {
     const struct {
         std::optional<double> prezzo3012, prezzo40;
         int ranghi40;
-        int geometria;         // kept; 0: the kept failure's box
+        int geometria; // kept; 0: the kept failure's box
         double prezzoAtteso;
     } casi[] = {
-        {1800, 1500, 4, 94, 1500}, // P40 cheaper
-        {1400, 1500, 4, 2, 1400},  // P3012 cheaper
-        {1800, 1500, 14, 2, 1800}, // P40 above 12 rows
+        {1800, 1500, 4, 94, 1500},         // P40 cheaper
+        {1400, 1500, 4, 2, 1400},          // P3012 cheaper
+        {1800, 1500, 14, 2, 1800},         // P40 above 12 rows
         {std::nullopt, 1500, 4, 94, 1500}, // P3012 failed
         {1400, std::nullopt, 4, 2, 1400},  // P40 failed
         {std::nullopt, std::nullopt, 4, 0, 0},
@@ -158,7 +164,8 @@ TEST_F(Calcolo, DirectCalculationFailuresShowTheirBox) {
         comp_->regola = [&c](const coilcalc::Richiesta&) { return Fallimento(c.codice); };
         EXPECT_EQ(calcola(), EsitoCalcoloBatteria::ErroreComponente) << c.codice;
         EXPECT_EQ(coil_->Ranghi, 0);
-        EXPECT_EQ(notes->texts(), c.testo ? QStringList{theTextTable.Text(c.testo)} : QStringList{}) << c.codice;
+        EXPECT_EQ(notes->texts(), c.testo ? QStringList{theTextTable.Text(c.testo)} : QStringList{})
+            << c.codice;
     }
     // A failure without code and without figures is silent too.
     ScopedRecordingNotifier notes;
@@ -308,7 +315,8 @@ TEST_F(Catalogo, MachineWithoutCoilsOfTheTypeRunsOnlyTheTail) {
 TEST_F(Catalogo, TheShippedCatalogueReadsByPosition) {
     // The demo line's rows in a database of the shipped schema.
     ASSERT_TRUE(catalogo({}));
-    ASSERT_TRUE(cat_.execScript(QString::fromUtf8(readAll(source(QStringLiteral("data/db/macchine-calc39.seed.sql"))))));
+    ASSERT_TRUE(cat_.execScript(
+        QString::fromUtf8(readAll(source(QStringLiteral("data/db/macchine-calc39.seed.sql"))))));
     db::Statement st = cat_.prepare(QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] ORDER BY IDBATTERIA"));
     int righe = 0;
     while (st.next()) {
@@ -326,7 +334,8 @@ TEST_F(Catalogo, TheShippedCatalogueReadsByPosition) {
     }
     EXPECT_EQ(righe, 96);
     // Rows that break the equal columns are refused by the table.
-    EXPECT_FALSE(cat_.execScript(QStringLiteral("INSERT INTO [SEZIONE BATTERIA] VALUES (%1);")
-                                     .arg(RigaCatalogo(999, 3, 5, 4, 8).replace(QStringLiteral(", 4, 8, 1, 2.5"),
-                                                                                QStringLiteral(", 5, 8, 1, 2.5")))));
+    EXPECT_FALSE(cat_.execScript(
+        QStringLiteral("INSERT INTO [SEZIONE BATTERIA] VALUES (%1);")
+            .arg(RigaCatalogo(999, 3, 5, 4, 8)
+                     .replace(QStringLiteral(", 4, 8, 1, 2.5"), QStringLiteral(", 5, 8, 1, 2.5")))));
 }

@@ -41,7 +41,8 @@ TEST_F(Richiesta, ChecksRefuseWithTheirTexts) {
         {"cooling target above inlet",
          [](CBatteriaSect& b, SelezioniBatteria&) { b.Tgin = 12, b.ValoreRichiesto = 14; }, 47470},
         {"cooling fluid at the target", [](CBatteriaSect& b, SelezioniBatteria&) { b.Tlin = 14; }, 47470},
-        {"cooling fluid outlet below inlet", [](CBatteriaSect& b, SelezioniBatteria&) { b.Tlout = 6; }, 47490},
+        {"cooling fluid outlet below inlet", [](CBatteriaSect& b, SelezioniBatteria&) { b.Tlout = 6; },
+         47490},
         {"circuits over the rows",
          [](CBatteriaSect& b, SelezioniBatteria& s) {
              s.tipoCircuiti = 1, s.tipoProgetto = 3, b.ValoreRichiesto = 2, b.CIRCUITIDPMAX = 31;
@@ -52,9 +53,15 @@ TEST_F(Richiesta, ChecksRefuseWithTheirTexts) {
              s.tipoCircuiti = 1, s.tipoProgetto = 3, b.ValoreRichiesto = 2, b.CIRCUITIDPMAX = 30;
          },
          0},
-        {"-41 C", [](CBatteriaSect& b, SelezioniBatteria& s) { b.Tgin = -41, b.Tlin = -45, b.Tlout = -40, s.tipoProgetto = 3; }, 47490},
+        {"-41 C",
+         [](CBatteriaSect& b, SelezioniBatteria& s) {
+             b.Tgin = -41, b.Tlin = -45, b.Tlout = -40, s.tipoProgetto = 3;
+         },
+         47490},
         {"-41 C of another maker",
-         [](CBatteriaSect& b, SelezioniBatteria& s) { b.Tgin = -41, b.Tlin = -45, b.Tlout = -40, s.tipoProgetto = 3, b.marca = 2; },
+         [](CBatteriaSect& b, SelezioniBatteria& s) {
+             b.Tgin = -41, b.Tlin = -45, b.Tlout = -40, s.tipoProgetto = 3, b.marca = 2;
+         },
          0},
     };
     for (const Caso& c : casi) {
@@ -63,7 +70,8 @@ TEST_F(Richiesta, ChecksRefuseWithTheirTexts) {
         SelezioniBatteria sel = SelezioniDaSezione(*coil_);
         c.prepara(*coil_, sel);
         EXPECT_EQ(CheckDatiCalcolo(*coil_, sel), c.testo == 0) << c.nome;
-        EXPECT_EQ(notes->texts(), c.testo ? QStringList{theTextTable.Text(c.testo)} : QStringList{}) << c.nome;
+        EXPECT_EQ(notes->texts(), c.testo ? QStringList{theTextTable.Text(c.testo)} : QStringList{})
+            << c.nome;
     }
 }
 
@@ -78,7 +86,7 @@ TEST_F(Richiesta, HotFluidsChangeTheTubeUpToTheGeometrysLimit) {
         int geometria, tubo;
         double tlin;
         int atteso; // 0: refused (47490)
-    } casi[] = {{2, 1, 130, 3},   {2, 4, 115, 6},  {2, 1, 105, 2},  {2, 1, 100, 1}, {2, 1, 141, 0},
+    } casi[] = {{2, 1, 130, 3},   {2, 4, 115, 6},   {2, 1, 105, 2},  {2, 1, 100, 1},  {2, 1, 141, 0},
                 {113, 1, 130, 2}, {113, 1, 141, 0}, {94, 1, 130, 2}, {94, 4, 150, 6}, {94, 2, 200, 7},
                 {94, 9, 240, 7},  {94, 9, 220, 9},  {94, 1, 261, 0}, {1, 1, 170, 7}};
     for (const auto& c : casi) {
@@ -113,7 +121,9 @@ TEST_F(Richiesta, RequestBlockOfSectionStatesAndSelections) {
     const auto nulla = [](CBatteriaSect&, SelezioniBatteria&) {};
     std::vector<Caso> casi = {{"P40 cooling, outlet target", nulla}};
     for (int u = 0; u < 3; ++u)
-        casi.push_back({u == 0 ? "humidity kind 0" : u == 1 ? "humidity kind 1" : "humidity kind 2",
+        casi.push_back({u == 0   ? "humidity kind 0"
+                        : u == 1 ? "humidity kind 1"
+                                 : "humidity kind 2",
                         [u](CBatteriaSect&, SelezioniBatteria& s) { s.tipoUmidita = u; }});
     for (int p = 0; p < 4; ++p)
         casi.push_back({"design kind", [p](CBatteriaSect& b, SelezioniBatteria& s) {
@@ -121,7 +131,8 @@ TEST_F(Richiesta, RequestBlockOfSectionStatesAndSelections) {
                             b.ValoreRichiesto = p == 3 ? 6 : 50;
                         }});
     for (int f = 0; f < 5; ++f)
-        casi.push_back({"second fluid kind", [f](CBatteriaSect&, SelezioniBatteria& s) { s.tipoSecondoFluido = f; }});
+        casi.push_back(
+            {"second fluid kind", [f](CBatteriaSect&, SelezioniBatteria& s) { s.tipoSecondoFluido = f; }});
     for (int g = 0; g < 4; ++g)
         casi.push_back({"glycol", [g](CBatteriaSect& b, SelezioniBatteria&) {
                             b.PercGlicole = 30;
@@ -134,8 +145,10 @@ TEST_F(Richiesta, RequestBlockOfSectionStatesAndSelections) {
                                 b.TipoBatt = short(geometria);
                                 s.geometria = geometria;
                             }});
-    casi.push_back({"circuits given", [](CBatteriaSect& b, SelezioniBatteria&) { b.TipoCircuiti = 1, b.CIRCUITIDPMAX = 24; }});
-    casi.push_back({"P40 1230 mm rounded to 1200", [](CBatteriaSect& b, SelezioniBatteria&) { b.Alt1 = 1230; }});
+    casi.push_back({"circuits given",
+                    [](CBatteriaSect& b, SelezioniBatteria&) { b.TipoCircuiti = 1, b.CIRCUITIDPMAX = 24; }});
+    casi.push_back(
+        {"P40 1230 mm rounded to 1200", [](CBatteriaSect& b, SelezioniBatteria&) { b.Alt1 = 1230; }});
     casi.push_back({"P25 1230 mm rounded to 1225", [](CBatteriaSect& b, SelezioniBatteria& s) {
                         b.Alt1 = 1230, b.TipoBatt = 113, s.geometria = 113;
                     }});
@@ -146,7 +159,8 @@ TEST_F(Richiesta, RequestBlockOfSectionStatesAndSelections) {
                         b.PassoAlette = 4, s.voceAletta = coilcalc::CodiceVoce(2, 200);
                     }});
     casi.push_back({"P3012 copper fins", [](CBatteriaSect& b, SelezioniBatteria& s) {
-                        b.TipoBatt = 2, s.geometria = 2, b.PassoAlette = 8, s.voceAletta = coilcalc::CodiceVoce(3, 100);
+                        b.TipoBatt = 2, s.geometria = 2, b.PassoAlette = 8,
+                        s.voceAletta = coilcalc::CodiceVoce(3, 100);
                     }});
     casi.push_back({"smooth tubes", [](CBatteriaSect& b, SelezioniBatteria&) { b.TUBOLISCIO = 1; }});
     casi.push_back({"catalogue code and calculation kind", [](CBatteriaSect& b, SelezioniBatteria&) {
@@ -160,7 +174,8 @@ TEST_F(Richiesta, RequestBlockOfSectionStatesAndSelections) {
                         b.SetTipoBatteria(SezBatteriaCalda);
                         b.Tgin = 10, b.Tlin = 80, b.Tlout = 60, s.tipoProgetto = 2, b.ValoreRichiesto = 60;
                     }});
-    casi.push_back({"unit at 1000 m", [this](CBatteriaSect&, SelezioniBatteria&) { offer_.PressioneAria = 89875; }});
+    casi.push_back(
+        {"unit at 1000 m", [this](CBatteriaSect&, SelezioniBatteria&) { offer_.PressioneAria = 89875; }});
     casi.push_back({"calculation parameter", [this](CBatteriaSect&, SelezioniBatteria&) {
                         offer_.ParametriCalcolo = {110, 3};
                     }});
@@ -189,5 +204,6 @@ TEST_F(Richiesta, RequestBlockOfSectionStatesAndSelections) {
                    .arg(coil_->MATTELAIO)
                    .arg(QString::asprintf("%.6g", coil_->ValoreRichiesto));
     }
-    EXPECT_TRUE(matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/coils/golden/richiesta_batteria.txt")));
+    EXPECT_TRUE(
+        matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/coils/golden/richiesta_batteria.txt")));
 }

@@ -138,10 +138,12 @@ protected:
     // lists of the 34 columns.
     bool catalogo(const QStringList& righe) {
         if (!cat_.open(path(QStringLiteral("cat.mdb")), zan::db::Access::Create)) return false;
-        if (!cat_.execScript(QString::fromUtf8(readAll(source(QStringLiteral("data/db/macchine.schema.sql"))))))
+        if (!cat_.execScript(
+                QString::fromUtf8(readAll(source(QStringLiteral("data/db/macchine.schema.sql"))))))
             return false;
         for (const QString& r : righe)
-            if (!cat_.execScript(QStringLiteral("INSERT INTO [SEZIONE BATTERIA] VALUES (%1);").arg(r))) return false;
+            if (!cat_.execScript(QStringLiteral("INSERT INTO [SEZIONE BATTERIA] VALUES (%1);").arg(r)))
+                return false;
         return true;
     }
 
@@ -162,8 +164,9 @@ protected:
 // A catalogue row: id, type, machine, rows, circuits, fin kind, face, price, weight.
 inline QString RigaCatalogo(int id, int tipo, int macchina, int ranghi, int circuiti, int aletta = 1,
                             int altezza = 640, int larghezza = 1000, double prezzo = 900, double peso = 55) {
-    return QStringLiteral("%1, %2, %3, 'JOV %4R-%5C', 94, 1, %6, 2.5, %4, %5, 0, %7, %8, 'JOV %4R-%5C', %9, 0, %10, 0, "
-                          "%11, 4, 1, %12, 0, 1.1, 6.3, 25, 6.3, 25, %4, %5, %6, 2.5, 1, 0")
+    return QStringLiteral(
+               "%1, %2, %3, 'JOV %4R-%5C', 94, 1, %6, 2.5, %4, %5, 0, %7, %8, 'JOV %4R-%5C', %9, 0, %10, 0, "
+               "%11, 4, 1, %12, 0, 1.1, 6.3, 25, 6.3, 25, %4, %5, %6, 2.5, 1, 0")
         .arg(id)
         .arg(tipo)
         .arg(macchina)
