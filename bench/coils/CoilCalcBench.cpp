@@ -101,6 +101,20 @@ void BM_SelezioneCatalogo(benchmark::State& state) {
     b.comp->tgout = 8;
     OpzioniCalcoloBatteria o;
     o.macchine = &cat;
+    // One run traced first: how many candidates each timed run tries.
+    QStringList traccia;
+    o.traccia = &traccia;
+    {
+        b.coil->ValoreRichiesto = 5;
+        b.coil->TipoPotenza = 3;
+        b.coil->TIPOSELEZIONE = 1;
+        b.coil->Tlin = 4;
+        SelezioniBatteria sel = SelezioniDaSezione(*b.coil);
+        CalcolaBatteria(*b.coil, sel, nullptr, o);
+    }
+    o.traccia = nullptr;
+    state.counters["candidates"] = double(traccia.filter(QStringLiteral("rejected")).size());
+    if (!traccia.isEmpty()) state.SetLabel(traccia.back().toStdString());
     for (auto _ : state) {
         b.coil->ValoreRichiesto = 5;
         b.coil->TipoPotenza = 3;
