@@ -635,6 +635,53 @@ CREATE TABLE "LIMITI_BATTERIE" (
     "TAMIN" REAL, "TAMAX" REAL, "TFINMIN" REAL, "TFINMAX" REAL, "TCODMIN" REAL, "TCODMAX" REAL,
     "PRESSASSMIN" REAL, "PRESSASSMAX" REAL, "TEVAPMIN" REAL, "TEVAPMAX" REAL
 );
+-- The catalogue coils of product line 2, one row per section type (3
+-- cooling, 4 heating; the recovery pair's kinds by TIPOBATTRECUPERO), unit
+-- size (IDMACCHINA: the size number) and build. The selection reads a row by
+-- position, counted from 0: positions 4 to 27 hold the build, the figures
+-- and the valve data in the order below; the columns the queries filter and
+-- sort on are named at the positions after them (28 to 33) and repeat the
+-- build's own values, which the checks keep equal. Positions 0 to 3 and 28
+-- to 33 are free for the queries' names.
+CREATE TABLE "SEZIONE BATTERIA" (
+    "IDBATTERIA"      INTEGER NOT NULL PRIMARY KEY, -- 0
+    "SECTTYPE"        INTEGER NOT NULL,  -- 1 section type (3, 4)
+    "IDMACCHINA"      INTEGER NOT NULL,  -- 2 unit size number
+    "DESCRBATT"       TEXT,              -- 3 the row's description
+    "GEOMETRIA"       INTEGER,           -- 4 geometry (94 P40)
+    "TUBO"            INTEGER,           -- 5 tube kind (1-based)
+    "ALETTA"          INTEGER,           -- 6 fin kind (1-based)
+    "PASSO"           REAL,              -- 7 fin pitch, mm
+    "NRANGHI"         REAL,              -- 8 rows
+    "NCIRCUITI"       REAL,              -- 9 circuits
+    "RISERVA10"       INTEGER,           -- 10 kept, not used
+    "ALTEZZA"         REAL,              -- 11 face height, mm
+    "LARGHEZZA"       REAL,              -- 12 face width, mm
+    "TESTOCATALOGO"   TEXT,              -- 13 catalogue text
+    "PREZZO"          REAL,              -- 14 coil price, EUR (0: the component's)
+    "RISERVA15"       INTEGER,           -- 15 kept, not used
+    "PESO"            REAL,              -- 16 coil weight, kg (0: the component's)
+    "RISERVA17"       INTEGER,           -- 17 kept, not used
+    "CODICECATALOGO"  REAL,              -- 18 catalogue code sent to the component
+    "TIPOPOTENZA"     INTEGER,           -- 19 design kind (replaced by rows)
+    "TIPOCIRCUITI"    INTEGER,           -- 20 circuit kind (replaced by circuits given)
+    "PROFONDITAPACCO" REAL,              -- 21 pack depth, mm
+    "QUOTAY"          REAL,              -- 22 second depth, mm (0: the component's)
+    "COEFFVALVOLA"    REAL,              -- 23 valve drop coefficient, kPa/(m3/h)2
+    "KVB"             REAL,              -- 24 two-way valve Kv, m3/h
+    "DNB"             REAL,              -- 25 two-way valve DN
+    "KVA"             REAL,              -- 26 three-way valve Kv, m3/h
+    "DNA"             REAL,              -- 27 three-way valve DN
+    "RANGHI"          REAL,              -- 28 = NRANGHI
+    "CIRCUITI"        REAL,              -- 29 = NCIRCUITI
+    "MATALETTA"       INTEGER,           -- 30 = ALETTA
+    "PASSOALETTE"     REAL,              -- 31 = PASSO
+    "MATTUBI"         INTEGER,           -- 32 = TUBO
+    "TIPOBATTRECUPERO" INTEGER DEFAULT 0, -- 33 recovery pair coil kind; 0 for types 3 and 4
+    CHECK ("RANGHI" = "NRANGHI" AND "CIRCUITI" = "NCIRCUITI" AND "MATALETTA" = "ALETTA" AND
+           "PASSOALETTE" = "PASSO" AND "MATTUBI" = "TUBO")
+);
+CREATE INDEX "SEZIONE BATTERIA_SCELTA" ON "SEZIONE BATTERIA" ("SECTTYPE", "IDMACCHINA", "MATALETTA", "RANGHI");
 -- Additional unit descriptions of the summary report, with their conditions.
 CREATE TABLE "RIEPILOGO_DESCRMACC" (
     "IDDESCRMODULO" INTEGER NOT NULL PRIMARY KEY, "SEZIONE" INTEGER, "COND" TEXT, "COND1" TEXT,

@@ -115,7 +115,8 @@ private:
     // The calculation-kind step of a cooling coil whose air leaves within
     // 0.5 K of the fluid: a finer kind, at most up to 2.
     bool AffinaTipoCalcolo() {
-        if (s_.IdSezione != SezBatteriaFredda || !(s_.Tgout <= s_.Tlin + 0.5) || s_.TIPOCALCOLO == 2) return false;
+        if (s_.IdSezione != SezBatteriaFredda || !(s_.Tgout <= s_.Tlin + 0.5) || s_.TIPOCALCOLO == 2)
+            return false;
         s_.TIPOCALCOLO = short(s_.TIPOCALCOLO == 0 ? 1 : 2);
         sel_.tipoCalcolo = s_.TIPOCALCOLO;
         r_[ric::TipoCalcolo] = s_.TIPOCALCOLO;
@@ -152,7 +153,8 @@ EsitoCalcoloBatteria Calcolo::Esegui() {
     T_ = s_.ValoreRichiesto;
     r_ = {};
     coilcalc::PresetMancanti(ris_);
-    for (Risultati& b : salvati_) b[ris::Prezzo] = coilcalc::Valore::DiNumero(coilcalc::kPrezzoAlternativeIniziale);
+    for (Risultati& b : salvati_)
+        b[ris::Prezzo] = coilcalc::Valore::DiNumero(coilcalc::kPrezzoAlternativeIniziale);
     // 4.
     if (sel_.tipoSelezione == 1 && GetLineaProdotto() == 2) return Catalogo();
     return Geometria();
@@ -170,14 +172,15 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
     const int macchina = s_.Offerta ? s_.Offerta->GetNumeroMacchina(99) : 0;
     const bool perRanghi = sel_.tipoProgetto == 3;
     db::Statement st = macchine.prepare(
-        perRanghi ? QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? AND "
-                                   "RANGHI >= ? AND MATALETTA = ? ORDER BY RANGHI, CIRCUITI")
-                  : QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? AND "
-                                   "MATALETTA = ? ORDER BY RANGHI, CIRCUITI"));
+        perRanghi
+            ? QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? AND "
+                             "RANGHI >= ? AND MATALETTA = ? ORDER BY RANGHI, CIRCUITI")
+            : QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? AND "
+                             "MATALETTA = ? ORDER BY RANGHI, CIRCUITI"));
     const int aletta = s_.TipoAletta + 1;
-    const bool legato = st.isValid() && (perRanghi ? st.bindAll({int(s_.IdSezione), macchina,
-                                                                 std::nearbyint(T_), aletta})
-                                                   : st.bindAll({int(s_.IdSezione), macchina, aletta}));
+    const bool legato =
+        st.isValid() && (perRanghi ? st.bindAll({int(s_.IdSezione), macchina, std::nearbyint(T_), aletta})
+                                   : st.bindAll({int(s_.IdSezione), macchina, aletta}));
     if (!legato) {
         DumpOleDbErrors(db::kFail);
         Avvisa1036();
@@ -191,8 +194,8 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
     }
     // 3.
     if (!riga) {
-        db::Statement tipo = macchine.prepare(
-            QStringLiteral("SELECT IDMACCHINA, SECTTYPE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?"));
+        db::Statement tipo = macchine.prepare(QStringLiteral(
+            "SELECT IDMACCHINA, SECTTYPE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?"));
         if (!tipo.isValid() || !tipo.bindAll({int(s_.IdSezione), macchina})) {
             DumpOleDbErrors(db::kFail);
             Avvisa1036();
@@ -252,7 +255,8 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
             if (!Chiama()) {
                 coilcalc::SegnaChiamataFallita(ris_);
                 s_.Ranghi = 0;
-                Traccia(voce + QStringLiteral(": component failed (code %1)").arg(Numero(ris_, ris::CodiceErrore)));
+                Traccia(voce +
+                        QStringLiteral(": component failed (code %1)").arg(Numero(ris_, ris::CodiceErrore)));
             } else if (!s_.MemorizzaRisultato(ris_, true)) {
                 s_.Ranghi = 0;
                 Traccia(voce + QStringLiteral(": result incomplete"));
@@ -272,15 +276,17 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
             }
             if (progetto.tipoPotenza == 3) {
                 RiscalaTemperatura(s_, T_, Pressione(), sel_.tipoUmidita, sel_.tipoSecondoFluido);
-                Traccia(voce + figure + QStringLiteral(": accepted, rescaled to %1 C (%2 kW)")
-                                            .arg(N(T_))
-                                            .arg(N(s_.Potenza / coilcalc::kKcalhPerKw)));
+                Traccia(voce + figure +
+                        QStringLiteral(": accepted, rescaled to %1 C (%2 kW)")
+                            .arg(N(T_))
+                            .arg(N(s_.Potenza / coilcalc::kKcalhPerKw)));
             } else if (progetto.tipoPotenza == 1 || progetto.tipoPotenza == 2) {
                 const double Q = progetto.tipoPotenza == 2 ? coilcalc::KwInKcalh(T_) : T_;
                 RiscalaPotenza(s_, Q, Pressione(), sel_.tipoUmidita, sel_.tipoSecondoFluido);
-                Traccia(voce + figure + QStringLiteral(": accepted, rescaled to %1 kcal/h (outlet %2 C)")
-                                            .arg(N(Q, 0))
-                                            .arg(N(s_.Tgout)));
+                Traccia(voce + figure +
+                        QStringLiteral(": accepted, rescaled to %1 kcal/h (outlet %2 C)")
+                            .arg(N(Q, 0))
+                            .arg(N(s_.Tgout)));
             } else {
                 Traccia(voce + figure + QStringLiteral(": accepted (rows)"));
             }
@@ -302,7 +308,8 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
             if (s_.Gemella && s_.Gemella->IdSezione != -1) {
                 const int opzione = s_.IdSezione == SezBatteriaFredda ? 227 : 229;
                 s_.OnAccessorioCambiato(opzione, s_.Gemella->GetValoreAccessorio(opzione));
-                if (!o_.ricalcoloMassivo) updateHints().UpdateAllViews(nullptr, hint::CoilOrRegenerativeCommand);
+                if (!o_.ricalcoloMassivo)
+                    updateHints().UpdateAllViews(nullptr, hint::CoilOrRegenerativeCommand);
             }
             Aggiorna();
             Coda();
@@ -386,12 +393,15 @@ EsitoCalcoloBatteria Calcolo::Geometria() {
             ritentiDispari < kMassimoRitentiRanghiDispari) {
             ++ritentiDispari;
             r_[ric::ParitaRanghi] += 5;
-            Traccia(QStringLiteral("%1: %2 rows, retried with parity %3").arg(nome).arg(ranghi).arg(r_[ric::ParitaRanghi]));
+            Traccia(QStringLiteral("%1: %2 rows, retried with parity %3")
+                        .arg(nome)
+                        .arg(ranghi)
+                        .arg(r_[ric::ParitaRanghi]));
             continue;
         }
         // 4.4
-        if (ok && selezione && k >= 1 && sel_.tipoCircuiti == 1 && sel_.tipoProgetto == 3 && s_.ValoreRichiesto > 0 &&
-            s_.CIRCUITIDPMAX > std::floor(n * s_.ValoreRichiesto * 0.5)) {
+        if (ok && selezione && k >= 1 && sel_.tipoCircuiti == 1 && sel_.tipoProgetto == 3 &&
+            s_.ValoreRichiesto > 0 && s_.CIRCUITIDPMAX > std::floor(n * s_.ValoreRichiesto * 0.5)) {
             ok = false;
             Traccia(QStringLiteral("%1: too many circuits for the rows").arg(nome));
         }
@@ -433,7 +443,8 @@ EsitoCalcoloBatteria Calcolo::Geometria() {
         }
         if (selezione && (s_.TipoBatt == 94 || s_.TipoBatt == 113) && k > 0) {
             // 4.7 P3012 is kept when it is cheaper or P40 needs more than 12 rows.
-            if (Numero(ris_, ris::Prezzo) > Numero(salvati_[0], ris::Prezzo) || Numero(ris_, ris::Ranghi) > 12) {
+            if (Numero(ris_, ris::Prezzo) > Numero(salvati_[0], ris::Prezzo) ||
+                Numero(ris_, ris::Ranghi) > 12) {
                 ris_ = salvati_[0];
                 CambiaGeometria(2);
                 Traccia(QStringLiteral("P3012 kept"));
@@ -511,14 +522,16 @@ EsitoCalcoloBatteria Calcolo::FallimentoDiretto() {
         return EsitoCalcoloBatteria::ErroreComponente;
     // 3, 4.
     const int mostrato = coilcalc::CodiceDaMostrare(e);
-    ShowErroreCalcolo(e == coilcalc::kCodiceAvvisoCategoria2 ? 2 : coilcalc::Categoria(mostrato), mostrato, ModoTest());
+    ShowErroreCalcolo(e == coilcalc::kCodiceAvvisoCategoria2 ? 2 : coilcalc::Categoria(mostrato), mostrato,
+                      ModoTest());
     return EsitoCalcoloBatteria::ErroreComponente;
 }
 
 void Calcolo::Coda() {
     // 1, 2.
     s_.AllineaTubo(1, v_.ListaTubi(), v_.ListaAlette(), s_.SpessoreTubo, s_.SpessoreAletta);
-    s_.Spessore = short(std::trunc(s_.CalcolaSpessore(s_.Spessore, s_.ProfonditaPacco, QString(), QString())));
+    s_.Spessore =
+        short(std::trunc(s_.CalcolaSpessore(s_.Spessore, s_.ProfonditaPacco, QString(), QString())));
     // 3 to 5.
     s_.ApplyCoeffEurovent(sel_.tipoProgetto == 0 || sel_.tipoProgetto == 1, nullptr, nullptr);
     Aggiorna();
@@ -622,7 +635,8 @@ bool LeggiCandidato(const db::Statement& st, DatiBatteria& d) {
     d.tipoCircuiti = i(20);
     d.profonditaPacco = x(21);
     d.quotaY = x(22);
-    for (int k = 0; k < 5; ++k) d.valvola[size_t(k)] = x(23 + k);
+    for (int k = 0; k < 5; ++k)
+        d.valvola[size_t(k)] = x(23 + k);
     return true;
 }
 
@@ -641,7 +655,8 @@ bool CandidatoAccettato(int tipoPotenza, double T, bool raffreddamento, double t
     }
 }
 
-void RiscalaTemperatura(CBatteriaSect& s, double T, double pressionePa, int tipoUmidita, int tipoSecondoFluido) {
+void RiscalaTemperatura(CBatteriaSect& s, double T, double pressionePa, int tipoUmidita,
+                        int tipoSecondoFluido) {
     const double P = s.Potenza;
     if (s.Umgin == 0) {
         if (s.Tgin != s.Tgout) s.Potenza = int(std::trunc((s.Tgin - T) / (s.Tgin - s.Tgout) * P));
@@ -654,8 +669,9 @@ void RiscalaTemperatura(CBatteriaSect& s, double T, double pressionePa, int tipo
         const double xs = std::min(xin, xout);
         const double xT = xs / xin > 0.99 ? xin : (T - s.Tgin) / (s.Tgout - s.Tgin) * (xs - xin) + xin;
         s.Umgout = std::min(100.0, gas.GetRelativeHumidity(T, xT, p));
-        s.Potenza = int(std::trunc(std::abs(gas.GetEnthalpyFromRH(s.Tgin, rhIn, p) - gas.GetEnthalpyFromRH(T, s.Umgout, p)) *
-                                   s.PortataAria * coilcalc::kDensitaBilancio / coilcalc::kJoulePerKcal));
+        s.Potenza = int(std::trunc(
+            std::abs(gas.GetEnthalpyFromRH(s.Tgin, rhIn, p) - gas.GetEnthalpyFromRH(T, s.Umgout, p)) *
+            s.PortataAria * coilcalc::kDensitaBilancio / coilcalc::kJoulePerKcal));
     }
     s.Tgout = T;
     if (P != 0) RiscalaFluido(s, s.Potenza / P, tipoSecondoFluido);
@@ -702,8 +718,8 @@ void ShowErroreCalcolo(int categoria, int codice, bool modoTest) {
     coilcalc::MostraErroreCalcolo(codice, coilcalc::RegoleBatteriaAcqua(), modoTest);
 }
 
-EsitoCalcoloBatteria CalcolaBatteria(CBatteriaSect& sezione, SelezioniBatteria& selezioni, IVistaBatteria* vista,
-                                     const OpzioniCalcoloBatteria& opzioni) {
+EsitoCalcoloBatteria CalcolaBatteria(CBatteriaSect& sezione, SelezioniBatteria& selezioni,
+                                     IVistaBatteria* vista, const OpzioniCalcoloBatteria& opzioni) {
     return Calcolo(sezione, selezioni, vista, opzioni).Esegui();
 }
 

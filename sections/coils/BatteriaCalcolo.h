@@ -30,10 +30,10 @@ struct DatiBatteria {
     double riserva = 0;
     int colonna10 = 0;
     double alt1 = 0, base1 = 0;
-    QString testoCatalogo;    // column 13
-    double prezzo = 0;        // column 14
+    QString testoCatalogo; // column 13
+    double prezzo = 0;     // column 14
     int colonna15 = 0;
-    double peso = 0;          // column 16
+    double peso = 0; // column 16
     int colonna17 = 0;
     double codiceCatalogo = -1; // column 18
     int tipoPotenza = 0;
@@ -62,7 +62,8 @@ bool CandidatoAccettato(int tipoPotenza, double T, bool raffreddamento, double t
 // the view's kinds.
 void RiscalaTemperatura(CBatteriaSect& sezione, double T, double pressionePa, int tipoUmidita,
                         int tipoSecondoFluido);
-void RiscalaPotenza(CBatteriaSect& sezione, double Q, double pressionePa, int tipoUmidita, int tipoSecondoFluido);
+void RiscalaPotenza(CBatteriaSect& sezione, double Q, double pressionePa, int tipoUmidita,
+                    int tipoSecondoFluido);
 
 // The automatic geometry of a face height: 2 (P3012) for a multiple of 30,
 // else 94 (P40) for a multiple of 40; none for any other height.

@@ -134,8 +134,10 @@ int TipoTuboPerTemperatura(int geometria, double tlin, int t) {
     case 1:
     case 94:
         if (tlin > 160 && tlin <= 260) {
-            if (t < 7) t = 7;
-            else if (t > 7 && tlin > 230) t = 7;
+            if (t < 7)
+                t = 7;
+            else if (t > 7 && tlin > 230)
+                t = 7;
             return t;
         }
         if (tlin > 120 && tlin <= 140 && (t == 1 || t == 4)) t = t == 4 ? 5 : 2;
@@ -271,7 +273,8 @@ bool CheckDatiCalcolo(CBatteriaSect& s, SelezioniBatteria& sel, IVistaBatteria* 
     return true;
 }
 
-void FillDatiCalcolo(CBatteriaSect& s, const SelezioniBatteria& sel, coilcalc::Richiesta& r, IVistaBatteria* vista) {
+void FillDatiCalcolo(CBatteriaSect& s, const SelezioniBatteria& sel, coilcalc::Richiesta& r,
+                     IVistaBatteria* vista) {
     namespace ric = coilcalc::ric;
     // 1, 2.
     r[ric::Geometria] = s.TipoBatt;
@@ -305,7 +308,8 @@ void FillDatiCalcolo(CBatteriaSect& s, const SelezioniBatteria& sel, coilcalc::R
     // 7. The design value.
     if (sel.tipoProgetto == 2 && s.ModoBatteria == 1 && s.ValoreRichiesto > 60 && s.NoVentilatorePrima())
         s.ValoreRichiesto = 60;
-    constexpr int kPosizioneProgetto[] = {ric::PotenzaKcalh, ric::PotenzaKw, ric::TempUscitaAria, ric::Ranghi};
+    constexpr int kPosizioneProgetto[] = {ric::PotenzaKcalh, ric::PotenzaKw, ric::TempUscitaAria,
+                                          ric::Ranghi};
     r[size_t(kPosizioneProgetto[std::clamp(sel.tipoProgetto, 0, 3)])] = s.ValoreRichiesto;
     // 8. The fluid.
     r[ric::TempIngressoFluido] = s.Tlin;

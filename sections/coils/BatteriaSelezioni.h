@@ -92,14 +92,14 @@ public:
 
 // How a calculation ended.
 enum class EsitoCalcoloBatteria {
-    Calcolata,        // a result stored (the coil may still have been invalidated by the tail: Ranghi 0)
-    ControlliFalliti, // an input check failed: its box, nothing stored
-    ErroreComponente, // the component failed: its box (or none for the silent codes), nothing stored
+    Calcolata,          // a result stored (the coil may still have been invalidated by the tail: Ranghi 0)
+    ControlliFalliti,   // an input check failed: its box, nothing stored
+    ErroreComponente,   // the component failed: its box (or none for the silent codes), nothing stored
     GeometriaNonValida, // automatic geometry: the face height fits no geometry (1141080)
-    NessunCandidato,  // catalogue: no candidate met the design (147410)
-    SenzaCatalogo,    // catalogue: the machine has no coils of this type; only the common tail ran
-    Invalidata,       // stored, then refused (header 102915): Ranghi 0
-    ErroreDatabase,   // catalogue: the query could not run (reported)
+    NessunCandidato,    // catalogue: no candidate met the design (147410)
+    SenzaCatalogo,      // catalogue: the machine has no coils of this type; only the common tail ran
+    Invalidata,         // stored, then refused (header 102915): Ranghi 0
+    ErroreDatabase,     // catalogue: the query could not run (reported)
 };
 
 // What a run may be told besides the view.
@@ -119,7 +119,8 @@ struct OpzioniCalcoloBatteria {
 // the result stored and the common tail. Sends 1036 on every way out that
 // changed the coil.
 EsitoCalcoloBatteria CalcolaBatteria(CBatteriaSect& sezione, SelezioniBatteria& selezioni,
-                                     IVistaBatteria* vista = nullptr, const OpzioniCalcoloBatteria& opzioni = {});
+                                     IVistaBatteria* vista = nullptr,
+                                     const OpzioniCalcoloBatteria& opzioni = {});
 
 // The input checks before a calculation: the first failing check shows its
 // box (not in TestMode) and answers false. May change TipoTubo (fluid
@@ -129,7 +130,7 @@ bool CheckDatiCalcolo(CBatteriaSect& sezione, SelezioniBatteria& selezioni, IVis
 // Fills the request of the coil component from the section and the
 // selections into a zeroed request. Also writes TipoUmgin, NBatt, MATTELAIO
 // (some tube choices) and caps a heating coil's outlet target at 60.
-void FillDatiCalcolo(CBatteriaSect& sezione, const SelezioniBatteria& selezioni, coilcalc::Richiesta& richiesta,
-                     IVistaBatteria* vista = nullptr);
+void FillDatiCalcolo(CBatteriaSect& sezione, const SelezioniBatteria& selezioni,
+                     coilcalc::Richiesta& richiesta, IVistaBatteria* vista = nullptr);
 
 } // namespace zan
