@@ -2,12 +2,16 @@
 // check pages, the heating coil's coil page in a plain tab view.
 #include "sections/coils/views/BatteriaBaseView.h"
 #include "sections/coils/views/BatteriaTabView.h"
+#include "sections/coils/views/BatteriaVerificaPage.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/SectionViewFactory.h"
 
 namespace zan {
 
 void RegistraViste_coils(CRegistroViste& registro) {
+    // The cooling coil's second page is the coil check page.
+    if (!CBatteriaTabView::CreaPaginaVerifica())
+        CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
     registro.Registra(SezBatteriaFredda,
                       {[](QWidget* parent) { return new CBatteriaTabView(parent); }, nullptr});
     registro.Registra(SezBatteriaCalda, {nullptr, [] { return new CBatteriaBaseView; }});
