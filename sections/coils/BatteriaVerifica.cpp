@@ -180,7 +180,8 @@ RisultatoVerificaCoil CalcolaVerificaCoil(CBatteriaSect& b, const SceltaVerifica
         if (e == kCodiceAvvisoCategoria2) {
             MostraErroreCalcolo(e, RegoleBatteriaAcqua(), ModoTest(b));
         } else if (e != kCodiceSenzaCodice && e != kCodiceFineSilenziosa) {
-            MostraErroreCalcolo(e, RegoleBatteriaAcqua(), ModoTest(b));
+            // 150 is shown as 15000 (category 15), never by its row of the code table.
+            MostraErroreCalcolo(CodiceDaMostrare(e), RegoleBatteriaAcqua(), ModoTest(b));
             esito.esito = EsitoVerificaCoil::ErroreComponente;
             ripristina();
             return esito;

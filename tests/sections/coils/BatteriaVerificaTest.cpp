@@ -160,16 +160,18 @@ TEST_F(VerificaFixture, OnePassWithoutTheFlowCutAndTheInletStateKept) {
 }
 
 // A failure shown by its code stores nothing; the codes passed over (0,
-// 2101, 2008 with its box) store only figures the call gave.
+// 2101, 2008 with its box) store only figures the call gave. Code 150 is
+// shown as category 15, not by its row of the code table.
 TEST_F(VerificaFixture, FailedCallsOfTheTreatmentChain) {
     struct Caso {
         int codice;
         bool conFigure;
         EsitoVerificaCoil esito;
         int scatole;
+        const char* testo = ""; // part of the box's text
     };
     const Caso casi[] = {
-        {150, false, EsitoVerificaCoil::ErroreComponente, 1},
+        {150, false, EsitoVerificaCoil::ErroreComponente, 1, "capacity or outlet temperature within 12 rows"},
         {10200, false, EsitoVerificaCoil::ErroreComponente, 1},
         {0, false, EsitoVerificaCoil::RisultatoMancante, 0},
         {2101, false, EsitoVerificaCoil::RisultatoMancante, 0},
@@ -194,6 +196,9 @@ TEST_F(VerificaFixture, FailedCallsOfTheTreatmentChain) {
         EXPECT_EQ(e.esito, c.esito) << c.codice;
         EXPECT_EQ(e.codice, c.codice);
         EXPECT_EQ(int(rec->messages().size()), c.scatole) << c.codice;
+        if (c.scatole) {
+            EXPECT_TRUE(rec->texts()[0].contains(QLatin1String(c.testo))) << rec->texts()[0].toStdString();
+        }
         EXPECT_EQ(b_.VERIFICA, c.esito == EsitoVerificaCoil::Memorizzata ? 1 : 0) << c.codice;
         EXPECT_EQ(b_.POTENZAVER, c.esito == EsitoVerificaCoil::Memorizzata ? 1 : -1) << c.codice;
     }
