@@ -257,6 +257,12 @@ void CVerificaBatteria::AzzeraUscite() {
 bool CVerificaBatteria::OnCalcola(EsitoPagina* esito) {
     if (!m_batteria || !m_batteria->IsValida()) return false;
     CBatteriaSect& b = *m_batteria;
+    // The check's inlet air is the unit's winter mixed air, where the
+    // treatment chain takes the check's inlet from.
+    if (b.Offerta) {
+        b.Offerta->TEMPINVMISCELA = b.TGINVER;
+        b.Offerta->UMINVMISCELA = b.UMGINVER;
+    }
     EsitoPagina e;
     if (b.TEMPUSCITAFREDDAVER != kNessunObiettivo && b.TIPOPOTENZAVER == 2 &&
         b.TGINVER > b.TEMPUSCITAFREDDAVER) {

@@ -133,8 +133,9 @@ public:
     // are shown; inside the range the note is 157290 for internal users.
     bool ApplicaRegolaVelocita();
 
-    // Button 1045: only for a valid coil (false otherwise). An air outlet
-    // target below the inlet sets the outputs to 0; else the check.
+    // Button 1045: only for a valid coil (false otherwise). The unit's
+    // winter mixed air takes TGINVER and UMGINVER; an air outlet target
+    // below the inlet sets the outputs to 0; else the check.
     bool OnCalcola(EsitoPagina* esito = nullptr);
     // The check under the page's conditions (TGINVER, UMGINVER, TLINVER,
     // PORTATALIQVER of the kind PortataVerKg, the target of

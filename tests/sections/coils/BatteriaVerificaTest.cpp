@@ -444,6 +444,33 @@ TEST_F(PaginaVerificaModello, DesignLimitLines) {
     EXPECT_TRUE(b_.MessaggioLimiti2.isEmpty());
 }
 
+// Button 1045 makes the check's inlet air the unit's winter mixed air, the
+// state the treatment chain gives the check back; an invalid coil leaves it.
+TEST_F(PaginaVerificaModello, CheckInletBecomesTheUnitsWinterMixedAir) {
+    const struct {
+        const char* nome;
+        int valida;
+        double obiettivo;
+        bool scritta;
+    } casi[] = {
+        {"plain rating", 1, kNessunObiettivo, true},
+        {"air outlet target below the inlet", 1, 3, true},
+        {"invalid coil", 0, kNessunObiettivo, false},
+    };
+    for (const auto& c : casi) {
+        o_.TEMPINVMISCELA = -7;
+        o_.UMINVMISCELA = 66;
+        b_.Valida = c.valida;
+        b_.TIPOPOTENZAVER = 2;
+        b_.TEMPUSCITAFREDDAVER = c.obiettivo;
+        b_.TGINVER = 4.5;
+        b_.UMGINVER = 72;
+        m_.OnCalcola();
+        EXPECT_EQ(o_.TEMPINVMISCELA, c.scritta ? 4.5 : -7) << c.nome;
+        EXPECT_EQ(o_.UMINVMISCELA, c.scritta ? 72 : 66) << c.nome;
+    }
+}
+
 // Activation and the unit's updates: a check without a fluid value takes
 // the design flow; outside loading a user who is not internal loses the
 // target; STAMPAVERIFICA runs the check, only for a valid coil.
