@@ -249,6 +249,12 @@ bool CVerificaBatteria::ApplicaRegolaVelocita() {
     return true;
 }
 
+bool CVerificaBatteria::IsObiettivoRaffreddamento() const {
+    const CBatteriaSect& b = *m_batteria;
+    return b.TEMPUSCITAFREDDAVER != kNessunObiettivo && b.TIPOPOTENZAVER == 2 &&
+           b.TGINVER > b.TEMPUSCITAFREDDAVER;
+}
+
 void CVerificaBatteria::AzzeraUscite() {
     CBatteriaSect& b = *m_batteria;
     b.TGOUTVER = b.UMGOUTVER = b.TLOUTVER = b.ValoreVer = b.POTENZAVER = 0;
@@ -264,8 +270,7 @@ bool CVerificaBatteria::OnCalcola(EsitoPagina* esito) {
         b.Offerta->UMINVMISCELA = b.UMGINVER;
     }
     EsitoPagina e;
-    if (b.TEMPUSCITAFREDDAVER != kNessunObiettivo && b.TIPOPOTENZAVER == 2 &&
-        b.TGINVER > b.TEMPUSCITAFREDDAVER) {
+    if (IsObiettivoRaffreddamento()) {
         // The page rates the coil as a heater: an outlet below the inlet is not its case.
         // Outputs of 0 are no check result: the check is not valid either.
         AzzeraUscite();
@@ -369,6 +374,12 @@ EsitoPagina CVerificaBatteria::CalcolaVerifica() {
     limitiEvidenziati = false;
     // 2. The coil is rated as a heater.
     if (!(b.TGINVER < b.TLINVER)) return EsitoPagina::NonCalcolata;
+    // The refill runs the check without the button: a cooling target is
+    // not calculated there either (a heater would "reach" it at once).
+    if (IsObiettivoRaffreddamento()) {
+        AzzeraUscite();
+        return EsitoPagina::ObiettivoRaffreddamento;
+    }
     // 3. and 4.
     limitiEvidenziati = true;
     ControllaLimiti();

@@ -139,7 +139,8 @@ public:
     bool OnCalcola(EsitoPagina* esito = nullptr);
     // The check under the page's conditions (TGINVER, UMGINVER, TLINVER,
     // PORTATALIQVER of the kind PortataVerKg, the target of
-    // TIPOPOTENZAVER and TEMPUSCITAFREDDAVER).
+    // TIPOPOTENZAVER and TEMPUSCITAFREDDAVER); an air outlet target below
+    // the inlet is not calculated (the outputs 0).
     EsitoPagina CalcolaVerifica();
     // The request of the check.
     coilcalc::Richiesta Richiesta();
@@ -153,6 +154,8 @@ public:
     void OnAggiornaUnita(bool caricando);
 
 private:
+    // An air outlet target below the check's inlet air.
+    bool IsObiettivoRaffreddamento() const;
     void AzzeraUscite();
     void ControllaLimiti();
     CBatteriaSect* m_batteria;

@@ -421,6 +421,26 @@ TEST_F(PaginaVerificaModello, Outcomes) {
     EXPECT_NEAR(b_.TLOUTVER, 45 - 3.44 * 10 / 12, 1e-9);
 }
 
+// The check the refill runs (not through button 1045) with an air outlet
+// target below the inlet: no heater reaches a cooling target, so nothing
+// is calculated and the outputs are 0, as the button does.
+TEST_F(PaginaVerificaModello, RefillWithACoolingTarget) {
+    b_.TIPOPOTENZAVER = 2;
+    b_.TEMPUSCITAFREDDAVER = 3;
+    b_.TGOUTVER = b_.POTENZAVER = b_.TLOUTVER = b_.ValoreVer = 9;
+    EXPECT_EQ(m_.CalcolaVerifica(), EsitoPagina::ObiettivoRaffreddamento);
+    EXPECT_TRUE(comp_->richieste.empty());
+    EXPECT_EQ(b_.VERIFICA, 0);
+    EXPECT_EQ(b_.TGOUTVER, 0);
+    EXPECT_EQ(b_.POTENZAVER, 0);
+    EXPECT_EQ(b_.TLOUTVER, 0);
+    EXPECT_EQ(b_.ValoreVer, 0);
+    // A capacity target is no cooling target: the check runs.
+    b_.TIPOPOTENZAVER = 0;
+    b_.TEMPUSCITAFREDDAVER = 3;
+    EXPECT_EQ(m_.CalcolaVerifica(), EsitoPagina::ObiettivoRaggiunto);
+}
+
 // The design limits of the heating rows ([LIMITI_BATTERIE] SEZIONE 4).
 TEST_F(PaginaVerificaModello, DesignLimitLines) {
     infoCfgLimiteCoil fredda;
