@@ -10,17 +10,19 @@ INSERT INTO "COEFFICIENTI" ("IDSEZIONE", "COEFF1", "COEFF2", "COEFF3", "COEFF4")
 
 -- [LIMITI_BATTERIE]: operating limits of the coil sections (types 1 DX
 -- evaporator, 2 condenser, 3 cooling water, 4 heating water, 29 run-around
--- pair), TIPO 0 any coil kind. Typical catalogue limits of finned-tube coils
--- with copper tubes: entering air of a heating coil down to -30 C and its
--- leaving air at most 60 C; a cooling coil's entering air 15 to 45 C and its
--- leaving air at least 8 C; evaporating -5 to 12 C at a suction pressure of
--- 2 to 12 bar; condensing 30 to 60 C. Null limits do not restrict.
+-- pair), TIPO 0 any coil kind. TAMIN/TAMAX bound the entering air and
+-- TFINMIN/TFINMAX the entering fluid. Typical catalogue limits of
+-- finned-tube coils with copper tubes: a heating coil's entering air -30 to
+-- 40 C and its hot water 30 to 140 C (the copper tubes' limit); a cooling
+-- coil's entering air 15 to 45 C and its chilled water or brine -10 to
+-- 20 C; evaporating -5 to 12 C at a suction pressure of 2 to 12 bar;
+-- condensing 30 to 60 C. Null limits do not restrict.
 INSERT INTO "LIMITI_BATTERIE" ("IDLIMITIBATTERIE", "SEZIONE", "TIPO", "TAMIN", "TAMAX", "TFINMIN", "TFINMAX",
                                "TCODMIN", "TCODMAX", "PRESSASSMIN", "PRESSASSMAX", "TEVAPMIN", "TEVAPMAX") VALUES
     (1, 1,  0, 15,  45,   6,  NULL, NULL, NULL, 2,    12,   -5,   12),
     (2, 2,  0, -20, 40,   NULL, 65, 30,   60,   NULL, NULL, NULL, NULL),
-    (3, 3,  0, 15,  45,   8,  NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-    (4, 4,  0, -30, 40,   NULL, 60, NULL, NULL, NULL, NULL, NULL, NULL),
+    (3, 3,  0, 15,  45,   -10, 20,  NULL, NULL, NULL, NULL, NULL, NULL),
+    (4, 4,  0, -30, 40,   30,  140, NULL, NULL, NULL, NULL, NULL, NULL),
     (5, 29, 0, -30, 45,   NULL, 45, NULL, NULL, NULL, NULL, NULL, NULL);
 
 -- [URLPERCORSI]: the links of the about box (titles: texts 38001, 38002 of

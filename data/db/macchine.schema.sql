@@ -628,8 +628,9 @@ CREATE TABLE "DISTANZA_MIN_TELCOL" (
     "DIAMCOLL" REAL, "DMIN" INTEGER
 );
 -- Coil operating limits by section type (SEZIONE) and coil kind (TIPO):
--- entering and leaving air, condensing and evaporating temperatures (C),
--- suction pressure (bar). A null limit never restricts.
+-- entering air (TAMIN, TAMAX), entering fluid (TFINMIN, TFINMAX),
+-- condensing and evaporating temperatures (C), suction pressure (bar). A
+-- null limit never restricts.
 CREATE TABLE "LIMITI_BATTERIE" (
     "IDLIMITIBATTERIE" INTEGER NOT NULL PRIMARY KEY, "SEZIONE" INTEGER, "TIPO" INTEGER,
     "TAMIN" REAL, "TAMAX" REAL, "TFINMIN" REAL, "TFINMAX" REAL, "TCODMIN" REAL, "TCODMAX" REAL,

@@ -244,6 +244,7 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
             Traccia(voce + QStringLiteral(": input checks failed"));
             RipristinaProgetto(progetto);
             s_.Ranghi = 0;
+            Aggiorna();
             v_.PulisciSigla();
             Avvisa1036();
             return EsitoCalcoloBatteria::ControlliFalliti;
@@ -462,6 +463,8 @@ EsitoCalcoloBatteria Calcolo::Geometria() {
             k = -1; // compared once
         }
         if (selezione && coilcalc::IsChiamataFallita(ris_)) {
+            // A failing later pass leaves no earlier pass's result behind.
+            s_.Ranghi = 0;
             ShowErroreCalcolo(coilcalc::Categoria(codiceTenuto), codiceTenuto, ModoTest());
             Avvisa1036();
             return EsitoCalcoloBatteria::ErroreComponente;
@@ -511,6 +514,8 @@ EsitoCalcoloBatteria Calcolo::Geometria() {
 EsitoCalcoloBatteria Calcolo::FallimentoDiretto() {
     const int e = coilcalc::CodiceErrore(ris_);
     Traccia(QStringLiteral("%1: failed (code %2)").arg(NomeGeometria(s_.TipoBatt)).arg(e));
+    // A pass after a stored one (calculation kind, headers) may fail too.
+    s_.Ranghi = 0;
     Avvisa1036();
     // 1.
     if ((s_.TipoBatt == 113 || s_.TipoBatt == 94) && s_.Alt1 % PassoTubi(s_.TipoBatt) != 0) {

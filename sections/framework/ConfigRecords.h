@@ -90,7 +90,7 @@ struct infoCfgLimiteCoil {
     int IDLIMITIBATTERIE = -1;
     short SEZIONE = -1, TIPO = -1;
     double TAMIN = -10000, TAMAX = 10000;     // entering air, C
-    double TFINMIN = -10000, TFINMAX = 10000; // leaving air, C
+    double TFINMIN = -10000, TFINMAX = 10000; // entering fluid, C
     double TCODMIN = -10000, TCODMAX = 10000; // condensing, C
     double PRESSASSMIN = -10000, PRESSASSMAX = 10000;
     double TEVAPMIN = -10000, TEVAPMAX = 10000; // evaporating, C

@@ -174,6 +174,33 @@ TEST_F(Calcolo, DirectCalculationFailuresShowTheirBox) {
     EXPECT_TRUE(notes->texts().isEmpty());
 }
 
+// A pass after a stored result (here the finer calculation kind) that fails
+// leaves the coil not calculated, whichever way it ran: the box of the
+// failure, never the earlier pass's result without the tail.
+TEST_F(Calcolo, AFailedLaterPassLeavesTheCoilNotCalculated) {
+    offer_.TestMode = false;
+    const struct { int selezione, altezza; } casi[] = {{0, 1200}, {1, 1240}};
+    for (const auto& c : casi) {
+        nuova();
+        coil_->TIPOSELEZIONE = c.selezione;
+        coil_->Alt1 = short(c.altezza);
+        coil_->TIPOCALCOLO = 0;
+        comp_->richieste.clear();
+        // The first call leaves the air within 0.5 K of the fluid; the finer kind fails.
+        comp_->regola = [](const coilcalc::Richiesta& r) -> std::optional<coilcalc::Risultati> {
+            if (r[coilcalc::ric::TipoCalcolo] > 0) return Fallimento(150);
+            FigureRisultato f;
+            f.tgout = 7.3;
+            return Risultato(f);
+        };
+        ScopedRecordingNotifier notes;
+        EXPECT_EQ(calcola(), EsitoCalcoloBatteria::ErroreComponente) << c.selezione;
+        EXPECT_EQ(comp_->richieste.size(), 2u) << c.selezione;
+        EXPECT_EQ(coil_->Ranghi, 0) << c.selezione;
+        EXPECT_EQ(notes->texts().size(), 1) << c.selezione;
+    }
+}
+
 TEST_F(Calcolo, BoundedRetriesKeepTheLastResult) {
     coil_->TIPOSELEZIONE = 1;
     coil_->Alt1 = 1240; // P40 only
@@ -298,6 +325,23 @@ TEST_F(Catalogo, ACandidateTheChecksRefuseLeavesTheDesignAsItWas) {
     EXPECT_EQ(coil_->TipoCircuiti, 0);
     EXPECT_EQ(coil_->CIRCUITIDPMAX, 35);
     EXPECT_EQ(sel_.tipoProgetto, 2);
+
+    // With a view: the controls show the design put back, so that the next
+    // run, which reads them first, does not take the candidate's again.
+    struct Vista : IVistaBatteria {
+        void AggiornaControlli(const SelezioniBatteria& s, const CBatteriaSect& b) override {
+            tipoProgetto = s.tipoProgetto;
+            valore = b.ValoreRichiesto;
+        }
+        int tipoProgetto = -1;
+        double valore = -1;
+    } vista;
+    sel_ = SelezioniDaSezione(*coil_);
+    OpzioniCalcoloBatteria o;
+    o.macchine = &cat_;
+    EXPECT_EQ(CalcolaBatteria(*coil_, sel_, &vista, o), EsitoCalcoloBatteria::ControlliFalliti);
+    EXPECT_EQ(vista.tipoProgetto, 2);
+    EXPECT_EQ(vista.valore, 12);
 }
 
 TEST_F(Catalogo, MachineWithoutCoilsOfTheTypeRunsOnlyTheTail) {

@@ -1,6 +1,7 @@
 // The water coil's input checks (their order, texts and the tube kinds of
 // hot fluids) and the request block against a golden dump of section states
 // and selections.
+#include "sections/framework/StartupTables.h"
 #include "tests/sections/coils/CalcoloFixture.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,69 @@ TEST_F(Richiesta, HotFluidsChangeTheTubeUpToTheGeometrysLimit) {
     coil_->Tlin = 141;
     SelezioniBatteria sel = SelezioniDaSezione(*coil_);
     EXPECT_FALSE(CheckDatiCalcolo(*coil_, sel));
+}
+
+// The shipped design limits of both lines: TFINMIN and TFINMAX bound the
+// fluid's inlet temperature, so ordinary chilled and hot water raise no
+// warning; a fluid beyond them is named with its limit and still calculated.
+TEST_F(Richiesta, ShippedDesignLimitsBoundTheFluidInlet) {
+    const struct {
+        int linea, tipo;
+        double tlin;
+        int testo = 0; // 0: no warning
+        double limite = 0;
+    } casi[] = {{1, SezBatteriaFredda, 7},
+                {1, SezBatteriaFredda, -12, 102902, -10},
+                {1, SezBatteriaCalda, 80},
+                {1, SezBatteriaCalda, 150, 102903, 140},
+                {2, SezBatteriaFredda, 7},
+                {2, SezBatteriaCalda, 80},
+                {2, SezBatteriaCalda, 130, 102903, 120}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(
+            QStringLiteral("line %1 type %2 at %3 C").arg(c.linea).arg(c.tipo).arg(c.tlin).toStdString());
+        // The line's start-up block; the line-2 databases hold only its start-up tables.
+        QString error;
+        ASSERT_TRUE(buildDatabase(path(QStringLiteral("macchine-Jov.mdb")),
+                                  {"data/db/macchine.schema.sql", "data/db/macchine-avvio18.seed.sql",
+                                   "data/db/macchine-Jov-avvio18.seed.sql"},
+                                  &error))
+            << error.toStdString();
+        DatabasiAvvio d;
+        ASSERT_TRUE(d.macchine.open(path(QStringLiteral("macchine.mdb")), db::Access::ReadOnly));
+        ASSERT_TRUE(d.macchineJov.open(path(QStringLiteral("macchine-Jov.mdb")), db::Access::ReadOnly));
+        ASSERT_TRUE(d.prezzi.open(path(QStringLiteral("prezzi.mdb")), db::Access::ReadOnly));
+        ASSERT_TRUE(d.prezziJov.open(path(QStringLiteral("prezzi.mdb")), db::Access::ReadOnly));
+        {
+            ScopedRecordingNotifier notes;
+            SetLineaProdotto(c.linea);
+            ASSERT_TRUE(theTabelleAvvio().Carica(d, c.linea));
+            // The coil keeps the demo catalogue of the fixture.
+            ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        }
+        SetLineaProdotto(c.linea);
+        nuova();
+        if (c.tipo == SezBatteriaCalda) {
+            coil_->SetTipoBatteria(SezBatteriaCalda);
+            coil_->Valida = 1;
+            coil_->Tgin = 10;
+            coil_->ValoreRichiesto = 35;
+            coil_->Tlout = c.tlin - 20;
+        } else {
+            coil_->Tgin = 27;
+            coil_->Tlout = c.tlin + 5;
+        }
+        coil_->Tlin = c.tlin;
+        SelezioniBatteria sel = SelezioniDaSezione(*coil_);
+        EXPECT_TRUE(CheckDatiCalcolo(*coil_, sel));
+        QString atteso;
+        if (c.testo) {
+            atteso = theTextTable.Text(c.testo);
+            atteso.replace(QStringLiteral("(V1)"), QString::asprintf("%.2f", c.limite));
+        }
+        EXPECT_EQ(coil_->MessaggioLimiti.toStdString(), atteso.toStdString());
+        theTabelleAvvio().Svuota();
+    }
 }
 
 TEST_F(Richiesta, RequestBlockOfSectionStatesAndSelections) {

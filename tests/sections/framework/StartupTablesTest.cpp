@@ -94,8 +94,8 @@ TEST_F(StartupTables, TheWholeBlockLoadsTheDemoDatabasesOfLineOne) {
     const infoCfgLimiteCoil& riscaldamento = t.LimitiCoil()[3];
     EXPECT_EQ(riscaldamento.SEZIONE, SezBatteriaCalda);
     EXPECT_EQ(riscaldamento.TAMIN, -30);
-    EXPECT_EQ(riscaldamento.TFINMAX, 60);
-    EXPECT_EQ(riscaldamento.TFINMIN, -10000);
+    EXPECT_EQ(riscaldamento.TFINMAX, 140);
+    EXPECT_EQ(riscaldamento.TFINMIN, 30);
     EXPECT_EQ(riscaldamento.TEVAPMAX, 10000);
 
     ASSERT_EQ(t.URLSel().size(), 2u);
@@ -307,7 +307,7 @@ TEST_F(StartupTables, ProductLineTwoReadsItsOwnTablesEachOnItsOwnGuard) {
         // Line 2's coil limits, never line 1's, whatever failed before them.
         ASSERT_EQ(t.LimitiCoil().size(), 2u);
         EXPECT_EQ(t.LimitiCoil()[0].IDLIMITIBATTERIE, 101);
-        EXPECT_EQ(t.LimitiCoil()[1].TFINMAX, 50);
+        EXPECT_EQ(t.LimitiCoil()[1].TFINMAX, 120);
         // The catalogue comes from the line's databases.
         EXPECT_EQ(theCatalogoSezioni().Macchine().path(), path("macchine-Jov.mdb"));
         EXPECT_TRUE(t.Cablaggi().isOpen());
