@@ -10,6 +10,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/views/BatteriaBaseView.h"
 #include "sections/coils/views/BatteriaTabView.h"
+#include "sections/coils/views/BatteriaVerificaPage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/MainFrame.h"
@@ -25,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -277,4 +279,77 @@ TEST_F(CoilPages, TabViewWithBothPagesIsQuickToMake) {
         ASSERT_EQ(v.GetNumViste(), 2);
     }
     std::printf("coil tab view with both pages: %.1f ms\n", double(t.elapsed()) / kGiri);
+}
+
+// Typing the inputs and pressing calculate rates the coil with the coil
+// library every test program binds, the coil's check page beside it: the
+// automatic selection (1200 mm high: P3012) and a direct calculation of a
+// P40 coil. The coil is calculated at the inputs typed, the geometry list,
+// result labels and model code show it and the unit view is told.
+TEST_F(CoilPages, CalculateRatesTheCoilTypedInThePage) {
+    struct Caso {
+        bool automatica;
+        int geometria; // chosen in the page (direct), or expected (automatic)
+    };
+    for (const Caso& caso : {Caso{true, GeomP3012}, Caso{false, GeomP40}}) {
+        SCOPED_TRACE(caso.automatica ? "automatic" : "direct");
+        CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+        CTabFormView* v = aggiungi(SezBatteriaFredda);
+        ASSERT_NE(v, nullptr);
+        ASSERT_NE(dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1)), nullptr);
+        CBatteriaBaseView* p = pagina(v);
+        CBatteriaSect* b = p->Batteria();
+        ASSERT_NE(b, nullptr);
+        // The face and air flow the unit's size gives the coil.
+        b->Alt1 = 1200;
+        b->Base1 = 1500;
+        b->PortataAria = 10000;
+        b->Valida = 1;
+        int avvisi = 0;
+        Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+            ++avvisi;
+            return 1;
+        });
+        const auto scrivi = [&](int id, const char* testo) {
+            auto* e = ctl<QLineEdit>(p, id);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromLatin1(testo));
+        };
+        const auto scegli = [&](int id, int indice) {
+            auto* l = ctl<QComboBox>(p, id);
+            l->setCurrentIndex(indice);
+            Q_EMIT l->activated(indice);
+        };
+        scrivi(1009, "30");
+        scrivi(1011, "50");
+        scrivi(1010, "14");
+        scrivi(1012, "7");
+        scrivi(1013, "12");
+        scegli(1029, 2); // an air outlet target
+        if (!caso.automatica) {
+            scegli(1020, ctl<QComboBox>(p, 1020)->findData(0));
+            scegli(1014, ctl<QComboBox>(p, 1014)->findData(caso.geometria));
+        }
+        program.messages->clear();
+        QTest::mouseClick(ctl<QPushButton>(p, 1045), Qt::LeftButton);
+        EXPECT_GT(b->Ranghi, 0) << said().toStdString();
+        EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+        EXPECT_GT(avvisi, 0);
+        EXPECT_DOUBLE_EQ(b->Tgin, 30);
+        EXPECT_DOUBLE_EQ(b->Umgin, 50);
+        EXPECT_DOUBLE_EQ(b->Tlin, 7);
+        EXPECT_DOUBLE_EQ(b->Tlout, 12);
+        EXPECT_EQ(b->TipoPotenza, 3);
+        EXPECT_DOUBLE_EQ(b->ValoreRichiesto, 14);
+        EXPECT_EQ(b->TipoBatt, caso.geometria);
+        EXPECT_EQ(ctl<QComboBox>(p, 1014)->currentData().toInt(), caso.geometria);
+        EXPECT_GT(b->Potenza, 0);
+        EXPECT_LE(b->Tgout, 14.3);
+        EXPECT_FALSE(b->Sigla.isEmpty());
+        EXPECT_EQ(ctl<QLabel>(p, 1046)->text(), b->Sigla);
+        EXPECT_EQ(ctl<QLabel>(p, 1068)->text(),
+                  QString::asprintf("%.2f", std::round(b->Potenza / 8.6) / 100));
+        EXPECT_EQ(ctl<QLabel>(p, 1052)->text(), QString::asprintf("%.1f", std::round(b->Tgout * 100) / 100));
+    }
 }
