@@ -353,3 +353,45 @@ TEST_F(CoilPages, CalculateRatesTheCoilTypedInThePage) {
         EXPECT_EQ(ctl<QLabel>(p, 1052)->text(), QString::asprintf("%.1f", std::round(b->Tgout * 100) / 100));
     }
 }
+
+// What each product line shows of the page: line 2 hides the spacer and the
+// provision, shows the thermostat and frees the circuit kind, which line 1
+// keeps at its pressure drop.
+TEST_F(CoilPages, EachProductLineShowsItsControls) {
+    struct Caso {
+        int linea;
+        bool circuiti, distanziale, termostato, predisposizione;
+    };
+    for (const Caso& c : {Caso{1, false, true, false, true}, Caso{2, true, false, true, false}}) {
+        SCOPED_TRACE(c.linea);
+        SetLineaProdotto(c.linea);
+        CTabFormView* v = aggiungi(SezBatteriaFredda);
+        ASSERT_NE(v, nullptr);
+        CBatteriaBaseView* p = pagina(v);
+        EXPECT_EQ(p->Control(1044)->isEnabled(), c.circuiti);
+        EXPECT_EQ(!p->Control(1164)->isHidden(), c.distanziale);
+        EXPECT_EQ(!p->Control(1162)->isHidden(), c.termostato);
+        EXPECT_EQ(!p->Control(1227)->isHidden(), c.predisposizione);
+    }
+    SetLineaProdotto(1);
+}
+
+// The glycol percentage and the pressure drop or circuits take whole
+// numbers; the temperatures, humidity and target take decimals.
+TEST_F(CoilPages, EditsTakeDecimalsWhereTheyMeanThem) {
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    struct Caso {
+        int id;
+        const char* atteso;
+    };
+    for (const Caso& c : {Caso{1009, "12.5"}, Caso{1010, "12.5"}, Caso{1011, "12.5"}, Caso{1012, "12.5"},
+                          Caso{1013, "12.5"}, Caso{1017, "125"}, Caso{1032, "125"}}) {
+        auto* e = ctl<QLineEdit>(p, c.id);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("12.5"));
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.atteso)) << c.id;
+    }
+}
