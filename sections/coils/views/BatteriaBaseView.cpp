@@ -773,6 +773,9 @@ void CBatteriaBaseView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
     case hint::UnitRecalculated:
         Control(1045)->setEnabled(true);
         DoDataExchange(false);
+        // The automatic test rates every coil again; a unit still loading
+        // recalculates its coils itself.
+        if (b->Offerta && b->Offerta->TestMode && !b->Offerta->InCaricamento) OnCalcola();
         ShowControlliSelezione();
         break;
     case hint::PricesRefreshed:

@@ -395,3 +395,29 @@ TEST_F(CoilPages, EditsTakeDecimalsWhereTheyMeanThem) {
         EXPECT_EQ(e->text(), QString::fromLatin1(c.atteso)) << c.id;
     }
 }
+
+// Hint 4 (unit recalculated) refreshes the page; in the automatic test it
+// also rates the coil again.
+TEST_F(CoilPages, AutomaticTestRecalculatesTheCoilOnHint4) {
+    CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    CBatteriaSect* b = p->Batteria();
+    b->Alt1 = 1200;
+    b->Base1 = 1500;
+    b->PortataAria = 10000;
+    b->Valida = 1;
+    b->TipoPotenza = 3;
+    b->ValoreRichiesto = 14;
+    for (const bool prova : {false, true}) {
+        SCOPED_TRACE(prova);
+        offer().TestMode = prova;
+        b->Ranghi = 0;
+        p->Control(1045)->setEnabled(false);
+        updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated);
+        EXPECT_TRUE(p->Control(1045)->isEnabled());
+        EXPECT_EQ(b->Ranghi > 0, prova) << said().toStdString();
+    }
+    offer().TestMode = false;
+}
