@@ -397,8 +397,9 @@ TEST_F(CoilPages, EditsTakeDecimalsWhereTheyMeanThem) {
 }
 
 // Hint 4 (unit recalculated) refreshes the page; in the automatic test it
-// also rates the coil again.
-TEST_F(CoilPages, AutomaticTestRecalculatesTheCoilOnHint4) {
+// also rates the coil again. The test run (hint 1090) rates a cooling coil
+// for 17 kW.
+TEST_F(CoilPages, HintsOfTheAutomaticTestRateTheCoil) {
     CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
     CTabFormView* v = aggiungi(SezBatteriaFredda);
     ASSERT_NE(v, nullptr);
@@ -408,16 +409,29 @@ TEST_F(CoilPages, AutomaticTestRecalculatesTheCoilOnHint4) {
     b->Base1 = 1500;
     b->PortataAria = 10000;
     b->Valida = 1;
-    b->TipoPotenza = 3;
-    b->ValoreRichiesto = 14;
-    for (const bool prova : {false, true}) {
-        SCOPED_TRACE(prova);
-        offer().TestMode = prova;
+    struct Caso {
+        long hint;
+        bool prova, calcolata;
+        int tipoPotenza;
+        double valore;
+    };
+    for (const Caso& c :
+         {Caso{hint::UnitRecalculated, false, false, 3, 14}, Caso{hint::UnitRecalculated, true, true, 3, 14},
+          Caso{hint::TestRun, false, false, 3, 14}, Caso{hint::TestRun, true, true, 2, 17}}) {
+        SCOPED_TRACE(testing::Message() << c.hint << " " << c.prova);
+        offer().TestMode = c.prova;
+        b->TipoPotenza = 3;
+        b->ValoreRichiesto = 14;
+        SendMessage(v, msg::FillView);
         b->Ranghi = 0;
         p->Control(1045)->setEnabled(false);
-        updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated);
-        EXPECT_TRUE(p->Control(1045)->isEnabled());
-        EXPECT_EQ(b->Ranghi > 0, prova) << said().toStdString();
+        updateHints().UpdateAllViews(nullptr, c.hint);
+        if (c.hint == hint::UnitRecalculated) {
+            EXPECT_TRUE(p->Control(1045)->isEnabled());
+        }
+        EXPECT_EQ(b->Ranghi > 0, c.calcolata) << said().toStdString();
+        EXPECT_EQ(b->TipoPotenza, c.tipoPotenza);
+        EXPECT_DOUBLE_EQ(b->ValoreRichiesto, c.valore);
     }
     offer().TestMode = false;
 }
