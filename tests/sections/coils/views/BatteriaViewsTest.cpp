@@ -435,3 +435,28 @@ TEST_F(CoilPages, HintsOfTheAutomaticTestRateTheCoil) {
     }
     offer().TestMode = false;
 }
+
+namespace zan {
+void RegistraViste_coils(CRegistroViste&);
+}
+
+// The coil kinds' registration: the cooling coil's tab view with the coil
+// check page as its second page, the heating coil's coil page.
+TEST_F(CoilPages, TheCoilViewsAreRegisteredWithTheirCheckPage) {
+    CBatteriaTabView::SetCreaPaginaVerifica(nullptr);
+    CRegistroViste registro;
+    RegistraViste_coils(registro);
+    CBatteriaSect b;
+    b.SetTipoBatteria(SezBatteriaFredda);
+    b.Offerta = &offer();
+    std::unique_ptr<CTabFormView> v(registro.CreaContenitore(SezBatteriaFredda, nullptr));
+    auto* tab = dynamic_cast<CBatteriaTabView*>(v.get());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->InitialUpdate(&b, &offer()));
+    ASSERT_EQ(v->GetNumViste(), 2);
+    EXPECT_NE(dynamic_cast<CBatteriaBaseView*>(v->GetVista(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1)), nullptr);
+    EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+    std::unique_ptr<CPaginaSezione> calda(registro.CreaPagina(SezBatteriaCalda));
+    EXPECT_NE(dynamic_cast<CBatteriaBaseView*>(calda.get()), nullptr);
+}
