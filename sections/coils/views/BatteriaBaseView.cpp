@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -118,11 +119,16 @@ CBatteriaSect* CBatteriaBaseView::Batteria() const {
 
 QLineEdit* CBatteriaBaseView::edit(int id) {
     auto* e = new QLineEdit(m_modulo);
-    // Numbers only, with a point for the decimals whatever the locale.
-    auto* v = new QDoubleValidator(e);
-    v->setLocale(QLocale::c());
-    v->setNotation(QDoubleValidator::StandardNotation);
-    e->setValidator(v);
+    // Numbers only, with a point for the decimals whatever the locale; the
+    // glycol percentage and the pressure drop or circuits are whole numbers.
+    if (id == 1017 || id == 1032) {
+        e->setValidator(new QIntValidator(e));
+    } else {
+        auto* v = new QDoubleValidator(e);
+        v->setLocale(QLocale::c());
+        v->setNotation(QDoubleValidator::StandardNotation);
+        e->setValidator(v);
+    }
     e->setObjectName(QStringLiteral("ctl%1").arg(id));
     e->setMaximumWidth(90);
     m_controlli[id] = e;
@@ -408,7 +414,9 @@ void CBatteriaBaseView::OnInitialUpdate() {
         Control(1044)->setEnabled(true);
         Control(1227)->hide();
     } else {
+        // Line 1 sizes its circuits by the maximum pressure drop.
         termostato(false);
+        Control(1044)->setEnabled(false);
     }
     if (b) DoDataExchange(false);
     m_inizializzato = true;
@@ -765,6 +773,9 @@ void CBatteriaBaseView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
     case hint::UnitRecalculated:
         Control(1045)->setEnabled(true);
         DoDataExchange(false);
+        // The automatic test rates every coil again; a unit still loading
+        // recalculates its coils itself.
+        if (b->Offerta && b->Offerta->TestMode && !b->Offerta->InCaricamento) OnCalcola();
         ShowControlliSelezione();
         break;
     case hint::PricesRefreshed:

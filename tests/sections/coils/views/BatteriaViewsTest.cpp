@@ -10,6 +10,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/views/BatteriaBaseView.h"
 #include "sections/coils/views/BatteriaTabView.h"
+#include "sections/coils/views/BatteriaVerificaPage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/MainFrame.h"
@@ -25,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -277,4 +279,184 @@ TEST_F(CoilPages, TabViewWithBothPagesIsQuickToMake) {
         ASSERT_EQ(v.GetNumViste(), 2);
     }
     std::printf("coil tab view with both pages: %.1f ms\n", double(t.elapsed()) / kGiri);
+}
+
+// Typing the inputs and pressing calculate rates the coil with the coil
+// library every test program binds, the coil's check page beside it: the
+// automatic selection (1200 mm high: P3012) and a direct calculation of a
+// P40 coil. The coil is calculated at the inputs typed, the geometry list,
+// result labels and model code show it and the unit view is told.
+TEST_F(CoilPages, CalculateRatesTheCoilTypedInThePage) {
+    struct Caso {
+        bool automatica;
+        int geometria; // chosen in the page (direct), or expected (automatic)
+    };
+    for (const Caso& caso : {Caso{true, GeomP3012}, Caso{false, GeomP40}}) {
+        SCOPED_TRACE(caso.automatica ? "automatic" : "direct");
+        CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+        CTabFormView* v = aggiungi(SezBatteriaFredda);
+        ASSERT_NE(v, nullptr);
+        ASSERT_NE(dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1)), nullptr);
+        CBatteriaBaseView* p = pagina(v);
+        CBatteriaSect* b = p->Batteria();
+        ASSERT_NE(b, nullptr);
+        // The face and air flow the unit's size gives the coil.
+        b->Alt1 = 1200;
+        b->Base1 = 1500;
+        b->PortataAria = 10000;
+        b->Valida = 1;
+        int avvisi = 0;
+        Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+            ++avvisi;
+            return 1;
+        });
+        const auto scrivi = [&](int id, const char* testo) {
+            auto* e = ctl<QLineEdit>(p, id);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromLatin1(testo));
+        };
+        const auto scegli = [&](int id, int indice) {
+            auto* l = ctl<QComboBox>(p, id);
+            l->setCurrentIndex(indice);
+            Q_EMIT l->activated(indice);
+        };
+        scrivi(1009, "30");
+        scrivi(1011, "50");
+        scrivi(1010, "14");
+        scrivi(1012, "7");
+        scrivi(1013, "12");
+        scegli(1029, 2); // an air outlet target
+        if (!caso.automatica) {
+            scegli(1020, ctl<QComboBox>(p, 1020)->findData(0));
+            scegli(1014, ctl<QComboBox>(p, 1014)->findData(caso.geometria));
+        }
+        program.messages->clear();
+        QTest::mouseClick(ctl<QPushButton>(p, 1045), Qt::LeftButton);
+        EXPECT_GT(b->Ranghi, 0) << said().toStdString();
+        EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+        EXPECT_GT(avvisi, 0);
+        EXPECT_DOUBLE_EQ(b->Tgin, 30);
+        EXPECT_DOUBLE_EQ(b->Umgin, 50);
+        EXPECT_DOUBLE_EQ(b->Tlin, 7);
+        EXPECT_DOUBLE_EQ(b->Tlout, 12);
+        EXPECT_EQ(b->TipoPotenza, 3);
+        EXPECT_DOUBLE_EQ(b->ValoreRichiesto, 14);
+        EXPECT_EQ(b->TipoBatt, caso.geometria);
+        EXPECT_EQ(ctl<QComboBox>(p, 1014)->currentData().toInt(), caso.geometria);
+        EXPECT_GT(b->Potenza, 0);
+        EXPECT_LE(b->Tgout, 14.3);
+        EXPECT_FALSE(b->Sigla.isEmpty());
+        EXPECT_EQ(ctl<QLabel>(p, 1046)->text(), b->Sigla);
+        EXPECT_EQ(ctl<QLabel>(p, 1068)->text(),
+                  QString::asprintf("%.2f", std::round(b->Potenza / 8.6) / 100));
+        EXPECT_EQ(ctl<QLabel>(p, 1052)->text(), QString::asprintf("%.1f", std::round(b->Tgout * 100) / 100));
+    }
+}
+
+// What each product line shows of the page: line 2 hides the spacer and the
+// provision, shows the thermostat and frees the circuit kind, which line 1
+// keeps at its pressure drop.
+TEST_F(CoilPages, EachProductLineShowsItsControls) {
+    struct Caso {
+        int linea;
+        bool circuiti, distanziale, termostato, predisposizione;
+    };
+    for (const Caso& c : {Caso{1, false, true, false, true}, Caso{2, true, false, true, false}}) {
+        SCOPED_TRACE(c.linea);
+        SetLineaProdotto(c.linea);
+        CTabFormView* v = aggiungi(SezBatteriaFredda);
+        ASSERT_NE(v, nullptr);
+        CBatteriaBaseView* p = pagina(v);
+        EXPECT_EQ(p->Control(1044)->isEnabled(), c.circuiti);
+        EXPECT_EQ(!p->Control(1164)->isHidden(), c.distanziale);
+        EXPECT_EQ(!p->Control(1162)->isHidden(), c.termostato);
+        EXPECT_EQ(!p->Control(1227)->isHidden(), c.predisposizione);
+    }
+    SetLineaProdotto(1);
+}
+
+// The glycol percentage and the pressure drop or circuits take whole
+// numbers; the temperatures, humidity and target take decimals.
+TEST_F(CoilPages, EditsTakeDecimalsWhereTheyMeanThem) {
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    struct Caso {
+        int id;
+        const char* atteso;
+    };
+    for (const Caso& c : {Caso{1009, "12.5"}, Caso{1010, "12.5"}, Caso{1011, "12.5"}, Caso{1012, "12.5"},
+                          Caso{1013, "12.5"}, Caso{1017, "125"}, Caso{1032, "125"}}) {
+        auto* e = ctl<QLineEdit>(p, c.id);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("12.5"));
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.atteso)) << c.id;
+    }
+}
+
+// Hint 4 (unit recalculated) refreshes the page; in the automatic test it
+// also rates the coil again. The test run (hint 1090) rates a cooling coil
+// for 17 kW.
+TEST_F(CoilPages, HintsOfTheAutomaticTestRateTheCoil) {
+    CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    CBatteriaSect* b = p->Batteria();
+    b->Alt1 = 1200;
+    b->Base1 = 1500;
+    b->PortataAria = 10000;
+    b->Valida = 1;
+    struct Caso {
+        long hint;
+        bool prova, calcolata;
+        int tipoPotenza;
+        double valore;
+    };
+    for (const Caso& c :
+         {Caso{hint::UnitRecalculated, false, false, 3, 14}, Caso{hint::UnitRecalculated, true, true, 3, 14},
+          Caso{hint::TestRun, false, false, 3, 14}, Caso{hint::TestRun, true, true, 2, 17}}) {
+        SCOPED_TRACE(testing::Message() << c.hint << " " << c.prova);
+        offer().TestMode = c.prova;
+        b->TipoPotenza = 3;
+        b->ValoreRichiesto = 14;
+        SendMessage(v, msg::FillView);
+        b->Ranghi = 0;
+        p->Control(1045)->setEnabled(false);
+        updateHints().UpdateAllViews(nullptr, c.hint);
+        if (c.hint == hint::UnitRecalculated) {
+            EXPECT_TRUE(p->Control(1045)->isEnabled());
+        }
+        EXPECT_EQ(b->Ranghi > 0, c.calcolata) << said().toStdString();
+        EXPECT_EQ(b->TipoPotenza, c.tipoPotenza);
+        EXPECT_DOUBLE_EQ(b->ValoreRichiesto, c.valore);
+    }
+    offer().TestMode = false;
+}
+
+namespace zan {
+void RegistraViste_coils(CRegistroViste&);
+}
+
+// The coil kinds' registration: the cooling coil's tab view with the coil
+// check page as its second page, the heating coil's coil page.
+TEST_F(CoilPages, TheCoilViewsAreRegisteredWithTheirCheckPage) {
+    CBatteriaTabView::SetCreaPaginaVerifica(nullptr);
+    CRegistroViste registro;
+    RegistraViste_coils(registro);
+    CBatteriaSect b;
+    b.SetTipoBatteria(SezBatteriaFredda);
+    b.Offerta = &offer();
+    std::unique_ptr<CTabFormView> v(registro.CreaContenitore(SezBatteriaFredda, nullptr));
+    auto* tab = dynamic_cast<CBatteriaTabView*>(v.get());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->InitialUpdate(&b, &offer()));
+    ASSERT_EQ(v->GetNumViste(), 2);
+    EXPECT_NE(dynamic_cast<CBatteriaBaseView*>(v->GetVista(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1)), nullptr);
+    EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+    std::unique_ptr<CPaginaSezione> calda(registro.CreaPagina(SezBatteriaCalda));
+    EXPECT_NE(dynamic_cast<CBatteriaBaseView*>(calda.get()), nullptr);
 }
