@@ -4,6 +4,7 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaRichiesta.h"
 #include "sections/coils/BatteriaSect.h"
 
 #include <QTextStream>
@@ -12,21 +13,6 @@
 namespace zan {
 
 namespace {
-
-// The frame material code of the request (galvanised 11, stainless 304 16,
-// stainless 316L 25, aluminium 15).
-int CodiceTelaioRichiesta(int materiale) {
-    switch (materiale) {
-    case 0:
-        return 11;
-    case 1:
-        return 16;
-    case 2:
-        return 25;
-    default:
-        return 15;
-    }
-}
 
 // The face height sent: half of it above 2400 mm, whole tube pitches for P40
 // and P25.
