@@ -1,8 +1,10 @@
 // The section views offscreen on the demo catalogue: creating the tab view
 // of a type-8 mixing box with its three pages (the box and its two linked
-// sub-sections), each with its option grid.
+// sub-sections), each with its option grid, and the cooling coil's tab view
+// with its coil page and check page.
 #include "bench/support/BenchDatabases.h"
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/ViewServices.h"
@@ -14,6 +16,10 @@
 #include <memory>
 
 using namespace zan;
+
+namespace zan {
+void RegistraViste_coils(CRegistroViste&);
+}
 
 namespace {
 
@@ -59,6 +65,30 @@ void BM_MixingBoxType8TabView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MixingBoxType8TabView)->Unit(benchmark::kMillisecond);
+
+void BM_CoolingCoilTabView(benchmark::State& state) {
+    if (!catalogue().ok || !theCatalogoSezioni().Carica(catalogue().macchine, catalogue().prezzi)) {
+        state.SkipWithError("demo catalogue not built");
+        return;
+    }
+    RegistraViste_coils(CRegistroViste::Istanza());
+    COffer o;
+    o.TestMode = true;
+    CBatteriaSect coil;
+    coil.SetTipoBatteria(SezBatteriaFredda);
+    coil.Offerta = &o;
+    for (auto _ : state) {
+        std::unique_ptr<CTabFormView> v(CRegistroViste::Istanza().CreaContenitore(coil.IdSezione, nullptr));
+        auto* c = dynamic_cast<IContenitorePagine*>(v.get());
+        if (!c || !c->InitialUpdate(&coil, &o) || v->GetNumViste() != 2) {
+            state.SkipWithError("the coil's tab view has not two pages");
+            return;
+        }
+        benchmark::DoNotOptimize(v.get());
+        coil.Vista = nullptr;
+    }
+}
+BENCHMARK(BM_CoolingCoilTabView)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
