@@ -145,12 +145,18 @@ QComboBox* CBatteriaBaseView::combo(int id) {
     return c;
 }
 
+// A control of the form with its id (its object name "ctl<id>") and the
+// text it shows (-1 none), kept for the data exchange.
+template <class W> W* CBatteriaBaseView::controllo(int id, int testo) {
+    auto* w = new W(m_modulo);
+    w->setObjectName(QStringLiteral("ctl%1").arg(id));
+    if (testo >= 0) w->setProperty("testo", testo);
+    m_controlli[id] = w;
+    return w;
+}
+
 QLabel* CBatteriaBaseView::label(int id, int testo) {
-    auto* l = new QLabel(m_modulo);
-    l->setObjectName(QStringLiteral("ctl%1").arg(id));
-    if (testo >= 0) l->setProperty("testo", testo);
-    m_controlli[id] = l;
-    return l;
+    return controllo<QLabel>(id, testo);
 }
 
 QLabel* CBatteriaBaseView::caption(int testo) {
@@ -206,21 +212,14 @@ void CBatteriaBaseView::costruisci() {
     riga(0, label(1208, 47790), combo(1164));
     riga(0, label(1200, 47825), combo(1021));
     {
-        auto* c = new QCheckBox(m_modulo);
-        c->setObjectName(QStringLiteral("ctl1227"));
-        c->setProperty("testo", 47800);
-        m_controlli[1227] = c;
-        auto* t = new QCheckBox(m_modulo);
-        t->setObjectName(QStringLiteral("ctl1228"));
-        t->setProperty("testo", 148180);
-        m_controlli[1228] = t;
+        auto* c = controllo<QCheckBox>(1227, 47800);
+        auto* t = controllo<QCheckBox>(1228, 148180);
         grid->addWidget(c, r++, 0, 1, 3);
         grid->addWidget(t, r++, 0, 1, 3);
     }
     const int finoSinistra = r;
 
     // Coil
-    r = finoSinistra;
     riga(0, label(1251, 47730));
     riga(0, label(1030, 10670), combo(1199));
     riga(0, caption(39405), combo(1020));
@@ -230,15 +229,9 @@ void CBatteriaBaseView::costruisci() {
     riga(0, label(1026, 47030), combo(1027));
     riga(0, label(1254, 147021), combo(10191));
     {
-        auto* calcola = new QPushButton(m_modulo);
-        calcola->setObjectName(QStringLiteral("ctl1045"));
-        calcola->setProperty("testo", 47090);
-        m_controlli[1045] = calcola;
-        auto* tratt = new QPushButton(m_modulo);
-        tratt->setObjectName(QStringLiteral("ctl1050"));
-        tratt->setProperty("testo", 148140);
-        m_controlli[1050] = tratt;
-        riga(0, calcola, tratt);
+        auto* calcola = controllo<QPushButton>(1045, 47090);
+        auto* trattamento = controllo<QPushButton>(1050, 148140);
+        riga(0, calcola, trattamento);
     }
     // Results
     riga(0, label(1205, 47770));

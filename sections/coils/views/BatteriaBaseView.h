@@ -85,6 +85,7 @@ protected:
 private:
     QLineEdit* edit(int id);
     QComboBox* combo(int id);
+    template <class W> W* controllo(int id, int testo);
     QLabel* label(int id, int testo = -1);
     QLabel* caption(int testo);
     void costruisci();
