@@ -314,7 +314,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     out << "Demo unit\n";
     const DemoFigure figura = ComputeDemoFigure(offer);
     PrintDemoFigure(offer, figura, out);
-    out << "Coils (selected by the stand-in coil component until the water coil calculation)\n";
+    out << "Coils (calculated)\n";
     PrintBatterieUnita(offer, out);
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);

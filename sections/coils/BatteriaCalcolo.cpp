@@ -75,7 +75,9 @@ private:
     bool Chiama() {
         coilcalc::PresetMancanti(ris_);
         coilcalc::BloccoErrore errore{};
-        return coilcalc::theCoilComponent().Calcola(r_, ris_, errore) != 0;
+        const bool riuscita = coilcalc::theCoilComponent().Calcola(r_, ris_, errore) != 0;
+        if (o_.codiceErrore) *o_.codiceErrore = riuscita ? 0 : coilcalc::CodiceErrore(ris_);
+        return riuscita;
     }
     void Riempi() {
         r_ = {};

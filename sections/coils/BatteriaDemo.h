@@ -1,9 +1,9 @@
 #pragma once
-// The coils' stand-in calculations until the water coil's own calculation
-// exists: a demo unit's coil takes the selection of one call of the coil
-// component (rows given, circuits chosen under the maximum fluid drop), and a
-// loaded coil, which keeps its rows and circuits but not its figures, is
-// rated again by one call with them.
+// The coils of a unit calculated without their views, as the unit is
+// recalculated while it loads (the water coil's calculation with the
+// selections taken from each coil's own fields, no hints): the demo unit's
+// coils with the demo design (rows given), a loaded coil or one an edit left
+// without rows on its own design.
 #include <QString>
 
 class QTextStream;
@@ -16,23 +16,23 @@ class COffer;
 // The rows the demo selection gives a cooling and a heating coil.
 inline constexpr int kRanghiDemoFredda = 4, kRanghiDemoCalda = 2;
 
-// Selects the coil from its present inputs with one call of the bound coil
-// component and stores the result; the coil's figures then carry this
-// demo selection. False, with the reason (the coil not calculated), when the
-// coil has no unit, no face or no air flow, or the call fails.
+// Gives the coil the demo design (its rows) and calculates it with the
+// automatic selection; a face that fits no geometry of its own, or a
+// machine without catalogue coils of the type, with the coil's geometry. False, with the reason (the
+// coil not calculated), when no calculation stores a result.
 bool SelezioneDemoBatteria(CBatteriaSect& batteria, QString* why = nullptr);
 
-// Rates a loaded coil again with its stored rows and circuits and stores the
-// result. A coil without rows stays not calculated; on a failed call too,
-// with its rows kept (false, with the reason).
+// Calculates a loaded coil again on its stored design. A coil without rows
+// stays as it is (false); a calculation that stores nothing leaves it not
+// calculated (false, with the reason).
 bool RicalcolaBatteriaCaricata(CBatteriaSect& batteria, QString* why = nullptr);
 
-// Before a price run: every coil of the unit without a selection of this
-// session takes one (a loaded coil rated again on its rows; a coil an edit
-// left without rows on its design, its rows or target kept; a coil whose
-// design names neither the demo selection), so that a unit edited without
-// the coil's own calculation is priced. A coil the component refuses stays
-// not calculated, with the reason its price names.
+// Before a price run, a change of size and the unit check: every coil of
+// the unit not calculated in this session is calculated (a loaded coil or
+// one an edit left without rows on its design; a coil whose design names
+// neither a target nor its rows, a new one, on the demo design), so that a
+// unit edited without the coil's views is priced. A coil whose calculation
+// stores nothing stays not calculated, with the reason its price names.
 void CalcolaBatterieDellUnita(COffer& unita);
 
 // The coils of the unit as the headless run lists them: rows, circuits,

@@ -112,6 +112,9 @@ struct OpzioniCalcoloBatteria {
     // When given, one line per step of the run: candidates tried, accepted
     // or rejected and why, rescales, retries, the stored fields.
     QStringList* traccia = nullptr;
+    // When given, the error code of the component's last call (0 when it
+    // succeeded).
+    int* codiceErrore = nullptr;
 };
 
 // The calculate command of the water coil view: catalogue selection (line 2,

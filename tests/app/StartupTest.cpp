@@ -149,8 +149,8 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
           "Libraries and release \\(VERSIONE DLL, expected version\\)\n  RELEASE +\\d+\\.\\d+\\.\\d+\n",
           "\n  EXEVERSION +\\d+\\.\\d+\\.\\d+\\.\\d+\n",
           "Start-up tables \\(rows\\)\n  ATTENUAZIONI_SEZ +[1-9]\\d*\n",
-          "Coils \\(selected by the stand-in coil component until the water coil calculation\\)\n"
-          "pos 5 [^:\n]+: BF P40 4R [^\n]+\n  4 rows, [1-9]\\d* circuits, finned 940 x 600 mm, fins 2\\.5 "
+          "Coils \\(calculated\\)\n"
+          "pos 5 [^:\n]+: BF P3012 4R [^\n]+\n  4 rows, [1-9]\\d* circuits, finned 940 x 600 mm, fins 2\\.5 "
           "mm, "
           "length [1-9]\\d+ mm\n  air 5000 m3/h [^\n]+ kW, drop [1-9][\\d.]* Pa\n  water 7 -> 12 C, "
           "[1-9]\\d* l/h, "

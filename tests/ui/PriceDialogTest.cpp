@@ -186,8 +186,12 @@ TEST_F(PriceDialog, AnotherCurrencyTakesItsRateAndPricesInIt) {
     s->Page()->OnCalcolaPrezzo();
     EXPECT_EQ(offer().IDValuta, 12);
     EXPECT_EQ(label(*s, 1237), QStringLiteral("£"));
-    EXPECT_EQ(offer().PREZZO_LISTINO, zan::COffer::ArrotondaPrezzo(zan::COffer::PrezzoInValuta(
-                                          zan::CurrencyToDouble(offer().GetPrezzoNetto()), 1.16)));
+    // The currency price is taken from the discounted price before its
+    // rounding, then rounded itself.
+    EXPECT_EQ(
+        offer().PREZZO_LISTINO,
+        zan::COffer::ArrotondaPrezzo(zan::COffer::PrezzoInValuta(
+            zan::CurrencyToDouble(offer().PrezzoDopoMoltiplicatore) * (1 - offer().Sconto / 100), 1.16)));
     EXPECT_EQ(label(*s, 1233), zan::FormatCurrency(offer().GetPrezzoNetto()));
 
     // A price that cannot be made shows why, never a figure.

@@ -1,4 +1,4 @@
-// The coils' stand-in calculations in a unit without views: the figures of
+// The coils calculated in a unit without views: the figures of
 // the stand-in printed under the labels of what they are, a coil the
 // component refuses left not calculated with the component's reason, and a
 // coil an edit left without rows rated on its own design.
@@ -69,10 +69,11 @@ TEST_F(CoilStandIn, ItsDesignFiguresPrintUnderTheirOwnLabels) {
               QStringLiteral("Design temperatures min/max: %1/%2 °C").arg(int(r[5])).arg(int(r[4])));
 }
 
-// A fin pitch the component refuses, on a coil loaded with its rows and on
-// a calculated coil an edit left without rows: not calculated, its reason
-// the component's, its price unknown, no weight and no figure that is not a
-// number.
+// A fin pitch the component refuses (the coil's own geometry, as the
+// automatic selection would take its own pitch), on a coil loaded with its
+// rows and on a calculated coil an edit left without rows: not calculated,
+// no rows, its reason the component's, its price unknown, no weight and no
+// figure that is not a number.
 TEST_F(CoilStandIn, ACoilTheComponentRefusesIsNotCalculatedWithItsReason) {
     struct Caso {
         const char* nome;
@@ -84,13 +85,15 @@ TEST_F(CoilStandIn, ACoilTheComponentRefusesIsNotCalculatedWithItsReason) {
          [this](COffer& loaded) {
              Calcolata(*coil_);
              coil_->PassoAlette = 1.0;
+             coil_->TIPOSELEZIONE = 0;
              return salvaECarica(loaded);
          },
-         4},
+         0},
         {"calculated, then moved to the other deck",
          [this](COffer&) {
              EXPECT_TRUE(SelezioneDemoBatteria(*coil_));
              coil_->PassoAlette = 1.0;
+             coil_->TIPOSELEZIONE = 0;
              coil_->SetOnTop(false);
              CalcolaBatterieDellUnita(offer_);
              return coil_;
@@ -165,4 +168,50 @@ TEST_F(CoilStandIn, ACoilWithoutRowsIsRatedOnItsDesign) {
     CalcolaBatterieDellUnita(offer_);
     EXPECT_EQ(coil_->Ranghi, kRanghiDemoFredda);
     EXPECT_EQ(coil_->TipoPotenza, 4);
+}
+
+// The demo design takes the automatic geometry where the face height fits
+// one (a multiple of 30 the P3012, else of 40 the P40); a face that fits
+// none is calculated on the coil's own geometry, with no message.
+TEST_F(CoilStandIn, TheDemoDesignTakesTheAutomaticGeometryWhereTheFaceFitsOne) {
+    struct Caso {
+        short altezza;
+        int tipoSelezione;
+        int geometria; // 0: the coil's own
+    };
+    for (const Caso& c : {Caso{600, 1, 2}, Caso{640, 1, 94}, Caso{620, 0, 0}}) {
+        SCOPED_TRACE(c.altezza);
+        coil_ = mettiBatteria(SezBatteriaFredda, kIndice);
+        const short propria = coil_->TipoBatt;
+        coil_->Alt1 = c.altezza;
+        QString why;
+        ASSERT_TRUE(SelezioneDemoBatteria(*coil_, &why)) << why.toStdString();
+        EXPECT_EQ(coil_->TIPOSELEZIONE, c.tipoSelezione);
+        EXPECT_EQ(coil_->TipoBatt, c.geometria ? c.geometria : propria);
+        EXPECT_EQ(coil_->Ranghi, kRanghiDemoFredda);
+        EXPECT_EQ(coil_->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::Calcolato);
+        EXPECT_GT(coil_->PrezzoBatteria, 0);
+    }
+    EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'\n').toStdString();
+}
+
+// A loaded coil is calculated again on its stored design, as the unit's
+// recalculation while it loads does: an outlet target is met again with
+// the rows it needs, and the price follows.
+TEST_F(CoilStandIn, ALoadedCoilIsCalculatedAgainOnItsDesign) {
+    Calcolata(*coil_);
+    coil_->TIPOSELEZIONE = 0;
+    coil_->ValoreRichiesto = coil_->Tgout = 17;
+    COffer loaded;
+    CBatteriaSect* b = salvaECarica(loaded);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::Calcolato)
+        << b->GetMotivoPrezzoBatteria().toStdString();
+    EXPECT_EQ(b->TipoPotenza, 3);
+    EXPECT_EQ(b->ValoreRichiesto, 17);
+    EXPECT_LE(b->Tgout, 17.05);
+    EXPECT_GT(b->Ranghi, 0);
+    EXPECT_GT(b->PrezzoBatteria, 0);
+    EXPECT_NE(b->Sigla, QStringLiteral("P40 4R 24T(960) 1200A p.a.2.5 12C"))
+        << "the hand-filled figures are replaced";
 }

@@ -340,6 +340,12 @@ TEST_F(CoilRow, ACalculatedCoilAndItsStoredRowMatchTheirGoldenDump) {
 
 TEST_F(CoilRow, AUnitLoadedAtItsAltitudeKeepsItsCoilsSelection) {
     Calcolata(*coil_);
+    // A design of its rows and circuits, which the load's recalculation keeps.
+    coil_->TipoPotenza = 4;
+    coil_->ValoreRichiesto = 4;
+    coil_->TipoCircuiti = 1;
+    coil_->CIRCUITIDPMAX = 12;
+    coil_->TIPOSELEZIONE = 0;
     offer_.ALTITUDINE = 850;
     offer_.AltitudinePrecedente = 850;
     const int key = salva();
