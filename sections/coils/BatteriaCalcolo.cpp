@@ -663,8 +663,11 @@ bool CandidatoAccettato(int tipoPotenza, double T, bool raffreddamento, double t
 void RiscalaTemperatura(CBatteriaSect& s, double T, double pressionePa, int tipoUmidita,
                         int tipoSecondoFluido) {
     const double P = s.Potenza;
+    // An outlet at the inlet temperature gives no line to rescale along: the
+    // result stays as the component gave it.
+    if (s.Tgout == s.Tgin) return;
     if (s.Umgin == 0) {
-        if (s.Tgin != s.Tgout) s.Potenza = int(std::trunc((s.Tgin - T) / (s.Tgin - s.Tgout) * P));
+        s.Potenza = int(std::trunc((s.Tgin - T) / (s.Tgin - s.Tgout) * P));
     } else {
         const CGas gas;
         const double p = coilcalc::PressioneBar(pressionePa);

@@ -6,6 +6,7 @@
 
 #include "offer/Offer.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -71,6 +72,48 @@ TEST(CandidatoAccettato, TargetsAtTheirEdges) {
     for (const auto& c : casi)
         EXPECT_EQ(CandidatoAccettato(c.tipo, c.T, c.freddo, c.tgout, c.potenza), c.atteso)
             << c.tipo << " " << c.T << " " << c.tgout << " " << c.potenza;
+}
+
+// An outlet at the inlet temperature gives no line to rescale along (the
+// humid rescale would divide by the zero temperature change): the result
+// stays as the component gave it, with or without inlet humidity.
+TEST(RiscalaTemperatura, AnOutletAtTheInletTemperatureKeepsTheResult) {
+    for (double umgin : {50.0, 0.0}) {
+        SCOPED_TRACE(umgin);
+        CBatteriaSect b;
+        b.SetTipoBatteria(SezBatteriaFredda);
+        b.Tgin = b.Tgout = 27;
+        b.Umgin = umgin;
+        b.Umgout = 30; // drier than the inlet air
+        b.Potenza = 9000;
+        b.PortataAria = 10000;
+        b.PortataLiq = 1500;
+        b.DpLiq = 20;
+        b.Tlin = 7;
+        b.TLOUT1 = 12;
+        RiscalaTemperatura(b, 26.8, 101325, 0, 0);
+        EXPECT_EQ(b.Potenza, 9000);
+        EXPECT_EQ(b.Tgout, 27);
+        EXPECT_EQ(b.Umgout, 30);
+        EXPECT_EQ(b.PortataLiq, 1500);
+        EXPECT_EQ(b.DpLiq, 20);
+    }
+    // An ordinary rescale still moves the outlet to the target.
+    CBatteriaSect b;
+    b.SetTipoBatteria(SezBatteriaFredda);
+    b.Tgin = 27;
+    b.Umgin = 50;
+    b.Tgout = 12.2;
+    b.Umgout = 95;
+    b.Potenza = 50000;
+    b.PortataAria = 10000;
+    b.PortataLiq = 8000;
+    b.DpLiq = 20;
+    RiscalaTemperatura(b, 12.5, 101325, 0, 0);
+    EXPECT_EQ(b.Tgout, 12.5);
+    EXPECT_TRUE(std::isfinite(b.Umgout));
+    EXPECT_GT(b.Potenza, 0);
+    EXPECT_NEAR(b.PortataLiq, 8000.0 * b.Potenza / 50000, 1e-6);
 }
 
 class Calcolo : public CalcoloFixture {};
