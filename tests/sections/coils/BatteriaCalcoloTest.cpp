@@ -399,6 +399,46 @@ TEST_F(Catalogo, MachineWithoutCoilsOfTheTypeRunsOnlyTheTail) {
     EXPECT_EQ(coil_->IdMessaggio, 147410);
 }
 
+// A catalogue whose rows fail to read part way (a view over the table whose
+// last column overflows from 8 rows on): the failing step is a database
+// error with its box, not the end of the rows and no "no coil" warning.
+TEST_F(Catalogo, AFailingRowIsADatabaseErrorNotTheEndOfTheCandidates) {
+    offer_.TestMode = false;
+    ASSERT_TRUE(catalogo({RigaCatalogo(1, 3, macchina_, 4, 8), RigaCatalogo(2, 3, macchina_, 6, 8),
+                          RigaCatalogo(3, 3, macchina_, 8, 8)}));
+    ASSERT_TRUE(cat_.execScript(QStringLiteral("ALTER TABLE [SEZIONE BATTERIA] RENAME TO RIGHE;")));
+    QStringList colonne = cat_.columnNames(QStringLiteral("RIGHE"));
+    colonne.last() = QStringLiteral("CASE WHEN RANGHI > 6 THEN abs(-9223372036854775808) ELSE %1 END AS %1")
+                         .arg(colonne.last());
+    ASSERT_TRUE(cat_.execScript(
+        QStringLiteral("CREATE VIEW [SEZIONE BATTERIA] AS SELECT %1 FROM RIGHE;").arg(colonne.join(u','))));
+    // Every candidate that is read falls short of the target.
+    comp_->regola = [](const coilcalc::Richiesta&) {
+        FigureRisultato f;
+        f.tgout = 12.31;
+        return Risultato(f);
+    };
+    coil_->SetIdMessaggio(0);
+    ScopedRecordingNotifier notes;
+    QStringList traccia;
+    EXPECT_EQ(calcola(&traccia), EsitoCalcoloBatteria::ErroreDatabase) << traccia.join(u'\n').toStdString();
+    EXPECT_EQ(comp_->richieste.size(), 1u) << "the first rows were tried";
+    ASSERT_EQ(notes->texts().size(), 1);
+    EXPECT_TRUE(notes->texts()[0].startsWith(QStringLiteral("The coil catalogue could not be read: ")))
+        << notes->texts()[0].toStdString();
+    EXPECT_TRUE(notes->texts()[0].contains(QStringLiteral("overflow"))) << notes->texts()[0].toStdString();
+    EXPECT_EQ(coil_->IdMessaggio, 0);
+    EXPECT_EQ(coil_->Ranghi, 0);
+    EXPECT_TRUE(coil_->Sigla.isEmpty());
+    EXPECT_EQ(coil_->ValoreRichiesto, 12);
+    EXPECT_EQ(coil_->TipoPotenza, 3);
+    // The automatic test shows no box; the outcome is the same.
+    offer_.TestMode = true;
+    notes->clear();
+    EXPECT_EQ(calcola(), EsitoCalcoloBatteria::ErroreDatabase);
+    EXPECT_TRUE(notes->texts().isEmpty());
+}
+
 TEST_F(Catalogo, TheShippedCatalogueReadsByPosition) {
     // The demo line's rows in a database of the shipped schema.
     ASSERT_TRUE(catalogo({}));
