@@ -3,6 +3,7 @@
 // the fin index of coils stored before the fin items, the face-velocity
 // warnings and the not-calculated mark.
 #include "sections/coils/BatteriaListe.h"
+#include "foundation/text/Language.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/coils/BatteriaRichiesta.h"
@@ -234,6 +235,10 @@ TEST_F(BatteriaListe, FaceVelocityWarnings) {
     b.SetIdMessaggio(47850);
     AvvisiVelocita(b, false);
     EXPECT_EQ(b.IdMessaggio, 47850);
+    // The warning of a coil sold as its provision only (the filters' too)
+    // says so.
+    EXPECT_EQ(theTextTable.Text(47850),
+              QStringLiteral("Warning: provision only, the component is not supplied"));
 }
 
 TEST_F(BatteriaListe, AnInputChangeMarksTheCoilNotCalculatedOnce) {
