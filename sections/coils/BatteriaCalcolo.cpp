@@ -5,9 +5,9 @@
 #include "airprops/gas/Gas.h"
 #include "components/coilcalc/CoilBlocks.h"
 #include "components/coilcalc/CoilErrors.h"
-#include "foundation/db/OleDbErrors.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
+#include "foundation/util/Text.h"
 #include "offer/Offer.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Hints.h"
@@ -105,6 +105,20 @@ private:
         if (s_.Offerta) s_.Offerta->ResetPrezzo();
     }
     double Pressione() const { return s_.Offerta ? s_.Offerta->PressioneAria : 101325; }
+    // The catalogue could not be read: the box names the database's reason,
+    // the coil is left not calculated.
+    EsitoCalcoloBatteria ErroreCatalogo(db::HResult hr) {
+        const std::optional<db::ErrorInfo> info = db::takeErrorInfo();
+        const QString causa =
+            info && !info->description.isEmpty() ? info->description : db::resultCodeMessage(hr);
+        QString testo = theTextTable.Text(39700);
+        ReplaceText(QStringLiteral("(V1)"), testo, causa);
+        if (!ModoTest()) MessageBox(testo, {}, MsgButtons::Ok, MsgIcon::Error);
+        Traccia(QStringLiteral("catalogue: database error: %1").arg(causa));
+        s_.Ranghi = 0;
+        Avvisa1036();
+        return EsitoCalcoloBatteria::ErroreDatabase;
+    }
     // Puts the design target, the maximum drop (or circuits) and the two kinds back.
     void RipristinaProgetto(const DatiBatteria& p) {
         s_.ValoreRichiesto = p.valore;
@@ -183,27 +197,17 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
     const bool legato =
         st.isValid() && (perRanghi ? st.bindAll({int(s_.IdSezione), macchina, std::nearbyint(T_), aletta})
                                    : st.bindAll({int(s_.IdSezione), macchina, aletta}));
-    if (!legato) {
-        DumpOleDbErrors(db::kFail);
-        Avvisa1036();
-        return EsitoCalcoloBatteria::ErroreDatabase;
-    }
+    if (!legato) return ErroreCatalogo(db::kFail);
     bool riga = st.next();
-    if (!riga && st.failed()) {
-        DumpOleDbErrors(st.result());
-        Avvisa1036();
-        return EsitoCalcoloBatteria::ErroreDatabase;
-    }
+    if (!riga && st.failed()) return ErroreCatalogo(st.result());
     // 3.
     if (!riga) {
         db::Statement tipo = macchine.prepare(QStringLiteral(
             "SELECT IDMACCHINA, SECTTYPE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?"));
-        if (!tipo.isValid() || !tipo.bindAll({int(s_.IdSezione), macchina})) {
-            DumpOleDbErrors(db::kFail);
-            Avvisa1036();
-            return EsitoCalcoloBatteria::ErroreDatabase;
-        }
-        if (tipo.next()) {
+        if (!tipo.isValid() || !tipo.bindAll({int(s_.IdSezione), macchina})) return ErroreCatalogo(db::kFail);
+        const bool tipoPresente = tipo.next();
+        if (!tipoPresente && tipo.failed()) return ErroreCatalogo(tipo.result());
+        if (tipoPresente) {
             Traccia(QStringLiteral("catalogue: no coil of the machine fits"));
             s_.Sigla.clear();
             Aggiorna();
@@ -318,6 +322,16 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
             Coda();
             return EsitoCalcoloBatteria::Calcolata;
         }
+    }
+    // A failing step is not the end of the rows: no coil was found wanting.
+    if (st.failed()) {
+        RipristinaProgetto(progetto);
+        s_.Sigla.clear();
+        s_.CoeffValvola = s_.KvB = s_.DnB = s_.KvA = s_.DnA = 0;
+        s_.TestoPerditaValvola.clear();
+        s_.TestoValvola.clear();
+        Aggiorna();
+        return ErroreCatalogo(st.result());
     }
     // 7. None taken.
     RipristinaProgetto(progetto);
@@ -665,8 +679,11 @@ bool CandidatoAccettato(int tipoPotenza, double T, bool raffreddamento, double t
 void RiscalaTemperatura(CBatteriaSect& s, double T, double pressionePa, int tipoUmidita,
                         int tipoSecondoFluido) {
     const double P = s.Potenza;
+    // An outlet at the inlet temperature gives no line to rescale along: the
+    // result stays as the component gave it.
+    if (s.Tgout == s.Tgin) return;
     if (s.Umgin == 0) {
-        if (s.Tgin != s.Tgout) s.Potenza = int(std::trunc((s.Tgin - T) / (s.Tgin - s.Tgout) * P));
+        s.Potenza = int(std::trunc((s.Tgin - T) / (s.Tgin - s.Tgout) * P));
     } else {
         const CGas gas;
         const double p = coilcalc::PressioneBar(pressionePa);

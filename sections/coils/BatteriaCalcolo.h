@@ -59,7 +59,8 @@ bool CandidatoAccettato(int tipoPotenza, double T, bool raffreddamento, double t
 // The two rescales of an accepted candidate to the target exactly: by the
 // outlet temperature T (kind 3) and by the capacity Q in kcal/h (kinds 1, 2).
 // pressionePa: the unit's air pressure; tipoUmidita and tipoSecondoFluido
-// the view's kinds.
+// the view's kinds. A result whose outlet is at the inlet temperature has
+// nothing to rescale along and is kept.
 void RiscalaTemperatura(CBatteriaSect& sezione, double T, double pressionePa, int tipoUmidita,
                         int tipoSecondoFluido);
 void RiscalaPotenza(CBatteriaSect& sezione, double Q, double pressionePa, int tipoUmidita,

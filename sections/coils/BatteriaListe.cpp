@@ -1,9 +1,11 @@
 #include "sections/coils/BatteriaListe.h"
 
+#include "components/coilcalc/CoilBlocks.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/coils/BatteriaRichiesta.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -14,16 +16,12 @@ namespace zan {
 
 namespace {
 
-// A fin entry: its text (whose "(V1)" is the thickness), material and
-// thickness in thousandths of a millimetre.
-struct Aletta {
-    int testo, materiale, millesimi;
-};
-
-VoceLista voceAletta(const Aletta& a) {
-    QString t = theTextTable.Text(a.testo);
-    t.replace(QLatin1String("(V1)"), QString::asprintf("%.2f", a.millesimi / 1000.0));
-    return {t.trimmed(), (unsigned(a.materiale) << 16) | unsigned(a.millesimi)};
+// A fin entry of the list: its text (whose "(V1)" is the thickness) is the
+// material's, its data the item code of the request's fin list.
+VoceLista voceAletta(int dati) {
+    QString t = theTextTable.Text(155500 + coilcalc::MaterialeVoce(dati));
+    t.replace(QLatin1String("(V1)"), QString::asprintf("%.2f", coilcalc::SpessoreVoceMm(dati)));
+    return {t.trimmed(), unsigned(dati)};
 }
 
 int millesimi(const VoceLista& v) {
@@ -52,20 +50,9 @@ ListeGeometria FillListeBatteria(int tipoBatt, int linea, int passoMostrato, int
                           (unsigned(codice) << 16) | unsigned(std::clamp(m, 0L, 0xFFFFL))});
     }
 
-    // Fins.
-    if (tipoBatt == GeomP25) {
-        for (const Aletta& a :
-             {Aletta{155501, 1, 100}, Aletta{155502, 2, 100}, Aletta{155503, 3, 100}, Aletta{155501, 1, 200}})
-            l.alette.push_back(voceAletta(a));
-    } else {
-        const int spesso = tipoBatt == GeomP40 && passoMostrato > 6 ? 250 : 200;
-        const Aletta alette[] = {{155501, 1, 110}, {155502, 2, 110},    {155503, 3, 100},
-                                 {155504, 4, 100}, {155501, 1, spesso}, {155502, 2, spesso},
-                                 {155503, 3, 200}, {155504, 4, 200}};
-        const int n = linea == 2 ? 3 : 8;
-        for (int i = 0; i < n; ++i)
-            l.alette.push_back(voceAletta(alette[i]));
-    }
+    // Fins: the entries the request reads the fin from, with their texts.
+    for (int dati : VociAletteGeometria(tipoBatt, passoMostrato, linea))
+        l.alette.push_back(voceAletta(dati));
 
     // Fin pitches.
     QStringList passi{QStringLiteral("2.0 mm"), QStringLiteral("2.5 mm"), QStringLiteral("3.0 mm"),

@@ -36,9 +36,10 @@ struct ListeGeometria {
 };
 
 // The lists of geometry tipoBatt in product line linea. passoMostrato is
-// the fin-pitch list's index when the lists are filled (P40 offers 0.25 mm
-// aluminium fins from index 7, 8.0 mm, on); tipoSezione gives the tubes'
-// codes and walls. Texts come from the screen-language table.
+// the fin-pitch list's index when the lists are filled; the fins are those
+// of VociAletteGeometria (the list the request reads its fin from) with
+// their texts. tipoSezione gives the tubes' codes and walls. Texts come
+// from the screen-language table.
 ListeGeometria FillListeBatteria(int tipoBatt, int linea, int passoMostrato, int tipoSezione);
 
 // The index of text in lista, or seAssente when no entry shows it: a refill

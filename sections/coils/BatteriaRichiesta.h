@@ -39,8 +39,10 @@ TuboRichiesta TuboDellaRichiesta(int geometria, int indiceTubo);
 // The frame material code of the request (50): 11, 16, 25, 15.
 int CodiceTelaioRichiesta(int mattelaio);
 
-// The fin list of the form view for a geometry, as item data in list order
-// (material << 16 | thickness x 1000); line 2 keeps the first three of the
+// The fin list of a geometry, as item data in list order (material << 16 |
+// thickness x 1000): the one list of the form view and of the requests. P40
+// offers its pre-painted fin of 0.25 mm at every pitch and its aluminium
+// one from index 7 (8.0 mm) on; line 2 keeps the first three of the
 // geometries other than P25. indicePasso: the fin-pitch list's index.
 std::vector<int> VociAletteGeometria(int geometria, int indicePasso, int lineaProdotto);
 

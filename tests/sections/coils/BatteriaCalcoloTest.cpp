@@ -6,6 +6,7 @@
 
 #include "offer/Offer.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -71,6 +72,48 @@ TEST(CandidatoAccettato, TargetsAtTheirEdges) {
     for (const auto& c : casi)
         EXPECT_EQ(CandidatoAccettato(c.tipo, c.T, c.freddo, c.tgout, c.potenza), c.atteso)
             << c.tipo << " " << c.T << " " << c.tgout << " " << c.potenza;
+}
+
+// An outlet at the inlet temperature gives no line to rescale along (the
+// humid rescale would divide by the zero temperature change): the result
+// stays as the component gave it, with or without inlet humidity.
+TEST(RiscalaTemperatura, AnOutletAtTheInletTemperatureKeepsTheResult) {
+    for (double umgin : {50.0, 0.0}) {
+        SCOPED_TRACE(umgin);
+        CBatteriaSect b;
+        b.SetTipoBatteria(SezBatteriaFredda);
+        b.Tgin = b.Tgout = 27;
+        b.Umgin = umgin;
+        b.Umgout = 30; // drier than the inlet air
+        b.Potenza = 9000;
+        b.PortataAria = 10000;
+        b.PortataLiq = 1500;
+        b.DpLiq = 20;
+        b.Tlin = 7;
+        b.TLOUT1 = 12;
+        RiscalaTemperatura(b, 26.8, 101325, 0, 0);
+        EXPECT_EQ(b.Potenza, 9000);
+        EXPECT_EQ(b.Tgout, 27);
+        EXPECT_EQ(b.Umgout, 30);
+        EXPECT_EQ(b.PortataLiq, 1500);
+        EXPECT_EQ(b.DpLiq, 20);
+    }
+    // An ordinary rescale still moves the outlet to the target.
+    CBatteriaSect b;
+    b.SetTipoBatteria(SezBatteriaFredda);
+    b.Tgin = 27;
+    b.Umgin = 50;
+    b.Tgout = 12.2;
+    b.Umgout = 95;
+    b.Potenza = 50000;
+    b.PortataAria = 10000;
+    b.PortataLiq = 8000;
+    b.DpLiq = 20;
+    RiscalaTemperatura(b, 12.5, 101325, 0, 0);
+    EXPECT_EQ(b.Tgout, 12.5);
+    EXPECT_TRUE(std::isfinite(b.Umgout));
+    EXPECT_GT(b.Potenza, 0);
+    EXPECT_NEAR(b.PortataLiq, 8000.0 * b.Potenza / 50000, 1e-6);
 }
 
 class Calcolo : public CalcoloFixture {};
@@ -354,6 +397,46 @@ TEST_F(Catalogo, MachineWithoutCoilsOfTheTypeRunsOnlyTheTail) {
                                     .arg(RigaCatalogo(2, 3, macchina_, 4, 8, 3))));
     EXPECT_EQ(calcola(), EsitoCalcoloBatteria::NessunCandidato);
     EXPECT_EQ(coil_->IdMessaggio, 147410);
+}
+
+// A catalogue whose rows fail to read part way (a view over the table whose
+// last column overflows from 8 rows on): the failing step is a database
+// error with its box, not the end of the rows and no "no coil" warning.
+TEST_F(Catalogo, AFailingRowIsADatabaseErrorNotTheEndOfTheCandidates) {
+    offer_.TestMode = false;
+    ASSERT_TRUE(catalogo({RigaCatalogo(1, 3, macchina_, 4, 8), RigaCatalogo(2, 3, macchina_, 6, 8),
+                          RigaCatalogo(3, 3, macchina_, 8, 8)}));
+    ASSERT_TRUE(cat_.execScript(QStringLiteral("ALTER TABLE [SEZIONE BATTERIA] RENAME TO RIGHE;")));
+    QStringList colonne = cat_.columnNames(QStringLiteral("RIGHE"));
+    colonne.last() = QStringLiteral("CASE WHEN RANGHI > 6 THEN abs(-9223372036854775808) ELSE %1 END AS %1")
+                         .arg(colonne.last());
+    ASSERT_TRUE(cat_.execScript(
+        QStringLiteral("CREATE VIEW [SEZIONE BATTERIA] AS SELECT %1 FROM RIGHE;").arg(colonne.join(u','))));
+    // Every candidate that is read falls short of the target.
+    comp_->regola = [](const coilcalc::Richiesta&) {
+        FigureRisultato f;
+        f.tgout = 12.31;
+        return Risultato(f);
+    };
+    coil_->SetIdMessaggio(0);
+    ScopedRecordingNotifier notes;
+    QStringList traccia;
+    EXPECT_EQ(calcola(&traccia), EsitoCalcoloBatteria::ErroreDatabase) << traccia.join(u'\n').toStdString();
+    EXPECT_EQ(comp_->richieste.size(), 1u) << "the first rows were tried";
+    ASSERT_EQ(notes->texts().size(), 1);
+    EXPECT_TRUE(notes->texts()[0].startsWith(QStringLiteral("The coil catalogue could not be read: ")))
+        << notes->texts()[0].toStdString();
+    EXPECT_TRUE(notes->texts()[0].contains(QStringLiteral("overflow"))) << notes->texts()[0].toStdString();
+    EXPECT_EQ(coil_->IdMessaggio, 0);
+    EXPECT_EQ(coil_->Ranghi, 0);
+    EXPECT_TRUE(coil_->Sigla.isEmpty());
+    EXPECT_EQ(coil_->ValoreRichiesto, 12);
+    EXPECT_EQ(coil_->TipoPotenza, 3);
+    // The automatic test shows no box; the outcome is the same.
+    offer_.TestMode = true;
+    notes->clear();
+    EXPECT_EQ(calcola(), EsitoCalcoloBatteria::ErroreDatabase);
+    EXPECT_TRUE(notes->texts().isEmpty());
 }
 
 TEST_F(Catalogo, TheShippedCatalogueReadsByPosition) {

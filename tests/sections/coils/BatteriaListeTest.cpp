@@ -3,8 +3,10 @@
 // the fin index of coils stored before the fin items, the face-velocity
 // warnings and the not-calculated mark.
 #include "sections/coils/BatteriaListe.h"
+#include "foundation/text/Language.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/coils/BatteriaRichiesta.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/sections/coils/CoilFixture.h"
 
@@ -54,14 +56,31 @@ TEST_F(BatteriaListe, EachGeometryOffersItsTubesFinsAndPitches) {
     EXPECT_EQ(p25.alette[3].dati, (1u << 16) | 200u);
 }
 
-TEST_F(BatteriaListe, P40OffersQuarterMillimetreFinsFromEightMillimetrePitch) {
-    for (int passo : {6, 7}) {
+// P40: aluminium 0.25 mm from 8.0 mm pitch on, pre-painted 0.25 mm at every
+// pitch (the fin-kind rule moves pre-painted fins above 4 mm to it).
+TEST_F(BatteriaListe, P40OffersQuarterMillimetreFins) {
+    for (int passo : {1, 6, 7}) {
         const ListeGeometria l = FillListeBatteria(GeomP40, 1, passo, SezBatteriaFredda);
-        const int atteso = passo > 6 ? 250 : 200;
-        EXPECT_EQ(int(l.alette[4].dati & 0xFFFF), atteso) << passo;
-        EXPECT_EQ(int(l.alette[5].dati & 0xFFFF), atteso) << passo;
+        EXPECT_EQ(int(l.alette[4].dati & 0xFFFF), passo > 6 ? 250 : 200) << passo;
+        EXPECT_EQ(int(l.alette[5].dati & 0xFFFF), 250) << passo;
+        EXPECT_TRUE(l.alette[5].testo.contains(QLatin1String("0.25"))) << l.alette[5].testo.toStdString();
         EXPECT_EQ(int(l.alette[6].dati & 0xFFFF), 200) << "copper stays 0.20";
     }
+    // Other geometries keep 0.20.
+    EXPECT_EQ(int(FillListeBatteria(GeomP3012, 1, 5, SezBatteriaFredda).alette[5].dati & 0xFFFF), 200);
+}
+
+// The page shows the fins the request reads: one list for both.
+TEST_F(BatteriaListe, ThePageFinsAreTheRequestFins) {
+    for (int g : {GeomP60, GeomP3012, GeomP40, GeomP25})
+        for (int linea : {1, 2})
+            for (int passo = 0; passo < 10; ++passo) {
+                std::vector<int> pagina;
+                for (const VoceLista& v : FillListeBatteria(g, linea, passo, SezBatteriaFredda).alette)
+                    pagina.push_back(int(v.dati));
+                EXPECT_EQ(pagina, VociAletteGeometria(g, passo, linea))
+                    << g << " line " << linea << " pitch " << passo;
+            }
 }
 
 TEST_F(BatteriaListe, ARefillKeepsWhatWasChosenOrFallsBack) {
@@ -80,7 +99,7 @@ TEST_F(BatteriaListe, ARefillKeepsWhatWasChosenOrFallsBack) {
 
 // The fin-kind rule, as a table: geometry, fin chosen, pitch index, tube
 // index, and the fin and pitch it leads to. Fins of the line-1 lists:
-// 0 Al .11, 1 AlPr .11, 2 Cu .10, 3 CuSn .10, 4 Al .20, 5 AlPr .20,
+// 0 Al .11, 1 AlPr .11, 2 Cu .10, 3 CuSn .10, 4 Al .20, 5 AlPr .20 (P40 .25),
 // 6 Cu .20, 7 CuSn .20; P25: 0 Al .10, 1 AlPr .10, 2 Cu .10, 3 Al .20.
 TEST_F(BatteriaListe, FinKindRule) {
     struct Caso {
@@ -92,7 +111,8 @@ TEST_F(BatteriaListe, FinKindRule) {
         {GeomP40, 0, 4, 0, 4, 4, "5 mm: aluminium 0.20"},
         {GeomP40, 2, 1, 6, 6, 1, "heavy tube: copper 0.20"},
         {GeomP40, 0, 7, 0, 4, 7, "8 mm: aluminium 0.25 (entry 4 after the refill)"},
-        {GeomP40, 1, 4, 0, 5, 4, "pre-painted at 5 mm: 0.20 (no 0.25 entry below 8 mm)"},
+        {GeomP40, 1, 4, 0, 5, 4, "pre-painted at 5 mm: its 0.25 entry"},
+        {GeomP40, 5, 1, 0, 5, 1, "pre-painted 0.25 at 2.5 mm is kept"},
         {GeomP40, 4, 1, 0, 4, 1, "a thick fin is kept"},
         {GeomP3012, 0, 4, 0, 4, 4, "aluminium at 5 mm: 0.20, the pitch kept"},
         {GeomP3012, 1, 4, 0, 1, 3, "pre-painted at 5 mm: pitch 4 mm, thin fin"},
@@ -151,8 +171,9 @@ TEST_F(BatteriaListe, StoredFinIndexesOfTheOldListsMoveToTheirThickEntries) {
     EXPECT_EQ(IndiceAlettaMemorizzata(l.alette, 200, 3), 6);
     EXPECT_EQ(IndiceAlettaMemorizzata(l.alette, 250, 1), -1);
     CBatteriaSect b;
+    EXPECT_EQ(IndiceAlettaMemorizzata(l.alette, 250, 2), 5);
     MemorizzaAletta(b, l.alette[5].dati);
-    EXPECT_EQ(b.SelAletta, 200);
+    EXPECT_EQ(b.SelAletta, 250);
     EXPECT_EQ(b.TipoAl, 2);
 }
 
@@ -214,6 +235,10 @@ TEST_F(BatteriaListe, FaceVelocityWarnings) {
     b.SetIdMessaggio(47850);
     AvvisiVelocita(b, false);
     EXPECT_EQ(b.IdMessaggio, 47850);
+    // The warning of a coil sold as its provision only (the filters' too)
+    // says so.
+    EXPECT_EQ(theTextTable.Text(47850),
+              QStringLiteral("Warning: provision only, the component is not supplied"));
 }
 
 TEST_F(BatteriaListe, AnInputChangeMarksTheCoilNotCalculatedOnce) {

@@ -177,6 +177,79 @@ TEST_F(Richiesta, ShippedDesignLimitsBoundTheFluidInlet) {
     }
 }
 
+// The shipped limits of the other coil kinds bound what their checks compare
+// them with: the steam coil's TCOD and PRESSASS its steam temperature and
+// pressure, the evaporator's TCOD its circuit's condensing temperature and
+// TEVAP its evaporating temperature, the pair's TA both entering airs. An
+// ordinary duty lies inside, one beyond the kind's range outside.
+TEST_F(Richiesta, ShippedLimitsOfTheOtherCoilKindsBoundWhatTheirChecksRead) {
+    QString error;
+    ASSERT_TRUE(buildDatabase(path(QStringLiteral("macchine-limiti.mdb")),
+                              {"data/db/macchine.schema.sql", "data/db/macchine-avvio18.seed.sql"}, &error))
+        << error.toStdString();
+    DatabasiAvvio d;
+    ASSERT_TRUE(d.macchine.open(path(QStringLiteral("macchine-limiti.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(d.macchineJov.open(path(QStringLiteral("macchine-limiti.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(d.prezzi.open(path(QStringLiteral("prezzi.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(d.prezziJov.open(path(QStringLiteral("prezzi.mdb")), db::Access::ReadOnly));
+    {
+        ScopedRecordingNotifier notes;
+        ASSERT_TRUE(theTabelleAvvio().Carica(d, 1));
+    }
+    const auto riga = [](int tipo) {
+        for (const infoCfgLimiteCoil& l : theTabelleAvvio().LimitiCoil())
+            if (l.SEZIONE == tipo) return l;
+        return infoCfgLimiteCoil{};
+    };
+    const auto dentro = [](double v, double min, double max) { return v >= min && v <= max; };
+    const struct {
+        const char* cosa;
+        int tipo;
+        double valore;
+        bool atteso;
+        double infoCfgLimiteCoil::*min;
+        double infoCfgLimiteCoil::*max;
+    } casi[] = {
+        {"steam at 120 C", SezBatteriaCond, 120, true, &infoCfgLimiteCoil::TCODMIN,
+         &infoCfgLimiteCoil::TCODMAX},
+        {"steam at 158 C", SezBatteriaCond, 158, true, &infoCfgLimiteCoil::TCODMIN,
+         &infoCfgLimiteCoil::TCODMAX},
+        {"steam at 170 C", SezBatteriaCond, 170, false, &infoCfgLimiteCoil::TCODMIN,
+         &infoCfgLimiteCoil::TCODMAX},
+        {"steam at 80 C", SezBatteriaCond, 80, false, &infoCfgLimiteCoil::TCODMIN,
+         &infoCfgLimiteCoil::TCODMAX},
+        {"steam at 2 bar", SezBatteriaCond, 2, true, &infoCfgLimiteCoil::PRESSASSMIN,
+         &infoCfgLimiteCoil::PRESSASSMAX},
+        {"steam at 0.5 bar", SezBatteriaCond, 0.5, false, &infoCfgLimiteCoil::PRESSASSMIN,
+         &infoCfgLimiteCoil::PRESSASSMAX},
+        {"steam at 8 bar", SezBatteriaCond, 8, false, &infoCfgLimiteCoil::PRESSASSMIN,
+         &infoCfgLimiteCoil::PRESSASSMAX},
+        {"steam coil air at -10 C", SezBatteriaCond, -10, true, &infoCfgLimiteCoil::TAMIN,
+         &infoCfgLimiteCoil::TAMAX},
+        {"evaporator condensing at 45 C", SezBatteriaEvap, 45, true, &infoCfgLimiteCoil::TCODMIN,
+         &infoCfgLimiteCoil::TCODMAX},
+        {"evaporator condensing at 70 C", SezBatteriaEvap, 70, false, &infoCfgLimiteCoil::TCODMIN,
+         &infoCfgLimiteCoil::TCODMAX},
+        {"evaporating at 5 C", SezBatteriaEvap, 5, true, &infoCfgLimiteCoil::TEVAPMIN,
+         &infoCfgLimiteCoil::TEVAPMAX},
+        {"evaporating at 20 C", SezBatteriaEvap, 20, false, &infoCfgLimiteCoil::TEVAPMIN,
+         &infoCfgLimiteCoil::TEVAPMAX},
+        {"evaporator air at 27 C", SezBatteriaEvap, 27, true, &infoCfgLimiteCoil::TAMIN,
+         &infoCfgLimiteCoil::TAMAX},
+        {"pair outdoor air at -25 C", SezBatteriaRecupero, -25, true, &infoCfgLimiteCoil::TAMIN,
+         &infoCfgLimiteCoil::TAMAX},
+        {"pair room air at 22 C", SezBatteriaRecupero, 22, true, &infoCfgLimiteCoil::TAMIN,
+         &infoCfgLimiteCoil::TAMAX},
+    };
+    for (const auto& c : casi) {
+        const infoCfgLimiteCoil l = riga(c.tipo);
+        EXPECT_EQ(l.SEZIONE, c.tipo) << c.cosa;
+        EXPECT_EQ(dentro(c.valore, l.*c.min, l.*c.max), c.atteso)
+            << c.cosa << ": " << l.*c.min << " to " << l.*c.max;
+    }
+    theTabelleAvvio().Svuota();
+}
+
 TEST_F(Richiesta, RequestBlockOfSectionStatesAndSelections) {
     struct Caso {
         const char* nome;
