@@ -4,6 +4,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/coils/BatteriaVerifica.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -686,27 +687,7 @@ void CBatteriaBaseView::OnTrattamento() {
     CBatteriaSect* b = Batteria();
     if (!b || !b->Offerta || !b->Offerta->CALCOLATRATTAMENTI) return;
     DoDataExchange(true);
-    if (b->IdSezione == SezBatteriaFredda) {
-        b->AggiornaIngresso(true, false);
-        const CBaseSect* prima = b->GetSezionePrecedente(1, false);
-        if (!prima || prima->IdSezione != SezMultizona) {
-            b->AggiornaIngresso(false, true);
-            b->TRATINVERNO = 0;
-        }
-    } else {
-        b->CheckPostRiscaldamento();
-        b->TRATINVERNO = 1;
-        if (b->PostRiscaldamento) {
-            b->AggiornaIngresso(!b->Offerta->CALCOLOPOST, false);
-            b->TRATINVERNO = b->Offerta->CALCOLOPOST;
-        } else if (b->DopoPostRiscaldamento) {
-            b->AggiornaIngresso(true, false);
-            b->TRATINVERNO = 0;
-        } else {
-            b->AggiornaIngresso(false, false);
-            b->TRATINVERNO = 1;
-        }
-    }
+    AggiornaTrattamentoBatteria(*b);
     DoDataExchange(false);
     if (b->IsValida()) OnCalcola();
 }
@@ -770,6 +751,11 @@ void CBatteriaBaseView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
         // recalculates its coils itself.
         if (b->Offerta && b->Offerta->TestMode && !b->Offerta->InCaricamento) OnCalcola();
         ShowControlliSelezione();
+        break;
+    case hint::TreatmentData:
+        DoDataExchange(true);
+        DatiTrattamento(*b, m_sel, this);
+        DoDataExchange(false);
         break;
     case hint::PricesRefreshed:
     case hint::DesignConditionsChanged:

@@ -48,6 +48,9 @@ protected:
     void SetUp() override {
         ShownFrameFixture::SetUp();
         if (HasFatalFailure()) return;
+        preparaPagine();
+    }
+    void preparaPagine() {
         CBatteriaTabView::SetCreaPaginaVerifica([] { return new PaginaVerificaProva; });
         CTabFormView::SetCartellaStrisce(zantest::stage("disegni/tabs"));
     }
@@ -55,6 +58,7 @@ protected:
         CTabFormView::SetCartellaStrisce(QString());
         CBatteriaTabView::SetCreaPaginaVerifica(nullptr);
         ShownFrameFixture::TearDown();
+        CBatteriaBaseView::SetUsoInterno(0);
     }
     // Appends a coil of the type and shows its view in the pane.
     CTabFormView* aggiungi(int tipo) {
@@ -71,6 +75,24 @@ protected:
     template <class W> static W* ctl(CBatteriaBaseView* p, int id) {
         return qobject_cast<W*>(p->Control(id));
     }
+    // A cooling coil of the unit's size, typed in its page and calculated
+    // with the coil library every test program binds.
+    void calcolata(CBatteriaBaseView* p) {
+        CBatteriaSect* b = p->Batteria();
+        b->Alt1 = 1200;
+        b->Base1 = 1500;
+        b->PortataAria = 10000;
+        b->Valida = 1;
+        b->Tgin = 30;
+        b->Umgin = 50;
+        b->Tlin = 7;
+        b->Tlout = 12;
+        b->TipoPotenza = 3;
+        b->ValoreRichiesto = 14;
+        SendMessage(p, msg::FillView);
+        QTest::mouseClick(ctl<QPushButton>(p, 1045), Qt::LeftButton);
+        ASSERT_GT(b->Ranghi, 0) << said().toStdString();
+    }
     void foto(const QString& nome) {
         QApplication::processEvents();
         const QImage img = frame->grab().toImage();
@@ -79,6 +101,26 @@ protected:
         if (!folder.isEmpty())
             img.save(QDir(folder).filePath(
                 nome + QStringLiteral("-%1dpi.png").arg(frame->logicalDpiX() * frame->devicePixelRatio())));
+    }
+};
+
+// The frame of a user of the internal-use level (Options "Uso Interno",
+// read as the frame is made).
+class CoilPagesInterni : public CoilPages, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.start()) << said().toStdString();
+        program.app->profile().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"),
+                                               GetParam());
+        ASSERT_TRUE(RunFrameStep(*program.app)) << said().toStdString();
+        frame = FrameOfStep();
+        ASSERT_NE(frame, nullptr);
+        if (CSplashWindow* splash = CSplashWindow::Current()) splash->HideSplashScreen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        program.messages->clear();
+        preparaPagine();
     }
 };
 
@@ -460,3 +502,104 @@ TEST_F(CoilPages, TheCoilViewsAreRegisteredWithTheirCheckPage) {
     std::unique_ptr<CPaginaSezione> calda(registro.CreaPagina(SezBatteriaCalda));
     EXPECT_NE(dynamic_cast<CBatteriaBaseView*>(calda.get()), nullptr);
 }
+
+// After a calculation the check page holds the coil's design flow as a
+// fluid flow: its list shows the flow kind beside the flow.
+TEST_F(CoilPages, TheCheckPageShowsTheDesignFlowAsAFlow) {
+    CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    calcolata(p);
+    CBatteriaSect* b = p->Batteria();
+    auto* verifica = dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1));
+    ASSERT_NE(verifica, nullptr);
+    EXPECT_EQ(b->PORTATALIQVER, std::round(b->PortataLiq));
+    EXPECT_EQ(b->PortataVerKg, 1);
+    auto* tipo = qobject_cast<QComboBox*>(verifica->Control(1018));
+    EXPECT_EQ(tipo->currentText(), ::theTextTable.Text(10585));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(verifica->Control(1034))->text(),
+              QString::number(std::round(b->PortataLiq)));
+}
+
+// Hint 1062 (the unit's treatment data): a cooling coil is checked when the
+// unit's cooling check is on, its outlet the unit's winter leaving air; a
+// heating coil takes the chain's target and inlet and is calculated again.
+TEST_F(CoilPages, TreatmentDataChecksOrRecalculatesTheCoil) {
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    calcolata(p);
+    CBatteriaSect* b = p->Batteria();
+    offer().TEMPUSCITAFREDDAVER = 20;
+    offer().TEMPINVUSCITA = offer().UMINVUSCITA = -1;
+    offer().VERIFICAFREDDA = 0;
+    b->VERIFICA = 1;
+    updateHints().UpdateAllViews(nullptr, hint::TreatmentData);
+    EXPECT_EQ(b->VERIFICA, 0) << "the unit checks no cooling coil";
+    EXPECT_EQ(offer().TEMPINVUSCITA, -1);
+    offer().VERIFICAFREDDA = 1;
+    updateHints().UpdateAllViews(nullptr, hint::TreatmentData);
+    EXPECT_EQ(b->VERIFICA, 1) << said().toStdString();
+    EXPECT_DOUBLE_EQ(b->TGINVER, 30);
+    EXPECT_GT(b->POTENZAVER, 0);
+    EXPECT_DOUBLE_EQ(offer().TEMPINVUSCITA, b->TGOUTVER);
+    EXPECT_DOUBLE_EQ(offer().UMINVUSCITA, b->UMGOUTVER);
+    EXPECT_DOUBLE_EQ(b->Tgin, 30) << "the design inlet kept";
+
+    CTabFormView* vc = aggiungi(SezBatteriaCalda);
+    ASSERT_NE(vc, nullptr);
+    CBatteriaBaseView* pc = pagina(vc);
+    CBatteriaSect* c = pc->Batteria();
+    c->Alt1 = 1200;
+    c->Base1 = 1500;
+    c->PortataAria = 10000;
+    c->Valida = 1;
+    c->TipoPotenza = 3;
+    c->ValoreRichiesto = 45;
+    SendMessage(pc, msg::FillView);
+    offer().CALCOLATRATTAMENTI = 1;
+    offer().CALCOLOPOST = 1;
+    offer().TEMPINVMISCELA = 5;
+    offer().UMINVMISCELA = 60;
+    offer().TEMPPOST = 28;
+    offer().POTPOST = 0;
+    updateHints().UpdateAllViews(nullptr, hint::TreatmentData);
+    EXPECT_DOUBLE_EQ(c->ValoreRichiesto, 28) << "the post-heater's target of the chain";
+    EXPECT_EQ(ctl<QLineEdit>(pc, 1010)->text(), QStringLiteral("28"));
+    EXPECT_DOUBLE_EQ(c->Tgin, 5) << "the winter mixed air";
+    EXPECT_GT(c->Ranghi, 0) << said().toStdString();
+    EXPECT_DOUBLE_EQ(offer().TEMPINVUSCITA, c->Tgout);
+    EXPECT_DOUBLE_EQ(offer().UMINVUSCITA, c->Umgout);
+}
+
+// What the internal-use level shows: the spacer length from 1 on (else the
+// spacer takes 100 mm), the check page's target and its note from 10 on.
+TEST_P(CoilPagesInterni, TheInternalUseLevelShowsItsControls) {
+    const int uso = GetParam();
+    CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    CBatteriaSect* b = p->Batteria();
+    auto* lunghezza = ctl<QComboBox>(p, 1021);
+    lunghezza->setCurrentIndex(2);
+    auto* distanziale = ctl<QComboBox>(p, 1164);
+    distanziale->setCurrentIndex(1);
+    Q_EMIT distanziale->activated(1);
+    EXPECT_EQ(!p->Control(1200)->isHidden(), uso != 0);
+    EXPECT_EQ(!lunghezza->isHidden(), uso != 0);
+    EXPECT_EQ(b->LENDISTANZIALE, uso != 0 ? 150 : 100);
+
+    auto* verifica = dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1));
+    ASSERT_NE(verifica, nullptr);
+    EXPECT_EQ(!verifica->Control(1011)->isHidden(), uso >= 10);
+    EXPECT_EQ(!verifica->Control(1029)->isHidden(), uso >= 10);
+    // A rating inside the velocity range: the note of internal users.
+    verifica->Modello().velocitaFluido = 1.2;
+    verifica->DoDataExchange(false);
+    EXPECT_EQ(qobject_cast<QLabel*>(verifica->Control(1499))->text(),
+              uso >= 10 ? ::theTextTable.Text(157290) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Livelli, CoilPagesInterni, ::testing::Values(0, 5, 12));
