@@ -243,13 +243,22 @@ void CBatteriaBaseView::costruisci() {
         grid->addWidget(sigla, r++, 1, 1, 2);
     }
     riga(0, caption(39409), label(1068), label(1034, 47257));
-    riga(0, caption(39410), label(1052), label(1236, 47255));
-    riga(0, caption(39411), label(1146));
     riga(0, caption(39412), label(1069));
     riga(0, caption(39413), label(1070));
+    // The air side and the fluid side each under its heading: both have a
+    // flow and a pressure drop.
+    const auto titolo = [&](int testo) {
+        QLabel* l = caption(testo);
+        grassetto(l);
+        riga(0, l);
+    };
+    titolo(47040);
+    riga(0, caption(39410), label(1052), label(1236, 47255));
+    riga(0, caption(39411), label(1146));
     riga(0, caption(39408), label(1110), label(1235, 47256));
     riga(0, label(1568, 47750), label(1111));
     riga(0, label(1182, 47760), label(1075), label(1239, 47259));
+    titolo(47075);
     riga(0, caption(39414), label(1112), label(1040, 47255));
     riga(0, label(1179, 47750), label(1108));
     riga(0, label(1180, 47760), label(1109), label(1037, 47258));

@@ -93,14 +93,21 @@ protected:
         QTest::mouseClick(ctl<QPushButton>(p, 1045), Qt::LeftButton);
         ASSERT_GT(b->Ranghi, 0) << said().toStdString();
     }
+    // The main window as seen, at 96 dpi and drawn at a scale of 1.5 (144 dpi).
     void foto(const QString& nome) {
         QApplication::processEvents();
         const QImage img = frame->grab().toImage();
         ASSERT_FALSE(img.isNull());
         const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
-        if (!folder.isEmpty())
-            img.save(QDir(folder).filePath(
-                nome + QStringLiteral("-%1dpi.png").arg(frame->logicalDpiX() * frame->devicePixelRatio())));
+        if (folder.isEmpty()) return;
+        img.save(QDir(folder).filePath(
+            nome + QStringLiteral("-%1dpi.png").arg(frame->logicalDpiX() * frame->devicePixelRatio())));
+        constexpr double kScala = 1.5;
+        QImage grande(frame->size() * kScala, QImage::Format_ARGB32);
+        grande.setDevicePixelRatio(kScala);
+        grande.fill(Qt::white);
+        frame->render(&grande);
+        grande.save(QDir(folder).filePath(nome + QStringLiteral("-%1dpi.png").arg(96 * kScala)));
     }
 };
 
@@ -603,3 +610,63 @@ TEST_P(CoilPagesInterni, TheInternalUseLevelShowsItsControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Livelli, CoilPagesInterni, ::testing::Values(0, 5, 12));
+
+// The cooling coil's pages after a geometry selection, as a sales engineer
+// sees them in the section pane: the coil page with its model code and
+// figures, then the check page with a hot-fluid check run.
+TEST_F(CoilPages, CoolingCoilAfterAGeometrySelectionInThePane) {
+    CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    calcolata(p);
+    CBatteriaSect* b = p->Batteria();
+    EXPECT_EQ(b->TipoBatt, GeomP3012) << "1200 mm high";
+    auto* sigla = ctl<QLabel>(p, 1046);
+    EXPECT_EQ(sigla->text(), b->Sigla);
+    EXPECT_GE(sigla->width(), sigla->fontMetrics().horizontalAdvance(b->Sigla)) << "the model code whole";
+    for (int id : {1107, 1109, 1108, 1110, 1075, 1111, 1068, 1052, 1146, 1069, 1070, 1112})
+        EXPECT_FALSE(ctl<QLabel>(p, id)->text().isEmpty()) << id;
+    // The air side's flow and drop under the air heading, the fluid's under the fluid's.
+    const auto titoloSopra = [&](int id) {
+        int testo = -1, y = -1;
+        for (QLabel* l : p->findChildren<QLabel*>()) {
+            const int t = l->property("testo").toInt();
+            if ((t == 47040 || t == 47075) && l->y() > p->Control(1205)->y() &&
+                l->y() < p->Control(id)->y() && l->y() > y) {
+                testo = t;
+                y = l->y();
+            }
+        }
+        return testo;
+    };
+    for (int id : {1052, 1110, 1111, 1075})
+        EXPECT_EQ(titoloSopra(id), 47040) << id;
+    for (int id : {1112, 1108, 1109, 1107})
+        EXPECT_EQ(titoloSopra(id), 47075) << id;
+    foto(QStringLiteral("coil-cooling-geometry"));
+    p->Scorrimento()->ensureWidgetVisible(p->Control(1107));
+    foto(QStringLiteral("coil-cooling-geometry-results"));
+
+    QTest::mouseClick(v->Barra(), Qt::LeftButton, {}, v->Barra()->tabRect(1).center());
+    ASSERT_EQ(v->GetTabAttiva(), 1);
+    auto* verifica = dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1));
+    ASSERT_NE(verifica, nullptr);
+    b->TGINVER = 5;
+    b->UMGINVER = 80;
+    b->TLINVER = 50;
+    verifica->DoDataExchange(false);
+    QTest::mouseClick(verifica->Control(1045), Qt::LeftButton);
+    EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+    EXPECT_EQ(qobject_cast<QLabel*>(verifica->Control(1046))->text(), b->Sigla);
+    // The red button's caption clear of its frames and focus mark (4 pixels in).
+    QWidget* calcola = verifica->Control(1045);
+    const QFontMetrics fm = calcola->fontMetrics();
+    EXPECT_GE(calcola->height() - 8, fm.height() + 4);
+    EXPECT_GE(calcola->width() - 8, fm.horizontalAdvance(qobject_cast<QPushButton*>(calcola)->text()) + 8);
+    foto(QStringLiteral("coil-cooling-geometry-check"));
+    auto* scorrimento = verifica->findChild<QScrollArea*>();
+    ASSERT_NE(scorrimento, nullptr);
+    scorrimento->ensureWidgetVisible(verifica->Control(1055));
+    foto(QStringLiteral("coil-cooling-geometry-check-results"));
+}
