@@ -75,6 +75,9 @@ inline constexpr long PricesRefreshed = 1045;
 inline constexpr long ProductionDataChanged = 1056; // CHintObj: view kind / drawing code
 inline constexpr long ProductionRedraw = 1057;
 inline constexpr long AirTreatment1061 = 1061;
+// The unit's treatment data changed: the coils take their targets again
+// (heating) or run their check (cooling).
+inline constexpr long TreatmentData = 1062;
 inline constexpr long AirTreatment1063 = 1063;
 inline constexpr long AirTreatment1064 = 1064;
 // Context-menu commands of the production drawing view, applied by the

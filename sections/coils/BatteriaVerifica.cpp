@@ -11,6 +11,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/framework/SectionTypes.h"
 #include "sections/framework/StartupTables.h"
 
 #include <cmath>
@@ -204,8 +205,79 @@ RisultatoVerificaCoil CalcolaVerificaCoil(CBatteriaSect& b, const SceltaVerifica
     b.TLOUTVER = Num(ris, ris::TempUscitaFluido);
     b.POTENZAVER = Num(ris, ris::Potenza);
     b.VERIFICA = 1;
+    if (COffer* u = b.Offerta) {
+        (mantieniPortata ? u->TEMPESTUSCITA : u->TEMPINVUSCITA) = esito.tempUscitaAria;
+        (mantieniPortata ? u->UMESTUSCITA : u->UMINVUSCITA) = esito.umiditaUscita;
+    }
     ripristina();
     esito.esito = EsitoVerificaCoil::Memorizzata;
+    return esito;
+}
+
+// ---- The coil and the treatment chain ----------------------------------------------------
+
+void AggiornaTrattamentoBatteria(CBatteriaSect& b) {
+    if (!b.Offerta || !b.Offerta->CALCOLATRATTAMENTI) return;
+    const COffer& u = *b.Offerta;
+    if (b.IdSezione == SezBatteriaFredda) {
+        b.AggiornaIngresso(true, false);
+        const CBaseSect* prima = b.GetSezionePrecedente(1, false);
+        if (!prima || prima->IdSezione != SezMultizona) {
+            b.AggiornaIngresso(false, true);
+            b.TRATINVERNO = 0;
+        }
+        return;
+    }
+    b.CheckPostRiscaldamento();
+    b.TRATINVERNO = 1;
+    if (b.PostRiscaldamento) {
+        b.AggiornaIngresso(!u.CALCOLOPOST, false);
+        b.TRATINVERNO = u.CALCOLOPOST;
+    }
+    if (b.DopoPostRiscaldamento) {
+        b.AggiornaIngresso(true, false);
+        b.TRATINVERNO = 0;
+        if (b.DopoPostRiscaldamento) return;
+    }
+    if (!b.PostRiscaldamento) {
+        b.AggiornaIngresso(false, false);
+        b.TRATINVERNO = 1;
+    }
+}
+
+RisultatoDatiTrattamento DatiTrattamento(CBatteriaSect& b, SelezioniBatteria& sel, IVistaBatteria* vista) {
+    RisultatoDatiTrattamento esito;
+    IVistaBatteria senzaVista;
+    IVistaBatteria& v = vista ? *vista : senzaVista;
+    if (b.IdSezione == SezBatteriaCalda) {
+        b.CheckPostRiscaldamento();
+        const bool calcolo = b.Offerta && b.Offerta->CALCOLOPOST;
+        if (b.DopoPostRiscaldamento || (b.PostRiscaldamento && !calcolo)) return esito;
+        v.LeggiControlli(sel, b);
+        // Cleared, the requested value is the chain's target again: a
+        // calculation against 0 would refuse the coil or size it for nothing.
+        b.ValoreRichiesto = 0;
+        AggiornaTrattamentoBatteria(b);
+        v.AggiornaControlli(sel, b);
+        esito.calcolo = CalcolaBatteria(b, sel, vista);
+        if (esito.calcolo != EsitoCalcoloBatteria::Calcolata) {
+            esito.esito = EsitoDatiTrattamento::NonCalcolata;
+            return esito;
+        }
+        if (b.Offerta) {
+            b.Offerta->TEMPINVUSCITA = b.Tgout;
+            b.Offerta->UMINVUSCITA = b.Umgout;
+        }
+        esito.esito = EsitoDatiTrattamento::Calcolata;
+        return esito;
+    }
+    if (!b.Offerta || !b.Offerta->VERIFICAFREDDA) {
+        b.VERIFICA = 0;
+        esito.esito = EsitoDatiTrattamento::VerificaSpenta;
+        return esito;
+    }
+    esito.verifica = CalcolaVerificaCoil(b, {unsigned(sel.voceAletta), sel.indiceTubo}, false);
+    esito.esito = EsitoDatiTrattamento::Verificata;
     return esito;
 }
 
@@ -499,7 +571,12 @@ void CVerificaBatteria::OnAggiornaUnita(bool caricando) {
     if (!m_batteria) return;
     CBatteriaSect& b = *m_batteria;
     if (!caricando) {
-        if (b.PORTATALIQVER <= 0) b.PORTATALIQVER = RoundTo(b.PortataLiq, 0);
+        // The design flow is a fluid flow: the kind follows it, else the
+        // check would read it as a fluid outlet temperature.
+        if (b.PORTATALIQVER <= 0) {
+            b.PORTATALIQVER = RoundTo(b.PortataLiq, 0);
+            b.PortataVerKg = 1;
+        }
         if (!IsUsoInterno()) b.TEMPUSCITAFREDDAVER = kNessunObiettivo;
     }
     if (b.STAMPAVERIFICA) OnCalcola();

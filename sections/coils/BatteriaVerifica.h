@@ -12,9 +12,13 @@
 //   the check fields, with the fluid flow or fluid outlet temperature it
 //   needs.
 //
-// Both run without windows: message boxes go through the notifier (none
+// - AggiornaTrattamentoBatteria and DatiTrattamento: the coil and the
+//   unit's treatment chain (the treatment command, hint 1062).
+//
+// They run without windows: message boxes go through the notifier (none
 // under the unit's TestMode), message 1036 through the message bus.
 #include "components/coilcalc/CoilComponent.h"
+#include "sections/coils/BatteriaSelezioni.h"
 #include "sections/framework/ConfigRecords.h"
 
 #include <QString>
@@ -73,9 +77,46 @@ coilcalc::Richiesta RichiestaVerificaCoil(CBatteriaSect& batteria, const SceltaV
 // outlet is within 0.05 K of the target; a pass that leaves the outlet
 // farther from the target, or the pass bound, ends it as not reached,
 // reported (text 39200) and nothing stored. The inlet air and fluid
-// temperature are saved first and put back at the end.
+// temperature are saved first and put back at the end. A stored check's
+// outlet air goes into the unit's leaving air: the winter pair
+// (TEMPINVUSCITA, UMINVUSCITA) with mantieniPortata false, the summer pair
+// with true.
 RisultatoVerificaCoil CalcolaVerificaCoil(CBatteriaSect& batteria, const SceltaVerifica& scelta,
                                           bool mantieniPortata);
+
+// ---- The coil and the treatment chain ----------------------------------------------------
+
+// The treatment command's inlet: the coil takes its inlet air (and the
+// requested value while it is 0) from the unit's treatment chain, a cooling
+// coil also its check inlet unless a multizone section carries it; a
+// heating coil by its post-heating case. Nothing with the chain's switch
+// (CALCOLATRATTAMENTI) off.
+void AggiornaTrattamentoBatteria(CBatteriaSect& batteria);
+
+enum class EsitoDatiTrattamento {
+    Calcolata, // a heating coil calculated at the chain's target: its outlet is the unit's winter leaving air
+    NonCalcolata,   // a heating coil whose calculation stored nothing: the leaving air is left as it was
+    Esclusa,        // the coil after a post-heater, or a post-heater the unit does not size: nothing done
+    Verificata,     // a cooling coil's check ran (its outcome in verifica)
+    VerificaSpenta, // the unit checks no cooling coil (VERIFICAFREDDA off): VERIFICA 0
+};
+
+struct RisultatoDatiTrattamento {
+    EsitoDatiTrattamento esito = EsitoDatiTrattamento::Esclusa;
+    EsitoCalcoloBatteria calcolo = EsitoCalcoloBatteria::ControlliFalliti; // the heating coil's run
+    RisultatoVerificaCoil verifica;                                        // the cooling coil's check
+};
+
+// Hint 1062, the unit's treatment data changed. A heating coil (type 4),
+// unless it follows a post-heater or is a post-heater the unit does not
+// size: the controls read, the requested value cleared so that the chain's
+// target is taken again with the inlet, the controls refreshed, the coil
+// calculated and its outlet stored as the unit's winter leaving air. Any
+// other coil: with VERIFICAFREDDA on the check calculation (the flow cut to
+// the unit's target), else VERIFICA 0. The view (null: none) is read and
+// refreshed as by the calculation.
+RisultatoDatiTrattamento DatiTrattamento(CBatteriaSect& batteria, SelezioniBatteria& selezioni,
+                                         IVistaBatteria* vista = nullptr);
 
 // ---- The check page's model --------------------------------------------------------------
 
@@ -151,6 +192,7 @@ public:
     // The unit was recalculated or the coil checked (hints 4 and 1094) with
     // the tab view ready: outside loading the design flow as above and, for
     // users not internal, no target; with STAMPAVERIFICA the check runs.
+    // The design flow comes with its kind (PortataVerKg 1, fluid flow).
     void OnAggiornaUnita(bool caricando);
 
 private:

@@ -4,6 +4,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/coils/BatteriaVerifica.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -242,13 +243,22 @@ void CBatteriaBaseView::costruisci() {
         grid->addWidget(sigla, r++, 1, 1, 2);
     }
     riga(0, caption(39409), label(1068), label(1034, 47257));
-    riga(0, caption(39410), label(1052), label(1236, 47255));
-    riga(0, caption(39411), label(1146));
     riga(0, caption(39412), label(1069));
     riga(0, caption(39413), label(1070));
+    // The air side and the fluid side each under its heading: both have a
+    // flow and a pressure drop.
+    const auto titolo = [&](int testo) {
+        QLabel* l = caption(testo);
+        grassetto(l);
+        riga(0, l);
+    };
+    titolo(47040);
+    riga(0, caption(39410), label(1052), label(1236, 47255));
+    riga(0, caption(39411), label(1146));
     riga(0, caption(39408), label(1110), label(1235, 47256));
     riga(0, label(1568, 47750), label(1111));
     riga(0, label(1182, 47760), label(1075), label(1239, 47259));
+    titolo(47075);
     riga(0, caption(39414), label(1112), label(1040, 47255));
     riga(0, label(1179, 47750), label(1108));
     riga(0, label(1180, 47760), label(1109), label(1037, 47258));
@@ -686,27 +696,7 @@ void CBatteriaBaseView::OnTrattamento() {
     CBatteriaSect* b = Batteria();
     if (!b || !b->Offerta || !b->Offerta->CALCOLATRATTAMENTI) return;
     DoDataExchange(true);
-    if (b->IdSezione == SezBatteriaFredda) {
-        b->AggiornaIngresso(true, false);
-        const CBaseSect* prima = b->GetSezionePrecedente(1, false);
-        if (!prima || prima->IdSezione != SezMultizona) {
-            b->AggiornaIngresso(false, true);
-            b->TRATINVERNO = 0;
-        }
-    } else {
-        b->CheckPostRiscaldamento();
-        b->TRATINVERNO = 1;
-        if (b->PostRiscaldamento) {
-            b->AggiornaIngresso(!b->Offerta->CALCOLOPOST, false);
-            b->TRATINVERNO = b->Offerta->CALCOLOPOST;
-        } else if (b->DopoPostRiscaldamento) {
-            b->AggiornaIngresso(true, false);
-            b->TRATINVERNO = 0;
-        } else {
-            b->AggiornaIngresso(false, false);
-            b->TRATINVERNO = 1;
-        }
-    }
+    AggiornaTrattamentoBatteria(*b);
     DoDataExchange(false);
     if (b->IsValida()) OnCalcola();
 }
@@ -770,6 +760,11 @@ void CBatteriaBaseView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
         // recalculates its coils itself.
         if (b->Offerta && b->Offerta->TestMode && !b->Offerta->InCaricamento) OnCalcola();
         ShowControlliSelezione();
+        break;
+    case hint::TreatmentData:
+        DoDataExchange(true);
+        DatiTrattamento(*b, m_sel, this);
+        DoDataExchange(false);
         break;
     case hint::PricesRefreshed:
     case hint::DesignConditionsChanged:

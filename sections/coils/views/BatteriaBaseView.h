@@ -35,8 +35,9 @@ public:
     ~CBatteriaBaseView() override;
 
     // Options "Uso interno" of the profile (0 for ordinary users): the
-    // spacer length is a choice of internal use only. Start-up sets it for
-    // the pages made after.
+    // spacer length is a choice of internal use only, the check page's
+    // target one of 10 and more. The main window sets it as it is made, for
+    // the coil pages made after.
     static void SetUsoInterno(int value);
     static int UsoInterno();
 

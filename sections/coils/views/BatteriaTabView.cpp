@@ -6,6 +6,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/views/BatteriaBaseView.h"
+#include "sections/coils/views/BatteriaVerificaPage.h"
 
 namespace zan {
 
@@ -46,6 +47,8 @@ CPaginaSezione* CBatteriaTabView::aggiungiVerifica(int testo) {
     if (!page) return nullptr;
     page->section = section;
     page->tipoSezione = tipoSezione;
+    if (auto* verifica = dynamic_cast<CBatteriaVerificaPage*>(page))
+        verifica->SetUsoInterno(CBatteriaBaseView::UsoInterno());
     page->InviaInitialUpdate();
     if (CBatteriaBaseView* coil = PaginaBatteria()) coil->conVerifica = true;
     return page;

@@ -199,6 +199,9 @@ void CBatteriaVerificaPage::OnInitialUpdate() {
         static_cast<QLabel*>(Control(id))->setText(theTextTable.Text(testo));
     m_stampa->setText(theTextTable.Text(10555));
     m_calcola->setText(theTextTable.Text(10560));
+    // Its frames and focus mark lie 4 pixels inside: room for the caption within them.
+    const QFontMetrics fm = m_calcola->fontMetrics();
+    m_calcola->setMinimumSize(fm.horizontalAdvance(m_calcola->text()) + 28, fm.height() + 14);
     m_tipoObiettivo->clear();
     m_tipoObiettivo->addItems({theTextTable.Text(10565), theTextTable.Text(10570), theTextTable.Text(10575)});
     m_tipoObiettivo->setCurrentIndex(2);

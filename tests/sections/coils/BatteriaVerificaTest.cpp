@@ -1,11 +1,14 @@
 // The treatment chain's check of a cooling coil: its request, the passes
-// of the flow cut and the check fields stored; and the check page's model:
+// of the flow cut and the check fields stored; the coil's answer to the
+// unit's treatment data (heating coil recalculated, cooling coil checked);
+// and the check page's model:
 // its request, the outcomes of a rating with and without a target, the
 // velocity rule and the states of the page's updates.
 #include "sections/coils/BatteriaVerifica.h"
 
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "tests/sections/coils/CalcoloFixture.h"
 #include "tests/sections/coils/VerificaFixture.h"
 
 #include <QStringList>
@@ -215,6 +218,120 @@ TEST_F(VerificaFixture, FailedCallsOfTheTreatmentChain) {
     ASSERT_EQ(rec->texts().size(), 1);
     EXPECT_TRUE(rec->texts()[0].contains(QLatin1String("0.00"))) << rec->texts()[0].toStdString();
     EXPECT_FALSE(rec->texts()[0].contains(QLatin1String("(V1)")));
+}
+
+// ---- The unit's treatment data ---------------------------------------------------------
+
+// A cooling coil with the unit's cooling check on is checked and its outlet
+// is the unit's winter leaving air (the summer one when the flow is kept);
+// with the check off it holds no check.
+TEST_F(VerificaFixture, TreatmentDataChecksTheCoolingCoil) {
+    comp_->regola = [](const Richiesta&, Risultati& ris) {
+        return Rating(ris, {{ris::Potenza, 30000},
+                            {ris::TempUscitaAria, 18.25},
+                            {ris::UmiditaUscita, 61.5},
+                            {ris::TempUscitaFluido, 12.5}});
+    };
+    o_.TEMPUSCITAFREDDAVER = 20;
+    o_.VERIFICAFREDDA = 1;
+    SelezioniBatteria sel = SelezioniDaSezione(b_);
+    RisultatoDatiTrattamento e = DatiTrattamento(b_, sel);
+    EXPECT_EQ(e.esito, EsitoDatiTrattamento::Verificata);
+    EXPECT_EQ(e.verifica.esito, EsitoVerificaCoil::Memorizzata);
+    EXPECT_EQ(b_.VERIFICA, 1);
+    EXPECT_EQ(o_.TEMPINVUSCITA, 18.25);
+    EXPECT_EQ(o_.UMINVUSCITA, 61.5);
+    EXPECT_EQ(o_.TEMPESTUSCITA, 0);
+    ASSERT_EQ(comp_->richieste.size(), 1u);
+    EXPECT_EQ(comp_->richieste[0][ric::SpessoreAlette], 0.12) << "the fin the coil holds";
+
+    EXPECT_EQ(CalcolaVerificaCoil(b_, {}, true).esito, EsitoVerificaCoil::Memorizzata);
+    EXPECT_EQ(o_.TEMPESTUSCITA, 18.25);
+    EXPECT_EQ(o_.UMESTUSCITA, 61.5);
+
+    o_.VERIFICAFREDDA = 0;
+    comp_->richieste.clear();
+    e = DatiTrattamento(b_, sel);
+    EXPECT_EQ(e.esito, EsitoDatiTrattamento::VerificaSpenta);
+    EXPECT_EQ(b_.VERIFICA, 0);
+    EXPECT_TRUE(comp_->richieste.empty());
+}
+
+// A heating coil takes the chain's target again (the requested value the
+// user had typed is cleared) and its outlet becomes the unit's winter
+// leaving air; a coil after a post-heater, or a post-heater the unit does
+// not size, is left alone; a calculation that stores nothing leaves the
+// leaving air as it was.
+TEST_F(CalcoloFixture, TreatmentDataRecalculatesTheHeatingCoil) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> prima; // coil types put just before the coil
+        int calcoloPost;
+        bool fallisce;
+        EsitoDatiTrattamento esito;
+        double richiesto; // ValoreRichiesto after the hint
+    };
+    const Caso casi[] = {
+        {"heating coil", {}, 0, false, EsitoDatiTrattamento::Calcolata, 30},
+        {"calculation fails", {}, 0, true, EsitoDatiTrattamento::NonCalcolata, 30},
+        {"post-heater sized", {SezBatteriaFredda}, 1, false, EsitoDatiTrattamento::Calcolata, 22},
+        {"post-heater not sized", {SezBatteriaFredda}, 0, false, EsitoDatiTrattamento::Esclusa, 45},
+        {"after a post-heater",
+         {SezBatteriaFredda, SezBatteriaCalda},
+         1,
+         false,
+         EsitoDatiTrattamento::Esclusa,
+         45},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // The sections before the coil (the cases without come first).
+        int indice = kIndice - int(c.prima.size());
+        for (int t : c.prima) {
+            CBatteriaSect* b = mettiBatteria(t, indice++);
+            b->Valida = 1;
+            b->CheckPostRiscaldamento();
+        }
+        coil_ = mettiBatteria(SezBatteriaCalda, kIndice);
+        Predefinita();
+        coil_->Tlin = 80;
+        coil_->Tlout = 70;
+        coil_->ValoreRichiesto = 45;
+        offer_.CALCOLATRATTAMENTI = 1;
+        offer_.CALCOLOPOST = c.calcoloPost;
+        offer_.TEMPINVMISCELA = 5;
+        offer_.UMINVMISCELA = 60;
+        offer_.TEMPCALDA = 30;
+        offer_.POTCALDA = 0;
+        offer_.TEMPPOST = 22;
+        offer_.POTPOST = 0;
+        offer_.TEMPINVUSCITA = offer_.UMINVUSCITA = -1;
+        comp_->richieste.clear();
+        const bool fallisce = c.fallisce;
+        comp_->regola = [fallisce](const Richiesta&) -> std::optional<Risultati> {
+            if (fallisce) return Fallimento(2101);
+            FigureRisultato f;
+            f.tgout = 31.4;
+            f.umgout = 18.5;
+            f.tlout = 70;
+            return Risultato(f);
+        };
+        SelezioniBatteria sel = SelezioniDaSezione(*coil_);
+        const RisultatoDatiTrattamento e = DatiTrattamento(*coil_, sel);
+        EXPECT_EQ(e.esito, c.esito);
+        EXPECT_EQ(coil_->ValoreRichiesto, c.richiesto);
+        if (c.esito == EsitoDatiTrattamento::Calcolata) {
+            EXPECT_GT(coil_->Ranghi, 0);
+            EXPECT_EQ(coil_->Tgout, 31.4);
+            EXPECT_EQ(offer_.TEMPINVUSCITA, 31.4);
+            EXPECT_EQ(offer_.UMINVUSCITA, 18.5);
+            ASSERT_FALSE(comp_->richieste.empty());
+            EXPECT_EQ(comp_->richieste.back()[ric::TempAria], 5) << "the inlet of the chain";
+        } else {
+            EXPECT_EQ(offer_.TEMPINVUSCITA, -1);
+            EXPECT_EQ(comp_->richieste.empty(), c.esito == EsitoDatiTrattamento::Esclusa);
+        }
+    }
 }
 
 // ---- The check page's model -------------------------------------------------------------
@@ -518,6 +635,28 @@ TEST_F(PaginaVerificaModello, ActivationAndUnitUpdates) {
     m_.OnAggiornaUnita(false);
     EXPECT_EQ(comp_->richieste.size(), 1u);
     EXPECT_FALSE(m_.OnCalcola());
+}
+
+// A new coil holds no fluid value and the kind of a fluid outlet
+// temperature (PortataVerKg 0): the unit's update gives it the design flow
+// as a flow, which the check then sends as one.
+TEST_F(PaginaVerificaModello, TheDesignFlowOfAnUpdateIsAFlow) {
+    b_.PORTATALIQVER = 0;
+    b_.PortataVerKg = 0;
+    b_.PortataLiq = 6594.3;
+    b_.STAMPAVERIFICA = 1;
+    m_.OnAggiornaUnita(false);
+    EXPECT_EQ(b_.PORTATALIQVER, 6594);
+    EXPECT_EQ(b_.PortataVerKg, 1);
+    ASSERT_EQ(comp_->richieste.size(), 1u);
+    EXPECT_EQ(comp_->richieste[0][ric::PortataFluido], 6594);
+    EXPECT_EQ(comp_->richieste[0][ric::TempUscitaFluido], 0);
+    // A fluid outlet temperature the user gave keeps its kind.
+    b_.PORTATALIQVER = 35;
+    b_.PortataVerKg = 0;
+    m_.OnAggiornaUnita(false);
+    EXPECT_EQ(b_.PortataVerKg, 0);
+    EXPECT_EQ(comp_->richieste.back()[ric::TempUscitaFluido], 35);
 }
 
 } // namespace

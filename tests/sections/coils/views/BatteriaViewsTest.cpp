@@ -48,6 +48,9 @@ protected:
     void SetUp() override {
         ShownFrameFixture::SetUp();
         if (HasFatalFailure()) return;
+        preparaPagine();
+    }
+    void preparaPagine() {
         CBatteriaTabView::SetCreaPaginaVerifica([] { return new PaginaVerificaProva; });
         CTabFormView::SetCartellaStrisce(zantest::stage("disegni/tabs"));
     }
@@ -55,6 +58,7 @@ protected:
         CTabFormView::SetCartellaStrisce(QString());
         CBatteriaTabView::SetCreaPaginaVerifica(nullptr);
         ShownFrameFixture::TearDown();
+        CBatteriaBaseView::SetUsoInterno(0);
     }
     // Appends a coil of the type and shows its view in the pane.
     CTabFormView* aggiungi(int tipo) {
@@ -71,14 +75,59 @@ protected:
     template <class W> static W* ctl(CBatteriaBaseView* p, int id) {
         return qobject_cast<W*>(p->Control(id));
     }
+    // A cooling coil of the unit's size, typed in its page and calculated
+    // with the coil library every test program binds.
+    void calcolata(CBatteriaBaseView* p) {
+        CBatteriaSect* b = p->Batteria();
+        b->Alt1 = 1200;
+        b->Base1 = 1500;
+        b->PortataAria = 10000;
+        b->Valida = 1;
+        b->Tgin = 30;
+        b->Umgin = 50;
+        b->Tlin = 7;
+        b->Tlout = 12;
+        b->TipoPotenza = 3;
+        b->ValoreRichiesto = 14;
+        SendMessage(p, msg::FillView);
+        QTest::mouseClick(ctl<QPushButton>(p, 1045), Qt::LeftButton);
+        ASSERT_GT(b->Ranghi, 0) << said().toStdString();
+    }
+    // The main window as seen, at 96 dpi and drawn at a scale of 1.5 (144 dpi).
     void foto(const QString& nome) {
         QApplication::processEvents();
         const QImage img = frame->grab().toImage();
         ASSERT_FALSE(img.isNull());
         const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
-        if (!folder.isEmpty())
-            img.save(QDir(folder).filePath(
-                nome + QStringLiteral("-%1dpi.png").arg(frame->logicalDpiX() * frame->devicePixelRatio())));
+        if (folder.isEmpty()) return;
+        img.save(QDir(folder).filePath(
+            nome + QStringLiteral("-%1dpi.png").arg(frame->logicalDpiX() * frame->devicePixelRatio())));
+        constexpr double kScala = 1.5;
+        QImage grande(frame->size() * kScala, QImage::Format_ARGB32);
+        grande.setDevicePixelRatio(kScala);
+        grande.fill(Qt::white);
+        frame->render(&grande);
+        grande.save(QDir(folder).filePath(nome + QStringLiteral("-%1dpi.png").arg(96 * kScala)));
+    }
+};
+
+// The frame of a user of the internal-use level (Options "Uso Interno",
+// read as the frame is made).
+class CoilPagesInterni : public CoilPages, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.start()) << said().toStdString();
+        program.app->profile().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"),
+                                               GetParam());
+        ASSERT_TRUE(RunFrameStep(*program.app)) << said().toStdString();
+        frame = FrameOfStep();
+        ASSERT_NE(frame, nullptr);
+        if (CSplashWindow* splash = CSplashWindow::Current()) splash->HideSplashScreen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        program.messages->clear();
+        preparaPagine();
     }
 };
 
@@ -459,4 +508,165 @@ TEST_F(CoilPages, TheCoilViewsAreRegisteredWithTheirCheckPage) {
     EXPECT_TRUE(said().isEmpty()) << said().toStdString();
     std::unique_ptr<CPaginaSezione> calda(registro.CreaPagina(SezBatteriaCalda));
     EXPECT_NE(dynamic_cast<CBatteriaBaseView*>(calda.get()), nullptr);
+}
+
+// After a calculation the check page holds the coil's design flow as a
+// fluid flow: its list shows the flow kind beside the flow.
+TEST_F(CoilPages, TheCheckPageShowsTheDesignFlowAsAFlow) {
+    CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    calcolata(p);
+    CBatteriaSect* b = p->Batteria();
+    auto* verifica = dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1));
+    ASSERT_NE(verifica, nullptr);
+    EXPECT_EQ(b->PORTATALIQVER, std::round(b->PortataLiq));
+    EXPECT_EQ(b->PortataVerKg, 1);
+    auto* tipo = qobject_cast<QComboBox*>(verifica->Control(1018));
+    EXPECT_EQ(tipo->currentText(), ::theTextTable.Text(10585));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(verifica->Control(1034))->text(),
+              QString::number(std::round(b->PortataLiq)));
+}
+
+// Hint 1062 (the unit's treatment data): a cooling coil is checked when the
+// unit's cooling check is on, its outlet the unit's winter leaving air; a
+// heating coil takes the chain's target and inlet and is calculated again.
+TEST_F(CoilPages, TreatmentDataChecksOrRecalculatesTheCoil) {
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    calcolata(p);
+    CBatteriaSect* b = p->Batteria();
+    offer().TEMPUSCITAFREDDAVER = 20;
+    offer().TEMPINVUSCITA = offer().UMINVUSCITA = -1;
+    offer().VERIFICAFREDDA = 0;
+    b->VERIFICA = 1;
+    updateHints().UpdateAllViews(nullptr, hint::TreatmentData);
+    EXPECT_EQ(b->VERIFICA, 0) << "the unit checks no cooling coil";
+    EXPECT_EQ(offer().TEMPINVUSCITA, -1);
+    offer().VERIFICAFREDDA = 1;
+    updateHints().UpdateAllViews(nullptr, hint::TreatmentData);
+    EXPECT_EQ(b->VERIFICA, 1) << said().toStdString();
+    EXPECT_DOUBLE_EQ(b->TGINVER, 30);
+    EXPECT_GT(b->POTENZAVER, 0);
+    EXPECT_DOUBLE_EQ(offer().TEMPINVUSCITA, b->TGOUTVER);
+    EXPECT_DOUBLE_EQ(offer().UMINVUSCITA, b->UMGOUTVER);
+    EXPECT_DOUBLE_EQ(b->Tgin, 30) << "the design inlet kept";
+
+    CTabFormView* vc = aggiungi(SezBatteriaCalda);
+    ASSERT_NE(vc, nullptr);
+    CBatteriaBaseView* pc = pagina(vc);
+    CBatteriaSect* c = pc->Batteria();
+    c->Alt1 = 1200;
+    c->Base1 = 1500;
+    c->PortataAria = 10000;
+    c->Valida = 1;
+    c->TipoPotenza = 3;
+    c->ValoreRichiesto = 45;
+    SendMessage(pc, msg::FillView);
+    offer().CALCOLATRATTAMENTI = 1;
+    offer().CALCOLOPOST = 1;
+    offer().TEMPINVMISCELA = 5;
+    offer().UMINVMISCELA = 60;
+    offer().TEMPPOST = 28;
+    offer().POTPOST = 0;
+    updateHints().UpdateAllViews(nullptr, hint::TreatmentData);
+    EXPECT_DOUBLE_EQ(c->ValoreRichiesto, 28) << "the post-heater's target of the chain";
+    EXPECT_EQ(ctl<QLineEdit>(pc, 1010)->text(), QStringLiteral("28"));
+    EXPECT_DOUBLE_EQ(c->Tgin, 5) << "the winter mixed air";
+    EXPECT_GT(c->Ranghi, 0) << said().toStdString();
+    EXPECT_DOUBLE_EQ(offer().TEMPINVUSCITA, c->Tgout);
+    EXPECT_DOUBLE_EQ(offer().UMINVUSCITA, c->Umgout);
+}
+
+// What the internal-use level shows: the spacer length from 1 on (else the
+// spacer takes 100 mm), the check page's target and its note from 10 on.
+TEST_P(CoilPagesInterni, TheInternalUseLevelShowsItsControls) {
+    const int uso = GetParam();
+    CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    CBatteriaSect* b = p->Batteria();
+    auto* lunghezza = ctl<QComboBox>(p, 1021);
+    lunghezza->setCurrentIndex(2);
+    auto* distanziale = ctl<QComboBox>(p, 1164);
+    distanziale->setCurrentIndex(1);
+    Q_EMIT distanziale->activated(1);
+    EXPECT_EQ(!p->Control(1200)->isHidden(), uso != 0);
+    EXPECT_EQ(!lunghezza->isHidden(), uso != 0);
+    EXPECT_EQ(b->LENDISTANZIALE, uso != 0 ? 150 : 100);
+
+    auto* verifica = dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1));
+    ASSERT_NE(verifica, nullptr);
+    EXPECT_EQ(!verifica->Control(1011)->isHidden(), uso >= 10);
+    EXPECT_EQ(!verifica->Control(1029)->isHidden(), uso >= 10);
+    // A rating inside the velocity range: the note of internal users.
+    verifica->Modello().velocitaFluido = 1.2;
+    verifica->DoDataExchange(false);
+    EXPECT_EQ(qobject_cast<QLabel*>(verifica->Control(1499))->text(),
+              uso >= 10 ? ::theTextTable.Text(157290) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Livelli, CoilPagesInterni, ::testing::Values(0, 5, 12));
+
+// The cooling coil's pages after a geometry selection, as a sales engineer
+// sees them in the section pane: the coil page with its model code and
+// figures, then the check page with a hot-fluid check run.
+TEST_F(CoilPages, CoolingCoilAfterAGeometrySelectionInThePane) {
+    CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
+    CTabFormView* v = aggiungi(SezBatteriaFredda);
+    ASSERT_NE(v, nullptr);
+    CBatteriaBaseView* p = pagina(v);
+    calcolata(p);
+    CBatteriaSect* b = p->Batteria();
+    EXPECT_EQ(b->TipoBatt, GeomP3012) << "1200 mm high";
+    auto* sigla = ctl<QLabel>(p, 1046);
+    EXPECT_EQ(sigla->text(), b->Sigla);
+    EXPECT_GE(sigla->width(), sigla->fontMetrics().horizontalAdvance(b->Sigla)) << "the model code whole";
+    for (int id : {1107, 1109, 1108, 1110, 1075, 1111, 1068, 1052, 1146, 1069, 1070, 1112})
+        EXPECT_FALSE(ctl<QLabel>(p, id)->text().isEmpty()) << id;
+    // The air side's flow and drop under the air heading, the fluid's under the fluid's.
+    const auto titoloSopra = [&](int id) {
+        int testo = -1, y = -1;
+        for (QLabel* l : p->findChildren<QLabel*>()) {
+            const int t = l->property("testo").toInt();
+            if ((t == 47040 || t == 47075) && l->y() > p->Control(1205)->y() &&
+                l->y() < p->Control(id)->y() && l->y() > y) {
+                testo = t;
+                y = l->y();
+            }
+        }
+        return testo;
+    };
+    for (int id : {1052, 1110, 1111, 1075})
+        EXPECT_EQ(titoloSopra(id), 47040) << id;
+    for (int id : {1112, 1108, 1109, 1107})
+        EXPECT_EQ(titoloSopra(id), 47075) << id;
+    foto(QStringLiteral("coil-cooling-geometry"));
+    p->Scorrimento()->ensureWidgetVisible(p->Control(1107));
+    foto(QStringLiteral("coil-cooling-geometry-results"));
+
+    QTest::mouseClick(v->Barra(), Qt::LeftButton, {}, v->Barra()->tabRect(1).center());
+    ASSERT_EQ(v->GetTabAttiva(), 1);
+    auto* verifica = dynamic_cast<CBatteriaVerificaPage*>(v->GetVista(1));
+    ASSERT_NE(verifica, nullptr);
+    b->TGINVER = 5;
+    b->UMGINVER = 80;
+    b->TLINVER = 50;
+    verifica->DoDataExchange(false);
+    QTest::mouseClick(verifica->Control(1045), Qt::LeftButton);
+    EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+    EXPECT_EQ(qobject_cast<QLabel*>(verifica->Control(1046))->text(), b->Sigla);
+    // The red button's caption clear of its frames and focus mark (4 pixels in).
+    QWidget* calcola = verifica->Control(1045);
+    const QFontMetrics fm = calcola->fontMetrics();
+    EXPECT_GE(calcola->height() - 8, fm.height() + 4);
+    EXPECT_GE(calcola->width() - 8, fm.horizontalAdvance(qobject_cast<QPushButton*>(calcola)->text()) + 8);
+    foto(QStringLiteral("coil-cooling-geometry-check"));
+    auto* scorrimento = verifica->findChild<QScrollArea*>();
+    ASSERT_NE(scorrimento, nullptr);
+    scorrimento->ensureWidgetVisible(verifica->Control(1055));
+    foto(QStringLiteral("coil-cooling-geometry-check-results"));
 }
