@@ -303,7 +303,9 @@ void PrintDemoFigure(const COffer& o, const DemoFigure& f, QTextStream& out) {
             << (r.prezzoValido ? FormatNumber(CurrencyToDouble(r.prezzo), 2) : QStringLiteral("not priced"))
             << "\n";
     }
-    out << "unit length " << f.lunghezzaUnita << " mm, weight " << FormatNumber(f.peso, 1)
+    // The figures of the sections alone: the casing's weight and price come
+    // with the price run.
+    out << "unit length " << f.lunghezzaUnita << " mm; sections: weight " << FormatNumber(f.peso, 1)
         << " kg, pressure drop " << FormatNumber(f.perdita, 1) << " Pa, " << FormatNumber(f.ore, 2)
         << " h, price "
         << (f.prezzoValido ? FormatNumber(CurrencyToDouble(f.prezzo), 2) : QStringLiteral("not priced"))
