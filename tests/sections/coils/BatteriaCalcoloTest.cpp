@@ -5,6 +5,7 @@
 #include "tests/sections/coils/CalcoloFixture.h"
 
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaDemo.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -511,5 +512,41 @@ TEST_F(Calcolo, WithoutAPageTheListRulesShapeTheRequest) {
         // The section shows the fin sent.
         EXPECT_EQ(coil_->TipoAl, int(c.materialeInviato));
         EXPECT_EQ(coil_->PassoAlette, c.passoInviato);
+    }
+}
+
+// A loaded coil calculated again without its page takes what the page does
+// first: smooth tubes the 2.5 mm pitch and the first fin; finned tubes keep
+// their own.
+TEST_F(Calcolo, ALoadedCoilTakesThePagesStepsBeforeItsCalculation) {
+    const struct {
+        const char* caso;
+        int liscio, tipoAletta, selAletta, tipoAl;
+        double passo;
+        double passoInviato, spessoreInviato;
+        int alettaDopo, selAlettaDopo, tipoAlDopo;
+    } casi[] = {
+        {"smooth tubes", 1, 5, 250, 2, 4.0, 2.5, 0, 0, 110, 1},
+        {"finned tubes", 0, 0, 110, 1, 3.0, 3.0, 0.11, 0, 110, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        Predefinita();
+        coil_->Ranghi = 4;
+        coil_->TUBOLISCIO = short(c.liscio);
+        coil_->TipoAletta = short(c.tipoAletta);
+        coil_->SelAletta = short(c.selAletta);
+        coil_->TipoAl = short(c.tipoAl);
+        coil_->PassoAlette = c.passo;
+        comp_->richieste.clear();
+        comp_->regola = [](const coilcalc::Richiesta&) { return Risultato({}); };
+        RicalcolaBatteriaCaricata(*coil_);
+        ASSERT_EQ(comp_->richieste.size(), 1u);
+        const coilcalc::Richiesta& r = comp_->richieste[0];
+        EXPECT_EQ(r[coilcalc::ric::PassoAlette], c.passoInviato);
+        EXPECT_NEAR(r[coilcalc::ric::SpessoreAlette], c.spessoreInviato, 1e-9);
+        EXPECT_EQ(coil_->TipoAletta, c.alettaDopo);
+        EXPECT_EQ(coil_->SelAletta, c.selAlettaDopo);
+        EXPECT_EQ(coil_->TipoAl, c.tipoAlDopo);
     }
 }
