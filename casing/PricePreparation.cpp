@@ -172,7 +172,7 @@ bool COffer::SetMacchina(int idMacchina, int idAhuRip, int posRipresa) {
         for (CBaseSect* s : ListaSezioni)
             applica(s, IDMacchina);
     }
-    // The coils the machine left without a selection take the stand-in's.
+    // The coils the machine left not calculated are calculated again.
     CalcolaBatterieDellUnita(*this);
     return true;
 }

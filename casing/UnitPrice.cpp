@@ -543,7 +543,7 @@ COleCurrency OffertaPrezzo::PrezzoInValuta(double importo, double cambio) {
 }
 
 COleCurrency COffer::GetPrice(bool dettaglio, std::function<void(const QString&)> stato, bool prepara) {
-    // Coils without a selection of this session take the stand-in's.
+    // Coils not calculated in this session are calculated first.
     CalcolaBatterieDellUnita(*this);
     // A pass that takes the heavy base frame prices the unit again on it.
     for (;;)

@@ -149,7 +149,7 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
             return false;
         }
     }
-    // The water coils take the demo selection of one call of the coil component.
+    // The water coils take the demo design and are calculated.
     for (CBaseSect* s : o.ListaSezioni)
         if (auto* b = dynamic_cast<CBatteriaSect*>(s)) {
             QString motivo;

@@ -543,8 +543,7 @@ bool Controllo::GiunzioneNelModulo(const infoMod& m, int k) {
 
 bool DaControllare(COffer& offer) {
     // The check runs on a calculated unit: coils an edit (a move to the
-    // other deck, a new size) left without a selection take the stand-in's
-    // first.
+    // other deck, a new size) left not calculated are calculated first.
     CalcolaBatterieDellUnita(offer);
     return offer.GetNumSezioni() != 0 && offer.IsSezioniCalcolate();
 }

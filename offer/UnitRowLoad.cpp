@@ -358,8 +358,8 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
                     s->SetMacchina(macchina);
                     RiapplicaMacchina = prima;
                 }
-                // A coil keeps its selection but not its figures: until its own
-                // calculation runs on the load, the stand-in rates it again.
+                // A coil keeps its selection but not its figures: its
+                // calculation runs again on its stored design.
                 if (auto* b = dynamic_cast<CBatteriaSect*>(s)) RicalcolaBatteriaCaricata(*b);
                 if (s->OnTop) LineaRipresa = true;
             }

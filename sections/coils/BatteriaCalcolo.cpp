@@ -89,9 +89,10 @@ private:
         v_.AggiornaControlli(sel_, s_);
     }
     void CambiaGeometria(int g) {
+        const int prima = sel_.geometria;
         s_.TipoBatt = short(g);
         sel_.geometria = g;
-        v_.CambioGeometria(sel_, s_);
+        v_.CambioGeometria(prima, sel_, s_);
     }
     bool ModoTest() const { return s_.Offerta && s_.Offerta->TestMode; }
     void Box(int testo) const {

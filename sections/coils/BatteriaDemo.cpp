@@ -5,8 +5,10 @@
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaCalcolo.h"
+#include "sections/coils/BatteriaListe.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/BatteriaSelezioni.h"
+#include "sections/framework/SectionCatalogue.h"
 
 #include <QTextStream>
 #include <cmath>
@@ -42,6 +44,14 @@ EsitoCalcoloBatteria CalcolaSenzaVista(CBatteriaSect& b, QString* why) {
     EsitoCalcoloBatteria esito = EsitoCalcoloBatteria::ErroreComponente;
     int codice = 0;
     if (b.Offerta) {
+        // Smooth tubes have no fins to choose: the 2.5 mm pitch and the
+        // first fin, as the page shows them before it calculates.
+        if (b.TUBOLISCIO) {
+            b.PassoAlette = 2.5;
+            b.TipoAletta = 0;
+            const ListeGeometria l = FillListeBatteria(b.TipoBatt, GetLineaProdotto(), 1, b.IdSezione);
+            if (!l.alette.empty()) MemorizzaAletta(b, l.alette[0].dati);
+        }
         SelezioniBatteria selezioni = SelezioniDaSezione(b);
         OpzioniCalcoloBatteria opzioni;
         opzioni.ricalcoloMassivo = true;

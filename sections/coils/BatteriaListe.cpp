@@ -7,6 +7,8 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/coils/BatteriaRichiesta.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/BatteriaSelezioni.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 
 #include <algorithm>
@@ -141,6 +143,70 @@ SceltaAletta RegolaAletta(int g, const ListeGeometria& liste, int aletta, int pa
     }
     r.cambiata = r.aletta != aletta;
     return r;
+}
+
+namespace {
+
+// The fin-pitch index the lists of geometry g show for the record's pitch
+// text (item 1, "2.5 mm", when it is gone), with the lists filled for it.
+int PassoMostrato(int g, const SelezioniBatteria& sel, int tipoSezione) {
+    return IndiceRicordato(FillListeBatteria(g, GetLineaProdotto(), 1, tipoSezione).passi, sel.testoPasso, 1);
+}
+
+int IndiceDati(const ListaBatteria& lista, int dati) {
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (lista[i].dati == unsigned(dati)) return int(i);
+    return -1;
+}
+
+} // namespace
+
+void SeguiCambioGeometria(int prima, SelezioniBatteria& sel, CBatteriaSect& s) {
+    const int g = sel.geometria;
+    const int linea = GetLineaProdotto();
+    const ListeGeometria vecchie =
+        FillListeBatteria(prima, linea, PassoMostrato(prima, sel, s.IdSezione), s.IdSezione);
+    const int passo = PassoMostrato(g, sel, s.IdSezione);
+    const ListeGeometria nuove = FillListeBatteria(g, linea, passo, s.IdSezione);
+    // The tube shown before, by its text (an entry without text keeps its place).
+    const int t = sel.indiceTubo;
+    const QString tubo = t >= 0 && t < int(vecchie.tubi.size()) ? vecchie.tubi[size_t(t)].testo : QString();
+    if (!tubo.isEmpty())
+        sel.indiceTubo = std::max(0, IndiceRicordato(nuove.tubi, tubo, 0));
+    else if (t < 0 || t >= int(nuove.tubi.size()))
+        sel.indiceTubo = 0;
+    // A fin's text is its material and thickness: the same data.
+    int aletta = IndiceDati(nuove.alette, sel.voceAletta);
+    if (aletta < 0 && !nuove.alette.empty()) {
+        aletta = 0;
+        sel.voceAletta = int(nuove.alette[0].dati);
+    }
+    sel.testoPasso = nuove.passi[size_t(passo)].testo;
+    s.TipoTubo = short(sel.indiceTubo + 1);
+    s.PassoAlette = NumeroDiTesto(sel.testoPasso);
+    if (aletta >= 0) {
+        s.TipoAletta = short(aletta);
+        MemorizzaAletta(s, unsigned(sel.voceAletta));
+    }
+    RegolaAletteSelezioni(sel, s);
+}
+
+void RegolaAletteSelezioni(SelezioniBatteria& sel, CBatteriaSect& s) {
+    const int g = sel.geometria;
+    const int passo = PassoMostrato(g, sel, s.IdSezione);
+    const ListeGeometria liste = FillListeBatteria(g, GetLineaProdotto(), passo, s.IdSezione);
+    const SceltaAletta r =
+        RegolaAletta(g, liste, IndiceDati(liste.alette, sel.voceAletta), passo, sel.indiceTubo);
+    if (r.passo != passo && r.passo >= 0 && r.passo < int(liste.passi.size())) {
+        sel.testoPasso = liste.passi[size_t(r.passo)].testo;
+        s.PassoAlette = NumeroDiTesto(sel.testoPasso);
+    }
+    if (r.cambiata) {
+        const unsigned dati = liste.alette[size_t(r.aletta)].dati;
+        sel.voceAletta = int(dati);
+        s.TipoAletta = short(r.aletta);
+        MemorizzaAletta(s, dati);
+    }
 }
 
 ControlliSelezione ShowControlliSelezione(bool automatica, int linea, bool usoInterno, bool distanziale) {

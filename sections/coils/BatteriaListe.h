@@ -11,6 +11,7 @@
 namespace zan {
 
 class CBatteriaSect;
+struct SelezioniBatteria;
 
 // The geometries of the water coils (TipoBatt).
 enum GeometriaBatteria : int {
@@ -60,6 +61,15 @@ struct SceltaAletta {
     bool cambiata = false; // the fin index changed (its data go into SelAletta/TipoAl)
 };
 SceltaAletta RegolaAletta(int tipoBatt, const ListeGeometria& liste, int aletta, int passo, int tubo);
+
+// The lists' choices without a page, as the page keeps them. After the
+// geometry changed from prima to the record's: the tube, fin and fin-pitch
+// entries showing the texts shown before (tubes and fins item 0, the pitch
+// "2.5 mm" when they are gone), then the fin-kind rule. The section's
+// TipoTubo, PassoAlette, TipoAletta and SelAletta/TipoAl follow the record.
+void SeguiCambioGeometria(int prima, SelezioniBatteria& selezioni, CBatteriaSect& sezione);
+// The fin-kind rule on the record and the section (before each request).
+void RegolaAletteSelezioni(SelezioniBatteria& selezioni, CBatteriaSect& sezione);
 
 // What ShowControlliSelezione shows: with an automatic selection the
 // geometry, pitch, tube and frame choices are the selection's own (line 2

@@ -7,6 +7,7 @@
 #include "foundation/util/Text.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
+#include "sections/coils/BatteriaListe.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
@@ -208,6 +209,14 @@ void RiportaSelezioni(const CBatteriaSect& s, SelezioniBatteria& sel) {
 
 void IVistaBatteria::LeggiControlli(SelezioniBatteria& selezioni, CBatteriaSect& sezione) {
     ApplicaSelezioni(selezioni, sezione);
+}
+
+void IVistaBatteria::CambioGeometria(int prima, SelezioniBatteria& selezioni, CBatteriaSect& sezione) {
+    SeguiCambioGeometria(prima, selezioni, sezione);
+}
+
+void IVistaBatteria::RegolaAlette(SelezioniBatteria& selezioni, CBatteriaSect& sezione) {
+    RegolaAletteSelezioni(selezioni, sezione);
 }
 
 bool CheckDatiCalcolo(CBatteriaSect& s, SelezioniBatteria& sel, IVistaBatteria* vista) {

@@ -68,11 +68,13 @@ public:
     // towards the controls) with the result labels. Default: nothing.
     virtual void AggiornaControlli(const SelezioniBatteria&, const CBatteriaSect&) {}
     // The geometry list selected a new geometry (already in the record and
-    // in TipoBatt): refill the tube, fin and fin-pitch lists keeping the
-    // selected texts, then the fin-kind rule. Default: nothing.
-    virtual void CambioGeometria(SelezioniBatteria&, CBatteriaSect&) {}
-    // The fin-kind rule, run before each request is filled. Default: nothing.
-    virtual void RegolaAlette(SelezioniBatteria&, CBatteriaSect&) {}
+    // in TipoBatt; prima the one it replaced): refill the tube, fin and
+    // fin-pitch lists keeping the selected texts, then the fin-kind rule.
+    // Default: the same on the record and the section (SeguiCambioGeometria).
+    virtual void CambioGeometria(int prima, SelezioniBatteria& selezioni, CBatteriaSect& sezione);
+    // The fin-kind rule, run before each request is filled. Default: the
+    // rule on the record and the section (RegolaAletteSelezioni).
+    virtual void RegolaAlette(SelezioniBatteria& selezioni, CBatteriaSect& sezione);
     // The design-limit warning label (1380).
     virtual void MostraMessaggioLimiti(const QString&) {}
     // The model-code label (1046) is cleared.

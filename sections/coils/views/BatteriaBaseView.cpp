@@ -787,7 +787,7 @@ void CBatteriaBaseView::AggiornaControlli(const SelezioniBatteria& selezioni, co
     DoDataExchange(false);
 }
 
-void CBatteriaBaseView::CambioGeometria(SelezioniBatteria& selezioni, CBatteriaSect& sezione) {
+void CBatteriaBaseView::CambioGeometria(int, SelezioniBatteria& selezioni, CBatteriaSect& sezione) {
     ++m_caricando;
     perDati(static_cast<QComboBox*>(Control(1014)), selezioni.geometria);
     --m_caricando;

@@ -5,6 +5,7 @@
 #include "tests/sections/coils/CalcoloFixture.h"
 
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaDemo.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -465,4 +466,87 @@ TEST_F(Catalogo, TheShippedCatalogueReadsByPosition) {
         QStringLiteral("INSERT INTO [SEZIONE BATTERIA] VALUES (%1);")
             .arg(RigaCatalogo(999, 3, 5, 4, 8)
                      .replace(QStringLiteral(", 4, 8, 1, 2.5"), QStringLiteral(", 5, 8, 1, 2.5")))));
+}
+
+// Without a page the calculation keeps the lists as the page does: a
+// geometry change keeps the tube and fin shown by their texts (the first
+// entry when the new lists lack them) and the fin-kind rule runs before the
+// request is filled, so the request carries what the page would send.
+TEST_F(Calcolo, WithoutAPageTheListRulesShapeTheRequest) {
+    const struct {
+        const char* caso;
+        int selezione, geometria, altezza, tubo;
+        int materiale, millesimi; // the fin stored
+        double passo;
+        int geometriaInviata;
+        double passoInviato, materialeInviato, spessoreInviato, pareteTubo;
+    } casi[] = {
+        // Heavy tubes take the fin of 0.2 mm.
+        {"P40 steel tube", 0, 94, 1200, 7, 1, 110, 2.5, 94, 2.5, 1, 0.2, 1.5},
+        // P3012 above 4 mm: the pitch of 4.0 mm and the thick tinned-copper fin.
+        {"P3012 5 mm tinned copper", 0, 2, 1200, 1, 4, 100, 5.0, 2, 4.0, 4, 0.2, 0},
+        // 1240 mm turns a P3012 coil to P40: tinned copper 0.40 mm is the
+        // fifth P40 tube; the pre-painted 0.20 mm fin is not in the P40 list.
+        {"P3012 to P40", 1, 2, 1240, 4, 2, 200, 2.5, 94, 2.5, 1, 0.11, 0.75},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        Predefinita();
+        coil_->TIPOSELEZIONE = c.selezione;
+        coil_->TipoBatt = short(c.geometria);
+        coil_->Alt1 = short(c.altezza);
+        coil_->TipoTubo = short(c.tubo);
+        coil_->TipoAl = short(c.materiale);
+        coil_->SelAletta = short(c.millesimi);
+        coil_->PassoAlette = c.passo;
+        comp_->richieste.clear();
+        comp_->regola = [](const coilcalc::Richiesta&) { return Risultato({}); };
+        EXPECT_EQ(calcola(), EsitoCalcoloBatteria::Calcolata);
+        ASSERT_EQ(comp_->richieste.size(), 1u);
+        const coilcalc::Richiesta& r = comp_->richieste[0];
+        EXPECT_EQ(r[coilcalc::ric::Geometria], c.geometriaInviata);
+        EXPECT_EQ(r[coilcalc::ric::PassoAlette], c.passoInviato);
+        EXPECT_EQ(r[coilcalc::ric::MaterialeAlette], c.materialeInviato);
+        EXPECT_NEAR(r[coilcalc::ric::SpessoreAlette], c.spessoreInviato, 1e-9);
+        EXPECT_NEAR(r[coilcalc::ric::SpessoreTubo], c.pareteTubo, 1e-9);
+        // The section shows the fin sent.
+        EXPECT_EQ(coil_->TipoAl, int(c.materialeInviato));
+        EXPECT_EQ(coil_->PassoAlette, c.passoInviato);
+    }
+}
+
+// A loaded coil calculated again without its page takes what the page does
+// first: smooth tubes the 2.5 mm pitch and the first fin; finned tubes keep
+// their own.
+TEST_F(Calcolo, ALoadedCoilTakesThePagesStepsBeforeItsCalculation) {
+    const struct {
+        const char* caso;
+        int liscio, tipoAletta, selAletta, tipoAl;
+        double passo;
+        double passoInviato, spessoreInviato;
+        int alettaDopo, selAlettaDopo, tipoAlDopo;
+    } casi[] = {
+        {"smooth tubes", 1, 5, 250, 2, 4.0, 2.5, 0, 0, 110, 1},
+        {"finned tubes", 0, 0, 110, 1, 3.0, 3.0, 0.11, 0, 110, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        Predefinita();
+        coil_->Ranghi = 4;
+        coil_->TUBOLISCIO = short(c.liscio);
+        coil_->TipoAletta = short(c.tipoAletta);
+        coil_->SelAletta = short(c.selAletta);
+        coil_->TipoAl = short(c.tipoAl);
+        coil_->PassoAlette = c.passo;
+        comp_->richieste.clear();
+        comp_->regola = [](const coilcalc::Richiesta&) { return Risultato({}); };
+        RicalcolaBatteriaCaricata(*coil_);
+        ASSERT_EQ(comp_->richieste.size(), 1u);
+        const coilcalc::Richiesta& r = comp_->richieste[0];
+        EXPECT_EQ(r[coilcalc::ric::PassoAlette], c.passoInviato);
+        EXPECT_NEAR(r[coilcalc::ric::SpessoreAlette], c.spessoreInviato, 1e-9);
+        EXPECT_EQ(coil_->TipoAletta, c.alettaDopo);
+        EXPECT_EQ(coil_->SelAletta, c.selAlettaDopo);
+        EXPECT_EQ(coil_->TipoAl, c.tipoAlDopo);
+    }
 }
