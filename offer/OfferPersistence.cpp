@@ -733,8 +733,8 @@ bool COffer::LoadSezioniRiga() {
             if (!load(s->Gemella.get(), {})) ok = false;
         }
         s->SetMacchina(IDMacchina);
-        if (auto* b = dynamic_cast<CBatteriaSect*>(s)) RicalcolaBatteriaCaricata(*b);
     }
+    RicalcolaBatterieCaricate(*this);
     // The extra controls section's options, so that the next save writes them again.
     if (regolazioneExtra && !load(RegolazioneExtra.get(), {})) ok = false;
     InCaricamento = false;

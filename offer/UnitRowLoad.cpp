@@ -358,9 +358,6 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
                     s->SetMacchina(macchina);
                     RiapplicaMacchina = prima;
                 }
-                // A coil keeps its selection but not its figures: its
-                // calculation runs again on its stored design.
-                if (auto* b = dynamic_cast<CBatteriaSect*>(s)) RicalcolaBatteriaCaricata(*b);
                 if (s->OnTop) LineaRipresa = true;
             }
         }
@@ -386,6 +383,9 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
                 RegolePagine(*s, false);
             segui.Passaggio(Passo::UnitaRicalcolata);
         }
+        // A coil keeps its selection but not its figures: its calculation
+        // runs again on its stored design once the unit is complete.
+        RicalcolaBatterieCaricate(*this);
         segui.Passaggio(Passo::UnitaPronta);
         if (wait) {
             wait->SetPercentComplete(97);

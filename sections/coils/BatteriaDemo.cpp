@@ -57,13 +57,19 @@ EsitoCalcoloBatteria CalcolaSenzaVista(CBatteriaSect& b, QString* why) {
         opzioni.ricalcoloMassivo = true;
         opzioni.codiceErrore = &codice;
         esito = CalcolaBatteria(b, selezioni, nullptr, opzioni);
-        if (esito == EsitoCalcoloBatteria::Calcolata && b.Ranghi > 0 &&
-            b.GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato)
-            return esito;
+        // The face-velocity rules the page applies to every result: an
+        // exposed cooling coil above 3 m/s is refused (102755).
+        const bool calcolata = esito == EsitoCalcoloBatteria::Calcolata && b.Ranghi > 0 &&
+                               b.GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato;
+        if (calcolata && !AvvisiVelocita(b, false)) return esito;
+        if (calcolata) esito = EsitoCalcoloBatteria::Invalidata;
     }
-    // The price names the component's text of its code when a call failed.
+    // The price names the component's text of its code when a call failed,
+    // or the refusal's text.
     QString perche = theTextTable.TextOr(
         38340, QStringLiteral("Coil not calculated: its price, weight and finned sizes are not known"));
+    if (esito == EsitoCalcoloBatteria::Invalidata && b.IdMessaggio > 0)
+        perche += QStringLiteral(": ") + theTextTable.Text(b.IdMessaggio);
     const int testo =
         esito == EsitoCalcoloBatteria::ErroreComponente && codice != 0 ? coilcalc::TestoDelCodice(codice) : 0;
     if (testo > 0) perche += QStringLiteral(": ") + thePrintTextTable.Text(testo);
@@ -107,6 +113,11 @@ bool RicalcolaBatteriaCaricata(CBatteriaSect& b, QString* why) {
         return false;
     }
     return CalcolaSenzaVista(b, why) == EsitoCalcoloBatteria::Calcolata && b.Ranghi > 0;
+}
+
+void RicalcolaBatterieCaricate(COffer& unita) {
+    for (CBaseSect* s : unita.ListaSezioni)
+        if (auto* b = dynamic_cast<CBatteriaSect*>(s)) RicalcolaBatteriaCaricata(*b);
 }
 
 void CalcolaBatterieDellUnita(COffer& unita) {

@@ -35,6 +35,11 @@ bool RicalcolaBatteriaCaricata(CBatteriaSect& batteria, QString* why = nullptr);
 // stores nothing stays not calculated, with the reason its price names.
 void CalcolaBatterieDellUnita(COffer& unita);
 
+// Once every section of a loaded unit is in place (the face-velocity rules
+// read the section that follows a coil): each loaded coil calculated again
+// on its stored design.
+void RicalcolaBatterieCaricate(COffer& unita);
+
 // The coils of the unit as the headless run lists them: rows, circuits,
 // finned face, air and fluid figures, drops, length, model and article code,
 // price and weight; a coil not calculated with its reason.

@@ -75,7 +75,9 @@ TEST_F(DialogBarAfterWizard, ShowsTheModelCodeSizesAndWeightOfTheUnit) {
             auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
             CSelAHUDlgPage1& p = *sheet.Pagina1();
             auto* flow = qobject_cast<controls::CEditHNum*>(p.Controllo(1009));
-            flow->setText(QStringLiteral("5000"));
+            // 2.46 m/s through the ZHA 025 face: a cooling coil without a
+            // droplet separator above 3 m/s is refused and the unit not priced.
+            flow->setText(QStringLiteral("2500"));
             Q_EMIT flow->textEdited(flow->text());
             for (auto [id, value] : {std::pair{1211, 1}, std::pair{1212, 0}}) {
                 auto* c = qobject_cast<QComboBox*>(p.Controllo(id));
@@ -92,7 +94,7 @@ TEST_F(DialogBarAfterWizard, ShowsTheModelCodeSizesAndWeightOfTheUnit) {
     ASSERT_EQ(offer().IDMacchina, demo::kMacchina025) << messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(frame->DialogBarText(1081), QStringLiteral("ZHA 025") + offer().GetCodiceProfili(false))
         << "the series once";
-    EXPECT_EQ(frame->DialogBarText(1082), QStringLiteral("5000 m³/h"));
+    EXPECT_EQ(frame->DialogBarText(1082), QStringLiteral("2500 m³/h"));
     ASSERT_GT(offer().GetLunghezzaUta(), 0);
     EXPECT_EQ(frame->DialogBarText(1160), QStringLiteral("%1x%2x%3 mm")
                                               .arg(offer().GetLarghezzaUta())

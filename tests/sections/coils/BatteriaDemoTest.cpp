@@ -215,3 +215,43 @@ TEST_F(CoilStandIn, ALoadedCoilIsCalculatedAgainOnItsDesign) {
     EXPECT_NE(b->Sigla, QStringLiteral("P40 4R 24T(960) 1200A p.a.2.5 12C"))
         << "the hand-filled figures are replaced";
 }
+
+// The face-velocity rules the page applies to each result hold for a unit
+// loaded without views too, once its sections are all in place: an exposed
+// cooling coil (no droplet separator) above 3 m/s is refused (102755) and
+// not priced, between 2.5 and 3 m/s it carries warning 102750; a separator
+// lets it run.
+TEST_F(CoilStandIn, ALoadedCoilTakesTheFaceVelocityRules) {
+    struct Caso {
+        double velocita; // the unit's face velocity, m/s
+        short separatore;
+        bool calcolata;
+        int messaggio;
+    };
+    for (const Caso& c : {Caso{3.2, 0, false, 102755}, Caso{2.8, 0, true, 102750}, Caso{3.2, 6, true, 0}}) {
+        SCOPED_TRACE(c.velocita);
+        SCOPED_TRACE(c.separatore);
+        coil_ = mettiBatteria(SezBatteriaFredda, kIndice);
+        Calcolata(*coil_);
+        coil_->TipoPotenza = 4;
+        coil_->ValoreRichiesto = 4;
+        coil_->TIPOSELEZIONE = 0;
+        coil_->Separatore = c.separatore;
+        offer_.Velgas = c.velocita;
+        offer_.Portata = int(c.velocita * offer_.Base1 * offer_.Alt1 * 3600 / 1e6);
+        COffer loaded;
+        CBatteriaSect* b = salvaECarica(loaded);
+        ASSERT_TRUE(b);
+        EXPECT_DOUBLE_EQ(b->Velgas, c.velocita);
+        EXPECT_EQ(b->Ranghi > 0, c.calcolata) << b->Velgas;
+        EXPECT_EQ(b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato, c.calcolata);
+        // The velocity warning gives way to the component's own warning.
+        if (c.messaggio == 102755 || b->IdAvvisoCalcolo == 0) {
+            EXPECT_EQ(b->IdMessaggio, c.messaggio) << b->Velgas;
+        }
+        if (!c.calcolata) {
+            EXPECT_TRUE(b->GetMotivoPrezzoBatteria().endsWith(theTextTable.Text(102755)))
+                << b->GetMotivoPrezzoBatteria().toStdString();
+        }
+    }
+}
