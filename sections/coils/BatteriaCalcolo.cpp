@@ -324,23 +324,22 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
             return EsitoCalcoloBatteria::Calcolata;
         }
     }
-    // A failing step is not the end of the rows: no coil was found wanting.
-    if (st.failed()) {
+    // The design back, no model code or valve data of a candidate left.
+    const auto nessunaScelta = [&] {
         RipristinaProgetto(progetto);
         s_.Sigla.clear();
         s_.CoeffValvola = s_.KvB = s_.DnB = s_.KvA = s_.DnA = 0;
         s_.TestoPerditaValvola.clear();
         s_.TestoValvola.clear();
         Aggiorna();
+    };
+    // A failing step is not the end of the rows: no coil was found wanting.
+    if (st.failed()) {
+        nessunaScelta();
         return ErroreCatalogo(st.result());
     }
     // 7. None taken.
-    RipristinaProgetto(progetto);
-    s_.Sigla.clear();
-    s_.CoeffValvola = s_.KvB = s_.DnB = s_.KvA = s_.DnA = 0;
-    s_.TestoPerditaValvola.clear();
-    s_.TestoValvola.clear();
-    Aggiorna();
+    nessunaScelta();
     s_.Ranghi = 0;
     Avvisa1036();
     s_.SetIdMessaggio(147410);
