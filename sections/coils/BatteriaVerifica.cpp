@@ -256,8 +256,12 @@ RisultatoDatiTrattamento DatiTrattamento(CBatteriaSect& b, SelezioniBatteria& se
         v.LeggiControlli(sel, b);
         // Cleared, the requested value is the chain's target again: a
         // calculation against 0 would refuse the coil or size it for nothing.
+        // A chain that gives none (its switch off, no target set) leaves the
+        // value the coil had.
+        const double richiesto = b.ValoreRichiesto;
         b.ValoreRichiesto = 0;
         AggiornaTrattamentoBatteria(b);
+        if (b.ValoreRichiesto == 0) b.ValoreRichiesto = richiesto;
         v.AggiornaControlli(sel, b);
         esito.calcolo = CalcolaBatteria(b, sel, vista);
         if (esito.calcolo != EsitoCalcoloBatteria::Calcolata) {

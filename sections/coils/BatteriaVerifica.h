@@ -110,8 +110,9 @@ struct RisultatoDatiTrattamento {
 // Hint 1062, the unit's treatment data changed. A heating coil (type 4),
 // unless it follows a post-heater or is a post-heater the unit does not
 // size: the controls read, the requested value cleared so that the chain's
-// target is taken again with the inlet, the controls refreshed, the coil
-// calculated and its outlet stored as the unit's winter leaving air. Any
+// target is taken again with the inlet (kept when the chain gives none), the
+// controls refreshed, the coil calculated and its outlet stored as the
+// unit's winter leaving air. Any
 // other coil: with VERIFICAFREDDA on the check calculation (the flow cut to
 // the unit's target), else VERIFICA 0. The view (null: none) is read and
 // refreshed as by the calculation.

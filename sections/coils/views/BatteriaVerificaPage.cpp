@@ -212,8 +212,10 @@ void CBatteriaVerificaPage::OnInitialUpdate() {
     m_obiettivo->setVisible(interno);
     m_tipoObiettivo->setVisible(interno);
     m_testoObiettivo->setVisible(interno);
-    m_nota->setText(interno ? QString() : theTextTable.Text(kTestoNotaVerifica));
     DoDataExchange(false);
+    // After the first display, which shows a page without a check as zeros:
+    // the note of a page just made.
+    m_nota->setText(interno ? QString() : theTextTable.Text(kTestoNotaVerifica));
 }
 
 void CBatteriaVerificaPage::DoDataExchange(bool salva) {

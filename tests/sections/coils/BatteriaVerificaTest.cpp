@@ -269,11 +269,17 @@ TEST_F(CalcoloFixture, TreatmentDataRecalculatesTheHeatingCoil) {
         int calcoloPost;
         bool fallisce;
         EsitoDatiTrattamento esito;
-        double richiesto; // ValoreRichiesto after the hint
+        double richiesto;        // ValoreRichiesto after the hint
+        int trattamenti = 1;     // the chain's switch
+        double tempCalda = 30;   // the chain's heating target
+        double tempIngresso = 5; // the air inlet sent
     };
     const Caso casi[] = {
         {"heating coil", {}, 0, false, EsitoDatiTrattamento::Calcolata, 30},
         {"calculation fails", {}, 0, true, EsitoDatiTrattamento::NonCalcolata, 30},
+        // No target to take: the coil keeps the one it had.
+        {"chain switched off", {}, 0, false, EsitoDatiTrattamento::Calcolata, 45, 0, 30, 30},
+        {"no target in the chain", {}, 0, false, EsitoDatiTrattamento::Calcolata, 45, 1, 0, 5},
         {"post-heater sized", {SezBatteriaFredda}, 1, false, EsitoDatiTrattamento::Calcolata, 22},
         {"post-heater not sized", {SezBatteriaFredda}, 0, false, EsitoDatiTrattamento::Esclusa, 45},
         {"after a post-heater",
@@ -297,11 +303,11 @@ TEST_F(CalcoloFixture, TreatmentDataRecalculatesTheHeatingCoil) {
         coil_->Tlin = 80;
         coil_->Tlout = 70;
         coil_->ValoreRichiesto = 45;
-        offer_.CALCOLATRATTAMENTI = 1;
+        offer_.CALCOLATRATTAMENTI = c.trattamenti;
         offer_.CALCOLOPOST = c.calcoloPost;
         offer_.TEMPINVMISCELA = 5;
         offer_.UMINVMISCELA = 60;
-        offer_.TEMPCALDA = 30;
+        offer_.TEMPCALDA = c.tempCalda;
         offer_.POTCALDA = 0;
         offer_.TEMPPOST = 22;
         offer_.POTPOST = 0;
@@ -326,7 +332,8 @@ TEST_F(CalcoloFixture, TreatmentDataRecalculatesTheHeatingCoil) {
             EXPECT_EQ(offer_.TEMPINVUSCITA, 31.4);
             EXPECT_EQ(offer_.UMINVUSCITA, 18.5);
             ASSERT_FALSE(comp_->richieste.empty());
-            EXPECT_EQ(comp_->richieste.back()[ric::TempAria], 5) << "the inlet of the chain";
+            EXPECT_EQ(comp_->richieste.back()[ric::TempAria], c.tempIngresso);
+            EXPECT_EQ(comp_->richieste.back()[ric::TempUscitaAria], c.richiesto);
         } else {
             EXPECT_EQ(offer_.TEMPINVUSCITA, -1);
             EXPECT_EQ(comp_->richieste.empty(), c.esito == EsitoDatiTrattamento::Esclusa);

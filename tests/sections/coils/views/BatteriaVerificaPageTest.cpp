@@ -109,14 +109,19 @@ TEST_F(PaginaVerificaVista, ControlsTextsAndColours) {
     EXPECT_TRUE(sigla->font().bold());
     EXPECT_EQ(sigla->text(), b_.Sigla);
     EXPECT_EQ(C<controls::CLabel>(p, 1381)->TextColor(), QColor(128, 0, 0));
-    // Not an internal user: no target.
+    // Not an internal user: no target, and the note on the page just made.
     EXPECT_TRUE(p->Control(1011)->isHidden());
     EXPECT_TRUE(p->Control(1029)->isHidden());
+    EXPECT_EQ(T(p, 1499).toStdString(), ::theTextTable.Text(157290).toStdString());
     // Internal users see the target and, with a valid rating, the note.
     tab_.reset();
     p = Crea(10);
     EXPECT_FALSE(p->Control(1011)->isHidden());
     EXPECT_FALSE(p->Control(1029)->isHidden());
+    EXPECT_EQ(T(p, 1499).toStdString(), "");
+    // The first display still shows the check not run as zeros, not valid.
+    EXPECT_EQ(T(p, 1067), QStringLiteral("0"));
+    EXPECT_EQ(b_.VERIFICA, 0);
 }
 
 // A check typed in and calculated; activation takes the design flow; the
