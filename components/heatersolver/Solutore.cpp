@@ -22,8 +22,9 @@
 // Errors, checked in this order (the first that holds is answered):
 // 5  the request cannot be read: no file, larger than 64 KiB, no "[DATIIN]"
 //    first, a key missing or given twice, a value that is not a whole number
-//    or is outside its domain (power 1 W to 10 MW, flow 1 to 10 million m3/h,
-//    sizes 1 to 100 000 mm, stages 1 to 99);
+//    or is outside its domain (power 0 to 10 MW, flow 0 to 10 million m3/h,
+//    sizes 0 to 100 000 mm, stages 1 to 99: a zero figure is answered by the
+//    rule it breaks below);
 // 4  the face is outside the frame range: width 400 to 3000 mm, height 300
 //    to 2400 mm;
 // 2  the face velocity (flow / face area) is below 1.5 m/s: the elements
@@ -160,6 +161,7 @@ std::optional<Richiesta> LeggiRichiesta(std::string_view testo) {
     Richiesta r;
     long long* campi[] = {&r.watt, &r.portata, &r.base, &r.altezza, &r.stadi};
     const std::string_view chiavi[] = {"WTotali", "McH", "LBase", "LAltezza", "NrStadi"};
+    const long long minimi[] = {0, 0, 0, 0, 1};
     const long long massimi[] = {10'000'000, 10'000'000, 100'000, 100'000, 99};
     bool visto[5] = {};
     bool intestazione = false;
@@ -177,7 +179,7 @@ std::optional<Richiesta> LeggiRichiesta(std::string_view testo) {
         for (int k = 0; k < 5; ++k) {
             if (!Uguale(chiave, chiavi[k])) continue;
             const std::optional<long long> v = Intero(riga.substr(uguale + 1));
-            if (visto[k] || !v || *v < 1 || *v > massimi[k]) return std::nullopt;
+            if (visto[k] || !v || *v < minimi[k] || *v > massimi[k]) return std::nullopt;
             *campi[k] = *v;
             visto[k] = true;
         }

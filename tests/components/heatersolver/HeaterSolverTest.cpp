@@ -163,6 +163,10 @@ TEST(HeaterSolver, RulesCaseByCase) {
         {"thirty elements at their rated load", 51900, 5000, 940, 600, 1, Ok},
         {"beyond six rows of elements", 52000, 5000, 940, 600, 1, CaricoOltreLimite},
         {"many stages need more elements", 30000, 5000, 940, 600, 11, CaricoOltreLimite},
+        // Zero figures are readable: each breaks its rule.
+        {"no face", 12000, 5000, 0, 0, 2, FacciaFuoriCampo},
+        {"no air flow", 12000, 0, 940, 600, 2, VelocitaBassa},
+        {"no power", 0, 5000, 940, 600, 2, StadioSottoMinimo},
     };
     const std::optional<Listino> listino =
         LeggiListino(zantest::readAll(zantest::source("data/heatersolver/listino.txt")).toStdString());
@@ -381,13 +385,13 @@ TEST(HeaterSolver, RequestReaderOverRandomBytes) {
         const std::optional<heatersolver::Richiesta> q = LeggiRichiesta(t);
         if (q) {
             ++lette;
-            ASSERT_GE(q->watt, 1);
+            ASSERT_GE(q->watt, 0);
             ASSERT_LE(q->watt, 10'000'000);
             ASSERT_GE(q->stadi, 1);
             ASSERT_LE(q->stadi, 99);
-            ASSERT_GE(q->base, 1);
-            ASSERT_GE(q->altezza, 1);
-            ASSERT_GE(q->portata, 1);
+            ASSERT_GE(q->base, 0);
+            ASSERT_GE(q->altezza, 0);
+            ASSERT_GE(q->portata, 0);
         }
         const std::string r = ScriviRisposta(Dimensiona(q, listino));
         ASSERT_EQ(std::count(r.begin(), r.end(), '\n'), 18);
