@@ -192,12 +192,14 @@ EsitoCalcoloBatteria CalcoloCond::Catalogo() {
     const int macchina = s_.Offerta ? s_.Offerta->GetNumeroMacchina(99) : 0;
     const bool perRanghi = sel_.tipoProgetto == 3;
     db::Statement st = macchine.prepare(
-        perRanghi ? QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? AND "
-                                   "RANGHI >= ? ORDER BY RANGHI")
-                  : QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? "
-                                   "ORDER BY RANGHI"));
-    const bool legato = st.isValid() && (perRanghi ? st.bindAll({int(SezBatteriaCond), macchina, std::nearbyint(T_)})
-                                                   : st.bindAll({int(SezBatteriaCond), macchina}));
+        perRanghi
+            ? QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? AND "
+                             "RANGHI >= ? ORDER BY RANGHI")
+            : QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? "
+                             "ORDER BY RANGHI"));
+    const bool legato =
+        st.isValid() && (perRanghi ? st.bindAll({int(SezBatteriaCond), macchina, std::nearbyint(T_)})
+                                   : st.bindAll({int(SezBatteriaCond), macchina}));
     if (!legato) return ErroreCatalogo(db::kFail);
     bool riga = st.next();
     if (!riga && st.failed()) return ErroreCatalogo(st.result());
@@ -205,7 +207,8 @@ EsitoCalcoloBatteria CalcoloCond::Catalogo() {
     if (!riga) {
         db::Statement tipo = macchine.prepare(QStringLiteral(
             "SELECT IDMACCHINA, SECTTYPE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?"));
-        if (!tipo.isValid() || !tipo.bindAll({int(SezBatteriaCond), macchina})) return ErroreCatalogo(db::kFail);
+        if (!tipo.isValid() || !tipo.bindAll({int(SezBatteriaCond), macchina}))
+            return ErroreCatalogo(db::kFail);
         const bool tipoPresente = tipo.next();
         if (!tipoPresente && tipo.failed()) return ErroreCatalogo(tipo.result());
         if (tipoPresente) {
@@ -250,7 +253,8 @@ EsitoCalcoloBatteria CalcoloCond::Catalogo() {
         // with the user's design put back.
         const bool controlli = CheckDatiCalcoloCond(s_, sel_, &v_);
         if (!controlli || !Riempi()) {
-            Traccia(voce + (controlli ? QStringLiteral(": no fin") : QStringLiteral(": input checks failed")));
+            Traccia(voce +
+                    (controlli ? QStringLiteral(": no fin") : QStringLiteral(": input checks failed")));
             RipristinaScelte(progetto, scelte, geometria);
             s_.Ranghi = 0;
             v_.AggiornaControlli(sel_, s_);
@@ -273,8 +277,9 @@ EsitoCalcoloBatteria CalcoloCond::Catalogo() {
         // 4.6
         if (s_.Ranghi <= 0) continue;
         // 4.7
-        const QString figure =
-            QStringLiteral(": outlet %1 C, %2 kW").arg(N(s_.Tgout)).arg(N(s_.Potenza / coilcalc::kKcalhPerKw));
+        const QString figure = QStringLiteral(": outlet %1 C, %2 kW")
+                                   .arg(N(s_.Tgout))
+                                   .arg(N(s_.Potenza / coilcalc::kKcalhPerKw));
         if (!CandidatoAccettato(progetto.tipoPotenza, T_, raffreddamento, s_.Tgout, s_.Potenza)) {
             Traccia(voce + figure + QStringLiteral(": rejected, target not met"));
             continue;
@@ -354,7 +359,10 @@ EsitoCalcoloBatteria CalcoloCond::Diretto() {
         const double ranghi = rr ? *rr : 1;
         if (!(ranghi != 1 && std::fmod(ranghi, 2) == 1 && ranghi > 6 && ranghi < 12)) break;
         r_[ric::ParitaRanghi] += 5;
-        Traccia(QStringLiteral("%1: %2 rows, retried with parity %3").arg(nome).arg(ranghi).arg(r_[ric::ParitaRanghi]));
+        Traccia(QStringLiteral("%1: %2 rows, retried with parity %3")
+                    .arg(nome)
+                    .arg(ranghi)
+                    .arg(r_[ric::ParitaRanghi]));
         ok = Chiama();
     }
     if (!ok) {
@@ -504,7 +512,8 @@ bool CheckDatiCalcoloCond(CBatteriaCondSect& s, SelezioniBatteria& sel, IVistaBa
     return true;
 }
 
-void FillDatiCalcoloCond(CBatteriaCondSect& s, const SelezioniBatteria& sel, Richiesta& r, IVistaBatteria* vista) {
+void FillDatiCalcoloCond(CBatteriaCondSect& s, const SelezioniBatteria& sel, Richiesta& r,
+                         IVistaBatteria* vista) {
     r[ric::Geometria] = s.TipoBatt;
     r[ric::PassoAlette] = s.PassoAlette;
     const AletteRichiesta a = AletteDellaRichiesta(s.TipoBatt, sel.voceAletta, s.PassoAlette);
@@ -527,7 +536,8 @@ void FillDatiCalcoloCond(CBatteriaCondSect& s, const SelezioniBatteria& sel, Ric
         coilcalc::PortataAriaComponente(s.PortataAria, s.Offerta ? s.Offerta->PressioneAria : 101325);
     // The design value; a heating outlet target is at most 60 C.
     if (sel.tipoProgetto == 2 && s.ModoBatteria == 1 && s.ValoreRichiesto > 60) s.ValoreRichiesto = 60;
-    constexpr int kPosizioneProgetto[] = {ric::PotenzaKcalh, ric::PotenzaKw, ric::TempUscitaAria, ric::Ranghi};
+    constexpr int kPosizioneProgetto[] = {ric::PotenzaKcalh, ric::PotenzaKw, ric::TempUscitaAria,
+                                          ric::Ranghi};
     r[size_t(kPosizioneProgetto[std::clamp(sel.tipoProgetto, 0, 3)])] = s.ValoreRichiesto;
     // The steam: its pressure, or without one its temperature.
     r[ric::Fluido] = s.TipoLiq;
@@ -573,21 +583,22 @@ bool MemorizzaRisultatoVapore(CBatteriaCondSect& s, const Risultati& risultati, 
     Lettore n(risultati);
     const double ranghi = n(ris::Ranghi), circuiti = n(ris::Circuiti), superficie = n(ris::Superficie),
                  dpAir = n(ris::DpAria), tgout = n(ris::TempUscitaAria), umgout = n(ris::UmiditaUscita),
-                 portataKg = n(ris::PortataMassaFluido), dpLiq = n(ris::DpFluido), velliq = n(ris::VelocitaFluido),
-                 potenza = n(ris::Potenza), prezzo = n(ris::Prezzo), spessore = n(ris::Profondita),
-                 peso = n(ris::Peso), quotaD = n(ris::Attacco), altezza = n(ris::AltezzaAlettata),
-                 lunghezza = n(ris::LunghezzaAlettata);
+                 portataKg = n(ris::PortataMassaFluido), dpLiq = n(ris::DpFluido),
+                 velliq = n(ris::VelocitaFluido), potenza = n(ris::Potenza), prezzo = n(ris::Prezzo),
+                 spessore = n(ris::Profondita), peso = n(ris::Peso), quotaD = n(ris::Attacco),
+                 altezza = n(ris::AltezzaAlettata), lunghezza = n(ris::LunghezzaAlettata);
     // The catalogue way keeps the condensate flow, the direct one the steam's state.
     const double portataL = catalogo ? n(ris::PortataFluido) : 0;
     const double tempCond = catalogo ? 0 : n(ris::TempCondensazione);
     const double pressione = catalogo ? 0 : n(ris::PressioneVapore);
     const double dpCondensa = n.facoltativo(ris::DpCondensa), surrisc = n.facoltativo(ris::Surriscaldamento),
-                 sottoraff = n.facoltativo(ris::Sottoraffreddamento), valoreC = n.facoltativo(ris::ValoreCodice),
-                 dpAirSecco = n.facoltativo(ris::DpAriaSecco), umgin1 = n.facoltativo(ris::UmiditaIngresso),
-                 valoreAria = n.facoltativo(ris::ValoreAria), pacco = n.facoltativo(ris::ProfonditaPacco),
-                 quotaY = n.facoltativo(ris::SecondaProfondita), telaio = n.facoltativo(ris::SpessoreTelaio),
-                 aletta = n.facoltativo(ris::SpessoreAlette), tubo = n.facoltativo(ris::SpessoreTubo),
-                 condensa = n.facoltativo(ris::Condensa), rappST = n.facoltativo(ris::RapportoSensibile),
+                 sottoraff = n.facoltativo(ris::Sottoraffreddamento),
+                 valoreC = n.facoltativo(ris::ValoreCodice), dpAirSecco = n.facoltativo(ris::DpAriaSecco),
+                 umgin1 = n.facoltativo(ris::UmiditaIngresso), valoreAria = n.facoltativo(ris::ValoreAria),
+                 pacco = n.facoltativo(ris::ProfonditaPacco), quotaY = n.facoltativo(ris::SecondaProfondita),
+                 telaio = n.facoltativo(ris::SpessoreTelaio), aletta = n.facoltativo(ris::SpessoreAlette),
+                 tubo = n.facoltativo(ris::SpessoreTubo), condensa = n.facoltativo(ris::Condensa),
+                 rappST = n.facoltativo(ris::RapportoSensibile),
                  tlout1 = n.facoltativo(ris::TempUscitaFluido);
     const double kcal = catalogo ? potenza : fattore * potenza;
     if (n.mancante() >= 0 || ranghi > 32767 || ranghi < 0 || circuiti > 32767 || circuiti < 0 ||
@@ -652,6 +663,24 @@ bool MemorizzaRisultatoVapore(CBatteriaCondSect& s, const Risultati& risultati, 
     s.RisultatiAggiuntivi[5] = s.Tgin > -5 ? -10 : -SuCinque(freddo);
     s.SetStatoPrezzoBatteria(StatoPrezzoBatteria::Calcolato);
     return true;
+}
+
+void AggiornaTrattamentoCond(CBatteriaCondSect& s) {
+    if (!s.Offerta || !s.Offerta->CALCOLATRATTAMENTI) return;
+    const int post = s.Offerta->CALCOLOPOST;
+    if (s.PostRiscaldamento) {
+        s.AggiornaIngresso(post == 0, false);
+        s.TRATINVERNO = post;
+    }
+    if (s.DopoPostRiscaldamento) {
+        s.AggiornaIngresso(true, false);
+        s.TRATINVERNO = 0;
+        if (s.DopoPostRiscaldamento) return;
+    }
+    if (!s.PostRiscaldamento) {
+        s.AggiornaIngresso(false, false);
+        s.TRATINVERNO = 1;
+    }
 }
 
 EsitoCalcoloBatteria CalcolaBatteriaCond(CBatteriaCondSect& sezione, SelezioniBatteria& selezioni,

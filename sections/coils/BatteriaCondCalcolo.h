@@ -49,14 +49,20 @@ double FattorePotenzaVapore(const std::array<std::array<double, 5>, 7>& coeffici
 // then the design values of RisultatiAggiuntivi. A result lacking a number
 // the coil keeps is refused whole (its position in posizioneMancante) and
 // leaves the coil as it was.
-bool MemorizzaRisultatoVapore(CBatteriaCondSect& sezione, const coilcalc::Risultati& risultati,
-                              bool catalogo, double fattorePotenza, int* posizioneMancante = nullptr);
+bool MemorizzaRisultatoVapore(CBatteriaCondSect& sezione, const coilcalc::Risultati& risultati, bool catalogo,
+                              double fattorePotenza, int* posizioneMancante = nullptr);
 
 // The calculate command of the steam coil page. Sends 1036 on every way out
 // that changed the coil.
 EsitoCalcoloBatteria CalcolaBatteriaCond(CBatteriaCondSect& sezione, SelezioniBatteria& selezioni,
                                          IVistaBatteria* vista = nullptr,
                                          const OpzioniCalcoloBatteria& opzioni = {});
+
+// The treatment command's inlet of the steam coil (with the unit's
+// treatment switch on): a post-heater takes the winter or summer inlet by
+// the unit's post-calculation flag, a coil after a post-heater the summer
+// one, any other the winter one; the winter flag follows.
+void AggiornaTrattamentoCond(CBatteriaCondSect& sezione);
 
 // The saturated steam pairs of the steam rules (bar absolute, C).
 inline constexpr double kPressioneVaporeMassima = 6, kTempVaporeMassima = 158.68;

@@ -79,7 +79,8 @@ int RegolaAlettaCond(int g, const ListaBatteria& alette, int aletta, double p) {
 SceltaFluidoCond RegolaFluidoCond(int g, const ListaBatteria& alette, int aletta, double passo) {
     SceltaFluidoCond s;
     int a = aletta;
-    if (a >= 0 && a < int(alette.size()) && alette[size_t(a)].Materiale() == 1 && millesimi(alette[size_t(a)]) < 200)
+    if (a >= 0 && a < int(alette.size()) && alette[size_t(a)].Materiale() == 1 &&
+        millesimi(alette[size_t(a)]) < 200)
         a = primo(alette, 1, 200);
     s.tubo = 0;
     s.aletta = a < 0 ? -1 : RegolaAlettaCond(g, alette, a, passo);
@@ -112,7 +113,8 @@ int ConvertiTuboCond(int tipoTubo) {
 
 bool ApplicaRegolaAletteCond(CBatteriaSect& s, SelezioniBatteria& sel) {
     const double passo = PassoDaTesto(sel.testoPasso);
-    const ListeGeometria l = ListeBatteriaCond(sel.geometria, GetLineaProdotto(), IndicePassoCond(sel.geometria, passo));
+    const ListeGeometria l =
+        ListeBatteriaCond(sel.geometria, GetLineaProdotto(), IndicePassoCond(sel.geometria, passo));
     int scelta = -1;
     for (size_t i = 0; i < l.alette.size(); ++i)
         if (int(l.alette[i].dati) == sel.voceAletta) scelta = int(i);

@@ -39,12 +39,12 @@ public:
     QString RigaCodiceVapore() const;
 
     // ---- Steam-side fields ---------------------------------------------------------
-    short NCimp = 0;             // circuits asked for; a negative value is sent as 0
-    double TempCond = 0;         // condensing temperature, C (a result)
-    double PressioneVapore = 0;  // steam pressure, bar absolute (stored in column Tlout)
-    double Surrisc = 0;          // superheating of the steam, K
-    double Sottoraff = 0;        // subcooling of the condensate, K
-    double Dpliqc = 0;           // condensate-side pressure drop, kPa (a result)
+    short NCimp = 0;            // circuits asked for; a negative value is sent as 0
+    double TempCond = 0;        // condensing temperature, C (a result)
+    double PressioneVapore = 0; // steam pressure, bar absolute (stored in column Tlout)
+    double Surrisc = 0;         // superheating of the steam, K
+    double Sottoraff = 0;       // subcooling of the condensate, K
+    double Dpliqc = 0;          // condensate-side pressure drop, kPa (a result)
 
     // The marker of the rows written with the current tube codes.
     static constexpr int kMarcaturaRiga = 1000;

@@ -37,7 +37,8 @@ protected:
     static std::vector<infoCfgLimiteCoil> Limiti() {
         infoCfgLimiteCoil l;
         l.SEZIONE = SezBatteriaCond;
-        l.TAMIN = -20, l.TAMAX = 40, l.TCODMIN = 100, l.TCODMAX = 158.68, l.PRESSASSMIN = 1, l.PRESSASSMAX = 6;
+        l.TAMIN = -20, l.TAMAX = 40, l.TCODMIN = 100, l.TCODMAX = 158.68, l.PRESSASSMIN = 1,
+        l.PRESSASSMAX = 6;
         return {l};
     }
 };
@@ -60,8 +61,8 @@ TEST_F(Vapore, ChecksRefuseTheSteamOutsideItsPairs) {
         {"158.68 C", [](CBatteriaCondSect& b) { b.PressioneVapore = 0, b.Tlin = 158.68; }, 0},
         {"158.7 C", [](CBatteriaCondSect& b) { b.PressioneVapore = 0, b.Tlin = 158.7; }, 47400},
         {"310 C", [](CBatteriaCondSect& b) { b.PressioneVapore = 0, b.Tlin = 310; }, 47490},
-        {"6 bar calculated before (158.83 C)", [](CBatteriaCondSect& b) { b.PressioneVapore = 6, b.Tlin = 158.83; },
-         0},
+        {"6 bar calculated before (158.83 C)",
+         [](CBatteriaCondSect& b) { b.PressioneVapore = 6, b.Tlin = 158.83; }, 0},
         {"neither pressure nor temperature", [](CBatteriaCondSect& b) { b.PressioneVapore = 0, b.Tlin = 0; },
          47510},
         {"air at -41 C", [](CBatteriaCondSect& b) { b.Tgin = -41, b.ValoreRichiesto = 20; }, 47400},
@@ -148,9 +149,13 @@ TEST_F(Vapore, RequestsOfATableOfStates) {
         {"pre-painted 0.11 at 5 mm pitch", [](CBatteriaCondSect& b) { b.TipoAletta = 1, b.PassoAlette = 5; }},
         {"copper 0.10 at 2.5 mm", [](CBatteriaCondSect& b) { b.TipoAletta = 2; }},
         {"capacity 80 kW, wet bulb",
-         [](CBatteriaCondSect& b) { b.TipoPotenza = 2, b.ValoreRichiesto = 80, b.TipoUmgin = 3, b.Umgin = 7; }},
+         [](CBatteriaCondSect& b) {
+             b.TipoPotenza = 2, b.ValoreRichiesto = 80, b.TipoUmgin = 3, b.Umgin = 7;
+         }},
         {"2 rows, 12 circuits asked, subcooling",
-         [](CBatteriaCondSect& b) { b.TipoPotenza = 4, b.ValoreRichiesto = 2, b.NCimp = 12, b.Sottoraff = 5; }},
+         [](CBatteriaCondSect& b) {
+             b.TipoPotenza = 4, b.ValoreRichiesto = 2, b.NCimp = 12, b.Sottoraff = 5;
+         }},
         {"negative circuits sent as 0", [](CBatteriaCondSect& b) { b.NCimp = -3; }},
         {"outlet 75 C capped at 60", [](CBatteriaCondSect& b) { b.ValoreRichiesto = 75; }},
         {"catalogue code, fine kind, unit at 1000 m",
@@ -179,8 +184,8 @@ TEST_F(Vapore, RequestsOfATableOfStates) {
                    .arg(QString::asprintf("%.6g", cond_->ValoreRichiesto))
                    .arg(cond_->TipoUmgin);
     }
-    EXPECT_TRUE(
-        zantest::matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/coils/golden/richiesta_vapore.txt")));
+    EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
+                                       QStringLiteral("tests/sections/coils/golden/richiesta_vapore.txt")));
 }
 
 // The direct way stores the steam state the component found, the steam
@@ -202,7 +207,7 @@ TEST_F(Vapore, DirectCalculationStoresTheSteamState) {
     EXPECT_EQ(cond_->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::Calcolato);
     traccia << CampiVapore(*cond_);
     EXPECT_TRUE(zantest::matchesGolden((traccia.join(u'\n') + u'\n').toUtf8(),
-                              QStringLiteral("tests/sections/coils/golden/vapore_diretto.txt")));
+                                       QStringLiteral("tests/sections/coils/golden/vapore_diretto.txt")));
 }
 
 // The coldest design temperature: air at -15 C gives -15 in the catalogue
@@ -327,16 +332,17 @@ TEST_F(Vapore, FinAndTubeRules) {
         int atteso;
     };
     const Caso casi[] = {
-        {p40, 0, 2.5, 4},   // Al 0.11 -> Al 0.20
-        {p40a8, 0, 8, 4},   // Al 0.11 at 8 mm -> Al 0.25 (the entry's thickness at that pitch)
-        {p40, 1, 2.5, 1},   // pre-painted 0.11 at 2.5 mm stays
-        {p40, 1, 5, 5},     // pre-painted at 5 mm -> 0.25
-        {p40, 2, 4, 2},     // copper 0.10 up to 4 mm stays
-        {p40, 2, 5, 6},     // copper above 4 mm -> 0.20
-        {p40, 4, 2.5, 4},   // Al 0.20 stays
+        {p40, 0, 2.5, 4}, // Al 0.11 -> Al 0.20
+        {p40a8, 0, 8, 4}, // Al 0.11 at 8 mm -> Al 0.25 (the entry's thickness at that pitch)
+        {p40, 1, 2.5, 1}, // pre-painted 0.11 at 2.5 mm stays
+        {p40, 1, 5, 5},   // pre-painted at 5 mm -> 0.25
+        {p40, 2, 4, 2},   // copper 0.10 up to 4 mm stays
+        {p40, 2, 5, 6},   // copper above 4 mm -> 0.20
+        {p40, 4, 2.5, 4}, // Al 0.20 stays
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(RegolaAlettaCond(GeomP40, c.l.alette, c.aletta, c.passo), c.atteso) << c.aletta << " " << c.passo;
+        EXPECT_EQ(RegolaAlettaCond(GeomP40, c.l.alette, c.aletta, c.passo), c.atteso)
+            << c.aletta << " " << c.passo;
     EXPECT_EQ(p40a8.alette[4].Spessore(), 0.25);
     EXPECT_EQ(RegolaAlettaCond(GeomP40, ListeBatteriaCond(GeomP40, 2, 1).alette, 0, 2.5), -1);
     // The fluid rule: Al 0.11 becomes Al 0.20 and the tubes steel.
@@ -391,8 +397,10 @@ protected:
 // candidate of 9.71 kW and passes over one of 9.70 kW; the one taken keeps
 // its design (rows) and the catalogue's price and weight.
 TEST_F(CatalogoVapore, TakesTheFirstCandidateThatMeetsTheTarget) {
-    ASSERT_TRUE(catalogo({zantest::RigaVapore(1, macchina_, 1), zantest::RigaVapore(2, macchina_, 2, 15, 2, 1200, 1500, 850, 75),
-                          zantest::RigaVapore(3, macchina_ + 1, 1), zantest::RigaCatalogo(4, 4, macchina_, 2, 8)}));
+    ASSERT_TRUE(
+        catalogo({zantest::RigaVapore(1, macchina_, 1),
+                  zantest::RigaVapore(2, macchina_, 2, 15, 2, 1200, 1500, 850, 75),
+                  zantest::RigaVapore(3, macchina_ + 1, 1), zantest::RigaCatalogo(4, 4, macchina_, 2, 8)}));
     cond_->TipoPotenza = 2;
     cond_->ValoreRichiesto = 10;
     comp_->regola = [](const coilcalc::Richiesta& q) {
@@ -416,7 +424,7 @@ TEST_F(CatalogoVapore, TakesTheFirstCandidateThatMeetsTheTarget) {
     EXPECT_EQ(cond_->RisultatiAggiuntivi[3], 5);
     traccia << CampiVapore(*cond_);
     EXPECT_TRUE(zantest::matchesGolden((traccia.join(u'\n') + u'\n').toUtf8(),
-                              QStringLiteral("tests/sections/coils/golden/vapore_catalogo.txt")));
+                                       QStringLiteral("tests/sections/coils/golden/vapore_catalogo.txt")));
 }
 
 // No candidate meets the target: 30315, no coil, the user's design back.
@@ -439,9 +447,10 @@ TEST_F(CatalogoVapore, TheUsersDesignComesBackOnEveryWayOut) {
     EXPECT_TRUE(cond_->Sigla.isEmpty());
 
     // Aluminium fins of 0.11 mm: no fin of the list passes the rule.
-    ASSERT_TRUE(cat_.execScript(QStringLiteral("DELETE FROM [SEZIONE BATTERIA]; INSERT INTO [SEZIONE BATTERIA] "
-                                               "VALUES (%1);")
-                                    .arg(zantest::RigaVapore(5, macchina_, 1, 15, 1, 640, 1000))));
+    ASSERT_TRUE(
+        cat_.execScript(QStringLiteral("DELETE FROM [SEZIONE BATTERIA]; INSERT INTO [SEZIONE BATTERIA] "
+                                       "VALUES (%1);")
+                            .arg(zantest::RigaVapore(5, macchina_, 1, 15, 1, 640, 1000))));
     comp_->richieste.clear();
     EXPECT_EQ(calcolaCond(), EsitoCalcoloBatteria::ControlliFalliti);
     EXPECT_TRUE(comp_->richieste.empty());
@@ -452,9 +461,10 @@ TEST_F(CatalogoVapore, TheUsersDesignComesBackOnEveryWayOut) {
     EXPECT_EQ(cond_->TipoAletta, 0);
 
     // Only water coils for the machine: the tail, no request.
-    ASSERT_TRUE(cat_.execScript(QStringLiteral("DELETE FROM [SEZIONE BATTERIA]; INSERT INTO [SEZIONE BATTERIA] "
-                                               "VALUES (%1);")
-                                    .arg(zantest::RigaCatalogo(6, 4, macchina_, 2, 8))));
+    ASSERT_TRUE(
+        cat_.execScript(QStringLiteral("DELETE FROM [SEZIONE BATTERIA]; INSERT INTO [SEZIONE BATTERIA] "
+                                       "VALUES (%1);")
+                            .arg(zantest::RigaCatalogo(6, 4, macchina_, 2, 8))));
     EXPECT_EQ(calcolaCond(), EsitoCalcoloBatteria::SenzaCatalogo);
     EXPECT_TRUE(comp_->richieste.empty());
 }
@@ -463,8 +473,8 @@ TEST_F(CatalogoVapore, TheUsersDesignComesBackOnEveryWayOut) {
 // rows 1 and 2, circuits that fit the face, fins the rule takes.
 TEST_F(CatalogoVapore, TheShippedSteamCoilsReadByPosition) {
     ASSERT_TRUE(catalogo({}));
-    ASSERT_TRUE(cat_.execScript(
-        QString::fromUtf8(zantest::readAll(zantest::source(QStringLiteral("data/db/macchine-steam40.seed.sql"))))));
+    ASSERT_TRUE(cat_.execScript(QString::fromUtf8(
+        zantest::readAll(zantest::source(QStringLiteral("data/db/macchine-steam40.seed.sql"))))));
     db::Statement st = cat_.prepare(QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = 2"));
     const ListeGeometria l = ListeBatteriaCond(GeomP40, 2, 1);
     int righe = 0;

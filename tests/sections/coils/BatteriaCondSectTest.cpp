@@ -2,10 +2,10 @@
 // its SEZIONE_BATTERIECOND row written at every save and read back by its
 // rules (an older row's tubes, a missing row, a failed read), its short
 // description, value tokens, data sheet and symbol.
-#include "sections/framework/SectionKinds.h"
 #include "sections/coils/BatteriaColonne.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/OfferDocument.h"
+#include "sections/framework/SectionKinds.h"
 #include "tests/sections/coils/BatteriaDump.h"
 #include "tests/sections/coils/CondFixture.h"
 
@@ -56,10 +56,11 @@ protected:
     }
     bool carica(CBatteriaCondSect& letta, int key) {
         db::Recordset rs;
-        EXPECT_TRUE(rs.open(offersDb(),
-                            QStringLiteral("SELECT IDAccessorio, IDValAccessorio, IDSezOfferta, QtyAccessorio "
-                                           "FROM SEZIONE_ACCESSORI WHERE IDSezOfferta = ?"),
-                            {key}));
+        EXPECT_TRUE(
+            rs.open(offersDb(),
+                    QStringLiteral("SELECT IDAccessorio, IDValAccessorio, IDSezOfferta, QtyAccessorio "
+                                   "FROM SEZIONE_ACCESSORI WHERE IDSezOfferta = ?"),
+                    {key}));
         return letta.LoadSezione(rs, 0, key);
     }
     QString token(int id) {
@@ -153,7 +154,8 @@ TEST_F(SezioneVapore, EverySaveWritesTheRowAndALoadTakesItBack) {
                              .arg(letta->PressioneVapore)
                              .arg(letta->TempCond)
                              .arg(letta->NCimp);
-    EXPECT_TRUE(zantest::matchesGolden(dump.toUtf8(), QStringLiteral("tests/sections/coils/golden/vapore_riga.txt")));
+    EXPECT_TRUE(
+        zantest::matchesGolden(dump.toUtf8(), QStringLiteral("tests/sections/coils/golden/vapore_riga.txt")));
 }
 
 TEST_F(SezioneVapore, TheLoadRulesOfTheStoredColumns) {
@@ -177,13 +179,14 @@ TEST_F(SezioneVapore, TheLoadRulesOfTheStoredColumns) {
         {"SELALETTA = 0", [](S s) { EXPECT_EQ(s.SelAletta + s.TipoAl, -2); }},
         {"TipoPotenza = 2, Potenza = 86000", [](S s) { EXPECT_EQ(s.ValoreRichiesto, 100); }},
         {"TipoPotenza = 4", [](S s) { EXPECT_EQ(s.ValoreRichiesto, 2); }},
-        {"CollIn = 'DN65 1234567890123'", [](S s) { EXPECT_EQ(s.Collin, QStringLiteral("DN65 1234567890")); }},
+        {"CollIn = 'DN65 1234567890123'",
+         [](S s) { EXPECT_EQ(s.Collin, QStringLiteral("DN65 1234567890")); }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.set.toStdString());
         const int key = salva();
-        ASSERT_TRUE(exec(QStringLiteral("UPDATE SEZIONE_BATTERIECOND SET %1 WHERE IDSEZOFFERTA = ?").arg(c.set),
-                         {key}));
+        ASSERT_TRUE(exec(
+            QStringLiteral("UPDATE SEZIONE_BATTERIECOND SET %1 WHERE IDSEZOFFERTA = ?").arg(c.set), {key}));
         std::unique_ptr<CBatteriaCondSect> letta = nuova();
         ASSERT_TRUE(carica(*letta, key));
         c.atteso(*letta);
@@ -236,12 +239,14 @@ TEST_F(SezioneVapore, DescriptionTokensSheetAndSymbol) {
     QStringList righe;
     cond_->GetDescrizioneBreve(righe);
     ASSERT_EQ(righe.size(), 1);
-    EXPECT_EQ(righe[0], thePrintTextTable.Text(102190) + QStringLiteral(" 1 ") + thePrintTextTable.Text(102160));
+    EXPECT_EQ(righe[0],
+              thePrintTextTable.Text(102190) + QStringLiteral(" 1 ") + thePrintTextTable.Text(102160));
     righe.clear();
     cond_->Ranghi = 2;
     cond_->PREDISP = 1;
     cond_->GetDescrizioneBreve(righe);
-    EXPECT_EQ(righe[0], thePrintTextTable.Text(102195) + QStringLiteral(" 2 ") + thePrintTextTable.Text(98140));
+    EXPECT_EQ(righe[0],
+              thePrintTextTable.Text(102195) + QStringLiteral(" 2 ") + thePrintTextTable.Text(98140));
 
     // Token 35: P40, 2 rows, 1200 x 1600 finned, 2.5 mm, 8 circuits, steel
     // tubes, aluminium fins of 0.11 mm, connections on the right.

@@ -121,12 +121,12 @@ protected:
         QStringList r;
         r << DumpCampiBatteria(b);
         r << QStringLiteral("NCimp = %1").arg(b.NCimp);
-        for (const auto& [nome, v] : std::initializer_list<std::pair<const char*, double>>{
-                 {"TempCond", b.TempCond},
-                 {"PressioneVapore", b.PressioneVapore},
-                 {"Surrisc", b.Surrisc},
-                 {"Sottoraff", b.Sottoraff},
-                 {"Dpliqc", b.Dpliqc}})
+        for (const auto& [nome, v] :
+             std::initializer_list<std::pair<const char*, double>>{{"TempCond", b.TempCond},
+                                                                   {"PressioneVapore", b.PressioneVapore},
+                                                                   {"Surrisc", b.Surrisc},
+                                                                   {"Sottoraff", b.Sottoraff},
+                                                                   {"Dpliqc", b.Dpliqc}})
             r << QStringLiteral("%1 = %2").arg(QLatin1String(nome), valoreDump(v));
         return r.join(u'\n');
     }
@@ -135,10 +135,11 @@ protected:
 };
 
 // A catalogue row of a steam coil: id, machine, rows, circuits, fin kind, face.
-inline QString RigaVapore(int id, int macchina, int ranghi, int circuiti = 15, int aletta = 2, int altezza = 1200,
-                          int larghezza = 1500, double prezzo = 700, double peso = 60) {
-    return QStringLiteral("%1, 2, %2, 'JOV V%3R', 94, 1, %4, 2.5, %3, %5, 0, %6, %7, 'JOV V%3R', %8, 0, %9, 0, "
-                          "%10, 4, 1, %11, 0, 0, 0, 0, 0, 0, %3, %5, %4, 2.5, 1, 0")
+inline QString RigaVapore(int id, int macchina, int ranghi, int circuiti = 15, int aletta = 2,
+                          int altezza = 1200, int larghezza = 1500, double prezzo = 700, double peso = 60) {
+    return QStringLiteral(
+               "%1, 2, %2, 'JOV V%3R', 94, 1, %4, 2.5, %3, %5, 0, %6, %7, 'JOV V%3R', %8, 0, %9, 0, "
+               "%10, 4, 1, %11, 0, 0, 0, 0, 0, 0, %3, %5, %4, 2.5, 1, 0")
         .arg(id)
         .arg(macchina)
         .arg(ranghi)
