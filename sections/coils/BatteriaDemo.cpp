@@ -5,6 +5,8 @@
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaCalcolo.h"
+#include "sections/coils/BatteriaCondCalcolo.h"
+#include "sections/coils/BatteriaCondSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/BatteriaSelezioni.h"
 
@@ -42,11 +44,14 @@ EsitoCalcoloBatteria CalcolaSenzaVista(CBatteriaSect& b, QString* why) {
     EsitoCalcoloBatteria esito = EsitoCalcoloBatteria::ErroreComponente;
     int codice = 0;
     if (b.Offerta) {
-        SelezioniBatteria selezioni = SelezioniDaSezione(b);
         OpzioniCalcoloBatteria opzioni;
         opzioni.ricalcoloMassivo = true;
         opzioni.codiceErrore = &codice;
-        esito = CalcolaBatteria(b, selezioni, nullptr, opzioni);
+        // A steam coil runs its own calculation, the fin rule included.
+        auto* vapore = dynamic_cast<CBatteriaCondSect*>(&b);
+        SelezioniBatteria selezioni = vapore ? SelezioniDaSezioneCond(*vapore) : SelezioniDaSezione(b);
+        esito = vapore ? CalcolaBatteriaCond(*vapore, selezioni, nullptr, opzioni)
+                       : CalcolaBatteria(b, selezioni, nullptr, opzioni);
         if (esito == EsitoCalcoloBatteria::Calcolata && b.Ranghi > 0 &&
             b.GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato)
             return esito;
@@ -130,8 +135,12 @@ void PrintBatterieUnita(COffer& unita, QTextStream& out) {
         out << "  air " << n(b->PortataAria, 0) << " m3/h " << n(b->Tgin, 1) << " C " << n(b->Umgin, 0)
             << " % -> " << n(b->Tgout, 1) << " C " << n(b->Umgout, 0) << " %, " << n(b->Potenza / 859.845, 2)
             << " kW, drop " << n(b->GetPerditaCarico(0), 1) << " Pa\n";
-        out << "  water " << n(b->Tlin, 1) << " -> " << n(b->Tlout, 1) << " C, " << n(b->PortataLiq, 0)
-            << " l/h, drop " << n(b->DpLiq, 1) << " kPa\n";
+        if (const auto* v = dynamic_cast<const CBatteriaCondSect*>(b))
+            out << "  steam " << n(v->PressioneVapore, 2) << " bar " << n(v->TempCond, 1) << " C, "
+                << n(v->PortataLiq, 1) << " kg/h, drop " << n(v->DpLiq, 1) << " kPa\n";
+        else
+            out << "  water " << n(b->Tlin, 1) << " -> " << n(b->Tlout, 1) << " C, " << n(b->PortataLiq, 0)
+                << " l/h, drop " << n(b->DpLiq, 1) << " kPa\n";
         out << "  article " << b->CodiceArticolo() << ", coil price " << n(b->PrezzoBatteria, 2)
             << " EUR, weight " << n(b->PesoBatteria, 1) << " kg"
             << (b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::PrezzoFallito

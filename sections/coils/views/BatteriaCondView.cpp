@@ -272,7 +272,8 @@ void CBatteriaCondView::collega() {
         if (!m_caricando && Batteria()) OnPredisposizione();
     });
     connect(static_cast<QPushButton*>(Control(1045)), &QPushButton::clicked, this, [this] { OnCalcola(); });
-    connect(static_cast<QPushButton*>(Control(1050)), &QPushButton::clicked, this, [this] { OnTrattamento(); });
+    connect(static_cast<QPushButton*>(Control(1050)), &QPushButton::clicked, this,
+            [this] { OnTrattamento(); });
 }
 
 void CBatteriaCondView::OnInitialUpdate() {
@@ -287,7 +288,8 @@ void CBatteriaCondView::OnInitialUpdate() {
             b->setText(testo);
     }
     for (int id : {1028, 1035, 1235, 1034, 1046, 1068, 1200, 1205})
-        colora(static_cast<QLabel*>(Control(id)), static_cast<QLabel*>(Control(id))->palette().color(QPalette::WindowText), true);
+        colora(static_cast<QLabel*>(Control(id)),
+               static_cast<QLabel*>(Control(id))->palette().color(QPalette::WindowText), true);
     for (int id : {1107, 1109, 1112, 1108, 1110, 1075, 1111, 1067, 1052, 1068, 1070, 1205})
         colora(static_cast<QLabel*>(Control(id)), Qt::black, id == 1068 || id == 1205);
     for (int id : {1034, 1039, 1235, 1038})
@@ -302,9 +304,10 @@ void CBatteriaCondView::OnInitialUpdate() {
     sigla->setPalette(ps);
     sigla->setContentsMargins(4, 1, 4, 1);
     static_cast<QPushButton*>(Control(1045))
-        ->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: rgb(220, 0, 0); "
-                                       "font-weight: bold; padding: 3px 12px; border: 1px solid rgb(128, 0, 0); }"
-                                       "QPushButton:disabled { background-color: rgb(200, 150, 150); }"));
+        ->setStyleSheet(
+            QStringLiteral("QPushButton { color: white; background-color: rgb(220, 0, 0); "
+                           "font-weight: bold; padding: 3px 12px; border: 1px solid rgb(128, 0, 0); }"
+                           "QPushButton:disabled { background-color: rgb(200, 150, 150); }"));
     FillControlli();
     if (Batteria()) DoDataExchange(false);
     m_inizializzato = true;
@@ -451,9 +454,8 @@ void CBatteriaCondView::OnPredisposizione() {
 
 void CBatteriaCondView::ShowControlliSelezione() {
     CBatteriaCondSect* b = Batteria();
-    const ControlliSelezione c = ShowControlliSelezioneCond(b ? b->TIPOSELEZIONE != 0 : true,
-                                                            CBatteriaBaseView::UsoInterno() != 0,
-                                                            b && b->DISTANZIALE);
+    const ControlliSelezione c = ShowControlliSelezioneCond(
+        b ? b->TIPOSELEZIONE != 0 : true, CBatteriaBaseView::UsoInterno() != 0, b && b->DISTANZIALE);
     for (int id : {1014, 1023})
         Control(id)->setVisible(c.geometria);
     for (int id : {1015, 1024})

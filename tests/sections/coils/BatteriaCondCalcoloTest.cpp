@@ -4,11 +4,13 @@
 // fin rule that refuses a calculation it finds no fin for, the capacity
 // factor, and the stand-in's steam flow against the hand figure.
 #include "sections/coils/BatteriaCondListe.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/sections/coils/BatteriaDump.h"
 #include "tests/sections/coils/CondFixture.h"
 #include "tests/sections/coils/VerificaFixture.h"
 
+#include <QTextStream>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -529,4 +531,18 @@ TEST_F(VaporeStandIn, SteamFlowIsTheDutyOverTheLatentHeat) {
     ASSERT_EQ(calcolaCond(), EsitoCalcoloBatteria::Calcolata);
     EXPECT_GT(cond_->Tlin, 158.68);
     EXPECT_EQ(calcolaCond(), EsitoCalcoloBatteria::Calcolata) << "6 bar calculated again";
+}
+
+// A unit recalculated without its views calculates its steam coil by the
+// steam coil's own calculation and lists it with its steam figures.
+TEST_F(VaporeStandIn, AUnitWithoutViewsCalculatesItsSteamCoil) {
+    CalcolaBatterieDellUnita(offer_);
+    ASSERT_GT(cond_->Ranghi, 0);
+    EXPECT_EQ(cond_->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::Calcolato);
+    EXPECT_EQ(cond_->TipoAletta, 4) << "the fin rule of the page, without the page";
+    QString out;
+    QTextStream s(&out);
+    PrintBatterieUnita(offer_, s);
+    s.flush();
+    EXPECT_TRUE(out.contains(QStringLiteral("steam 3 bar 133.5 C, "))) << out.toStdString();
 }

@@ -2,11 +2,11 @@
 // from the palette (line 1), typed and calculated with the coil library
 // every test program binds, the unit redrawn and priced; its list rules;
 // the pictures a sales engineer looks at (ZAN_SCREENSHOTS).
+#include "sections/coils/views/BatteriaCondView.h"
 #include "foundation/text/Language.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/coils/BatteriaCondSect.h"
-#include "sections/coils/views/BatteriaCondView.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/SizeWizardScript.h"
@@ -70,7 +70,9 @@ protected:
         CTabFormView* v = frame->m_arViews[size_t(i)];
         return v ? dynamic_cast<CBatteriaCondView*>(v->GetVista(0)) : nullptr;
     }
-    template <class W> static W* ctl(CBatteriaCondView* p, int id) { return qobject_cast<W*>(p->Control(id)); }
+    template <class W> static W* ctl(CBatteriaCondView* p, int id) {
+        return qobject_cast<W*>(p->Control(id));
+    }
     static void scrivi(CBatteriaCondView* p, int id, const QString& t) {
         QLineEdit* e = ctl<QLineEdit>(p, id);
         e->selectAll();
