@@ -5,6 +5,8 @@
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaCalcolo.h"
+#include "sections/coils/BatteriaCondCalcolo.h"
+#include "sections/coils/BatteriaCondSect.h"
 #include "sections/coils/BatteriaListe.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/BatteriaSelezioni.h"
@@ -44,19 +46,25 @@ EsitoCalcoloBatteria CalcolaSenzaVista(CBatteriaSect& b, QString* why) {
     EsitoCalcoloBatteria esito = EsitoCalcoloBatteria::ErroreComponente;
     int codice = 0;
     if (b.Offerta) {
-        // Smooth tubes have no fins to choose: the 2.5 mm pitch and the
-        // first fin, as the page shows them before it calculates.
-        if (b.TUBOLISCIO) {
-            b.PassoAlette = 2.5;
-            b.TipoAletta = 0;
-            const ListeGeometria l = FillListeBatteria(b.TipoBatt, GetLineaProdotto(), 1, b.IdSezione);
-            if (!l.alette.empty()) MemorizzaAletta(b, l.alette[0].dati);
-        }
-        SelezioniBatteria selezioni = SelezioniDaSezione(b);
         OpzioniCalcoloBatteria opzioni;
         opzioni.ricalcoloMassivo = true;
         opzioni.codiceErrore = &codice;
-        esito = CalcolaBatteria(b, selezioni, nullptr, opzioni);
+        if (auto* vapore = dynamic_cast<CBatteriaCondSect*>(&b)) {
+            // A steam coil runs its own calculation, the fin rule included.
+            SelezioniBatteria selezioni = SelezioniDaSezioneCond(*vapore);
+            esito = CalcolaBatteriaCond(*vapore, selezioni, nullptr, opzioni);
+        } else {
+            // Smooth tubes have no fins to choose: the 2.5 mm pitch and the
+            // first fin, as the page shows them before it calculates.
+            if (b.TUBOLISCIO) {
+                b.PassoAlette = 2.5;
+                b.TipoAletta = 0;
+                const ListeGeometria l = FillListeBatteria(b.TipoBatt, GetLineaProdotto(), 1, b.IdSezione);
+                if (!l.alette.empty()) MemorizzaAletta(b, l.alette[0].dati);
+            }
+            SelezioniBatteria selezioni = SelezioniDaSezione(b);
+            esito = CalcolaBatteria(b, selezioni, nullptr, opzioni);
+        }
         // The face-velocity rules the page applies to every result: an
         // exposed cooling coil above 3 m/s is refused (102755).
         const bool calcolata = esito == EsitoCalcoloBatteria::Calcolata && b.Ranghi > 0 &&
@@ -151,8 +159,12 @@ void PrintBatterieUnita(COffer& unita, QTextStream& out) {
         out << "  air " << n(b->PortataAria, 0) << " m3/h " << n(b->Tgin, 1) << " C " << n(b->Umgin, 0)
             << " % -> " << n(b->Tgout, 1) << " C " << n(b->Umgout, 0) << " %, " << n(b->Potenza / 859.845, 2)
             << " kW, drop " << n(b->GetPerditaCarico(0), 1) << " Pa\n";
-        out << "  water " << n(b->Tlin, 1) << " -> " << n(b->Tlout, 1) << " C, " << n(b->PortataLiq, 0)
-            << " l/h, drop " << n(b->DpLiq, 1) << " kPa\n";
+        if (const auto* v = dynamic_cast<const CBatteriaCondSect*>(b))
+            out << "  steam " << n(v->PressioneVapore, 2) << " bar " << n(v->TempCond, 1) << " C, "
+                << n(v->PortataLiq, 1) << " kg/h, drop " << n(v->DpLiq, 1) << " kPa\n";
+        else
+            out << "  water " << n(b->Tlin, 1) << " -> " << n(b->Tlout, 1) << " C, " << n(b->PortataLiq, 0)
+                << " l/h, drop " << n(b->DpLiq, 1) << " kPa\n";
         out << "  article " << b->CodiceArticolo() << ", coil price " << n(b->PrezzoBatteria, 2)
             << " EUR, weight " << n(b->PesoBatteria, 1) << " kg"
             << (b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::PrezzoFallito

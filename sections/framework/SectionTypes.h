@@ -10,7 +10,7 @@ namespace zan {
 enum TipoSezione : int {
     SezNessuna = 0,
     SezBatteriaEvap = 1,              // direct-expansion evaporator coil
-    SezBatteriaCond = 2,              // condenser coil
+    SezBatteriaCond = 2,              // steam coil
     SezBatteriaFredda = 3,            // water coil, cooling
     SezBatteriaCalda = 4,             // water coil, heating
     SezBatteriaElettrica = 5,         // electric heater
