@@ -65,6 +65,10 @@ public:
     void LeggiControlli(SelezioniBatteria& selezioni, CBatteriaSect& sezione) override {
         ApplicaSelezioniCond(selezioni, static_cast<CBatteriaCondSect&>(sezione));
     }
+    // The steam coil's own list and fin rules run in its calculation: the
+    // water coil's defaults do not apply.
+    void CambioGeometria(int, SelezioniBatteria&, CBatteriaSect&) override {}
+    void RegolaAlette(SelezioniBatteria&, CBatteriaSect&) override {}
 };
 
 void Aggiorna(CBatteriaCondSect& s, SelezioniBatteria& sel, IVistaBatteria& v) {
@@ -318,6 +322,7 @@ EsitoCalcoloBatteria CalcoloCond::Diretto() {
     const bool selezione = sel_.tipoSelezione == 1;
     // 1. The automatic selection of line 1 is P40's.
     if (selezione) {
+        const int prima = s_.TipoBatt;
         s_.TipoBatt = GeomP40;
         sel_.geometria = GeomP40;
         // The fluid rule of a geometry change: steel tubes, aluminium of 0.2 mm or more.
@@ -336,7 +341,7 @@ EsitoCalcoloBatteria CalcoloCond::Diretto() {
             s_.TipoAletta = short(f.aletta);
             MemorizzaAletta(s_, l.alette[size_t(f.aletta)].dati);
         }
-        v_.CambioGeometria(sel_, s_);
+        v_.CambioGeometria(prima, sel_, s_);
     }
     // 2.
     if (!CheckDatiCalcoloCond(s_, sel_, &v_)) {

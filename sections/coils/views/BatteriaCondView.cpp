@@ -690,7 +690,7 @@ void CBatteriaCondView::AggiornaControlli(const SelezioniBatteria& selezioni, co
     DoDataExchange(false);
 }
 
-void CBatteriaCondView::CambioGeometria(SelezioniBatteria& selezioni, CBatteriaSect&) {
+void CBatteriaCondView::CambioGeometria(int, SelezioniBatteria& selezioni, CBatteriaSect&) {
     ++m_caricando;
     perDati(static_cast<QComboBox*>(Control(1014)), selezioni.geometria);
     --m_caricando;

@@ -59,7 +59,7 @@ public:
     // ---- What the calculation asks of the page ----
     void LeggiControlli(SelezioniBatteria& selezioni, CBatteriaSect& sezione) override;
     void AggiornaControlli(const SelezioniBatteria& selezioni, const CBatteriaSect& sezione) override;
-    void CambioGeometria(SelezioniBatteria& selezioni, CBatteriaSect& sezione) override;
+    void CambioGeometria(int prima, SelezioniBatteria& selezioni, CBatteriaSect& sezione) override;
     void RegolaAlette(SelezioniBatteria& selezioni, CBatteriaSect& sezione) override;
     void MostraMessaggioLimiti(const QString& testo) override;
     void PulisciSigla() override;
