@@ -1,6 +1,7 @@
-// The coil kinds: the water coils (3 cooling, 4 heating). The creator gives
-// the section its type, so a unit built or loaded without views has the
-// type's defaults.
+// The coil kinds: the water coils (3 cooling, 4 heating) and the
+// direct-expansion evaporator (1). The creator gives the section its type,
+// so a unit built or loaded without views has the type's defaults.
+#include "sections/coils/BatteriaEvapSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionKinds.h"
 
@@ -13,6 +14,9 @@ void RegistraSezioni_coils(CRegistroSezioni& registro) {
             s->SetTipoBatteria(t.idSezione);
             return s;
         });
+    registro.Registra(SezBatteriaEvap, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
+        return std::make_unique<CBatteriaEvapSect>();
+    });
 }
 
 } // namespace zan
