@@ -5,6 +5,8 @@
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaCalcolo.h"
+#include "sections/coils/BatteriaEvapCalcolo.h"
+#include "sections/coils/BatteriaEvapSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/BatteriaSelezioni.h"
 
@@ -18,7 +20,8 @@ namespace {
 // A coil without rows whose design names a target (a capacity or an outlet
 // temperature) or its rows: the calculation can run on it as it stands.
 bool HaProgetto(const CBatteriaSect& b) {
-    const double v = b.ValoreRichiesto;
+    const auto* evap = dynamic_cast<const CBatteriaEvapSect*>(&b);
+    const double v = evap ? evap->ValoreRichiestoEvap : b.ValoreRichiesto;
     if (!std::isfinite(v)) return false;
     switch (b.TipoPotenza) {
     case 1:
@@ -46,7 +49,9 @@ EsitoCalcoloBatteria CalcolaSenzaVista(CBatteriaSect& b, QString* why) {
         OpzioniCalcoloBatteria opzioni;
         opzioni.ricalcoloMassivo = true;
         opzioni.codiceErrore = &codice;
-        esito = CalcolaBatteria(b, selezioni, nullptr, opzioni);
+        auto* evap = dynamic_cast<CBatteriaEvapSect*>(&b);
+        esito = evap ? CalcolaBatteriaEvap(*evap, selezioni, nullptr, opzioni)
+                     : CalcolaBatteria(b, selezioni, nullptr, opzioni);
         if (esito == EsitoCalcoloBatteria::Calcolata && b.Ranghi > 0 &&
             b.GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato)
             return esito;
@@ -75,6 +80,7 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     const auto progettoDemo = [&b](int tipoSelezione) {
         b.TipoPotenza = 4;
         b.ValoreRichiesto = b.IsRiscaldamento() ? kRanghiDemoCalda : kRanghiDemoFredda;
+        if (auto* e = dynamic_cast<CBatteriaEvapSect*>(&b)) e->ValoreRichiestoEvap = b.ValoreRichiesto;
         b.Ranghi = 0;
         b.TIPOSELEZIONE = tipoSelezione;
     };
@@ -130,8 +136,13 @@ void PrintBatterieUnita(COffer& unita, QTextStream& out) {
         out << "  air " << n(b->PortataAria, 0) << " m3/h " << n(b->Tgin, 1) << " C " << n(b->Umgin, 0)
             << " % -> " << n(b->Tgout, 1) << " C " << n(b->Umgout, 0) << " %, " << n(b->Potenza / 859.845, 2)
             << " kW, drop " << n(b->GetPerditaCarico(0), 1) << " Pa\n";
-        out << "  water " << n(b->Tlin, 1) << " -> " << n(b->Tlout, 1) << " C, " << n(b->PortataLiq, 0)
-            << " l/h, drop " << n(b->DpLiq, 1) << " kPa\n";
+        if (const auto* e = dynamic_cast<const CBatteriaEvapSect*>(b))
+            out << "  " << e->NomeRefrigerante << " evaporating " << n(e->Tlin, 1) << " C ("
+                << n(e->PresEvap, 2) << " bar), condensing " << n(e->TempCondensazione, 1) << " C, "
+                << n(e->PortataLiq, 1) << " kg/h, drop " << n(e->DpLiq, 1) << " kPa\n";
+        else
+            out << "  water " << n(b->Tlin, 1) << " -> " << n(b->Tlout, 1) << " C, " << n(b->PortataLiq, 0)
+                << " l/h, drop " << n(b->DpLiq, 1) << " kPa\n";
         out << "  article " << b->CodiceArticolo() << ", coil price " << n(b->PrezzoBatteria, 2)
             << " EUR, weight " << n(b->PesoBatteria, 1) << " kg"
             << (b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::PrezzoFallito
