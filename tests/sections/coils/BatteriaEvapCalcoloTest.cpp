@@ -26,10 +26,11 @@ QString Richiesta(const coilcalc::Richiesta& r) {
 }
 
 QString Campi(const CBatteriaEvapSect& b) {
-    return QStringLiteral("stored: geometry %1 rows %2 circuits %3 kcal/h %4 outlet %5 C %6 % refrigerant %7 "
-                          "kg/h drop %8 kPa price %9 weight %10 code %11 design %12/%13 face %14 x %15 "
-                          "surface %16 ratio %17 pressures %18/%19 distributor %20 nozzle drop %21 circuiting "
-                          "'%22' outlet '%23' model '%24'")
+    return QStringLiteral(
+               "stored: geometry %1 rows %2 circuits %3 kcal/h %4 outlet %5 C %6 % refrigerant %7 "
+               "kg/h drop %8 kPa price %9 weight %10 code %11 design %12/%13 face %14 x %15 "
+               "surface %16 ratio %17 pressures %18/%19 distributor %20 nozzle drop %21 circuiting "
+               "'%22' outlet '%23' model '%24'")
         .arg(b.TipoBatt)
         .arg(b.Ranghi)
         .arg(b.NCircuiti)
@@ -74,11 +75,19 @@ TEST_F(Evap, RequestsOfATableOfStates) {
         {"P25 1230 mm", [](CBatteriaEvapSect& b) { b.TipoBatt = 113, b.TipoTubo = 1, b.Alt1 = 1230; }},
         {"P3012 tinned 0.4", [](CBatteriaEvapSect& b) { b.TipoTubo = 5; }},
         {"P3012 copper 0.6 R134a", [](CBatteriaEvapSect& b) { b.TipoTubo = 3, b.TipoLiq = 4; }},
-        {"evaporating -2 C", [](CBatteriaEvapSect& b) { b.Tlin = -2, b.Tgin = 10, b.ValoreRichiestoEvap = 5; }},
+        {"evaporating -2 C",
+         [](CBatteriaEvapSect& b) { b.Tlin = -2, b.Tgin = 10, b.ValoreRichiestoEvap = 5; }},
         {"split face 2500 mm", [](CBatteriaEvapSect& b) { b.Alt1 = 2500; }},
-        {"wet bulb, 10 kW", [](CBatteriaEvapSect& b) { b.TipoUmgin = 3, b.Umgin = 19, b.TipoPotenza = 2, b.ValoreRichiestoEvap = 10; }},
-        {"rows 4, stainless frame, code", [](CBatteriaEvapSect& b) { b.TipoPotenza = 4, b.ValoreRichiestoEvap = 4, b.MATTELAIO = 2, b.CodiceCatalogo = 310001; }},
-        {"P40 pre-painted 5 mm", [](CBatteriaEvapSect& b) { b.TipoBatt = 94, b.TipoTubo = 2, b.TipoAletta = 1, b.PassoAlette = 5; }},
+        {"wet bulb, 10 kW",
+         [](CBatteriaEvapSect& b) {
+             b.TipoUmgin = 3, b.Umgin = 19, b.TipoPotenza = 2, b.ValoreRichiestoEvap = 10;
+         }},
+        {"rows 4, stainless frame, code",
+         [](CBatteriaEvapSect& b) {
+             b.TipoPotenza = 4, b.ValoreRichiestoEvap = 4, b.MATTELAIO = 2, b.CodiceCatalogo = 310001;
+         }},
+        {"P40 pre-painted 5 mm",
+         [](CBatteriaEvapSect& b) { b.TipoBatt = 94, b.TipoTubo = 2, b.TipoAletta = 1, b.PassoAlette = 5; }},
     };
     offer_.ParametriCalcolo = {95};
     QStringList righe;
@@ -112,11 +121,13 @@ TEST_F(Evap, GeometryModeKeepsTheCheaperGeometry) {
         int geometria; // 0: no result
         bool box;
     } casi[] = {
-        {1100, 1200, 2, false}, {1200, 1200, 113, false}, {1300, 1200, 113, false},
-        {std::nullopt, 1200, 113, false}, {1100, std::nullopt, 2, false}, {std::nullopt, std::nullopt, 0, true},
+        {1100, 1200, 2, false},         {1200, 1200, 113, false},
+        {1300, 1200, 113, false},       {std::nullopt, 1200, 113, false},
+        {1100, std::nullopt, 2, false}, {std::nullopt, std::nullopt, 0, true},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(c.p3012.value_or(-1)).arg(c.p25.value_or(-1)).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 / %2").arg(c.p3012.value_or(-1)).arg(c.p25.value_or(-1)).toStdString());
         Progetto();
         evap_->TIPOSELEZIONE = 1;
         evap_->TipoBatt = 2;
@@ -147,7 +158,8 @@ TEST_F(Evap, GeometryModeKeepsTheCheaperGeometry) {
             EXPECT_EQ(evap_->Ranghi, c.geometria == 2 ? 4 : 6);
             EXPECT_EQ(sel_.geometria, c.geometria);
         }
-        EXPECT_EQ(notes->texts().size(), c.box ? 1 : 0) << tr.join(u'|').toStdString() << sel_.indiceTubo << " " << sel_.voceAletta;
+        EXPECT_EQ(notes->texts().size(), c.box ? 1 : 0)
+            << tr.join(u'|').toStdString() << sel_.indiceTubo << " " << sel_.voceAletta;
         offer_.TestMode = true;
     }
 }
@@ -230,13 +242,18 @@ TEST_F(Evap, InputChecks) {
         {"not valid", [](CBatteriaEvapSect& b) { b.Valida = 0; }, 47480},
         {"P3012 thin tube", [](CBatteriaEvapSect& b) { b.TipoTubo = 2; }, 47570},
         {"target above the air", [](CBatteriaEvapSect& b) { b.ValoreRichiestoEvap = 28; }, 47470},
-        {"air below evaporating", [](CBatteriaEvapSect& b) { b.Tgin = 6, b.TipoPotenza = 4, b.ValoreRichiestoEvap = 4; }, 47470},
+        {"air below evaporating",
+         [](CBatteriaEvapSect& b) { b.Tgin = 6, b.TipoPotenza = 4, b.ValoreRichiestoEvap = 4; }, 47470},
         {"air at 60 C", [](CBatteriaEvapSect& b) { b.Tgin = 60; }, 30130},
         {"target below evaporating", [](CBatteriaEvapSect& b) { b.ValoreRichiestoEvap = 6; }, 47470},
         {"evaporating at condensing", [](CBatteriaEvapSect& b) { b.TempCondensazione = 7; }, 47490},
         {"no air", [](CBatteriaEvapSect& b) { b.PortataAria = 0; }, 47620},
         {"face above 2400 mm", [](CBatteriaEvapSect& b) { b.Alt1 = 2430; }, 1000002},
-        {"air below -40 C", [](CBatteriaEvapSect& b) { b.Tgin = -41, b.Tlin = -45, b.TipoPotenza = 4, b.ValoreRichiestoEvap = 4; }, 47490},
+        {"air below -40 C",
+         [](CBatteriaEvapSect& b) {
+             b.Tgin = -41, b.Tlin = -45, b.TipoPotenza = 4, b.ValoreRichiestoEvap = 4;
+         },
+         47490},
     };
     offer_.TestMode = false;
     for (const auto& c : casi) {
@@ -312,7 +329,10 @@ TEST_F(Evap, FaceVelocityWarnings) {
         int separatore;
         int avviso;
         bool valida;
-    } casi[] = {{2.4, 0, 0, true}, {2.8, 0, 102750, true}, {2.8, 1, 0, true}, {3.1, 0, 102755, false},
+    } casi[] = {{2.4, 0, 0, true},
+                {2.8, 0, 102750, true},
+                {2.8, 1, 0, true},
+                {3.1, 0, 102755, false},
                 {3.1, 2, 0, true}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.v);
@@ -340,13 +360,13 @@ TEST(EvapListe, TubeFinAndTargetRules) {
     const struct {
         int g, aletta, passo, alettaAttesa, passoAtteso;
     } casi[] = {
-        {113, 0, 4, 3, 4},  // P25 Al 0.10 at 5 mm: Al 0.20
-        {113, 1, 4, 1, 3},  // P25 pre-painted at 5 mm: pitch 4.0, thin fin
-        {113, 1, 2, 1, 2},  // P25 pre-painted at 3 mm: unchanged
-        {2, 0, 4, 4, 4},    // P3012 Al 0.11 at 5 mm: Al 0.20
-        {2, 5, 1, 1, 1},    // P3012 pre-painted 0.2: the thin pre-painted fin
-        {2, 1, 5, 1, 3},    // P3012 pre-painted at 6 mm: pitch 4.0
-        {2, 2, 4, 6, 3},    // P3012 copper at 5 mm: copper 0.2, pitch 4.0
+        {113, 0, 4, 3, 4}, // P25 Al 0.10 at 5 mm: Al 0.20
+        {113, 1, 4, 1, 3}, // P25 pre-painted at 5 mm: pitch 4.0, thin fin
+        {113, 1, 2, 1, 2}, // P25 pre-painted at 3 mm: unchanged
+        {2, 0, 4, 4, 4},   // P3012 Al 0.11 at 5 mm: Al 0.20
+        {2, 5, 1, 1, 1},   // P3012 pre-painted 0.2: the thin pre-painted fin
+        {2, 1, 5, 1, 3},   // P3012 pre-painted at 6 mm: pitch 4.0
+        {2, 2, 4, 6, 3},   // P3012 copper at 5 mm: copper 0.2, pitch 4.0
     };
     for (const auto& c : casi) {
         const ListeGeometria l = FillListeBatteriaEvap(c.g, 1);

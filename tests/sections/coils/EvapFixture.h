@@ -63,7 +63,8 @@ protected:
         b.TipoAletta = 0;
         b.PassoAlette = 2.5;
     }
-    zan::EsitoCalcoloBatteria calcolaEvap(QStringList* traccia = nullptr, zan::IVistaBatteria* vista = nullptr) {
+    zan::EsitoCalcoloBatteria calcolaEvap(QStringList* traccia = nullptr,
+                                          zan::IVistaBatteria* vista = nullptr) {
         sel_ = zan::SelezioniDaSezione(*evap_);
         zan::OpzioniCalcoloBatteria o;
         o.macchine = &cat_;
