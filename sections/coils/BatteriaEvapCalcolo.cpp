@@ -475,7 +475,8 @@ void Calcolo::Coda() {
     // 4.3 The values and results shown, with the face-velocity warnings.
     Aggiorna();
     if (s_.Ranghi > 0 && AvvisiVelocitaEvap(s_))
-        Traccia(QStringLiteral("face velocity %1 m/s above 3.0 without separator: not valid").arg(N(s_.Velgas)));
+        Traccia(
+            QStringLiteral("face velocity %1 m/s above 3.0 without separator: not valid").arg(N(s_.Velgas)));
     v_.AggiornaTitolo();
     if (s_.IdAvvisoCalcolo > 0) {
         s_.SetIdMessaggio(s_.IdAvvisoCalcolo);
@@ -524,7 +525,8 @@ bool CheckDatiCalcoloEvap(CBatteriaEvapSect& s, SelezioniBatteria& sel, IVistaBa
     if (s.TipoBatt == 13) return Avviso(s, 1000001), false;
     if (!s.Valida) return Avviso(s, 47480), false;
     if (sel.voceAletta == 0) return Avviso(s, 1010000), false;
-    if (sel.geometria == GeomP3012 && sel.indiceTubo != 2 && sel.indiceTubo != 5) return Avviso(s, 47570), false;
+    if (sel.geometria == GeomP3012 && sel.indiceTubo != 2 && sel.indiceTubo != 5)
+        return Avviso(s, 47570), false;
     // 6. Design limits: warnings only.
     v.LeggiControlli(sel, s);
     for (const infoCfgLimiteCoil& l : theTabelleAvvio().LimitiCoil()) {
@@ -590,7 +592,8 @@ void FillDatiCalcoloEvap(CBatteriaEvapSect& s, SelezioniBatteria& sel, coilcalc:
     if (s.TipoBatt == 94) altezza = std::floor(double(s.Alt1) / 40) * 40;
     if (s.TipoBatt == GeomP25) altezza = std::floor(double(s.Alt1) / 25) * 25;
     r[ric::Altezza] = altezza;
-    r[ric::PortataAria] = coilcalc::PortataAriaComponente(portata, s.Offerta ? s.Offerta->PressioneAria : 101325);
+    r[ric::PortataAria] =
+        coilcalc::PortataAriaComponente(portata, s.Offerta ? s.Offerta->PressioneAria : 101325);
     // 6.
     constexpr int kPosizioneProgetto[] = {ric::PotenzaKcalh, ric::PotenzaKw, ric::TempUscitaAria,
                                           ric::Ranghi};
@@ -647,6 +650,13 @@ bool MemorizzaRisultatoEvap(CBatteriaEvapSect& s, const Risultati& r, bool catal
     s.PresEvap = facoltativo(ris::PressioneEvaporazione, 0);
     s.DPLIQC = facoltativo(ris::DpCondensa, 0);
     s.NomeRefrigerante = NomeRefrigeranteDiCodice(s.TipoLiq);
+    return true;
+}
+
+bool AggiornaTrattamentoEvap(CBatteriaEvapSect& s) {
+    if (!s.Offerta || s.Offerta->IDOfferRighe <= 0 || !s.Offerta->CALCOLATRATTAMENTI) return false;
+    s.AggiornaIngresso(true, false);
+    s.TRATINVERNO = 0;
     return true;
 }
 

@@ -43,6 +43,11 @@ bool MemorizzaRisultatoEvap(CBatteriaEvapSect& sezione, const coilcalc::Risultat
 DatiBatteria DatiDaSezioneEvap(const CBatteriaEvapSect& sezione, const SelezioniBatteria& selezioni);
 void DatiInSezioneEvap(const DatiBatteria& dati, CBatteriaEvapSect& sezione, SelezioniBatteria& selezioni);
 
+// The treatment command: with the unit row stored and the offer's
+// treatment switch on, the evaporator takes its inlet air from the
+// treatment chain; it is not calculated. False when nothing was done.
+bool AggiornaTrattamentoEvap(CBatteriaEvapSect& sezione);
+
 // The text of the refusal when no fin of the geometry fits the pitch.
 inline constexpr int kTestoNessunaAletta = 40500;
 
