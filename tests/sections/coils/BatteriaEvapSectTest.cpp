@@ -3,8 +3,8 @@
 // by its load rules, a missing row that keeps the section's values, a
 // failed query that is a failed load, its value tokens, short description
 // and symbol.
-#include "offer/Offer.h"
 #include "sections/coils/BatteriaEvapSect.h"
+#include "offer/Offer.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionKinds.h"
 #include "tests/sections/coils/EvapFixture.h"
@@ -154,7 +154,8 @@ TEST_F(EvapRow, EverySaveWritesTheRowAndALoadTakesItBack) {
     const int key = salva();
     {
         db::Database db = offersDb();
-        db::Statement st = db.prepare(QStringLiteral("SELECT * FROM SEZIONE_BATTERIEEVAP WHERE IDSEZOFFERTA = ?"));
+        db::Statement st =
+            db.prepare(QStringLiteral("SELECT * FROM SEZIONE_BATTERIEEVAP WHERE IDSEZOFFERTA = ?"));
         ASSERT_TRUE(st.bindAll({key}));
         ASSERT_TRUE(st.next());
         QStringList righe;
@@ -165,11 +166,10 @@ TEST_F(EvapRow, EverySaveWritesTheRowAndALoadTakesItBack) {
     }
     std::unique_ptr<CBatteriaEvapSect> letta = nuova();
     ASSERT_TRUE(carica(*letta, key)) << notes_->texts().join(u'\n').toStdString();
-    EXPECT_EQ(CBatteriaEvapSect::TabellaRigaEvap().columns().values(*letta),
-              [&] {
-                  QVariantList v = CBatteriaEvapSect::TabellaRigaEvap().columns().values(*evap_);
-                  return v;
-              }());
+    EXPECT_EQ(CBatteriaEvapSect::TabellaRigaEvap().columns().values(*letta), [&] {
+        QVariantList v = CBatteriaEvapSect::TabellaRigaEvap().columns().values(*evap_);
+        return v;
+    }());
     EXPECT_EQ(letta->ValoreRichiestoEvap, letta->Tgout);
     EXPECT_EQ(letta->UMGIN1, 55);
     EXPECT_EQ(letta->PiegaSeparatore, 3);
@@ -194,7 +194,8 @@ TEST_F(EvapRow, TheLoadRulesOfTheStoredColumns) {
         const char* set;
         std::function<void(S)> atteso;
     } casi[] = {
-        {"SELALETTA = 0", [](S s) { EXPECT_EQ(std::pair(int(s.SelAletta), int(s.TipoAl)), std::pair(-1, -1)); }},
+        {"SELALETTA = 0",
+         [](S s) { EXPECT_EQ(std::pair(int(s.SelAletta), int(s.TipoAl)), std::pair(-1, -1)); }},
         {"SELALETTA = NULL", [](S s) { EXPECT_EQ(s.SelAletta, -1); }},
         {"MATTELAIO = NULL, PREDISP = NULL", [](S s) { EXPECT_EQ(s.MATTELAIO + s.PREDISP, 0); }},
         {"NFRIGO = -2", [](S s) { EXPECT_EQ(s.NFRIGO, 0); }},
@@ -211,16 +212,19 @@ TEST_F(EvapRow, TheLoadRulesOfTheStoredColumns) {
         {"TipoBatt = 1, TIPOSELEZIONE = 0", [](S s) { EXPECT_EQ(s.TipoBatt, -1); }},
         {"TipoBatt = 1, TIPOSELEZIONE = 1", [](S s) { EXPECT_EQ(s.TipoBatt, 1); }},
         {"Separatore = 4", [](S s) { EXPECT_EQ(s.PiegaSeparatore, 1); }},
-        {"Tlout = 50", [](S s) {
+        {"Tlout = 50",
+         [](S s) {
              EXPECT_EQ(s.TempCondensazione, 50);
              EXPECT_EQ(s.Tlout, 0) << "the base's second fluid temperature is not the evaporator's";
          }},
-        {"RappST = 0.55", [](S s) {
+        {"RappST = 0.55",
+         [](S s) {
              EXPECT_EQ(s.RappSTEvap, 0.55);
              EXPECT_EQ(s.RappST, 0);
          }},
         // A null without a rule of its own keeps the constructor's default.
-        {"Surrisc = NULL, TipoLiq = NULL", [](S s) {
+        {"Surrisc = NULL, TipoLiq = NULL",
+         [](S s) {
              EXPECT_EQ(s.Surrisc, 5);
              EXPECT_EQ(s.TipoLiq, 16);
          }},
@@ -248,7 +252,8 @@ TEST_F(EvapRow, AMissingRowKeepsTheValuesAFailedReadIsAFailedLoad) {
         bool riuscita;
     } casi[] = {
         {"no row", "DELETE FROM SEZIONE_BATTERIEEVAP WHERE IDSEZOFFERTA = ?", true},
-        {"rows beyond 16 bits", "UPDATE SEZIONE_BATTERIEEVAP SET Ranghi = 40000 WHERE IDSEZOFFERTA = ?", false},
+        {"rows beyond 16 bits", "UPDATE SEZIONE_BATTERIEEVAP SET Ranghi = 40000 WHERE IDSEZOFFERTA = ?",
+         false},
         {"no table", "DROP TABLE SEZIONE_BATTERIEEVAP", false},
     };
     for (const auto& c : casi) {
@@ -278,7 +283,7 @@ TEST_F(EvapRow, TokensDescriptionAndSymbol) {
     const struct {
         int codice;
         const char* atteso;
-    } casi[] = {{26, "35"},    {27, "6.5"},  {28, "48.25"}, {29, "6"},    {30, "3"},       {32, "168.55"},
+    } casi[] = {{26, "35"},    {27, "6.5"},   {28, "48.25"}, {29, "6"},     {30, "3"},    {32, "168.55"},
                 {33, "R404a"}, {34, "10000"}, {37, "1"},     {271, "0.64"}, {281, "45.7"}};
     for (const auto& c : casi) {
         QString out = QStringLiteral("x");
@@ -294,7 +299,8 @@ TEST_F(EvapRow, TokensDescriptionAndSymbol) {
     evap_->Separatore = 0;
     evap_->GetDescrizioneBreve(linee);
     ASSERT_EQ(linee.size(), 1);
-    EXPECT_EQ(linee[0], thePrintTextTable.Text(102180) + QStringLiteral(" 4 ") + thePrintTextTable.Text(98140));
+    EXPECT_EQ(linee[0],
+              thePrintTextTable.Text(102180) + QStringLiteral(" 4 ") + thePrintTextTable.Text(98140));
     linee.clear();
     evap_->Separatore = 6;
     evap_->PiegaSeparatore = 3;

@@ -4,13 +4,13 @@
 // its list rules, its face-velocity warning, the page scrolling in the pane,
 // a page shown with a section it does not own, and the pictures a sales
 // engineer looks at (written to the folder ZAN_SCREENSHOTS names).
+#include "sections/coils/views/BatteriaEvapView.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaEvapSect.h"
-#include "sections/coils/views/BatteriaEvapView.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
@@ -19,7 +19,6 @@
 #include "ui/views/WorkspaceBar.h"
 
 #include <QAbstractButton>
-#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -60,8 +60,12 @@ protected:
         QApplication::processEvents();
         return frame->m_arViews[size_t(n - 1)];
     }
-    static CBatteriaEvapView* pagina(CTabFormView* v) { return dynamic_cast<CBatteriaEvapView*>(v->GetVista(0)); }
-    template <class W> static W* ctl(CBatteriaEvapView* p, int id) { return qobject_cast<W*>(p->Control(id)); }
+    static CBatteriaEvapView* pagina(CTabFormView* v) {
+        return dynamic_cast<CBatteriaEvapView*>(v->GetVista(0));
+    }
+    template <class W> static W* ctl(CBatteriaEvapView* p, int id) {
+        return qobject_cast<W*>(p->Control(id));
+    }
     static void scrivi(CBatteriaEvapView* p, int id, const char* testo) {
         auto* e = ctl<QLineEdit>(p, id);
         e->setFocus();
