@@ -26,7 +26,8 @@ ListeGeometria FillListeBatteriaEvap(int tipoBatt, int linea) {
         static constexpr Tubo kTubi[] = {{155290, 0, 350}, {155300, 0, 400}, {155310, 0, 600},
                                          {155311, 1, 350}, {155312, 1, 400}, {155313, 1, 600}};
         for (const Tubo& t : kTubi)
-            l.tubi.push_back({theTextTable.Text(t.testo).trimmed(), unsigned(coilcalc::CodiceVoce(t.codice, t.parete))});
+            l.tubi.push_back(
+                {theTextTable.Text(t.testo).trimmed(), unsigned(coilcalc::CodiceVoce(t.codice, t.parete))});
     }
     l.passi.resize(6);
     return l;
@@ -54,7 +55,8 @@ void CambiaGeometriaEvap(SelezioniBatteria& sel, int geometria, int linea) {
     sel.geometria = geometria;
     // The tube rule of P3012 holds for a refilled list too: a remembered
     // text may name one of its thin walls (P25's copper 0.40 mm).
-    sel.indiceTubo = RegolaTuboEvap(geometria, std::max(0, Ricordato(dopo.tubi, tubo, geometria == GeomP25 ? 0 : 2)));
+    sel.indiceTubo =
+        RegolaTuboEvap(geometria, std::max(0, Ricordato(dopo.tubi, tubo, geometria == GeomP25 ? 0 : 2)));
     const int a = Ricordato(dopo.alette, aletta, 0);
     sel.voceAletta = a >= 0 ? int(dopo.alette[size_t(a)].dati) : 0;
     const int p = Ricordato(dopo.passi, sel.testoPasso, 1);

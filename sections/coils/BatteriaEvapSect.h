@@ -54,17 +54,17 @@ public:
     void RicostruisciValoreRichiesto();
 
     // ---- Refrigerant-side fields ---------------------------------------------------
-    double RappSTEvap = 0;        // sensible-to-total ratio of the last calculation
-    QString NomeRefrigerante;     // display name of the refrigerant chosen ("R410a")
-    double TempCondensazione = 0; // condensing temperature, C (stored in column Tlout)
-    double PresCond = 0;          // condensing pressure, bar
-    double PresEvap = 0;          // evaporating pressure, bar
-    double Surrisc = 0;           // superheat, K
-    double Sottoraff = 0;         // subcooling, K
-    double DiametroDistr = 0;     // distributor body, mm
-    double DPLIQC = 0;            // refrigerant drop of nozzle and feeder tubes, kPa
+    double RappSTEvap = 0;          // sensible-to-total ratio of the last calculation
+    QString NomeRefrigerante;       // display name of the refrigerant chosen ("R410a")
+    double TempCondensazione = 0;   // condensing temperature, C (stored in column Tlout)
+    double PresCond = 0;            // condensing pressure, bar
+    double PresEvap = 0;            // evaporating pressure, bar
+    double Surrisc = 0;             // superheat, K
+    double Sottoraff = 0;           // subcooling, K
+    double DiametroDistr = 0;       // distributor body, mm
+    double DPLIQC = 0;              // refrigerant drop of nozzle and feeder tubes, kPa
     double ValoreRichiestoEvap = 0; // design target in the unit of TipoPotenza
-    int NFRIGO = 0;               // refrigerant circuits minus one (0..3)
+    int NFRIGO = 0;                 // refrigerant circuits minus one (0..3)
 
 private:
     static const std::vector<RegolaRigaEvap>& RegoleRigaEvap();

@@ -331,9 +331,10 @@ void CBatteriaEvapView::OnInitialUpdate() {
     sigla->setPalette(ps);
     sigla->setContentsMargins(4, 1, 4, 1);
     static_cast<QPushButton*>(Control(1045))
-        ->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: rgb(220, 0, 0); "
-                                       "font-weight: bold; padding: 3px 12px; border: 1px solid rgb(128, 0, 0); }"
-                                       "QPushButton:disabled { background-color: rgb(200, 150, 150); }"));
+        ->setStyleSheet(
+            QStringLiteral("QPushButton { color: white; background-color: rgb(220, 0, 0); "
+                           "font-weight: bold; padding: 3px 12px; border: 1px solid rgb(128, 0, 0); }"
+                           "QPushButton:disabled { background-color: rgb(200, 150, 150); }"));
     FillControlli();
     // The condensing side is a choice of internal use above 9.
     const bool condensazione = CBatteriaEvapSect::UsoInterno() > 9;
@@ -430,8 +431,8 @@ void CBatteriaEvapView::OnSelchangeTipoAletta() {
     CBatteriaEvapSect* b = Evaporatore();
     if (!b) return;
     DoDataExchange(true);
-    const SceltaAletta s =
-        RegolaAlettaEvap(dati(cb(1014), GeomP3012), m_liste, cb(1027)->currentIndex(), cb(1015)->currentIndex());
+    const SceltaAletta s = RegolaAlettaEvap(dati(cb(1014), GeomP3012), m_liste, cb(1027)->currentIndex(),
+                                            cb(1015)->currentIndex());
     ++m_caricando;
     if (s.passo != cb(1015)->currentIndex()) perIndice(cb(1015), s.passo);
     if (s.cambiata) perIndice(cb(1027), s.aletta);
@@ -442,9 +443,9 @@ void CBatteriaEvapView::OnSelchangeTipoAletta() {
 
 void CBatteriaEvapView::ShowControlliSelezione() {
     CBatteriaEvapSect* b = Evaporatore();
-    const ControlliSelezione c = zan::ShowControlliSelezione(b ? b->TIPOSELEZIONE != 0 : true, GetLineaProdotto(),
-                                                             CBatteriaEvapSect::UsoInterno() != 0,
-                                                             b && b->DISTANZIALE);
+    const ControlliSelezione c =
+        zan::ShowControlliSelezione(b ? b->TIPOSELEZIONE != 0 : true, GetLineaProdotto(),
+                                    CBatteriaEvapSect::UsoInterno() != 0, b && b->DISTANZIALE);
     for (int id : {1014, 1023})
         Control(id)->setVisible(c.geometria);
     for (int id : {1015, 1024})
@@ -641,9 +642,9 @@ void CBatteriaEvapView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
         const bool senzaDati = b->SelAletta == -1 && b->TipoAl == -1;
         if (senzaDati) {
             FillListeBatteria();
-            b->TipoAletta = short(ConvertiIndiceAletta(b->TipoBatt, b->TipoAletta, b->PassoAlette, b->TipoTubo,
-                                                       int(FillListeBatteriaEvap(b->TipoBatt, GetLineaProdotto())
-                                                               .alette.size())));
+            b->TipoAletta = short(ConvertiIndiceAletta(
+                b->TipoBatt, b->TipoAletta, b->PassoAlette, b->TipoTubo,
+                int(FillListeBatteriaEvap(b->TipoBatt, GetLineaProdotto()).alette.size())));
         }
         DoDataExchange(false);
         FillListeBatteria();

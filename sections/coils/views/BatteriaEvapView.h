@@ -23,7 +23,10 @@ class QScrollArea;
 
 namespace zan {
 
-class CBatteriaEvapView : public CPaginaSezione, public CBaseView, public CHintObserver, public IVistaBatteria {
+class CBatteriaEvapView : public CPaginaSezione,
+                          public CBaseView,
+                          public CHintObserver,
+                          public IVistaBatteria {
     Q_OBJECT
 public:
     explicit CBatteriaEvapView(QWidget* parent = nullptr);
