@@ -11,18 +11,11 @@ CREATE TEMP TABLE "S40" (
 INSERT INTO "S40" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 -- the fluid and the page's labels
 (40, 47290, 'Vapore', 'Steam'),
-(40, 47070, 'Aria in ingresso', 'Inlet air'),
-(40, 47630, 'Vapore', 'Steam'),
-(40, 47120, 'Temperatura vapore', 'Steam temperature'),
 (40, 47100, 'Pressione vapore (bar ass.)', 'Steam pressure (bar abs.)'),
-(40, 14590, 'Portata vapore kg/h', 'Steam flow kg/h'),
-(40, 47640, 'Perdita di carico condensa', 'Condensate pressure drop'),
 -- the checks
 (40, 47510, 'Indicare la pressione o la temperatura del vapore.', 'Give the steam pressure or the steam temperature.'),
 (40, 47515, 'La temperatura di uscita dell''aria richiesta supera la temperatura del vapore.', 'The requested air outlet temperature is above the steam temperature.'),
-(40, 102904, 'Temperatura del vapore inferiore al limite di progetto ((V1) °C).', 'Steam temperature below the design limit ((V1) °C).'),
 (40, 102905, 'Pressione del vapore inferiore al limite di progetto ((V1) bar).', 'Steam pressure below the design limit ((V1) bar).'),
-(40, 102906, 'Temperatura del vapore superiore al limite di progetto ((V1) °C).', 'Steam temperature above the design limit ((V1) °C).'),
 (40, 102907, 'Pressione del vapore superiore al limite di progetto ((V1) bar).', 'Steam pressure above the design limit ((V1) bar).'),
 (40, 30315, 'Nessuna batteria a vapore del catalogo soddisfa i dati di progetto.', 'No catalogue steam coil meets the design data.'),
 -- short descriptions

@@ -7,6 +7,8 @@
 #include "sections/coils/BatteriaCalcolo.h"
 #include "sections/coils/BatteriaCondCalcolo.h"
 #include "sections/coils/BatteriaCondSect.h"
+#include "sections/coils/BatteriaEvapCalcolo.h"
+#include "sections/coils/BatteriaEvapSect.h"
 #include "sections/coils/BatteriaListe.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/BatteriaSelezioni.h"
@@ -22,7 +24,8 @@ namespace {
 // A coil without rows whose design names a target (a capacity or an outlet
 // temperature) or its rows: the calculation can run on it as it stands.
 bool HaProgetto(const CBatteriaSect& b) {
-    const double v = b.ValoreRichiesto;
+    const auto* evap = dynamic_cast<const CBatteriaEvapSect*>(&b);
+    const double v = evap ? evap->ValoreRichiestoEvap : b.ValoreRichiesto;
     if (!std::isfinite(v)) return false;
     switch (b.TipoPotenza) {
     case 1:
@@ -53,6 +56,9 @@ EsitoCalcoloBatteria CalcolaSenzaVista(CBatteriaSect& b, QString* why) {
             // A steam coil runs its own calculation, the fin rule included.
             SelezioniBatteria selezioni = SelezioniDaSezioneCond(*vapore);
             esito = CalcolaBatteriaCond(*vapore, selezioni, nullptr, opzioni);
+        } else if (auto* evap = dynamic_cast<CBatteriaEvapSect*>(&b)) {
+            SelezioniBatteria selezioni = SelezioniDaSezione(b);
+            esito = CalcolaBatteriaEvap(*evap, selezioni, nullptr, opzioni);
         } else {
             // Smooth tubes have no fins to choose: the 2.5 mm pitch and the
             // first fin, as the page shows them before it calculates.
@@ -99,6 +105,7 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     const auto progettoDemo = [&b](int tipoSelezione) {
         b.TipoPotenza = 4;
         b.ValoreRichiesto = b.IsRiscaldamento() ? kRanghiDemoCalda : kRanghiDemoFredda;
+        if (auto* e = dynamic_cast<CBatteriaEvapSect*>(&b)) e->ValoreRichiestoEvap = b.ValoreRichiesto;
         b.Ranghi = 0;
         b.TIPOSELEZIONE = tipoSelezione;
     };
@@ -162,6 +169,10 @@ void PrintBatterieUnita(COffer& unita, QTextStream& out) {
         if (const auto* v = dynamic_cast<const CBatteriaCondSect*>(b))
             out << "  steam " << n(v->PressioneVapore, 2) << " bar " << n(v->TempCond, 1) << " C, "
                 << n(v->PortataLiq, 1) << " kg/h, drop " << n(v->DpLiq, 1) << " kPa\n";
+        if (const auto* e = dynamic_cast<const CBatteriaEvapSect*>(b))
+            out << "  " << e->NomeRefrigerante << " evaporating " << n(e->Tlin, 1) << " C ("
+                << n(e->PresEvap, 2) << " bar), condensing " << n(e->TempCondensazione, 1) << " C, "
+                << n(e->PortataLiq, 1) << " kg/h, drop " << n(e->DpLiq, 1) << " kPa\n";
         else
             out << "  water " << n(b->Tlin, 1) << " -> " << n(b->Tlout, 1) << " C, " << n(b->PortataLiq, 0)
                 << " l/h, drop " << n(b->DpLiq, 1) << " kPa\n";

@@ -1,7 +1,9 @@
-// The coil kinds: the water coils (3 cooling, 4 heating) and the steam coil
-// (2). The creator gives the section its type, so a unit built or loaded
-// without views has the type's defaults.
+// The coil kinds: the water coils (3 cooling, 4 heating), the steam coil
+// (2) and the direct-expansion evaporator (1). The creator gives the
+// section its type, so a unit built or loaded without views has the
+// type's defaults.
 #include "sections/coils/BatteriaCondSect.h"
+#include "sections/coils/BatteriaEvapSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionKinds.h"
 
@@ -16,6 +18,9 @@ void RegistraSezioni_coils(CRegistroSezioni& registro) {
         });
     registro.Registra(SezBatteriaCond, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
         return std::make_unique<CBatteriaCondSect>();
+    });
+    registro.Registra(SezBatteriaEvap, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
+        return std::make_unique<CBatteriaEvapSect>();
     });
 }
 

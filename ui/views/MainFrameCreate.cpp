@@ -8,6 +8,7 @@
 #include "foundation/text/Language.h"
 #include "foundation/translation/views/ArchiviSheet.h"
 #include "platform/profile/Profile.h"
+#include "sections/coils/BatteriaEvapSect.h"
 #include "sections/coils/views/BatteriaBaseView.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
@@ -291,6 +292,7 @@ int CMainFrame::OnCreate() {
     m_nUsoInterno = profile().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 0);
     // The coil pages show their controls of internal use by it.
     CBatteriaBaseView::SetUsoInterno(m_nUsoInterno);
+    CBatteriaEvapSect::SetUsoInterno(m_nUsoInterno);
     m_bCloud = profile().GetProfileInt(QStringLiteral("Options"), QStringLiteral("CLOUDACT"), 0) != 0;
     const bool internal = m_nUsoInterno > 9;
     const bool line2 = ProductLine() == 2;

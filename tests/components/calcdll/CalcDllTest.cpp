@@ -151,6 +151,27 @@ TEST(CalcDll, R410AEvaporator) {
     EXPECT_FALSE(r.testo[40].empty());
 }
 
+// The refrigerant flow of the evaporator's demo state (air 27 C 50 %, R410A
+// evaporating at 7 C, condensing at 45 C, 5 K superheat, 2 K subcooling) is
+// the duty over the refrigerating effect, by hand from the stand-in's own
+// R410A table (data/calcdll/R410A.txt, linear between its 5 K rows):
+// vapour 422.60 + 0.4 x 1.49 = 423.196 kJ/kg at 7 C, its cp 1.2136 kJ/(kg K);
+// liquid at 43 C 266.00 + 0.6 x 9.07 = 271.442 kJ/kg; effect 423.196 +
+// 5 x 1.2136 - 271.442 = 157.822 kJ/kg. The circuiting text and the
+// distributor figures come with it.
+TEST(CalcDll, R410ADemoStateFlowIsTheDutyOverTheRefrigeratingEffect) {
+    const Risposta r = Chiama(Con(Espansione(), {{1, 27}, {2, 50}}));
+    ASSERT_EQ(r.ritorno, 1) << r.codice();
+    const double effetto = 423.196 + 5 * 1.2136 - 271.442;
+    const double atteso = Kw(r) / effetto * 3600;
+    EXPECT_NEAR(r.N(8), atteso, atteso * 0.003);
+    EXPECT_GT(r.N(39), 0);
+    EXPECT_GT(r.N(41), 0);
+    EXPECT_GT(r.N(44), 0);
+    EXPECT_GT(r.N(50), 30);
+    EXPECT_NE(r.testo[40].find('x'), std::string::npos);
+}
+
 // Saturated steam: the pressure and temperature pairs of the steam tables
 // (IAPWS-IF97) within 0.2 K; the steam flow is the duty over the latent heat
 // (2085.6 kJ/kg at 6 bar, the same tables).

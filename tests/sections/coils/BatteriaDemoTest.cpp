@@ -5,8 +5,10 @@
 #include "sections/coils/BatteriaDemo.h"
 #include "foundation/text/Language.h"
 #include "offer/UnitRowLoad.h"
+#include "sections/coils/BatteriaEvapSect.h"
 #include "tests/sections/coils/CoilUnit.h"
 
+#include <QTextStream>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -254,4 +256,30 @@ TEST_F(CoilStandIn, ALoadedCoilTakesTheFaceVelocityRules) {
                 << b->GetMotivoPrezzoBatteria().toStdString();
         }
     }
+}
+
+// An evaporator in the unit is calculated with the unit's coils, without its
+// page (the geometry mode of line 1 on the stand-in): its refrigerant flow is
+// the duty over the refrigerating effect of its state (R410A 7/45 C, 5 K
+// superheat, 2 K subcooling: 157.822 kJ/kg by hand from the stand-in's table),
+// and the headless listing names its refrigerant side.
+TEST_F(CoilStandIn, AnEvaporatorIsCalculatedWithTheUnitsCoils) {
+    auto* e = new CBatteriaEvapSect;
+    e->Offerta = &offer_;
+    e->CaricaAccessoriCatalogo();
+    offer_.SetSezione(kIndice, e);
+    offer_.UpdatePosizioniSezioni(false);
+    e->SetMacchina(offer_.IDMacchina);
+    ASSERT_TRUE(e->Valida);
+    CalcolaBatterieDellUnita(offer_);
+    ASSERT_GT(e->Ranghi, 0) << e->GetMotivoPrezzoBatteria().toStdString();
+    EXPECT_TRUE(e->TipoBatt == 2 || e->TipoBatt == 113);
+    const double atteso = e->Potenza / 860.0 / 157.822 * 3600;
+    EXPECT_NEAR(e->PortataLiq, atteso, atteso * 0.005);
+    EXPECT_LE(e->Tgout, 13.5 + 0.3);
+    QString testo;
+    QTextStream out(&testo);
+    PrintBatterieUnita(offer_, out);
+    out.flush();
+    EXPECT_TRUE(testo.contains(QStringLiteral("R410a evaporating 7 C"))) << testo.toStdString();
 }

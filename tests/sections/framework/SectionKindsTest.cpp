@@ -30,6 +30,7 @@ struct Propria {
     const char* griglia;
 };
 const std::map<int, Propria> kTipiPropri = {
+    {1, {"CBatteriaEvapSect", "BatteriaRaffreddamentoEspDiretta.ogl"}},
     {2, {"CBatteriaCondSect", "BattRiscCondensaz.ogl"}},
     {3, {"CBatteriaSect", "bRaffreddamento.ogl"}},
     {4, {"CBatteriaSect", "bRiscaldamento.ogl"}},
