@@ -1,6 +1,7 @@
-// The coil kinds: the water coils (3 cooling, 4 heating). The creator gives
-// the section its type, so a unit built or loaded without views has the
-// type's defaults.
+// The coil kinds: the water coils (3 cooling, 4 heating) and the electric
+// heater (5). The creator gives the section its type, so a unit built or
+// loaded without views has the type's defaults.
+#include "sections/coils/BatteriaElettricaSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionKinds.h"
 
@@ -13,6 +14,9 @@ void RegistraSezioni_coils(CRegistroSezioni& registro) {
             s->SetTipoBatteria(t.idSezione);
             return s;
         });
+    registro.Registra(SezBatteriaElettrica, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
+        return std::make_unique<CBatteriaElettricaSect>();
+    });
 }
 
 } // namespace zan

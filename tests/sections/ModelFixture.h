@@ -57,7 +57,8 @@ protected:
              "data/db/macchine-avvio18.seed.sql", "data/db/macchine-dialogs20.seed.sql",
              "data/db/macchine-wizard20.seed.sql", "data/db/macchine-report21.seed.sql",
              "data/db/macchine-dialogs22a.seed.sql", "data/db/macchine-decks37.seed.sql",
-             "data/db/macchine-coilgeom38.seed.sql", "data/db/macchine-calc39.seed.sql"},
+             "data/db/macchine-coilgeom38.seed.sql", "data/db/macchine-calc39.seed.sql",
+             "data/db/macchine-heater40.seed.sql"},
             &error))
             << error.toStdString();
         ASSERT_TRUE(

@@ -1,6 +1,8 @@
 // The coil kinds' views: the cooling coil's tab view with its coil and
-// check pages, the heating coil's coil page in a plain tab view.
+// check pages, the heating coil's coil page and the electric heater's page
+// in plain tab views.
 #include "sections/coils/views/BatteriaBaseView.h"
+#include "sections/coils/views/BatteriaElettricaView.h"
 #include "sections/coils/views/BatteriaTabView.h"
 #include "sections/coils/views/BatteriaVerificaPage.h"
 #include "sections/framework/SectionTypes.h"
@@ -15,6 +17,7 @@ void RegistraViste_coils(CRegistroViste& registro) {
     registro.Registra(SezBatteriaFredda,
                       {[](QWidget* parent) { return new CBatteriaTabView(parent); }, nullptr});
     registro.Registra(SezBatteriaCalda, {nullptr, [] { return new CBatteriaBaseView; }});
+    registro.Registra(SezBatteriaElettrica, {nullptr, [] { return new CBatteriaElettricaView; }});
 }
 
 } // namespace zan
