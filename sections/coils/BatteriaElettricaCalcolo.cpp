@@ -368,7 +368,8 @@ int ScegliSezionatore(CBatteriaElettricaSect& s, bool scegli, const db::Database
     }
     const db::Database& db = macchine ? *macchine : theCatalogoSezioni().Macchine();
     // A query that cannot run finds no row.
-    if (CercaInverter(db, s.PotenzaElettrica, kTipoSezionatore, s.Sezionatore) != EsitoInverter::Trovato) {
+    if (CercaInverter(db, s.PotenzaElettrica, GenereInverter::Sezionatore, s.Sezionatore) !=
+        EsitoInverter::Trovato) {
         s.Sezionatore.Reset();
         avvisa(s, kTestoNessunSezionatore);
         return kTestoNessunSezionatore;

@@ -16,13 +16,13 @@ void infoInverter::Reset() {
     TestoInverter2.clear();
 }
 
-EsitoInverter CercaInverter(const db::Database& macchine, double kw, int tipo, infoInverter& r,
+EsitoInverter CercaInverter(const db::Database& macchine, double kw, GenereInverter tipo, infoInverter& r,
                             bool conValoriVentilatore) {
     r.Reset();
     db::Statement st = macchine.prepare(
         QStringLiteral("SELECT * FROM INVERTER WHERE KWMAX >= ? AND TIPO = ? ORDER BY KWMAX"));
     // The power as the query has always compared it: to two decimals.
-    if (!st.isValid() || !st.bindAll({QString::number(kw, 'f', 2).toDouble(), tipo}))
+    if (!st.isValid() || !st.bindAll({QString::number(kw, 'f', 2).toDouble(), int(tipo)}))
         return EsitoInverter::ErroreDb;
     if (!st.next()) return st.failed() ? EsitoInverter::ErroreDb : EsitoInverter::Nessuno;
     r.IdInverter = st.toInt(1);

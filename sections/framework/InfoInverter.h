@@ -31,7 +31,7 @@ struct infoInverter {
 };
 
 // The kinds of INVERTER rows (column TIPO).
-inline constexpr int kTipoInverter = 1, kTipoSezionatore = 2;
+enum class GenereInverter : int { Inverter = 1, Sezionatore = 2 };
 
 enum class EsitoInverter {
     Trovato,  // the record holds the row
@@ -42,7 +42,7 @@ enum class EsitoInverter {
 // The row of the kind with the smallest KWMAX not below kw (columns 1, 2,
 // 3, 7, 8 and 9 into the record, as the isolator switch reads them; the
 // fan's inverter also reads 4 to 6). The record is reset first.
-EsitoInverter CercaInverter(const db::Database& macchine, double kw, int tipo, infoInverter& record,
-                            bool conValoriVentilatore = false);
+EsitoInverter CercaInverter(const db::Database& macchine, double kw, GenereInverter tipo,
+                            infoInverter& record, bool conValoriVentilatore = false);
 
 } // namespace zan

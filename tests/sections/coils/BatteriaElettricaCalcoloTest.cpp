@@ -363,7 +363,7 @@ TEST_F(HeaterCalc, TheIsolatorSwitch) {
     EXPECT_EQ(heater_->Sezionatore.IdInverter, -1);
     EXPECT_EQ(heater_->Sezionatore.CodiceInverter, QStringLiteral("-1"));
     infoInverter inv;
-    EXPECT_EQ(CercaInverter(senza, 12, kTipoInverter, inv, true), EsitoInverter::Trovato);
+    EXPECT_EQ(CercaInverter(senza, 12, GenereInverter::Inverter, inv, true), EsitoInverter::Trovato);
     EXPECT_EQ(inv.IdInverter, 1);
 }
 

@@ -32,6 +32,7 @@ struct Propria {
 const std::map<int, Propria> kTipiPropri = {
     {3, {"CBatteriaSect", "bRaffreddamento.ogl"}},
     {4, {"CBatteriaSect", "bRiscaldamento.ogl"}},
+    {5, {"CBatteriaElettricaSect", "BattElet.ogl"}},
 };
 
 TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry) {
