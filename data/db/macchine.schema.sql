@@ -683,6 +683,61 @@ CREATE TABLE "SEZIONE BATTERIA" (
            "PASSOALETTE" = "PASSO" AND "MATTUBI" = "TUBO")
 );
 CREATE INDEX "SEZIONE BATTERIA_SCELTA" ON "SEZIONE BATTERIA" ("SECTTYPE", "IDMACCHINA", "MATALETTA", "RANGHI");
+-- Electric heaters. The face-area classes of product line 1: the unit's net
+-- face (m2) within MINIMO and MASSIMO offers the catalogue heaters of KWMIN
+-- to KWMAX kW (read by position: 4 and 5).
+CREATE TABLE "BATTERIE ELETTRICHE" (
+    "IDCLASSE" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "MINIMO"   REAL,     -- 2 face area from, m2
+    "MASSIMO"  REAL,     -- 3 face area to, m2
+    "KWMIN"    INTEGER,  -- 4 smallest heater, kW
+    "KWMAX"    INTEGER   -- 5 largest heater, kW
+);
+-- The catalogue heaters of product line 1: power and heating stages.
+CREATE TABLE "TIPI_BATTERIE_ELETTRICHE" (
+    "IDBATTERIA" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "KW"         REAL,     -- 2
+    "NSTADI"     INTEGER   -- 3
+);
+-- The catalogue heaters of product line 2 by unit size (IDMACCHINA: the
+-- size number); read by name.
+CREATE TABLE "BATTERIE ELETTRICHE STD" (
+    "IDMODELLO"  INTEGER NOT NULL PRIMARY KEY,
+    "IDMACCHINA" INTEGER NOT NULL,
+    "codice"     TEXT COLLATE NOCASE,
+    "potenza"    REAL,     -- kW
+    "nstadi"     INTEGER,
+    "alt"        INTEGER,  -- mm
+    "base"       INTEGER,  -- mm
+    "spessore"   INTEGER   -- mm
+);
+CREATE INDEX "BATTERIE ELETTRICHE STD_MACCHINA" ON "BATTERIE ELETTRICHE STD" ("IDMACCHINA", "potenza");
+-- Inverters (TIPO 1) of the fan sections and isolator switches (TIPO 2) of
+-- the fan sections and the electric heaters, read by position; KWMAX and
+-- TIPO are queried by name. Columns 11 to 14 are an inverter's variants
+-- with an isolator switch built in (their price codes and description texts).
+CREATE TABLE "INVERTER" (
+    "IDINVERTER"    INTEGER NOT NULL PRIMARY KEY, -- 1
+    "KWMAX"         REAL,     -- 2 rated power limit, kW
+    "KW2"           REAL,     -- 3 a second rating, or the price
+    "VALORE4"       INTEGER,  -- 4
+    "VALORE5"       INTEGER,  -- 5
+    "VALORE6"       INTEGER,  -- 6
+    "CODICEPREZZO"  TEXT COLLATE NOCASE, -- 7 price code
+    "IDDESCR"       INTEGER,  -- 8 text id of the description (print table)
+    "DESCR"         TEXT,     -- 9 description
+    "TIPO"          INTEGER,  -- 10 1 inverter, 2 isolator switch
+    "CODICEPREZZO2" TEXT COLLATE NOCASE, -- 11
+    "IDDESCR2"      INTEGER,  -- 12
+    "CODICEPREZZO3" TEXT COLLATE NOCASE, -- 13
+    "IDDESCR3"      INTEGER,  -- 14
+    "RISERVA15"     INTEGER,  -- 15 kept, not used
+    "RISERVA16"     INTEGER,  -- 16 kept, not used
+    "RISERVA17"     INTEGER,  -- 17 kept, not used
+    "RISERVA18"     INTEGER,  -- 18 kept, not used
+    "TESTO2"        TEXT      -- 19 second text
+);
+CREATE INDEX "INVERTER_TIPO" ON "INVERTER" ("TIPO", "KWMAX");
 -- Additional unit descriptions of the summary report, with their conditions.
 CREATE TABLE "RIEPILOGO_DESCRMACC" (
     "IDDESCRMODULO" INTEGER NOT NULL PRIMARY KEY, "SEZIONE" INTEGER, "COND" TEXT, "COND1" TEXT,

@@ -316,10 +316,20 @@ CREATE INDEX "OFFERTA_LAVORAZIONI_PANNELLI_IDOFFERRIGHE" ON "OFFERTA_LAVORAZIONI
 -- The section kinds' own tables: the row key, the unit row key (named IDOFFER
 -- in some kinds, IDOFFERRIGHE in the others) and the section row key. Each
 -- kind appends its own columns after these three.
+-- The electric heater's row: its catalogue choice, spacer, inlet
+-- temperature and isolator switch (sections/coils/BatteriaElettricaSect.cpp).
 CREATE TABLE "SEZIONE_BATTELETTRICA" (
-    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDOFFER"      INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "ID"             INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"        INTEGER,  -- 2
+    "IDSEZOFFERTA"   INTEGER,  -- 3
+    "nstadi"         INTEGER,  -- 4 heating stages (16-bit)
+    "potenza"        REAL,     -- 5 kW
+    "posCombo"       INTEGER,  -- 6 index in the power list, -1 none
+    "IdBatteria"     INTEGER,  -- 7 catalogue heater id
+    "DISTANZIALE"    INTEGER,  -- 8 spacer fitted
+    "TEMPIN"         REAL,     -- 9 air inlet, degC
+    "LENDISTANZIALE" REAL,     -- 10 spacer length, mm
+    "SEZIONATORE"    INTEGER   -- 11 isolator switch wanted
 );
 CREATE INDEX "SEZIONE_BATTELETTRICA_IDOFFER" ON "SEZIONE_BATTELETTRICA" ("IDOFFER");
 CREATE INDEX "SEZIONE_BATTELETTRICA_IDSEZOFFERTA" ON "SEZIONE_BATTELETTRICA" ("IDSEZOFFERTA");

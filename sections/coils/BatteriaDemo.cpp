@@ -13,6 +13,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/BatteriaSelezioni.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <QTextStream>
 #include <cmath>
@@ -20,6 +21,12 @@
 namespace zan {
 
 namespace {
+
+// The electric heater is a coil section, but the heater solver rates it
+// from its view: the coil component's calculation never runs on it.
+bool DelComponente(const CBatteriaSect& b) {
+    return b.IdSezione != SezBatteriaElettrica;
+}
 
 // A coil without rows whose design names a target (a capacity or an outlet
 // temperature) or its rows: the calculation can run on it as it stands.
@@ -102,6 +109,10 @@ EsitoCalcoloBatteria CalcolaSenzaVista(CBatteriaSect& b, QString* why) {
 } // namespace
 
 bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
+    if (!DelComponente(b)) {
+        if (why) *why = QStringLiteral("an electric heater is rated by the heater solver");
+        return false;
+    }
     const auto progettoDemo = [&b](int tipoSelezione) {
         b.TipoPotenza = 4;
         b.ValoreRichiesto = b.IsRiscaldamento() ? kRanghiDemoCalda : kRanghiDemoFredda;
@@ -123,6 +134,10 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
 }
 
 bool RicalcolaBatteriaCaricata(CBatteriaSect& b, QString* why) {
+    if (!DelComponente(b)) {
+        if (why) *why = QStringLiteral("an electric heater is rated by the heater solver");
+        return false;
+    }
     if (b.Ranghi <= 0) {
         if (why) *why = QStringLiteral("the coil has no rows");
         return false;
@@ -138,7 +153,9 @@ void RicalcolaBatterieCaricate(COffer& unita) {
 void CalcolaBatterieDellUnita(COffer& unita) {
     for (CBaseSect* s : unita.ListaSezioni) {
         auto* b = dynamic_cast<CBatteriaSect*>(s);
-        if (!b || (b->Ranghi > 0 && b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato)) continue;
+        if (!b || !DelComponente(*b) ||
+            (b->Ranghi > 0 && b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato))
+            continue;
         // A loaded coil or one an edit left without rows is calculated on
         // its own design; only a coil whose design names neither a target
         // nor its rows (a new coil) takes the demo design.
@@ -153,7 +170,7 @@ void PrintBatterieUnita(COffer& unita, QTextStream& out) {
     const auto n = [](double v, int decimali) { return FormatNumber(v, decimali); };
     for (CBaseSect* s : unita.ListaSezioni) {
         auto* b = dynamic_cast<CBatteriaSect*>(s);
-        if (!b) continue;
+        if (!b || !DelComponente(*b)) continue;
         out << "pos " << b->Posizione << " " << b->GetNomeSezione(0) << ": ";
         if (b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::NonCalcolato || b->Ranghi < 1) {
             out << "not calculated (" << b->GetMotivoPrezzoBatteria() << ")\n";

@@ -1,8 +1,9 @@
 // The coil kinds: the water coils (3 cooling, 4 heating), the steam coil
-// (2) and the direct-expansion evaporator (1). The creator gives the
-// section its type, so a unit built or loaded without views has the
-// type's defaults.
+// (2), the direct-expansion evaporator (1) and the electric heater (5).
+// The creator gives the section its type, so a unit built or loaded
+// without views has the type's defaults.
 #include "sections/coils/BatteriaCondSect.h"
+#include "sections/coils/BatteriaElettricaSect.h"
 #include "sections/coils/BatteriaEvapSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionKinds.h"
@@ -21,6 +22,9 @@ void RegistraSezioni_coils(CRegistroSezioni& registro) {
     });
     registro.Registra(SezBatteriaEvap, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
         return std::make_unique<CBatteriaEvapSect>();
+    });
+    registro.Registra(SezBatteriaElettrica, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
+        return std::make_unique<CBatteriaElettricaSect>();
     });
 }
 

@@ -10,6 +10,14 @@ COleCurrency priceInfo::Importo() const {
     return ScaleCurrency(out, quantita, prezzoUnitario);
 }
 
+priceInfo& priceInfo::SetPrezzo(const COleCurrency& prezzo) {
+    prezzoUnitario = prezzo;
+    linkDiBa = -1;
+    short18 = 0;
+    if (quantita == 0) quantita = 1;
+    return *this;
+}
+
 void elemdistbase::Set(int tipoPrezzo_, int categoria_, const QString& testo10_, int tipoSezione_,
                        int idOfferRighe_, const QString& descrizione_, double quantita_,
                        const QString& unitaMisura_, const COleCurrency& prezzo_,

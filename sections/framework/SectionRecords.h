@@ -61,6 +61,10 @@ struct priceInfo {
 
     // The amount of the item: the unit price, times the quantity when it is not exactly 1.
     COleCurrency Importo() const;
+    // Gives the item its unit price: the link to a bill-of-materials element
+    // (linkDiBa) and its owner (short18) are cleared, a quantity of 0
+    // becomes 1.
+    priceInfo& SetPrezzo(const COleCurrency& prezzo);
     // The unit price of a code the price list does not know.
     static COleCurrency PrezzoSconosciuto() { return COleCurrency(-1, 0); }
 };

@@ -6,6 +6,7 @@
 #include "foundation/controls/views/DAOCombo.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
+#include "sections/coils/BatteriaElettricaCalcolo.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/views/TabFormView.h"
@@ -28,9 +29,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -220,6 +223,21 @@ TEST_F(DeckMoves, TheCoilsOfThePaletteAreNamedDrawnWeighedAndPriced) {
 }
 
 TEST_F(DeckMoves, AUnitOfKindsNotBuiltYetIsPricedSavedAndPrinted) {
+    // The electric heater is valid once its solver answered: a fake solver
+    // in the profile's solver folder sizes it as the unit is sized.
+    QTemporaryDir solutore;
+    ASSERT_TRUE(solutore.isValid());
+    {
+        QFile f(solutore.filePath(QString::fromLatin1(kNomeSolutore)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "#!/bin/sh\nprintf '%s\\n' a=1 WTotali=6000 a=3 a=4 a=5 a=6 a=7 a=8 a=9 LBase=940 LAltezza=600 "
+            "a=12 a=13 P=160 R=2 'Prezzo=512,00' 'Peso=15000' E=0 > export/datiout.ltn\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    program.app->profile().WriteProfileString(QStringLiteral("Path"), QStringLiteral("ResistorPath"),
+                                              solutore.path());
     build({kMiscela, kFiltro, kCalda, kElettrica, kSilenziatore, kVentilatore});
     ASSERT_NE(indice(SezBatteriaElettrica), -1);
     ASSERT_NE(indice(SezSilenziatore), -1);

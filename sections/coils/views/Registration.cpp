@@ -1,9 +1,10 @@
 // The coil kinds' views: the cooling coil's tab view with its coil and
-// check pages, the heating coil's and the steam coil's pages in plain tab
-// views, the DX evaporator's page (its controls page follows from its
-// companion).
+// check pages, the heating coil's, the steam coil's and the electric
+// heater's pages in plain tab views, the DX evaporator's page (its
+// controls page follows from its companion).
 #include "sections/coils/views/BatteriaBaseView.h"
 #include "sections/coils/views/BatteriaCondView.h"
+#include "sections/coils/views/BatteriaElettricaView.h"
 #include "sections/coils/views/BatteriaEvapView.h"
 #include "sections/coils/views/BatteriaTabView.h"
 #include "sections/coils/views/BatteriaVerificaPage.h"
@@ -21,6 +22,7 @@ void RegistraViste_coils(CRegistroViste& registro) {
     registro.Registra(SezBatteriaCalda, {nullptr, [] { return new CBatteriaBaseView; }});
     registro.Registra(SezBatteriaCond, {nullptr, [] { return new CBatteriaCondView; }});
     registro.Registra(SezBatteriaEvap, {nullptr, [] { return new CBatteriaEvapView; }});
+    registro.Registra(SezBatteriaElettrica, {nullptr, [] { return new CBatteriaElettricaView; }});
 }
 
 } // namespace zan

@@ -34,6 +34,7 @@ const std::map<int, Propria> kTipiPropri = {
     {2, {"CBatteriaCondSect", "BattRiscCondensaz.ogl"}},
     {3, {"CBatteriaSect", "bRaffreddamento.ogl"}},
     {4, {"CBatteriaSect", "bRiscaldamento.ogl"}},
+    {5, {"CBatteriaElettricaSect", "BattElet.ogl"}},
 };
 
 TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry) {
