@@ -156,6 +156,11 @@ void CalcolaBatterieDellUnita(COffer& unita) {
         if (!b || !DelComponente(*b) ||
             (b->Ranghi > 0 && b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato))
             continue;
+        // A steam coil without its steam pressure or temperature waits for
+        // its page, which asks for them: no design of ours can give them.
+        if (const auto* v = dynamic_cast<const CBatteriaCondSect*>(b);
+            v && !(v->PressioneVapore > 0) && !(v->Tlin > 0))
+            continue;
         // A loaded coil or one an edit left without rows is calculated on
         // its own design; only a coil whose design names neither a target
         // nor its rows (a new coil) takes the demo design.

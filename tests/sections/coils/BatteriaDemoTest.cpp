@@ -5,6 +5,7 @@
 #include "sections/coils/BatteriaDemo.h"
 #include "foundation/text/Language.h"
 #include "offer/UnitRowLoad.h"
+#include "sections/coils/BatteriaCondSect.h"
 #include "sections/coils/BatteriaEvapSect.h"
 #include "tests/sections/coils/CoilUnit.h"
 
@@ -282,4 +283,20 @@ TEST_F(CoilStandIn, AnEvaporatorIsCalculatedWithTheUnitsCoils) {
     PrintBatterieUnita(offer_, out);
     out.flush();
     EXPECT_TRUE(testo.contains(QStringLiteral("R410a evaporating 7 C"))) << testo.toStdString();
+}
+
+// A new steam coil has neither a steam pressure nor a temperature: the
+// unit's coil calculation leaves it for its page, with no message box
+// (the page asks for them, text 47510).
+TEST_F(CoilStandIn, ANewSteamCoilWaitsForItsSteamState) {
+    auto* v = new CBatteriaCondSect;
+    v->Offerta = &offer_;
+    v->CaricaAccessoriCatalogo();
+    offer_.SetSezione(kIndice, v);
+    offer_.UpdatePosizioniSezioni(false);
+    v->SetMacchina(offer_.IDMacchina);
+    offer_.TestMode = false;
+    CalcolaBatterieDellUnita(offer_);
+    EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'\n').toStdString();
+    EXPECT_EQ(v->Ranghi, 0);
 }
