@@ -5,6 +5,7 @@
 // and the power list of the catalogue.
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
 #include "platform/db/Database.h"
 #include "sections/framework/InfoInverter.h"
 #include "tests/sections/coils/HeaterUnit.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLockFile>
 #include <gtest/gtest.h>
 
@@ -437,4 +439,48 @@ TEST_F(HeaterCalc, TheTreatmentCommandTakesTheChainsInlet) {
     EXPECT_DOUBLE_EQ(heater_->Umgin, 80);
     EXPECT_EQ(heater_->TRATINVERNO, 1);
     EXPECT_DOUBLE_EQ(heater_->Tgout, 100);
+}
+
+TEST_F(HeaterCalc, TheStagedSolverSizesTwelveKilowattsInTwoStagesOnTheSize050Face) {
+    // The real solver of the build, run from a solver folder of our own: a
+    // link to the staged program (its price tables are found beside it).
+    const QString programma = zantest::stage(QStringLiteral("Resistor/") + QLatin1String(kNomeSolutore));
+    ASSERT_TRUE(QFileInfo(programma).isExecutable()) << programma.toStdString();
+    ASSERT_TRUE(QFile::link(programma, cartella() + QLatin1String(kNomeSolutore)));
+    theConfigNumbers.remove(QStringLiteral("MOLTBATTELT_RESISTOR"));
+    pronta(*heater_);
+    heater_->Umgin = 0;
+    ASSERT_EQ(offer_.GetPortata(heater_->Posizione), 5000);
+    ASSERT_EQ(offer_.GetBase1(heater_->Posizione), 940);
+    ASSERT_EQ(offer_.GetAlt1(heater_->Posizione), 600);
+    heater_->Base1 = heater_->Alt1 = 1;
+    heater_->Spessore = 150;
+    int testo = -1, errore = -1;
+    ASSERT_EQ(calcola(*heater_, &testo, &errore), EsitoCalcoloElettrica::Calcolata) << testo << " " << errore;
+    EXPECT_EQ(testo, 0);
+    EXPECT_EQ(errore, 0);
+    // 12 x 860 / (5000 x 1.2043 x 0.24) = 7.14 K.
+    EXPECT_DOUBLE_EQ(heater_->DeltaT, 7.14);
+    EXPECT_DOUBLE_EQ(heater_->PotenzaElettrica, 12);
+    // The solver's frame fills the face: 12 elements of 1000 W in 3 rows, 200 mm deep.
+    EXPECT_EQ(heater_->Base1, 940);
+    EXPECT_EQ(heater_->Alt1, 600);
+    EXPECT_EQ(heater_->Spessore, 200);
+    EXPECT_EQ(heater_->Ranghi, 3);
+    EXPECT_EQ(heater_->SiglaResistenza, QStringLiteral(" 940X 600X200  12.0KW 2S"));
+    // The price and the weight are the answer's (lines 16 and 17, grams read as kg).
+    RispostaSolutore r;
+    ASSERT_TRUE(LeggiRispostaSolutore(leggi(QStringLiteral("export/datiout.ltn")), r));
+    EXPECT_DOUBLE_EQ(heater_->PrezzoBatteria, r.prezzo);
+    EXPECT_DOUBLE_EQ(heater_->PesoBatteria, r.peso / 1000);
+    EXPECT_GT(heater_->PrezzoBatteria, 400);
+    EXPECT_LT(heater_->PrezzoBatteria, 1500);
+    EXPECT_GT(heater_->PesoBatteria, 15);
+    EXPECT_LT(heater_->PesoBatteria, 35);
+    EXPECT_TRUE(heater_->IsValida());
+    // The heater is priced with the solver's figures.
+    heater_->BuildPrezzi();
+    ASSERT_EQ(heater_->Prezzi.size(), 2u);
+    EXPECT_EQ(heater_->Prezzi[0].prezzoUnitario, DoubleToCurrency(r.prezzo));
+    EXPECT_DOUBLE_EQ(heater_->Prezzi[0].pesoUnitario, r.peso / 1000);
 }
