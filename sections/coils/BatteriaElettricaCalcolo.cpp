@@ -175,6 +175,11 @@ bool LeggiRispostaSolutore(const QByteArray& testo, RispostaSolutore& risposta) 
     r.prezzo = RealeDiValore(v(16));
     r.peso = RealeDiValore(v(17));
     r.errore = InteroDiValore(v(18));
+    // A success that names no heater (no power, frame or depth, a negative
+    // price or weight) is a garbled answer, not a heater of 0 kW.
+    if (r.errore < 1 && (r.watt <= 0 || r.base <= 0 || r.altezza <= 0 || r.spessore <= 0 || !(r.prezzo >= 0) ||
+                         !(r.peso >= 0)))
+        return false;
     risposta = r;
     return true;
 }

@@ -225,6 +225,13 @@ TEST_F(HeaterCalc, EveryFailedExchangeKeepsNothingOfItsAnswer) {
          EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
         {"huge answer", "head -c 200000 /dev/zero | tr '\\0' '\\n' > export/datiout.ltn", true,
          EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
+        // Eighteen lines a success by the line rules, but no heater in them.
+        {"eighteen lines without an equals sign", "seq 1 18 > export/datiout.ltn", true,
+         EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
+        {"a success without a frame", "cp senza-telaio.txt export/datiout.ltn", true,
+         EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
+        {"a success with a negative price", "cp prezzo-negativo.txt export/datiout.ltn", true,
+         EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
         {"error 3", "cp risposta.txt export/datiout.ltn", true, EsitoCalcoloElettrica::ErroreRisposta,
          1000103, 3},
         {"error 9", "cp risposta9.txt export/datiout.ltn", true, EsitoCalcoloElettrica::ErroreRisposta, 30210,
@@ -238,6 +245,10 @@ TEST_F(HeaterCalc, EveryFailedExchangeKeepsNothingOfItsAnswer) {
         QFile g(cartella() + QStringLiteral("risposta9.txt"));
         ASSERT_TRUE(g.open(QIODevice::WriteOnly));
         g.write(zantest::RispostaBuona(50000, 1800, 1200, "9999,9", "99000", 9));
+        ASSERT_TRUE(zantest::writeAll(cartella() + QStringLiteral("senza-telaio.txt"),
+                                      zantest::RispostaBuona(12000, 0, 0)));
+        ASSERT_TRUE(zantest::writeAll(cartella() + QStringLiteral("prezzo-negativo.txt"),
+                                      zantest::RispostaBuona(12000, 940, 600, "-812,40")));
     }
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
