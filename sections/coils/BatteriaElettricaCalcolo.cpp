@@ -461,7 +461,8 @@ bool VociPotenzaElettrica(const COffer& u, std::vector<VocePotenzaElettrica>& vo
         v.id = st.toInt(1);
         v.kw = st.toDouble(2);
         v.stadi = st.toInt(3);
-        v.testo = QStringLiteral("%1 kW; %2 %3").arg(QString::asprintf("%.2f", v.kw)).arg(v.stadi).arg(stadi);
+        // The power and its unit, then the stages and theirs, blank-separated.
+        v.testo = QStringLiteral("%1 kW %2 %3").arg(QString::asprintf("%.2f", v.kw)).arg(v.stadi).arg(stadi).trimmed();
         voci.push_back(v);
     }
     if (st.failed()) {

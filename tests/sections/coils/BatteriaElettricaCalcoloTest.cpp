@@ -405,7 +405,9 @@ TEST_F(HeaterCalc, ThePowerListFollowsTheFaceOrTheMachine) {
     ASSERT_NE(dodici, voci.end());
     EXPECT_EQ(dodici->stadi, 2);
     EXPECT_EQ(dodici->id, 8);
-    EXPECT_TRUE(dodici->testo.startsWith(QStringLiteral("12.50 kW"))) << dodici->testo.toStdString();
+    QString stadi;
+    ::thePrintTextTable.GetText(102360, stadi);
+    EXPECT_EQ(dodici->testo, QString(QStringLiteral("12.50 kW 2 ") + stadi).trimmed()) << dodici->testo.toStdString();
     ApplicaVocePotenza(*heater_, *dodici, int(dodici - voci.begin()));
     EXPECT_DOUBLE_EQ(heater_->PotenzaElettrica, 12.5);
     EXPECT_EQ(heater_->NumeroStadi, 2);
