@@ -177,8 +177,8 @@ bool LeggiRispostaSolutore(const QByteArray& testo, RispostaSolutore& risposta) 
     r.errore = InteroDiValore(v(18));
     // A success that names no heater (no power, frame or depth, a negative
     // price or weight) is a garbled answer, not a heater of 0 kW.
-    if (r.errore < 1 && (r.watt <= 0 || r.base <= 0 || r.altezza <= 0 || r.spessore <= 0 || !(r.prezzo >= 0) ||
-                         !(r.peso >= 0)))
+    if (r.errore < 1 && (r.watt <= 0 || r.base <= 0 || r.altezza <= 0 || r.spessore <= 0 ||
+                         !(r.prezzo >= 0) || !(r.peso >= 0)))
         return false;
     risposta = r;
     return true;
@@ -462,7 +462,11 @@ bool VociPotenzaElettrica(const COffer& u, std::vector<VocePotenzaElettrica>& vo
         v.kw = st.toDouble(2);
         v.stadi = st.toInt(3);
         // The power and its unit, then the stages and theirs, blank-separated.
-        v.testo = QStringLiteral("%1 kW %2 %3").arg(QString::asprintf("%.2f", v.kw)).arg(v.stadi).arg(stadi).trimmed();
+        v.testo = QStringLiteral("%1 kW %2 %3")
+                      .arg(QString::asprintf("%.2f", v.kw))
+                      .arg(v.stadi)
+                      .arg(stadi)
+                      .trimmed();
         voci.push_back(v);
     }
     if (st.failed()) {

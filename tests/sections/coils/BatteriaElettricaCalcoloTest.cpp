@@ -407,7 +407,8 @@ TEST_F(HeaterCalc, ThePowerListFollowsTheFaceOrTheMachine) {
     EXPECT_EQ(dodici->id, 8);
     QString stadi;
     ::thePrintTextTable.GetText(102360, stadi);
-    EXPECT_EQ(dodici->testo, QString(QStringLiteral("12.50 kW 2 ") + stadi).trimmed()) << dodici->testo.toStdString();
+    EXPECT_EQ(dodici->testo, QString(QStringLiteral("12.50 kW 2 ") + stadi).trimmed())
+        << dodici->testo.toStdString();
     ApplicaVocePotenza(*heater_, *dodici, int(dodici - voci.begin()));
     EXPECT_DOUBLE_EQ(heater_->PotenzaElettrica, 12.5);
     EXPECT_EQ(heater_->NumeroStadi, 2);
