@@ -175,6 +175,11 @@ bool LeggiRispostaSolutore(const QByteArray& testo, RispostaSolutore& risposta) 
     r.prezzo = RealeDiValore(v(16));
     r.peso = RealeDiValore(v(17));
     r.errore = InteroDiValore(v(18));
+    // A success that names no heater (no power, frame or depth, a negative
+    // price or weight) is a garbled answer, not a heater of 0 kW.
+    if (r.errore < 1 && (r.watt <= 0 || r.base <= 0 || r.altezza <= 0 || r.spessore <= 0 ||
+                         !(r.prezzo >= 0) || !(r.peso >= 0)))
+        return false;
     risposta = r;
     return true;
 }
@@ -456,7 +461,12 @@ bool VociPotenzaElettrica(const COffer& u, std::vector<VocePotenzaElettrica>& vo
         v.id = st.toInt(1);
         v.kw = st.toDouble(2);
         v.stadi = st.toInt(3);
-        v.testo = QStringLiteral("%1 kW; %2 %3").arg(QString::asprintf("%.2f", v.kw)).arg(v.stadi).arg(stadi);
+        // The power and its unit, then the stages and theirs, blank-separated.
+        v.testo = QStringLiteral("%1 kW %2 %3")
+                      .arg(QString::asprintf("%.2f", v.kw))
+                      .arg(v.stadi)
+                      .arg(stadi)
+                      .trimmed();
         voci.push_back(v);
     }
     if (st.failed()) {

@@ -66,7 +66,9 @@ int InteroDiValore(const QString& valore);
 // A decimal: the first comma becomes a point, then the leading number (C
 // locale); none read 0. "1.234,5" reads 1.234.
 double RealeDiValore(const QString& valore);
-// Parses the answer; false (the record untouched) when it has fewer than 18 lines.
+// Parses the answer; false (the record untouched) when it has fewer than 18
+// lines, or reports success without the heater's power, frame and depth or
+// with a negative price or weight.
 bool LeggiRispostaSolutore(const QByteArray& testo, RispostaSolutore& risposta);
 
 // How an exchange with the solver ended.
@@ -77,7 +79,7 @@ enum class EsitoSolutore {
     NonAvviato,       // the solver could not be started (30132)
     Scaduto,          // the solver did not end within both waits: ended (30132)
     SenzaRisposta,    // no answer file (30210)
-    RispostaCorta,    // an answer of fewer than 18 lines, or too long (30210)
+    RispostaCorta,    // an answer of fewer than 18 lines, garbled or too long (30210)
 };
 // Writes the request, runs the solver of the folder and reads its answer.
 EsitoSolutore EseguiSolutore(const QString& cartella, const QByteArray& richiesta, RispostaSolutore& risposta,

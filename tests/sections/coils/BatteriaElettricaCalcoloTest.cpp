@@ -5,6 +5,7 @@
 // and the power list of the catalogue.
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
 #include "platform/db/Database.h"
 #include "sections/framework/InfoInverter.h"
 #include "tests/sections/coils/HeaterUnit.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLockFile>
 #include <gtest/gtest.h>
 
@@ -223,6 +225,13 @@ TEST_F(HeaterCalc, EveryFailedExchangeKeepsNothingOfItsAnswer) {
          EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
         {"huge answer", "head -c 200000 /dev/zero | tr '\\0' '\\n' > export/datiout.ltn", true,
          EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
+        // Eighteen lines a success by the line rules, but no heater in them.
+        {"eighteen lines without an equals sign", "seq 1 18 > export/datiout.ltn", true,
+         EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
+        {"a success without a frame", "cp senza-telaio.txt export/datiout.ltn", true,
+         EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
+        {"a success with a negative price", "cp prezzo-negativo.txt export/datiout.ltn", true,
+         EsitoCalcoloElettrica::ErroreSolutore, 30210, 0},
         {"error 3", "cp risposta.txt export/datiout.ltn", true, EsitoCalcoloElettrica::ErroreRisposta,
          1000103, 3},
         {"error 9", "cp risposta9.txt export/datiout.ltn", true, EsitoCalcoloElettrica::ErroreRisposta, 30210,
@@ -236,6 +245,10 @@ TEST_F(HeaterCalc, EveryFailedExchangeKeepsNothingOfItsAnswer) {
         QFile g(cartella() + QStringLiteral("risposta9.txt"));
         ASSERT_TRUE(g.open(QIODevice::WriteOnly));
         g.write(zantest::RispostaBuona(50000, 1800, 1200, "9999,9", "99000", 9));
+        ASSERT_TRUE(zantest::writeAll(cartella() + QStringLiteral("senza-telaio.txt"),
+                                      zantest::RispostaBuona(12000, 0, 0)));
+        ASSERT_TRUE(zantest::writeAll(cartella() + QStringLiteral("prezzo-negativo.txt"),
+                                      zantest::RispostaBuona(12000, 940, 600, "-812,40")));
     }
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -392,7 +405,10 @@ TEST_F(HeaterCalc, ThePowerListFollowsTheFaceOrTheMachine) {
     ASSERT_NE(dodici, voci.end());
     EXPECT_EQ(dodici->stadi, 2);
     EXPECT_EQ(dodici->id, 8);
-    EXPECT_TRUE(dodici->testo.startsWith(QStringLiteral("12.50 kW"))) << dodici->testo.toStdString();
+    QString stadi;
+    ::thePrintTextTable.GetText(102360, stadi);
+    EXPECT_EQ(dodici->testo, QString(QStringLiteral("12.50 kW 2 ") + stadi).trimmed())
+        << dodici->testo.toStdString();
     ApplicaVocePotenza(*heater_, *dodici, int(dodici - voci.begin()));
     EXPECT_DOUBLE_EQ(heater_->PotenzaElettrica, 12.5);
     EXPECT_EQ(heater_->NumeroStadi, 2);
@@ -437,4 +453,48 @@ TEST_F(HeaterCalc, TheTreatmentCommandTakesTheChainsInlet) {
     EXPECT_DOUBLE_EQ(heater_->Umgin, 80);
     EXPECT_EQ(heater_->TRATINVERNO, 1);
     EXPECT_DOUBLE_EQ(heater_->Tgout, 100);
+}
+
+TEST_F(HeaterCalc, TheStagedSolverSizesTwelveKilowattsInTwoStagesOnTheSize050Face) {
+    // The real solver of the build, run from a solver folder of our own: a
+    // link to the staged program (its price tables are found beside it).
+    const QString programma = zantest::stage(QStringLiteral("Resistor/") + QLatin1String(kNomeSolutore));
+    ASSERT_TRUE(QFileInfo(programma).isExecutable()) << programma.toStdString();
+    ASSERT_TRUE(QFile::link(programma, cartella() + QLatin1String(kNomeSolutore)));
+    theConfigNumbers.remove(QStringLiteral("MOLTBATTELT_RESISTOR"));
+    pronta(*heater_);
+    heater_->Umgin = 0;
+    ASSERT_EQ(offer_.GetPortata(heater_->Posizione), 5000);
+    ASSERT_EQ(offer_.GetBase1(heater_->Posizione), 940);
+    ASSERT_EQ(offer_.GetAlt1(heater_->Posizione), 600);
+    heater_->Base1 = heater_->Alt1 = 1;
+    heater_->Spessore = 150;
+    int testo = -1, errore = -1;
+    ASSERT_EQ(calcola(*heater_, &testo, &errore), EsitoCalcoloElettrica::Calcolata) << testo << " " << errore;
+    EXPECT_EQ(testo, 0);
+    EXPECT_EQ(errore, 0);
+    // 12 x 860 / (5000 x 1.2043 x 0.24) = 7.14 K.
+    EXPECT_DOUBLE_EQ(heater_->DeltaT, 7.14);
+    EXPECT_DOUBLE_EQ(heater_->PotenzaElettrica, 12);
+    // The solver's frame fills the face: 12 elements of 1000 W in 3 rows, 200 mm deep.
+    EXPECT_EQ(heater_->Base1, 940);
+    EXPECT_EQ(heater_->Alt1, 600);
+    EXPECT_EQ(heater_->Spessore, 200);
+    EXPECT_EQ(heater_->Ranghi, 3);
+    EXPECT_EQ(heater_->SiglaResistenza, QStringLiteral(" 940X 600X200  12.0KW 2S"));
+    // The price and the weight are the answer's (lines 16 and 17, grams read as kg).
+    RispostaSolutore r;
+    ASSERT_TRUE(LeggiRispostaSolutore(leggi(QStringLiteral("export/datiout.ltn")), r));
+    EXPECT_DOUBLE_EQ(heater_->PrezzoBatteria, r.prezzo);
+    EXPECT_DOUBLE_EQ(heater_->PesoBatteria, r.peso / 1000);
+    EXPECT_GT(heater_->PrezzoBatteria, 400);
+    EXPECT_LT(heater_->PrezzoBatteria, 1500);
+    EXPECT_GT(heater_->PesoBatteria, 15);
+    EXPECT_LT(heater_->PesoBatteria, 35);
+    EXPECT_TRUE(heater_->IsValida());
+    // The heater is priced with the solver's figures.
+    heater_->BuildPrezzi();
+    ASSERT_EQ(heater_->Prezzi.size(), 2u);
+    EXPECT_EQ(heater_->Prezzi[0].prezzoUnitario, DoubleToCurrency(r.prezzo));
+    EXPECT_DOUBLE_EQ(heater_->Prezzi[0].pesoUnitario, r.peso / 1000);
 }
