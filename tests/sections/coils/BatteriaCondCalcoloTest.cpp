@@ -244,9 +244,10 @@ TEST_F(Vapore, DesignValuesAndTheCapacityFactorOfEachWay) {
         double bar, gradi, tempCondPrima;
         double progettoBar, progettoGradi, tempCond;
     };
-    for (const CasoCatalogo& c : {CasoCatalogo{"3 bar, a new coil", 3, 0, 0, 5, 140, 133.54},
-                                  CasoCatalogo{"3 bar after 6 bar", 3, 0, 158.83, 5, 140, 133.54},
-                                  CasoCatalogo{"133.54 C without a pressure", 0, 133.54, 0, 5, 140, 133.54}}) {
+    for (const CasoCatalogo& c :
+         {CasoCatalogo{"3 bar, a new coil", 3, 0, 0, 5, 140, 133.54},
+          CasoCatalogo{"3 bar after 6 bar", 3, 0, 158.83, 5, 140, 133.54},
+          CasoCatalogo{"133.54 C without a pressure", 0, 133.54, 0, 5, 140, 133.54}}) {
         SCOPED_TRACE(c.nome);
         cond_->Tgin = 10;
         cond_->PressioneVapore = c.bar;
