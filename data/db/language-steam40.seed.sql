@@ -1,7 +1,7 @@
 -- Texts of the steam coil: its page (dialog 197), the refusals and warnings
 -- of its calculation's checks (the limit in place of "(V1)"), the catalogue
 -- without a fitting steam coil, the short descriptions and the texts of our
--- own (40300 to 40499). Group 40.
+-- own (40300 to 40499, 40750 to 40799). Group 40.
 
 CREATE TEMP TABLE "S40" (
     "IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY,
@@ -26,7 +26,8 @@ INSERT INTO "S40" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (40, 40310, 'La riga della batteria a vapore della sezione %1 non si può leggere: %2', 'The steam coil row of section row %1 cannot be read: %2'),
 (40, 40320, 'Temperatura condensazione', 'Condensing temperature'),
 (40, 40321, 'Portata vapore kg/h', 'Steam flow kg/h'),
-(40, 40322, 'Pressione vapore calcolata (bar ass.)', 'Steam pressure calculated (bar abs.)');
+(40, 40322, 'Pressione vapore calcolata (bar ass.)', 'Steam pressure calculated (bar abs.)'),
+(40, 40750, 'Perdita di carico condensa', 'Condensate pressure drop');
 
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
     SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "S40";

@@ -594,8 +594,12 @@ bool MemorizzaRisultatoVapore(CBatteriaCondSect& s, const Risultati& risultati, 
                  altezza = n(ris::AltezzaAlettata), lunghezza = n(ris::LunghezzaAlettata);
     // The catalogue way keeps the condensate flow, the direct one the steam's state.
     const double portataL = catalogo ? n(ris::PortataFluido) : 0;
-    const double tempCond = catalogo ? 0 : n(ris::TempCondensazione);
-    const double pressione = catalogo ? 0 : n(ris::PressioneVapore);
+    // The direct way keeps the steam's state as found; the catalogue way
+    // keeps the steam as given, but its condensing temperature (a result
+    // only) is this answer's, as is its pressure where none was given: the
+    // coil's design pressure and temperature follow from them.
+    const double tempCond = catalogo ? n.facoltativo(ris::TempCondensazione) : n(ris::TempCondensazione);
+    const double pressione = catalogo ? n.facoltativo(ris::PressioneVapore) : n(ris::PressioneVapore);
     const double dpCondensa = n.facoltativo(ris::DpCondensa), surrisc = n.facoltativo(ris::Surriscaldamento),
                  sottoraff = n.facoltativo(ris::Sottoraffreddamento),
                  valoreC = n.facoltativo(ris::ValoreCodice), dpAirSecco = n.facoltativo(ris::DpAriaSecco),
@@ -641,7 +645,10 @@ bool MemorizzaRisultatoVapore(CBatteriaCondSect& s, const Risultati& risultati, 
     s.RisultatiAggiuntivi = {n.facoltativo(ris::Aggiuntivi0), n.facoltativo(ris::Aggiuntivi1),
                              n.facoltativo(ris::Aggiuntivi2), n.facoltativo(ris::Aggiuntivi3),
                              n.facoltativo(ris::Aggiuntivi4), n.facoltativo(ris::Aggiuntivi5)};
+    double pressioneProgetto = s.PressioneVapore;
     if (catalogo) {
+        if (tempCond > 0) s.TempCond = tempCond;
+        if (pressioneProgetto <= 0) pressioneProgetto = pressione;
         s.Condensa = condensa;
         s.RappST = rappST;
         s.TLOUT1 = tlout1;
@@ -649,7 +656,7 @@ bool MemorizzaRisultatoVapore(CBatteriaCondSect& s, const Risultati& risultati, 
         s.DpAirSecco = dpAirSecco;
         if (s.Offerta) s.Velgas = s.Offerta->GetVelocita(s.Posizione);
         s.TempCond = tempCond;
-        s.PressioneVapore = RoundTo(pressione, 2);
+        s.PressioneVapore = pressioneProgetto = RoundTo(pressione, 2);
         s.Tlin = RoundTo(tempCond, 2);
         s.Dpliqc = dpCondensa;
         s.Surrisc = surrisc;
@@ -662,7 +669,7 @@ bool MemorizzaRisultatoVapore(CBatteriaCondSect& s, const Risultati& risultati, 
         s.ProfonditaPacco = (s.Ranghi - 1) * (s.TipoBatt == 2 ? 26 : s.TipoBatt == 113 ? 22 : 30);
     // The design pressure and temperatures of the coil: the steam's pressure
     // + 2 bar, its temperature + 5 C up to a multiple of 5, the coldest air.
-    s.RisultatiAggiuntivi[3] = RoundTo(s.PressioneVapore + 2, 1);
+    s.RisultatiAggiuntivi[3] = RoundTo(pressioneProgetto + 2, 1);
     s.RisultatiAggiuntivi[4] = SuCinque(s.TempCond + 5);
     const double freddo = std::abs(s.Tgin) + (catalogo ? 0 : 0.00001);
     s.RisultatiAggiuntivi[5] = s.Tgin > -5 ? -10 : -SuCinque(freddo);

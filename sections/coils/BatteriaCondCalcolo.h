@@ -44,9 +44,10 @@ void FillDatiCalcoloCond(CBatteriaCondSect& sezione, const SelezioniBatteria& se
 double FattorePotenzaVapore(const std::array<std::array<double, 5>, 7>& coefficienti);
 
 // Stores a result of the component (the catalogue way or the direct one,
-// whose fields differ: only the direct way keeps the steam state, the
-// condensate drop and the dry air drop; its capacity carries the factor),
-// then the design values of RisultatiAggiuntivi. A result lacking a number
+// whose fields differ: only the direct way keeps the steam state it found
+// in place of the one given, the condensate drop and the dry air drop; its
+// capacity carries the factor; the catalogue way takes the condensing
+// temperature found), then the design values of RisultatiAggiuntivi. A result lacking a number
 // the coil keeps is refused whole (its position in posizioneMancante) and
 // leaves the coil as it was.
 bool MemorizzaRisultatoVapore(CBatteriaCondSect& sezione, const coilcalc::Risultati& risultati, bool catalogo,

@@ -29,6 +29,8 @@ namespace zan {
 namespace {
 
 const QColor kRossoScuro(128, 0, 0);
+// The caption of the condensate's pressure drop.
+constexpr int kTestoPerditaCondensa = 40750;
 
 void colora(QLabel* l, const QColor& c, bool bold) {
     QPalette p = l->palette();
@@ -227,9 +229,11 @@ void CBatteriaCondView::costruisci() {
     riga(label(1203, 47750), label(1111));
     riga(label(1204, 47760), label(1075), label(1239, 47259));
     titolo(47630);
+    // The steam side's flow, drop and velocity under the fluid texts both coil
+    // pages share; the condensate's drop under its own.
     riga(label(1179, 14590), label(1108));
-    riga(caption(47760), label(1109), label(1040, 47258));
-    riga(label(1180, 47640), label(1112), caption(47258));
+    riga(label(1180, 47640), label(1109), label(1040, 47258));
+    riga(caption(kTestoPerditaCondensa), label(1112), caption(47258));
     riga(caption(39407), label(1107), label(1038, 47256));
     // Kept for their ids: the second steam-flow caption and the kW of the target.
     label(1072, 14590)->hide();

@@ -235,6 +235,32 @@ TEST_F(Vapore, DesignValuesAndTheCapacityFactorOfEachWay) {
     ASSERT_TRUE(MemorizzaRisultatoVapore(*cond_, r, false, 1));
     EXPECT_EQ(cond_->RisultatiAggiuntivi[5], -10);
 
+    // The catalogue way keeps the steam the user gave but takes the
+    // condensing temperature the answer found: the coil's design pressure
+    // and temperature follow the steam of this calculation, never a
+    // temperature the coil never had (0 C gave a design maximum of 5 C).
+    struct CasoCatalogo {
+        const char* nome;
+        double bar, gradi, tempCondPrima;
+        double progettoBar, progettoGradi, tempCond;
+    };
+    for (const CasoCatalogo& c :
+         {CasoCatalogo{"3 bar, a new coil", 3, 0, 0, 5, 140, 133.54},
+          CasoCatalogo{"3 bar after 6 bar", 3, 0, 158.83, 5, 140, 133.54},
+          CasoCatalogo{"133.54 C without a pressure", 0, 133.54, 0, 5, 140, 133.54}}) {
+        SCOPED_TRACE(c.nome);
+        cond_->Tgin = 10;
+        cond_->PressioneVapore = c.bar;
+        cond_->Tlin = c.gradi;
+        cond_->TempCond = c.tempCondPrima;
+        ASSERT_TRUE(MemorizzaRisultatoVapore(*cond_, r, true, 1));
+        EXPECT_EQ(cond_->RisultatiAggiuntivi[3], c.progettoBar);
+        EXPECT_EQ(cond_->RisultatiAggiuntivi[4], c.progettoGradi);
+        EXPECT_EQ(cond_->TempCond, c.tempCond);
+        EXPECT_EQ(cond_->PressioneVapore, c.bar) << "the steam given stays";
+        EXPECT_EQ(cond_->Tlin, c.gradi);
+    }
+
     std::array<std::array<double, 5>, 7> coefficienti{};
     coefficienti[0] = {1, 0.8, 1, 1, 1};
     coefficienti[1] = {3, 0.7, 1, 1, 1};

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,16 @@ protected:
         QLineEdit* e = ctl<QLineEdit>(p, id);
         e->selectAll();
         QTest::keyClicks(e, t);
+    }
+    // The text of the caption on the row of control id, in the page's grid.
+    static QString didascalia(CBatteriaCondView* p, int id) {
+        auto* grid = qobject_cast<QGridLayout*>(p->Scorrimento()->widget()->layout());
+        if (!grid || grid->indexOf(p->Control(id)) < 0) return {};
+        int riga = 0, colonna = 0, righe = 0, colonne = 0;
+        grid->getItemPosition(grid->indexOf(p->Control(id)), &riga, &colonna, &righe, &colonne);
+        QLayoutItem* a = grid->itemAtPosition(riga, 0);
+        auto* l = a ? qobject_cast<QLabel*>(a->widget()) : nullptr;
+        return l ? l->text() : QString();
     }
     static void scegli(CBatteriaCondView* p, int id, int indice) {
         QComboBox* c = ctl<QComboBox>(p, id);
@@ -158,6 +169,12 @@ TEST_F(SteamPage, PaletteAddsItAndThePageCalculatesAndPricesIt) {
     EXPECT_NEAR(b->TempCond, 133.5, 0.2);
     EXPECT_FALSE(ctl<QLabel>(p, 1046)->text().isEmpty());
     EXPECT_EQ(ctl<QLabel>(p, 1108)->text(), QString::asprintf("%.0f", b->PortataLiq));
+    // The steam side's flow and drop under the fluid texts the coil pages
+    // share, the condensate's drop under its own.
+    EXPECT_EQ(didascalia(p, 1108).toStdString(), ::theTextTable.Text(14590).trimmed().toStdString());
+    EXPECT_EQ(didascalia(p, 1109).toStdString(), ::theTextTable.Text(47640).trimmed().toStdString());
+    EXPECT_EQ(didascalia(p, 1112).toStdString(), ::theTextTable.Text(40750).trimmed().toStdString());
+    EXPECT_NE(::theTextTable.Text(40750).trimmed(), ::theTextTable.Text(47640).trimmed());
     foto(QStringLiteral("coil-steam-pressure"));
     QScrollBar* barra = p->Scorrimento()->verticalScrollBar();
     barra->setValue(barra->maximum());
