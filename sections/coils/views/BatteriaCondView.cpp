@@ -227,7 +227,7 @@ void CBatteriaCondView::costruisci() {
     riga(label(1203, 47750), label(1111));
     riga(label(1204, 47760), label(1075), label(1239, 47259));
     titolo(47630);
-    riga(label(1179, 14590), label(1108));
+    riga(label(1179, 14590), label(1108), caption(110240));
     riga(caption(47760), label(1109), label(1040, 47258));
     riga(label(1180, 47640), label(1112), caption(47258));
     riga(caption(39407), label(1107), label(1038, 47256));

@@ -125,10 +125,12 @@ TEST_F(EvapPage, ThePaletteAddsItAndThePageCalculatesIt) {
     b->Base1 = 1500;
     b->PortataAria = 10000;
     b->Valida = 1;
+    // Counted on the way to the main frame, which redraws the unit and
+    // refreshes the pane's caption.
     int avvisi = 0;
-    Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+    Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam w, LParam l) {
         ++avvisi;
-        return 1;
+        return frame->RefreshUnitView(w, l);
     });
     scrivi(p, 1009, "27");
     scrivi(p, 1011, "50");
@@ -146,6 +148,15 @@ TEST_F(EvapPage, ThePaletteAddsItAndThePageCalculatesIt) {
     EXPECT_EQ(ctl<QLabel>(p, 1108)->text(), QString::asprintf("%.0f", b->PortataLiq));
     EXPECT_EQ(ctl<QLabel>(p, 1068)->text(), QString::asprintf("%.2f", std::round(b->Potenza / 8.6) / 100));
     EXPECT_EQ(ctl<QLabel>(p, 1046)->text(), b->Sigla);
+    // The pane's caption gives the calculated coil's length, its depth and allowances.
+    const int lunghezza = b->GetLunghezza();
+    EXPECT_GT(lunghezza, b->Spessore);
+    EXPECT_TRUE(frame->m_wndWorkspace->windowTitle().endsWith(
+        QStringLiteral("%1 %2 mm").arg(::theTextTable.Text(90110)).arg(lunghezza)))
+        << frame->m_wndWorkspace->windowTitle().toStdString();
+    // The refrigerant flow's unit is said once, by the label beside it.
+    EXPECT_FALSE(ctl<QLabel>(p, 1179)->text().contains(ctl<QLabel>(p, 1040)->text()))
+        << ctl<QLabel>(p, 1179)->text().toStdString();
     // The unit prices it.
     offer().ResetPrezzo();
     EXPECT_GT(b->GetPrezzoComponente(), 0) << b->GetMotivoPrezzoBatteria().toStdString();
