@@ -307,7 +307,12 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
             continue;
         }
         if (K_ == 3) {
+            // An inlet humidity given as a humidity ratio is no relative
+            // humidity: the rescale reads the one the component answered.
+            const double umgin = s_.Umgin;
+            if (sel_.tipoUmidita == 1 && s_.Umgin != 0 && s_.UMGIN1 > 0) s_.Umgin = s_.UMGIN1;
             RiscalaTemperatura(s_, T_, Pressione(), sel_.tipoUmidita, 0);
+            s_.Umgin = umgin;
             Traccia(voce + figure +
                     QStringLiteral(": accepted, rescaled to %1 C (%2 kW, %3 kg/h)")
                         .arg(N(T_))
