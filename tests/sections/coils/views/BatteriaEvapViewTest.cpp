@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace zan;
 
@@ -238,6 +239,30 @@ TEST_F(EvapPage, FaceVelocityWarningShowsOnThePage) {
     EXPECT_EQ(ctl<QLabel>(p, 1152)->text(), ::theTextTable.Text(102750).trimmed());
     EXPECT_EQ(ctl<QLabel>(p, 1068)->text(), QStringLiteral("40.00"));
     foto(QStringLiteral("dx-warning102750"));
+}
+
+// A calculated coil at 3.1 m/s whose separator is taken away is no longer
+// valid (102755): the last 1036 the frame gets already finds it so.
+TEST_F(EvapPage, TakingTheSeparatorAwayAbove3MsTellsTheFrame) {
+    CTabFormView* v = aggiungi();
+    ASSERT_NE(v, nullptr);
+    CBatteriaEvapView* p = pagina(v);
+    CBatteriaEvapSect* b = p->Evaporatore();
+    b->Separatore = 1;
+    SendMessage(p, msg::FillView);
+    b->Velgas = 3.1;
+    b->Ranghi = 4;
+    std::vector<int> ranghi;
+    Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam w, LParam l) {
+        ranghi.push_back(b->Ranghi);
+        return frame->RefreshUnitView(w, l);
+    });
+    scegli(p, 1161, ctl<QComboBox>(p, 1161)->findData(0));
+    EXPECT_EQ(b->Separatore, 0);
+    EXPECT_EQ(b->IdMessaggio, 102755);
+    EXPECT_EQ(b->Ranghi, 0);
+    ASSERT_FALSE(ranghi.empty());
+    EXPECT_EQ(ranghi.back(), 0);
 }
 
 // The frame's first pane is small: the page scrolls and clips nothing.
