@@ -594,8 +594,9 @@ void FillDatiCalcoloEvap(CBatteriaEvapSect& s, SelezioniBatteria& sel, coilcalc:
     const int umidita = std::clamp(sel.tipoUmidita, 0, 2);
     r[size_t(ric::UmiditaRelativa + umidita)] = s.Umgin;
     s.TipoUmgin = short(umidita + 1);
-    // 4, 5. Above 2400 mm two coils of half the flow; P40 and P25 send whole
-    // tube pitches of the face height.
+    // 4, 5. An evaporator is never full size (nothing sets the flag for it):
+    // its own face counts. Above 2400 mm two coils of half the flow; P40 and
+    // P25 send whole tube pitches of the face height.
     r[ric::Larghezza] = s.Base1;
     double portata = s.PortataAria, altezza = s.Alt1;
     s.NBatt = 1;
