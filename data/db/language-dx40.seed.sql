@@ -17,7 +17,7 @@ INSERT INTO "F" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (40, 47630, 'Fluido', 'Fluid'),
 (40, 47610, 'Surriscaldamento K', 'Superheat K'),
 (40, 47600, 'Sottoraffreddamento K', 'Subcooling K'),
-(40, 14590, 'Portata fluido kg/h', 'Fluid flow kg/h'),
+(40, 14590, 'Portata fluido', 'Fluid flow'),
 (40, 47640, 'Perdita di carico fluido', 'Fluid pressure drop'),
 (40, 110240, 'kg/h', 'kg/h'),
 (40, 157020, 'Dati indicativi: verificare la potenza con il costruttore dell''unità motocondensante.', 'Indicative figures: check the capacity with the maker of the condensing unit.'),

@@ -307,7 +307,12 @@ EsitoCalcoloBatteria Calcolo::Catalogo() {
             continue;
         }
         if (K_ == 3) {
+            // An inlet humidity given as a humidity ratio is no relative
+            // humidity: the rescale reads the one the component answered.
+            const double umgin = s_.Umgin;
+            if (sel_.tipoUmidita == 1 && s_.Umgin != 0 && s_.UMGIN1 > 0) s_.Umgin = s_.UMGIN1;
             RiscalaTemperatura(s_, T_, Pressione(), sel_.tipoUmidita, 0);
+            s_.Umgin = umgin;
             Traccia(voce + figure +
                     QStringLiteral(": accepted, rescaled to %1 C (%2 kW, %3 kg/h)")
                         .arg(N(T_))
@@ -589,8 +594,9 @@ void FillDatiCalcoloEvap(CBatteriaEvapSect& s, SelezioniBatteria& sel, coilcalc:
     const int umidita = std::clamp(sel.tipoUmidita, 0, 2);
     r[size_t(ric::UmiditaRelativa + umidita)] = s.Umgin;
     s.TipoUmgin = short(umidita + 1);
-    // 4, 5. Above 2400 mm two coils of half the flow; P40 and P25 send whole
-    // tube pitches of the face height.
+    // 4, 5. An evaporator is never full size (nothing sets the flag for it):
+    // its own face counts. Above 2400 mm two coils of half the flow; P40 and
+    // P25 send whole tube pitches of the face height.
     r[ric::Larghezza] = s.Base1;
     double portata = s.PortataAria, altezza = s.Alt1;
     s.NBatt = 1;

@@ -231,7 +231,7 @@ void CBatteriaCondView::costruisci() {
     titolo(47630);
     // The steam side's flow, drop and velocity under the fluid texts both coil
     // pages share; the condensate's drop under its own.
-    riga(label(1179, 14590), label(1108));
+    riga(label(1179, 14590), label(1108), caption(110240));
     riga(label(1180, 47640), label(1109), label(1040, 47258));
     riga(caption(kTestoPerditaCondensa), label(1112), caption(47258));
     riga(caption(39407), label(1107), label(1038, 47256));

@@ -261,7 +261,11 @@ void CBatteriaEvapView::collega() {
         if (b->Offerta) b->Offerta->ResetPrezzo();
         SendMessage(msg::RefreshUnitView);
         if (b->Offerta) b->Offerta->UpdateVentViews(b->Posizione);
+        const bool calcolata = b->Ranghi != 0;
         avvisiVelocita();
+        // Left without a separator above 3.0 m/s the coil is no longer
+        // valid: the unit view and the pane caption are told so.
+        if (calcolata && b->Ranghi == 0) SendMessage(msg::RefreshUnitView);
     });
     lista(1244, [this] {
         invalida();

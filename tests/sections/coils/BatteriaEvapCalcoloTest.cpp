@@ -4,6 +4,7 @@
 // the fin search that finds nothing and the page's list rules.
 #include "tests/sections/coils/EvapFixture.h"
 
+#include "airprops/gas/Gas.h"
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaEvapListe.h"
 #include "sections/coils/BatteriaRichiesta.h"
@@ -453,6 +454,39 @@ TEST_F(EvapCatalogo, OutletTargetAcceptsWithinThreeTenths) {
     EXPECT_EQ(evap_->ProfonditaPacco, 156);
     EXPECT_TRUE(matchesGolden((traccia.join(u'\n') + u'\n').toUtf8(),
                               QStringLiteral("tests/sections/coils/golden/selezione_evaporatore.txt")));
+}
+
+// Target 12 C from air given by its humidity ratio: the rescale reads the
+// inlet relative humidity the component answered, so 10 g/kg gives the
+// figures of the same air given as a relative humidity.
+TEST_F(EvapCatalogo, OutletRescaleOfAirGivenByItsHumidityRatio) {
+    ASSERT_TRUE(catalogo({RigaEvap(1, macchina_, 4, 8)}));
+    evap_->ValoreRichiestoEvap = 12;
+    const double rh =
+        100 * 10.0 / 1000 / (0.622 + 10.0 / 1000) * 101325 / 1000 / CGas().GetSaturationPressure(27);
+    comp_->regola = [rh](const coilcalc::Richiesta&) {
+        FigureRisultato f;
+        f.tgout = 12.2;
+        f.umgout = 95;
+        coilcalc::Risultati r = RisultatoEvap(f, 900);
+        r[51] = coilcalc::Valore::DiNumero(rh);
+        return r;
+    };
+    struct Caso {
+        short tipoUmgin;
+        double umgin;
+    };
+    std::vector<std::pair<int, double>> figure;
+    for (const Caso& c : {Caso{1, rh}, Caso{2, 10.0}}) {
+        evap_->TipoUmgin = c.tipoUmgin;
+        evap_->Umgin = c.umgin;
+        ASSERT_EQ(calcolaEvap(), EsitoCalcoloBatteria::Calcolata) << c.tipoUmgin;
+        EXPECT_EQ(evap_->Tgout, 12);
+        EXPECT_EQ(evap_->Umgin, c.umgin) << "the user's humidity stays as given";
+        figure.emplace_back(evap_->Potenza, evap_->Umgout);
+    }
+    EXPECT_NEAR(figure[1].first, figure[0].first, 1) << "10 g/kg is not 10 %";
+    EXPECT_NEAR(figure[1].second, figure[0].second, 1e-6);
 }
 
 // Target 10 kW: a row of 8500 kcal/h (9.88 kW, x 1.03 = 10.18) is taken and

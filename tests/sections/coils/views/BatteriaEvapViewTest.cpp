@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace zan;
 
@@ -125,10 +126,12 @@ TEST_F(EvapPage, ThePaletteAddsItAndThePageCalculatesIt) {
     b->Base1 = 1500;
     b->PortataAria = 10000;
     b->Valida = 1;
+    // Counted on the way to the main frame, which redraws the unit and
+    // refreshes the pane's caption.
     int avvisi = 0;
-    Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+    Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam w, LParam l) {
         ++avvisi;
-        return 1;
+        return frame->RefreshUnitView(w, l);
     });
     scrivi(p, 1009, "27");
     scrivi(p, 1011, "50");
@@ -146,6 +149,15 @@ TEST_F(EvapPage, ThePaletteAddsItAndThePageCalculatesIt) {
     EXPECT_EQ(ctl<QLabel>(p, 1108)->text(), QString::asprintf("%.0f", b->PortataLiq));
     EXPECT_EQ(ctl<QLabel>(p, 1068)->text(), QString::asprintf("%.2f", std::round(b->Potenza / 8.6) / 100));
     EXPECT_EQ(ctl<QLabel>(p, 1046)->text(), b->Sigla);
+    // The pane's caption gives the calculated coil's length, its depth and allowances.
+    const int lunghezza = b->GetLunghezza();
+    EXPECT_GT(lunghezza, b->Spessore);
+    EXPECT_TRUE(frame->m_wndWorkspace->windowTitle().endsWith(
+        QStringLiteral("%1 %2 mm").arg(::theTextTable.Text(90110)).arg(lunghezza)))
+        << frame->m_wndWorkspace->windowTitle().toStdString();
+    // The refrigerant flow's unit is said once, by the label beside it.
+    EXPECT_FALSE(ctl<QLabel>(p, 1179)->text().contains(ctl<QLabel>(p, 1040)->text()))
+        << ctl<QLabel>(p, 1179)->text().toStdString();
     // The unit prices it.
     offer().ResetPrezzo();
     EXPECT_GT(b->GetPrezzoComponente(), 0) << b->GetMotivoPrezzoBatteria().toStdString();
@@ -227,6 +239,30 @@ TEST_F(EvapPage, FaceVelocityWarningShowsOnThePage) {
     EXPECT_EQ(ctl<QLabel>(p, 1152)->text(), ::theTextTable.Text(102750).trimmed());
     EXPECT_EQ(ctl<QLabel>(p, 1068)->text(), QStringLiteral("40.00"));
     foto(QStringLiteral("dx-warning102750"));
+}
+
+// A calculated coil at 3.1 m/s whose separator is taken away is no longer
+// valid (102755): the last 1036 the frame gets already finds it so.
+TEST_F(EvapPage, TakingTheSeparatorAwayAbove3MsTellsTheFrame) {
+    CTabFormView* v = aggiungi();
+    ASSERT_NE(v, nullptr);
+    CBatteriaEvapView* p = pagina(v);
+    CBatteriaEvapSect* b = p->Evaporatore();
+    b->Separatore = 1;
+    SendMessage(p, msg::FillView);
+    b->Velgas = 3.1;
+    b->Ranghi = 4;
+    std::vector<int> ranghi;
+    Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam w, LParam l) {
+        ranghi.push_back(b->Ranghi);
+        return frame->RefreshUnitView(w, l);
+    });
+    scegli(p, 1161, ctl<QComboBox>(p, 1161)->findData(0));
+    EXPECT_EQ(b->Separatore, 0);
+    EXPECT_EQ(b->IdMessaggio, 102755);
+    EXPECT_EQ(b->Ranghi, 0);
+    ASSERT_FALSE(ranghi.empty());
+    EXPECT_EQ(ranghi.back(), 0);
 }
 
 // The frame's first pane is small: the page scrolls and clips nothing.
