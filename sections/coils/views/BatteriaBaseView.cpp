@@ -1,4 +1,5 @@
 #include "sections/coils/views/BatteriaBaseView.h"
+#include "sections/coils/views/PaginaBatteria.h"
 
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
@@ -27,6 +28,14 @@ namespace zan {
 
 namespace {
 
+using paginabatteria::arrotonda;
+using paginabatteria::colora;
+using paginabatteria::dati;
+using paginabatteria::grassetto;
+using paginabatteria::numero;
+using paginabatteria::perDati;
+using paginabatteria::perIndice;
+
 const QColor kRossoScuro(128, 0, 0);
 
 int& usoInterno() {
@@ -34,46 +43,8 @@ int& usoInterno() {
     return value;
 }
 
-void colora(QLabel* l, const QColor& c, bool bold) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setBold(bold);
-    l->setFont(f);
-}
-
-void grassetto(QWidget* w) {
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
-QString numero(double v) {
-    return std::isfinite(v) ? QString::number(v, 'g', 10) : QString();
-}
-
 QString fmt(const char* f, double v) {
     return std::isfinite(v) ? QString::asprintf(f, v) : QString();
-}
-
-double arrotonda(double v, int cifre) {
-    const double k = std::pow(10.0, cifre);
-    return std::round(v * k) / k;
-}
-
-// Selects the entry whose data are v (none when no entry has them).
-void perDati(QComboBox* c, int v) {
-    c->setCurrentIndex(c->findData(v));
-}
-
-void perIndice(QComboBox* c, int i) {
-    c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
-}
-
-int dati(const QComboBox* c, int seVuota) {
-    const QVariant v = c->currentData();
-    return v.isValid() ? v.toInt() : seVuota;
 }
 
 } // namespace

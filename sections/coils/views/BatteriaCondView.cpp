@@ -1,4 +1,5 @@
 #include "sections/coils/views/BatteriaCondView.h"
+#include "sections/coils/views/PaginaBatteria.h"
 
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
@@ -28,22 +29,16 @@ namespace zan {
 
 namespace {
 
+using paginabatteria::arrotonda;
+using paginabatteria::colora;
+using paginabatteria::dati;
+using paginabatteria::numero;
+using paginabatteria::perDati;
+using paginabatteria::perIndice;
+
 const QColor kRossoScuro(128, 0, 0);
 // The caption of the condensate's pressure drop.
 constexpr int kTestoPerditaCondensa = 40750;
-
-void colora(QLabel* l, const QColor& c, bool bold) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setBold(bold);
-    l->setFont(f);
-}
-
-QString numero(double v) {
-    return std::isfinite(v) ? QString::number(v, 'g', 10) : QString();
-}
 
 // A result of at most 7 characters: the decimals go first, then the number
 // shows in whole units.
@@ -52,24 +47,6 @@ QString fmt(const char* f, double v) {
     QString t = QString::asprintf(f, v);
     if (t.size() > 7) t = QString::asprintf("%.0f", v);
     return t;
-}
-
-double arrotonda(double v, int cifre) {
-    const double k = std::pow(10.0, cifre);
-    return std::round(v * k) / k;
-}
-
-void perDati(QComboBox* c, int v) {
-    c->setCurrentIndex(c->findData(v));
-}
-
-void perIndice(QComboBox* c, int i) {
-    c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
-}
-
-int dati(const QComboBox* c, int seVuota) {
-    const QVariant v = c->currentData();
-    return v.isValid() ? v.toInt() : seVuota;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "sections/coils/views/BatteriaElettricaView.h"
+#include "sections/coils/views/PaginaBatteria.h"
 
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
@@ -28,17 +29,10 @@ namespace zan {
 
 namespace {
 
+using paginabatteria::grassetto;
+using paginabatteria::numero;
+
 const QColor kRossoScuro(128, 0, 0);
-
-QString numero(double v) {
-    return std::isfinite(v) ? QString::number(v, 'g', 10) : QString();
-}
-
-void grassetto(QWidget* w) {
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
 
 int usoInterno() {
     return CBatteriaBaseView::UsoInterno();
