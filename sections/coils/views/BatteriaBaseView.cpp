@@ -81,8 +81,7 @@ CBatteriaBaseView::CBatteriaBaseView(QWidget* parent) : CPaginaSezione(parent) {
 CBatteriaBaseView::~CBatteriaBaseView() = default;
 
 QWidget* CBatteriaBaseView::Control(int id) const {
-    const auto it = m_controlli.find(id);
-    return it == m_controlli.end() ? nullptr : it->second;
+    return paginabatteria::controlloDi(m_controlli, id);
 }
 
 CBatteriaSect* CBatteriaBaseView::Batteria() const {
@@ -96,9 +95,7 @@ QLineEdit* CBatteriaBaseView::edit(int id) {
     if (id == 1017 || id == 1032) {
         e->setValidator(new QIntValidator(e));
     } else {
-        auto* v = new QDoubleValidator(e);
-        v->setLocale(QLocale::c());
-        v->setNotation(QDoubleValidator::StandardNotation);
+        auto* v = paginabatteria::validatoreDecimali(e);
         e->setValidator(v);
     }
     e->setObjectName(QStringLiteral("ctl%1").arg(id));
@@ -108,23 +105,13 @@ QLineEdit* CBatteriaBaseView::edit(int id) {
 }
 
 QComboBox* CBatteriaBaseView::combo(int id) {
-    auto* c = new QComboBox(m_modulo);
-    c->setObjectName(QStringLiteral("ctl%1").arg(id));
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // As wide as its longest entry: the form scrolls rather than cut a text.
-    c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_controlli[id] = c;
-    return c;
+    return paginabatteria::nuovaLista(m_modulo, m_controlli, id);
 }
 
 // A control of the form with its id (its object name "ctl<id>") and the
 // text it shows (-1 none), kept for the data exchange.
 template <class W> W* CBatteriaBaseView::controllo(int id, int testo) {
-    auto* w = new W(m_modulo);
-    w->setObjectName(QStringLiteral("ctl%1").arg(id));
-    if (testo >= 0) w->setProperty("testo", testo);
-    m_controlli[id] = w;
-    return w;
+    return paginabatteria::nuovoControllo<W>(m_modulo, m_controlli, id, testo);
 }
 
 QLabel* CBatteriaBaseView::label(int id, int testo) {
@@ -132,9 +119,7 @@ QLabel* CBatteriaBaseView::label(int id, int testo) {
 }
 
 QLabel* CBatteriaBaseView::caption(int testo) {
-    auto* l = new QLabel(m_modulo);
-    l->setProperty("testo", testo);
-    return l;
+    return paginabatteria::nuovaDidascalia(m_modulo, testo);
 }
 
 void CBatteriaBaseView::costruisci() {

@@ -75,8 +75,7 @@ CBatteriaCondView::CBatteriaCondView(QWidget* parent) : CPaginaSezione(parent) {
 CBatteriaCondView::~CBatteriaCondView() = default;
 
 QWidget* CBatteriaCondView::Control(int id) const {
-    const auto it = m_controlli.find(id);
-    return it == m_controlli.end() ? nullptr : it->second;
+    return paginabatteria::controlloDi(m_controlli, id);
 }
 
 CBatteriaCondSect* CBatteriaCondView::Batteria() const {
@@ -85,9 +84,7 @@ CBatteriaCondSect* CBatteriaCondView::Batteria() const {
 
 QLineEdit* CBatteriaCondView::edit(int id) {
     auto* e = new QLineEdit(m_modulo);
-    auto* v = new QDoubleValidator(e);
-    v->setLocale(QLocale::c());
-    v->setNotation(QDoubleValidator::StandardNotation);
+    auto* v = paginabatteria::validatoreDecimali(e);
     e->setValidator(v);
     e->setObjectName(QStringLiteral("ctl%1").arg(id));
     e->setMaximumWidth(90);
@@ -97,26 +94,15 @@ QLineEdit* CBatteriaCondView::edit(int id) {
 }
 
 QComboBox* CBatteriaCondView::combo(int id) {
-    auto* c = new QComboBox(m_modulo);
-    c->setObjectName(QStringLiteral("ctl%1").arg(id));
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_controlli[id] = c;
-    return c;
+    return paginabatteria::nuovaLista(m_modulo, m_controlli, id);
 }
 
 QLabel* CBatteriaCondView::label(int id, int testo) {
-    auto* l = new QLabel(m_modulo);
-    l->setObjectName(QStringLiteral("ctl%1").arg(id));
-    if (testo >= 0) l->setProperty("testo", testo);
-    m_controlli[id] = l;
-    return l;
+    return paginabatteria::nuovoControllo<QLabel>(m_modulo, m_controlli, id, testo);
 }
 
 QLabel* CBatteriaCondView::caption(int testo) {
-    auto* l = new QLabel(m_modulo);
-    l->setProperty("testo", testo);
-    return l;
+    return paginabatteria::nuovaDidascalia(m_modulo, testo);
 }
 
 void CBatteriaCondView::costruisci() {

@@ -64,8 +64,7 @@ CBatteriaElettricaView::CBatteriaElettricaView(QWidget* parent) : CPaginaSezione
 CBatteriaElettricaView::~CBatteriaElettricaView() = default;
 
 QWidget* CBatteriaElettricaView::Control(int id) const {
-    const auto it = m_controlli.find(id);
-    return it == m_controlli.end() ? nullptr : it->second;
+    return paginabatteria::controlloDi(m_controlli, id);
 }
 
 CBatteriaElettricaSect* CBatteriaElettricaView::Batteria() const {
@@ -78,9 +77,7 @@ QLineEdit* CBatteriaElettricaView::edit(int id, bool negativi) {
     if (id == 1182) {
         e->setValidator(new QIntValidator(0, 99, e));
     } else {
-        auto* v = new QDoubleValidator(e);
-        v->setLocale(QLocale::c());
-        v->setNotation(QDoubleValidator::StandardNotation);
+        auto* v = paginabatteria::validatoreDecimali(e);
         if (!negativi) v->setBottom(0);
         e->setValidator(v);
     }
@@ -92,26 +89,15 @@ QLineEdit* CBatteriaElettricaView::edit(int id, bool negativi) {
 }
 
 QComboBox* CBatteriaElettricaView::combo(int id) {
-    auto* c = new QComboBox(m_modulo);
-    c->setObjectName(QStringLiteral("ctl%1").arg(id));
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_controlli[id] = c;
-    return c;
+    return paginabatteria::nuovaLista(m_modulo, m_controlli, id);
 }
 
 QLabel* CBatteriaElettricaView::label(int id, int testo) {
-    auto* l = new QLabel(m_modulo);
-    l->setObjectName(QStringLiteral("ctl%1").arg(id));
-    if (testo >= 0) l->setProperty("testo", testo);
-    m_controlli[id] = l;
-    return l;
+    return paginabatteria::nuovoControllo<QLabel>(m_modulo, m_controlli, id, testo);
 }
 
 QLabel* CBatteriaElettricaView::caption(int testo) {
-    auto* l = new QLabel(m_modulo);
-    l->setProperty("testo", testo);
-    return l;
+    return paginabatteria::nuovaDidascalia(m_modulo, testo);
 }
 
 void CBatteriaElettricaView::costruisci() {

@@ -68,8 +68,7 @@ CBatteriaEvapView::CBatteriaEvapView(QWidget* parent) : CPaginaSezione(parent) {
 CBatteriaEvapView::~CBatteriaEvapView() = default;
 
 QWidget* CBatteriaEvapView::Control(int id) const {
-    const auto it = m_controlli.find(id);
-    return it == m_controlli.end() ? nullptr : it->second;
+    return paginabatteria::controlloDi(m_controlli, id);
 }
 
 CBatteriaEvapSect* CBatteriaEvapView::Evaporatore() const {
@@ -82,9 +81,7 @@ QComboBox* CBatteriaEvapView::cb(int id) const {
 
 QLineEdit* CBatteriaEvapView::edit(int id) {
     auto* e = new QLineEdit(m_modulo);
-    auto* v = new QDoubleValidator(e);
-    v->setLocale(QLocale::c());
-    v->setNotation(QDoubleValidator::StandardNotation);
+    auto* v = paginabatteria::validatoreDecimali(e);
     e->setValidator(v);
     e->setObjectName(QStringLiteral("ctl%1").arg(id));
     e->setMinimumWidth(70);
@@ -94,26 +91,15 @@ QLineEdit* CBatteriaEvapView::edit(int id) {
 }
 
 QComboBox* CBatteriaEvapView::combo(int id) {
-    auto* c = new QComboBox(m_modulo);
-    c->setObjectName(QStringLiteral("ctl%1").arg(id));
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_controlli[id] = c;
-    return c;
+    return paginabatteria::nuovaLista(m_modulo, m_controlli, id);
 }
 
 QLabel* CBatteriaEvapView::label(int id, int testo) {
-    auto* l = new QLabel(m_modulo);
-    l->setObjectName(QStringLiteral("ctl%1").arg(id));
-    if (testo >= 0) l->setProperty("testo", testo);
-    m_controlli[id] = l;
-    return l;
+    return paginabatteria::nuovoControllo<QLabel>(m_modulo, m_controlli, id, testo);
 }
 
 QLabel* CBatteriaEvapView::caption(int testo) {
-    auto* l = new QLabel(m_modulo);
-    l->setProperty("testo", testo);
-    return l;
+    return paginabatteria::nuovaDidascalia(m_modulo, testo);
 }
 
 void CBatteriaEvapView::costruisci() {

@@ -3,12 +3,16 @@
 // shown in edits, and list selections by index or by item data.
 #include <QColor>
 #include <QComboBox>
+#include <QDoubleValidator>
 #include <QFont>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
+#include <QSizePolicy>
 #include <QString>
 #include <QVariant>
 #include <cmath>
+#include <map>
 
 namespace zan::paginabatteria {
 
@@ -50,6 +54,47 @@ inline void perIndice(QComboBox* c, int i) {
 inline int dati(const QComboBox* c, int seVuota) {
     const QVariant v = c->currentData();
     return v.isValid() ? v.toInt() : seVuota;
+}
+
+// The controls of a page by id, each named "ctl<id>".
+using MappaControlli = std::map<int, QWidget*>;
+
+inline QWidget* controlloDi(const MappaControlli& m, int id) {
+    const auto it = m.find(id);
+    return it == m.end() ? nullptr : it->second;
+}
+
+// A control of the page with its id and the text it shows (-1 none), kept
+// for the data exchange.
+template <class W> W* nuovoControllo(QWidget* modulo, MappaControlli& m, int id, int testo = -1) {
+    auto* w = new W(modulo);
+    w->setObjectName(QStringLiteral("ctl%1").arg(id));
+    if (testo >= 0) w->setProperty("testo", testo);
+    m[id] = w;
+    return w;
+}
+
+// A list as wide as its longest entry: the form scrolls rather than cut a text.
+inline QComboBox* nuovaLista(QWidget* modulo, MappaControlli& m, int id) {
+    auto* c = nuovoControllo<QComboBox>(modulo, m, id);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return c;
+}
+
+// A caption that no exchange reads: its text only.
+inline QLabel* nuovaDidascalia(QWidget* modulo, int testo) {
+    auto* l = new QLabel(modulo);
+    l->setProperty("testo", testo);
+    return l;
+}
+
+// Numbers with a point for the decimals whatever the locale.
+inline QDoubleValidator* validatoreDecimali(QObject* padre) {
+    auto* v = new QDoubleValidator(padre);
+    v->setLocale(QLocale::c());
+    v->setNotation(QDoubleValidator::StandardNotation);
+    return v;
 }
 
 } // namespace zan::paginabatteria
