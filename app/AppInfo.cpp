@@ -1,6 +1,7 @@
 #include "app/AppInfo.h"
 
 #include "foundation/config/BrandConfiguration.h"
+#include "foundation/util/FileSystem.h"
 #include "platform/profile/Profile.h"
 
 #include <QDir>
@@ -50,6 +51,7 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
                  QString* detail, std::shared_ptr<Profile> held) {
     info = StartupInfo{};
     info.programFolder = programFolder;
+    if (!programFolder.isEmpty()) theCartellaProgramma() = QDir(programFolder).absolutePath();
 
     // The brand configuration: the Jov edition's file wins over the standard one.
     const QDir dir(programFolder.isEmpty() ? QStringLiteral(".") : programFolder);

@@ -316,6 +316,17 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     PrintDemoFigure(offer, figura, out);
     out << "Coils (calculated)\n";
     PrintBatterieUnita(offer, out);
+    {
+        // The unit with a steam coil, a direct-expansion evaporator and an
+        // electric heater, each rated as its page would rate it.
+        COffer batterie(info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
+        batterie.TestMode = true;
+        out << "Coils of the other kinds (calculated)\n";
+        if (BuildDemoUnitBatterie(batterie, 1, &why))
+            PrintBatterieUnita(batterie, out);
+        else
+            out << "  the unit cannot be built: " << why << "\n";
+    }
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
     out << "Panels\n";

@@ -40,9 +40,11 @@ std::vector<DemoOffertaRiga> DemoOffertaRighe(int unita) {
         {forma("stacked"), 2, 1, testoDemo(37415)},
         {forma("technical_compartment"), 1, 1, testoDemo(37416)},
     };
+    // The further rows take every form in turn, at one size a round and the
+    // other the next.
     const int forme = int(DemoUnitForme().size());
     for (int i = 3; i < unita; ++i)
-        righe.push_back({i % forme, 1 + i % 2, short(1 + i % 3 / 2),
+        righe.push_back({i % forme, 1 + i / forme % 2, short(1 + i % 3 / 2),
                          QStringLiteral("%1 %2").arg(testoDemo(37417)).arg(i + 1, 2, 10, QLatin1Char('0'))});
     return righe;
 }

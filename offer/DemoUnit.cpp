@@ -4,7 +4,9 @@
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "platform/db/Recordset.h"
+#include "sections/coils/BatteriaCondSect.h"
 #include "sections/coils/BatteriaDemo.h"
+#include "sections/coils/BatteriaListe.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -49,6 +51,8 @@ namespace {
 struct DemoKind {
     int tipo;
     std::vector<std::pair<int, int>> opzioni;
+    // What the user types on the section's page before it calculates.
+    std::function<void(CBaseSect&)> dati = {};
 };
 const std::vector<DemoKind>& demoKinds() {
     static const std::vector<DemoKind> kinds = {
@@ -72,6 +76,15 @@ const DemoKind kBatteriaCalda{SezBatteriaCalda, {}};                // heating c
 const DemoKind kFiltroCella{SezFiltroCella, {}};                    // panel filter G4
 const DemoKind kPlenumVuoto{SezPlenumVuoto, {}};                    // empty plenum
 const DemoKind kVentilatore{SezVentilatore, {}};                    // fan
+const DemoKind kBatteriaVapore{SezBatteriaCond, {}, [](CBaseSect& s) {
+                                   // steam at 2 bar absolute, the page's one geometry
+                                   if (auto* v = dynamic_cast<CBatteriaCondSect*>(&s)) {
+                                       v->PressioneVapore = 2;
+                                       v->TipoBatt = GeomP40;
+                                   }
+                               }};
+const DemoKind kBatteriaEvap{SezBatteriaEvap, {}};           // direct-expansion evaporator (R410A)
+const DemoKind kBatteriaElettrica{SezBatteriaElettrica, {}}; // electric heater
 
 // One section of a demo unit: its kind and whether it lies on the upper deck.
 struct DemoPosto {
@@ -111,7 +124,7 @@ bool preparaUnita(COffer& o, int sizeIndex, QString* why) {
 
 // Adds the sections in order with their options, sizes a return line as the
 // supply line, sets the decks and takes each section's catalogue rows.
-bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* why) {
+bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* why, bool catena) {
     for (const DemoPosto& p : posti) {
         const DemoKind* k = p.kind;
         if (!k) {
@@ -135,6 +148,11 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
                 return false;
             }
     }
+    // The typed data after the machine, which resets a section's own.
+    const auto datiDigitati = [&posti, &o] {
+        for (size_t i = 0; i < posti.size() && i < o.ListaSezioni.size(); ++i)
+            if (posti[i].kind->dati) posti[i].kind->dati(*o.ListaSezioni[i]);
+    };
     o.UpdatePosizioniSezioni(false);
     // The return line has the supply line's size and air flow.
     if (o.PosRipresa != -1) {
@@ -149,9 +167,12 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
             return false;
         }
     }
-    // The water coils take the demo design and are calculated.
+    datiDigitati();
+    // The coils take the demo design and are calculated.
     for (CBaseSect* s : o.ListaSezioni)
         if (auto* b = dynamic_cast<CBatteriaSect*>(s)) {
+            // The page's treatment command first, in the order of the chain.
+            if (catena) IngressoDallaCatena(*b);
             QString motivo;
             if (!SelezioneDemoBatteria(*b, &motivo)) {
                 *why = QStringLiteral("the coil at position %1 has no selection: %2")
@@ -163,12 +184,14 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
     return true;
 }
 
+// A unit of the sections; the form's settings after the size; with the
+// chain, each coil takes its inlet air from the unit's treatment chain.
 bool costruisci(COffer& o, int sizeIndex, QString* error, const std::vector<DemoPosto>& posti,
-                const std::function<void(COffer&)>& forma = {}) {
+                const std::function<void(COffer&)>& forma = {}, bool catena = false) {
     QString why;
     bool ok = preparaUnita(o, sizeIndex, &why);
     if (ok && forma) forma(o);
-    if (!ok || !aggiungiSezioni(o, posti, &why)) {
+    if (!ok || !aggiungiSezioni(o, posti, &why, catena)) {
         if (error) *error = why;
         o.ClearSezioni();
         return false;
@@ -250,6 +273,27 @@ bool BuildDemoUnitDodiciSezioni(COffer& o, int sizeIndex, QString* error) {
                       [](COffer& u) { u.Verticale = true; });
 }
 
+bool BuildDemoUnitBatterie(COffer& o, int sizeIndex, QString* error) {
+    // A unit with a coil of each kind the water coils' component does not
+    // rate alone: steam preheating, direct expansion, electric reheating.
+    return costruisci(
+        o, sizeIndex, error,
+        {{&kPlenumVuoto},
+         {&kFiltroCella},
+         {&kBatteriaVapore},
+         {&kBatteriaEvap},
+         {&kBatteriaElettrica},
+         {&kVentilatore},
+         {kindDi(SezPlenum)}},
+        [](COffer& u) {
+            // The coils take their inlet air from the unit's
+            // design conditions along the treatment chain.
+            u.SetCondizioniProgettoDefault();
+            u.CalcTrattamenti();
+        },
+        true);
+}
+
 const std::vector<DemoUnitForma>& DemoUnitForme() {
     static const std::vector<DemoUnitForma> forme = {
         {"single_deck", [](COffer& o, int z, QString* e) { return BuildDemoUnit(o, z, 7, e); }},
@@ -257,6 +301,7 @@ const std::vector<DemoUnitForma>& DemoUnitForme() {
         {"return_split_upper_deck", BuildDemoUnitRipresaSopra},
         {"technical_compartment", BuildDemoUnitVanoTecnico},
         {"twelve_sections", BuildDemoUnitDodiciSezioni},
+        {"coil_kinds", BuildDemoUnitBatterie},
     };
     return forme;
 }

@@ -67,9 +67,14 @@ bool BuildDemoUnitSovrapposta(COffer& offer, int sizeIndex, QString* error = nul
 bool BuildDemoUnitRipresaSopra(COffer& offer, int sizeIndex, QString* error = nullptr);
 bool BuildDemoUnitVanoTecnico(COffer& offer, int sizeIndex, QString* error = nullptr);
 bool BuildDemoUnitDodiciSezioni(COffer& offer, int sizeIndex, QString* error = nullptr);
+// Plenum, panel filter, steam coil (2 bar), direct-expansion evaporator,
+// electric heater, fan and outlet plenum: each coil calculated, the heater
+// by the heater solver.
+bool BuildDemoUnitBatterie(COffer& offer, int sizeIndex, QString* error = nullptr);
 
 // Every demo unit of the demo catalogue, in this order: the single-deck unit
-// (BuildDemoUnit with seven sections) and the four above. The name names the
+// (BuildDemoUnit with seven sections), the four above and the coil kinds'
+// unit. The name names the
 // unit in the headless run and in the golden files.
 struct DemoUnitForma {
     const char* nome;

@@ -27,6 +27,7 @@ INSERT INTO "H40" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (40, 40100, 'La riga della resistenza elettrica della sezione %1 non si può leggere: %2', 'The heater row of section row %1 cannot be read: %2'),
 (40, 40101, 'Il programma di calcolo delle resistenze è occupato da un altro calcolo: riprovare.', 'The heater solver is busy with another calculation: try again.'),
 (40, 40102, 'Nessuna resistenza a catalogo per la sezione frontale dell''unità: %1', 'No catalogue heater suits the face of the unit: %1'),
+(40, 40103, 'Resistenza non calcolata: dimensioni, prezzo e peso non sono noti', 'Heater not calculated: its sizes, price and weight are not known'),
 -- descriptions and sheets (print)
 (40, 102350, 'Batteria elettrica', 'Electric heater'),
 (40, 102360, 'stadi', 'stages'),

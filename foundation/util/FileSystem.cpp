@@ -37,4 +37,9 @@ void CheckDirectory(const QString& path) {
     QDir().mkdir(p);
 }
 
+QString& theCartellaProgramma() {
+    static QString cartella;
+    return cartella;
+}
+
 } // namespace zan

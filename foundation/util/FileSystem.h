@@ -34,6 +34,11 @@ public:
 // the caller's own way. "\" counts as a folder separator.
 void CheckDirectory(const QString& path);
 
+// The program folder start-up found ("" until it is set): what the program
+// resolves below its own folder when its settings name none, instead of the
+// working folder.
+QString& theCartellaProgramma();
+
 // The path with "\" turned into "/".
 QString ToLocalSeparators(const QString& path);
 

@@ -7,11 +7,14 @@
 #include "sections/coils/BatteriaCalcolo.h"
 #include "sections/coils/BatteriaCondCalcolo.h"
 #include "sections/coils/BatteriaCondSect.h"
+#include "sections/coils/BatteriaElettricaCalcolo.h"
+#include "sections/coils/BatteriaElettricaSect.h"
 #include "sections/coils/BatteriaEvapCalcolo.h"
 #include "sections/coils/BatteriaEvapSect.h"
 #include "sections/coils/BatteriaListe.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/BatteriaSelezioni.h"
+#include "sections/coils/BatteriaVerifica.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -22,10 +25,58 @@ namespace zan {
 
 namespace {
 
-// The electric heater is a coil section, but the heater solver rates it
-// from its view: the coil component's calculation never runs on it.
-bool DelComponente(const CBatteriaSect& b) {
-    return b.IdSezione != SezBatteriaElettrica;
+// The rise the demo heater is chosen for, K.
+constexpr double kSaltoDemoElettrica = 10;
+
+// The electric heater is rated by the heater solver: its inlet from the
+// treatment chain, then the solver's calculation, silent. A heater the
+// solver does not rate keeps no price, with the reason its price names.
+bool CalcolaElettricaSenzaVista(CBatteriaElettricaSect& s, QString* why) {
+    int testo = 0, errore = 0;
+    OpzioniCalcoloElettrica opzioni;
+    opzioni.ricalcoloMassivo = true;
+    opzioni.testo = &testo;
+    opzioni.errore = &errore;
+    AggiornaTrattamentoElettrica(s);
+    const EsitoCalcoloElettrica esito = CalcolaBatteriaElettrica(s, nullptr, opzioni);
+    if (esito == EsitoCalcoloElettrica::Calcolata) return true;
+    QString perche = theTextTable.TextOr(
+        40103, QStringLiteral("Heater not calculated: its sizes, price and weight are not known"));
+    QString causa;
+    if (errore > 0)
+        causa = TestoErroreSolutore(errore);
+    else if (testo > 0)
+        causa = theTextTable.Text(testo).trimmed();
+    if (!causa.isEmpty()) perche += QStringLiteral(": ") + causa;
+    s.SetStatoPrezzoBatteria(StatoPrezzoBatteria::NonCalcolato, perche);
+    if (why)
+        *why = causa.isEmpty()
+                   ? QStringLiteral("the heater calculation ended without a result (%1)").arg(int(esito))
+                   : QStringLiteral("the heater solver gave no answer: %1").arg(causa);
+    return false;
+}
+
+// A new heater takes the catalogue heater of the unit's face whose rise is
+// nearest the demo's, then is rated.
+bool SelezioneDemoElettrica(CBatteriaElettricaSect& s, QString* why) {
+    std::vector<VocePotenzaElettrica> voci;
+    if (!s.Offerta) {
+        if (why) *why = QStringLiteral("the heater belongs to no unit");
+        return false;
+    }
+    if (!VociPotenzaElettrica(*s.Offerta, voci, why)) return false;
+    if (voci.empty()) {
+        if (why) *why = QStringLiteral("no catalogue heater suits the unit's face");
+        return false;
+    }
+    const double portata = s.PortataAria > 0 ? s.PortataAria : s.Offerta->GetPortata(s.Posizione);
+    size_t scelta = 0;
+    for (size_t i = 1; i < voci.size(); ++i)
+        if (std::abs(SaltoVerifica(voci[i].kw, portata) - kSaltoDemoElettrica) <
+            std::abs(SaltoVerifica(voci[scelta].kw, portata) - kSaltoDemoElettrica))
+            scelta = i;
+    ApplicaVocePotenza(s, voci[scelta], int(scelta));
+    return CalcolaElettricaSenzaVista(s, why);
 }
 
 // A coil without rows whose design names a target (a capacity or an outlet
@@ -109,13 +160,12 @@ EsitoCalcoloBatteria CalcolaSenzaVista(CBatteriaSect& b, QString* why) {
 } // namespace
 
 bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
-    if (!DelComponente(b)) {
-        if (why) *why = QStringLiteral("an electric heater is rated by the heater solver");
-        return false;
-    }
+    if (auto* e = dynamic_cast<CBatteriaElettricaSect*>(&b)) return SelezioneDemoElettrica(*e, why);
     const auto progettoDemo = [&b](int tipoSelezione) {
         b.TipoPotenza = 4;
-        b.ValoreRichiesto = b.IsRiscaldamento() ? kRanghiDemoCalda : kRanghiDemoFredda;
+        b.ValoreRichiesto = dynamic_cast<const CBatteriaCondSect*>(&b) ? kRanghiDemoVapore
+                            : b.IsRiscaldamento()                      ? kRanghiDemoCalda
+                                                                       : kRanghiDemoFredda;
         if (auto* e = dynamic_cast<CBatteriaEvapSect*>(&b)) e->ValoreRichiestoEvap = b.ValoreRichiesto;
         b.Ranghi = 0;
         b.TIPOSELEZIONE = tipoSelezione;
@@ -123,7 +173,12 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     // The automatic selection: the catalogue of line 2, the geometry the
     // face fits on line 1; a face that fits none keeps the coil's geometry.
     const bool lineaDue = GetLineaProdotto() == 2;
-    progettoDemo(lineaDue || GeometriaAutomatica(b.Alt1) ? 1 : 0);
+    const bool automatica = lineaDue || GeometriaAutomatica(b.Alt1);
+    // An evaporator's P3012 takes whole tube pitches of 30 mm only: on a
+    // face that fits no automatic geometry the demo takes its P25, which the
+    // request fits to the face.
+    if (!automatica && b.IdSezione == SezBatteriaEvap && b.TipoBatt == GeomP3012) b.TipoBatt = GeomP25;
+    progettoDemo(automatica ? 1 : 0);
     EsitoCalcoloBatteria esito = CalcolaSenzaVista(b, why);
     // A machine without catalogue coils of the type: the coil's geometry.
     if (lineaDue && esito == EsitoCalcoloBatteria::SenzaCatalogo) {
@@ -134,15 +189,30 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
 }
 
 bool RicalcolaBatteriaCaricata(CBatteriaSect& b, QString* why) {
-    if (!DelComponente(b)) {
-        if (why) *why = QStringLiteral("an electric heater is rated by the heater solver");
-        return false;
+    if (auto* e = dynamic_cast<CBatteriaElettricaSect*>(&b)) {
+        if (!(e->PotenzaElettrica > 0)) {
+            if (why) *why = QStringLiteral("the heater has no power");
+            return false;
+        }
+        return CalcolaElettricaSenzaVista(*e, why);
     }
     if (b.Ranghi <= 0) {
         if (why) *why = QStringLiteral("the coil has no rows");
         return false;
     }
     return CalcolaSenzaVista(b, why) == EsitoCalcoloBatteria::Calcolata && b.Ranghi > 0;
+}
+
+void IngressoDallaCatena(CBatteriaSect& b) {
+    if (!b.Offerta || !b.Offerta->CALCOLATRATTAMENTI) return;
+    if (auto* e = dynamic_cast<CBatteriaElettricaSect*>(&b))
+        AggiornaTrattamentoElettrica(*e);
+    else if (auto* v = dynamic_cast<CBatteriaCondSect*>(&b))
+        AggiornaTrattamentoCond(*v);
+    else if (auto* x = dynamic_cast<CBatteriaEvapSect*>(&b))
+        AggiornaTrattamentoEvap(*x);
+    else
+        AggiornaTrattamentoBatteria(b);
 }
 
 void RicalcolaBatterieCaricate(COffer& unita) {
@@ -153,9 +223,17 @@ void RicalcolaBatterieCaricate(COffer& unita) {
 void CalcolaBatterieDellUnita(COffer& unita) {
     for (CBaseSect* s : unita.ListaSezioni) {
         auto* b = dynamic_cast<CBatteriaSect*>(s);
-        if (!b || !DelComponente(*b) ||
-            (b->Ranghi > 0 && b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato))
+        if (auto* e = dynamic_cast<CBatteriaElettricaSect*>(b)) {
+            // A heater is calculated again when the solver has not rated it
+            // since it was loaded or changed; a new one takes the demo heater.
+            if (e->Calcolata) continue;
+            if (e->PotenzaElettrica > 0)
+                CalcolaElettricaSenzaVista(*e, nullptr);
+            else
+                SelezioneDemoElettrica(*e, nullptr);
             continue;
+        }
+        if (!b || (b->Ranghi > 0 && b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::Calcolato)) continue;
         // A steam coil without its steam pressure or temperature waits for
         // its page, which asks for them: no design of ours can give them.
         if (const auto* v = dynamic_cast<const CBatteriaCondSect*>(b);
@@ -171,11 +249,40 @@ void CalcolaBatterieDellUnita(COffer& unita) {
     }
 }
 
+namespace {
+
+// A heater as the headless run lists it: its code, power and stages, frame,
+// air figures, isolator, price and weight.
+void PrintElettrica(CBatteriaElettricaSect& e, QTextStream& out) {
+    const auto n = [](double v, int decimali) { return FormatNumber(v, decimali); };
+    out << "pos " << e.Posizione << " " << e.GetNomeSezione(0) << ": ";
+    if (!e.Calcolata) {
+        out << "not calculated (" << e.GetMotivoPrezzoBatteria() << ")\n";
+        return;
+    }
+    out << e.SiglaResistenza << "\n";
+    out << "  " << n(e.PotenzaElettrica, 2) << " kW in " << e.NumeroStadi << " stages, frame " << e.Base1
+        << " x " << e.Alt1 << " mm, " << e.Spessore << " mm deep, " << e.Ranghi << " rows, length "
+        << e.GetLunghezza() << " mm\n";
+    out << "  air " << n(e.PortataAria, 0) << " m3/h " << n(e.Tgin, 1) << " C -> " << n(e.Tgout, 1)
+        << " C (rise " << n(e.DeltaT, 2) << " K), drop " << n(e.GetPerditaCarico(0), 1) << " Pa\n";
+    if (e.ConSezionatore)
+        out << "  isolator switch " << e.Sezionatore.DescrInverter << " (" << e.Sezionatore.CodiceInverter
+            << ", up to " << n(e.Sezionatore.KwInverter, 1) << " kW)\n";
+    out << "  heater price " << n(e.PrezzoBatteria, 2) << " EUR, weight " << n(e.PesoBatteria, 1) << " kg\n";
+}
+
+} // namespace
+
 void PrintBatterieUnita(COffer& unita, QTextStream& out) {
     const auto n = [](double v, int decimali) { return FormatNumber(v, decimali); };
     for (CBaseSect* s : unita.ListaSezioni) {
         auto* b = dynamic_cast<CBatteriaSect*>(s);
-        if (!b || !DelComponente(*b)) continue;
+        if (!b) continue;
+        if (auto* e = dynamic_cast<CBatteriaElettricaSect*>(b)) {
+            PrintElettrica(*e, out);
+            continue;
+        }
         out << "pos " << b->Posizione << " " << b->GetNomeSezione(0) << ": ";
         if (b->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::NonCalcolato || b->Ranghi < 1) {
             out << "not calculated (" << b->GetMotivoPrezzoBatteria() << ")\n";
@@ -191,7 +298,7 @@ void PrintBatterieUnita(COffer& unita, QTextStream& out) {
         if (const auto* v = dynamic_cast<const CBatteriaCondSect*>(b))
             out << "  steam " << n(v->PressioneVapore, 2) << " bar " << n(v->TempCond, 1) << " C, "
                 << n(v->PortataLiq, 1) << " kg/h, drop " << n(v->DpLiq, 1) << " kPa\n";
-        if (const auto* e = dynamic_cast<const CBatteriaEvapSect*>(b))
+        else if (const auto* e = dynamic_cast<const CBatteriaEvapSect*>(b))
             out << "  " << e->NomeRefrigerante << " evaporating " << n(e->Tlin, 1) << " C ("
                 << n(e->PresEvap, 2) << " bar), condensing " << n(e->TempCondensazione, 1) << " C, "
                 << n(e->PortataLiq, 1) << " kg/h, drop " << n(e->DpLiq, 1) << " kPa\n";

@@ -13,14 +13,21 @@ namespace zan {
 class CBatteriaSect;
 class COffer;
 
-// The rows the demo selection gives a cooling and a heating coil.
-inline constexpr int kRanghiDemoFredda = 4, kRanghiDemoCalda = 2;
+// The rows the demo selection gives a cooling, a heating and a steam coil
+// (one row of steam lifts winter air well below the 60 C of a coil with no
+// fan before it). An electric heater takes instead the catalogue heater of
+// the unit's face nearest a 10 K rise and is rated by the heater solver.
+inline constexpr int kRanghiDemoFredda = 4, kRanghiDemoCalda = 2, kRanghiDemoVapore = 1;
 
 // Gives the coil the demo design (its rows) and calculates it with the
 // automatic selection; a face that fits no geometry of its own, or a
 // machine without catalogue coils of the type, with the coil's geometry. False, with the reason (the
 // coil not calculated), when no calculation stores a result.
 bool SelezioneDemoBatteria(CBatteriaSect& batteria, QString* why = nullptr);
+
+// The treatment command of the coil's page, whatever its kind: with the
+// unit's treatment chain on, the coil takes its inlet air from the chain.
+void IngressoDallaCatena(CBatteriaSect& batteria);
 
 // Calculates a loaded coil again on its stored design. A coil without rows
 // stays as it is (false); a calculation that stores nothing leaves it not

@@ -3,6 +3,7 @@
 #include "airprops/gas/Gas.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/FileSystem.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "offer/OfferSettings.h"
@@ -52,8 +53,20 @@ constexpr int kTestoPortata = 47620, kTestoIngresso = 30130, kTestoUscita = 3012
               kTestoAvvio = 30132, kTestoLimiti = 30135, kTestoRisposta = 30210,
               kTestoNessunSezionatore = 30170, kTestoSezionatoreOltre = 157051;
 
+// Set while a unit's heaters are calculated without their pages: the
+// reasons go to the price item, not into message boxes.
+thread_local int silenzio = 0;
+
+struct Silenzio {
+    explicit Silenzio(bool attivo) : attivo_(attivo) { silenzio += attivo_ ? 1 : 0; }
+    ~Silenzio() { silenzio -= attivo_ ? 1 : 0; }
+    Silenzio(const Silenzio&) = delete;
+    Silenzio& operator=(const Silenzio&) = delete;
+    bool attivo_;
+};
+
 bool modoTest(const CBatteriaElettricaSect& s) {
-    return s.Offerta && s.Offerta->TestMode;
+    return silenzio > 0 || (s.Offerta && s.Offerta->TestMode);
 }
 
 // Shows a text of the screen table (not while the unit runs its test).
@@ -112,7 +125,7 @@ int AttesaSolutore() {
 QString CartellaSolutore(const COffer* unita) {
     const IImpostazioniOfferta* imp = unita ? unita->Impostazioni() : nullptr;
     const QString installazione = imp ? imp->Cartella(QStringLiteral("Installation"), QString()) : QString();
-    const QString corrente = QDir::currentPath();
+    const QString corrente = theCartellaProgramma().isEmpty() ? QDir::currentPath() : theCartellaProgramma();
     const QString programma =
         installazione.trimmed().isEmpty() ? corrente : resolveFolder(installazione, corrente);
     const QString stored =
@@ -239,6 +252,11 @@ QString TestoErroreSolutore(int errore) {
     return QStringLiteral("%1 - ERR N°%2").arg(theTextTable.Text(kTestoRisposta).trimmed()).arg(errore);
 }
 
+double SaltoVerifica(double potenzaKw, double portata) {
+    const double M = portata * kDensitaVerifica;
+    return M > 0 ? RoundTo(potenzaKw * 860 / (M * kCalorSpecifico), 2) : 0;
+}
+
 bool CheckDatiCalcoloElettrica(CBatteriaElettricaSect& s, IVistaBatteriaElettrica* vista, int* testo) {
     IVistaBatteriaElettrica senzaVista;
     IVistaBatteriaElettrica& v = vista ? *vista : senzaVista;
@@ -249,9 +267,7 @@ bool CheckDatiCalcoloElettrica(CBatteriaElettricaSect& s, IVistaBatteriaElettric
         if (testo) *testo = kTestoPortata;
         return false;
     }
-    const double M = s.PortataAria * kDensitaVerifica;
-    s.DeltaT = 0;
-    if (M > 0) s.DeltaT = RoundTo(s.PotenzaElettrica * 860 / (M * kCalorSpecifico), 2);
+    s.DeltaT = SaltoVerifica(s.PotenzaElettrica, s.PortataAria);
     if (!(s.DeltaT > 0) || s.DeltaT > kSaltoMassimo) {
         v.AggiornaControlli(s);
         return false;
@@ -263,12 +279,13 @@ EsitoCalcoloElettrica CalcolaBatteriaElettrica(CBatteriaElettricaSect& s, IVista
                                                const OpzioniCalcoloElettrica& o) {
     IVistaBatteriaElettrica senzaVista;
     IVistaBatteriaElettrica& v = vista ? *vista : senzaVista;
+    const Silenzio muto(o.ricalcoloMassivo);
     int testoMostrato = 0;
     const auto esci = [&](EsitoCalcoloElettrica e, int testo = 0) {
         if (testo > 0) avvisa(s, testo);
         if (testo != 0) testoMostrato = testo;
         if (o.testo) *o.testo = testoMostrato;
-        SendMessage(msg::RefreshUnitView);
+        if (!o.ricalcoloMassivo) SendMessage(msg::RefreshUnitView);
         return e;
     };
     if (o.errore) *o.errore = 0;
@@ -357,7 +374,7 @@ EsitoCalcoloElettrica CalcolaBatteriaElettrica(CBatteriaElettricaSect& s, IVista
     if (sezionatore != 0) testoMostrato = sezionatore;
     if (!s.MessaggioLimiti.isEmpty()) v.MostraMessaggioLimiti(s.MessaggioLimiti);
     const EsitoCalcoloElettrica esito = esci(EsitoCalcoloElettrica::Calcolata);
-    if (s.Offerta) s.Offerta->UpdateVentViews(s.Posizione);
+    if (s.Offerta && !o.ricalcoloMassivo) s.Offerta->UpdateVentViews(s.Posizione);
     return esito;
 }
 

@@ -41,7 +41,8 @@ int AttesaSolutore();
 
 // The solver folder of the unit: Path\ResistorPath of its settings (default
 // ".\Resistor\"), a relative one taken from the program folder (Path
-// \Installation, else the working folder). Ends with "/".
+// \Installation, else the one start-up found, else the working folder).
+// Ends with "/".
 QString CartellaSolutore(const COffer* unita);
 
 // The request: "[DATIIN]", WTotali (W, no decimals), McH, LBase, LAltezza,
@@ -116,7 +117,13 @@ struct OpzioniCalcoloElettrica {
     int attesaMs = -1;     // each wait; -1: the setting
     int* testo = nullptr;  // when given: the text id of the message shown (0 none, -1 the busy text)
     int* errore = nullptr; // when given: the solver's error number (0 none)
+    // A unit's heaters calculated without their pages: no message box, no
+    // redraw or fan refresh message.
+    bool ricalcoloMassivo = false;
 };
+// The air temperature rise of the checks (density 1.2), K, 2 decimals; 0
+// without air flow.
+double SaltoVerifica(double potenzaKw, double portata);
 
 // The input checks: false when the section is not valid, has no air flow
 // (text 47620) or a rise (at density 1.2) not in (0, 50] K, or no power.

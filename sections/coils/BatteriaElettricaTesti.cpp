@@ -93,7 +93,9 @@ void CBatteriaElettricaSect::GetDescrizioneTecnica(int id, const QString& cell, 
 void CBatteriaElettricaSect::FillDatiComponenti(CCoreGrid* grid) {
     if (!grid || GetLineaProdotto() == 2) return;
     const auto voce = [this](size_t i) { return i < Prezzi.size() ? Prezzi[i] : priceInfo(); };
-    const auto euro = [](const COleCurrency& c) { return QStringLiteral("€ ") + FormatCurrency(c); };
+    const auto euro = [](const COleCurrency& c) -> QString {
+        return QStringLiteral("€ ") + FormatCurrency(c);
+    };
     const int r = grid->GetRowCount() + 1;
     if (!grid->InsertRows(r, 2)) return;
     grid->SetValueRange(r, 3, QStringLiteral("Prezzo "));
@@ -134,13 +136,24 @@ void CBatteriaElettricaSect::BuildPrezzi() {
     if (GetLineaProdotto() == 2) return;
     Prezzi.assign(2, priceInfo());
     // 1: the heater as the solver priced it.
+    // A heater the solver has not rated since it was loaded or changed has
+    // no price: its item says so rather than costing 0.
     priceInfo& resistenza = Prezzi[0];
-    resistenza.SetPrezzo(DoubleToCurrency(std::isfinite(PrezzoBatteria) ? PrezzoBatteria : 0.0));
-    resistenza.pesoUnitario = std::isfinite(PesoBatteria) ? PesoBatteria : 0.0;
     resistenza.codice = CodiceArticoloElettrica();
-    AddElemDistBase(resistenza.codice, resistenza.prezzoUnitario, QString(), QString(), NBatt,
-                    resistenza.pesoUnitario);
-    DistintaBase.back().tipoPrezzo = kGruppoResistenza;
+    if (!Calcolata) {
+        resistenza.prezzoUnitario = priceInfo::PrezzoSconosciuto();
+        resistenza.testo =
+            GetMotivoPrezzoBatteria().isEmpty()
+                ? theTextTable.TextOr(40103, QStringLiteral("Heater not calculated: its sizes, "
+                                                            "price and weight are not known"))
+                : GetMotivoPrezzoBatteria();
+    } else {
+        resistenza.SetPrezzo(DoubleToCurrency(std::isfinite(PrezzoBatteria) ? PrezzoBatteria : 0.0));
+        resistenza.pesoUnitario = std::isfinite(PesoBatteria) ? PesoBatteria : 0.0;
+        AddElemDistBase(resistenza.codice, resistenza.prezzoUnitario, QString(), QString(), NBatt,
+                        resistenza.pesoUnitario);
+        DistintaBase.back().tipoPrezzo = kGruppoResistenza;
+    }
     // 2: the frame's sheet-metal parts in the unit's casing material.
     CalcLamierati();
     Prezzi[1].SetPrezzo(Offerta ? GetPrezzoAccessori(Offerta->Viteria) : COleCurrency::FailedPrice());

@@ -3,6 +3,7 @@
 // checks, footer) in which order, and the summary line it appends.
 #include "foundation/text/Language.h"
 #include "offer/DemoOffer.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/RegolazioneStampa.h"
 #include "offer/ReportStampa.h"
@@ -529,16 +530,19 @@ TEST_F(DemoOfferReport, TheHeaderComesFromTheClockAndEveryFormAndSizeOfALargerOf
     o.TestMode = true;
     o.StampaPrezzi = 0;
     o.StampaDiagramma = 1;
-    // Rows 4 to 13 of a larger offer take every demo form at both sizes.
+    // The rows after the third of a larger offer take every demo form at
+    // both sizes.
     std::set<std::pair<int, int>> forme;
-    for (int i = 3; i < 13; ++i) {
+    const int coppie = 2 * int(DemoUnitForme().size());
+    ASSERT_LE(3 + coppie, 20);
+    for (int i = 3; i < 3 + coppie; ++i) {
         QString why;
         ASSERT_TRUE(BuildDemoOffertaUnita(o, i, 20, &why)) << i << ": " << why.toStdString();
         forme.insert({DemoOffertaRighe(20)[size_t(i)].forma, DemoOffertaRighe(20)[size_t(i)].taglia});
         EXPECT_EQ(o.RigheOfferta.size(), 20u);
         EXPECT_EQ(o.IDOfferRighe, o.RigheOfferta[size_t(i)].idOfferRighe);
     }
-    EXPECT_EQ(forme.size(), 10u);
+    EXPECT_EQ(forme.size(), size_t(coppie));
     EXPECT_EQ(o.ANNO, 2026);
     EXPECT_EQ(o.DataOfferta.date(), QDate(2026, 3, 9));
     EXPECT_EQ(o.StampaPrezzi, 0) << "the print options of the run are kept";

@@ -1,8 +1,10 @@
 // Test entry point: window code needs an application object; tests run on
 // the offscreen platform and in the C locale unless a test says otherwise.
 // The coil calculation component is the staged program's library, as
-// start-up binds it (tests that script the component install their fakes).
+// start-up binds it (tests that script the component install their fakes);
+// the heater solver is the staged program's too.
 #include "components/coilcalc/CalcDllComponent.h"
+#include "foundation/util/FileSystem.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -17,5 +19,6 @@ int main(int argc, char** argv) {
     QString reason;
     if (auto coil = zan::coilcalc::CCalcDllComponent::Carica(zantest::stage(QString()), reason))
         zan::coilcalc::SetCoilComponent(std::move(coil));
+    zan::theCartellaProgramma() = zantest::stage(QString());
     return RUN_ALL_TESTS();
 }

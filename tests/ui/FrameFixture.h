@@ -39,7 +39,8 @@ public:
             fs::copy_file(stage / f, program / f);
         for (const char* d : {"archivi", "rpt", "disegni", "DBM DLL PREZZI"})
             fs::copy(stage / d, program / d, fs::copy_options::recursive);
-        if (fs::exists(stage / "bmp")) fs::copy(stage / "bmp", program / "bmp", fs::copy_options::recursive);
+        for (const char* d : {"bmp", "Resistor"})
+            if (fs::exists(stage / d)) fs::copy(stage / d, program / d, fs::copy_options::recursive);
         ::theConfigNumbers.clear();
         ::theConfigStrings.clear();
     }

@@ -2,6 +2,7 @@
 // rules, the machine change, the length, the formula variables, the value
 // tokens and the price items.
 #include "foundation/text/Language.h"
+#include "foundation/util/FileSystem.h"
 #include "foundation/util/Numbers.h"
 #include "sections/coils/BatteriaDemo.h"
 #include "sections/framework/KindRows.h"
@@ -285,6 +286,16 @@ TEST_F(Heater, ThePriceItemsAreTheSolversPriceAndTheFrame) {
     heater_->PesoBatteria = 21.4;
     heater_->SiglaResistenza = QStringLiteral(" 940X 600X160  12.0KW 2S");
     heater_->DistintaBase.clear();
+    // Not rated since it was loaded or changed: no price of 0 or of an old
+    // answer, but an unknown one that says why.
+    heater_->Calcolata = 0;
+    heater_->BuildPrezzi();
+    ASSERT_EQ(heater_->Prezzi.size(), 2u);
+    EXPECT_EQ(heater_->Prezzi[0].prezzoUnitario, priceInfo::PrezzoSconosciuto());
+    EXPECT_FALSE(heater_->Prezzi[0].testo.isEmpty());
+    EXPECT_TRUE(heater_->DistintaBase.empty());
+
+    heater_->Calcolata = 1;
     heater_->BuildPrezzi();
     ASSERT_EQ(heater_->Prezzi.size(), 2u);
     EXPECT_EQ(heater_->Prezzi[0].prezzoUnitario, DoubleToCurrency(812.4));
@@ -320,18 +331,47 @@ TEST_F(Heater, SetPrezzoGivesThePriceAndDropsTheLink) {
     EXPECT_EQ(p.SetPrezzo(COleCurrency(1, 0)).quantita, 3) << "a quantity is kept";
 }
 
-TEST_F(Heater, TheCoilsCalculatedWithoutViewsLeaveTheHeaterAlone) {
-    // The coil component's calculation must never rate an electric heater
-    // as a water coil (it did: a new heater took the demo design).
-    heater_->Valida = 1;
-    heater_->PotenzaElettrica = 12;
-    const short spessore = heater_->Spessore;
+TEST_F(Heater, WithoutItsPageTheHeaterIsRatedByTheSolverAndNeverAsAWaterCoil) {
+    // A unit priced or loaded without the heater's page: the staged solver
+    // of the program folder rates it; the coil component's water-coil
+    // design never touches it.
+    pronta(*heater_);
+    const short tipoPotenza = heater_->TipoPotenza;
     CalcolaBatterieDellUnita(offer_);
-    EXPECT_EQ(heater_->Ranghi, 0);
-    EXPECT_EQ(heater_->Spessore, spessore);
-    EXPECT_EQ(heater_->TipoPotenza, CBatteriaSect().TipoPotenza);
+    EXPECT_EQ(heater_->Calcolata, 1);
+    EXPECT_EQ(heater_->TipoPotenza, tipoPotenza);
+    EXPECT_DOUBLE_EQ(heater_->PotenzaElettrica, 12);
+    EXPECT_EQ(heater_->Base1, 940);
+    EXPECT_EQ(heater_->Alt1, 600);
+    EXPECT_GT(heater_->Ranghi, 0);
+    EXPECT_GT(heater_->PrezzoBatteria, 0);
     QString why;
+    EXPECT_TRUE(RicalcolaBatteriaCaricata(*heater_, &why)) << why.toStdString();
+
+    // A new heater takes the catalogue heater of the face nearest a 10 K rise.
+    heater_->PotenzaElettrica = 0;
+    heater_->Calcolata = 0;
+    EXPECT_FALSE(RicalcolaBatteriaCaricata(*heater_, &why)) << "a heater without power is not recalculated";
+    std::vector<VocePotenzaElettrica> voci;
+    ASSERT_TRUE(VociPotenzaElettrica(offer_, voci));
+    ASSERT_GE(voci.size(), 2u);
+    ASSERT_TRUE(SelezioneDemoBatteria(*heater_, &why)) << why.toStdString();
+    const double salto = SaltoVerifica(heater_->PotenzaElettrica, heater_->PortataAria);
+    for (const VocePotenzaElettrica& v : voci)
+        EXPECT_LE(std::abs(salto - 10), std::abs(SaltoVerifica(v.kw, heater_->PortataAria) - 10) + 1e-9);
+    EXPECT_EQ(heater_->Calcolata, 1);
+
+    // No solver in the program folder: not rated, its price unknown with
+    // the reason, and no message box.
+    const QString programma = theCartellaProgramma();
+    theCartellaProgramma() = cartella();
+    heater_->Calcolata = 0;
     EXPECT_FALSE(RicalcolaBatteriaCaricata(*heater_, &why));
-    EXPECT_FALSE(SelezioneDemoBatteria(*heater_, &why));
-    EXPECT_EQ(heater_->Ranghi, 0);
+    theCartellaProgramma() = programma;
+    EXPECT_EQ(heater_->Calcolata, 0);
+    heater_->BuildPrezzi();
+    ASSERT_FALSE(heater_->Prezzi.empty());
+    EXPECT_EQ(heater_->Prezzi[0].prezzoUnitario, priceInfo::PrezzoSconosciuto());
+    EXPECT_TRUE(heater_->Prezzi[0].testo.contains(::theTextTable.Text(30132).trimmed()))
+        << heater_->Prezzi[0].testo.toStdString();
 }
