@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace calcdll {
@@ -75,25 +76,26 @@ Passo Calcola(const Segmento& s, const StatoAria& a, double tEsce, double cFluid
 
     // Wet: Braun, Mitchell and Klein's enthalpy-potential effectiveness.
     const double ha = Entalpia(a.t, a.x);
+    const double hsEsce = EntalpiaSatura(tEsce);
     Passo umido;
     double tEntra = secco.tEntra;
     double q = 0, etaU = 1, cs = 0;
     for (int k = 0; k < (isotermo ? 1 : 3); ++k) {
         cs = (isotermo || std::abs(tEsce - tEntra) < 1e-4)
                  ? DerivataSatura(tEsce)
-                 : (EntalpiaSatura(tEsce) - EntalpiaSatura(tEntra)) / (tEsce - tEntra);
+                 : (hsEsce - EntalpiaSatura(tEntra)) / (tEsce - tEntra);
         cs = std::max(cs, 1.0);
         etaU = EfficienzaSuperficie(*s.p, s.ho, cs / cpa);
         const double uaU = 1 / (cs * ri + cpa / (etaU * s.hoAo)); // kg/s
         if (isotermo) {
-            q = (1 - std::exp(-uaU / s.cAria)) * s.cAria * (ha - EntalpiaSatura(tEsce));
+            q = (1 - std::exp(-uaU / s.cAria)) * s.cAria * (ha - hsEsce);
             tEntra = tEsce;
         } else {
             const double cfU = cFluido / cs;
             const bool ariaMin = s.cAria <= cfU;
             const double cMin = std::min(s.cAria, cfU), cMax = std::max(s.cAria, cfU);
             const double e = Efficienza(cMin, cMax, ariaMin, uaU / cMin) * cMin;
-            q = e * (ha - EntalpiaSatura(tEsce)) / std::max(1 - e * cs / cFluido, 1e-9);
+            q = e * (ha - hsEsce) / std::max(1 - e * cs / cFluido, 1e-9);
             tEntra = std::clamp(tEsce - q / cFluido, -150.0, 450.0);
         }
     }
@@ -131,12 +133,21 @@ Marcia MarciaGruppo(const Segmento& s, int righe, int segmenti, const std::vecto
     Marcia m;
     m.aria = ingresso;
     double tf = tEsce;
+    // A segment like the one before (the same air and fluid: the segments of
+    // an isothermal row) has its figures.
+    Passo ps;
+    StatoAria prima{std::numeric_limits<double>::quiet_NaN(), 0};
+    double tfPrima = 0;
     for (int i = 0; i < righe; ++i) {
         // The fluid enters the group at its last row and runs forward there.
         const bool avanti = (righe - 1 - i) % 2 == 0;
         for (int k = 0; k < segmenti; ++k) {
             const int c = avanti ? segmenti - 1 - k : k;
-            const Passo ps = Calcola(s, m.aria[size_t(c)], tf, cFluido);
+            const StatoAria& a = m.aria[size_t(c)];
+            if (!(a.t == prima.t && a.x == prima.x && tf == tfPrima)) {
+                ps = Calcola(s, a, tf, cFluido);
+                prima = a, tfPrima = tf;
+            }
             m.q += ps.q;
             m.condensa += s.cAria * (m.aria[size_t(c)].x - ps.uscita.x);
             if (ps.bagnato) m.bagnata += 1;
@@ -186,6 +197,22 @@ Segmento SegmentoDi(const Pacco& p, double ho, double frazione, double portataAr
     s.etaSecca = EfficienzaSuperficie(p, ho);
     s.cAria = portataAriaSecca / segmenti;
     return s;
+}
+
+// The air leaving a zone: its segment columns mixed (at most saturated).
+void AriaMista(const std::vector<StatoAria>& aria, Esito& e) {
+    const int n = int(aria.size());
+    double h = 0, x = 0;
+    for (const StatoAria& a : aria)
+        h += Entalpia(a.t, a.x), x += a.x;
+    h /= n, x /= n;
+    double t = TemperaturaDaEntalpia(h, x);
+    if (x > UmiditaSatura(t)) {
+        t = TemperaturaSaturaDaEntalpia(h);
+        x = UmiditaSatura(t);
+    }
+    e.uscita = {t, x};
+    e.ok = std::isfinite(e.q) && std::isfinite(t);
 }
 
 } // namespace
@@ -260,18 +287,7 @@ Esito RisolviZona(const Pacco& p, int file, double ho, double frazione, double p
         e.tFluido = tMista / fluido.portata;
         e.frazioneBagnata = bagnata / (file * n);
     }
-    // The air leaving: the segment columns mixed.
-    double h = 0, x = 0;
-    for (const StatoAria& a : aria)
-        h += Entalpia(a.t, a.x), x += a.x;
-    h /= n, x /= n;
-    double t = TemperaturaDaEntalpia(h, x);
-    if (x > UmiditaSatura(t)) {
-        t = TemperaturaSaturaDaEntalpia(h);
-        x = UmiditaSatura(t);
-    }
-    e.uscita = {t, x};
-    e.ok = std::isfinite(e.q) && std::isfinite(t);
+    AriaMista(aria, e);
     return e;
 }
 
@@ -305,6 +321,24 @@ Esito PortataPerUscita(const Pacco& p, int file, double ho, double frazione, dou
     fluido.portata = std::exp(lm);
     *portata = fluido.portata;
     return RisolviZona(p, file, ho, frazione, portataAriaSecca, ingresso, fluido, calcolo);
+}
+
+Esito ZonaDallUscita(const Pacco& p, int file, double ho, double frazione, double portataAriaSecca,
+                     const StatoAria& ingresso, const LatoFluido& fluido, double tUscita,
+                     const Calcolo& calcolo, double* tIngresso) {
+    Esito e;
+    const int n = std::max(calcolo.segmenti, 1);
+    const std::vector<StatoAria> aria(size_t(n), ingresso);
+    const Tubi t = CalcolaTubi(p, file, fluido.prop, fluido.portata, fluido.circuiti);
+    const Segmento s = SegmentoDi(p, ho, frazione, portataAriaSecca, t.hiAi, n);
+    const Marcia m = MarciaGruppo(s, file, n, aria, tUscita, fluido.portata * fluido.prop.cp);
+    *tIngresso = m.tEntra;
+    e.q = m.q, e.condensa = m.condensa, e.ua = m.ua, e.tSuperficieMin = m.tSupMin;
+    e.frazioneBagnata = m.bagnata / (file * n);
+    e.tFluido = tUscita;
+    AriaMista(m.aria, e);
+    e.ok = e.ok && std::isfinite(m.tEntra);
+    return e;
 }
 
 } // namespace calcdll

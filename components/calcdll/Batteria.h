@@ -55,6 +55,13 @@ Esito PortataPerUscita(const Pacco& p, int file, double ho, double frazione, dou
                        const StatoAria& ingresso, LatoFluido fluido, double tUscita, const Calcolo& calcolo,
                        double* portata);
 
+// One group of all the zone's rows with the fluid's exit temperature given
+// (single phase): one march back from the exit gives the inlet temperature
+// that exit takes (*tIngresso) and the zone with the fluid leaving at tUscita.
+Esito ZonaDallUscita(const Pacco& p, int file, double ho, double frazione, double portataAriaSecca,
+                     const StatoAria& ingresso, const LatoFluido& fluido, double tUscita,
+                     const Calcolo& calcolo, double* tIngresso);
+
 // Single phase: the tube side of one row (W/K), the velocity (m/s) and the
 // pressure drop of one circuit (Pa) for a flow (kg/s).
 struct Tubi {

@@ -94,6 +94,9 @@ bool CostruisciPacco(const Geometria& g, double lunghezza, double altezza, doubl
     const double xl = std::sqrt(xm * xm + g.passoL * g.passoL) / 2;
     const double r = p.dc / 2;
     p.raggioEquivalente = 1.27 * (xm / r) * std::sqrt(std::max(xl / xm - 0.3, 0.05));
+    const double rr = p.raggioEquivalente;
+    p.formaAletta = (rr - 1) * (1 + 0.35 * std::log(rr));
+    p.conduttanzaAletta = ConduttivitaAletta(materialeAletta) * p.spessoreAletta;
     p.resistenzaParete =
         std::log(g.diametro / p.di) / (2 * kPi * ConduttivitaTubo(materialeTubo) * lunghezza * nt);
     if (p.areaMinima <= 0 || p.areaEsterna <= 0 || p.areaInterna <= 0) return false;
@@ -173,10 +176,8 @@ LatoAria CalcolaLatoAria(const Pacco& p, int file, double portataMassa, double t
 double EfficienzaAletta(const Pacco& p, double h, double fattore) {
     if (p.liscio || h <= 0) return 1.0;
     const double r = p.dc / 2;
-    const double rr = p.raggioEquivalente;
-    const double phi = (rr - 1) * (1 + 0.35 * std::log(rr));
-    const double m = std::sqrt(2 * h * fattore / (ConduttivitaAletta(p.materialeAletta) * p.spessoreAletta));
-    const double z = m * r * phi;
+    const double m = std::sqrt(2 * h * fattore / p.conduttanzaAletta);
+    const double z = m * r * p.formaAletta;
     return z < 1e-9 ? 1.0 : std::tanh(z) / z;
 }
 

@@ -52,6 +52,8 @@ struct Pacco {
     double areaInterna = 0;       // inside surface of one row, m2
     double diametroIdraulico = 0; // Wang, Chi and Chang's Dh for the pack, m (per row depth)
     double raggioEquivalente = 0; // Schmidt's equivalent fin radius over the collar radius
+    double formaAletta = 0;       // Schmidt's (Re/r - 1)(1 + 0.35 ln(Re/r)) of it
+    double conduttanzaAletta = 0; // fin conductivity x thickness, W/K
     double resistenzaParete = 0;  // of one row, K/W
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace calcdll {
@@ -58,6 +59,7 @@ struct Dati {
     // direct expansion
     const Refrigerante* ref = nullptr;
     double tEvap = 0, tCond = 0;
+    double tBolla = 0; // bubble temperature at the evaporating pressure, C
 };
 
 struct Prova {
@@ -344,14 +346,94 @@ double PerditaBifase(const Refrigerante& ref, const Pacco& p, double portata, in
     return somma / n * lunghezza;
 }
 
-Prova EvaporatoreCircuiti(const Dati& d, const Tabelle&, const Pacco& p, int ranghi, int circuiti) {
+// The root of a residual on [a, b] whose ends differ in sign: false
+// position (Illinois), with a bisection whenever three steps together have
+// not halved the bracket, to a share within 1e-9 or a residual within `tol`.
+template <typename F> bool RadiceQuota(F g, double a, double ga, double b, double gb, double tol, double* x) {
+    if (!std::isfinite(ga) || !std::isfinite(gb)) return false;
+    if (ga == 0) return *x = a, true;
+    if (gb == 0) return *x = b, true;
+    if ((ga < 0) == (gb < 0)) return false;
+    int lato = 0;
+    double larghezza = b - a;
+    for (int i = 1; i <= 200; ++i) {
+        const bool dimezza = i % 3 == 0 && b - a > 0.5 * larghezza;
+        if (i % 3 == 0) larghezza = b - a;
+        double c = dimezza ? 0.5 * (a + b) : (a * gb - b * ga) / (gb - ga);
+        if (!(c > a && c < b)) c = 0.5 * (a + b);
+        const double gc = g(c);
+        if (!std::isfinite(gc)) return false;
+        if (std::abs(gc) < tol) return *x = c, true;
+        if ((gc < 0) == (gb < 0)) {
+            b = c, gb = gc;
+            if (lato == -1 && !dimezza) ga *= 0.5;
+            lato = -1;
+        } else {
+            a = c, ga = gc;
+            if (lato == 1 && !dimezza) gb *= 0.5;
+            lato = 1;
+        }
+        if (b - a < 1e-9) return *x = 0.5 * (a + b), true;
+    }
+    return false;
+}
+
+// The superheating share last found and the residual's slope there (K per
+// unit of share): where the next search starts. A share of 0: none yet.
+struct Quota {
+    double phi = 0, pendenza = 0;
+};
+
+// The superheating share: the root of the residual g (falling as the share
+// grows) on [lo, hi]. From the last share found, secant steps (the first on
+// the last slope) until the root is bracketed, then false position in the
+// bracket; without a last share, or when the steps leave the range or do
+// not close in, the whole range, its ends of opposite signs.
+template <typename F>
+bool QuotaSurriscaldamento(F residuo, double lo, double hi, Quota& quota, double tol, double* x) {
+    // The last two residuals evaluated give the slope at the root.
+    double x1 = 0, g1 = 0, x2 = 0, g2 = 0;
+    int valutate = 0;
+    auto g = [&](double phi) {
+        const double v = residuo(phi);
+        x2 = x1, g2 = g1, x1 = phi, g1 = v, ++valutate;
+        return v;
+    };
+    auto fatto = [&](bool ok) {
+        if (ok && valutate >= 2 && x1 != x2 && std::isfinite(g1 - g2)) quota.pendenza = (g1 - g2) / (x1 - x2);
+        if (ok) quota.phi = *x;
+        return ok;
+    };
+    if (quota.phi > lo && quota.phi < hi) {
+        double a = quota.phi, ga = g(a);
+        if (!std::isfinite(ga)) return false;
+        if (std::abs(ga) < tol) return *x = a, fatto(true);
+        double b = quota.pendenza < 0 ? a - ga / quota.pendenza : a + (ga > 0 ? 0.02 : -0.02) * a;
+        for (int i = 0; i < 8 && b > lo && b < hi; ++i) {
+            const double gb = g(b);
+            if (!std::isfinite(gb)) return false;
+            if (std::abs(gb) < tol) return *x = b, fatto(true);
+            if ((gb < 0) != (ga < 0))
+                return fatto(a < b ? RadiceQuota(g, a, ga, b, gb, tol, x)
+                                   : RadiceQuota(g, b, gb, a, ga, tol, x));
+            const double c = b - gb * (b - a) / (gb - ga);
+            if (!std::isfinite(c) || std::abs(c - b) > std::abs(b - a)) break; // not closing in
+            a = b, ga = gb, b = c;
+        }
+    }
+    const double gLo = g(lo), gHi = g(hi);
+    return fatto(RadiceQuota(g, lo, gLo, hi, gHi, tol, x));
+}
+
+// `quota`: where the search of the superheating share starts, the share found on return.
+Prova EvaporatoreCircuiti(const Dati& d, const Tabelle&, const Pacco& p, int ranghi, int circuiti,
+                          Quota* quota) {
     Prova r;
     r.ranghi = ranghi, r.circuiti = circuiti, r.p = p;
     const Calcolo calc = CalcoloDi(d.tipoCalcolo);
     const Refrigerante& ref = *d.ref;
     const RigaRefrigerante s = ref.A(d.tEvap); // dew at the evaporating temperature
-    const double pEvap = s.pRugiada;
-    const double tBolla = ref.TBollaDaP(pEvap);
+    const double tBolla = d.tBolla;
     const RigaRefrigerante sb = ref.A(tBolla);
     const double hIn = ref.A(d.tCond - d.sottoraff).hL;
     const double hDew = s.hV;
@@ -371,42 +453,54 @@ Prova EvaporatoreCircuiti(const Dati& d, const Tabelle&, const Pacco& p, int ran
     double hi = 3000, portataStima = 0;
     double tMediaAria = d.aria.t;
     Esito bifase, surr;
-    double fi = 0.1;
+    double fi = 0;
+    const double tUscitaVapore = d.tEvap + d.surrisc;
     for (int passo = 0; passo < 3; ++passo) {
         r.aria = Aria(d, p, ranghi, tMediaAria);
-        // The face share phi whose tubes superheat the vapour: the superheat
-        // zone's outlet is the evaporating temperature plus the superheat.
-        auto zone = [&](double phi, Esito* a, Esito* b) {
-            LatoFluido f;
-            f.isotermo = true;
-            f.t = tBifase;
-            f.hiAi = hi * p.areaInterna * d.fattore;
-            *a = RisolviZona(p, ranghi, r.aria.h, 1 - phi, d.portataSecca * (1 - phi), d.aria, f, calc);
-            const double m = std::max(a->q, 0.0) / hfg;
-            LatoFluido v;
-            v.t = d.tEvap;
-            v.prop = vapore;
-            v.portata = std::max(m, 1e-9);
-            v.circuiti = circuiti;
-            v.righePerGruppo = ranghi;
-            *b = RisolviZona(p, ranghi, r.aria.h, phi, d.portataSecca * phi, d.aria, v, calc);
-            // A vapour flow too small to solve has reached the air's temperature.
-            return b->ok ? (b->tFluido - d.tEvap) - d.surrisc : d.aria.t - d.tEvap;
-        };
-        double lo = 1e-4, hi2 = 0.95;
-        double fLo = zone(lo, &bifase, &surr), fHi = zone(hi2, &bifase, &surr);
-        if ((fLo < 0) == (fHi < 0)) {
+        LatoFluido f;
+        f.isotermo = true;
+        f.t = tBifase;
+        f.hiAi = hi * p.areaInterna * d.fattore;
+        // A two-phase segment's conductances and air flow all scale with its
+        // face share, so the two-phase zone of a share 1 - phi leaves its air
+        // as the whole face does, with (1 - phi) of its duty: one rating of
+        // the whole face gives the vapour flow of every share.
+        const Esito intera = RisolviZona(p, ranghi, r.aria.h, 1.0, d.portataSecca, d.aria, f, calc);
+        if (!intera.ok) {
             r.codice = codice::NonConverge;
             return r;
         }
-        for (int i = 0; i < 60 && hi2 - lo > 1e-5; ++i) {
-            const double m = 0.5 * (lo + hi2);
-            const double fm = zone(m, &bifase, &surr);
-            ((fm < 0) == (fLo < 0) ? lo : hi2) = m;
+        LatoFluido v;
+        v.t = d.tEvap;
+        v.prop = vapore;
+        v.circuiti = circuiti;
+        v.righePerGruppo = ranghi;
+        // The face share phi whose tubes superheat the vapour: marched back
+        // from its exit at the evaporating temperature plus the superheat, the
+        // vapour enters at the evaporating temperature (the residual falls
+        // as phi grows: more surface for less vapour).
+        double ultima = -1; // the share of the last zone marched
+        auto scarto = [&](double phi) {
+            v.portata = std::max(std::max(intera.q, 0.0) * (1 - phi) / hfg, 1e-9);
+            double tIngresso = 0;
+            surr = ZonaDallUscita(p, ranghi, r.aria.h, phi, d.portataSecca * phi, d.aria, v, tUscitaVapore,
+                                  calc, &tIngresso);
+            ultima = phi;
+            return surr.ok ? tIngresso - d.tEvap : std::numeric_limits<double>::quiet_NaN();
+        };
+        // The vapour's inlet to the calculation's temperature tolerance in the
+        // passes that only give the next one its coefficient (the share
+        // reaches it through the vapour flow alone), to a thousandth of it in
+        // the last.
+        const double tolleranza = passo < 2 ? calc.tolleranza : calc.tolleranza * 1e-3;
+        if (!QuotaSurriscaldamento(scarto, 1e-4, 0.95, *quota, tolleranza, &fi)) {
+            r.codice = codice::NonConverge;
+            return r;
         }
-        fi = 0.5 * (lo + hi2);
-        zone(fi, &bifase, &surr);
-        if (!bifase.ok || !surr.ok) {
+        if (ultima != fi) scarto(fi);
+        bifase = intera;
+        bifase.q *= 1 - fi, bifase.condensa *= 1 - fi, bifase.ua *= 1 - fi;
+        if (!surr.ok) {
             r.codice = codice::NonConverge;
             return r;
         }
@@ -449,7 +543,8 @@ double CadutaTemperatura(const Refrigerante& ref, double tEvap, double dp) {
     return dp / std::max(dpdt, 1.0);
 }
 
-Prova EvaporatoreRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi) {
+// `quota`: the superheating share of the last rating, to start from.
+Prova EvaporatoreRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi, Quota* quota) {
     const int massimo = CircuitiMassimi(p, ranghi);
     if (d.circuiti > 0) {
         if (d.circuiti > massimo) {
@@ -457,19 +552,18 @@ Prova EvaporatoreRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ran
             r.codice = codice::Circuiti;
             return r;
         }
-        return EvaporatoreCircuiti(d, t, p, ranghi, d.circuiti);
+        return EvaporatoreCircuiti(d, t, p, ranghi, d.circuiti, quota);
     }
     // Circuits: the fewest whose drop costs at most 1 K of evaporating temperature.
     int c = std::max(1, p.tubiPerFila / 2);
     c = std::min(c, massimo);
     Prova r;
     for (int giro = 0; giro < 3; ++giro) {
-        r = EvaporatoreCircuiti(d, t, p, ranghi, c);
+        r = EvaporatoreCircuiti(d, t, p, ranghi, c, quota);
         if (r.codice != 0) return r;
         const RigaRefrigerante s = d.ref->A(d.tEvap);
-        const double titolo = std::clamp((r.hIngresso - d.ref->A(d.ref->TBollaDaP(s.pRugiada)).hL) /
-                                             (s.hV - d.ref->A(d.ref->TBollaDaP(s.pRugiada)).hL),
-                                         0.0, 1.0);
+        const double hBolla = d.ref->A(d.tBolla).hL;
+        const double titolo = std::clamp((r.hIngresso - hBolla) / (s.hV - hBolla), 0.0, 1.0);
         auto caduta = [&](int k) {
             const double tubi = double(p.tubiPerFila) * ranghi / k;
             return CadutaTemperatura(*d.ref, d.tEvap,
@@ -495,22 +589,24 @@ Prova EvaporatoreRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ran
 
 // ---------------------------------------------------------------- rows
 
-Prova ValutaRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi) {
+// `quota`: the evaporator's superheating share, carried from one rating to the next.
+Prova ValutaRanghi(const Dati& d, const Tabelle& t, const Pacco& p, int ranghi, Quota* quota) {
     switch (d.famiglia) {
     case Vapore:
         return VaporeRanghi(d, t, p, ranghi);
     case Evaporatore:
-        return EvaporatoreRanghi(d, t, p, ranghi);
+        return EvaporatoreRanghi(d, t, p, ranghi, quota);
     default:
         return AcquaRanghi(d, t, p, ranghi);
     }
 }
 
 Prova Seleziona(const Dati& d, const Tabelle& t, const Pacco& p) {
+    Quota quota;
     if (d.ranghi > 0) {
         int n = d.ranghi;
         if (d.soloPari && n > 6 && n % 2 == 1) n = std::min(n + 1, 12);
-        Prova r = ValutaRanghi(d, t, p, n);
+        Prova r = ValutaRanghi(d, t, p, n, &quota);
         if (r.codice == 0 && d.obiettivo != Obiettivo::Ranghi && !Raggiunto(d, r))
             r.codice =
                 d.obiettivo == Obiettivo::Potenza ? codice::PotenzaNonRaggiunta : codice::UscitaNonRaggiunta;
@@ -523,7 +619,7 @@ Prova Seleziona(const Dati& d, const Tabelle& t, const Pacco& p) {
     std::vector<Prova> prove(ammessi.size());
     std::vector<bool> fatte(ammessi.size(), false);
     auto prova = [&](size_t i) -> const Prova& {
-        if (!fatte[i]) prove[i] = ValutaRanghi(d, t, p, ammessi[i]), fatte[i] = true;
+        if (!fatte[i]) prove[i] = ValutaRanghi(d, t, p, ammessi[i], &quota), fatte[i] = true;
         return prove[i];
     };
     auto buona = [&](size_t i) { return prova(i).codice == 0 && Raggiunto(d, prova(i)); };
@@ -752,6 +848,7 @@ int Leggi(const double* q, const Tabelle& t, Dati& d) {
         if (d.tEvap >= d.aria.t) return codice::EvaporazioneNonSottoAria;
         d.raffredda = true;
         d.tFluido = d.tEvap;
+        d.tBolla = d.ref->TBollaDaP(d.ref->A(d.tEvap).pRugiada);
     }
     // An air outlet target on the wrong side of the air or beyond the fluid.
     if (d.obiettivo == Obiettivo::UscitaAria) {

@@ -172,6 +172,51 @@ TEST(CalcDll, R410ADemoStateFlowIsTheDutyOverTheRefrigeratingEffect) {
     EXPECT_NE(r.testo[40].find('x'), std::string::npos);
 }
 
+// The superheating share is solved, not just approached: the duty over the
+// refrigerant flow is the refrigerating effect to 1e-5 for every refrigerant
+// and calculation kind, rows given or searched for an outlet target (a share
+// found only to the calculation's temperature tolerance misses it by up to
+// 5e-5). The
+// states lie on the 5 K rows of the stand-in's tables (data/calcdll/R*.txt),
+// so the effect reads from them directly: vapour enthalpy and cp at the dew
+// temperature, liquid enthalpy at 45 C less 5 K of subcooling.
+TEST(CalcDll, EvaporatorDutyOverFlowIsTheRefrigeratingEffect) {
+    struct Caso {
+        const char* nome;
+        int codice;
+        double tEvap, hV, cpV, hL40; // C, kJ/kg, kJ/(kg K), kJ/kg
+        double aria, ur;             // air entering, C and %
+    };
+    const Caso casi[] = {
+        {"R410A", 16, 5, 422.60, 1.200, 266.00, 30, 50},  {"R134a", 4, 0, 398.60, 0.897, 256.41, 30, 50},
+        {"R404A", 13, -5, 362.39, 0.996, 259.40, 10, 60}, {"R22", 5, 5, 407.21, 0.758, 249.70, 30, 50},
+        {"R407C", 12, 0, 412.00, 0.920, 259.00, 30, 50},  {"R507A", 15, -5, 358.32, 1.006, 260.80, 10, 60},
+    };
+    for (const Caso& c : casi) {
+        for (int kind : {0, 1, 2}) {
+            for (const double surr : {5.0, 10.0}) {
+                const Richiesta q = Con(Espansione(), {{45, c.codice},
+                                                       {56, c.tEvap},
+                                                       {54, 45},
+                                                       {57, 5},
+                                                       {58, surr},
+                                                       {1, c.aria},
+                                                       {2, c.ur},
+                                                       {77, kind}});
+                for (const Richiesta& r : {q, Con(Senza(q, {14}), {{22, c.aria - 8}})}) {
+                    SCOPED_TRACE(std::string(c.nome) + " kind " + std::to_string(kind) + " superheat " +
+                                 std::to_string(int(surr)) + " K" +
+                                 (r.count(14) ? " 4 rows" : " rows searched"));
+                    const Risposta a = Chiama(r);
+                    ASSERT_EQ(a.ritorno, 1) << a.codice();
+                    const double effetto = c.hV + c.cpV * surr - c.hL40;
+                    EXPECT_NEAR(Kw(a) / (a.N(8) / 3600), effetto, effetto * 1e-5);
+                }
+            }
+        }
+    }
+}
+
 // Saturated steam: the pressure and temperature pairs of the steam tables
 // (IAPWS-IF97) within 0.2 K; the steam flow is the duty over the latent heat
 // (2085.6 kJ/kg at 6 bar, the same tables).
