@@ -145,6 +145,8 @@ Anello Bilancia(const Contesto& c, const Aria& aA, const Aria& aB, Scelte& sA, S
         int giri = 0;
         while (!finito(r1)) {
             if (++giri > 40 || x1 == x0) {
+                // Within 0.5 % the loop counts as balanced.
+                if (std::abs(r1) <= 5e-3 * std::max(vF.W(), 1.0)) break;
                 out.codice = codice::NonConverge;
                 return out;
             }
@@ -242,6 +244,12 @@ void ScriviBlocco(BloccoCoppia& b, const Anello& s, double efficienzaA, double e
     b.N(65, s.a.u.numero[55]);
     b.N(66, s.a.u.numero[73]);
     b.N(67, s.b.u.numero[73]);
+}
+
+// A coil's failure as call 6 answers it: a coil the tables cannot price is
+// the failure of the tables.
+int Fallimento(int c) {
+    return c == codice::Guasto ? codice::CoppiaSenzaTabelle : c;
 }
 
 bool Intero(double v) {
@@ -344,7 +352,7 @@ int CalcolaCoppia(const double* q, const Tabelle& t, Coppia& out) {
         const double obiettivo = q[61] / 100;
         int lo = 4, hi = 12;
         Progetto migliore = Calcola(c, aA, aB, hi, hi, kgh);
-        if (migliore.codice) return migliore.codice;
+        if (migliore.codice) return Fallimento(migliore.codice);
         if (migliore.efficienzaErP < obiettivo) return codice::CoppiaEfficienzaNonRaggiungibile;
         while (lo < hi) {
             const int m = (lo + hi) / 2;
@@ -358,7 +366,7 @@ int CalcolaCoppia(const double* q, const Tabelle& t, Coppia& out) {
         }
         p = std::move(migliore);
     }
-    if (p.codice) return p.codice == codice::Guasto ? codice::CoppiaSenzaTabelle : p.codice;
+    if (p.codice) return Fallimento(p.codice);
 
     const Anello& s = p.anello;
     ScriviBlocco(out.progetto, s, Efficienza(s, aA, aB, false), Efficienza(s, aA, aB, true));
