@@ -61,5 +61,13 @@ inline constexpr int TipoCalcolo = 11460;
 inline constexpr int RanghiDispari = 11470;
 inline constexpr int NessunAttacco = 11480;
 inline constexpr int NonConverge = 19000;
+// The recovery pair's own (call 6).
+inline constexpr int CoppiaSenzaTabelle = -1;                  // the tables cannot be read
+inline constexpr int CoppiaPortataAnello = 40000;              // loop flow below 0, or two different ones
+inline constexpr int CoppiaSottoMinimoErP = 41100;             // success: reference efficiency below 68 %
+inline constexpr int CoppiaBrina = 41120;                      // success: frost on the warmer air's coil
+inline constexpr int CoppiaSenzaDifferenza = 41150;            // both air streams at one temperature
+inline constexpr int CoppiaEfficienzaNonRaggiungibile = 41160; // not with 12 rows
+inline constexpr int CoppiaSenzaSecondaGeometria = 41190;      // coil B without geometry
 
 } // namespace calcdll::codice

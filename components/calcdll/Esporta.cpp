@@ -1,6 +1,7 @@
 // The exported calls of libcalcdll.so.
 #include "components/calcdll/CalcDll.h"
 #include "components/calcdll/Codici.h"
+#include "components/calcdll/Recupero.h"
 #include "components/calcdll/Selezione.h"
 
 #include <cstring>
@@ -82,6 +83,43 @@ std::shared_ptr<const calcdll::Tabelle> TabellePrezzi(const std::string& cartell
     return v.tabelle;
 }
 
+// The pair each thread calculated last (call 6), read by its calls 7 and 11
+// until its next call 6; held by the process under one lock, as the price
+// folders are.
+struct StatoCoppie {
+    std::mutex blocco;
+    std::map<std::thread::id, std::shared_ptr<const calcdll::Coppia>> coppie;
+};
+StatoCoppie& statoCoppie() {
+    static StatoCoppie s;
+    return s;
+}
+
+void MemorizzaCoppia(std::shared_ptr<const calcdll::Coppia> c) {
+    StatoCoppie& s = statoCoppie();
+    std::lock_guard<std::mutex> lock(s.blocco);
+    if (c)
+        s.coppie[std::this_thread::get_id()] = std::move(c);
+    else
+        s.coppie.erase(std::this_thread::get_id());
+}
+
+std::shared_ptr<const calcdll::Coppia> UltimaCoppia() {
+    StatoCoppie& s = statoCoppie();
+    std::lock_guard<std::mutex> lock(s.blocco);
+    const auto it = s.coppie.find(std::this_thread::get_id());
+    return it == s.coppie.end() ? nullptr : it->second;
+}
+
+void ScriviCoppia(const calcdll::BloccoCoppia& b, CalcDllValore* risultati) {
+    for (size_t i = 0; i < size_t(calcdll::kRisultatiCoppia); ++i) {
+        if (b.haTesto[i])
+            Testo(risultati[i], b.testo[i]);
+        else if (b.haNumero[i])
+            Numero(risultati[i], b.numero[i]);
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -106,16 +144,31 @@ int calcdll_2(const double* richiesta, CalcDllValore* risultati, unsigned char* 
     return 1;
 }
 
-int calcdll_6(const double* /*richiesta*/) {
-    return -1;
+int calcdll_6(const double* richiesta) {
+    MemorizzaCoppia(nullptr);
+    const calcdll::Tabelle* t = calcdll::TabelleLibreria();
+    if (!t) return calcdll::codice::CoppiaSenzaTabelle;
+    if (!richiesta) return calcdll::codice::SenzaGeometriaOFamiglia;
+    auto c = std::make_shared<calcdll::Coppia>();
+    const int codice = calcdll::CalcolaCoppia(richiesta, *t, *c);
+    if (codice == 0 || codice == calcdll::codice::CoppiaBrina ||
+        codice == calcdll::codice::CoppiaSottoMinimoErP)
+        MemorizzaCoppia(std::move(c));
+    return codice;
 }
 
-int calcdll_7(double* /*zero*/, CalcDllValore* /*risultati*/) {
-    return 0;
+int calcdll_7(double* /*zero*/, CalcDllValore* risultati) {
+    const std::shared_ptr<const calcdll::Coppia> c = UltimaCoppia();
+    if (!c || !risultati) return 0;
+    ScriviCoppia(c->progetto, risultati);
+    return 1;
 }
 
-int calcdll_11(double* /*zero*/, CalcDllValore* /*risultati*/) {
-    return 0;
+int calcdll_11(double* /*zero*/, CalcDllValore* risultati) {
+    const std::shared_ptr<const calcdll::Coppia> c = UltimaCoppia();
+    if (!c || !c->conEstate || !risultati) return 0;
+    ScriviCoppia(c->estate, risultati);
+    return 1;
 }
 
 int SetPricePath(const char* cartella) {

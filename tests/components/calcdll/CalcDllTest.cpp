@@ -56,10 +56,10 @@ TEST(CalcDll, LoadsWithItsCallsAndVersion) {
     std::ifstream in(Stage("libcalcdll.so"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(bytes.find(std::string("ZANVERSION:2.1.0.0\0", 19)), std::string::npos);
-    // The pair's calls are not built yet.
+    // An empty pair request is refused.
     auto c6 = reinterpret_cast<int (*)(const double*)>(dlsym(l.handle, "calcdll_6"));
     std::vector<double> q(80, 0.0);
-    EXPECT_EQ(c6(q.data()), -1);
+    EXPECT_LT(c6(q.data()), 0);
 }
 
 // Reached through a symbolic link, the library finds its tables beside the
