@@ -572,3 +572,301 @@ TEST_F(PairUnit, TheRequestOfATableOfStatesMatchesItsGolden) {
     EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
                                        QStringLiteral("tests/sections/coils/golden/recupero-richiesta.txt")));
 }
+
+// ---- Row --------------------------------------------------------------------------------------
+
+namespace {
+
+// The pair's stored fields, one "name = value" line each.
+QString DumpCampiRecupero(const CBatteriaRecuperoSect& s) {
+    QStringList righe;
+#define ZAN_DUMP(campo) righe << QStringLiteral(#campo " = ") + zantest::valoreDump(s.campo)
+    ZAN_DUMP(Ranghi);
+    ZAN_DUMP(TipoBatt);
+    ZAN_DUMP(PassoAlette);
+    ZAN_DUMP(TipoTubo);
+    ZAN_DUMP(TipoAletta);
+    ZAN_DUMP(TipoRecupero);
+    ZAN_DUMP(NBatt);
+    ZAN_DUMP(Base1);
+    ZAN_DUMP(Alt1);
+    ZAN_DUMP(PortataAria);
+    ZAN_DUMP(MATTELAIO);
+    ZAN_DUMP(telaioRec);
+    ZAN_DUMP(PREDISP);
+    ZAN_DUMP(Tgin);
+    ZAN_DUMP(Umgin);
+    ZAN_DUMP(marca);
+    ZAN_DUMP(TipoLiq);
+    ZAN_DUMP(TipoGlic);
+    ZAN_DUMP(PercGlicole);
+    ZAN_DUMP(TipoCircuiti);
+    ZAN_DUMP(CIRCUITIDPMAX);
+    ZAN_DUMP(RanghiRec);
+    ZAN_DUMP(TipoBattRec);
+    ZAN_DUMP(PassoAletteRec);
+    ZAN_DUMP(TipoTuboRec);
+    ZAN_DUMP(TipoAlettaRec);
+    ZAN_DUMP(TginRec);
+    ZAN_DUMP(UmginRec);
+    ZAN_DUMP(PortataRec);
+    ZAN_DUMP(BaseRec);
+    ZAN_DUMP(AltezzaRec);
+    ZAN_DUMP(TOLLERANZA);
+    ZAN_DUMP(NCMANDATA);
+    ZAN_DUMP(NCRIPRESA);
+    ZAN_DUMP(PORTATALIQVER);
+    ZAN_DUMP(Separatore);
+    ZAN_DUMP(TIPOSELEZIONE);
+    ZAN_DUMP(CONVASCA);
+    ZAN_DUMP(APPSPEC);
+    ZAN_DUMP(APPSPEC1);
+    ZAN_DUMP(SELTUBO);
+    ZAN_DUMP(TipoAl);
+    ZAN_DUMP(SelAletta);
+    ZAN_DUMP(SELTUBOREC);
+    ZAN_DUMP(SELALETTAREC);
+    ZAN_DUMP(SELAHU);
+    ZAN_DUMP(TermostatoRec);
+    ZAN_DUMP(Fuoritutto);
+    ZAN_DUMP(EFFMIN);
+    ZAN_DUMP(SELBATTABELLA);
+    ZAN_DUMP(SELBATTABELLAREC);
+#undef ZAN_DUMP
+    return righe.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+class PairRow : public PairUnit {
+protected:
+    // A pair with a value of its own in every stored field.
+    void Riempi(CBatteriaRecuperoSect& s) {
+        Calcolata(s, 1);
+        s.TipoTubo = 8, s.TipoAletta = 5, s.NBatt = 1, s.Base1 = 940, s.Alt1 = 640, s.PortataAria = 5432.125;
+        s.MATTELAIO = 1, s.telaioRec = 2, s.PREDISP = 1, s.marca = 1, s.TipoLiq = 1, s.TipoGlic = 1;
+        s.PercGlicole = 33.333, s.TipoCircuiti = 0, s.CIRCUITIDPMAX = 45.5, s.PassoAletteRec = 3.0;
+        s.TipoTuboRec = 2, s.TipoAlettaRec = 1, s.PortataRec = 5100.5, s.BaseRec = 940, s.AltezzaRec = 600;
+        s.TOLLERANZA = 1, s.NCMANDATA = 8, s.NCRIPRESA = 10, s.PORTATALIQVER = 1750.4, s.Separatore = 41;
+        s.TIPOSELEZIONE = 0, s.CONVASCA = 0;
+        s.APPSPEC = QStringLiteral("coating 'marine', d'acier");
+        s.APPSPEC1 = QStringLiteral("O'Brien); DROP TABLE SEZIONE_BATTERIERECUPERO; --");
+        s.SELTUBO = 2u * 65536u + 600u, s.TipoAl = 2, s.SelAletta = 250;
+        s.SELTUBOREC = 0xFFFFFFFFu, s.SELALETTAREC = 1u * 65536u + 120u;
+        s.SELAHU = 3, s.TermostatoRec = 1, s.Fuoritutto = 5, s.EFFMIN = 72.5;
+        s.SELBATTABELLA = 4105, s.SELBATTABELLAREC = 4117;
+    }
+    int salva() {
+        EXPECT_TRUE(offer_.SaveOfferta());
+        return pair_->IdSezOfferta;
+    }
+    bool carica(CBatteriaRecuperoSect& letta, int key) {
+        db::Recordset rs;
+        EXPECT_TRUE(
+            rs.open(offersDb(),
+                    QStringLiteral("SELECT IDAccessorio, IDValAccessorio, IDSezOfferta, QtyAccessorio "
+                                   "FROM SEZIONE_ACCESSORI WHERE IDSezOfferta = ?"),
+                    {key}));
+        letta.Offerta = &offer_;
+        letta.Posizione = pair_->Posizione;
+        return letta.LoadSezione(rs, 0, key);
+    }
+    bool aggiorna(const QString& set, int key) {
+        db::Database db = offersDb();
+        return db.exec(
+            QStringLiteral("UPDATE SEZIONE_BATTERIERECUPERO SET %1 WHERE IDSEZOFFERTA = ?").arg(set), {key});
+    }
+    void SetUp() override {
+        PairUnit::SetUp();
+        if (HasFatalFailure()) return;
+        pair_ = aggiungi(offer_.GetNumSezioni());
+        ASSERT_TRUE(pair_);
+    }
+    CBatteriaRecuperoSect* pair_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(PairRow, ThePairIsWrittenAtEverySaveAndReadBackAsItsGolden) {
+    // Not calculated: still written, so that the coils, role and loop stay.
+    Riempi(*pair_);
+    pair_->Ranghi = 0;
+    pair_->CalcoloValido = 0;
+    int key = salva();
+    ASSERT_GT(key, 0);
+    EXPECT_FALSE(
+        zantest::DumpRigaTabella(offersDb(), QStringLiteral("SEZIONE_BATTERIERECUPERO"), key).isEmpty());
+
+    Riempi(*pair_);
+    key = salva();
+    const QString riga =
+        zantest::DumpRigaTabella(offersDb(), QStringLiteral("SEZIONE_BATTERIERECUPERO"), key);
+    EXPECT_TRUE(zantest::matchesGolden(riga.toUtf8(),
+                                       QStringLiteral("tests/sections/coils/golden/recupero-riga.txt")));
+    CBatteriaRecuperoSect letta;
+    ASSERT_TRUE(carica(letta, key));
+    EXPECT_EQ(letta.APPSPEC, pair_->APPSPEC);
+    EXPECT_EQ(letta.APPSPEC1, pair_->APPSPEC1);
+    EXPECT_TRUE(zantest::matchesGolden(DumpCampiRecupero(letta).toUtf8(),
+                                       QStringLiteral("tests/sections/coils/golden/recupero-caricata.txt")));
+    // No row under the key: the section as it was.
+    CBatteriaRecuperoSect nessuna;
+    EXPECT_FALSE(carica(nessuna, key + 1000));
+    EXPECT_EQ(nessuna.TipoRecupero, 2);
+}
+
+TEST_F(PairRow, TheLoadRulesOfStoredValues) {
+    Riempi(*pair_);
+    const int key = salva();
+    ASSERT_GT(key, 0);
+    struct Caso {
+        const char* set;
+        std::function<void(const CBatteriaRecuperoSect&)> verifica;
+    } casi[] = {
+        // A 1.6 mm pitch is 2.0 for the first coil always, for the second
+        // only on the catalogue of maker 1.
+        {"PassoAlette = 1.6, PASSOALETTE1 = 1.6, marca = 2",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_DOUBLE_EQ(s.PassoAlette, 2.0);
+             EXPECT_DOUBLE_EQ(s.PassoAletteRec, 1.6);
+         }},
+        {"PassoAlette = 1.6, PASSOALETTE1 = 1.6, marca = 1",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_DOUBLE_EQ(s.PassoAlette, 2.0);
+             EXPECT_DOUBLE_EQ(s.PassoAletteRec, 2.0);
+         }},
+        {"TipoBatt = 2, PassoAlette = 8, TIPOBATT1 = 1, PASSOALETTE1 = 7, TIPOSELEZIONE = 0",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_DOUBLE_EQ(s.PassoAlette, 6);
+             EXPECT_DOUBLE_EQ(s.PassoAletteRec, 8);
+             EXPECT_EQ(s.TipoBattRec, -1); // P60 is no geometry of the pair's own selection
+         }},
+        {"TipoBatt = 1, TIPOSELEZIONE = 1",
+         [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.TipoBatt, 94); }},
+        {"EFFMIN = 120", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.EFFMIN, 0); }},
+        {"EFFMIN = 100", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.EFFMIN, 100); }},
+        {"EFFMIN = 0", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.EFFMIN, 0); }},
+        {"EFFMIN = -5", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.EFFMIN, 0); }},
+        {"EFFMIN = NULL", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.EFFMIN, 0); }},
+        {"percglicole = -1", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.PercGlicole, 25); }},
+        {"percglicole = NULL", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.PercGlicole, 25); }},
+        {"percglicole = 30, PERCGLICOLE2 = 40",
+         [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.PercGlicole, 40); }},
+        {"TOLLERANZA = 7", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.TOLLERANZA, 2); }},
+        {"FUORITUTTO = 1", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.Fuoritutto, 1); }},
+        {"FUORITUTTO = 3", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.Fuoritutto, 0); }},
+        {"CONVASCA = NULL, SELAHU = 0, SELBATTABELLA = 0",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_EQ(s.CONVASCA, 1);
+             EXPECT_EQ(s.SELAHU, -1);
+             EXPECT_EQ(s.SELBATTABELLA, -1);
+         }},
+        {"telaio = NULL", [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.MATTELAIO, 1); }},
+        // A thick pre-painted fin is the thin one on the catalogue where P3012 has none.
+        {"TipoBatt = 2, SELALETTA = 131322",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_EQ(s.TipoAl, 2);
+             EXPECT_EQ(s.SelAletta, 110);
+         }},
+        {"SELALETTA = NULL",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_EQ(s.SELTUBO, 0xFFFFFFFFu);
+             EXPECT_EQ(s.SelAletta, -1);
+         }},
+        {"SELTUBO = NULL, SELALETTA = NULL, TipoTubo = 5",
+         [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.TipoTubo, 9); }},
+        // A row of an older release without the second coil gets its defaults.
+        {"DPMAX = NULL, TipoRecupero = 0, RANGHI1 = 3",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_EQ(s.TipoCircuiti, 1);
+             EXPECT_EQ(s.CIRCUITIDPMAX, 80);
+             EXPECT_EQ(s.RanghiRec, 8);
+             EXPECT_EQ(s.TginRec, 20);
+             EXPECT_EQ(s.UmginRec, 50);
+             EXPECT_EQ(s.TipoBattRec, -1);
+             EXPECT_EQ(s.SELALETTAREC, 0xFFFFFFFFu);
+             EXPECT_DOUBLE_EQ(s.PassoAletteRec, 2.5);
+         }},
+        {"DPMAX = 0, TipoRecupero = 1",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_EQ(s.TginRec, -5);
+             EXPECT_EQ(s.UmginRec, 80);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.set);
+        // Back to the saved row first.
+        ASSERT_TRUE(
+            aggiorna(QStringLiteral("PassoAlette = 2.5, PASSOALETTE1 = 3, marca = 1, TipoBatt = 94, "
+                                    "TIPOBATT1 = 94, TIPOSELEZIONE = 0, EFFMIN = 72.5, percglicole = 33.33, "
+                                    "PERCGLICOLE2 = NULL, TOLLERANZA = 1, FUORITUTTO = 1, CONVASCA = 0, "
+                                    "SELAHU = 3, SELBATTABELLA = 4105, telaio = 1, SELTUBO = 131672, "
+                                    "SELALETTA = 131322, TipoTubo = 8, DPMAX = 45.5, TipoRecupero = 1, "
+                                    "RANGHI1 = 6"),
+                     key));
+        ASSERT_TRUE(aggiorna(QString::fromLatin1(c.set), key));
+        CBatteriaRecuperoSect letta;
+        ASSERT_TRUE(carica(letta, key));
+        c.verifica(letta);
+    }
+}
+
+// ---- Texts ------------------------------------------------------------------------------------
+
+namespace {
+
+class DocumentoRegistrato : public CDocumentoCapitolato {
+public:
+    void Attiva() override {}
+    void AzzeraFormatoRicerca() override {}
+    void CopiaTutto() override {}
+    void ChiudiSenzaSalvare() override {}
+    void SostituisciSegnaposto(int chiave, const QString& valore) override {
+        if (!valori.contains(chiave)) valori.insert(chiave, valore);
+    }
+    QMap<int, QString> valori;
+};
+
+QString DumpToken(CBatteriaRecuperoSect& s) {
+    static constexpr int kToken[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,
+                                     15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,
+                                     29,  30,  31,  32,  33,  34,  35,  100, 106, 107, 108, 109, 110, 111,
+                                     141, 176, 177, 189, 200, 201, 202, 203, 204, 281, 282, 283, 284, 999};
+    QString out;
+    for (int t : kToken) {
+        QString v = QStringLiteral("unchanged");
+        s.GetDescrizioneTecnica(t, QString(), v);
+        out += QStringLiteral("%1 = %2\n").arg(t).arg(v);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(PairUnit, TheValueTokensOfOneAndTwoSectionsAndTheSheetMatchTheirGolden) {
+    offer_.SetPortataRipresa(0);
+    CBatteriaRecuperoSect* h = aggiungi(offer_.GetNumSezioni());
+    ASSERT_TRUE(h);
+    Calcolata(*h, 0);
+    h->EfficienzaVerifica = -0.48;
+    QString out = QStringLiteral("[one section]\n") + DumpToken(*h);
+    // The second coil's figures come from the partner in a two-section pair.
+    CBatteriaRecuperoSect* r = aggiungi(0);
+    ASSERT_TRUE(r);
+    Calcolata(*r, 1);
+    r->PortataAria = 5800, r->Tgin = 21, r->Umgin = 45, r->Tgout = 9.5, r->Umgout = 88, r->Tlin = 4.3;
+    r->Tlout = 10.4, r->PortataLiq = 1640, r->Velliq = 0.8, r->DpLiq = 19.9, r->Ranghi = 6, r->DpAir = 88.8;
+    r->DpAirCorretto = 90.1, r->ProfonditaPacco = 180, r->QuotaY = 600, r->Spessore = 350,
+    r->ValoreAria = 0.011;
+    r->Condensa = 2.75;
+    out += QStringLiteral("[two sections, outdoor coil]\n") + DumpToken(*h);
+    EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
+                                       QStringLiteral("tests/sections/coils/golden/recupero-token.txt")));
+
+    DocumentoRegistrato doc;
+    ASSERT_TRUE(h->FillSchedaTecnica(&doc, nullptr, 0));
+    QString scheda;
+    for (auto it = doc.valori.cbegin(); it != doc.valori.cend(); ++it)
+        scheda += QStringLiteral("%1 = %2\n").arg(it.key()).arg(it.value());
+    EXPECT_TRUE(zantest::matchesGolden(scheda.toUtf8(),
+                                       QStringLiteral("tests/sections/coils/golden/recupero-scheda.txt")));
+    EXPECT_EQ(doc.valori.value(380), QStringLiteral("14.00"));
+}
