@@ -1,10 +1,12 @@
 // The coil kinds: the water coils (3 cooling, 4 heating), the steam coil
-// (2), the direct-expansion evaporator (1) and the electric heater (5).
+// (2), the direct-expansion evaporator (1), the electric heater (5) and the
+// run-around recovery coil pair (29).
 // The creator gives the section its type, so a unit built or loaded
 // without views has the type's defaults.
 #include "sections/coils/BatteriaCondSect.h"
 #include "sections/coils/BatteriaElettricaSect.h"
 #include "sections/coils/BatteriaEvapSect.h"
+#include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/SectionKinds.h"
 
@@ -25,6 +27,9 @@ void RegistraSezioni_coils(CRegistroSezioni& registro) {
     });
     registro.Registra(SezBatteriaElettrica, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
         return std::make_unique<CBatteriaElettricaSect>();
+    });
+    registro.Registra(SezBatteriaRecupero, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
+        return std::make_unique<CBatteriaRecuperoSect>();
     });
 }
 

@@ -48,18 +48,19 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         QString error;
         // The seed scripts of the shipped databases (data/db/CMakeLists.txt).
-        ASSERT_TRUE(buildDatabase(
-            path("macchine.mdb"),
-            {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql", "data/db/macchine-tempi.seed.sql",
-             "data/db/macchine-lamiere.seed.sql", "data/db/macchine-regolazione.seed.sql",
-             "data/db/macchine-erp.seed.sql", "data/db/macchine-rumore.seed.sql",
-             "data/db/macchine-griglia17.seed.sql", "data/db/macchine-viste17.seed.sql",
-             "data/db/macchine-avvio18.seed.sql", "data/db/macchine-dialogs20.seed.sql",
-             "data/db/macchine-wizard20.seed.sql", "data/db/macchine-report21.seed.sql",
-             "data/db/macchine-dialogs22a.seed.sql", "data/db/macchine-decks37.seed.sql",
-             "data/db/macchine-coilgeom38.seed.sql", "data/db/macchine-calc39.seed.sql",
-             "data/db/macchine-dx40.seed.sql", "data/db/macchine-heater40.seed.sql"},
-            &error))
+        ASSERT_TRUE(
+            buildDatabase(path("macchine.mdb"),
+                          {"data/db/macchine.schema.sql",           "data/db/macchine.seed.sql",
+                           "data/db/macchine-tempi.seed.sql",       "data/db/macchine-lamiere.seed.sql",
+                           "data/db/macchine-regolazione.seed.sql", "data/db/macchine-erp.seed.sql",
+                           "data/db/macchine-rumore.seed.sql",      "data/db/macchine-griglia17.seed.sql",
+                           "data/db/macchine-viste17.seed.sql",     "data/db/macchine-avvio18.seed.sql",
+                           "data/db/macchine-dialogs20.seed.sql",   "data/db/macchine-wizard20.seed.sql",
+                           "data/db/macchine-report21.seed.sql",    "data/db/macchine-dialogs22a.seed.sql",
+                           "data/db/macchine-decks37.seed.sql",     "data/db/macchine-coilgeom38.seed.sql",
+                           "data/db/macchine-calc39.seed.sql",      "data/db/macchine-dx40.seed.sql",
+                           "data/db/macchine-heater40.seed.sql",    "data/db/macchine-rec41.seed.sql"},
+                          &error))
             << error.toStdString();
         ASSERT_TRUE(
             buildDatabase(path("prezzi.mdb"),

@@ -35,6 +35,7 @@ const std::map<int, Propria> kTipiPropri = {
     {3, {"CBatteriaSect", "bRaffreddamento.ogl"}},
     {4, {"CBatteriaSect", "bRiscaldamento.ogl"}},
     {5, {"CBatteriaElettricaSect", "BattElet.ogl"}},
+    {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
 };
 
 TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry) {
