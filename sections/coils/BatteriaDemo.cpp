@@ -28,16 +28,15 @@ namespace {
 // The rise the demo heater is chosen for, K.
 constexpr double kSaltoDemoElettrica = 10;
 
-// The electric heater is rated by the heater solver: its inlet from the
-// treatment chain, then the solver's calculation, silent. A heater the
-// solver does not rate keeps no price, with the reason its price names.
+// The electric heater is rated by the heater solver on its own inlet (a
+// loaded one on its stored design, as the page would), silent. A heater
+// the solver does not rate keeps no price, with the reason its price names.
 bool CalcolaElettricaSenzaVista(CBatteriaElettricaSect& s, QString* why) {
     int testo = 0, errore = 0;
     OpzioniCalcoloElettrica opzioni;
     opzioni.ricalcoloMassivo = true;
     opzioni.testo = &testo;
     opzioni.errore = &errore;
-    AggiornaTrattamentoElettrica(s);
     const EsitoCalcoloElettrica esito = CalcolaBatteriaElettrica(s, nullptr, opzioni);
     if (esito == EsitoCalcoloElettrica::Calcolata) return true;
     QString perche = theTextTable.TextOr(

@@ -375,3 +375,34 @@ TEST_F(Heater, WithoutItsPageTheHeaterIsRatedByTheSolverAndNeverAsAWaterCoil) {
     EXPECT_TRUE(heater_->Prezzi[0].testo.contains(::theTextTable.Text(30132).trimmed()))
         << heater_->Prezzi[0].testo.toStdString();
 }
+
+TEST_F(Heater, AReopenedUnitHasItsHeaterRatedAgain) {
+    // The solver's answer is not stored: the reopened heater is rated again
+    // on its stored power, stages and inlet (not on the treatment chain's,
+    // which the page's treatment command alone takes), valid, with its
+    // price and depth.
+    offer_.SetCondizioniProgettoDefault();
+    offer_.CalcTrattamenti();
+    pronta(*heater_);
+    CalcolaBatterieDellUnita(offer_);
+    ASSERT_EQ(heater_->Calcolata, 1);
+    const QString sigla = heater_->SiglaResistenza;
+    const int lunghezza = heater_->GetLunghezza();
+    ASSERT_TRUE(offer_.SaveOfferta());
+
+    COffer letta;
+    letta.SetDatabases(&offerte_, nullptr, nullptr);
+    letta.TestMode = true;
+    ASSERT_TRUE(letta.LoadOfferta(offer_.IDOffer, -1, true));
+    ASSERT_TRUE(letta.LoadSezioniRiga());
+    CBatteriaElettricaSect* h = nullptr;
+    for (CBaseSect* s : letta.ListaSezioni)
+        if (auto* e = dynamic_cast<CBatteriaElettricaSect*>(s)) h = e;
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->Calcolata, 1);
+    EXPECT_DOUBLE_EQ(h->TempIn, 10);
+    EXPECT_TRUE(h->IsValida());
+    EXPECT_EQ(h->SiglaResistenza, sigla);
+    EXPECT_EQ(h->GetLunghezza(), lunghezza);
+    EXPECT_GT(h->PrezzoBatteria, 0);
+}
