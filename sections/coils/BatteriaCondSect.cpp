@@ -9,6 +9,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaColonne.h"
+#include "sections/coils/BatteriaRegoleRiga.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/SectionTypes.h"
@@ -24,58 +25,17 @@ namespace {
 using S = CBatteriaCondSect;
 using Colonna = RowColumn<S>;
 
-// One column of the row and how the value read into the scratch coil is
-// taken into the section (no copy: not taken).
-struct Regola {
-    Colonna colonna;
-    void (*copia)(S& a, const S& da) = nullptr;
-};
+using Regola = regoleriga::Regola<S>;
 
-QVariant reale(double v, int decimali) {
-    return std::isfinite(v) ? QVariant(RoundTo(v, decimali)) : QVariant();
-}
+using regoleriga::kSoloNullo;
 
-int caratteri(const char* nome) {
-    const ColonnaBatteria* c = ColonneBatterieCond().colonna(nome);
-    return c ? c->caratteri : 0;
-}
-
-template <auto M> void copiaCampo(S& a, const S& da) {
-    a.*M = da.*M;
-}
-
-// A column read as stored (a null keeps the scratch coil's constructor
-// value); reals written with `decimali` decimals; texts read cut to their
-// column's length.
 template <auto M> Regola come(const char* nome, int decimali = 2) {
-    using F = std::remove_cvref_t<decltype(std::declval<S&>().*M)>;
-    Colonna c{nome, {}, {}};
-    if constexpr (std::is_same_v<F, double>)
-        c.save = [decimali](const S& o) { return reale(o.*M, decimali); };
-    else
-        c.save = [](const S& o) { return storedValue(o.*M); };
-    c.load = [](S& o, StoredColumn& s) {
-        if constexpr (std::is_same_v<F, QString>) {
-            if (s.isNull()) return;
-            QString t = s.text();
-            if (const int n = caratteri(s.name()); n > 0) t.truncate(n);
-            o.*M = t;
-        } else {
-            o.*M = s.template as<F>(o.*M);
-        }
-    };
-    return Regola{std::move(c), &copiaCampo<M>};
+    return regoleriga::Come<Regola, &ColonneBatterieCond, M>(nome, decimali);
 }
 
 // A whole-number column whose null, or a value below `minimo`, reads as 0.
-constexpr int kSoloNullo = INT_MIN;
 template <auto M> Regola zeroSotto(const char* nome, int minimo) {
-    Regola r = come<M>(nome);
-    r.colonna.load = [minimo](S& o, StoredColumn& s) {
-        const auto v = s.template as<std::remove_cvref_t<decltype(o.*M)>>(0);
-        o.*M = v < minimo ? 0 : v;
-    };
-    return r;
+    return regoleriga::Sotto<Regola, &ColonneBatterieCond, M>(nome, minimo);
 }
 
 QString TestoStampa(int id) {
@@ -202,27 +162,7 @@ const std::vector<Regola>& RegoleRigaCond() {
                                             a.AggBattLetto = da.AggBattLetto;
                                             a.AggBattNullo = da.AggBattNullo;
                                         }});
-        // The fin choice and material as one value: the material in the
-        // high 16 bits, stored as the signed 32-bit value; null or 0: none.
-        Colonna sel{"SELALETTA", {}, {}};
-        sel.save = [](const S& o) {
-            const quint32 v = (quint32(quint16(o.TipoAl)) << 16) | quint16(o.SelAletta);
-            return QVariant(qint32(v));
-        };
-        sel.load = [](S& o, StoredColumn& s) {
-            const qint64 v = s.as<qint64>(0);
-            if (v < INT32_MIN || v > qint64(UINT32_MAX)) {
-                s.refuse();
-                return;
-            }
-            const quint32 u = quint32(v);
-            o.SelAletta = u == 0 ? short(-1) : short(qint16(u & 0xFFFF));
-            o.TipoAl = u == 0 ? short(-1) : short(qint16(u >> 16));
-        };
-        r.push_back(Regola{std::move(sel), [](S& a, const S& da) {
-                               a.SelAletta = da.SelAletta;
-                               a.TipoAl = da.TipoAl;
-                           }});
+        r.push_back(regoleriga::SelAletta<Regola>());
         return r;
     }();
     return regole;
@@ -267,13 +207,8 @@ CBatteriaCondSect::CBatteriaCondSect() {
 // ---- Row ----------------------------------------------------------------------------
 
 const KindRowTable<CBatteriaCondSect>& CBatteriaCondSect::TabellaRigaCond() {
-    static const KindRowTable<CBatteriaCondSect> t = [] {
-        std::vector<Colonna> colonne;
-        for (const Regola& r : RegoleRigaCond())
-            colonne.push_back(r.colonna);
-        const TabellaColonneBatteria& d = ColonneBatterieCond();
-        return KindRowTable<CBatteriaCondSect>(d.tabella, d.chiaveUnita, std::move(colonne));
-    }();
+    static const KindRowTable<CBatteriaCondSect> t =
+        regoleriga::TabellaDelleRegole(RegoleRigaCond(), ColonneBatterieCond());
     return t;
 }
 

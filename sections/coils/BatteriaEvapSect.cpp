@@ -9,6 +9,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaColonne.h"
+#include "sections/coils/BatteriaRegoleRiga.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
@@ -19,14 +20,9 @@
 
 namespace zan {
 
-using ColonnaEvap = RowColumn<CBatteriaEvapSect>;
-
 // One column of the row and how the value read into the scratch
 // evaporator is taken into the section.
-struct RegolaRigaEvap {
-    ColonnaEvap colonna;
-    void (*copia)(CBatteriaEvapSect& a, const CBatteriaEvapSect& da) = nullptr;
-};
+struct RegolaRigaEvap : regoleriga::Regola<CBatteriaEvapSect> {};
 
 namespace {
 
@@ -52,52 +48,15 @@ QString Fmt(const char* formato, double v) {
     return std::isfinite(v) ? QString::asprintf(formato, v) : QString();
 }
 
-QVariant reale(double v, int decimali) {
-    return std::isfinite(v) ? QVariant(RoundTo(v, decimali)) : QVariant();
-}
+using regoleriga::kSoloNullo;
 
-template <auto M> void copiaCampo(S& a, const S& da) {
-    a.*M = da.*M;
-}
-
-// A column as stored: a null leaves the scratch's default (the
-// constructor's); reals with `decimali` decimals; texts cut to the
-// column's length.
 template <auto M> Regola come(const char* nome, int decimali = 2) {
-    using F = std::remove_cvref_t<decltype(std::declval<S&>().*M)>;
-    ColonnaEvap c{nome, {}, {}};
-    if constexpr (std::is_same_v<F, double>)
-        c.save = [decimali](const S& o) { return reale(o.*M, decimali); };
-    else
-        c.save = [](const S& o) { return storedValue(o.*M); };
-    c.load = [](S& o, StoredColumn& s) {
-        if constexpr (std::is_same_v<F, QString>) {
-            if (s.isNull()) return;
-            QString t = s.text();
-            const ColonnaBatteria* col = ColonneBatterieEvap().colonna(s.name());
-            if (col && col->caratteri > 0) t.truncate(col->caratteri);
-            o.*M = t;
-        } else {
-            o.*M = s.template as<F>(o.*M);
-        }
-    };
-    return Regola{std::move(c), &copiaCampo<M>};
+    return regoleriga::Come<Regola, &ColonneBatterieEvap, M>(nome, decimali);
 }
 
 // An integer column whose null, or a value below `minimo`, reads as `valore`.
-constexpr int kSoloNullo = INT_MIN;
 template <auto M> Regola sotto(const char* nome, int minimo, int valore) {
-    Regola r = come<M>(nome);
-    r.colonna.load = [minimo, valore](S& o, StoredColumn& s) {
-        using F = std::remove_cvref_t<decltype(o.*M)>;
-        if (s.isNull()) {
-            o.*M = F(valore);
-            return;
-        }
-        const F v = s.template as<F>(F(valore));
-        o.*M = v < minimo ? F(valore) : v;
-    };
-    return r;
+    return regoleriga::Sotto<Regola, &ColonneBatterieEvap, M>(nome, minimo, valore);
 }
 
 } // namespace
@@ -230,40 +189,15 @@ const std::vector<RegolaRigaEvap>& CBatteriaEvapSect::RegoleRigaEvap() {
             const double v = s.as<double>(0);
             o.LENDISTANZIALE = o.DISTANZIALE == 0 ? 0 : (!s.isNull() && v > 0 ? v : 100);
         };
-        // The fin choice and material as one value (material in the high 16
-        // bits, stored as the signed 32-bit value); null or 0: none.
-        ColonnaEvap sel{"SELALETTA", {}, {}};
-        sel.save = [](const S& o) {
-            const quint32 v = (quint32(quint16(o.TipoAl)) << 16) | quint16(o.SelAletta);
-            return QVariant(qint32(v));
-        };
-        sel.load = [](S& o, StoredColumn& s) {
-            const qint64 v = s.as<qint64>(0);
-            if (v < INT32_MIN || v > qint64(UINT32_MAX)) {
-                s.refuse();
-                return;
-            }
-            const quint32 u = quint32(v);
-            o.SelAletta = u == 0 ? short(-1) : short(qint16(u & 0xFFFF));
-            o.TipoAl = u == 0 ? short(-1) : short(qint16(u >> 16));
-        };
-        r.push_back(Regola{std::move(sel), [](S& a, const S& da) {
-                               a.SelAletta = da.SelAletta;
-                               a.TipoAl = da.TipoAl;
-                           }});
+        r.push_back(regoleriga::SelAletta<Regola>());
         return r;
     }();
     return regole;
 }
 
 const KindRowTable<CBatteriaEvapSect>& CBatteriaEvapSect::TabellaRigaEvap() {
-    static const KindRowTable<CBatteriaEvapSect> t = [] {
-        std::vector<ColonnaEvap> colonne;
-        for (const RegolaRigaEvap& r : RegoleRigaEvap())
-            colonne.push_back(r.colonna);
-        const TabellaColonneBatteria& d = ColonneBatterieEvap();
-        return KindRowTable<CBatteriaEvapSect>(d.tabella, d.chiaveUnita, std::move(colonne));
-    }();
+    static const KindRowTable<CBatteriaEvapSect> t =
+        regoleriga::TabellaDelleRegole(RegoleRigaEvap(), ColonneBatterieEvap());
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaColonne.h"
+#include "sections/coils/BatteriaRegoleRiga.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/KindRows.h"
 
@@ -16,13 +17,9 @@
 
 namespace zan {
 
-using Colonna = RowColumn<CBatteriaSect>;
-
 // One column of the row: how it is written and read, and how the value read
 // into the scratch coil is taken into the section (no copy: not taken).
-struct RegolaRigaBatteria {
-    Colonna colonna;
-    void (*copia)(CBatteriaSect& a, const CBatteriaSect& da) = nullptr;
+struct RegolaRigaBatteria : regoleriga::Regola<CBatteriaSect> {
     bool verifica = false; // the check values: taken only when the row holds them
 };
 
@@ -30,54 +27,15 @@ namespace {
 
 using Regola = RegolaRigaBatteria;
 
-// A real as its column stores it: rounded to the decimals the row has
-// always held; a value that is not finite is stored as null.
-QVariant reale(double v, int decimali) {
-    return std::isfinite(v) ? QVariant(RoundTo(v, decimali)) : QVariant();
-}
+using regoleriga::kSoloNullo;
 
-// The length of a text column (the schema's list says it).
-int caratteri(const char* nome) {
-    const ColonnaBatteria* c = ColonneBatterie().colonna(nome);
-    return c ? c->caratteri : 0;
-}
-
-template <auto M> void copiaCampo(CBatteriaSect& a, const CBatteriaSect& da) {
-    a.*M = da.*M;
-}
-
-// A column read as stored: a null leaves the scratch coil's default (its
-// constructor's); reals are written with `decimali` decimals.
 template <auto M> Regola come(const char* nome, int decimali = 2) {
-    using F = std::remove_cvref_t<decltype(std::declval<CBatteriaSect&>().*M)>;
-    Colonna c{nome, {}, {}};
-    if constexpr (std::is_same_v<F, double>)
-        c.save = [decimali](const CBatteriaSect& o) { return reale(o.*M, decimali); };
-    else
-        c.save = [](const CBatteriaSect& o) { return storedValue(o.*M); };
-    c.load = [](CBatteriaSect& o, StoredColumn& s) {
-        if constexpr (std::is_same_v<F, QString>) {
-            if (s.isNull()) return;
-            QString t = s.text();
-            if (const int n = caratteri(s.name()); n > 0) t.truncate(n);
-            o.*M = t;
-        } else {
-            o.*M = s.template as<F>(o.*M);
-        }
-    };
-    return Regola{std::move(c), &copiaCampo<M>};
+    return regoleriga::Come<Regola, &ColonneBatterie, M>(nome, decimali);
 }
 
-// An integer column whose null, or a value below `minimo`, reads as 0
-// (kSoloNullo: only a null).
-constexpr int kSoloNullo = INT_MIN;
+// An integer column whose null, or a value below `minimo`, reads as 0.
 template <auto M> Regola zeroSotto(const char* nome, int minimo) {
-    Regola r = come<M>(nome);
-    r.colonna.load = [minimo](CBatteriaSect& o, StoredColumn& s) {
-        const auto v = s.template as<std::remove_cvref_t<decltype(o.*M)>>(0);
-        o.*M = v < minimo ? 0 : v;
-    };
-    return r;
+    return regoleriga::Sotto<Regola, &ColonneBatterie, M>(nome, minimo);
 }
 
 } // namespace
@@ -178,40 +136,15 @@ const std::vector<RegolaRigaBatteria>& CBatteriaSect::RegoleRiga() {
         // The winter flag follows the coil's duty at the load, not the column.
         regola("TRATINVERNO").copia = nullptr;
         regola("TRATINVERNO").colonna.load = {};
-        // The fin choice and material as one value: the material in the
-        // high 16 bits, stored as the signed 32-bit value; null or 0: none.
-        Colonna sel{"SELALETTA", {}, {}};
-        sel.save = [](const S& o) {
-            const quint32 v = (quint32(quint16(o.TipoAl)) << 16) | quint16(o.SelAletta);
-            return QVariant(qint32(v));
-        };
-        sel.load = [](S& o, StoredColumn& s) {
-            const qint64 v = s.as<qint64>(0);
-            if (v < INT32_MIN || v > qint64(UINT32_MAX)) {
-                s.refuse();
-                return;
-            }
-            const quint32 u = quint32(v);
-            o.SelAletta = u == 0 ? short(-1) : short(qint16(u & 0xFFFF));
-            o.TipoAl = u == 0 ? short(-1) : short(qint16(u >> 16));
-        };
-        r.push_back(Regola{std::move(sel), [](S& a, const S& da) {
-                               a.SelAletta = da.SelAletta;
-                               a.TipoAl = da.TipoAl;
-                           }});
+        r.push_back(regoleriga::SelAletta<Regola>());
         return r;
     }();
     return regole;
 }
 
 const KindRowTable<CBatteriaSect>& CBatteriaSect::TabellaRiga() {
-    static const KindRowTable<CBatteriaSect> t = [] {
-        std::vector<Colonna> colonne;
-        for (const RegolaRigaBatteria& r : RegoleRiga())
-            colonne.push_back(r.colonna);
-        const TabellaColonneBatteria& d = ColonneBatterie();
-        return KindRowTable<CBatteriaSect>(d.tabella, d.chiaveUnita, std::move(colonne));
-    }();
+    static const KindRowTable<CBatteriaSect> t =
+        regoleriga::TabellaDelleRegole(RegoleRiga(), ColonneBatterie());
     return t;
 }
 
