@@ -773,6 +773,21 @@ TEST_F(PairRow, TheLoadRulesOfStoredValues) {
          }},
         {"SELTUBO = NULL, SELALETTA = NULL, TipoTubo = 5",
          [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.TipoTubo, 9); }},
+        // -1 is what the save writes for no item: it reads back as none,
+        // and the older tube codes are converted as for an empty column.
+        {"SELTUBO = -1, SELALETTA = -1, TipoTubo = 5",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_EQ(s.SELTUBO, 0xFFFFFFFFu);
+             EXPECT_EQ(s.TipoAl, -1);
+             EXPECT_EQ(s.SelAletta, -1);
+             EXPECT_EQ(s.TipoTubo, 9);
+         }},
+        {"SELTUBOREC = -1, SELALETTAREC = -1, TIPOTUBO1 = 6",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_EQ(s.SELTUBOREC, 0xFFFFFFFFu);
+             EXPECT_EQ(s.SELALETTAREC, 0xFFFFFFFFu);
+             EXPECT_EQ(s.TipoTuboRec, 11);
+         }},
         // A row of an older release without the second coil gets its defaults.
         {"DPMAX = NULL, TipoRecupero = 0, RANGHI1 = 3",
          [](const CBatteriaRecuperoSect& s) {
