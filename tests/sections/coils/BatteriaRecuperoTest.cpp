@@ -363,6 +363,7 @@ TEST_F(PairUnit, TheEuroventScalingOfOneAndOfTwoSections) {
     ASSERT_TRUE(r);
     Calcolata(*h, 0);
     Calcolata(*r, 1);
+    r->Tgin = 20, r->Umgin = 50, r->Tgout = 7.5, r->Umgout = 92.25; // the return air cools
     h->PORTATALIQVER = 0;
     r->PORTATALIQVER = 1650;
     r->Potenza = -12040; // the sign the component gives the capacity does not matter
@@ -376,6 +377,36 @@ TEST_F(PairUnit, TheEuroventScalingOfOneAndOfTwoSections) {
     h->Efficienza = 0.99;
     ASSERT_TRUE(h->ApplyCoeffEurovent(false, h, nullptr));
     EXPECT_LE(h->Efficienza, 1.0);
+}
+
+// With the loop flow imposed, the scaled liquid outlet lies on the side the
+// coil's air says: a coil that warms its air cools the loop, whatever its
+// role (a design case with warmer outdoor air runs the loop the other way).
+TEST_F(PairUnit, TheScaledLoopOutletFollowsTheAirOfTheCoil) {
+    infoCfgCoeffEurovent c;
+    ASSERT_TRUE(offer_.GetCoeffEurovent(c));
+    CBatteriaRecuperoSect* h = aggiungi(0);
+    ASSERT_TRUE(h);
+    struct Caso {
+        const char* nome;
+        int ruolo;
+        double tgin, tgout;
+        double segno; // of Tlout - Tlin
+    } casi[] = {
+        {"outdoor coil, winter", 0, -5, 8.25, -1},
+        {"return coil, winter", 1, 20, 7.5, +1},
+        {"outdoor coil, warmer outdoor air", 0, 32, 28, +1},
+        {"return coil, warmer outdoor air", 1, 24, 27.5, -1},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        Calcolata(*h, k.ruolo);
+        h->Tgin = k.tgin, h->Tgout = k.tgout;
+        h->PORTATALIQVER = 1650;
+        ASSERT_TRUE(h->ApplyCoeffEurovent(false, h, nullptr));
+        EXPECT_DOUBLE_EQ(h->Tlout, 10.5 + k.segno * std::abs(double(h->Potenza)) / 1650.0);
+        EXPECT_DOUBLE_EQ(h->TLOUT1, h->Tlout);
+    }
 }
 
 TEST(PairLegacyTubes, OldTubeCodesAreConvertedOnlyWithoutItemsInCatalogueMode) {
