@@ -409,6 +409,43 @@ TEST_F(PairUnit, TheScaledLoopOutletFollowsTheAirOfTheCoil) {
     }
 }
 
+// Capacity factors of the unit's row other than the demo's: 1 leaves the
+// liquid outlets as calculated even with the loop flow imposed (the drops
+// are scaled all the same); above 1 an efficiency fraction stops at the
+// whole.
+TEST_F(PairUnit, CapacityFactorsOf1AndAbove) {
+    CBatteriaRecuperoSect* h = aggiungi(0);
+    ASSERT_TRUE(h);
+    const auto fattore = [this](double pot) {
+        db::Database rw;
+        ASSERT_TRUE(rw.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(rw.exec(QStringLiteral("UPDATE COEFFICIENTI_EUROVENT SET POT_BR = ?"), {pot}));
+        QString error;
+        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    };
+    infoCfgCoeffEurovent c;
+    fattore(1.0);
+    ASSERT_TRUE(offer_.GetCoeffEurovent(c));
+    ASSERT_EQ(c.POT_BR, 1.0);
+    Calcolata(*h, 0);
+    h->PORTATALIQVER = 1650;
+    h->Tlout = h->TLOUT1 = 4.25;
+    ASSERT_TRUE(h->ApplyCoeffEurovent(false, h, nullptr));
+    EXPECT_DOUBLE_EQ(h->Tlout, 4.25);
+    EXPECT_DOUBLE_EQ(h->TLOUT1, 4.25);
+    EXPECT_EQ(h->Potenza, 12040);
+    EXPECT_DOUBLE_EQ(h->DpAir, 96.4 * c.DPAIR_BR);
+
+    fattore(1.1);
+    ASSERT_TRUE(offer_.GetCoeffEurovent(c));
+    Calcolata(*h, 0);
+    h->Efficienza = 0.95, h->EfficienzaErP = 0.5, h->EfficienzaEstiva = 0.92;
+    ASSERT_TRUE(h->ApplyCoeffEurovent(false, h, nullptr));
+    EXPECT_DOUBLE_EQ(h->Efficienza, 1.0);
+    EXPECT_DOUBLE_EQ(h->EfficienzaErP, 0.5 * 1.1);
+    EXPECT_DOUBLE_EQ(h->EfficienzaEstiva, 1.0);
+}
+
 TEST(PairLegacyTubes, OldTubeCodesAreConvertedOnlyWithoutItemsInCatalogueMode) {
     struct Caso {
         short tubo;
