@@ -285,8 +285,8 @@ void Scala(CBatteriaRecuperoSect& s, const infoCfgCoeffEurovent& c, bool conSeco
         // round; with no change of the air, the outdoor coil is the one
         // that gives heat to its air.
         const double salto = std::abs(double(s.Potenza)) / s.PortataLiq;
-        const bool riscaldaAria = s.Tgout != s.Tgin ? s.Tgout > s.Tgin
-                                                    : s.TipoRecupero != CBatteriaRecuperoSect::kRuoloRipresa;
+        const bool riscaldaAria =
+            s.Tgout != s.Tgin ? s.Tgout > s.Tgin : s.TipoRecupero != CBatteriaRecuperoSect::kRuoloRipresa;
         s.Tlout = s.TLOUT1 = riscaldaAria ? s.Tlin - salto : s.Tlin + salto;
     }
     if (conSecondaBatteria) {
